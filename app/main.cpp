@@ -1,0 +1,44 @@
+// The tavrin executable: registers every type, builds the "Start" and "Main" scenes and runs them in a window.
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "app/startup/Startup.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+
+namespace {
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int main() {
+  if (!HasDisplay()) {
+    std::fprintf(stderr,
+                 "tavrin: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set). Tavrin needs a window; "
+                 "run it on a desktop. The tests need none: scripts/test runs them headless.\n");
+    return 2;
+  }
+  try {
+    Tavrin::Startup::RegisterAll();
+    // The screens are built in code by the subsystems that own them; until they land, both are empty.
+    VornEngine::SceneManager::Register("Start", [] {});
+    VornEngine::SceneManager::Register("Main", [] {});
+    VornEngine::Engine engine(VornEngine::EngineOptions{.headless = false});
+    VornEngine::Application::SetTargetFrameRate(30);
+    VornEngine::SceneManager::LoadScene("Start");
+    return engine.Run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tavrin: %s\n", e.what());
+    return 1;
+  }
+}

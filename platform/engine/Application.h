@@ -1,0 +1,45 @@
+#pragma once
+// The running application, as scripts see it: its state, its events, its frame rate and its folders. Each call
+// goes to the running engine's ApplicationHost (InvalidOperationException when no engine runs), so every engine
+// starts with fresh state and no subscribers.
+
+#include <string>
+
+#include "platform/engine/Event.h"
+
+namespace VornEngine {
+
+class Application {
+ public:
+  // ---- State ----
+  // Quits at the end of the current frame: focus loss if still focused, then Quitting, then shutdown.
+  static void Quit();
+  static bool IsFocused();
+  static bool IsPaused();
+  static bool IsPlaying() { return true; }
+  static bool IsInsideAuthoringEditor() { return false; }
+  // False on the desktop; tests switch it to run the phone's paths.
+  static bool IsMobilePlatform();
+  static void SetMobilePlatformForTests(bool mobile);
+
+  // ---- Frame rate ----
+  // Frames per second the engine's run loop aims at; 30 by default.
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int framesPerSecond);
+
+  // ---- Folders ----
+  // Where the application writes: absolute, made when missing (Engine start-up fails when it cannot be absolute).
+  static std::string DataFolder();
+  // Read-only files shipped with the application (see AppFolders::ShippedDataFolder); it need not exist.
+  static std::string ShippedDataFolder();
+
+  // ---- Events ----
+  // FocusChanged(focused) and PauseChanged(paused) come only with a change; Quitting once, at the end of the
+  // frame that asked to quit.
+  static Event<bool>& FocusChanged();
+  static Event<bool>& PauseChanged();
+  static Event<>& Quitting();
+  static Event<>& LowMemory();
+};
+
+}  // namespace VornEngine

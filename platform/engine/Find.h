@@ -1,0 +1,43 @@
+#pragma once
+// Finding objects by type, in creation order.
+
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/ObjectWorld.h"
+
+namespace VornEngine {
+
+// Components (or data assets) of loaded scenes; inactive objects only when asked.
+template <class T>
+std::vector<T*> FindAll(bool includeInactive = false) {
+  std::vector<T*> found;
+  Engine::Current().World().ForEachObject(includeInactive, false, [&](Object& object) {
+    if (auto* match = dynamic_cast<T*>(&object)) found.push_back(match);
+    return true;
+  });
+  return found;
+}
+
+template <class T>
+T* FindFirst(bool includeInactive = false) {
+  T* found = nullptr;
+  Engine::Current().World().ForEachObject(includeInactive, false, [&](Object& object) {
+    found = dynamic_cast<T*>(&object);
+    return found == nullptr;
+  });
+  return found;
+}
+
+// Everything in memory: inactive objects, templates and data assets included.
+template <class T>
+std::vector<T*> FindAllIncludingTemplates() {
+  std::vector<T*> found;
+  Engine::Current().World().ForEachObject(true, true, [&](Object& object) {
+    if (auto* match = dynamic_cast<T*>(&object)) found.push_back(match);
+    return true;
+  });
+  return found;
+}
+
+}  // namespace VornEngine

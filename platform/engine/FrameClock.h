@@ -1,0 +1,31 @@
+#pragma once
+// The engine's clocks: game time advanced by frames, real time read from a clock that tests can replace.
+
+#include <chrono>
+#include <functional>
+
+namespace VornEngine {
+
+class FrameClock {
+ public:
+  explicit FrameClock(std::function<double()> realClock);
+
+  void BeginFrame(float dt);
+  // Whether another fixed step fits before the current game time; advances the fixed time when it does.
+  bool NextFixedStep();
+
+  float frameDuration = 0.0f;
+  double sinceStart = 0.0;
+  int frameCount = 0;
+  float fixedStep = 0.02f;
+  double fixedTime = 0.0;
+  int targetFrameRate = 30;
+
+  double RealSinceStart() const;
+
+ private:
+  std::function<double()> m_realClock;
+  std::chrono::steady_clock::time_point m_realStart;
+};
+
+}  // namespace VornEngine

@@ -1,0 +1,16 @@
+#pragma once
+// No window at all: nothing ever happens to it, and its screen is a fixed 1280 x 720 pixels at 96 dpi.
+
+#include "platform/engine/WindowBackend.h"
+
+namespace VornEngine {
+
+class HeadlessWindow final : public WindowBackend {
+ public:
+  static constexpr ScreenMetrics SCREEN{1280, 720, 96.0f};
+
+  void PumpEvents(std::vector<Signal>&) override {}
+  ScreenMetrics Screen() const override { return SCREEN; }
+};
+
+}  // namespace VornEngine

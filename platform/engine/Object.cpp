@@ -1,0 +1,41 @@
+#include "platform/engine/Object.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/ObjectWorld.h"
+#include "platform/engine/Ref.h"
+
+namespace VornEngine {
+namespace {
+thread_local const CloneMap* t_activeCloneMap = nullptr;
+}
+
+const CloneMap* CloneMap::Active() { return t_activeCloneMap; }
+void CloneMap::SetActive(const CloneMap* map) { t_activeCloneMap = map; }
+
+Object::Object()
+    : m_handle(std::make_shared<ObjectHandle>(ObjectHandle{this, Engine::Current().World().NextInstanceId()})) {}
+
+Object::~Object() { m_handle->object = nullptr; }
+
+Object& Object::operator=(const Object& other) {
+  m_hideFlags = other.m_hideFlags;
+  return *this;
+}
+
+void Object::Destroy(Object* obj) {
+  if (obj && obj->IsAlive()) Engine::Current().World().QueueDestroy(*obj);
+}
+
+void Object::DestroyImmediate(Object* obj) {
+  if (obj && obj->IsAlive()) Engine::Current().World().DestroyNow(*obj);
+}
+
+Object* Object::InstantiateObject(const Object* original, Transform* parent, bool worldPositionStays,
+                                  const Vector3* position, const Quaternion* rotation) {
+  if (!original || !original->IsAlive()) {
+    throw ArgumentNullException("The object to instantiate is null or destroyed.", "original");
+  }
+  return Engine::Current().World().Instantiate(*original, parent, worldPositionStays, position, rotation);
+}
+
+}  // namespace VornEngine

@@ -1,0 +1,73 @@
+#pragma once
+// The base of everything the engine owns: scene objects, components and data assets.
+// The engine owns every Object; code keeps one across calls only through Ref<T>.
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/HideFlags.h"
+
+namespace VornEngine {
+
+class Transform;
+struct Quaternion;
+struct Vector3;
+
+// Shared between an object and every Ref to it; outlives the object so dead Refs can tell.
+struct ObjectHandle {
+  class Object* object;  // null once the object is destroyed
+  int instanceId;        // kept after death: Refs hash by it
+};
+
+class Object {
+ public:
+  virtual ~Object();
+  Object(const Object&) = delete;
+
+  // ---- Identity ----
+  virtual const std::string& Name() const { return m_name; }
+  virtual void SetName(std::string name) { m_name = std::move(name); }
+  // Unique, never reused, never 0; objects made at run time count down from -1.
+  int InstanceId() const { return m_handle->instanceId; }
+  bool IsAlive() const { return m_handle->object != nullptr; }
+  VornEngine::HideFlags HideFlags() const { return m_hideFlags; }
+  void SetHideFlags(VornEngine::HideFlags flags) { m_hideFlags = flags; }
+  const std::shared_ptr<ObjectHandle>& Handle() const { return m_handle; }
+
+  // ---- Destruction ----
+  // Destroy waits for the end of the frame (the object stays usable until then); DestroyImmediate acts at once.
+  // A null or already destroyed object is ignored; a Transform is refused with an error.
+  static void Destroy(Object* obj);
+  static void DestroyImmediate(Object* obj);
+
+  // ---- Cloning ----
+  // Deep copies of a scene object (or of the object a component is on, returning the copy's component) with all
+  // components and field values. References inside the copied subtree point to the copies; others are kept.
+  // A null original throws ArgumentNullException.
+  template <class T>
+  static T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false) {
+    return static_cast<T*>(InstantiateObject(original, parent, worldPositionStays, nullptr, nullptr));
+  }
+  template <class T>
+  static T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr) {
+    return static_cast<T*>(InstantiateObject(original, parent, false, &position, &rotation));
+  }
+
+ protected:
+  Object();
+  // Copies what a clone takes over (hide flags); identity stays.
+  Object& operator=(const Object& other);
+
+ private:
+  friend class ObjectWorld;
+  static Object* InstantiateObject(const Object* original, Transform* parent, bool worldPositionStays,
+                                   const Vector3* position, const Quaternion* rotation);
+
+  std::shared_ptr<ObjectHandle> m_handle;
+  std::string m_name;
+  VornEngine::HideFlags m_hideFlags = VornEngine::HideFlags::None;
+  bool m_destroyQueued = false;
+};
+
+}  // namespace VornEngine

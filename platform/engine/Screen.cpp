@@ -1,0 +1,21 @@
+#include "platform/engine/Screen.h"
+
+#include <cmath>
+
+#include "platform/engine/ApplicationHost.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Exceptions.h"
+
+namespace VornEngine {
+
+int Screen::Width() { return Engine::Current().App().Screen().width; }
+int Screen::Height() { return Engine::Current().App().Screen().height; }
+float Screen::Dpi() { return Engine::Current().App().Screen().dpi; }
+
+void Screen::SetSimulated(int width, int height, float dpi) {
+  if (width <= 0 || height <= 0) throw ArgumentException("A simulated screen needs a positive size.");
+  if (!std::isfinite(dpi) || dpi <= 0.0f) throw ArgumentException("A simulated screen needs a positive dpi.", "dpi");
+  Engine::Current().App().SetSimulatedScreen({width, height, dpi});
+}
+
+}  // namespace VornEngine

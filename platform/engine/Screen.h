@@ -1,0 +1,17 @@
+#pragma once
+// The screen the application draws on, from the running engine's window: pixels and dots per inch. Without a
+// window it is 1280 x 720 pixels at 96 dpi.
+
+namespace VornEngine {
+
+class Screen {
+ public:
+  static int Width();
+  static int Height();
+  static float Dpi();
+  // Answers these instead of the window's until the engine stops: layouts can then be tested at a phone's size.
+  // Sizes must be positive and the dpi positive and finite (ArgumentException).
+  static void SetSimulated(int width, int height, float dpi);
+};
+
+}  // namespace VornEngine

@@ -1,0 +1,60 @@
+#pragma once
+// The settings of one data folder: typed values by key, kept in memory and written whole to "settings.json" by Save.
+// Reads never touch the disk. Main thread only.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+namespace VornEngine {
+
+class SettingsFile {
+ public:
+  // ---- Construction ----
+  // Reads <folder>/settings.json when it exists. A file that is not readable as settings is moved aside under a
+  // dated name with a warning, so that nothing later overwrites it, and the settings start empty.
+  explicit SettingsFile(std::filesystem::path folder);
+
+  // ---- Values ----
+  // A key holds one type at a time; a get of another type, or of a missing key, answers the default.
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, const std::string& defaultValue = {}) const;
+  // Keys and texts must be valid UTF-8 (ArgumentException): anything else could not be saved.
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // ---- Persistence ----
+  // Replaces the file atomically when something changed since the last save. A failure is logged as an error and
+  // leaves the previous file as it was, with no temporary file behind.
+  void Save();
+  const std::filesystem::path& FilePath() const { return m_file; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>()(key); }
+  };
+  using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
+  void Set(std::string_view key, Value value);
+  void Read();
+  void MoveAside(const std::string& reason);
+  std::string ToJson() const;
+
+  std::filesystem::path m_folder;
+  std::filesystem::path m_file;
+  Map m_values;
+  bool m_dirty = false;
+  // Set when an unreadable file could not be moved aside: saving would destroy it.
+  bool m_saveBlocked = false;
+};
+
+}  // namespace VornEngine

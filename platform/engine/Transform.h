@@ -1,0 +1,97 @@
+#pragma once
+// Position, rotation and scale of a scene object, and its place in the tree: parent, children, sibling order.
+// Every object has exactly one. World values are derived from the parent chain on demand.
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+
+namespace VornEngine {
+
+class Transform : public Component {
+ public:
+  Transform() = default;
+  // A clone takes over the local placement only; where it hangs in the tree is the clone's own.
+  Transform& operator=(const Transform& other);
+
+  // ---- Tree ----
+  Transform* Parent() const { return m_parent; }
+  // Moves under the parent (null: the root of the object's scene), appended last. worldPositionStays keeps the
+  // world placement; otherwise the local values stay. A parent inside this subtree throws ArgumentException.
+  void SetParent(Transform* parent, bool worldPositionStays);
+  int ChildCount() const { return static_cast<int>(m_children.size()); }
+  Transform* GetChild(int index) const;  // out of range throws ArgumentOutOfRangeException
+  Transform* Find(const std::string& name) const;  // among direct children
+  bool IsChildOf(const Transform* ancestor) const;  // itself counts
+  Transform* Root() const;
+  int GetSiblingIndex() const;
+  // Afterwards the index is the argument clamped to [0, count - 1]; int max means last.
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+  // ---- Local placement ----
+  const Vector3& LocalPosition() const { return m_localPosition; }
+  void SetLocalPosition(const Vector3& position);
+  const Quaternion& LocalRotation() const { return m_localRotation; }
+  void SetLocalRotation(const Quaternion& rotation);
+  const Vector3& LocalScale() const { return m_localScale; }
+  void SetLocalScale(const Vector3& scale);
+  Vector3 LocalEulerAngles() const;  // degrees, each in [0, 360)
+  void SetLocalEulerAngles(const Vector3& degrees);
+
+  // ---- World placement ----
+  Vector3 Position() const;
+  void SetPosition(const Vector3& position);
+  Quaternion Rotation() const;
+  void SetRotation(const Quaternion& rotation);
+  Vector3 EulerAngles() const;  // degrees, each in [0, 360)
+  void SetEulerAngles(const Vector3& degrees);
+  Vector3 LossyScale() const;
+  void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+  Vector3 Forward() const;
+  Vector3 Right() const;
+  Vector3 Up() const;
+  Matrix4x4 LocalToWorldMatrix() const;
+  Matrix4x4 WorldToLocalMatrix() const;
+
+  // ---- Moves ----
+  // Turns so that forward points at the point, with up as close to the given up as it can be.
+  void LookAt(const Vector3& point, const Vector3& up = Vector3{0, 1, 0});
+  void Rotate(const Vector3& axis, float degrees);          // about a local axis
+  void Rotate(const Vector3& eulerDegrees);                  // local Euler increments, z then x then y
+  void Translate(const Vector3& translation);                // in local axes
+
+  // ---- Conversions ----
+  Vector3 TransformPoint(const Vector3& point) const;          // local point to world
+  Vector3 TransformDirection(const Vector3& direction) const;  // rotation only
+  Vector3 TransformVector(const Vector3& vector) const;        // rotation and scale
+  Vector3 InverseTransformPoint(const Vector3& point) const;
+  Vector3 InverseTransformDirection(const Vector3& direction) const;
+  Vector3 InverseTransformVector(const Vector3& vector) const;
+
+  // ---- Change tracking ----
+  // Set by any change of position, rotation, scale or parent of this transform or an ancestor; cleared only by
+  // the code that watches it. A new transform starts changed.
+  bool HasChanged() const { return m_hasChanged; }
+  void SetHasChanged(bool changed) { m_hasChanged = changed; }
+
+ private:
+  friend class ObjectWorld;
+  friend class SceneObject;
+  void MarkChanged();
+  std::vector<Transform*>& Siblings() const;
+
+  Vector3 m_localPosition{0, 0, 0};
+  Quaternion m_localRotation = Quaternion::identity;
+  Vector3 m_localScale{1, 1, 1};
+  Transform* m_parent = nullptr;
+  std::vector<Transform*> m_children;
+  bool m_hasChanged = true;
+};
+
+}  // namespace VornEngine

@@ -1,0 +1,132 @@
+// The application's events as the window (here simulated) drives them: focus, pause, close and quit, and what a new
+// engine starts with; and what the system tells of itself.
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/ApplicationHost.h"
+#include "platform/engine/FrameClock.h"
+#include "platform/engine/SettingsFile.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/engine/SystemInfo.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+using namespace VornEngine;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ApplicationTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Record();
+  }
+  // Journals every application event, and the input hook as a mark for "the rest of phase 1 and later".
+  void Record() {
+    m_connections.emplace_back(Application::FocusChanged().Subscribe(
+        [this](bool focused) { m_journal.push_back(focused ? "focus:true" : "focus:false"); }));
+    m_connections.emplace_back(Application::PauseChanged().Subscribe(
+        [this](bool paused) { m_journal.push_back(paused ? "pause:true" : "pause:false"); }));
+    m_connections.emplace_back(Application::Quitting().Subscribe([this] { m_journal.push_back("quitting"); }));
+    m_connections.emplace_back(Application::LowMemory().Subscribe([this] { m_journal.push_back("low memory"); }));
+  }
+  void MarkFramePhases() {
+    m_connections.emplace_back(Engine().InputHook().Subscribe([this] { m_journal.push_back("input"); }));
+  }
+
+  std::vector<std::string> m_journal;
+  std::vector<ScopedConnection> m_connections;
+};
+
+TEST_F(ApplicationTest, FocusAndPauseAreRaisedInTheNextFrameAndOnlyOnChange) {
+  EXPECT_TRUE(Application::IsFocused());
+  EXPECT_FALSE(Application::IsPaused());
+
+  SimulateFocus(false);
+  SimulatePause(true);
+  EXPECT_THAT(m_journal, IsEmpty());
+  EXPECT_TRUE(Application::IsFocused());
+
+  Tick();
+  EXPECT_THAT(m_journal, ElementsAre("focus:false", "pause:true"));
+  EXPECT_FALSE(Application::IsFocused());
+  EXPECT_TRUE(Application::IsPaused());
+
+  m_journal.clear();
+  SimulateFocus(false);  // no change
+  SimulatePause(false);
+  SimulateFocus(true);
+  SimulatePause(false);  // no change
+  Engine().App().SimulateLowMemory();
+  Tick();
+  EXPECT_THAT(m_journal, ElementsAre("pause:false", "focus:true", "low memory"));
+}
+
+TEST_F(ApplicationTest, AWindowCloseLosesFocusFirstThenQuitsAtTheFramesEnd) {
+  MarkFramePhases();
+  SettingsStore::SetInt("Edited", 1);
+  SimulateWindowClose();
+  Tick();
+  EXPECT_THAT(m_journal, ElementsAre("focus:false", "input", "quitting"));
+  EXPECT_TRUE(Engine().App().QuitRequested());
+  EXPECT_FALSE(Application::IsFocused());
+  EXPECT_EQ(SettingsFile(DataFolder()).GetInt("Edited"), 1);
+
+  m_journal.clear();
+  SimulateWindowClose();
+  Tick();
+  EXPECT_THAT(m_journal, ElementsAre("input"));  // Quitting comes once
+}
+
+TEST_F(ApplicationTest, QuitFromCodeLosesFocusAndQuitsAtTheEndOfThatFrame) {
+  MarkFramePhases();
+  Application::Quit();
+  EXPECT_THAT(m_journal, IsEmpty());
+  Tick();
+  EXPECT_THAT(m_journal, ElementsAre("input", "focus:false", "quitting"));
+}
+
+TEST_F(ApplicationTest, AFaultySubscriberDoesNotSilenceTheOthersOrTheSave) {
+  m_connections.clear();
+  ScopedConnection faulty(Application::FocusChanged().Subscribe([](bool) { throw std::runtime_error("handler failed"); }));
+  Record();
+  SettingsStore::SetInt("Edited", 1);
+  SimulateFocus(false);
+  Tick();
+  ExpectLog(LogType::Exception, "handler failed");
+  EXPECT_THAT(m_journal, ElementsAre("focus:false"));
+  EXPECT_EQ(SettingsFile(DataFolder()).GetInt("Edited"), 1);
+}
+
+TEST_F(ApplicationTest, ANewEngineStartsWithNoSubscribersAndDefaults) {
+  Application::SetTargetFrameRate(60);
+  Application::SetMobilePlatformForTests(true);
+  EXPECT_EQ(Engine().Clock().targetFrameRate, 60);
+  EXPECT_TRUE(Application::IsMobilePlatform());
+  SimulateFocus(false);
+  Tick();
+  m_journal.clear();
+
+  RestartEngine();
+  SimulateFocus(false);
+  SimulateWindowClose();
+  Tick();
+  EXPECT_THAT(m_journal, IsEmpty());
+  EXPECT_EQ(Application::TargetFrameRate(), 30);
+  EXPECT_FALSE(Application::IsMobilePlatform());
+  EXPECT_TRUE(Application::IsPlaying());
+  EXPECT_FALSE(Application::IsInsideAuthoringEditor());
+}
+
+TEST(SystemInfoTests, TheProcessSeesItsProcessorsAndMemory) {
+  EXPECT_GE(SystemInfo::ProcessorCount(), 1);
+  std::int64_t used = SystemInfo::ProcessMemoryUsed();
+  EXPECT_GT(used, 0);
+  EXPECT_GE(SystemInfo::ProcessMemoryReserved(), used);
+}
+
+}  // namespace

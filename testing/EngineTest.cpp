@@ -1,0 +1,136 @@
+#include "testing/EngineTest.h"
+
+#include <cstdlib>
+
+#include "app/startup/Startup.h"
+#include "platform/engine/ApplicationHost.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Screen.h"
+#include "testing/RecordingBehaviour.h"
+
+namespace Tavrin::Testing {
+
+using VornEngine::Debug;
+using VornEngine::LogType;
+
+namespace {
+bool IsFailure(LogType type) { return type == LogType::Error || type == LogType::Exception || type == LogType::Assert; }
+
+const char* TypeLabel(LogType type) {
+  switch (type) {
+    case LogType::Error: return "Error";
+    case LogType::Assert: return "Assert";
+    case LogType::Warning: return "Warning";
+    case LogType::Log: return "Log";
+    case LogType::Exception: return "Exception";
+  }
+  return "?";
+}
+}  // namespace
+
+void EngineTest::SetUp() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tavrin-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) FAIL() << "cannot make a temporary data folder";
+  m_dataFolder = pattern;
+  setenv("TAVRIN_DATA_DIR", m_dataFolder.c_str(), 1);
+  Debug::ResetForTests();
+  Debug::SetStderrEnabled(false);
+  m_logConnection = VornEngine::ScopedConnection(Debug::MessageReceivedThreaded().Subscribe(
+      [this](const std::string& message, const std::string&, LogType type) {
+        std::lock_guard lock(m_logMutex);
+        m_logs.push_back({type, message, std::this_thread::get_id()});
+      }));
+  Tavrin::Startup::RegisterAll();
+  RecordingBehaviour::Register();
+  RecordingBehaviour::Journal().clear();
+  VornEngine::Random::InitState(12345);
+  StartEngine();
+}
+
+void EngineTest::StartEngine() {
+  VornEngine::EngineOptions options;
+  options.headless = true;
+  options.realClock = [this] { return m_realTime; };
+  m_engine = std::make_unique<VornEngine::Engine>(std::move(options));
+  VornEngine::Screen::SetSimulated(1280, 720, 96.0f);
+}
+
+void EngineTest::StopEngine() { m_engine.reset(); }
+
+void EngineTest::TearDown() {
+  StopEngine();
+  m_logConnection.Reset();
+  std::vector<CapturedLog> logs = Logs();
+  for (const CapturedLog& log : logs) {
+    if (IsFailure(log.type)) ADD_FAILURE() << "Unexpected " << TypeLabel(log.type) << " logged: " << log.message;
+  }
+  if (HasFailure()) {
+    std::string all;
+    for (const CapturedLog& log : logs) all += std::string("  ") + TypeLabel(log.type) + ": " + log.message + "\n";
+    if (!all.empty()) std::fprintf(stderr, "Captured logs:\n%s", all.c_str());
+  }
+  Debug::ResetForTests();
+  std::error_code ignored;
+  std::filesystem::remove_all(m_dataFolder, ignored);
+  unsetenv("TAVRIN_DATA_DIR");
+}
+
+// ---- Frames ----
+
+void EngineTest::Tick(float dt) { m_engine->Tick(dt); }
+
+void EngineTest::Tick(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) m_engine->Tick(dt);
+}
+
+::testing::AssertionResult EngineTest::TickUntil(const std::function<bool()>& predicate, int maxFrames, float dt) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (predicate()) return ::testing::AssertionSuccess();
+    m_engine->Tick(dt);
+  }
+  if (predicate()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the condition did not hold within " << maxFrames << " frames";
+}
+
+void EngineTest::RestartEngine() {
+  StopEngine();
+  StartEngine();
+}
+
+// ---- Logs ----
+
+std::vector<CapturedLog> EngineTest::Logs() const {
+  std::lock_guard lock(m_logMutex);
+  return m_logs;
+}
+
+bool EngineTest::TakeLog(LogType type, std::string_view text) {
+  std::lock_guard lock(m_logMutex);
+  for (auto it = m_logs.begin(); it != m_logs.end(); ++it) {
+    if (it->type == type && it->message.find(text) != std::string::npos) {
+      m_logs.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+void EngineTest::ExpectLog(LogType type, std::string_view text) {
+  EXPECT_TRUE(TakeLog(type, text)) << "expected a " << TypeLabel(type) << " containing \"" << text << "\"";
+}
+
+int EngineTest::TakeAllLogs(LogType type) {
+  std::lock_guard lock(m_logMutex);
+  auto count = std::erase_if(m_logs, [type](const CapturedLog& log) { return log.type == type; });
+  return static_cast<int>(count);
+}
+
+// ---- Simulated world ----
+
+void EngineTest::SimulateFocus(bool focused) { m_engine->App().SimulateFocus(focused); }
+void EngineTest::SimulatePause(bool paused) { m_engine->App().SimulatePause(paused); }
+void EngineTest::SimulateWindowClose() { m_engine->App().SimulateWindowClose(); }
+void EngineTest::SetScreen(int width, int height, float dpi) { VornEngine::Screen::SetSimulated(width, height, dpi); }
+
+}  // namespace Tavrin::Testing

@@ -1,0 +1,73 @@
+#pragma once
+// The shared test fixture: per test a fresh headless engine after the start-up routine, a fresh temporary data
+// folder, a seeded random generator, a simulated screen and a manual real clock. Every log message is captured; an
+// error or exception that a test does not take fails it, and all logs are printed when a test fails.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/Connection.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/LogType.h"
+
+namespace Tavrin::Testing {
+
+struct CapturedLog {
+  VornEngine::LogType type;
+  std::string message;
+  std::thread::id thread;
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  VornEngine::Engine& Engine() { return *m_engine; }
+
+  // ---- Frames ----
+  void Tick(float dt = 1.0f / 30.0f);
+  void Tick(int frames, float dt);
+  // Ticks until the predicate holds; fails the test when it has not after maxFrames frames.
+  ::testing::AssertionResult TickUntil(const std::function<bool()>& predicate, int maxFrames = 300,
+                                       float dt = 1.0f / 30.0f);
+  // Tears the engine down (every hook runs) and starts a new one on the same data folder.
+  void RestartEngine();
+
+  // ---- Logs ----
+  std::vector<CapturedLog> Logs() const;
+  // Removes and returns whether a captured message of the type contains the text.
+  bool TakeLog(VornEngine::LogType type, std::string_view text);
+  void ExpectLog(VornEngine::LogType type, std::string_view text);
+  // Removes every captured message of the type; returns how many there were.
+  int TakeAllLogs(VornEngine::LogType type);
+
+  // ---- Simulated world ----
+  void SimulateFocus(bool focused);
+  void SimulatePause(bool paused);
+  void SimulateWindowClose();
+  void AdvanceRealTime(double seconds) { m_realTime += seconds; }
+  void SetScreen(int width, int height, float dpi);
+  const std::filesystem::path& DataFolder() const { return m_dataFolder; }
+
+ private:
+  void StartEngine();
+  void StopEngine();
+
+  std::filesystem::path m_dataFolder;
+  double m_realTime = 0.0;
+  std::unique_ptr<VornEngine::Engine> m_engine;
+  VornEngine::ScopedConnection m_logConnection;
+  mutable std::mutex m_logMutex;
+  std::vector<CapturedLog> m_logs;
+};
+
+}  // namespace Tavrin::Testing
