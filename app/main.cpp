@@ -4,7 +4,14 @@
 #include <cstdlib>
 #include <exception>
 
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
 #include "app/startup/Startup.h"
+#include "platform/device/FileDelivery.h"
+#include "platform/device/Services.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -21,7 +28,7 @@ bool HasDisplay() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "tavrin: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set). Tavrin needs a window; "
@@ -35,6 +42,10 @@ int main() {
     VornEngine::SceneManager::Register("Main", [] {});
     VornEngine::Engine engine(VornEngine::EngineOptions{.headless = false});
     VornEngine::Application::SetTargetFrameRate(30);
+    Device::Services::InstallDesktop([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    // Files named on the command line arrive as files handed over by another app, then the inbox is watched.
+    Device::FileDelivery::Instance().DeliverCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    Device::FileDelivery::Instance().WatchInbox();
     VornEngine::SceneManager::LoadScene("Start");
     return engine.Run();
   } catch (const std::exception& e) {

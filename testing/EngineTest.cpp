@@ -3,9 +3,12 @@
 #include <cstdlib>
 
 #include "app/startup/Startup.h"
+#include "platform/device/FileDelivery.h"
+#include "platform/device/Services.h"
 #include "platform/engine/ApplicationHost.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "testing/RecordingBehaviour.h"
 
@@ -41,10 +44,13 @@ void EngineTest::SetUp() {
         std::lock_guard lock(m_logMutex);
         m_logs.push_back({type, message, std::this_thread::get_id()});
       }));
+  VornEngine::Resources::ResetForTests();
   Tavrin::Startup::RegisterAll();
   RecordingBehaviour::Register();
   RecordingBehaviour::Journal().clear();
   VornEngine::Random::InitState(12345);
+  Device::Services::InstallRecordingFakes();
+  Device::FileDelivery::Instance().ResetForTests();
   StartEngine();
 }
 

@@ -61,7 +61,9 @@ std::filesystem::path AppFolders::ResolveDataFolder() {
 
 std::optional<std::filesystem::path> AppFolders::FindAssetsFolder() {
   if (auto assetsDir = Environment("TAVRIN_ASSETS_DIR"); assetsDir && !assetsDir->empty()) {
-    return Tidy(std::filesystem::absolute(*assetsDir));
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::absolute(*assetsDir, error);
+    return Tidy(error ? std::filesystem::path(*assetsDir) : folder);
   }
   std::filesystem::path folder = ExecutableFolder();
   for (int level = 0; level <= ASSET_SEARCH_PARENTS; ++level) {

@@ -23,7 +23,9 @@ void Application::SetMobilePlatformForTests(bool mobile) { Host().SetMobilePlatf
 // ---- Frame rate ----
 
 int Application::TargetFrameRate() { return Engine::Current().Clock().targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { Engine::Current().Clock().targetFrameRate = framesPerSecond; }
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  Engine::Current().Clock().targetFrameRate = framesPerSecond;
+}
 
 // ---- Folders ----
 

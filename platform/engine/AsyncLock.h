@@ -3,7 +3,6 @@
 // LockAsync gives a task of a Releaser, which holds the slot until it is disposed or destroyed. Waiters get the slot
 // in the order they asked for it. Not re-entrant: a holder that asks again waits behind itself.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 

@@ -1,5 +1,7 @@
 #include "platform/engine/CompactJsonWriter.h"
 
+#include "platform/engine/Utf8.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -57,12 +59,13 @@ void CompactJsonWriter::Float(float value) {
 
 // Inside an object each value needs its key; at the top level the caller writes the one value the text holds.
 void CompactJsonWriter::BeforeValue() {
-  if (!m_objectIsEmpty.empty() && !m_keyWritten) throw InvalidOperationException("A value inside an object needs a key.");
+  if (!m_objectIsEmpty.empty() && !m_keyWritten)
+    throw InvalidOperationException("A value inside an object needs a key.");
   m_keyWritten = false;
 }
 
 void CompactJsonWriter::AppendQuoted(std::string_view text) {
-  if (!IsValidUtf8(text)) throw ArgumentException("JSON text must be valid UTF-8.", "text");
+  if (!Utf8::IsValid(text)) throw ArgumentException("JSON text must be valid UTF-8.", "text");
   static constexpr char HEX[] = "0123456789abcdef";
   m_text += '"';
   for (char c : text) {
@@ -85,43 +88,6 @@ void CompactJsonWriter::AppendQuoted(std::string_view text) {
     }
   }
   m_text += '"';
-}
-
-// ---- Text rules ----
-
-bool CompactJsonWriter::IsValidUtf8(std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  while (p < end) {
-    unsigned char lead = *p;
-    if (lead < 0x80) {
-      ++p;
-      continue;
-    }
-    int length;
-    // The bounds of the second byte rule out overlong forms, surrogates and code points past U+10FFFF.
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (end - p < length) return false;
-    if (p[1] < low || p[1] > high) return false;
-    for (int i = 2; i < length; ++i) {
-      if (p[i] < 0x80 || p[i] > 0xBF) return false;
-    }
-    p += length;
-  }
-  return true;
 }
 
 }  // namespace VornEngine

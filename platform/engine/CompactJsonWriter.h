@@ -29,10 +29,6 @@ class CompactJsonWriter {
   // ---- Result ----
   const std::string& Text() const { return m_text; }
 
-  // ---- Text rules ----
-  // Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates or code points past U+10FFFF.
-  static bool IsValidUtf8(std::string_view text);
-
  private:
   void BeforeValue();
   void AppendQuoted(std::string_view text);

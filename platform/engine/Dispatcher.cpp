@@ -1,5 +1,6 @@
 #include "platform/engine/Dispatcher.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -12,10 +13,14 @@ namespace {
 
 // Owns a suspended frame until it is resumed; dropped unresumed, it destroys the frame rather than leak it.
 struct PendingResume {
-  std::coroutine_handle<> coroutine;
+  explicit PendingResume(std::coroutine_handle<> suspended) : coroutine(suspended) {}
+  PendingResume(const PendingResume&) = delete;
+  PendingResume& operator=(const PendingResume&) = delete;
   ~PendingResume() {
     if (coroutine) coroutine.destroy();
   }
+
+  std::coroutine_handle<> coroutine;
 };
 
 // How long a main-thread wait sleeps between looks at its condition when nothing is queued: a task completed on
@@ -44,7 +49,7 @@ bool Dispatcher::TryBeginInvoke(std::function<void()> action) {
 }
 
 void Dispatcher::BeginResume(std::coroutine_handle<> coroutine) {
-  auto pending = std::make_shared<PendingResume>(PendingResume{coroutine});
+  auto pending = std::make_shared<PendingResume>(coroutine);
   TryBeginInvoke([pending] { std::exchange(pending->coroutine, nullptr).resume(); });
 }
 

@@ -45,6 +45,10 @@ VORN_EXCEPTION(IOException, Exception);
 VORN_EXCEPTION(FileNotFoundException, IOException);
 VORN_EXCEPTION(DirectoryNotFoundException, IOException);
 VORN_EXCEPTION(UnauthorizedAccessException, Exception);
+// Input damaged beyond reading: a broken archive, a truncated image, an out-of-range index.
+VORN_EXCEPTION(InvalidDataException, Exception);
+// A well-formed number that does not fit the type asked for.
+VORN_EXCEPTION(OverflowException, Exception);
 
 #undef VORN_EXCEPTION
 

@@ -3,7 +3,6 @@
 // everywhere else (LerpAngle, DeltaAngle, the vector and rotation types).
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace VornEngine {
@@ -43,7 +42,7 @@ struct Mathf {
   static int NextPowerOfTwo(int value);
 
   // ---- Sign, bounds ----
-  static constexpr float Abs(float f) { return f < 0 ? -f : (f == 0 ? 0.0f : f); }
+  static constexpr float Abs(float f) { return f < 0 ? -f : f; }
   static constexpr int Abs(int value) { return value < 0 ? -value : value; }
   static constexpr float Min(float a, float b) { return a < b ? a : b; }
   static constexpr int Min(int a, int b) { return a < b ? a : b; }

@@ -1,6 +1,7 @@
 #include "platform/engine/ObjectWorld.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
@@ -199,6 +200,8 @@ void ObjectWorld::DestroyNow(Object& object) {
 void ObjectWorld::DestroyRoots(const std::vector<SceneObject*>& roots) { DestroySubtrees(roots); }
 
 void ObjectWorld::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const {
+  if (root.m_destroying) return;  // already in this batch through another root
+  root.m_destroying = true;
   out.push_back(&root);
   for (Transform* child : root.m_transform->m_children) CollectSubtree(*child->SceneObject(), out);
 }
@@ -214,7 +217,6 @@ void ObjectWorld::DestroySubtrees(const std::vector<SceneObject*>& roots) {
   if (all.empty()) return;
   std::vector<Component*> components;
   for (SceneObject* object : all) {
-    object->m_destroying = true;
     for (Component* c : object->m_components) {
       c->m_destroying = true;
       components.push_back(c);
@@ -231,15 +233,26 @@ void ObjectWorld::DestroySubtrees(const std::vector<SceneObject*>& roots) {
     }
   }
 
-  // Unhook the roots from the tree, telling surviving parents that a child went.
+  // Unhook the roots from the tree, one pass per sibling list however many roots leave it, then tell surviving
+  // parents that a child went.
+  std::unordered_set<Transform*> leaving;
+  std::vector<std::vector<Transform*>*> lists;
+  std::vector<SceneObject*> parents;
   for (SceneObject* root : topRoots) {
     Transform* t = root->m_transform;
-    std::vector<Transform*>& siblings = t->Siblings();
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
+    leaving.insert(t);
+    std::vector<Transform*>* siblings = &t->Siblings();
+    if (std::find(lists.begin(), lists.end(), siblings) == lists.end()) lists.push_back(siblings);
     SceneObject* parent = root->ParentObject();
-    t->m_parent = nullptr;
-    if (parent && !parent->m_destroying) NotifyChildrenChanged(*parent);
+    if (parent && !parent->m_destroying && std::find(parents.begin(), parents.end(), parent) == parents.end()) {
+      parents.push_back(parent);
+    }
   }
+  for (std::vector<Transform*>* siblings : lists) {
+    std::erase_if(*siblings, [&](Transform* t) { return leaving.count(t) != 0; });
+  }
+  for (SceneObject* root : topRoots) root->m_transform->m_parent = nullptr;
+  for (SceneObject* parent : parents) NotifyChildrenChanged(*parent);
 
   for (SceneObject* object : all) {
     for (auto& owned : object->m_owned) {
@@ -284,10 +297,19 @@ void ObjectWorld::Retire(std::unique_ptr<Object> object) {
 }
 
 void ObjectWorld::RunDeferredDestructions() {
+  // Scene objects queued together are destroyed as one batch, so many at once cost one pass over the scene.
   while (!m_destroyQueue.empty()) {
+    std::vector<SceneObject*> sceneObjects;
     for (const Ref<Object>& ref : std::exchange(m_destroyQueue, {})) {
-      if (Object* object = ref.Get()) DestroyNow(*object);
+      Object* object = ref.Get();
+      if (!object) continue;
+      if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
+        sceneObjects.push_back(sceneObject);
+      } else {
+        DestroyNow(*object);
+      }
     }
+    DestroySubtrees(sceneObjects);
   }
 }
 
@@ -308,18 +330,24 @@ void ObjectWorld::DestroyEverything() {
 
 // ---- Phases ----
 
-void ObjectWorld::AddToSteps(Component& c) {
-  auto insert = [&](StepList& list, Hook hook) {
-    if (c.TypeInfo().LacksHook(hook)) return;
-    auto at = std::upper_bound(list.entries.begin(), list.entries.end(), &c, [](Component* value, const Ref<Component>& e) {
-      Component* other = e.Get();
-      return other && RunsBefore(value, other);
-    });
-    list.entries.insert(at, Ref<Component>(&c));
+void ObjectWorld::AddToSteps(const std::vector<Component*>& sorted) {
+  // One merge per list: components joining in the same frame cost one pass, not one insertion each.
+  auto merge = [&](StepList& list, Hook hook) {
+    std::vector<Ref<Component>> joining;
+    for (Component* c : sorted) {
+      if (c->IsAlive() && !c->TypeInfo().LacksHook(hook)) joining.emplace_back(c);
+    }
+    if (joining.empty()) return;
+    std::erase_if(list.entries, [](const Ref<Component>& e) { return !e.Get(); });
+    std::vector<Ref<Component>> merged;
+    merged.reserve(list.entries.size() + joining.size());
+    std::merge(list.entries.begin(), list.entries.end(), joining.begin(), joining.end(), std::back_inserter(merged),
+               [](const Ref<Component>& a, const Ref<Component>& b) { return RunsBefore(a.Get(), b.Get()); });
+    list.entries = std::move(merged);
   };
-  insert(*m_fixed, Hook::FixedStep);
-  insert(*m_update, Hook::Update);
-  insert(*m_late, Hook::LateUpdate);
+  merge(*m_fixed, Hook::FixedStep);
+  merge(*m_update, Hook::Update);
+  merge(*m_late, Hook::LateUpdate);
 }
 
 void ObjectWorld::RunSteps(StepList& list, std::uint32_t hook, void (*call)(Component&)) {
@@ -356,12 +384,14 @@ void ObjectWorld::RunFirstFrames() {
     }
   }
   std::stable_sort(due.begin(), due.end(), RunsBefore);
+  std::vector<Component*> started;
   for (Component* c : due) {
     if (!c->IsAlive() || !c->m_enabledState || c->m_firstFrameDone) continue;
     c->m_firstFrameDone = true;
     if (!c->TypeInfo().LacksHook(Hook::FirstFrame)) Guarded([&] { HookCaller::FirstFrame(*c); });
-    if (c->IsAlive()) AddToSteps(*c);
+    started.push_back(c);
   }
+  AddToSteps(started);
 }
 
 void ObjectWorld::Broadcast(const std::function<void(Component&)>& hook) {

@@ -83,7 +83,7 @@ class ObjectWorld {
   void Broadcast(const std::function<void(Component&)>& hook);
   void RunBatch(std::vector<Component*> batch);
   void Deactivate(std::vector<Component*> components);
-  void AddToSteps(Component& component);
+  void AddToSteps(const std::vector<Component*>& sorted);
   void RunSteps(StepList& list, std::uint32_t hook, void (*call)(Component&));
   void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const;
   void DestroySubtrees(const std::vector<SceneObject*>& roots);

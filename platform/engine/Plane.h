@@ -10,8 +10,8 @@ namespace VornEngine {
 class Plane {
  public:
   // ---- Construction ----
-  // A (nearly) zero normal, or three points on one line, give a zero normal.
-  constexpr Plane() = default;
+  // The normal is normalised; a (nearly) zero one, or three points on one line, leave it zero.
+  constexpr Plane() = default;  // zero normal and distance
   Plane(const Vector3& normal, const Vector3& point);
   Plane(const Vector3& normal, float distance);
   // Through three points; the normal is that of (b - a) x (c - a).

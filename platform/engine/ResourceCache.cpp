@@ -11,6 +11,8 @@ Object* ResourceCache::Find(std::string_view key) const {
   return it == m_objects.end() ? nullptr : it->second.Get();
 }
 
-void ResourceCache::Keep(std::string key, Object* object) { m_objects.insert_or_assign(std::move(key), Ref<Object>(object)); }
+void ResourceCache::Keep(std::string key, Object* object) {
+  m_objects.insert_or_assign(std::move(key), Ref<Object>(object));
+}
 
 }  // namespace VornEngine

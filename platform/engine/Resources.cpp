@@ -1,13 +1,13 @@
 #include "platform/engine/Resources.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
 #include <system_error>
 #include <unordered_map>
-
-#include <fmt/format.h>
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Debug.h"
@@ -42,10 +42,14 @@ bool IsSafeName(std::string_view name) {
          name.find('\0') == std::string_view::npos && !name.starts_with('/');
 }
 
+// One spelling per name ("./a//b" is "a/b"), so the cache never holds two objects for one file or factory.
+std::string Normal(std::string_view name) { return fs::path(name).lexically_normal().generic_string(); }
+
 void WarnRefused(std::string_view name) {
-  Debug::LogWarning(fmt::format("The resource name \"{0}\" finds nothing: a name may not hold \"..\", a backslash or "
-                                "NUL, nor start with \"/\".",
-                                name));
+  Debug::LogWarning(
+      fmt::format("The resource name \"{0}\" finds nothing: a name may not hold \"..\", a backslash or "
+                  "NUL, nor start with \"/\".",
+                  name));
 }
 
 bool IsHidden(const fs::path& path) { return path.filename().string().starts_with('.'); }
@@ -102,7 +106,8 @@ Object* Loaded(ResourceCache& cache, const std::string& relativeFile) {
   fs::path file = *cache.AssetsFolder() / relativeFile;
   const Registry& registry = TheRegistry();
   auto loader = registry.loaders.find(LowerCase(file.extension().string()));
-  Object* loaded = MakeGuarded([&] { return loader == registry.loaders.end() ? LoadTextAsset(file) : loader->second(file); });
+  Object* loaded =
+      MakeGuarded([&] { return loader == registry.loaders.end() ? LoadTextAsset(file) : loader->second(file); });
   if (!loaded) return nullptr;
   loaded->SetName(file.stem().string());
   cache.Keep(std::move(key), loaded);
@@ -120,7 +125,8 @@ std::vector<std::string> FilesNamed(const ResourceCache& cache, std::string_view
   for (fs::directory_iterator it(*cache.AssetsFolder() / relative.parent_path(), error), end; !error && it != end;
        it.increment(error)) {
     const fs::path& path = it->path();
-    if (!IsHidden(path) && path.stem() == leaf && it->is_regular_file(error)) {
+    std::error_code entryError;
+    if (!IsHidden(path) && path.stem() == leaf && it->is_regular_file(entryError)) {
       files.push_back((relative.parent_path() / path.filename()).generic_string());
     }
   }
@@ -138,9 +144,10 @@ Object* Resources::LoadObject(std::string_view name, TypeTest isA) {
     WarnRefused(name);
     return nullptr;
   }
+  std::string normal = Normal(name);
   ResourceCache& cache = Engine::Current().Resources();
-  if (Object* made = Made(cache, name); made && isA(*made)) return made;
-  for (const std::string& file : FilesNamed(cache, name)) {
+  if (Object* made = Made(cache, normal); made && isA(*made)) return made;
+  for (const std::string& file : FilesNamed(cache, normal)) {
     if (Object* loaded = Loaded(cache, file); loaded && isA(*loaded)) return loaded;
   }
   return nullptr;
@@ -151,8 +158,10 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, TypeTest
     WarnRefused(folder);
     return {};
   }
-  while (folder.ends_with('/')) folder.remove_suffix(1);
-  std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
+  std::string normal = Normal(folder);
+  while (normal.ends_with('/')) normal.pop_back();
+  if (normal == ".") normal.clear();
+  std::string prefix = normal.empty() ? "" : normal + "/";
 
   // (name, file under assets/ or empty for an object made by code); code-made ones sort before files of their name.
   std::vector<std::pair<std::string, std::string>> found;
@@ -163,13 +172,15 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, TypeTest
   if (cache.AssetsFolder()) {
     const fs::path& assets = *cache.AssetsFolder();
     std::error_code error;
-    for (fs::recursive_directory_iterator it(assets / folder, fs::directory_options::skip_permission_denied, error), end;
+    for (fs::recursive_directory_iterator it(assets / normal, fs::directory_options::skip_permission_denied, error),
+         end;
          !error && it != end; it.increment(error)) {
+      std::error_code entryError;
       if (IsHidden(it->path())) {
-        if (it->is_directory(error)) it.disable_recursion_pending();
+        if (it->is_directory(entryError)) it.disable_recursion_pending();
         continue;
       }
-      if (!it->is_regular_file(error)) continue;
+      if (!it->is_regular_file(entryError)) continue;
       fs::path relative = it->path().lexically_relative(assets);
       std::string name = (relative.parent_path() / relative.stem()).generic_string();
       if (IsSafeName(name)) found.emplace_back(std::move(name), relative.generic_string());
@@ -207,11 +218,12 @@ void Resources::RegisterFactory(std::string name, std::function<Object*()> facto
     throw ArgumentException("A resource name must not be empty, hold \"..\", a backslash or NUL, nor start with \"/\".",
                             "name");
   }
-  TheRegistry().factories.insert_or_assign(std::move(name), std::move(factory));
+  TheRegistry().factories.insert_or_assign(Normal(name), std::move(factory));
 }
 
 void Resources::RegisterLoader(std::string extension, FileLoader loader) {
-  if (extension.size() < 2 || extension[0] != '.') throw ArgumentException("An extension starts with a dot.", "extension");
+  if (extension.size() < 2 || extension[0] != '.')
+    throw ArgumentException("An extension starts with a dot.", "extension");
   if (!loader) throw ArgumentNullException("A file loader is needed.", "loader");
   TheRegistry().loaders.insert_or_assign(LowerCase(std::move(extension)), std::move(loader));
 }

@@ -33,6 +33,8 @@ const RoutineWait& Routine::Step(std::exception_ptr failure) {
   if (IsDone()) return kEnded;
   RoutinePromise* current = &m_coroutine.promise();
   while (current->m_wait.kind == RoutineWait::Kind::Nested) current = &current->m_nested.m_coroutine.promise();
+  // Before its first step a routine has no yield to throw a failure at; the caller gets it back.
+  if (failure && current->m_wait.kind == RoutineWait::Kind::Ended) std::rethrow_exception(failure);
   current->m_failure = std::move(failure);
   for (;;) {
     auto coroutine = std::coroutine_handle<RoutinePromise>::from_promise(*current);

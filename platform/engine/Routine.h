@@ -12,6 +12,8 @@
 //                                on right after it ends and gets its exception at the yield
 // A yield in one frame resumes in a later frame at the earliest, but for the end-of-frame wait. A routine cannot
 // co_await: only the scheduler resumes it, so a task is yielded instead.
+// A lambda's captures live in the lambda object, not in the coroutine frame: write routines as member or free
+// functions, or keep the lambda alive as long as its routine runs.
 
 #include <coroutine>
 #include <cstddef>
@@ -57,8 +59,8 @@ class [[nodiscard]] Routine {
   // ---- Running without a host ----
   // One step: resumes the innermost nested routine, starts at once a routine it yields, and resumes a parent as soon
   // as its nested routine ends. A failure is thrown in the innermost routine at its yield instead of resuming it
-  // normally. Throws the routine's uncaught exception; returns what it waits on now (Ended once it has ended). The
-  // result stays valid until the next step.
+  // normally (before the first step, to the caller). Throws the routine's uncaught exception; returns what it waits
+  // on now (Ended once it has ended). The result stays valid until the next step.
   const RoutineWait& Step(std::exception_ptr failure = nullptr);
   // Runs to the end in this call: nested routines run to their ends, every other wait is passed over.
   void RunToEnd();

@@ -1,9 +1,9 @@
 #include "platform/engine/SdlWindow.h"
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <string>
-
-#include <SDL2/SDL.h>
 
 #include "platform/engine/Exceptions.h"
 
@@ -46,9 +46,7 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::DisplayAvailable() {
-  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
-}
+bool SdlWindow::DisplayAvailable() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER"); }
 
 // ---- WindowBackend ----
 

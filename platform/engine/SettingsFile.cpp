@@ -1,6 +1,8 @@
 #include "platform/engine/SettingsFile.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <simdjson.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,12 +14,11 @@
 #include <system_error>
 #include <vector>
 
-#include <fmt/format.h>
-#include <simdjson.h>
-
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/CompactJsonWriter.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Utf8.h"
 
 namespace VornEngine {
 
@@ -70,37 +71,6 @@ bool ReadFloat(simdjson::ondemand::value value, float& result) {
   return error == std::errc() && end == token.data() + token.size();
 }
 
-// Writes text to file through a temporary file in the same folder, so the old file stays whole until the rename
-// swaps in the new one. Returns an empty string on success, else the reason; no temporary file stays behind.
-std::string ReplaceFileAtomically(const std::filesystem::path& file, std::string_view text) {
-  std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return "cannot create a temporary file: " + ErrnoText(errno);
-  auto fail = [&](const char* step) {
-    std::string reason = std::string(step) + ": " + ErrnoText(errno);
-    if (fd >= 0) ::close(fd);
-    ::unlink(temporary.c_str());
-    return reason;
-  };
-  for (std::size_t written = 0; written < text.size();) {
-    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail("cannot write");
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return fail("cannot flush");
-  int closing = fd;
-  fd = -1;
-  if (::close(closing) != 0) return fail("cannot close");
-  if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot replace the file");
-  // The rename itself must reach the disk too, or a power cut could bring back the old file.
-  if (int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY); folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-  return {};
-}
-
 std::string UtcStamp() {
   std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -147,7 +117,7 @@ void SettingsFile::SetInt(std::string_view key, int value) { Set(key, value); }
 void SettingsFile::SetFloat(std::string_view key, float value) { Set(key, value); }
 
 void SettingsFile::SetString(std::string_view key, std::string_view value) {
-  if (!CompactJsonWriter::IsValidUtf8(value)) throw ArgumentException("A setting's text must be valid UTF-8.", "value");
+  if (!Utf8::IsValid(value)) throw ArgumentException("A setting's text must be valid UTF-8.", "value");
   Set(key, std::string(value));
 }
 
@@ -167,7 +137,7 @@ void SettingsFile::DeleteAll() {
 }
 
 void SettingsFile::Set(std::string_view key, Value value) {
-  if (!CompactJsonWriter::IsValidUtf8(key)) throw ArgumentException("A setting's key must be valid UTF-8.", "key");
+  if (!Utf8::IsValid(key)) throw ArgumentException("A setting's key must be valid UTF-8.", "key");
   auto it = m_values.find(key);
   if (it == m_values.end()) {
     m_values.emplace(std::string(key), std::move(value));
@@ -187,9 +157,9 @@ void SettingsFile::Save() {
   }
   std::error_code ignored;
   std::filesystem::create_directories(m_folder, ignored);  // a failure shows in the write below
-  std::string reason = ReplaceFileAtomically(m_file, ToJson());
-  if (!reason.empty()) {
-    Debug::LogError(fmt::format("Settings could not be saved to {0}: {1}", m_file.string(), reason));
+  if (auto error = WriteFileAtomically(m_file, ToJson())) {
+    Debug::LogError(fmt::format("Settings could not be saved to {0}: {1}: {2}", m_file.string(), error->step,
+                                ErrnoText(error->code)));
     return;
   }
   m_dirty = false;
@@ -239,7 +209,8 @@ void SettingsFile::Read() {
   simdjson::ondemand::parser parser;
   simdjson::ondemand::document document;
   simdjson::ondemand::object root;
-  if (parser.iterate(text).get(document) || document.get_object().get(root)) return MoveAside("it is not a JSON object");
+  if (parser.iterate(text).get(document) || document.get_object().get(root))
+    return MoveAside("it is not a JSON object");
 
   Map values;
   for (auto member : root) {
@@ -286,18 +257,20 @@ void SettingsFile::Read() {
 void SettingsFile::MoveAside(const std::string& reason) {
   std::string stem = "settings.corrupt-" + UtcStamp();
   std::filesystem::path aside = m_folder / (stem + ".json");
-  for (int n = 2; std::filesystem::exists(aside); ++n) aside = m_folder / fmt::format("{0}-{1}.json", stem, n);
   std::error_code error;
+  for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = m_folder / fmt::format("{0}-{1}.json", stem, n);
   std::filesystem::rename(m_file, aside, error);
   if (error) {
     m_saveBlocked = true;
-    Debug::LogError(fmt::format("Settings file {0} is unusable ({1}) and could not be moved aside ({2}); the "
-                                "settings start empty and will not be saved.",
-                                m_file.string(), reason, error.message()));
+    Debug::LogError(
+        fmt::format("Settings file {0} is unusable ({1}) and could not be moved aside ({2}); the "
+                    "settings start empty and will not be saved.",
+                    m_file.string(), reason, error.message()));
     return;
   }
-  Debug::LogWarning(fmt::format("Settings file {0} is unusable ({1}); it was moved to {2} and the settings start empty.",
-                                m_file.string(), reason, aside.string()));
+  Debug::LogWarning(
+      fmt::format("Settings file {0} is unusable ({1}); it was moved to {2} and the settings start empty.",
+                  m_file.string(), reason, aside.string()));
 }
 
 }  // namespace VornEngine

@@ -6,7 +6,8 @@
 // completed task goes on at once. The body's exception travels to whoever awaits: an OperationCanceledException
 // ends the task cancelled, any other exception faulted. A plain function that throws before it returns a task
 // throws at the call; only a coroutine body's exception becomes a faulted task. A fault nobody observes (by
-// awaiting, Result() or Exception()) is logged as an exception when the last handle goes.
+// awaiting, Result() or Exception()) is logged as an exception when the last handle goes. As with routines, a
+// lambda's captures are not part of the frame, so a task lambda must outlive its task.
 
 #include <chrono>
 #include <coroutine>
@@ -71,30 +72,31 @@ class [[nodiscard]] Task {
   }
 
   // ---- Completed tasks ----
+  // The handle exists before the task completes, so a fault made this way is not taken for one nobody holds.
   template <class U = T>
     requires(!std::is_void_v<U>)
   static Task FromResult(std::type_identity_t<U> value) {
-    auto state = std::make_shared<TaskState<T>>();
-    state->TrySetResult(std::move(value));
-    return Task(std::move(state));
+    Task task(std::make_shared<TaskState<T>>());
+    task.m_state->TrySetResult(std::move(value));
+    return task;
   }
   static Task CompletedTask()
     requires(std::is_void_v<T>)
   {
-    auto state = std::make_shared<TaskState<T>>();
-    state->TrySetResult();
-    return Task(std::move(state));
+    Task task(std::make_shared<TaskState<T>>());
+    task.m_state->TrySetResult();
+    return task;
   }
   static Task FromException(std::exception_ptr exception) {
     if (!exception) throw ArgumentNullException("A faulted task needs an exception.", "exception");
-    auto state = std::make_shared<TaskState<T>>();
-    state->TrySetException(std::move(exception));
-    return Task(std::move(state));
+    Task task(std::make_shared<TaskState<T>>());
+    task.m_state->TrySetException(std::move(exception));
+    return task;
   }
   static Task Canceled() {
-    auto state = std::make_shared<TaskState<T>>();
-    state->TrySetCanceled();
-    return Task(std::move(state));
+    Task task(std::make_shared<TaskState<T>>());
+    task.m_state->TrySetCanceled();
+    return task;
   }
 
   // ---- Status ----
@@ -126,6 +128,9 @@ class [[nodiscard]] Task {
   CompletionAwaiter WhenCompleted() const { return CompletionAwaiter(Shared()); }
 
  private:
+  template <class U>
+  friend class TaskCompletionSource;
+
   TaskState<T>& State() const { return *Shared(); }
   const std::shared_ptr<TaskState<T>>& Shared() const {
     if (!m_state) throw InvalidOperationException("The task is empty.");

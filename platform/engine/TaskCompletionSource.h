@@ -1,6 +1,7 @@
 #pragma once
 // The producer's side of a task whose completion comes from outside a coroutine: a callback, a worker thread, a
-// lock handing over its slot. Any thread may complete it; copies share the one task.
+// lock handing over its slot. Any thread may complete it; copies share the one task. A source counts as a handle
+// of its task, so a fault it sets is reported as unobserved only once the source and every task handle are gone.
 
 #include <exception>
 #include <memory>
@@ -15,22 +16,22 @@ namespace VornEngine {
 template <class T = void>
 class TaskCompletionSource {
  public:
-  TaskCompletionSource() : m_state(std::make_shared<TaskState<T>>()) {}
+  TaskCompletionSource() : m_task(std::make_shared<TaskState<T>>()) {}
 
-  Task<T> GetTask() const { return Task<T>(m_state); }
+  Task<T> GetTask() const { return m_task; }
 
   // ---- Completing once ----
   // The Try forms report false when the task had completed already; the others throw InvalidOperationException.
   // A result is passed for a task with one and nothing for a task of void.
   template <class... A>
   bool TrySetResult(A&&... value) {
-    return m_state->TrySetResult(std::forward<A>(value)...);
+    return m_task.m_state->TrySetResult(std::forward<A>(value)...);
   }
   bool TrySetException(std::exception_ptr exception) {
     if (!exception) throw ArgumentNullException("A fault needs an exception.", "exception");
-    return m_state->TrySetException(std::move(exception));
+    return m_task.m_state->TrySetException(std::move(exception));
   }
-  bool TrySetCanceled() { return m_state->TrySetCanceled(); }
+  bool TrySetCanceled() { return m_task.m_state->TrySetCanceled(); }
 
   template <class... A>
   void SetResult(A&&... value) {
@@ -44,7 +45,7 @@ class TaskCompletionSource {
     if (!completed) throw InvalidOperationException("The task has already completed.");
   }
 
-  std::shared_ptr<TaskState<T>> m_state;
+  Task<T> m_task;
 };
 
 }  // namespace VornEngine

@@ -92,7 +92,8 @@ TEST_F(ApplicationTest, QuitFromCodeLosesFocusAndQuitsAtTheEndOfThatFrame) {
 
 TEST_F(ApplicationTest, AFaultySubscriberDoesNotSilenceTheOthersOrTheSave) {
   m_connections.clear();
-  ScopedConnection faulty(Application::FocusChanged().Subscribe([](bool) { throw std::runtime_error("handler failed"); }));
+  ScopedConnection faulty(
+      Application::FocusChanged().Subscribe([](bool) { throw std::runtime_error("handler failed"); }));
   Record();
   SettingsStore::SetInt("Edited", 1);
   SimulateFocus(false);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/tests/MathTestsExpect.h"
 
@@ -106,7 +107,8 @@ TEST(QuaternionTest, LookRotationAlongUpIsTheShortestTurnFromForward) {
     Vector3 forward, up;
   };
   for (Case c : {Case{Vector3::up, Vector3::up}, {Vector3::down, Vector3::up}, {{0, 5, 0}, {0, 2, 0}},
-                 {Vector3::forward, Vector3::back}, {Vector3::back, Vector3::forward}, {Vector3::right, Vector3::zero}}) {
+                 {Vector3::forward, Vector3::back}, {Vector3::back, Vector3::forward},
+                 {Vector3::right, Vector3::zero}}) {
     Quaternion q = Quaternion::LookRotation(c.forward, c.up);
     ASSERT_TRUE(IsFinite(q)) << c.forward << " up " << c.up;
     ExpectNear(q * Vector3::forward, c.forward.Normalized(), 1e-6f);
@@ -126,11 +128,12 @@ TEST(QuaternionTest, RotationBetweenIsTheShortestTurn) {
     Quaternion q = Quaternion::RotationBetween(c.from, c.to);
     ASSERT_TRUE(IsFinite(q)) << c.from << " to " << c.to;
     ExpectNear(q * c.from.Normalized(), c.to.Normalized(), 1e-5f);
-    // Shortest: the turn is no larger than the angle between the vectors.
+    // Shortest: the turn is the angle between the vectors (taken from atan2, which stays exact near 180).
     float degrees;
     Vector3 axis;
     q.ToAngleAxis(degrees, axis);
-    EXPECT_NEAR(std::fmin(degrees, 360 - degrees), Vector3::Angle(c.from, c.to), 2e-3f) << c.from << " to " << c.to;
+    float between = std::atan2(Vector3::Cross(c.from, c.to).Magnitude(), Vector3::Dot(c.from, c.to)) * Mathf::Rad2Deg;
+    EXPECT_NEAR(std::fmin(degrees, 360 - degrees), between, 2e-3f) << c.from << " to " << c.to;
   }
   EXPECT_EQ(Quaternion::RotationBetween(Vector3::zero, Vector3::up), Quaternion::identity);
   EXPECT_EQ(Quaternion::RotationBetween(Vector3::up, Vector3::zero), Quaternion::identity);

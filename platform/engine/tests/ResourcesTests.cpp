@@ -74,6 +74,7 @@ TEST_F(ResourcesTest, AFileLoadsAsTextAssetNamedAfterItAndStaysTheSameObject) {
   EXPECT_EQ(hello->Name(), "hello");
   EXPECT_EQ(Resources::Load<TextAsset>("Tests/hello"), hello);
   EXPECT_EQ(Resources::Load<Object>("Tests/hello"), hello);
+  EXPECT_EQ(Resources::Load<TextAsset>("./Tests//hello"), hello);
 
   Ref<TextAsset> kept(hello);
   Object::DestroyImmediate(hello);
@@ -157,8 +158,7 @@ TEST_F(ResourcesTest, ALoaderRegisteredForAnExtensionMakesItsFiles) {
 TEST_F(ResourcesTest, LoadAllGivesAFoldersResourcesInOrdinalNameOrder) {
   Resources::Register<TextAsset>("Tests/code", [] { return MakeText("code"); });
   Resources::Register<TextAsset>("Other/code", [] { return MakeText("elsewhere"); });
-  EXPECT_THAT(Texts(Resources::LoadAll<TextAsset>("Tests")),
-              ElementsAre("upper", "code", "Hello\n", "pixels", "deep"));
+  EXPECT_THAT(Texts(Resources::LoadAll<TextAsset>("Tests")), ElementsAre("upper", "code", "Hello\n", "pixels", "deep"));
   EXPECT_THAT(Texts(Resources::LoadAll<TextAsset>("Tests/sub/")), ElementsAre("deep"));
   EXPECT_EQ(Resources::LoadAll<TextAsset>("Tests")[2], Resources::Load<TextAsset>("Tests/hello"));
   EXPECT_THAT(Resources::LoadAll<Component>("Tests"), IsEmpty());

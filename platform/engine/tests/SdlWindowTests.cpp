@@ -1,9 +1,8 @@
 // The SDL window under SDL's dummy video driver: SDL's window events, pushed as the desktop would send them, map to
 // the application's focus, pause and close; and an engine started with a window quits through them.
 
-#include <gmock/gmock.h>
-
 #include <SDL2/SDL.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 

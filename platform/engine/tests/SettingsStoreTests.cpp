@@ -2,13 +2,14 @@
 // corrupt file or a failed save.
 
 #include <gmock/gmock.h>
-
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <bit>
 #include <csignal>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -28,9 +29,7 @@ std::string ReadFile(const fs::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void WriteFile(const fs::path& file, std::string_view text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+void WriteFile(const fs::path& file, std::string_view text) { std::ofstream(file, std::ios::binary) << text; }
 
 std::vector<std::string> FileNames(const fs::path& folder) {
   std::vector<std::string> names;
@@ -86,8 +85,13 @@ TEST_F(SettingsStoreTest, EveryValueSurvivesARestartExactly) {
                                      std::numeric_limits<float>::infinity(),
                                      -std::numeric_limits<float>::infinity()};
   const std::vector<int> ints = {0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-  const std::vector<std::string> texts = {"", "plain", "quote \" and backslash \\", "tab\tnew line\ncontrol\x01\x1f",
-                                          "Größe × 10 µm", "\xF0\x9F\x98\x80 emoji", std::string("nul\0inside", 10)};
+  const std::vector<std::string> texts = {"",
+                                          "plain",
+                                          "quote \" and backslash \\",
+                                          "tab\tnew line\ncontrol\x01\x1f",
+                                          "Größe × 10 µm",
+                                          "\xF0\x9F\x98\x80 emoji",
+                                          std::string("nul\0inside", 10)};
   const std::vector<std::string> keys = {"", "Arbelt.DaRevadi.Settings.UIScale", "key \"quoted\"", "ключ", "\n"};
 
   for (std::size_t i = 0; i < floats.size(); ++i) SettingsStore::SetFloat("float" + std::to_string(i), floats[i]);
@@ -106,7 +110,8 @@ TEST_F(SettingsStoreTest, EveryValueSurvivesARestartExactly) {
   }
   EXPECT_TRUE(std::isnan(SettingsStore::GetFloat("nan")));
   for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(SettingsStore::GetInt("int" + std::to_string(i)), ints[i]);
-  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(SettingsStore::GetString("text" + std::to_string(i)), texts[i]);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(SettingsStore::GetString("text" + std::to_string(i)), texts[i]);
   for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(SettingsStore::GetInt(keys[i], -1), static_cast<int>(i));
 }
 
@@ -133,7 +138,7 @@ TEST_F(SettingsStoreTest, ReadsComeFromMemoryNotFromTheFile) {
 
 TEST_F(SettingsStoreTest, TextThatIsNotUtf8IsRefusedBecauseItCouldNotBeSaved) {
   EXPECT_THROW(SettingsStore::SetInt("bad\xFF", 1), ArgumentException);
-  EXPECT_THROW(SettingsStore::SetString("Path", "\xC0\xAF"), ArgumentException);  // overlong "/"
+  EXPECT_THROW(SettingsStore::SetString("Path", "\xC0\xAF"), ArgumentException);      // overlong "/"
   EXPECT_THROW(SettingsStore::SetString("Path", "\xED\xA0\x80"), ArgumentException);  // a surrogate
   EXPECT_FALSE(SettingsStore::HasKey("Path"));
 }

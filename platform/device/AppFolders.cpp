@@ -1,0 +1,30 @@
+#include "platform/device/AppFolders.h"
+
+#include "platform/device/Files.h"
+#include "platform/engine/Application.h"
+
+namespace Device {
+
+namespace {
+
+std::string MadeUnderData(std::string_view relative) {
+  std::string folder = Files::Combine(VornEngine::Application::DataFolder(), relative);
+  Files::CreateDirectory(folder);
+  return folder;
+}
+
+}  // namespace
+
+// ---- Written by the app, under the data folder ----
+
+std::string AppFolders::Save() { return MadeUnderData("save"); }
+std::string AppFolders::Export() { return MadeUnderData("export"); }
+std::string AppFolders::Crash() { return MadeUnderData("crash"); }
+std::string AppFolders::Inbox() { return MadeUnderData("inbox"); }
+std::string AppFolders::InboxDelivered() { return MadeUnderData("inbox/delivered"); }
+
+// ---- Shipped with the app, read-only ----
+
+std::string AppFolders::StreamingData() { return VornEngine::Application::ShippedDataFolder(); }
+
+}  // namespace Device

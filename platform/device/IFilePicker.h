@@ -1,0 +1,22 @@
+#pragma once
+// Lets the user choose one file to open. The callback runs on the main thread, a frame after the request or later.
+
+#include <functional>
+#include <vector>
+
+#include "platform/device/FileType.h"
+#include "platform/device/PickedFile.h"
+
+namespace Device {
+
+class IFilePicker {
+ public:
+  // chosen is false for a dismissal, and for a file over the size cap or unreadable (logged); file is then empty.
+  using Callback = std::function<void(bool chosen, const PickedFile& file)>;
+
+  virtual ~IFilePicker() = default;
+  // Offers the types in the caller's order.
+  virtual void PickFile(const std::vector<FileType>& types, Callback callback) = 0;
+};
+
+}  // namespace Device

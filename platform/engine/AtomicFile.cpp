@@ -1,0 +1,40 @@
+#include "platform/engine/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace VornEngine {
+
+std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+  std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return AtomicWriteError{errno, "cannot create a temporary file"};
+  auto fail = [&](const char* step) {
+    int code = errno;
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporary.c_str());
+    return AtomicWriteError{code, step};
+  };
+  for (std::size_t written = 0; written < bytes.size();) {
+    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail("cannot write");
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return fail("cannot flush");
+  int closing = fd;
+  fd = -1;
+  if (::close(closing) != 0) return fail("cannot close");
+  if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot replace the file");
+  // The rename itself must reach the disk too, or a power cut could bring back the old file.
+  if (int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return std::nullopt;
+}
+
+}  // namespace VornEngine

@@ -1,0 +1,81 @@
+#include "platform/formats/CultureText.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ucol.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+
+#include "platform/engine/Exceptions.h"
+
+namespace Formats::CultureText {
+
+namespace {
+
+// One root collator for the process. ICU allows concurrent comparisons on a collator that is not modified.
+const UCollator* RootCollator() {
+  static const std::unique_ptr<UCollator, decltype(&ucol_close)> collator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* root = ucol_open("", &status);
+    if (U_FAILURE(status)) {
+      throw VornEngine::InvalidOperationException(std::string("ICU has no root collation: ") + u_errorName(status));
+    }
+    ucol_setStrength(root, UCOL_TERTIARY);
+    return std::unique_ptr<UCollator, decltype(&ucol_close)>(root, &ucol_close);
+  }();
+  return collator.get();
+}
+
+// Maps every well-formed code point through map and copies ill-formed bytes unchanged.
+template <class Map>
+std::string MapCodePoints(std::string_view text, Map map) {
+  std::string out;
+  out.reserve(text.size());
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  auto length = static_cast<int32_t>(text.size());
+  int32_t i = 0;
+  while (i < length) {
+    int32_t start = i;
+    UChar32 c;
+    U8_NEXT(bytes, i, length, c);
+    if (c < 0) {
+      out.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+      continue;
+    }
+    UChar32 mapped = map(c);
+    char buffer[U8_MAX_LENGTH];
+    int32_t n = 0;
+    U8_APPEND_UNSAFE(buffer, n, mapped);  // a mapped code point is well formed and fits the buffer
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+std::string Fold(std::string_view text) {
+  return MapCodePoints(text, [](UChar32 c) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); });
+}
+
+}  // namespace
+
+int CompareCulture(std::string_view a, std::string_view b) {
+  UErrorCode status = U_ZERO_ERROR;
+  UCollationResult result = ucol_strcollUTF8(RootCollator(), a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                             static_cast<int32_t>(b.size()), &status);
+  if (U_FAILURE(status)) return a.compare(b) < 0 ? -1 : a == b ? 0 : 1;
+  return result == UCOL_LESS ? -1 : result == UCOL_EQUAL ? 0 : 1;
+}
+
+std::string ToLowerInvariant(std::string_view text) {
+  return MapCodePoints(text, [](UChar32 c) { return u_tolower(c); });
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return Fold(a) == Fold(b); }
+
+bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
+  return Fold(text).find(Fold(part)) != std::string::npos;
+}
+
+// u_isalpha is exactly the general category L (Lu, Ll, Lt, Lm, Lo).
+bool IsLetter(char32_t codePoint) { return u_isalpha(static_cast<UChar32>(codePoint)); }
+
+}  // namespace Formats::CultureText

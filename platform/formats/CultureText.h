@@ -1,0 +1,24 @@
+#pragma once
+// Text rules of the one neutral culture the app uses everywhere ("." decimal point, "," grouping), so that a
+// sort order or a stored number never changes with the machine's locale. Text is UTF-8 and is kept exact: these
+// functions never normalise or replace what they do not change (ill-formed bytes pass through as they are).
+
+#include <string>
+#include <string_view>
+
+namespace Formats::CultureText {
+
+// Root collation at tertiary strength: case is ignored first and ties put lower case before upper ("a" < "A" <
+// "b"). Negative, zero or positive like strcmp. Callers sort stably.
+int CompareCulture(std::string_view a, std::string_view b);
+
+// Simple per-code-point lower case, the same on every machine.
+std::string ToLowerInvariant(std::string_view text);
+// Compare or search under simple case folding.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+bool ContainsIgnoreCase(std::string_view text, std::string_view part);
+
+// Whether the code point is a letter in any script (the Unicode L categories).
+bool IsLetter(char32_t codePoint);
+
+}  // namespace Formats::CultureText

@@ -1,0 +1,162 @@
+#include "platform/formats/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/formats/Base64.h"
+#include "platform/formats/FloatText.h"
+#include "platform/engine/Utf8.h"
+
+namespace Formats {
+
+using VornEngine::InvalidOperationException;
+
+// ---- Structure ----
+
+void JsonWriter::BeginObject() { Open(false, '{'); }
+void JsonWriter::EndObject() { Close(false, '}'); }
+void JsonWriter::BeginArray() { Open(true, '['); }
+void JsonWriter::EndArray() { Close(true, ']'); }
+
+void JsonWriter::Key(std::string_view name) {
+  if (m_frames.empty() || m_frames.back().isArray) throw InvalidOperationException("A JSON key outside an object.");
+  if (m_keyPending) throw InvalidOperationException("Two JSON keys in a row at " + Path() + ".");
+  Frame& frame = m_frames.back();
+  if (frame.count > 0) m_text += ',';
+  AppendQuoted(name);
+  m_text += ':';
+  frame.key.assign(name);
+  m_keyPending = true;
+}
+
+void JsonWriter::Open(bool isArray, char bracket) {
+  BeforeValue();
+  m_text += bracket;
+  m_frames.push_back(Frame{isArray, 0, {}});
+}
+
+void JsonWriter::Close(bool isArray, char bracket) {
+  if (m_frames.empty() || m_frames.back().isArray != isArray) {
+    throw InvalidOperationException(isArray ? "EndArray without an open array." : "EndObject without an open object.");
+  }
+  if (m_keyPending) throw InvalidOperationException("EndObject while the key " + Path() + " waits for its value.");
+  m_frames.pop_back();
+  m_text += bracket;
+}
+
+// ---- Values ----
+
+void JsonWriter::String(std::string_view text) {
+  BeforeValue();
+  AppendQuoted(text);
+}
+
+void JsonWriter::Int(std::int64_t value) {
+  BeforeValue();
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  m_text.append(buffer, result.ptr);
+}
+
+void JsonWriter::Bool(bool value) {
+  BeforeValue();
+  m_text += value ? "true" : "false";
+}
+
+void JsonWriter::Float(float value) {
+  if (!std::isfinite(value)) {
+    VornEngine::Debug::LogWarning("JSON: the non-finite float at " + Path() + " is written as 0.0.");
+    value = 0.0f;
+  }
+  BeforeValue();
+  FloatText::AppendTo(m_text, value);
+}
+
+void JsonWriter::Bytes(std::span<const std::uint8_t> bytes) {
+  BeforeValue();
+  m_text += '"';
+  Base64::AppendEncoded(m_text, bytes);
+  m_text += '"';
+}
+
+void JsonWriter::Null() {
+  BeforeValue();
+  m_text += "null";
+}
+
+// Inside an object a value must follow its key; inside an array values are separated; at the top only one value.
+void JsonWriter::BeforeValue() {
+  if (m_frames.empty()) {
+    if (m_hasRoot) throw InvalidOperationException("A second top-level JSON value.");
+    m_hasRoot = true;
+    return;
+  }
+  Frame& frame = m_frames.back();
+  if (frame.isArray) {
+    if (frame.count > 0) m_text += ',';
+  } else {
+    if (!m_keyPending) throw InvalidOperationException("A JSON value inside an object needs a key, at " + Path() + ".");
+    m_keyPending = false;
+  }
+  ++frame.count;
+}
+
+void JsonWriter::AppendQuoted(std::string_view text) {
+  if (!VornEngine::Utf8::IsValid(text)) throw VornEngine::ArgumentException("JSON text must be valid UTF-8.", "text");
+  static constexpr char HEX[] = "0123456789abcdef";
+  m_text += '"';
+  std::size_t plainStart = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    m_text.append(text, plainStart, i - plainStart);
+    plainStart = i + 1;
+    switch (c) {
+      case '"': m_text += "\\\""; break;
+      case '\\': m_text += "\\\\"; break;
+      case '\b': m_text += "\\b"; break;
+      case '\f': m_text += "\\f"; break;
+      case '\n': m_text += "\\n"; break;
+      case '\r': m_text += "\\r"; break;
+      case '\t': m_text += "\\t"; break;
+      default:
+        m_text += "\\u00";
+        m_text += HEX[c >> 4];
+        m_text += HEX[c & 0xF];
+    }
+  }
+  m_text.append(text, plainStart);
+  m_text += '"';
+}
+
+// ---- Result ----
+
+std::string JsonWriter::TakeText() {
+  std::string text = std::move(m_text);
+  m_text.clear();
+  m_frames.clear();
+  m_keyPending = false;
+  m_hasRoot = false;
+  return text;
+}
+
+std::string JsonWriter::Path() const {
+  std::string path;
+  for (std::size_t i = 0; i < m_frames.size(); ++i) {
+    const Frame& frame = m_frames[i];
+    if (frame.isArray) {
+      // An enclosing array has counted the value we are inside; the innermost one names the value to come.
+      bool innermost = i + 1 == m_frames.size();
+      std::size_t index = innermost || frame.count == 0 ? frame.count : frame.count - 1;
+      path += '[' + std::to_string(index) + ']';
+    } else if (!frame.key.empty()) {
+      if (!path.empty()) path += '.';
+      path += frame.key;
+    }
+  }
+  return path;
+}
+
+}  // namespace Formats

@@ -1,0 +1,72 @@
+#pragma once
+// Writes the project's one JSON form, byte for byte: compact (no white space), UTF-8 without a BOM, members in the
+// order the caller writes them, and floats in FloatText's form. A record writes itself through ToJson(JsonWriter&)
+// and leaves out its null members.
+//
+//   writer.BeginObject();
+//   writer.Key("Name"); writer.String("Default");
+//   writer.Key("Index"); writer.Int(0);
+//   writer.EndObject();   // {"Name":"Default","Index":0}
+//
+// Misuse (an end without its begin, a value where a key belongs, a second top-level value) throws
+// InvalidOperationException; text that is not valid UTF-8 throws ArgumentException.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Formats {
+
+class JsonWriter {
+ public:
+  // ---- Structure ----
+  void BeginObject();
+  void EndObject();
+  void BeginArray();
+  void EndArray();
+  // Names the next value; only inside an object, and each value there needs one.
+  void Key(std::string_view name);
+
+  // ---- Values ----
+  void String(std::string_view text);
+  void Int(std::int64_t value);
+  void Bool(bool value);
+  // An infinity or NaN has no JSON text and would make the document unreadable: it writes 0.0 and logs a warning
+  // naming the member path.
+  void Float(float value);
+  // Standard Base64 with padding, as one string.
+  void Bytes(std::span<const std::uint8_t> bytes);
+  void Null();
+
+  // ---- Result ----
+  // True once one complete top-level value has been written.
+  bool IsComplete() const { return m_frames.empty() && m_hasRoot; }
+  // The text so far; a finished document when IsComplete().
+  const std::string& Text() const { return m_text; }
+  // Hands the text over and starts afresh.
+  std::string TakeText();
+
+  // The member path of the value being written, as readers report it ("State.Cube~1.Positions[3].x").
+  std::string Path() const;
+
+ private:
+  struct Frame {
+    bool isArray;
+    std::size_t count;  // values written so far
+    std::string key;    // an object's current key, for the member path
+  };
+
+  void BeforeValue();
+  void Open(bool isArray, char bracket);
+  void Close(bool isArray, char bracket);
+  void AppendQuoted(std::string_view text);
+
+  std::string m_text;
+  std::vector<Frame> m_frames;
+  bool m_keyPending = false;
+  bool m_hasRoot = false;
+};
+
+}  // namespace Formats

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/formats/JsonReader.h"
+
+namespace {
+
+using Formats::JsonKind;
+using Formats::JsonReader;
+
+// The message of the exception of type E that reading or walking the text throws; fails when none is thrown.
+template <class E, class F>
+std::string MessageOf(F&& action) {
+  try {
+    action();
+  } catch (const E& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "nothing thrown";
+  return {};
+}
+
+TEST(JsonReaderTest, KeepsMemberOrderNamesAndRawNumbers) {
+  auto document = JsonReader::Read(R"({"b":1.50,"a":[true,false,null,"x\u00e9\n"],"c":{},"d":-0.0,"e":1E-05})");
+  auto root = document.Root();
+  ASSERT_EQ(root.Size(), 5u);
+  EXPECT_EQ(root[0].Name(), "b");
+  EXPECT_EQ(root[1].Name(), "a");
+  EXPECT_EQ(root[0].RawNumber(), "1.50");
+  EXPECT_EQ(root[0].AsFloat(), 1.5f);
+  auto a = root[1];
+  ASSERT_EQ(a.Size(), 4u);
+  EXPECT_TRUE(a[0].AsBool());
+  EXPECT_FALSE(a[1].AsBool());
+  EXPECT_TRUE(a[2].IsNull());
+  EXPECT_EQ(a[3].AsString(), "x\xC3\xA9\n");
+  EXPECT_TRUE(root[2].IsObject());
+  EXPECT_EQ(root[2].Size(), 0u);
+  EXPECT_TRUE(std::signbit(root[3].AsFloat()));
+  EXPECT_EQ(root[4].AsFloat(), 1e-5f);
+}
+
+TEST(JsonReaderTest, FindIgnoresCaseButPrefersTheExactName) {
+  auto document = JsonReader::Read(R"({"NAME":1,"name":2,"Other":3,"unknown":{"deep":[1]}})");
+  auto root = document.Root();
+  EXPECT_EQ(root.Find("name")->AsInt32(), 2);   // exact case wins over an earlier case match
+  EXPECT_EQ(root.Find("Name")->AsInt32(), 1);   // else the first match
+  EXPECT_EQ(root.Find("OTHER")->AsInt32(), 3);
+  EXPECT_FALSE(root.Find("missing"));
+  EXPECT_FALSE(root[0].Find("x"));             // not an object
+  EXPECT_NE(MessageOf<VornEngine::FormatException>([&] { root.Find("unknown")->Required("Positions"); })
+                .find("unknown.Positions"),
+            std::string::npos);
+}
+
+TEST(JsonReaderTest, EmptyTextAndBomAreAccepted) {
+  for (const char* text : {"", "  \n\t\r ", "null", "\xEF\xBB\xBF", "\xEF\xBB\xBF null "}) {
+    EXPECT_TRUE(JsonReader::Read(text).Root().IsNull()) << text;
+  }
+  EXPECT_EQ(JsonReader::Read("\xEF\xBB\xBF{\"a\":1}").Root().Find("a")->AsInt32(), 1);
+  EXPECT_EQ(JsonReader::Read(" 42 ").Root().AsInt32(), 42);
+  EXPECT_EQ(JsonReader::Read("\"s\"").Root().AsString(), "s");
+}
+
+TEST(JsonReaderTest, IntegersMustBeIntegralAndInRange) {
+  auto document = JsonReader::Read(R"([3,-7,3.0,1E+02,2147483647,-2147483648,2147483648,1.5,9223372036854775808,1e300])");
+  auto root = document.Root();
+  EXPECT_EQ(root[0].AsInt32(), 3);
+  EXPECT_EQ(root[1].AsInt32(), -7);
+  EXPECT_EQ(root[2].AsInt32(), 3);
+  EXPECT_EQ(root[3].AsInt32(), 100);
+  EXPECT_EQ(root[4].AsInt32(), 2147483647);
+  EXPECT_EQ(root[5].AsInt32(), -2147483648);
+  EXPECT_THROW(root[6].AsInt32(), VornEngine::OverflowException);
+  EXPECT_EQ(root[6].AsInt64(), 2147483648);
+  EXPECT_THROW(root[7].AsInt32(), VornEngine::FormatException);
+  EXPECT_THROW(root[8].AsInt64(), VornEngine::OverflowException);
+  EXPECT_THROW(root[9].AsInt64(), VornEngine::OverflowException);
+}
+
+TEST(JsonReaderTest, FloatsOutsideTheRangeOverflowOrReadAsZero) {
+  auto document = JsonReader::Read(R"([1e39,-1e-50,1e-5000,1e99999])");
+  auto root = document.Root();
+  EXPECT_THROW(root[0].AsFloat(), VornEngine::OverflowException);
+  EXPECT_EQ(root[0].AsDouble(), 1e39);
+  EXPECT_EQ(root[1].AsFloat(), 0.0f);
+  EXPECT_TRUE(std::signbit(root[1].AsFloat()));
+  EXPECT_EQ(root[2].AsDouble(), 0.0);
+  EXPECT_THROW(root[3].AsDouble(), VornEngine::OverflowException);
+}
+
+TEST(JsonReaderTest, TypeErrorsNameTheMemberPath) {
+  auto document = JsonReader::Read(R"({"State":{"Cube~1":{"Positions":[{},{},{},{"x":"one"}]}}})");
+  auto x = document.Root().Find("State")->Find("Cube~1")->Find("Positions")->At(3).Find("x");
+  std::string message = MessageOf<VornEngine::FormatException>([&] { x->AsFloat(); });
+  EXPECT_NE(message.find("State.Cube~1.Positions[3].x"), std::string::npos) << message;
+  EXPECT_NE(message.find("found a string"), std::string::npos) << message;
+  EXPECT_NE(MessageOf<VornEngine::FormatException>([&] { document.Root().AsString(); }).find("the root"),
+            std::string::npos);
+  EXPECT_THROW(document.Root().At(1), VornEngine::ArgumentOutOfRangeException);
+}
+
+TEST(JsonReaderTest, SyntaxErrorsGiveLineAndColumn) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* where;
+  };
+  const Case cases[] = {
+      {"truncated object", "{\"a\":1,\n\"b\":", "line 2"},
+      {"truncated array", "[1,2", "line 1"},
+      {"missing comma", "{\"a\":1\n  \"b\":2}", "line 2"},
+      {"trailing comma", "[1,2,]", "line 1"},
+      {"single quotes", "{'a':1}", "line 1"},
+      {"leading zero", "[01]", "line 1, column 2"},
+      {"bare point", "[1.]", "line 1, column 2"},
+      {"plus sign", "[+1]", "line 1"},
+      {"not a literal", "[nul]", "line 1"},
+      {"second value", "{} {}", "line 1, column 4"},
+      {"second root number", "1 2", "line 1, column 3"},
+      {"invalid UTF-8 in a string", "[\"ok\",\n\"\xC3\x28\"]", "line 2, column 2"},
+      {"invalid UTF-8 in a key", "{\"\xFF\":1}", "line 1, column 3"},
+      {"lone surrogate escape", "[\"\\ud800\"]", "line 1"},
+      {"control character in a string", "[\"a\x01\"]", "line 1"},
+      {"comment", "[1] // no", "line 1"},
+  };
+  for (const Case& c : cases) {
+    std::string message = MessageOf<VornEngine::FormatException>([&] {
+      auto document = JsonReader::Read(c.text);
+    });
+    EXPECT_NE(message.find(c.where), std::string::npos) << c.name << ": " << message;
+  }
+}
+
+TEST(JsonReaderTest, NestingIsLimitedTo512) {
+  auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_EQ(JsonReader::Read(nested(512)).Root().Kind(), JsonKind::Array);
+  std::string message = MessageOf<VornEngine::FormatException>([&] { JsonReader::Read(nested(513)); });
+  EXPECT_NE(message.find("deeper than 512"), std::string::npos) << message;
+  EXPECT_THROW(JsonReader::Read(std::string(100000, '[')), VornEngine::FormatException);
+  std::string objects;
+  for (int i = 0; i < 600; ++i) objects += "{\"a\":";
+  objects += "1" + std::string(600, '}');
+  EXPECT_THROW(JsonReader::Read(objects), VornEngine::FormatException);
+}
+
+TEST(JsonReaderTest, NestedPathsSurviveTheFlatTable) {
+  // Siblings after a deep subtree keep their own positions and parents.
+  auto document = JsonReader::Read(R"({"a":[[1,[2,3]],{"b":[4]}],"c":{"d":[5,{"e":6}]}})");
+  auto root = document.Root();
+  EXPECT_EQ(root.Find("a")->At(0).At(1).At(1).Path(), "a[0][1][1]");
+  EXPECT_EQ(root.Find("a")->At(1).Find("b")->At(0).Path(), "a[1].b[0]");
+  EXPECT_EQ(root.Find("c")->Find("d")->At(1).Find("e")->Path(), "c.d[1].e");
+  EXPECT_EQ(root.Find("c")->Find("d")->At(1).Find("e")->AsInt32(), 6);
+  EXPECT_EQ(root.Path(), "");
+}
+
+TEST(JsonReaderTest, ReadsBase64Bytes) {
+  auto document = JsonReader::Read(R"({"Texture":"Zm9v\nYmE=","Bad":"Zm9v!"})");
+  EXPECT_EQ(document.Root().Find("texture")->AsBytes(), (std::vector<std::uint8_t>{'f', 'o', 'o', 'b', 'a'}));
+  std::string message = MessageOf<VornEngine::FormatException>([&] { document.Root().Find("Bad")->AsBytes(); });
+  EXPECT_NE(message.find("Bad"), std::string::npos) << message;
+}
+
+}  // namespace

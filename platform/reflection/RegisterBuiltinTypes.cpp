@@ -1,0 +1,116 @@
+#include "platform/reflection/RegisterBuiltinTypes.h"
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Bounds.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/Vector4.h"
+#include "platform/reflection/EngineAttributes.h"
+#include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/TextConversion.h"
+
+namespace Reflection {
+namespace {
+
+template <class I>
+Value ReadInteger(std::string_view text) {
+  return Value(ParseInteger<I>(text));
+}
+Value ReadFloat(std::string_view text) { return Value(ParseFloat(text)); }
+Value ReadDouble(std::string_view text) { return Value(ParseDouble(text)); }
+Value ReadBool(std::string_view text) { return Value(ParseBool(text)); }
+Value ReadString(std::string_view text) { return Value(std::string(text)); }
+
+template <class E>
+void RegisterContainers(ModuleBuilder& module) {
+  module.Array<E>();
+  module.List<E>();
+}
+
+void RegisterPrimitives(ModuleBuilder& builtin) {
+  builtin.Primitive<bool>("bool", TypeKind::Primitive, ReadBool)
+      .Primitive<std::int8_t>("sbyte", TypeKind::Primitive, ReadInteger<std::int8_t>)
+      .Primitive<std::uint8_t>("byte", TypeKind::Primitive, ReadInteger<std::uint8_t>)
+      .Primitive<std::int16_t>("short", TypeKind::Primitive, ReadInteger<std::int16_t>)
+      .Primitive<std::uint16_t>("ushort", TypeKind::Primitive, ReadInteger<std::uint16_t>)
+      .Primitive<std::int32_t>("int", TypeKind::Primitive, ReadInteger<std::int32_t>)
+      .Primitive<std::uint32_t>("uint", TypeKind::Primitive, ReadInteger<std::uint32_t>)
+      .Primitive<std::int64_t>("long", TypeKind::Primitive, ReadInteger<std::int64_t>)
+      .Primitive<std::uint64_t>("ulong", TypeKind::Primitive, ReadInteger<std::uint64_t>)
+      .Primitive<float>("float", TypeKind::Primitive, ReadFloat)
+      .Primitive<double>("double", TypeKind::Primitive, ReadDouble)
+      .Primitive<std::string>("string", TypeKind::String, ReadString);
+}
+
+void RegisterAttributes(ModuleBuilder& builtin, ModuleBuilder& core) {
+  builtin.Class<Attribute>("", "Attribute").Abstract();
+  core.Class<SerializeFieldAttribute>("VornEngine", "SerializeFieldAttribute").Base<Attribute>();
+  core.Class<RangeAttribute>("VornEngine", "RangeAttribute")
+      .Base<Attribute>()
+      .Field("min", &RangeAttribute::min)
+      .Field("max", &RangeAttribute::max);
+  core.Class<SingleInstanceAttribute>("VornEngine", "SingleInstanceAttribute").Base<Attribute>();
+  core.Class<RequiredComponentsAttribute>("VornEngine", "RequiredComponentsAttribute").Base<Attribute>();
+  core.Class<ExecutionOrderAttribute>("VornEngine", "ExecutionOrderAttribute")
+      .Base<Attribute>()
+      .Field("order", &ExecutionOrderAttribute::order);
+  core.Class<DeprecatedAttribute>("VornEngine", "DeprecatedAttribute")
+      .Base<Attribute>()
+      .Field("message", &DeprecatedAttribute::message);
+}
+
+void RegisterMathTypes(ModuleBuilder& core) {
+  using namespace VornEngine;
+  core.Struct<Vector2>("VornEngine", "Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
+  core.Struct<Vector3>("VornEngine", "Vector3").Field("x", &Vector3::x).Field("y", &Vector3::y).Field("z", &Vector3::z);
+  core.Struct<Vector4>("VornEngine", "Vector4")
+      .Field("x", &Vector4::x)
+      .Field("y", &Vector4::y)
+      .Field("z", &Vector4::z)
+      .Field("w", &Vector4::w);
+  core.Struct<Quaternion>("VornEngine", "Quaternion")
+      .Field("x", &Quaternion::x)
+      .Field("y", &Quaternion::y)
+      .Field("z", &Quaternion::z)
+      .Field("w", &Quaternion::w);
+  core.Struct<Bounds>("VornEngine", "Bounds").Field("center", &Bounds::center).Field("extents", &Bounds::extents);
+  core.Struct<LayerMask>("VornEngine", "LayerMask").Field("value", &LayerMask::value);
+}
+
+}  // namespace
+
+void RegisterBuiltinTypes() {
+  ModuleBuilder builtin = Registry::Module("Builtin");
+  ModuleBuilder core = Registry::Module("VornEngine.CoreModule");
+  RegisterPrimitives(builtin);
+  // "object": every type is assignable to it, and a member of C++ type Value has it as its type. It has no
+  // instances of its own.
+  bool created = false;
+  TypeInfo& object = Registry::Declare(typeid(Value), "", "object", "Builtin", TypeKind::Class, Storage::None, created);
+  TypeRecord::SetAbstract(object, true);
+  TypeRecord::MarkDeclared(object);
+  RegisterAttributes(builtin, core);
+
+  builtin.GenericDefinition("", "List<T>", 1);
+  RegisterContainers<bool>(builtin);
+  RegisterContainers<std::int8_t>(builtin);
+  RegisterContainers<std::uint8_t>(builtin);
+  RegisterContainers<std::int16_t>(builtin);
+  RegisterContainers<std::uint16_t>(builtin);
+  RegisterContainers<std::int32_t>(builtin);
+  RegisterContainers<std::uint32_t>(builtin);
+  RegisterContainers<std::int64_t>(builtin);
+  RegisterContainers<std::uint64_t>(builtin);
+  RegisterContainers<float>(builtin);
+  RegisterContainers<double>(builtin);
+  RegisterContainers<std::string>(builtin);
+
+  RegisterMathTypes(core);
+  Registry::SyncEngineTypes();
+}
+
+}  // namespace Reflection
