@@ -1,11 +1,10 @@
 #include "platform/engine/CompactJsonWriter.h"
 
-#include "platform/engine/Utf8.h"
-
 #include <charconv>
 #include <cmath>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/JsonString.h"
 
 namespace VornEngine {
 
@@ -29,7 +28,7 @@ void CompactJsonWriter::Key(std::string_view name) {
   if (m_keyWritten) throw InvalidOperationException("Two keys in a row.");
   if (!m_objectIsEmpty.back()) m_text += ',';
   m_objectIsEmpty.back() = false;
-  AppendQuoted(name);
+  AppendJsonString(m_text, name);
   m_text += ':';
   m_keyWritten = true;
 }
@@ -38,7 +37,7 @@ void CompactJsonWriter::Key(std::string_view name) {
 
 void CompactJsonWriter::String(std::string_view text) {
   BeforeValue();
-  AppendQuoted(text);
+  AppendJsonString(m_text, text);
 }
 
 void CompactJsonWriter::Int(std::int64_t value) {
@@ -64,30 +63,5 @@ void CompactJsonWriter::BeforeValue() {
   m_keyWritten = false;
 }
 
-void CompactJsonWriter::AppendQuoted(std::string_view text) {
-  if (!Utf8::IsValid(text)) throw ArgumentException("JSON text must be valid UTF-8.", "text");
-  static constexpr char HEX[] = "0123456789abcdef";
-  m_text += '"';
-  for (char c : text) {
-    switch (c) {
-      case '"': m_text += "\\\""; break;
-      case '\\': m_text += "\\\\"; break;
-      case '\b': m_text += "\\b"; break;
-      case '\f': m_text += "\\f"; break;
-      case '\n': m_text += "\\n"; break;
-      case '\r': m_text += "\\r"; break;
-      case '\t': m_text += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          m_text += "\\u00";
-          m_text += HEX[(c >> 4) & 0xF];
-          m_text += HEX[c & 0xF];
-        } else {
-          m_text += c;
-        }
-    }
-  }
-  m_text += '"';
-}
 
 }  // namespace VornEngine

@@ -31,7 +31,6 @@ class CompactJsonWriter {
 
  private:
   void BeforeValue();
-  void AppendQuoted(std::string_view text);
 
   std::string m_text;
   // One entry per open object: whether it has no member yet.

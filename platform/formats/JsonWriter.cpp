@@ -5,9 +5,9 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/JsonString.h"
 #include "platform/formats/Base64.h"
 #include "platform/formats/FloatText.h"
-#include "platform/engine/Utf8.h"
 
 namespace Formats {
 
@@ -25,7 +25,7 @@ void JsonWriter::Key(std::string_view name) {
   if (m_keyPending) throw InvalidOperationException("Two JSON keys in a row at " + Path() + ".");
   Frame& frame = m_frames.back();
   if (frame.count > 0) m_text += ',';
-  AppendQuoted(name);
+  VornEngine::AppendJsonString(m_text, name);
   m_text += ':';
   frame.key.assign(name);
   m_keyPending = true;
@@ -50,7 +50,7 @@ void JsonWriter::Close(bool isArray, char bracket) {
 
 void JsonWriter::String(std::string_view text) {
   BeforeValue();
-  AppendQuoted(text);
+  VornEngine::AppendJsonString(m_text, text);
 }
 
 void JsonWriter::Int(std::int64_t value) {
@@ -103,33 +103,6 @@ void JsonWriter::BeforeValue() {
   ++frame.count;
 }
 
-void JsonWriter::AppendQuoted(std::string_view text) {
-  if (!VornEngine::Utf8::IsValid(text)) throw VornEngine::ArgumentException("JSON text must be valid UTF-8.", "text");
-  static constexpr char HEX[] = "0123456789abcdef";
-  m_text += '"';
-  std::size_t plainStart = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    m_text.append(text, plainStart, i - plainStart);
-    plainStart = i + 1;
-    switch (c) {
-      case '"': m_text += "\\\""; break;
-      case '\\': m_text += "\\\\"; break;
-      case '\b': m_text += "\\b"; break;
-      case '\f': m_text += "\\f"; break;
-      case '\n': m_text += "\\n"; break;
-      case '\r': m_text += "\\r"; break;
-      case '\t': m_text += "\\t"; break;
-      default:
-        m_text += "\\u00";
-        m_text += HEX[c >> 4];
-        m_text += HEX[c & 0xF];
-    }
-  }
-  m_text.append(text, plainStart);
-  m_text += '"';
-}
 
 // ---- Result ----
 

@@ -61,7 +61,6 @@ class JsonWriter {
   void BeforeValue();
   void Open(bool isArray, char bracket);
   void Close(bool isArray, char bracket);
-  void AppendQuoted(std::string_view text);
 
   std::string m_text;
   std::vector<Frame> m_frames;
