@@ -173,46 +173,58 @@ std::vector<std::uint8_t> Png::Encode(std::span<const std::uint8_t> pixels, std:
 
 // ---- Decoding ----
 
+namespace {
+
+// A read of one PNG held in memory, with its header read. The header is read with libpng's own ceiling so that an
+// oversize image is named as such by the caller, not by libpng.
+class HeaderRead {
+ public:
+  explicit HeaderRead(std::span<const std::uint8_t> bytes) : m_io{bytes.data(), bytes.size()}, m_handle(false, m_io) {
+    png_set_read_fn(m_handle.Png(), &m_io, OnRead);
+    if (!ReadHeader(Png(), Info(), PNG_USER_WIDTH_MAX)) Fail();
+  }
+  png_structp Png() const { return m_handle.Png(); }
+  png_infop Info() const { return m_handle.Info(); }
+  std::uint32_t Width() const { return png_get_image_width(Png(), Info()); }
+  std::uint32_t Height() const { return png_get_image_height(Png(), Info()); }
+  [[noreturn]] void Fail() { ThrowDamaged(m_io); }
+
+ private:
+  Io m_io;
+  PngHandle m_handle;  // after m_io: libpng keeps a pointer to it
+};
+
+}  // namespace
+
 PngInfo Png::ReadInfo(std::span<const std::uint8_t> bytes) {
-  Io io;
-  io.data = bytes.data();
-  io.size = bytes.size();
-  PngHandle handle(false, io);
-  png_set_read_fn(handle.Png(), &io, OnRead);
-  if (!ReadHeader(handle.Png(), handle.Info(), PNG_USER_WIDTH_MAX)) ThrowDamaged(io);
+  HeaderRead read(bytes);
   PngInfo info;
-  info.Width = png_get_image_width(handle.Png(), handle.Info());
-  info.Height = png_get_image_height(handle.Png(), handle.Info());
-  info.BitDepth = png_get_bit_depth(handle.Png(), handle.Info());
-  info.ColorType = png_get_color_type(handle.Png(), handle.Info());
-  info.Interlaced = png_get_interlace_type(handle.Png(), handle.Info()) != PNG_INTERLACE_NONE;
+  info.Width = read.Width();
+  info.Height = read.Height();
+  info.BitDepth = png_get_bit_depth(read.Png(), read.Info());
+  info.ColorType = png_get_color_type(read.Png(), read.Info());
+  info.Interlaced = png_get_interlace_type(read.Png(), read.Info()) != PNG_INTERLACE_NONE;
   return info;
 }
 
 PngImage Png::Decode(std::span<const std::uint8_t> bytes, const PngLimits& limits) {
-  Io io;
-  io.data = bytes.data();
-  io.size = bytes.size();
-  PngHandle handle(false, io);
-  png_set_read_fn(handle.Png(), &io, OnRead);
-  // The header is read with libpng's own ceiling so that an oversize image is named as such below.
-  if (!ReadHeader(handle.Png(), handle.Info(), PNG_USER_WIDTH_MAX)) ThrowDamaged(io);
+  HeaderRead read(bytes);
   PngImage image;
-  image.Width = png_get_image_width(handle.Png(), handle.Info());
-  image.Height = png_get_image_height(handle.Png(), handle.Info());
+  image.Width = read.Width();
+  image.Height = read.Height();
   std::uint64_t pixels = std::uint64_t{image.Width} * image.Height;
   if (image.Width > limits.MaxSide || image.Height > limits.MaxSide || pixels > limits.MaxPixels) {
     throw VornEngine::InvalidDataException("The PNG image of " + std::to_string(image.Width) + " x " +
                                            std::to_string(image.Height) + " pixels is larger than allowed.");
   }
-  if (!SetUpExpansion(handle.Png(), handle.Info())) ThrowDamaged(io);
+  if (!SetUpExpansion(read.Png(), read.Info())) read.Fail();
   std::size_t stride = std::size_t{image.Width} * 4;
-  if (png_get_rowbytes(handle.Png(), handle.Info()) != stride) {
+  if (png_get_rowbytes(read.Png(), read.Info()) != stride) {
     throw VornEngine::InvalidDataException("The PNG image does not expand to RGBA8.");
   }
   image.Rgba.resize(stride * image.Height);
   std::vector<png_bytep> rows = RowPointers(image.Rgba.data(), image.Height, stride);
-  if (!ReadRows(handle.Png(), rows.data())) ThrowDamaged(io);
+  if (!ReadRows(read.Png(), rows.data())) read.Fail();
   return image;
 }
 
