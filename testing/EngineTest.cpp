@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/engine/Screen.h"
 #include "testing/RecordingBehaviour.h"
 
@@ -45,6 +46,7 @@ void EngineTest::SetUp() {
         m_logs.push_back({type, message, std::this_thread::get_id()});
       }));
   VornEngine::Resources::ResetForTests();
+  VornEngine::SystemInfo::ResetGraphicsForTests();
   Tavrin::Startup::RegisterAll();
   RecordingBehaviour::Register();
   RecordingBehaviour::Journal().clear();

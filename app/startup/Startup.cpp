@@ -1,8 +1,11 @@
 #include "app/startup/Startup.h"
 
 #include "platform/engine/RegisterEngineTypes.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/reflection/RegisterBuiltinTypes.h"
 #include "platform/reflection/RegisterEngineMembers.h"
+#include "platform/ui/RegisterUITypes.h"
 
 namespace Tavrin::Startup {
 
@@ -10,6 +13,9 @@ void RegisterAll() {
   VornEngine::RegisterEngineTypes();
   Reflection::RegisterBuiltinTypes();
   Reflection::RegisterEngineMembers();
+  VornEngine::RegisterGraphicsTypes();
+  VornEngine::RegisterPhysicsTypes();
+  VornEngine::UI::RegisterUITypes();
 }
 
 }  // namespace Tavrin::Startup

@@ -2,6 +2,9 @@
 // What the machine and this process have.
 
 #include <cstdint>
+#include <string>
+
+#include "platform/engine/RenderTextureFormat.h"
 
 namespace VornEngine {
 
@@ -13,6 +16,21 @@ class SystemInfo {
   static std::int64_t ProcessMemoryUsed();
   // Bytes of address space this process has reserved; 0 when the system does not say.
   static std::int64_t ProcessMemoryReserved();
+
+  // ---- Graphics device ----
+  // Set by the graphics back end when it starts; the defaults describe the recording back end.
+  static bool supportsGeometryShaders() { return false; }  // billboards are expanded on the CPU instead
+  static bool supportsInstancing() { return true; }
+  static int maxTextureSize();
+  static void SetMaxTextureSize(int pixels);
+  static const std::string& graphicsDeviceName();
+  static void SetGraphicsDeviceName(std::string name);
+  // Megabytes of graphics memory; settable so quality choices can be tested on any machine.
+  static int graphicsMemorySize();
+  static void SetGraphicsMemorySize(int megabytes);
+  static bool SupportsRenderTextureFormat(RenderTextureFormat format);
+  // Back to the recording back end's facts, as in a fresh process.
+  static void ResetGraphicsForTests();
 };
 
 }  // namespace VornEngine

@@ -1,0 +1,8 @@
+#include "platform/graphics/RegisterGraphicsTypes.h"
+
+namespace VornEngine {
+
+void RegisterGraphicsTypes() {
+}
+
+}  // namespace VornEngine

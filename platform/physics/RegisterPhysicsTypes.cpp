@@ -1,0 +1,8 @@
+#include "platform/physics/RegisterPhysicsTypes.h"
+
+namespace VornEngine {
+
+void RegisterPhysicsTypes() {
+}
+
+}  // namespace VornEngine

@@ -1,0 +1,8 @@
+#include "platform/ui/RegisterUITypes.h"
+
+namespace VornEngine::UI {
+
+void RegisterUITypes() {
+}
+
+}  // namespace VornEngine::UI

@@ -1,0 +1,9 @@
+#pragma once
+// Registers this layer's component and asset types with the engine and the type registry. Called once by the
+// shared start-up routine, after the engine's own types.
+
+namespace VornEngine::UI {
+
+void RegisterUITypes();
+
+}  // namespace VornEngine::UI
