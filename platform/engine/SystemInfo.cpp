@@ -43,11 +43,11 @@ std::int64_t SystemInfo::ProcessMemoryUsed() { return ReadStatm().resident * Pag
 
 std::int64_t SystemInfo::ProcessMemoryReserved() { return ReadStatm().reserved * PageSize(); }
 
-int SystemInfo::maxTextureSize() { return Graphics().maxTextureSize; }
+int SystemInfo::MaxTextureSize() { return Graphics().maxTextureSize; }
 void SystemInfo::SetMaxTextureSize(int pixels) { Graphics().maxTextureSize = pixels; }
-const std::string& SystemInfo::graphicsDeviceName() { return Graphics().deviceName; }
+const std::string& SystemInfo::GraphicsDeviceName() { return Graphics().deviceName; }
 void SystemInfo::SetGraphicsDeviceName(std::string name) { Graphics().deviceName = std::move(name); }
-int SystemInfo::graphicsMemorySize() { return Graphics().memoryMegabytes; }
+int SystemInfo::GraphicsMemorySize() { return Graphics().memoryMegabytes; }
 void SystemInfo::SetGraphicsMemorySize(int megabytes) { Graphics().memoryMegabytes = megabytes; }
 
 bool SystemInfo::SupportsRenderTextureFormat(RenderTextureFormat format) {

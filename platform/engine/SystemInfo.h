@@ -19,14 +19,14 @@ class SystemInfo {
 
   // ---- Graphics device ----
   // Set by the graphics back end when it starts; the defaults describe the recording back end.
-  static bool supportsGeometryShaders() { return false; }  // billboards are expanded on the CPU instead
-  static bool supportsInstancing() { return true; }
-  static int maxTextureSize();
+  static bool SupportsGeometryShaders() { return false; }  // billboards are expanded on the CPU instead
+  static bool SupportsInstancing() { return true; }
+  static int MaxTextureSize();
   static void SetMaxTextureSize(int pixels);
-  static const std::string& graphicsDeviceName();
+  static const std::string& GraphicsDeviceName();
   static void SetGraphicsDeviceName(std::string name);
   // Megabytes of graphics memory; settable so quality choices can be tested on any machine.
-  static int graphicsMemorySize();
+  static int GraphicsMemorySize();
   static void SetGraphicsMemorySize(int megabytes);
   static bool SupportsRenderTextureFormat(RenderTextureFormat format);
   // Back to the recording back end's facts, as in a fresh process.
