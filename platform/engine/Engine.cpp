@@ -81,6 +81,7 @@ void Engine::Tick(float dt) {
   m_world->RunUpdates();
   m_routines->RunFramePhase();
   m_world->RunLateUpdates();
+  RaiseGuarded(m_canvasHook);
   RaiseGuarded(m_renderHook);
   m_routines->RunEndOfFramePhase();
   m_world->RunDeferredDestructions();

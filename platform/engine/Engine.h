@@ -35,7 +35,7 @@ class Engine {
   // ---- Frames ----
   // Runs exactly one frame of dt seconds (finite, >= 0, else ArgumentException), in this order:
   //  1 time, window and application events, input hook   2 fixed steps   3 dispatcher queue   4 first-frame steps
-  //  5 per-frame steps   6 routines   7 late steps   8 render hook   9 end-of-frame waits
+  //  5 per-frame steps   6 routines   7 late steps   8 canvas hook, then render hook   9 end-of-frame waits
   //  10 deferred destructions until none remain   11 a requested scene load.
   void Tick(float dt);
   // Drives frames from the real clock at the target frame rate until the application quits. Returns the exit code.
@@ -47,7 +47,9 @@ class Engine {
 
   // ---- Hooks for the platform layers ----
   Event<>& InputHook() { return m_inputHook; }    // phase 1, after application events
-  Event<>& RenderHook() { return m_renderHook; }  // phase 8
+  // Phase 8: canvases settle their layout and meshes before anything is drawn, so every camera sees one state.
+  Event<>& CanvasHook() { return m_canvasHook; }
+  Event<>& RenderHook() { return m_renderHook; }
 
   // ---- Services ----
   FrameClock& Clock() { return *m_clock; }
@@ -66,6 +68,7 @@ class Engine {
   bool m_inFrame = false;
   bool m_quitFinished = false;
   Event<> m_inputHook;
+  Event<> m_canvasHook;
   Event<> m_renderHook;
   std::unique_ptr<FrameClock> m_clock;
   std::unique_ptr<Dispatcher> m_dispatcher;
