@@ -129,8 +129,10 @@ bool WriteImage(png_structp png, png_infop info, std::uint32_t width, std::uint3
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, width, height, 8, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 6);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+  // One filter and a middle compression level: trying every filter per row and deflating hard doubled the time
+  // of a full-screen render's export for a few percent of size.
+  png_set_compression_level(png, 3);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, nullptr);

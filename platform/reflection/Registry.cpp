@@ -93,7 +93,9 @@ void AddEngineAttributes(TypeInfo& type, const VornEngine::EngineTypeInfo& info)
 void AddMessageMethods(TypeInfo& type, const VornEngine::EngineTypeInfo& info) {
   MemberOptions options;
   options.invocable = true;
-  for (const auto& [name, handler] : info.messages) {
+  for (const auto& message : info.messages) {
+    const auto& name = message.first;
+    const auto handler = message.second;  // a named copy: lambdas cannot capture structured bindings everywhere
     MethodInfo::Call call = [handler](const Value& target, std::span<const Value>) {
       handler(*target.EngineObject());
       return Value();

@@ -1,0 +1,75 @@
+#include "platform/formats/fuzz/FuzzEntries.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/formats/JsonReader.h"
+#include "platform/formats/ObjReader.h"
+#include "platform/formats/ZipReader.h"
+
+namespace Formats::FuzzEntries {
+
+namespace {
+
+void Walk(const JsonNode& node) {
+  switch (node.Kind()) {
+    case JsonKind::Null: break;
+    case JsonKind::Bool: (void)node.AsBool(); break;
+    case JsonKind::Number:
+      (void)node.AsDouble();
+      (void)node.RawNumber();
+      break;
+    case JsonKind::String: (void)node.AsString(); break;
+    case JsonKind::Array:
+    case JsonKind::Object:
+      for (std::size_t i = 0; i < node.Size(); ++i) Walk(node.At(i));
+      break;
+  }
+  (void)node.Path();
+}
+
+}  // namespace
+
+void Json(std::span<const std::uint8_t> bytes) {
+  try {
+    const JsonDocument document =
+        JsonReader::Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    Walk(document.Root());
+  } catch (const VornEngine::Exception&) {
+  }
+}
+
+void Zip(std::span<const std::uint8_t> bytes) {
+  try {
+    const ZipReader reader = ZipReader::FromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    for (const ZipEntry& entry : reader.Entries()) {
+      if (entry.IsDirectory) continue;
+      try {
+        (void)reader.Read(entry.Name);
+      } catch (const VornEngine::Exception&) {
+      }
+    }
+  } catch (const VornEngine::Exception&) {
+  }
+}
+
+void Obj(std::span<const std::uint8_t> bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  constexpr std::string_view marker = "\n#mtl\n";
+  const std::size_t split = text.find(marker);
+  std::map<std::string, std::vector<std::uint8_t>, std::less<>> files;
+  std::span<const std::uint8_t> obj = bytes;
+  if (split != std::string_view::npos) {
+    files["fuzz.mtl"] = std::vector<std::uint8_t>(bytes.begin() + split + marker.size(), bytes.end());
+    obj = bytes.first(split);
+  }
+  try {
+    (void)ObjReader::Read(obj, MtlSource::Files(std::move(files)));
+  } catch (const VornEngine::Exception&) {
+  }
+}
+
+}  // namespace Formats::FuzzEntries

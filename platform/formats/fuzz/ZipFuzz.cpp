@@ -1,0 +1,10 @@
+// libFuzzer target: zip archives read from memory.
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/formats/fuzz/FuzzEntries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Formats::FuzzEntries::Zip({data, size});
+  return 0;
+}
