@@ -187,6 +187,23 @@ class ClassBuilder {
   ClassBuilder& Property(std::string name, G getter, S setter, MemberOptions options = {}) {
     return AddProperty(std::move(name), getter, setter, std::move(options));
   }
+  // A static variable of the type, read and written without a target.
+  template <class V>
+  ClassBuilder& StaticField(std::string name, V* variable, MemberOptions options = {}) {
+    auto get = [variable](const Value&) { return Value(*variable); };
+    auto set = [variable](Value&, const Value& value) { *variable = Unboxing::As<V>(value); };
+    AddData(MemberKind::Field, std::move(name), Unboxing::TypeIndexOf<V>(), options, get, set, true);
+    return *this;
+  }
+  // Free functions as the accessors of a static property; read-only without a setter.
+  template <class G>
+  ClassBuilder& StaticProperty(std::string name, G getter, MemberOptions options = {}) {
+    return AddStaticProperty(std::move(name), getter, nullptr, std::move(options));
+  }
+  template <class G, class S>
+  ClassBuilder& StaticProperty(std::string name, G getter, S setter, MemberOptions options = {}) {
+    return AddStaticProperty(std::move(name), getter, setter, std::move(options));
+  }
   template <class F>
   ClassBuilder& Method(std::string name, F method, MemberOptions options = {}) {
     using Traits = BuilderDetail::MethodTraits<F>;
@@ -283,9 +300,9 @@ class ClassBuilder {
   }
 
   DataMemberInfo& AddData(MemberKind kind, std::string name, std::type_index type, const MemberOptions& options,
-                                DataMemberInfo::Getter get, DataMemberInfo::Setter set) {
-    auto data = std::make_unique<DataMemberInfo>(kind, std::move(name), *m_type, type, false, options, std::move(get),
-                                                 std::move(set));
+                          DataMemberInfo::Getter get, DataMemberInfo::Setter set, bool isStatic = false) {
+    auto data = std::make_unique<DataMemberInfo>(kind, std::move(name), *m_type, type, isStatic, options,
+                                                 std::move(get), std::move(set));
     MemberInfo& added = TypeRecord::AddMember(*m_type, std::move(data));
     Attach(added, options);
     return static_cast<DataMemberInfo&>(added);
@@ -315,21 +332,37 @@ class ClassBuilder {
         std::invoke(setter, BuilderDetail::WriteTarget<T>(target, declaring, member), Unboxing::As<V>(value));
       };
     }
-    DataMemberInfo& property =
-        AddData(MemberKind::Property, name, Unboxing::TypeIndexOf<V>(), options, get, set);
+    DataMemberInfo& property = AddPropertyMember(name, Unboxing::TypeIndexOf<V>(), get, set, false, options);
     if constexpr (std::is_member_function_pointer_v<G>) Registry::RememberPointer(Registry::KeyOf(getter), property);
+    return *this;
+  }
 
-    // The accessors as special-name methods; only the setter can be marked invocable.
+  template <class G, class S>
+  ClassBuilder& AddStaticProperty(std::string name, G getter, S setter, MemberOptions options) {
+    using V = std::remove_cvref_t<std::invoke_result_t<G>>;
+    DataMemberInfo::Getter get = [getter](const Value&) { return Value(std::invoke(getter)); };
+    DataMemberInfo::Setter set;
+    if constexpr (!std::is_null_pointer_v<S>) {
+      set = [setter](Value&, const Value& value) { std::invoke(setter, Unboxing::As<V>(value)); };
+    }
+    AddPropertyMember(name, Unboxing::TypeIndexOf<V>(), get, set, true, options);
+    return *this;
+  }
+
+  // The property with its accessors as special-name methods; only the setter can be marked invocable.
+  DataMemberInfo& AddPropertyMember(const std::string& name, std::type_index type, DataMemberInfo::Getter get,
+                                    DataMemberInfo::Setter set, bool isStatic, const MemberOptions& options) {
+    DataMemberInfo& property = AddData(MemberKind::Property, name, type, options, get, set, isStatic);
     MemberOptions accessorOptions;
     accessorOptions.isPublic = options.isPublic;
     const MethodInfo& getMethod = AddMethod(
-        "get_" + name, Unboxing::TypeIndexOf<V>(), {}, false, accessorOptions,
+        "get_" + name, type, {}, isStatic, accessorOptions,
         [get](const Value& target, std::span<const Value>) { return get(target); }, {}, true);
     const MethodInfo* setMethod = nullptr;
     if (set) {
       accessorOptions.invocable = options.invocable;
       setMethod = &AddMethod(
-          "set_" + name, typeid(void), {Unboxing::TypeIndexOf<V>()}, false, accessorOptions,
+          "set_" + name, typeid(void), {type}, isStatic, accessorOptions,
           [set](const Value& target, std::span<const Value> arguments) {
             Value writable = target;
             set(writable, arguments[0]);
@@ -338,7 +371,7 @@ class ClassBuilder {
           {}, true);
     }
     TypeRecord::SetAccessors(property, &getMethod, setMethod);
-    return *this;
+    return property;
   }
 
   TypeInfo* m_type;
