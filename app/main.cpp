@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
@@ -17,6 +14,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/input/Clipboard.h"
+#include "platform/input/InputSystem.h"
 
 namespace {
 
@@ -41,8 +40,10 @@ int main(int argc, char** argv) {
     VornEngine::SceneManager::Register("Start", [] {});
     VornEngine::SceneManager::Register("Main", [] {});
     VornEngine::Engine engine(VornEngine::EngineOptions{.headless = false});
+    // Before the first frame, so that no key or touch of the first frames is lost.
+    VornEngine::InputSystem::Install(engine);
     VornEngine::Application::SetTargetFrameRate(30);
-    Device::Services::InstallDesktop([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    Device::Services::InstallDesktop([](const std::string& text) { VornEngine::Clipboard::SetText(text); });
     // Files named on the command line arrive as files handed over by another app, then the inbox is watched.
     Device::FileDelivery::Instance().DeliverCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     Device::FileDelivery::Instance().WatchInbox();

@@ -10,7 +10,9 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SystemInfo.h"
+#include "platform/physics/Physics.h"
 #include "platform/engine/Screen.h"
+#include "platform/input/InputSystem.h"
 #include "testing/RecordingBehaviour.h"
 
 namespace Tavrin::Testing {
@@ -47,6 +49,7 @@ void EngineTest::SetUp() {
       }));
   VornEngine::Resources::ResetForTests();
   VornEngine::SystemInfo::ResetGraphicsForTests();
+  VornEngine::Physics::ResetForTests();
   Tavrin::Startup::RegisterAll();
   RecordingBehaviour::Register();
   RecordingBehaviour::Journal().clear();
@@ -61,6 +64,7 @@ void EngineTest::StartEngine() {
   options.headless = true;
   options.realClock = [this] { return m_realTime; };
   m_engine = std::make_unique<VornEngine::Engine>(std::move(options));
+  VornEngine::InputSystem::Install(*m_engine);
   VornEngine::Screen::SetSimulated(1280, 720, 96.0f);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/engine/Connection.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LogType.h"
+#include "testing/ScriptedInput.h"
 
 namespace Tavrin::Testing {
 
@@ -56,6 +57,8 @@ class EngineTest : public ::testing::Test {
   void SimulateWindowClose();
   void AdvanceRealTime(double seconds) { m_realTime += seconds; }
   void SetScreen(int width, int height, float dpi);
+  // Keys, mouse and touches for the next Tick; each engine starts with none held.
+  ScriptedInput& Input() { return m_input; }
   const std::filesystem::path& DataFolder() const { return m_dataFolder; }
 
  private:
@@ -65,6 +68,7 @@ class EngineTest : public ::testing::Test {
   std::filesystem::path m_dataFolder;
   double m_realTime = 0.0;
   std::unique_ptr<VornEngine::Engine> m_engine;
+  ScriptedInput m_input;
   VornEngine::ScopedConnection m_logConnection;
   mutable std::mutex m_logMutex;
   std::vector<CapturedLog> m_logs;

@@ -26,6 +26,7 @@ namespace {
 struct Registry {
   std::map<std::string, std::function<Object*()>, std::less<>> factories;  // ordered: LoadAll walks names in order
   std::unordered_map<std::string, Resources::FileLoader> loaders;          // by lower-case extension, dot included
+  std::unordered_map<std::string, std::vector<Resources::DerivedLoader>> derivedLoaders;  // likewise
 };
 
 Registry& TheRegistry() {
@@ -114,6 +115,27 @@ Object* Loaded(ResourceCache& cache, const std::string& relativeFile) {
   return loaded;
 }
 
+// The file's own object when it is of the type asked for, else the first object a derived loader makes from it that
+// is; each derived object is kept under its own key.
+Object* LoadedAs(ResourceCache& cache, const std::string& relativeFile, bool (*isA)(const Object&)) {
+  Object* loaded = Loaded(cache, relativeFile);
+  if (!loaded || isA(*loaded)) return loaded;
+  auto derived = TheRegistry().derivedLoaders.find(LowerCase(fs::path(relativeFile).extension().string()));
+  if (derived == TheRegistry().derivedLoaders.end()) return nullptr;
+  for (std::size_t i = 0; i < derived->second.size(); ++i) {
+    std::string key = FileKey(relativeFile) + "#" + std::to_string(i + 1);
+    Object* made = cache.Find(key);
+    if (!made) {
+      made = MakeGuarded([&] { return derived->second[i](*loaded); });
+      if (!made) continue;
+      made->SetName(fs::path(relativeFile).stem().string());
+      cache.Keep(std::move(key), made);
+    }
+    if (isA(*made)) return made;
+  }
+  return nullptr;
+}
+
 // The files under the assets folder that the name can mean, in ordinal order.
 std::vector<std::string> FilesNamed(const ResourceCache& cache, std::string_view name) {
   if (!cache.AssetsFolder()) return {};
@@ -148,7 +170,7 @@ Object* Resources::LoadObject(std::string_view name, TypeTest isA) {
   ResourceCache& cache = Engine::Current().Resources();
   if (Object* made = Made(cache, normal); made && isA(*made)) return made;
   for (const std::string& file : FilesNamed(cache, normal)) {
-    if (Object* loaded = Loaded(cache, file); loaded && isA(*loaded)) return loaded;
+    if (Object* loaded = LoadedAs(cache, file, isA)) return loaded;
   }
   return nullptr;
 }
@@ -190,7 +212,7 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, TypeTest
 
   std::vector<Object*> objects;
   for (const auto& [name, file] : found) {
-    Object* object = file.empty() ? Made(cache, name) : Loaded(cache, file);
+    Object* object = file.empty() ? Made(cache, name) : LoadedAs(cache, file, isA);
     if (object && isA(*object)) objects.push_back(object);
   }
   return objects;
@@ -226,6 +248,13 @@ void Resources::RegisterLoader(std::string extension, FileLoader loader) {
     throw ArgumentException("An extension starts with a dot.", "extension");
   if (!loader) throw ArgumentNullException("A file loader is needed.", "loader");
   TheRegistry().loaders.insert_or_assign(LowerCase(std::move(extension)), std::move(loader));
+}
+
+void Resources::RegisterDerivedLoader(std::string extension, DerivedLoader loader) {
+  if (extension.size() < 2 || extension[0] != '.')
+    throw ArgumentException("An extension starts with a dot.", "extension");
+  if (!loader) throw ArgumentNullException("A derived loader is needed.", "loader");
+  TheRegistry().derivedLoaders[LowerCase(std::move(extension))].push_back(std::move(loader));
 }
 
 void Resources::ResetForTests() { TheRegistry() = Registry(); }

@@ -26,6 +26,8 @@ class Resources {
  public:
   // Makes the object for one file, or answers null when the file is not one.
   using FileLoader = std::function<Object*(const std::filesystem::path& file)>;
+  // Makes another kind of object from the one a file's loader made (a sprite over a loaded texture), or null.
+  using DerivedLoader = std::function<Object*(Object& loaded)>;
 
   // ---- Loading ----
   // The resource of type T under the name, or null when there is none; never throws (a failing factory or loader
@@ -61,6 +63,9 @@ class Resources {
   }
   // Files whose extension (".png"; compared without case) is this one are made by the loader from now on.
   static void RegisterLoader(std::string extension, FileLoader loader);
+  // When a file of this extension is asked for as a type its loader's object is not, these are asked in
+  // registration order; what one makes is kept and named like the file's own object, and stays the same object.
+  static void RegisterDerivedLoader(std::string extension, DerivedLoader loader);
   // Forgets every factory and loader, as in a fresh process.
   static void ResetForTests();
 

@@ -1,8 +1,15 @@
 #include "platform/graphics/RegisterGraphicsTypes.h"
 
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/Texture.h"
+
 namespace VornEngine {
 
 void RegisterGraphicsTypes() {
+  RegisterMeshTypes();
+  RegisterShadingTypes();
+  RegisterTextureTypes();
 }
 
 }  // namespace VornEngine

@@ -124,4 +124,3 @@ BENCHMARK(SettingsGetAmong10000Keys);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -103,4 +103,3 @@ BENCHMARK(WriteDocumentBench)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -1,0 +1,15 @@
+#pragma once
+// Where a draw handed to a device came from.
+
+namespace VornEngine {
+
+enum class DrawSource {
+  Renderer,   // a renderer the loop culled and sorted
+  Buffer,     // a command buffer's DrawMesh, DrawMeshInstanced or DrawRenderer
+  DrawMesh,   // Graphics::DrawMesh, queued for one loop render
+  Immediate,  // ImmediateDraw inside OnPostRender
+  Blit,       // a blit through a material
+  Sky,        // the sky material of a Skybox clear
+};
+
+}  // namespace VornEngine

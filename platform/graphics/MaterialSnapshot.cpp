@@ -1,0 +1,110 @@
+#include "platform/graphics/MaterialSnapshot.h"
+
+#include <set>
+
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MaterialPropertyBlock.h"
+#include "platform/graphics/RenderStateValue.h"
+#include "platform/graphics/Shader.h"
+#include "platform/graphics/ShaderGlobals.h"
+#include "platform/graphics/Texture.h"
+
+namespace VornEngine {
+namespace {
+
+// The one resolution order, shared by floats, vectors and textures: block, material's own value, the shader's
+// declaration (its default, which hides any global), global, zero.
+template <class T, class FindIn, class Default>
+T Resolve(const Material& material, const MaterialPropertyBlock* block, int id, FindIn find, Default declared) {
+  if (block) {
+    if (std::optional<T> value = find(*block, id)) return *value;
+  }
+  if (std::optional<T> value = find(material.SetValues(), id)) return *value;
+  if (const Shader* shader = material.Shader(); shader && shader->Declares(id)) return declared(*shader, id);
+  if (std::optional<T> value = find(ShaderGlobals::Values(), id)) return *value;
+  return T{};
+}
+
+std::optional<float> FindFloat(const MaterialPropertyBlock& values, int id) { return values.FindFloat(id); }
+std::optional<Vector4> FindVector(const MaterialPropertyBlock& values, int id) { return values.FindVector(id); }
+std::optional<Texture*> FindTexture(const MaterialPropertyBlock& values, int id) {
+  return values.HasTexture(id) ? std::optional<Texture*>(values.GetTexture(id)) : std::nullopt;
+}
+
+void AddIds(std::set<int>& floats, std::set<int>& vectors, std::set<int>& textures,
+            const MaterialPropertyBlock& values) {
+  for (const auto& entry : values.Floats()) floats.insert(entry.first);
+  for (const auto& entry : values.Vectors()) vectors.insert(entry.first);
+  for (const auto& entry : values.Textures()) textures.insert(entry.first);
+}
+
+}  // namespace
+
+// ---- Resolution ----
+
+float ResolveFloat(const Material& material, const MaterialPropertyBlock* block, int id) {
+  return Resolve<float>(material, block, id, FindFloat, [](const Shader& shader, int declared) {
+    return shader.DefaultFloat(declared).value_or(0.0f);
+  });
+}
+
+Vector4 ResolveVector(const Material& material, const MaterialPropertyBlock* block, int id) {
+  return Resolve<Vector4>(material, block, id, FindVector, [](const Shader& shader, int declared) {
+    return shader.DefaultVector(declared).value_or(Vector4::zero);
+  });
+}
+
+Texture* ResolveTexture(const Material& material, const MaterialPropertyBlock* block, int id) {
+  return Resolve<Texture*>(material, block, id, FindTexture, [](const Shader&, int) -> Texture* { return nullptr; });
+}
+
+int ResolveRenderState(const RenderStateValue& value, const Material& material, const MaterialPropertyBlock* block) {
+  float number = value.property.empty() ? value.value
+                                        : ResolveFloat(material, block, Shader::PropertyToID(value.property));
+  if (!(number > -1e9f && number < 1e9f)) return 0;  // NaN or absurd: the zero state, never undefined behaviour
+  return static_cast<int>(number);
+}
+
+// ---- Snapshot ----
+
+MaterialSnapshot::MaterialSnapshot() = default;
+MaterialSnapshot::MaterialSnapshot(const MaterialSnapshot& other) = default;
+MaterialSnapshot& MaterialSnapshot::operator=(const MaterialSnapshot& other) = default;
+MaterialSnapshot::MaterialSnapshot(MaterialSnapshot&& other) noexcept = default;
+MaterialSnapshot& MaterialSnapshot::operator=(MaterialSnapshot&& other) noexcept = default;
+MaterialSnapshot::~MaterialSnapshot() = default;
+
+MaterialSnapshot MaterialSnapshot::Take(const Material& material, const MaterialPropertyBlock* block) {
+  std::set<int> floatIds, vectorIds, textureIds;
+  if (const Shader* shader = material.Shader()) {
+    for (const ShaderProperty& property : shader->Properties()) {
+      switch (property.type) {
+        case ShaderPropertyType::Float:
+        case ShaderPropertyType::Range: floatIds.insert(Shader::PropertyToID(property.name)); break;
+        case ShaderPropertyType::Color:
+        case ShaderPropertyType::Vector: vectorIds.insert(Shader::PropertyToID(property.name)); break;
+        case ShaderPropertyType::TexEnv:
+          textureIds.insert(Shader::PropertyToID(property.name));
+          vectorIds.insert(Shader::PropertyToID(property.name + "_ST"));
+          break;
+        case ShaderPropertyType::Unknown:
+        case ShaderPropertyType::Procedural: break;
+      }
+    }
+  }
+  if (block) AddIds(floatIds, vectorIds, textureIds, *block);
+  AddIds(floatIds, vectorIds, textureIds, material.SetValues());
+  AddIds(floatIds, vectorIds, textureIds, ShaderGlobals::Values());
+
+  MaterialSnapshot snapshot;
+  snapshot.material = &material;
+  snapshot.shaderName = material.Shader() ? material.Shader()->Name() : std::string();
+  for (int id : floatIds) snapshot.floats.emplace(Shader::IDToName(id), ResolveFloat(material, block, id));
+  for (int id : vectorIds) snapshot.vectors.emplace(Shader::IDToName(id), ResolveVector(material, block, id));
+  for (int id : textureIds) snapshot.textures.emplace(Shader::IDToName(id), ResolveTexture(material, block, id));
+  snapshot.keywords = material.ShaderKeywords();
+  snapshot.renderQueue = material.EffectiveRenderQueue();
+  return snapshot;
+}
+
+}  // namespace VornEngine

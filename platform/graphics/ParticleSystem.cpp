@@ -1,0 +1,7 @@
+#include "platform/graphics/ParticleSystem.h"
+
+namespace VornEngine {
+
+bool ParticleSystem::IsAlive(bool /*withChildren*/) const { return false; }
+
+}  // namespace VornEngine

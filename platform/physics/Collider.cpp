@@ -1,0 +1,74 @@
+#include "platform/physics/Collider.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/ObjectWorld.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace VornEngine {
+
+Collider& Collider::operator=(const Collider& other) {
+  Component::operator=(other);
+  m_enabled = other.m_enabled;
+  m_isTrigger = other.m_isTrigger;
+  m_sharedMaterial = other.m_sharedMaterial;
+  return *this;
+}
+
+// ---- State ----
+
+void Collider::SetEnabled(bool enabled) {
+  if (m_enabled == enabled) return;
+  m_enabled = enabled;
+  Engine::Current().World().EnabledChanged(*this);
+}
+
+bool Collider::IsActiveAndEnabled() const { return m_enabled && SceneObject()->ActiveInHierarchy(); }
+
+VornEngine::Rigidbody* Collider::AttachedRigidbody() const {
+  return SceneObject()->GetComponentInParent<VornEngine::Rigidbody>(true);
+}
+
+// ---- World shape ----
+
+VornEngine::Bounds Collider::Bounds() const { return IsActiveAndEnabled() ? WorldBounds() : VornEngine::Bounds{}; }
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+  if (!IsActiveAndEnabled()) {
+    hit = RaycastHit{};
+    return false;
+  }
+  return TestRay(ray, maxDistance, hit);
+}
+
+bool Collider::TestRay(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+  hit = RaycastHit{};
+  const Vector3& origin = ray.Origin();
+  // Written so that a NaN maximum fails as well.
+  if (!(maxDistance >= 0.0f) || ray.Direction().SqrMagnitude() == 0.0f) return false;
+  if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return false;
+  RaycastHit found;
+  if (!RaycastWorld(ray, maxDistance, found) || !(found.m_distance <= maxDistance)) return false;
+  found.m_collider = const_cast<Collider*>(this);
+  hit = std::move(found);
+  return true;
+}
+
+void Collider::SetMeshDetails(RaycastHit& hit, int triangleIndex, const Vector2& textureCoord,
+                              const Vector2& textureCoord2) {
+  hit.m_triangleIndex = triangleIndex;
+  hit.m_textureCoord = textureCoord;
+  hit.m_textureCoord2 = textureCoord2;
+}
+
+// ---- Hooks ----
+
+void Collider::OnEnable() { Physics::Register(*this); }
+
+void Collider::OnDisable() { Physics::Unregister(*this); }
+
+}  // namespace VornEngine

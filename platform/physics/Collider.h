@@ -1,0 +1,72 @@
+#pragma once
+// The base of every collider: a shape on a scene object that ray casts can hit. Nothing is simulated. A collider is
+// hit only while it is enabled and its object is active; its placement is read from the transform at each query,
+// so a move shows in the very next cast.
+//
+// Other collider kinds (terrain) derive from this and implement the two world-space tests below.
+
+#include <cstdint>
+
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ray.h"
+#include "platform/engine/Ref.h"
+#include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace VornEngine {
+
+class Rigidbody;
+
+class Collider : public Component {
+ public:
+  // ---- State ----
+  bool Enabled() const { return m_enabled; }
+  void SetEnabled(bool enabled);
+  // Enabled, and its object active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+  // Triggers are hit like solid colliders.
+  bool IsTrigger() const { return m_isTrigger; }
+  void SetIsTrigger(bool isTrigger) { m_isTrigger = isTrigger; }
+  PhysicMaterial* SharedMaterial() const { return m_sharedMaterial.Get(); }
+  void SetSharedMaterial(PhysicMaterial* material) { m_sharedMaterial = material; }
+  // The nearest rigid body on this object or its ancestors, or null.
+  VornEngine::Rigidbody* AttachedRigidbody() const;
+
+  // ---- World shape ----
+  // The world box of the shape; an empty box at the origin while the collider is not active and enabled.
+  VornEngine::Bounds Bounds() const;
+  // This collider alone: the ray's first entry at a distance <= maxDistance. A negative maxDistance, a zero
+  // direction or a collider that is not active and enabled give no hit. On a miss hit is reset.
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+
+ protected:
+  Collider() = default;
+  Collider& operator=(const Collider& other);
+
+  // ---- For collider kinds ----
+  // A hit of the world ray (unit direction, 0 <= maxDistance, which may be infinite) on the shape at a distance
+  // <= maxDistance: fills point, normal and distance (and the mesh details) and returns true. A ray that starts
+  // inside a solid shape misses it.
+  virtual bool RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
+  // A box holding the whole world shape; rays that miss it are not tested against the shape.
+  virtual VornEngine::Bounds WorldBounds() const = 0;
+  static void SetMeshDetails(RaycastHit& hit, int triangleIndex, const Vector2& textureCoord,
+                             const Vector2& textureCoord2);
+
+  // ---- Hooks ----
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Physics;
+  // The shared entry of both kinds of query: validates the ray and stamps this collider into the hit.
+  bool TestRay(const Ray& ray, float maxDistance, RaycastHit& hit) const;
+  std::uint64_t EnableOrder() const { return m_enableOrder; }
+
+  bool m_isTrigger = false;
+  Ref<PhysicMaterial> m_sharedMaterial;
+  std::uint64_t m_enableOrder = 0;  // when it last joined the query set; earlier wins ties
+};
+
+}  // namespace VornEngine

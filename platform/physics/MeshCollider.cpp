@@ -1,0 +1,100 @@
+#include "platform/physics/MeshCollider.h"
+
+#include <cmath>
+
+#include "platform/engine/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RayGeometry.h"
+
+namespace VornEngine {
+namespace {
+
+// Empty unless there is one entry per vertex, so that interpolation never reads past the channel.
+std::vector<Vector2> TwoComponents(const std::vector<Vector4>& values, std::size_t vertexCount) {
+  std::vector<Vector2> out;
+  if (values.size() != vertexCount) return out;
+  out.reserve(values.size());
+  for (const Vector4& v : values) out.push_back({v.x, v.y});
+  return out;
+}
+
+Vector2 Interpolate(const std::vector<Vector2>& values, const int* corners, float u, float v) {
+  if (values.empty()) return Vector2::zero;
+  const Vector2& a = values[corners[0]];
+  const Vector2& b = values[corners[1]];
+  const Vector2& c = values[corners[2]];
+  float w = 1.0f - u - v;
+  return {a.x * w + b.x * u + c.x * v, a.y * w + b.y * u + c.y * v};
+}
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+void MeshCollider::SetSharedMesh(Mesh* mesh) {
+  m_sharedMesh = mesh;
+  ReadMesh();
+}
+
+void MeshCollider::OnEnable() {
+  ReadMesh();
+  Collider::OnEnable();
+}
+
+void MeshCollider::ReadMesh() {
+  const Mesh* mesh = m_sharedMesh.Get();
+  if (!mesh || !mesh->CanDraw()) {
+    m_snapshot.reset();
+    return;
+  }
+  auto snapshot = std::make_shared<Snapshot>();
+  const std::vector<Vector3>& vertices = mesh->VertexData();
+  std::vector<TriangleBvh::Triangle> triangles;
+  std::size_t indexCount = 0;
+  for (int submesh = 0; submesh < mesh->SubMeshCount(); ++submesh) indexCount += mesh->IndexData(submesh).size();
+  triangles.reserve(indexCount / 3);
+  snapshot->corners.reserve(indexCount);
+  for (int submesh = 0; submesh < mesh->SubMeshCount(); ++submesh) {
+    if (mesh->GetTopology(submesh) != MeshTopology::Triangles) continue;
+    const std::vector<int>& indices = mesh->IndexData(submesh);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      int id = static_cast<int>(snapshot->corners.size() / 3);
+      snapshot->corners.insert(snapshot->corners.end(), {indices[i], indices[i + 1], indices[i + 2]});
+      triangles.push_back({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], id});
+    }
+  }
+  snapshot->bvh = TriangleBvh(triangles);
+  snapshot->uv0 = TwoComponents(mesh->UVData(0), vertices.size());
+  snapshot->uv1 = TwoComponents(mesh->UVData(1), vertices.size());
+  m_snapshot = std::move(snapshot);
+}
+
+bool MeshCollider::RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+  if (!m_snapshot || m_snapshot->bvh.Empty()) return false;
+  Matrix4x4 worldToLocal = Transform()->WorldToLocalMatrix();
+  // The direction keeps its length in local space, so local distances are world distances.
+  Vector3 origin = worldToLocal.MultiplyPoint3x4(ray.Origin());
+  Vector3 direction = worldToLocal.MultiplyVector(ray.Direction());
+  if (!Finite(origin) || !Finite(direction) || direction.SqrMagnitude() == 0.0f) return false;
+  TriangleBvh::Hit found;
+  if (!m_snapshot->bvh.Raycast(origin, direction, maxDistance, Physics::QueriesHitBackfaces(), found)) return false;
+
+  // Through the inverse transpose the face normal points out of the front also under a mirroring transform.
+  Vector3 normal = RayGeometry::WorldNormal(worldToLocal, found.faceNormal);
+  if (found.backFace) normal = -normal;
+  hit.SetDistance(found.distance);
+  hit.SetPoint(ray.GetPoint(found.distance));
+  hit.SetNormal(normal);
+  hit.SetBarycentricCoordinate({1.0f - found.u - found.v, found.u, found.v});
+  const int* corners = &m_snapshot->corners[3 * static_cast<std::size_t>(found.id)];
+  SetMeshDetails(hit, found.id, Interpolate(m_snapshot->uv0, corners, found.u, found.v),
+                 Interpolate(m_snapshot->uv1, corners, found.u, found.v));
+  return true;
+}
+
+VornEngine::Bounds MeshCollider::WorldBounds() const {
+  if (!m_snapshot || m_snapshot->bvh.Empty()) return {};
+  return RayGeometry::TransformBounds(Transform()->LocalToWorldMatrix(), m_snapshot->bvh.LocalBounds());
+}
+
+}  // namespace VornEngine

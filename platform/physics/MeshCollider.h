@@ -1,0 +1,47 @@
+#pragma once
+// A mesh collider: the triangles of a mesh, one-sided unless Physics::QueriesHitBackfaces() is on. It keeps a
+// snapshot of the triangles read when the mesh was set or when it was last enabled; later mesh edits show after
+// setting the mesh again or a disable and enable. Only triangle submeshes count, a mesh whose indices do not fit
+// its vertices gives no triangles, and triangles with a non-finite corner are skipped.
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector2.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/TriangleBvh.h"
+
+namespace VornEngine {
+
+class MeshCollider : public Collider {
+ public:
+  Mesh* SharedMesh() const { return m_sharedMesh.Get(); }
+  // Reads the mesh's triangles now.
+  void SetSharedMesh(Mesh* mesh);
+  // Stored only: the triangles are hit as they are either way.
+  bool Convex() const { return m_convex; }
+  void SetConvex(bool convex) { m_convex = convex; }
+
+ protected:
+  bool RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  VornEngine::Bounds WorldBounds() const override;
+  void OnEnable() override;
+
+ private:
+  // What was read from the mesh; shared by clones until they read their own.
+  struct Snapshot {
+    TriangleBvh bvh;
+    std::vector<int> corners;  // three vertex indices per triangle, by triangle index
+    std::vector<Vector2> uv0;  // per vertex, empty when the mesh had none
+    std::vector<Vector2> uv1;
+  };
+  void ReadMesh();
+
+  Ref<Mesh> m_sharedMesh;
+  bool m_convex = false;
+  std::shared_ptr<const Snapshot> m_snapshot;
+};
+
+}  // namespace VornEngine

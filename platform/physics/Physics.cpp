@@ -1,0 +1,132 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RayGeometry.h"
+
+namespace VornEngine {
+namespace {
+
+// A collider whose world box the ray meets, with where it enters that box.
+struct Candidate {
+  Collider* collider;
+  float enter;
+};
+
+struct PhysicsState {
+  bool queriesHitBackfaces = false;
+  bool autoSimulation = true;
+  std::vector<Ref<Collider>> colliders;  // the enabled ones, in enable order
+  std::uint64_t nextEnableOrder = 1;
+  // Reused by every query so that a cast allocates nothing once warm; queries never nest.
+  std::vector<Candidate> candidates;
+};
+
+PhysicsState& State() {
+  static PhysicsState state;
+  return state;
+}
+
+bool ValidQuery(const Ray& ray, float maxDistance) {
+  return maxDistance >= 0.0f && ray.Direction().SqrMagnitude() != 0.0f;
+}
+
+// The top-level pass: only colliders whose world box the ray meets within maxDistance are tested exactly. The
+// boxes are taken fresh each query because transforms may have moved since the last one.
+std::vector<Candidate>& Candidates(const Ray& ray, float maxDistance, int layerMask) {
+  std::vector<Candidate>& candidates = State().candidates;
+  candidates.clear();
+  for (const Ref<Collider>& ref : State().colliders) {
+    Collider* collider = ref.Get();
+    if (!collider || !collider->IsActiveAndEnabled()) continue;
+    int layer = collider->SceneObject()->Layer();
+    if ((layerMask & (1 << layer)) == 0) continue;
+    Bounds box = collider->Bounds();
+    // A little slack so that rounding in the box never hides a hit on its surface.
+    Vector3 slack = box.extents * 1e-4f + Vector3::one * 1e-6f;
+    float enter = 0, exit = 0;
+    int axis = 0;
+    if (!RayGeometry::SlabInterval(ray.Origin(), ray.Direction(), box.Min() - slack, box.Max() + slack, enter, exit,
+                                   axis)) {
+      continue;
+    }
+    if (exit < 0.0f || enter > maxDistance) continue;
+    candidates.push_back({collider, std::max(enter, 0.0f)});
+  }
+  return candidates;
+}
+
+}  // namespace
+
+// ---- Ray casts ----
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+  hit = RaycastHit{};
+  if (!ValidQuery(ray, maxDistance)) return false;
+  std::vector<Candidate>& candidates = Candidates(ray, maxDistance, layerMask);
+  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    return a.enter < b.enter || (a.enter == b.enter && a.collider->EnableOrder() < b.collider->EnableOrder());
+  });
+  bool found = false;
+  std::uint64_t foundOrder = 0;
+  for (const Candidate& candidate : candidates) {
+    // Boxes are sorted by entry, and a shape is never met before its box.
+    if (found && candidate.enter > hit.Distance()) break;
+    RaycastHit attempt;
+    if (!candidate.collider->TestRay(ray, maxDistance, attempt)) continue;
+    std::uint64_t order = candidate.collider->EnableOrder();
+    if (found && (attempt.Distance() > hit.Distance() ||
+                  (attempt.Distance() == hit.Distance() && order > foundOrder))) {
+      continue;
+    }
+    hit = std::move(attempt);
+    found = true;
+    foundOrder = order;
+  }
+  return found;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+  std::vector<RaycastHit> hits;
+  if (!ValidQuery(ray, maxDistance)) return hits;
+  // Candidates come in enable order, so a stable sort by distance leaves ties in that order.
+  for (const Candidate& candidate : Candidates(ray, maxDistance, layerMask)) {
+    RaycastHit hit;
+    if (candidate.collider->TestRay(ray, maxDistance, hit)) hits.push_back(std::move(hit));
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.Distance() < b.Distance(); });
+  return hits;
+}
+
+// ---- Settings ----
+
+bool Physics::QueriesHitBackfaces() { return State().queriesHitBackfaces; }
+void Physics::SetQueriesHitBackfaces(bool hitBackfaces) { State().queriesHitBackfaces = hitBackfaces; }
+bool Physics::AutoSimulation() { return State().autoSimulation; }
+void Physics::SetAutoSimulation(bool autoSimulation) { State().autoSimulation = autoSimulation; }
+
+void Physics::ResetForTests() {
+  State().queriesHitBackfaces = false;
+  State().autoSimulation = true;
+}
+
+// ---- Query set ----
+
+void Physics::Register(Collider& collider) {
+  PhysicsState& state = State();
+  collider.m_enableOrder = state.nextEnableOrder++;
+  state.colliders.emplace_back(&collider);
+}
+
+void Physics::Unregister(Collider& collider) {
+  std::vector<Ref<Collider>>& colliders = State().colliders;
+  // Dead entries go too: a collider destroyed without its disable step must not linger.
+  std::erase_if(colliders, [&](const Ref<Collider>& ref) { return ref.Get() == &collider || !ref; });
+}
+
+}  // namespace VornEngine

@@ -1,0 +1,46 @@
+#pragma once
+// Scene queries against every active, enabled collider. Main thread only.
+
+#include <vector>
+
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/Ray.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace VornEngine {
+
+class Collider;
+
+class Physics {
+ public:
+  static constexpr int DefaultRaycastLayers = LayerMask::DefaultRaycastLayers;  // all but "Ignore Raycast"
+
+  // ---- Ray casts ----
+  // The nearest hit at a distance <= maxDistance on a collider whose layer is in layerMask; colliders met at the
+  // same distance go in the order they were enabled. A negative maxDistance or a zero direction give no hit. On a
+  // miss hit is reset.
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+                      int layerMask = DefaultRaycastLayers);
+  // One hit per collider (its nearest), by ascending distance, ties in the order the colliders were enabled.
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
+                                            int layerMask = DefaultRaycastLayers);
+
+  // ---- Settings ----
+  // Whether mesh colliders are hit from behind; such hits turn their normal toward the ray's origin.
+  static bool QueriesHitBackfaces();
+  static void SetQueriesHitBackfaces(bool hitBackfaces);
+  // Stored only: nothing is simulated.
+  static bool AutoSimulation();
+  static void SetAutoSimulation(bool autoSimulation);
+  // Back to the defaults, for a fresh engine in tests.
+  static void ResetForTests();
+
+ private:
+  friend class Collider;
+  // Colliders join when enabled and leave when disabled, so the query set is the active, enabled ones.
+  static void Register(Collider& collider);
+  static void Unregister(Collider& collider);
+};
+
+}  // namespace VornEngine

@@ -1,0 +1,130 @@
+// The hierarchy must find exactly what testing every triangle finds.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "platform/physics/TriangleBvh.h"
+
+namespace {
+
+using VornEngine::TriangleBvh;
+using VornEngine::Vector3;
+
+// Exhaustive search: one single-triangle hierarchy per triangle, so the triangle test is the same and only the
+// hierarchy's pruning and ordering are under test.
+struct BruteForce {
+  std::vector<TriangleBvh> singles;
+
+  explicit BruteForce(const std::vector<TriangleBvh::Triangle>& triangles) {
+    for (const TriangleBvh::Triangle& t : triangles) singles.emplace_back(std::vector{t});
+  }
+  bool Raycast(const Vector3& origin, const Vector3& direction, float max, bool backFaces,
+               TriangleBvh::Hit& best) const {
+    bool found = false;
+    for (const TriangleBvh& single : singles) {
+      TriangleBvh::Hit hit;
+      if (!single.Raycast(origin, direction, max, backFaces, hit)) continue;
+      if (!found || hit.distance < best.distance) best = hit;
+      found = true;
+    }
+    return found;
+  }
+};
+
+Vector3 RandomPoint(std::mt19937& random, float extent) {
+  std::uniform_real_distribution<float> coordinate(-extent, extent);
+  return {coordinate(random), coordinate(random), coordinate(random)};
+}
+
+// A soup of small triangles, a bumpy grid surface and a mix with duplicates, slivers and non-finite corners.
+std::vector<TriangleBvh::Triangle> MakeMesh(int kind, std::mt19937& random) {
+  std::vector<TriangleBvh::Triangle> triangles;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  auto add = [&](const Vector3& a, const Vector3& b, const Vector3& c) {
+    triangles.push_back({a, b, c, static_cast<int>(triangles.size())});
+  };
+  if (kind == 1) {
+    std::uniform_real_distribution<float> bump(-0.3f, 0.3f);
+    const int n = 30;
+    std::vector<Vector3> grid;
+    for (int i = 0; i <= n; ++i) {
+      for (int j = 0; j <= n; ++j) grid.push_back({i - n / 2.0f, bump(random), j - n / 2.0f});
+    }
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) {
+        int k = i * (n + 1) + j;
+        add(grid[k], grid[k + 1], grid[k + n + 2]);
+        add(grid[k], grid[k + n + 2], grid[k + n + 1]);
+      }
+    }
+    return triangles;
+  }
+  for (int i = 0; i < 1500; ++i) {
+    Vector3 centre = RandomPoint(random, 10);
+    add(centre + RandomPoint(random, 1), centre + RandomPoint(random, 1), centre + RandomPoint(random, 1));
+    if (kind == 2 && i % 7 == 0) add(triangles.back().a, triangles.back().b, triangles.back().c);      // twin
+    if (kind == 2 && i % 11 == 0) add(centre, centre + Vector3{1, 0, 0}, centre + Vector3{2, 0, 0});  // sliver
+    if (kind == 2 && i % 13 == 0) add(centre, {nan, 0, 0}, centre + Vector3{0, 1, 0});
+  }
+  return triangles;
+}
+
+TEST(TriangleBvhTest, MatchesBruteForceOnSeededRandomRaysAndMeshes) {
+  std::mt19937 random(20240611);
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    std::vector<TriangleBvh::Triangle> triangles = MakeMesh(kind, random);
+    TriangleBvh bvh(triangles);
+    BruteForce brute(triangles);
+    int hits = 0;
+    for (int i = 0; i < 600; ++i) {
+      Vector3 origin = RandomPoint(random, 20);
+      Vector3 direction = (RandomPoint(random, 8) - origin).Normalized();
+      bool backFaces = i % 2 == 1;
+      float max = i % 5 == 0 ? 15.0f : std::numeric_limits<float>::infinity();
+      TriangleBvh::Hit fast{}, slow{};
+      bool found = bvh.Raycast(origin, direction, max, backFaces, fast);
+      ASSERT_EQ(found, brute.Raycast(origin, direction, max, backFaces, slow)) << "ray " << i;
+      if (!found) continue;
+      ++hits;
+      EXPECT_EQ(fast.distance, slow.distance) << "ray " << i;
+      // Coincident twins are equally near; the lower id wins in both.
+      EXPECT_EQ(fast.id, slow.id) << "ray " << i;
+      EXPECT_EQ(fast.backFace, slow.backFace);
+    }
+    EXPECT_GT(hits, 100);  // the rays must mostly exercise hits, not misses
+  }
+}
+
+TEST(TriangleBvhTest, DegenerateInputBuildsAndStaysQueryable) {
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<TriangleBvh::Triangle> triangles;
+  // Thousands of coincident triangles: no split plane separates them.
+  for (int i = 0; i < 5000; ++i) triangles.push_back({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, i});
+  // Corners near the float limit, whose sums overflow, and a merely huge triangle.
+  const float limit = 3e38f, huge = 1e18f;
+  triangles.push_back({{-limit, -limit, 7}, {-limit, limit, 7}, {limit, limit, 7}, 5000});
+  triangles.push_back({{-huge, -huge, 5}, {-huge, huge, 5}, {huge, huge, 5}, 5001});
+  triangles.push_back({{inf, 0, 0}, {0, 1, 0}, {1, 1, 0}, 5002});
+  TriangleBvh bvh(triangles);
+  EXPECT_EQ(bvh.TriangleCount(), 5002);
+
+  TriangleBvh::Hit hit{};
+  ASSERT_TRUE(bvh.Raycast({0.25f, 0.75f, -1}, {0, 0, 1}, inf, false, hit));
+  EXPECT_EQ(hit.id, 0);
+  EXPECT_FLOAT_EQ(hit.distance, 1.0f);
+  ASSERT_TRUE(bvh.Raycast({1e17f, 5e17f, -1}, {0, 0, 1}, inf, false, hit));
+  EXPECT_EQ(hit.id, 5001);
+  EXPECT_FLOAT_EQ(hit.distance, 6.0f);
+  EXPECT_FALSE(bvh.Raycast({0.25f, 0.75f, -1}, {0, 0, -1}, inf, true, hit));
+
+  TriangleBvh empty(std::vector<TriangleBvh::Triangle>{});
+  EXPECT_TRUE(empty.Empty());
+  EXPECT_FALSE(empty.Raycast({0, 0, 0}, {0, 0, 1}, inf, true, hit));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "platform/plykit/Face.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace Plykit {
+
+namespace {
+
+// Directed edge as one key; faces are small, so a flat scan would do too, but merged faces can be large.
+long long DirectedKey(int a, int b) { return (static_cast<long long>(a) << 32) ^ static_cast<unsigned int>(b); }
+
+}  // namespace
+
+std::vector<Edge> PerimeterOf(const std::vector<int>& indexes) {
+  size_t corners = indexes.size() - indexes.size() % 3;
+  auto edgeAt = [&](size_t k) { return Edge{indexes[k], indexes[k - k % 3 + (k % 3 + 1) % 3]}; };
+  // Small faces (the common case) scan; large merged faces use sets so the cost stays linear.
+  bool small = corners <= 24;
+  std::unordered_set<long long> directed;
+  if (!small)
+    for (size_t k = 0; k < corners; ++k) directed.insert(DirectedKey(edgeAt(k).a, edgeAt(k).b));
+  auto hasDirected = [&](int a, int b) {
+    if (!small) return directed.contains(DirectedKey(a, b));
+    for (size_t k = 0; k < corners; ++k)
+      if (Edge e = edgeAt(k); e.a == a && e.b == b) return true;
+    return false;
+  };
+  std::vector<Edge> open;
+  for (size_t k = 0; k < corners; ++k)
+    if (Edge e = edgeAt(k); !hasDirected(e.b, e.a)) open.push_back(e);
+  // Chains start at the first unused edge in triangle order and follow the first unused edge leaving each end.
+  std::unordered_multimap<int, size_t> leaving;
+  if (!small)
+    for (size_t k = open.size(); k-- > 0;) leaving.emplace(open[k].a, k);
+  std::vector<bool> used(open.size(), false);
+  auto nextFrom = [&](int vertex) {
+    size_t best = open.size();
+    if (small) {
+      for (size_t k = 0; k < open.size(); ++k)
+        if (!used[k] && open[k].a == vertex) return k;
+      return best;
+    }
+    auto range = leaving.equal_range(vertex);
+    for (auto it = range.first; it != range.second; ++it)
+      if (!used[it->second] && it->second < best) best = it->second;
+    return best;
+  };
+  std::vector<Edge> chains;
+  chains.reserve(open.size());
+  for (size_t start = 0; start < open.size(); ++start) {
+    if (used[start]) continue;
+    used[start] = true;
+    chains.push_back(open[start]);
+    int first = open[start].a;
+    int end = open[start].b;
+    while (end != first) {
+      size_t next = nextFrom(end);
+      if (next == open.size()) break;
+      used[next] = true;
+      chains.push_back(open[next]);
+      end = open[next].b;
+    }
+  }
+  return chains;
+}
+
+Face::Face(std::vector<int> indexes) { SetIndexes(std::move(indexes)); }
+
+std::shared_ptr<Face> Face::CreateDefault(std::vector<int> indexes) {
+  auto face = std::make_shared<Face>(std::move(indexes));
+  face->m_uv = AutoUnwrapRecord::Tile();
+  face->m_textureGroup = -1;
+  return face;
+}
+
+std::shared_ptr<Face> Face::Clone(const Face& other) { return std::make_shared<Face>(other); }
+
+void Face::CopyFields(const Face& fields) {
+  m_submeshIndex = fields.m_submeshIndex;
+  m_elementGroup = fields.m_elementGroup;
+  m_textureGroup = fields.m_textureGroup;
+  m_smoothingGroup = fields.m_smoothingGroup;
+  m_manualUV = fields.m_manualUV;
+  m_uv = fields.m_uv;
+}
+
+void Face::SetIndexes(std::vector<int> indexes) {
+  m_indexes = std::move(indexes);
+  UpdateDerived();
+}
+
+void Face::Reverse() {
+  for (size_t t = 0; t + 2 < m_indexes.size(); t += 3) std::swap(m_indexes[t], m_indexes[t + 2]);
+  UpdateDerived();
+}
+
+bool Face::IsQuad() const {
+  if (m_indexes.size() != 6 || m_distinct.size() != 4) return false;
+  int shared = 0;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (m_indexes[i] == m_indexes[3 + (j + 1) % 3] && m_indexes[(i + 1) % 3] == m_indexes[3 + j]) ++shared;
+  return shared == 1;
+}
+
+void Face::Remap(const std::vector<int>& oldToNew) {
+  for (int& index : m_indexes) index = oldToNew[index];
+  UpdateDerived();
+}
+
+void Face::UpdateDerived() {
+  m_distinct.clear();
+  if (m_indexes.size() <= 12) {
+    for (int index : m_indexes)
+      if (std::find(m_distinct.begin(), m_distinct.end(), index) == m_distinct.end()) m_distinct.push_back(index);
+  } else {
+    std::unordered_set<int> seen;
+    for (int index : m_indexes)
+      if (seen.insert(index).second) m_distinct.push_back(index);
+  }
+  m_edges = PerimeterOf(m_indexes);
+}
+
+}  // namespace Plykit

@@ -1,0 +1,72 @@
+#pragma once
+// A polygon of a PolyMesh: a list of triangles over the mesh's vertices with its material slot, groups and UV
+// settings. Faces are reference objects (held by std::shared_ptr) so callers can key maps on them.
+
+#include <memory>
+#include <vector>
+
+#include "platform/plykit/AutoUnwrapRecord.h"
+#include "platform/plykit/Edge.h"
+
+namespace Plykit {
+
+class Face {
+ public:
+  // ---- Construction ----
+  // A bare face: submesh 0, element group 0, texture group 0, smoothing 0, manual off, the Zero() record.
+  Face() = default;
+  explicit Face(std::vector<int> indexes);
+  // A face as the operations make it: the bare fields but the Tile() record and texture group -1.
+  static std::shared_ptr<Face> CreateDefault(std::vector<int> indexes);
+  // Every field of the other face, as a new object.
+  static std::shared_ptr<Face> Clone(const Face& other);
+  // Every field but the indexes taken from `fields`.
+  void CopyFields(const Face& fields);
+
+  // ---- Triangles ----
+  // Three entries per triangle.
+  const std::vector<int>& Indexes() const { return m_indexes; }
+  void SetIndexes(std::vector<int> indexes);
+  // Each index once, in order of first appearance.
+  const std::vector<int>& DistinctIndexes() const { return m_distinct; }
+  // The outline: triangle edges whose reverse is not in this face, in closed chains directed as wound.
+  const std::vector<Edge>& Edges() const { return m_edges; }
+  // Turns every triangle (a, b, c) into (c, b, a).
+  void Reverse();
+  // Two triangles over four distinct vertices sharing one diagonal.
+  bool IsQuad() const;
+  // Renumbers every index through the map (old index -> new index).
+  void Remap(const std::vector<int>& oldToNew);
+
+  // ---- Fields ----
+  int SubmeshIndex() const { return m_submeshIndex; }
+  void SetSubmeshIndex(int value) { m_submeshIndex = value; }
+  int ElementGroup() const { return m_elementGroup; }
+  void SetElementGroup(int value) { m_elementGroup = value; }
+  int TextureGroup() const { return m_textureGroup; }
+  void SetTextureGroup(int value) { m_textureGroup = value; }
+  int SmoothingGroup() const { return m_smoothingGroup; }
+  void SetSmoothingGroup(int value) { m_smoothingGroup = value; }
+  bool ManualUV() const { return m_manualUV; }
+  void SetManualUV(bool value) { m_manualUV = value; }
+  const AutoUnwrapRecord& Uv() const { return m_uv; }
+  void SetUv(const AutoUnwrapRecord& value) { m_uv = value; }
+
+ private:
+  void UpdateDerived();
+
+  std::vector<int> m_indexes;
+  std::vector<int> m_distinct;
+  std::vector<Edge> m_edges;
+  int m_submeshIndex = 0;
+  int m_elementGroup = 0;
+  int m_textureGroup = 0;
+  int m_smoothingGroup = 0;
+  bool m_manualUV = false;
+  AutoUnwrapRecord m_uv;
+};
+
+// The outline of a list of triangles (three indexes each), as Face::Edges() gives it.
+std::vector<Edge> PerimeterOf(const std::vector<int>& indexes);
+
+}  // namespace Plykit

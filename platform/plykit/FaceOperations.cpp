@@ -1,0 +1,481 @@
+#include "platform/plykit/FaceOperations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/Triangulation.h"
+#include "platform/plykit/UvProjection.h"
+#include "platform/plykit/Validation.h"
+#include "platform/plykit/VertexOperations.h"
+#include "platform/plykit/WingedEdge.h"
+
+namespace Plykit {
+
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+
+namespace {
+
+// The corners of a single-outline face in winding order; empty for faces with holes or broken outlines.
+std::vector<int> OutlineCorners(const Face& face) {
+  const auto& edges = face.Edges();
+  std::vector<int> corners;
+  for (size_t k = 0; k < edges.size(); ++k) {
+    if (k > 0 && edges[k].a != edges[k - 1].b) return {};
+    corners.push_back(edges[k].a);
+  }
+  if (edges.empty() || edges.back().b != edges.front().a) return {};
+  return corners;
+}
+
+// Quad triangles over an outline q0..q3, so that Edges() lists q0 q1 q2 q3.
+std::vector<int> QuadIndexes(int q0, int q1, int q2, int q3) { return {q0, q1, q2, q2, q3, q0}; }
+
+}  // namespace
+
+// ---- Adding and removing ----
+
+std::vector<int> DeleteFaces(PolyMesh& mesh, const FaceList& faces) {
+  CheckFaces(mesh, faces, "faces");
+  std::vector<const Face*> doomed;
+  std::unordered_set<int> candidates;
+  for (const auto& face : faces) {
+    doomed.push_back(face.get());
+    candidates.insert(face->DistinctIndexes().begin(), face->DistinctIndexes().end());
+  }
+  mesh.RemoveFaces(doomed);
+  for (const auto& face : mesh.Faces())
+    for (int index : face->DistinctIndexes()) candidates.erase(index);
+  std::vector<int> removed(candidates.begin(), candidates.end());
+  std::sort(removed.begin(), removed.end());
+  mesh.RemoveVertices(removed);
+  return removed;
+}
+
+std::vector<int> DeleteFaces(PolyMesh& mesh, const std::vector<int>& faceIndexes) {
+  FaceList faces;
+  for (size_t k = 0; k < faceIndexes.size(); ++k) {
+    if (faceIndexes[k] < 0 || faceIndexes[k] >= mesh.FaceCount())
+      throw VornEngine::ArgumentOutOfRangeException("Face index " + std::to_string(faceIndexes[k]) + " (entry " +
+                                                        std::to_string(k) + ") is out of range",
+                                                    "faceIndexes");
+    faces.push_back(mesh.Faces()[faceIndexes[k]]);
+  }
+  return DeleteFaces(mesh, faces);
+}
+
+void AppendFaces(PolyMesh& mesh, const FaceList& faces, const std::vector<std::vector<Vertex>>& vertices) {
+  if (faces.size() != vertices.size())
+    throw VornEngine::ArgumentException("Expected one vertex list per face", "vertices");
+  for (size_t f = 0; f < faces.size(); ++f) {
+    if (!faces[f]) throw VornEngine::ArgumentNullException("Face " + std::to_string(f) + " is null", "faces");
+    for (int index : faces[f]->Indexes())
+      if (index < 0 || index >= static_cast<int>(vertices[f].size()))
+        throw VornEngine::ArgumentException("Face " + std::to_string(f) + " uses vertex " + std::to_string(index) +
+                                                " outside its own records",
+                                            "faces");
+  }
+  for (size_t f = 0; f < faces.size(); ++f) {
+    int offset = mesh.AppendVertices(vertices[f], {});
+    std::vector<int> indexes = faces[f]->Indexes();
+    for (int& index : indexes) index += offset;
+    faces[f]->SetIndexes(std::move(indexes));
+    mesh.AppendFace(faces[f]);
+  }
+}
+
+std::shared_ptr<Face> CreatePolygon(PolyMesh& mesh, const std::vector<int>& vertices, bool unordered) {
+  CheckVertices(mesh, vertices, "vertices");
+  std::vector<int> distinct;
+  std::unordered_set<int> groups;
+  for (int v : vertices)
+    if (groups.insert(mesh.SharedLookup()[v]).second) distinct.push_back(v);
+  std::vector<Vector3> points;
+  for (int v : distinct) points.push_back(mesh.Positions()[v]);
+  for (size_t i = 0; i < points.size(); ++i)
+    for (size_t j = i + 1; j < points.size();)
+      if (points[i] == points[j]) {
+        points.erase(points.begin() + j);
+        distinct.erase(distinct.begin() + j);
+      } else {
+        ++j;
+      }
+  if (distinct.size() < 3) return nullptr;
+  Vector3 center;
+  for (const Vector3& p : points) center += p;
+  center /= static_cast<float>(points.size());
+  Vector3 normal = LoopNormal(points);
+  if (unordered) {
+    // The best-fit plane of an unsorted set: the largest cross product of two spokes from the centre.
+    Vector3 best;
+    for (size_t i = 0; i < points.size(); ++i)
+      for (size_t j = i + 1; j < points.size(); ++j) {
+        Vector3 c = Vector3::Cross(points[i] - center, points[j] - center);
+        if (c.SqrMagnitude() > best.SqrMagnitude()) best = c;
+      }
+    normal = best.Normalized();
+    if (normal == Vector3::zero) return nullptr;
+    std::vector<int> order(points.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+    std::vector<Vector2> flat = PlanarProject(points, order, normal);
+    Vector2 mid;
+    for (const Vector2& p : flat) mid += p;
+    mid /= static_cast<float>(flat.size());
+    // Descending angle walks clockwise in the projection plane, the front winding.
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      return std::atan2(flat[a].y - mid.y, flat[a].x - mid.x) > std::atan2(flat[b].y - mid.y, flat[b].x - mid.x);
+    });
+    std::vector<int> sortedVertices;
+    std::vector<Vector3> sortedPoints;
+    for (int k : order) {
+      sortedVertices.push_back(distinct[k]);
+      sortedPoints.push_back(points[k]);
+    }
+    distinct = std::move(sortedVertices);
+    points = std::move(sortedPoints);
+  }
+  if (normal == Vector3::zero) return nullptr;
+  std::optional<std::vector<int>> triangles = TriangulateLoop(points, normal);
+  if (!triangles) return nullptr;
+  std::vector<Vertex> records;
+  std::vector<int> joinGroups;
+  for (int v : distinct) {
+    records.push_back(mesh.GetVertex(v));
+    joinGroups.push_back(mesh.SharedLookup()[v]);
+  }
+  int offset = mesh.AppendVertices(records, joinGroups);
+  for (int& index : *triangles) index += offset;
+  auto face = Face::CreateDefault(std::move(*triangles));
+  mesh.AppendFace(face);
+  return face;
+}
+
+// ---- Reshaping ----
+
+FaceList ExtrudeFaces(PolyMesh& mesh, const FaceList& faces, ExtrudeMethod, float distance) {
+  CheckFaces(mesh, faces, "faces");
+  const std::vector<int> oldLookup = mesh.SharedLookup();
+  int groupCount = static_cast<int>(mesh.SharedVertices().size());
+  // Direction of each touched group: the normalised sum of its cap faces' normals, each face once.
+  std::unordered_map<int, Vector3> direction;
+  for (const auto& face : faces) {
+    Vector3 normal = FaceNormal(mesh, *face);
+    std::unordered_set<int> seen;
+    for (int index : face->DistinctIndexes())
+      if (seen.insert(oldLookup[index]).second) direction[oldLookup[index]] += normal;
+  }
+  std::unordered_map<Edge, int, EdgeHash> edgeUses;
+  for (const auto& face : faces)
+    for (const Edge& edge : face->Edges()) ++edgeUses[ToCommon(mesh, edge)];
+
+  std::vector<Vertex> records;
+  std::vector<int> recordGroups;
+  std::vector<std::pair<std::shared_ptr<Face>, int>> sides;  // face, first record
+  for (const auto& face : faces)
+    for (const Edge& edge : face->Edges()) {
+      if (edgeUses[ToCommon(mesh, edge)] != 1) continue;
+      int first = static_cast<int>(records.size());
+      Vertex a = mesh.GetVertex(edge.a);
+      Vertex b = mesh.GetVertex(edge.b);
+      Vertex topA = a;
+      Vertex topB = b;
+      topA.position += direction[oldLookup[edge.a]].Normalized() * distance;
+      topB.position += direction[oldLookup[edge.b]].Normalized() * distance;
+      records.insert(records.end(), {a, b, topB, topA});
+      // Bottom corners stay with the neighbours' groups; top corners join the cap's new groups.
+      recordGroups.insert(recordGroups.end(), {oldLookup[edge.a], oldLookup[edge.b], groupCount + oldLookup[edge.b],
+                                               groupCount + oldLookup[edge.a]});
+      auto side = Face::CreateDefault(QuadIndexes(first, first + 1, first + 2, first + 3));
+      side->SetSubmeshIndex(face->SubmeshIndex());
+      sides.emplace_back(side, first);
+    }
+
+  std::vector<int> lookup = oldLookup;
+  std::unordered_set<int> moved;
+  for (const auto& face : faces)
+    for (int index : face->DistinctIndexes())
+      if (moved.insert(index).second) {
+        mesh.SetPosition(index, mesh.Positions()[index] + direction[oldLookup[index]].Normalized() * distance);
+        lookup[index] = groupCount + oldLookup[index];
+      }
+  int offset = mesh.VertexCount();
+  mesh.AppendVertices(records, std::vector<int>(records.size(), -1));
+  lookup.insert(lookup.end(), recordGroups.begin(), recordGroups.end());
+  mesh.SetSharedLookup(std::move(lookup));
+  FaceList result;
+  for (auto& [side, first] : sides) {
+    std::vector<int> indexes = side->Indexes();
+    for (int& index : indexes) index += offset;
+    side->SetIndexes(std::move(indexes));
+    mesh.AppendFace(side);
+    result.push_back(side);
+  }
+  return result;
+}
+
+FaceList Subdivide(PolyMesh& mesh, const FaceList& faces) {
+  CheckFaces(mesh, faces, "faces");
+  std::unordered_set<const Face*> chosen;
+  for (const auto& face : faces) chosen.insert(face.get());
+  std::vector<int> lookup = mesh.SharedLookup();
+  int nextGroup = static_cast<int>(mesh.SharedVertices().size());
+  std::unordered_map<Edge, int, EdgeHash> midpointGroup;  // common edge -> group of its midpoint
+  std::unordered_map<Edge, Vertex, EdgeHash> midpointRecord;
+  std::vector<Vertex> records;
+  std::vector<int> recordGroups;
+  auto addRecord = [&](const Vertex& v, int group) {
+    records.push_back(v);
+    recordGroups.push_back(group);
+    return mesh.VertexCount() + static_cast<int>(records.size()) - 1;
+  };
+  auto midpoint = [&](const Edge& local) {
+    Edge common = ToCommon(mesh, local);
+    auto [it, added] = midpointGroup.try_emplace(common, nextGroup);
+    if (added) {
+      ++nextGroup;
+      midpointRecord[common] = Vertex::Mix(mesh.GetVertex(local.a), mesh.GetVertex(local.b), 0.5f);
+    }
+    return std::pair<int, Vertex>(it->second, midpointRecord[common]);
+  };
+
+  FaceList result;
+  std::vector<std::pair<std::shared_ptr<Face>, std::vector<int>>> made;  // quads with their final indexes
+  for (const auto& face : faces) {
+    std::vector<int> corners = OutlineCorners(*face);
+    if (corners.size() < 3) continue;
+    size_t n = corners.size();
+    Vertex centre;
+    centre = centre * 0.0f;
+    for (int c : corners) centre = centre + mesh.GetVertex(c);
+    centre = centre / static_cast<float>(n);
+    int centreGroup = nextGroup++;
+    std::vector<std::pair<int, Vertex>> mids;
+    for (size_t k = 0; k < n; ++k) mids.push_back(midpoint({corners[k], corners[(k + 1) % n]}));
+    for (size_t k = 0; k < n; ++k) {
+      const auto& before = mids[(k + n - 1) % n];
+      const auto& after = mids[k];
+      int m0 = addRecord(before.second, before.first);
+      int m1 = addRecord(after.second, after.first);
+      int c = addRecord(centre, centreGroup);
+      std::vector<int> indexes = QuadIndexes(m0, corners[k], m1, c);
+      if (k == 0) {
+        made.emplace_back(face, indexes);
+      } else {
+        auto quad = Face::Clone(*face);
+        made.emplace_back(quad, indexes);
+      }
+    }
+  }
+  // Outside neighbours on a split edge take its midpoint into their outline.
+  std::vector<std::pair<std::shared_ptr<Face>, std::vector<int>>> neighbours;
+  if (!midpointGroup.empty())
+    for (const auto& face : mesh.Faces()) {
+      if (chosen.contains(face.get())) continue;
+      std::vector<int> corners = OutlineCorners(*face);
+      if (corners.empty()) continue;
+      std::vector<int> outline;
+      std::vector<Vector3> points;
+      bool split = false;
+      size_t n = corners.size();
+      size_t firstNew = records.size();
+      for (size_t k = 0; k < n; ++k) {
+        outline.push_back(corners[k]);
+        points.push_back(mesh.Positions()[corners[k]]);
+        Edge common = ToCommon(mesh, {corners[k], corners[(k + 1) % n]});
+        auto it = midpointGroup.find(common);
+        if (it == midpointGroup.end()) continue;
+        split = true;
+        outline.push_back(addRecord(midpointRecord[common], it->second));
+        points.push_back(midpointRecord[common].position);
+      }
+      if (!split) continue;
+      std::optional<std::vector<int>> triangles = TriangulateLoop(points, FaceNormal(mesh, *face));
+      if (!triangles) {
+        records.resize(firstNew);
+        recordGroups.resize(firstNew);
+        continue;
+      }
+      for (int& index : *triangles) index = outline[index];
+      neighbours.emplace_back(face, std::move(*triangles));
+    }
+
+  mesh.AppendVertices(records, std::vector<int>(records.size(), -1));
+  lookup.insert(lookup.end(), recordGroups.begin(), recordGroups.end());
+  mesh.SetSharedLookup(std::move(lookup));
+  for (auto& [quad, indexes] : made) {
+    quad->SetIndexes(indexes);
+    if (mesh.IndexOf(*quad) < 0) mesh.AppendFace(quad);
+    result.push_back(quad);
+  }
+  for (auto& [face, indexes] : neighbours) face->SetIndexes(std::move(indexes));
+  return result;
+}
+
+std::shared_ptr<Face> MergeFaces(PolyMesh& mesh, const FaceList& faces) {
+  CheckFaces(mesh, faces, "faces");
+  if (faces.empty()) return nullptr;
+  const auto& first = faces.front();
+  std::vector<int> indexes = first->Indexes();
+  std::vector<const Face*> others;
+  std::unordered_set<const Face*> seen{first.get()};
+  for (size_t k = 1; k < faces.size(); ++k) {
+    if (!seen.insert(faces[k].get()).second) continue;
+    indexes.insert(indexes.end(), faces[k]->Indexes().begin(), faces[k]->Indexes().end());
+    others.push_back(faces[k].get());
+  }
+  mesh.RemoveFaces(others);
+  first->SetIndexes(std::move(indexes));
+  CollapseCoincidentVertices(mesh, {first});
+  return first;
+}
+
+FaceList Triangulate(PolyMesh& mesh, const FaceList& faces) {
+  CheckFaces(mesh, faces, "faces");
+  FaceList result;
+  std::vector<Vertex> records;
+  std::vector<int> recordGroups;
+  struct Piece {
+    std::shared_ptr<Face> face;
+    std::vector<int> indexes;
+    bool added;
+  };
+  std::vector<Piece> appended;
+  int base = mesh.VertexCount();
+  for (const auto& face : faces) {
+    const std::vector<int> indexes = face->Indexes();
+    if (indexes.size() < 3) {
+      result.push_back(face);
+      continue;
+    }
+    // A corner keeps its vertex in the first triangle that uses it; later triangles take copies.
+    std::unordered_set<int> claimed;
+    for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
+      std::vector<int> triangle(indexes.begin() + t, indexes.begin() + t + 3);
+      for (int& index : triangle) {
+        if (claimed.insert(index).second) continue;
+        records.push_back(mesh.GetVertex(index));
+        recordGroups.push_back(mesh.SharedLookup()[index]);
+        index = base + static_cast<int>(records.size()) - 1;
+      }
+      appended.push_back({t == 0 ? face : Face::Clone(*face), std::move(triangle), t > 0});
+    }
+  }
+  mesh.AppendVertices(records, recordGroups);
+  for (Piece& piece : appended) {
+    piece.face->SetIndexes(std::move(piece.indexes));
+    if (piece.added) mesh.AppendFace(piece.face);
+    result.push_back(piece.face);
+  }
+  return result;
+}
+
+bool FlipDiagonal(Face& face) {
+  if (!face.IsQuad()) return false;
+  std::vector<int> q = OutlineCorners(face);
+  if (q.size() != 4) return false;
+  const auto& i = face.Indexes();
+  bool diagonal02 = false;
+  for (int k = 0; k < 3; ++k)
+    if ((i[k] == q[0] && i[(k + 1) % 3] == q[2]) || (i[k] == q[2] && i[(k + 1) % 3] == q[0])) diagonal02 = true;
+  face.SetIndexes(diagonal02 ? std::vector<int>{q[1], q[2], q[3], q[3], q[0], q[1]} : QuadIndexes(q[0], q[1], q[2], q[3]));
+  return true;
+}
+
+// ---- Winding and smoothing ----
+
+void ConformNormals(PolyMesh& mesh, const FaceList& faces) {
+  CheckFaces(mesh, faces, "faces");
+  WingedEdgeList wings = GetWingedEdges(mesh, faces);
+  std::unordered_map<const Face*, WingedEdge*> firstWing;
+  for (WingedEdge* wing : wings) firstWing.try_emplace(wing->face, wing);
+  std::unordered_map<const Face*, int> flip;  // relative to the part's first face: 0 same, 1 opposite
+  for (const auto& start : faces) {
+    if (flip.contains(start.get()) || !firstWing.contains(start.get())) continue;
+    std::vector<Face*> part{start.get()};
+    flip[start.get()] = 0;
+    std::deque<Face*> queue{start.get()};
+    while (!queue.empty()) {
+      Face* face = queue.front();
+      queue.pop_front();
+      for (WingedEdge* wing : FaceRing(firstWing[face])) {
+        WingedEdge* other = wing->opposite;
+        if (!other || flip.contains(other->face)) continue;
+        // Faces agree when they run the shared edge in opposite directions.
+        bool sameDirection = wing->edge.common.a == other->edge.common.a;
+        flip[other->face] = flip[face] ^ (sameDirection ? 1 : 0);
+        part.push_back(other->face);
+        queue.push_back(other->face);
+      }
+    }
+    size_t opposite = 0;
+    for (Face* face : part) opposite += flip[face];
+    int reverseWhen = opposite > part.size() - opposite ? 0 : 1;
+    for (Face* face : part)
+      if (flip[face] == reverseWhen) face->Reverse();
+  }
+}
+
+void ApplySmoothingGroups(PolyMesh& mesh, const FaceList& faces, float angle) {
+  CheckFaces(mesh, faces, "faces");
+  std::unordered_map<const Face*, int> position;
+  for (size_t k = 0; k < faces.size(); ++k) position.try_emplace(faces[k].get(), static_cast<int>(k));
+  WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
+  std::vector<Vector3> normals;
+  for (const auto& face : faces) normals.push_back(FaceNormal(mesh, *face));
+  // Parts by union-find over edges whose normals differ by less than the angle.
+  std::vector<int> parent(faces.size());
+  for (size_t k = 0; k < parent.size(); ++k) parent[k] = static_cast<int>(k);
+  auto find = [&](int k) {
+    while (parent[k] != k) k = parent[k] = parent[parent[k]];
+    return k;
+  };
+  for (WingedEdge* wing : wings) {
+    if (!wing->opposite) continue;
+    auto a = position.find(wing->face);
+    auto b = position.find(wing->opposite->face);
+    if (a == position.end() || b == position.end() || a->second == b->second) continue;
+    if (Vector3::Angle(normals[a->second], normals[b->second]) < angle) {
+      int ra = find(a->second), rb = find(b->second);
+      if (ra != rb) parent[std::max(ra, rb)] = std::min(ra, rb);
+    }
+  }
+  std::vector<int> partSize(faces.size(), 0);
+  for (size_t k = 0; k < faces.size(); ++k) ++partSize[find(static_cast<int>(k))];
+  // Numbers each part may not take: those of touching parts and of outside faces across an edge.
+  std::vector<std::unordered_set<int>> touching(faces.size());
+  std::vector<std::unordered_set<int>> outside(faces.size());
+  for (WingedEdge* wing : wings) {
+    if (!wing->opposite) continue;
+    auto a = position.find(wing->face);
+    if (a == position.end()) continue;
+    int root = find(a->second);
+    auto b = position.find(wing->opposite->face);
+    if (b == position.end()) {
+      outside[root].insert(wing->opposite->face->SmoothingGroup());
+    } else if (find(b->second) != root) {
+      touching[root].insert(find(b->second));
+    }
+  }
+  std::vector<int> number(faces.size(), 0);
+  for (size_t k = 0; k < faces.size(); ++k) {
+    int root = find(static_cast<int>(k));
+    if (root != static_cast<int>(k) || partSize[root] < 2) continue;
+    std::unordered_set<int> taken = outside[root];
+    for (int other : touching[root]) taken.insert(number[other]);
+    int candidate = 1;
+    while (taken.contains(candidate)) ++candidate;
+    number[root] = candidate;
+  }
+  for (size_t k = 0; k < faces.size(); ++k) {
+    int root = find(static_cast<int>(k));
+    faces[k]->SetSmoothingGroup(partSize[root] < 2 ? 0 : number[root]);
+  }
+}
+
+}  // namespace Plykit

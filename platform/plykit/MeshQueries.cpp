@@ -1,0 +1,201 @@
+#include "platform/plykit/MeshQueries.h"
+
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace Plykit {
+
+using VornEngine::Quaternion;
+using VornEngine::Vector3;
+
+namespace {
+
+struct PositionKey {
+  float x, y, z;
+  bool operator==(const PositionKey& o) const { return x == o.x && y == o.y && z == o.z; }
+};
+
+struct PositionKeyHash {
+  std::size_t operator()(const PositionKey& key) const {
+    std::uint32_t bits[3];
+    std::memcpy(bits, &key, sizeof bits);
+    std::size_t h = bits[0];
+    h = h * 0x9E3779B97F4A7C15ull ^ bits[1];
+    h = h * 0x9E3779B97F4A7C15ull ^ bits[2];
+    return h;
+  }
+};
+
+// Adding +0 turns -0 into +0, so that both hash alike as they compare alike.
+float Rounded(float coordinate) { return std::nearbyint(coordinate * 1000.0f) + 0.0f; }
+
+}  // namespace
+
+std::vector<std::vector<int>> GroupByPosition(const std::vector<Vector3>& positions) {
+  std::unordered_map<PositionKey, int, PositionKeyHash> numbers;
+  numbers.reserve(positions.size());
+  std::vector<std::vector<int>> groups;
+  for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
+    const Vector3& p = positions[i];
+    PositionKey key{Rounded(p.x), Rounded(p.y), Rounded(p.z)};
+    auto [it, added] = numbers.try_emplace(key, static_cast<int>(groups.size()));
+    if (added) groups.emplace_back();
+    groups[it->second].push_back(i);
+  }
+  return groups;
+}
+
+std::vector<int> Coincident(const PolyMesh& mesh, const std::vector<int>& vertices) {
+  std::vector<int> result;
+  std::unordered_set<int> touched;
+  for (int vertex : vertices) {
+    int group = mesh.SharedLookup()[vertex];
+    if (!touched.insert(group).second) continue;
+    const auto& members = mesh.SharedVertices()[group];
+    result.insert(result.end(), members.begin(), members.end());
+  }
+  return result;
+}
+
+std::vector<int> Coincident(const PolyMesh& mesh, const FaceList& faces) {
+  std::vector<int> vertices;
+  for (const auto& face : faces) vertices.insert(vertices.end(), face->DistinctIndexes().begin(),
+                                                 face->DistinctIndexes().end());
+  return Coincident(mesh, vertices);
+}
+
+std::vector<int> Coincident(const PolyMesh& mesh, const std::vector<Edge>& edges) {
+  std::vector<int> vertices;
+  for (const Edge& edge : edges) {
+    vertices.push_back(edge.a);
+    vertices.push_back(edge.b);
+  }
+  return Coincident(mesh, vertices);
+}
+
+Edge ToCommon(const PolyMesh& mesh, const Edge& local) {
+  return {mesh.SharedLookup()[local.a], mesh.SharedLookup()[local.b]};
+}
+
+EdgeLookup ToLookup(const PolyMesh& mesh, const Edge& local) { return {local, ToCommon(mesh, local)}; }
+
+Edge SharedEdgeToLocal(const PolyMesh& mesh, const Edge& common) {
+  return {mesh.SharedVertices()[common.a].front(), mesh.SharedVertices()[common.b].front()};
+}
+
+std::vector<Edge> SharedEdgeToLocal(const PolyMesh& mesh, const std::vector<Edge>& common) {
+  std::vector<Edge> result;
+  result.reserve(common.size());
+  for (const Edge& edge : common) result.push_back(SharedEdgeToLocal(mesh, edge));
+  return result;
+}
+
+std::vector<Edge> CommonEdges(const PolyMesh& mesh, const FaceList& faces) {
+  std::vector<Edge> result;
+  std::unordered_set<Edge, EdgeHash> seen;
+  for (const auto& face : faces)
+    for (const Edge& edge : face->Edges()) {
+      Edge common = ToCommon(mesh, edge);
+      if (seen.insert(common).second) result.push_back(common);
+    }
+  return result;
+}
+
+Vector3 TriangleNormal(const Vector3& a, const Vector3& b, const Vector3& c) { return Vector3::Cross(b - a, c - a); }
+
+Vector3 FaceNormal(const std::vector<Vector3>& positions, const Face& face) {
+  const auto& indexes = face.Indexes();
+  Vector3 sum;
+  for (size_t t = 0; t + 2 < indexes.size(); t += 3)
+    sum += TriangleNormal(positions[indexes[t]], positions[indexes[t + 1]], positions[indexes[t + 2]]);
+  return sum.Normalized();
+}
+
+Vector3 FaceNormal(const PolyMesh& mesh, const Face& face) { return FaceNormal(mesh.Positions(), face); }
+
+Vector3 FaceNormal(const std::vector<Vertex>& vertices, const Face& face) {
+  const auto& indexes = face.Indexes();
+  Vector3 sum;
+  for (size_t t = 0; t + 2 < indexes.size(); t += 3)
+    sum += TriangleNormal(vertices[indexes[t]].position, vertices[indexes[t + 1]].position,
+                          vertices[indexes[t + 2]].position);
+  return sum.Normalized();
+}
+
+float PolygonArea(const PolyMesh& mesh, const Face& face) {
+  const auto& p = mesh.Positions();
+  const auto& indexes = face.Indexes();
+  float area = 0;
+  for (size_t t = 0; t + 2 < indexes.size(); t += 3)
+    area += TriangleNormal(p[indexes[t]], p[indexes[t + 1]], p[indexes[t + 2]]).Magnitude() * 0.5f;
+  return area;
+}
+
+Vector3 FaceCenter(const PolyMesh& mesh, const Face& face) {
+  Vector3 sum;
+  for (int index : face.DistinctIndexes()) sum += mesh.Positions()[index];
+  return face.DistinctIndexes().empty() ? sum : sum / static_cast<float>(face.DistinctIndexes().size());
+}
+
+std::vector<std::pair<std::shared_ptr<Face>, Edge>> NeighbourFaces(const PolyMesh& mesh, const Edge& common) {
+  std::vector<std::pair<std::shared_ptr<Face>, Edge>> result;
+  for (const auto& face : mesh.Faces())
+    for (const Edge& edge : face->Edges())
+      if (ToCommon(mesh, edge) == common) {
+        result.emplace_back(face, edge);
+        break;
+      }
+  return result;
+}
+
+std::vector<Edge> SortByAdjacency(const std::vector<Edge>& edges) {
+  std::unordered_multimap<int, size_t> atVertex;
+  for (size_t k = 0; k < edges.size(); ++k) {
+    atVertex.emplace(edges[k].a, k);
+    if (edges[k].b != edges[k].a) atVertex.emplace(edges[k].b, k);
+  }
+  std::vector<bool> used(edges.size(), false);
+  std::vector<Edge> result;
+  result.reserve(edges.size());
+  for (size_t start = 0; start < edges.size(); ++start) {
+    if (used[start]) continue;
+    used[start] = true;
+    result.push_back(edges[start]);
+    int first = edges[start].a;
+    int end = edges[start].b;
+    while (end != first) {
+      size_t next = edges.size();
+      auto range = atVertex.equal_range(end);
+      for (auto it = range.first; it != range.second; ++it)
+        if (!used[it->second] && it->second < next) next = it->second;
+      if (next == edges.size()) break;
+      used[next] = true;
+      Edge edge = edges[next].a == end ? edges[next] : edges[next].Reversed();
+      result.push_back(edge);
+      end = edge.b;
+    }
+  }
+  return result;
+}
+
+Quaternion HandleRotation(const PolyMesh& mesh, const std::vector<int>& vertices) {
+  Vector3 normal;
+  Vector3 tangent;
+  for (int vertex : vertices) {
+    if (vertex < static_cast<int>(mesh.Normals().size())) normal += mesh.Normals()[vertex];
+    if (vertex < static_cast<int>(mesh.Tangents().size())) tangent += static_cast<Vector3>(mesh.Tangents()[vertex]);
+  }
+  Vector3 forward = normal.Normalized();
+  if (forward == Vector3::zero) return Quaternion::identity;
+  Vector3 up = (tangent - forward * Vector3::Dot(tangent, forward)).Normalized();
+  if (up == Vector3::zero) {
+    // A fixed fallback keeps equal orientations giving equal rotations.
+    up = std::fabs(forward.y) > 0.999f ? Vector3::forward : Vector3::up;
+    up = (up - forward * Vector3::Dot(up, forward)).Normalized();
+  }
+  return Quaternion::LookRotation(forward, up);
+}
+
+}  // namespace Plykit

@@ -1,0 +1,484 @@
+#include "platform/plykit/PolyMesh.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/Shading.h"
+#include "platform/plykit/UvProjection.h"
+
+namespace Plykit {
+
+using VornEngine::Color;
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+using VornEngine::Vector4;
+
+namespace {
+
+template <typename T>
+void Compact(std::vector<T>& values, const std::vector<int>& oldToNew, int newCount) {
+  if (values.empty()) return;
+  for (size_t i = 0; i < oldToNew.size() && i < values.size(); ++i)
+    if (oldToNew[i] >= 0) values[oldToNew[i]] = values[i];
+  values.resize(newCount);
+}
+
+std::vector<const Face*> RawFaces(const FaceList& faces) {
+  std::vector<const Face*> raw;
+  raw.reserve(faces.size());
+  for (const auto& face : faces) raw.push_back(face.get());
+  return raw;
+}
+
+}  // namespace
+
+PolyMesh PolyMesh::Copy() const {
+  PolyMesh copy = *this;
+  std::unordered_map<const Face*, std::shared_ptr<Face>> clones;
+  for (auto& face : copy.m_faces) {
+    auto clone = Face::Clone(*face);
+    clones[face.get()] = clone;
+    face = clone;
+  }
+  for (auto& face : copy.m_selectedFaces) face = clones[face.get()];
+  copy.m_faceIndexValid = false;
+  copy.m_faceIndex.clear();
+  return copy;
+}
+
+// ---- Positions and faces ----
+
+void PolyMesh::SetPositions(std::vector<Vector3> positions) {
+  m_positions = std::move(positions);
+  ResizeChannels();
+}
+
+void PolyMesh::ResizeChannels() {
+  size_t n = m_positions.size();
+  m_textures.resize(n);
+  for (int k = 0; k < 3; ++k)
+    if (m_hasUVs[k]) m_uvs[k].resize(n);
+  m_colors.resize(n, Color::white);
+  m_normals.resize(n);
+  m_tangents.resize(n);
+  m_sharedTextureLookup.resize(n, -1);
+  if (m_sharedLookup.size() != n) {
+    size_t old = m_sharedLookup.size();
+    if (old > n) {
+      m_sharedLookup.resize(n);
+    } else {
+      int next = static_cast<int>(m_sharedVertices.size());
+      for (size_t i = old; i < n; ++i) m_sharedLookup.push_back(next++);
+    }
+    RebuildGroupsFromLookup();
+  }
+}
+
+void PolyMesh::SetFaces(FaceList faces) {
+  m_faces = std::move(faces);
+  m_faceIndexValid = false;
+  std::unordered_set<const Face*> present;
+  for (const auto& face : m_faces) present.insert(face.get());
+  std::erase_if(m_selectedFaces, [&](const auto& face) { return !present.contains(face.get()); });
+}
+
+int PolyMesh::EdgeCount() const {
+  int count = 0;
+  for (const auto& face : m_faces) count += static_cast<int>(face->Edges().size());
+  return count;
+}
+
+int PolyMesh::IndexOf(const Face& face) const {
+  if (!m_faceIndexValid) {
+    m_faceIndex.clear();
+    m_faceIndex.reserve(m_faces.size());
+    for (int i = 0; i < static_cast<int>(m_faces.size()); ++i) m_faceIndex[m_faces[i].get()] = i;
+    m_faceIndexValid = true;
+  }
+  auto it = m_faceIndex.find(&face);
+  return it == m_faceIndex.end() ? -1 : it->second;
+}
+
+// ---- Vertex channels ----
+
+void PolyMesh::SetTextures(std::vector<Vector2> uvs) {
+  m_textures = std::move(uvs);
+  m_textures.resize(m_positions.size());
+}
+
+void PolyMesh::GetUVs(int channel, std::vector<Vector4>& uvs) const {
+  if (channel < 0 || channel > 3)
+    throw VornEngine::ArgumentOutOfRangeException("UV channel must be 0 to 3, was " + std::to_string(channel),
+                                                  "channel");
+  uvs.clear();
+  if (channel == 0) {
+    for (const Vector2& uv : m_textures) uvs.push_back(static_cast<Vector4>(uv));
+  } else if (m_hasUVs[channel - 1]) {
+    uvs = m_uvs[channel - 1];
+  }
+}
+
+void PolyMesh::SetUVs(int channel, const std::vector<Vector4>& uvs) {
+  if (channel < 0 || channel > 3)
+    throw VornEngine::ArgumentOutOfRangeException("UV channel must be 0 to 3, was " + std::to_string(channel),
+                                                  "channel");
+  if (channel == 0) {
+    std::vector<Vector2> flat;
+    flat.reserve(uvs.size());
+    for (const Vector4& uv : uvs) flat.push_back(static_cast<Vector2>(uv));
+    SetTextures(std::move(flat));
+    return;
+  }
+  m_hasUVs[channel - 1] = true;
+  m_uvs[channel - 1] = uvs;
+  m_uvs[channel - 1].resize(m_positions.size());
+}
+
+bool PolyMesh::HasUVs(int channel) const { return channel == 0 || (channel >= 1 && channel <= 3 && m_hasUVs[channel - 1]); }
+
+void PolyMesh::SetColors(std::vector<Color> colors) {
+  m_colors = std::move(colors);
+  m_colors.resize(m_positions.size(), Color::white);
+}
+
+Vertex PolyMesh::GetVertex(int i) const {
+  Vertex v;
+  v.position = m_positions[i];
+  v.color = m_colors[i];
+  v.normal = m_normals[i];
+  v.tangent = m_tangents[i];
+  v.uv0 = m_textures[i];
+  if (m_hasUVs[0]) v.uv1 = m_uvs[0][i];
+  if (m_hasUVs[1]) v.uv2 = m_uvs[1][i];
+  if (m_hasUVs[2]) v.uv3 = m_uvs[2][i];
+  return v;
+}
+
+void PolyMesh::SetVertex(int i, const Vertex& v) {
+  m_positions[i] = v.position;
+  m_colors[i] = v.color;
+  m_normals[i] = v.normal;
+  m_tangents[i] = v.tangent;
+  m_textures[i] = v.uv0;
+  const Vector4* extra[3] = {&v.uv1, &v.uv2, &v.uv3};
+  for (int k = 0; k < 3; ++k) {
+    if (!m_hasUVs[k] && *extra[k] != Vector4::zero) {
+      m_hasUVs[k] = true;
+      m_uvs[k].resize(m_positions.size());
+    }
+    if (m_hasUVs[k]) m_uvs[k][i] = *extra[k];
+  }
+}
+
+std::vector<Vertex> PolyMesh::GetVertices() const {
+  std::vector<Vertex> vertices;
+  vertices.reserve(m_positions.size());
+  for (int i = 0; i < VertexCount(); ++i) vertices.push_back(GetVertex(i));
+  return vertices;
+}
+
+void PolyMesh::SetVertices(const std::vector<Vertex>& vertices) {
+  std::vector<Vector3> positions;
+  positions.reserve(vertices.size());
+  for (const Vertex& v : vertices) positions.push_back(v.position);
+  SetPositions(std::move(positions));
+  for (int i = 0; i < VertexCount(); ++i) SetVertex(i, vertices[i]);
+}
+
+// ---- Groups ----
+
+void PolyMesh::RebuildGroupsFromLookup() {
+  m_sharedVertices.clear();
+  int highest = -1;
+  for (int number : m_sharedLookup) highest = std::max(highest, number);
+  // Numbers are nearly always dense, so a table beats a hash map; sparse numbering falls back to one.
+  bool dense = highest < 4 * static_cast<int>(m_sharedLookup.size()) + 16;
+  std::vector<int> table(dense ? highest + 1 : 0, -1);
+  std::unordered_map<int, int> sparse;
+  for (int v = 0; v < static_cast<int>(m_sharedLookup.size()); ++v) {
+    int number = m_sharedLookup[v];
+    int* slot = dense ? &table[number] : &sparse.try_emplace(number, -1).first->second;
+    if (*slot < 0) {
+      *slot = static_cast<int>(m_sharedVertices.size());
+      m_sharedVertices.emplace_back();
+    }
+    m_sharedVertices[*slot].push_back(v);
+    m_sharedLookup[v] = *slot;
+  }
+}
+
+void PolyMesh::SetSharedVertices(std::vector<std::vector<int>> groups) {
+  std::vector<int> lookup(m_positions.size(), -1);
+  for (int g = 0; g < static_cast<int>(groups.size()); ++g)
+    for (int v : groups[g])
+      if (v >= 0 && v < static_cast<int>(lookup.size())) lookup[v] = g;
+  int next = static_cast<int>(groups.size());
+  for (int& number : lookup)
+    if (number < 0) number = next++;
+  SetSharedLookup(std::move(lookup));
+}
+
+void PolyMesh::SetSharedLookup(std::vector<int> lookup) {
+  int next = -1;
+  for (int number : lookup) next = std::max(next, number);
+  lookup.resize(m_positions.size(), -1);
+  for (int& number : lookup)
+    if (number < 0) number = ++next;
+  m_sharedLookup = std::move(lookup);
+  RebuildGroupsFromLookup();
+}
+
+void PolyMesh::SetSharedTextures(std::vector<int> lookup) {
+  m_sharedTextureLookup = std::move(lookup);
+  m_sharedTextureLookup.resize(m_positions.size(), -1);
+}
+
+void PolyMesh::ClearSharedTextures() { std::fill(m_sharedTextureLookup.begin(), m_sharedTextureLookup.end(), -1); }
+
+// ---- Building blocks ----
+
+int PolyMesh::AppendVertices(const std::vector<Vertex>& vertices, const std::vector<int>& groups) {
+  int first = VertexCount();
+  int groupCount = static_cast<int>(m_sharedVertices.size());
+  std::unordered_map<int, int> newGroups;
+  for (size_t k = 0; k < vertices.size(); ++k) {
+    int index = first + static_cast<int>(k);
+    int wanted = k < groups.size() ? groups[k] : -1;
+    int group;
+    if (wanted >= 0 && wanted < groupCount) {
+      group = wanted;
+    } else if (wanted >= groupCount) {
+      auto [it, added] = newGroups.try_emplace(wanted, static_cast<int>(m_sharedVertices.size()));
+      if (added) m_sharedVertices.emplace_back();
+      group = it->second;
+    } else {
+      group = static_cast<int>(m_sharedVertices.size());
+      m_sharedVertices.emplace_back();
+    }
+    m_sharedVertices[group].push_back(index);
+    m_sharedLookup.push_back(group);
+    m_positions.emplace_back();
+    m_colors.emplace_back();
+    m_normals.emplace_back();
+    m_tangents.emplace_back();
+    m_textures.emplace_back();
+    for (int c = 0; c < 3; ++c)
+      if (m_hasUVs[c]) m_uvs[c].emplace_back();
+    m_sharedTextureLookup.push_back(-1);
+    SetVertex(index, vertices[k]);
+  }
+  return first;
+}
+
+void PolyMesh::AppendFace(std::shared_ptr<Face> face) {
+  if (m_faceIndexValid) m_faceIndex[face.get()] = static_cast<int>(m_faces.size());
+  m_faces.push_back(std::move(face));
+}
+
+void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
+  if (faces.empty()) return;
+  std::unordered_set<const Face*> doomed(faces.begin(), faces.end());
+  std::erase_if(m_faces, [&](const auto& face) { return doomed.contains(face.get()); });
+  std::erase_if(m_selectedFaces, [&](const auto& face) { return doomed.contains(face.get()); });
+  m_faceIndexValid = false;
+}
+
+std::vector<int> PolyMesh::RemoveUnusedVertices() {
+  std::vector<char> used(m_positions.size(), 0);
+  for (const auto& face : m_faces)
+    for (int index : face->Indexes()) used[index] = 1;
+  std::vector<int> unused;
+  for (int v = 0; v < VertexCount(); ++v)
+    if (!used[v]) unused.push_back(v);
+  RemoveVertices(unused);
+  return unused;
+}
+
+void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
+  if (ascending.empty()) return;
+  std::vector<int> oldToNew(m_positions.size(), 0);
+  for (int v : ascending) oldToNew[v] = -1;
+  int next = 0;
+  for (int& entry : oldToNew) entry = entry < 0 ? -1 : next++;
+  Compact(m_positions, oldToNew, next);
+  Compact(m_textures, oldToNew, next);
+  for (int k = 0; k < 3; ++k) Compact(m_uvs[k], oldToNew, next);
+  Compact(m_colors, oldToNew, next);
+  Compact(m_normals, oldToNew, next);
+  Compact(m_tangents, oldToNew, next);
+  Compact(m_sharedLookup, oldToNew, next);
+  Compact(m_sharedTextureLookup, oldToNew, next);
+  RebuildGroupsFromLookup();
+  for (const auto& face : m_faces) face->Remap(oldToNew);
+  std::vector<int> vertices;
+  for (int v : m_selectedVertices)
+    if (oldToNew[v] >= 0) vertices.push_back(oldToNew[v]);
+  m_selectedVertices = std::move(vertices);
+  std::vector<Edge> edges;
+  for (const Edge& e : m_selectedEdges)
+    if (oldToNew[e.a] >= 0 && oldToNew[e.b] >= 0) edges.push_back({oldToNew[e.a], oldToNew[e.b]});
+  m_selectedEdges = std::move(edges);
+}
+
+// ---- Rebuild, refresh and compile ----
+
+void PolyMesh::Rebuild(std::vector<Vector3> positions, FaceList faces, const std::optional<std::vector<Vector2>>& uvs,
+                       const std::optional<std::vector<std::vector<int>>>& groups) {
+  int count = static_cast<int>(positions.size());
+  for (size_t f = 0; f < faces.size(); ++f) {
+    if (!faces[f]) throw VornEngine::ArgumentNullException("Face " + std::to_string(f) + " is null", "faces");
+    const auto& indexes = faces[f]->Indexes();
+    if (indexes.size() % 3 != 0)
+      throw VornEngine::ArgumentException("Face " + std::to_string(f) + " has " + std::to_string(indexes.size()) +
+                                              " indexes, not a multiple of 3",
+                                          "faces");
+    for (size_t k = 0; k < indexes.size(); ++k)
+      if (indexes[k] < 0 || indexes[k] >= count)
+        throw VornEngine::ArgumentException("Face " + std::to_string(f) + " index " + std::to_string(k) + " (" +
+                                                std::to_string(indexes[k]) + ") is out of range for " +
+                                                std::to_string(count) + " positions",
+                                            "faces");
+  }
+  if (uvs && static_cast<int>(uvs->size()) != count)
+    throw VornEngine::ArgumentException("Expected " + std::to_string(count) + " UVs, got " +
+                                            std::to_string(uvs->size()),
+                                        "uvs");
+  if (groups)
+    for (size_t g = 0; g < groups->size(); ++g)
+      for (int v : (*groups)[g])
+        if (v < 0 || v >= count)
+          throw VornEngine::ArgumentException("Shared group " + std::to_string(g) + " holds vertex " +
+                                                  std::to_string(v) + ", out of range",
+                                              "groups");
+  Clear();
+  SetPositions(std::move(positions));
+  SetFaces(std::move(faces));
+  SetTextures(uvs ? *uvs : std::vector<Vector2>(count));
+  SetSharedVertices(groups ? *groups : GroupByPosition(m_positions));
+}
+
+void PolyMesh::CheckIndexesForCompile() const {
+  int count = VertexCount();
+  for (size_t f = 0; f < m_faces.size(); ++f)
+    for (int index : m_faces[f]->Indexes())
+      if (index < 0 || index >= count)
+        throw VornEngine::InvalidOperationException("Face " + std::to_string(f) + " uses vertex " +
+                                                    std::to_string(index) + ", out of range for " +
+                                                    std::to_string(count) + " vertices");
+}
+
+void PolyMesh::Refresh(int mask) {
+  CheckIndexesForCompile();
+  if (mask & RefreshMask::UV) {
+    for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(m_faces))) m_textures[vertex] = uv;
+  }
+  if (mask & RefreshMask::Colors) m_colors.resize(m_positions.size(), Color::white);
+  if (mask & RefreshMask::Normals) m_normals = ComputeNormals(*this);
+  if (mask & RefreshMask::Tangents) m_tangents = ComputeTangents(*this, m_normals);
+}
+
+CompiledMesh PolyMesh::Compile(Topology topology, int minSubmeshCount) const {
+  CheckIndexesForCompile();
+  CompiledMesh compiled;
+  compiled.positions = m_positions;
+  compiled.normals = m_normals;
+  compiled.tangents = m_tangents;
+  compiled.colors = m_colors;
+  compiled.uv0 = m_textures;
+  if (m_hasUVs[0]) compiled.uv1 = m_uvs[0];
+  if (m_hasUVs[1]) compiled.uv2 = m_uvs[1];
+  if (m_hasUVs[2]) compiled.uv3 = m_uvs[2];
+  int highest = -1;
+  for (const auto& face : m_faces) highest = std::max(highest, std::max(face->SubmeshIndex(), 0));
+  int count = std::max({minSubmeshCount, highest + 1, 1});
+  std::vector<std::vector<const Face*>> buckets(count);
+  for (const auto& face : m_faces) buckets[std::max(face->SubmeshIndex(), 0)].push_back(face.get());
+  compiled.submeshes.resize(count);
+  for (int s = 0; s < count; ++s) {
+    Submesh& submesh = compiled.submeshes[s];
+    bool quads = topology == Topology::Quads && !buckets[s].empty() &&
+                 std::all_of(buckets[s].begin(), buckets[s].end(), [](const Face* f) { return f->IsQuad(); });
+    submesh.topology = quads ? Topology::Quads : Topology::Triangles;
+    for (const Face* face : buckets[s]) {
+      if (quads) {
+        for (const Edge& edge : face->Edges()) submesh.indexes.push_back(edge.a);
+      } else {
+        submesh.indexes.insert(submesh.indexes.end(), face->Indexes().begin(), face->Indexes().end());
+      }
+    }
+  }
+  if (!m_positions.empty()) {
+    Vector3 min = m_positions.front();
+    Vector3 max = min;
+    for (const Vector3& p : m_positions) {
+      min = Vector3::Min(min, p);
+      max = Vector3::Max(max, p);
+    }
+    compiled.bounds.SetMinMax(min, max);
+  }
+  return compiled;
+}
+
+void PolyMesh::RefreshUV(const FaceList& faces) {
+  CheckIndexesForCompile();
+  for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(faces))) m_textures[vertex] = uv;
+}
+
+void PolyMesh::ResetUV(const FaceList& faces) {
+  for (const auto& face : faces) {
+    face->SetManualUV(false);
+    face->SetUv(AutoUnwrapRecord::Tile());
+  }
+  RefreshUV(faces);
+}
+
+void PolyMesh::Clear() {
+  bool keepSelectable = selectable;
+  VornEngine::Matrix4x4 localToWorld = m_localToWorld;
+  *this = PolyMesh();
+  selectable = keepSelectable;
+  m_localToWorld = localToWorld;
+}
+
+// ---- Selection ----
+
+void PolyMesh::SetSelectedFaces(FaceList faces) {
+  m_selectedFaces = std::move(faces);
+  m_selectedEdges.clear();
+  for (const auto& face : m_selectedFaces)
+    m_selectedEdges.insert(m_selectedEdges.end(), face->Edges().begin(), face->Edges().end());
+  std::vector<int> vertices;
+  std::unordered_set<int> seen;
+  for (const auto& face : m_selectedFaces)
+    for (int index : face->DistinctIndexes())
+      if (seen.insert(index).second) vertices.push_back(index);
+  m_selectedVertices = std::move(vertices);
+}
+
+void PolyMesh::SetSelectedEdges(std::vector<Edge> edges) {
+  m_selectedEdges = std::move(edges);
+  std::vector<int> vertices;
+  std::unordered_set<int> seen;
+  for (const Edge& e : m_selectedEdges)
+    for (int index : {e.a, e.b})
+      if (seen.insert(index).second) vertices.push_back(index);
+  m_selectedVertices = std::move(vertices);
+  m_selectedFaces.clear();
+}
+
+void PolyMesh::SetSelectedVertices(std::vector<int> vertices) {
+  m_selectedVertices = std::move(vertices);
+  m_selectedEdges.clear();
+  m_selectedFaces.clear();
+}
+
+void PolyMesh::ClearSelection() {
+  m_selectedFaces.clear();
+  m_selectedEdges.clear();
+  m_selectedVertices.clear();
+}
+
+}  // namespace Plykit

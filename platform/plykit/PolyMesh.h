@@ -1,0 +1,140 @@
+#pragma once
+// An editable polygon mesh: vertex channels, faces, shared-vertex groups (coincident vertices), texture-share
+// groups and the package's own element selection. Every face owns its corners; coincident corners of different
+// faces are tied only by shared-vertex groups.
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/Vector4.h"
+#include "platform/plykit/CompiledMesh.h"
+#include "platform/plykit/Edge.h"
+#include "platform/plykit/Face.h"
+#include "platform/plykit/RefreshMask.h"
+#include "platform/plykit/Topology.h"
+#include "platform/plykit/Vertex.h"
+
+namespace Plykit {
+
+using FaceList = std::vector<std::shared_ptr<Face>>;
+
+class PolyMesh {
+ public:
+  PolyMesh() = default;
+  // A deep copy: new face objects, the same values.
+  PolyMesh Copy() const;
+
+  // ---- Positions and faces ----
+  const std::vector<VornEngine::Vector3>& Positions() const { return m_positions; }
+  // Other channels are resized to match (new entries white or zero).
+  void SetPositions(std::vector<VornEngine::Vector3> positions);
+  const FaceList& Faces() const { return m_faces; }
+  void SetFaces(FaceList faces);
+  int VertexCount() const { return static_cast<int>(m_positions.size()); }
+  int FaceCount() const { return static_cast<int>(m_faces.size()); }
+  // The sum of the faces' perimeter edge counts.
+  int EdgeCount() const;
+  // O(1); -1 when the face is not in this mesh.
+  int IndexOf(const Face& face) const;
+
+  // ---- Vertex channels ----
+  const std::vector<VornEngine::Vector2>& Textures() const { return m_textures; }
+  void SetTextures(std::vector<VornEngine::Vector2> uvs);
+  // Channels 0..3; an absent channel reads empty. Others throw ArgumentOutOfRangeException.
+  void GetUVs(int channel, std::vector<VornEngine::Vector4>& uvs) const;
+  void SetUVs(int channel, const std::vector<VornEngine::Vector4>& uvs);
+  bool HasUVs(int channel) const;
+  const std::vector<VornEngine::Color>& Colors() const { return m_colors; }
+  void SetColors(std::vector<VornEngine::Color> colors);
+  const std::vector<VornEngine::Vector3>& Normals() const { return m_normals; }
+  const std::vector<VornEngine::Vector4>& Tangents() const { return m_tangents; }
+  std::vector<Vertex> GetVertices() const;
+  // Replaces every channel; channels 1..3 become present only when some record uses them or they were present.
+  void SetVertices(const std::vector<Vertex>& vertices);
+  Vertex GetVertex(int index) const;
+  void SetVertex(int index, const Vertex& vertex);
+  void SetPosition(int index, const VornEngine::Vector3& position) { m_positions[index] = position; }
+
+  // ---- Shared-vertex and texture-share groups ----
+  const std::vector<std::vector<int>>& SharedVertices() const { return m_sharedVertices; }
+  const std::vector<int>& SharedLookup() const { return m_sharedLookup; }
+  // Vertices missing from the groups get groups of their own.
+  void SetSharedVertices(std::vector<std::vector<int>> groups);
+  // One number per vertex; groups are renumbered in order of their first vertex.
+  void SetSharedLookup(std::vector<int> lookup);
+  const std::vector<int>& SharedTextureLookup() const { return m_sharedTextureLookup; }
+  // One number (or -1) per vertex.
+  void SetSharedTextures(std::vector<int> lookup);
+  void ClearSharedTextures();
+
+  // ---- Building blocks of the operations ----
+  // Appends the records; group -1 gives a vertex a group of its own, otherwise it joins that group. Returns the
+  // index of the first new vertex.
+  int AppendVertices(const std::vector<Vertex>& vertices, const std::vector<int>& groups);
+  void AppendFace(std::shared_ptr<Face> face);
+  // Removes the faces (others keep their order); their vertices stay.
+  void RemoveFaces(const std::vector<const Face*>& faces);
+  // Removes vertices no face uses, every channel, group and selection renumbered; returns their old indexes.
+  std::vector<int> RemoveUnusedVertices();
+  // Removes the listed vertices (ascending, unused by any face) and renumbers everything else.
+  void RemoveVertices(const std::vector<int>& ascending);
+
+  // ---- Rebuild, refresh and compile ----
+  // Validates (ArgumentException naming face and index; nothing changed), then replaces everything.
+  void Rebuild(std::vector<VornEngine::Vector3> positions, FaceList faces,
+               const std::optional<std::vector<VornEngine::Vector2>>& uvs = std::nullopt,
+               const std::optional<std::vector<std::vector<int>>>& groups = std::nullopt);
+  // Recomputes the masked channels; InvalidOperationException naming the face for an index out of range.
+  void Refresh(int mask = RefreshMask::All);
+  CompiledMesh Compile(Topology topology = Topology::Triangles, int minSubmeshCount = 0) const;
+  // Recomputes the UVs of the automatic faces among these (a grouped face brings its whole texture group).
+  void RefreshUV(const FaceList& faces);
+  // Manual off, Tile() record, UVs recomputed.
+  void ResetUV(const FaceList& faces);
+  void SetLocalToWorld(const VornEngine::Matrix4x4& localToWorld) { m_localToWorld = localToWorld; }
+  const VornEngine::Matrix4x4& LocalToWorld() const { return m_localToWorld; }
+  void Clear();
+
+  // ---- Element selection ----
+  const FaceList& SelectedFaces() const { return m_selectedFaces; }
+  const std::vector<Edge>& SelectedEdges() const { return m_selectedEdges; }
+  const std::vector<int>& SelectedVertices() const { return m_selectedVertices; }
+  // Also selects the faces' perimeter edges and vertices.
+  void SetSelectedFaces(FaceList faces);
+  void SetSelectedEdges(std::vector<Edge> edges);
+  void SetSelectedVertices(std::vector<int> vertices);
+  void ClearSelection();
+
+  bool selectable = true;
+
+ private:
+  void ResizeChannels();
+  void CheckIndexesForCompile() const;
+  void RebuildGroupsFromLookup();
+
+  std::vector<VornEngine::Vector3> m_positions;
+  FaceList m_faces;
+  std::vector<VornEngine::Vector2> m_textures;
+  std::vector<VornEngine::Vector4> m_uvs[3];
+  bool m_hasUVs[3] = {false, false, false};
+  std::vector<VornEngine::Color> m_colors;
+  std::vector<VornEngine::Vector3> m_normals;
+  std::vector<VornEngine::Vector4> m_tangents;
+  std::vector<std::vector<int>> m_sharedVertices;
+  std::vector<int> m_sharedLookup;
+  std::vector<int> m_sharedTextureLookup;
+  FaceList m_selectedFaces;
+  std::vector<Edge> m_selectedEdges;
+  std::vector<int> m_selectedVertices;
+  VornEngine::Matrix4x4 m_localToWorld = VornEngine::Matrix4x4::identity;
+  mutable std::unordered_map<const Face*, int> m_faceIndex;
+  mutable bool m_faceIndexValid = false;
+};
+
+}  // namespace Plykit

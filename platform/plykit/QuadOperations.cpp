@@ -1,0 +1,136 @@
+#include "platform/plykit/QuadOperations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_set>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/plykit/MeshQueries.h"
+
+namespace Plykit {
+
+using VornEngine::Vector3;
+
+namespace {
+
+// The corner of a triangle not on the edge's two groups, -1 when there is none.
+int ThirdCorner(const PolyMesh& mesh, const Face& face, const Edge& common) {
+  for (int index : face.Indexes())
+    if (!common.Contains(mesh.SharedLookup()[index])) return index;
+  return -1;
+}
+
+}  // namespace
+
+float QuadScore(const PolyMesh& mesh, const WingedEdge& a, const WingedEdge& b, float normalThreshold) {
+  const Face& fa = *a.face;
+  const Face& fb = *b.face;
+  if (&fa == &fb || fa.Indexes().size() != 3 || fb.Indexes().size() != 3) return 0;
+  if (fa.SubmeshIndex() != fb.SubmeshIndex()) return 0;
+  Vector3 na = FaceNormal(mesh, fa);
+  Vector3 nb = FaceNormal(mesh, fb);
+  float dot = Vector3::Dot(na, nb);
+  if (na == Vector3::zero || nb == Vector3::zero || dot < normalThreshold) return 0;
+  int xa = ThirdCorner(mesh, fa, a.edge.common);
+  int xb = ThirdCorner(mesh, fb, a.edge.common);
+  if (xa < 0 || xb < 0) return 0;
+  // Face a runs s -> t; the quad outline is s, xb, t, xa.
+  int s = a.edge.local.a;
+  int t = a.edge.local.b;
+  if (fa.ManualUV() || fb.ManualUV()) {
+    const auto& uv = mesh.Textures();
+    for (int corner : {s, t}) {
+      int group = mesh.SharedLookup()[corner];
+      for (int other : fb.Indexes())
+        if (mesh.SharedLookup()[other] == group && !(uv[other] == uv[corner])) return 0;
+    }
+  }
+  const auto& p = mesh.Positions();
+  Vector3 quad[4] = {p[s], p[xb], p[t], p[xa]};
+  Vector3 normal = (na + nb).Normalized();
+  float worst = 0;
+  for (int k = 0; k < 4; ++k) {
+    Vector3 in = quad[k] - quad[(k + 3) % 4];
+    Vector3 out = quad[(k + 1) % 4] - quad[k];
+    if (in.SqrMagnitude() < 1e-12f || out.SqrMagnitude() < 1e-12f) return 0;
+    // A convex quad turns the same way as its triangles at every corner.
+    if (Vector3::Dot(Vector3::Cross(in, out), normal) <= 0) return 0;
+    float angle = Vector3::Angle(-in, out);
+    worst = std::max(worst, std::fabs(angle - 90.0f));
+  }
+  return dot + (1.0f - worst / 90.0f);
+}
+
+Face* BestPartner(const WingedEdge& wing, const QuadScores& scores) {
+  Face* best = nullptr;
+  float bestScore = 0;
+  for (WingedEdge* edge : FaceRing(const_cast<WingedEdge*>(&wing))) {
+    if (!edge->opposite) continue;
+    auto it = scores.find(edge->edge);
+    if (it != scores.end() && it->second > bestScore) {
+      bestScore = it->second;
+      best = edge->opposite->face;
+    }
+  }
+  return best;
+}
+
+FaceList MergePairs(PolyMesh& mesh, const std::vector<std::pair<Face*, Face*>>& pairs, bool smoothing) {
+  for (size_t k = 0; k < pairs.size(); ++k)
+    if (!pairs[k].first || !pairs[k].second || mesh.IndexOf(*pairs[k].first) < 0 || mesh.IndexOf(*pairs[k].second) < 0)
+      throw VornEngine::ArgumentException("Pair " + std::to_string(k) + " names a face not in this mesh", "pairs");
+  FaceList merged;
+  std::vector<const Face*> absorbed;
+  for (const auto& [first, second] : pairs) {
+    std::vector<int> indexes = first->Indexes();
+    for (int index : second->Indexes()) {
+      int group = mesh.SharedLookup()[index];
+      int mapped = index;
+      for (int own : first->DistinctIndexes())
+        if (mesh.SharedLookup()[own] == group) {
+          mapped = own;
+          break;
+        }
+      indexes.push_back(mapped);
+    }
+    first->SetIndexes(std::move(indexes));
+    if (!smoothing) first->SetSmoothingGroup(0);
+    absorbed.push_back(second);
+    merged.push_back(mesh.Faces()[mesh.IndexOf(*first)]);
+  }
+  mesh.RemoveFaces(absorbed);
+  mesh.RemoveUnusedVertices();
+  return merged;
+}
+
+FaceList ToQuads(PolyMesh& mesh, const FaceList& faces, bool smoothing) {
+  WingedEdgeList wings = GetWingedEdges(mesh, faces, true);
+  QuadScores scores;
+  for (WingedEdge* wing : wings)
+    for (WingedEdge* edge : FaceRing(wing))
+      if (edge->opposite && !scores.contains(edge->edge))
+        scores[edge->edge] = QuadScore(mesh, *edge, *edge->opposite, 0.9f);
+  std::unordered_set<Face*> processed;
+  std::vector<std::pair<Face*, Face*>> pairs;
+  for (WingedEdge* wing : wings) {
+    if (!processed.insert(wing->face).second) continue;
+    float best = 0;
+    Face* partner = nullptr;
+    for (WingedEdge* edge : FaceRing(wing)) {
+      if (!edge->opposite || processed.contains(edge->opposite->face)) continue;
+      auto it = scores.find(edge->edge);
+      if (it != scores.end() && it->second > best && BestPartner(*edge->opposite, scores) == wing->face) {
+        best = it->second;
+        partner = edge->opposite->face;
+      }
+    }
+    if (partner) {
+      processed.insert(partner);
+      pairs.emplace_back(wing->face, partner);
+    }
+  }
+  return MergePairs(mesh, pairs, smoothing);
+}
+
+}  // namespace Plykit

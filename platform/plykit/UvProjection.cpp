@@ -1,0 +1,170 @@
+#include "platform/plykit/UvProjection.h"
+
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/PolyMesh.h"
+
+namespace Plykit {
+
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+
+namespace {
+
+struct Box {
+  Vector2 min{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+  Vector2 max{-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+  Vector2 Center() const { return (min + max) * 0.5f; }
+  Vector2 Size() const { return max - min; }
+};
+
+Box BoxOf(const std::vector<Vector2>& points) {
+  Box box;
+  for (const Vector2& p : points) {
+    box.min = Vector2::Min(box.min, p);
+    box.max = Vector2::Max(box.max, p);
+  }
+  return box;
+}
+
+bool Finite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+void ApplyFill(std::vector<Vector2>& points, Fill fill) {
+  if (fill == Fill::Tile || points.empty()) return;
+  Box box = BoxOf(points);
+  Vector2 size = box.Size();
+  for (Vector2& p : points) p -= box.min;
+  if (fill == Fill::Fit) {
+    float larger = std::max(size.x, size.y);
+    if (larger > 0)
+      for (Vector2& p : points) p /= larger;
+  } else {
+    for (Vector2& p : points) {
+      if (size.x > 0) p.x /= size.x;
+      if (size.y > 0) p.y /= size.y;
+    }
+  }
+}
+
+// Where the anchor sits on a box, as fractions of its size from the minimum corner.
+Vector2 AnchorFraction(Anchor anchor) {
+  int index = static_cast<int>(anchor);
+  float column = static_cast<float>(index % 3) * 0.5f;
+  float row = 1.0f - static_cast<float>(index / 3) * 0.5f;
+  return {column, row};
+}
+
+}  // namespace
+
+std::vector<Vector2> PlanarProject(const std::vector<Vector3>& positions, const std::vector<int>& indexes,
+                                   const Vector3& normal) {
+  Vector3 n = normal.Normalized();
+  if (n == Vector3::zero) n = {0, 0, -1};
+  Vector3 axis = std::fabs(n.y) > 0.999f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
+  Vector3 u = Vector3::Cross(n, axis).Normalized();
+  Vector3 v = Vector3::Cross(u, n);
+  std::vector<Vector2> points;
+  points.reserve(indexes.size());
+  for (int index : indexes) {
+    const Vector3& p = positions[index];
+    points.push_back({Vector3::Dot(p, u), Vector3::Dot(p, v)});
+  }
+  return points;
+}
+
+void PlaceProjection(std::vector<Vector2>& points, const AutoUnwrapRecord& record) {
+  if (points.empty()) return;
+  ApplyFill(points, record.fill);
+  for (Vector2& p : points) {
+    if (record.swapUV) std::swap(p.x, p.y);
+    if (record.flipU) p.x = -p.x;
+    if (record.flipV) p.y = -p.y;
+  }
+  Vector2 scale = Finite(record.scale) ? record.scale : Vector2{1, 1};
+  float degrees = std::isfinite(record.rotation) ? record.rotation : 0.0f;
+  Vector2 offset = Finite(record.offset) ? record.offset : Vector2{0, 0};
+  // The identity placement is skipped so that the Tile() record returns the projection bit for bit.
+  bool turnsOrScales = !(scale.x == 1.0f && scale.y == 1.0f && degrees == 0.0f);
+  Vector2 center = BoxOf(points).Center();
+  float radians = degrees * (3.14159265358979f / 180.0f);
+  float c = std::cos(radians);
+  float s = std::sin(radians);
+  if (turnsOrScales) {
+    for (Vector2& p : points) {
+      Vector2 d = Vector2::Scale(scale, p - center);
+      p = {d.x * c + d.y * s, -d.x * s + d.y * c};
+    }
+    Vector2 shift = center - BoxOf(points).Center();
+    for (Vector2& p : points) p += shift;
+  }
+  if (record.anchor != Anchor::None) {
+    Box box = BoxOf(points);
+    Vector2 fraction = AnchorFraction(record.anchor);
+    Vector2 from = box.min + Vector2::Scale(box.Size(), fraction);
+    for (Vector2& p : points) p += fraction - from;
+  }
+  for (Vector2& p : points) p -= offset;
+}
+
+std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
+                                                            const std::vector<const Face*>& faces) {
+  std::vector<std::pair<int, Vector2>> result;
+  bool worldSpaceUsed = false;
+  for (const Face* face : faces) worldSpaceUsed |= face->Uv().useWorldSpace;
+  std::vector<Vector3> world;
+  if (worldSpaceUsed) {
+    world.reserve(mesh.Positions().size());
+    for (const Vector3& p : mesh.Positions()) world.push_back(mesh.LocalToWorld().MultiplyPoint3x4(p));
+  }
+
+  std::unordered_map<int, std::vector<const Face*>> groups;
+  bool grouped = false;
+  for (const Face* face : faces) grouped |= !face->ManualUV() && face->TextureGroup() > 0;
+  if (grouped)
+    for (const auto& face : mesh.Faces())
+      if (!face->ManualUV() && face->TextureGroup() > 0) groups[face->TextureGroup()].push_back(face.get());
+
+  auto project = [&](const std::vector<const Face*>& piece) {
+    const AutoUnwrapRecord& record = piece.front()->Uv();
+    const std::vector<Vector3>& positions = record.useWorldSpace ? world : mesh.Positions();
+    Vector3 normal;
+    std::vector<int> vertices;
+    std::unordered_set<int> seen;
+    for (const Face* face : piece) {
+      normal += FaceNormal(positions, *face);
+      for (int index : face->DistinctIndexes())
+        if (piece.size() == 1 || seen.insert(index).second) vertices.push_back(index);
+    }
+    std::vector<Vector2> points = PlanarProject(positions, vertices, normal.Normalized());
+    PlaceProjection(points, record);
+    for (size_t k = 0; k < vertices.size(); ++k) result.emplace_back(vertices[k], points[k]);
+  };
+
+  std::unordered_set<int> doneGroups;
+  for (const Face* face : faces) {
+    if (face->ManualUV()) continue;
+    if (face->TextureGroup() <= 0) {
+      project({face});
+    } else if (doneGroups.insert(face->TextureGroup()).second) {
+      project(groups[face->TextureGroup()]);
+    }
+  }
+  return result;
+}
+
+void FitUVs(std::vector<Vector2>& points) {
+  if (points.empty()) return;
+  Box box = BoxOf(points);
+  Vector2 size = box.Size();
+  float larger = std::max(size.x > 0 ? size.x : 0.0001f, size.y > 0 ? size.y : 0.0001f);
+  for (Vector2& p : points) {
+    p -= box.min;
+    if (larger > 1) p /= larger;
+  }
+}
+
+}  // namespace Plykit

@@ -1,0 +1,34 @@
+#pragma once
+// Automatic UVs: a planar projection along the face normal placed by the face's AutoUnwrapRecord. The placement is
+// invertible: a record measured from a turned, scaled and moved copy of the projection reproduces that copy.
+
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/plykit/AutoUnwrapRecord.h"
+#include "platform/plykit/Face.h"
+
+namespace Plykit {
+
+class PolyMesh;
+
+// ---- Projection ----
+// One point per listed index, in the frame u = normalize(n x a), v = u x n, a = +Z when |n.y| > 0.999, else +Y;
+// a zero normal counts as (0, 0, -1). A face facing -Z maps to u = x, v = y.
+std::vector<VornEngine::Vector2> PlanarProject(const std::vector<VornEngine::Vector3>& positions,
+                                               const std::vector<int>& indexes, const VornEngine::Vector3& normal);
+// Fill, swap and flips, scale and clockwise rotation about the box centre, anchor, then minus the offset. A
+// non-finite scale, offset or rotation counts as its default, so the result is always finite for finite points.
+void PlaceProjection(std::vector<VornEngine::Vector2>& points, const AutoUnwrapRecord& record);
+// The new UVs (vertex, uv) of the automatic faces among these; a face of texture group > 0 brings every automatic
+// face of its group, projected as one piece with the record of the group's first face.
+std::vector<std::pair<int, VornEngine::Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
+                                                                        const std::vector<const Face*>& faces);
+
+// ---- UV utilities ----
+// Minimum to 0; when the larger extent exceeds 1, a uniform scale makes it 1 (zero extents count 0.0001).
+void FitUVs(std::vector<VornEngine::Vector2>& points);
+
+}  // namespace Plykit

@@ -1,0 +1,226 @@
+#include "platform/plykit/VertexOperations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/plykit/Log.h"
+#include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/Validation.h"
+
+namespace Plykit {
+
+using VornEngine::Vector3;
+
+namespace {
+
+// Keeps the triangles `keep` accepts; faces left without triangles are removed. True when any was dropped.
+template <typename Keep>
+bool FilterTriangles(PolyMesh& mesh, Keep keep) {
+  bool dropped = false;
+  std::vector<const Face*> emptied;
+  for (const auto& face : mesh.Faces()) {
+    const auto& indexes = face->Indexes();
+    std::vector<int> kept;
+    kept.reserve(indexes.size());
+    for (size_t t = 0; t + 2 < indexes.size(); t += 3)
+      if (keep(indexes[t], indexes[t + 1], indexes[t + 2]))
+        kept.insert(kept.end(), indexes.begin() + t, indexes.begin() + t + 3);
+    if (kept.size() != indexes.size()) {
+      dropped = true;
+      face->SetIndexes(std::move(kept));
+    }
+    if (face->Indexes().empty()) emptied.push_back(face.get());
+  }
+  mesh.RemoveFaces(emptied);
+  return dropped || !emptied.empty();
+}
+
+int NewIndex(const std::vector<int>& removedAscending, int old) {
+  auto it = std::lower_bound(removedAscending.begin(), removedAscending.end(), old);
+  if (it != removedAscending.end() && *it == old) return -1;
+  return old - static_cast<int>(it - removedAscending.begin());
+}
+
+}  // namespace
+
+void TranslateVertices(PolyMesh& mesh, const std::vector<int>& vertices, const Vector3& offset) {
+  CheckVertices(mesh, vertices, "vertices");
+  for (int v : Coincident(mesh, vertices)) mesh.SetPosition(v, mesh.Positions()[v] + offset);
+}
+
+int MergeVertices(PolyMesh& mesh, const std::vector<int>& vertices, bool collapseToFirst) {
+  CheckVertices(mesh, vertices, "vertices");
+  if (vertices.empty()) return -1;
+  std::vector<int> all = Coincident(mesh, vertices);
+  Vector3 target = mesh.Positions()[vertices.front()];
+  if (!collapseToFirst) {
+    Vector3 sum;
+    std::unordered_set<int> groups;
+    for (int v : vertices)
+      if (groups.insert(mesh.SharedLookup()[v]).second) sum += mesh.Positions()[mesh.SharedVertices()[mesh.SharedLookup()[v]].front()];
+    target = sum / static_cast<float>(groups.size());
+  }
+  std::vector<int> lookup = mesh.SharedLookup();
+  int group = lookup[vertices.front()];
+  for (int v : all) {
+    mesh.SetPosition(v, target);
+    lookup[v] = group;
+  }
+  mesh.SetSharedLookup(std::move(lookup));
+  std::vector<int> removed;
+  RemoveDegenerateTriangles(mesh, removed);
+  int lowest = -1;
+  for (int v : all) {
+    int now = NewIndex(removed, v);
+    if (now >= 0 && (lowest < 0 || now < lowest)) lowest = now;
+  }
+  return lowest;
+}
+
+std::optional<std::vector<int>> WeldVertices(PolyMesh& mesh, const std::vector<int>& vertices, float radius) {
+  CheckVertices(mesh, vertices, "vertices");
+  // Groups in order of their lowest given vertex, each with that vertex's position.
+  std::vector<int> lowestOfGroup(mesh.SharedVertices().size(), -1);
+  for (int v : vertices) {
+    int& lowest = lowestOfGroup[mesh.SharedLookup()[v]];
+    if (lowest < 0 || v < lowest) lowest = v;
+  }
+  std::vector<std::pair<int, int>> order;  // (lowest vertex, group)
+  for (int g = 0; g < static_cast<int>(lowestOfGroup.size()); ++g)
+    if (lowestOfGroup[g] >= 0) order.emplace_back(lowestOfGroup[g], g);
+  std::sort(order.begin(), order.end());
+
+  float cell = std::max(radius, 1e-5f);
+  auto cellOf = [&](float c) {
+    double value = std::floor(static_cast<double>(c) / cell);
+    if (!(value > -1e15)) value = -1e15;  // non-finite coordinates share the outermost cells
+    if (value > 1e15) value = 1e15;
+    return static_cast<long long>(value);
+  };
+  struct CellKey {
+    long long x, y, z;
+    bool operator==(const CellKey&) const = default;
+  };
+  struct CellHash {
+    std::size_t operator()(const CellKey& k) const {
+      return std::hash<long long>()(k.x * 73856093LL ^ k.y * 19349663LL ^ k.z * 83492791LL);
+    }
+  };
+  // Each cell heads a linked list through `nextInCell`, so no cell allocates.
+  std::unordered_map<CellKey, size_t, CellHash> head;
+  head.reserve(order.size());
+  std::vector<size_t> nextInCell(order.size(), SIZE_MAX);
+  std::vector<Vector3> where(order.size());
+  std::vector<CellKey> cellOfEntry(order.size());
+  for (size_t k = order.size(); k-- > 0;) {
+    where[k] = mesh.Positions()[order[k].first];
+    cellOfEntry[k] = {cellOf(where[k].x), cellOf(where[k].y), cellOf(where[k].z)};
+    auto [it, added] = head.try_emplace(cellOfEntry[k], k);
+    if (!added) {
+      nextInCell[k] = it->second;
+      it->second = k;
+    }
+  }
+  float radiusSquared = radius * radius;
+  std::vector<bool> assigned(order.size(), false);
+  std::vector<int> lookup = mesh.SharedLookup();
+  std::vector<std::pair<int, Vector3>> moves;
+  std::vector<int> welded;
+  std::vector<size_t> cluster;
+  for (size_t seed = 0; seed < order.size(); ++seed) {
+    if (assigned[seed]) continue;
+    assigned[seed] = true;
+    cluster.assign(1, seed);
+    const CellKey& c = cellOfEntry[seed];
+    for (long long dx = -1; dx <= 1; ++dx)
+      for (long long dy = -1; dy <= 1; ++dy)
+        for (long long dz = -1; dz <= 1; ++dz) {
+          auto it = head.find({c.x + dx, c.y + dy, c.z + dz});
+          if (it == head.end()) continue;
+          for (size_t k = it->second; k != SIZE_MAX; k = nextInCell[k])
+            if (!assigned[k] && (where[k] - where[seed]).SqrMagnitude() <= radiusSquared) {
+              assigned[k] = true;
+              cluster.push_back(k);
+            }
+        }
+    if (cluster.size() < 2) continue;
+    Vector3 mean;
+    for (size_t k : cluster) mean += where[k];
+    mean /= static_cast<float>(cluster.size());
+    int group = order[seed].second;
+    for (size_t k : cluster)
+      for (int v : mesh.SharedVertices()[order[k].second]) {
+        lookup[v] = group;
+        moves.emplace_back(v, mean);
+        welded.push_back(v);
+      }
+  }
+  if (welded.empty()) return std::nullopt;
+  for (const auto& [v, p] : moves) mesh.SetPosition(v, p);
+  mesh.SetSharedLookup(std::move(lookup));
+  std::sort(welded.begin(), welded.end());
+  return welded;
+}
+
+void CollapseCoincidentVertices(PolyMesh& mesh, const FaceList& faces) {
+  for (const auto& face : faces) {
+    std::unordered_map<int, int> keeper;  // group -> first corner of the face in it
+    std::vector<int> indexes = face->Indexes();
+    for (int& index : indexes) index = keeper.try_emplace(mesh.SharedLookup()[index], index).first->second;
+    face->SetIndexes(std::move(indexes));
+  }
+  std::vector<int> removed;
+  RemoveDegenerateTriangles(mesh, removed);
+}
+
+bool HasDegenerateTriangles(const PolyMesh& mesh) {
+  const auto& lookup = mesh.SharedLookup();
+  for (const auto& face : mesh.Faces()) {
+    const auto& i = face->Indexes();
+    for (size_t t = 0; t + 2 < i.size(); t += 3)
+      if (lookup[i[t]] == lookup[i[t + 1]] || lookup[i[t + 1]] == lookup[i[t + 2]] || lookup[i[t]] == lookup[i[t + 2]])
+        return true;
+  }
+  return false;
+}
+
+bool RemoveDegenerateTriangles(PolyMesh& mesh, std::vector<int>& removed) {
+  const std::vector<int> lookup = mesh.SharedLookup();
+  bool dropped = FilterTriangles(mesh, [&](int a, int b, int c) {
+    return lookup[a] != lookup[b] && lookup[b] != lookup[c] && lookup[a] != lookup[c];
+  });
+  removed = mesh.RemoveUnusedVertices();
+  return dropped || !removed.empty();
+}
+
+int NearestIndexPriorToValue(const std::vector<int>& sorted, int value) {
+  auto it = std::lower_bound(sorted.begin(), sorted.end(), value);
+  return static_cast<int>(it - sorted.begin()) - 1;
+}
+
+void SplitVertices(PolyMesh& mesh, const std::vector<int>& vertices) {
+  CheckVertices(mesh, vertices, "vertices");
+  std::vector<int> lookup = mesh.SharedLookup();
+  int next = static_cast<int>(mesh.SharedVertices().size());
+  for (int v : Coincident(mesh, vertices)) lookup[v] = next++;
+  mesh.SetSharedLookup(std::move(lookup));
+}
+
+void DeleteVertices(PolyMesh& mesh, const std::vector<int>& vertices) {
+  CheckVertices(mesh, vertices, "vertices");
+  std::vector<int> doomed = vertices;
+  std::sort(doomed.begin(), doomed.end());
+  doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+  if (doomed.empty()) return;
+  std::vector<char> isDoomed(mesh.VertexCount(), 0);
+  for (int v : doomed) isDoomed[v] = 1;
+  bool dropped = FilterTriangles(mesh, [&](int a, int b, int c) { return !isDoomed[a] && !isDoomed[b] && !isDoomed[c]; });
+  if (dropped) Log::Warning("Triangles using deleted vertices were removed");
+  mesh.RemoveVertices(doomed);
+}
+
+}  // namespace Plykit

@@ -1,0 +1,106 @@
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/VertexOperations.h"
+
+namespace {
+
+using Plykit::Face;
+using Plykit::FaceList;
+using Plykit::PolyMesh;
+using VornEngine::Vector3;
+
+constexpr int kSide = 316;  // about 100,000 quads
+
+// A grid of quads with four own vertices each, half in smoothing group 1, all automatic; `jitter` moves each
+// corner copy by under 0.00005 and leaves every vertex ungrouped.
+PolyMesh GridMesh(bool jitter = false) {
+  std::vector<Vector3> positions;
+  FaceList faces;
+  positions.reserve(4 * kSide * kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      int base = static_cast<int>(positions.size());
+      float fx = static_cast<float>(x), fy = static_cast<float>(y);
+      Vector3 corners[4] = {{fx, fy, 0}, {fx, fy + 1, 0}, {fx + 1, fy + 1, 0}, {fx + 1, fy, 0}};
+      for (int k = 0; k < 4; ++k) {
+        Vector3 p = corners[k];
+        if (jitter) p.x += static_cast<float>((base + k) % 7) * 0.000007f;
+        positions.push_back(p);
+      }
+      auto face = Face::CreateDefault({base, base + 1, base + 2, base + 2, base + 3, base});
+      face->SetSmoothingGroup((x + y) % 2);
+      faces.push_back(face);
+    }
+  PolyMesh mesh;
+  if (jitter) {
+    std::vector<std::vector<int>> own(positions.size());
+    for (size_t i = 0; i < own.size(); ++i) own[i] = {static_cast<int>(i)};
+    mesh.Rebuild(std::move(positions), std::move(faces), std::nullopt, std::move(own));
+  } else {
+    mesh.Rebuild(std::move(positions), std::move(faces));
+  }
+  return mesh;
+}
+
+void RefreshAllAndCompile(benchmark::State& state) {
+  PolyMesh mesh = GridMesh();
+  for (auto _ : state) {
+    mesh.Refresh(Plykit::RefreshMask::All);
+    benchmark::DoNotOptimize(mesh.Compile());
+  }
+}
+BENCHMARK(RefreshAllAndCompile)->Unit(benchmark::kMillisecond);
+
+void ExtrudeBlock(benchmark::State& state) {
+  PolyMesh source = GridMesh();
+  std::optional<PolyMesh> mesh;
+  for (auto _ : state) {
+    state.PauseTiming();
+    mesh.reset();  // the previous copy is freed outside the timing
+    mesh.emplace(source.Copy());
+    FaceList block;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) block.push_back(mesh->Faces()[y * kSide + x]);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(
+        Plykit::ExtrudeFaces(*mesh, block, Plykit::ExtrudeMethod::GroupsAlongFaceNormals, 0.1f));
+  }
+}
+BENCHMARK(ExtrudeBlock)->Unit(benchmark::kMillisecond);
+
+void WeldAndRemoveDegenerates(benchmark::State& state) {
+  PolyMesh source = GridMesh(true);
+  std::vector<int> indexes;
+  for (const auto& face : source.Faces()) indexes.insert(indexes.end(), face->Indexes().begin(), face->Indexes().end());
+  std::optional<PolyMesh> mesh;
+  for (auto _ : state) {
+    state.PauseTiming();
+    mesh.reset();
+    mesh.emplace(source.Copy());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Plykit::WeldVertices(*mesh, indexes, 0.0001f));
+    std::vector<int> removed;
+    benchmark::DoNotOptimize(Plykit::RemoveDegenerateTriangles(*mesh, removed));
+  }
+}
+BENCHMARK(WeldAndRemoveDegenerates)->Unit(benchmark::kMillisecond);
+
+void TriangulateAll(benchmark::State& state) {
+  PolyMesh source = GridMesh();
+  std::optional<PolyMesh> mesh;
+  for (auto _ : state) {
+    state.PauseTiming();
+    mesh.reset();
+    mesh.emplace(source.Copy());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Plykit::Triangulate(*mesh, mesh->Faces()));
+  }
+}
+BENCHMARK(TriangulateAll)->Unit(benchmark::kMillisecond);
+
+}  // namespace

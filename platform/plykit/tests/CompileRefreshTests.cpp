@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/tests/MeshFixtures.h"
+
+namespace Plykit {
+namespace {
+
+using VornEngine::Color;
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+using VornEngine::Vector4;
+
+TEST(CompileTests, KeepsVertexOrderAndBucketsSubmeshes) {
+  PolyMesh mesh = Testing::Cube();
+  mesh.Faces()[1]->SetSubmeshIndex(3);
+  mesh.Faces()[2]->SetSubmeshIndex(-2);  // counts as 0
+  mesh.Refresh();
+  CompiledMesh compiled = mesh.Compile(Topology::Triangles, 5);
+  EXPECT_EQ(compiled.positions, mesh.Positions());
+  ASSERT_EQ(compiled.submeshes.size(), 5u);
+  EXPECT_EQ(compiled.submeshes[0].indexes.size(), 5u * 6u);
+  EXPECT_TRUE(compiled.submeshes[1].indexes.empty());
+  EXPECT_EQ(compiled.submeshes[3].indexes, mesh.Faces()[1]->Indexes());
+  EXPECT_TRUE(compiled.uv1.empty());
+  EXPECT_EQ(compiled.bounds.Size(), Vector3(1, 1, 1));
+  EXPECT_EQ(mesh.Compile(Topology::Triangles, 0).submeshes.size(), 4u);
+  EXPECT_EQ(PolyMesh().Compile().submeshes.size(), 1u);
+}
+
+TEST(CompileTests, QuadsOnlyForSubmeshesOfQuadsWindingLikeTheFace) {
+  PolyMesh mesh = Testing::TwoQuads();
+  auto triangle = Face::CreateDefault({0, 1, 2});
+  triangle->SetSubmeshIndex(1);
+  mesh.Faces()[1]->SetIndexes({4, 5, 6});
+  mesh.Faces()[1]->SetSubmeshIndex(1);
+  CompiledMesh compiled = mesh.Compile(Topology::Quads);
+  ASSERT_EQ(compiled.submeshes.size(), 2u);
+  EXPECT_EQ(compiled.submeshes[0].topology, Topology::Quads);
+  EXPECT_EQ(compiled.submeshes[0].indexes, (std::vector<int>{0, 1, 2, 3}));
+  const auto& p = mesh.Positions();
+  EXPECT_EQ(TriangleNormal(p[0], p[1], p[2]).Normalized(), FaceNormal(mesh, *mesh.Faces()[0]));
+  EXPECT_EQ(compiled.submeshes[1].topology, Topology::Triangles);
+  EXPECT_EQ(compiled.submeshes[1].indexes, (std::vector<int>{4, 5, 6}));
+}
+
+TEST(CompileTests, IndexesOutOfRangeThrowNamingTheFace) {
+  PolyMesh mesh = Testing::TwoQuads();
+  mesh.Faces()[1]->SetIndexes({4, 5, 60});
+  std::vector<Vector2> before = mesh.Textures();
+  try {
+    mesh.Refresh();
+    ADD_FAILURE();
+  } catch (const VornEngine::InvalidOperationException& e) {
+    EXPECT_NE(std::string(e.what()).find("Face 1"), std::string::npos);
+  }
+  EXPECT_THROW(mesh.Compile(), VornEngine::InvalidOperationException);
+  EXPECT_EQ(mesh.Textures(), before);
+}
+
+TEST(RefreshTests, FlatAndSmoothedNormalsOnTheCube) {
+  PolyMesh mesh = Testing::Cube();
+  mesh.Refresh();
+  for (const auto& face : mesh.Faces())
+    for (int v : face->DistinctIndexes()) EXPECT_EQ(mesh.Normals()[v], FaceNormal(mesh, *face));
+  for (const auto& face : mesh.Faces()) face->SetSmoothingGroup(1);
+  mesh.Refresh();
+  for (int v = 0; v < mesh.VertexCount(); ++v)
+    EXPECT_EQ(mesh.Normals()[v], mesh.Positions()[v].Normalized()) << v;
+  // Coincident corners in different groups never blend.
+  mesh.Faces()[0]->SetSmoothingGroup(2);
+  mesh.Refresh(RefreshMask::Normals);
+  for (int v : mesh.Faces()[0]->DistinctIndexes()) EXPECT_EQ(mesh.Normals()[v], Vector3(0, 0, -1));
+  int topCorner = mesh.Faces()[5]->Indexes()[0];
+  Vector3 p = mesh.Positions()[topCorner];
+  Vector3 expected = Vector3(p.x * 2, p.y * 2, 0).Normalized();  // its side and top faces, not the -Z one
+  if (p.z > 0) expected = p.Normalized();
+  EXPECT_EQ(mesh.Normals()[topCorner], expected);
+}
+
+TEST(RefreshTests, TangentHandednessFollowsTheUvs) {
+  PolyMesh mesh = Testing::LoneQuad();
+  mesh.Refresh();
+  for (const Vector4& t : mesh.Tangents()) EXPECT_EQ(t, Vector4(1, 0, 0, 1));
+  mesh.Faces()[0]->SetManualUV(true);
+  std::vector<Vector2> mirrored;
+  for (const Vector3& q : mesh.Positions()) mirrored.push_back({-q.x, q.y});
+  mesh.SetTextures(mirrored);
+  mesh.Refresh();
+  for (const Vector4& t : mesh.Tangents()) EXPECT_EQ(t, Vector4(-1, 0, 0, -1));
+  mesh.SetTextures(std::vector<Vector2>(4));
+  mesh.Refresh();
+  for (const Vector4& t : mesh.Tangents()) {
+    EXPECT_EQ(t.w, 1.0f);
+    EXPECT_NEAR(Vector3::Dot(static_cast<Vector3>(t), Vector3(0, 0, -1)), 0.0f, 1e-6f);
+  }
+}
+
+TEST(RefreshTests, MaskTouchesOnlyItsChannels) {
+  PolyMesh mesh = Testing::LoneQuad();
+  mesh.Refresh(RefreshMask::UV);
+  EXPECT_EQ(mesh.Normals()[0], Vector3::zero);
+  EXPECT_EQ(mesh.Textures()[2], Vector2(1, 1));
+  mesh.SetTextures(std::vector<Vector2>(4, Vector2(7, 7)));
+  mesh.Refresh(RefreshMask::All & ~RefreshMask::UV);
+  EXPECT_EQ(mesh.Textures()[0], Vector2(7, 7));
+  EXPECT_EQ(mesh.Normals()[0], Vector3(0, 0, -1));
+  EXPECT_EQ(mesh.Colors()[0], Color::white);
+}
+
+}  // namespace
+}  // namespace Plykit

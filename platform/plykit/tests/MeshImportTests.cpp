@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/plykit/MeshImport.h"
+#include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/VertexOperations.h"
+#include "platform/plykit/tests/MeshFixtures.h"
+
+namespace Plykit {
+namespace {
+
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+
+// A 24-vertex cube as an engine mesh lists it: four vertices and two triangles per side.
+MeshArrays EngineCube(bool withUvs) {
+  PolyMesh cube = Testing::Cube();
+  MeshArrays arrays;
+  arrays.positions = cube.Positions();
+  SourceSubmesh submesh;
+  for (const auto& face : cube.Faces()) submesh.indexes.insert(submesh.indexes.end(), face->Indexes().begin(), face->Indexes().end());
+  arrays.submeshes.push_back(submesh);
+  if (withUvs)
+    for (const Vector3& p : arrays.positions) arrays.uv0.push_back({p.x + 7, p.y});
+  return arrays;
+}
+
+TEST(ImportTests, CubeWithAndWithoutQuads) {
+  PolyMesh mesh;
+  ImportMesh(EngineCube(false), {}, mesh);
+  EXPECT_EQ(mesh.FaceCount(), 6);
+  EXPECT_EQ(mesh.VertexCount(), 24);
+  for (const auto& face : mesh.Faces()) {
+    EXPECT_TRUE(face->IsQuad());
+    EXPECT_FALSE(face->ManualUV());
+    EXPECT_EQ(face->TextureGroup(), -1);
+    EXPECT_EQ(face->SmoothingGroup(), 0);
+  }
+  EXPECT_EQ(mesh.SharedVertices().size(), 8u);
+  EXPECT_EQ(mesh.Normals()[0], FaceNormal(mesh, *mesh.Faces()[0]));
+  Testing::ExpectValid(mesh);
+
+  ImportMesh(EngineCube(false), {false, false, 30}, mesh);
+  EXPECT_EQ(mesh.FaceCount(), 12);
+  EXPECT_EQ(mesh.VertexCount(), 36);
+  Testing::ExpectValid(mesh);
+}
+
+TEST(ImportTests, SmoothingUvsAndEngineQuads) {
+  PolyMesh mesh;
+  ImportMesh(EngineCube(true), {true, true, 100}, mesh);
+  for (const auto& face : mesh.Faces()) {
+    EXPECT_TRUE(face->ManualUV());
+    EXPECT_EQ(face->SmoothingGroup(), 1);
+  }
+  mesh.Refresh();
+  EXPECT_EQ(mesh.Textures()[0], Vector2(mesh.Positions()[0].x + 7, mesh.Positions()[0].y));
+
+  MeshArrays quad;
+  quad.positions = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {5, 5, 5}};
+  quad.submeshes = {{{0, 1, 2, 3}, SourceTopology::Quads}, {{4}, SourceTopology::Points}};
+  ImportMesh(quad, {}, mesh);
+  ASSERT_EQ(mesh.FaceCount(), 1);
+  EXPECT_TRUE(mesh.Faces()[0]->IsQuad());
+  EXPECT_EQ(mesh.Faces()[0]->Edges()[0], (Edge{0, 1}));
+  Testing::ExpectValid(mesh);
+}
+
+TEST(ImportTests, BadSourceLeavesTheTargetAlone) {
+  PolyMesh mesh = Testing::LoneQuad();
+  MeshArrays bad;
+  bad.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  bad.submeshes = {{{0, 1, 3}, SourceTopology::Triangles}};
+  EXPECT_THROW(ImportMesh(bad, {}, mesh), VornEngine::ArgumentException);
+  bad.submeshes = {{{0, 1, 2}, SourceTopology::Triangles}};
+  bad.uv0 = {{0, 0}};
+  EXPECT_THROW(ImportMesh(bad, {}, mesh), VornEngine::ArgumentException);
+  EXPECT_EQ(mesh.FaceCount(), 1);
+  EXPECT_EQ(mesh.VertexCount(), 4);
+}
+
+TEST(AppendTests, MirroredCopyKeepsItsGroupsUntilARadiusZeroWeld) {
+  PolyMesh mesh = Testing::LoneQuad();
+  PolyMesh other = Testing::LoneQuad();
+  other.Faces()[0]->SetSubmeshIndex(1);
+  other.Refresh();
+  // Mirror across x = 0 (the quad's left edge), flipping the copy first as callers do.
+  other.Faces()[0]->Reverse();
+  Append(mesh, other, VornEngine::Matrix4x4::Scale({-1, 1, 1}), {0, 3});
+  ASSERT_EQ(mesh.FaceCount(), 2);
+  EXPECT_EQ(mesh.Faces()[1]->SubmeshIndex(), 3);
+  EXPECT_EQ(mesh.Positions()[6], Vector3(-1, 1, 0));
+  EXPECT_EQ(mesh.SharedVertices().size(), 8u);
+  EXPECT_EQ(mesh.Normals()[4], Vector3(0, 0, -1));
+  EXPECT_NE(mesh.Faces()[1], other.Faces()[0]);
+  Testing::ExpectValid(mesh);
+  std::vector<int> all;
+  for (int v = 0; v < mesh.VertexCount(); ++v) all.push_back(v);
+  auto welded = WeldVertices(mesh, all, 0);
+  ASSERT_TRUE(welded.has_value());
+  EXPECT_EQ(*welded, (std::vector<int>{0, 1, 4, 5}));
+  EXPECT_EQ(mesh.SharedVertices().size(), 6u);
+  Testing::ExpectValid(mesh);
+}
+
+}  // namespace
+}  // namespace Plykit

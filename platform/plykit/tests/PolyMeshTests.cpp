@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/tests/MeshFixtures.h"
+
+namespace Plykit {
+namespace {
+
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+
+
+void ExpectEdges(const std::vector<Edge>& actual, const std::vector<std::pair<int, int>>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t k = 0; k < actual.size(); ++k) {
+    EXPECT_EQ(actual[k].a, expected[k].first) << "edge " << k;
+    EXPECT_EQ(actual[k].b, expected[k].second) << "edge " << k;
+  }
+}
+
+TEST(FaceTests, PerimeterIsOrderedAndDirectedAsWound) {
+  Face quad({0, 1, 2, 1, 3, 2});
+  ExpectEdges(quad.Edges(), {{0, 1}, {1, 3}, {3, 2}, {2, 0}});
+  EXPECT_TRUE(quad.IsQuad());
+  EXPECT_EQ(quad.DistinctIndexes(), (std::vector<int>{0, 1, 2, 3}));
+
+  // An L of three quads merged into one face: the shared inner edges vanish from the outline.
+  //  3--4--5
+  //  |  |  |
+  //  0--1--2      6--7 above 0--1 over 3, 4
+  Face shape({0, 3, 4, 4, 1, 0, 1, 4, 5, 5, 2, 1, 3, 6, 7, 7, 4, 3});
+  ExpectEdges(shape.Edges(), {{0, 3}, {3, 6}, {6, 7}, {7, 4}, {4, 5}, {5, 2}, {2, 1}, {1, 0}});
+  EXPECT_FALSE(shape.IsQuad());
+
+  // A square ring (outer 0-3, inner 4-7) gives two closed chains, the outer one first.
+  Face ring({0, 1, 5, 5, 4, 0, 1, 2, 6, 6, 5, 1, 2, 3, 7, 7, 6, 2, 3, 0, 4, 4, 7, 3});
+  ExpectEdges(ring.Edges(), {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {5, 4}, {4, 7}, {7, 6}, {6, 5}});
+
+  quad.Reverse();
+  EXPECT_EQ(quad.Indexes(), (std::vector<int>{2, 1, 0, 2, 3, 1}));
+  ExpectEdges(quad.Edges(), {{1, 0}, {0, 2}, {2, 3}, {3, 1}});
+}
+
+TEST(FaceTests, IsQuadNeedsOneSharedDiagonalOverFourVertices) {
+  EXPECT_FALSE(Face({0, 1, 2}).IsQuad());
+  EXPECT_FALSE(Face({0, 1, 2, 3, 4, 5}).IsQuad());  // two separate triangles
+  EXPECT_FALSE(Face({0, 1, 2, 0, 2, 1}).IsQuad());  // three vertices only
+}
+
+TEST(FaceTests, BareAndFreshFacesDiffer) {
+  Face bare({0, 1, 2});
+  EXPECT_EQ(bare.TextureGroup(), 0);
+  EXPECT_EQ(bare.Uv(), AutoUnwrapRecord::Zero());
+  EXPECT_EQ(bare.Uv().scale, Vector2(0, 0));
+  auto fresh = Face::CreateDefault({0, 1, 2});
+  EXPECT_EQ(fresh->TextureGroup(), -1);
+  EXPECT_EQ(fresh->Uv(), AutoUnwrapRecord::Tile());
+  EXPECT_EQ(fresh->Uv().anchor, Anchor::None);
+  for (const Face* face : {&bare, fresh.get()}) {
+    EXPECT_EQ(face->SubmeshIndex(), 0);
+    EXPECT_EQ(face->SmoothingGroup(), 0);
+    EXPECT_EQ(face->ElementGroup(), 0);
+    EXPECT_FALSE(face->ManualUV());
+  }
+  EXPECT_EQ(AutoUnwrapRecord{}, AutoUnwrapRecord::Zero());
+}
+
+TEST(EdgeTests, EqualityAndHashIgnoreDirectionLookupsCompareCommon) {
+  EXPECT_EQ((Edge{1, 2}), (Edge{2, 1}));
+  EXPECT_EQ(EdgeHash()({1, 2}), EdgeHash()({2, 1}));
+  EXPECT_FALSE((Edge{1, 2}) == (Edge{1, 3}));
+  EXPECT_FALSE((Edge{3, 3}).IsValid());
+  EXPECT_FALSE((Edge{-1, 3}).IsValid());
+  EXPECT_TRUE((Edge{0, 3}).IsValid());
+  EXPECT_EQ((EdgeLookup{{0, 1}, {5, 6}}), (EdgeLookup{{7, 8}, {6, 5}}));
+  EXPECT_FALSE((EdgeLookup{{0, 1}, {5, 6}}) == (EdgeLookup{{0, 1}, {5, 7}}));
+  std::unordered_set<EdgeLookup, EdgeLookupHash> set{{{0, 1}, {5, 6}}, {{9, 8}, {6, 5}}};
+  EXPECT_EQ(set.size(), 1u);
+}
+
+TEST(GroupingTests, KeysRoundToThousandthsHalfToEven) {
+  float inf = std::numeric_limits<float>::infinity();
+  std::vector<Vector3> positions{{0, 0, 0},  {0.0004f, 0, 0}, {0.0006f, 0, 0}, {-0.0004f, 0, 0},
+                                 {inf, 0, 0}, {1, 2, 3},       {inf, 0, 0},     {-inf, 0, 0},
+                                 {0, -0.0004f, 0.0001f}, {0.0025f, 0, 0}, {0.002f, 0, 0}};
+  auto groups = GroupByPosition(positions);
+  // -0.0004 rounds to -0 and still joins +0; 0.0025 x 1000 is 2.5 and rounds to even 2.
+  std::vector<std::vector<int>> expected{{0, 1, 3, 8}, {2}, {4, 6}, {5}, {7}, {9, 10}};
+  EXPECT_EQ(groups, expected);
+}
+
+TEST(RebuildTests, RejectsBadInputWithoutChangingTheMesh) {
+  PolyMesh mesh = Testing::LoneQuad();
+  std::vector<Vector3> positions{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  struct Case {
+    FaceList faces;
+    std::optional<std::vector<Vector2>> uvs;
+    const char* fragment;
+  };
+  std::vector<Case> cases;
+  cases.push_back({{std::make_shared<Face>(std::vector<int>{0, 1, 3})}, std::nullopt, "Face 0 index 2"});
+  cases.push_back({{std::make_shared<Face>(std::vector<int>{0, 1})}, std::nullopt, "multiple of 3"});
+  cases.push_back({{std::make_shared<Face>(std::vector<int>{0, -1, 2})}, std::nullopt, "index 1"});
+  cases.push_back({{std::make_shared<Face>(std::vector<int>{0, 1, 2})}, std::vector<Vector2>(2), "UVs"});
+  for (const Case& c : cases) {
+    try {
+      mesh.Rebuild(positions, c.faces, c.uvs);
+      ADD_FAILURE() << "no exception for " << c.fragment;
+    } catch (const VornEngine::ArgumentException& e) {
+      EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(mesh.VertexCount(), 4);
+    EXPECT_EQ(mesh.FaceCount(), 1);
+  }
+  Testing::ExpectValid(mesh);
+}
+
+TEST(RebuildTests, SetsUvsZeroAndGroupsByPositionWhenAbsent) {
+  PolyMesh mesh = Testing::TwoQuads();
+  EXPECT_EQ(mesh.VertexCount(), 8);
+  EXPECT_EQ(mesh.SharedVertices().size(), 6u);
+  EXPECT_EQ(mesh.SharedLookup()[2], mesh.SharedLookup()[5]);  // (1,1) of both quads
+  for (const Vector2& uv : mesh.Textures()) EXPECT_EQ(uv, Vector2::zero);
+  Testing::ExpectValid(mesh);
+  mesh.Clear();
+  EXPECT_EQ(mesh.VertexCount(), 0);
+  EXPECT_EQ(mesh.FaceCount(), 0);
+  EXPECT_TRUE(mesh.SharedVertices().empty());
+}
+
+TEST(QueryTests, CoincidentCommonEdgesAndNeighbours) {
+  PolyMesh mesh = Testing::TwoQuads();
+  // Vertex 3 (1,0) of quad 0 and vertex 4 (1,0) of quad 1 share a group.
+  EXPECT_EQ(Coincident(mesh, std::vector<int>{3, 0}), (std::vector<int>{3, 4, 0}));
+  EXPECT_EQ(Coincident(mesh, std::vector<int>{4, 3}), (std::vector<int>{3, 4}));
+  EXPECT_EQ(CommonEdges(mesh, mesh.Faces()).size(), 7u);
+  Edge shared = ToCommon(mesh, {2, 3});
+  auto neighbours = NeighbourFaces(mesh, shared);
+  ASSERT_EQ(neighbours.size(), 2u);
+  EXPECT_EQ(neighbours[0].first, mesh.Faces()[0]);
+  EXPECT_EQ(neighbours[1].first, mesh.Faces()[1]);
+  EXPECT_EQ(neighbours[1].second, (Edge{4, 5}));
+  Edge local = SharedEdgeToLocal(mesh, shared);
+  EXPECT_EQ(local, (Edge{2, 3}));
+  EXPECT_EQ(FaceNormal(mesh, *mesh.Faces()[0]), Vector3(0, 0, -1));
+  EXPECT_FLOAT_EQ(PolygonArea(mesh, *mesh.Faces()[0]), 1.0f);
+  EXPECT_EQ(FaceNormal(mesh.Positions(), Face({0, 0, 1})), Vector3::zero);
+}
+
+TEST(QueryTests, SortByAdjacencyMakesClosedChains) {
+  std::vector<Edge> edges{{0, 1}, {5, 6}, {2, 0}, {1, 2}, {6, 5}};
+  auto sorted = SortByAdjacency(edges);
+  ExpectEdges(sorted, {{0, 1}, {1, 2}, {2, 0}, {5, 6}, {6, 5}});
+}
+
+TEST(QueryTests, HandleRotationLooksAlongTheMeanNormal) {
+  PolyMesh mesh = Testing::LoneQuad();
+  mesh.Refresh();
+  auto rotation = HandleRotation(mesh, {0, 1, 2, 3});
+  EXPECT_EQ(rotation * Vector3::forward, Vector3(0, 0, -1));
+  PolyMesh other = Testing::LoneQuad();
+  other.Refresh();
+  EXPECT_EQ(HandleRotation(other, {1, 2}), rotation);
+}
+
+TEST(SelectionTests, FacesSelectTheirEdgesAndVerticesAndSurviveDeletion) {
+  PolyMesh mesh = Testing::TwoQuads();
+  mesh.SetSelectedFaces({mesh.Faces()[1]});
+  EXPECT_EQ(mesh.SelectedEdges().size(), 4u);
+  EXPECT_EQ(mesh.SelectedVertices(), (std::vector<int>{4, 5, 6, 7}));
+  mesh.SetSelectedVertices({0, 6});
+  mesh.RemoveFaces({mesh.Faces()[0].get()});
+  mesh.RemoveUnusedVertices();
+  EXPECT_EQ(mesh.SelectedVertices(), (std::vector<int>{2}));
+  mesh.ClearSelection();
+  EXPECT_TRUE(mesh.SelectedFaces().empty());
+  Testing::ExpectValid(mesh);
+}
+
+TEST(CopyTests, CopyMakesNewFaces) {
+  PolyMesh mesh = Testing::Cube();
+  PolyMesh copy = mesh.Copy();
+  EXPECT_NE(copy.Faces()[0], mesh.Faces()[0]);
+  EXPECT_EQ(copy.Faces()[0]->Indexes(), mesh.Faces()[0]->Indexes());
+  EXPECT_EQ(copy.IndexOf(*mesh.Faces()[0]), -1);
+  EXPECT_EQ(copy.IndexOf(*copy.Faces()[5]), 5);
+}
+
+}  // namespace
+}  // namespace Plykit

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/plykit/WingedEdge.h"
+#include "platform/plykit/tests/MeshFixtures.h"
+
+namespace Plykit {
+namespace {
+
+TEST(WingedEdgeTests, CubeIsClosedWithSymmetricOpposites) {
+  PolyMesh mesh = Testing::Cube();
+  WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
+  ASSERT_EQ(wings.size(), 24u);
+  for (WingedEdge* wing : wings) {
+    ASSERT_NE(wing->opposite, nullptr);
+    EXPECT_EQ(wing->opposite->opposite, wing);
+    EXPECT_NE(wing->opposite->face, wing->face);
+    EXPECT_EQ(wing->opposite->edge, wing->edge);
+    EXPECT_EQ(wing->next->previous, wing);
+    EXPECT_EQ(wing->next->face, wing->face);
+    EXPECT_EQ(wing->edge.local.b, wing->next->edge.local.a);
+    EXPECT_EQ(FaceRing(wing).size(), 4u);
+  }
+  EXPECT_EQ(wings[0]->face, mesh.Faces()[0].get());
+  EXPECT_EQ(wings[4]->face, mesh.Faces()[1].get());
+}
+
+TEST(WingedEdgeTests, OpenBoxBorderSpokesAndCorners) {
+  PolyMesh mesh = Testing::OpenBox();
+  WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
+  int border = 0;
+  for (WingedEdge* wing : wings) border += wing->opposite == nullptr;
+  EXPECT_EQ(border, 4);
+  auto spokes = GetSpokes(wings.Wings());
+  EXPECT_EQ(spokes.size(), 8u);
+  int bottomCorner = mesh.SharedLookup()[mesh.Faces()[4]->Indexes()[0]];
+  EXPECT_EQ(spokes[bottomCorner].size(), 6u);  // three faces, two wings each
+  WingedEdge* wing = wings[0];
+  WingedEdge* corner = WingAtCorner(wing, wing->edge.common.b);
+  EXPECT_EQ(corner, wing->next);
+  EXPECT_EQ(WingAtCorner(wing, wing->edge.common.a), wing->previous);
+  EXPECT_EQ(WingAtCorner(wing, -5), nullptr);
+}
+
+TEST(WingedEdgeTests, NonManifoldPairsTheFirstTwoAndOneWingPerFaceKeepsLinks) {
+  // Three quads on one edge (x = 1, y from 0 to 1) fanning out.
+  PolyMesh mesh = Testing::QuadBuilder()
+                      .Quad({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}})
+                      .Quad({{1, 0, 0}, {1, 1, 0}, {2, 1, 0}, {2, 0, 0}})
+                      .Quad({{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}})
+                      .Build();
+  WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
+  Edge shared = wings[2]->edge.common;  // quad 0's edge (1,1)-(1,0)
+  std::vector<WingedEdge*> onEdge;
+  for (WingedEdge* wing : wings)
+    if (wing->edge.common == shared) onEdge.push_back(wing);
+  ASSERT_EQ(onEdge.size(), 3u);
+  EXPECT_EQ(onEdge[0]->opposite, onEdge[1]);
+  EXPECT_EQ(onEdge[2]->opposite, nullptr);
+
+  WingedEdgeList first = GetWingedEdges(mesh, mesh.Faces(), true);
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(FaceRing(first[1]).size(), 4u);
+  EXPECT_NE(FaceRing(first[0])[2]->opposite, nullptr);
+}
+
+TEST(WingedEdgeTests, ConformOppositeNormalReversesOnlyDisagreeingNeighbours) {
+  PolyMesh mesh = Testing::TwoQuads();
+  WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
+  WingedEdge* inner = wings[2];
+  ASSERT_NE(inner->opposite, nullptr);
+  EXPECT_EQ(ConformOppositeNormal(inner), std::nullopt);
+  mesh.Faces()[1]->Reverse();
+  WingedEdgeList flipped = GetWingedEdges(mesh, mesh.Faces());
+  EXPECT_EQ(ConformOppositeNormal(flipped[2]), std::optional<bool>(true));
+  EXPECT_EQ(mesh.Faces()[1]->Edges()[0].a, 4);
+  EXPECT_EQ(ConformOppositeNormal(flipped[0]), std::optional<bool>(false));
+}
+
+}  // namespace
+}  // namespace Plykit
