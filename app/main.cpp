@@ -16,6 +16,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/input/Clipboard.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/FontLibrary.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    // Every screen has text: without the fonts nothing can be shown, so say which package is missing now.
+    VornEngine::UI::FontLibrary::RequireFaces();
     Tavrin::Startup::RegisterAll();
     // The screens are built in code by the subsystems that own them; until they land, both are empty.
     VornEngine::SceneManager::Register("Start", [] {});

@@ -12,6 +12,7 @@
 #include "platform/engine/SystemInfo.h"
 #include "platform/physics/Physics.h"
 #include "platform/engine/Screen.h"
+#include "platform/graphics/GraphicsDevices.h"
 #include "platform/input/InputSystem.h"
 #include "testing/RecordingBehaviour.h"
 
@@ -66,6 +67,22 @@ void EngineTest::StartEngine() {
   m_engine = std::make_unique<VornEngine::Engine>(std::move(options));
   VornEngine::InputSystem::Install(*m_engine);
   VornEngine::Screen::SetSimulated(1280, 720, 96.0f);
+  InstallGraphicsDevice();
+}
+
+void EngineTest::InstallGraphicsDevice() {
+  m_recording = std::make_shared<VornEngine::RecordingDevice>();
+  m_gl.reset();
+  if (UsesGlDevice()) {
+    try {
+      m_gl = VornEngine::GlDevice::Offscreen();
+      VornEngine::GraphicsDevices::Install(*m_engine, m_gl);
+      return;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+  VornEngine::GraphicsDevices::Install(*m_engine, m_recording);
 }
 
 void EngineTest::StopEngine() { m_engine.reset(); }

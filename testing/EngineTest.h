@@ -17,6 +17,8 @@
 #include "platform/engine/Connection.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LogType.h"
+#include "platform/graphics/GlDevice.h"
+#include "platform/graphics/RecordingDevice.h"
 #include "testing/ScriptedInput.h"
 
 namespace Tavrin::Testing {
@@ -61,13 +63,27 @@ class EngineTest : public ::testing::Test {
   ScriptedInput& Input() { return m_input; }
   const std::filesystem::path& DataFolder() const { return m_dataFolder; }
 
+  // ---- Graphics ----
+  // The recording back end each test engine draws through (a new one per engine).
+  VornEngine::RecordingDevice& Recording() { return *m_recording; }
+  // Pixel tests override this to draw through the offscreen GL device instead; when no GL context can be made the
+  // test fails with a message naming the missing packages, and its engine records instead.
+  virtual bool UsesGlDevice() const { return false; }
+  // The offscreen GL device of a pixel test; null otherwise or when it could not be made.
+  VornEngine::GlDevice* Gl() { return m_gl.get(); }
+
  private:
   void StartEngine();
   void StopEngine();
+  // Gives the new engine its graphics device. Pixel tests will choose an offscreen GL device here instead of the
+  // recording one.
+  void InstallGraphicsDevice();
 
   std::filesystem::path m_dataFolder;
   double m_realTime = 0.0;
   std::unique_ptr<VornEngine::Engine> m_engine;
+  std::shared_ptr<VornEngine::RecordingDevice> m_recording;
+  std::shared_ptr<VornEngine::GlDevice> m_gl;
   ScriptedInput m_input;
   VornEngine::ScopedConnection m_logConnection;
   mutable std::mutex m_logMutex;

@@ -3,6 +3,7 @@
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
+#include "platform/plykit/RegisterPlykitTypes.h"
 #include "platform/reflection/RegisterBuiltinTypes.h"
 #include "platform/reflection/RegisterEngineMembers.h"
 #include "platform/ui/RegisterUITypes.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
   Reflection::RegisterEngineMembers();
   VornEngine::RegisterGraphicsTypes();
   VornEngine::RegisterPhysicsTypes();
+  Plykit::RegisterPlykitTypes();
   VornEngine::UI::RegisterUITypes();
 }
 

@@ -92,6 +92,20 @@ SDL_Window* SdlWindow::TakeOverPresentation() {
   return m_window;
 }
 
+SDL_Window* SdlWindow::TakeOverPresentationWithOpenGl() {
+  if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_OPENGL) return TakeOverPresentation();
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(m_window, &x, &y);
+  SDL_GetWindowSize(m_window, &width, &height);
+  Uint32 kept = SDL_GetWindowFlags(m_window) & (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_MAXIMIZED |
+                                                SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN);
+  SDL_Window* remade = SDL_CreateWindow(SDL_GetWindowTitle(m_window), x, y, width, height, kept | SDL_WINDOW_OPENGL);
+  if (!remade) throw InvalidOperationException(std::string("The OpenGL window could not be opened: ") + SDL_GetError());
+  SDL_DestroyWindow(m_window);
+  m_window = remade;
+  return TakeOverPresentation();
+}
+
 // Without this the window would show whatever the desktop left in it.
 void SdlWindow::Clear() {
   if (m_presentedByGraphics) return;

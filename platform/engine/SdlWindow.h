@@ -34,6 +34,10 @@ class SdlWindow final : public WindowBackend {
   void SetRawEventHook(std::function<void(const SDL_Event&)> hook) { m_rawEventHook = std::move(hook); }
   // The graphics layer draws into the window from now on; until then the pump keeps the window cleared.
   SDL_Window* TakeOverPresentation();
+  // The same, for a GL back end: SDL fixes a window's pixel format when it makes the window, so the window is made
+  // again (same title, place, size and flags) with OpenGL, using the GL attributes set before this call. The old
+  // SDL_Window is gone afterwards. InvalidOperationException with SDL's reason when it cannot be made.
+  SDL_Window* TakeOverPresentationWithOpenGl();
 
  private:
   void Clear();

@@ -7,10 +7,20 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/GraphicsSettings.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/LiveComponentList.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/ParticleSystemRenderer.h"
+#include "platform/graphics/PostProcessLayer.h"
+#include "platform/graphics/PostProcessProfile.h"
+#include "platform/graphics/PostProcessVolume.h"
+#include "platform/graphics/QualitySettings.h"
+#include "platform/graphics/ReflectionProbe.h"
+#include "platform/graphics/RenderPipelineAsset.h"
+#include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/graphics/SpriteRenderer.h"
 
@@ -195,17 +205,42 @@ std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEven
 
 void RegisterSceneRenderingTypes() {
   const std::string core = "VornEngine.CoreModule";
-  RegisterComponentType<Camera, Behaviour>({.fullName = "VornEngine.Camera", .moduleName = core, .singleInstance = true});
-  RegisterComponentType<Renderer, Component>({.fullName = "VornEngine.Renderer", .moduleName = core});
+  RegisterComponentType<Camera, Behaviour>(
+      {.fullName = "VornEngine.Camera", .moduleName = core, .singleInstance = true});
+  RegisterComponentType<Light, Behaviour>(
+      {.fullName = "VornEngine.Light", .moduleName = core, .singleInstance = true});
+  RegisterComponentType<ReflectionProbe, Behaviour>({.fullName = "VornEngine.ReflectionProbe", .moduleName = core});
+
   RegisterComponentType<MeshFilter, Component>(
       {.fullName = "VornEngine.MeshFilter", .moduleName = core, .singleInstance = true});
+  RegisterComponentType<Renderer, Component>({.fullName = "VornEngine.Renderer", .moduleName = core});
   RegisterComponentType<MeshRenderer, Renderer>(
       {.fullName = "VornEngine.MeshRenderer", .moduleName = core, .singleInstance = true});
   RegisterComponentType<SkinnedMeshRenderer, Renderer>(
       {.fullName = "VornEngine.SkinnedMeshRenderer", .moduleName = core, .singleInstance = true});
   RegisterComponentType<SpriteRenderer, Renderer>(
       {.fullName = "VornEngine.SpriteRenderer", .moduleName = core, .singleInstance = true});
-  RegisterComponentType<Light, Behaviour>({.fullName = "VornEngine.Light", .moduleName = core, .singleInstance = true});
+
+  const std::string particles = "VornEngine.ParticleSystemModule";
+  RegisterComponentType<ParticleSystem, Component>(
+      {.fullName = "VornEngine.ParticleSystem", .moduleName = particles, .singleInstance = true});
+  RegisterComponentType<ParticleSystemRenderer, Renderer>(
+      {.fullName = "VornEngine.ParticleSystemRenderer", .moduleName = particles, .singleInstance = true});
+
+  const std::string postProcessing = "VornEngine.PostProcessing.Runtime";
+  RegisterComponentType<PostProcessLayer, Behaviour>(
+      {.fullName = "VornEngine.Rendering.PostProcessing.PostProcessLayer", .moduleName = postProcessing});
+  RegisterComponentType<PostProcessVolume, Behaviour>(
+      {.fullName = "VornEngine.Rendering.PostProcessing.PostProcessVolume", .moduleName = postProcessing});
+  RegisterDataAssetType<PostProcessProfile, DataAsset>(
+      {.fullName = "VornEngine.Rendering.PostProcessing.PostProcessProfile", .moduleName = postProcessing});
+
+  RegisterDataAssetType<RenderPipelineAsset, DataAsset>(
+      {.fullName = "VornEngine.Rendering.RenderPipelineAsset", .moduleName = core});
+  RegisterDataAssetType<RenderSettings, DataAsset>({.fullName = "VornEngine.RenderSettings", .moduleName = core});
+  RegisterDataAssetType<QualitySettings, DataAsset>({.fullName = "VornEngine.QualitySettings", .moduleName = core});
+  RegisterDataAssetType<GraphicsSettings, DataAsset>(
+      {.fullName = "VornEngine.Rendering.GraphicsSettings", .moduleName = core});
 }
 
 }  // namespace VornEngine

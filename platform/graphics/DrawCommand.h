@@ -30,7 +30,7 @@ struct DrawCommand {
   std::optional<CameraEvent> event;    // the event a buffer ran at; none for a buffer run outside a camera
 
   // ---- Geometry ----
-  Ref<Mesh> mesh;                      // null for a blit: the device covers the whole target
+  Ref<Mesh> mesh;                      // null for a blit or the sky: the device covers the target
   std::uint64_t meshVersion = 0;       // the mesh's version when drawn
   int submesh = 0;
   MeshTopology topology = MeshTopology::Triangles;
@@ -51,5 +51,12 @@ struct DrawCommand {
   // Front faces are flipped: a mirrored matrix, or the global invertCulling, but not both.
   bool flipCulling = false;
 };
+
+// ---- Building ----
+// A draw of the material's own shader (first sub-shader) with its values resolved now against the block (null for
+// none). The mesh may be null (a blit). Culling is flipped for a mirrored matrix, and again by
+// ImmediateDraw::InvertCulling().
+DrawCommand MakeDrawCommand(DrawSource source, Mesh* mesh, int submesh, const Matrix4x4& matrix, Material& material,
+                            const MaterialPropertyBlock* block, int pass);
 
 }  // namespace VornEngine

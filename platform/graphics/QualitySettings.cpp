@@ -39,7 +39,9 @@ void QualitySettings::SetQualityLevel(std::string_view name, bool applyExpensive
 
 // ---- Pipelines ----
 
-VornEngine::RenderPipelineAsset* QualitySettings::RenderPipeline() { return GetRenderPipelineAssetAt(GetQualityLevel()); }
+VornEngine::RenderPipelineAsset* QualitySettings::RenderPipeline() {
+  return GetRenderPipelineAssetAt(GetQualityLevel());
+}
 
 VornEngine::RenderPipelineAsset* QualitySettings::GetRenderPipelineAssetAt(int index) {
   return PerEngineAsset<QualitySettings>().m_pipelines[CheckedLevel(index)].Get();

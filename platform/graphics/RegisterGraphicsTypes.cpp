@@ -1,7 +1,9 @@
 #include "platform/graphics/RegisterGraphicsTypes.h"
 
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/graphics/RenderLoop.h"
 #include "platform/graphics/Texture.h"
 
 namespace VornEngine {
@@ -10,6 +12,8 @@ void RegisterGraphicsTypes() {
   RegisterMeshTypes();
   RegisterShadingTypes();
   RegisterTextureTypes();
+  RegisterSceneRenderingTypes();
+  RegisterRenderLoopTypes();
 }
 
 }  // namespace VornEngine

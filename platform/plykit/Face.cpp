@@ -66,6 +66,8 @@ std::vector<Edge> PerimeterOf(const std::vector<int>& indexes) {
   return chains;
 }
 
+std::vector<int> QuadIndexes(int q0, int q1, int q2, int q3) { return {q0, q1, q2, q2, q3, q0}; }
+
 Face::Face(std::vector<int> indexes) { SetIndexes(std::move(indexes)); }
 
 std::shared_ptr<Face> Face::CreateDefault(std::vector<int> indexes) {
@@ -94,6 +96,17 @@ void Face::SetIndexes(std::vector<int> indexes) {
 void Face::Reverse() {
   for (size_t t = 0; t + 2 < m_indexes.size(); t += 3) std::swap(m_indexes[t], m_indexes[t + 2]);
   UpdateDerived();
+}
+
+std::vector<int> Face::OutlineCorners() const {
+  std::vector<int> corners;
+  corners.reserve(m_edges.size());
+  for (size_t k = 0; k < m_edges.size(); ++k) {
+    if (k > 0 && m_edges[k].a != m_edges[k - 1].b) return {};
+    corners.push_back(m_edges[k].a);
+  }
+  if (m_edges.empty() || m_edges.back().b != m_edges.front().a) return {};
+  return corners;
 }
 
 bool Face::IsQuad() const {

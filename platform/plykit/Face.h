@@ -33,6 +33,8 @@ class Face {
   const std::vector<Edge>& Edges() const { return m_edges; }
   // Turns every triangle (a, b, c) into (c, b, a).
   void Reverse();
+  // The corners of a single closed outline in winding order; empty for faces with holes or broken outlines.
+  std::vector<int> OutlineCorners() const;
   // Two triangles over four distinct vertices sharing one diagonal.
   bool IsQuad() const;
   // Renumbers every index through the map (old index -> new index).
@@ -68,5 +70,7 @@ class Face {
 
 // The outline of a list of triangles (three indexes each), as Face::Edges() gives it.
 std::vector<Edge> PerimeterOf(const std::vector<int>& indexes);
+// Two triangles over the outline q0 q1 q2 q3 whose Edges() list q0 q1 q2 q3 in that order.
+std::vector<int> QuadIndexes(int q0, int q1, int q2, int q3);
 
 }  // namespace Plykit

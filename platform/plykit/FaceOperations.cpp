@@ -20,25 +20,6 @@ namespace Plykit {
 using VornEngine::Vector2;
 using VornEngine::Vector3;
 
-namespace {
-
-// The corners of a single-outline face in winding order; empty for faces with holes or broken outlines.
-std::vector<int> OutlineCorners(const Face& face) {
-  const auto& edges = face.Edges();
-  std::vector<int> corners;
-  for (size_t k = 0; k < edges.size(); ++k) {
-    if (k > 0 && edges[k].a != edges[k - 1].b) return {};
-    corners.push_back(edges[k].a);
-  }
-  if (edges.empty() || edges.back().b != edges.front().a) return {};
-  return corners;
-}
-
-// Quad triangles over an outline q0..q3, so that Edges() lists q0 q1 q2 q3.
-std::vector<int> QuadIndexes(int q0, int q1, int q2, int q3) { return {q0, q1, q2, q2, q3, q0}; }
-
-}  // namespace
-
 // ---- Adding and removing ----
 
 std::vector<int> DeleteFaces(PolyMesh& mesh, const FaceList& faces) {
@@ -247,7 +228,7 @@ FaceList Subdivide(PolyMesh& mesh, const FaceList& faces) {
   FaceList result;
   std::vector<std::pair<std::shared_ptr<Face>, std::vector<int>>> made;  // quads with their final indexes
   for (const auto& face : faces) {
-    std::vector<int> corners = OutlineCorners(*face);
+    std::vector<int> corners = face->OutlineCorners();
     if (corners.size() < 3) continue;
     size_t n = corners.size();
     Vertex centre;
@@ -277,7 +258,7 @@ FaceList Subdivide(PolyMesh& mesh, const FaceList& faces) {
   if (!midpointGroup.empty())
     for (const auto& face : mesh.Faces()) {
       if (chosen.contains(face.get())) continue;
-      std::vector<int> corners = OutlineCorners(*face);
+      std::vector<int> corners = face->OutlineCorners();
       if (corners.empty()) continue;
       std::vector<int> outline;
       std::vector<Vector3> points;
@@ -377,7 +358,7 @@ FaceList Triangulate(PolyMesh& mesh, const FaceList& faces) {
 
 bool FlipDiagonal(Face& face) {
   if (!face.IsQuad()) return false;
-  std::vector<int> q = OutlineCorners(face);
+  std::vector<int> q = face.OutlineCorners();
   if (q.size() != 4) return false;
   const auto& i = face.Indexes();
   bool diagonal02 = false;

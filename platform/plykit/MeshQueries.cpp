@@ -180,6 +180,14 @@ std::vector<Edge> SortByAdjacency(const std::vector<Edge>& edges) {
   return result;
 }
 
+int FirstUnusedElementGroup(const PolyMesh& mesh) {
+  std::unordered_set<int> used;
+  for (const auto& face : mesh.Faces()) used.insert(face->ElementGroup());
+  int candidate = 1;
+  while (used.contains(candidate)) ++candidate;
+  return candidate;
+}
+
 Quaternion HandleRotation(const PolyMesh& mesh, const std::vector<int>& vertices) {
   Vector3 normal;
   Vector3 tangent;

@@ -49,6 +49,10 @@ std::vector<std::pair<std::shared_ptr<Face>, Edge>> NeighbourFaces(const PolyMes
 // The edges reordered into closed chains (each chain's edges consecutive, turned to run head to tail).
 std::vector<Edge> SortByAdjacency(const std::vector<Edge>& edges);
 
+// ---- Numbering ----
+// The first element group from 1 that no face uses.
+int FirstUnusedElementGroup(const PolyMesh& mesh);
+
 // ---- Handles ----
 // Object-space look rotation: forward = mean vertex normal, up = mean tangent made perpendicular to it (a fixed
 // axis when they are parallel or zero), from the last refresh.

@@ -392,24 +392,8 @@ CompiledMesh PolyMesh::Compile(Topology topology, int minSubmeshCount) const {
   if (m_hasUVs[1]) compiled.uv2 = m_uvs[1];
   if (m_hasUVs[2]) compiled.uv3 = m_uvs[2];
   int highest = -1;
-  for (const auto& face : m_faces) highest = std::max(highest, std::max(face->SubmeshIndex(), 0));
-  int count = std::max({minSubmeshCount, highest + 1, 1});
-  std::vector<std::vector<const Face*>> buckets(count);
-  for (const auto& face : m_faces) buckets[std::max(face->SubmeshIndex(), 0)].push_back(face.get());
-  compiled.submeshes.resize(count);
-  for (int s = 0; s < count; ++s) {
-    Submesh& submesh = compiled.submeshes[s];
-    bool quads = topology == Topology::Quads && !buckets[s].empty() &&
-                 std::all_of(buckets[s].begin(), buckets[s].end(), [](const Face* f) { return f->IsQuad(); });
-    submesh.topology = quads ? Topology::Quads : Topology::Triangles;
-    for (const Face* face : buckets[s]) {
-      if (quads) {
-        for (const Edge& edge : face->Edges()) submesh.indexes.push_back(edge.a);
-      } else {
-        submesh.indexes.insert(submesh.indexes.end(), face->Indexes().begin(), face->Indexes().end());
-      }
-    }
-  }
+  for (const auto& face : m_faces) highest = std::max(highest, face->SubmeshIndex());
+  compiled.submeshes = GetSubmeshes(m_faces, std::max(minSubmeshCount, highest + 1), topology);
   if (!m_positions.empty()) {
     Vector3 min = m_positions.front();
     Vector3 max = min;
@@ -479,6 +463,32 @@ void PolyMesh::ClearSelection() {
   m_selectedFaces.clear();
   m_selectedEdges.clear();
   m_selectedVertices.clear();
+}
+
+// ---- Submeshes ----
+
+std::vector<Submesh> GetSubmeshes(const FaceList& faces, int submeshCount, Topology topology) {
+  int count = std::max(submeshCount, 1);
+  std::vector<std::vector<const Face*>> buckets(count);
+  for (const auto& face : faces) buckets[std::clamp(face->SubmeshIndex(), 0, count - 1)].push_back(face.get());
+  std::vector<Submesh> submeshes(count);
+  for (int s = 0; s < count; ++s) {
+    Submesh& submesh = submeshes[s];
+    bool quads = topology == Topology::Quads && !buckets[s].empty() &&
+                 std::all_of(buckets[s].begin(), buckets[s].end(), [](const Face* f) { return f->IsQuad(); });
+    submesh.topology = quads ? Topology::Quads : Topology::Triangles;
+    size_t size = 0;
+    for (const Face* face : buckets[s]) size += quads ? 4 : face->Indexes().size();
+    submesh.indexes.reserve(size);
+    for (const Face* face : buckets[s]) {
+      if (quads) {
+        for (const Edge& edge : face->Edges()) submesh.indexes.push_back(edge.a);
+      } else {
+        submesh.indexes.insert(submesh.indexes.end(), face->Indexes().begin(), face->Indexes().end());
+      }
+    }
+  }
+  return submeshes;
 }
 
 }  // namespace Plykit

@@ -137,4 +137,8 @@ class PolyMesh {
   mutable bool m_faceIndexValid = false;
 };
 
+// Faces bucketed by submesh index as Compile does it, the indexes clamped to [0, submeshCount - 1] (at least one
+// submesh). With Quads a submesh of quads only lists each quad's corners in winding order.
+std::vector<Submesh> GetSubmeshes(const FaceList& faces, int submeshCount, Topology topology);
+
 }  // namespace Plykit

@@ -1,5 +1,6 @@
 #include "platform/plykit/UvProjection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -7,6 +8,8 @@
 
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/SpatialClusters.h"
+#include "platform/plykit/Validation.h"
 
 namespace Plykit {
 
@@ -165,6 +168,40 @@ void FitUVs(std::vector<Vector2>& points) {
     p -= box.min;
     if (larger > 1) p /= larger;
   }
+}
+
+void SplitUVs(PolyMesh& mesh, const std::vector<int>& vertices) {
+  CheckVertices(mesh, vertices, "vertices");
+  std::vector<int> lookup = mesh.SharedTextureLookup();
+  for (int v : vertices) lookup[v] = -1;
+  mesh.SetSharedTextures(std::move(lookup));
+}
+
+void SewUVs(PolyMesh& mesh, const std::vector<int>& vertices, float distance) {
+  CheckVertices(mesh, vertices, "vertices");
+  std::vector<int> distinct;
+  std::unordered_set<int> seen;
+  for (int v : vertices)
+    if (seen.insert(v).second) distinct.push_back(v);
+  std::vector<Vector3> points;
+  points.reserve(distinct.size());
+  for (int v : distinct) points.emplace_back(mesh.Textures()[v].x, mesh.Textures()[v].y, 0.0f);
+  std::vector<int> lookup = mesh.SharedTextureLookup();
+  int next = 0;
+  for (int number : lookup) next = std::max(next, number + 1);
+  std::vector<Vector2> uvs = mesh.Textures();
+  for (const auto& cluster : ClusterPoints(points, distance)) {
+    Vector2 mean;
+    for (size_t k : cluster) mean += uvs[distinct[k]];
+    mean /= static_cast<float>(cluster.size());
+    for (size_t k : cluster) {
+      uvs[distinct[k]] = mean;
+      lookup[distinct[k]] = next;
+    }
+    ++next;
+  }
+  mesh.SetTextures(std::move(uvs));
+  mesh.SetSharedTextures(std::move(lookup));
 }
 
 }  // namespace Plykit

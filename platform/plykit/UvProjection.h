@@ -30,5 +30,10 @@ std::vector<std::pair<int, VornEngine::Vector2>> ProjectAutomaticFaces(const Pol
 // ---- UV utilities ----
 // Minimum to 0; when the larger extent exceeds 1, a uniform scale makes it 1 (zero extents count 0.0001).
 void FitUVs(std::vector<VornEngine::Vector2>& points);
+// The vertices leave their texture-share groups.
+void SplitUVs(PolyMesh& mesh, const std::vector<int>& vertices);
+// Listed vertices whose UVs lie within `distance` of a seed (listed order, inclusive) take their mean UV and one
+// new texture-share group.
+void SewUVs(PolyMesh& mesh, const std::vector<int>& vertices, float distance);
 
 }  // namespace Plykit

@@ -9,6 +9,7 @@
 
 #include "platform/plykit/Log.h"
 #include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/SpatialClusters.h"
 #include "platform/plykit/Validation.h"
 
 namespace Plykit {
@@ -94,64 +95,16 @@ std::optional<std::vector<int>> WeldVertices(PolyMesh& mesh, const std::vector<i
     if (lowestOfGroup[g] >= 0) order.emplace_back(lowestOfGroup[g], g);
   std::sort(order.begin(), order.end());
 
-  float cell = std::max(radius, 1e-5f);
-  auto cellOf = [&](float c) {
-    double value = std::floor(static_cast<double>(c) / cell);
-    if (!(value > -1e15)) value = -1e15;  // non-finite coordinates share the outermost cells
-    if (value > 1e15) value = 1e15;
-    return static_cast<long long>(value);
-  };
-  struct CellKey {
-    long long x, y, z;
-    bool operator==(const CellKey&) const = default;
-  };
-  struct CellHash {
-    std::size_t operator()(const CellKey& k) const {
-      return std::hash<long long>()(k.x * 73856093LL ^ k.y * 19349663LL ^ k.z * 83492791LL);
-    }
-  };
-  // Each cell heads a linked list through `nextInCell`, so no cell allocates.
-  std::unordered_map<CellKey, size_t, CellHash> head;
-  head.reserve(order.size());
-  std::vector<size_t> nextInCell(order.size(), SIZE_MAX);
   std::vector<Vector3> where(order.size());
-  std::vector<CellKey> cellOfEntry(order.size());
-  for (size_t k = order.size(); k-- > 0;) {
-    where[k] = mesh.Positions()[order[k].first];
-    cellOfEntry[k] = {cellOf(where[k].x), cellOf(where[k].y), cellOf(where[k].z)};
-    auto [it, added] = head.try_emplace(cellOfEntry[k], k);
-    if (!added) {
-      nextInCell[k] = it->second;
-      it->second = k;
-    }
-  }
-  float radiusSquared = radius * radius;
-  std::vector<bool> assigned(order.size(), false);
+  for (size_t k = 0; k < order.size(); ++k) where[k] = mesh.Positions()[order[k].first];
   std::vector<int> lookup = mesh.SharedLookup();
   std::vector<std::pair<int, Vector3>> moves;
   std::vector<int> welded;
-  std::vector<size_t> cluster;
-  for (size_t seed = 0; seed < order.size(); ++seed) {
-    if (assigned[seed]) continue;
-    assigned[seed] = true;
-    cluster.assign(1, seed);
-    const CellKey& c = cellOfEntry[seed];
-    for (long long dx = -1; dx <= 1; ++dx)
-      for (long long dy = -1; dy <= 1; ++dy)
-        for (long long dz = -1; dz <= 1; ++dz) {
-          auto it = head.find({c.x + dx, c.y + dy, c.z + dz});
-          if (it == head.end()) continue;
-          for (size_t k = it->second; k != SIZE_MAX; k = nextInCell[k])
-            if (!assigned[k] && (where[k] - where[seed]).SqrMagnitude() <= radiusSquared) {
-              assigned[k] = true;
-              cluster.push_back(k);
-            }
-        }
-    if (cluster.size() < 2) continue;
+  for (const std::vector<size_t>& cluster : ClusterPoints(where, radius)) {
     Vector3 mean;
     for (size_t k : cluster) mean += where[k];
     mean /= static_cast<float>(cluster.size());
-    int group = order[seed].second;
+    int group = order[cluster.front()].second;
     for (size_t k : cluster)
       for (int v : mesh.SharedVertices()[order[k].second]) {
         lookup[v] = group;

@@ -4,13 +4,21 @@
 // factor, so world coordinates below it are screen pixels, following resizes. A canvas inside another takes the
 // root's scale factor and sorts with it unless it overrides sorting.
 //
-// Without a camera (none can be set yet) screen-space-camera canvases are placed as overlays.
+// A screen-space-camera root stands planeDistance in front of its camera, turned as the camera, filling its view:
+// its rectangle is the camera's pixel size divided by the scale factor, scaled to the view's size at that distance.
+// It follows the camera and its viewport every canvas update. Without a camera (none set, or destroyed), or when
+// there is no view to fill (a plane distance not above 0, an empty viewport), it is placed as an overlay.
 
 #include <string>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Rect.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/RenderMode.h"
+
+namespace VornEngine {
+class Camera;
+}
 
 namespace VornEngine::UI {
 
@@ -19,19 +27,25 @@ class RectTransform;
 class Canvas : public Behaviour {
  public:
   Canvas() = default;
+  // Copies every setting, the world camera included (as Instantiate does); defined where Camera is complete.
+  Canvas& operator=(const Canvas& other);
 
   // ---- Placement ----
   RenderMode GetRenderMode() const { return m_renderMode; }
   void SetRenderMode(RenderMode mode);
+  // The camera a screen-space-camera canvas stands in front of; null when none is set or it was destroyed.
+  Camera* WorldCamera() const { return m_worldCamera.Get(); }
+  void SetWorldCamera(Camera* camera);
   float PlaneDistance() const { return m_planeDistance; }
-  void SetPlaneDistance(float distance) { m_planeDistance = distance; }
+  void SetPlaneDistance(float distance);
   // A nested canvas reads its root's. Set on a root only (a nested canvas ignores it); not finite or not positive
   // is refused with ArgumentException, so nothing below can be divided by zero.
   float ScaleFactor() const;
   void SetScaleFactor(float factor);
   float ReferencePixelsPerUnit() const;
   void SetReferencePixelsPerUnit(float pixelsPerUnit);
-  // The canvas's area on the screen in pixels; for a world canvas its rectangle's size at the origin.
+  // The canvas's area on the screen in pixels (its camera's viewport in camera mode); for a world canvas its
+  // rectangle's size at the origin.
   VornEngine::Rect PixelRect() const;
 
   // ---- Sorting ----
@@ -78,11 +92,14 @@ class Canvas : public Behaviour {
  private:
   friend class CanvasUpdateRegistry;
   bool CoversScreen() const { return m_renderMode != RenderMode::WorldSpace; }
+  // The camera this canvas is placed in front of: set, alive, and in camera mode; else null (overlay).
+  Camera* PlacingCamera() const;
   // A root covering the screen takes its size and drives its own rectangle; nothing otherwise.
   void UpdateRootPlacement();
   void TellHierarchy();
 
   RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> m_worldCamera;
   float m_planeDistance = 100.0f;
   float m_scaleFactor = 1.0f;
   float m_referencePixelsPerUnit = 100.0f;

@@ -32,7 +32,7 @@ void CanvasScaler::UpdateScale() {
       Apply(*canvas, m_scaleFactor, m_referencePixelsPerUnit);
       break;
     case ScaleMode::ScaleWithScreenSize:
-      Apply(*canvas, ScreenSizeFactor(), m_referencePixelsPerUnit);
+      Apply(*canvas, ScreenSizeFactor(*canvas), m_referencePixelsPerUnit);
       break;
     case ScaleMode::ConstantPhysicalSize: {
       float pixelsPerUnit = m_referencePixelsPerUnit;
@@ -43,9 +43,10 @@ void CanvasScaler::UpdateScale() {
   }
 }
 
-float CanvasScaler::ScreenSizeFactor() const {
-  float width = static_cast<float>(Screen::Width());
-  float height = static_cast<float>(Screen::Height());
+float CanvasScaler::ScreenSizeFactor(const Canvas& canvas) const {
+  const VornEngine::Rect pixels = canvas.PixelRect();
+  float width = pixels.width;
+  float height = pixels.height;
   // A zero reference side leaves that side's ratio at 1 instead of dividing by zero.
   float logWidth = m_referenceResolution.x > 0.0f ? std::log2(width / m_referenceResolution.x) : 0.0f;
   float logHeight = m_referenceResolution.y > 0.0f ? std::log2(height / m_referenceResolution.y) : 0.0f;

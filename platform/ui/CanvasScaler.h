@@ -52,7 +52,8 @@ class CanvasScaler : public UIBehaviour {
  private:
   // Degenerate inputs (zero reference, zero dpi) fall back to a factor of 1 rather than reaching the canvas.
   void Apply(Canvas& canvas, float scaleFactor, float referencePixelsPerUnit);
-  float ScreenSizeFactor() const;
+  // Against the canvas's pixel area: the screen, or the viewport of the camera it stands in front of.
+  float ScreenSizeFactor(const Canvas& canvas) const;
   float PhysicalSizeFactor(float& referencePixelsPerUnit) const;
 
   ScaleMode m_uiScaleMode = ScaleMode::ConstantPixelSize;

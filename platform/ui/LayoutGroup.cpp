@@ -1,8 +1,8 @@
 #include "platform/ui/LayoutGroup.h"
 
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/ComponentRoles.h"
 #include "platform/ui/ILayoutIgnorer.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -11,10 +11,8 @@ namespace VornEngine::UI {
 namespace {
 bool IgnoresLayout(const RectTransform& rect) {
   for (Component* c : rect.SceneObject()->GetComponents()) {
-    auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(c);
-    if (!ignorer || !ignorer->IgnoreLayout()) continue;
-    if (auto* behaviour = dynamic_cast<const Behaviour*>(c); behaviour && !behaviour->IsActiveAndEnabled()) continue;
-    return true;
+    if (!ComponentRoles::Of(*c).layoutIgnorer || !ComponentRoles::IsActive(*c)) continue;
+    if (dynamic_cast<const ILayoutIgnorer&>(*c).IgnoreLayout()) return true;
   }
   return false;
 }
@@ -26,7 +24,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   m_rectChildren.clear();
   RectTransform& rect = OwnRect();
   for (int i = 0; i < rect.ChildCount(); ++i) {
-    auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i));
+    RectTransform* child = ComponentRoles::AsRect(rect.GetChild(i));
     if (!child || !child->SceneObject()->ActiveInHierarchy() || IgnoresLayout(*child)) continue;
     m_rectChildren.emplace_back(child);
   }

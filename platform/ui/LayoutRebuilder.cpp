@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/ComponentRoles.h"
 #include "platform/ui/ILayoutElement.h"
-#include "platform/ui/ILayoutGroup.h"
-#include "platform/ui/ILayoutSelfController.h"
+#include "platform/ui/ILayoutController.h"
 #include "platform/ui/RectTransform.h"
 
 namespace VornEngine::UI {
@@ -19,53 +18,50 @@ std::vector<const RectTransform*>& Running() {
   return running;
 }
 
-bool Active(const Component* c) {
-  auto* behaviour = dynamic_cast<const Behaviour*>(c);
-  return !behaviour || behaviour->IsActiveAndEnabled();
-}
+using Role = bool ComponentRoles::*;
 
-template <class I>
-bool HasActive(const RectTransform& rect) {
+bool HasActive(const RectTransform& rect, Role role) {
   for (Component* c : rect.SceneObject()->GetComponents()) {
-    if (dynamic_cast<I*>(c) && Active(c)) return true;
+    if (ComponentRoles::Of(*c).*role && ComponentRoles::IsActive(*c)) return true;
   }
   return false;
 }
 
-template <class I>
-bool HasAny(const RectTransform& rect) {
+bool HasAny(const RectTransform& rect, Role role) {
   for (Component* c : rect.SceneObject()->GetComponents()) {
-    if (dynamic_cast<I*>(c)) return true;
+    if (ComponentRoles::Of(*c).*role) return true;
   }
   return false;
 }
 
-RectTransform* ChildRect(RectTransform& rect, int i) { return dynamic_cast<RectTransform*>(rect.GetChild(i)); }
+RectTransform* ChildRect(RectTransform& rect, int i) { return ComponentRoles::AsRect(rect.GetChild(i)); }
 
 // Children first: a parent's sizes come from its children's.
 void Calculate(RectTransform& rect, void (ILayoutElement::*calculate)()) {
   // A subtree without elements or groups here holds only roots of their own.
-  if (!HasActive<ILayoutElement>(rect) && !HasAny<ILayoutGroup>(rect)) return;
+  if (!HasActive(rect, &ComponentRoles::layoutElement) && !HasAny(rect, &ComponentRoles::layoutGroup)) return;
   for (int i = 0; i < rect.ChildCount(); ++i) {
     if (RectTransform* child = ChildRect(rect, i)) Calculate(*child, calculate);
   }
   const std::vector<Component*>& components = rect.SceneObject()->GetComponents();
   for (std::size_t i = 0; i < components.size(); ++i) {
-    if (auto* element = dynamic_cast<ILayoutElement*>(components[i]); element && Active(components[i])) {
-      (element->*calculate)();
+    Component* c = components[i];
+    if (ComponentRoles::Of(*c).layoutElement && ComponentRoles::IsActive(*c)) {
+      (dynamic_cast<ILayoutElement&>(*c).*calculate)();
     }
   }
 }
 
 // Parents first: children are placed in their parent's rectangle; a rectangle's own size before its children's.
 void Control(RectTransform& rect, void (ILayoutController::*apply)()) {
-  if (!HasActive<ILayoutController>(rect)) return;
+  if (!HasActive(rect, &ComponentRoles::layoutController)) return;
   const std::vector<Component*>& components = rect.SceneObject()->GetComponents();
   for (bool selfControllers : {true, false}) {
     for (std::size_t i = 0; i < components.size(); ++i) {
-      auto* controller = dynamic_cast<ILayoutController*>(components[i]);
-      if (!controller || !Active(components[i])) continue;
-      if ((dynamic_cast<ILayoutSelfController*>(controller) != nullptr) == selfControllers) (controller->*apply)();
+      Component* c = components[i];
+      const ComponentRoles& roles = ComponentRoles::Of(*c);
+      if (!roles.layoutController || roles.layoutSelfController != selfControllers || !ComponentRoles::IsActive(*c)) continue;
+      (dynamic_cast<ILayoutController&>(*c).*apply)();
     }
   }
   for (int i = 0; i < rect.ChildCount(); ++i) {
@@ -76,12 +72,12 @@ void Control(RectTransform& rect, void (ILayoutController::*apply)()) {
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
   RectTransform* layoutRoot = &rect;
-  for (auto* parent = dynamic_cast<RectTransform*>(rect.Parent()); parent;
-       parent = dynamic_cast<RectTransform*>(parent->Parent())) {
-    if (!HasActive<ILayoutGroup>(*parent)) break;
+  for (RectTransform* parent = ComponentRoles::AsRect(rect.Parent()); parent;
+       parent = ComponentRoles::AsRect(parent->Parent())) {
+    if (!HasActive(*parent, &ComponentRoles::layoutGroup)) break;
     layoutRoot = parent;
   }
-  if (layoutRoot == &rect && !HasActive<ILayoutController>(rect)) return;
+  if (layoutRoot == &rect && !HasActive(rect, &ComponentRoles::layoutController)) return;
   const std::vector<const RectTransform*>& running = Running();
   if (std::find(running.begin(), running.end(), layoutRoot) != running.end()) return;
   CanvasUpdateRegistry::RegisterLayoutRoot(*layoutRoot);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/ComponentRoles.h"
 #include "platform/ui/RectTransform.h"
 
 namespace VornEngine::UI {
@@ -55,9 +55,8 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect, Property prope
   float value = defaultValue;
   int bestPriority = INT_MIN;
   for (Component* c : rect.SceneObject()->GetComponents()) {
+    if (!ComponentRoles::Of(*c).layoutElement || !ComponentRoles::IsActive(*c)) continue;
     auto* element = dynamic_cast<const ILayoutElement*>(c);
-    if (!element) continue;
-    if (auto* behaviour = dynamic_cast<const Behaviour*>(c); behaviour && !behaviour->IsActiveAndEnabled()) continue;
     int priority = element->LayoutPriority();
     if (priority < bestPriority) continue;
     float candidate = (element->*property)();

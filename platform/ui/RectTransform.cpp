@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/ComponentRoles.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace VornEngine::UI {
@@ -67,8 +68,10 @@ void RectTransform::SetOffsetMax(const Vector2& value) {
 
 // ---- Rectangle ----
 
-VornEngine::Rect RectTransform::Rect() const {
-  Vector2 size = Vector2::Scale(ParentRect().Size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
+VornEngine::Rect RectTransform::Rect() const { return RectIn(ParentRect()); }
+
+VornEngine::Rect RectTransform::RectIn(const VornEngine::Rect& parentRect) const {
+  Vector2 size = Vector2::Scale(parentRect.Size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
   return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 
@@ -129,7 +132,7 @@ void RectTransform::OnCreate() {
   // A plain transform replaced by this one may have had rectangle children that measured a zero parent so far.
   Refresh();
   for (int i = 0; i < ChildCount(); ++i) {
-    if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->Refresh();
+    if (auto* child = ComponentRoles::AsRect(GetChild(i))) child->Refresh();
   }
 }
 
@@ -138,7 +141,7 @@ void RectTransform::OnParentChanged() { Refresh(); }
 // ---- Internals ----
 
 VornEngine::Rect RectTransform::ParentRect() const {
-  auto* parent = dynamic_cast<const RectTransform*>(Parent());
+  const RectTransform* parent = ComponentRoles::AsRect(Parent());
   return parent ? parent->Rect() : VornEngine::Rect::zero;
 }
 
@@ -151,29 +154,37 @@ void RectTransform::Place(const Vector2& anchorMin, const Vector2& anchorMax, co
                           const Vector2& pivot, const std::optional<Vector2>& anchoredPosition) {
   VornEngine::Rect parentRect = ParentRect();
   Vector2 oldReference = AnchorReference(parentRect);
-  Vector2 anchored = anchoredPosition.value_or(AnchoredPosition());
+  const Vector3& local = LocalPosition();
+  Vector2 current = Vector2{local.x, local.y} - oldReference;
+  Vector2 anchored = anchoredPosition.value_or(current);
+  // Nothing to do for the same values: layouts set every value of every child on each rebuild.
+  if (Same(anchorMin, m_anchorMin) && Same(anchorMax, m_anchorMax) && Same(sizeDelta, m_sizeDelta) &&
+      Same(pivot, m_pivot) && Same(anchored, current)) {
+    return;
+  }
   m_anchorMin = anchorMin;
   m_anchorMax = anchorMax;
   m_sizeDelta = sizeDelta;
   m_pivot = pivot;
   Vector2 reference = AnchorReference(parentRect);
-  // The local position is only rewritten when the placement really moves, so a repeated setter changes nothing.
+  // The local position is only rewritten when the placement really moves, so rounding cannot drift it.
   if (anchoredPosition || !Same(reference, oldReference)) {
-    const Vector3& local = LocalPosition();
     Vector2 placed = reference + anchored;
     if (placed.x != local.x || placed.y != local.y) SetLocalPosition({placed.x, placed.y, local.z});
   }
-  Refresh();
+  Refresh(parentRect);
 }
 
-void RectTransform::Refresh() {
-  VornEngine::Rect now = Rect();
+void RectTransform::Refresh() { Refresh(ParentRect()); }
+
+void RectTransform::Refresh(const VornEngine::Rect& parentRect) {
+  VornEngine::Rect now = RectIn(parentRect);
   if (now == m_reportedRect) return;
   VornEngine::Rect before = m_reportedRect;
   m_reportedRect = now;
   std::vector<Ref<RectTransform>> children;
   for (int i = 0; i < ChildCount(); ++i) {
-    if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) children.emplace_back(child);
+    if (auto* child = ComponentRoles::AsRect(GetChild(i))) children.emplace_back(child);
   }
   for (const Ref<RectTransform>& child : children) {
     if (child) child->ParentRectChanged(before, now);
@@ -189,7 +200,7 @@ void RectTransform::ParentRectChanged(const VornEngine::Rect& oldParent, const V
     Vector2 placed = newReference + (Vector2{local.x, local.y} - oldReference);
     SetLocalPosition({placed.x, placed.y, local.z});
   }
-  Refresh();
+  Refresh(newParent);
 }
 
 }  // namespace VornEngine::UI

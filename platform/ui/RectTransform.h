@@ -76,11 +76,13 @@ class RectTransform : public VornEngine::Transform {
 
  private:
   VornEngine::Rect ParentRect() const;
+  VornEngine::Rect RectIn(const VornEngine::Rect& parentRect) const;
   Vector2 AnchorReference(const VornEngine::Rect& parentRect) const;
   // Every setter ends here. Without an anchored position the current one is kept.
   void Place(const Vector2& anchorMin, const Vector2& anchorMax, const Vector2& sizeDelta, const Vector2& pivot,
              const std::optional<Vector2>& anchoredPosition);
   void Refresh();
+  void Refresh(const VornEngine::Rect& parentRect);
   void ParentRectChanged(const VornEngine::Rect& oldParent, const VornEngine::Rect& newParent);
 
   Vector2 m_anchorMin{0.5f, 0.5f};

@@ -1,18 +1,19 @@
 #include "platform/ui/RectTransformUtility.h"
 
-#include "platform/engine/Exceptions.h"
+#include <cmath>
+
 #include "platform/engine/Plane.h"
+#include "platform/graphics/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 namespace VornEngine::UI {
 namespace {
-RectTransformUtility::CameraProjection& Projection() {
-  static RectTransformUtility::CameraProjection projection;
-  return projection;
-}
-
 // The overlay's rays start behind anything a screen canvas holds; hits on either side of it count.
 constexpr float kOverlayRayStart = -100.0f;
+// Rays and turned rectangles carry rounding (a camera's inverse projection, a rotation's sines), so a rectangle
+// turned edge-on is met a few units off its plane's line, millions of units away. Below this cosine between the
+// ray and the plane's normal the ray runs along the plane.
+constexpr float kEdgeOn = 1e-6f;
 }  // namespace
 
 // ---- Conversions ----
@@ -23,6 +24,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
   Ray ray = ScreenPointToRay(camera, screenPoint);
   Plane plane(rect.Rotation() * Vector3::back, rect.Position());
   float enter = 0.0f;
+  if (std::abs(Vector3::Dot(ray.Direction(), plane.Normal())) < kEdgeOn) return false;
   if (!plane.Raycast(ray, enter) && (camera || enter == 0.0f)) return false;
   worldPoint = ray.GetPoint(enter);
   return true;
@@ -46,19 +48,13 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint) {
   if (!camera) return {worldPoint.x, worldPoint.y};
-  if (!Projection().worldToScreenPoint) throw InvalidOperationException("No camera projection is available yet.");
-  Vector3 screen = Projection().worldToScreenPoint(*camera, worldPoint);
+  Vector3 screen = camera->WorldToScreenPoint(worldPoint);
   return {screen.x, screen.y};
 }
 
 Ray RectTransformUtility::ScreenPointToRay(const Camera* camera, const Vector2& screenPoint) {
   if (!camera) return Ray({screenPoint.x, screenPoint.y, kOverlayRayStart}, Vector3::forward);
-  if (!Projection().screenPointToRay) throw InvalidOperationException("No camera projection is available yet.");
-  return Projection().screenPointToRay(*camera, screenPoint);
+  return camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
 }
-
-// ---- Camera projection ----
-
-void RectTransformUtility::SetCameraProjection(CameraProjection projection) { Projection() = std::move(projection); }
 
 }  // namespace VornEngine::UI

@@ -1,10 +1,7 @@
 #pragma once
 // Screen points against rectangles. Without a camera a rectangle is on an overlay, whose world space is screen
-// pixels: a screen point is the line through (x, y) along +z. With a camera the point's ray comes from the camera
-// through a projection the graphics layer provides (SetCameraProjection); until it has, a camera argument throws
-// InvalidOperationException.
-
-#include <functional>
+// pixels: a screen point is the line through (x, y) along +z. With a camera the point's line is the camera's ray
+// through that pixel of its target.
 
 #include "platform/engine/Ray.h"
 #include "platform/engine/Vector2.h"
@@ -31,13 +28,6 @@ class RectTransformUtility {
   // Without a camera the x and y of the point.
   static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
   static Ray ScreenPointToRay(const Camera* camera, const Vector2& screenPoint);
-
-  // ---- Camera projection (filled by the graphics layer) ----
-  struct CameraProjection {
-    std::function<Ray(const Camera&, const Vector2& screenPoint)> screenPointToRay;
-    std::function<Vector3(const Camera&, const Vector3& worldPoint)> worldToScreenPoint;
-  };
-  static void SetCameraProjection(CameraProjection projection);
 };
 
 }  // namespace VornEngine::UI

@@ -110,5 +110,18 @@ TEST(RefreshTests, MaskTouchesOnlyItsChannels) {
   EXPECT_EQ(mesh.Colors()[0], Color::white);
 }
 
+TEST(CompileTests, GetSubmeshesClampsIndexesIntoTheCount) {
+  PolyMesh mesh = Testing::Grid(3, 1);
+  mesh.Faces()[0]->SetSubmeshIndex(5);
+  mesh.Faces()[1]->SetSubmeshIndex(-2);
+  std::vector<Submesh> submeshes = GetSubmeshes(mesh.Faces(), 3, Topology::Quads);
+  ASSERT_EQ(submeshes.size(), 3u);
+  EXPECT_EQ(submeshes[0].indexes, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_TRUE(submeshes[1].indexes.empty());
+  EXPECT_EQ(submeshes[2].indexes, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(submeshes[2].topology, Topology::Quads);
+  EXPECT_EQ(GetSubmeshes(mesh.Faces(), 0, Topology::Triangles).size(), 1u);
+}
+
 }  // namespace
 }  // namespace Plykit

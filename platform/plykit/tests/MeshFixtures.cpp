@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/WingedEdge.h"
 
 namespace Plykit::Testing {
 
@@ -58,6 +59,20 @@ PolyMesh Grid(int columns, int rows) {
       b.Quad({{fx, fy, 0}, {fx, fy + 1, 0}, {fx + 1, fy + 1, 0}, {fx + 1, fy, 0}}, {0, 0, -1});
     }
   return b.Build();
+}
+
+Edge EdgeAt(const PolyMesh& mesh, const Vector3& p, const Vector3& q) {
+  const auto& at = mesh.Positions();
+  for (const auto& face : mesh.Faces())
+    for (const Edge& edge : face->Edges())
+      if ((at[edge.a] == p && at[edge.b] == q) || (at[edge.a] == q && at[edge.b] == p)) return edge;
+  return {};
+}
+
+bool ConsistentlyWound(const PolyMesh& mesh) {
+  for (WingedEdge* wing : GetWingedEdges(mesh, mesh.Faces()))
+    if (wing->opposite && wing->opposite->edge.common.a == wing->edge.common.a) return false;
+  return true;
 }
 
 void ExpectValid(const PolyMesh& mesh, bool ownership) {

@@ -33,6 +33,11 @@ PolyMesh TwoQuads();
 // A 3 x 3 grid of unit quads in the XY plane facing -Z, faces row by row from (0,0).
 PolyMesh Grid(int columns = 3, int rows = 3);
 
+// The first perimeter edge (face order, as the face runs it) from p to q or from q to p; (-1, -1) when none.
+Edge EdgeAt(const PolyMesh& mesh, const VornEngine::Vector3& p, const VornEngine::Vector3& q);
+// True when every two faces meeting on a geometric edge run it in opposite directions.
+bool ConsistentlyWound(const PolyMesh& mesh);
+
 // Asserts the rules of the data model: groups partition the vertices, every channel is sized, indexes in range,
 // corners owned by one face (unless `ownership` is false), faces found by index.
 void ExpectValid(const PolyMesh& mesh, bool ownership = true);

@@ -192,5 +192,13 @@ TEST(CopyTests, CopyMakesNewFaces) {
   EXPECT_EQ(copy.IndexOf(*copy.Faces()[5]), 5);
 }
 
+TEST(QueryTests, FirstUnusedElementGroupSkipsTakenNumbers) {
+  PolyMesh mesh = Testing::Grid(3, 1);
+  EXPECT_EQ(FirstUnusedElementGroup(mesh), 1);
+  mesh.Faces()[0]->SetElementGroup(1);
+  mesh.Faces()[2]->SetElementGroup(2);
+  EXPECT_EQ(FirstUnusedElementGroup(mesh), 3);
+}
+
 }  // namespace
 }  // namespace Plykit

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PolyMesh.h"
@@ -195,6 +196,26 @@ TEST(UvUtilityTests, FitUvsScalesOnlyWhenLarger) {
   std::vector<Vector2> large{{-2, 0}, {2, 1}};
   FitUVs(large);
   EXPECT_EQ(large[1], Vector2(1, 0.25f));
+}
+
+TEST(UvUtilityTests, SewJoinsNearbyUvsSplitLeavesGroups) {
+  PolyMesh mesh = Testing::TwoQuads();
+  std::vector<Vector2> uvs(mesh.VertexCount());
+  uvs[2] = {0.5f, 0.5f};
+  uvs[5] = {0.5f, 0.52f};
+  uvs[3] = {0.9f, 0.9f};
+  mesh.SetTextures(uvs);
+  SewUVs(mesh, {2, 5, 3, 2}, 0.05f);
+  EXPECT_EQ(mesh.Textures()[2], Vector2(0.5f, 0.51f));
+  EXPECT_EQ(mesh.Textures()[5], mesh.Textures()[2]);
+  EXPECT_EQ(mesh.Textures()[3], Vector2(0.9f, 0.9f));
+  EXPECT_GE(mesh.SharedTextureLookup()[2], 0);
+  EXPECT_EQ(mesh.SharedTextureLookup()[5], mesh.SharedTextureLookup()[2]);
+  EXPECT_EQ(mesh.SharedTextureLookup()[3], -1);
+  SplitUVs(mesh, {5});
+  EXPECT_EQ(mesh.SharedTextureLookup()[5], -1);
+  EXPECT_GE(mesh.SharedTextureLookup()[2], 0);
+  EXPECT_THROW(SewUVs(mesh, {99}, 1), VornEngine::ArgumentOutOfRangeException);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <cmath>
 
 #include "platform/engine/LogType.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -18,6 +21,36 @@ class CanvasTest : public UiLayoutTest {
     return SceneObject::Create(name)->AddComponent<Canvas>();
   }
   static RectTransform& RectOf(Component& c) { return static_cast<RectTransform&>(*c.Transform()); }
+
+  Canvas* NewCameraCanvas(Camera* camera, float planeDistance) {
+    Canvas* canvas = NewCanvas();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetPlaneDistance(planeDistance);
+    canvas->SetWorldCamera(camera);
+    return canvas;
+  }
+
+  // The canvas's corners land on the corners of the camera's viewport, planeDistance in front of it.
+  static void ExpectFillsView(Canvas& canvas, const Camera& camera) {
+    std::array<Vector3, 4> corners;
+    RectOf(canvas).GetWorldCorners(corners);
+    const VornEngine::Rect view = camera.PixelRect();
+    const std::array<Vector2, 4> expected{view.Min(), Vector2{view.XMin(), view.YMax()}, view.Max(),
+                                          Vector2{view.XMax(), view.YMin()}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      Vector3 screen = camera.WorldToScreenPoint(corners[i]);
+      EXPECT_NEAR(screen.x, expected[i].x, 0.01f) << "corner " << i;
+      EXPECT_NEAR(screen.y, expected[i].y, 0.01f) << "corner " << i;
+      EXPECT_NEAR(screen.z, canvas.PlaneDistance(), 1e-3f) << "corner " << i;
+    }
+    EXPECT_TRUE(RectOf(canvas).Rotation() == camera.Transform()->Rotation());
+  }
+
+  static void ExpectOverlay(Canvas& canvas, float width, float height) {
+    std::array<Vector3, 4> corners;
+    RectOf(canvas).GetWorldCorners(corners);
+    EXPECT_EQ(corners, (std::array<Vector3, 4>{Vector3{0, 0, 0}, {0, height, 0}, {width, height, 0}, {width, 0, 0}}));
+  }
 };
 
 TEST_F(CanvasTest, OverlayCornersAreScreenPixelsFollowingResizesAndScale) {
@@ -45,6 +78,72 @@ TEST_F(CanvasTest, OverlayCornersAreScreenPixelsFollowingResizesAndScale) {
   RectOf(*canvas).SetHasChanged(false);
   Tick();
   EXPECT_FALSE(RectOf(*canvas).HasChanged());
+}
+
+TEST_F(CanvasTest, CameraCanvasFillsTheViewAndFollowsTheCamera) {
+  SetScreen(800, 600, 96);
+  auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+  camera->Transform()->SetPosition({0, 0, -10});
+  camera->SetFieldOfView(90);
+  Canvas* canvas = NewCameraCanvas(camera, 10);
+  // A 90 degree view is as high as twice the distance.
+  std::array<Vector3, 4> corners;
+  RectOf(*canvas).GetWorldCorners(corners);
+  EXPECT_NEAR(corners[0].x, -13.333f, 1e-3f);
+  EXPECT_NEAR(corners[0].y, -10.0f, 1e-3f);
+  EXPECT_NEAR(corners[0].z, 0.0f, 1e-3f);
+  EXPECT_EQ(RectOf(*canvas).SizeDelta(), (Vector2{800, 600}));
+  EXPECT_EQ(canvas->PixelRect(), (VornEngine::Rect{0, 0, 800, 600}));
+  ExpectFillsView(*canvas, *camera);
+
+  // A steady camera writes nothing.
+  RectOf(*canvas).SetHasChanged(false);
+  Tick();
+  EXPECT_FALSE(RectOf(*canvas).HasChanged());
+
+  // Moved, turned, on a resized screen, drawing into its right half; the scaler matches that half, not the screen.
+  camera->Transform()->SetPosition({5, 1, 2});
+  camera->Transform()->SetRotation(Quaternion::Euler(10, 90, 0));
+  camera->SetRect({0.5f, 0, 0.5f, 1});
+  SetScreen(1000, 500, 96);
+  auto* scaler = canvas->SceneObject()->AddComponent<CanvasScaler>();
+  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({250, 250});
+  scaler->SetMatchWidthOrHeight(0);
+  Tick();
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2);
+  EXPECT_EQ(RectOf(*canvas).SizeDelta(), (Vector2{250, 250}));
+  ExpectFillsView(*canvas, *camera);
+
+  camera->SetOrthographic(true);
+  canvas->SetPlaneDistance(50);
+  Tick();
+  ExpectFillsView(*canvas, *camera);
+}
+
+TEST_F(CanvasTest, CameraCanvasWithoutAUsableCameraIsAnOverlayAndClonesKeepTheCamera) {
+  SetScreen(800, 600, 96);
+  Canvas* canvas = NewCameraCanvas(nullptr, 10);
+  ExpectOverlay(*canvas, 800, 600);
+
+  auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+  camera->Transform()->SetPosition({0, 0, -10});
+  canvas->SetWorldCamera(camera);
+  ExpectFillsView(*canvas, *camera);
+  SceneObject* copy = Object::Instantiate(canvas->SceneObject());
+  EXPECT_EQ(copy->GetComponent<Canvas>()->WorldCamera(), camera);
+
+  // A perspective view has no size at the eye.
+  canvas->SetPlaneDistance(0);
+  ExpectOverlay(*canvas, 800, 600);
+  canvas->SetPlaneDistance(10);
+  ExpectFillsView(*canvas, *camera);
+
+  Object::DestroyImmediate(camera->SceneObject());
+  Tick();
+  EXPECT_EQ(canvas->WorldCamera(), nullptr);
+  ExpectOverlay(*canvas, 800, 600);
+  EXPECT_TRUE(RectOf(*canvas).Rotation() == Quaternion::identity);
 }
 
 TEST_F(CanvasTest, NestedCanvasesReadTheRootAndScaleFactorsMustBePositive) {

@@ -9,6 +9,7 @@
 #include "platform/ui/FontFace.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/GlyphAtlas.h"
+#include "platform/ui/TextGenerator.h"
 
 namespace VornEngine::UI {
 namespace {
@@ -34,7 +35,8 @@ class FontFolderTest : public ::testing::Test {
 
 TEST_F(FontFolderTest, MissingFaceNamesTheFileAndThePackage) {
   FontLibrary::SetFontsFolder(m_folder);
-  for (auto call : {+[] { FontLibrary::Default(); }, +[] { FontLibrary::RequireFaces(); }}) {
+  for (auto call : {+[] { FontLibrary::Default(); }, +[] { FontLibrary::RequireFaces(); },
+                    +[] { TextGenerator::PreferredWidth("text", TextSettings{}); }}) {
     try {
       call();
       FAIL() << "an empty fonts folder must not give a face";

@@ -226,13 +226,15 @@ TEST_F(LayoutTest, NestedGroupsComputeChildrenFirstAndApplyParentsFirst) {
   RectTransform* rowRect = NewRect("Row", static_cast<RectTransform*>(outer->Transform()));
   auto* row = rowRect->SceneObject()->AddComponent<HorizontalLayoutGroup>();
   row->SetSpacing(10);
+  row->SetChildForceExpandWidth(false);
   RectTransform* left = AddChild(*row, {-1, 50}, {-1, 40});
   RectTransform* right = AddChild(*row, {-1, 50, 1}, {-1, 60});
   Tick();
   EXPECT_FLOAT_EQ(static_cast<RectTransform&>(*outer->Transform()).Rect().height, 60);
   ExpectBox(*rowRect, {0, 0, 300, 60});
-  ExpectBox(*left, {0, 0, 120, 60});
-  ExpectBox(*right, {130, 0, 170, 60});
+  // Heights fill the row (force expand); only the flexible child takes the spare width.
+  ExpectBox(*left, {0, 0, 50, 60});
+  ExpectBox(*right, {60, 0, 240, 60});
 
   // Adding a child at run time re-lays out the whole tree in the next frame.
   AddChild(*outer, {}, {-1, 25});

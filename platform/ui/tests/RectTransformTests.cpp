@@ -2,13 +2,25 @@
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/graphics/Camera.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/tests/UiLayoutFixture.h"
 
 namespace VornEngine::UI::Testing {
 namespace {
 
-class RectTransformTest : public UiLayoutTest {};
+class RectTransformTest : public UiLayoutTest {
+ protected:
+  // On an 800 x 600 screen: perspective with a 90 degree view (half the view's height = the distance, half its width
+  // 4/3 of it), or orthographic 5 units high each side of the centre.
+  static Camera* NewCamera(Vector3 position, bool orthographic) {
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->Transform()->SetPosition(position);
+    camera->SetFieldOfView(90);
+    camera->SetOrthographic(orthographic);
+    return camera;
+  }
+};
 
 void ExpectRect(const VornEngine::Rect& r, float x, float y, float w, float h) {
   EXPECT_FLOAT_EQ(r.x, x);
@@ -204,6 +216,60 @@ TEST_F(RectTransformTest, ScreenPointsWithoutACamera) {
   rect->SetLocalRotation(Quaternion::Euler(0, 90, 0));
   EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {300, 200}, nullptr, local));
   EXPECT_EQ(local, Vector2::zero);
+}
+
+TEST_F(RectTransformTest, ScreenPointsThroughACamera) {
+  SetScreen(800, 600, 96);
+  Vector2 local;
+
+  // Ten units in front of the eye the view is 26.67 x 20; (600, 450) is half way to the upper right corner.
+  Camera* perspective = NewCamera({0, 0, -10}, false);
+  RectTransform* facing = NewRect("Facing", nullptr, {200, 120});
+  facing->SetLocalScale({0.1f, 0.1f, 1});
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*facing, {600, 450}, perspective, local));
+  EXPECT_NEAR(local.x, 66.667f, 1e-3f);
+  EXPECT_NEAR(local.y, 50.0f, 1e-3f);
+  Vector3 world;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(*facing, {600, 450}, perspective, world));
+  EXPECT_NEAR(world.z, 0.0f, 1e-4f);
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*facing, {600, 450}, perspective));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*facing, {700, 300}, perspective));
+  Vector2 screen = RectTransformUtility::WorldToScreenPoint(perspective, {0, 10, 0});
+  EXPECT_NEAR(screen.x, 400.0f, 1e-3f);
+  EXPECT_NEAR(screen.y, 600.0f, 1e-3f);
+
+  // Parallel rays meet a rectangle turned 60 degrees about y; its local x runs at cos 60 to the screen's.
+  Camera* orthographic = NewCamera({1, 2, -10}, true);
+  RectTransform* turned = NewRect("Turned", nullptr, {100, 100});
+  turned->SetLocalRotation(Quaternion::Euler(0, 60, 0));
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*turned, {600, 450}, orthographic, local));
+  EXPECT_NEAR(local.x, 8.667f, 1e-3f);
+  EXPECT_NEAR(local.y, 4.5f, 1e-3f);
+}
+
+TEST_F(RectTransformTest, CameraRaysThatMissThePlane) {
+  SetScreen(800, 600, 96);
+  struct Case {
+    const char* name;
+    bool orthographic;
+    Vector3 rectPosition;
+    Quaternion rectRotation;
+  };
+  const Case cases[] = {
+      {"edge-on to parallel rays", true, {0, 0, 0}, Quaternion::Euler(0, 90, 0)},
+      {"edge-on through the eye", false, {0, 0, 0}, Quaternion::Euler(90, 0, 0)},
+      {"behind the camera", false, {0, 0, -20}, Quaternion::identity},
+  };
+  for (const Case& c : cases) {
+    Camera* camera = NewCamera({0, 0, -10}, c.orthographic);
+    RectTransform* rect = NewRect("Rect", nullptr, {100, 100});
+    rect->SetPosition(c.rectPosition);
+    rect->SetRotation(c.rectRotation);
+    Vector2 local{7, 7};
+    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {400, 300}, camera, local)) << c.name;
+    EXPECT_EQ(local, Vector2::zero) << c.name;
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*rect, {400, 300}, camera)) << c.name;
+  }
 }
 
 TEST_F(RectTransformTest, DegenerateRectanglesStayFinite) {

@@ -1,0 +1,27 @@
+// A three-colour sky: "_MiddleColor" at the horizon toward "_TopColor" above and "_BottomColor" below, shaped
+// by "_Exp".
+#ifdef VERTEX
+out vec3 v_Direction;
+
+void main() {
+  vec4 clip = TvObjectToClip(tv_Position);
+  v_Direction = TvSkyDirection(clip.xy / clip.w);
+  gl_Position = vec4(clip.xy / clip.w, 1.0, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+in vec3 v_Direction;
+
+uniform vec4 _TopColor;
+uniform vec4 _MiddleColor;
+uniform vec4 _BottomColor;
+uniform float _Exp;
+
+void main() {
+  float up = normalize(v_Direction).y;
+  float amount = pow(clamp(abs(up), 0.0, 1.0), _Exp);
+  vec3 toward = up >= 0.0 ? _TopColor.rgb : _BottomColor.rgb;
+  tv_FragColor = vec4(mix(_MiddleColor.rgb, toward, amount), 1.0);
+}
+#endif

@@ -1,0 +1,21 @@
+// A plain sky: a soft blue above the horizon fading to grey below, from the view direction.
+#ifdef VERTEX
+out vec3 v_Direction;
+
+void main() {
+  vec4 clip = TvObjectToClip(tv_Position);
+  v_Direction = TvSkyDirection(clip.xy / clip.w);
+  gl_Position = vec4(clip.xy / clip.w, 1.0, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+in vec3 v_Direction;
+
+void main() {
+  float up = normalize(v_Direction).y;
+  vec3 horizon = vec3(0.70, 0.74, 0.78);
+  vec3 colour = up >= 0.0 ? mix(horizon, vec3(0.36, 0.52, 0.74), sqrt(up)) : mix(horizon, vec3(0.30), sqrt(-up));
+  tv_FragColor = vec4(colour, 1.0);
+}
+#endif

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Arbelt::QvCommon {
+
+enum class MultiSelectionMode : int { Single = 0, Multi = 1 };
+
+}  // namespace Arbelt::QvCommon

@@ -1,0 +1,78 @@
+#include "core/RegisterCoreTypes.h"
+
+#include "core/ExposeToEditor.h"
+#include "core/IOCGroup.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
+#include "core/LockAxes.h"
+#include "core/MultiSelectionMode.h"
+#include "core/RuntimeTool.h"
+#include "core/SelectionMode.h"
+#include "core/SnapToMode.h"
+#include "core/SnappingMode.h"
+#include "platform/reflection/ClassBuilder.h"
+#include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/Registry.h"
+
+namespace Arbelt::QvCommon {
+
+void RegisterCoreTypes() {
+  constexpr const char* kNamespace = "Arbelt.QvCommon";
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvCommon");
+
+  module.Enum<RuntimeTool>(kNamespace, "RuntimeTool",
+                           {{"None", RuntimeTool::None},
+                            {"Move", RuntimeTool::Move},
+                            {"Rotate", RuntimeTool::Rotate},
+                            {"Scale", RuntimeTool::Scale},
+                            {"View", RuntimeTool::View},
+                            {"Rect", RuntimeTool::Rect},
+                            {"Custom", RuntimeTool::Custom},
+                            {"Sculpt", RuntimeTool::Sculpt},
+                            {"Paint", RuntimeTool::Paint},
+                            {"Render", RuntimeTool::Render}});
+  module.Enum<RuntimePivotMode>(kNamespace, "RuntimePivotMode",
+                                {{"Center", RuntimePivotMode::Center},
+                                 {"Pivot", RuntimePivotMode::Pivot},
+                                 {"Custom", RuntimePivotMode::Custom}});
+  module.Enum<RuntimePivotRotation>(kNamespace, "RuntimePivotRotation",
+                                    {{"Local", RuntimePivotRotation::Local},
+                                     {"Global", RuntimePivotRotation::Global},
+                                     {"LocalObject", RuntimePivotRotation::LocalObject}});
+  module.Enum<SnappingMode>(kNamespace, "SnappingMode",
+                            {{"BoundingBox", SnappingMode::BoundingBox}, {"Vertex", SnappingMode::Vertex}});
+  module.Enum<SelectionMode>(kNamespace, "SelectionMode", {{"Part", SelectionMode::Part}, {"Root", SelectionMode::Root}});
+  module.Enum<MultiSelectionMode>(kNamespace, "MultiSelectionMode",
+                                  {{"Single", MultiSelectionMode::Single}, {"Multi", MultiSelectionMode::Multi}});
+  module.Enum<SnapToMode>(kNamespace, "SnapToMode", {{"Off", SnapToMode::Off}, {"On", SnapToMode::On}});
+
+  module.Interface<IQvE>(kNamespace, "IQvE");
+  module.Interface<IRuntimeSelection>(kNamespace, "IRuntimeSelection");
+  module.Interface<IRuntimeUndo>(kNamespace, "IRuntimeUndo");
+
+  module.Component<IOCGroup, VornEngine::ScriptBehaviour>(kNamespace, "IOCGroup");
+  module.Component<ExposeToEditor, VornEngine::ScriptBehaviour>(kNamespace, "ExposeToEditor")
+      .Field("CanDelete", &ExposeToEditor::CanDelete);
+  module.Component<LockAxes, VornEngine::ScriptBehaviour>(kNamespace, "LockAxes")
+      .Field("PositionX", &LockAxes::PositionX)
+      .Field("PositionY", &LockAxes::PositionY)
+      .Field("PositionZ", &LockAxes::PositionZ)
+      .Field("RotationX", &LockAxes::RotationX)
+      .Field("RotationY", &LockAxes::RotationY)
+      .Field("RotationZ", &LockAxes::RotationZ)
+      .Field("RotationFree", &LockAxes::RotationFree)
+      .Field("RotationScreen", &LockAxes::RotationScreen)
+      .Field("ScaleX", &LockAxes::ScaleX)
+      .Field("ScaleY", &LockAxes::ScaleY)
+      .Field("ScaleZ", &LockAxes::ScaleZ)
+      .Field("RectXY", &LockAxes::RectXY)
+      .Field("RectYZ", &LockAxes::RectYZ)
+      .Field("RectXZ", &LockAxes::RectXZ)
+      .Field("PivotMode", &LockAxes::PivotMode)
+      .Field("PivotModeValue", &LockAxes::PivotModeValue)
+      .Field("PivotRotation", &LockAxes::PivotRotation)
+      .Field("PivotRotationValue", &LockAxes::PivotRotationValue);
+}
+
+}  // namespace Arbelt::QvCommon

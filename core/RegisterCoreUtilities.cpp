@@ -1,0 +1,27 @@
+#include "core/RegisterCoreUtilities.h"
+
+#include "core/Dispatcher.h"
+#include "core/Localization.h"
+#include "core/LocalizedText.h"
+#include "core/Run.h"
+#include "core/StringResources.h"
+#include "platform/reflection/ModuleBuilder.h"
+
+namespace Arbelt::QvCommon {
+
+void RegisterCoreUtilities() {
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("Tavrin");
+  module.Component<Run, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "Run");
+  module.Component<Dispatcher, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "Dispatcher");
+  module.Component<Localization, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "Localization",
+                                                              {.executionPriority = -100});
+  module.Component<LocalizedText, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "LocalizedText");
+
+  module.Struct<StringResource>("Arbelt.QvCommon", "StringResource")
+      .Field("Id", &StringResource::Id)
+      .Field("Value", &StringResource::Value);
+  module.List<StringResource>();
+  module.Struct<StringResources>("Arbelt.QvCommon", "StringResources").Field("Resources", &StringResources::Resources);
+}
+
+}  // namespace Arbelt::QvCommon

@@ -1,0 +1,30 @@
+#include "core/UnitsConverter.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace Arbelt::QvCommon {
+
+void UnitsConverter::MetersToFeetInches(float meters, int& feet, int& inches) {
+  float f = std::fabs(meters) / 0.3048f;
+  float whole = std::trunc(f);
+  feet = static_cast<int>(whole);
+  inches = static_cast<int>(std::trunc(static_cast<double>(f - whole) / 0.08333));
+  if (inches == 12) {
+    inches = 0;
+    feet += 1;
+  }
+}
+
+std::string UnitsConverter::MetersToFeetInches(float meters) {
+  int feet = 0;
+  int inches = 0;
+  MetersToFeetInches(meters, feet, inches);
+  // "″" is one character however many bytes it takes, so the padding counts the digits only.
+  std::string inchText = std::to_string(inches);
+  while (inchText.size() < 2) inchText.insert(0, "0");
+  return fmt::format("{}′ {}″", feet, inchText);
+}
+
+}  // namespace Arbelt::QvCommon

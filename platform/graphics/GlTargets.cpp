@@ -1,0 +1,213 @@
+#include "platform/graphics/GlTargets.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "platform/engine/Color32.h"
+#include "platform/graphics/GlTextureCache.h"
+
+namespace VornEngine {
+
+namespace {
+
+GLuint MakeTexture(GLint format, int width, int height, GLenum pixelFormat, GLenum type) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, pixelFormat, type, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+GLuint MakeRenderbuffer(GLenum format, int samples, int width, int height) {
+  GLuint id = 0;
+  glGenRenderbuffers(1, &id);
+  glBindRenderbuffer(GL_RENDERBUFFER, id);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+  return id;
+}
+
+bool Complete() { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+}  // namespace
+
+GlTargets::~GlTargets() {
+  for (auto& [id, target] : m_targets) Free(target);
+  if (m_pairFramebuffer) glDeleteFramebuffers(1, &m_pairFramebuffer);
+}
+
+// ---- Syncing with the CPU store ----
+
+GlTargets::Target* GlTargets::Sync(RenderTexture& texture) {
+  PixelBuffer& pixels = texture.Pixels();  // makes the target on the CPU side first
+  if (!texture.IsCreated() || pixels.Width < 1 || pixels.Height < 1) return nullptr;
+  Target& target = m_targets[texture.InstanceId()];
+  if (target.texture && target.version == texture.Version() && target.framebuffer) return &target;
+  target.texture = &texture;
+  if (!target.framebuffer || target.width != pixels.Width || target.height != pixels.Height ||
+      target.samples != texture.AntiAliasing() || target.hasDepth != (texture.DepthBits() > 0)) {
+    Make(target, texture);
+    if (!target.framebuffer) return nullptr;
+  }
+  Upload(target, pixels);
+  glBindTexture(GL_TEXTURE_2D, target.colour);
+  GlTextureCache::ApplySampling(texture, false);
+  target.version = texture.Version();
+  target.gpuNewer = false;
+  target.needsResolve = false;
+  return &target;
+}
+
+void GlTargets::Make(Target& target, RenderTexture& texture) {
+  Free(target);
+  target.texture = &texture;
+  target.width = texture.Pixels().Width;
+  target.height = texture.Pixels().Height;
+  target.samples = texture.AntiAliasing();
+  target.hasDepth = texture.DepthBits() > 0;
+  target.colour = MakeTexture(GL_RGBA8, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE);
+  if (target.hasDepth) {
+    target.depth = MakeTexture(GL_DEPTH_COMPONENT24, target.width, target.height, GL_DEPTH_COMPONENT, GL_FLOAT);
+  }
+  glGenFramebuffers(1, &target.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colour, 0);
+  if (target.depth) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.depth, 0);
+  bool complete = Complete();
+  if (complete && target.samples > 1) {
+    target.msColour = MakeRenderbuffer(GL_RGBA8, target.samples, target.width, target.height);
+    if (target.hasDepth) {
+      target.msDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, target.samples, target.width, target.height);
+    }
+    glGenFramebuffers(1, &target.msFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.msFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.msColour);
+    if (target.msDepth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.msDepth);
+    complete = Complete();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) Free(target);
+}
+
+void GlTargets::Upload(Target& target, const PixelBuffer& pixels) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glBindTexture(GL_TEXTURE_2D, target.colour);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.Colors.data());
+  if (target.depth && pixels.Depth.size() == pixels.Colors.size()) {
+    glBindTexture(GL_TEXTURE_2D, target.depth);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, target.width, target.height, GL_DEPTH_COMPONENT, GL_FLOAT,
+                    pixels.Depth.data());
+  }
+  if (target.msFramebuffer) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.msFramebuffer);
+    GLbitfield mask = GL_COLOR_BUFFER_BIT | (target.depth ? GL_DEPTH_BUFFER_BIT : 0);
+    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, mask, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+}
+
+void GlTargets::Resolve(Target& target) {
+  if (!target.needsResolve || !target.msFramebuffer) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.msFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+  glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  if (target.depth) {
+    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+  target.needsResolve = false;
+}
+
+// ---- Drawing into targets ----
+
+bool GlTargets::Bind(RenderTexture& colour, RenderTexture& depth) {
+  Target* drawn = Sync(colour);
+  if (!drawn) return false;
+  Target* depthTarget = &depth == &colour ? drawn : Sync(depth);
+  bool pair = depthTarget && depthTarget != drawn && depthTarget->depth && depthTarget->width == drawn->width &&
+              depthTarget->height == drawn->height && depthTarget->samples == 1 && drawn->samples == 1;
+  if (pair) {
+    if (!m_pairFramebuffer) glGenFramebuffers(1, &m_pairFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_pairFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, drawn->colour, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTarget->depth, 0);
+    depthTarget->gpuNewer = true;
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn->msFramebuffer ? drawn->msFramebuffer : drawn->framebuffer);
+  }
+  return true;
+}
+
+void GlTargets::MarkDrawn(RenderTexture& target) {
+  auto found = m_targets.find(target.InstanceId());
+  if (found == m_targets.end()) return;
+  found->second.gpuNewer = true;
+  found->second.needsResolve = found->second.msFramebuffer != 0;
+}
+
+// ---- Reading targets ----
+
+unsigned GlTargets::ColourTexture(RenderTexture& texture) {
+  Target* target = Sync(texture);
+  if (!target) return 0;
+  Resolve(*target);
+  return target->colour;
+}
+
+unsigned GlTargets::ResolvedFramebuffer(RenderTexture& texture) {
+  Target* target = Sync(texture);
+  if (!target) return 0;
+  Resolve(*target);
+  return target->framebuffer;
+}
+
+void GlTargets::ReadBack(const RenderTexture& texture, PixelBuffer& pixels) {
+  auto found = m_targets.find(texture.InstanceId());
+  if (found == m_targets.end()) return;
+  Target& target = found->second;
+  if (!target.gpuNewer || target.version != texture.Version() || pixels.Width != target.width ||
+      pixels.Height != target.height) {
+    return;
+  }
+  Resolve(target);
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Colors.data());
+  if (target.depth && pixels.Depth.size() == pixels.Colors.size()) {
+    glReadPixels(0, 0, target.width, target.height, GL_DEPTH_COMPONENT, GL_FLOAT, pixels.Depth.data());
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+  target.gpuNewer = false;
+}
+
+void GlTargets::Free(Target& target) {
+  if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+  if (target.msFramebuffer) glDeleteFramebuffers(1, &target.msFramebuffer);
+  if (target.colour) glDeleteTextures(1, &target.colour);
+  if (target.depth) glDeleteTextures(1, &target.depth);
+  if (target.msColour) glDeleteRenderbuffers(1, &target.msColour);
+  if (target.msDepth) glDeleteRenderbuffers(1, &target.msDepth);
+  target.framebuffer = target.msFramebuffer = target.colour = target.depth = target.msColour = target.msDepth = 0;
+}
+
+void GlTargets::Prune() {
+  for (auto it = m_targets.begin(); it != m_targets.end();) {
+    if (it->second.texture) {
+      ++it;
+      continue;
+    }
+    Free(it->second);
+    it = m_targets.erase(it);
+  }
+}
+
+}  // namespace VornEngine

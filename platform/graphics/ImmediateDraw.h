@@ -1,0 +1,46 @@
+#pragma once
+// Drawing vertex by vertex from OnPostRender, with the current pass set by Material::SetPass. Each Begin … End
+// becomes one draw of the camera being rendered, through the matrix stack. Used anywhere else, it logs an error
+// and draws nothing.
+//
+// InvertCulling flips which faces are front faces for every draw while it is set (mirrored renders).
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Vector3.h"
+#include "platform/graphics/MeshTopology.h"
+
+namespace VornEngine {
+
+class ImmediateDraw {
+ public:
+  // ---- Matrices ----
+  static void PushMatrix();
+  static void PopMatrix();  // an empty stack logs an error
+  static void MultMatrix(const Matrix4x4& matrix);
+
+  // ---- Primitives ----
+  // Lines, Triangles or Quads; other topologies log an error and draw nothing.
+  static void Begin(MeshTopology mode);
+  static void Color(const VornEngine::Color& color);
+  static void Vertex(const Vector3& position);
+  static void Vertex3(float x, float y, float z) { Vertex({x, y, z}); }
+  // Drops vertices that do not complete a primitive.
+  static void End();
+
+  // ---- Global state ----
+  static bool InvertCulling();
+  static void SetInvertCulling(bool invert);
+
+  // ---- For the render loop ----
+  // Makes Material::SetPass set the pass of immediate drawing; part of the start-up.
+  static void InstallPassHandler();
+  // Opens and closes the window in which drawing is allowed (a camera's OnPostRender); the matrix stack starts
+  // at identity.
+  static void BeginPostRender();
+  static void EndPostRender();
+  // Once a frame: the meshes of the last frame's primitives may be reused.
+  static void NewFrame();
+};
+
+}  // namespace VornEngine

@@ -1,0 +1,152 @@
+// Frame costs of the GL back end on llvmpipe: a 100k-triangle "Standard" mesh drawn into a 1280 x 720 offscreen
+// target, as it stands and with every vertex replaced each frame (sculpting). Run with LIBGL_ALWAYS_SOFTWARE=1.
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/startup/Startup.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/CameraRenderInfo.h"
+#include "platform/graphics/GlDevice.h"
+#include "platform/graphics/GraphicsDevices.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MaterialSnapshot.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/RenderTexture.h"
+
+namespace {
+
+using namespace VornEngine;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kCells = 224;  // 224 x 224 quads: 100,352 triangles on 50,625 vertices
+
+// A headless engine drawing through the offscreen GL device, on a throw-away data folder.
+class GlBenchEngine {
+ public:
+  GlBenchEngine() {
+    m_folder = std::filesystem::temp_directory_path() / ("tavrin-gl-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(m_folder);
+    setenv("TAVRIN_DATA_DIR", m_folder.c_str(), 1);
+    Debug::SetStderrEnabled(false);
+    Tavrin::Startup::RegisterAll();
+    m_engine = std::make_unique<Engine>();
+    device = GlDevice::Offscreen();
+    GraphicsDevices::Install(*m_engine, device);
+  }
+  ~GlBenchEngine() {
+    m_engine.reset();
+    device.reset();
+    std::filesystem::remove_all(m_folder);
+  }
+
+  std::shared_ptr<GlDevice> device;
+
+ private:
+  std::filesystem::path m_folder;
+  std::unique_ptr<Engine> m_engine;
+};
+
+// A rippled sheet facing the camera, wound clockwise toward it.
+std::vector<Vector3> Sheet(float phase) {
+  std::vector<Vector3> vertices;
+  vertices.reserve((kCells + 1) * (kCells + 1));
+  for (int j = 0; j <= kCells; ++j) {
+    for (int i = 0; i <= kCells; ++i) {
+      float x = static_cast<float>(i) / kCells * 4 - 2;
+      float y = static_cast<float>(j) / kCells * 4 - 2;
+      vertices.push_back({x, y, 0.1f * std::sin(3 * x + phase) * std::cos(3 * y)});
+    }
+  }
+  return vertices;
+}
+
+Mesh* SheetMesh() {
+  Mesh* mesh = Mesh::Create();
+  mesh->MarkDynamic();
+  mesh->SetVertices(Sheet(0));
+  std::vector<int> triangles;
+  for (int j = 0; j < kCells; ++j) {
+    for (int i = 0; i < kCells; ++i) {
+      int a = j * (kCells + 1) + i, b = a + kCells + 1;
+      for (int index : {a, b, b + 1, a, b + 1, a + 1}) triangles.push_back(index);
+    }
+  }
+  mesh->SetTriangles(triangles);
+  mesh->RecalculateNormals();
+  return mesh;
+}
+
+void RenderFrame(GlDevice& device, RenderTexture& target, Mesh& mesh, Material& material) {
+  device.BeginFrame();
+  CameraRenderInfo info;
+  info.view = Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::Translate({0, 0, 4});  // the camera at z = -4
+  info.projection = Matrix4x4::Perspective(60, static_cast<float>(kWidth) / kHeight, 0.3f, 100);
+  info.target = &target;
+  info.viewport = Rect{0, 0, kWidth, kHeight};
+  device.BeginCamera(info);
+  device.SetRenderTarget(target, target);
+  device.SetViewport(info.viewport);
+  device.Clear(true, true, Color::gray);
+  DrawCommand command;
+  command.mesh = &mesh;
+  command.meshVersion = mesh.Version();
+  command.material = &material;
+  command.shader = material.Shader();
+  command.values = MaterialSnapshot::Take(material, nullptr);
+  device.Draw(command);
+  device.EndCamera();
+  device.EndFrame();
+  glFinish();  // the frame is done when the rasteriser is, not when the calls are queued
+}
+
+struct Scene {
+  RenderTexture* target = RenderTexture::Create(kWidth, kHeight, 24);
+  Mesh* mesh = SheetMesh();
+  Material* material = Material::GetDefaultMaterial();
+
+  Scene() {
+    SceneObject* sun = SceneObject::Create("Sun");
+    sun->Transform()->SetRotation(Quaternion::Euler(30, 20, 0));
+    sun->AddComponent<Light>()->SetType(LightType::Directional);
+  }
+};
+
+void GlStandardMesh100kTrianglesAt1280x720(benchmark::State& state) {
+  GlBenchEngine engine;
+  Scene scene;
+  RenderFrame(*engine.device, *scene.target, *scene.mesh, *scene.material);
+  for (auto _ : state) RenderFrame(*engine.device, *scene.target, *scene.mesh, *scene.material);
+}
+BENCHMARK(GlStandardMesh100kTrianglesAt1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void GlStandardMesh100kTrianglesSculptedEachFrame(benchmark::State& state) {
+  GlBenchEngine engine;
+  Scene scene;
+  RenderFrame(*engine.device, *scene.target, *scene.mesh, *scene.material);
+  float phase = 0;
+  for (auto _ : state) {
+    phase += 0.1f;
+    scene.mesh->SetVertices(Sheet(phase));
+    RenderFrame(*engine.device, *scene.target, *scene.mesh, *scene.material);
+  }
+}
+BENCHMARK(GlStandardMesh100kTrianglesSculptedEachFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

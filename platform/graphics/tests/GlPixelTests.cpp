@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Rect.h"
+#include "platform/graphics/RenderTextureReadWrite.h"
+#include "platform/graphics/Shader.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/graphics/tests/GlPixelTest.h"
+
+namespace Tavrin::Testing {
+namespace {
+
+using namespace VornEngine;
+
+class GlPixels : public GlPixelTest {};
+
+constexpr Color32 kOpaqueBlack{0, 0, 0, 255};
+constexpr Color32 kOpaqueWhite{255, 255, 255, 255};
+
+// Rows of the target covered in column x, bottom first.
+std::vector<int> CoveredRows(RenderTexture& target, int x, Color32 background) {
+  const PixelBuffer& pixels = target.CpuPixels();
+  std::vector<int> rows;
+  for (int y = 0; y < pixels.Height; ++y) {
+    if (!(pixels.Colors[pixels.IndexOf(x, y)] == background)) rows.push_back(y);
+  }
+  return rows;
+}
+
+std::vector<int> CoveredColumns(RenderTexture& target, int y, Color32 background) {
+  const PixelBuffer& pixels = target.CpuPixels();
+  std::vector<int> columns;
+  for (int x = 0; x < pixels.Width; ++x) {
+    if (!(pixels.Colors[pixels.IndexOf(x, y)] == background)) columns.push_back(x);
+  }
+  return columns;
+}
+
+std::vector<int> Span(int first, int last) {
+  std::vector<int> values;
+  for (int v = first; v <= last; ++v) values.push_back(v);
+  return values;
+}
+
+TEST_F(GlPixels, IdColoursReadBackBitExactOnSrgbAndLinearTargets) {
+  const std::vector<Color32> ids{{0, 0, 0, 255},       {255, 255, 255, 255}, {1, 0, 0, 255},  {0, 1, 0, 255},
+                                 {0, 0, 1, 255},       {254, 255, 255, 255}, {255, 254, 255, 255},
+                                 {255, 255, 254, 255}, {128, 127, 129, 255}, {37, 200, 3, 255}, {1, 1, 1, 255},
+                                 {127, 128, 128, 255}, {0, 0, 0, 254},       {12, 34, 56, 1},   {200, 100, 50, 255},
+                                 {99, 98, 97, 96}};
+  for (RenderTextureReadWrite space : {RenderTextureReadWrite::sRGB, RenderTextureReadWrite::Linear}) {
+    RenderTexture* target = RenderTexture::Create(32, 32, 24, RenderTextureFormat::ARGB32, space);
+    Material* material = MaterialOf("Arbelt/QvHandles/BoxSelectionShader");
+    BeginPixelRender(*target, Color::clear);
+    for (int i = 0; i < 16; ++i) {
+      float x = static_cast<float>(i % 4) * 8, y = static_cast<float>(i / 4) * 8;
+      Mesh* cell = Rectangle(x, y, x + 8, y + 8, 5);
+      MaterialPropertyBlock block;
+      block.SetColor("_SelectionColor", static_cast<Color>(ids[static_cast<std::size_t>(i)]));
+      Draw(*cell, *material, Matrix4x4::identity, &block);
+    }
+    EndRender();
+    for (int i = 0; i < 16; ++i) {
+      int x = (i % 4) * 8, y = (i / 4) * 8;
+      for (auto [dx, dy] : {std::pair{0, 0}, std::pair{7, 7}, std::pair{3, 4}}) {
+        EXPECT_EQ(PixelAt(*target, x + dx, y + dy), ids[static_cast<std::size_t>(i)])
+            << "cell " << i << " on the " << (space == RenderTextureReadWrite::sRGB ? "sRGB" : "linear") << " target";
+      }
+    }
+  }
+}
+
+TEST_F(GlPixels, OnePixelLinesAndFixedSizeSquaresCoverTheExpectedPixels) {
+  RenderTexture* target = RenderTexture::Create(64, 64, 24);
+  BeginPixelRender(*target, Color::black);
+  // A one-pixel id line along row 5, from the centre of pixel 2 to the centre of pixel 12.
+  Draw(*Line(2.5f, 5.5f, 12.5f, 5.5f, 5), *MaterialOf("Arbelt/DeDudaziv/EdgePicker"));
+  // A screen strip 3 pixels wide along row 30 (rows 29 to 31).
+  Material* strip = MaterialOf("Arbelt/QvCommon/LineBillboard");
+  strip->SetFloat("_Scale", 3);
+  Draw(*Line(40, 30.5f, 60, 30.5f, 5), *strip);
+  // A point grown into a 4-pixel square around the pixel corner (20, 50): pixels 18 to 21.
+  Material* points = MaterialOf("Hidden/QvHandles/PointBillboard");
+  points->SetFloat("_Scale", 4);
+  Draw(*Points({{20, 50, 5}}), *points);
+  EndRender();
+
+  std::vector<int> line = CoveredColumns(*target, 5, kOpaqueBlack);
+  ASSERT_GE(line.size(), 10u);
+  EXPECT_LE(line.size(), 11u);
+  EXPECT_EQ(line.front(), 2);
+  EXPECT_EQ(CoveredRows(*target, 7, kOpaqueBlack), std::vector<int>{5}) << "one pixel wide";
+
+  EXPECT_EQ(CoveredRows(*target, 50, kOpaqueBlack), Span(29, 31));
+  EXPECT_EQ(CoveredColumns(*target, 30, kOpaqueBlack), Span(40, 59));
+
+  EXPECT_EQ(CoveredColumns(*target, 50, kOpaqueBlack), Span(18, 21));
+  EXPECT_EQ(CoveredRows(*target, 19, kOpaqueBlack), Span(48, 51));
+  EXPECT_EQ(PixelAt(*target, 20, 50), kOpaqueWhite);
+}
+
+TEST_F(GlPixels, TheVertexPickerSpreadsFourCoincidentCornersIntoOneFixedSquare) {
+  RenderTexture* target = RenderTexture::Create(32, 32, 24);
+  Mesh* quad = Mesh::Create();
+  quad->SetVertices({{16, 16, 5}, {16, 16, 5}, {16, 16, 5}, {16, 16, 5}});
+  quad->SetUVs(1, std::vector<Vector2>{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
+  Color id = static_cast<Color>(Color32{3, 2, 1, 255});
+  quad->SetColors({id, id, id, id});
+  quad->SetTriangles({0, 1, 2, 1, 3, 2});
+  BeginPixelRender(*target, Color::white);
+  Draw(*quad, *MaterialOf("Arbelt/DeDudaziv/VertexPicker"));
+  EndRender();
+  EXPECT_EQ(CoveredColumns(*target, 16, kOpaqueWhite), Span(12, 19));
+  EXPECT_EQ(CoveredRows(*target, 16, kOpaqueWhite), Span(12, 19));
+  EXPECT_EQ(PixelAt(*target, 12, 12), (Color32{3, 2, 1, 255}));
+}
+
+TEST_F(GlPixels, HandleDepthCompareLessEqualHidesWhatAlwaysShows) {
+  struct Case {
+    float zTest;
+    bool visible;
+  };
+  for (Case c : {Case{4, false}, Case{8, true}}) {
+    RenderTexture* target = RenderTexture::Create(16, 16, 24);
+    Material* wall = MaterialOf("Hidden/QvCommon/UnlitColor");
+    wall->SetColor("_Color", Color::red);
+    Material* handle = MaterialOf("Arbelt/QvCommon/LineBillboard");
+    handle->SetFloat("_Scale", 3);
+    handle->SetColor("_Color", Color::green);
+    handle->SetFloat("_HandleZTest", c.zTest);
+    BeginPixelRender(*target, Color::black);
+    Draw(*Rectangle(0, 0, 16, 16, 2), *wall);
+    Draw(*Line(0, 8.5f, 16, 8.5f, 6), *handle);
+    EndRender();
+    Color32 expected = c.visible ? Color32{0, 255, 0, 255} : Color32{255, 0, 0, 255};
+    EXPECT_EQ(PixelAt(*target, 8, 8), expected) << "_HandleZTest " << c.zTest;
+  }
+}
+
+TEST_F(GlPixels, SourceAlphaOverOneMinusSourceAlphaBlends) {
+  RenderTexture* target = RenderTexture::Create(8, 8, 24);
+  Material* material = MaterialOf("Hidden/Tavrin/VertexColor");
+  material->SetFloat("_SrcBlend", 5);
+  material->SetFloat("_DstBlend", 10);
+  material->SetFloat("_ZWrite", 0);
+  BeginPixelRender(*target, Color(0, 0, 1, 1));
+  Draw(*Rectangle(0, 0, 8, 8, 5, Color(1, 1, 1, 0.4f)), *material);
+  EndRender();
+  Color32 pixel = PixelAt(*target, 4, 4);
+  // 0.4 x white + 0.6 x blue.
+  EXPECT_NEAR(pixel.r, 102, 1);
+  EXPECT_NEAR(pixel.g, 102, 1);
+  EXPECT_NEAR(pixel.b, 255, 1);
+}
+
+TEST_F(GlPixels, BackFacesAreCulledAndMirroredMatricesCullByTheFlippedRule) {
+  struct Case {
+    const char* what;
+    Matrix4x4 matrix;
+    bool flipCulling;
+    bool visible;
+  };
+  // Mirroring x about the target's centre keeps the rectangle in place but turns its winding.
+  const Matrix4x4 mirror = Matrix4x4::Translate({16, 0, 0}) * Matrix4x4::Scale({-1, 1, 1});
+  const std::vector<Case> cases{{"front face", Matrix4x4::identity, false, true},
+                                {"inverted culling", Matrix4x4::identity, true, false},
+                                {"mirrored, flipped as the loop does", mirror, true, true},
+                                {"mirrored without the flip", mirror, false, false}};
+  for (const Case& c : cases) {
+    RenderTexture* target = RenderTexture::Create(16, 16, 24);
+    Material* material = MaterialOf("Hidden/QvCommon/UnlitColor");
+    BeginPixelRender(*target, Color::black);
+    Draw(*Rectangle(4, 4, 12, 12, 5), *material, c.matrix, nullptr, c.flipCulling);
+    EndRender();
+    EXPECT_EQ(PixelAt(*target, 8, 8), c.visible ? kOpaqueWhite : kOpaqueBlack) << c.what;
+  }
+}
+
+TEST_F(GlPixels, AFreshTemporaryReadsClearEvenAfterItsLastUserDrewIntoIt) {
+  RenderTexture* first = RenderTexture::GetTemporary(8, 8, 24);
+  BeginPixelRender(*first, Color::white);
+  EndRender();
+  ASSERT_EQ(PixelAt(*first, 3, 3), kOpaqueWhite);
+  RenderTexture::ReleaseTemporary(first);
+  RenderTexture* second = RenderTexture::GetTemporary(8, 8, 24);
+  ASSERT_EQ(second, first) << "the pool hands the same target out again";
+  for (const Color32& pixel : second->CpuPixels().Colors) ASSERT_EQ(pixel, (Color32{0, 0, 0, 0}));
+  RenderTexture::ReleaseTemporary(second);
+}
+
+TEST_F(GlPixels, ReadPixelsKeepsTheBottomLeftOrigin) {
+  RenderTexture* target = RenderTexture::Create(16, 8, 24);
+  Material* material = MaterialOf("Hidden/QvCommon/UnlitColor");
+  material->SetColor("_Color", Color::red);
+  BeginPixelRender(*target, Color::black);
+  Draw(*Rectangle(0, 0, 4, 2, 5), *material);  // the bottom-left corner only
+  EndRender();
+  RenderTexture::SetActive(target);
+  Texture2D* picture = Texture2D::Create(16, 8, TextureFormat::RGBA32, false);
+  picture->ReadPixels(Rect{0, 0, 16, 8}, 0, 0);
+  RenderTexture::SetActive(nullptr);
+  EXPECT_EQ(static_cast<Color32>(picture->GetPixel(0, 0)), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(static_cast<Color32>(picture->GetPixel(3, 1)), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(static_cast<Color32>(picture->GetPixel(4, 1)), kOpaqueBlack);
+  EXPECT_EQ(static_cast<Color32>(picture->GetPixel(0, 7)), kOpaqueBlack);
+  EXPECT_EQ(static_cast<Color32>(picture->GetPixel(15, 7)), kOpaqueBlack);
+}
+
+TEST_F(GlPixels, TexturesDrawWhatWasLastAppliedAndUnsetOnesDrawTheirDefault) {
+  RenderTexture* target = RenderTexture::Create(8, 8, 24);
+  Material* material = MaterialOf("Unlit/Texture");
+  Mesh* quad = Rectangle(0, 0, 8, 8, 5);
+  BeginPixelRender(*target, Color::black);
+  Draw(*quad, *material);
+  EndRender();
+  EXPECT_EQ(PixelAt(*target, 4, 4), kOpaqueWhite) << "an unset \"_MainTex\" reads white";
+
+  Texture2D* picture = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+  picture->SetFilterMode(FilterMode::Point);
+  picture->SetPixels32({{10, 20, 30, 255}, {40, 50, 60, 255}, {70, 80, 90, 255}, {100, 110, 120, 255}});
+  picture->Apply();
+  material->SetMainTexture(picture);
+  picture->SetPixel(0, 0, Color::red);  // not applied: draws must not see it
+  BeginPixelRender(*target, Color::black);
+  Draw(*quad, *material);
+  EndRender();
+  EXPECT_EQ(PixelAt(*target, 1, 1), (Color32{10, 20, 30, 255}));
+  EXPECT_EQ(PixelAt(*target, 6, 1), (Color32{40, 50, 60, 255}));
+  EXPECT_EQ(PixelAt(*target, 1, 6), (Color32{70, 80, 90, 255}));
+}
+
+TEST_F(GlPixels, AMeshEditedBetweenDrawsIsUploadedAgain) {
+  RenderTexture* target = RenderTexture::Create(16, 16, 24);
+  Material* material = MaterialOf("Hidden/QvCommon/UnlitColor");
+  Mesh* mesh = Rectangle(0, 0, 4, 4, 5);
+  BeginPixelRender(*target, Color::black);
+  Draw(*mesh, *material);
+  EndRender();
+  ASSERT_EQ(PixelAt(*target, 2, 2), kOpaqueWhite);
+  mesh->SetVertices({{8, 8, 5}, {8, 16, 5}, {16, 16, 5}, {16, 8, 5}});
+  BeginPixelRender(*target, Color::black);
+  Draw(*mesh, *material);
+  EndRender();
+  EXPECT_EQ(PixelAt(*target, 2, 2), kOpaqueBlack);
+  EXPECT_EQ(PixelAt(*target, 12, 12), kOpaqueWhite);
+}
+
+TEST_F(GlPixels, ClipShadersDropTheHalfBehindThePlaneThroughTheCentre) {
+  for (const char* shader : {"Arbelt/QvHandles/LineBillboardClip", "Arbelt/QvHandles/VertexColorClipUsingClipPlane"}) {
+    RenderTexture* target = RenderTexture::Create(32, 16, 24);
+    Material* material = MaterialOf(shader);
+    material->SetFloat("_Scale", 3);
+    // A band through the object's origin, its left end toward the camera and its right end away.
+    Mesh* band = Mesh::Create();
+    band->SetVertices({{-12, -2, -4}, {-12, 2, -4}, {12, 2, 4}, {12, -2, 4}});
+    band->SetTriangles({0, 1, 2, 0, 2, 3});
+    BeginPixelRender(*target, Color::black);
+    Draw(*band, *material, Matrix4x4::Translate({16, 8, 10}));
+    EndRender();
+    EXPECT_EQ(PixelAt(*target, 8, 8), kOpaqueWhite) << shader << ": the near half shows";
+    EXPECT_EQ(PixelAt(*target, 24, 8), kOpaqueBlack) << shader << ": the far half is dropped";
+  }
+}
+
+TEST_F(GlPixels, ModellingLineStripsAreScaleTimesTheGlobalMultiplierWide) {
+  RenderTexture* target = RenderTexture::Create(32, 32, 24);
+  Material* material = MaterialOf("Custom/Plykit/LineBillboardMetal");
+  material->SetFloat("_Scale", 2);
+  Shader::SetGlobalFloat("_PKScaleMultiplicator", 2);
+  // One edge from (4, 16.5) to (28, 16.5) as the modelling tool builds it: both ends twice, with the other end in
+  // the tangent and the side in its w.
+  Mesh* edge = Mesh::Create();
+  edge->SetVertices({{4, 16.5f, 5}, {4, 16.5f, 5}, {28, 16.5f, 5}, {28, 16.5f, 5}});
+  edge->SetTangents({{28, 16.5f, 5, 1}, {28, 16.5f, 5, -1}, {4, 16.5f, 5, 1}, {4, 16.5f, 5, -1}});
+  edge->SetTriangles({0, 1, 2, 0, 2, 3});
+  BeginPixelRender(*target, Color::black);
+  Draw(*edge, *material);
+  EndRender();
+  EXPECT_EQ(CoveredRows(*target, 16, kOpaqueBlack), Span(14, 17)) << "4 pixels wide around y = 16.5";
+}
+
+}  // namespace
+}  // namespace Tavrin::Testing

@@ -1,0 +1,342 @@
+#include "platform/plykit/ConnectOperations.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/Triangulation.h"
+#include "platform/plykit/Validation.h"
+#include "platform/plykit/WingedEdge.h"
+
+namespace Plykit {
+
+using VornEngine::Vector3;
+
+namespace {
+
+// Outline position k of the edge (corner k to corner k + 1), matched by vertex or else by shared group; -1 when
+// the edge is not on the outline.
+int EdgePosition(const PolyMesh& mesh, const std::vector<int>& corners, const Edge& edge) {
+  size_t n = corners.size();
+  for (size_t k = 0; k < n; ++k)
+    if (Edge{corners[k], corners[(k + 1) % n]} == edge) return static_cast<int>(k);
+  Edge common = ToCommon(mesh, edge);
+  for (size_t k = 0; k < n; ++k)
+    if (ToCommon(mesh, {corners[k], corners[(k + 1) % n]}) == common) return static_cast<int>(k);
+  return -1;
+}
+
+// A record over the loop, triangulated in its order along the face's normal, with the face's fields.
+std::optional<RebuildRecord> LoopRecord(std::vector<Vertex> loop, std::vector<int> newPositions, const Vector3& normal,
+                                        const Face& fields) {
+  std::optional<std::vector<int>> triangles = TriangulateLoop(loop, normal);
+  if (!triangles) return std::nullopt;
+  RebuildRecord record;
+  record.vertices = std::move(loop);
+  record.face = Face::CreateDefault(std::move(*triangles));
+  record.face->CopyFields(fields);
+  record.newVertexPositions = std::move(newPositions);
+  return record;
+}
+
+// Sorted distinct outline positions of the edges; empty when any edge is not on the outline.
+std::vector<int> EdgePositions(const PolyMesh& mesh, const std::vector<int>& corners, const std::vector<Edge>& edges) {
+  std::vector<int> positions;
+  for (const Edge& edge : edges) {
+    int k = EdgePosition(mesh, corners, edge);
+    if (k < 0) return {};
+    positions.push_back(k);
+  }
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  return positions;
+}
+
+Vertex Midpoint(const std::vector<Vertex>& vertices, const std::vector<int>& corners, int k) {
+  return Vertex::Mix(vertices[corners[k]], vertices[corners[(k + 1) % corners.size()]], 0.5f);
+}
+
+// The pieces between consecutive cut positions (cyclic): from the midpoint or corner after position `from` round
+// to position `to`, closed by `closing` (a centre) when given.
+std::optional<std::vector<RebuildRecord>> CutBetween(const std::vector<Vertex>& vertices, const Face& face,
+                                                     const std::vector<int>& corners, const std::vector<int>& cuts,
+                                                     const std::optional<Vertex>& closing) {
+  Vector3 normal = FaceNormal(vertices, face);
+  size_t n = corners.size();
+  std::vector<RebuildRecord> records;
+  size_t pieces = closing || cuts.size() > 2 ? cuts.size() : 1;
+  for (size_t m = 0; m < pieces; ++m) {
+    int from = cuts[m];
+    int to = cuts[(m + 1) % cuts.size()];
+    std::vector<Vertex> loop{Midpoint(vertices, corners, from)};
+    std::vector<int> made{0};
+    for (size_t k = (from + 1) % n;; k = (k + 1) % n) {
+      loop.push_back(vertices[corners[k]]);
+      if (static_cast<int>(k) == to) break;
+    }
+    made.push_back(static_cast<int>(loop.size()));
+    loop.push_back(Midpoint(vertices, corners, to));
+    if (closing) {
+      made.push_back(static_cast<int>(loop.size()));
+      loop.push_back(*closing);
+    }
+    auto record = LoopRecord(std::move(loop), std::move(made), normal, face);
+    if (!record) return std::nullopt;
+    records.push_back(std::move(*record));
+  }
+  return records;
+}
+
+}  // namespace
+
+// ---- Building blocks ----
+
+std::optional<RebuildRecord> InsertVertexInFace(const PolyMesh& mesh, const std::vector<Vertex>& vertices,
+                                                const Face& face, const std::vector<Edge>& edges) {
+  std::vector<int> corners = face.OutlineCorners();
+  std::vector<int> cuts = EdgePositions(mesh, corners, edges);
+  if (cuts.empty()) return std::nullopt;
+  std::vector<Vertex> loop;
+  std::vector<int> made;
+  size_t next = 0;
+  for (int k = 0; k < static_cast<int>(corners.size()); ++k) {
+    loop.push_back(vertices[corners[k]]);
+    if (next < cuts.size() && cuts[next] == k) {
+      made.push_back(static_cast<int>(loop.size()));
+      loop.push_back(Midpoint(vertices, corners, k));
+      ++next;
+    }
+  }
+  return LoopRecord(std::move(loop), std::move(made), FaceNormal(vertices, face), face);
+}
+
+std::optional<std::vector<RebuildRecord>> ConnectTwoEdgesInFace(const PolyMesh& mesh,
+                                                                const std::vector<Vertex>& vertices,
+                                                                const Face& face, const Edge& a, const Edge& b) {
+  std::vector<int> corners = face.OutlineCorners();
+  std::vector<int> cuts = EdgePositions(mesh, corners, {a, b});
+  if (cuts.size() != 2) return std::nullopt;
+  auto first = CutBetween(vertices, face, corners, cuts, std::nullopt);
+  auto second = CutBetween(vertices, face, corners, {cuts[1], cuts[0]}, std::nullopt);
+  if (!first || !second) return std::nullopt;
+  first->push_back(std::move(second->front()));
+  return first;
+}
+
+std::optional<std::vector<RebuildRecord>> ConnectEdgesInFace(const PolyMesh& mesh, const std::vector<Vertex>& vertices,
+                                                             const Face& face, const std::vector<Edge>& edges) {
+  std::vector<int> corners = face.OutlineCorners();
+  std::vector<int> cuts = EdgePositions(mesh, corners, edges);
+  if (cuts.size() < 2) return std::nullopt;
+  Vertex centre = vertices[corners.front()] * 0.0f;
+  for (int index : face.DistinctIndexes()) centre = centre + vertices[index];
+  centre = centre / static_cast<float>(face.DistinctIndexes().size());
+  return CutBetween(vertices, face, corners, cuts, centre);
+}
+
+void AppendRecords(PolyMesh& mesh, std::vector<RebuildRecord>& records) {
+  for (size_t r = 0; r < records.size(); ++r) {
+    if (!records[r].face) throw VornEngine::ArgumentNullException("Record " + std::to_string(r) + " has no face", "records");
+    for (int index : records[r].face->Indexes())
+      if (index < 0 || index >= static_cast<int>(records[r].vertices.size()))
+        throw VornEngine::ArgumentException("Record " + std::to_string(r) + " uses vertex " + std::to_string(index) +
+                                                " outside its own records",
+                                            "records");
+  }
+  for (RebuildRecord& record : records) {
+    record.offset = mesh.AppendVertices(record.vertices, {});
+    std::vector<int> indexes = record.face->Indexes();
+    for (int& index : indexes) index += record.offset;
+    record.face->SetIndexes(std::move(indexes));
+    mesh.AppendFace(record.face);
+  }
+}
+
+// ---- Connecting ----
+
+ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool returnFaces, bool returnEdges,
+                          const std::optional<FaceList>& faceMask, std::optional<FaceList>& faces,
+                          std::optional<std::vector<Edge>>& connecting) {
+  CheckEdges(mesh, edges, "edges");
+  std::unordered_set<Edge, EdgeHash> wanted;
+  for (const Edge& edge : edges) wanted.insert(ToCommon(mesh, edge));
+  WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
+  std::vector<std::pair<Face*, std::vector<WingedEdge*>>> touched;
+  std::unordered_map<const Face*, size_t> touchedAt;
+  for (WingedEdge* wing : wings) {
+    if (!wanted.contains(wing->edge.common)) continue;
+    auto [it, added] = touchedAt.try_emplace(wing->face, touched.size());
+    if (added) touched.emplace_back(wing->face, std::vector<WingedEdge*>{});
+    touched[it->second].second.push_back(wing);
+  }
+  auto cutCount = [&](const Face* face) {
+    auto it = touchedAt.find(face);
+    return it == touchedAt.end() ? size_t{0} : touched[it->second].second.size();
+  };
+  std::unordered_set<const Face*> masked;
+  if (faceMask)
+    for (const auto& face : *faceMask) masked.insert(face.get());
+
+  const std::vector<Vertex> working = mesh.GetVertices();
+  std::vector<RebuildRecord> results;
+  FaceList cutFaces;
+  std::vector<const Face*> replaced;
+  std::unordered_set<int> usedTextureGroups;
+  for (const auto& face : mesh.Faces()) usedTextureGroups.insert(face->TextureGroup());
+  int candidate = 1;
+  for (auto& [face, listed] : touched) {
+    bool affected = listed.size() >= 2 ||
+                    (listed.front()->opposite && cutCount(listed.front()->opposite->face) >= 2);
+    if (!affected) continue;
+    Vector3 normal = FaceNormal(working, *face);
+    std::vector<Edge> local;
+    for (WingedEdge* wing : listed) local.push_back(wing->edge.local);
+    auto facing = [&](RebuildRecord& record) {
+      if (Vector3::Dot(FaceNormal(record.vertices, *record.face), normal) < 0) record.face->Reverse();
+    };
+    if (listed.size() == 1 || (faceMask && !masked.contains(face))) {
+      std::optional<RebuildRecord> record = InsertVertexInFace(mesh, working, *face, local);
+      // A face whose outline cannot take the midpoints is left as it was rather than lost.
+      if (!record) continue;
+      facing(*record);
+      results.push_back(std::move(*record));
+      replaced.push_back(face);
+      continue;
+    }
+    auto pieces = listed.size() == 2 ? ConnectTwoEdgesInFace(mesh, working, *face, local[0], local[1])
+                                     : ConnectEdgesInFace(mesh, working, *face, local);
+    if (!pieces) {
+      faces.reset();
+      connecting.reset();
+      return {ActionResult::Status::Failure, "Unable to connect faces"};
+    }
+    int textureGroup = face->TextureGroup();
+    if (textureGroup < 0) {
+      while (usedTextureGroups.contains(candidate)) ++candidate;
+      usedTextureGroups.insert(candidate);
+      textureGroup = candidate;
+    }
+    for (RebuildRecord& record : *pieces) {
+      facing(record);
+      record.face->SetTextureGroup(textureGroup);
+      cutFaces.push_back(record.face);
+      results.push_back(std::move(record));
+    }
+    replaced.push_back(face);
+  }
+
+  AppendRecords(mesh, results);
+  mesh.ClearSharedTextures();
+  FaceList doomed;
+  for (const Face* face : replaced) doomed.push_back(mesh.Faces()[mesh.IndexOf(*face)]);
+  int removed = static_cast<int>(DeleteFaces(mesh, doomed).size());
+  mesh.SetSharedVertices(GroupByPosition(mesh.Positions()));
+
+  if (returnEdges) {
+    std::unordered_set<int> made;
+    for (const RebuildRecord& record : results)
+      for (int k : record.newVertexPositions) made.insert(record.offset + k - removed);
+    std::vector<Edge> found;
+    std::unordered_set<Edge, EdgeHash> seen;
+    for (const RebuildRecord& record : results)
+      for (const Edge& edge : record.face->Edges())
+        if (made.contains(edge.a) && made.contains(edge.b) && seen.insert(ToCommon(mesh, edge)).second)
+          found.push_back(edge);
+    connecting = std::move(found);
+  } else {
+    connecting.reset();
+  }
+  if (returnFaces) {
+    faces = std::move(cutFaces);
+  } else {
+    faces.reset();
+  }
+  return {ActionResult::Status::Success, "Connected " + std::to_string(results.size() / 2) + " Edges"};
+}
+
+std::optional<std::vector<int>> ConnectVertices(PolyMesh& mesh, const std::vector<int>& vertices) {
+  CheckVertices(mesh, vertices, "vertices");
+  std::unordered_set<int> groups;
+  for (int v : vertices) groups.insert(mesh.SharedLookup()[v]);
+  struct Cut {
+    std::shared_ptr<Face> face;
+    std::vector<std::vector<int>> pieces;  // each a list of the face's vertices, triangulated
+  };
+  std::vector<Cut> cuts;
+  for (const auto& face : mesh.Faces()) {
+    std::vector<int> corners = face->OutlineCorners();
+    size_t n = corners.size();
+    std::vector<size_t> chosen;
+    for (size_t k = 0; k < n; ++k)
+      if (groups.contains(mesh.SharedLookup()[corners[k]])) chosen.push_back(k);
+    if (chosen.size() < 2) continue;
+    Vector3 normal = FaceNormal(mesh, *face);
+    Cut cut{face, {}};
+    bool failed = false;
+    auto addPiece = [&](const std::vector<int>& loop) {
+      std::vector<Vector3> points;
+      for (int v : loop) points.push_back(mesh.Positions()[v]);
+      auto triangles = TriangulateLoop(points, normal);
+      if (!triangles) {
+        failed = true;
+        return;
+      }
+      for (int& t : *triangles) t = loop[t];
+      cut.pieces.push_back(std::move(*triangles));
+    };
+    // The outer pieces between consecutive chosen corners that are not neighbours, then the inner polygon of the
+    // chosen corners.
+    for (size_t m = 0; m < chosen.size(); ++m) {
+      size_t from = chosen[m], to = chosen[(m + 1) % chosen.size()];
+      if ((from + 1) % n == to) continue;
+      std::vector<int> loop;
+      for (size_t k = from;; k = (k + 1) % n) {
+        loop.push_back(corners[k]);
+        if (k == to) break;
+      }
+      addPiece(loop);
+    }
+    if (chosen.size() > 2) {
+      std::vector<int> inner;
+      for (size_t k : chosen) inner.push_back(corners[k]);
+      addPiece(inner);
+    }
+    if (failed || cut.pieces.size() < 2) continue;
+    cuts.push_back(std::move(cut));
+  }
+  if (cuts.empty()) return std::nullopt;
+
+  // A corner keeps its vertex in the first piece that uses it; later pieces take grouped copies.
+  std::vector<int> result;
+  for (Cut& cut : cuts) {
+    std::unordered_set<int> claimed;
+    for (size_t p = 0; p < cut.pieces.size(); ++p) {
+      std::unordered_map<int, int> ownCopies;
+      std::unordered_set<int> inPiece(cut.pieces[p].begin(), cut.pieces[p].end());
+      for (int v : inPiece) {
+        if (claimed.insert(v).second) continue;
+        ownCopies[v] = mesh.AppendVertices({mesh.GetVertex(v)}, {mesh.SharedLookup()[v]});
+      }
+      for (int& v : cut.pieces[p])
+        if (auto it = ownCopies.find(v); it != ownCopies.end()) v = it->second;
+      if (p == 0) {
+        cut.face->SetIndexes(cut.pieces[p]);
+      } else {
+        auto piece = Face::Clone(*cut.face);
+        piece->SetIndexes(cut.pieces[p]);
+        mesh.AppendFace(piece);
+      }
+      for (int v : cut.pieces[p])
+        if (groups.contains(mesh.SharedLookup()[v])) result.push_back(v);
+    }
+  }
+  std::sort(result.begin(), result.end());
+  result.erase(std::unique(result.begin(), result.end()), result.end());
+  return result;
+}
+
+}  // namespace Plykit

@@ -1,0 +1,168 @@
+#include "platform/plykit/PolyMeshComponent.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/Shader.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/plykit/EngineMeshes.h"
+#include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/MeshQueries.h"
+
+namespace Plykit {
+
+using VornEngine::Material;
+using VornEngine::MeshFilter;
+
+namespace {
+
+bool& MeshPropertySwitch() {
+  static bool available = true;
+  return available;
+}
+
+}  // namespace
+
+PolyMeshComponent& PolyMeshComponent::operator=(const PolyMeshComponent& other) {
+  Component::operator=(other);
+  m_mesh = other.m_mesh.Copy();
+  m_engineMesh = other.m_engineMesh;
+  return *this;
+}
+
+// ---- Writing the engine mesh ----
+
+VornEngine::Mesh* PolyMeshComponent::TargetMesh() {
+  MeshFilter* filter = SceneObject() ? SceneObject()->GetComponent<MeshFilter>() : nullptr;
+  VornEngine::Mesh* mesh = m_engineMesh.Get();
+  if (!mesh && filter) mesh = filter->SharedMesh();
+  if (!mesh) mesh = VornEngine::Mesh::Create();
+  if (filter && filter->SharedMesh() != mesh) filter->SetSharedMesh(mesh);
+  m_engineMesh = mesh;
+  return mesh;
+}
+
+void PolyMeshComponent::ToMesh(Topology topology, int minSubmeshCount) {
+  CompiledMesh compiled = m_mesh.Compile(topology, std::max(minSubmeshCount, MaterialCount()));
+  ToEngineMesh(compiled, *TargetMesh());
+}
+
+void PolyMeshComponent::Refresh(int mask) {
+  m_mesh.Refresh(mask);
+  WriteChannels(mask);
+}
+
+void PolyMeshComponent::WriteChannels(int mask) {
+  VornEngine::Mesh* mesh = m_engineMesh.Get();
+  if (!mesh) return;
+  if (mesh->VertexCount() == m_mesh.VertexCount()) {
+    if (mask & RefreshMask::UV) mesh->SetUVs(0, m_mesh.Textures());
+    if (mask & RefreshMask::Colors) mesh->SetColors(m_mesh.Colors());
+    if (mask & RefreshMask::Normals) mesh->SetNormals(m_mesh.Normals());
+    if (mask & RefreshMask::Tangents) mesh->SetTangents(m_mesh.Tangents());
+  }
+  if (mask & RefreshMask::Collisions) {
+    mesh->RecalculateBounds();
+    // A collider reads its triangles when enabled, so a disable-enable makes it see the new mesh.
+    if (SceneObject())
+      for (VornEngine::MeshCollider* collider : SceneObject()->GetComponents<VornEngine::MeshCollider>()) {
+        if (!collider->Enabled()) continue;  // a disabled collider reads the mesh when it is enabled
+        collider->SetEnabled(false);
+        collider->SetEnabled(true);
+      }
+  }
+}
+
+void PolyMeshComponent::Rebuild(std::vector<VornEngine::Vector3> positions, FaceList faces,
+                                const std::optional<std::vector<VornEngine::Vector2>>& uvs,
+                                const std::optional<std::vector<std::vector<int>>>& groups) {
+  m_mesh.Rebuild(std::move(positions), std::move(faces), uvs, groups);
+  ToMesh(Topology::Triangles);
+  Refresh(RefreshMask::All);
+}
+
+void PolyMeshComponent::RebuildWithPositionsAndFaces(std::vector<VornEngine::Vector3> positions, FaceList faces,
+                                                     int mask) {
+  m_mesh.Rebuild(std::move(positions), std::move(faces));
+  ToMesh(Topology::Triangles);
+  Refresh(mask);
+}
+
+void PolyMeshComponent::RefreshUV(const FaceList& faces) {
+  m_mesh.RefreshUV(faces);
+  WriteChannels(RefreshMask::UV);
+}
+
+void PolyMeshComponent::ResetUV(const FaceList& faces) {
+  m_mesh.ResetUV(faces);
+  ToMesh(Topology::Triangles);
+}
+
+FaceList PolyMeshComponent::Triangulate(const FaceList& faces) {
+  FaceList result = Plykit::Triangulate(m_mesh, faces);
+  ToMesh(Topology::Triangles);
+  return result;
+}
+
+// ---- Which engine mesh ----
+
+void PolyMeshComponent::MakeUnique() {
+  m_engineMesh = VornEngine::Mesh::Create();
+  ToMesh(Topology::Triangles);
+}
+
+bool PolyMeshComponent::MeshPropertyAvailable() { return MeshPropertySwitch(); }
+
+void PolyMeshComponent::SetMeshPropertyAvailable(bool available) { MeshPropertySwitch() = available; }
+
+// ---- Materials ----
+
+VornEngine::Renderer* PolyMeshComponent::Renderer() const {
+  return SceneObject() ? SceneObject()->GetComponent<VornEngine::MeshRenderer>() : nullptr;
+}
+
+int PolyMeshComponent::MaterialCount() const {
+  VornEngine::Renderer* renderer = Renderer();
+  return renderer ? renderer->MaterialCount() : 0;
+}
+
+void PolyMeshComponent::SetMaterial(const FaceList& faces, Material* material) {
+  VornEngine::Renderer* renderer = Renderer();
+  if (!renderer) throw VornEngine::InvalidOperationException("The object has no MeshRenderer to hold the material");
+  for (size_t k = 0; k < faces.size(); ++k)
+    if (!faces[k] || m_mesh.IndexOf(*faces[k]) < 0)
+      throw VornEngine::ArgumentException("Face " + std::to_string(k) + " is not in this mesh", "faces");
+  std::vector<Material*> materials = renderer->SharedMaterials();
+  auto found = std::find(materials.begin(), materials.end(), material);
+  int slot = static_cast<int>(found - materials.begin());
+  if (found == materials.end()) {
+    materials.push_back(material);
+    renderer->SetSharedMaterials(materials);
+  }
+  for (const auto& face : faces) face->SetSubmeshIndex(slot);
+}
+
+Material* PolyMeshComponent::DefaultMaterial() {
+  static VornEngine::Ref<Material> cached;
+  if (Material* material = cached.Get()) return material;
+  VornEngine::Shader* shader = VornEngine::Shader::Find("Standard");
+  if (!shader) throw VornEngine::InvalidOperationException("The shader \"Standard\" is missing");
+  Material* material = Material::Create(shader);
+  material->SetName("Plykit Default Face Material");
+  cached = material;
+  return material;
+}
+
+// ---- Handles ----
+
+VornEngine::Quaternion PolyMeshComponent::HandleRotation(const std::vector<int>& vertices) const {
+  VornEngine::Quaternion local = Plykit::HandleRotation(m_mesh, vertices);
+  return Transform() ? Transform()->Rotation() * local : local;
+}
+
+}  // namespace Plykit

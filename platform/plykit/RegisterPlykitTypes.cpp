@@ -1,0 +1,30 @@
+#include "platform/plykit/RegisterPlykitTypes.h"
+
+#include <string>
+
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Debug.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/plykit/Log.h"
+#include "platform/plykit/PolyMeshComponent.h"
+
+namespace Plykit {
+
+void RegisterPlykitTypes() {
+  VornEngine::RegisterComponentType<PolyMeshComponent, VornEngine::Component>(
+      {.fullName = "Plykit.PolyMeshComponent",
+       .moduleName = "Plykit",
+       .singleInstance = true,
+       .requiredComponents = {typeid(VornEngine::MeshFilter), typeid(VornEngine::MeshRenderer)}});
+  Log::SetSink([](Log::Level level, std::string_view message) {
+    std::string text(message);
+    switch (level) {
+      case Log::Level::Info: VornEngine::Debug::Log(text); break;
+      case Log::Level::Warning: VornEngine::Debug::LogWarning(text); break;
+      case Log::Level::Error: VornEngine::Debug::LogError(text); break;
+    }
+  });
+}
+
+}  // namespace Plykit

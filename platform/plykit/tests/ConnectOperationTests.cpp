@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/plykit/ConnectOperations.h"
+#include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/tests/MeshFixtures.h"
+
+namespace Plykit {
+namespace {
+
+using VornEngine::Vector3;
+using Testing::EdgeAt;
+
+TEST(ConnectEdgesTests, RingAcrossTwoQuadsCutsEachOnceAndReturnsEachNewEdgeOnce) {
+  PolyMesh mesh = Testing::TwoQuads();
+  mesh.SetSharedTextures(std::vector<int>(mesh.VertexCount(), 0));
+  std::vector<Edge> ring{EdgeAt(mesh, {0, 0, 0}, {1, 0, 0}), EdgeAt(mesh, {0, 1, 0}, {1, 1, 0}),
+                         EdgeAt(mesh, {1, 0, 0}, {2, 0, 0}), EdgeAt(mesh, {1, 1, 0}, {2, 1, 0})};
+  std::optional<FaceList> faces;
+  std::optional<std::vector<Edge>> connecting;
+  ActionResult result = ConnectEdges(mesh, ring, true, true, std::nullopt, faces, connecting);
+  EXPECT_EQ(result.status, ActionResult::Status::Success);
+  EXPECT_EQ(result.message, "Connected 2 Edges");
+  EXPECT_EQ(mesh.FaceCount(), 4);
+  ASSERT_TRUE(faces && connecting);
+  EXPECT_EQ(faces->size(), 4u);
+  ASSERT_EQ(connecting->size(), 2u);
+  for (const Edge& edge : *connecting) {
+    float x = mesh.Positions()[edge.a].x;
+    EXPECT_TRUE(x == 0.5f || x == 1.5f);
+    EXPECT_EQ(mesh.Positions()[edge.b].x, x);
+  }
+  for (const auto& face : mesh.Faces()) EXPECT_EQ(FaceNormal(mesh, *face), Vector3(0, 0, -1));
+  for (int number : mesh.SharedTextureLookup()) EXPECT_EQ(number, -1);
+  EXPECT_TRUE(Testing::ConsistentlyWound(mesh));
+  Testing::ExpectValid(mesh);
+}
+
+TEST(ConnectEdgesTests, NeighbourTouchedOnceTakesTheMidpointUncut) {
+  PolyMesh mesh = Testing::TwoQuads();
+  std::vector<Edge> edges{EdgeAt(mesh, {0, 0, 0}, {0, 1, 0}), EdgeAt(mesh, {1, 0, 0}, {1, 1, 0})};
+  std::optional<FaceList> faces;
+  std::optional<std::vector<Edge>> connecting;
+  ActionResult result = ConnectEdges(mesh, edges, false, true, std::nullopt, faces, connecting);
+  EXPECT_EQ(result.message, "Connected 1 Edges");
+  EXPECT_FALSE(faces);
+  ASSERT_EQ(mesh.FaceCount(), 3);
+  EXPECT_EQ(mesh.Faces()[2]->Edges().size(), 5u);  // the right quad, now with (1, 0.5) in its outline
+  ASSERT_EQ(connecting->size(), 1u);
+  EXPECT_EQ(mesh.Positions()[(*connecting)[0].a].y, 0.5f);
+  Testing::ExpectValid(mesh);
+
+  // A lone border edge has no partner: nothing is cut.
+  PolyMesh lone = Testing::LoneQuad();
+  ConnectEdges(lone, {lone.Faces()[0]->Edges()[0]}, true, true, std::nullopt, faces, connecting);
+  EXPECT_EQ(lone.FaceCount(), 1);
+  EXPECT_TRUE(connecting->empty());
+  EXPECT_THROW(ConnectEdges(lone, {{0, 9}}, true, true, std::nullopt, faces, connecting),
+               VornEngine::ArgumentOutOfRangeException);
+}
+
+TEST(ConnectBuildingBlockTests, RecordsCarryTheirNewVerticesAndAppendShifted) {
+  PolyMesh mesh = Testing::LoneQuad();
+  const Face& quad = *mesh.Faces()[0];
+  std::vector<Vertex> working = mesh.GetVertices();
+  const auto& e = quad.Edges();
+
+  auto inserted = InsertVertexInFace(mesh, working, quad, {e[0]});
+  ASSERT_TRUE(inserted);
+  EXPECT_EQ(inserted->vertices.size(), 5u);
+  EXPECT_EQ(inserted->newVertexPositions, (std::vector<int>{1}));
+  EXPECT_EQ(inserted->vertices[1].position, Vector3(0, 0.5f, 0));
+
+  auto three = ConnectEdgesInFace(mesh, working, quad, {e[0], e[1], e[2]});
+  ASSERT_TRUE(three);
+  ASSERT_EQ(three->size(), 3u);
+  for (const RebuildRecord& record : *three) {
+    EXPECT_EQ(record.newVertexPositions.size(), 3u);
+    EXPECT_EQ(record.vertices.back().position, Vector3(0.5f, 0.5f, 0));  // the centre closes each piece
+  }
+  EXPECT_FALSE(ConnectTwoEdgesInFace(mesh, working, quad, e[0], e[0]));
+  EXPECT_FALSE(InsertVertexInFace(mesh, working, quad, {{0, 2}}));  // a diagonal is not on the outline
+
+  std::vector<RebuildRecord> records{*inserted};
+  AppendRecords(mesh, records);
+  EXPECT_EQ(records[0].offset, 4);
+  EXPECT_EQ(mesh.FaceCount(), 2);
+  EXPECT_EQ(*std::min_element(mesh.Faces()[1]->Indexes().begin(), mesh.Faces()[1]->Indexes().end()), 4);
+  EXPECT_EQ(mesh.Faces()[0]->Indexes(), (std::vector<int>{0, 1, 2, 2, 3, 0}));
+}
+
+TEST(ConnectVerticesTests, CutsAlongChordsAndRefusesNeighbours) {
+  PolyMesh mesh = Testing::TwoQuads();
+  auto left = mesh.Faces()[0];
+  // (0,0) and (1,1): the left quad holds both, the right one only (1,1).
+  auto cut = ConnectVertices(mesh, {0, 2});
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(mesh.FaceCount(), 3);
+  EXPECT_EQ(mesh.IndexOf(*left), 0);
+  EXPECT_EQ(left->Indexes().size(), 3u);
+  EXPECT_EQ(mesh.Faces()[2]->Indexes().size(), 3u);
+  EXPECT_EQ(cut->size(), 4u);  // both corners in both triangles
+  for (int v : *cut) {
+    const Vector3& p = mesh.Positions()[v];
+    EXPECT_TRUE(p == Vector3(0, 0, 0) || p == Vector3(1, 1, 0));
+  }
+  EXPECT_TRUE(Testing::ConsistentlyWound(mesh));
+  Testing::ExpectValid(mesh);
+
+  PolyMesh lone = Testing::LoneQuad();
+  EXPECT_FALSE(ConnectVertices(lone, {0, 1}));
+  EXPECT_FALSE(ConnectVertices(lone, {0, 1, 2, 3}));
+  EXPECT_EQ(lone.FaceCount(), 1);
+  EXPECT_THROW(ConnectVertices(lone, {7}), VornEngine::ArgumentOutOfRangeException);
+}
+
+}  // namespace
+}  // namespace Plykit

@@ -1,0 +1,38 @@
+#pragma once
+// Something the event system casts pointer positions against: it appends its hits and says how its hits rank
+// against other ray casters' (event camera depth, then sort-order and render-order priority). Ray casters count
+// while enabled, also those added at run time.
+
+#include <climits>
+#include <vector>
+
+#include "platform/ui/UIBehaviour.h"
+
+namespace VornEngine {
+class Camera;
+}
+
+namespace VornEngine::UI {
+
+class PointerEventData;
+struct RaycastResult;
+
+class BaseRaycaster : public UIBehaviour {
+ public:
+  // ---- Casting ----
+  // Appends this ray caster's hits under the pointer's position, topmost first; never clears the list.
+  virtual void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) = 0;
+
+  // ---- Ranking ----
+  // The camera its hits are seen through; null for an overlay.
+  virtual Camera* EventCamera() const = 0;
+  virtual int SortOrderPriority() const { return INT_MIN; }
+  virtual int RenderOrderPriority() const { return INT_MIN; }
+
+ protected:
+  BaseRaycaster() = default;
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace VornEngine::UI

@@ -1,0 +1,45 @@
+#include "platform/ui/RegisterGraphicTypes.h"
+
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/ui/BaseMeshEffect.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/MaskableGraphic.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLabel3D.h"
+#include "platform/ui/TyxoVui.h"
+#include "platform/ui/Vesk_FontAsset.h"
+#include "platform/ui/Vesk_Text.h"
+
+namespace VornEngine::UI {
+namespace {
+EngineTypeOptions Named(const char* fullName, std::vector<std::type_index> required = {}) {
+  return EngineTypeOptions{.fullName = fullName, .moduleName = "VornEngine.UI", .requiredComponents = std::move(required)};
+}
+const std::vector<std::type_index> kOnRect{typeid(RectTransform)};
+}  // namespace
+
+void RegisterGraphicTypes() {
+  RegisterComponentType<Graphic, UIBehaviour>(Named("VornEngine.UI.Graphic", kOnRect));
+  RegisterComponentType<MaskableGraphic, Graphic>(Named("VornEngine.UI.MaskableGraphic", kOnRect));
+  RegisterComponentType<Image, MaskableGraphic>(Named("VornEngine.UI.Image", kOnRect));
+  RegisterComponentType<RawImage, MaskableGraphic>(Named("VornEngine.UI.RawImage", kOnRect));
+  RegisterComponentType<Text, MaskableGraphic>(Named("VornEngine.UI.Text", kOnRect));
+  RegisterComponentType<Vesk_Text, MaskableGraphic>(Named("Vesk.Text.Vesk_Text", kOnRect));
+  RegisterComponentType<TyxoVui, Vesk_Text>(Named("Vesk.Text.TyxoVui", kOnRect));
+  RegisterComponentType<TextLabel3D, Vesk_Text>(Named("Vesk.Text.TextLabel3D", kOnRect));
+  RegisterDataAssetType<Vesk_FontAsset, DataAsset>({.fullName = "Vesk.Text.Vesk_FontAsset", .moduleName = "VornEngine.UI"});
+  RegisterComponentType<RectMask2D, UIBehaviour>(Named("VornEngine.UI.RectMask2D", kOnRect));
+  RegisterComponentType<Mask, UIBehaviour>(Named("VornEngine.UI.Mask", kOnRect));
+  RegisterComponentType<BaseMeshEffect, UIBehaviour>(Named("VornEngine.UI.BaseMeshEffect", kOnRect));
+  RegisterComponentType<Shadow, BaseMeshEffect>(Named("VornEngine.UI.Shadow", kOnRect));
+  RegisterComponentType<Outline, Shadow>(Named("VornEngine.UI.Outline", kOnRect));
+}
+
+}  // namespace VornEngine::UI

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RaycastResult.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/tests/EventSceneFixture.h"
+
+namespace VornEngine::UI::Testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class GraphicRaycasterTest : public EventSceneTest {
+ protected:
+  void SetUp() override {
+    EventSceneTest::SetUp();
+    system = NewEventSystem();
+    canvas = NewCanvas("Canvas");
+  }
+  // Every hit of every ray caster at the point, topmost first, after a frame has drawn the scene.
+  Names HitsAt(Vector2 point) {
+    Tick();
+    PointerEventData data(system);
+    data.SetPosition(point);
+    std::vector<RaycastResult> results;
+    system->RaycastAll(data, results);
+    Names names;
+    for (const RaycastResult& r : results) names.push_back(r.sceneObject->Name());
+    return names;
+  }
+  EventSystem* system = nullptr;
+  RectTransform* canvas = nullptr;
+};
+
+TEST_F(GraphicRaycasterTest, HitsComeTopmostFirstWithOverlayDistanceZero) {
+  NewBox("Bottom", canvas, {200, 200}, {200, 200});
+  NewBox("Top", canvas, {220, 200}, {100, 100});
+  EXPECT_EQ(HitsAt({220, 200}), (Names{"Top", "Bottom"}));
+  EXPECT_EQ(HitsAt({120, 200}), (Names{"Bottom"}));
+  EXPECT_EQ(HitsAt({500, 500}), Names{});
+
+  PointerEventData data(system);
+  data.SetPosition({220, 200});
+  std::vector<RaycastResult> results;
+  system->RaycastAll(data, results);
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0].distance, 0.0f);
+  EXPECT_GT(results[0].depth, results[1].depth);
+  EXPECT_EQ(results[0].screenPosition, Vector2(220, 200));
+  EXPECT_EQ(results[0].module->EventCamera(), nullptr);
+}
+
+// What makes a graphic under the point not hit, each on top of a box that is always hit.
+TEST_F(GraphicRaycasterTest, OnlyActiveDrawnUnblockedTargetsInsideTheirClipAreHit) {
+  struct Case {
+    const char* name;
+    std::function<void(Image& graphic)> change;
+    bool hit;
+  };
+  const std::vector<Case> cases = {
+      {"plain", [](Image&) {}, true},
+      {"transparent", [](Image& g) { g.SetColor(Color(0, 0, 0, 0)); }, true},
+      {"not a ray-cast target", [](Image& g) { g.SetRaycastTarget(false); }, false},
+      {"inactive", [](Image& g) { g.SceneObject()->SetActive(false); }, false},
+      {"disabled", [](Image& g) { g.SetEnabled(false); }, false},
+      {"group lets rays through",
+       [](Image& g) { g.SceneObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, false},
+      {"clipped by a mask above",
+       [this](Image& g) {
+         Image* clip = NewBox("Clip", canvas, {100, 100}, {50, 50});
+         clip->SetRaycastTarget(false);
+         clip->SceneObject()->AddComponent<RectMask2D>();
+         g.RectTransform()->SetParent(clip->RectTransform(), true);
+       },
+       false},
+  };
+  NewBox("Floor", canvas, {400, 300}, {800, 600});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image* graphic = NewBox("Graphic", canvas, {300, 300}, {100, 100});
+    c.change(*graphic);
+    EXPECT_EQ(HitsAt({300, 300}), c.hit ? (Names{"Graphic", "Floor"}) : (Names{"Floor"}));
+    Object::DestroyImmediate(graphic->SceneObject());
+    if (SceneObject* clip = SceneObject::Find("Clip")) Object::DestroyImmediate(clip);
+  }
+}
+
+// A caller may make a graphic a target only around its own cast.
+TEST_F(GraphicRaycasterTest, TheTargetFlagCountsAtTheMomentOfTheCast) {
+  Image* graphic = NewBox("Graphic", canvas, {300, 300}, {100, 100});
+  graphic->SetRaycastTarget(false);
+  Tick();
+  auto* raycaster = canvas->SceneObject()->GetComponent<GraphicRaycaster>();
+  PointerEventData data(system);
+  data.SetPosition({300, 300});
+  std::vector<RaycastResult> results;
+
+  graphic->SetRaycastTarget(true);
+  raycaster->Raycast(data, results);
+  graphic->SetRaycastTarget(false);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].sceneObject, graphic->SceneObject());
+
+  results.clear();
+  raycaster->Raycast(data, results);
+  EXPECT_TRUE(results.empty());
+}
+
+TEST_F(GraphicRaycasterTest, CanvasesRankBySortingOrderWhateverTheirCreationOrder) {
+  NewBox("Under", canvas, {300, 300}, {100, 100});
+  RectTransform* popup = NewCanvas("Popup", 5);
+  NewBox("Over", popup, {300, 300}, {100, 100});
+  canvas->SceneObject()->GetComponent<Canvas>()->SetSortingOrder(1);
+  EXPECT_EQ(HitsAt({300, 300}), (Names{"Over", "Under"}));
+
+  canvas->SceneObject()->GetComponent<Canvas>()->SetSortingOrder(9);
+  EXPECT_EQ(HitsAt({300, 300}), (Names{"Under", "Over"}));
+}
+
+TEST_F(GraphicRaycasterTest, ARaycasterAddedAtRunTimeCountsAndADisabledOneDoesNot) {
+  RectTransform* late = NewCanvas("Late");
+  NewBox("LateBox", late, {300, 300}, {100, 100});
+  EXPECT_EQ(HitsAt({300, 300}), (Names{"LateBox"}));
+  late->SceneObject()->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+  EXPECT_EQ(HitsAt({300, 300}), Names{});
+}
+
+}  // namespace
+}  // namespace VornEngine::UI::Testing
