@@ -3,17 +3,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/PlaceholderScene.h"
 #include "app/startup/Startup.h"
 #include "platform/device/FileDelivery.h"
 #include "platform/device/Services.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ApplicationHost.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SdlWindow.h"
+#include "platform/graphics/GlDevice.h"
+#include "platform/graphics/GraphicsDevices.h"
 #include "platform/input/Clipboard.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/FontLibrary.h"
@@ -39,12 +45,15 @@ int main(int argc, char** argv) {
     // Every screen has text: without the fonts nothing can be shown, so say which package is missing now.
     VornEngine::UI::FontLibrary::RequireFaces();
     Tavrin::Startup::RegisterAll();
-    // The screens are built in code by the subsystems that own them; until they land, both are empty.
-    VornEngine::SceneManager::Register("Start", [] {});
+    // The screens are built in code by the subsystems that own them; until they land, a lit cube stands in.
+    VornEngine::SceneManager::Register("Start", [] { Tavrin::BuildPlaceholderScene(); });
     VornEngine::SceneManager::Register("Main", [] {});
     VornEngine::Engine engine(VornEngine::EngineOptions{.headless = false});
     // Before the first frame, so that no key or touch of the first frames is lost.
     VornEngine::InputSystem::Install(engine);
+    auto* window = dynamic_cast<VornEngine::SdlWindow*>(&engine.App().Window());
+    if (!window) throw std::runtime_error("the window could not be opened for drawing");
+    VornEngine::GraphicsDevices::Install(engine, VornEngine::GlDevice::OnWindow(*window));
     VornEngine::Application::SetTargetFrameRate(30);
     Device::Services::InstallDesktop([](const std::string& text) { VornEngine::Clipboard::SetText(text); });
     // Files named on the command line arrive as files handed over by another app, then the inbox is watched.

@@ -13,9 +13,17 @@ namespace {
 // the same dotted form, so warnings look alike either way.
 std::string FullTypeName(std::type_index type) {
   if (const Reflection::TypeInfo* info = Reflection::Registry::Find(type)) return info->FullName();
-  std::string name = VornEngine::DemangledName(type);
-  for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
-    name.replace(at, 2, ".");
+  const std::string cppName = VornEngine::DemangledName(type);
+  std::string name;
+  name.reserve(cppName.size());
+  for (std::size_t i = 0; i < cppName.size(); ++i) {
+    if (cppName.compare(i, 2, "::") == 0) {
+      name += '.';
+      ++i;
+    } else {
+      name += cppName[i];
+    }
+  }
   return name;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
 #include "core/Run.h"
+#include "core/SerializeIgnore.h"
 #include "core/StringResources.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -16,6 +17,8 @@ void RegisterCoreUtilities() {
   module.Component<Localization, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "Localization",
                                                               {.executionPriority = -100});
   module.Component<LocalizedText, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "LocalizedText");
+
+  module.Class<SerializeIgnore>("Arbelt.QvCommon", "SerializeIgnore").Base<::Reflection::Attribute>();
 
   module.Struct<StringResource>("Arbelt.QvCommon", "StringResource")
       .Field("Id", &StringResource::Id)

@@ -21,10 +21,8 @@ std::string UnitsConverter::MetersToFeetInches(float meters) {
   int feet = 0;
   int inches = 0;
   MetersToFeetInches(meters, feet, inches);
-  // "″" is one character however many bytes it takes, so the padding counts the digits only.
-  std::string inchText = std::to_string(inches);
-  while (inchText.size() < 2) inchText.insert(0, "0");
-  return fmt::format("{}′ {}″", feet, inchText);
+  // Three characters with the double prime: two digits at least.
+  return fmt::format("{}′ {:02}″", feet, inches);
 }
 
 }  // namespace Arbelt::QvCommon

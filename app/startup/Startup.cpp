@@ -1,5 +1,6 @@
 #include "app/startup/Startup.h"
 
+#include "core/RegisterCoreTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
   VornEngine::RegisterPhysicsTypes();
   Plykit::RegisterPlykitTypes();
   VornEngine::UI::RegisterUITypes();
+  Arbelt::QvCommon::RegisterCoreTypes();
 }
 
 }  // namespace Tavrin::Startup

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Color.h"
+#include "platform/graphics/BuiltinUIShaders.h"
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/TextureDimension.h"
 
@@ -410,6 +411,7 @@ void RegisterBuiltinShaders() {
   DeclarePickerShaders();
   DeclareOtherShaders();
   DeclareOwnShaders();
+  RegisterBuiltinUIShaders();
 }
 
 }  // namespace VornEngine

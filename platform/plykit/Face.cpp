@@ -1,6 +1,8 @@
 #include "platform/plykit/Face.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -16,8 +18,10 @@ long long DirectedKey(int a, int b) { return (static_cast<long long>(a) << 32) ^
 std::vector<Edge> PerimeterOf(const std::vector<int>& indexes) {
   size_t corners = indexes.size() - indexes.size() % 3;
   auto edgeAt = [&](size_t k) { return Edge{indexes[k], indexes[k - k % 3 + (k % 3 + 1) % 3]}; };
-  // Small faces (the common case) scan; large merged faces use sets so the cost stays linear.
-  bool small = corners <= 24;
+  // Small faces (the common case) scan and keep their open edges on the stack, as faces are made by the hundred
+  // thousand; large merged faces use sets so the cost stays linear.
+  constexpr size_t kSmall = 24;
+  bool small = corners <= kSmall;
   std::unordered_set<long long> directed;
   if (!small)
     for (size_t k = 0; k < corners; ++k) directed.insert(DirectedKey(edgeAt(k).a, edgeAt(k).b));
@@ -27,18 +31,31 @@ std::vector<Edge> PerimeterOf(const std::vector<int>& indexes) {
       if (Edge e = edgeAt(k); e.a == a && e.b == b) return true;
     return false;
   };
-  std::vector<Edge> open;
+  std::array<Edge, kSmall> openSmall;
+  std::array<bool, kSmall> usedSmall{};
+  std::vector<Edge> openLarge;
+  std::unique_ptr<bool[]> usedLarge;
+  Edge* open = openSmall.data();
+  size_t openCount = 0;
+  if (!small) {
+    openLarge.resize(corners);
+    open = openLarge.data();
+  }
   for (size_t k = 0; k < corners; ++k)
-    if (Edge e = edgeAt(k); !hasDirected(e.b, e.a)) open.push_back(e);
+    if (Edge e = edgeAt(k); !hasDirected(e.b, e.a)) open[openCount++] = e;
+  bool* used = usedSmall.data();
+  if (!small) {
+    usedLarge = std::make_unique<bool[]>(openCount);
+    used = usedLarge.get();
+  }
   // Chains start at the first unused edge in triangle order and follow the first unused edge leaving each end.
   std::unordered_multimap<int, size_t> leaving;
   if (!small)
-    for (size_t k = open.size(); k-- > 0;) leaving.emplace(open[k].a, k);
-  std::vector<bool> used(open.size(), false);
+    for (size_t k = openCount; k-- > 0;) leaving.emplace(open[k].a, k);
   auto nextFrom = [&](int vertex) {
-    size_t best = open.size();
+    size_t best = openCount;
     if (small) {
-      for (size_t k = 0; k < open.size(); ++k)
+      for (size_t k = 0; k < openCount; ++k)
         if (!used[k] && open[k].a == vertex) return k;
       return best;
     }
@@ -48,8 +65,8 @@ std::vector<Edge> PerimeterOf(const std::vector<int>& indexes) {
     return best;
   };
   std::vector<Edge> chains;
-  chains.reserve(open.size());
-  for (size_t start = 0; start < open.size(); ++start) {
+  chains.reserve(openCount);
+  for (size_t start = 0; start < openCount; ++start) {
     if (used[start]) continue;
     used[start] = true;
     chains.push_back(open[start]);
@@ -57,7 +74,7 @@ std::vector<Edge> PerimeterOf(const std::vector<int>& indexes) {
     int end = open[start].b;
     while (end != first) {
       size_t next = nextFrom(end);
-      if (next == open.size()) break;
+      if (next == openCount) break;
       used[next] = true;
       chains.push_back(open[next]);
       end = open[next].b;

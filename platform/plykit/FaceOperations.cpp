@@ -328,24 +328,29 @@ FaceList Triangulate(PolyMesh& mesh, const FaceList& faces) {
   };
   std::vector<Piece> appended;
   int base = mesh.VertexCount();
+  // Marks of the vertices claimed by the current face, cleared after it: no set per face.
+  std::vector<char> claimed(base, 0);
   for (const auto& face : faces) {
-    const std::vector<int> indexes = face->Indexes();
+    const std::vector<int>& indexes = face->Indexes();  // faces change only after this loop
     if (indexes.size() < 3) {
       result.push_back(face);
       continue;
     }
     // A corner keeps its vertex in the first triangle that uses it; later triangles take copies.
-    std::unordered_set<int> claimed;
     for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
       std::vector<int> triangle(indexes.begin() + t, indexes.begin() + t + 3);
       for (int& index : triangle) {
-        if (claimed.insert(index).second) continue;
+        if (!claimed[index]) {
+          claimed[index] = 1;
+          continue;
+        }
         records.push_back(mesh.GetVertex(index));
         recordGroups.push_back(mesh.SharedLookup()[index]);
         index = base + static_cast<int>(records.size()) - 1;
       }
       appended.push_back({t == 0 ? face : Face::Clone(*face), std::move(triangle), t > 0});
     }
+    for (int index : indexes) claimed[index] = 0;
   }
   mesh.AppendVertices(records, recordGroups);
   for (Piece& piece : appended) {

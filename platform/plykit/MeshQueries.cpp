@@ -1,5 +1,6 @@
 #include "platform/plykit/MeshQueries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -33,17 +34,23 @@ float Rounded(float coordinate) { return std::nearbyint(coordinate * 1000.0f) + 
 
 }  // namespace
 
-std::vector<std::vector<int>> GroupByPosition(const std::vector<Vector3>& positions) {
+std::vector<int> GroupNumbersByPosition(const std::vector<Vector3>& positions) {
   std::unordered_map<PositionKey, int, PositionKeyHash> numbers;
   numbers.reserve(positions.size());
-  std::vector<std::vector<int>> groups;
-  for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
-    const Vector3& p = positions[i];
+  std::vector<int> lookup;
+  lookup.reserve(positions.size());
+  for (const Vector3& p : positions) {
     PositionKey key{Rounded(p.x), Rounded(p.y), Rounded(p.z)};
-    auto [it, added] = numbers.try_emplace(key, static_cast<int>(groups.size()));
-    if (added) groups.emplace_back();
-    groups[it->second].push_back(i);
+    lookup.push_back(numbers.try_emplace(key, static_cast<int>(numbers.size())).first->second);
   }
+  return lookup;
+}
+
+std::vector<std::vector<int>> GroupByPosition(const std::vector<Vector3>& positions) {
+  std::vector<int> lookup = GroupNumbersByPosition(positions);
+  int count = lookup.empty() ? 0 : *std::max_element(lookup.begin(), lookup.end()) + 1;
+  std::vector<std::vector<int>> groups(count);
+  for (int i = 0; i < static_cast<int>(lookup.size()); ++i) groups[lookup[i]].push_back(i);
   return groups;
 }
 

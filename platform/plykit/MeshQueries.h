@@ -17,6 +17,8 @@ namespace Plykit {
 // Groups of positions whose coordinates x 1000, rounded half to even, are equal; numbered by first position,
 // members ascending. The rounded floats are compared as floats, so infinite coordinates group safely.
 std::vector<std::vector<int>> GroupByPosition(const std::vector<VornEngine::Vector3>& positions);
+// The same grouping as one group number per position (the form PolyMesh::SetSharedLookup takes).
+std::vector<int> GroupNumbersByPosition(const std::vector<VornEngine::Vector3>& positions);
 
 // ---- Shared groups ----
 // Every member of every group touched: groups in order of first touch, members ascending, each once.

@@ -198,16 +198,21 @@ void PolyMesh::RebuildGroupsFromLookup() {
   bool dense = highest < 4 * static_cast<int>(m_sharedLookup.size()) + 16;
   std::vector<int> table(dense ? highest + 1 : 0, -1);
   std::unordered_map<int, int> sparse;
+  std::vector<int> sizes;
   for (int v = 0; v < static_cast<int>(m_sharedLookup.size()); ++v) {
     int number = m_sharedLookup[v];
     int* slot = dense ? &table[number] : &sparse.try_emplace(number, -1).first->second;
     if (*slot < 0) {
-      *slot = static_cast<int>(m_sharedVertices.size());
-      m_sharedVertices.emplace_back();
+      *slot = static_cast<int>(sizes.size());
+      sizes.push_back(0);
     }
-    m_sharedVertices[*slot].push_back(v);
+    ++sizes[*slot];
     m_sharedLookup[v] = *slot;
   }
+  // Sized first, filled second: one allocation per group.
+  m_sharedVertices.resize(sizes.size());
+  for (size_t g = 0; g < sizes.size(); ++g) m_sharedVertices[g].reserve(sizes[g]);
+  for (int v = 0; v < static_cast<int>(m_sharedLookup.size()); ++v) m_sharedVertices[m_sharedLookup[v]].push_back(v);
 }
 
 void PolyMesh::SetSharedVertices(std::vector<std::vector<int>> groups) {
@@ -357,7 +362,10 @@ void PolyMesh::Rebuild(std::vector<Vector3> positions, FaceList faces, const std
   SetPositions(std::move(positions));
   SetFaces(std::move(faces));
   SetTextures(uvs ? *uvs : std::vector<Vector2>(count));
-  SetSharedVertices(groups ? *groups : GroupByPosition(m_positions));
+  if (groups)
+    SetSharedVertices(*groups);
+  else
+    SetSharedLookup(GroupNumbersByPosition(m_positions));
 }
 
 void PolyMesh::CheckIndexesForCompile() const {

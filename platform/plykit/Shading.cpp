@@ -26,6 +26,7 @@ std::vector<Vector3> ComputeNormals(const PolyMesh& mesh) {
   std::vector<Vector3> faceNormals;
   faceNormals.reserve(mesh.Faces().size());
   std::unordered_map<long long, Vector3> smoothSums;
+  smoothSums.reserve(mesh.SharedVertices().size());
   std::vector<int> groupsOfFace;
   for (const auto& face : mesh.Faces()) {
     Vector3 normal = FaceNormal(mesh, *face);
@@ -38,13 +39,13 @@ std::vector<Vector3> ComputeNormals(const PolyMesh& mesh) {
     groupsOfFace.erase(std::unique(groupsOfFace.begin(), groupsOfFace.end()), groupsOfFace.end());
     for (int group : groupsOfFace) smoothSums[GroupKey(group, face->SmoothingGroup())] += normal;
   }
+  for (auto& [key, sum] : smoothSums) sum = sum.Normalized();
   std::vector<Vector3> normals(mesh.VertexCount());
   for (size_t f = 0; f < mesh.Faces().size(); ++f) {
     const Face& face = *mesh.Faces()[f];
     for (int index : face.DistinctIndexes())
-      normals[index] = face.SmoothingGroup() <= 0
-                           ? faceNormals[f]
-                           : smoothSums[GroupKey(lookup[index], face.SmoothingGroup())].Normalized();
+      normals[index] = face.SmoothingGroup() <= 0 ? faceNormals[f]
+                                                  : smoothSums.find(GroupKey(lookup[index], face.SmoothingGroup()))->second;
   }
   return normals;
 }

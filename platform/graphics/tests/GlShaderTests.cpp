@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/BuiltinUIShaders.h"
 #include "platform/graphics/GlProgramCache.h"
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/ShaderSources.h"
@@ -31,7 +30,6 @@ const std::vector<std::string> kDeclaredShaders{
     "Tavrin/Skybox/TwoColorGradient", "Tavrin/Skybox/ThreeColorGradient", "Tavrin/Skybox/Picture"};
 
 TEST_F(GlShaderTest, EveryDeclaredShaderCompilesAndLinksAloneAndWithAllItsKeywords) {
-  if (!Shader::Find("UI/Default")) RegisterBuiltinUIShaders();
   std::vector<std::string> failures = Device().CheckEveryShader(kDeclaredShaders);
   std::string all;
   for (const std::string& failure : failures) all += failure + "\n";

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/DisabledUndo.h"
+#include "core/RegisterCoreTypes.h"
+#include "core/RuntimeUndo.h"
+#include "platform/engine/SceneObject.h"
+#include "testing/EngineTest.h"
+
+namespace Arbelt::QvCommon {
+namespace {
+
+using VornEngine::LogType;
+
+class RuntimeUndoTest : public Tavrin::Testing::EngineTest {
+ protected:
+  // A record that logs "u<name>"/"r<name>"/"p<name>" and reports `changes` from undo and redo.
+  std::shared_ptr<Record> Add(const std::string& name, bool changes = true) {
+    return undo.CreateRecord(
+        [=, this](Record&) {
+          log.push_back("r" + name);
+          return changes;
+        },
+        [=, this](Record&) {
+          log.push_back("u" + name);
+          return changes;
+        },
+        [=, this](Record&) { log.push_back("p" + name); });
+  }
+  void Group(std::initializer_list<std::string> names) {
+    undo.BeginRecord();
+    for (const std::string& name : names) Add(name);
+    undo.EndRecord();
+  }
+
+  RuntimeUndo undo{nullptr};
+  std::vector<std::string> log;
+};
+
+TEST_F(RuntimeUndoTest, RecordRefusesMissingCallbacksByName) {
+  auto ok = [](Record&) { return true; };
+  try {
+    Record({}, {}, {}, {}, ok, {}, {});
+    FAIL();
+  } catch (const VornEngine::ArgumentNullException& e) {
+    EXPECT_EQ(e.ParamName(), "redoCallback");
+  }
+  try {
+    Record({}, {}, {}, ok, {}, {}, {});
+    FAIL();
+  } catch (const VornEngine::ArgumentNullException& e) {
+    EXPECT_EQ(e.ParamName(), "undoCallback");
+  }
+}
+
+TEST_F(RuntimeUndoTest, UndoAndRedoRunWholeGroupsInOrderBetweenTheirEvents) {
+  undo.BeforeUndo().Subscribe([this] { log.push_back("BeforeUndo"); });
+  undo.UndoCompleted().Subscribe([this] { log.push_back("UndoCompleted"); });
+  undo.BeforeRedo().Subscribe([this] { log.push_back("BeforeRedo"); });
+  undo.RedoCompleted().Subscribe([this] { log.push_back("RedoCompleted"); });
+  int stateChanges = 0;
+  undo.StateChanged().Subscribe([&] { ++stateChanges; });
+  Group({"a", "b"});
+  EXPECT_EQ(stateChanges, 1);
+
+  undo.Undo();
+  undo.Redo();
+  EXPECT_EQ(log, (std::vector<std::string>{"BeforeUndo", "ub", "ua", "UndoCompleted", "BeforeRedo", "ra", "rb",
+                                           "RedoCompleted"}));
+  EXPECT_EQ(stateChanges, 1);
+}
+
+TEST_F(RuntimeUndoTest, ReplayPassesOverEmptyAndUnchangedGroups) {
+  Group({"a"});
+  undo.BeginRecord();
+  undo.EndRecord();
+  undo.BeginRecord();
+  Add("same", false);
+  undo.EndRecord();
+
+  undo.Undo();
+  EXPECT_EQ(log, (std::vector<std::string>{"usame", "ua"}));
+  EXPECT_FALSE(undo.CanUndo());
+  log.clear();
+  undo.Redo();
+  EXPECT_EQ(log, (std::vector<std::string>{"ra"}));
+  EXPECT_TRUE(undo.CanRedo());  // the groups above still wait
+}
+
+TEST_F(RuntimeUndoTest, PushingOutOfAFullRingPurgesTheOldestInRecordOrder) {
+  Group({"old1", "old2"});
+  for (int i = 0; i < RuntimeUndo::Limit - 1; ++i) {
+    undo.BeginRecord();
+    undo.EndRecord();
+  }
+  EXPECT_TRUE(log.empty());
+  Add("new");  // a group of its own
+  EXPECT_EQ(log, (std::vector<std::string>{"pold1", "pold2"}));
+  EXPECT_TRUE(undo.CanUndo());
+}
+
+TEST_F(RuntimeUndoTest, CutRedoStepsArePurgedNearestFirst) {
+  Group({"a"});
+  Group({"b"});
+  Group({"c"});
+  undo.Undo();
+  undo.Undo();
+  log.clear();
+  Group({"d"});
+  EXPECT_EQ(log, (std::vector<std::string>{"pb", "pc"}));
+  EXPECT_FALSE(undo.CanRedo());
+}
+
+TEST_F(RuntimeUndoTest, BeginRecordPushesAnOpenGroupInsteadOfDroppingIt) {
+  int stateChanges = 0;
+  undo.StateChanged().Subscribe([&] { ++stateChanges; });
+  undo.BeginRecord();
+  Add("first");
+  undo.BeginRecord();
+  Add("second");
+  undo.EndRecord();
+  EXPECT_EQ(stateChanges, 2);
+
+  undo.Undo();
+  undo.Undo();
+  EXPECT_EQ(log, (std::vector<std::string>{"usecond", "ufirst"}));
+  undo.Purge();
+  EXPECT_EQ(log.back(), "psecond");  // both records are still in the history and get their purge
+  EXPECT_EQ(log[log.size() - 2], "pfirst");
+}
+
+TEST_F(RuntimeUndoTest, UndoWhileRecordingKeepsTheGroupOpenAndReplayIgnoresRecording) {
+  Group({"a"});
+  undo.BeginRecord();
+  undo.BeforeUndo().Subscribe([this] {
+    EXPECT_EQ(Add("during"), nullptr);
+    undo.BeginRecord();
+  });
+  undo.Undo();
+  EXPECT_TRUE(undo.IsRecording());
+  EXPECT_FALSE(undo.Locked());
+  undo.EndRecord();
+  EXPECT_FALSE(undo.CanRedo());  // the empty group cut the redo step
+}
+
+TEST_F(RuntimeUndoTest, ThrowingRecordIsLoggedTheRestRunsAndTheLockIsReleased) {
+  undo.BeginRecord();
+  Add("a", false);
+  undo.CreateRecord([](Record&) -> bool { throw std::runtime_error("broken"); },
+                    [](Record&) -> bool { throw std::runtime_error("broken"); });
+  Add("c", false);
+  undo.EndRecord();
+  Group({"below"});
+  undo.Undo();
+  undo.Undo();
+  // The throwing group counts as changed, so the undo stops there and does not run into the group below.
+  EXPECT_EQ(log, (std::vector<std::string>{"ubelow", "uc", "ua"}));
+  EXPECT_TRUE(TakeLog(LogType::Exception, "broken"));
+  EXPECT_FALSE(undo.Locked());
+  EXPECT_FALSE(undo.CanUndo());
+}
+
+TEST_F(RuntimeUndoTest, StoreAndRestoreBringTheEarlierHistoryBack) {
+  Group({"kept"});
+  undo.Store();
+  EXPECT_FALSE(undo.CanUndo());
+  Group({"play"});
+  undo.Restore();
+  EXPECT_EQ(log, (std::vector<std::string>{"pplay"}));
+  undo.Undo();
+  EXPECT_EQ(log.back(), "ukept");
+  undo.Restore();  // nothing stored: nothing happens
+  EXPECT_TRUE(undo.CanRedo());
+}
+
+TEST_F(RuntimeUndoTest, EraseDropsOnlyGroupsWhoseEveryRecordEmptied) {
+  VornEngine::Object* gone = VornEngine::SceneObject::Create("gone");
+  auto eraseRecord = [&](const std::string& name, bool empties) {
+    undo.CreateRecord(
+        [](Record&) { return true; },
+        [=, this](Record&) {
+          log.push_back("u" + name);
+          return true;
+        },
+        [=, this](Record&) { log.push_back("p" + name); },
+        [=](Record&, VornEngine::Object* oldReference, VornEngine::Object*) { return empties && oldReference == gone; });
+  };
+  undo.BeginRecord();
+  eraseRecord("whole", true);
+  undo.EndRecord();
+  undo.BeginRecord();
+  eraseRecord("mixed1", true);
+  eraseRecord("mixed2", false);
+  undo.EndRecord();
+  undo.BeginRecord();
+  undo.EndRecord();  // an empty group is never dropped
+
+  int stateChanges = 0;
+  undo.StateChanged().Subscribe([&] { ++stateChanges; });
+  undo.Erase(gone, nullptr);
+  EXPECT_EQ(stateChanges, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"pwhole"}));
+  undo.Undo();
+  undo.Undo();
+  EXPECT_EQ(log, (std::vector<std::string>{"pwhole", "umixed2", "umixed1"}));
+  EXPECT_FALSE(undo.CanUndo());
+}
+
+TEST_F(RuntimeUndoTest, DisabledServiceChangesNothingAndRaisesNothing) {
+  Group({"a"});
+  int events = 0;
+  for (auto* event : {&undo.StateChanged(), &undo.BeforeUndo(), &undo.BeforeRedo()})
+    event->Subscribe([&] { ++events; });
+  undo.SetEnabled(false);
+  undo.BeginRecord();
+  EXPECT_FALSE(undo.IsRecording());
+  EXPECT_EQ(Add("b"), nullptr);
+  undo.Undo();
+  undo.Purge();
+  undo.Store();
+  undo.Erase(nullptr, nullptr, true);
+  EXPECT_EQ(events, 0);
+  EXPECT_TRUE(log.empty());
+  undo.SetEnabled(true);
+  undo.Undo();
+  EXPECT_EQ(log, (std::vector<std::string>{"ua"}));
+}
+
+TEST_F(RuntimeUndoTest, DisabledUndoDestroysOnlyLiveDeletableMarkers) {
+  RegisterCoreTypes();
+  auto* deletable = VornEngine::SceneObject::Create("deletable")->AddComponent<ExposeToEditor>();
+  auto* kept = VornEngine::SceneObject::Create("kept")->AddComponent<ExposeToEditor>();
+  kept->CanDelete = false;
+  auto* dead = VornEngine::SceneObject::Create("dead")->AddComponent<ExposeToEditor>();
+  VornEngine::Ref<ExposeToEditor> deadRef(dead);
+  VornEngine::Object::DestroyImmediate(dead->SceneObject());
+
+  DisabledUndo disabled;
+  EXPECT_EQ(disabled.CreateRecord([](Record&) { return true; }, [](Record&) { return true; }), nullptr);
+  VornEngine::Ref<VornEngine::SceneObject> deletableObject(deletable->SceneObject());
+  disabled.DestroyObjects({VornEngine::Ref<ExposeToEditor>(deletable), VornEngine::Ref<ExposeToEditor>(kept), deadRef});
+  EXPECT_TRUE(deletableObject);  // at the end of the frame
+  Tick();
+  EXPECT_FALSE(deletableObject);
+  EXPECT_TRUE(VornEngine::Ref<ExposeToEditor>(kept));
+}
+
+}  // namespace
+}  // namespace Arbelt::QvCommon
