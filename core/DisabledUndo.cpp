@@ -4,8 +4,7 @@
 
 namespace Arbelt::QvCommon {
 
-void DisabledUndo::DestroyObjects(const std::vector<VornEngine::Ref<ExposeToEditor>>& objects,
-                                  const std::function<void()>&, const std::function<void()>&) {
+void DisabledUndo::DestroyObjects(const ExposeToEditorArray& objects, UndoAction, UndoAction) {
   for (const VornEngine::Ref<ExposeToEditor>& marker : objects)
     if (marker && marker->CanDelete) VornEngine::Object::Destroy(marker->SceneObject());
 }

@@ -2,9 +2,6 @@
 // The undo service of an editor that runs without undo: nothing is recorded or replayed, its events are never
 // raised, and deleting objects destroys them for real.
 
-#include <functional>
-#include <vector>
-
 #include "core/ExposeToEditor.h"
 #include "core/IRuntimeUndo.h"
 
@@ -51,10 +48,35 @@ class DisabledUndo : public IRuntimeUndo {
   void Select(const ObjectArray&, VornEngine::Object*) override {}
   void RaiseRefreshSelection() override {}
 
-  // ---- Objects ----
+  // ---- Object records ----
+  void RegisterCreatedObjects(const ExposeToEditorArray&, UndoAction = {}, UndoAction = {}) override {}
   // Destroys (at the end of the frame) the object of every live marker that allows deletion; skips the others.
-  void DestroyObjects(const std::vector<VornEngine::Ref<ExposeToEditor>>& objects,
-                      const std::function<void()>& afterRedo = {}, const std::function<void()>& afterUndo = {});
+  void DestroyObjects(const ExposeToEditorArray& objects, UndoAction afterRedo = {},
+                      UndoAction afterUndo = {}) override;
+
+  // ---- Value records ----
+  void RecordValue(const ::Reflection::Value&, const ::Reflection::MemberInfo*, UndoAction = {},
+                   UndoAction = {}) override {}
+  void RecordValue(const ::Reflection::Value&, const ::Reflection::Value&, const ::Reflection::MemberInfo*,
+                   UndoAction = {}, UndoAction = {}) override {}
+  void BeginRecordValue(const ::Reflection::Value&, const ::Reflection::MemberInfo*) override {}
+  void BeginRecordValue(const ::Reflection::Value&, const ::Reflection::Value&, const ::Reflection::MemberInfo*) override {}
+  void EndRecordValue(const ::Reflection::Value&, const ::Reflection::MemberInfo*, UndoAction = {},
+                      UndoAction = {}) override {}
+  void EndRecordValue(const ::Reflection::Value&, const ::Reflection::Value&, const ::Reflection::MemberInfo*,
+                      TargetErasedCallback, UndoAction = {}, UndoAction = {}) override {}
+
+  // ---- Transform records ----
+  void BeginRecordTransform(VornEngine::Transform*, TransformCallback = {}) override {}
+  void EndRecordTransform(VornEngine::Transform*, TransformCallback = {}) override {}
+  void EndRecordTransform(VornEngine::Transform*, TransformCallback, TransformCallback) override {}
+  void BeginRecordTransform(VornEngine::Transform*, VornEngine::Transform*, int, TransformCallback = {}) override {}
+  void EndRecordTransform(VornEngine::Transform*, VornEngine::Transform*, int, TransformCallback = {}) override {}
+
+  // ---- Component records ----
+  void AddComponent(ExposeToEditor*, std::type_index) override {}
+  void AddComponentWithRequirements(ExposeToEditor*, std::type_index) override {}
+  void DestroyComponent(VornEngine::Component*, const MemberInfoArray& = {}) override {}
 
  private:
   RuntimeUndoEventHandler m_refreshSelection;

@@ -1,6 +1,7 @@
 #include "core/Dispatcher.h"
 
 #include <exception>
+#include <thread>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Dispatcher.h"
@@ -13,7 +14,9 @@ void Dispatcher::BeginInvoke(std::function<void()> action) {
     action();
     return;
   }
+  // Test before retrying the exchange, so waiting posters read the flag instead of fighting over its cache line.
   while (m_lock.exchange(1, std::memory_order_acquire) != 0) {
+    while (m_lock.load(std::memory_order_relaxed) != 0) std::this_thread::yield();
   }
   m_wait.push_back(std::move(action));
   m_run.store(true, std::memory_order_relaxed);

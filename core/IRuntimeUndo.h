@@ -2,12 +2,25 @@
 // The editor's undo service: every editing action is one group of records; undo and redo apply whole groups.
 
 #include <any>
+#include <functional>
 #include <memory>
+#include <typeindex>
+#include <vector>
 
+#include "core/ExposeToEditor.h"
 #include "core/IRuntimeSelection.h"
 #include "core/Record.h"
+#include "platform/reflection/MemberInfo.h"
+#include "platform/reflection/Value.h"
 
 namespace Arbelt::QvCommon {
+
+using ExposeToEditorArray = std::vector<VornEngine::Ref<ExposeToEditor>>;
+using UndoAction = std::function<void()>;
+using TransformCallback = std::function<void(VornEngine::Transform* transform)>;
+// (the accessor as it was, the new target) when an erase replaces a value record's target.
+using TargetErasedCallback = std::function<void(const ::Reflection::Value& accessor, VornEngine::Object* newTarget)>;
+using MemberInfoArray = std::vector<const ::Reflection::MemberInfo*>;
 
 class IRuntimeUndo {
  public:
@@ -55,6 +68,51 @@ class IRuntimeUndo {
   // Select on the editor's own selection.
   virtual void Select(const ObjectArray& objects, VornEngine::Object* activeObject) = 0;
   virtual void RaiseRefreshSelection() = 0;
+
+  // ---- Object records ----
+  // Soft deletion: undo restores the objects; they are destroyed for real when the record leaves the history
+  // while they are still deleted.
+  virtual void RegisterCreatedObjects(const ExposeToEditorArray& objects, UndoAction afterRedo = {},
+                                      UndoAction afterUndo = {}) = 0;
+  virtual void DestroyObjects(const ExposeToEditorArray& objects, UndoAction afterRedo = {},
+                              UndoAction afterUndo = {}) = 0;
+
+  // ---- Value records (fields and properties through the type registry) ----
+  // Records the member's current value: undo and redo both put it back to that value.
+  virtual void RecordValue(const ::Reflection::Value& target, const ::Reflection::MemberInfo* member,
+                           UndoAction afterRedo = {}, UndoAction afterUndo = {}) = 0;
+  virtual void RecordValue(const ::Reflection::Value& target, const ::Reflection::Value& accessor,
+                           const ::Reflection::MemberInfo* member, UndoAction afterRedo = {},
+                           UndoAction afterUndo = {}) = 0;
+  // Captures the value before a change; EndRecordValue records the change since then.
+  virtual void BeginRecordValue(const ::Reflection::Value& target, const ::Reflection::MemberInfo* member) = 0;
+  virtual void BeginRecordValue(const ::Reflection::Value& target, const ::Reflection::Value& accessor,
+                                const ::Reflection::MemberInfo* member) = 0;
+  virtual void EndRecordValue(const ::Reflection::Value& target, const ::Reflection::MemberInfo* member,
+                              UndoAction afterRedo = {}, UndoAction afterUndo = {}) = 0;
+  virtual void EndRecordValue(const ::Reflection::Value& target, const ::Reflection::Value& accessor,
+                              const ::Reflection::MemberInfo* member, TargetErasedCallback targetErased,
+                              UndoAction afterRedo = {}, UndoAction afterUndo = {}) = 0;
+
+  // ---- Transform records ----
+  // A Begin record restores its state on undo, an End record on redo: a group holding both undoes to the state
+  // before the change and redoes to the state after it.
+  virtual void BeginRecordTransform(VornEngine::Transform* transform, TransformCallback afterUndo = {}) = 0;
+  virtual void EndRecordTransform(VornEngine::Transform* transform, TransformCallback afterRedo = {}) = 0;
+  virtual void EndRecordTransform(VornEngine::Transform* transform, TransformCallback afterRedo,
+                                  TransformCallback afterUndo) = 0;
+  // With the place in the hierarchy as well.
+  virtual void BeginRecordTransform(VornEngine::Transform* transform, VornEngine::Transform* parent, int siblingIndex,
+                                    TransformCallback afterUndo = {}) = 0;
+  virtual void EndRecordTransform(VornEngine::Transform* transform, VornEngine::Transform* parent, int siblingIndex,
+                                  TransformCallback afterRedo = {}) = 0;
+
+  // ---- Component records ----
+  virtual void AddComponent(ExposeToEditor* marker, std::type_index type) = 0;
+  // The required component types first, each its own record.
+  virtual void AddComponentWithRequirements(ExposeToEditor* marker, std::type_index type) = 0;
+  // Keeps the given members' values (none given: the serializable ones) so that undo brings a copy back.
+  virtual void DestroyComponent(VornEngine::Component* component, const MemberInfoArray& members = {}) = 0;
 };
 
 }  // namespace Arbelt::QvCommon

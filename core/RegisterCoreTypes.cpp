@@ -1,12 +1,15 @@
 #include "core/RegisterCoreTypes.h"
 
-#include "core/ExposeToEditor.h"
 #include "core/IOCGroup.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "core/LockAxes.h"
 #include "core/MultiSelectionMode.h"
+#include "core/RegisterCoreInteractionTypes.h"
+#include "core/RegisterCoreUtilities.h"
+#include "core/RegisterObjectRegistryTypes.h"
+#include "core/RegisterRuntimeTypes.h"
 #include "core/RuntimeTool.h"
 #include "core/SelectionMode.h"
 #include "core/SnapToMode.h"
@@ -50,10 +53,9 @@ void RegisterCoreTypes() {
   module.Interface<IQvE>(kNamespace, "IQvE");
   module.Interface<IRuntimeSelection>(kNamespace, "IRuntimeSelection");
   module.Interface<IRuntimeUndo>(kNamespace, "IRuntimeUndo");
+  RegisterObjectRegistryTypes();
 
   module.Component<IOCGroup, VornEngine::ScriptBehaviour>(kNamespace, "IOCGroup");
-  module.Component<ExposeToEditor, VornEngine::ScriptBehaviour>(kNamespace, "ExposeToEditor")
-      .Field("CanDelete", &ExposeToEditor::CanDelete);
   module.Component<LockAxes, VornEngine::ScriptBehaviour>(kNamespace, "LockAxes")
       .Field("PositionX", &LockAxes::PositionX)
       .Field("PositionY", &LockAxes::PositionY)
@@ -73,6 +75,10 @@ void RegisterCoreTypes() {
       .Field("PivotModeValue", &LockAxes::PivotModeValue)
       .Field("PivotRotation", &LockAxes::PivotRotation)
       .Field("PivotRotationValue", &LockAxes::PivotRotationValue);
+
+  RegisterCoreInteractionTypes();
+  RegisterCoreUtilities();
+  RegisterRuntimeTypes();
 }
 
 }  // namespace Arbelt::QvCommon

@@ -3,6 +3,7 @@
 #include "core/Dispatcher.h"
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
+#include "core/PsAutoDestroy.h"
 #include "core/Run.h"
 #include "core/SerializeIgnore.h"
 #include "core/StringResources.h"
@@ -17,6 +18,7 @@ void RegisterCoreUtilities() {
   module.Component<Localization, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "Localization",
                                                               {.executionPriority = -100});
   module.Component<LocalizedText, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "LocalizedText");
+  module.Component<PsAutoDestroy, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "PsAutoDestroy");
 
   module.Class<SerializeIgnore>("Arbelt.QvCommon", "SerializeIgnore").Base<::Reflection::Attribute>();
 

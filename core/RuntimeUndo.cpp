@@ -41,6 +41,7 @@ void RuntimeUndo::Reset() {
   m_stacks.clear();
   m_purgeRecords.clear();
   m_purgeNodes.clear();
+  m_objToValue.clear();
 }
 
 // ---- Groups ----
@@ -129,6 +130,13 @@ void RuntimeUndo::PurgeHistory() {
     for (const std::shared_ptr<Record>& record : *node.Data()) record->Purge();
   m_stack->Clear();
   m_group.reset();
+  DropPendingValues();
+}
+
+void RuntimeUndo::DropPendingValues() {
+  if (m_objToValue.empty()) return;
+  VornEngine::Debug::LogWarning("Unifished RecordValue operations exists.");
+  m_objToValue.clear();
 }
 
 void RuntimeUndo::Purge() {
@@ -153,6 +161,7 @@ void RuntimeUndo::Restore() {
 
 void RuntimeUndo::Erase(VornEngine::Object* oldReference, VornEngine::Object* newReference, bool ignoreLock) {
   if (!m_enabled || (m_locked && !ignoreLock)) return;
+  DropPendingValues();
   for (auto& node : *m_stack) {
     const RecordGroup& group = *node.Data();
     std::size_t emptied = 0;

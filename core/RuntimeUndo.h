@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -69,6 +70,51 @@ class RuntimeUndo : public IRuntimeUndo {
   void Select(const ObjectArray& objects, VornEngine::Object* activeObject) override;
   void RaiseRefreshSelection() override { m_refreshSelection.Raise(); }
 
+  // ---- Object records ----
+  void RegisterCreatedObjects(const ExposeToEditorArray& objects, UndoAction afterRedo = {},
+                              UndoAction afterUndo = {}) override;
+  void DestroyObjects(const ExposeToEditorArray& objects, UndoAction afterRedo = {},
+                      UndoAction afterUndo = {}) override;
+
+  // ---- Value records ----
+  void RecordValue(const ::Reflection::Value& target, const ::Reflection::MemberInfo* member, UndoAction afterRedo = {},
+                   UndoAction afterUndo = {}) override;
+  void RecordValue(const ::Reflection::Value& target, const ::Reflection::Value& accessor,
+                   const ::Reflection::MemberInfo* member, UndoAction afterRedo = {},
+                   UndoAction afterUndo = {}) override;
+  void BeginRecordValue(const ::Reflection::Value& target, const ::Reflection::MemberInfo* member) override;
+  void BeginRecordValue(const ::Reflection::Value& target, const ::Reflection::Value& accessor,
+                        const ::Reflection::MemberInfo* member) override;
+  void EndRecordValue(const ::Reflection::Value& target, const ::Reflection::MemberInfo* member,
+                      UndoAction afterRedo = {}, UndoAction afterUndo = {}) override;
+  void EndRecordValue(const ::Reflection::Value& target, const ::Reflection::Value& accessor,
+                      const ::Reflection::MemberInfo* member, TargetErasedCallback targetErased,
+                      UndoAction afterRedo = {}, UndoAction afterUndo = {}) override;
+
+  // ---- Transform records ----
+  void BeginRecordTransform(VornEngine::Transform* transform, TransformCallback afterUndo = {}) override;
+  void EndRecordTransform(VornEngine::Transform* transform, TransformCallback afterRedo = {}) override;
+  void EndRecordTransform(VornEngine::Transform* transform, TransformCallback afterRedo,
+                          TransformCallback afterUndo) override;
+  void BeginRecordTransform(VornEngine::Transform* transform, VornEngine::Transform* parent, int siblingIndex,
+                            TransformCallback afterUndo = {}) override;
+  void EndRecordTransform(VornEngine::Transform* transform, VornEngine::Transform* parent, int siblingIndex,
+                          TransformCallback afterRedo = {}) override;
+
+  // ---- Component records ----
+  void AddComponent(ExposeToEditor* marker, std::type_index type) override;
+  void AddComponentWithRequirements(ExposeToEditor* marker, std::type_index type) override;
+  void DestroyComponent(VornEngine::Component* component, const MemberInfoArray& members = {}) override;
+
+  // ---- Member access (value records) ----
+  // A copy of the member's value; a destroyed engine-object accessor reads the member type's default. Methods
+  // read as nothing; other kinds throw ArgumentException.
+  static ::Reflection::Value GetValue(const ::Reflection::Value& accessor, const ::Reflection::MemberInfo* member);
+  static void AssignValue(const ::Reflection::Value& accessor, const ::Reflection::MemberInfo* member,
+                          const ::Reflection::Value& value);
+  // 2-, 3- and 4-float vectors within a squared distance of 1e-10 count as unchanged.
+  static bool IsValueChanged(const ::Reflection::Value& current, const ::Reflection::Value& recorded);
+
  private:
   using RecordGroup = std::vector<std::shared_ptr<Record>>;
   using GroupHandle = std::shared_ptr<const RecordGroup>;
@@ -82,6 +128,22 @@ class RuntimeUndo : public IRuntimeUndo {
   // Every record's purge callback, then an empty history; the open group is dropped.
   void PurgeHistory();
   static bool Apply(const RecordGroup& group, bool undo);
+  // Pending values of unfinished BeginRecordValue calls are dropped with a warning.
+  void DropPendingValues();
+  // One soft-delete record: redo sets the markers' flag to newState, undo to its opposite.
+  void RecordMarkAsDestroyed(const ExposeToEditorArray& objects, bool newState, const char* redoToast,
+                             const char* undoToast, UndoAction afterRedo, UndoAction afterUndo);
+  void RecordValues(const ::Reflection::Value& target, const ::Reflection::Value& accessor,
+                    const MemberInfoArray& members, std::vector<::Reflection::Value> oldValues,
+                    TargetErasedCallback targetErased, UndoAction afterRedo, UndoAction afterUndo);
+  void RecordTransform(bool applyOnRedo, VornEngine::Transform* transform, VornEngine::Transform* parent,
+                       int siblingIndex, TransformCallback callback, TransformCallback undoCallback);
+  void AddComponentRecord(ExposeToEditor* marker, std::type_index type);
+
+  struct ValueHash {
+    std::size_t operator()(const ::Reflection::Value& value) const { return value.Hash(); }
+  };
+  using PendingValues = std::unordered_map<const ::Reflection::MemberInfo*, ::Reflection::Value>;
 
   RuntimeUndoEventHandler m_refreshSelection;
   RuntimeUndoEventHandler m_beforeUndo;
@@ -97,6 +159,7 @@ class RuntimeUndo : public IRuntimeUndo {
   std::vector<GroupHandle> m_purgeRecords;
   std::vector<History::Node*> m_purgeNodes;
   InterfaceRef<IQvE> m_rte;
+  std::unordered_map<::Reflection::Value, PendingValues, ValueHash> m_objToValue;
   // Objects the operation being recorded soft-deleted: purges that the same operation triggers must not destroy
   // them. Filled by the soft-delete records, emptied by EndRecord.
   std::unordered_set<VornEngine::Ref<ExposeToEditor>> m_markAsDestroyedDuringLastOperation;

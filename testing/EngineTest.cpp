@@ -43,15 +43,16 @@ void EngineTest::SetUp() {
   setenv("TAVRIN_DATA_DIR", m_dataFolder.c_str(), 1);
   Debug::ResetForTests();
   Debug::SetStderrEnabled(false);
+  VornEngine::Resources::ResetForTests();
+  VornEngine::SystemInfo::ResetGraphicsForTests();
+  VornEngine::Physics::ResetForTests();
+  // Registration announces itself once per process in the app; a test captures only what its own code logs.
+  Tavrin::Startup::RegisterAll();
   m_logConnection = VornEngine::ScopedConnection(Debug::MessageReceivedThreaded().Subscribe(
       [this](const std::string& message, const std::string&, LogType type) {
         std::lock_guard lock(m_logMutex);
         m_logs.push_back({type, message, std::this_thread::get_id()});
       }));
-  VornEngine::Resources::ResetForTests();
-  VornEngine::SystemInfo::ResetGraphicsForTests();
-  VornEngine::Physics::ResetForTests();
-  Tavrin::Startup::RegisterAll();
   RecordingBehaviour::Register();
   RecordingBehaviour::Journal().clear();
   VornEngine::Random::InitState(12345);

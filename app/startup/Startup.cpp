@@ -8,6 +8,7 @@
 #include "platform/reflection/RegisterBuiltinTypes.h"
 #include "platform/reflection/RegisterEngineMembers.h"
 #include "platform/ui/RegisterUITypes.h"
+#include "scene_view/base/RegisterSceneViewBaseTypes.h"
 
 namespace Tavrin::Startup {
 
@@ -19,6 +20,7 @@ void RegisterAll() {
   VornEngine::RegisterPhysicsTypes();
   Plykit::RegisterPlykitTypes();
   VornEngine::UI::RegisterUITypes();
+  Arbelt::QvCommon::RegisterSceneViewBaseTypes();
   Arbelt::QvCommon::RegisterCoreTypes();
 }
 

@@ -7,10 +7,12 @@
 
 #include "core/ILocalizationExt.h"
 #include "core/IOC.h"
+#include "core/LocalizedText.h"
 #include "core/RegisterCoreUtilities.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TextAsset.h"
+#include "platform/ui/Text.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -92,6 +94,22 @@ TEST_F(LocalizationTests, LocaleChangeReloadsAndRaisesOnceRefusedLocalesChangeNo
     EXPECT_THROW(localization->SetLocale(bad), VornEngine::ArgumentException) << bad;
   EXPECT_EQ(localization->Locale(), "de-DE");
   EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST_F(LocalizationTests, LocalizedTextTranslatesOnItsFirstFrameAndKeepsUnknownTexts) {
+  Make({"Tests.Core.A"});
+  VornEngine::SceneObject* labelObject = VornEngine::SceneObject::Create("Label");
+  auto* known = labelObject->AddComponent<VornEngine::UI::Text>();
+  known->SetText("Hello");
+  labelObject->AddComponent<LocalizedText>();
+  VornEngine::SceneObject* otherObject = VornEngine::SceneObject::Create("Other");
+  auto* unknown = otherObject->AddComponent<VornEngine::UI::Text>();
+  unknown->SetText("No such id");
+  otherObject->AddComponent<LocalizedText>();
+  IOC::Resolve<ILocalization>()->SetLocale("de-DE");
+  Tick();
+  EXPECT_EQ(known->GetText(), "Hallo");
+  EXPECT_EQ(unknown->GetText(), "No such id");
 }
 
 TEST_F(LocalizationTests, DestroyingUnregistersTheFallback) {

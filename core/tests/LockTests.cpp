@@ -22,6 +22,7 @@ TEST_F(LockTests, OneHolderAtATimeAcrossThreadsAndOneRelease) {
   std::atomic<int> inside{0};
   std::atomic<int> maxInside{0};
   std::atomic<int> released{0};
+  std::atomic<int> finished{0};
   std::vector<std::thread> workers;
   for (int i = 0; i < 4; ++i) {
     workers.emplace_back([&] {
@@ -37,8 +38,11 @@ TEST_F(LockTests, OneHolderAtATimeAcrossThreadsAndOneRelease) {
         LockReleaser moved = std::move(releaser);
         moved.Dispose();
       }
+      ++finished;
     });
   }
+  // Waits that end with the callbacks resume on the main thread, so it keeps running frames meanwhile.
+  EXPECT_TRUE(TickUntil([&] { return finished == 4; }, 100000));
   for (std::thread& t : workers) t.join();
   EXPECT_EQ(maxInside.load(), 1);
   EXPECT_EQ(released.load(), 200);

@@ -4,6 +4,7 @@
 
 #include "core/RuntimeSelection.h"
 #include "core/RuntimeUndo.h"
+#include "core/tests/StubEditor.h"
 #include "platform/engine/SceneObject.h"
 #include "testing/EngineTest.h"
 
@@ -14,7 +15,7 @@ using VornEngine::Object;
 using VornEngine::Ref;
 using VornEngine::SceneObject;
 
-class Editor : public IQvE {
+class Editor : public StubEditor {
  public:
   IRuntimeSelection* Selection() override { return &selection; }
   IRuntimeUndo* Undo() override { return &undo; }

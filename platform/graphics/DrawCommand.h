@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/graphics/CameraEvent.h"
 #include "platform/graphics/DrawSource.h"
@@ -28,6 +29,8 @@ struct DrawCommand {
   Ref<Renderer> renderer;              // the renderer drawn (loop draws and a buffer's DrawRenderer)
   std::string bufferName;              // a buffer's name
   std::optional<CameraEvent> event;    // the event a buffer ran at; none for a buffer run outside a camera
+  // The canvas a Canvas draw comes from. Drawing code does not know the UI's types, so it is held as an object.
+  Ref<Object> canvas;
 
   // ---- Geometry ----
   Ref<Mesh> mesh;                      // null for a blit or the sky: the device covers the target

@@ -10,6 +10,7 @@ enum class DrawSource {
   Immediate,  // ImmediateDraw inside OnPostRender
   Blit,       // a blit through a material
   Sky,        // the sky material of a Skybox clear
+  Canvas,     // a batch of a UI canvas; the command names the canvas
 };
 
 }  // namespace VornEngine

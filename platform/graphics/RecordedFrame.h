@@ -4,6 +4,7 @@
 // read these lists instead of pixels.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Color.h"
@@ -30,6 +31,8 @@ struct RecordedDraw {
   std::optional<RenderStage> stage;  // none outside a camera render
   Ref<RenderTexture> target;
   Rect viewport;
+  // A Canvas draw's canvas name when it was drawn, kept for reading the frame after the canvas is gone.
+  std::string canvasName;
 };
 
 struct RecordedBlit {

@@ -164,7 +164,8 @@ void RecordingDevice::Clear(bool clearDepth, bool clearColour, const Color& colo
 }
 
 void RecordingDevice::Draw(const DrawCommand& command) {
-  RecordedDraw draw{command, std::nullopt, m_colour, m_viewport};
+  RecordedDraw draw{command, std::nullopt, m_colour, m_viewport, {}};
+  if (const Object* canvas = command.canvas.Get()) draw.canvasName = canvas->Name();
   if (RecordedCameraRender* camera = OpenCamera()) {
     draw.stage = m_cameras.back().second;
     camera->draws.push_back(std::move(draw));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <string>
 #include <unordered_map>
 
 #include "platform/engine/Connection.h"
@@ -212,14 +211,13 @@ void DrawRoot(IGraphicsDevice& device, Canvas& root, const Matrix4x4& projection
   const RectTransform* space = SpaceOf(root);
   if (!space) return;
   const Matrix4x4 matrix = projection * space->LocalToWorldMatrix();
-  const std::string name = std::string(CanvasBatcher::DrawNamePrefix) + root.SceneObject()->Name();
   for (const UIDrawBatch& batch : CanvasBatcher::BatchesFor(root)) {
     Material* material = batch.material.Get();
     Mesh* mesh = batch.mesh.Get();
     if (!material || !mesh) continue;
     DrawCommand command;
-    command.source = DrawSource::Buffer;
-    command.bufferName = name;
+    command.source = DrawSource::Canvas;
+    command.canvas = &root;
     command.mesh = mesh;
     command.meshVersion = mesh->Version();
     command.matrix = matrix;

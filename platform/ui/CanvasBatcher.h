@@ -9,13 +9,12 @@
 // camera-canvas step of their camera (without one they are overlays); world canvases in that step of every camera
 // that sees their layer.
 //
-// Each draw reaches the device as a DrawCommand: source Buffer with bufferName "UI/<canvas name>", the batch's
+// Each draw reaches the device as a DrawCommand: source Canvas with the draw root as its canvas, the batch's
 // mesh, its material, a block holding "_MainTex" (the texture; unset for plain white) and, when clipped,
 // "_ClipRect" (x min, y min, x max, y max in the canvas's space) with "_UseClipRect" 1.
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "platform/engine/Rect.h"
@@ -44,8 +43,6 @@ struct UIDrawBatch {
 
 class CanvasBatcher {
  public:
-  static constexpr std::string_view DrawNamePrefix = "UI/";
-
   // ---- Batches ----
   // The draws of a draw root, made again only when something in it changed.
   static const std::vector<UIDrawBatch>& BatchesFor(Canvas& drawRoot);

@@ -5,6 +5,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/ComponentRoles.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace VornEngine::UI {
@@ -14,9 +15,10 @@ template <class Visit>
 void ForEachGroup(const VornEngine::SceneObject& object, Visit visit) {
   for (const VornEngine::Transform* t = object.Transform(); t; t = t->Parent()) {
     for (Component* c : t->SceneObject()->GetComponents()) {
-      auto* group = dynamic_cast<CanvasGroup*>(c);
-      if (!group || !group->IsActiveAndEnabled()) continue;
-      if (!visit(*group) || group->IgnoreParentGroups()) return;
+      if (!ComponentRoles::Of(*c).canvasGroup) continue;
+      const auto& group = static_cast<const CanvasGroup&>(*c);
+      if (!group.IsActiveAndEnabled()) continue;
+      if (!visit(group) || group.IgnoreParentGroups()) return;
     }
   }
 }

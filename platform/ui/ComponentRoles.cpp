@@ -1,8 +1,11 @@
 #include "platform/ui/ComponentRoles.h"
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
-#include <utility>
 
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/IClipper.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/ILayoutGroup.h"
 #include "platform/ui/ILayoutIgnorer.h"
@@ -14,24 +17,26 @@ namespace VornEngine::UI {
 // Keyed by the engine's type record, whose address is stable for the life of the process.
 const ComponentRoles& ComponentRoles::Of(const Component& component) {
   static std::unordered_map<const EngineTypeInfo*, ComponentRoles> known;
-  // Layout passes ask about the same few types in turn; the last two answers are kept in front of the map.
-  static const EngineTypeInfo* recentType[2] = {nullptr, nullptr};
-  static const ComponentRoles* recentRoles[2] = {nullptr, nullptr};
-  const EngineTypeInfo* type = &component.TypeInfo();
-  if (type == recentType[0]) return *recentRoles[0];
-  if (type == recentType[1]) {
-    std::swap(recentType[0], recentType[1]);
-    std::swap(recentRoles[0], recentRoles[1]);
-    return *recentRoles[0];
-  }
-  auto remember = [&](const ComponentRoles& roles) -> const ComponentRoles& {
-    recentType[1] = recentType[0];
-    recentRoles[1] = recentRoles[0];
-    recentType[0] = type;
-    recentRoles[0] = &roles;
-    return roles;
+  // Layout passes and ray casts walk a few types over and over, often in turn (a rectangle, a graphic, a canvas),
+  // so a small table indexed by the record's address answers them before the map is asked. The map's entries
+  // never move, so the table may point into it.
+  struct Recent {
+    const EngineTypeInfo* type = nullptr;
+    const ComponentRoles* roles = nullptr;
   };
-  if (auto it = known.find(type); it != known.end()) return remember(it->second);
+  static std::array<Recent, 64> recent;
+  const EngineTypeInfo* type = &component.TypeInfo();
+  // Fibonacci hashing spreads the records' addresses, which sit a record's size apart, over the 64 slots.
+  const std::uint64_t mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+  Recent& slot = recent[mixed >> 58];
+  if (slot.type == type) return *slot.roles;
+  auto it = known.find(type);
+  if (it == known.end()) it = known.emplace(type, Learn(component)).first;
+  slot = {type, &it->second};
+  return it->second;
+}
+
+ComponentRoles ComponentRoles::Learn(const Component& component) {
   ComponentRoles roles;
   roles.rectTransform = dynamic_cast<const RectTransform*>(&component) != nullptr;
   roles.layoutElement = dynamic_cast<const ILayoutElement*>(&component) != nullptr;
@@ -39,8 +44,10 @@ const ComponentRoles& ComponentRoles::Of(const Component& component) {
   roles.layoutSelfController = dynamic_cast<const ILayoutSelfController*>(&component) != nullptr;
   roles.layoutGroup = dynamic_cast<const ILayoutGroup*>(&component) != nullptr;
   roles.layoutIgnorer = dynamic_cast<const ILayoutIgnorer*>(&component) != nullptr;
+  roles.canvasGroup = dynamic_cast<const CanvasGroup*>(&component) != nullptr;
+  roles.clipper = dynamic_cast<const IClipper*>(&component) != nullptr;
   roles.behaviour = dynamic_cast<const Behaviour*>(&component) != nullptr;
-  return remember(known.emplace(type, roles).first->second);
+  return roles;
 }
 
 RectTransform* ComponentRoles::AsRect(VornEngine::Transform* transform) {

@@ -1,7 +1,8 @@
 #pragma once
 // What a component's type is to the toolkit (a rectangle, a layout element, a controller, a group, an ignorer, a
-// behaviour that can be switched off), learned once per type. Layout passes ask this for every component of
-// every rectangle, where a cast per question would cost more than the layout itself.
+// canvas group, a clipper, a behaviour that can be switched off), learned once per type. Layout passes and ray
+// casts ask this for every component of every rectangle and its ancestors, where a cast per question would cost
+// more than the pass itself.
 
 #include "platform/engine/Behaviour.h"
 
@@ -16,6 +17,8 @@ struct ComponentRoles {
   bool layoutSelfController = false;
   bool layoutGroup = false;
   bool layoutIgnorer = false;
+  bool canvasGroup = false;
+  bool clipper = false;
   bool behaviour = false;
 
   static const ComponentRoles& Of(const Component& component);
@@ -25,6 +28,9 @@ struct ComponentRoles {
   }
   static RectTransform* AsRect(VornEngine::Transform* transform);
   static const RectTransform* AsRect(const VornEngine::Transform* transform);
+
+ private:
+  static ComponentRoles Learn(const Component& component);
 };
 
 }  // namespace VornEngine::UI

@@ -13,6 +13,7 @@
 #include "platform/ui/BaseMeshEffect.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/ComponentRoles.h"
 #include "platform/ui/GraphicRegistry.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -75,9 +76,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 
 // ---- Placement ----
 
-UI::RectTransform* Graphic::RectTransform() const {
-  return dynamic_cast<UI::RectTransform*>(Transform());
-}
+UI::RectTransform* Graphic::RectTransform() const { return ComponentRoles::AsRect(Transform()); }
 
 UI::Canvas* Graphic::Canvas() const {
   if (UI::Canvas* registered = m_registeredCanvas.Get()) return registered;

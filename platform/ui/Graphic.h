@@ -62,7 +62,8 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   bool RaycastTarget() const { return m_raycastTarget; }
   void SetRaycastTarget(bool value) { m_raycastTarget = value; }
   // True when the point (screen pixels) is inside the rectangle and not clipped away. The event camera is null
-  // for overlay canvases.
+  // for overlay canvases. An override may narrow the hit area, never widen it: ray casters rule out points
+  // plainly outside the rectangle before asking.
   virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
   // True when the masks above cut the point away; graphics that masks leave alone are never clipped.
   virtual bool IsClippedAt(Vector2 screenPoint, const Camera* eventCamera = nullptr) const;

@@ -33,6 +33,9 @@ class MaskableGraphic : public Graphic {
  private:
   friend class GraphicRegistry;
   void SetCulled(bool culled);
+  // The draw root's rectangle that clips are worked out in; null when nothing may clip this graphic.
+  const UI::RectTransform* ClipSpace() const;
+  std::optional<VornEngine::Rect> ClipRectIn(const UI::RectTransform& space) const;
 
   bool m_maskable = true;
   bool m_culled = false;

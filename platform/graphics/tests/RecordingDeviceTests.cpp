@@ -101,6 +101,23 @@ TEST_F(RecordingDeviceTest, InstancedBufferDrawsAreOneCallWithEveryMatrix) {
   EXPECT_EQ(render.info.target.Get(), &RenderTexture::ScreenTarget());
 }
 
+TEST_F(RecordingDeviceTest, CanvasDrawsKeepTheirCanvasAndItsNameOutlivesIt) {
+  SceneObject* canvas = SceneObject::Create("Panel");
+  DrawCommand command;
+  command.source = DrawSource::Canvas;
+  command.canvas = canvas;
+  Recording().BeginFrame();
+  Recording().Draw(command);
+  Recording().EndFrame();
+  Object::DestroyImmediate(canvas);
+
+  const RecordedFrame& frame = Recording().Frames().back();
+  ASSERT_EQ(frame.draws.size(), 1u);
+  EXPECT_EQ(frame.draws[0].command.source, DrawSource::Canvas);
+  EXPECT_EQ(frame.draws[0].command.canvas, nullptr);
+  EXPECT_EQ(frame.draws[0].canvasName, "Panel");
+}
+
 TEST_F(RecordingDeviceTest, OnlyTheLatestFramesAreKept) {
   Tick(static_cast<int>(RecordingDevice::kFramesKept) + 5, 1.0f / 30);
   EXPECT_EQ(Recording().Frames().size(), RecordingDevice::kFramesKept);

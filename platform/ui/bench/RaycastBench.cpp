@@ -118,8 +118,10 @@ void BM_GraphicRaycastOf1000Graphics(benchmark::State& state) {
     raycaster->Raycast(data, results);
     benchmark::DoNotOptimize(results.data());
   }
+  // Counted before the counters are written: the first one written allocates its own entry.
+  const std::size_t allocations = g_allocations - before;
   state.counters["hits"] = static_cast<double>(hits);
-  state.counters["allocations"] = static_cast<double>(g_allocations - before);
+  state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_GraphicRaycastOf1000Graphics)->ArgName("stacked")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -27,7 +27,7 @@ TEST_F(CanvasRenderingTest, NeighboursSharingMaterialTextureAndClipShareOneDraw)
   EXPECT_EQ(draws.size(), 1u);
   ASSERT_FALSE(draws.empty());
   EXPECT_EQ(draws[0].mesh->VertexCount(), 4 * 6);
-  EXPECT_EQ(draws[0].bufferName, "UI/Panel");
+  EXPECT_EQ(draws[0].canvas.Get(), canvas);
   EXPECT_EQ(draws[0].material.Get(), UIMaterials::Default());
 
   // A different texture in the middle splits the run in three, in depth order.
@@ -57,8 +57,8 @@ TEST_F(CanvasRenderingTest, OverlaysDrawBySortingOrderThenHierarchyAndNestedOver
   Add<Image>("D", *nested, {0, 0}, {10, 10});
   Tick();
   std::vector<std::string> names;
-  for (const DrawCommand& draw : UIDraws()) names.push_back(draw.bufferName);
-  EXPECT_EQ(names, (std::vector<std::string>{"UI/Bottom", "UI/Top", "UI/Tie", "UI/Nested"}));
+  for (const DrawCommand& draw : UIDraws()) names.push_back(draw.canvas->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Bottom", "Top", "Tie", "Nested"}));
 }
 
 TEST_F(CanvasRenderingTest, UnchangedCanvasesReuseTheirBuffers) {
@@ -107,7 +107,8 @@ TEST_F(CanvasRenderingTest, OverlaysCanRenderIntoATextureAndPlaceVerticesInScree
   ASSERT_NE(frame, nullptr);
   ASSERT_EQ(frame->draws.size(), 1u);
   EXPECT_EQ(frame->draws[0].target.Get(), target);
-  EXPECT_EQ(frame->draws[0].command.bufferName, "UI/Panel");
+  EXPECT_EQ(frame->draws[0].command.canvas.Get(), canvas);
+  EXPECT_EQ(frame->draws[0].canvasName, "Panel");
 }
 
 TEST_F(CanvasRenderingTest, WorldCanvasesDrawWithTheCamerasThatSeeTheirLayer) {
@@ -122,7 +123,8 @@ TEST_F(CanvasRenderingTest, WorldCanvasesDrawWithTheCamerasThatSeeTheirLayer) {
   ASSERT_EQ(frame->cameras.size(), 1u);
   const auto drawn = frame->cameras[0].DrawsAt(RenderStage::CameraCanvas);
   ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0]->command.bufferName, "UI/World");
+  EXPECT_EQ(drawn[0]->command.source, DrawSource::Canvas);
+  EXPECT_EQ(drawn[0]->command.canvas.Get(), world);
   EXPECT_EQ(drawn[0]->command.layer, 3);
 
   camera->SetCullingMask(~(1 << 3));
@@ -136,7 +138,7 @@ TEST_F(CanvasRenderingTest, WorldCanvasesDrawWithTheCamerasThatSeeTheirLayer) {
   Add<Image>("B", *screen, {0, 0}, {1, 1});
   Tick();
   ASSERT_EQ(Recording().LastFrame()->cameras.at(0).DrawsAt(RenderStage::CameraCanvas).size(), 1u);
-  EXPECT_TRUE(UIDraws().size() == 1u && UIDraws()[0].bufferName == "UI/Screen");
+  EXPECT_TRUE(UIDraws().size() == 1u && UIDraws()[0].canvas.Get() == screen);
   screen->SetWorldCamera(nullptr);
   Tick();
   EXPECT_TRUE(Recording().LastFrame()->cameras.at(0).DrawsAt(RenderStage::CameraCanvas).empty());

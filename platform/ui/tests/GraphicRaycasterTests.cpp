@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/CanvasGroup.h"
@@ -127,6 +129,64 @@ TEST_F(GraphicRaycasterTest, ARaycasterAddedAtRunTimeCountsAndADisabledOneDoesNo
   EXPECT_EQ(HitsAt({300, 300}), (Names{"LateBox"}));
   late->SceneObject()->GetComponent<GraphicRaycaster>()->SetEnabled(false);
   EXPECT_EQ(HitsAt({300, 300}), Names{});
+}
+
+// However a graphic is placed, the cast hits it exactly where the graphic's own test does, right at its edges
+// and corners included.
+TEST_F(GraphicRaycasterTest, CastsAgreeWithTheGraphicsOwnTestAtItsEdges) {
+  struct Case {
+    const char* name;
+    std::function<void(RectTransform& box, RectTransform& graphic)> place;
+  };
+  const std::vector<Case> cases = {
+      {"plain", [](RectTransform&, RectTransform&) {}},
+      {"turned", [](RectTransform&, RectTransform& g) { g.SetLocalRotation(Quaternion::Euler({0, 0, 37})); }},
+      {"tilted", [](RectTransform&, RectTransform& g) { g.SetLocalRotation(Quaternion::Euler({60, 20, 0})); }},
+      {"almost edge-on", [](RectTransform&, RectTransform& g) { g.SetLocalRotation(Quaternion::Euler({0, 89.9f, 0})); }},
+      {"scaled parent", [](RectTransform& b, RectTransform&) { b.SetLocalScale({0.5f, 2.0f, 1.0f}); }},
+      {"tiny far parent",
+       [](RectTransform& b, RectTransform&) {
+         b.SetLocalScale({1e-3f, 1e-3f, 1e-3f});
+         b.SetLocalPosition(b.LocalPosition() + Vector3(0, 0, 5000));
+       }},
+      {"flat", [](RectTransform&, RectTransform& g) { g.SetLocalScale({1, 1, 0}); }},
+      {"mirrored", [](RectTransform&, RectTransform& g) { g.SetLocalScale({-1, 1, 1}); }},
+  };
+  auto* raycaster = canvas->SceneObject()->GetComponent<GraphicRaycaster>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image* box = NewBox("Box", canvas, {400, 300}, {300, 200});
+    box->SetRaycastTarget(false);
+    Image* graphic = NewBox("Graphic", box->RectTransform(), {410, 290}, {120, 80});
+    c.place(*box->RectTransform(), *graphic->RectTransform());
+    Tick();
+    std::array<Vector3, 4> corners;
+    graphic->RectTransform()->GetWorldCorners(corners);
+    std::vector<Vector2> points;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vector3 a = corners[i];
+      const Vector3 b = corners[(i + 1) % corners.size()];
+      for (const Vector3& p : {a, (a + b) * 0.5f}) {
+        for (float dx : {-0.01f, 0.0f, 0.01f})
+          for (float dy : {-0.01f, 0.0f, 0.01f}) points.emplace_back(p.x + dx, p.y + dy);
+      }
+    }
+    int hits = 0;
+    for (Vector2 point : points) {
+      PointerEventData data(system);
+      data.SetPosition(point);
+      std::vector<RaycastResult> results;
+      raycaster->Raycast(data, results);
+      const bool hit = !results.empty();
+      hits += hit;
+      EXPECT_EQ(hit, graphic->Raycast(point, nullptr)) << point.x << ", " << point.y;
+    }
+    // Seen almost edge-on the graphic may be missed everywhere; elsewhere some points must hit.
+    if (std::string_view(c.name) != "almost edge-on") {
+      EXPECT_GT(hits, 0);
+    }
+    Object::DestroyImmediate(box->SceneObject());
+  }
 }
 
 }  // namespace

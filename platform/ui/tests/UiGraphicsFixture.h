@@ -2,7 +2,6 @@
 // Overlay canvases with graphics on them, and the UI draws the recording device saw.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
@@ -44,9 +43,7 @@ class UiGraphicsTest : public UiLayoutTest {
     const RecordedFrame* frame = Recording().LastFrame();
     if (!frame) return draws;
     for (const RecordedDraw* draw : frame->AllDraws()) {
-      if (std::string_view(draw->command.bufferName).starts_with(CanvasBatcher::DrawNamePrefix)) {
-        draws.push_back(draw->command);
-      }
+      if (draw->command.source == DrawSource::Canvas) draws.push_back(draw->command);
     }
     return draws;
   }

@@ -1,0 +1,60 @@
+#include "core/QvEStandaloneInputModule.h"
+
+#include "core/IOC.h"
+#include "core/Tapwell.h"
+#include "platform/engine/Debug.h"
+#include "platform/ui/EventSystem.h"
+
+namespace Arbelt::QvCommon {
+
+void QvEStandaloneInputModule::OnCreate() {
+  IOC::RegisterFallback<IQvEInputModule>(static_cast<IQvEInputModule*>(this));
+}
+
+void QvEStandaloneInputModule::OnDestroy() {
+  IOC::UnregisterFallback<IQvEInputModule>(static_cast<const IQvEInputModule*>(this));
+}
+
+void QvEStandaloneInputModule::UpdateModule() {
+  StandaloneInputModule::UpdateModule();
+  if (m_update.HasSubscribers()) m_update.Raise();
+}
+
+void QvEStandaloneInputModule::Process() {
+  VornEngine::UI::EventSystem* system = GetEventSystem();
+  if (!system) return;
+  bool usedEvent = SendUpdateEventToSelectedObject();
+  if (system->SendNavigationEvents()) {
+    if (!usedEvent) usedEvent |= SendMoveEventToSelectedObject();
+    if (!usedEvent) SendSubmitEventToSelectedObject();
+  }
+  if (ProcessTouchEvents()) return;
+  if (UseMouse) {
+    if (Tapwell::mousePresent) ProcessMouseEvent();
+  } else if (Tapwell::GetMouseButtonDown(0)) {
+    VornEngine::Debug::LogWarning(
+        "Processing of touch events only. To enable processing of mouse events set "
+        "QvEStandaloneInputModule.UseMouse = true");
+  }
+}
+
+// The touch library's accepted touches, so a finger on the hold button never reaches the UI.
+bool QvEStandaloneInputModule::ProcessTouchEvents() {
+  for (int i = 0; i < Tapwell::touchCount; ++i) {
+    const VornEngine::Touch touch = Tapwell::GetTouch(i);
+    if (touch.type == VornEngine::TouchType::Indirect) continue;
+    bool pressed = false;
+    bool released = false;
+    VornEngine::UI::PointerEventData* pointer = GetTouchPointerEventData(touch, pressed, released);
+    ProcessTouchPress(*pointer, pressed, released);
+    if (released) {
+      RemovePointerData(*pointer);
+    } else {
+      ProcessMove(*pointer);
+      ProcessDrag(*pointer);
+    }
+  }
+  return Tapwell::touchCount > 0;
+}
+
+}  // namespace Arbelt::QvCommon

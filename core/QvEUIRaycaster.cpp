@@ -1,0 +1,55 @@
+#include "core/QvEUIRaycaster.h"
+
+#include <algorithm>
+
+#include "core/IInput.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+
+namespace Arbelt::QvCommon {
+
+void QvEUIRaycaster::OnCreate() {
+  m_editor = IOC::Resolve<IQvE>();
+  if (!m_raycasters.empty() && m_raycasters.front()) return;
+  VornEngine::UI::BaseRaycaster* own = GetComponent<VornEngine::UI::BaseRaycaster>();
+  if (!own) {
+    auto* added = SceneObject()->AddComponent<VornEngine::UI::GraphicRaycaster>();
+    added->SetBlockingObjects(VornEngine::UI::GraphicRaycaster::BlockingObjects::None);
+    own = added;
+  }
+  m_raycasters = {own};
+}
+
+IInput* QvEUIRaycaster::Input() const { return m_editor ? m_editor->Input() : nullptr; }
+
+VornEngine::Camera* QvEUIRaycaster::eventCamera() const {
+  if (m_raycasters.empty() || !m_raycasters.front()) return nullptr;
+  return m_raycasters.front()->EventCamera();
+}
+
+void QvEUIRaycaster::Raycast(std::vector<VornEngine::UI::RaycastResult>& results) {
+  VornEngine::UI::PointerEventData eventData(m_editor ? m_editor->EventSystem() : nullptr);
+  Raycast(eventData, results);
+}
+
+void QvEUIRaycaster::Raycast(VornEngine::UI::PointerEventData& eventData,
+                             std::vector<VornEngine::UI::RaycastResult>& results) {
+  if (IInput* input = Input()) {
+    const VornEngine::Vector3 position = input->GetPointerXY(0);
+    eventData.SetPosition({position.x, position.y});
+  }
+  for (const VornEngine::Ref<VornEngine::UI::BaseRaycaster>& raycaster : m_raycasters) {
+    if (raycaster) raycaster->Raycast(eventData, results);
+  }
+}
+
+void QvEUIRaycaster::AddRaycaster(VornEngine::UI::BaseRaycaster* raycaster) { m_raycasters.emplace_back(raycaster); }
+
+void QvEUIRaycaster::RemoveRaycaster(VornEngine::UI::BaseRaycaster* raycaster) {
+  auto found = std::find(m_raycasters.begin(), m_raycasters.end(), VornEngine::Ref<VornEngine::UI::BaseRaycaster>(raycaster));
+  if (found != m_raycasters.end()) m_raycasters.erase(found);
+}
+
+}  // namespace Arbelt::QvCommon

@@ -1,0 +1,7 @@
+#include "core/TapwellCamera.h"
+
+namespace Arbelt::QvCommon {
+
+void TapwellCamera::OnCreate() { main = VornEngine::Camera::Main(); }
+
+}  // namespace Arbelt::QvCommon

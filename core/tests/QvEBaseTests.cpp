@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CameraLayerSettings.h"
+#include "core/DisabledInput.h"
+#include "core/ExposeToEditor.h"
+#include "core/IOC.h"
+#include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
+#include "core/QvEBase.h"
+#include "core/RuntimeCameraWindow.h"
+#include "core/RuntimeWindow.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "testing/EngineTest.h"
+
+namespace Arbelt::QvCommon {
+namespace {
+
+using VornEngine::LogType;
+using VornEngine::SceneObject;
+
+class QvEBaseTest : public Tavrin::Testing::EngineTest {
+ protected:
+  QvEBase& Editor() { return *dynamic_cast<QvEBase*>(IOC::Resolve<IQvE>()); }
+
+  // A window created inactive so that its type is set before its creation step registers it.
+  RuntimeWindow* MakeWindow(RuntimeWindowType type, const std::string& name = "Window") {
+    SceneObject* object = SceneObject::Create(name);
+    object->SetActive(false);
+    auto* window = object->AddComponent<RuntimeWindow>();
+    window->SetWindowType(type);
+    object->SetActive(true);
+    return window;
+  }
+
+  std::vector<std::string> events;
+  void Record(QvEEvent<>& event, std::string name) {
+    event.Subscribe([this, name] { events.push_back(name); });
+  }
+  void Record(QvEEvent<RuntimeWindow*>& event, std::string name) {
+    event.Subscribe([this, name](RuntimeWindow* w) { events.push_back(name + ":" + (w ? w->Name() : "none")); });
+  }
+};
+
+TEST(CameraLayerSettingsTest, RaycastMaskLeavesOutTheReservedLayers) {
+  const CameraLayerSettings defaults;
+  int expected = ~0;
+  for (int layer = 17; layer <= 24; ++layer) expected &= ~(1 << layer);
+  EXPECT_EQ(defaults.RaycastMask(), expected);
+
+  // Fifth argument the extra layer, sixth the second one; the UI background layer stays in the mask.
+  const CameraLayerSettings custom(1, 2, 2, 5, 6, 7, 8);
+  EXPECT_EQ(custom.ExtraLayer, 6);
+  EXPECT_EQ(custom.ExtraLayer2, 7);
+  EXPECT_EQ(custom.RaycastMask(), ~((1 << 1) | (1 << 2) | (1 << 3) | (1 << 5) | (1 << 6) | (1 << 7)));
+  // Shift counts wrap at 32.
+  EXPECT_EQ(CameraLayerSettings(33, 40, 0, 40, 40, 40, 0).RaycastMask(), ~(1 << 1 | 1 << 8));
+}
+
+TEST_F(QvEBaseTest, FirstResolveBuildsOneCompleteEditor) {
+  IQvE* editor = IOC::Resolve<IQvE>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor, QvEBase::Instance());
+  EXPECT_EQ(IOC::Resolve<IQvE>(), editor);
+  EXPECT_EQ(editor->Root()->Name(), "QvE");
+
+  VornEngine::Transform* ui = editor->Root()->Find("UI");
+  ASSERT_NE(ui, nullptr);
+  auto* canvas = ui->SceneObject()->GetComponent<VornEngine::UI::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->SortingOrder(), -32768);
+  EXPECT_NE(editor->Raycaster(), nullptr);
+  EXPECT_NE(editor->EventSystem(), nullptr);
+
+  ASSERT_EQ(editor->Windows().size(), 1u);
+  RuntimeWindow* scene = editor->Windows()[0].Get();
+  EXPECT_EQ(scene->Name(), "SceneWindow");
+  EXPECT_NE(dynamic_cast<RuntimeCameraWindow*>(scene), nullptr);
+  EXPECT_EQ(scene->WindowType(), RuntimeWindowType::Scene);
+  EXPECT_EQ(editor->ActiveWindow(), scene);
+  EXPECT_EQ(editor->PointerOverWindow(), scene);
+  EXPECT_NE(scene->Camera(), nullptr);
+
+  // The first frame completes input and the object registry.
+  Tick();
+  EXPECT_EQ(dynamic_cast<DisabledInput*>(editor->Input()), nullptr);
+  EXPECT_NE(editor->Object(), nullptr);
+}
+
+TEST_F(QvEBaseTest, ASecondRuntimeOnlyWarns) {
+  IQvE* editor = IOC::Resolve<IQvE>();
+  auto* second = SceneObject::Create("Second")->AddComponent<QvEBase>();
+  ExpectLog(LogType::Warning, "Another instance of QvE exists");
+  Tick();
+  EXPECT_EQ(QvEBase::Instance(), editor);
+  VornEngine::Object::DestroyImmediate(second->SceneObject());
+  EXPECT_EQ(QvEBase::Instance(), editor);
+  EXPECT_EQ(IOC::Resolve<IQvE>(), editor);
+}
+
+TEST_F(QvEBaseTest, BusyCountsRaisesOnChangeAndSilencesInput) {
+  QvEBase& editor = Editor();
+  Tick();
+  IInput* real = editor.Input();
+  int changes = 0;
+  editor.IsBusyChanged().Subscribe([&] { ++changes; });
+
+  editor.SetIsBusy(true);
+  editor.SetIsBusy(true);
+  EXPECT_TRUE(editor.IsBusy());
+  EXPECT_NE(dynamic_cast<DisabledInput*>(editor.Input()), nullptr);
+  EXPECT_NE(dynamic_cast<DisabledInput*>(editor.TouchInput()), nullptr);
+  // Open and play requests are dropped while busy.
+  editor.SetIsOpened(false);
+  EXPECT_TRUE(editor.IsOpened());
+  editor.SetIsPlaying(true);
+  EXPECT_FALSE(editor.IsPlaying());
+
+  editor.SetIsBusy(false);
+  editor.SetIsBusy(false);
+  editor.SetIsBusy(false);
+  EXPECT_FALSE(editor.IsBusy());
+  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(editor.Input(), real);
+}
+
+TEST_F(QvEBaseTest, ALoggedExceptionEndsTheBusyStateWhateverItsDepth) {
+  QvEBase& editor = Editor();
+  Tick();
+  editor.SetIsBusy(true);
+  editor.SetIsBusy(true);
+  editor.SetIsBusy(true);
+  VornEngine::Debug::LogException(VornEngine::InvalidOperationException("boom"));
+  ExpectLog(LogType::Exception, "boom");
+  EXPECT_FALSE(editor.IsBusy());
+  EXPECT_EQ(dynamic_cast<DisabledInput*>(editor.Input()), nullptr);
+  // No longer listening: a later exception changes nothing.
+  int changes = 0;
+  editor.IsBusyChanged().Subscribe([&] { ++changes; });
+  VornEngine::Debug::LogException(VornEngine::InvalidOperationException("later"));
+  ExpectLog(LogType::Exception, "later");
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(QvEBaseTest, ClosingSilencesInputActivatesTheGameWindowOrNoneAndHidesTheRoot) {
+  QvEBase& editor = Editor();
+  Tick();
+  RuntimeWindow* scene = editor.ActiveWindow();
+  Record(editor.ActiveWindowChanged(), "changed");
+  Record(editor.IsOpenedChanged(), "opened");
+
+  editor.SetIsOpened(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"changed:SceneWindow", "opened"}));
+  EXPECT_EQ(editor.ActiveWindow(), nullptr);
+  EXPECT_FALSE(editor.Root()->SceneObject()->ActiveSelf());
+  EXPECT_NE(dynamic_cast<DisabledInput*>(editor.Input()), nullptr);
+  editor.SetIsPlaying(true);
+  EXPECT_FALSE(editor.IsPlaying());
+
+  events.clear();
+  editor.SetIsOpened(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"opened"}));
+  EXPECT_TRUE(editor.Root()->SceneObject()->ActiveSelf());
+  EXPECT_EQ(dynamic_cast<DisabledInput*>(editor.Input()), nullptr);
+  editor.ActivateWindow(scene);
+
+  RuntimeWindow* game = MakeWindow(RuntimeWindowType::Game, "Game");
+  editor.SetIsOpened(false);
+  EXPECT_EQ(editor.ActiveWindow(), game);
+}
+
+TEST_F(QvEBaseTest, PlayModeChangesAnnounceAtTheEndOfTheFrame) {
+  QvEBase& editor = Editor();
+  Tick();
+  Record(editor.BeforePlaymodeStateChange(), "before");
+  Record(editor.PlaymodeStateChanging(), "changing");
+  Record(editor.PlaymodeStateChanged(), "changed");
+  bool flagWhileChanging = false;
+  editor.PlaymodeStateChanging().Subscribe([&] { flagWhileChanging = editor.IsPlaymodeStateChanging(); });
+
+  editor.SetIsPlaying(true);
+  EXPECT_EQ(events, std::vector<std::string>{"before"});
+  EXPECT_TRUE(editor.IsPlaying());
+  EXPECT_TRUE(editor.IsPlaymodeStateChanging());
+  editor.SetIsPlaying(true);  // unchanged
+  Tick();
+  EXPECT_EQ(events, (std::vector<std::string>{"before", "changing", "changed"}));
+  EXPECT_TRUE(flagWhileChanging);
+  EXPECT_FALSE(editor.IsPlaymodeStateChanging());
+}
+
+TEST_F(QvEBaseTest, DirtyRaisesOnlyOnChange) {
+  QvEBase& editor = Editor();
+  int changes = 0;
+  editor.IsDirtyChanged().Subscribe([&] { ++changes; });
+  editor.SetIsDirty(true);
+  editor.SetIsDirty(true);
+  editor.SetIsDirty(false);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(QvEBaseTest, GetIndexGivesTheLowestFreeIndexOfTheType) {
+  QvEBase& editor = Editor();
+  EXPECT_EQ(editor.GetIndex(RuntimeWindowType::Inspector), 0);
+  RuntimeWindow* first = MakeWindow(RuntimeWindowType::Inspector);
+  RuntimeWindow* second = MakeWindow(RuntimeWindowType::Inspector);
+  EXPECT_EQ(first->Index(), 0);
+  EXPECT_EQ(second->Index(), 1);
+  VornEngine::Object::DestroyImmediate(first->SceneObject());
+  EXPECT_EQ(editor.GetIndex(RuntimeWindowType::Inspector), 0);
+  EXPECT_EQ(MakeWindow(RuntimeWindowType::Inspector)->Index(), 0);
+  EXPECT_EQ(MakeWindow(RuntimeWindowType::Inspector)->Index(), 2);
+  // Custom windows are not told apart.
+  EXPECT_EQ(MakeWindow(RuntimeWindowType::Custom)->Index(), 0);
+  EXPECT_EQ(MakeWindow(RuntimeWindowType::Custom)->Index(), 0);
+}
+
+TEST_F(QvEBaseTest, RegisteringTwiceAnnouncesTwiceAndKeepsOneEntry) {
+  QvEBase& editor = Editor();
+  RuntimeWindow* window = MakeWindow(RuntimeWindowType::Hierarchy, "Hierarchy");
+  Record(editor.WindowRegistered(), "registered");
+  editor.RegisterWindow(window);
+  EXPECT_EQ(events, std::vector<std::string>{"registered:Hierarchy"});
+  EXPECT_EQ(editor.Windows().size(), 2u);
+  EXPECT_TRUE(editor.Contains(window));
+}
+
+TEST_F(QvEBaseTest, UnregisteringTheActiveWindowPicksSameTypeElseAnyElseNone) {
+  QvEBase& editor = Editor();
+  RuntimeWindow* scene = editor.ActiveWindow();
+  RuntimeWindow* inspectorA = MakeWindow(RuntimeWindowType::Inspector, "A");
+  MakeWindow(RuntimeWindowType::Hierarchy, "H");
+  RuntimeWindow* inspectorB = MakeWindow(RuntimeWindowType::Inspector, "B");
+
+  editor.ActivateWindow(inspectorA);
+  VornEngine::Object::DestroyImmediate(inspectorA->SceneObject());
+  EXPECT_EQ(editor.ActiveWindow(), inspectorB);
+
+  VornEngine::Object::DestroyImmediate(inspectorB->SceneObject());
+  EXPECT_EQ(editor.ActiveWindow(), scene);  // the first registered window of any type
+  EXPECT_EQ(editor.Windows().size(), 2u);
+}
+
+TEST_F(QvEBaseTest, UnregisteringWhilePausedAnnouncesNothingButForgetsTheWindow) {
+  QvEBase& editor = Editor();
+  RuntimeWindow* window = MakeWindow(RuntimeWindowType::Inspector, "Inspector");
+  editor.ActivateWindow(window);
+  editor.SetPointerOverWindow(window);
+  SimulateFocus(false);
+  Tick();
+  ASSERT_TRUE(editor.IsApplicationPaused());
+  Record(editor.WindowUnregistered(), "unregistered");
+  Record(editor.ActiveWindowChanged(), "changed");
+
+  VornEngine::Object::DestroyImmediate(window->SceneObject());
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(editor.Windows().size(), 1u);
+  EXPECT_EQ(editor.ActiveWindow(), nullptr);
+  EXPECT_EQ(editor.PointerOverWindow(), nullptr);
+}
+
+TEST_F(QvEBaseTest, ActivationIgnoresTheActiveWindowAndRefusingWindows) {
+  QvEBase& editor = Editor();
+  RuntimeWindow* scene = editor.ActiveWindow();
+  RuntimeWindow* refusing = MakeWindow(RuntimeWindowType::Console, "Console");
+  refusing->SetCanActivate(false);
+  Record(editor.ActiveWindowChanging(), "changing");
+  Record(editor.ActiveWindowChanged(), "changed");
+
+  editor.ActivateWindow(scene);
+  editor.ActivateWindow(refusing);
+  EXPECT_TRUE(events.empty());
+
+  RuntimeWindow* other = MakeWindow(RuntimeWindowType::Hierarchy, "Hierarchy");
+  editor.ActivateWindow(RuntimeWindowType::Hierarchy);
+  EXPECT_EQ(events, (std::vector<std::string>{"changing:Hierarchy", "changed:SceneWindow"}));
+  EXPECT_EQ(editor.ActiveWindow(), other);
+}
+
+class QvEBaseObjectsTest : public QvEBaseTest {
+ protected:
+  SceneObject* Exposed(const std::string& name) {
+    SceneObject* object = SceneObject::Create(name);
+    object->AddComponent<ExposeToEditor>();
+    return object;
+  }
+  int UndoSteps(IRuntimeUndo& undo) {
+    int steps = 0;
+    while (undo.CanUndo()) {
+      undo.Undo();
+      ++steps;
+    }
+    return steps;
+  }
+};
+
+TEST_F(QvEBaseObjectsTest, RegisterDuplicateAndDeleteAreOneGroupEach) {
+  QvEBase& editor = Editor();
+  Tick();
+  IRuntimeUndo& undo = *editor.Undo();
+  SceneObject* a = Exposed("a");
+  SceneObject* b = Exposed("b");
+  std::vector<std::string> announced;
+  editor.ObjectsRegistered().Subscribe([&](const GameObjectArray& o) { announced.push_back("registered" + std::to_string(o.size())); });
+  editor.ObjectsDuplicated().Subscribe([&](const GameObjectArray& o) { announced.push_back("duplicated" + std::to_string(o.size())); });
+  editor.ObjectsDeleted().Subscribe([&](const GameObjectArray& o) { announced.push_back("deleted" + std::to_string(o.size())); });
+
+  editor.RegisterCreatedObjects({a, b}, true);
+  EXPECT_EQ(editor.Selection()->Length(), 2);
+  editor.Duplicate({a});
+  ASSERT_EQ(editor.Selection()->Length(), 1);
+  SceneObject* clone = editor.Selection()->ActiveGameObject();
+  ASSERT_NE(clone, nullptr);
+  EXPECT_NE(clone, a);
+  editor.Delete({clone, b});
+  EXPECT_TRUE(clone->GetComponent<ExposeToEditor>()->MarkAsDestroyed());
+  EXPECT_EQ(editor.Selection()->Length(), 0);
+  EXPECT_EQ(announced, (std::vector<std::string>{"registered2", "duplicated1", "deleted2"}));
+  EXPECT_FALSE(undo.IsRecording());
+
+  undo.Undo();
+  EXPECT_FALSE(clone->GetComponent<ExposeToEditor>()->MarkAsDestroyed());
+  EXPECT_EQ(editor.Selection()->ActiveGameObject(), clone);
+  EXPECT_EQ(UndoSteps(undo), 2);
+}
+
+TEST_F(QvEBaseObjectsTest, InsideAnOuterGroupTheOperationsJoinIt) {
+  QvEBase& editor = Editor();
+  Tick();
+  IRuntimeUndo& undo = *editor.Undo();
+  SceneObject* a = Exposed("a");
+  undo.BeginRecord();
+  editor.RegisterCreatedObjects({a}, true);
+  editor.Duplicate({a});
+  editor.Delete({a});
+  EXPECT_TRUE(undo.IsRecording());
+  undo.EndRecord();
+  EXPECT_EQ(UndoSteps(undo), 1);
+}
+
+TEST_F(QvEBaseObjectsTest, NothingDeletableOrDuplicableRecordsNothing) {
+  QvEBase& editor = Editor();
+  Tick();
+  SceneObject* locked = Exposed("locked");
+  locked->GetComponent<ExposeToEditor>()->CanDelete = false;
+  locked->GetComponent<ExposeToEditor>()->CanDuplicate = false;
+  int deleted = 0;
+  int duplicated = 0;
+  editor.ObjectsDeleted().Subscribe([&](const GameObjectArray&) { ++deleted; });
+  editor.ObjectsDuplicated().Subscribe([&](const GameObjectArray&) { ++duplicated; });
+
+  editor.Delete({locked});
+  editor.Duplicate({locked, nullptr});
+  EXPECT_EQ(deleted, 0);
+  EXPECT_EQ(duplicated, 1);  // announced with the sources even when nothing was cloned
+  EXPECT_FALSE(editor.Undo()->CanUndo());
+
+  // Registering objects without a marker warns but still selects and announces.
+  SceneObject* plain = SceneObject::Create("plain");
+  editor.RegisterCreatedObjects({plain}, true);
+  ExpectLog(LogType::Warning, "ExposeToEditor");
+  EXPECT_EQ(editor.Selection()->ActiveGameObject(), plain);
+}
+
+}  // namespace
+}  // namespace Arbelt::QvCommon

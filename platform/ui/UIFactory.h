@@ -1,0 +1,65 @@
+#pragma once
+// Builds every standard control in code, with plain colours (no sprites) and fixed child names that callers may
+// look up. Each control goes under the given parent, or becomes a root object when there is none; its object is
+// named after the control ("Button", "Toggle", ...). The child names, by control:
+//
+//   canvas        Canvas (overlay) + CanvasScaler + GraphicRaycaster, no children
+//   event system  EventSystem + StandaloneInputModule, no children
+//   panel         Image stretched over the parent, no children
+//   button        "Text"
+//   toggle        "Background/Checkmark", "Label"
+//   slider        "Background", "Fill Area/Fill", "Handle Slide Area/Handle"
+//   scrollbar     "Sliding Area/Handle"
+//   drop-down     "Label", "Arrow"; while open also "Dropdown List". Its template is a template object outside the
+//                 scene: "Template" (Image, ScrollRect) > "Viewport" (Image, RectMask2D) > "Content" > "Item"
+//                 (Toggle) > "Item Background", "Item Checkmark", "Item Label"
+//   input field   "Placeholder", "Text"
+//   scroll view   "Viewport/Content", "Scrollbar Horizontal", "Scrollbar Vertical"
+//
+// The package kinds (package text, drop-down and input field) have the same children with package text labels.
+
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/TyxoVui.h"
+#include "platform/ui/Vesk_Dropdown.h"
+#include "platform/ui/Vesk_InputField.h"
+
+namespace VornEngine::UI {
+
+class UIFactory {
+ public:
+  // ---- Scaffolding ----
+  static Canvas* CreateCanvas(const std::string& name = "Canvas");
+  static EventSystem* CreateEventSystem();
+
+  // ---- Graphics ----
+  static Image* CreatePanel(RectTransform* parent);
+  static Image* CreateImage(RectTransform* parent);
+  static Text* CreateText(RectTransform* parent, const std::string& text = "New Text");
+  static TyxoVui* CreatePackageText(RectTransform* parent, const std::string& text = "New Text");
+
+  // ---- Controls ----
+  static Button* CreateButton(RectTransform* parent, const std::string& label = "Button");
+  static Toggle* CreateToggle(RectTransform* parent, const std::string& label = "Toggle");
+  static Slider* CreateSlider(RectTransform* parent);
+  static Scrollbar* CreateScrollbar(RectTransform* parent);
+  static Dropdown* CreateDropdown(RectTransform* parent);
+  static Vesk_Dropdown* CreatePackageDropdown(RectTransform* parent);
+  static InputField* CreateInputField(RectTransform* parent);
+  static Vesk_InputField* CreatePackageInputField(RectTransform* parent);
+  static ScrollRect* CreateScrollView(RectTransform* parent);
+};
+
+}  // namespace VornEngine::UI
