@@ -228,6 +228,7 @@ void QvEBase::OnFirstFrame() {
 
 void QvEBase::OnDestroy() {
   if (!m_isInstance) return;
+  m_isDestroying = true;
   SetIsOpened(false);
   m_object = nullptr;
   m_dragDrop->Reset();
@@ -318,7 +319,8 @@ void QvEBase::SetIsOpened(bool value) {
     SetIsPlaying(false);
     if (!IsOpened()) ActivateWindow(GetWindow(RuntimeWindowType::Game));
   }
-  Root()->SceneObject()->SetActive(value);
+  // An object being destroyed is not switched any more: the engine is taking its subtree down in one batch.
+  if (!m_isDestroying) Root()->SceneObject()->SetActive(value);
   m_isOpenedChanged.Raise();
   if (value) {
     IsOpenedEvent.Invoke();

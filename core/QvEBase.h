@@ -206,6 +206,7 @@ class QvEBase : public VornEngine::ScriptBehaviour, public IQvE {
   bool m_isPaused = false;
   // Set by the creation step of the instance that became Instance; a second instance stays inert.
   bool m_isInstance = false;
+  bool m_isDestroying = false;
   VornEngine::ScopedConnection m_logConnection;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "scene_view/base/GraphicsUtility.h"
 
 namespace Arbelt::QvCommon {
 namespace {
@@ -132,7 +133,16 @@ void RuntimeObjects::TryToAddColliders(ExposeToEditor* marker) {
     case BoundsType::Sprite:
       added = AddSpriteCollider(*marker, *target, rigid);
       break;
-    case BoundsType::Custom:  // the box mesh comes from the scene view's graphics utilities, not linked here yet
+    case BoundsType::Custom:
+      if (marker->AddColliders && !rigid) {
+        const VornEngine::Bounds& bounds = marker->CustomBounds;
+        added = AddMeshCollider(*target,
+                                GraphicsUtility::CreateCube(VornEngine::Color(0, 0, 0, 1), bounds.center, 1,
+                                                            bounds.extents.x * 2, bounds.extents.y * 2,
+                                                            bounds.extents.z * 2),
+                                false);
+      }
+      break;
     case BoundsType::None:
     case BoundsType::RectTransform:
       break;

@@ -38,7 +38,9 @@ class QvEBaseTest : public Tavrin::Testing::EngineTest {
     return window;
   }
 
+  // Fixture members: the engine's shutdown closes the editor and still raises its events.
   std::vector<std::string> events;
+  bool flagWhileChanging = false;
   void Record(QvEEvent<>& event, std::string name) {
     event.Subscribe([this, name] { events.push_back(name); });
   }
@@ -180,8 +182,8 @@ TEST_F(QvEBaseTest, PlayModeChangesAnnounceAtTheEndOfTheFrame) {
   Record(editor.BeforePlaymodeStateChange(), "before");
   Record(editor.PlaymodeStateChanging(), "changing");
   Record(editor.PlaymodeStateChanged(), "changed");
-  bool flagWhileChanging = false;
-  editor.PlaymodeStateChanging().Subscribe([&] { flagWhileChanging = editor.IsPlaymodeStateChanging(); });
+  editor.PlaymodeStateChanging().Subscribe(
+      [this, runtime = &editor] { flagWhileChanging = runtime->IsPlaymodeStateChanging(); });
 
   editor.SetIsPlaying(true);
   EXPECT_EQ(events, std::vector<std::string>{"before"});

@@ -163,6 +163,18 @@ TEST_F(RuntimeObjectsTest, PickingCollidersFollowTheOpenState) {
   editor->SetIsOpened(true);
   EXPECT_EQ(picked->Colliders().size(), 1u);
 
+  // Custom bounds get a box mesh of twice their extents.
+  SceneObject* boxed = SceneObject::Create("Boxed");
+  boxed->SetActive(false);  // the settings are read when the marker wakes
+  auto* custom = boxed->AddComponent<ExposeToEditor>();
+  custom->BoundsType = BoundsType::Custom;
+  custom->CustomBounds = VornEngine::Bounds({0, 0, 0}, {2, 4, 6});
+  boxed->SetActive(true);
+  Tick();
+  ASSERT_EQ(custom->Colliders().size(), 1u);
+  const VornEngine::Mesh* box = static_cast<VornEngine::MeshCollider*>(custom->Colliders()[0].Get())->SharedMesh();
+  EXPECT_EQ(box->Bounds().Size(), VornEngine::Vector3(2, 4, 6));
+
   // A line sub-mesh makes a mesh collider impossible.
   auto* lines = VornEngine::Mesh::Create();
   lines->SetVertices({{0, 0, 0}, {1, 0, 0}});
