@@ -226,6 +226,10 @@ void QvEBase::OnFirstFrame() {
   }
 }
 
+void QvEBase::OnDisable() {
+  if (m_isPlayModeStateChanging) RaisePlaymodeStateChanged();
+}
+
 void QvEBase::OnDestroy() {
   if (!m_isInstance) return;
   m_isDestroying = true;

@@ -29,7 +29,7 @@ namespace Arbelt::QvCommon {
 class InputLow;
 class RuntimeSelection;
 
-class QvEBase : public VornEngine::ScriptBehaviour, public IQvE {
+class QvEBase : public VornEngine::ScriptBehaviour, public virtual IQvE {
  public:
   QvEBase();
   ~QvEBase() override;
@@ -134,6 +134,8 @@ class QvEBase : public VornEngine::ScriptBehaviour, public IQvE {
   // ---- Engine steps ----
   void OnCreate() override;
   void OnFirstFrame() override;
+  // A play-mode change still waiting for the end of the frame is announced at once: the routine stops here.
+  void OnDisable() override;
   void OnDestroy() override;
   // Selects the UI control and activates the window under the pointer on a press, a scroll start or a key.
   void OnUpdate() override;

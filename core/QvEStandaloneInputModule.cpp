@@ -38,23 +38,26 @@ void QvEStandaloneInputModule::Process() {
   }
 }
 
-// The touch library's accepted touches, so a finger on the hold button never reaches the UI.
+// The touch library's accepted touches, so a finger on the hold button never reaches the UI. A lifted finger is no
+// longer accepted, so its release comes from the library's released touches: without it a tap never clicks.
 bool QvEStandaloneInputModule::ProcessTouchEvents() {
-  for (int i = 0; i < Tapwell::touchCount; ++i) {
-    const VornEngine::Touch touch = Tapwell::GetTouch(i);
-    if (touch.type == VornEngine::TouchType::Indirect) continue;
-    bool pressed = false;
-    bool released = false;
-    VornEngine::UI::PointerEventData* pointer = GetTouchPointerEventData(touch, pressed, released);
-    ProcessTouchPress(*pointer, pressed, released);
-    if (released) {
-      RemovePointerData(*pointer);
-    } else {
-      ProcessMove(*pointer);
-      ProcessDrag(*pointer);
-    }
-  }
+  for (int i = 0; i < Tapwell::touchCount; ++i) ProcessTouch(Tapwell::GetTouch(i));
+  for (const VornEngine::Touch& touch : Tapwell::releasedTouches) ProcessTouch(touch);
   return Tapwell::touchCount > 0;
+}
+
+void QvEStandaloneInputModule::ProcessTouch(const VornEngine::Touch& touch) {
+  if (touch.type == VornEngine::TouchType::Indirect) return;
+  bool pressed = false;
+  bool released = false;
+  VornEngine::UI::PointerEventData* pointer = GetTouchPointerEventData(touch, pressed, released);
+  ProcessTouchPress(*pointer, pressed, released);
+  if (released) {
+    RemovePointerData(*pointer);
+  } else {
+    ProcessMove(*pointer);
+    ProcessDrag(*pointer);
+  }
 }
 
 }  // namespace Arbelt::QvCommon

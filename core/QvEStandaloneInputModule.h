@@ -4,6 +4,7 @@
 
 #include "core/IQvEInputModule.h"
 #include "platform/engine/Event.h"
+#include "platform/input/Touch.h"
 #include "platform/ui/StandaloneInputModule.h"
 
 namespace Arbelt::QvCommon {
@@ -25,6 +26,8 @@ class QvEStandaloneInputModule : public VornEngine::UI::StandaloneInputModule, p
   bool ProcessTouchEvents() override;
 
  private:
+  void ProcessTouch(const VornEngine::Touch& touch);
+
   VornEngine::Event<> m_update;
 };
 

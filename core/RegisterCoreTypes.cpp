@@ -7,6 +7,7 @@
 #include "core/LockAxes.h"
 #include "core/MultiSelectionMode.h"
 #include "core/RegisterCoreInteractionTypes.h"
+#include "core/RegisterCoreRenderingTypes.h"
 #include "core/RegisterCoreUtilities.h"
 #include "core/RegisterObjectRegistryTypes.h"
 #include "core/RegisterRuntimeTypes.h"
@@ -78,6 +79,7 @@ void RegisterCoreTypes() {
 
   RegisterCoreInteractionTypes();
   RegisterCoreUtilities();
+  RegisterCoreRenderingTypes();
   RegisterRuntimeTypes();
 }
 

@@ -92,6 +92,8 @@ void Tapwell::OnCreate() {
   // nothing here.
   goodTouches.clear();
   goodTouches.reserve(kTypicalTouches);
+  releasedTouches.clear();
+  releasedTouches.reserve(kTypicalTouches);
   touchStartedInTapwellButton.clear();
   touchStartedInTapwellButton.reserve(kTypicalTouches);
   touchCount = 0;
@@ -140,8 +142,13 @@ void Tapwell::UpdateSnapshot() {
   if (!Enabled) touchStartedInTapwellButton.clear();
 
   touchesThisFrame.clear();
+  releasedTouches.clear();
   for (const Touch& touch : allTouchList) {
-    if (IsLive(touch.phase)) touchesThisFrame.push_back(touch.fingerId);
+    if (IsLive(touch.phase)) {
+      touchesThisFrame.push_back(touch.fingerId);
+    } else if (!Contains(touchStartedInTapwellButton, touch.fingerId)) {
+      releasedTouches.push_back(touch);
+    }
   }
   for (std::size_t i = touchStartedInTapwellButton.size(); i-- > 0;) {
     if (!Contains(touchesThisFrame, touchStartedInTapwellButton[i])) {

@@ -57,6 +57,9 @@ class Tapwell : public VornEngine::ScriptBehaviour {
   static inline bool hadTouchesLastFrame = false;
   static inline std::vector<std::int32_t> touchStartedInTapwellButton;
   static inline float touchPressure = 1.0f;
+  // The touches that lifted (ended or cancelled) this frame and did not belong to the hold button. They are never
+  // accepted, but a UI press they started must still be released, or a tapped button never clicks.
+  static inline std::vector<VornEngine::Touch> releasedTouches;
 
   // ---- Switches other parts write (class-wide) ----
   static inline bool touchPressureEnabled = true;

@@ -1,20 +1,235 @@
 #pragma once
-// The base of every transform handle, bound to one editor window. Each kind answers which of its parts lies under
-// the window's pointer; the window's hit tester ranks the answers of all its handles.
+// The base of every transform handle, bound to one editor window. It owns what all handles share: the targets and
+// the common-centre proxy that stands for several of them, the pivot, the selected part, the begin / drag / end
+// protocol with one undo step per drag, the drag planes, unit and grid snapping, the axis locks and the redraw into
+// the window camera's command buffer. Subclasses supply the hit test, the drag mathematics and the drawing.
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/InterfaceRef.h"
+#include "core/LockObject.h"
 #include "core/QvEComponent.h"
+#include "core/RuntimePivotMode.h"
+#include "core/RuntimePivotRotation.h"
+#include "core/RuntimeTool.h"
+#include "handles/HandrelComponent.h"
+#include "handles/HandrelHitTester.h"
 #include "handles/RuntimeHandleAxis.h"
+#include "platform/engine/Connection.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Plane.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Ray.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Vector3.h"
+
+namespace Arbelt::QvCommon {
+class IQvECamera;
+class RuntimeTools;
+}  // namespace Arbelt::QvCommon
 
 namespace Arbelt::QvHandles {
 
+class BaseHandle;
+class BaseHandleInput;
+
+// Raised with the handle.
+using BaseHandleVornEvent = VornEngine::Event<BaseHandle*>;
+using TransformArray = std::vector<VornEngine::Ref<VornEngine::Transform>>;
+
 class BaseHandle : public QvCommon::QvEComponent {
  public:
-  // ---- Hit testing ----
+  // Whether the view looks straight along one of the handle's axes.
+  enum class Mode : std::int32_t { XYZ3D = 0, XY2D = 1, XZ2D = 2, YZ2D = 3 };
+
+  // ---- Class-wide ----
+  // Every live handle in creation order.
+  static const std::vector<VornEngine::Ref<BaseHandle>>& AllHandles();
+  // round(c / g) x g - c per component, halves to the even neighbour: adding it puts v on the grid.
+  static VornEngine::Vector3 GetGridOffset(float gridSize, const VornEngine::Vector3& v);
+
+  // ---- Events and switches ----
+  BaseHandleVornEvent BeforeDrag;
+  BaseHandleVornEvent Drag;
+  BaseHandleVornEvent Drop;
+  bool HightlightOnHover = true;
+  bool EnableUndo = true;
+  // Snapping unit in force for the current drag frame; 0 = no snapping.
+  float EffectiveGridUnitSize = 0;
+  // True once the current drag has moved something.
+  bool HasMoved = false;
+  VornEngine::Ref<HandrelHitTester> HitTester;
+  VornEngine::Ref<HandrelComponent> Appearance;
+
+  // ---- State ----
+  const VornEngine::Plane& DragPlane() const { return m_dragPlane; }
+  void SetDragPlane(const VornEngine::Plane& plane) { m_dragPlane = plane; }
+  bool IsDragging() const { return m_isDragging; }
+  virtual QvCommon::RuntimeTool Tool() const { return QvCommon::RuntimeTool::Custom; }
+  RuntimeHandleAxis SelectedAxis() const { return m_selectedAxis; }
+  // A change asks the window camera to record the handle again.
+  void SetSelectedAxis(RuntimeHandleAxis axis);
+  bool UnitSnapping() const { return m_unitSnapping; }
+  void SetUnitSnapping(bool value) { m_unitSnapping = value; }
+  virtual bool SnapToGrid() const { return m_snapToGrid; }
+  virtual void SetSnapToGrid(bool value) { m_snapToGrid = value; }
+  virtual float SizeOfGrid() const { return m_sizeOfGrid; }
+  virtual void SetSizeOfGrid(float value) { m_sizeOfGrid = value; }
+  virtual float CurrentGridUnitSize() const { return 0; }
+  virtual Mode CurrentMode() const { return m_currentMode; }
+  virtual void SetCurrentMode(Mode mode) { m_currentMode = mode; }
+
+  // ---- Locks ----
+  virtual std::shared_ptr<QvCommon::LockObject> SharedLockObject() const { return m_sharedLockObject; }
+  // Links the tools' global lock into the value.
+  virtual void SetSharedLockObject(std::shared_ptr<QvCommon::LockObject> value);
+  // A copy of the shared lock, and a copy back (null for null).
+  std::shared_ptr<QvCommon::LockObject> LockObject() const;
+  void SetLockObject(const std::shared_ptr<QvCommon::LockObject>& value);
+
+  // ---- Pose ----
+  virtual VornEngine::Vector3 Position() const;
+  virtual void SetPosition(const VornEngine::Vector3& position);
+  // Identity for Global, for Center with several targets, or without targets; else the first target's rotation.
+  VornEngine::Quaternion Rotation() const;
+  QvCommon::RuntimePivotMode PivotMode() const;
+  QvCommon::RuntimePivotRotation PivotRotation() const;
+  VornEngine::Vector3 CustomPivot() const;
+  VornEngine::Vector3 GetCenterPosition(const VornEngine::Transform* transform) const;
+  VornEngine::Vector3 GetCommonCenterPosition() const;
+
+  // ---- Targets ----
+  // The first of Targets, or none.
+  VornEngine::Transform* Target() const;
+  // The objects the handle moves: the common centre when there is one, else the filtered targets.
+  virtual const TransformArray& Targets() const { return m_targets; }
+  // Filters the list, evaluates the locks and builds a common centre when the pivot mode asks for one.
+  virtual void SetTargets(const TransformArray& targets);
+  const TransformArray& ActiveTargets() const { return m_activeTargets; }
+  const TransformArray& ActiveRealTargets() const { return m_activeRealTargets; }
+  // The objects the user edits: those given to SetTargets while they are kept, else Targets.
+  const TransformArray& RealTargets() const;
+  // Called after the targets' poses were changed from outside: the centre follows them.
+  void Refresh();
+  const TransformArray& CommonCenter() const { return m_commonCenter; }
+
+  // ---- Drag protocol ----
+  void BeginDrag();
+  void EndDrag();
   // The part under the pointer and a distance that ranks it; the base finds nothing (+infinity).
   virtual RuntimeHandleAxis HitTest(float& distance);
 
+  // ---- Drag planes ----
+  // Through the matrix's origin with the turned axis as normal.
+  static VornEngine::Plane GetDragPlane(const VornEngine::Matrix4x4& matrix, const VornEngine::Vector3& axis);
+  // Through the handle facing the camera; towards the camera when the turned axis looks straight at it.
+  VornEngine::Plane GetDragPlane(const VornEngine::Vector3& axis) const;
+  bool GetPointOnDragPlane(const VornEngine::Ray& ray, VornEngine::Vector3& point) const;
+  static bool GetPointOnDragPlane(const VornEngine::Plane& plane, const VornEngine::Ray& ray,
+                                  VornEngine::Vector3& point);
+
+  // ---- Input ----
+  BaseHandleInput* Input() const { return m_input.Get(); }
+
  protected:
   BaseHandle() = default;
+
+  // ---- Engine steps ----
+  void AwakeOverride() override;
+  void OnFirstFrame() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroyOverride() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+  void OnWindowDeactivated() override;
+
+  // ---- Hooks for subclasses ----
+  virtual void UpdateOverride();
+  virtual bool OnBeginDrag();
+  virtual void OnDrag() {}
+  virtual void OnDrop() {}
+  virtual void OnStartOverride() {}
+  virtual void OnEnableOverride() {}
+  virtual void OnDisableOverride() {}
+  virtual void OnPivotRotationChanged();
+  virtual void RefreshCommandBuffer(QvCommon::IQvECamera* /*camera*/) {}
+  // The move and scale handles' view-mode test.
+  void UpdateCurrentMode();
+  // Asks the window camera to record again; false without one.
+  bool TryRefreshCommandBuffer();
+  // The window camera, its pointer ray and the tools; null-safe.
+  VornEngine::Camera* WindowCamera() const;
+  bool PointerRay(VornEngine::Ray& ray) const;
+  QvCommon::RuntimeTools* Tools() const;
+  // The handle's own object's transform (Position without any offset).
+  VornEngine::Vector3 HandleObjectPosition() const;
+  // The settings every drawing and hit test of this handle starts from.
+  bool IsPointerOverWindow() const;
+
+ private:
+  // ---- Targets ----
+  // Drops gone, unsaved and repeated entries (stored back) and answers the kept objects minus their descendants.
+  static TransformArray Filter(TransformArray& list);
+  void SetTargetsInternal(const TransformArray& targets);
+  void RefreshCenter();
+  void DestroyCommonCenter(bool immediately);
+  void CopyCenterToOtherHandles();
+  bool HasCommonCenterMode(std::size_t count) const;
+
+  // ---- Undo ----
+  void BeginRecordTransform();
+  void EndRecordTransform();
+  void RefreshCollider(VornEngine::Transform* transform);
+  VornEngine::Routine RefreshColliderNextFrame(VornEngine::Ref<VornEngine::Transform> transform);
+  void OnUndoOrRedoCompleted();
+
+  // ---- Events ----
+  void Subscribe();
+  void Unsubscribe();
+  void OnPivotModeChanged();
+  void OnLockAxesChanged();
+  void OnCommandBufferRefresh(QvCommon::IQvECamera* camera);
+  void SubscribeToCamera();
+  void UnsubscribeFromCamera();
+  void ReleaseActiveTool();
+  bool TrySelectAxis();
+  void RecordCameraState();
+  bool CameraChanged() const;
+
+  // ---- Fields ----
+  QvCommon::InterfaceRef<QvCommon::IQvECamera> m_qveCamera;
+  VornEngine::Vector3 m_prevScale = VornEngine::Vector3::zero;
+  VornEngine::Vector3 m_prevCamPosition = VornEngine::Vector3::zero;
+  VornEngine::Quaternion m_prevCamRotation{0, 0, 0, 0};
+  bool m_prevCamOrthographic = false;
+  float m_prevCamOrthographicsSize = 0;
+  VornEngine::Rect m_prevCamRect{};
+  bool m_refreshOnCameraChanged = true;
+  RuntimeHandleAxis m_selectedAxis = RuntimeHandleAxis::None;
+  bool m_isDragging = false;
+  VornEngine::Plane m_dragPlane;
+  bool m_unitSnapping = false;
+  bool m_snapToGrid = false;
+  float m_sizeOfGrid = 0;
+  std::shared_ptr<QvCommon::LockObject> m_sharedLockObject;
+  Mode m_currentMode = Mode::XYZ3D;
+  TransformArray m_activeTargets;
+  TransformArray m_activeRealTargets;
+  std::optional<TransformArray> m_realTargets;
+  TransformArray m_commonCenter;
+  TransformArray m_commonCenterTarget;
+  VornEngine::Ref<BaseHandleInput> m_input;
+  TransformArray m_targets;
+  VornEngine::ScopedConnection m_cameraConnection;
+  std::vector<VornEngine::ScopedConnection> m_connections;
 };
 
 }  // namespace Arbelt::QvHandles

@@ -1,13 +1,19 @@
 #include "app/startup/Startup.h"
 
+#include "app/editing_screen/RegisterEditingScreenTypes.h"
 #include "core/RegisterCoreTypes.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
+#include "handles/RegisterHandlesTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
+#include "platform/formats/JsonSettingsCodec.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/plykit/RegisterPlykitTypes.h"
 #include "platform/reflection/RegisterBuiltinTypes.h"
 #include "platform/reflection/RegisterEngineMembers.h"
 #include "platform/ui/RegisterUITypes.h"
+#include "project_store/RegisterProjectStoreTypes.h"
+#include "scene_view/RegisterSceneViewTypes.h"
 #include "scene_view/base/RegisterSceneViewBaseTypes.h"
 
 namespace Tavrin::Startup {
@@ -16,12 +22,18 @@ void RegisterAll() {
   VornEngine::RegisterEngineTypes();
   Reflection::RegisterBuiltinTypes();
   Reflection::RegisterEngineMembers();
+  Formats::JsonSettingsCodec::Install();
   VornEngine::RegisterGraphicsTypes();
   VornEngine::RegisterPhysicsTypes();
   Plykit::RegisterPlykitTypes();
   VornEngine::UI::RegisterUITypes();
   Arbelt::QvCommon::RegisterSceneViewBaseTypes();
   Arbelt::QvCommon::RegisterCoreTypes();
+  Arbelt::QvHandles::RegisterHandlesTypes();
+  Arbelt::QvCommon::RegisterSceneViewTypes();
+  Arbelt::QvCommon::RegisterEditorShellTypes();
+  Arbelt::QvSL::RegisterProjectStoreTypes();
+  Tavrin::RegisterEditingScreenTypes();
 }
 
 }  // namespace Tavrin::Startup

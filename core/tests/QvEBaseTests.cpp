@@ -196,6 +196,20 @@ TEST_F(QvEBaseTest, PlayModeChangesAnnounceAtTheEndOfTheFrame) {
   EXPECT_FALSE(editor.IsPlaymodeStateChanging());
 }
 
+TEST_F(QvEBaseTest, ClosingWhilePlayingStillEndsThePlayModeChange) {
+  QvEBase& editor = Editor();
+  Tick();
+  editor.SetIsPlaying(true);
+  Tick();
+  Record(editor.PlaymodeStateChanged(), "changed");
+  editor.SetIsOpened(false);
+  EXPECT_FALSE(editor.IsPlaying());
+  EXPECT_EQ(events, std::vector<std::string>{"changed"});
+  EXPECT_FALSE(editor.IsPlaymodeStateChanging());
+  Tick();
+  EXPECT_EQ(events, std::vector<std::string>{"changed"});
+}
+
 TEST_F(QvEBaseTest, DirtyRaisesOnlyOnChange) {
   QvEBase& editor = Editor();
   int changes = 0;

@@ -2,73 +2,47 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <simdjson.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <ctime>
-#include <limits>
+#include <optional>
 #include <system_error>
-#include <vector>
 
 #include "platform/engine/AtomicFile.h"
-#include "platform/engine/CompactJsonWriter.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Utf8.h"
 
 namespace VornEngine {
 
-// The file holds one object: each key maps to a one-member object whose name is the value's type, for example
-// {"Volume":{"float":0.8},"Runs":{"int":3},"Name":{"string":"a"},"Gain":{"float":"-Infinity"}}.
-// Floats are written in their shortest exact text and read back from that text, never through a double, so every
-// float comes back bit for bit; JSON has no numbers for the non-finite ones, so they are tagged strings.
-
 namespace {
 
-constexpr std::string_view TYPE_INT = "int";
-constexpr std::string_view TYPE_FLOAT = "float";
-constexpr std::string_view TYPE_STRING = "string";
-constexpr std::string_view TEXT_NAN = "NaN";
-constexpr std::string_view TEXT_INFINITY = "Infinity";
-constexpr std::string_view TEXT_NEGATIVE_INFINITY = "-Infinity";
+std::shared_ptr<const ISettingsCodec>& InstalledCodec() {
+  static std::shared_ptr<const ISettingsCodec> codec;
+  return codec;
+}
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
-std::string_view TrimTrailingSpace(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
-// Reads a float member's value into result; false when it is neither a number that fits a float nor a tag.
-bool ReadFloat(simdjson::ondemand::value value, float& result) {
-  simdjson::ondemand::json_type type;
-  if (value.type().get(type)) return false;
-  if (type == simdjson::ondemand::json_type::string) {
-    std::string_view tag;
-    if (value.get_string().get(tag)) return false;
-    if (tag == TEXT_NAN) {
-      result = std::numeric_limits<float>::quiet_NaN();
-    } else if (tag == TEXT_INFINITY) {
-      result = std::numeric_limits<float>::infinity();
-    } else if (tag == TEXT_NEGATIVE_INFINITY) {
-      result = -std::numeric_limits<float>::infinity();
-    } else {
-      return false;
+// The whole file, or none when it cannot be opened or read to its end.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buffer[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
     }
-    return true;
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  if (type != simdjson::ondemand::json_type::number) return false;
-  std::string_view token = TrimTrailingSpace(value.raw_json_token());
-  double checked;  // lets the reader vouch for the token's JSON number syntax
-  if (value.get_double().get(checked)) return false;
-  auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), result);
-  return error == std::errc() && end == token.data() + token.size();
+  ::close(fd);
+  return bytes;
 }
 
 std::string UtcStamp() {
@@ -82,10 +56,16 @@ std::string UtcStamp() {
 
 }  // namespace
 
+// ---- Text form ----
+
+void SettingsFile::SetCodec(std::shared_ptr<const ISettingsCodec> codec) { InstalledCodec() = std::move(codec); }
+
+std::shared_ptr<const ISettingsCodec> SettingsFile::Codec() { return InstalledCodec(); }
+
 // ---- Construction ----
 
 SettingsFile::SettingsFile(std::filesystem::path folder)
-    : m_folder(std::move(folder)), m_file(m_folder / "settings.json") {
+    : m_folder(std::move(folder)), m_file(m_folder / "settings.json"), m_codec(InstalledCodec()) {
   Read();
 }
 
@@ -151,13 +131,22 @@ void SettingsFile::Set(std::string_view key, Value value) {
 
 void SettingsFile::Save() {
   if (!m_dirty) return;
+  if (!m_codec) {
+    if (!m_noCodecReported) {
+      Debug::LogError(fmt::format("Settings not saved: no settings codec is installed, so {0} is neither read nor "
+                                  "written and the settings live in memory only.",
+                                  m_file.string()));
+    }
+    m_noCodecReported = true;
+    return;
+  }
   if (m_saveBlocked) {
     Debug::LogError(fmt::format("Settings not saved: the unreadable file {0} is still in the way.", m_file.string()));
     return;
   }
   std::error_code ignored;
   std::filesystem::create_directories(m_folder, ignored);  // a failure shows in the write below
-  if (auto error = WriteFileAtomically(m_file, ToJson())) {
+  if (auto error = WriteFileAtomically(m_file, m_codec->Write(m_values))) {
     Debug::LogError(fmt::format("Settings could not be saved to {0}: {1}: {2}", m_file.string(), error->step,
                                 ErrnoText(error->code)));
     return;
@@ -165,93 +154,18 @@ void SettingsFile::Save() {
   m_dirty = false;
 }
 
-std::string SettingsFile::ToJson() const {
-  std::vector<const Map::value_type*> entries;
-  entries.reserve(m_values.size());
-  for (const auto& entry : m_values) entries.push_back(&entry);
-  std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-
-  CompactJsonWriter json;
-  json.BeginObject();
-  for (const auto* entry : entries) {
-    json.Key(entry->first);
-    json.BeginObject();
-    if (const int* i = std::get_if<int>(&entry->second)) {
-      json.Key(TYPE_INT);
-      json.Int(*i);
-    } else if (const float* f = std::get_if<float>(&entry->second)) {
-      json.Key(TYPE_FLOAT);
-      if (std::isnan(*f)) {
-        json.String(TEXT_NAN);
-      } else if (std::isinf(*f)) {
-        json.String(*f > 0 ? TEXT_INFINITY : TEXT_NEGATIVE_INFINITY);
-      } else {
-        json.Float(*f);
-      }
-    } else {
-      json.Key(TYPE_STRING);
-      json.String(std::get<std::string>(entry->second));
-    }
-    json.EndObject();
-  }
-  json.EndObject();
-  return json.Text();
-}
-
 void SettingsFile::Read() {
   std::error_code error;
   auto status = std::filesystem::status(m_file, error);
-  if (status.type() == std::filesystem::file_type::not_found) return;
+  if (status.type() == std::filesystem::file_type::not_found || !m_codec) return;
 
-  simdjson::padded_string text;
-  if (simdjson::padded_string::load(m_file.string()).get(text)) return MoveAside("it cannot be read");
-
-  simdjson::ondemand::parser parser;
-  simdjson::ondemand::document document;
-  simdjson::ondemand::object root;
-  if (parser.iterate(text).get(document) || document.get_object().get(root))
-    return MoveAside("it is not a JSON object");
-
-  Map values;
-  for (auto member : root) {
-    simdjson::ondemand::field field;
-    std::string_view keyText;
-    simdjson::ondemand::object typed;
-    if (std::move(member).get(field) || field.unescaped_key().get(keyText) || field.value().get_object().get(typed)) {
-      return MoveAside("an entry is not a key with a typed value");
-    }
-    std::string key(keyText);
-    int typeCount = 0;
-    Value value;
-    for (auto typeMember : typed) {
-      simdjson::ondemand::field typeField;
-      std::string_view type;
-      if (++typeCount > 1 || std::move(typeMember).get(typeField) || typeField.unescaped_key().get(type)) {
-        return MoveAside(fmt::format("the entry \"{0}\" is not one typed value", key));
-      }
-      bool ok = false;
-      if (type == TYPE_INT) {
-        std::int64_t number = 0;
-        ok = !typeField.value().get_int64().get(number) && number >= std::numeric_limits<int>::min() &&
-             number <= std::numeric_limits<int>::max();
-        value = static_cast<int>(number);
-      } else if (type == TYPE_FLOAT) {
-        float number = 0.0f;
-        ok = ReadFloat(typeField.value(), number);
-        value = number;
-      } else if (type == TYPE_STRING) {
-        std::string_view string;
-        ok = !typeField.value().get_string().get(string);
-        value = std::string(string);
-      }
-      if (!ok) return MoveAside(fmt::format("the entry \"{0}\" has no readable value", key));
-    }
-    if (typeCount != 1) return MoveAside(fmt::format("the entry \"{0}\" is not one typed value", key));
-    values.insert_or_assign(std::move(key), std::move(value));
+  std::optional<std::string> text = ReadWholeFile(m_file);
+  if (!text) return MoveAside("it cannot be read");
+  try {
+    m_values = m_codec->Read(*text);
+  } catch (const Exception& e) {
+    MoveAside(e.Message());
   }
-  // The reader reports that nothing is left only once the whole text was walked.
-  if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) return MoveAside("text follows the JSON object");
-  m_values = std::move(values);
 }
 
 void SettingsFile::MoveAside(const std::string& reason) {

@@ -3,15 +3,23 @@
 // Reads never touch the disk. Main thread only.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <variant>
+
+#include "platform/engine/ISettingsCodec.h"
 
 namespace VornEngine {
 
 class SettingsFile {
  public:
+  // ---- Text form ----
+  // The codec of every settings file constructed from now on; the start-up routine installs it. A file constructed
+  // without one keeps its settings in memory only: it neither reads nor writes settings.json, and its first save
+  // with changes logs an error.
+  static void SetCodec(std::shared_ptr<const ISettingsCodec> codec);
+  static std::shared_ptr<const ISettingsCodec> Codec();
+
   // ---- Construction ----
   // Reads <folder>/settings.json when it exists. A file that is not readable as settings is moved aside under a
   // dated name with a warning, so that nothing later overwrites it, and the settings start empty.
@@ -37,24 +45,21 @@ class SettingsFile {
   const std::filesystem::path& FilePath() const { return m_file; }
 
  private:
-  using Value = std::variant<int, float, std::string>;
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>()(key); }
-  };
-  using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+  using Value = ISettingsCodec::Value;
 
   void Set(std::string_view key, Value value);
   void Read();
   void MoveAside(const std::string& reason);
-  std::string ToJson() const;
 
   std::filesystem::path m_folder;
   std::filesystem::path m_file;
-  Map m_values;
+  // Fixed at construction: a file read by no codec must never be overwritten by one installed later.
+  std::shared_ptr<const ISettingsCodec> m_codec;
+  ISettingsCodec::Values m_values;
   bool m_dirty = false;
   // Set when an unreadable file could not be moved aside: saving would destroy it.
   bool m_saveBlocked = false;
+  bool m_noCodecReported = false;
 };
 
 }  // namespace VornEngine

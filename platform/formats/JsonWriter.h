@@ -36,6 +36,9 @@ class JsonWriter {
   // An infinity or NaN has no JSON text and would make the document unreadable: it writes 0.0 and logs a warning
   // naming the member path.
   void Float(float value);
+  // A number in a text form of the caller's, for stored files whose number form is fixed elsewhere. The text must be
+  // a JSON number (ArgumentException), so the document stays readable.
+  void Number(std::string_view text);
   // Standard Base64 with padding, as one string.
   void Bytes(std::span<const std::uint8_t> bytes);
   void Null();

@@ -13,9 +13,8 @@ namespace {
 // Directed edge as one key; faces are small, so a flat scan would do too, but merged faces can be large.
 long long DirectedKey(int a, int b) { return (static_cast<long long>(a) << 32) ^ static_cast<unsigned int>(b); }
 
-}  // namespace
-
-std::vector<Edge> PerimeterOf(const std::vector<int>& indexes) {
+// Writes into `chains` so a face that changes its triangles keeps the outline's storage.
+void FillPerimeter(const std::vector<int>& indexes, std::vector<Edge>& chains) {
   size_t corners = indexes.size() - indexes.size() % 3;
   auto edgeAt = [&](size_t k) { return Edge{indexes[k], indexes[k - k % 3 + (k % 3 + 1) % 3]}; };
   // Small faces (the common case) scan and keep their open edges on the stack, as faces are made by the hundred
@@ -64,7 +63,7 @@ std::vector<Edge> PerimeterOf(const std::vector<int>& indexes) {
       if (!used[it->second] && it->second < best) best = it->second;
     return best;
   };
-  std::vector<Edge> chains;
+  chains.clear();
   chains.reserve(openCount);
   for (size_t start = 0; start < openCount; ++start) {
     if (used[start]) continue;
@@ -80,6 +79,13 @@ std::vector<Edge> PerimeterOf(const std::vector<int>& indexes) {
       end = open[next].b;
     }
   }
+}
+
+}  // namespace
+
+std::vector<Edge> PerimeterOf(const std::vector<int>& indexes) {
+  std::vector<Edge> chains;
+  FillPerimeter(indexes, chains);
   return chains;
 }
 
@@ -141,16 +147,22 @@ void Face::Remap(const std::vector<int>& oldToNew) {
 }
 
 void Face::UpdateDerived() {
-  m_distinct.clear();
-  if (m_indexes.size() <= 12) {
+  constexpr size_t kSmall = 12;
+  if (m_indexes.size() <= kSmall) {
+    // Gathered on the stack and stored in one go: one allocation for a new face, none for a changed one.
+    std::array<int, kSmall> distinct;
+    size_t count = 0;
     for (int index : m_indexes)
-      if (std::find(m_distinct.begin(), m_distinct.end(), index) == m_distinct.end()) m_distinct.push_back(index);
+      if (std::find(distinct.begin(), distinct.begin() + count, index) == distinct.begin() + count)
+        distinct[count++] = index;
+    m_distinct.assign(distinct.begin(), distinct.begin() + count);
   } else {
+    m_distinct.clear();
     std::unordered_set<int> seen;
     for (int index : m_indexes)
       if (seen.insert(index).second) m_distinct.push_back(index);
   }
-  m_edges = PerimeterOf(m_indexes);
+  FillPerimeter(m_indexes, m_edges);
 }
 
 }  // namespace Plykit

@@ -318,16 +318,32 @@ std::shared_ptr<Face> MergeFaces(PolyMesh& mesh, const FaceList& faces) {
 
 FaceList Triangulate(PolyMesh& mesh, const FaceList& faces) {
   CheckFaces(mesh, faces, "faces");
+  size_t pieceCount = 0;
+  for (const auto& face : faces) pieceCount += std::max<size_t>(face->Indexes().size() / 3, 1);  // short ones stay
   FaceList result;
-  std::vector<Vertex> records;
-  std::vector<int> recordGroups;
+  result.reserve(pieceCount);
+  // `source` is null for the triangle that stays in its face; other triangles become new faces with its fields.
   struct Piece {
     std::shared_ptr<Face> face;
+    const Face* source;
     std::vector<int> indexes;
-    bool added;
   };
-  std::vector<Piece> appended;
+  std::vector<Piece> pieces;
+  pieces.reserve(pieceCount);
+  // Copies are appended a batch at a time, so their records stay in cache however large the mesh. Appending early
+  // changes nothing this loop reads: it copies only vertices below `base` and their groups.
+  constexpr size_t kBatch = 1024;
+  std::vector<Vertex> records;
+  std::vector<int> recordGroups;
+  records.reserve(kBatch);
+  recordGroups.reserve(kBatch);
+  auto appendBatch = [&] {
+    mesh.AppendVertices(records, recordGroups);
+    records.clear();
+    recordGroups.clear();
+  };
   int base = mesh.VertexCount();
+  int next = base;
   // Marks of the vertices claimed by the current face, cleared after it: no set per face.
   std::vector<char> claimed(base, 0);
   for (const auto& face : faces) {
@@ -344,19 +360,25 @@ FaceList Triangulate(PolyMesh& mesh, const FaceList& faces) {
           claimed[index] = 1;
           continue;
         }
+        if (records.size() == kBatch) appendBatch();
         records.push_back(mesh.GetVertex(index));
         recordGroups.push_back(mesh.SharedLookup()[index]);
-        index = base + static_cast<int>(records.size()) - 1;
+        index = next++;
       }
-      appended.push_back({t == 0 ? face : Face::Clone(*face), std::move(triangle), t > 0});
+      pieces.push_back({t == 0 ? face : nullptr, t == 0 ? nullptr : face.get(), std::move(triangle)});
     }
     for (int index : indexes) claimed[index] = 0;
   }
-  mesh.AppendVertices(records, recordGroups);
-  for (Piece& piece : appended) {
-    piece.face->SetIndexes(std::move(piece.indexes));
-    if (piece.added) mesh.AppendFace(piece.face);
-    result.push_back(piece.face);
+  appendBatch();
+  for (Piece& piece : pieces) {
+    if (piece.source) {
+      piece.face = std::make_shared<Face>(std::move(piece.indexes));
+      piece.face->CopyFields(*piece.source);
+      mesh.AppendFace(piece.face);
+    } else {
+      piece.face->SetIndexes(std::move(piece.indexes));
+    }
+    result.push_back(std::move(piece.face));
   }
   return result;
 }

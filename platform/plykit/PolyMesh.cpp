@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/engine/Exceptions.h"
@@ -44,8 +45,7 @@ PolyMesh PolyMesh::Copy() const {
     face = clone;
   }
   for (auto& face : copy.m_selectedFaces) face = clones[face.get()];
-  copy.m_faceIndexValid = false;
-  copy.m_faceIndex.clear();
+  copy.ForgetFaceIndex();
   return copy;
 }
 
@@ -79,7 +79,7 @@ void PolyMesh::ResizeChannels() {
 
 void PolyMesh::SetFaces(FaceList faces) {
   m_faces = std::move(faces);
-  m_faceIndexValid = false;
+  ForgetFaceIndex();
   std::unordered_set<const Face*> present;
   for (const auto& face : m_faces) present.insert(face.get());
   std::erase_if(m_selectedFaces, [&](const auto& face) { return !present.contains(face.get()); });
@@ -91,15 +91,20 @@ int PolyMesh::EdgeCount() const {
   return count;
 }
 
+void PolyMesh::ForgetFaceIndex() {
+  m_faceIndex.Clear();
+  m_indexedFaces = 0;
+}
+
 int PolyMesh::IndexOf(const Face& face) const {
-  if (!m_faceIndexValid) {
-    m_faceIndex.clear();
-    m_faceIndex.reserve(m_faces.size());
-    for (int i = 0; i < static_cast<int>(m_faces.size()); ++i) m_faceIndex[m_faces[i].get()] = i;
-    m_faceIndexValid = true;
+  // Faces join the table when a look-up needs them, so appending face after face does no table work.
+  if (m_indexedFaces < m_faces.size()) {
+    m_faceIndex.Reserve(m_faces.size());
+    for (size_t i = m_indexedFaces; i < m_faces.size(); ++i) m_faceIndex.Assign(m_faces[i].get(), static_cast<int>(i));
+    m_indexedFaces = m_faces.size();
   }
-  auto it = m_faceIndex.find(&face);
-  return it == m_faceIndex.end() ? -1 : it->second;
+  const int* index = m_faceIndex.Find(&face);
+  return index ? *index : -1;
 }
 
 // ---- Vertex channels ----
@@ -265,30 +270,34 @@ int PolyMesh::AppendVertices(const std::vector<Vertex>& vertices, const std::vec
     }
     m_sharedVertices[group].push_back(index);
     m_sharedLookup.push_back(group);
-    m_positions.emplace_back();
-    m_colors.emplace_back();
-    m_normals.emplace_back();
-    m_tangents.emplace_back();
-    m_textures.emplace_back();
-    for (int c = 0; c < 3; ++c)
-      if (m_hasUVs[c]) m_uvs[c].emplace_back();
+    const Vertex& v = vertices[k];
+    m_positions.push_back(v.position);
+    m_colors.push_back(v.color);
+    m_normals.push_back(v.normal);
+    m_tangents.push_back(v.tangent);
+    m_textures.push_back(v.uv0);
+    const Vector4* extra[3] = {&v.uv1, &v.uv2, &v.uv3};
+    for (int c = 0; c < 3; ++c) {
+      // As in SetVertex: a record using an absent channel makes it present, zero for the vertices before.
+      if (!m_hasUVs[c] && *extra[c] != Vector4::zero) {
+        m_hasUVs[c] = true;
+        m_uvs[c].resize(index);
+      }
+      if (m_hasUVs[c]) m_uvs[c].push_back(*extra[c]);
+    }
     m_sharedTextureLookup.push_back(-1);
-    SetVertex(index, vertices[k]);
   }
   return first;
 }
 
-void PolyMesh::AppendFace(std::shared_ptr<Face> face) {
-  if (m_faceIndexValid) m_faceIndex[face.get()] = static_cast<int>(m_faces.size());
-  m_faces.push_back(std::move(face));
-}
+void PolyMesh::AppendFace(std::shared_ptr<Face> face) { m_faces.push_back(std::move(face)); }
 
 void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
   if (faces.empty()) return;
   std::unordered_set<const Face*> doomed(faces.begin(), faces.end());
   std::erase_if(m_faces, [&](const auto& face) { return doomed.contains(face.get()); });
   std::erase_if(m_selectedFaces, [&](const auto& face) { return doomed.contains(face.get()); });
-  m_faceIndexValid = false;
+  ForgetFaceIndex();
 }
 
 std::vector<int> PolyMesh::RemoveUnusedVertices() {

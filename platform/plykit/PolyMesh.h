@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Color.h"
@@ -16,6 +15,7 @@
 #include "platform/plykit/CompiledMesh.h"
 #include "platform/plykit/Edge.h"
 #include "platform/plykit/Face.h"
+#include "platform/plykit/FlatTable.h"
 #include "platform/plykit/RefreshMask.h"
 #include "platform/plykit/Topology.h"
 #include "platform/plykit/Vertex.h"
@@ -117,6 +117,7 @@ class PolyMesh {
   void ResizeChannels();
   void CheckIndexesForCompile() const;
   void RebuildGroupsFromLookup();
+  void ForgetFaceIndex();
 
   std::vector<VornEngine::Vector3> m_positions;
   FaceList m_faces;
@@ -133,8 +134,9 @@ class PolyMesh {
   std::vector<Edge> m_selectedEdges;
   std::vector<int> m_selectedVertices;
   VornEngine::Matrix4x4 m_localToWorld = VornEngine::Matrix4x4::identity;
-  mutable std::unordered_map<const Face*, int> m_faceIndex;
-  mutable bool m_faceIndexValid = false;
+  // Face -> index of the first m_indexedFaces faces; a face listed twice maps to its last place.
+  mutable FlatTable<const Face*, int> m_faceIndex;
+  mutable size_t m_indexedFaces = 0;
 };
 
 // Faces bucketed by submesh index as Compile does it, the indexes clamped to [0, submeshCount - 1] (at least one

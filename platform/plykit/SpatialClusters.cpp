@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
+
+#include "platform/plykit/FlatTable.h"
 
 namespace Plykit {
 
@@ -19,7 +19,9 @@ struct CellKey {
 
 struct CellHash {
   std::size_t operator()(const CellKey& k) const {
-    return std::hash<long long>()(k.x * 73856093LL ^ k.y * 19349663LL ^ k.z * 83492791LL);
+    uint64_t h = static_cast<uint64_t>(k.x);
+    h = h * 0x100000001B3ull + static_cast<uint64_t>(k.y);
+    return static_cast<std::size_t>(h * 0x100000001B3ull + static_cast<uint64_t>(k.z));
   }
 };
 
@@ -33,39 +35,53 @@ std::vector<std::vector<size_t>> ClusterPoints(const std::vector<Vector3>& point
     if (value > 1e15) value = 1e15;
     return static_cast<long long>(value);
   };
-  // Each cell heads a linked list through `nextInCell`, so no cell allocates.
-  std::unordered_map<CellKey, size_t, CellHash> head;
-  head.reserve(points.size());
-  std::vector<size_t> nextInCell(points.size(), SIZE_MAX);
+  // A point's neighbours lie in the 3 x 3 x 3 cells around its own. Cells are bucketed in pairs along each axis, so
+  // those 27 cells fall in 8 buckets chosen by the parity of the point's cell: 8 look-ups per seed instead of 27.
+  // Each bucket heads a linked list through `nextInBucket`, so no bucket allocates.
+  auto bucketOf = [](const CellKey& c) { return CellKey{c.x >> 1, c.y >> 1, c.z >> 1}; };
+  FlatTable<CellKey, size_t, CellHash> head;
+  std::vector<size_t> nextInBucket(points.size(), SIZE_MAX);
   std::vector<CellKey> cellOfPoint(points.size());
   for (size_t k = points.size(); k-- > 0;) {
     cellOfPoint[k] = {cellOf(points[k].x), cellOf(points[k].y), cellOf(points[k].z)};
-    auto [it, added] = head.try_emplace(cellOfPoint[k], k);
+    auto [first, added] = head.TryEmplace(bucketOf(cellOfPoint[k]), k);
     if (!added) {
-      nextInCell[k] = it->second;
-      it->second = k;
+      nextInBucket[k] = *first;
+      *first = k;
     }
   }
   float radiusSquared = radius * radius;
-  std::vector<bool> assigned(points.size(), false);
+  std::vector<char> assigned(points.size(), 0);
   std::vector<std::vector<size_t>> clusters;
   std::vector<size_t> cluster;
   for (size_t seed = 0; seed < points.size(); ++seed) {
     if (assigned[seed]) continue;
-    assigned[seed] = true;
+    assigned[seed] = 1;
     cluster.assign(1, seed);
     const CellKey& c = cellOfPoint[seed];
-    for (long long dx = -1; dx <= 1; ++dx)
-      for (long long dy = -1; dy <= 1; ++dy)
-        for (long long dz = -1; dz <= 1; ++dz) {
-          auto it = head.find({c.x + dx, c.y + dy, c.z + dz});
-          if (it == head.end()) continue;
-          for (size_t k = it->second; k != SIZE_MAX; k = nextInCell[k])
-            if (!assigned[k] && (points[k] - points[seed]).SqrMagnitude() <= radiusSquared) {
-              assigned[k] = true;
-              cluster.push_back(k);
-            }
+    auto neighbour = [&](size_t k) {
+      const CellKey& o = cellOfPoint[k];
+      return o.x - c.x >= -1 && o.x - c.x <= 1 && o.y - c.y >= -1 && o.y - c.y <= 1 && o.z - c.z >= -1 &&
+             o.z - c.z <= 1 && (points[k] - points[seed]).SqrMagnitude() <= radiusSquared;
+    };
+    for (long long bx : {(c.x - 1) >> 1, (c.x + 1) >> 1})
+      for (long long by : {(c.y - 1) >> 1, (c.y + 1) >> 1})
+        for (long long bz : {(c.z - 1) >> 1, (c.z + 1) >> 1}) {
+          const size_t* first = head.Find({bx, by, bz});
+          if (!first) continue;
+          for (size_t k = *first; k != SIZE_MAX; k = nextInBucket[k])
+            if (!assigned[k] && neighbour(k)) cluster.push_back(k);
         }
+    // Members in cell order (x slowest, then y, then z), each cell's in point order.
+    std::sort(cluster.begin() + 1, cluster.end(), [&](size_t a, size_t b) {
+      const CellKey& p = cellOfPoint[a];
+      const CellKey& q = cellOfPoint[b];
+      if (p.x != q.x) return p.x < q.x;
+      if (p.y != q.y) return p.y < q.y;
+      if (p.z != q.z) return p.z < q.z;
+      return a < b;
+    });
+    for (size_t k : cluster) assigned[k] = 1;
     if (cluster.size() >= 2) clusters.push_back(cluster);
   }
   return clusters;

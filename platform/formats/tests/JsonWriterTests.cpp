@@ -180,3 +180,15 @@ TEST_F(JsonWriterLogTest, WritesNonFiniteFloatsAsZeroAndNamesThePath) {
 }
 
 }  // namespace
+
+TEST(JsonWriterNumber, WritesAJsonNumberAsGivenAndRefusesOtherText) {
+  Formats::JsonWriter json;
+  json.BeginArray();
+  for (const char* number : {"1", "-0", "0.8", "1e-05", "1E+10", "-12.5e3"}) json.Number(number);
+  json.EndArray();
+  EXPECT_EQ(json.Text(), "[1,-0,0.8,1e-05,1E+10,-12.5e3]");
+  for (const char* text : {"", "01", "1.", ".5", "+1", "1e", "inf", "NaN", "1,2", "0x10", "1 "}) {
+    Formats::JsonWriter other;
+    EXPECT_THROW(other.Number(text), VornEngine::ArgumentException) << text;
+  }
+}

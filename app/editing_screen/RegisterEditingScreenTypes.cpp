@@ -1,0 +1,14 @@
+#include "app/editing_screen/RegisterEditingScreenTypes.h"
+
+#include "app/editing_screen/PKMeshModifier.h"
+#include "platform/reflection/ModuleBuilder.h"
+
+namespace Tavrin {
+
+void RegisterEditingScreenTypes() {
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("Tavrin");
+  module.Component<PKMeshModifier, VornEngine::ScriptBehaviour>("Tavrin", "PKMeshModifier")
+      .Field("visible", &PKMeshModifier::visible);
+}
+
+}  // namespace Tavrin

@@ -1,0 +1,36 @@
+#include "core/ActionOptionsModal.h"
+
+namespace Arbelt::QvCommon {
+
+void ActionOptionsModal::Show(std::vector<UIButtonInfo> shown) {
+  ActionOptionsModal* modal = Instance.Get();
+  if (!modal) return;
+  GesturesEnabled = false;
+  modal->m_modal.Hold();
+  modal->buttons = std::move(shown);
+  if (modal->ActionOptionsModalObject) modal->ActionOptionsModalObject->SetActive(true);
+  for (UIButtonInfo& button : modal->buttons) {
+    button.ToggleVisibility();
+    if (!button.Go) continue;
+    VornEngine::Transform* transform = button.Go->Transform();
+    transform->SetParent(modal->ActionOptionsToolbar.Get(), true);
+    transform->SetLocalScale(VornEngine::Vector3::one);
+  }
+}
+
+void ActionOptionsModal::Hide() {
+  ActionOptionsModal* modal = Instance.Get();
+  if (!modal) return;
+  GesturesEnabled = true;
+  modal->m_modal.Release();
+  if (modal->ActionOptionsModalObject) modal->ActionOptionsModalObject->SetActive(false);
+  for (const UIButtonInfo& button : modal->buttons) VornEngine::Object::Destroy(button.Go.Get());
+  modal->buttons.clear();
+}
+
+void ActionOptionsModal::OnFirstFrame() {
+  Instance = this;
+  GesturesEnabled = true;
+}
+
+}  // namespace Arbelt::QvCommon

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "core/IOC.h"
+#include "core/QvEBase.h"
+#include "editor_shell/QvEDeps.h"
+#include "editor_shell/QvStudio.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/SceneObject.h"
+#include "testing/EngineTest.h"
+
+namespace Arbelt::QvCommon {
+namespace {
+
+using VornEngine::SceneObject;
+
+class QvStudioTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterEditorShellTypes();
+    SceneObject* object = SceneObject::Create("QvStudio");
+    object->SetActive(false);
+    studio = object->AddComponent<QvStudio>();
+    object->AddComponent<QvEDeps>();
+    indicator = SceneObject::Create("Progress");
+    indicator->SetActive(false);
+    studio->m_busyIndicator = indicator;
+    object->SetActive(true);
+  }
+
+  QvStudio* studio = nullptr;
+  SceneObject* indicator = nullptr;
+};
+
+TEST_F(QvStudioTest, UnnamedResolvesAndTheInstanceAreTheShellRuntime) {
+  EXPECT_EQ(IOC::Resolve<IQvE>(), static_cast<IQvE*>(studio));
+  EXPECT_EQ(IOC::Resolve<IQvStudio>(), static_cast<IQvStudio*>(studio));
+  EXPECT_EQ(QvEBase::Instance(), static_cast<IQvE*>(studio));
+}
+
+TEST_F(QvStudioTest, TheBaseRuntimesOwnBusyResetGoesThroughTheOverride) {
+  Tick();
+  studio->SetIsBusy(true);
+  EXPECT_TRUE(indicator->ActiveSelf());
+  // The base ends the busy state on a logged exception; the shell's override hides its indicator then too.
+  VornEngine::Debug::LogException(VornEngine::InvalidOperationException("failed"));
+  ExpectLog(VornEngine::LogType::Exception, "failed");
+  EXPECT_FALSE(studio->IsBusy());
+  EXPECT_FALSE(indicator->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Arbelt::QvCommon

@@ -1,0 +1,97 @@
+#pragma once
+// An open-addressing hash map for the package's large lookups that are filled in one go and dropped whole (faces to
+// their indexes, spatial cells to their points): one allocation for the whole table instead of one node per entry,
+// and probes that stay in neighbouring slots. There is no erase; callers clear and refill.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace Plykit {
+
+template <typename Key, typename Value, typename Hash = std::hash<Key>>
+class FlatTable {
+ public:
+  // ---- Contents ----
+  size_t Size() const { return m_count; }
+  // Null when the key is absent.
+  const Value* Find(const Key& key) const {
+    if (m_slots.empty()) return nullptr;
+    auto [i, tag] = Place(key);
+    for (;; i = (i + 1) & Mask()) {
+      if (m_tags[i] == kEmpty) return nullptr;
+      if (m_tags[i] == tag && m_slots[i].key == key) return &m_slots[i].value;
+    }
+  }
+
+  // ---- Filling ----
+  // The key's value, set to `value` first when the key is new; the flag tells whether it was.
+  std::pair<Value*, bool> TryEmplace(const Key& key, const Value& value) {
+    if (2 * (m_count + 1) > m_slots.size()) Rehash(m_count + 1);
+    auto [i, tag] = Place(key);
+    for (;; i = (i + 1) & Mask()) {
+      if (m_tags[i] == kEmpty) {
+        m_tags[i] = tag;
+        m_slots[i] = {key, value};
+        ++m_count;
+        return {&m_slots[i].value, true};
+      }
+      if (m_tags[i] == tag && m_slots[i].key == key) return {&m_slots[i].value, false};
+    }
+  }
+  void Assign(const Key& key, const Value& value) {
+    auto [stored, added] = TryEmplace(key, value);
+    if (!added) *stored = value;
+  }
+  // Room for `count` entries without growing.
+  void Reserve(size_t count) {
+    if (2 * count > m_slots.size()) Rehash(count);
+  }
+  void Clear() {
+    m_tags = {};
+    m_slots = {};
+    m_count = 0;
+  }
+
+ private:
+  struct Slot {
+    Key key{};
+    Value value{};
+  };
+  // A byte per slot, kept apart from the slots: most probes (absent keys above all) read only these, which stay in
+  // cache when the slots do not. Full slots carry seven more bits of the hash, so keys are compared about once.
+  static constexpr uint8_t kEmpty = 0;
+  static_assert(sizeof(size_t) == 8, "the home slot takes the high bits of a 64-bit product");
+
+  size_t Mask() const { return m_slots.size() - 1; }
+  // Home slot and tag. Fibonacci hashing spreads weak hashes (aligned pointers, neighbouring cells) over the table.
+  std::pair<size_t, uint8_t> Place(const Key& key) const {
+    uint64_t h = static_cast<uint64_t>(Hash{}(key));
+    h = (h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull;
+    return {static_cast<size_t>(h >> m_shift), static_cast<uint8_t>(0x80 | ((h >> (m_shift - 7)) & 0x7F))};
+  }
+  // Load stays at or under one half so probes for absent keys end quickly.
+  void Rehash(size_t count) {
+    int bits = 4;
+    while ((size_t{1} << bits) < 2 * count) ++bits;
+    std::vector<uint8_t> oldTags = std::exchange(m_tags, std::vector<uint8_t>(size_t{1} << bits, kEmpty));
+    std::vector<Slot> oldSlots = std::exchange(m_slots, std::vector<Slot>(size_t{1} << bits));
+    m_shift = 64 - bits;
+    for (size_t k = 0; k < oldSlots.size(); ++k) {
+      if (oldTags[k] == kEmpty) continue;
+      auto [i, tag] = Place(oldSlots[k].key);
+      while (m_tags[i] != kEmpty) i = (i + 1) & Mask();
+      m_tags[i] = tag;
+      m_slots[i] = oldSlots[k];
+    }
+  }
+
+  std::vector<uint8_t> m_tags;
+  std::vector<Slot> m_slots;
+  size_t m_count = 0;
+  int m_shift = 64;
+};
+
+}  // namespace Plykit

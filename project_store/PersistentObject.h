@@ -1,0 +1,11 @@
+#pragma once
+// The record of an engine object (its name and hide flags, once the store fills it in).
+
+#include "project_store/PersistentSurrogate.h"
+
+namespace Arbelt::QvSL {
+
+template <class TID>
+class PersistentObject : public PersistentSurrogate<TID> {};
+
+}  // namespace Arbelt::QvSL

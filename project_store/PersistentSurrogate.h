@@ -1,0 +1,11 @@
+#pragma once
+// A persistent record over one identifier type (64-bit integers or Guids).
+
+#include "project_store/PersistentSurrogateBase.h"
+
+namespace Arbelt::QvSL {
+
+template <class TID>
+class PersistentSurrogate : public PersistentSurrogateBase {};
+
+}  // namespace Arbelt::QvSL

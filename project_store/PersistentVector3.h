@@ -1,0 +1,11 @@
+#pragma once
+// The record of a three-component vector.
+
+#include "project_store/PersistentSurrogate.h"
+
+namespace Arbelt::QvSL {
+
+template <class TID>
+class PersistentVector3 : public PersistentSurrogate<TID> {};
+
+}  // namespace Arbelt::QvSL

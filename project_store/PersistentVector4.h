@@ -1,0 +1,11 @@
+#pragma once
+// The record of a four-component vector.
+
+#include "project_store/PersistentSurrogate.h"
+
+namespace Arbelt::QvSL {
+
+template <class TID>
+class PersistentVector4 : public PersistentSurrogate<TID> {};
+
+}  // namespace Arbelt::QvSL

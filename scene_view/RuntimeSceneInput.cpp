@@ -1,0 +1,183 @@
+#include "scene_view/RuntimeSceneInput.h"
+
+#include "core/IInput.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeSelection.h"
+#include "core/Pointer.h"
+#include "core/RuntimeTools.h"
+#include "core/RuntimeWindow.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/Camera.h"
+
+namespace Arbelt::QvHandles {
+
+using QvCommon::InputAxis;
+using VornEngine::KeyCode;
+using VornEngine::Quaternion;
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+
+// ---- Engine steps ----
+
+void RuntimeSceneInput::OnFirstFrame() {
+  m_component = SceneObject()->GetComponent<RuntimeSceneComponent>();
+  m_editor = QvCommon::InterfaceRef<QvCommon::IQvE>(QvCommon::IOC::Resolve<QvCommon::IQvE>());
+  if (m_editor) {
+    m_activeWindowChanged = VornEngine::ScopedConnection(
+        m_editor->ActiveWindowChanged().Subscribe([this](QvCommon::RuntimeWindow*) { OnActiveWindowChanged(); }));
+  }
+}
+
+void RuntimeSceneInput::OnDestroy() { m_activeWindowChanged.Reset(); }
+
+void RuntimeSceneInput::OnActiveWindowChanged() {
+  RuntimeSceneComponent* component = m_component.Get();
+  if (!component) return;
+  if (m_isActive) {
+    UpdateCursorState(false, false, false, false);
+    m_pan = false;
+    m_freeMove = false;
+    m_rotate = false;
+  }
+  m_isActive = component->IsWindowActive();
+}
+
+void RuntimeSceneInput::OnLateUpdate() {
+  RuntimeSceneComponent* component = m_component.Get();
+  QvCommon::IQvE* editor = m_editor.Get();
+  if (!component || !editor || !component->IsWindowActive()) return;
+  QvCommon::RuntimeTools* tools = editor->Tools();
+
+  const bool pointerOver = component->Window()->IsPointerOver();
+  bool rotateRequested = (RotateAction() || (SwapLRMB && AllowRotateAction())) && component->CanRotate();
+  const bool panRequested = PanAction() && component->CanPan();
+  const bool freeMoveRequested = FreeMoveAction() && component->CanFreeMove();
+  // Outside the View tool a pan beats a rotation asked for at the same time.
+  if (panRequested) rotateRequested = rotateRequested && tools->Current() == QvCommon::RuntimeTool::View;
+
+  const bool wasRotate = m_rotate;
+  const bool wasPan = m_pan;
+  const bool wasFreeMove = m_freeMove;
+  m_rotate = rotateRequested && (pointerOver || m_rotate);
+  m_pan = panRequested && (pointerOver || m_pan);
+  m_freeMove = freeMoveRequested && (pointerOver || m_freeMove);
+  if (!m_rotate) m_rotateActive = false;
+  if (!m_freeMove) m_freeMoveActive = false;
+
+  const Vector3 mouse = Input()->GetPointerXY(0);
+  tools->SetIsViewing(m_rotate || m_pan || m_freeMove);
+
+  const bool panAppeared = panRequested && !wasPan;
+  const bool refreshCursor = panAppeared || (wasPan && !m_pan) || (wasRotate && !m_rotate) ||
+                             (wasFreeMove && !m_freeMove) ||
+                             (rotateRequested && !wasRotate && pointerOver && m_beginRotateImmediately) ||
+                             (freeMoveRequested && !wasFreeMove && m_beginFreeMoveImmediately);
+  if (refreshCursor) {
+    UpdateCursorState(pointerOver, m_pan, m_rotate && m_beginRotateImmediately,
+                      m_freeMove && m_beginFreeMoveImmediately);
+  }
+
+  if (m_freeMove) {
+    const Vector2 rotate = RotateAxes() * FreeRotateSensitivity;
+    const Vector3 move = MoveAxes() * (FreeMoveSensitivity * 0.25f);
+    const float forward = ZoomAxis() * FreeZoomSensitivity * 0.25f;
+    component->FreeMove(rotate, move, forward);
+    if (!m_freeMoveActive && (!(rotate == Vector2{}) || !(move == Vector3::zero) || forward != 0)) {
+      UpdateCursorState(pointerOver, m_pan, m_rotate, m_freeMove);
+      m_freeMoveActive = true;
+    }
+  } else if (m_rotate) {
+    const float zoom = ZoomAxis() * MoveZSensitivity;
+    if (AllowRotateAction()) {
+      const Vector2 axes = RotateAxes();
+      component->Orbit(axes.x * RotateXSensitivity, axes.y * RotateYSensitivity, zoom);
+      if (!m_rotateActive && (zoom != 0 || !(axes == Vector2{}))) {
+        UpdateCursorState(pointerOver, m_pan, m_rotate, m_freeMove);
+        m_rotateActive = true;
+      }
+    } else {
+      component->Zoom(zoom, TowardsPointer());
+    }
+    component->FreeMove({}, Vector3::zero, 0);
+  } else if (m_pan) {
+    if (panAppeared) component->BeginPan(mouse);
+    component->Pan(mouse);
+  } else {
+    Idle(pointerOver);
+  }
+}
+
+// Keys act only with the pointer over the window and no navigation under way.
+void RuntimeSceneInput::Idle(bool pointerOver) {
+  RuntimeSceneComponent* component = m_component.Get();
+  component->FreeMove({}, Vector3::zero, 0);
+  if (!pointerOver) return;
+  component->Zoom(ZoomAxis() * MoveZSensitivity, Quaternion::identity);
+  if (!FocusAction()) return;
+  if (FocusActiveAction()) {
+    component->Focus(FocusMode::AllActive);
+  } else if (m_editor->Selection()->ActiveTransform()) {
+    component->Focus(FocusMode::Selected);
+  }
+}
+
+Quaternion RuntimeSceneInput::TowardsPointer() const {
+  RuntimeSceneComponent* component = m_component.Get();
+  VornEngine::Camera* camera = component->Camera();
+  QvCommon::Pointer* pointer = component->Window()->Pointer();
+  if (!camera || !pointer) return Quaternion::identity;
+  const Vector3 direction = camera->Transform()->InverseTransformDirection(pointer->Ray().Direction()).Normalized();
+  return Quaternion::RotationBetween(Vector3{0, 0, 1}, direction);
+}
+
+// ---- Queries ----
+
+QvCommon::IInput* RuntimeSceneInput::Input() const { return m_editor->Input(); }
+
+bool RuntimeSceneInput::AllowRotateAction() const { return Input()->GetPointer(SwapLRMB ? 1 : 0); }
+
+bool RuntimeSceneInput::RotateAction() const {
+  return Input()->GetKey(RotateKey) || Input()->GetKey(RotateKey2) || Input()->GetKey(RotateKey3);
+}
+
+bool RuntimeSceneInput::PanAction() const {
+  if (Input()->GetPointer(PanButton)) return true;
+  QvCommon::RuntimeTools* tools = m_editor->Tools();
+  return Input()->GetPointer(SwapLRMB ? 1 : 0) && tools->Current() == QvCommon::RuntimeTool::View &&
+         !tools->ActiveTool();
+}
+
+bool RuntimeSceneInput::FreeMoveAction() const {
+  if (SwapLRMB) return Input()->GetPointer(0) && RotateAction();
+  return Input()->GetPointer(1);
+}
+
+bool RuntimeSceneInput::FocusAction() const { return Input()->GetKeyDown(FocusKey); }
+
+bool RuntimeSceneInput::FocusActiveAction() const { return Input()->GetKey(FocusActiveKey); }
+
+Vector2 RuntimeSceneInput::RotateAxes() const {
+  return {Input()->GetAxis(InputAxis::X), Input()->GetAxis(InputAxis::Y)};
+}
+
+float RuntimeSceneInput::ZoomAxis() const { return Input()->GetAxis(InputAxis::Z); }
+
+Vector3 RuntimeSceneInput::MoveAxes() const {
+  float upDown = 0;
+  if (Input()->GetKey(MoveUpKey)) {
+    upDown = 0.5f;
+  } else if (Input()->GetKey(MoveDownKey)) {
+    upDown = -0.5f;
+  }
+  return {Input()->GetAxis(InputAxis::Horizontal), Input()->GetAxis(InputAxis::Vertical), upDown};
+}
+
+void RuntimeSceneInput::UpdateCursorState(bool isPointerOverEditorArea, bool pan, bool rotate, bool freeMove) {
+  if (RuntimeSceneComponent* component = m_component.Get()) {
+    component->UpdateCursorState(isPointerOverEditorArea, pan, rotate, freeMove);
+  }
+}
+
+}  // namespace Arbelt::QvHandles

@@ -1,0 +1,155 @@
+// The outline command buffer: its steps, per-object ids, pruning and skipping, showing and hiding, and rebuilding
+// when the view changes size.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/graphics/CommandBuffer.h"
+#include "platform/graphics/Shader.h"
+#include "scene_view/CustomOutlinePrepass.h"
+#include "scene_view/OutlineEffect.h"
+#include "scene_view/tests/SceneViewTest.h"
+
+namespace Arbelt::QvCommon::Tests {
+namespace {
+
+using namespace VornEngine;
+using Buffer = VornEngine::CommandBuffer;
+
+class OutlineEffectTest : public SceneViewTest {
+ protected:
+  void SetUp() override {
+    SceneViewTest::SetUp();
+    effect = camera->SceneObject()->AddComponent<OutlineEffect>();
+  }
+
+  const std::vector<Buffer::Command>& Commands() const { return effect->CommandBuffer()->Commands(); }
+
+  // The commands as short words, to compare whole sequences.
+  std::vector<std::string> Steps() const {
+    std::vector<std::string> steps;
+    for (const Buffer::Command& command : Commands()) {
+      steps.push_back(std::visit(
+          [](const auto& c) -> std::string {
+            using C = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<C, Buffer::GetTemporaryRTCommand>) return "get " + std::to_string(c.nameID);
+            if constexpr (std::is_same_v<C, Buffer::ReleaseTemporaryRTCommand>) return "release " + std::to_string(c.nameID);
+            if constexpr (std::is_same_v<C, Buffer::SetRenderTargetCommand>) return "target";
+            if constexpr (std::is_same_v<C, Buffer::ClearRenderTargetCommand>) return "clear";
+            if constexpr (std::is_same_v<C, Buffer::SetGlobalFloatCommand>) return "id " + std::to_string(c.value);
+            if constexpr (std::is_same_v<C, Buffer::DrawRendererCommand>)
+              return "draw " + c.renderer->SceneObject()->Name() + " " + std::to_string(c.submesh) + "/" +
+                     std::to_string(c.pass);
+            if constexpr (std::is_same_v<C, Buffer::BlitCommand>) return "blit " + std::to_string(c.pass);
+            if constexpr (std::is_same_v<C, Buffer::SetGlobalVectorCommand>) return "vector";
+            return "other";
+          },
+          command));
+    }
+    return steps;
+  }
+
+  static std::string Id(const char* name) { return std::to_string(Shader::PropertyToID(name)); }
+
+  OutlineEffect* effect = nullptr;
+};
+
+TEST_F(OutlineEffectTest, DrawsIdsLastToFirstThenBlursAndComposites) {
+  EXPECT_EQ(effect->CommandBuffer()->Name(), "VornOutlineFX Command Buffer");
+  EXPECT_EQ(camera->GetCommandBuffers(CameraEvent::BeforeImageEffects).size(), 1u);
+  EXPECT_TRUE(Commands().empty()) << "nothing selected: an empty buffer";
+
+  MeshRenderer* first = MakeBox("First", {0, 0, 0}, 1, 2);
+  MeshRenderer* second = MakeBox("Second", {0, 0, 0});
+  effect->AddRenderers(std::vector<Renderer*>{first, second, first});
+
+  const std::string depth = Id("_DepthRT"), ids = Id("_idRT"), temporary = Id("_TemporaryRT"), blurred = Id("_BlurredRT");
+  EXPECT_EQ(Steps(), (std::vector<std::string>{
+                         "get " + depth, "target", "clear",
+                         "id 0.250000", "draw Second 0/1", "draw Second 0/0",
+                         "id 0.500000", "draw First 0/1", "draw First 0/0", "draw First 1/1", "draw First 1/0",
+                         "get " + ids, "blit 3", "get " + temporary, "get " + blurred, "blit -1",
+                         "vector", "blit 2", "vector", "blit 2", "vector", "blit 4",
+                         "release " + blurred, "release " + temporary, "release " + depth}));
+  const auto& clear = std::get<Buffer::ClearRenderTargetCommand>(Commands()[2]);
+  EXPECT_FALSE(clear.clearDepth);
+  EXPECT_EQ(clear.backgroundColor, Color::clear);
+  const auto& mask = std::get<Buffer::GetTemporaryRTCommand>(Commands()[0]);
+  EXPECT_EQ(mask.width, camera->PixelWidth());
+  EXPECT_EQ(mask.depthBuffer, 0);
+  const auto& composite = std::get<Buffer::BlitCommand>(Commands()[21]);
+  EXPECT_EQ(composite.destination, RenderTargetIdentifier(BuiltinRenderTextureType::CameraTarget));
+  EXPECT_EQ(std::get<Buffer::SetGlobalVectorCommand>(Commands()[20]).value,
+            (Vector4{1, 0.35f, 0, 0.05f}));
+  EXPECT_EQ(std::get<Buffer::SetGlobalVectorCommand>(Commands()[16]).value, (Vector4{0.9f, 0, 0, 0}));
+}
+
+TEST_F(OutlineEffectTest, DeadRenderersArePrunedAndHiddenOnesSkippedButKept) {
+  std::vector<Renderer*> boxes;
+  for (int i = 0; i < 5; ++i) boxes.push_back(MakeBox("Box" + std::to_string(i), {0, 0, 0}));
+  MeshRenderer* offLayer = MakeBox("OffLayer", {0, 0, 0});
+  offLayer->SceneObject()->SetLayer(7);
+  MeshRenderer* disabled = MakeBox("Disabled", {0, 0, 0});
+  disabled->SetEnabled(false);
+  camera->SetCullingMask(~(1 << 7));
+  boxes.push_back(offLayer);
+  boxes.push_back(disabled);
+  effect->AddRenderers(boxes);
+
+  std::vector<float> idsUsed;
+  for (const Buffer::Command& command : Commands())
+    if (auto* id = std::get_if<Buffer::SetGlobalFloatCommand>(&command)) idsUsed.push_back(id->value);
+  EXPECT_EQ(idsUsed, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.25f})) << "the fifth drawn object gets 1.25";
+  EXPECT_TRUE(effect->ContainsRenderer(offLayer));
+  EXPECT_TRUE(effect->ContainsRenderer(disabled));
+
+  Object::DestroyImmediate(boxes[0]->SceneObject());
+  effect->RecreateCommandBuffer();
+  effect->RemoveRenderers(std::vector<Renderer*>{boxes[1]});
+  int draws = 0;
+  for (const Buffer::Command& command : Commands()) draws += std::holds_alternative<Buffer::DrawRendererCommand>(command);
+  EXPECT_EQ(draws, 6) << "three boxes left, two passes each";
+}
+
+TEST_F(OutlineEffectTest, CustomPrepassesDrawWithTheirOwnMaterialAndOutliveClearing) {
+  MeshRenderer* box = MakeBox("Custom", {0, 0, 0});
+  auto* prepass = box->SceneObject()->AddComponent<CustomOutlinePrepass>();
+  prepass->Renderer = box;
+  prepass->PrepassMaterial = Material::Create(Shader::Find("Unlit/Texture"));
+  effect->AddRenderers(std::vector<ICustomOutlinePrepass*>{prepass});
+  effect->ClearOutlineData();
+  const Buffer::DrawRendererCommand* draw = nullptr;
+  for (const Buffer::Command& command : Commands())
+    if (auto* d = std::get_if<Buffer::DrawRendererCommand>(&command)) draw = d;
+  ASSERT_NE(draw, nullptr);
+  EXPECT_EQ(draw->material, prepass->PrepassMaterial);
+  EXPECT_EQ(draw->pass, -1);
+}
+
+TEST_F(OutlineEffectTest, HidingClearsAtOnceAndShowingRestoresTheDefaults) {
+  effect->AddRenderers(std::vector<Renderer*>{MakeBox("Box", {0, 0, 0})});
+  effect->ShowOutlines(false);
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_EQ(effect->OutlineColor.a, 0.0f);
+  EXPECT_EQ(effect->BlurSize, 0.0f);
+  effect->ShowOutlines(true);
+  EXPECT_FALSE(Commands().empty());
+  EXPECT_EQ(effect->OutlineColor, OutlineEffect::DefaultOutlineColor);
+  EXPECT_EQ(effect->BlurSize, 0.9f);
+}
+
+TEST_F(OutlineEffectTest, ANewViewSizeRebuildsBeforeTheNextFrameIsDrawn) {
+  effect->AddRenderers(std::vector<Renderer*>{MakeBox("Box", {0, 0, 0})});
+  Tick();
+  SetScreen(320, 200, 96);
+  Tick();
+  EXPECT_EQ(effect->TargetWidth(), 320);
+  EXPECT_EQ(effect->TargetHeight(), 200);
+  EXPECT_EQ(std::get<Buffer::GetTemporaryRTCommand>(Commands()[0]).width, 320);
+}
+
+}  // namespace
+}  // namespace Arbelt::QvCommon::Tests

@@ -1,0 +1,110 @@
+// Thumbnails of textures, sprites, materials and objects, and the snapshot rig the utility builds.
+
+#include <gtest/gtest.h>
+
+#include "platform/graphics/Light.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture2D.h"
+#include "scene_view/ResourcePreviewUtility.h"
+#include "scene_view/tests/SceneViewTest.h"
+
+namespace Arbelt::QvCommon::Tests {
+namespace {
+
+using namespace VornEngine;
+
+class ResourcePreviewUtilityTest : public SceneViewTest {
+ protected:
+  void SetUp() override {
+    SceneViewTest::SetUp();
+    earlierLight = SceneObject::Create("Sun")->AddComponent<Light>();
+    utility = SceneObject::Create("Previews")->AddComponent<ResourcePreviewUtility>();
+    utility->SetPreviewWidth(128);
+    utility->SetPreviewHeight(128);
+  }
+
+  static Texture2D* Filled(int width, int height, TextureFormat format, Color colour) {
+    Texture2D* texture = Texture2D::Create(width, height, format, false);
+    texture->SetPixels(std::vector<Color>(static_cast<std::size_t>(width) * height, colour));
+    texture->Apply();
+    return texture;
+  }
+
+  Light* earlierLight = nullptr;
+  ResourcePreviewUtility* utility = nullptr;
+};
+
+TEST_F(ResourcePreviewUtilityTest, BuildsAnInactiveOrthographicSnapshotCameraOnThePreviewLayer) {
+  Camera* camera = utility->Camera();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->SceneObject()->Name(), "Object To Texture");
+  EXPECT_FALSE(camera->SceneObject()->ActiveSelf());
+  EXPECT_TRUE(camera->Orthographic());
+  EXPECT_EQ(camera->NearClipPlane(), 0.01f);
+  EXPECT_EQ(camera->BackgroundColor(), (Color{0, 0, 0, 0}));
+  EXPECT_EQ(camera->CullingMask(), 1 << 20);
+  EXPECT_EQ(earlierLight->CullingMask() & (1 << 20), 0) << "earlier lights do not light previews";
+  Light* previewLight = camera->SceneObject()->GetComponentInChildren<Light>(true);
+  ASSERT_NE(previewLight, nullptr);
+  EXPECT_EQ(previewLight->CullingMask(), 1 << 20);
+}
+
+TEST_F(ResourcePreviewUtilityTest, CanPreviewObjectsMaterialsTexturesAndSpritesOnly) {
+  Texture2D* texture = Filled(4, 4, TextureFormat::RGBA32, Color::red);
+  EXPECT_TRUE(utility->CanCreatePreview(SceneObject::Create("Object")));
+  EXPECT_TRUE(utility->CanCreatePreview(Material::Create(Shader::Find("Standard"))));
+  EXPECT_TRUE(utility->CanCreatePreview(texture));
+  EXPECT_TRUE(utility->CanCreatePreview(Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f})));
+  EXPECT_FALSE(utility->CanCreatePreview(Shader::Find("Standard")));
+  EXPECT_FALSE(utility->CanCreatePreview(nullptr));
+  EXPECT_TRUE(utility->CreatePreviewData(Shader::Find("Standard"), true).empty());
+}
+
+TEST_F(ResourcePreviewUtilityTest, TexturesKeepTheirAspectAtThePreviewHeightAndAreNeverChanged) {
+  for (bool instantiate : {false, true}) {
+    Texture2D* texture = Filled(512, 256, TextureFormat::RGBA32, Color::green);
+    Texture2D* preview = utility->CreatePreview(static_cast<Object*>(texture), instantiate);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_NE(preview, texture);
+    EXPECT_EQ(preview->Width(), 256);
+    EXPECT_EQ(preview->Height(), 128);
+    EXPECT_EQ(texture->Width(), 512) << "the asset keeps its pixels, instantiate " << instantiate;
+    EXPECT_EQ(preview->GetPixel(10, 10), Color::green);
+  }
+  Texture2D* compressed = Filled(64, 32, TextureFormat::RGBA32, Color::blue);
+  compressed->Apply(false, true);
+  Texture2D* preview = utility->CreatePreview(static_cast<Object*>(compressed), false);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->IsReadable());
+  EXPECT_EQ(preview->Width(), 256);
+  EXPECT_FALSE(utility->CreatePreviewData(compressed, false).empty()) << "PNG bytes";
+}
+
+TEST_F(ResourcePreviewUtilityTest, SpritesAreCutOutAndResampledToThePreviewSize) {
+  Texture2D* atlas = Filled(64, 64, TextureFormat::RGBA32, Color::white);
+  for (int y = 16; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) atlas->SetPixel(x, y, Color::red);
+  atlas->Apply();
+  Texture2D* preview = utility->CreatePreview(Sprite::Create(atlas, {0, 16, 32, 16}, {0.5f, 0.5f}), false);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->Width(), 128);
+  EXPECT_EQ(preview->Height(), 128);
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{64, 64}, std::pair{127, 127}})
+    EXPECT_EQ(preview->GetPixel(x, y), Color::red) << x << ", " << y;
+
+  Texture2D* unreadable = Filled(8, 8, TextureFormat::RGBA32, Color::red);
+  unreadable->Apply(false, true);
+  EXPECT_EQ(utility->CreatePreview(Sprite::Create(unreadable, {0, 0, 8, 8}, {0.5f, 0.5f}), false), nullptr);
+}
+
+TEST_F(ResourcePreviewUtilityTest, MaterialsArePhotographedOnTheSphere) {
+  Material* material = Material::Create(Shader::Find("Standard"));
+  Texture2D* preview = utility->CreatePreview(static_cast<Object*>(material), false);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->Width(), 128);
+  EXPECT_EQ(material->Shader()->Name(), "Standard");
+  EXPECT_FALSE(utility->Camera()->SceneObject()->ActiveSelf()) << "the rig is active only while photographing";
+}
+
+}  // namespace
+}  // namespace Arbelt::QvCommon::Tests
