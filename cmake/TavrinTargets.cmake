@@ -24,8 +24,8 @@ function(tavrin_tests)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
-# One benchmark binary per folder, from every .cpp in its bench/ folder (the library gives main). Built in CI,
-# run by hand.
+# One benchmark binary per folder, from every .cpp in its bench/ folder (the library gives main), with the shared
+# headless bench engine of testing/bench_support. Built in CI, run by hand.
 function(tavrin_bench)
   cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
@@ -33,6 +33,6 @@ function(tavrin_bench)
     return()
   endif()
   add_executable(${ARG_NAME} ${sources})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} tavrin_bench_support benchmark::benchmark benchmark::benchmark_main)
   tavrin_warnings(${ARG_NAME})
 endfunction()

@@ -163,15 +163,19 @@ class BaseHandle : public QvCommon::QvEComponent {
   virtual void RefreshCommandBuffer(QvCommon::IQvECamera* /*camera*/) {}
   // The move and scale handles' view-mode test.
   void UpdateCurrentMode();
+  // Subclasses lock the axis that faces the viewer in 2D modes: the lock handed on is then a copy of the assigned
+  // one (a new one for none) with the mode's extra locks; in XYZ3D the assigned one itself.
+  using ModeLocks = void (*)(QvCommon::LockObject& lock, Mode mode);
+  void AssignLockObject(std::shared_ptr<QvCommon::LockObject> assigned, ModeLocks addLocks);
+  const std::shared_ptr<QvCommon::LockObject>& AssignedLockObject() const { return m_assignedLockObject; }
   // Asks the window camera to record again; false without one.
   bool TryRefreshCommandBuffer();
   // The window camera, its pointer ray and the tools; null-safe.
   VornEngine::Camera* WindowCamera() const;
   bool PointerRay(VornEngine::Ray& ray) const;
   QvCommon::RuntimeTools* Tools() const;
-  // The handle's own object's transform (Position without any offset).
+  // The handle object's own world position (Position without any offset).
   VornEngine::Vector3 HandleObjectPosition() const;
-  // The settings every drawing and hit test of this handle starts from.
   bool IsPointerOverWindow() const;
 
  private:
@@ -220,6 +224,7 @@ class BaseHandle : public QvCommon::QvEComponent {
   bool m_snapToGrid = false;
   float m_sizeOfGrid = 0;
   std::shared_ptr<QvCommon::LockObject> m_sharedLockObject;
+  std::shared_ptr<QvCommon::LockObject> m_assignedLockObject;
   Mode m_currentMode = Mode::XYZ3D;
   TransformArray m_activeTargets;
   TransformArray m_activeRealTargets;

@@ -2,9 +2,14 @@
 
 #include "core/QvEComponent.h"
 #include "handles/BaseHandle.h"
+#include "handles/BaseHandleInput.h"
 #include "handles/HandrelComponent.h"
 #include "handles/HandrelDynamicComponent.h"
 #include "handles/HandrelHitTester.h"
+#include "handles/PositionHandle.h"
+#include "handles/PositionHandleInput.h"
+#include "handles/RotationHandle.h"
+#include "handles/ScaleHandle.h"
 #include "platform/engine/ComponentRegistration.h"
 
 namespace Arbelt::QvHandles {
@@ -17,6 +22,11 @@ void RegisterHandlesTypes() {
   RegisterComponentType<HandrelDynamicComponent, ScriptBehaviour>(
       {.fullName = "Arbelt.QvHandles.HandrelDynamicComponent"});
   RegisterComponentType<BaseHandle, QvCommon::QvEComponent>({.fullName = "Arbelt.QvHandles.BaseHandle"});
+  RegisterComponentType<BaseHandleInput, ScriptBehaviour>({.fullName = "Arbelt.QvHandles.BaseHandleInput"});
+  RegisterComponentType<PositionHandle, BaseHandle>({.fullName = "Arbelt.QvHandles.PositionHandle"});
+  RegisterComponentType<PositionHandleInput, BaseHandleInput>({.fullName = "Arbelt.QvHandles.PositionHandleInput"});
+  RegisterComponentType<RotationHandle, BaseHandle>({.fullName = "Arbelt.QvHandles.RotationHandle"});
+  RegisterComponentType<ScaleHandle, BaseHandle>({.fullName = "Arbelt.QvHandles.ScaleHandle"});
 }
 
 }  // namespace Arbelt::QvHandles

@@ -7,6 +7,10 @@
 #include "scene_view/QvEGraphics.h"
 #include "scene_view/RegisterSceneCameraTypes.h"
 #include "scene_view/ResourcePreviewUtility.h"
+#include "scene_view/RuntimeSelectionComponent.h"
+#include "scene_view/RuntimeSelectionInput.h"
+#include "scene_view/RuntimeSelectionInputBase.h"
+#include "scene_view/SceneGrid.h"
 
 namespace Arbelt::QvCommon {
 
@@ -24,6 +28,11 @@ void RegisterSceneViewTypes() {
   RegisterComponentType<OutlineManager, ScriptBehaviour>(Named("Arbelt.QvCommon.OutlineManager"));
   RegisterComponentType<ResourcePreviewUtility, ScriptBehaviour>(Named("Arbelt.QvCommon.ResourcePreviewUtility"));
   RegisterComponentType<CustomOutlinePrepass, ScriptBehaviour>(Named("Arbelt.QvCommon.CustomOutlinePrepass"));
+  RegisterComponentType<SceneGrid, QvEComponent>(Named("Arbelt.QvCommon.SceneGrid"));
+  RegisterComponentType<RuntimeSelectionComponent, QvEComponent>(Named("Arbelt.QvCommon.RuntimeSelectionComponent"));
+  RegisterComponentType<RuntimeSelectionInputBase, ScriptBehaviour>(Named("Arbelt.QvCommon.RuntimeSelectionInputBase"));
+  RegisterComponentType<RuntimeSelectionInput, RuntimeSelectionInputBase>(
+      Named("Arbelt.QvCommon.RuntimeSelectionInput"));
   Arbelt::QvHandles::RegisterSceneCameraTypes();
 }
 

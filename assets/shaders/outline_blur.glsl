@@ -1,15 +1,7 @@
 // One direction of a separable blur: the global "_BlurDirection" is the step in texels (x or y).
-#ifdef VERTEX
-out vec2 v_UV;
-
-void main() {
-  v_UV = tv_UV0.xy;
-  gl_Position = TvObjectToClip(tv_Position);
-}
-#endif
+#include "shared/full_target_quad.glsl"
 
 #ifdef FRAGMENT
-in vec2 v_UV;
 uniform sampler2D _MainTex;
 uniform vec4 _BlurDirection;
 

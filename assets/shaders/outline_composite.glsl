@@ -1,15 +1,7 @@
 // The blurred outline image in the global "_OutlineColor", blended over the camera's picture.
-#ifdef VERTEX
-out vec2 v_UV;
-
-void main() {
-  v_UV = tv_UV0.xy;
-  gl_Position = TvObjectToClip(tv_Position);
-}
-#endif
+#include "shared/full_target_quad.glsl"
 
 #ifdef FRAGMENT
-in vec2 v_UV;
 uniform sampler2D _MainTex;
 uniform vec4 _OutlineColor;
 

@@ -1,16 +1,8 @@
 // From the mask to the image that is blurred: opaque white where a pixel's id differs from a neighbour's, so
 // touching objects keep their own outlines; clear elsewhere.
-#ifdef VERTEX
-out vec2 v_UV;
-
-void main() {
-  v_UV = tv_UV0.xy;
-  gl_Position = TvObjectToClip(tv_Position);
-}
-#endif
+#include "shared/full_target_quad.glsl"
 
 #ifdef FRAGMENT
-in vec2 v_UV;
 uniform sampler2D _MainTex;
 
 void main() {

@@ -1,15 +1,7 @@
 // A render texture laid over the UI as it is.
-#ifdef VERTEX
-out vec2 v_UV;
-
-void main() {
-  v_UV = tv_UV0.xy;
-  gl_Position = TvObjectToClip(tv_Position);
-}
-#endif
+#include "shared/full_target_quad.glsl"
 
 #ifdef FRAGMENT
-in vec2 v_UV;
 uniform sampler2D _MainTex;
 
 void main() { tv_FragColor = texture(_MainTex, v_UV); }

@@ -1,17 +1,7 @@
 // A two-colour sky: "_BottomColor" at the nadir to "_TopColor" at the zenith, shaped by "_Exp".
-#ifdef VERTEX
-out vec3 v_Direction;
-
-void main() {
-  vec4 clip = TvObjectToClip(tv_Position);
-  v_Direction = TvSkyDirection(clip.xy / clip.w);
-  gl_Position = vec4(clip.xy / clip.w, 1.0, 1.0);
-}
-#endif
+#include "shared/sky.glsl"
 
 #ifdef FRAGMENT
-in vec3 v_Direction;
-
 uniform vec4 _TopColor;
 uniform vec4 _BottomColor;
 uniform float _Exp;

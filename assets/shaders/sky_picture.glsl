@@ -1,17 +1,7 @@
 // A picture sky: "_MainTex" as a longitude-latitude panorama, x "_Tint" x "_Exposure".
-#ifdef VERTEX
-out vec3 v_Direction;
-
-void main() {
-  vec4 clip = TvObjectToClip(tv_Position);
-  v_Direction = TvSkyDirection(clip.xy / clip.w);
-  gl_Position = vec4(clip.xy / clip.w, 1.0, 1.0);
-}
-#endif
+#include "shared/sky.glsl"
 
 #ifdef FRAGMENT
-in vec3 v_Direction;
-
 uniform sampler2D _MainTex;
 uniform vec4 _Tint;
 uniform float _Exposure;

@@ -1,17 +1,7 @@
 // A plain sky: a soft blue above the horizon fading to grey below, from the view direction.
-#ifdef VERTEX
-out vec3 v_Direction;
-
-void main() {
-  vec4 clip = TvObjectToClip(tv_Position);
-  v_Direction = TvSkyDirection(clip.xy / clip.w);
-  gl_Position = vec4(clip.xy / clip.w, 1.0, 1.0);
-}
-#endif
+#include "shared/sky.glsl"
 
 #ifdef FRAGMENT
-in vec3 v_Direction;
-
 void main() {
   float up = normalize(v_Direction).y;
   vec3 horizon = vec3(0.70, 0.74, 0.78);

@@ -1,15 +1,7 @@
 // Smoothing groups shown by vertex colour x "_Color", faded by "_Opacity". "_Dither" 0 means no dithering.
-#ifdef VERTEX
-out vec4 v_Color;
-
-void main() {
-  v_Color = tv_Color;
-  gl_Position = TvObjectToClip(tv_Position);
-}
-#endif
+#include "shared/colored_vertex.glsl"
 
 #ifdef FRAGMENT
-in vec4 v_Color;
 uniform vec4 _Color;
 uniform float _Opacity;
 

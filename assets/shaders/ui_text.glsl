@@ -1,35 +1,10 @@
 // UI text: vertex colour x "_Color", with the glyph atlas's single channel (Alpha8) as alpha, clipped to
-// "_ClipRect" (xMin, yMin, xMax, yMax in canvas pixels) when "_UseClipRect" is set.
-uniform vec4 _MainTex_ST;
-
-#ifdef VERTEX
-out vec4 v_Color;
-out vec2 v_UV;
-out vec2 v_Canvas;
-
-void main() {
-  v_Color = tv_Color;
-  v_UV = tv_UV0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
-  v_Canvas = TvObjectToWorldPoint(tv_Position).xy;
-  gl_Position = TvObjectToClip(tv_Position);
-}
-#endif
+// "_ClipRect" when "_UseClipRect" is set.
+#include "shared/ui_canvas.glsl"
 
 #ifdef FRAGMENT
-in vec4 v_Color;
-in vec2 v_UV;
-in vec2 v_Canvas;
-
-uniform sampler2D _MainTex;
-uniform vec4 _Color;
-uniform vec4 _ClipRect;
-uniform float _UseClipRect;
-
 void main() {
-  if (_UseClipRect != 0.0 && (v_Canvas.x < _ClipRect.x || v_Canvas.y < _ClipRect.y || v_Canvas.x >= _ClipRect.z ||
-                              v_Canvas.y >= _ClipRect.w)) {
-    discard;
-  }
+  if (UiClippedAway()) discard;
   tv_FragColor = v_Color * _Color * vec4(1.0, 1.0, 1.0, texture(_MainTex, v_UV).a);
 }
 #endif

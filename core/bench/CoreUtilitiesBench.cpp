@@ -2,61 +2,38 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <thread>
 #include <vector>
 
 #include "core/Dispatcher.h"
 #include "core/MeshUtils.h"
 #include "core/RegisterCoreUtilities.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/reflection/RegisterBuiltinTypes.h"
 #include "platform/reflection/RegisterEngineMembers.h"
+#include "testing/bench_support/BenchEngine.h"
 
 namespace {
 
 using namespace VornEngine;
 
-// A headless engine on a throw-away data folder for the length of one benchmark.
-class BenchEngine {
- public:
-  BenchEngine() {
-    m_folder = std::filesystem::temp_directory_path() / ("tavrin-core-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(m_folder);
-    setenv("TAVRIN_DATA_DIR", m_folder.c_str(), 1);
-    Debug::SetStderrEnabled(false);
-    RegisterEngineTypes();
-    Reflection::RegisterBuiltinTypes();
-    Reflection::RegisterEngineMembers();
-    RegisterGraphicsTypes();
-    Arbelt::QvCommon::RegisterCoreUtilities();
-    m_engine = std::make_unique<Engine>();
-  }
-  ~BenchEngine() {
-    m_engine.reset();
-    std::filesystem::remove_all(m_folder);
-  }
-  Engine& operator*() { return *m_engine; }
+using Tavrin::Testing::BenchEngine;
 
- private:
-  std::filesystem::path m_folder;
-  std::unique_ptr<Engine> m_engine;
-};
+void RegisterCoreUtilitiesBenchTypes() {
+  RegisterEngineTypes();
+  Reflection::RegisterBuiltinTypes();
+  Reflection::RegisterEngineMembers();
+  RegisterGraphicsTypes();
+  Arbelt::QvCommon::RegisterCoreUtilities();
+}
 
 // 100,000 actions posted from 4 threads, then the one frame that runs them all.
 void DispatcherBeginInvoke100000From4Threads(benchmark::State& state) {
-  BenchEngine engine;
+  BenchEngine engine(RegisterCoreUtilitiesBenchTypes);
   SceneObject::Create("Dispatcher")->AddComponent<Arbelt::QvCommon::Dispatcher>();
-  (*engine).Tick(1.0f / 30);
+  engine.Engine().Tick(1.0f / 30);
   int ran = 0;
   for (auto _ : state) {
     std::vector<std::thread> posters;
@@ -65,7 +42,7 @@ void DispatcherBeginInvoke100000From4Threads(benchmark::State& state) {
         for (int i = 0; i < 25000; ++i) Arbelt::QvCommon::Dispatcher::BeginInvoke([&ran] { ++ran; });
       });
     for (std::thread& poster : posters) poster.join();
-    (*engine).Tick(1.0f / 30);
+    engine.Engine().Tick(1.0f / 30);
   }
   benchmark::DoNotOptimize(ran);
 }
@@ -73,7 +50,7 @@ BENCHMARK(DispatcherBeginInvoke100000From4Threads)->Unit(benchmark::kMillisecond
 
 // A grid of 100,000 vertices given as unwelded quads (4 vertices each), welded into shared corners.
 void RemoveDoubles100000Vertices(benchmark::State& state) {
-  BenchEngine engine;
+  BenchEngine engine(RegisterCoreUtilitiesBenchTypes);
   Mesh* mesh = Mesh::Create();
   mesh->SetIndexFormat(IndexFormat::UInt32);
   std::vector<Vector3> vertices;

@@ -3,13 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "core/RegisterCoreTypes.h"
 #include "core/Tapwell.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
@@ -18,37 +13,26 @@
 #include "platform/reflection/RegisterBuiltinTypes.h"
 #include "platform/reflection/RegisterEngineMembers.h"
 #include "platform/ui/RegisterUITypes.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-// Out of line: g++ otherwise takes the replaced operator delete's free for a mismatch with operator new.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
+#include "testing/bench_support/AllocationCount.h"
+#include "testing/bench_support/BenchEngine.h"
 
 namespace Arbelt::QvCommon {
 namespace {
 
-void BM_TapwellSnapshotTenTouches(benchmark::State& state) {
+using Tavrin::Testing::AllocationCount;
+
+void RegisterTapwellBenchTypes() {
   VornEngine::RegisterEngineTypes();
   ::Reflection::RegisterBuiltinTypes();
   ::Reflection::RegisterEngineMembers();
   VornEngine::RegisterGraphicsTypes();
   VornEngine::UI::RegisterUITypes();
   RegisterCoreTypes();
-  VornEngine::EngineOptions options;
-  options.headless = true;
-  VornEngine::Engine engine(std::move(options));
+}
+
+void BM_TapwellSnapshotTenTouches(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine bench(RegisterTapwellBenchTypes);
+  VornEngine::Engine& engine = bench.Engine();
   VornEngine::InputSystem& input = VornEngine::InputSystem::Install(engine);
   for (int finger = 0; finger < 10; ++finger) {
     input.State().Push({.kind = VornEngine::InputEvent::Kind::TouchBegan,
@@ -60,12 +44,12 @@ void BM_TapwellSnapshotTenTouches(benchmark::State& state) {
   engine.Tick(1.0f / 30.0f);  // the fingers are now held: stationary from here on
   tapwell->UpdateSnapshot();
 
-  const long before = g_allocations.load();
+  const long before = AllocationCount();
   for (auto _ : state) {
     tapwell->UpdateSnapshot();
     benchmark::DoNotOptimize(Tapwell::touchCount);
   }
-  state.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
+  state.counters["allocations"] = static_cast<double>(AllocationCount() - before);
   state.counters["touches"] = Tapwell::touchCount;
 }
 BENCHMARK(BM_TapwellSnapshotTenTouches)->Unit(benchmark::kMicrosecond);

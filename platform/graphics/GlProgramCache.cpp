@@ -13,14 +13,15 @@ namespace VornEngine {
 
 namespace {
 
-std::string StageSource(std::string_view stage, std::string_view program, const std::vector<std::string>& defines) {
+// programText: the program as ShaderSources::Expand gives it.
+std::string StageSource(std::string_view stage, std::string_view programText, const std::vector<std::string>& defines) {
   std::string text = "#version 330 core\n#define ";
   text += stage;
   text += "\n";
   for (const std::string& define : defines) text += "#define " + define + " 1\n";
   text += ShaderSources::Find("common");
-  text += "\n#line 1 1\n";
-  text += ShaderSources::Find(program);
+  text += "\n";
+  text += programText;
   return text;
 }
 
@@ -58,12 +59,10 @@ GLuint CompileStage(GLenum type, const std::string& source, std::string& log) {
 
 // Zero with GL's log when a stage fails to compile or the program fails to link.
 GLuint BuildProgram(std::string_view program, const std::vector<std::string>& defines, std::string& log) {
-  if (ShaderSources::Find(program).empty()) {
-    log = "no program assets/shaders/" + std::string(program) + ".glsl was embedded";
-    return 0;
-  }
-  GLuint vertex = CompileStage(GL_VERTEX_SHADER, StageSource("VERTEX", program, defines), log);
-  GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, StageSource("FRAGMENT", program, defines), log);
+  std::string programText;
+  if (!ShaderSources::Expand(program, programText, log)) return 0;
+  GLuint vertex = CompileStage(GL_VERTEX_SHADER, StageSource("VERTEX", programText, defines), log);
+  GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, StageSource("FRAGMENT", programText, defines), log);
   if (!vertex || !fragment) {
     if (vertex) glDeleteShader(vertex);
     if (fragment) glDeleteShader(fragment);

@@ -1,7 +1,8 @@
 #pragma once
 // The linked GLSL programs of the GL device, one per (program, enabled keywords), built on first use from the
-// embedded sources with "common" in front. A program that fails to compile or link is logged once with the
-// shader's name and GL's log, and its shader reports IsSupported() false. Needs the device's context current.
+// embedded sources (their shared files put in by ShaderSources::Expand) with "common" in front. A program that fails
+// to compile or link is logged once with the shader's name and GL's log, and its shader reports IsSupported() false.
+// Needs the device's context current.
 
 #include <map>
 #include <memory>

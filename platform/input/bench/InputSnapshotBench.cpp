@@ -2,33 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputState.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-// Out of line: g++ otherwise takes the replaced operator delete's free for a mismatch with operator new.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
+#include "testing/bench_support/AllocationCount.h"
 
 namespace {
 
 using namespace VornEngine;
+using Tavrin::Testing::AllocationCount;
 using Kind = InputEvent::Kind;
 
 // Ten fingers down, moving and up again over three frames, with keys, the mouse, the wheel and typing in each.
@@ -51,7 +32,7 @@ void PushBusyFrame(InputState& state, int frame) {
 }
 
 void BM_SnapshotOfABusyFrame(benchmark::State& bench) {
-  long start = g_allocations.load();
+  long start = AllocationCount();
   InputState state;
   int frame = 0;
   // Warm-up: every buffer grows to the busiest frame once.
@@ -59,7 +40,7 @@ void BM_SnapshotOfABusyFrame(benchmark::State& bench) {
     PushBusyFrame(state, frame);
     state.TakeSnapshot(frame / 30.0, 1.0f / 30.0f);
   }
-  long before = g_allocations.load();
+  long before = AllocationCount();
   for (auto _ : bench) {
     PushBusyFrame(state, frame);
     state.TakeSnapshot(frame / 30.0, 1.0f / 30.0f);
@@ -67,7 +48,7 @@ void BM_SnapshotOfABusyFrame(benchmark::State& bench) {
     benchmark::DoNotOptimize(state.GetAxis("Horizontal"));
     ++frame;
   }
-  long allocations = g_allocations.load() - before;
+  long allocations = AllocationCount() - before;
   // Non-zero, which shows the count sees the buffers grow.
   bench.counters["warm-up allocations"] = static_cast<double>(before - start);
   bench.counters["allocations"] = static_cast<double>(allocations);

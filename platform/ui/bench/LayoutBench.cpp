@@ -3,15 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -21,32 +12,19 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RegisterLayoutTypes.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "testing/bench_support/BenchEngine.h"
 
 namespace {
 
 using namespace VornEngine;
 using namespace VornEngine::UI;
 
-class BenchEngine {
- public:
-  BenchEngine() {
-    m_folder = std::filesystem::temp_directory_path() / ("tavrin-ui-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(m_folder);
-    setenv("TAVRIN_DATA_DIR", m_folder.c_str(), 1);
-    Debug::SetStderrEnabled(false);
-    RegisterEngineTypes();
-    RegisterLayoutTypes();
-    m_engine = std::make_unique<Engine>();
-  }
-  ~BenchEngine() {
-    m_engine.reset();
-    std::filesystem::remove_all(m_folder);
-  }
+using Tavrin::Testing::BenchEngine;
 
- private:
-  std::filesystem::path m_folder;
-  std::unique_ptr<Engine> m_engine;
-};
+void RegisterLayoutBenchTypes() {
+  RegisterEngineTypes();
+  RegisterLayoutTypes();
+}
 
 RectTransform* NewRect(RectTransform& parent) {
   auto* rect = SceneObject::Create("Rect")->AddComponent<RectTransform>();
@@ -56,7 +34,7 @@ RectTransform* NewRect(RectTransform& parent) {
 
 // 500 rows of two elements: 1,000 laid-out elements, 1,501 rectangles with the rows and the column.
 void LayoutRebuildOf1000Elements(benchmark::State& state) {
-  BenchEngine engine;
+  BenchEngine engine(RegisterLayoutBenchTypes);
   auto* canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
   RectTransform* columnRect = NewRect(static_cast<RectTransform&>(*canvas->Transform()));
   columnRect->SetSizeDelta({600, 20000});
@@ -85,7 +63,7 @@ BENCHMARK(LayoutRebuildOf1000Elements)->Unit(benchmark::kMillisecond);
 
 // The same tree when nothing changed: the rebuild must find that out cheaply and write nothing.
 void UnchangedLayoutRebuildOf1000Elements(benchmark::State& state) {
-  BenchEngine engine;
+  BenchEngine engine(RegisterLayoutBenchTypes);
   auto* canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
   RectTransform* columnRect = NewRect(static_cast<RectTransform&>(*canvas->Transform()));
   columnRect->SetSizeDelta({600, 30000});

@@ -3,17 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <new>
 #include <vector>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/Screen.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
@@ -28,61 +19,30 @@
 #include "platform/ui/RaycastResult.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RegisterUITypes.h"
-
-namespace {
-// Counts every allocation of the process, so the steady-state cast can show it makes none.
-std::size_t g_allocations = 0;
-}  // namespace
-
-// The replacements pair with each other; GCC cannot see that free here matches malloc in operator new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "testing/bench_support/AllocationCount.h"
+#include "testing/bench_support/BenchEngine.h"
 
 namespace VornEngine::UI {
 namespace {
 
-// A headless engine after the start-up registrations this layer needs.
-class BenchEngine {
- public:
-  BenchEngine() {
-    m_folder = std::filesystem::temp_directory_path() / ("tavrin-raycast-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(m_folder);
-    setenv("TAVRIN_DATA_DIR", m_folder.c_str(), 1);
-    Debug::SetStderrEnabled(false);
-    RegisterEngineTypes();
-    Reflection::RegisterBuiltinTypes();
-    Reflection::RegisterEngineMembers();
-    RegisterGraphicsTypes();
-    RegisterPhysicsTypes();
-    RegisterUITypes();
-    EngineOptions options;
-    options.headless = true;
-    m_engine = std::make_unique<Engine>(std::move(options));
-    Screen::SetSimulated(1920, 1080, 96.0f);
-  }
-  ~BenchEngine() {
-    m_engine.reset();
-    std::filesystem::remove_all(m_folder);
-  }
+using Tavrin::Testing::AllocationCount;
 
- private:
-  std::filesystem::path m_folder;
-  std::unique_ptr<Engine> m_engine;
-};
+// The start-up registrations this layer needs.
+void RegisterRaycastBenchTypes() {
+  RegisterEngineTypes();
+  Reflection::RegisterBuiltinTypes();
+  Reflection::RegisterEngineMembers();
+  RegisterGraphicsTypes();
+  RegisterPhysicsTypes();
+  RegisterUITypes();
+}
 
 // A screen of 1,000 images in a 40 x 25 grid (a long list or a palette), with the pointer over one of them; and
 // the worst case, 1,000 images stacked under the pointer, where every one is a hit to test, sort and append.
 void BM_GraphicRaycastOf1000Graphics(benchmark::State& state) {
   const bool stacked = state.range(0) != 0;
-  BenchEngine engine;
+  Tavrin::Testing::BenchEngine engine(RegisterRaycastBenchTypes);
+  Screen::SetSimulated(1920, 1080, 96.0f);
   VornEngine::SceneObject* canvasObject = VornEngine::SceneObject::Create("Canvas");
   canvasObject->AddComponent<RectTransform>();
   canvasObject->AddComponent<Canvas>();
@@ -112,14 +72,14 @@ void BM_GraphicRaycastOf1000Graphics(benchmark::State& state) {
   raycaster->Raycast(data, results);  // grows the lists once
   const std::size_t hits = results.size();
 
-  const std::size_t before = g_allocations;
+  const long before = AllocationCount();
   for (auto _ : state) {
     results.clear();
     raycaster->Raycast(data, results);
     benchmark::DoNotOptimize(results.data());
   }
   // Counted before the counters are written: the first one written allocates its own entry.
-  const std::size_t allocations = g_allocations - before;
+  const long allocations = AllocationCount() - before;
   state.counters["hits"] = static_cast<double>(hits);
   state.counters["allocations"] = static_cast<double>(allocations);
 }

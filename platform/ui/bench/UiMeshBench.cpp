@@ -4,16 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Color.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
@@ -24,34 +18,21 @@
 #include "platform/ui/RegisterGraphicTypes.h"
 #include "platform/ui/RegisterLayoutTypes.h"
 #include "platform/ui/Text.h"
+#include "testing/bench_support/BenchEngine.h"
 
 namespace {
 
 using namespace VornEngine;
 using namespace VornEngine::UI;
 
-class BenchEngine {
- public:
-  BenchEngine() {
-    m_folder = std::filesystem::temp_directory_path() / ("tavrin-ui-mesh-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(m_folder);
-    setenv("TAVRIN_DATA_DIR", m_folder.c_str(), 1);
-    Debug::SetStderrEnabled(false);
-    RegisterEngineTypes();
-    RegisterGraphicsTypes();
-    RegisterLayoutTypes();
-    RegisterGraphicTypes();
-    m_engine = std::make_unique<Engine>();
-  }
-  ~BenchEngine() {
-    m_engine.reset();
-    std::filesystem::remove_all(m_folder);
-  }
+using Tavrin::Testing::BenchEngine;
 
- private:
-  std::filesystem::path m_folder;
-  std::unique_ptr<Engine> m_engine;
-};
+void RegisterUiMeshBenchTypes() {
+  RegisterEngineTypes();
+  RegisterGraphicsTypes();
+  RegisterLayoutTypes();
+  RegisterGraphicTypes();
+}
 
 template <class T>
 T* NewGraphic(RectTransform& parent, Vector2 size) {
@@ -62,7 +43,7 @@ T* NewGraphic(RectTransform& parent, Vector2 size) {
 }
 
 void MeshRebuildOf1000Graphics(benchmark::State& state) {
-  BenchEngine engine;
+  BenchEngine engine(RegisterUiMeshBenchTypes);
   auto* canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
   auto& root = static_cast<RectTransform&>(*canvas->Transform());
   std::vector<Image*> images;
@@ -90,7 +71,7 @@ std::string Words(std::size_t characters, char variant) {
 }
 
 void TextMeshOf10000Characters(benchmark::State& state) {
-  BenchEngine engine;
+  BenchEngine engine(RegisterUiMeshBenchTypes);
   auto* canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
   Text* text = NewGraphic<Text>(static_cast<RectTransform&>(*canvas->Transform()), {800, 4000});
   const std::string a = Words(10000, 'a');

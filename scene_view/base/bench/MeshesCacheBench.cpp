@@ -2,13 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -16,6 +9,7 @@
 #include "platform/graphics/RegisterGraphicsTypes.h"
 #include "scene_view/base/MeshesCache.h"
 #include "scene_view/base/RegisterSceneViewBaseTypes.h"
+#include "testing/bench_support/BenchEngine.h"
 
 namespace {
 
@@ -25,29 +19,13 @@ using Arbelt::QvCommon::MeshesCache;
 
 constexpr int kTransforms = 10000;
 
-// A headless engine on a throw-away data folder for the length of one benchmark.
-class BenchEngine {
- public:
-  BenchEngine() {
-    m_folder = std::filesystem::temp_directory_path() / ("tavrin-scene-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(m_folder);
-    setenv("TAVRIN_DATA_DIR", m_folder.c_str(), 1);
-    Debug::SetStderrEnabled(false);
-    RegisterEngineTypes();
-    RegisterGraphicsTypes();
-    Arbelt::QvCommon::RegisterSceneViewBaseTypes();
-    m_engine = std::make_unique<Engine>();
-  }
-  ~BenchEngine() {
-    m_engine.reset();
-    std::filesystem::remove_all(m_folder);
-  }
-  Engine& operator*() { return *m_engine; }
+using Tavrin::Testing::BenchEngine;
 
- private:
-  std::filesystem::path m_folder;
-  std::unique_ptr<Engine> m_engine;
-};
+void RegisterMeshesCacheBenchTypes() {
+  RegisterEngineTypes();
+  RegisterGraphicsTypes();
+  Arbelt::QvCommon::RegisterSceneViewBaseTypes();
+}
 
 MeshesCache* FilledCache() {
   auto* cache = SceneObject::Create("Cache")->AddComponent<MeshesCache>();
@@ -62,7 +40,7 @@ MeshesCache* FilledCache() {
 }
 
 void BM_RefreshMatrices(benchmark::State& state) {
-  BenchEngine engine;
+  BenchEngine engine(RegisterMeshesCacheBenchTypes);
   MeshesCache* cache = FilledCache();
   for (auto _ : state) cache->Refresh(true, 128);
   state.SetItemsProcessed(state.iterations() * kTransforms);
@@ -72,11 +50,11 @@ BENCHMARK(BM_RefreshMatrices)->Unit(benchmark::kMillisecond);
 // Every transform is compared with its stored pose and none has moved, so no refresh follows. Measured as whole
 // headless frames, so the frame loop's own cost is included.
 void BM_UnchangedTransformCheck(benchmark::State& state) {
-  BenchEngine engine;
+  BenchEngine engine(RegisterMeshesCacheBenchTypes);
   MeshesCache* cache = FilledCache();
   cache->SetRefreshMode(CacheRefreshMode::OnTransformChange);
-  for (int i = 0; i < kTransforms; ++i) (*engine).Tick(1.0f / 30.0f);  // stores every pose, one per frame
-  for (auto _ : state) (*engine).Tick(1.0f / 30.0f);
+  for (int i = 0; i < kTransforms; ++i) engine.Engine().Tick(1.0f / 30.0f);  // stores every pose, one per frame
+  for (auto _ : state) engine.Engine().Tick(1.0f / 30.0f);
   state.SetItemsProcessed(state.iterations() * kTransforms);
 }
 BENCHMARK(BM_UnchangedTransformCheck)->Unit(benchmark::kMillisecond);

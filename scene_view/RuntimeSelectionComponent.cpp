@@ -1,0 +1,493 @@
+#include "scene_view/RuntimeSelectionComponent.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/ExposeToEditor.h"
+#include "core/GameObjectExtensions.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeObjects.h"
+#include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
+#include "core/Pointer.h"
+#include "core/RuntimeTools.h"
+#include "core/Tapwell.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/graphics/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RaycasterManager.h"
+#include "scene_view/RuntimeSelectionInput.h"
+#include "scene_view/RuntimeSelectionInputBase.h"
+
+namespace Arbelt::QvCommon {
+
+using VornEngine::RaycastHit;
+using VornEngine::Vector3;
+
+namespace {
+
+int HierarchyDepth(const VornEngine::Transform* transform) {
+  int depth = 0;
+  for (const VornEngine::Transform* t = transform ? transform->Parent() : nullptr; t; t = t->Parent()) ++depth;
+  return depth;
+}
+
+template <class T, class TransformOf>
+void SortByHierarchyDepth(std::vector<T>& items, TransformOf transformOf) {
+  std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) {
+    return HierarchyDepth(transformOf(a)) < HierarchyDepth(transformOf(b));
+  });
+}
+
+VornEngine::SceneObject* AsSceneObject(VornEngine::Object* object) {
+  if (auto* sceneObject = dynamic_cast<VornEngine::SceneObject*>(object)) return sceneObject;
+  if (auto* component = dynamic_cast<VornEngine::Component*>(object)) return component->SceneObject();
+  return nullptr;
+}
+
+// The top-level object above an object, stopping below a hierarchy container; other objects stay as they are.
+VornEngine::Object* GetRoot(VornEngine::Object* object) {
+  VornEngine::SceneObject* sceneObject = AsSceneObject(object);
+  if (!sceneObject) return object;
+  VornEngine::Transform* transform = sceneObject->Transform();
+  while (transform->Parent() && !transform->Parent()->SceneObject()->CompareTag(ExposeToEditor::HierarchyRootTag))
+    transform = transform->Parent();
+  return transform->SceneObject();
+}
+
+ObjectArray GetRoots(const ObjectArray& objects) {
+  ObjectArray roots;
+  std::unordered_set<const VornEngine::Object*> seen;
+  for (const VornEngine::Ref<VornEngine::Object>& object : objects) {
+    VornEngine::Object* root = GetRoot(object.Get());
+    if (seen.insert(root).second) roots.emplace_back(root);
+  }
+  return roots;
+}
+
+bool Contains(const ObjectArray& objects, const VornEngine::Object* object) {
+  return std::any_of(objects.begin(), objects.end(),
+                     [&](const VornEngine::Ref<VornEngine::Object>& o) { return o.Get() == object; });
+}
+
+VornEngine::Transform* ChildAtOrigin(VornEngine::SceneObject* parent, const char* name) {
+  auto* object = VornEngine::SceneObject::Create(name);
+  object->Transform()->SetParent(parent->Transform(), true);
+  return object->Transform();
+}
+
+bool IsPartOfEditorRuntime(const VornEngine::Transform* transform) {
+  for (; transform; transform = transform->Parent()) {
+    for (VornEngine::Component* component : transform->SceneObject()->GetComponents())
+      if (dynamic_cast<IQvE*>(component)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// ---- Engine steps ----
+
+void RuntimeSelectionComponent::AwakeOverride() {
+  auto& container = Window()->IOCContainer();
+  container.RegisterFallback<QvHandles::IScenePivot>(this);
+  container.RegisterFallback<IRuntimeSelectionComponent>(this);
+  m_selectionPicker =
+      std::make_unique<SelectionPicker>(Window(), [this](FilteringArgs& args) { OnObjectFilter(args); });
+
+  if (!m_outlineManager) m_outlineManager = SceneObject()->GetComponentInChildren<OutlineManager>(true);
+  if (m_outlineManager) m_outlineManager->SetCamera(Window()->Camera());
+  if (!m_grid) m_grid = SceneObject()->GetComponentInChildren<SceneGrid>(true);
+  if (m_grid && !m_grid->Window()) m_grid->SetWindow(Window());
+
+  if (IQvE* editor = Editor()) {
+    m_editorSelectionChanged = VornEngine::ScopedConnection(editor->Selection()->SelectionChanged().Subscribe(
+        [this](const ObjectArray& previous) { OnEditorSelectionChanged(previous); }));
+  }
+  if (!m_pivot) m_pivot = ChildAtOrigin(SceneObject(), "Pivot");
+  if (!m_secondaryPivot) m_secondaryPivot = ChildAtOrigin(SceneObject(), "SecondaryPivot");
+
+  if (SceneGrid* grid = m_grid.Get()) {
+    grid->SceneObject()->SetActive(m_isGridVisible);
+    grid->SetZTest(m_gridZTest);
+  }
+  if (IQvE* editor = Editor()) HandleRuntimeSelectionChange(*editor->Selection(), {});
+}
+
+void RuntimeSelectionComponent::OnFirstFrame() {
+  // A window without a driver of its own still picks by mouse and keyboard.
+  if (!SceneObject()->GetComponent<RuntimeSelectionInputBase>()) SceneObject()->AddComponent<RuntimeSelectionInput>();
+  QvEComponent::OnFirstFrame();
+}
+
+void RuntimeSelectionComponent::OnDestroyOverride() {
+  if (RuntimeWindow* window = Window()) {
+    auto& container = window->IOCContainer();
+    container.UnregisterFallback<QvHandles::IScenePivot>(this);
+    container.UnregisterFallback<IRuntimeSelectionComponent>(this);
+  }
+  m_editorSelectionChanged.Reset();
+  m_overrideSelectionChanged.Reset();
+  m_selectionOverride = nullptr;
+  m_selectionPicker.reset();
+}
+
+// ---- IScenePivot ----
+
+Vector3 RuntimeSelectionComponent::Pivot() const { return m_pivot ? m_pivot->Position() : Vector3::zero; }
+
+void RuntimeSelectionComponent::SetPivot(const Vector3& value) {
+  if (m_pivot) m_pivot->SetPosition(value);
+  if (VornEngine::Camera* camera = Window()->Camera()) camera->Transform()->LookAt(value);
+}
+
+Vector3 RuntimeSelectionComponent::SecondaryPivot() const {
+  return m_secondaryPivot ? m_secondaryPivot->Position() : Vector3::zero;
+}
+
+void RuntimeSelectionComponent::SetSecondaryPivot(const Vector3& value) {
+  if (m_secondaryPivot) m_secondaryPivot->SetPosition(value);
+}
+
+Vector3 RuntimeSelectionComponent::CameraPosition() const {
+  VornEngine::Camera* camera = Window()->Camera();
+  return camera ? camera->Transform()->Position() : Vector3::zero;
+}
+
+void RuntimeSelectionComponent::SetCameraPosition(const Vector3& value) {
+  if (VornEngine::Camera* camera = Window()->Camera()) {
+    camera->Transform()->SetPosition(value);
+    camera->Transform()->LookAt(Pivot());
+  }
+}
+
+bool RuntimeSelectionComponent::IsOrthographic() const {
+  VornEngine::Camera* camera = Window()->Camera();
+  return camera && camera->Orthographic();
+}
+
+void RuntimeSelectionComponent::SetIsOrthographic(bool value) {
+  if (VornEngine::Camera* camera = Window()->Camera()) camera->SetOrthographic(value);
+}
+
+float RuntimeSelectionComponent::OrthographicSize() const {
+  VornEngine::Camera* camera = Window()->Camera();
+  return camera ? camera->OrthographicSize() : 0.0f;
+}
+
+void RuntimeSelectionComponent::SetOrthographicSize(float value) {
+  if (VornEngine::Camera* camera = Window()->Camera()) camera->SetOrthographicSize(value);
+}
+
+void RuntimeSelectionComponent::SetCameraPositionAndPivot(const Vector3& position, const Vector3& pivot) {
+  if (VornEngine::Camera* camera = Window()->Camera()) {
+    camera->Transform()->SetPosition(position);
+    camera->Transform()->LookAt(pivot);
+  }
+  if (m_pivot) m_pivot->SetPosition(pivot);
+}
+
+// ---- Grid ----
+
+float RuntimeSelectionComponent::SizeOfGrid() const { return m_grid ? m_grid->SizeOfGrid() : 0.5f; }
+
+void RuntimeSelectionComponent::SetSizeOfGrid(float value) {
+  if (SceneGrid* grid = m_grid.Get()) grid->SetSizeOfGrid(value);
+}
+
+void RuntimeSelectionComponent::SetIsGridVisible(bool value) {
+  if (m_isGridVisible == value) return;
+  m_isGridVisible = value;
+  if (SceneGrid* grid = m_grid.Get()) grid->SceneObject()->SetActive(value);
+}
+
+void RuntimeSelectionComponent::SetIsGridEnabled(bool value) { m_isGridEnabled = value; }
+
+void RuntimeSelectionComponent::SetGridZTest(bool value) {
+  if (m_gridZTest == value) return;
+  m_gridZTest = value;
+  if (SceneGrid* grid = m_grid.Get()) grid->SetZTest(value);
+}
+
+// ---- Window and selection ----
+
+IRuntimeSelection* RuntimeSelectionComponent::Selection() const {
+  if (m_selectionOverride) return m_selectionOverride;
+  IQvE* editor = Editor();
+  return editor ? editor->Selection() : nullptr;
+}
+
+void RuntimeSelectionComponent::SetSelection(IRuntimeSelection* value) {
+  if (value == m_selectionOverride) return;
+  m_overrideSelectionChanged.Reset();
+  IQvE* editor = Editor();
+  if (editor && value == editor->Selection()) value = nullptr;
+  m_selectionOverride = value;
+  if (m_selectionOverride) {
+    HandleRuntimeSelectionChange(*m_selectionOverride, editor ? editor->Selection()->Objects() : ObjectArray{});
+    m_overrideSelectionChanged = VornEngine::ScopedConnection(m_selectionOverride->SelectionChanged().Subscribe(
+        [this](const ObjectArray& previous) { OnOverrideSelectionChanged(previous); }));
+  }
+  if (m_outlineManager) m_outlineManager->SetSelection(m_selectionOverride);
+}
+
+TransformArray RuntimeSelectionComponent::GetHandleTargets() const {
+  TransformArray targets;
+  IRuntimeSelection* selection = Selection();
+  if (!selection) return targets;
+  VornEngine::Transform* active = selection->ActiveTransform();
+  if (active && CanTransformObject(active->SceneObject())) targets.push_back(active);
+  for (const VornEngine::Ref<VornEngine::SceneObject>& object : selection->GameObjects()) {
+    if (!object || object->Transform() == active || !CanTransformObject(object.Get())) continue;
+    targets.push_back(object->Transform());
+  }
+  return targets;
+}
+
+bool RuntimeSelectionComponent::CanSelectObject(const VornEngine::SceneObject* object) const {
+  if (!m_canSelectExposedOnly) return true;
+  return object && object->GetComponentInParent<ExposeToEditor>(true);
+}
+
+bool RuntimeSelectionComponent::CanTransformObject(const VornEngine::SceneObject* object) const {
+  if (!object) return false;
+  ExposeToEditor* exposed = object->GetComponentInParent<ExposeToEditor>(true);
+  return !exposed || exposed->CanTransform;
+}
+
+// ---- Picking ----
+
+void RuntimeSelectionComponent::SelectGO(bool multiselect, bool allowUnselect, bool depthTest) {
+  if (!m_canSelect || Tapwell::touchCount > 1) return;
+  const auto& uiResults = RaycastUIObjects();
+  if (!uiResults.empty()) {
+    ChooseAndSelect(
+        uiResults, [](const VornEngine::UI::RaycastResult& r) { return r.sceneObject.Get(); }, multiselect,
+        allowUnselect);
+    return;
+  }
+  const auto rendererObject = [](VornEngine::Renderer* renderer) { return renderer->SceneObject(); };
+  switch (m_selectionMode) {
+    case SelectionMode::UseRenderersBeforeColliders: {
+      const std::vector<VornEngine::Renderer*> renderers = PickRenderers();
+      if (!renderers.empty()) {
+        ChooseAndSelect(renderers, rendererObject, multiselect, allowUnselect);
+        return;
+      }
+      depthTest = true;
+      break;
+    }
+    case SelectionMode::UseRenderers:
+      ChooseAndSelect(PickRenderers(), rendererObject, multiselect, allowUnselect);
+      return;
+    case SelectionMode::UseColliders:
+      break;
+  }
+  const std::vector<RaycastHit> hits = FilterHits(Raycast3DObjects(), depthTest);
+  ChooseAndSelect(
+      hits, [](const RaycastHit& hit) { return hit.Collider() ? hit.Collider()->SceneObject() : nullptr; },
+      multiselect, allowUnselect);
+}
+
+template <class Hit, class ObjectOf>
+void RuntimeSelectionComponent::ChooseAndSelect(const std::vector<Hit>& candidates, ObjectOf objectOf,
+                                                bool multiselect, bool allowUnselect) {
+  IRuntimeSelection* selection = Selection();
+  if (candidates.empty() || !selection) return;
+  Pointer* pointer = Window()->Pointer();
+  const VornEngine::Ray ray = pointer ? pointer->Ray() : VornEngine::Ray{};
+  VornEngine::SceneObject* object = m_pickCycling.GetNextGo(candidates, multiselect, objectOf, *selection, ray);
+  if (object && CanSelectObject(object)) SelectGO(multiselect, allowUnselect, object);
+}
+
+std::vector<VornEngine::UI::BaseRaycaster*> RuntimeSelectionComponent::FindRaycasters() const {
+  std::vector<VornEngine::UI::BaseRaycaster*> raycasters;
+  for (const auto& raycaster : VornEngine::UI::RaycasterManager::GetRaycasters()) {
+    if (raycaster && raycaster->IsActiveAndEnabled() && !IsPartOfEditorRuntime(raycaster->Transform()))
+      raycasters.push_back(raycaster.Get());
+  }
+  return raycasters;
+}
+
+const std::vector<VornEngine::UI::RaycastResult>& RuntimeSelectionComponent::RaycastUIObjects() {
+  using VornEngine::UI::GraphicRaycaster;
+  m_uiRaycastResults.clear();
+  Pointer* pointer = Window()->Pointer();
+  if (!pointer) return m_uiRaycastResults;
+  VornEngine::UI::PointerEventData eventData(VornEngine::UI::EventSystem::Current());
+  for (VornEngine::UI::BaseRaycaster* raycaster : FindRaycasters()) {
+    // A ray caster off any canvas has no camera to swap and is left out.
+    auto* canvas = raycaster->SceneObject()->GetComponentInParent<VornEngine::UI::Canvas>();
+    if (!canvas) continue;
+    VornEngine::Camera* canvasCamera = canvas->WorldCamera();
+    canvas->SetWorldCamera(Window()->Camera());
+    eventData.SetPosition(pointer->ScreenPoint());
+    auto* graphicRaycaster = dynamic_cast<GraphicRaycaster*>(raycaster);
+    const auto blocking =
+        graphicRaycaster ? graphicRaycaster->GetBlockingObjects() : GraphicRaycaster::BlockingObjects::None;
+    if (graphicRaycaster) graphicRaycaster->SetBlockingObjects(GraphicRaycaster::BlockingObjects::All);
+    raycaster->Raycast(eventData, m_uiRaycastResults);
+    if (graphicRaycaster) graphicRaycaster->SetBlockingObjects(blocking);
+    canvas->SetWorldCamera(canvasCamera);
+  }
+  std::stable_sort(m_uiRaycastResults.begin(), m_uiRaycastResults.end(),
+                   &VornEngine::UI::EventSystem::RaycastComparer);
+  return m_uiRaycastResults;
+}
+
+std::vector<RaycastHit> RuntimeSelectionComponent::Raycast3DObjects() const {
+  std::vector<RaycastHit> hits;
+  Pointer* pointer = Window()->Pointer();
+  if (!pointer) return hits;
+  for (const RaycastHit& hit : VornEngine::Physics::RaycastAll(pointer->Ray(), VornEngine::Mathf::Infinity)) {
+    if (hit.Collider() && CanSelectObject(hit.Collider()->SceneObject())) hits.push_back(hit);
+  }
+  SortByHierarchyDepth(hits, [](const RaycastHit& hit) { return hit.Transform(); });
+  return hits;
+}
+
+std::vector<VornEngine::Renderer*> RuntimeSelectionComponent::PickRenderers() const {
+  std::vector<VornEngine::Renderer*> renderers;
+  if (!m_selectionPicker) return renderers;
+  for (VornEngine::Renderer* renderer : m_selectionPicker->Pick(nullptr, true))
+    if (CanSelectObject(renderer->SceneObject())) renderers.push_back(renderer);
+  SortByHierarchyDepth(renderers, [](VornEngine::Renderer* renderer) { return renderer->Transform(); });
+  return renderers;
+}
+
+std::vector<RaycastHit> RuntimeSelectionComponent::FilterHits(std::vector<RaycastHit> hits, bool depthTest) {
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.Distance() < b.Distance(); });
+  if (m_filtering.HasSubscribers()) {
+    RuntimeSelectionFilteringArgs args(std::move(hits));
+    m_filtering.Raise(args);
+    hits = std::move(args.Hits());
+  }
+  if (!depthTest || hits.empty()) return hits;
+  const VornEngine::Transform* nearest = hits.front().Transform();
+  std::vector<RaycastHit> line;
+  for (const RaycastHit& hit : hits) {
+    const VornEngine::Transform* t = hit.Transform();
+    if (t && nearest && (t->IsChildOf(nearest) || nearest->IsChildOf(t))) line.push_back(hit);
+  }
+  return line;
+}
+
+// ---- Selecting ----
+
+void RuntimeSelectionComponent::SelectGO(bool multiselect, bool allowUnselect, VornEngine::SceneObject* object) {
+  if (!multiselect) {
+    ObjectArray proposal{VornEngine::Ref<VornEngine::Object>(object)};
+    if (RaiseSelectionChanging(proposal) && !proposal.empty()) UpdateSelection(proposal, false);
+    return;
+  }
+  IRuntimeSelection* selection = Selection();
+  ObjectArray proposal = selection ? selection->Objects() : ObjectArray{};
+  const auto isObject = [object](const VornEngine::Ref<VornEngine::Object>& o) { return o.Get() == object; };
+  const bool wasSelected = std::any_of(proposal.begin(), proposal.end(), isObject);
+  proposal.erase(std::remove_if(proposal.begin(), proposal.end(), isObject), proposal.end());
+  if (!wasSelected || !allowUnselect) proposal.insert(proposal.begin(), VornEngine::Ref<VornEngine::Object>(object));
+  if (!RaiseSelectionChanging(proposal)) return;
+  std::stable_partition(proposal.begin(), proposal.end(), isObject);
+  UpdateSelection(proposal, true);
+}
+
+void RuntimeSelectionComponent::SelectAll() {
+  if (!m_canSelect || !m_canSelectAll) return;
+  IQvE* editor = Editor();
+  if (!editor || !Selection()) return;
+  ObjectArray proposal;
+  for (ExposeToEditor* exposed : editor->Object()->Get(false, true)) proposal.emplace_back(exposed->SceneObject());
+  if (!RaiseSelectionChanging(proposal)) return;
+  Selection()->SetObjects(proposal);
+  m_selectionChanged.Raise();
+}
+
+void RuntimeSelectionComponent::BoxSelect(const std::vector<VornEngine::SceneObject*>& objects, bool multiselect) {
+  IRuntimeSelection* selection = Selection();
+  if (!m_canSelect || !selection) return;
+  ObjectArray proposal;
+  for (VornEngine::SceneObject* object : objects)
+    if (!Contains(proposal, object)) proposal.emplace_back(object);
+  if (!RaiseSelectionChanging(proposal)) return;
+  if (!multiselect) {
+    selection->SetObjects(proposal);
+  } else if (!proposal.empty()) {
+    ObjectArray merged = selection->Objects();
+    for (const VornEngine::Ref<VornEngine::Object>& object : proposal)
+      if (!Contains(merged, object.Get())) merged.push_back(object);
+    selection->SetObjects(merged);
+  }
+  m_selectionChanged.Raise();
+}
+
+bool RuntimeSelectionComponent::RaiseSelectionChanging(ObjectArray& proposal) {
+  IQvE* editor = Editor();
+  if (editor && editor->Tools()->SelectionMode() == QvCommon::SelectionMode::Root) proposal = GetRoots(proposal);
+  if (!m_selectionChanging.HasSubscribers()) return true;
+  RuntimeSelectionChangingArgs args(proposal);
+  m_selectionChanging.Raise(args);
+  proposal = args.Selected();
+  return !args.Cancel();
+}
+
+void RuntimeSelectionComponent::UpdateSelection(const ObjectArray& result, bool multiselect) {
+  IRuntimeSelection* selection = Selection();
+  VornEngine::Object* active = result.empty() ? nullptr : result.front().Get();
+  IQvE* editor = Editor();
+  if (!multiselect) {
+    selection->SetObjects(result);
+  } else if (editor && editor->Undo()->Enabled()) {
+    editor->Undo()->Select(selection, result, active);
+  } else {
+    selection->Select(active, result);
+  }
+  m_selectionChanged.Raise();
+}
+
+void RuntimeSelectionComponent::OnObjectFilter(FilteringArgs& args) const {
+  VornEngine::SceneObject* object = args.Object();
+  if (!object || (m_canSelectExposedOnly && !object->GetComponent<ExposeToEditor>())) args.SetCancel(true);
+}
+
+// ---- Notifications ----
+
+void RuntimeSelectionComponent::OnEditorSelectionChanged(const ObjectArray& previous) {
+  IQvE* editor = Editor();
+  if (!editor) return;
+  IRuntimeSelection& selection = *editor->Selection();
+  ObjectArray unselected;
+  for (const VornEngine::Ref<VornEngine::Object>& object : previous)
+    if (object && !selection.IsSelected(object.Get())) unselected.push_back(object);
+  HandleRuntimeSelectionChange(selection, unselected);
+}
+
+void RuntimeSelectionComponent::OnOverrideSelectionChanged(const ObjectArray& previous) {
+  if (!m_selectionOverride) return;
+  ObjectArray unselected;
+  for (const VornEngine::Ref<VornEngine::Object>& object : previous)
+    if (object && !m_selectionOverride->IsSelected(object.Get())) unselected.push_back(object);
+  HandleRuntimeSelectionChange(*m_selectionOverride, unselected);
+}
+
+void RuntimeSelectionComponent::HandleRuntimeSelectionChange(const IRuntimeSelection& selection,
+                                                             const ObjectArray& unselected) {
+  if (!m_isSelectionVisible) return;
+  for (const VornEngine::Ref<VornEngine::Object>& object : unselected) {
+    auto* sceneObject = dynamic_cast<VornEngine::SceneObject*>(object.Get());
+    if (!sceneObject) continue;
+    if (auto* exposed = sceneObject->GetComponent<ExposeToEditor>()) exposed->Unselected.Raise(exposed);
+  }
+  for (const VornEngine::Ref<VornEngine::SceneObject>& object : selection.GameObjects()) {
+    if (!object || object->IsStatic() || GameObjectExtensions::IsPrefab(object.Get())) continue;
+    if (auto* exposed = object->GetComponent<ExposeToEditor>()) exposed->Selected.Raise(exposed);
+  }
+}
+
+}  // namespace Arbelt::QvCommon
