@@ -1,5 +1,6 @@
 #include "core/RegisterRuntimeTypes.h"
 
+#include "core/CreateEditor.h"
 #include "core/DragDropTarget.h"
 #include "core/ExposeToEditor.h"
 #include "core/IDragDrop.h"
@@ -10,6 +11,8 @@
 #include "core/RuntimeCameraWindow.h"
 #include "core/RuntimeWindow.h"
 #include "core/RuntimeWindowType.h"
+#include "core/Splash.h"
+#include "core/Stats.h"
 #include "platform/engine/Tags.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -64,6 +67,10 @@ void RegisterRuntimeTypes() {
   module.Component<RuntimeWindow, DragDropTarget>(kNamespace, "RuntimeWindow");
   module.Component<RuntimeCameraWindow, RuntimeWindow>(kNamespace, "RuntimeCameraWindow");
   module.Component<QvEComponent, VornEngine::ScriptBehaviour>(kNamespace, "QvEComponent");
+  module.Interface<IQvEState>(kNamespace, "IQvEState");
+  module.Component<CreateEditor, VornEngine::ScriptBehaviour>(kNamespace, "CreateEditor");
+  module.Component<Splash, VornEngine::ScriptBehaviour>(kNamespace, "Splash");
+  module.Component<Stats, VornEngine::ScriptBehaviour>(kNamespace, "Stats");
 
   QvEBase::Init();
 }

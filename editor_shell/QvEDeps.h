@@ -14,8 +14,9 @@ class QvEDeps : public VornEngine::ScriptBehaviour {
   // The runtime to register; the one on this object when unset.
   VornEngine::Ref<QvStudio> m_studio;
 
-  // The fallback factories of the shell's services; each is added here as its service appears.
-  static void Init() {}
+  // The fallback factories of the shell's services; each is added here as its service appears. Safe to call more
+  // than once.
+  static void Init();
 
  protected:
   void OnCreate() override;

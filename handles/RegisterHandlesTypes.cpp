@@ -8,6 +8,7 @@
 #include "handles/HandrelHitTester.h"
 #include "handles/PositionHandle.h"
 #include "handles/PositionHandleInput.h"
+#include "handles/RectTool.h"
 #include "handles/RotationHandle.h"
 #include "handles/ScaleHandle.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -25,6 +26,7 @@ void RegisterHandlesTypes() {
   RegisterComponentType<BaseHandleInput, ScriptBehaviour>({.fullName = "Arbelt.QvHandles.BaseHandleInput"});
   RegisterComponentType<PositionHandle, BaseHandle>({.fullName = "Arbelt.QvHandles.PositionHandle"});
   RegisterComponentType<PositionHandleInput, BaseHandleInput>({.fullName = "Arbelt.QvHandles.PositionHandleInput"});
+  RegisterComponentType<RectTool, BaseHandle>({.fullName = "Arbelt.QvHandles.RectTool"});
   RegisterComponentType<RotationHandle, BaseHandle>({.fullName = "Arbelt.QvHandles.RotationHandle"});
   RegisterComponentType<ScaleHandle, BaseHandle>({.fullName = "Arbelt.QvHandles.ScaleHandle"});
 }

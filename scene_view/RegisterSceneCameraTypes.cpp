@@ -47,7 +47,7 @@ void RegisterCursor(const std::string& name, std::function<bool(float, float)> i
 
 void RegisterSceneCameraTypes() {
   using VornEngine::RegisterComponentType;
-  RegisterComponentType<RuntimeSceneComponent, QvCommon::QvEComponent>(
+  RegisterComponentType<RuntimeSceneComponent, QvCommon::RuntimeSelectionComponent>(
       Named("Arbelt.QvHandles.RuntimeSceneComponent"));
   RegisterComponentType<RuntimeSceneInput, VornEngine::ScriptBehaviour>(Named("Arbelt.QvHandles.RuntimeSceneInput"));
   RegisterComponentType<RuntimeToolsInput, VornEngine::ScriptBehaviour>(Named("Arbelt.QvHandles.RuntimeToolsInput"));

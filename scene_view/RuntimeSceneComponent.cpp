@@ -28,6 +28,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/physics/Physics.h"
 #include "scene_view/RuntimeSceneInput.h"
+#include "scene_view/RuntimeSelectionInputBase.h"
 
 namespace Arbelt::QvHandles {
 
@@ -68,11 +69,8 @@ VornEngine::Bounds FocusBounds(const std::vector<VornEngine::Transform*>& transf
 // ---- Engine steps ----
 
 void RuntimeSceneComponent::AwakeOverride() {
-  m_pivot = MakeChild(SceneObject(), "Pivot");
-  m_secondaryPivot = MakeChild(SceneObject(), "SecondaryPivot");
-  auto& container = Window()->IOCContainer();
-  container.RegisterFallback<IScenePivot>(this);
-  container.RegisterFallback<RuntimeSceneComponent>(this);
+  RuntimeSelectionComponent::AwakeOverride();
+  Window()->IOCContainer().RegisterFallback<RuntimeSceneComponent>(this);
 
   if (!QvCommon::Run::Instance()) MakeChild(SceneObject(), "Run")->SceneObject()->AddComponent<QvCommon::Run>();
 
@@ -87,16 +85,15 @@ void RuntimeSceneComponent::AwakeOverride() {
 }
 
 void RuntimeSceneComponent::OnFirstFrame() {
-  // A window without a driver of its own still navigates by mouse and keyboard.
-  if (!SceneObject()->GetComponent<RuntimeSceneInput>()) SceneObject()->AddComponent<RuntimeSceneInput>();
-  QvEComponent::OnFirstFrame();
+  // A window without a driver of its own still navigates by mouse and keyboard; the base then adds the picking.
+  if (!SceneObject()->GetComponent<QvCommon::RuntimeSelectionInputBase>())
+    SceneObject()->AddComponent<RuntimeSceneInput>();
+  RuntimeSelectionComponent::OnFirstFrame();
 }
 
 void RuntimeSceneComponent::OnDestroyOverride() {
-  if (!Window()) return;
-  auto& container = Window()->IOCContainer();
-  container.UnregisterFallback<IScenePivot>(this);
-  container.UnregisterFallback<RuntimeSceneComponent>(this);
+  RuntimeSelectionComponent::OnDestroyOverride();
+  if (Window()) Window()->IOCContainer().UnregisterFallback<RuntimeSceneComponent>(this);
 }
 
 void RuntimeSceneComponent::OnUpdate() { AutoFocus(); }
@@ -105,25 +102,10 @@ VornEngine::Camera* RuntimeSceneComponent::Camera() const { return Window() ? Wi
 
 // ---- IScenePivot ----
 
-Vector3 RuntimeSceneComponent::Pivot() const { return m_pivot ? m_pivot->Position() : Vector3::zero; }
-
 void RuntimeSceneComponent::SetPivot(const Vector3& value) {
-  if (m_pivot) m_pivot->SetPosition(value);
+  if (VornEngine::Transform* pivot = PivotTransform()) pivot->SetPosition(value);
   if (VornEngine::Camera* camera = Camera()) camera->Transform()->LookAt(value);
   m_orbitDistance = (Pivot() - m_targetPosition).Magnitude();
-}
-
-Vector3 RuntimeSceneComponent::SecondaryPivot() const {
-  return m_secondaryPivot ? m_secondaryPivot->Position() : Vector3::zero;
-}
-
-void RuntimeSceneComponent::SetSecondaryPivot(const Vector3& value) {
-  if (m_secondaryPivot) m_secondaryPivot->SetPosition(value);
-}
-
-Vector3 RuntimeSceneComponent::CameraPosition() const {
-  VornEngine::Camera* camera = Camera();
-  return camera ? camera->Transform()->Position() : Vector3::zero;
 }
 
 void RuntimeSceneComponent::SetCameraPosition(const Vector3& value) {
@@ -140,30 +122,12 @@ void RuntimeSceneComponent::SetCameraPosition(const Vector3& value) {
   }
 }
 
-bool RuntimeSceneComponent::IsOrthographic() const {
-  VornEngine::Camera* camera = Camera();
-  return camera && camera->Orthographic();
-}
-
-void RuntimeSceneComponent::SetIsOrthographic(bool value) {
-  if (VornEngine::Camera* camera = Camera()) camera->SetOrthographic(value);
-}
-
-float RuntimeSceneComponent::OrthographicSize() const {
-  VornEngine::Camera* camera = Camera();
-  return camera ? camera->OrthographicSize() : 0.0f;
-}
-
-void RuntimeSceneComponent::SetOrthographicSize(float value) {
-  if (VornEngine::Camera* camera = Camera()) camera->SetOrthographicSize(value);
-}
-
 void RuntimeSceneComponent::SetCameraPositionAndPivot(const Vector3& position, const Vector3& pivot) {
   VornEngine::Camera* camera = Camera();
   if (!camera) return;
   camera->Transform()->SetPosition(position);
   camera->Transform()->LookAt(pivot);
-  if (m_pivot) m_pivot->SetPosition(pivot);
+  if (VornEngine::Transform* pivotTransform = PivotTransform()) pivotTransform->SetPosition(pivot);
   TakeTargetPose();
 }
 
@@ -291,8 +255,8 @@ void RuntimeSceneComponent::Pan(const Vector3& screenPoint) {
   const Vector3 delta = now - before;
   m_lastMousePosition = screenPoint;
   MoveBy(camera->Transform(), -delta);
-  MoveBy(m_pivot.Get(), -delta);
-  MoveBy(m_secondaryPivot.Get(), -delta);
+  MoveBy(PivotTransform(), -delta);
+  MoveBy(SecondaryPivotTransform(), -delta);
   m_targetPosition = camera->Transform()->Position();
   m_orbitDistance = (Pivot() - m_targetPosition).Magnitude();
 }
@@ -356,8 +320,8 @@ void RuntimeSceneComponent::FreeMove(const VornEngine::Vector2& rotate, const Ve
   const Vector3 cameraPosition = transform->Position();
   Vector3 q = cameraPosition + transform->Forward() * m_orbitDistance;
   const bool clamped = ClampPosition(cameraPosition, q);
-  MoveBy(m_secondaryPivot.Get(), q - Pivot());
-  if (m_pivot) m_pivot->SetPosition(q);
+  MoveBy(SecondaryPivotTransform(), q - Pivot());
+  if (VornEngine::Transform* pivot = PivotTransform()) pivot->SetPosition(q);
   if (clamped) m_orbitDistance = (Pivot() - cameraPosition).Magnitude();
 }
 
@@ -420,8 +384,8 @@ void RuntimeSceneComponent::FocusNoAnimation(const Vector3& position, float obje
 }
 
 void RuntimeSceneComponent::FrameDistance(const Vector3& position, float size, bool animate) {
-  if (m_pivot) m_pivot->SetPosition(position);
-  if (m_secondaryPivot) m_secondaryPivot->SetPosition(position);
+  if (VornEngine::Transform* pivot = PivotTransform()) pivot->SetPosition(position);
+  SetSecondaryPivot(position);
   VornEngine::Camera* camera = Camera();
   if (!camera) return;
 
@@ -487,8 +451,8 @@ void RuntimeSceneComponent::AutoFocus() {
   // The target moves along: the drivers' idle FreeMove would otherwise pull the camera back to where it was.
   m_targetPosition = m_targetPosition + delta;
   camera->Transform()->SetPosition(camera->Transform()->Position() + delta);
-  if (m_pivot) m_pivot->SetPosition(m_pivot->Position() + delta);
-  if (m_secondaryPivot) m_secondaryPivot->SetPosition(m_secondaryPivot->Position() + delta);
+  if (VornEngine::Transform* pivot = PivotTransform()) pivot->SetPosition(pivot->Position() + delta);
+  SetSecondaryPivot(SecondaryPivot() + delta);
 }
 
 // ---- Orientation gizmo turns ----

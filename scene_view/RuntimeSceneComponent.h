@@ -9,14 +9,13 @@
 #include <memory>
 
 #include "core/AnimationInfoBase.h"
-#include "core/QvEComponent.h"
 #include "platform/engine/Plane.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/Texture2D.h"
-#include "scene_view/IScenePivot.h"
+#include "scene_view/RuntimeSelectionComponent.h"
 
 namespace VornEngine {
 class Camera;
@@ -25,21 +24,13 @@ class Transform;
 
 namespace Arbelt::QvHandles {
 
-class RuntimeSceneComponent : public QvCommon::QvEComponent, public IScenePivot {
+class RuntimeSceneComponent : public QvCommon::RuntimeSelectionComponent {
  public:
-  // ---- IScenePivot ----
-  VornEngine::Vector3 Pivot() const override;
+  // ---- IScenePivot: the camera follows every change of pose ----
   // Moves the pivot object and turns the camera to it; the orbit distance is taken from the target position.
   void SetPivot(const VornEngine::Vector3& value) override;
-  VornEngine::Vector3 SecondaryPivot() const override;
-  void SetSecondaryPivot(const VornEngine::Vector3& value) override;
-  VornEngine::Vector3 CameraPosition() const override;
   // Moves the camera, turns it to the pivot and takes its pose as the target; orthographic size follows.
   void SetCameraPosition(const VornEngine::Vector3& value) override;
-  bool IsOrthographic() const override;
-  void SetIsOrthographic(bool value) override;
-  float OrthographicSize() const override;
-  void SetOrthographicSize(float value) override;
   void Focus() override { Focus(FocusMode::Selected); }
   // Not blocked by the input lock; the object is followed by auto focus.
   void Focus(VornEngine::Transform* transform) override;
@@ -124,8 +115,6 @@ class RuntimeSceneComponent : public QvCommon::QvEComponent, public IScenePivot 
   void SetDragPlane(const VornEngine::Plane& value) { m_dragPlane = value; }
   const VornEngine::Vector3& LastMousePosition() const { return m_lastMousePosition; }
   void SetLastMousePosition(const VornEngine::Vector3& value) { m_lastMousePosition = value; }
-  VornEngine::Transform* PivotTransform() const { return m_pivot.Get(); }
-  VornEngine::Transform* SecondaryPivotTransform() const { return m_secondaryPivot.Get(); }
   VornEngine::Camera* Camera() const;
 
  protected:
@@ -142,8 +131,6 @@ class RuntimeSceneComponent : public QvCommon::QvEComponent, public IScenePivot 
   void AutoFocus();
   void MoveBy(VornEngine::Transform* transform, const VornEngine::Vector3& delta);
 
-  VornEngine::Ref<VornEngine::Transform> m_pivot;
-  VornEngine::Ref<VornEngine::Transform> m_secondaryPivot;
   bool m_canPan = true;
   bool m_canZoom = true;
   bool m_changeOrthographicSizeOnly = false;

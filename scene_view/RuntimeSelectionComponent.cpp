@@ -1,6 +1,7 @@
 #include "scene_view/RuntimeSelectionComponent.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 #include "core/ExposeToEditor.h"
@@ -19,7 +20,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycasterManager.h"
 #include "scene_view/RuntimeSelectionInput.h"
@@ -103,27 +106,48 @@ void RuntimeSelectionComponent::AwakeOverride() {
 
   if (!m_outlineManager) m_outlineManager = SceneObject()->GetComponentInChildren<OutlineManager>(true);
   if (m_outlineManager) m_outlineManager->SetCamera(Window()->Camera());
+  if (!m_boxSelection) m_boxSelection = SceneObject()->GetComponentInChildren<QvCommon::BoxSelection>(true);
+  if (QvCommon::BoxSelection* box = m_boxSelection.Get()) {
+    if (!box->Window()) box->SetWindow(Window());
+    m_boxSelectionFiltering = VornEngine::ScopedConnection(box->Filtering().Subscribe(
+        std::function<void(IBoxSelection*, FilteringArgs&)>(
+            [this](IBoxSelection*, FilteringArgs& args) { OnObjectFilter(args); })));
+  }
+  FindHandles();
   if (!m_grid) m_grid = SceneObject()->GetComponentInChildren<SceneGrid>(true);
   if (m_grid && !m_grid->Window()) m_grid->SetWindow(Window());
 
   if (IQvE* editor = Editor()) {
     m_editorSelectionChanged = VornEngine::ScopedConnection(editor->Selection()->SelectionChanged().Subscribe(
         [this](const ObjectArray& previous) { OnEditorSelectionChanged(previous); }));
+    m_toolChanged = VornEngine::ScopedConnection(editor->Tools()->ToolChanged().Subscribe(
+        std::function<void()>([this] { OnRuntimeToolChanged(); })));
   }
   if (!m_pivot) m_pivot = ChildAtOrigin(SceneObject(), "Pivot");
   if (!m_secondaryPivot) m_secondaryPivot = ChildAtOrigin(SceneObject(), "SecondaryPivot");
 
+  ApplyGridSize();
+  ApplyGridSnapping();
   if (SceneGrid* grid = m_grid.Get()) {
     grid->SceneObject()->SetActive(m_isGridVisible);
     grid->SetZTest(m_gridZTest);
   }
-  if (IQvE* editor = Editor()) HandleRuntimeSelectionChange(*editor->Selection(), {});
+  if (IQvE* editor = Editor()) {
+    HandleRuntimeSelectionChange(*editor->Selection(), {});
+    UpdateHandlesState();
+  }
 }
 
 void RuntimeSelectionComponent::OnFirstFrame() {
   // A window without a driver of its own still picks by mouse and keyboard.
   if (!SceneObject()->GetComponent<RuntimeSelectionInputBase>()) SceneObject()->AddComponent<RuntimeSelectionInput>();
   QvEComponent::OnFirstFrame();
+  // Handles that were never active have not run their own set-up; one activation gives it to them.
+  for (const HandleSlot& slot : HandleSlots()) {
+    if (!slot.handle || slot.handle == m_customHandle.Get() || slot.handle->SceneObject()->ActiveSelf()) continue;
+    slot.handle->SceneObject()->SetActive(true);
+    slot.handle->SceneObject()->SetActive(false);
+  }
 }
 
 void RuntimeSelectionComponent::OnDestroyOverride() {
@@ -133,6 +157,10 @@ void RuntimeSelectionComponent::OnDestroyOverride() {
     container.UnregisterFallback<IRuntimeSelectionComponent>(this);
   }
   m_editorSelectionChanged.Reset();
+  m_toolChanged.Reset();
+  m_boxSelectionFiltering.Reset();
+  m_handleDragConnections.clear();
+  m_customHandleDragConnections.clear();
   m_overrideSelectionChanged.Reset();
   m_selectionOverride = nullptr;
   m_selectionPicker.reset();
@@ -193,12 +221,37 @@ void RuntimeSelectionComponent::SetCameraPositionAndPivot(const Vector3& positio
   if (m_pivot) m_pivot->SetPosition(pivot);
 }
 
+void RuntimeSelectionComponent::SetIsBoxSelectionEnabled(bool value) {
+  m_isBoxSelectionEnabled = value;
+  if (QvCommon::BoxSelection* box = m_boxSelection.Get()) box->SetEnabled(value);
+}
+
 // ---- Grid ----
 
 float RuntimeSelectionComponent::SizeOfGrid() const { return m_grid ? m_grid->SizeOfGrid() : 0.5f; }
 
 void RuntimeSelectionComponent::SetSizeOfGrid(float value) {
-  if (SceneGrid* grid = m_grid.Get()) grid->SetSizeOfGrid(value);
+  SceneGrid* grid = m_grid.Get();
+  if (!grid) return;
+  grid->SetSizeOfGrid(value);
+  ApplyGridSize();
+}
+
+void RuntimeSelectionComponent::ApplyGridSize() {
+  if (!m_grid) return;
+  // The rotate handle turns by angles, not by grid cells.
+  const float size = SizeOfGrid();
+  for (QvHandles::BaseHandle* handle :
+       {static_cast<QvHandles::BaseHandle*>(m_positionHandle.Get()),
+        static_cast<QvHandles::BaseHandle*>(m_scaleHandle.Get()), m_customHandle.Get()})
+    if (handle) handle->SetSizeOfGrid(size);
+}
+
+void RuntimeSelectionComponent::ApplyGridSnapping() {
+  for (QvHandles::BaseHandle* handle :
+       {static_cast<QvHandles::BaseHandle*>(m_positionHandle.Get()),
+        static_cast<QvHandles::BaseHandle*>(m_scaleHandle.Get()), m_customHandle.Get()})
+    if (handle) handle->SetSnapToGrid(m_isGridEnabled);
 }
 
 void RuntimeSelectionComponent::SetIsGridVisible(bool value) {
@@ -207,7 +260,11 @@ void RuntimeSelectionComponent::SetIsGridVisible(bool value) {
   if (SceneGrid* grid = m_grid.Get()) grid->SceneObject()->SetActive(value);
 }
 
-void RuntimeSelectionComponent::SetIsGridEnabled(bool value) { m_isGridEnabled = value; }
+void RuntimeSelectionComponent::SetIsGridEnabled(bool value) {
+  if (m_isGridEnabled == value) return;
+  m_isGridEnabled = value;
+  ApplyGridSnapping();
+}
 
 void RuntimeSelectionComponent::SetGridZTest(bool value) {
   if (m_gridZTest == value) return;
@@ -231,6 +288,7 @@ void RuntimeSelectionComponent::SetSelection(IRuntimeSelection* value) {
   m_selectionOverride = value;
   if (m_selectionOverride) {
     HandleRuntimeSelectionChange(*m_selectionOverride, editor ? editor->Selection()->Objects() : ObjectArray{});
+    UpdateHandlesState();
     m_overrideSelectionChanged = VornEngine::ScopedConnection(m_selectionOverride->SelectionChanged().Subscribe(
         [this](const ObjectArray& previous) { OnOverrideSelectionChanged(previous); }));
   }
@@ -264,7 +322,8 @@ bool RuntimeSelectionComponent::CanTransformObject(const VornEngine::SceneObject
 // ---- Picking ----
 
 void RuntimeSelectionComponent::SelectGO(bool multiselect, bool allowUnselect, bool depthTest) {
-  if (!m_canSelect || Tapwell::touchCount > 1) return;
+  // A box drag past its threshold selects on release, not as a tap.
+  if (!m_canSelect || (m_boxSelection && m_boxSelection->IsThresholdPassed()) || Tapwell::touchCount > 1) return;
   const auto& uiResults = RaycastUIObjects();
   if (!uiResults.empty()) {
     ChooseAndSelect(
@@ -341,6 +400,34 @@ const std::vector<VornEngine::UI::RaycastResult>& RuntimeSelectionComponent::Ray
   return m_uiRaycastResults;
 }
 
+const std::vector<VornEngine::SceneObject*>& RuntimeSelectionComponent::BoxcastUIObjects() {
+  m_uiBoxcastResults.clear();
+  VornEngine::Camera* camera = Window()->Camera();
+  if (!m_boxSelection || !camera) return m_uiBoxcastResults;
+  const VornEngine::Bounds box = m_boxSelection->SelectionBounds();
+  const auto inside = [&box](const Vector3& screen) {
+    return screen.x >= box.Min().x && screen.x <= box.Max().x && screen.y >= box.Min().y && screen.y <= box.Max().y;
+  };
+  std::array<Vector3, 4> corners;
+  for (VornEngine::UI::BaseRaycaster* raycaster : FindRaycasters()) {
+    const auto graphics = raycaster->SceneObject()->GetComponentsInChildren<VornEngine::UI::Graphic>();
+    for (VornEngine::UI::Graphic* graphic : graphics) {
+      if (!graphic->IsActiveAndEnabled() || !graphic->RectTransform()) continue;
+      graphic->RectTransform()->GetWorldCorners(corners);
+      if (std::none_of(corners.begin(), corners.end(),
+                       [&](const Vector3& corner) { return inside(camera->WorldToScreenPoint(corner)); }))
+        continue;
+      VornEngine::SceneObject* object = graphic->SceneObject();
+      ExposeToEditor* exposed = object->GetComponentInParent<ExposeToEditor>(true);
+      if (!exposed || !CanSelectObject(object)) continue;
+      if (std::find(m_uiBoxcastResults.begin(), m_uiBoxcastResults.end(), exposed->SceneObject()) ==
+          m_uiBoxcastResults.end())
+        m_uiBoxcastResults.push_back(exposed->SceneObject());
+    }
+  }
+  return m_uiBoxcastResults;
+}
+
 std::vector<RaycastHit> RuntimeSelectionComponent::Raycast3DObjects() const {
   std::vector<RaycastHit> hits;
   Pointer* pointer = Window()->Pointer();
@@ -409,10 +496,32 @@ void RuntimeSelectionComponent::SelectAll() {
   m_selectionChanged.Raise();
 }
 
+void RuntimeSelectionComponent::SnapToGrid() {
+  IRuntimeSelection* selection = Selection();
+  if (!selection) return;
+  std::vector<VornEngine::Transform*> transforms;
+  for (const VornEngine::Ref<VornEngine::SceneObject>& object : selection->GameObjects())
+    if (object) transforms.push_back(object->Transform());
+  if (transforms.empty()) return;
+  // Finer cells than this only gather rounding noise.
+  if (SizeOfGrid() < 0.01f) SetSizeOfGrid(0.01f);
+  const Vector3 offset = QvHandles::BaseHandle::GetGridOffset(SizeOfGrid(), transforms.front()->Position());
+  IRuntimeUndo* undo = Editor() ? Editor()->Undo() : nullptr;
+  if (undo) undo->BeginRecord();
+  for (VornEngine::Transform* transform : transforms) {
+    if (undo) undo->BeginRecordTransform(transform);
+    transform->SetPosition(transform->Position() + offset);
+    if (undo) undo->EndRecordTransform(transform);
+  }
+  if (undo) undo->EndRecord();
+}
+
 void RuntimeSelectionComponent::BoxSelect(const std::vector<VornEngine::SceneObject*>& objects, bool multiselect) {
   IRuntimeSelection* selection = Selection();
   if (!m_canSelect || !selection) return;
   ObjectArray proposal;
+  for (VornEngine::SceneObject* object : BoxcastUIObjects())
+    if (!Contains(proposal, object)) proposal.emplace_back(object);
   for (VornEngine::SceneObject* object : objects)
     if (!Contains(proposal, object)) proposal.emplace_back(object);
   if (!RaiseSelectionChanging(proposal)) return;
@@ -456,6 +565,121 @@ void RuntimeSelectionComponent::OnObjectFilter(FilteringArgs& args) const {
   if (!object || (m_canSelectExposedOnly && !object->GetComponent<ExposeToEditor>())) args.SetCancel(true);
 }
 
+// ---- Handles ----
+
+std::array<RuntimeSelectionComponent::HandleSlot, 4> RuntimeSelectionComponent::HandleSlots() const {
+  return {{{m_positionHandle.Get(), RuntimeTool::Move, m_isPositionHandleEnabled},
+           {m_rotationHandle.Get(), RuntimeTool::Rotate, m_isRotationHandleEnabled},
+           {m_scaleHandle.Get(), RuntimeTool::Scale, m_isScaleHandleEnabled},
+           {m_customHandle.Get(), RuntimeTool::Custom, true}}};
+}
+
+RuntimeTool RuntimeSelectionComponent::CurrentTool() const {
+  IQvE* editor = Editor();
+  return editor && editor->Tools() ? editor->Tools()->Current() : RuntimeTool::None;
+}
+
+void RuntimeSelectionComponent::FindHandles() {
+  if (!m_positionHandle) m_positionHandle = SceneObject()->GetComponentInChildren<QvHandles::PositionHandle>(true);
+  if (!m_rotationHandle) m_rotationHandle = SceneObject()->GetComponentInChildren<QvHandles::RotationHandle>(true);
+  if (!m_scaleHandle) m_scaleHandle = SceneObject()->GetComponentInChildren<QvHandles::ScaleHandle>(true);
+  for (const HandleSlot& slot : HandleSlots()) {
+    QvHandles::BaseHandle* handle = slot.handle;
+    if (!handle || handle == m_customHandle.Get()) continue;
+    if (!handle->Window()) handle->SetWindow(Window());
+    handle->SceneObject()->SetActive(true);
+    handle->SceneObject()->SetActive(false);
+    SubscribeDrag(*handle, m_handleDragConnections);
+  }
+}
+
+void RuntimeSelectionComponent::SubscribeDrag(QvHandles::BaseHandle& handle,
+                                              std::vector<VornEngine::ScopedConnection>& connections) {
+  connections.emplace_back(handle.BeforeDrag.Subscribe(
+      std::function<void(QvHandles::BaseHandle*)>([this](QvHandles::BaseHandle*) { OnBeforeDrag(); })));
+  connections.emplace_back(
+      handle.Drop.Subscribe(std::function<void(QvHandles::BaseHandle*)>([this](QvHandles::BaseHandle*) { OnDrop(); })));
+}
+
+void RuntimeSelectionComponent::SetCustomHandle(QvHandles::BaseHandle* value) {
+  if (value == m_customHandle.Get()) return;
+  m_customHandleDragConnections.clear();
+  m_customHandle = value;
+  if (!value) return;
+  value->SetWindow(Window());
+  value->SceneObject()->SetActive(false);
+  SubscribeDrag(*value, m_customHandleDragConnections);
+  if (CurrentTool() == RuntimeTool::Custom) value->SceneObject()->SetActive(GiveHandleTargets(*value));
+}
+
+bool RuntimeSelectionComponent::GiveHandleTargets(QvHandles::BaseHandle& handle) const {
+  const TransformArray targets = GetHandleTargets();
+  handle.SetTargets(QvHandles::TransformArray(targets.begin(), targets.end()));
+  return !targets.empty();
+}
+
+void RuntimeSelectionComponent::SetIsPositionHandleEnabled(bool value) {
+  SetIsHandleEnabled(m_isPositionHandleEnabled, value, m_positionHandle.Get(), RuntimeTool::Move);
+}
+
+void RuntimeSelectionComponent::SetIsRotationHandleEnabled(bool value) {
+  SetIsHandleEnabled(m_isRotationHandleEnabled, value, m_rotationHandle.Get(), RuntimeTool::Rotate);
+}
+
+void RuntimeSelectionComponent::SetIsScaleHandleEnabled(bool value) {
+  SetIsHandleEnabled(m_isScaleHandleEnabled, value, m_scaleHandle.Get(), RuntimeTool::Scale);
+}
+
+void RuntimeSelectionComponent::SetIsHandleEnabled(bool& flag, bool value, QvHandles::BaseHandle* handle,
+                                                   RuntimeTool tool) {
+  flag = value;
+  if (!handle) return;
+  const bool shown = value && CurrentTool() == tool;
+  if (shown) GiveHandleTargets(*handle);
+  handle->SceneObject()->SetActive(shown && handle->Target());
+}
+
+void RuntimeSelectionComponent::HideHandles() {
+  for (const HandleSlot& slot : HandleSlots())
+    if (slot.handle) slot.handle->SceneObject()->SetActive(false);
+}
+
+void RuntimeSelectionComponent::OnRuntimeToolChanged() {
+  IRuntimeSelection* selection = Selection();
+  VornEngine::Transform* active = selection ? selection->ActiveTransform() : nullptr;
+  const RuntimeTool current = CurrentTool();
+  for (const HandleSlot& slot : HandleSlots()) {
+    if (!slot.handle) continue;
+    if (!active || current != slot.tool || !slot.enabled) {
+      slot.handle->SceneObject()->SetActive(false);
+      continue;
+    }
+    slot.handle->Transform()->SetPosition(active->Position());
+    slot.handle->SceneObject()->SetActive(GiveHandleTargets(*slot.handle));
+  }
+}
+
+void RuntimeSelectionComponent::UpdateHandlesState() {
+  HideHandles();
+  IRuntimeSelection* selection = Selection();
+  VornEngine::SceneObject* active = selection ? selection->ActiveGameObject() : nullptr;
+  // Handles act on scene objects only, never on a template asset that happens to be selected.
+  if (!active || GameObjectExtensions::IsPrefab(active)) return;
+  OnRuntimeToolChanged();
+}
+
+void RuntimeSelectionComponent::OnBeforeDrag() {
+  RuntimeTools* tools = Editor() ? Editor()->Tools() : nullptr;
+  if (!tools) return;
+  m_wasUnitSnappingEnabled = tools->UnitSnapping();
+  if (m_isGridEnabled) tools->SetUnitSnapping(true);
+}
+
+void RuntimeSelectionComponent::OnDrop() {
+  RuntimeTools* tools = Editor() ? Editor()->Tools() : nullptr;
+  if (tools && m_isGridEnabled) tools->SetUnitSnapping(m_wasUnitSnappingEnabled);
+}
+
 // ---- Notifications ----
 
 void RuntimeSelectionComponent::OnEditorSelectionChanged(const ObjectArray& previous) {
@@ -466,6 +690,7 @@ void RuntimeSelectionComponent::OnEditorSelectionChanged(const ObjectArray& prev
   for (const VornEngine::Ref<VornEngine::Object>& object : previous)
     if (object && !selection.IsSelected(object.Get())) unselected.push_back(object);
   HandleRuntimeSelectionChange(selection, unselected);
+  if (!m_selectionOverride) UpdateHandlesState();
 }
 
 void RuntimeSelectionComponent::OnOverrideSelectionChanged(const ObjectArray& previous) {
@@ -474,6 +699,7 @@ void RuntimeSelectionComponent::OnOverrideSelectionChanged(const ObjectArray& pr
   for (const VornEngine::Ref<VornEngine::Object>& object : previous)
     if (object && !m_selectionOverride->IsSelected(object.Get())) unselected.push_back(object);
   HandleRuntimeSelectionChange(*m_selectionOverride, unselected);
+  UpdateHandlesState();
 }
 
 void RuntimeSelectionComponent::HandleRuntimeSelectionChange(const IRuntimeSelection& selection,

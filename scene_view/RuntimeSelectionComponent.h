@@ -1,13 +1,21 @@
 #pragma once
 // The selection of one scene window: a tap picks the UI element, renderer or collider under the pointer (repeated
 // taps step through stacked objects), select-all and finished box selections go through the same veto-able change,
-// and the grid follows the window's settings. It holds the camera's orbit pivot and a secondary pivot as two child
-// objects and registers itself in the window's service container.
+// and the grid follows the window's settings. The move, rotate and scale handles and an optional custom handle show
+// for their tool whenever something transformable is selected. It holds the camera's orbit pivot and a secondary
+// pivot as two child objects (the scene camera derives from it) and registers itself in the window's service
+// container.
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "core/QvEComponent.h"
+#include "core/RuntimeTool.h"
+#include "handles/BaseHandle.h"
+#include "handles/PositionHandle.h"
+#include "handles/RotationHandle.h"
+#include "handles/ScaleHandle.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -15,6 +23,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/RaycastResult.h"
+#include "scene_view/BoxSelection.h"
 #include "scene_view/FilteringArgs.h"
 #include "scene_view/IRuntimeSelectionComponent.h"
 #include "scene_view/OutlineManager.h"
@@ -66,6 +75,27 @@ class RuntimeSelectionComponent : public QvEComponent, public IRuntimeSelectionC
   SelectionMode GetSelectionMode() const { return m_selectionMode; }
   void SetSelectionMode(SelectionMode value) { m_selectionMode = value; }
 
+  // ---- Handles (each found among the children when not set; an absent one is skipped) ----
+  QvHandles::PositionHandle* PositionHandle() const { return m_positionHandle.Get(); }
+  QvHandles::RotationHandle* RotationHandle() const { return m_rotationHandle.Get(); }
+  QvHandles::ScaleHandle* ScaleHandle() const { return m_scaleHandle.Get(); }
+  QvHandles::BaseHandle* CustomHandle() const { return m_customHandle.Get(); }
+  // Shown for the custom tool.
+  void SetCustomHandle(QvHandles::BaseHandle* value);
+  // An enabled flag reads false without its handle.
+  bool IsPositionHandleEnabled() const { return m_isPositionHandleEnabled && m_positionHandle; }
+  void SetIsPositionHandleEnabled(bool value);
+  bool IsRotationHandleEnabled() const { return m_isRotationHandleEnabled && m_rotationHandle; }
+  void SetIsRotationHandleEnabled(bool value);
+  bool IsScaleHandleEnabled() const { return m_isScaleHandleEnabled && m_scaleHandle; }
+  void SetIsScaleHandleEnabled(bool value);
+
+  // ---- Box selection (found among the children when not set) ----
+  QvCommon::BoxSelection* BoxSelection() const { return m_boxSelection.Get(); }
+  // Reads false without a box selection; the box selection is enabled exactly while the flag is on.
+  bool IsBoxSelectionEnabled() const { return m_isBoxSelectionEnabled && m_boxSelection; }
+  void SetIsBoxSelectionEnabled(bool value);
+
   // ---- Grid (0.5 and no effect without a grid) ----
   SceneGrid* Grid() const { return m_grid.Get(); }
   float SizeOfGrid() const override;
@@ -95,6 +125,8 @@ class RuntimeSelectionComponent : public QvEComponent, public IRuntimeSelectionC
   // selection.
   virtual void SelectGO(bool multiselect, bool allowUnselect, VornEngine::SceneObject* object);
   virtual void SelectAll();
+  // Moves the selection by one offset that puts the first selected object on the grid; one undo step.
+  virtual void SnapToGrid();
   // The objects a finished box selection found.
   void BoxSelect(const std::vector<VornEngine::SceneObject*>& objects, bool multiselect);
 
@@ -103,6 +135,9 @@ class RuntimeSelectionComponent : public QvEComponent, public IRuntimeSelectionC
   virtual std::vector<VornEngine::UI::BaseRaycaster*> FindRaycasters() const;
   // Front to back; the list is reused by every call.
   virtual const std::vector<VornEngine::UI::RaycastResult>& RaycastUIObjects();
+  // The registered owners of UI elements with a corner inside the box selection's rectangle, each once in the order
+  // found; the list is reused by every call.
+  virtual const std::vector<VornEngine::SceneObject*>& BoxcastUIObjects();
   // Selectable collider hits under the pointer, fewest ancestors first.
   virtual std::vector<VornEngine::RaycastHit> Raycast3DObjects() const;
   // The selectable renderer drawn under the pointer, fewest ancestors first.
@@ -125,6 +160,27 @@ class RuntimeSelectionComponent : public QvEComponent, public IRuntimeSelectionC
   void UpdateSelection(const ObjectArray& result, bool multiselect);
   void OnObjectFilter(FilteringArgs& args) const;
 
+  // ---- Handles ----
+  struct HandleSlot {
+    QvHandles::BaseHandle* handle;
+    RuntimeTool tool;
+    bool enabled;
+  };
+  std::array<HandleSlot, 4> HandleSlots() const;
+  RuntimeTool CurrentTool() const;
+  void FindHandles();
+  void SubscribeDrag(QvHandles::BaseHandle& handle, std::vector<VornEngine::ScopedConnection>& connections);
+  // True when there was anything to give.
+  bool GiveHandleTargets(QvHandles::BaseHandle& handle) const;
+  void SetIsHandleEnabled(bool& flag, bool value, QvHandles::BaseHandle* handle, RuntimeTool tool);
+  void ApplyGridSize();
+  void ApplyGridSnapping();
+  void HideHandles();
+  void OnRuntimeToolChanged();
+  void UpdateHandlesState();
+  void OnBeforeDrag();
+  void OnDrop();
+
   // ---- Notifications ----
   void OnEditorSelectionChanged(const ObjectArray& previous);
   void OnOverrideSelectionChanged(const ObjectArray& previous);
@@ -134,9 +190,18 @@ class RuntimeSelectionComponent : public QvEComponent, public IRuntimeSelectionC
   RuntimeSelectionChangingEvent m_selectionChanging;
   RuntimeSelectionComponentEvent m_selectionChanged;
   VornEngine::Ref<OutlineManager> m_outlineManager;
+  VornEngine::Ref<QvHandles::PositionHandle> m_positionHandle;
+  VornEngine::Ref<QvHandles::RotationHandle> m_rotationHandle;
+  VornEngine::Ref<QvHandles::ScaleHandle> m_scaleHandle;
+  VornEngine::Ref<QvHandles::BaseHandle> m_customHandle;
+  VornEngine::Ref<QvCommon::BoxSelection> m_boxSelection;
   VornEngine::Ref<SceneGrid> m_grid;
   VornEngine::Ref<VornEngine::Transform> m_pivot;
   VornEngine::Ref<VornEngine::Transform> m_secondaryPivot;
+  bool m_isPositionHandleEnabled = true;
+  bool m_isRotationHandleEnabled = true;
+  bool m_isScaleHandleEnabled = true;
+  bool m_isBoxSelectionEnabled = true;
   bool m_isSelectionVisible = true;
   bool m_canSelect = true;
   bool m_canSelectAll = true;
@@ -149,8 +214,14 @@ class RuntimeSelectionComponent : public QvEComponent, public IRuntimeSelectionC
   bool m_gridZTest = true;
   IRuntimeSelection* m_selectionOverride = nullptr;
   std::vector<VornEngine::UI::RaycastResult> m_uiRaycastResults;
+  std::vector<VornEngine::SceneObject*> m_uiBoxcastResults;
   VornEngine::ScopedConnection m_editorSelectionChanged;
   VornEngine::ScopedConnection m_overrideSelectionChanged;
+  VornEngine::ScopedConnection m_toolChanged;
+  VornEngine::ScopedConnection m_boxSelectionFiltering;
+  std::vector<VornEngine::ScopedConnection> m_handleDragConnections;
+  std::vector<VornEngine::ScopedConnection> m_customHandleDragConnections;
+  bool m_wasUnitSnappingEnabled = false;
 };
 
 }  // namespace Arbelt::QvCommon

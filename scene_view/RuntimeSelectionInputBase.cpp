@@ -1,5 +1,7 @@
 #include "scene_view/RuntimeSelectionInputBase.h"
 
+#include <functional>
+
 #include "core/IInput.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
@@ -16,7 +18,14 @@ namespace Arbelt::QvCommon {
 void RuntimeSelectionInputBase::OnFirstFrame() {
   m_component = SceneObject()->GetComponent<RuntimeSelectionComponent>();
   m_editor = InterfaceRef<IQvE>(IOC::Resolve<IQvE>());
+  BoxSelection* box = m_component ? m_component->BoxSelection() : nullptr;
+  if (!box) return;
+  m_boxSelection = VornEngine::ScopedConnection(box->Selection().Subscribe(
+      std::function<void(IBoxSelection*, const BoxSelectionArgs&)>(
+          [this](IBoxSelection*, const BoxSelectionArgs& args) { OnBoxSelection(args.GameObjects); })));
 }
+
+void RuntimeSelectionInputBase::OnDestroy() { m_boxSelection.Reset(); }
 
 void RuntimeSelectionInputBase::OnLateUpdate() {
   RuntimeSelectionComponent* component = m_component.Get();

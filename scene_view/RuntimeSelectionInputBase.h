@@ -7,6 +7,7 @@
 
 #include "core/InterfaceRef.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
 
 namespace VornEngine {
@@ -28,6 +29,7 @@ class RuntimeSelectionInputBase : public VornEngine::ScriptBehaviour {
  protected:
   // ---- Engine steps ----
   void OnFirstFrame() override;
+  void OnDestroy() override;
   void OnLateUpdate() override;
 
   // ---- Actions ----
@@ -45,6 +47,7 @@ class RuntimeSelectionInputBase : public VornEngine::ScriptBehaviour {
   VornEngine::Ref<RuntimeSelectionComponent> m_component;
   InterfaceRef<IQvE> m_editor;
   bool m_isPointerPressed = false;
+  VornEngine::ScopedConnection m_boxSelection;
 };
 
 }  // namespace Arbelt::QvCommon

@@ -5,8 +5,12 @@
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
+#include "handles/HandrelComponent.h"
+#include "handles/IHandrelComponent.h"
+#include "handles/RegisterHandlesTypes.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "testing/EngineTest.h"
 
 namespace Arbelt::QvCommon {
@@ -48,6 +52,16 @@ TEST_F(QvStudioTest, TheBaseRuntimesOwnBusyResetGoesThroughTheOverride) {
   ExpectLog(VornEngine::LogType::Exception, "failed");
   EXPECT_FALSE(studio->IsBusy());
   EXPECT_FALSE(indicator->ActiveSelf());
+}
+
+TEST_F(QvStudioTest, TheHandlesDrawingComponentIsMadeOnceUnderTheEditorsRoot) {
+  QvHandles::RegisterHandlesTypes();
+  auto* first = dynamic_cast<QvHandles::HandrelComponent*>(IOC::Resolve<QvHandles::IHandrelComponent>());
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(studio->Root(), nullptr);
+  EXPECT_EQ(first->SceneObject()->Transform()->Parent(), studio->Root());
+  EXPECT_EQ(IOC::Resolve<QvHandles::IHandrelComponent>(), static_cast<QvHandles::IHandrelComponent*>(first));
+  EXPECT_FALSE(IOC::IsRegistered<QvHandles::IHandrelComponent>());
 }
 
 }  // namespace

@@ -3,11 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include "core/ExposeToEditor.h"
 #include "core/LockObject.h"
 #include "handles/FormatN2.h"
 #include "handles/PositionHandle.h"
+#include "handles/PositionHandleInput.h"
 #include "handles/tests/HandleDragTest.h"
 #include "platform/engine/Mathf.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace Arbelt::QvHandles::Tests {
 namespace {
@@ -134,6 +142,147 @@ TEST_F(PositionHandleTest, InSnapModeADragBeginsOnlyOnTheCentre) {
   Input().PressMouseButton(0);
   Tick();
   EXPECT_TRUE(handle->IsDragging());
+}
+
+// ---- Snapping ----
+
+// The moved cube carries a triangle with corners (-1, -1), (1, 1), (1, -1) and a wide collider in front of the
+// drop targets, which the drop search must see through. "Target" at (4, 0) has a smaller triangle and a collider;
+// "Loose" at (-4, 0) has the triangle but no collider.
+class PositionHandleSnappingTest : public PositionHandleTest {
+ protected:
+  void SetUp() override {
+    PositionHandleTest::SetUp();
+    GiveTriangle(cube->SceneObject(), 1);
+    auto* shield = cube->SceneObject()->AddComponent<VornEngine::BoxCollider>();
+    shield->SetCenter({0, 0, -1});
+    shield->SetSize({20, 20, 0.1f});
+    target = MakeSnapTarget("Target", {4, 0, 0}, true);
+    loose = MakeSnapTarget("Loose", {-4, 0, 0}, false);
+    Tick();
+  }
+  static void GiveTriangle(VornEngine::SceneObject* object, float half) {
+    VornEngine::Mesh* mesh = VornEngine::Mesh::Create();
+    mesh->SetVertices({{-half, -half, 0}, {half, half, 0}, {half, -half, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    object->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(mesh);
+  }
+  static VornEngine::Transform* MakeSnapTarget(const char* name, const Vector3& at, bool collider) {
+    auto* object = VornEngine::SceneObject::Create(name);
+    object->Transform()->SetPosition(at);
+    GiveTriangle(object, 0.5f);
+    if (collider) object->AddComponent<VornEngine::BoxCollider>()->SetSize({1, 1, 0.1f});
+    object->AddComponent<QvCommon::ExposeToEditor>();
+    return object->Transform();
+  }
+  void HoldVertexSnapping() {
+    Input().PressKey(VornEngine::KeyCode::V);
+    Tick();
+  }
+
+  VornEngine::Transform* target = nullptr;
+  VornEngine::Transform* loose = nullptr;
+};
+
+TEST_F(PositionHandleSnappingTest, VertexSnappingGrabsAVertexAndDropsItOnOneUnderThePointer) {
+  HoldVertexSnapping();
+  ASSERT_TRUE(handle->IsSnapMode());
+  // Choosing: the grab point jumps to the selection's vertex nearest the pointer; the object stays.
+  HoverAt({0.9f, 0.6f, 0});
+  EXPECT_EQ(handle->Position(), (Vector3{1, 1, 0}));
+  EXPECT_EQ(cube->Position(), Vector3::zero);
+
+  // Dragging: the cube's own collider is in front of the target, yet the target's vertex is found.
+  Press(handle->Position());
+  ASSERT_TRUE(handle->IsDragging());
+  DragTo({4.4f, 0.3f, 0});
+  Tick();
+  EXPECT_EQ(handle->SelectedAxis(), RuntimeHandleAxis::Snap);
+  EXPECT_NEAR((cube->Position() - Vector3{3.5f, -0.5f, 0}).Magnitude(), 0, 1e-4f);
+  EXPECT_EQ(cube->SceneObject()->Layer(), 0);
+
+  // Nothing under the pointer: the object whose box corner is nearest gives the vertices.
+  DragTo({-3.3f, -0.2f, 0});
+  Tick();
+  EXPECT_NEAR((cube->Position() - Vector3{-4.5f, -1.5f, 0}).Magnitude(), 0, 1e-4f);
+  Release();
+  EXPECT_FALSE(handle->IsDragging());
+
+  // Letting go of the key forgets the grab point. The button's release ended the pointer's stay over the
+  // window, and the key counts only over it.
+  window->SetIsPointerOver(true);
+  Input().ReleaseKey(VornEngine::KeyCode::V);
+  Tick();
+  EXPECT_FALSE(handle->IsSnapMode());
+  EXPECT_EQ(handle->Position(), cube->Position());
+}
+
+TEST_F(PositionHandleSnappingTest, BoundingBoxSnappingUsesBoxCorners) {
+  editor->Tools()->SetSnappingMode(QvCommon::SnappingMode::BoundingBox);
+  editor->Tools()->SetIsSnapping(true);
+  Tick();
+  // The cube's box spans (-1, -1)..(1, 1): (-1, 1) is a corner but no vertex.
+  HoverAt({-0.9f, 0.7f, 0});
+  EXPECT_EQ(handle->Position(), (Vector3{-1, 1, 0}));
+  Press(handle->Position());
+  DragTo({3.7f, 0.4f, 0});
+  Tick();
+  // The target's box corner (3.5, 0.5) under the grab point.
+  EXPECT_NEAR((cube->Position() - Vector3{4.5f, -0.5f, 0}).Magnitude(), 0, 1e-4f);
+  Release();
+  // Switching snapping off puts the handle back on the object.
+  editor->Tools()->SetIsSnapping(false);
+  Tick();
+  EXPECT_EQ(handle->Position(), cube->Position());
+}
+
+TEST_F(PositionHandleSnappingTest, GroundSnappingDropsTheDraggedObjectOnTheSurfaceBelow) {
+  auto* floor = VornEngine::SceneObject::Create("Floor")->AddComponent<VornEngine::BoxCollider>();
+  floor->Transform()->SetPosition({0, -3, 0});
+  floor->SetSize({40, 1, 40});
+  auto* input = handle->GetComponent<PositionHandleInput>();
+  ASSERT_NE(input, nullptr);
+  input->SnapToGroundKey = VornEngine::KeyCode::G;
+  Input().PressKey(VornEngine::KeyCode::G);
+  Tick();
+  // The cube's own collider is passed over: it lands on the floor's top at -2.5.
+  const Vector3 grab = OnX();
+  Press(grab);
+  DragTo(grab + Vector3{1, 0, 0});
+  Tick();
+  EXPECT_NEAR(cube->Position().x, 1, 1e-3f);
+  EXPECT_NEAR(cube->Position().y, -2.5f, 1e-4f);
+  Release();
+  EXPECT_NEAR(cube->Position().y, -2.5f, 1e-4f);
+  EXPECT_EQ(handle->Position(), cube->Position());
+
+  // A drag along Y lifts the object freely; the drop puts it back on the ground.
+  window->SetIsPointerOver(true);
+  const Vector3 onY = cube->Position() + Vector3{0, 0.5f * HandleUnit(cube->Position()), 0};
+  Press(onY);
+  ASSERT_EQ(handle->SelectedAxis(), RuntimeHandleAxis::Y);
+  DragTo(onY + Vector3{0, 1, 0});
+  Tick();
+  EXPECT_NEAR(cube->Position().y, -1.5f, 1e-3f);
+  Release();
+  EXPECT_NEAR(cube->Position().y, -2.5f, 1e-4f);
+}
+
+TEST_F(PositionHandleSnappingTest, GroundSnappingTurnsTheObjectOntoASlope) {
+  auto* slope = VornEngine::SceneObject::Create("Slope")->AddComponent<VornEngine::BoxCollider>();
+  slope->Transform()->SetPosition({0, -3, 0});
+  slope->Transform()->SetRotation(VornEngine::Quaternion::Euler(0, 0, 30));
+  slope->SetSize({40, 1, 40});
+  Tick();
+  PositionHandle::SnapActiveTargetsToGround({cube}, *camera, true);
+  EXPECT_NEAR(cube->Position().y, -3 + 0.5f / std::cos(VornEngine::Mathf::Deg2Rad * 30), 1e-4f);
+  const Vector3 normal = slope->Transform()->Up();
+  EXPECT_NEAR((cube->Up() - normal).Magnitude(), 0, 1e-4f);
+  // Without rotating only the position changes.
+  cube->SetRotation(VornEngine::Quaternion::identity);
+  cube->SetPosition(Vector3::zero);
+  PositionHandle::SnapActiveTargetsToGround({cube}, *camera, false);
+  EXPECT_EQ(cube->Up(), Vector3::up);
 }
 
 TEST(FormatN2Test, TwoDecimalsWithThousandsGrouped) {

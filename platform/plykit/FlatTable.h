@@ -1,7 +1,7 @@
 #pragma once
-// An open-addressing hash map for the package's large lookups that are filled in one go and dropped whole (faces to
-// their indexes, spatial cells to their points): one allocation for the whole table instead of one node per entry,
-// and probes that stay in neighbouring slots. There is no erase; callers clear and refill.
+// An open-addressing hash map for large lookups that are filled in one go and dropped whole (spatial cells to their
+// points): one allocation for the whole table instead of one node per entry, and probes that stay in neighbouring
+// slots. There is no erase; callers clear and refill.
 
 #include <cstddef>
 #include <cstdint>

@@ -92,19 +92,19 @@ int PolyMesh::EdgeCount() const {
 }
 
 void PolyMesh::ForgetFaceIndex() {
-  m_faceIndex.Clear();
+  m_faceIndex.clear();
   m_indexedFaces = 0;
 }
 
 int PolyMesh::IndexOf(const Face& face) const {
   // Faces join the table when a look-up needs them, so appending face after face does no table work.
   if (m_indexedFaces < m_faces.size()) {
-    m_faceIndex.Reserve(m_faces.size());
-    for (size_t i = m_indexedFaces; i < m_faces.size(); ++i) m_faceIndex.Assign(m_faces[i].get(), static_cast<int>(i));
+    m_faceIndex.reserve(m_faces.size());
+    for (size_t i = m_indexedFaces; i < m_faces.size(); ++i) m_faceIndex[m_faces[i].get()] = static_cast<int>(i);
     m_indexedFaces = m_faces.size();
   }
-  const int* index = m_faceIndex.Find(&face);
-  return index ? *index : -1;
+  auto it = m_faceIndex.find(&face);
+  return it == m_faceIndex.end() ? -1 : it->second;
 }
 
 // ---- Vertex channels ----

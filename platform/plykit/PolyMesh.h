@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Color.h"
@@ -15,7 +16,6 @@
 #include "platform/plykit/CompiledMesh.h"
 #include "platform/plykit/Edge.h"
 #include "platform/plykit/Face.h"
-#include "platform/plykit/FlatTable.h"
 #include "platform/plykit/RefreshMask.h"
 #include "platform/plykit/Topology.h"
 #include "platform/plykit/Vertex.h"
@@ -135,7 +135,7 @@ class PolyMesh {
   std::vector<int> m_selectedVertices;
   VornEngine::Matrix4x4 m_localToWorld = VornEngine::Matrix4x4::identity;
   // Face -> index of the first m_indexedFaces faces; a face listed twice maps to its last place.
-  mutable FlatTable<const Face*, int> m_faceIndex;
+  mutable std::unordered_map<const Face*, int> m_faceIndex;
   mutable size_t m_indexedFaces = 0;
 };
 

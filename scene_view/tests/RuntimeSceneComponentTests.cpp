@@ -11,6 +11,8 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Plane.h"
 #include "platform/input/Cursor.h"
+#include "scene_view/RuntimeSceneInput.h"
+#include "scene_view/RuntimeSelectionInput.h"
 #include "scene_view/tests/SceneCameraTest.h"
 
 namespace Arbelt::QvHandles {
@@ -39,10 +41,30 @@ float FramingDistance(float size, float fovDegrees, float k) {
 
 using RuntimeSceneComponentTest = SceneCameraTest;
 
+TEST_F(RuntimeSceneComponentTest, AWindowWithoutDriversGetsTheDesktopNavigationAndPicking) {
+  EXPECT_EQ(sceneObject->GetComponents<RuntimeSceneInput>().size(), 1u);
+  EXPECT_EQ(sceneObject->GetComponents<QvCommon::RuntimeSelectionInput>().size(), 1u);
+}
+
+TEST_F(RuntimeSceneComponentTest, AWindowWithItsOwnSelectionDriverGetsNoNavigationDriver) {
+  auto* other = VornEngine::SceneObject::Create("OwnDriver");
+  other->SetActive(false);
+  other->AddComponent<RuntimeSceneComponent>();
+  other->AddComponent<QvCommon::RuntimeSelectionInputBase>();
+  other->SetActive(true);
+  Tick();
+  EXPECT_EQ(other->GetComponent<RuntimeSceneInput>(), nullptr);
+  EXPECT_EQ(other->GetComponents<QvCommon::RuntimeSelectionInputBase>().size(), 1u);
+}
+
 TEST_F(RuntimeSceneComponentTest, CreationLooksAtThePivotAndRegistersTheComponent) {
   EXPECT_FLOAT_EQ(scene->OrbitDistance(), 10);
   ExpectNear(scene->TargetPosition(), {0, 0, -10});
   EXPECT_EQ(window->IOCContainer().Resolve<IScenePivot>(), scene);
+  EXPECT_EQ(window->IOCContainer().Resolve<QvCommon::IRuntimeSelectionComponent>(), scene);
+  EXPECT_EQ(window->IOCContainer().Resolve<RuntimeSceneComponent>(), scene);
+  EXPECT_EQ(scene->PivotTransform()->Parent(), sceneObject->Transform());
+  EXPECT_EQ(scene->SecondaryPivotTransform()->Parent(), sceneObject->Transform());
   EXPECT_NE(QvCommon::Run::Instance(), nullptr);
   ASSERT_TRUE(scene->ViewTexture);
   EXPECT_EQ(scene->ViewTexture->Name(), "QvH_Eye");

@@ -6,6 +6,7 @@
 #include "platform/engine/Rect.h"
 #include "platform/input/KeyCode.h"
 #include "scene_view/RuntimeSceneInput.h"
+#include "scene_view/RuntimeSelectionInput.h"
 #include "scene_view/tests/SceneCameraTest.h"
 
 namespace Arbelt::QvHandles {
@@ -33,6 +34,8 @@ class RuntimeSceneInputTest : public SceneCameraTest {
     VornEngine::RegisterComponentType<ScriptedSceneInput, RuntimeSceneInput>(
         {.fullName = "Tavrin.Tests.ScriptedSceneInput"});
     driver = sceneObject->AddComponent<ScriptedSceneInput>();
+    // A selection driver of the window's own keeps the camera from adding its default navigation driver.
+    sceneObject->AddComponent<QvCommon::RuntimeSelectionInput>();
   }
 
   void SetUp() override {

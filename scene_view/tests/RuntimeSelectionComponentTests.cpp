@@ -14,6 +14,7 @@
 #include "platform/engine/Rect.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "scene_view/BoxSelection.h"
 #include "scene_view/RuntimeSelectionComponent.h"
 #include "scene_view/RuntimeSelectionInput.h"
 #include "scene_view/tests/SceneViewTest.h"
@@ -241,6 +242,38 @@ TEST_F(RuntimeSelectionComponentTest, AnOverrideSelectionIsUsedInsteadOfTheEdito
   EXPECT_TRUE(Selected().empty());
   component->SetSelection(editor->Selection());
   EXPECT_EQ(component->Selection(), editor->Selection());
+}
+
+TEST_F(RuntimeSelectionComponentTest, AChildBoxSelectionIsFilteredAndItsResultAppliedThroughTheDriver) {
+  SceneObject* other = SceneObject::Create("BoxOwner");
+  other->SetActive(false);
+  SceneObject* boxObject = SceneObject::Create("Box");
+  boxObject->Transform()->SetParent(other->Transform(), false);
+  auto* box = boxObject->AddComponent<BoxSelection>();
+  auto* withBox = other->AddComponent<RuntimeSelectionComponent>();
+  other->SetActive(true);
+  // The component's first frame adds the desktop driver, whose own first frame subscribes to the box.
+  Tick();
+  Tick();
+  ASSERT_EQ(withBox->BoxSelection(), box);
+
+  FilteringArgs args;
+  args.SetObject(SceneObject::Create("NotRegistered"));
+  box->Filtering().Raise(box, args);
+  EXPECT_TRUE(args.Cancel());
+  args.Reset();
+  args.SetObject(near);
+  box->Filtering().Raise(box, args);
+  EXPECT_FALSE(args.Cancel());
+
+  SelectOnly({far});
+  box->Selection().Raise(box, BoxSelectionArgs{{near}});
+  EXPECT_EQ(Selected(), std::vector<SceneObject*>{near}) << "box results replace the selection";
+
+  withBox->SetIsBoxSelectionEnabled(false);
+  EXPECT_FALSE(box->Enabled());
+  EXPECT_FALSE(withBox->IsBoxSelectionEnabled());
+  EXPECT_FALSE(component->IsBoxSelectionEnabled()) << "reads false without a box selection";
 }
 
 }  // namespace

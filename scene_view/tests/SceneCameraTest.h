@@ -8,7 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
-#include "scene_view/RegisterSceneCameraTypes.h"
+#include "scene_view/RegisterSceneViewTypes.h"
 #include "scene_view/RuntimeSceneComponent.h"
 #include "testing/EngineTest.h"
 
@@ -18,7 +18,7 @@ class SceneCameraTest : public Tavrin::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    RegisterSceneCameraTypes();
+    QvCommon::RegisterSceneViewTypes();
     // The editor input reads the pointer from the touch library's per-frame snapshot.
     if (!QvCommon::Tapwell::Instance) VornEngine::SceneObject::Create("Tapwell")->AddComponent<QvCommon::Tapwell>();
     editor = QvCommon::IOC::Resolve<QvCommon::IQvE>();
