@@ -1,7 +1,7 @@
 #pragma once
 // An open-addressing hash map for large lookups that are filled in one go and dropped whole (spatial cells to their
 // points): one allocation for the whole table instead of one node per entry, and probes that stay in neighbouring
-// slots. There is no erase; callers clear and refill.
+// slots. There is no erase: a table lives for one pass.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +15,6 @@ template <typename Key, typename Value, typename Hash = std::hash<Key>>
 class FlatTable {
  public:
   // ---- Contents ----
-  size_t Size() const { return m_count; }
   // Null when the key is absent.
   const Value* Find(const Key& key) const {
     if (m_slots.empty()) return nullptr;
@@ -41,19 +40,6 @@ class FlatTable {
       if (m_tags[i] == tag && m_slots[i].key == key) return {&m_slots[i].value, false};
     }
   }
-  void Assign(const Key& key, const Value& value) {
-    auto [stored, added] = TryEmplace(key, value);
-    if (!added) *stored = value;
-  }
-  // Room for `count` entries without growing.
-  void Reserve(size_t count) {
-    if (2 * count > m_slots.size()) Rehash(count);
-  }
-  void Clear() {
-    m_tags = {};
-    m_slots = {};
-    m_count = 0;
-  }
 
  private:
   struct Slot {
@@ -66,7 +52,7 @@ class FlatTable {
   static_assert(sizeof(size_t) == 8, "the home slot takes the high bits of a 64-bit product");
 
   size_t Mask() const { return m_slots.size() - 1; }
-  // Home slot and tag. Fibonacci hashing spreads weak hashes (aligned pointers, neighbouring cells) over the table.
+  // Home slot and tag. Fibonacci hashing spreads weak hashes (neighbouring cells differ in a few low bits) over the table.
   std::pair<size_t, uint8_t> Place(const Key& key) const {
     uint64_t h = static_cast<uint64_t>(Hash{}(key));
     h = (h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull;
