@@ -52,7 +52,8 @@ class FlatTable {
   static_assert(sizeof(size_t) == 8, "the home slot takes the high bits of a 64-bit product");
 
   size_t Mask() const { return m_slots.size() - 1; }
-  // Home slot and tag. Fibonacci hashing spreads weak hashes (neighbouring cells differ in a few low bits) over the table.
+  // Home slot and tag. Fibonacci hashing spreads weak hashes (neighbouring cells differ in a few low bits) over the
+  // table.
   std::pair<size_t, uint8_t> Place(const Key& key) const {
     uint64_t h = static_cast<uint64_t>(Hash{}(key));
     h = (h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull;
