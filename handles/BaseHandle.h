@@ -99,11 +99,11 @@ class BaseHandle : public QvCommon::QvEComponent {
   virtual void SetPosition(const VornEngine::Vector3& position);
   // Identity for Global, for Center with several targets, or without targets; else the first target's rotation.
   VornEngine::Quaternion Rotation() const;
-  QvCommon::RuntimePivotMode PivotMode() const;
+  virtual QvCommon::RuntimePivotMode PivotMode() const;
   QvCommon::RuntimePivotRotation PivotRotation() const;
   VornEngine::Vector3 CustomPivot() const;
   VornEngine::Vector3 GetCenterPosition(const VornEngine::Transform* transform) const;
-  VornEngine::Vector3 GetCommonCenterPosition() const;
+  virtual VornEngine::Vector3 GetCommonCenterPosition() const;
 
   // ---- Targets ----
   // The first of Targets, or none.
@@ -117,7 +117,7 @@ class BaseHandle : public QvCommon::QvEComponent {
   // The objects the user edits: those given to SetTargets while they are kept, else Targets.
   const TransformArray& RealTargets() const;
   // Called after the targets' poses were changed from outside: the centre follows them.
-  void Refresh();
+  virtual void Refresh();
   const TransformArray& CommonCenter() const { return m_commonCenter; }
 
   // ---- Drag protocol ----
@@ -170,8 +170,10 @@ class BaseHandle : public QvCommon::QvEComponent {
   const std::shared_ptr<QvCommon::LockObject>& AssignedLockObject() const { return m_assignedLockObject; }
   // Asks the window camera to record again; false without one.
   bool TryRefreshCommandBuffer();
-  // The window camera, its pointer ray and the tools; null-safe.
+  // The window camera, its rendering-layer camera (set on the first frame), its pointer ray and the tools;
+  // null-safe.
   VornEngine::Camera* WindowCamera() const;
+  QvCommon::IQvECamera* RenderingCamera() const { return m_qveCamera.Get(); }
   bool PointerRay(VornEngine::Ray& ray) const;
   QvCommon::RuntimeTools* Tools() const;
   // The handle object's own world position (Position without any offset).

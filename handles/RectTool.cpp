@@ -25,6 +25,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel3D.h"
 #include "scene_view/base/GraphicsUtility.h"
+#include "scene_view/base/IQvECamera.h"
+#include "scene_view/base/IRenderersCache.h"
 
 namespace Arbelt::QvHandles {
 
@@ -101,6 +103,13 @@ const std::vector<Ref<RectTool>>& RectTool::ConnectedTools() { return Connected(
 void RectTool::SetTargets(const TransformArray& targets) {
   BaseHandle::SetTargets(targets);
   RecalculateBoundsAndRebuild();
+  // The base puts the common centre at the centre of the bounds, which were still the previous targets' then: a
+  // resize about a misplaced centre would move the targets apart. Placed again now that the bounds are known, and
+  // the rectangle rebuilt after it because the base moves this object, and with it the rectangle, onto the centre.
+  if (!CommonCenter().empty()) {
+    BaseHandle::SetTargets(targets);
+    RecalculateBoundsAndRebuild();
+  }
   const TransformArray& active = ActiveRealTargets();
   m_isInRectTransformMode =
       !active.empty() && std::all_of(active.begin(), active.end(), [](const Ref<VornEngine::Transform>& t) {
@@ -146,9 +155,12 @@ void RectTool::AwakeOverride() {
   RecalculateBoundsAndRebuild();
 }
 
+void RectTool::OnStartOverride() { AddToRenderersCache(); }
+
 void RectTool::OnEnableOverride() {
   RecalculateBoundsAndRebuild();
   Connected().emplace_back(this);
+  AddToRenderersCache();
   const float handleScale = Appearance ? Appearance->HandleScale() : 1.0f;
   for (const Ref<VornEngine::UI::TextLabel3D>& label : {m_txtSize1, m_txtSize2}) {
     if (label) label->Transform()->SetLocalScale(Vector3::one * handleScale);
@@ -159,6 +171,36 @@ void RectTool::OnEnableOverride() {
 
 void RectTool::OnDisableOverride() {
   std::erase_if(Connected(), [this](const Ref<RectTool>& t) { return !t || t.Get() == this; });
+  RemoveFromRenderersCache();
+}
+
+// ---- Rendering ----
+
+std::vector<VornEngine::Renderer*> RectTool::OwnRenderers() const {
+  return SceneObject()->GetComponentsInChildren<VornEngine::Renderer>(true);
+}
+
+QvCommon::IRenderersCache* RectTool::CameraRenderersCache() const {
+  QvCommon::IQvECamera* camera = RenderingCamera();
+  return camera ? camera->RenderersCache() : nullptr;
+}
+
+void RectTool::AddToRenderersCache() {
+  QvCommon::IRenderersCache* cache = CameraRenderersCache();
+  if (!cache) return;
+  const std::vector<VornEngine::Renderer*> renderers = OwnRenderers();
+  // The cache keeps every entry it is given: taking them out first keeps one entry each (and their saved enabled
+  // state) when the enabled and first-frame steps both register.
+  cache->Remove(renderers);
+  cache->Add(renderers, false, true);
+  cache->Refresh();
+}
+
+void RectTool::RemoveFromRenderersCache() {
+  QvCommon::IRenderersCache* cache = CameraRenderersCache();
+  if (!cache) return;
+  cache->Remove(OwnRenderers());
+  cache->Refresh();
 }
 
 void RectTool::OnLateUpdate() {

@@ -21,10 +21,15 @@ class Material;
 class Mesh;
 class MeshFilter;
 class MeshRenderer;
+class Renderer;
 namespace UI {
 class TextLabel3D;
 }  // namespace UI
 }  // namespace VornEngine
+
+namespace Arbelt::QvCommon {
+class IRenderersCache;
+}  // namespace Arbelt::QvCommon
 
 namespace Arbelt::QvHandles {
 
@@ -53,11 +58,11 @@ class RectTool : public BaseHandle {
   // Rebuilds the rectangle for the new targets.
   void SetTargets(const TransformArray& targets) override;
   // The rectangle always pivots about its centre.
-  QvCommon::RuntimePivotMode PivotMode() const { return QvCommon::RuntimePivotMode::Center; }
+  QvCommon::RuntimePivotMode PivotMode() const override { return QvCommon::RuntimePivotMode::Center; }
   // The centre of the bounds in the rectangle's pose space.
-  VornEngine::Vector3 GetCommonCenterPosition() const { return m_bounds.center; }
+  VornEngine::Vector3 GetCommonCenterPosition() const override { return m_bounds.center; }
   // The base refresh, then a rebuild.
-  void Refresh();
+  void Refresh() override;
 
   // ---- Rectangle ----
   void RecalculateBoundsAndRebuild();
@@ -81,6 +86,7 @@ class RectTool : public BaseHandle {
  protected:
   // ---- BaseHandle hooks ----
   void AwakeOverride() override;
+  void OnStartOverride() override;
   void OnEnableOverride() override;
   void OnDisableOverride() override;
   void OnLateUpdate() override;
@@ -116,6 +122,15 @@ class RectTool : public BaseHandle {
   void DragCentre(const VornEngine::Vector3& p);
   void ApplyResize(const VornEngine::Bounds& bounds, const VornEngine::Vector3& flip);
   VornEngine::Vector3 Flip(const VornEngine::Vector3& offset) const;
+
+  // ---- Rendering ----
+  // The renderers on and under this object, inactive ones included.
+  std::vector<VornEngine::Renderer*> OwnRenderers() const;
+  // The rendering-layer camera's renderers cache; null without either.
+  QvCommon::IRenderersCache* CameraRenderersCache() const;
+  // Draws them through the rendering-layer camera's renderers cache instead of the scene cameras.
+  void AddToRenderersCache();
+  void RemoveFromRenderersCache();
 
   // ---- Labels and other windows ----
   void UpdateText();

@@ -78,6 +78,9 @@ void RuntimeSceneComponent::AwakeOverride() {
   if (!MoveTexture) MoveTexture = VornEngine::Resources::Load<VornEngine::Texture2D>("QvH_Hand");
   if (!FreeMoveTexture) FreeMoveTexture = VornEngine::Resources::Load<VornEngine::Texture2D>("QvH_FreeMove");
 
+  m_sceneGizmo = SceneObject()->GetComponentInChildren<QvHandles::SceneGizmo>(true);
+  ConnectSceneGizmo();
+
   if (VornEngine::Camera* camera = Camera()) {
     camera->Transform()->LookAt(Pivot());
     TakeTargetPose();
@@ -94,6 +97,9 @@ void RuntimeSceneComponent::OnFirstFrame() {
 void RuntimeSceneComponent::OnDestroyOverride() {
   RuntimeSelectionComponent::OnDestroyOverride();
   if (Window()) Window()->IOCContainer().UnregisterFallback<RuntimeSceneComponent>(this);
+  m_gizmoOrientationChanging.Reset();
+  m_gizmoOrientationChanged.Reset();
+  m_gizmoProjectionChanged.Reset();
 }
 
 void RuntimeSceneComponent::OnUpdate() { AutoFocus(); }
@@ -135,6 +141,14 @@ void RuntimeSceneComponent::SetCameraPositionAndRotation(const Vector3& position
   m_targetPosition = position;
   m_targetRotation = Quaternion::Euler(eulerRotation);
   m_orbitDistance = (Pivot() - position).Magnitude();
+}
+
+void RuntimeSceneComponent::SetIsOrthographic(bool value) {
+  if (!m_sceneGizmo) {
+    RuntimeSelectionComponent::SetIsOrthographic(value);
+  } else if (m_sceneGizmo->IsOrthographic() != value) {
+    m_sceneGizmo->SetIsOrthographic(value);
+  }
 }
 
 void RuntimeSceneComponent::TakeTargetPose() {
@@ -455,7 +469,24 @@ void RuntimeSceneComponent::AutoFocus() {
   SetSecondaryPivot(SecondaryPivot() + delta);
 }
 
-// ---- Orientation gizmo turns ----
+// ---- Orientation gizmo ----
+
+void RuntimeSceneComponent::ConnectSceneGizmo() {
+  QvHandles::SceneGizmo* gizmo = m_sceneGizmo.Get();
+  if (!gizmo) return;
+  // A gizmo under an inactive object has not woken yet and would otherwise pick a default window of its own.
+  if (!gizmo->Window()) gizmo->SetWindow(Window());
+  m_gizmoOrientationChanging = gizmo->OrientationChanging.Subscribe([this] { OnSceneGizmoOrientationChanging(); });
+  m_gizmoOrientationChanged = gizmo->OrientationChanged.Subscribe([this] { OnSceneGizmoOrientationChanged(); });
+  m_gizmoProjectionChanged = gizmo->ProjectionChanged.Subscribe([this] { OnSceneGizmoProjectionChanged(); });
+  gizmo->Pivot = PivotTransform();
+  if (!m_isSceneGizmoEnabled) gizmo->SceneObject()->SetActive(false);
+}
+
+void RuntimeSceneComponent::SetIsSceneGizmoEnabled(bool value) {
+  m_isSceneGizmoEnabled = value;
+  if (m_sceneGizmo) m_sceneGizmo->SceneObject()->SetActive(value);
+}
 
 void RuntimeSceneComponent::OnSceneGizmoOrientationChanging() {
   m_lockInput = true;

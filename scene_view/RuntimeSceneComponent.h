@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/AnimationInfoBase.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Plane.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Ref.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/Texture2D.h"
 #include "scene_view/RuntimeSelectionComponent.h"
+#include "scene_view/SceneGizmo.h"
 
 namespace VornEngine {
 class Camera;
@@ -40,6 +42,8 @@ class RuntimeSceneComponent : public QvCommon::RuntimeSelectionComponent {
   // Brings the target pose in line with a pose the caller gave the camera itself; the camera is not moved.
   void SetCameraPositionAndRotation(const VornEngine::Vector3& position,
                                     const VornEngine::Vector3& eulerRotation) override;
+  // With an orientation gizmo the gizmo switches both cameras, so the two never disagree.
+  void SetIsOrthographic(bool value) override;
   void FocusNoAnimation(FocusMode mode);
   void FocusNoAnimation(const VornEngine::Vector3& position, float objectSize);
 
@@ -62,7 +66,11 @@ class RuntimeSceneComponent : public QvCommon::RuntimeSelectionComponent {
   VornEngine::Ref<VornEngine::Texture2D> MoveTexture;
   VornEngine::Ref<VornEngine::Texture2D> FreeMoveTexture;
 
-  // ---- Orientation gizmo turns ----
+  // ---- Orientation gizmo ----
+  // Found at creation on the component's object or its descendants, inactive ones included.
+  QvHandles::SceneGizmo* SceneGizmo() const { return m_sceneGizmo.Get(); }
+  bool IsSceneGizmoEnabled() const { return m_isSceneGizmoEnabled && m_sceneGizmo; }
+  void SetIsSceneGizmoEnabled(bool value);
   // The gizmo turns the camera between these two; navigation is locked meanwhile.
   void OnSceneGizmoOrientationChanging();
   void OnSceneGizmoOrientationChanged();
@@ -124,6 +132,7 @@ class RuntimeSceneComponent : public QvCommon::RuntimeSelectionComponent {
   void OnUpdate() override;
 
  private:
+  void ConnectSceneGizmo();
   void TakeTargetPose();
   void TurnTowardsTarget(float ax, float ay);
   void FocusObjects(FocusMode mode, bool animate);
@@ -131,6 +140,7 @@ class RuntimeSceneComponent : public QvCommon::RuntimeSelectionComponent {
   void AutoFocus();
   void MoveBy(VornEngine::Transform* transform, const VornEngine::Vector3& delta);
 
+  bool m_isSceneGizmoEnabled = true;
   bool m_canPan = true;
   bool m_canZoom = true;
   bool m_changeOrthographicSizeOnly = false;
@@ -154,6 +164,10 @@ class RuntimeSceneComponent : public QvCommon::RuntimeSelectionComponent {
   VornEngine::Plane m_dragPlane;
   VornEngine::Vector3 m_lastMousePosition;
   bool m_lockInput = false;
+  VornEngine::Ref<QvHandles::SceneGizmo> m_sceneGizmo;
+  VornEngine::ScopedConnection m_gizmoOrientationChanging;
+  VornEngine::ScopedConnection m_gizmoOrientationChanged;
+  VornEngine::ScopedConnection m_gizmoProjectionChanged;
   std::shared_ptr<QvCommon::AnimationInfoBase> m_focusAnimation;
   VornEngine::Ref<VornEngine::Transform> m_autoFocusTransform;
 };

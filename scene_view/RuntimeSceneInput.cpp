@@ -57,12 +57,15 @@ void RuntimeSceneInput::OnLateUpdate() {
   // Outside the View tool a pan beats a rotation asked for at the same time.
   if (panRequested) rotateRequested = rotateRequested && tools->Current() == QvCommon::RuntimeTool::View;
 
+  // The editor input does not tell the mouse buttons apart, so a left press on a handle or the orientation gizmo
+  // also asks for panning and flying; viewing would take the active tool away and swallow that press.
+  const bool canStart = pointerOver && !tools->ActiveTool();
   const bool wasRotate = m_rotate;
   const bool wasPan = m_pan;
   const bool wasFreeMove = m_freeMove;
-  m_rotate = rotateRequested && (pointerOver || m_rotate);
-  m_pan = panRequested && (pointerOver || m_pan);
-  m_freeMove = freeMoveRequested && (pointerOver || m_freeMove);
+  m_rotate = rotateRequested && (canStart || m_rotate);
+  m_pan = panRequested && (canStart || m_pan);
+  m_freeMove = freeMoveRequested && (canStart || m_freeMove);
   if (!m_rotate) m_rotateActive = false;
   if (!m_freeMove) m_freeMoveActive = false;
 

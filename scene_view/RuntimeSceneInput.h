@@ -1,8 +1,8 @@
 #pragma once
 // Mouse and keyboard navigation of a scene window's camera: orbit with Alt and the left button, pan with the middle
 // button (or the left one with the View tool), fly with the right button and the movement keys, wheel zoom and the
-// focus keys. A mode starts only with the pointer over the window and then lasts while its buttons are held,
-// wherever the pointer goes.
+// focus keys. A mode starts only with the pointer over the window and no tool active, and then lasts while its
+// buttons are held, wherever the pointer goes.
 
 #include "core/InterfaceRef.h"
 #include "platform/engine/Behaviour.h"

@@ -1,5 +1,6 @@
 // The rectangle tool through scripted pointer frames: its children and meshes, the plane it lies in, hover
-// preference, corner, edge and centre drags with the grid and mirroring, UI rectangles, labels and other windows.
+// preference, corner, edge and centre drags with the grid and mirroring, several targets, UI rectangles, labels,
+// other windows and drawing through the window's renderers cache.
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,19 @@
 #include "handles/RectTool.h"
 #include "handles/tests/HandleDragTest.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/graphics/CameraEvent.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/MeshTopology.h"
 #include "platform/graphics/Shader.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel3D.h"
 #include "scene_view/base/GraphicsUtility.h"
+#include "scene_view/base/IQvEGraphicsLayer.h"
+#include "scene_view/base/IRenderersCache.h"
+#include "scene_view/base/QvECamera.h"
 
 namespace Arbelt::QvHandles::Tests {
 namespace {
@@ -302,6 +308,101 @@ TEST_F(RectToolTest, ADragRedrawsTheOtherConnectedTools) {
   Release();
   other->SetEnabled(false);
   EXPECT_EQ(RectTool::ConnectedTools().size(), 1u);
+}
+
+// A unit cube drawn by a mesh renderer, so that its world bounds come from the renderer.
+VornEngine::Transform* MakeDrawnCube(const char* name, const Vector3& position) {
+  VornEngine::SceneObject* object = VornEngine::SceneObject::Create(name);
+  VornEngine::Mesh* mesh = VornEngine::Mesh::Create();
+  mesh->SetVertices({{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}});
+  mesh->SetIndices({0, 1}, VornEngine::MeshTopology::Lines, 0);
+  object->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(mesh);
+  object->AddComponent<VornEngine::MeshRenderer>();
+  object->Transform()->SetPosition(position);
+  return object->Transform();
+}
+
+TEST_F(RectToolTest, SeveralTargetsAreResizedAboutTheirBoundsCentreWhateverThePivotMode) {
+  const QvCommon::RuntimePivotMode modes[] = {QvCommon::RuntimePivotMode::Center, QvCommon::RuntimePivotMode::Pivot,
+                                              QvCommon::RuntimePivotMode::Custom};
+  editor->Tools()->SetCustomPivotPosition({7, 7, 7});
+  for (QvCommon::RuntimePivotMode mode : modes) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    editor->Tools()->SetPivotMode(mode);
+    // Bounds from (-0.5, 0.5) to (4.5, 1.5): centre (2, 1, 0), away from the previous target's.
+    VornEngine::Transform* a = MakeDrawnCube("A", {0, 1, 0});
+    VornEngine::Transform* b = MakeDrawnCube("B", {4, 1, 0});
+    tool->SetTargets({VornEngine::Ref<VornEngine::Transform>(a), VornEngine::Ref<VornEngine::Transform>(b)});
+    Tick();
+    ASSERT_EQ(tool->CommonCenter().size(), 1u);
+    EXPECT_EQ(tool->Target(), tool->CommonCenter().front().Get());
+    ExpectNear(tool->CommonCenter().front()->Position(), {2, 1, 0});
+    // Corner 0 from x 4.5 to 6.5 with the opposite corner fixed: 1.4 times as wide.
+    DragWith(Vector3{4.5f, 1.5f, 0} + kSlip, Vector3{6.5f, 1.5f, 0} + kSlip, false);
+    ASSERT_TRUE(tool->IsDragging());
+    ExpectNear(a->Position(), {0.2f, 1, 0});
+    ExpectNear(b->Position(), {5.8f, 1, 0});
+    ExpectNear(a->LocalScale(), {1.4f, 1, 1});
+    ExpectNear(b->LocalScale(), {1.4f, 1, 1});
+    Release();
+    tool->SetTargets({VornEngine::Ref<VornEngine::Transform>(cube)});
+    VornEngine::Object::DestroyImmediate(a->SceneObject());
+    VornEngine::Object::DestroyImmediate(b->SceneObject());
+    Tick();
+  }
+}
+
+// A window graphics layer whose camera has its own renderers cache, as the graphics service makes them.
+class CachedGraphicsLayer : public QvCommon::IQvEGraphicsLayer {
+ public:
+  explicit CachedGraphicsLayer(QvCommon::IQvECamera* camera) : m_camera(camera) {}
+  QvCommon::IQvECamera* Camera() const override { return m_camera; }
+
+ private:
+  QvCommon::IQvECamera* m_camera;
+};
+
+TEST_F(RectToolTest, ChildrenDrawThroughTheLayerCamerasRenderersCacheWhileEnabled) {
+  VornEngine::SceneObject* object = VornEngine::SceneObject::Create("Layer Camera");
+  object->SetActive(false);
+  object->AddComponent<VornEngine::Camera>();
+  auto* layerCamera = object->AddComponent<QvCommon::QvECamera>();
+  layerCamera->SetEvent(VornEngine::CameraEvent::AfterImageEffectsOpaque);
+  layerCamera->CreateRenderersCache();
+  object->SetActive(true);
+  CachedGraphicsLayer layer(layerCamera);
+  window->IOCContainer().Register<QvCommon::IQvEGraphicsLayer>(&layer);
+
+  auto* drawn = MakeHandle<RectTool>({cube});
+  QvCommon::IRenderersCache& cache = *layerCamera->RenderersCache();
+  VornEngine::Renderer* lines = drawn->LinesTransform()->SceneObject()->GetComponent<VornEngine::MeshRenderer>();
+  VornEngine::Renderer* points = drawn->PointsTransform()->SceneObject()->GetComponent<VornEngine::MeshRenderer>();
+  const auto expectCached = [&](bool cached) {
+    std::vector<VornEngine::Renderer*> inCache;
+    for (const VornEngine::Ref<VornEngine::Renderer>& r : cache.Renderers()) inCache.push_back(r.Get());
+    const std::vector<VornEngine::Renderer*> expected =
+        cached ? std::vector<VornEngine::Renderer*>{lines, points} : std::vector<VornEngine::Renderer*>{};
+    EXPECT_EQ(inCache, expected);
+    // In the cache they are drawn by the layer camera alone.
+    EXPECT_EQ(lines->Enabled(), !cached);
+    EXPECT_EQ(points->Enabled(), !cached);
+  };
+  {
+    SCOPED_TRACE("first frame");
+    expectCached(true);
+  }
+  drawn->SetEnabled(false);
+  {
+    SCOPED_TRACE("disabled");
+    expectCached(false);
+  }
+  drawn->SetEnabled(true);
+  Tick();
+  {
+    SCOPED_TRACE("enabled again");
+    expectCached(true);
+  }
+  window->IOCContainer().Unregister<QvCommon::IQvEGraphicsLayer>(&layer);
 }
 
 }  // namespace

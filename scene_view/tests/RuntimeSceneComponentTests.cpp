@@ -8,11 +8,13 @@
 #include "core/IRuntimeSelection.h"
 #include "core/Run.h"
 #include "core/RuntimeTools.h"
+#include "handles/HandrelComponent.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Plane.h"
 #include "platform/input/Cursor.h"
 #include "scene_view/RuntimeSceneInput.h"
 #include "scene_view/RuntimeSelectionInput.h"
+#include "scene_view/SceneGizmo.h"
 #include "scene_view/tests/SceneCameraTest.h"
 
 namespace Arbelt::QvHandles {
@@ -401,6 +403,87 @@ TEST_F(RuntimeSceneComponentTest, CursorFollowsTheNavigationMode) {
       EXPECT_FALSE(shown);
     }
   }
+}
+
+// An orientation gizmo under the camera's object, woken after it, and the default desktop driver.
+class RuntimeSceneComponentGizmoTest : public SceneCameraTest {
+ protected:
+  void AddDrivers() override {
+    gizmoObject = VornEngine::SceneObject::Create("SceneGizmo");
+    gizmoObject->Transform()->SetParent(sceneObject->Transform(), false);
+    gizmoObject->SetActive(false);
+    gizmoObject->AddComponent<VornEngine::Camera>();
+    gizmo = gizmoObject->AddComponent<SceneGizmo>();
+    gizmoObject->SetActive(true);
+  }
+
+  Vector2 GizmoCentre() const {
+    const VornEngine::Rect r = camera->PixelRect();
+    const float scale = gizmo->Appearance->SceneGizmoScale();
+    return {r.x + r.width - 48 * scale, r.y + r.height - 48 * scale};
+  }
+
+  VornEngine::SceneObject* gizmoObject = nullptr;
+  SceneGizmo* gizmo = nullptr;
+};
+
+TEST_F(RuntimeSceneComponentGizmoTest, TheGizmoAmongTheChildrenIsWiredToTheCamera) {
+  EXPECT_EQ(scene->SceneGizmo(), gizmo);
+  EXPECT_EQ(gizmo->Window(), window);
+  EXPECT_EQ(gizmo->Pivot.Get(), scene->PivotTransform());
+  EXPECT_TRUE(scene->IsSceneGizmoEnabled());
+
+  // A turn locks navigation until it ends.
+  gizmo->ChangeOrientation(Vector3::left);
+  EXPECT_TRUE(scene->IsInputLocked());
+  Tick(10, 0.05f);
+  EXPECT_FALSE(scene->IsInputLocked());
+  ExpectNear(CameraTransform()->Forward(), Vector3::left);
+
+  // The projection goes through the gizmo, which switches both cameras; the size keeps the framed extent.
+  int projectionChanged = 0;
+  gizmo->ProjectionChanged.Subscribe([&projectionChanged] { ++projectionChanged; });
+  scene->SetIsOrthographic(true);
+  EXPECT_TRUE(camera->Orthographic());
+  EXPECT_TRUE(gizmo->IsOrthographic());
+  EXPECT_EQ(projectionChanged, 1);
+  EXPECT_NEAR(camera->OrthographicSize(),
+              std::sin(camera->FieldOfView() * VornEngine::Mathf::Deg2Rad / 2) *
+                  (CameraTransform()->Position() - scene->Pivot()).Magnitude(),
+              kTolerance);
+  scene->SetIsOrthographic(true);
+  EXPECT_EQ(projectionChanged, 1);
+
+  scene->SetIsSceneGizmoEnabled(false);
+  EXPECT_FALSE(gizmoObject->ActiveSelf());
+  EXPECT_FALSE(scene->IsSceneGizmoEnabled());
+}
+
+TEST_F(RuntimeSceneComponentGizmoTest, DestroyingTheCameraLeavesTheGizmoWithoutItsHandlers) {
+  VornEngine::Object::Destroy(scene);
+  Tick();
+  EXPECT_FALSE(gizmo->OrientationChanging.HasSubscribers());
+  EXPECT_FALSE(gizmo->OrientationChanged.HasSubscribers());
+  EXPECT_FALSE(gizmo->ProjectionChanged.HasSubscribers());
+}
+
+// The editor input reports every press as every button, so the desktop driver sees a left click on the gizmo as
+// a pan and a flight as well; the gizmo must keep the click.
+TEST_F(RuntimeSceneComponentGizmoTest, AClickOnTheGizmoReachesItWithTheDesktopDriver) {
+  ASSERT_NE(sceneObject->GetComponent<RuntimeSceneInput>(), nullptr);
+  editor->Tools()->SetCurrent(QvCommon::RuntimeTool::View);
+  window->SetIsPointerOver(true);
+  Input().MoveMouse(GizmoCentre());
+  Tick();
+  ASSERT_EQ(editor->Tools()->ActiveTool(), gizmo);
+
+  Input().PressMouseButton(0);
+  Tick();
+  EXPECT_FALSE(editor->Tools()->IsViewing());
+  EXPECT_EQ(editor->Tools()->ActiveTool(), gizmo);
+  Input().ReleaseMouseButton(0);
+  Tick();
+  EXPECT_TRUE(camera->Orthographic());
 }
 
 }  // namespace

@@ -138,5 +138,28 @@ TEST_F(RuntimeSceneInputTest, FocusKeysFrameTheSelectionOrEverything) {
   EXPECT_FALSE(scene->Pivot().x == 4);
 }
 
+TEST_F(RuntimeSceneInputTest, NoModeStartsWhileAToolIsActiveButARunningOneContinues) {
+  auto* handle = VornEngine::SceneObject::Create("Handle");
+  editor->Tools()->SetActiveTool(handle);
+  driver->fly = true;
+  driver->pan = true;
+  Input().PressKey(KeyCode::LeftAlt);
+  Input().PressKey(KeyCode::E);
+  Tick();
+  Tick();
+  EXPECT_FALSE(editor->Tools()->IsViewing());
+  EXPECT_EQ(editor->Tools()->ActiveTool(), handle);
+  EXPECT_NEAR(CameraTransform()->Position().y, 0, 1e-4f);
+
+  editor->Tools()->SetActiveTool(nullptr);
+  Tick();
+  ASSERT_TRUE(editor->Tools()->IsViewing());
+  // A mode already under way keeps going when a tool is taken up meanwhile.
+  editor->Tools()->SetActiveTool(handle);
+  Tick();
+  EXPECT_TRUE(editor->Tools()->IsViewing());
+  EXPECT_GT(CameraTransform()->Position().y, 0.1f);
+}
+
 }  // namespace
 }  // namespace Arbelt::QvHandles
