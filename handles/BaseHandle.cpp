@@ -683,6 +683,19 @@ bool BaseHandle::PointerRay(VornEngine::Ray& ray) const {
 
 QvCommon::RuntimeTools* BaseHandle::Tools() const { return Editor() ? Editor()->Tools() : nullptr; }
 
+void BaseHandle::FillDrawingSettings(QvHDrawingSettings& settings, const Vector3& position,
+                                     const Quaternion& rotation) const {
+  settings.Position = position;
+  settings.Rotation = rotation;
+  settings.SelectedAxis = SelectedAxis();
+  settings.LockObject = SharedLockObject();
+}
+
+VornEngine::Matrix4x4 BaseHandle::HandleMatrix() const {
+  const bool invert = Appearance && Appearance->InvertZAxis();
+  return VornEngine::Matrix4x4::TRS(Position(), Rotation(), invert ? Vector3{1, 1, -1} : Vector3::one);
+}
+
 bool BaseHandle::IsPointerOverWindow() const { return Window() && Window()->IsPointerOver(); }
 
 }  // namespace Arbelt::QvHandles

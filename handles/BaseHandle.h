@@ -17,6 +17,7 @@
 #include "core/RuntimeTool.h"
 #include "handles/HandrelComponent.h"
 #include "handles/HandrelHitTester.h"
+#include "handles/QvHDrawingSettings.h"
 #include "handles/RuntimeHandleAxis.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Event.h"
@@ -179,6 +180,11 @@ class BaseHandle : public QvCommon::QvEComponent {
   // The handle object's own world position (Position without any offset).
   VornEngine::Vector3 HandleObjectPosition() const;
   bool IsPointerOverWindow() const;
+  // What a draw or a hit test of this handle reads: the place and turn given, the selected axis and the locks.
+  void FillDrawingSettings(QvHDrawingSettings& settings, const VornEngine::Vector3& position,
+                           const VornEngine::Quaternion& rotation) const;
+  // The handle's frame at Position and Rotation, its z mirrored when the appearance inverts the z axis.
+  VornEngine::Matrix4x4 HandleMatrix() const;
 
  private:
   // ---- Targets ----

@@ -135,8 +135,7 @@ Vector3 PositionHandle::Position() const { return HandleObjectPosition() + m_han
 void PositionHandle::SetPosition(const Vector3& position) { Transform()->SetPosition(position - m_handleOffset); }
 
 void PositionHandle::UpdateMatrices() {
-  const bool invert = Appearance && Appearance->InvertZAxis();
-  m_matrix = VornEngine::Matrix4x4::TRS(Position(), Rotation(), invert ? Vector3{1, 1, -1} : Vector3::one);
+  m_matrix = HandleMatrix();
   m_inverse = m_matrix.Inverse();
 }
 
@@ -144,18 +143,13 @@ RuntimeHandleAxis PositionHandle::HitTest(float& distance) {
   UpdateMatrices();
   VornEngine::Ray ray;
   if (!Appearance || !PointerRay(ray)) return BaseHandle::HitTest(distance);
-  m_settings.Position = Position();
-  m_settings.Rotation = Rotation();
-  m_settings.LockObject = SharedLockObject();
+  FillDrawingSettings(m_settings, Position(), Rotation());
   return Appearance->HitTestPositionHandle(*WindowCamera(), ray, m_settings, distance);
 }
 
 void PositionHandle::RefreshCommandBuffer(QvCommon::IQvECamera* camera) {
   if (!Appearance || !camera || !camera->Camera() || !camera->CommandBuffer()) return;
-  m_settings.Position = Position();
-  m_settings.Rotation = Rotation();
-  m_settings.SelectedAxis = SelectedAxis();
-  m_settings.LockObject = SharedLockObject();
+  FillDrawingSettings(m_settings, Position(), Rotation());
   Appearance->DoPositionHandle(*camera->CommandBuffer(), *camera->Camera(), m_settings, IsSnapMode());
 }
 

@@ -91,10 +91,7 @@ void RotationHandle::SetTargets(const TransformArray& targets) {
 
 void RotationHandle::FillSettings() {
   const VornEngine::Transform* target = Target();
-  m_settings.Position = target->Position();
-  m_settings.Rotation = target->Rotation() * StartingRotationInv();
-  m_settings.SelectedAxis = SelectedAxis();
-  m_settings.LockObject = SharedLockObject();
+  FillDrawingSettings(m_settings, target->Position(), target->Rotation() * StartingRotationInv());
 }
 
 RuntimeHandleAxis RotationHandle::HitTest(float& distance) {

@@ -54,8 +54,7 @@ void ScaleHandle::UpdateMatrices() {
   const VornEngine::Camera* camera = WindowCamera();
   if (!camera || !Appearance) return;
   m_screenScale = HandrelComponent::GetScreenScale(HandleObjectPosition(), *camera) * Appearance->HandleScale();
-  m_matrix = VornEngine::Matrix4x4::TRS(Position(), Rotation(),
-                                        Appearance->InvertZAxis() ? Vector3{1, 1, -1} : Vector3::one);
+  m_matrix = HandleMatrix();
   m_inverse = m_matrix.Inverse();
 }
 
@@ -63,19 +62,14 @@ RuntimeHandleAxis ScaleHandle::HitTest(float& distance) {
   UpdateMatrices();
   VornEngine::Ray ray;
   if (!Appearance || !PointerRay(ray)) return BaseHandle::HitTest(distance);
-  m_settings.Position = Position();
-  m_settings.Rotation = Rotation();
-  m_settings.LockObject = SharedLockObject();
+  FillDrawingSettings(m_settings, Position(), Rotation());
   return Appearance->HitTestScaleHandle(*WindowCamera(), ray, m_settings, distance);
 }
 
 void ScaleHandle::RefreshCommandBuffer(QvCommon::IQvECamera* camera) {
   if (!Appearance || !Target() || !camera || !camera->Camera() || !camera->CommandBuffer()) return;
-  m_settings.Position = Target()->Position();
-  m_settings.Rotation = Rotation();
+  FillDrawingSettings(m_settings, Target()->Position(), Rotation());
   m_settings.Scale = m_roundedScale;
-  m_settings.SelectedAxis = SelectedAxis();
-  m_settings.LockObject = SharedLockObject();
   Appearance->DoScaleHandle(*camera->CommandBuffer(), *camera->Camera(), m_settings, m_isUniform);
 }
 
