@@ -1,8 +1,10 @@
 #pragma once
 // The pointer of one editor window: the editor input's pointer position as a point in the window's view, and the
-// ray through it from the window's camera. Window cameras draw straight to the screen here, so view positions are
-// screen pixels.
+// ray through it from the window's camera. A window camera that draws into a render texture shown by a UI image has
+// its view in that texture, so screen points are taken into the image first; otherwise view positions are screen
+// pixels.
 
+#include "core/InterfaceRef.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Ray.h"
@@ -10,10 +12,9 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/CanvasScaler.h"
 #include "core/RuntimeWindow.h"
+#include "scene_view/base/RenderTextureCamera.h"
 
 namespace Arbelt::QvCommon {
 
@@ -25,7 +26,8 @@ class Pointer : public VornEngine::ScriptBehaviour {
   // With clamping on and the point outside the window camera's pixel rectangle, a ray that hits nothing.
   virtual VornEngine::Ray Ray() const;
   virtual VornEngine::Vector2 ScreenPoint() const;
-  // The window camera's projection of point; the world point is not used. Always true.
+  // The window camera's projection of point, mapped as screen points are; the world point is not used. Always
+  // true.
   virtual bool WorldToScreenPoint(const VornEngine::Vector3& worldPoint, const VornEngine::Vector3& point,
                                   VornEngine::Vector2& screenPoint) const;
   // ScreenPoint; always true.
@@ -41,10 +43,18 @@ class Pointer : public VornEngine::ScriptBehaviour {
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
+  // Run at creation and again on the first frame, when the window has its camera.
   virtual void Init();
 
  private:
-  IQvE* m_editor = nullptr;
+  // A screen point as a position in the window camera's view.
+  VornEngine::Vector2 ToViewPosition(const VornEngine::Vector2& screenPoint) const;
+
+  VornEngine::Ref<RenderTextureCamera> m_renderTextureCamera;
+  // Looked up only when there is a render-texture camera.
+  VornEngine::Ref<VornEngine::UI::CanvasScaler> m_canvasScaler;
+  VornEngine::Ref<VornEngine::UI::Canvas> m_canvas;
+  InterfaceRef<IQvE> m_editor;
 };
 
 }  // namespace Arbelt::QvCommon

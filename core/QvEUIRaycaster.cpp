@@ -11,7 +11,7 @@
 namespace Arbelt::QvCommon {
 
 void QvEUIRaycaster::OnCreate() {
-  m_editor = IOC::Resolve<IQvE>();
+  m_editor = InterfaceRef<IQvE>(IOC::Resolve<IQvE>());
   if (!m_raycasters.empty() && m_raycasters.front()) return;
   VornEngine::UI::BaseRaycaster* own = GetComponent<VornEngine::UI::BaseRaycaster>();
   if (!own) {
@@ -48,7 +48,8 @@ void QvEUIRaycaster::Raycast(VornEngine::UI::PointerEventData& eventData,
 void QvEUIRaycaster::AddRaycaster(VornEngine::UI::BaseRaycaster* raycaster) { m_raycasters.emplace_back(raycaster); }
 
 void QvEUIRaycaster::RemoveRaycaster(VornEngine::UI::BaseRaycaster* raycaster) {
-  auto found = std::find(m_raycasters.begin(), m_raycasters.end(), VornEngine::Ref<VornEngine::UI::BaseRaycaster>(raycaster));
+  const VornEngine::Ref<VornEngine::UI::BaseRaycaster> target(raycaster);
+  auto found = std::find(m_raycasters.begin(), m_raycasters.end(), target);
   if (found != m_raycasters.end()) m_raycasters.erase(found);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/IUIRaycaster.h"
+#include "core/InterfaceRef.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/BaseRaycaster.h"
@@ -32,7 +33,7 @@ class QvEUIRaycaster : public VornEngine::ScriptBehaviour, public IUIRaycaster {
  private:
   IInput* Input() const;
 
-  IQvE* m_editor = nullptr;
+  InterfaceRef<IQvE> m_editor;
 };
 
 }  // namespace Arbelt::QvCommon

@@ -1,10 +1,11 @@
 #include "handles/BaseHandle.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ExposeToEditor.h"
+#include "core/GameObjectExtensions.h"
 #include "core/IInput.h"
-#include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeUndo.h"
 #include "core/LockAxes.h"
@@ -12,14 +13,14 @@
 #include "core/RuntimeTools.h"
 #include "core/TransformUtility.h"
 #include "handles/BaseHandleInput.h"
+#include "handles/HandleWindowRendering.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/CameraEvent.h"
 #include "platform/physics/MeshCollider.h"
 #include "scene_view/base/IQvECamera.h"
-#include "scene_view/base/IQvEGraphics.h"
-#include "scene_view/base/IQvEGraphicsLayer.h"
 #include "scene_view/base/QvECamera.h"
 
 namespace Arbelt::QvHandles {
@@ -77,7 +78,11 @@ Vector3 BaseHandle::GetGridOffset(float gridSize, const Vector3& v) {
 void BaseHandle::SetSelectedAxis(RuntimeHandleAxis axis) {
   if (axis == m_selectedAxis) return;
   m_selectedAxis = axis;
-  TryRefreshCommandBuffer();
+  if (Model) {
+    Model->Select(axis);
+  } else {
+    TryRefreshCommandBuffer();
+  }
 }
 
 // ---- Locks ----
@@ -86,6 +91,7 @@ void BaseHandle::SetSharedLockObject(std::shared_ptr<QvCommon::LockObject> value
   m_sharedLockObject = std::move(value);
   QvCommon::RuntimeTools* tools = Tools();
   if (m_sharedLockObject && tools && tools->LockAxes()) m_sharedLockObject->SetGlobalLock(tools->LockAxes());
+  if (Model && !ModelIsTemplate()) Model->SetLock(m_sharedLockObject);
 }
 
 void BaseHandle::AssignLockObject(std::shared_ptr<QvCommon::LockObject> assigned, ModeLocks addLocks) {
@@ -197,6 +203,7 @@ void BaseHandle::SetTargetsInternal(const TransformArray& targets) {
   if (anyStatic) SetMoveRotateScaleLocks(*lock);
   SetSharedLockObject(lock);
   if (!m_activeTargets.empty()) Transform()->SetPosition(m_activeTargets.front()->Position());
+  if (IsStarted() && Model) SyncModelTransform();
 }
 
 bool BaseHandle::HasCommonCenterMode(std::size_t count) const {
@@ -252,6 +259,7 @@ void BaseHandle::Refresh() {
   center->SetPositionAndRotation(sum / static_cast<float>(targets.size()), Rotation());
   CopyCenterToOtherHandles();
   Transform()->SetPosition(center->Position());
+  if (Model) SyncModelTransform();
 }
 
 void BaseHandle::CopyCenterToOtherHandles() {
@@ -446,6 +454,7 @@ void BaseHandle::AwakeOverride() {
   };
   if (!m_targets.empty() && m_targets != m_commonCenter) keepingLock(TransformArray(m_targets));
   if (Targets().empty()) keepingLock({Ref<VornEngine::Transform>(Transform())});
+  if (Model) InstantiateModelTemplate();
 }
 
 void BaseHandle::OnFirstFrame() {
@@ -457,25 +466,15 @@ void BaseHandle::OnFirstFrame() {
   input->SetHandle(this);
   m_input = input;
 
-  QvCommon::RuntimeWindow* window = Window();
-  QvCommon::IQvECamera* camera = nullptr;
-  if (window) {
-    if (auto* layer = window->IOCContainer().Resolve<QvCommon::IQvEGraphicsLayer>()) camera = layer->Camera();
-    VornEngine::Camera* windowCamera = window->Camera();
-    if (!camera && windowCamera) {
-      constexpr auto kEvent = VornEngine::CameraEvent::AfterImageEffectsOpaque;
-      if (auto* graphics = QvCommon::IOC::Resolve<QvCommon::IQvEGraphics>()) {
-        camera = graphics->GetOrCreateCamera(windowCamera, kEvent);
-      }
-      if (!camera) {
-        auto* own = windowCamera->SceneObject()->AddComponent<QvCommon::QvECamera>();
-        own->SetEvent(kEvent);
-        camera = own;
-      }
-    }
+  QvCommon::IQvECamera* camera = HandleWindowRendering::FindCamera(Window());
+  VornEngine::Camera* windowCamera = WindowCamera();
+  if (!camera && windowCamera) {
+    auto* own = windowCamera->SceneObject()->AddComponent<QvCommon::QvECamera>();
+    own->SetEvent(VornEngine::CameraEvent::AfterImageEffectsOpaque);
+    camera = own;
   }
   m_qveCamera = QvCommon::InterfaceRef<QvCommon::IQvECamera>(camera);
-  if (m_qveCamera) {
+  if (!Model && m_qveCamera) {
     m_prevScale = Transform()->LocalScale();
     RecordCameraState();
     SubscribeToCamera();
@@ -490,7 +489,11 @@ void BaseHandle::OnEnable() {
   OnEnableOverride();
   if (HitTester) HitTester->Add(this);
   if (m_input) m_input->SetEnabled(true);
-  if (m_qveCamera) {
+  if (Model) {
+    SyncModelTransform();
+    Model->SceneObject()->SetActive(true);
+    if (!ModelIsTemplate()) Model->SetLock(SharedLockObject());
+  } else if (m_qveCamera) {
     SubscribeToCamera();
     m_qveCamera->RefreshCommandBuffer();
   }
@@ -502,6 +505,7 @@ void BaseHandle::OnDisable() {
   if (HitTester) HitTester->Remove(this);
   Unsubscribe();
   DestroyCommonCenter(false);
+  if (Model && !ModelIsTemplate()) Model->SceneObject()->SetActive(false);
   ReleaseActiveTool();
   if (m_input) m_input->SetEnabled(false);
   OnDisableOverride();
@@ -512,10 +516,15 @@ void BaseHandle::OnDestroyOverride() {
   if (m_input && m_input->GetHandle() == this) VornEngine::Object::Destroy(m_input.Get());
   UnsubscribeFromCamera();
   DestroyCommonCenter(false);
+  if (Model && !ModelIsTemplate()) VornEngine::Object::Destroy(Model->SceneObject());
   ReleaseActiveTool();
 }
 
 void BaseHandle::OnUpdate() {
+  if (Model && Appearance) {
+    Model->SetModelScale(Appearance->HandleScale());
+    Model->SetSelectionMargin(Appearance->SelectionMargin());
+  }
   if (m_isDragging) {
     QvCommon::RuntimeTools* tools = Tools();
     if (tools && tools->IsViewing()) {
@@ -534,7 +543,12 @@ void BaseHandle::OnUpdate() {
     Drag.Raise(this);
     CopyCenterToOtherHandles();
   }
-  if (Window()) TryRefreshCommandBuffer();
+  if (!Window()) return;
+  if (Model) {
+    SyncModelTransform();
+  } else {
+    TryRefreshCommandBuffer();
+  }
 }
 
 void BaseHandle::UpdateOverride() {
@@ -573,7 +587,10 @@ bool BaseHandle::TrySelectAxis() {
 void BaseHandle::OnLateUpdate() {
   QvCommon::RuntimeTools* tools = Tools();
   if (!m_isDragging && tools && tools->ActiveTool() == this) tools->SetActiveTool(nullptr);
-  if (Window() && m_refreshOnCameraChanged && CameraChanged()) {
+  if (!Window()) return;
+  if (Model) {
+    SyncScale();
+  } else if (m_refreshOnCameraChanged && CameraChanged()) {
     RecordCameraState();
     TryRefreshCommandBuffer();
   }
@@ -582,6 +599,88 @@ void BaseHandle::OnLateUpdate() {
 void BaseHandle::OnWindowDeactivated() {
   EndDrag();
   ReleaseActiveTool();
+}
+
+void BaseHandle::OnParentChanged() {
+  if (!Model || ModelIsTemplate()) return;
+  Model->Transform()->SetParent(Transform()->Parent(), true);
+  if (IsStarted()) SyncModelTransform();
+}
+
+// ---- Model ----
+
+void BaseHandle::InstantiateModelTemplate() {
+  BaseHandleModel* original = Model.Get();
+  VornEngine::SceneObject* originalObject = original->SceneObject();
+  const bool wasActive = originalObject->ActiveSelf();
+  // Copied inactive, so that the copy's creation step runs once it is bound to this handle's window.
+  originalObject->SetActive(false);
+  original->SetAppearance(Appearance.Get());
+  VornEngine::SceneObject* copyObject = VornEngine::Object::Instantiate(originalObject, Transform()->Parent());
+  copyObject->SetName(originalObject->Name());
+  auto* copy = copyObject->GetComponent<BaseHandleModel>();
+  copy->SetAppearance(Appearance.Get());
+  copy->SetColors(original->Colors());
+  copy->SetWindow(Window());
+  originalObject->SetActive(wasActive);
+  Model = copy;
+  if (Enabled()) {
+    copyObject->SetActive(true);
+    copy->SetLock(SharedLockObject());
+  }
+  if (Appearance) {
+    copy->SetModelScale(Appearance->HandleScale());
+    copy->SetSelectionMargin(Appearance->SelectionMargin());
+  }
+}
+
+void BaseHandle::SetModel(BaseHandleModel* model) {
+  if (model) {
+    model->SetAppearance(Appearance.Get());
+    model->SetWindow(Window());
+    if (Appearance) {
+      model->SetModelScale(Appearance->HandleScale());
+      model->SetSelectionMargin(Appearance->SelectionMargin());
+    }
+    model->SceneObject()->SetActive(SceneObject()->ActiveInHierarchy() && Enabled());
+    model->SetLock(SharedLockObject());
+  }
+  const bool hadModel = static_cast<bool>(Model);
+  Model = model;
+  // The model draws the handle from now on, or the handle draws itself again.
+  if (model && !hadModel) {
+    UnsubscribeFromCamera();
+  } else if (!model && hadModel && Enabled() && m_qveCamera) {
+    SubscribeToCamera();
+    m_qveCamera->RefreshCommandBuffer();
+  }
+  if (model && IsStarted()) SyncModelTransform();
+}
+
+bool BaseHandle::ModelIsTemplate() const {
+  return Model && QvCommon::GameObjectExtensions::IsPrefab(Model->SceneObject());
+}
+
+void BaseHandle::SyncModelTransform() {
+  if (!Model) return;
+  Model->Transform()->SetPositionAndRotation(Position(), Rotation());
+  SyncScale();
+}
+
+void BaseHandle::SyncScale() {
+  const VornEngine::Camera* camera = WindowCamera();
+  if (!Model || !camera) return;
+  float s = HandrelComponent::GetScreenScale(Position(), *camera);
+  if (std::isinf(s) || std::isnan(s)) return;
+  s = Mathf::Max(s, 0.0f);
+  const Vector3 desired{s, s, Appearance && Appearance->InvertZAxis() ? -s : s};
+  const Vector3 world = Transform()->LossyScale();
+  VornEngine::Transform* model = Model->Transform();
+  const Vector3 previous = model->LocalScale();
+  const Vector3 scale{desired.x / Mathf::Max(world.x, 1e-5f), desired.y / Mathf::Max(world.y, 1e-5f),
+                      desired.z / Mathf::Max(world.z, 1e-5f)};
+  model->SetLocalScale(scale);
+  if (previous == Vector3::zero && !(scale == previous)) Model->UpdateModel();
 }
 
 // ---- Events ----
@@ -618,6 +717,7 @@ void BaseHandle::OnPivotRotationChanged() {
 }
 
 void BaseHandle::OnLockAxesChanged() {
+  // Re-linking the global lock also hands the lock to the model.
   SetSharedLockObject(SharedLockObject());
   TryRefreshCommandBuffer();
 }
@@ -639,7 +739,7 @@ void BaseHandle::UnsubscribeFromCamera() {
 }
 
 bool BaseHandle::TryRefreshCommandBuffer() {
-  if (!m_qveCamera) return false;
+  if (Model || !m_qveCamera) return false;
   m_qveCamera->RefreshCommandBuffer();
   return true;
 }

@@ -15,6 +15,7 @@
 #include "core/RuntimePivotMode.h"
 #include "core/RuntimePivotRotation.h"
 #include "core/RuntimeTool.h"
+#include "handles/BaseHandleModel.h"
 #include "handles/HandrelComponent.h"
 #include "handles/HandrelHitTester.h"
 #include "handles/QvHDrawingSettings.h"
@@ -139,6 +140,16 @@ class BaseHandle : public QvCommon::QvEComponent {
   // ---- Input ----
   BaseHandleInput* Input() const { return m_input.Get(); }
 
+  // ---- Model ----
+  // A 3D model of the handle drawn instead of the handle's own command-buffer drawing. Set before the handle's
+  // creation step it is a template: the handle makes its own copy of it.
+  VornEngine::Ref<BaseHandleModel> Model;
+  // Binds the model to this handle (appearance, window, size, margin, locks, shown with the handle) and makes it
+  // Model; none goes back to the handle's own drawing.
+  void SetModel(BaseHandleModel* model);
+  // The model at Position and Rotation, sized to keep its size in pixels.
+  virtual void SyncModelTransform();
+
  protected:
   BaseHandle() = default;
 
@@ -151,6 +162,7 @@ class BaseHandle : public QvCommon::QvEComponent {
   void OnUpdate() override;
   void OnLateUpdate() override;
   void OnWindowDeactivated() override;
+  void OnParentChanged() override;
 
   // ---- Hooks for subclasses ----
   virtual void UpdateOverride();
@@ -185,8 +197,16 @@ class BaseHandle : public QvCommon::QvEComponent {
                            const VornEngine::Quaternion& rotation) const;
   // The handle's frame at Position and Rotation, its z mirrored when the appearance inverts the z axis.
   VornEngine::Matrix4x4 HandleMatrix() const;
+  // Whether Model is a template outside the scene, which the handle never changes.
+  bool ModelIsTemplate() const;
+  // The model's scale from the screen scale at the handle, divided by the handle's own world scale.
+  void SyncScale();
 
  private:
+  // ---- Model ----
+  // Instantiates the template set before the creation step and makes the copy the model.
+  void InstantiateModelTemplate();
+
   // ---- Targets ----
   // Drops gone, unsaved and repeated entries (stored back) and answers the kept objects minus their descendants.
   static TransformArray Filter(TransformArray& list);

@@ -11,6 +11,7 @@
 #include "core/Toast.h"
 #include "handles/FormatN2.h"
 #include "handles/PositionHandleInput.h"
+#include "handles/PositionHandleModel.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Camera.h"
@@ -142,6 +143,7 @@ void PositionHandle::UpdateMatrices() {
 RuntimeHandleAxis PositionHandle::HitTest(float& distance) {
   UpdateMatrices();
   VornEngine::Ray ray;
+  if (Model && PointerRay(ray)) return Model->HitTest(ray, distance);
   if (!Appearance || !PointerRay(ray)) return BaseHandle::HitTest(distance);
   FillDrawingSettings(m_settings, Position(), Rotation());
   return Appearance->HitTestPositionHandle(*WindowCamera(), ray, m_settings, distance);
@@ -174,6 +176,7 @@ void PositionHandle::SetIsInVertexSnappingMode(bool value) {
     const QvCommon::RuntimeTools* tools = Tools();
     if (!tools || !tools->IsSnapping()) m_handleOffset = Vector3::zero;
   }
+  if (auto* model = dynamic_cast<PositionHandleModel*>(Model.Get())) model->SetIsVertexSnapping(value);
 }
 
 void PositionHandle::OnIsSnappingChanged() {
@@ -182,12 +185,14 @@ void PositionHandle::OnIsSnappingChanged() {
     BeginSnap();
   } else {
     m_handleOffset = Vector3::zero;
+    if (auto* model = dynamic_cast<PositionHandleModel*>(Model.Get())) model->SetIsVertexSnapping(false);
   }
 }
 
 void PositionHandle::BeginSnap() {
   const VornEngine::Camera* camera = WindowCamera();
   if (!camera) return;
+  if (auto* model = dynamic_cast<PositionHandleModel*>(Model.Get())) model->SetIsVertexSnapping(true);
   ClearSnapping();
   for (const VornEngine::Ref<VornEngine::Transform>& target : RealTargets()) {
     if (!target) continue;

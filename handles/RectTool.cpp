@@ -11,8 +11,8 @@
 #include "core/RuntimeWindow.h"
 #include "core/TransformExtensions.h"
 #include "core/UnitsConverter.h"
+#include "handles/HandleWindowRendering.h"
 #include "handles/QvHColors.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Camera.h"
@@ -43,7 +43,6 @@ namespace {
 
 constexpr float kZeroExtents = 1e-10f;
 constexpr float kPointScale = 4.5f;
-constexpr int kLastLayer = 31;
 
 std::vector<Ref<RectTool>>& Connected() {
   static std::vector<Ref<RectTool>> tools;
@@ -208,23 +207,8 @@ void RectTool::OnLateUpdate() {
   UpdateFontSize();
 }
 
-// The window index picks the layer; a window past the reserved range shares the last reserved layer instead of
-// leaking its handles into the layers the scene renders and picks.
 int RectTool::GraphicsLayer() const {
-  QvCommon::CameraLayerSettings settings;
-  if (Editor()) settings = Editor()->CameraLayerSettings();
-  const int index = Window() ? Window()->Index() : 0;
-  const int last = std::min(settings.RuntimeGraphicsLayer + std::max(settings.MaxGraphicsLayers, 1) - 1, kLastLayer);
-  int layer = settings.RuntimeGraphicsLayer + index;
-  if (layer > last || index < 0) {
-    if (!m_layerErrorLogged) {
-      VornEngine::Debug::LogError("RectTool: window index " + std::to_string(index) +
-                                  " is past the reserved graphics layers; using layer " + std::to_string(last));
-      m_layerErrorLogged = true;
-    }
-    layer = last;
-  }
-  return std::clamp(layer, 0, kLastLayer);
+  return HandleWindowRendering::GraphicsLayer(Editor(), Window(), "RectTool", m_layerErrorLogged);
 }
 
 // ---- Building ----

@@ -3,14 +3,19 @@
 #include "core/QvEComponent.h"
 #include "handles/BaseHandle.h"
 #include "handles/BaseHandleInput.h"
+#include "handles/BaseHandleModel.h"
+#include "handles/BillboardFacingCamera.h"
 #include "handles/HandrelComponent.h"
 #include "handles/HandrelDynamicComponent.h"
 #include "handles/HandrelHitTester.h"
 #include "handles/PositionHandle.h"
 #include "handles/PositionHandleInput.h"
+#include "handles/PositionHandleModel.h"
 #include "handles/RectTool.h"
 #include "handles/RotationHandle.h"
+#include "handles/RotationHandleModel.h"
 #include "handles/ScaleHandle.h"
+#include "handles/ScaleHandleModel.h"
 #include "platform/engine/ComponentRegistration.h"
 
 namespace Arbelt::QvHandles {
@@ -29,6 +34,12 @@ void RegisterHandlesTypes() {
   RegisterComponentType<RectTool, BaseHandle>({.fullName = "Arbelt.QvHandles.RectTool"});
   RegisterComponentType<RotationHandle, BaseHandle>({.fullName = "Arbelt.QvHandles.RotationHandle"});
   RegisterComponentType<ScaleHandle, BaseHandle>({.fullName = "Arbelt.QvHandles.ScaleHandle"});
+  RegisterComponentType<BaseHandleModel, QvCommon::QvEComponent>({.fullName = "Arbelt.QvHandles.BaseHandleModel"});
+  RegisterComponentType<PositionHandleModel, BaseHandleModel>({.fullName = "Arbelt.QvHandles.PositionHandleModel"});
+  RegisterComponentType<RotationHandleModel, BaseHandleModel>({.fullName = "Arbelt.QvHandles.RotationHandleModel"});
+  RegisterComponentType<ScaleHandleModel, BaseHandleModel>({.fullName = "Arbelt.QvHandles.ScaleHandleModel"});
+  RegisterComponentType<BillboardFacingCamera, ScriptBehaviour>(
+      {.fullName = "Arbelt.QvHandles.BillboardFacingCamera"});
 }
 
 }  // namespace Arbelt::QvHandles

@@ -96,9 +96,15 @@ void RotationHandle::FillSettings() {
 
 RuntimeHandleAxis RotationHandle::HitTest(float& distance) {
   VornEngine::Ray ray;
+  if (Model && PointerRay(ray)) return Model->HitTest(ray, distance);
   if (!Target() || !Appearance || !PointerRay(ray)) return BaseHandle::HitTest(distance);
   FillSettings();
   return Appearance->HitTestRotationHandle(*WindowCamera(), ray, m_settings, distance);
+}
+
+void RotationHandle::SyncModelTransform() {
+  BaseHandle::SyncModelTransform();
+  if (Model && Target()) Model->Transform()->SetRotation(Target()->Rotation() * StartingRotationInv());
 }
 
 void RotationHandle::RefreshCommandBuffer(QvCommon::IQvECamera* camera) {

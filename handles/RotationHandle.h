@@ -33,6 +33,8 @@ class RotationHandle : public BaseHandle {
   void SetCurrentMode(Mode mode) override;
   void SetTargets(const TransformArray& targets) override;
   RuntimeHandleAxis HitTest(float& distance) override;
+  // The model also turns with the target, relative to the starting orientation.
+  void SyncModelTransform() override;
 
   // ---- Orientation ----
   // The orientation taken for Global pivot rotation, else the identity.

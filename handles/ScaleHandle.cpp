@@ -5,6 +5,7 @@
 #include "core/Pointer.h"
 #include "core/Toast.h"
 #include "handles/FormatN2.h"
+#include "handles/ScaleHandleModel.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -61,6 +62,7 @@ void ScaleHandle::UpdateMatrices() {
 RuntimeHandleAxis ScaleHandle::HitTest(float& distance) {
   UpdateMatrices();
   VornEngine::Ray ray;
+  if (Model && PointerRay(ray)) return Model->HitTest(ray, distance);
   if (!Appearance || !PointerRay(ray)) return BaseHandle::HitTest(distance);
   FillDrawingSettings(m_settings, Position(), Rotation());
   return Appearance->HitTestScaleHandle(*WindowCamera(), ray, m_settings, distance);
@@ -160,9 +162,11 @@ void ScaleHandle::Apply() {
       if (unit > 0.01f) s = RoundTo(s, 2 * unit);
       targets[i]->SetLocalScale(AtLeast(Quaternion::Inverse(ReferenceRotation(*targets[i])) * s, MinScale));
     }
+    if (Model) Model->SetScale(m_scale);
     return;
   }
   m_roundedScale = unit > 0.01f ? RoundTo(m_scale, unit) : m_scale;
+  if (Model) Model->SetScale(m_roundedScale);
   for (std::size_t i = 0; i < count; ++i) {
     if (!targets[i]) continue;
     const Vector3 s = Vector3::Scale(m_roundedScale, m_refScales[i]);
@@ -189,6 +193,17 @@ void ScaleHandle::Report() {
 void ScaleHandle::OnDrop() {
   BaseHandle::OnDrop();
   m_scale = m_roundedScale = Vector3::one;
+  if (Model) Model->SetScale(Vector3::one);
+}
+
+void ScaleHandle::SetIsUniform(bool value) {
+  if (m_isUniform == value) return;
+  m_isUniform = value;
+  if (auto* model = dynamic_cast<ScaleHandleModel*>(Model.Get())) model->SetIsUniform(value);
+}
+
+void ScaleHandle::OnStartOverride() {
+  if (auto* model = dynamic_cast<ScaleHandleModel*>(Model.Get())) model->SetIsUniform(m_isUniform);
 }
 
 }  // namespace Arbelt::QvHandles

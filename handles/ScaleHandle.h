@@ -35,12 +35,14 @@ class ScaleHandle : public BaseHandle {
 
   // ---- Scale ----
   bool IsUniform() const { return m_isUniform; }
-  void SetIsUniform(bool value) { m_isUniform = value; }
+  // Tells a scale model, which highlights every part of a uniform drag.
+  void SetIsUniform(bool value);
   // The running factor of the current drag.
   const VornEngine::Vector3& TargetScale() const { return m_scale; }
 
  protected:
   // ---- BaseHandle hooks ----
+  void OnStartOverride() override;
   void UpdateOverride() override;
   bool OnBeginDrag() override;
   void OnDrag() override;

@@ -12,7 +12,9 @@
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Vector4.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/ScreenProjection.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
@@ -43,10 +45,9 @@ constexpr const char* kModifierVisibleField = "visible";
 
 float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
 
-Vector2 Project(const Camera& camera, const Vector3& world) {
-  const Vector3 screen = camera.WorldToScreenPoint(world);
-  return {screen.x, screen.y};
-}
+Vector2 OnScreen(const Vector3& screen) { return {screen.x, screen.y}; }
+
+Vector2 Project(const Camera& camera, const Vector3& world) { return OnScreen(camera.WorldToScreenPoint(world)); }
 
 // False only for an object whose modifier component says it is hidden.
 bool IsModifierVisible(const VornEngine::SceneObject& object) {
@@ -380,9 +381,11 @@ void BoxSelection::TrySelect(Pass& pass, const Camera& camera, const std::array<
 }
 
 bool BoxSelection::AnyVertexInside(const Pass& pass, const Camera& camera, VornEngine::SceneObject* object) const {
+  // The camera stands still during the test: its matrices are taken once for every vertex.
+  const VornEngine::ScreenProjection project(camera);
   const auto anyInside = [&](const VornEngine::Mesh& mesh, const VornEngine::Matrix4x4& toWorld) {
     for (const Vector3& vertex : mesh.Vertices()) {
-      if (pass.rect.Contains(Project(camera, toWorld.MultiplyPoint(vertex)))) return true;
+      if (pass.rect.Contains(OnScreen(project.WorldToScreenPoint(toWorld.MultiplyPoint(vertex))))) return true;
     }
     return false;
   };

@@ -9,9 +9,12 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Texture2D.h"
+#include "scene_view/MobileSceneControls.h"
+#include "scene_view/MobileSceneInput.h"
 #include "scene_view/MouseOrbit.h"
 #include "scene_view/RuntimeSceneComponent.h"
 #include "scene_view/RuntimeSceneInput.h"
+#include "scene_view/RuntimeSceneMobileInput.h"
 #include "scene_view/RuntimeToolsInput.h"
 
 namespace Arbelt::QvHandles {
@@ -52,6 +55,13 @@ void RegisterSceneCameraTypes() {
   RegisterComponentType<RuntimeSceneInput, VornEngine::ScriptBehaviour>(Named("Arbelt.QvHandles.RuntimeSceneInput"));
   RegisterComponentType<RuntimeToolsInput, VornEngine::ScriptBehaviour>(Named("Arbelt.QvHandles.RuntimeToolsInput"));
   RegisterComponentType<MouseOrbit, VornEngine::ScriptBehaviour>(Named("Arbelt.QvHandles.MouseOrbit"));
+  RegisterComponentType<MobileSceneControls, VornEngine::ScriptBehaviour>(
+      Named("Arbelt.QvHandles.MobileSceneControls"));
+  RegisterComponentType<MobileSceneInput, QvCommon::RuntimeSelectionInputBase>(
+      Named("Arbelt.QvHandles.MobileSceneInput"));
+  RegisterComponentType<RuntimeSceneMobileInput, QvCommon::RuntimeSelectionInputBase>(
+      Named("Arbelt.QvHandles.RuntimeSceneMobileInput"));
+  MobileSceneControls::RegisterTemplate();
 
   RegisterCursor("QvH_Eye", [](float dx, float dy) {
     const float r = std::sqrt(dx * dx + 4 * dy * dy);  // an almond

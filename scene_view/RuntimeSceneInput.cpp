@@ -10,6 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "scene_view/ZoomTowardsPointer.h"
 
 namespace Arbelt::QvHandles {
 
@@ -101,7 +102,7 @@ void RuntimeSceneInput::OnLateUpdate() {
         m_rotateActive = true;
       }
     } else {
-      component->Zoom(zoom, TowardsPointer());
+      component->Zoom(zoom, ZoomTowardsPointer(*component));
     }
     component->FreeMove({}, Vector3::zero, 0);
   } else if (m_pan) {
@@ -124,15 +125,6 @@ void RuntimeSceneInput::Idle(bool pointerOver) {
   } else if (m_editor->Selection()->ActiveTransform()) {
     component->Focus(FocusMode::Selected);
   }
-}
-
-Quaternion RuntimeSceneInput::TowardsPointer() const {
-  RuntimeSceneComponent* component = m_component.Get();
-  VornEngine::Camera* camera = component->Camera();
-  QvCommon::Pointer* pointer = component->Window()->Pointer();
-  if (!camera || !pointer) return Quaternion::identity;
-  const Vector3 direction = camera->Transform()->InverseTransformDirection(pointer->Ray().Direction()).Normalized();
-  return Quaternion::RotationBetween(Vector3{0, 0, 1}, direction);
 }
 
 // ---- Queries ----

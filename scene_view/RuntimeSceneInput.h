@@ -68,8 +68,6 @@ class RuntimeSceneInput : public VornEngine::ScriptBehaviour {
  private:
   QvCommon::IInput* Input() const;
   void OnActiveWindowChanged();
-  // The rotation taking (0, 0, 1) to the pointer ray's direction in camera space: zoom towards what is under it.
-  VornEngine::Quaternion TowardsPointer() const;
   void Idle(bool pointerOver);
 
   VornEngine::Ref<RuntimeSceneComponent> m_component;

@@ -11,6 +11,7 @@
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "core/Pointer.h"
+#include "core/RuntimeSelectionUtil.h"
 #include "core/RuntimeTools.h"
 #include "core/Tapwell.h"
 #include "platform/engine/Mathf.h"
@@ -46,32 +47,6 @@ void SortByHierarchyDepth(std::vector<T>& items, TransformOf transformOf) {
   std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) {
     return HierarchyDepth(transformOf(a)) < HierarchyDepth(transformOf(b));
   });
-}
-
-VornEngine::SceneObject* AsSceneObject(VornEngine::Object* object) {
-  if (auto* sceneObject = dynamic_cast<VornEngine::SceneObject*>(object)) return sceneObject;
-  if (auto* component = dynamic_cast<VornEngine::Component*>(object)) return component->SceneObject();
-  return nullptr;
-}
-
-// The top-level object above an object, stopping below a hierarchy container; other objects stay as they are.
-VornEngine::Object* GetRoot(VornEngine::Object* object) {
-  VornEngine::SceneObject* sceneObject = AsSceneObject(object);
-  if (!sceneObject) return object;
-  VornEngine::Transform* transform = sceneObject->Transform();
-  while (transform->Parent() && !transform->Parent()->SceneObject()->CompareTag(ExposeToEditor::HierarchyRootTag))
-    transform = transform->Parent();
-  return transform->SceneObject();
-}
-
-ObjectArray GetRoots(const ObjectArray& objects) {
-  ObjectArray roots;
-  std::unordered_set<const VornEngine::Object*> seen;
-  for (const VornEngine::Ref<VornEngine::Object>& object : objects) {
-    VornEngine::Object* root = GetRoot(object.Get());
-    if (seen.insert(root).second) roots.emplace_back(root);
-  }
-  return roots;
 }
 
 bool Contains(const ObjectArray& objects, const VornEngine::Object* object) {
@@ -538,7 +513,8 @@ void RuntimeSelectionComponent::BoxSelect(const std::vector<VornEngine::SceneObj
 
 bool RuntimeSelectionComponent::RaiseSelectionChanging(ObjectArray& proposal) {
   IQvE* editor = Editor();
-  if (editor && editor->Tools()->SelectionMode() == QvCommon::SelectionMode::Root) proposal = GetRoots(proposal);
+  if (editor && editor->Tools()->SelectionMode() == QvCommon::SelectionMode::Root)
+    proposal = RuntimeSelectionUtil::GetRoots(proposal);
   if (!m_selectionChanging.HasSubscribers()) return true;
   RuntimeSelectionChangingArgs args(proposal);
   m_selectionChanging.Raise(args);

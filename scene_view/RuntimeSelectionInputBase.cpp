@@ -57,7 +57,9 @@ bool RuntimeSelectionInputBase::SelectAction() {
 void RuntimeSelectionInputBase::SelectGO() {
   RuntimeSelectionComponent* component = m_component.Get();
   RuntimeTools* tools = m_editor->Tools();
-  if (tools->ActiveTool() || tools->IsViewing()) return;
+  // The component's own box selection holds the active tool while a press may still turn into a box.
+  VornEngine::Object* activeTool = tools->ActiveTool();
+  if ((activeTool && activeTool != component->BoxSelection()) || tools->IsViewing()) return;
   IRuntimeSelection* selection = component->Selection();
   if (selection && selection->Enabled()) OnSelectGO();
 }

@@ -2,6 +2,7 @@
 
 #include "app/editing_screen/RegisterEditingScreenTypes.h"
 #include "core/RegisterCoreTypes.h"
+#include "core/face_editor/RegisterFaceEditorTypes.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "handles/RegisterHandlesTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
   Arbelt::QvHandles::RegisterHandlesTypes();
   Arbelt::QvCommon::RegisterSceneViewTypes();
   Arbelt::QvCommon::RegisterEditorShellTypes();
+  MeshTools::RegisterFaceEditorTypes();
   Arbelt::QvSL::RegisterProjectStoreTypes();
   Tavrin::RegisterEditingScreenTypes();
 }

@@ -11,6 +11,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "scene_view/IResourcePreviewUtility.h"
+#include "scene_view/ResourcePreviewUtility.h"
 #include "testing/EngineTest.h"
 
 namespace Arbelt::QvCommon {
@@ -62,6 +64,20 @@ TEST_F(QvStudioTest, TheHandlesDrawingComponentIsMadeOnceUnderTheEditorsRoot) {
   EXPECT_EQ(first->SceneObject()->Transform()->Parent(), studio->Root());
   EXPECT_EQ(IOC::Resolve<QvHandles::IHandrelComponent>(), static_cast<QvHandles::IHandrelComponent*>(first));
   EXPECT_FALSE(IOC::IsRegistered<QvHandles::IHandrelComponent>());
+}
+
+TEST_F(QvStudioTest, ThePreviewServiceIsFoundInTheSceneElseAddedToTheHolder) {
+  IResourcePreviewUtility* made = IOC::Resolve<IResourcePreviewUtility>();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(dynamic_cast<ResourcePreviewUtility*>(made)->SceneObject(), studio->SceneObject());
+  EXPECT_EQ(IOC::Resolve<IResourcePreviewUtility>(), made);
+
+  // A second holder takes over, with a warning; the one preview service in the scene is still the answer.
+  SceneObject* second = SceneObject::Create("Second");
+  second->AddComponent<QvEDeps>();
+  ExpectLog(VornEngine::LogType::Warning, "AnotherInstance of QvEDeps exists");
+  EXPECT_EQ(QvEDeps::Instance(), second->GetComponent<QvEDeps>());
+  EXPECT_EQ(IOC::Resolve<IResourcePreviewUtility>(), made);
 }
 
 }  // namespace

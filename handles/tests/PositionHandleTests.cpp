@@ -217,6 +217,24 @@ TEST_F(PositionHandleSnappingTest, VertexSnappingGrabsAVertexAndDropsItOnOneUnde
   EXPECT_EQ(handle->Position(), cube->Position());
 }
 
+TEST_F(PositionHandleSnappingTest, TheToggleKeyHeldWithTheVertexKeyFlipsTheToolsSnapping) {
+  auto* input = handle->GetComponent<PositionHandleInput>();
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(static_cast<int>(input->VertexSnappingKey), 118);
+  EXPECT_EQ(static_cast<int>(input->VertexSnappingToggleKey), 304);
+  EXPECT_EQ(static_cast<int>(input->SnapToGroundKey), 0);
+  Input().PressKey(VornEngine::KeyCode::LeftShift);
+  Tick();
+  EXPECT_FALSE(editor->Tools()->IsSnapping()) << "the toggle key alone does nothing";
+  HoldVertexSnapping();
+  EXPECT_TRUE(editor->Tools()->IsSnapping());
+  EXPECT_FALSE(handle->SnapToGround) << "no ground key is set by default";
+  Input().ReleaseKey(VornEngine::KeyCode::V);
+  Tick();
+  EXPECT_TRUE(editor->Tools()->IsSnapping()) << "letting go of the key keeps the flipped snapping";
+  EXPECT_FALSE(handle->IsInVertexSnappingMode());
+}
+
 TEST_F(PositionHandleSnappingTest, BoundingBoxSnappingUsesBoxCorners) {
   editor->Tools()->SetSnappingMode(QvCommon::SnappingMode::BoundingBox);
   editor->Tools()->SetIsSnapping(true);

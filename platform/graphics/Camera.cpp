@@ -7,6 +7,8 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/AudioReverbZone.h"
+#include "platform/graphics/AudioSource.h"
 #include "platform/graphics/GraphicsSettings.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/LiveComponentList.h"
@@ -18,6 +20,7 @@
 #include "platform/graphics/PostProcessProfile.h"
 #include "platform/graphics/PostProcessVolume.h"
 #include "platform/graphics/QualitySettings.h"
+#include "platform/graphics/ScreenProjection.h"
 #include "platform/graphics/ReflectionProbe.h"
 #include "platform/graphics/RenderPipelineAsset.h"
 #include "platform/graphics/RenderSettings.h"
@@ -138,12 +141,7 @@ Matrix4x4 Camera::CameraToWorldMatrix() const { return WorldToCameraMatrix().Inv
 // ---- Conversions ----
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-  const Vector3 view = WorldToCameraMatrix().MultiplyPoint3x4(world);
-  const Vector4 clip = ProjectionMatrix() * Vector4{view.x, view.y, view.z, 1};
-  const VornEngine::Rect pixels = PixelRect();
-  const float ndcX = clip.x / clip.w;
-  const float ndcY = clip.y / clip.w;
-  return {pixels.x + (ndcX + 1) / 2 * pixels.width, pixels.y + (ndcY + 1) / 2 * pixels.height, -view.z};
+  return ScreenProjection(*this).WorldToScreenPoint(world);
 }
 
 std::pair<Vector3, Vector3> Camera::ViewSpaceLine(float screenX, float screenY) const {
@@ -210,6 +208,10 @@ void RegisterSceneRenderingTypes() {
   RegisterComponentType<Light, Behaviour>(
       {.fullName = "VornEngine.Light", .moduleName = core, .singleInstance = true});
   RegisterComponentType<ReflectionProbe, Behaviour>({.fullName = "VornEngine.ReflectionProbe", .moduleName = core});
+
+  const std::string audio = "VornEngine.AudioModule";
+  RegisterComponentType<AudioSource, Behaviour>({.fullName = "VornEngine.AudioSource", .moduleName = audio});
+  RegisterComponentType<AudioReverbZone, Behaviour>({.fullName = "VornEngine.AudioReverbZone", .moduleName = audio});
 
   RegisterComponentType<MeshFilter, Component>(
       {.fullName = "VornEngine.MeshFilter", .moduleName = core, .singleInstance = true});

@@ -6,10 +6,13 @@
 
 #include "core/ExposeToEditor.h"
 #include "core/IRuntimeSelection.h"
+#include "core/RuntimeTools.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/BoxCollider.h"
+#include "scene_view/BoxSelection.h"
 #include "scene_view/RuntimeSelectionComponent.h"
 #include "scene_view/RuntimeSelectionInput.h"
 #include "scene_view/tests/SceneViewTest.h"
@@ -25,6 +28,9 @@ class RuntimeSelectionInputTest : public SceneViewTest {
     SceneViewTest::SetUp();
     camera->Transform()->SetRotation(VornEngine::Quaternion::identity);
     SceneObject* owner = SceneObject::Create("Selection");
+    SceneObject* boxObject = SceneObject::Create("BoxSelection");
+    boxObject->Transform()->SetParent(owner->Transform(), false);
+    boxObject->AddComponent<BoxSelection>();
     owner->AddComponent<RuntimeSelectionComponent>();
     editor->ActivateWindow(sceneWindow);
     const VornEngine::Rect rect = camera->PixelRect();
@@ -66,6 +72,23 @@ TEST_F(RuntimeSelectionInputTest, ATapSelectsOnReleaseUnlessASecondFingerJoined)
   Tick();
   Tick();
   EXPECT_EQ(SelectedCount(), 0);
+}
+
+TEST_F(RuntimeSelectionInputTest, OnlyTheComponentsOwnBoxSelectionLetsAToolHoldATap) {
+  auto* component = VornEngine::FindFirst<RuntimeSelectionComponent>();
+  ASSERT_NE(component->BoxSelection(), nullptr);
+  const auto tapWithTool = [this](VornEngine::Object* tool) {
+    editor->Selection()->SetObjects({});
+    Input().BeginTouch(1, centre);
+    Tick();
+    editor->Tools()->SetActiveTool(tool);
+    Input().EndTouch(1);
+    Tick();
+    editor->Tools()->SetActiveTool(nullptr);
+    return SelectedCount();
+  };
+  EXPECT_EQ(tapWithTool(component->BoxSelection()), 1);
+  EXPECT_EQ(tapWithTool(boxes[1]), 0);
 }
 
 TEST_F(RuntimeSelectionInputTest, ControlTogglesTheTappedObjectAndControlASelectsAll) {
