@@ -1,5 +1,6 @@
 #include "platform/formats/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -23,18 +24,33 @@ void JsonWriter::EndArray() { Close(true, ']'); }
 void JsonWriter::Key(std::string_view name) {
   if (m_frames.empty() || m_frames.back().isArray) throw InvalidOperationException("A JSON key outside an object.");
   if (m_keyPending) throw InvalidOperationException("Two JSON keys in a row at " + Path() + ".");
+  MakeRoom();
+  const Mark mark = Save();
   Frame& frame = m_frames.back();
   if (frame.count > 0) m_text += ',';
-  VornEngine::AppendJsonString(m_text, name);
+  const std::size_t at = m_text.size();
+  try {
+    VornEngine::AppendJsonString(m_text, name);
+  } catch (...) {
+    Restore(mark);
+    throw;
+  }
+  // Escaping only ever lengthens, so a quoted text of the key's own length is the key itself.
+  if (m_text.size() - at == name.size() + 2) {
+    frame.keyAt = at + 1;
+    frame.keySize = name.size();
+    frame.keyCopy.clear();
+  } else {
+    frame.keyCopy.assign(name);
+  }
   m_text += ':';
-  frame.key.assign(name);
   m_keyPending = true;
 }
 
 void JsonWriter::Open(bool isArray, char bracket) {
   BeforeValue();
   m_text += bracket;
-  m_frames.push_back(Frame{isArray, 0, {}});
+  m_frames.push_back(Frame{isArray, 0});
 }
 
 void JsonWriter::Close(bool isArray, char bracket) {
@@ -49,8 +65,14 @@ void JsonWriter::Close(bool isArray, char bracket) {
 // ---- Values ----
 
 void JsonWriter::String(std::string_view text) {
+  const Mark mark = Save();
   BeforeValue();
-  VornEngine::AppendJsonString(m_text, text);
+  try {
+    VornEngine::AppendJsonString(m_text, text);
+  } catch (...) {
+    Restore(mark);
+    throw;
+  }
 }
 
 void JsonWriter::Int(std::int64_t value) {
@@ -124,8 +146,30 @@ void JsonWriter::Null() {
   m_text += "null";
 }
 
+// Documents reach tens of MB, and every time the text outgrows its buffer all of it is copied into fresh memory,
+// whose pages the system must first hand out. Growing to three times the text, not the string's own two, copies
+// half as much in all, for a buffer at most three times the text. Long strings still grow the buffer the string's
+// own way.
+void JsonWriter::MakeRoom() {
+  constexpr std::size_t kRoom = 256;  // more than any number, bracket or separator takes
+  constexpr std::size_t kFirstBuffer = 4096;
+  if (m_text.capacity() - m_text.size() < kRoom) m_text.reserve(std::max(kFirstBuffer, m_text.size() * 3));
+}
+
+JsonWriter::Mark JsonWriter::Save() const {
+  return {m_text.size(), m_frames.empty() ? 0 : m_frames.back().count, m_keyPending, m_hasRoot};
+}
+
+void JsonWriter::Restore(const Mark& mark) {
+  m_text.resize(mark.textSize);
+  if (!m_frames.empty()) m_frames.back().count = mark.count;
+  m_keyPending = mark.keyPending;
+  m_hasRoot = mark.hasRoot;
+}
+
 // Inside an object a value must follow its key; inside an array values are separated; at the top only one value.
 void JsonWriter::BeforeValue() {
+  MakeRoom();
   if (m_frames.empty()) {
     if (m_hasRoot) throw InvalidOperationException("A second top-level JSON value.");
     m_hasRoot = true;
@@ -141,7 +185,6 @@ void JsonWriter::BeforeValue() {
   ++frame.count;
 }
 
-
 // ---- Result ----
 
 std::string JsonWriter::TakeText() {
@@ -153,6 +196,11 @@ std::string JsonWriter::TakeText() {
   return text;
 }
 
+std::string_view JsonWriter::KeyOf(const Frame& frame) const {
+  if (!frame.keyCopy.empty()) return frame.keyCopy;
+  return std::string_view(m_text).substr(frame.keyAt, frame.keySize);
+}
+
 std::string JsonWriter::Path() const {
   std::string path;
   for (std::size_t i = 0; i < m_frames.size(); ++i) {
@@ -162,9 +210,9 @@ std::string JsonWriter::Path() const {
       bool innermost = i + 1 == m_frames.size();
       std::size_t index = innermost || frame.count == 0 ? frame.count : frame.count - 1;
       path += '[' + std::to_string(index) + ']';
-    } else if (!frame.key.empty()) {
+    } else if (const std::string_view key = KeyOf(frame); !key.empty()) {
       if (!path.empty()) path += '.';
-      path += frame.key;
+      path += key;
     }
   }
   return path;

@@ -48,7 +48,8 @@ class JsonWriter {
   bool IsComplete() const { return m_frames.empty() && m_hasRoot; }
   // The text so far; a finished document when IsComplete().
   const std::string& Text() const { return m_text; }
-  // Hands the text over and starts afresh.
+  // Hands the text over and starts afresh. Its buffer may be up to three times its length, as it grew while
+  // writing; a caller that keeps many texts can shrink them.
   std::string TakeText();
 
   // The member path of the value being written, as readers report it ("State.Cube~1.Positions[3].x").
@@ -58,9 +59,24 @@ class JsonWriter {
   struct Frame {
     bool isArray;
     std::size_t count;  // values written so far
-    std::string key;    // an object's current key, for the member path
+    // An object's current key, for the member path: where it stands in the text when it needed no escaping (most
+    // keys, so that writing one copies nothing), else a copy.
+    std::size_t keyAt = 0;
+    std::size_t keySize = 0;
+    std::string keyCopy;
+  };
+  // What a refused key or value takes back, so that a caller who goes on after the exception writes valid JSON.
+  struct Mark {
+    std::size_t textSize;
+    std::size_t count;
+    bool keyPending;
+    bool hasRoot;
   };
 
+  void MakeRoom();
+  Mark Save() const;
+  void Restore(const Mark& mark);
+  std::string_view KeyOf(const Frame& frame) const;
   void BeforeValue();
   void Open(bool isArray, char bracket);
   void Close(bool isArray, char bracket);

@@ -76,11 +76,17 @@ ShaderPass TwoSided(ShaderPass pass) {
   return pass;
 }
 
-// Alpha blended over what is there, without writing depth.
-ShaderPass Blended(std::string program) {
+// Alpha blended over what is there, still writing depth: for surfaces drawn opaque as often as translucent.
+ShaderPass AlphaBlendedWritingDepth(std::string program) {
   ShaderPass pass = Opaque(std::move(program));
   pass.srcBlend = RenderStateValue::Fixed(BlendFactor::SrcAlpha);
   pass.dstBlend = RenderStateValue::Fixed(BlendFactor::OneMinusSrcAlpha);
+  return pass;
+}
+
+// Alpha blended over what is there, without writing depth.
+ShaderPass Blended(std::string program) {
+  ShaderPass pass = AlphaBlendedWritingDepth(std::move(program));
   pass.depthWrite = RenderStateValue::Fixed(0);
   return pass;
 }
@@ -182,7 +188,9 @@ void DeclareGeneralShaders() {
            {"PreviewType", "Plane"}, {"CanUseSpriteAtlas", "True"}},
           {TwoSided(Blended("ui_default"))},
           {TextureProperty("_MainTex", "Sprite Texture"), ColorProperty("_Color", "Tint")});
-  Declare("Hidden/QvCommon/UnlitColor", kGeometry, kOpaqueTags, {Opaque("unlit_color")},
+  // Editor overlays (handle plane fills, wireframes) are seen from both sides and may be translucent; an opaque
+  // colour still draws and writes depth exactly as an opaque pass would.
+  Declare("Hidden/QvCommon/UnlitColor", kGeometry, kOpaqueTags, {TwoSided(AlphaBlendedWritingDepth("unlit_color"))},
           {ColorProperty("_Color", "Color")});
 }
 

@@ -15,6 +15,9 @@ constexpr int kMaxLeafSize = 8;
 // kMedianDepth + 32 whatever the triangles look like.
 constexpr int kMedianDepth = 40;
 constexpr int kStackSize = kMedianDepth + 40;
+// Weights are rounded in each triangle's own frame, so a ray through an edge two triangles share can fall just
+// outside both; a millionth of the triangle's size of overlap closes that seam.
+constexpr float kEdgeSlack = 1e-6f;
 
 struct Box {
   Vector3 min{kInfinity, kInfinity, kInfinity};
@@ -263,10 +266,10 @@ bool TriangleBvh::Raycast(const Vector3& origin, const Vector3& direction, float
         float invDet = 1.0f / det;
         Vector3 s = origin - tri.a;
         float u = Vector3::Dot(s, p) * invDet;
-        if (!(u >= 0.0f && u <= 1.0f)) continue;
+        if (!(u >= -kEdgeSlack && u <= 1.0f + kEdgeSlack)) continue;
         Vector3 q = Vector3::Cross(s, tri.ab);
         float v = Vector3::Dot(direction, q) * invDet;
-        if (!(v >= 0.0f && u + v <= 1.0f)) continue;
+        if (!(v >= -kEdgeSlack && u + v <= 1.0f + kEdgeSlack)) continue;
         float t = Vector3::Dot(tri.ac, q) * invDet;
         if (!(t >= 0.0f && t <= best)) continue;
         if (found && t == best && m_ids[i] > hit.id) continue;

@@ -12,6 +12,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentRoles.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRegistry.h"
 #include "platform/ui/PointerEventData.h"
@@ -28,66 +29,106 @@ bool InsideView(const Camera* camera, Vector2 point) {
          point.y <= static_cast<float>(Screen::Height());
 }
 
-// A quick look at where the pointer's ray meets a graphic's plane, taken through the parent's world-to-local
-// matrix (worked out once for all its children) and the graphic's own placement. It only rules out graphics the
-// point is plainly outside of, by a margin far above the rounding of this or the exact test; all others take the
-// graphic's own exact test, so a cast hits exactly what the exact test alone would. Degenerate placements (a
-// zero scale, a ray along the plane) are never ruled out here.
-class PlaneProbe {
+// Facts about the parents of the graphics of one cast. Siblings come in turn and a few parents alternate (a
+// button's image, then its label), so a few are kept; they hold for one cast only.
+class ParentFacts {
  public:
-  explicit PlaneProbe(const Ray& ray) : m_origin(ray.Origin()), m_direction(ray.Direction()) {}
+  explicit ParentFacts(const Ray& ray) : m_origin(ray.Origin()), m_direction(ray.Direction()) {}
 
+  // A quick look at where the pointer's ray meets a graphic's plane, from the ray taken once into its parent's
+  // space and the graphic's own placement. It only rules out graphics the point is plainly outside of, by a margin
+  // far above the rounding of this or the exact test; all others take the graphic's own exact test, so a cast hits
+  // exactly what the exact test alone would. Degenerate placements (a zero scale, a ray along the plane) are never
+  // ruled out here.
   bool PlainlyMisses(const RectTransform& rect) {
-    const Parent* parent = ParentOf(rect);
-    if (!parent) return false;
+    const Parent* parent = Of(rect);
+    if (!parent || !parent->probe) return false;
     const Vector3& scale = rect.LocalScale();
     if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) return false;
-    // Into the parent's space, then by the inverse of the graphic's own rotation and scale.
-    const Quaternion unturn = Quaternion::Inverse(rect.LocalRotation());
-    const Vector3 origin = Vector3::Scale(unturn * (parent->worldToLocal.MultiplyPoint3x4(m_origin) - rect.LocalPosition()),
-                                          Vector3(1.0f / scale.x, 1.0f / scale.y, 1.0f / scale.z));
-    const Vector3 direction = Vector3::Scale(unturn * parent->worldToLocal.MultiplyVector(m_direction),
-                                             Vector3(1.0f / scale.x, 1.0f / scale.y, 1.0f / scale.z));
+    // By the inverse of the graphic's own rotation and scale.
+    const Vector3 inverseScale(1.0f / scale.x, 1.0f / scale.y, 1.0f / scale.z);
+    Vector3 origin = parent->origin - rect.LocalPosition();
+    Vector3 direction = parent->direction;
+    if (const Quaternion& turn = rect.LocalRotation(); !IsIdentity(turn)) {
+      const Quaternion unturn = Quaternion::Inverse(turn);
+      origin = unturn * origin;
+      direction = unturn * direction;
+    }
+    origin = Vector3::Scale(origin, inverseScale);
+    direction = Vector3::Scale(direction, inverseScale);
     const float across = std::fabs(direction.x) + std::fabs(direction.y);
     if (!(std::fabs(direction.z) > 0.05f * across)) return false;
     const float enter = -origin.z / direction.z;
     const Vector2 local(origin.x + direction.x * enter, origin.y + direction.y * enter);
     // The size of the terms the point was summed from bounds the rounding of any way of summing them.
-    const float terms = 1.0f + parent->size * (Extent(m_origin) + std::fabs(enter) * Extent(m_direction) + 1.0f) /
+    const float terms = 1.0f + (parent->originTerms + std::fabs(enter) * parent->directionTerms) /
                                    std::min({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) +
                         Extent(rect.LocalPosition()) + Extent(origin) + std::fabs(enter) * Extent(direction);
     const float margin = 1e-4f * terms;
-    const VornEngine::Rect r = rect.Rect();
+    // The graphic's rectangle in its own space, as its anchors place it in the parent's.
+    const Vector2 size = Vector2::Scale(parent->rectSize, rect.AnchorMax() - rect.AnchorMin()) + rect.SizeDelta();
+    const float xMin = -rect.Pivot().x * size.x;
+    const float yMin = -rect.Pivot().y * size.y;
     // Written so that a NaN anywhere rules nothing out.
-    return local.x < r.XMin() - margin || local.x > r.XMax() + margin || local.y < r.YMin() - margin ||
-           local.y > r.YMax() + margin;
+    return local.x < xMin - margin || local.x > xMin + size.x + margin || local.y < yMin - margin ||
+           local.y > yMin + size.y + margin;
+  }
+
+  // The groups above a graphic, as CanvasGroup::AllowsRaycasts gives them: an object without a group of its own
+  // is allowed what its parent is, which is asked once for all its children.
+  bool GroupsAllow(const VornEngine::SceneObject& object) {
+    for (const Component* component : object.GetComponents())
+      if (ComponentRoles::Of(*component).canvasGroup) return CanvasGroup::AllowsRaycasts(object);
+    const VornEngine::Transform* transform = object.Transform()->Parent();
+    if (!transform) return true;
+    Parent* parent = Of(*transform);
+    if (parent->groups == Groups::Unknown)
+      parent->groups = CanvasGroup::AllowsRaycasts(*transform->SceneObject()) ? Groups::Allow : Groups::Block;
+    return parent->groups == Groups::Allow;
   }
 
  private:
+  enum class Groups { Unknown, Allow, Block };
   struct Parent {
     const VornEngine::Transform* transform = nullptr;
-    Matrix4x4 worldToLocal;
-    float size = 0;  // the largest entry of the matrix, translation included
+    bool probe = false;  // whether its space can rule anything out
+    Vector3 origin;      // the ray in the parent's space
+    Vector3 direction;
+    // The rounding scale of the ray's passage into the parent's space, before the graphic's own scale and the
+    // distance along the ray.
+    float originTerms = 0;
+    float directionTerms = 0;
+    Vector2 rectSize;  // zero when the parent is no rectangle
+    Groups groups = Groups::Unknown;
   };
 
   static float Extent(const Vector3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+  static bool IsIdentity(const Quaternion& q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f; }
 
-  // Siblings come in turn and a few parents alternate (a button's image, then its label), so a few are kept.
-  const Parent* ParentOf(const RectTransform& rect) {
+  const Parent* Of(const RectTransform& rect) {
     const VornEngine::Transform* transform = rect.Parent();
-    if (!transform) return nullptr;
-    for (const Parent& known : m_parents)
-      if (known.transform == transform) return known.size > 0 ? &known : nullptr;
+    return transform ? Of(*transform) : nullptr;
+  }
+
+  Parent* Of(const VornEngine::Transform& transform) {
+    for (Parent& known : m_parents)
+      if (known.transform == &transform) return &known;
     Parent& slot = m_parents[m_next];
     m_next = (m_next + 1) % m_parents.size();
-    slot.transform = transform;
-    slot.worldToLocal = transform->WorldToLocalMatrix();
-    slot.size = 0;
+    slot = Parent{};
+    slot.transform = &transform;
+    const Matrix4x4 worldToLocal = transform.WorldToLocalMatrix();
+    float size = 0;  // the largest entry of the matrix, translation included
     for (int row = 0; row < 3; ++row)
-      for (int column = 0; column < 4; ++column) slot.size = std::max(slot.size, std::fabs(slot.worldToLocal(row, column)));
+      for (int column = 0; column < 4; ++column) size = std::max(size, std::fabs(worldToLocal(row, column)));
     // A singular parent inverts to zero, and an overflowing one to infinities: neither can rule anything out.
-    if (!std::isfinite(slot.size)) slot.size = 0;
-    return slot.size > 0 ? &slot : nullptr;
+    slot.probe = std::isfinite(size) && size > 0;
+    slot.origin = worldToLocal.MultiplyPoint3x4(m_origin);
+    slot.direction = worldToLocal.MultiplyVector(m_direction);
+    slot.originTerms = size * (Extent(m_origin) + 1.0f);
+    slot.directionTerms = size * Extent(m_direction);
+    if (const RectTransform* parentRect = ComponentRoles::AsRect(&transform)) slot.rectSize = parentRect->Rect().Size();
+    return &slot;
   }
 
   Vector3 m_origin;
@@ -98,10 +139,10 @@ class PlaneProbe {
 
 // Candidates of the canvas under the point, whatever their facing and distance. The group walk comes last: it is
 // the dearest test and most graphics have failed the point test by then.
-bool IsHit(const Graphic& graphic, Vector2 point, const Camera* camera, PlaneProbe& probe) {
+bool IsHit(const Graphic& graphic, Vector2 point, const Camera* camera, ParentFacts& parents) {
   if (!graphic.RaycastTarget() || graphic.Depth() == -1 || !graphic.IsActive()) return false;
-  if (const RectTransform* rect = graphic.RectTransform(); rect && probe.PlainlyMisses(*rect)) return false;
-  return graphic.Raycast(point, camera) && CanvasGroup::AllowsRaycasts(*graphic.SceneObject());
+  if (const RectTransform* rect = graphic.RectTransform(); rect && parents.PlainlyMisses(*rect)) return false;
+  return graphic.Raycast(point, camera) && parents.GroupsAllow(*graphic.SceneObject());
 }
 }  // namespace
 
@@ -172,10 +213,10 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     if (Physics::Raycast(ray, hit, clipDistance, m_blockingMask)) hitDistance = hit.Distance();
   }
 
-  PlaneProbe probe(RectTransformUtility::ScreenPointToRay(camera, point));
+  ParentFacts parents(RectTransformUtility::ScreenPointToRay(camera, point));
   m_hits.clear();
   for (const Ref<Graphic>& ref : graphics)
-    if (const Graphic* graphic = ref.Get(); graphic && IsHit(*graphic, point, camera, probe)) m_hits.push_back(graphic);
+    if (const Graphic* graphic = ref.Get(); graphic && IsHit(*graphic, point, camera, parents)) m_hits.push_back(graphic);
   std::sort(m_hits.begin(), m_hits.end(), [](const Graphic* a, const Graphic* b) { return a->Depth() > b->Depth(); });
 
   for (const Graphic* graphic : m_hits) {

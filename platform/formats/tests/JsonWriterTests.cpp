@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/LogType.h"
@@ -72,6 +75,44 @@ TEST(FloatTextTest, EveryFloatReadsBackBitExact) {
   }
 }
 
+// The significant digits of a float text, without sign, point, exponent or the zeros that only place them.
+std::string SignificantDigits(std::string_view text) {
+  std::string digits;
+  for (char c : text.substr(0, text.find_first_of("eE")))
+    if (c >= '0' && c <= '9') digits += c;
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return "0";
+  digits.erase(0, first);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return digits;
+}
+
+// The digits must be the library's shortest ones: the closest of the shortest, ties to even. Powers of two, where
+// the lower neighbour is half as far, subnormals and integers are where a shortest-digit method goes wrong.
+TEST(FloatTextTest, GivesTheLibrarysShortestDigits) {
+  std::vector<std::uint32_t> patterns;
+  for (std::uint32_t exponent = 0; exponent < 255; ++exponent) {
+    for (std::uint32_t mantissa : {0u, 1u, 2u, 0x7FFFFEu, 0x7FFFFFu}) patterns.push_back(exponent << 23 | mantissa);
+  }
+  for (std::uint32_t subnormal = 1; subnormal < 0x800000u; subnormal += 977) patterns.push_back(subnormal);
+  for (int integer = 1; integer <= 100000; integer += 7) patterns.push_back(std::bit_cast<std::uint32_t>(float(integer)));
+  std::mt19937 random(99);
+  std::uniform_int_distribution<std::uint32_t> bits(0, 0x7F7FFFFFu);
+  for (int i = 0; i < 300000; ++i) patterns.push_back(bits(random));
+  for (std::uint32_t pattern : patterns) {
+    for (std::uint32_t sign : {0u, 0x80000000u}) {
+      const float value = std::bit_cast<float>(pattern | sign);
+      char buffer[32];
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+      const std::string text = Format(value);
+      float back = 0;
+      std::from_chars(text.data(), text.data() + text.size(), back);
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(back), pattern | sign) << text;
+      ASSERT_EQ(SignificantDigits(text), SignificantDigits(std::string_view(buffer, end - buffer))) << text;
+    }
+  }
+}
+
 TEST(JsonWriterTest, WritesCompactMembersInCallerOrder) {
   JsonWriter w;
   w.BeginObject();
@@ -132,6 +173,30 @@ TEST(JsonWriterTest, RefusesInvalidUtf8InKeysAndStrings) {
     k.BeginObject();
     EXPECT_THROW(k.Key(text), VornEngine::ArgumentException) << text;
   }
+}
+
+// A caller that skips what was refused and goes on must still get valid JSON.
+TEST(JsonWriterTest, ARefusedKeyOrStringLeavesTheDocumentAsItWas) {
+  JsonWriter w;
+  w.BeginObject();
+  w.Key("a");
+  w.BeginArray();
+  w.Int(1);
+  EXPECT_THROW(w.String("\xFF"), VornEngine::ArgumentException);
+  w.Int(2);
+  w.EndArray();
+  EXPECT_THROW(w.Key("\xFF"), VornEngine::ArgumentException);
+  w.Key("b\n");
+  EXPECT_EQ(w.Path(), "b\n");
+  EXPECT_THROW(w.String("\xC0\xAF"), VornEngine::ArgumentException);
+  w.String("ok");
+  w.EndObject();
+  EXPECT_TRUE(w.IsComplete());
+  EXPECT_EQ(w.Text(), R"({"a":[1,2],"b\n":"ok"})");
+  JsonWriter top;
+  EXPECT_THROW(top.String("\xFF"), VornEngine::ArgumentException);
+  top.Int(3);
+  EXPECT_EQ(top.Text(), "3");
 }
 
 TEST(JsonWriterTest, RefusesMisuse) {

@@ -170,12 +170,27 @@ TEST_F(GlPixels, BackFacesAreCulledAndMirroredMatricesCullByTheFlippedRule) {
                                 {"mirrored without the flip", mirror, false, false}};
   for (const Case& c : cases) {
     RenderTexture* target = RenderTexture::Create(16, 16, 24);
-    Material* material = MaterialOf("Hidden/QvCommon/UnlitColor");
+    Material* material = MaterialOf("Arbelt/QvHandles/BoxSelectionShader");
+    material->SetColor("_SelectionColor", Color::white);
     BeginPixelRender(*target, Color::black);
     Draw(*Rectangle(4, 4, 12, 12, 5), *material, c.matrix, nullptr, c.flipCulling);
     EndRender();
     EXPECT_EQ(PixelAt(*target, 8, 8), c.visible ? kOpaqueWhite : kOpaqueBlack) << c.what;
   }
+}
+
+TEST_F(GlPixels, FlatColourOverlaysBlendAndShowFromBothSides) {
+  // The handles' plane fills: half-transparent, and seen from behind as often as from the front.
+  const Matrix4x4 mirror = Matrix4x4::Translate({16, 0, 0}) * Matrix4x4::Scale({-1, 1, 1});
+  RenderTexture* target = RenderTexture::Create(16, 16, 24);
+  Material* material = MaterialOf("Hidden/QvCommon/UnlitColor");
+  material->SetColor("_Color", Color(1, 0, 0, 0.5f));
+  BeginPixelRender(*target, Color::black);
+  Draw(*Rectangle(4, 4, 12, 12, 5), *material, mirror);
+  EndRender();
+  const Color32 pixel = PixelAt(*target, 8, 8);
+  EXPECT_NEAR(pixel.r, 128, 2);
+  EXPECT_EQ(pixel.g, 0);
 }
 
 TEST_F(GlPixels, AFreshTemporaryReadsClearEvenAfterItsLastUserDrewIntoIt) {

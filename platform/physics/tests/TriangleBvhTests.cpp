@@ -127,4 +127,33 @@ TEST(TriangleBvhTest, DegenerateInputBuildsAndStaysQueryable) {
   EXPECT_FALSE(empty.Raycast({0, 0, 0}, {0, 0, 1}, inf, true, hit));
 }
 
+TEST(TriangleBvhTest, RaysThroughSharedEdgesAlwaysHit) {
+  // A flat ring of quads split along their diagonals, like a handle's ring; rays straight through points on every
+  // edge two triangles share. Rounding made some of them slip between the two.
+  constexpr int kSegments = 32;
+  const auto rim = [](float radius, int i) {
+    const float angle = 2 * 3.14159265f * static_cast<float>(i) / kSegments;
+    return Vector3{radius * std::cos(angle), radius * std::sin(angle), 0};
+  };
+  std::vector<TriangleBvh::Triangle> triangles;
+  std::vector<std::pair<Vector3, Vector3>> sharedEdges;
+  for (int i = 0; i < kSegments; ++i) {
+    const Vector3 a = rim(0.9f, i), b = rim(1.1f, i), c = rim(1.1f, i + 1), d = rim(0.9f, i + 1);
+    triangles.push_back({a, c, b, 2 * i});
+    triangles.push_back({a, d, c, 2 * i + 1});
+    sharedEdges.push_back({a, c});  // the diagonal
+    sharedEdges.push_back({a, b});  // the spoke shared with the previous quad
+  }
+  const TriangleBvh bvh(triangles);
+  int misses = 0;
+  for (const auto& [from, to] : sharedEdges) {
+    for (int k = 1; k < 50; ++k) {
+      const Vector3 point = from + (to - from) * (static_cast<float>(k) / 50);
+      TriangleBvh::Hit hit;
+      if (!bvh.Raycast({point.x, point.y, -5}, {0, 0, 1}, 100, true, hit)) ++misses;
+    }
+  }
+  EXPECT_EQ(misses, 0);
+}
+
 }  // namespace

@@ -71,6 +71,23 @@ TEST_F(GraphicRaycasterTest, OnlyActiveDrawnUnblockedTargetsInsideTheirClipAreHi
       {"disabled", [](Image& g) { g.SetEnabled(false); }, false},
       {"group lets rays through",
        [](Image& g) { g.SceneObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, false},
+      {"group above lets rays through",
+       [this](Image& g) {
+         Image* holder = NewBox("Clip", canvas, {300, 300}, {200, 200});
+         holder->SetRaycastTarget(false);
+         holder->SceneObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         g.RectTransform()->SetParent(holder->RectTransform(), true);
+       },
+       false},
+      {"own group ignores the one above",
+       [this](Image& g) {
+         Image* holder = NewBox("Clip", canvas, {300, 300}, {200, 200});
+         holder->SetRaycastTarget(false);
+         holder->SceneObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         g.RectTransform()->SetParent(holder->RectTransform(), true);
+         g.SceneObject()->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+       },
+       true},
       {"clipped by a mask above",
        [this](Image& g) {
          Image* clip = NewBox("Clip", canvas, {100, 100}, {50, 50});
@@ -148,6 +165,11 @@ TEST_F(GraphicRaycasterTest, CastsAgreeWithTheGraphicsOwnTestAtItsEdges) {
        [](RectTransform& b, RectTransform&) {
          b.SetLocalScale({1e-3f, 1e-3f, 1e-3f});
          b.SetLocalPosition(b.LocalPosition() + Vector3(0, 0, 5000));
+       }},
+      {"stretched",
+       [](RectTransform&, RectTransform& g) {
+         g.SetAnchorMin({0.1f, 0.2f});
+         g.SetAnchorMax({0.7f, 0.9f});
        }},
       {"flat", [](RectTransform&, RectTransform& g) { g.SetLocalScale({1, 1, 0}); }},
       {"mirrored", [](RectTransform&, RectTransform& g) { g.SetLocalScale({-1, 1, 1}); }},
