@@ -1,6 +1,7 @@
 #pragma once
-// The first screen until the editing screen lands: a lit cube seen by the main camera, so a run of the app shows
-// that the window, the renderer and the modelling package work together.
+// The first screen until the editing screen lands: a lit cube seen by the main camera in a scene window of the
+// editor, so a run of the app shows the window, the renderer, the modelling package and the editor's selection,
+// handles and navigation working together.
 
 namespace Tavrin {
 

@@ -4,13 +4,15 @@
 
 #include "editor_shell/EditorExtension.h"
 
-namespace Arbelt::QvCommon {
-
+namespace Arbelt::QvHandles {
 class IRuntimeSceneComponent;
+}  // namespace Arbelt::QvHandles
+
+namespace Arbelt::QvCommon {
 
 class SceneComponentExtension : public EditorExtension {
  protected:
-  virtual void OnSceneActivated(IRuntimeSceneComponent* sceneComponent) { (void)sceneComponent; }
+  virtual void OnSceneActivated(QvHandles::IRuntimeSceneComponent* sceneComponent) { (void)sceneComponent; }
 };
 
 }  // namespace Arbelt::QvCommon

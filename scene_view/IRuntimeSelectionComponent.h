@@ -1,6 +1,7 @@
 #pragma once
-// The selection side of a scene window: how taps become a selection, which switches govern picking and the grid,
-// and which transforms the handles act on. Each scene window registers its own in its service container.
+// The selection side of a scene window: how taps become a selection, which handles it shows for the tools, which
+// switches govern picking and the grid, and which transforms the handles act on. Each scene window registers its own
+// in its service container.
 
 #include <vector>
 
@@ -13,8 +14,17 @@ namespace VornEngine {
 class Transform;
 }  // namespace VornEngine
 
+namespace Arbelt::QvHandles {
+class BaseHandle;
+class PositionHandle;
+class RectTool;
+class RotationHandle;
+class ScaleHandle;
+}  // namespace Arbelt::QvHandles
+
 namespace Arbelt::QvCommon {
 
+class BoxSelection;
 class IRuntimeSelection;
 class RuntimeWindow;
 
@@ -32,7 +42,28 @@ class IRuntimeSelectionComponent : public QvHandles::IScenePivot {
   virtual RuntimeSelectionChangingEvent& SelectionChanging() = 0;
   virtual RuntimeSelectionComponentEvent& SelectionChanged() = 0;
 
+  // ---- Handles (null when the window has none) ----
+  virtual QvHandles::PositionHandle* PositionHandle() const = 0;
+  virtual QvHandles::RotationHandle* RotationHandle() const = 0;
+  virtual QvHandles::ScaleHandle* ScaleHandle() const = 0;
+  virtual QvHandles::RectTool* RectTool() const = 0;
+  // Shown for the custom tool.
+  virtual QvHandles::BaseHandle* CustomHandle() const = 0;
+  virtual void SetCustomHandle(QvHandles::BaseHandle* value) = 0;
+  virtual QvCommon::BoxSelection* BoxSelection() const = 0;
+
   // ---- Switches ----
+  // A handle is shown for its tool only while its flag is on; a flag reads false without its handle.
+  virtual bool IsPositionHandleEnabled() const = 0;
+  virtual void SetIsPositionHandleEnabled(bool value) = 0;
+  virtual bool IsRotationHandleEnabled() const = 0;
+  virtual void SetIsRotationHandleEnabled(bool value) = 0;
+  virtual bool IsScaleHandleEnabled() const = 0;
+  virtual void SetIsScaleHandleEnabled(bool value) = 0;
+  virtual bool IsRectToolEnabled() const = 0;
+  virtual void SetIsRectToolEnabled(bool value) = 0;
+  virtual bool IsBoxSelectionEnabled() const = 0;
+  virtual void SetIsBoxSelectionEnabled(bool value) = 0;
   virtual bool IsSelectionVisible() const = 0;
   virtual void SetIsSelectionVisible(bool value) = 0;
   virtual bool CanSelect() const = 0;

@@ -70,7 +70,10 @@ VornEngine::Bounds FocusBounds(const std::vector<VornEngine::Transform*>& transf
 
 void RuntimeSceneComponent::AwakeOverride() {
   RuntimeSelectionComponent::AwakeOverride();
-  Window()->IOCContainer().RegisterFallback<RuntimeSceneComponent>(this);
+  auto& container = Window()->IOCContainer();
+  container.RegisterFallback<IRuntimeSceneComponent>(this);
+  // Callers that drive the camera operations beyond the interface find the concrete component as well.
+  container.RegisterFallback<RuntimeSceneComponent>(this);
 
   if (!QvCommon::Run::Instance()) MakeChild(SceneObject(), "Run")->SceneObject()->AddComponent<QvCommon::Run>();
 
@@ -96,7 +99,11 @@ void RuntimeSceneComponent::OnFirstFrame() {
 
 void RuntimeSceneComponent::OnDestroyOverride() {
   RuntimeSelectionComponent::OnDestroyOverride();
-  if (Window()) Window()->IOCContainer().UnregisterFallback<RuntimeSceneComponent>(this);
+  if (QvCommon::RuntimeWindow* window = Window()) {
+    auto& container = window->IOCContainer();
+    container.UnregisterFallback<IRuntimeSceneComponent>(this);
+    container.UnregisterFallback<RuntimeSceneComponent>(this);
+  }
   m_gizmoOrientationChanging.Reset();
   m_gizmoOrientationChanged.Reset();
   m_gizmoProjectionChanged.Reset();

@@ -16,6 +16,8 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/Texture2D.h"
+#include "platform/ui/RectTransform.h"
+#include "scene_view/IRuntimeSceneComponent.h"
 #include "scene_view/RuntimeSelectionComponent.h"
 #include "scene_view/SceneGizmo.h"
 
@@ -26,7 +28,7 @@ class Transform;
 
 namespace Arbelt::QvHandles {
 
-class RuntimeSceneComponent : public QvCommon::RuntimeSelectionComponent {
+class RuntimeSceneComponent : public QvCommon::RuntimeSelectionComponent, public virtual IRuntimeSceneComponent {
  public:
   // ---- IScenePivot: the camera follows every change of pose ----
   // Moves the pivot object and turns the camera to it; the orbit distance is taken from the target position.
@@ -67,10 +69,13 @@ class RuntimeSceneComponent : public QvCommon::RuntimeSelectionComponent {
   VornEngine::Ref<VornEngine::Texture2D> FreeMoveTexture;
 
   // ---- Orientation gizmo ----
+  // Set by the scene; nothing here moves or sizes it.
+  VornEngine::Ref<VornEngine::UI::RectTransform> m_sceneGizmoTransform;
+  VornEngine::UI::RectTransform* SceneGizmoTransform() const override { return m_sceneGizmoTransform.Get(); }
   // Found at creation on the component's object or its descendants, inactive ones included.
-  QvHandles::SceneGizmo* SceneGizmo() const { return m_sceneGizmo.Get(); }
-  bool IsSceneGizmoEnabled() const { return m_isSceneGizmoEnabled && m_sceneGizmo; }
-  void SetIsSceneGizmoEnabled(bool value);
+  QvHandles::SceneGizmo* SceneGizmo() const override { return m_sceneGizmo.Get(); }
+  bool IsSceneGizmoEnabled() const override { return m_isSceneGizmoEnabled && m_sceneGizmo; }
+  void SetIsSceneGizmoEnabled(bool value) override;
   // The gizmo turns the camera between these two; navigation is locked meanwhile.
   void OnSceneGizmoOrientationChanging();
   void OnSceneGizmoOrientationChanged();
@@ -78,44 +83,45 @@ class RuntimeSceneComponent : public QvCommon::RuntimeSelectionComponent {
   bool IsInputLocked() const { return m_lockInput; }
 
   // ---- Settings ----
-  bool CanOrbit() const { return m_canRotate; }
-  void SetCanOrbit(bool value) { m_canRotate = value; }
-  bool CanRotate() const { return m_canRotate; }
-  void SetCanRotate(bool value) { m_canRotate = value; }
-  bool CanZoom() const { return m_canZoom; }
-  void SetCanZoom(bool value) { m_canZoom = value; }
-  bool CanPan() const { return m_canPan; }
-  void SetCanPan(bool value) { m_canPan = value; }
-  bool CanFreeMove() const { return m_canFreeMove; }
-  void SetCanFreeMove(bool value) { m_canFreeMove = value; }
-  bool ChangeOrthographicSizeOnly() const { return m_changeOrthographicSizeOnly; }
-  void SetChangeOrthographicSizeOnly(bool value) { m_changeOrthographicSizeOnly = value; }
-  float FreeRotationSmoothSpeed() const { return m_freeRotationSmoothSpeed; }
-  void SetFreeRotationSmoothSpeed(float value) { m_freeRotationSmoothSpeed = value; }
-  float FreeMovementSmoothSpeed() const { return m_freeMovementSmoothSpeed; }
-  void SetFreeMovementSmoothSpeed(float value) { m_freeMovementSmoothSpeed = value; }
-  bool RotationInvertX() const { return m_rotationInvertX; }
-  void SetRotationInvertX(bool value) { m_rotationInvertX = value; }
-  bool RotationInvertY() const { return m_rotationInvertY; }
-  void SetRotationInvertY(bool value) { m_rotationInvertY = value; }
-  float ZoomSpeed() const { return m_zoomSensitivity; }
-  void SetZoomSpeed(float value) { m_zoomSensitivity = value; }
-  float ZoomSensitivity() const { return m_zoomSensitivity; }
-  void SetZoomSensitivity(float value) { m_zoomSensitivity = value; }
-  bool ConstantZoomSpeed() const { return m_constantZoomSpeed; }
-  void SetConstantZoomSpeed(bool value) { m_constantZoomSpeed = value; }
-  float MoveSensitivity() const { return m_moveSensitivity; }
-  void SetMoveSensitivity(float value) { m_moveSensitivity = value; }
-  float RotationSensitivity() const { return m_rotationSensitivity; }
-  void SetRotationSensitivity(float value) { m_rotationSensitivity = value; }
-  float BoundingSphereRadius() const { return m_boundingSphereRadius; }
-  void SetBoundingSphereRadius(float value) { m_boundingSphereRadius = value; }
-  float MinOrthoSize() const { return m_minOrthoSize; }
-  void SetMinOrthoSize(float value) { m_minOrthoSize = value; }
-  float MaxOrthoSize() const { return m_maxOrthoSize; }
-  void SetMaxOrthoSize(float value) { m_maxOrthoSize = value; }
+  bool CanOrbit() const override { return m_canRotate; }
+  void SetCanOrbit(bool value) override { m_canRotate = value; }
+  bool CanRotate() const override { return m_canRotate; }
+  void SetCanRotate(bool value) override { m_canRotate = value; }
+  bool CanZoom() const override { return m_canZoom; }
+  void SetCanZoom(bool value) override { m_canZoom = value; }
+  bool CanPan() const override { return m_canPan; }
+  void SetCanPan(bool value) override { m_canPan = value; }
+  bool CanFreeMove() const override { return m_canFreeMove; }
+  void SetCanFreeMove(bool value) override { m_canFreeMove = value; }
+  bool ChangeOrthographicSizeOnly() const override { return m_changeOrthographicSizeOnly; }
+  void SetChangeOrthographicSizeOnly(bool value) override { m_changeOrthographicSizeOnly = value; }
+  float FreeRotationSmoothSpeed() const override { return m_freeRotationSmoothSpeed; }
+  void SetFreeRotationSmoothSpeed(float value) override { m_freeRotationSmoothSpeed = value; }
+  float FreeMovementSmoothSpeed() const override { return m_freeMovementSmoothSpeed; }
+  void SetFreeMovementSmoothSpeed(float value) override { m_freeMovementSmoothSpeed = value; }
+  bool RotationInvertX() const override { return m_rotationInvertX; }
+  void SetRotationInvertX(bool value) override { m_rotationInvertX = value; }
+  bool RotationInvertY() const override { return m_rotationInvertY; }
+  void SetRotationInvertY(bool value) override { m_rotationInvertY = value; }
+  float ZoomSpeed() const override { return m_zoomSensitivity; }
+  void SetZoomSpeed(float value) override { m_zoomSensitivity = value; }
+  float ZoomSensitivity() const override { return m_zoomSensitivity; }
+  void SetZoomSensitivity(float value) override { m_zoomSensitivity = value; }
+  bool ConstantZoomSpeed() const override { return m_constantZoomSpeed; }
+  void SetConstantZoomSpeed(bool value) override { m_constantZoomSpeed = value; }
+  float MoveSensitivity() const override { return m_moveSensitivity; }
+  void SetMoveSensitivity(float value) override { m_moveSensitivity = value; }
+  float RotationSensitivity() const override { return m_rotationSensitivity; }
+  void SetRotationSensitivity(float value) override { m_rotationSensitivity = value; }
+  float BoundingSphereRadius() const override { return m_boundingSphereRadius; }
+  void SetBoundingSphereRadius(float value) override { m_boundingSphereRadius = value; }
+  float MinOrthoSize() const override { return m_minOrthoSize; }
+  void SetMinOrthoSize(float value) override { m_minOrthoSize = value; }
+  float MaxOrthoSize() const override { return m_maxOrthoSize; }
+  void SetMaxOrthoSize(float value) override { m_maxOrthoSize = value; }
 
   // ---- State ----
+  VornEngine::SceneObject* GameObject() const override { return SceneObject(); }
   float OrbitDistance() const { return m_orbitDistance; }
   const VornEngine::Vector3& TargetPosition() const { return m_targetPosition; }
   const VornEngine::Quaternion& TargetRotation() const { return m_targetRotation; }

@@ -218,7 +218,8 @@ void RuntimeSelectionComponent::ApplyGridSize() {
   const float size = SizeOfGrid();
   for (QvHandles::BaseHandle* handle :
        {static_cast<QvHandles::BaseHandle*>(m_positionHandle.Get()),
-        static_cast<QvHandles::BaseHandle*>(m_scaleHandle.Get()), m_customHandle.Get()})
+        static_cast<QvHandles::BaseHandle*>(m_scaleHandle.Get()),
+        static_cast<QvHandles::BaseHandle*>(m_rectTool.Get()), m_customHandle.Get()})
     if (handle) handle->SetSizeOfGrid(size);
 }
 
@@ -489,6 +490,7 @@ void RuntimeSelectionComponent::SnapToGrid() {
     if (undo) undo->EndRecordTransform(transform);
   }
   if (undo) undo->EndRecord();
+  if (m_rectTool && CurrentTool() == RuntimeTool::Rect) m_rectTool->RecalculateBoundsAndRebuild();
 }
 
 void RuntimeSelectionComponent::BoxSelect(const std::vector<VornEngine::SceneObject*>& objects, bool multiselect) {
@@ -543,10 +545,11 @@ void RuntimeSelectionComponent::OnObjectFilter(FilteringArgs& args) const {
 
 // ---- Handles ----
 
-std::array<RuntimeSelectionComponent::HandleSlot, 4> RuntimeSelectionComponent::HandleSlots() const {
+std::array<RuntimeSelectionComponent::HandleSlot, 5> RuntimeSelectionComponent::HandleSlots() const {
   return {{{m_positionHandle.Get(), RuntimeTool::Move, m_isPositionHandleEnabled},
            {m_rotationHandle.Get(), RuntimeTool::Rotate, m_isRotationHandleEnabled},
            {m_scaleHandle.Get(), RuntimeTool::Scale, m_isScaleHandleEnabled},
+           {m_rectTool.Get(), RuntimeTool::Rect, m_isRectToolEnabled},
            {m_customHandle.Get(), RuntimeTool::Custom, true}}};
 }
 
@@ -559,6 +562,7 @@ void RuntimeSelectionComponent::FindHandles() {
   if (!m_positionHandle) m_positionHandle = SceneObject()->GetComponentInChildren<QvHandles::PositionHandle>(true);
   if (!m_rotationHandle) m_rotationHandle = SceneObject()->GetComponentInChildren<QvHandles::RotationHandle>(true);
   if (!m_scaleHandle) m_scaleHandle = SceneObject()->GetComponentInChildren<QvHandles::ScaleHandle>(true);
+  if (!m_rectTool) m_rectTool = SceneObject()->GetComponentInChildren<QvHandles::RectTool>(true);
   for (const HandleSlot& slot : HandleSlots()) {
     QvHandles::BaseHandle* handle = slot.handle;
     if (!handle || handle == m_customHandle.Get()) continue;
@@ -604,6 +608,10 @@ void RuntimeSelectionComponent::SetIsRotationHandleEnabled(bool value) {
 
 void RuntimeSelectionComponent::SetIsScaleHandleEnabled(bool value) {
   SetIsHandleEnabled(m_isScaleHandleEnabled, value, m_scaleHandle.Get(), RuntimeTool::Scale);
+}
+
+void RuntimeSelectionComponent::SetIsRectToolEnabled(bool value) {
+  SetIsHandleEnabled(m_isRectToolEnabled, value, m_rectTool.Get(), RuntimeTool::Rect);
 }
 
 void RuntimeSelectionComponent::SetIsHandleEnabled(bool& flag, bool value, QvHandles::BaseHandle* handle,

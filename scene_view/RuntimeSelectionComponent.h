@@ -1,8 +1,8 @@
 #pragma once
 // The selection of one scene window: a tap picks the UI element, renderer or collider under the pointer (repeated
 // taps step through stacked objects), select-all and finished box selections go through the same veto-able change,
-// and the grid follows the window's settings. The move, rotate and scale handles and an optional custom handle show
-// for their tool whenever something transformable is selected. It holds the camera's orbit pivot and a secondary
+// and the grid follows the window's settings. The move, rotate and scale handles, the rectangle tool and an optional
+// custom handle show for their tool whenever something transformable is selected. It holds the camera's orbit pivot and a secondary
 // pivot as two child objects (the scene camera derives from it) and registers itself in the window's service
 // container.
 
@@ -14,6 +14,7 @@
 #include "core/RuntimeTool.h"
 #include "handles/BaseHandle.h"
 #include "handles/PositionHandle.h"
+#include "handles/RectTool.h"
 #include "handles/RotationHandle.h"
 #include "handles/ScaleHandle.h"
 #include "platform/engine/Connection.h"
@@ -33,7 +34,9 @@
 
 namespace Arbelt::QvCommon {
 
-class RuntimeSelectionComponent : public QvEComponent, public IRuntimeSelectionComponent {
+// The interface is a virtual base so that the scene camera, which derives from this class and also implements its own
+// interface extending this one, holds one copy that these members implement.
+class RuntimeSelectionComponent : public QvEComponent, public virtual IRuntimeSelectionComponent {
  public:
   // How a tap finds objects.
   enum class SelectionMode : int { UseColliders = 0, UseRenderers = 1, UseRenderersBeforeColliders = 2 };
@@ -76,25 +79,28 @@ class RuntimeSelectionComponent : public QvEComponent, public IRuntimeSelectionC
   void SetSelectionMode(SelectionMode value) { m_selectionMode = value; }
 
   // ---- Handles (each found among the children when not set; an absent one is skipped) ----
-  QvHandles::PositionHandle* PositionHandle() const { return m_positionHandle.Get(); }
-  QvHandles::RotationHandle* RotationHandle() const { return m_rotationHandle.Get(); }
-  QvHandles::ScaleHandle* ScaleHandle() const { return m_scaleHandle.Get(); }
-  QvHandles::BaseHandle* CustomHandle() const { return m_customHandle.Get(); }
+  QvHandles::PositionHandle* PositionHandle() const override { return m_positionHandle.Get(); }
+  QvHandles::RotationHandle* RotationHandle() const override { return m_rotationHandle.Get(); }
+  QvHandles::ScaleHandle* ScaleHandle() const override { return m_scaleHandle.Get(); }
+  QvHandles::RectTool* RectTool() const override { return m_rectTool.Get(); }
+  QvHandles::BaseHandle* CustomHandle() const override { return m_customHandle.Get(); }
   // Shown for the custom tool.
-  void SetCustomHandle(QvHandles::BaseHandle* value);
+  void SetCustomHandle(QvHandles::BaseHandle* value) override;
   // An enabled flag reads false without its handle.
-  bool IsPositionHandleEnabled() const { return m_isPositionHandleEnabled && m_positionHandle; }
-  void SetIsPositionHandleEnabled(bool value);
-  bool IsRotationHandleEnabled() const { return m_isRotationHandleEnabled && m_rotationHandle; }
-  void SetIsRotationHandleEnabled(bool value);
-  bool IsScaleHandleEnabled() const { return m_isScaleHandleEnabled && m_scaleHandle; }
-  void SetIsScaleHandleEnabled(bool value);
+  bool IsPositionHandleEnabled() const override { return m_isPositionHandleEnabled && m_positionHandle; }
+  void SetIsPositionHandleEnabled(bool value) override;
+  bool IsRotationHandleEnabled() const override { return m_isRotationHandleEnabled && m_rotationHandle; }
+  void SetIsRotationHandleEnabled(bool value) override;
+  bool IsScaleHandleEnabled() const override { return m_isScaleHandleEnabled && m_scaleHandle; }
+  void SetIsScaleHandleEnabled(bool value) override;
+  bool IsRectToolEnabled() const override { return m_isRectToolEnabled && m_rectTool; }
+  void SetIsRectToolEnabled(bool value) override;
 
   // ---- Box selection (found among the children when not set) ----
-  QvCommon::BoxSelection* BoxSelection() const { return m_boxSelection.Get(); }
+  QvCommon::BoxSelection* BoxSelection() const override { return m_boxSelection.Get(); }
   // Reads false without a box selection; the box selection is enabled exactly while the flag is on.
-  bool IsBoxSelectionEnabled() const { return m_isBoxSelectionEnabled && m_boxSelection; }
-  void SetIsBoxSelectionEnabled(bool value);
+  bool IsBoxSelectionEnabled() const override { return m_isBoxSelectionEnabled && m_boxSelection; }
+  void SetIsBoxSelectionEnabled(bool value) override;
 
   // ---- Grid (0.5 and no effect without a grid) ----
   SceneGrid* Grid() const { return m_grid.Get(); }
@@ -166,7 +172,7 @@ class RuntimeSelectionComponent : public QvEComponent, public IRuntimeSelectionC
     RuntimeTool tool;
     bool enabled;
   };
-  std::array<HandleSlot, 4> HandleSlots() const;
+  std::array<HandleSlot, 5> HandleSlots() const;
   RuntimeTool CurrentTool() const;
   void FindHandles();
   void SubscribeDrag(QvHandles::BaseHandle& handle, std::vector<VornEngine::ScopedConnection>& connections);
@@ -193,6 +199,7 @@ class RuntimeSelectionComponent : public QvEComponent, public IRuntimeSelectionC
   VornEngine::Ref<QvHandles::PositionHandle> m_positionHandle;
   VornEngine::Ref<QvHandles::RotationHandle> m_rotationHandle;
   VornEngine::Ref<QvHandles::ScaleHandle> m_scaleHandle;
+  VornEngine::Ref<QvHandles::RectTool> m_rectTool;
   VornEngine::Ref<QvHandles::BaseHandle> m_customHandle;
   VornEngine::Ref<QvCommon::BoxSelection> m_boxSelection;
   VornEngine::Ref<SceneGrid> m_grid;
@@ -201,6 +208,7 @@ class RuntimeSelectionComponent : public QvEComponent, public IRuntimeSelectionC
   bool m_isPositionHandleEnabled = true;
   bool m_isRotationHandleEnabled = true;
   bool m_isScaleHandleEnabled = true;
+  bool m_isRectToolEnabled = true;
   bool m_isBoxSelectionEnabled = true;
   bool m_isSelectionVisible = true;
   bool m_canSelect = true;

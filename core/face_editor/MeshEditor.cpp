@@ -11,11 +11,13 @@
 #include "core/Pointer.h"
 #include "core/RuntimeWindow.h"
 #include "handles/BaseHandle.h"
+#include "handles/PositionHandle.h"
+#include "handles/RotationHandle.h"
+#include "handles/ScaleHandle.h"
 #include "platform/engine/HideFlags.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/Physics.h"
-#include "scene_view/RuntimeSceneComponent.h"
 
 namespace MeshTools {
 
@@ -24,7 +26,7 @@ using Arbelt::QvCommon::IQvStudio;
 using Arbelt::QvCommon::ISelectionComponentState;
 using Arbelt::QvCommon::RuntimeWindowType;
 using Arbelt::QvHandles::BaseHandle;
-using Arbelt::QvHandles::RuntimeSceneComponent;
+using Arbelt::QvHandles::IRuntimeSceneComponent;
 using VornEngine::Matrix4x4;
 using VornEngine::Quaternion;
 using VornEngine::Vector2;
@@ -105,9 +107,9 @@ void MeshEditor::OnDestroy() {
 }
 
 void MeshEditor::OnEnable() {
-  RuntimeSceneComponent* scene = nullptr;
+  IRuntimeSceneComponent* scene = nullptr;
   if (Arbelt::QvCommon::RuntimeWindow* window = m_editor ? m_editor->GetWindow(RuntimeWindowType::Scene) : nullptr)
-    scene = window->IOCContainer().Resolve<RuntimeSceneComponent>();
+    scene = window->IOCContainer().Resolve<IRuntimeSceneComponent>();
   Bind(scene);
   SetPivotLocks(false);
   if (m_selectionComponentState) Enable(true);
@@ -123,7 +125,8 @@ void MeshEditor::OnDisable() {
   m_input = nullptr;
 }
 
-void MeshEditor::OnSceneActivated(RuntimeSceneComponent* sceneComponent) {
+void MeshEditor::OnSceneActivated(IRuntimeSceneComponent* sceneComponent) {
+  SceneComponentExtension::OnSceneActivated(sceneComponent);
   if (!sceneComponent || !sceneComponent->Window() ||
       sceneComponent->Window()->WindowType() != RuntimeWindowType::Scene || !Enabled())
     return;
@@ -134,8 +137,8 @@ void MeshEditor::OnSceneActivated(RuntimeSceneComponent* sceneComponent) {
 
 // ---- Binding ----
 
-void MeshEditor::Bind(RuntimeSceneComponent* scene) {
-  m_scene = scene;
+void MeshEditor::Bind(IRuntimeSceneComponent* scene) {
+  m_scene = Arbelt::QvCommon::InterfaceRef<IRuntimeSceneComponent>(scene);
   m_selectionComponentState = nullptr;
   m_input = nullptr;
   if (!scene) return;
@@ -146,7 +149,8 @@ void MeshEditor::Bind(RuntimeSceneComponent* scene) {
 }
 
 void MeshEditor::RefreshInput() {
-  Arbelt::QvCommon::IQvE* editor = m_scene ? m_scene->Editor() : nullptr;
+  Arbelt::QvCommon::RuntimeWindow* window = m_scene ? m_scene->Window() : nullptr;
+  Arbelt::QvCommon::IQvE* editor = window ? window->Editor() : nullptr;
   m_input = Arbelt::QvCommon::InterfaceRef<Arbelt::QvCommon::IInput>(editor ? editor->Input() : nullptr);
 }
 

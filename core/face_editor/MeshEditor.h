@@ -26,10 +26,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
+#include "scene_view/IRuntimeSceneComponent.h"
 
 namespace Arbelt::QvHandles {
 class BaseHandle;
-class RuntimeSceneComponent;
 }  // namespace Arbelt::QvHandles
 
 namespace MeshTools {
@@ -55,11 +55,9 @@ class MeshEditor : public Arbelt::QvCommon::SceneComponentExtension, public IMes
   void OnEndDrag(Arbelt::QvHandles::BaseHandle* handle);
   void OnEditorSelectionChanged();
   // Rebinds to a Scene window's scene component that became active, while enabled.
-  void OnSceneActivated(Arbelt::QvHandles::RuntimeSceneComponent* sceneComponent);
+  void OnSceneActivated(Arbelt::QvHandles::IRuntimeSceneComponent* sceneComponent) override;
 
  protected:
-  using SceneComponentExtension::OnSceneActivated;
-
   // ---- Engine steps ----
   void OnCreate() override;
   void OnDestroy() override;
@@ -75,7 +73,7 @@ class MeshEditor : public Arbelt::QvCommon::SceneComponentExtension, public IMes
   };
 
   // ---- Binding ----
-  void Bind(Arbelt::QvHandles::RuntimeSceneComponent* scene);
+  void Bind(Arbelt::QvHandles::IRuntimeSceneComponent* scene);
   void RefreshInput();
   void SetPivotLocks(bool locked);
   void Subscribe();
@@ -103,7 +101,7 @@ class MeshEditor : public Arbelt::QvCommon::SceneComponentExtension, public IMes
 
   // ---- Fields ----
   Arbelt::QvCommon::InterfaceRef<Arbelt::QvCommon::IQvStudio> m_editor;
-  VornEngine::Ref<Arbelt::QvHandles::RuntimeSceneComponent> m_scene;
+  Arbelt::QvCommon::InterfaceRef<Arbelt::QvHandles::IRuntimeSceneComponent> m_scene;
   Arbelt::QvCommon::InterfaceRef<Arbelt::QvCommon::ISelectionComponentState> m_selectionComponentState;
   Arbelt::QvCommon::InterfaceRef<Arbelt::QvCommon::IInput> m_input;
   std::vector<VornEngine::Ref<EditableMesh>> m_editableMeshes;

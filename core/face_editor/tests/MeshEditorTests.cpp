@@ -218,7 +218,7 @@ TEST_F(MeshEditorTest, MeshesDestroyedDuringADragAreSkipped) {
 
 TEST_F(MeshEditorTest, AnEditorMadeBeforeItsSceneBindsWhenTheSceneBecomesActive) {
   VornEngine::Object::DestroyImmediate(meshEditor->SceneObject());
-  window->IOCContainer().UnregisterFallback<Arbelt::QvHandles::RuntimeSceneComponent>(scene);
+  window->IOCContainer().UnregisterFallback<Arbelt::QvHandles::IRuntimeSceneComponent>(scene);
   auto* late = SceneObject::Create("LateEditor")->AddComponent<MeshEditor>();
   pivot = late->Transform()->Find("MeshEditorPivotPoint");
   Tick();
