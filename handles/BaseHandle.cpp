@@ -96,6 +96,7 @@ void BaseHandle::SetSharedLockObject(std::shared_ptr<QvCommon::LockObject> value
 
 void BaseHandle::AssignLockObject(std::shared_ptr<QvCommon::LockObject> assigned, ModeLocks addLocks) {
   m_assignedLockObject = assigned;
+  m_modeLocks = addLocks;
   if (CurrentMode() == Mode::XYZ3D) {
     BaseHandle::SetSharedLockObject(std::move(assigned));
     return;
@@ -103,6 +104,10 @@ void BaseHandle::AssignLockObject(std::shared_ptr<QvCommon::LockObject> assigned
   auto lock = assigned ? std::make_shared<QvCommon::LockObject>(*assigned) : std::make_shared<QvCommon::LockObject>();
   addLocks(*lock, CurrentMode());
   BaseHandle::SetSharedLockObject(std::move(lock));
+}
+
+std::shared_ptr<QvCommon::LockObject> BaseHandle::OwnLockObject() const {
+  return m_modeLocks ? m_assignedLockObject : SharedLockObject();
 }
 
 std::shared_ptr<QvCommon::LockObject> BaseHandle::LockObject() const {
@@ -231,7 +236,7 @@ void BaseHandle::SetTargets(const TransformArray& targets) {
     proxy->Transform()->SetLocalScale(t->LocalScale());
     m_commonCenterTarget.emplace_back(proxy->Transform());
   }
-  const std::shared_ptr<QvCommon::LockObject> lock = SharedLockObject();
+  const std::shared_ptr<QvCommon::LockObject> lock = OwnLockObject();
   SetTargetsInternal(m_commonCenter);
   SetSharedLockObject(lock);
 }
@@ -448,7 +453,7 @@ void BaseHandle::AwakeOverride() {
   HandrelComponent::InitializeIfRequired(Appearance);
   HandrelHitTester::InitializeIfRequired(Window(), HitTester);
   const auto keepingLock = [this](const TransformArray& targets) {
-    const std::shared_ptr<QvCommon::LockObject> lock = SharedLockObject();
+    const std::shared_ptr<QvCommon::LockObject> lock = OwnLockObject();
     SetTargets(targets);
     SetSharedLockObject(lock);
   };
@@ -501,6 +506,9 @@ void BaseHandle::OnEnable() {
 
 void BaseHandle::OnDisable() {
   if (!Window()) return;
+  // A drag left running would resume, without a pressed pointer, once the handle shows again: it ends as any other,
+  // so its undo step and Drop listeners stay whole.
+  EndDrag();
   UnsubscribeFromCamera();
   if (HitTester) HitTester->Remove(this);
   Unsubscribe();
@@ -718,7 +726,7 @@ void BaseHandle::OnPivotRotationChanged() {
 
 void BaseHandle::OnLockAxesChanged() {
   // Re-linking the global lock also hands the lock to the model.
-  SetSharedLockObject(SharedLockObject());
+  SetSharedLockObject(OwnLockObject());
   TryRefreshCommandBuffer();
 }
 

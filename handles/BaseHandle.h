@@ -180,7 +180,9 @@ class BaseHandle : public QvCommon::QvEComponent {
   // one (a new one for none) with the mode's extra locks; in XYZ3D the assigned one itself.
   using ModeLocks = void (*)(QvCommon::LockObject& lock, Mode mode);
   void AssignLockObject(std::shared_ptr<QvCommon::LockObject> assigned, ModeLocks addLocks);
-  const std::shared_ptr<QvCommon::LockObject>& AssignedLockObject() const { return m_assignedLockObject; }
+  // The lock object as it was assigned, without the mode's extra locks: what a rebuild hands back, so that those
+  // locks keep following the view.
+  std::shared_ptr<QvCommon::LockObject> OwnLockObject() const;
   // Asks the window camera to record again; false without one.
   bool TryRefreshCommandBuffer();
   // The window camera, its rendering-layer camera (set on the first frame), its pointer ray and the tools;
@@ -253,6 +255,7 @@ class BaseHandle : public QvCommon::QvEComponent {
   float m_sizeOfGrid = 0;
   std::shared_ptr<QvCommon::LockObject> m_sharedLockObject;
   std::shared_ptr<QvCommon::LockObject> m_assignedLockObject;
+  ModeLocks m_modeLocks = nullptr;
   Mode m_currentMode = Mode::XYZ3D;
   TransformArray m_activeTargets;
   TransformArray m_activeRealTargets;

@@ -128,7 +128,7 @@ void PositionHandle::SetSharedLockObject(std::shared_ptr<QvCommon::LockObject> v
 void PositionHandle::SetCurrentMode(Mode mode) {
   if (mode == CurrentMode()) return;
   BaseHandle::SetCurrentMode(mode);
-  SetSharedLockObject(AssignedLockObject());
+  SetSharedLockObject(OwnLockObject());
 }
 
 Vector3 PositionHandle::Position() const { return HandleObjectPosition() + m_handleOffset; }

@@ -75,7 +75,7 @@ void RotationHandle::SetSharedLockObject(std::shared_ptr<QvCommon::LockObject> v
 void RotationHandle::SetCurrentMode(Mode mode) {
   if (mode == CurrentMode()) return;
   BaseHandle::SetCurrentMode(mode);
-  SetSharedLockObject(AssignedLockObject());
+  SetSharedLockObject(OwnLockObject());
 }
 
 void RotationHandle::SetTargets(const TransformArray& targets) {

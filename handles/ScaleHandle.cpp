@@ -48,7 +48,7 @@ void ScaleHandle::SetSharedLockObject(std::shared_ptr<QvCommon::LockObject> valu
 void ScaleHandle::SetCurrentMode(Mode mode) {
   if (mode == CurrentMode()) return;
   BaseHandle::SetCurrentMode(mode);
-  SetSharedLockObject(AssignedLockObject());
+  SetSharedLockObject(OwnLockObject());
 }
 
 void ScaleHandle::UpdateMatrices() {

@@ -219,6 +219,31 @@ TEST_F(BaseHandleTest, ViewingDuringADragEndsItCompletely) {
   EXPECT_NEAR(cube->Position().x, 2, 1e-3f);
 }
 
+TEST_F(BaseHandleTest, DisablingDuringADragEndsItCompletely) {
+  auto* handle = MakeHandle<PositionHandle>({cube});
+  int drops = 0;
+  handle->Drop.Subscribe([&](BaseHandle*) { ++drops; });
+  MoveAlongX(2);
+  ASSERT_TRUE(handle->IsDragging());
+  handle->SetEnabled(false);
+  EXPECT_FALSE(handle->IsDragging());
+  EXPECT_EQ(drops, 1);
+  EXPECT_EQ(editor->Tools()->ActiveTool(), nullptr);
+  // The button comes up while the handle is off; shown again, it does not follow the hovering pointer.
+  Input().ReleaseMouseButton(0);
+  Tick();
+  handle->SetEnabled(true);
+  Tick();
+  const float x = cube->Position().x;
+  HoverAt(OnX() + Vector3{4, 0, 0});
+  EXPECT_EQ(cube->Position().x, x);
+
+  editor->Undo()->Undo();
+  EXPECT_NEAR(cube->Position().x, 0, 1e-6f);
+  editor->Undo()->Redo();
+  EXPECT_NEAR(cube->Position().x, 2, 1e-3f);
+}
+
 TEST_F(BaseHandleTest, LookingDownAnAxisLocksWhatFacesTheViewer) {
   auto* move = MakeHandle<PositionHandle>({cube});
   auto* rotate = MakeHandle<RotationHandle>({cube});
@@ -246,6 +271,35 @@ TEST_F(BaseHandleTest, LookingDownAnAxisLocksWhatFacesTheViewer) {
   Tick();
   EXPECT_EQ(scale->CurrentMode(), BaseHandle::Mode::XZ2D);
   EXPECT_TRUE(scale->SharedLockObject()->ScaleY());
+}
+
+// The view-mode locks follow the view even when the targets or the global locks were set again in a 2D view:
+// a common centre and a change of the global locks both hand the lock object back to the handle.
+TEST_F(BaseHandleTest, ViewModeLocksGoWhenTheViewTurnsAfterTheLocksWereHandedBack) {
+  VornEngine::Transform* a = Make("A", {-1, 0, 0});
+  VornEngine::Transform* b = Make("B", {1, 0, 0});
+  auto* move = MakeHandle<PositionHandle>({a, b});
+  auto* rotate = MakeHandle<RotationHandle>({a, b});
+  auto* scale = MakeHandle<ScaleHandle>({a, b});
+  for (BaseHandle* handle : {static_cast<BaseHandle*>(move), static_cast<BaseHandle*>(rotate),
+                             static_cast<BaseHandle*>(scale)}) {
+    handle->SetCurrentMode(BaseHandle::Mode::XY2D);
+  }
+  ASSERT_TRUE(move->SharedLockObject()->PositionZ());
+  // Built again in the 2D view: the centre is rebuilt and the tools' locks change.
+  move->SetTargets({a, b});
+  rotate->SetTargets({a, b});
+  scale->SetTargets({a, b});
+  editor->Tools()->SetLockAxes(std::make_shared<QvCommon::LockObject>());
+
+  for (BaseHandle* handle : {static_cast<BaseHandle*>(move), static_cast<BaseHandle*>(rotate),
+                             static_cast<BaseHandle*>(scale)}) {
+    handle->SetCurrentMode(BaseHandle::Mode::XYZ3D);
+  }
+  EXPECT_FALSE(move->SharedLockObject()->PositionZ());
+  const auto turn = rotate->SharedLockObject();
+  EXPECT_FALSE(turn->RotationX() || turn->RotationY() || turn->RotationFree() || turn->RotationScreen());
+  EXPECT_FALSE(scale->SharedLockObject()->ScaleZ());
 }
 
 TEST_F(BaseHandleTest, AnAxisLookingAtTheViewerDragsOnAPlaneFacingTheCamera) {

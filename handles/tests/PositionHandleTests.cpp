@@ -306,7 +306,10 @@ TEST_F(PositionHandleSnappingTest, GroundSnappingTurnsTheObjectOntoASlope) {
 TEST(FormatN2Test, TwoDecimalsWithThousandsGrouped) {
   const std::pair<float, const char*> cases[] = {{1.0049f, "1.00"},       {-2.5f, "-2.50"},
                                                  {0.125f, "0.12"},         {999.999f, "1,000.00"},
-                                                 {-1234567.5f, "-1,234,567.50"}, {12, "12.00"}};
+                                                 {-1234567.5f, "-1,234,567.50"}, {12, "12.00"},
+                                                 {VornEngine::Mathf::Infinity, "Infinity"},
+                                                 {-VornEngine::Mathf::Infinity, "-Infinity"},
+                                                 {std::nanf(""), "NaN"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatN2(value), text) << value;
 }
 
