@@ -16,6 +16,8 @@ AnimationInfoBase::AnimationInfoBase(float duration, EasingFunction easingFuncti
 void AnimationInfoBase::SetT(float t) {
   if (IsAborted()) return;
   m_t = std::max(t, 0.0f);
+  // Not-a-number aborts: no value can be made of it.
+  if (IsAborted()) return;
   bool completed = m_t >= m_duration;
   float eased = completed ? 1.0f : m_easingFunction(m_t / m_duration);
   Apply(eased, m_t, completed);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/engine/Mathf.h"
 
 namespace Arbelt::QvCommon {
@@ -26,7 +28,9 @@ std::string FloatText(float value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string IntegerText(float value) { return std::to_string(static_cast<long long>(value)); }
+// Truncated toward zero and written out in full: a float past the 64-bit range has no integer conversion. Adding 0
+// turns a truncated -0 into 0.
+std::string IntegerText(float value) { return fmt::format("{:.0f}", std::trunc(value) + 0.0f); }
 
 // A number in the invariant culture: blanks around it allowed, nothing else. Not-a-number and infinities are
 // refused: a numeric dialog must never submit them.

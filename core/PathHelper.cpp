@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <unordered_set>
@@ -44,7 +45,8 @@ std::string PathHelper::GetUniqueName(const std::string& desiredName, const std:
   if (!taken.contains(Lower(desiredName + extension))) return desiredName;
 
   std::string stem = desiredName;
-  int n = 1;
+  // Wide, so counting on from the largest integer a name can end in does not overflow.
+  std::int64_t n = 1;
   std::size_t blank = desiredName.rfind(' ');
   std::string lastPart = blank == std::string::npos ? desiredName : desiredName.substr(blank + 1);
   if (std::optional<int> number = ParseInt(lastPart)) {

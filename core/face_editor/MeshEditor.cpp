@@ -340,6 +340,9 @@ void MeshEditor::OnBeginDrag(BaseHandle* handle) {
 }
 
 void MeshEditor::OnEndDrag(BaseHandle* handle) {
+  // A drag that began before this editor followed the handles has nothing to give back: its undo setting was never
+  // taken, and a state left from an earlier drag would make a step that undoes both.
+  if (!m_prevState) return;
   handle->EnableUndo = m_wasUndoEnabled;
   for (EditableMesh* mesh : ExistingMeshes()) mesh->SetIsSelectionVisible(true);
   EditableMesh* last = LastMesh();
@@ -363,6 +366,7 @@ void MeshEditor::OnEndDrag(BaseHandle* handle) {
           });
     }
   }
+  m_prevState.reset();
   m_faces.clear();
 }
 

@@ -25,6 +25,7 @@ TEST(PathHelperTests, GetUniqueName) {
       {"counts on from the number", "Cube 3", "", {"cube 3"}, false, "Cube 4"},
       {"blanks before the number trimmed", "Cube  3", "", {"Cube  3"}, false, "Cube 3"},
       {"no space", "My Cube", "", {"My Cube"}, true, "MyCube1"},
+      {"counts past the largest integer", "Cube 2147483647", "", {"cube 2147483647"}, false, "Cube 2147483648"},
       {"extension compared, not returned", "Scene", ".prefab", {"Scene.prefab", "Scene 1.PREFAB"}, false,
        "Scene 2"},
       {"extension: name without it is free", "Scene", ".prefab", {"Scene"}, false, "Scene"},

@@ -90,8 +90,11 @@ TEST_F(RunTests, SettingTClampsAndAbortStopsEverything) {
   animation->SetT(7);
   EXPECT_FLOAT_EQ(steps.back().value, 10);
   EXPECT_TRUE(steps.back().completed);
-
   steps.clear();
+  animation->SetT(std::nanf(""));
+  EXPECT_TRUE(steps.empty()) << "setting not-a-number aborts without a callback";
+  EXPECT_TRUE(std::isnan(animation->T()));
+
   auto aborted = Float(0, 10, 1, steps);
   run->Animation(aborted);
   aborted->Abort();

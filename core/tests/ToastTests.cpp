@@ -197,6 +197,13 @@ TEST_F(ConfirmDialogTest, IntegerDialogEndsOnTheNearestIntegerInsideTheBounds) {
     ConfirmDialog::Submit();
     EXPECT_EQ(std::to_string(static_cast<int>(submitted.back())), c.shown);
   }
+  // Past the range of any integer type the field still shows the number it submits.
+  ConfirmDialog::ShowUnitDialog("Count", "Enter", -1e20f, 1e20f, -0.5f, true, [this](float v) { submitted.push_back(v); });
+  EXPECT_EQ(field->Text(), "0");
+  Type("100000000000000000000");
+  EXPECT_EQ(field->Text(), "100000002004087734272");
+  ConfirmDialog::Submit();
+  EXPECT_EQ(submitted.back(), 1e20f);
 }
 
 TEST_F(ConfirmDialogTest, SubmitRunsTheCommandOnceAndReopensGestures) {

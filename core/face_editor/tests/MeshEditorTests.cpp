@@ -278,6 +278,30 @@ TEST_F(MeshEditorTest, SwitchingOffLocksThePivotAndEndsADragAsADrop) {
   EndDrag(move);
 }
 
+// Switched on in the middle of a drag, the editor must not end a drag it did not follow: the handle keeps its own
+// undo setting, and the pivot stays where the drag takes it.
+TEST_F(MeshEditorTest, ADragBegunBeforeTheEditorFollowedItIsLeftToTheHandle) {
+  Tap(Lower());
+  const Vector3 dragged = pivot->Position() + Vector3{0, 0.5f, 0};
+  meshEditor->SetEnabled(false);
+  BeginDrag(move);
+  pivot->SetPosition(dragged);
+  meshEditor->SetEnabled(true);
+  meshEditor->SetEnabled(false);
+  EXPECT_TRUE(move->EnableUndo) << "never taken, so never given back";
+  ExpectNear(pivot->Position(), dragged);
+  meshEditor->SetEnabled(true);
+  EndDrag(move);
+  EXPECT_TRUE(move->EnableUndo);
+  ExpectNear(pivot->Position(), dragged);
+  ExpectUVs(CornerUVs(square, 3), kLowerUVs);
+
+  Drag(move, [&] { pivot->SetPosition(pivot->Position() + Vector3{0.25f, 0, 0}); });
+  EXPECT_TRUE(move->EnableUndo) << "the next drag is followed as usual";
+  Undo()->Undo();
+  ExpectUVs(CornerUVs(square, 3), kLowerUVs);
+}
+
 TEST_F(MeshEditorTest, DestroyingTheEditorTakesThePivotAndTheServiceAway) {
   VornEngine::Object::Destroy(meshEditor->SceneObject());
   Tick();
