@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/SelectionState.h"
+#include "core/Toast.h"
 #include "platform/engine/Debug.h"
 
 namespace Arbelt::QvCommon {
@@ -206,6 +207,7 @@ void RuntimeUndo::Select(IRuntimeSelection* selection, const ObjectArray& object
   if (!SelectionState(*selection).Differs(objects, activeObject)) return;
 
   auto apply = [](Record& record, bool redo) {
+    Toast::ShowToast(redo ? "Selection" : "Undo Selection");
     const auto* target = std::any_cast<InterfaceRef<IRuntimeSelection>>(&record.Target());
     IRuntimeSelection* live = target ? target->Get() : nullptr;
     const SelectionState* state = SelectionStateOf(redo ? record.NewState() : record.OldState());

@@ -99,8 +99,6 @@ void RuntimeWindow::OnActiveWindowChanged(RuntimeWindow*) {
   } else if (m_isActivated) {
     m_isActivated = false;
     if (m_background) m_background->SetRaycastTarget(true);
-  // Taken after the background: adding an image may turn the plain transform into a rectangle transform.
-  if (!m_viewRoot) m_viewRoot = dynamic_cast<VornEngine::UI::RectTransform*>(Transform());
     OnDeactivated();
     Deactivated.Raise(this);
   }

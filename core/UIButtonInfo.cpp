@@ -3,7 +3,8 @@
 namespace Arbelt::QvCommon {
 
 void UIButtonInfo::ToggleVisibility() {
-  if (UiButton && CanButtonClick) UiButton->SetInteractable(CanButtonClick());
+  // A shown button stays pressable: a click it may not act on explains why in a toast instead.
+  if (UiButton && CanButtonClick) UiButton->SetInteractable(true);
   if (Show && Go) Go->SetActive(Show());
 }
 

@@ -58,7 +58,7 @@ TEST_F(ActionOptionsModalTest, ShowMovesTheButtonsUnderTheToolbarAndHideDestroys
     EXPECT_EQ(transform->LocalScale(), Vector3::one);
     EXPECT_NEAR((transform->Position() - Vector3(1, 2, 3)).Magnitude(), 0.0f, 1e-5f) << "kept in place";
   }
-  EXPECT_FALSE(shown[0].UiButton->Interactable());
+  EXPECT_TRUE(shown[0].UiButton->Interactable()) << "pressable although it may not act";
   EXPECT_TRUE(shown[0].Go->ActiveSelf());
   EXPECT_FALSE(shown[1].Go->ActiveSelf());
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/CameraLayerSettings.h"
 #include "core/DisabledInput.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
+#include "core/IRuntimeObjects.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "core/QvEBase.h"
@@ -16,6 +19,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "testing/EngineTest.h"
 
 namespace Arbelt::QvCommon {
@@ -137,6 +144,9 @@ TEST_F(QvEBaseTest, ALoggedExceptionEndsTheBusyStateWhateverItsDepth) {
   editor.SetIsBusy(true);
   editor.SetIsBusy(true);
   editor.SetIsBusy(true);
+  std::thread([] { VornEngine::Debug::LogException(VornEngine::InvalidOperationException("elsewhere")); }).join();
+  ExpectLog(LogType::Exception, "elsewhere");
+  EXPECT_TRUE(editor.IsBusy()) << "another thread's message never touches the counter";
   VornEngine::Debug::LogException(VornEngine::InvalidOperationException("boom"));
   ExpectLog(LogType::Exception, "boom");
   EXPECT_FALSE(editor.IsBusy());
@@ -345,6 +355,22 @@ TEST_F(QvEBaseObjectsTest, RegisterDuplicateAndDeleteAreOneGroupEach) {
   EXPECT_EQ(UndoSteps(undo), 2);
 }
 
+TEST_F(QvEBaseObjectsTest, AnInactiveSourceGivesAnInactiveCloneThatHasWokenAndIsRegistered) {
+  QvEBase& editor = Editor();
+  Tick();
+  SceneObject* hidden = Exposed("hidden");
+  hidden->SetActive(false);
+  editor.Duplicate({hidden});
+  SceneObject* clone = editor.Selection()->ActiveGameObject();
+  ASSERT_NE(clone, nullptr);
+  ASSERT_NE(clone, hidden);
+  EXPECT_FALSE(clone->ActiveSelf());
+  auto* marker = clone->GetComponent<ExposeToEditor>();
+  EXPECT_TRUE(marker->IsAwaked());
+  const std::vector<ExposeToEditor*> registered = editor.Object()->Get(false);
+  EXPECT_NE(std::find(registered.begin(), registered.end(), marker), registered.end());
+}
+
 TEST_F(QvEBaseObjectsTest, InsideAnOuterGroupTheOperationsJoinIt) {
   QvEBase& editor = Editor();
   Tick();
@@ -381,6 +407,96 @@ TEST_F(QvEBaseObjectsTest, NothingDeletableOrDuplicableRecordsNothing) {
   editor.RegisterCreatedObjects({plain}, true);
   ExpectLog(LogType::Warning, "ExposeToEditor");
   EXPECT_EQ(editor.Selection()->ActiveGameObject(), plain);
+}
+
+// The pointer, the first button, the scroll wheel and "any key" as a test sets them for the coming frames.
+class ScriptedEditorInput : public DisabledInput {
+ public:
+  bool IsAnyKeyDown() const override { return anyKeyDown; }
+  float GetAxis(InputAxis axis) const override { return axis == InputAxis::Z ? scroll : 0.0f; }
+  bool GetPointerDown(int button) const override { return button == 0 && pressed; }
+  VornEngine::Vector3 GetPointerXY(int) const override { return pointer; }
+
+  VornEngine::Vector3 pointer;
+  bool pressed = false;
+  bool anyKeyDown = false;
+  float scroll = 0.0f;
+};
+
+class QvEBaseFrameTest : public QvEBaseTest {
+ protected:
+  void SetUp() override {
+    QvEBaseTest::SetUp();
+    IOC::Register<IInput>(static_cast<IInput*>(&input));
+  }
+  void TearDown() override {
+    IOC::Unregister<IInput>(static_cast<const IInput*>(&input));
+    QvEBaseTest::TearDown();
+  }
+  // A UI object of the editor's canvas over the rectangle between the anchors, with an image catching rays.
+  SceneObject* MakeUI(const std::string& name, VornEngine::Vector2 anchorMin, VornEngine::Vector2 anchorMax) {
+    SceneObject* object = SceneObject::Create(name);
+    auto* rect = object->AddComponent<VornEngine::UI::RectTransform>();
+    rect->SetParent(Editor().ActiveWindow()->Transform()->Parent(), false);
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    object->AddComponent<VornEngine::UI::Image>();
+    return object;
+  }
+  void Press(VornEngine::Vector3 at) {
+    input.pointer = at;
+    input.pressed = true;
+    Tick();
+    input.pressed = false;
+  }
+
+  ScriptedEditorInput input;
+};
+
+TEST_F(QvEBaseFrameTest, APressActivatesTheTopWindowAndScrollsOrKeysOnlyWindowsThatAskForIt) {
+  QvEBase& editor = Editor();
+  RuntimeWindow* scene = editor.ActiveWindow();
+  auto* left = MakeUI("Left", {0, 0}, {0.5f, 1})->AddComponent<RuntimeWindow>();
+  Tick();
+  ASSERT_EQ(editor.Input(), &input);
+  const VornEngine::Vector3 overLeft{100, 360, 0};
+  const VornEngine::Vector3 overSceneOnly{1000, 360, 0};
+
+  Press(overLeft);
+  EXPECT_EQ(editor.ActiveWindow(), left);
+  Press(overSceneOnly);
+  EXPECT_EQ(editor.ActiveWindow(), scene);
+
+  input.pointer = overLeft;
+  input.scroll = 0.2f;
+  Tick();
+  EXPECT_EQ(editor.ActiveWindow(), scene) << "a scroll passes over windows that do not ask for it";
+  left->SetActivateOnAnyKey(true);
+  input.scroll = 1.4f;
+  Tick();
+  EXPECT_EQ(editor.ActiveWindow(), scene) << "a scroll going on is no start";
+  input.scroll = 0.0f;
+  Tick();
+  input.scroll = -0.5f;
+  Tick();
+  EXPECT_EQ(editor.ActiveWindow(), left);
+
+  editor.ActivateWindow(scene);
+  input.scroll = 0.0f;
+  input.anyKeyDown = true;
+  Tick();
+  EXPECT_EQ(editor.ActiveWindow(), left);
+}
+
+TEST_F(QvEBaseFrameTest, APressSelectsTheOneSelectableControlUnderThePointer) {
+  SceneObject* button = MakeUI("Button", {0.9f, 0.9f}, {1, 1});
+  button->AddComponent<VornEngine::UI::Selectable>();
+  Tick();
+  Press({1270, 710, 0});
+  ASSERT_NE(Editor().EventSystem(), nullptr);
+  EXPECT_EQ(Editor().EventSystem()->SelectedObject(), button);
 }
 
 }  // namespace

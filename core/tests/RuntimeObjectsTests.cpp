@@ -9,6 +9,8 @@
 #include "core/IRuntimeObjects.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
+#include "core/RuntimeObjects.h"
+#include "core/RuntimeWindow.h"
 #include "platform/engine/EngineTypeTable.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -43,7 +45,7 @@ class RuntimeObjectsTest : public Tavrin::Testing::EngineTest {
     VornEngine::EngineTypeOptions options;
     for (const char* message : {"EditorAwake", "EditorStart", "OnMarkAsDestroyed", "OnMarkAsRestored",
                                 "OnEditorDestroy", "OnQvStudioOpened", "OnQvStudioClosed", "RuntimeAwake",
-                                "OnRuntimeDestroy"})
+                                "OnRuntimeDestroy", "OnRuntimeActivate", "OnRuntimeDeactivate"})
       options.messages[message] = [message](VornEngine::Object& target) {
         Listener::Received().push_back(target.Name() + ":" + message);
       };
@@ -209,6 +211,10 @@ TEST_F(RuntimeObjectsTest, PlayModeRoundTripRestoresObjectsParentsSelectionAndHi
   EXPECT_FALSE(editor->Undo()->CanUndo());
   EXPECT_EQ(objects->Get(false).size(), 2u);
   EXPECT_THROW(objects->Get(true, false), VornEngine::InvalidOperationException);
+  // A registry made now would start from the clones: it refuses and stays out of the way.
+  auto* late = SceneObject::Create("Late")->AddComponent<RuntimeObjects>();
+  ExpectLog(LogType::Error, "Editor should be switched to edit mode");
+  EXPECT_TRUE(late->Get(false).empty());
   Ref<VornEngine::Object> clone = played[0];
 
   editor->SetIsPlaying(false);
@@ -221,6 +227,30 @@ TEST_F(RuntimeObjectsTest, PlayModeRoundTripRestoresObjectsParentsSelectionAndHi
   ASSERT_EQ(restored.size(), 2u);
   EXPECT_EQ(restored[0].Get(), first->SceneObject());
   EXPECT_TRUE(editor->Undo()->CanUndo());
+}
+
+TEST_F(RuntimeObjectsTest, InPlayModeOnlyTheGameWindowActivatesThePlayedObjects) {
+  Exposed("Player");
+  SceneObject* gameObject = SceneObject::Create("Game");
+  gameObject->SetActive(false);
+  auto* game = gameObject->AddComponent<RuntimeWindow>();
+  game->SetWindowType(RuntimeWindowType::Game);
+  gameObject->SetActive(true);
+  RuntimeWindow* scene = editor->GetWindow(RuntimeWindowType::Scene);
+  editor->ActivateWindow(game);
+  Tick();
+  editor->SetIsPlaying(true);
+  Tick();
+
+  Listener::Received().clear();
+  editor->ActivateWindow(scene);
+  editor->ActivateWindow(game);
+  EXPECT_EQ(Listener::Received(), (std::vector<std::string>{"Player:OnRuntimeDeactivate", "Player:OnRuntimeActivate"}));
+  editor->SetIsPlaying(false);
+  Tick();
+  Listener::Received().clear();
+  editor->ActivateWindow(scene);
+  EXPECT_TRUE(Listener::Received().empty()) << "edit mode sends neither";
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include <vector>
 
+#include "core/ExposeToEditor.h"
+#include "core/IRuntimeSelectionExtensions.h"
 #include "core/RuntimeSelection.h"
+#include "core/RuntimeSelectionUtil.h"
 #include "core/RuntimeUndo.h"
+#include "core/UndoPlaceholder.h"
 #include "core/tests/StubEditor.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "testing/EngineTest.h"
 
 namespace Arbelt::QvCommon {
@@ -155,6 +160,33 @@ TEST_F(RuntimeSelectionTest, EraseFromSelectionRemovesObjectsFromStoredStates) {
   undo.EraseFromSelection(List({a}));
   undo.Undo();
   EXPECT_EQ(selection.Objects(), List({b}));
+}
+
+TEST_F(RuntimeSelectionTest, TypedListsNeedAnActiveSceneObjectAndKeepTheSelectionOrder) {
+  using Extensions = IRuntimeSelectionExtensions;
+  EXPECT_TRUE(Extensions::GetTransforms(selection).empty());
+  auto* marker = c->AddComponent<ExposeToEditor>();
+  selection.SetObjects(List({c, a}));
+  EXPECT_EQ(Extensions::GetTransforms(selection),
+            (std::vector<Ref<VornEngine::Transform>>{c->Transform(), a->Transform()}));
+  EXPECT_EQ(Extensions::GetExposedToEditor(selection), ExposeToEditorArray{marker});
+  // The active object is no scene object: nothing, although a scene object is selected too.
+  selection.SetObjects(List({VornEngine::DataAsset::Create<UndoPlaceholder>(), a}));
+  EXPECT_TRUE(Extensions::GetTransforms(selection).empty());
+  EXPECT_TRUE(Extensions::GetExposedToEditor(selection).empty());
+}
+
+TEST_F(RuntimeSelectionTest, RootsStopBelowTheHierarchyContainerAndComeOnce) {
+  SceneObject* container = SceneObject::Create(ExposeToEditor::HierarchyRootTag);
+  container->SetTag(ExposeToEditor::HierarchyRootTag);
+  a->Transform()->SetParent(container->Transform(), false);
+  b->Transform()->SetParent(a->Transform(), false);
+  EXPECT_EQ(RuntimeSelectionUtil::GetRoots(List({b, a, b->Transform()})), List({a}));
+  // Outside the container the climb goes up to the scene root.
+  SceneObject* outer = SceneObject::Create("Outer");
+  c->Transform()->SetParent(outer->Transform(), false);
+  EXPECT_EQ(RuntimeSelectionUtil::GetRoot(c->Transform()), outer);
+  EXPECT_TRUE(RuntimeSelectionUtil::GetRoots({}).empty());
 }
 
 }  // namespace

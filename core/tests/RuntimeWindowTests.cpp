@@ -80,6 +80,8 @@ TEST_F(RuntimeWindowTest, ActivationHooksAndTheGameBackground) {
   EXPECT_TRUE(game->Background()->RaycastTarget());
   game->DisableRaycasts();
   EXPECT_FALSE(game->CanvasGroup()->BlocksRaycasts());
+  game->Transform()->SetParent(scene->Transform(), false);
+  EXPECT_TRUE(game->CanvasGroup()->BlocksRaycasts()) << "a window moved elsewhere blocks rays again";
   EXPECT_EQ(events, (std::vector<std::string>{"activated", "deactivated"}));
 
   EXPECT_EQ(game->Camera(), nullptr);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/ExposeToEditor.h"
+#include "core/RuntimeSelection.h"
 #include "core/RuntimeUndo.h"
+#include "core/Toast.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/MeshCollider.h"
@@ -13,6 +16,8 @@
 #include "platform/reflection/DataMemberInfo.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "testing/EngineTest.h"
 
 namespace Arbelt::QvCommon {
@@ -288,6 +293,75 @@ TEST_F(UndoRecordsTest, RigidBodyTurnsPickingCollidersConvexAndComesKinematic) {
   auto* body = marker->SceneObject()->GetComponent<VornEngine::Rigidbody>();
   ASSERT_NE(body, nullptr);
   EXPECT_TRUE(body->IsKinematic());
+}
+
+TEST_F(UndoRecordsTest, ASecondSingleInstanceComponentIsRefusedAndNotRecorded) {
+  ExposeToEditor* marker = Exposed("Physical");
+  marker->SceneObject()->AddComponent<VornEngine::Rigidbody>();
+  undo.AddComponent(marker, typeid(VornEngine::Rigidbody));
+  ExpectLog(LogType::Log, "Can't add Rigidbody because a Rigidbody is already added to the game object!");
+  EXPECT_FALSE(undo.CanUndo());
+  EXPECT_EQ(marker->SceneObject()->GetComponents<VornEngine::Rigidbody>().size(), 1u);
+}
+
+TEST_F(UndoRecordsTest, EveryRecordKindShowsItsToast) {
+  auto* toast = SceneObject::Create("Toast")->AddComponent<Toast>();
+  SceneObject* strip = SceneObject::Create("Strip");
+  strip->AddComponent<VornEngine::UI::RectTransform>();
+  toast->text = strip->AddComponent<VornEngine::UI::Text>();
+  Tick();
+  // The text shown since the last call; clearing it lets the next routine text through at once.
+  auto shown = [&] {
+    std::string text = toast->text->GetText();
+    Toast::ShowToast("");
+    return text;
+  };
+
+  RuntimeSelection selection(nullptr);
+  ExposeToEditor* created = Exposed("Created");
+  ExposeToEditor* deleted = Exposed("Deleted");
+  auto* settings = SceneObject::Create("Settings")->AddComponent<Settings>();
+  const ::Reflection::Value target(settings);
+  VornEngine::Transform* transform = SceneObject::Create("Moved")->Transform();
+  ExposeToEditor* holder = Exposed("Holder");
+
+  struct Step {
+    std::function<void()> record;
+    const char* recorded;
+    const char* undone;
+    const char* redone;
+  };
+  const std::vector<Step> steps{
+      {[&] { undo.Select(&selection, {created->SceneObject()}, nullptr); }, "Selection", "Undo Selection", "Selection"},
+      {[&] { undo.RegisterCreatedObjects({created}); }, "New Object", "Undo New Object", "New Object"},
+      {[&] { undo.DestroyObjects({deleted}); }, "Delete Object", "Undo Delete Object", "Delete Object"},
+      {[&] {
+         undo.BeginRecordValue(target, Member("Speed"));
+         settings->Speed = 2.0f;
+         undo.EndRecordValue(target, Member("Speed"));
+       },
+       "", "Undo Settings Change", "Settings Change"},
+      {[&] {
+         undo.BeginRecord();
+         undo.BeginRecordTransform(transform);
+         transform->SetPosition({1, 0, 0});
+         undo.EndRecordTransform(transform);
+         undo.EndRecord();
+       },
+       "", "Undo Transform", "Redo Transform"},
+      {[&] { undo.AddComponent(holder, typeid(Settings)); }, "Redo Add Component", "Undo Add Component",
+       "Redo Add Component"},
+      {[&] { undo.DestroyComponent(holder->SceneObject()->GetComponent<Settings>()); }, "", "", ""},
+  };
+  for (const Step& step : steps) {
+    step.record();
+    EXPECT_EQ(shown(), step.recorded) << step.undone;
+    undo.Undo();
+    EXPECT_EQ(shown(), step.undone);
+    undo.Redo();
+    EXPECT_EQ(shown(), step.redone) << step.undone;
+    Tick();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "project_store/RegisterProjectStoreTypes.h"
+#include "platform/reflection/Registry.h"
+#include "platform/reflection/TypeInfo.h"
+#include "testing/EngineTest.h"
+
+namespace Arbelt::QvSL {
+namespace {
+
+using ProjectStoreTypesTest = Tavrin::Testing::EngineTest;
+
+TEST_F(ProjectStoreTypesTest, TheRecordsOverIntegerIdentifiersAreKnownByName) {
+  RegisterProjectStoreTypes();
+  auto find = [](const std::string& name) { return Reflection::Registry::FindTypeByFullName("Arbelt.QvSL." + name); };
+  for (const char* name :
+       {"PersistentVornEventBase<Int64>", "PersistentVornEvent<Int64>", "PersistentQuaternion<Int64>",
+        "PersistentRuntimeBinaryAsset<Int64>", "PersistentRuntimeSerializableObject<Int64>",
+        "PersistentRuntimeTextAsset<Int64>", "PersistentVector3<Int64>", "PersistentVector4<Int64>"})
+    EXPECT_NE(find(name), nullptr) << name;
+  const Reflection::TypeInfo* event = find("PersistentVornEvent<Int64>");
+  const Reflection::TypeInfo* base = find("PersistentVornEventBase<Int64>");
+  ASSERT_TRUE(event && base);
+  EXPECT_TRUE(event->IsSubclassOf(*base));
+}
+
+}  // namespace
+}  // namespace Arbelt::QvSL
