@@ -5,6 +5,7 @@
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
+#include "core/RuntimeUndoInput.h"
 #include "core/Tapwell.h"
 #include "core/TapwellCamera.h"
 #include "platform/engine/Color.h"
@@ -19,7 +20,14 @@
 #include "platform/plykit/PolyMeshComponent.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "platform/plykit/ShapeType.h"
+#include "handles/PositionHandle.h"
+#include "handles/RectTool.h"
+#include "handles/RotationHandle.h"
+#include "handles/ScaleHandle.h"
+#include "scene_view/BoxSelection.h"
+#include "scene_view/OutlineManager.h"
 #include "scene_view/RuntimeSceneComponent.h"
+#include "scene_view/SceneGizmo.h"
 #include "scene_view/RuntimeToolsInput.h"
 
 namespace Tavrin {
@@ -29,15 +37,42 @@ namespace {
 using VornEngine::Ref;
 using VornEngine::SceneObject;
 
+template <class T>
+T* AddChild(SceneObject& parent, const char* name, bool active) {
+  SceneObject* child = SceneObject::Create(name);
+  child->SetActive(active);
+  child->Transform()->SetParent(parent.Transform(), false);
+  return child->AddComponent<T>();
+}
+
+// The scene window's parts, as the editing screen will lay them out: the camera component with its handles (shown
+// by the current tool), box selection, the selection outline, the orientation gizmo and the tool keys (Q, W, E, R,
+// T); the undo keys sit beside it. All wake
+// together, so the component finds its parts among its children.
+void AddSceneComponent() {
+  SceneObject* scene = SceneObject::Create("SceneComponent");
+  scene->SetActive(false);
+  AddChild<Arbelt::QvHandles::PositionHandle>(*scene, "PositionHandle", false);
+  AddChild<Arbelt::QvHandles::RotationHandle>(*scene, "RotationHandle", false);
+  AddChild<Arbelt::QvHandles::ScaleHandle>(*scene, "ScaleHandle", false);
+  AddChild<Arbelt::QvHandles::RectTool>(*scene, "RectTool", false);
+  AddChild<Arbelt::QvCommon::BoxSelection>(*scene, "BoxSelection", true);
+  AddChild<Arbelt::QvCommon::OutlineManager>(*scene, "OutlineManager", true);
+  VornEngine::Camera* gizmoCamera = AddChild<VornEngine::Camera>(*scene, "SceneGizmo", true);
+  gizmoCamera->SceneObject()->AddComponent<Arbelt::QvHandles::SceneGizmo>();
+  scene->AddComponent<Arbelt::QvHandles::RuntimeSceneComponent>();
+  scene->AddComponent<Arbelt::QvHandles::RuntimeToolsInput>();
+  scene->SetActive(true);
+}
+
 // A scene window on the main camera with selection, handles and navigation; then the cube is made editable (an
 // editable object registers with the editor, so it comes after it).
 void AddEditor(SceneObject& cameraObject, SceneObject& cube) {
   cameraObject.AddComponent<Arbelt::QvCommon::TapwellCamera>();
   if (!Arbelt::QvCommon::Tapwell::Instance) SceneObject::Create("Tapwell")->AddComponent<Arbelt::QvCommon::Tapwell>();
   Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
-  SceneObject* sceneComponent = SceneObject::Create("SceneComponent");
-  sceneComponent->AddComponent<Arbelt::QvHandles::RuntimeSceneComponent>();
-  sceneComponent->AddComponent<Arbelt::QvHandles::RuntimeToolsInput>();
+  SceneObject::Create("RuntimeUndo")->AddComponent<Arbelt::QvCommon::RuntimeUndoInput>();
+  AddSceneComponent();
   cube.AddComponent<Arbelt::QvCommon::ExposeToEditor>();
 }
 

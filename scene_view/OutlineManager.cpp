@@ -47,7 +47,7 @@ void OutlineManager::OnFirstFrame() {
   }
   if (!m_cameraRef) m_cameraRef = GetComponent<VornEngine::Camera>();
   if (!m_cameraRef) m_cameraRef = TapwellCamera::main;
-  m_editor = IOC::Resolve<IQvE>();
+  m_editor = InterfaceRef<IQvE>(IOC::Resolve<IQvE>());
   if (!m_cameraRef || !m_editor) return;
   m_outlineEffect = m_cameraRef->SceneObject()->AddComponent<OutlineEffect>();
   if (IRuntimeSelection* selection = m_editor->Selection()) {

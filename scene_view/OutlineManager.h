@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/IRuntimeSelection.h"
+#include "core/InterfaceRef.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
@@ -53,7 +54,7 @@ class OutlineManager : public VornEngine::ScriptBehaviour, public IOutlineManage
   void ScheduleUpdate();
   VornEngine::Routine CoUpdate();
 
-  IQvE* m_editor = nullptr;
+  InterfaceRef<IQvE> m_editor;
   VornEngine::Ref<RuntimeWindow> m_sceneWindow;
   VornEngine::Ref<OutlineEffect> m_outlineEffect;
   VornEngine::RoutineHandle m_coUpdate;

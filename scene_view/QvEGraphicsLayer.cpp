@@ -13,6 +13,7 @@
 #include "platform/graphics/CameraEvent.h"
 #include "platform/graphics/Shader.h"
 #include "scene_view/base/IQvEGraphics.h"
+#include "scene_view/base/IRenderPipelineCameraUtility.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 
 namespace Arbelt::QvCommon {
@@ -125,6 +126,9 @@ void QvEGraphicsLayer::PrepareGraphicsLayerCamera() {
     CreateRenderTextureCamera();
   } else {
     camera->SetClearFlags(VornEngine::CameraClearFlags::Depth);
+    // A scriptable pipeline draws a second camera over the first only when the two are stacked.
+    auto* utility = standard ? nullptr : IOC::Resolve<IRenderPipelineCameraUtility>();
+    if (utility) utility->Stack(windowCamera, camera);
   }
 
   camera->SetAllowHDR(false);

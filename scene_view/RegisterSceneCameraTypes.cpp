@@ -52,7 +52,8 @@ void RegisterSceneCameraTypes() {
   using VornEngine::RegisterComponentType;
   RegisterComponentType<RuntimeSceneComponent, QvCommon::RuntimeSelectionComponent>(
       Named("Arbelt.QvHandles.RuntimeSceneComponent"));
-  RegisterComponentType<RuntimeSceneInput, VornEngine::ScriptBehaviour>(Named("Arbelt.QvHandles.RuntimeSceneInput"));
+  RegisterComponentType<RuntimeSceneInput, QvCommon::RuntimeSelectionInput>(
+      Named("Arbelt.QvHandles.RuntimeSceneInput"));
   RegisterComponentType<RuntimeToolsInput, VornEngine::ScriptBehaviour>(Named("Arbelt.QvHandles.RuntimeToolsInput"));
   RegisterComponentType<MouseOrbit, VornEngine::ScriptBehaviour>(Named("Arbelt.QvHandles.MouseOrbit"));
   RegisterComponentType<MobileSceneControls, VornEngine::ScriptBehaviour>(

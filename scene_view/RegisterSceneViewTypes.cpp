@@ -27,6 +27,7 @@
 #include "scene_view/ResourcePreviewUtility.h"
 #include "scene_view/RuntimeHighlightComponent.h"
 #include "scene_view/RuntimeSelectionComponent.h"
+#include "scene_view/RuntimeSelectionComponentUI.h"
 #include "scene_view/RuntimeSelectionInput.h"
 #include "scene_view/RuntimeSelectionInputBase.h"
 #include "scene_view/SceneGizmo.h"
@@ -64,6 +65,8 @@ void RegisterSceneViewTypes() {
   RegisterComponentType<CustomOutlinePrepass, ScriptBehaviour>(Named("Arbelt.QvCommon.CustomOutlinePrepass"));
   RegisterComponentType<SceneGrid, QvEComponent>(Named("Arbelt.QvCommon.SceneGrid"));
   RegisterComponentType<RuntimeSelectionComponent, QvEComponent>(Named("Arbelt.QvCommon.RuntimeSelectionComponent"));
+  RegisterComponentType<RuntimeSelectionComponentUI, VornEngine::UI::Selectable>(
+      Named("Arbelt.QvCommon.RuntimeSelectionComponentUI"));
   RegisterComponentType<RuntimeSelectionInputBase, ScriptBehaviour>(Named("Arbelt.QvCommon.RuntimeSelectionInputBase"));
   RegisterComponentType<RuntimeSelectionInput, RuntimeSelectionInputBase>(
       Named("Arbelt.QvCommon.RuntimeSelectionInput"));

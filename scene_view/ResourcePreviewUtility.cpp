@@ -76,7 +76,7 @@ bool DirectlyUsable(const Texture2D& texture) {
 // ---- Lifecycle ----
 
 void ResourcePreviewUtility::OnCreate() {
-  m_editor = IOC::Resolve<IQvE>();
+  m_editor = InterfaceRef<IQvE>(IOC::Resolve<IQvE>());
   m_unlitTexShader = VornEngine::Shader::Find("Unlit/Texture");
   if (!m_objectToTextureCamera) {
     const int layer = m_editor ? m_editor->CameraLayerSettings().ResourcePreviewLayer : CameraLayerSettings().ResourcePreviewLayer;

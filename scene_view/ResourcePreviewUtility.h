@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/InterfaceRef.h"
 #include "core/ObjectToTexture.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -61,7 +62,7 @@ class ResourcePreviewUtility : public VornEngine::ScriptBehaviour, public IResou
   VornEngine::Texture2D* TexturePreview(VornEngine::Texture2D& texture) const;
   VornEngine::Texture2D* SpritePreview(const VornEngine::Sprite& sprite) const;
 
-  IQvE* m_editor = nullptr;
+  InterfaceRef<IQvE> m_editor;
   VornEngine::Ref<VornEngine::Shader> m_unlitTexShader;
   VornEngine::Vector3 m_previewObjectScale{1, 1, 1};
   float m_previewScale = 1;

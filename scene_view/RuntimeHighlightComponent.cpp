@@ -13,6 +13,10 @@
 #include "core/RuntimeTools.h"
 #include "core/RuntimeWindow.h"
 #include "core/SelectionMode.h"
+#include "handles/PositionHandle.h"
+#include "handles/RectTool.h"
+#include "handles/RotationHandle.h"
+#include "handles/ScaleHandle.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -23,7 +27,6 @@
 #include "platform/physics/RaycastHit.h"
 #include "scene_view/BoxSelection.h"
 #include "scene_view/IRuntimeSelectionComponent.h"
-#include "scene_view/RuntimeSelectionComponent.h"
 
 namespace Arbelt::QvCommon {
 
@@ -226,7 +229,7 @@ bool RuntimeHighlightComponent::IsPickingBlocked() const {
 }
 
 bool RuntimeHighlightComponent::IsPointerOverHandle() const {
-  auto* component = dynamic_cast<RuntimeSelectionComponent*>(m_selectionComponent.Get());
+  IRuntimeSelectionComponent* component = m_selectionComponent.Get();
   RuntimeTools* tools = m_editor ? m_editor->Tools() : nullptr;
   if (!component || !tools) return false;
   QvHandles::BaseHandle* handle = nullptr;
@@ -234,8 +237,8 @@ bool RuntimeHighlightComponent::IsPointerOverHandle() const {
     case RuntimeTool::Move: handle = component->PositionHandle(); break;
     case RuntimeTool::Rotate: handle = component->RotationHandle(); break;
     case RuntimeTool::Scale: handle = component->ScaleHandle(); break;
+    case RuntimeTool::Rect: handle = component->RectTool(); break;
     case RuntimeTool::Custom: handle = component->CustomHandle(); break;
-    // The selection component holds no rect tool, so the rect tool never blocks.
     default: break;
   }
   return handle && handle->SelectedAxis() != QvHandles::RuntimeHandleAxis::None;
@@ -248,7 +251,7 @@ bool RuntimeHighlightComponent::IsBoxSelectionActiveTool() const {
 }
 
 BoxSelection* RuntimeHighlightComponent::GetBoxSelection() const {
-  auto* component = dynamic_cast<RuntimeSelectionComponent*>(m_selectionComponent.Get());
+  IRuntimeSelectionComponent* component = m_selectionComponent.Get();
   return component ? component->BoxSelection() : nullptr;
 }
 

@@ -29,6 +29,7 @@
 #include "platform/physics/Physics.h"
 #include "scene_view/RuntimeSceneInput.h"
 #include "scene_view/RuntimeSelectionInputBase.h"
+#include "scene_view/SceneGrid.h"
 
 namespace Arbelt::QvHandles {
 
@@ -109,7 +110,10 @@ void RuntimeSceneComponent::OnDestroyOverride() {
   m_gizmoProjectionChanged.Reset();
 }
 
-void RuntimeSceneComponent::OnUpdate() { AutoFocus(); }
+void RuntimeSceneComponent::OnUpdate() {
+  AutoFocus();
+  FadeGrid();
+}
 
 VornEngine::Camera* RuntimeSceneComponent::Camera() const { return Window() ? Window()->Camera() : nullptr; }
 
@@ -498,6 +502,8 @@ void RuntimeSceneComponent::SetIsSceneGizmoEnabled(bool value) {
 void RuntimeSceneComponent::OnSceneGizmoOrientationChanging() {
   m_lockInput = true;
   m_isSceneGizmoOrientationChanging = true;
+  VornEngine::Camera* camera = Camera();
+  if (camera && camera->Orthographic() && Grid()) Grid()->SetAlpha(0);
 }
 
 void RuntimeSceneComponent::OnSceneGizmoOrientationChanged() {
@@ -516,6 +522,50 @@ void RuntimeSceneComponent::OnSceneGizmoProjectionChanged() {
   if (!camera) return;
   camera->SetOrthographicSize(std::sin(camera->FieldOfView() * Mathf::Deg2Rad / 2) *
                               (camera->Transform()->Position() - Pivot()).Magnitude());
+  QvCommon::SceneGrid* grid = Grid();
+  if (!grid || camera->Orthographic()) return;
+  grid->Transform()->SetRotation(Quaternion::identity);
+  if (IsGridCloseToCamera()) grid->SetAlpha(0);
+}
+
+// ---- Grid ----
+
+// The fade value is left unclamped: whatever draws the grid decides how to read it.
+void RuntimeSceneComponent::FadeGrid() {
+  QvCommon::SceneGrid* grid = Grid();
+  VornEngine::Camera* camera = Camera();
+  if (!grid || !camera) return;
+  const float dt = VornEngine::Time::FrameDuration();
+  if (!camera->Orthographic()) {
+    // Seen edge on from its own height the grid is only a line across the view.
+    grid->SetAlpha(grid->Alpha() + dt * (IsGridCloseToCamera() ? -25.0f : 5.0f));
+    return;
+  }
+  TurnGrid();
+  const VornEngine::Transform* view = camera->Transform();
+  if (view->Position() != m_prevCamPosition || view->Rotation() != m_prevCamRotation) {
+    // An orthographic view fades the grid back in only once it rests.
+    m_prevCamPosition = view->Position();
+    m_prevCamRotation = view->Rotation();
+  } else if (!m_isSceneGizmoOrientationChanging) {
+    grid->SetAlpha(grid->Alpha() + 5 * dt);
+  }
+}
+
+// An orthographic view along an axis sees the grid laid across that axis.
+void RuntimeSceneComponent::TurnGrid() {
+  const Vector3 forward = Camera()->Transform()->Forward();
+  Vector3 euler = Vector3::zero;
+  if (Mathf::Approximately(std::abs(Vector3::Dot(forward, Vector3{1, 0, 0})), 1)) {
+    euler = Vector3{0, 0, 90};
+  } else if (Mathf::Approximately(std::abs(Vector3::Dot(forward, Vector3{0, 0, 1})), 1)) {
+    euler = Vector3{90, 0, 0};
+  }
+  Grid()->Transform()->SetRotation(Quaternion::Euler(euler));
+}
+
+bool RuntimeSceneComponent::IsGridCloseToCamera() const {
+  return std::abs(Camera()->Transform()->Position().y - Grid()->Transform()->Position().y) < 0.1f;
 }
 
 // ---- Cursor ----

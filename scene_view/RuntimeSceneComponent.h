@@ -145,6 +145,9 @@ class RuntimeSceneComponent : public QvCommon::RuntimeSelectionComponent, public
   void FrameDistance(const VornEngine::Vector3& position, float size, bool animate);
   void AutoFocus();
   void MoveBy(VornEngine::Transform* transform, const VornEngine::Vector3& delta);
+  void FadeGrid();
+  void TurnGrid();
+  bool IsGridCloseToCamera() const;
 
   bool m_isSceneGizmoEnabled = true;
   bool m_canPan = true;
@@ -166,6 +169,8 @@ class RuntimeSceneComponent : public QvCommon::RuntimeSelectionComponent, public
   bool m_rotationInvertY = false;
   VornEngine::Quaternion m_targetRotation = VornEngine::Quaternion::identity;
   VornEngine::Vector3 m_targetPosition;
+  VornEngine::Quaternion m_prevCamRotation = VornEngine::Quaternion::identity;
+  VornEngine::Vector3 m_prevCamPosition;
   bool m_isSceneGizmoOrientationChanging = false;
   VornEngine::Plane m_dragPlane;
   VornEngine::Vector3 m_lastMousePosition;

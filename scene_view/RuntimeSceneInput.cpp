@@ -1,7 +1,6 @@
 #include "scene_view/RuntimeSceneInput.h"
 
 #include "core/IInput.h"
-#include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/Pointer.h"
@@ -20,21 +19,27 @@ using VornEngine::Quaternion;
 using VornEngine::Vector2;
 using VornEngine::Vector3;
 
+RuntimeSceneComponent* RuntimeSceneInput::SceneComponent() const {
+  return dynamic_cast<RuntimeSceneComponent*>(Component());
+}
+
 // ---- Engine steps ----
 
 void RuntimeSceneInput::OnFirstFrame() {
-  m_component = SceneObject()->GetComponent<RuntimeSceneComponent>();
-  m_editor = QvCommon::InterfaceRef<QvCommon::IQvE>(QvCommon::IOC::Resolve<QvCommon::IQvE>());
-  if (m_editor) {
+  RuntimeSelectionInput::OnFirstFrame();
+  if (QvCommon::IQvE* editor = Editor()) {
     m_activeWindowChanged = VornEngine::ScopedConnection(
-        m_editor->ActiveWindowChanged().Subscribe([this](QvCommon::RuntimeWindow*) { OnActiveWindowChanged(); }));
+        editor->ActiveWindowChanged().Subscribe([this](QvCommon::RuntimeWindow*) { OnActiveWindowChanged(); }));
   }
 }
 
-void RuntimeSceneInput::OnDestroy() { m_activeWindowChanged.Reset(); }
+void RuntimeSceneInput::OnDestroy() {
+  RuntimeSelectionInput::OnDestroy();
+  m_activeWindowChanged.Reset();
+}
 
 void RuntimeSceneInput::OnActiveWindowChanged() {
-  RuntimeSceneComponent* component = m_component.Get();
+  RuntimeSceneComponent* component = SceneComponent();
   if (!component) return;
   if (m_isActive) {
     UpdateCursorState(false, false, false, false);
@@ -46,9 +51,13 @@ void RuntimeSceneInput::OnActiveWindowChanged() {
 }
 
 void RuntimeSceneInput::OnLateUpdate() {
-  RuntimeSceneComponent* component = m_component.Get();
-  QvCommon::IQvE* editor = m_editor.Get();
-  if (!component || !editor || !component->IsWindowActive()) return;
+  RuntimeSceneComponent* component = SceneComponent();
+  QvCommon::IQvE* editor = Editor();
+  if (!component || !editor) return;
+  if (!component->IsWindowActive()) {
+    CancelSelectAction();
+    return;
+  }
   QvCommon::RuntimeTools* tools = editor->Tools();
 
   const bool pointerOver = component->Window()->IsPointerOver();
@@ -69,6 +78,7 @@ void RuntimeSceneInput::OnLateUpdate() {
   m_freeMove = freeMoveRequested && (canStart || m_freeMove);
   if (!m_rotate) m_rotateActive = false;
   if (!m_freeMove) m_freeMoveActive = false;
+  if (pointerOver && Input()->GetPointerDown(0)) RecordPressPose();
 
   const Vector3 mouse = Input()->GetPointerXY(0);
   tools->SetIsViewing(m_rotate || m_pan || m_freeMove);
@@ -111,25 +121,54 @@ void RuntimeSceneInput::OnLateUpdate() {
   } else {
     Idle(pointerOver);
   }
+  Pick(pointerOver);
 }
 
-// Keys act only with the pointer over the window and no navigation under way.
+// ---- Picking ----
+
+// The editor input reports a press of any button as a press of them all, so even a plain click starts the drag
+// modes; what tells a click from a drag of the view is whether the view moved before the release. A lifting finger
+// has already left the window when its release is seen, so only the press needs the pointer over the window.
+void RuntimeSceneInput::Pick(bool pointerOver) {
+  if (pointerOver) BeginSelectAction();
+  if (SelectAction() && !ViewMovedSincePress()) SelectGO();
+}
+
+void RuntimeSceneInput::RecordPressPose() {
+  const VornEngine::Camera* camera = SceneComponent()->Camera();
+  if (!camera) return;
+  const VornEngine::Transform* view = camera->Transform();
+  m_pressCameraPosition = view->Position();
+  m_pressCameraForward = view->Forward();
+}
+
+// Moved by more than 0.01 units, or turned by more than about 2.6 degrees.
+bool RuntimeSceneInput::ViewMovedSincePress() const {
+  const VornEngine::Camera* camera = SceneComponent()->Camera();
+  if (!camera) return false;
+  const VornEngine::Transform* view = camera->Transform();
+  return (view->Position() - m_pressCameraPosition).SqrMagnitude() > 0.0001f ||
+         Vector3::Dot(view->Forward(), m_pressCameraForward) < 0.999f;
+}
+
+// The keys act only with the pointer over the window and no navigation under way.
 void RuntimeSceneInput::Idle(bool pointerOver) {
-  RuntimeSceneComponent* component = m_component.Get();
+  RuntimeSceneComponent* component = SceneComponent();
   component->FreeMove({}, Vector3::zero, 0);
   if (!pointerOver) return;
   component->Zoom(ZoomAxis() * MoveZSensitivity, Quaternion::identity);
-  if (!FocusAction()) return;
-  if (FocusActiveAction()) {
-    component->Focus(FocusMode::AllActive);
-  } else if (m_editor->Selection()->ActiveTransform()) {
-    component->Focus(FocusMode::Selected);
+  if (SnapToGridAction()) component->SnapToGrid();
+  if (FocusAction()) {
+    if (FocusActiveAction()) {
+      component->Focus(FocusMode::AllActive);
+    } else if (Editor()->Selection()->ActiveTransform()) {
+      component->Focus(FocusMode::Selected);
+    }
   }
+  if (SelectAllAction()) SelectAll();
 }
 
 // ---- Queries ----
-
-QvCommon::IInput* RuntimeSceneInput::Input() const { return m_editor->Input(); }
 
 bool RuntimeSceneInput::AllowRotateAction() const { return Input()->GetPointer(SwapLRMB ? 1 : 0); }
 
@@ -139,7 +178,7 @@ bool RuntimeSceneInput::RotateAction() const {
 
 bool RuntimeSceneInput::PanAction() const {
   if (Input()->GetPointer(PanButton)) return true;
-  QvCommon::RuntimeTools* tools = m_editor->Tools();
+  QvCommon::RuntimeTools* tools = Editor()->Tools();
   return Input()->GetPointer(SwapLRMB ? 1 : 0) && tools->Current() == QvCommon::RuntimeTool::View &&
          !tools->ActiveTool();
 }
@@ -152,6 +191,10 @@ bool RuntimeSceneInput::FreeMoveAction() const {
 bool RuntimeSceneInput::FocusAction() const { return Input()->GetKeyDown(FocusKey); }
 
 bool RuntimeSceneInput::FocusActiveAction() const { return Input()->GetKey(FocusActiveKey); }
+
+bool RuntimeSceneInput::SnapToGridAction() const {
+  return Input()->GetKeyDown(SnapToGridKey) && Input()->GetKey(SnapToGridKey2);
+}
 
 Vector2 RuntimeSceneInput::RotateAxes() const {
   return {Input()->GetAxis(InputAxis::X), Input()->GetAxis(InputAxis::Y)};
@@ -170,7 +213,7 @@ Vector3 RuntimeSceneInput::MoveAxes() const {
 }
 
 void RuntimeSceneInput::UpdateCursorState(bool isPointerOverEditorArea, bool pan, bool rotate, bool freeMove) {
-  if (RuntimeSceneComponent* component = m_component.Get()) {
+  if (RuntimeSceneComponent* component = SceneComponent()) {
     component->UpdateCursorState(isPointerOverEditorArea, pan, rotate, freeMove);
   }
 }

@@ -2,29 +2,26 @@
 // Mouse and keyboard navigation of a scene window's camera: orbit with Alt and the left button, pan with the middle
 // button (or the left one with the View tool), fly with the right button and the movement keys, wheel zoom and the
 // focus keys. A mode starts only with the pointer over the window and no tool active, and then lasts while its
-// buttons are held, wherever the pointer goes.
+// buttons are held, wherever the pointer goes. It is the window's selection driver as well: a click picks unless
+// the view moved before its release, so a drag of the view never changes the selection; the snap, focus and
+// select-all keys act only while no mode is under way.
 
-#include "core/InterfaceRef.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/Connection.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/KeyCode.h"
 #include "scene_view/RuntimeSceneComponent.h"
-
-namespace Arbelt::QvCommon {
-class IInput;
-class IQvE;
-}  // namespace Arbelt::QvCommon
+#include "scene_view/RuntimeSelectionInput.h"
 
 namespace Arbelt::QvHandles {
 
-class RuntimeSceneInput : public VornEngine::ScriptBehaviour {
+class RuntimeSceneInput : public QvCommon::RuntimeSelectionInput {
  public:
   // ---- Keys and buttons ----
   VornEngine::KeyCode FocusKey = VornEngine::KeyCode::F;
   VornEngine::KeyCode FocusActiveKey = VornEngine::KeyCode::LeftShift;
+  VornEngine::KeyCode SnapToGridKey = VornEngine::KeyCode::G;
+  VornEngine::KeyCode SnapToGridKey2 = VornEngine::KeyCode::LeftShift;
   VornEngine::KeyCode RotateKey = VornEngine::KeyCode::LeftAlt;
   VornEngine::KeyCode RotateKey2 = VornEngine::KeyCode::RightAlt;
   VornEngine::KeyCode RotateKey3 = VornEngine::KeyCode::AltGr;
@@ -46,7 +43,7 @@ class RuntimeSceneInput : public VornEngine::ScriptBehaviour {
   bool BeginFreeMoveImmediately() const { return m_beginFreeMoveImmediately; }
   void SetBeginFreeMoveImmediately(bool value) { m_beginFreeMoveImmediately = value; }
 
-  RuntimeSceneComponent* SceneComponent() const { return m_component.Get(); }
+  RuntimeSceneComponent* SceneComponent() const;
 
  protected:
   void OnFirstFrame() override;
@@ -60,19 +57,22 @@ class RuntimeSceneInput : public VornEngine::ScriptBehaviour {
   virtual bool FreeMoveAction() const;
   virtual bool FocusAction() const;
   virtual bool FocusActiveAction() const;
+  virtual bool SnapToGridAction() const;
   virtual VornEngine::Vector2 RotateAxes() const;
   virtual float ZoomAxis() const;
   virtual VornEngine::Vector3 MoveAxes() const;
   virtual void UpdateCursorState(bool isPointerOverEditorArea, bool pan, bool rotate, bool freeMove);
 
  private:
-  QvCommon::IInput* Input() const;
   void OnActiveWindowChanged();
   void Idle(bool pointerOver);
+  void Pick(bool pointerOver);
+  void RecordPressPose();
+  bool ViewMovedSincePress() const;
 
-  VornEngine::Ref<RuntimeSceneComponent> m_component;
-  QvCommon::InterfaceRef<QvCommon::IQvE> m_editor;
   VornEngine::ScopedConnection m_activeWindowChanged;
+  VornEngine::Vector3 m_pressCameraPosition;
+  VornEngine::Vector3 m_pressCameraForward;
   bool m_beginRotateImmediately = true;
   bool m_beginFreeMoveImmediately = true;
   bool m_rotate = false;

@@ -31,7 +31,7 @@ void RuntimeSelectionInputBase::OnLateUpdate() {
   RuntimeSelectionComponent* component = m_component.Get();
   if (!component || !m_editor) return;
   if (!component->IsWindowActive()) {
-    m_isPointerPressed = false;
+    CancelSelectAction();
     return;
   }
   if (component->Window()->IsPointerOver()) BeginSelectAction();

@@ -36,6 +36,8 @@ class RuntimeSelectionInputBase : public VornEngine::ScriptBehaviour {
   virtual void BeginSelectAction();
   // True once, on the release that ends a pending press.
   virtual bool SelectAction();
+  // Forgets a pending press, as leaving the window does.
+  void CancelSelectAction() { m_isPointerPressed = false; }
   virtual void SelectGO();
   virtual void OnSelectGO();
   virtual void SelectAll();

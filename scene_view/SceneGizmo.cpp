@@ -180,7 +180,13 @@ void SceneGizmo::Init() {
 
 // ---- Projection and turns ----
 
-bool SceneGizmo::IsOrthographic() const { return m_camera && m_camera->Orthographic(); }
+// A gizmo that has not woken yet (hidden since its window was made) has no camera of its own: the view it would
+// follow stands in, so switching the projection through the gizmo still works both ways.
+bool SceneGizmo::IsOrthographic() const {
+  if (m_camera) return m_camera->Orthographic();
+  VornEngine::Camera* sceneCamera = SceneCamera();
+  return sceneCamera && sceneCamera->Orthographic();
+}
 
 void SceneGizmo::SetIsOrthographic(bool value) {
   m_projectionChanged = true;
@@ -284,6 +290,8 @@ VornEngine::BoxCollider* SceneGizmo::HitTest() const {
 }
 
 void SceneGizmo::InitColliders() {
+  // Built when the gizmo wakes; until then there is nothing to place.
+  if (!m_collidersGO) return;
   m_gizmoPosition = GetGizmoPosition();
   const float s = m_camera ? HandrelComponent::GetScreenScale(m_gizmoPosition, *m_camera) * GizmoScale(Appearance)
                            : GizmoScale(Appearance);

@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransformUtility.h"
 #include "scene_view/base/IQvECamera.h"
 #include "scene_view/base/IQvEGraphics.h"
+#include "scene_view/base/IRenderPipelineCameraUtility.h"
 #include "scene_view/base/IRenderersCache.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 
@@ -44,10 +45,6 @@ namespace {
 constexpr const char* kSelectionShaderName = "Arbelt/QvHandles/BoxSelectionShader";
 constexpr const char* kSelectionColor = "_SelectionColor";
 constexpr const char* kLayerCameraName = "BoxSelectionCamera";
-// The stand-in engine also holds a buffer's renderer draws to the camera's culling mask, so the picking camera keeps
-// every layer and renders with a replacement tag that no material carries: it draws nothing of its own and only its
-// command buffer's id draws reach the target.
-constexpr const char* kNoOwnDrawsTag = "TavrinSelectionPickerNoOwnDraws";
 
 int RoundHalfToEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -261,7 +258,15 @@ SelectionPicker::Pixels SelectionPicker::RenderWith(Camera& camera, VornEngine::
   pickingCamera->SetEnabled(false);
   pickingCamera->SetClearFlags(VornEngine::CameraClearFlags::SolidColor);
   pickingCamera->SetBackgroundColor(VornEngine::Color::white);
-  pickingCamera->SetCullingMask(-1);
+  if (auto* utility = IOC::Resolve<IRenderPipelineCameraUtility>()) {
+    // The pipeline keeps its own camera state: its post-processing would tint the ids.
+    utility->ResetCullingMask(pickingCamera);
+    utility->EnablePostProcessing(pickingCamera, false);
+    utility->SetBackgroundColor(pickingCamera, VornEngine::Color::white);
+  } else {
+    // The camera draws nothing of its own: only its command buffer's id draws reach the target.
+    pickingCamera->SetCullingMask(0);
+  }
   pickingCamera->SetAllowHDR(false);
   pickingCamera->SetAllowMSAA(false);
   pickingCamera->SetForceIntoRenderTexture(true);
@@ -291,14 +296,14 @@ SelectionPicker::Pixels SelectionPicker::RenderWith(Camera& camera, VornEngine::
   }
 
   if (RenderPipelineInfo::Type() == RPType::Standard) {
-    pickingCamera->RenderWithReplacement(shader, kNoOwnDrawsTag);
+    pickingCamera->Render();
   } else {
     // Scriptable pipelines read back upside down: the flipped projection and culling put the image upright.
     const bool invertCulling = VornEngine::ImmediateDraw::InvertCulling();
     VornEngine::ImmediateDraw::SetInvertCulling(!invertCulling);
     pickingCamera->SetProjectionMatrix(pickingCamera->ProjectionMatrix() *
                                        VornEngine::Matrix4x4::Scale({1, -1, 1}));
-    pickingCamera->RenderWithReplacement(shader, kNoOwnDrawsTag);
+    pickingCamera->Render();
     VornEngine::ImmediateDraw::SetInvertCulling(invertCulling);
   }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/AudioSource.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/CameraEvent.h"
 #include "platform/graphics/Light.h"
@@ -61,7 +62,9 @@ void SpriteGizmoManager::Refresh() {
 // ---- Lifecycle ----
 
 void SpriteGizmoManager::OnCreate() {
-  m_builtIn = {{typeid(VornEngine::Light), "ArbeltLightGizmo"}, {typeid(VornEngine::Camera), "ArbeltCameraGizmo"}};
+  m_builtIn = {{typeid(VornEngine::Light), "ArbeltLightGizmo"},
+               {typeid(VornEngine::Camera), "ArbeltCameraGizmo"},
+               {typeid(VornEngine::AudioSource), "ArbeltAudioSourceGizmo"}};
   if (!Editor()) VornEngine::Debug::LogError("QvE is null");
   IOC::RegisterFallback<ISpriteGizmoManager>(this);
   AwakeOverride();

@@ -1,8 +1,8 @@
 #pragma once
-// Gives every editable object with a light or a camera (and any registered component type) a sprite icon: a 1 x 1
-// quad drawn at its transform through one shared meshes cache, so every registered camera draws all icons with
-// instanced draws. Icons exist only while the editor is open and not switching play mode. It is the fallback
-// ISpriteGizmoManager while it exists, and owns the icon quads and the shared cache.
+// Gives every editable object with a light, a camera or a sound source (and any registered component type) a sprite
+// icon: a 1 x 1 quad drawn at its transform through one shared meshes cache, so every registered camera draws all
+// icons with instanced draws. Icons exist only while the editor is open and not switching play mode. It is the
+// fallback ISpriteGizmoManager while it exists, and owns the icon quads and the shared cache.
 
 #include <optional>
 #include <string>

@@ -111,7 +111,8 @@ class CommandBuffer {
                          const MaterialPropertyBlock* properties = nullptr);
   void DrawMeshInstanced(Mesh* mesh, int submeshIndex, VornEngine::Material* material, int shaderPass,
                          const std::vector<Matrix4x4>& matrices);
-  // Draws whatever the renderer's own switch and the camera's culling mask say; never with forceRenderingOff.
+  // Draws the renderer whatever its own switch, its object's active state and the camera's culling mask say (editor
+  // cameras draw their caches this way); never with forceRenderingOff.
   void DrawRenderer(VornEngine::Renderer* renderer, VornEngine::Material* material, int submeshIndex = 0,
                     int shaderPass = -1);
   // The temporary is also the global texture of that id until released; whatever is still held when the camera's

@@ -297,8 +297,9 @@ struct CommandRunner {
   void operator()(const CommandBuffer::DrawRendererCommand& draw) const {
     Renderer* renderer = draw.renderer.Get();
     Material* material = draw.material.Get();
-    // The renderer's own switch does not matter here: buffers draw renderers the loop skips.
-    if (!renderer || !material || !RendererDrawable(*renderer, pass.camera->CullingMask())) return;
+    // Buffers draw renderers the loop skips: neither the renderer's own switch, its object's active state nor the
+    // camera's culling mask matters (editor cameras draw their caches with a mask of 0); only forcing it off does.
+    if (!renderer || !material || renderer->ForceRenderingOff() || !renderer->SceneObject()) return;
     Mesh* mesh = renderer->DrawnMesh();
     if (!mesh || !SubmeshExists(*mesh, draw.submesh) || !Drawable(*mesh)) return;
     DrawCommand command = MakeDrawCommand(DrawSource::Buffer, mesh, draw.submesh,

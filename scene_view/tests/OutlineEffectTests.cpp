@@ -1,13 +1,18 @@
-// The outline command buffer: its steps, per-object ids, pruning and skipping, showing and hiding, and rebuilding
-// when the view changes size.
+// The outline command buffer: its steps, per-object ids, pruning and skipping, showing and hiding, rebuilding when
+// the view changes size, and the composited outline in real pixels.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "platform/engine/Color32.h"
+#include "platform/graphics/CameraClearFlags.h"
 #include "platform/graphics/CommandBuffer.h"
+#include "platform/graphics/PixelBuffer.h"
+#include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Shader.h"
 #include "scene_view/CustomOutlinePrepass.h"
 #include "scene_view/OutlineEffect.h"
@@ -149,6 +154,62 @@ TEST_F(OutlineEffectTest, ANewViewSizeRebuildsBeforeTheNextFrameIsDrawn) {
   EXPECT_EQ(effect->TargetWidth(), 320);
   EXPECT_EQ(effect->TargetHeight(), 200);
   EXPECT_EQ(std::get<Buffer::GetTemporaryRTCommand>(Commands()[0]).width, 320);
+}
+
+// ---- Real pixels ----
+
+class OutlineEffectPixelTest : public OutlineEffectTest {
+ protected:
+  bool UsesGlDevice() const override { return true; }
+  void SetUp() override {
+    OutlineEffectTest::SetUp();
+    ASSERT_NE(Gl(), nullptr) << "needs the offscreen OpenGL context (libegl-mesa0, libgl1-mesa-dri)";
+    SetScreen(kWidth, kHeight, 96);
+    target = RenderTexture::Create(kWidth, kHeight, 24);
+    camera->SetTargetTexture(target);
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color(0.1f, 0.1f, 0.2f, 1));
+  }
+
+  // Orthographic, 10 units high over 48 pixels: 4.8 pixels a unit, the origin at pixel (32, 24).
+  static int PixelX(float worldX) { return static_cast<int>(32 + worldX * 4.8f); }
+
+  // Whether any pixel within two of (x, y) is mostly the outline's orange.
+  bool OrangeNear(int x, int y) {
+    const PixelBuffer& pixels = target->CpuPixels();
+    for (int py = y - 2; py <= y + 2; ++py) {
+      for (int px = x - 2; px <= x + 2; ++px) {
+        if (px < 0 || py < 0 || px >= kWidth || py >= kHeight) continue;
+        const Color32 p = pixels.Colors[pixels.IndexOf(px, py)];
+        if (p.r > 150 && p.b < 80 && p.r > 2 * p.g) return true;
+      }
+    }
+    return false;
+  }
+
+  static constexpr int kWidth = 64;
+  static constexpr int kHeight = 48;
+  RenderTexture* target = nullptr;
+};
+
+TEST_F(OutlineEffectPixelTest, TheOutlineShowsOnlyAtTheEdgesOfTheSelectedObject) {
+  MeshRenderer* selected = MakeBox("Selected", {-3, 0, 0});
+  MakeBox("Other", {3, 0, 0});
+  effect->OutlineColor = Color(1, 0.35f, 0, 1);  // opaque, so that the composite reads back clearly
+  effect->AddRenderers(std::vector<Renderer*>{selected});
+  Tick();
+  Tick();
+
+  // Each box spans one unit either side of its centre.
+  EXPECT_TRUE(OrangeNear(PixelX(-4), 24)) << "left edge of the selected box";
+  EXPECT_TRUE(OrangeNear(PixelX(-2), 24)) << "right edge of the selected box";
+  EXPECT_FALSE(OrangeNear(PixelX(2), 24)) << "the other box has no outline";
+  EXPECT_FALSE(OrangeNear(PixelX(4), 24));
+  EXPECT_FALSE(OrangeNear(32, 42)) << "empty background far from both";
+
+  effect->ShowOutlines(false);
+  Tick();
+  EXPECT_FALSE(OrangeNear(PixelX(-4), 24)) << "hidden outlines leave the picture alone";
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include "core/ExposeToEditor.h"
 #include "core/IRuntimeSelection.h"
 #include "core/RuntimeSelection.h"
+#include "core/IOCContainer.h"
+#include "core/RuntimeWindow.h"
+#include "scene_view/IOutlineManager.h"
 #include "scene_view/OutlineManager.h"
+#include "scene_view/RuntimeSelectionComponent.h"
 #include "scene_view/tests/SceneViewTest.h"
 
 namespace Arbelt::QvCommon::Tests {
@@ -72,6 +76,33 @@ TEST_F(OutlineManagerTest, ADisabledRegisteredObjectIsDroppedOneFrameLater) {
   Tick();
   Tick();
   EXPECT_FALSE(manager->ContainsRenderer(box)) << "inactive renderers are not outlined again";
+}
+
+TEST_F(OutlineManagerTest, UnderASelectionComponentItServesItsWindowAndFollowsItsOverride) {
+  SceneObject* owner = SceneObject::Create("Selection");
+  owner->SetActive(false);
+  SceneObject* outlineObject = SceneObject::Create("Outline");
+  outlineObject->Transform()->SetParent(owner->Transform(), false);
+  auto* windowManager = outlineObject->AddComponent<OutlineManager>();
+  auto* component = owner->AddComponent<RuntimeSelectionComponent>();
+  owner->SetActive(true);
+  Tick();
+  EXPECT_EQ(windowManager->Camera(), sceneWindow->Camera()) << "the selection component gives it its window's camera";
+  EXPECT_EQ(sceneWindow->IOCContainer().Resolve<IOutlineManager>(), windowManager);
+
+  RuntimeSelection own(editor);
+  component->SetSelection(&own);
+  EXPECT_EQ(windowManager->Selection(), &own);
+  component->SetSelection(nullptr);
+
+  Object::DestroyImmediate(outlineObject);
+  EXPECT_EQ(sceneWindow->IOCContainer().Resolve<IOutlineManager>(), nullptr);
+}
+
+TEST_F(OutlineManagerTest, OutlivingTheEditorItFollowsNothing) {
+  Object::DestroyImmediate(dynamic_cast<Object*>(editor));
+  EXPECT_EQ(manager->Selection(), nullptr);
+  Tick();
 }
 
 }  // namespace

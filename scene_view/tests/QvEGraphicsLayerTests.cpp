@@ -8,13 +8,17 @@
 
 #include "core/RuntimeCameraWindow.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/graphics/CameraEvent.h"
+#include "platform/graphics/GraphicsSettings.h"
+#include "platform/graphics/RenderPipelineAsset.h"
 #include "platform/ui/RectTransform.h"
 #include "scene_view/QvEGraphicsLayer.h"
 #include "scene_view/base/MeshesCache.h"
 #include "scene_view/base/QvECamera.h"
 #include "scene_view/base/RenderTextureCamera.h"
 #include "scene_view/base/RenderersCache.h"
+#include "scene_view/tests/FakeRenderPipelineCameraUtility.h"
 #include "scene_view/tests/SceneViewTest.h"
 
 namespace Arbelt::QvCommon::Tests {
@@ -25,6 +29,8 @@ using namespace VornEngine;
 class QvEGraphicsLayerTest : public SceneViewTest {
  protected:
   void TearDown() override {
+    GraphicsSettings::SetRenderPipelineAsset(nullptr);
+    RenderPipelineInfo::Initialize();
     RenderPipelineInfo::ForceUseRenderTextures = false;
     SceneViewTest::TearDown();
   }
@@ -168,6 +174,24 @@ TEST_F(QvEGraphicsLayerTest, RenderTextureBranches) {
     }
     Object::DestroyImmediate(window.window->SceneObject());
   }
+}
+
+TEST_F(QvEGraphicsLayerTest, OnAScriptablePipelineTheLayerDrawsAfterOpaqueEffectsStackedOnTheWindowCamera) {
+  auto* asset = DataAsset::Create<RenderPipelineAsset>();
+  asset->SetName(RenderPipelineInfo::ScalableAssetTypeName);
+  GraphicsSettings::SetRenderPipelineAsset(asset);
+  RenderPipelineInfo::Initialize();
+  FakeRenderPipelineCameraUtility utility;
+
+  Window stacked = MakeWindow(RenderTextureUsage::Off);
+  AddLayer(stacked);
+  EXPECT_EQ(stacked.layer->Camera()->Event(), CameraEvent::AfterImageEffectsOpaque);
+  EXPECT_EQ(utility.stacked, (std::vector<std::pair<Camera*, Camera*>>{{stacked.camera, LayerCameraOf(stacked)}}));
+
+  Window textured = MakeWindow(RenderTextureUsage::On);
+  AddLayer(textured);
+  EXPECT_NE(LayerCameraOf(textured)->SceneObject()->GetComponent<RenderTextureCamera>(), nullptr);
+  EXPECT_EQ(utility.stacked.size(), 1u) << "a layer drawn through a render texture is not stacked";
 }
 
 TEST_F(QvEGraphicsLayerTest, DestroyingTheLayerTakesItsCameraAndGivesTheWindowBackToTheService) {

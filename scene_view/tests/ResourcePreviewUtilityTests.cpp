@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/Light.h"
+#include "platform/graphics/RecordedFrame.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
 #include "scene_view/ResourcePreviewUtility.h"
@@ -104,6 +105,21 @@ TEST_F(ResourcePreviewUtilityTest, MaterialsArePhotographedOnTheSphere) {
   EXPECT_EQ(preview->Width(), 128);
   EXPECT_EQ(material->Shader()->Name(), "Standard");
   EXPECT_FALSE(utility->Camera()->SceneObject()->ActiveSelf()) << "the rig is active only while photographing";
+
+  // Particle shaders draw nothing useful on a lit sphere: the preview swaps in the unlit one for the shot only.
+  Shader::Definition particles;
+  particles.name = "Particles/Preview Test";
+  particles.subShaders.push_back({{}, {ShaderPass{.program = "unlit_texture"}}});
+  Shader::Register(particles);
+  Material* particleMaterial = Material::Create(Shader::Find("Particles/Preview Test"));
+  Recording().ClearRecordings();
+  ASSERT_NE(utility->CreatePreview(static_cast<Object*>(particleMaterial), false), nullptr);
+  std::vector<std::string> drawnWith;
+  for (const RecordedFrame& frame : Recording().Frames())
+    for (const RecordedDraw* draw : frame.AllDraws())
+      if (draw->command.material == particleMaterial) drawnWith.push_back(draw->command.shader->Name());
+  EXPECT_EQ(drawnWith, std::vector<std::string>{"Unlit/Texture"});
+  EXPECT_EQ(particleMaterial->Shader()->Name(), "Particles/Preview Test") << "its own shader is given back";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/RuntimeCameraWindow.h"
 #include "core/RuntimeTools.h"
 #include "handles/PositionHandle.h"
+#include "handles/RectTool.h"
 #include "handles/RegisterHandlesTypes.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/RecordedFrame.h"
@@ -43,6 +44,7 @@ class RuntimeHighlightComponentTest : public SceneViewTest {
     SceneObject* owner = SceneObject::Create("Selection");
     owner->SetActive(false);
     move = Child<QvHandles::PositionHandle>(owner, "Move");
+    rect = Child<QvHandles::RectTool>(owner, "Rect");
     box = Child<BoxSelection>(owner, "BoxSelection");
     box->SceneObject()->SetActive(true);
     selection = owner->AddComponent<RuntimeSelectionComponent>();
@@ -86,6 +88,7 @@ class RuntimeHighlightComponentTest : public SceneViewTest {
 
   RuntimeTools* tools = nullptr;
   QvHandles::PositionHandle* move = nullptr;
+  QvHandles::RectTool* rect = nullptr;
   BoxSelection* box = nullptr;
   RuntimeSelectionComponent* selection = nullptr;
   RuntimeHighlightComponent* highlight = nullptr;
@@ -161,6 +164,12 @@ TEST_F(RuntimeHighlightComponentTest, BlockedPickingClearsTheHighlightUntilRelea
          move->SetSelectedAxis(QvHandles::RuntimeHandleAxis::X);
        },
        [&] { move->SetSelectedAxis(QvHandles::RuntimeHandleAxis::None); }},
+      {"hovering the rectangle tool",
+       [&] {
+         tools->SetCurrent(RuntimeTool::Rect);
+         rect->SetSelectedAxis(QvHandles::RuntimeHandleAxis::X);
+       },
+       [&] { rect->SetSelectedAxis(QvHandles::RuntimeHandleAxis::None); }},
       {"box selection as the active tool", [&] { tools->SetActiveTool(box); }, [&] { tools->SetActiveTool(nullptr); }},
       {"viewing", [&] { tools->SetIsViewing(true); }, [&] { tools->SetIsViewing(false); }},
       {"pointer outside the window", [&] { sceneWindow->SetIsPointerOver(false); },

@@ -13,6 +13,7 @@
 #include "platform/engine/Plane.h"
 #include "platform/input/Cursor.h"
 #include "scene_view/RuntimeSceneInput.h"
+#include "scene_view/SceneGrid.h"
 #include "scene_view/RuntimeSelectionInput.h"
 #include "scene_view/SceneGizmo.h"
 #include "scene_view/tests/SceneCameraTest.h"
@@ -484,6 +485,102 @@ TEST_F(RuntimeSceneComponentGizmoTest, AClickOnTheGizmoReachesItWithTheDesktopDr
   Input().ReleaseMouseButton(0);
   Tick();
   EXPECT_TRUE(camera->Orthographic());
+}
+
+// The same gizmo switched off before it ever woke.
+class RuntimeSceneComponentHiddenGizmoTest : public RuntimeSceneComponentGizmoTest {
+ protected:
+  void AddDrivers() override {
+    RuntimeSceneComponentGizmoTest::AddDrivers();
+    scene->SetIsSceneGizmoEnabled(false);
+  }
+};
+
+TEST_F(RuntimeSceneComponentHiddenGizmoTest, TheProjectionSwitchesBothWaysWhileTheGizmoIsHidden) {
+  ASSERT_EQ(scene->SceneGizmo(), gizmo);
+  EXPECT_FALSE(gizmoObject->ActiveSelf());
+  scene->SetIsOrthographic(true);
+  EXPECT_TRUE(camera->Orthographic());
+  scene->SetIsOrthographic(false);
+  EXPECT_FALSE(camera->Orthographic());
+
+  // Shown later, the gizmo takes up the view's projection.
+  scene->SetIsOrthographic(true);
+  scene->SetIsSceneGizmoEnabled(true);
+  Tick();
+  ASSERT_NE(gizmo->GizmoCamera(), nullptr);
+  EXPECT_TRUE(gizmo->GizmoCamera()->Orthographic());
+  scene->SetIsOrthographic(false);
+  EXPECT_FALSE(camera->Orthographic());
+  EXPECT_FALSE(gizmo->GizmoCamera()->Orthographic());
+}
+
+// A grid among the camera's children.
+class RuntimeSceneComponentGridTest : public SceneCameraTest {
+ protected:
+  void AddDrivers() override {
+    auto* object = VornEngine::SceneObject::Create("Grid");
+    object->Transform()->SetParent(sceneObject->Transform(), false);
+    grid = object->AddComponent<QvCommon::SceneGrid>();
+  }
+
+  void ExpectGridTurnedTo(const Vector3& euler) {
+    EXPECT_TRUE(grid->Transform()->Rotation() == VornEngine::Quaternion::Euler(euler))
+        << euler.x << "," << euler.y << "," << euler.z;
+  }
+
+  QvCommon::SceneGrid* grid = nullptr;
+};
+
+TEST_F(RuntimeSceneComponentGridTest, APerspectiveViewFadesTheGridOutAtItsHeightAndInElsewhereUnclamped) {
+  ASSERT_EQ(scene->Grid(), grid);
+  grid->SetAlpha(1);
+  Tick(0.02f);
+  EXPECT_NEAR(grid->Alpha(), 1 - 25 * 0.02f, 1e-4f) << "the camera is at the grid's height";
+
+  scene->SetCameraPositionAndPivot({0, 5, -10}, Vector3::zero);
+  grid->SetAlpha(1);
+  Tick(4, 0.25f);
+  EXPECT_NEAR(grid->Alpha(), 6, 1e-3f);
+}
+
+TEST_F(RuntimeSceneComponentGridTest, AnOrthographicViewTurnsTheGridAcrossItsAxisAndFadesItInAtRest) {
+  camera->SetOrthographic(true);
+  grid->SetAlpha(0);
+  Tick(0.1f);
+  EXPECT_NEAR(grid->Alpha(), 0, 1e-6f) << "the first frame only notes the pose";
+  ExpectGridTurnedTo({90, 0, 0});
+  Tick(0.1f);
+  EXPECT_NEAR(grid->Alpha(), 0.5f, 1e-4f);
+
+  scene->SetCameraPositionAndPivot({10, 0, 0}, Vector3::zero);  // along -x
+  Tick(0.1f);
+  EXPECT_NEAR(grid->Alpha(), 0.5f, 1e-4f) << "no fading while the view moves";
+  ExpectGridTurnedTo({0, 0, 90});
+  scene->SetCameraPositionAndPivot({0, 10, 0}, Vector3::zero);  // straight down
+  Tick(0.1f);
+  ExpectGridTurnedTo({0, 0, 0});
+
+  // A gizmo turn hides the grid and holds it hidden until the turn ends.
+  scene->OnSceneGizmoOrientationChanging();
+  EXPECT_EQ(grid->Alpha(), 0);
+  Tick(2, 0.1f);
+  EXPECT_EQ(grid->Alpha(), 0);
+  scene->OnSceneGizmoOrientationChanged();
+  Tick(2, 0.1f);
+  EXPECT_GT(grid->Alpha(), 0);
+}
+
+TEST_F(RuntimeSceneComponentGridTest, BackToPerspectiveTheGridLiesFlatAndHidesAtTheCamerasHeight) {
+  camera->SetOrthographic(true);
+  scene->SetCameraPositionAndPivot({10, 0, 0}, Vector3::zero);
+  Tick();
+  ExpectGridTurnedTo({0, 0, 90});
+  grid->SetAlpha(1);
+  camera->SetOrthographic(false);
+  scene->OnSceneGizmoProjectionChanged();
+  ExpectGridTurnedTo({0, 0, 0});
+  EXPECT_EQ(grid->Alpha(), 0);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "core/ExposeToEditor.h"
 #include "core/IRuntimeSelection.h"
+#include "core/RuntimeCameraWindow.h"
 #include "core/RuntimeTools.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Rect.h"
 #include "platform/input/KeyCode.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/RectTransform.h"
 #include "scene_view/RuntimeSceneInput.h"
-#include "scene_view/RuntimeSelectionInput.h"
+#include "scene_view/RuntimeSelectionInputBase.h"
 #include "scene_view/tests/SceneCameraTest.h"
 
 namespace Arbelt::QvHandles {
@@ -33,9 +39,8 @@ class RuntimeSceneInputTest : public SceneCameraTest {
   void AddDrivers() override {
     VornEngine::RegisterComponentType<ScriptedSceneInput, RuntimeSceneInput>(
         {.fullName = "Tavrin.Tests.ScriptedSceneInput"});
+    // Being the window's selection driver, it keeps the camera from adding its default one.
     driver = sceneObject->AddComponent<ScriptedSceneInput>();
-    // A selection driver of the window's own keeps the camera from adding its default navigation driver.
-    sceneObject->AddComponent<QvCommon::RuntimeSelectionInput>();
   }
 
   void SetUp() override {
@@ -61,6 +66,59 @@ class RuntimeSceneInputTest : public SceneCameraTest {
 
 TEST_F(RuntimeSceneInputTest, TheCameraAddsTheDesktopDriverOnItsFirstFrame) {
   EXPECT_EQ(sceneObject->GetComponent<RuntimeSceneInput>(), driver);  // none added beside the own one
+  EXPECT_EQ(sceneObject->GetComponents<QvCommon::RuntimeSelectionInputBase>().size(), 1u);
+}
+
+// The pan below is the middle button's, which the editor input also reports as pointer 0 going down and up.
+TEST_F(RuntimeSceneInputTest, AClickPicksButAClickEndingADragOfTheViewDoesNot) {
+  auto* box = VornEngine::SceneObject::Create("Box");
+  box->AddComponent<VornEngine::BoxCollider>();
+  box->AddComponent<QvCommon::ExposeToEditor>();
+  Tick();
+  const auto click = [this](bool panning) {
+    driver->pan = panning;
+    Input().PressMouseButton(0);
+    Tick();
+    // A short drag: the box stays under the pointer.
+    Input().MoveMouse(centre + Vector2{panning ? 4.0f : 0.0f, 0});
+    Tick();
+    driver->pan = false;
+    Input().ReleaseMouseButton(0);
+    Tick();
+    Input().MoveMouse(centre);
+  };
+
+  click(true);
+  EXPECT_LT(CameraTransform()->Position().x, -0.01f);
+  EXPECT_EQ(editor->Selection()->Length(), 0) << "the release ending the pan picked";
+  window->SetIsPointerOver(true);  // the lifted pointer left the window
+  click(false);
+  EXPECT_EQ(editor->Selection()->ActiveObject(), box);
+
+  editor->Selection()->SetObjects({});
+  window->SetIsPointerOver(true);  // the lifted pointer left the window
+  Input().PressKey(KeyCode::LeftControl);
+  Input().TapKey(KeyCode::A);
+  Tick();
+  Input().ReleaseKey(KeyCode::LeftControl);
+  EXPECT_EQ(editor->Selection()->ActiveObject(), box) << "Ctrl+A selects all";
+}
+
+TEST_F(RuntimeSceneInputTest, ShiftGSnapsTheSelectionToTheGrid) {
+  auto* object = VornEngine::SceneObject::Create("Off grid");
+  object->AddComponent<QvCommon::ExposeToEditor>();
+  object->Transform()->SetPosition({0.7f, 0, 0});
+  editor->Selection()->SetActiveObject(object);
+  Input().TapKey(KeyCode::G);  // G alone does nothing
+  Tick();
+  EXPECT_NEAR(object->Transform()->Position().x, 0.7f, 1e-6f);
+  Input().PressKey(KeyCode::LeftShift);
+  Input().TapKey(KeyCode::G);
+  Tick();
+  Input().ReleaseKey(KeyCode::LeftShift);
+  EXPECT_NEAR(object->Transform()->Position().x, scene->SizeOfGrid() * std::nearbyint(0.7f / scene->SizeOfGrid()),
+              1e-5f);
+  EXPECT_NE(object->Transform()->Position().x, 0.7f);
 }
 
 TEST_F(RuntimeSceneInputTest, FlyingMovesWithTheKeysAndAxes) {
@@ -159,6 +217,67 @@ TEST_F(RuntimeSceneInputTest, NoModeStartsWhileAToolIsActiveButARunningOneContin
   Tick();
   EXPECT_TRUE(editor->Tools()->IsViewing());
   EXPECT_GT(CameraTransform()->Position().y, 0.1f);
+}
+
+// The driver the camera adds itself, fed by the editor input, which reports a press of any button as a press of
+// them all: every click also starts the drag modes.
+class DefaultSceneInputTest : public SceneCameraTest {
+ protected:
+  void SetUp() override {
+    SceneCameraTest::SetUp();
+    const VornEngine::Rect rect = camera->PixelRect();
+    centre = {rect.x + rect.width / 2, rect.y + rect.height / 2};
+    Input().MoveMouse(centre);
+    window->SetIsPointerOver(true);
+    // Wide enough to stay under the pointer while the view turns.
+    box = VornEngine::SceneObject::Create("Box");
+    box->Transform()->SetLocalScale({10, 10, 1});
+    box->AddComponent<VornEngine::BoxCollider>();
+    box->AddComponent<QvCommon::ExposeToEditor>();
+    Tick();
+  }
+
+  void Drag(const Vector2& by) {
+    window->SetIsPointerOver(true);
+    Input().PressMouseButton(0);
+    Tick();
+    Input().MoveMouse(centre + by);
+    Tick();
+    Input().ReleaseMouseButton(0);
+    Tick();
+    Input().MoveMouse(centre);
+  }
+
+  Vector2 centre;
+  VornEngine::SceneObject* box = nullptr;
+};
+
+TEST_F(DefaultSceneInputTest, AClickPicksButADragThatTurnsTheViewDoesNot) {
+  ASSERT_NE(sceneObject->GetComponent<RuntimeSceneInput>(), nullptr);
+  Drag({0, 0});
+  EXPECT_EQ(editor->Selection()->ActiveObject(), box);
+
+  editor->Selection()->SetObjects({});
+  const Vector3 forward = CameraTransform()->Forward();
+  Drag({40, 0});
+  EXPECT_LT(Vector3::Dot(CameraTransform()->Forward(), forward), 0.999f) << "the drag looked around";
+  EXPECT_EQ(editor->Selection()->Length(), 0) << "the release ending the drag picked";
+}
+
+TEST_F(DefaultSceneInputTest, APressLeftPendingWhileAnotherWindowWasActiveDoesNotPick) {
+  VornEngine::SceneObject* otherObject = VornEngine::SceneObject::Create("GameWindow");
+  otherObject->AddComponent<VornEngine::UI::RectTransform>();
+  auto* other = otherObject->AddComponent<QvCommon::RuntimeCameraWindow>();
+  other->SetWindowType(QvCommon::RuntimeWindowType::Game);
+  Input().PressMouseButton(0);
+  Tick();
+  editor->ActivateWindow(other);
+  Tick();
+  editor->ActivateWindow(window);
+  window->SetIsPointerOver(true);
+  Input().ReleaseMouseButton(0);
+  Tick();
+  EXPECT_EQ(editor->Selection()->Length(), 0);
 }
 
 }  // namespace

@@ -14,6 +14,10 @@
 #include "platform/engine/Rect.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scene_view/BoxSelection.h"
 #include "scene_view/RuntimeSelectionComponent.h"
 #include "scene_view/RuntimeSelectionInput.h"
@@ -194,6 +198,45 @@ TEST_F(RuntimeSelectionComponentTest, TheDepthTestKeepsOnlyTheNearestHitsHierarc
       << "listeners act before the depth test";
 }
 
+TEST_F(RuntimeSelectionComponentTest, AUIElementUnderThePointerWinsOverTheObjectsBehindIt) {
+  namespace UI = VornEngine::UI;
+  SceneObject* canvasObject = SceneObject::Create("Scene UI");
+  canvasObject->AddComponent<UI::RectTransform>();
+  canvasObject->AddComponent<UI::Canvas>();
+  canvasObject->AddComponent<UI::GraphicRaycaster>();
+  SceneObject* panel = SceneObject::Create("Panel");
+  auto* rect = panel->AddComponent<UI::RectTransform>();
+  rect->SetParent(canvasObject->Transform(), false);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetOffsetMin({0, 0});
+  rect->SetOffsetMax({0, 0});
+  panel->AddComponent<UI::Image>();
+  panel->AddComponent<ExposeToEditor>();
+  UI::Canvas::ForceUpdateCanvases();
+  Tick();
+
+  component->SelectGO(false, false, false);
+  EXPECT_EQ(Selected(), std::vector<SceneObject*>{panel});
+  component->SelectGO(false, false, false);
+  EXPECT_EQ(Selected(), std::vector<SceneObject*>{panel}) << "the boxes behind it are never reached";
+}
+
+TEST_F(RuntimeSelectionComponentTest, RendererModesFallBackToCollidersWithTheDepthTestOnlyWhenAsked) {
+  // The recording back end draws no ids, so the renderer pick finds nothing here.
+  component->SetSelectionMode(RuntimeSelectionComponent::SelectionMode::UseRenderers);
+  component->SelectGO(false, false, false);
+  EXPECT_TRUE(Selected().empty()) << "renderers only: no fallback";
+  EXPECT_EQ(changed, 0);
+
+  component->SetSelectionMode(RuntimeSelectionComponent::SelectionMode::UseRenderersBeforeColliders);
+  for (int tap = 0; tap < 2; ++tap) {
+    component->SelectGO(false, false, false);
+    EXPECT_EQ(Selected(), std::vector<SceneObject*>{near}) << "the unrelated far box is cut by the depth test, tap "
+                                                           << tap;
+  }
+}
+
 TEST_F(RuntimeSelectionComponentTest, OnlyRegisteredObjectsArePickedUnlessExposedOnlyIsOff) {
   SceneObject* bare = SceneObject::Create("Bare");
   bare->Transform()->SetPosition({0, 0, -5});
@@ -274,6 +317,39 @@ TEST_F(RuntimeSelectionComponentTest, AChildBoxSelectionIsFilteredAndItsResultAp
   EXPECT_FALSE(box->Enabled());
   EXPECT_FALSE(withBox->IsBoxSelectionEnabled());
   EXPECT_FALSE(component->IsBoxSelectionEnabled()) << "reads false without a box selection";
+}
+
+// ---- Real pixels ----
+
+class RuntimeSelectionComponentPixelTest : public RuntimeSelectionComponentTest {
+ protected:
+  bool UsesGlDevice() const override { return true; }
+  void SetUp() override {
+    RuntimeSelectionComponentTest::SetUp();
+    ASSERT_NE(Gl(), nullptr) << "needs the offscreen OpenGL context (libegl-mesa0, libgl1-mesa-dri)";
+    // Orthographic, 10 units high over 48 pixels: 4.8 pixels a unit, the origin at pixel (32, 24).
+    SetScreen(64, 48, 96);
+    component->SetSelectionMode(RuntimeSelectionComponent::SelectionMode::UseRenderers);
+  }
+
+  void TapAt(float worldX) {
+    Input().MoveMouse({32 + worldX * 4.8f, 24});
+    Tick();
+    component->SelectGO(false, false, false);
+  }
+};
+
+TEST_F(RuntimeSelectionComponentPixelTest, RendererModeSelectsOnlyARegisteredObjectDrawnUnderThePointer) {
+  SceneObject* registered = MakeBox("Registered", {-3, 0, 0})->SceneObject();
+  registered->AddComponent<ExposeToEditor>();
+  MakeBox("Unregistered", {3, 0, 0});
+  Tick();
+  TapAt(-3);
+  EXPECT_EQ(Selected(), std::vector<SceneObject*>{registered});
+  TapAt(3);
+  EXPECT_EQ(Selected(), std::vector<SceneObject*>{registered}) << "the unregistered box is filtered out";
+  TapAt(0);
+  EXPECT_EQ(Selected(), std::vector<SceneObject*>{registered}) << "empty pixels pick nothing, whatever the colliders";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/IRuntimeUndo.h"
 #include "core/RuntimeTools.h"
 #include "handles/PositionHandle.h"
+#include "handles/RectTool.h"
 #include "handles/RegisterHandlesTypes.h"
 #include "handles/RotationHandle.h"
 #include "handles/ScaleHandle.h"
@@ -34,6 +35,7 @@ class RuntimeSelectionHandlesTest : public SceneViewTest {
     move = Child<QvHandles::PositionHandle>("Move");
     rotate = Child<QvHandles::RotationHandle>("Rotate");
     scale = Child<QvHandles::ScaleHandle>("Scale");
+    rect = Child<QvHandles::RectTool>("Rect");
     grid = Child<SceneGrid>("Grid");
     grid->SceneObject()->SetActive(true);
     MakeBox("Lines", {0, 0, 0}, 1, 2)->Transform()->SetParent(grid->Transform(), false);
@@ -76,6 +78,7 @@ class RuntimeSelectionHandlesTest : public SceneViewTest {
   QvHandles::PositionHandle* move = nullptr;
   QvHandles::RotationHandle* rotate = nullptr;
   QvHandles::ScaleHandle* scale = nullptr;
+  QvHandles::RectTool* rect = nullptr;
   SceneGrid* grid = nullptr;
   RuntimeSelectionComponent* component = nullptr;
   RuntimeTools* tools = nullptr;
@@ -149,12 +152,35 @@ TEST_F(RuntimeSelectionHandlesTest, GridSizeAndSnappingReachOnlyTheHandlesThatUs
   EXPECT_FLOAT_EQ(grid->SizeOfGrid(), 0.25f);
   EXPECT_FLOAT_EQ(move->SizeOfGrid(), 0.25f);
   EXPECT_FLOAT_EQ(scale->SizeOfGrid(), 0.25f);
+  EXPECT_FLOAT_EQ(rect->SizeOfGrid(), 0.25f);
   EXPECT_NE(rotate->SizeOfGrid(), 0.25f);
 
   component->SetIsGridEnabled(true);
   EXPECT_TRUE(move->SnapToGrid());
   EXPECT_TRUE(scale->SnapToGrid());
   EXPECT_FALSE(rotate->SnapToGrid());
+  EXPECT_FALSE(rect->SnapToGrid());
+}
+
+TEST_F(RuntimeSelectionHandlesTest, TheRectangleToolShowsForItsToolAndFollowsASnapAtOnce) {
+  SceneObject* left = MakeBox("Left", {0.3f, 0, 0}, 1)->SceneObject();
+  left->AddComponent<ExposeToEditor>();
+  SceneObject* right = MakeBox("Right", {2.3f, 0, 0}, 1)->SceneObject();
+  right->AddComponent<ExposeToEditor>();
+  ASSERT_EQ(component->RectTool(), rect);
+  tools->SetCurrent(RuntimeTool::Rect);
+  Select({left, right});
+  EXPECT_TRUE(Shown(rect));
+  EXPECT_FALSE(Shown(move));
+  component->SetIsRectToolEnabled(false);
+  EXPECT_FALSE(Shown(rect));
+  component->SetIsRectToolEnabled(true);
+  EXPECT_TRUE(Shown(rect));
+
+  const Vector3 before = rect->GetBounds().center;
+  component->SetSizeOfGrid(0.5f);
+  component->SnapToGrid();  // Left: 0.3 -> 0.5
+  ExpectNear(rect->GetBounds().center, before + Vector3{0.2f, 0, 0});
 }
 
 TEST_F(RuntimeSelectionHandlesTest, AGridDragTurnsUnitSnappingOnAndDropRestoresIt) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "core/RuntimeTools.h"
 #include "handles/HandrelComponent.h"
+#include "platform/engine/Color32.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/PixelBuffer.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/ui/Text.h"
 #include "scene_view/RuntimeSelectionInput.h"
@@ -208,6 +211,30 @@ TEST_F(SceneGizmoTest, NavigationKeepsHoverFromSelecting) {
   Tick();
   EXPECT_EQ(gizmo->SelectedAxis(), Vector3::zero);
   EXPECT_EQ(editor->Tools()->ActiveTool(), nullptr);
+}
+
+// The gizmo camera's picture, drawn through the offscreen GL context.
+class SceneGizmoPixelTest : public SceneGizmoTest {
+ protected:
+  bool UsesGlDevice() const override { return true; }
+};
+
+TEST_F(SceneGizmoPixelTest, TheRenderTextureShowsTheCubeOnAClearBackground) {
+  ASSERT_NE(Gl(), nullptr) << "needs the offscreen OpenGL context (libegl-mesa0, libgl1-mesa-dri)";
+  gizmo->DoSceneGizmo();
+  Tick();
+  Tick();
+  VornEngine::RenderTexture* texture = gizmo->RenderTexture();
+  ASSERT_NE(texture, nullptr);
+  const VornEngine::PixelBuffer& pixels = texture->CpuPixels();
+  const int w = texture->Width();
+  const int h = texture->Height();
+  const VornEngine::Color32 centre = pixels.Colors[pixels.IndexOf(w / 2, h / 2)];
+  EXPECT_GT(centre.a, 100) << "the centre cube covers the middle of the picture";
+  EXPECT_GT(static_cast<int>(centre.r) + centre.g + centre.b, 0);
+  for (const auto& [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2}, std::pair{w - 2, h - 2}}) {
+    EXPECT_EQ(pixels.Colors[pixels.IndexOf(x, y)].a, 0) << x << "," << y << " should stay clear";
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/graphics/RecordedFrame.h"
 #include "platform/graphics/RenderTexture.h"
 #include "scene_view/SelectionPicker.h"
+#include "scene_view/tests/FakeRenderPipelineCameraUtility.h"
 #include "scene_view/tests/SceneViewTest.h"
 
 namespace Arbelt::QvCommon::Tests {
@@ -97,6 +98,16 @@ TEST_F(SelectionPickerTest, RenderDrawsEachCandidateInItsIdColourIntoALinearTarg
   EXPECT_EQ(RenderTexture::Active(), activeBefore);
   EXPECT_EQ(Camera::AllCameras().size(), camerasBefore) << "the picking camera is gone";
   EXPECT_EQ(render.info.camera, nullptr);
+}
+
+TEST_F(SelectionPickerTest, ARegisteredPipelineCameraUtilityPreparesThePickingCamera) {
+  MeshRenderer* box = MakeBox("Box", {0, 0, 0});
+  Tick();
+  FakeRenderPipelineCameraUtility utility;
+  SelectionPicker::TextureSize size;
+  SelectionPicker::Render(*camera, {box}, {8, 8}, size);
+  EXPECT_EQ(utility.calls, (std::vector<std::string>{"ResetCullingMask", "EnablePostProcessing off",
+                                                      "SetBackgroundColor white"}));
 }
 
 // ---- Real pixels ----

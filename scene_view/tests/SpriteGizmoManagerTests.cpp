@@ -1,5 +1,6 @@
-// Sprite icons: one per editable light or camera while the editor is open, following the registry's object and
-// component events, drawn through one shared meshes cache, with a pick collider unless the object forbids it.
+// Sprite icons: one per editable light, camera or sound source while the editor is open, following the registry's
+// object and component events, drawn through one shared meshes cache, with a pick collider unless the object forbids
+// them.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Resources.h"
+#include "platform/graphics/AudioSource.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/physics/SphereCollider.h"
 #include "scene_view/ISpriteGizmoManager.h"
@@ -74,7 +77,32 @@ TEST_F(SpriteGizmoManagerTest, ALightGetsOneIconWithAHiddenPickColliderUntilTheL
   EXPECT_EQ(IconsDrawnWith(LightIcon()), 0u);
 }
 
-TEST_F(SpriteGizmoManagerTest, IconsFollowMarkAsDestroyedAndTheEditorsOpenState) {
+TEST_F(SpriteGizmoManagerTest, EachBuiltInKindIsDrawnWithItsOwnIcon) {
+  struct Case {
+    const char* material;
+    void (*add)(SceneObject&);
+  };
+  const Case cases[] = {
+      {"ArbeltLightGizmo", [](SceneObject& o) { o.AddComponent<Light>(); }},
+      {"ArbeltCameraGizmo", [](SceneObject& o) { o.AddComponent<Camera>(); }},
+      {"ArbeltAudioSourceGizmo", [](SceneObject& o) { o.AddComponent<AudioSource>(); }},
+  };
+  for (const Case& c : cases) {
+    SceneObject* object = SceneObject::Create(c.material);
+    c.add(*object);
+    object->SetActive(false);
+    object->AddComponent<ExposeToEditor>();
+    object->SetActive(true);
+  }
+  Tick();
+  for (const Case& c : cases) {
+    Material* icon = Resources::Load<Material>(c.material);
+    ASSERT_NE(icon, nullptr) << c.material;
+    EXPECT_EQ(IconsDrawnWith(icon), 1u) << c.material;
+  }
+}
+
+TEST_F(SpriteGizmoManagerTest, IconsFollowMarkAsDestroyedTheEditorsOpenStateAndPlayModeSwitches) {
   SceneObject* lamp = MakeLight("Lamp");
   MakeLight("Second Lamp");
   Tick();
@@ -94,6 +122,11 @@ TEST_F(SpriteGizmoManagerTest, IconsFollowMarkAsDestroyedAndTheEditorsOpenState)
   editor->SetIsOpened(true);
   Tick();
   EXPECT_EQ(IconsDrawnWith(LightIcon()), 2u);
+
+  editor->SetIsPlaying(true);
+  EXPECT_EQ(IconsDrawnWith(LightIcon()), 0u) << "no icons while play mode is switching";
+  Tick();
+  EXPECT_EQ(IconsDrawnWith(LightIcon()), 2u) << "back once the switch is done";
 }
 
 TEST_F(SpriteGizmoManagerTest, RegisteredMaterialReplacesTheBuiltInIconOnRefresh) {

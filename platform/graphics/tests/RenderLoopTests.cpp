@@ -186,7 +186,9 @@ TEST_F(RenderLoopTest, CullingSkipsWhatMustNotDrawAndMaskZeroStillRunsBuffers) {
   EXPECT_EQ(DrawnNames(Frame().cameras.at(0)), (std::vector<std::string>{"layer"}));
 }
 
-TEST_F(RenderLoopTest, DrawRendererIgnoresTheRendererSwitchButNotForcedOffOrTheMask) {
+TEST_F(RenderLoopTest, DrawRendererIgnoresTheSwitchTheMaskAndAnInactiveObjectButNotForcedOff) {
+  // Editor cameras draw their caches with a culling mask of 0, and some cached renderers sit on inactive objects so
+  // that only the buffer shows them.
   Material* material = MakeMaterial();
   Material* other = MakeMaterial();
   MeshRenderer* disabled = MakeRenderer("disabled", {0, 0, 0}, {material});
@@ -195,19 +197,23 @@ TEST_F(RenderLoopTest, DrawRendererIgnoresTheRendererSwitchButNotForcedOffOrTheM
   forced->SetForceRenderingOff(true);
   MeshRenderer* masked = MakeRenderer("masked", {0, 0, 0}, {material});
   masked->SceneObject()->SetLayer(3);
+  MeshRenderer* inactive = MakeRenderer("inactive", {0, 0, 0}, {material});
+  inactive->SceneObject()->SetActive(false);
   auto buffer = std::make_shared<CommandBuffer>();
   for (Renderer* renderer : {static_cast<Renderer*>(disabled), static_cast<Renderer*>(forced),
-                             static_cast<Renderer*>(masked)}) {
+                             static_cast<Renderer*>(masked), static_cast<Renderer*>(inactive)}) {
     buffer->DrawRenderer(renderer, other, 1);
   }
   Camera* camera = MakeCamera("camera");
-  camera->SetCullingMask(~(1 << 3));
+  camera->SetCullingMask(0);
   camera->AddCommandBuffer(CameraEvent::AfterImageEffectsOpaque, buffer);
   Tick();
 
   const auto& draws = Frame().cameras.at(0).draws;
-  ASSERT_EQ(draws.size(), 1u);
+  ASSERT_EQ(draws.size(), 3u);
   EXPECT_EQ(draws[0].command.renderer.Get(), disabled);
+  EXPECT_EQ(draws[1].command.renderer.Get(), masked);
+  EXPECT_EQ(draws[2].command.renderer.Get(), inactive);
   EXPECT_EQ(draws[0].command.material.Get(), other);
   EXPECT_EQ(draws[0].command.submesh, 1);
   EXPECT_EQ(draws[0].command.source, DrawSource::Buffer);
