@@ -1,6 +1,6 @@
 #pragma once
 // The editor's real input: every query reads the touch library's frame snapshot (Tapwell), so a press is any
-// accepted touch or the left mouse button, whatever button index is asked for.
+// accepted touch or the left mouse button; with the mouse alone, the other button indices are that mouse button.
 
 #include "core/IInput.h"
 #include "core/ITouchInput.h"

@@ -58,9 +58,21 @@ bool Tapwell::GetKey(VornEngine::KeyCode key) { return Input::GetKey(key); }
 bool Tapwell::GetKeyDown(VornEngine::KeyCode key) { return Input::GetKeyDown(key); }
 bool Tapwell::GetKeyUp(VornEngine::KeyCode key) { return Input::GetKeyUp(key); }
 
-bool Tapwell::GetMouseButton(int) { return touchCount > 0; }
-bool Tapwell::GetMouseButtonDown(int) { return touchCount > 0 && !hadTouchesLastFrame; }
-bool Tapwell::GetMouseButtonUp(int) { return touchCount == 0 && hadTouchesLastFrame; }
+// Button 0 is the press: any accepted touch, the left mouse button among them, and so is every button while fingers
+// are on the screen. With the mouse alone the other buttons read the mouse itself: answering them with the press
+// made every left drag also fly and pan the view.
+bool Tapwell::GetMouseButton(int button) {
+  if (button != 0 && rawTouchCount == 0) return Input::GetMouseButton(button);
+  return touchCount > 0;
+}
+bool Tapwell::GetMouseButtonDown(int button) {
+  if (button != 0 && rawTouchCount == 0) return Input::GetMouseButtonDown(button);
+  return touchCount > 0 && !hadTouchesLastFrame;
+}
+bool Tapwell::GetMouseButtonUp(int button) {
+  if (button != 0 && rawTouchCount == 0) return Input::GetMouseButtonUp(button);
+  return touchCount == 0 && hadTouchesLastFrame;
+}
 
 Touch Tapwell::GetTouch(int index) {
   if (index < 0 || index >= static_cast<int>(goodTouches.size())) {

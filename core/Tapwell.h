@@ -76,7 +76,8 @@ class Tapwell : public VornEngine::ScriptBehaviour {
   static bool GetKey(VornEngine::KeyCode key);
   static bool GetKeyDown(VornEngine::KeyCode key);
   static bool GetKeyUp(VornEngine::KeyCode key);
-  // The button index is ignored: any accepted touch is the press.
+  // Button 0, and every button while fingers touch: any accepted touch is the press. With the mouse alone, the
+  // other buttons are that mouse button.
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);

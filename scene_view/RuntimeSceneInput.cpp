@@ -126,8 +126,8 @@ void RuntimeSceneInput::OnLateUpdate() {
 
 // ---- Picking ----
 
-// The editor input reports a press of any button as a press of them all, so even a plain click starts the drag
-// modes; what tells a click from a drag of the view is whether the view moved before the release. A lifting finger
+// With fingers every press counts as every button, and with the View tool a left click starts a pan, so a click
+// can start the drag modes; what tells a click from a drag of the view is whether the view moved before the release. A lifting finger
 // has already left the window when its release is seen, so only the press needs the pointer over the window.
 void RuntimeSceneInput::Pick(bool pointerOver) {
   if (pointerOver) BeginSelectAction();

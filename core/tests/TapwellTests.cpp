@@ -62,14 +62,14 @@ TEST_F(TapwellTest, MouseStandsInForATouchUntilItsReleaseFrame) {
   ASSERT_EQ(Tapwell::touchCount, 1);
   EXPECT_EQ(Tapwell::GetTouch(0).fingerId, Tapwell::kMouseFingerId);
   EXPECT_EQ(Tapwell::GetTouch(0).phase, TouchPhase::Began);
-  EXPECT_TRUE(Tapwell::GetMouseButtonDown(2));
+  EXPECT_TRUE(Tapwell::GetMouseButtonDown(0));
 
   Input().MoveMouse({310, 200});
   Tick();
   EXPECT_EQ(Tapwell::GetTouch(0).phase, TouchPhase::Moved);
   Tick();
   EXPECT_EQ(Tapwell::GetTouch(0).phase, TouchPhase::Moved) << "the mouse is never stationary";
-  EXPECT_TRUE(Tapwell::GetMouseButton(1));
+  EXPECT_TRUE(Tapwell::GetMouseButton(0));
 
   Input().ReleaseMouseButton(0);
   Tick();
@@ -77,6 +77,34 @@ TEST_F(TapwellTest, MouseStandsInForATouchUntilItsReleaseFrame) {
   EXPECT_TRUE(Tapwell::GetMouseButtonUp(0));
   EXPECT_FALSE(Tapwell::GetMouseButton(0));
   EXPECT_THROW(Tapwell::GetTouch(0), VornEngine::ArgumentOutOfRangeException);
+}
+
+TEST_F(TapwellTest, WithTheMouseAloneTheOtherButtonsAreItsOwnButWithFingersAnyTouchIsEveryButton) {
+  // A left drag must not read as the right or middle button: those fly and pan the view.
+  Input().SetMousePresent(true);
+  Input().PressMouseButton(0);
+  Tick();
+  EXPECT_TRUE(Tapwell::GetMouseButton(0));
+  EXPECT_FALSE(Tapwell::GetMouseButton(1));
+  EXPECT_FALSE(Tapwell::GetMouseButtonDown(2));
+  Input().ReleaseMouseButton(0);
+  Input().PressMouseButton(1);
+  Tick();
+  EXPECT_TRUE(Tapwell::GetMouseButton(1));
+  EXPECT_TRUE(Tapwell::GetMouseButtonDown(1));
+  EXPECT_EQ(Tapwell::touchCount, 0) << "only the left button stands in for a finger";
+  Input().ReleaseMouseButton(1);
+  Tick();
+  EXPECT_TRUE(Tapwell::GetMouseButtonUp(1));
+
+  // Fingers: any accepted touch is every button, down to the frame the last one lifts.
+  Input().BeginTouch(1, {100, 100});
+  Tick();
+  EXPECT_TRUE(Tapwell::GetMouseButtonDown(2));
+  EXPECT_TRUE(Tapwell::GetMouseButton(1));
+  Input().EndTouch(1);
+  Tick();
+  EXPECT_TRUE(Tapwell::GetMouseButtonUp(2));
 }
 
 TEST_F(TapwellTest, AFingerIsAcceptedUntilItLiftsAndThePositionStaysAtItsLastPlace) {

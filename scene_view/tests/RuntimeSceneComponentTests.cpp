@@ -468,8 +468,8 @@ TEST_F(RuntimeSceneComponentGizmoTest, DestroyingTheCameraLeavesTheGizmoWithoutI
   EXPECT_FALSE(gizmo->ProjectionChanged.HasSubscribers());
 }
 
-// The editor input reports every press as every button, so the desktop driver sees a left click on the gizmo as
-// a pan and a flight as well; the gizmo must keep the click.
+// With the View tool a left press pans, so the desktop driver sees a click on the gizmo as the start of a pan; the
+// gizmo must keep the click.
 TEST_F(RuntimeSceneComponentGizmoTest, AClickOnTheGizmoReachesItWithTheDesktopDriver) {
   ASSERT_NE(sceneObject->GetComponent<RuntimeSceneInput>(), nullptr);
   editor->Tools()->SetCurrent(QvCommon::RuntimeTool::View);

@@ -219,8 +219,7 @@ TEST_F(RuntimeSceneInputTest, NoModeStartsWhileAToolIsActiveButARunningOneContin
   EXPECT_GT(CameraTransform()->Position().y, 0.1f);
 }
 
-// The driver the camera adds itself, fed by the editor input, which reports a press of any button as a press of
-// them all: every click also starts the drag modes.
+// The driver the camera adds itself, fed by the editor input from the mouse.
 class DefaultSceneInputTest : public SceneCameraTest {
  protected:
   void SetUp() override {
@@ -237,14 +236,17 @@ class DefaultSceneInputTest : public SceneCameraTest {
     Tick();
   }
 
-  void Drag(const Vector2& by) {
+  // A left-button drag; with Alt held it orbits the view.
+  void Drag(const Vector2& by, bool orbit) {
     window->SetIsPointerOver(true);
+    if (orbit) Input().PressKey(VornEngine::KeyCode::LeftAlt);
     Input().PressMouseButton(0);
     Tick();
     Input().MoveMouse(centre + by);
     Tick();
     Input().ReleaseMouseButton(0);
     Tick();
+    if (orbit) Input().ReleaseKey(VornEngine::KeyCode::LeftAlt);
     Input().MoveMouse(centre);
   }
 
@@ -254,14 +256,23 @@ class DefaultSceneInputTest : public SceneCameraTest {
 
 TEST_F(DefaultSceneInputTest, AClickPicksButADragThatTurnsTheViewDoesNot) {
   ASSERT_NE(sceneObject->GetComponent<RuntimeSceneInput>(), nullptr);
-  Drag({0, 0});
+  Drag({0, 0}, false);
   EXPECT_EQ(editor->Selection()->ActiveObject(), box);
 
   editor->Selection()->SetObjects({});
   const Vector3 forward = CameraTransform()->Forward();
-  Drag({40, 0});
-  EXPECT_LT(Vector3::Dot(CameraTransform()->Forward(), forward), 0.999f) << "the drag looked around";
+  Drag({40, 0}, true);
+  EXPECT_LT(Vector3::Dot(CameraTransform()->Forward(), forward), 0.999f) << "the drag orbited";
   EXPECT_EQ(editor->Selection()->Length(), 0) << "the release ending the drag picked";
+}
+
+TEST_F(DefaultSceneInputTest, APlainLeftDragLeavesTheViewWhereItIs) {
+  // The left button is not the right (fly) or middle (pan) one.
+  const Vector3 position = CameraTransform()->Position();
+  const Vector3 forward = CameraTransform()->Forward();
+  Drag({40, 0}, false);
+  EXPECT_EQ(CameraTransform()->Position(), position);
+  EXPECT_EQ(CameraTransform()->Forward(), forward);
 }
 
 TEST_F(DefaultSceneInputTest, APressLeftPendingWhileAnotherWindowWasActiveDoesNotPick) {
