@@ -25,6 +25,13 @@ struct CameraLayerSettings {
         ExtraLayer(extraLayer),
         UIBackgroundLayer(uiBackgroundLayer) {}
 
+  // ---- Graphics layers ----
+  // The engine layer for the editor graphics of the window with this index. Windows past the reserved run share its
+  // last layer, so their graphics never land on a scene layer or beyond the last engine layer (31).
+  int GraphicsLayerFor(int windowIndex) const;
+  // Whether the window with this index is past the reserved run (and so shares its last layer).
+  bool IsPastGraphicsLayers(int windowIndex) const;
+
   // ---- Masks ----
   // The graphics layers, the preview layer and both extra layers: what editor cameras keep to themselves.
   int ReservedLayersMask() const;

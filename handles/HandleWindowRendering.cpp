@@ -1,7 +1,5 @@
 #include "handles/HandleWindowRendering.h"
 
-#include <algorithm>
-
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/RuntimeWindow.h"
@@ -11,10 +9,6 @@
 #include "scene_view/base/IQvEGraphicsLayer.h"
 
 namespace Arbelt::QvHandles {
-
-namespace {
-constexpr int kLastLayer = 31;
-}  // namespace
 
 QvCommon::IQvECamera* HandleWindowRendering::FindCamera(QvCommon::RuntimeWindow* window) {
   if (!window) return nullptr;
@@ -32,17 +26,13 @@ int HandleWindowRendering::GraphicsLayer(const QvCommon::IQvE* editor, const QvC
   QvCommon::CameraLayerSettings settings;
   if (editor) settings = editor->CameraLayerSettings();
   const int index = window ? window->Index() : 0;
-  const int last = std::min(settings.RuntimeGraphicsLayer + std::max(settings.MaxGraphicsLayers, 1) - 1, kLastLayer);
-  int layer = settings.RuntimeGraphicsLayer + index;
-  if (layer > last || index < 0) {
-    if (!errorLogged) {
-      VornEngine::Debug::LogError(owner + ": window index " + std::to_string(index) +
-                                  " is past the reserved graphics layers; using layer " + std::to_string(last));
-      errorLogged = true;
-    }
-    layer = last;
+  const int layer = settings.GraphicsLayerFor(index);
+  if (settings.IsPastGraphicsLayers(index) && !errorLogged) {
+    VornEngine::Debug::LogError(owner + ": window index " + std::to_string(index) +
+                                " is past the reserved graphics layers; using layer " + std::to_string(layer));
+    errorLogged = true;
   }
-  return std::clamp(layer, 0, kLastLayer);
+  return layer;
 }
 
 }  // namespace Arbelt::QvHandles

@@ -1,7 +1,5 @@
 #include "scene_view/QvEGraphicsLayer.h"
 
-#include <algorithm>
-
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/RuntimeCameraWindow.h"
@@ -20,7 +18,6 @@ namespace Arbelt::QvCommon {
 
 namespace {
 
-constexpr int LastEngineLayer = 31;
 
 VornEngine::Material* NewOverlayMaterial() {
   return VornEngine::Material::Create(VornEngine::Shader::Find("Arbelt/QvCommon/RenderTextureOverlay"));
@@ -43,14 +40,8 @@ void StripToCamera(VornEngine::SceneObject& clone) {
 
 }  // namespace
 
-int QvEGraphicsLayer::GraphicsLayerFor(const CameraLayerSettings& settings, int windowIndex) {
-  const int lastReserved = std::max(settings.MaxGraphicsLayers - 1, 0);
-  const int layer = settings.RuntimeGraphicsLayer + std::clamp(windowIndex, 0, lastReserved);
-  return std::min(layer, LastEngineLayer);
-}
-
 int QvEGraphicsLayer::GraphicsLayer() const {
-  return GraphicsLayerFor(LayerSettings(), m_window ? m_window->Index() : 0);
+  return LayerSettings().GraphicsLayerFor(m_window ? m_window->Index() : 0);
 }
 
 CameraLayerSettings QvEGraphicsLayer::LayerSettings() const {

@@ -33,10 +33,7 @@ class QvEGraphicsLayer : public VornEngine::ScriptBehaviour, public IQvEGraphics
   void SetOutput(VornEngine::UI::RectTransform* output) { m_output = output; }
 
   // ---- Layers ----
-  // The engine layer for the editor graphics of the window with this index. Windows past the reserved run share
-  // its last layer, so their graphics never land on a scene layer or beyond the last engine layer (31).
-  static int GraphicsLayerFor(const CameraLayerSettings& settings, int windowIndex);
-  // The layer for this window's editor graphics.
+  // The layer for this window's editor graphics (CameraLayerSettings::GraphicsLayerFor its index).
   int GraphicsLayer() const;
 
  protected:

@@ -224,7 +224,7 @@ TEST_F(QvEGraphicsLayerTest, GraphicsLayersStayInTheReservedRun) {
       {defaults, 0, 21}, {defaults, 3, 24}, {defaults, 4, 24}, {defaults, 11, 24}, {high, 1, 30}, {high, 3, 31},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(QvEGraphicsLayer::GraphicsLayerFor(c.settings, c.index), c.expected) << "index " << c.index;
+    EXPECT_EQ(c.settings.GraphicsLayerFor(c.index), c.expected) << "index " << c.index;
 }
 
 TEST_F(QvEGraphicsLayerTest, WindowPastTheReservedLayersLogsAndStillGetsItsLayer) {
