@@ -37,6 +37,20 @@ namespace {
 
 float SignOf(float difference) { return difference < 0 ? -1.0f : 1.0f; }
 
+// One undo step between two captured states: redo applies the later, undo the earlier.
+template <class State>
+void RecordStates(Arbelt::QvCommon::IRuntimeUndo& undo, std::shared_ptr<State> prev, std::shared_ptr<State> next) {
+  undo.CreateRecord(
+      [next](Arbelt::QvCommon::Record&) {
+        next->Apply();
+        return true;
+      },
+      [prev](Arbelt::QvCommon::Record&) {
+        prev->Apply();
+        return true;
+      });
+}
+
 // The rotation of a matrix's upper 3x3 from its diagonal, each component's sign from the off-diagonal differences.
 Quaternion QuaternionFromMatrix(const Matrix4x4& m) {
   Quaternion q;
@@ -353,18 +367,7 @@ void MeshEditor::OnEndDrag(BaseHandle* handle) {
     PlacePivot(*last);
     auto next = std::make_shared<MeshesState>(*this);
     Arbelt::QvCommon::IRuntimeUndo* undo = m_editor ? m_editor->Undo() : nullptr;
-    if (undo && m_prevState) {
-      std::shared_ptr<MeshesState> prev = m_prevState;
-      undo->CreateRecord(
-          [next](Arbelt::QvCommon::Record&) {
-            next->Apply();
-            return true;
-          },
-          [prev](Arbelt::QvCommon::Record&) {
-            prev->Apply();
-            return true;
-          });
-    }
+    if (undo && m_prevState) RecordStates(*undo, m_prevState, next);
   }
   m_prevState.reset();
   m_faces.clear();
@@ -427,16 +430,7 @@ void MeshEditor::PlacePivot(const EditableMesh& mesh) {
 void MeshEditor::RecordSelection(const std::shared_ptr<SelectionState>& prev) {
   Arbelt::QvCommon::IRuntimeUndo* undo = m_editor ? m_editor->Undo() : nullptr;
   if (!undo) return;
-  auto next = std::make_shared<SelectionState>(*this);
-  undo->CreateRecord(
-      [next](Arbelt::QvCommon::Record&) {
-        next->Apply();
-        return true;
-      },
-      [prev](Arbelt::QvCommon::Record&) {
-        prev->Apply();
-        return true;
-      });
+  RecordStates(*undo, prev, std::make_shared<SelectionState>(*this));
 }
 
 }  // namespace MeshTools
