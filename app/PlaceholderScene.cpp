@@ -8,6 +8,10 @@
 #include "core/RuntimeUndoInput.h"
 #include "core/Tapwell.h"
 #include "core/TapwellCamera.h"
+#include "handles/PositionHandle.h"
+#include "handles/RectTool.h"
+#include "handles/RotationHandle.h"
+#include "handles/ScaleHandle.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
@@ -17,18 +21,16 @@
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
+#include "platform/input/Input.h"
 #include "platform/plykit/PolyMeshComponent.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "platform/plykit/ShapeType.h"
-#include "handles/PositionHandle.h"
-#include "handles/RectTool.h"
-#include "handles/RotationHandle.h"
-#include "handles/ScaleHandle.h"
 #include "scene_view/BoxSelection.h"
+#include "scene_view/MobileSceneInput.h"
 #include "scene_view/OutlineManager.h"
 #include "scene_view/RuntimeSceneComponent.h"
-#include "scene_view/SceneGizmo.h"
 #include "scene_view/RuntimeToolsInput.h"
+#include "scene_view/SceneGizmo.h"
 
 namespace Tavrin {
 
@@ -60,6 +62,9 @@ void AddSceneComponent() {
   AddChild<Arbelt::QvCommon::OutlineManager>(*scene, "OutlineManager", true);
   VornEngine::Camera* gizmoCamera = AddChild<VornEngine::Camera>(*scene, "SceneGizmo", true);
   gizmoCamera->SceneObject()->AddComponent<Arbelt::QvHandles::SceneGizmo>();
+  // On a touch screen fingers drive the window, with the mode bar; without a driver of its own the scene component
+  // adds the mouse-and-keyboard one.
+  if (VornEngine::Input::TouchSupported()) scene->AddComponent<Arbelt::QvHandles::MobileSceneInput>();
   scene->AddComponent<Arbelt::QvHandles::RuntimeSceneComponent>();
   scene->AddComponent<Arbelt::QvHandles::RuntimeToolsInput>();
   scene->SetActive(true);

@@ -11,6 +11,7 @@
 #include "app/startup/Startup.h"
 #include "platform/device/FileDelivery.h"
 #include "platform/device/Services.h"
+#include "platform/engine/AppFolders.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationHost.h"
 #include "platform/engine/Debug.h"
@@ -44,6 +45,12 @@ int main(int argc, char** argv) {
   try {
     // Every screen has text: without the fonts nothing can be shown, so say which package is missing now.
     VornEngine::UI::FontLibrary::RequireFaces();
+    // Images and text tables come from the assets folder; without it the screens still work but show blanks.
+    if (!VornEngine::AppFolders::FindAssetsFolder()) {
+      std::fprintf(stderr,
+                   "tavrin: no \"assets\" folder was found beside the program or in its parent folders; icons and "
+                   "texts will be missing. Set TAVRIN_ASSETS_DIR to the source tree's assets folder.\n");
+    }
     Tavrin::Startup::RegisterAll();
     // The screens are built in code by the subsystems that own them; until they land, a lit cube stands in.
     VornEngine::SceneManager::Register("Start", [] { Tavrin::BuildPlaceholderScene(); });

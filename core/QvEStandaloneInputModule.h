@@ -1,6 +1,7 @@
 #pragma once
 // The UI input module the editor runtime creates when the scene brings no event system: touches come from the
-// touch library's accepted touches (never the OS), so a touch on the hold button never reaches the UI.
+// touch library's accepted touches (never the OS), so a touch on the hold button never reaches the UI. A mouse
+// present with UseMouse clear still hovers (enter and exit only) while nothing touches.
 
 #include "core/IQvEInputModule.h"
 #include "platform/engine/Event.h"
@@ -14,7 +15,7 @@ class QvEStandaloneInputModule : public VornEngine::UI::StandaloneInputModule, p
   // ---- IQvEInputModule ----
   VornEngine::Event<>& Update() override { return m_update; }
 
-  // Clear: touches only (a mouse press logs a warning instead).
+  // Clear: touches only (a mouse press logs a warning instead); a present mouse still hovers.
   bool UseMouse = true;
 
   void UpdateModule() override;
@@ -27,6 +28,8 @@ class QvEStandaloneInputModule : public VornEngine::UI::StandaloneInputModule, p
 
  private:
   void ProcessTouch(const VornEngine::Touch& touch);
+  void ProcessMouseHover();
+  void EndMouseHover();
 
   VornEngine::Event<> m_update;
 };

@@ -8,6 +8,7 @@
 #include "core/IInput.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeUndo.h"
+#include "core/ITouchInput.h"
 #include "core/LockAxes.h"
 #include "core/Pointer.h"
 #include "core/RuntimeTools.h"
@@ -535,8 +536,12 @@ void BaseHandle::OnUpdate() {
   }
   if (m_isDragging) {
     QvCommon::RuntimeTools* tools = Tools();
+    QvCommon::ITouchInput* touches = Editor() ? Editor()->TouchInput() : nullptr;
     if (tools && tools->IsViewing()) {
       // Viewing takes the pointer: the drag ends as any other, so its undo step and Drop listeners stay whole.
+      EndDrag();
+    } else if (touches && touches->TouchCount() > 1) {
+      // With a second finger the pointer is the fingers' midpoint: the drag ends where the first finger left it.
       EndDrag();
     } else {
       EffectiveGridUnitSize = UnitSnapping() ? CurrentGridUnitSize() : 0;

@@ -72,6 +72,9 @@ VornEngine::SceneObject* BuildTemplate() {
   auto* row = bar->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
   row->SetSpacing(8);
   row->SetPadding({8, 8, 8, 8});
+  // The buttons keep their own size: sized by the row, they would shrink to their empty preferred size.
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
   row->SetChildForceExpandWidth(false);
   row->SetChildForceExpandHeight(false);
 

@@ -4,6 +4,7 @@
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/ITouchInput.h"
+#include "core/RectTransformState.h"
 #include "core/RuntimeTools.h"
 #include "core/RuntimeWindow.h"
 #include "platform/engine/Mathf.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "scene_view/FocusMode.h"
 #include "scene_view/RuntimeSceneComponent.h"
 #include "scene_view/ZoomTowardsPointer.h"
@@ -42,7 +44,13 @@ void MobileSceneInput::OnFirstFrame() {
     QvCommon::RuntimeWindow* window = scene->Window();
     if (bar && window) {
       VornEngine::Transform* parent = window->ViewRoot() ? window->ViewRoot() : window->Transform();
-      m_sceneControls = VornEngine::Object::Instantiate(bar, parent, false)->GetComponent<MobileSceneControls>();
+      VornEngine::SceneObject* copy = VornEngine::Object::Instantiate(bar, parent, false);
+      // A rectangle keeps its local position when it changes parent; the bar's place is its anchoring.
+      auto* from = dynamic_cast<VornEngine::UI::RectTransform*>(bar->Transform());
+      if (auto* to = dynamic_cast<VornEngine::UI::RectTransform*>(copy->Transform()); from && to) {
+        QvCommon::RectTransformState(*from).WriteTo(*to);
+      }
+      m_sceneControls = copy->GetComponent<MobileSceneControls>();
     }
   }
   if (MobileSceneControls* controls = m_sceneControls.Get()) {

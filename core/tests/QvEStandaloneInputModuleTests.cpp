@@ -86,5 +86,30 @@ TEST_F(QvEStandaloneInputModuleTest, ALiftedFingerLeavesTheOtherFingersPressed) 
   EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Button up", "Button click", "Button exit"}));
 }
 
+// The left button arrives as a touch, which leaves the button on release; the resting mouse must be over it again,
+// and only until it moves away.
+TEST_F(QvEStandaloneInputModuleTest, AMouseStaysOverWhatItClickedUntilItMovesAway) {
+  Input().SetMousePresent(true);
+  Input().MoveMouse({100, 100});
+  Tick();
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Button enter"}));
+  Input().PressMouseButton(0);
+  Tick();
+  std::vector<std::string> events = TakeEvents();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Button down"), 1);
+  EXPECT_EQ(events.back(), "Button down");
+  Input().ReleaseMouseButton(0);
+  Tick();
+  events = TakeEvents();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Button click"), 1);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), "Button enter");
+  Tick();
+  EXPECT_TRUE(TakeEvents().empty());
+  Input().MoveMouse({400, 400});
+  Tick();
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Button exit"}));
+}
+
 }  // namespace
 }  // namespace Arbelt::QvCommon

@@ -171,10 +171,12 @@ TEST_F(BaseHandleTest, ASecondFingerEndsADragAndAPressWithTwoNeverBeginsOne) {
   auto* handle = MakeHandle<PositionHandle>({cube});
   MoveAlongX(1);
   ASSERT_TRUE(handle->IsDragging());
+  const Vector3 dragged = cube->Position();
   Input().BeginTouch(1, {5, 5});
   Input().BeginTouch(2, {50, 5});
   Tick();
   EXPECT_FALSE(handle->IsDragging());
+  EXPECT_EQ(cube->Position(), dragged) << "the pointer jumped to the fingers' midpoint; the drag did not follow";
   Input().ReleaseMouseButton(0);
   Tick();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "platform/engine/Rect.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "scene_view/BoxSelection.h"
 #include "scene_view/MobileSceneControls.h"
 #include "scene_view/MobileSceneInput.h"
@@ -88,6 +90,22 @@ TEST_F(MobileSceneInputTest, TheBarIsMadeFromItsTemplateInsideTheWindow) {
   ASSERT_TRUE(bar->m_focusButton);
   EXPECT_FALSE(bar->m_focusButton->SceneObject()->IsTemplate());
   EXPECT_TRUE(bar->m_focusButton->Transform()->IsChildOf(bar->Transform()));
+  // Placed by its anchoring along the window's lower edge, each button at its own size and inside the bar.
+  const auto corners = [](const VornEngine::Component& ui) {
+    std::array<Vector3, 4> c;
+    dynamic_cast<VornEngine::UI::RectTransform*>(ui.Transform())->GetWorldCorners(c);
+    return c;
+  };
+  const auto barCorners = corners(*bar);
+  const auto windowCorners = corners(*window->ViewRoot());
+  EXPECT_FLOAT_EQ(barCorners[0].x, windowCorners[0].x);
+  EXPECT_FLOAT_EQ(barCorners[0].y, windowCorners[0].y);
+  EXPECT_FLOAT_EQ(barCorners[2].x, windowCorners[2].x);
+  const auto focus = corners(*bar->m_focusButton);
+  EXPECT_FLOAT_EQ(focus[2].x - focus[0].x, 56);
+  EXPECT_FLOAT_EQ(focus[2].y - focus[0].y, 56);
+  EXPECT_GT(focus[0].x, barCorners[0].x);
+  EXPECT_LT(focus[2].y, barCorners[2].y);
   EXPECT_FALSE(scene->IsBoxSelectionEnabled()) << "one-finger drags navigate outside rectangle selection";
   EXPECT_EQ(sceneObject->GetComponent<RuntimeSceneInput>(), nullptr) << "the camera adds no desktop driver beside it";
 }
