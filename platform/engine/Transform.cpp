@@ -1,6 +1,7 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 #include "platform/engine/Engine.h"
@@ -14,6 +15,9 @@ Vector3 Divide(const Vector3& v, const Vector3& by) {
   auto safe = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
   return {safe(v.x, by.x), safe(v.y, by.y), safe(v.z, by.z)};
 }
+
+// Shared by every engine, so a transform freed and another made at its address never repeat a stamp.
+std::atomic<std::uint64_t> g_lastWorldStamp{0};
 }  // namespace
 
 Transform& Transform::operator=(const Transform& other) {
@@ -145,13 +149,27 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Q
 
 // ---- World placement ----
 
-Vector3 Transform::Position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+Vector3 Transform::Position() const {
+  WorldCache& cache = Cache();
+  if (!(cache.known & kPosition)) {
+    cache.position = m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+    cache.known |= kPosition;
+  }
+  return cache.position;
+}
 
 void Transform::SetPosition(const Vector3& position) {
   SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::Rotation() const { return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation; }
+Quaternion Transform::Rotation() const {
+  WorldCache& cache = Cache();
+  if (!(cache.known & kRotation)) {
+    cache.rotation = m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+    cache.known |= kRotation;
+  }
+  return cache.rotation;
+}
 
 void Transform::SetRotation(const Quaternion& rotation) {
   SetLocalRotation(m_parent ? Quaternion::Inverse(m_parent->Rotation()) * rotation : rotation);
@@ -162,9 +180,15 @@ Vector3 Transform::EulerAngles() const { return Rotation().EulerAngles(); }
 void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
 
 Vector3 Transform::LossyScale() const {
-  Vector3 scale = m_localScale;
-  for (const Transform* t = m_parent; t; t = t->m_parent) scale = Vector3::Scale(scale, t->m_localScale);
-  return scale;
+  WorldCache& cache = Cache();
+  if (!(cache.known & kLossyScale)) {
+    // From this transform outwards: the parent's lossy scale would round differently.
+    Vector3 scale = m_localScale;
+    for (const Transform* t = m_parent; t; t = t->m_parent) scale = Vector3::Scale(scale, t->m_localScale);
+    cache.lossyScale = scale;
+    cache.known |= kLossyScale;
+  }
+  return cache.lossyScale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -177,11 +201,23 @@ Vector3 Transform::Right() const { return Rotation() * Vector3{1, 0, 0}; }
 Vector3 Transform::Up() const { return Rotation() * Vector3{0, 1, 0}; }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-  return m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+  WorldCache& cache = Cache();
+  if (!(cache.known & kLocalToWorld)) {
+    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    cache.localToWorld = m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+    cache.known |= kLocalToWorld;
+  }
+  return cache.localToWorld;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+  WorldCache& cache = Cache();
+  if (!(cache.known & kWorldToLocal)) {
+    cache.worldToLocal = LocalToWorldMatrix().Inverse();
+    cache.known |= kWorldToLocal;
+  }
+  return cache.worldToLocal;
+}
 
 // ---- Moves ----
 
@@ -235,8 +271,22 @@ void Transform::MarkChanged() {
     Transform* t = stack.back();
     stack.pop_back();
     t->m_hasChanged = true;
+    t->m_cache.stamp = 0;
     stack.insert(stack.end(), t->m_children.begin(), t->m_children.end());
   }
+}
+
+// ---- World cache ----
+
+Transform::WorldCache& Transform::Cache() const {
+  const std::uint64_t parentStamp = m_parent ? m_parent->Cache().stamp : 0;
+  if (m_cache.stamp == 0 || m_cache.parent != m_parent || m_cache.parentStamp != parentStamp) {
+    m_cache.stamp = g_lastWorldStamp.fetch_add(1, std::memory_order_relaxed) + 1;
+    m_cache.parent = m_parent;
+    m_cache.parentStamp = parentStamp;
+    m_cache.known = 0;
+  }
+  return m_cache;
 }
 
 }  // namespace VornEngine

@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the tree: parent, children, sibling order.
-// Every object has exactly one. World values are derived from the parent chain on demand.
+// Every object has exactly one. World values are derived from the parent chain on demand and kept until something
+// they depend on changes, so reading them again costs no arithmetic.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,12 +88,40 @@ class Transform : public Component {
   void MarkChanged();
   std::vector<Transform*>& Siblings() const;
 
+  // ---- World cache ----
+  // Each derivation of the world values gets a stamp no other derivation ever had. A transform's values hold while
+  // its own locals are untouched and its parent is the one, with the stamp, they were derived under; so a change
+  // anywhere above reaches every descendant however the tree was relinked (cloning, destroying and replacing a
+  // transform relink the tree directly). Each value is worked out the first time it is asked for, by exactly the
+  // operations, in the order, that deriving it afresh takes, so it is bit for bit what it would be. Reading world
+  // values writes the cache: like every engine object, a tree is used from one thread at a time.
+  enum WorldValue : std::uint8_t {
+    kPosition = 1,
+    kRotation = 2,
+    kLossyScale = 4,
+    kLocalToWorld = 8,
+    kWorldToLocal = 16,
+  };
+  struct WorldCache {
+    std::uint64_t stamp = 0;  // 0: to be derived again
+    const Transform* parent = nullptr;
+    std::uint64_t parentStamp = 0;
+    std::uint8_t known = 0;  // WorldValue bits
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 lossyScale;
+    Matrix4x4 localToWorld;
+    Matrix4x4 worldToLocal;
+  };
+  WorldCache& Cache() const;
+
   Vector3 m_localPosition{0, 0, 0};
   Quaternion m_localRotation = Quaternion::identity;
   Vector3 m_localScale{1, 1, 1};
   Transform* m_parent = nullptr;
   std::vector<Transform*> m_children;
   bool m_hasChanged = true;
+  mutable WorldCache m_cache;
 };
 
 }  // namespace VornEngine

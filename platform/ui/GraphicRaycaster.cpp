@@ -199,8 +199,9 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
   const Vector2 point = eventData.Position();
   if (!InsideView(camera, point)) return;
 
-  Ray ray;
-  if (camera) ray = camera->ScreenPointToRay(Vector3(point.x, point.y, 0.0f));
+  // Built once for the cast: every graphic's own test asks for this ray.
+  const RectTransformUtility::SharedRay pointRay(camera, point);
+  const Ray& ray = pointRay.Get();
 
   // Colliders in front of the canvas hide what is behind them.
   float hitDistance = Mathf::Infinity;
@@ -213,43 +214,50 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     if (Physics::Raycast(ray, hit, clipDistance, m_blockingMask)) hitDistance = hit.Distance();
   }
 
-  ParentFacts parents(RectTransformUtility::ScreenPointToRay(camera, point));
+  ParentFacts parents(ray);
   m_hits.clear();
   for (const Ref<Graphic>& ref : graphics)
     if (const Graphic* graphic = ref.Get(); graphic && IsHit(*graphic, point, camera, parents)) m_hits.push_back(graphic);
   std::sort(m_hits.begin(), m_hits.end(), [](const Graphic* a, const Graphic* b) { return a->Depth() > b->Depth(); });
 
+  // The canvas's order and the camera's placement are the same for every hit.
+  const int sortingLayer = canvas->SortingLayerValue();
+  const int sortingOrder = canvas->SortingOrder();
+  Vector3 cameraPosition;
+  Vector3 nearPlaneOffset;
+  if (camera) {
+    cameraPosition = camera->Transform()->Position();
+    nearPlaneOffset = camera->Transform()->Forward() * camera->NearClipPlane();
+  }
   for (const Graphic* graphic : m_hits) {
     const VornEngine::Transform& transform = *graphic->Transform();
     const Vector3 forward = transform.Forward();
+    const Vector3 position = transform.Position();
     if (m_ignoreReversedGraphics) {
-      const bool facing =
-          camera ? Vector3::Dot(transform.Position() - camera->Transform()->Position() -
-                                    camera->Transform()->Forward() * camera->NearClipPlane(),
-                                forward) >= 0.0f
-                 : Vector3::Dot(Vector3(0, 0, 1), forward) > 0.0f;
+      const bool facing = camera ? Vector3::Dot(position - cameraPosition - nearPlaneOffset, forward) >= 0.0f
+                                 : Vector3::Dot(Vector3(0, 0, 1), forward) > 0.0f;
       if (!facing) continue;
     }
     float distance = 0.0f;
-    Vector3 worldPosition(point.x, point.y, transform.Position().z);
+    Vector3 worldPosition(point.x, point.y, position.z);
     if (camera) {
-      distance = Vector3::Dot(forward, transform.Position() - ray.Origin()) / Vector3::Dot(forward, ray.Direction());
+      distance = Vector3::Dot(forward, position - ray.Origin()) / Vector3::Dot(forward, ray.Direction());
       if (!(distance >= 0.0f)) continue;  // behind the camera, or the ray runs along the plane
       worldPosition = ray.Origin() + ray.Direction() * distance;
     }
     if (distance >= hitDistance) continue;
 
-    RaycastResult& result = resultAppendList.emplace_back();
-    result.sceneObject = graphic->SceneObject();
-    result.module = this;
-    result.distance = distance;
-    result.index = static_cast<float>(resultAppendList.size() - 1);
-    result.depth = graphic->Depth();
-    result.sortingLayer = canvas->SortingLayerValue();
-    result.sortingOrder = canvas->SortingOrder();
-    result.worldPosition = worldPosition;
-    result.worldNormal = -forward;
-    result.screenPosition = point;
+    // Built whole in place: filling a value-initialised result field by field cost more than the fields.
+    resultAppendList.push_back({.sceneObject = graphic->SceneObject(),
+                                .module = this,
+                                .distance = distance,
+                                .index = static_cast<float>(resultAppendList.size()),
+                                .depth = graphic->Depth(),
+                                .sortingLayer = sortingLayer,
+                                .sortingOrder = sortingOrder,
+                                .worldPosition = worldPosition,
+                                .worldNormal = -forward,
+                                .screenPosition = point});
   }
   m_hits.clear();
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/RectTransformUtility.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/Plane.h"
 #include "platform/graphics/Camera.h"
@@ -14,6 +16,9 @@ constexpr float kOverlayRayStart = -100.0f;
 // turned edge-on is met a few units off its plane's line, millions of units away. Below this cosine between the
 // ray and the plane's normal the ray runs along the plane.
 constexpr float kEdgeOn = 1e-6f;
+
+// Per thread: each thread's casts share only their own rays.
+thread_local const RectTransformUtility::SharedRay* t_sharedRay = nullptr;
 }  // namespace
 
 // ---- Conversions ----
@@ -53,8 +58,24 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vec
 }
 
 Ray RectTransformUtility::ScreenPointToRay(const Camera* camera, const Vector2& screenPoint) {
+  if (const SharedRay* shared = t_sharedRay; shared && shared->Answers(camera, screenPoint)) return shared->m_ray;
   if (!camera) return Ray({screenPoint.x, screenPoint.y, kOverlayRayStart}, Vector3::forward);
   return camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
+}
+
+// ---- Sharing ----
+
+RectTransformUtility::SharedRay::SharedRay(const Camera* camera, const Vector2& screenPoint)
+    : m_camera(camera), m_point(screenPoint), m_ray(ScreenPointToRay(camera, screenPoint)), m_outer(t_sharedRay) {
+  t_sharedRay = this;
+}
+
+RectTransformUtility::SharedRay::~SharedRay() { t_sharedRay = m_outer; }
+
+// By the bits of the point: -0 and 0 start an overlay's ray at different places.
+bool RectTransformUtility::SharedRay::Answers(const Camera* camera, const Vector2& screenPoint) const {
+  return camera == m_camera && std::bit_cast<std::uint32_t>(screenPoint.x) == std::bit_cast<std::uint32_t>(m_point.x) &&
+         std::bit_cast<std::uint32_t>(screenPoint.y) == std::bit_cast<std::uint32_t>(m_point.y);
 }
 
 }  // namespace VornEngine::UI

@@ -28,6 +28,28 @@ class RectTransformUtility {
   // Without a camera the x and y of the point.
   static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
   static Ray ScreenPointToRay(const Camera* camera, const Vector2& screenPoint);
+
+  // ---- Sharing ----
+  // While one lives, ScreenPointToRay of its camera and point answers with the ray it built, bit for bit the
+  // same: a ray caster asks every graphic of a canvas about one point, and a camera's ray costs more than the
+  // test that uses it. Scopes nest; the innermost answers for its own camera and point only.
+  class SharedRay {
+   public:
+    SharedRay(const Camera* camera, const Vector2& screenPoint);
+    ~SharedRay();
+    SharedRay(const SharedRay&) = delete;
+    SharedRay& operator=(const SharedRay&) = delete;
+    const Ray& Get() const { return m_ray; }
+
+   private:
+    friend class RectTransformUtility;
+    bool Answers(const Camera* camera, const Vector2& screenPoint) const;
+
+    const Camera* m_camera;
+    Vector2 m_point;
+    Ray m_ray;
+    const SharedRay* m_outer;
+  };
 };
 
 }  // namespace VornEngine::UI

@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "testing/EngineTest.h"
@@ -10,6 +15,24 @@ namespace {
 
 using namespace VornEngine;
 using ::testing::ElementsAre;
+
+// Every world value of a transform, bit for bit.
+std::vector<std::uint32_t> WorldBits(const Transform& t) {
+  std::vector<std::uint32_t> bits;
+  auto add = [&](std::initializer_list<float> values) {
+    for (float v : values) bits.push_back(std::bit_cast<std::uint32_t>(v));
+  };
+  const Vector3 position = t.Position();
+  const Quaternion rotation = t.Rotation();
+  const Vector3 scale = t.LossyScale();
+  const Vector3 forward = t.Forward();
+  add({position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w, scale.x, scale.y, scale.z,
+       forward.x, forward.y, forward.z});
+  for (const Matrix4x4& m : {t.LocalToWorldMatrix(), t.WorldToLocalMatrix()})
+    for (int row = 0; row < 4; ++row)
+      for (int column = 0; column < 4; ++column) add({m(row, column)});
+  return bits;
+}
 
 class TransformTest : public Tavrin::Testing::EngineTest {
  protected:
@@ -133,6 +156,74 @@ TEST_F(TransformTest, DirectionsAndLookAt) {
   EXPECT_EQ(t->Forward(), (Vector3{0, 0, -1}));
   t->LookAt({0, 10, 0});  // straight up: parallel to the up vector, still a defined rotation
   EXPECT_EQ(t->Forward(), (Vector3{0, 1, 0}));
+}
+
+// World values are kept between reads. A tree whose values were read before a change must answer afterwards exactly
+// as a twin that was never read before it.
+struct Chain {
+  Transform* root;
+  Transform* mid;
+  Transform* leaf;
+  Transform* other;  // a second root to move things under
+};
+
+class TransformCacheTest : public TransformTest {
+ protected:
+  Chain MakeChain() {
+    Chain c{Make("root"), nullptr, nullptr, Make("other")};
+    c.root->SetLocalPosition({1, 2, 3});
+    c.root->SetLocalRotation(Quaternion::Euler({30, 45, 60}));
+    c.root->SetLocalScale({1, 2, 3});
+    c.mid = Make("mid", c.root);
+    c.mid->SetLocalPosition({-1, 0.5f, 2});
+    c.mid->SetLocalRotation(Quaternion::Euler({10, 0, 20}));
+    c.mid->SetLocalScale({0.5f, 0.5f, 4});
+    c.leaf = Make("leaf", c.mid);
+    c.leaf->SetLocalPosition({0.3f, -7, 1});
+    c.other->SetLocalPosition({-4, 9, 0.25f});
+    c.other->SetLocalRotation(Quaternion::Euler({0, 80, 5}));
+    c.other->SetLocalScale({3, 0.25f, 1});
+    return c;
+  }
+};
+
+TEST_F(TransformCacheTest, ChangesAboveReachValuesReadBefore) {
+  const std::vector<std::pair<const char*, std::function<void(Chain&)>>> changes = {
+      {"root moves", [](Chain& c) { c.root->SetLocalPosition({7, -1, 2}); }},
+      {"root turns", [](Chain& c) { c.root->SetLocalRotation(Quaternion::Euler({0, 0, 33})); }},
+      {"root scales", [](Chain& c) { c.root->SetLocalScale({2, 2, 0.5f}); }},
+      {"root takes another's placement", [](Chain& c) { *c.root = *c.other; }},
+      {"mid placed in world", [](Chain& c) { c.mid->SetPositionAndRotation({5, 5, 5}, Quaternion::Euler({1, 2, 3})); }},
+      {"mid moves, keeping its world", [](Chain& c) { c.mid->SetParent(c.other, true); }},
+      {"mid moves, keeping its locals", [](Chain& c) { c.mid->SetParent(c.other, false); }},
+      {"mid becomes a root", [](Chain& c) { c.mid->SetParent(nullptr, false); }},
+      {"leaf moves up", [](Chain& c) { c.leaf->SetParent(c.root, false); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    Chain read = MakeChain();
+    const std::vector<std::uint32_t> before = WorldBits(*read.leaf);
+    WorldBits(*read.mid);
+    Chain unread = MakeChain();
+    change(read);
+    change(unread);
+    EXPECT_NE(WorldBits(*read.leaf), before) << "the change must move the leaf for this to test anything";
+    EXPECT_EQ(WorldBits(*read.leaf), WorldBits(*unread.leaf));
+    EXPECT_EQ(WorldBits(*read.mid), WorldBits(*unread.mid));
+  }
+}
+
+// Copies are linked into their new parent directly, not through SetParent.
+TEST_F(TransformCacheTest, CopiesUnderAParentAnswerForTheirNewPlace) {
+  Chain source = MakeChain();
+  WorldBits(*source.leaf);
+  Transform* copy = Object::Instantiate(source.root->SceneObject(), source.other, false)->Transform();
+  Transform* copyLeaf = copy->GetChild(0)->GetChild(0);
+
+  Chain unread = MakeChain();
+  unread.root->SetParent(unread.other, false);
+  EXPECT_EQ(WorldBits(*copyLeaf), WorldBits(*unread.leaf));
+  EXPECT_EQ(WorldBits(*source.leaf), WorldBits(*MakeChain().leaf)) << "the original stays where it was";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/Screen.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/reflection/RegisterBuiltinTypes.h"
@@ -38,14 +39,20 @@ void RegisterRaycastBenchTypes() {
 }
 
 // A screen of 1,000 images in a 40 x 25 grid (a long list or a palette), with the pointer over one of them; and
-// the worst case, 1,000 images stacked under the pointer, where every one is a hit to test, sort and append.
+// the worst case, 1,000 images stacked under the pointer, where every one is a hit to test, sort and append. On
+// an overlay, or on a canvas seen through a camera, whose ray through the point is dearer to build.
 void BM_GraphicRaycastOf1000Graphics(benchmark::State& state) {
   const bool stacked = state.range(0) != 0;
+  const bool throughCamera = state.range(1) != 0;
   Tavrin::Testing::BenchEngine engine(RegisterRaycastBenchTypes);
   Screen::SetSimulated(1920, 1080, 96.0f);
   VornEngine::SceneObject* canvasObject = VornEngine::SceneObject::Create("Canvas");
   canvasObject->AddComponent<RectTransform>();
-  canvasObject->AddComponent<Canvas>();
+  auto* canvas = canvasObject->AddComponent<Canvas>();
+  if (throughCamera) {
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(VornEngine::SceneObject::Create("Camera")->AddComponent<Camera>());
+  }
   auto* raycaster = canvasObject->AddComponent<GraphicRaycaster>();
   Canvas::ForceUpdateCanvases();
   for (int i = 0; i < 1000; ++i) {
@@ -83,7 +90,10 @@ void BM_GraphicRaycastOf1000Graphics(benchmark::State& state) {
   state.counters["hits"] = static_cast<double>(hits);
   state.counters["allocations"] = static_cast<double>(allocations);
 }
-BENCHMARK(BM_GraphicRaycastOf1000Graphics)->ArgName("stacked")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GraphicRaycastOf1000Graphics)
+    ->ArgNames({"stacked", "camera"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace VornEngine::UI
