@@ -1,5 +1,6 @@
 #include "scene_view/SceneGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -46,11 +47,30 @@ void SceneGrid::SetSizeOfGrid(float value) {
       }
     }
   }
-  if (!(value > 0)) return;
+  // An endless cell would put snapped positions at infinity times zero.
+  if (!(value > 0) || std::isinf(value)) return;
   const int n = MajorStep(value);
   if (small) small->SetFloat("_GridScale", 1 / value);
   if (big) big->SetFloat("_GridScale", 1 / value / n);
   m_gridSize = value;
+}
+
+void SceneGrid::SetAlpha(float value) {
+  m_alpha = value;
+  const float fade = std::clamp(value, 0.0f, 1.0f);
+  m_bigFade.Show(big.Get(), fade);
+  m_smallFade.Show(small.Get(), fade);
+}
+
+void SceneGrid::FadedLines::Show(VornEngine::Material* lines, float fade) {
+  if (!lines) return;
+  if (material.Get() != lines) {
+    material = lines;
+    full = lines->GetColor("_Color");
+  }
+  VornEngine::Color shown = full;
+  shown.a = full.a * fade;
+  lines->SetColor("_Color", shown);
 }
 
 }  // namespace Arbelt::QvCommon

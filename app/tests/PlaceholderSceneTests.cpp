@@ -26,6 +26,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshTopology.h"
+#include "platform/graphics/RecordedFrame.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/plykit/PolyMeshComponent.h"
@@ -33,6 +36,7 @@
 #include "scene_view/RuntimeSceneComponent.h"
 #include "scene_view/RuntimeSceneInput.h"
 #include "scene_view/SceneGizmo.h"
+#include "scene_view/SceneGrid.h"
 #include "testing/EngineTest.h"
 
 namespace Tavrin {
@@ -354,14 +358,15 @@ TEST_F(PlaceholderSceneTest, UnitSnappingMovesInWholeGridSteps) {
   EXPECT_NEAR(std::remainder(x, grid), 0, 1e-4f) << x;
 }
 
-TEST_F(PlaceholderSceneTest, ShiftGSnapsTheSelectionToTheGridInOneUndoStep) {
+// Shift+G and the move handle's grid steps use one size: the scene window's grid.
+TEST_F(PlaceholderSceneTest, ShiftGSnapsTheSelectionToTheGridTheMoveHandleStepsBy) {
   SelectCube();
   const Vector2 grip = OnScreen(Vector3::right * (0.7f * HandleUnit()));
   Drag(grip, grip + Vector2{37, -23});
   const Vector3 dragged = cube->Transform()->Position();
-  ASSERT_GT(std::fabs(std::remainder(dragged.x, 1.0f)), 0.01f) << dragged.x;
-  // The scene window's grid: without a grid object its cells are half a unit.
-  const float grid = VornEngine::FindFirst<Arbelt::QvHandles::RuntimeSceneComponent>()->SizeOfGrid();
+  const float grid = VornEngine::FindFirst<Arbelt::QvHandles::PositionHandle>()->SizeOfGrid();
+  ASSERT_GT(std::fabs(std::remainder(dragged.x, grid)), 0.01f) << dragged.x;
+  EXPECT_EQ(VornEngine::FindFirst<Arbelt::QvHandles::RuntimeSceneComponent>()->SizeOfGrid(), grid);
   Chord(KeyCode::LeftShift, KeyCode::G);
   const Vector3 snapped = cube->Transform()->Position();
   EXPECT_NEAR(std::remainder(snapped.x, grid), 0, 1e-4f) << snapped.x;
@@ -370,6 +375,53 @@ TEST_F(PlaceholderSceneTest, ShiftGSnapsTheSelectionToTheGridInOneUndoStep) {
   EXPECT_NE(snapped, dragged);
   Undo();
   ExpectNear(cube->Transform()->Position(), dragged);
+}
+
+// ---- Grid ----
+
+// The scene window's grid, drawn as lines with both its materials: the major lines' scale is a whole number of
+// cells coarser than the minor ones'.
+TEST_F(PlaceholderSceneTest, TheGroundGridIsTheSceneWindowsAndIsDrawn) {
+  auto* scene = VornEngine::FindFirst<Arbelt::QvHandles::RuntimeSceneComponent>();
+  Arbelt::QvCommon::SceneGrid* grid = scene->Grid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->Transform()->Parent(), scene->Transform());
+  ASSERT_GT(grid->Transform()->ChildCount(), 0);
+  const VornEngine::Mesh* lines =
+      grid->Transform()->GetChild(0)->SceneObject()->GetComponent<VornEngine::MeshFilter>()->SharedMesh();
+  ASSERT_NE(lines, nullptr);
+
+  Tick();
+  const VornEngine::RecordedFrame* frame = Recording().LastFrame();
+  ASSERT_NE(frame, nullptr);
+  std::vector<const VornEngine::Material*> drawnWith;
+  for (const VornEngine::RecordedDraw* draw : frame->AllDraws()) {
+    if (draw->command.mesh != lines) continue;
+    EXPECT_EQ(draw->command.topology, VornEngine::MeshTopology::Lines);
+    drawnWith.push_back(draw->command.material.Get());
+  }
+  EXPECT_EQ(drawnWith, (std::vector<const VornEngine::Material*>{grid->big.Get(), grid->small.Get()}));
+  const float minor = grid->small->GetFloat("_GridScale");
+  const float major = grid->big->GetFloat("_GridScale");
+  EXPECT_FLOAT_EQ(minor, 1 / grid->SizeOfGrid());
+  EXPECT_FLOAT_EQ(minor / major, static_cast<float>(Arbelt::QvCommon::SceneGrid::MajorStep(grid->SizeOfGrid())));
+}
+
+// Seen edge on from the grid's own height the lines fade out; away from it they come back.
+TEST_F(PlaceholderSceneTest, TheGridFadesWhileTheCameraIsAtItsHeight) {
+  auto* scene = VornEngine::FindFirst<Arbelt::QvHandles::RuntimeSceneComponent>();
+  Arbelt::QvCommon::SceneGrid* grid = scene->Grid();
+  ASSERT_NE(grid, nullptr);
+  const float shown = grid->small->GetColor("_Color").a;
+  ASSERT_GT(shown, 0);
+  const Vector3 start = camera->Transform()->Position();
+  scene->SetCameraPositionAndPivot({start.x, 0.05f, start.z}, {0, 0.05f, 0});
+  Tick(3, 1.0f / 30);
+  EXPECT_EQ(grid->small->GetColor("_Color").a, 0);
+  EXPECT_EQ(grid->big->GetColor("_Color").a, 0);
+  scene->SetCameraPositionAndPivot(start, Vector3::zero);
+  Tick(30, 1.0f / 30);
+  EXPECT_FLOAT_EQ(grid->small->GetColor("_Color").a, shown);
 }
 
 // ---- Navigation ----
