@@ -82,20 +82,29 @@ void OutlineEffect::AddRenderers(const std::vector<ICustomOutlinePrepass*>& prep
   RecreateCommandBuffer();
 }
 
+// The set decides what goes; the ordered list then loses those in one pass, as deselecting everything hands over
+// every outlined renderer at once.
 void OutlineEffect::RemoveRenderers(const std::vector<Renderer*>& renderers) {
+  bool removed = false;
   for (Renderer* renderer : renderers) {
-    const VornEngine::Ref<Renderer> ref(renderer);
-    if (!renderer || !m_objectRenderersHs.erase(ref)) continue;
-    std::erase(m_objectRenderers, ref);
+    if (renderer && m_objectRenderersHs.erase(VornEngine::Ref<Renderer>(renderer))) removed = true;
+  }
+  if (removed) {
+    std::erase_if(m_objectRenderers,
+                  [this](const VornEngine::Ref<Renderer>& ref) { return !m_objectRenderersHs.contains(ref); });
   }
   RecreateCommandBuffer();
 }
 
 void OutlineEffect::RemoveRenderers(const std::vector<ICustomOutlinePrepass*>& prepasses) {
+  bool removed = false;
   for (ICustomOutlinePrepass* prepass : prepasses) {
     PrepassRef ref(dynamic_cast<VornEngine::Component*>(prepass));
-    if (!ref || !m_customObjectRenderersHs.erase(ref)) continue;
-    std::erase(m_customObjectRenderers, ref);
+    if (ref && m_customObjectRenderersHs.erase(ref)) removed = true;
+  }
+  if (removed) {
+    std::erase_if(m_customObjectRenderers,
+                  [this](const PrepassRef& ref) { return !m_customObjectRenderersHs.contains(ref); });
   }
   RecreateCommandBuffer();
 }

@@ -1,6 +1,7 @@
 #include "platform/graphics/MaterialSnapshot.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MaterialPropertyBlock.h"
@@ -31,11 +32,16 @@ std::optional<Texture*> FindTexture(const MaterialPropertyBlock& values, int id)
   return values.HasTexture(id) ? std::optional<Texture*>(values.GetTexture(id)) : std::nullopt;
 }
 
-void AddIds(std::set<int>& floats, std::set<int>& vectors, std::set<int>& textures,
+void AddIds(std::vector<int>& floats, std::vector<int>& vectors, std::vector<int>& textures,
             const MaterialPropertyBlock& values) {
-  for (const auto& entry : values.Floats()) floats.insert(entry.first);
-  for (const auto& entry : values.Vectors()) vectors.insert(entry.first);
-  for (const auto& entry : values.Textures()) textures.insert(entry.first);
+  for (const auto& entry : values.Floats()) floats.push_back(entry.first);
+  for (const auto& entry : values.Vectors()) vectors.push_back(entry.first);
+  for (const auto& entry : values.Textures()) textures.push_back(entry.first);
+}
+
+void SortUnique(std::vector<int>& ids) {
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
 }  // namespace
@@ -75,26 +81,20 @@ MaterialSnapshot& MaterialSnapshot::operator=(MaterialSnapshot&& other) noexcept
 MaterialSnapshot::~MaterialSnapshot() = default;
 
 MaterialSnapshot MaterialSnapshot::Take(const Material& material, const MaterialPropertyBlock* block) {
-  std::set<int> floatIds, vectorIds, textureIds;
+  // Taken for every draw of every frame, so the shader's ids come from its declaration rather than from its
+  // property names.
+  std::vector<int> floatIds, vectorIds, textureIds;
   if (const Shader* shader = material.Shader()) {
-    for (const ShaderProperty& property : shader->Properties()) {
-      switch (property.type) {
-        case ShaderPropertyType::Float:
-        case ShaderPropertyType::Range: floatIds.insert(Shader::PropertyToID(property.name)); break;
-        case ShaderPropertyType::Color:
-        case ShaderPropertyType::Vector: vectorIds.insert(Shader::PropertyToID(property.name)); break;
-        case ShaderPropertyType::TexEnv:
-          textureIds.insert(Shader::PropertyToID(property.name));
-          vectorIds.insert(Shader::PropertyToID(property.name + "_ST"));
-          break;
-        case ShaderPropertyType::Unknown:
-        case ShaderPropertyType::Procedural: break;
-      }
-    }
+    floatIds = shader->DeclaredFloatIds();
+    vectorIds = shader->DeclaredVectorIds();
+    textureIds = shader->DeclaredTextureIds();
   }
   if (block) AddIds(floatIds, vectorIds, textureIds, *block);
   AddIds(floatIds, vectorIds, textureIds, material.SetValues());
   AddIds(floatIds, vectorIds, textureIds, ShaderGlobals::Values());
+  SortUnique(floatIds);
+  SortUnique(vectorIds);
+  SortUnique(textureIds);
 
   MaterialSnapshot snapshot;
   snapshot.material = &material;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -52,10 +53,27 @@ void Shader::Register(Definition definition) {
   declaration->definition = std::move(definition);
   const std::vector<ShaderProperty>& properties = declaration->definition.properties;
   for (int i = 0; i < static_cast<int>(properties.size()); ++i) {
-    declaration->propertyById.emplace(PropertyToID(properties[i].name), i);
-    if (properties[i].type == ShaderPropertyType::TexEnv) {
-      declaration->textureStById.emplace(PropertyToID(properties[i].name + "_ST"), i);
+    const int id = PropertyToID(properties[i].name);
+    declaration->propertyById.emplace(id, i);
+    switch (properties[i].type) {
+      case ShaderPropertyType::Float:
+      case ShaderPropertyType::Range: declaration->floatIds.push_back(id); break;
+      case ShaderPropertyType::Color:
+      case ShaderPropertyType::Vector: declaration->vectorIds.push_back(id); break;
+      case ShaderPropertyType::TexEnv: {
+        const int scaleAndOffset = PropertyToID(properties[i].name + "_ST");
+        declaration->textureStById.emplace(scaleAndOffset, i);
+        declaration->textureIds.push_back(id);
+        declaration->vectorIds.push_back(scaleAndOffset);
+        break;
+      }
+      case ShaderPropertyType::Unknown:
+      case ShaderPropertyType::Procedural: break;
     }
+  }
+  for (std::vector<int>* ids : {&declaration->floatIds, &declaration->vectorIds, &declaration->textureIds}) {
+    std::sort(ids->begin(), ids->end());
+    ids->erase(std::unique(ids->begin(), ids->end()), ids->end());
   }
   std::shared_ptr<const Declaration> shared = declaration;
   std::string name = shared->definition.name;

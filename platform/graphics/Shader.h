@@ -78,6 +78,11 @@ class Shader : public DataAsset {
   // Vector their vector; a texture's "_ST" vector (1, 1, 0, 0). Empty for anything else.
   std::optional<float> DefaultFloat(int id) const;
   std::optional<Vector4> DefaultVector(int id) const;
+  // The declared ids by the kind of value they hold, ascending: Float and Range; Color, Vector and every texture's
+  // "_ST" vector; textures. Worked out once per shader, as every draw needs them.
+  const std::vector<int>& DeclaredFloatIds() const { return Declared().floatIds; }
+  const std::vector<int>& DeclaredVectorIds() const { return Declared().vectorIds; }
+  const std::vector<int>& DeclaredTextureIds() const { return Declared().textureIds; }
 
   // ---- Property ids ----
   static int PropertyToID(std::string_view name);
@@ -110,6 +115,9 @@ class Shader : public DataAsset {
     Definition definition;
     std::unordered_map<int, int> propertyById;   // id -> index into the property table
     std::unordered_map<int, int> textureStById;  // "<texture>_ST" id -> index of the texture
+    std::vector<int> floatIds;
+    std::vector<int> vectorIds;
+    std::vector<int> textureIds;
   };
 
   const Declaration& Declared() const;

@@ -1,5 +1,7 @@
 #include "scene_view/bench/SceneViewBenchScene.h"
 
+#include <memory>
+
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/RegisterCoreTypes.h"
@@ -15,6 +17,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/GlDevice.h"
 #include "platform/graphics/GraphicsDevices.h"
+#include "platform/graphics/RecordingDevice.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
@@ -47,10 +50,17 @@ void RegisterSceneViewBenchTypes() {
 
 }  // namespace
 
-SceneViewBenchScene::SceneViewBenchScene(int screenWidth, int screenHeight, bool useGl)
-    : m_engine(RegisterSceneViewBenchTypes) {
+SceneViewBenchScene::SceneViewBenchScene(int screenWidth, int screenHeight, bool useGl,
+                                         const std::function<void()>& registerMore)
+    : m_engine([&registerMore] {
+        RegisterSceneViewBenchTypes();
+        if (registerMore) registerMore();
+      }) {
   VornEngine::InputSystem::Install(m_engine.Engine());
-  if (useGl) VornEngine::GraphicsDevices::Install(m_engine.Engine(), VornEngine::GlDevice::Offscreen());
+  if (useGl)
+    VornEngine::GraphicsDevices::Install(m_engine.Engine(), VornEngine::GlDevice::Offscreen());
+  else
+    VornEngine::GraphicsDevices::Install(m_engine.Engine(), std::make_shared<VornEngine::RecordingDevice>());
   VornEngine::Screen::SetSimulated(screenWidth, screenHeight, 96.0f);
   RenderPipelineInfo::Initialize();
   VornEngine::SceneObject::Create("Tapwell")->AddComponent<Tapwell>();
@@ -68,6 +78,14 @@ void SceneViewBenchScene::Tick() { m_engine.Engine().Tick(1.0f / 30.0f); }
 void SceneViewBenchScene::MoveMouse(VornEngine::Vector2 position) {
   VornEngine::InputSystem::Current().State().Push(
       {.kind = VornEngine::InputEvent::Kind::MouseMoved, .position = position});
+}
+
+void SceneViewBenchScene::PressMouse() {
+  VornEngine::InputSystem::Current().State().Push({.kind = VornEngine::InputEvent::Kind::MouseButtonPressed});
+}
+
+void SceneViewBenchScene::ReleaseMouse() {
+  VornEngine::InputSystem::Current().State().Push({.kind = VornEngine::InputEvent::Kind::MouseButtonReleased});
 }
 
 }  // namespace Arbelt::QvCommon

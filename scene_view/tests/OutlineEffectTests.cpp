@@ -119,6 +119,27 @@ TEST_F(OutlineEffectTest, DeadRenderersArePrunedAndHiddenOnesSkippedButKept) {
   EXPECT_EQ(draws, 6) << "three boxes left, two passes each";
 }
 
+TEST_F(OutlineEffectTest, RemovingManyAtOnceKeepsTheRestInOrderAndReAddingAppends) {
+  std::vector<Renderer*> boxes;
+  for (int i = 0; i < 5; ++i) boxes.push_back(MakeBox("Box" + std::to_string(i), {0, 0, 0}));
+  effect->AddRenderers(boxes);
+  // A repeat, a renderer never outlined and a null among the removed ones change nothing more.
+  Renderer* stranger = MakeBox("Stranger", {0, 0, 0});
+  effect->RemoveRenderers(std::vector<Renderer*>{boxes[3], boxes[0], boxes[3], stranger, nullptr});
+  const auto drawn = [&] {
+    std::vector<std::string> names;
+    for (const std::string& step : Steps())
+      if (step.starts_with("draw ") && step.ends_with(" 0/0")) names.push_back(step.substr(5, step.size() - 9));
+    return names;
+  };
+  EXPECT_EQ(drawn(), (std::vector<std::string>{"Box4", "Box2", "Box1"})) << "last to first";
+  EXPECT_FALSE(effect->ContainsRenderer(boxes[0]));
+  EXPECT_TRUE(effect->ContainsRenderer(boxes[1]));
+
+  effect->AddRenderers(std::vector<Renderer*>{boxes[0]});
+  EXPECT_EQ(drawn(), (std::vector<std::string>{"Box0", "Box4", "Box2", "Box1"}));
+}
+
 TEST_F(OutlineEffectTest, CustomPrepassesDrawWithTheirOwnMaterialAndOutliveClearing) {
   MeshRenderer* box = MakeBox("Custom", {0, 0, 0});
   auto* prepass = box->SceneObject()->AddComponent<CustomOutlinePrepass>();
