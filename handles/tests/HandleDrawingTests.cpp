@@ -27,25 +27,21 @@ class HandleDrawingTest : public HandlesTest {
   }
 
   std::vector<std::string> Move(QvHDrawingSettings& settings, bool snapMode = false) {
-    CommandBuffer buffer;
-    handles->DoPositionHandle(buffer, *camera, settings, snapMode);
-    lastDraws = Draws(buffer);
-    lastMatrices.clear();
-    for (const auto* draw : lastDraws) lastMatrices.push_back(draw->matrix);
-    return Summary(buffer);
+    return Record([&](CommandBuffer& buffer) { handles->DoPositionHandle(buffer, *camera, settings, snapMode); });
   }
   std::vector<std::string> Rotate(QvHDrawingSettings& settings, bool billboard = false) {
-    CommandBuffer buffer;
-    handles->DoRotationHandle(buffer, *camera, settings, billboard);
-    lastMatrices.clear();
-    for (const auto* draw : Draws(buffer)) lastMatrices.push_back(draw->matrix);
-    return Summary(buffer);
+    return Record([&](CommandBuffer& buffer) { handles->DoRotationHandle(buffer, *camera, settings, billboard); });
   }
   std::vector<std::string> Scale(QvHDrawingSettings& settings, bool uniform = false) {
+    return Record([&](CommandBuffer& buffer) { handles->DoScaleHandle(buffer, *camera, settings, uniform); });
+  }
+  // Records one handle into a fresh buffer and keeps its draw matrices for the checks that follow.
+  template <class Draw>
+  std::vector<std::string> Record(const Draw& draw) {
     CommandBuffer buffer;
-    handles->DoScaleHandle(buffer, *camera, settings, uniform);
+    draw(buffer);
     lastMatrices.clear();
-    for (const auto* draw : Draws(buffer)) lastMatrices.push_back(draw->matrix);
+    for (const auto* recorded : Draws(buffer)) lastMatrices.push_back(recorded->matrix);
     return Summary(buffer);
   }
 
@@ -63,7 +59,6 @@ class HandleDrawingTest : public HandlesTest {
     return lock;
   }
 
-  std::vector<const CommandBuffer::DrawMeshCommand*> lastDraws;
   std::vector<VornEngine::Matrix4x4> lastMatrices;
 };
 

@@ -15,6 +15,7 @@
 #include "handles/RegisterHandlesTypes.h"
 #include "handles/RotationHandle.h"
 #include "handles/ScaleHandle.h"
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Transform.h"
 #include "scene_view/RuntimeSelectionComponent.h"
 #include "scene_view/SceneGrid.h"
@@ -226,6 +227,69 @@ TEST_F(RuntimeSelectionHandlesTest, SnapToGridRaisesATinyGridAndRoundsHalvesToEv
   component->SetSizeOfGrid(0.005f);
   component->SnapToGrid();
   EXPECT_FLOAT_EQ(component->SizeOfGrid(), 0.01f);
+}
+
+// The rectangle tool among the handles, over a target whose editor bounds give the rectangle a size without a
+// renderer: shown for the Rect tool over a selection, switched by its own flag, sized by the grid without snapping
+// to it, and redrawn where the selection lands after a snap to the grid.
+class RuntimeSelectionRectToolTest : public RuntimeSelectionHandlesTest {
+ protected:
+  void SetUp() override {
+    RuntimeSelectionHandlesTest::SetUp();
+    target = SceneObject::Create("Target");
+    target->Transform()->SetPosition({0.3f, 1.7f, 0});
+    target->AddComponent<ExposeToEditor>()->CustomBounds = VornEngine::Bounds(Vector3::zero, {2, 2, 2});
+  }
+
+  void SelectTarget() { Select({target}); }
+
+  SceneObject* target = nullptr;
+};
+
+TEST_F(RuntimeSelectionRectToolTest, TheRectToolShowsForItsToolAndFlagOverASelection) {
+  ASSERT_EQ(component->RectTool(), rect);
+  EXPECT_EQ(rect->Window(), sceneWindow);
+  tools->SetCurrent(RuntimeTool::Rect);
+  EXPECT_FALSE(Shown(rect)) << "nothing selected";
+
+  SelectTarget();
+  EXPECT_TRUE(Shown(rect));
+  EXPECT_FALSE(Shown(move));
+  ASSERT_EQ(rect->RealTargets().size(), 1u);
+  EXPECT_EQ(rect->RealTargets()[0].Get(), target->Transform());
+
+  component->SetIsRectToolEnabled(false);
+  EXPECT_FALSE(Shown(rect));
+  EXPECT_FALSE(component->IsRectToolEnabled());
+  tools->SetCurrent(RuntimeTool::Move);
+  tools->SetCurrent(RuntimeTool::Rect);
+  EXPECT_FALSE(Shown(rect)) << "switched off, a tool change does not bring it back";
+  component->SetIsRectToolEnabled(true);
+  EXPECT_TRUE(Shown(rect));
+
+  tools->SetCurrent(RuntimeTool::Move);
+  EXPECT_FALSE(Shown(rect));
+  EXPECT_TRUE(Shown(move));
+}
+
+TEST_F(RuntimeSelectionRectToolTest, TheGridSizesTheRectToolWithoutSnappingIt) {
+  component->SetSizeOfGrid(0.25f);
+  EXPECT_FLOAT_EQ(rect->SizeOfGrid(), 0.25f);
+  component->SetIsGridEnabled(true);
+  EXPECT_FALSE(rect->SnapToGrid());
+}
+
+TEST_F(RuntimeSelectionRectToolTest, SnappingToTheGridRedrawsTheRectangleOnTheMovedSelection) {
+  tools->SetCurrent(RuntimeTool::Rect);
+  SelectTarget();
+  component->SetSizeOfGrid(0.5f);
+  component->SnapToGrid();
+  const Vector3 snapped = target->Transform()->Position();
+  EXPECT_NEAR(snapped.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(snapped.y, 1.5f, 1e-5f);
+  const Vector3 drawn = rect->PointsTransform()->Position();
+  EXPECT_NEAR(drawn.x, snapped.x, 1e-5f);
+  EXPECT_NEAR(drawn.y, snapped.y, 1e-5f);
 }
 
 }  // namespace
