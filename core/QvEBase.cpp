@@ -357,7 +357,7 @@ void QvEBase::OnLogMessage(VornEngine::LogType type) {
 }
 
 void QvEBase::SetIsPlaying(bool value) {
-  if (IsBusy() || (value && !IsOpened()) || value == m_isPlaying) return;
+  if (IsBusy() || (value && !IsOpened()) || value == IsPlaying()) return;
   m_beforePlaymodeStateChange.Raise();
   m_isPlayModeStateChanging = true;
   m_isPlaying = value;

@@ -15,6 +15,7 @@
 #include "core/QvEBase.h"
 #include "core/RuntimeCameraWindow.h"
 #include "core/RuntimeWindow.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -204,6 +205,26 @@ TEST_F(QvEBaseTest, PlayModeChangesAnnounceAtTheEndOfTheFrame) {
   EXPECT_EQ(events, (std::vector<std::string>{"before", "changing", "changed"}));
   EXPECT_TRUE(flagWhileChanging);
   EXPECT_FALSE(editor.IsPlaymodeStateChanging());
+}
+
+// A runtime whose play state lives elsewhere (a shell that plays through its own flag).
+class OwnPlayStateRuntime : public QvEBase {
+ public:
+  bool IsPlaying() const override { return ownPlaying; }
+  bool ownPlaying = false;
+};
+
+TEST_F(QvEBaseTest, PlayRequestsCompareWithTheOverriddenPlayState) {
+  VornEngine::RegisterComponentType<OwnPlayStateRuntime, QvEBase>({.fullName = "Tests.OwnPlayStateRuntime"});
+  auto* runtime = SceneObject::Create("Runtime")->AddComponent<OwnPlayStateRuntime>();
+  Tick();
+  Record(runtime->BeforePlaymodeStateChange(), "before");
+
+  runtime->ownPlaying = true;
+  runtime->SetIsPlaying(true);  // already playing by its own account
+  EXPECT_TRUE(events.empty());
+  runtime->SetIsPlaying(false);
+  EXPECT_EQ(events, std::vector<std::string>{"before"});
 }
 
 TEST_F(QvEBaseTest, ClosingWhilePlayingStillEndsThePlayModeChange) {
