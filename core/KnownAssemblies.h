@@ -16,8 +16,7 @@ class KnownAssemblies {
   // Appends the name unless it is listed already.
   static void Add(const std::string& name);
 
-  // ---- Start-up registration of the framework modules ----
-  static void RegisterDaRevadi() { Add("Arbelt.DaRevadi"); }
+  // ---- Start-up registration of the framework modules (the main one registers through ABRoot) ----
   static void RegisterDaRevadiDemo() { Add("Arbelt.DaRevadi.Demo"); }
   static void RegisterQvExtensions() { Add("Arbelt.QvExtensions"); }
 

@@ -1,9 +1,12 @@
 #include "core/RegisterCoreUtilities.h"
 
+#include "core/ABRoot.h"
 #include "core/Dispatcher.h"
+#include "core/FieldDisplayNameAttribute.h"
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
 #include "core/PsAutoDestroy.h"
+#include "core/ReadOnlyAttribute.h"
 #include "core/Run.h"
 #include "core/SerializeIgnore.h"
 #include "core/StringResources.h"
@@ -21,6 +24,12 @@ void RegisterCoreUtilities() {
   module.Component<PsAutoDestroy, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "PsAutoDestroy");
 
   module.Class<SerializeIgnore>("Arbelt.QvCommon", "SerializeIgnore").Base<::Reflection::Attribute>();
+  module.Class<ReadOnlyAttribute>("Arbelt.QvCommon", "ReadOnlyAttribute").Base<::Reflection::Attribute>();
+  module.Class<FieldDisplayNameAttribute>("Arbelt.QvCommon", "FieldDisplayNameAttribute")
+      .Base<::Reflection::Attribute>()
+      .Property("NewName", &FieldDisplayNameAttribute::NewName);
+  module.Class<DaRevadi::ABRoot>("Arbelt.DaRevadi", "ABRoot");
+  DaRevadi::ABRoot::RegisterAssembly();
 
   module.Struct<StringResource>("Arbelt.QvCommon", "StringResource")
       .Field("Id", &StringResource::Id)

@@ -241,8 +241,10 @@ class ClassBuilder {
         }
       };
     }
-    AddMethod(std::move(name), Unboxing::TypeIndexOf<R>(), BuilderDetail::IndicesOf(static_cast<Args*>(nullptr)),
-              false, options, std::move(call), std::move(binder));
+    const MethodInfo& added =
+        AddMethod(std::move(name), Unboxing::TypeIndexOf<R>(), BuilderDetail::IndicesOf(static_cast<Args*>(nullptr)),
+                  false, options, std::move(call), std::move(binder));
+    Registry::RememberMethodPointer(Registry::KeyOf(method), added);
     return *this;
   }
   template <class F>
@@ -258,8 +260,10 @@ class ClassBuilder {
     if constexpr (std::is_void_v<R> && std::tuple_size_v<Args> == 0) {
       binder = [function](const Value&) { return VornEngine::Delegate<void()>(function); };
     }
-    AddMethod(std::move(name), Unboxing::TypeIndexOf<R>(), BuilderDetail::IndicesOf(static_cast<Args*>(nullptr)),
-              true, options, std::move(call), std::move(binder));
+    const MethodInfo& added =
+        AddMethod(std::move(name), Unboxing::TypeIndexOf<R>(), BuilderDetail::IndicesOf(static_cast<Args*>(nullptr)),
+                  true, options, std::move(call), std::move(binder));
+    Registry::RememberMethodPointer(Registry::KeyOf(function), added);
     return *this;
   }
   // The accessor is a public Event field (&T::PropertyChanged) or a member function returning the Event.

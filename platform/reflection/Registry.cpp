@@ -42,6 +42,7 @@ struct State {
   std::unordered_map<std::string, TypeInfo*> byName;
   std::vector<ModuleRecord> modules;
   std::unordered_map<Registry::MemberKey, const DataMemberInfo*, KeyHash> byPointer;
+  std::unordered_map<Registry::MemberKey, const MethodInfo*, KeyHash> methodsByPointer;
   std::unordered_map<std::type_index, bool> mirrored;
 };
 
@@ -183,6 +184,12 @@ void Registry::RememberPointer(MemberKey key, const DataMemberInfo& member) {
   state.byPointer.emplace(std::move(key), &member);
 }
 
+void Registry::RememberMethodPointer(MemberKey key, const MethodInfo& method) {
+  State& state = TheState();
+  std::lock_guard lock(state.mutex);
+  state.methodsByPointer.emplace(std::move(key), &method);
+}
+
 void Registry::SyncEngineTypes() {
   State& state = TheState();
   std::lock_guard lock(state.mutex);
@@ -225,6 +232,13 @@ const DataMemberInfo& Registry::MemberByKey(const MemberKey& key) {
   std::lock_guard lock(state.mutex);
   if (auto it = state.byPointer.find(key); it != state.byPointer.end()) return *it->second;
   throw VornEngine::ArgumentException("Expression is not a member access", "expression");
+}
+
+const MethodInfo& Registry::MethodByKey(const MemberKey& key) {
+  State& state = TheState();
+  std::lock_guard lock(state.mutex);
+  if (auto it = state.methodsByPointer.find(key); it != state.methodsByPointer.end()) return *it->second;
+  throw VornEngine::ArgumentException("Expression is not a method call", "expression");
 }
 
 // ---- Discovery ----

@@ -24,6 +24,7 @@ class Object;
 namespace Reflection {
 
 class DataMemberInfo;
+class MethodInfo;
 class ModuleBuilder;
 
 class Registry {
@@ -51,6 +52,12 @@ class Registry {
   static const DataMemberInfo& Member(P pointer) {
     return MemberByKey(KeyOf(pointer));
   }
+  // The method registered from this member-function or function pointer. Anything else throws
+  // ArgumentException "Expression is not a method call" (parameter "expression").
+  template <class P>
+  static const MethodInfo& Method(P pointer) {
+    return MethodByKey(KeyOf(pointer));
+  }
 
   // ---- Discovery ----
   // Modules in registration order.
@@ -68,7 +75,7 @@ class Registry {
     return found;
   }
   // The first public method of the name registered invocable on the type or its bases; null otherwise.
-  static const class MethodInfo* FindInvocable(const TypeInfo& type, std::string_view name) {
+  static const MethodInfo* FindInvocable(const TypeInfo& type, std::string_view name) {
     return type.FindInvocable(name);
   }
 
@@ -89,11 +96,13 @@ class Registry {
   static TypeInfo& Declare(std::type_index cppType, std::string_view ns, std::string_view name, std::string module,
                            TypeKind kind, Storage storage, bool& created);
   static void RememberPointer(MemberKey key, const DataMemberInfo& member);
+  static void RememberMethodPointer(MemberKey key, const MethodInfo& method);
   // Mirrors every engine-table type not mirrored yet.
   static void SyncEngineTypes();
 
  private:
   static const DataMemberInfo& MemberByKey(const MemberKey& key);
+  static const MethodInfo& MethodByKey(const MemberKey& key);
 };
 
 }  // namespace Reflection
