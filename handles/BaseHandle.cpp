@@ -196,7 +196,7 @@ TransformArray BaseHandle::Filter(TransformArray& list) {
   return active;
 }
 
-void BaseHandle::SetTargetsInternal(const TransformArray& targets) {
+void BaseHandle::SetTargets_Internal(const TransformArray& targets) {
   m_targets = targets;
   m_activeTargets = Filter(m_targets);
   std::vector<Ref<QvCommon::LockAxes>> lockAxes;
@@ -222,7 +222,7 @@ void BaseHandle::SetTargets(const TransformArray& targets) {
   DestroyCommonCenter(true);
   m_realTargets = targets;
   m_activeRealTargets = Filter(*m_realTargets);
-  SetTargetsInternal(targets);
+  SetTargets_Internal(targets);
   if (m_targets.empty() || !HasCommonCenterMode(m_activeTargets.size())) return;
 
   const Vector3 center = GetCommonCenterPosition();
@@ -238,7 +238,7 @@ void BaseHandle::SetTargets(const TransformArray& targets) {
     m_commonCenterTarget.emplace_back(proxy->Transform());
   }
   const std::shared_ptr<QvCommon::LockObject> lock = OwnLockObject();
-  SetTargetsInternal(m_commonCenter);
+  SetTargets_Internal(m_commonCenter);
   SetSharedLockObject(lock);
 }
 
@@ -339,7 +339,7 @@ RuntimeHandleAxis BaseHandle::HitTest(float& distance) {
 
 // ---- Drag planes ----
 
-VornEngine::Plane BaseHandle::GetDragPlane(const VornEngine::Matrix4x4& matrix, const Vector3& axis) {
+VornEngine::Plane BaseHandle::GetDragPlane(const VornEngine::Matrix4x4& matrix, const Vector3& axis) const {
   return VornEngine::Plane(matrix.MultiplyVector(axis).Normalized(), matrix.MultiplyPoint(Vector3::zero));
 }
 
@@ -356,7 +356,8 @@ bool BaseHandle::GetPointOnDragPlane(const VornEngine::Ray& ray, Vector3& point)
   return GetPointOnDragPlane(m_dragPlane, ray, point);
 }
 
-bool BaseHandle::GetPointOnDragPlane(const VornEngine::Plane& plane, const VornEngine::Ray& ray, Vector3& point) {
+bool BaseHandle::GetPointOnDragPlane(const VornEngine::Plane& plane, const VornEngine::Ray& ray,
+                                     Vector3& point) const {
   float distance = 0;
   if (plane.Raycast(ray, distance)) {
     point = ray.GetPoint(distance);
@@ -437,7 +438,11 @@ VornEngine::Routine BaseHandle::RefreshColliderNextFrame(Ref<VornEngine::Transfo
   if (transform) RefreshCollider(transform.Get());
 }
 
-void BaseHandle::OnUndoOrRedoCompleted() {
+void BaseHandle::OnUndoCompleted() { RetargetAfterUndoOrRedo(); }
+
+void BaseHandle::OnRedoCompleted() { RetargetAfterUndoOrRedo(); }
+
+void BaseHandle::RetargetAfterUndoOrRedo() {
   const QvCommon::RuntimePivotMode mode = PivotMode();
   if (mode != QvCommon::RuntimePivotMode::Center && mode != QvCommon::RuntimePivotMode::Custom) return;
   if (!m_realTargets) return;
@@ -615,9 +620,11 @@ void BaseHandle::OnWindowDeactivated() {
 }
 
 void BaseHandle::OnParentChanged() {
-  if (!Model || ModelIsTemplate()) return;
-  Model->Transform()->SetParent(Transform()->Parent(), true);
-  if (IsStarted()) SyncModelTransform();
+  if (Model && !ModelIsTemplate()) {
+    Model->Transform()->SetParent(Transform()->Parent(), true);
+    if (IsStarted()) SyncModelTransform();
+  }
+  OnTransformParentChangedOverride();
 }
 
 // ---- Model ----
@@ -703,16 +710,18 @@ void BaseHandle::Subscribe() {
   if (QvCommon::RuntimeTools* tools = Tools()) {
     m_connections.emplace_back(tools->PivotRotationChanged().Subscribe([this] { OnPivotRotationChanged(); }));
     m_connections.emplace_back(tools->PivotModeChanged().Subscribe([this] { OnPivotModeChanged(); }));
-    m_connections.emplace_back(tools->ToolChanged().Subscribe([this] { EndDrag(); }));
+    m_connections.emplace_back(tools->ToolChanged().Subscribe([this] { OnRuntimeToolChanged(); }));
     m_connections.emplace_back(tools->LockAxesChanged().Subscribe([this] { OnLockAxesChanged(); }));
   }
   if (QvCommon::IRuntimeUndo* undo = Editor() ? Editor()->Undo() : nullptr) {
-    m_connections.emplace_back(undo->UndoCompleted().Subscribe([this] { OnUndoOrRedoCompleted(); }));
-    m_connections.emplace_back(undo->RedoCompleted().Subscribe([this] { OnUndoOrRedoCompleted(); }));
+    m_connections.emplace_back(undo->UndoCompleted().Subscribe([this] { OnUndoCompleted(); }));
+    m_connections.emplace_back(undo->RedoCompleted().Subscribe([this] { OnRedoCompleted(); }));
   }
 }
 
 void BaseHandle::Unsubscribe() { m_connections.clear(); }
+
+void BaseHandle::OnRuntimeToolChanged() { EndDrag(); }
 
 void BaseHandle::OnPivotModeChanged() {
   if (!RealTargets().empty()) SetTargets(TransformArray(RealTargets()));

@@ -71,15 +71,17 @@ class BaseHandle : public QvCommon::QvEComponent {
   VornEngine::Ref<HandrelComponent> Appearance;
 
   // ---- State ----
-  const VornEngine::Plane& DragPlane() const { return m_dragPlane; }
-  void SetDragPlane(const VornEngine::Plane& plane) { m_dragPlane = plane; }
-  bool IsDragging() const { return m_isDragging; }
+  // Every operation from here to the end of the public part is overridable, so that the editors and tools that
+  // derive their own handles change one step and keep the rest of the protocol.
+  virtual const VornEngine::Plane& DragPlane() const { return m_dragPlane; }
+  virtual void SetDragPlane(const VornEngine::Plane& plane) { m_dragPlane = plane; }
+  virtual bool IsDragging() const { return m_isDragging; }
   virtual QvCommon::RuntimeTool Tool() const { return QvCommon::RuntimeTool::Custom; }
-  RuntimeHandleAxis SelectedAxis() const { return m_selectedAxis; }
+  virtual RuntimeHandleAxis SelectedAxis() const { return m_selectedAxis; }
   // A change asks the window camera to record the handle again.
-  void SetSelectedAxis(RuntimeHandleAxis axis);
-  bool UnitSnapping() const { return m_unitSnapping; }
-  void SetUnitSnapping(bool value) { m_unitSnapping = value; }
+  virtual void SetSelectedAxis(RuntimeHandleAxis axis);
+  virtual bool UnitSnapping() const { return m_unitSnapping; }
+  virtual void SetUnitSnapping(bool value) { m_unitSnapping = value; }
   virtual bool SnapToGrid() const { return m_snapToGrid; }
   virtual void SetSnapToGrid(bool value) { m_snapToGrid = value; }
   virtual float SizeOfGrid() const { return m_sizeOfGrid; }
@@ -93,18 +95,18 @@ class BaseHandle : public QvCommon::QvEComponent {
   // Links the tools' global lock into the value.
   virtual void SetSharedLockObject(std::shared_ptr<QvCommon::LockObject> value);
   // A copy of the shared lock, and a copy back (null for null).
-  std::shared_ptr<QvCommon::LockObject> LockObject() const;
-  void SetLockObject(const std::shared_ptr<QvCommon::LockObject>& value);
+  virtual std::shared_ptr<QvCommon::LockObject> LockObject() const;
+  virtual void SetLockObject(const std::shared_ptr<QvCommon::LockObject>& value);
 
   // ---- Pose ----
   virtual VornEngine::Vector3 Position() const;
   virtual void SetPosition(const VornEngine::Vector3& position);
   // Identity for Global, for Center with several targets, or without targets; else the first target's rotation.
-  VornEngine::Quaternion Rotation() const;
+  virtual VornEngine::Quaternion Rotation() const;
   virtual QvCommon::RuntimePivotMode PivotMode() const;
-  QvCommon::RuntimePivotRotation PivotRotation() const;
-  VornEngine::Vector3 CustomPivot() const;
-  VornEngine::Vector3 GetCenterPosition(const VornEngine::Transform* transform) const;
+  virtual QvCommon::RuntimePivotRotation PivotRotation() const;
+  virtual VornEngine::Vector3 CustomPivot() const;
+  virtual VornEngine::Vector3 GetCenterPosition(const VornEngine::Transform* transform) const;
   virtual VornEngine::Vector3 GetCommonCenterPosition() const;
 
   // ---- Targets ----
@@ -114,28 +116,39 @@ class BaseHandle : public QvCommon::QvEComponent {
   virtual const TransformArray& Targets() const { return m_targets; }
   // Filters the list, evaluates the locks and builds a common centre when the pivot mode asks for one.
   virtual void SetTargets(const TransformArray& targets);
-  const TransformArray& ActiveTargets() const { return m_activeTargets; }
-  const TransformArray& ActiveRealTargets() const { return m_activeRealTargets; }
+  // The list the handle moves as it is stored, and storing one as it is: filtered and its locks evaluated, without
+  // building a common centre.
+  virtual const TransformArray& Targets_Internal() const { return m_targets; }
+  virtual void SetTargets_Internal(const TransformArray& targets);
+  virtual const TransformArray& ActiveTargets() const { return m_activeTargets; }
+  virtual const TransformArray& ActiveRealTargets() const { return m_activeRealTargets; }
   // The objects the user edits: those given to SetTargets while they are kept, else Targets.
-  const TransformArray& RealTargets() const;
+  virtual const TransformArray& RealTargets() const;
   // Called after the targets' poses were changed from outside: the centre follows them.
   virtual void Refresh();
+  // Called after the common centre's proxies moved (every dragging frame): each real target takes its proxy's
+  // world pose and scale. Nothing without a common centre.
+  virtual void RefreshCenter();
   const TransformArray& CommonCenter() const { return m_commonCenter; }
 
   // ---- Drag protocol ----
-  void BeginDrag();
-  void EndDrag();
+  virtual void BeginDrag();
+  virtual void EndDrag();
+  // Hover: the part under the pointer becomes the selected axis while the window is active, the pointer is over it
+  // and no drag runs (none while viewing). True when the selected axis changed.
+  bool TrySelectAxis();
   // The part under the pointer and a distance that ranks it; the base finds nothing (+infinity).
   virtual RuntimeHandleAxis HitTest(float& distance);
 
   // ---- Drag planes ----
   // Through the matrix's origin with the turned axis as normal.
-  static VornEngine::Plane GetDragPlane(const VornEngine::Matrix4x4& matrix, const VornEngine::Vector3& axis);
+  virtual VornEngine::Plane GetDragPlane(const VornEngine::Matrix4x4& matrix, const VornEngine::Vector3& axis) const;
   // Through the handle facing the camera; towards the camera when the turned axis looks straight at it.
-  VornEngine::Plane GetDragPlane(const VornEngine::Vector3& axis) const;
-  bool GetPointOnDragPlane(const VornEngine::Ray& ray, VornEngine::Vector3& point) const;
-  static bool GetPointOnDragPlane(const VornEngine::Plane& plane, const VornEngine::Ray& ray,
-                                  VornEngine::Vector3& point);
+  virtual VornEngine::Plane GetDragPlane(const VornEngine::Vector3& axis) const;
+  // Where the ray meets DragPlane (or the plane given); false, and the zero point, when it does not.
+  virtual bool GetPointOnDragPlane(const VornEngine::Ray& ray, VornEngine::Vector3& point) const;
+  virtual bool GetPointOnDragPlane(const VornEngine::Plane& plane, const VornEngine::Ray& ray,
+                                   VornEngine::Vector3& point) const;
 
   // ---- Input ----
   BaseHandleInput* Input() const { return m_input.Get(); }
@@ -146,7 +159,7 @@ class BaseHandle : public QvCommon::QvEComponent {
   VornEngine::Ref<BaseHandleModel> Model;
   // Binds the model to this handle (appearance, window, size, margin, locks, shown with the handle) and makes it
   // Model; none goes back to the handle's own drawing.
-  void SetModel(BaseHandleModel* model);
+  virtual void SetModel(BaseHandleModel* model);
   // The model at Position and Rotation, sized to keep its size in pixels.
   virtual void SyncModelTransform();
 
@@ -172,7 +185,21 @@ class BaseHandle : public QvCommon::QvEComponent {
   virtual void OnStartOverride() {}
   virtual void OnEnableOverride() {}
   virtual void OnDisableOverride() {}
+  // Tool changes end a drag.
+  virtual void OnRuntimeToolChanged();
+  virtual void OnPivotModeChanged();
   virtual void OnPivotRotationChanged();
+  virtual void OnLockAxesChanged();
+  // After the handle's parent changed and the model followed it.
+  virtual void OnTransformParentChangedOverride() {}
+  // Each drag is two undo groups: the targets' poses when it begins and when it ends.
+  virtual void BeginRecordTransform();
+  virtual void EndRecordTransform();
+  // After an undo or redo: a common centre is rebuilt at the restored poses.
+  virtual void OnUndoCompleted();
+  virtual void OnRedoCompleted();
+  // The window camera asks for the handle's drawing; nothing without a target.
+  virtual void OnCommandBufferRefresh(QvCommon::IQvECamera* camera);
   virtual void RefreshCommandBuffer(QvCommon::IQvECamera* /*camera*/) {}
   // The move and scale handles' view-mode test.
   void UpdateCurrentMode();
@@ -212,29 +239,21 @@ class BaseHandle : public QvCommon::QvEComponent {
   // ---- Targets ----
   // Drops gone, unsaved and repeated entries (stored back) and answers the kept objects minus their descendants.
   static TransformArray Filter(TransformArray& list);
-  void SetTargetsInternal(const TransformArray& targets);
-  void RefreshCenter();
   void DestroyCommonCenter(bool immediately);
   void CopyCenterToOtherHandles();
   bool HasCommonCenterMode(std::size_t count) const;
 
   // ---- Undo ----
-  void BeginRecordTransform();
-  void EndRecordTransform();
   void RefreshCollider(VornEngine::Transform* transform);
   VornEngine::Routine RefreshColliderNextFrame(VornEngine::Ref<VornEngine::Transform> transform);
-  void OnUndoOrRedoCompleted();
+  void RetargetAfterUndoOrRedo();
 
   // ---- Events ----
   void Subscribe();
   void Unsubscribe();
-  void OnPivotModeChanged();
-  void OnLockAxesChanged();
-  void OnCommandBufferRefresh(QvCommon::IQvECamera* camera);
   void SubscribeToCamera();
   void UnsubscribeFromCamera();
   void ReleaseActiveTool();
-  bool TrySelectAxis();
   void RecordCameraState();
   bool CameraChanged() const;
 

@@ -312,9 +312,8 @@ TEST_F(BaseHandleTest, AnAxisLookingAtTheViewerDragsOnAPlaneFacingTheCamera) {
   EXPECT_NEAR(plane.Normal().z, -1, 1e-6f);  // from the handle towards the camera
   EXPECT_NEAR(plane.GetDistanceToPoint({0, 0, 5}), 0, 1e-5f);
   const VornEngine::Plane square =
-      BaseHandle::GetDragPlane(VornEngine::Matrix4x4::TRS({1, 2, 3}, VornEngine::Quaternion::identity,
-                                                          Vector3::one),
-                               Vector3::up);
+      handle->GetDragPlane(VornEngine::Matrix4x4::TRS({1, 2, 3}, VornEngine::Quaternion::identity, Vector3::one),
+                           Vector3::up);
   EXPECT_NEAR(square.Normal().y, 1, 1e-6f);
   EXPECT_NEAR(square.GetDistanceToPoint({7, 2, -4}), 0, 1e-5f);
 }
