@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/ExposeToEditor.h"
+#include "handles/FormatN2.h"
 #include "handles/RotationHandle.h"
 #include "handles/tests/HandleDragTest.h"
 #include "platform/engine/Mathf.h"
@@ -93,6 +94,59 @@ TEST_F(RotationHandleTest, AnAxisRingTurnsAboutItsAxisOnly) {
   EXPECT_NEAR(TurnAbout(turned, Vector3::up), 0, 1e-3f);
   EXPECT_NEAR(TurnAbout(turned, Vector3::forward), 0, 1e-3f);
   EXPECT_EQ(ToastText().rfind("Rotate X: ", 0), 0u) << ToastText();
+}
+
+TEST_F(RotationHandleTest, FreeDragTurnsLikeATrackballAndReportsAllThreeAngles) {
+  // Inside the ball, clear of the X and Y rings that the camera sees edge-on through the centre.
+  const Vector3 grab{0.4f * unit, 0.4f * unit, 0};
+  Press(grab);
+  ASSERT_EQ(handle->SelectedAxis(), RuntimeHandleAxis::Free);
+  EXPECT_EQ(ToastText(), "") << "no movement, no report";
+  PointerTo(ScreenOf(grab) + Vector2{20, 0});  // 10 degrees across the screen
+  Release();
+  // Moving right turns the front of the ball right: about world up.
+  EXPECT_NEAR(std::fabs(TurnAbout(cube->Rotation(), Vector3::up)), 10, 1e-2f);
+  EXPECT_NEAR(TurnAbout(cube->Rotation(), Vector3::right), 0, 1e-3f);
+  // The vector part of a 10 degree turn, read back as degrees.
+  const float reported = std::sin(5 * VornEngine::Mathf::Deg2Rad) / VornEngine::Mathf::PI * 360;
+  EXPECT_EQ(ToastText(), "Rotate: 0.00, " + FormatN2(-reported) + ", 0.00");
+}
+
+TEST_F(RotationHandleTest, AnAxisRingFacingTheViewerTurnsLikeTheScreenRing) {
+  // On the Z ring, which faces the camera: its axis is the viewing axis.
+  const Vector3 grab = Vector3{1, 1, 0}.Normalized() * unit;
+  Press(grab);
+  ASSERT_EQ(handle->SelectedAxis(), RuntimeHandleAxis::Z);
+  // Along the ring's tangent: an axis ring unforced would read no turn from it.
+  PointerTo(ScreenOf(grab) + Along(30));
+  Release();
+  EXPECT_NEAR(std::fabs(TurnAbout(cube->Rotation(), Vector3::forward)), 15, 0.05f);
+  EXPECT_EQ(ToastText().rfind("Rotate Z: ", 0), 0u) << ToastText();
+}
+
+TEST_F(RotationHandleTest, InAFlatViewOnlyTheRingAboutTheViewingAxisTurns) {
+  handle->SetCurrentMode(BaseHandle::Mode::XY2D);
+  Tick();
+  struct Case {
+    Vector3 grab;
+    RuntimeHandleAxis axis;
+    bool turns;
+  };
+  const Case cases[] = {{Vector3{0.4f, 0.4f, 0} * unit, RuntimeHandleAxis::Free, false},
+                        {Vector3{1, 1, 0}.Normalized() * (1.17f * unit), RuntimeHandleAxis::Screen, false},
+                        {Vector3{1, 1, 0}.Normalized() * unit, RuntimeHandleAxis::Z, true}};
+  for (const Case& c : cases) {
+    cube->SetRotation(Quaternion::identity);
+    Tick();
+    Press(c.grab);
+    EXPECT_EQ(handle->SelectedAxis(), c.axis);
+    PointerTo(ScreenOf(c.grab) + Along(30) + Vector2{0, 10});
+    Release();
+    const float turn = std::fabs(TurnAbout(cube->Rotation(), Vector3::forward));
+    EXPECT_EQ(turn > 1, c.turns) << static_cast<int>(c.axis) << " turned " << turn;
+    EXPECT_NEAR(TurnAbout(cube->Rotation(), Vector3::right), 0, 1e-3f);
+    EXPECT_NEAR(TurnAbout(cube->Rotation(), Vector3::up), 0, 1e-3f);
+  }
 }
 
 }  // namespace

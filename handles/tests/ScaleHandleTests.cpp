@@ -94,6 +94,50 @@ TEST_F(ScaleHandleTest, UnitSnappingRoundsTheFactorToTheGrid) {
   }
 }
 
+TEST_F(ScaleHandleTest, GridSnappingPutsTheResultingScaleOnAGridOfTwiceTheUnit) {
+  handle->SetSnapToGrid(true);
+  struct Case {
+    bool unitSnapping;
+    float drag;
+    float scale;  // from 1.05
+  };
+  // 1.05 x 1.3 = 1.365 lies nearest 1.4 on the grid of 0.2; 1.05 x 1.5 = 1.575 is 7.875 steps: 1.6; without the
+  // unit the result stays as it is (1.05 x 1.26).
+  const Case cases[] = {{true, 0.3f, 1.4f}, {true, 0.5f, 1.6f}, {false, 0.26f, 1.323f}};
+  for (const Case& c : cases) {
+    editor->Tools()->SetUnitSnapping(c.unitSnapping);
+    cube->SetLocalScale({1.05f, 1, 1});
+    Tick();
+    DragX(c.drag);
+    EXPECT_NEAR(cube->LocalScale().x, c.scale, 1e-4f) << c.drag;
+    EXPECT_NEAR(cube->LocalScale().y, 1, 1e-6f) << "on the grid already";
+    Release();
+  }
+}
+
+TEST_F(ScaleHandleTest, GlobalPivotRotationScalesAlongTheWorldAxes) {
+  editor->Tools()->SetPivotRotation(QvCommon::RuntimePivotRotation::Global);
+  // Turned a quarter about Z: its own Y axis lies along world X.
+  cube->SetRotation(VornEngine::Quaternion::Euler(0, 0, 90));
+  cube->SetLocalScale({2, 1, 1});
+  handle->SetTargets({cube});
+  Tick();
+  DragX(0.5f);
+  ExpectScale({2, 1.5f, 1});
+  Release();
+
+  // Local: the handle's X is the object's own X.
+  editor->Tools()->SetPivotRotation(QvCommon::RuntimePivotRotation::Local);
+  cube->SetLocalScale({2, 1, 1});
+  Tick();
+  const Vector3 grab = cube->Rotation() * Vector3{0.6f * unit, 0, 0};
+  Press(grab);
+  ASSERT_EQ(handle->SelectedAxis(), RuntimeHandleAxis::X);
+  DragTo(grab + cube->Rotation() * Vector3{0.5f * unit, 0, 0});
+  ExpectScale({3, 1, 1});
+  Release();
+}
+
 TEST_F(ScaleHandleTest, ScalesStayAtOrAboveMinScale) {
   handle->MinScale = {0.5f, 0.5f, 0.5f};
   DragX(-2);
