@@ -93,6 +93,23 @@ TEST_F(DragDropTest, FocusLossEndsTheDragWithoutADropAndKeepsTheSource) {
   EXPECT_EQ(log, std::vector<std::string>{"target:enter"});
 }
 
+TEST_F(DragDropTest, ADelegateObjectWithoutReceiversWarnsAndTheTargetReceivesItself) {
+  SceneObject* object = SceneObject::Create("target");
+  object->SetActive(false);  // so that the delegate is set before the creation step
+  auto* target = object->AddComponent<RuntimeWindow>();
+  target->DropEvent.Subscribe([this](PointerEventData&) { log.push_back("target:drop"); });
+  target->m_dragDropTargetGO = SceneObject::Create("plain");
+  object->SetActive(true);
+  ExpectLog(VornEngine::LogType::Warning,
+            "dragDropTargetGO does not contains components with IDragDropTarget interface implemented");
+
+  RuntimeWindow* source = Target("source");
+  dragDrop->RaiseBeginDrag(source, DragItems{std::string("item")}, data, KnownCursor::None);
+  target->OnPointerEnter(data);
+  dragDrop->RaiseDrop(data);
+  EXPECT_EQ(log, std::vector<std::string>{"target:drop"});
+}
+
 TEST_F(DragDropTest, TargetWithoutARuntimeStaysInert) {
   VornEngine::Object::DestroyImmediate(editor->Root()->SceneObject());
   IOC::UnregisterFallback<IQvE>();
