@@ -2,6 +2,8 @@
 
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/RenderLoop.h"
+#include "platform/graphics/Renderer.h"
 
 namespace Arbelt::QvHandles {
 
@@ -11,9 +13,15 @@ void BillboardFacingCamera::Face(const VornEngine::Camera& camera) {
   Transform()->SetRotation(VornEngine::Quaternion::LookRotation(forward, VornEngine::Vector3::up));
 }
 
-void BillboardFacingCamera::OnLateUpdate() {
-  const VornEngine::Camera* camera = m_camera ? m_camera.Get() : VornEngine::Camera::Main();
-  if (camera) Face(*camera);
+void BillboardFacingCamera::OnEnable() {
+  m_willRender = VornEngine::RenderLoop::RendererWillRender().Subscribe(
+      [this](VornEngine::Renderer& renderer, VornEngine::Camera& camera) { OnRendererWillRender(renderer, camera); });
+}
+
+void BillboardFacingCamera::OnDisable() { m_willRender.Reset(); }
+
+void BillboardFacingCamera::OnRendererWillRender(VornEngine::Renderer& renderer, VornEngine::Camera& camera) {
+  if (renderer.SceneObject() == SceneObject()) Face(camera);
 }
 
 }  // namespace Arbelt::QvHandles

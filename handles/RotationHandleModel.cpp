@@ -160,18 +160,12 @@ RuntimeHandleAxis RotationHandleModel::HitTest(const VornEngine::Ray& ray, float
 
 void RotationHandleModel::AwakeOverride() {
   BaseHandleModel::AwakeOverride();
-  VornEngine::Camera* camera = Window() ? Window()->Camera() : nullptr;
   for (int part = 0; part < kPartCount; ++part) {
     // The copy's meshes are its own: rebuilding never touches the template's.
     m_meshes[part] = Mesh::Create();
     m_meshes[part]->SetName(std::string("RotationHandleModel ") + kPartNames[part]);
     m_colliderMeshes[part] = Mesh::Create();
-    if (m_filters[part]) {
-      m_filters[part]->SetSharedMesh(m_meshes[part].Get());
-      if (auto* billboard = m_filters[part]->GetComponent<BillboardFacingCamera>(); billboard && camera) {
-        billboard->SetFacedCamera(camera);
-      }
-    }
+    if (m_filters[part]) m_filters[part]->SetSharedMesh(m_meshes[part].Get());
     if (m_colliders[part]) m_colliders[part]->SetEnabled(false);
   }
   Rebuild();

@@ -23,7 +23,12 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/graphics/CameraEvent.h"
 #include "platform/graphics/CommandBuffer.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/RecordedFrame.h"
+#include "platform/graphics/Shader.h"
+#include "scene_view/base/GraphicsUtility.h"
 #include "scene_view/base/IQvEGraphicsLayer.h"
 #include "scene_view/base/IRenderersCache.h"
 #include "scene_view/base/QvECamera.h"
@@ -330,14 +335,33 @@ TEST_F(HandleModelTest, AModelOfAWindowPastTheReservedLayersUsesTheLastOneAndSay
   EXPECT_FALSE(TakeLog(VornEngine::LogType::Error, "past the reserved graphics layers"));
 }
 
-TEST_F(HandleModelTest, ABillboardLooksFromItsCameraThroughItselfWithTheWorldUp) {
-  auto* billboard = SceneObject::Create("Billboard")->AddComponent<BillboardFacingCamera>();
-  billboard->SetFacedCamera(camera);
-  billboard->Transform()->SetPosition({3, 0, 0});
+TEST_F(HandleModelTest, ABillboardFacesEachCameraThatDrawsItWithTheWorldUp) {
+  SceneObject* object = SceneObject::Create("Billboard");
+  object->Transform()->SetPosition({3, 0, 0});
+  object->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(QvCommon::GraphicsUtility::CreateQuad(1, 1));
+  object->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(
+      VornEngine::Material::Create(VornEngine::Shader::Find("Unlit/Texture")));
+  object->AddComponent<BillboardFacingCamera>();
+  // A second viewer above and to the side; both cameras draw the billboard's layer.
+  auto* above = SceneObject::Create("Above")->AddComponent<VornEngine::Camera>();
+  above->Transform()->SetPosition({0, 8, 4});
+  above->Transform()->LookAt({3, 0, 0});
+  above->SetDepth(camera->Depth() + 1);
   Tick();
-  const Vector3 expected = (Vector3{3, 0, 0} - camera->Transform()->Position()).Normalized();
-  EXPECT_NEAR(Vector3::Dot(billboard->Transform()->Forward(), expected), 1, 1e-5f);
-  EXPECT_NEAR(billboard->Transform()->Right().y, 0, 1e-5f) << "level with the world up";
+
+  int faced = 0;
+  for (const VornEngine::RecordedCameraRender& render : Recording().Frames().back().cameras) {
+    for (const VornEngine::RecordedDraw& draw : render.draws) {
+      if (draw.command.renderer.Get() != object->GetComponent<VornEngine::MeshRenderer>()) continue;
+      const Vector3 expected = (Vector3{3, 0, 0} - render.info.camera->Transform()->Position()).Normalized();
+      const Vector3 forward = draw.command.matrix.MultiplyVector(Vector3::forward).Normalized();
+      const Vector3 right = draw.command.matrix.MultiplyVector(Vector3::right);
+      EXPECT_NEAR(Vector3::Dot(forward, expected), 1, 1e-5f) << render.info.camera->Name();
+      EXPECT_NEAR(right.y, 0, 1e-5f) << "level with the world up";
+      ++faced;
+    }
+  }
+  EXPECT_EQ(faced, 2) << "drawn once for each camera";
 }
 
 }  // namespace

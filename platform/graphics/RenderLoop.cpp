@@ -54,6 +54,7 @@ class RenderLoopState : public DataAsset {
  public:
   Event<Camera&> cameraCanvasSlot;
   Event<> overlaySlot;
+  Event<Renderer&, Camera&> rendererWillRender;
   std::vector<QueuedDraw> queued;
   std::set<std::pair<int, std::uint64_t>> warnedMeshes;  // (instance id, version) already reported undrawable
   std::set<const Renderer*> drawnThisFrame;
@@ -68,6 +69,11 @@ RenderLoopState& State() {
     state = made;
   }
   return *state;
+}
+
+void RaiseWillRender(Renderer& renderer, Camera& camera) {
+  State().rendererWillRender.RaiseCatching([](std::exception_ptr error) { Debug::LogException(error); }, renderer,
+                                           camera);
 }
 
 // What one camera render is doing; camera renders nest when a callback renders another camera.
@@ -300,6 +306,7 @@ struct CommandRunner {
     // Buffers draw renderers the loop skips: neither the renderer's own switch, its object's active state nor the
     // camera's culling mask matters (editor cameras draw their caches with a mask of 0); only forcing it off does.
     if (!renderer || !material || renderer->ForceRenderingOff() || !renderer->SceneObject()) return;
+    RaiseWillRender(*renderer, *pass.camera);
     Mesh* mesh = renderer->DrawnMesh();
     if (!mesh || !SubmeshExists(*mesh, draw.submesh) || !Drawable(*mesh)) return;
     DrawCommand command = MakeDrawCommand(DrawSource::Buffer, mesh, draw.submesh,
@@ -438,6 +445,7 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
   std::vector<DrawItem> items;
   for (Renderer* renderer : Renderer::AllRenderers()) {
     if (!renderer->Enabled() || !RendererDrawable(*renderer, mask)) continue;
+    RaiseWillRender(*renderer, camera);
     if (!Matrix4x4::PlanesIntersectBox(planes, renderer->Bounds())) continue;
     CollectRenderer(*renderer, eye, items);
   }
@@ -533,6 +541,7 @@ Camera* RenderLoop::CurrentCamera() {
 
 Event<Camera&>& RenderLoop::CameraCanvasSlot() { return State().cameraCanvasSlot; }
 Event<>& RenderLoop::OverlaySlot() { return State().overlaySlot; }
+Event<Renderer&, Camera&>& RenderLoop::RendererWillRender() { return State().rendererWillRender; }
 
 // ---- For Graphics ----
 

@@ -21,6 +21,7 @@ class Camera;
 class Material;
 class MaterialPropertyBlock;
 class Mesh;
+class Renderer;
 class RenderTexture;
 class Shader;
 class Texture;
@@ -47,6 +48,12 @@ class RenderLoop {
   static Event<Camera&>& CameraCanvasSlot();
   // After every camera, before present: overlay canvases, drawn last.
   static Event<>& OverlaySlot();
+
+  // ---- Per-camera hook ----
+  // Raised before a renderer is drawn for a camera: by the camera's own draws (before the frustum test, for every
+  // enabled renderer its mask takes in) and by a command buffer's renderer draw. What turns towards the viewer
+  // turns here, once for each camera that draws it. Handlers must not add or remove renderers.
+  static Event<Renderer&, Camera&>& RendererWillRender();
 
   // ---- For Graphics ----
   static void QueueDrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int layer, Camera* camera,
