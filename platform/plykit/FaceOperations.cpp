@@ -141,15 +141,21 @@ std::shared_ptr<Face> CreatePolygon(PolyMesh& mesh, const std::vector<int>& vert
 
 FaceList ExtrudeFaces(PolyMesh& mesh, const FaceList& faces, ExtrudeMethod, float distance) {
   CheckFaces(mesh, faces, "faces");
-  const std::vector<int> oldLookup = mesh.SharedLookup();
+  // Read only until the side records are appended below.
+  const std::vector<int>& lookup = mesh.SharedLookup();
   int groupCount = static_cast<int>(mesh.SharedVertices().size());
   // Direction of each touched group: the normalised sum of its cap faces' normals, each face once.
   std::unordered_map<int, Vector3> direction;
+  direction.reserve(faces.size() * 4);
+  std::vector<int> seen;  // the face's groups so far: a face has a few corners
   for (const auto& face : faces) {
     Vector3 normal = FaceNormal(mesh, *face);
-    std::unordered_set<int> seen;
+    seen.clear();
     for (int index : face->DistinctIndexes())
-      if (seen.insert(oldLookup[index]).second) direction[oldLookup[index]] += normal;
+      if (std::find(seen.begin(), seen.end(), lookup[index]) == seen.end()) {
+        seen.push_back(lookup[index]);
+        direction[lookup[index]] += normal;
+      }
   }
   std::unordered_map<Edge, int, EdgeHash> edgeUses;
   for (const auto& face : faces)
@@ -166,29 +172,38 @@ FaceList ExtrudeFaces(PolyMesh& mesh, const FaceList& faces, ExtrudeMethod, floa
       Vertex b = mesh.GetVertex(edge.b);
       Vertex topA = a;
       Vertex topB = b;
-      topA.position += direction[oldLookup[edge.a]].Normalized() * distance;
-      topB.position += direction[oldLookup[edge.b]].Normalized() * distance;
+      topA.position += direction[lookup[edge.a]].Normalized() * distance;
+      topB.position += direction[lookup[edge.b]].Normalized() * distance;
       records.insert(records.end(), {a, b, topB, topA});
-      // Bottom corners stay with the neighbours' groups; top corners join the cap's new groups.
-      recordGroups.insert(recordGroups.end(), {oldLookup[edge.a], oldLookup[edge.b], groupCount + oldLookup[edge.b],
-                                               groupCount + oldLookup[edge.a]});
+      // Bottom corners stay with the neighbours' groups; top corners get one new group per old group, which the
+      // cap's corners join below.
+      recordGroups.insert(recordGroups.end(),
+                          {lookup[edge.a], lookup[edge.b], groupCount + lookup[edge.b], groupCount + lookup[edge.a]});
       auto side = Face::CreateDefault(QuadIndexes(first, first + 1, first + 2, first + 3));
       side->SetSubmeshIndex(face->SubmeshIndex());
       sides.emplace_back(side, first);
     }
 
-  std::vector<int> lookup = oldLookup;
+  std::vector<std::pair<int, int>> cap;  // vertex, its old group
   std::unordered_set<int> moved;
+  moved.reserve(faces.size() * 4);
   for (const auto& face : faces)
     for (int index : face->DistinctIndexes())
       if (moved.insert(index).second) {
-        mesh.SetPosition(index, mesh.Positions()[index] + direction[oldLookup[index]].Normalized() * distance);
-        lookup[index] = groupCount + oldLookup[index];
+        mesh.SetPosition(index, mesh.Positions()[index] + direction[lookup[index]].Normalized() * distance);
+        cap.emplace_back(index, lookup[index]);
       }
-  int offset = mesh.VertexCount();
-  mesh.AppendVertices(records, std::vector<int>(records.size(), -1));
-  lookup.insert(lookup.end(), recordGroups.begin(), recordGroups.end());
-  mesh.SetSharedLookup(std::move(lookup));
+  int offset = mesh.AppendVertices(records, recordGroups);
+  std::unordered_map<int, int> topGroup;  // old group -> the new group of the side tops above it
+  for (size_t k = 0; k < recordGroups.size(); ++k)
+    if (recordGroups[k] >= groupCount)
+      topGroup.emplace(recordGroups[k] - groupCount, mesh.SharedLookup()[offset + static_cast<int>(k)]);
+  int newGroups = static_cast<int>(mesh.SharedVertices().size());
+  for (auto& [vertex, group] : cap) {
+    auto top = topGroup.find(group);
+    group = top != topGroup.end() ? top->second : newGroups + group;
+  }
+  mesh.RegroupVertices(cap);
   FaceList result;
   for (auto& [side, first] : sides) {
     std::vector<int> indexes = side->Indexes();
@@ -204,7 +219,6 @@ FaceList Subdivide(PolyMesh& mesh, const FaceList& faces) {
   CheckFaces(mesh, faces, "faces");
   std::unordered_set<const Face*> chosen;
   for (const auto& face : faces) chosen.insert(face.get());
-  std::vector<int> lookup = mesh.SharedLookup();
   int nextGroup = static_cast<int>(mesh.SharedVertices().size());
   std::unordered_map<Edge, int, EdgeHash> midpointGroup;  // common edge -> group of its midpoint
   std::unordered_map<Edge, Vertex, EdgeHash> midpointRecord;
@@ -286,9 +300,7 @@ FaceList Subdivide(PolyMesh& mesh, const FaceList& faces) {
       neighbours.emplace_back(face, std::move(*triangles));
     }
 
-  mesh.AppendVertices(records, std::vector<int>(records.size(), -1));
-  lookup.insert(lookup.end(), recordGroups.begin(), recordGroups.end());
-  mesh.SetSharedLookup(std::move(lookup));
+  mesh.AppendVertices(records, recordGroups);
   for (auto& [quad, indexes] : made) {
     quad->SetIndexes(indexes);
     if (mesh.IndexOf(*quad) < 0) mesh.AppendFace(quad);

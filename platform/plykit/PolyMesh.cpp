@@ -1,6 +1,8 @@
 #include "platform/plykit/PolyMesh.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -241,6 +243,50 @@ void PolyMesh::SetSharedLookup(std::vector<int> lookup) {
   RebuildGroupsFromLookup();
 }
 
+void PolyMesh::RegroupVertices(const std::vector<std::pair<int, int>>& moves) {
+  const int count = static_cast<int>(m_sharedVertices.size());
+  std::unordered_map<int, int> named;  // a new group's number as asked -> its group
+  std::vector<int> emptied;
+  auto newGroup = [&] {
+    m_sharedVertices.emplace_back();
+    return static_cast<int>(m_sharedVertices.size()) - 1;
+  };
+  for (auto [vertex, wanted] : moves) {
+    int group = wanted;
+    if (wanted < 0) {
+      group = newGroup();
+    } else if (wanted >= count) {
+      auto it = named.find(wanted);
+      group = it != named.end() ? it->second : named.emplace(wanted, newGroup()).first->second;
+    }
+    int& current = m_sharedLookup[vertex];
+    if (current == group) continue;
+    // Lists stay ascending; groups are a few coincident corners, so moving within them is cheap.
+    std::vector<int>& from = m_sharedVertices[current];
+    from.erase(std::lower_bound(from.begin(), from.end(), vertex));
+    if (from.empty()) emptied.push_back(current);
+    std::vector<int>& to = m_sharedVertices[group];
+    to.insert(std::lower_bound(to.begin(), to.end(), vertex), vertex);
+    current = group;
+  }
+  DropEmptyGroups(std::move(emptied));
+}
+
+void PolyMesh::DropEmptyGroups(std::vector<int> candidates) {
+  std::erase_if(candidates, [&](int group) { return !m_sharedVertices[group].empty(); });
+  // Highest first, so the last group moved into a hole is never one still to be dropped.
+  std::sort(candidates.begin(), candidates.end(), std::greater<>());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  for (int group : candidates) {
+    int last = static_cast<int>(m_sharedVertices.size()) - 1;
+    if (group != last) {
+      m_sharedVertices[group] = std::move(m_sharedVertices[last]);
+      for (int v : m_sharedVertices[group]) m_sharedLookup[v] = group;
+    }
+    m_sharedVertices.pop_back();
+  }
+}
+
 void PolyMesh::SetSharedTextures(std::vector<int> lookup) {
   m_sharedTextureLookup = std::move(lookup);
   m_sharedTextureLookup.resize(m_positions.size(), -1);
@@ -323,9 +369,16 @@ void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
   Compact(m_colors, oldToNew, next);
   Compact(m_normals, oldToNew, next);
   Compact(m_tangents, oldToNew, next);
+  // The groups are renumbered in place: the new numbers keep every list ascending, and only the groups of removed
+  // vertices lose members.
+  std::vector<int> losing;
+  for (int v : ascending) losing.push_back(m_sharedLookup[v]);
+  for (int group : losing) std::erase_if(m_sharedVertices[group], [&](int v) { return oldToNew[v] < 0; });
+  for (std::vector<int>& members : m_sharedVertices)
+    for (int& v : members) v = oldToNew[v];
   Compact(m_sharedLookup, oldToNew, next);
   Compact(m_sharedTextureLookup, oldToNew, next);
-  RebuildGroupsFromLookup();
+  DropEmptyGroups(std::move(losing));
   for (const auto& face : m_faces) face->Remap(oldToNew);
   std::vector<int> vertices;
   for (int v : m_selectedVertices)

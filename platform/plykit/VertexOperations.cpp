@@ -65,13 +65,13 @@ int MergeVertices(PolyMesh& mesh, const std::vector<int>& vertices, bool collaps
       if (groups.insert(mesh.SharedLookup()[v]).second) sum += mesh.Positions()[mesh.SharedVertices()[mesh.SharedLookup()[v]].front()];
     target = sum / static_cast<float>(groups.size());
   }
-  std::vector<int> lookup = mesh.SharedLookup();
-  int group = lookup[vertices.front()];
+  int group = mesh.SharedLookup()[vertices.front()];
+  std::vector<std::pair<int, int>> moves;
   for (int v : all) {
     mesh.SetPosition(v, target);
-    lookup[v] = group;
+    moves.emplace_back(v, group);
   }
-  mesh.SetSharedLookup(std::move(lookup));
+  mesh.RegroupVertices(moves);
   std::vector<int> removed;
   RemoveDegenerateTriangles(mesh, removed);
   int lowest = -1;
@@ -85,19 +85,18 @@ int MergeVertices(PolyMesh& mesh, const std::vector<int>& vertices, bool collaps
 std::optional<std::vector<int>> WeldVertices(PolyMesh& mesh, const std::vector<int>& vertices, float radius) {
   CheckVertices(mesh, vertices, "vertices");
   // Groups in order of their lowest given vertex, each with that vertex's position.
-  std::vector<int> lowestOfGroup(mesh.SharedVertices().size(), -1);
+  std::unordered_map<int, int> lowestOfGroup;
   for (int v : vertices) {
-    int& lowest = lowestOfGroup[mesh.SharedLookup()[v]];
-    if (lowest < 0 || v < lowest) lowest = v;
+    auto [it, added] = lowestOfGroup.try_emplace(mesh.SharedLookup()[v], v);
+    if (!added && v < it->second) it->second = v;
   }
   std::vector<std::pair<int, int>> order;  // (lowest vertex, group)
-  for (int g = 0; g < static_cast<int>(lowestOfGroup.size()); ++g)
-    if (lowestOfGroup[g] >= 0) order.emplace_back(lowestOfGroup[g], g);
+  for (auto [group, lowest] : lowestOfGroup) order.emplace_back(lowest, group);
   std::sort(order.begin(), order.end());
 
   std::vector<Vector3> where(order.size());
   for (size_t k = 0; k < order.size(); ++k) where[k] = mesh.Positions()[order[k].first];
-  std::vector<int> lookup = mesh.SharedLookup();
+  std::vector<std::pair<int, int>> regrouped;
   std::vector<std::pair<int, Vector3>> moves;
   std::vector<int> welded;
   for (const std::vector<size_t>& cluster : ClusterPoints(where, radius)) {
@@ -107,14 +106,14 @@ std::optional<std::vector<int>> WeldVertices(PolyMesh& mesh, const std::vector<i
     int group = order[cluster.front()].second;
     for (size_t k : cluster)
       for (int v : mesh.SharedVertices()[order[k].second]) {
-        lookup[v] = group;
+        regrouped.emplace_back(v, group);
         moves.emplace_back(v, mean);
         welded.push_back(v);
       }
   }
   if (welded.empty()) return std::nullopt;
   for (const auto& [v, p] : moves) mesh.SetPosition(v, p);
-  mesh.SetSharedLookup(std::move(lookup));
+  mesh.RegroupVertices(regrouped);
   std::sort(welded.begin(), welded.end());
   return welded;
 }
@@ -157,10 +156,9 @@ int NearestIndexPriorToValue(const std::vector<int>& sorted, int value) {
 
 void SplitVertices(PolyMesh& mesh, const std::vector<int>& vertices) {
   CheckVertices(mesh, vertices, "vertices");
-  std::vector<int> lookup = mesh.SharedLookup();
-  int next = static_cast<int>(mesh.SharedVertices().size());
-  for (int v : Coincident(mesh, vertices)) lookup[v] = next++;
-  mesh.SetSharedLookup(std::move(lookup));
+  std::vector<std::pair<int, int>> moves;
+  for (int v : Coincident(mesh, vertices)) moves.emplace_back(v, -1);
+  mesh.RegroupVertices(moves);
 }
 
 void DeleteVertices(PolyMesh& mesh, const std::vector<int>& vertices) {

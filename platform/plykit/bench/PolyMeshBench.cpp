@@ -16,14 +16,14 @@ using VornEngine::Vector3;
 
 constexpr int kSide = 316;  // about 100,000 quads
 
-// A grid of quads with four own vertices each, half in smoothing group 1, all automatic; `jitter` moves each
+// A grid of `side` x `side` quads with four own vertices each, half in smoothing group 1, all automatic; `jitter` moves each
 // corner copy by under 0.00005 and leaves every vertex ungrouped.
-PolyMesh GridMesh(bool jitter = false) {
+PolyMesh GridMesh(int side = kSide, bool jitter = false) {
   std::vector<Vector3> positions;
   FaceList faces;
-  positions.reserve(4 * kSide * kSide);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
+  positions.reserve(4 * side * side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
       int base = static_cast<int>(positions.size());
       float fx = static_cast<float>(x), fy = static_cast<float>(y);
       Vector3 corners[4] = {{fx, fy, 0}, {fx, fy + 1, 0}, {fx + 1, fy + 1, 0}, {fx + 1, fy, 0}};
@@ -56,25 +56,50 @@ void RefreshAllAndCompile(benchmark::State& state) {
 }
 BENCHMARK(RefreshAllAndCompile)->Unit(benchmark::kMillisecond);
 
+// The first 100 x 100 block of a grid `side` quads wide.
+FaceList Block(const PolyMesh& mesh, int side) {
+  FaceList block;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) block.push_back(mesh.Faces()[y * side + x]);
+  return block;
+}
+
+// Operations on a fixed block should cost the same in a 10k-, 100k- and 1M-quad mesh. One mesh lives through the
+// run, as in the editor, so its channels have grown once (by one untimed extrusion: the first growth of a vector
+// copies it whole); each extrusion is undone outside the timing and the face index is warmed again there, so only
+// the extrusion is measured.
 void ExtrudeBlock(benchmark::State& state) {
-  PolyMesh source = GridMesh();
-  std::optional<PolyMesh> mesh;
+  int side = static_cast<int>(state.range(0));
+  PolyMesh mesh = GridMesh(side);
+  FaceList block = Block(mesh, side);
+  auto extrudeAndUndo = [&](bool timed) {
+    FaceList sides = Plykit::ExtrudeFaces(mesh, block, Plykit::ExtrudeMethod::GroupsAlongFaceNormals, 0.1f);
+    if (timed) state.PauseTiming();
+    Plykit::DeleteFaces(mesh, sides);
+    benchmark::DoNotOptimize(mesh.IndexOf(*block.front()));
+    if (timed) state.ResumeTiming();
+  };
+  extrudeAndUndo(false);
+  for (auto _ : state) extrudeAndUndo(true);
+}
+BENCHMARK(ExtrudeBlock)->Arg(100)->Arg(316)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Splitting the block's vertices from their neighbours and welding them back: two regroupings of 40,000 vertices.
+void SplitAndWeldBlock(benchmark::State& state) {
+  int side = static_cast<int>(state.range(0));
+  PolyMesh mesh = GridMesh(side);
+  std::vector<int> vertices;
+  for (const auto& face : Block(mesh, side))
+    vertices.insert(vertices.end(), face->DistinctIndexes().begin(), face->DistinctIndexes().end());
   for (auto _ : state) {
-    state.PauseTiming();
-    mesh.reset();  // the previous copy is freed outside the timing
-    mesh.emplace(source.Copy());
-    FaceList block;
-    for (int y = 0; y < 100; ++y)
-      for (int x = 0; x < 100; ++x) block.push_back(mesh->Faces()[y * kSide + x]);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(
-        Plykit::ExtrudeFaces(*mesh, block, Plykit::ExtrudeMethod::GroupsAlongFaceNormals, 0.1f));
+    Plykit::SplitVertices(mesh, vertices);
+    benchmark::DoNotOptimize(Plykit::WeldVertices(mesh, vertices, 0.0001f));
   }
 }
-BENCHMARK(ExtrudeBlock)->Unit(benchmark::kMillisecond);
+BENCHMARK(SplitAndWeldBlock)->Arg(100)->Arg(316)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void WeldAndRemoveDegenerates(benchmark::State& state) {
-  PolyMesh source = GridMesh(true);
+  PolyMesh source = GridMesh(kSide, true);
   std::vector<int> indexes;
   for (const auto& face : source.Faces()) indexes.insert(indexes.end(), face->Indexes().begin(), face->Indexes().end());
   std::optional<PolyMesh> mesh;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -132,6 +133,43 @@ TEST(RebuildTests, SetsUvsZeroAndGroupsByPositionWhenAbsent) {
   EXPECT_EQ(mesh.VertexCount(), 0);
   EXPECT_EQ(mesh.FaceCount(), 0);
   EXPECT_TRUE(mesh.SharedVertices().empty());
+}
+
+// The groups as sorted sets, so that results compare whatever numbers the groups got.
+std::vector<std::vector<int>> Partition(const PolyMesh& mesh) {
+  std::vector<std::vector<int>> groups = mesh.SharedVertices();
+  std::sort(groups.begin(), groups.end());
+  return groups;
+}
+
+TEST(RegroupTests, MovesVerticesBetweenOldNamedAndOwnGroupsAndDropsEmptiedOnes) {
+  // TwoQuads: {0} {1} {2,5} {3,4} {6} {7}.
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> moves;  // group numbers below 100 are given as a vertex of that group
+    std::vector<std::vector<int>> expected;
+  };
+  const std::vector<Case> cases = {
+      {"join an old group, emptying the last", {{7, 0}}, {{0, 7}, {1}, {2, 5}, {3, 4}, {6}}},
+      {"join an old group, emptying one in the middle", {{1, 6}}, {{0}, {1, 6}, {2, 5}, {3, 4}, {7}}},
+      {"equal new numbers share one group", {{2, 100}, {3, 100}, {0, 101}}, {{0}, {1}, {2, 3}, {4}, {5}, {6}, {7}}},
+      {"own groups", {{2, -1}, {5, -1}}, {{0}, {1}, {2}, {3, 4}, {5}, {6}, {7}}},
+      {"listed twice ends in its last group", {{0, 6}, {0, 1}}, {{0, 1}, {2, 5}, {3, 4}, {6}, {7}}},
+      {"leaving and coming back changes nothing", {{2, 0}, {2, 5}}, {{0}, {1}, {2, 5}, {3, 4}, {6}, {7}}},
+      {"every group emptied into new ones", {{0, 100}, {1, 100}, {2, 100}, {3, 100}, {4, 101}, {5, 101}, {6, 101},
+                                             {7, 101}},
+       {{0, 1, 2, 3}, {4, 5, 6, 7}}},
+  };
+  for (const Case& c : cases) {
+    PolyMesh mesh = Testing::TwoQuads();
+    std::vector<std::pair<int, int>> moves;
+    for (auto [vertex, target] : c.moves)
+      moves.emplace_back(vertex, target >= 0 && target < 100 ? mesh.SharedLookup()[target]
+                                                             : target < 0 ? -1 : target + mesh.VertexCount());
+    mesh.RegroupVertices(moves);
+    EXPECT_EQ(Partition(mesh), c.expected) << c.name;
+    Testing::ExpectValid(mesh);
+  }
 }
 
 TEST(QueryTests, CoincidentCommonEdgesAndNeighbours) {
