@@ -103,7 +103,10 @@ void ObjectWireframe::SetIsOn(bool on) {
 }
 
 void ObjectWireframe::Refresh(const VornEngine::Mesh& mesh) {
-  if (m_lines) m_lines->SetVertices(mesh.Vertices());
+  if (!m_lines) return;
+  // The source may have outgrown 16-bit indices since the lines were made from it.
+  if (mesh.IndexFormat() == VornEngine::IndexFormat::UInt32) m_lines->SetIndexFormat(VornEngine::IndexFormat::UInt32);
+  m_lines->SetVertices(mesh.Vertices());
 }
 
 void ObjectWireframe::ApplyColor() {

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kUInt16MaxIndex = 65535;
 
+// Indices 0-65535 reach at most 65536 vertices.
+bool UInt16Addresses(std::size_t vertexCount) { return vertexCount <= kUInt16MaxIndex + 1u; }
+
 bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Non-finite positions (a failed sculpting step) are left out, so one bad vertex cannot poison culling.
@@ -97,6 +100,13 @@ std::vector<Vector3> Mesh::Vertices() const {
 
 void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
   const std::size_t count = vertices.size();
+  // Taken, they could never be drawn: refused loudly instead, the previous vertices kept.
+  if (m_indexFormat == VornEngine::IndexFormat::UInt16 && !UInt16Addresses(count)) {
+    Debug::LogError(fmt::format("{}: {} vertices are refused: the UInt16 index format addresses at most 65536 (set the "
+                                "UInt32 index format first).",
+                                Described(), count));
+    return;
+  }
   if (count != m_vertices.size()) {
     ResizeIfSet(m_normals, count);
     ResizeIfSet(m_tangents, count);
@@ -357,6 +367,11 @@ void Mesh::SetIndices(const std::vector<int>& indices, MeshTopology topology, in
 void Mesh::SetIndexFormat(VornEngine::IndexFormat format) {
   if (format == m_indexFormat) return;
   if (format == VornEngine::IndexFormat::UInt16) {
+    if (!UInt16Addresses(m_vertices.size())) {
+      Debug::LogError(fmt::format("{}: the UInt16 index format is refused for its {} vertices; it addresses at most 65536.",
+                                  Described(), m_vertices.size()));
+      return;
+    }
     for (const SubMesh& subMesh : m_subMeshes) {
       if (subMesh.maxIndex > kUInt16MaxIndex) {
         Debug::LogError(fmt::format("{}: the UInt16 index format is refused while index {} exceeds 65535.", Described(),
@@ -472,7 +487,7 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
     anyColors |= !source->m_colors.empty();
     for (int c = 0; c < kUVChannelCount; ++c) uvDimensions[c] = std::max(uvDimensions[c], source->m_uvs[c].dimension);
   }
-  if (m_indexFormat == VornEngine::IndexFormat::UInt16 && totalVertices > kUInt16MaxIndex + 1u)
+  if (m_indexFormat == VornEngine::IndexFormat::UInt16 && !UInt16Addresses(totalVertices))
     return refuse(fmt::format("{} vertices exceed what the UInt16 index format holds", totalVertices));
 
   std::vector<Vector3> vertices, normals;

@@ -47,6 +47,8 @@ class Mesh : public DataAsset {
 
   // ---- Positions ----
   std::vector<Vector3> Vertices() const;
+  // More than 65536 vertices under the UInt16 index format are refused with an error naming the mesh and the count;
+  // the mesh keeps its vertices.
   void SetVertices(const std::vector<Vector3>& vertices);
   int VertexCount() const { return static_cast<int>(m_vertices.size()); }
 
@@ -130,7 +132,7 @@ class Mesh : public DataAsset {
 
   // ---- Index format ----
   VornEngine::IndexFormat IndexFormat() const { return m_indexFormat; }
-  // UInt16 is refused with an error while an index exceeds 65535.
+  // UInt16 is refused with an error while an index exceeds 65535 or there are more than 65536 vertices.
   void SetIndexFormat(VornEngine::IndexFormat format);
 
   // ---- Bounds and whole-mesh edits ----

@@ -131,6 +131,8 @@ void Flush(RootState& root, Scratch& s, UIDrawBatch& batch) {
   if (s.indices.empty()) return;
   Mesh& mesh = MeshAt(root, root.batches.size());
   mesh.Clear();
+  // A canvas of many graphics can outgrow 16-bit indices.
+  if (s.positions.size() > 65536) mesh.SetIndexFormat(IndexFormat::UInt32);
   mesh.SetVertices(s.positions);
   mesh.SetColors32(s.colors);
   mesh.SetUVs(0, s.uvs);

@@ -36,6 +36,8 @@ void TextLabel3D::UpdateGeometry() {
   }
   VornEngine::Mesh& mesh = *m_mesh.Get();
   mesh.Clear();
+  // Four vertices a glyph: a long text outgrows 16-bit indices.
+  if (positions.size() > 65536) mesh.SetIndexFormat(VornEngine::IndexFormat::UInt32);
   mesh.SetVertices(positions);
   mesh.SetColors32(colors);
   mesh.SetUVs(0, uvs);

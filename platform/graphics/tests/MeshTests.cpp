@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -217,8 +218,8 @@ TEST_F(MeshTest, IndexFormatBoundsTheIndicesAndChangesOnlyWhenSet) {
   mesh->SetIndices({65535}, MeshTopology::Points, 0);  // the largest UInt16 index is accepted
   ExpectLog(LogType::Warning, "Mesh 'Big'");           // though past these vertices
 
-  mesh->SetVertices(Positions(70000));
   mesh->SetIndexFormat(IndexFormat::UInt32);
+  mesh->SetVertices(Positions(70000));
   mesh->SetTriangles({0, 1, 69999});
   EXPECT_TRUE(mesh->CanDraw());
   mesh->SetIndexFormat(IndexFormat::UInt16);
@@ -226,6 +227,26 @@ TEST_F(MeshTest, IndexFormatBoundsTheIndicesAndChangesOnlyWhenSet) {
   EXPECT_EQ(mesh->IndexFormat(), IndexFormat::UInt32);
   EXPECT_EQ(static_cast<int>(IndexFormat::UInt16), 0);
   EXPECT_EQ(static_cast<int>(IndexFormat::UInt32), 1);
+}
+
+TEST_F(MeshTest, VerticesTheUInt16FormatCannotAddressAreRefusedAndTheMeshKeepsDrawing) {
+  // A 200k-triangle sheet of 317 x 317 vertices.
+  Mesh* mesh = Triangle("Sheet");
+  const std::uint64_t version = mesh->Version();
+  mesh->SetVertices(Positions(100489));
+  ExpectOneError({"Mesh 'Sheet'", "100489"});
+  EXPECT_EQ(mesh->VertexCount(), 3);
+  EXPECT_EQ(mesh->Version(), version);
+  EXPECT_TRUE(mesh->CanDraw());
+  mesh->SetVertices(Positions(65536));  // indices 0-65535 reach every one
+  EXPECT_EQ(mesh->VertexCount(), 65536);
+
+  mesh->SetIndexFormat(IndexFormat::UInt32);
+  mesh->SetVertices(Positions(100489));
+  EXPECT_EQ(mesh->VertexCount(), 100489);
+  mesh->SetIndexFormat(IndexFormat::UInt16);  // no index exceeds 65535, but the vertices cannot all be reached
+  ExpectOneError({"Mesh 'Sheet'", "100489"});
+  EXPECT_EQ(mesh->IndexFormat(), IndexFormat::UInt32);
 }
 
 TEST_F(MeshTest, SubmeshesKeepTopologyNumbersAndJoinTrianglesInOrder) {
