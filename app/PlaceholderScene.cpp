@@ -66,9 +66,11 @@ VornEngine::Material* GridLines(const VornEngine::Color& color) {
 
 // The ground grid: one line mesh drawn twice, the minor material showing every cell and the major one (scaled by
 // the grid) only every major step. Its size is the one the selection component hands the handles, so snapping to
-// the grid and dragging in grid steps agree.
-void AddGrid(SceneObject& scene) {
+// the grid and dragging in grid steps agree. It lies at the given height: the floor the cube stands on, since a
+// grid through the cube's middle is drawn, rightly, over the half below it.
+void AddGrid(SceneObject& scene, float floor) {
   auto* grid = AddChild<Arbelt::QvCommon::SceneGrid>(scene, "Grid", true);
+  grid->Transform()->SetPosition({0, floor, 0});
   grid->big = GridLines({0.62f, 0.64f, 0.68f, 0.7f});
   grid->small = GridLines({0.5f, 0.52f, 0.56f, 0.35f});
   Ref<Arbelt::QvHandles::HandrelComponent> handles;
@@ -84,7 +86,7 @@ void AddGrid(SceneObject& scene) {
 // by the current tool), box selection, the ground grid, the selection outline, the orientation gizmo and the tool
 // keys (Q, W, E, R, T); the undo keys sit beside it. All wake together, so the component finds its parts among its
 // children.
-void AddSceneComponent() {
+void AddSceneComponent(float floor) {
   SceneObject* scene = SceneObject::Create("SceneComponent");
   scene->SetActive(false);
   AddChild<Arbelt::QvHandles::PositionHandle>(*scene, "PositionHandle", false);
@@ -92,7 +94,7 @@ void AddSceneComponent() {
   AddChild<Arbelt::QvHandles::ScaleHandle>(*scene, "ScaleHandle", false);
   AddChild<Arbelt::QvHandles::RectTool>(*scene, "RectTool", false);
   AddChild<Arbelt::QvCommon::BoxSelection>(*scene, "BoxSelection", true);
-  AddGrid(*scene);
+  AddGrid(*scene, floor);
   AddChild<Arbelt::QvCommon::OutlineManager>(*scene, "OutlineManager", true);
   VornEngine::Camera* gizmoCamera = AddChild<VornEngine::Camera>(*scene, "SceneGizmo", true);
   gizmoCamera->SceneObject()->AddComponent<Arbelt::QvHandles::SceneGizmo>();
@@ -111,7 +113,7 @@ void AddEditor(SceneObject& cameraObject, SceneObject& cube) {
   if (!Arbelt::QvCommon::Tapwell::Instance) SceneObject::Create("Tapwell")->AddComponent<Arbelt::QvCommon::Tapwell>();
   Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
   SceneObject::Create("RuntimeUndo")->AddComponent<Arbelt::QvCommon::RuntimeUndoInput>();
-  AddSceneComponent();
+  AddSceneComponent(cube.GetComponent<VornEngine::MeshRenderer>()->Bounds().Min().y);
   cube.AddComponent<Arbelt::QvCommon::ExposeToEditor>();
 }
 

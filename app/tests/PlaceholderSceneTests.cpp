@@ -37,7 +37,7 @@
 #include "scene_view/RuntimeSceneInput.h"
 #include "scene_view/SceneGizmo.h"
 #include "scene_view/SceneGrid.h"
-#include "testing/EngineTest.h"
+#include "app/tests/PlaceholderSceneTest.h"
 
 namespace Tavrin {
 namespace {
@@ -48,85 +48,9 @@ using VornEngine::Quaternion;
 using VornEngine::Vector2;
 using VornEngine::Vector3;
 
-constexpr int kLeft = 0;
-constexpr int kRight = 1;
-constexpr int kMiddle = 2;
-
-class PlaceholderSceneTest : public Testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    PrepareDevice();
-    VornEngine::SceneManager::Register("Start", [] { BuildPlaceholderScene(); });
-    VornEngine::SceneManager::LoadScene("Start");
-    Tick(3, 1.0f / 30);
-    editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
-    cube = VornEngine::FindFirst<Plykit::PolyMeshComponent>()->SceneObject();
-    camera = VornEngine::Camera::Main();
-  }
-
-  // The device the screen starts on: a mouse and keyboard unless a test says otherwise.
-  virtual void PrepareDevice() {}
-
-  // ---- Where things are ----
-  Vector2 OnScreen(const Vector3& world) const {
-    const Vector3 screen = camera->WorldToScreenPoint(world);
-    return {screen.x, screen.y};
-  }
-  // One handle unit at the cube: the world length the handles draw as 90 pixels.
-  float HandleUnit() const {
-    return Arbelt::QvHandles::HandrelComponent::GetScreenScale(cube->Transform()->Position(), *camera);
-  }
-  // A point of the background well away from the cube and the corner gizmo.
-  Vector2 Background() const { return OnScreen(Vector3::zero) + Vector2{-300, -200}; }
-  Vector3 CameraForward() const { return camera->Transform()->Forward(); }
-  VornEngine::Object* Selected() const { return editor->Selection()->ActiveObject(); }
-  RuntimeTool CurrentTool() const { return editor->Tools()->Current(); }
-
-  // ---- Mouse and keys ----
-  void Click(const Vector2& at) {
-    Input().MoveMouse(at);
-    Tick();
-    Input().PressMouseButton(kLeft);
-    Tick();
-    Input().ReleaseMouseButton(kLeft);
-    Tick(2, 1.0f / 30);
-  }
-  void Drag(const Vector2& from, const Vector2& to, int button = kLeft) {
-    Input().MoveMouse(from);
-    Tick();
-    Input().PressMouseButton(button);
-    Tick();
-    for (int step = 1; step <= 10; ++step) {
-      Input().MoveMouse(from + (to - from) * (static_cast<float>(step) / 10));
-      Tick();
-    }
-    Input().ReleaseMouseButton(button);
-    Tick(2, 1.0f / 30);
-  }
-  void Chord(KeyCode modifier, KeyCode key) {
-    Input().PressKey(modifier);
-    Tick();
-    Input().TapKey(key);
-    Tick(2, 1.0f / 30);
-    Input().ReleaseKey(modifier);
-    Tick();
-  }
-  void Tap(KeyCode key) {
-    Input().TapKey(key);
-    Tick(2, 1.0f / 30);
-  }
-  void Undo() { Chord(KeyCode::LeftControl, KeyCode::Z); }
-  void Redo() { Chord(KeyCode::LeftControl, KeyCode::Y); }
-  void SelectCube() {
-    Click(OnScreen(cube->Transform()->Position()));
-    ASSERT_EQ(Selected(), cube);
-  }
-
-  Arbelt::QvCommon::IQvE* editor = nullptr;
-  VornEngine::SceneObject* cube = nullptr;
-  VornEngine::Camera* camera = nullptr;
-};
+constexpr int kLeft = PlaceholderSceneTest::kLeft;
+constexpr int kRight = PlaceholderSceneTest::kRight;
+constexpr int kMiddle = PlaceholderSceneTest::kMiddle;
 
 struct Pose {
   Vector3 position;
@@ -415,7 +339,8 @@ TEST_F(PlaceholderSceneTest, TheGridFadesWhileTheCameraIsAtItsHeight) {
   const float shown = grid->small->GetColor("_Color").a;
   ASSERT_GT(shown, 0);
   const Vector3 start = camera->Transform()->Position();
-  scene->SetCameraPositionAndPivot({start.x, 0.05f, start.z}, {0, 0.05f, 0});
+  const float height = grid->Transform()->Position().y + 0.05f;
+  scene->SetCameraPositionAndPivot({start.x, height, start.z}, {0, height, 0});
   Tick(3, 1.0f / 30);
   EXPECT_EQ(grid->small->GetColor("_Color").a, 0);
   EXPECT_EQ(grid->big->GetColor("_Color").a, 0);
