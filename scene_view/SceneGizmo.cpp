@@ -28,6 +28,7 @@
 #include "scene_view/base/IQvECamera.h"
 #include "scene_view/base/IQvEGraphics.h"
 #include "scene_view/base/IQvEGraphicsLayer.h"
+#include "scene_view/base/IRenderPipelineCameraUtility.h"
 #include "scene_view/base/IRenderersCache.h"
 #include "scene_view/base/QvECamera.h"
 #include "scene_view/base/RenderPipelineInfo.h"
@@ -78,6 +79,16 @@ void SceneGizmo::AwakeOverride() {
       [this](QvCommon::IQvECamera* qveCamera) { OnCommandBufferRefresh(qveCamera); });
 
   m_propertyBlocks.resize(6);
+  // A scriptable pipeline keeps the background and post-processing of its own: the gizmo's picture must stay clear
+  // around the axes, and a post-processed view of the scene window changes where the gizmo goes.
+  m_cameraUtility = QvCommon::InterfaceRef<QvCommon::IRenderPipelineCameraUtility>(
+      QvCommon::IOC::Resolve<QvCommon::IRenderPipelineCameraUtility>());
+  if (m_cameraUtility) {
+    m_cameraUtility->SetBackgroundColor(camera, VornEngine::Color::clear);
+    m_cameraUtility->EnablePostProcessing(camera, false);
+    m_postProcessingEnabled = m_cameraUtility->PostProcessingEnabled().Subscribe(
+        [this](VornEngine::Camera* changed, bool enabled) { OnPostProcessingEnabled(changed, enabled); });
+  }
   m_material = VornEngine::Material::Create(VornEngine::Shader::Find("Arbelt/QvHandles/RawImage"));
 
   VornEngine::Camera* sceneCamera = SceneCamera();
@@ -93,6 +104,7 @@ void SceneGizmo::AwakeOverride() {
   camera->SetBackgroundColor(VornEngine::Color::clear);
   // Without a render-pipeline utility nothing resets the mask: the gizmo camera draws no scene objects.
   camera->SetCullingMask(0);
+  if (m_cameraUtility) m_cameraUtility->ResetCullingMask(camera);
   if (sceneCamera) camera->SetOrthographic(sceneCamera->Orthographic());
   camera->SetRect({0, 0, 1, 1});
   camera->SetStereoTargetEye(VornEngine::StereoTargetEyeMask::None);
@@ -120,6 +132,8 @@ void SceneGizmo::OnDestroyOverride() {
   // A turn still running would call back into this component.
   if (m_rotateAnimation) m_rotateAnimation->Abort();
   m_commandBufferRefresh.Reset();
+  m_postProcessingEnabled.Reset();
+  m_cameraUtility = nullptr;
   if (m_qveGizmoCamera) VornEngine::Object::Destroy(m_qveGizmoCamera.Get());
   if (m_qveCamera) m_qveCamera->Destroy();
   m_qveCamera = nullptr;
@@ -129,6 +143,12 @@ void SceneGizmo::OnDestroyOverride() {
     VornEngine::Object::Destroy(m_renderTexture.Get());
   }
   if (m_output) VornEngine::Object::Destroy(m_output.Get());
+}
+
+void SceneGizmo::OnPostProcessingEnabled(VornEngine::Camera* camera, bool) {
+  if (!camera || camera != SceneCamera()) return;
+  UpdateLayout();
+  RefreshCommandBuffer();
 }
 
 // ---- Enabling ----
@@ -277,10 +297,14 @@ VornEngine::BoxCollider* SceneGizmo::HitTest() const {
   viewPoint.z = 0;
   const VornEngine::Ray ray = m_camera->ScreenPointToRay(viewPoint);
   const float maxDistance = kGizmoDistance * m_gizmoPosition.Magnitude();
+  VornEngine::RaycastHit hit;
+  // The cones' boxes stand on the centre cube and reach into it: seen at an angle, one lies in front of the cube's
+  // faces. Wherever the pointer is over the cube, the cube is what it means.
+  VornEngine::BoxCollider* centre = m_colliders[0].Get();
+  if (centre && centre->Raycast(ray, hit, maxDistance)) return centre;
   VornEngine::BoxCollider* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();
   for (const auto& collider : m_colliders) {
-    VornEngine::RaycastHit hit;
     if (collider && collider->Raycast(ray, hit, maxDistance) && hit.Distance() < bestDistance) {
       bestDistance = hit.Distance();
       best = collider.Get();

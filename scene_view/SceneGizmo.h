@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "scene_view/base/IRenderPipelineCameraUtility.h"
 
 namespace VornEngine::UI {
 class Text;
@@ -76,6 +77,8 @@ class SceneGizmo : public QvCommon::QvEComponent {
   // Turns the scene camera in 0.4 s to look along axis, keeping its distance to the pivot.
   void ChangeOrientation(const VornEngine::Vector3& axis);
   void OnBtnModeClick();
+  // A post-processing switch of the scene window's camera lays the gizmo out again and redraws it.
+  void OnPostProcessingEnabled(VornEngine::Camera* camera, bool enabled);
 
   // ---- Appearance ----
   const VornEngine::Color& TextColor() const { return m_textColor; }
@@ -88,7 +91,7 @@ class SceneGizmo : public QvCommon::QvEComponent {
   VornEngine::Vector3 GetGizmoPosition() const;
   // A screen point as a pixel inside the gizmo's render target.
   VornEngine::Vector3 ScreenPointToViewPoint(const VornEngine::Vector3& point) const;
-  // The nearest enabled collider under the pointer, or null.
+  // The enabled collider under the pointer, or null: the centre cube wherever it is hit, else the nearest cone.
   VornEngine::BoxCollider* HitTest() const;
   void UpdateLayout();
   void InitColliders();
@@ -162,6 +165,9 @@ class SceneGizmo : public QvCommon::QvEComponent {
   int m_startRedraws = 0;
   bool m_firstFrameDone = false;
   VornEngine::ScopedConnection m_commandBufferRefresh;
+  // The scriptable pipeline's camera chores, when one is registered.
+  QvCommon::InterfaceRef<QvCommon::IRenderPipelineCameraUtility> m_cameraUtility;
+  VornEngine::ScopedConnection m_postProcessingEnabled;
 };
 
 }  // namespace Arbelt::QvHandles

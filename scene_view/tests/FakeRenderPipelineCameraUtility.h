@@ -26,7 +26,9 @@ class FakeRenderPipelineCameraUtility final : public IRenderPipelineCameraUtilit
     calls.push_back(value ? "EnablePostProcessing on" : "EnablePostProcessing off");
   }
   void SetBackgroundColor(VornEngine::Camera*, const VornEngine::Color& color) override {
-    calls.push_back(color == VornEngine::Color::white ? "SetBackgroundColor white" : "SetBackgroundColor other");
+    calls.push_back(color == VornEngine::Color::white   ? "SetBackgroundColor white"
+                    : color == VornEngine::Color::clear ? "SetBackgroundColor clear"
+                                                        : "SetBackgroundColor other");
   }
   void ResetCullingMask(VornEngine::Camera*) override { calls.push_back("ResetCullingMask"); }
 

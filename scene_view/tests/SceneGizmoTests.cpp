@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/RuntimeTools.h"
 #include "handles/HandrelComponent.h"
@@ -16,6 +18,7 @@
 #include "scene_view/SceneGizmoInput.h"
 #include "scene_view/base/IQvECamera.h"
 #include "scene_view/base/IRenderersCache.h"
+#include "scene_view/tests/FakeRenderPipelineCameraUtility.h"
 #include "scene_view/tests/SceneCameraTest.h"
 
 namespace Arbelt::QvHandles {
@@ -211,6 +214,66 @@ TEST_F(SceneGizmoTest, NavigationKeepsHoverFromSelecting) {
   Tick();
   EXPECT_EQ(gizmo->SelectedAxis(), Vector3::zero);
   EXPECT_EQ(editor->Tools()->ActiveTool(), nullptr);
+}
+
+// Seen at an angle, the cones' boxes stand in front of the centre cube's faces: every point of those faces still
+// picks the cube, and the cones' own tips still pick their axes.
+TEST_F(SceneGizmoTest, TheCentreCubeWinsEverywhereOnItsFacesSeenAtAnAngle) {
+  window->SetIsPointerOver(true);
+  scene->SetCameraPosition({6, 7, -8});
+  Tick(3, 1.0f / 30.0f);
+  Input().MoveMouse(GizmoCentre());
+  Tick();
+  const VornEngine::BoxCollider* cube = gizmo->Colliders()[0].Get();
+  const auto onScreen = [this](const Vector3& world) {
+    const Vector3 picture = gizmo->GizmoCamera()->WorldToScreenPoint(world);
+    const Vector3 origin = gizmo->ScreenPointToViewPoint(Vector3::zero);
+    return VornEngine::Vector2{picture.x - origin.x, picture.y - origin.y};
+  };
+  const Vector3 toViewer = -CameraTransform()->Forward();
+  const float half = cube->Size().x / 2;
+  const Vector3 centre = cube->Transform()->TransformPoint(cube->Center());
+  const Vector3 normals[] = {Vector3::right, Vector3::left, Vector3::up, Vector3::down, Vector3::forward, Vector3::back};
+  int picked = 0;
+  for (const Vector3& n : normals) {
+    if (Vector3::Dot(n, toViewer) <= 0) continue;
+    const Vector3 t1 = std::abs(n.y) > 0 ? Vector3::right : Vector3::up;
+    const Vector3 t2 = Vector3::Cross(n, t1);
+    for (float u : {-0.7f, -0.3f, 0.0f, 0.3f, 0.7f}) {
+      for (float v : {-0.7f, -0.3f, 0.0f, 0.3f, 0.7f}) {
+        Input().MoveMouse(onScreen(centre + (n + t1 * u + t2 * v) * half));
+        Tick();
+        ++picked;
+        EXPECT_EQ(gizmo->SelectedAxis(), Vector3::one) << "face " << n.x << "," << n.y << "," << n.z << " at " << u
+                                                       << "," << v;
+      }
+    }
+  }
+  EXPECT_EQ(picked, 75) << "three faces seen";
+  // The up cone's tip, above the cube.
+  const VornEngine::BoxCollider* up = gizmo->Colliders()[1].Get();
+  Input().MoveMouse(onScreen(up->Transform()->TransformPoint(up->Center() + Vector3::up * (up->Size().y * 0.4f))));
+  Tick();
+  EXPECT_EQ(gizmo->SelectedAxis(), Vector3::up);
+}
+
+// A scriptable pipeline's camera utility keeps the gizmo's picture clear of the background and of post-processing,
+// resets its culling mask, and a post-processing switch of the scene camera lays the gizmo out again.
+TEST_F(SceneGizmoTest, APipelineCameraUtilityPreparesTheGizmoCameraAndRelaysPostProcessing) {
+  QvCommon::Tests::FakeRenderPipelineCameraUtility utility;
+  VornEngine::SceneObject* other = VornEngine::SceneObject::Create("PipelineGizmo");
+  other->AddComponent<VornEngine::Camera>();
+  auto* withUtility = other->AddComponent<SceneGizmo>();
+  EXPECT_EQ(utility.calls, (std::vector<std::string>{"SetBackgroundColor clear", "EnablePostProcessing off",
+                                                     "ResetCullingMask"}));
+  Tick();
+  const VornEngine::RenderTexture* before = withUtility->RenderTexture();
+  utility.PostProcessingEnabled().Raise(other->GetComponent<VornEngine::Camera>(), true);
+  EXPECT_EQ(withUtility->RenderTexture(), before) << "another camera's switch changes nothing";
+  utility.PostProcessingEnabled().Raise(camera, true);
+  EXPECT_NE(withUtility->RenderTexture(), before) << "the scene camera's switch rebuilds the layout";
+  VornEngine::Object::DestroyImmediate(other);
+  utility.PostProcessingEnabled().Raise(camera, false);  // no handler is left behind
 }
 
 // The gizmo camera's picture, drawn through the offscreen GL context.

@@ -426,14 +426,16 @@ TEST_F(TouchEndToEndTest, ADoubleTapHeldWhileLookingAroundFliesForward) {
 TEST_F(TouchEndToEndTest, ATapOnAPartOfTheGizmoTurnsTheViewAlongItsAxis) {
   auto* gizmo = sceneObject->GetComponentInChildren<SceneGizmo>(true);
   ASSERT_NE(gizmo, nullptr);
-  // The middle of the gizmo's picture, from the picture's origin on the screen.
+  // The outer end of the right cone's box, through the gizmo camera into its picture, then out to the screen.
+  const VornEngine::BoxCollider* right = gizmo->Colliders()[3].Get();
+  const Vector3 picture = gizmo->GizmoCamera()->WorldToScreenPoint(
+      right->Transform()->TransformPoint(right->Center() + Vector3::right * (right->Size().x * 0.4f)));
   const Vector3 origin = gizmo->ScreenPointToViewPoint(Vector3::zero);
-  const Vector2 middle = Vector2{gizmo->Size.x, gizmo->Size.y} * 0.5f - Vector2{origin.x, origin.y};
   const float before = Distance();
-  Input().BeginTouch(1, middle);
+  Input().BeginTouch(1, Vector2{picture.x - origin.x, picture.y - origin.y});
   Tick();
   const Vector3 axis = gizmo->SelectedAxis();
-  ASSERT_NEAR(axis.Magnitude(), 1, 1e-4f) << "a cone lies under the finger";
+  ASSERT_EQ(axis, Vector3::right) << "the cone lies under the finger";
   Input().EndTouch(1);
   Tick(15, kFrame);
   EXPECT_NEAR((Forward() + axis).Magnitude(), 0, 1e-3f) << "looking down the tapped cone";
