@@ -75,10 +75,13 @@ void PrefabSpawnPoint::OnInitializePotentialDrag(VornEngine::UI::PointerEventDat
   eventData.SetUseDragThreshold(false);
 }
 
-void PrefabSpawnPoint::OnBeginDrag(VornEngine::UI::PointerEventData&) {
+// One finger owns a drag from its begin to its end: a second finger on the entry meanwhile would otherwise make a
+// second copy and leave the first in the scene, neither registered nor selected.
+void PrefabSpawnPoint::OnBeginDrag(VornEngine::UI::PointerEventData& eventData) {
   VornEngine::Camera* camera = nullptr;
   Pointer* pointer = nullptr;
-  if (!m_prefab || !ScenePointer(camera, pointer)) return;
+  if (m_dragPointerId || !m_prefab || !ScenePointer(camera, pointer)) return;
+  m_dragPointerId = eventData.PointerId();
 
   auto* pivot = m_scene->IOCContainer().Resolve<QvHandles::IScenePivot>();
   m_dragPlane = GetDragPlane(*camera, *pointer, pivot ? pivot->SecondaryPivot() : Vector3::zero);
@@ -101,10 +104,10 @@ void PrefabSpawnPoint::OnBeginDrag(VornEngine::UI::PointerEventData&) {
   instance->SetActive(true);
 }
 
-void PrefabSpawnPoint::OnDrag(VornEngine::UI::PointerEventData&) {
+void PrefabSpawnPoint::OnDrag(VornEngine::UI::PointerEventData& eventData) {
   VornEngine::Camera* camera = nullptr;
   Pointer* pointer = nullptr;
-  if (!ScenePointer(camera, pointer)) return;
+  if (!OwnsDrag(eventData) || !ScenePointer(camera, pointer)) return;
   Vector3 point;
   Quaternion rotation;
   if (!GetPointOnDragPlane(*camera, *pointer, point, rotation) || !m_prefabInstance) return;
@@ -120,7 +123,9 @@ void PrefabSpawnPoint::OnDrag(VornEngine::UI::PointerEventData&) {
   }
 }
 
-void PrefabSpawnPoint::OnEndDrag(VornEngine::UI::PointerEventData&) {
+void PrefabSpawnPoint::OnEndDrag(VornEngine::UI::PointerEventData& eventData) {
+  if (!OwnsDrag(eventData)) return;
+  m_dragPointerId.reset();
   if (m_prefabInstance && m_editor) {
     VornEngine::SceneObject* instance = m_prefabInstance.Get();
     IRuntimeUndo* undo = m_editor->Undo();
@@ -177,6 +182,10 @@ bool PrefabSpawnPoint::ScenePointer(VornEngine::Camera*& camera, Pointer*& point
   camera = m_scene ? m_scene->Camera() : nullptr;
   pointer = m_scene ? m_scene->Pointer() : nullptr;
   return camera && pointer;
+}
+
+bool PrefabSpawnPoint::OwnsDrag(const VornEngine::UI::PointerEventData& eventData) const {
+  return m_dragPointerId == eventData.PointerId();
 }
 
 bool PrefabSpawnPoint::IsPartOfInstance(VornEngine::Transform* transform) const {

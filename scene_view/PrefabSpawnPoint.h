@@ -4,6 +4,8 @@
 // surface under the pointer that is not part of itself; the drop registers it as created and selects it, as one
 // undo step.
 
+#include <cstdint>
+#include <optional>
 #include <unordered_set>
 
 #include "core/InterfaceRef.h"
@@ -86,12 +88,16 @@ class PrefabSpawnPoint : public VornEngine::ScriptBehaviour,
   // The scene window's camera and pointer; false when either is gone.
   bool ScenePointer(VornEngine::Camera*& camera, Pointer*& pointer) const;
   bool IsPartOfInstance(VornEngine::Transform* transform) const;
+  // Whether the event comes from the finger (or button) that began the drag under way.
+  bool OwnsDrag(const VornEngine::UI::PointerEventData& eventData) const;
 
   // The preview and the sprite that shows it in m_preview; both made for this entry and destroyed with it.
   VornEngine::Ref<VornEngine::Texture2D> m_texture;
   VornEngine::Ref<VornEngine::Sprite> m_sprite;
   VornEngine::Ref<VornEngine::SceneObject> m_prefabInstance;
   std::unordered_set<VornEngine::Ref<VornEngine::Transform>> m_prefabInstanceTransforms;
+  // The pointer that began the drag under way; none while idle.
+  std::optional<std::int32_t> m_dragPointerId;
   VornEngine::Plane m_dragPlane;
   InterfaceRef<IQvE> m_editor;
   VornEngine::Ref<RuntimeWindow> m_scene;

@@ -10,6 +10,7 @@
 #include "core/IRuntimeObjects.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -249,6 +250,37 @@ TEST_F(PrefabSpawnPointTest, APointerOffThePlaneLeavesTheCopyWhereItIs) {
   Tick();
   EXPECT_EQ(copy->Transform()->Position(), Vector3::zero);
   Release();
+}
+
+// A second finger on the entry while the first drags does nothing to the drag: no second copy, and its lift
+// drops nothing; the first finger's drop registers and selects its one copy.
+TEST_F(PrefabSpawnPointTest, ASecondFingerOnTheEntryDoesNothingToTheDragUnderWay) {
+  const auto copies = [] {
+    int count = 0;
+    for (ExposeToEditor* marker : VornEngine::FindAll<ExposeToEditor>(true))
+      if (marker->SceneObject()->Name() == "Crate") ++count;
+    return count;
+  };
+  DragTo({Screen({1, 1, 0})});
+  SceneObject* copy = spawnPoint->PrefabInstance();
+  ASSERT_NE(copy, nullptr);
+  Input().BeginTouch(2, EntryCentre);
+  Tick();
+  Input().MoveTouch(2, Screen({-2, 0, 0}));
+  Tick();
+  EXPECT_EQ(spawnPoint->PrefabInstance(), copy);
+  EXPECT_EQ(copies(), 1);
+  Input().EndTouch(2);
+  Tick();
+  EXPECT_EQ(spawnPoint->PrefabInstance(), copy) << "the second finger's lift drops nothing";
+  EXPECT_EQ(editor->Selection()->ActiveObject(), nullptr);
+
+  Input().MoveTouch(1, Screen({1.5f, 1, 0}));
+  Tick();
+  Release();
+  EXPECT_EQ(copies(), 1);
+  EXPECT_EQ(editor->Selection()->ActiveObject(), copy);
+  EXPECT_EQ(spawnPoint->PrefabInstance(), nullptr);
 }
 
 TEST_F(PrefabSpawnPointTest, TheDragStartsWithoutTheDragThreshold) {
