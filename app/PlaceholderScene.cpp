@@ -37,6 +37,7 @@
 #include "scene_view/RuntimeToolsInput.h"
 #include "scene_view/SceneGizmo.h"
 #include "scene_view/SceneGrid.h"
+#include "scene_view/SpriteGizmoManager.h"
 
 namespace Tavrin {
 
@@ -57,6 +58,8 @@ T* AddChild(SceneObject& parent, const char* name, bool active) {
 // units from the origin, well past where the starting view looks.
 constexpr float kGridSize = 0.5f;
 constexpr int kGridLines = 80;
+// Up and to the left of the cube in the starting view, clear of it and of the orientation gizmo.
+constexpr VornEngine::Vector3 kLightAt{-1.8f, 1.2f, 0.0f};
 
 VornEngine::Material* GridLines(const VornEngine::Color& color) {
   VornEngine::Material* material = VornEngine::Material::Create(VornEngine::Shader::Find("Tavrin/Grid"));
@@ -106,15 +109,18 @@ void AddSceneComponent(float floor) {
   scene->SetActive(true);
 }
 
-// A scene window on the main camera with selection, handles and navigation; then the cube is made editable (an
-// editable object registers with the editor, so it comes after it).
-void AddEditor(SceneObject& cameraObject, SceneObject& cube) {
+// A scene window on the main camera with selection, handles and navigation, and the icons of lights and cameras;
+// then the cube and the light are made editable (an editable object registers with the editor, so it comes after
+// it). The light shows its icon, which picks it.
+void AddEditor(SceneObject& cameraObject, SceneObject& cube, SceneObject& light) {
   cameraObject.AddComponent<Arbelt::QvCommon::TapwellCamera>();
   if (!Arbelt::QvCommon::Tapwell::Instance) SceneObject::Create("Tapwell")->AddComponent<Arbelt::QvCommon::Tapwell>();
   Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
   SceneObject::Create("RuntimeUndo")->AddComponent<Arbelt::QvCommon::RuntimeUndoInput>();
   AddSceneComponent(cube.GetComponent<VornEngine::MeshRenderer>()->Bounds().Min().y);
+  SceneObject::Create("SpriteGizmoManager")->AddComponent<Arbelt::QvCommon::SpriteGizmoManager>();
   cube.AddComponent<Arbelt::QvCommon::ExposeToEditor>();
+  light.AddComponent<Arbelt::QvCommon::ExposeToEditor>();
 }
 
 }  // namespace
@@ -132,6 +138,8 @@ void BuildPlaceholderScene() {
   auto* light = lightObject->AddComponent<VornEngine::Light>();
   light->SetType(VornEngine::LightType::Directional);
   lightObject->Transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+  // A directional light lights the same from anywhere: it stands where its icon shows beside the cube.
+  lightObject->Transform()->SetPosition(kLightAt);
 
   SceneObject* cube = Plykit::CreateShape(static_cast<int>(Plykit::ShapeType::Cube))->SceneObject();
 
@@ -139,9 +147,11 @@ void BuildPlaceholderScene() {
   // the main one then.
   auto loaded = std::make_shared<VornEngine::Connection>();
   *loaded = VornEngine::SceneManager::SceneLoaded().Subscribe(
-      std::function<void(VornEngine::Scene)>([loaded, camera = Ref<SceneObject>(cameraObject), cube = Ref<SceneObject>(cube)](VornEngine::Scene) {
+      std::function<void(VornEngine::Scene)>([loaded, camera = Ref<SceneObject>(cameraObject),
+                                              cube = Ref<SceneObject>(cube),
+                                              light = Ref<SceneObject>(lightObject)](VornEngine::Scene) {
         loaded->Disconnect();
-        if (camera && cube) AddEditor(*camera, *cube);
+        if (camera && cube && light) AddEditor(*camera, *cube, *light);
       }));
 }
 

@@ -26,6 +26,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshTopology.h"
 #include "platform/graphics/RecordedFrame.h"
@@ -128,11 +130,35 @@ TEST_F(PlaceholderSceneTest, CtrlASelectsEveryEditableObject) {
   Input().MoveMouse(Background());
   Tick();
   Chord(KeyCode::LeftControl, KeyCode::A);
-  EXPECT_EQ(Selected(), cube);
-  EXPECT_EQ(editor->Selection()->Length(), 1);
+  EXPECT_EQ(editor->Selection()->Length(), 2) << "the cube and the light";
+  EXPECT_TRUE(editor->Selection()->IsSelected(cube));
   // Select all is a selection change like any other: one undo step.
   Undo();
   EXPECT_EQ(Selected(), nullptr);
+}
+
+// ---- Icons ----
+
+// The light has no geometry: its icon shows where it stands, and a click on the icon selects it.
+TEST_F(PlaceholderSceneTest, TheLightShowsItsIconAndAClickOnTheIconSelectsIt) {
+  auto* light = VornEngine::FindFirst<VornEngine::Light>();
+  ASSERT_NE(light, nullptr);
+  const Vector3 at = light->Transform()->Position();
+  Tick();
+  int icons = 0;
+  for (const VornEngine::RecordedDraw* draw : Recording().LastFrame()->AllDraws()) {
+    const VornEngine::Material* material = draw->command.material.Get();
+    if (!material || material->Name() != "ArbeltLightGizmo") continue;
+    for (const VornEngine::Matrix4x4& matrix : draw->command.instanceMatrices) {
+      EXPECT_EQ(matrix.GetPosition(), at);
+      ++icons;
+    }
+  }
+  EXPECT_GT(icons, 0) << "the light's icon is drawn at the light";
+  const Vector2 icon = OnScreen(at);
+  EXPECT_GT((icon - OnScreen(Vector3::zero)).Magnitude(), 150) << "beside the cube, not over it";
+  Click(icon);
+  EXPECT_EQ(Selected(), light->SceneObject());
 }
 
 // ---- Tools and handles ----
