@@ -33,6 +33,7 @@
 #include "scene_view/BoxSelection.h"
 #include "scene_view/MobileSceneInput.h"
 #include "scene_view/OutlineManager.h"
+#include "scene_view/RuntimeHighlightComponent.h"
 #include "scene_view/RuntimeSceneComponent.h"
 #include "scene_view/RuntimeToolsInput.h"
 #include "scene_view/SceneGizmo.h"
@@ -109,7 +110,8 @@ void AddSceneComponent(float floor) {
   scene->SetActive(true);
 }
 
-// A scene window on the main camera with selection, handles and navigation, and the icons of lights and cameras;
+// A scene window on the main camera with selection, handles and navigation, the hover highlight of the object
+// under the pointer and the icons of lights and cameras;
 // then the cube and the light are made editable (an editable object registers with the editor, so it comes after
 // it). The light shows its icon, which picks it.
 void AddEditor(SceneObject& cameraObject, SceneObject& cube, SceneObject& light) {
@@ -119,6 +121,7 @@ void AddEditor(SceneObject& cameraObject, SceneObject& cube, SceneObject& light)
   SceneObject::Create("RuntimeUndo")->AddComponent<Arbelt::QvCommon::RuntimeUndoInput>();
   AddSceneComponent(cube.GetComponent<VornEngine::MeshRenderer>()->Bounds().Min().y);
   SceneObject::Create("SpriteGizmoManager")->AddComponent<Arbelt::QvCommon::SpriteGizmoManager>();
+  SceneObject::Create("RuntimeHighlight")->AddComponent<Arbelt::QvCommon::RuntimeHighlightComponent>();
   cube.AddComponent<Arbelt::QvCommon::ExposeToEditor>();
   light.AddComponent<Arbelt::QvCommon::ExposeToEditor>();
 }

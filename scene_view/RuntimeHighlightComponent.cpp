@@ -22,11 +22,15 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/CameraEvent.h"
+#include "platform/graphics/Shader.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "scene_view/BoxSelection.h"
 #include "scene_view/IRuntimeSelectionComponent.h"
+#include "scene_view/base/IQvEGraphics.h"
+#include "scene_view/base/QvECamera.h"
 
 namespace Arbelt::QvCommon {
 
@@ -97,6 +101,11 @@ void RuntimeHighlightComponent::OnCreate() { IOC::RegisterFallback<IRuntimeHighl
 void RuntimeHighlightComponent::OnFirstFrame() {
   m_cache = SceneObject()->AddComponent<RenderersCache>();
   IOC::Register<IRenderersCache>(kCacheName, static_cast<IRenderersCache*>(m_cache.Get()));
+  // Drawn with the object's own vertices after it, the tint passes the depth test exactly where the object shows.
+  m_tint = VornEngine::Material::Create(VornEngine::Shader::Find("Hidden/QvCommon/UnlitColor"));
+  m_tint->SetName("Hover Highlight");
+  m_tint->SetColor("_Color", HighlightColor);
+  m_cache->SetMaterialOverride(m_tint.Get());
   m_editor = InterfaceRef<IQvE>(IOC::Resolve<IQvE>());
   if (!m_editor) return;
   m_cameraTracker = std::make_unique<CameraMovementTracker>(m_editor.Get());
@@ -120,6 +129,8 @@ void RuntimeHighlightComponent::OnFirstFrame() {
 
 void RuntimeHighlightComponent::OnDestroy() {
   IOC::UnregisterFallback<IRuntimeHighlightComponent>(this);
+  DrawIn(nullptr);
+  if (m_tint) Destroy(m_tint.Get());
   if (m_cache) IOC::Unregister<IRenderersCache>(kCacheName, static_cast<const IRenderersCache*>(m_cache.Get()));
   m_connections.clear();
 }
@@ -144,7 +155,10 @@ void RuntimeHighlightComponent::Highlight(VornEngine::SceneObject* object) {
 }
 
 void RuntimeHighlightComponent::ClearHighlight() {
-  if (m_cache) m_cache->Clear();
+  if (m_cache && !m_cache->IsEmpty()) {
+    m_cache->Clear();
+    m_cache->Refresh();
+  }
   m_highlightChanged.Raise();
 }
 
@@ -281,7 +295,27 @@ void RuntimeHighlightComponent::Replace(const Renderers& renderers) {
   if (!m_cache) return;
   m_cache->Clear();
   m_cache->Add(renderers, true, true);
+  m_cache->Refresh();
   m_highlightChanged.Raise();
+}
+
+// ---- Drawing ----
+
+// After the transparent pass and before the selection outline, which draws over the tint.
+void RuntimeHighlightComponent::DrawIn(RuntimeWindow* window) {
+  VornEngine::Camera* camera = window ? window->Camera() : nullptr;
+  if (m_drawingCamera && (!camera || m_drawingCamera->Camera() != camera)) {
+    m_drawingCamera->Destroy();
+    m_drawingCamera = nullptr;
+  }
+  IQvEGraphics* graphics = IOC::Resolve<IQvEGraphics>();
+  if (m_drawingCamera || !camera || !graphics || !m_cache) return;
+  auto* drawing = dynamic_cast<QvECamera*>(
+      graphics->CreateCamera(camera, VornEngine::CameraEvent::AfterForwardAlpha, false, false));
+  if (!drawing) return;
+  drawing->SetRenderersCache(m_cache.Get());
+  drawing->RefreshCommandBuffer();
+  m_drawingCamera = InterfaceRef<IQvECamera>(drawing);
 }
 
 // ---- Notifications ----
@@ -292,6 +326,7 @@ void RuntimeHighlightComponent::OnActiveWindowChanged() {
 }
 
 void RuntimeHighlightComponent::BindToWindow(RuntimeWindow* window) {
+  DrawIn(window);
   if (window) {
     m_updateRenderers = true;
     m_cameraTracker->SetActiveWindow(window);

@@ -4,7 +4,8 @@
 // window's box selection: one picture each time the camera comes to rest or the scene changes, decoded at every
 // pointer move. Nothing is picked while the camera moves (and for 0.2 s after), while the pointer is over an axis of
 // the current handle, or while box selection is the active tool; nothing is cast or decoded while neither the
-// pointer, the camera nor the scene changed.
+// pointer, the camera nor the scene changed. The active scene window's camera draws the cache over the hovered
+// renderers as a translucent tint in the selection colour, lighter than the selection outline.
 
 #include <memory>
 #include <optional>
@@ -13,14 +14,18 @@
 #include "core/IQvE.h"
 #include "core/InterfaceRef.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Ray.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/Renderer.h"
 #include "scene_view/IRuntimeHighlightComponent.h"
 #include "scene_view/IRuntimeSelectionComponent.h"
+#include "scene_view/OutlineEffect.h"
 #include "scene_view/SelectionPicker.h"
+#include "scene_view/base/IQvECamera.h"
 #include "scene_view/base/RenderersCache.h"
 
 namespace Arbelt::QvCommon {
@@ -32,6 +37,10 @@ class RuntimeHighlightComponent : public VornEngine::ScriptBehaviour, public IRu
  public:
   // The name the highlight's cache is registered under in the service locator.
   static constexpr const char* kCacheName = "HighlightRenderers";
+  // The selection outline's colour, a quarter strong: a wash over the hovered surfaces.
+  static constexpr VornEngine::Color HighlightColor{OutlineEffect::DefaultOutlineColor.r,
+                                                    OutlineEffect::DefaultOutlineColor.g,
+                                                    OutlineEffect::DefaultOutlineColor.b, 0.25f};
 
   // ---- Trackers ----
   // The pointer moved since the last Track.
@@ -89,6 +98,8 @@ class RuntimeHighlightComponent : public VornEngine::ScriptBehaviour, public IRu
   void ClearHighlight() override;
   // The cache made at the first frame; null before.
   RenderersCache* Cache() const { return m_cache.Get(); }
+  // What draws the cache into the active scene window's camera; null without one.
+  IQvECamera* DrawingCamera() const { return m_drawingCamera.Get(); }
 
  protected:
   // ---- Engine steps ----
@@ -114,6 +125,10 @@ class RuntimeHighlightComponent : public VornEngine::ScriptBehaviour, public IRu
   void ForgetPicked();
   void Replace(const std::vector<VornEngine::Renderer*>& renderers);
 
+  // ---- Drawing ----
+  // Moves the tint to the window's camera; none takes it away.
+  void DrawIn(RuntimeWindow* window);
+
   // ---- Notifications ----
   void OnActiveWindowChanged();
   void BindToWindow(RuntimeWindow* window);
@@ -133,6 +148,9 @@ class RuntimeHighlightComponent : public VornEngine::ScriptBehaviour, public IRu
   SelectionPicker::Pixels m_texPixels;
   SelectionPicker::TextureSize m_texSize;
   VornEngine::Ref<RenderersCache> m_cache;
+  VornEngine::Ref<VornEngine::Material> m_tint;
+  // Made by the graphics service for the window camera; owned, destroyed when the window changes.
+  InterfaceRef<IQvECamera> m_drawingCamera;
   std::vector<VornEngine::ScopedConnection> m_connections;
 };
 

@@ -97,5 +97,22 @@ TEST_F(PlaceholderScenePixelTest, TheGridShowsBesideTheCubeAndFadesAtItsHeight) 
   EXPECT_EQ(lit(), 0) << "faded out, and still on the way back in";
 }
 
+// The object under the resting pointer is marked: the cube's face takes a wash of the selection colour while the
+// pointer is over it, and loses it when the pointer moves off.
+TEST_F(PlaceholderScenePixelTest, TheCubeUnderThePointerIsMarked) {
+  const Vector3 face{0, 0, -0.5f};
+  Input().MoveMouse(Background());
+  Tick(10, 1.0f / 30);
+  const Color32 plain = PixelAt(face);
+  Input().MoveMouse(OnScreen(face));
+  Tick(10, 1.0f / 30);
+  const Color32 hovered = PixelAt(face);
+  EXPECT_GT(static_cast<int>(plain.b) - hovered.b, 20) << "towards the selection colour";
+  EXPECT_GT(hovered.b, plain.b / 2) << "a wash, lighter than the selection outline";
+  Input().MoveMouse(Background());
+  Tick(10, 1.0f / 30);
+  EXPECT_EQ(PixelAt(face).b, plain.b);
+}
+
 }  // namespace
 }  // namespace Tavrin

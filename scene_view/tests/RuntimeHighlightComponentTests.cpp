@@ -15,7 +15,10 @@
 #include "handles/PositionHandle.h"
 #include "handles/RectTool.h"
 #include "handles/RegisterHandlesTypes.h"
+#include "platform/engine/Color32.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/PixelBuffer.h"
+#include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/RecordedFrame.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/RectTransform.h"
@@ -235,6 +238,51 @@ TEST_F(RuntimeHighlightComponentTest, OtherWindowsGetNoHighlight) {
   editor->ActivateWindow(sceneWindow);
   Tick(10, 1.0f / 30.0f);
   EXPECT_EQ(Highlighted(), Renderers{target}) << "back in the scene window";
+}
+
+// ---- What the user sees ----
+
+class RuntimeHighlightPixelTest : public RuntimeHighlightComponentTest {
+ protected:
+  bool UsesGlDevice() const override { return true; }
+  void SetUp() override {
+    RuntimeHighlightComponentTest::SetUp();
+    ASSERT_NE(Gl(), nullptr) << "needs the offscreen OpenGL context (libegl-mesa0, libgl1-mesa-dri)";
+    SetScreen(64, 48, 96);
+  }
+
+  VornEngine::Color32 PixelAt(const Vector3& world) {
+    const VornEngine::PixelBuffer& pixels = VornEngine::RenderTexture::ScreenTarget().CpuPixels();
+    const Vector3 p = camera->WorldToScreenPoint(world);
+    return pixels.Colors[pixels.IndexOf(static_cast<int>(p.x), static_cast<int>(p.y))];
+  }
+};
+
+// The hovered object takes a wash of the selection colour: redder and less blue than it is, yet still far from the
+// outline's solid orange; the object beside it is untouched, and moving away takes the wash off.
+TEST_F(RuntimeHighlightPixelTest, TheHoveredObjectIsTintedInALightWashOfTheSelectionColour) {
+  Exposed("Left", {-3, 0, 0});
+  Exposed("Right", {3, 0, 0});
+  PointAt({-4.5f, 3, 0});
+  Tick(2, 1.0f / 30.0f);
+  const VornEngine::Color32 left = PixelAt({-3, 0, 0});
+  const VornEngine::Color32 right = PixelAt({3, 0, 0});
+
+  PointAt({-3, 0, 0});
+  Tick();
+  Tick();
+  ASSERT_EQ(Highlighted().size(), 1u);
+  const VornEngine::Color32 hovered = PixelAt({-3, 0, 0});
+  EXPECT_GE(hovered.r, left.r);
+  EXPECT_LT(hovered.b + 10, left.b) << "tinted towards the selection colour";
+  EXPECT_GT(hovered.b, left.b / 2) << "a wash, lighter than the outline";
+  const VornEngine::Color32 beside = PixelAt({3, 0, 0});
+  EXPECT_EQ(beside.b, right.b) << "the other object keeps its colour";
+
+  PointAt({4.5f, 3, 0});
+  Tick();
+  Tick();
+  EXPECT_EQ(PixelAt({-3, 0, 0}).b, left.b) << "the wash goes with the pointer";
 }
 
 // ---- Colour ids ----
