@@ -12,6 +12,7 @@
 #include "platform/plykit/RegisterPlykitTypes.h"
 #include "platform/reflection/RegisterBuiltinTypes.h"
 #include "platform/reflection/RegisterEngineMembers.h"
+#include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/ui/RegisterUITypes.h"
 #include "project_store/RegisterProjectStoreTypes.h"
 #include "scene_view/RegisterSceneViewTypes.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
   Formats::JsonSettingsCodec::Install();
   VornEngine::RegisterGraphicsTypes();
   VornEngine::RegisterPhysicsTypes();
+  VornEngine::RegisterTerrainTypes();
   Plykit::RegisterPlykitTypes();
   VornEngine::UI::RegisterUITypes();
   Arbelt::QvCommon::RegisterSceneViewBaseTypes();
