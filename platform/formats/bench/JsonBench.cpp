@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int MESHES = 100;
+// 140 meshes of 3,000 positions and 1,000 faces make 25 MB of text, the size the read and write bars are set for.
+constexpr int MESHES = 140;
 constexpr int POSITIONS = 3000;
 
 // The coordinates are drawn once, so that the write benchmark times only the writer.
@@ -86,6 +87,7 @@ void ReadDocument(benchmark::State& state) {
     benchmark::DoNotOptimize(SumFloats(document.Root()));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.counters["document_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 BENCHMARK(ReadDocument)->Unit(benchmark::kMillisecond);
 
@@ -98,6 +100,7 @@ void WriteDocumentBench(benchmark::State& state) {
     benchmark::DoNotOptimize(text.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+  state.counters["document_MB"] = static_cast<double>(size) / 1e6;
 }
 BENCHMARK(WriteDocumentBench)->Unit(benchmark::kMillisecond);
 
