@@ -1,7 +1,6 @@
 #include "platform/physics/Collider.h"
 
 #include <cmath>
-#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectWorld.h"
@@ -45,16 +44,18 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
   return TestRay(ray, maxDistance, hit);
 }
 
+// Fills the caller's hit in place: a cast is cheap enough that clearing and moving a spare hit shows in its cost.
 bool Collider::TestRay(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   hit = RaycastHit{};
   const Vector3& origin = ray.Origin();
   // Written so that a NaN maximum fails as well.
   if (!(maxDistance >= 0.0f) || ray.Direction().SqrMagnitude() == 0.0f) return false;
   if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return false;
-  RaycastHit found;
-  if (!RaycastWorld(ray, maxDistance, found) || !(found.m_distance <= maxDistance)) return false;
-  found.m_collider = const_cast<Collider*>(this);
-  hit = std::move(found);
+  if (!RaycastWorld(ray, maxDistance, hit) || !(hit.m_distance <= maxDistance)) {
+    hit = RaycastHit{};  // a collider kind may have filled some of it before it missed
+    return false;
+  }
+  hit.m_collider = const_cast<Collider*>(this);
   return true;
 }
 

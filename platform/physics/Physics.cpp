@@ -65,26 +65,35 @@ std::vector<Candidate>& Candidates(const Ray& ray, float maxDistance, int layerM
 // ---- Ray casts ----
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
-  hit = RaycastHit{};
-  if (!ValidQuery(ray, maxDistance)) return false;
+  if (!ValidQuery(ray, maxDistance)) {
+    hit = RaycastHit{};
+    return false;
+  }
   std::vector<Candidate>& candidates = Candidates(ray, maxDistance, layerMask);
+  if (candidates.empty()) {
+    hit = RaycastHit{};
+    return false;
+  }
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
     return a.enter < b.enter || (a.enter == b.enter && a.collider->EnableOrder() < b.collider->EnableOrder());
   });
+  // Until something is hit each candidate is tested into the caller's hit, which a miss leaves reset; after that
+  // the others are tested aside and kept only when nearer.
   bool found = false;
   std::uint64_t foundOrder = 0;
   for (const Candidate& candidate : candidates) {
+    if (!found) {
+      found = candidate.collider->TestRay(ray, maxDistance, hit);
+      foundOrder = candidate.collider->EnableOrder();
+      continue;
+    }
     // Boxes are sorted by entry, and a shape is never met before its box.
-    if (found && candidate.enter > hit.Distance()) break;
+    if (candidate.enter > hit.Distance()) break;
     RaycastHit attempt;
     if (!candidate.collider->TestRay(ray, maxDistance, attempt)) continue;
     std::uint64_t order = candidate.collider->EnableOrder();
-    if (found && (attempt.Distance() > hit.Distance() ||
-                  (attempt.Distance() == hit.Distance() && order > foundOrder))) {
-      continue;
-    }
+    if (attempt.Distance() > hit.Distance() || (attempt.Distance() == hit.Distance() && order > foundOrder)) continue;
     hit = std::move(attempt);
-    found = true;
     foundOrder = order;
   }
   return found;

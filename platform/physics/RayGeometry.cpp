@@ -4,40 +4,43 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/physics/Lanes.h"
+
 namespace VornEngine::RayGeometry {
-namespace {
 
-// Vector3's indexer checks its argument out of line, which shows in every query's box pass.
-inline float Along(const Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
-
-}  // namespace
-
+// All three axes at once and free of data-dependent branches: rays come from every direction, so which face of a
+// pair is nearer cannot be predicted, and the query's box pass runs this for every collider of every cast. An axis
+// the ray runs parallel to takes no part beyond the check that the origin lies between its faces.
 bool SlabInterval(const Vector3& origin, const Vector3& direction, const Vector3& min, const Vector3& max,
                   float& enter, float& exit, int& enterAxis) {
-  enter = -std::numeric_limits<float>::infinity();
-  exit = std::numeric_limits<float>::infinity();
-  enterAxis = -1;
+  using namespace Lanes;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  // The fourth lane is a parallel axis with the origin between its faces.
+  const Float4 o{origin.x, origin.y, origin.z, 0.0f};
+  const Float4 d{direction.x, direction.y, direction.z, 0.0f};
+  const Float4 lo{min.x, min.y, min.z, 0.0f};
+  const Float4 hi{max.x, max.y, max.z, 0.0f};
+  const Mask4 parallel = d == Splat(0.0f);
+  // Dividing would give 0/0 for an origin on a face of a parallel pair.
+  if (Bits(parallel & ((o < lo) | (o > hi))) != 0) return false;
+  const Float4 t1 = (lo - o) / d;
+  const Float4 t2 = (hi - o) / d;
+  const Float4 first = parallel ? Splat(-kInfinity) : Min(t1, t2);
+  const Float4 second = parallel ? Splat(kInfinity) : Max(t2, t1);
+  // In axis order, as a pass over the axes would take them: the first of equal entries names the axis, and a NaN
+  // distance changes neither end.
+  float near = -kInfinity, far = kInfinity;
+  int nearAxis = -1;
   for (int axis = 0; axis < 3; ++axis) {
-    float o = Along(origin, axis);
-    float d = Along(direction, axis);
-    float lo = Along(min, axis);
-    float hi = Along(max, axis);
-    if (d == 0.0f) {
-      // Parallel to this pair of faces: dividing would give 0/0 for an origin on a face.
-      if (o < lo || o > hi) return false;
-      continue;
-    }
-    float t1 = (lo - o) / d;
-    float t2 = (hi - o) / d;
-    if (t1 > t2) std::swap(t1, t2);
-    if (t1 > enter) {
-      enter = t1;
-      enterAxis = axis;
-    }
-    exit = std::min(exit, t2);
-    if (!(enter <= exit)) return false;
+    const bool further = first[axis] > near;
+    nearAxis = further ? axis : nearAxis;
+    near = further ? first[axis] : near;
+    far = std::min(far, second[axis]);
   }
-  return true;
+  enter = near;
+  exit = far;
+  enterAxis = nearAxis;
+  return near <= far;
 }
 
 Bounds TransformBounds(const Matrix4x4& m, const Bounds& local) {

@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#include "platform/physics/Lanes.h"
 
 namespace VornEngine {
 namespace {
 
+using namespace Lanes;
+
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr int kBinCount = 16;
-constexpr int kMaxLeafSize = 8;
-// Past this depth splits halve the range, which bounds the depth of the tree (and the query's stack) by
+constexpr int kMaxLeafSize = 4;
+// Past this depth splits halve the range, which bounds the depth of the tree (and so the query's stack) by
 // kMedianDepth + 32 whatever the triangles look like.
 constexpr int kMedianDepth = 40;
-constexpr int kStackSize = kMedianDepth + 40;
 // Weights are rounded in each triangle's own frame, so a ray through an edge two triangles share can fall just
 // outside both; a millionth of the triangle's size of overlap closes that seam.
 constexpr float kEdgeSlack = 1e-6f;
@@ -147,17 +151,47 @@ void SplitRange(std::vector<BuildItem>& items, const Range& range, Range& left, 
   Measure(items, right);
 }
 
-// Where the ray enters the node's box, or infinity when it misses it before limit.
-[[gnu::always_inline]] inline float EnterBox(const Vector3& min, const Vector3& max, const Vector3& origin, const Vector3& inverse, float limit) {
-  float tx1 = (min.x - origin.x) * inverse.x, tx2 = (max.x - origin.x) * inverse.x;
-  float ty1 = (min.y - origin.y) * inverse.y, ty2 = (max.y - origin.y) * inverse.y;
-  float tz1 = (min.z - origin.z) * inverse.z, tz2 = (max.z - origin.z) * inverse.z;
-  float enter = std::max(std::max(std::min(tx1, tx2), std::min(ty1, ty2)), std::max(std::min(tz1, tz2), 0.0f));
-  // Widened by a few units in the last place so that rounding never drops a ray grazing the box.
-  constexpr float kWiden = 1.0f + 4 * std::numeric_limits<float>::epsilon();
-  float exit = std::min(std::min(std::max(tx1, tx2), std::max(ty1, ty2)), std::max(tz1, tz2)) * kWiden;
-  return enter <= std::min(exit, limit) ? enter : kInfinity;
+// A binary node of the build: a leaf holds count > 0 items from first on; an inner node's children are first and
+// first + 1. The query never sees these; they are folded into wide nodes.
+struct BinaryNode {
+  Box bounds;
+  int first = 0;
+  int count = 0;
+};
+
+// Splits every range of more than kMaxLeafSize items, reordering the items so that each leaf's are contiguous.
+std::vector<BinaryNode> BuildBinary(std::vector<BuildItem>& items) {
+  std::vector<BinaryNode> nodes;
+  nodes.emplace_back();
+  Range root{0, 0, static_cast<int>(items.size()), 0, {}, {}};
+  Measure(items, root);
+  std::vector<Range> work{root};
+  while (!work.empty()) {
+    Range range = work.back();
+    work.pop_back();
+    nodes[range.node].bounds = range.bounds;
+    if (range.end - range.begin <= kMaxLeafSize) {
+      nodes[range.node].first = range.begin;
+      nodes[range.node].count = range.end - range.begin;
+      continue;
+    }
+    Range left, right;
+    SplitRange(items, range, left, right);
+    int children = static_cast<int>(nodes.size());
+    nodes[range.node].first = children;
+    nodes.emplace_back();
+    nodes.emplace_back();
+    left.node = children;
+    right.node = children + 1;
+    work.push_back(right);
+    work.push_back(left);
+  }
+  return nodes;
 }
+
+// A leaf is stored in its parent's child slot as ~(first packet << kLeafCountBits | (packet count - 1)).
+constexpr int kLeafCountBits = 2;
+static_assert((kMaxLeafSize + 3) / 4 <= 1 << kLeafCountBits, "a leaf's packets must fit its count bits");
 
 // A reciprocal that stays finite, so that 0 * reciprocal is never NaN on a face the ray runs along.
 float SafeInverse(float d) {
@@ -186,51 +220,77 @@ TriangleBvh::TriangleBvh(const std::vector<Triangle>& triangles) {
     items.push_back(item);
   }
   if (items.empty()) return;
+  m_triangleCount = static_cast<int>(items.size());
+  const std::vector<BinaryNode> binary = BuildBinary(items);
+  m_bounds.SetMinMax(binary[0].bounds.min, binary[0].bounds.max);
 
-  m_nodes.reserve(2 * items.size());
-  m_nodes.emplace_back();
-  Range root{0, 0, static_cast<int>(items.size()), 0, {}, {}};
-  Measure(items, root);
-  std::vector<Range> work{root};
-  while (!work.empty()) {
-    Range range = work.back();
-    work.pop_back();
-    Node& node = m_nodes[range.node];
-    node.min = range.bounds.min;
-    node.max = range.bounds.max;
-    if (range.end - range.begin <= kMaxLeafSize) {
-      node.first = range.begin;
-      node.count = range.end - range.begin;
-      continue;
+  // Each wide node takes a binary node's children and keeps opening the largest inner one among them until it has
+  // kWidth: the boxes a ray is most likely to enter are the ones worth splitting.
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  auto addPackets = [&](const BinaryNode& leaf) {
+    int first = static_cast<int>(m_packets.size());
+    for (int begin = leaf.first; begin < leaf.first + leaf.count; begin += 4) {
+      Packet& packet = m_packets.emplace_back();
+      for (int lane = 0; lane < 4; ++lane) {
+        const bool used = begin + lane < leaf.first + leaf.count;
+        const Triangle* t = used ? &triangles[items[begin + lane].source] : nullptr;
+        const Vector3 a = used ? t->a : Vector3{kNaN, kNaN, kNaN};
+        const Vector3 ab = used ? t->b - t->a : a, ac = used ? t->c - t->a : a;
+        packet.ax[lane] = a.x, packet.ay[lane] = a.y, packet.az[lane] = a.z;
+        packet.abx[lane] = ab.x, packet.aby[lane] = ab.y, packet.abz[lane] = ab.z;
+        packet.acx[lane] = ac.x, packet.acy[lane] = ac.y, packet.acz[lane] = ac.z;
+        packet.id[lane] = used ? t->id : -1;
+      }
     }
-    Range left, right;
-    SplitRange(items, range, left, right);
-    int children = static_cast<int>(m_nodes.size());
-    m_nodes[range.node].first = children;
-    m_nodes[range.node].count = 0;
-    m_nodes.emplace_back();
-    m_nodes.emplace_back();
-    left.node = children;
-    right.node = children + 1;
-    work.push_back(right);
-    work.push_back(left);
+    return ~(first << kLeafCountBits | (static_cast<int>(m_packets.size()) - first - 1));
+  };
+  struct Fold {
+    int node;    // the wide node to fill
+    int source;  // the binary node it stands for
+  };
+  m_nodes.reserve(binary.size() / 2 + 1);
+  m_nodes.emplace_back();
+  std::vector<Fold> work{{0, 0}};
+  while (!work.empty()) {
+    const Fold fold = work.back();
+    work.pop_back();
+    // A leaf stands alone only at the root, when every triangle fits one leaf.
+    std::array<int, kWidth> kids{fold.source};
+    int kidCount = 1;
+    if (binary[fold.source].count == 0) {
+      kids = {binary[fold.source].first, binary[fold.source].first + 1};
+      kidCount = 2;
+    }
+    while (kidCount < kWidth) {
+      int widest = -1;
+      for (int k = 0; k < kidCount; ++k) {
+        const BinaryNode& kid = binary[kids[k]];
+        if (kid.count == 0 && (widest < 0 || kid.bounds.HalfArea() > binary[kids[widest]].bounds.HalfArea())) widest = k;
+      }
+      if (widest < 0) break;
+      const int opened = kids[widest];
+      kids[widest] = binary[opened].first;
+      kids[kidCount++] = binary[opened].first + 1;
+    }
+    for (int slot = 0; slot < kWidth; ++slot) {
+      // The empty box of an unused slot is inside out.
+      const Box box = slot < kidCount ? binary[kids[slot]].bounds : Box{};
+      int child = 0;
+      if (slot < kidCount && binary[kids[slot]].count > 0) {
+        child = addPackets(binary[kids[slot]]);
+      } else if (slot < kidCount) {
+        child = static_cast<int>(m_nodes.size());
+        m_nodes.emplace_back();
+        work.push_back({child, kids[slot]});
+      }
+      Node& node = m_nodes[fold.node];
+      for (int axis = 0; axis < 3; ++axis) {
+        node.planes[axis][slot] = Along(box.min, axis);
+        node.planes[3 + axis][slot] = Along(box.max, axis);
+      }
+      node.child[slot] = child;
+    }
   }
-
-  m_triangles.reserve(items.size());
-  m_ids.reserve(items.size());
-  for (const BuildItem& item : items) {
-    const Triangle& t = triangles[item.source];
-    m_triangles.push_back({t.a, t.b - t.a, t.c - t.a});
-    m_ids.push_back(t.id);
-  }
-}
-
-// ---- State ----
-
-Bounds TriangleBvh::LocalBounds() const {
-  Bounds bounds;
-  if (!Empty()) bounds.SetMinMax(m_nodes[0].min, m_nodes[0].max);
-  return bounds;
 }
 
 // ---- Queries ----
@@ -238,56 +298,107 @@ Bounds TriangleBvh::LocalBounds() const {
 bool TriangleBvh::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, bool hitBackFaces,
                           Hit& hit) const {
   if (Empty() || !(maxDistance >= 0.0f)) return false;
-  Vector3 inverse{SafeInverse(direction.x), SafeInverse(direction.y), SafeInverse(direction.z)};
+  const Float4 ox = Splat(origin.x), oy = Splat(origin.y), oz = Splat(origin.z);
+  const Float4 dx = Splat(direction.x), dy = Splat(direction.y), dz = Splat(direction.z);
+  const float inverseX = SafeInverse(direction.x), inverseY = SafeInverse(direction.y),
+              inverseZ = SafeInverse(direction.z);
+  const Float4 ix = Splat(inverseX), iy = Splat(inverseY), iz = Splat(inverseZ);
+  // The planes a ray meets first along each axis: the lower ones where it runs toward plus. Rounding keeps the
+  // order of the two distances, so they are the nearer and farther ones of each pair exactly.
+  const int nearX = inverseX >= 0.0f ? 0 : 3, nearY = inverseY >= 0.0f ? 1 : 4, nearZ = inverseZ >= 0.0f ? 2 : 5;
+  const int farX = 3 - nearX, farY = 5 - nearY, farZ = 7 - nearZ;
+  // Widened by a few units in the last place so that rounding never drops a ray grazing a box.
+  const Float4 widen = Splat(1.0f + 4 * std::numeric_limits<float>::epsilon());
+  const Float4 zero = Splat(0.0f), one = Splat(1.0f);
+  const Float4 low = Splat(-kEdgeSlack), high = Splat(1.0f + kEdgeSlack);
+  const Mask4 backFaces = hitBackFaces ? Mask4{-1, -1, -1, -1} : Mask4{0, 0, 0, 0};
   float best = maxDistance;
-  bool found = false;
+  const Packet* found = nullptr;
+  int foundLane = 0;
+  float foundU = 0, foundV = 0;
+  bool foundBack = false;
 
   struct Pending {
-    int node;
+    int child;
     float enter;
   };
-  std::array<Pending, kStackSize> stack;
+  // A node queues all but one of its children, at every level.
+  std::array<Pending, (kWidth - 1) * (kMedianDepth + 40)> stack;
   int size = 0;
-  float rootEnter = EnterBox(m_nodes[0].min, m_nodes[0].max, origin, inverse, best);
-  if (rootEnter == kInfinity) return false;
-  stack[size++] = {0, rootEnter};
+  stack[size++] = {0, 0.0f};  // the root's own box is tested as its children's
 
   while (size > 0) {
     Pending pending = stack[--size];
     if (pending.enter > best) continue;  // something nearer was found since it was queued
-    const Node& node = m_nodes[pending.node];
-    if (node.count > 0) {
-      for (int i = node.first; i < node.first + node.count; ++i) {
-        const Packed& tri = m_triangles[i];
-        Vector3 p = Vector3::Cross(direction, tri.ac);
-        float det = Vector3::Dot(tri.ab, p);
-        // det = -dot(direction, cross(ab, ac)): positive when the ray meets the front face.
-        if (det == 0.0f || (det < 0.0f && !hitBackFaces)) continue;  // NaN fails the tests below
-        float invDet = 1.0f / det;
-        Vector3 s = origin - tri.a;
-        float u = Vector3::Dot(s, p) * invDet;
-        if (!(u >= -kEdgeSlack && u <= 1.0f + kEdgeSlack)) continue;
-        Vector3 q = Vector3::Cross(s, tri.ab);
-        float v = Vector3::Dot(direction, q) * invDet;
-        if (!(v >= -kEdgeSlack && u + v <= 1.0f + kEdgeSlack)) continue;
-        float t = Vector3::Dot(tri.ac, q) * invDet;
-        if (!(t >= 0.0f && t <= best)) continue;
-        if (found && t == best && m_ids[i] > hit.id) continue;
-        best = t;
-        found = true;
-        hit = {t, u, v, m_ids[i], Vector3::Cross(tri.ab, tri.ac), det < 0.0f};
+    int child = pending.child;
+    // Down the nearest box met, queueing the others nearest on top, until a leaf.
+    while (child >= 0) {
+      const Node& node = m_nodes[child];
+      unsigned met = 0;
+      std::array<float, kWidth> enters;
+      for (int half = 0; half < kWidth; half += 4) {
+        const Float4 enter = Max(Max((Load(node.planes[nearX] + half) - ox) * ix, (Load(node.planes[nearY] + half) - oy) * iy),
+                                 Max((Load(node.planes[nearZ] + half) - oz) * iz, zero));
+        const Float4 exit = Min(Min((Load(node.planes[farX] + half) - ox) * ix, (Load(node.planes[farY] + half) - oy) * iy),
+                                (Load(node.planes[farZ] + half) - oz) * iz) *
+                            widen;
+        met |= Bits(enter <= Min(exit, Splat(best))) << half;
+        std::memcpy(&enters[half], &enter, sizeof enter);
       }
-      continue;
+      if (met == 0) break;
+      int lane = __builtin_ctz(met);
+      child = node.child[lane];
+      met &= met - 1;
+      if (met == 0) continue;  // the common case: one box met
+      // Several: the nearest is searched first, the others queued nearest on top.
+      std::array<Pending, kWidth> entered{Pending{child, enters[lane]}};
+      int count = 1;
+      for (; met != 0; met &= met - 1) {
+        lane = __builtin_ctz(met);
+        int at = count++;
+        for (; at > 0 && entered[at - 1].enter > enters[lane]; --at) entered[at] = entered[at - 1];
+        entered[at] = {node.child[lane], enters[lane]};
+      }
+      for (int k = count - 1; k > 0; --k) stack[size++] = entered[k];
+      child = entered[0].child;
     }
-    float enterLeft = EnterBox(m_nodes[node.first].min, m_nodes[node.first].max, origin, inverse, best);
-    float enterRight = EnterBox(m_nodes[node.first + 1].min, m_nodes[node.first + 1].max, origin, inverse, best);
-    Pending near{node.first, enterLeft}, far{node.first + 1, enterRight};
-    if (enterRight < enterLeft) std::swap(near, far);
-    // The nearer child goes on top so it is searched first and shrinks best for the other.
-    if (far.enter != kInfinity) stack[size++] = far;
-    if (near.enter != kInfinity) stack[size++] = near;
+    if (child >= 0) continue;
+
+    const int code = ~child;
+    const Packet* packet = &m_packets[code >> kLeafCountBits];
+    for (const Packet* last = packet + (code & ((1 << kLeafCountBits) - 1)); packet <= last; ++packet) {
+      const Float4 abx = Load(packet->abx), aby = Load(packet->aby), abz = Load(packet->abz);
+      const Float4 acx = Load(packet->acx), acy = Load(packet->acy), acz = Load(packet->acz);
+      const Float4 px = dy * acz - dz * acy, py = dz * acx - dx * acz, pz = dx * acy - dy * acx;
+      const Float4 det = abx * px + aby * py + abz * pz;
+      // det = -dot(direction, cross(ab, ac)): positive when the ray meets the front face. NaN lanes fail all.
+      const Float4 invDet = one / det;
+      const Float4 sx = ox - Load(packet->ax), sy = oy - Load(packet->ay), sz = oz - Load(packet->az);
+      const Float4 u = (sx * px + sy * py + sz * pz) * invDet;
+      const Float4 qx = sy * abz - sz * aby, qy = sz * abx - sx * abz, qz = sx * aby - sy * abx;
+      const Float4 v = (dx * qx + dy * qy + dz * qz) * invDet;
+      const Float4 t = (acx * qx + acy * qy + acz * qz) * invDet;
+      const Mask4 facing = (det > zero) | ((det < zero) & backFaces);
+      unsigned met = Bits(facing & (u >= low) & (u <= high) & (v >= low) & (u + v <= high) & (t >= zero) &
+                          (t <= Splat(best)));
+      for (; met != 0; met &= met - 1) {
+        const int lane = __builtin_ctz(met);
+        if (!(t[lane] <= best)) continue;  // a lane before it in this packet was nearer
+        if (found && t[lane] == best && packet->id[lane] > found->id[foundLane]) continue;
+        best = t[lane];
+        found = packet;
+        foundLane = lane;
+        foundU = u[lane];
+        foundV = v[lane];
+        foundBack = det[lane] < 0.0f;
+      }
+    }
   }
-  return found;
+  if (!found) return false;
+  const Vector3 ab{found->abx[foundLane], found->aby[foundLane], found->abz[foundLane]};
+  const Vector3 ac{found->acx[foundLane], found->acy[foundLane], found->acz[foundLane]};
+  hit = {best, foundU, foundV, found->id[foundLane], Vector3::Cross(ab, ac), foundBack};
+  return true;
 }
 
 }  // namespace VornEngine

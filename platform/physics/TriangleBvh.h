@@ -1,7 +1,8 @@
 #pragma once
 // A bounding-volume hierarchy over a snapshot of triangles, for ray casts in the triangles' own space. Built once
-// (binned surface-area split), read only after. Triangles with a non-finite corner are left out, so bad vertex
-// data can neither loop the build nor be hit.
+// (binned surface-area split, then folded into eight-way nodes), read only after. A ray tests the boxes of a node,
+// and the triangles of a leaf, four at a time in vector arithmetic. Triangles with a non-finite
+// corner are left out, so bad vertex data can neither loop the build nor be hit.
 
 #include <vector>
 
@@ -29,10 +30,10 @@ class TriangleBvh {
   explicit TriangleBvh(const std::vector<Triangle>& triangles);
 
   // ---- State ----
-  bool Empty() const { return m_nodes.empty(); }
-  int TriangleCount() const { return static_cast<int>(m_ids.size()); }
+  bool Empty() const { return m_triangleCount == 0; }
+  int TriangleCount() const { return m_triangleCount; }
   // Of the finite triangles; all zero when empty.
-  Bounds LocalBounds() const;
+  const Bounds& LocalBounds() const { return m_bounds; }
 
   // ---- Queries ----
   // The nearest triangle at a distance in [0, maxDistance] (edges and corners count; equal distances go to the
@@ -41,21 +42,27 @@ class TriangleBvh {
                Hit& hit) const;
 
  private:
-  // A leaf holds count > 0 triangles from first on; an inner node's children are first and first + 1.
-  struct Node {
-    Vector3 min;
-    int first = 0;
-    Vector3 max;
-    int count = 0;
+  // The children of a node side by side, so that vector arithmetic tests their boxes together: planes[axis] holds
+  // their lower and planes[3 + axis] their upper bounds along that axis. A child is a node's index when >= 0, else
+  // a leaf (see TriangleBvh.cpp); unused slots have inside-out boxes, which no ray enters. Eight children make the
+  // tree shallow, and a ray's cost is mostly the wait for each level's node to arrive from memory.
+  static constexpr int kWidth = 8;
+  struct alignas(16) Node {
+    float planes[6][kWidth];
+    int child[kWidth];
   };
-  // The corner and edges Moller-Trumbore wants, in node order.
-  struct Packed {
-    Vector3 a, ab, ac;
+  // Four triangles side by side as the corner and edges Moller-Trumbore wants. Unused lanes are NaN and never hit.
+  struct alignas(16) Packet {
+    float ax[4], ay[4], az[4];
+    float abx[4], aby[4], abz[4];
+    float acx[4], acy[4], acz[4];
+    int id[4];
   };
 
   std::vector<Node> m_nodes;
-  std::vector<Packed> m_triangles;
-  std::vector<int> m_ids;
+  std::vector<Packet> m_packets;
+  Bounds m_bounds;  // of every triangle kept
+  int m_triangleCount = 0;
 };
 
 }  // namespace VornEngine

@@ -1,19 +1,17 @@
-// Ray casts against one large mesh collider, and building that collider's hierarchy.
+// Ray casts against one large mesh collider, and building that collider's hierarchy, each beside the same work done
+// by Embree 3 on the same triangles and rays: a well-tuned ray tracer is the yardstick the collider is held to.
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
+#include <embree3/rtcore.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <cstdint>
+#include <limits>
 #include <random>
-#include <string>
 #include <vector>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/Ray.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Mesh.h"
@@ -21,61 +19,56 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
+#include "platform/physics/TriangleBvh.h"
+#include "testing/bench_support/BenchEngine.h"
 
 namespace {
 
 using namespace VornEngine;
 
-// A headless engine on a throw-away data folder for the length of one benchmark.
-class BenchEngine {
- public:
-  BenchEngine() {
-    m_folder = std::filesystem::temp_directory_path() / ("tavrin-physics-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(m_folder);
-    setenv("TAVRIN_DATA_DIR", m_folder.c_str(), 1);
-    RegisterEngineTypes();
-    RegisterGraphicsTypes();
-    RegisterPhysicsTypes();
-    m_engine = std::make_unique<Engine>();
-  }
-  ~BenchEngine() {
-    m_engine.reset();
-    std::filesystem::remove_all(m_folder);
-  }
+void RegisterPhysicsBenchTypes() {
+  RegisterEngineTypes();
+  RegisterGraphicsTypes();
+  RegisterPhysicsTypes();
+}
 
- private:
-  std::filesystem::path m_folder;
-  std::unique_ptr<Engine> m_engine;
+// A unit sphere of 224 x 224 quads: 2 * 224 * 224 = 100,352 triangles.
+struct Sphere {
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;
 };
 
-// A unit sphere of rings x segments quads: 2 * 224 * 224 = 100,352 triangles.
-Mesh* MakeSphereMesh(int rings = 224, int segments = 224) {
-  std::vector<Vector3> vertices;
-  for (int r = 0; r <= rings; ++r) {
-    float polar = Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
-    for (int s = 0; s <= segments; ++s) {
-      float azimuth = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
-      vertices.push_back({std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)});
+Sphere MakeSphere() {
+  constexpr int kRings = 224, kSegments = 224;
+  Sphere sphere;
+  for (int r = 0; r <= kRings; ++r) {
+    float polar = Mathf::PI * static_cast<float>(r) / static_cast<float>(kRings);
+    for (int s = 0; s <= kSegments; ++s) {
+      float azimuth = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(kSegments);
+      sphere.vertices.push_back(
+          {std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)});
     }
   }
-  std::vector<int> triangles;
-  for (int r = 0; r < rings; ++r) {
-    for (int s = 0; s < segments; ++s) {
-      int a = r * (segments + 1) + s, b = a + 1, c = a + segments + 1, d = c + 1;
-      triangles.insert(triangles.end(), {a, b, d, a, d, c});
+  for (int r = 0; r < kRings; ++r) {
+    for (int s = 0; s < kSegments; ++s) {
+      int a = r * (kSegments + 1) + s, b = a + 1, c = a + kSegments + 1, d = c + 1;
+      sphere.triangles.insert(sphere.triangles.end(), {a, b, d, a, d, c});
     }
   }
+  return sphere;
+}
+
+Mesh* MakeSphereMesh() {
+  Sphere sphere = MakeSphere();
   Mesh* mesh = Mesh::Create();
   mesh->SetIndexFormat(IndexFormat::UInt32);
-  mesh->SetVertices(vertices);
-  mesh->SetTriangles(triangles);
+  mesh->SetVertices(sphere.vertices);
+  mesh->SetTriangles(sphere.triangles);
   return mesh;
 }
 
-void BM_RaycastLargeMeshCollider(benchmark::State& state) {
-  BenchEngine engine;
-  auto* collider = SceneObject::Create("sphere")->AddComponent<MeshCollider>();
-  collider->SetSharedMesh(MakeSphereMesh());
+// Rays from a shell around the sphere toward points in a box a little larger than it: about half hit.
+std::vector<Ray> MakeRays() {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
   std::vector<Ray> rays;
@@ -84,6 +77,14 @@ void BM_RaycastLargeMeshCollider(benchmark::State& state) {
     Vector3 target = Vector3{unit(random), unit(random), unit(random)} * 1.4f;
     rays.emplace_back(origin, target - origin);
   }
+  return rays;
+}
+
+void BM_RaycastLargeMeshCollider(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(RegisterPhysicsBenchTypes);
+  auto* collider = SceneObject::Create("sphere")->AddComponent<MeshCollider>();
+  collider->SetSharedMesh(MakeSphereMesh());
+  const std::vector<Ray> rays = MakeRays();
   std::size_t next = 0;
   std::int64_t hits = 0;
   RaycastHit hit;
@@ -96,8 +97,31 @@ void BM_RaycastLargeMeshCollider(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastLargeMeshCollider);
 
+// The hierarchy alone, without the query's pass over colliders and the hit's world-space details.
+void BM_RaycastLargeTriangleHierarchy(benchmark::State& state) {
+  const Sphere sphere = MakeSphere();
+  std::vector<TriangleBvh::Triangle> triangles;
+  for (std::size_t i = 0; i < sphere.triangles.size(); i += 3) {
+    triangles.push_back({sphere.vertices[sphere.triangles[i]], sphere.vertices[sphere.triangles[i + 1]],
+                         sphere.vertices[sphere.triangles[i + 2]], static_cast<int>(i / 3)});
+  }
+  const TriangleBvh bvh(triangles);
+  const std::vector<Ray> rays = MakeRays();
+  std::size_t next = 0;
+  std::int64_t hits = 0;
+  TriangleBvh::Hit hit;
+  for (auto _ : state) {
+    const Ray& ray = rays[next];
+    hits += bvh.Raycast(ray.Origin(), ray.Direction(), std::numeric_limits<float>::infinity(), false, hit) ? 1 : 0;
+    next = (next + 1) % rays.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["hit_fraction"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RaycastLargeTriangleHierarchy);
+
 void BM_BuildLargeMeshColliderHierarchy(benchmark::State& state) {
-  BenchEngine engine;
+  Tavrin::Testing::BenchEngine engine(RegisterPhysicsBenchTypes);
   Mesh* mesh = MakeSphereMesh();
   auto* collider = SceneObject::Create("sphere")->AddComponent<MeshCollider>();
   for (auto _ : state) collider->SetSharedMesh(mesh);
@@ -105,5 +129,80 @@ void BM_BuildLargeMeshColliderHierarchy(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildLargeMeshColliderHierarchy)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+// ---- The yardstick ----
 
+// One Embree device and scene over the sphere, on one thread like the collider's build.
+class EmbreeSphere {
+ public:
+  EmbreeSphere() : m_device(rtcNewDevice("threads=1")) {
+    const Sphere sphere = MakeSphere();
+    m_scene = rtcNewScene(m_device);
+    RTCGeometry geometry = rtcNewGeometry(m_device, RTC_GEOMETRY_TYPE_TRIANGLE);
+    auto* vertices = static_cast<float*>(rtcSetNewGeometryBuffer(
+        geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, 3 * sizeof(float), sphere.vertices.size()));
+    for (std::size_t i = 0; i < sphere.vertices.size(); ++i) {
+      vertices[3 * i] = sphere.vertices[i].x;
+      vertices[3 * i + 1] = sphere.vertices[i].y;
+      vertices[3 * i + 2] = sphere.vertices[i].z;
+    }
+    auto* indices = static_cast<unsigned*>(rtcSetNewGeometryBuffer(
+        geometry, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3, 3 * sizeof(unsigned), sphere.triangles.size() / 3));
+    for (std::size_t i = 0; i < sphere.triangles.size(); ++i) indices[i] = static_cast<unsigned>(sphere.triangles[i]);
+    rtcCommitGeometry(geometry);
+    rtcAttachGeometry(m_scene, geometry);
+    rtcReleaseGeometry(geometry);
+  }
+  ~EmbreeSphere() {
+    rtcReleaseScene(m_scene);
+    rtcReleaseDevice(m_device);
+  }
+  EmbreeSphere(const EmbreeSphere&) = delete;
+  EmbreeSphere& operator=(const EmbreeSphere&) = delete;
+
+  RTCScene Scene() const { return m_scene; }
+
+ private:
+  RTCDevice m_device;
+  RTCScene m_scene;
+};
+
+void BM_EmbreeRaycastLargeMesh(benchmark::State& state) {
+  EmbreeSphere sphere;
+  rtcCommitScene(sphere.Scene());
+  const std::vector<Ray> rays = MakeRays();
+  RTCIntersectContext context;
+  rtcInitIntersectContext(&context);
+  std::size_t next = 0;
+  std::int64_t hits = 0;
+  for (auto _ : state) {
+    const Ray& ray = rays[next];
+    RTCRayHit query{};
+    query.ray.org_x = ray.Origin().x;
+    query.ray.org_y = ray.Origin().y;
+    query.ray.org_z = ray.Origin().z;
+    query.ray.dir_x = ray.Direction().x;
+    query.ray.dir_y = ray.Direction().y;
+    query.ray.dir_z = ray.Direction().z;
+    query.ray.tfar = std::numeric_limits<float>::infinity();
+    query.ray.mask = ~0u;
+    query.hit.geomID = RTC_INVALID_GEOMETRY_ID;
+    rtcIntersect1(sphere.Scene(), &context, &query);
+    hits += query.hit.geomID != RTC_INVALID_GEOMETRY_ID ? 1 : 0;
+    next = (next + 1) % rays.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["hit_fraction"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EmbreeRaycastLargeMesh);
+
+void BM_EmbreeBuildLargeMesh(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    EmbreeSphere sphere;
+    state.ResumeTiming();
+    rtcCommitScene(sphere.Scene());
+  }
+}
+BENCHMARK(BM_EmbreeBuildLargeMesh)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// Four floats side by side in GCC's vector types, which compile to the processor's vector instructions. Each lane
+// computes exactly what the scalar expression written the same way computes (the build never contracts or reorders
+// float arithmetic), so a test written on lanes gives bit for bit what its scalar form gives. Private to physics.
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace VornEngine::Lanes {
+
+using Float4 = float __attribute__((vector_size(16)));
+using Mask4 = int __attribute__((vector_size(16)));
+
+inline Float4 Splat(float f) { return Float4{f, f, f, f}; }
+inline Float4 Load(const float* lanes) {
+  Float4 v;
+  std::memcpy(&v, lanes, sizeof v);
+  return v;
+}
+// As std::min and std::max, lane by lane (NaN handling included).
+inline Float4 Min(Float4 a, Float4 b) { return b < a ? b : a; }
+inline Float4 Max(Float4 a, Float4 b) { return a < b ? b : a; }
+// Bit i set when lane i is set.
+inline unsigned Bits(Mask4 mask) {
+#if defined(__SSE2__)
+  return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(mask)));
+#else
+  return (mask[0] & 1u) | (mask[1] & 2u) | (mask[2] & 4u) | (mask[3] & 8u);
+#endif
+}
+
+}  // namespace VornEngine::Lanes
