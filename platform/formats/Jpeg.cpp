@@ -77,24 +77,35 @@ bool ReadRows(jpeg_decompress_struct& info, ErrorState& errors, std::uint8_t* pi
   return true;
 }
 
+// Owns a decompress struct: destroyed on every path, even when the header read that follows its creation throws.
+class Decompressor {
+ public:
+  Decompressor() = default;
+  ~Decompressor() { jpeg_destroy_decompress(&m_info); }
+  Decompressor(const Decompressor&) = delete;
+  Decompressor& operator=(const Decompressor&) = delete;
+
+  jpeg_decompress_struct& Info() { return m_info; }
+
+ private:
+  jpeg_decompress_struct m_info{};  // zeroed, so that destroying it before it was created is safe
+};
+
 // One read of a JPEG held in memory, with its header read.
 class HeaderRead {
  public:
   explicit HeaderRead(std::span<const std::uint8_t> bytes) {
-    InstallErrors(m_info.err, m_errors);
-    if (!BeginRead(m_info, m_errors, bytes.data(), bytes.size())) Fail();
+    InstallErrors(Info().err, m_errors);
+    if (!BeginRead(Info(), m_errors, bytes.data(), bytes.size())) Fail();
   }
-  ~HeaderRead() { jpeg_destroy_decompress(&m_info); }
-  HeaderRead(const HeaderRead&) = delete;
-  HeaderRead& operator=(const HeaderRead&) = delete;
 
-  jpeg_decompress_struct& Info() { return m_info; }
+  jpeg_decompress_struct& Info() { return m_decompressor.Info(); }
   ErrorState& Errors() { return m_errors; }
   [[noreturn]] void Fail() { ThrowDamaged(m_errors); }
 
  private:
   ErrorState m_errors;
-  jpeg_decompress_struct m_info{};  // zeroed, so that destroying it before it was created is safe
+  Decompressor m_decompressor;  // a member, so that a throwing constructor still destroys it
 };
 
 // ---- Encoding steps ----
@@ -232,6 +243,15 @@ JpegImage Jpeg::Decode(std::span<const std::uint8_t> bytes, const JpegLimits& li
   if (image.Width > limits.MaxSide || image.Height > limits.MaxSide || pixels > limits.MaxPixels) {
     throw VornEngine::InvalidDataException("The JPEG image of " + std::to_string(image.Width) + " x " +
                                            std::to_string(image.Height) + " pixels is larger than allowed.");
+  }
+  // Huffman-coded data spends at least one bit on every 8 x 8 block, so a small file claiming a large picture is
+  // refused before libjpeg allocates the picture's coefficient buffers. Arithmetic coding has no such floor; those
+  // rare files keep only the limits above.
+  constexpr std::uint64_t MAX_PIXELS_PER_BYTE = 8 * 64;
+  if (!read.Info().arith_code && pixels > MAX_PIXELS_PER_BYTE * bytes.size()) {
+    throw VornEngine::InvalidDataException("The JPEG header claims " + std::to_string(image.Width) + " x " +
+                                           std::to_string(image.Height) + " pixels, more than its " +
+                                           std::to_string(bytes.size()) + " bytes can hold.");
   }
   if (!StartRgb(read.Info(), read.Errors())) read.Fail();
   if (read.Info().output_components != 3 || read.Info().output_width != image.Width ||

@@ -219,6 +219,16 @@ PngImage Png::Decode(std::span<const std::uint8_t> bytes, const PngLimits& limit
     throw VornEngine::InvalidDataException("The PNG image of " + std::to_string(image.Width) + " x " +
                                            std::to_string(image.Height) + " pixels is larger than allowed.");
   }
+  // Deflate expands at most 1032 times, so the pixel data cannot hold more bytes than that times the file's size:
+  // a small file claiming a large picture is refused before the picture is allocated.
+  constexpr std::uint64_t DEFLATE_MAX_EXPANSION = 1032;
+  const std::uint64_t bitsPerPixel = std::uint64_t{png_get_channels(read.Png(), read.Info())} *
+                                     png_get_bit_depth(read.Png(), read.Info());
+  if ((pixels * bitsPerPixel + 7) / 8 > DEFLATE_MAX_EXPANSION * bytes.size()) {
+    throw VornEngine::InvalidDataException("The PNG header claims " + std::to_string(image.Width) + " x " +
+                                           std::to_string(image.Height) + " pixels, more than its " +
+                                           std::to_string(bytes.size()) + " bytes can hold.");
+  }
   if (!SetUpExpansion(read.Png(), read.Info())) read.Fail();
   std::size_t stride = std::size_t{image.Width} * 4;
   if (png_get_rowbytes(read.Png(), read.Info()) != stride) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <system_error>
@@ -23,6 +24,9 @@ struct ZipReader::State {
   std::string origin;  // the path, or "archive in memory", for messages
   std::vector<ZipEntry> entries;
   std::vector<zip_uint64_t> indices;  // libzip's index of each entry
+  // Reads size bytes at offset of the archive; fewer at its end.
+  std::function<std::vector<std::uint8_t>(std::uint64_t offset, std::size_t size)> readAt;
+  std::uint64_t archiveSize = 0;
 
   ~State() {
     if (zip) zip_discard(zip);
@@ -33,6 +37,7 @@ struct ZipReader::State {
   }
 
   void CheckEntries();
+  std::unordered_set<zip_uint64_t> NamesHoldingNul() const;
   // Feeds the entry's bytes to sink in chunks, counting them against the declared size and the budget left.
   void Stream(std::size_t entry, std::uint64_t& budget, const std::function<void(const char*, std::size_t)>& sink) const;
 };
@@ -47,7 +52,63 @@ std::string ErrorText(int code) {
   return text;
 }
 
+std::uint64_t Little(const std::vector<std::uint8_t>& bytes, std::size_t at, int count) {
+  std::uint64_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+  return value;
+}
+
+bool HoldsNul(const std::vector<std::uint8_t>& bytes, std::size_t from, std::size_t count) {
+  return std::find(bytes.begin() + static_cast<long>(from), bytes.begin() + static_cast<long>(from + count), 0) !=
+         bytes.begin() + static_cast<long>(from + count);
+}
+
 }  // namespace
+
+// libzip turns a NUL inside a stored name into a space, so the names are looked at in the central directory itself:
+// the positions (in directory order, which is libzip's index order) of the records whose name or Unicode path field
+// holds a NUL. A directory this walk cannot follow gives none; libzip has already checked its structure.
+std::unordered_set<zip_uint64_t> ZipReader::State::NamesHoldingNul() const {
+  std::unordered_set<zip_uint64_t> found;
+  constexpr std::size_t END_RECORD = 22, ZIP64_LOCATOR = 20, ZIP64_END_RECORD = 56, CENTRAL_RECORD = 46;
+  const std::size_t tailSize = static_cast<std::size_t>(std::min<std::uint64_t>(archiveSize, END_RECORD + 0xFFFF));
+  const std::uint64_t tailStart = archiveSize - tailSize;
+  const std::vector<std::uint8_t> tail = readAt(tailStart, tailSize);
+  if (tail.size() < END_RECORD) return found;
+  std::size_t end = tail.size() - END_RECORD + 1;
+  while (end-- > 0 && Little(tail, end, 4) != 0x06054b50) {
+  }
+  if (end == static_cast<std::size_t>(-1)) return found;
+  std::uint64_t directorySize = Little(tail, end + 12, 4), directoryOffset = Little(tail, end + 16, 4);
+  if (directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF || Little(tail, end + 10, 2) == 0xFFFF) {
+    if (tailStart + end < ZIP64_LOCATOR) return found;
+    const std::vector<std::uint8_t> locator = readAt(tailStart + end - ZIP64_LOCATOR, ZIP64_LOCATOR);
+    if (locator.size() < ZIP64_LOCATOR || Little(locator, 0, 4) != 0x07064b50) return found;
+    const std::vector<std::uint8_t> record = readAt(Little(locator, 8, 8), ZIP64_END_RECORD);
+    if (record.size() < ZIP64_END_RECORD || Little(record, 0, 4) != 0x06064b50) return found;
+    directorySize = Little(record, 40, 8);
+    directoryOffset = Little(record, 48, 8);
+  }
+  std::uint64_t at = directoryOffset;
+  for (zip_uint64_t index = 0; at + CENTRAL_RECORD <= directoryOffset + directorySize; ++index) {
+    const std::vector<std::uint8_t> header = readAt(at, CENTRAL_RECORD);
+    if (header.size() < CENTRAL_RECORD || Little(header, 0, 4) != 0x02014b50) break;
+    const std::size_t nameLength = Little(header, 28, 2), extraLength = Little(header, 30, 2);
+    const std::vector<std::uint8_t> fields = readAt(at + CENTRAL_RECORD, nameLength + extraLength);
+    if (fields.size() < nameLength + extraLength) break;
+    bool nul = HoldsNul(fields, 0, nameLength);
+    for (std::size_t field = nameLength; field + 4 <= fields.size();) {
+      const std::size_t id = Little(fields, field, 2), length = Little(fields, field + 2, 2);
+      if (field + 4 + length > fields.size()) break;
+      // The Unicode path field: a version byte and the CRC of the stored name, then the name.
+      if (id == 0x7075 && length > 5) nul = nul || HoldsNul(fields, field + 9, length - 5);
+      field += 4 + length;
+    }
+    if (nul) found.insert(index);
+    at += CENTRAL_RECORD + nameLength + extraLength + Little(header, 32, 2);
+  }
+  return found;
+}
 
 void ZipReader::State::CheckEntries() {
   zip_int64_t count = zip_get_num_entries(zip, 0);
@@ -55,6 +116,7 @@ void ZipReader::State::CheckEntries() {
   if (static_cast<std::uint64_t>(count) > limits.MaxEntries) {
     Damaged("it has " + std::to_string(count) + " entries, more than " + std::to_string(limits.MaxEntries));
   }
+  const std::unordered_set<zip_uint64_t> holdingNul = NamesHoldingNul();
   std::unordered_set<std::string> seen;
   std::uint64_t declared = 0;
   for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
@@ -72,6 +134,7 @@ void ZipReader::State::CheckEntries() {
       problem = raw ? ZipEntryName::Problem(raw, true) : "the name cannot be read";
       if (problem == "the name is not valid UTF-8") problem.clear();
     }
+    if (problem.empty() && holdingNul.contains(i)) problem = "the name holds a NUL character";
     if (!problem.empty()) Damaged("entry \"" + name + "\": " + problem);
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
       Damaged("entry \"" + name + "\" is encrypted");
@@ -131,7 +194,17 @@ ZipReader ZipReader::Open(const fs::path& archive, const ZipLimits& limits) {
   auto state = std::make_unique<State>();
   state->limits = limits;
   state->origin = archive.string();
-  if (fs::file_size(archive, error) == 0) state->Damaged("it is empty");
+  state->archiveSize = fs::file_size(archive, error);
+  if (state->archiveSize == 0) state->Damaged("it is empty");
+  state->readAt = [in = std::make_shared<std::ifstream>(archive, std::ios::binary)](std::uint64_t offset,
+                                                                                   std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    in->clear();
+    in->seekg(static_cast<std::streamoff>(offset));
+    in->read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in->gcount(), 0)));
+    return bytes;
+  };
   int code = 0;
   state->zip = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
   if (!state->zip) state->Damaged(ErrorText(code));
@@ -146,6 +219,12 @@ ZipReader ZipReader::FromBytes(std::vector<std::uint8_t> bytes, const ZipLimits&
   // libzip reads no bytes at all as an empty archive.
   if (bytes.empty()) state->Damaged("it is empty");
   state->bytes = std::move(bytes);
+  state->archiveSize = state->bytes.size();
+  state->readAt = [&held = state->bytes](std::uint64_t offset, std::size_t size) {
+    const std::size_t from = static_cast<std::size_t>(std::min<std::uint64_t>(offset, held.size()));
+    const std::size_t count = std::min(size, held.size() - from);
+    return std::vector<std::uint8_t>(held.begin() + static_cast<long>(from), held.begin() + static_cast<long>(from + count));
+  };
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(state->bytes.data(), state->bytes.size(), 0, &error);
@@ -164,10 +243,17 @@ ZipReader ZipReader::FromBytes(std::vector<std::uint8_t> bytes, const ZipLimits&
 
 const std::vector<ZipEntry>& ZipReader::Entries() const { return m_state->entries; }
 
-std::vector<std::uint8_t> ZipReader::Read(std::string_view name) const {
+std::vector<std::uint8_t> ZipReader::Read(std::string_view name, std::uint64_t maxBytes) const {
   for (std::size_t i = 0; i < m_state->entries.size(); ++i) {
-    if (m_state->entries[i].Name != name || m_state->entries[i].IsDirectory) continue;
+    const ZipEntry& entry = m_state->entries[i];
+    if (entry.Name != name || entry.IsDirectory) continue;
+    // Streaming counts every byte against the declared size, so checking that size bounds the memory taken.
+    if (entry.Size > maxBytes) {
+      m_state->Damaged("entry \"" + entry.Name + "\" holds " + std::to_string(entry.Size) + " bytes, more than the " +
+                       std::to_string(maxBytes) + " that may be read into memory");
+    }
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(entry.Size));
     std::uint64_t budget = m_state->limits.MaxTotalBytes;
     m_state->Stream(i, budget, [&](const char* data, std::size_t size) { bytes.insert(bytes.end(), data, data + size); });
     return bytes;

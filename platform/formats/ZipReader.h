@@ -1,7 +1,7 @@
 #pragma once
 // Reads zip archives from outside (imported projects) without trusting them. Every entry name is checked when the
-// archive opens, before anything is written: absolute and drive names, "..", empty names, control characters,
-// symbolic links, encrypted entries and duplicates are refused with InvalidDataException, as is a damaged archive.
+// archive opens, before anything is written: absolute and drive names, "..", empty names, control characters (NUL
+// too), symbolic links, encrypted entries and duplicates are refused with InvalidDataException, as is a damaged archive.
 // Sizes are enforced by counting decompressed bytes, never by believing the headers.
 //
 // Names are given with "/" between segments ("\" in a stored name counts as a separator) and without the trailing
@@ -40,11 +40,12 @@ class ZipReader {
   // ---- Reading ----
   // In archive order.
   const std::vector<ZipEntry>& Entries() const;
-  // The bytes of a file entry; an unknown name throws FileNotFoundException, one over the limit
-  // InvalidDataException.
-  std::vector<std::uint8_t> Read(std::string_view name) const;
-  // Writes every entry under folder, which must be missing or empty (IOException otherwise). All or nothing: on
-  // failure whatever was written is removed again.
+  // The bytes of a file entry, read into memory: maxBytes is the most the caller will hold, and an entry declaring
+  // more throws InvalidDataException before anything is read, as does one over the archive's limits. An unknown
+  // name throws FileNotFoundException. Large entries are for ExtractTo, which writes them out in chunks.
+  std::vector<std::uint8_t> Read(std::string_view name, std::uint64_t maxBytes) const;
+  // Writes every entry under folder, in chunks, never holding an entry whole; the folder must be missing or empty
+  // (IOException otherwise). All or nothing: on failure whatever was written is removed again.
   void ExtractTo(const std::filesystem::path& folder) const;
 
  private:

@@ -14,6 +14,9 @@ namespace Formats::FuzzEntries {
 
 namespace {
 
+// What the zip target lets one entry take into memory, as an importer would.
+constexpr std::uint64_t MAX_ENTRY_BYTES = 64 << 20;
+
 void Walk(const JsonNode& node) {
   switch (node.Kind()) {
     case JsonKind::Null: break;
@@ -48,7 +51,7 @@ void Zip(std::span<const std::uint8_t> bytes) {
     for (const ZipEntry& entry : reader.Entries()) {
       if (entry.IsDirectory) continue;
       try {
-        (void)reader.Read(entry.Name);
+        (void)reader.Read(entry.Name, MAX_ENTRY_BYTES);
       } catch (const VornEngine::Exception&) {
       }
     }

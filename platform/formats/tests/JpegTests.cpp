@@ -119,6 +119,16 @@ TEST(JpegTests, OversizedHeaderIsRefusedBeforeDecoding) {
   } catch (const VornEngine::InvalidDataException& e) {
     EXPECT_NE(std::string(e.what()).find("9000 x 9000"), std::string::npos) << e.what();
   }
+  // Within the limits, but a few hundred bytes of Huffman data cannot hold 4000 x 4000 pixels.
+  Bytes claim = WithDeclaredSize(Jpeg::Encode(Gradient(8, 8), 8, 8, 75), 4000, 4000);
+  try {
+    Jpeg::Decode(claim);
+    ADD_FAILURE() << "decoded";
+  } catch (const VornEngine::InvalidDataException& e) {
+    EXPECT_NE(std::string(e.what()).find("4000 x 4000 pixels, more than its"), std::string::npos) << e.what();
+  }
+  Bytes flat = Jpeg::Encode(Bytes(1024 * 1024 * 3, 128), 1024, 1024, 75);  // compresses as well as JPEG can
+  EXPECT_EQ(Jpeg::Decode(flat).Width, 1024u);
   Bytes small = Jpeg::Encode(Gradient(8, 8), 8, 8, 75);
   EXPECT_THROW(Jpeg::Decode(small, {.MaxSide = 7}), VornEngine::InvalidDataException);
   EXPECT_THROW(Jpeg::Decode(small, {.MaxSide = 100, .MaxPixels = 63}), VornEngine::InvalidDataException);

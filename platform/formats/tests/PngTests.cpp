@@ -140,6 +140,21 @@ TEST(PngTest, RefusesOversizeImagesBeforeReadingPixels) {
   EXPECT_THROW(Png::Decode(small, {.MaxSide = 8, .MaxPixels = 63}), VornEngine::InvalidDataException);
 }
 
+TEST(PngTest, RefusesAClaimTheFileCannotHold) {
+  // Within the size limits, but deflate cannot expand these few bytes to 4096 x 4096 RGBA.
+  Bytes tiny = PngFile(4096, 4096, 8, 6).Finish({});
+  try {
+    Png::Decode(tiny);
+    ADD_FAILURE() << "decoded";
+  } catch (const VornEngine::InvalidDataException& e) {
+    EXPECT_NE(std::string(e.what()).find("4096 x 4096 pixels, more than its"), std::string::npos) << e.what();
+  }
+  // An honest picture that compresses about as well as deflate can still decodes.
+  constexpr std::uint32_t SIDE = 1024;
+  Bytes flat = Png::Encode(Bytes(SIDE * SIDE * 4, 0), SIDE, SIDE, Png::Channels::Rgba);
+  EXPECT_EQ(Png::Decode(flat).Rgba.size(), SIDE * SIDE * 4u);
+}
+
 TEST(PngTest, DamagedDataThrowsWithLibpngText) {
   Bytes good = Png::Encode(Bytes(16 * 16 * 4, 200), 16, 16, Png::Channels::Rgba);
   Bytes badCrc = good;

@@ -20,6 +20,9 @@ using Formats::ZipReader;
 using Formats::ZipWriter;
 using VornEngine::LogType;
 
+// What the tests let a read take into memory.
+constexpr std::uint64_t MEMORY_CAP = 1 << 20;
+
 Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 void WriteFile(const fs::path& path, std::string_view text) {
@@ -115,9 +118,9 @@ TEST_F(ZipTest, PacksAFolderSortedWithoutItselfOrLinks) {
 
   auto reader = ZipReader::Open(archive);
   EXPECT_EQ(Names(reader), (std::vector<std::string>{"a/b/d.bin", "a/c.txt", "b.txt", "\xC3\xA9t\xC3\xA9.txt"}));
-  EXPECT_EQ(reader.Read("a/b/d.bin"), (Bytes{0, 1, 2}));
-  EXPECT_EQ(reader.Read("b.txt"), ToBytes("bee"));
-  EXPECT_THROW(reader.Read("missing.txt"), VornEngine::FileNotFoundException);
+  EXPECT_EQ(reader.Read("a/b/d.bin", MEMORY_CAP), (Bytes{0, 1, 2}));
+  EXPECT_EQ(reader.Read("b.txt", MEMORY_CAP), ToBytes("bee"));
+  EXPECT_THROW(reader.Read("missing.txt", MEMORY_CAP), VornEngine::FileNotFoundException);
 
   fs::path copy = Folder("copy");
   reader.ExtractTo(copy);
@@ -173,6 +176,7 @@ TEST_F(ZipTest, ReaderRefusesDangerousEntriesBeforeWritingAnything) {
       {"empty name", HandmadeZip().Add("", "x")},
       {"empty segment", HandmadeZip().Add("a//b.txt", "x")},
       {"control character", HandmadeZip().Add("a\x01.txt", "x")},
+      {"NUL in the name", HandmadeZip().Add(std::string("nul\0.txt", 8), "x")},
       {"symlink", HandmadeZip().Add(Entry{"link", "/etc/passwd", {}, 0120777})},
       {"encrypted", HandmadeZip().Add(Entry{"secret.txt", "xxxxxxxxxxxxxx", {}, 0100644, true})},
       {"duplicate", HandmadeZip().Add("a.txt", "1").Add("a.txt", "2")},
@@ -198,7 +202,7 @@ TEST_F(ZipTest, CapsCountDecompressedBytesAgainstLyingHeaders) {
   Bytes three = HandmadeZip().Add("a", "1").Add("b", "2").Add("c", "3").Finish();
   EXPECT_THROW(ZipReader::FromBytes(three, {.MaxEntries = 2}), VornEngine::InvalidDataException);
   EXPECT_THROW(ZipReader::FromBytes(three, {.MaxTotalBytes = 2}), VornEngine::InvalidDataException);
-  EXPECT_EQ(ZipReader::FromBytes(three, {.MaxEntries = 3, .MaxTotalBytes = 3}).Read("c"), ToBytes("3"));
+  EXPECT_EQ(ZipReader::FromBytes(three, {.MaxEntries = 3, .MaxTotalBytes = 3}).Read("c", MEMORY_CAP), ToBytes("3"));
 
   // The header says 4 bytes; 4096 follow.
   Bytes lying = HandmadeZip()
@@ -207,14 +211,29 @@ TEST_F(ZipTest, CapsCountDecompressedBytesAgainstLyingHeaders) {
                     .Finish();
   try {
     auto reader = ZipReader::FromBytes(lying);
-    EXPECT_EQ(reader.Read("good.txt"), ToBytes("fine"));
-    EXPECT_THROW(reader.Read("bomb.bin"), VornEngine::InvalidDataException);
+    EXPECT_EQ(reader.Read("good.txt", MEMORY_CAP), ToBytes("fine"));
+    EXPECT_THROW(reader.Read("bomb.bin", MEMORY_CAP), VornEngine::InvalidDataException);
     fs::create_directories(Folder("target"));
     EXPECT_THROW(reader.ExtractTo(Folder("target")), VornEngine::InvalidDataException);
     EXPECT_TRUE(fs::is_empty(Folder("target")));  // all or nothing: good.txt was taken back
   } catch (const VornEngine::InvalidDataException&) {
     // Refusing the archive outright is as good.
   }
+}
+
+TEST_F(ZipTest, AnEntryOverTheCallersCapIsRefusedUnreadAndExtractsInChunks) {
+  const std::string big(256 * 1024, 'b');
+  Bytes bytes = HandmadeZip().Add("small.txt", "s").Add("big.bin", big).Finish();
+  auto reader = ZipReader::FromBytes(bytes);
+  try {
+    reader.Read("big.bin", 64 * 1024);
+    ADD_FAILURE() << "read";
+  } catch (const VornEngine::InvalidDataException& e) {
+    EXPECT_NE(std::string(e.what()).find("holds 262144 bytes, more than the 65536"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(reader.Read("small.txt", 1), ToBytes("s"));
+  reader.ExtractTo(Folder("target"));
+  EXPECT_EQ(ReadFile(Folder("target") / "big.bin"), big);
 }
 
 TEST_F(ZipTest, ExtractNeedsAMissingOrEmptyFolderAndDamageIsReported) {
@@ -233,7 +252,7 @@ TEST_F(ZipTest, ExtractNeedsAMissingOrEmptyFolderAndDamageIsReported) {
   for (const Bytes& damaged : {Bytes{}, truncated, garbage}) {
     EXPECT_THROW(ZipReader::FromBytes(damaged), VornEngine::InvalidDataException);
   }
-  EXPECT_THROW(ZipReader::FromBytes(badCrc).Read("a.txt"), VornEngine::InvalidDataException);
+  EXPECT_THROW(ZipReader::FromBytes(badCrc).Read("a.txt", MEMORY_CAP), VornEngine::InvalidDataException);
   EXPECT_THROW(ZipReader::Open(Folder("missing.zip")), VornEngine::FileNotFoundException);
   WriteFile(Folder("text.zip"), "not an archive at all");
   EXPECT_THROW(ZipReader::Open(Folder("text.zip")), VornEngine::InvalidDataException);
