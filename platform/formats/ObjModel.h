@@ -1,5 +1,6 @@
 #pragma once
-// What an OBJ file holds, as read: flat attribute arrays, shapes of faces with per-corner indices, and materials.
+// What an OBJ file holds, as read: flat attribute arrays, faces as the polygons the file gives (not triangulated:
+// whoever needs triangles cuts them) with per-corner indices, the shapes they are grouped in, and materials.
 // Building scene objects from it is the importer's job. Every index has been checked against its array.
 
 #include <array>
@@ -17,12 +18,13 @@ struct ObjCorner {
   int Uv = -1;
 };
 
-// A group of faces named by "o" or "g", in file order.
+// A run of consecutive faces named by "o" or "g", in file order. Its faces are FaceSizes[FirstFace ..
+// FirstFace + FaceCount), their corners start at Corners[FirstCorner]. A group without faces makes no shape.
 struct ObjShape {
   std::string Name;
-  std::vector<ObjCorner> Corners;  // every face's corners, face after face
-  std::vector<int> FaceSizes;      // corners per face, at least 3 (3 throughout when triangulated)
-  std::vector<int> FaceMaterials;  // index into Materials per face, -1 for none
+  std::uint32_t FirstFace = 0;
+  std::uint32_t FaceCount = 0;
+  std::uint32_t FirstCorner = 0;
 };
 
 struct ObjMaterial {
@@ -37,6 +39,9 @@ struct ObjModel {
   std::vector<float> Positions;  // x, y, z per position
   std::vector<float> Normals;    // x, y, z per normal
   std::vector<float> Uvs;        // u, v per UV
+  std::vector<ObjCorner> Corners;  // every face's corners, face after face, in file order
+  std::vector<int> FaceSizes;      // corners per face, at least 3
+  std::vector<int> FaceMaterials;  // index into Materials per face, -1 for none
   std::vector<ObjShape> Shapes;
   std::vector<ObjMaterial> Materials;
 };

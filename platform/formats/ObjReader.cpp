@@ -2,15 +2,23 @@
 
 #include <tiny_obj_loader.h>
 
+#include <charconv>
+#include <exception>
 #include <istream>
+#include <limits>
+#include <set>
 #include <streambuf>
 #include <string>
 #include <type_traits>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
-#include "platform/engine/Exceptions.h"
 #include "platform/engine/Utf8.h"
+
+// The parser reads everything but faces: its own face reading keeps a record per face and cuts n-gons in time
+// quadratic in their corners, and it cannot say on which line an index was bad. So the text reaches it through
+// LineFeed, which reads every face line itself, in place, before handing the parser the next line; the parser's
+// callbacks (positions, groups, materials) and the faces thus arrive in file order.
 
 namespace Formats {
 
@@ -18,7 +26,138 @@ static_assert(std::is_same_v<tinyobj::real_t, float>, "the model keeps the parse
 
 namespace {
 
-// Lets the parser read the caller's bytes in place.
+std::string_view TextOf(std::span<const std::uint8_t> bytes) {
+  return VornEngine::Utf8::SkipBom(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view SkipBlanks(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && IsBlank(text[start])) ++start;
+  return text.substr(start);
+}
+
+// ---- Lines, split as the parser splits them ----
+
+// Lines end at "\n", "\r\n" or a lone "\r".
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : m_text(text) {}
+
+  // The next line without its end, or false at the end of the text.
+  bool Next(std::string_view& line) {
+    if (m_at >= m_text.size()) return false;
+    std::size_t end = m_at;
+    while (end < m_text.size() && m_text[end] != '\n' && m_text[end] != '\r') ++end;
+    line = m_text.substr(m_at, end - m_at);
+    m_at = end;
+    if (m_at < m_text.size() && m_text[m_at++] == '\r' && m_at < m_text.size() && m_text[m_at] == '\n') ++m_at;
+    ++m_number;
+    return true;
+  }
+  std::size_t Number() const { return m_number; }
+
+ private:
+  std::string_view m_text;
+  std::size_t m_at = 0;
+  std::size_t m_number = 0;
+};
+
+enum class LineKind { Position, Normal, Uv, Face, Group, Other };
+
+// What the parser takes a line for. It reads a line as a C string, so only the text before a NUL counts; for a
+// face, rest is the text after "f".
+LineKind KindOf(std::string_view line, std::string_view& rest) {
+  std::string_view text = SkipBlanks(line.substr(0, line.find('\0')));
+  auto starts = [&](std::string_view key) {
+    return text.size() > key.size() && text.substr(0, key.size()) == key && IsBlank(text[key.size()]);
+  };
+  if (starts("v")) return LineKind::Position;
+  if (starts("vn")) return LineKind::Normal;
+  if (starts("vt")) return LineKind::Uv;
+  if (starts("g") || starts("o")) return LineKind::Group;
+  if (starts("f")) {
+    rest = text.substr(1);
+    return LineKind::Face;
+  }
+  return LineKind::Other;
+}
+
+// Calls visit(corner) for every corner text of a face line's rest.
+template <typename Visit>
+void ForEachCorner(std::string_view rest, Visit&& visit) {
+  std::size_t at = 0;
+  while (at < rest.size()) {
+    while (at < rest.size() && IsBlank(rest[at])) ++at;
+    std::size_t end = at;
+    while (end < rest.size() && !IsBlank(rest[end])) ++end;
+    if (end > at) visit(rest.substr(at, end - at));
+    at = end;
+  }
+}
+
+// How many of each thing the text holds, so that every array is allocated once at its size.
+struct Totals {
+  std::size_t Positions = 0, Normals = 0, Uvs = 0, Faces = 0, Corners = 0, Shapes = 0;
+};
+
+Totals Count(std::string_view text) {
+  Totals totals;
+  LineCursor lines(text);
+  std::string_view line, rest;
+  bool shapeOpen = false;
+  while (lines.Next(line)) {
+    switch (KindOf(line, rest)) {
+      case LineKind::Position: ++totals.Positions; break;
+      case LineKind::Normal: ++totals.Normals; break;
+      case LineKind::Uv: ++totals.Uvs; break;
+      case LineKind::Group: shapeOpen = false; break;
+      case LineKind::Face:
+        ++totals.Faces;
+        ForEachCorner(rest, [&](std::string_view) { ++totals.Corners; });
+        if (!shapeOpen) ++totals.Shapes;
+        shapeOpen = true;
+        break;
+      case LineKind::Other: break;
+    }
+  }
+  return totals;
+}
+
+// ---- Warnings ----
+
+// The parser's and our own warnings, a few of each kind at most: a hostile file could repeat one on every line.
+class Warnings {
+ public:
+  void Add(const std::string& text) {
+    if (++m_count <= MAX_SHOWN) VornEngine::Debug::LogWarning("OBJ: " + text);
+  }
+  void AddLines(const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      // The parser ends some warnings with a line holding only ".".
+      std::string line = text.substr(start, end - start);
+      if (!line.empty() && line != ".") Add(line);
+      start = end + 1;
+    }
+  }
+  ~Warnings() {
+    if (m_count > MAX_SHOWN) {
+      VornEngine::Debug::LogWarning("OBJ: " + std::to_string(m_count - MAX_SHOWN) + " more warnings are left out.");
+    }
+  }
+
+ private:
+  static constexpr std::size_t MAX_SHOWN = 20;
+  std::size_t m_count = 0;
+};
+
+// ---- Material libraries ----
+
+// Lets the parser read bytes in place.
 class ByteStreamBuffer : public std::streambuf {
  public:
   explicit ByteStreamBuffer(std::string_view text) {
@@ -27,135 +166,258 @@ class ByteStreamBuffer : public std::streambuf {
   }
 };
 
-std::string_view TextOf(std::span<const std::uint8_t> bytes) {
-  return VornEngine::Utf8::SkipBom(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
-// Resolves mtllib through the restricted source instead of the parser's own file access.
+// Resolves mtllib through the restricted source instead of the parser's own file access. Each name is loaded once:
+// the parser would try a missing one again on every line that names it.
 class RestrictedMaterialReader : public tinyobj::MaterialReader {
  public:
-  explicit RestrictedMaterialReader(const MtlSource& source) : m_source(source) {}
+  RestrictedMaterialReader(const MtlSource& source, Warnings& warnings) : m_source(source), m_warnings(warnings) {}
 
   bool operator()(const std::string& name, std::vector<tinyobj::material_t>* materials,
-                  std::map<std::string, int>* materialMap, std::string* warning, std::string* error) override {
+                  std::map<std::string, int>* materialMap, std::string*, std::string*) override {
+    if (!m_tried.insert(name).second) return false;
     if (m_source.IsNone()) {
-      *warning += "the material library \"" + name + "\" is ignored: no folder or files were given with the model\n";
+      m_warnings.Add("the material library \"" + name + "\" is ignored: no folder or files were given with the model");
       return false;
     }
     std::optional<std::vector<std::uint8_t>> bytes = m_source.Open(name);
     if (!bytes) {
-      *warning += "the material library \"" + name + "\" is not beside the model\n";
+      m_warnings.Add("the material library \"" + name + "\" is not beside the model");
       return false;
     }
     ByteStreamBuffer buffer(TextOf(*bytes));
     std::istream in(&buffer);
-    tinyobj::LoadMtl(materialMap, materials, &in, warning, error);
+    std::string warning;
+    tinyobj::LoadMtl(materialMap, materials, &in, &warning, nullptr);
+    m_warnings.AddLines(warning);
+    m_materials = *materials;  // the parser's list lives only as long as its call
     return true;
   }
 
+  std::vector<tinyobj::material_t>& Materials() { return m_materials; }
+
  private:
   const MtlSource& m_source;
+  Warnings& m_warnings;
+  std::set<std::string> m_tried;
+  std::vector<tinyobj::material_t> m_materials;
 };
 
-void LogWarnings(const std::string& text) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    // The parser ends some warnings with a line holding only ".".
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line != ".") VornEngine::Debug::LogWarning("OBJ: " + line);
-    start = end + 1;
+// ---- The model, as lines arrive ----
+
+[[noreturn]] void Invalid(std::size_t line, const std::string& what) {
+  throw VornEngine::InvalidDataException("OBJ: line " + std::to_string(line) + ": " + what + ".");
+}
+[[noreturn]] void Malformed(std::size_t line, const std::string& what) {
+  throw VornEngine::FormatException("OBJ: line " + std::to_string(line) + ": " + what + ".");
+}
+
+class ModelBuilder {
+ public:
+  ModelBuilder(const Totals& totals, Warnings& warnings) : m_totals(totals), m_warnings(warnings) {
+    m_model.Positions.reserve(totals.Positions * 3);
+    m_model.Normals.reserve(totals.Normals * 3);
+    m_model.Uvs.reserve(totals.Uvs * 2);
+    m_model.Corners.reserve(totals.Corners);
+    m_model.FaceSizes.reserve(totals.Faces);
+    m_model.FaceMaterials.reserve(totals.Faces);
+    m_model.Shapes.reserve(totals.Shapes);
   }
-}
 
-[[noreturn]] void Invalid(const std::string& what) { throw VornEngine::InvalidDataException("OBJ: " + what + "."); }
+  // The parser's callbacks.
+  static tinyobj::callback_t Callbacks() {
+    tinyobj::callback_t callbacks;
+    callbacks.vertex_cb = [](void* self, float x, float y, float z, float) { Push(self, &ObjModel::Positions, {x, y, z}); };
+    callbacks.normal_cb = [](void* self, float x, float y, float z) { Push(self, &ObjModel::Normals, {x, y, z}); };
+    callbacks.texcoord_cb = [](void* self, float u, float v, float) { Push(self, &ObjModel::Uvs, {u, v}); };
+    callbacks.usemtl_cb = [](void* self, const char* name, int material) {
+      static_cast<ModelBuilder*>(self)->UseMaterial(name, material);
+    };
+    callbacks.group_cb = [](void* self, const char** names, int count) {
+      std::string name;
+      for (int i = 0; i < count; ++i) name += (i ? " " : "") + std::string(names[i]);
+      static_cast<ModelBuilder*>(self)->StartShape(std::move(name));
+    };
+    callbacks.object_cb = [](void* self, const char* name) { static_cast<ModelBuilder*>(self)->StartShape(name); };
+    return callbacks;
+  }
 
-bool InRange(int index, std::size_t count, bool optional) {
-  if (index == -1) return optional;
-  return index >= 0 && static_cast<std::size_t>(index) < count;
-}
-
-// Copies a shape, checking every index against the model's arrays (already moved in) and its materials.
-ObjShape CheckedShape(const tinyobj::shape_t& shape, const ObjModel& model, std::size_t materials) {
-  const auto& mesh = shape.mesh;
-  std::size_t positions = model.Positions.size() / 3, normals = model.Normals.size() / 3, uvs = model.Uvs.size() / 2;
-  if (mesh.material_ids.size() != mesh.num_face_vertices.size()) Invalid("shape \"" + shape.name + "\" lost its materials");
-  ObjShape out;
-  out.Name = shape.name;
-  out.FaceSizes.reserve(mesh.num_face_vertices.size());
-  out.FaceMaterials.reserve(mesh.num_face_vertices.size());
-  out.Corners.reserve(mesh.indices.size());
-  std::size_t corner = 0;
-  for (std::size_t face = 0; face < mesh.num_face_vertices.size(); ++face) {
-    int size = mesh.num_face_vertices[face];
-    std::string where = "face " + std::to_string(face + 1) + " of shape \"" + shape.name + "\"";
-    if (size < 3) Invalid(where + " has " + std::to_string(size) + " corners");
-    if (corner + static_cast<std::size_t>(size) > mesh.indices.size()) Invalid(where + " runs past its indices");
-    int material = mesh.material_ids[face];
-    if (!InRange(material, materials, true)) Invalid(where + " names material " + std::to_string(material));
-    for (int k = 0; k < size; ++k, ++corner) {
-      const tinyobj::index_t& index = mesh.indices[corner];
-      if (!InRange(index.vertex_index, positions, false)) Invalid(where + " has a position index out of range");
-      if (!InRange(index.normal_index, normals, true)) Invalid(where + " has a normal index out of range");
-      if (!InRange(index.texcoord_index, uvs, true)) Invalid(where + " has a UV index out of range");
-      out.Corners.push_back({index.vertex_index, index.normal_index, index.texcoord_index});
+  // rest is a face line's text after "f".
+  void AddFace(std::string_view rest, std::size_t line) {
+    const std::size_t first = m_model.Corners.size();
+    ForEachCorner(rest, [&](std::string_view corner) { m_model.Corners.push_back(ReadCorner(corner, line)); });
+    const std::size_t size = m_model.Corners.size() - first;
+    if (size < 3) Invalid(line, "a face has " + std::to_string(size) + " corners, fewer than 3");
+    if (!m_shapeOpen) {
+      m_model.Shapes.push_back({m_name, static_cast<std::uint32_t>(m_model.FaceSizes.size()), 0,
+                                static_cast<std::uint32_t>(first)});
+      m_shapeOpen = true;
     }
-    out.FaceSizes.push_back(size);
-    out.FaceMaterials.push_back(material);
+    ++m_model.Shapes.back().FaceCount;
+    m_model.FaceSizes.push_back(static_cast<int>(size));
+    m_model.FaceMaterials.push_back(m_material);
   }
-  if (corner != mesh.indices.size()) Invalid("shape \"" + shape.name + "\" has indices past its faces");
-  return out;
+
+  ObjModel& Model() { return m_model; }
+
+ private:
+  static void Push(void* self, std::vector<float> ObjModel::*array, std::initializer_list<float> values) {
+    auto& target = static_cast<ModelBuilder*>(self)->m_model.*array;
+    target.insert(target.end(), values);
+  }
+
+  void UseMaterial(const char* name, int material) {
+    m_material = material;
+    if (material < 0) m_warnings.Add("the material \"" + std::string(name) + "\" is in no material library");
+  }
+
+  void StartShape(std::string name) {
+    m_name = std::move(name);
+    m_shapeOpen = false;
+  }
+
+  // "p", "p/t", "p//n" or "p/t/n".
+  ObjCorner ReadCorner(std::string_view corner, std::size_t line) {
+    std::string_view fields[3];
+    std::size_t count = 0;
+    for (std::size_t at = 0;;) {
+      std::size_t slash = corner.find('/', at);
+      if (count == 3) Malformed(line, "the corner \"" + std::string(corner) + "\" has more than three indices");
+      fields[count++] = corner.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
+      if (slash == std::string_view::npos) break;
+      at = slash + 1;
+    }
+    // Only the UV of "p//n" may be left out.
+    const bool uvOmitted = count == 3 && fields[1].empty();
+    ObjCorner result;
+    result.Position = Index(fields[0], m_totals.Positions, m_model.Positions.size() / 3, "position", corner, line);
+    if (count >= 2 && !uvOmitted) result.Uv = Index(fields[1], m_totals.Uvs, m_model.Uvs.size() / 2, "UV", corner, line);
+    if (count == 3) result.Normal = Index(fields[2], m_totals.Normals, m_model.Normals.size() / 3, "normal", corner, line);
+    return result;
+  }
+
+  // A 1-based index into all the file gives, or a negative one counting back from what it gave so far.
+  static int Index(std::string_view text, std::size_t total, std::size_t sofar, const char* what,
+                   std::string_view corner, std::size_t line) {
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const std::string quoted = "\"" + std::string(corner) + "\"";
+    if (text.empty() || end != text.data() + text.size() ||
+        (error != std::errc() && error != std::errc::result_out_of_range)) {
+      Malformed(line, "the corner " + quoted + " holds a " + what + " index that is not a whole number");
+    }
+    if (error == std::errc() && value == 0) Malformed(line, "the corner " + quoted + " holds index 0; indices start at 1");
+    const std::string named = std::string(what) + " index " + std::string(text) + " of the corner " + quoted;
+    if (error != std::errc() || value > std::numeric_limits<std::int32_t>::max() ||
+        value < std::numeric_limits<std::int32_t>::min()) {
+      Invalid(line, "the " + named + " is past the 32-bit range");
+    }
+    if (value > 0 && static_cast<std::size_t>(value) > total) {
+      Invalid(line, "the " + named + " is out of range: the file has " + std::to_string(total));
+    }
+    if (value < 0 && static_cast<std::size_t>(-value) > sofar) {
+      Invalid(line, "the " + named + " is out of range: the file has " + std::to_string(sofar) + " before it");
+    }
+    return static_cast<int>(value > 0 ? value - 1 : static_cast<std::int64_t>(sofar) + value);
+  }
+
+  const Totals m_totals;
+  Warnings& m_warnings;
+  ObjModel m_model;
+  std::string m_name;
+  bool m_shapeOpen = false;
+  int m_material = -1;
+};
+
+// The text as the parser reads it: one line at a time, each ended by "\n", with face lines read by the builder in
+// their place instead. An error is kept and ends the text, so that no exception crosses the parser.
+class LineFeed : public std::streambuf {
+ public:
+  LineFeed(std::string_view text, ModelBuilder& builder) : m_lines(text), m_builder(builder) {}
+
+  void RethrowError() const {
+    if (m_error) std::rethrow_exception(m_error);
+  }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (m_endPending) {
+      m_endPending = false;
+      setg(&m_end, &m_end, &m_end + 1);
+      return traits_type::to_int_type(m_end);
+    }
+    std::string_view line, rest;
+    while (!m_error && m_lines.Next(line)) {
+      if (KindOf(line, rest) == LineKind::Face) {
+        try {
+          m_builder.AddFace(rest, m_lines.Number());
+        } catch (...) {
+          m_error = std::current_exception();
+        }
+        continue;
+      }
+      if (line.empty()) continue;
+      char* begin = const_cast<char*>(line.data());
+      setg(begin, begin, begin + line.size());
+      m_endPending = true;
+      return traits_type::to_int_type(*begin);
+    }
+    return traits_type::eof();
+  }
+
+ private:
+  LineCursor m_lines;
+  ModelBuilder& m_builder;
+  std::exception_ptr m_error;
+  char m_end = '\n';
+  bool m_endPending = false;
+};
+
+ObjMaterial ToMaterial(const tinyobj::material_t& material, const MtlSource& source, Warnings& warnings) {
+  std::optional<std::vector<std::uint8_t>> texture;
+  if (!material.diffuse_texname.empty()) {
+    texture = source.Open(material.diffuse_texname);
+    if (!texture) {
+      warnings.Add("the texture \"" + material.diffuse_texname + "\" of material \"" + material.name +
+                   "\" is not beside the model.");
+    }
+  }
+  return ObjMaterial{material.name,
+                     {material.diffuse[0], material.diffuse[1], material.diffuse[2]},
+                     material.dissolve,
+                     material.diffuse_texname,
+                     std::move(texture)};
 }
 
 }  // namespace
 
-ObjModel ObjReader::Read(std::span<const std::uint8_t> bytes, const MtlSource& source, const ObjReadOptions& options) {
+ObjModel ObjReader::Read(std::span<const std::uint8_t> bytes, const MtlSource& source) {
   if (bytes.size() > MAX_INPUT_BYTES) {
-    Invalid("the model has " + std::to_string(bytes.size()) + " bytes, more than " + std::to_string(MAX_INPUT_BYTES));
+    throw VornEngine::InvalidDataException("OBJ: the model has " + std::to_string(bytes.size()) +
+                                           " bytes, more than " + std::to_string(MAX_INPUT_BYTES) + ".");
   }
-  ByteStreamBuffer buffer(TextOf(bytes));
-  std::istream in(&buffer);
-  RestrictedMaterialReader materialReader(source);
-  tinyobj::attrib_t attrib;
-  std::vector<tinyobj::shape_t> shapes;
-  std::vector<tinyobj::material_t> materials;
-  std::string warning, error;
-  bool ok = tinyobj::LoadObj(&attrib, &shapes, &materials, &warning, &error, &in, &materialReader,
-                             options.Triangulate, false);
-  LogWarnings(warning);
-  while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
-  if (!ok) throw VornEngine::FormatException("OBJ: " + (error.empty() ? std::string("unreadable model") : error));
-  LogWarnings(error);
-  // The parser drops a face of fewer than 3 corners and only warns (this text is 2.0.0rc10's); such a file is
-  // refused like one whose faces keep too few corners.
-  if (warning.find("Degenerated face") != std::string::npos) Invalid("a face has fewer than 3 corners");
+  const std::string_view text = TextOf(bytes);
+  Warnings warnings;
+  ModelBuilder builder(Count(text), warnings);
+  LineFeed feed(text, builder);
+  std::istream in(&feed);
+  RestrictedMaterialReader materialReader(source, warnings);
+  std::string error;
+  tinyobj::LoadObjWithCallback(in, ModelBuilder::Callbacks(), &builder, &materialReader, nullptr, &error);
+  feed.RethrowError();
+  warnings.AddLines(error);
 
-  ObjModel model;
-  model.Positions = std::move(attrib.vertices);
-  model.Normals = std::move(attrib.normals);
-  model.Uvs = std::move(attrib.texcoords);
-  model.Shapes.reserve(shapes.size());
-  for (const tinyobj::shape_t& shape : shapes) {
-    if (shape.mesh.num_face_vertices.empty()) continue;  // lines and points only
-    model.Shapes.push_back(CheckedShape(shape, model, materials.size()));
-  }
-  for (const tinyobj::material_t& material : materials) {
-    std::optional<std::vector<std::uint8_t>> texture;
-    if (!material.diffuse_texname.empty()) {
-      texture = source.Open(material.diffuse_texname);
-      if (!texture) {
-        VornEngine::Debug::LogWarning("OBJ: the texture \"" + material.diffuse_texname + "\" of material \"" +
-                                      material.name + "\" is not beside the model.");
-      }
+  ObjModel& model = builder.Model();
+  for (int material : model.FaceMaterials) {
+    if (material >= static_cast<int>(materialReader.Materials().size())) {
+      throw VornEngine::InvalidDataException("OBJ: a face names material " + std::to_string(material) + ".");
     }
-    model.Materials.push_back(ObjMaterial{material.name,
-                                          {material.diffuse[0], material.diffuse[1], material.diffuse[2]},
-                                          material.dissolve,
-                                          material.diffuse_texname,
-                                          std::move(texture)});
   }
-  return model;
+  model.Materials.reserve(materialReader.Materials().size());
+  for (const tinyobj::material_t& material : materialReader.Materials()) {
+    model.Materials.push_back(ToMaterial(material, source, warnings));
+  }
+  return std::move(model);
 }
 
 }  // namespace Formats

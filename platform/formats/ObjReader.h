@@ -1,8 +1,9 @@
 #pragma once
 // Reads OBJ text with its MTL companions into an ObjModel. The input is untrusted (files from other apps): it is
-// capped at 512 MiB, companions are found only through the restricted MtlSource, and after parsing every index,
-// face size and material id is checked. CRLF line ends and a BOM are accepted. The parser's warnings go to the log
-// prefixed "OBJ: ".
+// capped at 512 MiB, companions are found only through the restricted MtlSource, and every index is checked as it is
+// read, with the line it stands on. Faces stay the polygons the file gives. Time is linear in the text; memory is
+// at most about 8 times the text (exactly sized arrays: a corner of 12 bytes can be written in 2), plus each material
+// library, loaded once. CRLF line ends and a BOM are accepted. Warnings go to the log prefixed "OBJ: ".
 
 #include <cstdint>
 #include <span>
@@ -12,17 +13,14 @@
 
 namespace Formats {
 
-struct ObjReadOptions {
-  bool Triangulate = true;  // split faces into triangles (fans, as the parser does)
-};
-
 class ObjReader {
  public:
   static constexpr std::uint64_t MAX_INPUT_BYTES = std::uint64_t{512} << 20;
 
-  // Malformed text throws FormatException with the parser's message; input over the cap or with an index out of
-  // range, a face of fewer than 3 corners or a bad material id throws InvalidDataException.
-  static ObjModel Read(std::span<const std::uint8_t> bytes, const MtlSource& source, const ObjReadOptions& options = {});
+  // Errors name the line. Malformed text (an index that is not a number, index 0) throws FormatException; input
+  // over the cap, an index out of range (past what the file gives, past the 32-bit range, or relative before the
+  // start) or a face of fewer than 3 corners throws InvalidDataException.
+  static ObjModel Read(std::span<const std::uint8_t> bytes, const MtlSource& source);
 };
 
 }  // namespace Formats

@@ -36,37 +36,53 @@ class ObjReaderTest : public Tavrin::Testing::EngineTest {};
 
 TEST_F(ObjReaderTest, ReadsShapesFacesAndMaterialsFromMemory) {
   auto source = MtlSource::Files({{"materials.mtl", ToBytes(MATERIALS)}, {"red.png", Bytes{1, 2, 3}}});
-  auto model = ObjReader::Read(ToBytes(QUAD_AND_TRIANGLE), source, {.Triangulate = false});
+  auto model = ObjReader::Read(ToBytes(QUAD_AND_TRIANGLE), source);
   EXPECT_EQ(model.Positions.size(), 12u);
   EXPECT_EQ(model.Uvs.size(), 6u);
   EXPECT_EQ(model.Normals.size(), 3u);
+  EXPECT_EQ(model.FaceSizes, (std::vector<int>{4, 3}));  // polygons as written
+  ASSERT_EQ(model.Corners.size(), 7u);
+  EXPECT_EQ(model.Corners[3].Position, 3);
+  EXPECT_EQ(model.Corners[3].Uv, -1);
+  EXPECT_EQ(model.Corners[3].Normal, 0);
+  EXPECT_EQ(model.Corners[6].Position, 3);  // -1 is the last position so far
+  EXPECT_EQ(model.Corners[6].Normal, -1);
   ASSERT_EQ(model.Shapes.size(), 2u);
-  const auto& quad = model.Shapes[0];
-  EXPECT_EQ(quad.Name, "Quad");
-  EXPECT_EQ(quad.FaceSizes, (std::vector<int>{4}));
-  EXPECT_EQ(quad.Corners[3].Position, 3);
-  EXPECT_EQ(quad.Corners[3].Uv, -1);
-  EXPECT_EQ(quad.Corners[3].Normal, 0);
-  const auto& tri = model.Shapes[1];
-  EXPECT_EQ(tri.Name, "Tri");
-  EXPECT_EQ(tri.Corners[2].Position, 3);  // -1 is the last position so far
-  EXPECT_EQ(tri.Corners[2].Normal, -1);
+  EXPECT_EQ(model.Shapes[0].Name, "Quad");
+  EXPECT_EQ(model.Shapes[1].Name, "Tri");
+  EXPECT_EQ(model.Shapes[1].FirstFace, 1u);
+  EXPECT_EQ(model.Shapes[1].FaceCount, 1u);
+  EXPECT_EQ(model.Shapes[1].FirstCorner, 4u);
 
   ASSERT_EQ(model.Materials.size(), 2u);
-  EXPECT_EQ(model.Materials[quad.FaceMaterials[0]].Name, "Red");
-  EXPECT_EQ(model.Materials[tri.FaceMaterials[0]].Name, "Glass");
-  const auto& red = model.Materials[quad.FaceMaterials[0]];
+  EXPECT_EQ(model.Materials[model.FaceMaterials[0]].Name, "Red");
+  EXPECT_EQ(model.Materials[model.FaceMaterials[1]].Name, "Glass");
+  const auto& red = model.Materials[model.FaceMaterials[0]];
   EXPECT_EQ(red.Diffuse, (std::array<float, 3>{1, 0, 0}));
   EXPECT_EQ(red.Alpha, 0.5f);
   EXPECT_EQ(red.DiffuseTexture, "C:\\textures\\red.png");
   EXPECT_EQ(red.DiffuseTextureBytes, (Bytes{1, 2, 3}));
-  EXPECT_EQ(model.Materials[tri.FaceMaterials[0]].Alpha, 0.75f);
+  EXPECT_EQ(model.Materials[model.FaceMaterials[1]].Alpha, 0.75f);
   TakeAllLogs(LogType::Warning);
+}
 
-  auto triangulated = ObjReader::Read(ToBytes(QUAD_AND_TRIANGLE), source);
-  EXPECT_EQ(triangulated.Shapes[0].FaceSizes, (std::vector<int>{3, 3}));
-  EXPECT_EQ(triangulated.Shapes[0].FaceMaterials, (std::vector<int>{quad.FaceMaterials[0], quad.FaceMaterials[0]}));
-  TakeAllLogs(LogType::Warning);
+TEST_F(ObjReaderTest, KeepsLongPolygonsAndGroupsInFileOrder) {
+  // A 1000-corner polygon, a group that holds no faces, and a group without a name.
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "v " + std::to_string(i) + " 0 0\n";
+  text += "g empty\ng first part\nf";
+  for (int i = 1; i <= 1000; ++i) text += " " + std::to_string(i);
+  text += "\ng\t\nf 1 2 3\nf -1 -2 -3\n";
+  auto model = ObjReader::Read(ToBytes(text), MtlSource::None());
+  EXPECT_EQ(model.FaceSizes, (std::vector<int>{1000, 3, 3}));
+  ASSERT_EQ(model.Shapes.size(), 2u);
+  EXPECT_EQ(model.Shapes[0].Name, "first part");
+  EXPECT_EQ(model.Shapes[0].FaceCount, 1u);
+  EXPECT_EQ(model.Shapes[1].Name, "");
+  EXPECT_EQ(model.Shapes[1].FaceCount, 2u);
+  EXPECT_EQ(model.Shapes[1].FirstCorner, 1000u);
+  EXPECT_EQ(model.Corners[999].Position, 999);
+  EXPECT_EQ(model.Corners.back().Position, 997);
 }
 
 TEST_F(ObjReaderTest, AFolderSourceOpensOnlyFilesDirectlyInIt) {
@@ -89,7 +105,7 @@ TEST_F(ObjReaderTest, AFolderSourceOpensOnlyFilesDirectlyInIt) {
     std::string obj = std::string("mtllib ") + mtllib + "\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl Red\nf 1 2 3\n";
     auto result = ObjReader::Read(ToBytes(obj), MtlSource::Folder(other));
     EXPECT_TRUE(result.Materials.empty()) << mtllib;
-    EXPECT_EQ(result.Shapes.at(0).FaceMaterials, (std::vector<int>{-1})) << mtllib;
+    EXPECT_EQ(result.FaceMaterials, (std::vector<int>{-1})) << mtllib;
     ExpectLog(LogType::Warning, "OBJ: ");
     TakeAllLogs(LogType::Warning);
   }
@@ -103,27 +119,56 @@ TEST_F(ObjReaderTest, AMissingMaterialSourceWarns) {
   TakeAllLogs(LogType::Warning);
 }
 
-TEST_F(ObjReaderTest, RefusesBadIndicesAndShortFaces) {
-  const std::pair<const char*, const char*> damaged[] = {
-      {"position past the end", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n"},
-      {"relative index before the start", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 -4\n"},
-      {"UV past the end", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf 1/1 2/2 3/1\n"},
-      {"normal past the end", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1//1 2//1 3//1\n"},
-      {"two corners", "v 0 0 0\nv 1 0 0\nf 1 2\n"},
-      {"no positions", "f 1 2 3\n"},
+TEST_F(ObjReaderTest, RefusesBadIndicesAndShortFacesNamingTheLine) {
+  // Three positions on lines 1 to 3; the face under test is on line 5.
+  const std::string prefix = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\n";
+  struct Case {
+    const char* name;
+    const char* face;
+    const char* message;  // part of the error, after "OBJ: line 5: "
+    bool malformed;       // FormatException rather than InvalidDataException
   };
-  for (const auto& [name, text] : damaged) {
-    for (bool triangulate : {true, false}) {
-      EXPECT_THROW(ObjReader::Read(ToBytes(text), MtlSource::None(), {.Triangulate = triangulate}),
-                   VornEngine::InvalidDataException)
-          << name;
+  const Case cases[] = {
+      {"position past the end", "f 1 2 4", "position index 4 of the corner \"4\" is out of range", false},
+      {"past the end of a quad", "f 1 2 3 9", "position index 9 of the corner \"9\" is out of range", false},
+      {"wraps past 32 bits", "f 1 2 4294967299", "index 4294967299 of the corner \"4294967299\" is past the 32-bit", false},
+      {"far past 64 bits", "f 1 2 99999999999999999999999", "is past the 32-bit range", false},
+      {"relative before the start", "f 1 2 -4", "position index -4 of the corner \"-4\" is out of range", false},
+      {"UV past the end", "f 1/1 2/2 3/2", "UV index 2 of the corner \"2/2\" is out of range", false},
+      {"normal past the end", "f 1//1 2//1 3//1", "normal index 1 of the corner \"1//1\" is out of range", false},
+      {"two corners", "f 1 2", "a face has 2 corners, fewer than 3", false},
+      {"no corners", "f  ", "a face has 0 corners, fewer than 3", false},
+      {"index zero", "f 0 1 2", "the corner \"0\" holds index 0", true},
+      {"not a number", "f 1 2 3x", "the corner \"3x\" holds a position index that is not a whole number", true},
+      {"empty position", "f /1 2 3", "the corner \"/1\" holds a position index that is not", true},
+      {"four fields", "f 1/1/1/1 2 3", "has more than three indices", true},
+  };
+  for (const Case& c : cases) {
+    const std::string text = prefix + c.face + "\n";
+    try {
+      ObjReader::Read(ToBytes(text), MtlSource::None());
+      ADD_FAILURE() << c.name << ": read";
+    } catch (const VornEngine::Exception& e) {
+      const std::string what = e.what();
+      EXPECT_EQ(dynamic_cast<const VornEngine::FormatException*>(&e) != nullptr, c.malformed) << c.name << ": " << what;
+      EXPECT_EQ(what.rfind("OBJ: line 5: ", 0), 0u) << c.name << ": " << what;
+      EXPECT_NE(what.find(c.message), std::string::npos) << c.name << ": " << what;
     }
   }
-  EXPECT_THROW(ObjReader::Read(ToBytes("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n"), MtlSource::None()),
-               VornEngine::FormatException);
+  EXPECT_THROW(ObjReader::Read(ToBytes("f 1 2 3\n"), MtlSource::None()), VornEngine::InvalidDataException);
   TakeAllLogs(LogType::Warning);
   Bytes huge(ObjReader::MAX_INPUT_BYTES + 1, ' ');
   EXPECT_THROW(ObjReader::Read(huge, MtlSource::None()), VornEngine::InvalidDataException);
+}
+
+TEST_F(ObjReaderTest, LinesEndAsTheParserEndsThemAndForwardIndicesResolve) {
+  // Lone CR ends a line; text after a NUL is not read; a face may name a position given later.
+  const char raw[] = "f 1 2 3\rv 0 0 0\r\nv 1 0 0\nv 0 1 0\0 ignored\nf 1 2 3\0 9\n";
+  const std::string text(raw, sizeof raw - 1);
+  auto model = ObjReader::Read(ToBytes(text), MtlSource::None());
+  EXPECT_EQ(model.FaceSizes, (std::vector<int>{3, 3}));
+  EXPECT_EQ(model.Positions.size(), 9u);
+  EXPECT_EQ(model.Positions[7], 1.0f);
 }
 
 }  // namespace
