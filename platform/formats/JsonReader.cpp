@@ -2,9 +2,11 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <limits>
 #include <type_traits>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Exceptions.h"
@@ -45,21 +47,83 @@ bool IsJsonNumber(std::string_view t) {
   return i == n;
 }
 
+[[noreturn]] void FailAt(std::string_view text, const std::string& what, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  std::size_t line = 1, lineStart = 0;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  }
+  throw VornEngine::FormatException("JSON syntax error at line " + std::to_string(line) + ", column " +
+                                    std::to_string(offset - lineStart + 1) + ": " + what + ".");
+}
+
+// The number of values directly inside each array and object, in the order they open: one more than the commas
+// at their level, none when nothing but white space stands between the brackets. Read before the values, so that
+// the table is allocated once; simdjson checks the syntax as the values are read.
+std::vector<std::uint32_t> ChildCounts(std::string_view text) {
+  struct Open {
+    std::size_t container;
+    std::uint32_t commas = 0;
+    bool empty = true;
+  };
+  std::vector<std::uint32_t> counts;
+  std::vector<Open> open;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsJsonSpace(c)) continue;
+    if (c == ']' || c == '}') {
+      if (open.empty()) break;
+      counts[open.back().container] = open.back().empty ? 0 : open.back().commas + 1;
+      open.pop_back();
+      continue;
+    }
+    if (open.empty() && !counts.empty()) break;  // text after the root value: simdjson refuses it
+    if (!open.empty()) {
+      if (c == ',') {
+        ++open.back().commas;
+        continue;
+      }
+      open.back().empty = false;
+    }
+    if (c == '[' || c == '{') {
+      if (open.size() >= static_cast<std::size_t>(JsonReader::MAX_DEPTH)) {
+        FailAt(text, "nesting deeper than " + std::to_string(JsonReader::MAX_DEPTH), i);
+      }
+      open.push_back({counts.size()});
+      counts.push_back(0);
+    } else if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\') ++i;
+      }
+    }
+  }
+  return counts;
+}
+
 }  // namespace
 
-// Walks simdjson's On-Demand view depth first. A container's children are collected on a scratch stack and moved
-// into the table together when it closes, so they stay next to each other; their own children learn the new
-// position of their parent then.
+// Walks simdjson's On-Demand view depth first and writes every value into its slot of the table. A container's
+// children take the next free slots when it opens, so they stand next to each other; their number is known from
+// a first pass over the text (ChildCounts), so the table is allocated once at its size and nothing is copied.
 class JsonReader::Builder {
  public:
   using Node = JsonDocument::Node;
 
-  Builder(std::string_view text, std::vector<Node>& nodes, std::string& chars)
-      : m_text(text), m_nodes(nodes), m_chars(chars) {}
+  Builder(std::string_view text, std::vector<Node>& nodes, std::string& chars, std::vector<std::uint32_t> childCounts)
+      : m_text(text), m_nodes(nodes), m_chars(chars), m_childCounts(std::move(childCounts)) {
+    std::size_t total = 1;
+    for (std::uint32_t count : m_childCounts) total += count;
+    m_nodes.reserve(total);
+    m_nodes.resize(1);  // the root's slot
+  }
 
+  // Fills the slot (its parent and name are the caller's) and, for a container, the slots of its descendants.
   template <class V>
-  Node Value(V& value, int depth) {
-    od::json_type type;
+  void Value(V& value, int depth, std::uint32_t slot) {
+    od::json_type type{};
     Check(value.type().get(type), value);
     Node node;
     switch (type) {
@@ -68,13 +132,16 @@ class JsonReader::Builder {
         node.kind = JsonKind::Array;
         od::array array;
         Check(value.get_array().get(array), value);
-        std::size_t mark = m_pending.size();
+        Open(node, value);
+        std::uint32_t next = node.first;
         for (auto element : array) {
           od::value item;
           Check(element.get(item), value);
-          m_pending.push_back(Value(item, depth + 1));
+          const std::uint32_t child = Claim(node, next, value);
+          Value(item, depth + 1, child);
+          m_nodes[child].parent = slot;
         }
-        Place(node, mark);
+        Close(node, next, value);
         break;
       }
       case od::json_type::object: {
@@ -82,7 +149,8 @@ class JsonReader::Builder {
         node.kind = JsonKind::Object;
         od::object object;
         Check(value.get_object().get(object), value);
-        std::size_t mark = m_pending.size();
+        Open(node, value);
+        std::uint32_t next = node.first;
         for (auto element : object) {
           od::field field;
           Check(std::move(element).get(field), value);
@@ -90,12 +158,13 @@ class JsonReader::Builder {
           Check(field.unescaped_key().get(name), value);
           std::uint32_t nameOffset = Store(name);
           od::value item = field.value();
-          Node child = Value(item, depth + 1);
-          child.nameOffset = nameOffset;
-          child.nameLength = static_cast<std::uint32_t>(name.size());
-          m_pending.push_back(child);
+          const std::uint32_t child = Claim(node, next, value);
+          Value(item, depth + 1, child);
+          m_nodes[child].parent = slot;
+          m_nodes[child].nameOffset = nameOffset;
+          m_nodes[child].nameLength = static_cast<std::uint32_t>(name.size());
         }
-        Place(node, mark);
+        Close(node, next, value);
         break;
       }
       case od::json_type::number: {
@@ -137,15 +206,12 @@ class JsonReader::Builder {
         break;
       }
     }
-    return node;
-  }
-
-  // The root goes last, after all its descendants.
-  std::uint32_t PlaceRoot(const Node& root) {
-    m_pending.push_back(root);
-    Node unused;
-    Place(unused, 0);
-    return unused.first;
+    const std::uint32_t parent = m_nodes[slot].parent, nameOffset = m_nodes[slot].nameOffset,
+                        nameLength = m_nodes[slot].nameLength;
+    m_nodes[slot] = node;
+    m_nodes[slot].parent = parent;
+    m_nodes[slot].nameOffset = nameOffset;
+    m_nodes[slot].nameLength = nameLength;
   }
 
   // A root number or null is left unconsumed, so its end is found from its text.
@@ -185,17 +251,9 @@ class JsonReader::Builder {
   }
 
   [[noreturn]] void FailAt(const std::string& what, const char* location) {
-    std::size_t offset = std::min(static_cast<std::size_t>(location - m_text.data()), m_text.size());
-    std::size_t line = 1, lineStart = 0;
-    for (std::size_t i = 0; i < offset; ++i) {
-      if (m_text[i] == '\n') {
-        ++line;
-        lineStart = i + 1;
-      }
-    }
-    throw VornEngine::FormatException("JSON syntax error at line " + std::to_string(line) + ", column " +
-                                      std::to_string(offset - lineStart + 1) + ": " + what + ".");
+    Formats::FailAt(m_text, what, static_cast<std::size_t>(location - m_text.data()));
   }
+
 
  private:
   std::uint32_t Store(std::string_view text) {
@@ -204,26 +262,34 @@ class JsonReader::Builder {
     return offset;
   }
 
-  // Moves the children collected since mark into the table and points their children at their new places.
-  void Place(Node& container, std::size_t mark) {
-    auto first = static_cast<std::uint32_t>(m_nodes.size());
-    container.first = first;
-    container.count = static_cast<std::uint32_t>(m_pending.size() - mark);
-    for (std::size_t i = mark; i < m_pending.size(); ++i) {
-      const Node& child = m_pending[i];
-      auto at = static_cast<std::uint32_t>(m_nodes.size());
-      if (child.kind == JsonKind::Array || child.kind == JsonKind::Object) {
-        for (std::uint32_t c = child.first; c < child.first + child.count; ++c) m_nodes[c].parent = at;
-      }
-      m_nodes.push_back(child);
-    }
-    m_pending.resize(mark);
+  // Gives a container that opens the next free slots for its children, as many as the first pass counted.
+  template <class V>
+  void Open(Node& container, V& value) {
+    if (m_nextContainer >= m_childCounts.size()) Fail("unexpected structure", value);
+    container.first = static_cast<std::uint32_t>(m_nodes.size());
+    container.count = m_childCounts[m_nextContainer++];
+    if (m_nodes.size() + container.count > m_nodes.capacity()) Fail("unexpected structure", value);
+    m_nodes.resize(m_nodes.size() + container.count);
+  }
+
+  // The slot of the container's next child. The first pass and simdjson agree on every text simdjson accepts;
+  // anything else is refused rather than written past the slots.
+  template <class V>
+  std::uint32_t Claim(const Node& container, std::uint32_t& next, V& value) {
+    if (next >= container.first + container.count) Fail("unexpected structure", value);
+    return next++;
+  }
+
+  template <class V>
+  void Close(const Node& container, std::uint32_t next, V& value) {
+    if (next != container.first + container.count) Fail("unexpected structure", value);
   }
 
   std::string_view m_text;
   std::vector<Node>& m_nodes;
   std::string& m_chars;
-  std::vector<Node> m_pending;
+  std::vector<std::uint32_t> m_childCounts;  // per container, in the order they open
+  std::size_t m_nextContainer = 0;
 };
 
 JsonDocument JsonReader::Read(std::string_view text) {
@@ -243,19 +309,19 @@ JsonDocument JsonReader::Read(std::string_view text) {
   simdjson::padded_string padded(text);
   od::parser parser;
   od::document root;
-  Builder builder(padded, document.m_nodes, document.m_chars);
-  document.m_chars.reserve(text.size());
   auto error = parser.iterate(padded).get(root);
-  if (error == simdjson::UTF8_ERROR) builder.FailAt("invalid UTF-8", padded.data() + VornEngine::Utf8::FindInvalid(padded));
+  if (error == simdjson::UTF8_ERROR) FailAt(padded, "invalid UTF-8", VornEngine::Utf8::FindInvalid(padded));
   if (error) {
     // Stage one finds unclosed brackets and strings only at the end of the text.
     bool atEnd = error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT || error == simdjson::UNCLOSED_STRING;
-    builder.FailAt(Builder::Message(error), padded.data() + (atEnd ? text.size() : start));
+    FailAt(padded, Builder::Message(error), atEnd ? text.size() : start);
   }
 
-  JsonDocument::Node top = builder.Value(root, 0);
-  builder.ExpectEnd(root, top);
-  document.m_root = builder.PlaceRoot(top);
+  Builder builder(padded, document.m_nodes, document.m_chars, ChildCounts(padded));
+  document.m_chars.reserve(text.size());
+  builder.Value(root, 0, 0);
+  builder.ExpectEnd(root, document.m_nodes[0]);
+  document.m_root = 0;
   return document;
 }
 

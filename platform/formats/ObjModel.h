@@ -18,13 +18,12 @@ struct ObjCorner {
   int Uv = -1;
 };
 
-// A run of consecutive faces named by "o" or "g", in file order. Its faces are FaceSizes[FirstFace ..
-// FirstFace + FaceCount), their corners start at Corners[FirstCorner]. A group without faces makes no shape.
+// A run of consecutive faces named by "o" or "g", in file order: FaceSizes[FirstFace .. FirstFace + FaceCount).
+// A group without faces makes no shape. Kept this small because a hostile file can open a group per triangle.
 struct ObjShape {
   std::string Name;
   std::uint32_t FirstFace = 0;
   std::uint32_t FaceCount = 0;
-  std::uint32_t FirstCorner = 0;
 };
 
 struct ObjMaterial {
@@ -39,7 +38,8 @@ struct ObjModel {
   std::vector<float> Positions;  // x, y, z per position
   std::vector<float> Normals;    // x, y, z per normal
   std::vector<float> Uvs;        // u, v per UV
-  std::vector<ObjCorner> Corners;  // every face's corners, face after face, in file order
+  std::vector<ObjCorner> Corners;  // every face's corners, face after face, in file order (face f's start after
+                                   // the sizes of the faces before it)
   std::vector<int> FaceSizes;      // corners per face, at least 3
   std::vector<int> FaceMaterials;  // index into Materials per face, -1 for none
   std::vector<ObjShape> Shapes;

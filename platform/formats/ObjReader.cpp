@@ -248,8 +248,7 @@ class ModelBuilder {
     const std::size_t size = m_model.Corners.size() - first;
     if (size < 3) Invalid(line, "a face has " + std::to_string(size) + " corners, fewer than 3");
     if (!m_shapeOpen) {
-      m_model.Shapes.push_back({m_name, static_cast<std::uint32_t>(m_model.FaceSizes.size()), 0,
-                                static_cast<std::uint32_t>(first)});
+      m_model.Shapes.push_back({m_name, static_cast<std::uint32_t>(m_model.FaceSizes.size()), 0});
       m_shapeOpen = true;
     }
     ++m_model.Shapes.back().FaceCount;
@@ -300,9 +299,15 @@ class ModelBuilder {
                    std::string_view corner, std::size_t line) {
     std::int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool whole = !text.empty() && end == text.data() + text.size();
+    if (error == std::errc() && whole && value > 0 && static_cast<std::size_t>(value) <= total) {
+      return static_cast<int>(value - 1);
+    }
+    if (error == std::errc() && whole && value < 0 && static_cast<std::size_t>(-value) <= sofar) {
+      return static_cast<int>(static_cast<std::int64_t>(sofar) + value);
+    }
     const std::string quoted = "\"" + std::string(corner) + "\"";
-    if (text.empty() || end != text.data() + text.size() ||
-        (error != std::errc() && error != std::errc::result_out_of_range)) {
+    if (!whole || (error != std::errc() && error != std::errc::result_out_of_range)) {
       Malformed(line, "the corner " + quoted + " holds a " + what + " index that is not a whole number");
     }
     if (error == std::errc() && value == 0) Malformed(line, "the corner " + quoted + " holds index 0; indices start at 1");
@@ -311,13 +316,8 @@ class ModelBuilder {
         value < std::numeric_limits<std::int32_t>::min()) {
       Invalid(line, "the " + named + " is past the 32-bit range");
     }
-    if (value > 0 && static_cast<std::size_t>(value) > total) {
-      Invalid(line, "the " + named + " is out of range: the file has " + std::to_string(total));
-    }
-    if (value < 0 && static_cast<std::size_t>(-value) > sofar) {
-      Invalid(line, "the " + named + " is out of range: the file has " + std::to_string(sofar) + " before it");
-    }
-    return static_cast<int>(value > 0 ? value - 1 : static_cast<std::int64_t>(sofar) + value);
+    if (value > 0) Invalid(line, "the " + named + " is out of range: the file has " + std::to_string(total));
+    Invalid(line, "the " + named + " is out of range: the file has " + std::to_string(sofar) + " before it");
   }
 
   const Totals m_totals;

@@ -159,6 +159,23 @@ TEST(JsonReaderTest, NestedPathsSurviveTheFlatTable) {
   EXPECT_EQ(root.Path(), "");
 }
 
+TEST(JsonReaderTest, BracketsAndCommasInStringsAreNotStructure) {
+  // The table is sized from a first count of each container's values; text inside strings must not count.
+  auto document = JsonReader::Read(R"( {"a]," : ["x\"],[{", [ ], { } , "\\"], "b":{"c,}":[1,2,3]} } )");
+  auto root = document.Root();
+  ASSERT_EQ(root.Size(), 2u);
+  EXPECT_EQ(root[0].Name(), "a],");
+  ASSERT_EQ(root[0].Size(), 4u);
+  EXPECT_EQ(root[0][0].AsString(), "x\"],[{");
+  EXPECT_EQ(root[0][1].Size(), 0u);
+  EXPECT_EQ(root[0][2].Size(), 0u);
+  EXPECT_EQ(root[0][3].AsString(), "\\");
+  EXPECT_EQ(root.Find("b")->Find("c,}")->At(2).Path(), "b.c,}[2]");
+  EXPECT_THROW(JsonReader::Read("[1 2]"), VornEngine::FormatException);
+  EXPECT_THROW(JsonReader::Read("[1,]"), VornEngine::FormatException);
+  EXPECT_THROW(JsonReader::Read("[\"a\",\"b]"), VornEngine::FormatException);
+}
+
 TEST(JsonReaderTest, ReadsBase64Bytes) {
   auto document = JsonReader::Read(R"({"Texture":"Zm9v\nYmE=","Bad":"Zm9v!"})");
   EXPECT_EQ(document.Root().Find("texture")->AsBytes(), (std::vector<std::uint8_t>{'f', 'o', 'o', 'b', 'a'}));

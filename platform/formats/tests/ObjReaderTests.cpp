@@ -52,7 +52,6 @@ TEST_F(ObjReaderTest, ReadsShapesFacesAndMaterialsFromMemory) {
   EXPECT_EQ(model.Shapes[1].Name, "Tri");
   EXPECT_EQ(model.Shapes[1].FirstFace, 1u);
   EXPECT_EQ(model.Shapes[1].FaceCount, 1u);
-  EXPECT_EQ(model.Shapes[1].FirstCorner, 4u);
 
   ASSERT_EQ(model.Materials.size(), 2u);
   EXPECT_EQ(model.Materials[model.FaceMaterials[0]].Name, "Red");
@@ -80,7 +79,7 @@ TEST_F(ObjReaderTest, KeepsLongPolygonsAndGroupsInFileOrder) {
   EXPECT_EQ(model.Shapes[0].FaceCount, 1u);
   EXPECT_EQ(model.Shapes[1].Name, "");
   EXPECT_EQ(model.Shapes[1].FaceCount, 2u);
-  EXPECT_EQ(model.Shapes[1].FirstCorner, 1000u);
+  EXPECT_EQ(model.Shapes[1].FirstFace, 1u);
   EXPECT_EQ(model.Corners[999].Position, 999);
   EXPECT_EQ(model.Corners.back().Position, 997);
 }

@@ -1,0 +1,104 @@
+// Time and peak memory of the readers on inputs built to hurt them: one OBJ face of 200,000 corners, ten million
+// tiny OBJ triangles, a new OBJ group for every triangle, and a JSON array of zeros. Each reports the peak it held
+// through operator new as a multiple of its input ("peak_x_input"), from the bench's allocation counter.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/formats/JsonReader.h"
+#include "platform/formats/MtlSource.h"
+#include "platform/formats/ObjReader.h"
+#include "testing/bench_support/AllocationCount.h"
+
+namespace {
+
+using Tavrin::Testing::HeldBytes;
+using Tavrin::Testing::PeakBytes;
+using Tavrin::Testing::ResetPeakBytes;
+
+std::span<const std::uint8_t> BytesOf(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// Runs read once per iteration; reports the input's size and the peak memory read took over what was held before.
+template <typename Read>
+void MeasurePeak(benchmark::State& state, const std::string& input, Read&& read) {
+  std::size_t peak = 0;
+  for (auto _ : state) {
+    const std::size_t held = HeldBytes();
+    ResetPeakBytes();
+    read();
+    peak = std::max(peak, PeakBytes() - held);
+  }
+  state.counters["input_MB"] = static_cast<double>(input.size()) / (1 << 20);
+  state.counters["peak_MB"] = static_cast<double>(peak) / (1 << 20);
+  state.counters["peak_x_input"] = static_cast<double>(peak) / static_cast<double>(input.size());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(input.size()));
+}
+
+void ReadObj(benchmark::State& state, const std::string& text) {
+  MeasurePeak(state, text, [&] {
+    Formats::ObjModel model = Formats::ObjReader::Read(BytesOf(text), Formats::MtlSource::None());
+    benchmark::DoNotOptimize(model);
+  });
+}
+
+// 200,000 corners on a circle, all in one face (about 5.6 MB).
+void ReadObjOneFaceOf200000Corners(benchmark::State& state) {
+  static const std::string text = [] {
+    constexpr int CORNERS = 200000;
+    std::string out;
+    for (int i = 0; i < CORNERS; ++i) {
+      const double angle = 2 * M_PI * i / CORNERS;
+      out += "v " + std::to_string(std::cos(angle)) + " " + std::to_string(std::sin(angle)) + " 0\n";
+    }
+    out += "f";
+    for (int i = 1; i <= CORNERS; ++i) out += " " + std::to_string(i);
+    return out + "\n";
+  }();
+  ReadObj(state, text);
+}
+BENCHMARK(ReadObjOneFaceOf200000Corners)->Unit(benchmark::kMillisecond);
+
+// Ten million triangles of the shortest text a face can have (80 MB).
+void ReadObjTenMillionShortTriangles(benchmark::State& state) {
+  static const std::string text = [] {
+    std::string out = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+    out.reserve(out.size() + 80'000'000);
+    for (int i = 0; i < 10'000'000; ++i) out += "f 1 2 3\n";
+    return out;
+  }();
+  ReadObj(state, text);
+}
+BENCHMARK(ReadObjTenMillionShortTriangles)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A new unnamed group before every triangle: the most shapes a file of this size can make (22 MB).
+void ReadObjGroupPerTriangle(benchmark::State& state) {
+  static const std::string text = [] {
+    std::string out = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+    for (int i = 0; i < 2'000'000; ++i) out += "g \nf 1 2 3\n";
+    return out;
+  }();
+  ReadObj(state, text);
+}
+BENCHMARK(ReadObjGroupPerTriangle)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// [0,0,...,0]: the most values a JSON text of 100 MB can hold.
+void ReadJsonArrayOfZeros(benchmark::State& state) {
+  static const std::string text = [] {
+    std::string out = "[0";
+    out.reserve(100'000'000);
+    while (out.size() + 3 < 100'000'000) out += ",0";
+    return out + "]";
+  }();
+  MeasurePeak(state, text, [&] {
+    Formats::JsonDocument document = Formats::JsonReader::Read(text);
+    benchmark::DoNotOptimize(document);
+  });
+}
+BENCHMARK(ReadJsonArrayOfZeros)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
