@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/formats/Jpeg.h"
 #include "platform/formats/JsonReader.h"
 #include "platform/formats/ObjReader.h"
+#include "platform/formats/Png.h"
 #include "platform/formats/ZipReader.h"
 
 namespace Formats::FuzzEntries {
@@ -16,6 +18,9 @@ namespace {
 
 // What the zip target lets one entry take into memory, as an importer would.
 constexpr std::uint64_t MAX_ENTRY_BYTES = 64 << 20;
+// The image targets decode at most this size, so that each run stays quick.
+constexpr std::uint32_t MAX_IMAGE_SIDE = 2048;
+constexpr std::uint64_t MAX_IMAGE_PIXELS = std::uint64_t{1} << 22;
 
 void Walk(const JsonNode& node) {
   switch (node.Kind()) {
@@ -71,6 +76,22 @@ void Obj(std::span<const std::uint8_t> bytes) {
   }
   try {
     (void)ObjReader::Read(obj, MtlSource::Files(std::move(files)));
+  } catch (const VornEngine::Exception&) {
+  }
+}
+
+void Png(std::span<const std::uint8_t> bytes) {
+  try {
+    (void)Formats::Png::ReadInfo(bytes);
+    (void)Formats::Png::Decode(bytes, {.MaxSide = MAX_IMAGE_SIDE, .MaxPixels = MAX_IMAGE_PIXELS});
+  } catch (const VornEngine::Exception&) {
+  }
+}
+
+void Jpeg(std::span<const std::uint8_t> bytes) {
+  try {
+    (void)Formats::Jpeg::ReadInfo(bytes);
+    (void)Formats::Jpeg::Decode(bytes, {.MaxSide = MAX_IMAGE_SIDE, .MaxPixels = MAX_IMAGE_PIXELS});
   } catch (const VornEngine::Exception&) {
   }
 }

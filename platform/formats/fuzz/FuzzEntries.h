@@ -14,5 +14,9 @@ void Json(std::span<const std::uint8_t> bytes);
 void Zip(std::span<const std::uint8_t> bytes);
 // Reads the bytes as an OBJ file; text after a line "#mtl" is the material library "fuzz.mtl" beside it.
 void Obj(std::span<const std::uint8_t> bytes);
+// Reads the header and decodes the bytes as a PNG image.
+void Png(std::span<const std::uint8_t> bytes);
+// Reads the header and decodes the bytes as a JPEG image.
+void Jpeg(std::span<const std::uint8_t> bytes);
 
 }  // namespace Formats::FuzzEntries

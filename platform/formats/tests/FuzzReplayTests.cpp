@@ -34,7 +34,8 @@ std::vector<fs::path> InputsOf(const std::string& target) {
 
 TEST(FuzzReplay, EverySeedAndSavedInputReadsWithoutCrashing) {
   const std::vector<Target> targets = {
-      {"json", Formats::FuzzEntries::Json}, {"zip", Formats::FuzzEntries::Zip}, {"obj", Formats::FuzzEntries::Obj}};
+      {"json", Formats::FuzzEntries::Json}, {"zip", Formats::FuzzEntries::Zip}, {"obj", Formats::FuzzEntries::Obj},
+      {"png", Formats::FuzzEntries::Png},   {"jpeg", Formats::FuzzEntries::Jpeg}};
   for (const Target& target : targets) {
     const std::vector<fs::path> inputs = InputsOf(target.name);
     EXPECT_FALSE(inputs.empty()) << "no seeds for " << target.name;
