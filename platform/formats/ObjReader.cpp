@@ -64,7 +64,8 @@ class LineCursor {
   std::size_t m_number = 0;
 };
 
-enum class LineKind { Position, Normal, Uv, Face, Group, Other };
+// Group names a new shape ("g", "o"); Names names materials or their libraries ("usemtl", "mtllib").
+enum class LineKind { Position, Normal, Uv, Face, Group, Names, Other };
 
 // What the parser takes a line for. It reads a line as a C string, so only the text before a NUL counts; for a
 // face, rest is the text after "f".
@@ -77,6 +78,7 @@ LineKind KindOf(std::string_view line, std::string_view& rest) {
   if (starts("vn")) return LineKind::Normal;
   if (starts("vt")) return LineKind::Uv;
   if (starts("g") || starts("o")) return LineKind::Group;
+  if (starts("usemtl") || starts("mtllib")) return LineKind::Names;
   if (starts("f")) {
     rest = text.substr(1);
     return LineKind::Face;
@@ -119,6 +121,7 @@ Totals Count(std::string_view text) {
         if (!shapeOpen) ++totals.Shapes;
         shapeOpen = true;
         break;
+      case LineKind::Names:
       case LineKind::Other: break;
     }
   }
@@ -166,15 +169,21 @@ class ByteStreamBuffer : public std::streambuf {
   }
 };
 
-// Resolves mtllib through the restricted source instead of the parser's own file access. Each name is loaded once:
-// the parser would try a missing one again on every line that names it.
+// Resolves mtllib through the restricted source instead of the parser's own file access. Each name is loaded once
+// (the parser would try a missing one again on every line that names it), and at most MAX_LIBRARIES names.
 class RestrictedMaterialReader : public tinyobj::MaterialReader {
  public:
   RestrictedMaterialReader(const MtlSource& source, Warnings& warnings) : m_source(source), m_warnings(warnings) {}
 
   bool operator()(const std::string& name, std::vector<tinyobj::material_t>* materials,
                   std::map<std::string, int>* materialMap, std::string*, std::string*) override {
-    if (!m_tried.insert(name).second) return false;
+    if (m_tried.contains(name)) return false;
+    if (m_tried.size() == MAX_LIBRARIES) {
+      m_warnings.Add("the material library \"" + name + "\" is ignored: the model names more than " +
+                     std::to_string(MAX_LIBRARIES));
+      return false;
+    }
+    m_tried.insert(name);
     if (m_source.IsNone()) {
       m_warnings.Add("the material library \"" + name + "\" is ignored: no folder or files were given with the model");
       return false;
@@ -196,6 +205,8 @@ class RestrictedMaterialReader : public tinyobj::MaterialReader {
   std::vector<tinyobj::material_t>& Materials() { return m_materials; }
 
  private:
+  static constexpr std::size_t MAX_LIBRARIES = 256;
+
   const MtlSource& m_source;
   Warnings& m_warnings;
   std::set<std::string> m_tried;
@@ -332,6 +343,8 @@ class ModelBuilder {
 // their place instead. An error is kept and ends the text, so that no exception crosses the parser.
 class LineFeed : public std::streambuf {
  public:
+  static constexpr std::size_t MAX_NAME_LINE_BYTES = 64 << 10;
+
   LineFeed(std::string_view text, ModelBuilder& builder) : m_lines(text), m_builder(builder) {}
 
   void RethrowError() const {
@@ -348,12 +361,19 @@ class LineFeed : public std::streambuf {
     }
     std::string_view line, rest;
     while (!m_error && m_lines.Next(line)) {
-      if (KindOf(line, rest) == LineKind::Face) {
-        try {
+      const LineKind kind = KindOf(line, rest);
+      try {
+        if (kind == LineKind::Face) {
           m_builder.AddFace(rest, m_lines.Number());
-        } catch (...) {
-          m_error = std::current_exception();
+          continue;
         }
+        // The parser keeps every word of these lines as a string of its own, some 16 times the line.
+        if ((kind == LineKind::Group || kind == LineKind::Names) && line.size() > MAX_NAME_LINE_BYTES) {
+          Invalid(m_lines.Number(), "the line has " + std::to_string(line.size()) + " bytes, more than the " +
+                                        std::to_string(MAX_NAME_LINE_BYTES) + " any names need");
+        }
+      } catch (...) {
+        m_error = std::current_exception();
         continue;
       }
       if (line.empty()) continue;

@@ -19,7 +19,8 @@ class ObjReader {
 
   // Errors name the line. Malformed text (an index that is not a number, index 0) throws FormatException; input
   // over the cap, an index out of range (past what the file gives, past the 32-bit range, or relative before the
-  // start) or a face of fewer than 3 corners throws InvalidDataException.
+  // start), a face of fewer than 3 corners or a line of names ("g", "o", "usemtl", "mtllib") over 64 KiB throws
+  // InvalidDataException.
   static ObjModel Read(std::span<const std::uint8_t> bytes, const MtlSource& source);
 };
 

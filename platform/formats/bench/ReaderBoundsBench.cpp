@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/formats/JsonReader.h"
 #include "platform/formats/MtlSource.h"
@@ -63,25 +64,24 @@ void ReadObjOneFaceOf200000Corners(benchmark::State& state) {
 }
 BENCHMARK(ReadObjOneFaceOf200000Corners)->Unit(benchmark::kMillisecond);
 
+// Three positions, then the lines repeated.
+std::string Repeated(std::string_view lines, int times) {
+  std::string out = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+  out.reserve(out.size() + lines.size() * static_cast<std::size_t>(times));
+  for (int i = 0; i < times; ++i) out += lines;
+  return out;
+}
+
 // Ten million triangles of the shortest text a face can have (80 MB).
 void ReadObjTenMillionShortTriangles(benchmark::State& state) {
-  static const std::string text = [] {
-    std::string out = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
-    out.reserve(out.size() + 80'000'000);
-    for (int i = 0; i < 10'000'000; ++i) out += "f 1 2 3\n";
-    return out;
-  }();
+  static const std::string text = Repeated("f 1 2 3\n", 10'000'000);
   ReadObj(state, text);
 }
 BENCHMARK(ReadObjTenMillionShortTriangles)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A new unnamed group before every triangle: the most shapes a file of this size can make (22 MB).
 void ReadObjGroupPerTriangle(benchmark::State& state) {
-  static const std::string text = [] {
-    std::string out = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
-    for (int i = 0; i < 2'000'000; ++i) out += "g \nf 1 2 3\n";
-    return out;
-  }();
+  static const std::string text = Repeated("g \nf 1 2 3\n", 2'000'000);
   ReadObj(state, text);
 }
 BENCHMARK(ReadObjGroupPerTriangle)->Unit(benchmark::kMillisecond)->Iterations(2);

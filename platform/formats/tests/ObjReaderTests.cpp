@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/LogType.h"
@@ -123,7 +125,7 @@ TEST_F(ObjReaderTest, RefusesBadIndicesAndShortFacesNamingTheLine) {
   const std::string prefix = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\n";
   struct Case {
     const char* name;
-    const char* face;
+    const char* face;     // or any line
     const char* message;  // part of the error, after "OBJ: line 5: "
     bool malformed;       // FormatException rather than InvalidDataException
   };
@@ -142,7 +144,10 @@ TEST_F(ObjReaderTest, RefusesBadIndicesAndShortFacesNamingTheLine) {
       {"empty position", "f /1 2 3", "the corner \"/1\" holds a position index that is not", true},
       {"four fields", "f 1/1/1/1 2 3", "has more than three indices", true},
   };
-  for (const Case& c : cases) {
+  const std::string longGroup = "g" + std::string(70000, ' ') + "x";
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.push_back({"names past 64 KiB", longGroup.c_str(), "the line has 70002 bytes, more than the 65536", false});
+  for (const Case& c : all) {
     const std::string text = prefix + c.face + "\n";
     try {
       ObjReader::Read(ToBytes(text), MtlSource::None());
