@@ -1,17 +1,22 @@
 // Time and peak memory of the readers on inputs built to hurt them: one OBJ face of 200,000 corners, ten million
-// tiny OBJ triangles, a new OBJ group for every triangle, and a JSON array of zeros. Each reports the peak it held
-// through operator new as a multiple of its input ("peak_x_input"), from the bench's allocation counter.
+// tiny OBJ triangles, a new OBJ group for every triangle, a JSON array of zeros, and a zip archive of a few hundred
+// kilobytes holding an honest 256 MiB entry. Each reports the peak it held through operator new as a multiple of
+// its input ("peak_x_input"), from the bench's allocation counter.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "platform/formats/JsonReader.h"
 #include "platform/formats/MtlSource.h"
 #include "platform/formats/ObjReader.h"
+#include "platform/formats/ZipReader.h"
+#include "platform/formats/ZipWriter.h"
 #include "testing/bench_support/AllocationCount.h"
 
 namespace {
@@ -100,5 +105,44 @@ void ReadJsonArrayOfZeros(benchmark::State& state) {
   });
 }
 BENCHMARK(ReadJsonArrayOfZeros)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 256 MiB of zeros deflated into one entry: extraction writes it out in chunks, a read into memory holds it whole.
+const std::string& ZeroEntryArchive() {
+  static const std::string bytes = [] {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrin-zip-bench";
+    std::filesystem::create_directories(folder);
+    {
+      std::ofstream out(folder / "zeros.bin", std::ios::binary);
+      const std::string chunk(1 << 20, '\0');
+      for (int i = 0; i < 256; ++i) out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    }
+    Formats::ZipWriter::CreateFromFiles({{"zeros.bin", folder / "zeros.bin"}}, folder / "zeros.zip");
+    std::ifstream in(folder / "zeros.zip", std::ios::binary);
+    std::string archive{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove_all(folder);
+    return archive;
+  }();
+  return bytes;
+}
+
+void ExtractLargeZipEntry(benchmark::State& state) {
+  const std::string& archive = ZeroEntryArchive();
+  const std::filesystem::path target = std::filesystem::temp_directory_path() / "tavrin-zip-bench-out";
+  MeasurePeak(state, archive, [&] {
+    std::filesystem::remove_all(target);
+    Formats::ZipReader::FromBytes({archive.begin(), archive.end()}).ExtractTo(target);
+  });
+  std::filesystem::remove_all(target);
+}
+BENCHMARK(ExtractLargeZipEntry)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void ReadLargeZipEntryIntoMemory(benchmark::State& state) {
+  const std::string& archive = ZeroEntryArchive();
+  MeasurePeak(state, archive, [&] {
+    const auto reader = Formats::ZipReader::FromBytes({archive.begin(), archive.end()});
+    benchmark::DoNotOptimize(reader.Read("zeros.bin", std::uint64_t{256} << 20));
+  });
+}
+BENCHMARK(ReadLargeZipEntryIntoMemory)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
