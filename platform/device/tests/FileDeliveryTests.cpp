@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,8 +48,33 @@ class FileDeliveryTest : public Tavrin::Testing::EngineTest {
     return path;
   }
 
+  void ScanTwice() {
+    FileDelivery::Instance().ScanInbox();
+    FileDelivery::Instance().ScanInbox();
+  }
+  static std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const std::string& path : Files::GetFiles(folder)) names.push_back(Files::GetFileName(path));
+    return names;
+  }
+
   VornEngine::ScopedConnection m_connection;
   std::vector<std::vector<std::string>> m_batches;
+};
+
+// A listening socket at the path, closed (its name stays) when the test ends.
+class SocketFile {
+ public:
+  explicit SocketFile(const std::string& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+  }
+  ~SocketFile() { ::close(m_fd); }
+
+ private:
+  int m_fd;
 };
 
 using Batches = std::vector<std::vector<std::string>>;
@@ -141,6 +171,94 @@ TEST_F(FileDeliveryTest, InboxBatchesAreSortedByNameAndWaitForASubscriber) {
   Listen();
   Tick();
   EXPECT_EQ(m_batches, (Batches{{"a.tavm=a.tavm", "b.tavm=b.tavm", "c.tavm=c.tavm"}}));
+  EXPECT_TRUE(Files::GetFiles(AppFolders::Inbox()).empty());
+}
+
+// Each of these sorts before the good files and once stopped the whole scan or reached outside the inbox.
+TEST_F(FileDeliveryTest, TheInboxSkipsWhatIsNotARegularFileAndStillDeliversTheRest) {
+  Listen();
+  const std::string inbox = AppFolders::Inbox();
+  std::filesystem::create_symlink(DataFolder() / "nowhere", inbox + "/0 dangling.tavm");
+  ASSERT_EQ(::mkfifo((inbox + "/1 fifo.tavm").c_str(), 0600), 0);
+  SocketFile socket(inbox + "/2 socket.tavm");
+  std::filesystem::create_symlink(Write("outside/secret.tavm", "secret"), inbox + "/3 link out.tavm");
+  const std::string huge = Write("inbox/4 huge.tavm", "");
+  std::filesystem::resize_file(huge, HandedOverFile::MAX_BYTES + 1);  // sparse: nothing of it is ever read
+  Write("inbox/5 good.tavm", "good");
+  Write("inbox/6 good.obj", "also good");
+
+  ScanTwice();
+  Tick();
+  EXPECT_EQ(m_batches, (Batches{{"5 good.tavm=good", "6 good.obj=also good"}}));
+  for (const char* name : {"0 dangling.tavm", "1 fifo.tavm", "2 socket.tavm", "3 link out.tavm"}) {
+    ExpectLog(LogType::Warning, name);
+  }
+  ExpectLog(LogType::Error, huge);
+  // What was skipped or refused stays where it was, and is not reported again while it stays as it is.
+  EXPECT_EQ(Names(inbox),
+            (std::vector<std::string>{"0 dangling.tavm", "1 fifo.tavm", "2 socket.tavm", "3 link out.tavm",
+                                      "4 huge.tavm"}));
+  ScanTwice();
+  Tick();
+  EXPECT_EQ(m_batches.size(), 1u);
+  EXPECT_EQ(TakeAllLogs(LogType::Warning), 0);
+}
+
+TEST_F(FileDeliveryTest, ANewFileUnderARefusedNameIsDelivered) {
+  Listen();
+  const std::string huge = Write("inbox/model.obj", "");
+  std::filesystem::resize_file(huge, HandedOverFile::MAX_BYTES + 1);
+  ScanTwice();
+  Tick();
+  ExpectLog(LogType::Error, huge);
+  EXPECT_TRUE(m_batches.empty());
+
+  Write("inbox/model.obj", "v 0 0 0");
+  ScanTwice();
+  Tick();
+  EXPECT_EQ(m_batches, (Batches{{"model.obj=v 0 0 0"}}));
+  EXPECT_EQ(Names(AppFolders::InboxDelivered()), (std::vector<std::string>{"model.obj"}));
+}
+
+TEST_F(FileDeliveryTest, AnInboxFileRewrittenAfterItWasTakenIsDeliveredInItsNewForm) {
+  // Rewritten while its batch waited for a subscriber: not read half-done, taken again once it holds still.
+  Write("inbox/plan.tavm", "first");
+  ScanTwice();
+  Write("inbox/plan.tavm", "second, still bei");
+  Listen();
+  Tick();
+  EXPECT_TRUE(m_batches.empty());
+
+  // Rewritten after it was read, while the handlers ran: what they saw is not moved aside in its place.
+  m_connection = FileDelivery::Instance().SubscribeFilesOpened([this](const std::vector<DeliveredFile>& files) {
+    m_batches.push_back({files[0].Name + "=" + std::string(files[0].Bytes.begin(), files[0].Bytes.end())});
+    if (m_batches.size() == 1) Write("inbox/plan.tavm", "third and last");
+  });
+  ScanTwice();
+  Tick();
+  EXPECT_EQ(m_batches, (Batches{{"plan.tavm=second, still bei"}}));
+  EXPECT_EQ(Names(AppFolders::Inbox()), (std::vector<std::string>{"plan.tavm"}));
+
+  ScanTwice();
+  Tick();
+  EXPECT_EQ(m_batches.back(), (std::vector<std::string>{"plan.tavm=third and last"}));
+  EXPECT_TRUE(Files::GetFiles(AppFolders::Inbox()).empty());
+  EXPECT_EQ(Files::ReadAllText(AppFolders::InboxDelivered() + "/plan.tavm"), "third and last");
+}
+
+TEST_F(FileDeliveryTest, HeldFilesAreReadAtMostTheBatchCapAtATime) {
+  FileDelivery::Instance().SetMaxBatchBytesForTests(10);
+  for (const char* name : {"a.tavm", "b.tavm", "c.tavm", "d.tavm", "e.tavm"}) {
+    Write(std::string("inbox/") + name, "1234");
+  }
+  Write("inbox/f.tavm", "123456789012");  // over the cap alone: it still goes, by itself
+  ScanTwice();
+  Listen();
+  Tick();
+  EXPECT_EQ(m_batches, (Batches{{"a.tavm=1234", "b.tavm=1234"},
+                                {"c.tavm=1234", "d.tavm=1234"},
+                                {"e.tavm=1234"},
+                                {"f.tavm=123456789012"}}));
   EXPECT_TRUE(Files::GetFiles(AppFolders::Inbox()).empty());
 }
 
