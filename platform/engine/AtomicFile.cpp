@@ -3,13 +3,29 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <string>
 
 namespace VornEngine {
 
+namespace {
+
+// mkstemp's six characters after this prefix.
+std::string TemporaryPrefix(const std::filesystem::path& file) { return "." + file.filename().string() + "."; }
+constexpr std::size_t TEMPORARY_SUFFIX = 6;
+
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+  if (name.size() != prefix.size() + TEMPORARY_SUFFIX || !name.starts_with(prefix)) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+}  // namespace
+
 std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-  std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string temporary = (file.parent_path() / (TemporaryPrefix(file) + std::string(TEMPORARY_SUFFIX, 'X'))).string();
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return AtomicWriteError{errno, "cannot create a temporary file"};
   auto fail = [&](const char* step) {
@@ -35,6 +51,19 @@ std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path&
     ::close(folder);
   }
   return std::nullopt;
+}
+
+void RemoveStaleTemporaryFiles(const std::filesystem::path& file) {
+  const std::string prefix = TemporaryPrefix(file);
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(file.parent_path(), error), end; !error && it != end;
+       it.increment(error)) {
+    std::error_code ignored;
+    if (IsTemporaryName(it->path().filename().string(), prefix) && it->is_regular_file(ignored) &&
+        !it->is_symlink(ignored)) {
+      std::filesystem::remove(it->path(), ignored);
+    }
+  }
 }
 
 }  // namespace VornEngine

@@ -16,4 +16,9 @@ struct AtomicWriteError {
 // Nothing on success. On failure the old file is untouched and no temporary file stays behind.
 std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+// Deletes the temporary files that writes of this file cut short by a crash or a kill left beside it. Only regular
+// files named as WriteFileAtomically names them go; anything else in the folder stays. Failures are ignored: a file
+// left over is only clutter.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& file);
+
 }  // namespace VornEngine

@@ -2,6 +2,7 @@
 // The settings of one data folder: typed values by key, kept in memory and written whole to "settings.json" by Save.
 // Reads never touch the disk. Main thread only.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,9 +21,15 @@ class SettingsFile {
   static void SetCodec(std::shared_ptr<const ISettingsCodec> codec);
   static std::shared_ptr<const ISettingsCodec> Codec();
 
+  // The largest settings file read or written; anything larger is not this store's.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 8 * 1024 * 1024;
+
   // ---- Construction ----
-  // Reads <folder>/settings.json when it exists. A file that is not readable as settings is moved aside under a
-  // dated name with a warning, so that nothing later overwrites it, and the settings start empty.
+  // Removes the temporary files that saves cut short by a crash left behind, then reads <folder>/settings.json
+  // when it exists. A file that is not wholly readable as settings (damaged entries, not a regular file, larger than
+  // MAX_FILE_BYTES) is moved aside under a dated name with a warning, so that nothing later overwrites it; the
+  // settings keep the entries that read and the next save writes them. A file that may not be read is left where it
+  // is and never saved over: the settings start empty and live in memory for this run.
   explicit SettingsFile(std::filesystem::path folder);
 
   // ---- Values ----
@@ -39,8 +46,9 @@ class SettingsFile {
   void DeleteAll();
 
   // ---- Persistence ----
-  // Replaces the file atomically when something changed since the last save. A failure is logged as an error and
-  // leaves the previous file as it was, with no temporary file behind.
+  // Replaces the file atomically when something changed since the last save. A failure (settings over
+  // MAX_FILE_BYTES included) is logged as an error and leaves the previous file as it was, with no temporary file
+  // behind. Settings that cannot be saved this run are said so once.
   void Save();
   const std::filesystem::path& FilePath() const { return m_file; }
 
@@ -49,7 +57,9 @@ class SettingsFile {
 
   void Set(std::string_view key, Value value);
   void Read();
-  void MoveAside(const std::string& reason);
+  // Moves the unusable file aside; keptEntries says whether the settings keep some of it.
+  void MoveAside(const std::string& reason, bool keptEntries = false);
+  void ReportUnsaved(const std::string& why);
 
   std::filesystem::path m_folder;
   std::filesystem::path m_file;
@@ -57,9 +67,9 @@ class SettingsFile {
   std::shared_ptr<const ISettingsCodec> m_codec;
   ISettingsCodec::Values m_values;
   bool m_dirty = false;
-  // Set when an unreadable file could not be moved aside: saving would destroy it.
+  // Set when a file that was not read stays in the way: saving would destroy it.
   bool m_saveBlocked = false;
-  bool m_noCodecReported = false;
+  bool m_unsavedReported = false;
 };
 
 }  // namespace VornEngine

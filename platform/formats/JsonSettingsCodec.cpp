@@ -111,21 +111,26 @@ std::string JsonSettingsCodec::Write(const Values& values) const {
   return json.TakeText();
 }
 
-JsonSettingsCodec::Values JsonSettingsCodec::Read(std::string_view text) const {
+JsonSettingsCodec::Reading JsonSettingsCodec::Read(std::string_view text) const {
   JsonDocument document = JsonReader::Read(text);
   JsonNode root = document.Root();
   if (!root.IsObject()) throw FormatException("it is not a JSON object");
-  Values values;
+  Reading reading;
   for (std::size_t i = 0; i < root.Size(); ++i) {
     JsonNode typed = root.At(i);
     std::string key(typed.Name());
-    if (!typed.IsObject()) throw FormatException("an entry is not a key with a typed value");
-    if (typed.Size() != 1) throw FormatException("the entry \"" + key + "\" is not one typed value");
+    if (!typed.IsObject() || typed.Size() != 1) {
+      reading.refusedEntries.push_back("the entry \"" + key + "\" is not one typed value");
+      continue;
+    }
     std::optional<Value> value = ReadValue(typed.At(0));
-    if (!value) throw FormatException("the entry \"" + key + "\" has no readable value");
-    values.insert_or_assign(std::move(key), std::move(*value));
+    if (!value) {
+      reading.refusedEntries.push_back("the entry \"" + key + "\" has no readable value");
+      continue;
+    }
+    reading.values.insert_or_assign(std::move(key), std::move(*value));
   }
-  return values;
+  return reading;
 }
 
 }  // namespace Formats

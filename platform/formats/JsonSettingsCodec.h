@@ -21,10 +21,10 @@ class JsonSettingsCodec final : public VornEngine::ISettingsCodec {
 
   // ---- Text form ----
   std::string Write(const Values& values) const override;
-  // Strict about the form, so that a damaged or foreign file is moved aside rather than half read: every entry holds
-  // exactly one of "int" (an integer token in range), "float" (a number that fits a float, or a tag) or "string".
-  // A key given twice keeps its last value.
-  Values Read(std::string_view text) const override;
+  // Strict about the form, so that a damaged or foreign file is moved aside rather than taken as settings: every
+  // entry holds exactly one of "int" (an integer token in range), "float" (a number that fits a float, or a tag) or
+  // "string", and an entry that does not is left out. A key given twice keeps its last readable value.
+  Reading Read(std::string_view text) const override;
 };
 
 }  // namespace Formats

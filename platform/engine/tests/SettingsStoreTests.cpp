@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -197,6 +198,81 @@ TEST_F(SettingsStoreTest, ACorruptFileIsMovedAsideAndNeverOverwritten) {
     EXPECT_EQ(ReadFile(DataFolder() / names[0]), text);
     EXPECT_EQ(names[1], "settings.json");
   }
+}
+
+TEST_F(SettingsStoreTest, OneUnreadableEntryKeepsTheRest) {
+  const std::string text = R"({"Before":{"int":1},"Bad":{"double":2},"Worse":3,"After":{"string":"kept"}})";
+  WriteFile(SettingsPath(), text);
+  RestartEngine();
+  ExpectLog(LogType::Warning, "the entry \"Bad\" has no readable value and 1 more");
+  EXPECT_EQ(SettingsStore::GetInt("Before"), 1);
+  EXPECT_EQ(SettingsStore::GetString("After"), "kept");
+  EXPECT_FALSE(SettingsStore::HasKey("Bad"));
+
+  // The whole file is kept aside; the next save, asked for or not, writes what was kept.
+  SettingsStore::Save();
+  const std::vector<std::string> names = FileNames(DataFolder());
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(ReadFile(DataFolder() / names[0]), text);
+  EXPECT_EQ(ReadFile(SettingsPath()), R"({"After":{"string":"kept"},"Before":{"int":1}})");
+  RestartEngine();
+  EXPECT_EQ(SettingsStore::GetInt("Before"), 1);
+}
+
+// None of these is read: a FIFO or a device would hang the start or read without end, a huge file fill the memory.
+TEST_F(SettingsStoreTest, WhatIsNotASettingsFileIsMovedAsideUnread) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+      {"a link to a device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, "not a regular file"},
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "not a regular file"},
+      {"too large",
+       [](const fs::path& file) {
+         WriteFile(file, "");
+         fs::resize_file(file, SettingsFile::MAX_FILE_BYTES + 1);  // sparse: costs no disk
+       },
+       "larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(DataFolder())) fs::remove_all(entry.path());
+    c.make(SettingsPath());
+    RestartEngine();
+    ExpectLog(LogType::Warning, c.reason);
+    SettingsStore::SetInt("after", 1);
+    SettingsStore::Save();
+    std::vector<std::string> names = FileNames(DataFolder());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(names[0], ::testing::StartsWith("settings.corrupt-"));
+    EXPECT_EQ(ReadFile(SettingsPath()), R"({"after":{"int":1}})");
+  }
+}
+
+TEST_F(SettingsStoreTest, SettingsTooLargeToReadBackAreNotSaved) {
+  SettingsStore::SetString("Kept", "old");
+  SettingsStore::Save();
+  SettingsStore::SetString("Huge", std::string(SettingsFile::MAX_FILE_BYTES, 'x'));
+  SettingsStore::Save();
+  ExpectLog(LogType::Error, "more than the");
+  EXPECT_EQ(ReadFile(SettingsPath()), R"({"Kept":{"string":"old"}})");
+  SettingsStore::DeleteKey("Huge");
+}
+
+// Saves cut short by a kill leave their temporary files; the next start clears them, and only them.
+TEST_F(SettingsStoreTest, TemporaryFilesOfCutShortSavesAreRemovedAtStart) {
+  for (const char* name : {".settings.json.a1B2c3", ".settings.json.ZZZZZZ", ".settings.json.a1B2c3d",
+                           ".settings.json.a1-2c3", ".other.json.a1B2c3"}) {
+    WriteFile(DataFolder() / name, "partial");
+  }
+  fs::create_directory(DataFolder() / ".settings.json.folder");
+  RestartEngine();
+  EXPECT_THAT(FileNames(DataFolder()),
+              ElementsAre(".other.json.a1B2c3", ".settings.json.a1-2c3", ".settings.json.a1B2c3d",
+                          ".settings.json.folder"));
 }
 
 TEST_F(SettingsStoreTest, TwoCorruptFilesInOneSecondAreBothKept) {

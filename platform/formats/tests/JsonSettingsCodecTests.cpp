@@ -79,7 +79,9 @@ TEST(JsonSettingsCodecTest, EveryValueReadsBackExactly) {
 
   const JsonSettingsCodec codec;
   const std::string text = codec.Write(values);
-  const Values read = codec.Read(text);
+  const JsonSettingsCodec::Reading reading = codec.Read(text);
+  EXPECT_TRUE(reading.refusedEntries.empty());
+  const Values& read = reading.values;
   ASSERT_EQ(read.size(), values.size());
   for (const auto& [key, value] : values) {
     SCOPED_TRACE(key);
@@ -101,7 +103,9 @@ TEST(JsonSettingsCodecTest, EveryValueReadsBackExactly) {
 
 TEST(JsonSettingsCodecTest, ReadsWhatJsonAllowsAroundTheForm) {
   const JsonSettingsCodec codec;
-  const Values read = codec.Read("\xEF\xBB\xBF { \"a\" : { \"int\" : -0 } ,\n\"b\":{\"float\":1E+2},\"a\":{\"string\":\"last\"} }");
+  const Values read =
+      codec.Read("\xEF\xBB\xBF { \"a\" : { \"int\" : -0 } ,\n\"b\":{\"float\":1E+2},\"a\":{\"string\":\"last\"} }")
+          .values;
   EXPECT_EQ(read.at("a"), JsonSettingsCodec::Value(std::string("last")));  // a key given twice keeps its last value
   EXPECT_EQ(read.at("b"), JsonSettingsCodec::Value(100.0f));
 }
@@ -113,25 +117,40 @@ TEST(JsonSettingsCodecTest, RefusesTextThatIsNotSettings) {
       {"null", "null"},
       {"not an object", R"([1,2])"},
       {"text after the object", R"({"a":{"int":1}} x)"},
-      {"untyped value", R"({"a":1})"},
-      {"unknown type", R"({"a":{"double":1}})"},
-      {"type in another case", R"({"a":{"Int":1}})"},
-      {"two types", R"({"a":{"int":1,"float":2}})"},
-      {"no type", R"({"a":{}})"},
-      {"int out of range", R"({"a":{"int":2147483648}})"},
-      {"int written as float", R"({"a":{"int":1.5}})"},
-      {"int with a fraction", R"({"a":{"int":3.0}})"},
-      {"int as text", R"({"a":{"int":"3"}})"},
-      {"float too large", R"({"a":{"float":1e39}})"},
-      {"float too small", R"({"a":{"float":1e-50}})"},
-      {"unknown float tag", R"({"a":{"float":"inf"}})"},
-      {"float as true", R"({"a":{"float":true}})"},
-      {"string as number", R"({"a":{"string":1}})"},
       {"not UTF-8", "{\"a\":{\"string\":\"\xFF\"}}"},
   };
   const JsonSettingsCodec codec;
   for (const auto& [name, text] : cases) {
     EXPECT_THROW(codec.Read(text), VornEngine::Exception) << name;
+  }
+}
+
+// Each value sits between two good entries, which still read.
+TEST(JsonSettingsCodecTest, AnEntryThatDoesNotReadIsLeftOutAndNamed) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"untyped value", "1"},
+      {"unknown type", R"({"double":1})"},
+      {"type in another case", R"({"Int":1})"},
+      {"two types", R"({"int":1,"float":2})"},
+      {"no type", "{}"},
+      {"int out of range", R"({"int":2147483648})"},
+      {"int written as float", R"({"int":1.5})"},
+      {"int with a fraction", R"({"int":3.0})"},
+      {"int as text", R"({"int":"3"})"},
+      {"float too large", R"({"float":1e39})"},
+      {"float too small", R"({"float":1e-50})"},
+      {"unknown float tag", R"({"float":"inf"})"},
+      {"float as true", R"({"float":true})"},
+      {"string as number", R"({"string":1})"},
+  };
+  const JsonSettingsCodec codec;
+  for (const auto& [name, value] : cases) {
+    SCOPED_TRACE(name);
+    const JsonSettingsCodec::Reading reading =
+        codec.Read(R"({"before":{"int":1},"bad":)" + value + R"(,"after":{"string":"kept"}})");
+    EXPECT_EQ(reading.values, (Values{{"before", 1}, {"after", "kept"s}}));
+    ASSERT_EQ(reading.refusedEntries.size(), 1u);
+    EXPECT_NE(reading.refusedEntries[0].find("\"bad\""), std::string::npos) << reading.refusedEntries[0];
   }
 }
 
