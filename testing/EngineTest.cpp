@@ -41,6 +41,9 @@ void EngineTest::SetUp() {
   if (!mkdtemp(pattern.data())) FAIL() << "cannot make a temporary data folder";
   m_dataFolder = pattern;
   setenv("TAVRIN_DATA_DIR", m_dataFolder.c_str(), 1);
+  // The source tree's assets, unless the test (or whoever runs the tests) names others: a build folder outside the
+  // source tree has none of its own.
+  setenv("TAVRIN_ASSETS_DIR", TAVRIN_SOURCE_ASSETS_DIR, 0);
   Debug::ResetForTests();
   Debug::SetStderrEnabled(false);
   VornEngine::Resources::ResetForTests();
