@@ -8,7 +8,11 @@ namespace Tavrin {
 void RegisterEditingScreenTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Tavrin");
   module.Component<PKMeshModifier, VornEngine::ScriptBehaviour>("Tavrin", "PKMeshModifier")
-      .Field("visible", &PKMeshModifier::visible);
+      .Field("visible", &PKMeshModifier::visible)
+      .Field("MirrorX", &PKMeshModifier::MirrorX)
+      .Field("MirrorY", &PKMeshModifier::MirrorY)
+      .Field("MirrorZ", &PKMeshModifier::MirrorZ)
+      .StaticField("StateChanged", &PKMeshModifier::StateChanged);
 }
 
 }  // namespace Tavrin

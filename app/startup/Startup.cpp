@@ -5,6 +5,7 @@
 #include "core/face_editor/RegisterFaceEditorTypes.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "handles/RegisterHandlesTypes.h"
+#include "mesh/RegisterMeshTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/formats/JsonSettingsCodec.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
   Arbelt::QvHandles::RegisterHandlesTypes();
   Arbelt::QvCommon::RegisterSceneViewTypes();
   Arbelt::QvCommon::RegisterEditorShellTypes();
+  Arbelt::PlykitIntegration::RegisterMeshTypes();
   MeshTools::RegisterFaceEditorTypes();
   Arbelt::QvSL::RegisterProjectStoreTypes();
   Tavrin::RegisterEditingScreenTypes();

@@ -1,0 +1,58 @@
+#include "mesh/RegisterMeshTypes.h"
+
+#include "mesh/model/PKAutoUnwrapSettings.h"
+#include "mesh/model/PKMesh.h"
+#include "platform/engine/EngineTypeTable.h"
+#include "platform/reflection/ModuleBuilder.h"
+
+namespace Arbelt::PlykitIntegration {
+
+namespace {
+
+constexpr const char* kNamespace = "Arbelt.PlykitIntegration";
+
+void RegisterAutoUnwrapSettings(Reflection::ModuleBuilder& module) {
+  using S = PKAutoUnwrapSettings;
+  module.Enum<S::Fill>(kNamespace, "PKAutoUnwrapSettings.Fill",
+                       {{"Fit", S::Fill::Fit}, {"Tile", S::Fill::Tile}, {"Stretch", S::Fill::Stretch}});
+  module.Enum<S::Anchor>(kNamespace, "PKAutoUnwrapSettings.Anchor",
+                         {{"UpperLeft", S::Anchor::UpperLeft},
+                          {"UpperCenter", S::Anchor::UpperCenter},
+                          {"UpperRight", S::Anchor::UpperRight},
+                          {"MiddleLeft", S::Anchor::MiddleLeft},
+                          {"MiddleCenter", S::Anchor::MiddleCenter},
+                          {"MiddleRight", S::Anchor::MiddleRight},
+                          {"LowerLeft", S::Anchor::LowerLeft},
+                          {"LowerCenter", S::Anchor::LowerCenter},
+                          {"LowerRight", S::Anchor::LowerRight},
+                          {"None", S::Anchor::None}});
+  // The auto-UV panel and the tool's value undo bind these by name.
+  module.Class<S>(kNamespace, "PKAutoUnwrapSettings")
+      .Property("useWorldSpace", &S::useWorldSpace, &S::SetUseWorldSpace)
+      .Property("flipU", &S::flipU, &S::SetFlipU)
+      .Property("flipV", &S::flipV, &S::SetFlipV)
+      .Property("swapUV", &S::swapUV, &S::SetSwapUV)
+      .Property("fill", &S::fill, &S::SetFill)
+      .Property("scale", &S::scale, &S::SetScale)
+      .Property("offset", &S::offset, &S::SetOffset)
+      .Property("rotation", &S::rotation, &S::SetRotation)
+      .Property("anchor", &S::anchor, &S::SetAnchor);
+}
+
+void RegisterMeshComponent(Reflection::ModuleBuilder& module) {
+  VornEngine::EngineTypeOptions options;
+  options.messages = {{"OnMarkAsDestroyed", VornEngine::MessageHandler(&PKMesh::OnMarkAsDestroyed)},
+                      {"OnMarkAsRestored", VornEngine::MessageHandler(&PKMesh::OnMarkAsRestored)}};
+  module.Component<PKMesh, VornEngine::ScriptBehaviour>(kNamespace, "PKMesh", std::move(options))
+      .Property("IsMarkedAsDestroyed", &PKMesh::IsMarkedAsDestroyed, &PKMesh::SetIsMarkedAsDestroyed);
+}
+
+}  // namespace
+
+void RegisterMeshTypes() {
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.PlykitIntegration");
+  RegisterAutoUnwrapSettings(module);
+  RegisterMeshComponent(module);
+}
+
+}  // namespace Arbelt::PlykitIntegration

@@ -1,0 +1,28 @@
+#pragma once
+// Moving a snapshot back into a live mesh.
+
+#include <optional>
+#include <vector>
+
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/plykit/PolyMeshComponent.h"
+
+namespace Arbelt::PlykitIntegration {
+
+class PlykitMeshOperationsExt {
+ public:
+  // Shared vertices derived from the positions; a position of not-a-number length goes to the origin (infinite
+  // ones stay). Then the form below.
+  static void Rebuild(Plykit::PolyMeshComponent& mesh, const std::vector<VornEngine::Vector3>& positions,
+                      Plykit::FaceList faces, const std::vector<VornEngine::Vector2>& textures,
+                      VornEngine::Vector3 meshPosition, VornEngine::Vector3 meshRotation, VornEngine::Vector3 meshScale);
+  // Validates first (ArgumentException for a bad index, mesh and transform unchanged), replaces and commits the
+  // mesh, then sets the world position, world Euler angles (degrees) and local scale.
+  static void Rebuild(Plykit::PolyMeshComponent& mesh, std::vector<VornEngine::Vector3> positions,
+                      Plykit::FaceList faces, const std::vector<VornEngine::Vector2>& textures,
+                      std::vector<std::vector<int>> sharedVertices, VornEngine::Vector3 meshPosition,
+                      VornEngine::Vector3 meshRotation, VornEngine::Vector3 meshScale);
+};
+
+}  // namespace Arbelt::PlykitIntegration
