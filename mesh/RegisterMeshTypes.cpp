@@ -1,5 +1,6 @@
 #include "mesh/RegisterMeshTypes.h"
 
+#include "mesh/PKMaterialEditor.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKMesh.h"
 #include "platform/engine/EngineTypeTable.h"
@@ -45,12 +46,15 @@ void RegisterMeshComponent(Reflection::ModuleBuilder& module) {
                       {"OnMarkAsRestored", VornEngine::MessageHandler(&PKMesh::OnMarkAsRestored)}};
   module.Component<PKMesh, VornEngine::ScriptBehaviour>(kNamespace, "PKMesh", std::move(options))
       .Property("IsMarkedAsDestroyed", &PKMesh::IsMarkedAsDestroyed, &PKMesh::SetIsMarkedAsDestroyed);
+  module.Component<PKMaterialEditor, VornEngine::ScriptBehaviour>(kNamespace, "PKMaterialEditor")
+      .Implements<IMaterialEditor>();
 }
 
 }  // namespace
 
 void RegisterMeshTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.PlykitIntegration");
+  module.Interface<IMaterialEditor>(kNamespace, "IMaterialEditor");
   RegisterAutoUnwrapSettings(module);
   RegisterMeshComponent(module);
 }
