@@ -189,6 +189,10 @@ TEST_F(ZipTest, ReaderRefusesDangerousEntriesBeforeWritingAnything) {
     EXPECT_FALSE(fs::exists(Folder("target"))) << name;
   }
   EXPECT_FALSE(fs::exists(DataFolder().parent_path() / "evil.txt"));
+  // Opened from a file, the names are looked for NUL in the file's own directory.
+  const Bytes nul = HandmadeZip().Add("ok.txt", "1").Add(std::string("a\0b.txt", 7), "x").Finish();
+  WriteFile(Folder("nul.zip"), std::string(nul.begin(), nul.end()));
+  EXPECT_THROW(ZipReader::Open(Folder("nul.zip")), VornEngine::InvalidDataException);
 
   // A backslash is a separator, not part of a name.
   auto reader = ZipReader::FromBytes(HandmadeZip().Add("dir\\file.txt", "ok").Add("dir/", "").Finish());
