@@ -130,7 +130,8 @@ Totals Count(std::string_view text) {
 
 // ---- Warnings ----
 
-// The parser's and our own warnings, a few of each kind at most: a hostile file could repeat one on every line.
+// The parser's and our own warnings: the first MAX_SHOWN, then how many more, since a hostile file could repeat
+// one on every line.
 class Warnings {
  public:
   void Add(const std::string& text) {
@@ -237,7 +238,9 @@ class ModelBuilder {
   // The parser's callbacks.
   static tinyobj::callback_t Callbacks() {
     tinyobj::callback_t callbacks;
-    callbacks.vertex_cb = [](void* self, float x, float y, float z, float) { Push(self, &ObjModel::Positions, {x, y, z}); };
+    callbacks.vertex_cb = [](void* self, float x, float y, float z, float) {
+      Push(self, &ObjModel::Positions, {x, y, z});
+    };
     callbacks.normal_cb = [](void* self, float x, float y, float z) { Push(self, &ObjModel::Normals, {x, y, z}); };
     callbacks.texcoord_cb = [](void* self, float u, float v, float) { Push(self, &ObjModel::Uvs, {u, v}); };
     callbacks.usemtl_cb = [](void* self, const char* name, int material) {
@@ -298,10 +301,12 @@ class ModelBuilder {
     }
     // Only the UV of "p//n" may be left out.
     const bool uvOmitted = count == 3 && fields[1].empty();
+    const std::size_t positions = m_model.Positions.size() / 3, uvs = m_model.Uvs.size() / 2,
+                      normals = m_model.Normals.size() / 3;
     ObjCorner result;
-    result.Position = Index(fields[0], m_totals.Positions, m_model.Positions.size() / 3, "position", corner, line);
-    if (count >= 2 && !uvOmitted) result.Uv = Index(fields[1], m_totals.Uvs, m_model.Uvs.size() / 2, "UV", corner, line);
-    if (count == 3) result.Normal = Index(fields[2], m_totals.Normals, m_model.Normals.size() / 3, "normal", corner, line);
+    result.Position = Index(fields[0], m_totals.Positions, positions, "position", corner, line);
+    if (count >= 2 && !uvOmitted) result.Uv = Index(fields[1], m_totals.Uvs, uvs, "UV", corner, line);
+    if (count == 3) result.Normal = Index(fields[2], m_totals.Normals, normals, "normal", corner, line);
     return result;
   }
 
@@ -321,7 +326,9 @@ class ModelBuilder {
     if (!whole || (error != std::errc() && error != std::errc::result_out_of_range)) {
       Malformed(line, "the corner " + quoted + " holds a " + what + " index that is not a whole number");
     }
-    if (error == std::errc() && value == 0) Malformed(line, "the corner " + quoted + " holds index 0; indices start at 1");
+    if (error == std::errc() && value == 0) {
+      Malformed(line, "the corner " + quoted + " holds index 0; indices start at 1");
+    }
     const std::string named = std::string(what) + " index " + std::string(text) + " of the corner " + quoted;
     if (error != std::errc() || value > std::numeric_limits<std::int32_t>::max() ||
         value < std::numeric_limits<std::int32_t>::min()) {

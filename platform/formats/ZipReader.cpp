@@ -223,7 +223,8 @@ ZipReader ZipReader::FromBytes(std::vector<std::uint8_t> bytes, const ZipLimits&
   state->readAt = [&held = state->bytes](std::uint64_t offset, std::size_t size) {
     const std::size_t from = static_cast<std::size_t>(std::min<std::uint64_t>(offset, held.size()));
     const std::size_t count = std::min(size, held.size() - from);
-    return std::vector<std::uint8_t>(held.begin() + static_cast<long>(from), held.begin() + static_cast<long>(from + count));
+    const auto begin = held.begin() + static_cast<long>(from);
+    return std::vector<std::uint8_t>(begin, begin + static_cast<long>(count));
   };
   zip_error_t error;
   zip_error_init(&error);
@@ -255,7 +256,8 @@ std::vector<std::uint8_t> ZipReader::Read(std::string_view name, std::uint64_t m
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(entry.Size));
     std::uint64_t budget = m_state->limits.MaxTotalBytes;
-    m_state->Stream(i, budget, [&](const char* data, std::size_t size) { bytes.insert(bytes.end(), data, data + size); });
+    m_state->Stream(i, budget,
+                    [&](const char* data, std::size_t size) { bytes.insert(bytes.end(), data, data + size); });
     return bytes;
   }
   throw VornEngine::FileNotFoundException("The archive " + m_state->origin + " has no file \"" + std::string(name) +

@@ -1,7 +1,8 @@
 #pragma once
 // Reads zip archives from outside (imported projects) without trusting them. Every entry name is checked when the
 // archive opens, before anything is written: absolute and drive names, "..", empty names, control characters (NUL
-// too), symbolic links, encrypted entries and duplicates are refused with InvalidDataException, as is a damaged archive.
+// too), symbolic links, encrypted entries and duplicates are refused with InvalidDataException, as is a damaged
+// archive.
 // Sizes are enforced by counting decompressed bytes, never by believing the headers.
 //
 // Names are given with "/" between segments ("\" in a stored name counts as a separator) and without the trailing

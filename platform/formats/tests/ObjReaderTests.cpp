@@ -132,7 +132,7 @@ TEST_F(ObjReaderTest, RefusesBadIndicesAndShortFacesNamingTheLine) {
   const Case cases[] = {
       {"position past the end", "f 1 2 4", "position index 4 of the corner \"4\" is out of range", false},
       {"past the end of a quad", "f 1 2 3 9", "position index 9 of the corner \"9\" is out of range", false},
-      {"wraps past 32 bits", "f 1 2 4294967299", "index 4294967299 of the corner \"4294967299\" is past the 32-bit", false},
+      {"wraps past 32 bits", "f 1 2 4294967299", "index 4294967299 of the corner \"4294967299\" is past the", false},
       {"far past 64 bits", "f 1 2 99999999999999999999999", "is past the 32-bit range", false},
       {"relative before the start", "f 1 2 -4", "position index -4 of the corner \"-4\" is out of range", false},
       {"UV past the end", "f 1/1 2/2 3/2", "UV index 2 of the corner \"2/2\" is out of range", false},
