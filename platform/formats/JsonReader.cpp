@@ -120,7 +120,7 @@ class JsonReader::Builder {
     m_nodes.resize(1);  // the root's slot
   }
 
-  // Fills the slot (its parent and name are the caller's) and, for a container, the slots of its descendants.
+  // Fills the slot and, for a container, the slots of its descendants; the caller then sets its parent and name.
   template <class V>
   void Value(V& value, int depth, std::uint32_t slot) {
     od::json_type type{};
@@ -206,12 +206,7 @@ class JsonReader::Builder {
         break;
       }
     }
-    const std::uint32_t parent = m_nodes[slot].parent, nameOffset = m_nodes[slot].nameOffset,
-                        nameLength = m_nodes[slot].nameLength;
     m_nodes[slot] = node;
-    m_nodes[slot].parent = parent;
-    m_nodes[slot].nameOffset = nameOffset;
-    m_nodes[slot].nameLength = nameLength;
   }
 
   // A root number or null is left unconsumed, so its end is found from its text.
