@@ -8,6 +8,7 @@
 #include "core/RuntimeWindow.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/graphics/Camera.h"
 #include "scene_view/ZoomTowardsPointer.h"
 
@@ -161,7 +162,9 @@ void RuntimeSceneInput::Idle(bool pointerOver) {
   if (FocusAction()) {
     if (FocusActiveAction()) {
       component->Focus(FocusMode::AllActive);
-    } else if (Editor()->Selection()->ActiveTransform()) {
+    } else if (VornEngine::Transform* active = Editor()->Selection()->ActiveTransform();
+               active && !active->GetComponent<VornEngine::Terrain>()) {
+      // Framed, a terrain would fill the view from high above it, far from anything on it being worked on.
       component->Focus(FocusMode::Selected);
     }
   }

@@ -19,6 +19,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/terrain/TerrainCollider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -325,20 +326,42 @@ void RuntimeSelectionComponent::SelectGO(bool multiselect, bool allowUnselect, b
       break;
   }
   const std::vector<RaycastHit> hits = FilterHits(Raycast3DObjects(), depthTest);
+  // Terrain alone under the pointer: what is drawn over it there (a rock, a plant without a collider of its own)
+  // is what the tap means, before the ground itself.
+  if (hits.size() == 1 && dynamic_cast<const VornEngine::TerrainCollider*>(hits.front().Collider()) &&
+      TrySelectRenderer(multiselect, allowUnselect)) {
+    return;
+  }
   ChooseAndSelect(
       hits, [](const RaycastHit& hit) { return hit.Collider() ? hit.Collider()->SceneObject() : nullptr; },
       multiselect, allowUnselect);
 }
 
 template <class Hit, class ObjectOf>
-void RuntimeSelectionComponent::ChooseAndSelect(const std::vector<Hit>& candidates, ObjectOf objectOf,
-                                                bool multiselect, bool allowUnselect) {
+VornEngine::SceneObject* RuntimeSelectionComponent::Choose(const std::vector<Hit>& candidates, ObjectOf objectOf,
+                                                           bool multiselect) {
   IRuntimeSelection* selection = Selection();
-  if (candidates.empty() || !selection) return;
+  if (candidates.empty() || !selection) return nullptr;
   Pointer* pointer = Window()->Pointer();
   const VornEngine::Ray ray = pointer ? pointer->Ray() : VornEngine::Ray{};
   VornEngine::SceneObject* object = m_pickCycling.GetNextGo(candidates, multiselect, objectOf, *selection, ray);
-  if (object && CanSelectObject(object)) SelectGO(multiselect, allowUnselect, object);
+  return object && CanSelectObject(object) ? object : nullptr;
+}
+
+template <class Hit, class ObjectOf>
+void RuntimeSelectionComponent::ChooseAndSelect(const std::vector<Hit>& candidates, ObjectOf objectOf,
+                                                bool multiselect, bool allowUnselect) {
+  if (VornEngine::SceneObject* object = Choose(candidates, objectOf, multiselect))
+    SelectGO(multiselect, allowUnselect, object);
+}
+
+bool RuntimeSelectionComponent::TrySelectRenderer(bool multiselect, bool allowUnselect) {
+  VornEngine::SceneObject* object = Choose(
+      PickRenderers(), [](VornEngine::Renderer* renderer) { return renderer->SceneObject(); }, multiselect);
+  ObjectArray result;
+  if (!object || !ProposeSelection(multiselect, allowUnselect, object, result) || result.empty()) return false;
+  UpdateSelection(result, multiselect);
+  return true;
 }
 
 std::vector<VornEngine::UI::BaseRaycaster*> RuntimeSelectionComponent::FindRaycasters() const {
@@ -445,20 +468,27 @@ std::vector<RaycastHit> RuntimeSelectionComponent::FilterHits(std::vector<Raycas
 // ---- Selecting ----
 
 void RuntimeSelectionComponent::SelectGO(bool multiselect, bool allowUnselect, VornEngine::SceneObject* object) {
+  ObjectArray result;
+  if (ProposeSelection(multiselect, allowUnselect, object, result)) UpdateSelection(result, multiselect);
+}
+
+// Without multiselect the single object, accepted only when the listeners leave something; with it the current
+// selection with the object toggled in (or moved to the front), accepted even when the listeners empty it.
+bool RuntimeSelectionComponent::ProposeSelection(bool multiselect, bool allowUnselect, VornEngine::SceneObject* object,
+                                                 ObjectArray& result) {
   if (!multiselect) {
-    ObjectArray proposal{VornEngine::Ref<VornEngine::Object>(object)};
-    if (RaiseSelectionChanging(proposal) && !proposal.empty()) UpdateSelection(proposal, false);
-    return;
+    result = ObjectArray{VornEngine::Ref<VornEngine::Object>(object)};
+    return RaiseSelectionChanging(result) && !result.empty();
   }
   IRuntimeSelection* selection = Selection();
-  ObjectArray proposal = selection ? selection->Objects() : ObjectArray{};
+  result = selection ? selection->Objects() : ObjectArray{};
   const auto isObject = [object](const VornEngine::Ref<VornEngine::Object>& o) { return o.Get() == object; };
-  const bool wasSelected = std::any_of(proposal.begin(), proposal.end(), isObject);
-  proposal.erase(std::remove_if(proposal.begin(), proposal.end(), isObject), proposal.end());
-  if (!wasSelected || !allowUnselect) proposal.insert(proposal.begin(), VornEngine::Ref<VornEngine::Object>(object));
-  if (!RaiseSelectionChanging(proposal)) return;
-  std::stable_partition(proposal.begin(), proposal.end(), isObject);
-  UpdateSelection(proposal, true);
+  const bool wasSelected = std::any_of(result.begin(), result.end(), isObject);
+  result.erase(std::remove_if(result.begin(), result.end(), isObject), result.end());
+  if (!wasSelected || !allowUnselect) result.insert(result.begin(), VornEngine::Ref<VornEngine::Object>(object));
+  if (!RaiseSelectionChanging(result)) return false;
+  std::stable_partition(result.begin(), result.end(), isObject);
+  return true;
 }
 
 void RuntimeSelectionComponent::SelectAll() {

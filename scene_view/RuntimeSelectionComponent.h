@@ -159,8 +159,15 @@ class RuntimeSelectionComponent : public QvEComponent, public virtual IRuntimeSe
 
  private:
   // ---- Selecting ----
+  // The next-hit choice among the candidates, when it passes CanSelectObject; else null.
+  template <class Hit, class ObjectOf>
+  VornEngine::SceneObject* Choose(const std::vector<Hit>& candidates, ObjectOf objectOf, bool multiselect);
   template <class Hit, class ObjectOf>
   void ChooseAndSelect(const std::vector<Hit>& candidates, ObjectOf objectOf, bool multiselect, bool allowUnselect);
+  // The renderer pick under the pointer, selected when the listeners leave a selection; false otherwise.
+  bool TrySelectRenderer(bool multiselect, bool allowUnselect);
+  // The selection a pick of the object proposes, after the changing step; false when it is not to be applied.
+  bool ProposeSelection(bool multiselect, bool allowUnselect, VornEngine::SceneObject* object, ObjectArray& result);
   // The changing step: Root mode, then the listeners. False when vetoed.
   bool RaiseSelectionChanging(ObjectArray& proposal);
   void UpdateSelection(const ObjectArray& result, bool multiselect);

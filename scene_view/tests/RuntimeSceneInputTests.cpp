@@ -10,6 +10,7 @@
 #include "platform/engine/Rect.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/ui/RectTransform.h"
 #include "scene_view/RuntimeSceneInput.h"
 #include "scene_view/RuntimeSelectionInputBase.h"
@@ -188,6 +189,14 @@ TEST_F(RuntimeSceneInputTest, FocusKeysFrameTheSelectionOrEverything) {
   object->Transform()->SetPosition({-4, 0, 0});
   Input().TapKey(KeyCode::F);  // nothing selected: nothing to frame
   Tick();
+  EXPECT_NEAR(scene->Pivot().x, 4, 1e-4f);
+
+  auto* ground = VornEngine::SceneObject::Create("Ground");
+  ground->Transform()->SetPosition({-8, 0, 0});
+  ground->AddComponent<VornEngine::Terrain>();
+  editor->Selection()->SetActiveObject(ground);
+  Input().TapKey(KeyCode::F);  // a terrain is left where it is
+  Tick(5, 0.05f);
   EXPECT_NEAR(scene->Pivot().x, 4, 1e-4f);
 
   Input().PressKey(KeyCode::LeftShift);

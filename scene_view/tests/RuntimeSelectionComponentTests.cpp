@@ -13,7 +13,11 @@
 #include "core/RuntimeTools.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/terrain/Terrain.h"
+#include "platform/terrain/TerrainCollider.h"
+#include "platform/terrain/TerrainData.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
@@ -350,6 +354,45 @@ TEST_F(RuntimeSelectionComponentPixelTest, RendererModeSelectsOnlyARegisteredObj
   EXPECT_EQ(Selected(), std::vector<SceneObject*>{registered}) << "the unregistered box is filtered out";
   TapAt(0);
   EXPECT_EQ(Selected(), std::vector<SceneObject*>{registered}) << "empty pixels pick nothing, whatever the colliders";
+}
+
+// Looking straight down on a terrain with a collider-less rock standing on it: a tap where only the terrain's
+// collider is hit takes what is drawn there first, the rock, unless the listeners refuse it; where nothing stands
+// on the ground, the terrain itself.
+TEST_F(RuntimeSelectionComponentPixelTest, ATapOnTerrainAloneTakesWhatIsDrawnOverItFirst) {
+  component->SetSelectionMode(RuntimeSelectionComponent::SelectionMode::UseColliders);
+  camera->Transform()->SetPosition({0, 10, 0});
+  camera->Transform()->SetRotation(VornEngine::Quaternion::Euler(90, 0, 0));
+  for (SceneObject* box : {near, far}) VornEngine::Object::DestroyImmediate(box);
+  auto* data = VornEngine::DataAsset::Create<VornEngine::TerrainData>();
+  data->SetHeightmapResolution(3);
+  data->SetSize({16, 1, 16});
+  SceneObject* ground = SceneObject::Create("Ground");
+  ground->SetActive(false);
+  ground->Transform()->SetPosition({-8, -1, -8});
+  ground->AddComponent<VornEngine::Terrain>()->SetTerrainData(data);
+  ground->AddComponent<VornEngine::TerrainCollider>()->SetTerrainData(data);
+  ground->AddComponent<ExposeToEditor>();
+  ground->SetActive(true);
+  SceneObject* rock = MakeBox("Rock", {-3, 0, 0})->SceneObject();
+  rock->SetActive(false);
+  rock->AddComponent<ExposeToEditor>()->AddColliders = false;
+  rock->SetActive(true);
+  Tick();
+  ASSERT_EQ(rock->GetComponent<VornEngine::Collider>(), nullptr);
+
+  TapAt(-3);
+  EXPECT_EQ(Selected(), std::vector<SceneObject*>{rock});
+  TapAt(3);
+  EXPECT_EQ(Selected(), std::vector<SceneObject*>{ground});
+
+  auto refuseTheRock = component->SelectionChanging().Subscribe(
+      std::function<void(RuntimeSelectionChangingArgs&)>([&](RuntimeSelectionChangingArgs& args) {
+        std::erase_if(args.Selected(), [&](const auto& o) { return o.Get() == rock; });
+      }));
+  SelectOnly({});
+  TapAt(-3);
+  EXPECT_EQ(Selected(), std::vector<SceneObject*>{ground}) << "the ground, when the rock is refused";
 }
 
 }  // namespace
