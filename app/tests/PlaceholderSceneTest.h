@@ -52,7 +52,9 @@ class PlaceholderSceneTest : public Testing::EngineTest {
     return Arbelt::QvHandles::HandrelComponent::GetScreenScale(cube->Transform()->Position(), *camera);
   }
   // A point of the background well away from the cube and the corner gizmo.
-  VornEngine::Vector2 Background() const { return OnScreen(VornEngine::Vector3::zero) + VornEngine::Vector2{-300, -200}; }
+  VornEngine::Vector2 Background() const {
+    return OnScreen(VornEngine::Vector3::zero) + VornEngine::Vector2{-300, -200};
+  }
   VornEngine::Vector3 CameraForward() const { return camera->Transform()->Forward(); }
   VornEngine::Object* Selected() const { return editor->Selection()->ActiveObject(); }
   Arbelt::QvCommon::RuntimeTool CurrentTool() const { return editor->Tools()->Current(); }
