@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 // A ray in the terrain's local space; t counts world units, as the direction keeps the world length.
 struct LocalRay {
   Vector3 origin;
@@ -134,6 +136,8 @@ bool TerrainCollider::RaycastWorld(const Ray& ray, float maxDistance, RaycastHit
   if (!data) return false;
   const Matrix4x4 worldToLocal = Transform()->WorldToLocalMatrix();
   const LocalRay local{worldToLocal.MultiplyPoint3x4(ray.Origin()), worldToLocal.MultiplyVector(ray.Direction())};
+  // A transform scaled to nothing has no surface to hit, and would walk cells at non-finite places.
+  if (!Finite(local.origin) || !Finite(local.direction) || local.direction.SqrMagnitude() == 0.0f) return false;
   const HeightField field(*data);
   const VornEngine::Bounds box = field.LocalBounds();
   float enter = 0, exit = 0;

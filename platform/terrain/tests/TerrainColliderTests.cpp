@@ -129,6 +129,8 @@ TEST_F(TerrainColliderTest, TheHeightFieldFollowsItsTransformAndItsEditedHeights
   collider->Transform()->SetLocalScale({1, 2, 1});
   ASSERT_TRUE(collider->Raycast(Ray({108, 10, 54}, Vector3::down), hit, Mathf::Infinity));
   EXPECT_FLOAT_EQ(hit.Point().y, 6) << "scaled with its object";
+  collider->Transform()->SetLocalScale({0, 0, 0});
+  EXPECT_FALSE(collider->Raycast(Ray({108, 10, 54}, Vector3::down), hit, Mathf::Infinity)) << "scaled to nothing";
 }
 
 TEST_F(TerrainColliderTest, FromBelowItIsHitOnlyWhenQueriesHitBackFaces) {
