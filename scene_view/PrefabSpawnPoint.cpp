@@ -63,6 +63,15 @@ void PrefabSpawnPoint::OnFirstFrame() {
   if (m_prefabName) m_prefabName->SetText(m_prefab->Name());
 }
 
+// A hidden entry hears no more of its drag (the end never comes): the drag is cancelled, and its copy, registered
+// nowhere yet, goes with it, so the next finger can drag again.
+void PrefabSpawnPoint::OnDisable() {
+  if (m_prefabInstance) Destroy(m_prefabInstance.Get());
+  m_prefabInstance = nullptr;
+  m_prefabInstanceTransforms.clear();
+  m_dragPointerId.reset();
+}
+
 void PrefabSpawnPoint::OnDestroy() {
   // The sprite only refers to the texture; both were made for this entry.
   if (m_sprite) Destroy(m_sprite.Get());

@@ -67,6 +67,7 @@ class PrefabSpawnPoint : public VornEngine::ScriptBehaviour,
 
  protected:
   void OnFirstFrame() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   // ---- Placement ----

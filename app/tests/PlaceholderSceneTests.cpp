@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/PlaceholderScene.h"
+#include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
@@ -139,23 +140,29 @@ TEST_F(PlaceholderSceneTest, CtrlASelectsEveryEditableObject) {
 
 // ---- Icons ----
 
-// The light has no geometry: its icon shows where it stands, and a click on the icon selects it.
-TEST_F(PlaceholderSceneTest, TheLightShowsItsIconAndAClickOnTheIconSelectsIt) {
+// Lights and cameras have no geometry: each editable one shows its icon where it stands; a click on the light's icon
+// selects the light.
+TEST_F(PlaceholderSceneTest, LightsAndCamerasShowTheirIconsAndAClickOnTheLightsIconSelectsIt) {
   auto* light = VornEngine::FindFirst<VornEngine::Light>();
   ASSERT_NE(light, nullptr);
-  const Vector3 at = light->Transform()->Position();
+  VornEngine::SceneObject* shot = VornEngine::SceneObject::Create("Shot Camera");
+  shot->Transform()->SetPosition({1.5f, 1.2f, 2});
+  shot->AddComponent<VornEngine::Camera>()->SetEnabled(false);
+  shot->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
   Tick();
-  int icons = 0;
-  for (const VornEngine::RecordedDraw* draw : Recording().LastFrame()->AllDraws()) {
-    const VornEngine::Material* material = draw->command.material.Get();
-    if (!material || material->Name() != "ArbeltLightGizmo") continue;
-    for (const VornEngine::Matrix4x4& matrix : draw->command.instanceMatrices) {
-      EXPECT_EQ(matrix.GetPosition(), at);
-      ++icons;
+  Tick();
+  const auto iconsAt = [this](const char* material, const Vector3& at) {
+    int icons = 0;
+    for (const VornEngine::RecordedDraw* draw : Recording().LastFrame()->AllDraws()) {
+      if (!draw->command.material || draw->command.material->Name() != material) continue;
+      for (const VornEngine::Matrix4x4& matrix : draw->command.instanceMatrices) icons += matrix.GetPosition() == at;
     }
-  }
-  EXPECT_GT(icons, 0) << "the light's icon is drawn at the light";
-  const Vector2 icon = OnScreen(at);
+    return icons;
+  };
+  EXPECT_GT(iconsAt("ArbeltLightGizmo", light->Transform()->Position()), 0);
+  EXPECT_GT(iconsAt("ArbeltCameraGizmo", shot->Transform()->Position()), 0);
+
+  const Vector2 icon = OnScreen(light->Transform()->Position());
   EXPECT_GT((icon - OnScreen(Vector3::zero)).Magnitude(), 150) << "beside the cube, not over it";
   Click(icon);
   EXPECT_EQ(Selected(), light->SceneObject());

@@ -283,6 +283,24 @@ TEST_F(PrefabSpawnPointTest, ASecondFingerOnTheEntryDoesNothingToTheDragUnderWay
   EXPECT_EQ(spawnPoint->PrefabInstance(), nullptr);
 }
 
+// The palette closing mid-drag cancels the drag: its copy goes, and the entry drags again once shown.
+TEST_F(PrefabSpawnPointTest, HidingTheEntryMidDragCancelsItAndLeavesNoCopy) {
+  DragTo({Screen({1, 1, 0})});
+  const VornEngine::Ref<SceneObject> copy(spawnPoint->PrefabInstance());
+  ASSERT_TRUE(copy);
+  spawnPoint->SceneObject()->SetActive(false);
+  Release();
+  Tick();
+  EXPECT_FALSE(copy) << "the unregistered copy is gone";
+  spawnPoint->SceneObject()->SetActive(true);
+  Tick();
+  DragTo({Screen({2, 1, 0})});
+  SceneObject* second = spawnPoint->PrefabInstance();
+  ASSERT_NE(second, nullptr) << "a new drag starts";
+  Release();
+  EXPECT_EQ(editor->Selection()->ActiveObject(), second);
+}
+
 TEST_F(PrefabSpawnPointTest, TheDragStartsWithoutTheDragThreshold) {
   DragTo({{EntryCentre.x + 1, EntryCentre.y}});
   EXPECT_NE(spawnPoint->PrefabInstance(), nullptr);
