@@ -111,9 +111,8 @@ void AddSceneComponent(float floor) {
 }
 
 // A scene window on the main camera with selection, handles and navigation, the hover highlight of the object
-// under the pointer and the icons of lights and cameras;
-// then the cube and the light are made editable (an editable object registers with the editor, so it comes after
-// it). The light shows its icon, which picks it.
+// under the pointer and the icons of lights and cameras; then the cube and the light are made editable (an editable
+// object registers with the editor, so it comes after it). The light shows its icon, which picks it.
 void AddEditor(SceneObject& cameraObject, SceneObject& cube, SceneObject& light) {
   cameraObject.AddComponent<Arbelt::QvCommon::TapwellCamera>();
   if (!Arbelt::QvCommon::Tapwell::Instance) SceneObject::Create("Tapwell")->AddComponent<Arbelt::QvCommon::Tapwell>();
