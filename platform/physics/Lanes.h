@@ -20,6 +20,17 @@ inline Float4 Load(const float* lanes) {
   std::memcpy(&v, lanes, sizeof v);
   return v;
 }
+// The same 128 bits read as the other type.
+inline Mask4 AsBits(Float4 v) {
+  Mask4 bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+inline Float4 AsFloats(Mask4 bits) {
+  Float4 v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
 // As std::min and std::max, lane by lane (NaN handling included).
 inline Float4 Min(Float4 a, Float4 b) { return b < a ? b : a; }
 inline Float4 Max(Float4 a, Float4 b) { return a < b ? b : a; }

@@ -73,12 +73,14 @@ bool SphereEntry(const Vector3& origin, const Vector3& unitDirection, const Vect
 }
 
 Vector3 Unit(const Vector3& v) {
+  using namespace Lanes;
   // Tiny triangles have normals far below the vector's own normalising threshold; scaling by the largest
-  // component first keeps their direction.
+  // component first keeps their direction. The three divisions of each step go as one.
   float largest = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
   if (!(largest > 0.0f) || !std::isfinite(largest)) return Vector3::zero;
-  Vector3 scaled = v / largest;
-  return scaled / scaled.Magnitude();
+  const Float4 scaled = Float4{v.x, v.y, v.z, 0.0f} / Splat(largest);
+  const Float4 unit = scaled / Splat(std::sqrt(scaled[0] * scaled[0] + scaled[1] * scaled[1] + scaled[2] * scaled[2]));
+  return {unit[0], unit[1], unit[2]};
 }
 
 Vector3 WorldNormal(const Matrix4x4& w, const Vector3& n) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -193,11 +194,15 @@ std::vector<BinaryNode> BuildBinary(std::vector<BuildItem>& items) {
 constexpr int kLeafCountBits = 2;
 static_assert((kMaxLeafSize + 3) / 4 <= 1 << kLeafCountBits, "a leaf's packets must fit its count bits");
 
-// A reciprocal that stays finite, so that 0 * reciprocal is never NaN on a face the ray runs along.
-float SafeInverse(float d) {
+// Reciprocals of the three components that stay finite, so that 0 * reciprocal is never NaN on a face the ray
+// runs along: a component nearer zero than kTiny divides as kTiny with its sign. The fourth lane is 1.
+Float4 SafeInverse(const Vector3& d) {
   constexpr float kTiny = 1e-30f;
-  if (std::fabs(d) < kTiny) d = std::signbit(d) ? -kTiny : kTiny;
-  return 1.0f / d;
+  const Float4 lanes{d.x, d.y, d.z, 1.0f};
+  const Mask4 sign = AsBits(lanes) & INT_MIN;
+  const Float4 magnitude = AsFloats(AsBits(lanes) & INT_MAX);
+  const Float4 signedTiny = AsFloats(AsBits(Splat(kTiny)) | sign);
+  return Splat(1.0f) / (magnitude < Splat(kTiny) ? signedTiny : lanes);
 }
 
 }  // namespace
@@ -300,8 +305,8 @@ bool TriangleBvh::Raycast(const Vector3& origin, const Vector3& direction, float
   if (Empty() || !(maxDistance >= 0.0f)) return false;
   const Float4 ox = Splat(origin.x), oy = Splat(origin.y), oz = Splat(origin.z);
   const Float4 dx = Splat(direction.x), dy = Splat(direction.y), dz = Splat(direction.z);
-  const float inverseX = SafeInverse(direction.x), inverseY = SafeInverse(direction.y),
-              inverseZ = SafeInverse(direction.z);
+  const Float4 inverse = SafeInverse(direction);
+  const float inverseX = inverse[0], inverseY = inverse[1], inverseZ = inverse[2];
   const Float4 ix = Splat(inverseX), iy = Splat(inverseY), iz = Splat(inverseZ);
   // The planes a ray meets first along each axis: the lower ones where it runs toward plus. Rounding keeps the
   // order of the two distances, so they are the nearer and farther ones of each pair exactly.

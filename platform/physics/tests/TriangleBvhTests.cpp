@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/physics/TriangleBvh.h"
@@ -40,14 +41,17 @@ Vector3 RandomPoint(std::mt19937& random, float extent) {
   return {coordinate(random), coordinate(random), coordinate(random)};
 }
 
-// A soup of small triangles, a bumpy grid surface and a mix with duplicates, slivers and non-finite corners.
-std::vector<TriangleBvh::Triangle> MakeMesh(int kind, std::mt19937& random) {
+enum class MeshKind { Soup, BumpyGrid, Mix, LargeSoup };
+
+// A soup of small triangles, a bumpy grid surface, a mix with duplicates, slivers and non-finite corners, and a soup
+// large enough that the tree is several levels deep and rays queue many boxes.
+std::vector<TriangleBvh::Triangle> MakeMesh(MeshKind kind, std::mt19937& random) {
   std::vector<TriangleBvh::Triangle> triangles;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   auto add = [&](const Vector3& a, const Vector3& b, const Vector3& c) {
     triangles.push_back({a, b, c, static_cast<int>(triangles.size())});
   };
-  if (kind == 1) {
+  if (kind == MeshKind::BumpyGrid) {
     std::uniform_real_distribution<float> bump(-0.3f, 0.3f);
     const int n = 30;
     std::vector<Vector3> grid;
@@ -63,42 +67,76 @@ std::vector<TriangleBvh::Triangle> MakeMesh(int kind, std::mt19937& random) {
     }
     return triangles;
   }
-  for (int i = 0; i < 1500; ++i) {
+  const int count = kind == MeshKind::LargeSoup ? 20000 : 1500;
+  const float size = kind == MeshKind::LargeSoup ? 0.3f : 1.0f;
+  for (int i = 0; i < count; ++i) {
     Vector3 centre = RandomPoint(random, 10);
-    add(centre + RandomPoint(random, 1), centre + RandomPoint(random, 1), centre + RandomPoint(random, 1));
-    if (kind == 2 && i % 7 == 0) add(triangles.back().a, triangles.back().b, triangles.back().c);      // twin
-    if (kind == 2 && i % 11 == 0) add(centre, centre + Vector3{1, 0, 0}, centre + Vector3{2, 0, 0});  // sliver
-    if (kind == 2 && i % 13 == 0) add(centre, {nan, 0, 0}, centre + Vector3{0, 1, 0});
+    add(centre + RandomPoint(random, size), centre + RandomPoint(random, size), centre + RandomPoint(random, size));
+    if (kind != MeshKind::Mix) continue;
+    if (i % 7 == 0) add(triangles.back().a, triangles.back().b, triangles.back().c);        // twin
+    if (i % 11 == 0) add(centre, centre + Vector3{1, 0, 0}, centre + Vector3{2, 0, 0});    // sliver
+    if (i % 13 == 0) add(centre, {nan, 0, 0}, centre + Vector3{0, 1, 0});                  // not finite
   }
   return triangles;
 }
 
-TEST(TriangleBvhTest, MatchesBruteForceOnSeededRandomRaysAndMeshes) {
+enum class RayKind {
+  Random,       // from anywhere around the mesh toward a point inside it
+  AxisAligned,  // along one axis, so two components of the direction are zero
+};
+
+struct BruteForceCase {
+  const char* name;
+  MeshKind mesh;
+  RayKind rays;
+  int minimumHits;  // of 600 rays: they must mostly exercise hits, not misses
+};
+
+class TriangleBvhBruteForceTest : public testing::TestWithParam<BruteForceCase> {};
+
+TEST_P(TriangleBvhBruteForceTest, FindsWhatTestingEveryTriangleFinds) {
+  const BruteForceCase& test = GetParam();
   std::mt19937 random(20240611);
-  for (int kind = 0; kind < 3; ++kind) {
-    SCOPED_TRACE(kind);
-    std::vector<TriangleBvh::Triangle> triangles = MakeMesh(kind, random);
-    TriangleBvh bvh(triangles);
-    BruteForce brute(triangles);
-    int hits = 0;
-    for (int i = 0; i < 600; ++i) {
-      Vector3 origin = RandomPoint(random, 20);
-      Vector3 direction = (RandomPoint(random, 8) - origin).Normalized();
-      bool backFaces = i % 2 == 1;
-      float max = i % 5 == 0 ? 15.0f : std::numeric_limits<float>::infinity();
-      TriangleBvh::Hit fast{}, slow{};
-      bool found = bvh.Raycast(origin, direction, max, backFaces, fast);
-      ASSERT_EQ(found, brute.Raycast(origin, direction, max, backFaces, slow)) << "ray " << i;
-      if (!found) continue;
-      ++hits;
-      EXPECT_EQ(fast.distance, slow.distance) << "ray " << i;
-      // Coincident twins are equally near; the lower id wins in both.
-      EXPECT_EQ(fast.id, slow.id) << "ray " << i;
-      EXPECT_EQ(fast.backFace, slow.backFace);
+  std::vector<TriangleBvh::Triangle> triangles = MakeMesh(test.mesh, random);
+  TriangleBvh bvh(triangles);
+  BruteForce brute(triangles);
+  int hits = 0;
+  for (int i = 0; i < 600; ++i) {
+    Vector3 origin = RandomPoint(random, 20);
+    Vector3 direction = (RandomPoint(random, 8) - origin).Normalized();
+    if (test.rays == RayKind::AxisAligned) {
+      origin = RandomPoint(random, 9);
+      const float sign = i % 2 == 0 ? 1.0f : -1.0f;
+      direction = i / 2 % 3 == 0 ? Vector3{sign, 0, 0} : (i / 2 % 3 == 1 ? Vector3{0, sign, 0} : Vector3{0, 0, sign});
+      origin = origin - direction * 15.0f;  // from outside the mesh's box along that axis
     }
-    EXPECT_GT(hits, 100);  // the rays must mostly exercise hits, not misses
+    bool backFaces = i % 2 == 1;
+    float max = i % 5 == 0 ? 15.0f : std::numeric_limits<float>::infinity();
+    TriangleBvh::Hit fast{}, slow{};
+    bool found = bvh.Raycast(origin, direction, max, backFaces, fast);
+    ASSERT_EQ(found, brute.Raycast(origin, direction, max, backFaces, slow)) << "ray " << i;
+    if (!found) continue;
+    ++hits;
+    EXPECT_EQ(fast.distance, slow.distance) << "ray " << i;
+    // Coincident twins are equally near; the lower id wins in both.
+    EXPECT_EQ(fast.id, slow.id) << "ray " << i;
+    EXPECT_EQ(fast.u, slow.u) << "ray " << i;
+    EXPECT_EQ(fast.v, slow.v) << "ray " << i;
+    EXPECT_EQ(fast.backFace, slow.backFace) << "ray " << i;
   }
+  EXPECT_GE(hits, test.minimumHits);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Meshes, TriangleBvhBruteForceTest,
+    testing::Values(BruteForceCase{"SoupRandomRays", MeshKind::Soup, RayKind::Random, 100},
+                    BruteForceCase{"BumpyGridRandomRays", MeshKind::BumpyGrid, RayKind::Random, 100},
+                    BruteForceCase{"TwinsSliversAndNaNsRandomRays", MeshKind::Mix, RayKind::Random, 100},
+                    BruteForceCase{"LargeSoupRandomRays", MeshKind::LargeSoup, RayKind::Random, 100},
+                    BruteForceCase{"SoupAxisAlignedRays", MeshKind::Soup, RayKind::AxisAligned, 100},
+                    BruteForceCase{"BumpyGridAxisAlignedRays", MeshKind::BumpyGrid, RayKind::AxisAligned, 50},
+                    BruteForceCase{"LargeSoupAxisAlignedRays", MeshKind::LargeSoup, RayKind::AxisAligned, 100}),
+    [](const testing::TestParamInfo<BruteForceCase>& info) { return std::string(info.param.name); });
 
 TEST(TriangleBvhTest, DegenerateInputBuildsAndStaysQueryable) {
   const float inf = std::numeric_limits<float>::infinity();
