@@ -163,6 +163,7 @@ struct BinaryNode {
 // Splits every range of more than kMaxLeafSize items, reordering the items so that each leaf's are contiguous.
 std::vector<BinaryNode> BuildBinary(std::vector<BuildItem>& items) {
   std::vector<BinaryNode> nodes;
+  nodes.reserve(2 * items.size());  // a tree of single-item leaves has 2n - 1 nodes
   nodes.emplace_back();
   Range root{0, 0, static_cast<int>(items.size()), 0, {}, {}};
   Measure(items, root);
@@ -254,6 +255,7 @@ TriangleBvh::TriangleBvh(const std::vector<Triangle>& triangles) {
     int source;  // the binary node it stands for
   };
   m_nodes.reserve(binary.size() / 2 + 1);
+  m_packets.reserve(binary.size() / 2 + 1);  // at most one a leaf, and the leaves are half the binary nodes
   m_nodes.emplace_back();
   std::vector<Fold> work{{0, 0}};
   while (!work.empty()) {
