@@ -272,7 +272,8 @@ TriangleBvh::TriangleBvh(const std::vector<Triangle>& triangles) {
       int widest = -1;
       for (int k = 0; k < kidCount; ++k) {
         const BinaryNode& kid = binary[kids[k]];
-        if (kid.count == 0 && (widest < 0 || kid.bounds.HalfArea() > binary[kids[widest]].bounds.HalfArea())) widest = k;
+        if (kid.count > 0) continue;
+        if (widest < 0 || kid.bounds.HalfArea() > binary[kids[widest]].bounds.HalfArea()) widest = k;
       }
       if (widest < 0) break;
       const int opened = kids[widest];
@@ -344,11 +345,14 @@ bool TriangleBvh::Raycast(const Vector3& origin, const Vector3& direction, float
       unsigned met = 0;
       std::array<float, kWidth> enters;
       for (int half = 0; half < kWidth; half += 4) {
-        const Float4 enter = Max(Max((Load(node.planes[nearX] + half) - ox) * ix, (Load(node.planes[nearY] + half) - oy) * iy),
-                                 Max((Load(node.planes[nearZ] + half) - oz) * iz, zero));
-        const Float4 exit = Min(Min((Load(node.planes[farX] + half) - ox) * ix, (Load(node.planes[farY] + half) - oy) * iy),
-                                (Load(node.planes[farZ] + half) - oz) * iz) *
-                            widen;
+        const Float4 nearXs = (Load(node.planes[nearX] + half) - ox) * ix;
+        const Float4 nearYs = (Load(node.planes[nearY] + half) - oy) * iy;
+        const Float4 nearZs = (Load(node.planes[nearZ] + half) - oz) * iz;
+        const Float4 farXs = (Load(node.planes[farX] + half) - ox) * ix;
+        const Float4 farYs = (Load(node.planes[farY] + half) - oy) * iy;
+        const Float4 farZs = (Load(node.planes[farZ] + half) - oz) * iz;
+        const Float4 enter = Max(Max(nearXs, nearYs), Max(nearZs, zero));
+        const Float4 exit = Min(Min(farXs, farYs), farZs) * widen;
         met |= Bits(enter <= Min(exit, Splat(best))) << half;
         std::memcpy(&enters[half], &enter, sizeof enter);
       }
