@@ -16,7 +16,7 @@ using namespace Lanes;
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr int kBinCount = 16;
-constexpr int kMaxLeafSize = 4;
+constexpr int kMaxLeafSize = 8;
 // Past this depth splits halve the range, which bounds the depth of the tree (and so the query's stack) by
 // kMedianDepth + 32 whatever the triangles look like.
 constexpr int kMedianDepth = 40;
