@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ struct BruteForceCase {
   RayKind rays;
   int minimumHits;  // of 600 rays: they must mostly exercise hits, not misses
 };
+
+void PrintTo(const BruteForceCase& test, std::ostream* out) { *out << test.name; }
 
 class TriangleBvhBruteForceTest : public testing::TestWithParam<BruteForceCase> {};
 
