@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/HideFlags.h"
+#include "platform/graphics/BoneWeight.h"
 
 namespace VornEngine {
 
@@ -26,7 +28,103 @@ void CopyUVs(const Mesh& from, Mesh& to, int channel) {
   }
 }
 
+// Everything drawn of the mesh into a cleared target. Cleared first, so the source's index format is always
+// accepted; the data views read unreadable meshes too.
+void CopyContents(const Mesh& mesh, Mesh& target) {
+  target.SetIndexFormat(mesh.IndexFormat());
+  target.SetVertices(mesh.VertexData());
+  target.SetNormals(mesh.NormalData());
+  target.SetTangents(mesh.TangentData());
+  target.SetColors(mesh.ColorData());
+  for (int channel = 0; channel < Mesh::kUVChannelCount; ++channel) CopyUVs(mesh, target, channel);
+  target.SetSubMeshCount(mesh.SubMeshCount());
+  for (int submesh = 0; submesh < mesh.SubMeshCount(); ++submesh) {
+    target.SetIndices(mesh.IndexData(submesh), mesh.GetTopology(submesh), submesh);
+  }
+}
+
+// The weighted blend of the bone matrices of one vertex.
+Matrix4x4 Blend(const std::vector<Matrix4x4>& matrices, const BoneWeight& w) {
+  const std::pair<int, float> parts[] = {
+      {w.boneIndex0, w.weight0}, {w.boneIndex1, w.weight1}, {w.boneIndex2, w.weight2}, {w.boneIndex3, w.weight3}};
+  Matrix4x4 sum = Matrix4x4::zero;
+  float total = 0;
+  for (const auto& [index, weight] : parts) {
+    if (weight == 0) continue;
+    const Matrix4x4& m =
+        index >= 0 && index < static_cast<int>(matrices.size()) ? matrices[static_cast<std::size_t>(index)]
+                                                                : Matrix4x4::identity;
+    for (int i = 0; i < 16; ++i) sum[i] += m[i] * weight;
+    total += weight;
+  }
+  return total == 0 ? Matrix4x4::identity : sum;
+}
+
 }  // namespace
+
+SkinnedMeshRenderer& SkinnedMeshRenderer::operator=(const SkinnedMeshRenderer& other) {
+  Renderer::operator=(other);
+  m_mesh = other.m_mesh;
+  m_localBounds = other.m_localBounds;
+  m_rootBone = other.m_rootBone;
+  m_bones = other.m_bones;
+  m_forceMatrixRecalculationPerRender = other.m_forceMatrixRecalculationPerRender;
+  return *this;
+}
+
+void SkinnedMeshRenderer::SetBones(const std::vector<VornEngine::Transform*>& bones) {
+  m_bones.assign(bones.begin(), bones.end());
+}
+
+std::vector<Matrix4x4> SkinnedMeshRenderer::SkinMatrices(const Mesh& mesh) const {
+  if (m_bones.empty() || !mesh.IsReadable()) return {};
+  const std::vector<Matrix4x4> bindposes = mesh.Bindposes();
+  if (bindposes.empty() || mesh.BoneWeights().empty()) return {};
+  const Matrix4x4 toRenderer = Transform()->WorldToLocalMatrix();
+  std::vector<Matrix4x4> matrices;
+  matrices.reserve(bindposes.size());
+  for (std::size_t i = 0; i < bindposes.size(); ++i) {
+    const VornEngine::Transform* bone = i < m_bones.size() ? m_bones[i].Get() : nullptr;
+    matrices.push_back(bone ? toRenderer * bone->LocalToWorldMatrix() * bindposes[i] : Matrix4x4::identity);
+  }
+  return matrices;
+}
+
+Mesh* SkinnedMeshRenderer::DrawnMesh() const {
+  Mesh* mesh = SharedMesh();
+  if (!mesh) return nullptr;
+  const std::vector<Matrix4x4> matrices = SkinMatrices(*mesh);
+  if (matrices.empty()) return mesh;
+  if (m_skinned && matrices == m_skinnedMatrices && mesh->Version() == m_skinnedVersion) return m_skinned.Get();
+  if (!m_skinned) {
+    m_skinned = Object::Instantiate(mesh);
+    m_skinned->SetName(mesh->Name() + " (Skinned)");
+    m_skinned->SetHideFlags(HideFlags::HiddenAndNotSaved);
+  } else if (m_skinnedVersion != mesh->Version()) {
+    m_skinned->Clear();
+    CopyContents(*mesh, *m_skinned);
+  }
+  const std::vector<BoneWeight> weights = mesh->BoneWeights();
+  const std::vector<Vector3>& vertices = mesh->VertexData();
+  const std::vector<Vector3>& normals = mesh->NormalData();
+  std::vector<Vector3> skinnedVertices(vertices.size());
+  std::vector<Vector3> skinnedNormals(normals.size());
+  for (std::size_t v = 0; v < vertices.size(); ++v) {
+    const Matrix4x4 m = v < weights.size() ? Blend(matrices, weights[v]) : Matrix4x4::identity;
+    skinnedVertices[v] = m.MultiplyPoint3x4(vertices[v]);
+    // Normals through the inverse transpose, so that stretched bones keep them perpendicular.
+    if (v < normals.size()) skinnedNormals[v] = m.Inverse().Transpose().MultiplyVector(normals[v]).Normalized();
+  }
+  m_skinned->SetVertices(skinnedVertices);
+  if (!normals.empty()) m_skinned->SetNormals(skinnedNormals);
+  m_skinnedMatrices = matrices;
+  m_skinnedVersion = mesh->Version();
+  return m_skinned.Get();
+}
+
+void SkinnedMeshRenderer::OnDestroy() {
+  if (m_skinned) Object::Destroy(m_skinned.Get());
+}
 
 void SkinnedMeshRenderer::SetSharedMesh(Mesh* mesh) {
   m_mesh = mesh;
@@ -35,21 +133,10 @@ void SkinnedMeshRenderer::SetSharedMesh(Mesh* mesh) {
 
 void SkinnedMeshRenderer::BakeMesh(Mesh* target) const {
   if (!target) throw ArgumentNullException("Value cannot be null.", "target");
-  const Mesh* mesh = SharedMesh();
+  const Mesh* mesh = DrawnMesh();
   if (mesh == target) return;  // already what is drawn
   target->Clear();
-  if (!mesh) return;
-  // Cleared first, so the source's index format is always accepted. The data views read unreadable meshes too.
-  target->SetIndexFormat(mesh->IndexFormat());
-  target->SetVertices(mesh->VertexData());
-  target->SetNormals(mesh->NormalData());
-  target->SetTangents(mesh->TangentData());
-  target->SetColors(mesh->ColorData());
-  for (int channel = 0; channel < Mesh::kUVChannelCount; ++channel) CopyUVs(*mesh, *target, channel);
-  target->SetSubMeshCount(mesh->SubMeshCount());
-  for (int submesh = 0; submesh < mesh->SubMeshCount(); ++submesh) {
-    target->SetIndices(mesh->IndexData(submesh), mesh->GetTopology(submesh), submesh);
-  }
+  if (mesh) CopyContents(*mesh, *target);
 }
 
 VornEngine::Bounds SkinnedMeshRenderer::Bounds() const {

@@ -1,6 +1,11 @@
 #pragma once
-// A renderer of a skinned mesh. Nothing is skinned here: the mesh draws in its bind pose, placed by the root bone
-// (or the renderer's own transform without one).
+// A renderer of a skinned mesh. With bones, and a readable mesh that has bone weights and bind poses, each vertex
+// follows its bones on the CPU (bone world matrix x bind pose, blended by the weights, in the renderer's own space);
+// otherwise the mesh draws in its bind pose. The culling box is the local bounds placed by the root bone (or the
+// renderer's own transform without one).
+
+#include <cstdint>
+#include <vector>
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -12,6 +17,8 @@ namespace VornEngine {
 class SkinnedMeshRenderer : public Renderer {
  public:
   SkinnedMeshRenderer() = default;
+  // Copies the settings and bones; the skinned copy of the mesh stays each renderer's own.
+  SkinnedMeshRenderer& operator=(const SkinnedMeshRenderer& other);
 
   // ---- Mesh ----
   // Setting a mesh also takes its bounds as the local bounds.
@@ -21,20 +28,36 @@ class SkinnedMeshRenderer : public Renderer {
   void SetLocalBounds(const VornEngine::Bounds& bounds) { m_localBounds = bounds; }
   VornEngine::Transform* RootBone() const { return m_rootBone.Get(); }
   void SetRootBone(VornEngine::Transform* bone) { m_rootBone = bone; }
+  // Bone i moves the vertices weighted to index i; a bone that is gone, or an index past the list, leaves them in
+  // the bind pose.
+  const std::vector<Ref<VornEngine::Transform>>& Bones() const { return m_bones; }
+  void SetBones(const std::vector<VornEngine::Transform*>& bones);
   bool ForceMatrixRecalculationPerRender() const { return m_forceMatrixRecalculationPerRender; }
   void SetForceMatrixRecalculationPerRender(bool force) { m_forceMatrixRecalculationPerRender = force; }
 
   // ---- Snapshot ----
-  // Replaces the target's contents with the mesh as drawn (unskinned); the target keeps its name. A null target
+  // Replaces the target's contents with the mesh as drawn (skinned when it is); the target keeps its name. A null target
   // throws ArgumentNullException; without a mesh the target is cleared.
   void BakeMesh(Mesh* target) const;
 
   // ---- For the render loop ----
   VornEngine::Bounds Bounds() const override;
-  Mesh* DrawnMesh() const override { return SharedMesh(); }
+  // The skinned copy, brought up to date when a bone or the mesh changed; else the shared mesh.
+  Mesh* DrawnMesh() const override;
+
+ protected:
+  void OnDestroy() override;
 
  private:
+  // The bone matrices into the renderer's space, one per bind pose; empty when nothing is to be skinned.
+  std::vector<Matrix4x4> SkinMatrices(const Mesh& mesh) const;
+
   Ref<Mesh> m_mesh;
+  std::vector<Ref<VornEngine::Transform>> m_bones;
+  // What the skinned copy was last made from.
+  mutable Ref<Mesh> m_skinned;
+  mutable std::vector<Matrix4x4> m_skinnedMatrices;
+  mutable std::uint64_t m_skinnedVersion = 0;
   VornEngine::Bounds m_localBounds;
   Ref<VornEngine::Transform> m_rootBone;
   bool m_forceMatrixRecalculationPerRender = false;

@@ -17,6 +17,7 @@
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/ParticleSystemRenderer.h"
 #include "platform/graphics/Shader.h"
+#include "platform/graphics/BoneWeight.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -216,6 +217,51 @@ TEST_F(RendererTest, SkinnedMeshRendererBoundsAndBake) {
   EXPECT_EQ(baked->Uv(), mesh->Uv());
   EXPECT_EQ(baked->UVDimension(0), 2);
   EXPECT_THROW(renderer->BakeMesh(nullptr), ArgumentNullException);
+}
+
+TEST_F(RendererTest, ASkinnedMeshFollowsItsWeightedBonesInTheRenderersSpace) {
+  Mesh* mesh = MakeMesh();
+  mesh->SetNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+  // Vertices 0 and 1 on the first bone, 2 on the second, 3 half on each.
+  BoneWeight first, second, half;
+  first.weight0 = 1;
+  second.boneIndex0 = 1;
+  second.weight0 = 1;
+  half.weight0 = half.weight1 = 0.5f;
+  half.boneIndex1 = 1;
+  mesh->SetBoneWeights({first, first, second, half});
+  SkinnedMeshRenderer* renderer = SceneObject::Create("Skinned")->AddComponent<SkinnedMeshRenderer>();
+  renderer->Transform()->SetPosition({10, 0, 0});
+  Transform* bones[] = {SceneObject::Create("Root")->Transform(), SceneObject::Create("Arm")->Transform()};
+  bones[1]->SetPosition({10, 0, 6});
+  // Bound where the bones stand now.
+  mesh->SetBindposes({bones[0]->WorldToLocalMatrix() * renderer->Transform()->LocalToWorldMatrix(),
+                      bones[1]->WorldToLocalMatrix() * renderer->Transform()->LocalToWorldMatrix()});
+  renderer->SetSharedMesh(mesh);
+  EXPECT_EQ(renderer->DrawnMesh(), mesh) << "no bones: the bind pose";
+  renderer->SetBones({bones[0], bones[1]});
+  Mesh* drawn = renderer->DrawnMesh();
+  ASSERT_NE(drawn, mesh);
+  ExpectNear(drawn->VertexData()[2], {2, 4, 6});
+
+  bones[1]->SetPosition({10, 2, 6});
+  bones[1]->SetRotation(Quaternion::Euler(0, 90, 0));
+  EXPECT_EQ(renderer->DrawnMesh(), drawn) << "one skinned copy, brought up to date";
+  ExpectNear(drawn->VertexData()[0], {0, 0, 0});
+  ExpectNear(drawn->VertexData()[2], {0, 6, 4});  // (2, 4, 0) from the arm, turned a quarter and raised by 2
+  ExpectNear(drawn->VertexData()[3], {0, 1, 6});  // half of the way
+  ExpectNear(drawn->NormalData()[2], {-1, 0, 0});
+  Mesh* baked = Mesh::Create();
+  renderer->BakeMesh(baked);
+  EXPECT_EQ(baked->VertexData(), drawn->VertexData());
+
+  // A bone that is gone leaves its vertices in the bind pose; the copy goes with the renderer.
+  Object::DestroyImmediate(bones[1]->SceneObject());
+  ExpectNear(renderer->DrawnMesh()->VertexData()[2], {2, 4, 6});
+  const Ref<Mesh> copy(drawn);
+  Object::DestroyImmediate(renderer->SceneObject());
+  Tick();
+  EXPECT_FALSE(copy);
 }
 
 TEST_F(RendererTest, SpriteRendererDrawsOneQuadPerSprite) {
