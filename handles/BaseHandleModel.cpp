@@ -4,6 +4,7 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/BoneWeight.h"
 #include "scene_view/base/IQvECamera.h"
 #include "scene_view/base/IRenderersCache.h"
 
@@ -113,6 +114,35 @@ void BaseHandleModel::Paint(VornEngine::Material* material, VornEngine::Color32 
 
 std::vector<VornEngine::Material*> BaseHandleModel::OwnMaterials(VornEngine::Renderer* renderer) {
   return renderer ? renderer->Materials() : std::vector<VornEngine::Material*>{};
+}
+
+}  // namespace Arbelt::QvHandles
+
+namespace Arbelt::QvHandles {
+
+VornEngine::SkinnedMeshRenderer* BaseHandleModel::AddBoneRenderer(VornEngine::SceneObject* object,
+                                                                  VornEngine::Mesh* mesh,
+                                                                  const std::vector<VornEngine::Material*>& materials,
+                                                                  const std::vector<VornEngine::Transform*>& bones,
+                                                                  const std::vector<int>& submeshBones) {
+  std::vector<VornEngine::BoneWeight> weights(static_cast<std::size_t>(mesh->VertexCount()));
+  for (int submesh = 0; submesh < mesh->SubMeshCount() && submesh < static_cast<int>(submeshBones.size()); ++submesh) {
+    for (int index : mesh->IndexData(submesh)) {
+      VornEngine::BoneWeight& weight = weights[static_cast<std::size_t>(index)];
+      weight.boneIndex0 = submeshBones[static_cast<std::size_t>(submesh)];
+      weight.weight0 = 1;
+    }
+  }
+  std::vector<VornEngine::Matrix4x4> bindposes;
+  for (const VornEngine::Transform* bone : bones)
+    bindposes.push_back(bone->WorldToLocalMatrix() * object->Transform()->LocalToWorldMatrix());
+  mesh->SetBoneWeights(weights);
+  mesh->SetBindposes(bindposes);
+  auto* renderer = object->AddComponent<VornEngine::SkinnedMeshRenderer>();
+  renderer->SetSharedMesh(mesh);
+  renderer->SetSharedMaterials(materials);
+  renderer->SetBones(bones);
+  return renderer;
 }
 
 }  // namespace Arbelt::QvHandles

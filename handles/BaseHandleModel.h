@@ -17,7 +17,9 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/graphics/SkinnedMeshRenderer.h"
 
 namespace Arbelt::QvHandles {
 
@@ -67,6 +69,14 @@ class BaseHandleModel : public QvCommon::QvEComponent {
   static void Paint(VornEngine::Material* material, VornEngine::Color32 colour);
   // The renderer's own material copies (so a copy of a template never recolours the template's materials).
   static std::vector<VornEngine::Material*> OwnMaterials(VornEngine::Renderer* renderer);
+
+  // ---- Templates ----
+  // A skinned renderer on the object drawing the mesh, submesh i with materials[i] and following
+  // bones[submeshBones[i]], bound where the bones stand now: the template's rest pose.
+  static VornEngine::SkinnedMeshRenderer* AddBoneRenderer(VornEngine::SceneObject* object, VornEngine::Mesh* mesh,
+                                                          const std::vector<VornEngine::Material*>& materials,
+                                                          const std::vector<VornEngine::Transform*>& bones,
+                                                          const std::vector<int>& submeshBones);
   bool IsShown() const;
 
  private:

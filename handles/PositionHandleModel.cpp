@@ -122,7 +122,6 @@ PositionHandleModel* PositionHandleModel::CreateTemplate() {
     object->SetActive(i == 0);
     Variant& variant = model->m_models[static_cast<std::size_t>(i)];
     variant.root = object->Transform();
-    variant.renderer = AddRenderer(object, variantMesh, 12);
     for (std::size_t a = 0; a < 3; ++a) {
       const std::string axis = kAxisNames[a];
       variant.start[a] = TemplateChild(axis + " Start", object->Transform())->Transform();
@@ -132,6 +131,17 @@ PositionHandleModel* PositionHandleModel::CreateTemplate() {
       variant.tip[a]->SetLocalRotation(kTowardsAxis[a]);
     }
     variant.planes = TemplateChild("Planes", object->Transform())->Transform();
+  }
+  // The rest pose, in which the parts are bound to their bones: the shafts follow their middles, the arrows their
+  // tips, the plane squares the planes bone, as the sizes change.
+  model->RescaleBones();
+  for (Variant& variant : model->m_models) {
+    std::vector<VornEngine::Transform*> bones;
+    for (const auto& middle : variant.middle) bones.push_back(middle.Get());
+    for (const auto& tip : variant.tip) bones.push_back(tip.Get());
+    bones.push_back(variant.planes.Get());
+    variant.renderer = AddBoneRenderer(variant.root->SceneObject(), variantMesh, ShapeMaterials(12), bones,
+                                       {0, 1, 2, 3, 4, 5, 6, 6, 6, 6, 6, 6});
   }
   VornEngine::SceneObject* arrows = TemplateChild("Snapping Arrows", root->Transform());
   arrows->SetActive(false);

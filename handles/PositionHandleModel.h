@@ -13,6 +13,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -35,7 +36,7 @@ class PositionHandleModel : public BaseHandleModel {
   // One prepared armature: its object, its renderer and its bones.
   struct Variant {
     VornEngine::Ref<VornEngine::Transform> root;
-    VornEngine::Ref<VornEngine::MeshRenderer> renderer;
+    VornEngine::Ref<VornEngine::SkinnedMeshRenderer> renderer;
     // Per axis X, Y, Z: where the shaft starts (the plane squares end there), its middle (its thickness), its end
     // and the scalable tip.
     std::array<VornEngine::Ref<VornEngine::Transform>, 3> start;

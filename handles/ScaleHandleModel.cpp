@@ -8,7 +8,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/graphics/CombineInstance.h"
 #include "platform/graphics/Mesh.h"
-#include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/Shader.h"
 #include "platform/physics/RaycastHit.h"
 #include "scene_view/base/GraphicsUtility.h"
@@ -57,13 +56,6 @@ ScaleHandleModel* ScaleHandleModel::CreateTemplate() {
   VornEngine::SceneObject* root = VornEngine::SceneObject::CreateTemplate("ScaleHandleModel");
   auto* model = root->AddComponent<ScaleHandleModel>();
   VornEngine::SceneObject* body = TemplateChild("Model", root->Transform());
-  body->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(ModelMesh());
-  model->m_renderer = body->AddComponent<VornEngine::MeshRenderer>();
-  std::vector<VornEngine::Material*> materials;
-  for (int i = 0; i < 7; ++i) {
-    materials.push_back(VornEngine::Material::Create(VornEngine::Shader::Find("Arbelt/QvHandles/Shape")));
-  }
-  model->m_renderer->SetSharedMaterials(materials);
   for (std::size_t a = 0; a < 3; ++a) {
     model->m_arms[a] = TemplateChild(std::string(kAxisNames[a]) + " Arm", root->Transform())->Transform();
     model->m_tips[a] = TemplateChild(std::string(kAxisNames[a]) + " Tip", root->Transform())->Transform();
@@ -75,6 +67,18 @@ ScaleHandleModel* ScaleHandleModel::CreateTemplate() {
   for (std::size_t i = 0; i < 4; ++i) {
     model->m_colliders[i] = TemplateChild(colliderNames[i], colliders->Transform())->AddComponent<VornEngine::BoxCollider>();
   }
+  // The rest pose, in which the parts are bound to their bones: each arm, end cube and the centre cube follow
+  // theirs as the drag stretches them.
+  model->Rebuild();
+  std::vector<VornEngine::Material*> materials;
+  for (int i = 0; i < 7; ++i) {
+    materials.push_back(VornEngine::Material::Create(VornEngine::Shader::Find("Arbelt/QvHandles/Shape")));
+  }
+  std::vector<VornEngine::Transform*> bones;
+  for (const auto& arm : model->m_arms) bones.push_back(arm.Get());
+  for (const auto& tip : model->m_tips) bones.push_back(tip.Get());
+  bones.push_back(model->m_center.Get());
+  model->m_renderer = AddBoneRenderer(body, ModelMesh(), materials, bones, {0, 1, 2, 3, 4, 5, 6});
   return model;
 }
 

@@ -9,7 +9,7 @@
 #include "handles/BaseHandleModel.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
-#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace Arbelt::QvHandles {
@@ -31,7 +31,7 @@ class ScaleHandleModel : public BaseHandleModel {
   const VornEngine::Vector3& Scale() const { return m_scale; }
 
   // ---- Parts ----
-  VornEngine::MeshRenderer* Renderer() const { return m_renderer.Get(); }
+  VornEngine::SkinnedMeshRenderer* Renderer() const { return m_renderer.Get(); }
   VornEngine::Transform* Arm(int axis) const { return m_arms[static_cast<std::size_t>(axis)].Get(); }
   VornEngine::Transform* Tip(int axis) const { return m_tips[static_cast<std::size_t>(axis)].Get(); }
   VornEngine::Transform* Center() const { return m_center.Get(); }
@@ -63,7 +63,7 @@ class ScaleHandleModel : public BaseHandleModel {
   VornEngine::Vector3 m_scale = VornEngine::Vector3::one;
   bool m_isUniform = false;
   bool m_useColliders = true;
-  VornEngine::Ref<VornEngine::MeshRenderer> m_renderer;
+  VornEngine::Ref<VornEngine::SkinnedMeshRenderer> m_renderer;
   std::array<VornEngine::Ref<VornEngine::Transform>, 3> m_arms;
   std::array<VornEngine::Ref<VornEngine::Transform>, 3> m_tips;
   VornEngine::Ref<VornEngine::Transform> m_center;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -133,7 +134,7 @@ TEST_F(HandleModelTest, AHandleDrawsItsOwnCopyOfTheTemplateFromTheReservedLayerW
   const int reserved = editor->CameraLayerSettings().RuntimeGraphicsLayer + window->Index();
   ForEachObject(model->Transform(), [&](SceneObject* o) { EXPECT_EQ(o->Layer(), reserved) << o->Name(); });
   // Only the variant shown is drawn, by the layer camera alone.
-  VornEngine::MeshRenderer* shown = model->GetVariant(model->VariantIndex()).renderer.Get();
+  VornEngine::Renderer* shown = model->GetVariant(model->VariantIndex()).renderer.Get();
   EXPECT_EQ(Cached(), std::vector<VornEngine::Renderer*>{shown});
   // The model sits on the handle at a constant size in pixels; the template's own colours are untouched.
   EXPECT_EQ(model->Transform()->Position(), cube->Position());
@@ -213,6 +214,26 @@ TEST_F(HandleModelTest, TheMoveModelShowsTheVariantOfTheCamerasOctantUnlessAMove
       EXPECT_EQ(model->GetVariant(i).root->SceneObject()->ActiveSelf(), i == c.variant) << i;
     }
   }
+}
+
+TEST_F(HandleModelTest, TheMoveModelsArrowsAndSquaresFollowTheirBonesAsTheSizesChange) {
+  auto* handle = MakeModelHandle<PositionHandle>(PositionHandleModel::CreateTemplate());
+  auto* model = dynamic_cast<PositionHandleModel*>(handle->Model.Get());
+  ASSERT_NE(model, nullptr);
+  // The farthest drawn point along X of the shown variant's arrows, and of its X square outline.
+  const auto farthest = [&](int submesh) {
+    VornEngine::Mesh* drawn = model->GetVariant(model->VariantIndex()).renderer->DrawnMesh();
+    float most = -VornEngine::Mathf::Infinity;
+    for (int index : drawn->IndexData(submesh)) most = std::max(most, std::fabs(drawn->VertexData()[index].x));
+    return most;
+  };
+  const float arrow = farthest(PositionHandleModel::kXArrowMaterial);
+  const float square = farthest(PositionHandleModel::kYQuadMaterial);
+  model->Length = 1.5f;
+  model->QuadLength = 0.4f;
+  Tick();
+  EXPECT_NEAR(farthest(PositionHandleModel::kXArrowMaterial), arrow + 0.5f, 1e-4f);
+  EXPECT_NEAR(farthest(PositionHandleModel::kYQuadMaterial), 2 * square, 1e-4f);
 }
 
 TEST_F(HandleModelTest, TheMoveModelHitsPlanesAndShaftsHighlightsThemAndSkipsLockedParts) {
@@ -313,14 +334,25 @@ TEST_F(HandleModelTest, TheScaleModelStretchesWithTheDragAndHighlightsEveryPartO
   handle->SetIsUniform(false);
   EXPECT_EQ(ColourOf(model->Renderer(), ScaleHandleModel::kYMaterial), colors.YColor);
 
+  // How far the drawn parts reach along X and Y: the end cubes (0.2 across) follow their bones.
+  const auto reach = [&] {
+    Vector3 most;
+    for (const Vector3& v : model->Renderer()->DrawnMesh()->VertexData())
+      most = {std::max(most.x, v.x), std::max(most.y, v.y), 0};
+    return most;
+  };
+  EXPECT_NEAR(reach().x, 1.1f, 1e-4f);
   Press({0.9f * s, 0, 0});
   DragTo({1.3f * s, 0, 0});
   EXPECT_GT(model->Scale().x, 1.2f);
   EXPECT_FLOAT_EQ(model->Tip(0)->LocalPosition().x, model->Scale().x);
   EXPECT_EQ(model->Tip(1)->LocalPosition().y, 1);
+  EXPECT_NEAR(reach().x, model->Scale().x + 0.1f, 1e-4f) << "the X arm is drawn stretched";
+  EXPECT_NEAR(reach().y, 1.1f, 1e-4f);
   Release();
   EXPECT_EQ(model->Scale(), Vector3::one);
   EXPECT_EQ(model->Tip(0)->LocalPosition().x, 1);
+  EXPECT_NEAR(reach().x, 1.1f, 1e-4f);
 }
 
 TEST_F(HandleModelTest, AModelOfAWindowPastTheReservedLayersUsesTheLastOneAndSaysSoOnce) {
