@@ -4,7 +4,6 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/HideFlags.h"
-#include "platform/graphics/BoneWeight.h"
 
 namespace VornEngine {
 
@@ -76,49 +75,58 @@ void SkinnedMeshRenderer::SetBones(const std::vector<VornEngine::Transform*>& bo
   m_bones.assign(bones.begin(), bones.end());
 }
 
-std::vector<Matrix4x4> SkinnedMeshRenderer::SkinMatrices(const Mesh& mesh) const {
-  if (m_bones.empty() || !mesh.IsReadable()) return {};
-  const std::vector<Matrix4x4> bindposes = mesh.Bindposes();
-  if (bindposes.empty() || mesh.BoneWeights().empty()) return {};
+void SkinnedMeshRenderer::ReadSkin(Mesh& mesh) const {
+  if (m_skinSource.Get() == &mesh && m_skinVersion == mesh.Version()) return;
+  m_skinSource = &mesh;
+  m_skinVersion = mesh.Version();
+  m_bindposes = mesh.IsReadable() ? mesh.Bindposes() : std::vector<Matrix4x4>{};
+  m_weights = mesh.IsReadable() ? mesh.BoneWeights() : std::vector<BoneWeight>{};
+  m_skinnedMatrices.clear();  // the copy is remade from the new contents
+  if (m_skinned) {
+    m_skinned->Clear();
+    CopyContents(mesh, *m_skinned);
+  }
+}
+
+std::vector<Matrix4x4> SkinnedMeshRenderer::SkinMatrices() const {
   const Matrix4x4 toRenderer = Transform()->WorldToLocalMatrix();
   std::vector<Matrix4x4> matrices;
-  matrices.reserve(bindposes.size());
-  for (std::size_t i = 0; i < bindposes.size(); ++i) {
+  matrices.reserve(m_bindposes.size());
+  for (std::size_t i = 0; i < m_bindposes.size(); ++i) {
     const VornEngine::Transform* bone = i < m_bones.size() ? m_bones[i].Get() : nullptr;
-    matrices.push_back(bone ? toRenderer * bone->LocalToWorldMatrix() * bindposes[i] : Matrix4x4::identity);
+    matrices.push_back(bone ? toRenderer * bone->LocalToWorldMatrix() * m_bindposes[i] : Matrix4x4::identity);
   }
   return matrices;
 }
 
 Mesh* SkinnedMeshRenderer::DrawnMesh() const {
   Mesh* mesh = SharedMesh();
-  if (!mesh) return nullptr;
-  const std::vector<Matrix4x4> matrices = SkinMatrices(*mesh);
-  if (matrices.empty()) return mesh;
-  if (m_skinned && matrices == m_skinnedMatrices && mesh->Version() == m_skinnedVersion) return m_skinned.Get();
+  if (!mesh || m_bones.empty()) return mesh;
+  ReadSkin(*mesh);
+  if (m_bindposes.empty() || m_weights.empty()) return mesh;
+  std::vector<Matrix4x4> matrices = SkinMatrices();
+  if (m_skinned && matrices == m_skinnedMatrices) return m_skinned.Get();
   if (!m_skinned) {
     m_skinned = Object::Instantiate(mesh);
     m_skinned->SetName(mesh->Name() + " (Skinned)");
     m_skinned->SetHideFlags(HideFlags::HiddenAndNotSaved);
-  } else if (m_skinnedVersion != mesh->Version()) {
-    m_skinned->Clear();
-    CopyContents(*mesh, *m_skinned);
   }
-  const std::vector<BoneWeight> weights = mesh->BoneWeights();
+  // Normals through each bone's inverse transpose, so that stretched bones keep them perpendicular.
+  std::vector<Matrix4x4> normalMatrices;
+  normalMatrices.reserve(matrices.size());
+  for (const Matrix4x4& m : matrices) normalMatrices.push_back(m.Inverse().Transpose());
   const std::vector<Vector3>& vertices = mesh->VertexData();
   const std::vector<Vector3>& normals = mesh->NormalData();
   std::vector<Vector3> skinnedVertices(vertices.size());
   std::vector<Vector3> skinnedNormals(normals.size());
   for (std::size_t v = 0; v < vertices.size(); ++v) {
-    const Matrix4x4 m = v < weights.size() ? Blend(matrices, weights[v]) : Matrix4x4::identity;
-    skinnedVertices[v] = m.MultiplyPoint3x4(vertices[v]);
-    // Normals through the inverse transpose, so that stretched bones keep them perpendicular.
-    if (v < normals.size()) skinnedNormals[v] = m.Inverse().Transpose().MultiplyVector(normals[v]).Normalized();
+    const BoneWeight& weight = m_weights[v];
+    skinnedVertices[v] = Blend(matrices, weight).MultiplyPoint3x4(vertices[v]);
+    if (v < normals.size()) skinnedNormals[v] = Blend(normalMatrices, weight).MultiplyVector(normals[v]).Normalized();
   }
   m_skinned->SetVertices(skinnedVertices);
   if (!normals.empty()) m_skinned->SetNormals(skinnedNormals);
-  m_skinnedMatrices = matrices;
-  m_skinnedVersion = mesh->Version();
+  m_skinnedMatrices = std::move(matrices);
   return m_skinned.Get();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/BoneWeight.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/Renderer.h"
 
@@ -49,15 +50,20 @@ class SkinnedMeshRenderer : public Renderer {
   void OnDestroy() override;
 
  private:
-  // The bone matrices into the renderer's space, one per bind pose; empty when nothing is to be skinned.
-  std::vector<Matrix4x4> SkinMatrices(const Mesh& mesh) const;
+  // Reads the bind poses and weights again when the mesh or its version changed (and refills the copy).
+  void ReadSkin(Mesh& mesh) const;
+  // The bone matrices into the renderer's space, one per bind pose.
+  std::vector<Matrix4x4> SkinMatrices() const;
 
   Ref<Mesh> m_mesh;
   std::vector<Ref<VornEngine::Transform>> m_bones;
-  // What the skinned copy was last made from.
+  // What was read of the mesh for skinning, and the copy with the bone matrices it was last skinned with.
+  mutable Ref<Mesh> m_skinSource;
+  mutable std::uint64_t m_skinVersion = 0;
+  mutable std::vector<Matrix4x4> m_bindposes;
+  mutable std::vector<BoneWeight> m_weights;
   mutable Ref<Mesh> m_skinned;
   mutable std::vector<Matrix4x4> m_skinnedMatrices;
-  mutable std::uint64_t m_skinnedVersion = 0;
   VornEngine::Bounds m_localBounds;
   Ref<VornEngine::Transform> m_rootBone;
   bool m_forceMatrixRecalculationPerRender = false;

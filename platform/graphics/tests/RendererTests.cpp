@@ -254,6 +254,11 @@ TEST_F(RendererTest, ASkinnedMeshFollowsItsWeightedBonesInTheRenderersSpace) {
   Mesh* baked = Mesh::Create();
   renderer->BakeMesh(baked);
   EXPECT_EQ(baked->VertexData(), drawn->VertexData());
+  // An edit of the mesh is skinned too.
+  mesh->SetVertices({{1, 0, 0}, {2, 4, 0}, {2, 4, 6}, {0, 0, 6}});
+  EXPECT_EQ(renderer->DrawnMesh(), drawn);
+  ExpectNear(drawn->VertexData()[0], {1, 0, 0});
+  ExpectNear(drawn->VertexData()[2], {0, 6, 4});
 
   // A bone that is gone leaves its vertices in the bind pose; the copy goes with the renderer.
   Object::DestroyImmediate(bones[1]->SceneObject());
