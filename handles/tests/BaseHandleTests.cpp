@@ -107,6 +107,14 @@ TEST_F(BaseHandleTest, SeveralTargetsAroundTheCentreGetACommonCentre) {
   EXPECT_EQ(handle->Target(), centre);
   ASSERT_EQ(handle->RealTargets().size(), 2u);
 
+  // An editor that turned the centre from code hands the turn on to the objects.
+  centre->SetRotation(VornEngine::Quaternion::Euler(0, 0, 90));
+  handle->RefreshCenter();
+  EXPECT_NEAR(a->Position().x, 1, 1e-5f);
+  EXPECT_NEAR(a->Position().y, -3, 1e-5f);
+  EXPECT_NEAR(b->Position().y, 3, 1e-5f);
+  EXPECT_NEAR(VornEngine::Quaternion::Angle(b->Rotation(), centre->Rotation()), 0, 1e-3f);
+
   // One object needs no centre.
   handle->SetTargets({a});
   EXPECT_TRUE(handle->CommonCenter().empty());
