@@ -71,11 +71,6 @@ RenderLoopState& State() {
   return *state;
 }
 
-void RaiseWillRender(Renderer& renderer, Camera& camera) {
-  State().rendererWillRender.RaiseCatching([](std::exception_ptr error) { Debug::LogException(error); }, renderer,
-                                           camera);
-}
-
 // What one camera render is doing; camera renders nest when a callback renders another camera.
 struct CameraPass {
   Camera* camera = nullptr;
@@ -83,10 +78,18 @@ struct CameraPass {
   RenderTexture* colour = nullptr;
   RenderTexture* depth = nullptr;
   Rect viewport;
+  // Whether anything listens for the renderers this camera draws: asked once, not per renderer.
+  bool willRenderHooked = false;
   std::map<int, Ref<RenderTexture>> temporaries;
   std::optional<CameraEvent> event;
   std::string bufferName;
 };
+
+void RaiseWillRender(Renderer& renderer, const CameraPass& pass) {
+  if (!pass.willRenderHooked) return;
+  State().rendererWillRender.RaiseCatching([](std::exception_ptr error) { Debug::LogException(error); }, renderer,
+                                           *pass.camera);
+}
 
 std::vector<CameraPass*>& PassStack() {
   static std::vector<CameraPass*> stack;
@@ -306,7 +309,7 @@ struct CommandRunner {
     // Buffers draw renderers the loop skips: neither the renderer's own switch, its object's active state nor the
     // camera's culling mask matters (editor cameras draw their caches with a mask of 0); only forcing it off does.
     if (!renderer || !material || renderer->ForceRenderingOff() || !renderer->SceneObject()) return;
-    RaiseWillRender(*renderer, *pass.camera);
+    RaiseWillRender(*renderer, pass);
     Mesh* mesh = renderer->DrawnMesh();
     if (!mesh || !SubmeshExists(*mesh, draw.submesh) || !Drawable(*mesh)) return;
     DrawCommand command = MakeDrawCommand(DrawSource::Buffer, mesh, draw.submesh,
@@ -430,6 +433,7 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
   CameraPass pass;
   pass.camera = &camera;
   pass.cameraTarget = &target;
+  pass.willRenderHooked = State().rendererWillRender.HasSubscribers();
   std::vector<CameraPass*>& stack = PassStack();
   stack.push_back(&pass);
 
@@ -445,7 +449,7 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
   std::vector<DrawItem> items;
   for (Renderer* renderer : Renderer::AllRenderers()) {
     if (!renderer->Enabled() || !RendererDrawable(*renderer, mask)) continue;
-    RaiseWillRender(*renderer, camera);
+    RaiseWillRender(*renderer, pass);
     if (!Matrix4x4::PlanesIntersectBox(planes, renderer->Bounds())) continue;
     CollectRenderer(*renderer, eye, items);
   }
