@@ -10,18 +10,19 @@ namespace VornEngine {
 
 namespace {
 
-// The slots of common.glsl, in location order, and their float counts.
-constexpr std::array<int, 6> kSlotFloats{3, 3, 4, 4, 4, 4};
-constexpr int kStride = 22;  // floats per vertex
+// Slot 0 of common.glsl (the position) has a buffer of its own, uploaded straight from the mesh, so moving the
+// vertices uploads only that; slots 1-5 (normal, tangent, colour, uv0, uv1) are interleaved in a second buffer.
+constexpr GLuint kPositionSlot = 0;
+constexpr std::array<int, 5> kAttributeFloats{3, 4, 4, 4, 4};
+constexpr int kStride = 19;  // floats per vertex of the attribute buffer
 
 struct Vertex {
   std::array<float, kStride> f{};
 
-  void Position(const Vector3& v) { Put(0, {v.x, v.y, v.z}); }
-  void Normal(const Vector3& v) { Put(3, {v.x, v.y, v.z}); }
-  void Tangent(const Vector4& v) { Put(6, {v.x, v.y, v.z, v.w}); }
-  void Colour(const Color& c) { Put(10, {c.r, c.g, c.b, c.a}); }
-  void UV(int channel, const Vector4& v) { Put(14 + 4 * channel, {v.x, v.y, v.z, v.w}); }
+  void Normal(const Vector3& v) { Put(0, {v.x, v.y, v.z}); }
+  void Tangent(const Vector4& v) { Put(3, {v.x, v.y, v.z, v.w}); }
+  void Colour(const Color& c) { Put(7, {c.r, c.g, c.b, c.a}); }
+  void UV(int channel, const Vector4& v) { Put(11 + 4 * channel, {v.x, v.y, v.z, v.w}); }
 
  private:
   void Put(int at, std::initializer_list<float> values) {
@@ -29,7 +30,13 @@ struct Vertex {
   }
 };
 
-std::vector<Vertex> StoredVertices(const Mesh& mesh) {
+// Vertices of an expanded buffer: copies of the mesh's, then the corners that billboard passes add.
+struct VertexArrays {
+  std::vector<Vector3> positions;
+  std::vector<Vertex> attributes;
+};
+
+std::vector<Vertex> StoredAttributes(const Mesh& mesh) {
   const std::size_t count = mesh.VertexData().size();
   std::vector<Vertex> vertices(count);
   const auto& normals = mesh.NormalData();
@@ -39,7 +46,6 @@ std::vector<Vertex> StoredVertices(const Mesh& mesh) {
   const auto& uv1 = mesh.UVData(1);
   for (std::size_t i = 0; i < count; ++i) {
     Vertex& v = vertices[i];
-    v.Position(mesh.VertexData()[i]);
     if (i < normals.size()) v.Normal(normals[i]);
     if (i < tangents.size()) v.Tangent(tangents[i]);
     v.Colour(i < colours.size() ? colours[i] : Color::white);
@@ -76,8 +82,8 @@ void PushCornerTriangles(std::vector<unsigned>& out, unsigned first) {
   for (unsigned corner : {0u, 1u, 2u, 0u, 2u, 3u}) out.push_back(first + corner);
 }
 
-// Appends one submesh's elements; line and point submeshes of an expanded buffer add their corners.
-GlMeshCache::Range AppendSubmesh(const Mesh& mesh, int submesh, bool expand, std::vector<Vertex>& vertices,
+// Appends one submesh's elements; given arrays to expand, line and point submeshes add their corners to them.
+GlMeshCache::Range AppendSubmesh(const Mesh& mesh, int submesh, VertexArrays* expanded,
                                  std::vector<unsigned>& elements) {
   const std::vector<int>& indices = mesh.IndexData(submesh);
   MeshTopology topology = mesh.GetTopology(submesh);
@@ -85,32 +91,36 @@ GlMeshCache::Range AppendSubmesh(const Mesh& mesh, int submesh, bool expand, std
   range.offset = static_cast<std::int64_t>(elements.size() * sizeof(unsigned));
   range.mode = ModeOf(topology);
   bool isLine = topology == MeshTopology::Lines || topology == MeshTopology::LineStrip;
-  if (expand && isLine) {
+  auto addCorner = [&](int of, const Vertex& v) {
+    expanded->positions.push_back(expanded->positions[static_cast<std::size_t>(of)]);
+    expanded->attributes.push_back(v);
+  };
+  if (expanded && isLine) {
     range.mode = GL_TRIANGLES;
     range.billboard = 1;
     for (const auto& [a, b] : Segments(indices, topology)) {
-      unsigned first = static_cast<unsigned>(vertices.size());
+      unsigned first = static_cast<unsigned>(expanded->positions.size());
       // Corners (a, +1), (a, -1), (b, +1), (b, -1). A side seen from the other end is the opposite number, so on the
       // screen they go round the strip in this order.
       const std::array<std::array<int, 2>, 4> corners{{{a, b}, {a, b}, {b, a}, {b, a}}};
       const std::array<float, 4> sides{1, -1, 1, -1};
       for (int c = 0; c < 4; ++c) {
-        Vertex v = vertices[static_cast<std::size_t>(corners[c][0])];
+        Vertex v = expanded->attributes[static_cast<std::size_t>(corners[c][0])];
         const Vector3& other = mesh.VertexData()[static_cast<std::size_t>(corners[c][1])];
         v.Tangent({other.x, other.y, other.z, sides[c]});
-        vertices.push_back(v);
+        addCorner(corners[c][0], v);
       }
       PushCornerTriangles(elements, first);
     }
-  } else if (expand && topology == MeshTopology::Points) {
+  } else if (expanded && topology == MeshTopology::Points) {
     range.mode = GL_TRIANGLES;
     range.billboard = 2;
     for (int index : indices) {
-      unsigned first = static_cast<unsigned>(vertices.size());
+      unsigned first = static_cast<unsigned>(expanded->positions.size());
       for (const Vector2& corner : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{1, 1}, Vector2{-1, 1}}) {
-        Vertex v = vertices[static_cast<std::size_t>(index)];
+        Vertex v = expanded->attributes[static_cast<std::size_t>(index)];
         v.UV(0, {corner.x, corner.y, 0, 0});
-        vertices.push_back(v);
+        addCorner(index, v);
       }
       PushCornerTriangles(elements, first);
     }
@@ -127,48 +137,75 @@ GlMeshCache::Range AppendSubmesh(const Mesh& mesh, int submesh, bool expand, std
   return range;
 }
 
-void Upload(GlMeshCache::Buffers& buffers, const std::vector<Vertex>& vertices, const std::vector<unsigned>& elements) {
-  if (!buffers.vao) {
-    glGenVertexArrays(1, &buffers.vao);
-    glGenBuffers(1, &buffers.vertices);
-    glGenBuffers(1, &buffers.indices);
-    glBindVertexArray(buffers.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
-    std::size_t offset = 0;
-    for (std::size_t slot = 0; slot < kSlotFloats.size(); ++slot) {
-      glEnableVertexAttribArray(static_cast<GLuint>(slot));
-      glVertexAttribPointer(static_cast<GLuint>(slot), kSlotFloats[slot], GL_FLOAT, GL_FALSE, kStride * sizeof(float),
-                            reinterpret_cast<const void*>(offset * sizeof(float)));
-      offset += static_cast<std::size_t>(kSlotFloats[slot]);
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
-  } else {
-    glBindVertexArray(buffers.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+// The vertex array and its three buffers, made once with the attribute layout.
+void Prepare(GlMeshCache::Buffers& buffers) {
+  if (buffers.vao) return;
+  glGenVertexArrays(1, &buffers.vao);
+  glGenBuffers(1, &buffers.positions);
+  glGenBuffers(1, &buffers.attributes);
+  glGenBuffers(1, &buffers.indices);
+  glBindVertexArray(buffers.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers.positions);
+  glEnableVertexAttribArray(kPositionSlot);
+  glVertexAttribPointer(kPositionSlot, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers.attributes);
+  std::size_t offset = 0;
+  for (std::size_t k = 0; k < kAttributeFloats.size(); ++k) {
+    const auto slot = static_cast<GLuint>(kPositionSlot + 1 + k);
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, kAttributeFloats[k], GL_FLOAT, GL_FALSE, kStride * sizeof(float),
+                          reinterpret_cast<const void*>(offset * sizeof(float)));
+    offset += static_cast<std::size_t>(kAttributeFloats[k]);
   }
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-               GL_DYNAMIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(elements.size() * sizeof(unsigned)), elements.data(),
-               GL_DYNAMIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+  glBindVertexArray(0);
+}
+
+// Replaces a buffer's contents: in place while the size holds, so the driver keeps its storage.
+void Store(GLenum target, unsigned buffer, const void* data, std::size_t bytes, std::size_t& storedBytes) {
+  glBindBuffer(target, buffer);
+  if (bytes == storedBytes) {
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+  } else {
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_DYNAMIC_DRAW);
+    storedBytes = bytes;
+  }
+}
+
+template <class T>
+void StoreArray(GLenum target, unsigned buffer, const std::vector<T>& values, std::size_t& storedBytes) {
+  Store(target, buffer, values.data(), values.size() * sizeof(T), storedBytes);
+}
+
+// Element-array bindings belong to the vertex array, so it is bound around every store.
+void StoreAll(GlMeshCache::Buffers& buffers, const std::vector<Vector3>& positions,
+              const std::vector<Vertex>& attributes, const std::vector<unsigned>& elements) {
+  Prepare(buffers);
+  glBindVertexArray(buffers.vao);
+  StoreArray(GL_ARRAY_BUFFER, buffers.positions, positions, buffers.positionBytes);
+  StoreArray(GL_ARRAY_BUFFER, buffers.attributes, attributes, buffers.attributeBytes);
+  StoreArray(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, elements, buffers.indexBytes);
   glBindVertexArray(0);
 }
 
 void Free(GlMeshCache::Buffers& buffers) {
   if (!buffers.vao) return;
   glDeleteVertexArrays(1, &buffers.vao);
-  glDeleteBuffers(1, &buffers.vertices);
+  glDeleteBuffers(1, &buffers.positions);
+  glDeleteBuffers(1, &buffers.attributes);
   glDeleteBuffers(1, &buffers.indices);
   buffers = {};
 }
 
-void Build(const Mesh& mesh, bool expand, GlMeshCache::Buffers& buffers) {
-  std::vector<Vertex> vertices = StoredVertices(mesh);
+// Billboard passes draw from copies of every vertex plus the corners they add, rebuilt whole on any change.
+void BuildExpanded(const Mesh& mesh, GlMeshCache::Buffers& buffers) {
+  VertexArrays arrays{mesh.VertexData(), StoredAttributes(mesh)};
   std::vector<unsigned> elements;
   buffers.submeshes.clear();
   for (int submesh = 0; submesh < mesh.SubMeshCount(); ++submesh) {
-    buffers.submeshes.push_back(AppendSubmesh(mesh, submesh, expand, vertices, elements));
+    buffers.submeshes.push_back(AppendSubmesh(mesh, submesh, &arrays, elements));
   }
-  Upload(buffers, vertices, elements);
+  StoreAll(buffers, arrays.positions, arrays.attributes, elements);
 }
 
 }  // namespace
@@ -183,18 +220,19 @@ GlMeshCache::~GlMeshCache() {
 
 const GlMeshCache::Buffers& GlMeshCache::Quad() {
   if (m_quad.vao) return m_quad;
-  std::vector<Vertex> vertices;
+  std::vector<Vector3> positions;
+  std::vector<Vertex> attributes;
   for (const Vector2& corner : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{1, 1}, Vector2{-1, 1}}) {
+    positions.push_back({corner.x, corner.y, 0});
     Vertex v;
-    v.Position({corner.x, corner.y, 0});
     v.Normal({0, 0, -1});
     v.Colour(Color::white);
     v.UV(0, {(corner.x + 1) / 2, (corner.y + 1) / 2, 0, 0});
-    vertices.push_back(v);
+    attributes.push_back(v);
   }
   std::vector<unsigned> elements;
   PushCornerTriangles(elements, 0);
-  Upload(m_quad, vertices, elements);
+  StoreAll(m_quad, positions, attributes, elements);
   m_quad.submeshes = {Range{GL_TRIANGLES, 0, 6, 0}};
   return m_quad;
 }
@@ -207,16 +245,40 @@ const GlMeshCache::Buffers* GlMeshCache::Get(const Mesh& mesh, bool billboard) {
   entry.mesh = const_cast<Mesh*>(&mesh);
   if (billboard) {
     if (entry.expandedVersion != mesh.Version()) {
-      Build(mesh, true, entry.expanded);
+      BuildExpanded(mesh, entry.expanded);
       entry.expandedVersion = mesh.Version();
     }
     return &entry.expanded;
   }
   if (entry.version != mesh.Version()) {
-    Build(mesh, false, entry.plain);
+    Update(mesh, entry);
     entry.version = mesh.Version();
   }
   return &entry.plain;
+}
+
+void GlMeshCache::Update(const Mesh& mesh, Entry& entry) {
+  Buffers& buffers = entry.plain;
+  Prepare(buffers);
+  glBindVertexArray(buffers.vao);
+  if (entry.positionsVersion != mesh.PositionsVersion()) {
+    StoreArray(GL_ARRAY_BUFFER, buffers.positions, mesh.VertexData(), buffers.positionBytes);
+    entry.positionsVersion = mesh.PositionsVersion();
+  }
+  if (entry.attributesVersion != mesh.AttributesVersion()) {
+    StoreArray(GL_ARRAY_BUFFER, buffers.attributes, StoredAttributes(mesh), buffers.attributeBytes);
+    entry.attributesVersion = mesh.AttributesVersion();
+  }
+  if (entry.indicesVersion != mesh.IndicesVersion()) {
+    std::vector<unsigned> elements;
+    buffers.submeshes.clear();
+    for (int submesh = 0; submesh < mesh.SubMeshCount(); ++submesh) {
+      buffers.submeshes.push_back(AppendSubmesh(mesh, submesh, nullptr, elements));
+    }
+    StoreArray(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, elements, buffers.indexBytes);
+    entry.indicesVersion = mesh.IndicesVersion();
+  }
+  glBindVertexArray(0);
 }
 
 void GlMeshCache::Prune() {

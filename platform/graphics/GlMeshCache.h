@@ -1,10 +1,12 @@
 #pragma once
-// The GL buffers of meshes, uploaded once per Mesh::Version() from the mesh's data views. Every vertex carries the
-// slots of assets/shaders/common.glsl (missing channels filled: white colours, zero elsewhere); quads become the
-// triangles (a, b, c) and (a, c, d). Billboard passes get a second, expanded buffer made once per version: each
+// The GL buffers of meshes, uploaded from the mesh's data views. Every vertex carries the slots of
+// assets/shaders/common.glsl (missing channels filled: white colours, zero elsewhere); quads become the triangles
+// (a, b, c) and (a, c, d). Positions, the other channels and the indices have buffers of their own, and a change
+// re-uploads only those whose part version moved (Mesh::PositionsVersion and the rest). Billboard passes get a second, expanded buffer made once per version: each
 // line segment becomes a strip of four corners holding (position, tangent = the other end, w = side), each point a
 // square of four corners holding their offsets (±1, ±1) in uv0. Needs the device's context current.
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -26,8 +28,13 @@ class GlMeshCache {
 
   struct Buffers {
     unsigned vao = 0;
-    unsigned vertices = 0;
+    unsigned positions = 0;
+    unsigned attributes = 0;
     unsigned indices = 0;
+    // What each buffer holds now, so a store of the same size replaces it in place.
+    std::size_t positionBytes = 0;
+    std::size_t attributeBytes = 0;
+    std::size_t indexBytes = 0;
     std::vector<Range> submeshes;
   };
 
@@ -48,10 +55,17 @@ class GlMeshCache {
   struct Entry {
     Ref<Mesh> mesh;
     std::uint64_t version = 0;
+    // The mesh's part versions the plain buffers hold.
+    std::uint64_t positionsVersion = 0;
+    std::uint64_t attributesVersion = 0;
+    std::uint64_t indicesVersion = 0;
     Buffers plain;
     std::uint64_t expandedVersion = 0;
     Buffers expanded;
   };
+
+  // Uploads the parts of the plain buffers whose versions moved.
+  static void Update(const Mesh& mesh, Entry& entry);
 
   std::unordered_map<int, Entry> m_entries;  // by the mesh's instance id
   Buffers m_quad;

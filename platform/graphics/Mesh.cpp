@@ -88,7 +88,7 @@ Mesh::Mesh() : m_subMeshes(1) {}
 
 void Mesh::SetName(std::string name) {
   DataAsset::SetName(std::move(name));
-  Changed();
+  Changed(kNoDrawnData);
 }
 
 // ---- Positions ----
@@ -100,6 +100,7 @@ std::vector<Vector3> Mesh::Vertices() const {
 
 void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
   const std::size_t count = vertices.size();
+  const std::size_t previousCount = m_vertices.size();
   // Taken, they could never be drawn: refused loudly instead, the previous vertices kept.
   if (m_indexFormat == VornEngine::IndexFormat::UInt16 && !UInt16Addresses(count)) {
     Debug::LogError(fmt::format("{}: {} vertices are refused: the UInt16 index format addresses at most 65536 (set the "
@@ -125,7 +126,7 @@ void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
     }
   }
   m_vertices = vertices;
-  Changed();
+  Changed(count != previousCount ? kPositions | kAttributes : kPositions);
   CheckIndicesFit();
 }
 
@@ -139,7 +140,7 @@ std::vector<Vector3> Mesh::Normals() const {
 void Mesh::SetNormals(const std::vector<Vector3>& normals) {
   if (!AcceptsLength(normals.size(), "normals")) return;
   m_normals = normals;
-  Changed();
+  Changed(kAttributes);
 }
 
 std::vector<Vector4> Mesh::Tangents() const {
@@ -150,7 +151,7 @@ std::vector<Vector4> Mesh::Tangents() const {
 void Mesh::SetTangents(const std::vector<Vector4>& tangents) {
   if (!AcceptsLength(tangents.size(), "tangents")) return;
   m_tangents = tangents;
-  Changed();
+  Changed(kAttributes);
 }
 
 std::vector<Color> Mesh::Colors() const {
@@ -161,7 +162,7 @@ std::vector<Color> Mesh::Colors() const {
 void Mesh::SetColors(const std::vector<Color>& colors) {
   if (!AcceptsLength(colors.size(), "colors")) return;
   m_colors = colors;
-  Changed();
+  Changed(kAttributes);
 }
 
 std::vector<Color32> Mesh::Colors32() const {
@@ -172,7 +173,7 @@ std::vector<Color32> Mesh::Colors32() const {
 void Mesh::SetColors32(const std::vector<Color32>& colors) {
   if (!AcceptsLength(colors.size(), "colors32")) return;
   m_colors.assign(colors.begin(), colors.end());
-  Changed();
+  Changed(kAttributes);
 }
 
 // ---- Texture coordinates ----
@@ -190,7 +191,7 @@ void Mesh::StoreUVs(int channel, const std::vector<V>& uvs, int dimension) {
   target.values.reserve(uvs.size());
   for (const V& uv : uvs) target.values.push_back(static_cast<Vector4>(uv));
   target.dimension = uvs.empty() ? 0 : dimension;
-  Changed();
+  Changed(kAttributes);
 }
 
 template <class V>
@@ -225,7 +226,7 @@ std::vector<BoneWeight> Mesh::BoneWeights() const {
 void Mesh::SetBoneWeights(const std::vector<BoneWeight>& weights) {
   if (!AcceptsLength(weights.size(), "boneWeights")) return;
   m_boneWeights = weights;
-  Changed();
+  Changed(kNoDrawnData);
 }
 
 std::vector<Matrix4x4> Mesh::Bindposes() const {
@@ -235,7 +236,7 @@ std::vector<Matrix4x4> Mesh::Bindposes() const {
 
 void Mesh::SetBindposes(const std::vector<Matrix4x4>& bindposes) {
   m_bindposes = bindposes;
-  Changed();
+  Changed(kNoDrawnData);
 }
 
 const std::string& Mesh::GetBlendShapeName(int shapeIndex) const { return ShapeAt(shapeIndex).name; }
@@ -282,13 +283,13 @@ void Mesh::AddBlendShapeFrame(const std::string& shapeName, float frameWeight,
   }
   if (shape == m_blendShapes.end()) shape = m_blendShapes.insert(m_blendShapes.end(), BlendShape{shapeName, {}});
   shape->frames.push_back(BlendShapeFrame{frameWeight, deltaVertices, deltaNormals, deltaTangents});
-  Changed();
+  Changed(kNoDrawnData);
 }
 
 void Mesh::ClearBlendShapes() {
   if (m_blendShapes.empty()) return;
   m_blendShapes.clear();
-  Changed();
+  Changed(kNoDrawnData);
 }
 
 // ---- Submeshes ----
@@ -300,7 +301,7 @@ void Mesh::SetSubMeshCount(int count) {
   }
   if (count == SubMeshCount()) return;
   m_subMeshes.resize(count);
-  Changed();
+  Changed(kIndices);
   CheckIndicesFit();
 }
 
@@ -358,7 +359,7 @@ void Mesh::SetIndices(const std::vector<int>& indices, MeshTopology topology, in
   }
   m_subMeshes[submesh] = SubMesh{indices, topology, maxIndex};
   if (calculateBounds) m_bounds = BoundsOf(m_vertices);
-  Changed();
+  Changed(kIndices);
   CheckIndicesFit();
 }
 
@@ -381,19 +382,19 @@ void Mesh::SetIndexFormat(VornEngine::IndexFormat format) {
     }
   }
   m_indexFormat = format;
-  Changed();
+  Changed(kNoDrawnData);
 }
 
 // ---- Bounds and whole-mesh edits ----
 
 void Mesh::SetBounds(const VornEngine::Bounds& bounds) {
   m_bounds = bounds;
-  Changed();
+  Changed(kNoDrawnData);
 }
 
 void Mesh::RecalculateBounds() {
   m_bounds = BoundsOf(m_vertices);
-  Changed();
+  Changed(kNoDrawnData);
 }
 
 void Mesh::Clear() {
@@ -407,7 +408,7 @@ void Mesh::Clear() {
   m_subMeshes.assign(1, SubMesh{});
   m_bounds = {};
   m_outOfRange = false;
-  Changed();
+  Changed(kAllDrawnData);
 }
 
 void Mesh::RecalculateNormals() {
@@ -422,7 +423,7 @@ void Mesh::RecalculateNormals() {
   }
   for (Vector3& sum : sums) sum = sum.Normalized();
   m_normals = std::move(sums);
-  Changed();
+  Changed(kAttributes);
 }
 
 void Mesh::RecalculateTangents() {
@@ -460,7 +461,7 @@ void Mesh::RecalculateTangents() {
     tangents[i] = {t.x, t.y, t.z, w};
   }
   m_tangents = std::move(tangents);
-  Changed();
+  Changed(kAttributes);
 }
 
 void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes, bool useMatrices) {
@@ -553,7 +554,7 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
   m_subMeshes = std::move(subMeshes);
   m_bounds = BoundsOf(m_vertices);
   m_outOfRange = false;
-  Changed();
+  Changed(kAllDrawnData);
 }
 
 // ---- Hints and readability ----
@@ -620,7 +621,12 @@ bool Mesh::AcceptsLength(std::size_t length, const char* channel) const {
   return false;
 }
 
-void Mesh::Changed() { ++m_version; }
+void Mesh::Changed(unsigned drawnData) {
+  ++m_version;
+  if (drawnData & kPositions) m_positionsVersion = m_version;
+  if (drawnData & kAttributes) m_attributesVersion = m_version;
+  if (drawnData & kIndices) m_indicesVersion = m_version;
+}
 
 void Mesh::CheckIndicesFit() {
   int maxIndex = -1;

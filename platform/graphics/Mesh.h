@@ -164,6 +164,12 @@ class Mesh : public DataAsset {
   // ---- State for back ends and colliders ----
   // Bumped by every change, so an unchanged mesh is never uploaded or rebuilt again.
   std::uint64_t Version() const { return m_version; }
+  // The versions at which what is drawn last changed: the positions, the other drawn channels (normals, tangents,
+  // colours, uv0-uv7; a new vertex count changes both) and the submeshes' indices. A back end re-uploads only the
+  // parts whose version moved; names, bounds, the index format, skinning and blend shapes change none of them.
+  std::uint64_t PositionsVersion() const { return m_positionsVersion; }
+  std::uint64_t AttributesVersion() const { return m_attributesVersion; }
+  std::uint64_t IndicesVersion() const { return m_indicesVersion; }
   // False while an index is at or past VertexCount(): drawing and collision skip the mesh.
   bool CanDraw() const { return !m_outOfRange; }
   const std::vector<Vector3>& VertexData() const { return m_vertices; }
@@ -202,7 +208,9 @@ class Mesh : public DataAsset {
   void StoreUVs(int channel, const std::vector<V>& uvs, int dimension);
   template <class V>
   void ReadUVs(int channel, std::vector<V>& out) const;
-  void Changed();
+  // What a change touched of the drawn data, as bits.
+  static constexpr unsigned kNoDrawnData = 0, kPositions = 1, kAttributes = 2, kIndices = 4, kAllDrawnData = 7;
+  void Changed(unsigned drawnData);
   void CheckIndicesFit();
   std::string Described() const;
 
@@ -218,6 +226,9 @@ class Mesh : public DataAsset {
   VornEngine::IndexFormat m_indexFormat = VornEngine::IndexFormat::UInt16;
   VornEngine::Bounds m_bounds;
   std::uint64_t m_version = 1;
+  std::uint64_t m_positionsVersion = 1;
+  std::uint64_t m_attributesVersion = 1;
+  std::uint64_t m_indicesVersion = 1;
   bool m_outOfRange = false;
   bool m_readable = true;
   bool m_dynamic = false;

@@ -246,20 +246,42 @@ TEST_F(GlPixels, TexturesDrawWhatWasLastAppliedAndUnsetOnesDrawTheirDefault) {
   EXPECT_EQ(PixelAt(*target, 1, 6), (Color32{70, 80, 90, 255}));
 }
 
-TEST_F(GlPixels, AMeshEditedBetweenDrawsIsUploadedAgain) {
+TEST_F(GlPixels, EachEditedPartOfAMeshIsUploadedAgainAndTheOthersKept) {
   RenderTexture* target = RenderTexture::Create(16, 16, 24);
-  Material* material = MaterialOf("Hidden/QvCommon/UnlitColor");
-  Mesh* mesh = Rectangle(0, 0, 4, 4, 5);
-  BeginPixelRender(*target, Color::black);
-  Draw(*mesh, *material);
-  EndRender();
-  ASSERT_EQ(PixelAt(*target, 2, 2), kOpaqueWhite);
-  mesh->SetVertices({{8, 8, 5}, {8, 16, 5}, {16, 16, 5}, {16, 8, 5}});
-  BeginPixelRender(*target, Color::black);
-  Draw(*mesh, *material);
-  EndRender();
+  Material* material = MaterialOf("Hidden/Tavrin/VertexColor");
+  Mesh* mesh = Rectangle(0, 0, 4, 4, 5, Color::red);
+  auto render = [&] {
+    BeginPixelRender(*target, Color::black);
+    Draw(*mesh, *material);
+    EndRender();
+  };
+  constexpr Color32 kRed{255, 0, 0, 255};
+  constexpr Color32 kGreen{0, 255, 0, 255};
+  render();
+  ASSERT_EQ(PixelAt(*target, 2, 2), kRed);
+
+  mesh->SetVertices({{8, 8, 5}, {8, 16, 5}, {16, 16, 5}, {16, 8, 5}});  // positions only
+  render();
   EXPECT_EQ(PixelAt(*target, 2, 2), kOpaqueBlack);
-  EXPECT_EQ(PixelAt(*target, 12, 12), kOpaqueWhite);
+  EXPECT_EQ(PixelAt(*target, 12, 12), kRed);
+
+  mesh->SetColors(std::vector<Color>(4, Color::green));  // colours only
+  render();
+  EXPECT_EQ(PixelAt(*target, 12, 12), kGreen);
+
+  mesh->SetTriangles({0, 1, 2});  // indices only: the upper left half
+  render();
+  EXPECT_EQ(PixelAt(*target, 9, 14), kGreen);
+  EXPECT_EQ(PixelAt(*target, 14, 9), kOpaqueBlack);
+
+  // A new vertex count: the rectangle and a red one at the bottom left.
+  mesh->SetVertices({{8, 8, 5}, {8, 16, 5}, {16, 16, 5}, {16, 8, 5}, {0, 0, 5}, {0, 4, 5}, {4, 4, 5}, {4, 0, 5}});
+  mesh->SetColors({Color::green, Color::green, Color::green, Color::green, Color::red, Color::red, Color::red,
+                   Color::red});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+  render();
+  EXPECT_EQ(PixelAt(*target, 14, 9), kGreen);
+  EXPECT_EQ(PixelAt(*target, 2, 2), kRed);
 }
 
 TEST_F(GlPixels, ClipShadersDropTheHalfBehindThePlaneThroughTheCentre) {

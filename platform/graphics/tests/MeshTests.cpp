@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -614,45 +615,51 @@ TEST_F(MeshTest, InstantiateMakesAnIndependentCopy) {
   EXPECT_EQ(original->Vertices()[0], Vector3::zero);
 }
 
-TEST_F(MeshTest, EveryChangeBumpsTheVersionAndReadsDoNot) {
+TEST_F(MeshTest, EveryChangeBumpsTheVersionThePartsItDrawsDifferentlyTooAndReadsDoNot) {
   Mesh* mesh = Triangle();
-  const std::vector<std::pair<const char*, std::function<void(Mesh&)>>> changes = {
-      {"vertices", [](Mesh& m) { m.SetVertices(Positions(3)); }},
-      {"normals", [](Mesh& m) { m.SetNormals(std::vector<Vector3>(3)); }},
-      {"tangents", [](Mesh& m) { m.SetTangents(std::vector<Vector4>(3)); }},
-      {"colors32", [](Mesh& m) { m.SetColors32(std::vector<Color32>(3)); }},
-      {"uv", [](Mesh& m) { m.SetUv4(std::vector<Vector2>(3)); }},
-      {"bone weights", [](Mesh& m) { m.SetBoneWeights(std::vector<BoneWeight>(3)); }},
-      {"bindposes", [](Mesh& m) { m.SetBindposes({}); }},
-      {"blend shape", [](Mesh& m) { m.AddBlendShapeFrame("s", 1, std::vector<Vector3>(3), {}, {}); }},
-      {"clear blend shapes", [](Mesh& m) { m.ClearBlendShapes(); }},
-      {"triangles",
-       [](Mesh& m) {
-         m.SetTriangles({0, 1, 2}, 0, false);
-       }},
-      {"submesh count", [](Mesh& m) { m.SetSubMeshCount(2); }},
-      {"index format", [](Mesh& m) { m.SetIndexFormat(IndexFormat::UInt32); }},
-      {"bounds", [](Mesh& m) { m.SetBounds({}); }},
-      {"recalculate bounds", [](Mesh& m) { m.RecalculateBounds(); }},
-      {"recalculate normals", [](Mesh& m) { m.RecalculateNormals(); }},
-      {"uv0",
-       [](Mesh& m) {
-         m.SetUv({{0, 0}, {0, 1}, {1, 0}});
-       }},
-      {"recalculate tangents", [](Mesh& m) { m.RecalculateTangents(); }},
-      {"combine",
-       [](Mesh& m) {
-         m.CombineMeshes({{&m, 0, Matrix4x4::identity}});
-       }},
-      {"name", [](Mesh& m) { m.SetName("Renamed"); }},
-      {"clear", [](Mesh& m) { m.Clear(); }},
+  // The drawn parts each change moves: p positions, a the other drawn channels, i indices.
+  struct Change {
+    const char* what;
+    std::function<void(Mesh&)> change;
+    std::string parts;
   };
-  for (const auto& [what, change] : changes) {
+  const std::vector<Change> changes = {
+      {"vertices", [](Mesh& m) { m.SetVertices(Positions(3)); }, "p"},
+      {"normals", [](Mesh& m) { m.SetNormals(std::vector<Vector3>(3)); }, "a"},
+      {"tangents", [](Mesh& m) { m.SetTangents(std::vector<Vector4>(3)); }, "a"},
+      {"colors32", [](Mesh& m) { m.SetColors32(std::vector<Color32>(3)); }, "a"},
+      {"uv", [](Mesh& m) { m.SetUv4(std::vector<Vector2>(3)); }, "a"},
+      {"bone weights", [](Mesh& m) { m.SetBoneWeights(std::vector<BoneWeight>(3)); }, ""},
+      {"bindposes", [](Mesh& m) { m.SetBindposes({}); }, ""},
+      {"blend shape", [](Mesh& m) { m.AddBlendShapeFrame("s", 1, std::vector<Vector3>(3), {}, {}); }, ""},
+      {"clear blend shapes", [](Mesh& m) { m.ClearBlendShapes(); }, ""},
+      {"triangles", [](Mesh& m) { m.SetTriangles({0, 1, 2}, 0, false); }, "i"},
+      {"submesh count", [](Mesh& m) { m.SetSubMeshCount(2); }, "i"},
+      {"index format", [](Mesh& m) { m.SetIndexFormat(IndexFormat::UInt32); }, ""},
+      {"bounds", [](Mesh& m) { m.SetBounds({}); }, ""},
+      {"recalculate bounds", [](Mesh& m) { m.RecalculateBounds(); }, ""},
+      {"recalculate normals", [](Mesh& m) { m.RecalculateNormals(); }, "a"},
+      {"uv0", [](Mesh& m) { m.SetUv({{0, 0}, {0, 1}, {1, 0}}); }, "a"},
+      {"recalculate tangents", [](Mesh& m) { m.RecalculateTangents(); }, "a"},
+      {"combine", [](Mesh& m) { m.CombineMeshes({{&m, 0, Matrix4x4::identity}}); }, "pai"},
+      {"name", [](Mesh& m) { m.SetName("Renamed"); }, ""},
+      {"clear", [](Mesh& m) { m.Clear(); }, "pai"},
+  };
+  for (const auto& [what, change, parts] : changes) {
     SCOPED_TRACE(what);
     const auto before = mesh->Version();
+    const std::array<std::uint64_t, 3> drawn{mesh->PositionsVersion(), mesh->AttributesVersion(),
+                                             mesh->IndicesVersion()};
     change(*mesh);
     EXPECT_GT(mesh->Version(), before);
+    EXPECT_EQ(mesh->PositionsVersion() != drawn[0], parts.find('p') != std::string::npos);
+    EXPECT_EQ(mesh->AttributesVersion() != drawn[1], parts.find('a') != std::string::npos);
+    EXPECT_EQ(mesh->IndicesVersion() != drawn[2], parts.find('i') != std::string::npos);
   }
+  // A new vertex count resizes every channel with the positions.
+  const std::uint64_t attributes = mesh->AttributesVersion();
+  mesh->SetVertices(Positions(5));
+  EXPECT_NE(mesh->AttributesVersion(), attributes);
   const auto before = mesh->Version();
   mesh->Vertices();
   mesh->GetSubMesh(0);
