@@ -16,7 +16,8 @@ class PlykitMeshOperationsExt {
   // ones stay). Then the form below.
   static void Rebuild(Plykit::PolyMeshComponent& mesh, const std::vector<VornEngine::Vector3>& positions,
                       Plykit::FaceList faces, const std::vector<VornEngine::Vector2>& textures,
-                      VornEngine::Vector3 meshPosition, VornEngine::Vector3 meshRotation, VornEngine::Vector3 meshScale);
+                      VornEngine::Vector3 meshPosition, VornEngine::Vector3 meshRotation,
+                      VornEngine::Vector3 meshScale);
   // Validates first (ArgumentException for a bad index, mesh and transform unchanged), replaces and commits the
   // mesh, then sets the world position, world Euler angles (degrees) and local scale.
   static void Rebuild(Plykit::PolyMeshComponent& mesh, std::vector<VornEngine::Vector3> positions,
