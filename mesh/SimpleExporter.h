@@ -1,0 +1,35 @@
+#pragma once
+// Exports meshes as OBJ (ObjOnly), as OBJ, MTL and PNGs in a folder (Directory), or those files packed into a zip
+// (Zip). Exports go only into the data folder's "export" folder or a folder inside it, so that emptying the target
+// can never reach other files.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mesh/ModelCustom.h"
+#include "mesh/ObjOptionsCustom.h"
+#include "mesh/model/PKMesh.h"
+
+namespace Arbelt::PlykitIntegration {
+
+class SimpleExporter {
+ public:
+  enum class ExportType { ObjOnly = 0, Directory = 1, Zip = 2 };
+
+  // The OBJ file written (the archive for Zip), or none. The folder's files are replaced by this export's.
+  static std::optional<std::string> ExportToPath(const std::vector<PKMesh*>& meshes, std::string_view path,
+                                                 std::string_view fileName, ExportType exportType, bool asGroup,
+                                                 bool allowQuads, const ObjOptionsCustom* options = nullptr);
+  // The files of one name into the folder, which the caller has emptied.
+  static std::optional<std::string> DoExport(std::string_view path, std::string_view name,
+                                             const std::vector<ModelCustom>& models, ExportType exportType,
+                                             const ObjOptionsCustom* options);
+  // The data folder's "export" folder.
+  static std::string ExportFolder();
+  // The folder resolved lexically lies in ExportFolder() or is it.
+  static bool IsInExportFolder(std::string_view path);
+};
+
+}  // namespace Arbelt::PlykitIntegration
