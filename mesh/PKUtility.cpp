@@ -1,17 +1,48 @@
 #include "mesh/PKUtility.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "mesh/PKBuiltinMaterials.h"
 #include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/PickingMath.h"
 #include "platform/plykit/ScenePicking.h"
 
 namespace Arbelt::PlykitIntegration {
 
 using VornEngine::Vector3;
 
+std::vector<VertexPickerEntry> PKUtility::m_nearestVertices;
+
 namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// A billboard point has four vertices: above this many points the indexes need 32 bits.
+constexpr int kLegacy16BitPoints = 16383;
+constexpr int kMaxLegacyPoints = 536870911;
+
+// The nearest point of the segment, not of its infinite line.
+float DistanceToSegment(const Vector3& point, const Vector3& a, const Vector3& b) {
+  const Vector3 ab = b - a;
+  const float length = ab.SqrMagnitude();
+  if (length == 0) return Vector3::Distance(point, a);
+  const float t = std::clamp(Vector3::Dot(point - a, ab) / length, 0.0f, 1.0f);
+  return Vector3::Distance(point, a + ab * t);
+}
+
+// Normalised, or zero for a length of 1e-5 or less.
+Vector3 DirectionOrZero(const Vector3& v) {
+  const float length = v.Magnitude();
+  return length > 1e-5f ? v / length : Vector3::zero;
+}
+
+void SortByScore(std::vector<VertexPickerEntry>& list) {
+  std::sort(list.begin(), list.end(),
+            [](const VertexPickerEntry& a, const VertexPickerEntry& b) { return a.screenDistance < b.screenDistance; });
+}
 
 // The hits whose object carries a package mesh, nearest first, equal distances in cast order.
 std::vector<VornEngine::RaycastHit> MeshHits(const VornEngine::Camera& camera, VornEngine::Vector2 pointer) {
@@ -63,6 +94,230 @@ MeshAndFaceAndDistance PKUtility::PickFace(const VornEngine::Camera& camera, Vec
     }
   }
   return best;
+}
+
+// ---- Edges ----
+
+PKUtility::EdgeAndDistanceAndMesh PKUtility::GetNearestEdgeOnMesh(const VornEngine::Camera& camera,
+                                                                  Plykit::PolyMeshComponent& mesh, Vector3 pointer,
+                                                                  bool depthTest) {
+  EdgeAndDistanceAndMesh best{{}, kInfinity, &mesh};
+  const std::vector<Vector3>& positions = mesh.Mesh().Positions();
+  for (const Plykit::FaceCrossing& crossing :
+       Plykit::FaceRaycastAll(camera.ScreenPointToRay(pointer), mesh, depthTest))
+    for (const Plykit::Edge& edge : crossing.face->Edges()) {
+      const float distance = DistanceToSegment(crossing.point, positions[edge.a], positions[edge.b]);
+      if (distance < best.distance) {
+        best.edge = edge;
+        best.distance = distance;
+      }
+    }
+  return best;
+}
+
+std::shared_ptr<PKUtility::EdgeAndDistanceAndMesh> PKUtility::PickEdge(
+    const VornEngine::Camera& camera, Vector3 pointer, float maxDistance,
+    const std::vector<VornEngine::Ref<VornEngine::SceneObject>>& pickedObjects, bool depthTest) {
+  if (pickedObjects.empty()) return nullptr;
+  auto best = std::make_shared<EdgeAndDistanceAndMesh>();
+  for (const auto& object : pickedObjects) {
+    auto* mesh = object ? object->GetComponent<Plykit::PolyMeshComponent>() : nullptr;
+    if (!mesh) continue;
+    const EdgeAndDistanceAndMesh nearest = GetNearestEdgeOnMesh(camera, *mesh, pointer, depthTest);
+    if (nearest.edge.IsValid() && nearest.distance < maxDistance && nearest.distance < best->distance)
+      *best = nearest;
+  }
+  return best->distance == kInfinity ? nullptr : best;
+}
+
+Plykit::Face* PKUtility::GetFace(const Plykit::PolyMeshComponent& mesh, const Plykit::Edge& edge) {
+  for (const auto& face : mesh.Mesh().Faces())
+    for (const Plykit::Edge& own : face->Edges())
+      if (own == edge) return face.get();
+  return nullptr;
+}
+
+// ---- Vertices ----
+
+int PKUtility::GetNearestVertices(const VornEngine::Camera& camera, Plykit::PolyMeshComponent& mesh, Vector3 pointer,
+                                  std::vector<VertexPickerEntry>& list, float maxDistance, float distModifier) {
+  const VornEngine::Transform* transform = mesh.Transform();
+  const std::vector<Vector3>& positions = mesh.Mesh().Positions();
+  int added = 0;
+  for (const std::vector<int>& group : mesh.Mesh().SharedVertices()) {
+    if (group.empty()) continue;
+    const Vector3 world = transform->TransformPoint(positions[group[0]]);
+    const Vector3 screen = camera.WorldToScreenPoint(world);
+    const float dx = screen.x - pointer.x, dy = screen.y - pointer.y;
+    const float score = (dx * dx + dy * dy) * distModifier;
+    if (score < maxDistance) {
+      list.push_back({&mesh, score, world, group[0]});
+      ++added;
+    }
+  }
+  return added;
+}
+
+int PKUtility::GetNearestVertices(const VornEngine::Camera& camera, const VornEngine::Transform& transform,
+                                  const std::vector<Vector3>& positions, Vector3 pointer,
+                                  std::vector<VertexPickerEntry>& list, float maxDistance, float distModifier) {
+  int added = 0;
+  for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
+    const Vector3 world = transform.TransformPoint(positions[i]);
+    const Vector3 screen = camera.WorldToScreenPoint(world);
+    const float dx = screen.x - pointer.x, dy = screen.y - pointer.y;
+    const float score = (dx * dx + dy * dy) * distModifier;
+    if (score < maxDistance) {
+      list.push_back({nullptr, score, world, i});
+      ++added;
+    }
+  }
+  return added;
+}
+
+float PKUtility::PickVertex(const VornEngine::Camera& camera, Vector3 pointer, float maxDistance,
+                            const std::vector<VornEngine::Ref<VornEngine::SceneObject>>& pickedObjects,
+                            bool depthTest, Plykit::SceneSelection& selection) {
+  m_nearestVertices.clear();
+  for (const auto& object : pickedObjects)
+    if (auto* mesh = object ? object->GetComponent<Plykit::PolyMeshComponent>() : nullptr)
+      GetNearestVertices(camera, *mesh, pointer, m_nearestVertices, maxDistance * maxDistance, 1);
+  SortByScore(m_nearestVertices);
+  selection.Clear();
+  for (const VertexPickerEntry& candidate : m_nearestVertices) {
+    // Only the candidate's own mesh can hide it.
+    if (depthTest && PointIsOccluded(camera, *candidate.mesh, candidate.worldPosition)) continue;
+    selection.gameObject = candidate.mesh->SceneObject();
+    selection.mesh = candidate.mesh;
+    selection.SetSingleVertex(candidate.vertex);
+    return std::sqrt(candidate.screenDistance);
+  }
+  return kInfinity;
+}
+
+float PKUtility::PickVertex(const VornEngine::Camera& camera, Vector3 pointer, float maxDistance,
+                            const VornEngine::Transform& transform, const std::vector<Vector3>& positions,
+                            Plykit::SceneSelection& selection) {
+  selection.Clear();
+  m_nearestVertices.clear();
+  GetNearestVertices(camera, transform, positions, pointer, m_nearestVertices, maxDistance * maxDistance, 1);
+  SortByScore(m_nearestVertices);
+  if (m_nearestVertices.empty()) return kInfinity;
+  selection.SetSingleVertex(m_nearestVertices.front().vertex);
+  return std::sqrt(m_nearestVertices.front().screenDistance);
+}
+
+// ---- Occlusion and face ray casts ----
+
+bool PKUtility::PointIsOccluded(const VornEngine::Camera& camera, const Plykit::PolyMeshComponent& mesh,
+                                Vector3 worldPoint) {
+  const Vector3 eye = camera.Transform()->Position();
+  const Vector3 direction = DirectionOrZero(eye - worldPoint);
+  const VornEngine::Ray ray(worldPoint + direction * 0.0001f, direction);
+  FaceRaycastHit hit;
+  return FaceRaycast(ray, mesh, hit, Vector3::Distance(worldPoint, eye), CullingMode::Front, nullptr);
+}
+
+bool PKUtility::FaceRaycast(const VornEngine::Ray& worldRay, const Plykit::PolyMeshComponent& mesh,
+                            FaceRaycastHit& hit, float distance, int cullingMode,
+                            const std::unordered_set<const Plykit::Face*>* ignore) {
+  const VornEngine::Transform* transform = mesh.Transform();
+  const VornEngine::Matrix4x4 worldToLocal = transform->WorldToLocalMatrix();
+  const VornEngine::Ray ray(worldToLocal.MultiplyVector(worldRay.Origin() - transform->Position()),
+                            worldToLocal.MultiplyVector(worldRay.Direction()));
+  const std::vector<Vector3>& positions = mesh.Mesh().Positions();
+  const Plykit::FaceList& faces = mesh.Mesh().Faces();
+  float best = kInfinity;
+  int bestFace = -1;
+  Vector3 bestNormal;
+  for (int f = 0; f < static_cast<int>(faces.size()); ++f) {
+    if (ignore && ignore->count(faces[f].get())) continue;
+    const std::vector<int>& indexes = faces[f]->Indexes();
+    for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
+      const Vector3& a = positions[indexes[t]];
+      const Vector3& b = positions[indexes[t + 1]];
+      const Vector3& c = positions[indexes[t + 2]];
+      const Vector3 normal = Vector3::Cross(b - a, c - a);
+      const float facing = Vector3::Dot(ray.Direction(), normal);
+      if ((cullingMode == CullingMode::Back && facing > 0) || (cullingMode == CullingMode::Front && facing < 0))
+        continue;
+      const std::optional<float> crossing = Plykit::CrossTriangle(ray, a, b, c);
+      // Not greater than the best: among equal distances the later triangle wins.
+      if (crossing && *crossing <= best && *crossing <= distance) {
+        best = *crossing;
+        bestFace = f;
+        bestNormal = normal;
+      }
+    }
+  }
+  hit = FaceRaycastHit(best, bestFace >= 0 ? ray.GetPoint(best) : ray.GetPoint(0), bestNormal, bestFace);
+  return bestFace >= 0;
+}
+
+// ---- Vertex meshes ----
+
+void PKUtility::BuildVertexMesh(const std::vector<Vector3>& positions, VornEngine::Color color,
+                                VornEngine::Mesh& target, const std::vector<int>* indexes) {
+  if (PKBuiltinMaterials::geometryShadersSupported()) {
+    BuildVertexMeshNew(positions, color, target, indexes);
+  } else {
+    BuildVertexMeshLegacy(positions, color, target, indexes);
+  }
+}
+
+void PKUtility::BuildVertexMesh(const std::vector<Vector3>& positions, VornEngine::Color color,
+                                VornEngine::Mesh& target) {
+  std::vector<int> indexes(positions.size());
+  std::iota(indexes.begin(), indexes.end(), 0);
+  BuildVertexMesh(positions, color, target, &indexes);
+}
+
+void PKUtility::BuildVertexMeshNew(const std::vector<Vector3>& positions, VornEngine::Color color,
+                                   VornEngine::Mesh& target, const std::vector<int>* indexes) {
+  if (!indexes) {
+    target.SetVertices(positions);
+    return;
+  }
+  target.Clear();
+  target.SetVertices(positions);
+  target.SetColors(std::vector<VornEngine::Color>(positions.size(), color));
+  target.SetSubMeshCount(1);
+  target.SetIndices(*indexes, VornEngine::MeshTopology::Points, 0);
+}
+
+void PKUtility::BuildVertexMeshLegacy(const std::vector<Vector3>& positions, VornEngine::Color color,
+                                      VornEngine::Mesh& target, const std::vector<int>* indexes) {
+  std::vector<int> all;
+  if (!indexes) {
+    all.resize(positions.size());
+    std::iota(all.begin(), all.end(), 0);
+  }
+  const std::vector<int>& points = indexes ? *indexes : all;
+  const int count = std::min(static_cast<int>(points.size()), kMaxLegacyPoints);
+  const size_t corners = static_cast<size_t>(count) * 4;
+  std::vector<Vector3> vertices(corners);
+  std::vector<VornEngine::Vector2> uv0(corners), uv1(corners);
+  std::vector<int> triangles(static_cast<size_t>(count) * 6);
+  static const VornEngine::Vector2 kUv0[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  static const VornEngine::Vector2 kUv1[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  for (int i = 0; i < count; ++i) {
+    for (int k = 0; k < 4; ++k) {
+      vertices[4 * i + k] = positions[points[i]];
+      uv0[4 * i + k] = kUv0[k];
+      uv1[4 * i + k] = kUv1[k];
+    }
+    const int first = 4 * i;
+    const int quad[6] = {first, first + 1, first + 2, first + 1, first + 3, first + 2};
+    std::copy(std::begin(quad), std::end(quad), triangles.begin() + 6 * i);
+  }
+  if (indexes) target.Clear();
+  target.SetIndexFormat(static_cast<int>(positions.size()) > kLegacy16BitPoints ? VornEngine::IndexFormat::UInt32
+                                                                                 : VornEngine::IndexFormat::UInt16);
+  target.SetVertices(vertices);
+  target.SetUVs(0, uv0);
+  target.SetUVs(1, uv1);
+  if (indexes) target.SetColors(std::vector<VornEngine::Color>(corners, color));
+  target.SetTriangles(triangles);
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -8,9 +8,6 @@ namespace Plykit {
 
 using VornEngine::Vector3;
 
-namespace {
-
-// The distance along the ray to the triangle, either side facing; none when it misses or lies behind the origin.
 std::optional<float> CrossTriangle(const VornEngine::Ray& ray, const Vector3& a, const Vector3& b, const Vector3& c) {
   Vector3 ab = b - a, ac = c - a;
   Vector3 p = Vector3::Cross(ray.Direction(), ac);
@@ -26,8 +23,6 @@ std::optional<float> CrossTriangle(const VornEngine::Ray& ray, const Vector3& a,
   if (t < 0) return std::nullopt;
   return t;
 }
-
-}  // namespace
 
 std::vector<FaceCrossing> FaceRaycastAll(const PolyMesh& mesh, const VornEngine::Ray& objectSpaceRay,
                                          bool nearestOnly) {
