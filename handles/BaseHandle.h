@@ -71,8 +71,8 @@ class BaseHandle : public QvCommon::QvEComponent {
   VornEngine::Ref<HandrelComponent> Appearance;
 
   // ---- State ----
-  // Every operation from here to the end of the public part is overridable, so that the editors and tools that
-  // derive their own handles change one step and keep the rest of the protocol.
+  // The virtual accessors and steps here and among the hooks below are the base's overridable surface: the editors
+  // and tools that derive their own handles change one step and keep the rest of the protocol.
   virtual const VornEngine::Plane& DragPlane() const { return m_dragPlane; }
   virtual void SetDragPlane(const VornEngine::Plane& plane) { m_dragPlane = plane; }
   virtual bool IsDragging() const { return m_isDragging; }

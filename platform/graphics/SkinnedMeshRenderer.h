@@ -37,8 +37,8 @@ class SkinnedMeshRenderer : public Renderer {
   void SetForceMatrixRecalculationPerRender(bool force) { m_forceMatrixRecalculationPerRender = force; }
 
   // ---- Snapshot ----
-  // Replaces the target's contents with the mesh as drawn (skinned when it is); the target keeps its name. A null target
-  // throws ArgumentNullException; without a mesh the target is cleared.
+  // Replaces the target's contents with the mesh as drawn (skinned when it is); the target keeps its name. A null
+  // target throws ArgumentNullException; without a mesh the target is cleared.
   void BakeMesh(Mesh* target) const;
 
   // ---- For the render loop ----
