@@ -129,24 +129,20 @@ TEST_F(ExportTest, AGroupedSceneReadsBackUnchanged) {
   ASSERT_TRUE(path);
   EXPECT_EQ(*path, Files::ChildPath(folder, "My_Scene.obj"));
 
-  Formats::ObjReadOptions options;
-  options.Triangulate = false;
-  const Formats::ObjModel model =
-      Formats::ObjReader::Read(ReadFile(*path), Formats::MtlSource::Folder(folder), options);
+  const Formats::ObjModel model = Formats::ObjReader::Read(ReadFile(*path), Formats::MtlSource::Folder(folder));
   EXPECT_EQ(model.Positions.size(), 2u * 8 * 3);
   EXPECT_EQ(model.Normals.size(), 2u * 6 * 3);  // merged within each model
   EXPECT_EQ(model.Uvs.size() % 2, 0u);
   EXPECT_FALSE(model.Uvs.empty());
   ASSERT_EQ(model.Materials.size(), 2u);
-  size_t faces = 0, corners = 0;
+  size_t faces = 0;
   std::set<std::string> groups;
   for (const Formats::ObjShape& shape : model.Shapes) {
-    if (!shape.FaceSizes.empty()) groups.insert(shape.Name);
-    faces += shape.FaceSizes.size();
-    corners += shape.Corners.size();
-    for (size_t f = 0; f < shape.FaceSizes.size(); ++f) {
-      EXPECT_EQ(shape.FaceSizes[f], 4);
-      const Formats::ObjMaterial& material = model.Materials.at(shape.FaceMaterials[f]);
+    groups.insert(shape.Name);
+    faces += shape.FaceCount;
+    for (size_t f = shape.FirstFace; f < shape.FirstFace + shape.FaceCount; ++f) {
+      EXPECT_EQ(model.FaceSizes[f], 4);
+      const Formats::ObjMaterial& material = model.Materials.at(model.FaceMaterials[f]);
       const bool isBrick = shape.Name == "First_Cube";
       EXPECT_EQ(material.Name, isBrick ? "Brick" : "Glass");
       EXPECT_FLOAT_EQ(material.Alpha, isBrick ? 1.0f : 0.25f);
@@ -155,7 +151,7 @@ TEST_F(ExportTest, AGroupedSceneReadsBackUnchanged) {
   }
   EXPECT_EQ(groups, (std::set<std::string>{"First_Cube", "Second"}));
   EXPECT_EQ(faces, 12u);
-  EXPECT_EQ(corners, 48u);
+  EXPECT_EQ(model.Corners.size(), 48u);
   const Formats::ObjMaterial& brickRead = model.Materials[0].Name == "Brick" ? model.Materials[0] : model.Materials[1];
   EXPECT_EQ(brickRead.DiffuseTexture, "Brick.png");
   ASSERT_TRUE(brickRead.DiffuseTextureBytes);
@@ -182,11 +178,8 @@ TEST_F(ExportTest, AZipHoldsExactlyTheFilesWritten) {
   EXPECT_TRUE(Files::FileExists(Files::ChildPath(Files::ChildPath(folder, "inner"), "private.txt")));
 
   std::map<std::string, std::vector<std::uint8_t>, std::less<>> files;
-  for (const std::string& entry : entries) files[entry] = zip.Read(entry);
-  Formats::ObjReadOptions options;
-  options.Triangulate = false;
-  const Formats::ObjModel model =
-      Formats::ObjReader::Read(files["Packed.obj"], Formats::MtlSource::Files(files), options);
+  for (const std::string& entry : entries) files[entry] = zip.Read(entry, std::uint64_t{1} << 20);
+  const Formats::ObjModel model = Formats::ObjReader::Read(files["Packed.obj"], Formats::MtlSource::Files(files));
   ASSERT_EQ(model.Materials.size(), 1u);
   EXPECT_TRUE(model.Materials[0].DiffuseTextureBytes);
   ExpectNoReaderWarnings();
