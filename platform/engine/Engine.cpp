@@ -75,6 +75,9 @@ void Engine::Tick(float dt) {
   m_clock->BeginFrame(dt);
   m_app->PollEvents();
   RaiseGuarded(m_inputHook);
+  // Components waiting since an earlier frame start before the fixed steps, so they take the steps due in this
+  // frame; those made by the fixed steps or the dispatcher start after them, still before the per-frame steps.
+  m_world->RunFirstFrames();
   while (m_clock->NextFixedStep()) m_world->RunFixedSteps();
   m_dispatcher->RunQueued();
   m_world->RunFirstFrames();

@@ -34,9 +34,10 @@ class Engine {
 
   // ---- Frames ----
   // Runs exactly one frame of dt seconds (finite, >= 0, else ArgumentException), in this order:
-  //  1 time, window and application events, input hook   2 fixed steps   3 dispatcher queue   4 first-frame steps
-  //  5 per-frame steps   6 routines   7 late steps   8 canvas hook, then render hook   9 end-of-frame waits
-  //  10 deferred destructions until none remain   11 a requested scene load.
+  //  1 time, window and application events, input hook   2 first-frame steps of components waiting since an
+  //  earlier frame   3 fixed steps   4 dispatcher queue   5 first-frame steps of components made in 3 and 4
+  //  6 per-frame steps   7 routines   8 late steps   9 canvas hook, then render hook   10 end-of-frame waits
+  //  11 deferred destructions until none remain   12 a requested scene load.
   void Tick(float dt);
   // Drives frames from the real clock at the target frame rate until the application quits. Returns the exit code.
   int Run();
@@ -47,7 +48,7 @@ class Engine {
 
   // ---- Hooks for the platform layers ----
   Event<>& InputHook() { return m_inputHook; }    // phase 1, after application events
-  // Phase 8: canvases settle their layout and meshes before anything is drawn, so every camera sees one state.
+  // Phase 9: canvases settle their layout and meshes before anything is drawn, so every camera sees one state.
   Event<>& CanvasHook() { return m_canvasHook; }
   Event<>& RenderHook() { return m_renderHook; }
 

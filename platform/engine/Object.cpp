@@ -13,7 +13,8 @@ const CloneMap* CloneMap::Active() { return t_activeCloneMap; }
 void CloneMap::SetActive(const CloneMap* map) { t_activeCloneMap = map; }
 
 Object::Object()
-    : m_handle(std::make_shared<ObjectHandle>(ObjectHandle{this, Engine::Current().World().NextInstanceId()})) {}
+    : m_handle(std::make_shared<ObjectHandle>(ObjectHandle{this, Engine::Current().World().NextInstanceId()})),
+      m_instanceId(m_handle->instanceId) {}
 
 Object::~Object() { m_handle->object = nullptr; }
 

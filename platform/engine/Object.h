@@ -28,7 +28,7 @@ class Object {
   virtual const std::string& Name() const { return m_name; }
   virtual void SetName(std::string name) { m_name = std::move(name); }
   // Unique, never reused, never 0; objects made at run time count down from -1.
-  int InstanceId() const { return m_handle->instanceId; }
+  int InstanceId() const { return m_instanceId; }
   bool IsAlive() const { return m_handle->object != nullptr; }
   VornEngine::HideFlags HideFlags() const { return m_hideFlags; }
   void SetHideFlags(VornEngine::HideFlags flags) { m_hideFlags = flags; }
@@ -65,6 +65,7 @@ class Object {
                                    const Vector3* position, const Quaternion* rotation);
 
   std::shared_ptr<ObjectHandle> m_handle;
+  int m_instanceId;  // the handle's, kept here too: ordering and lookups read it without reaching the handle
   std::string m_name;
   VornEngine::HideFlags m_hideFlags = VornEngine::HideFlags::None;
   bool m_destroyQueued = false;

@@ -21,6 +21,27 @@ bool RunsBefore(const Component* a, const Component* b) {
   return a->InstanceId() > b->InstanceId();
 }
 
+// The same order for a whole batch. Each component's keys are read once, so a batch of thousands does not chase
+// pointers through scattered objects at every comparison.
+void SortByPriority(std::vector<Component*>& components) {
+  if (components.size() < 2) return;
+  struct Keyed {
+    int priority;
+    int id;
+    Component* component;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(components.size());
+  for (Component* c : components) keyed.push_back({c->TypeInfo().executionPriority, c->InstanceId(), c});
+  auto before = [](const Keyed& a, const Keyed& b) {
+    return a.priority != b.priority ? a.priority < b.priority : a.id > b.id;
+  };
+  // Batches of one priority in creation order, the usual case, are already in order.
+  if (std::is_sorted(keyed.begin(), keyed.end(), before)) return;
+  std::sort(keyed.begin(), keyed.end(), before);
+  for (std::size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].component;
+}
+
 // A hook that throws is logged and the engine goes on: one faulty component must not stop the frame.
 template <class Fn>
 void Guarded(Fn&& fn) {
@@ -65,7 +86,7 @@ ObjectWorld::~ObjectWorld() = default;
 
 SceneObject* ObjectWorld::Adopt(std::unique_ptr<SceneObject> object) {
   SceneObject* raw = object.get();
-  m_sceneObjects.emplace(raw->InstanceId(), std::move(object));
+  m_sceneObjects.Add(raw->InstanceId(), std::move(object));
   return raw;
 }
 
@@ -75,7 +96,7 @@ DataAsset* ObjectWorld::Adopt(std::unique_ptr<DataAsset> asset) {
   return raw;
 }
 
-void ObjectWorld::ComponentAdded(Component& component) { m_components.emplace(component.InstanceId(), &component); }
+void ObjectWorld::ComponentAdded(Component& component) { m_components.Add(component.InstanceId(), &component); }
 
 // ---- Lifecycle ----
 
@@ -88,7 +109,7 @@ void ObjectWorld::RunBatch(std::vector<Component*> batch) {
     m_heldBatch.insert(m_heldBatch.end(), batch.begin(), batch.end());
     return;
   }
-  std::stable_sort(batch.begin(), batch.end(), RunsBefore);
+  SortByPriority(batch);
   for (Component* c : batch) {
     // Memory of destroyed objects is kept until the frame ends, so checking liveness here is safe.
     if (!c->IsAlive() || !c->m_sceneObject->m_activeInHierarchy) continue;
@@ -113,8 +134,12 @@ void ObjectWorld::ReleaseCreation() {
 }
 
 void ObjectWorld::Deactivate(std::vector<Component*> components) {
-  std::stable_sort(components.begin(), components.end(), RunsBefore);
-  for (Component* c : components) {
+  SortByPriority(components);
+  DisableSorted(components);
+}
+
+void ObjectWorld::DisableSorted(const std::vector<Component*>& sorted) {
+  for (Component* c : sorted) {
     if (!c->IsAlive() || !c->m_enabledState) continue;
     c->m_enabledState = false;
     Guarded([&] { HookCaller::Disable(*c); });
@@ -197,7 +222,9 @@ void ObjectWorld::DestroyNow(Object& object) {
   }
 }
 
-void ObjectWorld::DestroyRoots(const std::vector<SceneObject*>& roots) { DestroySubtrees(roots); }
+void ObjectWorld::DestroyRoots(const std::vector<SceneObject*>& roots) {
+  DestroySubtrees(roots, DestroyOrder::Priority);
+}
 
 void ObjectWorld::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const {
   if (root.m_destroying) return;  // already in this batch through another root
@@ -206,7 +233,7 @@ void ObjectWorld::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& o
   for (Transform* child : root.m_transform->m_children) CollectSubtree(*child->SceneObject(), out);
 }
 
-void ObjectWorld::DestroySubtrees(const std::vector<SceneObject*>& roots) {
+void ObjectWorld::DestroySubtrees(const std::vector<SceneObject*>& roots, DestroyOrder order) {
   std::vector<SceneObject*> all;
   std::vector<SceneObject*> topRoots;
   for (SceneObject* root : roots) {
@@ -223,13 +250,21 @@ void ObjectWorld::DestroySubtrees(const std::vector<SceneObject*>& roots) {
     }
   }
 
-  // Disable steps of the whole batch, then destruction steps parent first, components in attach order.
-  Deactivate(components);
+  // Disable steps of the whole batch in priority order, then the destruction steps in the batch's order.
+  std::vector<Component*> sorted = components;
+  SortByPriority(sorted);
+  DisableSorted(sorted);
   RoutineScheduler& routines = Engine::Current().Routines();
   for (Component* c : components) routines.StopAllForHost(c->InstanceId());
-  for (SceneObject* object : all) {
-    for (Component* c : std::vector<Component*>(object->m_components)) {
+  if (order == DestroyOrder::Priority) {
+    for (Component* c : sorted) {
       if (c->m_created) Guarded([&] { HookCaller::Destroy(*c); });
+    }
+  } else {
+    for (SceneObject* object : all) {
+      for (Component* c : std::vector<Component*>(object->m_components)) {
+        if (c->m_created) Guarded([&] { HookCaller::Destroy(*c); });
+      }
     }
   }
 
@@ -254,18 +289,18 @@ void ObjectWorld::DestroySubtrees(const std::vector<SceneObject*>& roots) {
   for (SceneObject* root : topRoots) root->m_transform->m_parent = nullptr;
   for (SceneObject* parent : parents) NotifyChildrenChanged(*parent);
 
+  m_graveyard.reserve(m_graveyard.size() + all.size() + components.size());
   for (SceneObject* object : all) {
     for (auto& owned : object->m_owned) {
-      m_components.erase(owned->InstanceId());
+      m_components.Remove(owned->InstanceId());
       Kill(*owned);
       m_graveyard.push_back(std::move(owned));
     }
     object->m_owned.clear();
     object->m_components.clear();
     Kill(*object);
-    if (auto it = m_sceneObjects.find(object->InstanceId()); it != m_sceneObjects.end()) {
-      m_graveyard.push_back(std::move(it->second));
-      m_sceneObjects.erase(it);
+    if (std::unique_ptr<SceneObject> owned = m_sceneObjects.Remove(object->InstanceId())) {
+      m_graveyard.push_back(std::move(owned));
     }
   }
 }
@@ -280,7 +315,7 @@ void ObjectWorld::DestroyComponent(Component& c) {
   auto& list = object.m_components;
   list.erase(std::remove(list.begin(), list.end(), &c), list.end());
   auto owned = std::find_if(object.m_owned.begin(), object.m_owned.end(), [&](auto& p) { return p.get() == &c; });
-  m_components.erase(c.InstanceId());
+  m_components.Remove(c.InstanceId());
   Kill(c);
   if (owned != object.m_owned.end()) {
     m_graveyard.push_back(std::move(*owned));
@@ -291,7 +326,7 @@ void ObjectWorld::DestroyComponent(Component& c) {
 void ObjectWorld::Kill(Object& object) { object.m_handle->object = nullptr; }
 
 void ObjectWorld::Retire(std::unique_ptr<Object> object) {
-  m_components.erase(object->InstanceId());
+  m_components.Remove(object->InstanceId());
   Kill(*object);
   m_graveyard.push_back(std::move(object));
 }
@@ -323,7 +358,7 @@ void ObjectWorld::DestroyEverything() {
   Engine::Current().Scenes().UnloadAll();
   DestroySubtrees(std::vector<SceneObject*>(m_templateRoots));
   m_templateRoots.clear();
-  while (!m_sceneObjects.empty()) DestroySubtrees({m_sceneObjects.begin()->second->Transform()->Root()->SceneObject()});
+  while (!m_sceneObjects.Empty()) DestroySubtrees({m_sceneObjects.First()->Transform()->Root()->SceneObject()});
   while (!m_dataAssets.empty()) DestroyNow(*m_dataAssets.begin()->second);
   FreeDestroyed();
 }
@@ -383,7 +418,7 @@ void ObjectWorld::RunFirstFrames() {
       due.push_back(c);
     }
   }
-  std::stable_sort(due.begin(), due.end(), RunsBefore);
+  SortByPriority(due);
   std::vector<Component*> started;
   for (Component* c : due) {
     if (!c->IsAlive() || !c->m_enabledState || c->m_firstFrameDone) continue;
@@ -395,11 +430,15 @@ void ObjectWorld::RunFirstFrames() {
 }
 
 void ObjectWorld::Broadcast(const std::function<void(Component&)>& hook) {
-  std::vector<Ref<Component>> targets;
-  for (const auto& [id, c] : m_components) {
-    if (c->m_created && c->m_sceneObject->m_activeInHierarchy) targets.emplace_back(c);
-  }
-  for (const Ref<Component>& ref : targets) {
+  // Types that save or tear down on focus loss or quitting rely on their priority here as in every other phase.
+  std::vector<Component*> targets;
+  m_components.ForEach([&](Component* c) {
+    if (c->m_created && c->m_sceneObject->m_activeInHierarchy) targets.push_back(c);
+    return true;
+  });
+  SortByPriority(targets);
+  std::vector<Ref<Component>> refs(targets.begin(), targets.end());
+  for (const Ref<Component>& ref : refs) {
     if (Component* c = ref.Get()) Guarded([&] { hook(*c); });
   }
 }
@@ -418,20 +457,21 @@ void ObjectWorld::BroadcastQuitting() { Broadcast([](Component& c) { HookCaller:
 
 void ObjectWorld::ForEachObject(bool includeInactive, bool includeTemplates,
                                 const std::function<bool(Object&)>& visit) const {
-  for (const auto& [id, c] : m_components) {
+  bool stopped = false;
+  m_components.ForEach([&](Component* c) {
     const SceneObject& object = *c->m_sceneObject;
-    if (object.m_isTemplate ? !includeTemplates : !(includeInactive || object.m_activeInHierarchy)) continue;
-    if (!visit(*c)) return;
-  }
+    if (object.m_isTemplate ? !includeTemplates : !(includeInactive || object.m_activeInHierarchy)) return true;
+    stopped = !visit(*c);
+    return !stopped;
+  });
+  if (stopped) return;
   for (const auto& [id, asset] : m_dataAssets) {
     if (!visit(*asset)) return;
   }
 }
 
 void ObjectWorld::ForEachSceneObject(const std::function<bool(SceneObject&)>& visit) const {
-  for (const auto& [id, object] : m_sceneObjects) {
-    if (!visit(*object)) return;
-  }
+  m_sceneObjects.ForEach([&](SceneObject* object) { return visit(*object); });
 }
 
 }  // namespace VornEngine

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/CreationOrderList.h"
 #include "platform/engine/Ref.h"
 
 namespace VornEngine {
@@ -53,7 +54,8 @@ class ObjectWorld {
   // ---- Destruction ----
   void QueueDestroy(Object& object);
   void DestroyNow(Object& object);
-  void DestroyRoots(const std::vector<SceneObject*>& roots);  // one batch, as a scene unload does
+  // One batch, as a scene unload does: the destruction steps too run in priority order.
+  void DestroyRoots(const std::vector<SceneObject*>& roots);
   // Runs queued destructions until none remain, then frees what was destroyed.
   void RunDeferredDestructions();
   void FreeDestroyed();
@@ -66,7 +68,7 @@ class ObjectWorld {
   void RunFirstFrames();
   void RunUpdates();
   void RunLateUpdates();
-  // Application events reach every created component of an active object.
+  // Application events reach every created component of an active object, in priority order.
   void BroadcastFocusChanged(bool focused);
   void BroadcastPauseChanged(bool paused);
   void BroadcastQuitting();
@@ -80,21 +82,25 @@ class ObjectWorld {
 
  private:
   struct StepList;
+  // Where a batch runs its destruction steps: parent first with components in attach order (destroying an object),
+  // or in priority order (unloading a scene).
+  enum class DestroyOrder { Tree, Priority };
   void Broadcast(const std::function<void(Component&)>& hook);
   void RunBatch(std::vector<Component*> batch);
   void Deactivate(std::vector<Component*> components);
+  void DisableSorted(const std::vector<Component*>& sorted);
   void AddToSteps(const std::vector<Component*>& sorted);
   void RunSteps(StepList& list, std::uint32_t hook, void (*call)(Component&));
   void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const;
-  void DestroySubtrees(const std::vector<SceneObject*>& roots);
+  void DestroySubtrees(const std::vector<SceneObject*>& roots, DestroyOrder order = DestroyOrder::Tree);
   void DestroyComponent(Component& component);
   void Kill(Object& object);
 
   int m_nextId = -1;
   // Creation order is descending ids.
-  std::map<int, std::unique_ptr<SceneObject>, std::greater<int>> m_sceneObjects;
+  CreationOrderList<std::unique_ptr<SceneObject>> m_sceneObjects;
   std::map<int, std::unique_ptr<DataAsset>, std::greater<int>> m_dataAssets;
-  std::map<int, Component*, std::greater<int>> m_components;
+  CreationOrderList<Component*> m_components;
   std::vector<SceneObject*> m_templateRoots;
 
   int m_holdDepth = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// A handle to a loaded scene. It stays a valid value after the scene unloads, but then reports IsValid() false.
+// A handle to a loaded scene. It stays a valid value after the scene unloads: it then reports IsLoaded() and
+// IsValid() false and no roots, but still answers its name, path and build index.
 
 #include <string>
 #include <vector>

@@ -10,7 +10,14 @@
 
 namespace VornEngine {
 
-SceneObject::SceneObject(std::string name, bool isTemplate) : m_isTemplate(isTemplate) { SetName(std::move(name)); }
+// Most objects carry a few components: room for them up front saves regrowing both lists one by one.
+constexpr std::size_t kTypicalComponents = 4;
+
+SceneObject::SceneObject(std::string name, bool isTemplate) : m_isTemplate(isTemplate) {
+  SetName(std::move(name));
+  m_components.reserve(kTypicalComponents);
+  m_owned.reserve(kTypicalComponents);
+}
 
 SceneObject::~SceneObject() = default;
 

@@ -44,6 +44,12 @@ SceneData* SceneRegistry::Find(int handle) {
   return it == m_scenes.end() ? nullptr : &it->second;
 }
 
+const SceneData* SceneRegistry::Describe(int handle) const {
+  if (auto it = m_scenes.find(handle); it != m_scenes.end()) return &it->second;
+  auto it = m_unloaded.find(handle);
+  return it == m_unloaded.end() ? nullptr : &it->second;
+}
+
 int SceneRegistry::KeptHandle() {
   if (!m_kept) m_kept = Add({"KeepAcrossSceneLoads", "KeepAcrossSceneLoads", -1, {}});
   return m_kept;
@@ -99,7 +105,10 @@ void SceneRegistry::Unload(int handle) {
   std::vector<SceneObject*> roots;
   for (Transform* root : data->roots) roots.push_back(root->SceneObject());
   Engine::Current().World().DestroyRoots(roots);
-  m_scenes.erase(handle);
+  // Handlers are told which scene went: it is no longer loaded, but still answers its name and path.
+  auto node = m_scenes.extract(handle);
+  node.mapped().roots.clear();
+  m_unloaded.insert(std::move(node));
   sceneUnloaded.Raise(Scene(handle));
 }
 
@@ -115,18 +124,18 @@ void SceneRegistry::AssignScene(SceneObject& object, int handle) { object.m_scen
 
 const std::string& Scene::Name() const {
   static const std::string none;
-  SceneData* data = Engine::Current().Scenes().Find(m_handle);
+  const SceneData* data = Engine::Current().Scenes().Describe(m_handle);
   return data ? data->name : none;
 }
 
 const std::string& Scene::Path() const {
   static const std::string none;
-  SceneData* data = Engine::Current().Scenes().Find(m_handle);
+  const SceneData* data = Engine::Current().Scenes().Describe(m_handle);
   return data ? data->path : none;
 }
 
 int Scene::BuildIndex() const {
-  SceneData* data = Engine::Current().Scenes().Find(m_handle);
+  const SceneData* data = Engine::Current().Scenes().Describe(m_handle);
   return data ? data->buildIndex : -1;
 }
 

@@ -25,7 +25,9 @@ class SceneRegistry {
  public:
   SceneRegistry();
 
-  SceneData* Find(int handle);
+  SceneData* Find(int handle);  // loaded scenes only
+  // A loaded scene, or the record of one that was unloaded: a Scene value still answers its name and path.
+  const SceneData* Describe(int handle) const;
   Scene Active() const { return Scene(m_active); }
   int ActiveHandle() const { return m_active; }
   int KeptHandle();  // the scene of objects kept across loads, made on first use
@@ -50,6 +52,7 @@ class SceneRegistry {
   void Unload(int handle);
 
   std::map<int, SceneData> m_scenes;
+  std::map<int, SceneData> m_unloaded;  // without roots; a node map, so names handed out stay put
   int m_nextHandle = 1;
   int m_active = 0;
   int m_kept = 0;

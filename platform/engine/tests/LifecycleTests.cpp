@@ -37,6 +37,10 @@ class Ranked : public ScriptBehaviour {
   void OnUpdate() override { Journal().push_back("update" + std::to_string(N)); }
   void OnLateUpdate() override { Journal().push_back("late" + std::to_string(N)); }
   void OnDisable() override { Journal().push_back("disable" + std::to_string(N)); }
+  void OnDestroy() override { Journal().push_back("destroy" + std::to_string(N)); }
+  void OnFocusChanged(bool) override { Journal().push_back("focus" + std::to_string(N)); }
+  void OnPauseChanged(bool) override { Journal().push_back("pause" + std::to_string(N)); }
+  void OnQuitting() override { Journal().push_back("quit" + std::to_string(N)); }
 };
 
 class LifecycleTest : public Tavrin::Testing::EngineTest {
@@ -56,12 +60,23 @@ TEST_F(LifecycleTest, AddToActiveObjectCreatesAndEnablesInsideTheCallThenStepsFr
   EXPECT_THAT(Hooks("A"), ElementsAre("OnCreate", "OnEnable"));
 
   Journal().clear();
-  Tick();  // 1/30 s: one fixed step is due, but it comes before the first frame
-  EXPECT_THAT(Hooks("A"), ElementsAre("OnFirstFrame", "OnUpdate", "OnLateUpdate"));
+  Tick();  // 1/30 s: the first frame, then the fixed step due at 0.02
+  EXPECT_THAT(Hooks("A"), ElementsAre("OnFirstFrame", "OnFixedStep", "OnUpdate", "OnLateUpdate"));
 
   Journal().clear();
   Tick();  // game time 0.0667: fixed steps at 0.04 and 0.06
   EXPECT_THAT(Hooks("A"), ElementsAre("OnFixedStep", "OnFixedStep", "OnUpdate", "OnLateUpdate"));
+}
+
+TEST_F(LifecycleTest, ComponentsMadeByFixedStepsOrTheDispatcherStartBeforeThePerFrameSteps) {
+  Tick();  // game time 1/30: the next frame has fixed steps at 0.04 and 0.06
+  Dispatcher::BeginInvoke([] { SceneObject::Create("D")->AddComponent<RecordingBehaviour>(); });
+  Tick();
+  EXPECT_THAT(Hooks("D"), ElementsAre("OnCreate", "OnEnable", "OnFirstFrame", "OnUpdate", "OnLateUpdate"))
+      << "made after this frame's fixed steps, it takes the next frame's";
+  Journal().clear();
+  Tick();
+  EXPECT_THAT(Hooks("D"), ElementsAre("OnFixedStep", "OnFixedStep", "OnUpdate", "OnLateUpdate"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectRunsNothingUntilActivated) {
@@ -85,8 +100,9 @@ TEST_F(LifecycleTest, DisabledBehaviourIsCreatedButNotEnabledUntilSwitchedOn) {
   EXPECT_THAT(Hooks("A"), ElementsAre("OnCreate"));
 
   behaviour->SetEnabled(true);
-  Tick();
-  EXPECT_THAT(Hooks("A"), ElementsAre("OnCreate", "OnEnable", "OnFirstFrame", "OnUpdate", "OnLateUpdate"));
+  Tick();  // game time 0.0667: fixed steps at 0.04 and 0.06, after the first frame
+  EXPECT_THAT(Hooks("A"), ElementsAre("OnCreate", "OnEnable", "OnFirstFrame", "OnFixedStep", "OnFixedStep", "OnUpdate",
+                                      "OnLateUpdate"));
 }
 
 TEST_F(LifecycleTest, DeactivationDisablesAndReactivationEnablesWithoutASecondCreationOrFirstFrame) {
@@ -178,7 +194,8 @@ TEST_F(LifecycleTest, ThrowingHookIsLoggedAndTheFrameGoesOn) {
   SceneObject::Create("Good")->AddComponent<RecordingBehaviour>();
   Tick();
   ExpectLog(LogType::Exception, "update failed");
-  EXPECT_THAT(Hooks("Good"), ElementsAre("OnCreate", "OnEnable", "OnFirstFrame", "OnUpdate", "OnLateUpdate"));
+  EXPECT_THAT(Hooks("Good"),
+              ElementsAre("OnCreate", "OnEnable", "OnFirstFrame", "OnFixedStep", "OnUpdate", "OnLateUpdate"));
 }
 
 TEST_F(LifecycleTest, PrioritiesOrderEveryPhaseThenCreationOrderBreaksTies) {
@@ -210,6 +227,37 @@ TEST_F(LifecycleTest, SceneStartIsOneBatchInPriorityOrder) {
   EXPECT_THAT(Journal(), ElementsAre("create2", "enable2", "create3", "enable3", "create1", "enable1"));
 }
 
+TEST_F(LifecycleTest, SceneUnloadDisablesAndDestroysInPriorityOrder) {
+  SceneManager::Register("Ranked", [] {
+    SceneObject::Create("a")->AddComponent<Ranked<1>>();
+    SceneObject::Create("b")->AddComponent<Ranked<3>>();
+    SceneObject::Create("c")->AddComponent<Ranked<2>>();
+  });
+  SceneManager::Register("Empty", [] {});
+  SceneManager::LoadScene("Ranked");
+  Journal().clear();
+  SceneManager::LoadScene("Empty");
+  EXPECT_THAT(Journal(), ElementsAre("disable2", "disable3", "disable1", "destroy2", "destroy3", "destroy1"));
+}
+
+TEST_F(LifecycleTest, ApplicationEventsRunInPriorityOrder) {
+  Time::SetFixedStep(10.0f);
+  SceneObject::Create("a")->AddComponent<Ranked<1>>();
+  SceneObject::Create("b")->AddComponent<Ranked<3>>();
+  SceneObject::Create("c")->AddComponent<Ranked<2>>();
+  Tick();
+  Journal().clear();
+  SimulatePause(true);
+  SimulateWindowClose();
+  Tick();
+  std::vector<std::string> events;  // the steps of the frame left out
+  for (const std::string& entry : Journal()) {
+    if (entry.rfind("update", 0) != 0 && entry.rfind("late", 0) != 0) events.push_back(entry);
+  }
+  EXPECT_THAT(events, ElementsAre("pause2", "pause3", "pause1", "focus2", "focus3", "focus1", "quit2", "quit3",
+                                  "quit1"));
+}
+
 TEST_F(LifecycleTest, OneFrameRunsThePhasesInOrder) {
   auto* object = SceneObject::Create("A");
   object->AddComponent<RecordingBehaviour>();
@@ -237,7 +285,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateGetsItsFirstFrameNextFrame) {
   Tick();
   EXPECT_THAT(Hooks("S"), ElementsAre("OnCreate", "OnEnable"));
   Tick();
-  EXPECT_THAT(Hooks("S"), ElementsAre("OnCreate", "OnEnable", "OnFirstFrame", "OnUpdate", "OnLateUpdate"));
+  EXPECT_THAT(Hooks("S"), ElementsAre("OnCreate", "OnEnable", "OnFirstFrame", "OnFixedStep", "OnFixedStep", "OnUpdate",
+                                      "OnLateUpdate"));
 }
 
 TEST_F(LifecycleTest, TickRejectsNegativeAndNonFiniteDurations) {

@@ -54,7 +54,10 @@ TEST_F(SceneTest, LoadDuringAFrameHappensAtItsEndAndDestroysTheOldSceneWithHooks
     if (SceneManager::GetActiveScene().Name() == "Start") SceneManager::LoadScene("Main");
   });
   std::vector<std::string> events;
-  ScopedConnection unloaded = SceneManager::SceneUnloaded().Subscribe([&](Scene) { events.push_back("unloaded"); });
+  // Handlers learn which scene went: it is no longer loaded but still answers its name and path.
+  ScopedConnection unloaded = SceneManager::SceneUnloaded().Subscribe([&](Scene s) {
+    events.push_back("unloaded " + s.Name() + " from " + s.Path() + (s.IsLoaded() ? " still loaded" : ""));
+  });
   ScopedConnection loaded =
       SceneManager::SceneLoaded().Subscribe([&](Scene s) { events.push_back("loaded " + s.Name()); });
   Scene start = SceneManager::GetActiveScene();
@@ -64,12 +67,16 @@ TEST_F(SceneTest, LoadDuringAFrameHappensAtItsEndAndDestroysTheOldSceneWithHooks
   EXPECT_FALSE(start.IsValid());
   EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Main");
   EXPECT_THAT(RecordingBehaviour::EntriesOf("StartObject"),
-              ElementsAre("OnCreate", "OnEnable", "OnFirstFrame", "OnUpdate", "OnLateUpdate", "OnDisable", "OnDestroy"));
-  EXPECT_THAT(events, ElementsAre("unloaded", "loaded Main"));
+              ElementsAre("OnCreate", "OnEnable", "OnFirstFrame", "OnFixedStep", "OnUpdate", "OnLateUpdate", "OnDisable",
+                          "OnDestroy"));
+  EXPECT_THAT(events, ElementsAre("unloaded Start from Scenes/Start.scene", "loaded Main"));
+  EXPECT_EQ(start.Name(), "Start") << "a scene value keeps answering after its scene went";
+  EXPECT_EQ(start.RootCount(), 0);
   EXPECT_THAT(RecordingBehaviour::EntriesOf("MainObject"), ElementsAre("OnCreate", "OnEnable"));
   Tick();
   EXPECT_THAT(RecordingBehaviour::EntriesOf("MainObject"),
-              ElementsAre("OnCreate", "OnEnable", "OnFirstFrame", "OnUpdate", "OnLateUpdate"));
+              ElementsAre("OnCreate", "OnEnable", "OnFirstFrame", "OnFixedStep", "OnFixedStep", "OnUpdate",
+                          "OnLateUpdate"));
 }
 
 TEST_F(SceneTest, KeptObjectsSurviveLoads) {
