@@ -1,12 +1,14 @@
 #include "core/ActionOptionsModal.h"
 
+#include "core/Tapwell.h"
+
 namespace Arbelt::QvCommon {
 
 void ActionOptionsModal::Show(std::vector<UIButtonInfo> shown) {
   ActionOptionsModal* modal = Instance.Get();
   if (!modal) return;
   GesturesEnabled = false;
-  modal->m_modal.Hold();
+  Tapwell::AllowOtherPresses = false;
   modal->buttons = std::move(shown);
   if (modal->ActionOptionsModalObject) modal->ActionOptionsModalObject->SetActive(true);
   for (UIButtonInfo& button : modal->buttons) {
@@ -22,7 +24,7 @@ void ActionOptionsModal::Hide() {
   ActionOptionsModal* modal = Instance.Get();
   if (!modal) return;
   GesturesEnabled = true;
-  modal->m_modal.Release();
+  Tapwell::AllowOtherPresses = true;
   if (modal->ActionOptionsModalObject) modal->ActionOptionsModalObject->SetActive(false);
   for (const UIButtonInfo& button : modal->buttons) VornEngine::Object::Destroy(button.Go.Get());
   modal->buttons.clear();

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "core/ModalPresses.h"
 #include "core/UIButtonInfo.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -37,7 +36,6 @@ class ActionOptionsModal : public VornEngine::ScriptBehaviour {
   void OnFirstFrame() override;
 
  private:
-  ModalPresses m_modal;
 };
 
 }  // namespace Arbelt::QvCommon

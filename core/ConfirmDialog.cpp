@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Tapwell.h"
 #include "platform/engine/Mathf.h"
 
 namespace Arbelt::QvCommon {
@@ -57,7 +58,7 @@ void ConfirmDialog::ShowDialog(std::string_view title, std::string_view text, bo
   ConfirmDialog* dialog = Instance.Get();
   if (!dialog) return;
   GesturesEnabled = false;
-  dialog->m_modal.Hold();
+  Tapwell::AllowOtherPresses = false;
   SetActive(dialog->CancelButtonObject, showCancel);
   dialog->ConfirmUnitAction = nullptr;
   SetActive(dialog->ConfirmDialogObject, true);
@@ -71,7 +72,7 @@ void ConfirmDialog::ShowUnitDialog(std::string_view title, std::string_view text
                                    bool integer, std::function<void(float)> confirm, std::function<void()> cancel) {
   ConfirmDialog* dialog = Instance.Get();
   if (!dialog) return;
-  dialog->m_modal.Hold();
+  Tapwell::AllowOtherPresses = false;
   GesturesEnabled = false;
   dialog->ConfirmAction = nullptr;
   SetActive(dialog->ConfirmUnitDialogObject, true);
@@ -142,7 +143,7 @@ void ConfirmDialog::Submit() {
   if (!Instance) return;
   dialog->HideAll();
   GesturesEnabled = true;
-  dialog->m_modal.Release();
+  Tapwell::AllowOtherPresses = true;
 }
 
 void ConfirmDialog::Cancel() {
@@ -154,7 +155,7 @@ void ConfirmDialog::Cancel() {
   dialog->ConfirmUnitAction = nullptr;
   dialog->HideAll();
   GesturesEnabled = true;
-  dialog->m_modal.Release();
+  Tapwell::AllowOtherPresses = true;
   if (dialog->unitListenersAdded) dialog->DetachUnitListeners();
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/ModalPresses.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
@@ -69,7 +68,6 @@ class ConfirmDialog : public VornEngine::ScriptBehaviour {
   void DetachUnitListeners();
   void HideAll();
 
-  ModalPresses m_modal;
 };
 
 }  // namespace Arbelt::QvCommon

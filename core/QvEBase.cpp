@@ -460,13 +460,10 @@ void QvEBase::RegisterWindow(RuntimeWindow* window) {
 void QvEBase::UnregisterWindow(RuntimeWindow* window) {
   const int id = window->SceneObject()->InstanceId();
   std::erase_if(m_windows, [id](const WindowEntry& e) { return e.objectId == id; });
-  if (IsApplicationPaused()) {
-    // Nothing is announced while paused, but the registry must not go on naming a window that is going away.
-    if (m_activeWindow.InstanceId() == window->InstanceId()) m_activeWindow = nullptr;
-    if (m_pointerOverWindow.InstanceId() == window->InstanceId()) m_pointerOverWindow = nullptr;
-    RebuildWindowsArray();
-    return;
-  }
+  // While paused (focus lost, quitting) windows go without announcements, successors or a new snapshot: the
+  // snapshot, the active and the pointer-over window name the going window by handle, which reads null once it is
+  // destroyed, and the next change while running rebuilds the snapshot.
+  if (IsApplicationPaused()) return;
   m_windowUnregistered.Raise(window);
   if (ActiveWindow() == window) {
     RuntimeWindow* successor = nullptr;

@@ -192,11 +192,9 @@ void Tapwell::UpdateSnapshot() {
   touchSupported = Input::TouchSupported();
   touchCount = static_cast<int>(goodTouches.size());
 
-  if (Enabled && AllowOtherPresses) {
-    HandleGestures(GetTapwellButtonDown());
-  } else {
-    m_countingPaused = true;
-  }
+  // While suspended the count and the time of the last press freeze; a burst whose window closed meanwhile fires on
+  // the first frame counting runs again.
+  if (Enabled && AllowOtherPresses) HandleGestures(GetTapwellButtonDown());
   if (!Enabled && uiTapwellButton) uiTapwellButton->SetColor(hiddenColor);
 
   if (GetMouseButtonDown(0)) {
@@ -253,13 +251,6 @@ void Tapwell::UpdatePointerPosition(bool mouse) {
 
 void Tapwell::HandleGestures(bool pressed) {
   const float t = VornEngine::Time::SinceStart();
-  if (m_countingPaused) {
-    // A burst frozen while a modal was open is stale once counting resumes: it must not fire now.
-    m_countingPaused = false;
-    clickCount = pressed ? 1 : 0;
-    if (pressed) lastClickTime = t;
-    return;
-  }
   if (t - lastClickTime > maxTimeBetweenClicks) {
     CallClick(clickCount);
     clickCount = 1;

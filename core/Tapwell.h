@@ -128,8 +128,6 @@ class Tapwell : public VornEngine::ScriptBehaviour {
   std::vector<VornEngine::Touch> allTouchList;
   std::vector<std::int32_t> touchesThisFrame;
   std::vector<VornEngine::UI::RaycastResult> raycastResults;
-  // Counting was suspended last frame: the burst frozen meanwhile must not fire once counting resumes.
-  bool m_countingPaused = false;
 };
 
 }  // namespace Arbelt::QvCommon

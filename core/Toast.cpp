@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Tapwell.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/CanvasGroup.h"
@@ -80,7 +81,7 @@ void Toast::StartLongRunningTask() {
   SetText(toast->details, "");
   if (toast->progress) toast->progress->SetValue(0.0f);
   toast->allowShowLongRunningTask = true;
-  toast->m_modal.Hold();
+  Tapwell::AllowOtherPresses = false;
   if (toast->longRunningTaskModal) toast->longRunningTaskModal->SetActive(true);
 }
 
@@ -88,13 +89,13 @@ bool Toast::ShowLongRunningTask(std::string_view titleText, std::string_view det
   Toast* toast = Instance.Get();
   if (!toast) return true;
   if (!toast->allowShowLongRunningTask) {
-    toast->m_modal.Release();
+    Tapwell::AllowOtherPresses = true;
     return false;
   }
   SetText(toast->title, titleText);
   SetText(toast->details, detailsText);
   if (toast->progress) toast->progress->SetValue(VornEngine::Mathf::Clamp01(progressValue));
-  toast->m_modal.Hold();
+  Tapwell::AllowOtherPresses = false;
   return true;
 }
 
@@ -106,7 +107,7 @@ bool Toast::LongRunningTaskRunning() {
 void Toast::EndLongRunningTask() {
   Toast* toast = Instance.Get();
   if (!toast) return;
-  toast->m_modal.Release();
+  Tapwell::AllowOtherPresses = true;
   toast->allowShowLongRunningTask = false;
   if (toast->longRunningTaskModal) toast->longRunningTaskModal->SetActive(false);
 }
@@ -145,7 +146,6 @@ void Toast::OnDestroy() {
     std::lock_guard lock(s_threadSafeMutex);
     threadSafeString.clear();
   }
-  m_modal.Release();
 }
 
 void Toast::SetCanvasAlpha(float alpha) {

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ModalPresses.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -79,7 +78,6 @@ class Toast : public VornEngine::ScriptBehaviour {
   static inline std::mutex s_threadSafeMutex;
   static inline std::string threadSafeString;
   static inline std::atomic<bool> s_live{false};
-  ModalPresses m_modal;
 };
 
 }  // namespace Arbelt::QvCommon

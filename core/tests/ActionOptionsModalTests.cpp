@@ -72,15 +72,16 @@ TEST_F(ActionOptionsModalTest, ShowMovesTheButtonsUnderTheToolbarAndHideDestroys
   EXPECT_FALSE(shown[1].Go);
 }
 
-TEST_F(ActionOptionsModalTest, ClosingThePanelLeavesAnotherOpenModalHoldingThePresses) {
+TEST_F(ActionOptionsModalTest, ClosingThePanelSwitchesCountingBackOnWhileADialogIsStillOpen) {
   SceneObject::Create("Dialog")->AddComponent<ConfirmDialog>();
   Tick();
   ConfirmDialog::ShowDialog("Title", "Text", true, [] {});
   ActionOptionsModal::Show({NewButton("Copy", true, true)});
   ActionOptionsModal::Hide();
-  EXPECT_FALSE(Tapwell::AllowOtherPresses);
+  EXPECT_TRUE(Tapwell::AllowOtherPresses) << "one shared switch, not counted";
+  EXPECT_FALSE(ConfirmDialog::GesturesEnabled) << "the dialog's own gestures stay off until it closes";
   ConfirmDialog::Cancel();
-  EXPECT_TRUE(Tapwell::AllowOtherPresses);
+  EXPECT_TRUE(ConfirmDialog::GesturesEnabled);
 }
 
 TEST_F(ActionOptionsModalTest, WithoutAPanelNothingHappens) {

@@ -293,7 +293,7 @@ TEST_F(QvEBaseTest, UnregisteringTheActiveWindowPicksSameTypeElseAnyElseNone) {
   EXPECT_EQ(editor.Windows().size(), 2u);
 }
 
-TEST_F(QvEBaseTest, UnregisteringWhilePausedAnnouncesNothingButForgetsTheWindow) {
+TEST_F(QvEBaseTest, UnregisteringWhilePausedOnlyRemovesTheWindow) {
   QvEBase& editor = Editor();
   RuntimeWindow* window = MakeWindow(RuntimeWindowType::Inspector, "Inspector");
   editor.ActivateWindow(window);
@@ -305,10 +305,17 @@ TEST_F(QvEBaseTest, UnregisteringWhilePausedAnnouncesNothingButForgetsTheWindow)
   Record(editor.ActiveWindowChanged(), "changed");
 
   VornEngine::Object::DestroyImmediate(window->SceneObject());
-  EXPECT_TRUE(events.empty());
-  EXPECT_EQ(editor.Windows().size(), 1u);
+  EXPECT_TRUE(events.empty()) << "no event and no successor";
+  EXPECT_EQ(editor.GetWindow(RuntimeWindowType::Inspector), nullptr);
+  ASSERT_EQ(editor.Windows().size(), 2u) << "the snapshot is not rebuilt";
+  EXPECT_FALSE(editor.Windows()[1]) << "its entry for the window reads null";
   EXPECT_EQ(editor.ActiveWindow(), nullptr);
   EXPECT_EQ(editor.PointerOverWindow(), nullptr);
+
+  SimulateFocus(true);
+  Tick();
+  MakeWindow(RuntimeWindowType::Hierarchy, "Hierarchy");
+  EXPECT_EQ(editor.Windows().size(), 2u) << "the next change rebuilds it";
 }
 
 TEST_F(QvEBaseTest, ActivationIgnoresTheActiveWindowAndRefusingWindows) {

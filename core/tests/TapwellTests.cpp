@@ -236,21 +236,19 @@ TEST_F(MultiTapTest, AGapOfExactlyTheWindowContinuesTheBurstAndALongerOneSplitsI
   EXPECT_TRUE(events.empty()) << "a gap above the window starts a new burst each time";
 }
 
-TEST_F(MultiTapTest, PressesWhileCountingIsPausedAreIgnoredAndAFrozenBurstIsDropped) {
+TEST_F(MultiTapTest, PressesWhileCountingIsPausedAreIgnoredAndAFrozenBurstFiresWhenItResumes) {
   Press();
   Press();
-  Tapwell::AllowOtherPresses = false;
+  Tapwell::AllowOtherPresses = false;  // a modal opens within the window of the second press
   Wait(20);
   Press();
   Press();
+  EXPECT_TRUE(events.empty()) << "nothing is counted or fired while paused";
   Tapwell::AllowOtherPresses = true;
+  Tick();
+  EXPECT_EQ(events, std::vector<std::string>{"double"}) << "the burst made before the modal, on the first frame";
   Wait(20);
-  EXPECT_TRUE(events.empty());
-  Press();
-  Wait(3);
-  Press();
-  Wait(20);
-  EXPECT_EQ(events, std::vector<std::string>{"double"});
+  EXPECT_EQ(events, std::vector<std::string>{"double"}) << "the presses made while paused count for nothing";
 }
 
 TEST_F(MultiTapTest, HandlersMayBeAddedFromAnotherThread) {

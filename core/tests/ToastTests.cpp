@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/ConfirmDialog.h"
-#include "core/ModalPresses.h"
 #include "core/SaveIndicator.h"
 #include "core/Tapwell.h"
 #include "core/Toast.h"
@@ -229,14 +228,16 @@ TEST_F(ConfirmDialogTest, SubmitRunsTheCommandOnceAndReopensGestures) {
   EXPECT_EQ(cancelled, 1);
 }
 
-TEST_F(ConfirmDialogTest, ClosingOneModalKeepsCountingSuspendedWhileAnotherIsOpen) {
-  ModalPresses other;
-  other.Hold();
+TEST_F(ConfirmDialogTest, ClosingAnyModalSwitchesCountingBackOnWhileALongTaskIsOpen) {
+  VornEngine::SceneObject::Create("Toast")->AddComponent<Toast>();
+  Tick();
+  Toast::StartLongRunningTask();
   ConfirmDialog::ShowDialog("Delete", "Sure?", true, [] {});
   ConfirmDialog::Cancel();
-  EXPECT_FALSE(Tapwell::AllowOtherPresses);
-  other.Release();
-  EXPECT_TRUE(Tapwell::AllowOtherPresses);
+  EXPECT_TRUE(Tapwell::AllowOtherPresses) << "one shared switch, not counted";
+  EXPECT_TRUE(Toast::ShowLongRunningTask("Export", "mesh 1", 0.5f));
+  EXPECT_FALSE(Tapwell::AllowOtherPresses) << "the task's next report clears it again";
+  Toast::EndLongRunningTask();
 }
 
 TEST_F(ToastTest, SaveIndicatorSpinsWhileActive) {
