@@ -83,8 +83,9 @@ std::vector<Vector4> ComputeTangents(const PolyMesh& mesh, const std::vector<Vec
       tangents[i] = {Vector3::Orthogonal(n).x, Vector3::Orthogonal(n).y, Vector3::Orthogonal(n).z, 1.0f};
       continue;
     }
-    // In the projection frame the V axis is U x N; a bitangent against it means mirrored UVs.
-    float w = Vector3::Dot(Vector3::Cross(t, n), bitan[i]) < 0.0f ? -1.0f : 1.0f;
+    // The engine's rule, which its tangent recalculation and the Standard shader share: cross(n, t) * w runs along
+    // the direction in which v grows.
+    float w = Vector3::Dot(Vector3::Cross(n, t), bitan[i]) < 0.0f ? -1.0f : 1.0f;
     tangents[i] = {t.x, t.y, t.z, w};
   }
   return tangents;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/engine/Exceptions.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/plykit/EngineMeshes.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/tests/MeshFixtures.h"
+#include "testing/EngineTest.h"
 
 namespace Plykit {
 namespace {
@@ -80,21 +85,55 @@ TEST(RefreshTests, FlatAndSmoothedNormalsOnTheCube) {
   EXPECT_EQ(mesh.Normals()[topCorner], expected);
 }
 
+// The quad facing -z has u along +x and v along +y: cross(n, t) = -y, so w = -1 sends the bitangent along +v.
 TEST(RefreshTests, TangentHandednessFollowsTheUvs) {
   PolyMesh mesh = Testing::LoneQuad();
   mesh.Refresh();
-  for (const Vector4& t : mesh.Tangents()) EXPECT_EQ(t, Vector4(1, 0, 0, 1));
+  for (const Vector4& t : mesh.Tangents()) EXPECT_EQ(t, Vector4(1, 0, 0, -1));
   mesh.Faces()[0]->SetManualUV(true);
   std::vector<Vector2> mirrored;
   for (const Vector3& q : mesh.Positions()) mirrored.push_back({-q.x, q.y});
   mesh.SetTextures(mirrored);
   mesh.Refresh();
-  for (const Vector4& t : mesh.Tangents()) EXPECT_EQ(t, Vector4(-1, 0, 0, -1));
+  for (const Vector4& t : mesh.Tangents()) EXPECT_EQ(t, Vector4(-1, 0, 0, 1));
   mesh.SetTextures(std::vector<Vector2>(4));
   mesh.Refresh();
   for (const Vector4& t : mesh.Tangents()) {
     EXPECT_EQ(t.w, 1.0f);
     EXPECT_NEAR(Vector3::Dot(static_cast<Vector3>(t), Vector3(0, 0, -1)), 0.0f, 1e-6f);
+  }
+}
+
+// One rule in every layer: the engine recalculating tangents of the compiled mesh gives the package's signs, on
+// plain, mirrored and flipped UVs and on a cube whose faces turn every way.
+class TangentRuleTest : public Tavrin::Testing::EngineTest {};
+
+TEST_F(TangentRuleTest, SignsMatchTheEnginesOwnRecalculation) {
+  auto withUVs = [](PolyMesh mesh, Vector2 scale) {
+    mesh.Faces()[0]->SetManualUV(true);
+    std::vector<Vector2> uvs;
+    for (const Vector3& q : mesh.Positions()) uvs.push_back({q.x * scale.x, q.y * scale.y});
+    mesh.SetTextures(uvs);
+    return mesh;
+  };
+  struct Case {
+    const char* name;
+    PolyMesh mesh;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"projected quad", Testing::LoneQuad()});
+  cases.push_back({"u mirrored", withUVs(Testing::LoneQuad(), {-1, 1})});
+  cases.push_back({"v flipped", withUVs(Testing::LoneQuad(), {1, -1})});
+  cases.push_back({"cube", Testing::Cube()});
+  for (Case& c : cases) {
+    c.mesh.Refresh();
+    VornEngine::Mesh* engine = VornEngine::Mesh::Create();
+    ToEngineMesh(c.mesh.Compile(), *engine);
+    engine->RecalculateTangents();
+    const std::vector<Vector4> recalculated = engine->Tangents();
+    ASSERT_EQ(recalculated.size(), c.mesh.Tangents().size()) << c.name;
+    for (std::size_t v = 0; v < recalculated.size(); ++v)
+      EXPECT_EQ(c.mesh.Tangents()[v].w, recalculated[v].w) << c.name << " vertex " << v;
   }
 }
 
