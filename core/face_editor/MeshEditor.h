@@ -26,6 +26,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
+#include "platform/graphics/MeshTopology.h"
 #include "scene_view/IRuntimeSceneComponent.h"
 
 namespace Arbelt::QvHandles {
@@ -147,9 +148,17 @@ class MeshEditor::MeshesState {
     std::vector<VornEngine::Vector3> Vertices;
     std::vector<VornEngine::Vector3> Normals;
     std::vector<VornEngine::Vector2> UV;
+    // The joined triangle list (Mesh::Triangles()).
     std::vector<int> Triangles;
-    // Per submesh: index start and index count.
+    // Per submesh: index start and index count in Triangles (count 0 for a submesh of another topology).
     std::vector<std::pair<unsigned, unsigned>> Descriptors;
+    // The submeshes of other topologies, which Triangles leaves out, with their own indices.
+    struct OtherSubMesh {
+      int SubMesh;
+      VornEngine::MeshTopology Topology;
+      std::vector<int> Indices;
+    };
+    std::vector<OtherSubMesh> OtherSubMeshes;
   };
 
   std::vector<VornEngine::Ref<EditableMesh>> EditableMeshes;

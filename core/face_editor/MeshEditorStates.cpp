@@ -1,6 +1,7 @@
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/face_editor/MeshEditor.h"
+#include "core/face_editor/Utils.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Mesh.h"
 
@@ -64,10 +65,12 @@ MeshEditor::MeshesState::MeshesState(const MeshEditor& editor)
       data.Normals = mesh->Normals();
       data.UV = mesh->Uv();
       data.Triangles = mesh->Triangles();
-      for (int submesh = 0; submesh < mesh->SubMeshCount(); ++submesh) {
-        const VornEngine::SubMeshDescriptor descriptor = mesh->GetSubMesh(submesh);
-        data.Descriptors.emplace_back(static_cast<unsigned>(descriptor.indexStart),
-                                      static_cast<unsigned>(descriptor.indexCount));
+      const std::vector<VornEngine::SubMeshDescriptor> ranges = Utils::TriangleRanges(*mesh);
+      for (int submesh = 0; submesh < static_cast<int>(ranges.size()); ++submesh) {
+        const VornEngine::SubMeshDescriptor& range = ranges[static_cast<std::size_t>(submesh)];
+        data.Descriptors.emplace_back(static_cast<unsigned>(range.indexStart), static_cast<unsigned>(range.indexCount));
+        if (range.topology != VornEngine::MeshTopology::Triangles)
+          data.OtherSubMeshes.push_back({submesh, range.topology, mesh->GetIndices(submesh)});
       }
     }
     Meshes.push_back(std::move(data));
@@ -92,9 +95,13 @@ void MeshEditor::MeshesState::Apply() const {
     mesh->SetNormals(data.Normals);
     for (std::size_t submesh = 0; submesh < data.Descriptors.size(); ++submesh) {
       const auto [start, count] = data.Descriptors[submesh];
-      if (submesh >= static_cast<std::size_t>(subMeshCount) || start + count > data.Triangles.size()) continue;
+      if (count == 0 || submesh >= static_cast<std::size_t>(subMeshCount) || start + count > data.Triangles.size())
+        continue;
       const auto first = data.Triangles.begin() + start;
       mesh->SetTriangles(std::vector<int>(first, first + count), static_cast<int>(submesh));
+    }
+    for (const MeshData::OtherSubMesh& other : data.OtherSubMeshes) {
+      if (other.SubMesh < subMeshCount) mesh->SetIndices(other.Indices, other.Topology, other.SubMesh);
     }
   }
   RestorePose(PivotPoint.Get(), PivotPointPosition, PivotPointRotation, PivotPointScale);

@@ -142,6 +142,32 @@ TEST_F(MeshEditorTest, MovingThePivotSlidesThePickedUVsTheOtherWay) {
   EXPECT_FALSE(Undo()->CanUndo()) << "one step for the pick, one for the drag";
 }
 
+// The editor's index list joins the triangle submeshes only: an outline of lines ahead of the triangles must neither
+// shift where the triangles are written back nor be turned into triangles, by the drag or by its undo.
+TEST_F(MeshEditorTest, ALineSubmeshAheadOfTheTrianglesSurvivesADragAndItsUndo) {
+  VornEngine::Mesh* mesh = square->Mesh();
+  const std::vector<int> outline{0, 1, 1, 2, 2, 3, 3, 0};
+  mesh->SetSubMeshCount(2);
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 1);
+  mesh->SetIndices(outline, VornEngine::MeshTopology::Lines, 0);
+  auto expectOutline = [&](const char* when) {
+    EXPECT_EQ(mesh->GetTopology(0), VornEngine::MeshTopology::Lines) << when;
+    EXPECT_EQ(mesh->GetIndices(0), outline) << when;
+  };
+
+  Tap(Lower());
+  const Vector3 start = pivot->Position();
+  Drag(move, [&] { pivot->SetPosition(start + Vector3{0.25f, 0, 0}); });
+  expectOutline("after the drag");
+  EXPECT_EQ(mesh->GetTriangles(1), (std::vector<int>{0, 1, 2, 4, 5, 3})) << "the lower face on corners of its own";
+  ExpectUVs(CornerUVs(square, 3), {{-1.25f, -1}, {0.75f, 1}, {0.75f, -1}});
+
+  Undo()->Undo();
+  expectOutline("after the undo");
+  EXPECT_EQ(mesh->GetTriangles(1), (std::vector<int>{0, 1, 2, 0, 2, 3}));
+  ExpectUVs(CornerUVs(square, 3), kLowerUVs);
+}
+
 TEST_F(MeshEditorTest, ADragAfterAnUndoStartsFromTheUndoneUVs) {
   Tap(Lower());
   const Vector3 start = pivot->Position();
