@@ -1,6 +1,7 @@
 #include "platform/engine/Object.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ObjectPool.h"
 #include "platform/engine/ObjectWorld.h"
 #include "platform/engine/Ref.h"
 
@@ -12,8 +13,13 @@ thread_local const CloneMap* t_activeCloneMap = nullptr;
 const CloneMap* CloneMap::Active() { return t_activeCloneMap; }
 void CloneMap::SetActive(const CloneMap* map) { t_activeCloneMap = map; }
 
+void* Object::operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+
+void Object::operator delete(void* block, std::size_t size) noexcept { ObjectPool::Release(block, size); }
+
 Object::Object()
-    : m_handle(std::make_shared<ObjectHandle>(ObjectHandle{this, Engine::Current().World().NextInstanceId()})),
+    : m_handle(std::allocate_shared<ObjectHandle>(PoolAllocator<ObjectHandle>{},
+                                                  ObjectHandle{this, Engine::Current().World().NextInstanceId()})),
       m_instanceId(m_handle->instanceId) {}
 
 Object::~Object() { m_handle->object = nullptr; }

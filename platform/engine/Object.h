@@ -2,7 +2,9 @@
 // The base of everything the engine owns: scene objects, components and data assets.
 // The engine owns every Object; code keeps one across calls only through Ref<T>.
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "platform/engine/HideFlags.h"
@@ -23,6 +25,17 @@ class Object {
  public:
   virtual ~Object();
   Object(const Object&) = delete;
+
+  // ---- Memory ----
+  // Every engine object lives in the object pool (ObjectPool.h); the virtual destructor hands delete the size of
+  // the object's own type.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
+  // Types with extended alignment bypass the pool.
+  static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+  static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+    ::operator delete(block, alignment);
+  }
 
   // ---- Identity ----
   virtual const std::string& Name() const { return m_name; }
