@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <unordered_set>
+#include <vector>
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Find.h"
@@ -164,6 +165,28 @@ TEST_F(ObjectTest, FindLooksInCreationOrder) {
   EXPECT_EQ(FindAllIncludingTemplates<Marker>().size(), 4u);
   EXPECT_EQ(SceneObject::Find("3"), third->SceneObject());
   EXPECT_EQ(SceneObject::Find("2"), nullptr) << "Find looks only at active objects";
+}
+
+// Hundreds destroyed at once leave holes in the engine's lists and memory that new objects reuse; lookups still see
+// exactly the live ones, oldest first, and handles of the dead still read null.
+TEST_F(ObjectTest, LookupsStayInCreationOrderAcrossMassDestructionAndReuse) {
+  std::vector<Marker*> kept;
+  std::vector<Ref<Marker>> dropped;
+  for (int i = 0; i < 300; ++i) {
+    Marker* marker = SceneObject::Create("o")->AddComponent<Marker>();
+    if (i % 3 == 0) {
+      kept.push_back(marker);
+    } else {
+      dropped.emplace_back(marker);
+    }
+  }
+  for (const Ref<Marker>& marker : dropped) Object::Destroy(marker->SceneObject());
+  Tick();
+  for (int i = 0; i < 50; ++i) kept.push_back(SceneObject::Create("late")->AddComponent<Marker>());
+
+  EXPECT_EQ(FindAll<Marker>(), kept);
+  for (const Ref<Marker>& marker : dropped) EXPECT_FALSE(marker);
+  EXPECT_EQ(SceneObject::Find("late"), kept[100]->SceneObject());
 }
 
 TEST_F(ObjectTest, MessagesReachRegisteredHandlersOnly) {
