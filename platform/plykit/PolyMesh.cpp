@@ -1,8 +1,6 @@
 #include "platform/plykit/PolyMesh.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -245,6 +243,14 @@ void PolyMesh::SetSharedLookup(std::vector<int> lookup) {
 
 void PolyMesh::RegroupVertices(const std::vector<std::pair<int, int>>& moves) {
   const int count = static_cast<int>(m_sharedVertices.size());
+  // Moving a good part of the mesh costs less as one pass over every vertex, still in proportion to the moves.
+  if (moves.size() * 8 >= m_sharedLookup.size()) {
+    int fresh = count;
+    for (auto [vertex, wanted] : moves) fresh = std::max(fresh, wanted + 1);
+    for (auto [vertex, wanted] : moves) m_sharedLookup[vertex] = wanted < 0 ? fresh++ : wanted;
+    RebuildGroupsFromLookup();
+    return;
+  }
   std::unordered_map<int, int> named;  // a new group's number as asked -> its group
   std::vector<int> emptied;
   auto newGroup = [&] {
@@ -269,21 +275,18 @@ void PolyMesh::RegroupVertices(const std::vector<std::pair<int, int>>& moves) {
     to.insert(std::lower_bound(to.begin(), to.end(), vertex), vertex);
     current = group;
   }
-  DropEmptyGroups(std::move(emptied));
+  DropEmptyGroups(emptied);
 }
 
-void PolyMesh::DropEmptyGroups(std::vector<int> candidates) {
-  std::erase_if(candidates, [&](int group) { return !m_sharedVertices[group].empty(); });
-  // Highest first, so the last group moved into a hole is never one still to be dropped.
-  std::sort(candidates.begin(), candidates.end(), std::greater<>());
-  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+void PolyMesh::DropEmptyGroups(const std::vector<int>& candidates) {
   for (int group : candidates) {
-    int last = static_cast<int>(m_sharedVertices.size()) - 1;
-    if (group != last) {
-      m_sharedVertices[group] = std::move(m_sharedVertices[last]);
-      for (int v : m_sharedVertices[group]) m_sharedLookup[v] = group;
-    }
+    // Trailing empty groups go first, so the group moved into a hole is never empty; numbers at or past the end
+    // are gone already, and a hole filled by an earlier move is no longer empty.
+    while (!m_sharedVertices.empty() && m_sharedVertices.back().empty()) m_sharedVertices.pop_back();
+    if (group >= static_cast<int>(m_sharedVertices.size()) || !m_sharedVertices[group].empty()) continue;
+    m_sharedVertices[group] = std::move(m_sharedVertices.back());
     m_sharedVertices.pop_back();
+    for (int v : m_sharedVertices[group]) m_sharedLookup[v] = group;
   }
 }
 
@@ -378,7 +381,7 @@ void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
     for (int& v : members) v = oldToNew[v];
   Compact(m_sharedLookup, oldToNew, next);
   Compact(m_sharedTextureLookup, oldToNew, next);
-  DropEmptyGroups(std::move(losing));
+  DropEmptyGroups(losing);
   for (const auto& face : m_faces) face->Remap(oldToNew);
   std::vector<int> vertices;
   for (int v : m_selectedVertices)

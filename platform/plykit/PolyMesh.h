@@ -72,7 +72,8 @@ class PolyMesh {
   // Moves each (vertex, group) pair's vertex into that group, in proportion to the groups touched rather than the
   // mesh: a number below SharedVertices().size() joins that group, a larger one names a new group (equal numbers
   // share it) and -1 gives the vertex a new group of its own. Groups left empty are dropped, the last group taking
-  // each one's number; a vertex listed twice ends in its last group.
+  // each one's number (or, when the moves are a good part of the mesh, all groups renumbered in order of their
+  // first vertex); a vertex listed twice ends in its last group.
   void RegroupVertices(const std::vector<std::pair<int, int>>& moves);
   const std::vector<int>& SharedTextureLookup() const { return m_sharedTextureLookup; }
   // One number (or -1) per vertex.
@@ -123,7 +124,7 @@ class PolyMesh {
   void ResizeChannels();
   void CheckIndexesForCompile() const;
   void RebuildGroupsFromLookup();
-  void DropEmptyGroups(std::vector<int> candidates);
+  void DropEmptyGroups(const std::vector<int>& candidates);
   void ForgetFaceIndex();
 
   std::vector<VornEngine::Vector3> m_positions;

@@ -86,6 +86,7 @@ std::optional<std::vector<int>> WeldVertices(PolyMesh& mesh, const std::vector<i
   CheckVertices(mesh, vertices, "vertices");
   // Groups in order of their lowest given vertex, each with that vertex's position.
   std::unordered_map<int, int> lowestOfGroup;
+  lowestOfGroup.reserve(vertices.size());
   for (int v : vertices) {
     auto [it, added] = lowestOfGroup.try_emplace(mesh.SharedLookup()[v], v);
     if (!added && v < it->second) it->second = v;

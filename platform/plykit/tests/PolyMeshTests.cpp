@@ -135,9 +135,11 @@ TEST(RebuildTests, SetsUvsZeroAndGroupsByPositionWhenAbsent) {
   EXPECT_TRUE(mesh.SharedVertices().empty());
 }
 
-// The groups as sorted sets, so that results compare whatever numbers the groups got.
-std::vector<std::vector<int>> Partition(const PolyMesh& mesh) {
-  std::vector<std::vector<int>> groups = mesh.SharedVertices();
+// The groups of vertices below `below` as sorted sets, so that results compare whatever numbers the groups got.
+std::vector<std::vector<int>> Partition(const PolyMesh& mesh, int below) {
+  std::vector<std::vector<int>> groups;
+  for (const std::vector<int>& group : mesh.SharedVertices())
+    if (group.front() < below) groups.push_back(group);
   std::sort(groups.begin(), groups.end());
   return groups;
 }
@@ -160,16 +162,19 @@ TEST(RegroupTests, MovesVerticesBetweenOldNamedAndOwnGroupsAndDropsEmptiedOnes) 
                                              {7, 101}},
        {{0, 1, 2, 3}, {4, 5, 6, 7}}},
   };
-  for (const Case& c : cases) {
-    PolyMesh mesh = Testing::TwoQuads();
-    std::vector<std::pair<int, int>> moves;
-    for (auto [vertex, target] : c.moves)
-      moves.emplace_back(vertex, target >= 0 && target < 100 ? mesh.SharedLookup()[target]
-                                                             : target < 0 ? -1 : target + mesh.VertexCount());
-    mesh.RegroupVertices(moves);
-    EXPECT_EQ(Partition(mesh), c.expected) << c.name;
-    Testing::ExpectValid(mesh);
-  }
+  // Alone the quads are edited in one pass over every vertex; behind 100 unused vertices, group by group.
+  for (bool padded : {false, true})
+    for (const Case& c : cases) {
+      PolyMesh mesh = Testing::TwoQuads();
+      if (padded) mesh.AppendVertices(std::vector<Vertex>(100), {});
+      std::vector<std::pair<int, int>> moves;
+      for (auto [vertex, target] : c.moves)
+        moves.emplace_back(vertex, target >= 0 && target < 100 ? mesh.SharedLookup()[target]
+                                                               : target < 0 ? -1 : target + mesh.VertexCount());
+      mesh.RegroupVertices(moves);
+      EXPECT_EQ(Partition(mesh, 8), c.expected) << c.name << (padded ? ", padded" : "");
+      Testing::ExpectValid(mesh, !padded);
+    }
 }
 
 TEST(QueryTests, CoincidentCommonEdgesAndNeighbours) {
