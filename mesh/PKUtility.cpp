@@ -7,6 +7,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "mesh/PKBuiltinMaterials.h"
+#include "mesh/PKSelectionPicker.h"
+#include "platform/engine/Debug.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PickingMath.h"
 #include "platform/plykit/ScenePicking.h"
@@ -37,6 +39,13 @@ float DistanceToSegment(const Vector3& point, const Vector3& a, const Vector3& b
 Vector3 DirectionOrZero(const Vector3& v) {
   const float length = v.Magnitude();
   return length > 1e-5f ? v / length : Vector3::zero;
+}
+
+std::vector<Plykit::PolyMeshComponent*> MeshesOf(const std::vector<VornEngine::Ref<VornEngine::SceneObject>>& objects) {
+  std::vector<Plykit::PolyMeshComponent*> meshes;
+  for (const auto& object : objects)
+    if (auto* mesh = object ? object->GetComponent<Plykit::PolyMeshComponent>() : nullptr) meshes.push_back(mesh);
+  return meshes;
 }
 
 void SortByScore(std::vector<VertexPickerEntry>& list) {
@@ -94,6 +103,39 @@ MeshAndFaceAndDistance PKUtility::PickFace(const VornEngine::Camera& camera, Vec
     }
   }
   return best;
+}
+
+// ---- Rectangles ----
+
+PickedFaces PKUtility::PickFaces(const VornEngine::Camera& camera, VornEngine::Rect rect, VornEngine::Rect uiRect,
+                                 const std::vector<VornEngine::Ref<VornEngine::SceneObject>>& objects,
+                                 bool depthTest) {
+  try {
+    const std::vector<Plykit::PolyMeshComponent*> meshes = MeshesOf(objects);
+    if (depthTest)
+      return PKSelectionPicker::Renderer().PickFacesInRect(camera, rect, meshes,
+                                                           static_cast<int>(std::nearbyint(uiRect.width)),
+                                                           static_cast<int>(std::nearbyint(uiRect.height)));
+    // The package's picker takes bottom-left screen pixels.
+    const VornEngine::Rect screen{rect.x, uiRect.height - rect.y - rect.height, rect.width, rect.height};
+    return Plykit::PickFacesInRect(camera, screen, meshes, {false, true}, 1);
+  } catch (const std::exception& exception) {
+    VornEngine::Debug::LogError(exception.what());
+    return {};
+  }
+}
+
+PickedEdges PKUtility::PickEdges(const VornEngine::Camera& camera, VornEngine::Rect rect, VornEngine::Rect uiRootRect,
+                                 const std::vector<VornEngine::Ref<VornEngine::SceneObject>>& objects,
+                                 bool depthTest) {
+  return PKSelectionPicker::PickEdgesInRect(camera, rect, uiRootRect, MeshesOf(objects), {depthTest, true}, 1);
+}
+
+PickedVertices PKUtility::PickVertices(const VornEngine::Camera& camera, VornEngine::Rect rect,
+                                       VornEngine::Rect uiRootRect,
+                                       const std::vector<VornEngine::Ref<VornEngine::SceneObject>>& objects,
+                                       bool depthTest) {
+  return PKSelectionPicker::PickVerticesInRect(camera, rect, uiRootRect, MeshesOf(objects), {depthTest, true}, 1);
 }
 
 // ---- Edges ----

@@ -13,7 +13,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "mesh/IPKSelectionPickerRenderer.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Ray.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
@@ -79,6 +81,18 @@ class PKUtility {
   static MeshAndFaceAndDistance PickFace(const VornEngine::Camera& camera, VornEngine::Vector3 pointer,
                                          const std::vector<VornEngine::Ref<VornEngine::SceneObject>>& objects,
                                          bool depthTest);
+
+  // ---- Rectangles (top-left-origin interface pixels) ----
+  // With depthTest the colour-id render at uiRect's size; else the package's partial rectangle pick. A failure is
+  // logged as an error and gives an empty map.
+  static PickedFaces PickFaces(const VornEngine::Camera& camera, VornEngine::Rect rect, VornEngine::Rect uiRect,
+                               const std::vector<VornEngine::Ref<VornEngine::SceneObject>>& objects, bool depthTest);
+  static PickedEdges PickEdges(const VornEngine::Camera& camera, VornEngine::Rect rect, VornEngine::Rect uiRootRect,
+                               const std::vector<VornEngine::Ref<VornEngine::SceneObject>>& objects, bool depthTest);
+  static PickedVertices PickVertices(const VornEngine::Camera& camera, VornEngine::Rect rect,
+                                     VornEngine::Rect uiRootRect,
+                                     const std::vector<VornEngine::Ref<VornEngine::SceneObject>>& objects,
+                                     bool depthTest);
 
   // ---- Edges ----
   // The nearest edge of the faces under the pointer on the objects, nearer than maxDistance (object space); none

@@ -44,7 +44,9 @@ TEST_F(PickingTest, ObjectPicksAreOrderedFilteredAndCountedPerHit) {
   PKMesh* front = Collidable(MakeCube("Front"));
   PKMesh* back = Collidable(MakeCube("Back"), {0, 0, 3});
   front->SceneObject()->AddComponent<VornEngine::BoxCollider>();
-  VornEngine::SceneObject::Create("Plain")->AddComponent<VornEngine::BoxCollider>()->Transform()->SetPosition({0, 0, 6});
+  VornEngine::SceneObject* plain = VornEngine::SceneObject::Create("Plain");
+  plain->AddComponent<VornEngine::BoxCollider>();
+  plain->Transform()->SetPosition({0, 0, 6});
   const Vector3 centre = Centre();
 
   const auto all = PKUtility::PickObjects(*camera, {centre.x, centre.y}, false);

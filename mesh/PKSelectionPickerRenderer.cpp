@@ -1,0 +1,427 @@
+#include "mesh/PKSelectionPickerRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "mesh/PKBuiltinMaterials.h"
+#include "platform/engine/SystemInfo.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/RenderTexture.h"
+#include "platform/graphics/RenderTextureReadWrite.h"
+#include "scene_view/SelectionPicker.h"
+
+namespace Arbelt::PlykitIntegration {
+
+using VornEngine::Color;
+using VornEngine::Color32;
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+using Meshes = std::vector<Plykit::PolyMeshComponent*>;
+
+const Color PKSelectionPickerRenderer::k_Blackf(0, 0, 0, 1);
+const Color PKSelectionPickerRenderer::k_Whitef(1, 1, 1, 1);
+bool PKSelectionPickerRenderer::s_Initialized = false;
+VornEngine::RenderTextureFormat PKSelectionPickerRenderer::s_RenderTextureFormat =
+    VornEngine::RenderTextureFormat::Default;
+
+namespace {
+
+constexpr const char* kTag = "PlykitPicker";
+constexpr std::uint32_t kBackground = 0xFFFFFF;
+constexpr std::uint32_t kFirstElementId = 2;
+
+Color32 Encode(std::uint32_t id) { return QvCommon::SelectionPicker::EncodeRGBA(id); }
+std::uint32_t Decode(const Color32& color) { return QvCommon::SelectionPicker::DecodeRGBA(color); }
+
+// A child of the mesh's object at its origin: it shows the ids exactly where the mesh is, under any parents.
+VornEngine::SceneObject* PickingObject(const Plykit::PolyMeshComponent& mesh, const std::string& suffix,
+                                       VornEngine::Mesh* shown, VornEngine::Material* material) {
+  VornEngine::SceneObject* object = VornEngine::SceneObject::Create(mesh.SceneObject()->Name() + suffix);
+  object->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
+  object->Transform()->SetParent(mesh.Transform(), false);
+  object->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(shown);
+  object->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(material);
+  return object;
+}
+
+VornEngine::Mesh* NewMesh(const char* name) {
+  VornEngine::Mesh* mesh = VornEngine::Mesh::Create();
+  mesh->SetName(name);
+  mesh->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
+  return mesh;
+}
+
+// The black masks that hide vertices and edges behind their own mesh.
+void AddDepthMasks(const Meshes& meshes, VornEngine::Material* mask,
+                   PKSelectionPickerRenderer::PickingObjects& objects) {
+  for (Plykit::PolyMeshComponent* mesh : meshes) {
+    auto* filter = mesh->SceneObject()->GetComponent<VornEngine::MeshFilter>();
+    if (filter && filter->SharedMesh())
+      objects.emplace_back(PickingObject(*mesh, "  (Depth Mask)", filter->SharedMesh(), mask));
+  }
+}
+
+// Picking objects go with their meshes; a depth mask shows the object's own mesh, which stays.
+void DestroyPickingObjects(const PKSelectionPickerRenderer::PickingObjects& objects,
+                           VornEngine::Material* maskMaterial) {
+  for (const auto& object : objects) {
+    if (!object) continue;
+    auto* renderer = object->GetComponent<VornEngine::MeshRenderer>();
+    auto* filter = object->GetComponent<VornEngine::MeshFilter>();
+    const bool mask = renderer && renderer->SharedMaterial() == maskMaterial && maskMaterial;
+    if (!mask && filter && filter->SharedMesh()) VornEngine::Object::DestroyImmediate(filter->SharedMesh());
+    VornEngine::Object::DestroyImmediate(object.Get());
+  }
+  if (maskMaterial) VornEngine::Object::DestroyImmediate(maskMaterial);
+}
+
+VornEngine::Material* DepthMaskMaterial(bool doDepthTest) {
+  if (!doDepthTest) return nullptr;
+  VornEngine::Material* mask = VornEngine::Material::Create(*PKBuiltinMaterials::facePickerMaterial());
+  mask->SetColor("_Tint", Color(0, 0, 0, 1));
+  return mask;
+}
+
+// The texture pixels under the picker rectangle, as [x0, x1) x [y0, y1) with rows from the bottom.
+struct PixelWindow {
+  int x0, y0, x1, y1;
+};
+
+PixelWindow WindowOf(const VornEngine::Camera& camera, VornEngine::Rect r, const VornEngine::Texture2D& texture) {
+  const VornEngine::Rect v = camera.Rect();
+  const VornEngine::Rect p = camera.PixelRect();
+  const float t = static_cast<float>(texture.Height());
+  const float width = r.width / v.width, height = r.height / v.height;
+  const float x = (r.x - p.x) / v.width, y = (r.y - (t - (p.y + p.height))) / v.height;
+  PixelWindow window;
+  window.x0 = std::max(0, static_cast<int>(std::floor(x)));
+  window.y0 = std::max(0, static_cast<int>(std::floor(t - y - height)));
+  window.x1 = std::min(window.x0 + static_cast<int>(std::floor(width)), texture.Width());
+  window.y1 = std::min(window.y0 + static_cast<int>(std::floor(height)), texture.Height());
+  return window;
+}
+
+template <class Visit>
+void ForEachPixel(const VornEngine::Camera& camera, VornEngine::Rect rect, const VornEngine::Texture2D& texture,
+                  Visit visit) {
+  const std::vector<Color32> pixels = texture.GetPixels32();
+  const PixelWindow w = WindowOf(camera, rect, texture);
+  for (int row = w.y0; row < w.y1; ++row)
+    for (int column = w.x0; column < w.x1; ++column)
+      visit(Decode(pixels[static_cast<size_t>(row) * texture.Width() + column]));
+}
+
+// Truncated thousandths of a coordinate, as the position keys of coincident groups take them.
+std::uint32_t HashFloat(float value) {
+  const auto truncated = static_cast<std::int64_t>(value * 1000.0f);
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(truncated) % 2147483647u);
+}
+
+// Equal combined hashes alone could join two different positions: the three truncated values are compared too.
+struct PositionKey {
+  std::uint32_t hx, hy, hz;
+  bool operator==(const PositionKey&) const = default;
+};
+struct PositionKeyHash {
+  std::size_t operator()(const PositionKey& key) const {
+    return static_cast<std::uint32_t>(key.hx * 841u + key.hy * 29u + key.hz + 658503u);
+  }
+};
+PositionKey KeyOf(const Vector3& p) { return {HashFloat(p.x), HashFloat(p.y), HashFloat(p.z)}; }
+
+}  // namespace
+
+void PKSelectionPickerRenderer::Init() {
+  if (s_Initialized) return;
+  s_Initialized = true;
+  for (VornEngine::RenderTextureFormat format :
+       {VornEngine::RenderTextureFormat::ARGB32, VornEngine::RenderTextureFormat::ARGBFloat}) {
+    if (VornEngine::SystemInfo::SupportsRenderTextureFormat(format)) {
+      s_RenderTextureFormat = format;
+      return;
+    }
+  }
+}
+
+// ---- The off-screen render ----
+
+VornEngine::Texture2D* PKSelectionPickerRenderer::RenderWithReplacementShader(const VornEngine::Camera& camera,
+                                                                              VornEngine::Shader* shader,
+                                                                              std::string_view tag, int width,
+                                                                              int height) {
+  Init();
+  if (width < 0 || height < 0) {
+    width = camera.PixelWidth();
+    height = camera.PixelHeight();
+  }
+  VornEngine::SceneObject* holder = VornEngine::SceneObject::Create("PKSelectionPicker Camera");
+  holder->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
+  auto* picking = holder->AddComponent<VornEngine::Camera>();
+  picking->CopyFrom(camera);
+  picking->SetCullingMask(0x7FFFFFFF);
+  picking->SetRenderingPath(VornEngine::RenderingPath::Forward);
+  picking->SetEnabled(false);
+  picking->SetClearFlags(VornEngine::CameraClearFlags::SolidColor);
+  picking->SetBackgroundColor(k_Whitef);
+  picking->SetAllowHDR(false);
+  picking->SetAllowMSAA(false);
+  picking->SetForceIntoRenderTexture(true);
+  // Linear: nothing may convert the id colours.
+  VornEngine::RenderTexture* target = VornEngine::RenderTexture::GetTemporary(
+      width, height, 16, s_RenderTextureFormat, VornEngine::RenderTextureReadWrite::Linear, 1);
+  VornEngine::RenderTexture* previous = VornEngine::RenderTexture::Active();
+  picking->SetTargetTexture(target);
+  VornEngine::RenderTexture::SetActive(target);
+  PrepareCamera(*picking);
+  Render(*picking, shader, tag);
+  VornEngine::Texture2D* texture =
+      VornEngine::Texture2D::Create(width, height, VornEngine::TextureFormat::ARGB32, false, true);
+  texture->ReadPixels({0, 0, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+  texture->Apply();
+  VornEngine::RenderTexture::SetActive(previous);
+  picking->SetTargetTexture(nullptr);
+  VornEngine::RenderTexture::ReleaseTemporary(target);
+  VornEngine::Object::DestroyImmediate(holder);
+  return texture;
+}
+
+void PKSelectionPickerRenderer::PrepareCamera(VornEngine::Camera& camera) {
+  const float aspect = camera.Aspect();
+  camera.SetRect({0, 0, 1, 1});
+  camera.SetAspect(aspect);
+}
+
+void PKSelectionPickerRenderer::Render(VornEngine::Camera& camera, VornEngine::Shader* shader, std::string_view tag) {
+  camera.RenderWithReplacement(shader, tag);
+}
+
+VornEngine::Texture2D* PKSelectionPickerRenderer::RenderFacesWithRepacementShader(const VornEngine::Camera& camera,
+                                                                                  VornEngine::Shader* shader,
+                                                                                  std::string_view tag, int width,
+                                                                                  int height) {
+  return RenderWithReplacementShader(camera, shader, tag, width, height);
+}
+
+VornEngine::Texture2D* PKSelectionPickerRenderer::RenderVerticesWithRepacementShader(
+    const VornEngine::Camera& camera, VornEngine::Shader* shader, std::string_view tag, int width, int height) {
+  return RenderWithReplacementShader(camera, shader, tag, width, height);
+}
+
+VornEngine::Texture2D* PKSelectionPickerRenderer::RenderEdgesWithRepacementShader(const VornEngine::Camera& camera,
+                                                                                  VornEngine::Shader* shader,
+                                                                                  std::string_view tag, int width,
+                                                                                  int height) {
+  return RenderWithReplacementShader(camera, shader, tag, width, height);
+}
+
+// ---- Faces ----
+
+PKSelectionPickerRenderer::PickingObjects PKSelectionPickerRenderer::GenerateFacePickingObjects(const Meshes& meshes,
+                                                                                                FaceMap& map) {
+  PickingObjects objects;
+  VornEngine::Material* material = PKBuiltinMaterials::facePickerMaterial();
+  material->SetColor("_Tint", k_Whitef);
+  std::uint32_t id = 0;
+  for (Plykit::PolyMeshComponent* mesh : meshes) {
+    const Plykit::PolyMesh& poly = mesh->Mesh();
+    std::vector<Color32> colors(static_cast<size_t>(poly.VertexCount()), Color32(0, 0, 0, 255));
+    std::vector<int> triangles;
+    for (const auto& face : poly.Faces()) {
+      const Color32 color = Encode(id);
+      map[Decode(color)] = {mesh, face.get()};
+      for (int vertex : face->DistinctIndexes()) colors[vertex] = color;
+      triangles.insert(triangles.end(), face->Indexes().begin(), face->Indexes().end());
+      ++id;
+    }
+    VornEngine::Mesh* shown = NewMesh("Face Depth Test");
+    if (poly.VertexCount() >= 65536) shown->SetIndexFormat(VornEngine::IndexFormat::UInt32);
+    shown->SetVertices(poly.Positions());
+    shown->SetColors32(colors);
+    shown->SetTriangles(triangles);
+    objects.emplace_back(PickingObject(*mesh, " (Face Depth Test)", shown, material));
+  }
+  return objects;
+}
+
+VornEngine::Texture2D* PKSelectionPickerRenderer::RenderSelectionPickerTexture(const VornEngine::Camera& camera,
+                                                                               const Meshes& meshes, FaceMap& map,
+                                                                               int width, int height) {
+  const PickingObjects objects = GenerateFacePickingObjects(meshes, map);
+  VornEngine::Texture2D* texture =
+      RenderFacesWithRepacementShader(camera, PKBuiltinMaterials::selectionPickerShader(), kTag, width, height);
+  DestroyPickingObjects(objects, nullptr);
+  return texture;
+}
+
+PickedFaces PKSelectionPickerRenderer::PickFacesInRect(const VornEngine::Camera& camera, VornEngine::Rect pickerRect,
+                                                       const Meshes& meshes, int renderTextureWidth,
+                                                       int renderTextureHeight) {
+  FaceMap map;
+  VornEngine::Texture2D* texture =
+      RenderSelectionPickerTexture(camera, meshes, map, renderTextureWidth, renderTextureHeight);
+  PickedFaces picked;
+  std::unordered_map<std::uint32_t, bool> seen;
+  ForEachPixel(camera, pickerRect, *texture, [&](std::uint32_t id) {
+    if (!seen.try_emplace(id, true).second) return;
+    auto found = map.find(id);
+    if (found != map.end()) picked[found->second.first].insert(found->second.second);
+  });
+  VornEngine::Object::DestroyImmediate(texture);
+  return picked;
+}
+
+// ---- Vertices ----
+
+PKSelectionPickerRenderer::PickingObjects PKSelectionPickerRenderer::GenerateVertexPickingObjects(
+    const Meshes& meshes, bool /*doDepthTest: the masks are added by the render step*/, VertexMap& map) {
+  PickingObjects objects;
+  std::uint32_t id = kFirstElementId;
+  static const Vector2 kUv0[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  static const Vector2 kUv1[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  for (Plykit::PolyMeshComponent* mesh : meshes) {
+    const Plykit::PolyMesh& poly = mesh->Mesh();
+    const auto& groups = poly.SharedVertices();
+    const int count = std::min(static_cast<int>(groups.size()), MaxVertexGroups);
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uv0, uv1;
+    std::vector<Color32> colors;
+    std::vector<int> triangles;
+    for (int g = 0; g < count; ++g) {
+      if (groups[g].empty()) continue;
+      const Color32 color = Encode(id);
+      map[id++] = {mesh, g};
+      const int first = static_cast<int>(vertices.size());
+      for (int k = 0; k < 4; ++k) {
+        vertices.push_back(poly.Positions()[groups[g][0]]);
+        uv0.push_back(kUv0[k]);
+        uv1.push_back(kUv1[k]);
+        colors.push_back(color);
+      }
+      triangles.insert(triangles.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+    }
+    VornEngine::Mesh* shown = NewMesh("Vertex Billboard");
+    shown->SetVertices(vertices);
+    shown->SetUVs(0, uv0);
+    shown->SetUVs(1, uv1);
+    shown->SetColors32(colors);
+    shown->SetTriangles(triangles);
+    objects.emplace_back(
+        PickingObject(*mesh, "  (Vertex Billboards)", shown, PKBuiltinMaterials::vertexPickerMaterial()));
+  }
+  return objects;
+}
+
+VornEngine::Texture2D* PKSelectionPickerRenderer::RenderSelectionPickerTexture(const VornEngine::Camera& camera,
+                                                                               const Meshes& meshes, bool doDepthTest,
+                                                                               VertexMap& map, int width, int height) {
+  PickingObjects objects = GenerateVertexPickingObjects(meshes, doDepthTest, map);
+  VornEngine::Material* mask = DepthMaskMaterial(doDepthTest);
+  if (mask) AddDepthMasks(meshes, mask, objects);
+  VornEngine::Texture2D* texture =
+      RenderVerticesWithRepacementShader(camera, PKBuiltinMaterials::selectionPickerShader(), kTag, width, height);
+  DestroyPickingObjects(objects, mask);
+  return texture;
+}
+
+PickedVertices PKSelectionPickerRenderer::PickVerticesInRect(const VornEngine::Camera& camera,
+                                                             VornEngine::Rect pickerRect, const Meshes& meshes,
+                                                             bool doDepthTest, int renderTextureWidth,
+                                                             int renderTextureHeight) {
+  VertexMap map;
+  VornEngine::Texture2D* texture =
+      RenderSelectionPickerTexture(camera, meshes, doDepthTest, map, renderTextureWidth, renderTextureHeight);
+  PickedVertices picked;
+  std::unordered_map<std::uint32_t, bool> seen;
+  ForEachPixel(camera, pickerRect, *texture, [&](std::uint32_t id) {
+    if (!seen.try_emplace(id, true).second) return;
+    auto found = map.find(id);
+    if (found != map.end()) picked[found->second.first].insert(found->second.second);
+  });
+  VornEngine::Object::DestroyImmediate(texture);
+  // Coincident groups come together.
+  for (auto& [mesh, groups] : picked) {
+    const Plykit::PolyMesh& poly = mesh->Mesh();
+    std::unordered_map<PositionKey, bool, PositionKeyHash> keys;
+    for (int g : groups) keys.emplace(KeyOf(poly.Positions()[poly.SharedVertices()[g][0]]), true);
+    const auto& all = poly.SharedVertices();
+    for (int g = 0; g < static_cast<int>(all.size()); ++g)
+      if (!all[g].empty() && keys.count(KeyOf(poly.Positions()[all[g][0]]))) groups.insert(g);
+  }
+  return picked;
+}
+
+// ---- Edges ----
+
+PKSelectionPickerRenderer::PickingObjects PKSelectionPickerRenderer::GenerateEdgePickingObjects(
+    const Meshes& meshes, bool /*doDepthTest: the masks are added by the render step*/, EdgeMap& map) {
+  PickingObjects objects;
+  std::uint32_t id = kFirstElementId;
+  for (Plykit::PolyMeshComponent* mesh : meshes) {
+    const Plykit::PolyMesh& poly = mesh->Mesh();
+    std::vector<Vector3> vertices;
+    std::vector<Color32> colors;
+    int lines = 0;
+    for (const auto& face : poly.Faces()) {
+      for (const Plykit::Edge& edge : face->Edges()) {
+        if (lines == MaxEdgeLines) break;
+        const Color32 color = Encode(id);
+        map[id++] = {mesh, edge};
+        vertices.push_back(poly.Positions()[edge.a]);
+        vertices.push_back(poly.Positions()[edge.b]);
+        colors.insert(colors.end(), {color, color});
+        ++lines;
+      }
+      if (lines == MaxEdgeLines) break;
+    }
+    std::vector<int> indexes(vertices.size());
+    for (size_t i = 0; i < indexes.size(); ++i) indexes[i] = static_cast<int>(i);
+    VornEngine::Mesh* shown = NewMesh("Edge Billboard");
+    shown->SetVertices(vertices);
+    shown->SetColors32(colors);
+    shown->SetIndices(indexes, VornEngine::MeshTopology::Lines, 0);
+    objects.emplace_back(
+        PickingObject(*mesh, "  (Edge Billboards)", shown, PKBuiltinMaterials::edgePickerMaterial()));
+  }
+  return objects;
+}
+
+VornEngine::Texture2D* PKSelectionPickerRenderer::RenderSelectionPickerTexture(const VornEngine::Camera& camera,
+                                                                               const Meshes& meshes, bool doDepthTest,
+                                                                               EdgeMap& map, int width, int height) {
+  PickingObjects objects = GenerateEdgePickingObjects(meshes, doDepthTest, map);
+  VornEngine::Material* mask = DepthMaskMaterial(doDepthTest);
+  if (mask) AddDepthMasks(meshes, mask, objects);
+  VornEngine::Texture2D* texture =
+      RenderEdgesWithRepacementShader(camera, PKBuiltinMaterials::selectionPickerShader(), kTag, width, height);
+  DestroyPickingObjects(objects, mask);
+  return texture;
+}
+
+PickedEdges PKSelectionPickerRenderer::PickEdgesInRect(const VornEngine::Camera& camera, VornEngine::Rect pickerRect,
+                                                       const Meshes& meshes, bool doDepthTest,
+                                                       int renderTextureWidth, int renderTextureHeight) {
+  EdgeMap map;
+  VornEngine::Texture2D* texture =
+      RenderSelectionPickerTexture(camera, meshes, doDepthTest, map, renderTextureWidth, renderTextureHeight);
+  std::map<std::uint32_t, int> counts;
+  ForEachPixel(camera, pickerRect, *texture, [&](std::uint32_t id) {
+    if (id != 0 && id != kBackground) ++counts[id];
+  });
+  VornEngine::Object::DestroyImmediate(texture);
+  PickedEdges picked;
+  for (const auto& [id, count] : counts) {
+    if (count < k_MinEdgePixelsForValidSelection) continue;
+    auto found = map.find(id);
+    if (found != map.end()) picked[found->second.first].insert(found->second.second);
+  }
+  return picked;
+}
+
+}  // namespace Arbelt::PlykitIntegration
