@@ -89,6 +89,17 @@ VornEngine::Material* DepthMaskMaterial(bool doDepthTest) {
   return mask;
 }
 
+// The vertex and edge renders: with the depth test each mesh's own surface is drawn black over what it hides.
+template <class RenderStep>
+VornEngine::Texture2D* RenderMasked(const Meshes& meshes, bool doDepthTest,
+                                    PKSelectionPickerRenderer::PickingObjects objects, RenderStep render) {
+  VornEngine::Material* mask = DepthMaskMaterial(doDepthTest);
+  if (mask) AddDepthMasks(meshes, mask, objects);
+  VornEngine::Texture2D* texture = render();
+  DestroyPickingObjects(objects, mask);
+  return texture;
+}
+
 // The texture pixels under the picker rectangle, as [x0, x1) x [y0, y1) with rows from the bottom.
 struct PixelWindow {
   int x0, y0, x1, y1;
@@ -321,13 +332,9 @@ PKSelectionPickerRenderer::PickingObjects PKSelectionPickerRenderer::GenerateVer
 VornEngine::Texture2D* PKSelectionPickerRenderer::RenderSelectionPickerTexture(const VornEngine::Camera& camera,
                                                                                const Meshes& meshes, bool doDepthTest,
                                                                                VertexMap& map, int width, int height) {
-  PickingObjects objects = GenerateVertexPickingObjects(meshes, doDepthTest, map);
-  VornEngine::Material* mask = DepthMaskMaterial(doDepthTest);
-  if (mask) AddDepthMasks(meshes, mask, objects);
-  VornEngine::Texture2D* texture =
-      RenderVerticesWithRepacementShader(camera, PKBuiltinMaterials::selectionPickerShader(), kTag, width, height);
-  DestroyPickingObjects(objects, mask);
-  return texture;
+  return RenderMasked(meshes, doDepthTest, GenerateVertexPickingObjects(meshes, doDepthTest, map), [&] {
+    return RenderVerticesWithRepacementShader(camera, PKBuiltinMaterials::selectionPickerShader(), kTag, width, height);
+  });
 }
 
 PickedVertices PKSelectionPickerRenderer::PickVerticesInRect(const VornEngine::Camera& camera,
@@ -395,13 +402,9 @@ PKSelectionPickerRenderer::PickingObjects PKSelectionPickerRenderer::GenerateEdg
 VornEngine::Texture2D* PKSelectionPickerRenderer::RenderSelectionPickerTexture(const VornEngine::Camera& camera,
                                                                                const Meshes& meshes, bool doDepthTest,
                                                                                EdgeMap& map, int width, int height) {
-  PickingObjects objects = GenerateEdgePickingObjects(meshes, doDepthTest, map);
-  VornEngine::Material* mask = DepthMaskMaterial(doDepthTest);
-  if (mask) AddDepthMasks(meshes, mask, objects);
-  VornEngine::Texture2D* texture =
-      RenderEdgesWithRepacementShader(camera, PKBuiltinMaterials::selectionPickerShader(), kTag, width, height);
-  DestroyPickingObjects(objects, mask);
-  return texture;
+  return RenderMasked(meshes, doDepthTest, GenerateEdgePickingObjects(meshes, doDepthTest, map), [&] {
+    return RenderEdgesWithRepacementShader(camera, PKBuiltinMaterials::selectionPickerShader(), kTag, width, height);
+  });
 }
 
 PickedEdges PKSelectionPickerRenderer::PickEdgesInRect(const VornEngine::Camera& camera, VornEngine::Rect pickerRect,
