@@ -111,11 +111,15 @@ PixelWindow WindowOf(const VornEngine::Camera& camera, VornEngine::Rect r, const
   const float t = static_cast<float>(texture.Height());
   const float width = r.width / v.width, height = r.height / v.height;
   const float x = (r.x - p.x) / v.width, y = (r.y - (t - (p.y + p.height))) / v.height;
+  // The window ends where the rectangle ends: a rectangle reaching past the left or bottom edge is clipped, not
+  // pushed inwards over pixels it does not cover.
+  const int column = static_cast<int>(std::floor(x));
+  const int row = static_cast<int>(std::floor(t - y - height));
   PixelWindow window;
-  window.x0 = std::max(0, static_cast<int>(std::floor(x)));
-  window.y0 = std::max(0, static_cast<int>(std::floor(t - y - height)));
-  window.x1 = std::min(window.x0 + static_cast<int>(std::floor(width)), texture.Width());
-  window.y1 = std::min(window.y0 + static_cast<int>(std::floor(height)), texture.Height());
+  window.x0 = std::max(0, column);
+  window.y0 = std::max(0, row);
+  window.x1 = std::min(column + static_cast<int>(std::floor(width)), texture.Width());
+  window.y1 = std::min(row + static_cast<int>(std::floor(height)), texture.Height());
   return window;
 }
 

@@ -103,5 +103,47 @@ TEST_F(ColorIdPickingTest, FrontEdgesArePickedAndHiddenOnesAreNot) {
     EXPECT_FALSE(mesh.Positions()[edge.a].z > 0 && mesh.Positions()[edge.b].z > 0) << edge.a << "-" << edge.b;
 }
 
+// A rectangle left of the viewport reaches past the texture's left edge: it is clipped there, not shifted over the
+// view.
+TEST_F(ColorIdPickingTest, AnOffsetViewportKeepsTheRectangleOnTheMesh) {
+  camera->SetRect({0.5f, 0, 0.5f, 1});
+  PKMesh* cube = MakeCube();
+  // The right half of the screen shows the whole view; the left half shows nothing of it.
+  const float half = camera->PixelRect().x;
+  const Rect right{half, 0, camera->PixelRect().width, static_cast<float>(camera->PixelHeight())};
+  const Rect left{0, 0, half - 1, static_cast<float>(camera->PixelHeight())};
+  const Rect screen{0, 0, 2 * half, static_cast<float>(camera->PixelHeight())};
+  EXPECT_EQ(PKUtility::PickFaces(*camera, right, screen, Objects{cube->SceneObject()}, true).size(), 1u);
+  EXPECT_TRUE(PKUtility::PickFaces(*camera, left, screen, Objects{cube->SceneObject()}, true).empty());
+}
+
+TEST_F(ColorIdPickingTest, ProjectionPicksSkipUnselectableMeshesAndNeedBothEnds) {
+  PKMesh* cube = MakeCube();
+  PKMesh* hidden = MakeCube("Hidden");
+  hidden->PlykitMesh()->Mesh().selectable = false;
+  const std::vector<Plykit::PolyMeshComponent*> meshes = {cube->PlykitMesh(), hidden->PlykitMesh()};
+  const PickedVertices vertices =
+      PKSelectionPicker::PickVerticesInRect(*camera, View(), View(), meshes, {false, true}, 1);
+  EXPECT_EQ(vertices.size(), 1u);
+  EXPECT_EQ(vertices.at(cube->PlykitMesh()).size(), 8u);
+
+  // Complete mode: only edges with both ends inside; with the depth test the hidden back edges drop out.
+  const PickedEdges all = PKSelectionPicker::PickEdgesInRect(*camera, View(), View(), meshes, {false, false}, 1);
+  EXPECT_EQ(all.at(cube->PlykitMesh()).size(), 24u);
+  const PickedEdges visible = PKSelectionPicker::PickEdgesInRect(*camera, View(), View(), meshes, {true, false}, 1);
+  EXPECT_LT(visible.at(cube->PlykitMesh()).size(), 24u);
+  const Vector3 corner = camera->WorldToScreenPoint({0.5f, 0.5f, -0.5f});
+  const Rect aroundCorner{corner.x - 2, camera->PixelHeight() - corner.y - 2, 4, 4};
+  const PickedEdges none = PKSelectionPicker::PickEdgesInRect(*camera, aroundCorner, View(), meshes, {false, false}, 1);
+  EXPECT_TRUE(none.at(cube->PlykitMesh()).empty());
+}
+
+TEST_F(ColorIdPickingTest, WithoutTheDepthTestFacesComeFromThePackagesRectanglePick) {
+  PKMesh* cube = MakeCube();
+  const PickedFaces picked = PKUtility::PickFaces(*camera, View(), View(), Objects{cube->SceneObject()}, false);
+  ASSERT_EQ(picked.size(), 1u);
+  EXPECT_EQ(picked.at(cube->PlykitMesh()).size(), 6u);  // hidden faces too
+}
+
 }  // namespace
 }  // namespace Arbelt::PlykitIntegration
