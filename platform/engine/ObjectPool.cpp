@@ -11,6 +11,13 @@ constexpr std::size_t kGranule = alignof(std::max_align_t);  // 16 on the platfo
 constexpr std::size_t kLargestBlock = 1024;
 constexpr std::size_t kClassCount = kLargestBlock / kGranule;
 constexpr std::size_t kChunkBytes = 64 * 1024;
+// Under the address sanitizer every block comes from the general heap, so a destroyed object touched later or an
+// object never released is reported instead of hiding in a reused block.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
 
 struct FreeBlock {
   FreeBlock* next;
@@ -46,7 +53,7 @@ FreeBlock* Carve(Pool& pool, std::size_t sizeClass) {
 
 void* ObjectPool::Allocate(std::size_t size) {
   if (size == 0) size = 1;
-  if (size > kLargestBlock) return ::operator new(size);
+  if (!kPooled || size > kLargestBlock) return ::operator new(size);
   const std::size_t sizeClass = ClassOf(size);
   Pool& pool = ThePool();
   std::lock_guard lock(pool.mutex);
@@ -59,7 +66,7 @@ void* ObjectPool::Allocate(std::size_t size) {
 void ObjectPool::Release(void* block, std::size_t size) noexcept {
   if (!block) return;
   if (size == 0) size = 1;
-  if (size > kLargestBlock) {
+  if (!kPooled || size > kLargestBlock) {
     ::operator delete(block);
     return;
   }
