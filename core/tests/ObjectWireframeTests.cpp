@@ -76,6 +76,17 @@ TEST_F(ObjectWireframeTest, AHiddenUnsavedChildDrawsThreeLinesATriangle) {
       << "nothing to outline without a mesh";
 }
 
+TEST_F(ObjectWireframeTest, RefreshFollowsASourceThatOutgrewSixteenBitIndices) {
+  SceneObject* model = NewModel(false);
+  auto* wireframe = model->AddComponent<ObjectWireframe>();
+  quad->SetIndexFormat(VornEngine::IndexFormat::UInt32);
+  quad->SetVertices(std::vector<Vector3>(70000));
+  wireframe->Refresh(*quad);  // no error: the lines take the wider format first
+  const VornEngine::Mesh* lines = wireframe->Wireframe()->GetComponent<VornEngine::MeshFilter>()->SharedMesh();
+  EXPECT_EQ(lines->VertexCount(), 70000);
+  EXPECT_EQ(lines->IndexFormat(), VornEngine::IndexFormat::UInt32);
+}
+
 TEST_F(ObjectWireframeTest, ColoursLayerAndSwitchesReachTheOverlay) {
   auto* wireframe = NewModel(false)->AddComponent<ObjectWireframe>();
   SceneObject* overlay = wireframe->Wireframe();
