@@ -21,12 +21,19 @@ function(tavrin_tests)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} tavrin_testing GTest::gtest GTest::gmock GTest::gtest_main)
   tavrin_warnings(${ARG_NAME})
   include(GoogleTest)
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  set(environment)
+  if(TAVRIN_SANITIZE)
+    set(environment ENVIRONMENT "${TAVRIN_TEST_ENVIRONMENT}")
+  endif()
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ${environment})
 endfunction()
 
 # One benchmark binary per folder, from every .cpp in its bench/ folder (the library gives main), with the shared
-# headless bench engine of testing/bench_support. Built in CI, run by hand.
+# headless bench engine of testing/bench_support. Built in CI, run by hand; not in the sanitized build.
 function(tavrin_bench)
+  if(TAVRIN_SANITIZE)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
   if(NOT sources)

@@ -7,4 +7,9 @@ function(tavrin_warnings target)
   if(TAVRIN_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # Under the sanitizers GCC 12 reports uninitialised members inside <regex> that are set on every path; the plain
+  # build keeps the warning for our code.
+  if(TAVRIN_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()

@@ -14,6 +14,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/graphics/GraphicsDevices.h"
 #include "platform/input/InputSystem.h"
+#include "testing/KeepGraphicsLibrariesLoaded.h"
 #include "testing/RecordingBehaviour.h"
 
 namespace Tavrin::Testing {
@@ -80,6 +81,7 @@ void EngineTest::InstallGraphicsDevice() {
   if (UsesGlDevice()) {
     try {
       m_gl = VornEngine::GlDevice::Offscreen();
+      KeepGraphicsLibrariesLoaded();
       VornEngine::GraphicsDevices::Install(*m_engine, m_gl);
       return;
     } catch (const std::exception& e) {

@@ -1,0 +1,13 @@
+# The sanitized build (scripts/test --sanitize): every target, tests included, under AddressSanitizer (with its
+# leak checker) and UndefinedBehaviorSanitizer, where any undefined behaviour stops the program, so a memory fault or
+# a leak fails its test instead of passing by luck. Benchmarks are not built there: their figures mean nothing under
+# the sanitizers and leaving them out saves build time.
+option(TAVRIN_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(TAVRIN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  # Mesa's software rasteriser keeps allocations to the end of the process; the suppressions name its libraries
+  # only, so a leak of our own still fails.
+  # Set on every test (cmake/TavrinTargets.cmake), so ctest run by hand in the sanitized tree checks the same way.
+  set(TAVRIN_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testing/leaks.supp:print_suppressions=0")
+endif()
