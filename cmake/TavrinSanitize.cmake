@@ -7,7 +7,7 @@ if(TAVRIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
   # Mesa's software rasteriser keeps allocations to the end of the process; the suppressions name its libraries
-  # only, so a leak of our own still fails.
-  # Set on every test (cmake/TavrinTargets.cmake), so ctest run by hand in the sanitized tree checks the same way.
+  # only, so a leak of our own still fails. Set on every test (cmake/TavrinTargets.cmake), so ctest run by hand in
+  # the sanitized tree checks the same way.
   set(TAVRIN_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testing/leaks.supp:print_suppressions=0")
 endif()
