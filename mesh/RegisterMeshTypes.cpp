@@ -1,5 +1,6 @@
 #include "mesh/RegisterMeshTypes.h"
 
+#include "mesh/PKAutoUVEditor.h"
 #include "mesh/PKMaterialEditor.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKMesh.h"
@@ -48,6 +49,8 @@ void RegisterMeshComponent(Reflection::ModuleBuilder& module) {
       .Property("IsMarkedAsDestroyed", &PKMesh::IsMarkedAsDestroyed, &PKMesh::SetIsMarkedAsDestroyed);
   module.Component<PKMaterialEditor, VornEngine::ScriptBehaviour>(kNamespace, "PKMaterialEditor")
       .Implements<IMaterialEditor>();
+  module.Component<PKAutoUVEditor, VornEngine::ScriptBehaviour>(kNamespace, "PKAutoUVEditor")
+      .Implements<IAutoUVEditor>();
 }
 
 }  // namespace
@@ -55,6 +58,7 @@ void RegisterMeshComponent(Reflection::ModuleBuilder& module) {
 void RegisterMeshTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.PlykitIntegration");
   module.Interface<IMaterialEditor>(kNamespace, "IMaterialEditor");
+  module.Interface<IAutoUVEditor>(kNamespace, "IAutoUVEditor");
   RegisterAutoUnwrapSettings(module);
   RegisterMeshComponent(module);
 }
