@@ -1,0 +1,73 @@
+#include "mesh/QuadUtility.h"
+
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/plykit/QuadOperations.h"
+#include "platform/plykit/WingedEdge.h"
+
+namespace Arbelt::PlykitIntegration {
+
+namespace {
+
+constexpr const char* kTitle = "Convert to Quads";
+constexpr float kNormalThreshold = 0.9f;
+constexpr size_t kFacesPerStep = 100;
+
+}  // namespace
+
+VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshComponent, Plykit::FaceList faces,
+                                                bool smoothing, Progress ToastShowLongRunningTask,
+                                                ValueCallback valueCallback) {
+  const VornEngine::Ref<Plykit::PolyMeshComponent> mesh = meshComponent;
+  std::unordered_set<const Plykit::Face*> processed;
+  co_yield nullptr;
+  if (!mesh || !ToastShowLongRunningTask(kTitle, "Getting winged edges", 0)) co_return;
+  const Plykit::WingedEdgeList wings = Plykit::GetWingedEdges(mesh->Mesh(), faces, true);
+  const float count = static_cast<float>(wings.size());
+  Plykit::QuadScores scores;
+
+  for (size_t i = 0; i < wings.size(); ++i) {
+    for (Plykit::WingedEdge* edge : Plykit::FaceRing(wings[i])) {
+      if (edge->opposite && !scores.count(edge->edge))
+        scores.emplace(edge->edge, Plykit::QuadScore(mesh->Mesh(), *edge, *edge->opposite, kNormalThreshold));
+      if (i % kFacesPerStep == 0) {
+        co_yield nullptr;
+        if (!mesh ||
+            !ToastShowLongRunningTask(kTitle, "Calculate quad scores (" + std::to_string(i) + ")", i / count))
+          co_return;
+      }
+    }
+  }
+
+  std::vector<std::pair<Plykit::Face*, Plykit::Face*>> pairs;
+  size_t visited = 0;
+  for (Plykit::WingedEdge* wing : wings) {
+    if (!processed.insert(wing->face).second) continue;
+    float best = 0;
+    Plykit::Face* partner = nullptr;
+    for (Plykit::WingedEdge* edge : Plykit::FaceRing(wing)) {
+      if (!edge->opposite || processed.count(edge->opposite->face)) continue;
+      auto score = scores.find(edge->edge);
+      // A later edge of an equal score keeps the first partner.
+      if (score != scores.end() && score->second > best &&
+          Plykit::BestPartner(*edge->opposite, scores) == wing->face) {
+        best = score->second;
+        partner = edge->opposite->face;
+      }
+    }
+    if (partner) {
+      processed.insert(partner);
+      pairs.emplace_back(wing->face, partner);
+    }
+    if (++visited % kFacesPerStep == 0) {
+      co_yield nullptr;
+      if (!mesh || !ToastShowLongRunningTask(kTitle, "Get best quad scores", visited / count)) co_return;
+    }
+  }
+  if (valueCallback && mesh) valueCallback(Plykit::MergePairs(mesh->Mesh(), pairs, smoothing));
+}
+
+}  // namespace Arbelt::PlykitIntegration

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mesh/QuadUtility.h"
+#include "mesh/tests/MeshTest.h"
+#include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/ShapeGenerator.h"
+#include "testing/RecordingBehaviour.h"
+
+namespace Arbelt::PlykitIntegration {
+namespace {
+
+class QuadUtilityTest : public Testing::MeshTest {
+ protected:
+  void SetUp() override {
+    MeshTest::SetUp();
+    Tavrin::Testing::RecordingBehaviour::Register();
+    host = VornEngine::SceneObject::Create("Host")->AddComponent<Tavrin::Testing::RecordingBehaviour>();
+  }
+
+  // A plane of quads split into triangles.
+  PKMesh* TriangleGrid(int widthCuts, int heightCuts) {
+    Plykit::PolyMesh plane =
+        Plykit::ShapeGenerator::Plane(Plykit::PivotLocation::Center, 4, 4, widthCuts, heightCuts);
+    const Plykit::FaceList faces = plane.Faces();
+    Plykit::Triangulate(plane, faces);
+    return MakeEditable(std::move(plane), "Grid");
+  }
+
+  // Runs the routine to its end; the progress answers false at the detail named `stopAt`.
+  void Run(PKMesh* mesh, std::optional<std::string> stopAt = std::nullopt) {
+    auto progress = [this, stopAt](std::string_view title, std::string_view detail, float) {
+      EXPECT_EQ(title, "Convert to Quads");
+      details.emplace_back(detail);
+      return !stopAt || detail != *stopAt;
+    };
+    auto callback = [this](const Plykit::FaceList& faces) { merged = faces; };
+    host->StartRoutine(QuadUtility::ToQuadsInSteps(mesh->PlykitMesh(), mesh->PlykitMesh()->Mesh().Faces(), true,
+                                                   progress, callback));
+    for (int frame = 0; frame < 40; ++frame) Tick();
+  }
+
+  Tavrin::Testing::RecordingBehaviour* host = nullptr;
+  std::vector<std::string> details;
+  std::optional<Plykit::FaceList> merged;
+};
+
+TEST_F(QuadUtilityTest, TwoCoplanarTrianglesBecomeOneQuad) {
+  PKMesh* grid = TriangleGrid(0, 0);
+  ASSERT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 2);
+  Run(grid);
+  ASSERT_TRUE(merged);
+  EXPECT_EQ(merged->size(), 1u);
+  EXPECT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 1);
+  EXPECT_TRUE(grid->PlykitMesh()->Mesh().Faces()[0]->IsQuad());
+}
+
+TEST_F(QuadUtilityTest, ProgressPausesAtEveryHundredthFace) {
+  PKMesh* grid = TriangleGrid(24, 4);  // 125 quads, 250 triangles
+  ASSERT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 250);
+  Run(grid);
+  std::vector<std::string> expected = {"Getting winged edges"};
+  for (const char* i : {"0", "100", "200"})
+    for (int edge = 0; edge < 3; ++edge) expected.push_back(std::string("Calculate quad scores (") + i + ")");
+  // Each pair is one newly visited face (its partner is taken with it): 125 visits, one report.
+  expected.push_back("Get best quad scores");
+  EXPECT_EQ(details, expected);
+  ASSERT_TRUE(merged);
+  EXPECT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 125);
+}
+
+TEST_F(QuadUtilityTest, StoppingLeavesTheMeshAloneAndCallsNothingBack) {
+  PKMesh* grid = TriangleGrid(24, 4);
+  Run(grid, "Calculate quad scores (100)");
+  EXPECT_FALSE(merged);
+  EXPECT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 250);
+  EXPECT_EQ(details.back(), "Calculate quad scores (100)");
+}
+
+TEST_F(QuadUtilityTest, NoFacesMergeNothingButStillAnswer) {
+  PKMesh* grid = TriangleGrid(0, 0);
+  host->StartRoutine(QuadUtility::ToQuadsInSteps(grid->PlykitMesh(), {}, true,
+                                                 [](std::string_view, std::string_view, float) { return true; },
+                                                 [this](const Plykit::FaceList& faces) { merged = faces; }));
+  Tick(3, 1.0f / 30);
+  ASSERT_TRUE(merged);
+  EXPECT_TRUE(merged->empty());
+  EXPECT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 2);
+}
+
+}  // namespace
+}  // namespace Arbelt::PlykitIntegration
