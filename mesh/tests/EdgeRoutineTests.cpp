@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "mesh/AppendVerticesToEdgeCustom.h"
+#include "mesh/tests/MeshTest.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/LogType.h"
+#include "platform/plykit/MeshQueries.h"
+
+namespace Arbelt::PlykitIntegration {
+namespace {
+
+using Plykit::Edge;
+using VornEngine::Vector3;
+using EdgeRoutineTest = Testing::MeshTest;
+
+// The first outline edge of the face running between the two positions.
+Edge EdgeBetween(const Plykit::PolyMesh& mesh, int face, Vector3 p, Vector3 q) {
+  for (const Edge& edge : mesh.Faces()[face]->Edges()) {
+    const Vector3 a = mesh.Positions()[edge.a], b = mesh.Positions()[edge.b];
+    if ((a == p && b == q) || (a == q && b == p)) return edge;
+  }
+  return {};
+}
+
+void ExpectValidIndexes(const Plykit::PolyMesh& mesh) {
+  for (const auto& face : mesh.Faces())
+    for (int index : face->Indexes()) {
+      EXPECT_GE(index, 0);
+      EXPECT_LT(index, mesh.VertexCount());
+    }
+}
+
+TEST_F(EdgeRoutineTest, ArgumentsAreCheckedBeforeTheCount) {
+  Plykit::PolyMesh mesh = TwoQuads();
+  const std::vector<Edge> edges = {mesh.Faces()[0]->Edges()[0]};
+  EXPECT_THROW(AppendVerticesToEdgeCustom(nullptr, nullptr, 0), VornEngine::ArgumentNullException);
+  EXPECT_THROW(AppendVerticesToEdgeCustom(&mesh, nullptr, 0), VornEngine::ArgumentNullException);
+  for (int count : {0, 513}) {
+    EXPECT_FALSE(AppendVerticesToEdgeCustom(&mesh, &edges, count));
+    ExpectLog(VornEngine::LogType::Error, "New edge vertex count is less than 1 or greater than 512.");
+  }
+  EXPECT_EQ(mesh.VertexCount(), 8);
+}
+
+TEST_F(EdgeRoutineTest, ASharedEdgeIsSplitInBothFacesAndItsCopiesComeBackPerFace) {
+  Plykit::PolyMesh mesh = TwoQuads();
+  // Both coincident copies given: they count once.
+  const std::vector<Edge> edges = {EdgeBetween(mesh, 0, {1, 0, 0}, {1, 1, 0}),
+                                   EdgeBetween(mesh, 1, {1, 0, 0}, {1, 1, 0})};
+  const auto result = AppendVerticesToEdgeCustom(&mesh, &edges, 1);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(mesh.VertexCount(), 10);
+  ExpectValidIndexes(mesh);
+  ASSERT_EQ(result->size(), 4u);  // two sub-edges in each face
+  for (const Edge& edge : *result) {
+    const bool touchesMiddle =
+        mesh.Positions()[edge.a] == Vector3(1, 0.5f, 0) || mesh.Positions()[edge.b] == Vector3(1, 0.5f, 0);
+    EXPECT_TRUE(touchesMiddle);
+  }
+  for (const auto& face : mesh.Faces()) EXPECT_EQ(face->DistinctIndexes().size(), 5u);
+  // The two new middles are one shared vertex.
+  std::vector<int> middles;
+  for (int v = 0; v < mesh.VertexCount(); ++v)
+    if (mesh.Positions()[v] == Vector3(1, 0.5f, 0)) middles.push_back(v);
+  ASSERT_EQ(middles.size(), 2u);
+  EXPECT_EQ(mesh.SharedLookup()[middles[0]], mesh.SharedLookup()[middles[1]]);
+  EXPECT_EQ(mesh.Faces()[0]->TextureGroup(), -1);
+}
+
+TEST_F(EdgeRoutineTest, SeveralVerticesAreSpacedEvenlyAlongTheEdge) {
+  Plykit::PolyMesh mesh = Quads({{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}});
+  mesh.Faces()[0]->SetSubmeshIndex(2);
+  const std::vector<Edge> edges = {EdgeBetween(mesh, 0, {0, 0, 0}, {0, 1, 0})};
+  const auto result = AppendVerticesToEdgeCustom(&mesh, &edges, 3);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->size(), 4u);
+  EXPECT_EQ(mesh.VertexCount(), 7);
+  EXPECT_EQ(mesh.Faces()[0]->SubmeshIndex(), 2);
+  for (float y : {0.25f, 0.5f, 0.75f}) {
+    bool found = false;
+    for (const Vector3& p : mesh.Positions()) found = found || p == Vector3(0, y, 0);
+    EXPECT_TRUE(found) << y;
+  }
+}
+
+// A face whose new outline cannot be triangulated keeps its old form on its old vertices.
+TEST_F(EdgeRoutineTest, AFaceThatCannotBeRebuiltStaysAsItWas) {
+  Plykit::PolyMesh mesh = Quads({{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}});  // collinear corners
+  const std::vector<int> before = mesh.Faces()[0]->Indexes();
+  const std::vector<Edge> edges = {mesh.Faces()[0]->Edges()[0]};
+  const auto result = AppendVerticesToEdgeCustom(&mesh, &edges, 1);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->empty());
+  ExpectLog(VornEngine::LogType::Error, "could not be triangulated");
+  EXPECT_EQ(mesh.Faces()[0]->Indexes(), before);
+  ExpectValidIndexes(mesh);
+}
+
+}  // namespace
+}  // namespace Arbelt::PlykitIntegration
