@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "mesh/AppendVerticesToEdgeCustom.h"
+#include "mesh/ConnectCustomEdges.h"
+#include "platform/plykit/EdgeOperations.h"
+#include "platform/plykit/ShapeGenerator.h"
 #include "mesh/tests/MeshTest.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/LogType.h"
@@ -96,6 +99,77 @@ TEST_F(EdgeRoutineTest, AFaceThatCannotBeRebuiltStaysAsItWas) {
   ExpectLog(VornEngine::LogType::Error, "could not be triangulated");
   EXPECT_EQ(mesh.Faces()[0]->Indexes(), before);
   ExpectValidIndexes(mesh);
+}
+
+TEST_F(EdgeRoutineTest, ConnectingACylindersEdgeRingCutsEverySideQuadOnce) {
+  PKMesh* cylinder =
+      MakeEditable(Plykit::ShapeGenerator::Cylinder(Plykit::PivotLocation::Center, 8, 1, 2, 0), "Cylinder");
+  Plykit::PolyMesh& mesh = cylinder->PlykitMesh()->Mesh();
+  ASSERT_EQ(mesh.FaceCount(), 10);
+  // A vertical side edge of the first side quad, then the ring around through it.
+  Edge vertical;
+  for (const Edge& edge : mesh.Faces()[0]->Edges())
+    if (mesh.Positions()[edge.a].x == mesh.Positions()[edge.b].x &&
+        mesh.Positions()[edge.a].z == mesh.Positions()[edge.b].z)
+      vertical = edge;
+  ASSERT_TRUE(vertical.IsValid());
+  const std::vector<Edge> ring = Plykit::EdgeRing(mesh, {vertical});
+  ASSERT_EQ(ring.size(), 8u);
+
+  std::optional<Plykit::FaceList> faces;
+  std::optional<std::vector<Edge>> connecting;
+  const Plykit::ActionResult result =
+      ConnectCustomEdges(*cylinder->PlykitMesh(), ring, true, true, std::nullopt, faces, connecting);
+  EXPECT_EQ(result.status, Plykit::ActionResult::Status::Success);
+  EXPECT_EQ(result.message, "Connected 8 Edges");
+  EXPECT_EQ(mesh.FaceCount(), 18);
+  ASSERT_TRUE(faces);
+  EXPECT_EQ(faces->size(), 16u);
+  ASSERT_TRUE(connecting);
+  EXPECT_EQ(connecting->size(), 16u);  // each new edge once in each half of its quad
+  for (const Edge& edge : *connecting) EXPECT_NEAR(mesh.Positions()[edge.a].y, 0, 1e-5);
+  for (int group : mesh.SharedTextureLookup()) EXPECT_EQ(group, -1);  // texture groups cleared
+  ExpectValidIndexes(mesh);
+}
+
+// A neighbour that cannot take the midpoint (two separate outlines) stays rather than being deleted unreplaced; with
+// one outline the same neighbour is replaced by its copy holding the midpoint.
+TEST_F(EdgeRoutineTest, ANeighbourThatCannotTakeTheMidpointIsKept) {
+  for (bool twoOutlines : {false, true}) {
+    std::vector<Vector3> positions = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0.5f, 0}, {1, 1, 0}};
+    std::vector<int> neighbourIndexes = {4, 5, 6};
+    if (twoOutlines) {
+      positions.insert(positions.end(), {{5, 5, 0}, {6, 5, 0}, {5, 6, 0}});
+      neighbourIndexes.insert(neighbourIndexes.end(), {7, 8, 9});
+    }
+    Plykit::FaceList faces = {Plykit::Face::CreateDefault(Plykit::QuadIndexes(0, 1, 2, 3)),
+                              Plykit::Face::CreateDefault(neighbourIndexes)};
+    Plykit::PolyMesh poly;
+    auto groups = Plykit::GroupByPosition(positions);
+    poly.Rebuild(std::move(positions), std::move(faces), std::nullopt, std::move(groups));
+    PKMesh* mesh = MakeEditable(std::move(poly), "Pair");
+    Plykit::PolyMesh& live = mesh->PlykitMesh()->Mesh();
+    const std::shared_ptr<Plykit::Face> neighbour = live.Faces()[1];
+    const std::vector<Edge> edges = {EdgeBetween(live, 0, {0, 0, 0}, {0, 1, 0}),
+                                     EdgeBetween(live, 0, {1, 0, 0}, {1, 1, 0})};
+    const auto [added, connecting] = ConnectCustomEdges(*mesh->PlykitMesh(), edges);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->size(), 2u);
+    EXPECT_EQ(live.FaceCount(), 3);
+    EXPECT_EQ(live.IndexOf(*neighbour) >= 0, twoOutlines);
+    ExpectValidIndexes(live);
+  }
+}
+
+TEST_F(EdgeRoutineTest, ALoneBorderEdgeConnectsNothing) {
+  PKMesh* quad = MakeEditable(Quads({{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}}), "Quad");
+  const auto [faces, connecting] =
+      ConnectCustomEdges(*quad->PlykitMesh(), {quad->PlykitMesh()->Mesh().Faces()[0]->Edges()[0]});
+  ASSERT_TRUE(connecting);
+  EXPECT_TRUE(connecting->empty());
+  ASSERT_TRUE(faces);
+  EXPECT_TRUE(faces->empty());
+  EXPECT_EQ(quad->PlykitMesh()->Mesh().FaceCount(), 1);
 }
 
 }  // namespace
