@@ -1,0 +1,23 @@
+#pragma once
+// Bevels edges of one mesh: each edge is slid into its two faces, bridged by a new quad, the faces around its ends
+// have their corners split, and the holes left at the corners are capped. The mesh is left compiled as triangles;
+// the caller refreshes it.
+
+#include <optional>
+#include <vector>
+
+#include "platform/plykit/Edge.h"
+#include "platform/plykit/PolyMeshComponent.h"
+#include "platform/plykit/WingedEdge.h"
+
+namespace Arbelt::PlykitIntegration {
+
+// The winged edges of every bridge, rebuilt and cap face; none when nothing was bevelled (an amount the touching
+// edges leave no room for, or only open border edges). ArgumentNullException for a missing mesh.
+std::optional<Plykit::WingedEdgeList> BevelEdgesCustom(Plykit::PolyMeshComponent* mesh,
+                                                       const std::vector<Plykit::Edge>& edges, float amount);
+// The same bevel, answering the bridge faces made along the edges.
+std::optional<Plykit::FaceList> BevelEdgesCustomFace(Plykit::PolyMeshComponent* mesh,
+                                                     const std::vector<Plykit::Edge>& edges, float amount);
+
+}  // namespace Arbelt::PlykitIntegration
