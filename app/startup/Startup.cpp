@@ -6,6 +6,7 @@
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "handles/RegisterHandlesTypes.h"
 #include "mesh/RegisterMeshTypes.h"
+#include "mesh_editors/RegisterMeshEditorTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/formats/JsonSettingsCodec.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
@@ -37,6 +38,7 @@ void RegisterAll() {
   Arbelt::QvCommon::RegisterSceneViewTypes();
   Arbelt::QvCommon::RegisterEditorShellTypes();
   Arbelt::PlykitIntegration::RegisterMeshTypes();
+  Arbelt::PlykitIntegration::RegisterMeshEditorTypes();
   MeshTools::RegisterFaceEditorTypes();
   Arbelt::QvSL::RegisterProjectStoreTypes();
   Tavrin::RegisterEditingScreenTypes();
