@@ -2,6 +2,8 @@
 
 #include "mesh_editors/base/IMeshEditor.h"
 #include "mesh_editors/base/MeshEditorSelectionMode.h"
+#include "mesh_editors/PKCenterFaceShower.h"
+#include "mesh_editors/PKEdgeShower.h"
 #include "mesh_editors/base/PKBaseEditor.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -19,6 +21,12 @@ void RegisterMeshEditorTypes() {
                                         {"Difference", MeshEditorSelectionMode::Difference}});
   module.Interface<IMeshEditor>(kNamespace, "IMeshEditor");
   module.Component<PKBaseEditor, VornEngine::ScriptBehaviour>(kNamespace, "PKBaseEditor").Implements<IMeshEditor>();
+  // The editable mesh's mirror bake, linked below this library, refreshes every wire through this name.
+  Reflection::MemberOptions invocable;
+  invocable.invocable = true;
+  module.Component<PKEdgeShower, VornEngine::ScriptBehaviour>(kNamespace, "PKEdgeShower")
+      .StaticMethod("SynchronizeAll", &PKEdgeShower::SynchronizeAll, invocable);
+  module.Component<PKCenterFaceShower, VornEngine::ScriptBehaviour>(kNamespace, "PKCenterFaceShower");
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "mesh_editors/PKElementSelection.h"
-#include "platform/plykit/Face.h"
+#include "mesh_editors/tests/MeshFixtures.h"
 #include "platform/plykit/FaceOperations.h"
-#include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/ShapeGenerator.h"
 
 namespace Arbelt::PlykitIntegration {
@@ -16,24 +15,7 @@ namespace {
 using Plykit::PolyMesh;
 using VornEngine::Vector3;
 
-// Unit quads in the XY plane, `columns` × `rows` from the origin, each over four own vertices; cells listed in
-// `missing` (column + row × columns) are left out.
-PolyMesh Grid(int columns, int rows, const std::vector<int>& missing = {}) {
-  std::vector<Vector3> positions;
-  Plykit::FaceList faces;
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) {
-      if (std::find(missing.begin(), missing.end(), c + r * columns) != missing.end()) continue;
-      const int first = static_cast<int>(positions.size());
-      const float x = static_cast<float>(c), y = static_cast<float>(r);
-      positions.insert(positions.end(), {{x, y, 0}, {x, y + 1, 0}, {x + 1, y + 1, 0}, {x + 1, y, 0}});
-      faces.push_back(Plykit::Face::CreateDefault(Plykit::QuadIndexes(first, first + 1, first + 2, first + 3)));
-    }
-  PolyMesh mesh;
-  auto groups = Plykit::GroupByPosition(positions);
-  mesh.Rebuild(std::move(positions), std::move(faces), std::nullopt, std::move(groups));
-  return mesh;
-}
+using Fixtures::Grid;
 
 std::unordered_set<int> AllCorners(const PolyMesh& mesh) {
   std::unordered_set<int> all;

@@ -1,0 +1,67 @@
+#include "mesh_editors/EdgeStripMesh.h"
+
+#include <string>
+
+#include "platform/graphics/IndexFormat.h"
+#include "platform/graphics/MeshTopology.h"
+
+namespace Arbelt::PlykitIntegration {
+
+using VornEngine::Vector3;
+using VornEngine::Vector4;
+
+namespace {
+// From this many edges the strips need more than 65536 vertices' worth of 16-bit indexes.
+constexpr int k32BitEdgeCount = 16384;
+
+Vector4 Tangent(Vector3 towards, float side) { return {towards.x, towards.y, towards.z, side}; }
+}  // namespace
+
+void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, CornerTable* corners) {
+  const std::size_t reserve = static_cast<std::size_t>(mesh.EdgeCount()) * 4;
+  m_positions.clear();
+  m_tangents.clear();
+  m_indexes.clear();
+  m_positions.reserve(reserve);
+  m_tangents.reserve(reserve);
+  m_indexes.reserve(reserve);
+  if (corners) {
+    corners->clear();
+    corners->resize(static_cast<std::size_t>(mesh.VertexCount()));
+  }
+  const std::vector<Vector3>& positions = mesh.Positions();
+  for (const auto& face : mesh.Faces()) {
+    for (const Plykit::Edge& edge : face->Edges()) {
+      const int k4 = static_cast<int>(m_positions.size());
+      const Vector3 a = positions[edge.a];
+      const Vector3 b = positions[edge.b];
+      const Vector3 beyond = b * 2.0f - a;
+      m_positions.insert(m_positions.end(), {a, a, b, b});
+      m_tangents.insert(m_tangents.end(), {Tangent(b, 1), Tangent(b, -1), Tangent(beyond, 1), Tangent(beyond, -1)});
+      m_indexes.insert(m_indexes.end(), {k4, k4 + 1, k4 + 3, k4 + 2});
+      if (corners) {
+        auto& atA = (*corners)[static_cast<std::size_t>(edge.a)];
+        atA.push_back({k4, edge});
+        atA.push_back({k4 + 1, edge});
+        auto& atB = (*corners)[static_cast<std::size_t>(edge.b)];
+        atB.push_back({k4 + 2, edge});
+        atB.push_back({k4 + 3, edge});
+      }
+    }
+  }
+}
+
+void EdgeStripMesh::WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, VornEngine::Color color) const {
+  // Cleared first, so a smaller build may switch back to 16-bit indexes.
+  if (full) target.Clear();
+  target.SetIndexFormat(edgeCount >= k32BitEdgeCount ? VornEngine::IndexFormat::UInt32
+                                                     : VornEngine::IndexFormat::UInt16);
+  if (full) target.SetName("EdgeMesh" + std::to_string(target.InstanceId()));
+  target.SetVertices(m_positions);
+  target.SetTangents(m_tangents);
+  if (full) target.SetColors(std::vector<VornEngine::Color>(m_positions.size(), color));
+  target.SetSubMeshCount(1);
+  target.SetIndices(m_indexes, VornEngine::MeshTopology::Quads, 0);
+}
+
+}  // namespace Arbelt::PlykitIntegration

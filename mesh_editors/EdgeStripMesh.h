@@ -1,0 +1,44 @@
+#pragma once
+// The geometry the edge overlays draw: every perimeter edge of every face as a screen-facing strip of four vertices.
+// Per face in face order and per perimeter edge (a, b) in the package's order, with k counting the edges drawn:
+//   vertex 4k, 4k+1:     position of a, tangent (b, +1) and (b, -1)
+//   vertex 4k+2, 4k+3:   position of b, tangent (2b - a, +1) and (2b - a, -1)
+//   one quad             4k, 4k+1, 4k+3, 4k+2
+// The tangent gives the line shader the strip's direction (it widens it on screen by "_Scale"); w tells the two sides
+// apart. Edges shared by two faces are drawn once per face.
+
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/Vector4.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/plykit/Edge.h"
+#include "platform/plykit/PolyMesh.h"
+
+namespace Arbelt::PlykitIntegration {
+
+class EdgeStripMesh {
+ public:
+  // One overlay vertex and the edge it draws.
+  struct IndexEdge {
+    int i = 0;
+    Plykit::Edge e;
+  };
+  // Per mesh vertex, the overlay vertices that draw its edges.
+  using CornerTable = std::vector<std::vector<IndexEdge>>;
+
+  // Rebuilds the lists from the mesh, reusing their storage; fills `corners` when given.
+  void Build(const Plykit::PolyMesh& mesh, CornerTable* corners);
+  // Writes the lists into the target: index width (32-bit from 16384 edges on), positions, tangents and the quads.
+  // `full` first clears the target, names it "EdgeMesh" and its instance number, and colours every vertex.
+  void WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, VornEngine::Color color) const;
+  int VertexCount() const { return static_cast<int>(m_positions.size()); }
+
+ private:
+  std::vector<VornEngine::Vector3> m_positions;
+  std::vector<VornEngine::Vector4> m_tangents;
+  std::vector<int> m_indexes;
+};
+
+}  // namespace Arbelt::PlykitIntegration
