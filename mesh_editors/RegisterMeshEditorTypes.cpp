@@ -4,6 +4,7 @@
 #include "mesh_editors/base/MeshEditorSelectionMode.h"
 #include "mesh_editors/PKCenterFaceShower.h"
 #include "mesh_editors/PKEdgeShower.h"
+#include "mesh_editors/PKFaceSelection.h"
 #include "mesh_editors/base/PKBaseEditor.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -27,6 +28,7 @@ void RegisterMeshEditorTypes() {
   module.Component<PKEdgeShower, VornEngine::ScriptBehaviour>(kNamespace, "PKEdgeShower")
       .StaticMethod("SynchronizeAll", &PKEdgeShower::SynchronizeAll, invocable);
   module.Component<PKCenterFaceShower, VornEngine::ScriptBehaviour>(kNamespace, "PKCenterFaceShower");
+  module.Component<PKFaceSelection, VornEngine::ScriptBehaviour>(kNamespace, "PKFaceSelection");
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -1,0 +1,112 @@
+#pragma once
+// The face editor's selection and its display: per mesh the selected faces in selection order, one translucent
+// highlight mesh copying every selected face, a wire with face-centre dots on every mesh with a selected face, and
+// the anchor the editor turns into its handle: the running centre of mass, the centre and normal of the last
+// selected face and that face's mesh. Lives on the face editor's object, beside it.
+//
+// A mesh stays listed (with an empty face list, no Unselected raised) when its faces are removed one at a time,
+// until Remove(mesh) or Clear; the editor's bevel and inset walk the mesh table while removing faces and rely on it.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "mesh/model/OrderedMap.h"
+#include "mesh/model/PKMesh.h"
+#include "mesh_editors/PKEdgeShower.h"
+#include "mesh_editors/base/PKBaseEditor.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/plykit/Face.h"
+#include "platform/plykit/PolyMeshComponent.h"
+
+namespace Arbelt::PlykitIntegration {
+
+class PKFaceSelection : public VornEngine::ScriptBehaviour {
+ public:
+  using MeshRef = VornEngine::Ref<Plykit::PolyMeshComponent>;
+  using HighlightFace = std::shared_ptr<Plykit::Face>;
+
+  // One selected mesh's faces; the three lists run in parallel.
+  struct FaceList {
+    // How many index-list entries of the selected faces name each vertex; its keys are the distinct selected
+    // vertices.
+    OrderedMap<int, int> Indexes;
+    // Selected face indexes in selection order.
+    std::vector<int> Faces;
+    // Each face's index list as it was when the face was added.
+    std::vector<std::vector<int>> FaceIndexes;
+    // Each face's copy in the highlight mesh.
+    std::vector<HighlightFace> SelectionFaces;
+  };
+
+  PKFaceSelection() = default;
+
+  // ---- Queries ----
+  int FacesCount() const { return static_cast<int>(m_selectionFaces.size()); }
+  int MeshesCount() const { return static_cast<int>(m_meshToFaces.size()); }
+  // In table order, meshes whose faces were all removed one at a time included.
+  std::vector<Plykit::PolyMeshComponent*> Meshes() const;
+  const std::vector<VornEngine::Ref<PKMesh>>& PKMeshes() const { return m_pkMeshes; }
+  Plykit::PolyMeshComponent* LastMesh() const { return m_lastMesh.Get(); }
+  VornEngine::Vector3 LastPosition() const;
+  VornEngine::Vector3 CenterOfMass() const;
+  // Unit length, or zero for a normal of length 1e-5 or less.
+  VornEngine::Vector3 LastNormal() const;
+  bool IsRendererEnabled() const;
+  void SetIsRendererEnabled(bool enabled);
+  bool IsSelected(const Plykit::PolyMeshComponent& mesh, int face) const;
+  // Empty when the mesh is not selected.
+  std::vector<int> GetFaces(const Plykit::PolyMeshComponent& mesh) const;
+  // Only for selected meshes (KeyNotFoundException otherwise).
+  std::vector<int> GetIndexes(const Plykit::PolyMeshComponent& mesh) const;
+
+  // ---- Changes ----
+  // The mesh gets its wire before the face index is checked.
+  void Add(Plykit::PolyMeshComponent& mesh, int face);
+  void Remove(Plykit::PolyMeshComponent& mesh, int face);
+  // Every face of the mesh, and the mesh from the table.
+  void Remove(Plykit::PolyMeshComponent& mesh);
+  void Clear();
+  // Inside a batch additions and removals do not rebuild the highlight; EndChange rebuilds it once.
+  void BeginChange() { m_isChanging = true; }
+  void EndChange();
+  // After the meshes moved: re-reads every highlight vertex and takes over the anchor (world points).
+  void Synchronize(VornEngine::Vector3 centerOfMass, VornEngine::Vector3 lastPosition);
+  void RebuildSelectionMesh();
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  VornEngine::Vector3 OverlayPoint(const Plykit::PolyMeshComponent& mesh, int vertex) const;
+  VornEngine::Vector3 Centre(const Plykit::Face& face) const;
+  VornEngine::Vector3 Normal(const Plykit::Face& face) const;
+  void TakeAnchorFrom(const HighlightFace& face);
+  void DestroyWire(const MeshRef& mesh);
+
+  MeshRef m_selectionMesh;
+  OrderedMap<MeshRef, std::unordered_map<int, HighlightFace>> m_faceToSelectionFace;
+  std::unordered_map<const Plykit::Face*, MeshRef> m_selectionFaceToMesh;
+  std::vector<VornEngine::Vector3> m_selectionVertices;
+  std::vector<HighlightFace> m_selectionFaces;
+  OrderedMap<MeshRef, std::shared_ptr<FaceList>> m_meshToFaces;
+  std::vector<VornEngine::Ref<PKMesh>> m_pkMeshes;
+  bool m_isChanging = false;
+  VornEngine::Color m_color{1, 0.92156863f, 0.015686275f, 1};
+  VornEngine::Ref<VornEngine::Material> m_material;
+  VornEngine::Vector3 m_lastPosition = VornEngine::Vector3::zero;
+  VornEngine::Vector3 m_lastNormal = VornEngine::Vector3::forward;
+  MeshRef m_lastMesh;
+  VornEngine::Vector3 m_centerOfMass = VornEngine::Vector3::zero;
+  VornEngine::Ref<PKBaseEditor> m_editor;
+  VornEngine::Ref<VornEngine::MeshRenderer> m_renderer;
+  OrderedMap<MeshRef, VornEngine::Ref<PKEdgeShower>> m_edgeShowers;
+};
+
+}  // namespace Arbelt::PlykitIntegration

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "mesh/model/PKMesh.h"
+#include "mesh_editors/PKFaceSelection.h"
+#include "mesh_editors/tests/MeshFixtures.h"
+#include "platform/engine/Transform.h"
+#include "platform/plykit/ShapeObjects.h"
+#include "testing/EngineTest.h"
+
+namespace Arbelt::PlykitIntegration {
+namespace {
+
+using Plykit::PolyMeshComponent;
+using VornEngine::Vector3;
+
+class PKFaceSelectionTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    m_overlay = VornEngine::SceneObject::Create("tool")->AddComponent<PKFaceSelection>();
+  }
+
+  // A grid object with its editable mesh, counting the selection events it raises.
+  PolyMeshComponent* Mesh(Plykit::PolyMesh mesh) {
+    PolyMeshComponent* package = Plykit::CreateMeshObject(std::move(mesh), "Mesh");
+    PKMesh* pkMesh = package->SceneObject()->AddComponent<PKMesh>();
+    m_connections.push_back(pkMesh->Selected.Subscribe([this](bool clear) {
+      EXPECT_FALSE(clear);
+      ++selected;
+    }));
+    m_connections.push_back(pkMesh->Unselected.Subscribe([this] { ++unselected; }));
+    return package;
+  }
+  PKFaceSelection& Overlay() { return *m_overlay; }
+  const Plykit::PolyMesh& Highlight() { return m_overlay->SceneObject()->GetComponent<PolyMeshComponent>()->Mesh(); }
+  static int Wires(const PolyMeshComponent& mesh) {
+    return static_cast<int>(mesh.SceneObject()->GetComponentsInChildren<PKEdgeShower>().size());
+  }
+  // The face's centre as the overlay defines it: one term per index-list entry.
+  static Vector3 Centre(const PolyMeshComponent& mesh, int face) {
+    Vector3 sum;
+    const auto& entries = mesh.Mesh().Faces()[face]->Indexes();
+    for (int v : entries) sum += mesh.Mesh().Positions()[v];
+    return sum / static_cast<float>(entries.size());
+  }
+  static void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_LT((actual - expected).Magnitude(), 1e-5f) << actual.x << " " << actual.y << " " << actual.z;
+  }
+
+  int selected = 0;
+  int unselected = 0;
+
+ private:
+  PKFaceSelection* m_overlay = nullptr;
+  std::vector<VornEngine::Connection> m_connections;
+};
+
+TEST_F(PKFaceSelectionTest, AFaceIsCopiedOnceAndCentredOnItsTriangleCorners) {
+  Plykit::PolyMesh quad = Fixtures::Grid(1, 1);
+  std::vector<Vector3> positions = quad.Positions();
+  positions[2] = {3, 3, 0};  // a kite: its six triangle corners weigh two of the four corners twice
+  quad.SetPositions(positions);
+  PolyMeshComponent* mesh = Mesh(std::move(quad));
+  mesh->SceneObject()->Transform()->SetPosition({10, 0, 0});
+
+  Overlay().Add(*mesh, 0);
+  Overlay().Add(*mesh, 0);
+  EXPECT_EQ(Overlay().FacesCount(), 1);
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(Highlight().FaceCount(), 1);
+  EXPECT_EQ(Highlight().VertexCount(), static_cast<int>(mesh->Mesh().Faces()[0]->Indexes().size()));
+  const Vector3 centre = Centre(*mesh, 0) + Vector3(10, 0, 0);
+  ExpectNear(Overlay().LastPosition(), centre);
+  ExpectNear(Overlay().CenterOfMass(), centre);
+  ExpectNear(Overlay().LastNormal(), Plykit::FaceNormal(mesh->Mesh(), *mesh->Mesh().Faces()[0]));
+  EXPECT_EQ(Overlay().LastMesh(), mesh);
+  Vector3 corners;
+  for (int v : mesh->Mesh().Faces()[0]->DistinctIndexes()) corners += mesh->Mesh().Positions()[v];
+  EXPECT_GT((corners / 4.0f + Vector3(10, 0, 0) - centre).Magnitude(), 0.1f);
+}
+
+TEST_F(PKFaceSelectionTest, RemovingTheMiddleOfThreeFacesKeepsTheOthersCentreAndTheLastAnchor) {
+  PolyMeshComponent* row = Mesh(Fixtures::Grid(3, 1));
+  for (int face : {0, 1, 2}) Overlay().Add(*row, face);
+  Overlay().Remove(*row, 1);
+  EXPECT_EQ(Overlay().GetFaces(*row), (std::vector<int>{0, 2}));
+  ExpectNear(Overlay().CenterOfMass(), (Centre(*row, 0) + Centre(*row, 2)) / 2.0f);
+  ExpectNear(Overlay().LastPosition(), Centre(*row, 2));
+  // The highlight keeps covering its vertices without gaps.
+  EXPECT_EQ(Highlight().FaceCount(), 2);
+  EXPECT_EQ(Highlight().VertexCount(), 12);
+  ExpectNear(Highlight().Positions()[6], row->Mesh().Positions()[row->Mesh().Faces()[2]->Indexes()[0]]);
+  Overlay().Remove(*row, 1);  // not selected: nothing changes
+  EXPECT_EQ(Overlay().FacesCount(), 2);
+}
+
+TEST_F(PKFaceSelectionTest, AnEmptiedMeshLosesItsWireButStaysListedUntilClear) {
+  PolyMeshComponent* row = Mesh(Fixtures::Grid(2, 1));
+  Overlay().Add(*row, 1);
+  Tick();
+  EXPECT_EQ(Wires(*row), 1);
+  Overlay().Remove(*row, 1);
+  Tick();
+  EXPECT_EQ(Wires(*row), 0);
+  EXPECT_FALSE(Overlay().IsSelected(*row, 1));
+  EXPECT_EQ(Overlay().Meshes(), std::vector<PolyMeshComponent*>{row});
+  EXPECT_TRUE(Overlay().GetFaces(*row).empty());
+  EXPECT_EQ(unselected, 0);
+  EXPECT_EQ(Overlay().CenterOfMass(), Vector3::zero);
+  EXPECT_EQ(Overlay().LastPosition(), Vector3::zero);
+  EXPECT_EQ(Overlay().LastNormal(), Vector3::forward);
+  EXPECT_EQ(Overlay().LastMesh(), nullptr);
+
+  Overlay().Add(*row, 0);  // the kept face list is reused: Selected is not raised again
+  EXPECT_EQ(selected, 1);
+  Overlay().Clear();
+  EXPECT_EQ(unselected, 1);
+  EXPECT_EQ(Overlay().MeshesCount(), 0);
+}
+
+TEST_F(PKFaceSelectionTest, AFaceBeyondTheMeshSelectsNothingButLeavesAWireUntilClear) {
+  PolyMeshComponent* quad = Mesh(Fixtures::Grid(1, 1));
+  Overlay().Add(*quad, 1);
+  Tick();
+  EXPECT_EQ(Overlay().FacesCount(), 0);
+  EXPECT_EQ(Overlay().MeshesCount(), 0);
+  EXPECT_EQ(Wires(*quad), 1);
+  Overlay().Clear();
+  Tick();
+  EXPECT_EQ(Wires(*quad), 0);
+}
+
+TEST_F(PKFaceSelectionTest, ABatchRebuildsTheHighlightOnceAtItsEnd) {
+  PolyMeshComponent* grid = Mesh(Fixtures::Grid(3, 3));
+  Overlay().BeginChange();
+  for (int face = 0; face < 9; ++face) Overlay().Add(*grid, face);
+  EXPECT_EQ(Highlight().FaceCount(), 0);
+  Overlay().EndChange();
+  EXPECT_EQ(Highlight().FaceCount(), 9);
+  Overlay().Remove(*grid);
+  EXPECT_EQ(Overlay().MeshesCount(), 0);
+  EXPECT_EQ(Highlight().FaceCount(), 0);
+}
+
+TEST_F(PKFaceSelectionTest, SynchronizeFollowsMovedVerticesAndTakesTheGivenAnchor) {
+  PolyMeshComponent* quad = Mesh(Fixtures::Grid(1, 1));
+  Overlay().Add(*quad, 0);
+  std::vector<Vector3> moved = quad->Mesh().Positions();
+  for (Vector3& p : moved) p += Vector3(0, 0, 2);
+  quad->Mesh().SetPositions(moved);
+  Overlay().Synchronize({1, 2, 3}, {4, 5, 6});
+  for (const Vector3& p : Highlight().Positions()) EXPECT_EQ(p.z, 2.0f);
+  EXPECT_EQ(Overlay().CenterOfMass(), Vector3(1, 2, 3));
+  EXPECT_EQ(Overlay().LastPosition(), Vector3(4, 5, 6));
+}
+
+}  // namespace
+}  // namespace Arbelt::PlykitIntegration
