@@ -1,0 +1,251 @@
+#include "generators/MeshMerge.h"
+
+#include <cmath>
+
+#include "generators/PlaneCSG.h"
+#include "generators/SortArray.h"
+#include "platform/engine/Mathf.h"
+
+namespace LibCSG {
+
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+
+namespace {
+
+// Weld cells are 1 / 0.31234 snap distances wide.
+constexpr float kSnapFactor = 0.31234f;
+
+int snap_coordinate(float x, float s) {
+  const float sum = x + s;
+  const float product = sum * kSnapFactor;
+  const float quotient = product / s;
+  return VornEngine::Mathf::FloatToInt32(std::nearbyint(quotient));
+}
+
+}  // namespace
+
+std::size_t MeshMerge::SnapKeyHash::operator()(const SnapKey& key) const {
+  std::uint64_t h = static_cast<std::uint32_t>(key.x);
+  h = h * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(key.y);
+  h = h * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(key.z);
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+MeshMerge::MeshMerge(int faces_from_a, int faces_from_b) {
+  faces_a.reserve(faces_from_a);
+  faces_b.reserve(faces_from_b);
+  snap_cache.reserve(static_cast<std::size_t>(faces_from_a + faces_from_b) * 3);
+}
+
+MeshMerge::SnapKey MeshMerge::snap_key(const Vector3& point) const {
+  return {snap_coordinate(point.x, vertex_snap), snap_coordinate(point.y, vertex_snap),
+          snap_coordinate(point.z, vertex_snap)};
+}
+
+void MeshMerge::add_face(const std::array<Vector3, 3>& points_in, const std::array<Vector2, 3>& uvs_in, bool from_b,
+                         int submeshIndex) {
+  std::array<int, 3> indexes{};
+  for (int i = 0; i < 3; ++i) {
+    const auto [it, inserted] = snap_cache.try_emplace(snap_key(points_in[i]), static_cast<int>(points.size()));
+    if (inserted) points.push_back(Vector3::Scale(points_in[i], scale_a));
+    indexes[i] = it->second;
+  }
+  if (indexes[0] == indexes[1] || indexes[0] == indexes[2] || indexes[1] == indexes[2]) return;
+
+  Face face(submeshIndex);
+  face.from_b = from_b;
+  face.points = indexes;
+  face.uvs = uvs_in;
+  if (from_b) {
+    faces_b.push_back(face);
+    ++face_from_b;
+  } else {
+    faces_a.push_back(face);
+    ++face_from_a;
+  }
+}
+
+std::array<Vector3, 3> MeshMerge::face_points(const Face& face) const {
+  return {points[face.points[0]], points[face.points[1]], points[face.points[2]]};
+}
+
+std::vector<FaceBVH> MeshMerge::make_leaves(const std::vector<Face>& faces) const {
+  std::vector<FaceBVH> nodes(faces.size());
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    const std::array<Vector3, 3> p = face_points(faces[i]);
+    FaceBVH& node = nodes[i];
+    node.face = static_cast<int>(i);
+    node.aabb = AABB(p[0], Vector3());
+    node.aabb.expand_to(p[1]);
+    node.aabb.expand_to(p[2]);
+    node.center = node.aabb.get_center();
+    node.aabb.grow_by(vertex_snap);
+  }
+  return nodes;
+}
+
+namespace {
+
+struct BrushTree {
+  std::vector<FaceBVH> nodes;
+  AABB box;
+  int root = -1;
+  int max_depth = 0;
+};
+
+AABB merged_box(const std::vector<FaceBVH>& leaves) {
+  AABB box = leaves.front().aabb.Copy();
+  for (std::size_t i = 1; i < leaves.size(); ++i) box.merge_with(leaves[i].aabb);
+  return box;
+}
+
+}  // namespace
+
+void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
+  BrushTree trees[2];
+  const std::vector<Face>* faces[2] = {&faces_a, &faces_b};
+  for (int t = 0; t < 2; ++t) {
+    trees[t].nodes = make_leaves(*faces[t]);
+    if (!trees[t].nodes.empty()) trees[t].box = merged_box(trees[t].nodes);
+  }
+  const bool testing = !faces_a.empty() && !faces_b.empty() && trees[0].box.intersects_inclusive(trees[1].box);
+  const AABB intersection_box = trees[0].box.intersection(trees[1].box);
+  if (testing) {
+    for (BrushTree& tree : trees) {
+      std::vector<FaceBVHEntry> entries(tree.nodes.size());
+      for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = {static_cast<int>(i), tree.nodes[i]};
+      tree.root = create_bvh(tree.nodes, entries, 0, static_cast<int>(entries.size()), 1, tree.max_depth);
+    }
+  }
+
+  const bool valid = operation == Operation::OPERATION_UNION || operation == Operation::OPERATION_INTERSECTION ||
+                     operation == Operation::OPERATION_SUBTRACTION;
+  result.faces.clear();
+  if (!valid) return;
+  result.faces.reserve(faces_a.size() + faces_b.size());
+  for (int t = 0; t < 2; ++t) {
+    const bool from_a = t == 0;
+    const BrushTree& own = trees[t];
+    const BrushTree& other = trees[1 - t];
+    for (std::size_t i = 0; i < faces[t]->size(); ++i) {
+      bool inside = false;
+      if (testing && own.nodes[i].aabb.intersects_inclusive(intersection_box)) {
+        inside = bvh_inside(other.nodes, other.max_depth, other.root, static_cast<int>(i), from_a);
+      }
+      const bool keep = operation == Operation::OPERATION_INTERSECTION ? inside
+                        : operation == Operation::OPERATION_SUBTRACTION && !from_a ? inside
+                                                                                     : !inside;
+      if (!keep) continue;
+      const Face& face = (*faces[t])[i];
+      CSGBrush::Face out(face.submeshIndex);
+      // B's faces kept by a subtraction line the cavity, so they face the other way.
+      const std::array<int, 3> order = operation == Operation::OPERATION_SUBTRACTION && !from_a
+                                           ? std::array<int, 3>{1, 0, 2}
+                                           : std::array<int, 3>{0, 1, 2};
+      for (int c = 0; c < 3; ++c) {
+        out.vertices[c] = points[face.points[order[c]]];
+        out.uvs[c] = face.uvs[order[c]];
+      }
+      result.faces.push_back(out);
+    }
+  }
+  result.faces.shrink_to_fit();
+}
+
+int MeshMerge::create_bvh(std::vector<FaceBVH>& nodes, std::vector<FaceBVHEntry>& entries, int from, int size,
+                          int depth, int& max_depth) const {
+  if (depth > max_depth) max_depth = depth;
+  if (size == 0) return -1;
+  if (size <= BVH_LIMIT) {
+    for (int i = 0; i < size - 1; ++i) nodes[entries[from + i].index].next = entries[from + i + 1].index;
+    return entries[from].index;
+  }
+
+  AABB aabb = entries[from].node.aabb.Copy();
+  for (int i = from + 1; i < from + size; ++i) aabb.merge_with(entries[i].node.aabb);
+  const SortArray sorter(static_cast<SortArray::Compare>(aabb.get_longest_axis_index()));
+  sorter.nth_element(from, from + size, from + size / 2, entries);
+
+  const int left = create_bvh(nodes, entries, from, size / 2, depth + 1, max_depth);
+  const int right = create_bvh(nodes, entries, from + size / 2, size - size / 2, depth + 1, max_depth);
+
+  FaceBVH node;
+  node.aabb = aabb;
+  node.center = aabb.get_center();
+  node.left = left;
+  node.right = right;
+  nodes.push_back(node);
+  return static_cast<int>(nodes.size()) - 1;
+}
+
+bool MeshMerge::bvh_inside(const std::vector<FaceBVH>& nodes, int max_depth, int root, int face_idx,
+                           bool from_faces_a) const {
+  const Face& face = from_faces_a ? faces_a[face_idx] : faces_b[face_idx];
+  const std::vector<Face>& others = from_faces_a ? faces_b : faces_a;
+  const std::array<Vector3, 3> p = face_points(face);
+  const Vector3 center = (p[0] + p[1] + p[2]) / 3.0f;
+  const Vector3 normal = PlaneCSG(p[0], p[1], p[2]).normal;
+
+  std::vector<float> intersectionsA;
+  std::vector<float> intersectionsB;
+  std::vector<std::uint32_t> stack(max_depth);
+  int level = 0;
+  stack[0] = static_cast<std::uint32_t>(root) | (TEST_AABB_BIT << VISITED_BIT_SHIFT);
+  while (true) {
+    const std::uint32_t node_idx = stack[level] & NODE_IDX_MASK;
+    const std::uint32_t state = stack[level] >> VISITED_BIT_SHIFT;
+    const FaceBVH& node = nodes[node_idx];
+    switch (state) {
+      case TEST_AABB_BIT: {
+        if (node.face < 0) {
+          const bool hit = node.aabb.intersects_ray(center, normal);
+          stack[level] = node_idx | ((hit ? VISIT_LEFT_BIT : VISIT_DONE_BIT) << VISITED_BIT_SHIFT);
+          break;
+        }
+        for (int leaf = static_cast<int>(node_idx); leaf != -1; leaf = nodes[leaf].next) {
+          if (!nodes[leaf].aabb.intersects_ray(center, normal)) continue;
+          const Face& other = others[nodes[leaf].face];
+          const std::array<Vector3, 3> q = face_points(other);
+          const Vector3 other_normal = PlaneCSG(q[0], q[1], q[2]).normal;
+          if (CSGBrush::is_equal_approx(normal, other_normal) && CSGBrush::is_point_in_triangle(center, q)) {
+            // Coplanar and facing the same way: only A's copy counts itself inside, so exactly one copy stays.
+            if (!face.from_b) add_distance(intersectionsA, intersectionsB, other.from_b, 0.0f);
+          } else {
+            Vector3 hit_point;
+            if (CSGBrush::ray_intersects_triangle(center, normal, q, CSGBrush::CMP_EPSILON, hit_point)) {
+              add_distance(intersectionsA, intersectionsB, other.from_b, (hit_point - center).Magnitude());
+            }
+          }
+        }
+        stack[level] = node_idx | (VISIT_DONE_BIT << VISITED_BIT_SHIFT);
+        break;
+      }
+      case VISIT_LEFT_BIT:
+        stack[level] = node_idx | (VISIT_RIGHT_BIT << VISITED_BIT_SHIFT);
+        ++level;
+        stack[level] = static_cast<std::uint32_t>(node.left) | (TEST_AABB_BIT << VISITED_BIT_SHIFT);
+        break;
+      case VISIT_RIGHT_BIT:
+        stack[level] = node_idx | (VISIT_DONE_BIT << VISITED_BIT_SHIFT);
+        ++level;
+        stack[level] = static_cast<std::uint32_t>(node.right) | (TEST_AABB_BIT << VISITED_BIT_SHIFT);
+        break;
+      default:
+        if (level == 0) return (intersectionsA.size() + intersectionsB.size()) % 2 == 1;
+        --level;
+        break;
+    }
+  }
+}
+
+void MeshMerge::add_distance(std::vector<float>& intersectionsA, std::vector<float>& intersectionsB, bool from_B,
+                             float distance) {
+  std::vector<float>& hits = from_B ? intersectionsB : intersectionsA;
+  for (float d : hits) {
+    if (std::fabs(d - distance) < CSGBrush::CMP_EPSILON) return;
+  }
+  hits.push_back(distance);
+}
+
+}  // namespace LibCSG

@@ -1,0 +1,79 @@
+#pragma once
+// Collects the (split) faces of both brushes of a boolean operation, welds their corners into one point list in A's
+// local space at A's scale, and decides for every face whether it lies inside the other brush: a ray from the face's
+// centre along its normal through a tree of the other brush's faces, where an odd number of distinct hits means
+// inside.
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "generators/CSGBrush.h"
+#include "generators/FaceBVH.h"
+#include "generators/Operation.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+
+namespace LibCSG {
+
+class MeshMerge {
+ public:
+  static constexpr int BVH_LIMIT = 10;
+  static constexpr std::uint32_t NODE_IDX_MASK = 0x1FFFFFFF;
+  static constexpr int VISITED_BIT_SHIFT = 29;
+  enum VISIT : std::uint32_t { TEST_AABB_BIT = 0, VISIT_LEFT_BIT = 1, VISIT_RIGHT_BIT = 2, VISIT_DONE_BIT = 3 };
+
+  struct Face {
+    Face() = default;
+    explicit Face(int index) : submeshIndex(index) {}
+    bool from_b = false;
+    std::array<int, 3> points{};
+    std::array<VornEngine::Vector2, 3> uvs;
+    int submeshIndex = 0;
+  };
+
+  // The triple of integers two corners must share to weld.
+  struct SnapKey {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+    bool operator==(const SnapKey&) const = default;
+  };
+  struct SnapKeyHash {
+    std::size_t operator()(const SnapKey& key) const;
+  };
+
+  MeshMerge(int faces_from_a, int faces_from_b);
+
+  std::vector<VornEngine::Vector3> points;
+  std::vector<Face> faces_a;
+  std::vector<Face> faces_b;
+  int face_from_a = 0;
+  int face_from_b = 0;
+  float vertex_snap = 0.0f;
+  std::unordered_map<SnapKey, int, SnapKeyHash> snap_cache;
+  VornEngine::Vector3 scale_a{1.0f, 1.0f, 1.0f};
+
+  // The first corner to arrive with a key fixes the point of every later corner with that key; a face whose welded
+  // corners coincide is dropped.
+  void add_face(const std::array<VornEngine::Vector3, 3>& points_in, const std::array<VornEngine::Vector2, 3>& uvs_in,
+                bool from_b, int submeshIndex);
+  // Replaces the result's faces by those the operation keeps.
+  void do_operation(Operation operation, CSGBrush& result) const;
+
+  SnapKey snap_key(const VornEngine::Vector3& point) const;
+  // Builds the (sub)tree over entries [from, from + size) and returns its root, -1 for no faces.
+  int create_bvh(std::vector<FaceBVH>& nodes, std::vector<FaceBVHEntry>& entries, int from, int size, int depth,
+                 int& max_depth) const;
+  bool bvh_inside(const std::vector<FaceBVH>& nodes, int max_depth, int root, int face_idx, bool from_faces_a) const;
+  static void add_distance(std::vector<float>& intersectionsA, std::vector<float>& intersectionsB, bool from_B,
+                           float distance);
+  // The leaves of one brush's faces: boxes grown by the snap distance, centres of the ungrown boxes.
+  std::vector<FaceBVH> make_leaves(const std::vector<Face>& faces) const;
+
+ private:
+  std::array<VornEngine::Vector3, 3> face_points(const Face& face) const;
+};
+
+}  // namespace LibCSG

@@ -1,0 +1,22 @@
+#pragma once
+// Meshes and measures shared by the boolean library's tests: a unit cube with UVs, a UV sphere, the signed volume
+// of a mesh and a closedness check after exact welding.
+
+#include <vector>
+
+#include "platform/engine/Vector3.h"
+#include "platform/graphics/Mesh.h"
+
+namespace Tavrin::Testing {
+
+// A cube of the given side centred on centre, 24 vertices with UVs, triangles facing out.
+VornEngine::Mesh* MakeCubeMesh(float side = 1.0f, const VornEngine::Vector3& centre = {});
+// A closed UV sphere of segments around and as many bands from pole to pole (2n(n - 1) triangles), shared vertices and single poles, no UVs.
+VornEngine::Mesh* MakeSphereMesh(int segments, float radius = 1.0f);
+// Over every triangle of every submesh: the sum of a . (b x c) / 6.
+float SignedVolume(const VornEngine::Mesh& mesh);
+// After welding equal positions, every directed edge has exactly one reverse.
+bool IsClosed(const VornEngine::Mesh& mesh);
+int TriangleCount(const VornEngine::Mesh& mesh);
+
+}  // namespace Tavrin::Testing
