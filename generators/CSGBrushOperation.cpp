@@ -141,6 +141,13 @@ bool CSGBrushOperation::merge_brushes(Operation operation, CSGBrush& brush_a, CS
 
   const VornEngine::Transform& transform_a = *brush_a.obj->Transform();
   const VornEngine::Transform& transform_b = *brush_b.obj->Transform();
+  // The engine maps a point into a space of zero scale to 0 on that axis rather than to infinity, so B would be
+  // flattened silently: a space that cannot be inverted is refused outright.
+  const Vector3 world_scale_a = transform_a.LossyScale();
+  if (world_scale_a.x == 0.0f || world_scale_a.y == 0.0f || world_scale_a.z == 0.0f ||
+      !all_finite({world_scale_a, world_scale_a, world_scale_a})) {
+    return refuse("the first object's scale is zero or not finite, so positions are not finite in its space");
+  }
   std::vector<FaceData> faces_a;
   std::vector<FaceData> faces_b;
   faces_a.reserve(brush_a.faces.size());

@@ -1,0 +1,198 @@
+// The boolean operation through its own API: cubes disjoint, nested and overlapping, scaled and rotated operands,
+// empty operands, an unknown operation and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "generators/CSGBrush.h"
+#include "generators/CSGBrushOperation.h"
+#include "generators/tests/CsgTestMeshes.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/Mesh.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+using LibCSG::CSGBrush;
+using LibCSG::CSGBrushOperation;
+using LibCSG::Operation;
+using Tavrin::Testing::IsClosed;
+using Tavrin::Testing::MakeCubeMesh;
+using Tavrin::Testing::SignedVolume;
+using VornEngine::Mesh;
+using VornEngine::Vector3;
+
+constexpr float kSnap = 1e-5f;
+
+class CSGBrushOperationTest : public Tavrin::Testing::EngineTest {
+ protected:
+  // Brushes A and B over new objects, A from a with submesh offset 0, B from b offset by A's one material.
+  void Load(Mesh* a, Mesh* b) {
+    brushA = std::make_unique<CSGBrush>("A");
+    brushB = std::make_unique<CSGBrush>("B");
+    if (a) brushA->build_from_mesh(*a, 0);
+    if (b) brushB->build_from_mesh(*b, 1);
+  }
+  Mesh* Run(Operation operation) {
+    CSGBrush result("Result");
+    EXPECT_TRUE(CSGBrushOperation::merge_brushes(operation, *brushA, *brushB, result, kSnap));
+    return result.getMesh();
+  }
+
+  std::unique_ptr<CSGBrush> brushA;
+  std::unique_ptr<CSGBrush> brushB;
+};
+
+struct CubeCase {
+  const char* name;
+  float sideB;
+  Vector3 centreB;
+  float unionVolume;
+  float intersectionVolume;
+  float subtractionVolume;
+};
+
+TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOperation) {
+  const CubeCase cases[] = {
+      {"disjoint", 1.0f, {3, 0, 0}, 2.0f, 0.0f, 1.0f},
+      {"nested", 0.5f, {0, 0, 0}, 1.0f, 0.125f, 0.875f},
+      {"overlapping", 1.0f, {0.5f, 0.5f, 0.5f}, 1.875f, 0.125f, 0.875f},
+      {"overlapping on one axis", 1.0f, {0.5f, 0.0f, 0.0f}, 1.5f, 0.5f, 0.5f},
+  };
+  for (const CubeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(MakeCubeMesh(), MakeCubeMesh(c.sideB, c.centreB));
+    Mesh* sum = Run(Operation::OPERATION_UNION);
+    Mesh* common = Run(Operation::OPERATION_INTERSECTION);
+    Mesh* difference = Run(Operation::OPERATION_SUBTRACTION);
+    EXPECT_NEAR(SignedVolume(*sum), c.unionVolume, 1e-4f);
+    EXPECT_NEAR(SignedVolume(*common), c.intersectionVolume, 1e-4f);
+    EXPECT_NEAR(SignedVolume(*difference), c.subtractionVolume, 1e-4f);
+    EXPECT_TRUE(IsClosed(*sum));
+    EXPECT_TRUE(IsClosed(*difference));
+  }
+}
+
+TEST_F(CSGBrushOperationTest, DisjointAndNestedCubesKeepWholeFacesFromTheRightOperands) {
+  Load(MakeCubeMesh(), MakeCubeMesh(1.0f, {3, 0, 0}));
+  EXPECT_EQ(Tavrin::Testing::TriangleCount(*Run(Operation::OPERATION_UNION)), 24);
+  EXPECT_EQ(Tavrin::Testing::TriangleCount(*Run(Operation::OPERATION_INTERSECTION)), 0);
+  Mesh* difference = Run(Operation::OPERATION_SUBTRACTION);
+  EXPECT_EQ(Tavrin::Testing::TriangleCount(*difference), 12);
+  EXPECT_EQ(difference->SubMeshCount(), 1);
+
+  // B inside A, touching nothing: the subtraction keeps B turned inside out as a cavity, in its own submesh.
+  Load(MakeCubeMesh(), MakeCubeMesh(0.5f));
+  Mesh* cavity = Run(Operation::OPERATION_SUBTRACTION);
+  EXPECT_EQ(Tavrin::Testing::TriangleCount(*cavity), 24);
+  ASSERT_EQ(cavity->SubMeshCount(), 2);
+  EXPECT_EQ(cavity->GetTriangles(1).size(), 36u);
+  Mesh* common = Run(Operation::OPERATION_INTERSECTION);
+  ASSERT_EQ(common->SubMeshCount(), 2);
+  EXPECT_TRUE(common->GetTriangles(0).empty());
+  EXPECT_NEAR(SignedVolume(*common), 0.125f, 1e-6f);
+}
+
+TEST_F(CSGBrushOperationTest, OverlapResultHasSubmeshesFromBothOperandsAndUVs) {
+  Load(MakeCubeMesh(), MakeCubeMesh(1.0f, {0.5f, 0.5f, 0.5f}));
+  Mesh* sum = Run(Operation::OPERATION_UNION);
+  ASSERT_EQ(sum->SubMeshCount(), 2);
+  EXPECT_FALSE(sum->GetTriangles(0).empty());
+  EXPECT_FALSE(sum->GetTriangles(1).empty());
+  EXPECT_EQ(sum->Uv().size(), static_cast<std::size_t>(sum->VertexCount()));
+  EXPECT_EQ(sum->Normals().size(), static_cast<std::size_t>(sum->VertexCount()));
+  for (const auto& uv : sum->Uv()) {
+    EXPECT_GE(uv.x, -1e-5f);
+    EXPECT_LE(uv.x, 1.0f + 1e-5f);
+  }
+}
+
+TEST_F(CSGBrushOperationTest, ResultIsInALocalSpaceTimesItsScaleAndBIsMappedThroughBothTransforms) {
+  Load(MakeCubeMesh(), MakeCubeMesh());
+  brushA->obj->Transform()->SetLocalScale({2, 1, 0.5f});
+  brushA->obj->Transform()->SetPosition({5, 0, 0});
+  // B: a unit cube scaled by 0.5, turned 45 degrees about y, at A's world +x face.
+  brushB->obj->Transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+  brushB->obj->Transform()->SetRotation(VornEngine::Quaternion::AngleAxis(45.0f, {0, 1, 0}));
+  brushB->obj->Transform()->SetPosition({6, 0, 0});
+  Mesh* difference = Run(Operation::OPERATION_SUBTRACTION);
+  // A's world box is 2 x 1 x 0.5 (volume 1); result coordinates carry that scale.
+  float maxX = -1e9f;
+  float maxZ = -1e9f;
+  for (const Vector3& v : difference->Vertices()) {
+    maxX = std::max(maxX, v.x);
+    maxZ = std::max(maxZ, v.z);
+  }
+  EXPECT_NEAR(maxX, 1.0f, 1e-5f);
+  EXPECT_NEAR(maxZ, 0.25f, 1e-5f);
+  // What the subtraction removes is what the intersection keeps.
+  Mesh* common = Run(Operation::OPERATION_INTERSECTION);
+  EXPECT_NEAR(SignedVolume(*difference) + SignedVolume(*common), 1.0f, 1e-4f);
+  EXPECT_TRUE(IsClosed(*difference));
+  EXPECT_TRUE(IsClosed(*common));
+}
+
+TEST_F(CSGBrushOperationTest, EmptyOperandsAndAnUnknownOperation) {
+  Load(MakeCubeMesh(), nullptr);
+  EXPECT_EQ(Tavrin::Testing::TriangleCount(*Run(Operation::OPERATION_UNION)), 12);
+  EXPECT_EQ(Tavrin::Testing::TriangleCount(*Run(Operation::OPERATION_SUBTRACTION)), 12);
+  Mesh* none = Run(Operation::OPERATION_INTERSECTION);
+  EXPECT_EQ(none->VertexCount(), 0);
+  EXPECT_EQ(none->SubMeshCount(), 0);
+
+  Load(nullptr, MakeCubeMesh());
+  EXPECT_EQ(Tavrin::Testing::TriangleCount(*Run(Operation::OPERATION_UNION)), 12);
+  EXPECT_EQ(Tavrin::Testing::TriangleCount(*Run(Operation::OPERATION_SUBTRACTION)), 0);
+  EXPECT_EQ(Tavrin::Testing::TriangleCount(*Run(Operation::OPERATION_INTERSECTION)), 0);
+
+  Load(MakeCubeMesh(), MakeCubeMesh(1.0f, {0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(Run(static_cast<Operation>(7))->SubMeshCount(), 0);
+}
+
+TEST_F(CSGBrushOperationTest, RunningAgainGivesTheSameFloats) {
+  Load(MakeCubeMesh(), MakeCubeMesh(1.0f, {0.3f, 0.45f, 0.2f}));
+  brushB->obj->Transform()->SetRotation(VornEngine::Quaternion::AngleAxis(20.0f, {1, 1, 1}));
+  const std::vector<Vector3> first = Run(Operation::OPERATION_SUBTRACTION)->Vertices();
+  const std::vector<Vector3> second = Run(Operation::OPERATION_SUBTRACTION)->Vertices();
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(std::memcmp(&first[i], &second[i], sizeof(Vector3)), 0) << i;
+  }
+}
+
+TEST_F(CSGBrushOperationTest, NonFiniteInputIsRefusedWithOneWarningAndTheResultUnchanged) {
+  struct Case {
+    const char* name;
+    bool nanVertex;
+    bool zeroScaleA;
+    bool destroyB;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"NaN vertex", true, false, false, "not finite"},
+      {"zero-scaled A", false, true, false, "not finite"},
+      {"B's object gone", false, false, true, "gone"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(MakeCubeMesh(), MakeCubeMesh(1.0f, {0.5f, 0.5f, 0.5f}));
+    if (c.nanVertex) brushA->faces[3].vertices[1].y = std::numeric_limits<float>::quiet_NaN();
+    if (c.zeroScaleA) brushA->obj->Transform()->SetLocalScale({1, 0, 1});
+    if (c.destroyB) VornEngine::Object::DestroyImmediate(brushB->obj.Get());
+    CSGBrush result("Result");
+    result.faces.resize(2);
+    EXPECT_FALSE(CSGBrushOperation::merge_brushes(Operation::OPERATION_UNION, *brushA, *brushB, result, kSnap));
+    EXPECT_EQ(result.faces.size(), 2u);
+    EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, c.reason));
+    EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Warning), 0);
+  }
+}
+
+}  // namespace
