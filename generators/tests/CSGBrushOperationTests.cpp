@@ -57,6 +57,7 @@ struct CubeCase {
   float unionVolume;
   float intersectionVolume;
   float subtractionVolume;
+  bool manifold = true;  // cubes sharing only an edge give an edge of four faces
 };
 
 TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOperation) {
@@ -65,6 +66,9 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
       {"nested", 0.5f, {0, 0, 0}, 1.0f, 0.125f, 0.875f},
       {"overlapping", 1.0f, {0.5f, 0.5f, 0.5f}, 1.875f, 0.125f, 0.875f},
       {"overlapping on one axis", 1.0f, {0.5f, 0.0f, 0.0f}, 1.5f, 0.5f, 0.5f},
+      {"touching by a face", 1.0f, {1, 0, 0}, 2.0f, 0.0f, 1.0f},
+      {"touching by an edge", 1.0f, {1, 1, 0}, 2.0f, 0.0f, 1.0f, false},
+      {"touching by a corner", 1.0f, {1, 1, 1}, 2.0f, 0.0f, 1.0f},
   };
   for (const CubeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,7 +79,7 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
     EXPECT_NEAR(SignedVolume(*sum), c.unionVolume, 1e-4f);
     EXPECT_NEAR(SignedVolume(*common), c.intersectionVolume, 1e-4f);
     EXPECT_NEAR(SignedVolume(*difference), c.subtractionVolume, 1e-4f);
-    EXPECT_TRUE(IsClosed(*sum));
+    EXPECT_TRUE(!c.manifold || IsClosed(*sum));
     EXPECT_TRUE(IsClosed(*difference));
   }
 }
