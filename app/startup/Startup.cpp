@@ -4,6 +4,7 @@
 #include "core/RegisterCoreTypes.h"
 #include "core/face_editor/RegisterFaceEditorTypes.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
+#include "generators/RegisterGeneratorTypes.h"
 #include "handles/RegisterHandlesTypes.h"
 #include "mesh/RegisterMeshTypes.h"
 #include "mesh_editors/RegisterMeshEditorTypes.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
   VornEngine::UI::RegisterUITypes();
   Arbelt::QvCommon::RegisterSceneViewBaseTypes();
   Arbelt::QvCommon::RegisterCoreTypes();
+  Tavrin::RegisterGeneratorTypes();
   Arbelt::QvHandles::RegisterHandlesTypes();
   Arbelt::QvCommon::RegisterSceneViewTypes();
   Arbelt::QvCommon::RegisterEditorShellTypes();
