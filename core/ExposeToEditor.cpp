@@ -249,10 +249,6 @@ void ExposeToEditor::Init() {
   if (!BoundsObject) BoundsObject = VornEngine::Ref<VornEngine::SceneObject>(SceneObject());
 }
 
-void ExposeToEditor::RaisePropertyChanged(const std::string& name) {
-  if (m_propertyChanged.HasSubscribers()) m_propertyChanged.Raise(this, name);
-}
-
 bool ExposeToEditor::IsHidden() const { return VornEngine::HasFlag(HideFlags(), HideFlags::HiddenInHierarchy); }
 
 // ---- Components ----

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/BoundsType.h"
+#include "platform/binding/PropertyChangeNotifier.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Event.h"
@@ -32,10 +33,10 @@ template <class T>
 using ExposeToEditorChangeEvent = VornEngine::Event<ExposeToEditor*, T, T>;
 // The object's own reaction to being selected or unselected.
 using ExposeToEditorVornEvent = VornEngine::Event<ExposeToEditor*>;
-// (sender, property name)
-using PropertyChangedEvent = VornEngine::Event<VornEngine::Object*, const std::string&>;
 
-class ExposeToEditor : public VornEngine::ScriptBehaviour {
+// Announces "Name", "ActiveSelf" and "ActiveInHierarchy" through the standard property-change contract, so that
+// editors and bindings watch a marker like any view model.
+class ExposeToEditor : public VornEngine::ScriptBehaviour, public ::Binding::PropertyChangeNotifier {
  public:
   static constexpr const char* HierarchyRootTag = "HierarchyRoot";
 
@@ -128,8 +129,8 @@ class ExposeToEditor : public VornEngine::ScriptBehaviour {
   std::string ToString() const { return Name(); }
 
   // ---- Property change notification ----
-  PropertyChangedEvent& PropertyChanged() { return m_propertyChanged; }
-  void RaisePropertyChanged(const std::string& name);
+  // Raises only when someone listens; the sender is this marker.
+  using ::Binding::PropertyChangeNotifier::RaisePropertyChanged;
 
   // ---- Components ----
   VornEngine::Component* AddComponent(std::type_index type);
@@ -164,7 +165,6 @@ class ExposeToEditor : public VornEngine::ScriptBehaviour {
   bool m_markAsDestroyed = false;
   QvCommon::BoundsType m_effectiveBoundsType = QvCommon::BoundsType::Any;
   VornEngine::Vector3 m_localEulerAngles{0, 0, 0};
-  PropertyChangedEvent m_propertyChanged;
   bool m_isAwaked = false;
   bool m_initialized = false;
   bool m_isPaused = false;

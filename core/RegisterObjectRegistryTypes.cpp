@@ -29,6 +29,7 @@ void RegisterObjectRegistryTypes() {
 
   module.Component<UndoPlaceholder, VornEngine::DataAsset>(kNamespace, "UndoPlaceholder");
   module.Component<ExposeToEditor, VornEngine::ScriptBehaviour>(kNamespace, "ExposeToEditor")
+      .Implements<::Binding::INotifyPropertyChanged>()
       .Field("BoundsObject", &ExposeToEditor::BoundsObject)
       .Field("BoundsType", &ExposeToEditor::BoundsType)
       .Field("CustomBounds", &ExposeToEditor::CustomBounds)

@@ -8,6 +8,7 @@
 #include "handles/RegisterHandlesTypes.h"
 #include "mesh/RegisterMeshTypes.h"
 #include "mesh_editors/RegisterMeshEditorTypes.h"
+#include "platform/binding/RegisterBindingTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/formats/JsonSettingsCodec.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
@@ -33,6 +34,7 @@ void RegisterAll() {
   VornEngine::RegisterTerrainTypes();
   Plykit::RegisterPlykitTypes();
   VornEngine::UI::RegisterUITypes();
+  Binding::RegisterBindingTypes();
   Arbelt::QvCommon::RegisterSceneViewBaseTypes();
   Arbelt::QvCommon::RegisterCoreTypes();
   Tavrin::RegisterGeneratorTypes();

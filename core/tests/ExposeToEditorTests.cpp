@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "core/ExposeToEditor.h"
+#include "platform/binding/INotifyPropertyChanged.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/reflection/Value.h"
 #include "testing/EngineTest.h"
 
 namespace Arbelt::QvCommon {
@@ -111,6 +113,22 @@ TEST_F(ExposeToEditorTest, RenameRaisesOnlyOnAChangeAndHiddenMarkersOnlyWhenAske
   marker->SetName("Fourth", true);
   EXPECT_EQ(raised, 2);
   EXPECT_EQ(marker->SceneObject()->Name(), "Fourth");
+}
+
+TEST_F(ExposeToEditorTest, NameAndActiveSelfNoticesArriveThroughTheStandardContract) {
+  ExposeToEditor* marker = Exposed("Box");
+  // Found through the registry as a view model would be, not through the C++ class.
+  auto* notifier = Reflection::Value(marker).As<::Binding::INotifyPropertyChanged>();
+  ASSERT_NE(notifier, nullptr);
+  std::vector<std::string> names;
+  VornEngine::ScopedConnection connection = notifier->PropertyChanged().Subscribe(
+      [&](::Binding::INotifyPropertyChanged* sender, const ::Binding::PropertyChangedEventArgs& args) {
+        EXPECT_EQ(sender, notifier);
+        names.push_back(args.PropertyName);
+      });
+  marker->SetName("Crate");
+  marker->SetActiveSelf(false);
+  EXPECT_EQ(names, (std::vector<std::string>{"Name", "ActiveSelf", "ActiveInHierarchy"}));
 }
 
 }  // namespace

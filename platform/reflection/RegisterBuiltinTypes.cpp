@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Bounds.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector2.h"
@@ -79,6 +80,12 @@ void RegisterMathTypes(ModuleBuilder& core) {
       .Field("w", &Quaternion::w);
   core.Struct<Bounds>("VornEngine", "Bounds").Field("center", &Bounds::center).Field("extents", &Bounds::extents);
   core.Struct<LayerMask>("VornEngine", "LayerMask").Field("value", &LayerMask::value);
+  // Colours cross bindings (an adapter's result, a graphic's colour), so they travel boxed.
+  core.Struct<Color>("VornEngine", "Color")
+      .Field("r", &Color::r)
+      .Field("g", &Color::g)
+      .Field("b", &Color::b)
+      .Field("a", &Color::a);
 }
 
 }  // namespace
