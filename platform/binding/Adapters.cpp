@@ -15,7 +15,8 @@ std::shared_ptr<const IAdapter> Adapters::Create(std::string_view typeName) {
   if (typeName.find_first_not_of(" \t\r\n") == std::string_view::npos) return nullptr;
   const Reflection::TypeInfo* type = Reflection::Registry::FindType(typeName);
   if (!type) {
-    throw BindingException(BindingFailure::AdapterNotFound, fmt::format("Adapter type \"{0}\" was not found", typeName));
+    throw BindingException(BindingFailure::AdapterNotFound,
+                           fmt::format("Adapter type \"{0}\" was not found", typeName));
   }
   if (!Reflection::TypeOf<IAdapter>().IsAssignableFrom(*type) || type->IsAbstract() ||
       !type->HasParameterlessConstructor()) {

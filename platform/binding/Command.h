@@ -20,7 +20,8 @@ class Command {
   const Reflection::MethodInfo& Method() const { return *m_method; }
 
  private:
-  Command(Reflection::Value target, const Reflection::MethodInfo& method) : m_target(std::move(target)), m_method(&method) {}
+  Command(Reflection::Value target, const Reflection::MethodInfo& method)
+      : m_target(std::move(target)), m_method(&method) {}
 
   Reflection::Value m_target;
   const Reflection::MethodInfo* m_method;

@@ -82,7 +82,9 @@ class ObservableCollection final : public Sequence, public INotifyCollectionChan
   }
 
  protected:
-  Reflection::Value Item(int index) const override { return Reflection::Value(m_items[static_cast<std::size_t>(index)]); }
+  Reflection::Value Item(int index) const override {
+    return Reflection::Value(m_items[static_cast<std::size_t>(index)]);
+  }
 
  private:
   void CheckChange() const {

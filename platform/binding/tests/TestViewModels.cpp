@@ -54,7 +54,9 @@ void RegisterTestTypes() {
   module.Component<Label, VornEngine::ScriptBehaviour>("Tests.Views", "Label")
       .Property("Text", &Label::Text, &Label::SetText)
       .Property("Flag", &Label::Flag, &Label::SetFlag)
-      .Property("Caption", &Label::Caption);
+      .Property("Caption", &Label::Caption)
+      .Property("Tint", &Label::GetTint, &Label::SetTint)
+      .Event("Clicked", &Label::Clicked);
   module.Component<TextBinding, Binding::MemberBinding>("Tests.Views", "TextBinding");
   module.Class<ExclaimAdapter>("Tests.Adapters", "ExclaimAdapter").Implements<Binding::IAdapter>();
 }

@@ -13,6 +13,8 @@
 #include "platform/binding/PropertySync.h"
 #include "platform/binding/Sequence.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Event.h"
 
 namespace BindingTests {
 
@@ -86,6 +88,10 @@ class Label : public VornEngine::ScriptBehaviour {
   void SetFlag(bool value) { m_flag = value; }
   const std::string& Caption() const { return m_text; }
   int Writes = 0;
+  VornEngine::Color Tint;
+  VornEngine::Event<> Clicked;
+  VornEngine::Color GetTint() const { return Tint; }
+  void SetTint(VornEngine::Color value) { Tint = value; }
 
  private:
   std::string m_text;
