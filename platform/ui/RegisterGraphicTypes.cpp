@@ -1,6 +1,8 @@
 #include "platform/ui/RegisterGraphicTypes.h"
 
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/reflection/ClassBuilder.h"
+#include "platform/reflection/ModuleBuilder.h"
 #include "platform/ui/BaseMeshEffect.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -23,6 +25,17 @@ EngineTypeOptions Named(const char* fullName, std::vector<std::type_index> requi
   return EngineTypeOptions{.fullName = fullName, .moduleName = "VornEngine.UI", .requiredComponents = std::move(required)};
 }
 const std::vector<std::type_index> kOnRect{typeid(RectTransform)};
+
+// The members views bind by name, in the toolkit's own lower-camel names.
+void RegisterBindableMembers() {
+  Reflection::Registry::SyncEngineTypes();
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("VornEngine.UI");
+  module.Class<Graphic>("VornEngine.UI", "Graphic").Property("color", &Graphic::Color, &Graphic::SetColor);
+  module.Class<Image>("VornEngine.UI", "Image").Property("sprite", &Image::Sprite, &Image::SetSprite);
+  module.Class<RawImage>("VornEngine.UI", "RawImage").Property("texture", &RawImage::Texture, &RawImage::SetTexture);
+  module.Class<Text>("VornEngine.UI", "Text").Property("text", &Text::GetText, &Text::SetText);
+  module.Class<Vesk_Text>("Vesk.Text", "Vesk_Text").Property("text", &Vesk_Text::Text, &Vesk_Text::SetText);
+}
 }  // namespace
 
 void RegisterGraphicTypes() {
@@ -40,6 +53,7 @@ void RegisterGraphicTypes() {
   RegisterComponentType<BaseMeshEffect, UIBehaviour>(Named("VornEngine.UI.BaseMeshEffect", kOnRect));
   RegisterComponentType<Shadow, BaseMeshEffect>(Named("VornEngine.UI.Shadow", kOnRect));
   RegisterComponentType<Outline, Shadow>(Named("VornEngine.UI.Outline", kOnRect));
+  RegisterBindableMembers();
 }
 
 }  // namespace VornEngine::UI

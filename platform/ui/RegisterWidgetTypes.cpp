@@ -1,6 +1,7 @@
 #include "platform/ui/RegisterWidgetTypes.h"
 
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/reflection/ClassBuilder.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -59,12 +60,32 @@ void RegisterEvents(Reflection::ModuleBuilder& module) {
   EventKind<Vesk_InputField::OnChangeEvent>(module, kPackage, "Vesk_InputField.OnChangeEvent");
   EventKind<Vesk_InputField::SubmitEvent>(module, kPackage, "Vesk_InputField.SubmitEvent");
 }
+// The members views bind by name, in the toolkit's own lower-camel names. The setters raise the widgets' own change
+// events, also when written through the registry.
+void RegisterBindableMembers(Reflection::ModuleBuilder& module) {
+  Reflection::Registry::SyncEngineTypes();
+  module.Class<Selectable>(kUI, "Selectable")
+      .Property("interactable", &Selectable::Interactable, &Selectable::SetInteractable);
+  module.Class<Toggle>(kUI, "Toggle").Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn);
+  module.Class<Slider>(kUI, "Slider")
+      .Property("value", &Slider::Value, &Slider::SetValue)
+      .Property("minValue", &Slider::MinValue, &Slider::SetMinValue)
+      .Property("maxValue", &Slider::MaxValue, &Slider::SetMaxValue)
+      .Property("wholeNumbers", &Slider::WholeNumbers, &Slider::SetWholeNumbers);
+  module.Class<InputField>(kUI, "InputField").Property("text", &InputField::Text, &InputField::SetText);
+  module.Class<Vesk_InputField>(kPackage, "Vesk_InputField")
+      .Property("text", &Vesk_InputField::Text, &Vesk_InputField::SetText);
+  module.Class<Dropdown>(kUI, "Dropdown").Property("value", &Dropdown::Value, &Dropdown::SetValue);
+  module.Class<Vesk_Dropdown>(kPackage, "Vesk_Dropdown")
+      .Property("value", &Vesk_Dropdown::Value, &Vesk_Dropdown::SetValue);
+}
 }  // namespace
 
 void RegisterWidgetTypes() {
   RegisterComponents();
   Reflection::ModuleBuilder module = Reflection::Registry::Module(kUI);
   RegisterEvents(module);
+  RegisterBindableMembers(module);
 }
 
 }  // namespace VornEngine::UI
