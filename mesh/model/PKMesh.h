@@ -4,8 +4,10 @@
 // faces, edges, positions and UVs, takes and restores snapshots, builds the wire overlay's line mesh and announces
 // selection and change. The whole-object commands are its operations too (PKMeshOperations.cpp).
 
+#include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "mesh/model/MeshState.h"
@@ -118,6 +120,11 @@ class PKMesh : public VornEngine::ScriptBehaviour {
   bool ObjectHasAutoUvLayout() const;
   bool ObjectHasMaterial(const VornEngine::Material* material) const;
   bool ObjectHasMoreThanOneMaterial() const;
+  // The smart unwrap of every face: islands grouped by `angle` degrees, projected one per frame, packed and fitted
+  // into the unit square with `padding`; `toast` reports progress and answers false to stop. Defined in mesh/
+  // (PKMeshSmartUnwrap.cpp), beside the UV routines it drives.
+  VornEngine::Routine UVSmartUnwrap(float angle, float padding,
+                                    std::function<bool(std::string_view, std::string_view, float)> toast);
   // The product of the components' signs (zero counting positive) is negative: a mirroring scale.
   static bool ShouldFlipFaces(VornEngine::Vector3 scale);
 
