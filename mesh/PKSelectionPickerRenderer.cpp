@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "mesh/PKBuiltinMaterials.h"
+#include "mesh/PKUtility.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
@@ -21,7 +22,6 @@ namespace Arbelt::PlykitIntegration {
 
 using VornEngine::Color;
 using VornEngine::Color32;
-using VornEngine::Vector2;
 using VornEngine::Vector3;
 using Meshes = std::vector<Plykit::PolyMeshComponent*>;
 
@@ -298,35 +298,23 @@ PKSelectionPickerRenderer::PickingObjects PKSelectionPickerRenderer::GenerateVer
     const Meshes& meshes, bool /*doDepthTest: the masks are added by the render step*/, VertexMap& map) {
   PickingObjects objects;
   std::uint32_t id = kFirstElementId;
-  static const Vector2 kUv0[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-  static const Vector2 kUv1[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
   for (Plykit::PolyMeshComponent* mesh : meshes) {
     const Plykit::PolyMesh& poly = mesh->Mesh();
     const auto& groups = poly.SharedVertices();
     const int count = std::min(static_cast<int>(groups.size()), MaxVertexGroups);
-    std::vector<Vector3> vertices;
-    std::vector<Vector2> uv0, uv1;
+    // One billboard quad per group, laid out as the vertex overlays draw points, each in its group's id colour.
+    std::vector<Vector3> points;
     std::vector<Color32> colors;
-    std::vector<int> triangles;
     for (int g = 0; g < count; ++g) {
       if (groups[g].empty()) continue;
       const Color32 color = Encode(id);
       map[id++] = {mesh, g};
-      const int first = static_cast<int>(vertices.size());
-      for (int k = 0; k < 4; ++k) {
-        vertices.push_back(poly.Positions()[groups[g][0]]);
-        uv0.push_back(kUv0[k]);
-        uv1.push_back(kUv1[k]);
-        colors.push_back(color);
-      }
-      triangles.insert(triangles.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+      points.push_back(poly.Positions()[groups[g][0]]);
+      colors.insert(colors.end(), 4, color);
     }
     VornEngine::Mesh* shown = NewMesh("Vertex Billboard");
-    shown->SetVertices(vertices);
-    shown->SetUVs(0, uv0);
-    shown->SetUVs(1, uv1);
+    PKUtility::BuildVertexMeshLegacy(points, k_Whitef, *shown, nullptr);
     shown->SetColors32(colors);
-    shown->SetTriangles(triangles);
     objects.emplace_back(
         PickingObject(*mesh, "  (Vertex Billboards)", shown, PKBuiltinMaterials::vertexPickerMaterial()));
   }

@@ -16,22 +16,6 @@ using Plykit::Edge;
 using VornEngine::Vector3;
 using BevelTest = Testing::MeshTest;
 
-Edge EdgeBetween(const Plykit::PolyMesh& mesh, int face, Vector3 p, Vector3 q) {
-  for (const Edge& edge : mesh.Faces()[face]->Edges()) {
-    const Vector3 a = mesh.Positions()[edge.a], b = mesh.Positions()[edge.b];
-    if ((a == p && b == q) || (a == q && b == p)) return edge;
-  }
-  return {};
-}
-
-void ExpectValidIndexes(const Plykit::PolyMesh& mesh) {
-  for (const auto& face : mesh.Faces())
-    for (int index : face->Indexes()) {
-      ASSERT_GE(index, 0);
-      ASSERT_LT(index, mesh.VertexCount());
-    }
-}
-
 TEST_F(BevelTest, AnAmountPastTheSidesIsCutToTheShortestTouchingEdge) {
   PKMesh* pair = MakeEditable(TwoQuads(), "Pair");
   Plykit::PolyMesh& mesh = pair->PlykitMesh()->Mesh();

@@ -18,23 +18,6 @@ using Plykit::Edge;
 using VornEngine::Vector3;
 using EdgeRoutineTest = Testing::MeshTest;
 
-// The first outline edge of the face running between the two positions.
-Edge EdgeBetween(const Plykit::PolyMesh& mesh, int face, Vector3 p, Vector3 q) {
-  for (const Edge& edge : mesh.Faces()[face]->Edges()) {
-    const Vector3 a = mesh.Positions()[edge.a], b = mesh.Positions()[edge.b];
-    if ((a == p && b == q) || (a == q && b == p)) return edge;
-  }
-  return {};
-}
-
-void ExpectValidIndexes(const Plykit::PolyMesh& mesh) {
-  for (const auto& face : mesh.Faces())
-    for (int index : face->Indexes()) {
-      EXPECT_GE(index, 0);
-      EXPECT_LT(index, mesh.VertexCount());
-    }
-}
-
 TEST_F(EdgeRoutineTest, ArgumentsAreCheckedBeforeTheCount) {
   Plykit::PolyMesh mesh = TwoQuads();
   const std::vector<Edge> edges = {mesh.Faces()[0]->Edges()[0]};

@@ -35,6 +35,22 @@ Plykit::PolyMesh MeshTest::TwoQuads() {
   return Quads({{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {{1, 0, 0}, {1, 1, 0}, {2, 1, 0}, {2, 0, 0}}});
 }
 
+Plykit::Edge MeshTest::EdgeBetween(const Plykit::PolyMesh& mesh, int face, Vector3 p, Vector3 q) {
+  for (const Plykit::Edge& edge : mesh.Faces()[face]->Edges()) {
+    const Vector3 a = mesh.Positions()[edge.a], b = mesh.Positions()[edge.b];
+    if ((a == p && b == q) || (a == q && b == p)) return edge;
+  }
+  return {};
+}
+
+void MeshTest::ExpectValidIndexes(const Plykit::PolyMesh& mesh) {
+  for (const auto& face : mesh.Faces())
+    for (int index : face->Indexes()) {
+      EXPECT_GE(index, 0);
+      EXPECT_LT(index, mesh.VertexCount());
+    }
+}
+
 bool MeshTest::FacesPointOutward(const Plykit::PolyMesh& mesh) {
   for (const auto& face : mesh.Faces())
     if (Vector3::Dot(Plykit::FaceNormal(mesh, *face), Plykit::FaceCenter(mesh, *face)) <= 0) return false;

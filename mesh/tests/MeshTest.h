@@ -21,6 +21,11 @@ class MeshTest : public Tavrin::Testing::EngineTest {
   static Plykit::PolyMesh Quads(const std::vector<std::vector<VornEngine::Vector3>>& outlines);
   // Two unit quads in the XY plane sharing the edge x = 1.
   static Plykit::PolyMesh TwoQuads();
+  // The first outline edge of the face running between the two positions; (-1, -1) when none.
+  static Plykit::Edge EdgeBetween(const Plykit::PolyMesh& mesh, int face, VornEngine::Vector3 p,
+                                  VornEngine::Vector3 q);
+  // Every face index lies inside the vertex list.
+  static void ExpectValidIndexes(const Plykit::PolyMesh& mesh);
   // Every face's normal points away from the mesh's centre (for convex, centred meshes).
   static bool FacesPointOutward(const Plykit::PolyMesh& mesh);
 };
