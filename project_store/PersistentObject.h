@@ -1,7 +1,7 @@
 #pragma once
 // The record of an engine object (its name and hide flags, once the store fills it in).
 
-#include "project_store/PersistentSurrogate.h"
+#include "serializer/base/PersistentSurrogate.h"
 
 namespace Arbelt::QvSL {
 

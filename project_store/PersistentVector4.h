@@ -1,7 +1,7 @@
 #pragma once
 // The record of a four-component vector.
 
-#include "project_store/PersistentSurrogate.h"
+#include "serializer/base/PersistentSurrogate.h"
 
 namespace Arbelt::QvSL {
 

@@ -38,7 +38,6 @@ VORN_EXCEPTION(InvalidOperationException, Exception);
 VORN_EXCEPTION(NotSupportedException, Exception);
 VORN_EXCEPTION(FormatException, Exception);
 VORN_EXCEPTION(InvalidCastException, Exception);
-VORN_EXCEPTION(NullReferenceException, Exception);
 VORN_EXCEPTION(KeyNotFoundException, Exception);
 VORN_EXCEPTION(OperationCanceledException, Exception);
 VORN_EXCEPTION(MissingReferenceException, Exception);

@@ -24,23 +24,28 @@ constexpr std::size_t MAX_VARINT_SIZE = 10;
 
 WireWriter::WireWriter(std::vector<std::uint8_t>& output, int maxDepth) : m_output(output), m_maxDepth(maxDepth) {}
 
+// Each value is encoded on the stack and appended in one step: resizing the vector up and down again would clear
+// bytes that are then overwritten.
 void WireWriter::AppendVarint(std::uint64_t value) {
-  const std::size_t at = m_output.size();
-  m_output.resize(at + MAX_VARINT_SIZE);
-  std::uint8_t* end = CodedOutputStream::WriteVarint64ToArray(value, m_output.data() + at);
-  m_output.resize(static_cast<std::size_t>(end - m_output.data()));
+  if (value < 0x80) {  // most headers and lengths
+    m_output.push_back(static_cast<std::uint8_t>(value));
+    return;
+  }
+  std::uint8_t buffer[MAX_VARINT_SIZE];
+  std::uint8_t* end = CodedOutputStream::WriteVarint64ToArray(value, buffer);
+  m_output.insert(m_output.end(), buffer, end);
 }
 
 void WireWriter::AppendFixed32(std::uint32_t value) {
-  const std::size_t at = m_output.size();
-  m_output.resize(at + 4);
-  CodedOutputStream::WriteLittleEndian32ToArray(value, m_output.data() + at);
+  std::uint8_t buffer[4];
+  CodedOutputStream::WriteLittleEndian32ToArray(value, buffer);
+  m_output.insert(m_output.end(), buffer, buffer + 4);
 }
 
 void WireWriter::AppendFixed64(std::uint64_t value) {
-  const std::size_t at = m_output.size();
-  m_output.resize(at + 8);
-  CodedOutputStream::WriteLittleEndian64ToArray(value, m_output.data() + at);
+  std::uint8_t buffer[8];
+  CodedOutputStream::WriteLittleEndian64ToArray(value, buffer);
+  m_output.insert(m_output.end(), buffer, buffer + 8);
 }
 
 void WireWriter::AppendTag(int number, WireType type) {

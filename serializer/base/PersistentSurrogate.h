@@ -1,7 +1,7 @@
 #pragma once
 // A persistent record over one identifier type (64-bit integers or Guids).
 
-#include "project_store/PersistentSurrogateBase.h"
+#include "serializer/base/PersistentSurrogateBase.h"
 
 namespace Arbelt::QvSL {
 
