@@ -86,7 +86,7 @@ bool WireReader::ReadHeaderIf(int number) {
   const std::size_t at = Position();
   const std::size_t end = at + static_cast<std::size_t>(BytesLeft());
   std::uint64_t tag = 0;
-  for (std::size_t i = at, shift = 0; i < end && shift < 35; ++i, shift += 7) {
+  for (std::size_t i = at, shift = 0; i < end && shift < 64; ++i, shift += 7) {
     tag |= static_cast<std::uint64_t>(m_data[i] & 0x7F) << shift;
     if ((m_data[i] & 0x80) == 0) {
       if (tag >> 3 != static_cast<std::uint64_t>(number)) return false;

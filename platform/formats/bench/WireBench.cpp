@@ -178,50 +178,32 @@ Mesh ReadByHand(const std::vector<std::uint8_t>& bytes) {
   return mesh;
 }
 
-void BM_WireWriter(benchmark::State& state) {
+template <void (*Write)(const Mesh&, std::vector<std::uint8_t>&)>
+void BM_Write(benchmark::State& state) {
   const Mesh& mesh = Source();
   const std::size_t size = Encoded().size();
   for (auto _ : state) {
     std::vector<std::uint8_t> out;
-    WriteWithWireWriter(mesh, out);
+    Write(mesh, out);
     benchmark::DoNotOptimize(out.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
-void BM_WireWriterByHand(benchmark::State& state) {
-  const Mesh& mesh = Source();
-  const std::size_t size = Encoded().size();
-  for (auto _ : state) {
-    std::vector<std::uint8_t> out;
-    WriteByHand(mesh, out);
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
-}
-
-void BM_WireReader(benchmark::State& state) {
-  const std::vector<std::uint8_t>& bytes = Encoded();
-  for (auto _ : state) {
-    Mesh mesh = ReadWithWireReader(bytes);
-    benchmark::DoNotOptimize(mesh.indices.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-}
-
-void BM_WireReaderByHand(benchmark::State& state) {
+template <Mesh (*Read)(const std::vector<std::uint8_t>&)>
+void BM_Read(benchmark::State& state) {
   const std::vector<std::uint8_t>& bytes = Encoded();
   if (ReadByHand(bytes).arrays != ReadWithWireReader(bytes).arrays) std::abort();
   for (auto _ : state) {
-    Mesh mesh = ReadByHand(bytes);
+    Mesh mesh = Read(bytes);
     benchmark::DoNotOptimize(mesh.indices.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
-BENCHMARK(BM_WireWriter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WireWriterByHand)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WireReader)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WireReaderByHand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write<WriteWithWireWriter>)->Name("BM_WireWriter")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write<WriteByHand>)->Name("BM_WireWriterByHand")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read<ReadWithWireReader>)->Name("BM_WireReader")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read<ReadByHand>)->Name("BM_WireReaderByHand")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <variant>
 
 #include "platform/engine/Exceptions.h"
@@ -381,6 +382,78 @@ TEST(WireRoundTripTest, DateTimesAndDecimalsReadBackAsWritten) {
     EXPECT_EQ(reader.ReadDecimal(), d);
   }
   EXPECT_EQ(reader.ReadFieldHeader(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Reads whatever the bytes hold, choosing a kind of read by field number, as a record routine would.
+void Walk(WireReader& reader) {
+  for (int number = reader.ReadFieldHeader(); number != 0; number = reader.ReadFieldHeader()) {
+    switch (number % 8) {
+      case 0: reader.ReadGuid(); break;
+      case 1: reader.ReadDecimal(); break;
+      case 2: reader.ReadDateTime(); break;
+      case 3: {
+        const auto token = reader.StartSubItem();
+        Walk(reader);
+        reader.EndSubItem(token);
+        break;
+      }
+      case 4: reader.SkipField(); break;
+      case 5: reader.ReadFloat(); break;
+      case 6: reader.ReadInt16(); break;
+      default:
+        if (reader.CurrentWireType() == WireType::LengthDelimited) {
+          std::optional<std::vector<std::uint8_t>> bytes;
+          reader.AppendBytes(bytes);
+        } else {
+          reader.ReadBool();
+        }
+        break;
+    }
+  }
+}
+
+// Damaged copies of well-formed bytes: every failure must be the reader's own, never a crash or another error.
+TEST(WireReaderTest, RandomDamageOnlyEverRaisesWireDataException) {
+  std::vector<std::uint8_t> valid;
+  Formats::WireWriter writer(valid);
+  for (int i = 1; i <= 40; ++i) {
+    writer.WriteFieldHeader(i, WireType::LengthDelimited);
+    const auto token = writer.StartSubItem(nullptr);
+    writer.WriteFieldHeader(8, WireType::LengthDelimited);
+    writer.WriteGuid(Formats::Guid::NewGuid());
+    writer.WriteFieldHeader(9, WireType::LengthDelimited);
+    writer.WriteDecimal({static_cast<std::uint64_t>(i), 0, i % 29, i % 2 == 0});
+    writer.WriteFieldHeader(10, WireType::LengthDelimited);
+    writer.WriteDateTime(Formats::DateTime(2000 + i, 1, 1));
+    writer.WriteFieldHeader(13, WireType::Fixed32);
+    writer.WriteFloat(static_cast<float>(i));
+    writer.WriteFieldHeader(14, WireType::Varint);
+    writer.WriteInt32(-i);
+    writer.EndSubItem(token);
+  }
+  std::mt19937 random(1234);
+  for (int round = 0; round < 20000; ++round) {
+    std::vector<std::uint8_t> damaged = valid;
+    const int changes = 1 + static_cast<int>(random() % 4);
+    for (int c = 0; c < changes; ++c) {
+      const std::size_t at = random() % damaged.size();
+      switch (random() % 3) {
+        case 0: damaged[at] = static_cast<std::uint8_t>(random()); break;
+        case 1: damaged.erase(damaged.begin() + static_cast<std::ptrdiff_t>(at)); break;
+        default: damaged.resize(at); break;
+      }
+      if (damaged.empty()) break;
+    }
+    WireReader reader(damaged);
+    try {
+      Walk(reader);
+    } catch (const Formats::WireDataException&) {
+    }
+  }
 }
 
 }  // namespace
