@@ -17,6 +17,7 @@
 #include "platform/engine/Event.h"
 #include "platform/reflection/DataMemberInfo.h"
 #include "platform/reflection/EventInfo.h"
+#include "platform/reflection/ListenerConnection.h"
 #include "platform/reflection/MethodInfo.h"
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeRecord.h"
@@ -56,6 +57,21 @@ struct FunctionTraits<R (*)(A...) noexcept> : FunctionTraits<R (*)(A...)> {};
 
 template <class E>
 struct EventTraits;
+// A toolkit-style event: its listener's arguments are the event's.
+template <class E>
+  requires ListenerEvent<E>
+struct EventTraits<E> : EventTraits<typename E::Listener> {};
+template <class... A>
+struct EventTraits<VornEngine::Delegate<void(A...)>> {
+  using First = std::tuple_element_t<0, std::tuple<A..., void>>;
+  template <class Handler>
+  static std::function<void(A...)> Forwarder(Handler handler) {
+    return [handler = std::move(handler)](A... arguments) {
+      std::array<Value, sizeof...(A)> boxed{Value(arguments)...};
+      handler(std::span<const Value>(boxed.data(), boxed.size()));
+    };
+  }
+};
 template <class... A>
 struct EventTraits<VornEngine::Event<A...>> {
   using First = std::tuple_element_t<0, std::tuple<A..., void>>;
@@ -266,7 +282,9 @@ class ClassBuilder {
     Registry::RememberMethodPointer(Registry::KeyOf(function), added);
     return *this;
   }
-  // The accessor is a public Event field (&T::PropertyChanged) or a member function returning the Event.
+  // The accessor is a public Event field (&T::PropertyChanged) or a member function returning the Event. An event
+  // object of the toolkit's shape (AddListener / RemoveListener) is registered as a UI event: its EventType is the
+  // event object's registered type, and a subscription adds one listener.
   template <class E>
   ClassBuilder& Event(std::string name, E accessor, MemberOptions options = {}) {
     using Ev = std::remove_cvref_t<std::invoke_result_t<E, T&>>;
@@ -277,16 +295,39 @@ class ClassBuilder {
                                                                      EventInfo::Handler handler) {
       T* object = target.ReferenceAs<T>();
       if (!object) BuilderDetail::ThrowBadTarget(declaring, member);
-      return std::invoke(accessor, *object).Subscribe(Traits::Forwarder(std::move(handler)));
+      auto forward = Traits::Forwarder(std::move(handler));
+      if constexpr (ListenerEvent<Ev>) {
+        return ListenerTraits<typename Ev::Listener>::Add(std::invoke(accessor, *object), OwnerAlive(target),
+                                                          std::move(forward));
+      } else {
+        return std::invoke(accessor, *object).Subscribe(std::move(forward));
+      }
     };
+    std::type_index eventType = typeid(void);
+    EventInfo::ObjectAccess access;
+    if constexpr (ListenerEvent<Ev>) {
+      eventType = typeid(Ev);
+      access = [accessor](const Value& target) -> void* {
+        T* object = target.ReferenceAs<T>();
+        return object ? static_cast<void*>(&std::invoke(accessor, *object)) : nullptr;
+      };
+    }
     auto event = std::make_unique<EventInfo>(std::move(name), *m_type,
                                              Unboxing::TypeIndexOf<typename Traits::First>(), options,
-                                             std::move(subscribe));
+                                             std::move(subscribe), eventType, std::move(access));
     Attach(TypeRecord::AddMember(*m_type, std::move(event)), options);
     return *this;
   }
 
  private:
+  // Whether the object a listener was added to still lives: an engine object by its handle, a shared one weakly.
+  static std::function<bool()> OwnerAlive(const Value& target) {
+    if (VornEngine::Object* engine = target.EngineObject()) {
+      return [handle = VornEngine::Ref<VornEngine::Object>(engine)] { return handle.Get() != nullptr; };
+    }
+    return [weak = std::weak_ptr<T>(target.SharedAs<T>())] { return !weak.expired(); };
+  }
+
   VornEngine::EngineTypeOptions EngineOptions() const {
     VornEngine::EngineTypeOptions options;
     options.fullName = m_type->FullName();

@@ -60,24 +60,47 @@ void RegisterEvents(Reflection::ModuleBuilder& module) {
   EventKind<Vesk_InputField::OnChangeEvent>(module, kPackage, "Vesk_InputField.OnChangeEvent");
   EventKind<Vesk_InputField::SubmitEvent>(module, kPackage, "Vesk_InputField.SubmitEvent");
 }
-// The members views bind by name, in the toolkit's own lower-camel names. The setters raise the widgets' own change
-// events, also when written through the registry.
+// The submit event's accessor, told apart from the submit handler of the same name.
+template <class Field>
+auto SubmitEventOf() {
+  using Event = typename Field::SubmitEvent;
+  return static_cast<Event& (Field::*)()>(&Field::OnSubmit);
+}
+
+// The members and events views bind by name, in the toolkit's own lower-camel names. The setters raise the
+// widgets' own change events, also when written through the registry. Events are registered as events, never as
+// fields or properties: a read would copy the event without its run-time listeners.
 void RegisterBindableMembers(Reflection::ModuleBuilder& module) {
   Reflection::Registry::SyncEngineTypes();
   module.Class<Selectable>(kUI, "Selectable")
       .Property("interactable", &Selectable::Interactable, &Selectable::SetInteractable);
-  module.Class<Toggle>(kUI, "Toggle").Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn);
+  module.Class<Button>(kUI, "Button").Event("onClick", &Button::OnClick);
+  module.Class<Toggle>(kUI, "Toggle")
+      .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn)
+      .Event("onValueChanged", &Toggle::OnValueChanged);
   module.Class<Slider>(kUI, "Slider")
       .Property("value", &Slider::Value, &Slider::SetValue)
       .Property("minValue", &Slider::MinValue, &Slider::SetMinValue)
       .Property("maxValue", &Slider::MaxValue, &Slider::SetMaxValue)
-      .Property("wholeNumbers", &Slider::WholeNumbers, &Slider::SetWholeNumbers);
-  module.Class<InputField>(kUI, "InputField").Property("text", &InputField::Text, &InputField::SetText);
+      .Property("wholeNumbers", &Slider::WholeNumbers, &Slider::SetWholeNumbers)
+      .Event("onValueChanged", &Slider::OnValueChanged);
+  module.Class<ScrollRect>(kUI, "ScrollRect").Event("onValueChanged", &ScrollRect::OnValueChanged);
+  module.Class<InputField>(kUI, "InputField")
+      .Property("text", &InputField::Text, &InputField::SetText)
+      .Event("onValueChanged", &InputField::OnValueChanged)
+      .Event("onEndEdit", &InputField::OnEndEdit)
+      .Event("onSubmit", SubmitEventOf<InputField>());
   module.Class<Vesk_InputField>(kPackage, "Vesk_InputField")
-      .Property("text", &Vesk_InputField::Text, &Vesk_InputField::SetText);
-  module.Class<Dropdown>(kUI, "Dropdown").Property("value", &Dropdown::Value, &Dropdown::SetValue);
+      .Property("text", &Vesk_InputField::Text, &Vesk_InputField::SetText)
+      .Event("onValueChanged", &Vesk_InputField::OnValueChanged)
+      .Event("onEndEdit", &Vesk_InputField::OnEndEdit)
+      .Event("onSubmit", SubmitEventOf<Vesk_InputField>());
+  module.Class<Dropdown>(kUI, "Dropdown")
+      .Property("value", &Dropdown::Value, &Dropdown::SetValue)
+      .Event("onValueChanged", &Dropdown::OnValueChanged);
   module.Class<Vesk_Dropdown>(kPackage, "Vesk_Dropdown")
-      .Property("value", &Vesk_Dropdown::Value, &Vesk_Dropdown::SetValue);
+      .Property("value", &Vesk_Dropdown::Value, &Vesk_Dropdown::SetValue)
+      .Event("onValueChanged", &Vesk_Dropdown::OnValueChanged);
 }
 }  // namespace
 

@@ -2,11 +2,14 @@
 
 #include <functional>
 
+#include "platform/binding/BindingException.h"
+#include "platform/binding/EventWatcher.h"
 #include "platform/binding/PropertyEndPoint.h"
 #include "platform/binding/PropertySync.h"
 #include "platform/binding/tests/BindingTest.h"
 #include "platform/engine/Color.h"
 #include "platform/reflection/DataMemberInfo.h"
+#include "platform/reflection/EventInfo.h"
 #include "platform/reflection/TypeInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -92,12 +95,44 @@ TEST_F(WidgetBindingTest, AToggleFollowsAViewModelAndAnInputFieldBindsBothWays) 
       Binding::PropertyEndPoint(Value(model), "Title", nullptr, nullptr, Binding::EndPointKind::ViewModel, field),
       Binding::PropertyEndPoint(Value(field), "text", nullptr, nullptr, Binding::EndPointKind::View, field));
   Binding::PropertyWatcher fromModel = text.Source().Watch([&] { text.SyncFromSource(); });
-  field->OnValueChanged().AddListener(
-      VornEngine::Delegate<void(std::string)>::FromLambda([&](std::string) { text.SyncFromDestination(); }));
+  Binding::EventWatcher fromField(Value(field), "onValueChanged", [&] { text.SyncFromDestination(); });
   model->SetTitle("from the model");
   EXPECT_EQ(field->Text(), "from the model");
   field->SetText("typed by the user");
   EXPECT_EQ(model->Title(), "typed by the user");
+}
+
+TEST_F(WidgetBindingTest, UIEventsAreWatchedByNameAndEachWatcherRemovesOnlyItsOwnListener) {
+  auto* button = Object("Button")->AddComponent<UI::Button>();
+  auto* toggle = Object("Toggle")->AddComponent<UI::Toggle>();
+  int clicks = 0, changes = 0, others = 0;
+  toggle->OnValueChanged().AddListener(VornEngine::Delegate<void(bool)>::FromLambda([&](bool) { ++others; }));
+  Binding::EventWatcher onClick(Value(button), "onClick", [&] { ++clicks; });
+  Binding::EventWatcher onChange(Value(toggle), "onValueChanged", [&] { ++changes; });
+  button->OnClick().Invoke();
+  toggle->SetIsOn(!toggle->IsOn());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(changes, 1);
+  onChange.Dispose();
+  toggle->SetIsOn(!toggle->IsOn());
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(others, 2);  // the toggle's other listener stays
+
+  const Reflection::EventInfo* event = Value(button).Type()->GetEvent("onClick");
+  ASSERT_NE(event, nullptr);
+  ASSERT_NE(event->EventType(), nullptr);
+  EXPECT_EQ(event->EventType()->FullName(), "VornEngine.UI.Button.ButtonClickedEvent");
+  EXPECT_EQ(event->EventObject(Value(button)), static_cast<void*>(&button->OnClick()));
+  EXPECT_EQ(Value(button).Type()->GetEvent("onClick")->EventObject(Value(toggle)), nullptr);
+
+  try {
+    Binding::EventWatcher missing(Value(toggle), "onClick", [] {});
+    ADD_FAILURE() << "a missing event was found";
+  } catch (const Binding::BindingException& e) {
+    EXPECT_STREQ(e.what(), "Could not bind to event \"onClick\" on component \"VornEngine.UI.Toggle\".");
+  }
+  VornEngine::Object::DestroyImmediate(button->SceneObject());
+  onClick.Dispose();  // after the button died: nothing
 }
 
 }  // namespace
