@@ -87,6 +87,7 @@ Reflection::Value PropertyEndPoint::ToPropertyType(const Reflection::Value& valu
   if (valueType && IsListType(*valueType) && &type == &Reflection::TypeOf<Sequence>()) {
     return Reflection::Value(Sequence::FromValue(value));
   }
+  if (value.IsEmpty() && m_property->IsNullable()) return value;  // stores "no value"
   if (!type.Accepts(value)) ThrowWrongType(value);
   return value;
 }

@@ -190,7 +190,8 @@ class ClassBuilder {
     auto set = [field, &declaring, member](Value& target, const Value& value) {
       BuilderDetail::WriteTarget<T>(target, declaring, member).*field = Unboxing::As<V>(value);
     };
-    const auto& added = AddData(MemberKind::Field, std::move(name), Unboxing::TypeIndexOf<V>(), options, get, set);
+    const auto& added = AddData(MemberKind::Field, std::move(name), Unboxing::TypeIndexOf<V>(), options, get, set,
+                                false, Unboxing::IsNullable<V>);
     Registry::RememberPointer(Registry::KeyOf(field), added);
     return *this;
   }
@@ -345,9 +346,10 @@ class ClassBuilder {
   }
 
   DataMemberInfo& AddData(MemberKind kind, std::string name, std::type_index type, const MemberOptions& options,
-                          DataMemberInfo::Getter get, DataMemberInfo::Setter set, bool isStatic = false) {
+                          DataMemberInfo::Getter get, DataMemberInfo::Setter set, bool isStatic = false,
+                          bool nullable = false) {
     auto data = std::make_unique<DataMemberInfo>(kind, std::move(name), *m_type, type, isStatic, options,
-                                                 std::move(get), std::move(set));
+                                                 std::move(get), std::move(set), nullable);
     MemberInfo& added = TypeRecord::AddMember(*m_type, std::move(data));
     Attach(added, options);
     return static_cast<DataMemberInfo&>(added);
@@ -377,7 +379,8 @@ class ClassBuilder {
         std::invoke(setter, BuilderDetail::WriteTarget<T>(target, declaring, member), Unboxing::As<V>(value));
       };
     }
-    DataMemberInfo& property = AddPropertyMember(name, Unboxing::TypeIndexOf<V>(), get, set, false, options);
+    DataMemberInfo& property =
+        AddPropertyMember(name, Unboxing::TypeIndexOf<V>(), get, set, false, options, Unboxing::IsNullable<V>);
     if constexpr (std::is_member_function_pointer_v<G>) Registry::RememberPointer(Registry::KeyOf(getter), property);
     return *this;
   }
@@ -396,8 +399,9 @@ class ClassBuilder {
 
   // The property with its accessors as special-name methods; only the setter can be marked invocable.
   DataMemberInfo& AddPropertyMember(const std::string& name, std::type_index type, DataMemberInfo::Getter get,
-                                    DataMemberInfo::Setter set, bool isStatic, const MemberOptions& options) {
-    DataMemberInfo& property = AddData(MemberKind::Property, name, type, options, get, set, isStatic);
+                                    DataMemberInfo::Setter set, bool isStatic, const MemberOptions& options,
+                                    bool nullable = false) {
+    DataMemberInfo& property = AddData(MemberKind::Property, name, type, options, get, set, isStatic, nullable);
     MemberOptions accessorOptions;
     accessorOptions.isPublic = options.isPublic;
     const MethodInfo& getMethod = AddMethod(

@@ -7,10 +7,11 @@ namespace Reflection {
 
 DataMemberInfo::DataMemberInfo(MemberKind kind, std::string name, const TypeInfo& declaringType,
                                std::type_index memberType, bool isStatic, const MemberOptions& options, Getter get,
-                               Setter set)
+                               Setter set, bool nullable)
     : MemberInfo(kind, std::move(name), declaringType, memberType, isStatic, options),
       m_get(std::move(get)),
-      m_set(std::move(set)) {}
+      m_set(std::move(set)),
+      m_nullable(nullable) {}
 
 bool DataMemberInfo::TargetIsGone(const Value& target) const {
   if (IsStatic() || !target.IsEmpty()) return false;
@@ -30,7 +31,7 @@ void DataMemberInfo::SetValue(Value& target, const Value& value) const {
   if (!m_set) throw VornEngine::InvalidOperationException("The member '" + Name() + "' is read-only.");
   if (TargetIsGone(target)) return;
   const TypeInfo* type = MemberType();
-  if (type && !type->Accepts(value)) {
+  if (type && !(m_nullable && value.IsEmpty()) && !type->Accepts(value)) {
     throw VornEngine::ArgumentException("A value of type '" +
                                             (value.Type() ? value.Type()->FullName() : std::string("null")) +
                                             "' cannot be assigned to '" + DeclaringType().FullName() + "." + Name() +

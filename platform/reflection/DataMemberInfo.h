@@ -23,6 +23,9 @@ class DataMemberInfo final : public MemberInfo {
   // A public getter / setter; fields can always be read and written.
   bool CanRead() const { return m_get && (IsField() || IsPublic()); }
   bool CanWrite() const { return m_set && (IsField() || IsPublic()); }
+  // A std::optional member: its member type is the value type, it reads as an empty Value when it has none, and
+  // writing an empty Value stores none.
+  bool IsNullable() const { return m_nullable; }
   // The accessor methods "get_" + name and "set_" + name of a property; null for fields and missing accessors.
   const MethodInfo* GetMethod() const { return m_getMethod; }
   const MethodInfo* SetMethod() const { return m_setMethod; }
@@ -35,7 +38,7 @@ class DataMemberInfo final : public MemberInfo {
   void SetValue(Value& target, const Value& value) const;
 
   DataMemberInfo(MemberKind kind, std::string name, const TypeInfo& declaringType, std::type_index memberType,
-                 bool isStatic, const MemberOptions& options, Getter get, Setter set);
+                 bool isStatic, const MemberOptions& options, Getter get, Setter set, bool nullable = false);
 
  private:
   friend class TypeInfo;
@@ -47,6 +50,7 @@ class DataMemberInfo final : public MemberInfo {
   Setter m_set;
   const MethodInfo* m_getMethod = nullptr;
   const MethodInfo* m_setMethod = nullptr;
+  bool m_nullable;
 };
 
 }  // namespace Reflection

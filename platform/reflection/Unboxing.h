@@ -3,6 +3,7 @@
 // the typed view of a boxed argument.
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <typeindex>
 
@@ -28,6 +29,16 @@ template <class U>
 struct Referent<VornEngine::Ref<U>> {
   using type = std::remove_cv_t<U>;
 };
+// A nullable value stands for its value type; "no value" travels as an empty Value.
+template <class U>
+struct Referent<std::optional<U>> {
+  using type = U;
+};
+
+template <class V>
+inline constexpr bool IsNullable = false;
+template <class U>
+inline constexpr bool IsNullable<std::optional<U>> = true;
 
 template <class V>
 std::type_index TypeIndexOf() {
@@ -45,6 +56,8 @@ decltype(auto) As(const Value& value) {
   using U = typename Referent<D>::type;
   if constexpr (std::is_same_v<D, Value>) {
     return (value);
+  } else if constexpr (IsNullable<D>) {
+    return value.IsEmpty() ? D() : D(value.Get<typename D::value_type>());
   } else if constexpr (std::is_same_v<D, std::shared_ptr<U>> || std::is_same_v<D, std::shared_ptr<const U>>) {
     return D(value.SharedAs<U>());
   } else if constexpr (std::is_pointer_v<D>) {

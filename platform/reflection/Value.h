@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -34,6 +35,10 @@ template <class T>
 struct IsRef : std::false_type {};
 template <class U>
 struct IsRef<VornEngine::Ref<U>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class U>
+struct IsOptional<std::optional<U>> : std::true_type {};
 }  // namespace ValueDetail
 
 class Value {
@@ -155,6 +160,8 @@ void Value::Box(T&& value) {
   using D = std::decay_t<T>;
   if constexpr (ValueDetail::IsShared<D>::value) {
     BoxShared(value);
+  } else if constexpr (ValueDetail::IsOptional<D>::value) {
+    if (value) Box(*value);  // "no value" boxes nothing
   } else if constexpr (ValueDetail::IsRef<D>::value) {
     BoxEngine(value.Get());
   } else if constexpr (std::is_pointer_v<D>) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "platform/binding/AdapterAttribute.h"
 #include "platform/binding/Adapters.h"
 #include "platform/binding/BindingException.h"
 #include "platform/binding/BoolToColorAdapterOptions.h"
 #include "platform/binding/tests/BindingTest.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/reflection/Registry.h"
+#include "platform/reflection/TypeInfo.h"
+#include "platform/reflection/TypeOf.h"
 
 namespace BindingTests {
 namespace {
@@ -34,6 +38,22 @@ TEST_F(AdapterTest, AdaptersAreMadeByNameOnceAndRefusedWhenUnknownOrNoAdapter) {
   EXPECT_EQ(Adapters::Create("Binding.InvertBoolAdapter, Binding"), invert);
   EXPECT_EQ(FailureOf("Binding.NoSuchAdapter"), Binding::BindingFailure::AdapterNotFound);
   EXPECT_EQ(FailureOf("Tests.ViewModels.PanelViewModel"), Binding::BindingFailure::AdapterNotFound);
+}
+
+TEST_F(AdapterTest, EveryDeclaredAdapterImplementsTheContractAndCanBeMade) {
+  const Reflection::TypeInfo& contract = Reflection::TypeOf<Binding::IAdapter>();
+  int declared = 0;
+  for (const std::string& module : Reflection::Registry::Modules()) {
+    for (const Reflection::TypeInfo* type : Reflection::Registry::TypesOf(module)) {
+      if (!type->HasOwnAttribute<Binding::AdapterAttribute>()) continue;
+      SCOPED_TRACE(type->FullName());
+      ++declared;
+      EXPECT_TRUE(contract.IsAssignableFrom(*type));
+      EXPECT_TRUE(type->HasParameterlessConstructor());
+      EXPECT_NE(Adapters::Create(type->FullName()), nullptr);
+    }
+  }
+  EXPECT_GE(declared, 2);
 }
 
 TEST_F(AdapterTest, TheLayersOwnAdaptersConvertBoolsAndRefuseOtherValuesOrOptions) {

@@ -9,6 +9,7 @@
 #include "platform/binding/tests/BindingTest.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/reflection/Array.h"
+#include "platform/reflection/TypeInfo.h"
 
 namespace BindingTests {
 namespace {
@@ -108,6 +109,21 @@ TEST_F(EndPointTest, SequencesAndListsConvertIntoEachOtherOnWrite) {
   EXPECT_EQ(model->Items(), same);  // a sequence passes as the same reference
   items.Write(Value());
   EXPECT_EQ(model->Items(), nullptr);
+}
+
+TEST_F(EndPointTest, ANullablePropertyTravelsAsItsValueTypeOrAsNoValue) {
+  PropertyEndPoint result = ModelEnd("Result");
+  const Reflection::DataMemberInfo& property = *Value(model).Type()->GetProperty("Result");
+  EXPECT_TRUE(property.IsNullable());
+  EXPECT_EQ(property.MemberType()->FullName(), "bool");
+  EXPECT_TRUE(result.Read().IsEmpty());
+  result.Write(Value(true));
+  EXPECT_EQ(model->Result(), std::optional<bool>(true));
+  EXPECT_EQ(result.Read(), Value(true));
+  result.Write(Value());
+  EXPECT_EQ(model->Result(), std::nullopt);
+  EXPECT_EQ(Failure([&] { result.Write(Value(1)); }).Kind(), BindingFailure::InvalidType);
+  EXPECT_EQ(Failure([&] { ModelEnd("IsOn").Write(Value()); }).Kind(), BindingFailure::InvalidType);
 }
 
 TEST_F(EndPointTest, SynchronisersAlwaysWriteAndStopABindingLoopAtTheCap) {

@@ -40,6 +40,7 @@ void RegisterTestTypes() {
       .Property("Items", &PanelViewModel::Items, &PanelViewModel::SetItems)
       .Property("Child", &PanelViewModel::Child, &PanelViewModel::SetChild)
       .Property("IsCancelled", &PanelViewModel::IsCancelled)
+      .Property("Result", &PanelViewModel::Result, &PanelViewModel::SetResult)
       .Method("Refresh", &PanelViewModel::Refresh, Binding::Bindable())
       .Method("Hidden", &PanelViewModel::Hidden)
       .Method("Rename", &PanelViewModel::Rename, Binding::Bindable());

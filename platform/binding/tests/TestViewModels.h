@@ -32,6 +32,8 @@ class PanelViewModel : public Binding::PropertyChangeNotifier {
   void SetItems(std::shared_ptr<const Binding::Sequence> value) { m_items = std::move(value); }
   std::shared_ptr<PanelViewModel> Child() const { return m_child; }
   void SetChild(std::shared_ptr<PanelViewModel> value) { SetProperty(m_child, std::move(value), "Child"); }
+  std::optional<bool> Result() const { return m_result; }
+  void SetResult(std::optional<bool> value) { m_result = value; }
   // True only while its notice runs.
   bool IsCancelled() const { return m_isCancelled; }
   void Cancel();
@@ -50,6 +52,7 @@ class PanelViewModel : public Binding::PropertyChangeNotifier {
   std::shared_ptr<const Binding::Sequence> m_items;
   std::shared_ptr<PanelViewModel> m_child;
   bool m_isCancelled = false;
+  std::optional<bool> m_result;
   int m_refreshes = 0;
 };
 
