@@ -4,6 +4,7 @@
 #include "mesh_editors/base/MeshEditorSelectionMode.h"
 #include "mesh_editors/PKCenterFaceShower.h"
 #include "mesh_editors/PKEdgeShower.h"
+#include "mesh_editors/PKFaceEditor.h"
 #include "mesh_editors/PKFaceSelection.h"
 #include "mesh_editors/base/PKBaseEditor.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -29,6 +30,7 @@ void RegisterMeshEditorTypes() {
       .StaticMethod("SynchronizeAll", &PKEdgeShower::SynchronizeAll, invocable);
   module.Component<PKCenterFaceShower, VornEngine::ScriptBehaviour>(kNamespace, "PKCenterFaceShower");
   module.Component<PKFaceSelection, VornEngine::ScriptBehaviour>(kNamespace, "PKFaceSelection");
+  module.Component<PKFaceEditor, PKBaseEditor>(kNamespace, "PKFaceEditor").Implements<IMeshEditor>();
 }
 
 }  // namespace Arbelt::PlykitIntegration

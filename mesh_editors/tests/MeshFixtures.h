@@ -26,6 +26,7 @@ inline Plykit::PolyMesh Grid(int columns, int rows, const std::vector<int>& miss
   Plykit::PolyMesh mesh;
   auto groups = Plykit::GroupByPosition(positions);
   mesh.Rebuild(std::move(positions), std::move(faces), std::nullopt, std::move(groups));
+  mesh.Refresh();
   return mesh;
 }
 
