@@ -50,11 +50,6 @@ int IndexOf(const PolyMeshComponent& mesh, const Plykit::Face* face) {
   return -1;
 }
 
-void Commit(PolyMeshComponent& mesh) {
-  mesh.ToMesh(Plykit::Topology::Triangles);
-  mesh.Refresh(Plykit::RefreshMask::All);
-}
-
 std::shared_ptr<std::vector<int>> ListOf(std::vector<int> faces) {
   return std::make_shared<std::vector<int>>(std::move(faces));
 }
@@ -148,7 +143,8 @@ IMeshEditor::Selection PKFaceEditor::Select(VornEngine::Camera* camera, Vector3 
   if (objects.empty()) {
     // A tap just beside a thin object still reaches it through a ring of offsets.
     const float step = static_cast<float>(std::min(VornEngine::Screen::Width(), VornEngine::Screen::Height())) / 30;
-    const Vector3 ring[] = {{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {-1, 1, 0}, {1, 1, 0}, {-1, -1, 0}, {1, -1, 0}};
+    const Vector3 ring[] = {{0, 1, 0},  {0, -1, 0}, {1, 0, 0},   {-1, 0, 0},
+                            {-1, 1, 0}, {1, 1, 0},  {-1, -1, 0}, {1, -1, 0}};
     for (const Vector3& offset : ring) {
       const Vector3 moved = pointer + offset * step;
       objects = PKUtility::PickObjects(*camera, {moved.x, moved.y}, depthTest);
@@ -291,7 +287,7 @@ void PKFaceEditor::SelectIndex(std::int32_t mesh, std::int32_t face, std::int32_
       } else {
         overlay->Add(chosen, face);
       }
-      Commit(chosen);
+      Rebuild(chosen);
       return;
     }
     for (int i = 0; i < static_cast<int>(meshes.size()); ++i) {
@@ -299,7 +295,7 @@ void PKFaceEditor::SelectIndex(std::int32_t mesh, std::int32_t face, std::int32_
       for (int selected : overlay->GetFaces(visited))
         if (i != mesh || selected != face) overlay->Remove(visited, selected);
       if (i == mesh && !overlay->IsSelected(visited, face)) overlay->Add(visited, face);
-      Commit(visited);
+      Rebuild(visited);
     }
   } catch (const std::exception&) {
     // A stale index ends the walk; what was done so far stays.
@@ -322,7 +318,7 @@ void PKFaceEditor::ModifySelection(VornEngine::SceneObject* object, bool addTrue
     } else {
       overlay->Remove(*mesh);
     }
-    Commit(*mesh);
+    Rebuild(*mesh);
   }
 }
 
@@ -397,7 +393,7 @@ void PKFaceEditor::Move(Vector3 target) {
     if (!mesh) continue;
     const std::vector<int> vertices = Plykit::Coincident(mesh->Mesh(), faces);
     Plykit::TranslateVertices(mesh->Mesh(), vertices, mesh->Transform()->InverseTransformVector(delta));
-    Commit(*mesh);
+    Rebuild(*mesh);
   }
   overlay->Synchronize(overlay->CenterOfMass() + delta, overlay->LastPosition() + delta);
   RaisePKMeshesChanged(true);
@@ -468,6 +464,11 @@ void PKFaceEditor::ScaleTool(Vector3 scale, Quaternion rotation) {
 }
 
 // ---- Helpers ----
+
+void PKFaceEditor::Rebuild(PolyMeshComponent& mesh) {
+  mesh.ToMesh(Plykit::Topology::Triangles);
+  mesh.Refresh(Plykit::RefreshMask::All);
+}
 
 std::vector<PolyMeshComponent*> PKFaceEditor::OrderedMeshes() const {
   if (!m_faceSelection) return {};

@@ -4,6 +4,7 @@
 // in its overlay, PKFaceSelection, on the same object. The modelling tool drives it only through IMeshEditor and
 // records the undo; this editor records none.
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,41 @@ class PKFaceEditor : public PKBaseEditor {
   void EndScale() override;
   void ScaleTool(VornEngine::Vector3 scale, VornEngine::Quaternion rotation) override;
 
+  // ---- Modelling commands (each rebuilds a mesh right after its work; none without a selected mesh) ----
+  // Re-selects the same indexes, now the moved caps; 0 duplicates the faces in place.
+  void Extrude(float distance) override;
+  void OverrideExtrude(float distance) override { Extrude(distance); }
+  // Leaves the overlay's indexes stale: the tool clears the selection right after.
+  void Delete() override;
+  void Subdivide() override;
+  void Merge() override;
+  // The smooth flag is not read: the angle says it all.
+  void SmoothOperation(bool smooth, float smoothingAngle) override;
+  void ConformNormals() override;
+  void FlipFaceEdge() override;
+  void FlipNormalFaces() override;
+  void TriangulateFaces() override;
+  void SetPivot() override;
+
+  // ---- Selection commands ----
+  void GrowSelectionFaces(bool iterative, bool angleGrow, float growSelectionAngle) override;
+  void ShrinkSelection() override;
+  // Only on meshes with a selected face.
+  void InvertSelection() override;
+  void SelectAllConnected() override;
+  void SelectNone() override;
+  void SelectFaceLoop() override;
+  void SelectFaceRing() override;
+  void SelectUVGroup() override;
+  void SelectAutoUVs() override;
+  bool HasAllConnectedSelected() override;
+
+  // ---- UV commands (no rebuild, selection untouched) ----
+  void UVProjectNormal() override;
+  void UVProjectBox() override;
+  void UVProjectSphere() override;
+  void UVReset() override;
+
   PKFaceSelection* FaceSelection() const { return m_faceSelection.Get(); }
 
  protected:
@@ -73,6 +109,12 @@ class PKFaceEditor : public PKBaseEditor {
   void BeginVertexDrag();
   void EndVertexDrag();
   void RaisePKMeshesChanged(bool positionsOnly) const;
+  // Runs the work on every selected mesh (usual order) with the faces at its selected indexes, inside a batch when
+  // asked; nothing, and no batch, without a selected mesh.
+  using MeshWork = std::function<void(PKFaceSelection&, Plykit::PolyMeshComponent&, const Plykit::FaceList&)>;
+  void ForEachSelectedMesh(bool batch, const MeshWork& work);
+  // Compiles the mesh as triangles, then refreshes everything.
+  static void Rebuild(Plykit::PolyMeshComponent& mesh);
   void RefreshColliders() const;
 
   VornEngine::Ref<PKFaceSelection> m_faceSelection;

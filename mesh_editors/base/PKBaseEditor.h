@@ -34,8 +34,8 @@ class PKBaseEditor : public VornEngine::ScriptBehaviour, public IMeshEditor {
   void SelectHoles() override {}
   bool FillHoles() override { return false; }
   Selection Select(VornEngine::Camera*, VornEngine::Vector3, bool, bool, bool) override { return nullptr; }
-  Selection Select(VornEngine::Camera*, VornEngine::Rect, VornEngine::Rect, const std::vector<VornEngine::SceneObject*>&,
-                   bool, MeshEditorSelectionMode) override {
+  Selection Select(VornEngine::Camera*, VornEngine::Rect, VornEngine::Rect,
+                   const std::vector<VornEngine::SceneObject*>&, bool, MeshEditorSelectionMode) override {
     return nullptr;
   }
   Selection Select(const VornEngine::Material*) override { return nullptr; }

@@ -1,0 +1,287 @@
+// The face editor's modelling, selection and UV commands.
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "mesh/model/PlykitExt.h"
+#include "mesh_editors/PKFaceEditor.h"
+#include "platform/plykit/ComponentUvProjections.h"
+#include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/FaceSelection.h"
+#include "platform/plykit/ObjectSpace.h"
+#include "platform/plykit/VertexOperations.h"
+
+namespace Arbelt::PlykitIntegration {
+
+using Plykit::FaceList;
+using Plykit::PolyMeshComponent;
+
+namespace {
+
+// The distinct vertices of the faces, in first-seen order.
+std::vector<int> DistinctVertices(const FaceList& faces) {
+  std::vector<int> vertices;
+  std::unordered_set<int> seen;
+  for (const auto& face : faces)
+    for (int v : face->DistinctIndexes())
+      if (seen.insert(v).second) vertices.push_back(v);
+  return vertices;
+}
+
+std::vector<int> IndexesOf(const PolyMeshComponent& mesh, const FaceList& faces) {
+  std::vector<int> indexes;
+  const FaceList& all = mesh.Mesh().Faces();
+  for (const auto& face : faces) {
+    const auto found = std::find(all.begin(), all.end(), face);
+    if (found != all.end()) indexes.push_back(static_cast<int>(found - all.begin()));
+  }
+  return indexes;
+}
+
+}  // namespace
+
+void PKFaceEditor::ForEachSelectedMesh(bool batch,
+                                       const MeshWork& work) {
+  PKFaceSelection* overlay = m_faceSelection.Get();
+  if (!overlay || overlay->MeshesCount() == 0) return;
+  if (batch) overlay->BeginChange();
+  try {
+    for (PolyMeshComponent* mesh : OrderedMeshes()) {
+      FaceList faces;
+      PlykitExt::GetFaces(*mesh, overlay->GetFaces(*mesh), faces);
+      work(*overlay, *mesh, faces);
+    }
+  } catch (...) {
+    if (batch) overlay->EndChange();
+    throw;
+  }
+  if (batch) overlay->EndChange();
+}
+
+// ---- Modelling ----
+
+void PKFaceEditor::Extrude(float distance) {
+  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
+    const std::vector<int> indexes = overlay.GetFaces(mesh);
+    for (int face : indexes) overlay.Remove(mesh, face);
+    Plykit::ExtrudeFaces(mesh.Mesh(), faces, Plykit::ExtrudeMethod::GroupsAlongFaceNormals, distance);
+    for (int face : indexes) overlay.Add(mesh, face);
+    Rebuild(mesh);
+  });
+}
+
+void PKFaceEditor::Delete() {
+  ForEachSelectedMesh(false, [](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList&) {
+    Plykit::DeleteFaces(mesh.Mesh(), overlay.GetFaces(mesh));
+    Rebuild(mesh);
+  });
+}
+
+void PKFaceEditor::Subdivide() {
+  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
+    for (int face : overlay.GetFaces(mesh)) overlay.Remove(mesh, face);
+    const FaceList result = Plykit::Subdivide(mesh.Mesh(), faces);
+    for (int face : IndexesOf(mesh, result)) overlay.Add(mesh, face);
+    Rebuild(mesh);
+  });
+}
+
+void PKFaceEditor::Merge() {
+  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
+    for (int face : overlay.GetFaces(mesh)) overlay.Remove(mesh, face);
+    if (auto merged = Plykit::MergeFaces(mesh.Mesh(), faces))
+      for (int face : IndexesOf(mesh, {merged})) overlay.Add(mesh, face);
+    Rebuild(mesh);
+  });
+}
+
+void PKFaceEditor::SmoothOperation(bool, float smoothingAngle) {
+  ForEachSelectedMesh(true, [&](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
+    Plykit::ApplySmoothingGroups(mesh.Mesh(), faces, smoothingAngle);
+    Plykit::CollapseCoincidentVertices(mesh.Mesh(), faces);
+    Rebuild(mesh);
+  });
+}
+
+void PKFaceEditor::ConformNormals() {
+  PKFaceSelection* overlay = m_faceSelection.Get();
+  if (!overlay || overlay->MeshesCount() == 0) return;
+  overlay->BeginChange();
+  for (PolyMeshComponent* mesh : overlay->Meshes()) {
+    FaceList faces;
+    const FaceList& all = mesh->Mesh().Faces();
+    for (int i = 0; i < static_cast<int>(all.size()); ++i)
+      if (overlay->IsSelected(*mesh, i)) faces.push_back(all[i]);
+    if (!faces.empty()) Plykit::ConformNormals(mesh->Mesh(), faces);
+    Rebuild(*mesh);
+  }
+  overlay->EndChange();
+}
+
+void PKFaceEditor::FlipFaceEdge() {
+  ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
+    for (const auto& face : faces) Plykit::FlipDiagonal(*face);
+    Rebuild(mesh);
+  });
+}
+
+void PKFaceEditor::FlipNormalFaces() {
+  ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
+    for (const auto& face : faces) face->Reverse();
+    Rebuild(mesh);
+  });
+}
+
+void PKFaceEditor::TriangulateFaces() {
+  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
+    mesh.ToMesh(Plykit::Topology::Triangles);
+    const FaceList triangles = Plykit::Triangulate(mesh.Mesh(), faces);
+    mesh.Refresh(Plykit::RefreshMask::All);
+    const std::unordered_set<const Plykit::Face*> made = [&] {
+      std::unordered_set<const Plykit::Face*> set;
+      for (const auto& t : triangles) set.insert(t.get());
+      return set;
+    }();
+    const FaceList& all = mesh.Mesh().Faces();
+    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+      if (made.count(all[i].get())) {
+        overlay.Add(mesh, i);
+      } else {
+        overlay.Remove(mesh, i);
+      }
+    }
+  });
+}
+
+void PKFaceEditor::SetPivot() {
+  ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
+    if (faces.empty()) return;
+    const std::vector<int> vertices = DistinctVertices(faces);
+    const auto children = Plykit::DetachChildren(*mesh.SceneObject());
+    Plykit::CenterPivot(mesh, vertices);
+    Plykit::ReattachChildren(*mesh.SceneObject(), children);
+  });
+}
+
+// ---- Selection ----
+
+void PKFaceEditor::GrowSelectionFaces(bool iterative, bool angleGrow, float growSelectionAngle) {
+  const float limit = angleGrow ? growSelectionAngle : -1;
+  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
+    FaceList grown =
+        iterative ? Plykit::GrowFaces(mesh.Mesh(), faces, limit) : Plykit::FloodFaces(mesh.Mesh(), faces, limit);
+    if (iterative) grown.insert(grown.end(), faces.begin(), faces.end());
+    for (int face : IndexesOf(mesh, grown)) overlay.Add(mesh, face);
+    Rebuild(mesh);
+  });
+}
+
+void PKFaceEditor::ShrinkSelection() {
+  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
+    for (int face : IndexesOf(mesh, Plykit::PerimeterFaces(mesh.Mesh(), faces))) overlay.Remove(mesh, face);
+    Rebuild(mesh);
+  });
+}
+
+void PKFaceEditor::InvertSelection() {
+  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
+    if (faces.empty()) return;
+    for (int i = 0; i < mesh.Mesh().FaceCount(); ++i) {
+      if (overlay.IsSelected(mesh, i)) {
+        overlay.Remove(mesh, i);
+      } else {
+        overlay.Add(mesh, i);
+      }
+    }
+  });
+}
+
+void PKFaceEditor::SelectAllConnected() {
+  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList&) {
+    for (int i = 0; i < mesh.Mesh().FaceCount(); ++i) overlay.Add(mesh, i);
+  });
+}
+
+void PKFaceEditor::SelectNone() {
+  PKFaceSelection* overlay = m_faceSelection.Get();
+  if (!overlay || overlay->MeshesCount() == 0) return;
+  overlay->BeginChange();
+  overlay->Clear();
+  overlay->EndChange();
+}
+
+void PKFaceEditor::SelectFaceLoop() {
+  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
+    for (int face : IndexesOf(mesh, Plykit::FaceLoop(mesh.Mesh(), faces))) overlay.Add(mesh, face);
+    Rebuild(mesh);
+  });
+}
+
+void PKFaceEditor::SelectFaceRing() {
+  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
+    for (int face : IndexesOf(mesh, Plykit::FaceRing(mesh.Mesh(), faces))) overlay.Add(mesh, face);
+    Rebuild(mesh);
+  });
+}
+
+void PKFaceEditor::SelectUVGroup() {
+  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
+    std::unordered_set<int> groups;
+    for (const auto& face : faces) groups.insert(face->ElementGroup());
+    const FaceList& all = mesh.Mesh().Faces();
+    for (int i = 0; i < static_cast<int>(all.size()); ++i)
+      if (groups.count(all[i]->ElementGroup())) overlay.Add(mesh, i);
+    Rebuild(mesh);
+  });
+}
+
+void PKFaceEditor::SelectAutoUVs() {
+  PKFaceSelection* overlay = m_faceSelection.Get();
+  if (!overlay || overlay->MeshesCount() == 0) return;
+  const std::vector<PolyMeshComponent*> meshes = OrderedMeshes();
+  overlay->BeginChange();
+  overlay->Clear();
+  for (PolyMeshComponent* mesh : meshes) {
+    const FaceList& all = mesh->Mesh().Faces();
+    for (int i = 0; i < static_cast<int>(all.size()); ++i)
+      if (!all[i]->ManualUV()) overlay->Add(*mesh, i);
+    Rebuild(*mesh);
+  }
+  overlay->EndChange();
+}
+
+bool PKFaceEditor::HasAllConnectedSelected() {
+  PKFaceSelection* overlay = m_faceSelection.Get();
+  if (!overlay || overlay->MeshesCount() == 0) return false;
+  for (PolyMeshComponent* mesh : overlay->Meshes())
+    if (mesh->Mesh().FaceCount() != static_cast<int>(overlay->GetFaces(*mesh).size())) return false;
+  return true;
+}
+
+// ---- UVs ----
+
+void PKFaceEditor::UVProjectNormal() {
+  ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
+    Plykit::ProjectPlanarPerFace(mesh, faces, 0);
+  });
+}
+
+void PKFaceEditor::UVProjectBox() {
+  ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
+    Plykit::ProjectBox(mesh, faces, 0);
+  });
+}
+
+void PKFaceEditor::UVProjectSphere() {
+  ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
+    Plykit::ProjectSphere(mesh, DistinctVertices(faces), 0);
+  });
+}
+
+void PKFaceEditor::UVReset() {
+  ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
+    mesh.ResetUV(faces);
+  });
+}
+
+}  // namespace Arbelt::PlykitIntegration
