@@ -1,0 +1,334 @@
+#include "mesh_editors/PKEdgeSelection.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "mesh/PKBuiltinMaterials.h"
+#include "mesh_editors/OverlayObject.h"
+#include "mesh_editors/Vector3Tuple.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/Transform.h"
+
+namespace Arbelt::PlykitIntegration {
+
+using Plykit::Edge;
+using Plykit::PolyMeshComponent;
+using VornEngine::Vector3;
+
+namespace {
+
+PKEdgeSelection::MeshRef KeyOf(const PolyMeshComponent& mesh) {
+  // Only to look the mesh up: the handle compares by identity and is never used to change it.
+  return PKEdgeSelection::MeshRef(const_cast<PolyMeshComponent*>(&mesh));
+}
+
+// Every face edge grouped with the edges on the same two positions; groups are shared sets.
+PKEdgeSelection::EdgeGroups GroupCoincident(const Plykit::PolyMesh& mesh) {
+  std::unordered_map<Vector3Tuple, std::shared_ptr<PKEdgeSelection::EdgeSet>, Vector3TupleHash> byPositions;
+  const std::vector<Vector3>& positions = mesh.Positions();
+  for (const auto& face : mesh.Faces())
+    for (const Edge& edge : face->Edges()) {
+      auto& group = byPositions[{positions[edge.a], positions[edge.b]}];
+      if (!group) group = std::make_shared<PKEdgeSelection::EdgeSet>();
+      group->insert(edge);
+    }
+  PKEdgeSelection::EdgeGroups groups;
+  for (const auto& [key, group] : byPositions)
+    for (const Edge& edge : *group) groups[edge] = group;
+  return groups;
+}
+
+bool TopologyChanged(const Plykit::PolyMesh& mesh, int vertexCount, int edgeCount, int faceCount) {
+  return mesh.VertexCount() != vertexCount || mesh.EdgeCount() != edgeCount || mesh.FaceCount() != faceCount;
+}
+
+}  // namespace
+
+// ---- Life ----
+
+void PKEdgeSelection::OnCreate() {
+  m_editor = SceneObject()->GetComponent<PKBaseEditor>();
+  m_material = OverlayObject::CopyMaterial(*PKBuiltinMaterials::LinesMaterial(), m_zTest, m_scale);
+  m_material->SetInt("_HandleZWrite", static_cast<int>(m_zWrite));
+}
+
+void PKEdgeSelection::OnDestroy() {
+  if (m_material) VornEngine::Object::Destroy(m_material.Get());
+  for (const auto& pkMesh : m_pkMeshes)
+    if (pkMesh) pkMesh->RaiseUnselected();
+  m_overlays.clear();
+  m_pkMeshes.clear();
+}
+
+// ---- Queries ----
+
+PolyMeshComponent* PKEdgeSelection::LastMesh() const {
+  return m_overlays.empty() ? nullptr : std::prev(m_overlays.end())->first.Get();
+}
+
+Vector3 PKEdgeSelection::LastPosition() const {
+  const PolyMeshComponent* frame = m_anchorMesh ? m_anchorMesh.Get() : LastMesh();
+  if (!LastMesh() || !frame) return Vector3::zero;
+  return frame->Transform()->TransformPoint(m_lastPosition);
+}
+
+Vector3 PKEdgeSelection::LastNormal() const {
+  const PolyMeshComponent* frame = m_anchorMesh ? m_anchorMesh.Get() : LastMesh();
+  if (!LastMesh() || !frame) return Vector3::zero;
+  const Vector3 normal = m_lastNormal.Magnitude() > 1e-5f ? m_lastNormal.Normalized() : Vector3::zero;
+  return frame->Transform()->TransformDirection(normal);
+}
+
+std::vector<PolyMeshComponent*> PKEdgeSelection::Meshes() const {
+  std::vector<PolyMeshComponent*> meshes;
+  for (const auto& entry : m_overlays)
+    if (PolyMeshComponent* mesh = entry.first.Get()) meshes.push_back(mesh);
+  return meshes;
+}
+
+bool PKEdgeSelection::IsGeometryShadersSupported() { return PKBuiltinMaterials::geometryShadersSupported(); }
+
+PKEdgeSelection::Overlay* PKEdgeSelection::Find(const PolyMeshComponent& mesh) {
+  auto* found = m_overlays.Find(KeyOf(mesh));
+  return found ? found->get() : nullptr;
+}
+
+const PKEdgeSelection::Overlay* PKEdgeSelection::Find(const PolyMeshComponent& mesh) const {
+  const auto* found = m_overlays.Find(KeyOf(mesh));
+  return found ? found->get() : nullptr;
+}
+
+bool PKEdgeSelection::IsSelected(const PolyMeshComponent& mesh, const Edge& edge) const {
+  const Overlay* overlay = Find(mesh);
+  return overlay && overlay->edges.count(edge) != 0;
+}
+
+const std::vector<Edge>* PKEdgeSelection::GetEdges(const PolyMeshComponent& mesh) const {
+  const Overlay* overlay = Find(mesh);
+  return overlay ? &overlay->list : nullptr;
+}
+
+int PKEdgeSelection::GetEdgesCount(const PolyMeshComponent& mesh) const {
+  const Overlay* overlay = Find(mesh);
+  if (!overlay) throw VornEngine::KeyNotFoundException("The mesh has no selected edges.");
+  return static_cast<int>(overlay->list.size());
+}
+
+std::vector<Edge> PKEdgeSelection::GetCoincidentEdges(const PolyMeshComponent& mesh, std::span<const Edge> edges) {
+  const Overlay* overlay = Find(mesh);
+  const EdgeGroups groups = overlay ? EdgeGroups() : GroupCoincident(mesh.Mesh());
+  const EdgeGroups& table = overlay ? overlay->coincident : groups;
+  std::vector<Edge> result;
+  EdgeSet seen;
+  for (const Edge& edge : edges) {
+    const auto group = table.find(edge);
+    if (group == table.end()) {
+      if (seen.insert(edge).second) result.push_back(edge);
+      continue;
+    }
+    for (const Edge& copy : *group->second)
+      if (seen.insert(copy).second) result.push_back(copy);
+  }
+  return result;
+}
+
+Vector3 PKEdgeSelection::GetPosition(const PolyMeshComponent& mesh, const Edge& edge) {
+  const auto& positions = mesh.Mesh().Positions();
+  return (positions[edge.a] + positions[edge.b]) * 0.5f;
+}
+
+Vector3 PKEdgeSelection::GetNormal(const PolyMeshComponent& mesh, const Edge& edge) {
+  const auto& normals = mesh.Mesh().Normals();
+  const auto at = [&](int v) { return static_cast<std::size_t>(v) < normals.size() ? normals[v] : Vector3::zero; };
+  return (at(edge.a) + at(edge.b)) * 0.5f;
+}
+
+PKEdgeSelection::EdgeSet PKEdgeSelection::FindCoincidentEdges(const Plykit::PolyMesh& mesh, const Edge& edge) {
+  const EdgeGroups groups = GroupCoincident(mesh);
+  const auto found = groups.find(edge);
+  return found == groups.end() ? EdgeSet{edge} : *found->second;
+}
+
+// ---- Changes ----
+
+std::shared_ptr<PKEdgeSelection::Overlay> PKEdgeSelection::MakeOverlay(PolyMeshComponent& mesh) {
+  auto overlay = std::make_shared<Overlay>();
+  VornEngine::SceneObject* object = VornEngine::SceneObject::Create("Edges");
+  object->SetHideFlags(VornEngine::HideFlags::NotSaved);
+  object->SetLayer(m_editor ? m_editor->GraphicsLayer() : 0);
+  VornEngine::Transform* transform = object->Transform();
+  transform->SetParent(mesh.Transform(), false);
+  transform->SetLocalPosition(Vector3::zero);
+  transform->SetLocalRotation(VornEngine::Quaternion::identity);
+  transform->SetLocalScale(Vector3::one);
+  overlay->object = object;
+  overlay->filter = OverlayObject::AttachMesh(*object, m_material.Get());
+  BuildEdgeMesh(mesh, *overlay, false);
+  return overlay;
+}
+
+// A full build also makes the mesh's coincident groups and vertex table; a positions-only build of a mesh whose
+// topology changed since would write arrays of the wrong length through stale tables, so it is made in full and
+// the selection coloured again.
+void PKEdgeSelection::BuildEdgeMesh(const PolyMeshComponent& mesh, Overlay& overlay, bool positionsOnly) {
+  VornEngine::Mesh* target = overlay.filter ? overlay.filter->SharedMesh() : nullptr;
+  if (!target) return;
+  const Plykit::PolyMesh& poly = mesh.Mesh();
+  const bool full = !positionsOnly || TopologyChanged(poly, overlay.vertexCount, overlay.edgeCount, overlay.faceCount);
+  m_strips.Build(poly, full ? &overlay.corners : nullptr);
+  m_strips.WriteTo(*target, poly.EdgeCount(), full, m_color);
+  if (!full) return;
+  overlay.coincident = GroupCoincident(poly);
+  overlay.vertexCount = poly.VertexCount();
+  overlay.edgeCount = poly.EdgeCount();
+  overlay.faceCount = poly.FaceCount();
+  if (!overlay.list.empty()) SetEdgesColor(overlay, overlay.list, m_selectedColor);
+}
+
+void PKEdgeSelection::SetEdgesColor(Overlay& overlay, std::span<const Edge> edges, VornEngine::Color color) {
+  VornEngine::Mesh* target = overlay.filter ? overlay.filter->SharedMesh() : nullptr;
+  if (!target) return;
+  std::vector<VornEngine::Color> colors = target->Colors();
+  auto paint = [&](const Edge& edge) {
+    for (int end : {edge.a, edge.b}) {
+      if (end < 0 || static_cast<std::size_t>(end) >= overlay.corners.size()) continue;
+      for (const EdgeStripMesh::IndexEdge& entry : overlay.corners[static_cast<std::size_t>(end)])
+        if (entry.e == edge && static_cast<std::size_t>(entry.i) < colors.size()) colors[entry.i] = color;
+    }
+  };
+  for (const Edge& edge : edges) {
+    const auto group = overlay.coincident.find(edge);
+    if (group == overlay.coincident.end()) {
+      paint(edge);
+    } else {
+      for (const Edge& copy : *group->second) paint(copy);
+    }
+  }
+  target->SetColors(colors);
+}
+
+void PKEdgeSelection::Add(PolyMeshComponent& mesh, std::span<const Edge> edges) {
+  const MeshRef key(&mesh);
+  if (!m_overlays.Contains(key)) {
+    m_overlays.Set(key, MakeOverlay(mesh));
+    PKMesh* pkMesh = mesh.SceneObject()->GetComponent<PKMesh>();
+    if (pkMesh) pkMesh->RaiseSelected(true);
+    m_pkMeshes.emplace_back(pkMesh);
+  }
+  Overlay& overlay = *Find(mesh);
+  std::vector<Edge> added;
+  for (const Edge& edge : edges)
+    if (!overlay.edges.count(edge)) added.push_back(edge);
+  if (added.empty()) return;
+  SetEdgesColor(overlay, added, m_selectedColor);
+  for (const Edge& edge : added) {
+    overlay.edges.insert(edge);
+    overlay.list.push_back(edge);
+  }
+  TakeAnchor(mesh, added.back());
+  const VornEngine::Transform& transform = *mesh.Transform();
+  for (const Edge& edge : added) {
+    const float n = static_cast<float>(++m_selectedEdgesCount);
+    const Vector3 p = transform.TransformPoint(GetPosition(mesh, edge));
+    m_centerOfMass = m_selectedEdgesCount == 1 ? p : m_centerOfMass * ((n - 1) / n) + p / n;
+  }
+}
+
+void PKEdgeSelection::Remove(PolyMeshComponent& mesh, const std::vector<Edge>* edges) {
+  Overlay* overlay = Find(mesh);
+  if (!overlay) return;
+  if (edges) {
+    std::vector<Edge> removed;
+    for (const Edge& edge : *edges)
+      if (overlay->edges.count(edge)) removed.push_back(edge);
+    SetEdgesColor(*overlay, removed, m_color);
+    for (const Edge& edge : removed) {
+      overlay->edges.erase(edge);
+      overlay->list.erase(std::find(overlay->list.begin(), overlay->list.end(), edge));
+    }
+    Uncount(mesh, removed);
+  } else {
+    Uncount(mesh, overlay->list);
+    overlay->edges.clear();
+    overlay->list.clear();
+  }
+
+  if (overlay->edges.empty()) {
+    if (overlay->object) VornEngine::Object::Destroy(overlay->object.Get());
+    const MeshRef key(&mesh);
+    const std::size_t at = static_cast<std::size_t>(
+        std::find_if(m_overlays.begin(), m_overlays.end(), [&](const auto& e) { return e.first == key; }) -
+        m_overlays.begin());
+    m_overlays.Remove(key);
+    if (at < m_pkMeshes.size()) {
+      const VornEngine::Ref<PKMesh> pkMesh = m_pkMeshes[at];
+      m_pkMeshes.erase(m_pkMeshes.begin() + static_cast<std::ptrdiff_t>(at));
+      if (pkMesh) pkMesh->RaiseUnselected();
+    }
+    PolyMeshComponent* last = LastMesh();
+    const Overlay* lastOverlay = last ? Find(*last) : nullptr;
+    if (lastOverlay && !lastOverlay->list.empty()) {
+      TakeAnchor(*last, lastOverlay->list.back());
+    } else if (!last) {
+      ResetAnchor();
+    }
+    return;
+  }
+  TakeAnchor(mesh, overlay->list.back());
+}
+
+void PKEdgeSelection::Uncount(const PolyMeshComponent& mesh, const std::vector<Edge>& removed) {
+  const VornEngine::Transform& transform = *mesh.Transform();
+  for (auto edge = removed.rbegin(); edge != removed.rend(); ++edge) {
+    const int n = --m_selectedEdgesCount;
+    const Vector3 p = transform.TransformPoint(GetPosition(mesh, *edge));
+    if (n == 0) {
+      m_centerOfMass = transform.Position();
+    } else {
+      const float k = static_cast<float>(n);
+      m_centerOfMass = (m_centerOfMass - p / (k + 1)) * ((k + 1) / k);
+    }
+  }
+}
+
+void PKEdgeSelection::Clear() {
+  for (const auto& [mesh, overlay] : m_overlays)
+    if (overlay->object) VornEngine::Object::Destroy(overlay->object.Get());
+  for (const auto& pkMesh : m_pkMeshes)
+    if (pkMesh) pkMesh->RaiseUnselected();
+  m_overlays.clear();
+  m_pkMeshes.clear();
+  m_selectedEdgesCount = 0;
+  m_centerOfMass = Vector3::zero;
+  ResetAnchor();
+}
+
+void PKEdgeSelection::Synchronize(Vector3 centerOfMass, Vector3 lastPosition, Vector3 lastNormal) {
+  for (const auto& [key, overlay] : m_overlays) {
+    PolyMeshComponent* mesh = key.Get();
+    if (!mesh) continue;
+    BuildEdgeMesh(*mesh, *overlay, true);
+    if (overlay->object) overlay->object->Transform()->SetPosition(mesh->Transform()->Position());
+  }
+  m_centerOfMass = centerOfMass;
+  PolyMeshComponent* last = LastMesh();
+  if (!last) return;
+  m_anchorMesh = last;
+  const Vector3 normal = lastNormal.Magnitude() > 1e-5f ? lastNormal.Normalized() : Vector3::zero;
+  m_lastNormal = last->Transform()->InverseTransformDirection(normal);
+  m_lastPosition = last->Transform()->InverseTransformPoint(lastPosition);
+}
+
+void PKEdgeSelection::TakeAnchor(PolyMeshComponent& mesh, const Edge& edge) {
+  m_anchorMesh = &mesh;
+  m_lastPosition = GetPosition(mesh, edge);
+  m_lastNormal = GetNormal(mesh, edge);
+}
+
+void PKEdgeSelection::ResetAnchor() {
+  m_anchorMesh = nullptr;
+  m_lastPosition = Vector3::zero;
+  m_lastNormal = Vector3::forward;
+}
+
+}  // namespace Arbelt::PlykitIntegration

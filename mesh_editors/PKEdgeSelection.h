@@ -1,0 +1,121 @@
+#pragma once
+// The edge editor's selection and its display: per mesh with a selected edge, the edges in the order they were
+// added and a line overlay drawing every edge of that mesh as a strip, grey, with the selected ones (and the copies
+// of them that neighbouring faces own) in yellow. It also keeps the pick anchor the editor turns into the pivot:
+// the last picked edge's midpoint and normal and the running centre of mass of all selected edges.
+//
+// Each mesh keeps its own coincident groups and vertex-to-strip table, and the anchor keeps the mesh it was taken
+// from, so selections on several meshes colour and anchor correctly. An overlay whose mesh's topology changed since
+// its last full build is built in full again (tables, geometry, the colours of its selection).
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "mesh/model/OrderedMap.h"
+#include "mesh/model/PKMesh.h"
+#include "mesh_editors/EdgeStripMesh.h"
+#include "mesh_editors/base/PKBaseEditor.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Ref.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/RenderStateValue.h"
+#include "platform/plykit/Edge.h"
+#include "platform/plykit/PolyMeshComponent.h"
+
+namespace Arbelt::PlykitIntegration {
+
+class PKEdgeSelection : public VornEngine::ScriptBehaviour {
+ public:
+  using MeshRef = VornEngine::Ref<Plykit::PolyMeshComponent>;
+  using EdgeSet = std::unordered_set<Plykit::Edge, Plykit::EdgeHash>;
+  using EdgeGroups = std::unordered_map<Plykit::Edge, std::shared_ptr<EdgeSet>, Plykit::EdgeHash>;
+
+  // ---- Queries ----
+  Plykit::PolyMeshComponent* LastMesh() const;
+  // World space; zero without a mesh.
+  VornEngine::Vector3 LastPosition() const;
+  // World direction, unit length or zero.
+  VornEngine::Vector3 LastNormal() const;
+  VornEngine::Vector3 CenterOfMass() const { return m_centerOfMass; }
+  int EdgesCount() const { return m_selectedEdgesCount; }
+  int MeshesCount() const { return static_cast<int>(m_overlays.size()); }
+  std::vector<Plykit::PolyMeshComponent*> Meshes() const;
+  const std::vector<VornEngine::Ref<PKMesh>>& PKMeshes() const { return m_pkMeshes; }
+  static bool IsGeometryShadersSupported();
+  bool IsSelected(const Plykit::PolyMeshComponent& mesh, const Plykit::Edge& edge) const;
+  // The mesh's selected edges in the order added, or null.
+  const std::vector<Plykit::Edge>* GetEdges(const Plykit::PolyMeshComponent& mesh) const;
+  // KeyNotFoundException for a mesh without a selection.
+  int GetEdgesCount(const Plykit::PolyMeshComponent& mesh) const;
+  // The distinct union, in first-seen order, of each edge's group of copies on the mesh (the edge itself when it has
+  // none).
+  std::vector<Plykit::Edge> GetCoincidentEdges(const Plykit::PolyMeshComponent& mesh,
+                                               std::span<const Plykit::Edge> edges);
+  // Local space: the midpoint, and the unnormalised mean of the two vertex normals.
+  static VornEngine::Vector3 GetPosition(const Plykit::PolyMeshComponent& mesh, const Plykit::Edge& edge);
+  static VornEngine::Vector3 GetNormal(const Plykit::PolyMeshComponent& mesh, const Plykit::Edge& edge);
+  // The edge's group of copies computed afresh, or a set holding only the edge when no face has it.
+  static EdgeSet FindCoincidentEdges(const Plykit::PolyMesh& mesh, const Plykit::Edge& edge);
+
+  // ---- Changes ----
+  // The first Add of a mesh makes its overlay and raises Selected, even without edges; only new edges count.
+  void Add(Plykit::PolyMeshComponent& mesh, std::span<const Plykit::Edge> edges);
+  // Null removes every edge of the mesh; an emptied mesh loses its overlay and raises Unselected.
+  void Remove(Plykit::PolyMeshComponent& mesh, const std::vector<Plykit::Edge>* edges);
+  void Clear();
+  // After the editor moved vertices: the overlays follow and the anchor becomes the given world values.
+  void Synchronize(VornEngine::Vector3 centerOfMass, VornEngine::Vector3 lastPosition, VornEngine::Vector3 lastNormal);
+
+  VornEngine::Color m_color{0.33f, 0.33f, 0.33f, 1};
+  VornEngine::Color m_selectedColor{1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
+  float m_scale = 6;
+  float m_zWrite = 12;
+  VornEngine::CompareFunction m_zTest = VornEngine::CompareFunction::LessEqual;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  struct Overlay {
+    VornEngine::Ref<VornEngine::SceneObject> object;
+    VornEngine::Ref<VornEngine::MeshFilter> filter;
+    EdgeSet edges;
+    std::vector<Plykit::Edge> list;
+    EdgeGroups coincident;
+    EdgeStripMesh::CornerTable corners;
+    // The mesh's counts at the last full build.
+    int vertexCount = -1;
+    int edgeCount = -1;
+    int faceCount = -1;
+  };
+
+  Overlay* Find(const Plykit::PolyMeshComponent& mesh);
+  const Overlay* Find(const Plykit::PolyMeshComponent& mesh) const;
+  std::shared_ptr<Overlay> MakeOverlay(Plykit::PolyMeshComponent& mesh);
+  void BuildEdgeMesh(const Plykit::PolyMeshComponent& mesh, Overlay& overlay, bool positionsOnly);
+  void SetEdgesColor(Overlay& overlay, std::span<const Plykit::Edge> edges, VornEngine::Color color);
+  void TakeAnchor(Plykit::PolyMeshComponent& mesh, const Plykit::Edge& edge);
+  void ResetAnchor();
+  // Takes the removed edges off the count and the centre of mass, last to first.
+  void Uncount(const Plykit::PolyMeshComponent& mesh, const std::vector<Plykit::Edge>& removed);
+
+  VornEngine::Ref<VornEngine::Material> m_material;
+  VornEngine::Ref<PKBaseEditor> m_editor;
+  OrderedMap<MeshRef, std::shared_ptr<Overlay>> m_overlays;
+  std::vector<VornEngine::Ref<PKMesh>> m_pkMeshes;
+  // In the local space of m_anchorMesh.
+  VornEngine::Vector3 m_lastPosition = VornEngine::Vector3::zero;
+  VornEngine::Vector3 m_lastNormal = VornEngine::Vector3::forward;
+  MeshRef m_anchorMesh;
+  VornEngine::Vector3 m_centerOfMass = VornEngine::Vector3::zero;
+  int m_selectedEdgesCount = 0;
+  EdgeStripMesh m_strips;
+};
+
+}  // namespace Arbelt::PlykitIntegration
