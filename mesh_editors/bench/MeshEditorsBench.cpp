@@ -1,0 +1,146 @@
+// The per-tap and per-frame refreshes of the element editors' overlays on a grid of about 100,000 quads with four
+// own vertices each: the edge overlay's first build, one coincident group added and removed, its refresh after a
+// move step; the face overlay with 1,000 selected faces: one tapped face, its refresh after a move step (wire, dots,
+// highlight), a box batch of 10,000 faces; and a whole face drag frame (translate, commit, refresh).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/startup/Startup.h"
+#include "mesh/model/PKMesh.h"
+#include "mesh_editors/PKEdgeSelection.h"
+#include "mesh_editors/PKFaceEditor.h"
+#include "mesh_editors/tests/MeshFixtures.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/plykit/ShapeObjects.h"
+#include "testing/bench_support/BenchEngine.h"
+
+namespace {
+
+using Arbelt::PlykitIntegration::PKEdgeSelection;
+using Arbelt::PlykitIntegration::PKFaceEditor;
+using Arbelt::PlykitIntegration::PKFaceSelection;
+using Arbelt::PlykitIntegration::PKMesh;
+using Plykit::Edge;
+using Plykit::PolyMeshComponent;
+
+constexpr int kSide = 316;  // 99,856 quads
+
+// The grid as an editable, collidable object.
+class GridScene {
+ public:
+  GridScene() : m_engine(Tavrin::Startup::RegisterAll) {
+    mesh = Plykit::CreateMeshObject(Arbelt::PlykitIntegration::Fixtures::Grid(kSide, kSide), "Grid");
+    PKMesh* pkMesh = mesh->SceneObject()->AddComponent<PKMesh>();
+    mesh->SceneObject()->AddComponent<VornEngine::MeshCollider>()->SetSharedMesh(pkMesh->Mesh());
+    tool = VornEngine::SceneObject::Create("tool");
+  }
+  void Frame() { m_engine.Engine().Tick(1.0f / 30); }
+
+  PolyMeshComponent* mesh = nullptr;
+  VornEngine::SceneObject* tool = nullptr;
+
+ private:
+  Tavrin::Testing::BenchEngine m_engine;
+};
+
+void EdgeOverlayFirstBuild(benchmark::State& state) {
+  GridScene scene;
+  auto* overlay = scene.tool->AddComponent<PKEdgeSelection>();
+  for (auto _ : state) {
+    overlay->Add(*scene.mesh, std::vector<Edge>{});
+    state.PauseTiming();
+    overlay->Clear();
+    scene.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(EdgeOverlayFirstBuild)->Unit(benchmark::kMillisecond);
+
+void EdgeOverlayAddAndRemoveOneGroup(benchmark::State& state) {
+  GridScene scene;
+  auto* overlay = scene.tool->AddComponent<PKEdgeSelection>();
+  const Edge inner = scene.mesh->Mesh().Faces()[kSide * kSide / 2]->Edges()[0];
+  overlay->Add(*scene.mesh, std::vector<Edge>{scene.mesh->Mesh().Faces()[0]->Edges()[0]});
+  const std::vector<Edge> group = overlay->GetCoincidentEdges(*scene.mesh, std::vector<Edge>{inner});
+  for (auto _ : state) {
+    overlay->Add(*scene.mesh, group);
+    overlay->Remove(*scene.mesh, &group);
+  }
+}
+BENCHMARK(EdgeOverlayAddAndRemoveOneGroup)->Unit(benchmark::kMillisecond);
+
+void EdgeOverlaySynchronize(benchmark::State& state) {
+  GridScene scene;
+  auto* overlay = scene.tool->AddComponent<PKEdgeSelection>();
+  overlay->Add(*scene.mesh, std::vector<Edge>{scene.mesh->Mesh().Faces()[0]->Edges()[0]});
+  for (auto _ : state)
+    overlay->Synchronize(overlay->CenterOfMass(), overlay->LastPosition(), VornEngine::Vector3::forward);
+}
+BENCHMARK(EdgeOverlaySynchronize)->Unit(benchmark::kMillisecond);
+
+// A face editor with 1,000 faces of the grid selected, their wire and dots built.
+class FaceScene : public GridScene {
+ public:
+  FaceScene() {
+    editor = tool->AddComponent<PKFaceEditor>();
+    overlay = editor->FaceSelection();
+    overlay->BeginChange();
+    for (int face = 0; face < 1000; ++face) overlay->Add(*mesh, face * 7);
+    overlay->EndChange();
+    Frame();
+    Frame();
+  }
+  PKFaceEditor* editor = nullptr;
+  PKFaceSelection* overlay = nullptr;
+};
+
+void FaceOverlayTapOneFace(benchmark::State& state) {
+  FaceScene scene;
+  for (auto _ : state) {
+    scene.overlay->Add(*scene.mesh, 1);
+    state.PauseTiming();
+    scene.overlay->Remove(*scene.mesh, 1);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(FaceOverlayTapOneFace)->Unit(benchmark::kMillisecond);
+
+void FaceOverlaySynchronize(benchmark::State& state) {
+  FaceScene scene;
+  for (auto _ : state) scene.overlay->Synchronize(scene.overlay->CenterOfMass(), scene.overlay->LastPosition());
+}
+BENCHMARK(FaceOverlaySynchronize)->Unit(benchmark::kMillisecond);
+
+void FaceOverlayBoxBatchOf10000(benchmark::State& state) {
+  FaceScene scene;
+  for (auto _ : state) {
+    scene.overlay->BeginChange();
+    for (int face = 0; face < 10000; ++face) scene.overlay->Add(*scene.mesh, face * 7 + 3);
+    scene.overlay->EndChange();
+    state.PauseTiming();
+    scene.overlay->BeginChange();
+    for (int face = 0; face < 10000; ++face) scene.overlay->Remove(*scene.mesh, face * 7 + 3);
+    scene.overlay->EndChange();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(FaceOverlayBoxBatchOf10000)->Unit(benchmark::kMillisecond);
+
+void FaceDragFrame(benchmark::State& state) {
+  FaceScene scene;
+  scene.editor->BeginMove();
+  float z = 0;
+  for (auto _ : state) {
+    z += 0.01f;
+    scene.editor->SetPosition(scene.editor->Position() + VornEngine::Vector3(0, 0, 0.01f));
+  }
+  scene.editor->EndMove();
+  benchmark::DoNotOptimize(z);
+}
+BENCHMARK(FaceDragFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
