@@ -113,6 +113,8 @@ class PKFaceEditor : public PKBaseEditor {
   // asked; nothing, and no batch, without a selected mesh.
   using MeshWork = std::function<void(PKFaceSelection&, Plykit::PolyMeshComponent&, const Plykit::FaceList&)>;
   void ForEachSelectedMesh(bool batch, const MeshWork& work);
+  // Adds the faces the pick finds from each selected mesh's faces, then rebuilds the mesh.
+  void AddPicked(const std::function<Plykit::FaceList(const Plykit::PolyMesh&, const Plykit::FaceList&)>& pick);
   // Compiles the mesh as triangles, then refreshes everything.
   static void Rebuild(Plykit::PolyMeshComponent& mesh);
   void RefreshColliders() const;

@@ -167,12 +167,11 @@ void PKFaceEditor::SetPivot() {
 
 void PKFaceEditor::GrowSelectionFaces(bool iterative, bool angleGrow, float growSelectionAngle) {
   const float limit = angleGrow ? growSelectionAngle : -1;
-  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
-    FaceList grown =
-        iterative ? Plykit::GrowFaces(mesh.Mesh(), faces, limit) : Plykit::FloodFaces(mesh.Mesh(), faces, limit);
-    if (iterative) grown.insert(grown.end(), faces.begin(), faces.end());
-    for (int face : IndexesOf(mesh, grown)) overlay.Add(mesh, face);
-    Rebuild(mesh);
+  AddPicked([&](const Plykit::PolyMesh& mesh, const FaceList& faces) {
+    if (!iterative) return Plykit::FloodFaces(mesh, faces, limit);
+    FaceList grown = Plykit::GrowFaces(mesh, faces, limit);
+    grown.insert(grown.end(), faces.begin(), faces.end());
+    return grown;
   });
 }
 
@@ -211,15 +210,16 @@ void PKFaceEditor::SelectNone() {
 }
 
 void PKFaceEditor::SelectFaceLoop() {
-  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
-    for (int face : IndexesOf(mesh, Plykit::FaceLoop(mesh.Mesh(), faces))) overlay.Add(mesh, face);
-    Rebuild(mesh);
-  });
+  AddPicked([](const Plykit::PolyMesh& mesh, const FaceList& faces) { return Plykit::FaceLoop(mesh, faces); });
 }
 
 void PKFaceEditor::SelectFaceRing() {
+  AddPicked([](const Plykit::PolyMesh& mesh, const FaceList& faces) { return Plykit::FaceRing(mesh, faces); });
+}
+
+void PKFaceEditor::AddPicked(const std::function<FaceList(const Plykit::PolyMesh&, const FaceList&)>& pick) {
   ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
-    for (int face : IndexesOf(mesh, Plykit::FaceRing(mesh.Mesh(), faces))) overlay.Add(mesh, face);
+    for (int face : IndexesOf(mesh, pick(mesh.Mesh(), faces))) overlay.Add(mesh, face);
     Rebuild(mesh);
   });
 }

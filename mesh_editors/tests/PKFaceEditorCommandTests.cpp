@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mesh_editors/PKFaceEditor.h"
-#include "mesh_editors/tests/EditorTest.h"
+#include "mesh_editors/tests/FaceEditorTest.h"
 #include "platform/plykit/MeshQueries.h"
 
 namespace Arbelt::PlykitIntegration {
@@ -16,18 +15,7 @@ namespace {
 using Plykit::PolyMeshComponent;
 using VornEngine::Vector3;
 
-class PKFaceEditorCommandTest : public Fixtures::EditorTest {
- protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    m_editor = VornEngine::SceneObject::Create("tool")->AddComponent<PKFaceEditor>();
-  }
-  IMeshEditor& Editor() { return *m_editor; }
-  PKFaceSelection& Overlay() { return *m_editor->FaceSelection(); }
-
- private:
-  PKFaceEditor* m_editor = nullptr;
-};
+using PKFaceEditorCommandTest = Fixtures::FaceEditorTest;
 
 // A 3 × 3 grid with the centre face (4) selected; each command's face count and selection afterwards.
 TEST_F(PKFaceEditorCommandTest, ModellingCommandsChangeTheMeshAndTheSelectionAsTheirRowsSay) {

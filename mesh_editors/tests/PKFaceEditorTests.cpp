@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "mesh_editors/PKFaceEditor.h"
-#include "mesh_editors/tests/EditorTest.h"
+#include "mesh_editors/tests/FaceEditorTest.h"
 #include "platform/engine/Debug.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/plykit/MeshQueries.h"
@@ -16,14 +15,8 @@ using Plykit::PolyMeshComponent;
 using VornEngine::Quaternion;
 using VornEngine::Vector3;
 
-class PKFaceEditorTest : public Fixtures::EditorTest {
+class PKFaceEditorTest : public Fixtures::FaceEditorTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    m_editor = VornEngine::SceneObject::Create("tool")->AddComponent<PKFaceEditor>();
-  }
-  IMeshEditor& Editor() { return *m_editor; }
-  PKFaceSelection& Overlay() { return *m_editor->FaceSelection(); }
   // Taps off the quads' diagonals: a ray exactly along a triangle edge may slip between the two triangles.
   IMeshEditor::Selection Tap(Vector3 world, bool shift = false) {
     return Editor().Select(camera, ScreenOf(world + Vector3(-0.2f, 0.1f, 0)), shift, false, true);
@@ -42,9 +35,6 @@ class PKFaceEditorTest : public Fixtures::EditorTest {
   static Vector3 Centre(const PolyMeshComponent& mesh, int face) {
     return mesh.Transform()->TransformPoint(Plykit::FaceCenter(mesh.Mesh(), *mesh.Mesh().Faces()[face]));
   }
-
- private:
-  PKFaceEditor* m_editor = nullptr;
 };
 
 TEST_F(PKFaceEditorTest, TapsSelectReplaceAddAndReduce) {
