@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 
 #include "core/IOC.h"
 #include "mesh/PKUtility.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh/model/PlykitExt.h"
 #include "mesh/model/PlykitMeshOperationsExt.h"
+#include "mesh_editors/EditorSteps.h"
 #include "mesh_editors/MeshOrder.h"
 #include "mesh_editors/base/IMeshEditorExt.h"
 #include "modelling_tool/base/IPlykitTool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/VertexOperations.h"
@@ -115,22 +114,15 @@ Quaternion PKFaceEditor::Rotation() {
 
 Vector3 PKFaceEditor::GetBounds() {
   if (!m_faceSelection || m_faceSelection->MeshesCount() == 0) return Vector3::zero;
-  const float big = std::numeric_limits<float>::max();
-  Vector3 min(big, big, big), max(-big, -big, -big);
+  EditorSteps::UnrotatedBounds bounds;
   for (PolyMeshComponent* mesh : OrderedMeshes()) {
-    const Vector3 scale = mesh->Transform()->LossyScale();
-    const Vector3 origin = mesh->Transform()->Position();
     const Plykit::PolyMesh& poly = mesh->Mesh();
     for (int face : m_faceSelection->GetFaces(*mesh)) {
       if (face < 0 || face >= poly.FaceCount()) continue;
-      for (int v : poly.Faces()[face]->Indexes()) {
-        const Vector3 p = Vector3::Scale(poly.Positions()[v], scale) + origin;
-        min = Vector3::Min(min, p);
-        max = Vector3::Max(max, p);
-      }
+      for (int v : poly.Faces()[face]->Indexes()) bounds.Add(*mesh, v);
     }
   }
-  return max - min;
+  return bounds.Size();
 }
 
 // ---- Selection ----
@@ -139,21 +131,7 @@ IMeshEditor::Selection PKFaceEditor::Select(VornEngine::Camera* camera, Vector3 
                                             bool depthTest) {
   PKFaceSelection* overlay = m_faceSelection.Get();
   if (!camera || !overlay) return nullptr;
-  std::vector<VornEngine::SceneObject*> objects = PKUtility::PickObjects(*camera, {pointer.x, pointer.y}, depthTest);
-  if (objects.empty()) {
-    // A tap just beside a thin object still reaches it through a ring of offsets.
-    const float step = static_cast<float>(std::min(VornEngine::Screen::Width(), VornEngine::Screen::Height())) / 30;
-    const Vector3 ring[] = {{0, 1, 0},  {0, -1, 0}, {1, 0, 0},   {-1, 0, 0},
-                            {-1, 1, 0}, {1, 1, 0},  {-1, -1, 0}, {1, -1, 0}};
-    for (const Vector3& offset : ring) {
-      const Vector3 moved = pointer + offset * step;
-      objects = PKUtility::PickObjects(*camera, {moved.x, moved.y}, depthTest);
-      if (!objects.empty()) {
-        pointer = moved;
-        break;
-      }
-    }
-  }
+  const std::vector<VornEngine::SceneObject*> objects = EditorSteps::PickObjectsAround(*camera, pointer, depthTest);
   const std::vector<VornEngine::Ref<VornEngine::SceneObject>> refs(objects.begin(), objects.end());
   const MeshAndFaceAndDistance picked = PKUtility::PickFace(*camera, pointer, refs, depthTest);
   if (!picked.mesh || !picked.face) return nullptr;
@@ -287,7 +265,7 @@ void PKFaceEditor::SelectIndex(std::int32_t mesh, std::int32_t face, std::int32_
       } else {
         overlay->Add(chosen, face);
       }
-      Rebuild(chosen);
+      EditorSteps::Rebuild(chosen);
       return;
     }
     for (int i = 0; i < static_cast<int>(meshes.size()); ++i) {
@@ -295,7 +273,7 @@ void PKFaceEditor::SelectIndex(std::int32_t mesh, std::int32_t face, std::int32_
       for (int selected : overlay->GetFaces(visited))
         if (i != mesh || selected != face) overlay->Remove(visited, selected);
       if (i == mesh && !overlay->IsSelected(visited, face)) overlay->Add(visited, face);
-      Rebuild(visited);
+      EditorSteps::Rebuild(visited);
     }
   } catch (const std::exception&) {
     // A stale index ends the walk; what was done so far stays.
@@ -318,21 +296,15 @@ void PKFaceEditor::ModifySelection(VornEngine::SceneObject* object, bool addTrue
     } else {
       overlay->Remove(*mesh);
     }
-    Rebuild(*mesh);
+    EditorSteps::Rebuild(*mesh);
   }
 }
 
 std::shared_ptr<MeshEditorState> PKFaceEditor::GetState(bool recordUV) {
   auto state = std::make_shared<MeshEditorState>();
   if (!m_faceSelection) return state;
-  for (PolyMeshComponent* mesh : OrderedMeshes()) {
-    const Plykit::PolyMesh& poly = mesh->Mesh();
-    const VornEngine::Transform& transform = *mesh->Transform();
-    state->State.Set(mesh->SceneObject(),
-                     std::make_shared<MeshState>(poly.Positions(), poly.Faces(), poly.Textures(), recordUV,
-                                                 transform.Position(), transform.EulerAngles(),
-                                                 transform.LocalScale()));
-  }
+  for (PolyMeshComponent* mesh : OrderedMeshes())
+    state->State.Set(mesh->SceneObject(), EditorSteps::StateOf(*mesh, recordUV));
   return state;
 }
 
@@ -393,7 +365,7 @@ void PKFaceEditor::Move(Vector3 target) {
     if (!mesh) continue;
     const std::vector<int> vertices = Plykit::Coincident(mesh->Mesh(), faces);
     Plykit::TranslateVertices(mesh->Mesh(), vertices, mesh->Transform()->InverseTransformVector(delta));
-    Rebuild(*mesh);
+    EditorSteps::Rebuild(*mesh);
   }
   overlay->Synchronize(overlay->CenterOfMass() + delta, overlay->LastPosition() + delta);
   RaisePKMeshesChanged(true);
@@ -465,10 +437,6 @@ void PKFaceEditor::ScaleTool(Vector3 scale, Quaternion rotation) {
 
 // ---- Helpers ----
 
-void PKFaceEditor::Rebuild(PolyMeshComponent& mesh) {
-  mesh.ToMesh(Plykit::Topology::Triangles);
-  mesh.Refresh(Plykit::RefreshMask::All);
-}
 
 std::vector<PolyMeshComponent*> PKFaceEditor::OrderedMeshes() const {
   if (!m_faceSelection) return {};

@@ -115,8 +115,6 @@ class PKFaceEditor : public PKBaseEditor {
   void ForEachSelectedMesh(bool batch, const MeshWork& work);
   // Adds the faces the pick finds from each selected mesh's faces, then rebuilds the mesh.
   void AddPicked(const std::function<Plykit::FaceList(const Plykit::PolyMesh&, const Plykit::FaceList&)>& pick);
-  // Compiles the mesh as triangles, then refreshes everything.
-  static void Rebuild(Plykit::PolyMeshComponent& mesh);
   void RefreshColliders() const;
 
   VornEngine::Ref<PKFaceSelection> m_faceSelection;

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "mesh/model/PlykitExt.h"
+#include "mesh_editors/EditorSteps.h"
 #include "mesh_editors/PKFaceEditor.h"
 #include "platform/plykit/ComponentUvProjections.h"
 #include "platform/plykit/FaceOperations.h"
@@ -66,14 +67,14 @@ void PKFaceEditor::Extrude(float distance) {
     for (int face : indexes) overlay.Remove(mesh, face);
     Plykit::ExtrudeFaces(mesh.Mesh(), faces, Plykit::ExtrudeMethod::GroupsAlongFaceNormals, distance);
     for (int face : indexes) overlay.Add(mesh, face);
-    Rebuild(mesh);
+    EditorSteps::Rebuild(mesh);
   });
 }
 
 void PKFaceEditor::Delete() {
   ForEachSelectedMesh(false, [](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList&) {
     Plykit::DeleteFaces(mesh.Mesh(), overlay.GetFaces(mesh));
-    Rebuild(mesh);
+    EditorSteps::Rebuild(mesh);
   });
 }
 
@@ -82,7 +83,7 @@ void PKFaceEditor::Subdivide() {
     for (int face : overlay.GetFaces(mesh)) overlay.Remove(mesh, face);
     const FaceList result = Plykit::Subdivide(mesh.Mesh(), faces);
     for (int face : IndexesOf(mesh, result)) overlay.Add(mesh, face);
-    Rebuild(mesh);
+    EditorSteps::Rebuild(mesh);
   });
 }
 
@@ -91,7 +92,7 @@ void PKFaceEditor::Merge() {
     for (int face : overlay.GetFaces(mesh)) overlay.Remove(mesh, face);
     if (auto merged = Plykit::MergeFaces(mesh.Mesh(), faces))
       for (int face : IndexesOf(mesh, {merged})) overlay.Add(mesh, face);
-    Rebuild(mesh);
+    EditorSteps::Rebuild(mesh);
   });
 }
 
@@ -99,7 +100,7 @@ void PKFaceEditor::SmoothOperation(bool, float smoothingAngle) {
   ForEachSelectedMesh(true, [&](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
     Plykit::ApplySmoothingGroups(mesh.Mesh(), faces, smoothingAngle);
     Plykit::CollapseCoincidentVertices(mesh.Mesh(), faces);
-    Rebuild(mesh);
+    EditorSteps::Rebuild(mesh);
   });
 }
 
@@ -113,7 +114,7 @@ void PKFaceEditor::ConformNormals() {
     for (int i = 0; i < static_cast<int>(all.size()); ++i)
       if (overlay->IsSelected(*mesh, i)) faces.push_back(all[i]);
     if (!faces.empty()) Plykit::ConformNormals(mesh->Mesh(), faces);
-    Rebuild(*mesh);
+    EditorSteps::Rebuild(*mesh);
   }
   overlay->EndChange();
 }
@@ -121,14 +122,14 @@ void PKFaceEditor::ConformNormals() {
 void PKFaceEditor::FlipFaceEdge() {
   ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
     for (const auto& face : faces) Plykit::FlipDiagonal(*face);
-    Rebuild(mesh);
+    EditorSteps::Rebuild(mesh);
   });
 }
 
 void PKFaceEditor::FlipNormalFaces() {
   ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
     for (const auto& face : faces) face->Reverse();
-    Rebuild(mesh);
+    EditorSteps::Rebuild(mesh);
   });
 }
 
@@ -178,7 +179,7 @@ void PKFaceEditor::GrowSelectionFaces(bool iterative, bool angleGrow, float grow
 void PKFaceEditor::ShrinkSelection() {
   ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
     for (int face : IndexesOf(mesh, Plykit::PerimeterFaces(mesh.Mesh(), faces))) overlay.Remove(mesh, face);
-    Rebuild(mesh);
+    EditorSteps::Rebuild(mesh);
   });
 }
 
@@ -220,7 +221,7 @@ void PKFaceEditor::SelectFaceRing() {
 void PKFaceEditor::AddPicked(const std::function<FaceList(const Plykit::PolyMesh&, const FaceList&)>& pick) {
   ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList& faces) {
     for (int face : IndexesOf(mesh, pick(mesh.Mesh(), faces))) overlay.Add(mesh, face);
-    Rebuild(mesh);
+    EditorSteps::Rebuild(mesh);
   });
 }
 
@@ -231,7 +232,7 @@ void PKFaceEditor::SelectUVGroup() {
     const FaceList& all = mesh.Mesh().Faces();
     for (int i = 0; i < static_cast<int>(all.size()); ++i)
       if (groups.count(all[i]->ElementGroup())) overlay.Add(mesh, i);
-    Rebuild(mesh);
+    EditorSteps::Rebuild(mesh);
   });
 }
 
@@ -245,7 +246,7 @@ void PKFaceEditor::SelectAutoUVs() {
     const FaceList& all = mesh->Mesh().Faces();
     for (int i = 0; i < static_cast<int>(all.size()); ++i)
       if (!all[i]->ManualUV()) overlay->Add(*mesh, i);
-    Rebuild(*mesh);
+    EditorSteps::Rebuild(*mesh);
   }
   overlay->EndChange();
 }

@@ -1,0 +1,56 @@
+#include "mesh_editors/EditorSteps.h"
+
+#include <algorithm>
+
+#include "mesh/PKUtility.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+
+namespace Arbelt::PlykitIntegration::EditorSteps {
+
+using VornEngine::Vector3;
+
+std::vector<VornEngine::SceneObject*> PickObjectsAround(const VornEngine::Camera& camera, Vector3& pointer,
+                                                        bool depthTest) {
+  std::vector<VornEngine::SceneObject*> objects = PKUtility::PickObjects(camera, {pointer.x, pointer.y}, depthTest);
+  if (!objects.empty()) return objects;
+  const float step = static_cast<float>(std::min(VornEngine::Screen::Width(), VornEngine::Screen::Height())) / 30;
+  const Vector3 ring[] = {{0, 1, 0},  {0, -1, 0}, {1, 0, 0},   {-1, 0, 0},
+                          {-1, 1, 0}, {1, 1, 0},  {-1, -1, 0}, {1, -1, 0}};
+  for (const Vector3& offset : ring) {
+    const Vector3 moved = pointer + offset * step;
+    objects = PKUtility::PickObjects(camera, {moved.x, moved.y}, depthTest);
+    if (!objects.empty()) {
+      pointer = moved;
+      break;
+    }
+  }
+  return objects;
+}
+
+std::shared_ptr<MeshState> StateOf(const Plykit::PolyMeshComponent& mesh, bool recordUV) {
+  const Plykit::PolyMesh& poly = mesh.Mesh();
+  const VornEngine::Transform& transform = *mesh.Transform();
+  return std::make_shared<MeshState>(poly.Positions(), poly.Faces(), poly.Textures(), recordUV, transform.Position(),
+                                     transform.EulerAngles(), transform.LocalScale());
+}
+
+void Rebuild(Plykit::PolyMeshComponent& mesh) {
+  mesh.ToMesh(Plykit::Topology::Triangles);
+  mesh.Refresh(Plykit::RefreshMask::All);
+}
+
+void UnrotatedBounds::Add(const Plykit::PolyMeshComponent& mesh, int vertex) {
+  const auto& positions = mesh.Mesh().Positions();
+  if (vertex < 0 || static_cast<std::size_t>(vertex) >= positions.size()) return;
+  const VornEngine::Transform& transform = *mesh.Transform();
+  const Vector3 p = Vector3::Scale(positions[static_cast<std::size_t>(vertex)], transform.LossyScale()) +
+                    transform.Position();
+  m_min = Vector3::Min(m_min, p);
+  m_max = Vector3::Max(m_max, p);
+  m_any = true;
+}
+
+Vector3 UnrotatedBounds::Size() const { return m_any ? m_max - m_min : Vector3::zero; }
+
+}  // namespace Arbelt::PlykitIntegration::EditorSteps

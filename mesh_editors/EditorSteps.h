@@ -1,0 +1,42 @@
+#pragma once
+// Steps the element editors share: the tap's object pick with its ring of offsets, a mesh's snapshot, the rebuild
+// after a change, and the unrotated bounds of selected vertices.
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "mesh/model/MeshState.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Vector3.h"
+#include "platform/graphics/Camera.h"
+#include "platform/plykit/PolyMeshComponent.h"
+
+namespace Arbelt::PlykitIntegration::EditorSteps {
+
+// The objects under the pointer; when there are none, the first of eight offsets around it (up, down, right, left,
+// then the unnormalised diagonals up-left, up-right, down-left, down-right, each min(screen width, height) / 30
+// pixels) that finds some, the pointer then moved there. A tap just beside a thin object still reaches it.
+std::vector<VornEngine::SceneObject*> PickObjectsAround(const VornEngine::Camera& camera, VornEngine::Vector3& pointer,
+                                                        bool depthTest);
+// The mesh's positions, faces and UVs with its object's world position, world Euler angles and local scale.
+std::shared_ptr<MeshState> StateOf(const Plykit::PolyMeshComponent& mesh, bool recordUV);
+// Compiles the mesh as triangles, then refreshes everything.
+void Rebuild(Plykit::PolyMeshComponent& mesh);
+
+// The size of the box around points of several objects, each local point scaled by its object's world scale and
+// moved by its world position; the objects' rotations are not applied.
+class UnrotatedBounds {
+ public:
+  void Add(const Plykit::PolyMeshComponent& mesh, int vertex);
+  // Zero when nothing was added.
+  VornEngine::Vector3 Size() const;
+
+ private:
+  static constexpr float kBig = std::numeric_limits<float>::max();
+  VornEngine::Vector3 m_min{kBig, kBig, kBig};
+  VornEngine::Vector3 m_max{-kBig, -kBig, -kBig};
+  bool m_any = false;
+};
+
+}  // namespace Arbelt::PlykitIntegration::EditorSteps
