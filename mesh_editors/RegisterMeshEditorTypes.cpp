@@ -3,6 +3,7 @@
 #include "mesh_editors/base/IMeshEditor.h"
 #include "mesh_editors/base/MeshEditorSelectionMode.h"
 #include "mesh_editors/PKCenterFaceShower.h"
+#include "mesh_editors/PKEdgeEditor.h"
 #include "mesh_editors/PKEdgeSelection.h"
 #include "mesh_editors/PKEdgeShower.h"
 #include "mesh_editors/PKFaceEditor.h"
@@ -32,6 +33,7 @@ void RegisterMeshEditorTypes() {
   module.Component<PKCenterFaceShower, VornEngine::ScriptBehaviour>(kNamespace, "PKCenterFaceShower");
   module.Component<PKEdgeSelection, VornEngine::ScriptBehaviour>(kNamespace, "PKEdgeSelection");
   module.Component<PKFaceSelection, VornEngine::ScriptBehaviour>(kNamespace, "PKFaceSelection");
+  module.Component<PKEdgeEditor, PKBaseEditor>(kNamespace, "PKEdgeEditor").Implements<IMeshEditor>();
   module.Component<PKFaceEditor, PKBaseEditor>(kNamespace, "PKFaceEditor").Implements<IMeshEditor>();
 }
 

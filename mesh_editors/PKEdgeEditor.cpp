@@ -1,0 +1,363 @@
+#include "mesh_editors/PKEdgeEditor.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/IOC.h"
+#include "mesh/PKUtility.h"
+#include "mesh/model/PKMesh.h"
+#include "mesh/model/PlykitExt.h"
+#include "mesh/model/PlykitMeshOperationsExt.h"
+#include "mesh_editors/EditorSteps.h"
+#include "mesh_editors/MeshOrder.h"
+#include "mesh_editors/base/IMeshEditorExt.h"
+#include "modelling_tool/base/IPlykitTool.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Transform.h"
+#include "platform/plykit/VertexOperations.h"
+
+namespace Arbelt::PlykitIntegration {
+
+using Plykit::Edge;
+using Plykit::PolyMeshComponent;
+using VornEngine::Quaternion;
+using VornEngine::Vector3;
+
+namespace {
+
+constexpr float kPickDistance = 80;
+
+PolyMeshComponent* PolyMeshOf(const MeshSelection::Object& object) {
+  VornEngine::SceneObject* live = object.Get();
+  return live ? live->GetComponent<PolyMeshComponent>() : nullptr;
+}
+
+MeshSelection::EdgeList ListOf(std::vector<Edge> edges) {
+  return std::make_shared<std::vector<Edge>>(std::move(edges));
+}
+
+std::vector<int> Ends(const std::vector<Edge>& edges) {
+  std::vector<int> ends;
+  std::unordered_set<int> seen;
+  for (const Edge& edge : edges)
+    for (int end : {edge.a, edge.b})
+      if (seen.insert(end).second) ends.push_back(end);
+  return ends;
+}
+
+}  // namespace
+
+// ---- Life ----
+
+void PKEdgeEditor::OnCreate() { m_edgeSelection = SceneObject()->AddComponent<PKEdgeSelection>(); }
+
+void PKEdgeEditor::OnDestroy() {
+  if (PKEdgeSelection* overlay = m_edgeSelection.Get()) VornEngine::Object::Destroy(overlay);
+}
+
+// ---- Handle placement ----
+
+bool PKEdgeEditor::HasSelection() const { return m_edgeSelection && m_edgeSelection->EdgesCount() > 0; }
+
+Vector3 PKEdgeEditor::Position() {
+  if (!m_edgeSelection) return Vector3::zero;
+  return CenterMode() ? m_edgeSelection->CenterOfMass() : m_edgeSelection->LastPosition();
+}
+
+Vector3 PKEdgeEditor::Normal() {
+  PolyMeshComponent* last = m_edgeSelection ? m_edgeSelection->LastMesh() : nullptr;
+  if (GlobalMode() || !last) return Vector3::forward;
+  return last->Transform()->TransformDirection(Vector3::forward);
+}
+
+VornEngine::SceneObject* PKEdgeEditor::Target() {
+  PolyMeshComponent* last = m_edgeSelection ? m_edgeSelection->LastMesh() : nullptr;
+  return last ? last->SceneObject() : nullptr;
+}
+
+Quaternion PKEdgeEditor::Rotation() {
+  PKEdgeSelection* overlay = m_edgeSelection.Get();
+  PolyMeshComponent* last = overlay ? overlay->LastMesh() : nullptr;
+  if (GlobalMode() || !last) return Quaternion::identity;
+  if (CenterMode() && overlay->EdgesCount() >= 2 && overlay->MeshesCount() >= 2) return Quaternion::identity;
+  if (CenterMode() && overlay->EdgesCount() > 1) return last->Transform()->Rotation();
+  const Selection selection = GetSelection();
+  if (!selection) return Quaternion::identity;
+  const Selection faces = selection->ToFaces(false, false);
+  const auto* list = faces->SelectedFaces.Find(last->SceneObject());
+  if (!list || (*list)->empty()) return Quaternion::identity;
+  const int face = *std::max_element((*list)->begin(), (*list)->end());
+  return last->HandleRotation(last->Mesh().Faces()[face]->DistinctIndexes());
+}
+
+Vector3 PKEdgeEditor::GetBounds() {
+  EditorSteps::UnrotatedBounds bounds;
+  for (PolyMeshComponent* mesh : OrderedMeshes())
+    for (const Edge& edge : *m_edgeSelection->GetEdges(*mesh)) {
+      bounds.Add(*mesh, edge.a);
+      bounds.Add(*mesh, edge.b);
+    }
+  return bounds.Size();
+}
+
+// ---- Selection ----
+
+std::vector<Edge> PKEdgeEditor::Widened(PolyMeshComponent& mesh, std::span<const Edge> edges) {
+  return m_edgeSelection->GetCoincidentEdges(mesh, edges);
+}
+
+IMeshEditor::Selection PKEdgeEditor::Select(VornEngine::Camera* camera, Vector3 pointer, bool shift, bool,
+                                            bool depthTest) {
+  PKEdgeSelection* overlay = m_edgeSelection.Get();
+  if (!camera || !overlay) return nullptr;
+  const std::vector<VornEngine::SceneObject*> objects = EditorSteps::PickObjectsAround(*camera, pointer, depthTest);
+  const std::vector<VornEngine::Ref<VornEngine::SceneObject>> refs(objects.begin(), objects.end());
+  const auto picked = PKUtility::PickEdge(*camera, pointer, kPickDistance, refs, depthTest);
+  if (!picked || !picked->mesh) return nullptr;
+  PolyMeshComponent& mesh = *picked->mesh;
+  VornEngine::SceneObject* object = mesh.SceneObject();
+  const std::vector<Edge> group = Widened(mesh, std::vector<Edge>{picked->edge});
+
+  if (!overlay->IsSelected(mesh, picked->edge)) {
+    Selection record = shift ? std::make_shared<MeshSelection>() : ReadSelection();
+    if (!shift) overlay->Clear();
+    overlay->Add(mesh, group);
+    record->SelectedEdges.Set(object, ListOf(group));
+    return record;
+  }
+  if (shift) {
+    overlay->Remove(mesh, &group);
+    auto record = std::make_shared<MeshSelection>();
+    record->UnselectedEdges.Set(object, ListOf(group));
+    return record;
+  }
+  // Reduce to the tapped edge: the others are listed as unselected, even when it was all there was.
+  Selection record = ReadSelection();
+  if (auto* previous = record->UnselectedEdges.Find(object)) {
+    std::vector<Edge> others;
+    for (const Edge& edge : **previous)
+      if (std::find(group.begin(), group.end(), edge) == group.end()) others.push_back(edge);
+    *previous = ListOf(std::move(others));
+  }
+  record->SelectedEdges.Set(object, ListOf(group));
+  overlay->Clear();
+  overlay->Add(mesh, group);
+  return record;
+}
+
+IMeshEditor::Selection PKEdgeEditor::Select(const VornEngine::Material* material) {
+  PKEdgeSelection* overlay = m_edgeSelection.Get();
+  if (!overlay) return nullptr;
+  Selection record = IMeshEditorExt::Select(material)->ToEdges(false, false);
+  std::vector<MeshSelection::Object> emptied;
+  for (const auto& [object, list] : record->SelectedEdges) {
+    PolyMeshComponent* mesh = PolyMeshOf(object);
+    std::vector<Edge> edges = mesh ? Widened(*mesh, *list) : std::vector<Edge>{};
+    for (int i = static_cast<int>(edges.size()) - 1; i >= 0; --i)
+      if (overlay->IsSelected(*mesh, edges[static_cast<std::size_t>(i)])) edges.erase(edges.begin() + i);
+    if (edges.empty()) {
+      emptied.push_back(object);
+      continue;
+    }
+    overlay->Add(*mesh, edges);
+    *list = std::move(edges);  // the record is our own, just converted
+  }
+  for (const auto& object : emptied) record->SelectedEdges.Remove(object);
+  return record->SelectedEdges.empty() ? nullptr : record;
+}
+
+IMeshEditor::Selection PKEdgeEditor::Unselect(const VornEngine::Material* material) {
+  PKEdgeSelection* overlay = m_edgeSelection.Get();
+  if (!overlay) return nullptr;
+  Selection record = IMeshEditorExt::Select(material)->ToEdges(true, false);
+  std::vector<MeshSelection::Object> emptied;
+  for (const auto& [object, list] : record->UnselectedEdges) {
+    PolyMeshComponent* mesh = PolyMeshOf(object);
+    std::vector<Edge> edges;
+    if (mesh)
+      for (const Edge& edge : Widened(*mesh, *list))
+        if (overlay->IsSelected(*mesh, edge)) edges.push_back(edge);
+    if (edges.empty()) {
+      emptied.push_back(object);
+      continue;
+    }
+    overlay->Remove(*mesh, &edges);
+    *list = std::move(edges);  // the record is our own, just converted
+  }
+  for (const auto& object : emptied) record->UnselectedEdges.Remove(object);
+  return record->UnselectedEdges.empty() ? nullptr : record;
+}
+
+void PKEdgeEditor::SetSelection(const Selection& selection) {
+  PKEdgeSelection* overlay = m_edgeSelection.Get();
+  if (!overlay) return;
+  overlay->Clear();
+  if (!selection) return;
+  const Selection edges = selection->ToEdges(false, false);
+  for (const auto& [object, list] : edges->SelectedEdges) {
+    PolyMeshComponent* mesh = PolyMeshOf(object);
+    if (!mesh || !list) continue;
+    const PKMesh* pkMesh = mesh->SceneObject()->GetComponent<PKMesh>();
+    if (pkMesh && pkMesh->IsMarkedAsDestroyed()) continue;
+    overlay->Add(*mesh, *list);
+  }
+}
+
+IMeshEditor::Selection PKEdgeEditor::GetSelection() {
+  if (!m_edgeSelection) return nullptr;
+  auto record = std::make_shared<MeshSelection>();
+  for (PolyMeshComponent* mesh : m_edgeSelection->Meshes())
+    if (mesh->SceneObject())
+      record->SelectedEdges.Set(mesh->SceneObject(), ListOf(*m_edgeSelection->GetEdges(*mesh)));
+  return record->SelectedEdges.empty() ? nullptr : record;
+}
+
+IMeshEditor::Selection PKEdgeEditor::ClearSelection() {
+  Selection record = GetSelection();
+  if (m_edgeSelection) m_edgeSelection->Clear();
+  if (record) record->Invert();
+  return record;
+}
+
+IMeshEditor::Selection PKEdgeEditor::ReadSelection() const {
+  auto record = std::make_shared<MeshSelection>();
+  for (PolyMeshComponent* mesh : OrderedMeshes())
+    record->UnselectedEdges.Set(mesh->SceneObject(), ListOf(*m_edgeSelection->GetEdges(*mesh)));
+  return record;
+}
+
+void PKEdgeEditor::SelectNone() {
+  if (m_edgeSelection) m_edgeSelection->Clear();
+}
+
+bool PKEdgeEditor::HasAllConnectedSelected() {
+  if (!m_edgeSelection || m_edgeSelection->MeshesCount() == 0) return false;
+  for (PolyMeshComponent* mesh : m_edgeSelection->Meshes())
+    if (m_edgeSelection->GetEdgesCount(*mesh) != mesh->Mesh().EdgeCount()) return false;
+  return true;
+}
+
+std::shared_ptr<MeshEditorState> PKEdgeEditor::GetState(bool recordUV) {
+  auto state = std::make_shared<MeshEditorState>();
+  for (PolyMeshComponent* mesh : OrderedMeshes())
+    state->State.Set(mesh->SceneObject(), EditorSteps::StateOf(*mesh, recordUV));
+  return state;
+}
+
+void PKEdgeEditor::SetState(const std::shared_ptr<MeshEditorState>& state) {
+  PKEdgeSelection* overlay = m_edgeSelection.Get();
+  if (!overlay || !state) return;
+  for (const auto& [object, meshState] : state->State) {
+    PolyMeshComponent* mesh = PolyMeshOf(object);
+    if (!mesh || !meshState) continue;
+    const std::vector<Edge>* selected = overlay->GetEdges(*mesh);
+    const std::vector<Edge> removed = selected ? Widened(*mesh, *selected) : std::vector<Edge>{};
+    if (!removed.empty()) overlay->Remove(*mesh, &removed);
+    PlykitMeshOperationsExt::Rebuild(*mesh, meshState->Positions, meshState->ToFaces(), meshState->Textures,
+                                     meshState->MeshPosition, meshState->MeshRotation, meshState->MeshScale);
+    if (!removed.empty()) overlay->Add(*mesh, removed);
+  }
+}
+
+// ---- Handle drags ----
+
+void PKEdgeEditor::EndMove() { RefreshColliders(); }
+
+void PKEdgeEditor::MoveTo(Vector3 target) {
+  PKEdgeSelection* overlay = m_edgeSelection.Get();
+  if (!overlay || overlay->MeshesCount() == 0) return;
+  const Vector3 delta = target - Position();
+  for (PolyMeshComponent* mesh : overlay->Meshes()) {
+    Plykit::TranslateVertices(mesh->Mesh(), Ends(*overlay->GetEdges(*mesh)),
+                              mesh->Transform()->InverseTransformVector(delta));
+    EditorSteps::Rebuild(*mesh);
+  }
+  if (overlay->LastMesh()) {
+    overlay->Synchronize(overlay->CenterOfMass() + delta, overlay->LastPosition() + delta, overlay->LastNormal());
+  }
+  RaisePKMeshesChanged(true);
+}
+
+void PKEdgeEditor::BeginVertexDrag() {
+  m_drag.Clear();
+  PKEdgeSelection* overlay = m_edgeSelection.Get();
+  if (!overlay) return;
+  m_initialPostion = overlay->LastPosition();
+  for (PolyMeshComponent* mesh : overlay->Meshes())
+    m_drag.Add(*mesh, Ends(Widened(*mesh, *overlay->GetEdges(*mesh))));
+}
+
+void PKEdgeEditor::EndVertexDrag() {
+  m_drag.Clear();
+  RefreshColliders();
+}
+
+void PKEdgeEditor::BeginRotate(Quaternion initialRotation) {
+  m_initialRotation = Quaternion::Inverse(initialRotation);
+  BeginVertexDrag();
+}
+
+void PKEdgeEditor::Rotate(Quaternion rotation) {
+  PKEdgeSelection* overlay = m_edgeSelection.Get();
+  if (!overlay || overlay->MeshesCount() == 0) return;
+  const Vector3 p = Position();
+  const Quaternion r = rotation * m_initialRotation;
+  m_drag.Apply([&](Vector3 start) { return p + r * (start - p); });
+  overlay->Synchronize(overlay->CenterOfMass(), p + r * (m_initialPostion - p), r * overlay->LastNormal());
+  RaisePKMeshesChanged(true);
+}
+
+void PKEdgeEditor::EndRotate() { EndVertexDrag(); }
+
+void PKEdgeEditor::RotateTool(Quaternion rotation) {
+  auto* tool = QvCommon::IOC::Resolve<DeDudaziv::IPlykitTool>();
+  if (!tool) {
+    VornEngine::Debug::LogWarning("RotateTool needs the modelling tool; nothing was rotated.");
+    return;
+  }
+  BeginRotate(tool->GetPivotRotation(tool->GetEditor()));
+  Rotate(rotation);
+  EndRotate();
+}
+
+void PKEdgeEditor::BeginScale() { BeginVertexDrag(); }
+
+void PKEdgeEditor::Scale(Vector3 scale, Quaternion rotation) {
+  PKEdgeSelection* overlay = m_edgeSelection.Get();
+  if (!overlay || overlay->MeshesCount() == 0) return;
+  const Vector3 p = Position();
+  const Quaternion inverse = Quaternion::Inverse(rotation);
+  auto place = [&](Vector3 start) { return p + rotation * Vector3::Scale(scale, inverse * (start - p)); };
+  m_drag.Apply(place);
+  overlay->Synchronize(overlay->CenterOfMass(), place(m_initialPostion), overlay->LastNormal());
+  RaisePKMeshesChanged(true);
+}
+
+void PKEdgeEditor::EndScale() { EndVertexDrag(); }
+
+void PKEdgeEditor::ScaleTool(Vector3 scale, Quaternion rotation) {
+  BeginScale();
+  Scale(scale, rotation);
+  EndScale();
+}
+
+// ---- Helpers ----
+
+std::vector<PolyMeshComponent*> PKEdgeEditor::OrderedMeshes() const {
+  if (!m_edgeSelection) return {};
+  return LastMeshLast(m_edgeSelection->Meshes(), m_edgeSelection->LastMesh());
+}
+
+void PKEdgeEditor::RaisePKMeshesChanged(bool positionsOnly) const {
+  if (!m_edgeSelection) return;
+  for (const auto& pkMesh : m_edgeSelection->PKMeshes())
+    if (pkMesh) pkMesh->RaiseChanged(positionsOnly, false);
+}
+
+void PKEdgeEditor::RefreshColliders() const {
+  if (!m_edgeSelection) return;
+  const std::vector<PolyMeshComponent*> meshes = m_edgeSelection->Meshes();
+  PlykitExt::RefreshColliders(meshes);
+}
+
+}  // namespace Arbelt::PlykitIntegration

@@ -1,0 +1,82 @@
+#pragma once
+// The edge mode of the element editors: picks edges by tap and material (an edge always with the copies that
+// neighbouring faces own), places the handles on the selection and moves, rotates and scales the selected edges
+// while a handle is dragged. The selection lives in its overlay, PKEdgeSelection, on the same object. The modelling
+// tool drives it only through IMeshEditor and records the undo; this editor records none.
+
+#include <vector>
+
+#include "mesh_editors/PKEdgeSelection.h"
+#include "mesh_editors/VertexDrag.h"
+#include "mesh_editors/base/PKBaseEditor.h"
+#include "platform/engine/Ref.h"
+
+namespace Arbelt::PlykitIntegration {
+
+class PKEdgeEditor : public PKBaseEditor {
+ public:
+  // ---- Handle placement ----
+  bool HasSelection() const override;
+  VornEngine::Vector3 Position() override;
+  // A move: no threshold.
+  void SetPosition(VornEngine::Vector3 position) override { MoveTo(position); }
+  VornEngine::Vector3 Normal() override;
+  VornEngine::Quaternion Rotation() override;
+  VornEngine::SceneObject* Target() override;
+  // The world box of the selected edges' ends, scaled and moved with their objects but not rotated.
+  VornEngine::Vector3 GetBounds() override;
+
+  // ---- Selection ----
+  Selection Select(VornEngine::Camera* camera, VornEngine::Vector3 pointer, bool shift, bool ctrl,
+                   bool depthTest) override;
+  Selection Select(const VornEngine::Material* material) override;
+  Selection Unselect(const VornEngine::Material* material) override;
+  // Adds the record's edges as they are (not widened), skipping meshes marked as destroyed.
+  void SetSelection(const Selection& selection) override;
+  Selection GetSelection() override;
+  // Null when nothing was selected.
+  Selection ClearSelection() override;
+  void SelectNone() override;
+  bool HasAllConnectedSelected() override;
+  std::shared_ptr<MeshEditorState> GetState(bool recordUV) override;
+  void SetState(const std::shared_ptr<MeshEditorState>& state) override;
+
+  // ---- Handle drags ----
+  void EndMove() override;
+  void MoveToTool(VornEngine::Vector3 target) override { MoveTo(target); }
+  void BeginRotate(VornEngine::Quaternion initialRotation) override;
+  void Rotate(VornEngine::Quaternion rotation) override;
+  void EndRotate() override;
+  // Without a modelling tool registered, logs a warning and does nothing.
+  void RotateTool(VornEngine::Quaternion rotation) override;
+  void BeginScale() override;
+  void Scale(VornEngine::Vector3 scale, VornEngine::Quaternion rotation) override;
+  void EndScale() override;
+  void ScaleTool(VornEngine::Vector3 scale, VornEngine::Quaternion rotation) override;
+
+  PKEdgeSelection* EdgeSelection() const { return m_edgeSelection.Get(); }
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  // The overlay's meshes, the last picked mesh last.
+  std::vector<Plykit::PolyMeshComponent*> OrderedMeshes() const;
+  // Every selected edge as unselected.
+  Selection ReadSelection() const;
+  // Each selected edge with its coincident copies.
+  std::vector<Plykit::Edge> Widened(Plykit::PolyMeshComponent& mesh, std::span<const Plykit::Edge> edges);
+  void MoveTo(VornEngine::Vector3 target);
+  void BeginVertexDrag();
+  void EndVertexDrag();
+  void RaisePKMeshesChanged(bool positionsOnly) const;
+  void RefreshColliders() const;
+
+  VornEngine::Ref<PKEdgeSelection> m_edgeSelection;
+  VertexDrag m_drag;
+  VornEngine::Vector3 m_initialPostion = VornEngine::Vector3::zero;
+  VornEngine::Quaternion m_initialRotation = VornEngine::Quaternion::identity;
+};
+
+}  // namespace Arbelt::PlykitIntegration
