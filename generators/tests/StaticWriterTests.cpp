@@ -7,15 +7,13 @@
 
 #include "generators/Font3D.h"
 #include "generators/StaticWriter.h"
-#include "platform/engine/DataAsset.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Material.h"
-#include "platform/graphics/Mesh.h"
-#include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Shader.h"
+#include "generators/tests/TextTestFont.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -27,27 +25,10 @@ using VornEngine::Vector3;
 
 class StaticWriterTest : public Tavrin::Testing::EngineTest {
  protected:
-  // A box glyph of the given width (x), 1 tall and 1 deep, named after its slot.
-  static SceneObject* Glyph(const std::string& slot, float width) {
-    SceneObject* glyph = SceneObject::CreateTemplate(slot);
-    VornEngine::Mesh* mesh = VornEngine::Mesh::Create();
-    const float h = width / 2;
-    mesh->SetVertices({{-h, 0, -0.5f}, {h, 0, -0.5f}, {h, 1, -0.5f}, {-h, 1, 0.5f}});
-    mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
-    glyph->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(mesh);
-    glyph->AddComponent<VornEngine::MeshRenderer>();
-    return glyph;
-  }
-
-  // A writer on its first frame, with one font: "A" 2 wide, "B" 3 wide, "a" 1 wide, "pound" 4 wide, "C" empty.
+  // A writer on its first frame with the test font, whose "C" is empty.
   StaticWriter* MakeWriter() {
-    Font3D* font = VornEngine::DataAsset::Create<Font3D>();
-    font->slots[Font3D::SlotNamed("A")] = Glyph("A", 2);
-    font->slots[Font3D::SlotNamed("B")] = Glyph("B", 3);
-    font->slots[Font3D::SlotNamed("a")] = Glyph("a", 1);
-    font->slots[Font3D::SlotNamed("pound")] = Glyph("pound", 4);
     StaticWriter* writer = SceneObject::Create("Writer")->AddComponent<StaticWriter>();
-    writer->Font3Ds = {font};
+    writer->Font3Ds = {Tavrin::Testing::MakeTestFont()};
     Tick();
     return writer;
   }
