@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_ADVANCES_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
@@ -35,6 +36,7 @@ FontFace::FontFace(std::string name, std::filesystem::path path, std::shared_ptr
   }
   m_hasKerning = FT_HAS_KERNING(m_face);
   m_glyphCount = static_cast<std::uint32_t>(m_face->num_glyphs);
+  m_unitsPerEm = m_face->units_per_EM;
   m_directGlyphs.resize(kDirectGlyphs);
   m_directLoaded.resize(kDirectGlyphs, false);
 }
@@ -102,6 +104,71 @@ GlyphBitmap FontFace::Rasterize(std::uint32_t glyph, int pixelSize64, bool obliq
   const FT_Bitmap& bitmap = slot->bitmap;
   return {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.pitch, slot->bitmap_left,
           slot->bitmap_top, bitmap.buffer};
+}
+
+std::uint32_t FontFace::GlyphIndex(char32_t character) const {
+  return FT_Get_Char_Index(m_face, static_cast<FT_ULong>(character));
+}
+
+namespace {
+
+// Collects FreeType's decomposition of an outline into contours of segments, in font units (the glyph is loaded
+// unscaled, so the 26.6 vectors hold font units as they are).
+struct OutlineSink {
+  GlyphOutline outline;
+
+  static OutlineSink& Of(void* user) { return *static_cast<OutlineSink*>(user); }
+  OutlineSegment& Add(OutlineSegment::Kind kind, const FT_Vector* to) {
+    OutlineSegment& segment = outline.contours.back().segments.emplace_back();
+    segment.kind = kind;
+    segment.x = static_cast<float>(to->x);
+    segment.y = static_cast<float>(to->y);
+    return segment;
+  }
+  static int MoveTo(const FT_Vector* to, void* user) {
+    OutlineContour& contour = Of(user).outline.contours.emplace_back();
+    contour.startX = static_cast<float>(to->x);
+    contour.startY = static_cast<float>(to->y);
+    return 0;
+  }
+  static int LineTo(const FT_Vector* to, void* user) {
+    Of(user).Add(OutlineSegment::Kind::Line, to);
+    return 0;
+  }
+  static int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+    OutlineSegment& segment = Of(user).Add(OutlineSegment::Kind::Conic, to);
+    segment.c1x = static_cast<float>(control->x);
+    segment.c1y = static_cast<float>(control->y);
+    return 0;
+  }
+  static int CubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to, void* user) {
+    OutlineSegment& segment = Of(user).Add(OutlineSegment::Kind::Cubic, to);
+    segment.c1x = static_cast<float>(control1->x);
+    segment.c1y = static_cast<float>(control1->y);
+    segment.c2x = static_cast<float>(control2->x);
+    segment.c2y = static_cast<float>(control2->y);
+    return 0;
+  }
+};
+
+}  // namespace
+
+GlyphOutline FontFace::Outline(std::uint32_t glyph) {
+  if (FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+    throw IOException("Glyph " + std::to_string(glyph) + " of '" + m_path.string() + "' cannot be loaded");
+  }
+  FT_GlyphSlot slot = m_face->glyph;
+  OutlineSink sink;
+  if (slot->format != FT_GLYPH_FORMAT_OUTLINE) {
+    throw IOException("Glyph " + std::to_string(glyph) + " of '" + m_path.string() + "' has no outline");
+  }
+  const FT_Outline_Funcs funcs{&OutlineSink::MoveTo, &OutlineSink::LineTo, &OutlineSink::ConicTo,
+                               &OutlineSink::CubicTo, 0, 0};
+  if (FT_Outline_Decompose(&slot->outline, &funcs, &sink) != 0) {
+    throw IOException("Glyph " + std::to_string(glyph) + " of '" + m_path.string() + "' has a broken outline");
+  }
+  sink.outline.evenOdd = (slot->outline.flags & FT_OUTLINE_EVEN_ODD_FILL) != 0;
+  return sink.outline;
 }
 
 }  // namespace VornEngine::UI

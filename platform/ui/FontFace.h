@@ -35,6 +35,23 @@ struct GlyphBitmap {
   const unsigned char* buffer = nullptr;
 };
 
+// A glyph's outline in font units, unscaled and unhinted: closed contours of segments, each from the previous
+// segment's end (a contour starts at `start`). Conic segments have one control point, cubic ones two.
+struct OutlineSegment {
+  enum class Kind { Line, Conic, Cubic };
+  Kind kind = Kind::Line;
+  float c1x = 0, c1y = 0, c2x = 0, c2y = 0;  // control points (unused for a line)
+  float x = 0, y = 0;                        // the end
+};
+struct OutlineContour {
+  float startX = 0, startY = 0;
+  std::vector<OutlineSegment> segments;
+};
+struct GlyphOutline {
+  std::vector<OutlineContour> contours;
+  bool evenOdd = false;  // the fill rule the outline asks for; non-zero winding otherwise
+};
+
 class FontFace {
  public:
   // Opens the file; IOException when it is not a readable font. FontLibrary checks that the file exists first.
@@ -61,6 +78,12 @@ class FontFace {
   // The kerning between two glyph indices in ems; 0 when the face has no kerning table.
   float Kerning(std::uint32_t left, std::uint32_t right);
   std::uint32_t GlyphCount() const { return m_glyphCount; }
+  int UnitsPerEm() const { return m_unitsPerEm; }
+  // The glyph index of a character; 0 when the face lacks it.
+  std::uint32_t GlyphIndex(char32_t character) const;
+  // The outline of a glyph index in font units. A glyph that FreeType cannot load or decompose throws
+  // IOException naming the face; a glyph without contours (a space) gives none.
+  GlyphOutline Outline(std::uint32_t glyph);
 
   // ---- Rasterisation ----
   // The atlas of this face for a pixel size in 1/64 pixels, upright or with the synthetic oblique slant.
@@ -78,6 +101,7 @@ class FontFace {
   int m_currentSize64 = 0;
   bool m_hasKerning = false;
   std::uint32_t m_glyphCount = 0;
+  int m_unitsPerEm = 0;
   float m_ascent = 0;
   float m_descent = 0;
   float m_lineHeight = 0;

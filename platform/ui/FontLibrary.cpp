@@ -76,6 +76,18 @@ std::shared_ptr<FontFace> FontLibrary::Face(std::string_view name) {
 
 std::shared_ptr<FontFace> FontLibrary::Default() { return Face(DefaultFaceName); }
 
+std::shared_ptr<FontFace> FontLibrary::FaceAt(const std::filesystem::path& path) {
+  auto& faces = State().faces;
+  if (auto found = faces.find(path.string()); found != faces.end()) return found->second;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    throw FileNotFoundException("Font file '" + path.string() + "' not found");
+  }
+  auto face = std::make_shared<FontFace>(path.stem().string(), path, OpenFreeType());
+  faces.emplace(path.string(), face);
+  return face;
+}
+
 std::shared_ptr<FontFace> FontLibrary::BoldOf(const FontFace& face) {
   const std::string& name = face.Name();
   if (name.ends_with(kBoldSuffix)) return Face(name);

@@ -32,6 +32,10 @@ class FontLibrary {
   // ArgumentException; a missing file throws FileNotFoundException naming it and the package to install.
   static std::shared_ptr<FontFace> Face(std::string_view name);
   static std::shared_ptr<FontFace> Default();
+  // The face of a font file anywhere (another package's, for glyph outlines), named after its file's stem and
+  // shared like the others. A missing file throws FileNotFoundException naming it; a file that is no outline font
+  // throws IOException.
+  static std::shared_ptr<FontFace> FaceAt(const std::filesystem::path& path);
   // The bold face of the same family ("<name>-Bold"); a bold face is its own bold.
   static std::shared_ptr<FontFace> BoldOf(const FontFace& face);
   // Opens the default, bold and monospace faces, so that start-up fails at once when the package is missing.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +146,35 @@ TEST(GlyphAtlasTests, ObliqueSlantsTheGlyph) {
   const AtlasGlyph slanted = face->Atlas(40 * 64, true).Glyph(l);
   EXPECT_GT(slanted.width, upright.width + 4);
   EXPECT_EQ(slanted.height, upright.height);
+}
+
+}  // namespace
+}  // namespace VornEngine::UI
+
+namespace VornEngine::UI {
+namespace {
+
+TEST(FontFaceTests, OutlinesAreInFontUnitsWithTheirContoursAndCurves) {
+  auto face = FontLibrary::Default();
+  const GlyphOutline h = face->Outline(face->GlyphIndex(U'H'));
+  ASSERT_EQ(h.contours.size(), 1u);
+  EXPECT_FALSE(h.evenOdd);
+  float top = 0;
+  for (const OutlineSegment& s : h.contours[0].segments) {
+    EXPECT_EQ(s.kind, OutlineSegment::Kind::Line);
+    top = std::max(top, s.y);
+  }
+  EXPECT_GT(top, face->UnitsPerEm() * 0.5f);  // unscaled: about 0.73 em in font units
+  const GlyphOutline o = face->Outline(face->GlyphIndex(U'O'));
+  EXPECT_EQ(o.contours.size(), 2u);
+  bool curved = false;
+  for (const OutlineSegment& s : o.contours[0].segments) curved = curved || s.kind != OutlineSegment::Kind::Line;
+  EXPECT_TRUE(curved);
+  EXPECT_TRUE(face->Outline(face->GlyphIndex(U' ')).contours.empty());
+  EXPECT_EQ(face->GlyphIndex(U'\uE000'), 0u);
+  EXPECT_THROW(face->Outline(face->GlyphCount() + 5), IOException);
+  EXPECT_THROW(FontLibrary::FaceAt("/nonexistent/font.ttf"), FileNotFoundException);
+  EXPECT_EQ(FontLibrary::FaceAt(face->Path()).get(), face.get());
 }
 
 }  // namespace
