@@ -33,6 +33,13 @@ int Font3D::SlotOf(char16_t c) {
   return -1;
 }
 
+char16_t Font3D::CharacterOf(int slot) {
+  if (slot < 26) return static_cast<char16_t>(u'A' + slot);
+  if (slot < 52) return static_cast<char16_t>(u'a' + (slot - 26));
+  if (slot < 62) return static_cast<char16_t>(u'0' + (slot - 52));
+  return kSigns[slot - 62];
+}
+
 int Font3D::SlotNamed(std::string_view name) {
   for (int i = 0; i < kSlotCount; ++i) {
     if (kSlotNames[i] == name) return i;

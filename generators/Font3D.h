@@ -22,6 +22,8 @@ class Font3D : public VornEngine::DataAsset {
   // The slot of one UTF-16 unit, or -1: letter case matters, U+00A3 is `pound`, and every other unit (the line feed
   // included) has none.
   static int SlotOf(char16_t character);
+  // The character a slot stands for (slot 0-92).
+  static char16_t CharacterOf(int slot);
   // The slot by its name, or -1.
   static int SlotNamed(std::string_view name);
 

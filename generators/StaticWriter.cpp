@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "generators/Font3DMaker.h"
 #include "generators/Utf16Units.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Transform.h"
@@ -14,7 +15,14 @@ using VornEngine::Vector3;
 
 VornEngine::Ref<StaticWriter> StaticWriter::Instance;
 
-void StaticWriter::OnFirstFrame() { Instance = this; }
+void StaticWriter::OnFirstFrame() {
+  Instance = this;
+  if (Font3Ds.empty()) {
+    for (int type = 0; type < static_cast<int>(Font3DMaker::kTypefaces.size()); ++type) {
+      Font3Ds.push_back(Font3DMaker::Make(type));
+    }
+  }
+}
 
 void StaticWriter::OnDestroy() {
   if (Instance.Get() == this) Instance = nullptr;

@@ -25,7 +25,7 @@ class StaticWriter : public VornEngine::ScriptBehaviour {
   // The writer, set on its first frame; none before that and after its destruction.
   static VornEngine::Ref<StaticWriter> Instance;
 
-  // Indexed by FontType.
+  // Indexed by FontType; filled with the sets made from the Debian fonts on the first frame unless set before.
   std::vector<VornEngine::Ref<Font3D>> Font3Ds;
 
   // The new text object named text + " 3D Text", or none without an Instance. text is UTF-8, walked as UTF-16

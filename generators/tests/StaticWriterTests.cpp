@@ -105,7 +105,9 @@ TEST_F(StaticWriterTest, NoInstanceBeforeTheFirstFrameOrAfterDestructionAndABadF
   EXPECT_EQ(StaticWriter::CreateWord("A", material, 0, 1, 0, 0, 1, 1), nullptr);
   Tick();
   EXPECT_EQ(StaticWriter::Instance.Get(), writer);
-  EXPECT_THROW(StaticWriter::CreateWord("A", material, 0, 1, 0, 0, 1, 1), VornEngine::ArgumentOutOfRangeException);
+  EXPECT_EQ(writer->Font3Ds.size(), 3u);  // the sets made from the fonts
+  EXPECT_THROW(StaticWriter::CreateWord("A", material, 3, 1, 0, 0, 1, 1), VornEngine::ArgumentOutOfRangeException);
+  EXPECT_THROW(StaticWriter::CreateWord("A", material, -1, 1, 0, 0, 1, 1), VornEngine::ArgumentOutOfRangeException);
   EXPECT_EQ(SceneObject::Find("A 3D Text"), nullptr);
   VornEngine::Object::DestroyImmediate(writer->SceneObject());
   EXPECT_FALSE(StaticWriter::Instance);
