@@ -8,10 +8,13 @@
 
 #include "generators/CSGBrush.h"
 #include "generators/CSGBrushOperation.h"
+#include "generators/Font3D.h"
+#include "generators/Font3DMaker.h"
 #include "generators/tests/CsgTestMeshes.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -95,6 +98,21 @@ TEST_F(CSGRobustnessTest, OpenMeshesDuplicatesAndExtremeCoordinates) {
     other.build_from_mesh(*Tavrin::Testing::MakeCubeMesh(scale, Vector3(0.3f, 0.2f, 0.1f) * scale), 1);
     RunAll(big, other);
   }
+}
+
+TEST_F(CSGRobustnessTest, AGlyphAsAnOperand) {
+  Tavrin::Font3D* font = Tavrin::Font3DMaker::Make(0);
+  const auto& glyph = font->slots[Tavrin::Font3D::SlotNamed("B")];
+  ASSERT_TRUE(glyph);
+  CSGBrush a("Glyph");
+  a.build_from_mesh(*glyph->GetComponent<VornEngine::MeshFilter>()->SharedMesh(), 0);
+  CSGBrush b("Cube");
+  b.build_from_mesh(*Tavrin::Testing::MakeCubeMesh(0.1f, {0.02f, 0.12f, 0.0f}), 1);
+  RunAll(a, b);
+  CSGBrush result("Result");
+  ASSERT_TRUE(CSGBrushOperation::merge_brushes(Operation::OPERATION_SUBTRACTION, a, b, result, 1e-5f));
+  EXPECT_LT(Tavrin::Testing::SignedVolume(*result.getMesh()),
+            Tavrin::Testing::SignedVolume(*glyph->GetComponent<VornEngine::MeshFilter>()->SharedMesh()));
 }
 
 TEST_F(CSGRobustnessTest, SeededRandomSoupsUnderRandomTransforms) {
