@@ -33,14 +33,6 @@ class StaticWriterTest : public Tavrin::Testing::EngineTest {
     return writer;
   }
 
-  static std::vector<SceneObject*> Children(SceneObject* parent) {
-    std::vector<SceneObject*> children;
-    for (int i = 0; i < parent->Transform()->ChildCount(); ++i) {
-      children.push_back(parent->Transform()->GetChild(i)->SceneObject());
-    }
-    return children;
-  }
-
   static float X(SceneObject* object) { return object->Transform()->Position().x; }
 
   VornEngine::Material* material = nullptr;
@@ -51,19 +43,19 @@ TEST_F(StaticWriterTest, GlyphsAreCentredOnTheirWidthsWithSpacesAndShear) {
   SceneObject* word = StaticWriter::CreateWord("AB", material, 0, 1, 0, 0, 1, 1);
   ASSERT_NE(word, nullptr);
   EXPECT_EQ(word->Name(), "AB 3D Text");
-  std::vector<SceneObject*> glyphs = Children(word);
+  std::vector<SceneObject*> glyphs = Tavrin::Testing::ChildrenOf(word);
   ASSERT_EQ(glyphs.size(), 2u);
   EXPECT_NEAR(X(glyphs[0]), 1.0f, 1e-5f);
   EXPECT_NEAR(X(glyphs[1]), 3.5f, 1e-5f);
   EXPECT_EQ(glyphs[0]->Name().back(), 'A');
   EXPECT_EQ(glyphs[1]->Name().back(), 'B');
 
-  glyphs = Children(StaticWriter::CreateWord("A B", material, 0, 1, 0, 0, 1, 1));
+  glyphs = Tavrin::Testing::ChildrenOf(StaticWriter::CreateWord("A B", material, 0, 1, 0, 0, 1, 1));
   ASSERT_EQ(glyphs.size(), 2u);
   EXPECT_NEAR(X(glyphs[1]), 3.59f, 1e-5f);
 
   // Shear 2 doubles every width and gap; thickness 0.5 halves the depth relative to the scale.
-  glyphs = Children(StaticWriter::CreateWord("A B", material, 0, 0.5f, 0.1f, 0, 2, 1));
+  glyphs = Tavrin::Testing::ChildrenOf(StaticWriter::CreateWord("A B", material, 0, 0.5f, 0.1f, 0, 2, 1));
   EXPECT_NEAR(X(glyphs[0]), 2.0f, 1e-5f);
   EXPECT_NEAR(X(glyphs[1]), 4.0f + 0.2f + (0.1f + 0.09f) * 2 + 3.0f, 1e-5f);
   EXPECT_EQ(glyphs[1]->Transform()->LocalScale(), Vector3(2, 1, 0.5f));
@@ -83,7 +75,7 @@ TEST_F(StaticWriterTest, SlotsFollowTheCharacterTableAndGlyphlessCharactersAdvan
   // "£" is two UTF-8 bytes and one character; "C" has an empty slot; "é", a line feed, an ill-formed byte and a
   // character beyond the BMP (two units) have none: each of those units advances by 0.09.
   const std::string text = "a\xC2\xA3" "C\n\xC3\xA9\xFF\xF0\x9F\x98\x80" "A";
-  std::vector<SceneObject*> glyphs = Children(StaticWriter::CreateWord(text, material, 0, 1, 0, 0, 1, 1));
+  std::vector<SceneObject*> glyphs = Tavrin::Testing::ChildrenOf(StaticWriter::CreateWord(text, material, 0, 1, 0, 0, 1, 1));
   ASSERT_EQ(glyphs.size(), 3u);
   EXPECT_EQ(glyphs[1]->Name().substr(glyphs[1]->Name().size() - 2), "\xC2\xA3");
   EXPECT_NEAR(X(glyphs[0]), 0.5f, 1e-5f);
@@ -116,7 +108,7 @@ TEST_F(StaticWriterTest, NoInstanceBeforeTheFirstFrameOrAfterDestructionAndABadF
 TEST_F(StaticWriterTest, GlyphsAreDrawnWithTheGivenMaterial) {
   MakeWriter();
   material = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
-  SceneObject* glyph = Children(StaticWriter::CreateWord("B", material, 0, 1, 0, 0, 1, 1))[0];
+  SceneObject* glyph = Tavrin::Testing::ChildrenOf(StaticWriter::CreateWord("B", material, 0, 1, 0, 0, 1, 1))[0];
   EXPECT_EQ(glyph->GetComponent<VornEngine::MeshRenderer>()->SharedMaterial(), material);
 }
 

@@ -1,6 +1,7 @@
 #include "generators/tests/TextTestFont.h"
 
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Transform.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -28,6 +29,14 @@ Font3D* MakeTestFont() {
   font->slots[Font3D::SlotNamed("pound")] = MakeBoxGlyph("pound", 4);
   font->slots[Font3D::SlotNamed("space")] = MakeBoxGlyph("space", 0.5f);
   return font;
+}
+
+std::vector<VornEngine::SceneObject*> ChildrenOf(VornEngine::SceneObject* parent) {
+  std::vector<VornEngine::SceneObject*> children;
+  for (int i = 0; i < parent->Transform()->ChildCount(); ++i) {
+    children.push_back(parent->Transform()->GetChild(i)->SceneObject());
+  }
+  return children;
 }
 
 }  // namespace Tavrin::Testing

@@ -1,7 +1,8 @@
 #pragma once
-// A font built in code for the 3D text tests: box glyphs of known widths.
+// A font built in code for the 3D text tests, box glyphs of known widths, and the children the writers make.
 
 #include <string>
+#include <vector>
 
 #include "generators/Font3D.h"
 #include "platform/engine/SceneObject.h"
@@ -12,5 +13,7 @@ namespace Tavrin::Testing {
 VornEngine::SceneObject* MakeBoxGlyph(const std::string& slot, float width, bool withCollider = false);
 // "A" 2 wide, "B" 3 wide, "a" 1 wide, "pound" 4 wide, "space" 0.5 wide (with mesh colliders); the rest empty.
 Font3D* MakeTestFont();
+// The object's children in child order.
+std::vector<VornEngine::SceneObject*> ChildrenOf(VornEngine::SceneObject* parent);
 
 }  // namespace Tavrin::Testing

@@ -31,13 +31,6 @@ class WriterTest : public Tavrin::Testing::EngineTest {
     Tick();
     return writer;
   }
-  static std::vector<SceneObject*> Children(SceneObject* parent) {
-    std::vector<SceneObject*> children;
-    for (int i = 0; i < parent->Transform()->ChildCount(); ++i) {
-      children.push_back(parent->Transform()->GetChild(i)->SceneObject());
-    }
-    return children;
-  }
 };
 
 TEST_F(WriterTest, EveryCharacterAdvancesByTheWidthAndSpacesCopyTheSpaceTemplate) {
@@ -46,7 +39,7 @@ TEST_F(WriterTest, EveryCharacterAdvancesByTheWidthAndSpacesCopyTheSpaceTemplate
   SceneObject* word = writer->SceneObject();
   EXPECT_EQ(word->Name(), "AB C");
   EXPECT_EQ(writer->charcterCount, 4);
-  const std::vector<SceneObject*> glyphs = Children(word);
+  const std::vector<SceneObject*> glyphs = Tavrin::Testing::ChildrenOf(word);
   // "C" has an empty slot: it creates nothing but still advances.
   ASSERT_EQ(glyphs.size(), 3u);
   EXPECT_NEAR(glyphs[0]->Transform()->Position().x, 0.0f, 1e-6f);
@@ -63,7 +56,7 @@ TEST_F(WriterTest, ReshapingLaysChildrenTowardsMinusXScalesAndTurnsThem) {
   writer->width(0.25f);
   writer->Scale(2, 3, 0.5f);
   writer->Rotation(30);
-  const std::vector<SceneObject*> glyphs = Children(writer->SceneObject());
+  const std::vector<SceneObject*> glyphs = Tavrin::Testing::ChildrenOf(writer->SceneObject());
   EXPECT_EQ(glyphs[2]->Transform()->LocalPosition(), Vector3(0.5f, 0, 0));
   EXPECT_EQ(glyphs[1]->Transform()->LocalScale(), Vector3(6, 3, 1.5f));
   EXPECT_NEAR(glyphs[0]->Transform()->LocalRotation().EulerAngles().y, 30.0f, 1e-3f);
@@ -86,7 +79,7 @@ TEST_F(WriterTest, PhysicsAddOnsSkipLettersWithoutAMeshCollider) {
   Writer* writer = MakeWriter("Aa");
   writer->CreateWord();
   writer->addRigidbodyToLetters();
-  const std::vector<SceneObject*> glyphs = Children(writer->SceneObject());
+  const std::vector<SceneObject*> glyphs = Tavrin::Testing::ChildrenOf(writer->SceneObject());
   EXPECT_TRUE(glyphs[0]->GetComponent<VornEngine::MeshCollider>()->Convex());
   EXPECT_NE(glyphs[0]->GetComponent<VornEngine::Rigidbody>(), nullptr);
   EXPECT_NE(glyphs[1]->GetComponent<VornEngine::Rigidbody>(), nullptr);
@@ -101,7 +94,7 @@ TEST_F(WriterTest, LetterModulesAreStaggeredAndBobAlongTheirAxis) {
   Writer* writer = MakeWriter("AAAAA");
   writer->CreateWord();
   writer->AddModuleToLetters(1);
-  const std::vector<SceneObject*> glyphs = Children(writer->SceneObject());
+  const std::vector<SceneObject*> glyphs = Tavrin::Testing::ChildrenOf(writer->SceneObject());
   for (int i = 0; i < 5; ++i) {
     const auto* module = glyphs[i]->GetComponent<Tavrin::bobbingSpinning>();
     ASSERT_NE(module, nullptr);
