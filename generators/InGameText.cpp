@@ -13,6 +13,7 @@ void InGameText::MakeNewWord(const std::string& word) {
   Writer* writer = copy->GetComponent<Writer>();
   if (!writer) {
     VornEngine::Debug::LogWarning("InGameText: the writer template \"" + writerGO->Name() + "\" has no Writer.");
+    VornEngine::Object::DestroyImmediate(copy);
     return;
   }
   style.Build(*writer, word);

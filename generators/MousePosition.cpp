@@ -5,6 +5,7 @@
 #include "core/Tapwell.h"
 #include "core/TapwellCamera.h"
 #include "generators/Writer.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/graphics/Camera.h"
 #include "platform/physics/Physics.h"
@@ -30,9 +31,13 @@ void MousePosition::MakeNewWord() {
   if (!writerGO || !_position) return;
   VornEngine::SceneObject* copy =
       VornEngine::Object::Instantiate(writerGO.Get(), _position->Position(), _position->Rotation());
-  if (Writer* writer = copy->GetComponent<Writer>()) {
-    style.Build(*writer, std::to_string(VornEngine::Random::Range(1, 10)) + "Hp");
+  Writer* writer = copy->GetComponent<Writer>();
+  if (!writer) {
+    VornEngine::Debug::LogWarning("MousePosition: the writer template \"" + writerGO->Name() + "\" has no Writer.");
+    VornEngine::Object::DestroyImmediate(copy);
+    return;
   }
+  style.Build(*writer, std::to_string(VornEngine::Random::Range(1, 10)) + "Hp");
 }
 
 }  // namespace Tavrin

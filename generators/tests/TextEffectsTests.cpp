@@ -118,6 +118,13 @@ TEST_F(TextEffectsTest, InGameTextBuildsShapesAndHandsOverTheWordThenRaisesItsEv
   spawner->style.KeepWordTogether = true;
   spawner->MakeNewWord("A");
   EXPECT_NE(spawner->SceneObject()->Transform()->GetChild(1)->GetComponent<VornEngine::Rigidbody>(), nullptr);
+
+  // A template without a writer makes no word and raises nothing.
+  spawner->writerGO = SceneObject::CreateTemplate("Not a writer");
+  spawner->MakeNewWord("A");
+  EXPECT_EQ(raised, 2);
+  EXPECT_EQ(spawner->SceneObject()->Transform()->ChildCount(), 2);
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "has no Writer"));
 }
 
 TEST_F(TextEffectsTest, MousePositionMovesItsMarkerToTheHitAndSpawnsARandomHpWordThere) {
