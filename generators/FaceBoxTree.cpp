@@ -15,7 +15,12 @@ Vector3 box_end(const AABB& box) { return box.get_position() + box.get_size(); }
 }  // namespace
 
 FaceBoxTree::FaceBoxTree(const std::vector<AABB>& boxes) : m_boxes(boxes), m_order(boxes.size()) {
-  for (std::size_t i = 0; i < m_order.size(); ++i) m_order[i] = static_cast<int>(i);
+  m_centres.reserve(boxes.size());
+  for (std::size_t i = 0; i < m_order.size(); ++i) {
+    m_order[i] = static_cast<int>(i);
+    const Vector3 c = boxes[i].get_center();
+    m_centres.push_back({c.x, c.y, c.z});
+  }
   m_nodes.reserve(2 * boxes.size() / kLeafSize + 2);
   if (!boxes.empty()) m_root = build(0, static_cast<int>(boxes.size()));
 }
@@ -39,8 +44,8 @@ int FaceBoxTree::build(int first, int count) {
   const int half = count / 2;
   std::nth_element(m_order.begin() + first, m_order.begin() + first + half, m_order.begin() + first + count,
                    [&](int a, int b) {
-                     const float ca = m_boxes[a].get_center()[axis];
-                     const float cb = m_boxes[b].get_center()[axis];
+                     const float ca = m_centres[a][axis];
+                     const float cb = m_centres[b][axis];
                      return ca < cb || (ca == cb && a < b);
                    });
   const int left = build(first, half);

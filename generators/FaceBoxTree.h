@@ -6,6 +6,7 @@
 // Node bounds are kept as minimum and maximum corners taken from the boxes' own begin and end values, so a node
 // never rejects a box that one of its faces would accept (recomputing an end as position + size could round inward).
 
+#include <array>
 #include <vector>
 
 #include "generators/AABB.h"
@@ -33,6 +34,7 @@ class FaceBoxTree {
   int build(int first, int count);
 
   std::vector<AABB> m_boxes;
+  std::vector<std::array<float, 3>> m_centres;  // sorting keys, read per comparison
   std::vector<int> m_order;
   std::vector<Node> m_nodes;
   int m_root = -1;
