@@ -91,6 +91,37 @@ std::optional<std::vector<RebuildRecord>> CutBetween(const std::vector<Vertex>& 
   return records;
 }
 
+// Groups for the appended records (record r rebuilds part of sources[r]): a copied corner
+// joins the group of the corner it copies, so only the faces cut change and a split elsewhere stays split; the
+// vertices made by the cut group among themselves by position (each midpoint with its twin across the edge).
+std::vector<std::pair<int, int>> RecordGroups(const PolyMesh& mesh, const std::vector<RebuildRecord>& records,
+                                              const std::vector<const Face*>& sources) {
+  std::vector<std::pair<int, int>> moves;
+  std::vector<int> made;
+  std::vector<Vector3> madePositions;
+  for (size_t r = 0; r < records.size(); ++r) {
+    const RebuildRecord& record = records[r];
+    const std::vector<int>& corners = sources[r]->DistinctIndexes();
+    for (int k = 0; k < static_cast<int>(record.vertices.size()); ++k) {
+      const Vector3& position = record.vertices[k].position;
+      if (std::find(record.newVertexPositions.begin(), record.newVertexPositions.end(), k) !=
+          record.newVertexPositions.end()) {
+        made.push_back(record.offset + k);
+        madePositions.push_back(position);
+        continue;
+      }
+      auto source = std::find_if(corners.begin(), corners.end(),
+                                 [&](int corner) { return mesh.Positions()[corner] == position; });
+      if (source != corners.end()) moves.emplace_back(record.offset + k, mesh.SharedLookup()[*source]);
+    }
+  }
+  // Numbers past the last group name new groups, one per distinct position.
+  int fresh = static_cast<int>(mesh.SharedVertices().size());
+  std::vector<int> numbers = GroupNumbersByPosition(madePositions);
+  for (size_t m = 0; m < made.size(); ++m) moves.emplace_back(made[m], fresh + numbers[m]);
+  return moves;
+}
+
 }  // namespace
 
 // ---- Building blocks ----
@@ -183,6 +214,7 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
 
   const std::vector<Vertex> working = mesh.GetVertices();
   std::vector<RebuildRecord> results;
+  std::vector<const Face*> sources;  // the face each result rebuilds
   FaceList cutFaces;
   std::vector<const Face*> replaced;
   std::unordered_set<int> usedTextureGroups;
@@ -204,6 +236,7 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
       if (!record) continue;
       facing(*record);
       results.push_back(std::move(*record));
+      sources.push_back(face);
       replaced.push_back(face);
       continue;
     }
@@ -225,16 +258,17 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
       record.face->SetTextureGroup(textureGroup);
       cutFaces.push_back(record.face);
       results.push_back(std::move(record));
+      sources.push_back(face);
     }
     replaced.push_back(face);
   }
 
   AppendRecords(mesh, results);
+  mesh.RegroupVertices(RecordGroups(mesh, results, sources));
   mesh.ClearSharedTextures();
   FaceList doomed;
   for (const Face* face : replaced) doomed.push_back(mesh.Faces()[mesh.IndexOf(*face)]);
   int removed = static_cast<int>(DeleteFaces(mesh, doomed).size());
-  mesh.SetSharedVertices(GroupByPosition(mesh.Positions()));
 
   if (returnEdges) {
     std::unordered_set<int> made;

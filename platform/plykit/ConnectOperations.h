@@ -31,10 +31,11 @@ void AppendRecords(PolyMesh& mesh, std::vector<RebuildRecord>& records);
 
 // ---- Connecting ----
 // Midpoints of the edges connected across every face holding two or more of them; a face holding one (or outside
-// the mask) gets its midpoints without being cut. Afterwards texture-share groups are cleared and shared groups
-// rebuilt from positions. `faces` gets the cut pieces (when returnFaces), `connecting` every new edge between two
-// midpoints or a midpoint and a centre, one per geometric edge (when returnEdges). A face that cannot be cut fails
-// the whole call, mesh unchanged.
+// the mask) gets its midpoints without being cut. Afterwards texture-share groups are cleared; a copied corner
+// stays in its corner's shared group and the new vertices share groups by position among themselves, so groups
+// elsewhere are left as they were. `faces` gets the cut pieces (when returnFaces), `connecting` every new edge
+// between two midpoints or a midpoint and a centre, one per geometric edge (when returnEdges). A face that cannot
+// be cut fails the whole call, mesh unchanged.
 ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool returnFaces, bool returnEdges,
                           const std::optional<FaceList>& faceMask, std::optional<FaceList>& faces,
                           std::optional<std::vector<Edge>>& connecting);

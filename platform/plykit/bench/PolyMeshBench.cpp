@@ -1,11 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <numeric>
 #include <optional>
 #include <vector>
 
+#include "platform/plykit/BevelBuildingBlocks.h"
+#include "platform/plykit/ConnectOperations.h"
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/VertexOperations.h"
+#include "platform/plykit/WingedEdge.h"
 
 namespace {
 
@@ -64,6 +68,14 @@ FaceList Block(const PolyMesh& mesh, int side) {
   return block;
 }
 
+// The block's distinct vertices.
+std::vector<int> BlockVertices(const FaceList& block) {
+  std::vector<int> vertices;
+  for (const auto& face : block)
+    vertices.insert(vertices.end(), face->DistinctIndexes().begin(), face->DistinctIndexes().end());
+  return vertices;
+}
+
 // Operations on a fixed block should cost the same in a 10k-, 100k- and 1M-quad mesh. One mesh lives through the
 // run, as in the editor, so its channels have grown once (by one untimed extrusion: the first growth of a vector
 // copies it whole); each extrusion is undone outside the timing and the face index is warmed again there, so only
@@ -88,15 +100,98 @@ BENCHMARK(ExtrudeBlock)->Arg(100)->Arg(316)->Arg(1000)->Iterations(20)->Unit(ben
 void SplitAndWeldBlock(benchmark::State& state) {
   int side = static_cast<int>(state.range(0));
   PolyMesh mesh = GridMesh(side);
-  std::vector<int> vertices;
-  for (const auto& face : Block(mesh, side))
-    vertices.insert(vertices.end(), face->DistinctIndexes().begin(), face->DistinctIndexes().end());
+  std::vector<int> vertices = BlockVertices(Block(mesh, side));
   for (auto _ : state) {
     Plykit::SplitVertices(mesh, vertices);
     benchmark::DoNotOptimize(Plykit::WeldVertices(mesh, vertices, 0.0001f));
   }
 }
 BENCHMARK(SplitAndWeldBlock)->Arg(100)->Arg(316)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// A copy with room for `extra` more vertices and faces and a warm face index, as a mesh that has lived through
+// edits has: otherwise the first growth of each vector, or the first face look-up, costs the whole mesh.
+PolyMesh LivedIn(const PolyMesh& source, int extra) {
+  PolyMesh mesh = source.Copy();
+  int first = mesh.AppendVertices(std::vector<Plykit::Vertex>(extra), {});
+  std::vector<int> added(extra);
+  std::iota(added.begin(), added.end(), first);
+  mesh.RemoveVertices(added);
+  std::vector<const Face*> placeholders;
+  for (int k = 0; k < extra; ++k) {
+    auto face = std::make_shared<Face>();
+    placeholders.push_back(face.get());
+    mesh.AppendFace(std::move(face));
+  }
+  mesh.RemoveFaces(placeholders);
+  benchmark::DoNotOptimize(mesh.IndexOf(*mesh.Faces().front()));
+  return mesh;
+}
+
+// Edits with no cheap undo run on a fresh lived-in copy each time; only the edit is timed.
+template <typename Edit>
+void OnFreshCopies(benchmark::State& state, Edit edit) {
+  int side = static_cast<int>(state.range(0));
+  PolyMesh source = GridMesh(side);
+  std::optional<PolyMesh> mesh;
+  for (auto _ : state) {
+    state.PauseTiming();
+    mesh.reset();
+    mesh.emplace(LivedIn(source, 200000));
+    FaceList block = Block(*mesh, side);
+    state.ResumeTiming();
+    edit(*mesh, block);
+  }
+}
+
+// Cutting every quad of the block across, between its left and right edges.
+void ConnectBlock(benchmark::State& state) {
+  OnFreshCopies(state, [](PolyMesh& mesh, const FaceList& block) {
+    std::vector<Plykit::Edge> edges;
+    for (const auto& face : block) edges.insert(edges.end(), {face->Edges()[0], face->Edges()[2]});
+    std::optional<FaceList> faces;
+    std::optional<std::vector<Plykit::Edge>> connecting;
+    benchmark::DoNotOptimize(Plykit::ConnectEdges(mesh, edges, true, true, std::nullopt, faces, connecting));
+  });
+}
+BENCHMARK(ConnectBlock)->Arg(100)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void DeleteBlock(benchmark::State& state) {
+  OnFreshCopies(state, [](PolyMesh& mesh, const FaceList& block) {
+    benchmark::DoNotOptimize(Plykit::DeleteFaces(mesh, block));
+  });
+}
+BENCHMARK(DeleteBlock)->Arg(100)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The building blocks of an edge bevel over every edge inside the block: both sides slid, a bridging quad
+// between them, the slid records written back.
+void BevelBlock(benchmark::State& state) {
+  OnFreshCopies(state, [](PolyMesh& mesh, const FaceList& block) {
+    std::vector<Plykit::Vertex> working = mesh.GetVertices();
+    Plykit::WingedEdgeList wings = Plykit::GetWingedEdges(mesh, block);
+    std::vector<Plykit::FaceRebuild> bridges;
+    for (Plykit::WingedEdge* wing : wings) {
+      if (!wing->opposite || wing->face > wing->opposite->face) continue;
+      Plykit::SlideEdge(working, *wing, 0.1f);
+      Plykit::SlideEdge(working, *wing->opposite, 0.1f);
+      bridges.push_back(Plykit::BridgeFace(working, *wing).quad);
+    }
+    for (int v : BlockVertices(block)) mesh.SetVertex(v, working[v]);
+    Plykit::ApplyFaceRebuilds(mesh, bridges);
+  });
+}
+BENCHMARK(BevelBlock)->Arg(100)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Moving the block there and back.
+void MoveBlock(benchmark::State& state) {
+  int side = static_cast<int>(state.range(0));
+  PolyMesh mesh = GridMesh(side);
+  std::vector<int> vertices = BlockVertices(Block(mesh, side));
+  for (auto _ : state) {
+    Plykit::TranslateVertices(mesh, vertices, Vector3(0, 0, 1));
+    Plykit::TranslateVertices(mesh, vertices, Vector3(0, 0, -1));
+  }
+}
+BENCHMARK(MoveBlock)->Arg(100)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void WeldAndRemoveDegenerates(benchmark::State& state) {
   PolyMesh source = GridMesh(kSide, true);

@@ -61,6 +61,34 @@ TEST(ConnectEdgesTests, NeighbourTouchedOnceTakesTheMidpointUncut) {
                VornEngine::ArgumentOutOfRangeException);
 }
 
+TEST(ConnectEdgesTests, CutFacesKeepTheirGroupsAndASplitElsewhereSurvives) {
+  // Row 0 of a 3 x 2 grid is cut across; the corner (2, 2) of row 1, far from the cut, was split by the user.
+  PolyMesh mesh = Testing::Grid(3, 2);
+  std::vector<int> corner = Coincident(mesh, std::vector<int>{EdgeAt(mesh, {2, 2, 0}, {3, 2, 0}).a});
+  ASSERT_EQ(corner.size(), 2u);
+  mesh.RegroupVertices({{corner[1], -1}});
+  Vector3 far = mesh.Positions()[corner[0]];
+  std::vector<Edge> ring{EdgeAt(mesh, {0, 0, 0}, {0, 1, 0}), EdgeAt(mesh, {1, 0, 0}, {1, 1, 0}),
+                         EdgeAt(mesh, {2, 0, 0}, {2, 1, 0}), EdgeAt(mesh, {3, 0, 0}, {3, 1, 0})};
+  std::optional<FaceList> faces;
+  std::optional<std::vector<Edge>> connecting;
+  ASSERT_EQ(ConnectEdges(mesh, ring, true, true, std::nullopt, faces, connecting).status,
+            ActionResult::Status::Success);
+  EXPECT_EQ(mesh.FaceCount(), 9);
+  // Every position but the split corner is one group; the split corner is still two.
+  for (const auto& group : mesh.SharedVertices()) {
+    Vector3 at = mesh.Positions()[group.front()];
+    for (int v : group) EXPECT_EQ(mesh.Positions()[v], at);
+  }
+  std::vector<int> groupsAt;
+  for (int v = 0; v < mesh.VertexCount(); ++v)
+    if (mesh.Positions()[v] == far) groupsAt.push_back(mesh.SharedLookup()[v]);
+  ASSERT_EQ(groupsAt.size(), 2u);
+  EXPECT_NE(groupsAt[0], groupsAt[1]);
+  EXPECT_EQ(mesh.SharedVertices().size(), GroupByPosition(mesh.Positions()).size() + 1);
+  Testing::ExpectValid(mesh);
+}
+
 TEST(ConnectBuildingBlockTests, RecordsCarryTheirNewVerticesAndAppendShifted) {
   PolyMesh mesh = Testing::LoneQuad();
   const Face& quad = *mesh.Faces()[0];
