@@ -143,7 +143,22 @@ bool Face::IsQuad() const {
 
 void Face::Remap(const std::vector<int>& oldToNew) {
   for (int& index : m_indexes) index = oldToNew[index];
-  UpdateDerived();
+  for (int& index : m_distinct) index = oldToNew[index];
+  // The outline and the distinct list depend only on which indexes are equal, so a map that keeps this face's
+  // indexes apart (as removing unused vertices does) renumbers them in place; rebuilding them for every face was
+  // most of the cost of removing vertices from a large mesh.
+  bool apart = true;
+  if (m_distinct.size() <= 12) {
+    for (size_t i = 0; apart && i < m_distinct.size(); ++i)
+      apart = std::find(m_distinct.begin() + i + 1, m_distinct.end(), m_distinct[i]) == m_distinct.end();
+  } else {
+    apart = std::unordered_set<int>(m_distinct.begin(), m_distinct.end()).size() == m_distinct.size();
+  }
+  if (!apart) {
+    UpdateDerived();
+    return;
+  }
+  for (Edge& edge : m_edges) edge = {oldToNew[edge.a], oldToNew[edge.b]};
 }
 
 void Face::UpdateDerived() {

@@ -343,9 +343,23 @@ void PolyMesh::AppendFace(std::shared_ptr<Face> face) { m_faces.push_back(std::m
 
 void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
   if (faces.empty()) return;
-  std::unordered_set<const Face*> doomed(faces.begin(), faces.end());
-  std::erase_if(m_faces, [&](const auto& face) { return doomed.contains(face.get()); });
-  std::erase_if(m_selectedFaces, [&](const auto& face) { return doomed.contains(face.get()); });
+  // Marked by place through the face index (warm after the callers' checks) and closed up from the first place
+  // marked: a set probed for every face of the mesh cost more than the rest of a removal.
+  std::vector<char> doomed(m_faces.size(), 0);
+  size_t first = m_faces.size();
+  for (const Face* face : faces)
+    if (int at = IndexOf(*face); at >= 0) {
+      doomed[at] = 1;
+      first = std::min(first, static_cast<size_t>(at));
+    }
+  std::erase_if(m_selectedFaces, [&](const auto& face) {
+    int at = IndexOf(*face);
+    return at >= 0 && doomed[at];
+  });
+  size_t kept = first;
+  for (size_t i = first; i < m_faces.size(); ++i)
+    if (!doomed[i]) m_faces[kept++] = std::move(m_faces[i]);
+  m_faces.resize(kept);
   ForgetFaceIndex();
 }
 
