@@ -91,6 +91,35 @@ std::optional<std::vector<RebuildRecord>> CutBetween(const std::vector<Vertex>& 
   return records;
 }
 
+// The face over copies of only its own vertex records, numbered in order of first appearance, with its listed
+// edges numbered alike: a cut reads these rather than a copy of every record in the mesh. The edges are the face's
+// own, so the building blocks find them on its outline by index and never need the mesh's groups for them.
+struct FaceCopy {
+  std::vector<Vertex> vertices;
+  std::shared_ptr<Face> face;
+  std::vector<Edge> edges;
+};
+
+FaceCopy CopyFace(const PolyMesh& mesh, const Face& face, const std::vector<WingedEdge*>& listed) {
+  const std::vector<int>& distinct = face.DistinctIndexes();
+  std::vector<std::pair<int, int>> toLocal;  // mesh index, local index; sorted for look-ups
+  FaceCopy copy;
+  for (int k = 0; k < static_cast<int>(distinct.size()); ++k) {
+    copy.vertices.push_back(mesh.GetVertex(distinct[k]));
+    toLocal.emplace_back(distinct[k], k);
+  }
+  std::sort(toLocal.begin(), toLocal.end());
+  auto local = [&](int index) {
+    return std::lower_bound(toLocal.begin(), toLocal.end(), std::pair{index, -1})->second;
+  };
+  std::vector<int> indexes = face.Indexes();
+  for (int& index : indexes) index = local(index);
+  copy.face = Face::Clone(face);
+  copy.face->SetIndexes(std::move(indexes));
+  for (WingedEdge* wing : listed) copy.edges.push_back({local(wing->edge.local.a), local(wing->edge.local.b)});
+  return copy;
+}
+
 // Groups for the appended records (record r rebuilds part of sources[r]): a copied corner
 // joins the group of the corner it copies, so only the faces cut change and a split elsewhere stays split; the
 // vertices made by the cut group among themselves by position (each midpoint with its twin across the edge).
@@ -195,7 +224,19 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
   CheckEdges(mesh, edges, "edges");
   std::unordered_set<Edge, EdgeHash> wanted;
   for (const Edge& edge : edges) wanted.insert(ToCommon(mesh, edge));
-  WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
+  // Only faces holding a wanted edge take part (a wanted edge's faces pair up among them alone); a flat mark on
+  // the wanted edges' end groups passes over every other face with a look per corner.
+  const std::vector<int>& lookup = mesh.SharedLookup();
+  std::vector<char> endGroup(mesh.SharedVertices().size(), 0);
+  for (const Edge& common : wanted) endGroup[common.a] = endGroup[common.b] = 1;
+  FaceList holding;
+  for (const auto& face : mesh.Faces())
+    for (const Edge& edge : face->Edges())
+      if (endGroup[lookup[edge.a]] && endGroup[lookup[edge.b]] && wanted.contains(ToCommon(mesh, edge))) {
+        holding.push_back(face);
+        break;
+      }
+  WingedEdgeList wings = GetWingedEdges(mesh, holding);
   std::vector<std::pair<Face*, std::vector<WingedEdge*>>> touched;
   std::unordered_map<const Face*, size_t> touchedAt;
   for (WingedEdge* wing : wings) {
@@ -212,26 +253,25 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
   if (faceMask)
     for (const auto& face : *faceMask) masked.insert(face.get());
 
-  const std::vector<Vertex> working = mesh.GetVertices();
   std::vector<RebuildRecord> results;
   std::vector<const Face*> sources;  // the face each result rebuilds
   FaceList cutFaces;
   std::vector<const Face*> replaced;
-  std::unordered_set<int> usedTextureGroups;
-  for (const auto& face : mesh.Faces()) usedTextureGroups.insert(face->TextureGroup());
+  std::optional<std::unordered_set<int>> usedTextureGroups;  // gathered when a cut face first needs a number
   int candidate = 1;
   for (auto& [face, listed] : touched) {
     bool affected = listed.size() >= 2 ||
                     (listed.front()->opposite && cutCount(listed.front()->opposite->face) >= 2);
     if (!affected) continue;
-    Vector3 normal = FaceNormal(working, *face);
-    std::vector<Edge> local;
-    for (WingedEdge* wing : listed) local.push_back(wing->edge.local);
+    FaceCopy copy = CopyFace(mesh, *face, listed);
+    const std::vector<Vertex>& working = copy.vertices;
+    const std::vector<Edge>& local = copy.edges;
+    Vector3 normal = FaceNormal(working, *copy.face);
     auto facing = [&](RebuildRecord& record) {
       if (Vector3::Dot(FaceNormal(record.vertices, *record.face), normal) < 0) record.face->Reverse();
     };
     if (listed.size() == 1 || (faceMask && !masked.contains(face))) {
-      std::optional<RebuildRecord> record = InsertVertexInFace(mesh, working, *face, local);
+      std::optional<RebuildRecord> record = InsertVertexInFace(mesh, working, *copy.face, local);
       // A face whose outline cannot take the midpoints is left as it was rather than lost.
       if (!record) continue;
       facing(*record);
@@ -240,8 +280,8 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
       replaced.push_back(face);
       continue;
     }
-    auto pieces = listed.size() == 2 ? ConnectTwoEdgesInFace(mesh, working, *face, local[0], local[1])
-                                     : ConnectEdgesInFace(mesh, working, *face, local);
+    auto pieces = listed.size() == 2 ? ConnectTwoEdgesInFace(mesh, working, *copy.face, local[0], local[1])
+                                     : ConnectEdgesInFace(mesh, working, *copy.face, local);
     if (!pieces) {
       faces.reset();
       connecting.reset();
@@ -249,8 +289,12 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
     }
     int textureGroup = face->TextureGroup();
     if (textureGroup < 0) {
-      while (usedTextureGroups.contains(candidate)) ++candidate;
-      usedTextureGroups.insert(candidate);
+      if (!usedTextureGroups) {
+        usedTextureGroups.emplace();
+        for (const auto& other : mesh.Faces()) usedTextureGroups->insert(other->TextureGroup());
+      }
+      while (usedTextureGroups->contains(candidate)) ++candidate;
+      usedTextureGroups->insert(candidate);
       textureGroup = candidate;
     }
     for (RebuildRecord& record : *pieces) {
