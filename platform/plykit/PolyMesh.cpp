@@ -352,6 +352,16 @@ void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
       doomed[at] = 1;
       first = std::min(first, static_cast<size_t>(at));
     }
+  // The index holds each face once, at its last place: fewer entries than faces means a face is listed twice, and
+  // every place of a removed face goes.
+  if (m_faceIndex.size() < m_faces.size()) {
+    std::unordered_set<const Face*> removed(faces.begin(), faces.end());
+    for (size_t i = 0; i < m_faces.size(); ++i)
+      if (removed.contains(m_faces[i].get())) {
+        doomed[i] = 1;
+        first = std::min(first, i);
+      }
+  }
   std::erase_if(m_selectedFaces, [&](const auto& face) {
     int at = IndexOf(*face);
     return at >= 0 && doomed[at];

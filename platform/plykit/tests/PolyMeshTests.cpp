@@ -48,6 +48,32 @@ TEST(FaceTests, PerimeterIsOrderedAndDirectedAsWound) {
   ExpectEdges(quad.Edges(), {{1, 0}, {0, 2}, {2, 3}, {3, 1}});
 }
 
+TEST(FaceTests, RemapGivesWhatAFaceOverTheRenumberedIndexesHas) {
+  // Maps that keep the corners apart (one keeping their order, one not) and maps that join two corners, on a quad
+  // and on a face with a hole.
+  Face ring({0, 1, 5, 5, 4, 0, 1, 2, 6, 6, 5, 1, 2, 3, 7, 7, 6, 2, 3, 0, 4, 4, 7, 3});
+  std::vector<std::pair<Face, std::vector<int>>> cases{
+      {Face({0, 1, 2, 1, 3, 2}), {10, 11, 12, 13}},
+      {Face({0, 1, 2, 1, 3, 2}), {3, 0, 2, 1}},
+      {Face({0, 1, 2, 1, 3, 2}), {0, 1, 2, 0}},
+      {ring, {7, 6, 5, 4, 3, 2, 1, 0}},
+      {ring, {0, 1, 2, 3, 4, 5, 6, 4}},
+  };
+  for (auto& [face, map] : cases) {
+    std::vector<int> renumbered = face.Indexes();
+    for (int& index : renumbered) index = map[index];
+    Face fresh(renumbered);
+    face.Remap(map);
+    EXPECT_EQ(face.Indexes(), fresh.Indexes());
+    EXPECT_EQ(face.DistinctIndexes(), fresh.DistinctIndexes());
+    ASSERT_EQ(face.Edges().size(), fresh.Edges().size());
+    for (size_t k = 0; k < face.Edges().size(); ++k) {
+      EXPECT_EQ(face.Edges()[k].a, fresh.Edges()[k].a);
+      EXPECT_EQ(face.Edges()[k].b, fresh.Edges()[k].b);
+    }
+  }
+}
+
 TEST(FaceTests, IsQuadNeedsOneSharedDiagonalOverFourVertices) {
   EXPECT_FALSE(Face({0, 1, 2}).IsQuad());
   EXPECT_FALSE(Face({0, 1, 2, 3, 4, 5}).IsQuad());  // two separate triangles
@@ -224,6 +250,21 @@ TEST(SelectionTests, FacesSelectTheirEdgesAndVerticesAndSurviveDeletion) {
   mesh.ClearSelection();
   EXPECT_TRUE(mesh.SelectedFaces().empty());
   Testing::ExpectValid(mesh);
+}
+
+TEST(SelectionTests, RemovingFacesKeepsTheOthersInOrderAndTakesEveryPlaceOfAFaceListedTwice) {
+  PolyMesh mesh = Testing::Grid(3, 1);
+  FaceList faces = mesh.Faces();
+  mesh.SetSelectedFaces({faces[0], faces[2]});
+  mesh.RemoveFaces({faces[0].get()});
+  EXPECT_EQ(mesh.Faces(), (FaceList{faces[1], faces[2]}));
+  EXPECT_EQ(mesh.SelectedFaces(), (FaceList{faces[2]}));
+  EXPECT_EQ(mesh.IndexOf(*faces[2]), 1);
+
+  mesh.SetFaces({faces[2], faces[1], faces[2]});
+  mesh.RemoveFaces({faces[2].get()});
+  EXPECT_EQ(mesh.Faces(), (FaceList{faces[1]}));
+  EXPECT_EQ(mesh.IndexOf(*faces[1]), 0);
 }
 
 TEST(CopyTests, CopyMakesNewFaces) {
