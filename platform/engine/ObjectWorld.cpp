@@ -287,6 +287,7 @@ void ObjectWorld::DestroySubtrees(const std::vector<SceneObject*>& roots, Destro
     std::erase_if(*siblings, [&](Transform* t) { return leaving.count(t) != 0; });
   }
   for (SceneObject* root : topRoots) root->m_transform->m_parent = nullptr;
+  Transform::NotePlacementChange();
   for (SceneObject* parent : parents) NotifyChildrenChanged(*parent);
 
   m_graveyard.reserve(m_graveyard.size() + all.size() + components.size());

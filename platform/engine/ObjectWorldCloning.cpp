@@ -72,6 +72,7 @@ Object* ObjectWorld::Instantiate(const Object& original, Transform* parent, bool
       SceneObject* childCopy = copyTree(*child->SceneObject());
       childCopy->m_transform->m_parent = copy->m_transform;
       copy->m_transform->m_children.push_back(childCopy->m_transform);
+      Transform::NotePlacementChange();
     }
     return copy;
   };
@@ -96,6 +97,7 @@ Object* ObjectWorld::Instantiate(const Object& original, Transform* parent, bool
   if (parent) {
     rootTransform->m_parent = parent;
     parent->m_children.push_back(rootTransform);
+    Transform::NotePlacementChange();
     if (worldPositionStays) {
       const Transform* sourceTransform = sourceRoot->m_transform;
       rootTransform->SetPositionAndRotation(sourceTransform->Position(), sourceTransform->Rotation());

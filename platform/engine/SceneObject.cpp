@@ -142,6 +142,7 @@ void SceneObject::ReplaceTransform(const EngineTypeInfo& type) {
   replacement->m_parent = old->m_parent;
   replacement->m_children = std::move(old->m_children);
   for (VornEngine::Transform* child : replacement->m_children) child->m_parent = replacement;
+  VornEngine::Transform::NotePlacementChange();
   std::vector<VornEngine::Transform*>& siblings = old->Siblings();
   std::replace(siblings.begin(), siblings.end(), old, replacement);
 

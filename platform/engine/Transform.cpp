@@ -18,7 +18,11 @@ Vector3 Divide(const Vector3& v, const Vector3& by) {
 
 // Shared by every engine, so a transform freed and another made at its address never repeat a stamp.
 std::atomic<std::uint64_t> g_lastWorldStamp{0};
+// Starts above every cache's initial checkedAt of 0.
+std::atomic<std::uint64_t> g_placementVersion{1};
 }  // namespace
+
+Transform::Transform() { NotePlacementChange(); }
 
 Transform& Transform::operator=(const Transform& other) {
   Component::operator=(other);
@@ -265,7 +269,12 @@ Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
 
 // ---- Change tracking ----
 
+std::uint64_t Transform::PlacementVersion() { return g_placementVersion.load(std::memory_order_relaxed); }
+
+void Transform::NotePlacementChange() { g_placementVersion.fetch_add(1, std::memory_order_relaxed); }
+
 void Transform::MarkChanged() {
+  NotePlacementChange();
   std::vector<Transform*> stack{this};
   while (!stack.empty()) {
     Transform* t = stack.back();
@@ -279,6 +288,9 @@ void Transform::MarkChanged() {
 // ---- World cache ----
 
 Transform::WorldCache& Transform::Cache() const {
+  // Nothing anywhere has changed since the whole chain was last checked.
+  const std::uint64_t version = PlacementVersion();
+  if (m_cache.checkedAt == version && m_cache.stamp != 0) return m_cache;
   const std::uint64_t parentStamp = m_parent ? m_parent->Cache().stamp : 0;
   if (m_cache.stamp == 0 || m_cache.parent != m_parent || m_cache.parentStamp != parentStamp) {
     m_cache.stamp = g_lastWorldStamp.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -286,6 +298,7 @@ Transform::WorldCache& Transform::Cache() const {
     m_cache.parentStamp = parentStamp;
     m_cache.known = 0;
   }
+  m_cache.checkedAt = version;
   return m_cache;
 }
 

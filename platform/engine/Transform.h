@@ -16,7 +16,7 @@ namespace VornEngine {
 
 class Transform : public Component {
  public:
-  Transform() = default;
+  Transform();
   // A clone takes over the local placement only; where it hangs in the tree is the clone's own.
   Transform& operator=(const Transform& other);
 
@@ -81,11 +81,18 @@ class Transform : public Component {
   // the code that watches it. A new transform starts changed.
   bool HasChanged() const { return m_hasChanged; }
   void SetHasChanged(bool changed) { m_hasChanged = changed; }
+  // A count that moves on with every change that may move any transform's world placement: a local change, a
+  // reparent, a relink of the tree, a transform made. World values read at one count hold for as long as the count
+  // stands still, so a cache of them (this transform's own, a canvas's hit data, a collider's world box) is checked
+  // in one comparison instead of a walk up the parent chain. Shared by every engine and thread.
+  static std::uint64_t PlacementVersion();
 
  private:
   friend class ObjectWorld;
   friend class SceneObject;
   void MarkChanged();
+  // For the tree's direct relinks (cloning, destroying and replacing a transform), which bypass MarkChanged.
+  static void NotePlacementChange();
   std::vector<Transform*>& Siblings() const;
 
   // ---- World cache ----
@@ -104,6 +111,7 @@ class Transform : public Component {
   };
   struct WorldCache {
     std::uint64_t stamp = 0;  // 0: to be derived again
+    std::uint64_t checkedAt = 0;  // the placement version at which the chain was last found unchanged
     const Transform* parent = nullptr;
     std::uint64_t parentStamp = 0;
     std::uint8_t known = 0;  // WorldValue bits
