@@ -45,7 +45,10 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 }
 
 // Fills the caller's hit in place: a cast is cheap enough that clearing and moving a spare hit shows in its cost.
+// The handle of the collider the hit named before is kept when it names it again: taking and dropping a handle are
+// atomic updates, a noticeable part of a cast that casts after cast against the same collider would repeat.
 bool Collider::TestRay(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+  Ref<Collider> previous = std::move(hit.m_collider);
   hit = RaycastHit{};
   const Vector3& origin = ray.Origin();
   // Written so that a NaN maximum fails as well.
@@ -55,7 +58,7 @@ bool Collider::TestRay(const Ray& ray, float maxDistance, RaycastHit& hit) const
     hit = RaycastHit{};  // a collider kind may have filled some of it before it missed
     return false;
   }
-  hit.m_collider = const_cast<Collider*>(this);
+  hit.m_collider = previous.Get() == this ? std::move(previous) : Ref<Collider>(const_cast<Collider*>(this));
   return true;
 }
 

@@ -42,6 +42,7 @@ void MeshCollider::OnEnable() {
 }
 
 void MeshCollider::ReadMesh() {
+  m_placement.version = 0;
   const Mesh* mesh = m_sharedMesh.Get();
   if (!mesh || !mesh->CanDraw()) {
     m_snapshot.reset();
@@ -71,7 +72,7 @@ void MeshCollider::ReadMesh() {
 
 bool MeshCollider::RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   if (!m_snapshot || m_snapshot->bvh.Empty()) return false;
-  Matrix4x4 worldToLocal = Transform()->WorldToLocalMatrix();
+  const Matrix4x4& worldToLocal = CurrentPlacement().worldToLocal;
   // The direction keeps its length in local space, so local distances are world distances.
   Vector3 origin = worldToLocal.MultiplyPoint3x4(ray.Origin());
   Vector3 direction = worldToLocal.MultiplyVector(ray.Direction());
@@ -94,7 +95,21 @@ bool MeshCollider::RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& h
 
 VornEngine::Bounds MeshCollider::WorldBounds() const {
   if (!m_snapshot || m_snapshot->bvh.Empty()) return {};
-  return RayGeometry::TransformBounds(Transform()->LocalToWorldMatrix(), m_snapshot->bvh.LocalBounds());
+  return CurrentPlacement().worldBounds;
+}
+
+// Keyed by the transform too: a clone copies the entry, and a replaced transform is another one.
+const MeshCollider::Placement& MeshCollider::CurrentPlacement() const {
+  const VornEngine::Transform* transform = Transform();
+  const std::uint64_t version = VornEngine::Transform::PlacementVersion();
+  if (m_placement.version != version || m_placement.transform != transform) {
+    m_placement.version = version;
+    m_placement.transform = transform;
+    m_placement.worldBounds =
+        RayGeometry::TransformBounds(transform->LocalToWorldMatrix(), m_snapshot->bvh.LocalBounds());
+    m_placement.worldToLocal = transform->WorldToLocalMatrix();
+  }
+  return m_placement;
 }
 
 }  // namespace VornEngine

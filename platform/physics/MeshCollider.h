@@ -4,9 +4,11 @@
 // setting the mesh again or a disable and enable. Only triangle submeshes count, a mesh whose indices do not fit
 // its vertices gives no triangles, and triangles with a non-finite corner are skipped.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 #include "platform/graphics/Mesh.h"
@@ -38,10 +40,21 @@ class MeshCollider : public Collider {
     std::vector<Vector2> uv1;
   };
   void ReadMesh();
+  // The snapshot's world box and the matrix that carries rays into its space, as the transform places them now.
+  // A cast asks for both on every ray, so they are kept while the transform's placement version stands still.
+  // Only while there is a snapshot.
+  struct Placement {
+    std::uint64_t version = 0;  // 0: to be worked out again
+    const VornEngine::Transform* transform = nullptr;
+    VornEngine::Bounds worldBounds;
+    Matrix4x4 worldToLocal;
+  };
+  const Placement& CurrentPlacement() const;
 
   Ref<Mesh> m_sharedMesh;
   bool m_convex = false;
   std::shared_ptr<const Snapshot> m_snapshot;
+  mutable Placement m_placement;
 };
 
 }  // namespace VornEngine

@@ -141,6 +141,44 @@ TEST_F(PhysicsTest, MeshEditsShowAfterSettingAgainOrReenabling) {
   EXPECT_FLOAT_EQ(distance(), 5.0f);
 }
 
+// The collider keeps its world box and inverse placement between casts; each of these changes must reach the next
+// cast. One hit is reused throughout, as a caller casting every frame would.
+TEST_F(PhysicsTest, CastsFollowMovedParentsReparentingAndNewMeshes) {
+  SceneObject* parent = SceneObject::Create("parent");
+  SceneObject* other = SceneObject::Create("other");
+  other->Transform()->SetPosition({10, 0, 0});
+  auto* collider = AddCollider<MeshCollider>("mesh");
+  collider->Transform()->SetParent(parent->Transform(), false);
+  collider->SetSharedMesh(MakeCubeMesh(0.5f));
+  RaycastHit hit;
+  auto castAt = [&hit](float x) { return Physics::Raycast(Ray({x, 0, -5}, {0, 0, 1}), hit) ? hit.Point().z : kNaN; };
+  EXPECT_EQ(castAt(0), -0.5f);
+
+  parent->Transform()->SetPosition({0, 0, 2});  // a moved parent
+  EXPECT_EQ(castAt(0), 1.5f);
+  EXPECT_EQ(hit.Collider(), collider);
+  EXPECT_TRUE(std::isnan(castAt(10)));
+  EXPECT_EQ(hit.Collider(), nullptr);
+
+  collider->Transform()->SetParent(other->Transform(), false);  // a reparent
+  EXPECT_TRUE(std::isnan(castAt(0)));
+  EXPECT_EQ(castAt(10), -0.5f);
+
+  other->Transform()->SetLocalScale({4, 4, 4});  // a scaled parent and then a larger mesh
+  EXPECT_EQ(castAt(11.5f), -2.0f);
+  collider->SetSharedMesh(MakeCubeMesh(1.0f));
+  EXPECT_EQ(castAt(13.0f), -4.0f);  // outside the old box
+  EXPECT_EQ(hit.Collider(), collider);
+
+  // The hit names each collider it meets in turn.
+  auto* second = AddCollider<MeshCollider>("second");
+  second->SetSharedMesh(MakeCubeMesh(0.5f));
+  EXPECT_EQ(castAt(0), -0.5f);
+  EXPECT_EQ(hit.Collider(), second);
+  EXPECT_EQ(castAt(10), -4.0f);
+  EXPECT_EQ(hit.Collider(), collider);
+}
+
 TEST_F(PhysicsTest, NonFiniteTrianglesAreSkipped) {
   // Corner 1 is NaN, so triangle 0 (corners 0, 1, 2) is skipped and triangle 1 (0, 2, 3) still collides.
   Mesh* mesh = Mesh::Create();
