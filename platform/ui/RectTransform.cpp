@@ -24,6 +24,15 @@ RectTransform& RectTransform::operator=(const RectTransform& other) {
 
 // ---- Placement ----
 
+const Plane& RectTransform::WorldPlane() const {
+  const std::uint64_t version = PlacementVersion();
+  if (m_worldPlaneVersion != version) {
+    m_worldPlane = Plane(Rotation() * Vector3::back, Position());
+    m_worldPlaneVersion = version;
+  }
+  return m_worldPlane;
+}
+
 void RectTransform::SetAnchorMin(const Vector2& value) { Place(value, m_anchorMax, m_sizeDelta, m_pivot, {}); }
 void RectTransform::SetAnchorMax(const Vector2& value) { Place(m_anchorMin, value, m_sizeDelta, m_pivot, {}); }
 void RectTransform::SetSizeDelta(const Vector2& value) { Place(m_anchorMin, m_anchorMax, value, m_pivot, {}); }

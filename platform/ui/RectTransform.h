@@ -9,8 +9,10 @@
 // keep their anchored positions and follow with their own sizes.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
+#include "platform/engine/Plane.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -61,6 +63,10 @@ class RectTransform : public VornEngine::Transform {
   void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
   // Reports a size change that happened without a setter (a new parent's rectangle, a replaced parent).
   void ForceUpdateRectTransforms();
+  // The plane the rectangle lies in, its normal facing back (toward an overlay's viewer). Ray casts test every
+  // graphic of a canvas against its plane, so it is kept while the placement version stands still; a clone
+  // works out its own.
+  const Plane& WorldPlane() const;
 
   // ---- Drivers ----
   // The component that sets some of these values (a layout group, a fitter, a root canvas) and which ones.
@@ -94,6 +100,8 @@ class RectTransform : public VornEngine::Transform {
   // The rectangle last reported, to tell a real change from a no-op and to move children with it. A new one
   // has the default rectangle, whatever its parent: equal anchors make the size the size delta.
   VornEngine::Rect m_reportedRect{-50.0f, -50.0f, 100.0f, 100.0f};
+  mutable Plane m_worldPlane;
+  mutable std::uint64_t m_worldPlaneVersion = 0;  // 0: to be worked out again
 };
 
 }  // namespace VornEngine::UI

@@ -27,7 +27,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
                                                               const Camera* camera, Vector3& worldPoint) {
   worldPoint = Vector3::zero;
   Ray ray = ScreenPointToRay(camera, screenPoint);
-  Plane plane(rect.Rotation() * Vector3::back, rect.Position());
+  const Plane& plane = rect.WorldPlane();
   float enter = 0.0f;
   if (std::abs(Vector3::Dot(ray.Direction(), plane.Normal())) < kEdgeOn) return false;
   if (!plane.Raycast(ray, enter) && (camera || enter == 0.0f)) return false;

@@ -129,6 +129,46 @@ TEST_F(GraphicRaycasterTest, TheTargetFlagCountsAtTheMomentOfTheCast) {
   EXPECT_TRUE(results.empty());
 }
 
+// Rectangles keep their world planes between casts; a change above or on one reaches the very next cast, with no
+// frame in between.
+TEST_F(GraphicRaycasterTest, CastsFollowMovedTurnedResizedAndReparentedRectanglesAtOnce) {
+  Image* holder = NewBox("Holder", canvas, {300, 300}, {200, 200});
+  holder->SetRaycastTarget(false);
+  Image* other = NewBox("Other", canvas, {700, 300}, {200, 200});
+  other->SetRaycastTarget(false);
+  NewBox("Box", holder->RectTransform(), {300, 300}, {100, 100});
+  EXPECT_EQ(HitsAt({300, 300}), Names{"Box"});
+  auto castAt = [this](Vector2 point) {
+    PointerEventData data(system);
+    data.SetPosition(point);
+    std::vector<RaycastResult> results;
+    system->RaycastAll(data, results);
+    Names names;
+    for (const RaycastResult& r : results) names.push_back(r.sceneObject->Name());
+    return names;
+  };
+  RectTransform* box = holder->RectTransform()->GetChild(0)->SceneObject()->GetComponent<RectTransform>();
+
+  holder->RectTransform()->SetPosition(holder->RectTransform()->Position() + Vector3(100, 0, 0));  // a moved parent
+  EXPECT_EQ(castAt({300, 300}), Names{});
+  EXPECT_EQ(castAt({400, 300}), Names{"Box"});
+
+  // A parent turned 60 degrees about the vertical axis: the box is half as wide on the screen.
+  holder->RectTransform()->SetLocalRotation(Quaternion::Euler(0, 60, 0));
+  EXPECT_EQ(castAt({430, 300}), Names{});
+  EXPECT_EQ(castAt({420, 300}), Names{"Box"});
+  holder->RectTransform()->SetLocalRotation(Quaternion::identity);
+
+  box->SetSizeDelta({300, 100});  // a resized rectangle
+  EXPECT_EQ(castAt({530, 300}), Names{"Box"});
+
+  box->SetParent(other->RectTransform(), true);  // a reparent that keeps the world placement
+  EXPECT_EQ(castAt({530, 300}), Names{"Box"});
+  other->RectTransform()->SetPosition(other->RectTransform()->Position() + Vector3(0, 200, 0));
+  EXPECT_EQ(castAt({530, 300}), Names{});
+  EXPECT_EQ(castAt({530, 500}), Names{"Box"});
+}
+
 TEST_F(GraphicRaycasterTest, CanvasesRankBySortingOrderWhateverTheirCreationOrder) {
   NewBox("Under", canvas, {300, 300}, {100, 100});
   RectTransform* popup = NewCanvas("Popup", 5);
