@@ -1,7 +1,11 @@
 #include "mesh/RegisterMeshTypes.h"
 
 #include "mesh/PKAutoUVEditor.h"
+#include "mesh/PKBezierShape.h"
+#include "mesh/PKComplexShape.h"
+#include "mesh/PKComplexShapeSelection.h"
 #include "mesh/PKMaterialEditor.h"
+#include "mesh/PKPolyShape.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKMesh.h"
 #include "platform/engine/EngineTypeTable.h"
@@ -53,6 +57,15 @@ void RegisterMeshComponent(Reflection::ModuleBuilder& module) {
       .Implements<IAutoUVEditor>();
 }
 
+void RegisterPointShapes(Reflection::ModuleBuilder& module) {
+  module.Component<PKComplexShapeSelection, VornEngine::ScriptBehaviour>(kNamespace, "PKComplexShapeSelection");
+  module.Component<PKPolyShapeSelection, PKComplexShapeSelection>(kNamespace, "PKPolyShapeSelection");
+  module.Component<PKBezierShapeSelection, PKComplexShapeSelection>(kNamespace, "PKBezierShapeSelection");
+  module.Component<PKComplexShape, VornEngine::ScriptBehaviour>(kNamespace, "PKComplexShape");
+  module.Component<PKPolyShape, PKComplexShape>(kNamespace, "PKPolyShape");
+  module.Component<PKBezierShape, PKComplexShape>(kNamespace, "PKBezierShape");
+}
+
 }  // namespace
 
 void RegisterMeshTypes() {
@@ -61,6 +74,7 @@ void RegisterMeshTypes() {
   module.Interface<IAutoUVEditor>(kNamespace, "IAutoUVEditor");
   RegisterAutoUnwrapSettings(module);
   RegisterMeshComponent(module);
+  RegisterPointShapes(module);
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -1,0 +1,130 @@
+#include "mesh/PKSpline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/engine/Mathf.h"
+#include "platform/plykit/ShapeObjects.h"
+
+namespace Arbelt::PlykitIntegration {
+
+using VornEngine::Quaternion;
+using VornEngine::Vector3;
+
+namespace {
+
+constexpr float kZeroDirection = 0.0001f;
+// A mesh made without a target is named so.
+constexpr const char* kTubeName = "Bezier Shape";
+
+// 2s vertices: for each of the s steps round the circle, the step's start and its end (the last ends at angle 0).
+std::vector<Vector3> Ring(Quaternion q, Vector3 o, float radius, int s) {
+  std::vector<Vector3> ring(static_cast<size_t>(2 * s));
+  const auto at = [&](int step) {
+    const float angle = static_cast<float>(step) / static_cast<float>(s - 1) * 360 * VornEngine::Mathf::Deg2Rad;
+    return o + q * Vector3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
+  };
+  for (int i = 0; i < s; ++i) {
+    ring[static_cast<size_t>(2 * i)] = at(i);
+    ring[static_cast<size_t>(2 * i + 1)] = at(i + 1 < s ? i + 1 : 0);
+  }
+  return ring;
+}
+
+bool Sweep(std::span<const Vector3> points, std::span<const Quaternion> rotations, float radius, int rows,
+           bool closeLoop, bool smooth, std::vector<Vector3>& positions, Plykit::FaceList& faces) {
+  const int m = static_cast<int>(points.size());
+  if (m < 2) return false;
+  const int r = std::max(3, rows);
+  const int segments = closeLoop ? m : m - 1;
+  const bool useRotations = rotations.size() == points.size();
+  positions.reserve(static_cast<size_t>(segments * 4 * r));
+  faces.reserve(static_cast<size_t>(segments * r));
+  const auto orientation = [&](int i) {
+    const Quaternion q = PKSpline::GetRingRotation(points, i, closeLoop);
+    return useRotations ? q * rotations[static_cast<size_t>(i)] : q;
+  };
+  for (int i = 0; i < segments; ++i) {
+    const int next = (i + 1) % m;
+    const int first = static_cast<int>(positions.size());
+    for (int end : {i, next}) {
+      const std::vector<Vector3> ring = Ring(orientation(end), points[static_cast<size_t>(end)], radius, r + 1);
+      positions.insert(positions.end(), ring.begin(), ring.begin() + 2 * r);
+    }
+    for (int e = 0; e < r; ++e) {
+      const int a = first + 2 * e;
+      const int b = a + 1;
+      const int c = a + 2 * r;
+      const int d = c + 1;
+      auto face = std::make_shared<Plykit::Face>(std::vector<int>{a, b, c, c, b, d});
+      if (smooth) face->SetSmoothingGroup(2);
+      faces.push_back(std::move(face));
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Plykit::PolyMeshComponent* PKSpline::Extrude(std::span<const BezierPoint> bezierPoints, float radius, int columns,
+                                             int rows, bool closeLoop, bool smooth) {
+  return Extrude(bezierPoints, radius, columns, rows, closeLoop, smooth, nullptr);
+}
+
+Plykit::PolyMeshComponent* PKSpline::Extrude(std::span<const BezierPoint> bezierPoints, float radius, int columns,
+                                             int rows, bool closeLoop, bool smooth,
+                                             Plykit::PolyMeshComponent* target) {
+  std::vector<Vector3> points;
+  std::vector<Quaternion> rotations;
+  GetControlPoints(bezierPoints, columns, closeLoop, points, rotations);
+  std::vector<Vector3> positions;
+  Plykit::FaceList faces;
+  if (!Sweep(points, rotations, radius, rows, closeLoop, smooth, positions, faces)) return target;
+  if (target) {
+    target->Rebuild(std::move(positions), std::move(faces));
+    return target;
+  }
+  Plykit::PolyMesh mesh;
+  mesh.Rebuild(std::move(positions), std::move(faces));
+  return Plykit::CreateMeshObject(std::move(mesh), kTubeName);
+}
+
+void PKSpline::GetControlPoints(std::span<const BezierPoint> bezierPoints, int columns, bool closeLoop,
+                                std::vector<Vector3>& points, std::vector<Quaternion>& rotations) {
+  const int n = static_cast<int>(bezierPoints.size());
+  const int segments = closeLoop ? n : n - 1;
+  // No columns would sample at j / 0; one is the fewest that still reaches along the path.
+  columns = std::max(1, columns);
+  for (int i = 0; i < segments; ++i) {
+    const BezierPoint& a = bezierPoints[static_cast<size_t>(i)];
+    const BezierPoint& b = bezierPoints[static_cast<size_t>((i + 1) % n)];
+    const int k = columns + (!closeLoop && i == segments - 1 ? 1 : 0);
+    for (int j = 0; j < k; ++j) {
+      points.push_back(BezierPoint::CubicPosition(a, b, static_cast<float>(j) / static_cast<float>(columns)));
+      // A segment of one sample holds the start rotation (0 / 0 otherwise).
+      const float fraction = k == 1 ? 0.0f : static_cast<float>(j) / static_cast<float>(k - 1);
+      rotations.push_back(Quaternion::Slerp(a.rotation, b.rotation, fraction));
+    }
+  }
+}
+
+Quaternion PKSpline::GetRingRotation(std::span<const Vector3> points, int i, bool closeLoop) {
+  const int m = static_cast<int>(points.size());
+  const auto p = [&](int index) { return points[static_cast<size_t>(index)]; };
+  Vector3 direction;
+  if (closeLoop || (i > 0 && i < m - 1)) {
+    const Vector3 coming = (p(i) - p(i == 0 ? m - 1 : i - 1)).Normalized();
+    const Vector3 leaving = (p((i + 1) % m) - p(i)).Normalized();
+    direction = (coming + leaving) / 2;
+  } else {
+    direction = i == 0 ? p(1) - p(0) : p(i) - p(i - 1);
+  }
+  direction = direction.Normalized();
+  // A path running straight up still has a direction to face along; only a path with none leaves the ring flat.
+  const bool zero = std::fabs(direction.x) <= kZeroDirection && std::fabs(direction.y) <= kZeroDirection &&
+                    std::fabs(direction.z) <= kZeroDirection;
+  return zero ? Quaternion::identity : Quaternion::LookRotation(direction);
+}
+
+}  // namespace Arbelt::PlykitIntegration
