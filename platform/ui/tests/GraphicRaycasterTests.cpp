@@ -26,6 +26,10 @@ class GraphicRaycasterTest : public EventSceneTest {
   // Every hit of every ray caster at the point, topmost first, after a frame has drawn the scene.
   Names HitsAt(Vector2 point) {
     Tick();
+    return CastAt(point);
+  }
+  // The same at once, without a frame.
+  Names CastAt(Vector2 point) {
     PointerEventData data(system);
     data.SetPosition(point);
     std::vector<RaycastResult> results;
@@ -138,35 +142,26 @@ TEST_F(GraphicRaycasterTest, CastsFollowMovedTurnedResizedAndReparentedRectangle
   other->SetRaycastTarget(false);
   NewBox("Box", holder->RectTransform(), {300, 300}, {100, 100});
   EXPECT_EQ(HitsAt({300, 300}), Names{"Box"});
-  auto castAt = [this](Vector2 point) {
-    PointerEventData data(system);
-    data.SetPosition(point);
-    std::vector<RaycastResult> results;
-    system->RaycastAll(data, results);
-    Names names;
-    for (const RaycastResult& r : results) names.push_back(r.sceneObject->Name());
-    return names;
-  };
   RectTransform* box = holder->RectTransform()->GetChild(0)->SceneObject()->GetComponent<RectTransform>();
 
   holder->RectTransform()->SetPosition(holder->RectTransform()->Position() + Vector3(100, 0, 0));  // a moved parent
-  EXPECT_EQ(castAt({300, 300}), Names{});
-  EXPECT_EQ(castAt({400, 300}), Names{"Box"});
+  EXPECT_EQ(CastAt({300, 300}), Names{});
+  EXPECT_EQ(CastAt({400, 300}), Names{"Box"});
 
   // A parent turned 60 degrees about the vertical axis: the box is half as wide on the screen.
   holder->RectTransform()->SetLocalRotation(Quaternion::Euler(0, 60, 0));
-  EXPECT_EQ(castAt({430, 300}), Names{});
-  EXPECT_EQ(castAt({420, 300}), Names{"Box"});
+  EXPECT_EQ(CastAt({430, 300}), Names{});
+  EXPECT_EQ(CastAt({420, 300}), Names{"Box"});
   holder->RectTransform()->SetLocalRotation(Quaternion::identity);
 
   box->SetSizeDelta({300, 100});  // a resized rectangle
-  EXPECT_EQ(castAt({530, 300}), Names{"Box"});
+  EXPECT_EQ(CastAt({530, 300}), Names{"Box"});
 
   box->SetParent(other->RectTransform(), true);  // a reparent that keeps the world placement
-  EXPECT_EQ(castAt({530, 300}), Names{"Box"});
+  EXPECT_EQ(CastAt({530, 300}), Names{"Box"});
   other->RectTransform()->SetPosition(other->RectTransform()->Position() + Vector3(0, 200, 0));
-  EXPECT_EQ(castAt({530, 300}), Names{});
-  EXPECT_EQ(castAt({530, 500}), Names{"Box"});
+  EXPECT_EQ(CastAt({530, 300}), Names{});
+  EXPECT_EQ(CastAt({530, 500}), Names{"Box"});
 }
 
 TEST_F(GraphicRaycasterTest, CanvasesRankBySortingOrderWhateverTheirCreationOrder) {
