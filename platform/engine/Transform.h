@@ -83,7 +83,7 @@ class Transform : public Component {
   void SetHasChanged(bool changed) { m_hasChanged = changed; }
   // A count that moves on with every change that may move any transform's world placement: a local change, a
   // reparent, a relink of the tree, a transform made. World values read at one count hold for as long as the count
-  // stands still, so a cache of them (this transform's own, a canvas's hit data, a collider's world box) is checked
+  // stands still, so a cache of them (this transform's own, a rectangle's world plane, a collider's world box) is checked
   // in one comparison instead of a walk up the parent chain. Shared by every engine and thread.
   static std::uint64_t PlacementVersion();
 

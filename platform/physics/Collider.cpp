@@ -46,7 +46,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 
 // Fills the caller's hit in place: a cast is cheap enough that clearing and moving a spare hit shows in its cost.
 // The handle of the collider the hit named before is kept when it names it again: taking and dropping a handle are
-// atomic updates, a noticeable part of a cast that casts after cast against the same collider would repeat.
+// atomic updates, and a caller casting ray after ray into one hit would pay them on every ray.
 bool Collider::TestRay(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   Ref<Collider> previous = std::move(hit.m_collider);
   hit = RaycastHit{};
