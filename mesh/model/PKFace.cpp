@@ -1,16 +1,20 @@
 #include "mesh/model/PKFace.h"
 
+#include <utility>
+
 namespace Arbelt::PlykitIntegration {
 
 PKFace::PKFace(const Plykit::Face& face, bool recordUnwrapSettings)
+    : PKFace(face, recordUnwrapSettings ? std::make_shared<const PKAutoUnwrapSettings>(face.Uv()) : nullptr) {}
+
+PKFace::PKFace(const Plykit::Face& face, std::shared_ptr<const PKAutoUnwrapSettings> unwrapSettings)
     : Indexes(face.Indexes()),
       SubmeshIndex(face.SubmeshIndex()),
       ElementGroup(face.ElementGroup()),
       TextureGroup(face.TextureGroup()),
       SmoothingGroup(face.SmoothingGroup()),
-      IsManualUV(face.ManualUV()) {
-  if (recordUnwrapSettings) UnwrapSettings = std::make_shared<PKAutoUnwrapSettings>(face.Uv());
-}
+      IsManualUV(face.ManualUV()),
+      UnwrapSettings(std::move(unwrapSettings)) {}
 
 std::shared_ptr<Plykit::Face> PKFace::ToFace() const {
   auto face = std::make_shared<Plykit::Face>(Indexes);

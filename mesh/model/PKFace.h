@@ -13,6 +13,8 @@ struct PKFace {
   PKFace() = default;
   // The settings are recorded only when asked; without them the face rebuilds with the package's bare defaults.
   PKFace(const Plykit::Face& face, bool recordUnwrapSettings);
+  // With settings recorded already (a snapshot shares one record among faces that hold the same).
+  PKFace(const Plykit::Face& face, std::shared_ptr<const PKAutoUnwrapSettings> unwrapSettings);
 
   // A new package face from this record.
   std::shared_ptr<Plykit::Face> ToFace() const;
@@ -23,7 +25,8 @@ struct PKFace {
   int TextureGroup = 0;
   int SmoothingGroup = 0;
   bool IsManualUV = false;
-  std::shared_ptr<PKAutoUnwrapSettings> UnwrapSettings;
+  // Read only once recorded: faces of one snapshot may share it.
+  std::shared_ptr<const PKAutoUnwrapSettings> UnwrapSettings;
 };
 
 }  // namespace Arbelt::PlykitIntegration
