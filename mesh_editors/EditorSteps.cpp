@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/IOC.h"
 #include "mesh/PKUtility.h"
+#include "modelling_tool/base/IPlykitTool.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 
@@ -38,6 +41,32 @@ std::shared_ptr<MeshState> StateOf(const Plykit::PolyMeshComponent& mesh, bool r
 void Rebuild(Plykit::PolyMeshComponent& mesh) {
   mesh.ToMesh(Plykit::Topology::Triangles);
   mesh.Refresh(Plykit::RefreshMask::All);
+}
+
+void RunRotateTool(IMeshEditor& editor, VornEngine::Quaternion rotation) {
+  auto* tool = QvCommon::IOC::Resolve<DeDudaziv::IPlykitTool>();
+  if (!tool) {
+    VornEngine::Debug::LogWarning("RotateTool needs the modelling tool; nothing was rotated.");
+    return;
+  }
+  editor.BeginRotate(tool->GetPivotRotation(tool->GetEditor()));
+  editor.Rotate(rotation);
+  editor.EndRotate();
+}
+
+void RunScaleTool(IMeshEditor& editor, Vector3 scale, VornEngine::Quaternion rotation) {
+  editor.BeginScale();
+  editor.Scale(scale, rotation);
+  editor.EndScale();
+}
+
+Vector3 ScaledAbout(Vector3 point, Vector3 pivot, Vector3 scale, VornEngine::Quaternion rotation) {
+  return pivot + rotation * Vector3::Scale(scale, VornEngine::Quaternion::Inverse(rotation) * (point - pivot));
+}
+
+void RaiseChanged(const std::vector<VornEngine::Ref<PKMesh>>& meshes, bool positionsOnly) {
+  for (const auto& mesh : meshes)
+    if (mesh) mesh->RaiseChanged(positionsOnly, false);
 }
 
 void UnrotatedBounds::Add(const Plykit::PolyMeshComponent& mesh, int vertex) {

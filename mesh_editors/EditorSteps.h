@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "mesh/model/MeshState.h"
+#include "mesh/model/PKMesh.h"
+#include "mesh_editors/base/IMeshEditor.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/Camera.h"
@@ -23,6 +27,17 @@ std::vector<VornEngine::SceneObject*> PickObjectsAround(const VornEngine::Camera
 std::shared_ptr<MeshState> StateOf(const Plykit::PolyMeshComponent& mesh, bool recordUV);
 // Compiles the mesh as triangles, then refreshes everything.
 void Rebuild(Plykit::PolyMeshComponent& mesh);
+
+// A one-step rotate drag through the editor, begun from the modelling tool's pivot rotation for its current editor;
+// without a modelling tool registered, a warning and nothing else.
+void RunRotateTool(IMeshEditor& editor, VornEngine::Quaternion rotation);
+// A one-step scale drag through the editor.
+void RunScaleTool(IMeshEditor& editor, VornEngine::Vector3 scale, VornEngine::Quaternion rotation);
+// Where scaling about the pivot along the rotation's axes takes the point.
+VornEngine::Vector3 ScaledAbout(VornEngine::Vector3 point, VornEngine::Vector3 pivot, VornEngine::Vector3 scale,
+                                VornEngine::Quaternion rotation);
+// Changed(positionsOnly, forceUpdate false) on every live mesh, in order.
+void RaiseChanged(const std::vector<VornEngine::Ref<PKMesh>>& meshes, bool positionsOnly);
 
 // The size of the box around points of several objects, each local point scaled by its object's world scale and
 // moved by its world position; the objects' rotations are not applied.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "core/IOC.h"
 #include "mesh/PKUtility.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh/model/PlykitExt.h"
@@ -11,8 +10,6 @@
 #include "mesh_editors/EditorSteps.h"
 #include "mesh_editors/MeshOrder.h"
 #include "mesh_editors/base/IMeshEditorExt.h"
-#include "modelling_tool/base/IPlykitTool.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 #include "platform/plykit/VertexOperations.h"
 
@@ -275,7 +272,7 @@ void PKEdgeEditor::MoveTo(Vector3 target) {
   if (overlay->LastMesh()) {
     overlay->Synchronize(overlay->CenterOfMass() + delta, overlay->LastPosition() + delta, overlay->LastNormal());
   }
-  RaisePKMeshesChanged(true);
+  EditorSteps::RaiseChanged(overlay->PKMeshes(), true);
 }
 
 void PKEdgeEditor::BeginVertexDrag() {
@@ -304,21 +301,12 @@ void PKEdgeEditor::Rotate(Quaternion rotation) {
   const Quaternion r = rotation * m_initialRotation;
   m_drag.Apply([&](Vector3 start) { return p + r * (start - p); });
   overlay->Synchronize(overlay->CenterOfMass(), p + r * (m_initialPostion - p), r * overlay->LastNormal());
-  RaisePKMeshesChanged(true);
+  EditorSteps::RaiseChanged(overlay->PKMeshes(), true);
 }
 
 void PKEdgeEditor::EndRotate() { EndVertexDrag(); }
 
-void PKEdgeEditor::RotateTool(Quaternion rotation) {
-  auto* tool = QvCommon::IOC::Resolve<DeDudaziv::IPlykitTool>();
-  if (!tool) {
-    VornEngine::Debug::LogWarning("RotateTool needs the modelling tool; nothing was rotated.");
-    return;
-  }
-  BeginRotate(tool->GetPivotRotation(tool->GetEditor()));
-  Rotate(rotation);
-  EndRotate();
-}
+void PKEdgeEditor::RotateTool(Quaternion rotation) { EditorSteps::RunRotateTool(*this, rotation); }
 
 void PKEdgeEditor::BeginScale() { BeginVertexDrag(); }
 
@@ -326,19 +314,16 @@ void PKEdgeEditor::Scale(Vector3 scale, Quaternion rotation) {
   PKEdgeSelection* overlay = m_edgeSelection.Get();
   if (!overlay || overlay->MeshesCount() == 0) return;
   const Vector3 p = Position();
-  const Quaternion inverse = Quaternion::Inverse(rotation);
-  auto place = [&](Vector3 start) { return p + rotation * Vector3::Scale(scale, inverse * (start - p)); };
+  auto place = [&](Vector3 start) { return EditorSteps::ScaledAbout(start, p, scale, rotation); };
   m_drag.Apply(place);
   overlay->Synchronize(overlay->CenterOfMass(), place(m_initialPostion), overlay->LastNormal());
-  RaisePKMeshesChanged(true);
+  EditorSteps::RaiseChanged(overlay->PKMeshes(), true);
 }
 
 void PKEdgeEditor::EndScale() { EndVertexDrag(); }
 
 void PKEdgeEditor::ScaleTool(Vector3 scale, Quaternion rotation) {
-  BeginScale();
-  Scale(scale, rotation);
-  EndScale();
+  EditorSteps::RunScaleTool(*this, scale, rotation);
 }
 
 // ---- Helpers ----
@@ -346,12 +331,6 @@ void PKEdgeEditor::ScaleTool(Vector3 scale, Quaternion rotation) {
 std::vector<PolyMeshComponent*> PKEdgeEditor::OrderedMeshes() const {
   if (!m_edgeSelection) return {};
   return LastMeshLast(m_edgeSelection->Meshes(), m_edgeSelection->LastMesh());
-}
-
-void PKEdgeEditor::RaisePKMeshesChanged(bool positionsOnly) const {
-  if (!m_edgeSelection) return;
-  for (const auto& pkMesh : m_edgeSelection->PKMeshes())
-    if (pkMesh) pkMesh->RaiseChanged(positionsOnly, false);
 }
 
 void PKEdgeEditor::RefreshColliders() const {

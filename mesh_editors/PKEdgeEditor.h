@@ -70,7 +70,6 @@ class PKEdgeEditor : public PKBaseEditor {
   void MoveTo(VornEngine::Vector3 target);
   void BeginVertexDrag();
   void EndVertexDrag();
-  void RaisePKMeshesChanged(bool positionsOnly) const;
   void RefreshColliders() const;
 
   VornEngine::Ref<PKEdgeSelection> m_edgeSelection;

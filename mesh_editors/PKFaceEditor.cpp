@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/IOC.h"
 #include "mesh/PKUtility.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh/model/PlykitExt.h"
@@ -11,8 +10,6 @@
 #include "mesh_editors/EditorSteps.h"
 #include "mesh_editors/MeshOrder.h"
 #include "mesh_editors/base/IMeshEditorExt.h"
-#include "modelling_tool/base/IPlykitTool.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/VertexOperations.h"
@@ -368,7 +365,7 @@ void PKFaceEditor::Move(Vector3 target) {
     EditorSteps::Rebuild(*mesh);
   }
   overlay->Synchronize(overlay->CenterOfMass() + delta, overlay->LastPosition() + delta);
-  RaisePKMeshesChanged(true);
+  EditorSteps::RaiseChanged(overlay->PKMeshes(), true);
   if (began) EndMove();
 }
 
@@ -398,21 +395,12 @@ void PKFaceEditor::Rotate(Quaternion rotation) {
   const Quaternion q = rotation * m_initialRotation;
   m_drag.Apply([&](Vector3 start) { return p + q * (start - p); });
   overlay->Synchronize(overlay->CenterOfMass(), p + q * (m_initialPostion - p));
-  RaisePKMeshesChanged(true);
+  EditorSteps::RaiseChanged(overlay->PKMeshes(), true);
 }
 
 void PKFaceEditor::EndRotate() { EndVertexDrag(); }
 
-void PKFaceEditor::RotateTool(Quaternion rotation) {
-  auto* tool = QvCommon::IOC::Resolve<DeDudaziv::IPlykitTool>();
-  if (!tool) {
-    VornEngine::Debug::LogWarning("RotateTool needs the modelling tool; nothing was rotated.");
-    return;
-  }
-  BeginRotate(tool->GetPivotRotation(tool->GetEditor()));
-  Rotate(rotation);
-  EndRotate();
-}
+void PKFaceEditor::RotateTool(Quaternion rotation) { EditorSteps::RunRotateTool(*this, rotation); }
 
 void PKFaceEditor::BeginScale() { BeginVertexDrag(); }
 
@@ -420,33 +408,23 @@ void PKFaceEditor::Scale(Vector3 scale, Quaternion rotation) {
   PKFaceSelection* overlay = m_faceSelection.Get();
   if (!overlay || overlay->MeshesCount() == 0) return;
   const Vector3 p = Position();
-  const Quaternion inverse = Quaternion::Inverse(rotation);
-  auto place = [&](Vector3 start) { return p + rotation * Vector3::Scale(scale, inverse * (start - p)); };
+  auto place = [&](Vector3 start) { return EditorSteps::ScaledAbout(start, p, scale, rotation); };
   m_drag.Apply(place);
   overlay->Synchronize(overlay->CenterOfMass(), place(m_initialPostion));
-  RaisePKMeshesChanged(true);
+  EditorSteps::RaiseChanged(overlay->PKMeshes(), true);
 }
 
 void PKFaceEditor::EndScale() { EndVertexDrag(); }
 
 void PKFaceEditor::ScaleTool(Vector3 scale, Quaternion rotation) {
-  BeginScale();
-  Scale(scale, rotation);
-  EndScale();
+  EditorSteps::RunScaleTool(*this, scale, rotation);
 }
 
 // ---- Helpers ----
 
-
 std::vector<PolyMeshComponent*> PKFaceEditor::OrderedMeshes() const {
   if (!m_faceSelection) return {};
   return LastMeshLast(m_faceSelection->Meshes(), m_faceSelection->LastMesh());
-}
-
-void PKFaceEditor::RaisePKMeshesChanged(bool positionsOnly) const {
-  if (!m_faceSelection) return;
-  for (const auto& pkMesh : m_faceSelection->PKMeshes())
-    if (pkMesh) pkMesh->RaiseChanged(positionsOnly, false);
 }
 
 void PKFaceEditor::RefreshColliders() const {

@@ -108,7 +108,6 @@ class PKFaceEditor : public PKBaseEditor {
   void Move(VornEngine::Vector3 target);
   void BeginVertexDrag();
   void EndVertexDrag();
-  void RaisePKMeshesChanged(bool positionsOnly) const;
   // Runs the work on every selected mesh (usual order) with the faces at its selected indexes, inside a batch when
   // asked; nothing, and no batch, without a selected mesh.
   using MeshWork = std::function<void(PKFaceSelection&, Plykit::PolyMeshComponent&, const Plykit::FaceList&)>;
