@@ -1,6 +1,7 @@
 #include "mesh_editors/EditorSteps.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/IOC.h"
 #include "mesh/PKUtility.h"
@@ -36,6 +37,15 @@ std::shared_ptr<MeshState> StateOf(const Plykit::PolyMeshComponent& mesh, bool r
   const VornEngine::Transform& transform = *mesh.Transform();
   return std::make_shared<MeshState>(poly.Positions(), poly.Faces(), poly.Textures(), recordUV, transform.Position(),
                                      transform.EulerAngles(), transform.LocalScale());
+}
+
+std::vector<int> DistinctEnds(const std::vector<Plykit::Edge>& edges) {
+  std::vector<int> ends;
+  std::unordered_set<int> seen;
+  for (const Plykit::Edge& edge : edges)
+    for (int end : {edge.a, edge.b})
+      if (seen.insert(end).second) ends.push_back(end);
+  return ends;
 }
 
 void Rebuild(Plykit::PolyMeshComponent& mesh) {

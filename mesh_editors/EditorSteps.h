@@ -25,6 +25,8 @@ std::vector<VornEngine::SceneObject*> PickObjectsAround(const VornEngine::Camera
                                                         bool depthTest);
 // The mesh's positions, faces and UVs with its object's world position, world Euler angles and local scale.
 std::shared_ptr<MeshState> StateOf(const Plykit::PolyMeshComponent& mesh, bool recordUV);
+// The ends of the edges, each once, a before b, in edge order.
+std::vector<int> DistinctEnds(const std::vector<Plykit::Edge>& edges);
 // Compiles the mesh as triangles, then refreshes everything.
 void Rebuild(Plykit::PolyMeshComponent& mesh);
 

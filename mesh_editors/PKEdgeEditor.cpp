@@ -33,15 +33,6 @@ MeshSelection::EdgeList ListOf(std::vector<Edge> edges) {
   return std::make_shared<std::vector<Edge>>(std::move(edges));
 }
 
-std::vector<int> Ends(const std::vector<Edge>& edges) {
-  std::vector<int> ends;
-  std::unordered_set<int> seen;
-  for (const Edge& edge : edges)
-    for (int end : {edge.a, edge.b})
-      if (seen.insert(end).second) ends.push_back(end);
-  return ends;
-}
-
 }  // namespace
 
 // ---- Life ----
@@ -223,10 +214,6 @@ IMeshEditor::Selection PKEdgeEditor::ReadSelection() const {
   return record;
 }
 
-void PKEdgeEditor::SelectNone() {
-  if (m_edgeSelection) m_edgeSelection->Clear();
-}
-
 bool PKEdgeEditor::HasAllConnectedSelected() {
   if (!m_edgeSelection || m_edgeSelection->MeshesCount() == 0) return false;
   for (PolyMeshComponent* mesh : m_edgeSelection->Meshes())
@@ -265,7 +252,7 @@ void PKEdgeEditor::MoveTo(Vector3 target) {
   if (!overlay || overlay->MeshesCount() == 0) return;
   const Vector3 delta = target - Position();
   for (PolyMeshComponent* mesh : overlay->Meshes()) {
-    Plykit::TranslateVertices(mesh->Mesh(), Ends(*overlay->GetEdges(*mesh)),
+    Plykit::TranslateVertices(mesh->Mesh(), EditorSteps::DistinctEnds(*overlay->GetEdges(*mesh)),
                               mesh->Transform()->InverseTransformVector(delta));
     EditorSteps::Rebuild(*mesh);
   }
@@ -281,7 +268,7 @@ void PKEdgeEditor::BeginVertexDrag() {
   if (!overlay) return;
   m_initialPostion = overlay->LastPosition();
   for (PolyMeshComponent* mesh : overlay->Meshes())
-    m_drag.Add(*mesh, Ends(Widened(*mesh, *overlay->GetEdges(*mesh))));
+    m_drag.Add(*mesh, EditorSteps::DistinctEnds(Widened(*mesh, *overlay->GetEdges(*mesh))));
 }
 
 void PKEdgeEditor::EndVertexDrag() {

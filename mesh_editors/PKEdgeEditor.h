@@ -4,6 +4,8 @@
 // while a handle is dragged. The selection lives in its overlay, PKEdgeSelection, on the same object. The modelling
 // tool drives it only through IMeshEditor and records the undo; this editor records none.
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "mesh_editors/PKEdgeSelection.h"
@@ -36,8 +38,24 @@ class PKEdgeEditor : public PKBaseEditor {
   Selection GetSelection() override;
   // Null when nothing was selected.
   Selection ClearSelection() override;
-  void SelectNone() override;
   bool HasAllConnectedSelected() override;
+
+  // ---- Commands (each mesh rebuilt right after its work; nothing without a selected mesh) ----
+  // Deletes every face touching a selected edge; leaves the overlay as it was (the tool clears it right after).
+  void Delete() override;
+  void SetPivot() override;
+  void SelectHoles() override;
+  void SelectEdgeLoop() override;
+  void SelectEdgeRing() override;
+  void GrowSelection() override;
+  void ShrinkSelection() override;
+  // Only on meshes with a selected edge.
+  void InvertSelection() override;
+  void SelectAllConnected() override;
+  void SelectNone() override;
+  void SelectUVGroup() override;
+  void SelectAutoUVs() override;
+  void UVProjectSphere() override;
   std::shared_ptr<MeshEditorState> GetState(bool recordUV) override;
   void SetState(const std::shared_ptr<MeshEditorState>& state) override;
 
@@ -65,6 +83,9 @@ class PKEdgeEditor : public PKBaseEditor {
   std::vector<Plykit::PolyMeshComponent*> OrderedMeshes() const;
   // Every selected edge as unselected.
   Selection ReadSelection() const;
+  // Runs the work on every selected mesh in the usual order with a copy of its selected edges.
+  using MeshWork = std::function<void(Plykit::PolyMeshComponent&, const std::vector<Plykit::Edge>&)>;
+  void ForEachSelectedMesh(const MeshWork& work);
   // Each selected edge with its coincident copies.
   std::vector<Plykit::Edge> Widened(Plykit::PolyMeshComponent& mesh, std::span<const Plykit::Edge> edges);
   void MoveTo(VornEngine::Vector3 target);

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "mesh_editors/PKEdgeEditor.h"
-#include "mesh_editors/tests/EditorTest.h"
+#include "mesh_editors/tests/ElementEditorTest.h"
 
 namespace Arbelt::PlykitIntegration {
 namespace {
@@ -13,14 +12,8 @@ using Plykit::PolyMeshComponent;
 using VornEngine::Quaternion;
 using VornEngine::Vector3;
 
-class PKEdgeEditorTest : public Fixtures::EditorTest {
+class PKEdgeEditorTest : public Fixtures::EdgeEditorTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    m_editor = VornEngine::SceneObject::Create("tool")->AddComponent<PKEdgeEditor>();
-  }
-  IMeshEditor& Editor() { return *m_editor; }
-  PKEdgeSelection& Overlay() { return *m_editor->EdgeSelection(); }
   IMeshEditor::Selection Tap(Vector3 world, bool shift = false) {
     return Editor().Select(camera, ScreenOf(world), shift, false, true);
   }
@@ -34,9 +27,6 @@ class PKEdgeEditorTest : public Fixtures::EditorTest {
       if ((PKEdgeSelection::GetPosition(mesh, edge) - midpoint).Magnitude() < 1e-5f) return edge;
     return {-1, -1};
   }
-
- private:
-  PKEdgeEditor* m_editor = nullptr;
 };
 
 TEST_F(PKEdgeEditorTest, TapsTakeAnInnerEdgeWithItsCopyAndReduceOrRemoveIt) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mesh_editors/tests/FaceEditorTest.h"
+#include "mesh_editors/tests/ElementEditorTest.h"
 #include "platform/plykit/MeshQueries.h"
 
 namespace Arbelt::PlykitIntegration {

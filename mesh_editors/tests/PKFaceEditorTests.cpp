@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "mesh_editors/tests/FaceEditorTest.h"
+#include "mesh_editors/tests/ElementEditorTest.h"
 #include "platform/engine/Debug.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/plykit/MeshQueries.h"
