@@ -69,8 +69,9 @@ std::optional<HandedOverFile> HandedOverFile::Open(std::string_view path, Links 
 
 std::optional<std::vector<std::uint8_t>> HandedOverFile::ReadAll() {
   std::vector<std::uint8_t> bytes;
-  // The size is a hint only: a file that grows or shrinks while it is read still reads whole, up to the cap.
-  bytes.reserve(static_cast<std::size_t>(m_stamp.size));
+  // The size is a hint only: a file that grows or shrinks while it is read still reads whole, up to the cap. The room
+  // for one more chunk takes the read that finds the end without doubling the buffer.
+  bytes.reserve(static_cast<std::size_t>(m_stamp.size) + READ_CHUNK);
   for (;;) {
     if (bytes.size() > MAX_BYTES) {
       VornEngine::Debug::LogErrorFormat("The file {0} is left out: it grew past the {1} bytes allowed.", m_path,
