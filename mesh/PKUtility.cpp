@@ -190,6 +190,8 @@ int PKUtility::GetNearestVertices(const VornEngine::Camera& camera, Plykit::Poly
     if (group.empty()) continue;
     const Vector3 world = transform->TransformPoint(positions[group[0]]);
     const Vector3 screen = camera.WorldToScreenPoint(world);
+    // A point behind the eye projects mirrored onto the screen: it is never under the pointer.
+    if (!(screen.z > 0)) continue;
     const float dx = screen.x - pointer.x, dy = screen.y - pointer.y;
     const float score = (dx * dx + dy * dy) * distModifier;
     if (score < maxDistance) {
@@ -207,6 +209,8 @@ int PKUtility::GetNearestVertices(const VornEngine::Camera& camera, const VornEn
   for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
     const Vector3 world = transform.TransformPoint(positions[i]);
     const Vector3 screen = camera.WorldToScreenPoint(world);
+    // A point behind the eye projects mirrored onto the screen: it is never under the pointer.
+    if (!(screen.z > 0)) continue;
     const float dx = screen.x - pointer.x, dy = screen.y - pointer.y;
     const float score = (dx * dx + dy * dy) * distModifier;
     if (score < maxDistance) {

@@ -129,6 +129,17 @@ TEST_F(PickingTest, VertexCandidatesMustBeStrictlyInsideTheSquaredLimit) {
   EXPECT_FALSE(selection.mesh);
 }
 
+TEST_F(PickingTest, VerticesBehindTheCameraAreNeverPicked) {
+  // Straight behind the eye: mirrored, its projection would fall on the screen's centre.
+  PKMesh* behind = MakeEditable(Quads({{{-1, -1, -7}, {-1, 1, -7}, {1, 1, -7}, {1, -1, -7}}}), "Behind");
+  Plykit::SceneSelection selection;
+  std::vector<VertexPickerEntry> list;
+  EXPECT_EQ(PKUtility::GetNearestVertices(*camera, *behind->PlykitMesh(), Centre(), list, 1e12f, 1), 0);
+  EXPECT_EQ(PKUtility::PickVertex(*camera, Centre(), 1e6f, {behind->SceneObject()}, false, selection), kInfinity);
+  EXPECT_EQ(PKUtility::PickVertex(*camera, Centre(), 1e6f, *behind->Transform(), {{0, 0, -7}}, selection), kInfinity);
+  EXPECT_TRUE(selection.vertices.empty());
+}
+
 TEST_F(PickingTest, FaceRaycastCullsByModeAndKeepsTheLimitInclusive) {
   PKMesh* cube = MakeCube();
   const VornEngine::Ray ray({0, 0, -5}, {0, 0, 1});
