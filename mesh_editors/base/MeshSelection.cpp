@@ -219,7 +219,9 @@ std::vector<Edge> MeshSelection::GetEdgesDynamic(PKMesh& mesh) const {
   const std::vector<PKFace> records = mesh.Faces();
   for (int index : *faces) {
     if (index < 0 || index >= static_cast<int>(records.size())) continue;
-    for (const Edge& edge : records[index].ToFace()->Edges()) AppendDistinct(result, edge);
+    // Held here: a range over a member of the temporary would outlive the face.
+    const auto face = records[index].ToFace();
+    for (const Edge& edge : face->Edges()) AppendDistinct(result, edge);
   }
   return result;
 }
