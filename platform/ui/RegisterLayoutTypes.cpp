@@ -1,7 +1,7 @@
 #include "platform/ui/RegisterLayoutTypes.h"
 
 #include "platform/engine/ComponentRegistration.h"
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -41,7 +41,7 @@ void RegisterLayoutTypes() {
       Named("VornEngine.UI.VerticalLayoutGroup", kOnRect));
   RegisterComponentType<GridLayoutGroup, LayoutGroup>(Named("VornEngine.UI.GridLayoutGroup", kOnRect));
   RegisterComponentType<ContentSizeFitter, UIBehaviour>(Named("VornEngine.UI.ContentSizeFitter", kOnRect));
-  RegisterComponentType<AspectRatioFitter, UIBehaviour>(Named("VornEngine.UI.AspectRatioFitter", kOnRect));
+  RegisterComponentType<RatioFitter, UIBehaviour>(Named("VornEngine.UI.RatioFitter", kOnRect));
 }
 
 }  // namespace VornEngine::UI

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -204,18 +204,18 @@ TEST_F(LayoutTest, FittersSizeTheirRectangle) {
 
   RectTransform* frame = NewRect("Frame", &CanvasRect(), {200, 100});
   RectTransform* picture = NewRect("Picture", frame);
-  auto* aspect = picture->SceneObject()->AddComponent<AspectRatioFitter>();
-  aspect->SetAspectRatio(0.5f);
-  aspect->SetAspectMode(AspectRatioFitter::AspectMode::FitInParent);
+  auto* ratioFitter = picture->SceneObject()->AddComponent<RatioFitter>();
+  ratioFitter->SetRatio(0.5f);
+  ratioFitter->SetFitMode(RatioFitter::FitMode::FitInside);
   EXPECT_FLOAT_EQ(picture->Rect().width, 50);
   EXPECT_FLOAT_EQ(picture->Rect().height, 100);
-  aspect->SetAspectMode(AspectRatioFitter::AspectMode::EnvelopeParent);
+  ratioFitter->SetFitMode(RatioFitter::FitMode::CoverParent);
   EXPECT_FLOAT_EQ(picture->Rect().width, 200);
   EXPECT_FLOAT_EQ(picture->Rect().height, 400);
   frame->SetSizeDelta({400, 100});
   EXPECT_FLOAT_EQ(picture->Rect().height, 800);
-  aspect->SetAspectRatio(0);
-  EXPECT_FLOAT_EQ(aspect->AspectRatio(), 0.001f);
+  ratioFitter->SetRatio(0);
+  EXPECT_FLOAT_EQ(ratioFitter->Ratio(), 0.001f);
 }
 
 TEST_F(LayoutTest, NestedGroupsComputeChildrenFirstAndApplyParentsFirst) {

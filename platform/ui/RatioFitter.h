@@ -8,18 +8,18 @@
 
 namespace VornEngine::UI {
 
-class AspectRatioFitter : public UIBehaviour, public ILayoutSelfController {
+class RatioFitter : public UIBehaviour, public ILayoutSelfController {
  public:
-  enum class AspectMode { None = 0, WidthControlsHeight = 1, HeightControlsWidth = 2, FitInParent = 3, EnvelopeParent = 4 };
+  enum class FitMode { None = 0, WidthDrivesHeight = 1, HeightDrivesWidth = 2, FitInside = 3, CoverParent = 4 };
 
-  AspectRatioFitter() = default;
+  RatioFitter() = default;
 
   // ---- Settings ----
-  AspectMode GetAspectMode() const { return m_aspectMode; }
-  void SetAspectMode(AspectMode mode);
-  float AspectRatio() const { return m_aspectRatio; }
+  FitMode GetFitMode() const { return m_fitMode; }
+  void SetFitMode(FitMode mode);
+  float Ratio() const { return m_ratio; }
   // Clamped to 0.001..1000 so neither side can become zero or infinite.
-  void SetAspectRatio(float ratio);
+  void SetRatio(float ratio);
 
   // ---- Layout ----
   void SetLayoutHorizontal() override { UpdateRect(); }
@@ -34,8 +34,8 @@ class AspectRatioFitter : public UIBehaviour, public ILayoutSelfController {
   void UpdateRect();
   void SetDirty();
 
-  AspectMode m_aspectMode = AspectMode::None;
-  float m_aspectRatio = 1.0f;
+  FitMode m_fitMode = FitMode::None;
+  float m_ratio = 1.0f;
   DrivenRectTransformTracker m_tracker;
   bool m_updating = false;  // its own writes report size changes back to it
 };

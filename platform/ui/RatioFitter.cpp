@@ -1,4 +1,4 @@
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,20 +8,20 @@
 
 namespace VornEngine::UI {
 
-void AspectRatioFitter::SetAspectMode(AspectMode mode) {
-  if (mode == m_aspectMode) return;
-  m_aspectMode = mode;
+void RatioFitter::SetFitMode(FitMode mode) {
+  if (mode == m_fitMode) return;
+  m_fitMode = mode;
   SetDirty();
 }
 
-void AspectRatioFitter::SetAspectRatio(float ratio) {
+void RatioFitter::SetRatio(float ratio) {
   float clamped = std::isnan(ratio) ? 1.0f : std::clamp(ratio, 0.001f, 1000.0f);
-  if (clamped == m_aspectRatio) return;
-  m_aspectRatio = clamped;
+  if (clamped == m_ratio) return;
+  m_ratio = clamped;
   SetDirty();
 }
 
-void AspectRatioFitter::UpdateRect() {
+void RatioFitter::UpdateRect() {
   if (!IsActive() || m_updating) return;
   m_updating = true;
   struct Done {
@@ -30,19 +30,19 @@ void AspectRatioFitter::UpdateRect() {
   } done{m_updating};
   auto& rect = static_cast<RectTransform&>(*Transform());
   m_tracker.Clear();
-  switch (m_aspectMode) {
-    case AspectMode::None:
+  switch (m_fitMode) {
+    case FitMode::None:
       break;
-    case AspectMode::HeightControlsWidth:
+    case FitMode::HeightDrivesWidth:
       m_tracker.Add(*this, rect, DrivenTransformProperties::SizeDeltaX);
-      rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, rect.Rect().height * m_aspectRatio);
+      rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, rect.Rect().height * m_ratio);
       break;
-    case AspectMode::WidthControlsHeight:
+    case FitMode::WidthDrivesHeight:
       m_tracker.Add(*this, rect, DrivenTransformProperties::SizeDeltaY);
-      rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, rect.Rect().width / m_aspectRatio);
+      rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, rect.Rect().width / m_ratio);
       break;
-    case AspectMode::FitInParent:
-    case AspectMode::EnvelopeParent: {
+    case FitMode::FitInside:
+    case FitMode::CoverParent: {
       auto* parent = dynamic_cast<RectTransform*>(rect.Parent());
       if (!parent) break;
       m_tracker.Add(*this, rect,
@@ -51,11 +51,11 @@ void AspectRatioFitter::UpdateRect() {
       Vector2 parentSize = parent->Rect().Size();
       // Stretched to the parent, so the size delta is what the rectangle differs from the parent by.
       Vector2 sizeDelta = Vector2::zero;
-      bool widerThanRatio = parentSize.y * m_aspectRatio < parentSize.x;
-      if (widerThanRatio != (m_aspectMode == AspectMode::FitInParent)) {
-        sizeDelta.y = parentSize.x / m_aspectRatio - parentSize.y;
+      bool widerThanRatio = parentSize.y * m_ratio < parentSize.x;
+      if (widerThanRatio != (m_fitMode == FitMode::FitInside)) {
+        sizeDelta.y = parentSize.x / m_ratio - parentSize.y;
       } else {
-        sizeDelta.x = parentSize.y * m_aspectRatio - parentSize.x;
+        sizeDelta.x = parentSize.y * m_ratio - parentSize.x;
       }
       rect.SetAnchorMin(Vector2::zero);
       rect.SetAnchorMax(Vector2::one);
@@ -66,13 +66,13 @@ void AspectRatioFitter::UpdateRect() {
   }
 }
 
-void AspectRatioFitter::OnDisable() {
+void RatioFitter::OnDisable() {
   m_tracker.Clear();
   LayoutRebuilder::MarkLayoutForRebuild(static_cast<RectTransform&>(*Transform()));
 }
 
 // The rectangle follows at once; the layout above hears of it through the rebuild.
-void AspectRatioFitter::SetDirty() {
+void RatioFitter::SetDirty() {
   UpdateRect();
   if (IsActive()) LayoutRebuilder::MarkLayoutForRebuild(static_cast<RectTransform&>(*Transform()));
 }
