@@ -133,6 +133,21 @@ void ForEachPixel(const VornEngine::Camera& camera, VornEngine::Rect rect, const
       visit(Decode(pixels[static_cast<size_t>(row) * texture.Width() + column]));
 }
 
+// Every element whose id shows at least once in the rectangle, per mesh; the texture is destroyed after reading.
+template <class Picked, class Map>
+Picked CollectShownIds(const VornEngine::Camera& camera, VornEngine::Rect rect, VornEngine::Texture2D* texture,
+                       const Map& map) {
+  Picked picked;
+  std::unordered_map<std::uint32_t, bool> seen;
+  ForEachPixel(camera, rect, *texture, [&](std::uint32_t id) {
+    if (!seen.try_emplace(id, true).second) return;
+    auto found = map.find(id);
+    if (found != map.end()) picked[found->second.first].insert(found->second.second);
+  });
+  VornEngine::Object::DestroyImmediate(texture);
+  return picked;
+}
+
 // Truncated thousandths of a coordinate, as the position keys of coincident groups take them.
 std::uint32_t HashFloat(float value) {
   const auto truncated = static_cast<std::int64_t>(value * 1000.0f);
@@ -281,15 +296,7 @@ PickedFaces PKSelectionPickerRenderer::PickFacesInRect(const VornEngine::Camera&
   FaceMap map;
   VornEngine::Texture2D* texture =
       RenderSelectionPickerTexture(camera, meshes, map, renderTextureWidth, renderTextureHeight);
-  PickedFaces picked;
-  std::unordered_map<std::uint32_t, bool> seen;
-  ForEachPixel(camera, pickerRect, *texture, [&](std::uint32_t id) {
-    if (!seen.try_emplace(id, true).second) return;
-    auto found = map.find(id);
-    if (found != map.end()) picked[found->second.first].insert(found->second.second);
-  });
-  VornEngine::Object::DestroyImmediate(texture);
-  return picked;
+  return CollectShownIds<PickedFaces>(camera, pickerRect, texture, map);
 }
 
 // ---- Vertices ----
@@ -336,14 +343,7 @@ PickedVertices PKSelectionPickerRenderer::PickVerticesInRect(const VornEngine::C
   VertexMap map;
   VornEngine::Texture2D* texture =
       RenderSelectionPickerTexture(camera, meshes, doDepthTest, map, renderTextureWidth, renderTextureHeight);
-  PickedVertices picked;
-  std::unordered_map<std::uint32_t, bool> seen;
-  ForEachPixel(camera, pickerRect, *texture, [&](std::uint32_t id) {
-    if (!seen.try_emplace(id, true).second) return;
-    auto found = map.find(id);
-    if (found != map.end()) picked[found->second.first].insert(found->second.second);
-  });
-  VornEngine::Object::DestroyImmediate(texture);
+  PickedVertices picked = CollectShownIds<PickedVertices>(camera, pickerRect, texture, map);
   // Coincident groups come together.
   for (auto& [mesh, groups] : picked) {
     const Plykit::PolyMesh& poly = mesh->Mesh();
