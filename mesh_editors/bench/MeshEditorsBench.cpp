@@ -12,7 +12,7 @@
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/PKEdgeSelection.h"
 #include "mesh_editors/PKFaceEditor.h"
-#include "mesh_editors/tests/MeshFixtures.h"
+#include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/plykit/ShapeObjects.h"

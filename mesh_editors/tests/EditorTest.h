@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mesh/model/PKMesh.h"
-#include "mesh_editors/tests/MeshFixtures.h"
+#include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/physics/MeshCollider.h"

@@ -2,7 +2,7 @@
 
 #include "mesh_editors/PKCenterFaceShower.h"
 #include "mesh_editors/PKEdgeShower.h"
-#include "mesh_editors/tests/MeshFixtures.h"
+#include "mesh_editors/base/tests/MeshFixtures.h"
 #include "modelling_tool/base/MaterialPalette.h"
 #include "platform/graphics/IndexFormat.h"
 #include "platform/graphics/MeshRenderer.h"

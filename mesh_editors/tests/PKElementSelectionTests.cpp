@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "mesh_editors/PKElementSelection.h"
-#include "mesh_editors/tests/MeshFixtures.h"
+#include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/ShapeGenerator.h"
 

@@ -5,7 +5,7 @@
 
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/PKFaceSelection.h"
-#include "mesh_editors/tests/MeshFixtures.h"
+#include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/engine/Transform.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "testing/EngineTest.h"

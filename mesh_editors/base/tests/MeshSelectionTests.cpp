@@ -7,6 +7,7 @@
 #include "app/editing_screen/PKMeshModifier.h"
 #include "mesh_editors/base/IMeshEditorExt.h"
 #include "mesh_editors/base/MeshSelection.h"
+#include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Shader.h"
@@ -22,21 +23,8 @@ using VornEngine::Vector3;
 
 class MeshSelectionTest : public Tavrin::Testing::EngineTest {
  protected:
-  // A grid of unit quads in the XY plane, row by row from the origin, each over four own vertices.
   static PKMesh* Grid(int columns, int rows) {
-    std::vector<Vector3> positions;
-    Plykit::FaceList faces;
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < columns; ++c) {
-        const int first = static_cast<int>(positions.size());
-        const float x = static_cast<float>(c), y = static_cast<float>(r);
-        positions.insert(positions.end(), {{x, y, 0}, {x, y + 1, 0}, {x + 1, y + 1, 0}, {x + 1, y, 0}});
-        faces.push_back(Plykit::Face::CreateDefault(Plykit::QuadIndexes(first, first + 1, first + 2, first + 3)));
-      }
-    Plykit::PolyMesh mesh;
-    auto groups = Plykit::GroupByPosition(positions);
-    mesh.Rebuild(std::move(positions), std::move(faces), std::nullopt, std::move(groups));
-    return Plykit::CreateMeshObject(std::move(mesh), "Grid")->SceneObject()->AddComponent<PKMesh>();
+    return Plykit::CreateMeshObject(Fixtures::Grid(columns, rows), "Grid")->SceneObject()->AddComponent<PKMesh>();
   }
 
   // The vertex of face f at the position.

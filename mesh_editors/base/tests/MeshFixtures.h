@@ -1,5 +1,5 @@
 #pragma once
-// Small meshes the element editors' tests are drawn on.
+// Small meshes the element editors' and their selection record's tests are drawn on.
 
 #include <algorithm>
 #include <vector>
