@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/OptionData.h"
 #include "platform/ui/MaskableGraphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -95,11 +96,18 @@ void RegisterBindableMembers(Reflection::ModuleBuilder& module) {
       .Event("onValueChanged", &Vesk_InputField::OnValueChanged)
       .Event("onEndEdit", &Vesk_InputField::OnEndEdit)
       .Event("onSubmit", SubmitEventOf<Vesk_InputField>());
+  // The option record both drop-down kinds share, so a view model can hand a drop-down its whole list.
+  module.Struct<OptionData>(kUI, "Dropdown.OptionData")
+      .Property("text", &OptionData::Text, &OptionData::SetText)
+      .Property("image", &OptionData::Image, &OptionData::SetImage);
+  module.List<OptionData>();
   module.Class<Dropdown>(kUI, "Dropdown")
       .Property("value", &Dropdown::Value, &Dropdown::SetValue)
+      .Property("options", &Dropdown::Options, &Dropdown::SetOptions)
       .Event("onValueChanged", &Dropdown::OnValueChanged);
   module.Class<Vesk_Dropdown>(kPackage, "Vesk_Dropdown")
       .Property("value", &Vesk_Dropdown::Value, &Vesk_Dropdown::SetValue)
+      .Property("options", &Vesk_Dropdown::Options, &Vesk_Dropdown::SetOptions)
       .Event("onValueChanged", &Vesk_Dropdown::OnValueChanged);
 }
 }  // namespace

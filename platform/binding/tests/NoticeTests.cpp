@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/binding/INotifyCollectionChanged.h"
 #include "platform/binding/tests/BindingTest.h"
+#include "platform/reflection/Registry.h"
 
 namespace BindingTests {
 namespace {
@@ -34,6 +36,43 @@ TEST_F(NoticeTest, NothingIsRaisedWithoutHandlersAndTheContractIsFoundOnABoxedVi
       [&](Binding::INotifyPropertyChanged*, const Binding::PropertyChangedEventArgs&) { ++raised; });
   model->Raise("Anything");
   EXPECT_EQ(raised, 1);
+}
+
+// A notifier registered with the wrong cast would hand bindings a pointer into the wrong part of the object; every
+// registered one, whoever registered it, must give back a working contract from a boxed instance.
+// Returns how many types it checked.
+template <class Contract, class Subscribe>
+int ExpectEveryRegisteredTypeReachable(const Subscribe& subscribe) {
+  int checked = 0;
+  for (const Reflection::TypeInfo* type : Reflection::Registry::AllTypesAssignableTo(Reflection::TypeOf<Contract>())) {
+    SCOPED_TRACE(type->FullName());
+    Reflection::Value boxed;
+    if (type->IsEngineObject()) {
+      VornEngine::SceneObject* object = VornEngine::SceneObject::Create("Notifier");
+      boxed = Reflection::Value(type->AddComponentTo(*object));
+    } else if (type->HasParameterlessConstructor()) {
+      boxed = type->Create();
+    } else {
+      continue;
+    }
+    Contract* contract = boxed.As<Contract>();
+    EXPECT_NE(contract, nullptr);
+    if (contract) subscribe(*contract).Disconnect();
+    ++checked;
+  }
+  return checked;
+}
+
+TEST_F(NoticeTest, EveryRegisteredNotifierIsReachableThroughABoxedValue) {
+  const int notifiers = ExpectEveryRegisteredTypeReachable<Binding::INotifyPropertyChanged>([](Binding::INotifyPropertyChanged& notifier) {
+    return notifier.PropertyChanged().Subscribe(
+        [](Binding::INotifyPropertyChanged*, const Binding::PropertyChangedEventArgs&) {});
+  });
+  ExpectEveryRegisteredTypeReachable<Binding::INotifyCollectionChanged>([](Binding::INotifyCollectionChanged& notifier) {
+    return notifier.CollectionChanged().Subscribe(
+        [](Binding::INotifyCollectionChanged*, const Binding::NotifyCollectionChangedEventArgs&) {});
+  });
+  EXPECT_GE(notifiers, 2);  // at least the tests' own view models
 }
 
 }  // namespace

@@ -12,12 +12,15 @@
 #include "platform/reflection/EventInfo.h"
 #include "platform/reflection/TypeInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/OptionData.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TyxoVui.h"
+#include "platform/ui/Vesk_Dropdown.h"
 #include "platform/ui/Vesk_InputField.h"
 
 namespace BindingTests {
@@ -41,6 +44,7 @@ TEST_F(WidgetBindingTest, EachBindableWidgetMemberIsReadAndWrittenByName) {
       return object.AddComponent<typename decltype(tag)::type>();
     };
   };
+  const std::vector<UI::OptionData> options = {UI::OptionData("Planar"), UI::OptionData("Box")};
   const std::vector<MemberCase> cases = {
       {"interactable", add(std::type_identity<UI::Button>{}), Value(false)},
       {"isOn", add(std::type_identity<UI::Toggle>{}), Value(false)},
@@ -53,6 +57,8 @@ TEST_F(WidgetBindingTest, EachBindableWidgetMemberIsReadAndWrittenByName) {
       {"text", add(std::type_identity<UI::Text>{}), Value("label")},
       {"text", add(std::type_identity<UI::TyxoVui>{}), Value("label")},  // a Vesk_Text
       {"color", add(std::type_identity<UI::Image>{}), Value(Color(0.25f, 0.5f, 0.75f, 1))},
+      {"options", add(std::type_identity<UI::Dropdown>{}), Value(options)},
+      {"options", add(std::type_identity<UI::Vesk_Dropdown>{}), Value(options)},
   };
   for (const MemberCase& test : cases) {
     VornEngine::Component* widget = test.add(*Object("Widget"));
@@ -64,6 +70,15 @@ TEST_F(WidgetBindingTest, EachBindableWidgetMemberIsReadAndWrittenByName) {
     property->SetValue(target, test.written);
     EXPECT_EQ(property->GetValue(target), test.written);
   }
+}
+
+TEST_F(WidgetBindingTest, ADropdownOptionIsARecordWithNamedMembers) {
+  Value option(UI::OptionData("Sphere"));
+  const Reflection::TypeInfo& type = *option.Type();
+  EXPECT_EQ(type.FullName(), "VornEngine.UI.Dropdown.OptionData");
+  type.GetProperty("text")->SetValue(option, Value("Cylinder"));
+  EXPECT_EQ(option.Get<UI::OptionData>().Text(), "Cylinder");
+  EXPECT_EQ(Value(std::vector<UI::OptionData>{}).Type()->FullName(), "List<VornEngine.UI.Dropdown.OptionData>");
 }
 
 TEST_F(WidgetBindingTest, ColoursTravelBoxedWithTheirFields) {
