@@ -140,7 +140,7 @@ class Value {
         return nullptr;
       }
     }
-    const TypeInfo* target = FindTypeOf(typeid(U));
+    const TypeInfo* target = FindTypeOf<U>();
     return target ? static_cast<U*>(CastTo(*target)) : nullptr;
   }
   // The box or the object seen as the target type, through the registered casts; null when it is not one.
