@@ -59,6 +59,31 @@ class PKEdgeEditor : public PKBaseEditor {
   std::shared_ptr<MeshEditorState> GetState(bool recordUV) override;
   void SetState(const std::shared_ptr<MeshEditorState>& state) override;
 
+  // ---- Topology commands (each mesh rebuilt right after its work; nothing without a selected mesh) ----
+  // Extrudes one edge of every selected coincident group; the edges made replace the selection (with several
+  // meshes, the last mesh's).
+  void Extrude(float distance) override;
+  // Exactly 0 extrudes by 0.001, so that the scale drag begun with it has a new edge to scale.
+  void OverrideExtrude(float distance) override;
+  // Adds the bridge faces' edges; the bevelled edges stay listed.
+  void Bevel(float size) override;
+  void Subdivide() override { Subdivide(1); }
+  // A count outside 1..512 changes nothing.
+  void Subdivide(std::int32_t subdivisions) override;
+  // On each mesh with exactly two selected edge values (one inner edge counts two): the face between them, whose
+  // edges replace them. Whether a face was made.
+  bool BridgeEdges() override;
+  void ConnectEdges() override;
+  // Cuts a new loop through the ring of the selected edges and selects it.
+  void InsertEdgeLoop() override;
+  // Dissolves the loop through the one selected edge, leaving the last mesh listed with no edges. False, with
+  // nothing changed, without a selected edge, with more than one, or when any mesh's loop is shorter than two edges.
+  bool RemoveEdgeLoop() override;
+  // Fills each hole whose border is wholly selected; the selection stays. Whether a face was made.
+  bool FillHoles() override;
+  // A bridge, else filled holes, else per mesh one face over the selected edges' ends; the selection stays.
+  bool MakeFaces() override;
+
   // ---- Handle drags ----
   void EndMove() override;
   void MoveToTool(VornEngine::Vector3 target) override { MoveTo(target); }

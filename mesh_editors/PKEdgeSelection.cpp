@@ -22,22 +22,6 @@ PKEdgeSelection::MeshRef KeyOf(const PolyMeshComponent& mesh) {
   return PKEdgeSelection::MeshRef(const_cast<PolyMeshComponent*>(&mesh));
 }
 
-// Every face edge grouped with the edges on the same two positions; groups are shared sets.
-PKEdgeSelection::EdgeGroups GroupCoincident(const Plykit::PolyMesh& mesh) {
-  std::unordered_map<Vector3Tuple, std::shared_ptr<PKEdgeSelection::EdgeSet>, Vector3TupleHash> byPositions;
-  const std::vector<Vector3>& positions = mesh.Positions();
-  for (const auto& face : mesh.Faces())
-    for (const Edge& edge : face->Edges()) {
-      auto& group = byPositions[{positions[edge.a], positions[edge.b]}];
-      if (!group) group = std::make_shared<PKEdgeSelection::EdgeSet>();
-      group->insert(edge);
-    }
-  PKEdgeSelection::EdgeGroups groups;
-  for (const auto& [key, group] : byPositions)
-    for (const Edge& edge : *group) groups[edge] = group;
-  return groups;
-}
-
 bool TopologyChanged(const Plykit::PolyMesh& mesh, int vertexCount, int edgeCount, int faceCount) {
   return mesh.VertexCount() != vertexCount || mesh.EdgeCount() != edgeCount || mesh.FaceCount() != faceCount;
 }
@@ -115,8 +99,9 @@ int PKEdgeSelection::GetEdgesCount(const PolyMeshComponent& mesh) const {
 }
 
 std::vector<Edge> PKEdgeSelection::GetCoincidentEdges(const PolyMeshComponent& mesh, std::span<const Edge> edges) {
-  const Overlay* overlay = Find(mesh);
-  const EdgeGroups groups = overlay ? EdgeGroups() : GroupCoincident(mesh.Mesh());
+  Overlay* overlay = Find(mesh);
+  if (overlay) RebuildIfTopologyChanged(mesh, *overlay);
+  const EdgeGroups groups = overlay ? EdgeGroups() : FindCoincidentGroups(mesh.Mesh());
   const EdgeGroups& table = overlay ? overlay->coincident : groups;
   std::vector<Edge> result;
   EdgeSet seen;
@@ -143,8 +128,24 @@ Vector3 PKEdgeSelection::GetNormal(const PolyMeshComponent& mesh, const Edge& ed
   return (at(edge.a) + at(edge.b)) * 0.5f;
 }
 
+// Every face edge grouped with the edges on the same two positions; groups are shared sets.
+PKEdgeSelection::EdgeGroups PKEdgeSelection::FindCoincidentGroups(const Plykit::PolyMesh& mesh) {
+  std::unordered_map<Vector3Tuple, std::shared_ptr<EdgeSet>, Vector3TupleHash> byPositions;
+  const std::vector<Vector3>& positions = mesh.Positions();
+  for (const auto& face : mesh.Faces())
+    for (const Edge& edge : face->Edges()) {
+      auto& group = byPositions[{positions[edge.a], positions[edge.b]}];
+      if (!group) group = std::make_shared<EdgeSet>();
+      group->insert(edge);
+    }
+  EdgeGroups groups;
+  for (const auto& [key, group] : byPositions)
+    for (const Edge& edge : *group) groups[edge] = group;
+  return groups;
+}
+
 PKEdgeSelection::EdgeSet PKEdgeSelection::FindCoincidentEdges(const Plykit::PolyMesh& mesh, const Edge& edge) {
-  const EdgeGroups groups = GroupCoincident(mesh);
+  const EdgeGroups groups = FindCoincidentGroups(mesh);
   const auto found = groups.find(edge);
   return found == groups.end() ? EdgeSet{edge} : *found->second;
 }
@@ -178,11 +179,18 @@ void PKEdgeSelection::BuildEdgeMesh(const PolyMeshComponent& mesh, Overlay& over
   m_strips.Build(poly, full ? &overlay.corners : nullptr);
   m_strips.WriteTo(*target, poly.EdgeCount(), full, m_color);
   if (!full) return;
-  overlay.coincident = GroupCoincident(poly);
+  overlay.coincident = FindCoincidentGroups(poly);
   overlay.vertexCount = poly.VertexCount();
   overlay.edgeCount = poly.EdgeCount();
   overlay.faceCount = poly.FaceCount();
   if (!overlay.list.empty()) SetEdgesColor(overlay, overlay.list, m_selectedColor);
+}
+
+// A command that changed the mesh's topology (a bevel, a bridge, a filled hole) leaves the groups and the strip
+// table of the old mesh behind: adding to or removing from them would light the wrong strips.
+void PKEdgeSelection::RebuildIfTopologyChanged(const PolyMeshComponent& mesh, Overlay& overlay) {
+  if (TopologyChanged(mesh.Mesh(), overlay.vertexCount, overlay.edgeCount, overlay.faceCount))
+    BuildEdgeMesh(mesh, overlay, false);
 }
 
 void PKEdgeSelection::SetEdgesColor(Overlay& overlay, std::span<const Edge> edges, VornEngine::Color color) {
@@ -216,6 +224,7 @@ void PKEdgeSelection::Add(PolyMeshComponent& mesh, std::span<const Edge> edges) 
     m_pkMeshes.emplace_back(pkMesh);
   }
   Overlay& overlay = *Find(mesh);
+  RebuildIfTopologyChanged(mesh, overlay);
   std::vector<Edge> added;
   for (const Edge& edge : edges)
     if (!overlay.edges.count(edge)) added.push_back(edge);
@@ -237,6 +246,7 @@ void PKEdgeSelection::Add(PolyMeshComponent& mesh, std::span<const Edge> edges) 
 void PKEdgeSelection::Remove(PolyMeshComponent& mesh, const std::vector<Edge>* edges) {
   Overlay* overlay = Find(mesh);
   if (!overlay) return;
+  RebuildIfTopologyChanged(mesh, *overlay);
   if (edges) {
     std::vector<Edge> removed;
     for (const Edge& edge : *edges)

@@ -61,6 +61,8 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
   static VornEngine::Vector3 GetNormal(const Plykit::PolyMeshComponent& mesh, const Plykit::Edge& edge);
   // The edge's group of copies computed afresh, or a set holding only the edge when no face has it.
   static EdgeSet FindCoincidentEdges(const Plykit::PolyMesh& mesh, const Plykit::Edge& edge);
+  // Every face edge's group of copies, computed afresh (one pass, for callers asking about many edges).
+  static EdgeGroups FindCoincidentGroups(const Plykit::PolyMesh& mesh);
 
   // ---- Changes ----
   // The first Add of a mesh makes its overlay and raises Selected, even without edges; only new edges count.
@@ -99,6 +101,8 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
   const Overlay* Find(const Plykit::PolyMeshComponent& mesh) const;
   std::shared_ptr<Overlay> MakeOverlay(Plykit::PolyMeshComponent& mesh);
   void BuildEdgeMesh(const Plykit::PolyMeshComponent& mesh, Overlay& overlay, bool positionsOnly);
+  // The full build again when the mesh's topology changed since the last one, before the tables are read.
+  void RebuildIfTopologyChanged(const Plykit::PolyMeshComponent& mesh, Overlay& overlay);
   void SetEdgesColor(Overlay& overlay, std::span<const Plykit::Edge> edges, VornEngine::Color color);
   void TakeAnchor(Plykit::PolyMeshComponent& mesh, const Plykit::Edge& edge);
   void ResetAnchor();

@@ -7,7 +7,9 @@
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Color.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshFilter.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "testing/EngineTest.h"
@@ -33,6 +35,17 @@ class EditorTest : public Tavrin::Testing::EngineTest {
     return package;
   }
 
+  // The strip mesh of the edge overlay on the mesh's object, or null.
+  static VornEngine::Mesh* Drawn(const Plykit::PolyMeshComponent& mesh) {
+    auto* overlay = mesh.Transform()->Find("Edges");
+    return overlay ? overlay->SceneObject()->GetComponent<VornEngine::MeshFilter>()->SharedMesh() : nullptr;
+  }
+  // How many strip vertices carry the colour.
+  static int Lit(const VornEngine::Mesh& mesh, VornEngine::Color color) {
+    int lit = 0;
+    for (const VornEngine::Color& c : mesh.Colors()) lit += c == color ? 1 : 0;
+    return lit;
+  }
   VornEngine::Vector3 ScreenOf(VornEngine::Vector3 world) const { return camera->WorldToScreenPoint(world); }
   static void ExpectNear(VornEngine::Vector3 actual, VornEngine::Vector3 expected, float tolerance = 1e-4f) {
     EXPECT_LT((actual - expected).Magnitude(), tolerance)

@@ -17,7 +17,6 @@ namespace {
 
 using Plykit::Edge;
 using Plykit::PolyMeshComponent;
-using VornEngine::Color;
 using VornEngine::Vector3;
 
 class PKEdgeSelectionTest : public Fixtures::EditorTest {
@@ -36,16 +35,6 @@ class PKEdgeSelectionTest : public Fixtures::EditorTest {
     }));
     m_connections.push_back(pkMesh->Unselected.Subscribe([this] { ++unselected; }));
     return package;
-  }
-  static VornEngine::Mesh* Drawn(const PolyMeshComponent& mesh) {
-    auto* overlay = mesh.Transform()->Find("Edges");
-    return overlay ? overlay->SceneObject()->GetComponent<VornEngine::MeshFilter>()->SharedMesh() : nullptr;
-  }
-  // How many strip vertices carry the colour.
-  static int Lit(const VornEngine::Mesh& mesh, Color color) {
-    int lit = 0;
-    for (const Color& c : mesh.Colors()) lit += c == color ? 1 : 0;
-    return lit;
   }
   static Vector3 Midpoint(const PolyMeshComponent& mesh, const Edge& edge) {
     return mesh.Transform()->TransformPoint(PKEdgeSelection::GetPosition(mesh, edge));
