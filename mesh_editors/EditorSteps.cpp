@@ -48,6 +48,13 @@ std::vector<int> DistinctEnds(const std::vector<Plykit::Edge>& edges) {
   return ends;
 }
 
+std::vector<Plykit::PolyMeshComponent*> WithMeshOf(std::vector<Plykit::PolyMeshComponent*> meshes,
+                                                   VornEngine::SceneObject& object) {
+  Plykit::PolyMeshComponent* own = object.GetComponent<Plykit::PolyMeshComponent>();
+  if (own && std::find(meshes.begin(), meshes.end(), own) == meshes.end()) meshes.push_back(own);
+  return meshes;
+}
+
 void Rebuild(Plykit::PolyMeshComponent& mesh) {
   mesh.ToMesh(Plykit::Topology::Triangles);
   mesh.Refresh(Plykit::RefreshMask::All);

@@ -1,9 +1,10 @@
 #pragma once
 // Steps the element editors share: the tap's object pick with its ring of offsets, a mesh's snapshot, the rebuild
-// after a change, and the unrotated bounds of selected vertices.
+// after a change, the perimeter edges of chosen faces, and the unrotated bounds of selected vertices.
 
 #include <limits>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "mesh/model/MeshState.h"
@@ -27,6 +28,20 @@ std::vector<VornEngine::SceneObject*> PickObjectsAround(const VornEngine::Camera
 std::shared_ptr<MeshState> StateOf(const Plykit::PolyMeshComponent& mesh, bool recordUV);
 // The ends of the edges, each once, a before b, in edge order.
 std::vector<int> DistinctEnds(const std::vector<Plykit::Edge>& edges);
+// Every perimeter edge of the faces the test accepts, each once, faces in order.
+template <class Accept>
+std::vector<Plykit::Edge> PerimeterEdges(const Plykit::PolyMesh& mesh, Accept accept) {
+  std::vector<Plykit::Edge> edges;
+  std::unordered_set<Plykit::Edge, Plykit::EdgeHash> seen;
+  for (const auto& face : mesh.Faces())
+    if (accept(*face))
+      for (const Plykit::Edge& edge : face->Edges())
+        if (seen.insert(edge).second) edges.push_back(edge);
+  return edges;
+}
+// The meshes with the object's polygon mesh appended when it has one that is not among them.
+std::vector<Plykit::PolyMeshComponent*> WithMeshOf(std::vector<Plykit::PolyMeshComponent*> meshes,
+                                                   VornEngine::SceneObject& object);
 // Compiles the mesh as triangles, then refreshes everything.
 void Rebuild(Plykit::PolyMeshComponent& mesh);
 

@@ -31,8 +31,18 @@ class PKEdgeEditor : public PKBaseEditor {
   // ---- Selection ----
   Selection Select(VornEngine::Camera* camera, VornEngine::Vector3 pointer, bool shift, bool ctrl,
                    bool depthTest) override;
+  // The boxed edges with their copies join, leave or swap by the mode (PKEdgeEditorSelection.cpp); a record, maybe of
+  // empty lists, whenever the box reached a mesh.
+  Selection Select(VornEngine::Camera* camera, VornEngine::Rect rect, VornEngine::Rect uiRootRect,
+                   const std::vector<VornEngine::SceneObject*>& objects, bool depthTest,
+                   MeshEditorSelectionMode mode) override;
   Selection Select(const VornEngine::Material* material) override;
   Selection Unselect(const VornEngine::Material* material) override;
+  // Edge `edge` of face `face` of the mesh-th overlay mesh, alone (not widened): toggled with multiSelect, else the
+  // only edge left selected anywhere (then every edge goes when it does not exist).
+  void SelectIndex(std::int32_t mesh, std::int32_t face, std::int32_t edge, std::int32_t index,
+                   bool multiSelect) override;
+  void ModifySelection(VornEngine::SceneObject* object, bool addTrueRemoveFalse, bool clearSelectionFirst) override;
   // Adds the record's edges as they are (not widened), skipping meshes marked as destroyed.
   void SetSelection(const Selection& selection) override;
   Selection GetSelection() override;

@@ -13,23 +13,8 @@
 namespace Arbelt::PlykitIntegration {
 
 using Plykit::Edge;
+using EditorSteps::PerimeterEdges;
 using Plykit::PolyMeshComponent;
-
-namespace {
-
-// Every perimeter edge of the faces the test accepts, each once, faces in order.
-template <class Accept>
-std::vector<Edge> PerimeterEdges(const Plykit::PolyMesh& mesh, Accept accept) {
-  std::vector<Edge> edges;
-  std::unordered_set<Edge, Plykit::EdgeHash> seen;
-  for (const auto& face : mesh.Faces())
-    if (accept(*face))
-      for (const Edge& edge : face->Edges())
-        if (seen.insert(edge).second) edges.push_back(edge);
-  return edges;
-}
-
-}  // namespace
 
 void PKEdgeEditor::ForEachSelectedMesh(const MeshWork& work) {
   if (!m_edgeSelection) return;
