@@ -8,6 +8,7 @@
 #include "mesh/model/PlykitExt.h"
 #include "mesh/model/PlykitMeshOperationsExt.h"
 #include "mesh_editors/EditorSteps.h"
+#include "mesh_editors/FaceChangeBatch.h"
 #include "mesh_editors/MeshOrder.h"
 #include "mesh_editors/base/IMeshEditorExt.h"
 #include "platform/engine/Transform.h"
@@ -21,18 +22,6 @@ using VornEngine::Quaternion;
 using VornEngine::Vector3;
 
 namespace {
-
-// Keeps the overlay's batch open for a scope, so every return path closes it.
-class ChangeBatch {
- public:
-  explicit ChangeBatch(PKFaceSelection& overlay) : m_overlay(overlay) { m_overlay.BeginChange(); }
-  ~ChangeBatch() { m_overlay.EndChange(); }
-  ChangeBatch(const ChangeBatch&) = delete;
-  ChangeBatch& operator=(const ChangeBatch&) = delete;
-
- private:
-  PKFaceSelection& m_overlay;
-};
 
 PolyMeshComponent* PolyMeshOf(const VornEngine::Ref<VornEngine::SceneObject>& object) {
   VornEngine::SceneObject* live = object.Get();
@@ -144,7 +133,7 @@ IMeshEditor::Selection PKFaceEditor::Select(VornEngine::Camera* camera, Vector3 
     record->SelectedFaces.Set(object, ListOf({face}));
     return record;
   }
-  ChangeBatch batch(*overlay);
+  FaceChangeBatch batch(*overlay);
   if (shift) {
     overlay->Remove(mesh, face);
     auto record = std::make_shared<MeshSelection>();
@@ -159,6 +148,38 @@ IMeshEditor::Selection PKFaceEditor::Select(VornEngine::Camera* camera, Vector3 
   return record;
 }
 
+// In Difference mode both lists are taken before any change, so every boxed face changes state exactly once.
+IMeshEditor::Selection PKFaceEditor::Select(VornEngine::Camera* camera, VornEngine::Rect rect,
+                                            VornEngine::Rect uiRootRect,
+                                            const std::vector<VornEngine::SceneObject*>& objects, bool depthTest,
+                                            MeshEditorSelectionMode mode) {
+  PKFaceSelection* overlay = m_faceSelection.Get();
+  if (!camera || !overlay) return nullptr;
+  auto record = std::make_shared<MeshSelection>();
+  {
+    FaceChangeBatch batch(*overlay);
+    const std::vector<VornEngine::Ref<VornEngine::SceneObject>> refs(objects.begin(), objects.end());
+    for (const auto& [mesh, boxed] : PKUtility::PickFaces(*camera, rect, uiRootRect, refs, depthTest)) {
+      if (!mesh || !mesh->SceneObject()) continue;
+      std::vector<int> selected, unselected;
+      const Plykit::FaceList& faces = mesh->Mesh().Faces();
+      for (int i = 0; i < static_cast<int>(faces.size()); ++i)
+        if (boxed.count(faces[static_cast<std::size_t>(i)].get()))
+          (overlay->IsSelected(*mesh, i) ? selected : unselected).push_back(i);
+      VornEngine::SceneObject* object = mesh->SceneObject();
+      if (mode == MeshEditorSelectionMode::Substract || mode == MeshEditorSelectionMode::Difference) {
+        for (int face : selected) overlay->Remove(*mesh, face);
+        record->UnselectedFaces.Set(object, ListOf(std::move(selected)));
+      }
+      if (mode == MeshEditorSelectionMode::Add || mode == MeshEditorSelectionMode::Difference) {
+        for (int face : unselected) overlay->Add(*mesh, face);
+        record->SelectedFaces.Set(object, ListOf(std::move(unselected)));
+      }
+    }
+  }
+  return record->SelectedFaces.empty() && record->UnselectedFaces.empty() ? nullptr : record;
+}
+
 IMeshEditor::Selection PKFaceEditor::Select(const VornEngine::Material* material) {
   PKFaceSelection* overlay = m_faceSelection.Get();
   if (!overlay) return nullptr;
@@ -166,7 +187,7 @@ IMeshEditor::Selection PKFaceEditor::Select(const VornEngine::Material* material
   Selection record = IMeshEditorExt::Select(material);
   std::vector<MeshSelection::Object> emptied;
   {
-    ChangeBatch batch(*overlay);
+    FaceChangeBatch batch(*overlay);
     for (const auto& [object, list] : record->SelectedFaces) {
       PolyMeshComponent* mesh = PolyMeshOf(object);
       for (int i = static_cast<int>(list->size()) - 1; i >= 0 && mesh; --i) {
@@ -191,7 +212,7 @@ IMeshEditor::Selection PKFaceEditor::Unselect(const VornEngine::Material* materi
   record->Invert();
   std::vector<MeshSelection::Object> emptied;
   {
-    ChangeBatch batch(*overlay);
+    FaceChangeBatch batch(*overlay);
     for (const auto& [object, list] : record->UnselectedFaces) {
       PolyMeshComponent* mesh = PolyMeshOf(object);
       for (int i = static_cast<int>(list->size()) - 1; i >= 0; --i) {
@@ -215,7 +236,7 @@ void PKFaceEditor::SetSelection(const Selection& selection) {
   overlay->Clear();
   if (!selection) return;
   const Selection faces = selection->ToFaces(false, false);
-  ChangeBatch batch(*overlay);
+  FaceChangeBatch batch(*overlay);
   for (const auto& [object, list] : faces->SelectedFaces) {
     PolyMeshComponent* mesh = PolyMeshOf(object);
     if (!mesh || !list) continue;
@@ -253,7 +274,7 @@ void PKFaceEditor::SelectIndex(std::int32_t mesh, std::int32_t face, std::int32_
   if (!overlay) return;
   const std::vector<PolyMeshComponent*> meshes = overlay->Meshes();
   if (mesh < 0 || mesh >= static_cast<int>(meshes.size())) return;
-  ChangeBatch batch(*overlay);
+  FaceChangeBatch batch(*overlay);
   try {
     if (multiSelect) {
       PolyMeshComponent& chosen = *meshes[static_cast<std::size_t>(mesh)];
@@ -281,10 +302,8 @@ void PKFaceEditor::ModifySelection(VornEngine::SceneObject* object, bool addTrue
                                    bool clearSelectionFirst) {
   PKFaceSelection* overlay = m_faceSelection.Get();
   if (!overlay || !object) return;
-  std::vector<PolyMeshComponent*> meshes = OrderedMeshes();
-  PolyMeshComponent* own = object->GetComponent<PolyMeshComponent>();
-  if (own && std::find(meshes.begin(), meshes.end(), own) == meshes.end()) meshes.push_back(own);
-  ChangeBatch batch(*overlay);
+  const std::vector<PolyMeshComponent*> meshes = EditorSteps::WithMeshOf(OrderedMeshes(), *object);
+  FaceChangeBatch batch(*overlay);
   if (clearSelectionFirst && GetSelection()) overlay->Clear();
   for (PolyMeshComponent* mesh : meshes) {
     if (mesh->SceneObject() != object) continue;
@@ -308,7 +327,7 @@ std::shared_ptr<MeshEditorState> PKFaceEditor::GetState(bool recordUV) {
 void PKFaceEditor::SetState(const std::shared_ptr<MeshEditorState>& state) {
   PKFaceSelection* overlay = m_faceSelection.Get();
   if (!overlay || !state) return;
-  ChangeBatch batch(*overlay);
+  FaceChangeBatch batch(*overlay);
   for (const auto& [object, meshState] : state->State) {
     PolyMeshComponent* mesh = PolyMeshOf(object);
     if (!mesh || !meshState) continue;

@@ -32,6 +32,10 @@ class PKFaceEditor : public PKBaseEditor {
   // ---- Selection ----
   Selection Select(VornEngine::Camera* camera, VornEngine::Vector3 pointer, bool shift, bool ctrl,
                    bool depthTest) override;
+  // The boxed faces join, leave or swap by the mode in one batch; null when the box reached no mesh.
+  Selection Select(VornEngine::Camera* camera, VornEngine::Rect rect, VornEngine::Rect uiRootRect,
+                   const std::vector<VornEngine::SceneObject*>& objects, bool depthTest,
+                   MeshEditorSelectionMode mode) override;
   Selection Select(const VornEngine::Material* material) override;
   Selection Unselect(const VornEngine::Material* material) override;
   void SetSelection(const Selection& selection) override;
@@ -63,6 +67,13 @@ class PKFaceEditor : public PKBaseEditor {
   // Re-selects the same indexes, now the moved caps; 0 duplicates the faces in place.
   void Extrude(float distance) override;
   void OverrideExtrude(float distance) override { Extrude(distance); }
+  // Bevels every edge of the selected faces; the faces made or rebuilt wholly from the bevel's corners join the old
+  // indexes in the selection.
+  void Bevel(float amount) override;
+  void Inset(float amount) override { Bevel(amount); }
+  // Moves the selected faces of each mesh, unless that is all or none of them, into a copy of its object named
+  // after it with " Detached", registered for undo as a created object; the copies' faces become the selection.
+  void DetachFaces(QvCommon::IQvE& editor) override;
   // Leaves the overlay's indexes stale: the tool clears the selection right after.
   void Delete() override;
   void Subdivide() override;

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "core/ExposeToEditor.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeUndo.h"
+#include "mesh/BevelEdgesCustom.h"
 #include "mesh/model/PlykitExt.h"
 #include "mesh_editors/EditorSteps.h"
+#include "mesh_editors/FaceChangeBatch.h"
 #include "mesh_editors/PKFaceEditor.h"
 #include "platform/plykit/ComponentUvProjections.h"
 #include "platform/plykit/FaceOperations.h"
@@ -71,6 +76,37 @@ void PKFaceEditor::Extrude(float distance) {
   });
 }
 
+// Walks the mesh table (not re-sorted). The old indexes are added back by index: where the bevel put another face
+// at such an index, that face is selected.
+void PKFaceEditor::Bevel(float amount) {
+  PKFaceSelection* overlay = m_faceSelection.Get();
+  if (!overlay || overlay->MeshesCount() == 0) return;
+  FaceChangeBatch batch(*overlay);
+  for (PolyMeshComponent* mesh : overlay->Meshes()) {
+    std::unordered_set<int> old;
+    std::unordered_set<const Plykit::Face*> chosen;
+    for (int i = 0; i < mesh->Mesh().FaceCount(); ++i)
+      if (overlay->IsSelected(*mesh, i)) {
+        old.insert(i);
+        chosen.insert(mesh->Mesh().Faces()[i].get());
+      }
+    const std::vector<Plykit::Edge> edges =
+        EditorSteps::PerimeterEdges(mesh->Mesh(), [&](const Plykit::Face& face) { return chosen.count(&face) > 0; });
+    for (int face : old) overlay->Remove(*mesh, face);
+    std::unordered_set<int> corners;
+    if (const auto wings = BevelEdgesCustom(mesh, edges, amount))
+      for (const Plykit::WingedEdge* wing : *wings)
+        if (wing->face) corners.insert(wing->face->Indexes().begin(), wing->face->Indexes().end());
+    const FaceList& faces = mesh->Mesh().Faces();
+    for (int i = 0; i < static_cast<int>(faces.size()); ++i) {
+      const std::vector<int>& indexes = faces[i]->Indexes();
+      const bool made = std::all_of(indexes.begin(), indexes.end(), [&](int v) { return corners.count(v) > 0; });
+      if (old.count(i) || made) overlay->Add(*mesh, i);
+    }
+    EditorSteps::Rebuild(*mesh);
+  }
+}
+
 void PKFaceEditor::Delete() {
   ForEachSelectedMesh(false, [](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList&) {
     Plykit::DeleteFaces(mesh.Mesh(), overlay.GetFaces(mesh));
@@ -117,6 +153,31 @@ void PKFaceEditor::ConformNormals() {
     EditorSteps::Rebuild(*mesh);
   }
   overlay->EndChange();
+}
+
+void PKFaceEditor::DetachFaces(QvCommon::IQvE& editor) {
+  ForEachSelectedMesh(true, [&](PKFaceSelection& overlay, PolyMeshComponent& mesh, const FaceList&) {
+    const std::vector<int> selected = overlay.GetFaces(mesh);
+    const std::unordered_set<int> leaving(selected.begin(), selected.end());
+    std::vector<int> staying;
+    for (int i = 0; i < mesh.Mesh().FaceCount(); ++i)
+      if (!leaving.count(i)) staying.push_back(i);
+    if (selected.empty() || staying.empty()) return;
+
+    VornEngine::SceneObject* source = mesh.SceneObject();
+    VornEngine::SceneObject* copy = VornEngine::Object::Instantiate(source, source->Transform()->Parent());
+    auto* detached = copy->GetComponent<PolyMeshComponent>();
+    detached->MakeUnique();
+    auto* exposed = copy->GetComponent<QvCommon::ExposeToEditor>();
+    if (exposed && editor.Undo()) editor.Undo()->RegisterCreatedObjects({exposed});
+    overlay.Remove(mesh);
+    Plykit::DeleteFaces(mesh.Mesh(), selected);
+    EditorSteps::Rebuild(mesh);
+    Plykit::DeleteFaces(detached->Mesh(), staying);
+    EditorSteps::Rebuild(*detached);
+    copy->SetName(source->Name() + " Detached");
+    for (int i = 0; i < detached->Mesh().FaceCount(); ++i) overlay.Add(*detached, i);
+  });
 }
 
 void PKFaceEditor::FlipFaceEdge() {

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ExposeToEditor.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeUndo.h"
+#include "mesh_editors/tests/ElementEditorTest.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/plykit/ShapeGenerator.h"
+
+namespace Arbelt::PlykitIntegration {
+namespace {
+
+using Plykit::PolyMeshComponent;
+using VornEngine::SceneObject;
+
+class PKFaceEditorBevelAndDetachTest : public Fixtures::FaceEditorTest {
+ protected:
+  void SetUp() override {
+    Fixtures::FaceEditorTest::SetUp();
+    editor = QvCommon::IOC::Resolve<QvCommon::IQvE>();
+    ASSERT_NE(editor, nullptr);
+  }
+  std::vector<int> SelectedNow(const PolyMeshComponent& mesh) {
+    std::vector<int> faces = Overlay().GetFaces(mesh);
+    std::sort(faces.begin(), faces.end());
+    return faces;
+  }
+  const Plykit::PolyMesh& Highlight() { return Overlay().SceneObject()->GetComponent<PolyMeshComponent>()->Mesh(); }
+  static PolyMeshComponent* MeshNamed(const std::string& name) {
+    SceneObject* object = SceneObject::Find(name);
+    return object ? object->GetComponent<PolyMeshComponent>() : nullptr;
+  }
+
+  QvCommon::IQvE* editor = nullptr;
+};
+
+// The bevel of a cube's front face: four bridges along its edges and four corner caps join the face, which keeps
+// its index.
+TEST_F(PKFaceEditorBevelAndDetachTest, BevelAndInsetSelectTheFaceWithItsBridgesAndCaps) {
+  const std::vector<std::pair<std::string, std::function<void(IMeshEditor&)>>> commands = {
+      {"Bevel", [](IMeshEditor& e) { e.Bevel(0.1f); }}, {"Inset", [](IMeshEditor& e) { e.Inset(0.1f); }}};
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    PolyMeshComponent* cube = Editable(Plykit::ShapeGenerator::Cube());
+    Overlay().Add(*cube, 0);
+    command(Editor());
+    EXPECT_EQ(cube->Mesh().FaceCount(), 14);
+    EXPECT_EQ(SelectedNow(*cube), (std::vector<int>{0, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(Highlight().FaceCount(), 9);  // the batch was closed
+    Editor().SelectNone();
+    VornEngine::Object::DestroyImmediate(cube->SceneObject());
+  }
+}
+
+TEST_F(PKFaceEditorBevelAndDetachTest, DetachedFacesBecomeANamedObjectWhoseCreationUndoes) {
+  SceneObject* parent = SceneObject::Create("Parent");
+  PolyMeshComponent* row = Editable(Fixtures::Grid(3, 1), {}, "Row");
+  row->Transform()->SetParent(parent->Transform(), false);
+  row->SceneObject()->AddComponent<QvCommon::ExposeToEditor>();
+  Overlay().Add(*row, 0);
+  Overlay().Add(*row, 2);
+
+  editor->Undo()->BeginRecord();  // as the tool runs every command
+  Editor().DetachFaces(*editor);
+  editor->Undo()->EndRecord();
+  PolyMeshComponent* detached = MeshNamed("Row Detached");
+  ASSERT_NE(detached, nullptr);
+  EXPECT_EQ(detached->Transform()->Parent(), parent->Transform());
+  EXPECT_EQ(detached->Mesh().FaceCount(), 2);
+  EXPECT_EQ(row->Mesh().FaceCount(), 1);
+  EXPECT_NE(detached->SceneObject()->GetComponent<VornEngine::MeshFilter>()->SharedMesh(),
+            row->SceneObject()->GetComponent<VornEngine::MeshFilter>()->SharedMesh());
+  EXPECT_EQ(Overlay().MeshesCount(), 1);
+  EXPECT_EQ(SelectedNow(*detached), (std::vector<int>{0, 1}));
+  Tick();  // the source's wire and the one copied along with the object are gone
+  EXPECT_EQ(row->SceneObject()->GetComponentsInChildren<PKEdgeShower>().size(), 0u);
+  EXPECT_EQ(detached->SceneObject()->GetComponentsInChildren<PKEdgeShower>().size(), 1u);
+
+  const VornEngine::Ref<SceneObject> copy = detached->SceneObject();
+  editor->Undo()->Undo();
+  EXPECT_FALSE(copy && copy->ActiveSelf());
+  editor->Undo()->Redo();
+  EXPECT_TRUE(copy && copy->ActiveSelf());
+}
+
+TEST_F(PKFaceEditorBevelAndDetachTest, DetachSplitsEachMeshButLeavesMeshesWithAllOrNoFacesSelected) {
+  PolyMeshComponent* a = Editable(Fixtures::Grid(2, 1), {-4, 0, 0}, "A");
+  PolyMeshComponent* b = Editable(Fixtures::Grid(2, 1), {-1, 0, 0}, "B");
+  PolyMeshComponent* whole = Editable(Fixtures::Grid(1, 1), {2, 0, 0}, "Whole");
+  PolyMeshComponent* emptied = Editable(Fixtures::Grid(2, 1), {4, 0, 0}, "Emptied");
+  Overlay().Add(*a, 1);
+  Overlay().Add(*b, 0);
+  Overlay().Add(*whole, 0);
+  Overlay().Add(*emptied, 0);
+  Overlay().Remove(*emptied, 0);  // still listed, with no face
+
+  Editor().DetachFaces(*editor);
+  ASSERT_NE(MeshNamed("A Detached"), nullptr);
+  ASSERT_NE(MeshNamed("B Detached"), nullptr);
+  EXPECT_EQ(MeshNamed("Whole Detached"), nullptr);
+  EXPECT_EQ(MeshNamed("Emptied Detached"), nullptr);
+  EXPECT_EQ(a->Mesh().FaceCount(), 1);
+  EXPECT_EQ(whole->Mesh().FaceCount(), 1);
+  EXPECT_EQ(emptied->Mesh().FaceCount(), 2);
+  EXPECT_TRUE(Overlay().IsSelected(*whole, 0));
+  EXPECT_EQ(Overlay().FacesCount(), 3);  // both copies' single faces and the untouched whole mesh
+}
+
+TEST_F(PKFaceEditorBevelAndDetachTest, WithoutASelectedMeshNothingHappensAndNoBatchStaysOpen) {
+  PolyMeshComponent* cube = Editable(Plykit::ShapeGenerator::Cube());
+  Editor().Bevel(0.1f);
+  Editor().DetachFaces(*editor);
+  EXPECT_EQ(cube->Mesh().FaceCount(), 6);
+  Overlay().Add(*cube, 0);
+  EXPECT_EQ(Highlight().FaceCount(), 1);
+}
+
+}  // namespace
+}  // namespace Arbelt::PlykitIntegration
