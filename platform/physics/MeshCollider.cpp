@@ -31,6 +31,20 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 
 }  // namespace
 
+const TriangleBvh& MeshCollider::Snapshot::Bvh() const {
+  if (!built) {
+    std::vector<TriangleBvh::Triangle> triangles;
+    triangles.reserve(corners.size() / 3);
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+      triangles.push_back({vertices[corners[i]], vertices[corners[i + 1]], vertices[corners[i + 2]],
+                           static_cast<int>(i / 3)});
+    bvh = TriangleBvh(triangles);
+    std::vector<Vector3>().swap(vertices);
+    built = true;
+  }
+  return bvh;
+}
+
 void MeshCollider::SetSharedMesh(Mesh* mesh) {
   m_sharedMesh = mesh;
   ReadMesh();
@@ -50,35 +64,29 @@ void MeshCollider::ReadMesh() {
   }
   auto snapshot = std::make_shared<Snapshot>();
   const std::vector<Vector3>& vertices = mesh->VertexData();
-  std::vector<TriangleBvh::Triangle> triangles;
   std::size_t indexCount = 0;
   for (int submesh = 0; submesh < mesh->SubMeshCount(); ++submesh) indexCount += mesh->IndexData(submesh).size();
-  triangles.reserve(indexCount / 3);
   snapshot->corners.reserve(indexCount);
   for (int submesh = 0; submesh < mesh->SubMeshCount(); ++submesh) {
     if (mesh->GetTopology(submesh) != MeshTopology::Triangles) continue;
     const std::vector<int>& indices = mesh->IndexData(submesh);
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-      int id = static_cast<int>(snapshot->corners.size() / 3);
-      snapshot->corners.insert(snapshot->corners.end(), {indices[i], indices[i + 1], indices[i + 2]});
-      triangles.push_back({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], id});
-    }
+    snapshot->corners.insert(snapshot->corners.end(), indices.begin(), indices.begin() + indices.size() / 3 * 3);
   }
-  snapshot->bvh = TriangleBvh(triangles);
+  snapshot->vertices = vertices;
   snapshot->uv0 = TwoComponents(mesh->UVData(0), vertices.size());
   snapshot->uv1 = TwoComponents(mesh->UVData(1), vertices.size());
   m_snapshot = std::move(snapshot);
 }
 
 bool MeshCollider::RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-  if (!m_snapshot || m_snapshot->bvh.Empty()) return false;
+  if (!m_snapshot || m_snapshot->Bvh().Empty()) return false;
   const Matrix4x4& worldToLocal = CurrentPlacement().worldToLocal;
   // The direction keeps its length in local space, so local distances are world distances.
   Vector3 origin = worldToLocal.MultiplyPoint3x4(ray.Origin());
   Vector3 direction = worldToLocal.MultiplyVector(ray.Direction());
   if (!Finite(origin) || !Finite(direction) || direction.SqrMagnitude() == 0.0f) return false;
   TriangleBvh::Hit found;
-  if (!m_snapshot->bvh.Raycast(origin, direction, maxDistance, Physics::QueriesHitBackfaces(), found)) return false;
+  if (!m_snapshot->Bvh().Raycast(origin, direction, maxDistance, Physics::QueriesHitBackfaces(), found)) return false;
 
   // Through the inverse transpose the face normal points out of the front also under a mirroring transform.
   Vector3 normal = RayGeometry::WorldNormal(worldToLocal, found.faceNormal);
@@ -94,7 +102,7 @@ bool MeshCollider::RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& h
 }
 
 VornEngine::Bounds MeshCollider::WorldBounds() const {
-  if (!m_snapshot || m_snapshot->bvh.Empty()) return {};
+  if (!m_snapshot || m_snapshot->Bvh().Empty()) return {};
   return CurrentPlacement().worldBounds;
 }
 
@@ -106,7 +114,7 @@ const MeshCollider::Placement& MeshCollider::CurrentPlacement() const {
     m_placement.version = version;
     m_placement.transform = transform;
     m_placement.worldBounds =
-        RayGeometry::TransformBounds(transform->LocalToWorldMatrix(), m_snapshot->bvh.LocalBounds());
+        RayGeometry::TransformBounds(transform->LocalToWorldMatrix(), m_snapshot->Bvh().LocalBounds());
     m_placement.worldToLocal = transform->WorldToLocalMatrix();
   }
   return m_placement;

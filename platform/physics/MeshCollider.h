@@ -2,7 +2,9 @@
 // A mesh collider: the triangles of a mesh, one-sided unless Physics::QueriesHitBackfaces() is on. It keeps a
 // snapshot of the triangles read when the mesh was set or when it was last enabled; later mesh edits show after
 // setting the mesh again or a disable and enable. Only triangle submeshes count, a mesh whose indices do not fit
-// its vertices gives no triangles, and triangles with a non-finite corner are skipped.
+// its vertices gives no triangles, and triangles with a non-finite corner are skipped. The triangles are copied at
+// the read but their tree is built at the first query after it: an editor re-reads its mesh on every committed
+// drag frame, and nothing casts a ray until the drag ends.
 
 #include <cstdint>
 #include <memory>
@@ -34,10 +36,14 @@ class MeshCollider : public Collider {
  private:
   // What was read from the mesh; shared by clones until they read their own.
   struct Snapshot {
-    TriangleBvh bvh;
+    // The tree over the triangles read, built on first use.
+    const TriangleBvh& Bvh() const;
     std::vector<int> corners;  // three vertex indices per triangle, by triangle index
     std::vector<Vector2> uv0;  // per vertex, empty when the mesh had none
     std::vector<Vector2> uv1;
+    mutable std::vector<Vector3> vertices;  // as read; emptied once the tree is built
+    mutable TriangleBvh bvh;
+    mutable bool built = false;
   };
   void ReadMesh();
   // The snapshot's world box and the matrix that carries rays into its space, as the transform places them now.

@@ -120,14 +120,33 @@ void BM_RaycastLargeTriangleHierarchy(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastLargeTriangleHierarchy);
 
+// Reading the mesh and the first cast after it, which builds the tree.
 void BM_BuildLargeMeshColliderHierarchy(benchmark::State& state) {
   Tavrin::Testing::BenchEngine engine(RegisterPhysicsBenchTypes);
   Mesh* mesh = MakeSphereMesh();
   auto* collider = SceneObject::Create("sphere")->AddComponent<MeshCollider>();
-  for (auto _ : state) collider->SetSharedMesh(mesh);
+  const Ray ray = MakeRays().front();
+  RaycastHit hit;
+  for (auto _ : state) {
+    collider->SetSharedMesh(mesh);
+    benchmark::DoNotOptimize(Physics::Raycast(ray, hit));
+  }
   state.counters["triangles"] = static_cast<double>(mesh->IndexData(0).size() / 3);
 }
 BENCHMARK(BM_BuildLargeMeshColliderHierarchy)->Unit(benchmark::kMillisecond);
+
+// What a committed drag frame costs the collider: the disable and enable that make it read the mesh again, with no
+// cast before the next read.
+void BM_RereadLargeMeshCollider(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(RegisterPhysicsBenchTypes);
+  auto* collider = SceneObject::Create("sphere")->AddComponent<MeshCollider>();
+  collider->SetSharedMesh(MakeSphereMesh());
+  for (auto _ : state) {
+    collider->SetEnabled(false);
+    collider->SetEnabled(true);
+  }
+}
+BENCHMARK(BM_RereadLargeMeshCollider)->Unit(benchmark::kMillisecond);
 
 // ---- The yardstick ----
 
