@@ -6,6 +6,7 @@
 #include "mesh/PKComplexShapeSelection.h"
 #include "mesh/PKMaterialEditor.h"
 #include "mesh/PKPolyShape.h"
+#include "mesh/UVResizeHandle.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKMesh.h"
 #include "platform/engine/EngineTypeTable.h"
@@ -66,6 +67,13 @@ void RegisterPointShapes(Reflection::ModuleBuilder& module) {
   module.Component<PKBezierShape, PKComplexShape>(kNamespace, "PKBezierShape");
 }
 
+// The handle's release must reach the 2D UV view before the view's own release step in the same frame, so that the
+// view still converts the change from handle units: the handle runs first.
+void RegisterUVEditorComponents(Reflection::ModuleBuilder& module) {
+  module.Component<UVResizeHandle, VornEngine::ScriptBehaviour>(kNamespace, "UVResizeHandle",
+                                                                {.executionPriority = -10});
+}
+
 }  // namespace
 
 void RegisterMeshTypes() {
@@ -75,6 +83,7 @@ void RegisterMeshTypes() {
   RegisterAutoUnwrapSettings(module);
   RegisterMeshComponent(module);
   RegisterPointShapes(module);
+  RegisterUVEditorComponents(module);
 }
 
 }  // namespace Arbelt::PlykitIntegration
