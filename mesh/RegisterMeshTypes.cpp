@@ -4,6 +4,7 @@
 #include "mesh/PKBezierShape.h"
 #include "mesh/PKComplexShape.h"
 #include "mesh/PKComplexShapeSelection.h"
+#include "mesh/ManualUVEditor.h"
 #include "mesh/PKMaterialEditor.h"
 #include "mesh/PKPolyShape.h"
 #include "mesh/UVResizeHandle.h"
@@ -56,6 +57,8 @@ void RegisterMeshComponent(Reflection::ModuleBuilder& module) {
       .Implements<IMaterialEditor>();
   module.Component<PKAutoUVEditor, VornEngine::ScriptBehaviour>(kNamespace, "PKAutoUVEditor")
       .Implements<IAutoUVEditor>();
+  module.Component<ManualUVEditor, VornEngine::ScriptBehaviour>(kNamespace, "ManualUVEditor")
+      .Implements<IManualUVEditor>();
 }
 
 void RegisterPointShapes(Reflection::ModuleBuilder& module) {
@@ -80,6 +83,7 @@ void RegisterMeshTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.PlykitIntegration");
   module.Interface<IMaterialEditor>(kNamespace, "IMaterialEditor");
   module.Interface<IAutoUVEditor>(kNamespace, "IAutoUVEditor");
+  module.Interface<IManualUVEditor>(kNamespace, "IManualUVEditor");
   RegisterAutoUnwrapSettings(module);
   RegisterMeshComponent(module);
   RegisterPointShapes(module);

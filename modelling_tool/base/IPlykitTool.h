@@ -1,7 +1,11 @@
 #pragma once
-// The modelling tool's service, as far as the element editors call it.
+// The modelling tool's service, as far as the element editors and the UV editors call it. Members keep the tool's
+// slot order; the tool's own work adds the others in their places.
 
+#include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh_editors/base/IMeshEditor.h"
+#include "modelling_tool/base/PlykitToolMode.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Quaternion.h"
 
 namespace Arbelt::DeDudaziv {
@@ -10,10 +14,40 @@ class IPlykitTool {
  public:
   virtual ~IPlykitTool() = default;
 
+  // ---- Events ----
+  // Raised after a mode change, with the previous mode.
+  virtual VornEngine::Event<PlykitToolMode>& ModeChanged() = 0;
+  // Raised before and after the element selection changes; listeners read the new one in the second.
+  virtual VornEngine::Event<>& SelectionChanging() = 0;
+  virtual VornEngine::Event<>& SelectionChanged() = 0;
+
+  // ---- State ----
+  virtual PlykitToolMode Mode() const = 0;
+  // The current mode's editor exists and has a selection.
+  virtual bool HasSelection() = 0;
+  // Some selected face has manual (automatic) texture coordinates; false without a selection.
+  virtual bool HasSelectedManualUVs() = 0;
+  virtual bool HasSelectedAutoUVs() = 0;
+  // The automatic-UV settings of the current selection: one instance for the tool's life.
+  virtual PlykitIntegration::PKAutoUnwrapSettings* UV() = 0;
+  // The handles move texture coordinates instead of geometry while on.
+  virtual void SetUVEditingMode(bool value) = 0;
+
+  // ---- Editors and the pivot ----
   // The element editor of the current mode, or null in object mode.
   virtual PlykitIntegration::IMeshEditor* GetEditor() = 0;
+  // Brings the pivot up to date with the selection and the pivot mode.
+  virtual void TryUpdatePivotTransform() = 0;
   // Identity while UV editing is off and the pivot rotation is global; otherwise the editor's Rotation.
   virtual VornEngine::Quaternion GetPivotRotation(PlykitIntegration::IMeshEditor* editor) = 0;
+
+  // ---- UV commands (each one undo step) ----
+  virtual void GroupFaces() = 0;
+  virtual void UngroupFaces() = 0;
+  virtual void SelectFaceGroup() = 0;
+  // To automatic coordinates with true, to manual with false.
+  virtual void ConvertUVs(bool autoUV) = 0;
+  virtual void ResetUVs() = 0;
 };
 
 }  // namespace Arbelt::DeDudaziv
