@@ -43,6 +43,16 @@ class VornEventHelper {
     RemoveListener(control.Get(), std::move(select), listener);
   }
 
+  // ---- Clearing ----
+  template <class Control, class Selector>
+  static void RemoveAllListeners(Control* control, Selector select) {
+    if (control && Exists(control)) std::invoke(select, *control).RemoveAllListeners();
+  }
+  template <class Control, class Selector>
+  static void RemoveAllListeners(const VornEngine::Ref<Control>& control, Selector select) {
+    RemoveAllListeners(control.Get(), std::move(select));
+  }
+
   // A control that was never set or has been destroyed is missing.
   static bool Exists(const VornEngine::Object* control);
 };

@@ -21,6 +21,7 @@
 #include "project_store/RegisterProjectStoreTypes.h"
 #include "scene_view/RegisterSceneViewTypes.h"
 #include "scene_view/base/RegisterSceneViewBaseTypes.h"
+#include "ui_controls/RegisterUIControlsTypes.h"
 
 namespace Tavrin::Startup {
 
@@ -37,6 +38,7 @@ void RegisterAll() {
   Binding::RegisterBindingTypes();
   Arbelt::QvCommon::RegisterSceneViewBaseTypes();
   Arbelt::QvCommon::RegisterCoreTypes();
+  Arbelt::UIControls::RegisterUIControlsTypes();
   Tavrin::RegisterGeneratorTypes();
   Arbelt::QvHandles::RegisterHandlesTypes();
   Arbelt::QvCommon::RegisterSceneViewTypes();

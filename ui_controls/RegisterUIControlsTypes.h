@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Arbelt::UIControls {
+
+// Enters the item controls' component types into the engine's table and the type registry, with the properties
+// bindings and views address by name. Safe to call more than once.
+void RegisterUIControlsTypes();
+
+}  // namespace Arbelt::UIControls
