@@ -4,6 +4,8 @@
 #include "platform/ui/RectTransform.h"
 #include "ui_controls/DragAndDropListener.h"
 #include "ui_controls/EatPointerEvents.h"
+#include "ui_controls/InputProvider.h"
+#include "ui_controls/InputProviderAdapter.h"
 #include "ui_controls/LayoutElementResizer.h"
 #include "ui_controls/MultiToggle.h"
 #include "ui_controls/MultiToggleLayer.h"
@@ -14,6 +16,7 @@
 #include "ui_controls/RectTransformChangeListener.h"
 #include "ui_controls/TransformChildrenChangeListener.h"
 #include "ui_controls/UIStyle.h"
+#include "ui_controls/VirtualizingItemsControlInputProvider.h"
 
 namespace Arbelt::UIControls {
 
@@ -47,11 +50,19 @@ void RegisterSmallControls(Reflection::ModuleBuilder& module) {
       .Field("IsInProgress", &ProgressBar::IsInProgress);
 }
 
+void RegisterInputProviders(Reflection::ModuleBuilder& module) {
+  module.Component<InputProvider, VornEngine::ScriptBehaviour>(kNamespace, "InputProvider");
+  module.Component<InputProviderAdapter, InputProvider>(kNamespace, "InputProviderAdapter");
+  module.Component<VirtualizingItemsControlInputProvider, InputProvider>(kNamespace,
+                                                                          "VirtualizingItemsControlInputProvider");
+}
+
 }  // namespace
 
 void RegisterUIControlsTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.UIControls");
   RegisterSmallControls(module);
+  RegisterInputProviders(module);
 }
 
 }  // namespace Arbelt::UIControls
