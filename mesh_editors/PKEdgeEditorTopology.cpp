@@ -21,6 +21,7 @@
 #include "platform/plykit/ConnectOperations.h"
 #include "platform/plykit/EdgeOperations.h"
 #include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/Validation.h"
 #include "platform/plykit/WingedEdge.h"
 
 namespace Arbelt::PlykitIntegration {
@@ -165,6 +166,8 @@ void PKEdgeEditor::OverrideExtrude(float distance) { Extrude(distance == 0 ? 0.0
 void PKEdgeEditor::Bevel(float size) {
   if (!m_edgeSelection) return;
   ForEachSelectedMesh([this, size](PolyMeshComponent& mesh, const std::vector<Edge>& edges) {
+    // The bevel and the subdivision read through the ends unchecked: a selection the mesh has outgrown is refused.
+    Plykit::CheckEdges(mesh.Mesh(), edges, "edges");
     if (const auto faces = BevelEdgesCustomFace(&mesh, edges, size)) {
       mesh.Mesh().ClearSelection();
       std::vector<Edge> perimeter;
@@ -179,6 +182,7 @@ void PKEdgeEditor::Bevel(float size) {
 void PKEdgeEditor::Subdivide(std::int32_t subdivisions) {
   if (!m_edgeSelection) return;
   ForEachSelectedMesh([this, subdivisions](PolyMeshComponent& mesh, const std::vector<Edge>& edges) {
+    Plykit::CheckEdges(mesh.Mesh(), edges, "edges");
     const auto made = AppendVerticesToEdgeCustom(&mesh.Mesh(), &edges, subdivisions);
     if (!made) return;
     EditorSteps::Rebuild(mesh);
@@ -206,6 +210,7 @@ bool PKEdgeEditor::BridgeEdges() {
 
 void PKEdgeEditor::ConnectEdges() {
   ForEachSelectedMesh([this](PolyMeshComponent& mesh, const std::vector<Edge>& edges) {
+    Plykit::CheckEdges(mesh.Mesh(), edges, "edges");  // before the overlay reads their positions
     m_edgeSelection->Remove(mesh, nullptr);
     std::optional<std::vector<Edge>> connecting;
     if (!edges.empty()) {

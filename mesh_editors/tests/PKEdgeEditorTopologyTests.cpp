@@ -8,6 +8,7 @@
 #include "core/Toast.h"
 #include "mesh_editors/PKElementSelection.h"
 #include "mesh_editors/tests/ElementEditorTest.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/ShapeGenerator.h"
@@ -292,6 +293,24 @@ TEST_F(PKEdgeEditorTopologyTest, AFailedLoopInsertionIsLoggedAndLeavesTheMesh) {
   EXPECT_TRUE(TakeLog(LogType::Log, "Error inserting edge loop"));
   EXPECT_EQ(row->Mesh().FaceCount(), 2);
   EXPECT_EQ(Overlay().EdgesCount(), 1);
+}
+
+TEST_F(PKEdgeEditorTopologyTest, ASelectionTheMeshNoLongerHasIsRefusedBeforeAnythingChanges) {
+  const std::vector<std::pair<std::string, std::function<void(IMeshEditor&)>>> commands = {
+      {"Bevel", [](IMeshEditor& e) { e.Bevel(0.1f); }},
+      {"Subdivide", [](IMeshEditor& e) { e.Subdivide(); }},
+      {"ConnectEdges", [](IMeshEditor& e) { e.ConnectEdges(); }},
+  };
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    Overlay().Clear();
+    PolyMeshComponent* row = Editable(Fixtures::Grid(3, 1));
+    Pick(*row, {{{3, 0, 0}, {3, 1, 0}}});
+    Plykit::DeleteFaces(row->Mesh(), std::vector<int>{2});  // the selected edge's vertices go with the face
+    EXPECT_THROW(command(Editor()), VornEngine::ArgumentOutOfRangeException);
+    EXPECT_EQ(row->Mesh().FaceCount(), 2);
+    EXPECT_EQ(Overlay().EdgesCount(), 1);
+  }
 }
 
 // ---- Remove a loop ----
