@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
+#include "mesh/RectPacker.h"
 #include "platform/plykit/FaceSelection.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/UvProjection.h"
@@ -121,6 +123,57 @@ VornEngine::Routine UVEditing::GroupFaces(Plykit::PolyMeshComponent* meshCompone
     groups.push_back(std::move(group));
   }
   if (updateFaceGroups) updateFaceGroups(std::move(groups));
+}
+
+VornEngine::Routine UVEditing::SmartUnwrap(VornEngine::Ref<Plykit::PolyMeshComponent> mesh, Plykit::FaceList faces,
+                                           float angle, float padding, Progress toast, UnwrapOutcome* outcome) {
+  if (!mesh) co_return;
+  UnwrapOutcome unwanted;
+  UnwrapOutcome& result = outcome ? *outcome : unwanted;
+  std::optional<Groups> groups;
+  co_yield GroupFaces(mesh.Get(), std::move(faces), angle, toast,
+                      [&groups](Groups found) { groups = std::move(found); });
+  if (!groups) {
+    result.stopped = true;
+    co_return;
+  }
+  if (!mesh) co_return;
+
+  const size_t count = groups->size();
+  std::vector<std::vector<int>> indexes;
+  std::vector<std::shared_ptr<RectPacker::RectPackerRect>> rects;
+  for (size_t i = 0; i < count; ++i) {
+    auto [size, ind] = ProjectFaceCustom(*mesh, (*groups)[i], 0);
+    result.projected = true;
+    indexes.push_back(std::move(ind));
+    auto rect = std::make_shared<RectPacker::RectPackerRect>();
+    rect->W = size.x;
+    rect->H = size.y;
+    rects.push_back(rect);
+    const std::string detail = std::to_string(i) + "/" + std::to_string(count);
+    if (!toast("Projecting UV Unwrapping Groups", detail, static_cast<float>(i) / count)) {
+      result.stopped = true;
+      co_return;
+    }
+    co_yield nullptr;
+    if (!mesh) co_return;
+  }
+
+  const RectPacker packer(rects, RectPacker::SortBy::Height);
+  Vector2 layout = Vector2::zero;
+  for (const auto& rect : rects)
+    if (rect->Node)
+      layout = {std::max(layout.x, rect->Node->X + rect->Node->W), std::max(layout.y, rect->Node->Y + rect->Node->H)};
+  for (size_t i = 0; i < count; ++i) {
+    const std::string detail = std::to_string(i) + "/" + std::to_string(count);
+    if (!toast("Fitting UV Unwrapping Groups", detail, static_cast<float>(i) / count)) {
+      result.stopped = true;
+      co_return;
+    }
+    if (!rects[i]->Node) continue;
+    AdjustUVsToPosition(*mesh, indexes[i], {rects[i]->Node->X, rects[i]->Node->Y}, {rects[i]->W, rects[i]->H}, layout,
+                        padding, 0);
+  }
 }
 
 std::pair<Vector2, std::vector<int>> UVEditing::ProjectFaceCustom(Plykit::PolyMeshComponent& component,

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector2.h"
 #include "platform/plykit/PolyMeshComponent.h"
@@ -17,6 +18,20 @@ class UVEditing {
  public:
   using Progress = std::function<bool(std::string_view title, std::string_view detail, float progress)>;
   using Groups = std::vector<Plykit::FaceList>;
+
+  // How a smart unwrap ended. Stopped: the progress answered false, or the grouping handed over no groups.
+  struct UnwrapOutcome {
+    bool projected = false;
+    bool stopped = false;
+  };
+
+  // The smart unwrap of the faces in channel 0: islands grouped by `angle` degrees, projected one per frame, packed
+  // by height and fitted into the unit square with `padding`; `toast` reports progress and answers false to stop
+  // (the islands projected so far keep their unpacked UVs). Ends quietly once the mesh is destroyed. How it ended
+  // goes into `outcome` when given, which must then outlive the routine. Every whole-object and element unwrap runs
+  // this one.
+  static VornEngine::Routine SmartUnwrap(VornEngine::Ref<Plykit::PolyMeshComponent> mesh, Plykit::FaceList faces,
+                                         float angle, float padding, Progress toast, UnwrapOutcome* outcome);
 
   // Islands grown from the largest remaining face while neighbours' normals stay strictly within `angle` degrees of
   // the seed's; handed to updateFaceGroups at the end, or nothing handed when the progress answers false.
