@@ -55,6 +55,15 @@ std::vector<Plykit::PolyMeshComponent*> WithMeshOf(std::vector<Plykit::PolyMeshC
   return meshes;
 }
 
+std::vector<int> DistinctVertices(const Plykit::FaceList& faces) {
+  std::vector<int> vertices;
+  std::unordered_set<int> seen;
+  for (const auto& face : faces)
+    for (int v : face->DistinctIndexes())
+      if (seen.insert(v).second) vertices.push_back(v);
+  return vertices;
+}
+
 void Rebuild(Plykit::PolyMeshComponent& mesh) {
   mesh.ToMesh(Plykit::Topology::Triangles);
   mesh.Refresh(Plykit::RefreshMask::All);

@@ -42,6 +42,8 @@ std::vector<Plykit::Edge> PerimeterEdges(const Plykit::PolyMesh& mesh, Accept ac
 // The meshes with the object's polygon mesh appended when it has one that is not among them.
 std::vector<Plykit::PolyMeshComponent*> WithMeshOf(std::vector<Plykit::PolyMeshComponent*> meshes,
                                                    VornEngine::SceneObject& object);
+// The distinct vertices of the faces, each once, in face order.
+std::vector<int> DistinctVertices(const Plykit::FaceList& faces);
 // Compiles the mesh as triangles, then refreshes everything.
 void Rebuild(Plykit::PolyMeshComponent& mesh);
 

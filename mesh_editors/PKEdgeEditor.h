@@ -65,7 +65,6 @@ class PKEdgeEditor : public PKBaseEditor {
   void SelectNone() override;
   void SelectUVGroup() override;
   void SelectAutoUVs() override;
-  void UVProjectSphere() override;
   std::shared_ptr<MeshEditorState> GetState(bool recordUV) override;
   void SetState(const std::shared_ptr<MeshEditorState>& state) override;
 
@@ -93,6 +92,20 @@ class PKEdgeEditor : public PKBaseEditor {
   bool FillHoles() override;
   // A bridge, else filled holes, else per mesh one face over the selected edges' ends; the selection stays.
   bool MakeFaces() override;
+
+  // ---- UV commands (no notification; nothing without a selected mesh) ----
+  // Moves the UVs of the selected edges' distinct ends and rebuilds each mesh; warns on the next frame, once, when
+  // one of them lies on a face with automatic UVs.
+  void TransformUVs(const UVHandleSizeChange& change) override;
+  // The smart unwrap of the faces the selected edges' ends cover, mesh after mesh; "No faces selected, select more
+  // edges" when it ends having projected nothing.
+  VornEngine::Routine UVSmartUnwrap(float angle, float padding, UnwrapProgress progress) override;
+  // These four leave the mesh unrebuilt: the caller refreshes.
+  void UVProjectNormal() override;
+  void UVProjectBox() override;
+  void UVReset() override;
+  // On the distinct ends themselves, not on covered faces.
+  void UVProjectSphere() override;
 
   // ---- Handle drags ----
   void EndMove() override;

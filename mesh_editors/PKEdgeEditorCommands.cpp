@@ -5,7 +5,6 @@
 #include "mesh_editors/EditorSteps.h"
 #include "mesh_editors/PKEdgeEditor.h"
 #include "mesh_editors/PKElementSelection.h"
-#include "platform/plykit/ComponentUvProjections.h"
 #include "platform/plykit/EdgeOperations.h"
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/ObjectSpace.h"
@@ -152,12 +151,6 @@ void PKEdgeEditor::SelectAutoUVs() {
     overlay->Add(*mesh, PerimeterEdges(mesh->Mesh(), [](const Plykit::Face& face) { return !face.ManualUV(); }));
     EditorSteps::Rebuild(*mesh);
   }
-}
-
-void PKEdgeEditor::UVProjectSphere() {
-  ForEachSelectedMesh([](PolyMeshComponent& mesh, const std::vector<Edge>& edges) {
-    Plykit::ProjectSphere(mesh, EditorSteps::DistinctEnds(edges), 0);
-  });
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -49,6 +49,18 @@ class PKFaceEditor : public PKBaseEditor {
   std::shared_ptr<MeshEditorState> GetState(bool recordUV) override;
   void SetState(const std::shared_ptr<MeshEditorState>& state) override;
 
+  // ---- UV commands (selection untouched; nothing without a selected mesh) ----
+  // Moves the UVs of the selected faces' distinct vertices and rebuilds each mesh; warns on the next frame, once,
+  // when one of them lies on a face with automatic UVs.
+  void TransformUVs(const UVHandleSizeChange& change) override;
+  // The smart unwrap of the selected faces, mesh after mesh; silent when it projects nothing.
+  VornEngine::Routine UVSmartUnwrap(float angle, float padding, UnwrapProgress progress) override;
+  // These four leave the mesh unrebuilt: the caller refreshes.
+  void UVProjectNormal() override;
+  void UVProjectBox() override;
+  void UVProjectSphere() override;
+  void UVReset() override;
+
   // ---- Handle drags ----
   void BeginMove() override;
   void EndMove() override;
@@ -98,12 +110,6 @@ class PKFaceEditor : public PKBaseEditor {
   void SelectUVGroup() override;
   void SelectAutoUVs() override;
   bool HasAllConnectedSelected() override;
-
-  // ---- UV commands (no rebuild, selection untouched) ----
-  void UVProjectNormal() override;
-  void UVProjectBox() override;
-  void UVProjectSphere() override;
-  void UVReset() override;
 
   PKFaceSelection* FaceSelection() const { return m_faceSelection.Get(); }
 

@@ -1,4 +1,4 @@
-// The face editor's modelling, selection and UV commands.
+// The face editor's modelling and selection commands.
 
 #include <algorithm>
 #include <unordered_set>
@@ -11,7 +11,6 @@
 #include "mesh_editors/EditorSteps.h"
 #include "mesh_editors/FaceChangeBatch.h"
 #include "mesh_editors/PKFaceEditor.h"
-#include "platform/plykit/ComponentUvProjections.h"
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/FaceSelection.h"
 #include "platform/plykit/ObjectSpace.h"
@@ -23,16 +22,6 @@ using Plykit::FaceList;
 using Plykit::PolyMeshComponent;
 
 namespace {
-
-// The distinct vertices of the faces, in first-seen order.
-std::vector<int> DistinctVertices(const FaceList& faces) {
-  std::vector<int> vertices;
-  std::unordered_set<int> seen;
-  for (const auto& face : faces)
-    for (int v : face->DistinctIndexes())
-      if (seen.insert(v).second) vertices.push_back(v);
-  return vertices;
-}
 
 std::vector<int> IndexesOf(const PolyMeshComponent& mesh, const FaceList& faces) {
   std::vector<int> indexes;
@@ -218,7 +207,7 @@ void PKFaceEditor::TriangulateFaces() {
 void PKFaceEditor::SetPivot() {
   ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
     if (faces.empty()) return;
-    const std::vector<int> vertices = DistinctVertices(faces);
+    const std::vector<int> vertices = EditorSteps::DistinctVertices(faces);
     const auto children = Plykit::DetachChildren(*mesh.SceneObject());
     Plykit::CenterPivot(mesh, vertices);
     Plykit::ReattachChildren(*mesh.SceneObject(), children);
@@ -318,32 +307,6 @@ bool PKFaceEditor::HasAllConnectedSelected() {
   for (PolyMeshComponent* mesh : overlay->Meshes())
     if (mesh->Mesh().FaceCount() != static_cast<int>(overlay->GetFaces(*mesh).size())) return false;
   return true;
-}
-
-// ---- UVs ----
-
-void PKFaceEditor::UVProjectNormal() {
-  ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
-    Plykit::ProjectPlanarPerFace(mesh, faces, 0);
-  });
-}
-
-void PKFaceEditor::UVProjectBox() {
-  ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
-    Plykit::ProjectBox(mesh, faces, 0);
-  });
-}
-
-void PKFaceEditor::UVProjectSphere() {
-  ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
-    Plykit::ProjectSphere(mesh, DistinctVertices(faces), 0);
-  });
-}
-
-void PKFaceEditor::UVReset() {
-  ForEachSelectedMesh(false, [](PKFaceSelection&, PolyMeshComponent& mesh, const FaceList& faces) {
-    mesh.ResetUV(faces);
-  });
 }
 
 }  // namespace Arbelt::PlykitIntegration
