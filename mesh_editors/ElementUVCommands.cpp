@@ -1,6 +1,7 @@
 #include "mesh_editors/ElementUVCommands.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 
@@ -8,6 +9,7 @@
 #include "mesh/CustomUVEditor.h"
 #include "mesh/UVEditing.h"
 #include "mesh_editors/EditorSteps.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/plykit/ComponentUvProjections.h"
 
 namespace Arbelt::PlykitIntegration::ElementUVCommands {
@@ -39,12 +41,16 @@ void ProjectSphere(PolyMeshComponent& mesh, const std::vector<int>& vertices) {
 bool TransformUVs(PolyMeshComponent& mesh, std::span<const int> vertices, const UVHandleSizeChange& change) {
   Plykit::PolyMesh& poly = mesh.Mesh();
   std::vector<VornEngine::Vector2> uvs = poly.Textures();
+  for (int v : vertices)
+    if (v < 0 || static_cast<std::size_t>(v) >= uvs.size())
+      throw VornEngine::ArgumentOutOfRangeException(
+          "Vertex " + std::to_string(v) + " is outside the mesh's " + std::to_string(uvs.size()) + " UVs", "vertices");
   std::unordered_set<int> moved;
-  for (int v : vertices) {
-    if (v < 0 || static_cast<std::size_t>(v) >= uvs.size() || !moved.insert(v).second) continue;
-    uvs[static_cast<std::size_t>(v)] = CustomUVEditor::GetNewPositionBasedOnResize(uvs[static_cast<std::size_t>(v)],
-                                                                                   change);
-  }
+  for (int v : vertices)
+    if (moved.insert(v).second) {
+      const auto k = static_cast<std::size_t>(v);
+      uvs[k] = CustomUVEditor::GetNewPositionBasedOnResize(uvs[k], change);
+    }
   bool automatic = false;
   for (const auto& face : poly.Faces()) {
     if (face->ManualUV()) continue;

@@ -32,8 +32,8 @@ void ProjectBox(Plykit::PolyMeshComponent& mesh, const Plykit::FaceList& faces);
 void ResetUVs(Plykit::PolyMeshComponent& mesh, const Plykit::FaceList& faces);
 void ProjectSphere(Plykit::PolyMeshComponent& mesh, const std::vector<int>& vertices);
 
-// Moves each listed vertex's UV once (repeats and indexes beyond the mesh are passed over) by the UV handle's change,
-// writes the UVs and rebuilds the mesh. True when a moved vertex lies on a face with automatic UVs: the refresh
+// Moves each listed vertex's UV once (repeats are passed over) by the UV handle's change, writes the UVs and rebuilds
+// the mesh; ArgumentOutOfRangeException, nothing changed, for an index beyond the mesh (a stale selection). True when a moved vertex lies on a face with automatic UVs: the refresh
 // recomputes those from the face's settings, so the caller warns with ShowAutoUVsWarning once all meshes are done.
 bool TransformUVs(Plykit::PolyMeshComponent& mesh, std::span<const int> vertices, const UVHandleSizeChange& change);
 // "Auto UVs detected, manually unwrap first", on the next frame.

@@ -11,6 +11,8 @@
 #include "mesh_editors/PKEdgeEditor.h"
 #include "mesh_editors/PKFaceEditor.h"
 #include "mesh_editors/tests/EditorTest.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/plykit/FaceOperations.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -176,6 +178,26 @@ TEST_F(ElementUVCommandTest, TransformUVsWarnsOnceOnTheNextFrameWhenAMovedVertex
       EditorOf(mode).ClearSelection();
       for (PolyMeshComponent* mesh : meshes) VornEngine::Object::DestroyImmediate(mesh->SceneObject());
     }
+}
+
+// Face 1 selected, then face 0 deleted behind the editor's back: the selection now names vertices or a face the
+// mesh no longer has.
+TEST_F(ElementUVCommandTest, AStaleSelectionIsRefusedBeforeAnyUVMoves) {
+  for (Mode mode : {Mode::Edge, Mode::Face}) {
+    SCOPED_TRACE(NameOf(mode));
+    PolyMeshComponent* pair = MarkedPair();
+    if (mode == Mode::Face) {
+      faceEditor->FaceSelection()->Add(*pair, 1);
+    } else {
+      edgeEditor->EdgeSelection()->Add(*pair, pair->Mesh().Faces()[1]->Edges());
+    }
+    Plykit::DeleteFaces(pair->Mesh(), std::vector<int>{0});
+    ASSERT_EQ(pair->Mesh().VertexCount(), 4);
+    EXPECT_THROW(EditorOf(mode).TransformUVs(MoveBy({1, 0})), VornEngine::ArgumentOutOfRangeException);
+    EXPECT_TRUE(Changed(*pair).empty());
+    EditorOf(mode).ClearSelection();
+    VornEngine::Object::DestroyImmediate(pair->SceneObject());
+  }
 }
 
 TEST_F(ElementUVCommandTest, SmartUnwrapLaysOutOnlyTheFacesTheSelectionCovers) {
