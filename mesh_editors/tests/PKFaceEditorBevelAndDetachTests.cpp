@@ -82,6 +82,10 @@ TEST_F(PKFaceEditorBevelAndDetachTest, DetachedFacesBecomeANamedObjectWhoseCreat
   EXPECT_EQ(row->SceneObject()->GetComponentsInChildren<PKEdgeShower>().size(), 0u);
   EXPECT_EQ(detached->SceneObject()->GetComponentsInChildren<PKEdgeShower>().size(), 1u);
 
+  Editor().ClearSelection();  // a tap reaches the copy through a collider of its own shape
+  EXPECT_NE(Editor().Select(camera, ScreenOf({0.3f, 0.6f, 0}), false, false, true), nullptr);
+  EXPECT_TRUE(Overlay().IsSelected(*detached, 0));
+
   const VornEngine::Ref<SceneObject> copy = detached->SceneObject();
   editor->Undo()->Undo();
   EXPECT_FALSE(copy && copy->ActiveSelf());

@@ -111,9 +111,15 @@ FaceList PolyMeshComponent::Triangulate(const FaceList& faces) {
 
 // ---- Which engine mesh ----
 
+// A copied object's colliders still read the mesh it shared; they follow it to the new one, or the copy would
+// collide (and be picked) with the original's shape.
 void PolyMeshComponent::MakeUnique() {
+  VornEngine::Mesh* shared = m_engineMesh.Get();
   m_engineMesh = VornEngine::Mesh::Create();
   ToMesh(Topology::Triangles);
+  if (!shared || !SceneObject()) return;
+  for (VornEngine::MeshCollider* collider : SceneObject()->GetComponents<VornEngine::MeshCollider>())
+    if (collider->SharedMesh() == shared) collider->SetSharedMesh(m_engineMesh.Get());
 }
 
 bool PolyMeshComponent::MeshPropertyAvailable() { return MeshPropertySwitch(); }

@@ -49,7 +49,8 @@ class PolyMeshComponent : public VornEngine::Component {
 
   // ---- Which engine mesh ----
   VornEngine::Mesh* EngineMesh() const { return m_engineMesh.Get(); }
-  // Gives this component an engine mesh of its own, set on the filter and written at once.
+  // Gives this component an engine mesh of its own, set on the filter and on the colliders that read the shared
+  // one, and written at once.
   void MakeUnique();
   // The next ToMesh writes the filter's current shared mesh.
   void ForgetEngineMesh() { m_engineMesh = nullptr; }

@@ -85,6 +85,8 @@ TEST_F(PolyMeshComponentTests, CommitWritesTheFiltersMeshInEitherOrder) {
 TEST_F(PolyMeshComponentTests, CopiesShareTheEngineMeshUntilMakeUnique) {
   PolyMeshComponent* original = Make(Testing::Cube());
   Commit(*original);
+  auto* collider = original->SceneObject()->AddComponent<VornEngine::MeshCollider>();
+  collider->SetSharedMesh(original->EngineMesh());
   SceneObject* copyObject = Object::Instantiate(original->SceneObject());
   auto* copy = copyObject->GetComponent<PolyMeshComponent>();
   ASSERT_NE(copy, nullptr);
@@ -94,6 +96,8 @@ TEST_F(PolyMeshComponentTests, CopiesShareTheEngineMeshUntilMakeUnique) {
   copy->MakeUnique();
   EXPECT_NE(copy->EngineMesh(), original->EngineMesh());
   EXPECT_EQ(copyObject->GetComponent<MeshFilter>()->SharedMesh(), copy->EngineMesh());
+  EXPECT_EQ(copyObject->GetComponent<VornEngine::MeshCollider>()->SharedMesh(), copy->EngineMesh());
+  EXPECT_EQ(collider->SharedMesh(), original->EngineMesh());
   EXPECT_EQ(copy->EngineMesh()->VertexCount(), 24);
 }
 
