@@ -1,6 +1,7 @@
 // The face editor's modelling and selection commands.
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "core/ExposeToEditor.h"
@@ -35,22 +36,16 @@ std::vector<int> IndexesOf(const PolyMeshComponent& mesh, const FaceList& faces)
 
 }  // namespace
 
-void PKFaceEditor::ForEachSelectedMesh(bool batch,
-                                       const MeshWork& work) {
+void PKFaceEditor::ForEachSelectedMesh(bool batch, const MeshWork& work) {
   PKFaceSelection* overlay = m_faceSelection.Get();
   if (!overlay || overlay->MeshesCount() == 0) return;
-  if (batch) overlay->BeginChange();
-  try {
-    for (PolyMeshComponent* mesh : OrderedMeshes()) {
-      FaceList faces;
-      PlykitExt::GetFaces(*mesh, overlay->GetFaces(*mesh), faces);
-      work(*overlay, *mesh, faces);
-    }
-  } catch (...) {
-    if (batch) overlay->EndChange();
-    throw;
+  std::optional<FaceChangeBatch> open;
+  if (batch) open.emplace(*overlay);
+  for (PolyMeshComponent* mesh : OrderedMeshes()) {
+    FaceList faces;
+    PlykitExt::GetFaces(*mesh, overlay->GetFaces(*mesh), faces);
+    work(*overlay, *mesh, faces);
   }
-  if (batch) overlay->EndChange();
 }
 
 // ---- Modelling ----
@@ -82,8 +77,9 @@ void PKFaceEditor::Bevel(float amount) {
     const std::vector<Plykit::Edge> edges =
         EditorSteps::PerimeterEdges(mesh->Mesh(), [&](const Plykit::Face& face) { return chosen.count(&face) > 0; });
     for (int face : old) overlay->Remove(*mesh, face);
+    // A mesh listed without faces has nothing to bevel: the bevel is not asked to read its whole mesh.
     std::unordered_set<int> corners;
-    if (const auto wings = BevelEdgesCustom(mesh, edges, amount))
+    if (const auto wings = edges.empty() ? std::nullopt : BevelEdgesCustom(mesh, edges, amount))
       for (const Plykit::WingedEdge* wing : *wings)
         if (wing->face) corners.insert(wing->face->Indexes().begin(), wing->face->Indexes().end());
     const FaceList& faces = mesh->Mesh().Faces();

@@ -10,6 +10,7 @@
 #include "core/IQvE.h"
 #include "core/IRuntimeUndo.h"
 #include "mesh_editors/tests/ElementEditorTest.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/plykit/ShapeGenerator.h"
 
@@ -116,13 +117,20 @@ TEST_F(PKFaceEditorBevelAndDetachTest, DetachSplitsEachMeshButLeavesMeshesWithAl
   EXPECT_EQ(Overlay().FacesCount(), 3);  // both copies' single faces and the untouched whole mesh
 }
 
-TEST_F(PKFaceEditorBevelAndDetachTest, WithoutASelectedMeshNothingHappensAndNoBatchStaysOpen) {
+TEST_F(PKFaceEditorBevelAndDetachTest, NeitherNoSelectedMeshNorAStaleIndexLeavesTheBatchOpen) {
   PolyMeshComponent* cube = Editable(Plykit::ShapeGenerator::Cube());
   Editor().Bevel(0.1f);
   Editor().DetachFaces(*editor);
   EXPECT_EQ(cube->Mesh().FaceCount(), 6);
   Overlay().Add(*cube, 0);
   EXPECT_EQ(Highlight().FaceCount(), 1);
+
+  Overlay().Add(*cube, 5);
+  Editor().Delete();  // face 5 is gone, its index stays selected
+  EXPECT_THROW(Editor().DetachFaces(*editor), VornEngine::ArgumentOutOfRangeException);
+  EXPECT_EQ(SceneObject::Find("Mesh Detached"), nullptr);
+  Overlay().Add(*cube, 1);
+  EXPECT_EQ(Highlight().FaceCount(), 3);
 }
 
 }  // namespace
