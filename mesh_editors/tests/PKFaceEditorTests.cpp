@@ -136,6 +136,22 @@ TEST_F(PKFaceEditorTest, SelectIndexTogglesOrKeepsOneFaceAndIgnoresUnknownMeshes
   EXPECT_TRUE(Overlay().GetFaces(*b).empty());
 }
 
+TEST_F(PKFaceEditorTest, ModifySelectionTakesOrDropsEveryFaceOfOneObject) {
+  PolyMeshComponent* a = Editable(Fixtures::Grid(2, 1), {-3, 0, 0});
+  PolyMeshComponent* b = Editable(Fixtures::Grid(3, 1), {1, 0, 0});
+  Overlay().Add(*a, 0);
+  Editor().ModifySelection(b->SceneObject(), true, false);
+  EXPECT_EQ(Overlay().GetFaces(*b), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(Overlay().MeshesCount(), 2);
+  Editor().ModifySelection(b->SceneObject(), true, true);
+  EXPECT_EQ(Overlay().MeshesCount(), 1);
+  EXPECT_TRUE(Editor().HasAllConnectedSelected());
+  Editor().ModifySelection(b->SceneObject(), false, false);
+  EXPECT_EQ(Overlay().MeshesCount(), 0);
+  Editor().ModifySelection(camera->SceneObject(), true, false);  // no mesh on the object: nothing
+  EXPECT_FALSE(Editor().HasSelection());
+}
+
 TEST_F(PKFaceEditorTest, PositionNormalAndRotationFollowTheModes) {
   PolyMeshComponent* a = Editable(Fixtures::Grid(1, 1), {-3, 0, 0});
   PolyMeshComponent* b = Editable(Fixtures::Grid(1, 1), {1, 0, 0});
