@@ -67,11 +67,11 @@ void PKFaceEditor::Bevel(float amount) {
   if (!overlay || overlay->MeshesCount() == 0) return;
   FaceChangeBatch batch(*overlay);
   for (PolyMeshComponent* mesh : overlay->Meshes()) {
-    std::unordered_set<int> old;
+    std::vector<int> old;
     std::unordered_set<const Plykit::Face*> chosen;
     for (int i = 0; i < mesh->Mesh().FaceCount(); ++i)
       if (overlay->IsSelected(*mesh, i)) {
-        old.insert(i);
+        old.push_back(i);
         chosen.insert(mesh->Mesh().Faces()[i].get());
       }
     const std::vector<Plykit::Edge> edges =
@@ -86,7 +86,7 @@ void PKFaceEditor::Bevel(float amount) {
     for (int i = 0; i < static_cast<int>(faces.size()); ++i) {
       const std::vector<int>& indexes = faces[i]->Indexes();
       const bool made = std::all_of(indexes.begin(), indexes.end(), [&](int v) { return corners.count(v) > 0; });
-      if (old.count(i) || made) overlay->Add(*mesh, i);
+      if (made || std::binary_search(old.begin(), old.end(), i)) overlay->Add(*mesh, i);
     }
     EditorSteps::Rebuild(*mesh);
   }
