@@ -17,6 +17,7 @@
 #include "ui_controls/TransformChildrenChangeListener.h"
 #include "ui_controls/UIStyle.h"
 #include "ui_controls/VirtualizingItemsControlInputProvider.h"
+#include "ui_controls/VirtualizingScrollRect.h"
 
 namespace Arbelt::UIControls {
 
@@ -57,12 +58,21 @@ void RegisterInputProviders(Reflection::ModuleBuilder& module) {
                                                                           "VirtualizingItemsControlInputProvider");
 }
 
+void RegisterVirtualizingControls(Reflection::ModuleBuilder& module) {
+  module.Component<VirtualizingScrollRect, VornEngine::UI::ScrollRect>(kNamespace, "VirtualizingScrollRect", OnRect())
+      .Property("Index", &VirtualizingScrollRect::Index, &VirtualizingScrollRect::SetIndex)
+      .Property("NormalizedIndex", &VirtualizingScrollRect::NormalizedIndex, &VirtualizingScrollRect::SetNormalizedIndex)
+      .Property("ItemsCount", &VirtualizingScrollRect::ItemsCount)
+      .Property("VisibleItemsCount", &VirtualizingScrollRect::VisibleItemsCount);
+}
+
 }  // namespace
 
 void RegisterUIControlsTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.UIControls");
   RegisterSmallControls(module);
   RegisterInputProviders(module);
+  RegisterVirtualizingControls(module);
 }
 
 }  // namespace Arbelt::UIControls

@@ -1,0 +1,40 @@
+#pragma once
+// Builds the item controls in code, since the program holds no scene data. Tests and windows use these; the view
+// layer builds its row UI into the row template (VirtualizingScrollRect::ContainerTemplate) before the control is
+// activated, or into the rows afterwards. Child names, by control:
+//
+//   virtualizing scroll rect  "Virtualizing List" (Image, VirtualizingScrollRect) > "Viewport" (Image, RectMask2D,
+//                             RectTransformChangeListener, PointerEnterExitListener) > "Content" (sized to the
+//                             whole list), "VirtualContent" (the rows, under the layout group and its listener).
+//                             The row template is a template object outside the scene: "ItemContainer" (LayoutElement)
+//
+// Each control is built inactive and activated once its settings are in place, so its creation step sees them.
+
+#include "platform/engine/Vector2.h"
+#include "platform/ui/RectTransform.h"
+#include "ui_controls/ScrollMode.h"
+#include "ui_controls/VirtualizingMode.h"
+
+namespace Arbelt::UIControls {
+
+class VirtualizingScrollRect;
+
+class ItemControlTemplates {
+ public:
+  struct Options {
+    VornEngine::Vector2 size{300.0f, 200.0f};
+    float rowHeight = 20.0f;  // the row length along the scrolling axis
+    ScrollMode scrollMode = ScrollMode::Discrete;
+    VirtualizingMode mode = VirtualizingMode::Vertical;
+    bool useGrid = false;
+    VornEngine::Vector2 gridSpacing{0.0f, 0.0f};
+    VornEngine::Vector2 cellSize{60.0f, 20.0f};  // the row template's size in a grid
+    bool activate = true;  // false leaves it inactive for further settings
+  };
+
+  // ---- Virtualizing family ----
+  static VirtualizingScrollRect* CreateVirtualizingScrollRect(VornEngine::UI::RectTransform* parent,
+                                                              const Options& options);
+};
+
+}  // namespace Arbelt::UIControls
