@@ -9,6 +9,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/ObjectSpace.h"
 
 namespace Arbelt::PlykitIntegration::EditorSteps {
 
@@ -39,6 +41,18 @@ std::shared_ptr<MeshState> StateOf(const Plykit::PolyMeshComponent& mesh, bool r
                                      transform.EulerAngles(), transform.LocalScale());
 }
 
+std::shared_ptr<MeshEditorState> StatesOf(const std::vector<Plykit::PolyMeshComponent*>& meshes, bool recordUV) {
+  auto state = std::make_shared<MeshEditorState>();
+  for (Plykit::PolyMeshComponent* mesh : meshes) state->State.Set(mesh->SceneObject(), StateOf(*mesh, recordUV));
+  return state;
+}
+
+void CenterPivotOn(Plykit::PolyMeshComponent& mesh, const std::vector<int>& vertices) {
+  const auto children = Plykit::DetachChildren(*mesh.SceneObject());
+  Plykit::CenterPivot(mesh, vertices);
+  Plykit::ReattachChildren(*mesh.SceneObject(), children);
+}
+
 std::vector<int> DistinctEnds(const std::vector<Plykit::Edge>& edges) {
   std::vector<int> ends;
   std::unordered_set<int> seen;
@@ -67,6 +81,17 @@ std::vector<int> DistinctVertices(const Plykit::FaceList& faces) {
 void Rebuild(Plykit::PolyMeshComponent& mesh) {
   mesh.ToMesh(Plykit::Topology::Triangles);
   mesh.Refresh(Plykit::RefreshMask::All);
+}
+
+void DeleteTouchedFaces(const std::shared_ptr<MeshSelection>& selection) {
+  if (!selection) return;
+  const std::shared_ptr<MeshSelection> touched = selection->ToFaces(false, true);
+  for (const auto& [object, faces] : touched->SelectedFaces) {
+    Plykit::PolyMeshComponent* mesh = object ? object->GetComponent<Plykit::PolyMeshComponent>() : nullptr;
+    if (!mesh || !faces) continue;
+    Plykit::DeleteFaces(mesh->Mesh(), *faces);
+    Rebuild(*mesh);
+  }
 }
 
 void RunRotateTool(IMeshEditor& editor, VornEngine::Quaternion rotation) {

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "mesh/model/MeshEditorState.h"
 #include "mesh/model/MeshState.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/base/IMeshEditor.h"
@@ -26,6 +27,10 @@ std::vector<VornEngine::SceneObject*> PickObjectsAround(const VornEngine::Camera
                                                         bool depthTest);
 // The mesh's positions, faces and UVs with its object's world position, world Euler angles and local scale.
 std::shared_ptr<MeshState> StateOf(const Plykit::PolyMeshComponent& mesh, bool recordUV);
+// A snapshot of each mesh, keyed by its object, in the given order.
+std::shared_ptr<MeshEditorState> StatesOf(const std::vector<Plykit::PolyMeshComponent*>& meshes, bool recordUV);
+// The object's origin moved to the centre of the vertices, the mesh and the children staying where they are.
+void CenterPivotOn(Plykit::PolyMeshComponent& mesh, const std::vector<int>& vertices);
 // The ends of the edges, each once, a before b, in edge order.
 std::vector<int> DistinctEnds(const std::vector<Plykit::Edge>& edges);
 // Every perimeter edge of the faces the test accepts, each once, faces in order.
@@ -46,6 +51,8 @@ std::vector<Plykit::PolyMeshComponent*> WithMeshOf(std::vector<Plykit::PolyMeshC
 std::vector<int> DistinctVertices(const Plykit::FaceList& faces);
 // Compiles the mesh as triangles, then refreshes everything.
 void Rebuild(Plykit::PolyMeshComponent& mesh);
+// Deletes the faces that touch the record's selected elements, mesh by mesh, each rebuilt; nothing for null.
+void DeleteTouchedFaces(const std::shared_ptr<MeshSelection>& selection);
 
 // A one-step rotate drag through the editor, begun from the modelling tool's pivot rotation for its current editor;
 // without a modelling tool registered, a warning and nothing else.

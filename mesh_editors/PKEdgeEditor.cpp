@@ -5,13 +5,11 @@
 
 #include "mesh/PKUtility.h"
 #include "mesh/model/PKMesh.h"
-#include "mesh/model/PlykitExt.h"
 #include "mesh/model/PlykitMeshOperationsExt.h"
 #include "mesh_editors/EditorSteps.h"
 #include "mesh_editors/MeshOrder.h"
 #include "mesh_editors/base/IMeshEditorExt.h"
 #include "platform/engine/Transform.h"
-#include "platform/plykit/VertexOperations.h"
 
 namespace Arbelt::PlykitIntegration {
 
@@ -19,6 +17,7 @@ using Plykit::Edge;
 using Plykit::PolyMeshComponent;
 using VornEngine::Quaternion;
 using VornEngine::Vector3;
+using EdgeHandles = ElementHandles<PKEdgeSelection>;
 
 namespace {
 
@@ -47,35 +46,15 @@ void PKEdgeEditor::OnDestroy() {
 
 bool PKEdgeEditor::HasSelection() const { return m_edgeSelection && m_edgeSelection->EdgesCount() > 0; }
 
-Vector3 PKEdgeEditor::Position() {
-  if (!m_edgeSelection) return Vector3::zero;
-  return CenterMode() ? m_edgeSelection->CenterOfMass() : m_edgeSelection->LastPosition();
-}
+Vector3 PKEdgeEditor::Position() { return EdgeHandles::Position(m_edgeSelection.Get(), CenterMode()); }
 
-Vector3 PKEdgeEditor::Normal() {
-  PolyMeshComponent* last = m_edgeSelection ? m_edgeSelection->LastMesh() : nullptr;
-  if (GlobalMode() || !last) return Vector3::forward;
-  return last->Transform()->TransformDirection(Vector3::forward);
-}
+Vector3 PKEdgeEditor::Normal() { return EdgeHandles::Normal(m_edgeSelection.Get(), GlobalMode()); }
 
-VornEngine::SceneObject* PKEdgeEditor::Target() {
-  PolyMeshComponent* last = m_edgeSelection ? m_edgeSelection->LastMesh() : nullptr;
-  return last ? last->SceneObject() : nullptr;
-}
+VornEngine::SceneObject* PKEdgeEditor::Target() { return EdgeHandles::Target(m_edgeSelection.Get()); }
 
 Quaternion PKEdgeEditor::Rotation() {
-  PKEdgeSelection* overlay = m_edgeSelection.Get();
-  PolyMeshComponent* last = overlay ? overlay->LastMesh() : nullptr;
-  if (GlobalMode() || !last) return Quaternion::identity;
-  if (CenterMode() && overlay->EdgesCount() >= 2 && overlay->MeshesCount() >= 2) return Quaternion::identity;
-  if (CenterMode() && overlay->EdgesCount() > 1) return last->Transform()->Rotation();
-  const Selection selection = GetSelection();
-  if (!selection) return Quaternion::identity;
-  const Selection faces = selection->ToFaces(false, false);
-  const auto* list = faces->SelectedFaces.Find(last->SceneObject());
-  if (!list || (*list)->empty()) return Quaternion::identity;
-  const int face = *std::max_element((*list)->begin(), (*list)->end());
-  return last->HandleRotation(last->Mesh().Faces()[face]->DistinctIndexes());
+  const int count = m_edgeSelection ? m_edgeSelection->EdgesCount() : 0;
+  return EdgeHandles::Rotation(*this, m_edgeSelection.Get(), count, false);
 }
 
 Vector3 PKEdgeEditor::GetBounds() {
@@ -222,10 +201,7 @@ bool PKEdgeEditor::HasAllConnectedSelected() {
 }
 
 std::shared_ptr<MeshEditorState> PKEdgeEditor::GetState(bool recordUV) {
-  auto state = std::make_shared<MeshEditorState>();
-  for (PolyMeshComponent* mesh : OrderedMeshes())
-    state->State.Set(mesh->SceneObject(), EditorSteps::StateOf(*mesh, recordUV));
-  return state;
+  return EditorSteps::StatesOf(OrderedMeshes(), recordUV);
 }
 
 void PKEdgeEditor::SetState(const std::shared_ptr<MeshEditorState>& state) {
@@ -245,69 +221,42 @@ void PKEdgeEditor::SetState(const std::shared_ptr<MeshEditorState>& state) {
 
 // ---- Handle drags ----
 
-void PKEdgeEditor::EndMove() { RefreshColliders(); }
+void PKEdgeEditor::EndMove() {
+  if (m_edgeSelection) EdgeHandles::RefreshColliders(*m_edgeSelection);
+}
 
 void PKEdgeEditor::MoveTo(Vector3 target) {
   PKEdgeSelection* overlay = m_edgeSelection.Get();
-  if (!overlay || overlay->MeshesCount() == 0) return;
-  const Vector3 delta = target - Position();
-  for (PolyMeshComponent* mesh : overlay->Meshes()) {
-    Plykit::TranslateVertices(mesh->Mesh(), EditorSteps::DistinctEnds(*overlay->GetEdges(*mesh)),
-                              mesh->Transform()->InverseTransformVector(delta));
-    EditorSteps::Rebuild(*mesh);
-  }
-  if (overlay->LastMesh()) {
-    overlay->Synchronize(overlay->CenterOfMass() + delta, overlay->LastPosition() + delta, overlay->LastNormal());
-  }
-  EditorSteps::RaiseChanged(overlay->PKMeshes(), true);
-}
-
-void PKEdgeEditor::BeginVertexDrag() {
-  m_drag.Clear();
-  PKEdgeSelection* overlay = m_edgeSelection.Get();
   if (!overlay) return;
-  m_initialPostion = overlay->LastPosition();
-  for (PolyMeshComponent* mesh : overlay->Meshes())
-    m_drag.Add(*mesh, EditorSteps::DistinctEnds(Widened(*mesh, *overlay->GetEdges(*mesh))));
-}
-
-void PKEdgeEditor::EndVertexDrag() {
-  m_drag.Clear();
-  RefreshColliders();
+  EdgeHandles::Move(*overlay, target - Position(), [overlay](PolyMeshComponent& mesh) {
+    return EditorSteps::DistinctEnds(*overlay->GetEdges(mesh));
+  });
 }
 
 void PKEdgeEditor::BeginRotate(Quaternion initialRotation) {
-  m_initialRotation = Quaternion::Inverse(initialRotation);
-  BeginVertexDrag();
+  if (!m_edgeSelection) return;
+  m_handles.Begin(*m_edgeSelection, initialRotation, [this](PolyMeshComponent& mesh) {
+    return EditorSteps::DistinctEnds(Widened(mesh, *m_edgeSelection->GetEdges(mesh)));
+  });
 }
 
 void PKEdgeEditor::Rotate(Quaternion rotation) {
-  PKEdgeSelection* overlay = m_edgeSelection.Get();
-  if (!overlay || overlay->MeshesCount() == 0) return;
-  const Vector3 p = Position();
-  const Quaternion r = rotation * m_initialRotation;
-  m_drag.Apply([&](Vector3 start) { return p + r * (start - p); });
-  overlay->Synchronize(overlay->CenterOfMass(), p + r * (m_initialPostion - p), r * overlay->LastNormal());
-  EditorSteps::RaiseChanged(overlay->PKMeshes(), true);
+  if (m_edgeSelection) m_handles.Rotate(*m_edgeSelection, Position(), rotation);
 }
 
-void PKEdgeEditor::EndRotate() { EndVertexDrag(); }
+void PKEdgeEditor::EndRotate() {
+  if (m_edgeSelection) m_handles.End(*m_edgeSelection);
+}
 
 void PKEdgeEditor::RotateTool(Quaternion rotation) { EditorSteps::RunRotateTool(*this, rotation); }
 
-void PKEdgeEditor::BeginScale() { BeginVertexDrag(); }
+void PKEdgeEditor::BeginScale() { BeginRotate(Quaternion::identity); }
 
 void PKEdgeEditor::Scale(Vector3 scale, Quaternion rotation) {
-  PKEdgeSelection* overlay = m_edgeSelection.Get();
-  if (!overlay || overlay->MeshesCount() == 0) return;
-  const Vector3 p = Position();
-  auto place = [&](Vector3 start) { return EditorSteps::ScaledAbout(start, p, scale, rotation); };
-  m_drag.Apply(place);
-  overlay->Synchronize(overlay->CenterOfMass(), place(m_initialPostion), overlay->LastNormal());
-  EditorSteps::RaiseChanged(overlay->PKMeshes(), true);
+  if (m_edgeSelection) m_handles.Scale(*m_edgeSelection, Position(), scale, rotation);
 }
 
-void PKEdgeEditor::EndScale() { EndVertexDrag(); }
+void PKEdgeEditor::EndScale() { EndRotate(); }
 
 void PKEdgeEditor::ScaleTool(Vector3 scale, Quaternion rotation) {
   EditorSteps::RunScaleTool(*this, scale, rotation);
@@ -318,12 +267,6 @@ void PKEdgeEditor::ScaleTool(Vector3 scale, Quaternion rotation) {
 std::vector<PolyMeshComponent*> PKEdgeEditor::OrderedMeshes() const {
   if (!m_edgeSelection) return {};
   return LastMeshLast(m_edgeSelection->Meshes(), m_edgeSelection->LastMesh());
-}
-
-void PKEdgeEditor::RefreshColliders() const {
-  if (!m_edgeSelection) return;
-  const std::vector<PolyMeshComponent*> meshes = m_edgeSelection->Meshes();
-  PlykitExt::RefreshColliders(meshes);
 }
 
 }  // namespace Arbelt::PlykitIntegration

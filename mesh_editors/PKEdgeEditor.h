@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "mesh_editors/ElementHandles.h"
 #include "mesh_editors/PKEdgeSelection.h"
-#include "mesh_editors/VertexDrag.h"
 #include "mesh_editors/base/PKBaseEditor.h"
 #include "platform/engine/Ref.h"
 
@@ -137,14 +137,9 @@ class PKEdgeEditor : public PKBaseEditor {
   // Each selected edge with its coincident copies.
   std::vector<Plykit::Edge> Widened(Plykit::PolyMeshComponent& mesh, std::span<const Plykit::Edge> edges);
   void MoveTo(VornEngine::Vector3 target);
-  void BeginVertexDrag();
-  void EndVertexDrag();
-  void RefreshColliders() const;
 
   VornEngine::Ref<PKEdgeSelection> m_edgeSelection;
-  VertexDrag m_drag;
-  VornEngine::Vector3 m_initialPostion = VornEngine::Vector3::zero;
-  VornEngine::Quaternion m_initialRotation = VornEngine::Quaternion::identity;
+  ElementHandles<PKEdgeSelection> m_handles;
 };
 
 }  // namespace Arbelt::PlykitIntegration

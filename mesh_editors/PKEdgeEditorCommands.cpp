@@ -7,7 +7,6 @@
 #include "mesh_editors/PKElementSelection.h"
 #include "platform/plykit/EdgeOperations.h"
 #include "platform/plykit/FaceOperations.h"
-#include "platform/plykit/ObjectSpace.h"
 
 namespace Arbelt::PlykitIntegration {
 
@@ -23,24 +22,11 @@ void PKEdgeEditor::ForEachSelectedMesh(const MeshWork& work) {
   }
 }
 
-void PKEdgeEditor::Delete() {
-  const Selection selection = GetSelection();
-  if (!selection) return;
-  const Selection touched = selection->ToFaces(false, true);
-  for (const auto& [object, faces] : touched->SelectedFaces) {
-    PolyMeshComponent* mesh = object ? object->GetComponent<PolyMeshComponent>() : nullptr;
-    if (!mesh || !faces) continue;
-    Plykit::DeleteFaces(mesh->Mesh(), *faces);
-    EditorSteps::Rebuild(*mesh);
-  }
-}
+void PKEdgeEditor::Delete() { EditorSteps::DeleteTouchedFaces(GetSelection()); }
 
 void PKEdgeEditor::SetPivot() {
   ForEachSelectedMesh([](PolyMeshComponent& mesh, const std::vector<Edge>& edges) {
-    if (edges.empty()) return;
-    const auto children = Plykit::DetachChildren(*mesh.SceneObject());
-    Plykit::CenterPivot(mesh, EditorSteps::DistinctEnds(edges));
-    Plykit::ReattachChildren(*mesh.SceneObject(), children);
+    if (!edges.empty()) EditorSteps::CenterPivotOn(mesh, EditorSteps::DistinctEnds(edges));
   });
 }
 

@@ -17,11 +17,6 @@ using VornEngine::Vector3;
 
 namespace {
 
-PKEdgeSelection::MeshRef KeyOf(const PolyMeshComponent& mesh) {
-  // Only to look the mesh up: the handle compares by identity and is never used to change it.
-  return PKEdgeSelection::MeshRef(const_cast<PolyMeshComponent*>(&mesh));
-}
-
 bool TopologyChanged(const Plykit::PolyMesh& mesh, int vertexCount, int edgeCount, int faceCount) {
   return mesh.VertexCount() != vertexCount || mesh.EdgeCount() != edgeCount || mesh.FaceCount() != faceCount;
 }
@@ -38,49 +33,16 @@ void PKEdgeSelection::OnCreate() {
 
 void PKEdgeSelection::OnDestroy() {
   if (m_material) VornEngine::Object::Destroy(m_material.Get());
-  for (const auto& pkMesh : m_pkMeshes)
-    if (pkMesh) pkMesh->RaiseUnselected();
-  m_overlays.clear();
-  m_pkMeshes.clear();
+  m_meshes.Clear();
 }
 
 // ---- Queries ----
 
-PolyMeshComponent* PKEdgeSelection::LastMesh() const {
-  return m_overlays.empty() ? nullptr : std::prev(m_overlays.end())->first.Get();
-}
+Vector3 PKEdgeSelection::LastPosition() const { return m_anchor.Position(LastMesh()); }
 
-Vector3 PKEdgeSelection::LastPosition() const {
-  const PolyMeshComponent* frame = m_anchorMesh ? m_anchorMesh.Get() : LastMesh();
-  if (!LastMesh() || !frame) return Vector3::zero;
-  return frame->Transform()->TransformPoint(m_lastPosition);
-}
-
-Vector3 PKEdgeSelection::LastNormal() const {
-  const PolyMeshComponent* frame = m_anchorMesh ? m_anchorMesh.Get() : LastMesh();
-  if (!LastMesh() || !frame) return Vector3::zero;
-  const Vector3 normal = m_lastNormal.Magnitude() > 1e-5f ? m_lastNormal.Normalized() : Vector3::zero;
-  return frame->Transform()->TransformDirection(normal);
-}
-
-std::vector<PolyMeshComponent*> PKEdgeSelection::Meshes() const {
-  std::vector<PolyMeshComponent*> meshes;
-  for (const auto& entry : m_overlays)
-    if (PolyMeshComponent* mesh = entry.first.Get()) meshes.push_back(mesh);
-  return meshes;
-}
+Vector3 PKEdgeSelection::LastNormal() const { return m_anchor.Normal(LastMesh()); }
 
 bool PKEdgeSelection::IsGeometryShadersSupported() { return PKBuiltinMaterials::geometryShadersSupported(); }
-
-PKEdgeSelection::Overlay* PKEdgeSelection::Find(const PolyMeshComponent& mesh) {
-  auto* found = m_overlays.Find(KeyOf(mesh));
-  return found ? found->get() : nullptr;
-}
-
-const PKEdgeSelection::Overlay* PKEdgeSelection::Find(const PolyMeshComponent& mesh) const {
-  const auto* found = m_overlays.Find(KeyOf(mesh));
-  return found ? found->get() : nullptr;
-}
 
 bool PKEdgeSelection::IsSelected(const PolyMeshComponent& mesh, const Edge& edge) const {
   const Overlay* overlay = Find(mesh);
@@ -216,14 +178,7 @@ void PKEdgeSelection::SetEdgesColor(Overlay& overlay, std::span<const Edge> edge
 }
 
 void PKEdgeSelection::Add(PolyMeshComponent& mesh, std::span<const Edge> edges) {
-  const MeshRef key(&mesh);
-  if (!m_overlays.Contains(key)) {
-    m_overlays.Set(key, MakeOverlay(mesh));
-    PKMesh* pkMesh = mesh.SceneObject()->GetComponent<PKMesh>();
-    if (pkMesh) pkMesh->RaiseSelected(true);
-    m_pkMeshes.emplace_back(pkMesh);
-  }
-  Overlay& overlay = *Find(mesh);
+  Overlay& overlay = Find(mesh) ? *Find(mesh) : m_meshes.Enter(mesh, MakeOverlay(mesh), true);
   RebuildIfTopologyChanged(mesh, overlay);
   std::vector<Edge> added;
   for (const Edge& edge : edges)
@@ -236,11 +191,7 @@ void PKEdgeSelection::Add(PolyMeshComponent& mesh, std::span<const Edge> edges) 
   }
   TakeAnchor(mesh, added.back());
   const VornEngine::Transform& transform = *mesh.Transform();
-  for (const Edge& edge : added) {
-    const float n = static_cast<float>(++m_selectedEdgesCount);
-    const Vector3 p = transform.TransformPoint(GetPosition(mesh, edge));
-    m_centerOfMass = m_selectedEdgesCount == 1 ? p : m_centerOfMass * ((n - 1) / n) + p / n;
-  }
+  for (const Edge& edge : added) m_anchor.Count(transform.TransformPoint(GetPosition(mesh, edge)));
 }
 
 void PKEdgeSelection::Remove(PolyMeshComponent& mesh, const std::vector<Edge>* edges) {
@@ -265,22 +216,13 @@ void PKEdgeSelection::Remove(PolyMeshComponent& mesh, const std::vector<Edge>* e
 
   if (overlay->edges.empty()) {
     if (overlay->object) VornEngine::Object::Destroy(overlay->object.Get());
-    const MeshRef key(&mesh);
-    const std::size_t at = static_cast<std::size_t>(
-        std::find_if(m_overlays.begin(), m_overlays.end(), [&](const auto& e) { return e.first == key; }) -
-        m_overlays.begin());
-    m_overlays.Remove(key);
-    if (at < m_pkMeshes.size()) {
-      const VornEngine::Ref<PKMesh> pkMesh = m_pkMeshes[at];
-      m_pkMeshes.erase(m_pkMeshes.begin() + static_cast<std::ptrdiff_t>(at));
-      if (pkMesh) pkMesh->RaiseUnselected();
-    }
+    m_meshes.Leave(mesh);
     PolyMeshComponent* last = LastMesh();
     const Overlay* lastOverlay = last ? Find(*last) : nullptr;
     if (lastOverlay && !lastOverlay->list.empty()) {
       TakeAnchor(*last, lastOverlay->list.back());
     } else if (!last) {
-      ResetAnchor();
+      m_anchor.Reset();
     }
     return;
   }
@@ -289,56 +231,29 @@ void PKEdgeSelection::Remove(PolyMeshComponent& mesh, const std::vector<Edge>* e
 
 void PKEdgeSelection::Uncount(const PolyMeshComponent& mesh, const std::vector<Edge>& removed) {
   const VornEngine::Transform& transform = *mesh.Transform();
-  for (auto edge = removed.rbegin(); edge != removed.rend(); ++edge) {
-    const int n = --m_selectedEdgesCount;
-    const Vector3 p = transform.TransformPoint(GetPosition(mesh, *edge));
-    if (n == 0) {
-      m_centerOfMass = transform.Position();
-    } else {
-      const float k = static_cast<float>(n);
-      m_centerOfMass = (m_centerOfMass - p / (k + 1)) * ((k + 1) / k);
-    }
-  }
+  for (auto edge = removed.rbegin(); edge != removed.rend(); ++edge)
+    m_anchor.Uncount(transform.TransformPoint(GetPosition(mesh, *edge)), transform.Position());
 }
 
 void PKEdgeSelection::Clear() {
-  for (const auto& [mesh, overlay] : m_overlays)
+  for (const auto& [mesh, overlay] : m_meshes)
     if (overlay->object) VornEngine::Object::Destroy(overlay->object.Get());
-  for (const auto& pkMesh : m_pkMeshes)
-    if (pkMesh) pkMesh->RaiseUnselected();
-  m_overlays.clear();
-  m_pkMeshes.clear();
-  m_selectedEdgesCount = 0;
-  m_centerOfMass = Vector3::zero;
-  ResetAnchor();
+  m_meshes.Clear();
+  m_anchor.Clear();
 }
 
 void PKEdgeSelection::Synchronize(Vector3 centerOfMass, Vector3 lastPosition, Vector3 lastNormal) {
-  for (const auto& [key, overlay] : m_overlays) {
+  for (const auto& [key, overlay] : m_meshes) {
     PolyMeshComponent* mesh = key.Get();
     if (!mesh) continue;
     BuildEdgeMesh(*mesh, *overlay, true);
     if (overlay->object) overlay->object->Transform()->SetPosition(mesh->Transform()->Position());
   }
-  m_centerOfMass = centerOfMass;
-  PolyMeshComponent* last = LastMesh();
-  if (!last) return;
-  m_anchorMesh = last;
-  const Vector3 normal = lastNormal.Magnitude() > 1e-5f ? lastNormal.Normalized() : Vector3::zero;
-  m_lastNormal = last->Transform()->InverseTransformDirection(normal);
-  m_lastPosition = last->Transform()->InverseTransformPoint(lastPosition);
+  m_anchor.Synchronize(LastMesh(), centerOfMass, lastPosition, lastNormal);
 }
 
 void PKEdgeSelection::TakeAnchor(PolyMeshComponent& mesh, const Edge& edge) {
-  m_anchorMesh = &mesh;
-  m_lastPosition = GetPosition(mesh, edge);
-  m_lastNormal = GetNormal(mesh, edge);
-}
-
-void PKEdgeSelection::ResetAnchor() {
-  m_anchorMesh = nullptr;
-  m_lastPosition = Vector3::zero;
-  m_lastNormal = Vector3::forward;
+  m_anchor.Take(mesh, GetPosition(mesh, edge), GetNormal(mesh, edge));
 }
 
 }  // namespace Arbelt::PlykitIntegration

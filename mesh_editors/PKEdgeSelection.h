@@ -17,6 +17,8 @@
 #include "mesh/model/OrderedMap.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/EdgeStripMesh.h"
+#include "mesh_editors/PickAnchor.h"
+#include "mesh_editors/SelectedMeshes.h"
 #include "mesh_editors/base/PKBaseEditor.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
@@ -36,16 +38,16 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
   using EdgeGroups = std::unordered_map<Plykit::Edge, std::shared_ptr<EdgeSet>, Plykit::EdgeHash>;
 
   // ---- Queries ----
-  Plykit::PolyMeshComponent* LastMesh() const;
+  Plykit::PolyMeshComponent* LastMesh() const { return m_meshes.LastMesh(); }
   // World space; zero without a mesh.
   VornEngine::Vector3 LastPosition() const;
   // World direction, unit length or zero.
   VornEngine::Vector3 LastNormal() const;
-  VornEngine::Vector3 CenterOfMass() const { return m_centerOfMass; }
-  int EdgesCount() const { return m_selectedEdgesCount; }
-  int MeshesCount() const { return static_cast<int>(m_overlays.size()); }
-  std::vector<Plykit::PolyMeshComponent*> Meshes() const;
-  const std::vector<VornEngine::Ref<PKMesh>>& PKMeshes() const { return m_pkMeshes; }
+  VornEngine::Vector3 CenterOfMass() const { return m_anchor.CenterOfMass(); }
+  int EdgesCount() const { return m_anchor.Count(); }
+  int MeshesCount() const { return m_meshes.Count(); }
+  std::vector<Plykit::PolyMeshComponent*> Meshes() const { return m_meshes.Meshes(); }
+  const std::vector<VornEngine::Ref<PKMesh>>& PKMeshes() const { return m_meshes.PKMeshes(); }
   static bool IsGeometryShadersSupported();
   bool IsSelected(const Plykit::PolyMeshComponent& mesh, const Plykit::Edge& edge) const;
   // The mesh's selected edges in the order added, or null.
@@ -97,28 +99,20 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
     int faceCount = -1;
   };
 
-  Overlay* Find(const Plykit::PolyMeshComponent& mesh);
-  const Overlay* Find(const Plykit::PolyMeshComponent& mesh) const;
+  Overlay* Find(const Plykit::PolyMeshComponent& mesh) const { return m_meshes.Find(mesh); }
   std::shared_ptr<Overlay> MakeOverlay(Plykit::PolyMeshComponent& mesh);
   void BuildEdgeMesh(const Plykit::PolyMeshComponent& mesh, Overlay& overlay, bool positionsOnly);
   // The full build again when the mesh's topology changed since the last one, before the tables are read.
   void RebuildIfTopologyChanged(const Plykit::PolyMeshComponent& mesh, Overlay& overlay);
   void SetEdgesColor(Overlay& overlay, std::span<const Plykit::Edge> edges, VornEngine::Color color);
   void TakeAnchor(Plykit::PolyMeshComponent& mesh, const Plykit::Edge& edge);
-  void ResetAnchor();
   // Takes the removed edges off the count and the centre of mass, last to first.
   void Uncount(const Plykit::PolyMeshComponent& mesh, const std::vector<Plykit::Edge>& removed);
 
   VornEngine::Ref<VornEngine::Material> m_material;
   VornEngine::Ref<PKBaseEditor> m_editor;
-  OrderedMap<MeshRef, std::shared_ptr<Overlay>> m_overlays;
-  std::vector<VornEngine::Ref<PKMesh>> m_pkMeshes;
-  // In the local space of m_anchorMesh.
-  VornEngine::Vector3 m_lastPosition = VornEngine::Vector3::zero;
-  VornEngine::Vector3 m_lastNormal = VornEngine::Vector3::forward;
-  MeshRef m_anchorMesh;
-  VornEngine::Vector3 m_centerOfMass = VornEngine::Vector3::zero;
-  int m_selectedEdgesCount = 0;
+  SelectedMeshes<Overlay> m_meshes;
+  PickAnchor m_anchor;
   EdgeStripMesh m_strips;
 };
 

@@ -8,6 +8,8 @@
 #include "mesh_editors/PKEdgeShower.h"
 #include "mesh_editors/PKFaceEditor.h"
 #include "mesh_editors/PKFaceSelection.h"
+#include "mesh_editors/PKVertexEditor.h"
+#include "mesh_editors/PKVertexSelection.h"
 #include "mesh_editors/base/PKBaseEditor.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -33,8 +35,10 @@ void RegisterMeshEditorTypes() {
   module.Component<PKCenterFaceShower, VornEngine::ScriptBehaviour>(kNamespace, "PKCenterFaceShower");
   module.Component<PKEdgeSelection, VornEngine::ScriptBehaviour>(kNamespace, "PKEdgeSelection");
   module.Component<PKFaceSelection, VornEngine::ScriptBehaviour>(kNamespace, "PKFaceSelection");
+  module.Component<PKVertexSelection, VornEngine::ScriptBehaviour>(kNamespace, "PKVertexSelection");
   module.Component<PKEdgeEditor, PKBaseEditor>(kNamespace, "PKEdgeEditor").Implements<IMeshEditor>();
   module.Component<PKFaceEditor, PKBaseEditor>(kNamespace, "PKFaceEditor").Implements<IMeshEditor>();
+  module.Component<PKVertexEditor, PKBaseEditor>(kNamespace, "PKVertexEditor").Implements<IMeshEditor>();
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -3,12 +3,14 @@
 
 #include "mesh_editors/PKEdgeEditor.h"
 #include "mesh_editors/PKFaceEditor.h"
+#include "mesh_editors/PKVertexEditor.h"
 #include "mesh_editors/tests/EditorTest.h"
 
 namespace Arbelt::PlykitIntegration::Fixtures {
 
 inline PKFaceSelection& OverlayOf(PKFaceEditor& editor) { return *editor.FaceSelection(); }
 inline PKEdgeSelection& OverlayOf(PKEdgeEditor& editor) { return *editor.EdgeSelection(); }
+inline PKVertexSelection& OverlayOf(PKVertexEditor& editor) { return *editor.VertexSelection(); }
 
 template <class ConcreteEditor>
 class ElementEditorTest : public EditorTest {
@@ -26,5 +28,6 @@ class ElementEditorTest : public EditorTest {
 
 using FaceEditorTest = ElementEditorTest<PKFaceEditor>;
 using EdgeEditorTest = ElementEditorTest<PKEdgeEditor>;
+using VertexEditorTest = ElementEditorTest<PKVertexEditor>;
 
 }  // namespace Arbelt::PlykitIntegration::Fixtures
