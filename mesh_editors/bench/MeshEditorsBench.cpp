@@ -1,7 +1,9 @@
 // The per-tap and per-frame refreshes of the element editors' overlays on a grid of about 100,000 quads with four
 // own vertices each: the edge overlay's first build, one coincident group added and removed, its refresh after a
 // move step; the face overlay with 1,000 selected faces: one tapped face, its refresh after a move step (wire, dots,
-// highlight), a box batch of 10,000 faces; and a whole face drag frame (translate, commit, refresh).
+// highlight), a box batch of 10,000 faces; and a whole face drag frame (translate, commit, refresh). The vertex
+// overlay: its first entry (dots and wire), one position's group added and removed, the selection part of a box of
+// 10 % of the positions, its refresh after a move step, a 10,000-vertex record set, and a whole vertex drag frame.
 
 #include <benchmark/benchmark.h>
 
@@ -12,9 +14,11 @@
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/PKEdgeSelection.h"
 #include "mesh_editors/PKFaceEditor.h"
+#include "mesh_editors/PKVertexEditor.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "testing/bench_support/BenchEngine.h"
 
@@ -24,6 +28,8 @@ using Arbelt::PlykitIntegration::PKEdgeSelection;
 using Arbelt::PlykitIntegration::PKFaceEditor;
 using Arbelt::PlykitIntegration::PKFaceSelection;
 using Arbelt::PlykitIntegration::PKMesh;
+using Arbelt::PlykitIntegration::PKVertexEditor;
+using Arbelt::PlykitIntegration::PKVertexSelection;
 using Plykit::Edge;
 using Plykit::PolyMeshComponent;
 
@@ -142,5 +148,98 @@ void FaceDragFrame(benchmark::State& state) {
   benchmark::DoNotOptimize(z);
 }
 BENCHMARK(FaceDragFrame)->Unit(benchmark::kMillisecond);
+
+// A vertex editor with 1,000 vertices of the grid selected (one a position), their dots and wire built.
+class VertexScene : public GridScene {
+ public:
+  VertexScene() {
+    editor = tool->AddComponent<PKVertexEditor>();
+    overlay = editor->VertexSelection();
+    std::vector<int> vertices;
+    for (int face = 0; face < 1000; ++face) vertices.push_back(face * 7 * 4);
+    overlay->Add(*mesh, vertices);
+    Frame();
+    Frame();
+  }
+  // Every vertex of the groups of every tenth position.
+  std::vector<int> TenthOfThePositions() const {
+    std::vector<int> members;
+    const auto& groups = mesh->Mesh().SharedVertices();
+    for (std::size_t g = 5; g < groups.size(); g += 10)
+      members.insert(members.end(), groups[g].begin(), groups[g].end());
+    return Plykit::Coincident(mesh->Mesh(), members);
+  }
+  PKVertexEditor* editor = nullptr;
+  PKVertexSelection* overlay = nullptr;
+};
+
+void VertexOverlayFirstEntry(benchmark::State& state) {
+  GridScene scene;
+  scene.tool->AddComponent<PKVertexEditor>();
+  auto* overlay = scene.tool->GetComponent<PKVertexSelection>();
+  for (auto _ : state) {
+    overlay->Add(*scene.mesh, std::vector<int>{});
+    scene.Frame();  // the wire builds on its first frame
+    state.PauseTiming();
+    overlay->Clear();
+    scene.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(VertexOverlayFirstEntry)->Unit(benchmark::kMillisecond);
+
+void VertexOverlayAddAndRemoveOneGroup(benchmark::State& state) {
+  VertexScene scene;
+  const std::vector<int> group = Plykit::Coincident(scene.mesh->Mesh(), std::vector<int>{kSide * kSide * 2 + 2});
+  for (auto _ : state) {
+    scene.overlay->Add(*scene.mesh, group);
+    scene.overlay->Remove(*scene.mesh, &group);
+  }
+}
+BENCHMARK(VertexOverlayAddAndRemoveOneGroup)->Unit(benchmark::kMillisecond);
+
+void VertexOverlayBoxAddOfATenth(benchmark::State& state) {
+  VertexScene scene;
+  const std::vector<int> box = scene.TenthOfThePositions();
+  for (auto _ : state) {
+    scene.overlay->Add(*scene.mesh, box);
+    state.PauseTiming();
+    scene.overlay->Remove(*scene.mesh, &box);
+    state.ResumeTiming();
+  }
+  state.counters["vertices"] = static_cast<double>(box.size());
+}
+BENCHMARK(VertexOverlayBoxAddOfATenth)->Unit(benchmark::kMillisecond);
+
+void VertexOverlaySynchronize(benchmark::State& state) {
+  VertexScene scene;
+  for (auto _ : state)
+    scene.overlay->Synchronize(scene.overlay->CenterOfMass(), scene.overlay->LastPosition(),
+                               scene.overlay->LastNormal());
+}
+BENCHMARK(VertexOverlaySynchronize)->Unit(benchmark::kMillisecond);
+
+void VertexSetSelectionOf10000(benchmark::State& state) {
+  VertexScene scene;
+  auto record = std::make_shared<Arbelt::PlykitIntegration::MeshSelection>();
+  std::vector<int> vertices;
+  for (int v = 0; v < 10000; ++v) vertices.push_back(v * 13);
+  record->SelectedIndices.Set(scene.mesh->SceneObject(), std::make_shared<std::vector<int>>(vertices));
+  for (auto _ : state) {
+    scene.editor->SetSelection(record);
+    state.PauseTiming();
+    scene.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(VertexSetSelectionOf10000)->Unit(benchmark::kMillisecond);
+
+void VertexDragFrame(benchmark::State& state) {
+  VertexScene scene;
+  scene.editor->BeginMove();
+  for (auto _ : state) scene.editor->SetPosition(scene.editor->Position() + VornEngine::Vector3(0, 0, 0.01f));
+  scene.editor->EndMove();
+}
+BENCHMARK(VertexDragFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
