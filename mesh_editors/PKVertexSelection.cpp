@@ -118,6 +118,7 @@ void PKVertexSelection::Recolor(const PolyMeshComponent& mesh, Overlay& overlay,
   present.reserve(indexes.size());
   for (int index : indexes)
     if (Has(mesh, index)) present.push_back(index);
+  if (present.empty()) return;
   const std::size_t corners = CornersPerDot();
   for (int vertex : Plykit::Coincident(mesh.Mesh(), present)) {
     const std::size_t first = static_cast<std::size_t>(vertex) * corners;
