@@ -131,8 +131,10 @@ VornEngine::Routine UVEditing::SmartUnwrap(VornEngine::Ref<Plykit::PolyMeshCompo
   UnwrapOutcome unwanted;
   UnwrapOutcome& result = outcome ? *outcome : unwanted;
   std::optional<Groups> groups;
-  co_yield GroupFaces(mesh.Get(), std::move(faces), angle, toast,
-                      [&groups](Groups found) { groups = std::move(found); });
+  // Nested routines are made before the yield: this compiler mishandles temporaries inside a co_yield expression.
+  VornEngine::Routine grouping =
+      GroupFaces(mesh.Get(), std::move(faces), angle, toast, [&groups](Groups found) { groups = std::move(found); });
+  co_yield std::move(grouping);
   if (!groups) {
     result.stopped = true;
     co_return;

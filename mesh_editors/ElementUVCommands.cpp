@@ -76,7 +76,10 @@ VornEngine::Routine SmartUnwrap(std::vector<MeshFaces> meshes, float angle, floa
   bool projected = false;
   for (MeshFaces& entry : meshes) {
     UVEditing::UnwrapOutcome outcome;
-    co_yield UVEditing::SmartUnwrap(entry.first, std::move(entry.second), angle, padding, toast, &outcome);
+    // Made before the yield: this compiler mishandles temporaries inside a co_yield expression.
+    VornEngine::Routine unwrap =
+        UVEditing::SmartUnwrap(entry.first, std::move(entry.second), angle, padding, toast, &outcome);
+    co_yield std::move(unwrap);
     if (outcome.stopped) co_return;
     projected = projected || outcome.projected;
   }
