@@ -10,6 +10,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SystemInfo.h"
+#include "platform/engine/WallClock.h"
 #include "platform/physics/Physics.h"
 #include "platform/engine/Screen.h"
 #include "platform/graphics/GraphicsDevices.h"
@@ -50,6 +51,7 @@ void EngineTest::SetUp() {
   VornEngine::Resources::ResetForTests();
   VornEngine::SystemInfo::ResetGraphicsForTests();
   VornEngine::Physics::ResetForTests();
+  VornEngine::WallClock::Reset();
   // Registration announces itself once per process in the app; a test captures only what its own code logs.
   Tavrin::Startup::RegisterAll();
   m_logConnection = VornEngine::ScopedConnection(Debug::MessageReceivedThreaded().Subscribe(

@@ -73,6 +73,8 @@ class Files {
   static void CopyDirectory(std::string_view from, std::string_view to);
   static std::uint64_t FileSize(std::string_view path);
   static Clock::time_point GetLastWriteTimeUtc(std::string_view path);
+  // When the file was made (its birth time), or its last write time where the file system keeps no birth time.
+  static Clock::time_point GetCreationTimeUtc(std::string_view path);
 
   // ---- Contents ----
   static std::vector<std::uint8_t> ReadAllBytes(std::string_view path);

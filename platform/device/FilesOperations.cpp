@@ -206,6 +206,16 @@ Files::Clock::time_point Files::GetLastWriteTimeUtc(std::string_view path) {
   return std::chrono::time_point_cast<Clock::duration>(std::chrono::file_clock::to_sys(time));
 }
 
+Files::Clock::time_point Files::GetCreationTimeUtc(std::string_view path) {
+  const std::string source = Text(path);
+  struct statx facts {};
+  if (::statx(AT_FDCWD, source.c_str(), 0, STATX_BTIME | STATX_MTIME, &facts) != 0) Fail(path);
+  // Not every file system keeps a birth time; the last write is the nearest the file tells.
+  const struct statx_timestamp& stamp = (facts.stx_mask & STATX_BTIME) != 0 ? facts.stx_btime : facts.stx_mtime;
+  return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(stamp.tv_sec) +
+                                                                       std::chrono::nanoseconds(stamp.tv_nsec)));
+}
+
 // ---- Contents ----
 
 std::vector<std::uint8_t> Files::ReadAllBytes(std::string_view path) {

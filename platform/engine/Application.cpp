@@ -1,5 +1,8 @@
 #include "platform/engine/Application.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/engine/AppFolders.h"
 #include "platform/engine/ApplicationHost.h"
 #include "platform/engine/Engine.h"
@@ -19,6 +22,15 @@ bool Application::IsFocused() { return Host().IsFocused(); }
 bool Application::IsPaused() { return Host().IsPaused(); }
 bool Application::IsMobilePlatform() { return Host().IsMobilePlatform(); }
 void Application::SetMobilePlatformForTests(bool mobile) { Host().SetMobilePlatformForTests(mobile); }
+
+bool Application::IsDevelopmentBuild() {
+#ifndef NDEBUG
+  return true;
+#else
+  const char* development = std::getenv("TAVRIN_DEVELOPMENT");
+  return development != nullptr && std::string_view(development) == "1";
+#endif
+}
 
 // ---- Frame rate ----
 

@@ -21,6 +21,8 @@ class Application {
   // False on the desktop; tests switch it to run the phone's paths.
   static bool IsMobilePlatform();
   static void SetMobilePlatformForTests(bool mobile);
+  // Debug builds, or any build started with TAVRIN_DEVELOPMENT=1: developer shortcuts are on. Needs no engine.
+  static bool IsDevelopmentBuild();
 
   // ---- Frame rate ----
   // Frames per second the engine's run loop aims at; 30 by default.

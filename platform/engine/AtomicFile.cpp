@@ -1,6 +1,7 @@
 #include "platform/engine/AtomicFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,11 +23,26 @@ bool IsTemporaryName(const std::string& name, const std::string& prefix) {
                      [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
+int CreateTemporary(const std::filesystem::path& file, const AtomicWriteOptions& options, std::string& temporary) {
+  if (!options.temporary.empty()) {
+    temporary = options.temporary.string();
+    return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  }
+  temporary = (file.parent_path() / (TemporaryPrefix(file) + std::string(TEMPORARY_SUFFIX, 'X'))).string();
+  return ::mkstemp(temporary.data());
+}
+
+int Rename(const std::string& from, const std::filesystem::path& to, bool noReplace) {
+  if (noReplace) return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+  return ::rename(from.c_str(), to.c_str());
+}
+
 }  // namespace
 
-std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-  std::string temporary = (file.parent_path() / (TemporaryPrefix(file) + std::string(TEMPORARY_SUFFIX, 'X'))).string();
-  int fd = ::mkstemp(temporary.data());
+std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                                                    const AtomicWriteOptions& options) {
+  std::string temporary;
+  int fd = CreateTemporary(file, options, temporary);
   if (fd < 0) return AtomicWriteError{errno, "cannot create a temporary file"};
   auto fail = [&](const char* step) {
     int code = errno;
@@ -44,7 +60,9 @@ std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path&
   int closing = fd;
   fd = -1;
   if (::close(closing) != 0) return fail("cannot close");
-  if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot replace the file");
+  if (Rename(temporary, file, options.noReplace) != 0) {
+    return fail(errno == EEXIST ? "the file exists" : "cannot replace the file");
+  }
   // The rename itself must reach the disk too, or a power cut could bring back the old file.
   if (int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
     ::fsync(folder);

@@ -13,8 +13,18 @@ struct AtomicWriteError {
   const char* step;  // what failed: "cannot create a temporary file", "cannot write", …
 };
 
-// Nothing on success. On failure the old file is untouched and no temporary file stays behind.
-std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+struct AtomicWriteOptions {
+  // The temporary file's path, for callers whose own recovery looks for it under a known name; it is created
+  // exclusively, so an existing file there fails the write ("cannot create a temporary file") and is never touched.
+  // Empty: a fresh hidden name beside the file.
+  std::filesystem::path temporary;
+  // The final rename refuses an existing file ("the file exists", EEXIST) instead of replacing it.
+  bool noReplace = false;
+};
+
+// Nothing on success. On failure the old file is untouched and no temporary file of this write stays behind.
+std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                                                    const AtomicWriteOptions& options = {});
 
 // Deletes the temporary files that writes of this file cut short by a crash or a kill left beside it. Only regular
 // files named as WriteFileAtomically names them go; anything else in the folder stays. Failures are ignored: a file

@@ -4,6 +4,8 @@
 #include <unicode/ucol.h>
 #include <unicode/utf8.h>
 
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "platform/engine/Exceptions.h"
@@ -77,5 +79,13 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
 
 // u_isalpha is exactly the general category L (Lu, Ll, Lt, Lm, Lo).
 bool IsLetter(char32_t codePoint) { return u_isalpha(static_cast<UChar32>(codePoint)); }
+
+std::string ShortDate(const DateTime& time) {
+  return fmt::format("{0:02}/{1:02}/{2:04}", time.Month(), time.Day(), time.Year());
+}
+
+std::string GeneralDateTime(const DateTime& time) {
+  return fmt::format("{0} {1:02}:{2:02}:{3:02}", ShortDate(time), time.Hour(), time.Minute(), time.Second());
+}
 
 }  // namespace Formats::CultureText

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/formats/DateTime.h"
+
 namespace Formats::CultureText {
 
 // Root collation at tertiary strength: case is ignored first and ties put lower case before upper ("a" < "A" <
@@ -17,6 +19,11 @@ std::string ToLowerInvariant(std::string_view text);
 // Compare or search under simple case folding.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
+
+// The neutral culture's short date, "MM/dd/yyyy" ("03/07/2025"), and general date and time,
+// "MM/dd/yyyy HH:mm:ss" on a 24-hour clock.
+std::string ShortDate(const DateTime& time);
+std::string GeneralDateTime(const DateTime& time);
 
 // Whether the code point is a letter in any script (the Unicode L categories).
 bool IsLetter(char32_t codePoint);

@@ -54,4 +54,19 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
             second * TICKS_PER_SECOND + millisecond * TICKS_PER_MILLISECOND;
 }
 
+DateTime DateTime::FromSystemTime(std::chrono::system_clock::time_point time, DateTimeKind kind) {
+  const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+      time.time_since_epoch());
+  return DateTime(UNIX_EPOCH_TICKS + ticks.count(), kind);
+}
+
+std::chrono::year_month_day DateTime::Date() const {
+  const std::int64_t daysSinceUnixEpoch = m_ticks / TICKS_PER_DAY - UNIX_EPOCH_TICKS / TICKS_PER_DAY;
+  return std::chrono::year_month_day(std::chrono::sys_days(std::chrono::days(daysSinceUnixEpoch)));
+}
+
+int DateTime::Year() const { return static_cast<int>(Date().year()); }
+int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Date().month())); }
+int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(Date().day())); }
+
 }  // namespace Formats

@@ -2,6 +2,7 @@
 // A point in time as ticks of 100 ns since 0001-01-01 00:00:00, up to 9999-12-31 23:59:59.9999999, with the kind
 // of clock it was read from. Equality compares the ticks only.
 
+#include <chrono>
 #include <cstdint>
 
 namespace Formats {
@@ -28,13 +29,27 @@ class DateTime {
   static DateTime MinValue() { return DateTime(); }
   static DateTime MaxValue() { return DateTime(MAX_TICKS); }
   static DateTime UnixEpoch() { return DateTime(UNIX_EPOCH_TICKS, DateTimeKind::Utc); }
+  // The instant as this calendar reads it, cut to whole ticks; one outside the range throws
+  // ArgumentOutOfRangeException.
+  static DateTime FromSystemTime(std::chrono::system_clock::time_point time, DateTimeKind kind);
 
   std::int64_t Ticks() const { return m_ticks; }
   DateTimeKind Kind() const { return m_kind; }
 
+  // ---- Calendar parts ----
+  int Year() const;
+  int Month() const;  // 1 to 12
+  int Day() const;    // 1 to 31
+  int Hour() const { return static_cast<int>(m_ticks / TICKS_PER_HOUR % 24); }
+  int Minute() const { return static_cast<int>(m_ticks / TICKS_PER_MINUTE % 60); }
+  int Second() const { return static_cast<int>(m_ticks / TICKS_PER_SECOND % 60); }
+  int Millisecond() const { return static_cast<int>(m_ticks / TICKS_PER_MILLISECOND % 1000); }
+
   bool operator==(const DateTime& other) const { return m_ticks == other.m_ticks; }
 
  private:
+  std::chrono::year_month_day Date() const;
+
   std::int64_t m_ticks = 0;
   DateTimeKind m_kind = DateTimeKind::Unspecified;
 };

@@ -29,6 +29,8 @@ class JsonNode {
   bool IsString() const { return Kind() == JsonKind::String; }
   bool IsArray() const { return Kind() == JsonKind::Array; }
   bool IsObject() const { return Kind() == JsonKind::Object; }
+  // Throws FormatException naming the path when the value is of another kind ("an object", "an array", …).
+  void ExpectKind(JsonKind kind, const char* expected) const;
 
   // ---- Scalars ----
   bool AsBool() const;
@@ -67,7 +69,6 @@ class JsonNode {
   JsonNode(const JsonDocument* document, std::uint32_t index) : m_document(document), m_index(index) {}
 
   [[noreturn]] void ThrowKind(const char* expected) const;
-  void ExpectKind(JsonKind kind, const char* expected) const;
 
   const JsonDocument* m_document;
   std::uint32_t m_index;

@@ -253,4 +253,14 @@ TEST(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
   EXPECT_THROW(Files::WriteAllBytesAtomic(temp / "missing/doc.tavm", {'x'}), VornEngine::DirectoryNotFoundException);
 }
 
+TEST(FilesTest, CreationTimeIsNotLaterThanTheLastWriteAndMissingFilesThrow) {
+  TempFolder folder;
+  Touch(folder / "a.tavm");
+  const auto created = Files::GetCreationTimeUtc(folder / "a.tavm");
+  EXPECT_LE(created, Files::GetLastWriteTimeUtc(folder / "a.tavm"));
+  EXPECT_LT(std::chrono::abs(Files::Clock::now() - created), std::chrono::minutes(5));
+  EXPECT_THROW(Files::GetCreationTimeUtc(folder / "missing"), VornEngine::FileNotFoundException);
+}
+
 }  // namespace
+

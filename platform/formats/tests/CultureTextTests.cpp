@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -41,4 +42,17 @@ TEST(CultureTextTest, LettersOfEveryScript) {
   for (const auto& [c, letter] : cases) EXPECT_EQ(IsLetter(c), letter) << static_cast<std::uint32_t>(c);
 }
 
+TEST(CultureTextTest, DatesInTheNeutralCulture) {
+  EXPECT_EQ(ShortDate(Formats::DateTime(2025, 3, 7, 9, 5, 4)), "03/07/2025");
+  EXPECT_EQ(GeneralDateTime(Formats::DateTime(2025, 3, 7, 9, 5, 4)), "03/07/2025 09:05:04");
+  EXPECT_EQ(GeneralDateTime(Formats::DateTime(2024, 2, 29, 23, 59, 59, 999)), "02/29/2024 23:59:59");
+  EXPECT_EQ(ShortDate(Formats::DateTime(1, 1, 1)), "01/01/0001");
+  const auto instant = std::chrono::sys_days(std::chrono::year(2024) / 12 / 31) + std::chrono::hours(13) +
+                       std::chrono::milliseconds(7);
+  const Formats::DateTime read = Formats::DateTime::FromSystemTime(instant, Formats::DateTimeKind::Utc);
+  EXPECT_EQ(GeneralDateTime(read), "12/31/2024 13:00:00");
+  EXPECT_EQ(read.Millisecond(), 7);
+}
+
 }  // namespace
+
