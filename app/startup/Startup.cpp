@@ -1,5 +1,6 @@
 #include "app/startup/Startup.h"
 
+#include "app/documents/RegisterDocumentsTypes.h"
 #include "app/editing_screen/RegisterEditingScreenTypes.h"
 #include "core/RegisterCoreTypes.h"
 #include "core/face_editor/RegisterFaceEditorTypes.h"
@@ -48,6 +49,7 @@ void RegisterAll() {
   MeshTools::RegisterFaceEditorTypes();
   Arbelt::QvSL::RegisterProjectStoreTypes();
   Tavrin::RegisterEditingScreenTypes();
+  Tavrin::RegisterDocumentsTypes();
 }
 
 }  // namespace Tavrin::Startup
