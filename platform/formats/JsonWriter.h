@@ -43,6 +43,9 @@ class JsonWriter {
   void Bytes(std::span<const std::uint8_t> bytes);
   void Null();
 
+  // Room for that many bytes of text, so that a large document is written without the buffer growing.
+  void Reserve(std::size_t bytes) { m_text.reserve(bytes); }
+
   // ---- Result ----
   // True once one complete top-level value has been written.
   bool IsComplete() const { return m_frames.empty() && m_hasRoot; }

@@ -1,0 +1,83 @@
+#include "app/documents/DocumentText.h"
+
+#include <span>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/formats/JsonReader.h"
+#include "platform/formats/JsonWriter.h"
+#include "platform/formats/Png.h"
+#include "platform/plykit/MeshDataValidation.h"
+
+namespace Tavrin {
+
+namespace {
+
+[[noreturn]] void Refuse(const std::string& message) { throw VornEngine::InvalidDataException(message); }
+
+void ValidateMesh(const std::string& key, const MeshStateSerializer& mesh) {
+  std::vector<VornEngine::Vector3> positions;
+  positions.reserve(mesh.Positions.size());
+  for (const Vector3Serializer& p : mesh.Positions) positions.push_back(p.ToVector3());
+  Plykit::FaceList faces;
+  faces.reserve(mesh.Faces.size());
+  for (const PKFaceSerializer& face : mesh.Faces) faces.push_back(std::make_shared<Plykit::Face>(face.Indexes));
+  // The faces carry their indexes only: a negative slot is read as slot 0 when the mesh is compiled, so it is no
+  // reason to refuse a document.
+  for (const Plykit::MeshProblem& problem :
+       Plykit::ValidateMeshData(positions, faces, static_cast<int>(mesh.Textures.size()))) {
+    if (problem.IsError()) Refuse("State." + key + ": " + problem.message + ".");
+  }
+  for (std::size_t i = 0; i < mesh.MaterialPaletteIndexes.size(); ++i) {
+    if (mesh.MaterialPaletteIndexes[i] < -1) {
+      Refuse("State." + key + ".MaterialPaletteIndexes[" + std::to_string(i) + "]: " +
+             std::to_string(mesh.MaterialPaletteIndexes[i]) + " is below -1.");
+    }
+  }
+}
+
+void ValidateTexture(std::size_t index, const std::vector<std::uint8_t>& png) {
+  const std::string path = "Materials[" + std::to_string(index) + "].AlbedoTexture";
+  Formats::PngInfo info;
+  try {
+    info = Formats::Png::ReadInfo(png);
+  } catch (const VornEngine::Exception& error) {
+    Refuse(path + ": " + error.what());
+  }
+  if (info.Width > MAX_TEXTURE_SIDE || info.Height > MAX_TEXTURE_SIDE) {
+    Refuse(path + ": " + std::to_string(info.Width) + " x " + std::to_string(info.Height) +
+           " is larger than " + std::to_string(MAX_TEXTURE_SIDE) + " per side.");
+  }
+}
+
+}  // namespace
+
+std::string WriteDocument(const MeshEditorStateSerializer& document, std::size_t reserve) {
+  Formats::JsonWriter writer;
+  writer.Reserve(reserve);
+  document.ToJson(writer);
+  return writer.TakeText();
+}
+
+std::optional<MeshEditorStateSerializer> ReadDocument(std::string_view text) {
+  if (text.size() > MAX_DOCUMENT_BYTES) {
+    Refuse("The document holds " + std::to_string(text.size()) + " bytes, more than " +
+           std::to_string(MAX_DOCUMENT_BYTES) + ".");
+  }
+  MeshEditorStateSerializer document;
+  try {
+    Formats::JsonDocument json = Formats::JsonReader::Read(text);
+    if (json.Root().IsNull()) return std::nullopt;
+    document = MeshEditorStateSerializer::FromJson(json.Root());
+  } catch (const VornEngine::InvalidDataException&) {
+    throw;
+  } catch (const VornEngine::Exception& error) {
+    Refuse(error.what());
+  }
+  for (const auto& [key, mesh] : document.State) ValidateMesh(key, mesh);
+  for (std::size_t i = 0; i < document.Materials.size(); ++i) {
+    if (document.Materials[i].AlbedoTexture) ValidateTexture(i, *document.Materials[i].AlbedoTexture);
+  }
+  return document;
+}
+
+}  // namespace Tavrin
