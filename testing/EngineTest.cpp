@@ -17,6 +17,7 @@
 #include "platform/input/InputSystem.h"
 #include "testing/KeepGraphicsLibrariesLoaded.h"
 #include "testing/RecordingBehaviour.h"
+#include "ui_controls/ResetUIControlsClassEvents.h"
 
 namespace Tavrin::Testing {
 
@@ -52,6 +53,7 @@ void EngineTest::SetUp() {
   VornEngine::SystemInfo::ResetGraphicsForTests();
   VornEngine::Physics::ResetForTests();
   VornEngine::WallClock::Reset();
+  Arbelt::UIControls::ResetUIControlsClassEvents();
   // Registration announces itself once per process in the app; a test captures only what its own code logs.
   Tavrin::Startup::RegisterAll();
   m_logConnection = VornEngine::ScopedConnection(Debug::MessageReceivedThreaded().Subscribe(

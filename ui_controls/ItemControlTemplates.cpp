@@ -4,9 +4,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/TyxoVui.h"
+#include "platform/ui/Vesk_InputField.h"
 #include "ui_controls/PointerEnterExitListener.h"
 #include "ui_controls/RectTransformChangeListener.h"
 #include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/VirtualizingItemContainer.h"
+#include "ui_controls/VirtualizingItemDropMarker.h"
+#include "ui_controls/VirtualizingItemsControlOf.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 
 namespace Arbelt::UIControls {
@@ -38,7 +44,53 @@ RectTransform* NewRowTemplate(const ItemControlTemplates::Options& options) {
   return rect;
 }
 
+// A stretched part of a row template, itself a template.
+RectTransform* NewRowPart(const char* name, RectTransform& row) {
+  SceneObject* part = SceneObject::CreateTemplate(name);
+  auto* rect = part->AddComponent<RectTransform>();
+  rect->SetParent(&row, false);
+  RectTransformExtensions::Stretch(*rect);
+  return rect;
+}
+
+void AddRowParts(RectTransform& row) {
+  auto* container = row.SceneObject()->AddComponent<VirtualizingItemContainer>();
+  RectTransform* item = NewRowPart("ItemPresenter", row);
+  item->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  RectTransform* editor = NewRowPart("EditorPresenter", row);
+  editor->SceneObject()->AddComponent<VornEngine::UI::Vesk_InputField>();
+  editor->SceneObject()->SetActive(false);
+  RectTransform* toggle = NewRowPart("Toggle", row);
+  toggle->SceneObject()->AddComponent<VornEngine::UI::Toggle>()->SetInteractable(false);
+  container->ItemPresenter = item->SceneObject();
+  container->EditorPresenter = editor->SceneObject();
+}
+
 }  // namespace
+
+VirtualizingItemsControlOf<ItemDataBindingArgs>* ItemControlTemplates::CreateVirtualizingList(RectTransform* parent,
+                                                                                              const Options& options) {
+  Options inactive = options;
+  inactive.activate = false;
+  VirtualizingScrollRect* scroll = CreateVirtualizingScrollRect(parent, inactive);
+  auto* root = dynamic_cast<RectTransform*>(scroll->Transform());
+  AddRowParts(*scroll->ContainerTemplate());
+  auto* control = root->SceneObject()->AddComponent<VirtualizingItemsControlOf<ItemDataBindingArgs>>();
+
+  RectTransform* marker = NewRect("DropMarker", root);
+  marker->SetAnchorMin({0.0f, 1.0f});
+  marker->SetAnchorMax({1.0f, 1.0f});
+  marker->SetPivot({0.5f, 1.0f});
+  marker->SetSizeDelta({0.0f, options.rowHeight});
+  RectTransform* line = NewRect("SiblingGraphics", marker);
+  RectTransformExtensions::Stretch(*line);
+  line->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  marker->SceneObject()->AddComponent<VirtualizingItemDropMarker>()->SiblingGraphics = line->SceneObject();
+  marker->SceneObject()->SetActive(false);
+
+  if (options.activate) root->SceneObject()->SetActive(true);
+  return control;
+}
 
 VirtualizingScrollRect* ItemControlTemplates::CreateVirtualizingScrollRect(RectTransform* parent,
                                                                           const Options& options) {

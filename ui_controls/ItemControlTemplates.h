@@ -7,6 +7,11 @@
 //                             RectTransformChangeListener, PointerEnterExitListener) > "Content" (sized to the
 //                             whole list), "VirtualContent" (the rows, under the layout group and its listener).
 //                             The row template is a template object outside the scene: "ItemContainer" (LayoutElement)
+//   virtualizing list         the scroll rect above with a VirtualizingItemsControlOf<ItemDataBindingArgs> on its
+//                             root and an inactive "DropMarker" (VirtualizingItemDropMarker) > "SiblingGraphics"
+//                             (Image) under it; its rows are "ItemContainer" (VirtualizingItemContainer) >
+//                             "ItemPresenter" (package text), "EditorPresenter" (package input field, inactive),
+//                             "Toggle" (not interactable, showing the selection for the view layer to drive)
 //
 // Each control is built inactive and activated once its settings are in place, so its creation step sees them.
 
@@ -17,7 +22,10 @@
 
 namespace Arbelt::UIControls {
 
+class ItemDataBindingArgs;
 class VirtualizingScrollRect;
+template <class TDataBindingArgs>
+class VirtualizingItemsControlOf;
 
 class ItemControlTemplates {
  public:
@@ -35,6 +43,8 @@ class ItemControlTemplates {
   // ---- Virtualizing family ----
   static VirtualizingScrollRect* CreateVirtualizingScrollRect(VornEngine::UI::RectTransform* parent,
                                                               const Options& options);
+  static VirtualizingItemsControlOf<ItemDataBindingArgs>* CreateVirtualizingList(VornEngine::UI::RectTransform* parent,
+                                                                                 const Options& options);
 };
 
 }  // namespace Arbelt::UIControls

@@ -17,6 +17,9 @@
 #include "ui_controls/TransformChildrenChangeListener.h"
 #include "ui_controls/UIStyle.h"
 #include "ui_controls/VirtualizingItemsControlInputProvider.h"
+#include "ui_controls/VirtualizingItemContainer.h"
+#include "ui_controls/VirtualizingItemDropMarker.h"
+#include "ui_controls/VirtualizingItemsControlOf.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 
 namespace Arbelt::UIControls {
@@ -58,12 +61,58 @@ void RegisterInputProviders(Reflection::ModuleBuilder& module) {
                                                                           "VirtualizingItemsControlInputProvider");
 }
 
+// The members bindings and views address by name.
+void RegisterItemsControl(Reflection::ClassBuilder<VirtualizingItemsControl> control) {
+  using C = VirtualizingItemsControl;
+  control
+      .Property("Items", [](const C& c) { return c.Items() ? std::optional<ItemList>(*c.Items()) : std::nullopt; },
+                [](C& c, const std::optional<ItemList>& items) { c.SetItems(items, true); })
+      .Property("SelectedItems", [](const C& c) { return c.SelectedItems(); },
+                [](C& c, const std::optional<ItemList>& items) { c.SetSelectedItems(items); })
+      .Property("SelectedItem", &C::SelectedItem, &C::SetSelectedItem)
+      .Property("SelectedIndex", &C::SelectedIndex, &C::SetSelectedIndex)
+      .Property("IsFocused", &C::IsFocused, &C::SetIsFocused)
+      .Property("ItemsCount", &C::ItemsCount)
+      .Property("SelectedItemsCount", &C::SelectedItemsCount)
+      .Field("SelectOnPointerUp", &C::SelectOnPointerUp)
+      .Field("SelectUsingLeftButtonOnly", &C::SelectUsingLeftButtonOnly)
+      .Field("CanUnselectAll", &C::CanUnselectAll)
+      .Field("CanSelectAll", &C::CanSelectAll)
+      .Field("CanMultiSelect", &C::CanMultiSelect)
+      .Field("CanEdit", &C::CanEdit)
+      .Field("CanRemove", &C::CanRemove)
+      .Field("CanDrag", &C::CanDrag)
+      .Field("CanReorder", &C::CanReorder)
+      .Field("ExpandChildrenWidth", &C::ExpandChildrenWidth)
+      .Field("ExpandChildrenHeight", &C::ExpandChildrenHeight)
+      .Event("SelectionChanged", &C::SelectionChanged)
+      .Event("ItemsChanged", &C::ItemsChanged)
+      .Event("IsFocusedChanged", &C::IsFocusedChanged);
+}
+
 void RegisterVirtualizingControls(Reflection::ModuleBuilder& module) {
   module.Component<VirtualizingScrollRect, VornEngine::UI::ScrollRect>(kNamespace, "VirtualizingScrollRect", OnRect())
       .Property("Index", &VirtualizingScrollRect::Index, &VirtualizingScrollRect::SetIndex)
       .Property("NormalizedIndex", &VirtualizingScrollRect::NormalizedIndex, &VirtualizingScrollRect::SetNormalizedIndex)
       .Property("ItemsCount", &VirtualizingScrollRect::ItemsCount)
       .Property("VisibleItemsCount", &VirtualizingScrollRect::VisibleItemsCount);
+  module.Component<VirtualizingItemContainer, VornEngine::UI::UIBehaviour>(kNamespace, "VirtualizingItemContainer", OnRect())
+      .Property("IsEditing", &VirtualizingItemContainer::IsEditing, &VirtualizingItemContainer::SetIsEditing)
+      .Property("IsSelected", &VirtualizingItemContainer::IsSelected, &VirtualizingItemContainer::SetIsSelected)
+      .Property("CanEdit", &VirtualizingItemContainer::CanEdit, &VirtualizingItemContainer::SetCanEdit)
+      .Property("CanDrag", &VirtualizingItemContainer::CanDrag, &VirtualizingItemContainer::SetCanDrag)
+      .Property("CanBeParent", &VirtualizingItemContainer::CanBeParent, &VirtualizingItemContainer::SetCanBeParent)
+      .Property("CanChangeParent", &VirtualizingItemContainer::CanChangeParent,
+                &VirtualizingItemContainer::SetCanChangeParent)
+      .Property("CanSelect", &VirtualizingItemContainer::CanSelect, &VirtualizingItemContainer::SetCanSelect)
+      .Property("Item", [](const VirtualizingItemContainer& row) { return row.Item(); },
+                [](VirtualizingItemContainer& row, const Reflection::Value& item) { row.SetItem(item); });
+  module.Component<VirtualizingItemDropMarker, VornEngine::UI::UIBehaviour>(kNamespace, "VirtualizingItemDropMarker",
+                                                                           OnRect());
+  RegisterItemsControl(module.Component<VirtualizingItemsControl, VornEngine::UI::Selectable>(
+      kNamespace, "VirtualizingItemsControl", OnRect()));
+  module.Component<VirtualizingItemsControlOf<ItemDataBindingArgs>, VirtualizingItemsControl>(
+      kNamespace, "VirtualizingItemsControl`1", OnRect());
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ void RegisterBuiltinTypes() {
   RegisterContainers<float>(builtin);
   RegisterContainers<double>(builtin);
   RegisterContainers<std::string>(builtin);
+  RegisterContainers<Value>(builtin);  // "object[]" and "List<object>", the item lists of the list controls
 
   RegisterMathTypes(core);
   Registry::SyncEngineTypes();
