@@ -319,12 +319,13 @@ void VirtualizingItemsControl::SetItems(const std::optional<ItemList>& value, bo
   }
   auto items = std::make_shared<ItemList>();
   items->reserve(value->size());
-  std::unordered_map<Value, std::shared_ptr<ItemContainerData>> records;
+  ItemRecordMap records;
   records.reserve(value->size());
   // Checked before anything changes: a refused list leaves the control as it was.
   for (const Value& item : *value) {
     if (item.IsEmpty()) continue;
-    if (!records.emplace(item, nullptr).second) {
+    std::shared_ptr<ItemContainerData> record = InstantiateItemContainerData(item);
+    if (!records.emplace(&record->Item, record).second) {
       throw VornEngine::ArgumentException("An item with the same key has already been added: " + item.ToText(),
                                           "items");
     }
@@ -342,7 +343,6 @@ void VirtualizingItemsControl::SetItems(const std::optional<ItemList>& value, bo
   } else if (resetSelection) {
     m_selectedIndex = -1;
   }
-  for (auto& [item, record] : records) record = InstantiateItemContainerData(item);
   m_itemContainerData = std::move(records);
   scroll->SetItems(items);
   if (keptSelection) m_selectedIndex = m_selectedItems->empty() ? -1 : IndexOf(m_selectedItems->front());
@@ -362,7 +362,7 @@ std::shared_ptr<ItemContainerData> VirtualizingItemsControl::Insert(int index, c
   if (item.IsEmpty()) throw VornEngine::ArgumentNullException("An item cannot be null.", "item");
   if (auto present = GetItemContainerData(item)) return present;
   std::shared_ptr<ItemContainerData> record = InstantiateItemContainerData(item);
-  m_itemContainerData.emplace(item, record);
+  m_itemContainerData.emplace(&record->Item, record);
   index = std::clamp(index, 0, ItemsCount());
   // The selected item moves down with the rest.
   if (SelectedItemsCount() > 0 && m_selectedIndex >= index) ++m_selectedIndex;
@@ -412,7 +412,11 @@ void VirtualizingItemsControl::DestroyItems(const ItemList& items, bool unselect
   if (unselect) UpdateSelectedItemIndex();
 }
 
-void VirtualizingItemsControl::RemoveItemContainerData(const Value& item) { m_itemContainerData.erase(item); }
+void VirtualizingItemsControl::RemoveItemContainerData(const Value& item) {
+  if (const auto found = m_itemContainerData.find(item); found != m_itemContainerData.end()) {
+    m_itemContainerData.erase(found);
+  }
+}
 
 void VirtualizingItemsControl::SetIndex(const Value& item, int newIndex) {
   const int i = IndexOf(item);
@@ -574,7 +578,7 @@ void VirtualizingItemsControl::SetSelectedIndex(int index) {
 
 void VirtualizingItemsControl::SetSelectedItems(const std::optional<ItemList>& value) {
   if (m_selectionLocked) return;
-  const std::optional<ItemList> previous = m_selectedItems;
+  const std::optional<ItemList> previous = std::exchange(m_selectedItems, std::nullopt);
   const Locked lock(m_selectionLocked);
   if (value) {
     ItemList list;

@@ -29,6 +29,7 @@
 #include "ui_controls/ItemDropAction.h"
 #include "ui_controls/ItemDropCancelArgs.h"
 #include "ui_controls/ItemList.h"
+#include "ui_controls/ItemRecordMap.h"
 #include "ui_controls/ItemsCancelArgs.h"
 #include "ui_controls/InputProvider.h"
 #include "ui_controls/ItemsRemovedArgs.h"
@@ -307,7 +308,7 @@ class VirtualizingItemsControl : public VornEngine::UI::Selectable,
   std::optional<ItemList> m_selectedItems;
   std::optional<std::unordered_set<Reflection::Value>> m_selectedItemsHS;
   int m_selectedIndex = -1;
-  std::unordered_map<Reflection::Value, std::shared_ptr<ItemContainerData>> m_itemContainerData;
+  ItemRecordMap m_itemContainerData;
   VornEngine::Ref<VirtualizingScrollRect> m_scrollRect;
 };
 
