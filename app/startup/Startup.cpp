@@ -22,6 +22,7 @@
 #include "project_store/RegisterProjectStoreTypes.h"
 #include "scene_view/RegisterSceneViewTypes.h"
 #include "scene_view/base/RegisterSceneViewBaseTypes.h"
+#include "tools/sculpting/RegisterSculptingTypes.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 
 namespace Tavrin::Startup {
@@ -47,6 +48,7 @@ void RegisterAll() {
   Arbelt::PlykitIntegration::RegisterMeshTypes();
   Arbelt::PlykitIntegration::RegisterMeshEditorTypes();
   MeshTools::RegisterFaceEditorTypes();
+  Carvix::RegisterSculptingTypes();
   Arbelt::QvSL::RegisterProjectStoreTypes();
   Tavrin::RegisterEditingScreenTypes();
   Tavrin::RegisterDocumentsTypes();

@@ -83,6 +83,9 @@ class FakePlykitTool : public DeDudaziv::IPlykitTool {
   void SelectFaceGroup() override { calls.push_back("SelectFaceGroup"); }
   void ConvertUVs(bool autoUV) override { calls.push_back(autoUV ? "ConvertUVs(true)" : "ConvertUVs(false)"); }
   void ResetUVs() override { calls.push_back("ResetUVs"); }
+  void UpdatePlykitMesh(VornEngine::SceneObject*, const std::vector<VornEngine::Vector3>&) override {
+    calls.push_back("UpdatePlykitMesh");
+  }
 
  private:
   VornEngine::Event<DeDudaziv::PlykitToolMode> m_modeChanged;

@@ -2,11 +2,18 @@
 // The modelling tool's service, as far as the element editors and the UV editors call it. Members keep the tool's
 // slot order; the tool's own work adds the others in their places.
 
+#include <vector>
+
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh_editors/base/IMeshEditor.h"
 #include "modelling_tool/base/PlykitToolMode.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+
+namespace VornEngine {
+class SceneObject;
+}
 
 namespace Arbelt::DeDudaziv {
 
@@ -48,6 +55,11 @@ class IPlykitTool {
   // To automatic coordinates with true, to manual with false.
   virtual void ConvertUVs(bool autoUV) = 0;
   virtual void ResetUVs() = 0;
+
+  // ---- Sculpt write-back (one undo step) ----
+  // Rebuilds the object's editable mesh from the positions, one per vertex of its engine mesh in the mesh's own
+  // space, keeping its faces; a count that differs from the mesh is refused with an error and no step.
+  virtual void UpdatePlykitMesh(VornEngine::SceneObject* go, const std::vector<VornEngine::Vector3>& positions) = 0;
 };
 
 }  // namespace Arbelt::DeDudaziv
