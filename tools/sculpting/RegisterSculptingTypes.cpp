@@ -1,12 +1,20 @@
 #include "tools/sculpting/RegisterSculptingTypes.h"
 
+#include "platform/reflection/ModuleBuilder.h"
+#include "tools/sculpting/Carvix_Model.h"
 #include "tools/sculpting/SculptStatus.h"
 
 namespace Carvix {
 
+namespace {
+constexpr const char* kNamespace = "Carvix";
+}  // namespace
+
 void RegisterSculptingTypes() {
   SculptStatus::threadDone = true;
   SculptStatus::threadProgress = 0.0f;
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("Carvix");
+  module.Component<Carvix_Model, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Model");
 }
 
 }  // namespace Carvix
