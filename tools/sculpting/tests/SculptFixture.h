@@ -3,7 +3,9 @@
 // recording modelling tool, and mesh objects to sculpt: plain ones (a mesh filter and renderer only) and editable
 // ones (the package's shapes with a PKMesh).
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -89,9 +91,14 @@ class SculptFixture : public Tavrin::Testing::EngineTest {
     std::lock_guard lock(model.State()->mutex);
     return model.State()->working->m_seams;
   }
-  // Waits for the model's seam search to finish.
+  // Waits, in real time, for the model's seam search to finish.
   ::testing::AssertionResult SeamsDone(const Carvix_Model& model) {
-    return TickUntil([&] { return !model.SeamSearchActive(); }, 600);
+    return TickUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return !model.SeamSearchActive();
+        },
+        15000);
   }
 
   VornEngine::Camera* camera = nullptr;
