@@ -25,9 +25,19 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, CornerTable* corners) {
   m_positions.reserve(reserve);
   m_tangents.reserve(reserve);
   m_indexes.reserve(reserve);
+  std::vector<int> fill;
   if (corners) {
-    corners->clear();
-    corners->resize(static_cast<std::size_t>(mesh.VertexCount()));
+    // Counted first, so each vertex's entries sit together in one array.
+    std::vector<int>& starts = corners->m_starts;
+    starts.assign(static_cast<std::size_t>(mesh.VertexCount()) + 1, 0);
+    for (const auto& face : mesh.Faces())
+      for (const Plykit::Edge& edge : face->Edges()) {
+        starts[static_cast<std::size_t>(edge.a) + 1] += 2;
+        starts[static_cast<std::size_t>(edge.b) + 1] += 2;
+      }
+    for (std::size_t v = 1; v < starts.size(); ++v) starts[v] += starts[v - 1];
+    corners->m_entries.resize(static_cast<std::size_t>(starts.back()));
+    fill.assign(starts.begin(), starts.end() - 1);
   }
   const std::vector<Vector3>& positions = mesh.Positions();
   for (const auto& face : mesh.Faces()) {
@@ -40,12 +50,14 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, CornerTable* corners) {
       m_tangents.insert(m_tangents.end(), {Tangent(b, 1), Tangent(b, -1), Tangent(beyond, 1), Tangent(beyond, -1)});
       m_indexes.insert(m_indexes.end(), {k4, k4 + 1, k4 + 3, k4 + 2});
       if (corners) {
-        auto& atA = (*corners)[static_cast<std::size_t>(edge.a)];
-        atA.push_back({k4, edge});
-        atA.push_back({k4 + 1, edge});
-        auto& atB = (*corners)[static_cast<std::size_t>(edge.b)];
-        atB.push_back({k4 + 2, edge});
-        atB.push_back({k4 + 3, edge});
+        IndexEdge* atA = &corners->m_entries[static_cast<std::size_t>(fill[static_cast<std::size_t>(edge.a)])];
+        fill[static_cast<std::size_t>(edge.a)] += 2;
+        atA[0] = {k4, edge};
+        atA[1] = {k4 + 1, edge};
+        IndexEdge* atB = &corners->m_entries[static_cast<std::size_t>(fill[static_cast<std::size_t>(edge.b)])];
+        fill[static_cast<std::size_t>(edge.b)] += 2;
+        atB[0] = {k4 + 2, edge};
+        atB[1] = {k4 + 3, edge};
       }
     }
   }

@@ -7,6 +7,8 @@
 // The tangent gives the line shader the strip's direction (it widens it on screen by "_Scale"); w tells the two sides
 // apart. Edges shared by two faces are drawn once per face.
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "platform/engine/Color.h"
@@ -25,8 +27,21 @@ class EdgeStripMesh {
     int i = 0;
     Plykit::Edge e;
   };
-  // Per mesh vertex, the overlay vertices that draw its edges.
-  using CornerTable = std::vector<std::vector<IndexEdge>>;
+  // Per mesh vertex, the overlay vertices that draw its edges, in the order drawn: one array for the whole mesh
+  // rather than one per vertex.
+  class CornerTable {
+   public:
+    std::size_t size() const { return m_starts.empty() ? 0 : m_starts.size() - 1; }
+    std::span<const IndexEdge> operator[](std::size_t vertex) const {
+      return std::span<const IndexEdge>(m_entries).subspan(
+          static_cast<std::size_t>(m_starts[vertex]), static_cast<std::size_t>(m_starts[vertex + 1] - m_starts[vertex]));
+    }
+
+   private:
+    friend class EdgeStripMesh;
+    std::vector<int> m_starts;  // vertex v's entries are m_entries[m_starts[v]] up to m_entries[m_starts[v + 1]]
+    std::vector<IndexEdge> m_entries;
+  };
 
   // Rebuilds the lists from the mesh, reusing their storage; fills `corners` when given.
   void Build(const Plykit::PolyMesh& mesh, CornerTable* corners);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "mesh/BevelEdgesCustom.h"
 #include "mesh/ConnectCustomEdges.h"
 #include "mesh/PKSurfaceTopology.h"
+#include "mesh_editors/CoincidentEdgeTable.h"
 #include "mesh_editors/EditorSteps.h"
 #include "mesh_editors/PKEdgeEditor.h"
 #include "mesh_editors/PKElementSelection.h"
@@ -87,7 +89,7 @@ bool SamePosition(const Vector3& p, const Vector3& q) { return p.x == q.x && p.y
 // the merged face's UV settings and the UVs of the corners it keeps.
 void DissolveLoop(Plykit::PolyMesh& mesh, const std::vector<Edge>& loop) {
   // Groups and faces are read from the mesh as it is now: the overlay's tables may be older.
-  const PKEdgeSelection::EdgeGroups groups = PKEdgeSelection::FindCoincidentGroups(mesh);
+  const CoincidentEdgeTable groups(mesh);
   std::unordered_map<Edge, FaceList, Plykit::EdgeHash> facesOf;
   for (const auto& face : mesh.Faces())
     for (const Edge& edge : face->Edges()) facesOf[edge].push_back(face);
@@ -99,8 +101,8 @@ void DissolveLoop(Plykit::PolyMesh& mesh, const std::vector<Edge>& loop) {
   };
   std::vector<FaceList> faceGroups;
   for (const Edge& edge : loop) {
-    const auto group = groups.find(edge);
-    const PKEdgeSelection::EdgeSet copies = group == groups.end() ? PKEdgeSelection::EdgeSet{edge} : *group->second;
+    const std::span<const Edge> group = groups.Group(edge);
+    const std::vector<Edge> copies = group.empty() ? std::vector<Edge>{edge} : std::vector<Edge>(group.begin(), group.end());
     FaceList collected;
     for (const Edge& copy : copies) {
       for (int end : {copy.a, copy.b})

@@ -5,7 +5,6 @@
 
 #include "mesh/PKBuiltinMaterials.h"
 #include "mesh_editors/OverlayObject.h"
-#include "mesh_editors/Vector3Tuple.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Transform.h"
 
@@ -16,6 +15,14 @@ using Plykit::PolyMeshComponent;
 using VornEngine::Vector3;
 
 namespace {
+
+// A group as the set FindCoincidentEdges hands out, filled in face order: GetCoincidentEdges lists copies in that
+// set's order.
+PKEdgeSelection::EdgeSet AsSet(std::span<const Edge> group) {
+  PKEdgeSelection::EdgeSet set;
+  for (const Edge& edge : group) set.insert(edge);
+  return set;
+}
 
 bool TopologyChanged(const Plykit::PolyMesh& mesh, int vertexCount, int edgeCount, int faceCount) {
   return mesh.VertexCount() != vertexCount || mesh.EdgeCount() != edgeCount || mesh.FaceCount() != faceCount;
@@ -63,17 +70,17 @@ int PKEdgeSelection::GetEdgesCount(const PolyMeshComponent& mesh) const {
 std::vector<Edge> PKEdgeSelection::GetCoincidentEdges(const PolyMeshComponent& mesh, std::span<const Edge> edges) {
   Overlay* overlay = Find(mesh);
   if (overlay) RebuildIfTopologyChanged(mesh, *overlay);
-  const EdgeGroups groups = overlay ? EdgeGroups() : FindCoincidentGroups(mesh.Mesh());
-  const EdgeGroups& table = overlay ? overlay->coincident : groups;
+  const CoincidentEdgeTable built = overlay ? CoincidentEdgeTable() : CoincidentEdgeTable(mesh.Mesh());
+  const CoincidentEdgeTable& table = overlay ? overlay->coincident : built;
   std::vector<Edge> result;
   EdgeSet seen;
   for (const Edge& edge : edges) {
-    const auto group = table.find(edge);
-    if (group == table.end()) {
+    const std::span<const Edge> group = table.Group(edge);
+    if (group.empty()) {
       if (seen.insert(edge).second) result.push_back(edge);
       continue;
     }
-    for (const Edge& copy : *group->second)
+    for (const Edge& copy : AsSet(group))
       if (seen.insert(copy).second) result.push_back(copy);
   }
   return result;
@@ -90,26 +97,10 @@ Vector3 PKEdgeSelection::GetNormal(const PolyMeshComponent& mesh, const Edge& ed
   return (at(edge.a) + at(edge.b)) * 0.5f;
 }
 
-// Every face edge grouped with the edges on the same two positions; groups are shared sets.
-PKEdgeSelection::EdgeGroups PKEdgeSelection::FindCoincidentGroups(const Plykit::PolyMesh& mesh) {
-  std::unordered_map<Vector3Tuple, std::shared_ptr<EdgeSet>, Vector3TupleHash> byPositions;
-  const std::vector<Vector3>& positions = mesh.Positions();
-  for (const auto& face : mesh.Faces())
-    for (const Edge& edge : face->Edges()) {
-      auto& group = byPositions[{positions[edge.a], positions[edge.b]}];
-      if (!group) group = std::make_shared<EdgeSet>();
-      group->insert(edge);
-    }
-  EdgeGroups groups;
-  for (const auto& [key, group] : byPositions)
-    for (const Edge& edge : *group) groups[edge] = group;
-  return groups;
-}
-
 PKEdgeSelection::EdgeSet PKEdgeSelection::FindCoincidentEdges(const Plykit::PolyMesh& mesh, const Edge& edge) {
-  const EdgeGroups groups = FindCoincidentGroups(mesh);
-  const auto found = groups.find(edge);
-  return found == groups.end() ? EdgeSet{edge} : *found->second;
+  const CoincidentEdgeTable table(mesh);
+  const std::span<const Edge> group = table.Group(edge);
+  return group.empty() ? EdgeSet{edge} : AsSet(group);
 }
 
 // ---- Changes ----
@@ -141,7 +132,7 @@ void PKEdgeSelection::BuildEdgeMesh(const PolyMeshComponent& mesh, Overlay& over
   m_strips.Build(poly, full ? &overlay.corners : nullptr);
   m_strips.WriteTo(*target, poly.EdgeCount(), full, m_color);
   if (!full) return;
-  overlay.coincident = FindCoincidentGroups(poly);
+  overlay.coincident = CoincidentEdgeTable(poly);
   overlay.vertexCount = poly.VertexCount();
   overlay.edgeCount = poly.EdgeCount();
   overlay.faceCount = poly.FaceCount();
@@ -167,11 +158,11 @@ void PKEdgeSelection::SetEdgesColor(Overlay& overlay, std::span<const Edge> edge
     }
   };
   for (const Edge& edge : edges) {
-    const auto group = overlay.coincident.find(edge);
-    if (group == overlay.coincident.end()) {
+    const std::span<const Edge> group = overlay.coincident.Group(edge);
+    if (group.empty()) {
       paint(edge);
     } else {
-      for (const Edge& copy : *group->second) paint(copy);
+      for (const Edge& copy : group) paint(copy);
     }
   }
   target->SetColors(colors);

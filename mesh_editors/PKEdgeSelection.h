@@ -10,12 +10,12 @@
 
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "mesh/model/OrderedMap.h"
 #include "mesh/model/PKMesh.h"
+#include "mesh_editors/CoincidentEdgeTable.h"
 #include "mesh_editors/EdgeStripMesh.h"
 #include "mesh_editors/PickAnchor.h"
 #include "mesh_editors/SelectedMeshes.h"
@@ -35,7 +35,6 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
  public:
   using MeshRef = VornEngine::Ref<Plykit::PolyMeshComponent>;
   using EdgeSet = std::unordered_set<Plykit::Edge, Plykit::EdgeHash>;
-  using EdgeGroups = std::unordered_map<Plykit::Edge, std::shared_ptr<EdgeSet>, Plykit::EdgeHash>;
 
   // ---- Queries ----
   Plykit::PolyMeshComponent* LastMesh() const { return m_meshes.LastMesh(); }
@@ -63,8 +62,6 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
   static VornEngine::Vector3 GetNormal(const Plykit::PolyMeshComponent& mesh, const Plykit::Edge& edge);
   // The edge's group of copies computed afresh, or a set holding only the edge when no face has it.
   static EdgeSet FindCoincidentEdges(const Plykit::PolyMesh& mesh, const Plykit::Edge& edge);
-  // Every face edge's group of copies, computed afresh (one pass, for callers asking about many edges).
-  static EdgeGroups FindCoincidentGroups(const Plykit::PolyMesh& mesh);
 
   // ---- Changes ----
   // The first Add of a mesh makes its overlay and raises Selected, even without edges; only new edges count.
@@ -91,7 +88,7 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
     VornEngine::Ref<VornEngine::MeshFilter> filter;
     EdgeSet edges;
     std::vector<Plykit::Edge> list;
-    EdgeGroups coincident;
+    CoincidentEdgeTable coincident;
     EdgeStripMesh::CornerTable corners;
     // The mesh's counts at the last full build.
     int vertexCount = -1;

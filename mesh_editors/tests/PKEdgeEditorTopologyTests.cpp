@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Toast.h"
+#include "mesh_editors/CoincidentEdgeTable.h"
 #include "mesh_editors/PKElementSelection.h"
 #include "mesh_editors/tests/ElementEditorTest.h"
 #include "platform/engine/Exceptions.h"
@@ -90,13 +91,13 @@ class PKEdgeEditorTopologyTest : public Fixtures::EdgeEditorTest {
     const VornEngine::Mesh* drawn = Drawn(mesh);
     ASSERT_NE(drawn, nullptr);
     ASSERT_EQ(drawn->VertexCount(), mesh.Mesh().EdgeCount() * 4);
-    const auto groups = PKEdgeSelection::FindCoincidentGroups(mesh.Mesh());
+    const CoincidentEdgeTable groups(mesh.Mesh());
     const auto& colors = drawn->Colors();
     std::size_t strip = 0;
     for (const auto& face : mesh.Mesh().Faces())
       for (const Edge& edge : face->Edges()) {
         bool selected = false;
-        for (const Edge& copy : *groups.at(edge)) selected = selected || Overlay().IsSelected(mesh, copy);
+        for (const Edge& copy : groups.Group(edge)) selected = selected || Overlay().IsSelected(mesh, copy);
         const auto expected = selected ? Overlay().m_selectedColor : Overlay().m_color;
         for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(colors[strip * 4 + k], expected) << edge.a << "-" << edge.b;
         ++strip;
