@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/plykit/FlatTable.h"
+
 namespace Plykit {
 
 using VornEngine::Quaternion;
@@ -35,13 +37,16 @@ float Rounded(float coordinate) { return std::nearbyint(coordinate * 1000.0f) + 
 }  // namespace
 
 std::vector<int> GroupNumbersByPosition(const std::vector<Vector3>& positions) {
-  std::unordered_map<PositionKey, int, PositionKeyHash> numbers;
-  numbers.reserve(positions.size());
+  // A flat table: a node per position made rebuilding a large mesh's groups cost more than the rest of a rebuild.
+  FlatTable<PositionKey, int, PositionKeyHash> numbers;
+  int count = 0;
   std::vector<int> lookup;
   lookup.reserve(positions.size());
   for (const Vector3& p : positions) {
     PositionKey key{Rounded(p.x), Rounded(p.y), Rounded(p.z)};
-    lookup.push_back(numbers.try_emplace(key, static_cast<int>(numbers.size())).first->second);
+    auto [number, added] = numbers.TryEmplace(key, count);
+    if (added) ++count;
+    lookup.push_back(*number);
   }
   return lookup;
 }

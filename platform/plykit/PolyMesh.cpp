@@ -448,6 +448,8 @@ void PolyMesh::Rebuild(std::vector<Vector3> positions, FaceList faces, const std
                                                   std::to_string(v) + ", out of range",
                                               "groups");
   Clear();
+  // Sized first, so that sizing the channels does not give every vertex a group of its own only to drop them.
+  m_sharedLookup.resize(positions.size());
   SetPositions(std::move(positions));
   SetFaces(std::move(faces));
   SetTextures(uvs ? *uvs : std::vector<Vector2>(count));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -65,18 +66,24 @@ Vector2 AnchorFraction(Anchor anchor) {
 
 std::vector<Vector2> PlanarProject(const std::vector<Vector3>& positions, const std::vector<int>& indexes,
                                    const Vector3& normal) {
+  std::vector<Vector2> points;
+  PlanarProject(positions, indexes, normal, points);
+  return points;
+}
+
+void PlanarProject(const std::vector<Vector3>& positions, const std::vector<int>& indexes, const Vector3& normal,
+                   std::vector<Vector2>& points) {
   Vector3 n = normal.Normalized();
   if (n == Vector3::zero) n = {0, 0, -1};
   Vector3 axis = std::fabs(n.y) > 0.999f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
   Vector3 u = Vector3::Cross(n, axis).Normalized();
   Vector3 v = Vector3::Cross(u, n);
-  std::vector<Vector2> points;
+  points.clear();
   points.reserve(indexes.size());
   for (int index : indexes) {
     const Vector3& p = positions[index];
     points.push_back({Vector3::Dot(p, u), Vector3::Dot(p, v)});
   }
-  return points;
 }
 
 void PlaceProjection(std::vector<Vector2>& points, const AutoUnwrapRecord& record) {
@@ -131,18 +138,22 @@ std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
     for (const auto& face : mesh.Faces())
       if (!face->ManualUV() && face->TextureGroup() > 0) groups[face->TextureGroup()].push_back(face.get());
 
-  auto project = [&](const std::vector<const Face*>& piece) {
+  // One list of vertices and one of points serve every piece: a face at a time, allocating them cost more than
+  // the projection.
+  std::vector<int> vertices;
+  std::vector<Vector2> points;
+  auto project = [&](std::span<const Face* const> piece) {
     const AutoUnwrapRecord& record = piece.front()->Uv();
     const std::vector<Vector3>& positions = record.useWorldSpace ? world : mesh.Positions();
     Vector3 normal;
-    std::vector<int> vertices;
+    vertices.clear();
     std::unordered_set<int> seen;
     for (const Face* face : piece) {
       normal += FaceNormal(positions, *face);
       for (int index : face->DistinctIndexes())
         if (piece.size() == 1 || seen.insert(index).second) vertices.push_back(index);
     }
-    std::vector<Vector2> points = PlanarProject(positions, vertices, normal.Normalized());
+    PlanarProject(positions, vertices, normal.Normalized(), points);
     PlaceProjection(points, record);
     for (size_t k = 0; k < vertices.size(); ++k) result.emplace_back(vertices[k], points[k]);
   };
@@ -151,7 +162,7 @@ std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
   for (const Face* face : faces) {
     if (face->ManualUV()) continue;
     if (face->TextureGroup() <= 0) {
-      project({face});
+      project(std::span<const Face* const>(&face, 1));
     } else if (doneGroups.insert(face->TextureGroup()).second) {
       project(groups[face->TextureGroup()]);
     }

@@ -19,6 +19,9 @@ class PolyMesh;
 // a zero normal counts as (0, 0, -1). A face facing -Z maps to u = x, v = y.
 std::vector<VornEngine::Vector2> PlanarProject(const std::vector<VornEngine::Vector3>& positions,
                                                const std::vector<int>& indexes, const VornEngine::Vector3& normal);
+// The same into `points` (replaced), so a caller projecting face after face reuses one list.
+void PlanarProject(const std::vector<VornEngine::Vector3>& positions, const std::vector<int>& indexes,
+                   const VornEngine::Vector3& normal, std::vector<VornEngine::Vector2>& points);
 // Fill, swap and flips, scale and clockwise rotation about the box centre, anchor, then minus the offset. A
 // non-finite scale, offset or rotation counts as its default, so the result is always finite for finite points.
 void PlaceProjection(std::vector<VornEngine::Vector2>& points, const AutoUnwrapRecord& record);
