@@ -3,6 +3,7 @@
 #include "mesh/PKSelectionPickerRenderer.h"
 #include "mesh/PKUtility.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/ScreenProjection.h"
 #include "scene_view/SelectionPicker.h"
 
 namespace Arbelt::PlykitIntegration {
@@ -46,6 +47,8 @@ PickedVertices PKSelectionPicker::PickVerticesInRect(const VornEngine::Camera& c
   if (options.depthTest)
     return Renderer().PickVerticesInRect(camera, rect, meshes, true, SizeOf(uiRootRect.width, pixelsPerPoint),
                                          SizeOf(uiRootRect.height, pixelsPerPoint));
+  // The camera's matrices once, not once per point.
+  const VornEngine::ScreenProjection projection(camera);
   PickedVertices picked;
   for (Plykit::PolyMeshComponent* mesh : meshes) {
     if (!mesh->Mesh().selectable) continue;
@@ -54,7 +57,7 @@ PickedVertices PKSelectionPicker::PickVerticesInRect(const VornEngine::Camera& c
     for (int g = 0; g < static_cast<int>(all.size()); ++g) {
       if (all[g].empty()) continue;
       const Vector3 screen =
-          camera.WorldToScreenPoint(mesh->Transform()->TransformPoint(mesh->Mesh().Positions()[all[g][0]]));
+          projection.WorldToScreenPoint(mesh->Transform()->TransformPoint(mesh->Mesh().Positions()[all[g][0]]));
       const Vector3 gui = ScreenToGuiPoint(uiRootRect, screen, pixelsPerPoint);
       if (screen.z >= camera.NearClipPlane() && rect.Contains(Vector2{gui.x, gui.y})) groups.insert(g);
     }
@@ -70,6 +73,7 @@ PickedEdges PKSelectionPicker::PickEdgesInRect(const VornEngine::Camera& camera,
     return Renderer().PickEdgesInRect(camera, rect, meshes, options.depthTest,
                                       SizeOf(uiRootRect.width, pixelsPerPoint),
                                       SizeOf(uiRootRect.height, pixelsPerPoint));
+  const VornEngine::ScreenProjection projection(camera);
   PickedEdges picked;
   for (Plykit::PolyMeshComponent* mesh : meshes) {
     if (!mesh->Mesh().selectable) continue;
@@ -77,7 +81,7 @@ PickedEdges PKSelectionPicker::PickEdgesInRect(const VornEngine::Camera& camera,
     const std::vector<Vector3>& positions = mesh->Mesh().Positions();
     const VornEngine::Transform* transform = mesh->Transform();
     auto inside = [&](const Vector3& world) {
-      const Vector3 gui = ScreenToGuiPoint(uiRootRect, camera.WorldToScreenPoint(world), pixelsPerPoint);
+      const Vector3 gui = ScreenToGuiPoint(uiRootRect, projection.WorldToScreenPoint(world), pixelsPerPoint);
       return gui.z >= camera.NearClipPlane() && rect.Contains(Vector2{gui.x, gui.y});
     };
     for (const auto& face : mesh->Mesh().Faces())

@@ -9,6 +9,7 @@
 #include "mesh/PKBuiltinMaterials.h"
 #include "mesh/PKSelectionPicker.h"
 #include "platform/engine/Debug.h"
+#include "platform/graphics/ScreenProjection.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PickingMath.h"
 #include "platform/plykit/ScenePicking.h"
@@ -185,11 +186,13 @@ int PKUtility::GetNearestVertices(const VornEngine::Camera& camera, Plykit::Poly
                                   std::vector<VertexPickerEntry>& list, float maxDistance, float distModifier) {
   const VornEngine::Transform* transform = mesh.Transform();
   const std::vector<Vector3>& positions = mesh.Mesh().Positions();
+  // The camera's matrices once, not once per vertex.
+  const VornEngine::ScreenProjection projection(camera);
   int added = 0;
   for (const std::vector<int>& group : mesh.Mesh().SharedVertices()) {
     if (group.empty()) continue;
     const Vector3 world = transform->TransformPoint(positions[group[0]]);
-    const Vector3 screen = camera.WorldToScreenPoint(world);
+    const Vector3 screen = projection.WorldToScreenPoint(world);
     // A point behind the eye projects mirrored onto the screen: it is never under the pointer.
     if (!(screen.z > 0)) continue;
     const float dx = screen.x - pointer.x, dy = screen.y - pointer.y;
@@ -205,10 +208,11 @@ int PKUtility::GetNearestVertices(const VornEngine::Camera& camera, Plykit::Poly
 int PKUtility::GetNearestVertices(const VornEngine::Camera& camera, const VornEngine::Transform& transform,
                                   const std::vector<Vector3>& positions, Vector3 pointer,
                                   std::vector<VertexPickerEntry>& list, float maxDistance, float distModifier) {
+  const VornEngine::ScreenProjection projection(camera);
   int added = 0;
   for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
     const Vector3 world = transform.TransformPoint(positions[i]);
-    const Vector3 screen = camera.WorldToScreenPoint(world);
+    const Vector3 screen = projection.WorldToScreenPoint(world);
     // A point behind the eye projects mirrored onto the screen: it is never under the pointer.
     if (!(screen.z > 0)) continue;
     const float dx = screen.x - pointer.x, dy = screen.y - pointer.y;

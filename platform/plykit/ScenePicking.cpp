@@ -6,6 +6,7 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector2.h"
+#include "platform/graphics/ScreenProjection.h"
 
 namespace Plykit {
 
@@ -56,16 +57,16 @@ bool ConvexOverlapsRect(const std::vector<Vector2>& polygon, const ScreenRect& r
   return true;
 }
 
-// The screen outline of the part of the triangle at or beyond the near plane; empty when none of it is. Clipping
-// happens in world space, where depth is linear, before projecting.
-std::vector<Vector2> VisibleOutline(const VornEngine::Camera& camera, const std::array<ScreenCorner, 3>& triangle,
-                                    float nearPlane) {
-  std::vector<Vector2> outline;
+// The screen outline of the part of the triangle at or beyond the near plane, into `outline` (replaced); empty when
+// none of it is. Clipping happens in world space, where depth is linear, before projecting.
+void VisibleOutline(const VornEngine::ScreenProjection& projection, const std::array<ScreenCorner, 3>& triangle,
+                    float nearPlane, std::vector<Vector2>& outline) {
+  outline.clear();
   bool allInFront = std::all_of(triangle.begin(), triangle.end(),
                                 [&](const ScreenCorner& c) { return c.screen.z >= nearPlane; });
   if (allInFront) {
     for (const ScreenCorner& c : triangle) outline.push_back({c.screen.x, c.screen.y});
-    return outline;
+    return;
   }
   for (size_t k = 0; k < 3; ++k) {
     const ScreenCorner& a = triangle[k];
@@ -74,15 +75,16 @@ std::vector<Vector2> VisibleOutline(const VornEngine::Camera& camera, const std:
     if (aIn) outline.push_back({a.screen.x, a.screen.y});
     if (aIn != bIn) {
       float t = (nearPlane - a.screen.z) / (b.screen.z - a.screen.z);
-      Vector3 crossing = camera.WorldToScreenPoint(a.world + (b.world - a.world) * t);
+      Vector3 crossing = projection.WorldToScreenPoint(a.world + (b.world - a.world) * t);
       outline.push_back({crossing.x, crossing.y});
     }
   }
-  return outline;
 }
 
-bool FacePicked(const VornEngine::Camera& camera, const Face& face, const std::vector<ScreenCorner>& corners,
-                const ScreenRect& rect, bool partial, float nearPlane) {
+// `outline` is scratch space, kept by the caller across faces.
+bool FacePicked(const VornEngine::ScreenProjection& projection, const Face& face,
+                const std::vector<ScreenCorner>& corners, const ScreenRect& rect, bool partial, float nearPlane,
+                std::vector<Vector2>& outline) {
   int count = static_cast<int>(corners.size());
   const std::vector<int>& indexes = face.Indexes();
   if (std::any_of(indexes.begin(), indexes.end(), [&](int i) { return i < 0 || i >= count; })) return false;
@@ -93,8 +95,8 @@ bool FacePicked(const VornEngine::Camera& camera, const Face& face, const std::v
     });
   }
   for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
-    std::vector<Vector2> outline =
-        VisibleOutline(camera, {corners[indexes[t]], corners[indexes[t + 1]], corners[indexes[t + 2]]}, nearPlane);
+    VisibleOutline(projection, {corners[indexes[t]], corners[indexes[t + 1]], corners[indexes[t + 2]]}, nearPlane,
+                   outline);
     if (outline.size() >= 3 && ConvexOverlapsRect(outline, rect)) return true;
   }
   return false;
@@ -132,6 +134,9 @@ std::map<PolyMeshComponent*, std::set<Face*>> PickFacesInRect(const VornEngine::
   // Depth is measured from the eye; in front of the near plane the projection is well defined.
   float nearPlane = std::max(camera.NearClipPlane(), 1e-6f);
 
+  // The camera's matrices once per pick, not once per corner.
+  const VornEngine::ScreenProjection projection(camera);
+  std::vector<Vector2> outline;
   std::map<PolyMeshComponent*, std::set<Face*>> picked;
   for (PolyMeshComponent* component : components) {
     if (!component) continue;
@@ -141,11 +146,12 @@ std::map<PolyMeshComponent*, std::set<Face*>> PickFacesInRect(const VornEngine::
     corners.reserve(mesh.Positions().size());
     for (const Vector3& p : mesh.Positions()) {
       Vector3 world = localToWorld.MultiplyPoint3x4(p);
-      corners.push_back({world, camera.WorldToScreenPoint(world)});
+      corners.push_back({world, projection.WorldToScreenPoint(world)});
     }
     std::set<Face*> faces;
     for (const auto& face : mesh.Faces())
-      if (FacePicked(camera, *face, corners, pixels, options.partial, nearPlane)) faces.insert(face.get());
+      if (FacePicked(projection, *face, corners, pixels, options.partial, nearPlane, outline))
+        faces.insert(face.get());
     if (!faces.empty()) picked.emplace(component, std::move(faces));
   }
   return picked;
