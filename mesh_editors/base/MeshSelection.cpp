@@ -151,11 +151,46 @@ const typename Map::Entry::second_type::element_type* Optional(const Map& map, c
   return entry ? entry->get() : nullptr;
 }
 
-template <class T>
-void AppendDistinct(std::vector<T>& list, const T& value) {
-  for (const T& present : list)
-    if (present == value) return;
-  list.push_back(value);
+// Appends the edges not appended before (either direction), in order of first appearance, each in constant time.
+class DistinctEdges {
+ public:
+  DistinctEdges(std::vector<Edge>& list, size_t expected) : m_list(list) { m_seen.reserve(expected); }
+  void Append(const Edge& edge) {
+    if (m_seen.insert(edge).second) m_list.push_back(edge);
+  }
+
+ private:
+  std::vector<Edge>& m_list;
+  EdgeSet m_seen;
+};
+
+// The same for vertex indexes, marked in a table as long as the largest index seen.
+class DistinctIndexes {
+ public:
+  explicit DistinctIndexes(std::vector<int>& list) : m_list(list) {}
+  void Append(int index) {
+    if (index < 0) {
+      if (m_negative.insert(index).second) m_list.push_back(index);
+      return;
+    }
+    if (static_cast<size_t>(index) >= m_seen.size()) m_seen.resize(static_cast<size_t>(index) * 2 + 1, 0);
+    if (m_seen[index]) return;
+    m_seen[index] = 1;
+    m_list.push_back(index);
+  }
+
+ private:
+  std::vector<int>& m_list;
+  std::vector<char> m_seen;
+  std::unordered_set<int> m_negative;
+};
+
+// The package's faces, read in place: the face records would be rebuilt whole on every call. Reading the records
+// once initialises a mesh that has no package mesh yet.
+const Plykit::FaceList& PackageFaces(PKMesh& mesh) {
+  static const Plykit::FaceList none;
+  if (!mesh.PlykitMesh()) mesh.Faces();
+  return mesh.PlykitMesh() ? mesh.PlykitMesh()->Mesh().Faces() : none;
 }
 
 }  // namespace
@@ -216,12 +251,11 @@ std::vector<Edge> MeshSelection::GetEdgesDynamic(PKMesh& mesh) const {
   std::vector<Edge> result;
   const std::vector<int>* faces = Optional(SelectedFaces, mesh);
   if (!faces) return result;
-  const std::vector<PKFace> records = mesh.Faces();
+  const Plykit::FaceList& all = PackageFaces(mesh);
+  DistinctEdges distinct(result, faces->size() * 4);
   for (int index : *faces) {
-    if (index < 0 || index >= static_cast<int>(records.size())) continue;
-    // Held here: a range over a member of the temporary would outlive the face.
-    const auto face = records[index].ToFace();
-    for (const Edge& edge : face->Edges()) AppendDistinct(result, edge);
+    if (index < 0 || index >= static_cast<int>(all.size())) continue;
+    for (const Edge& edge : all[index]->Edges()) distinct.Append(edge);
   }
   return result;
 }
@@ -229,19 +263,20 @@ std::vector<Edge> MeshSelection::GetEdgesDynamic(PKMesh& mesh) const {
 std::vector<int> MeshSelection::GetIndicesDynamic(PKMesh& mesh) const {
   if (const std::vector<int>* indices = Optional(SelectedIndices, mesh)) return *indices;
   std::vector<int> result;
+  DistinctIndexes distinct(result);
   if (const std::vector<Edge>* edges = Optional(SelectedEdges, mesh)) {
     for (const Edge& edge : *edges) {
-      AppendDistinct(result, edge.a);
-      AppendDistinct(result, edge.b);
+      distinct.Append(edge.a);
+      distinct.Append(edge.b);
     }
     return result;
   }
   const std::vector<int>* faces = Optional(SelectedFaces, mesh);
   if (!faces) return result;
-  const std::vector<PKFace> records = mesh.Faces();
+  const Plykit::FaceList& all = PackageFaces(mesh);
   for (int index : *faces) {
-    if (index < 0 || index >= static_cast<int>(records.size())) continue;
-    for (int vertex : records[index].Indexes) AppendDistinct(result, vertex);
+    if (index < 0 || index >= static_cast<int>(all.size())) continue;
+    for (int vertex : all[index]->Indexes()) distinct.Append(vertex);
   }
   return result;
 }
