@@ -7,6 +7,9 @@
 #include "mesh/ManualUVEditor.h"
 #include "mesh/PKMaterialEditor.h"
 #include "mesh/PKPolyShape.h"
+#include "mesh/CameraRenderRelay.h"
+#include "mesh/CustomUVEditor.h"
+#include "mesh/CustomUVEditorBuilder.h"
 #include "mesh/UVResizeHandle.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKMesh.h"
@@ -75,6 +78,9 @@ void RegisterPointShapes(Reflection::ModuleBuilder& module) {
 void RegisterUVEditorComponents(Reflection::ModuleBuilder& module) {
   module.Component<UVResizeHandle, VornEngine::ScriptBehaviour>(kNamespace, "UVResizeHandle",
                                                                 {.executionPriority = -10});
+  module.Component<CustomUVEditor, VornEngine::ScriptBehaviour>(kNamespace, "CustomUVEditor");
+  module.Component<CameraRenderRelay, VornEngine::ScriptBehaviour>(kNamespace, "CameraRenderRelay");
+  CustomUVEditorBuilder::RegisterSprites();
 }
 
 }  // namespace

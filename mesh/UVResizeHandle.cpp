@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/Tapwell.h"
+#include "mesh/CustomUVEditor.h"
 #include "mesh/UIPointerHit.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -116,6 +117,29 @@ bool UVResizeHandle::MousePointInsideControl() const {
   return SelfRect && SelfRect->SceneObject()->ActiveInHierarchy() &&
          RectTransformUtility::RectangleContainsScreenPoint(*SelfRect, {pointer.x, pointer.y},
                                                                          CanvasCamera());
+}
+
+Vector2 UVResizeHandle::GetUvCenterPosition() const {
+  CustomUVEditor* view = CustomUVEditor::Instance.Get();
+  return view ? view->AbsoluteToUVPointGui(position + Vector2(width, height) / 2.0f) : Vector2();
+}
+
+Vector2 UVResizeHandle::GetUvScalePosition() const {
+  CustomUVEditor* view = CustomUVEditor::Instance.Get();
+  return view ? view->AbsoluteToUVSizeGui({width, height}) : Vector2();
+}
+
+bool UVResizeHandle::SetNewUvHandle(std::optional<Vector2> newPosition, std::optional<float> newRotation,
+                                    std::optional<Vector2> newSize) {
+  CustomUVEditor* view = CustomUVEditor::Instance.Get();
+  if (!view) return true;
+  const Vector2 oldCorner = view->AbsoluteToUVPointGui(position);
+  const Vector2 oldSize = view->AbsoluteToUVSizeGui({width, height});
+  const Vector2 size = newSize.value_or(oldSize);
+  const Vector2 corner = newPosition ? *newPosition - size / 2.0f : oldCorner - (size - oldSize) / 2.0f;
+  view->SetNewUvBasedOnRealUnits(UVHandleSizeChange(oldCorner, oldSize, rotation, corner, size,
+                                                    newRotation.value_or(rotation), corner + size / 2.0f));
+  return true;
 }
 
 UVHandleSizeChange UVResizeHandle::Change() const {

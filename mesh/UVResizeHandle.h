@@ -6,6 +6,8 @@
 // frame: canvas units with the origin at the lower-left corner of the view's 512 × 512 panel. Grips and lines take
 // no UI hits, so a press on them reaches the view image and is matched to a grip by distance.
 
+#include <optional>
+
 #include "mesh/model/UVHandleSizeChange.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
@@ -75,6 +77,15 @@ class UVResizeHandle : public VornEngine::ScriptBehaviour {
   VornEngine::UI::RectTransform* GetTouchingHandle() const;
   // The pointer inside SelfRect as it stands, turn included.
   bool MousePointInsideControl() const;
+
+  // ---- Typed values, in UV units (through the 2D UV view; zero and nothing without one) ----
+  VornEngine::Vector2 GetUvCenterPosition() const;
+  VornEngine::Vector2 GetUvScalePosition() const;
+  float GetUvRotation() const { return rotation; }
+  // One typed value at a time: a new centre, a new turn or a new size (kept about the same centre); applied through
+  // the view as one transform of the selected coordinates.
+  bool SetNewUvHandle(std::optional<VornEngine::Vector2> newPosition, std::optional<float> newRotation,
+                      std::optional<VornEngine::Vector2> newSize);
 
   // ---- Pointer ----
   static VornEngine::Vector3 GetScreenPoint();

@@ -9,6 +9,7 @@
 #include "handles/RegisterHandlesTypes.h"
 #include "mesh/RegisterMeshTypes.h"
 #include "mesh_editors/RegisterMeshEditorTypes.h"
+#include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
 #include "platform/binding/RegisterBindingTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/formats/JsonSettingsCodec.h"
@@ -45,6 +46,7 @@ void RegisterAll() {
   Arbelt::QvHandles::RegisterHandlesTypes();
   Arbelt::QvCommon::RegisterSceneViewTypes();
   Arbelt::QvCommon::RegisterEditorShellTypes();
+  Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
   Arbelt::PlykitIntegration::RegisterMeshTypes();
   Arbelt::PlykitIntegration::RegisterMeshEditorTypes();
   MeshTools::RegisterFaceEditorTypes();

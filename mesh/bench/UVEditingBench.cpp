@@ -1,5 +1,7 @@
 // The UV editor's frames over a grid of quads with four own vertices each, every face selected: one texture drag
-// step (the handle moved, the coordinates rewritten and the faces' UVs refreshed).
+// step (the handle moved, the coordinates rewritten and the faces' UVs refreshed), and one drag-preview repaint of
+// the 2D UV view (every coordinate mapped through the handle's change and the layout drawn) on the offscreen GL
+// context.
 
 #include <benchmark/benchmark.h>
 
@@ -7,11 +9,18 @@
 #include <vector>
 
 #include "app/startup/Startup.h"
+#include "core/IOC.h"
+#include "mesh/CustomUVEditorBuilder.h"
 #include "mesh/PKTextureMoveTool.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/base/MeshSelection.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
+#include "modelling_tool/base/IPlykitTool.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/graphics/GlDevice.h"
+#include "platform/graphics/GraphicsDevices.h"
+#include "platform/ui/UIFactory.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "testing/bench_support/BenchEngine.h"
 
@@ -48,5 +57,58 @@ void BM_TextureMoveDragStep10kFaces(benchmark::State& state) {
   tool.EndDrag(false);
 }
 BENCHMARK(BM_TextureMoveDragStep10kFaces)->Unit(benchmark::kMillisecond);
+
+// A modelling tool in face mode whose current selection is the grid's.
+class SelectedFacesTool : public Arbelt::DeDudaziv::IPlykitTool {
+ public:
+  explicit SelectedFacesTool(std::shared_ptr<MeshSelection> selection) : m_selection(std::move(selection)) {}
+  VornEngine::Event<Arbelt::DeDudaziv::PlykitToolMode>& ModeChanged() override { return m_modeChanged; }
+  VornEngine::Event<>& SelectionChanged() override { return m_selectionChanged; }
+  Arbelt::DeDudaziv::PlykitToolMode Mode() const override { return Arbelt::DeDudaziv::PlykitToolMode::Face; }
+  bool HasSelection() override { return true; }
+  std::shared_ptr<MeshSelection> CurrentSelection() override { return m_selection; }
+  Arbelt::PlykitIntegration::IMeshEditor* GetEditor() override { return nullptr; }
+  void SelectIndex(int, int, int, int, bool) override {}
+  void TransformUVs(const Arbelt::PlykitIntegration::UVHandleSizeChange&) override {}
+  VornEngine::Quaternion GetPivotRotation(Arbelt::PlykitIntegration::IMeshEditor*) override {
+    return VornEngine::Quaternion::identity;
+  }
+
+ private:
+  VornEngine::Event<Arbelt::DeDudaziv::PlykitToolMode> m_modeChanged;
+  VornEngine::Event<> m_selectionChanged;
+  std::shared_ptr<MeshSelection> m_selection;
+};
+
+void BM_UVViewDragPreviewRepaint20kFaces(benchmark::State& state) {
+  SelectedGrid grid(200, 100);
+  auto device = VornEngine::GlDevice::Offscreen();
+  if (!device) {
+    state.SkipWithError("no offscreen GL context");
+    return;
+  }
+  VornEngine::GraphicsDevices::Install(grid.engine.Engine(), device);
+  VornEngine::Screen::SetSimulated(1024, 768, 400);
+  auto selection = std::make_shared<MeshSelection>(grid.selection);
+  SelectedFacesTool tool(selection);
+  Arbelt::QvCommon::IOC::Register<Arbelt::DeDudaziv::IPlykitTool>(&tool);
+  VornEngine::UI::UIFactory::CreateEventSystem();
+  auto* editor = Arbelt::PlykitIntegration::CustomUVEditorBuilder::Build(*VornEngine::UI::UIFactory::CreateCanvas(),
+                                                                          nullptr, nullptr, nullptr);
+  grid.engine.Engine().Tick(1.0f / 30);
+  grid.engine.Engine().Tick(1.0f / 30);
+  // The selection's box (the grid's UVs) doubled and turned: the preview rescales every coordinate.
+  const Arbelt::PlykitIntegration::UVHandleSizeChange change({0, 0}, {100, 100}, 0, {10, 10}, {200, 200}, 30, {0, 0});
+  for (auto _ : state) {
+    editor->UVHandleSizeChanging(change);
+    // One repaint a frame, as in the app: the frame lets the immediate primitives' meshes be reused.
+    state.PauseTiming();
+    grid.engine.Engine().Tick(1.0f / 30);
+    state.ResumeTiming();
+  }
+  Arbelt::QvCommon::IOC::Unregister<Arbelt::DeDudaziv::IPlykitTool>(
+      static_cast<const Arbelt::DeDudaziv::IPlykitTool*>(&tool));
+}
+BENCHMARK(BM_UVViewDragPreviewRepaint20kFaces)->Unit(benchmark::kMillisecond);
 
 }  // namespace

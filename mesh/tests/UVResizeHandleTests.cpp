@@ -170,7 +170,7 @@ TEST_F(UVResizeHandleTest, ASecondFingerOrAModalEndsTheDragWithOneChange) {
   EXPECT_EQ(changed.size(), 2u);
 }
 
-TEST_F(UVResizeHandleTest, APressNotOnTheViewImageGrabsNothing) {
+TEST_F(UVResizeHandleTest, APressNotOnTheViewImageOrOnAHiddenHandleGrabsNothing) {
   // A second finger at the press, then a press off the image, then one on a panel above the image.
   Input().BeginTouch(1, {900, 700});
   Tick();
@@ -181,6 +181,11 @@ TEST_F(UVResizeHandleTest, APressNotOnTheViewImageGrabsNothing) {
   Release();
   VornEngine::UI::Image* cover = UIFactory::CreateImage(canvas->SceneObject()->GetComponent<RectTransform>());
   cover->SceneObject()->GetComponent<RectTransform>()->SetSizeDelta({1024, 768});
+  Drag(OnScreen(handle->SelfRect), {10, 10});
+  Release();
+  // A hidden handle (nothing selected) is not there to be grabbed.
+  cover->SceneObject()->SetActive(false);
+  handle->SetShowHandle(false);
   Drag(OnScreen(handle->SelfRect), {10, 10});
   Release();
   EXPECT_TRUE(changing.empty());

@@ -22,6 +22,8 @@ bool Application::IsFocused() { return Host().IsFocused(); }
 bool Application::IsPaused() { return Host().IsPaused(); }
 bool Application::IsMobilePlatform() { return Host().IsMobilePlatform(); }
 void Application::SetMobilePlatformForTests(bool mobile) { Host().SetMobilePlatformForTests(mobile); }
+bool Application::IsInsideAuthoringEditor() { return Host().IsInsideAuthoringEditor(); }
+void Application::SetInsideAuthoringEditorForTests(bool inside) { Host().SetInsideAuthoringEditorForTests(inside); }
 
 bool Application::IsDevelopmentBuild() {
 #ifndef NDEBUG

@@ -17,12 +17,14 @@ class Application {
   static bool IsFocused();
   static bool IsPaused();
   static bool IsPlaying() { return true; }
-  static bool IsInsideAuthoringEditor() { return false; }
   // False on the desktop; tests switch it to run the phone's paths.
   static bool IsMobilePlatform();
   static void SetMobilePlatformForTests(bool mobile);
   // Debug builds, or any build started with TAVRIN_DEVELOPMENT=1: developer shortcuts are on. Needs no engine.
   static bool IsDevelopmentBuild();
+  // Running inside a development host; always false in the app, tests switch it to run the host's paths.
+  static bool IsInsideAuthoringEditor();
+  static void SetInsideAuthoringEditorForTests(bool inside);
 
   // ---- Frame rate ----
   // Frames per second the engine's run loop aims at; 30 by default.

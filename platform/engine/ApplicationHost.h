@@ -49,6 +49,8 @@ class ApplicationHost {
   bool IsPaused() const { return m_paused; }
   bool IsMobilePlatform() const { return m_mobilePlatform; }
   void SetMobilePlatformForTests(bool mobile) { m_mobilePlatform = mobile; }
+  bool IsInsideAuthoringEditor() const { return m_insideAuthoringEditor; }
+  void SetInsideAuthoringEditorForTests(bool inside) { m_insideAuthoringEditor = inside; }
 
   // ---- Events ----
   // A handler's exception is logged and the other handlers still run.
@@ -95,6 +97,7 @@ class ApplicationHost {
   bool m_quitFinished = false;
   bool m_shutDown = false;
   bool m_mobilePlatform = false;
+  bool m_insideAuthoringEditor = false;
 };
 
 }  // namespace VornEngine

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the modelling tool's low-target components with the engine and the type registry. Called once by the
+// shared start-up routine, before the editable mesh's registrations.
+
+namespace Arbelt::DeDudaziv {
+void RegisterModellingToolBaseTypes();
+}  // namespace Arbelt::DeDudaziv
