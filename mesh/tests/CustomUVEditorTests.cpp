@@ -229,6 +229,23 @@ TEST_F(CustomUVEditorViewTest, APinchZoomsAboutTheFingersAndItsFirstFrameOnlyRec
   Tick();
 }
 
+TEST_F(CustomUVEditorViewTest, InsideADevelopmentHostLeftControlIsASecondFingerBelowThePanel) {
+  VornEngine::Application::SetInsideAuthoringEditorForTests(true);
+  // The panel's centre, 256 above the stand-in finger at the panel's bottom edge.
+  Input().BeginTouch(0, {512, 384});
+  Tick();
+  Input().PressKey(VornEngine::KeyCode::LeftControl);
+  Tick();
+  EXPECT_EQ(Content()->LocalScale().x, 1) << "pressing it only records";
+  Input().MoveTouch(0, {512, 640});
+  Tick();
+  EXPECT_NEAR(Content()->LocalScale().x, 2, 1e-4);
+  Input().ReleaseKey(VornEngine::KeyCode::LeftControl);
+  Input().EndTouch(0);
+  Tick();
+  VornEngine::Application::SetInsideAuthoringEditorForTests(false);
+}
+
 TEST_F(CustomUVEditorViewTest, OneFingerPansAndZoomToFitFramesTheUnitSquare) {
   Input().BeginTouch(0, {500, 400});
   Tick();
