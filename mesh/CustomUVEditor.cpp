@@ -123,9 +123,9 @@ void CustomUVEditor::OnFirstFrame() {
   }
   if (uvResizeHandle) {
     m_connections.emplace_back(uvResizeHandle->OnUVHandleChanged.Subscribe(
-        std::function<void(UVHandleSizeChange)>([this](UVHandleSizeChange change) { UVHandleSizeChanged(change); })));
+        UVResizeHandle::UVHandleChanged::Bind(this, &CustomUVEditor::UVHandleSizeChanged)));
     m_connections.emplace_back(uvResizeHandle->OnUVHandleChanging.Subscribe(
-        std::function<void(UVHandleSizeChange)>([this](UVHandleSizeChange change) { UVHandleSizeChanging(change); })));
+        UVResizeHandle::UVHandleChanging::Bind(this, &CustomUVEditor::UVHandleSizeChanging)));
   }
   if (renderingCamera) {
     auto* relay = renderingCamera->SceneObject()->GetComponent<CameraRenderRelay>();

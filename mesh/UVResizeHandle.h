@@ -25,12 +25,15 @@ namespace Arbelt::PlykitIntegration {
 class UVResizeHandle : public VornEngine::ScriptBehaviour {
  public:
   using UVHandleSizeChange = PlykitIntegration::UVHandleSizeChange;
-  using UVHandleChanging = VornEngine::Event<UVHandleSizeChange>;
-  using UVHandleChanged = VornEngine::Event<UVHandleSizeChange>;
+  // The handlers of the two events.
+  using UVHandleChanging = VornEngine::Event<UVHandleSizeChange>::Handler;
+  using UVHandleChanged = VornEngine::Event<UVHandleSizeChange>::Handler;
   using Rect = VornEngine::Ref<VornEngine::UI::RectTransform>;
 
-  UVHandleChanging OnUVHandleChanging;
-  UVHandleChanged OnUVHandleChanged;
+  // Every frame of a drag, with the change since it began.
+  VornEngine::Event<UVHandleSizeChange> OnUVHandleChanging;
+  // Once when a drag ends.
+  VornEngine::Event<UVHandleSizeChange> OnUVHandleChanged;
 
   // ---- Scene ----
   Rect ROT, TL, TM, TR, ML, MR, BL, BM, BR;
