@@ -265,6 +265,9 @@ void CustomUVEditor::ShowTextureSelect() {
   SetActive(UvEditorDetailsTexture.Get(), true);
   if (UvEditorTextures) {
     std::vector<VornEngine::UI::OptionData> options = UvEditorTextures->Options();
+    // The pictures of the entries made here go with them; the two fixed entries are the scene's.
+    for (size_t i = 2; i < options.size(); ++i)
+      if (options[i].Image()) VornEngine::Object::Destroy(options[i].Image());
     if (options.size() > 2) options.resize(2);
     UvEditorTextures->SetOptions(std::move(options));
   }

@@ -310,6 +310,14 @@ TEST_F(CustomUVEditorViewTest, ThePreviewShowsTheChosenPaletteTexture) {
   ASSERT_EQ(editor->UvEditorTextures->Options().size(), 3u);
   EXPECT_EQ(editor->UvEditorTextures->Options()[2].Text(), "Textured");
   EXPECT_TRUE(editor->UvEditorDetailsModal->ActiveSelf());
+  // Rebuilt again, the list holds the same entries and the old pictures are gone.
+  const VornEngine::Ref<VornEngine::Sprite> picture = editor->UvEditorTextures->Options()[2].Image();
+  ASSERT_TRUE(static_cast<bool>(picture));
+  editor->ShowTextureSelect();
+  Tick();
+  EXPECT_FALSE(static_cast<bool>(picture));
+  EXPECT_EQ(editor->UvEditorTextures->Options().size(), 3u);
+  EXPECT_EQ(preview->Sprite()->Texture(), copy);
 
   // The first option: no texture, dark grey.
   editor->UvEditorTextures->SetValueWithoutNotify(0);
