@@ -21,6 +21,7 @@
 #include "platform/graphics/GlDevice.h"
 #include "platform/graphics/GraphicsDevices.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/plykit/Face.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "testing/bench_support/BenchEngine.h"
 
@@ -31,8 +32,13 @@ using Arbelt::PlykitIntegration::PKMesh;
 using VornEngine::Vector3;
 
 struct SelectedGrid {
+  // Manual UVs laying the grid over the unit square, as an unwrapped mesh's lie.
   SelectedGrid(int columns, int rows) : engine(Tavrin::Startup::RegisterAll) {
     Plykit::PolyMesh poly = Arbelt::PlykitIntegration::Fixtures::Grid(columns, rows);
+    std::vector<VornEngine::Vector2> uvs;
+    for (const Vector3& p : poly.Positions()) uvs.emplace_back(p.x / columns, p.y / rows);
+    for (const auto& face : poly.Faces()) face->SetManualUV(true);
+    poly.SetTextures(std::move(uvs));
     Plykit::PolyMeshComponent* package = Plykit::CreateMeshObject(std::move(poly), "Grid");
     mesh = package->SceneObject()->AddComponent<PKMesh>();
     std::vector<int> all(columns * rows);
@@ -97,8 +103,10 @@ void BM_UVViewDragPreviewRepaint20kFaces(benchmark::State& state) {
                                                                           nullptr, nullptr, nullptr);
   grid.engine.Engine().Tick(1.0f / 30);
   grid.engine.Engine().Tick(1.0f / 30);
-  // The selection's box (the grid's UVs) doubled and turned: the preview rescales every coordinate.
-  const Arbelt::PlykitIntegration::UVHandleSizeChange change({0, 0}, {100, 100}, 0, {10, 10}, {200, 200}, 30, {0, 0});
+  // The selection's box (the unit square, 512 × 512 in the handle frame) halved and turned: the preview rescales
+  // every coordinate.
+  const Arbelt::PlykitIntegration::UVHandleSizeChange change({256, 256}, {512, 512}, 0, {256, 256}, {256, 256}, 30,
+                                                             {0, 0});
   for (auto _ : state) {
     editor->UVHandleSizeChanging(change);
     // One repaint a frame, as in the app: the frame lets the immediate primitives' meshes be reused.
