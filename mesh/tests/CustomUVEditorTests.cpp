@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/IOC.h"
+#include "core/IRuntimeSelection.h"
 #include "core/Tapwell.h"
 #include "core/Toast.h"
 #include "mesh/CustomUVEditor.h"
@@ -379,6 +380,19 @@ TEST_F(CustomUVEditorViewTest, TheHandleHidesWithoutPrimaryElementsAndInObjectMo
   editor->RepaintSelection();
   tool.mode = PlykitToolMode::Object;
   tool.modeChanged(PlykitToolMode::Face);
+  EXPECT_FALSE(handle->SelfRect->SceneObject()->ActiveSelf());
+}
+
+TEST_F(CustomUVEditorViewTest, ObjectModeDrawsTheSelectedObjectsLayoutsInTheSecondaryColour) {
+  ASSERT_TRUE(static_cast<bool>(editor->qve));
+  PKMesh* mesh = MakeEditable(TwoQuads());
+  MakeEditable(TwoQuads(), "Unselected");
+  tool.mode = PlykitToolMode::Object;
+  editor->qve->Selection()->Select(mesh->SceneObject(), {VornEngine::Ref<VornEngine::Object>(mesh->SceneObject())});
+  editor->RepaintSelectionObject();
+  const auto triangles = LastDrawnVertices(VornEngine::MeshTopology::Triangles);
+  EXPECT_EQ(triangles.size(), 12u) << "the two quads of the selected object only";
+  for (const auto& [position, colour] : triangles) EXPECT_EQ(colour, editor->UVColorSecondary);
   EXPECT_FALSE(handle->SelfRect->SceneObject()->ActiveSelf());
 }
 
