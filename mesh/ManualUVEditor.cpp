@@ -35,13 +35,13 @@ void AppendDistinct(std::vector<int>& list, std::vector<char>& seen, int index) 
 void ManualUVEditor::OnCreate() {
   QvCommon::IOC::RegisterFallback<IManualUVEditor>(this);
   // Only the undo service is used: the runtime answers it without the shell's facade.
-  m_editor = QvCommon::IOC::Resolve<QvCommon::IQvE>();
-  m_tool = QvCommon::IOC::Resolve<DeDudaziv::IPlykitTool>();
+  m_editor = QvCommon::InterfaceRef<QvCommon::IQvE>(QvCommon::IOC::Resolve<QvCommon::IQvE>());
+  m_tool = QvCommon::InterfaceRef<DeDudaziv::IPlykitTool>(QvCommon::IOC::Resolve<DeDudaziv::IPlykitTool>());
   if (m_tool) {
     m_toolSelectionChanged = m_tool->SelectionChanged().Subscribe([this] { RefreshSelection(); });
     m_toolModeChanged = m_tool->ModeChanged().Subscribe([this](PlykitToolMode) { RefreshSelection(); });
   }
-  m_pivotPointSelection = std::make_unique<QvCommon::RuntimeSelection>(m_editor);
+  m_pivotPointSelection = std::make_unique<QvCommon::RuntimeSelection>(m_editor.Get());
 
   VornEngine::SceneObject* pivot = VornEngine::SceneObject::Create(PivotPointName);
   pivot->Transform()->SetParent(Transform(), false);

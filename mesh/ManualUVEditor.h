@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/InterfaceRef.h"
 #include "core/RuntimeSelection.h"
 #include "mesh/IManualUVEditor.h"
 #include "mesh_editors/base/MeshSelection.h"
@@ -82,8 +83,8 @@ class ManualUVEditor : public VornEngine::ScriptBehaviour, public IManualUVEdito
   SelectionEvent m_meshSelected;
   Selections m_selection;
   std::unique_ptr<QvCommon::RuntimeSelection> m_pivotPointSelection;
-  QvCommon::IQvE* m_editor = nullptr;
-  DeDudaziv::IPlykitTool* m_tool = nullptr;
+  QvCommon::InterfaceRef<QvCommon::IQvE> m_editor;
+  QvCommon::InterfaceRef<DeDudaziv::IPlykitTool> m_tool;
   VornEngine::Vector3 m_prevPivotPoint;
   VornEngine::Ref<VornEngine::Transform> m_pivotPoint;
   VornEngine::Vector2 m_initialUV;

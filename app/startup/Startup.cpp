@@ -8,6 +8,7 @@
 #include "generators/RegisterGeneratorTypes.h"
 #include "handles/RegisterHandlesTypes.h"
 #include "mesh/RegisterMeshTypes.h"
+#include "mesh/uv_window/RegisterMeshUVWindowTypes.h"
 #include "mesh_editors/RegisterMeshEditorTypes.h"
 #include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
 #include "platform/binding/RegisterBindingTypes.h"
@@ -49,6 +50,7 @@ void RegisterAll() {
   Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
   Arbelt::PlykitIntegration::RegisterMeshTypes();
   Arbelt::PlykitIntegration::RegisterMeshEditorTypes();
+  Arbelt::PlykitIntegration::RegisterMeshUVWindowTypes();
   MeshTools::RegisterFaceEditorTypes();
   Carvix::RegisterSculptingTypes();
   Arbelt::QvSL::RegisterProjectStoreTypes();

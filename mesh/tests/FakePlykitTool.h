@@ -50,10 +50,10 @@ class FakePlykitTool : public DeDudaziv::IPlykitTool {
     m_mode = mode;
     m_modeChanged.Raise(previous);
   }
-  // Gives the editor the selection and raises SelectionChanging, SelectionChanged.
+  // Gives the editor the selection, then notifies as the tool does: SelectionChanging, SelectionChanged.
   void Select(std::shared_ptr<MeshSelection> selection) {
-    m_selectionChanging.Raise();
     m_editor->SetSelection(std::move(selection));
+    m_selectionChanging.Raise();
     m_selectionChanged.Raise();
   }
   bool hasManualUVs = false;

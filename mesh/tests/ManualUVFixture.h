@@ -10,29 +10,35 @@
 #include "core/IRuntimeUndo.h"
 #include "mesh/ManualUVEditor.h"
 #include "mesh/tests/FakePlykitTool.h"
-#include "mesh/tests/MeshTest.h"
+#include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/ShapeObjects.h"
+#include "testing/EngineTest.h"
 
 namespace Arbelt::PlykitIntegration::Testing {
 
-class ManualUVFixture : public MeshTest {
+class ManualUVFixture : public Tavrin::Testing::EngineTest {
  protected:
   void SetUp() override {
-    MeshTest::SetUp();
+    EngineTest::SetUp();
+    BeforeEditor();
     tool = std::make_unique<FakePlykitTool>();
     editor = VornEngine::SceneObject::Create("PlykitTool")->AddComponent<ManualUVEditor>();
     undo = QvCommon::IOC::Resolve<QvCommon::IQvE>()->Undo();
   }
   void TearDown() override {
-    MeshTest::TearDown();
+    EngineTest::TearDown();
     tool.reset();
   }
+
+  // Registrations that must come before the editor runtime is built.
+  virtual void BeforeEditor() {}
 
   // Every face manual, so the coordinates stay what the test writes.
   static PKMesh* ManualMesh(Plykit::PolyMesh mesh, const std::vector<VornEngine::Vector2>& uv,
                             const char* name = "Mesh") {
     for (const auto& face : mesh.Faces()) face->SetManualUV(true);
-    PKMesh* result = MakeEditable(std::move(mesh), name);
+    PKMesh* result = Plykit::CreateMeshObject(std::move(mesh), name)->SceneObject()->AddComponent<PKMesh>();
     result->SetTextures(uv);
     result->RefreshUV();
     return result;
@@ -41,7 +47,7 @@ class ManualUVFixture : public MeshTest {
   static PKMesh* TwoQuadMesh(VornEngine::Vector2 offset, const char* name = "Mesh") {
     std::vector<VornEngine::Vector2> uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 0}};
     for (auto& point : uv) point = point * 0.25f + offset;
-    return ManualMesh(TwoQuads(), uv, name);
+    return ManualMesh(Fixtures::Grid(2, 1), uv, name);
   }
 
   // Enters the mode and gives the tool's editor the selection.

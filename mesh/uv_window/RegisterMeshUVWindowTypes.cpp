@@ -1,0 +1,19 @@
+#include "mesh/uv_window/RegisterMeshUVWindowTypes.h"
+
+#include "mesh/uv_window/ManualUVRenderer.h"
+#include "mesh/uv_window/ManualUVSceneComponent.h"
+#include "platform/reflection/ModuleBuilder.h"
+
+namespace Arbelt::PlykitIntegration {
+
+namespace {
+constexpr const char* kNamespace = "Arbelt.PlykitIntegration";
+}
+
+void RegisterMeshUVWindowTypes() {
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.PlykitIntegration");
+  module.Component<ManualUVRenderer, QvCommon::QvEComponent>(kNamespace, "ManualUVRenderer");
+  module.Component<ManualUVSceneComponent, QvCommon::QvEComponent>(kNamespace, "ManualUVSceneComponent");
+}
+
+}  // namespace Arbelt::PlykitIntegration

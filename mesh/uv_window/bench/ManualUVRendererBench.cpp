@@ -1,0 +1,59 @@
+// The UV window's drawing of one selected mesh with 50,000 texture coordinates (a 125 × 100 grid of quads with four
+// own vertices each, 50,000 edges) in vertex mode: the full rebuild after a selection or mode change, and the
+// positions-only push of every drag step.
+
+#include <benchmark/benchmark.h>
+
+#include "app/startup/Startup.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/RegisterCoreRenderingTypes.h"
+#include "mesh/model/PKMesh.h"
+#include "mesh/uv_window/ManualUVRenderer.h"
+#include "mesh_editors/base/tests/MeshFixtures.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/plykit/ShapeObjects.h"
+#include "testing/bench_support/BenchEngine.h"
+
+namespace {
+
+using Arbelt::PlykitIntegration::ManualUVRenderer;
+using Arbelt::PlykitIntegration::PKMesh;
+
+struct UVScene {
+  UVScene()
+      : engine([] {
+          Tavrin::Startup::RegisterAll();
+          Arbelt::QvCommon::RegisterCoreRenderingTypes();
+        }) {
+    Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+    Plykit::PolyMesh grid = Arbelt::PlykitIntegration::Fixtures::Grid(125, 100);
+    for (const auto& face : grid.Faces()) face->SetManualUV(true);
+    PKMesh* mesh = Plykit::CreateMeshObject(std::move(grid), "Grid")->SceneObject()->AddComponent<PKMesh>();
+    renderer = VornEngine::SceneObject::Create("UVRenderers")->AddComponent<ManualUVRenderer>();
+    std::vector<VornEngine::Vector2> uv = mesh->Textures();
+    renderer->SetIsSelected(std::vector<bool>(uv.size(), false));
+    renderer->SetUV(std::move(uv));
+    renderer->SetEdges(mesh->Edges());
+    renderer->SetFaces(mesh->Faces());
+    renderer->SetMode(ManualUVRenderer::RenderMode::Vertex);
+    renderer->Refresh(false, false);
+  }
+
+  Tavrin::Testing::BenchEngine engine;
+  ManualUVRenderer* renderer = nullptr;
+};
+
+void BM_ManualUVRendererFullRebuild(benchmark::State& state) {
+  UVScene scene;
+  for (auto _ : state) scene.renderer->Refresh(false, false);
+}
+BENCHMARK(BM_ManualUVRendererFullRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_ManualUVRendererPositionsOnly(benchmark::State& state) {
+  UVScene scene;
+  for (auto _ : state) scene.renderer->Refresh(true, false);
+}
+BENCHMARK(BM_ManualUVRendererPositionsOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
