@@ -69,7 +69,7 @@ class FakePlykitTool : public DeDudaziv::IPlykitTool {
   bool HasSelection() override { return GetEditor() && GetEditor()->HasSelection(); }
   bool HasSelectedManualUVs() override { return HasSelection() && hasManualUVs; }
   bool HasSelectedAutoUVs() override { return HasSelection() && hasAutoUVs; }
-  PKAutoUnwrapSettings* UV() override { return &m_uv; }
+  std::shared_ptr<PKAutoUnwrapSettings> UV() override { return m_uv; }
   void SetUVEditingMode(bool value) override { calls.push_back(value ? "SetUVEditingMode(true)" : "SetUVEditingMode(false)"); }
   IMeshEditor* GetEditor() override {
     const bool element = m_mode == DeDudaziv::PlykitToolMode::Vertex || m_mode == DeDudaziv::PlykitToolMode::Edge ||
@@ -92,7 +92,7 @@ class FakePlykitTool : public DeDudaziv::IPlykitTool {
   VornEngine::Event<> m_selectionChanging;
   VornEngine::Event<> m_selectionChanged;
   DeDudaziv::PlykitToolMode m_mode = DeDudaziv::PlykitToolMode::Object;
-  PKAutoUnwrapSettings m_uv;
+  std::shared_ptr<PKAutoUnwrapSettings> m_uv = std::make_shared<PKAutoUnwrapSettings>();
   VornEngine::Ref<ScriptedEditor> m_editor;
 };
 

@@ -1,5 +1,6 @@
 #include "mesh/uv_window/RegisterMeshUVWindowTypes.h"
 
+#include "mesh/uv_window/ManualUVEditorView.h"
 #include "mesh/uv_window/ManualUVRenderer.h"
 #include "mesh/uv_window/ManualUVSceneComponent.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -14,6 +15,7 @@ void RegisterMeshUVWindowTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.PlykitIntegration");
   module.Component<ManualUVRenderer, QvCommon::QvEComponent>(kNamespace, "ManualUVRenderer");
   module.Component<ManualUVSceneComponent, QvCommon::QvEComponent>(kNamespace, "ManualUVSceneComponent");
+  module.Component<ManualUVEditorView, QvCommon::RuntimeCameraWindow>(kNamespace, "ManualUVEditorView");
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <memory>
+
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/UVHandleSizeChange.h"
 #include "mesh_editors/base/IMeshEditor.h"
@@ -40,7 +42,7 @@ class IPlykitTool {
   virtual bool HasSelectedManualUVs() = 0;
   virtual bool HasSelectedAutoUVs() = 0;
   // The automatic-UV settings of the current selection: one instance for the tool's life.
-  virtual PlykitIntegration::PKAutoUnwrapSettings* UV() = 0;
+  virtual std::shared_ptr<PlykitIntegration::PKAutoUnwrapSettings> UV() = 0;
   // The handles move texture coordinates instead of geometry while on.
   virtual void SetUVEditingMode(bool value) = 0;
   // The element editor's selection after the last command or selection change.
