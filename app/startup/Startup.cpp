@@ -7,6 +7,7 @@
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "generators/RegisterGeneratorTypes.h"
 #include "handles/RegisterHandlesTypes.h"
+#include "inspector/RegisterInspectorTypes.h"
 #include "mesh/RegisterMeshTypes.h"
 #include "mesh/uv_window/RegisterMeshUVWindowTypes.h"
 #include "mesh_editors/RegisterMeshEditorTypes.h"
@@ -47,6 +48,7 @@ void RegisterAll() {
   Arbelt::QvHandles::RegisterHandlesTypes();
   Arbelt::QvCommon::RegisterSceneViewTypes();
   Arbelt::QvCommon::RegisterEditorShellTypes();
+  Arbelt::DaRevadi::RegisterInspectorTypes();
   Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
   Arbelt::PlykitIntegration::RegisterMeshTypes();
   Arbelt::PlykitIntegration::RegisterMeshEditorTypes();

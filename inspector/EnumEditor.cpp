@@ -1,0 +1,27 @@
+#include "inspector/EnumEditor.h"
+
+#include <algorithm>
+
+#include "platform/reflection/TypeInfo.h"
+
+namespace Arbelt::DaRevadi {
+
+void EnumEditor::InitOverride() {
+  std::vector<Reflection::EnumEntry> entries;
+  if (const Reflection::TypeInfo* type = MemberInfo()->MemberType(); type && type->IsEnum())
+    entries = type->EnumEntries();
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.value < b.value; });
+  std::vector<RangeOption> options;
+  for (const Reflection::EnumEntry& entry : entries) options.push_back({entry.name, static_cast<int>(entry.value)});
+  SetOptions(std::move(options));
+  OptionsEditor::InitOverride();
+}
+
+int EnumEditor::FromMember(const Reflection::Value& boxed) const { return static_cast<int>(boxed.ToFloat()); }
+
+Reflection::Value EnumEditor::ToMember(const int& value) const {
+  const Reflection::TypeInfo* type = MemberInfo()->MemberType();
+  return type ? type->EnumFromInteger(value) : Reflection::Value(value);
+}
+
+}  // namespace Arbelt::DaRevadi

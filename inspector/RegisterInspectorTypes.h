@@ -1,0 +1,9 @@
+#pragma once
+// Enters the property editors' component types by their full names. Called by the start-up routine after the
+// editor shell's registrations.
+
+namespace Arbelt::DaRevadi {
+
+void RegisterInspectorTypes();
+
+}  // namespace Arbelt::DaRevadi
