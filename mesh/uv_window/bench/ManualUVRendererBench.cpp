@@ -8,11 +8,15 @@
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/RegisterCoreRenderingTypes.h"
+#include "core/RuntimeCameraWindow.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh/uv_window/ManualUVRenderer.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/plykit/ShapeObjects.h"
+#include "scene_view/base/IMeshesCache.h"
+#include "scene_view/base/IQvECamera.h"
+#include "scene_view/base/RenderMeshesBatch.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
@@ -40,18 +44,30 @@ struct UVScene {
     renderer->Refresh(false, false);
   }
 
+  // The timings mean something only when the meshes reach the window camera's cache.
+  bool Drawn() const {
+    auto* window = dynamic_cast<Arbelt::QvCommon::RuntimeCameraWindow*>(renderer->Window());
+    Arbelt::QvCommon::IQvECamera* camera = window ? window->GetGraphicsCamera() : nullptr;
+    if (!camera || !camera->MeshesCache()) return false;
+    for (const auto& batch : camera->MeshesCache()->Batches())
+      if (batch->Mesh == renderer->EdgesMesh()) return true;
+    return false;
+  }
+
   Tavrin::Testing::BenchEngine engine;
   ManualUVRenderer* renderer = nullptr;
 };
 
 void BM_ManualUVRendererFullRebuild(benchmark::State& state) {
   UVScene scene;
+  if (!scene.Drawn()) state.SkipWithError("the renderer found no window camera");
   for (auto _ : state) scene.renderer->Refresh(false, false);
 }
 BENCHMARK(BM_ManualUVRendererFullRebuild)->Unit(benchmark::kMillisecond);
 
 void BM_ManualUVRendererPositionsOnly(benchmark::State& state) {
   UVScene scene;
+  if (!scene.Drawn()) state.SkipWithError("the renderer found no window camera");
   for (auto _ : state) scene.renderer->Refresh(true, false);
 }
 BENCHMARK(BM_ManualUVRendererPositionsOnly)->Unit(benchmark::kMillisecond);
