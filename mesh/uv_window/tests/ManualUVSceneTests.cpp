@@ -42,6 +42,10 @@ TEST_F(ManualUVSceneTest, EachModeDrawsItsElementsAndLiftsTheSelection) {
   ASSERT_EQ(scene->RendererCount(), 1);
   ManualUVRenderer& renderer = Renderer();
   EXPECT_EQ(renderer.Mode(), RenderMode::Face);
+  EXPECT_EQ(renderer.EdgesMaterial()->GetFloat("_Scale"), 0.5f);
+  EXPECT_EQ(renderer.VerticesMaterial()->GetFloat("_Scale"), 3.3f);
+  EXPECT_EQ(renderer.EdgesMaterial()->GetInt("_HandleZTest"), 4);
+  EXPECT_EQ(renderer.VerticesMaterial()->GetColor("_Color"), Color::white);
   // Drawn by the window camera as two batches, points first, each with one identity matrix.
   auto* windowCamera = dynamic_cast<QvCommon::RuntimeCameraWindow*>(window)->GetGraphicsCamera();
   ASSERT_NE(windowCamera, nullptr);
