@@ -15,7 +15,7 @@
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/base/MeshSelection.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
-#include "modelling_tool/base/IPlykitTool.h"
+#include "modelling_tool/base/tests/NeutralPlykitTool.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/graphics/GlDevice.h"
@@ -65,24 +65,14 @@ void BM_TextureMoveDragStep10kFaces(benchmark::State& state) {
 BENCHMARK(BM_TextureMoveDragStep10kFaces)->Unit(benchmark::kMillisecond);
 
 // A modelling tool in face mode whose current selection is the grid's.
-class SelectedFacesTool : public Arbelt::DeDudaziv::IPlykitTool {
+class SelectedFacesTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
  public:
   explicit SelectedFacesTool(std::shared_ptr<MeshSelection> selection) : m_selection(std::move(selection)) {}
-  VornEngine::Event<Arbelt::DeDudaziv::PlykitToolMode>& ModeChanged() override { return m_modeChanged; }
-  VornEngine::Event<>& SelectionChanged() override { return m_selectionChanged; }
   Arbelt::DeDudaziv::PlykitToolMode Mode() const override { return Arbelt::DeDudaziv::PlykitToolMode::Face; }
   bool HasSelection() override { return true; }
   std::shared_ptr<MeshSelection> CurrentSelection() override { return m_selection; }
-  Arbelt::PlykitIntegration::IMeshEditor* GetEditor() override { return nullptr; }
-  void SelectIndex(int, int, int, int, bool) override {}
-  void TransformUVs(const Arbelt::PlykitIntegration::UVHandleSizeChange&) override {}
-  VornEngine::Quaternion GetPivotRotation(Arbelt::PlykitIntegration::IMeshEditor*) override {
-    return VornEngine::Quaternion::identity;
-  }
 
  private:
-  VornEngine::Event<Arbelt::DeDudaziv::PlykitToolMode> m_modeChanged;
-  VornEngine::Event<> m_selectionChanged;
   std::shared_ptr<MeshSelection> m_selection;
 };
 

@@ -12,7 +12,7 @@
 #include "mesh/CustomUVEditorBuilder.h"
 #include "mesh/PKAutoUVConversion.h"
 #include "mesh/tests/MeshTest.h"
-#include "modelling_tool/base/IPlykitTool.h"
+#include "modelling_tool/base/tests/NeutralPlykitTool.h"
 #include "modelling_tool/base/MaterialPalette.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
@@ -30,19 +30,17 @@ using VornEngine::Vector2;
 using VornEngine::Vector3;
 
 // Records the calls the view makes; the test sets the mode and the selection.
-class RecordingPlykitTool : public DeDudaziv::IPlykitTool {
+class RecordingPlykitTool : public DeDudaziv::Testing::NeutralPlykitTool {
  public:
   VornEngine::Event<PlykitToolMode>& ModeChanged() override { return modeChanged; }
   VornEngine::Event<>& SelectionChanged() override { return selectionChanged; }
   PlykitToolMode Mode() const override { return mode; }
   bool HasSelection() override { return mode != PlykitToolMode::Object && selection != nullptr; }
   std::shared_ptr<MeshSelection> CurrentSelection() override { return selection; }
-  IMeshEditor* GetEditor() override { return nullptr; }
   void SelectIndex(int mesh, int face, int edge, int index, bool multiSelect) override {
     selects.emplace_back(mesh, face, edge, index, multiSelect);
   }
   void TransformUVs(const UVHandleSizeChange& change) override { transforms.push_back(change); }
-  VornEngine::Quaternion GetPivotRotation(IMeshEditor*) override { return VornEngine::Quaternion::identity; }
 
   VornEngine::Event<PlykitToolMode> modeChanged;
   VornEngine::Event<> selectionChanged;

@@ -10,7 +10,7 @@
 #include "core/IOC.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh_editors/base/PKBaseEditor.h"
-#include "modelling_tool/base/IPlykitTool.h"
+#include "modelling_tool/base/tests/NeutralPlykitTool.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/SceneObject.h"
 
@@ -31,7 +31,7 @@ class ScriptedEditor : public PKBaseEditor {
   Selection m_selection;
 };
 
-class FakePlykitTool : public DeDudaziv::IPlykitTool {
+class FakePlykitTool : public DeDudaziv::Testing::NeutralPlykitTool {
  public:
   // Registers the editor type (once per engine), makes the editor and becomes the fallback IPlykitTool.
   FakePlykitTool() {
@@ -62,9 +62,6 @@ class FakePlykitTool : public DeDudaziv::IPlykitTool {
   std::vector<std::string> calls;
 
   // ---- IPlykitTool ----
-  VornEngine::Event<DeDudaziv::PlykitToolMode>& ModeChanged() override { return m_modeChanged; }
-  VornEngine::Event<>& SelectionChanging() override { return m_selectionChanging; }
-  VornEngine::Event<>& SelectionChanged() override { return m_selectionChanged; }
   DeDudaziv::PlykitToolMode Mode() const override { return m_mode; }
   bool HasSelection() override { return GetEditor() && GetEditor()->HasSelection(); }
   bool HasSelectedManualUVs() override { return HasSelection() && hasManualUVs; }
@@ -77,7 +74,6 @@ class FakePlykitTool : public DeDudaziv::IPlykitTool {
     return element && m_editor ? m_editor.Get() : nullptr;
   }
   void TryUpdatePivotTransform() override { calls.push_back("TryUpdatePivotTransform"); }
-  VornEngine::Quaternion GetPivotRotation(IMeshEditor*) override { return VornEngine::Quaternion::identity; }
   void GroupFaces() override { calls.push_back("GroupFaces"); }
   void UngroupFaces() override { calls.push_back("UngroupFaces"); }
   void SelectFaceGroup() override { calls.push_back("SelectFaceGroup"); }
@@ -88,9 +84,6 @@ class FakePlykitTool : public DeDudaziv::IPlykitTool {
   }
 
  private:
-  VornEngine::Event<DeDudaziv::PlykitToolMode> m_modeChanged;
-  VornEngine::Event<> m_selectionChanging;
-  VornEngine::Event<> m_selectionChanged;
   DeDudaziv::PlykitToolMode m_mode = DeDudaziv::PlykitToolMode::Object;
   std::shared_ptr<PKAutoUnwrapSettings> m_uv = std::make_shared<PKAutoUnwrapSettings>();
   VornEngine::Ref<ScriptedEditor> m_editor;

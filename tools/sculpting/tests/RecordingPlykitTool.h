@@ -8,14 +8,14 @@
 
 #include "core/IOC.h"
 #include "mesh/model/PKMesh.h"
-#include "modelling_tool/base/IPlykitTool.h"
+#include "modelling_tool/base/tests/NeutralPlykitTool.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/plykit/PolyMeshComponent.h"
 
 namespace Carvix::Testing {
 
-class RecordingPlykitTool : public Arbelt::DeDudaziv::IPlykitTool {
+class RecordingPlykitTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
  public:
   struct Step {
     VornEngine::SceneObject* object;  // compared only, never used
@@ -38,31 +38,6 @@ class RecordingPlykitTool : public Arbelt::DeDudaziv::IPlykitTool {
     }
     steps.push_back({go, positions});
   }
-
-  // ---- The rest of the contract, unused by sculpting ----
-  VornEngine::Event<Arbelt::DeDudaziv::PlykitToolMode>& ModeChanged() override { return m_modeChanged; }
-  VornEngine::Event<>& SelectionChanging() override { return m_event; }
-  VornEngine::Event<>& SelectionChanged() override { return m_event; }
-  Arbelt::DeDudaziv::PlykitToolMode Mode() const override { return Arbelt::DeDudaziv::PlykitToolMode::Object; }
-  bool HasSelection() override { return false; }
-  bool HasSelectedManualUVs() override { return false; }
-  bool HasSelectedAutoUVs() override { return false; }
-  Arbelt::PlykitIntegration::PKAutoUnwrapSettings* UV() override { return nullptr; }
-  void SetUVEditingMode(bool) override {}
-  Arbelt::PlykitIntegration::IMeshEditor* GetEditor() override { return nullptr; }
-  void TryUpdatePivotTransform() override {}
-  VornEngine::Quaternion GetPivotRotation(Arbelt::PlykitIntegration::IMeshEditor*) override {
-    return VornEngine::Quaternion::identity;
-  }
-  void GroupFaces() override {}
-  void UngroupFaces() override {}
-  void SelectFaceGroup() override {}
-  void ConvertUVs(bool) override {}
-  void ResetUVs() override {}
-
- private:
-  VornEngine::Event<Arbelt::DeDudaziv::PlykitToolMode> m_modeChanged;
-  VornEngine::Event<> m_event;
 };
 
 }  // namespace Carvix::Testing
