@@ -1,5 +1,6 @@
 #include "app/documents/RegisterDocumentsTypes.h"
 
+#include "app/documents/StateSaver.h"
 #include "app/documents/UIRenderSettings.h"
 #include "core/IOC.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -9,13 +10,17 @@ namespace Tavrin {
 namespace {
 
 IRenderSettings* LiveRenderSettings() { return UIRenderSettings::Instance.Get(); }
+IStateSaver* LiveStateSaver() { return StateSaver::Live(); }
 
 }  // namespace
 
 void RegisterDocumentsTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Tavrin");
   module.Component<UIRenderSettings, VornEngine::ScriptBehaviour>("Tavrin", "UIRenderSettings");
+  module.Component<StateSaver, VornEngine::ScriptBehaviour>("Tavrin", "StateSaver");
   Arbelt::QvCommon::IOC::Register<IRenderSettings>(&LiveRenderSettings);
+  Arbelt::QvCommon::IOC::Register<IStateSaver>(&LiveStateSaver);
+  StateSaver::ResetHooks();
   UIRenderSettings::ppSettings = PostProcessingSettings();
 }
 
