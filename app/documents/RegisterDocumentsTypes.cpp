@@ -1,5 +1,6 @@
 #include "app/documents/RegisterDocumentsTypes.h"
 
+#include "app/documents/MyNativeFileHandler.h"
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIRenderSettings.h"
 #include "core/IOC.h"
@@ -11,6 +12,7 @@ namespace {
 
 IRenderSettings* LiveRenderSettings() { return UIRenderSettings::Instance.Get(); }
 IStateSaver* LiveStateSaver() { return StateSaver::Live(); }
+INativeFileHandler* LiveFileHandler() { return MyNativeFileHandler::Instance.Get(); }
 
 }  // namespace
 
@@ -19,7 +21,9 @@ void RegisterDocumentsTypes() {
   module.Component<UIRenderSettings, VornEngine::ScriptBehaviour>("Tavrin", "UIRenderSettings");
   module.Component<StateSaver, VornEngine::ScriptBehaviour>("Tavrin", "StateSaver");
   Arbelt::QvCommon::IOC::Register<IRenderSettings>(&LiveRenderSettings);
+  module.Component<MyNativeFileHandler, VornEngine::ScriptBehaviour>("Tavrin", "MyNativeFileHandler");
   Arbelt::QvCommon::IOC::Register<IStateSaver>(&LiveStateSaver);
+  Arbelt::QvCommon::IOC::Register<INativeFileHandler>(&LiveFileHandler);
   StateSaver::ResetHooks();
   UIRenderSettings::ppSettings = PostProcessingSettings();
 }
