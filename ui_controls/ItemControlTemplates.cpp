@@ -1,15 +1,22 @@
 #include "ui_controls/ItemControlTemplates.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TyxoVui.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/Vesk_InputField.h"
+#include "ui_controls/ItemDropMarker.h"
+#include "ui_controls/ListBox.h"
 #include "ui_controls/PointerEnterExitListener.h"
 #include "ui_controls/RectTransformChangeListener.h"
 #include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/TreeView.h"
+#include "ui_controls/TreeViewDropMarker.h"
+#include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 #include "ui_controls/VirtualizingItemDropMarker.h"
 #include "ui_controls/VirtualizingItemsControlOf.h"
@@ -38,7 +45,8 @@ RectTransform* NewRowTemplate(const ItemControlTemplates::Options& options) {
   if (options.useGrid) {
     rect->SetSizeDelta(options.cellSize);
   } else {
-    rect->SetSizeDelta(vertical ? Vector2{options.size.x, options.rowHeight} : Vector2{options.rowHeight, options.size.y});
+    rect->SetSizeDelta(vertical ? Vector2{options.size.x, options.rowHeight}
+                                : Vector2{options.rowHeight, options.size.y});
   }
   row->AddComponent<VornEngine::UI::LayoutElement>();
   return rect;
@@ -66,7 +74,96 @@ void AddRowParts(RectTransform& row) {
   container->EditorPresenter = editor->SceneObject();
 }
 
+RectTransform* NewMarker(RectTransform& root, float rowHeight) {
+  RectTransform* marker = NewRect("DropMarker", &root);
+  marker->SetAnchorMin({0.0f, 1.0f});
+  marker->SetAnchorMax({1.0f, 1.0f});
+  marker->SetPivot({0.5f, 1.0f});
+  marker->SetSizeDelta({0.0f, rowHeight});
+  return marker;
+}
+
+RectTransform* NewMarkerLine(const char* name, RectTransform& marker) {
+  RectTransform* line = NewRect(name, &marker);
+  RectTransformExtensions::Stretch(*line);
+  line->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  return line;
+}
+
+// A row with its parts, laid out left to right; the tree's rows start with their expander.
+VornEngine::SceneObject* NewSimpleRowTemplate(const ItemControlTemplates::Options& options, bool tree) {
+  SceneObject* row = SceneObject::CreateTemplate("ItemContainer");
+  auto* rect = row->AddComponent<RectTransform>();
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetSizeDelta({options.size.x, options.rowHeight});
+  row->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredHeight(options.rowHeight);
+  auto* layout = row->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  layout->SetChildControlWidth(false);
+  layout->SetChildForceExpandWidth(false);
+  if (tree) {
+    RectTransform* expander = NewRowPart("Expander", *rect);
+    expander->SetSizeDelta({options.rowHeight, options.rowHeight});
+    expander->SceneObject()->AddComponent<VornEngine::UI::Toggle>();
+    RectTransform* off = NewRowPart("Off", *expander);
+    expander->SceneObject()->AddComponent<TreeViewExpander>()->OffGraphic =
+        off->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  }
+  NewRowPart("ItemPresenter", *rect)->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  NewRowPart("Toggle", *rect)->SceneObject()->AddComponent<VornEngine::UI::Toggle>()->SetInteractable(false);
+  return row;
+}
+
 }  // namespace
+
+template <class Control, class Marker>
+Control* ItemControlTemplates::CreateSimple(const char* name, RectTransform* parent, const Options& options) {
+  RectTransform* root = NewRect(name, parent);
+  root->SceneObject()->SetActive(false);
+  root->SetSizeDelta(options.size);
+  root->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  auto* scroll = root->SceneObject()->AddComponent<VornEngine::UI::ScrollRect>();
+  auto* control = root->SceneObject()->AddComponent<Control>();
+
+  RectTransform* viewport = NewRect("Viewport", root);
+  RectTransformExtensions::Stretch(*viewport);
+  viewport->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  viewport->SceneObject()->AddComponent<VornEngine::UI::RectMask2D>();
+  viewport->SceneObject()->AddComponent<RectTransformChangeListener>();
+  RectTransform* content = NewRect("Content", viewport);
+  RectTransformExtensions::TopLeft(*content);
+  content->SetAnchorMax({1.0f, 1.0f});
+  content->SetSizeDelta({0.0f, options.size.y});
+  auto* layout = content->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  layout->SetChildControlWidth(true);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandHeight(false);
+
+  scroll->SetViewport(viewport);
+  scroll->SetContent(content);
+  scroll->SetHorizontal(false);
+  scroll->SetMovementType(VornEngine::UI::ScrollRect::MovementType::Clamped);
+  scroll->SetInertia(false);
+  control->Panel = content;
+  control->ItemContainerTemplate = NewSimpleRowTemplate(options, std::is_same_v<Control, TreeView>);
+
+  RectTransform* marker = NewMarker(*root, options.rowHeight);
+  auto* markerComponent = marker->SceneObject()->AddComponent<Marker>();
+  markerComponent->SiblingGraphics = NewMarkerLine("SiblingGraphics", *marker)->SceneObject();
+  if constexpr (std::is_same_v<Marker, TreeViewDropMarker>) {
+    markerComponent->ChildGraphics = NewMarkerLine("ChildGraphics", *marker)->SceneObject();
+  }
+  marker->SceneObject()->SetActive(false);
+  if (options.activate) root->SceneObject()->SetActive(true);
+  return control;
+}
+
+ListBox* ItemControlTemplates::CreateListBox(RectTransform* parent, const Options& options) {
+  return CreateSimple<ListBox, ItemDropMarker>("List Box", parent, options);
+}
+
+TreeView* ItemControlTemplates::CreateTreeView(RectTransform* parent, const Options& options) {
+  return CreateSimple<TreeView, TreeViewDropMarker>("Tree View", parent, options);
+}
 
 VirtualizingItemsControlOf<ItemDataBindingArgs>* ItemControlTemplates::CreateVirtualizingList(RectTransform* parent,
                                                                                               const Options& options) {
@@ -77,15 +174,9 @@ VirtualizingItemsControlOf<ItemDataBindingArgs>* ItemControlTemplates::CreateVir
   AddRowParts(*scroll->ContainerTemplate());
   auto* control = root->SceneObject()->AddComponent<VirtualizingItemsControlOf<ItemDataBindingArgs>>();
 
-  RectTransform* marker = NewRect("DropMarker", root);
-  marker->SetAnchorMin({0.0f, 1.0f});
-  marker->SetAnchorMax({1.0f, 1.0f});
-  marker->SetPivot({0.5f, 1.0f});
-  marker->SetSizeDelta({0.0f, options.rowHeight});
-  RectTransform* line = NewRect("SiblingGraphics", marker);
-  RectTransformExtensions::Stretch(*line);
-  line->SceneObject()->AddComponent<VornEngine::UI::Image>();
-  marker->SceneObject()->AddComponent<VirtualizingItemDropMarker>()->SiblingGraphics = line->SceneObject();
+  RectTransform* marker = NewMarker(*root, options.rowHeight);
+  marker->SceneObject()->AddComponent<VirtualizingItemDropMarker>()->SiblingGraphics =
+      NewMarkerLine("SiblingGraphics", *marker)->SceneObject();
   marker->SceneObject()->SetActive(false);
 
   if (options.activate) root->SceneObject()->SetActive(true);
@@ -93,7 +184,7 @@ VirtualizingItemsControlOf<ItemDataBindingArgs>* ItemControlTemplates::CreateVir
 }
 
 VirtualizingScrollRect* ItemControlTemplates::CreateVirtualizingScrollRect(RectTransform* parent,
-                                                                          const Options& options) {
+                                                                           const Options& options) {
   RectTransform* root = NewRect("Virtualizing List", parent);
   root->SceneObject()->SetActive(false);
   root->SetSizeDelta(options.size);

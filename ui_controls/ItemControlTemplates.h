@@ -12,6 +12,12 @@
 //                             (Image) under it; its rows are "ItemContainer" (VirtualizingItemContainer) >
 //                             "ItemPresenter" (package text), "EditorPresenter" (package input field, inactive),
 //                             "Toggle" (not interactable, showing the selection for the view layer to drive)
+//   simple list and tree      "List Box" / "Tree View" (Image, ScrollRect, ListBox or TreeView) > "Viewport" (Image,
+//                             RectMask2D, RectTransformChangeListener) > "Content" (the rows' Panel, a vertical
+//                             layout), and an inactive "DropMarker" (ItemDropMarker or TreeViewDropMarker) >
+//                             "SiblingGraphics" (and "ChildGraphics" in the tree). The row template "ItemContainer"
+//                             (LayoutElement, a horizontal layout) > "Expander" (tree only: Toggle, TreeViewExpander
+//                             > "Off", its OffGraphic), "ItemPresenter" (package text), "Toggle" (the selection)
 //
 // Each control is built inactive and activated once its settings are in place, so its creation step sees them.
 
@@ -23,6 +29,8 @@
 namespace Arbelt::UIControls {
 
 class ItemDataBindingArgs;
+class ListBox;
+class TreeView;
 class VirtualizingScrollRect;
 template <class TDataBindingArgs>
 class VirtualizingItemsControlOf;
@@ -37,7 +45,7 @@ class ItemControlTemplates {
     bool useGrid = false;
     VornEngine::Vector2 gridSpacing{0.0f, 0.0f};
     VornEngine::Vector2 cellSize{60.0f, 20.0f};  // the row template's size in a grid
-    bool activate = true;  // false leaves it inactive for further settings
+    bool activate = true;                        // false leaves it inactive for further settings
   };
 
   // ---- Virtualizing family ----
@@ -45,6 +53,14 @@ class ItemControlTemplates {
                                                               const Options& options);
   static VirtualizingItemsControlOf<ItemDataBindingArgs>* CreateVirtualizingList(VornEngine::UI::RectTransform* parent,
                                                                                  const Options& options);
+
+  // ---- Simple family ----
+  static ListBox* CreateListBox(VornEngine::UI::RectTransform* parent, const Options& options);
+  static TreeView* CreateTreeView(VornEngine::UI::RectTransform* parent, const Options& options);
+
+ private:
+  template <class Control, class Marker>
+  static Control* CreateSimple(const char* name, VornEngine::UI::RectTransform* parent, const Options& options);
 };
 
 }  // namespace Arbelt::UIControls

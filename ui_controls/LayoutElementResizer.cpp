@@ -28,9 +28,7 @@ void SetFlexible(LayoutElement& element, int axis, float value) {
   }
 }
 
-float Minimum(const LayoutElement& element, int axis) {
-  return axis == 0 ? element.MinWidth() : element.MinHeight();
-}
+float Minimum(const LayoutElement& element, int axis) { return axis == 0 ? element.MinWidth() : element.MinHeight(); }
 
 }  // namespace
 

@@ -41,7 +41,8 @@ std::string MultiselectDropdown::displayText() const {
   if (m_selectedIndexes.size() == m_options.size()) return "Everything";
   if (m_selectedIndexes.size() == 1) {
     const int index = *m_selectedIndexes.begin();
-    if (index >= 0 && index < static_cast<int>(m_options.size())) return m_options[static_cast<std::size_t>(index)].Text;
+    if (index >= 0 && index < static_cast<int>(m_options.size()))
+      return m_options[static_cast<std::size_t>(index)].Text;
   }
   return "Mixed...";
 }

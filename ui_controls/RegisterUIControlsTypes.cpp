@@ -6,7 +6,12 @@
 #include "ui_controls/EatPointerEvents.h"
 #include "ui_controls/InputProvider.h"
 #include "ui_controls/InputProviderAdapter.h"
+#include "ui_controls/ItemContainer.h"
+#include "ui_controls/ItemDropMarker.h"
+#include "ui_controls/ItemsControl.h"
 #include "ui_controls/LayoutElementResizer.h"
+#include "ui_controls/ListBox.h"
+#include "ui_controls/ListBoxItem.h"
 #include "ui_controls/MultiToggle.h"
 #include "ui_controls/MultiToggleLayer.h"
 #include "ui_controls/MultiTogglePanel.h"
@@ -15,10 +20,14 @@
 #include "ui_controls/ProgressBar.h"
 #include "ui_controls/RectTransformChangeListener.h"
 #include "ui_controls/TransformChildrenChangeListener.h"
+#include "ui_controls/TreeView.h"
+#include "ui_controls/TreeViewDropMarker.h"
+#include "ui_controls/TreeViewExpander.h"
+#include "ui_controls/TreeViewItem.h"
 #include "ui_controls/UIStyle.h"
-#include "ui_controls/VirtualizingItemsControlInputProvider.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 #include "ui_controls/VirtualizingItemDropMarker.h"
+#include "ui_controls/VirtualizingItemsControlInputProvider.h"
 #include "ui_controls/VirtualizingItemsControlOf.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 
@@ -58,17 +67,19 @@ void RegisterInputProviders(Reflection::ModuleBuilder& module) {
   module.Component<InputProvider, VornEngine::ScriptBehaviour>(kNamespace, "InputProvider");
   module.Component<InputProviderAdapter, InputProvider>(kNamespace, "InputProviderAdapter");
   module.Component<VirtualizingItemsControlInputProvider, InputProvider>(kNamespace,
-                                                                          "VirtualizingItemsControlInputProvider");
+                                                                         "VirtualizingItemsControlInputProvider");
 }
 
 // The members bindings and views address by name.
 void RegisterItemsControl(Reflection::ClassBuilder<VirtualizingItemsControl> control) {
   using C = VirtualizingItemsControl;
   control
-      .Property("Items", [](const C& c) { return c.Items() ? std::optional<ItemList>(*c.Items()) : std::nullopt; },
-                [](C& c, const std::optional<ItemList>& items) { c.SetItems(items, true); })
-      .Property("SelectedItems", [](const C& c) { return c.SelectedItems(); },
-                [](C& c, const std::optional<ItemList>& items) { c.SetSelectedItems(items); })
+      .Property(
+          "Items", [](const C& c) { return c.Items() ? std::optional<ItemList>(*c.Items()) : std::nullopt; },
+          [](C& c, const std::optional<ItemList>& items) { c.SetItems(items, true); })
+      .Property(
+          "SelectedItems", [](const C& c) { return c.SelectedItems(); },
+          [](C& c, const std::optional<ItemList>& items) { c.SetSelectedItems(items); })
       .Property("SelectedItem", &C::SelectedItem, &C::SetSelectedItem)
       .Property("SelectedIndex", &C::SelectedIndex, &C::SetSelectedIndex)
       .Property("IsFocused", &C::IsFocused, &C::SetIsFocused)
@@ -93,10 +104,13 @@ void RegisterItemsControl(Reflection::ClassBuilder<VirtualizingItemsControl> con
 void RegisterVirtualizingControls(Reflection::ModuleBuilder& module) {
   module.Component<VirtualizingScrollRect, VornEngine::UI::ScrollRect>(kNamespace, "VirtualizingScrollRect", OnRect())
       .Property("Index", &VirtualizingScrollRect::Index, &VirtualizingScrollRect::SetIndex)
-      .Property("NormalizedIndex", &VirtualizingScrollRect::NormalizedIndex, &VirtualizingScrollRect::SetNormalizedIndex)
+      .Property("NormalizedIndex", &VirtualizingScrollRect::NormalizedIndex,
+                &VirtualizingScrollRect::SetNormalizedIndex)
       .Property("ItemsCount", &VirtualizingScrollRect::ItemsCount)
       .Property("VisibleItemsCount", &VirtualizingScrollRect::VisibleItemsCount);
-  module.Component<VirtualizingItemContainer, VornEngine::UI::UIBehaviour>(kNamespace, "VirtualizingItemContainer", OnRect())
+  module
+      .Component<VirtualizingItemContainer, VornEngine::UI::UIBehaviour>(kNamespace, "VirtualizingItemContainer",
+                                                                         OnRect())
       .Property("IsEditing", &VirtualizingItemContainer::IsEditing, &VirtualizingItemContainer::SetIsEditing)
       .Property("IsSelected", &VirtualizingItemContainer::IsSelected, &VirtualizingItemContainer::SetIsSelected)
       .Property("CanEdit", &VirtualizingItemContainer::CanEdit, &VirtualizingItemContainer::SetCanEdit)
@@ -105,14 +119,52 @@ void RegisterVirtualizingControls(Reflection::ModuleBuilder& module) {
       .Property("CanChangeParent", &VirtualizingItemContainer::CanChangeParent,
                 &VirtualizingItemContainer::SetCanChangeParent)
       .Property("CanSelect", &VirtualizingItemContainer::CanSelect, &VirtualizingItemContainer::SetCanSelect)
-      .Property("Item", [](const VirtualizingItemContainer& row) { return row.Item(); },
-                [](VirtualizingItemContainer& row, const Reflection::Value& item) { row.SetItem(item); });
+      .Property(
+          "Item", [](const VirtualizingItemContainer& row) { return row.Item(); },
+          [](VirtualizingItemContainer& row, const Reflection::Value& item) { row.SetItem(item); });
   module.Component<VirtualizingItemDropMarker, VornEngine::UI::UIBehaviour>(kNamespace, "VirtualizingItemDropMarker",
-                                                                           OnRect());
+                                                                            OnRect());
   RegisterItemsControl(module.Component<VirtualizingItemsControl, VornEngine::UI::Selectable>(
       kNamespace, "VirtualizingItemsControl", OnRect()));
   module.Component<VirtualizingItemsControlOf<ItemDataBindingArgs>, VirtualizingItemsControl>(
       kNamespace, "VirtualizingItemsControl`1", OnRect());
+}
+
+void RegisterSimpleControls(Reflection::ModuleBuilder& module) {
+  using VornEngine::UI::UIBehaviour;
+  module.Component<ItemContainer, UIBehaviour>(kNamespace, "ItemContainer", OnRect())
+      .Field("CanDrag", &ItemContainer::CanDrag)
+      .Field("CanEdit", &ItemContainer::CanEdit)
+      .Field("CanDrop", &ItemContainer::CanDrop)
+      .Property("IsEditing", &ItemContainer::IsEditing, &ItemContainer::SetIsEditing);
+  module.Component<ListBoxItem, ItemContainer>(kNamespace, "ListBoxItem", OnRect());
+  module.Component<TreeViewItem, ItemContainer>(kNamespace, "TreeViewItem", OnRect());
+  module.Component<TreeViewExpander, UIBehaviour>(kNamespace, "TreeViewExpander", OnRect())
+      .Property("IsOn", &TreeViewExpander::IsOn, &TreeViewExpander::SetIsOn)
+      .Property("CanExpand", &TreeViewExpander::CanExpand, &TreeViewExpander::SetCanExpand);
+  module.Component<ItemDropMarker, UIBehaviour>(kNamespace, "ItemDropMarker", OnRect());
+  module.Component<TreeViewDropMarker, ItemDropMarker>(kNamespace, "TreeViewDropMarker", OnRect());
+  module.Component<ItemsControl, UIBehaviour>(kNamespace, "ItemsControl", OnRect())
+      .Property("SelectedIndex", &ItemsControl::SelectedIndex, &ItemsControl::SetSelectedIndex)
+      .Property("SelectedItem", &ItemsControl::SelectedItem, &ItemsControl::SetSelectedItem)
+      .Property(
+          "SelectedItems", [](const ItemsControl& c) { return c.SelectedItems(); },
+          [](ItemsControl& c, const std::optional<ItemList>& items) { c.SetSelectedItems(items); })
+      .Property(
+          "Items", [](const ItemsControl& c) { return c.Items(); },
+          [](ItemsControl& c, const std::optional<ItemList>& items) { c.SetItems(items); })
+      .Field("CanDrag", &ItemsControl::CanDrag)
+      .Field("CanReorder", &ItemsControl::CanReorder)
+      .Field("CanEdit", &ItemsControl::CanEdit)
+      .Field("CanUnselectAll", &ItemsControl::CanUnselectAll);
+  module.Component<ItemsControlOf<ItemDataBindingArgs>, ItemsControl>(kNamespace, "ItemsControl`1", OnRect());
+  module.Component<ListBox, ItemsControlOf<ItemDataBindingArgs>>(kNamespace, "ListBox", OnRect());
+  module.Component<ItemsControlOf<TreeViewItemDataBindingArgs>, ItemsControl>(kNamespace, "ItemsControl`1[Tree]",
+                                                                              OnRect());
+  module.Component<TreeView, ItemsControlOf<TreeViewItemDataBindingArgs>>(kNamespace, "TreeView", OnRect())
+      .Field("Indent", &TreeView::Indent)
+      .Field("CanReparent", &TreeView::CanReparent)
+      .Field("AutoExpand", &TreeView::AutoExpand);
 }
 
 }  // namespace
@@ -122,6 +174,7 @@ void RegisterUIControlsTypes() {
   RegisterSmallControls(module);
   RegisterInputProviders(module);
   RegisterVirtualizingControls(module);
+  RegisterSimpleControls(module);
 }
 
 }  // namespace Arbelt::UIControls

@@ -1,9 +1,15 @@
 #include "ui_controls/ResetUIControlsClassEvents.h"
 
+#include "ui_controls/ItemContainer.h"
+#include "ui_controls/TreeViewItem.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 
 namespace Arbelt::UIControls {
 
-void ResetUIControlsClassEvents() { VirtualizingItemContainer::ResetClassEvents(); }
+void ResetUIControlsClassEvents() {
+  VirtualizingItemContainer::ResetClassEvents();
+  ItemContainer::ResetClassEvents();
+  TreeViewItem::ParentChanged.Clear();
+}
 
 }  // namespace Arbelt::UIControls

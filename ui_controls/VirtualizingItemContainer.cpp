@@ -17,9 +17,8 @@ constexpr float kRowDelay = 0.5f;  // hold, delayed edit and the edit cool-down
 
 void VirtualizingItemContainer::ResetClassEvents() {
   for (RowEvent* event : {&Selected, &Unselected, &BeginEdit, &EndEdit}) event->Clear();
-  for (VirtualizingItemEventHandler* event :
-       {&PointerDown, &Hold, &PointerUp, &DoubleClick, &Click, &PointerEnter, &PointerExit, &BeginDrag, &Drag, &Drop,
-        &EndDrag}) {
+  for (VirtualizingItemEventHandler* event : {&PointerDown, &Hold, &PointerUp, &DoubleClick, &Click, &PointerEnter,
+                                              &PointerExit, &BeginDrag, &Drag, &Drop, &EndDrag}) {
     event->Clear();
   }
 }
@@ -148,8 +147,8 @@ VornEngine::Routine VirtualizingItemContainer::WasEditingResetStep() {
 
 void VirtualizingItemContainer::OnPointerDownOverride(PointerEventData& eventData) {
   const VirtualizingItemsControl* control = ItemsControl();
-  m_canBeginEdit = m_isSelected && control && control->SelectedItems() && control->SelectedItemsCount() == 1 &&
-                   control->CanEdit;
+  m_canBeginEdit =
+      m_isSelected && control && control->SelectedItems() && control->SelectedItemsCount() == 1 && control->CanEdit;
   if (!CanSelect()) return;
   PointerDown.Raise(this, eventData);
   StopRoutine(m_holdStep);
@@ -200,7 +199,8 @@ void VirtualizingItemContainer::OnPointerExit(PointerEventData& eventData) { Poi
 // ---- Drag ----
 
 template <class Handler>
-void VirtualizingItemContainer::PassToParent(PointerEventData& eventData, void (Handler::*function)(PointerEventData&)) {
+void VirtualizingItemContainer::PassToParent(PointerEventData& eventData,
+                                             void (Handler::*function)(PointerEventData&)) {
   VornEngine::Transform* parent = Transform()->Parent();
   if (parent) VornEngine::UI::ExecuteEvents::ExecuteHierarchy(parent->SceneObject(), eventData, function);
 }

@@ -1,13 +1,11 @@
 #include "ui_controls/VirtualizingItemDropMarker.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/RectTransformUtility.h"
+#include "ui_controls/DropMarkerGeometry.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 #include "ui_controls/VirtualizingItemsControl.h"
 
 namespace Arbelt::UIControls {
-
-using VornEngine::UI::RenderMode;
 
 VirtualizingItemDropMarker& VirtualizingItemDropMarker::operator=(const VirtualizingItemDropMarker& other) {
   UIBehaviour::operator=(other);
@@ -48,22 +46,11 @@ void VirtualizingItemDropMarker::SetPosition(VornEngine::Vector2 position) {
   rect->SetSizeWithCurrentAnchors(VornEngine::UI::RectTransform::Axis::Vertical, height);
 
   const VornEngine::UI::Canvas* canvas = m_parentCanvas.Get();
-  const bool usesCamera = canvas && canvas->GetRenderMode() != RenderMode::ScreenSpaceOverlay;
-  VornEngine::Vector2 local;
-  if (!VornEngine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-          *row, position, usesCamera ? control->Camera.Get() : nullptr, local)) {
-    return;
-  }
-  rect->SetPosition(row->Position());
-  if (local.y > -0.5f * height) {
-    SetAction(ItemDropAction::SetPrevSibling);
-    return;
-  }
-  SetAction(ItemDropAction::SetNextSibling);
-  const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-  VornEngine::Vector3 moved = rect->LocalPosition();
-  moved.y -= height * scale;
-  rect->SetLocalPosition(moved);
+  const auto local = DropMarkerGeometry::LocalPointInRow(*row, position, canvas, control->Camera.Get());
+  if (!local) return;
+  const bool lowerHalf = local->y <= -0.5f * height;
+  SetAction(lowerHalf ? ItemDropAction::SetNextSibling : ItemDropAction::SetPrevSibling);
+  DropMarkerGeometry::PlaceOnRow(*rect, *row, lowerHalf, canvas);
 }
 
 }  // namespace Arbelt::UIControls

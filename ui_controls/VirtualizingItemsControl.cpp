@@ -12,6 +12,7 @@
 #include "ui_controls/InputProvider.h"
 #include "ui_controls/PointerEnterExitListener.h"
 #include "ui_controls/RectTransformChangeListener.h"
+#include "ui_controls/ScopedFlag.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 #include "ui_controls/VirtualizingItemDropMarker.h"
 #include "ui_controls/VirtualizingItemsControlInputProvider.h"
@@ -34,20 +35,6 @@ bool IsZeroAxis(float value) { return std::abs(value) < 8.0f * VornEngine::Mathf
 
 // Sizes equal by a millionth of the larger magnitude.
 bool SameSize(float a, float b) { return VornEngine::Mathf::Approximately(a, b); }
-
-// Sets the flag for the duration of a scope, restoring what it was.
-class Locked {
- public:
-  explicit Locked(bool& flag) : m_flag(flag), m_was(std::exchange(flag, true)) {}
-  ~Locked() { m_flag = m_was; }
-  Locked(const Locked&) = delete;
-  Locked& operator=(const Locked&) = delete;
-
- private:
-  bool& m_flag;
-  bool m_was;
-};
-
 }  // namespace
 
 VirtualizingItemsControl& VirtualizingItemsControl::operator=(const VirtualizingItemsControl& other) {
@@ -92,11 +79,14 @@ void VirtualizingItemsControl::OnCreate() {
   }
   if (auto* listener = SceneObject()->GetComponentInChildren<PointerEnterExitListener>()) {
     m_pointerEventsListener = listener;
-    listener->PointerEnter.Subscribe(PointerEvent::Handler::Bind(this, &VirtualizingItemsControl::OnViewportPointerEnter));
-    listener->PointerExit.Subscribe(PointerEvent::Handler::Bind(this, &VirtualizingItemsControl::OnViewportPointerExit));
+    listener->PointerEnter.Subscribe(
+        PointerEvent::Handler::Bind(this, &VirtualizingItemsControl::OnViewportPointerEnter));
+    listener->PointerExit.Subscribe(
+        PointerEvent::Handler::Bind(this, &VirtualizingItemsControl::OnViewportPointerExit));
   }
   if (!Camera) {
-    if (const auto* canvas = SceneObject()->GetComponentInParent<VornEngine::UI::Canvas>()) Camera = canvas->WorldCamera();
+    if (const auto* canvas = SceneObject()->GetComponentInParent<VornEngine::UI::Canvas>())
+      Camera = canvas->WorldCamera();
   }
   m_prevCanDrag = CanDrag;
   ApplyCanDrag();
@@ -146,7 +136,8 @@ void VirtualizingItemsControl::OnDestroy() {
   if (PointerEnterExitListener* listener = m_pointerEventsListener.Get()) {
     listener->PointerEnter.Unsubscribe(
         PointerEvent::Handler::Bind(this, &VirtualizingItemsControl::OnViewportPointerEnter));
-    listener->PointerExit.Unsubscribe(PointerEvent::Handler::Bind(this, &VirtualizingItemsControl::OnViewportPointerExit));
+    listener->PointerExit.Unsubscribe(
+        PointerEvent::Handler::Bind(this, &VirtualizingItemsControl::OnViewportPointerExit));
   }
   OnDestroyOverride();
   m_scrollRect = nullptr;
@@ -161,7 +152,8 @@ void VirtualizingItemsControl::ListenToRows(bool listen) {
     const auto handler = RowEvent::Handler::Bind(this, method);
     listen ? static_cast<void>(event.Subscribe(handler)) : event.Unsubscribe(handler);
   };
-  const auto gesture = [&](PointerRowEvent& event, void (VirtualizingItemsControl::*method)(Object*, PointerEventData&)) {
+  const auto gesture = [&](PointerRowEvent& event,
+                           void (VirtualizingItemsControl::*method)(Object*, PointerEventData&)) {
     const auto handler = PointerRowEvent::Handler::Bind(this, method);
     listen ? static_cast<void>(event.Subscribe(handler)) : event.Unsubscribe(handler);
   };
@@ -301,9 +293,7 @@ const std::shared_ptr<ItemList>& VirtualizingItemsControl::Items() const {
 
 int VirtualizingItemsControl::ItemsCount() const { return m_scrollRect ? m_scrollRect->ItemsCount() : 0; }
 int VirtualizingItemsControl::VisibleItemIndex() const { return m_scrollRect ? m_scrollRect->RoundedIndex() : 0; }
-int VirtualizingItemsControl::VisibleItemsCount() const {
-  return m_scrollRect ? m_scrollRect->VisibleItemsCount() : 0;
-}
+int VirtualizingItemsControl::VisibleItemsCount() const { return m_scrollRect ? m_scrollRect->VisibleItemsCount() : 0; }
 
 void VirtualizingItemsControl::SetItems(const std::optional<ItemList>& value, bool resetSelection) {
   VirtualizingScrollRect* scroll = m_scrollRect.Get();
@@ -549,7 +539,7 @@ void VirtualizingItemsControl::MarkSelected(const Value& item, bool selected) {
 
 void VirtualizingItemsControl::SetSelectedIndex(int index) {
   if (index == m_selectedIndex || m_selectionLocked) return;
-  const Locked lock(m_selectionLocked);
+  const ScopedFlag lock(m_selectionLocked);
   if (const Value current = SelectedItem(); !current.IsEmpty()) MarkSelected(current, false);
   m_selectedIndex = index;
   ItemList now;
@@ -579,7 +569,7 @@ void VirtualizingItemsControl::SetSelectedIndex(int index) {
 void VirtualizingItemsControl::SetSelectedItems(const std::optional<ItemList>& value) {
   if (m_selectionLocked) return;
   const std::optional<ItemList> previous = std::exchange(m_selectedItems, std::nullopt);
-  const Locked lock(m_selectionLocked);
+  const ScopedFlag lock(m_selectionLocked);
   if (value) {
     ItemList list;
     list.reserve(value->size());
@@ -618,7 +608,7 @@ bool VirtualizingItemsControl::IsFunctional2KeyHeld() const {
 void VirtualizingItemsControl::OnItemSelected(Object* sender) {
   Row* row = OwnRow(sender);
   if (!row || m_selectionLocked) return;
-  const Locked ignoring(m_ignoreUnselected);
+  const ScopedFlag ignoring(m_ignoreUnselected);
   if (!CanMultiSelect) {
     SetSelectedIndex(IndexOf(row->Item()));
   } else if (IsFunctionalKeyHeld()) {
@@ -853,7 +843,7 @@ void VirtualizingItemsControl::DataBindItem(const Value& item, Row* row) {
   if (item.IsEmpty()) return;
   const auto record = GetItemContainerData(item);
   if (!record) throw VornEngine::InvalidOperationException("The item has no record: " + item.ToText());
-  const Locked lock(m_selectionLocked);
+  const ScopedFlag lock(m_selectionLocked);
   record->IsSelected = IsItemSelected(item);
   row->SetIsSelected(record->IsSelected);
   row->SetCanDrag(CanDrag);
@@ -886,7 +876,8 @@ void VirtualizingItemsControl::UpdateContainerSize(Row* row) {
 
 void VirtualizingItemsControl::SizeEveryRow() {
   if (!m_scrollRect) return;
-  m_scrollRect->ForEachContainer([this](VornEngine::UI::RectTransform& rect) { UpdateContainerSize(rect.GetComponent<Row>()); });
+  m_scrollRect->ForEachContainer(
+      [this](VornEngine::UI::RectTransform& rect) { UpdateContainerSize(rect.GetComponent<Row>()); });
 }
 
 void VirtualizingItemsControl::OnViewportChanged() {
@@ -903,7 +894,9 @@ void VirtualizingItemsControl::OnViewportChanged() {
   }
 }
 
-void VirtualizingItemsControl::OnViewportPointerEnter(Object*, PointerEventArgs& args) { PointerEnter.Raise(this, args); }
+void VirtualizingItemsControl::OnViewportPointerEnter(Object*, PointerEventArgs& args) {
+  PointerEnter.Raise(this, args);
+}
 void VirtualizingItemsControl::OnViewportPointerExit(Object*, PointerEventArgs& args) { PointerExit.Raise(this, args); }
 
 }  // namespace Arbelt::UIControls

@@ -6,7 +6,9 @@ namespace Arbelt::UIControls {
 
 using QvCommon::Tapwell;
 
-bool VirtualizingItemsControlInputProvider::IsFunctionalButtonPressed() const { return Tapwell::GetKey(MultiselectKey); }
+bool VirtualizingItemsControlInputProvider::IsFunctionalButtonPressed() const {
+  return Tapwell::GetKey(MultiselectKey);
+}
 bool VirtualizingItemsControlInputProvider::IsFunctional2ButtonPressed() const {
   return Tapwell::GetKey(RangeselectKey);
 }

@@ -13,7 +13,8 @@ namespace Arbelt::UIControls {
 
 template <class TDataBindingArgs>
 class VirtualizingItemsControlOf : public VirtualizingItemsControl {
-  static_assert(std::is_base_of_v<ItemDataBindingArgs, TDataBindingArgs>, "bind records derive from ItemDataBindingArgs");
+  static_assert(std::is_base_of_v<ItemDataBindingArgs, TDataBindingArgs>,
+                "bind records derive from ItemDataBindingArgs");
 
  public:
   ItemEvent<TDataBindingArgs> ItemDataBinding;

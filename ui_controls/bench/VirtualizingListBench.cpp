@@ -7,20 +7,21 @@
 #include "core/RegisterCoreTypes.h"
 #include "platform/binding/RegisterBindingTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
-#include "platform/physics/RegisterPhysicsTypes.h"
-#include "scene_view/base/RegisterSceneViewBaseTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/reflection/RegisterBuiltinTypes.h"
 #include "platform/reflection/RegisterEngineMembers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RegisterUITypes.h"
 #include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIFactory.h"
+#include "scene_view/base/RegisterSceneViewBaseTypes.h"
 #include "testing/bench_support/BenchEngine.h"
 #include "ui_controls/ItemControlTemplates.h"
+#include "ui_controls/ListBox.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 #include "ui_controls/VirtualizingItemsControlOf.h"
 #include "ui_controls/VirtualizingScrollRect.h"
@@ -58,7 +59,8 @@ class ListScene {
   ListScene() : m_bench(RegisterBenchTypes) {
     m_input = &VornEngine::InputSystem::Install(m_bench.Engine());
     VornEngine::UI::UIFactory::CreateEventSystem();
-    auto* canvas = VornEngine::UI::UIFactory::CreateCanvas()->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+    auto* canvas =
+        VornEngine::UI::UIFactory::CreateCanvas()->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
     ItemControlTemplates::Options options;
     options.size = {400.0f, 800.0f};
     options.rowHeight = 20.0f;
@@ -73,8 +75,9 @@ class ListScene {
   }
   void Tick() { m_bench.Engine().Tick(kFrame); }
   void Key(VornEngine::KeyCode key, bool down) {
-    m_input->State().Push({.kind = down ? VornEngine::InputEvent::Kind::KeyPressed : VornEngine::InputEvent::Kind::KeyReleased,
-                           .key = key});
+    m_input->State().Push(
+        {.kind = down ? VornEngine::InputEvent::Kind::KeyPressed : VornEngine::InputEvent::Kind::KeyReleased,
+         .key = key});
   }
   VirtualizingScrollRect& Scroll() { return *list->ScrollRect(); }
 
@@ -172,6 +175,28 @@ void BM_InsertAtTheTop(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InsertAtTheTop)->Unit(benchmark::kMicrosecond);
+
+// Bar: 50 ms. The simple list binds a row object per item: 1,000 rows made and bound, then cleared (untimed).
+void BM_SimpleListBindThousand(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine bench(RegisterBenchTypes);
+  auto* canvas =
+      VornEngine::UI::UIFactory::CreateCanvas()->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+  ListBox* list = ItemControlTemplates::CreateListBox(canvas, {});
+  list->ItemDataBinding.Subscribe([](VornEngine::Object*, ItemDataBindingArgs& args) {
+    if (auto* text = args.ItemPresenter->GetComponentInChildren<VornEngine::UI::TyxoVui>()) {
+      text->SetText(args.Item.ToText());
+    }
+  });
+  const ItemList items = Ints(1000);
+  for (auto _ : state) {
+    list->SetItems(items);
+    state.PauseTiming();
+    list->SetItems(ItemList{});
+    bench.Engine().Tick(kFrame);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SimpleListBindThousand)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Arbelt::UIControls

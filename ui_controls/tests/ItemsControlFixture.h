@@ -40,9 +40,8 @@ class ItemsControlTest : public Tavrin::Testing::EngineTest {
     list = ItemControlTemplates::CreateVirtualizingList(canvas, options);
     list->SceneObject()->SetActive(true);
     list->SetItems(Ints(count));
-    list->SelectionChanged.Subscribe([this](VornEngine::Object*, SelectionChangedArgs& args) {
-      changes.push_back(args);
-    });
+    list->SelectionChanged.Subscribe(
+        [this](VornEngine::Object*, SelectionChangedArgs& args) { changes.push_back(args); });
     Tick();
     Tick();
   }

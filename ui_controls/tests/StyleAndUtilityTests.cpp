@@ -50,9 +50,9 @@ class StyleTest : public Tavrin::Testing::EngineTest {
 
 struct ApplierCase {
   const char* name;
-  std::function<void(SceneObject&)> add;            // the component the applier colours
+  std::function<void(SceneObject&)> add;  // the component the applier colours
   std::function<void(const UIStyle&)> apply;
-  std::function<Color(SceneObject&)> read;          // the colour it should have set
+  std::function<Color(SceneObject&)> read;  // the colour it should have set
 };
 
 TEST_F(StyleTest, EachApplierColoursItsComponentAndDoesNothingWithoutIt) {
@@ -199,7 +199,7 @@ TEST(PointerEventDataExtensionsTest, OnlyTheLeftButtonAndTheFirstTouchAreDefault
 class EventHelperTest : public Tavrin::Testing::EngineTest {};
 
 TEST_F(EventHelperTest, RemoveAllListenersClearsALiveControlAndPassesOverADestroyedOne) {
-  auto select = [](Button& b) -> auto& { return b.OnClick(); };
+  auto select = [](Button & b) -> auto& { return b.OnClick(); };
   int clicks = 0;
   auto* button = SceneObject::Create("Button")->AddComponent<Button>();
   VornEventHelper::AddListener(button, select, Button::ButtonClickedEvent::Listener::FromLambda([&] { ++clicks; }));

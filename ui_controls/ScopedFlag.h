@@ -1,0 +1,21 @@
+#pragma once
+// Sets a flag for the duration of a scope and restores what it was: the selection locks and the guards against
+// re-entrant moves of the item controls.
+
+#include <utility>
+
+namespace Arbelt::UIControls {
+
+class ScopedFlag {
+ public:
+  explicit ScopedFlag(bool& flag) : m_flag(flag), m_was(std::exchange(flag, true)) {}
+  ~ScopedFlag() { m_flag = m_was; }
+  ScopedFlag(const ScopedFlag&) = delete;
+  ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+ private:
+  bool& m_flag;
+  bool m_was;
+};
+
+}  // namespace Arbelt::UIControls
