@@ -29,6 +29,12 @@ class DragAndDropListener : public VornEngine::UI::UIBehaviour,
   void OnDrop(VornEngine::UI::PointerEventData& eventData) override;
   void OnEndDrag(VornEngine::UI::PointerEventData& eventData) override;
 
+  // Settings only: what it shows, where it stands or a gesture under way is running state.
+  DragAndDropListener& operator=(const DragAndDropListener& other) {
+    UIBehaviour::operator=(other);
+    return *this;
+  }
+
  private:
   bool m_inProgress = false;
 };

@@ -11,6 +11,12 @@ class ListBoxItem : public ItemContainer {
  public:
   void SetIsSelected(bool value) override;
 
+  // Settings only: what it shows, where it stands or a gesture under way is running state.
+  ListBoxItem& operator=(const ListBoxItem& other) {
+    ItemContainer::operator=(other);
+    return *this;
+  }
+
  protected:
   void OnCreateOverride() override;
 

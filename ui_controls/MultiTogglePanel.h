@@ -24,6 +24,12 @@ class MultiTogglePanel : public VornEngine::UI::UIBehaviour,
   void OnPointerEnter(VornEngine::UI::PointerEventData&) override { m_isPointerOver = true; }
   void OnPointerExit(VornEngine::UI::PointerEventData&) override { m_isPointerOver = false; }
 
+  // Settings only: what it shows, where it stands or a gesture under way is running state.
+  MultiTogglePanel& operator=(const MultiTogglePanel& other) {
+    UIBehaviour::operator=(other);
+    return *this;
+  }
+
  protected:
   void OnUpdate() override;
 

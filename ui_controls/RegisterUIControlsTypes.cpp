@@ -127,7 +127,7 @@ void RegisterVirtualizingControls(Reflection::ModuleBuilder& module) {
   RegisterItemsControl(module.Component<VirtualizingItemsControl, VornEngine::UI::Selectable>(
       kNamespace, "VirtualizingItemsControl", OnRect()));
   module.Component<VirtualizingItemsControlOf<ItemDataBindingArgs>, VirtualizingItemsControl>(
-      kNamespace, "VirtualizingItemsControl`1", OnRect());
+      kNamespace, "VirtualizingItemsControl`1[ItemDataBindingArgs]", OnRect());
 }
 
 void RegisterSimpleControls(Reflection::ModuleBuilder& module) {
@@ -157,10 +157,11 @@ void RegisterSimpleControls(Reflection::ModuleBuilder& module) {
       .Field("CanReorder", &ItemsControl::CanReorder)
       .Field("CanEdit", &ItemsControl::CanEdit)
       .Field("CanUnselectAll", &ItemsControl::CanUnselectAll);
-  module.Component<ItemsControlOf<ItemDataBindingArgs>, ItemsControl>(kNamespace, "ItemsControl`1", OnRect());
+  module.Component<ItemsControlOf<ItemDataBindingArgs>, ItemsControl>(kNamespace, "ItemsControl`1[ItemDataBindingArgs]",
+                                                                      OnRect());
   module.Component<ListBox, ItemsControlOf<ItemDataBindingArgs>>(kNamespace, "ListBox", OnRect());
-  module.Component<ItemsControlOf<TreeViewItemDataBindingArgs>, ItemsControl>(kNamespace, "ItemsControl`1[Tree]",
-                                                                              OnRect());
+  module.Component<ItemsControlOf<TreeViewItemDataBindingArgs>, ItemsControl>(
+      kNamespace, "ItemsControl`1[TreeViewItemDataBindingArgs]", OnRect());
   module.Component<TreeView, ItemsControlOf<TreeViewItemDataBindingArgs>>(kNamespace, "TreeView", OnRect())
       .Field("Indent", &TreeView::Indent)
       .Field("CanReparent", &TreeView::CanReparent)

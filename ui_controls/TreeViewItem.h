@@ -43,6 +43,12 @@ class TreeViewItem : public ItemContainer {
   void SetIsSelected(bool value) override;
   void Clear() override;
 
+  // Settings only: what it shows, where it stands or a gesture under way is running state.
+  TreeViewItem& operator=(const TreeViewItem& other) {
+    ItemContainer::operator=(other);
+    return *this;
+  }
+
  protected:
   void OnCreateOverride() override;
   void OnFirstFrameOverride() override;
