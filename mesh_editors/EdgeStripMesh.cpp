@@ -17,14 +17,12 @@ constexpr int k32BitEdgeCount = 16384;
 Vector4 Tangent(Vector3 towards, float side) { return {towards.x, towards.y, towards.z, side}; }
 }  // namespace
 
-void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, CornerTable* corners) {
-  const std::size_t reserve = static_cast<std::size_t>(mesh.EdgeCount()) * 4;
+void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTable* corners) {
+  const std::size_t reserve = static_cast<std::size_t>(edgeCount) * 4;
   m_positions.clear();
   m_tangents.clear();
-  m_indexes.clear();
   m_positions.reserve(reserve);
   m_tangents.reserve(reserve);
-  m_indexes.reserve(reserve);
   std::vector<int> fill;
   if (corners) {
     // Counted first, so each vertex's entries sit together in one array.
@@ -48,7 +46,6 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, CornerTable* corners) {
       const Vector3 beyond = b * 2.0f - a;
       m_positions.insert(m_positions.end(), {a, a, b, b});
       m_tangents.insert(m_tangents.end(), {Tangent(b, 1), Tangent(b, -1), Tangent(beyond, 1), Tangent(beyond, -1)});
-      m_indexes.insert(m_indexes.end(), {k4, k4 + 1, k4 + 3, k4 + 2});
       if (corners) {
         IndexEdge* atA = &corners->m_entries[static_cast<std::size_t>(fill[static_cast<std::size_t>(edge.a)])];
         fill[static_cast<std::size_t>(edge.a)] += 2;
@@ -71,9 +68,18 @@ void EdgeStripMesh::WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, 
   if (full) target.SetName("EdgeMesh" + std::to_string(target.InstanceId()));
   target.SetVertices(m_positions);
   target.SetTangents(m_tangents);
+  // The quads follow from the edge count alone, so a refresh that keeps the vertex count keeps them.
+  if (!full && target.SubMeshCount() == 1 && target.IndexData(0).size() == m_positions.size()) {
+    target.RecalculateBounds();
+    return;
+  }
   if (full) target.SetColors(std::vector<VornEngine::Color>(m_positions.size(), color));
+  std::vector<int> indexes;
+  indexes.reserve(m_positions.size());
+  for (int k4 = 0; k4 < static_cast<int>(m_positions.size()); k4 += 4)
+    indexes.insert(indexes.end(), {k4, k4 + 1, k4 + 3, k4 + 2});
   target.SetSubMeshCount(1);
-  target.SetIndices(m_indexes, VornEngine::MeshTopology::Quads, 0);
+  target.SetIndices(indexes, VornEngine::MeshTopology::Quads, 0);
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -43,17 +43,18 @@ class EdgeStripMesh {
     std::vector<IndexEdge> m_entries;
   };
 
-  // Rebuilds the lists from the mesh, reusing their storage; fills `corners` when given.
-  void Build(const Plykit::PolyMesh& mesh, CornerTable* corners);
-  // Writes the lists into the target: index width (32-bit from 16384 edges on), positions, tangents and the quads.
-  // `full` first clears the target, names it "EdgeMesh" and its instance number, and colours every vertex.
+  // Rebuilds the lists from the mesh, reusing their storage; fills `corners` when given. `edgeCount` is the mesh's
+  // EdgeCount(), which callers have at hand (it walks every face).
+  void Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTable* corners);
+  // Writes the lists into the target: index width (32-bit from 16384 edges on), positions, tangents and the quads
+  // (a refresh that is not `full` keeps the target's quads when they are as many as the vertices). `full` first
+  // clears the target, names it "EdgeMesh" and its instance number, and colours every vertex.
   void WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, VornEngine::Color color) const;
   int VertexCount() const { return static_cast<int>(m_positions.size()); }
 
  private:
   std::vector<VornEngine::Vector3> m_positions;
   std::vector<VornEngine::Vector4> m_tangents;
-  std::vector<int> m_indexes;
 };
 
 }  // namespace Arbelt::PlykitIntegration

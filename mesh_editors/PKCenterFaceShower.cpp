@@ -25,17 +25,23 @@ void PKCenterFaceShower::BuildCenterFaceVertexMeshLegacy(const std::vector<Vecto
   const std::size_t count = faces.size() * 4;
   std::vector<Vector3> corners;
   corners.reserve(count);
-  std::vector<int> triangles;
-  triangles.reserve(faces.size() * 6);
   for (const auto& face : faces) {
     Vector3 centre = Vector3::zero;
-    const std::vector<int> distinct = face->DistinctIndexes();
+    const std::vector<int>& distinct = face->DistinctIndexes();
     for (int v : distinct) centre += positions[static_cast<std::size_t>(v)];
     if (!distinct.empty()) centre = centre / static_cast<float>(distinct.size());
-    const int k4 = static_cast<int>(corners.size());
     corners.insert(corners.end(), {centre, centre, centre, centre});
-    triangles.insert(triangles.end(), {k4, k4 + 1, k4 + 2, k4 + 1, k4 + 3, k4 + 2});
   }
+  // The triangles follow from the count alone: a move that keeps it keeps them, and only the bounds change.
+  if (positionsOnly && target.VertexCount() == static_cast<int>(count)) {
+    target.SetVertices(corners);
+    target.RecalculateBounds();
+    return;
+  }
+  std::vector<int> triangles;
+  triangles.reserve(faces.size() * 6);
+  for (int k4 = 0; k4 < static_cast<int>(count); k4 += 4)
+    triangles.insert(triangles.end(), {k4, k4 + 1, k4 + 2, k4 + 1, k4 + 3, k4 + 2});
   if (positionsOnly) {
     target.SetVertices(corners);
   } else {

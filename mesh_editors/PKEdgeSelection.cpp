@@ -24,8 +24,8 @@ PKEdgeSelection::EdgeSet AsSet(std::span<const Edge> group) {
   return set;
 }
 
-bool TopologyChanged(const Plykit::PolyMesh& mesh, int vertexCount, int edgeCount, int faceCount) {
-  return mesh.VertexCount() != vertexCount || mesh.EdgeCount() != edgeCount || mesh.FaceCount() != faceCount;
+bool TopologyChanged(const Plykit::PolyMesh& mesh, int meshEdgeCount, int vertexCount, int edgeCount, int faceCount) {
+  return mesh.VertexCount() != vertexCount || meshEdgeCount != edgeCount || mesh.FaceCount() != faceCount;
 }
 
 }  // namespace
@@ -128,13 +128,16 @@ void PKEdgeSelection::BuildEdgeMesh(const PolyMeshComponent& mesh, Overlay& over
   VornEngine::Mesh* target = overlay.filter ? overlay.filter->SharedMesh() : nullptr;
   if (!target) return;
   const Plykit::PolyMesh& poly = mesh.Mesh();
-  const bool full = !positionsOnly || TopologyChanged(poly, overlay.vertexCount, overlay.edgeCount, overlay.faceCount);
-  m_strips.Build(poly, full ? &overlay.corners : nullptr);
-  m_strips.WriteTo(*target, poly.EdgeCount(), full, m_color);
+  // Counted once: it walks every face.
+  const int edgeCount = poly.EdgeCount();
+  const bool full = !positionsOnly ||
+                    TopologyChanged(poly, edgeCount, overlay.vertexCount, overlay.edgeCount, overlay.faceCount);
+  m_strips.Build(poly, edgeCount, full ? &overlay.corners : nullptr);
+  m_strips.WriteTo(*target, edgeCount, full, m_color);
   if (!full) return;
   overlay.coincident = CoincidentEdgeTable(poly);
   overlay.vertexCount = poly.VertexCount();
-  overlay.edgeCount = poly.EdgeCount();
+  overlay.edgeCount = edgeCount;
   overlay.faceCount = poly.FaceCount();
   if (!overlay.list.empty()) SetEdgesColor(overlay, overlay.list, m_selectedColor);
 }

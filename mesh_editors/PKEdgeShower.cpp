@@ -47,9 +47,10 @@ void PKEdgeShower::BuildEdgeMesh(bool positionsOnly) {
   VornEngine::Mesh* target = m_meshFilter ? m_meshFilter->SharedMesh() : nullptr;
   if (!m_mesh || !target) return;
   const Plykit::PolyMesh& mesh = m_mesh->Mesh();
-  m_strips.Build(mesh, nullptr);
+  const int edgeCount = mesh.EdgeCount();
+  m_strips.Build(mesh, edgeCount, nullptr);
   const bool full = !positionsOnly || target->VertexCount() != m_strips.VertexCount();
-  m_strips.WriteTo(*target, mesh.EdgeCount(), full, m_color);
+  m_strips.WriteTo(*target, edgeCount, full, m_color);
 }
 
 }  // namespace Arbelt::PlykitIntegration
