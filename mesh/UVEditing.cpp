@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "mesh/RectPacker.h"
-#include "platform/plykit/FaceSelection.h"
+#include "platform/plykit/FaceNeighbours.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/UvProjection.h"
 
@@ -93,11 +93,16 @@ VornEngine::Routine UVEditing::GroupFaces(Plykit::PolyMeshComponent* meshCompone
 
   Groups groups;
   int calls = 0;
+  // The neighbours are read once for the whole grouping (again only if the face list changes between frames): a
+  // growth step over the whole mesh made each frame of a large unwrap far longer than a frame.
+  Plykit::FaceNeighbours neighbours(mesh->Mesh());
   while (!remaining.empty()) {
     const std::shared_ptr<Plykit::Face> seed = remaining.front();
     const Vector3 seedNormal = Plykit::FaceNormal(mesh->Mesh(), *seed);
     Plykit::FaceList group{seed};
     std::unordered_set<const Plykit::Face*> inGroup{seed.get()};
+    std::unordered_set<const Plykit::Face*> remainingSet;
+    for (const auto& face : remaining) remainingSet.insert(face.get());
     size_t before = 0;
     while (true) {
       const std::string detail = "Face Group: " + std::to_string(groups.size()) + " (" + std::to_string(before) + ")";
@@ -105,12 +110,11 @@ VornEngine::Routine UVEditing::GroupFaces(Plykit::PolyMeshComponent* meshCompone
       if (++calls % kGrowthsPerStep == 0) {
         co_yield nullptr;
         if (!mesh) co_return;
+        if (!neighbours.Reads(mesh->Mesh())) neighbours = Plykit::FaceNeighbours(mesh->Mesh());
       }
       before = group.size();
-      std::unordered_set<const Plykit::Face*> remainingSet;
-      for (const auto& face : remaining) remainingSet.insert(face.get());
       bool grew = false;
-      for (const auto& candidate : Plykit::GrowFaces(mesh->Mesh(), group, angle)) {
+      for (const auto& candidate : neighbours.Grow(mesh->Mesh(), group, angle)) {
         if (!remainingSet.count(candidate.get()) || inGroup.count(candidate.get())) continue;
         if (AngleBetween(Plykit::FaceNormal(mesh->Mesh(), *candidate), seedNormal) >= angle) continue;
         group.push_back(candidate);

@@ -2,13 +2,12 @@
 
 #include <unordered_set>
 
+#include "platform/plykit/FaceNeighbours.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/Validation.h"
 #include "platform/plykit/WingedEdge.h"
 
 namespace Plykit {
-
-using VornEngine::Vector3;
 
 namespace {
 
@@ -72,27 +71,7 @@ FaceList Strips(const PolyMesh& mesh, const FaceList& faces, bool across) {
 }  // namespace
 
 FaceList GrowFaces(const PolyMesh& mesh, const FaceList& faces, float maxAngle) {
-  CheckFaces(mesh, faces, "faces");
-  std::unordered_set<const Face*> given;
-  for (const auto& face : faces) given.insert(face.get());
-  WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
-  // Every wing on the same geometric edge counts, so non-manifold neighbours grow too.
-  std::unordered_map<Edge, std::vector<WingedEdge*>, EdgeHash> byCommon;
-  for (WingedEdge* wing : wings) byCommon[wing->edge.common].push_back(wing);
-  std::unordered_set<const Face*> grown;
-  for (WingedEdge* wing : wings) {
-    if (!given.contains(wing->face)) continue;
-    Vector3 normal = FaceNormal(mesh, *wing->face);
-    for (WingedEdge* other : byCommon[wing->edge.common]) {
-      if (given.contains(other->face) || grown.contains(other->face)) continue;
-      if (maxAngle < 0 || Vector3::Angle(normal, FaceNormal(mesh, *other->face)) < maxAngle)
-        grown.insert(other->face);
-    }
-  }
-  FaceList result;
-  for (const auto& face : mesh.Faces())
-    if (grown.contains(face.get())) result.push_back(face);
-  return result;
+  return FaceNeighbours(mesh).Grow(mesh, faces, maxAngle);
 }
 
 FaceList FloodFaces(const PolyMesh& mesh, const FaceList& faces, float maxAngle) {
@@ -100,9 +79,10 @@ FaceList FloodFaces(const PolyMesh& mesh, const FaceList& faces, float maxAngle)
   std::unordered_set<const Face*> all;
   for (const auto& face : faces) all.insert(face.get());
   FaceList frontier = faces;
+  const FaceNeighbours neighbours(mesh);
   while (!frontier.empty()) {
     // Growing from the newest faces only, but never back into what is already held.
-    FaceList grown = GrowFaces(mesh, frontier, maxAngle);
+    FaceList grown = neighbours.Grow(mesh, frontier, maxAngle);
     frontier.clear();
     for (const auto& face : grown)
       if (all.insert(face.get()).second) frontier.push_back(face);

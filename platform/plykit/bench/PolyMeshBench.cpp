@@ -7,6 +7,7 @@
 #include "platform/plykit/BevelBuildingBlocks.h"
 #include "platform/plykit/ConnectOperations.h"
 #include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/FaceSelection.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/VertexOperations.h"
 #include "platform/plykit/WingedEdge.h"
@@ -59,6 +60,28 @@ void RefreshAllAndCompile(benchmark::State& state) {
   }
 }
 BENCHMARK(RefreshAllAndCompile)->Unit(benchmark::kMillisecond);
+
+// An undo step's rebuild: the grid's arrays and new faces, shared-vertex groups numbered from the positions.
+void RebuildGroupedByPosition(benchmark::State& state) {
+  const PolyMesh source = GridMesh();
+  PolyMesh mesh;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<Vector3> positions = source.Positions();
+    FaceList faces;
+    for (const auto& face : source.Faces()) faces.push_back(Face::Clone(*face));
+    state.ResumeTiming();
+    mesh.Rebuild(std::move(positions), std::move(faces));
+  }
+}
+BENCHMARK(RebuildGroupedByPosition)->Unit(benchmark::kMillisecond);
+
+// Growing a selection ring by ring from a corner of a 100 x 100 grid until it holds every face: about 200 growths.
+void FloodFromACorner(benchmark::State& state) {
+  const PolyMesh mesh = GridMesh(100);
+  for (auto _ : state) benchmark::DoNotOptimize(Plykit::FloodFaces(mesh, {mesh.Faces().front()}));
+}
+BENCHMARK(FloodFromACorner)->Unit(benchmark::kMillisecond);
 
 // The first 100 x 100 block of a grid `side` quads wide.
 FaceList Block(const PolyMesh& mesh, int side) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/plykit/FaceNeighbours.h"
 #include "platform/plykit/FaceSelection.h"
 #include "platform/plykit/tests/MeshFixtures.h"
 
@@ -28,6 +29,16 @@ TEST(FaceSelectionTests, GrowFloodAndPerimeter) {
   EXPECT_EQ(Indexes(grid, PerimeterFaces(grid, {f[4], f[0], f[1]})), (std::vector<int>{4, 0, 1}));
   EXPECT_EQ(PerimeterFaces(grid, grid.Faces()).size(), 8u);  // all but the centre
   EXPECT_TRUE(PerimeterFaces(cube, cube.Faces()).empty());
+}
+
+TEST(FaceSelectionTests, NeighboursReadOnceGrowLikeGrowFacesAndReadAChangedFaceListAgain) {
+  PolyMesh grid = Testing::Grid(3, 3);
+  const FaceNeighbours neighbours(grid);
+  for (const FaceList& given : {FaceList{grid.Faces()[4]}, FaceList{grid.Faces()[0], grid.Faces()[1]}})
+    EXPECT_EQ(neighbours.Grow(grid, given, -1), GrowFaces(grid, given));
+  grid.RemoveFaces({grid.Faces()[5].get()});
+  EXPECT_FALSE(neighbours.Reads(grid));
+  EXPECT_EQ(Indexes(grid, neighbours.Grow(grid, {grid.Faces()[4]}, -1)), (std::vector<int>{1, 3, 6}));
 }
 
 TEST(FaceSelectionTests, LoopAndRingFollowASelectedNeighbour) {
