@@ -263,9 +263,13 @@ PKSelectionPickerRenderer::PickingObjects PKSelectionPickerRenderer::GenerateFac
     const Plykit::PolyMesh& poly = mesh->Mesh();
     std::vector<Color32> colors(static_cast<size_t>(poly.VertexCount()), Color32(0, 0, 0, 255));
     std::vector<int> triangles;
+    std::size_t indexCount = 0;
+    for (const auto& face : poly.Faces()) indexCount += face->Indexes().size();
+    triangles.reserve(indexCount);
     for (const auto& face : poly.Faces()) {
       const Color32 color = Encode(id);
-      map[Decode(color)] = {mesh, face.get()};
+      // Ids rise face by face, so each entry goes in at the end of the map.
+      map.insert_or_assign(map.end(), Decode(color), std::make_pair(mesh, face.get()));
       for (int vertex : face->DistinctIndexes()) colors[vertex] = color;
       triangles.insert(triangles.end(), face->Indexes().begin(), face->Indexes().end());
       ++id;
