@@ -258,6 +258,15 @@ void Carvix_Model::RefreshVertices() {
   if (m_state->working) mesh->SetVertices(m_state->working->m_vertices);
 }
 
+bool Carvix_Model::TryRefreshVertices() {
+  Mesh* mesh = meshFilter ? meshFilter->SharedMesh() : nullptr;
+  if (!mesh) return false;
+  std::unique_lock lock(m_state->mutex, std::try_to_lock);
+  if (!lock.owns_lock()) return false;
+  if (m_state->working) mesh->SetVertices(m_state->working->m_vertices);
+  return true;
+}
+
 void Carvix_Model::RecalculateBounds() {
   if (Mesh* mesh = meshFilter ? meshFilter->SharedMesh() : nullptr) mesh->RecalculateBounds();
 }

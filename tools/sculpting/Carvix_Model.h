@@ -60,6 +60,8 @@ class Carvix_Model : public VornEngine::ScriptBehaviour {
 
   // ---- Pushing the working copy into the mesh ----
   void RefreshVertices();
+  // As RefreshVertices, unless a pass holds the working copy: then false and nothing changes.
+  bool TryRefreshVertices();
   void RecalculateBounds();
   void RecalculateNormals(bool forceRecalculateNormals);
   void RefreshEntireMesh(bool trisGoFirst);

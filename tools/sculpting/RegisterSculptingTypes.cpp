@@ -2,6 +2,7 @@
 
 #include "platform/reflection/ModuleBuilder.h"
 #include "tools/sculpting/Carvix_Model.h"
+#include "tools/sculpting/Carvix_Thread.h"
 #include "tools/sculpting/SculptStatus.h"
 
 namespace Carvix {
@@ -15,6 +16,7 @@ void RegisterSculptingTypes() {
   SculptStatus::threadProgress = 0.0f;
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Carvix");
   module.Component<Carvix_Model, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Model");
+  module.Component<Carvix_Thread, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Thread");
 }
 
 }  // namespace Carvix
