@@ -2,8 +2,17 @@
 # leak checker) and UndefinedBehaviorSanitizer, where any undefined behaviour stops the program, so a memory fault or
 # a leak fails its test instead of passing by luck. Benchmarks are not built there: their figures mean nothing under
 # the sanitizers and leaving them out saves build time.
-option(TAVRIN_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-if(TAVRIN_SANITIZE)
+#
+# TAVRIN_SANITIZE=thread builds every target of its tree with ThreadSanitizer instead (the runtime comes with g++);
+# scripts/test builds only the sculpting tests that way and runs their concurrency tests, where any report fails
+# the run.
+set(TAVRIN_SANITIZE OFF CACHE STRING
+    "ON: AddressSanitizer and UndefinedBehaviorSanitizer on every target; thread: ThreadSanitizer")
+if(TAVRIN_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+  set(TAVRIN_TEST_ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1")
+elseif(TAVRIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
   # Mesa's software rasteriser keeps allocations to the end of the process; the suppressions name its libraries
