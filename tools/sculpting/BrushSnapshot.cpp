@@ -35,6 +35,7 @@ std::optional<BrushSnapshot> BrushSnapshot::Take(const SculptingInputData& recor
   s.recalculateNormals = model->recalculateNormals;
   s.alternativeNormalsRecalculation = model->alternativeNormalsRecalculation;
   s.normalsAngle = model->normalsAngle;
+  s.stroke = record.stroke;
   return s;
 }
 

@@ -3,6 +3,7 @@
 // hand-over. A pass reads nothing else: no engine object, no record the main thread keeps writing.
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,8 @@ struct BrushSnapshot {
   bool recalculateNormals = false;
   bool alternativeNormalsRecalculation = false;
   float normalsAngle = 0.0f;
+  // The record's stroke count.
+  std::uint64_t stroke = 0;
 
   // None when the record has no live model.
   static std::optional<BrushSnapshot> Take(const SculptingInputData& record);

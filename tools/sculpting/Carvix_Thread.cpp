@@ -1,6 +1,7 @@
 #include "tools/sculpting/Carvix_Thread.h"
 
 #include <chrono>
+#include <optional>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/YieldInstructions.h"
@@ -97,19 +98,23 @@ void Carvix_Thread::Loop(std::stop_token stop) {
 }
 
 void Carvix_Thread::Run(std::stop_token stop) {
+  // A heightmap stroke stamps once: the stroke whose stamp is done waits like an idle worker.
+  std::optional<std::uint64_t> stamped;
   while (!stop.stop_requested()) {
     std::shared_ptr<const BrushSnapshot> snapshot;
     {
       std::unique_lock lock(m_mutex);
       // Idle until a published record's stroke flag is set; the hand-over notifies under this lock.
       const bool stroke = m_wake.wait(lock, stop, [&] {
-        return m_published && m_published->keepRefreshing && m_published->keepRefreshing->load();
+        return m_published && m_published->keepRefreshing && m_published->keepRefreshing->load() &&
+               !(m_published->brushState == BrushState::Heightmap && stamped == m_published->stroke);
       });
       if (!stroke) return;
       snapshot = m_published;
     }
     threadDone = false;
     BrushPass::CX_ProcessVertices(*snapshot, true);
+    if (snapshot->brushState == BrushState::Heightmap) stamped = snapshot->stroke;
     threadDone = true;
     std::unique_lock lock(m_mutex);
     m_wake.wait_for(lock, stop, std::chrono::milliseconds(10), [] { return false; });

@@ -2,6 +2,7 @@
 
 #include "platform/reflection/ModuleBuilder.h"
 #include "tools/sculpting/Carvix_Model.h"
+#include "tools/sculpting/Carvix_Realtime.h"
 #include "tools/sculpting/Carvix_Thread.h"
 #include "tools/sculpting/SculptStatus.h"
 
@@ -17,6 +18,7 @@ void RegisterSculptingTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Carvix");
   module.Component<Carvix_Model, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Model");
   module.Component<Carvix_Thread, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Thread");
+  module.Component<Carvix_Realtime, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Realtime");
 }
 
 }  // namespace Carvix

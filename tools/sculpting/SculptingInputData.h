@@ -4,6 +4,7 @@
 // new passes at once.
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/Ref.h"
@@ -27,6 +28,8 @@ struct SculptingInputData {
   VornEngine::Ref<Carvix_Model> modelInput;
   TransformModelData modelTransformData;  // the model's placement when the brush hit it
   std::shared_ptr<AdditionalParams> addParams = std::make_shared<AdditionalParams>();
+  // Counts the strokes begun with this record, so that the worker stamps a heightmap once a stroke.
+  std::uint64_t stroke = 0;
 
   bool KeepRefreshing() const { return keepRefreshing->load(); }
   void SetKeepRefreshing(bool value) { keepRefreshing->store(value); }
