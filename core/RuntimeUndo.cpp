@@ -2,24 +2,13 @@
 
 #include <exception>
 
+#include "core/FlagScope.h"
 #include "core/SelectionState.h"
 #include "core/Toast.h"
 #include "platform/engine/Debug.h"
 
 namespace Arbelt::QvCommon {
 namespace {
-
-// Released on every way out, also when a callback or an event handler throws.
-class LockScope {
- public:
-  explicit LockScope(bool& locked) : m_locked(locked) { m_locked = true; }
-  ~LockScope() { m_locked = false; }
-  LockScope(const LockScope&) = delete;
-  LockScope& operator=(const LockScope&) = delete;
-
- private:
-  bool& m_locked;
-};
 
 using SelectionStatePtr = std::shared_ptr<SelectionState>;
 
@@ -104,7 +93,7 @@ bool RuntimeUndo::Apply(const RecordGroup& group, bool undo) {
 
 void RuntimeUndo::Undo() {
   if (!CanRecord() || !m_stack->CanPop()) return;
-  LockScope lock(m_locked);
+  FlagScope lock(m_locked);
   m_beforeUndo.Raise();
   bool changed = false;
   do {
@@ -115,7 +104,7 @@ void RuntimeUndo::Undo() {
 
 void RuntimeUndo::Redo() {
   if (!CanRecord() || !m_stack->CanRestore()) return;
-  LockScope lock(m_locked);
+  FlagScope lock(m_locked);
   m_beforeRedo.Raise();
   bool changed = false;
   do {

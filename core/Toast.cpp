@@ -36,6 +36,7 @@ void Toast::Show(std::string_view message) {
   const bool routine = std::find(ignoreIfShownAlready.begin(), ignoreIfShownAlready.end(), message) !=
                        ignoreIfShownAlready.end();
   if (targetAlpha >= kFresh && routine) return;
+  Taken.Raise(message);
   SetText(text, message);
   if (message.empty()) {
     targetAlpha = 0.0f;

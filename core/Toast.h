@@ -32,6 +32,8 @@ class Toast : public VornEngine::ScriptBehaviour {
   static inline VornEngine::Ref<Toast> Instance;
   // Raised on the first counting frame of a new toast.
   static inline RuntimeToolsEvent ToastEvent;
+  // Raised with the text each time the strip takes one (an empty text clears it).
+  static inline VornEngine::Event<std::string_view> Taken;
 
   // ---- The strip ----
   static void ShowToast(std::string_view text);

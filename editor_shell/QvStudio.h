@@ -23,12 +23,16 @@ class QvStudio : public QvEBase, public IQvStudio {
   using QvEBase::ActivateWindow;
   bool IsPlaying() const override { return m_isPlaying; }
   void SetIsPlaying(bool value) override;
+  QvEEvent<>& SceneLoading() override { return m_sceneLoading; }
+  QvEEvent<>& SceneLoaded() override { return m_sceneLoaded; }
 
  protected:
   void OnUpdate() override {}
 
  private:
   bool m_isPlaying = false;
+  QvEEvent<> m_sceneLoading;
+  QvEEvent<> m_sceneLoaded;
 };
 
 }  // namespace Arbelt::QvCommon

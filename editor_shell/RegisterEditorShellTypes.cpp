@@ -4,9 +4,12 @@
 #include "editor_shell/EditorExtension.h"
 #include "editor_shell/IQvStudio.h"
 #include "editor_shell/ISelectionComponentState.h"
+#include "editor_shell/ISettingsComponent.h"
+#include "editor_shell/IWindowManager.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/SceneComponentExtension.h"
+#include "editor_shell/SelectionComponentState.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Arbelt::QvCommon {
@@ -16,6 +19,10 @@ void RegisterEditorShellTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvCommon");
   module.Interface<IQvStudio>(kNamespace, "IQvStudio");
   module.Interface<ISelectionComponentState>(kNamespace, "ISelectionComponentState");
+  module.Interface<IWindowManager>(kNamespace, "IWindowManager");
+  module.Interface<ISettingsComponent>(kNamespace, "ISettingsComponent");
+  module.Component<SelectionComponentState, VornEngine::ScriptBehaviour>(kNamespace, "SelectionComponentState")
+      .Implements<ISelectionComponentState>();
   module.Component<QvEDeps, VornEngine::ScriptBehaviour>(kNamespace, "QvEDeps", {.executionPriority = -100});
   module.Component<QvStudio, QvEBase>(kNamespace, "QvStudio", {.executionPriority = -92});
   module.Component<EditorExtension, VornEngine::ScriptBehaviour>(kNamespace, "EditorExtension");

@@ -25,7 +25,13 @@ void RegisterMeshEditorTypes() {
                                        {{"Add", MeshEditorSelectionMode::Add},
                                         {"Substract", MeshEditorSelectionMode::Substract},
                                         {"Difference", MeshEditorSelectionMode::Difference}});
-  module.Interface<IMeshEditor>(kNamespace, "IMeshEditor");
+  // The modelling tool records the pivot's place through this property.
+  module.Interface<IMeshEditor>(kNamespace, "IMeshEditor")
+      .Property(
+          "Position",
+          // Reading the place moves nothing; the contract's getter is non-const only because editors compute it.
+          [](const IMeshEditor& editor) { return const_cast<IMeshEditor&>(editor).Position(); },
+          &IMeshEditor::SetPosition);
   module.Component<PKBaseEditor, VornEngine::ScriptBehaviour>(kNamespace, "PKBaseEditor").Implements<IMeshEditor>();
   // The editable mesh's mirror bake, linked below this library, refreshes every wire through this name.
   Reflection::MemberOptions invocable;

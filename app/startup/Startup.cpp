@@ -11,6 +11,7 @@
 #include "mesh/RegisterMeshTypes.h"
 #include "mesh/uv_window/RegisterMeshUVWindowTypes.h"
 #include "mesh_editors/RegisterMeshEditorTypes.h"
+#include "modelling_tool/RegisterModellingToolTypes.h"
 #include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
 #include "platform/binding/RegisterBindingTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
@@ -53,6 +54,7 @@ void RegisterAll() {
   Arbelt::PlykitIntegration::RegisterMeshTypes();
   Arbelt::PlykitIntegration::RegisterMeshEditorTypes();
   Arbelt::PlykitIntegration::RegisterMeshUVWindowTypes();
+  Arbelt::DeDudaziv::RegisterModellingToolTypes();
   MeshTools::RegisterFaceEditorTypes();
   Carvix::RegisterSculptingTypes();
   Arbelt::QvSL::RegisterProjectStoreTypes();

@@ -70,7 +70,7 @@ class SelectedFacesTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
   explicit SelectedFacesTool(std::shared_ptr<MeshSelection> selection) : m_selection(std::move(selection)) {}
   Arbelt::DeDudaziv::PlykitToolMode Mode() const override { return Arbelt::DeDudaziv::PlykitToolMode::Face; }
   bool HasSelection() override { return true; }
-  std::shared_ptr<MeshSelection> CurrentSelection() override { return m_selection; }
+  Selection CurrentSelection() const override { return m_selection; }
 
  private:
   std::shared_ptr<MeshSelection> m_selection;

@@ -36,7 +36,7 @@ class RecordingPlykitTool : public DeDudaziv::Testing::NeutralPlykitTool {
   VornEngine::Event<>& SelectionChanged() override { return selectionChanged; }
   PlykitToolMode Mode() const override { return mode; }
   bool HasSelection() override { return mode != PlykitToolMode::Object && selection != nullptr; }
-  std::shared_ptr<MeshSelection> CurrentSelection() override { return selection; }
+  Selection CurrentSelection() const override { return selection; }
   void SelectIndex(int mesh, int face, int edge, int index, bool multiSelect) override {
     selects.emplace_back(mesh, face, edge, index, multiSelect);
   }

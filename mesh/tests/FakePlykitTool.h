@@ -82,6 +82,7 @@ class FakePlykitTool : public DeDudaziv::Testing::NeutralPlykitTool {
   void UpdatePlykitMesh(VornEngine::SceneObject*, const std::vector<VornEngine::Vector3>&) override {
     calls.push_back("UpdatePlykitMesh");
   }
+  void SetMode(DeDudaziv::PlykitToolMode mode) override { SwitchMode(mode); }
 
  private:
   DeDudaziv::PlykitToolMode m_mode = DeDudaziv::PlykitToolMode::Object;

@@ -52,7 +52,7 @@ void ManualUVEditorView::AwakeOverride() {
   m_uvEditor = QvCommon::InterfaceRef<IManualUVEditor>(QvCommon::IOC::Resolve<IManualUVEditor>());
 
   // The window's scene objects live outside the interface tree, asleep until the window is enabled.
-  auto* windowManager = QvCommon::IOC::Resolve<DaRevadi::IWindowManager>();
+  auto* windowManager = QvCommon::IOC::Resolve<QvCommon::IWindowManager>();
   VornEngine::Transform* componentsRoot = windowManager ? windowManager->ComponentsRoot() : nullptr;
   std::vector<VornEngine::Transform*> children;
   for (int i = 0; i < Transform()->ChildCount(); ++i) children.push_back(Transform()->GetChild(i));

@@ -1,12 +1,13 @@
 #pragma once
-// The modelling tool's service, as far as the element editors, the UV editors and sculpting call it. Members keep
-// the tool's slot order; the tool's own work adds the others in their places.
+// The modelling tool's service: modes, the element selection, the pivot and the undo records around them. Members
+// keep the tool's slot order; the commands add theirs in their places.
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include <memory>
-
+#include "mesh/model/MeshEditorState.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/UVHandleSizeChange.h"
 #include "mesh_editors/base/IMeshEditor.h"
@@ -14,47 +15,99 @@
 #include "modelling_tool/base/PlykitToolMode.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector3.h"
 
 namespace VornEngine {
-class SceneObject;
+class Material;
 }
 
 namespace Arbelt::DeDudaziv {
 
+class IPlykitCustomTool;
+
 class IPlykitTool {
  public:
+  using Selection = std::shared_ptr<PlykitIntegration::MeshSelection>;
+  using State = std::shared_ptr<PlykitIntegration::MeshEditorState>;
+  // Null and empty differ: null is no tool at all.
+  using ToolName = std::optional<std::string>;
+
   virtual ~IPlykitTool() = default;
 
-  // ---- Events ----
+  // ---- Events (0-11) ----
   // Raised after a mode change, with the previous mode.
   virtual VornEngine::Event<PlykitToolMode>& ModeChanged() = 0;
-  // Raised before and after the element selection changes (commands, undo and redo of selections, mode changes);
-  // listeners read the new one in the second.
+  // Raised with the previous custom tool name.
+  virtual VornEngine::Event<const ToolName&>& CustomToolChanged() = 0;
+  // Raised before and after the element selection changes; listeners read the new one in the second.
   virtual VornEngine::Event<>& SelectionChanging() = 0;
   virtual VornEngine::Event<>& SelectionChanged() = 0;
+  // The object selection changed while the mode has no element editor.
+  virtual VornEngine::Event<>& ObjectSelectionChanged() = 0;
+  // Once per frame while a handle drag moves elements.
+  virtual VornEngine::Event<>& MeshesChanged() = 0;
 
-  // ---- State ----
+  // ---- State (12-22) ----
+  // The document's name; stored only.
+  virtual std::string FileName() const = 0;
+  virtual void SetFileName(std::string value) = 0;
   virtual PlykitToolMode Mode() const = 0;
-  // The current mode's editor exists and has a selection (false in object mode).
+  virtual void SetMode(PlykitToolMode value) = 0;
+  virtual const ToolName& CustomTool() const = 0;
+  virtual void SetCustomTool(ToolName value) = 0;
+  // The current mode's editor exists and has a selection.
   virtual bool HasSelection() = 0;
+  // ... and that selection holds a whole face.
+  virtual bool HasSelectedFaces() = 0;
   // Some selected face has manual (automatic) texture coordinates; false without a selection.
   virtual bool HasSelectedManualUVs() = 0;
   virtual bool HasSelectedAutoUVs() = 0;
   // The automatic-UV settings of the current selection: one instance for the tool's life.
+  // Shared, because the type registry boxes classes by shared pointer (the UV page binds to it).
   virtual std::shared_ptr<PlykitIntegration::PKAutoUnwrapSettings> UV() = 0;
+
+  // ---- UV editing mode (23-26) ----
+  // Raised with the previous value.
+  virtual VornEngine::Event<bool>& UVEditingModeChanged() = 0;
+  virtual bool UVEditingMode() const = 0;
   // The handles move texture coordinates instead of geometry while on.
   virtual void SetUVEditingMode(bool value) = 0;
-  // The element editor's selection after the last command or selection change.
-  virtual std::shared_ptr<PlykitIntegration::MeshSelection> CurrentSelection() = 0;
 
-  // ---- Editors and the pivot ----
+  // ---- The element selection (27-28) ----
+  // Kept across mode changes; setting it raises nothing.
+  virtual Selection CurrentSelection() const = 0;
+  virtual void SetCurrentSelection(Selection value) = 0;
+
+  // ---- Custom tools (29-33) ----
+  virtual std::vector<std::string> GetCustomToolNames() const = 0;
+  // A new object the caller owns: a copy of the tool's panel template, or an empty one, named after the tool.
+  virtual VornEngine::SceneObject* GetCustomToolUI(const std::string& name) = 0;
+  // ArgumentException for a name that is not registered.
+  virtual IPlykitCustomTool* GetCustomTool(const std::string& name) = 0;
+  // ArgumentException for a name that is taken; the registry is then unchanged.
+  virtual void RegisterCustomTool(const std::string& name, VornEngine::SceneObject* tool,
+                                  VornEngine::SceneObject* panel) = 0;
+  virtual void UnregisterCustomTool(const std::string& name) = 0;
+
+  // ---- Editors and the pivot (34-35) ----
   // The element editor of the current mode, or null in object mode.
   virtual PlykitIntegration::IMeshEditor* GetEditor() = 0;
   // Brings the pivot up to date with the selection and the pivot mode.
   virtual void TryUpdatePivotTransform() = 0;
 
-  // ---- UV commands (each one undo step) ----
+  // ---- Selection operations (39-41) ----
+  // Replaces the element selection without an undo step.
+  virtual void SetSelection(Selection selection) = 0;
+  // Select (unselect) the elements of the faces drawn with the material, one undo step.
+  virtual void SelectFaces(const VornEngine::Material* material) = 0;
+  virtual void UnselectFaces(const VornEngine::Material* material) = 0;
+
+  // ---- Object commands (50) ----
+  // Each selected object's pivot to its mesh centre, one undo step.
+  virtual void CenterPivot() = 0;
+
+  // ---- UV commands (52-56, each one undo step) ----
   virtual void GroupFaces() = 0;
   virtual void UngroupFaces() = 0;
   virtual void SelectFaceGroup() = 0;
@@ -62,19 +115,33 @@ class IPlykitTool {
   virtual void ConvertUVs(bool autoUV) = 0;
   virtual void ResetUVs() = 0;
 
-  // ---- Sculpt write-back (one undo step) ----
+  // ---- Undo records (57) ----
+  // One record of the mesh state only; a null side reports no change in its direction.
+  virtual void RecordState(const std::string& actionName, State oldState, State newState, bool raiseMeshChanged,
+                           bool showToastNow) = 0;
+
+  // ---- Statistics (101) ----
+  // The vertex count of every editable mesh into the on-screen statistics.
+  virtual void UpdateVertexCount() = 0;
+
+  // ---- Sculpt write-back (110, one undo step) ----
   // Rebuilds the object's editable mesh from the positions, one per vertex of its engine mesh in the mesh's own
   // space, keeping its faces; a count that differs from the mesh is refused with an error and no step.
   virtual void UpdatePlykitMesh(VornEngine::SceneObject* go, const std::vector<VornEngine::Vector3>& positions) = 0;
 
-  // ---- UV map commands (one undo step each) ----
+  // ---- UV map commands (112-113, one undo step each) ----
   // The element editor's SelectIndex as "UV Map Select"; mesh is a position among the selected meshes, -1 for none.
   virtual void SelectIndex(int mesh, int face, int edge, int index, bool multiSelect) = 0;
   // The element editor's TransformUVs of a change in UV units, as "UV Transform".
   virtual void TransformUVs(const PlykitIntegration::UVHandleSizeChange& change) = 0;
 
+  // ---- The pivot's orientation (119) ----
   // Identity while UV editing is off and the pivot rotation is global; otherwise the editor's Rotation.
   virtual VornEngine::Quaternion GetPivotRotation(PlykitIntegration::IMeshEditor* editor) = 0;
+
+  // ---- Selection by material (152) ----
+  // Faces in an element mode, objects otherwise.
+  virtual void SelectMaterial(const VornEngine::Material* material) = 0;
 };
 
 }  // namespace Arbelt::DeDudaziv

@@ -63,7 +63,10 @@ using ScriptedScale = ScriptedHandle<Arbelt::QvHandles::ScaleHandle>;
 
 class MeshEditorTest : public Tavrin::Testing::EngineTest {
  protected:
-  struct SelectionSwitches : Arbelt::QvCommon::ISelectionComponentState {};
+  struct SelectionSwitches : Arbelt::QvCommon::ISelectionComponentState {
+    void CanSelect(const void*, bool) override {}
+    void CanSelectAll(const void*, bool) override {}
+  };
 
   void SetUp() override {
     EngineTest::SetUp();

@@ -4,7 +4,7 @@
 
 #include "core/IOC.h"
 #include "editor_shell/IQvEAppearance.h"
-#include "editor_shell/IWindowManager.h"
+#include "editor_shell/tests/RecordingWindowManager.h"
 #include "mesh/uv_window/ManualUVEditorView.h"
 #include "mesh/uv_window/ManualUVEditorViewBuilder.h"
 #include "mesh/uv_window/tests/UVWindowTest.h"
@@ -20,15 +20,6 @@ namespace {
 using DeDudaziv::PlykitToolMode;
 using VornEngine::Vector3;
 
-class FakeWindowManager : public DaRevadi::IWindowManager {
- public:
-  explicit FakeWindowManager(VornEngine::Transform* root) : m_root(root) {}
-  VornEngine::Transform* ComponentsRoot() const override { return m_root.Get(); }
-
- private:
-  VornEngine::Ref<VornEngine::Transform> m_root;
-};
-
 class FakeAppearance : public DaRevadi::IQvEAppearance {
  public:
   std::shared_ptr<DaRevadi::QvEColors> Colors() const override { return m_colors; }
@@ -39,8 +30,9 @@ class ManualUVEditorViewTest : public UVWindowTest {
  protected:
   void SetUp() override {
     UVWindowTest::SetUp();
-    windowManager = std::make_unique<FakeWindowManager>(SceneObject::Create("Components")->Transform());
-    QvCommon::IOC::RegisterFallback<DaRevadi::IWindowManager>(windowManager.get());
+    windowManager = std::make_unique<QvCommon::Testing::RecordingWindowManager>();
+    windowManager->componentsRoot = SceneObject::Create("Components")->Transform();
+    QvCommon::IOC::RegisterFallback<QvCommon::IWindowManager>(windowManager.get());
     appearance.m_colors->Secondary = VornEngine::Color(0.1f, 0.2f, 0.3f, 1);
     QvCommon::IOC::RegisterFallback<DaRevadi::IQvEAppearance>(&appearance);
     a = TwoQuadMesh({0, 0}, "A");
@@ -48,7 +40,7 @@ class ManualUVEditorViewTest : public UVWindowTest {
     view = ManualUVEditorViewBuilder::Build(canvas->AddComponent<VornEngine::UI::RectTransform>());
   }
   void TearDown() override {
-    QvCommon::IOC::UnregisterFallback<DaRevadi::IWindowManager>(windowManager.get());
+    QvCommon::IOC::UnregisterFallback<QvCommon::IWindowManager>(windowManager.get());
     QvCommon::IOC::UnregisterFallback<DaRevadi::IQvEAppearance>(&appearance);
     UVWindowTest::TearDown();
   }
@@ -79,7 +71,7 @@ class ManualUVEditorViewTest : public UVWindowTest {
   }
   VornEngine::Texture* Previewed() const { return view->TexturePreview()->SharedMaterial()->MainTexture(); }
 
-  std::unique_ptr<FakeWindowManager> windowManager;
+  std::unique_ptr<QvCommon::Testing::RecordingWindowManager> windowManager;
   FakeAppearance appearance;
   PKMesh* a = nullptr;
   ManualUVEditorView* view = nullptr;

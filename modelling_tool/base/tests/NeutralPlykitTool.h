@@ -1,9 +1,11 @@
 #pragma once
 // A modelling tool that does nothing: every member of the contract answers neutrally (no mode but Object, no
-// selection, no editor, identity rotation) and every command is ignored. Tests and benchmarks derive their recording
-// fakes from it and override only what they look at, so a member added to the contract needs one answer here.
+// selection, no editor, no custom tool, identity rotation) and every command is ignored. Tests and benchmarks derive
+// their recording fakes from it and override only what they look at, so a member added to the contract needs one
+// answer here.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "modelling_tool/base/IPlykitTool.h"
@@ -14,39 +16,70 @@ class NeutralPlykitTool : public IPlykitTool {
  public:
   // ---- Events ----
   VornEngine::Event<PlykitToolMode>& ModeChanged() override { return m_modeChanged; }
+  VornEngine::Event<const ToolName&>& CustomToolChanged() override { return m_customToolChanged; }
   VornEngine::Event<>& SelectionChanging() override { return m_selectionChanging; }
   VornEngine::Event<>& SelectionChanged() override { return m_selectionChanged; }
+  VornEngine::Event<>& ObjectSelectionChanged() override { return m_objectSelectionChanged; }
+  VornEngine::Event<>& MeshesChanged() override { return m_meshesChanged; }
+  VornEngine::Event<bool>& UVEditingModeChanged() override { return m_uvEditingModeChanged; }
 
   // ---- State ----
+  std::string FileName() const override { return "Untitled"; }
+  void SetFileName(std::string) override {}
   PlykitToolMode Mode() const override { return PlykitToolMode::Object; }
+  void SetMode(PlykitToolMode) override {}
+  const ToolName& CustomTool() const override { return m_customTool; }
+  void SetCustomTool(ToolName) override {}
   bool HasSelection() override { return false; }
+  bool HasSelectedFaces() override { return false; }
   bool HasSelectedManualUVs() override { return false; }
   bool HasSelectedAutoUVs() override { return false; }
   std::shared_ptr<PlykitIntegration::PKAutoUnwrapSettings> UV() override { return nullptr; }
+  bool UVEditingMode() const override { return false; }
   void SetUVEditingMode(bool) override {}
-  std::shared_ptr<PlykitIntegration::MeshSelection> CurrentSelection() override { return nullptr; }
+  Selection CurrentSelection() const override { return nullptr; }
+  void SetCurrentSelection(Selection) override {}
+
+  // ---- Custom tools ----
+  std::vector<std::string> GetCustomToolNames() const override { return {}; }
+  VornEngine::SceneObject* GetCustomToolUI(const std::string&) override { return nullptr; }
+  IPlykitCustomTool* GetCustomTool(const std::string&) override { return nullptr; }
+  void RegisterCustomTool(const std::string&, VornEngine::SceneObject*, VornEngine::SceneObject*) override {}
+  void UnregisterCustomTool(const std::string&) override {}
 
   // ---- Editors and the pivot ----
   PlykitIntegration::IMeshEditor* GetEditor() override { return nullptr; }
   void TryUpdatePivotTransform() override {}
+  VornEngine::Quaternion GetPivotRotation(PlykitIntegration::IMeshEditor*) override {
+    return VornEngine::Quaternion::identity;
+  }
 
-  // ---- Commands ----
+  // ---- Commands and records ----
+  void SetSelection(Selection) override {}
+  void SelectFaces(const VornEngine::Material*) override {}
+  void UnselectFaces(const VornEngine::Material*) override {}
+  void CenterPivot() override {}
   void GroupFaces() override {}
   void UngroupFaces() override {}
   void SelectFaceGroup() override {}
   void ConvertUVs(bool) override {}
   void ResetUVs() override {}
+  void RecordState(const std::string&, State, State, bool, bool) override {}
+  void UpdateVertexCount() override {}
   void UpdatePlykitMesh(VornEngine::SceneObject*, const std::vector<VornEngine::Vector3>&) override {}
   void SelectIndex(int, int, int, int, bool) override {}
   void TransformUVs(const PlykitIntegration::UVHandleSizeChange&) override {}
-  VornEngine::Quaternion GetPivotRotation(PlykitIntegration::IMeshEditor*) override {
-    return VornEngine::Quaternion::identity;
-  }
+  void SelectMaterial(const VornEngine::Material*) override {}
 
  protected:
   VornEngine::Event<PlykitToolMode> m_modeChanged;
+  VornEngine::Event<const ToolName&> m_customToolChanged;
   VornEngine::Event<> m_selectionChanging;
   VornEngine::Event<> m_selectionChanged;
+  VornEngine::Event<> m_objectSelectionChanged;
+  VornEngine::Event<> m_meshesChanged;
+  VornEngine::Event<bool> m_uvEditingModeChanged;
+  ToolName m_customTool;
 };
 
 }  // namespace Arbelt::DeDudaziv::Testing

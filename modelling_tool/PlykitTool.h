@@ -1,0 +1,226 @@
+#pragma once
+// The controller of polygon modelling: one component on the object "PlykitTool" under the editor root. It keeps the
+// mode and, per element mode, the editor that serves it; the element selection, which survives every mode change;
+// a hidden pivot object that the handles move instead of the meshes; and the undo step around every selection
+// change and command. Member definitions are split by family into the PlykitTool*.cpp sources.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/IRuntimeSelection.h"
+#include "core/InterfaceRef.h"
+#include "mesh/IAutoUVEditor.h"
+#include "mesh/IMaterialEditor.h"
+#include "mesh/model/PKAutoUnwrapSettings.h"
+#include "mesh/model/PKMesh.h"
+#include "modelling_tool/base/IPlykitTool.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Connection.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Transform.h"
+
+namespace Arbelt::QvCommon {
+class IQvE;
+class IQvStudio;
+class IWindowManager;
+class ISettingsComponent;
+class IRuntimeSelectionComponent;
+class IBoxSelection;
+class RuntimeWindow;
+class ExposeToEditor;
+}  // namespace Arbelt::QvCommon
+
+namespace Arbelt::DeDudaziv {
+
+class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
+ public:
+  using IMeshEditor = PlykitIntegration::IMeshEditor;
+  using EditorAction = std::function<void(IMeshEditor& editor)>;
+  using EditorTest = std::function<bool(IMeshEditor& editor)>;
+  using EditorRoutine = std::function<VornEngine::Routine(IMeshEditor& editor)>;
+  using SelectionAction = std::function<void(const Selection& selection)>;
+  using MeshAction = std::function<void(PlykitIntegration::PKMesh& mesh)>;
+  using MeshRoutine = std::function<VornEngine::Routine(PlykitIntegration::PKMesh& mesh)>;
+
+  static constexpr int kModeCount = 5;
+
+  // ---- IPlykitTool: events ----
+  VornEngine::Event<PlykitToolMode>& ModeChanged() override { return m_modeChangedEvent; }
+  VornEngine::Event<const ToolName&>& CustomToolChanged() override { return m_customToolChanged; }
+  VornEngine::Event<>& SelectionChanging() override { return m_selectionChanging; }
+  VornEngine::Event<>& SelectionChanged() override { return m_selectionChanged; }
+  VornEngine::Event<>& ObjectSelectionChanged() override { return m_objectSelectionChanged; }
+  VornEngine::Event<>& MeshesChanged() override { return m_meshesChanged; }
+
+  // ---- IPlykitTool: state ----
+  std::string FileName() const override { return m_fileName; }
+  void SetFileName(std::string value) override { m_fileName = std::move(value); }
+  PlykitToolMode Mode() const override { return m_mode; }
+  void SetMode(PlykitToolMode value) override;
+  const ToolName& CustomTool() const override { return m_customTool; }
+  void SetCustomTool(ToolName value) override;
+  bool HasSelection() override;
+  bool HasSelectedFaces() override;
+  bool HasSelectedManualUVs() override;
+  bool HasSelectedAutoUVs() override;
+  std::shared_ptr<PlykitIntegration::PKAutoUnwrapSettings> UV() override { return m_uv; }
+  VornEngine::Event<bool>& UVEditingModeChanged() override { return m_uvEditingModeChanged; }
+  bool UVEditingMode() const override { return m_uvEditingMode; }
+  void SetUVEditingMode(bool value) override;
+  Selection CurrentSelection() const override { return m_currentSelection; }
+  void SetCurrentSelection(Selection value) override;
+  // The window is not consulted: only the palette's x-ray switches depth testing off.
+  bool IsDepthTestEnabled(const QvCommon::RuntimeWindow* window) const;
+
+  // ---- IPlykitTool: custom tools ----
+  std::vector<std::string> GetCustomToolNames() const override { return m_customToolNames; }
+  VornEngine::SceneObject* GetCustomToolUI(const std::string& name) override;
+  IPlykitCustomTool* GetCustomTool(const std::string& name) override;
+  void RegisterCustomTool(const std::string& name, VornEngine::SceneObject* tool,
+                          VornEngine::SceneObject* panel) override;
+  void UnregisterCustomTool(const std::string& name) override;
+
+  // ---- IPlykitTool: editors, pivot, selection ----
+  IMeshEditor* GetEditor() override { return EditorAt(m_mode); }
+  void TryUpdatePivotTransform() override;
+  VornEngine::Quaternion GetPivotRotation(IMeshEditor* editor) override;
+  void SetSelection(Selection selection) override;
+  void SelectFaces(const VornEngine::Material* material) override;
+  void UnselectFaces(const VornEngine::Material* material) override;
+  void SelectMaterial(const VornEngine::Material* material) override;
+  void CenterPivot() override;
+
+  // ---- IPlykitTool: UV commands ----
+  void GroupFaces() override;
+  void UngroupFaces() override;
+  void SelectFaceGroup() override;
+  void ConvertUVs(bool autoUV) override;
+  void ResetUVs() override;
+
+  // ---- Undo records (each exactly one record, joining the caller's open group) ----
+  void RecordState(const std::string& actionName, State oldState, State newState, bool raiseMeshChanged,
+                   bool showToastNow) override;
+  // refreshUV and skipToast are accepted and have no effect.
+  void RecordStateAndSelection(const std::string& actionName, State oldState, State newState, Selection oldSelection,
+                               Selection newSelection, bool oldStateChanged, bool newStateChanged, bool showToastNow,
+                               bool refreshUV = false, bool skipToast = false);
+  void RecordMeshSelection(Selection oldSelection, Selection newSelection, bool oldStateChanged,
+                           bool newStateChanged, bool showToast);
+
+  // ---- Command runners (one undo step per command) ----
+  void RunStateChangeAction(const EditorAction& action, const std::string& actionName, bool clearSelection = false,
+                            bool forceRefreshHack = false, bool forceUvRepaint = false);
+  void RunStateChangeActionIfTrue(const EditorTest& action, const std::string& actionName,
+                                  bool clearSelection = false, bool forceRefreshHack = false,
+                                  bool forceUvRepaint = false);
+  void RunUVEditingAction(const SelectionAction& action, const std::string& actionName);
+  // recordPosition is accepted and not read: the position is always recorded.
+  void RunPKMeshAction(const MeshAction& action, const std::string& actionName, bool recordPosition = false,
+                       bool forceSelectionRefresh = false, bool forceUvRepaint = false);
+  // Step sequences for the caller to start on this component, inside the long-running-task panel.
+  VornEngine::Routine RunPKMeshActionLongRunningTask(MeshRoutine action, std::string actionName, bool recordPosition,
+                                                     bool forceSelectionRefresh, bool forceUVRepaint);
+  VornEngine::Routine RunPKMeshActionLongRunningTask(MeshRoutine action, VornEngine::SceneObject* go,
+                                                     std::string actionName, bool forceUVRepaint);
+  VornEngine::Routine RunStateChangeActionLongRunningTask(EditorRoutine action, std::string actionName,
+                                                          bool clearSelection, bool forceRefreshHack,
+                                                          bool forceUVRepaint);
+  void UpdateVertexCount() override;
+  static bool LongRunningTaskRunning();
+  // Shows the text two frames after it is started.
+  static VornEngine::Routine ToastNextFrame(std::string text);
+
+  // ---- Steps the commands share ----
+  void OnSelectionChanged();
+  void OnUVChanged();
+  void UpdateCenterMode();
+  void UpdateGlobalMode();
+  void TrySelectPivot(IMeshEditor* editor, bool record);
+  // UpdateCenterMode, UpdateGlobalMode, TrySelectPivot (recording as asked), TryUpdatePivotVisibility.
+  void RefreshPivot(IMeshEditor* editor, bool record);
+  void TryUpdatePivotVisibility();
+  void UpdatePivotLockAxesState();
+  // Switches object picking and select-all of the scene windows for this tool.
+  void SetCanSelect(bool value);
+  void OnSceneLoading();
+  void OnWindowCreated(VornEngine::Transform* window);
+
+  // ---- The pivot ----
+  VornEngine::Transform* Pivot() const { return m_pivot.Get(); }
+  void SetPivotPosition(VornEngine::Vector3 position);
+
+ protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+
+ private:
+  // Fills the editors table: one line per element editor.
+  void CreateEditors();
+  IMeshEditor* EditorAt(PlykitToolMode mode) const;
+  std::vector<IMeshEditor*> Editors() const;
+  bool HasCustomTool() const { return m_customTool.has_value() && !m_customTool->empty(); }
+  bool PivotIsActive() const;
+  void OnCurrentModeChanged(PlykitToolMode oldMode);
+  void ReselectTool(bool keepSculptingTools);
+  void OnEditorSelectionChanged();
+  void OnActiveWindowChanged();
+  void SelectObjects(const std::vector<VornEngine::SceneObject*>& objects);
+  void SelectByMaterial(const VornEngine::Material* material, bool unselect);
+  void SelectObjectsByMaterial(const VornEngine::Material* material);
+  // The refresh every replay of a record ends with.
+  void RefreshAfterReplay();
+  // The element runner's group up to the action: false when there is nothing to run on.
+  bool BeginElementStep(IMeshEditor*& editor);
+  void EndElementStep(IMeshEditor& editor, const std::string& actionName, const State& oldState,
+                      const Selection& oldSelection, bool clearSelection, bool forceRefreshHack, bool refreshUV);
+  void RecordMeshStep(PlykitIntegration::PKMesh& mesh, VornEngine::Vector3 oldPosition,
+                      std::shared_ptr<PlykitIntegration::MeshState> oldState,
+                      const QvCommon::ObjectArray& oldObjects, VornEngine::Object* oldActive,
+                      const std::string& actionName, bool forceSelectionRefresh, bool forceUvRepaint);
+
+  // ---- Fields, in the Part's order ----
+  VornEngine::Event<PlykitToolMode> m_modeChangedEvent;
+  VornEngine::Event<const ToolName&> m_customToolChanged;
+  VornEngine::Event<bool> m_uvEditingModeChanged;
+  VornEngine::Event<> m_selectionChanging;
+  VornEngine::Event<> m_selectionChanged;
+  VornEngine::Event<> m_objectSelectionChanged;
+  VornEngine::Event<> m_meshesChanged;
+  bool m_modeChaning = false;
+  PlykitToolMode m_mode = PlykitToolMode::Object;
+  ToolName m_customTool;
+  std::shared_ptr<PlykitIntegration::PKAutoUnwrapSettings> m_uv;
+  bool m_uvEditingMode = false;
+  VornEngine::Vector3 m_pivotPosition{};
+  Selection m_faceGroupSelection;
+  Selection m_currentSelection;
+  std::string m_fileName = "Untitled";
+  QvCommon::InterfaceRef<QvCommon::IRuntimeSelectionComponent> m_selectionComponent;
+  std::array<QvCommon::InterfaceRef<IMeshEditor>, kModeCount> m_meshEditors;
+  QvCommon::InterfaceRef<PlykitIntegration::IMaterialEditor> m_materialEditor;
+  QvCommon::InterfaceRef<PlykitIntegration::IAutoUVEditor> m_autoUVEditor;
+  QvCommon::InterfaceRef<QvCommon::IWindowManager> m_wm;
+  QvCommon::InterfaceRef<QvCommon::IQvE> m_rte;
+  QvCommon::InterfaceRef<QvCommon::IQvStudio> m_qvStudio;
+  QvCommon::InterfaceRef<QvCommon::IBoxSelection> m_boxSelection;
+  VornEngine::Ref<VornEngine::Transform> m_pivot;
+  std::map<std::string, VornEngine::Ref<VornEngine::SceneObject>> m_customTools;
+  std::map<std::string, VornEngine::Ref<VornEngine::SceneObject>> m_customToolPanels;
+  // The registered names in registration order.
+  std::vector<std::string> m_customToolNames;
+
+  // ---- Subscriptions, dropped in the destruction step's order ----
+  bool m_objectSelectionHandlerAttached = true;
+  VornEngine::ScopedConnection m_uvChanged;
+  std::vector<VornEngine::ScopedConnection> m_windowManagerConnections;
+  std::vector<VornEngine::ScopedConnection> m_runtimeConnections;
+};
+
+}  // namespace Arbelt::DeDudaziv

@@ -1,0 +1,14 @@
+#include "modelling_tool/RegisterModellingToolTypes.h"
+
+#include "modelling_tool/PlykitTool.h"
+#include "platform/reflection/ModuleBuilder.h"
+
+namespace Arbelt::DeDudaziv {
+
+void RegisterModellingToolTypes() {
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DeDudaziv");
+  module.Component<PlykitTool, VornEngine::ScriptBehaviour>("Arbelt.DeDudaziv", "PlykitTool")
+      .Implements<IPlykitTool>();
+}
+
+}  // namespace Arbelt::DeDudaziv

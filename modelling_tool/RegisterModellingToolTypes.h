@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Arbelt::DeDudaziv {
+
+// The modelling tool component, as its contract.
+void RegisterModellingToolTypes();
+
+}  // namespace Arbelt::DeDudaziv
