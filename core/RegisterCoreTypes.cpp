@@ -12,6 +12,7 @@
 #include "core/RegisterObjectRegistryTypes.h"
 #include "core/RegisterRuntimeTypes.h"
 #include "core/RuntimeTool.h"
+#include "core/RuntimeTools.h"
 #include "core/SelectionMode.h"
 #include "core/SnapToMode.h"
 #include "core/SnappingMode.h"
@@ -54,6 +55,10 @@ void RegisterCoreTypes() {
   module.Interface<IQvE>(kNamespace, "IQvE");
   module.Interface<IRuntimeSelection>(kNamespace, "IRuntimeSelection");
   module.Interface<IRuntimeUndo>(kNamespace, "IRuntimeUndo");
+  // Undo records of the pivot settings read and write these two.
+  module.Class<RuntimeTools>(kNamespace, "RuntimeTools")
+      .Property("PivotMode", &RuntimeTools::PivotMode, &RuntimeTools::SetPivotMode)
+      .Property("PivotRotation", &RuntimeTools::PivotRotation, &RuntimeTools::SetPivotRotation);
   RegisterObjectRegistryTypes();
 
   module.Component<IOCGroup, VornEngine::ScriptBehaviour>(kNamespace, "IOCGroup");

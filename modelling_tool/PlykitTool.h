@@ -10,22 +10,39 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "core/IRuntimeSelection.h"
 #include "core/InterfaceRef.h"
+#include "scene_view/BoxSelectionArgs.h"
 #include "mesh/IAutoUVEditor.h"
 #include "mesh/IMaterialEditor.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
+#include "mesh/PKTextureMoveTool.h"
+#include "mesh/PKTextureRotateTool.h"
+#include "mesh/PKTextureScaleTool.h"
 #include "mesh/model/PKMesh.h"
 #include "modelling_tool/base/IPlykitTool.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Connection.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 
+namespace Reflection {
+class MemberInfo;
+class Value;
+}  // namespace Reflection
+
+namespace Arbelt::QvHandles {
+class BaseHandle;
+}  // namespace Arbelt::QvHandles
+
 namespace Arbelt::QvCommon {
+class OutlineEffect;
 class IQvE;
 class IQvStudio;
 class IWindowManager;
@@ -150,6 +167,27 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void SetCanSelect(bool value);
   void OnSceneLoading();
   void OnWindowCreated(VornEngine::Transform* window);
+  // Attach to (detach from) the active scene window's box selection and handles; detaching ends a running drag of
+  // each handle through the tool's end handler, so its undo step is still recorded.
+  void SubscribeToEvents();
+  void UnsubscribeFromEvents();
+
+  // ---- Handle drags and tool events ----
+  void OnBeginMove(QvHandles::BaseHandle* handle);
+  void OnEndMove(QvHandles::BaseHandle* handle);
+  void OnBeginRotate(QvHandles::BaseHandle* handle);
+  void OnEndRotate(QvHandles::BaseHandle* handle);
+  void OnBeginScale(QvHandles::BaseHandle* handle);
+  void OnEndScale(QvHandles::BaseHandle* handle);
+  void OnBeginBoxSelection();
+  void OnBoxSelection(const QvCommon::BoxSelectionArgs& args);
+  // The box in the window's pixel space, y downwards, as the editors' rectangle selection takes it.
+  VornEngine::Rect BoxSelectionRect(const QvCommon::RuntimeWindow& window, bool selectHidden) const;
+  void OnEditorToolChanged();
+  void OnPivotModeChanging();
+  void OnPivotModeChanged();
+  void OnPivotRotationChanging();
+  void OnPivotRotationChanged();
 
   // ---- The pivot ----
   VornEngine::Transform* Pivot() const { return m_pivot.Get(); }
@@ -172,6 +210,15 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void OnEditorSelectionChanged();
   void OnActiveWindowChanged();
   void SelectObjects(const std::vector<VornEngine::SceneObject*>& objects);
+  // The tool takes a handle's drag only with an editor and the pivot as the active object.
+  IMeshEditor* DragEditor() const;
+  // Sets m_hasAutoUVs and m_hasManualUVs; a selection of both kinds drags neither.
+  void ReadUVKinds();
+  static const ::Reflection::MemberInfo* RegisteredProperty(std::type_index type, std::string_view name);
+  ::Reflection::Value ToolsValue() const;
+  ::Reflection::Value UVValue() const;
+  void ToastPivot();
+  void ToastPivotRotation();
   void SelectByMaterial(const VornEngine::Material* material, bool unselect);
   void SelectObjectsByMaterial(const VornEngine::Material* material);
   // The refresh every replay of a record ends with.
@@ -215,12 +262,35 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   std::map<std::string, VornEngine::Ref<VornEngine::SceneObject>> m_customToolPanels;
   // The registered names in registration order.
   std::vector<std::string> m_customToolNames;
+  VornEngine::Vector2 m_initialUVOffset{};
+  PlykitIntegration::PKTextureMoveTool m_textureMoveTool;
+  VornEngine::Vector3 m_initialRight{};
+  VornEngine::Quaternion m_initialRotation = VornEngine::Quaternion::identity;
+  float m_initialUVRotation = 0;
+  PlykitIntegration::PKTextureRotateTool m_textureRotateTool;
+  VornEngine::Vector2 m_initialUVScale{};
+  PlykitIntegration::PKTextureScaleTool m_textureScaleTool;
+  bool m_hasManualUVs = false;
+  bool m_hasAutoUVs = false;
+  PlykitToolMode lastMode = PlykitToolMode::Object;
+  VornEngine::Ref<QvCommon::OutlineEffect> outlineEffect;
+  State moveOldState;
+  Selection moveOldSelection;
+  VornEngine::Vector3 moveOldPosition{};
+  bool extruded = false;
+  State rotateOldState;
+  State scaleOldState;
+  Selection scaleOldSelection;
 
   // ---- Subscriptions, dropped in the destruction step's order ----
   bool m_objectSelectionHandlerAttached = true;
   VornEngine::ScopedConnection m_uvChanged;
   std::vector<VornEngine::ScopedConnection> m_windowManagerConnections;
   std::vector<VornEngine::ScopedConnection> m_runtimeConnections;
+  std::vector<VornEngine::ScopedConnection> m_windowConnections;
+  VornEngine::Ref<QvHandles::BaseHandle> m_moveHandle;
+  VornEngine::Ref<QvHandles::BaseHandle> m_rotateHandle;
+  VornEngine::Ref<QvHandles::BaseHandle> m_scaleHandle;
 };
 
 }  // namespace Arbelt::DeDudaziv

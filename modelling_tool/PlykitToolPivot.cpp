@@ -8,12 +8,21 @@
 #include "core/IRuntimeUndo.h"
 #include "core/LockAxes.h"
 #include "core/RuntimeTools.h"
+#include "core/TapwellCamera.h"
+#include "core/Toast.h"
 #include "modelling_tool/PlykitTool.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Camera.h"
+#include "platform/reflection/DataMemberInfo.h"
+#include "platform/reflection/Registry.h"
+#include "platform/reflection/TypeInfo.h"
+#include "platform/reflection/Value.h"
+#include "scene_view/OutlineEffect.h"
 
 namespace Arbelt::DeDudaziv {
 
 using QvCommon::RuntimePivotMode;
+using QvCommon::RuntimeTool;
 using QvCommon::RuntimePivotRotation;
 
 namespace {
@@ -126,6 +135,73 @@ void PlykitTool::UpdatePivotLockAxesState() {
   locks->RotationZ = planar;
   locks->ScaleX = planar;
   locks->ScaleY = planar;
+}
+
+// ---- The editor's tool and pivot settings ----
+
+const ::Reflection::MemberInfo* PlykitTool::RegisteredProperty(std::type_index type, std::string_view name) {
+  const ::Reflection::TypeInfo* info = ::Reflection::Registry::Find(type);
+  return info ? info->GetProperty(name, ::Reflection::MemberFilter::All) : nullptr;
+}
+
+::Reflection::Value PlykitTool::ToolsValue() const {
+  // The runtime owns its tools for as long as its undo history exists: the record holds them without owning.
+  return ::Reflection::Value(std::shared_ptr<QvCommon::RuntimeTools>(std::shared_ptr<void>(), m_rte->Tools()));
+}
+
+void PlykitTool::OnEditorToolChanged() {
+  const RuntimeTool tool = m_rte->Tools()->Current();
+  if (m_mode == PlykitToolMode::Object) lastMode = PlykitToolMode::Object;
+  if (tool == RuntimeTool::Move || tool == RuntimeTool::Rotate || tool == RuntimeTool::Scale) {
+    if (m_mode != lastMode) SetMode(lastMode);
+  } else if (m_mode != PlykitToolMode::Custom) {
+    lastMode = m_mode;
+    if (tool != RuntimeTool::None) SetMode(PlykitToolMode::Custom);
+  }
+  if (!outlineEffect) {
+    if (VornEngine::Camera* camera = QvCommon::TapwellCamera::main.Get())
+      outlineEffect = VornEngine::Ref<QvCommon::OutlineEffect>(camera->SceneObject()->GetComponent<QvCommon::OutlineEffect>());
+  }
+  if (QvCommon::OutlineEffect* outlines = outlineEffect.Get()) outlines->ShowOutlines(m_mode != PlykitToolMode::Custom);
+}
+
+void PlykitTool::ToastPivot() {
+  const RuntimePivotMode mode = m_rte->Tools()->PivotMode();
+  QvCommon::Toast::ShowToast(mode == RuntimePivotMode::Pivot ? "Last Active Element Pivot"
+                             : mode == RuntimePivotMode::Center ? "Center Pivot"
+                                                                 : "Custom Pivot");
+}
+
+void PlykitTool::ToastPivotRotation() {
+  const RuntimePivotRotation rotation = m_rte->Tools()->PivotRotation();
+  QvCommon::Toast::ShowToast(rotation == RuntimePivotRotation::Local    ? "Local Orientation"
+                             : rotation == RuntimePivotRotation::Global ? "Global Orientation"
+                                                                        : "LocalObject Orientation");
+}
+
+void PlykitTool::OnPivotModeChanging() {
+  m_rte->Undo()->BeginRecordValue(ToolsValue(), RegisteredProperty(typeid(QvCommon::RuntimeTools), "PivotMode"));
+}
+
+void PlykitTool::OnPivotModeChanged() {
+  m_rte->Undo()->EndRecordValue(ToolsValue(), RegisteredProperty(typeid(QvCommon::RuntimeTools), "PivotMode"),
+                                [this] { ToastPivot(); }, [this] { ToastPivot(); });
+  UpdateCenterMode();
+  ToastPivot();
+  ReselectTool(false);
+}
+
+void PlykitTool::OnPivotRotationChanging() {
+  m_rte->Undo()->BeginRecordValue(ToolsValue(), RegisteredProperty(typeid(QvCommon::RuntimeTools), "PivotRotation"));
+}
+
+void PlykitTool::OnPivotRotationChanged() {
+  m_rte->Undo()->EndRecordValue(ToolsValue(), RegisteredProperty(typeid(QvCommon::RuntimeTools), "PivotRotation"),
+                                [this] { ToastPivotRotation(); }, [this] { ToastPivotRotation(); });
+  UpdateCenterMode();
+  UpdateGlobalMode();
+  ToastPivotRotation();
+  ReselectTool(false);
 }
 
 }  // namespace Arbelt::DeDudaziv

@@ -11,9 +11,7 @@
 #include "modelling_tool/PlykitTool.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/plykit/PolyMeshComponent.h"
-#include "platform/reflection/DataMemberInfo.h"
-#include "platform/reflection/Registry.h"
-#include "platform/reflection/TypeInfo.h"
+#include "platform/reflection/Value.h"
 
 namespace Arbelt::DeDudaziv {
 
@@ -24,14 +22,6 @@ using QvCommon::Record;
 using QvCommon::Toast;
 
 namespace {
-
-const ::Reflection::MemberInfo* EditorPositionMember() {
-  static const ::Reflection::MemberInfo* member = [] {
-    const ::Reflection::TypeInfo* type = ::Reflection::Registry::Find(typeid(PlykitIntegration::IMeshEditor));
-    return type ? type->GetProperty("Position", ::Reflection::MemberFilter::All) : nullptr;
-  }();
-  return member;
-}
 
 // The object's selection as it stands, for an object record's replay.
 struct ObjectSelection {
@@ -49,7 +39,7 @@ bool PlykitTool::BeginElementStep(IMeshEditor*& editor) {
   QvCommon::IRuntimeUndo* undo = m_rte->Undo();
   undo->BeginRecord();
   undo->BeginRecordTransform(Pivot());
-  if (const ::Reflection::MemberInfo* position = EditorPositionMember())
+  if (const ::Reflection::MemberInfo* position = RegisteredProperty(typeid(IMeshEditor), "Position"))
     undo->RecordValue(::Reflection::Value(dynamic_cast<VornEngine::Component*>(editor)), position);
   return true;
 }

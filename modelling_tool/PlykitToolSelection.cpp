@@ -1,6 +1,7 @@
 // Selection operations: direct assignment, selection by material in element and object modes, and CenterPivot.
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ExposeToEditor.h"
 #include "core/IQvE.h"
@@ -12,13 +13,23 @@
 #include "mesh/model/MeshModifierByName.h"
 #include "modelling_tool/PlykitTool.h"
 #include "platform/engine/SceneObject.h"
+#include "core/RuntimeWindow.h"
+#include "core/Tapwell.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "scene_view/BoxSelectionMethod.h"
+#include "scene_view/IBoxSelection.h"
 
 namespace Arbelt::DeDudaziv {
 
 using QvCommon::ObjectArray;
 using QvCommon::Record;
 using QvCommon::Toast;
+using VornEngine::Vector3;
 
 void PlykitTool::SetSelection(Selection selection) {
   IMeshEditor* editor = GetEditor();
@@ -90,6 +101,87 @@ void PlykitTool::SelectObjectsByMaterial(const VornEngine::Material* material) {
   };
   undo->CreateRecord([replay, newActive, newObjects](Record&) { return replay("Redo ", newActive, newObjects); },
                      [replay, oldActive, oldObjects](Record&) { return replay("Undo ", oldActive, oldObjects); });
+  undo->EndRecord();
+}
+
+// ---- Box selection ----
+
+void PlykitTool::OnBeginBoxSelection() {
+  if (m_mode == PlykitToolMode::Object) return;
+  if (QvCommon::IBoxSelection* box = m_boxSelection.Get()) box->SetMethodOverride(QvCommon::BoxSelectionMethod::Vertex);
+}
+
+VornEngine::Rect PlykitTool::BoxSelectionRect(const QvCommon::RuntimeWindow& window, bool selectHidden) const {
+  using VornEngine::UI::RectTransform;
+  const VornEngine::Bounds bounds = m_boxSelection->SelectionBounds();
+  const Vector3 min = bounds.Min();
+  const Vector3 max = bounds.Max();
+  auto* windowRect = dynamic_cast<RectTransform*>(window.Transform());
+  if (m_mode == PlykitToolMode::Face && selectHidden) {
+    const float height = windowRect ? windowRect->Rect().height : 0.0f;
+    return {min.x, height - max.y, bounds.Size().x, bounds.Size().y};
+  }
+  RectTransform* rect = windowRect;
+  if (rect && rect->ChildCount() > 0)
+    if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(0))) rect = child;
+  VornEngine::UI::Canvas* canvas = window.SceneObject()->GetComponentInParent<VornEngine::UI::Canvas>(true);
+  const VornEngine::Camera* canvasCamera =
+      canvas && canvas->GetRenderMode() != VornEngine::UI::RenderMode::ScreenSpaceOverlay ? canvas->WorldCamera()
+                                                                                          : nullptr;
+  VornEngine::Vector2 low{min.x, min.y};
+  VornEngine::Vector2 high{max.x, max.y};
+  if (rect) {
+    VornEngine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {min.x, min.y}, canvasCamera, low);
+    VornEngine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {max.x, max.y}, canvasCamera,
+                                                                             high);
+    const float height = rect->Rect().height;
+    low.y = height - low.y;
+    high.y = height - high.y;
+  }
+  if (const auto* scaler = canvas ? canvas->SceneObject()->GetComponent<VornEngine::UI::CanvasScaler>() : nullptr) {
+    low = low * scaler->ScaleFactor();
+    high = high * scaler->ScaleFactor();
+  }
+  VornEngine::Rect result{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                          std::abs(high.y - low.y)};
+  if (const VornEngine::Camera* camera = window.Camera()) {
+    const VornEngine::Rect pixels = camera->PixelRect();
+    const float canvasHeight = canvas ? canvas->PixelRect().height : 0.0f;
+    result.x += pixels.x;
+    result.y += canvasHeight - (pixels.y + pixels.height);
+  }
+  return result;
+}
+
+void PlykitTool::OnBoxSelection(const QvCommon::BoxSelectionArgs& args) {
+  QvCommon::IBoxSelection* box = m_boxSelection.Get();
+  if (box) box->SetMethodOverride(QvCommon::BoxSelectionMethod::Vertex);
+  IMeshEditor* editor = GetEditor();
+  QvCommon::RuntimeWindow* window = m_rte ? m_rte->ActiveWindow() : nullptr;
+  if (!editor || !box || !window) return;
+  QvCommon::RuntimeTools* tools = m_rte->Tools();
+  const bool selectHidden = tools->SelectHidden();
+  const VornEngine::Rect rect = BoxSelectionRect(*window, selectHidden);
+  VornEngine::UI::Canvas* canvas = window->SceneObject()->GetComponentInParent<VornEngine::UI::Canvas>(true);
+
+  QvCommon::IRuntimeUndo* undo = m_rte->Undo();
+  undo->BeginRecord();
+  const Selection oldSelection = m_currentSelection;
+  if (tools->MultiSelectionMode() == QvCommon::MultiSelectionMode::Single && !QvCommon::Tapwell::isTapwellButtonPressed)
+    editor->ClearSelection();
+  std::vector<VornEngine::SceneObject*> objects;
+  for (VornEngine::SceneObject* object : args.GameObjects)
+    if (object && object->GetComponent<QvCommon::ExposeToEditor>() &&
+        PlykitIntegration::MeshModifierByName::IsVisible(*object))
+      objects.push_back(object);
+  const Selection change =
+      editor->Select(window->Camera(), rect, canvas ? canvas->PixelRect() : VornEngine::Rect{}, objects, !selectHidden,
+                     PlykitIntegration::MeshEditorSelectionMode::Add);
+  if (change) {
+    SetCurrentSelection(editor->GetSelection());
+    RecordMeshSelection(oldSelection, m_currentSelection, true, true, true);
+  }
+  RefreshPivot(editor, true);
   undo->EndRecord();
 }
 

@@ -99,12 +99,19 @@ void PlykitTool::OnFirstFrame() {
   SetCanSelect(m_mode == PlykitToolMode::Object);
   if (QvCommon::IQvE* rte = m_rte.Get()) {
     if (IsSceneWindow(rte->ActiveWindow())) OnActiveWindowChanged();
+    QvCommon::RuntimeTools* tools = rte->Tools();
     m_runtimeConnections.emplace_back(
         rte->Selection()->SelectionChanged().Subscribe([this](const QvCommon::ObjectArray&) {
           OnEditorSelectionChanged();
         }));
+    m_runtimeConnections.emplace_back(tools->ToolChanged().Subscribe([this] { OnEditorToolChanged(); }));
     m_runtimeConnections.emplace_back(
         rte->ActiveWindowChanged().Subscribe([this](QvCommon::RuntimeWindow*) { OnActiveWindowChanged(); }));
+    m_runtimeConnections.emplace_back(tools->PivotModeChanging().Subscribe([this] { OnPivotModeChanging(); }));
+    m_runtimeConnections.emplace_back(tools->PivotModeChanged().Subscribe([this] { OnPivotModeChanged(); }));
+    m_runtimeConnections.emplace_back(
+        tools->PivotRotationChanging().Subscribe([this] { OnPivotRotationChanging(); }));
+    m_runtimeConnections.emplace_back(tools->PivotRotationChanged().Subscribe([this] { OnPivotRotationChanged(); }));
     if (QvCommon::IQvStudio* studio = m_qvStudio.Get())
       m_runtimeConnections.emplace_back(studio->SceneLoading().Subscribe([this] { OnSceneLoading(); }));
   }
@@ -125,6 +132,7 @@ void PlykitTool::OnDestroy() {
   IOC::UnregisterFallback<IPlykitTool>(static_cast<IPlykitTool*>(this));
   if (m_materialEditor) IOC::UnregisterFallback<PlykitIntegration::IMaterialEditor>(m_materialEditor.Get());
   m_runtimeConnections.clear();
+  UnsubscribeFromEvents();
   m_selectionComponent = nullptr;
   m_boxSelection = nullptr;
   m_windowManagerConnections.clear();
@@ -219,6 +227,9 @@ void PlykitTool::OnWindowCreated(VornEngine::Transform* window) {
 }
 
 void PlykitTool::OnActiveWindowChanged() {
+  m_hasManualUVs = false;
+  m_hasAutoUVs = false;
+  UnsubscribeFromEvents();
   QvCommon::RuntimeWindow* window = m_rte ? m_rte->ActiveWindow() : nullptr;
   if (IsSceneWindow(window)) {
     m_selectionComponent = QvCommon::InterfaceRef<QvCommon::IRuntimeSelectionComponent>(
@@ -229,6 +240,7 @@ void PlykitTool::OnActiveWindowChanged() {
     m_selectionComponent = nullptr;
     m_boxSelection = nullptr;
   }
+  SubscribeToEvents();
 }
 
 void PlykitTool::OnSceneLoading() {

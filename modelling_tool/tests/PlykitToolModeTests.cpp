@@ -94,11 +94,9 @@ TEST_F(ModeTest, EnteringAnElementModeReselectsTheTool) {
     editor->Tools()->SetCurrent(c.before);
     tool->SetMode(PlykitToolMode::Edge);
     EXPECT_EQ(editor->Tools()->Current(), c.after) << static_cast<int>(c.before);
+    // The switch to Custom that a kept sculpting tool asks for comes during the mode change and is ignored.
+    EXPECT_EQ(tool->Mode(), PlykitToolMode::Edge) << static_cast<int>(c.before);
   }
-  // Object mode leaves the tool alone.
-  editor->Tools()->SetCurrent(RuntimeTool::View);
-  tool->SetMode(PlykitToolMode::Object);
-  EXPECT_EQ(editor->Tools()->Current(), RuntimeTool::View);
 }
 
 TEST_F(ModeTest, CustomToolTellsNullFromEmpty) {

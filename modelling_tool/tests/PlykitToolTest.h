@@ -20,10 +20,14 @@
 #include "core/RuntimeWindow.h"
 #include "core/Tapwell.h"
 #include "core/Toast.h"
-#include "editor_shell/tests/RecordingWindowManager.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/SelectionComponentState.h"
+#include "editor_shell/tests/RecordingWindowManager.h"
+#include "handles/PositionHandle.h"
+#include "handles/RotationHandle.h"
+#include "handles/ScaleHandle.h"
+#include "handles/tests/ScriptedHandle.h"
 #include "mesh/PKShapeGenerator.h"
 #include "mesh/model/PKMesh.h"
 #include "modelling_tool/PlykitTool.h"
@@ -53,6 +57,9 @@ class ToolStudio : public QvCommon::QvStudio {
 };
 
 using QvCommon::Testing::RecordingWindowManager;
+using QvHandles::Testing::ScriptedMove;
+using QvHandles::Testing::ScriptedRotate;
+using QvHandles::Testing::ScriptedScale;
 
 struct ShownToast {
   std::string text;
@@ -65,6 +72,12 @@ class PlykitToolTest : public Tavrin::Testing::EngineTest {
     EngineTest::SetUp();
     SetScreen(1280, 720, 96);
     VornEngine::RegisterComponentType<ToolStudio, QvCommon::QvStudio>({.fullName = "Arbelt.DeDudaziv.Tests.ToolStudio"});
+    VornEngine::RegisterComponentType<ScriptedMove, QvHandles::PositionHandle>(
+        {.fullName = "Arbelt.DeDudaziv.Tests.ScriptedMove"});
+    VornEngine::RegisterComponentType<ScriptedRotate, QvHandles::RotationHandle>(
+        {.fullName = "Arbelt.DeDudaziv.Tests.ScriptedRotate"});
+    VornEngine::RegisterComponentType<ScriptedScale, QvHandles::ScaleHandle>(
+        {.fullName = "Arbelt.DeDudaziv.Tests.ScriptedScale"});
 
     SceneObject* runtime = SceneObject::Create("QvE");
     runtime->SetActive(false);
@@ -83,6 +96,9 @@ class PlykitToolTest : public Tavrin::Testing::EngineTest {
 
     SceneObject* sceneObject = SceneObject::Create("Scene");
     sceneObject->SetActive(false);
+    move = Child<ScriptedMove>(sceneObject, "Move");
+    rotate = Child<ScriptedRotate>(sceneObject, "Rotate");
+    scale = Child<ScriptedScale>(sceneObject, "Scale");
     sceneObject->AddComponent<QvCommon::RuntimeSelectionInput>()->SetEnabled(false);
     scene = sceneObject->AddComponent<QvHandles::RuntimeSceneComponent>();
     sceneObject->SetActive(true);
@@ -107,6 +123,25 @@ class PlykitToolTest : public Tavrin::Testing::EngineTest {
   }
 
   virtual bool UsesWindowManager() const { return false; }
+
+  template <class T>
+  static T* Child(SceneObject* parent, const char* name) {
+    SceneObject* object = SceneObject::Create(name);
+    object->SetActive(false);
+    object->Transform()->SetParent(parent->Transform(), false);
+    return object->AddComponent<T>();
+  }
+
+  // ---- Drags: begun and dropped through the handle's own protocol, the pose left to the test ----
+  void BeginDrag(QvHandles::BaseHandle* handle) {
+    window->SetIsPointerOver(true);
+    handle->BeginDrag();
+    ASSERT_TRUE(handle->IsDragging());
+  }
+  void EndDrag(QvHandles::BaseHandle* handle) {
+    handle->EndDrag();
+    editor->Tools()->SetActiveTool(nullptr);
+  }
 
   PlykitTool* CreateTool() {
     SceneObject* object = SceneObject::Create("PlykitTool");
@@ -162,6 +197,9 @@ class PlykitToolTest : public Tavrin::Testing::EngineTest {
   QvCommon::RuntimeWindow* window = nullptr;
   QvCommon::SelectionComponentState* switches = nullptr;
   QvHandles::RuntimeSceneComponent* scene = nullptr;
+  ScriptedMove* move = nullptr;
+  ScriptedRotate* rotate = nullptr;
+  ScriptedScale* scale = nullptr;
   QvCommon::Toast* toastStrip = nullptr;
   RecordingWindowManager windowManager;
   PlykitTool* tool = nullptr;

@@ -23,6 +23,7 @@
 #include "handles/PositionHandle.h"
 #include "handles/RotationHandle.h"
 #include "handles/ScaleHandle.h"
+#include "handles/tests/ScriptedHandle.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -49,17 +50,9 @@ class BuiltStudio : public Arbelt::QvCommon::QvStudio {
   void Build() { BuildUp(SceneObject()); }
 };
 
-// A handle whose drag starts on request and leaves the pivot's pose to the test.
-template <class Handle>
-class ScriptedHandle : public Handle {
- protected:
-  bool OnBeginDrag() override { return true; }
-  void OnDrag() override {}
-  void OnDrop() override {}
-};
-using ScriptedMove = ScriptedHandle<Arbelt::QvHandles::PositionHandle>;
-using ScriptedRotate = ScriptedHandle<Arbelt::QvHandles::RotationHandle>;
-using ScriptedScale = ScriptedHandle<Arbelt::QvHandles::ScaleHandle>;
+using Arbelt::QvHandles::Testing::ScriptedMove;
+using Arbelt::QvHandles::Testing::ScriptedRotate;
+using Arbelt::QvHandles::Testing::ScriptedScale;
 
 class MeshEditorTest : public Tavrin::Testing::EngineTest {
  protected:
