@@ -1,5 +1,6 @@
 #pragma once
-// A custom tool of the modelling tool: a component on the tool's live instance, named by Name.
+// A custom tool of the modelling tool: a component on the tool's live instance, named by Name. The signature is the
+// engine object's own Name, so a component overrides both with one member.
 
 #include <string>
 
@@ -9,7 +10,7 @@ class IPlykitCustomTool {
  public:
   virtual ~IPlykitCustomTool() = default;
 
-  virtual std::string Name() const = 0;
+  virtual const std::string& Name() const = 0;
 };
 
 }  // namespace Arbelt::DeDudaziv
