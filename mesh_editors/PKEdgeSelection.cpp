@@ -145,7 +145,8 @@ void PKEdgeSelection::BuildEdgeMesh(const PolyMeshComponent& mesh, Overlay& over
 // A command that changed the mesh's topology (a bevel, a bridge, a filled hole) leaves the groups and the strip
 // table of the old mesh behind: adding to or removing from them would light the wrong strips.
 void PKEdgeSelection::RebuildIfTopologyChanged(const PolyMeshComponent& mesh, Overlay& overlay) {
-  if (TopologyChanged(mesh.Mesh(), overlay.vertexCount, overlay.edgeCount, overlay.faceCount))
+  const Plykit::PolyMesh& poly = mesh.Mesh();
+  if (TopologyChanged(poly, poly.EdgeCount(), overlay.vertexCount, overlay.edgeCount, overlay.faceCount))
     BuildEdgeMesh(mesh, overlay, false);
 }
 

@@ -119,6 +119,11 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void SelectFaceGroup() override;
   void ConvertUVs(bool autoUV) override;
   void ResetUVs() override;
+  void SelectIndex(int mesh, int face, int edge, int index, bool multiSelect) override;
+  void TransformUVs(const PlykitIntegration::UVHandleSizeChange& change) override;
+
+  // ---- IPlykitTool: the sculpt write-back ----
+  void UpdatePlykitMesh(VornEngine::SceneObject* go, const std::vector<VornEngine::Vector3>& positions) override;
 
   // ---- Undo records (each exactly one record, joining the caller's open group) ----
   void RecordState(const std::string& actionName, State oldState, State newState, bool raiseMeshChanged,

@@ -18,6 +18,7 @@
 #include "mesh/PKMaterialEditor.h"
 #include "mesh_editors/PKEdgeEditor.h"
 #include "mesh_editors/PKFaceEditor.h"
+#include "mesh_editors/PKVertexEditor.h"
 #include "modelling_tool/PlykitTool.h"
 #include "modelling_tool/base/IPlykitCustomTool.h"
 #include "platform/engine/Exceptions.h"
@@ -45,6 +46,8 @@ bool IsSceneWindow(const QvCommon::RuntimeWindow* window) {
 
 void PlykitTool::CreateEditors() {
   VornEngine::SceneObject* object = SceneObject();
+  m_meshEditors[static_cast<int>(PlykitToolMode::Vertex)] =
+      QvCommon::InterfaceRef<IMeshEditor>(object->AddComponent<PlykitIntegration::PKVertexEditor>());
   m_meshEditors[static_cast<int>(PlykitToolMode::Edge)] =
       QvCommon::InterfaceRef<IMeshEditor>(object->AddComponent<PlykitIntegration::PKEdgeEditor>());
   m_meshEditors[static_cast<int>(PlykitToolMode::Face)] =

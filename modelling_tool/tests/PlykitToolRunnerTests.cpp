@@ -286,5 +286,19 @@ TEST_F(LongRunnerTest, AnInterruptedElementTaskPutsTheSelectionBack) {
   EXPECT_EQ(SelectedFaces(tool->CurrentSelection(), *cube), std::vector<int>{0});
 }
 
+TEST_F(RunnerTest, TheUVViewsPickIsOneStepThatReplacesOrAddsToTheSelection) {
+  PKMesh* cube = Cube();
+  SelectInFaceMode(*cube, {0});
+  toasts.clear();
+  tool->SelectIndex(0, 2, -1, -1, false);
+  EXPECT_EQ(TakeToasts(), std::vector<std::string>{"UV Map Select"});
+  EXPECT_EQ(SelectedFaces(tool->CurrentSelection(), *cube), std::vector<int>{2});
+  tool->SelectIndex(0, 3, -1, -1, true);
+  EXPECT_EQ(SelectedFaces(tool->CurrentSelection(), *cube), (std::vector<int>{2, 3}));
+  Undo()->Undo();
+  Undo()->Undo();
+  EXPECT_EQ(SelectedFaces(tool->CurrentSelection(), *cube), std::vector<int>{0});
+}
+
 }  // namespace
 }  // namespace Arbelt::DeDudaziv::Tests
