@@ -1,7 +1,11 @@
 #include "app/documents/RegisterDocumentsTypes.h"
 
+#include "app/documents/FileErrorMessageScript.h"
+#include "app/documents/MyLocalCrashReporter.h"
 #include "app/documents/MyNativeFileHandler.h"
 #include "app/documents/StateSaver.h"
+#include "app/documents/TutorialMessageScript.h"
+#include "app/documents/UIErrorLogViewer.h"
 #include "app/documents/UIRenderSettings.h"
 #include "core/IOC.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -13,6 +17,7 @@ namespace {
 IRenderSettings* LiveRenderSettings() { return UIRenderSettings::Instance.Get(); }
 IStateSaver* LiveStateSaver() { return StateSaver::Live(); }
 INativeFileHandler* LiveFileHandler() { return MyNativeFileHandler::Instance.Get(); }
+IErrorLogViewer* LiveErrorLogViewer() { return UIErrorLogViewer::Instance.Get(); }
 
 }  // namespace
 
@@ -22,7 +27,12 @@ void RegisterDocumentsTypes() {
   module.Component<StateSaver, VornEngine::ScriptBehaviour>("Tavrin", "StateSaver");
   Arbelt::QvCommon::IOC::Register<IRenderSettings>(&LiveRenderSettings);
   module.Component<MyNativeFileHandler, VornEngine::ScriptBehaviour>("Tavrin", "MyNativeFileHandler");
+  module.Component<MyLocalCrashReporter, VornEngine::ScriptBehaviour>("Tavrin", "MyLocalCrashReporter");
+  module.Component<UIErrorLogViewer, VornEngine::ScriptBehaviour>("Tavrin", "UIErrorLogViewer");
+  module.Component<FileErrorMessageScript, VornEngine::ScriptBehaviour>("Tavrin", "FileErrorMessageScript");
+  module.Component<TutorialMessageScript, VornEngine::ScriptBehaviour>("Tavrin", "TutorialMessageScript");
   Arbelt::QvCommon::IOC::Register<IStateSaver>(&LiveStateSaver);
+  Arbelt::QvCommon::IOC::Register<IErrorLogViewer>(&LiveErrorLogViewer);
   Arbelt::QvCommon::IOC::Register<INativeFileHandler>(&LiveFileHandler);
   StateSaver::ResetHooks();
   UIRenderSettings::ppSettings = PostProcessingSettings();

@@ -1,6 +1,8 @@
 #include "app/editing_screen/RegisterEditingScreenTypes.h"
 
+#include "app/editing_screen/DoubleTapScrollToTop.h"
 #include "app/editing_screen/PKMeshModifier.h"
+#include "app/editing_screen/TouchCircleDrawer.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Tavrin {
@@ -13,6 +15,8 @@ void RegisterEditingScreenTypes() {
       .Field("MirrorY", &PKMeshModifier::MirrorY)
       .Field("MirrorZ", &PKMeshModifier::MirrorZ)
       .StaticField("StateChanged", &PKMeshModifier::StateChanged);
+  module.Component<DoubleTapScrollToTop, VornEngine::ScriptBehaviour>("Tavrin", "DoubleTapScrollToTop");
+  module.Component<TouchCircleDrawer, VornEngine::ScriptBehaviour>("Tavrin", "TouchCircleDrawer");
 }
 
 }  // namespace Tavrin
