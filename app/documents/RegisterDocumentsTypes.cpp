@@ -5,8 +5,10 @@
 #include "app/documents/MyNativeFileHandler.h"
 #include "app/documents/StateSaver.h"
 #include "app/documents/TutorialMessageScript.h"
+#include "app/documents/UIDocumentScript.h"
 #include "app/documents/UIErrorLogViewer.h"
 #include "app/documents/UIRenderSettings.h"
+#include "app/documents/UIStartScreen.h"
 #include "core/IOC.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -27,6 +29,8 @@ void RegisterDocumentsTypes() {
   module.Component<StateSaver, VornEngine::ScriptBehaviour>("Tavrin", "StateSaver");
   Arbelt::QvCommon::IOC::Register<IRenderSettings>(&LiveRenderSettings);
   module.Component<MyNativeFileHandler, VornEngine::ScriptBehaviour>("Tavrin", "MyNativeFileHandler");
+  module.Component<UIStartScreen, VornEngine::ScriptBehaviour>("Tavrin", "UIStartScreen");
+  module.Component<UIDocumentScript, VornEngine::ScriptBehaviour>("Tavrin", "UIDocumentScript");
   module.Component<MyLocalCrashReporter, VornEngine::ScriptBehaviour>("Tavrin", "MyLocalCrashReporter");
   module.Component<UIErrorLogViewer, VornEngine::ScriptBehaviour>("Tavrin", "UIErrorLogViewer");
   module.Component<FileErrorMessageScript, VornEngine::ScriptBehaviour>("Tavrin", "FileErrorMessageScript");

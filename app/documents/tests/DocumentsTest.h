@@ -52,6 +52,15 @@ inline void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+// An editable cube at the top level.
+inline VornEngine::SceneObject* EditableCube(const char* name = "Cube") {
+  VornEngine::SceneObject* cube =
+      Arbelt::PlykitIntegration::PKShapeGenerator::CreateShape(Arbelt::PlykitIntegration::PKShapeType::Cube);
+  cube->SetName(name);
+  cube->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
+  return cube;
+}
+
 class DocumentsTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -86,14 +95,7 @@ class DocumentsTest : public EngineTest {
     material->SetName(name);
     return material;
   }
-  // An editable cube at the top level.
-  static VornEngine::SceneObject* Cube(const char* name = "Cube") {
-    VornEngine::SceneObject* cube =
-        Arbelt::PlykitIntegration::PKShapeGenerator::CreateShape(Arbelt::PlykitIntegration::PKShapeType::Cube);
-    cube->SetName(name);
-    cube->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
-    return cube;
-  }
+  static VornEngine::SceneObject* Cube(const char* name = "Cube") { return EditableCube(name); }
   static std::string Document() { return StateSaver::GetFilename(); }
   // The toast shown since the last call (after one frame); clears it.
   std::string TakeToast() {

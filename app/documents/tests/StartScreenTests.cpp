@@ -1,0 +1,305 @@
+// The start screen as a user meets it, on the recording back end: the tiles of the folder "save", search and the
+// four sorts, new documents, the long press and its panel, renames as typed, duplicates, deletes and shares, and
+// opening a document into the editing scene and coming back.
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <filesystem>
+
+#include "app/documents/DocumentText.h"
+#include "app/documents/StartScene.h"
+#include "app/documents/StateSaver.h"
+#include "app/documents/UIDocumentScript.h"
+#include "app/documents/UIStartScreen.h"
+#include "app/documents/tests/DocumentsTest.h"
+#include "platform/device/AppFolders.h"
+#include "platform/device/RecordingShareSheet.h"
+#include "platform/device/Services.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/engine/Transform.h"
+#include "platform/formats/Png.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using namespace Tavrin;
+using namespace Tavrin::Testing;
+using VornEngine::LogType;
+using ::testing::ElementsAre;
+namespace fs = std::filesystem;
+
+class StartScreenTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    m_save = Device::AppFolders::Save();
+    VornEngine::SceneManager::Register("Start", [] { BuildStartScene(); });
+    VornEngine::SceneManager::Register("Main", [this] { ++m_mainLoads; });
+  }
+  // A document last written that many seconds before one fixed whole second, so equal ages are equal times.
+  std::string Document(const std::string& name, int ageSeconds = 0, std::size_t bytes = 2) {
+    const std::string path = m_save + "/" + name + ".tavm";
+    WriteFile(path, std::string(bytes, ' '));
+    fs::last_write_time(path, m_base - std::chrono::seconds(ageSeconds));
+    return path;
+  }
+  const fs::file_time_type m_base =
+      std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now()) - std::chrono::seconds(1);
+  void OpenStart() {
+    VornEngine::SceneManager::LoadScene("Start");
+    Tick();
+    Tick();
+  }
+  static UIStartScreen& Screen() { return *UIStartScreen::Instance; }
+  // The names of the shown tiles, in the grid's order.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> names;
+    VornEngine::Transform* grid = Screen().GridView.Get();
+    for (int i = 0; i < grid->ChildCount(); ++i) {
+      VornEngine::SceneObject* tile = grid->GetChild(i)->SceneObject();
+      if (!tile->ActiveSelf()) continue;
+      names.push_back(tile->GetComponent<UIDocumentScript>()->FileReference->Name);
+    }
+    return names;
+  }
+  static std::shared_ptr<TavmFile> Tile(const std::string& name) {
+    for (const auto& file : Screen().files) {
+      if (file->Name == name) return file;
+    }
+    return nullptr;
+  }
+  // The screen point at the centre of a tile's tap area.
+  static VornEngine::Vector2 TapPoint(const std::string& name) {
+    auto* rect = Tile(name)->TileObject->Transform()->Find("DocClickInvisible")->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+    std::array<VornEngine::Vector3, 4> corners;
+    rect->GetWorldCorners(corners);
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+  // Holds the pointer for that long, moving it by the offset early on, then releases it.
+  // Frames of 1/32 s add up exactly, so a hold of 0.5 s is exactly the threshold.
+  void Hold(VornEngine::Vector2 at, float seconds, VornEngine::Vector2 moveBy = {0, 0}, float dt = 1.0f / 32) {
+    Input().MoveMouse(at);
+    Input().PressMouseButton(0);
+    Tick(dt);
+    const int frames = static_cast<int>(std::lround(seconds / dt));
+    for (int i = 0; i < frames; ++i) {
+      if (i == 2) Input().MoveMouse(at + moveBy);
+      Tick(dt);
+    }
+    Input().ReleaseMouseButton(0);
+    Tick(dt);
+    Tick(dt);
+  }
+  std::string m_save;
+  int m_mainLoads = 0;
+};
+
+TEST(StartScreenTextTest, SizesAndSecondCuts) {
+  const std::pair<std::int64_t, const char*> sizes[] = {
+      {0, "0B"},          {1023, "1023B"},           {1024, "1KB"},   {1536, "1.5KB"},
+      {1000, "1000B"},    {1'048'576, "1MB"},       {1'572'864, "1.5MB"},
+      {1024 + 51, "1KB"},  // 1.0498 rounds to 1.0
+      {-2048, "-2KB"},    {std::int64_t{1} << 60, "1EB"},
+  };
+  for (const auto& [bytes, text] : sizes) EXPECT_EQ(UIStartScreen::BytesToString(bytes), text) << bytes;
+  const auto base = std::chrono::sys_days(std::chrono::year(2025) / 1 / 1);
+  EXPECT_EQ(UIStartScreen::Trim(base + std::chrono::milliseconds(1999), 10'000'000), base + std::chrono::seconds(1));
+  EXPECT_EQ(UIStartScreen::Trim(base, 10'000'000), base);
+}
+
+TEST_F(StartScreenTest, TilesListTheFolderNewestFirstWithDatesSizesAndPictures) {
+  OpenStart();
+  EXPECT_TRUE(Screen().files.empty());
+
+  Document("Old", 300, 1536);
+  const std::string pictured = Document("Pictured", 100);
+  const std::vector<std::uint8_t> pixels(4 * 4, 255);
+  const std::vector<std::uint8_t> png = Formats::Png::Encode(pixels, 2, 2, Formats::Png::Channels::Rgba);
+  WriteFile(pictured + ".png", std::string(png.begin(), png.end()));
+  const std::string broken = Document("Broken picture", 200);
+  WriteFile(broken + ".png", "not a png");
+  WriteFile(m_save + "/Stray.tavm.temp", "{");
+  OpenStart();
+  TakeAllLogs(LogType::Warning);
+  EXPECT_THAT(Shown(), ElementsAre("Pictured", "Broken picture", "Old"));
+  EXPECT_FALSE(fs::exists(m_save + "/Stray.tavm.temp"));  // swept, never listed
+
+  auto text = [](const std::shared_ptr<TavmFile>& file, const char* part) {
+    return file->TileObject->Transform()->Find(part)->SceneObject()->GetComponent<VornEngine::UI::Text>()->GetText();
+  };
+  EXPECT_EQ(text(Tile("Old"), "DocSize"), "1.5KB");
+  EXPECT_EQ(text(Tile("Old"), "DocDate").size(), 10u);  // MM/dd/yyyy
+  EXPECT_TRUE(Tile("Pictured")->Screenshot);
+  EXPECT_FALSE(Tile("Broken picture")->Screenshot);
+  EXPECT_FALSE(Tile("Old")->Screenshot);
+  auto* image = Tile("Pictured")->TileObject->Transform()->Find("DocImage")->SceneObject()->GetComponent<VornEngine::UI::Image>();
+  EXPECT_NE(image->Sprite(), nullptr);
+}
+
+TEST_F(StartScreenTest, SearchAndTheFourSorts) {
+  Document("b", 10, 5);
+  Document("a", 10, 50);
+  Document("Cube", 100, 500);
+  Document("c", 5, 1);
+  OpenStart();
+  // Listed newest first; a and b share their time and keep the listing's name order.
+  EXPECT_THAT(Shown(), ElementsAre("c", "a", "b", "Cube"));
+  Screen().UpdateSort(2);
+  EXPECT_THAT(Shown(), ElementsAre("a", "b", "c", "Cube"));
+  Screen().UpdateSort(3);
+  EXPECT_THAT(Shown(), ElementsAre("Cube", "a", "b", "c"));
+  // Same second: by name, descending.
+  Screen().UpdateSort(0);
+  EXPECT_THAT(Shown(), ElementsAre("c", "b", "a", "Cube"));
+  Screen().UpdateSort(1);
+  EXPECT_EQ(Shown().size(), 4u);
+  Screen().SearchField->SetText("cube");
+  EXPECT_TRUE(Shown().empty());  // ordinal and case-sensitive
+  Screen().SearchField->SetText("Cu");
+  EXPECT_THAT(Shown(), ElementsAre("Cube"));
+  Screen().SearchField->SetText("");
+  EXPECT_EQ(Shown().size(), 4u);
+}
+
+TEST_F(StartScreenTest, NewDocumentsTakeTheFirstFreeUntitledName) {
+  OpenStart();
+  Document("Untitled 1");
+  Screen().CreateNew();
+  EXPECT_EQ(VornEngine::SettingsStore::GetString("CurrentFile"), m_save + "/Untitled.tavm");
+  EXPECT_EQ(m_mainLoads, 1);
+  EXPECT_FALSE(fs::exists(m_save + "/Untitled.tavm"));  // nothing is written until a save
+  Document("Untitled");
+  OpenStart();
+  Screen().CreateNew();
+  EXPECT_EQ(VornEngine::SettingsStore::GetString("CurrentFile"), m_save + "/Untitled 2.tavm");
+}
+
+TEST_F(StartScreenTest, ALongPressShowsOnePanelAndNeverOpens) {
+  SetScreen(1080, 1920, 96);
+  Document("First", 10);
+  Document("Second", 20);
+  OpenStart();
+  for (int i = 0; i < 5; ++i) Tick();
+  UIDocumentScript& first = *Tile("First")->Script;
+  UIDocumentScript& second = *Tile("Second")->Script;
+  EXPECT_FLOAT_EQ(first.distanceToNotShow, 54);
+
+  Hold(TapPoint("First"), 0.5f);  // exactly the threshold: no panel, and a tap opens
+  EXPECT_FALSE(first.showButtons);
+  Tick();
+  EXPECT_EQ(m_mainLoads, 1);
+  OpenStart();
+  for (int i = 0; i < 5; ++i) Tick();
+
+  Hold(TapPoint("Second"), 0.53125f);
+  EXPECT_TRUE(Tile("Second")->Script->showButtons);
+  Tick();
+  EXPECT_EQ(m_mainLoads, 1);  // the long press did not open it
+  Hold(TapPoint("First"), 0.6f);
+  EXPECT_TRUE(Tile("First")->Script->showButtons);
+  EXPECT_FALSE(Tile("Second")->Script->showButtons);  // one panel at a time
+  (void)second;
+
+  // Moving farther than the threshold: no panel however long, and no open on release.
+  Tile("First")->Script->Reset();
+  Hold(TapPoint("Second"), 1.5f, {60, 0});
+  EXPECT_FALSE(Tile("Second")->Script->showButtons);
+  Tick();
+  EXPECT_EQ(m_mainLoads, 1);
+}
+
+TEST_F(StartScreenTest, ATapShowsTheLoadingPanelAndOpensTheDocument) {
+  const std::string path = Document("Chair");
+  OpenStart();
+  for (int i = 0; i < 5; ++i) Tick();
+  Input().MoveMouse(TapPoint("Chair"));
+  Input().PressMouseButton(0);
+  Tick();
+  Input().ReleaseMouseButton(0);
+  Tick();
+  EXPECT_TRUE(Screen().FileLoadingModal->ActiveSelf());
+  EXPECT_EQ(m_mainLoads, 0);
+  Tick();
+  EXPECT_EQ(m_mainLoads, 1);
+  EXPECT_EQ(VornEngine::SettingsStore::GetString("CurrentFile"), path);
+}
+
+TEST_F(StartScreenTest, RenameAsTypedDuplicateDeleteAndShare) {
+  const std::string house = Document("House");
+  WriteFile(house + ".png", "thumbnail");
+  Document("Taken");
+  OpenStart();
+  const std::shared_ptr<TavmFile> record = Tile("House");
+  for (const char* typed : {"H", "Ho", "Taken", "Ho/me", "", "  ", "Home"}) record->Script->DoRename(typed);
+  EXPECT_EQ(record->Path, m_save + "/Home.tavm");
+  EXPECT_EQ(record->Name, "Home");
+  EXPECT_EQ(ReadFile(m_save + "/Home.tavm.png"), "thumbnail");
+  EXPECT_EQ(ReadFile(m_save + "/Taken.tavm"), "  ");
+  EXPECT_FALSE(fs::exists(m_save + "/Ho.tavm"));
+  EXPECT_FALSE(fs::exists(house));
+  for (const std::string& refused : {std::string("a:b"), std::string("tab\there"), std::string(247, 'x')}) {
+    EXPECT_FALSE(UIDocumentScript::IsValidFilename(refused)) << refused;
+  }
+  EXPECT_TRUE(UIDocumentScript::IsValidFilename(std::string(246, 'x')));
+  Screen().SearchField->SetText("Home");
+  EXPECT_EQ(Shown().size(), 1u);
+  Screen().SearchField->SetText("");
+
+  // Duplicate twice: Home 1, then Home 2, each with its thumbnail.
+  for (int i = 0; i < 2; ++i) {
+    Tile("Home")->Script->showButtons = true;
+    Tile("Home")->Script->DoDuplicate();
+  }
+  EXPECT_EQ(ReadFile(m_save + "/Home 2.tavm.png"), "thumbnail");
+  EXPECT_EQ(Screen().files.size(), 4u);
+
+  // Delete asks first; No keeps the files, Yes removes the document, its thumbnail and its temporary file.
+  Tile("Home 1")->Script->showButtons = true;
+  Tile("Home 1")->Script->DoDelete();
+  EXPECT_TRUE(Screen().ConfirmDelete->ActiveSelf());
+  Screen().NoDeleteAction();
+  EXPECT_TRUE(fs::exists(m_save + "/Home 1.tavm"));
+  Tile("Home 1")->Script->showButtons = true;
+  Tile("Home 1")->Script->DoDelete();
+  WriteFile(m_save + "/Home 1.tavm.temp", "{}");
+  Screen().YesDeleteAction();
+  for (const char* gone : {"Home 1.tavm", "Home 1.tavm.png", "Home 1.tavm.temp"}) {
+    EXPECT_FALSE(fs::exists(m_save + "/" + gone)) << gone;
+  }
+  EXPECT_EQ(Screen().files.size(), 3u);
+
+  Tile("Home")->Script->DoShare();
+  ExpectLog(LogType::Log, "Attempted to export: " + m_save + "/Home.tavm");
+  const auto& shared = Device::Services::RecordedShareSheet().Requests();
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0].Text, "");
+  EXPECT_THAT(shared[0].Files, ElementsAre(m_save + "/Home.tavm"));
+  EXPECT_TRUE(shared[0].ShowChooser);
+  EXPECT_EQ(shared[0].ChooserTitle, "Select App");
+  EXPECT_EQ(shared[0].Mime, "application/tavm");
+}
+
+TEST_F(StartScreenTest, AnEditAnAutosaveAndGoingBackShowTheDocumentWithAFreshThumbnail) {
+  VornEngine::SceneManager::Register("Main", [this] {
+    ++m_mainLoads;
+    VornEngine::SceneObject* root = VornEngine::SceneObject::Create("Editing");
+    AddDocumentComponents(root);
+    EditableCube();
+  });
+  OpenStart();
+  Screen().CreateNew();
+  Tick();
+  ASSERT_TRUE(StateSaver::Instance);
+  StateSaver::SaveState(true, false, false);
+  OpenStart();
+  ASSERT_EQ(Screen().files.size(), 1u);
+  EXPECT_EQ(Screen().files[0]->Name, "Untitled");
+  EXPECT_TRUE(Screen().files[0]->Screenshot);
+  EXPECT_EQ(Screen().files[0]->Screenshot->Width(), 256);
+  EXPECT_TRUE(ReadDocument(ReadFile(m_save + "/Untitled.tavm")));
+}
+
+}  // namespace
