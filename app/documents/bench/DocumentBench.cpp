@@ -1,0 +1,208 @@
+// Document load and save speed on a generated 25 MB document (37,000 quads with their own vertices and one
+// material with a 1024 x 1024 texture), against simdjson's DOM parse of the same bytes touching every number.
+// Loading (text to checked records) and saving (records to text in the temporary file) each aim at 2 x the baseline;
+// the flush and rename time the disk and are measured apart. The main-thread collection (records, PNG encodes,
+// thumbnail) aims at 300 ms, the load into the scene (objects and meshes) at 1.5 s.
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/documents/DocumentText.h"
+#include "app/documents/IDocumentPalette.h"
+#include "app/documents/SceneDocument.h"
+#include "app/documents/StateSaver.h"
+#include "app/startup/Startup.h"
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/formats/Png.h"
+#include "platform/graphics/GraphicsDevices.h"
+#include "platform/graphics/RecordingDevice.h"
+#include "testing/bench_support/BenchEngine.h"
+
+namespace {
+
+using namespace Tavrin;
+
+constexpr int MESHES = 10;
+constexpr int QUADS_PER_MESH = 3700;
+constexpr int TEXTURE_SIDE = 1024;
+
+MeshEditorStateSerializer MakeDocument() {
+  std::mt19937 random(27);
+  std::uniform_real_distribution<float> coordinate(-50.0f, 50.0f);
+  std::uniform_real_distribution<float> uv(0.0f, 1.0f);
+  MeshEditorStateSerializer document;
+  for (int m = 0; m < MESHES; ++m) {
+    MeshStateSerializer mesh;
+    for (int q = 0; q < QUADS_PER_MESH; ++q) {
+      const int first = static_cast<int>(mesh.Positions.size());
+      for (int corner = 0; corner < 4; ++corner) {
+        mesh.Positions.emplace_back(coordinate(random), coordinate(random), coordinate(random));
+        mesh.Textures.emplace_back(uv(random), uv(random));
+      }
+      mesh.Faces.emplace_back(std::vector<int>{first, first + 1, first + 2, first + 1, first + 3, first + 2}, 0, q,
+                              -1, 0, false, AutoUnwrapSettingsSerializer(), true);
+    }
+    mesh.MaterialPaletteIndexes = {0};
+    mesh.MeshScale = Vector3Serializer(1, 1, 1);
+    mesh.RecordUV = true;
+    document.State.emplace_back("Mesh~" + std::to_string(-1000 - m), std::move(mesh));
+  }
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(TEXTURE_SIDE) * TEXTURE_SIDE * 4);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>((i * 7 + (i >> 12)) & 0xFF);
+  MaterialSerializer material;
+  material.Name = "Textured";
+  material.AlbedoR = material.AlbedoG = material.AlbedoB = material.AlbedoA = 1;
+  material.AlbedoTexture = Formats::Png::Encode(pixels, TEXTURE_SIDE, TEXTURE_SIDE, Formats::Png::Channels::Rgba);
+  document.Materials.push_back(std::move(material));
+  return document;
+}
+
+const MeshEditorStateSerializer& Document() {
+  static const MeshEditorStateSerializer document = MakeDocument();
+  return document;
+}
+
+// The fixture saved once to a file, and its bytes as read back.
+const std::string& Text() {
+  static const std::string text = [] {
+    const std::string written = WriteDocument(Document());
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tavrin-document-bench.tavm";
+    std::ofstream(file, std::ios::binary) << written;
+    std::ifstream in(file, std::ios::binary);
+    std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    return read;
+  }();
+  return text;
+}
+
+void Report(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Text().size()));
+  state.counters["document_MB"] = static_cast<double>(Text().size()) / 1e6;
+}
+
+double Touch(simdjson::dom::element element) {
+  double sum = 0;
+  switch (element.type()) {
+    case simdjson::dom::element_type::ARRAY:
+      for (simdjson::dom::element item : element.get_array()) sum += Touch(item);
+      break;
+    case simdjson::dom::element_type::OBJECT:
+      for (simdjson::dom::key_value_pair member : element.get_object()) sum += Touch(member.value);
+      break;
+    case simdjson::dom::element_type::DOUBLE:
+      sum += element.get_double().value();
+      break;
+    case simdjson::dom::element_type::INT64:
+      sum += static_cast<double>(element.get_int64().value());
+      break;
+    default:
+      break;
+  }
+  return sum;
+}
+
+void BaselineSimdjsonDom(benchmark::State& state) {
+  simdjson::dom::parser parser;
+  const simdjson::padded_string padded(Text());
+  for (auto _ : state) {
+    simdjson::dom::element root = parser.parse(padded);
+    benchmark::DoNotOptimize(Touch(root));
+  }
+  Report(state);
+}
+BENCHMARK(BaselineSimdjsonDom)->Unit(benchmark::kMillisecond);
+
+void LoadRecords(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReadDocument(Text()));
+  Report(state);
+}
+BENCHMARK(LoadRecords)->Unit(benchmark::kMillisecond);
+
+// The records written as text into the temporary file, without the flush.
+void SaveText(benchmark::State& state) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "tavrin-document-bench.tavm.temp";
+  for (auto _ : state) {
+    const std::string text = WriteDocument(Document(), Text().size());
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
+  }
+  std::filesystem::remove(file);
+  Report(state);
+}
+BENCHMARK(SaveText)->Unit(benchmark::kMillisecond);
+
+// The whole atomic replace of a document already written as text: temporary file, flush, rename, folder flush.
+void FlushAndRename(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  const std::filesystem::path file = folder / "tavrin-document-bench.tavm";
+  for (auto _ : state) {
+    VornEngine::AtomicWriteOptions options;
+    options.temporary = folder / "tavrin-document-bench.tavm.temp";
+    benchmark::DoNotOptimize(VornEngine::WriteFileAtomically(file, Text(), options));
+  }
+  std::filesystem::remove(file);
+  Report(state);
+}
+BENCHMARK(FlushAndRename)->Unit(benchmark::kMillisecond);
+
+// The scene of the document, made on a headless engine.
+class SceneFixture {
+ public:
+  SceneFixture() : m_engine(&Startup::RegisterAll) {
+    VornEngine::GraphicsDevices::Install(m_engine.Engine(), std::make_shared<VornEngine::RecordingDevice>());
+  }
+  Testing::BenchEngine m_engine;
+};
+
+void LoadIntoScene(benchmark::State& state) {
+  SceneFixture fixture;
+  for (auto _ : state) {
+    Arbelt::PlykitIntegration::MeshEditorState loaded = Document().ToMeshEditorState(0, {});
+    loaded.Apply();
+    state.PauseTiming();
+    for (const auto& entry : loaded.State) VornEngine::Object::DestroyImmediate(entry.first.Get());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(LoadIntoScene)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The palette of one textured material, whose texture every collection encodes again.
+class OneMaterialPalette : public IDocumentPalette {
+ public:
+  explicit OneMaterialPalette(VornEngine::Material* material) : m_material(material) {}
+  std::vector<VornEngine::Material*> Materials() override { return {m_material}; }
+  void SetMaterials(std::vector<VornEngine::Material*>) override {}
+  int GetIndex(VornEngine::Material*) override { return 0; }
+  void RefreshMaterials() override {}
+  void SwitchBasedOnMode() override {}
+  VornEngine::Shader* ModelingShader() override { return nullptr; }
+
+ private:
+  VornEngine::Material* m_material;
+};
+
+void MainThreadCollection(benchmark::State& state) {
+  SceneFixture fixture;
+  OneMaterialPalette palette(Document().Materials[0].ToMaterial());
+  Document().ToMeshEditorState(0, {}).Apply();
+  const std::string thumbnail = (std::filesystem::temp_directory_path() / "tavrin-document-bench").string();
+  for (auto _ : state) {
+    const auto meshes = SceneDocument::EditableMeshes();
+    benchmark::DoNotOptimize(SceneDocument::Collect(meshes, &palette, PostProcessingSettings()));
+    StateSaver::GenerateThumbnail(thumbnail, meshes);
+  }
+  std::filesystem::remove(thumbnail + ".png");
+}
+BENCHMARK(MainThreadCollection)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
