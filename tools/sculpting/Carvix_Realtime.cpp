@@ -35,6 +35,18 @@ void Error(const VornEngine::Component* sender, const std::string& message) {
   Carvix_Debug::Debug(sender, message, Carvix_Debug::DebugType::Error);
 }
 
+// The event system's answer for the pointer that moves the brush: the first finger while one touches, else the
+// mouse.
+bool PointerOverUI() {
+  const auto* events = VornEngine::UI::EventSystem::Current();
+  if (!events) return false;
+  if (Tapwell::touchCount > 0) {
+    const std::int32_t finger = Tapwell::GetTouch(0).fingerId;
+    if (finger != Tapwell::kMouseFingerId) return events->IsPointerOverGameObject(finger);
+  }
+  return events->IsPointerOverGameObject();
+}
+
 TransformModelData PlacementOf(const Carvix_Model& model) {
   const VornEngine::Transform* t = model.Transform();
   return {t->Position(), t->Rotation(), t->LossyScale()};
@@ -196,8 +208,7 @@ void Carvix_Realtime::CXR_ProcessRaycast() {
       const float diameter = 2.0f * sid->radius;
       targetBrush->Transform()->SetLocalScale({diameter, diameter, diameter});
     }
-    auto* events = VornEngine::UI::EventSystem::Current();
-    if (!ignoreUI && events && events->IsPointerOverGameObject()) return CXR_RefreshBrushData(false);
+    if (!ignoreUI && PointerOverUI()) return CXR_RefreshBrushData(false);
     VornEngine::RaycastHit hit;
     const float length = targetPlatform == TargetPlatform::VR ? rayDistance : VornEngine::Mathf::Infinity;
     if (!VornEngine::Physics::Raycast(ray, hit, length, allowedLayers) || !hit.Collider()) {

@@ -1,6 +1,8 @@
 #include "tools/sculpting/RegisterSculptingTypes.h"
 
 #include "platform/reflection/ModuleBuilder.h"
+#include "tools/sculpting/Carvix_HeightmapBrushSrc.h"
+#include "tools/sculpting/Carvix_InputSample.h"
 #include "tools/sculpting/Carvix_Model.h"
 #include "tools/sculpting/Carvix_Realtime.h"
 #include "tools/sculpting/Carvix_Thread.h"
@@ -19,6 +21,8 @@ void RegisterSculptingTypes() {
   module.Component<Carvix_Model, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Model");
   module.Component<Carvix_Thread, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Thread");
   module.Component<Carvix_Realtime, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Realtime");
+  module.Component<Carvix_InputSample, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_InputSample");
+  module.Component<Carvix_HeightmapBrushSrc, VornEngine::DataAsset>(kNamespace, "Carvix_HeightmapBrushSrc");
 }
 
 }  // namespace Carvix

@@ -35,9 +35,10 @@ class SculptFixture : public Tavrin::Testing::EngineTest {
     Arbelt::QvCommon::TapwellCamera::main = camera;
     tool = std::make_unique<RecordingPlykitTool>();
   }
+  // The tool outlives the engine, as the app's does: a stroke still open at shutdown writes back to it.
   void TearDown() override {
-    tool.reset();
     EngineTest::TearDown();
+    tool.reset();
   }
 
   // A plain mesh object holding a copy of the given arrays.
