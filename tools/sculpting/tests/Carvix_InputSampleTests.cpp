@@ -44,18 +44,18 @@ class RecordingPivot : public Arbelt::QvHandles::IScenePivot {
 // a radius that reaches the corners of the face the camera sees, and the driver beside it.
 class Carvix_InputSampleTest : public Testing::FrontEndFixture {
  protected:
-  void Start(Platform platform) {
+  void Start(Platform platform, bool multithreading = true) {
     cube = EditableCube();
     model = Sculptable(cube->SceneObject());
     model->RegisterModel(false);
     ASSERT_TRUE(SeamsDone(*model));
-    front = FrontEnd();
+    front = FrontEnd(multithreading);
     front->targetPlatform = platform;
     front->sid->radius = 1.0f;
     overlay = VornEngine::SceneObject::Create("Overlay");
     driver = front->SceneObject()->AddComponent<Carvix_InputSample>();
     driver->SculptModeCanvas = overlay;
-    ASSERT_TRUE(WorkerReady());
+    ASSERT_TRUE(WorkerReady(multithreading));
     Tick();
   }
   // Screen points on the face the camera sees, off it, and over the toolbar.
@@ -110,6 +110,36 @@ TEST_F(Carvix_InputSampleTest, AMouseDragIsOneWriteBackOfTheSculptedVertices) {
   EXPECT_EQ(driver->lastSculptedObject.Get(), cube->SceneObject());
   ASSERT_NE(Carvix_Thread::Instance, nullptr);
   EXPECT_EQ(Carvix_Thread::Instance->historyRecords.size(), 1u);
+}
+
+TEST_F(Carvix_InputSampleTest, WithoutMultithreadingTheStrokeRunsOnTheMainThread) {
+  Start(Platform::PC, false);
+  MouseDrag({OnCube(-0.1f), OnCube(0), OnCube(0.1f)});
+  EXPECT_FALSE(Carvix_Thread::Instance->HasThread());
+  EXPECT_EQ(Carvix_Thread::LiveThreads(), 0);
+  ASSERT_EQ(tool->steps.size(), 1u);
+  EXPECT_EQ(tool->steps[0].positions, EngineVertices());
+  ExpectSculptedOutwards(tool->steps[0].positions);
+}
+
+TEST_F(Carvix_InputSampleTest, DesktopEventListsFollowThePointerInOrder) {
+  Start(Platform::PC);
+  std::vector<std::string> fired;
+  auto list = [&](const std::string& name) {
+    auto event = std::make_shared<VornEngine::Event<>>();
+    event->Subscribe([&fired, name] { fired.push_back(name); });
+    return event;
+  };
+  PCKeyEvents first{"first", VornEngine::KeyCode::None, {list("down 1"), list("hold 1"), list("up 1")}};
+  PCKeyEvents second{"second", VornEngine::KeyCode::None, {list("down 2"), nullptr, list("up 2")}};
+  driver->pcInputKeyEvents = {first, second};
+  MouseDrag({OnCube()});
+  ASSERT_GE(fired.size(), 5u);
+  EXPECT_EQ(fired[0], "down 1");
+  EXPECT_EQ(fired[1], "down 2");
+  EXPECT_EQ(fired[2], "hold 1");
+  EXPECT_EQ(fired[fired.size() - 2], "up 1");
+  EXPECT_EQ(fired.back(), "up 2");
 }
 
 TEST_F(Carvix_InputSampleTest, AMouseStrokeThatLeavesTheCubeIsWrittenBackOnce) {

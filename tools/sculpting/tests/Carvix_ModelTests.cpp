@@ -181,6 +181,15 @@ TEST_F(Carvix_ModelTest, AnEditableMeshWritesItsSculptedVerticesBackAsOneStep) {
   EXPECT_EQ(tool->steps[0].positions, Working(*model));
 }
 
+TEST_F(Carvix_ModelTest, AnEmptyEditableMeshIsWrittenBackWithoutTheColliderTest) {
+  Plykit::PolyMeshComponent* empty = Plykit::CreateMeshObject(Plykit::PolyMesh{}, "Empty");
+  empty->SceneObject()->AddComponent<Arbelt::PlykitIntegration::PKMesh>();
+  Carvix_Model* model = Sculptable(empty->SceneObject());
+  model->RefreshMeshCollider();
+  ASSERT_EQ(tool->steps.size(), 1u);
+  EXPECT_TRUE(tool->steps[0].positions.empty());
+}
+
 TEST_F(Carvix_ModelTest, AnEmptyColliderMeshRecoversTheEditableMeshWithoutAStep) {
   Arbelt::PlykitIntegration::PKMesh* cube = EditableCube();
   Carvix_Model* model = Sculptable(cube->SceneObject());
