@@ -298,6 +298,8 @@ TEST_F(CustomUVEditorViewTest, ThePreviewShowsTheChosenPaletteTexture) {
   editor->SetUVEditorTexturePreview(false);
   ASSERT_NE(preview->Sprite(), nullptr);
   VornEngine::Texture* copy = preview->Sprite()->Texture();
+  // Held from here: once the copy is destroyed, only a handle taken while it lived may be asked.
+  const VornEngine::Ref<VornEngine::Texture> heldCopy(copy);
   EXPECT_NE(copy, target);
   EXPECT_EQ(copy->Width(), 16);
 
@@ -325,7 +327,7 @@ TEST_F(CustomUVEditorViewTest, ThePreviewShowsTheChosenPaletteTexture) {
   EXPECT_EQ(preview->Sprite(), nullptr);
   EXPECT_EQ(preview->Color(), VornEngine::Color(0.067f, 0.067f, 0.067f, 1));
   Tick();
-  EXPECT_FALSE(static_cast<bool>(VornEngine::Ref<VornEngine::Texture>(copy))) << "the replaced copy is destroyed";
+  EXPECT_FALSE(static_cast<bool>(heldCopy)) << "the replaced copy is destroyed";
 }
 
 TEST_F(CustomUVEditorViewTest, AReleasedHandleDragReachesTheToolInUVUnits) {
