@@ -31,6 +31,9 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/BaseRaycaster.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RaycastResult.h"
 
 namespace Reflection {
 class MemberInfo;
@@ -43,6 +46,7 @@ class BaseHandle;
 
 namespace Arbelt::QvCommon {
 class OutlineEffect;
+class IInput;
 class IQvE;
 class IQvStudio;
 class IWindowManager;
@@ -198,9 +202,21 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   VornEngine::Transform* Pivot() const { return m_pivot.Get(); }
   void SetPivotPosition(VornEngine::Vector3 position);
 
+  // ---- Set with the scene ----
+  // The UI whose hits make a press count as over the UI; unset: never over the UI.
+  VornEngine::Ref<VornEngine::UI::BaseRaycaster> m_Raycaster;
+  VornEngine::Ref<VornEngine::SceneObject> PositionHandleGo;
+  VornEngine::Ref<VornEngine::SceneObject> RotationHandleGo;
+  VornEngine::Ref<VornEngine::SceneObject> ScaleHandleGo;
+
+  // The drag gate: handle drags reach the elements this long after the press.
+  static constexpr float DELAY_AMOUNT = 0.25f;
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
+  // The pointer input step: drags applied after the gate, hover, and taps as one undo step each.
+  void OnLateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -215,6 +231,14 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void OnEditorSelectionChanged();
   void OnActiveWindowChanged();
   void SelectObjects(const std::vector<VornEngine::SceneObject*>& objects);
+  // ---- The input step's parts ----
+  void TrackPointer(QvCommon::IInput& input);
+  bool IsOverUI(VornEngine::Vector3 position);
+  bool GetToolWasMoved() const;
+  void ApplyDrag(IMeshEditor& editor);
+  void ApplyUVDrag();
+  void HoverAndTap(IMeshEditor& editor, QvCommon::RuntimeWindow& window, QvCommon::IInput& input);
+  void TapSelect(IMeshEditor& editor, QvCommon::RuntimeWindow& window, QvCommon::IInput& input);
   // The tool takes a handle's drag only with an editor and the pivot as the active object.
   IMeshEditor* DragEditor() const;
   // Sets m_hasAutoUVs and m_hasManualUVs; a selection of both kinds drags neither.
@@ -286,6 +310,15 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   State rotateOldState;
   State scaleOldState;
   Selection scaleOldSelection;
+  float delayTool = 0;
+  bool hasBeenDown = false;
+  VornEngine::Vector3 lastScreenPosition{};
+  std::unique_ptr<VornEngine::UI::PointerEventData> m_pointerEventData;
+  std::vector<VornEngine::UI::RaycastResult> results;
+  bool isUp = false;
+  bool overUI = false;
+  bool toolWasMoved = false;
+  VornEngine::Vector3 cameraPosition{};
 
   // ---- Subscriptions, dropped in the destruction step's order ----
   bool m_objectSelectionHandlerAttached = true;
