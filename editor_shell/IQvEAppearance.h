@@ -1,12 +1,12 @@
 #pragma once
-// The appearance service, as far as the windows built so far read it. The shell's own work adds the other members
-// in their slots.
+// The editor's appearance service: the theme's colours, and registered UI templates whose instances take them.
 
 #include <memory>
 
 #include "editor_shell/QvEColors.h"
+#include "platform/engine/SceneObject.h"
 
-namespace Arbelt::DaRevadi {
+namespace Arbelt::QvCommon {
 
 class IQvEAppearance {
  public:
@@ -14,6 +14,7 @@ class IQvEAppearance {
 
   // The theme's colours in use.
   virtual std::shared_ptr<QvEColors> Colors() const = 0;
+  virtual void RegisterPrefab(VornEngine::SceneObject* prefab) = 0;
 };
 
-}  // namespace Arbelt::DaRevadi
+}  // namespace Arbelt::QvCommon

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Color.h"
 
-namespace Arbelt::DaRevadi {
+namespace Arbelt::QvCommon {
 
 class QvEColors {
  public:
@@ -15,4 +15,4 @@ class QvEColors {
   VornEngine::Color Secondary = DefaultSecondary;
 };
 
-}  // namespace Arbelt::DaRevadi
+}  // namespace Arbelt::QvCommon

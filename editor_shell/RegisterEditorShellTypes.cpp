@@ -2,6 +2,7 @@
 
 #include "core/QvEBase.h"
 #include "editor_shell/EditorExtension.h"
+#include "editor_shell/IQvEAppearance.h"
 #include "editor_shell/IQvStudio.h"
 #include "editor_shell/ISelectionComponentState.h"
 #include "editor_shell/ISettingsComponent.h"
@@ -20,6 +21,7 @@ void RegisterEditorShellTypes() {
   module.Interface<IQvStudio>(kNamespace, "IQvStudio");
   module.Interface<ISelectionComponentState>(kNamespace, "ISelectionComponentState");
   module.Interface<IWindowManager>(kNamespace, "IWindowManager");
+  module.Interface<IQvEAppearance>(kNamespace, "IQvEAppearance");
   module.Interface<ISettingsComponent>(kNamespace, "ISettingsComponent");
   module.Component<SelectionComponentState, VornEngine::ScriptBehaviour>(kNamespace, "SelectionComponentState")
       .Implements<ISelectionComponentState>();

@@ -2,7 +2,7 @@
 
 namespace Arbelt::DeDudaziv {
 
-// The modelling tool component, as its contract.
+// The modelling tool as its contract, and the editor extensions that create it and repair duplicated meshes.
 void RegisterModellingToolTypes();
 
 }  // namespace Arbelt::DeDudaziv

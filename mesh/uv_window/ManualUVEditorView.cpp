@@ -113,7 +113,7 @@ void ManualUVEditorView::OnEnable() {
   }
 
   if (VornEngine::Camera* camera = Camera()) {
-    auto* appearance = QvCommon::IOC::Resolve<DaRevadi::IQvEAppearance>();
+    auto* appearance = QvCommon::IOC::Resolve<QvCommon::IQvEAppearance>();
     if (appearance && appearance->Colors()) camera->SetBackgroundColor(appearance->Colors()->Secondary);
     if (auto* pipeline = QvCommon::IOC::Resolve<QvCommon::IRenderPipelineCameraUtility>())
       pipeline->ResetCullingMask(camera);

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "core/LockAxes.h"
+#include "modelling_tool/DuplicateObjectsHandler.h"
+#include "modelling_tool/PlykitInit.h"
+#include "modelling_tool/ui/WireframeMesh.h"
 #include "mesh_editors/PKFaceSelection.h"
 #include "modelling_tool/base/IPlykitCustomTool.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
@@ -159,6 +162,40 @@ TEST_F(WindowManagerTest, SelectionSwitchesAreHeldPerCaller) {
   EXPECT_TRUE(component.CanSelectAll());
   switches->CanSelect(&other, true);
   EXPECT_TRUE(component.CanSelect());
+}
+
+TEST_F(WindowManagerTest, PlykitInitMakesNoSecondToolAndRegistersTheWindowAndTools) {
+  SceneObject* host = SceneObject::Create("Extensions");
+  host->SetActive(false);
+  auto* init = host->AddComponent<PlykitInit>();
+  init->m_plykitWindow = VornEngine::Ref<SceneObject>(SceneObject::CreateTemplate("PlykitWindow"));
+  init->m_customTools.push_back({VornEngine::Ref<SceneObject>(SceneObject::CreateTemplate("Measure")), {}});
+  host->SetActive(true);
+  Tick();
+  EXPECT_EQ(QvCommon::IOC::Resolve<IPlykitTool>(), static_cast<IPlykitTool*>(tool));
+  EXPECT_EQ(editor->Root()->SceneObject()->GetComponentsInChildren<PlykitTool>(true).size(), 1u);
+  EXPECT_EQ(windowManager.registered, std::vector<std::string>{"Plykit"});
+  EXPECT_EQ(tool->GetCustomToolNames(), std::vector<std::string>{"Measure"});
+  VornEngine::Object::DestroyImmediate(host);
+  EXPECT_TRUE(tool->GetCustomToolNames().empty());
+}
+
+TEST_F(StartupTest, DuplicatedMeshesGetTheirOwnMeshAndLoseTheirWireframes) {
+  SceneObject* host = SceneObject::Create("Extensions");
+  host->AddComponent<DuplicateObjectsHandler>();
+  PKMesh* first = Cube({0, 0, 0}, "First");
+  PKMesh* second = Cube({3, 0, 0}, "Second");
+  SceneObject* wire = SceneObject::Create("Wire");
+  wire->Transform()->SetParent(first->Transform(), false);
+  wire->AddComponent<WireframeMesh>();
+  wire->SetActive(false);
+  const VornEngine::Mesh* sharedBefore = second->Mesh();
+  editor->Selection()->Select(first->SceneObject(), {VornEngine::Ref<VornEngine::Object>(first->SceneObject()),
+                                                     VornEngine::Ref<VornEngine::Object>(second->SceneObject())});
+  editor->ObjectsDuplicated().Raise({});
+  EXPECT_EQ(first->SceneObject()->GetComponentInChildren<WireframeMesh>(true), nullptr);
+  EXPECT_NE(second->Mesh(), sharedBefore);
+  EXPECT_NE(first->SceneObject(), nullptr);
 }
 
 }  // namespace

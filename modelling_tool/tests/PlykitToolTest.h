@@ -14,6 +14,7 @@
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
+#include "core/IQvEState.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "core/RuntimeTools.h"
@@ -60,6 +61,18 @@ using QvCommon::Testing::RecordingWindowManager;
 using QvHandles::Testing::ScriptedMove;
 using QvHandles::Testing::ScriptedRotate;
 using QvHandles::Testing::ScriptedScale;
+
+// The editor exists from the start: editor extensions run their steps at once.
+class CreatedEditorState : public QvCommon::IQvEState {
+ public:
+  bool IsCreated() const override { return true; }
+  VornEngine::Event<QvCommon::IQvE*>& Created() override { return m_created; }
+  VornEngine::Event<QvCommon::IQvE*>& Destroyed() override { return m_destroyed; }
+
+ private:
+  VornEngine::Event<QvCommon::IQvE*> m_created;
+  VornEngine::Event<QvCommon::IQvE*> m_destroyed;
+};
 
 struct ShownToast {
   std::string text;
@@ -109,6 +122,7 @@ class PlykitToolTest : public Tavrin::Testing::EngineTest {
       toasts.push_back({std::string(text), VornEngine::Time::FrameCount()});
     });
 
+    QvCommon::IOC::Register<QvCommon::IQvEState>(&editorState);
     if (UsesWindowManager()) {
       windowManager.sceneWindows.push_back(window->Transform());
       QvCommon::IOC::Register<QvCommon::IWindowManager>(&windowManager);
@@ -118,6 +132,7 @@ class PlykitToolTest : public Tavrin::Testing::EngineTest {
   }
 
   void TearDown() override {
+    QvCommon::IOC::Unregister<QvCommon::IQvEState>(&editorState);
     if (UsesWindowManager()) QvCommon::IOC::Unregister<QvCommon::IWindowManager>(&windowManager);
     EngineTest::TearDown();
   }
@@ -201,6 +216,7 @@ class PlykitToolTest : public Tavrin::Testing::EngineTest {
   ScriptedRotate* rotate = nullptr;
   ScriptedScale* scale = nullptr;
   QvCommon::Toast* toastStrip = nullptr;
+  CreatedEditorState editorState;
   RecordingWindowManager windowManager;
   PlykitTool* tool = nullptr;
   std::vector<ShownToast> toasts;

@@ -20,10 +20,11 @@ namespace {
 using DeDudaziv::PlykitToolMode;
 using VornEngine::Vector3;
 
-class FakeAppearance : public DaRevadi::IQvEAppearance {
+class FakeAppearance : public QvCommon::IQvEAppearance {
  public:
-  std::shared_ptr<DaRevadi::QvEColors> Colors() const override { return m_colors; }
-  std::shared_ptr<DaRevadi::QvEColors> m_colors = std::make_shared<DaRevadi::QvEColors>();
+  std::shared_ptr<QvCommon::QvEColors> Colors() const override { return m_colors; }
+  void RegisterPrefab(VornEngine::SceneObject*) override {}
+  std::shared_ptr<QvCommon::QvEColors> m_colors = std::make_shared<QvCommon::QvEColors>();
 };
 
 class ManualUVEditorViewTest : public UVWindowTest {
@@ -34,14 +35,14 @@ class ManualUVEditorViewTest : public UVWindowTest {
     windowManager->componentsRoot = SceneObject::Create("Components")->Transform();
     QvCommon::IOC::RegisterFallback<QvCommon::IWindowManager>(windowManager.get());
     appearance.m_colors->Secondary = VornEngine::Color(0.1f, 0.2f, 0.3f, 1);
-    QvCommon::IOC::RegisterFallback<DaRevadi::IQvEAppearance>(&appearance);
+    QvCommon::IOC::RegisterFallback<QvCommon::IQvEAppearance>(&appearance);
     a = TwoQuadMesh({0, 0}, "A");
     auto* canvas = SceneObject::Create("Canvas");
     view = ManualUVEditorViewBuilder::Build(canvas->AddComponent<VornEngine::UI::RectTransform>());
   }
   void TearDown() override {
     QvCommon::IOC::UnregisterFallback<QvCommon::IWindowManager>(windowManager.get());
-    QvCommon::IOC::UnregisterFallback<DaRevadi::IQvEAppearance>(&appearance);
+    QvCommon::IOC::UnregisterFallback<QvCommon::IQvEAppearance>(&appearance);
     UVWindowTest::TearDown();
   }
   QvHandles::IRuntimeSceneComponent* Scene() {
