@@ -226,6 +226,8 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   std::vector<IMeshEditor*> Editors() const;
   bool HasCustomTool() const { return m_customTool.has_value() && !m_customTool->empty(); }
   bool PivotIsActive() const;
+  // UpdateCenterMode; turning the pivot is left out when the caller turns it next.
+  void PlaceAtCenter(bool turn);
   void OnCurrentModeChanged(PlykitToolMode oldMode);
   void ReselectTool(bool keepSculptingTools);
   void OnEditorSelectionChanged();

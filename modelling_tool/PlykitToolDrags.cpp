@@ -83,8 +83,7 @@ void PlykitTool::OnEndMove(QvHandles::BaseHandle* handle) {
   if (m_uvEditingMode) {
     if (m_hasAutoUVs) {
       m_rte->Undo()->EndRecordValue(UVValue(), RegisteredProperty(typeid(PKAutoUnwrapSettings), "offset"));
-      UpdateCenterMode();
-      UpdateGlobalMode();
+      TryUpdatePivotTransform();
     } else if (m_hasManualUVs) {
       RecordState("Move", nullptr, editor->GetState(true), false, false);
       m_textureMoveTool.EndDrag(false);
@@ -150,8 +149,7 @@ void PlykitTool::OnEndRotate(QvHandles::BaseHandle* handle) {
       RecordState("Rotate", nullptr, editor->GetState(true), false, false);
       m_textureRotateTool.EndDrag(true);
     }
-    UpdateCenterMode();
-    UpdateGlobalMode();
+    TryUpdatePivotTransform();
   }
   handle->EnableUndo = true;
 }
@@ -195,8 +193,7 @@ void PlykitTool::OnEndScale(QvHandles::BaseHandle* handle) {
   if (m_uvEditingMode) {
     if (m_hasAutoUVs) {
       m_rte->Undo()->EndRecordValue(UVValue(), RegisteredProperty(typeid(PKAutoUnwrapSettings), "scale"));
-      UpdateCenterMode();
-      UpdateGlobalMode();
+      TryUpdatePivotTransform();
     } else if (m_hasManualUVs) {
       RecordState("Scale", nullptr, editor->GetState(true), false, false);
       m_textureScaleTool.EndDrag(false);

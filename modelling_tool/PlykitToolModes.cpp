@@ -85,8 +85,7 @@ void PlykitTool::OnCurrentModeChanged(PlykitToolMode oldMode) {
   }
   if (newEditor && m_currentSelection) {
     newEditor->SetSelection(m_currentSelection);
-    UpdateCenterMode();
-    UpdateGlobalMode();
+    TryUpdatePivotTransform();
     TrySelectPivot(newEditor, false);
     OnSelectionChanged();
   }
@@ -172,8 +171,7 @@ void PlykitTool::OnUVChanged() {
   if (component && (dragging(component->PositionHandle()) || dragging(component->RotationHandle()) ||
                     dragging(component->ScaleHandle())))
     return;
-  UpdateCenterMode();
-  UpdateGlobalMode();
+  TryUpdatePivotTransform();
 }
 
 }  // namespace Arbelt::DeDudaziv

@@ -61,13 +61,15 @@ VornEngine::Quaternion PlykitTool::GetPivotRotation(IMeshEditor* editor) {
   return editor->Rotation();
 }
 
-void PlykitTool::UpdateCenterMode() {
+void PlykitTool::UpdateCenterMode() { PlaceAtCenter(true); }
+
+void PlykitTool::PlaceAtCenter(bool turn) {
   if (HasCustomTool() || !m_rte) return;
   const bool center = m_rte->Tools()->PivotMode() == RuntimePivotMode::Center;
   for (IMeshEditor* editor : Editors()) editor->SetCenterMode(center);
   if (IMeshEditor* editor = GetEditor(); editor && Pivot()) {
     SetPivotPosition(editor->Position());
-    Pivot()->SetRotation(GetPivotRotation(editor));
+    if (turn) Pivot()->SetRotation(GetPivotRotation(editor));
   }
 }
 
@@ -79,7 +81,8 @@ void PlykitTool::UpdateGlobalMode() {
 }
 
 void PlykitTool::TryUpdatePivotTransform() {
-  UpdateCenterMode();
+  // UpdateGlobalMode turns the pivot last: an editor's rotation over a large selection is computed once.
+  PlaceAtCenter(false);
   UpdateGlobalMode();
 }
 
@@ -90,8 +93,7 @@ void PlykitTool::TrySelectPivot(IMeshEditor* editor, bool record) {
 }
 
 void PlykitTool::RefreshPivot(IMeshEditor* editor, bool record) {
-  UpdateCenterMode();
-  UpdateGlobalMode();
+  TryUpdatePivotTransform();
   TrySelectPivot(editor, record);
   TryUpdatePivotVisibility();
 }
@@ -198,8 +200,7 @@ void PlykitTool::OnPivotRotationChanging() {
 void PlykitTool::OnPivotRotationChanged() {
   m_rte->Undo()->EndRecordValue(ToolsValue(), RegisteredProperty(typeid(QvCommon::RuntimeTools), "PivotRotation"),
                                 [this] { ToastPivotRotation(); }, [this] { ToastPivotRotation(); });
-  UpdateCenterMode();
-  UpdateGlobalMode();
+  TryUpdatePivotTransform();
   ToastPivotRotation();
   ReselectTool(false);
 }
