@@ -149,6 +149,27 @@ TEST_F(RunnerTest, UVRunnerRecordsTheStateOnly) {
   EXPECT_EQ(SelectedFaces(tool->GetEditor()->GetSelection(), *cube), std::vector<int>{0});
 }
 
+TEST_F(RunnerTest, RecordedSelectionsAndStatesAreNeverChangedByTheEditors) {
+  PKMesh* cube = Cube();
+  auto recorded = std::make_shared<MeshSelection>();
+  recorded->SetFaces(*cube, std::vector<int>{0, 3});
+  const std::vector<int> faces = *recorded->SelectedFaces.begin()->second;
+  for (PlykitToolMode mode : {PlykitToolMode::Edge, PlykitToolMode::Face}) {
+    tool->SetMode(mode);
+    tool->SetSelection(recorded);
+    ASSERT_TRUE(tool->HasSelection()) << static_cast<int>(mode);
+    const auto state = tool->GetEditor()->GetState(true);
+    ASSERT_FALSE(state->State.empty()) << static_cast<int>(mode);
+    const auto positions = state->State.begin()->second->Positions;
+    tool->GetEditor()->Extrude(0.5f);
+    tool->GetEditor()->SetState(state);
+    EXPECT_EQ(state->State.begin()->second->Positions, positions);
+    EXPECT_EQ(*recorded->SelectedFaces.begin()->second, faces);
+    EXPECT_EQ(recorded->SelectedEdges.size(), 0u);
+    EXPECT_EQ(recorded->SelectedIndices.size(), 0u);
+  }
+}
+
 TEST_F(RunnerTest, ObjectRunnerRecordsEachMeshAndSkipsTheRest) {
   PKMesh* first = Cube({0, 0, 0}, "First");
   PKMesh* second = Cube({3, 0, 0}, "Second");

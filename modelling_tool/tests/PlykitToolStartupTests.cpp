@@ -73,6 +73,36 @@ TEST_F(StartupTest, ASceneLoadDropsTheSelectionAndReturnsToObjectMode) {
   EXPECT_FALSE(tool->HasSelection());
 }
 
+TEST_F(StartupTest, WithoutASceneWindowNoHandleReachesTheTool) {
+  PKMesh* cube = Cube();
+  SelectInFaceMode(*cube, {0});
+  editor->ActivateWindow(static_cast<QvCommon::RuntimeWindow*>(nullptr));
+  move->BeforeDrag.Raise(move);
+  EXPECT_TRUE(move->EnableUndo);
+  editor->ActivateWindow(window);
+  move->BeforeDrag.Raise(move);
+  EXPECT_FALSE(move->EnableUndo);
+  move->Drop.Raise(move);
+  EXPECT_TRUE(move->EnableUndo);
+}
+
+TEST_F(StartupTest, TheObjectSelectionHidesAndBringsBackTheElementSelection) {
+  PKMesh* cube = Cube();
+  SelectInFaceMode(*cube, {0});
+  editor->Selection()->SetActiveObject(cube->SceneObject());
+  EXPECT_FALSE(tool->HasSelection());
+  EXPECT_EQ(SelectedFaces(tool->CurrentSelection(), *cube), std::vector<int>{0});
+  Undo()->Undo();
+  EXPECT_TRUE(PivotSelected());
+  EXPECT_EQ(SelectedFaces(tool->GetEditor()->GetSelection(), *cube), std::vector<int>{0});
+
+  tool->SetMode(PlykitToolMode::Object);
+  int objectChanges = 0;
+  VornEngine::ScopedConnection counting = tool->ObjectSelectionChanged().Subscribe([&objectChanges] { ++objectChanges; });
+  editor->Selection()->SetActiveObject(nullptr);
+  EXPECT_EQ(objectChanges, 1);
+}
+
 TEST_F(StartupTest, AWindowChangeMidDragClosesTheDragsStep) {
   PKMesh* cube = Cube();
   SelectInFaceMode(*cube, {0});
