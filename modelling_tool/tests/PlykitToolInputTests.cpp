@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "core/TapwellCamera.h"
@@ -104,6 +105,29 @@ TEST_F(InputTest, ATapIsOneUndoableSelectionStep) {
   Undo()->Undo();
   EXPECT_EQ(TakeToasts().back(), "Undo Selection Changed");
   EXPECT_FALSE(Selected());
+  EXPECT_FALSE(Undo()->CanUndo());
+}
+
+TEST_F(InputTest, AnSTapInUVEditingStitchesTwoFacesAsOneNamedStep) {
+  Press(1, false);
+  const std::vector<int> front = SelectedFaces(tool->CurrentSelection(), *cube);
+  ASSERT_EQ(front.size(), 1u);
+  tool->SetSelection(Faces(*cube, {(front.front() + 1) % FaceCount(*cube)}));
+  tool->SetUVEditingMode(true);
+  Undo()->Purge();
+  toasts.clear();
+  Input().PressKey(VornEngine::KeyCode::S);
+  Press(1, false);
+  Input().ReleaseKey(VornEngine::KeyCode::S);
+  Tick(kFrame);
+  EXPECT_EQ(SelectedFaces(tool->CurrentSelection(), *cube), front);
+  const std::vector<std::string> shown = ToastTexts();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "UV Editing Selection Changed"), shown.end());
+  toasts.clear();
+  Undo()->Undo();
+  const std::vector<std::string> undone = TakeToasts();
+  EXPECT_NE(std::find(undone.begin(), undone.end(), "Undo UV Editing Selection Changed"), undone.end());
+  EXPECT_NE(SelectedFaces(tool->CurrentSelection(), *cube), front);
 }
 
 TEST_F(InputTest, AScaleDragToZeroKeepsATinyScalePerAxis) {
