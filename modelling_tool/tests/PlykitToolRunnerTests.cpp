@@ -1,4 +1,5 @@
 #include "core/Stats.h"
+#include "mesh/PKAutoUVEditor.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 
 namespace Arbelt::DeDudaziv::Tests {
@@ -198,6 +199,32 @@ TEST_F(RunnerTest, ObjectRunnerRecordsEachMeshAndSkipsTheRest) {
   Undo()->Redo();
   EXPECT_EQ(TakeToasts(), (std::vector<std::string>{"Redo Flip Normals", "Redo Flip Normals"}));
   EXPECT_EQ(second->Transform()->Position(), (Vector3{3, 1, 0}));
+}
+
+TEST_F(RunnerTest, CenterPivotIsOneObjectStep) {
+  PKMesh* cube = Cube({1, 2, 3});
+  editor->Selection()->SetActiveObject(cube->SceneObject());
+  Undo()->Purge();
+  toasts.clear();
+  tool->CenterPivot();
+  EXPECT_EQ(TakeToasts(), std::vector<std::string>{"Center Pivot"});
+  Undo()->Undo();
+  EXPECT_EQ(TakeToasts(), std::vector<std::string>{"Undo Center Pivot"});
+  EXPECT_EQ(cube->Transform()->Position(), (Vector3{1, 2, 3}));
+  EXPECT_FALSE(Undo()->CanUndo());
+}
+
+TEST_F(RunnerTest, UVSettingsReachTheFaceGroupWithoutAStep) {
+  PKMesh* cube = Cube();
+  SelectInFaceMode(*cube, {0});
+  auto* autoUV = tool->SceneObject()->GetComponent<PlykitIntegration::PKAutoUVEditor>();
+  autoUV->SetAutoUV(Faces(*cube, {0, 1}), true);
+  autoUV->GroupFaces(Faces(*cube, {0, 1}));
+  tool->SetUVEditingMode(true);
+  Undo()->Purge();
+  tool->UV()->SetRotation(45);
+  EXPECT_FALSE(Undo()->CanUndo());
+  EXPECT_EQ(autoUV->GetSettings(Faces(*cube, {1}))->rotation(), 45);
 }
 
 TEST_F(RunnerTest, ObjectRunnerNeedsAnActiveObject) {

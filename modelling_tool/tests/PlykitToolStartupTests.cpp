@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "core/LockAxes.h"
+#include "editor_shell/ISettingsComponent.h"
+#include "mesh/PKBuiltinMaterials.h"
 #include "modelling_tool/DuplicateObjectsHandler.h"
 #include "modelling_tool/PlykitInit.h"
 #include "modelling_tool/ui/WireframeMesh.h"
@@ -49,6 +51,54 @@ TEST_F(StartupTest, ShutdownRemovesOnlyItsOwnFallbacks) {
   VornEngine::Object::DestroyImmediate(first->SceneObject());
   EXPECT_EQ(QvCommon::IOC::Resolve<IPlykitTool>(), static_cast<IPlykitTool*>(second));
   Tick();
+}
+
+TEST_F(StartupTest, NoSubscriptionOutlivesTheTool) {
+  PKMesh* cube = Cube();
+  SelectInFaceMode(*cube, {0});
+  VornEngine::Object::DestroyImmediate(tool->SceneObject());
+  // Every service the tool listened to raises again without reaching it.
+  editor->Selection()->SetActiveObject(cube->SceneObject());
+  editor->Tools()->SetCurrent(QvCommon::RuntimeTool::Sculpt);
+  editor->Tools()->SetPivotMode(QvCommon::RuntimePivotMode::Pivot);
+  editor->Tools()->SetPivotRotation(QvCommon::RuntimePivotRotation::Global);
+  editor->ActivateWindow(static_cast<QvCommon::RuntimeWindow*>(nullptr));
+  studio->SceneLoading().Raise();
+  move->BeforeDrag.Raise(move);
+  EXPECT_TRUE(move->EnableUndo);
+  Tick();
+}
+
+class SettingsTest : public PlykitToolTest {
+ protected:
+  class Settings : public QvCommon::ISettingsComponent {
+   public:
+    QvCommon::QvEEvent<ISettingsComponent*>& ResetToDefaultsEvent() override { return reset; }
+    QvCommon::QvEEvent<ISettingsComponent*, float, float>& UIScaleChanged() override { return changed; }
+    float UIScale() const override { return scale; }
+    QvCommon::QvEEvent<ISettingsComponent*> reset;
+    QvCommon::QvEEvent<ISettingsComponent*, float, float> changed;
+    float scale = 1.5f;
+  };
+  void SetUp() override {
+    QvCommon::IOC::Register<QvCommon::ISettingsComponent>(&settings);
+    PlykitToolTest::SetUp();
+  }
+  void TearDown() override {
+    PlykitToolTest::TearDown();
+    QvCommon::IOC::Unregister<QvCommon::ISettingsComponent>(&settings);
+  }
+  Settings settings;
+};
+
+TEST_F(SettingsTest, TheOverlayScaleFollowsTheUIScale) {
+  EXPECT_EQ(PlykitIntegration::PKBuiltinMaterials::ScaleMultiplicator(), 1.5f);
+  settings.scale = 2;
+  settings.changed.Raise(&settings, 1.5f, 2.0f);
+  EXPECT_EQ(PlykitIntegration::PKBuiltinMaterials::ScaleMultiplicator(), 2.0f);
+  settings.scale = 1;
+  settings.reset.Raise(&settings);
+  EXPECT_EQ(PlykitIntegration::PKBuiltinMaterials::ScaleMultiplicator(), 1.0f);
 }
 
 TEST_F(StartupTest, ObjectPickingIsOnOnlyInObjectMode) {
