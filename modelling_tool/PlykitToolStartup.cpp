@@ -21,6 +21,7 @@
 #include "mesh_editors/PKVertexEditor.h"
 #include "modelling_tool/PlykitTool.h"
 #include "modelling_tool/base/IPlykitCustomTool.h"
+#include "modelling_tool/palette/MaterialPaletteManager.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -66,6 +67,7 @@ void PlykitTool::OnCreate() {
     m_windowManagerConnections.emplace_back(wm->AfterLayout().Subscribe([](QvCommon::IWindowManager*) {}));
   }
   VornEngine::SceneObject* object = SceneObject();
+  object->AddComponent<MaterialPaletteManager>();
   m_materialEditor = QvCommon::InterfaceRef<PlykitIntegration::IMaterialEditor>(
       object->AddComponent<PlykitIntegration::PKMaterialEditor>());
   m_autoUVEditor = QvCommon::InterfaceRef<PlykitIntegration::IAutoUVEditor>(

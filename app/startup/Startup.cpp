@@ -13,6 +13,7 @@
 #include "mesh_editors/RegisterMeshEditorTypes.h"
 #include "modelling_tool/RegisterModellingToolTypes.h"
 #include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
+#include "modelling_tool/palette/RegisterModellingToolPaletteTypes.h"
 #include "modelling_tool/ui/RegisterModellingToolUITypes.h"
 #include "platform/binding/RegisterBindingTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
@@ -55,6 +56,7 @@ void RegisterAll() {
   Arbelt::PlykitIntegration::RegisterMeshTypes();
   Arbelt::PlykitIntegration::RegisterMeshEditorTypes();
   Arbelt::PlykitIntegration::RegisterMeshUVWindowTypes();
+  Arbelt::DeDudaziv::RegisterModellingToolPaletteTypes();
   Arbelt::DeDudaziv::RegisterModellingToolUITypes();
   Arbelt::DeDudaziv::RegisterModellingToolTypes();
   MeshTools::RegisterFaceEditorTypes();

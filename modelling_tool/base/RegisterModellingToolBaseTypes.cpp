@@ -1,6 +1,7 @@
 #include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
 
 #include "modelling_tool/base/BooleanOperation.h"
+#include "modelling_tool/base/IMaterialPaletteManager.h"
 #include "modelling_tool/base/IPlykitCustomTool.h"
 #include "modelling_tool/base/IPlykitTool.h"
 #include "modelling_tool/base/MaterialPalette.h"
@@ -25,6 +26,7 @@ void RegisterModellingToolBaseTypes() {
                                  {"Subtract", BooleanOperation::Subtract}});
   module.Interface<IPlykitTool>(kNamespace, "IPlykitTool");
   module.Interface<IPlykitCustomTool>(kNamespace, "IPlykitCustomTool");
+  module.Interface<IMaterialPaletteManager>(kNamespace, "IMaterialPaletteManager");
   module.Component<MaterialPalette, VornEngine::ScriptBehaviour>(kNamespace, "MaterialPalette")
       .StaticField("Xray", &MaterialPalette::Xray);
 }

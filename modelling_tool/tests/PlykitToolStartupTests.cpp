@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/LockAxes.h"
+#include "modelling_tool/base/IMaterialPaletteManager.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "mesh/PKBuiltinMaterials.h"
 #include "modelling_tool/DuplicateObjectsHandler.h"
@@ -25,6 +26,7 @@ QvCommon::IRuntimeSelectionComponent& SelectionComponent(QvCommon::RuntimeWindow
 TEST_F(StartupTest, TheToolBuildsItsPivotAndEditorsAndRegistersItself) {
   EXPECT_EQ(QvCommon::IOC::Resolve<IPlykitTool>(), static_cast<IPlykitTool*>(tool));
   ASSERT_NE(QvCommon::IOC::Resolve<PlykitIntegration::IMaterialEditor>(), nullptr);
+  ASSERT_NE(QvCommon::IOC::Resolve<IMaterialPaletteManager>(), nullptr);
   VornEngine::Transform* pivot = tool->Pivot();
   ASSERT_NE(pivot, nullptr);
   EXPECT_EQ(pivot->SceneObject()->Name(), "Pivot");
@@ -43,6 +45,7 @@ TEST_F(StartupTest, ShutdownRemovesOnlyItsOwnFallbacks) {
   VornEngine::Object::DestroyImmediate(tool->SceneObject());
   EXPECT_EQ(QvCommon::IOC::Resolve<IPlykitTool>(), nullptr);
   EXPECT_EQ(QvCommon::IOC::Resolve<PlykitIntegration::IMaterialEditor>(), nullptr);
+  EXPECT_EQ(QvCommon::IOC::Resolve<IMaterialPaletteManager>(), nullptr);
 
   // A second tool's fallback survives the destruction of a tool that is not it.
   PlykitTool* first = CreateTool();
