@@ -98,6 +98,22 @@ TEST_F(InputTest, TapRules) {
   }
 }
 
+TEST_F(InputTest, ASecondFingerOpensTheGateSoAMovedPinchNeverSelects) {
+  for (int fingers : {1, 2}) {
+    tool->SetSelection(nullptr);
+    Tick(10, kFrame);
+    for (int finger = 0; finger < fingers; ++finger)
+      Input().BeginTouch(finger, FrontFace() + VornEngine::Vector2{40.0f * static_cast<float>(finger), 0});
+    Tick(kFrame);
+    window->Camera()->Transform()->SetPosition(window->Camera()->Transform()->Position() + Vector3{0, 0, 0.001f});
+    Tick(kFrame);
+    for (int finger = 0; finger < fingers; ++finger) Input().EndTouch(finger);
+    Tick(kFrame);
+    Tick(kFrame);
+    EXPECT_EQ(Selected(), fingers == 1) << fingers;
+  }
+}
+
 TEST_F(InputTest, ATapIsOneUndoableSelectionStep) {
   Press(1, false);
   ASSERT_TRUE(Selected());
