@@ -21,16 +21,17 @@ bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 
 // Non-finite positions (a failed sculpting step) are left out, so one bad vertex cannot poison culling.
 Bounds BoundsOf(const std::vector<Vector3>& vertices) {
-  bool any = false;
-  Vector3 min, max;
-  for (const Vector3& v : vertices) {
-    if (!IsFinite(v)) continue;
-    min = any ? Vector3::Min(min, v) : v;
-    max = any ? Vector3::Max(max, v) : v;
-    any = true;
-  }
+  // From the first finite vertex on, so that the loop over a large mesh carries no first-time test.
+  auto v = std::find_if(vertices.begin(), vertices.end(), IsFinite);
   Bounds bounds;
-  if (any) bounds.SetMinMax(min, max);
+  if (v == vertices.end()) return bounds;
+  Vector3 min = *v, max = *v;
+  for (++v; v != vertices.end(); ++v) {
+    if (!IsFinite(*v)) continue;
+    min = Vector3::Min(min, *v);
+    max = Vector3::Max(max, *v);
+  }
+  bounds.SetMinMax(min, max);
   return bounds;
 }
 
