@@ -1,5 +1,6 @@
 #include "mesh_editors/EdgeStripMesh.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/graphics/IndexFormat.h"
@@ -38,11 +39,22 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTab
     fill.assign(starts.begin(), starts.end() - 1);
   }
   const std::vector<Vector3>& positions = mesh.Positions();
+  // The bounds of the finite strip vertices, met in the order the mesh would meet them.
+  bool anyFinite = false;
+  Vector3 min, max;
+  auto extend = [&](const Vector3& p) {
+    if (!(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))) return;
+    min = anyFinite ? Vector3::Min(min, p) : p;
+    max = anyFinite ? Vector3::Max(max, p) : p;
+    anyFinite = true;
+  };
   for (const auto& face : mesh.Faces()) {
     for (const Plykit::Edge& edge : face->Edges()) {
       const int k4 = static_cast<int>(m_positions.size());
       const Vector3 a = positions[edge.a];
       const Vector3 b = positions[edge.b];
+      extend(a);
+      extend(b);
       const Vector3 beyond = b * 2.0f - a;
       m_positions.insert(m_positions.end(), {a, a, b, b});
       m_tangents.insert(m_tangents.end(), {Tangent(b, 1), Tangent(b, -1), Tangent(beyond, 1), Tangent(beyond, -1)});
@@ -58,6 +70,8 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTab
       }
     }
   }
+  m_bounds = {};
+  if (anyFinite) m_bounds.SetMinMax(min, max);
 }
 
 void EdgeStripMesh::WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, VornEngine::Color color) const {
@@ -70,7 +84,7 @@ void EdgeStripMesh::WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, 
   target.SetTangents(m_tangents);
   // The quads follow from the edge count alone, so a refresh that keeps the vertex count keeps them.
   if (!full && target.SubMeshCount() == 1 && target.IndexData(0).size() == m_positions.size()) {
-    target.RecalculateBounds();
+    target.SetBounds(m_bounds);
     return;
   }
   if (full) target.SetColors(std::vector<VornEngine::Color>(m_positions.size(), color));

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
@@ -55,6 +56,7 @@ class EdgeStripMesh {
  private:
   std::vector<VornEngine::Vector3> m_positions;
   std::vector<VornEngine::Vector4> m_tangents;
+  VornEngine::Bounds m_bounds;  // of the finite positions, as the target would work them out
 };
 
 }  // namespace Arbelt::PlykitIntegration
