@@ -139,6 +139,13 @@ TEST_F(PhysicsTest, MeshEditsShowAfterSettingAgainOrReenabling) {
   CastForward({0.5f, -0.5f, -5}, false);
   collider->SetEnabled(true);
   EXPECT_FLOAT_EQ(distance(), 5.0f);
+
+  // The triangles are copied at the read; the tree built at the first cast after it shows them, not later edits.
+  moveTo(1);
+  collider->SetEnabled(false);
+  collider->SetEnabled(true);
+  moveTo(2);
+  EXPECT_FLOAT_EQ(distance(), 6.0f);
 }
 
 // The collider keeps its world box and inverse placement between casts; each of these changes must reach the next
