@@ -39,7 +39,6 @@ const TriangleBvh& MeshCollider::Snapshot::Bvh() const {
       triangles.push_back({vertices[corners[i]], vertices[corners[i + 1]], vertices[corners[i + 2]],
                            static_cast<int>(i / 3)});
     bvh = TriangleBvh(triangles);
-    std::vector<Vector3>().swap(vertices);
     built = true;
   }
   return bvh;
@@ -62,7 +61,13 @@ void MeshCollider::ReadMesh() {
     m_snapshot.reset();
     return;
   }
-  auto snapshot = std::make_shared<Snapshot>();
+  // A snapshot no clone shares is filled again in place: its storage is reused, and its old tree is let go only once
+  // the new one is built, so that re-reading a large mesh every frame does not hand the memory back and fault it in
+  // again.
+  std::shared_ptr<Snapshot> snapshot = m_snapshot.use_count() == 1 ? std::const_pointer_cast<Snapshot>(m_snapshot)
+                                                                    : std::make_shared<Snapshot>();
+  snapshot->built = false;
+  snapshot->corners.clear();
   const std::vector<Vector3>& vertices = mesh->VertexData();
   std::size_t indexCount = 0;
   for (int submesh = 0; submesh < mesh->SubMeshCount(); ++submesh) indexCount += mesh->IndexData(submesh).size();

@@ -41,8 +41,8 @@ class MeshCollider : public Collider {
     std::vector<int> corners;  // three vertex indices per triangle, by triangle index
     std::vector<Vector2> uv0;  // per vertex, empty when the mesh had none
     std::vector<Vector2> uv1;
-    mutable std::vector<Vector3> vertices;  // as read; emptied once the tree is built
-    mutable TriangleBvh bvh;
+    std::vector<Vector3> vertices;  // as read
+    mutable TriangleBvh bvh;        // of an earlier read until `built`
     mutable bool built = false;
   };
   void ReadMesh();
