@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineTypeInfo.h"
 #include "platform/engine/ObjectWorld.h"
 
 namespace VornEngine {
@@ -28,6 +29,9 @@ T* FindFirst(bool includeInactive = false) {
   });
   return found;
 }
+
+// The first component of a type known only at run time (the registry's entry for it), derived types included.
+Object* FindFirstOfType(const EngineTypeInfo& type, bool includeInactive = false);
 
 // Everything in memory: inactive objects, templates and data assets included.
 template <class T>

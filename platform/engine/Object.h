@@ -52,6 +52,9 @@ class Object {
   // A null or already destroyed object is ignored; a Transform is refused with an error.
   static void Destroy(Object* obj);
   static void DestroyImmediate(Object* obj);
+  // True once Destroy was called on this object itself, until it goes: code that counts what will still be there
+  // after this frame passes such objects over. Children of a queued object are not marked.
+  bool IsDestroyQueued() const { return m_destroyQueued; }
 
   // ---- Cloning ----
   // Deep copies of a scene object (or of the object a component is on, returning the copy's component) with all

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/EngineTypeTable.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/SceneObject.h"
@@ -165,6 +166,32 @@ TEST_F(ObjectTest, FindLooksInCreationOrder) {
   EXPECT_EQ(FindAllIncludingTemplates<Marker>().size(), 4u);
   EXPECT_EQ(SceneObject::Find("3"), third->SceneObject());
   EXPECT_EQ(SceneObject::Find("2"), nullptr) << "Find looks only at active objects";
+}
+
+TEST_F(ObjectTest, FindFirstOfTypeTakesTheRegistryEntryAndDerivedTypes) {
+  SceneObject* hidden = SceneObject::Create("hidden");
+  DerivedMarker* derived = hidden->AddComponent<DerivedMarker>();
+  hidden->SetActive(false);
+  Marker* plain = SceneObject::Create("plain")->AddComponent<Marker>();
+  const EngineTypeInfo& marker = EngineTypeTable::Get(typeid(Marker));
+
+  EXPECT_EQ(FindFirstOfType(marker), plain);
+  EXPECT_EQ(FindFirstOfType(marker, true), derived) << "a derived type counts, in creation order";
+  EXPECT_EQ(FindFirstOfType(EngineTypeTable::Get(typeid(Single))), nullptr);
+}
+
+TEST_F(ObjectTest, DestroyQueuedHoldsFromDestroyUntilTheObjectGoes) {
+  SceneObject* parent = SceneObject::Create("parent");
+  SceneObject* child = SceneObject::Create("child");
+  child->Transform()->SetParent(parent->Transform(), false);
+  Ref<SceneObject> kept = parent;
+  EXPECT_FALSE(parent->IsDestroyQueued());
+  Object::Destroy(parent);
+  EXPECT_TRUE(parent->IsDestroyQueued());
+  EXPECT_TRUE(parent->IsAlive()) << "still usable until the end of the frame";
+  EXPECT_FALSE(child->IsDestroyQueued()) << "only the object Destroy was called on";
+  Tick();
+  EXPECT_FALSE(kept);
 }
 
 // Hundreds destroyed at once leave holes in the engine's lists and memory that new objects reuse; lookups still see
