@@ -19,6 +19,7 @@
 #include "ui_controls/PointerEnterExitListener.h"
 #include "ui_controls/ProgressBar.h"
 #include "ui_controls/RectTransformChangeListener.h"
+#include "ui_controls/RegisterDockPanelTypes.h"
 #include "ui_controls/TransformChildrenChangeListener.h"
 #include "ui_controls/TreeView.h"
 #include "ui_controls/TreeViewDropMarker.h"
@@ -176,6 +177,7 @@ void RegisterUIControlsTypes() {
   RegisterInputProviders(module);
   RegisterVirtualizingControls(module);
   RegisterSimpleControls(module);
+  RegisterDockPanelTypes(module);
 }
 
 }  // namespace Arbelt::UIControls

@@ -1,6 +1,7 @@
 #include "ui_controls/ResetUIControlsClassEvents.h"
 
 #include "ui_controls/ItemContainer.h"
+#include "ui_controls/Tab.h"
 #include "ui_controls/TreeViewItem.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 
@@ -10,6 +11,7 @@ void ResetUIControlsClassEvents() {
   VirtualizingItemContainer::ResetClassEvents();
   ItemContainer::ResetClassEvents();
   TreeViewItem::ParentChanged.Clear();
+  Tab::ResetClassState();
 }
 
 }  // namespace Arbelt::UIControls

@@ -14,6 +14,7 @@
 #include "platform/reflection/ClassBuilder.h"
 #include "platform/reflection/ContainerOps.h"
 #include "platform/reflection/TextConversion.h"
+#include "platform/reflection/Unboxing.h"
 
 namespace Reflection {
 
@@ -138,10 +139,11 @@ class ModuleBuilder {
   // A generic definition such as "List<T>"; it has no C++ type and no instances.
   const TypeInfo& GenericDefinition(std::string_view ns, std::string_view name, int parameterCount,
                                     TypeKind kind = TypeKind::Class);
-  // "E[]" for Array<E>; the element type must be registered.
+  // "E[]" for Array<E>; the element type must be registered. Elements held by std::shared_ptr, pointer or Ref are
+  // of their class's type.
   template <class E>
   const TypeInfo& Array() {
-    const TypeInfo& element = TypeOf<E>();
+    const TypeInfo& element = TypeOf<typename Unboxing::Referent<E>::type>();
     bool created = false;
     TypeInfo& type = Registry::Declare(typeid(Reflection::Array<E>), element.Namespace(), element.Name() + "[]",
                                        m_module, TypeKind::Array, Storage::ByValue, created);
@@ -153,10 +155,10 @@ class ModuleBuilder {
     }
     return type;
   }
-  // "List<E>" for std::vector<E>, an instance of the registered definition "List<T>".
+  // "List<E>" for std::vector<E>, an instance of the registered definition "List<T>"; elements as for Array.
   template <class E>
   const TypeInfo& List() {
-    const TypeInfo& element = TypeOf<E>();
+    const TypeInfo& element = TypeOf<typename Unboxing::Referent<E>::type>();
     bool created = false;
     TypeInfo& type = Registry::Declare(typeid(std::vector<E>), "", "List<" + element.FullName() + ">", m_module,
                                        TypeKind::Class, Storage::ByValue, created);

@@ -1,0 +1,89 @@
+#include "ui_controls/RegisterDockPanelTypes.h"
+
+#include "platform/ui/RectTransform.h"
+#include "ui_controls/HeaderPanel.h"
+#include "ui_controls/LayoutInfo.h"
+#include "ui_controls/PersistentLayoutInfo.h"
+#include "ui_controls/RegionSplitType.h"
+#include "ui_controls/RepeatButton.h"
+#include "ui_controls/Tab.h"
+
+namespace Arbelt::UIControls {
+
+namespace {
+
+constexpr const char* kNamespace = "Arbelt.UIControls";
+
+VornEngine::EngineTypeOptions OnRect() { return {.requiredComponents = {typeid(VornEngine::UI::RectTransform)}}; }
+
+void RegisterHeaderParts(Reflection::ModuleBuilder& module) {
+  using VornEngine::UI::UIBehaviour;
+  module.Component<Tab, UIBehaviour>(kNamespace, "Tab", OnRect())
+      .Property("IsOn", &Tab::IsOn, static_cast<void (Tab::*)(bool)>(&Tab::SetIsOn))
+      .Property("Text", &Tab::Text, &Tab::SetText)
+      .Property("CanClose", &Tab::CanClose, &Tab::SetCanClose)
+      .Property("CanDrag", &Tab::CanDrag, &Tab::SetCanDrag)
+      .Property("CanMaximize", &Tab::CanMaximize, &Tab::SetCanMaximize)
+      .Property("Index", &Tab::Index, &Tab::SetIndex)
+      .Event("Closed", &Tab::Closed);
+  module.Component<RepeatButton, VornEngine::UI::Button>(kNamespace, "RepeatButton", OnRect())
+      .Property("IsPressed", &RepeatButton::IsPressed)
+      .Event("onPointerDown", &RepeatButton::onPointerDown)
+      .Event("onPointerUp", &RepeatButton::onPointerUp);
+  module.Component<HeaderPanel, UIBehaviour>(kNamespace, "HeaderPanel", OnRect())
+      .Field("IsVisible", &HeaderPanel::IsVisible);
+}
+
+void RegisterLayoutRecords(Reflection::ModuleBuilder& module) {
+  module.Enum<RegionSplitType>(kNamespace, "RegionSplitType",
+                               {{"None", RegionSplitType::None},
+                                {"Left", RegionSplitType::Left},
+                                {"Top", RegionSplitType::Top},
+                                {"Right", RegionSplitType::Right},
+                                {"Bottom", RegionSplitType::Bottom}});
+
+  using L = LayoutInfo;
+  auto layout = module.Class<L>(kNamespace, "LayoutInfo");
+  module.List<std::shared_ptr<L>>();
+  layout.Field("Tab", &L::Tab)
+      .Field("Content", &L::Content)
+      .Field("IsVertical", &L::IsVertical)
+      .Field("Child0", &L::Child0)
+      .Field("Child1", &L::Child1)
+      .Field("Ratio", &L::Ratio)
+      .Field("Args", &L::Args)
+      .Property("CanDrag", &L::CanDrag, &L::SetCanDrag)
+      .Property("CanClose", &L::CanClose, &L::SetCanClose)
+      .Property("CanMaximize", &L::CanMaximize, &L::SetCanMaximize)
+      .Property("IsOn", &L::IsOn, &L::SetIsOn)
+      .Field("IsHeaderVisible", &L::IsHeaderVisible)
+      .Field("TabGroup", &L::TabGroup)
+      .Field("Header", &L::Header)
+      .Field("Icon", &L::Icon);
+
+  // The stored order: the layout storage writes and reads these fields as they are listed here.
+  using P = PersistentLayoutInfo;
+  auto persistent = module.Class<P>(kNamespace, "PersistentLayoutInfo");
+  module.Array<std::shared_ptr<P>>();
+  persistent.Field("WindowType", &P::WindowType)
+      .Field("IsVertical", &P::IsVertical)
+      .Field("Child0", &P::Child0)
+      .Field("Child1", &P::Child1)
+      .Field("Ratio", &P::Ratio)
+      .Field("Args", &P::Args)
+      .Field("CanDrag", &P::CanDrag)
+      .Field("CanClose", &P::CanClose)
+      .Field("CanMaximize", &P::CanMaximize)
+      .Field("IsHeaderVisible", &P::IsHeaderVisible)
+      .Field("IsOn", &P::IsOn)
+      .Field("TabGroup", &P::TabGroup);
+}
+
+}  // namespace
+
+void RegisterDockPanelTypes(Reflection::ModuleBuilder& module) {
+  RegisterHeaderParts(module);
+  RegisterLayoutRecords(module);
+}
+
+}  // namespace Arbelt::UIControls

@@ -1,0 +1,195 @@
+#include "ui_controls/Tab.h"
+
+#include <algorithm>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/LayoutUtility.h"
+#include "platform/ui/PointerEventData.h"
+
+namespace Arbelt::UIControls {
+
+using VornEngine::Delegate;
+using VornEngine::Vector2;
+using VornEngine::UI::PointerEventData;
+using VornEngine::UI::RectTransform;
+
+int Tab::s_actionCounter = 0;
+
+Tab& Tab::operator=(const Tab& other) {
+  UIBehaviour::operator=(other);
+  m_parts = other.m_parts;
+  m_canMaximize = other.m_canMaximize;
+  m_showOnPointerOver = other.m_showOnPointerOver;
+  m_canClose = other.m_canClose;
+  m_canDrag = other.m_canDrag;
+  m_maxWidth = other.m_maxWidth;
+  return *this;
+}
+
+void Tab::OnCreate() {
+  m_rt = SceneObject()->GetComponent<RectTransform>();
+  if (auto* toggle = m_parts.toggle.Get()) {
+    toggle->OnValueChanged().AddListener(Delegate<void(bool)>::Bind(this, &Tab::OnToggleValueChanged));
+    toggle->SetInteractable(false);
+  }
+  if (auto* button = m_parts.closeButton.Get()) {
+    button->OnClick().AddListener(Delegate<void()>::Bind(this, &Tab::AttemptClose));
+  }
+  UpdateCloseButton();
+  SetIsContentActive(false);
+  OnCreateOverride();
+}
+
+void Tab::OnDestroy() {
+  if (auto* toggle = m_parts.toggle.Get()) {
+    toggle->OnValueChanged().RemoveListener(Delegate<void(bool)>::Bind(this, &Tab::OnToggleValueChanged));
+  }
+  if (auto* button = m_parts.closeButton.Get()) {
+    button->OnClick().RemoveListener(Delegate<void()>::Bind(this, &Tab::AttemptClose));
+  }
+  OnDestroyOverride();
+}
+
+// ---- Header ----
+
+VornEngine::Sprite* Tab::Icon() const { return m_parts.icon ? m_parts.icon->Sprite() : nullptr; }
+
+void Tab::SetIcon(VornEngine::Sprite* icon) {
+  if (!m_parts.icon) return;
+  m_parts.icon->SetSprite(icon);
+  m_parts.icon->SceneObject()->SetActive(icon != nullptr);
+}
+
+std::string Tab::Text() const { return m_parts.text ? m_parts.text->Text() : std::string(); }
+
+void Tab::SetText(const std::string& text) {
+  if (m_parts.text) m_parts.text->SetText(text);
+}
+
+// ---- Selection ----
+
+bool Tab::IsOn() const { return m_parts.toggle && m_parts.toggle->IsOn(); }
+
+void Tab::SetIsOn(bool value, bool incrementActionCounter) {
+  if (incrementActionCounter) m_lastActionID = ++s_actionCounter;
+  if (m_parts.toggle) m_parts.toggle->SetIsOn(value);
+}
+
+VornEngine::UI::ToggleGroup* Tab::ToggleGroup() const { return m_parts.toggle ? m_parts.toggle->Group() : nullptr; }
+
+void Tab::SetToggleGroup(VornEngine::UI::ToggleGroup* group) {
+  if (m_parts.toggle) m_parts.toggle->SetGroup(group);
+}
+
+int Tab::Index() const { return Transform()->GetSiblingIndex(); }
+
+void Tab::SetIndex(int index) { Transform()->SetSiblingIndex(index); }
+
+void Tab::OnToggleValueChanged(bool value) {
+  if (ITabDelegate* owner = TabDelegate.Get()) owner->OnTabVisible(*this, value);
+  Toggle.Raise(this, value);
+}
+
+// ---- Flags ----
+
+void Tab::SetCanClose(bool value) {
+  m_canClose = value;
+  UpdateCloseButton();
+}
+
+bool Tab::IsCloseButtonVisible() const {
+  return m_parts.closeButton && m_parts.closeButton->SceneObject()->ActiveSelf();
+}
+
+void Tab::SetIsCloseButtonVisible(bool value) {
+  if (m_parts.closeButton) m_parts.closeButton->SceneObject()->SetActive(value && m_canClose);
+}
+
+// ---- Size and content part ----
+
+// The tab first: the content part may be sized relative to it.
+void Tab::SetSize(Vector2 size) {
+  if (m_rt) m_rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, std::min(size.x, m_maxWidth));
+  if (auto* part = m_parts.contentPart.Get()) {
+    part->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);
+    part->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size.y);
+  }
+}
+
+Vector2 Tab::RectSize() const { return m_rt ? m_rt->Rect().Size() : Vector2{}; }
+
+void Tab::SetIsContentActive(bool value) {
+  RectTransform* part = m_parts.contentPart.Get();
+  if (!part) return;
+  part->SceneObject()->SetActive(value);
+  if (auto* foreground = dynamic_cast<RectTransform*>(part->Find("Foreground")); foreground && m_rt) {
+    const float header = std::max(VornEngine::UI::LayoutUtility::GetMinHeight(*m_rt),
+                                  VornEngine::UI::LayoutUtility::GetPreferredHeight(*m_rt));
+    foreground->SetOffsetMax({foreground->OffsetMax().x, -header});
+  }
+}
+
+// ---- Closing ----
+
+void Tab::Close() {
+  if (m_closing || !Closed.HasSubscribers()) return;
+  m_closing = true;
+  Closed.Raise(this);
+}
+
+void Tab::AttemptClose() {
+  if (ITabDelegate* owner = TabDelegate.Get()) {
+    if (!m_closing) owner->OnTabAttemptClose(*this);
+    return;
+  }
+  Close();
+}
+
+void Tab::OnClosing() {
+  if (ITabDelegate* owner = TabDelegate.Get()) owner->OnTabClosing(*this);
+}
+
+// ---- Pointer ----
+
+void Tab::OnPointerDownOverride(PointerEventData& eventData) {
+  m_lastActionID = ++s_actionCounter;
+  if (m_parts.toggle) m_parts.toggle->SetIsOn(true);
+  PointerDown.Raise(this, eventData);
+}
+
+void Tab::OnPointerEnter(PointerEventData& eventData) {
+  if (eventData.Dragging()) return;
+  m_isPointerOver = true;
+  if (m_showOnPointerOver && m_canClose) SetIsCloseButtonVisible(true);
+}
+
+void Tab::OnPointerExit(PointerEventData&) {
+  m_isPointerOver = false;
+  if (m_showOnPointerOver) SetIsCloseButtonVisible(false);
+}
+
+void Tab::OnInitializePotentialDrag(PointerEventData& eventData) {
+  if (m_canDrag) InitializePotentialDrag.Raise(this, eventData);
+}
+
+void Tab::OnBeginDragOverride(PointerEventData& eventData) {
+  if (!m_canDrag) return;
+  SetAlpha(0.0f);
+  BeginDrag.Raise(this, eventData);
+}
+
+void Tab::OnDrag(PointerEventData& eventData) {
+  if (m_canDrag) Drag.Raise(this, eventData);
+}
+
+void Tab::OnEndDragOverride(PointerEventData& eventData) {
+  if (!m_canDrag) return;
+  SetAlpha(1.0f);
+  EndDrag.Raise(this, eventData);
+}
+
+void Tab::SetAlpha(float alpha) {
+  if (m_parts.canvasGroup) m_parts.canvasGroup->SetAlpha(alpha);
+}
+
+}  // namespace Arbelt::UIControls
