@@ -9,7 +9,12 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TyxoVui.h"
 #include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/DockPanel.h"
+#include "ui_controls/HeaderPanel.h"
+#include "ui_controls/Region.h"
 #include "ui_controls/Tab.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace Arbelt::UIControls {
 
@@ -85,6 +90,99 @@ Tab* DockTemplates::CreateTab() {
   tab->SetParts(parts);
   tab->SetMaxWidth(kTabMaxWidth);
   return tab;
+}
+
+VornEngine::UI::Button* DockTemplates::CreateCloseButton() {
+  RectTransform* rect = NewPart("CloseButton", nullptr);
+  rect->SetSizeDelta({kButtonSize, kButtonSize});
+  rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  rect->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredWidth(kButtonSize);
+  return rect->SceneObject()->AddComponent<VornEngine::UI::Button>();
+}
+
+VornEngine::UI::Toggle* DockTemplates::CreateMaximizeToggle() {
+  RectTransform* rect = NewPart("MaximizeToggle", nullptr);
+  rect->SetSizeDelta({kButtonSize, kButtonSize});
+  rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  rect->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredWidth(kButtonSize);
+  return rect->SceneObject()->AddComponent<VornEngine::UI::Toggle>();
+}
+
+Region* DockTemplates::CreateRegion() {
+  RectTransform* root = NewPart("Region", nullptr);
+  root->SetSizeDelta({400.0f, 300.0f});
+  Region::Parts parts;
+  parts.layoutElement = root->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+
+  RectTransform* frame = NewStretchedPart("Frame", root);
+  parts.frameImage = frame->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  parts.frameImage->SetRaycastTarget(false);
+
+  RectTransform* header = NewPart("Header", root);
+  header->SetAnchorMin({0.0f, 1.0f});
+  header->SetAnchorMax({1.0f, 1.0f});
+  header->SetPivot({0.5f, 1.0f});
+  header->SetSizeDelta({0.0f, kHeaderHeight});
+  parts.headerImage = header->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  header->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  auto* headerPanel = header->SceneObject()->AddComponent<HeaderPanel>();
+
+  RectTransform* strip = NewStretchedPart("TabPanel", header);
+  strip->SetOffsetMax({-kCommandsWidth, 0.0f});
+  auto* stripLayout = strip->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  stripLayout->SetChildControlWidth(true);
+  stripLayout->SetChildControlHeight(true);
+  stripLayout->SetChildForceExpandWidth(false);
+  parts.tabPanel = strip->SceneObject()->AddComponent<VornEngine::UI::ToggleGroup>();
+  headerPanel->SetTabStrip(strip);
+
+  RectTransform* commands = NewPart("Commands", header);
+  commands->SetAnchorMin({1.0f, 0.0f});
+  commands->SetAnchorMax({1.0f, 1.0f});
+  commands->SetPivot({1.0f, 0.5f});
+  commands->SetSizeDelta({kCommandsWidth, 0.0f});
+  auto* commandsLayout = commands->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  commandsLayout->SetChildForceExpandWidth(false);
+  parts.commandsPanel = commands;
+
+  RectTransform* contentRoot = NewStretchedPart("ContentRoot", root);
+  contentRoot->SetOffsetMax({0.0f, -kHeaderHeight});
+  parts.contentRoot = contentRoot;
+  RectTransform* content = NewStretchedPart("Content", contentRoot);
+  parts.content = content;
+  RectTransform* contentPanel = NewStretchedPart("ContentPanel", content);
+  contentPanel->SetPivot({0.0f, 1.0f});
+  parts.contentPanel = contentPanel;
+  parts.childrenPanel = NewStretchedPart("ChildrenPanel", root);
+
+  parts.closeButton = CreateCloseButton();
+  parts.maximizeToggle = CreateMaximizeToggle();
+  auto* region = root->SceneObject()->AddComponent<Region>();
+  region->SetParts(parts);
+  return region;
+}
+
+DockPanel* DockTemplates::CreateDockPanel(RectTransform* parent) {
+  auto* root = SceneObject::Create("DockPanel")->AddComponent<RectTransform>();
+  root->SceneObject()->SetActive(false);
+  if (parent) root->SetParent(parent, false);
+  RectTransformExtensions::Stretch(*root);
+  DockPanel::Parts parts;
+  parts.mask = root->SceneObject()->AddComponent<VornEngine::UI::RectMask2D>();
+  parts.tabPrefab = CreateTab();
+  parts.regionPrefab = CreateRegion();
+  for (auto [name, layer] : {std::pair{"Docked", &parts.docked}, std::pair{"Free", &parts.free},
+                             std::pair{"Preview", &parts.preview}, std::pair{"Modal", &parts.modal}}) {
+    auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
+    rect->SetParent(root, false);
+    RectTransformExtensions::Stretch(*rect);
+    *layer = rect;
+  }
+  parts.modal->SceneObject()->SetActive(false);
+  auto* panel = root->SceneObject()->AddComponent<DockPanel>();
+  panel->SetParts(parts);
+  root->SceneObject()->SetActive(true);
+  return panel;
 }
 
 }  // namespace Arbelt::UIControls

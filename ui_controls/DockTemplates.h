@@ -6,9 +6,27 @@
 //         the toggle's graphic); "Icon" (Image, inactive until an icon is set); "Text" (package text);
 //         "CloseButton" (Image, Button); "Content" (the content part, inactive) > "Foreground" (stretched below
 //         the header)
+//   dock panel  "DockPanel" (RectMask2D, DockPanel; built inactive, activated once wired) > "Docked" > "Root Region"
+//               (made at start-up from the region template); "Free"; "Preview"; "Modal" (inactive). Layers
+//               stretch over the panel.
+//   region  "Region" (LayoutElement, Region) > "Frame" (Image, the frame image); "Header" (Image, the header
+//           image; LayoutElement, HeaderPanel) > "TabPanel" (ToggleGroup, HorizontalLayoutGroup; the tab strip),
+//           "Commands" (HorizontalLayoutGroup; the close button and the maximize toggle go here); "ContentRoot"
+//           (below the header) > "Content" > "ContentPanel" (the tabs' contents; pivot at its top-left corner);
+//           "ChildrenPanel" (over the whole region; the child regions)
+//   close button     "CloseButton" (Image, Button), a template of its own the region copies
+//   maximize toggle  "MaximizeToggle" (Image, Toggle), a template of its own the region copies
+
+namespace VornEngine::UI {
+class Button;
+class RectTransform;
+class Toggle;
+}  // namespace VornEngine::UI
 
 namespace Arbelt::UIControls {
 
+class DockPanel;
+class Region;
 class Tab;
 
 class DockTemplates {
@@ -19,7 +37,16 @@ class DockTemplates {
   static constexpr float kTabHeight = 24.0f;
   static constexpr float kTabMaxWidth = 200.0f;
 
+  static constexpr float kHeaderHeight = 24.0f;
+  static constexpr float kCommandsWidth = 48.0f;
+  static constexpr float kButtonSize = 16.0f;
+
   static Tab* CreateTab();
+  static Region* CreateRegion();
+  static VornEngine::UI::Button* CreateCloseButton();
+  static VornEngine::UI::Toggle* CreateMaximizeToggle();
+  // The panel stretched over the parent, with its own tab and region templates, active.
+  static DockPanel* CreateDockPanel(VornEngine::UI::RectTransform* parent);
 };
 
 }  // namespace Arbelt::UIControls

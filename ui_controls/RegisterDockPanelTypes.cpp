@@ -1,9 +1,11 @@
 #include "ui_controls/RegisterDockPanelTypes.h"
 
 #include "platform/ui/RectTransform.h"
+#include "ui_controls/DockPanel.h"
 #include "ui_controls/HeaderPanel.h"
 #include "ui_controls/LayoutInfo.h"
 #include "ui_controls/PersistentLayoutInfo.h"
+#include "ui_controls/Region.h"
 #include "ui_controls/RegionSplitType.h"
 #include "ui_controls/RepeatButton.h"
 #include "ui_controls/Tab.h"
@@ -32,6 +34,22 @@ void RegisterHeaderParts(Reflection::ModuleBuilder& module) {
       .Event("onPointerUp", &RepeatButton::onPointerUp);
   module.Component<HeaderPanel, UIBehaviour>(kNamespace, "HeaderPanel", OnRect())
       .Field("IsVisible", &HeaderPanel::IsVisible);
+}
+
+void RegisterPanelAndRegions(Reflection::ModuleBuilder& module) {
+  using VornEngine::UI::UIBehaviour;
+  module.Component<DockPanel, UIBehaviour>(kNamespace, "DockPanel", OnRect())
+      .Property("AllowDragOutside", &DockPanel::AllowDragOutside, &DockPanel::SetAllowDragOutside)
+      .Property("MinWidth", &DockPanel::MinWidth, &DockPanel::SetMinWidth)
+      .Property("MinHeight", &DockPanel::MinHeight, &DockPanel::SetMinHeight)
+      .Property("RegionId", &DockPanel::RegionId);
+  module.Component<Region, UIBehaviour>(kNamespace, "Region", OnRect())
+      .Property("CanResize", &Region::CanResize, &Region::SetCanResize)
+      .Property("CanMaximize", &Region::CanMaximize, &Region::SetCanMaximize)
+      .Property("MinWidth", &Region::MinWidth, &Region::SetMinWidth)
+      .Property("MinHeight", &Region::MinHeight, &Region::SetMinHeight)
+      .Property("IsSelected", &Region::IsSelected, &Region::SetIsSelected)
+      .Property("IsHeaderVisible", &Region::IsHeaderVisible, &Region::SetIsHeaderVisible);
 }
 
 void RegisterLayoutRecords(Reflection::ModuleBuilder& module) {
@@ -83,6 +101,7 @@ void RegisterLayoutRecords(Reflection::ModuleBuilder& module) {
 
 void RegisterDockPanelTypes(Reflection::ModuleBuilder& module) {
   RegisterHeaderParts(module);
+  RegisterPanelAndRegions(module);
   RegisterLayoutRecords(module);
 }
 

@@ -1,6 +1,7 @@
 #include "ui_controls/ResetUIControlsClassEvents.h"
 
 #include "ui_controls/ItemContainer.h"
+#include "ui_controls/Region.h"
 #include "ui_controls/Tab.h"
 #include "ui_controls/TreeViewItem.h"
 #include "ui_controls/VirtualizingItemContainer.h"
@@ -12,6 +13,7 @@ void ResetUIControlsClassEvents() {
   ItemContainer::ResetClassEvents();
   TreeViewItem::ParentChanged.Clear();
   Tab::ResetClassState();
+  Region::ResetClassEvents();
 }
 
 }  // namespace Arbelt::UIControls

@@ -1,0 +1,121 @@
+#pragma once
+// The root of a docking layout: the docked tree of regions, the layers for floating regions, the drag preview and
+// modal regions, the templates regions copy, and the class-wide region events re-raised for this panel's regions
+// (Enabled, Disabled and Maximized for every region). It keeps one selected region.
+
+#include "core/CursorHelper.h"
+#include "platform/engine/Connection.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBehaviour.h"
+#include "ui_controls/CancelArgs.h"
+#include "ui_controls/RegionSplitType.h"
+
+#include <vector>
+
+namespace Arbelt::UIControls {
+
+class Region;
+class Tab;
+
+class DockPanel : public VornEngine::UI::UIBehaviour {
+ public:
+  using RegionEvent = VornEngine::Event<Region*>;
+  using ContentEvent = VornEngine::Event<Region*, VornEngine::Transform*>;
+  using CancelEvent = VornEngine::Event<Region*, CancelArgs&>;
+
+  // What a template wires.
+  struct Parts {
+    VornEngine::Ref<Tab> tabPrefab;
+    VornEngine::Ref<Region> regionPrefab;
+    VornEngine::Ref<VornEngine::UI::RectTransform> docked;
+    VornEngine::Ref<VornEngine::UI::RectTransform> free;
+    VornEngine::Ref<VornEngine::UI::RectTransform> preview;
+    VornEngine::Ref<VornEngine::UI::RectTransform> modal;
+    VornEngine::Ref<VornEngine::UI::RectMask2D> mask;
+  };
+
+  // ---- Events ----
+  ContentEvent TabActivated;
+  ContentEvent TabDeactivated;
+  ContentEvent TabClosed;
+  RegionEvent TabBeginDrag;
+  RegionEvent TabEndDrag;
+  RegionEvent RegionSelected;
+  RegionEvent RegionUnselected;
+  RegionEvent RegionCreated;
+  CancelEvent RegionBeforeDepthChanged;
+  VornEngine::Event<Region*, int> RegionDepthChanged;
+  RegionEvent RegionDestroyed;
+  RegionEvent RegionEnabled;
+  RegionEvent RegionDisabled;
+  VornEngine::Event<Region*, bool> RegionMaximized;
+  CancelEvent RegionBeforeBeginDrag;
+  RegionEvent RegionBeginDrag;
+  RegionEvent RegionDrag;
+  RegionEvent RegionEndDrag;
+  RegionEvent RegionTranformChanged;
+
+  DockPanel& operator=(const DockPanel& other);
+
+  // ---- Parts ----
+  void SetParts(const Parts& parts) { m_parts = parts; }
+  Tab* TabPrefab() const { return m_parts.tabPrefab.Get(); }
+  Region* RegionPrefab() const { return m_parts.regionPrefab.Get(); }
+  VornEngine::UI::GraphicRaycaster* Raycaster() const { return m_raycaster.Get(); }
+  VornEngine::UI::RectTransform* Docked() const { return m_parts.docked.Get(); }
+  VornEngine::UI::RectTransform* Free() const { return m_parts.free.Get(); }
+  VornEngine::UI::RectTransform* Preview() const { return m_parts.preview.Get(); }
+  VornEngine::UI::RectTransform* Modal() const { return m_parts.modal.Get(); }
+  Region* RootRegion() const { return m_rootRegion.Get(); }
+  Region* SelectedRegion() const { return m_selectedRegion.Get(); }
+  // The number the next region is named with; taking it counts on.
+  int RegionId() const { return m_regionId; }
+  int TakeRegionId() { return m_regionId++; }
+
+  // ---- Settings ----
+  bool AllowDragOutside() const { return m_allowDragOutside; }
+  void SetAllowDragOutside(bool value) { m_allowDragOutside = value; }
+  float MinWidth() const { return m_minWidth; }
+  void SetMinWidth(float value) { m_minWidth = value; }
+  float MinHeight() const { return m_minHeight; }
+  void SetMinHeight(float value) { m_minHeight = value; }
+  // The panel's own cursor owner, or one it was given that outlives it (the editor's).
+  QvCommon::CursorHelper& CursorHelper() { return m_cursorHelper; }
+
+  // ---- Windows ----
+  void AddRegion(Tab* tab, VornEngine::Transform* content, bool isFree = false,
+                 RegionSplitType splitType = RegionSplitType::None, float flexibleSize = 0.3f);
+  // Closes the tab of the content; nothing when it has none.
+  void RemoveRegion(VornEngine::Transform* content);
+  // Rebuilds every layout group below the panel at once.
+  void ForceUpdateLayout();
+
+ protected:
+  void OnCreate() final;
+  void OnFirstFrame() final;
+  void OnDestroy() final;
+
+ private:
+  void SubscribeToRegions();
+  bool IsOwn(const Region* region) const;
+  void OnRegionSelected(Region* region);
+  void OnRegionUnselected(Region* region);
+  void OnTabClosed(Region* region, VornEngine::Transform* content);
+
+  Parts m_parts;
+  VornEngine::Ref<VornEngine::UI::GraphicRaycaster> m_raycaster;
+  VornEngine::Ref<Region> m_selectedRegion;
+  VornEngine::Ref<Region> m_rootRegion;
+  QvCommon::CursorHelper m_cursorHelper;
+  int m_regionId = 0;
+  bool m_allowDragOutside = false;
+  float m_minWidth = 0.0f;
+  float m_minHeight = 0.0f;
+  std::vector<VornEngine::ScopedConnection> m_connections;
+};
+
+}  // namespace Arbelt::UIControls
