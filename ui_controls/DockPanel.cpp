@@ -7,6 +7,7 @@
 #include "ui_controls/RebuildLayoutGroups.h"
 #include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/Region.h"
+#include "ui_controls/Resizer.h"
 #include "ui_controls/Tab.h"
 
 namespace Arbelt::UIControls {
@@ -81,6 +82,12 @@ void DockPanel::SubscribeToRegions() {
   forward(Region::Enabled, RegionEnabled, false);
   forward(Region::Disabled, RegionDisabled, false);
   forward(Region::Maximized, RegionMaximized, false);
+  for (auto [from, to] : {std::pair{&Resizer::BeginResize, &RegionBeginResize}, std::pair{&Resizer::Resize, &RegionResize},
+                          std::pair{&Resizer::EndResize, &RegionEndResize}}) {
+    m_connections.emplace_back(from->Subscribe([this, to](Resizer* resizer, Region* region) {
+      if (IsOwn(region)) to->Raise(resizer, region);
+    }));
+  }
 }
 
 void DockPanel::OnRegionSelected(Region* region) {

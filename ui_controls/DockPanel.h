@@ -12,14 +12,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIBehaviour.h"
 #include "ui_controls/CancelArgs.h"
+#include "ui_controls/Region.h"
 #include "ui_controls/RegionSplitType.h"
+#include "ui_controls/Tab.h"
 
 #include <vector>
 
 namespace Arbelt::UIControls {
 
-class Region;
-class Tab;
+class Resizer;
 
 class DockPanel : public VornEngine::UI::UIBehaviour {
  public:
@@ -58,6 +59,9 @@ class DockPanel : public VornEngine::UI::UIBehaviour {
   RegionEvent RegionDrag;
   RegionEvent RegionEndDrag;
   RegionEvent RegionTranformChanged;
+  VornEngine::Event<Resizer*, Region*> RegionBeginResize;
+  VornEngine::Event<Resizer*, Region*> RegionResize;
+  VornEngine::Event<Resizer*, Region*> RegionEndResize;
 
   DockPanel& operator=(const DockPanel& other);
 

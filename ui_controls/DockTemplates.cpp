@@ -12,6 +12,7 @@
 #include "ui_controls/DockPanel.h"
 #include "ui_controls/HeaderPanel.h"
 #include "ui_controls/Region.h"
+#include "ui_controls/Resizer.h"
 #include "ui_controls/Tab.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
@@ -45,6 +46,27 @@ RectTransform* NewSidePart(const char* name, RectTransform* parent, float anchor
   rect->SetAnchoredPosition({anchorX == 0.0f ? inset : -inset, 0.0f});
   rect->SetSizeDelta({size, size});
   return rect;
+}
+
+// Eight handles on the region's edges and corners, each lying inside the region against its edge, with its pivot on
+// that edge so that a press's local point is its distance from the edge.
+void AddResizers(RectTransform& region) {
+  constexpr float t = DockTemplates::kResizerThickness;
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (dx == 0 && dy == 0) continue;
+      RectTransform* rect = NewPart("Resizer", &region);
+      const float ax = (dx + 1) * 0.5f;
+      const float ay = (dy + 1) * 0.5f;
+      rect->SetAnchorMin({dx == 0 ? 0.0f : ax, dy == 0 ? 0.0f : ay});
+      rect->SetAnchorMax({dx == 0 ? 1.0f : ax, dy == 0 ? 1.0f : ay});
+      rect->SetPivot({dx == 0 ? 0.5f : ax, dy == 0 ? 0.5f : ay});
+      rect->SetSizeDelta({dx == 0 ? -2.0f * t : t, dy == 0 ? -2.0f * t : t});
+      auto* image = rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+      image->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+      rect->SceneObject()->AddComponent<Resizer>()->SetDirection(static_cast<float>(dx), static_cast<float>(dy));
+    }
+  }
 }
 
 }  // namespace
@@ -155,6 +177,7 @@ Region* DockTemplates::CreateRegion() {
   parts.contentPanel = contentPanel;
   parts.childrenPanel = NewStretchedPart("ChildrenPanel", root);
 
+  AddResizers(*root);
   parts.closeButton = CreateCloseButton();
   parts.maximizeToggle = CreateMaximizeToggle();
   auto* region = root->SceneObject()->AddComponent<Region>();

@@ -9,7 +9,8 @@
 //   dock panel  "DockPanel" (RectMask2D, DockPanel; built inactive, activated once wired) > "Docked" > "Root Region"
 //               (made at start-up from the region template); "Free"; "Preview"; "Modal" (inactive). Layers
 //               stretch over the panel.
-//   region  "Region" (LayoutElement, Region) > "Frame" (Image, the frame image); "Header" (Image, the header
+//   region  "Region" (LayoutElement, Region) > "Frame" (Image, the frame image); eight "Resizer" (Image, Resizer;
+//           edges then corners, lying inside the region against their edge); "Header" (Image, the header
 //           image; LayoutElement, HeaderPanel) > "TabPanel" (ToggleGroup, HorizontalLayoutGroup; the tab strip),
 //           "Commands" (HorizontalLayoutGroup; the close button and the maximize toggle go here); "ContentRoot"
 //           (below the header) > "Content" > "ContentPanel" (the tabs' contents; pivot at its top-left corner);
@@ -40,6 +41,7 @@ class DockTemplates {
   static constexpr float kHeaderHeight = 24.0f;
   static constexpr float kCommandsWidth = 48.0f;
   static constexpr float kButtonSize = 16.0f;
+  static constexpr float kResizerThickness = 6.0f;
 
   static Tab* CreateTab();
   static Region* CreateRegion();

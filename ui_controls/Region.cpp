@@ -10,6 +10,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_controls/DockPanel.h"
 #include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/Resizer.h"
 #include "ui_controls/Tab.h"
 
 namespace Arbelt::UIControls {
@@ -739,7 +740,19 @@ void Region::UpdateMinSize() {
 void Region::UpdateResizers() {
   DockPanel* root = Root();
   if (!root || !root->RootRegion()) return;
-  root->RootRegion()->UpdateMinSize();
+  auto refresh = [root](Region& region) {
+    region.UpdateMinSize();
+    for (Resizer* resizer : region.SceneObject()->GetComponentsInChildren<Resizer>()) {
+      if (resizer->OwnerRegion() && resizer->OwnerRegion()->Root() == root) resizer->UpdateState();
+    }
+  };
+  for (VornEngine::UI::RectTransform* layer : {root->Free(), root->Modal()}) {
+    if (!layer) continue;
+    for (int i = 0; i < layer->ChildCount(); ++i) {
+      if (Region* floating = RegionOf(*layer->GetChild(i))) refresh(*floating);
+    }
+  }
+  refresh(*root->RootRegion());
 }
 
 void Region::RaiseDepthChanged() {

@@ -8,6 +8,7 @@
 #include "ui_controls/Region.h"
 #include "ui_controls/RegionSplitType.h"
 #include "ui_controls/RepeatButton.h"
+#include "ui_controls/Resizer.h"
 #include "ui_controls/Tab.h"
 
 namespace Arbelt::UIControls {
@@ -50,6 +51,7 @@ void RegisterPanelAndRegions(Reflection::ModuleBuilder& module) {
       .Property("MinHeight", &Region::MinHeight, &Region::SetMinHeight)
       .Property("IsSelected", &Region::IsSelected, &Region::SetIsSelected)
       .Property("IsHeaderVisible", &Region::IsHeaderVisible, &Region::SetIsHeaderVisible);
+  module.Component<Resizer, UIBehaviour>(kNamespace, "Resizer", OnRect());
 }
 
 void RegisterLayoutRecords(Reflection::ModuleBuilder& module) {

@@ -2,6 +2,7 @@
 
 #include "ui_controls/ItemContainer.h"
 #include "ui_controls/Region.h"
+#include "ui_controls/Resizer.h"
 #include "ui_controls/Tab.h"
 #include "ui_controls/TreeViewItem.h"
 #include "ui_controls/VirtualizingItemContainer.h"
@@ -14,6 +15,7 @@ void ResetUIControlsClassEvents() {
   TreeViewItem::ParentChanged.Clear();
   Tab::ResetClassState();
   Region::ResetClassEvents();
+  Resizer::ResetClassEvents();
 }
 
 }  // namespace Arbelt::UIControls
