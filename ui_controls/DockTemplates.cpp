@@ -12,7 +12,9 @@
 #include "ui_controls/DockPanel.h"
 #include "ui_controls/HeaderPanel.h"
 #include "ui_controls/Region.h"
+#include "ui_controls/RepeatButton.h"
 #include "ui_controls/Resizer.h"
+#include "ui_controls/TabPanelScroller.h"
 #include "ui_controls/Tab.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
@@ -46,6 +48,19 @@ RectTransform* NewSidePart(const char* name, RectTransform* parent, float anchor
   rect->SetAnchoredPosition({anchorX == 0.0f ? inset : -inset, 0.0f});
   rect->SetSizeDelta({size, size});
   return rect;
+}
+
+// A button over one end of the strip's viewport, hidden until the strip overflows.
+RepeatButton* NewScrollButton(const char* name, RectTransform& viewport, float anchorX) {
+  RectTransform* rect = NewPart(name, &viewport);
+  rect->SetAnchorMin({anchorX, 0.0f});
+  rect->SetAnchorMax({anchorX, 1.0f});
+  rect->SetPivot({anchorX, 0.5f});
+  rect->SetSizeDelta({DockTemplates::kButtonSize, 0.0f});
+  rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  auto* button = rect->SceneObject()->AddComponent<RepeatButton>();
+  rect->SceneObject()->SetActive(false);
+  return button;
 }
 
 // Eight handles on the region's edges and corners, each lying inside the region against its edge, with its pivot on
@@ -149,14 +164,26 @@ Region* DockTemplates::CreateRegion() {
   header->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
   auto* headerPanel = header->SceneObject()->AddComponent<HeaderPanel>();
 
-  RectTransform* strip = NewStretchedPart("TabPanel", header);
-  strip->SetOffsetMax({-kCommandsWidth, 0.0f});
+  RectTransform* viewport = NewStretchedPart("Viewport", header);
+  viewport->SetOffsetMax({-kCommandsWidth, 0.0f});
+  viewport->SceneObject()->AddComponent<VornEngine::UI::RectMask2D>();
+  RectTransform* strip = NewPart("TabPanel", viewport);
+  strip->SetAnchorMin({0.0f, 0.0f});
+  strip->SetAnchorMax({0.0f, 1.0f});
+  strip->SetPivot({0.0f, 0.5f});
   auto* stripLayout = strip->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
   stripLayout->SetChildControlWidth(true);
   stripLayout->SetChildControlHeight(true);
   stripLayout->SetChildForceExpandWidth(false);
   parts.tabPanel = strip->SceneObject()->AddComponent<VornEngine::UI::ToggleGroup>();
   headerPanel->SetTabStrip(strip);
+  TabPanelScroller::Parts scroll;
+  scroll.viewport = viewport;
+  scroll.content = stripLayout;
+  scroll.left = NewScrollButton("Left", *viewport, 0.0f);
+  scroll.right = NewScrollButton("Right", *viewport, 1.0f);
+  parts.tabScroller = viewport->SceneObject()->AddComponent<TabPanelScroller>();
+  parts.tabScroller->SetParts(scroll);
 
   RectTransform* commands = NewPart("Commands", header);
   commands->SetAnchorMin({1.0f, 0.0f});

@@ -11,8 +11,9 @@
 //               stretch over the panel.
 //   region  "Region" (LayoutElement, Region) > "Frame" (Image, the frame image); eight "Resizer" (Image, Resizer;
 //           edges then corners, lying inside the region against their edge); "Header" (Image, the header
-//           image; LayoutElement, HeaderPanel) > "TabPanel" (ToggleGroup, HorizontalLayoutGroup; the tab strip),
-//           "Commands" (HorizontalLayoutGroup; the close button and the maximize toggle go here); "ContentRoot"
+//           image; LayoutElement, HeaderPanel) > "Viewport" (RectMask2D, TabPanelScroller) > "TabPanel"
+//           (ToggleGroup, HorizontalLayoutGroup; the tab strip, hanging from the viewport's left edge), "Left" and
+//           "Right" (RepeatButton, inactive until the strip overflows); "Commands" (HorizontalLayoutGroup; the close button and the maximize toggle go here); "ContentRoot"
 //           (below the header) > "Content" > "ContentPanel" (the tabs' contents; pivot at its top-left corner);
 //           "ChildrenPanel" (over the whole region; the child regions)
 //   close button     "CloseButton" (Image, Button), a template of its own the region copies

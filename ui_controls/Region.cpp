@@ -6,11 +6,13 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/YieldInstructions.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_controls/DockPanel.h"
 #include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/Resizer.h"
+#include "ui_controls/TabPanelScroller.h"
 #include "ui_controls/Tab.h"
 
 namespace Arbelt::UIControls {
@@ -272,6 +274,24 @@ void Region::Build(const std::shared_ptr<LayoutInfo>& layout) {
   CloseAllTabs();
   BuildNode(*layout);
   RaiseDepthChanged();
+  if (IsActive()) {
+    StartRoutine(ScrollTabHeaderToLeftAtEndOfFrame());
+  } else {
+    ScrollTabHeaderToLeft();
+  }
+}
+
+VornEngine::Routine Region::ScrollTabHeaderToLeftAtEndOfFrame() {
+  co_yield VornEngine::WaitForEndOfFrame{};
+  ScrollTabHeaderToLeft();
+}
+
+void Region::ScrollTabHeaderToLeft() {
+  if (m_parts.tabScroller) m_parts.tabScroller->ScrollToLeft();
+}
+
+void Region::ScrollTabHeaderToRight() {
+  if (m_parts.tabScroller) m_parts.tabScroller->ScrollToRight();
 }
 
 void Region::BuildNode(const LayoutInfo& node) {

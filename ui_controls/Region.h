@@ -10,6 +10,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "ui_controls/CancelArgs.h"
 #include "ui_controls/LayoutInfo.h"
 #include "ui_controls/RegionSplitType.h"
+#include "ui_controls/TabPanelScroller.h"
 
 namespace Arbelt::UIControls {
 
@@ -41,6 +43,7 @@ class Region : public VornEngine::UI::UIBehaviour {
     VornEngine::Ref<VornEngine::UI::Toggle> maximizeToggle;
     VornEngine::Ref<VornEngine::UI::LayoutElement> layoutElement;
     VornEngine::Ref<VornEngine::UI::ToggleGroup> tabPanel;
+    VornEngine::Ref<TabPanelScroller> tabScroller;
     VornEngine::Ref<VornEngine::UI::RectTransform> contentRoot;
     VornEngine::Ref<VornEngine::UI::RectTransform> content;
     VornEngine::Ref<VornEngine::UI::RectTransform> contentPanel;
@@ -156,6 +159,10 @@ class Region : public VornEngine::UI::UIBehaviour {
   int ActiveTabIndex() const;
   VornEngine::Transform* ActiveContent() const;
 
+  // ---- Tab strip ----
+  void ScrollTabHeaderToLeft();
+  void ScrollTabHeaderToRight();
+
   // ---- Visual state and sizes ----
   void UpdateVisualState(int expectedChildrenCount);
   // Minimum sizes bottom-up, then the resizers.
@@ -186,6 +193,7 @@ class Region : public VornEngine::UI::UIBehaviour {
  private:
   enum class Axis { Horizontal, Vertical };
 
+  VornEngine::Routine ScrollTabHeaderToLeftAtEndOfFrame();
   void BuildNode(const LayoutInfo& node);
   void AddEntry(LayoutInfo& entry);
   static void CheckWindow(Tab* tab, VornEngine::Transform* content);

@@ -10,6 +10,7 @@
 #include "ui_controls/RepeatButton.h"
 #include "ui_controls/Resizer.h"
 #include "ui_controls/Tab.h"
+#include "ui_controls/TabPanelScroller.h"
 
 namespace Arbelt::UIControls {
 
@@ -33,6 +34,8 @@ void RegisterHeaderParts(Reflection::ModuleBuilder& module) {
       .Property("IsPressed", &RepeatButton::IsPressed)
       .Event("onPointerDown", &RepeatButton::onPointerDown)
       .Event("onPointerUp", &RepeatButton::onPointerUp);
+  module.Component<TabPanelScroller, UIBehaviour>(kNamespace, "TabPanelScroller", OnRect())
+      .Property("Sensitivity", &TabPanelScroller::Sensitivity, &TabPanelScroller::SetSensitivity);
   module.Component<HeaderPanel, UIBehaviour>(kNamespace, "HeaderPanel", OnRect())
       .Field("IsVisible", &HeaderPanel::IsVisible);
 }
