@@ -1,8 +1,12 @@
 #include "ui_controls/DockPanel.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/YieldInstructions.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Canvas.h"
 #include "ui_controls/RebuildLayoutGroups.h"
 #include "ui_controls/RectTransformExtensions.h"
@@ -13,6 +17,7 @@
 namespace Arbelt::UIControls {
 
 using VornEngine::UI::GraphicRaycaster;
+using VornEngine::UI::RectTransform;
 
 DockPanel& DockPanel::operator=(const DockPanel& other) {
   UIBehaviour::operator=(other);
@@ -63,6 +68,9 @@ void DockPanel::SubscribeToRegions() {
   m_connections.emplace_back(Region::Unselected.Subscribe([this](Region* region) {
     if (IsOwn(region)) OnRegionUnselected(region);
   }));
+  m_connections.emplace_back(Region::Destroyed.Subscribe([this](Region* region) {
+    if (IsOwn(region)) OnRegionDestroyed(region);
+  }));
   m_connections.emplace_back(Region::TabClosed.Subscribe([this](Region* region, VornEngine::Transform* content) {
     if (IsOwn(region)) OnTabClosed(region, content);
   }));
@@ -105,6 +113,111 @@ void DockPanel::OnRegionUnselected(Region* region) {
 void DockPanel::OnTabClosed(Region* region, VornEngine::Transform* content) {
   if (m_selectedRegion == region) region->SetIsSelected(false);
   TabClosed.Raise(region, content);
+}
+
+// The last modal region gone: the layer goes inactive at the end of the frame, unless another opened meanwhile.
+void DockPanel::OnRegionDestroyed(Region* region) {
+  RectTransform* modal = Modal();
+  if (!modal || region->Transform()->Parent() != modal) return;
+  for (int i = 0; i < modal->ChildCount(); ++i) {
+    const VornEngine::SceneObject* child = modal->GetChild(i)->SceneObject();
+    if (child != region->SceneObject() && !child->IsDestroyQueued()) return;
+  }
+  StartRoutine(DeactivateEmptyModalLayer());
+}
+
+VornEngine::Routine DockPanel::DeactivateEmptyModalLayer() {
+  co_yield VornEngine::WaitForEndOfFrame{};
+  RectTransform* modal = Modal();
+  if (!modal) co_return;
+  for (int i = 0; i < modal->ChildCount(); ++i) {
+    if (!modal->GetChild(i)->SceneObject()->IsDestroyQueued()) co_return;
+  }
+  modal->SceneObject()->SetActive(false);
+}
+
+void DockPanel::OnRectTransformDimensionsChange() {
+  RectTransform* free = Free();
+  if (!free) return;
+  for (int i = 0; i < free->ChildCount(); ++i) {
+    if (auto* region = free->GetChild(i)->SceneObject()->GetComponent<Region>()) region->Fit(true);
+  }
+}
+
+Region* DockPanel::AddModalRegion(VornEngine::Transform* headerContent, VornEngine::Transform* content, float ratio,
+                                  bool canResize) {
+  const VornEngine::Rect layer = Modal()->Rect();
+  return AddModalRegion(headerContent, content, layer.width * ratio, layer.height * ratio, canResize, 50.0f);
+}
+
+Region* DockPanel::AddModalRegion(VornEngine::Transform* headerContent, VornEngine::Transform* content, float minWidth,
+                                  float minHeight, bool canResize, float margin) {
+  const VornEngine::Rect layer = Modal()->Rect();
+  const VornEngine::Rect rect{std::max(layer.width - minWidth, 0.0f) * 0.5f,
+                              std::max(layer.height - minHeight, 0.0f) * -0.5f, minWidth, minHeight};
+  return AddModalRegion(headerContent, content, minWidth, minHeight, rect, true, canResize, margin);
+}
+
+Region* DockPanel::AddModalRegion(VornEngine::Transform* headerContent, VornEngine::Transform* content, float minWidth,
+                                  float minHeight, VornEngine::Rect rect, bool center, bool canResize, float margin) {
+  return AddModalRegion(headerContent, content, minWidth, minHeight, rect, {0.0f, 1.0f}, center, canResize, margin);
+}
+
+Region* DockPanel::AddModalRegion(VornEngine::Transform* headerContent, VornEngine::Transform* content, float minWidth,
+                                  float minHeight, VornEngine::Rect rect, VornEngine::Vector2 pivot, bool center,
+                                  bool canResize, float margin) {
+  RectTransform* modal = Modal();
+  modal->SceneObject()->SetActive(true);
+  Region* region = VornEngine::Object::Instantiate(RegionPrefab(), modal);
+  region->SceneObject()->SetName("Region " + std::to_string(TakeRegionId()));
+  if (headerContent && region->HeaderImage()) headerContent->SetParent(region->HeaderImage()->Transform(), false);
+  if (content) {
+    content->SetParent(region->ContentPanel(), false);
+    if (auto* contentRect = dynamic_cast<RectTransform*>(content)) RectTransformExtensions::Stretch(*contentRect);
+  }
+  region->SetCanResize(canResize);
+  region->SetMinWidth(minWidth);
+  region->SetMinHeight(minHeight);
+
+  const VornEngine::Rect layer = modal->Rect();
+  rect.width = std::max(std::min(rect.width, layer.width - 2.0f * margin), minWidth);
+  rect.height = std::max(std::min(rect.height, layer.height - 2.0f * margin), minHeight);
+  if (center) {
+    rect.x = std::max(layer.width - rect.width, 0.0f) * 0.5f;
+    rect.y = std::max(layer.height - rect.height, 0.0f) * -0.5f;
+  }
+  RectTransform* regionRect = region->GetDragRegion();
+  regionRect->SetPivot(pivot);
+  regionRect->SetAnchorMin(pivot);
+  regionRect->SetAnchorMax(pivot);
+  regionRect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, rect.width);
+  regionRect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, rect.height);
+  regionRect->SetAnchoredPosition({rect.x, rect.y});
+  region->Fit(true);
+  region->RaiseDepthChanged();
+  if (auto* graphic = content ? content->SceneObject()->GetComponentInChildren<VornEngine::UI::Graphic>() : nullptr;
+      graphic && region->FrameImage()) {
+    region->FrameImage()->SetEnabled(true);
+    region->FrameImage()->SetColor(graphic->Color());
+  }
+  return region;
+}
+
+void DockPanel::CopyTransform(Region& target, Region& source) {
+  if (target.MinHeight() > source.MinHeight()) target.SetMinHeight(source.MinHeight());
+  if (target.MinWidth() > source.MinWidth()) target.SetMinWidth(source.MinWidth());
+  RectTransform* from = source.GetDragRegion();
+  SetTransform(target, from->AnchoredPosition(), from->AnchorMin(), from->AnchorMax(), from->SizeDelta());
+}
+
+void DockPanel::SetTransform(Region& region, VornEngine::Vector2 anchoredPosition, VornEngine::Vector2 anchorMin,
+                             VornEngine::Vector2 anchorMax, VornEngine::Vector2 sizeDelta) {
+  RectTransform* rect = region.GetDragRegion();
+  rect->SetAnchorMin(anchorMin);
+  rect->SetAnchorMax(anchorMax);
+  rect->SetSizeDelta(sizeDelta);
+  rect->SetAnchoredPosition(anchoredPosition);
+  RegionTranformChanged.Raise(&region);
 }
 
 void DockPanel::AddRegion(Tab* tab, VornEngine::Transform* content, bool isFree, RegionSplitType splitType, float flexibleSize) {

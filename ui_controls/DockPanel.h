@@ -6,7 +6,9 @@
 #include "core/CursorHelper.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -98,10 +100,30 @@ class DockPanel : public VornEngine::UI::UIBehaviour {
   // Rebuilds every layout group below the panel at once.
   void ForceUpdateLayout();
 
+  // ---- Modal regions ----
+  // Minimum size = the modal layer's size x ratio, centred, margin 50.
+  Region* AddModalRegion(VornEngine::Transform* headerContent, VornEngine::Transform* content, float ratio = 0.3f,
+                         bool canResize = false);
+  Region* AddModalRegion(VornEngine::Transform* headerContent, VornEngine::Transform* content, float minWidth,
+                         float minHeight, bool canResize, float margin);
+  Region* AddModalRegion(VornEngine::Transform* headerContent, VornEngine::Transform* content, float minWidth,
+                         float minHeight, VornEngine::Rect rect, bool center, bool canResize, float margin);
+  // The rect's position is measured from the layer's top-left corner, y upwards (negative downwards).
+  Region* AddModalRegion(VornEngine::Transform* headerContent, VornEngine::Transform* content, float minWidth,
+                         float minHeight, VornEngine::Rect rect, VornEngine::Vector2 pivot, bool center,
+                         bool canResize, float margin);
+
+  // ---- Placing floating regions ----
+  void CopyTransform(Region& target, Region& source);
+  // Sets the rectangle and raises RegionTranformChanged.
+  void SetTransform(Region& region, VornEngine::Vector2 anchoredPosition, VornEngine::Vector2 anchorMin,
+                    VornEngine::Vector2 anchorMax, VornEngine::Vector2 sizeDelta);
+
  protected:
   void OnCreate() final;
   void OnFirstFrame() final;
   void OnDestroy() final;
+  void OnRectTransformDimensionsChange() final;
 
  private:
   void SubscribeToRegions();
@@ -109,6 +131,8 @@ class DockPanel : public VornEngine::UI::UIBehaviour {
   void OnRegionSelected(Region* region);
   void OnRegionUnselected(Region* region);
   void OnTabClosed(Region* region, VornEngine::Transform* content);
+  void OnRegionDestroyed(Region* region);
+  VornEngine::Routine DeactivateEmptyModalLayer();
 
   Parts m_parts;
   VornEngine::Ref<VornEngine::UI::GraphicRaycaster> m_raycaster;

@@ -1,6 +1,7 @@
 #include "ui_controls/Region.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/engine/Exceptions.h"
@@ -8,8 +9,11 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/YieldInstructions.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutUtility.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_controls/DockPanel.h"
+#include "ui_controls/RebuildLayoutGroups.h"
 #include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/Resizer.h"
 #include "ui_controls/TabPanelScroller.h"
@@ -22,6 +26,7 @@ using VornEngine::Object;
 using VornEngine::UI::HorizontalLayoutGroup;
 using VornEngine::UI::PointerEventData;
 using VornEngine::UI::RectTransform;
+using VornEngine::UI::RectTransformUtility;
 using VornEngine::UI::VerticalLayoutGroup;
 
 Region::RegionEvent Region::Created;
@@ -50,6 +55,12 @@ constexpr const char* kAddError = "Unable to Add content. Region has children an
 constexpr const char* kRemoveError = "Unable to Remove content. Region has children and is not a \"leaf\" region.";
 
 bool IsGoing(const Object& object) { return object.IsDestroyQueued() || !object.IsAlive(); }
+
+int ChildCountIgnoringQueued(const VornEngine::Transform& parent) {
+  int count = 0;
+  for (int i = 0; i < parent.ChildCount(); ++i) count += IsGoing(*parent.GetChild(i)->SceneObject()) ? 0 : 1;
+  return count;
+}
 
 Region* RegionOf(VornEngine::Transform& child) { return child.SceneObject()->GetComponent<Region>(); }
 
@@ -201,13 +212,7 @@ bool Region::IsModal() const {
 
 // ---- Queries ----
 
-int Region::ChildRegionCount() const {
-  int count = 0;
-  if (const VornEngine::Transform* panel = ChildrenPanel()) {
-    for (int i = 0; i < panel->ChildCount(); ++i) count += IsGoing(*panel->GetChild(i)->SceneObject()) ? 0 : 1;
-  }
-  return count;
-}
+int Region::ChildRegionCount() const { return ChildrenPanel() ? ChildCountIgnoringQueued(*ChildrenPanel()) : 0; }
 
 Region* Region::GetChild(int index) const {
   const VornEngine::Transform* panel = ChildrenPanel();
@@ -420,6 +425,13 @@ void Region::Add(Tab* tab, VornEngine::Transform* content, bool isFree, RegionSp
     rect->SetPosition(layer->Position());
     region->Insert(0, tab, content);
     Stretch(*content);
+    region->Fit(true);
+    region->RaiseDepthChanged();
+    RebuildLayoutGroups(*region->SceneObject());
+    if (region->FrameImage() && region->HeaderImage() && HeaderImage()) {
+      region->FrameImage()->SetEnabled(true);
+      region->FrameImage()->SetColor(HeaderImage()->Color());
+    }
   } else {
     if (IsRootRegion() && TabCount() == 0 && !HasChildren()) splitType = RegionSplitType::None;
     Insert(TabCount(), tab, content, splitType, flexibleSize);
@@ -760,8 +772,7 @@ void Region::UpdateMinSize() {
 void Region::UpdateResizers() {
   DockPanel* root = Root();
   if (!root || !root->RootRegion()) return;
-  auto refresh = [root](Region& region) {
-    region.UpdateMinSize();
+  auto updateHandles = [root](Region& region) {
     for (Resizer* resizer : region.SceneObject()->GetComponentsInChildren<Resizer>()) {
       if (resizer->OwnerRegion() && resizer->OwnerRegion()->Root() == root) resizer->UpdateState();
     }
@@ -769,15 +780,166 @@ void Region::UpdateResizers() {
   for (VornEngine::UI::RectTransform* layer : {root->Free(), root->Modal()}) {
     if (!layer) continue;
     for (int i = 0; i < layer->ChildCount(); ++i) {
-      if (Region* floating = RegionOf(*layer->GetChild(i))) refresh(*floating);
+      if (Region* floating = RegionOf(*layer->GetChild(i))) {
+        floating->UpdateMinSize();
+        floating->Fit(true);
+        updateHandles(*floating);
+      }
     }
   }
-  refresh(*root->RootRegion());
+  root->RootRegion()->UpdateMinSize();
+  updateHandles(*root->RootRegion());
 }
 
 void Region::RaiseDepthChanged() {
-  for (Region* region : SceneObject()->GetComponentsInChildren<Region>(true)) {
-    DepthChanged.Raise(region, region->Depth());
+  VornEngine::Transform* floating = FloatingObject();
+  if (!floating) {
+    DepthChanged.Raise(this, 0);
+    return;
+  }
+  VornEngine::Transform* layer = floating->Parent();
+  for (int i = 0; i < layer->ChildCount(); ++i) {
+    for (Region* region : layer->GetChild(i)->SceneObject()->GetComponentsInChildren<Region>(true)) {
+      DepthChanged.Raise(region, i + 1);
+    }
+  }
+}
+
+// ---- Floating ----
+
+void Region::Fit(bool grow) {
+  DockPanel* root = Root();
+  VornEngine::Transform* floating = FloatingObject();
+  if (!root || !root->Free() || !root->Modal() || !floating) return;
+  auto* layer = dynamic_cast<RectTransform*>(floating->Parent());
+  RectTransform* rect = GetDragRegion();
+  float thickness = 0.0f;
+  for (Resizer* resizer : SceneObject()->GetComponentsInChildren<Resizer>(true)) {
+    const VornEngine::Rect r = dynamic_cast<RectTransform*>(resizer->Transform())->Rect();
+    thickness = std::max(thickness, std::min(r.width, r.height));
+  }
+  const VornEngine::Rect current = rect->Rect();
+  VornEngine::Vector2 minimum = current.Size();
+  if (grow) {
+    minimum = {VornEngine::UI::LayoutUtility::GetMinWidth(*rect) + thickness,
+               VornEngine::UI::LayoutUtility::GetMinHeight(*rect) + thickness};
+  }
+  if (current.width < minimum.x) rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, minimum.x);
+  if (current.height < minimum.y) rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, minimum.y);
+
+  std::array<VornEngine::Vector3, 4> world;  // bottom-left, top-left, top-right, bottom-right
+  rect->GetWorldCorners(world);
+  const VornEngine::Rect bounds = layer->Rect();
+  const float left = bounds.x;
+  const float right = bounds.x + bounds.width;
+  const float bottom = bounds.y;
+  const float top = bounds.y + bounds.height;
+  std::array<VornEngine::Vector2, 4> corners;
+  for (int i = 0; i < 4; ++i) {
+    const VornEngine::Vector3 local = layer->InverseTransformPoint(world[i]);
+    float x = local.x;
+    float y = local.y;
+    const bool leftCorner = i < 2;
+    const bool bottomCorner = i == 0 || i == 3;
+    if (x < left) x = left;
+    if (leftCorner && x > right - minimum.x) x = right - minimum.x;
+    if (x > right) x = right;
+    // Held a minimum away from the clamped left (bottom) side rather than from the layer's edge: in a layer smaller
+    // than the minimum the region then keeps its minimum size instead of growing past it.
+    if (!leftCorner && x < corners[0].x + minimum.x) x = corners[0].x + minimum.x;
+    if (y < bottom) y = bottom;
+    if (bottomCorner && y > top - minimum.y) y = top - minimum.y;
+    if (y > top) y = top;
+    if (!bottomCorner && y < corners[0].y + minimum.y) y = corners[0].y + minimum.y;
+    corners[i] = {x, y};
+  }
+  // From the clamped corners in the layer to the region's own parent: size and middle, pivot centred.
+  const VornEngine::Vector2 size = corners[2] - corners[0];
+  const VornEngine::Vector2 middle = (corners[0] + corners[2]) * 0.5f;
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);
+  rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size.y);
+  rect->SetPosition(layer->TransformPoint({middle.x, middle.y, 0.0f}));
+  TransformChanged.Raise(this);
+}
+
+void Region::MoveRegionToForeground() {
+  if (BeforeDepthChanged.HasSubscribers()) {
+    CancelArgs args;
+    BeforeDepthChanged.Raise(this, args);
+    if (args.Cancel) return;
+  }
+  DockPanel* root = Root();
+  VornEngine::Transform* floating = FloatingObject();
+  if (!root || (!root->Free() && !root->Modal()) || !floating) return;
+  if (floating->GetSiblingIndex() == floating->Parent()->ChildCount() - 1) return;
+  floating->SetAsLastSibling();
+  RaiseDepthChanged();
+}
+
+void Region::OnPointerDown(PointerEventData&) {
+  MoveRegionToForeground();
+  SetIsSelected(true);
+}
+
+void Region::OnInitializePotentialDrag(PointerEventData& eventData) {
+  if (IsFreeOrModal()) eventData.SetUseDragThreshold(false);
+}
+
+void Region::OnBeginDrag(PointerEventData& eventData) {
+  CancelArgs args;
+  BeforeBeginDrag.Raise(this, args);
+  if (args.Cancel) return;
+  DockPanel* root = Root();
+  if (root) root->CursorHelper().SetCursor(this, nullptr);
+  VornEngine::Transform* floating = FloatingObject();
+  m_dragRegion = floating;
+  if (!floating) return;
+  RectTransform* modal = root->Modal();
+  if (modal && ChildCountIgnoringQueued(*modal) > 0 && floating->Parent() != modal) {
+    m_dragRegion = nullptr;
+    return;
+  }
+  // From the press, so that the region follows the pointer from where it went down, the first move included.
+  VornEngine::Vector3 point;
+  if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*dynamic_cast<RectTransform*>(floating),
+                                                                eventData.PressPosition(),
+                                                                eventData.PressEventCamera(), point)) {
+    return;
+  }
+  m_prevPoint = point;
+  m_isDragging = true;
+  MoveRegionToForeground();
+  BeginDrag.Raise(this);
+}
+
+void Region::OnDrag(PointerEventData& eventData) {
+  VornEngine::Transform* floating = m_dragRegion.Get();
+  if (!m_isDragging || !floating) return;
+  VornEngine::Vector3 point;
+  if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*dynamic_cast<RectTransform*>(floating),
+                                                                eventData.Position(), eventData.PressEventCamera(),
+                                                                point)) {
+    return;
+  }
+  floating->SetPosition(floating->Position() + (point - m_prevPoint));
+  m_prevPoint = point;
+  Drag.Raise(this);
+}
+
+void Region::OnEndDrag(PointerEventData&) {
+  DockPanel* root = Root();
+  if (root) root->CursorHelper().ResetCursor(this);
+  if (VornEngine::Transform* floating = m_dragRegion.Get()) {
+    if (Region* first = floating->SceneObject()->GetComponentInChildren<Region>(true); first && root &&
+                                                                                      !root->AllowDragOutside()) {
+      first->Fit(true);
+    }
+  }
+  m_dragRegion = nullptr;
+  if (m_isDragging) {
+    m_isDragging = false;
+    EndDrag.Raise(this);
   }
 }
 

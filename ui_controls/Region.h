@@ -11,8 +11,10 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Vector3.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventInterfaces.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
@@ -29,7 +31,12 @@ namespace Arbelt::UIControls {
 class DockPanel;
 class Tab;
 
-class Region : public VornEngine::UI::UIBehaviour {
+class Region : public VornEngine::UI::UIBehaviour,
+               public VornEngine::UI::IPointerDownHandler,
+               public VornEngine::UI::IInitializePotentialDragHandler,
+               public VornEngine::UI::IBeginDragHandler,
+               public VornEngine::UI::IDragHandler,
+               public VornEngine::UI::IEndDragHandler {
  public:
   using RegionEvent = VornEngine::Event<Region*>;
   using ContentEvent = VornEngine::Event<Region*, VornEngine::Transform*>;
@@ -176,6 +183,19 @@ class Region : public VornEngine::UI::UIBehaviour {
   int Depth() const;
   bool IsModal() const;
   bool IsFreeOrModal() const { return FloatingObject() != nullptr; }
+  // Keeps a floating region inside its layer; `grow` lets it shrink to its minimum (layout minimum plus the resize
+  // handles' thickness), else it keeps its size.
+  void Fit(bool grow);
+  // Brings the floating object to the front of its layer, unless a BeforeDepthChanged handler cancels.
+  void MoveRegionToForeground();
+
+  // ---- Event handlers ----
+  // A press brings the region forward and selects it; a drag on a floating region's header or frame moves it.
+  void OnPointerDown(VornEngine::UI::PointerEventData& eventData) override;
+  void OnInitializePotentialDrag(VornEngine::UI::PointerEventData& eventData) override;
+  void OnBeginDrag(VornEngine::UI::PointerEventData& eventData) override;
+  void OnDrag(VornEngine::UI::PointerEventData& eventData) override;
+  void OnEndDrag(VornEngine::UI::PointerEventData& eventData) override;
 
  protected:
   void OnCreate() final;
@@ -240,6 +260,9 @@ class Region : public VornEngine::UI::UIBehaviour {
   bool m_promoted = false;  // emptied into its parent: its destruction must not collapse the parent again
   bool m_closing = false;
   bool m_maxmimizing = false;
+  bool m_isDragging = false;
+  VornEngine::Vector3 m_prevPoint;
+  VornEngine::Ref<VornEngine::Transform> m_dragRegion;
 };
 
 }  // namespace Arbelt::UIControls
