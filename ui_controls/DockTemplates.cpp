@@ -9,6 +9,8 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TyxoVui.h"
 #include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/Dialog.h"
+#include "ui_controls/DialogManager.h"
 #include "ui_controls/DockPanel.h"
 #include "ui_controls/HeaderPanel.h"
 #include "ui_controls/Region.h"
@@ -60,6 +62,17 @@ RepeatButton* NewScrollButton(const char* name, RectTransform& viewport, float a
   rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
   auto* button = rect->SceneObject()->AddComponent<RepeatButton>();
   rect->SceneObject()->SetActive(false);
+  return button;
+}
+
+// A labelled button in a row, itself a template part.
+VornEngine::UI::Button* NewRowButton(const char* name, RectTransform& row) {
+  RectTransform* rect = NewPart(name, &row);
+  rect->SetSizeDelta({80.0f, DockTemplates::kHeaderHeight});
+  rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  rect->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredWidth(80.0f);
+  auto* button = rect->SceneObject()->AddComponent<VornEngine::UI::Button>();
+  NewStretchedPart("Text", rect)->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
   return button;
 }
 
@@ -233,6 +246,51 @@ DockPanel* DockTemplates::CreateDockPanel(RectTransform* parent) {
   panel->SetParts(parts);
   root->SceneObject()->SetActive(true);
   return panel;
+}
+
+Dialog* DockTemplates::CreateDialog() {
+  RectTransform* root = NewPart("Dialog", nullptr);
+  Dialog::Parts parts;
+  RectTransform* header = NewStretchedPart("Header", root);
+  parts.headerRoot = header;
+  RectTransform* icon = NewSidePart("Icon", header, 0.0f, 4.0f, kButtonSize);
+  parts.headerIcon = icon->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  icon->SceneObject()->SetActive(false);
+  RectTransform* headerText = NewStretchedPart("Text", header);
+  headerText->SetOffsetMin({24.0f, 0.0f});
+  headerText->SetOffsetMax({-24.0f, 0.0f});
+  parts.headerText = headerText->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  RectTransform* close = NewSidePart("CloseButton", header, 1.0f, 4.0f, kButtonSize);
+  close->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  parts.closeButton = close->SceneObject()->AddComponent<VornEngine::UI::Button>();
+
+  RectTransform* content = NewStretchedPart("Content", root);
+  content->SetOffsetMin({0.0f, kHeaderHeight + 8.0f});
+  parts.contentParent = content;
+  parts.contentText = NewStretchedPart("ContentText", content)->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+
+  RectTransform* buttons = NewPart("Buttons", root);
+  buttons->SetAnchorMin({0.0f, 0.0f});
+  buttons->SetAnchorMax({1.0f, 0.0f});
+  buttons->SetPivot({0.5f, 0.0f});
+  buttons->SetSizeDelta({0.0f, kHeaderHeight});
+  buttons->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>()->SetChildForceExpandWidth(false);
+  parts.buttonsRoot = buttons;
+  parts.okButton = NewRowButton("OK", *buttons);
+  parts.cancelButton = NewRowButton("Cancel", *buttons);
+  parts.altButton = NewRowButton("Alt", *buttons);
+
+  auto* dialog = root->SceneObject()->AddComponent<Dialog>();
+  dialog->SetParts(parts);
+  return dialog;
+}
+
+DialogManager* DockTemplates::CreateDialogManager(DockPanel* panel) {
+  auto* manager = SceneObject::Create("DialogManager")->AddComponent<DialogManager>();
+  if (panel) manager->Transform()->SetParent(panel->Transform(), false);
+  manager->SetDockPanel(panel);
+  manager->SetDialogTemplate(CreateDialog());
+  return manager;
 }
 
 }  // namespace Arbelt::UIControls

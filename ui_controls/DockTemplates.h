@@ -16,6 +16,11 @@
 //           "Right" (RepeatButton, inactive until the strip overflows); "Commands" (HorizontalLayoutGroup; the close button and the maximize toggle go here); "ContentRoot"
 //           (below the header) > "Content" > "ContentPanel" (the tabs' contents; pivot at its top-left corner);
 //           "ChildrenPanel" (over the whole region; the child regions)
+//   dialog  "Dialog" (Dialog) > "Header" (the header part the modal region takes into its header) > "Icon" (Image,
+//           inactive until an icon is set), "Text" (package text), "CloseButton" (Image, Button); "Content" (the
+//           content parent) > "ContentText" (package text); "Buttons" (HorizontalLayoutGroup) > "OK", "Cancel",
+//           "Alt" (Image, Button) > "Text" (package text)
+//   dialog manager   "DialogManager" (DialogManager) under the panel, with its own dialog template
 //   close button     "CloseButton" (Image, Button), a template of its own the region copies
 //   maximize toggle  "MaximizeToggle" (Image, Toggle), a template of its own the region copies
 
@@ -27,6 +32,8 @@ class Toggle;
 
 namespace Arbelt::UIControls {
 
+class Dialog;
+class DialogManager;
 class DockPanel;
 class Region;
 class Tab;
@@ -50,6 +57,8 @@ class DockTemplates {
   static VornEngine::UI::Toggle* CreateMaximizeToggle();
   // The panel stretched over the parent, with its own tab and region templates, active.
   static DockPanel* CreateDockPanel(VornEngine::UI::RectTransform* parent);
+  static Dialog* CreateDialog();
+  static DialogManager* CreateDialogManager(DockPanel* panel);
 };
 
 }  // namespace Arbelt::UIControls

@@ -1,6 +1,10 @@
 #include "ui_controls/RegisterDockPanelTypes.h"
 
 #include "platform/ui/RectTransform.h"
+#include "ui_controls/Dialog.h"
+#include "ui_controls/DialogCancelArgs.h"
+#include "ui_controls/DialogManager.h"
+#include "ui_controls/DialogResult.h"
 #include "ui_controls/DockPanel.h"
 #include "ui_controls/HeaderPanel.h"
 #include "ui_controls/LayoutInfo.h"
@@ -57,6 +61,19 @@ void RegisterPanelAndRegions(Reflection::ModuleBuilder& module) {
   module.Component<Resizer, UIBehaviour>(kNamespace, "Resizer", OnRect());
 }
 
+void RegisterDialogs(Reflection::ModuleBuilder& module) {
+  module.Enum<DialogResult>(kNamespace, "DialogResult",
+                            {{"None", DialogResult::None},
+                             {"OK", DialogResult::OK},
+                             {"Cancel", DialogResult::Cancel},
+                             {"Alt", DialogResult::Alt}});
+  module.Class<DialogCancelArgs>(kNamespace, "DialogCancelArgs").Field("Cancel", &DialogCancelArgs::Cancel);
+  module.Component<Dialog, VornEngine::UI::UIBehaviour>(kNamespace, "Dialog", OnRect())
+      .Property("IsInteractable", &Dialog::IsInteractable, &Dialog::SetIsInteractable);
+  module.Component<DialogManager, VornEngine::UI::UIBehaviour>(kNamespace, "DialogManager")
+      .Property("IsDialogOpened", &DialogManager::IsDialogOpened);
+}
+
 void RegisterLayoutRecords(Reflection::ModuleBuilder& module) {
   module.Enum<RegionSplitType>(kNamespace, "RegionSplitType",
                                {{"None", RegionSplitType::None},
@@ -107,6 +124,7 @@ void RegisterLayoutRecords(Reflection::ModuleBuilder& module) {
 void RegisterDockPanelTypes(Reflection::ModuleBuilder& module) {
   RegisterHeaderParts(module);
   RegisterPanelAndRegions(module);
+  RegisterDialogs(module);
   RegisterLayoutRecords(module);
 }
 
