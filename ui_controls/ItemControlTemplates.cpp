@@ -86,7 +86,8 @@ RectTransform* NewMarker(RectTransform& root, float rowHeight) {
 RectTransform* NewMarkerLine(const char* name, RectTransform& marker) {
   RectTransform* line = NewRect(name, &marker);
   RectTransformExtensions::Stretch(*line);
-  line->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  // The marker lies over the row under the pointer and must not take the pointer from it.
+  line->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetRaycastTarget(false);
   return line;
 }
 

@@ -194,6 +194,7 @@ Row* VirtualizingItemsControl::OwnRow(Object* sender) const {
 
 void VirtualizingItemsControl::OnUpdate() {
   if (const VornEngine::UI::CanvasGroup* group = m_canvasGroup.Get(); group && !group->Interactable()) return;
+  if (m_scrollDir != ScrollDir::None) ScrollStep();
   if (m_inputProvider && m_isSelected) {
     HandleKeys();
     if (m_isFocused) HandleArrows();
@@ -741,19 +742,6 @@ void VirtualizingItemsControl::OnItemClick(Object* sender, PointerEventData& eve
   ItemClick.Raise(this, args);
 }
 
-// Dragging rows is the next layer's; this layer only tracks the row under the pointer.
-void VirtualizingItemsControl::OnItemPointerEnter(Object* sender, PointerEventData&) {
-  if (Row* row = OwnRow(sender)) m_dropTarget = row;
-}
-
-void VirtualizingItemsControl::OnItemPointerExit(Object* sender, PointerEventData&) {
-  if (OwnRow(sender)) m_dropTarget = nullptr;
-}
-
-void VirtualizingItemsControl::OnItemBeginDrag(Object*, PointerEventData&) {}
-void VirtualizingItemsControl::OnItemDrag(Object*, PointerEventData&) {}
-void VirtualizingItemsControl::OnItemDrop(Object*, PointerEventData&) {}
-void VirtualizingItemsControl::OnItemEndDrag(Object*, PointerEventData&) {}
 void VirtualizingItemsControl::OnItemBeginEdit(Object*) {}
 
 void VirtualizingItemsControl::OnItemEndEdit(Object* sender) {
@@ -801,7 +789,7 @@ void VirtualizingItemsControl::OnEndDrag(PointerEventData&) { m_isDragInProgress
 void VirtualizingItemsControl::OnPointerEnter(PointerEventData& eventData) {
   Selectable::OnPointerEnter(eventData);
   m_isPointerOver = true;
-  m_scrollDir = ScrollDir::None;
+  StopScroll();
 }
 
 void VirtualizingItemsControl::OnPointerExit(PointerEventData& eventData) {

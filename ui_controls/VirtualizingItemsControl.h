@@ -2,8 +2,9 @@
 // The engine of every list and tree of the editor's windows. It owns the item list and one record per item, binds
 // the few pooled rows of its VirtualizingScrollRect (on the same object) to the items in view, keeps the selection
 // apart from the rows, turns the rows' class-wide gestures into its own item events, and handles the keyboard
-// through its InputProvider: arrows with key repeat, Return, Escape, Delete and select-all. Dragging rows is the
-// next layer's; the drag state and the base drop are here because sibling moves go through them.
+// through its InputProvider: arrows with key repeat, Return, Escape, Delete and select-all. Rows (one, or the
+// selection) are dragged with a marker before or after the row under the pointer, the list scrolls by itself past
+// its edges, and drags from elsewhere show where they would land (VirtualizingItemsControlDrag.cpp).
 //
 // Keyboard states: not selected (keys ignored), selected (Delete, select-all, Return, Escape), selected and focused
 // (arrows too). Return toggles focus; Escape, deselection and disabling remove it; a press gives it.
@@ -17,6 +18,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -179,6 +181,25 @@ class VirtualizingItemsControl : public VornEngine::UI::Selectable,
   virtual bool CanScroll() const { return CanReorder; }
   bool IsDropInProgress() const { return m_isDropInProgress; }
 
+  // ---- Drag and drop ----
+  // The item of the row under the pointer, or null.
+  Reflection::Value DropTarget() const;
+  // The marker's action; None without a marker.
+  ItemDropAction DropAction() const;
+  // The dragged items; null when no row drag runs.
+  const std::optional<ItemList>& DragItems() const { return m_dragItemsData; }
+  VirtualizingItemDropMarker* DropMarker() const { return m_dropMarker.Get(); }
+  bool IsExternalDragInProgress() const { return m_isExternalDragInProgress; }
+  // Hides the marker; a window calls it when it cannot accept what is dragged over the control.
+  void ClearTarget();
+  // A drag from elsewhere (screen positions, z unused); ignored while CanDrag is off. The window that carries the
+  // drag reads DropTarget and DropAction and applies the drop itself.
+  void ExternalBeginDrag(VornEngine::Vector3 position);
+  void ExternalDrag(VornEngine::Vector3 position);
+  void ExternalItemDrag(VornEngine::Vector3 position) { ExternalDrag(position); }
+  void ExternalDrop();
+  void ExternalItemDrop() { ExternalDrop(); }
+
   // ---- Rows ----
   void DataBindVisible();
   void DataBindItem(const Reflection::Value& item);
@@ -197,7 +218,8 @@ class VirtualizingItemsControl : public VornEngine::UI::Selectable,
   void OnSelect(VornEngine::UI::BaseEventData& eventData) override;
   void OnDeselect(VornEngine::UI::BaseEventData& eventData) override;
   void OnBeginDrag(VornEngine::UI::PointerEventData& eventData) override;
-  void OnDrop(VornEngine::UI::PointerEventData&) override {}
+  // A drop on the control's empty area.
+  void OnDrop(VornEngine::UI::PointerEventData& eventData) override;
   void OnEndDrag(VornEngine::UI::PointerEventData& eventData) override;
   void OnUpdateSelected(VornEngine::UI::BaseEventData& eventData) override;
   void OnUpdateFocused(VornEngine::UI::BaseEventData& eventData) override;
@@ -251,6 +273,12 @@ class VirtualizingItemsControl : public VornEngine::UI::Selectable,
   void OnItemDrop(VornEngine::Object* sender, VornEngine::UI::PointerEventData& eventData);
   void OnItemEndDrag(VornEngine::Object* sender, VornEngine::UI::PointerEventData& eventData);
   void ListenToRows(bool listen);
+  // The drop on the target row, then the end of the drag.
+  void DropOnTarget(VornEngine::UI::PointerEventData& eventData);
+  void EndDrag(VornEngine::UI::PointerEventData& eventData);
+  // The selection's records in list order when the row's item is selected, else the row's own.
+  std::vector<std::shared_ptr<ItemContainerData>> GetDragItems(const VirtualizingItemContainer& row) const;
+  static ItemList ItemsOf(const std::vector<std::shared_ptr<ItemContainerData>>& records);
   // The sender when it is one of this control's rows.
   VirtualizingItemContainer* OwnRow(VornEngine::Object* sender) const;
 
@@ -279,6 +307,13 @@ class VirtualizingItemsControl : public VornEngine::UI::Selectable,
   void RemoveChecked(ItemList items);
   VornEngine::Routine HoldStep(std::shared_ptr<VornEngine::UI::PointerEventData> eventData);
 
+  // ---- Auto-scroll ----
+  void TryScroll(VornEngine::Vector2 position);
+  void BeginScroll(ScrollDir direction);
+  void StopScroll();
+  VornEngine::Routine ScrollDirStep();
+  void ScrollStep();
+
   VornEngine::Ref<VornEngine::UI::EventSystem> m_eventSystem;
   VornEngine::Ref<UIControls::InputProvider> m_inputProvider;
   bool m_isDragInProgress = false;
@@ -293,6 +328,8 @@ class VirtualizingItemsControl : public VornEngine::UI::Selectable,
   VornEngine::Ref<VornEngine::UI::Canvas> m_canvas;
   VornEngine::Ref<VornEngine::UI::CanvasGroup> m_canvasGroup;
   ScrollDir m_scrollDir = ScrollDir::None;
+  ScrollDir m_targetScrollDir = ScrollDir::None;
+  VornEngine::RoutineHandle m_scrollDirStep;
   VornEngine::Ref<PointerEnterExitListener> m_pointerEventsListener;
   VornEngine::Ref<RectTransformChangeListener> m_rtcListener;
   float m_width = 0.0f;
