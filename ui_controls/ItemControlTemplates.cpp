@@ -20,6 +20,8 @@
 #include "ui_controls/VirtualizingItemContainer.h"
 #include "ui_controls/VirtualizingItemDropMarker.h"
 #include "ui_controls/VirtualizingItemsControlOf.h"
+#include "ui_controls/VirtualizingListBox.h"
+#include "ui_controls/VirtualizingListBoxItem.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 
 namespace Arbelt::UIControls {
@@ -61,8 +63,9 @@ RectTransform* NewRowPart(const char* name, RectTransform& row) {
   return rect;
 }
 
+template <class TRow>
 void AddRowParts(RectTransform& row) {
-  auto* container = row.SceneObject()->AddComponent<VirtualizingItemContainer>();
+  auto* container = row.SceneObject()->AddComponent<TRow>();
   RectTransform* item = NewRowPart("ItemPresenter", row);
   item->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
   RectTransform* editor = NewRowPart("EditorPresenter", row);
@@ -112,6 +115,24 @@ VornEngine::SceneObject* NewSimpleRowTemplate(const ItemControlTemplates::Option
   NewRowPart("ItemPresenter", *rect)->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
   NewRowPart("Toggle", *rect)->SceneObject()->AddComponent<VornEngine::UI::Toggle>()->SetInteractable(false);
   return row;
+}
+
+template <class TControl, class TRow>
+TControl* CreateList(RectTransform* parent, const ItemControlTemplates::Options& options) {
+  ItemControlTemplates::Options inactive = options;
+  inactive.activate = false;
+  VirtualizingScrollRect* scroll = ItemControlTemplates::CreateVirtualizingScrollRect(parent, inactive);
+  auto* root = dynamic_cast<RectTransform*>(scroll->Transform());
+  AddRowParts<TRow>(*scroll->ContainerTemplate());
+  auto* control = root->SceneObject()->AddComponent<TControl>();
+
+  RectTransform* marker = NewMarker(*root, options.rowHeight);
+  marker->SceneObject()->AddComponent<VirtualizingItemDropMarker>()->SiblingGraphics =
+      NewMarkerLine("SiblingGraphics", *marker)->SceneObject();
+  marker->SceneObject()->SetActive(false);
+
+  if (options.activate) root->SceneObject()->SetActive(true);
+  return control;
 }
 
 }  // namespace
@@ -168,20 +189,11 @@ TreeView* ItemControlTemplates::CreateTreeView(RectTransform* parent, const Opti
 
 VirtualizingItemsControlOf<ItemDataBindingArgs>* ItemControlTemplates::CreateVirtualizingList(RectTransform* parent,
                                                                                               const Options& options) {
-  Options inactive = options;
-  inactive.activate = false;
-  VirtualizingScrollRect* scroll = CreateVirtualizingScrollRect(parent, inactive);
-  auto* root = dynamic_cast<RectTransform*>(scroll->Transform());
-  AddRowParts(*scroll->ContainerTemplate());
-  auto* control = root->SceneObject()->AddComponent<VirtualizingItemsControlOf<ItemDataBindingArgs>>();
+  return CreateList<VirtualizingItemsControlOf<ItemDataBindingArgs>, VirtualizingItemContainer>(parent, options);
+}
 
-  RectTransform* marker = NewMarker(*root, options.rowHeight);
-  marker->SceneObject()->AddComponent<VirtualizingItemDropMarker>()->SiblingGraphics =
-      NewMarkerLine("SiblingGraphics", *marker)->SceneObject();
-  marker->SceneObject()->SetActive(false);
-
-  if (options.activate) root->SceneObject()->SetActive(true);
-  return control;
+VirtualizingListBox* ItemControlTemplates::CreateVirtualizingListBox(RectTransform* parent, const Options& options) {
+  return CreateList<VirtualizingListBox, VirtualizingListBoxItem>(parent, options);
 }
 
 VirtualizingScrollRect* ItemControlTemplates::CreateVirtualizingScrollRect(RectTransform* parent,

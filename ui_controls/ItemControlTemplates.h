@@ -18,6 +18,8 @@
 //                             "SiblingGraphics" (and "ChildGraphics" in the tree). The row template "ItemContainer"
 //                             (LayoutElement, a horizontal layout) > "Expander" (tree only: Toggle, TreeViewExpander
 //                             > "Off", its OffGraphic), "ItemPresenter" (package text), "Toggle" (the selection)
+//   virtualizing list box     the virtualizing list above with a VirtualizingListBox on its root and
+//                             VirtualizingListBoxItem rows
 //
 // Each control is built inactive and activated once its settings are in place, so its creation step sees them.
 
@@ -31,6 +33,7 @@ namespace Arbelt::UIControls {
 class ItemDataBindingArgs;
 class ListBox;
 class TreeView;
+class VirtualizingListBox;
 class VirtualizingScrollRect;
 template <class TDataBindingArgs>
 class VirtualizingItemsControlOf;
@@ -53,6 +56,7 @@ class ItemControlTemplates {
                                                               const Options& options);
   static VirtualizingItemsControlOf<ItemDataBindingArgs>* CreateVirtualizingList(VornEngine::UI::RectTransform* parent,
                                                                                  const Options& options);
+  static VirtualizingListBox* CreateVirtualizingListBox(VornEngine::UI::RectTransform* parent, const Options& options);
 
   // ---- Simple family ----
   static ListBox* CreateListBox(VornEngine::UI::RectTransform* parent, const Options& options);

@@ -20,6 +20,7 @@
 #include "ui_controls/ProgressBar.h"
 #include "ui_controls/RectTransformChangeListener.h"
 #include "ui_controls/RegisterDockPanelTypes.h"
+#include "ui_controls/RegisterListAndTreeTypes.h"
 #include "ui_controls/TransformChildrenChangeListener.h"
 #include "ui_controls/TreeView.h"
 #include "ui_controls/TreeViewDropMarker.h"
@@ -178,6 +179,7 @@ void RegisterUIControlsTypes() {
   RegisterVirtualizingControls(module);
   RegisterSimpleControls(module);
   RegisterDockPanelTypes(module);
+  RegisterListAndTreeTypes(module);
 }
 
 }  // namespace Arbelt::UIControls
