@@ -23,6 +23,10 @@
 #include "ui_controls/VirtualizingListBox.h"
 #include "ui_controls/VirtualizingListBoxItem.h"
 #include "ui_controls/VirtualizingScrollRect.h"
+#include "ui_controls/TreeViewExpander.h"
+#include "ui_controls/VirtualizingTreeView.h"
+#include "ui_controls/VirtualizingTreeViewDropMarker.h"
+#include "ui_controls/VirtualizingTreeViewItem.h"
 
 namespace Arbelt::UIControls {
 
@@ -117,7 +121,7 @@ VornEngine::SceneObject* NewSimpleRowTemplate(const ItemControlTemplates::Option
   return row;
 }
 
-template <class TControl, class TRow>
+template <class TControl, class TRow, class TMarker = VirtualizingItemDropMarker>
 TControl* CreateList(RectTransform* parent, const ItemControlTemplates::Options& options) {
   ItemControlTemplates::Options inactive = options;
   inactive.activate = false;
@@ -127,7 +131,7 @@ TControl* CreateList(RectTransform* parent, const ItemControlTemplates::Options&
   auto* control = root->SceneObject()->AddComponent<TControl>();
 
   RectTransform* marker = NewMarker(*root, options.rowHeight);
-  marker->SceneObject()->AddComponent<VirtualizingItemDropMarker>()->SiblingGraphics =
+  marker->SceneObject()->AddComponent<TMarker>()->SiblingGraphics =
       NewMarkerLine("SiblingGraphics", *marker)->SceneObject();
   marker->SceneObject()->SetActive(false);
 
@@ -194,6 +198,35 @@ VirtualizingItemsControlOf<ItemDataBindingArgs>* ItemControlTemplates::CreateVir
 
 VirtualizingListBox* ItemControlTemplates::CreateVirtualizingListBox(RectTransform* parent, const Options& options) {
   return CreateList<VirtualizingListBox, VirtualizingListBoxItem>(parent, options);
+}
+
+// The tree's rows add an expander and a layout whose left padding indents them; its marker a frame for drops into
+// a row.
+VirtualizingTreeView* ItemControlTemplates::CreateVirtualizingTreeView(RectTransform* parent, const Options& options) {
+  Options inactive = options;
+  inactive.activate = false;
+  auto* tree = CreateList<VirtualizingTreeView, VirtualizingTreeViewItem, VirtualizingTreeViewDropMarker>(parent, inactive);
+  RectTransform& row = *tree->GetComponent<VirtualizingScrollRect>()->ContainerTemplate();
+  auto* layout = row.SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  layout->SetChildControlWidth(true);
+  layout->SetChildControlHeight(true);
+  layout->SetChildForceExpandWidth(true);
+  layout->SetChildForceExpandHeight(true);
+  row.SceneObject()->GetComponent<VirtualizingTreeViewItem>()->ItemLayout = layout;
+  RectTransform* expander = NewRowPart("Expander", row);
+  expander->SceneObject()->AddComponent<VornEngine::UI::Toggle>();
+  expander->SceneObject()->AddComponent<TreeViewExpander>();
+  // The presenters take the row's width after the indentation; the toggles keep their place.
+  for (auto* part : {row.Find("Toggle"), static_cast<VornEngine::Transform*>(expander)}) {
+    part->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetIgnoreLayout(true);
+  }
+
+  auto* marker = tree->SceneObject()->GetComponentInChildren<VirtualizingTreeViewDropMarker>(true);
+  RectTransform* frame = NewMarkerLine("ChildGraphics", *marker->RectTransform());
+  frame->SceneObject()->SetActive(false);
+  marker->ChildGraphics = frame->SceneObject();
+  if (options.activate) tree->SceneObject()->SetActive(true);
+  return tree;
 }
 
 VirtualizingScrollRect* ItemControlTemplates::CreateVirtualizingScrollRect(RectTransform* parent,

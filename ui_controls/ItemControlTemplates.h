@@ -20,6 +20,10 @@
 //                             > "Off", its OffGraphic), "ItemPresenter" (package text), "Toggle" (the selection)
 //   virtualizing list box     the virtualizing list above with a VirtualizingListBox on its root and
 //                             VirtualizingListBoxItem rows
+//   virtualizing tree view    the virtualizing list above with a VirtualizingTreeView on its root, a
+//                             VirtualizingTreeViewDropMarker with an inactive "ChildGraphics" (Image) frame, and
+//                             VirtualizingTreeViewItem rows, whose HorizontalLayoutGroup is their ItemLayout, with an
+//                             "Expander" (Toggle, TreeViewExpander) after the parts above
 //
 // Each control is built inactive and activated once its settings are in place, so its creation step sees them.
 
@@ -35,6 +39,7 @@ class ListBox;
 class TreeView;
 class VirtualizingListBox;
 class VirtualizingScrollRect;
+class VirtualizingTreeView;
 template <class TDataBindingArgs>
 class VirtualizingItemsControlOf;
 
@@ -57,6 +62,7 @@ class ItemControlTemplates {
   static VirtualizingItemsControlOf<ItemDataBindingArgs>* CreateVirtualizingList(VornEngine::UI::RectTransform* parent,
                                                                                  const Options& options);
   static VirtualizingListBox* CreateVirtualizingListBox(VornEngine::UI::RectTransform* parent, const Options& options);
+  static VirtualizingTreeView* CreateVirtualizingTreeView(VornEngine::UI::RectTransform* parent, const Options& options);
 
   // ---- Simple family ----
   static ListBox* CreateListBox(VornEngine::UI::RectTransform* parent, const Options& options);

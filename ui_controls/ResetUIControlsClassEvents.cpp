@@ -5,6 +5,7 @@
 #include "ui_controls/Resizer.h"
 #include "ui_controls/Tab.h"
 #include "ui_controls/TreeViewItem.h"
+#include "ui_controls/TreeViewItemContainerData.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 
 namespace Arbelt::UIControls {
@@ -16,6 +17,7 @@ void ResetUIControlsClassEvents() {
   Tab::ResetClassState();
   Region::ResetClassEvents();
   Resizer::ResetClassEvents();
+  TreeViewItemContainerData::ResetClassEvents();
 }
 
 }  // namespace Arbelt::UIControls

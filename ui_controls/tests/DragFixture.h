@@ -13,15 +13,15 @@ class DragTest : public ItemsControlTest {
  protected:
   void Record() {
     const auto note = [this](const std::string& name) { return [this, name](auto&&...) { events.push_back(name); }; };
-    list->ItemBeginDrag.Subscribe(note("begin"));
-    list->ItemDragEnter.Subscribe(note("enter"));
-    list->ItemDragExit.Subscribe(note("exit"));
-    list->ItemBeginDrop.Subscribe(note("beginDrop"));
-    list->ItemDrop.Subscribe([this](VornEngine::Object*, ItemDropArgs& args) {
+    Control()->ItemBeginDrag.Subscribe(note("begin"));
+    Control()->ItemDragEnter.Subscribe(note("enter"));
+    Control()->ItemDragExit.Subscribe(note("exit"));
+    Control()->ItemBeginDrop.Subscribe(note("beginDrop"));
+    Control()->ItemDrop.Subscribe([this](VornEngine::Object*, ItemDropArgs& args) {
       events.push_back("drop");
       dropAction = args.Action;
     });
-    list->ItemEndDrag.Subscribe(note("end"));
+    Control()->ItemEndDrag.Subscribe(note("end"));
   }
 
   // Presses at from and moves to to in small steps, one frame each; the release is the caller's.
@@ -40,7 +40,7 @@ class DragTest : public ItemsControlTest {
 
   std::vector<int> Order() const {
     std::vector<int> ints;
-    for (const Reflection::Value& item : *list->Items()) ints.push_back(item.Get<int>());
+    for (const Reflection::Value& item : *Control()->Items()) ints.push_back(item.Get<int>());
     return ints;
   }
   // The events without the repeated exits and enters of the rows crossed on the way.
@@ -49,7 +49,7 @@ class DragTest : public ItemsControlTest {
     ends.insert(ends.end(), events.end() - 3, events.end());
     return ends;
   }
-  VirtualizingItemDropMarker& Marker() const { return *list->DropMarker(); }
+  VirtualizingItemDropMarker& Marker() const { return *Control()->DropMarker(); }
 
   std::vector<std::string> events;
   ItemDropAction dropAction = ItemDropAction::None;

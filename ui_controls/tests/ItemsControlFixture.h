@@ -52,8 +52,10 @@ class ItemsControlTest : public Tavrin::Testing::EngineTest {
     return items;
   }
 
-  VirtualizingScrollRect& Scroll() const { return *list->ScrollRect(); }
-  VirtualizingItemContainer* RowOf(int item) const { return list->GetItemContainer(Reflection::Value(item)); }
+  // The control under test: the list, or a derived fixture's own control.
+  virtual VirtualizingItemsControl* Control() const { return list; }
+  VirtualizingScrollRect& Scroll() const { return *Control()->ScrollRect(); }
+  VirtualizingItemContainer* RowOf(int item) const { return Control()->GetItemContainer(Reflection::Value(item)); }
 
   // The screen point at a fraction of a row's height down from its top edge.
   VornEngine::Vector2 PointOn(int item, float down = 0.5f) const {
@@ -93,8 +95,8 @@ class ItemsControlTest : public Tavrin::Testing::EngineTest {
 
   std::vector<int> Selected() const {
     std::vector<int> ints;
-    if (list->SelectedItems()) {
-      for (const Reflection::Value& item : *list->SelectedItems()) ints.push_back(item.Get<int>());
+    if (Control()->SelectedItems()) {
+      for (const Reflection::Value& item : *Control()->SelectedItems()) ints.push_back(item.Get<int>());
     }
     return ints;
   }
