@@ -4,6 +4,10 @@
 #include "platform/ui/RectTransform.h"
 #include "ui_controls/VirtualizingListBox.h"
 #include "ui_controls/VirtualizingListBoxItem.h"
+#include "ui_controls/HierarchicalDataChangedAction.h"
+#include "ui_controls/HierarchicalDataFlags.h"
+#include "ui_controls/HierarchicalDataItemFlags.h"
+#include "ui_controls/RegisterHierarchicalData.h"
 #include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/VirtualizingTreeView.h"
 #include "ui_controls/VirtualizingTreeViewDropMarker.h"
@@ -17,9 +21,52 @@ constexpr const char* kNamespace = "Arbelt.UIControls";
 
 VornEngine::EngineTypeOptions OnRect() { return {.requiredComponents = {typeid(VornEngine::UI::RectTransform)}}; }
 
+void RegisterHierarchicalDataTypes(Reflection::ModuleBuilder& module) {
+  using F = HierarchicalDataFlags;
+  module.Enum<F>(kNamespace, "HierarchicalDataFlags",
+                 {{"None", F::None},
+                  {"CanMultiSelect", F::CanMultiSelect},
+                  {"CanSelectAll", F::CanSelectAll},
+                  {"CanUnselectAll", F::CanUnselectAll},
+                  {"CanEdit", F::CanEdit},
+                  {"CanRemove", F::CanRemove},
+                  {"CanReorder", F::CanReorder},
+                  {"CanChangeParent", F::CanChangeParent},
+                  {"CanDrag", F::CanDrag},
+                  {"Default", F::Default}},
+                 true);
+  using I = HierarchicalDataItemFlags;
+  module.Enum<I>(kNamespace, "HierarchicalDataItemFlags",
+                 {{"None", I::None},
+                  {"CanSelect", I::CanSelect},
+                  {"CanEdit", I::CanEdit},
+                  {"CanRemove", I::CanRemove},
+                  {"CanChangeParent", I::CanChangeParent},
+                  {"CanDrag", I::CanDrag},
+                  {"CanBeParent", I::CanBeParent},
+                  {"Default", I::Default}},
+                 true);
+  using A = HierarchicalDataChangedAction;
+  module.Enum<A>(kNamespace, "HierarchicalDataChangedAction",
+                 {{"Add", A::Add},
+                  {"Insert", A::Insert},
+                  {"Remove", A::Remove},
+                  {"RemoveSelected", A::RemoveSelected},
+                  {"SetNextSibling", A::SetNextSibling},
+                  {"SetPrevSibling", A::SetPrevSibling},
+                  {"ChangeParent", A::ChangeParent},
+                  {"Expand", A::Expand},
+                  {"Collapse", A::Collapse},
+                  {"Select", A::Select},
+                  {"Reset", A::Reset},
+                  {"DataBindVisible", A::DataBindVisible}});
+  RegisterHierarchicalDataDefinition(module);
+}
+
 }  // namespace
 
 void RegisterListAndTreeTypes(Reflection::ModuleBuilder& module) {
+  RegisterHierarchicalDataTypes(module);
   module.Component<VirtualizingListBox, VirtualizingItemsControlOf<ItemDataBindingArgs>>(kNamespace,
                                                                                           "VirtualizingListBox", OnRect());
   module.Component<VirtualizingListBoxItem, VirtualizingItemContainer>(kNamespace, "VirtualizingListBoxItem", OnRect());

@@ -7,11 +7,10 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
-#include "platform/reflection/Unboxing.h"
+#include "ui_controls/ItemAs.h"
 #include "ui_controls/ItemDropArgs.h"
 #include "ui_controls/VirtualizingTreeView.h"
 
@@ -69,9 +68,9 @@ class VirtualizingTreeViewExtension {
     Require(removeChild, "removeChild");
     Require(insertChild, "insertChild");
     if (sibling) Require(indexOfChild, "indexOfChild");
-    const T target = As(e->DropTarget);
+    const T target = ItemAs<T>(e->DropTarget);
     std::vector<T> items;
-    for (const Reflection::Value& item : e->DragItems) items.push_back(As(item));
+    for (const Reflection::Value& item : e->DragItems) items.push_back(ItemAs<T>(item));
 
     if (action == ItemDropAction::SetLastChild) {
       for (const T& item : items) {
@@ -112,15 +111,6 @@ class VirtualizingTreeViewExtension {
   template <class F>
   static void Require(const F& function, const char* name) {
     if (!function) throw VornEngine::ArgumentNullException("Value cannot be null.", name);
-  }
-
-  static T As(const Reflection::Value& value) {
-    using U = typename Reflection::Unboxing::Referent<T>::type;
-    if (value.IsEmpty()) return T();
-    if (!value.Is<U>()) {
-      throw VornEngine::InvalidCastException("Unable to cast " + value.ToText() + " to the tree's item type.");
-    }
-    return Reflection::Unboxing::As<T>(value);
   }
 
   static void Reparent(const T& item, const T& parent, int index, const GetParent& getParent, const SetParent& setParent,
