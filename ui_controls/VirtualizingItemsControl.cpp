@@ -361,6 +361,25 @@ std::shared_ptr<ItemContainerData> VirtualizingItemsControl::Insert(int index, c
   return record;
 }
 
+std::vector<std::shared_ptr<ItemContainerData>> VirtualizingItemsControl::InsertRange(int index, const ItemList& items) {
+  std::unordered_set<Value> fresh;
+  for (const Value& item : items) {
+    if (item.IsEmpty() || GetItemContainerData(item) || !fresh.insert(item).second) {
+      throw VornEngine::ArgumentException("Only new items can be inserted together.", "items");
+    }
+  }
+  std::vector<std::shared_ptr<ItemContainerData>> records;
+  records.reserve(items.size());
+  for (const Value& item : items) {
+    records.push_back(InstantiateItemContainerData(item));
+    m_itemContainerData.emplace(&records.back()->Item, records.back());
+  }
+  index = std::clamp(index, 0, ItemsCount());
+  if (SelectedItemsCount() > 0 && m_selectedIndex >= index) m_selectedIndex += static_cast<int>(items.size());
+  m_scrollRect->InsertItems(index, items);
+  return records;
+}
+
 void VirtualizingItemsControl::Remove(const ItemList& items) {
   ItemList present;
   for (const Value& item : items) {

@@ -131,6 +131,9 @@ class VirtualizingItemsControl : public VornEngine::UI::Selectable,
   // An item already present returns its record and changes nothing; null throws ArgumentNullException.
   std::shared_ptr<ItemContainerData> Insert(int index, const Reflection::Value& item);
   std::shared_ptr<ItemContainerData> Add(const Reflection::Value& item) { return Insert(ItemsCount(), item); }
+  // Items not in the list yet, inserted in their order with one change of the list; null or present items throw
+  // ArgumentException and change nothing.
+  std::vector<std::shared_ptr<ItemContainerData>> InsertRange(int index, const ItemList& items);
   // Items not in the list are skipped; ItemsRemoving may shrink or empty the removal.
   void Remove(const ItemList& items);
   void Remove(const Reflection::Value& item) { Remove(ItemList{item}); }

@@ -482,15 +482,38 @@ void VirtualizingScrollRect::InsertItem(int index, const Value& item, bool /*rai
   ItemsChanged.Raise(this);
 }
 
+void VirtualizingScrollRect::InsertItems(int index, const ItemList& items) {
+  if (items.empty()) return;
+  if (!m_items) m_items = std::make_shared<ItemList>();
+  const int first = RoundedIndex();
+  index = std::clamp(index, 0, ItemsCount());
+  m_items->insert(m_items->begin() + index, items.begin(), items.end());
+  UpdateContentSize();
+  UpdateScrollbar(first);
+  if (index < first) UpdateScrollbar(first + static_cast<int>(items.size()));  // the same items stay in view
+  Reconcile();
+  ItemsChanged.Raise(this);
+}
+
 void VirtualizingScrollRect::RemoveItems(std::vector<int> indices, bool /*raiseItemDataBindingEvent*/) {
   int a = RoundedIndex();
   std::sort(indices.begin(), indices.end());
   indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-  for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
-    if (*it < 0 || *it >= ItemsCount()) continue;
-    m_items->erase(m_items->begin() + *it);
-    if (*it < a) --a;
+  // One pass, so that removing many items costs one move of the list.
+  std::erase_if(indices, [this](int index) { return index < 0 || index >= ItemsCount(); });
+  const auto before = std::lower_bound(indices.begin(), indices.end(), a);
+  a -= static_cast<int>(before - indices.begin());
+  std::size_t kept = 0;
+  auto next = indices.begin();
+  for (std::size_t i = 0; i < m_items->size(); ++i) {
+    if (next != indices.end() && static_cast<std::size_t>(*next) == i) {
+      ++next;
+      continue;
+    }
+    if (kept != i) (*m_items)[kept] = std::move((*m_items)[i]);
+    ++kept;
   }
+  m_items->resize(kept);
   const int count = RoundedItemsCount();
   if (m_scrollMode == UIControls::ScrollMode::Continuous) {
     const int v = std::min(ItemsCount(), ContainersPerGroup() * static_cast<int>(std::ceil(SizeRatio())));

@@ -81,6 +81,8 @@ class VirtualizingScrollRect : public VornEngine::UI::ScrollRect {
   void DataBind(int firstItemIndex);
   // The row that comes into view is bound whatever the flag says: the rows always show RoundedIndex + k.
   void InsertItem(int index, const Reflection::Value& item, bool raiseItemDataBindingEvent);
+  // As InsertItem for a run of items in their order, with one ItemsChanged.
+  void InsertItems(int index, const ItemList& items);
   // Indices outside the list are skipped; the shown rows are rebound.
   void RemoveItems(std::vector<int> indices, bool raiseItemDataBindingEvent);
   // Moves nextSibling to directly after sibling; nothing for the same item or an item not in the list.

@@ -256,23 +256,41 @@ void VirtualizingTreeView::Internal_Expand(const Value& item) {
   if (children) {
     {
       const Switched silent(TreeViewItemContainerData::Internal_RaiseEvents, false);
-      int previous = IndexOf(item);
-      for (const Value& child : *children) {
-        if (child.IsEmpty()) continue;
-        if (IsOwnAncestor(*record, child)) {
-          VornEngine::Debug::LogWarning("Skipped child " + child.ToText() + " of " + item.ToText() +
-                                        ": it is the item itself or one of its ancestors");
-          continue;
-        }
-        const bool present = GetItemContainerData(child) != nullptr;
-        const Record childData = std::static_pointer_cast<TreeViewItemContainerData>(Insert(previous + 1, child));
-        previous = present ? IndexOf(child) : previous + 1;
-        SetParent(*childData, record);
-      }
+      InsertChildren(*record, *children);
     }
     UpdateSelectedItemIndex();
   }
   ItemExpanded.Raise(this, args);
+}
+
+// Children new to the list go in with one change of the list; one already there keeps its row, and the next
+// child follows it.
+void VirtualizingTreeView::InsertChildren(TreeViewItemContainerData& record, const ItemList& children) {
+  ItemList fresh;
+  std::unordered_set<Value> seen;
+  bool allFresh = true;
+  for (const Value& child : children) {
+    if (child.IsEmpty()) continue;
+    if (IsOwnAncestor(record, child)) {
+      VornEngine::Debug::LogWarning("Skipped child " + child.ToText() + " of " + record.Item.ToText() +
+                                    ": it is the item itself or one of its ancestors");
+      continue;
+    }
+    allFresh = allFresh && !GetItemContainerData(child) && seen.insert(child).second;
+    fresh.push_back(child);
+  }
+  const Record parent = Shared(&record);
+  int previous = IndexOf(record.Item);
+  if (allFresh) {
+    for (const auto& child : InsertRange(previous + 1, fresh)) SetParent(Tree(*child), parent);
+    return;
+  }
+  for (const Value& child : fresh) {
+    const bool present = GetItemContainerData(child) != nullptr;
+    const auto childData = Insert(previous + 1, child);
+    previous = present ? IndexOf(child) : previous + 1;
+    SetParent(Tree(*childData), parent);
+  }
 }
 
 void VirtualizingTreeView::Internal_Collapse(const Value& item) {

@@ -96,6 +96,7 @@ class VirtualizingTreeView : public VirtualizingItemsControlOf<VirtualizingTreeV
 
   void OnParentChanging(TreeViewItemContainerData* sender, VirtualizingParentChangedEventArgs& args);
   void MakeExpanded(TreeViewItemContainerData& parent);
+  void InsertChildren(TreeViewItemContainerData& record, const ItemList& children);
   void MoveSubtree(TreeViewItemContainerData& parent, Record child);
   void DropInto(const std::vector<std::shared_ptr<ItemContainerData>>& dragItems, const Record& target);
   // Through the shown row when there is one, else on the record.
