@@ -4,7 +4,12 @@
 #include "platform/ui/RectTransform.h"
 #include "ui_controls/VirtualizingListBox.h"
 #include "ui_controls/VirtualizingListBoxItem.h"
+#include "platform/binding/MemberBinding.h"
+#include "ui_controls/ControlBinding.h"
 #include "ui_controls/HierarchicalDataChangedAction.h"
+#include "ui_controls/IsActivePropertyBinding.h"
+#include "ui_controls/SelectableBinding.h"
+#include "ui_controls/SetIsActiveBinding.h"
 #include "ui_controls/HierarchicalDataFlags.h"
 #include "ui_controls/HierarchicalDataItemFlags.h"
 #include "ui_controls/RegisterHierarchicalData.h"
@@ -63,10 +68,24 @@ void RegisterHierarchicalDataTypes(Reflection::ModuleBuilder& module) {
   RegisterHierarchicalDataDefinition(module);
 }
 
+void RegisterBindingSupport(Reflection::ModuleBuilder& module) {
+  module.Component<ControlBinding, ::Binding::MemberBinding>(kNamespace, "ControlBinding").Abstract();
+  module.Component<SelectableBinding, ControlBinding>(kNamespace, "SelectableBinding");
+  using Active = SetIsActiveBinding;
+  module.Component<Active, ::Binding::MemberBinding>(kNamespace, "SetIsActiveBinding")
+      .Field("ViewAdapterTypeName", &Active::ViewAdapterTypeName)
+      .Field("ViewModelPropertyName", &Active::ViewModelPropertyName)
+      .Property("IsActive", &Active::IsActive, &Active::SetIsActive);
+  using Property = IsActivePropertyBinding;
+  module.Component<Property, Active>(kNamespace, "IsActivePropertyBinding")
+      .Field("ViewPropertyName", &Property::ViewPropertyName);
+}
+
 }  // namespace
 
 void RegisterListAndTreeTypes(Reflection::ModuleBuilder& module) {
   RegisterHierarchicalDataTypes(module);
+  RegisterBindingSupport(module);
   module.Component<VirtualizingListBox, VirtualizingItemsControlOf<ItemDataBindingArgs>>(kNamespace,
                                                                                           "VirtualizingListBox", OnRect());
   module.Component<VirtualizingListBoxItem, VirtualizingItemContainer>(kNamespace, "VirtualizingListBoxItem", OnRect());

@@ -6,7 +6,7 @@ class ModuleBuilder;
 
 namespace Arbelt::UIControls {
 
-// The list box, the tree view, their rows and the bindings over them, with the members bindings and views address
+// The list box, the tree view, their rows, the tree data contract and the binding components, with the members bindings and views address
 // by name; part of RegisterUIControlsTypes.
 void RegisterListAndTreeTypes(Reflection::ModuleBuilder& module);
 

@@ -1,0 +1,28 @@
+#include "ui_controls/ViewModelSync.h"
+
+namespace Arbelt::UIControls {
+
+void ViewModelSync::Start(::Binding::PropertyEndPoint viewModel, ::Binding::PropertyEndPoint view) {
+  Dispose();
+  m_sync = std::make_shared<::Binding::PropertySync>(viewModel, std::move(view));
+  m_watcher = viewModel.Watch([sync = std::weak_ptr<::Binding::PropertySync>(m_sync)] {
+    if (const auto live = sync.lock()) live->SyncFromSource();
+  });
+}
+
+std::function<void()> ViewModelSync::FromView() const {
+  return [sync = std::weak_ptr<::Binding::PropertySync>(m_sync)] {
+    if (const auto live = sync.lock()) live->SyncFromDestination();
+  };
+}
+
+void ViewModelSync::SyncFromViewModel() {
+  if (m_sync) m_sync->SyncFromSource();
+}
+
+void ViewModelSync::Dispose() {
+  m_watcher.Dispose();
+  m_sync.reset();
+}
+
+}  // namespace Arbelt::UIControls
