@@ -21,6 +21,18 @@ using EdgeHandles = ElementHandles<PKEdgeSelection>;
 
 namespace {
 
+// The edges the mesh's faces still have. A state restored under a selection made on another topology (an undo right
+// after an extrude) must neither light nor read edges the restored mesh no longer has.
+std::vector<Edge> StillInMesh(const Plykit::PolyMesh& mesh, const std::vector<Edge>& edges) {
+  std::unordered_set<Edge, Plykit::EdgeHash> present;
+  for (const auto& face : mesh.Faces())
+    for (const Edge& edge : face->Edges()) present.insert(edge);
+  std::vector<Edge> kept;
+  for (const Edge& edge : edges)
+    if (present.count(edge)) kept.push_back(edge);
+  return kept;
+}
+
 constexpr float kPickDistance = 80;
 
 PolyMeshComponent* PolyMeshOf(const MeshSelection::Object& object) {
@@ -215,7 +227,7 @@ void PKEdgeEditor::SetState(const std::shared_ptr<MeshEditorState>& state) {
     if (!removed.empty()) overlay->Remove(*mesh, &removed);
     PlykitMeshOperationsExt::Rebuild(*mesh, meshState->Positions, meshState->ToFaces(), meshState->Textures,
                                      meshState->MeshPosition, meshState->MeshRotation, meshState->MeshScale);
-    if (!removed.empty()) overlay->Add(*mesh, removed);
+    if (!removed.empty()) overlay->Add(*mesh, StillInMesh(mesh->Mesh(), removed));
   }
 }
 

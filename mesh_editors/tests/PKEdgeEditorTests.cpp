@@ -118,5 +118,23 @@ TEST_F(PKEdgeEditorTest, HandlesFollowTheModesAndStateKeepsTheSelection) {
   ExpectLog(VornEngine::LogType::Warning, "RotateTool");
 }
 
+// Undoing an extrude restores the mesh under the extruded edges' selection: edges the restored mesh no longer has are
+// dropped instead of being read.
+TEST_F(PKEdgeEditorTest, AStateRestoredUnderASelectionOfAnotherTopologyKeepsOnlyEdgesTheMeshHas) {
+  PolyMeshComponent* quad = Editable(Fixtures::Grid(1, 1));
+  Overlay().Add(*quad, std::vector<Plykit::Edge>{quad->Mesh().Faces()[0]->Edges()[0]});
+  const auto state = Editor().GetState(false);
+  const int vertices = quad->Mesh().VertexCount();
+  Editor().Extrude(0.5f);
+  ASSERT_GT(quad->Mesh().VertexCount(), vertices);
+  Editor().SetState(state);
+  EXPECT_EQ(quad->Mesh().VertexCount(), vertices);
+  const std::vector<Plykit::Edge>* kept = Overlay().GetEdges(*quad);
+  for (const Plykit::Edge& edge : kept ? *kept : std::vector<Plykit::Edge>{}) {
+    EXPECT_LT(edge.a, vertices);
+    EXPECT_LT(edge.b, vertices);
+  }
+}
+
 }  // namespace
 }  // namespace Arbelt::PlykitIntegration

@@ -183,12 +183,12 @@ TEST_F(StartScreenTest, ALongPressShowsOnePanelAndNeverOpens) {
   Document("Second", 20);
   OpenStart();
   for (int i = 0; i < 5; ++i) Tick();
-  UIDocumentScript& first = *Tile("First")->Script;
-  UIDocumentScript& second = *Tile("Second")->Script;
-  EXPECT_FLOAT_EQ(first.distanceToNotShow, 54);
+  // Held by handle: the tap opens the document, and the start screen's tiles go with the scene.
+  const VornEngine::Ref<UIDocumentScript> first(Tile("First")->Script.Get());
+  EXPECT_FLOAT_EQ(first->distanceToNotShow, 54);
 
   Hold(TapPoint("First"), 0.5f);  // exactly the threshold: no panel, and a tap opens
-  EXPECT_FALSE(first.showButtons);
+  EXPECT_FALSE(first && first->showButtons);
   Tick();
   EXPECT_EQ(m_mainLoads, 1);
   OpenStart();
@@ -201,7 +201,6 @@ TEST_F(StartScreenTest, ALongPressShowsOnePanelAndNeverOpens) {
   Hold(TapPoint("First"), 0.6f);
   EXPECT_TRUE(Tile("First")->Script->showButtons);
   EXPECT_FALSE(Tile("Second")->Script->showButtons);  // one panel at a time
-  (void)second;
 
   // Moving farther than the threshold: no panel however long, and no open on release.
   Tile("First")->Script->Reset();
