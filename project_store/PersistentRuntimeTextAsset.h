@@ -1,7 +1,7 @@
 #pragma once
 // The record of a text asset of the store.
 
-#include "project_store/PersistentObject.h"
+#include "serializer/base/PersistentObject.h"
 
 namespace Arbelt::QvSL {
 

@@ -2,8 +2,8 @@
 
 namespace Arbelt::QvSL {
 
-// Enters the persistent records whose identifiers are 64-bit integers into the type registry. Safe to call more
-// than once.
+// Enters the store's own persistent records into the type registry, after RegisterSerializerBaseTypes(). Safe to
+// call more than once.
 void RegisterProjectStoreTypes();
 
 }  // namespace Arbelt::QvSL

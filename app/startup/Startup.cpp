@@ -26,6 +26,7 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/ui/RegisterUITypes.h"
 #include "project_store/RegisterProjectStoreTypes.h"
+#include "serializer/base/RegisterSerializerBaseTypes.h"
 #include "scene_view/RegisterSceneViewTypes.h"
 #include "scene_view/base/RegisterSceneViewBaseTypes.h"
 #include "tools/sculpting/RegisterSculptingTypes.h"
@@ -61,6 +62,7 @@ void RegisterAll() {
   Arbelt::DeDudaziv::RegisterModellingToolTypes();
   MeshTools::RegisterFaceEditorTypes();
   Carvix::RegisterSculptingTypes();
+  Arbelt::QvSL::RegisterSerializerBaseTypes();
   Arbelt::QvSL::RegisterProjectStoreTypes();
   Tavrin::RegisterEditingScreenTypes();
   Tavrin::RegisterDocumentsTypes();

@@ -41,6 +41,7 @@ VORN_EXCEPTION(InvalidCastException, Exception);
 VORN_EXCEPTION(KeyNotFoundException, Exception);
 VORN_EXCEPTION(OperationCanceledException, Exception);
 VORN_EXCEPTION(MissingReferenceException, Exception);
+VORN_EXCEPTION(NullReferenceException, Exception);
 VORN_EXCEPTION(IOException, Exception);
 VORN_EXCEPTION(FileNotFoundException, IOException);
 VORN_EXCEPTION(DirectoryNotFoundException, IOException);

@@ -45,6 +45,10 @@ void WireReader::FailAt(const std::string& what, std::size_t offset) const {
   throw WireDataException(what, m_fieldNumber, m_wireType, offset);
 }
 
+WireReader::Options WireReader::Nested() const {
+  return Options{m_maxDepth - static_cast<int>(m_frames.size()), m_budget - m_spent};
+}
+
 std::size_t WireReader::Position() const { return static_cast<std::size_t>(m_input->CurrentPosition()); }
 
 int WireReader::BytesLeft() const { return m_input->BytesUntilLimit(); }

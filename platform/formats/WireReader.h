@@ -95,6 +95,10 @@ class WireReader {
   // Charges the budget for memory built from the input (elements appended to arrays and lists).
   void Charge(std::uint64_t bytes);
   std::size_t Position() const;
+  // The limits left to a reader of bytes built while this one reads (a record rebuilt as a subtype): the depth
+  // still open and the budget not yet spent. Charge back what that reader spent.
+  Options Nested() const;
+  std::uint64_t Spent() const { return m_spent; }
 
  private:
   struct Frame {

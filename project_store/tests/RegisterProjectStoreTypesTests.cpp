@@ -4,6 +4,7 @@
 
 #include "project_store/RegisterProjectStoreTypes.h"
 #include "platform/reflection/Registry.h"
+#include "serializer/base/RegisterSerializerBaseTypes.h"
 #include "platform/reflection/TypeInfo.h"
 #include "testing/EngineTest.h"
 
@@ -13,6 +14,7 @@ namespace {
 using ProjectStoreTypesTest = Tavrin::Testing::EngineTest;
 
 TEST_F(ProjectStoreTypesTest, TheRecordsOverIntegerIdentifiersAreKnownByName) {
+  RegisterSerializerBaseTypes();
   RegisterProjectStoreTypes();
   auto find = [](const std::string& name) { return Reflection::Registry::FindTypeByFullName("Arbelt.QvSL." + name); };
   for (const char* name :

@@ -1,0 +1,551 @@
+#!/usr/bin/env python3
+"""Generates the record classes and their write and read routines from the record schema.
+
+Usage: generate_records.py --out DIR --part base|model [--list] SCHEMA...
+
+The output is a pure function of the schema files' contents and their order: the same input always gives the same
+bytes, so rebuilds hit the compiler cache. Every schema error is reported as "file:line: message" and fails the run.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+NAMESPACE = "Arbelt::QvSL"
+FULL_NAMESPACE = "Arbelt.QvSL"
+FIELD_LIMIT = 1024
+
+# Scalar kinds: C++ type, the trait in RecordFields.h, zero initialiser.
+SCALARS = {
+    "bool": ("bool", "BoolKind", "false"),
+    "int16": ("std::int16_t", "Int16Kind", "0"),
+    "uint8": ("std::uint8_t", "UInt8Kind", "0"),
+    "uint16": ("std::uint16_t", "UInt16Kind", "0"),
+    "char": ("char16_t", "CharKind", "0"),
+    "int32": ("std::int32_t", "Int32Kind", "0"),
+    "enum": ("std::int32_t", "Int32Kind", "0"),
+    "uint32": ("std::uint32_t", "UInt32Kind", "0"),
+    "int64": ("std::int64_t", "Int64Kind", "0"),
+    "uint64": ("std::uint64_t", "UInt64Kind", "0"),
+    "float": ("float", "FloatKind", "0"),
+    "double": ("double", "DoubleKind", "0"),
+    "string": ("std::optional<std::string>", "StringKind", None),
+    "bytes": ("std::optional<std::vector<std::uint8_t>>", "BytesKind", None),
+    "guid": ("Formats::Guid", "GuidKind", None),
+    "decimal": ("Formats::Decimal", "DecimalKind", None),
+    "datetime": ("Formats::DateTime", "DateTimeKind", None),
+    "id": ("TID", "IdKind<TID>", None),
+}
+ELEMENT_TYPES = {"string": "std::optional<std::string>"}
+
+
+class SchemaError(Exception):
+    pass
+
+
+class Field:
+    def __init__(self, where, number, name, kind, target, array, is_list, always):
+        self.where, self.number, self.name = where, number, name
+        self.kind, self.target, self.array, self.is_list, self.always = kind, target, array, is_list, always
+
+
+class Record:
+    def __init__(self, where, name, generic, base, tag, flags):
+        self.where, self.name, self.generic, self.base, self.tag = where, name, generic, base, tag
+        self.pending = "pending" in flags
+        self.direct = "direct" in flags
+        self.hooks = {k: v for k, v in flags.items() if k in ("before_write", "after_read")}
+        self.fields, self.members, self.subtypes = [], [], []
+        self.schema = os.path.splitext(os.path.basename(where[0]))[0]
+        self.first = self.last = 0
+
+    @property
+    def is_root(self):
+        return self.base is None
+
+    def cpp(self, tid="TID"):
+        return f"{self.name}<{tid}>" if self.generic else self.name
+
+    def full_name(self, family):
+        return f"{FULL_NAMESPACE}.{self.name}<{family}>" if self.generic else f"{FULL_NAMESPACE}.{self.name}"
+
+
+class Value:
+    def __init__(self, where, cpp, header, record, family, members):
+        self.where, self.cpp, self.header, self.record, self.family, self.members = \
+            where, cpp, header, record, family, members
+        self.short = cpp.split("::")[-1]
+
+
+def fail(where, message):
+    raise SchemaError(f"{where[0]}:{where[1]}: {message}")
+
+
+def parse_flags(where, tokens):
+    flags = {}
+    for token in tokens:
+        key, _, value = token.partition("=")
+        if key not in ("pending", "direct", "plain", "before_write", "after_read"):
+            fail(where, f"unknown flag '{token}'")
+        if key in ("before_write", "after_read") and not re.fullmatch(r"[A-Za-z_][A-Za-z_0-9:]*", value):
+            fail(where, f"hook '{key}' needs a function name")
+        flags[key] = value
+    return flags
+
+
+KIND_RE = re.compile(r"^(?P<kind>[a-z0-9]+)(?:<(?P<target>[A-Za-z_0-9:]+(?:<long>)?)>)?(?P<array>\[\])?$")
+
+
+def parse_schema(paths):
+    records, values, order, includes = {}, {}, [], {}
+    for path in paths:
+        current = None
+        with open(path, encoding="utf-8") as source:
+            for number, raw in enumerate(source, 1):
+                where = (path, number)
+                line = raw.split("#", 1)[0].rstrip()
+                if not line.strip():
+                    continue
+                tokens = line.split()
+                head = tokens[0]
+                if head in ("root", "record"):
+                    generic = True
+                    name = tokens[1]
+                    rest = tokens[2:]
+                    base = tag = None
+                    if head == "record":
+                        if len(rest) < 3 or rest[0] != ":" or not rest[2].startswith("@"):
+                            fail(where, "a record reads 'record Name : Base @tag'")
+                        base, tag = rest[1], rest[2][1:]
+                        if not tag.isdigit():
+                            fail(where, f"bad subtype tag '{tag}'")
+                        tag, rest = int(tag), rest[3:]
+                    flags = parse_flags(where, rest)
+                    if "plain" in flags:
+                        generic = False
+                    if name in records:
+                        fail(where, f"record '{name}' declared twice")
+                    current = Record(where, name, generic, base, tag, flags)
+                    records[name] = current
+                    order.append(current)
+                elif head == "include":
+                    includes.setdefault(os.path.splitext(os.path.basename(path))[0], []).append(tokens[1].strip('"'))
+                elif head == "value":
+                    # value VornEngine::Vector3 "platform/engine/Vector3.h" via PersistentVector3<long> members x y z
+                    if len(tokens) < 6 or tokens[3] != "via" or tokens[5] != "members":
+                        fail(where, "a value reads 'value Type \"header\" via Record<long> members a b ...'")
+                    match = re.fullmatch(r"([A-Za-z_0-9]+)<long>", tokens[4])
+                    if not match:
+                        fail(where, "a value goes through a record of the <long> family")
+                    value = Value(where, tokens[1], tokens[2].strip('"'), match.group(1), "long", tokens[6:])
+                    if value.short in values:
+                        fail(where, f"value '{value.short}' declared twice")
+                    values[value.short] = value
+                    current = None
+                elif head == "field":
+                    if current is None:
+                        fail(where, "a field outside a record")
+                    if len(tokens) < 4:
+                        fail(where, "a field reads 'field number name kind [list] [always]'")
+                    if not tokens[1].isdigit():
+                        fail(where, f"bad field number '{tokens[1]}'")
+                    match = KIND_RE.match(tokens[3])
+                    if not match:
+                        fail(where, f"bad kind '{tokens[3]}'")
+                    kind, target = match.group("kind"), match.group("target")
+                    if kind not in SCALARS and kind not in ("rec", "obj", "event", "value"):
+                        fail(where, f"unknown kind '{kind}'")
+                    if (kind in ("rec", "obj", "event", "value")) != (target is not None):
+                        fail(where, f"kind '{kind}' {'needs' if target is None else 'takes no'} a type")
+                    modifiers = tokens[4:]
+                    for modifier in modifiers:
+                        if modifier not in ("list", "always"):
+                            fail(where, f"unknown modifier '{modifier}'")
+                    if current.pending:
+                        fail(where, "a pending record has no layout")
+                    current.fields.append(Field(where, int(tokens[1]), tokens[2], kind, target,
+                                                match.group("array") is not None or "list" in modifiers,
+                                                "list" in modifiers, "always" in modifiers))
+                elif head == "member":
+                    if current is None or len(tokens) < 3:
+                        fail(where, "a member reads 'member name C++type' inside a record")
+                    current.members.append((tokens[1], " ".join(tokens[2:])))
+                else:
+                    fail(where, f"unknown line '{head}'")
+    return records, values, order, includes
+
+
+def check(records, values, order):
+    for record in order:
+        if record.base is not None:
+            base = records.get(record.base)
+            if base is None:
+                fail(record.where, f"unknown base record '{record.base}'")
+            if base.generic != record.generic:
+                fail(record.where, f"'{record.name}' and its base '{base.name}' differ in family")
+            if record.tag < FIELD_LIMIT:
+                fail(record.where, f"subtype tag {record.tag} is below {FIELD_LIMIT}")
+            base.subtypes.append(record)
+        numbers = {}
+        for field in record.fields:
+            if field.number < 1 or field.number >= FIELD_LIMIT:
+                fail(field.where, f"field number {field.number} is outside 1-{FIELD_LIMIT - 1}")
+            if field.number in numbers:
+                fail(field.where, f"field number {field.number} used twice in '{record.name}'")
+            numbers[field.number] = field
+            if field.kind in ("rec", "obj", "event"):
+                target = re.sub(r"<long>$", "", field.target)
+                if target not in records:
+                    fail(field.where, f"unknown record '{field.target}'")
+            if field.kind == "value" and field.target not in values:
+                fail(field.where, f"unknown value '{field.target}'")
+    for record in order:
+        tags = {}
+        for sub in record.subtypes:
+            if sub.tag in tags:
+                fail(sub.where, f"subtype tag {sub.tag} used twice under '{record.name}'")
+            tags[sub.tag] = sub
+        record.subtypes.sort(key=lambda s: s.tag)
+    for value in values.values():
+        if value.record not in records:
+            fail(value.where, f"unknown record '{value.record}'")
+    # Pre-order class ids per chain, so "is an S" is an interval test.
+    for record in order:
+        if record.is_root:
+            counter = [0]
+
+            def number(node):
+                node.first = counter[0]
+                counter[0] += 1
+                for sub in node.subtypes:
+                    number(sub)
+                node.last = counter[0] - 1
+
+            number(record)
+
+
+def root_of(records, record):
+    while record.base is not None:
+        record = records[record.base]
+    return record
+
+
+def has_chain(records, record):
+    return bool(root_of(records, record).subtypes)
+
+
+def field_target(records, field, tid):
+    """The C++ record type a rec/obj/event field names, and that record."""
+    fixed = field.target.endswith("<long>")
+    name = re.sub(r"<long>$", "", field.target)
+    target = records[name]
+    return target.cpp("std::int64_t" if fixed else tid), target
+
+
+def member_type(records, values, field):
+    if field.kind in SCALARS:
+        element = ELEMENT_TYPES.get(field.kind, SCALARS[field.kind][0])
+        if field.array:
+            return f"std::optional<std::vector<{element}>>"
+        return SCALARS[field.kind][0]
+    if field.kind == "value":
+        cpp = values[field.target].cpp
+        return f"std::optional<std::vector<{cpp}>>" if field.array else cpp
+    cpp, _ = field_target(records, field, "TID")
+    pointer = f"std::shared_ptr<{cpp}>"
+    return f"std::optional<std::vector<{pointer}>>" if field.array else pointer
+
+
+def initialiser(field):
+    if field.kind in SCALARS and not field.array:
+        zero = SCALARS[field.kind][2]
+        return f" = {zero}" if zero is not None else ""
+    return ""
+
+
+GENERATED_NOTE = "// Generated by serializer/codegen/generate_records.py from {0}; edit the schema, not this file."
+
+
+def record_header(records, values, record):
+    lines = ["#pragma once", GENERATED_NOTE.format(os.path.basename(record.where[0])), ""]
+    std = {"<cstdint>", "<memory>", "<optional>", "<string>", "<vector>"}
+    lines += [f"#include {h}" for h in sorted(std)]
+    lines.append("")
+    includes = set()
+    if record.base is not None:
+        includes.add(f"serializer/base/{record.base}.h")
+    elif record.direct or not record.generic:
+        includes.add("serializer/base/PersistentSurrogateBase.h")
+    else:
+        includes.add("serializer/base/PersistentSurrogate.h")
+    includes.update({"platform/formats/DateTime.h", "platform/formats/Decimal.h", "platform/formats/Guid.h"})
+    for field in record.fields:
+        if field.kind in ("rec", "obj", "event"):
+            _, target = field_target(records, field, "TID")
+            if target is not record:
+                includes.add(f"serializer/base/{target.name}.h")
+        if field.kind == "value":
+            includes.add(values[field.target].header)
+    lines += [f'#include "{h}"' for h in sorted(includes)]
+    lines += ["", f"namespace {NAMESPACE} {{", ""]
+    if record.generic:
+        lines.append("template <class TID>")
+    if record.base is not None:
+        base = records[record.base].cpp()
+    elif record.direct or not record.generic:
+        base = "PersistentSurrogateBase"
+    else:
+        base = "PersistentSurrogate<TID>"
+    lines.append(f"class {record.name} : public {base} {{")
+    lines.append(" public:")
+    if has_chain(records, record):
+        lines.append("  // Pre-order place in the chain and the last place below it: 'is an S' is an interval test.")
+        lines.append(f"  static constexpr int RECORD_CLASS_ID = {record.first};")
+        lines.append(f"  static constexpr int RECORD_CLASS_LAST = {record.last};")
+        virtual = "virtual " if record.is_root else ""
+        override = "" if record.is_root else " override"
+        lines.append(f"  {virtual}int RecordClassId() const{override} {{ return RECORD_CLASS_ID; }}")
+        if record.fields or record.members:
+            lines.append("")
+    for field in record.fields:
+        lines.append(f"  {member_type(records, values, field)} {field.name}{initialiser(field)};")
+    for name, cpp in record.members:
+        lines.append(f"  {cpp} {name};")
+    lines += ["};", "", f"}}  // namespace {NAMESPACE}", ""]
+    return "\n".join(lines)
+
+
+def registration(records, order):
+    lines = [GENERATED_NOTE.format("the record schema"), '#include "serializer/base/RegisterSerializerBaseTypes.h"', ""]
+    lines += ["#include <cstdint>", "", '#include "platform/formats/Guid.h"', '#include "platform/reflection/ModuleBuilder.h"']
+    lines += [f'#include "serializer/base/{r.name}.h"' for r in sorted(order, key=lambda r: r.name)]
+    lines += ["", f"namespace {NAMESPACE} {{", "", "void RegisterSerializerBaseTypes() {",
+              f'  constexpr const char* kNamespace = "{FULL_NAMESPACE}";',
+              f'  Reflection::ModuleBuilder module = Reflection::Registry::Module("{FULL_NAMESPACE}");']
+    for tid, family in (("std::int64_t", "Int64"), ("Formats::Guid", "Guid")):
+        for record in order:
+            name = f"{record.name}<{family}>" if record.generic else record.name
+            if not record.generic and family == "Guid":
+                continue
+            call = f'  module.Class<{record.cpp(tid)}>(kNamespace, "{name}")'
+            if record.base is not None:
+                call += f".Base<{records[record.base].cpp(tid)}>()"
+            lines.append(call + ";")
+    lines += ["}", "", f"}}  // namespace {NAMESPACE}", ""]
+    return "\n".join(lines)
+
+
+def families(record):
+    return (("Formats::Guid", "Guid"), ("std::int64_t", "Int64")) if record.generic else ((None, None),)
+
+
+def routines_header(order, values):
+    lines = ["#pragma once", GENERATED_NOTE.format("the record schema"),
+             "// The write and read routine of every record type and engine value, as static overloads.", "",
+             "#include <cstdint>", "#include <memory>", "", '#include "platform/formats/Guid.h"',
+             '#include "platform/formats/WireReader.h"', '#include "platform/formats/WireWriter.h"']
+    lines += [f'#include "serializer/base/{r.name}.h"' for r in sorted(order, key=lambda r: r.name)]
+    lines += [f'#include "{h}"' for h in sorted({v.header for v in values.values()})]
+    lines += ["", f"namespace {NAMESPACE} {{", "", "class QvSLRoutines {", " public:"]
+    for record in order:
+        for tid, _ in families(record):
+            cpp = record.cpp(tid)
+            lines.append(f"  static void Write(const {cpp}& record, Formats::WireWriter& writer);")
+            lines.append(f"  static std::shared_ptr<{cpp}> Read(std::shared_ptr<{cpp}> record, "
+                         "Formats::WireReader& reader);")
+    for value in sorted(values.values(), key=lambda v: v.short):
+        lines.append(f"  static void Write({value.cpp} value, Formats::WireWriter& writer);")
+        lines.append(f"  static {value.cpp} Read({value.cpp} value, Formats::WireReader& reader);")
+    lines += ["};", "", f"}}  // namespace {NAMESPACE}", ""]
+    return "\n".join(lines)
+
+
+def kind_trait(records, values, field):
+    return "RecordFields::" + kind_name(records, values, field)
+
+
+def kind_name(records, values, field):
+    if field.kind in SCALARS:
+        return SCALARS[field.kind][1]
+    if field.kind == "value":
+        return f"ValueKind<{values[field.target].cpp}>"
+    cpp, target = field_target(records, field, "TID")
+    if field.kind == "rec":
+        return f"RecordKind<{cpp}>"
+    root = root_of(records, target)
+    root_cpp = root.cpp("std::int64_t" if field.target.endswith("<long>") else "TID")
+    return f"RootRecordKind<{cpp}, {root_cpp}>"
+
+
+def write_field(records, values, field):
+    trait = kind_trait(records, values, field)
+    if field.is_list:
+        return f"  RecordFields::WriteList<{trait}>(writer, {field.number}, record.{field.name});"
+    if field.array:
+        return f"  RecordFields::WriteArray<{trait}>(writer, {field.number}, record.{field.name});"
+    if field.always:
+        return f"  RecordFields::WriteAlways<{trait}>(writer, {field.number}, record.{field.name});"
+    return f"  RecordFields::WriteSingle<{trait}>(writer, {field.number}, record.{field.name});"
+
+
+def read_field(records, values, field):
+    trait = kind_trait(records, values, field)
+    if field.array:
+        return f"RecordFields::ReadRepeated<{trait}>(reader, {field.number}, record->{field.name});"
+    return f"RecordFields::ReadSingle<{trait}>(reader, record->{field.name});"
+
+
+def routine_bodies(records, values, record):
+    """The template write and read routine of one record, over its family's TID."""
+    cpp = record.cpp()
+    root = root_of(records, record)
+    prefix = "template <class TID>\n" if record.generic else ""
+    out = []
+    name = record.name
+    if record.pending:
+        out.append(f"{prefix}void Write{name}(const {cpp}&, Formats::WireWriter&) {{")
+        out.append(f"  throw NotSupportedException(\"No stored layout yet for \" + RecordTypeName(typeid({cpp})));")
+        out.append("}\n")
+        out.append(f"{prefix}std::shared_ptr<{cpp}> Read{name}(std::shared_ptr<{cpp}>, Formats::WireReader&) {{")
+        out.append(f"  throw NotSupportedException(\"No stored layout yet for \" + RecordTypeName(typeid({cpp})));")
+        out.append("}\n")
+        return "\n".join(out)
+    # Write.
+    out.append(f"{prefix}void Write{name}(const {cpp}& record, Formats::WireWriter& writer) {{")
+    if record.is_root and "before_write" in record.hooks:
+        out.append(f"  {record.hooks['before_write']}(const_cast<{cpp}&>(record));")
+    if record.subtypes:
+        chain = "if"
+        for sub in record.subtypes:
+            sub_cpp = sub.cpp()
+            out.append(f"  {chain} (RecordFields::IsInstance<{sub_cpp}>(record)) {{")
+            out.append(f"    RecordFields::WriteSubtype(writer, {sub.tag}, static_cast<const {sub_cpp}&>(record));")
+            chain = "} else if"
+        out.append("  } else {")
+        out.append(f"    RecordFields::RequireExact<{cpp}>(record);")
+        out.append("  }")
+    else:
+        out.append(f"  RecordFields::RequireExact<{cpp}>(record);")
+    for field in sorted(record.fields, key=lambda f: f.number):
+        out.append(write_field(records, values, field))
+    if not record.fields:
+        out.append("  (void)writer;")
+    out.append("}\n")
+    # Read.
+    create = "RecordFields::Create"
+    out.append(f"{prefix}std::shared_ptr<{cpp}> Read{name}(std::shared_ptr<{cpp}> record, Formats::WireReader& reader) {{")
+    out.append("  while (int number = reader.ReadFieldHeader()) {")
+    out.append("    switch (number) {")
+    for field in sorted(record.fields, key=lambda f: f.number):
+        out.append(f"      case {field.number}:")
+        out.append(f"        {create}(record, reader);")
+        out.append(f"        {read_field(records, values, field)}")
+        out.append("        break;")
+    for sub in record.subtypes:
+        out.append(f"      case {sub.tag}:")
+        out.append(f"        record = RecordFields::ReadSubtype<{sub.cpp()}, {root.cpp()}>(std::move(record), reader);")
+        out.append("        break;")
+    out.append("      default:")
+    out.append(f"        {create}(record, reader);")
+    out.append("        reader.SkipField();")
+    out.append("        break;")
+    out.append("    }")
+    out.append("  }")
+    out.append(f"  {create}(record, reader);")
+    if record.is_root and "after_read" in record.hooks:
+        out.append(f"  {record.hooks['after_read']}(*record);")
+    out.append("  return record;")
+    out.append("}\n")
+    return "\n".join(out)
+
+
+def routines_source(records, values, schema, group, includes):
+    lines = [GENERATED_NOTE.format(f"{schema}.schema"), '#include "serializer/QvSLRoutines.h"', "",
+             "#include <typeinfo>", "#include <utility>", "", '#include "platform/engine/Exceptions.h"',
+             '#include "serializer/RecordFields.h"', '#include "serializer/RecordTypeName.h"']
+    lines += [f'#include "{h}"' for h in includes.get(schema, [])]
+    lines += ["", f"namespace {NAMESPACE} {{", "", "namespace {", "", "using VornEngine::NotSupportedException;", ""]
+    for record in group:
+        lines.append(routine_bodies(records, values, record))
+    lines += ["}  // namespace", ""]
+    for record in group:
+        for tid, _ in families(record):
+            cpp = record.cpp(tid)
+            targ = f"<{tid}>" if record.generic else ""
+            lines.append(f"void QvSLRoutines::Write(const {cpp}& record, Formats::WireWriter& writer) {{")
+            lines.append(f"  Write{record.name}{targ}(record, writer);")
+            lines.append("}")
+            lines.append(f"std::shared_ptr<{cpp}> QvSLRoutines::Read(std::shared_ptr<{cpp}> record, "
+                         "Formats::WireReader& reader) {")
+            lines.append(f"  return Read{record.name}{targ}(std::move(record), reader);")
+            lines.append("}")
+    for value in sorted(values.values(), key=lambda v: v.short):
+        if records[value.record].schema != schema:
+            continue
+        rec = f"{value.record}<std::int64_t>"
+        lines.append(f"void QvSLRoutines::Write({value.cpp} value, Formats::WireWriter& writer) {{")
+        lines.append(f"  {rec} record;")
+        lines += [f"  record.{m} = value.{m};" for m in value.members]
+        lines.append(f"  Write{value.record}<std::int64_t>(record, writer);")
+        lines.append("}")
+        lines.append(f"{value.cpp} QvSLRoutines::Read({value.cpp} value, Formats::WireReader& reader) {{")
+        lines.append(f"  auto record = std::make_shared<{rec}>();")
+        lines += [f"  record->{m} = value.{m};" for m in value.members]
+        lines.append(f"  record = Read{value.record}<std::int64_t>(std::move(record), reader);")
+        lines += [f"  value.{m} = record->{m};" for m in value.members]
+        lines.append("  return value;")
+        lines.append("}")
+    lines += ["", f"}}  // namespace {NAMESPACE}", ""]
+    return "\n".join(lines)
+
+
+def write_if_changed(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as existing:
+            if existing.read() == text:
+                return
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write(text)
+
+
+def generate(schemas, part):
+    """The files of one part ("base": record classes and their registration; "model": the routines), by path."""
+    records, values, order, includes = parse_schema(schemas)
+    check(records, values, order)
+    files = {}
+    if part == "base":
+        for record in order:
+            files[f"serializer/base/{record.name}.h"] = record_header(records, values, record)
+        files["serializer/base/RegisterSerializerBaseTypes.cpp"] = registration(records, order)
+    else:
+        files["serializer/QvSLRoutines.h"] = routines_header(order, values)
+        for schema in dict.fromkeys(r.schema for r in order):
+            group = [r for r in order if r.schema == schema]
+            files[f"serializer/{schema.capitalize()}Routines.cpp"] = routines_source(records, values, schema, group, includes)
+    return files
+
+
+def main(argv):
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--part", choices=("base", "model"), required=True)
+    parser.add_argument("--list", action="store_true", help="only print the files the schema gives, one a line")
+    parser.add_argument("schemas", nargs="+")
+    args = parser.parse_args(argv)
+    try:
+        files = generate(args.schemas, args.part)
+    except SchemaError as error:
+        print(error, file=sys.stderr)
+        return 1
+    for relative in sorted(files):
+        if args.list:
+            print(os.path.join(args.out, relative))
+        else:
+            write_if_changed(os.path.join(args.out, relative), files[relative])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,60 @@
+"""The generator's schema checks: every broken schema fails with "file:line: message"."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True  # keep the source tree clean when ctest runs this
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generate_records  # noqa: E402
+
+
+class SchemaChecks(unittest.TestCase):
+    def generate(self, text, part="base"):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "test.schema")
+            with open(path, "w", encoding="utf-8") as schema:
+                schema.write(text)
+            return generate_records.generate([path], part)
+
+    def fails(self, text, line, message):
+        with self.assertRaises(generate_records.SchemaError) as raised:
+            self.generate(text)
+        self.assertRegex(str(raised.exception), rf"test\.schema:{line}: .*{message}")
+
+    def test_broken_schemas_name_their_line(self):
+        cases = [
+            ("root A\n  field 1 x int32\n  field 1 y int32\n", 3, "used twice"),
+            ("root A\n  field 1024 x int32\n", 2, "outside"),
+            ("root A\nrecord B : A @1024\nrecord C : A @1024\n", 3, "used twice"),
+            ("root A\nrecord B : A @7\n", 2, "below 1024"),
+            ("record B : Missing @1024\n", 1, "unknown base"),
+            ("root A\n  field 1 x rec<Missing>\n", 2, "unknown record"),
+            ("root A\n  field 1 x value<Missing>\n", 2, "unknown value"),
+            ("root A\n  field 1 x quaternion\n", 2, "unknown kind"),
+            ("root A pending\n  field 1 x int32\n", 2, "pending"),
+            ("root A\n  field 1 x int32 packed\n", 2, "unknown modifier"),
+            ("banana\n", 1, "unknown line"),
+        ]
+        for text, line, message in cases:
+            with self.subTest(text=text):
+                self.fails(text, line, message)
+
+    def test_output_is_the_same_bytes_every_run(self):
+        text = "root A\n  field 1 x int32[]\nrecord B : A @1024\n  field 2 y string\n"
+        self.assertEqual(self.generate(text, "model"), self.generate(text, "model"))
+        self.assertEqual(self.generate(text), self.generate(text))
+
+    def test_chains_get_pre_order_class_intervals(self):
+        files = self.generate("root A\nrecord B : A @1025\nrecord C : B @1024\nrecord D : A @1024\n")
+        self.assertIn("RECORD_CLASS_ID = 0;", files["serializer/base/A.h"])
+        self.assertIn("RECORD_CLASS_LAST = 3;", files["serializer/base/A.h"])
+        # Subtypes are numbered in ascending tag order: D (1024) before B (1025).
+        self.assertIn("RECORD_CLASS_ID = 1;", files["serializer/base/D.h"])
+        self.assertIn("RECORD_CLASS_ID = 2;", files["serializer/base/B.h"])
+        self.assertIn("RECORD_CLASS_LAST = 3;", files["serializer/base/B.h"])
+
+
+if __name__ == "__main__":
+    unittest.main()
