@@ -1,14 +1,43 @@
 #pragma once
-// The record model of the project store: the write and read routine of every record type and engine value, as
-// static overloads (QvSLTypeModel::Write(record, writer), QvSLTypeModel::Read(record or none, reader)).
+// The record model of the project store: the write and read routine of every record type, engine value, primitive
+// contract and list, as static overloads (QvSLTypeModel::Write(record, writer), QvSLTypeModel::Read(record or none,
+// reader) -> the record read, never none).
 //
 // A failed write leaves partial output and a failed read a half-filled record: write to a scratch buffer and read
 // into fresh records.
 
+#include <memory>
+
+#include "platform/formats/WireReader.h"
+#include "platform/formats/WireWriter.h"
 #include "serializer/QvSLRoutines.h"
+#include "serializer/base/List.h"
+#include "serializer/base/PrimitiveContract.h"
 
 namespace Arbelt::QvSL {
 
-class QvSLTypeModel : public QvSLRoutines {};
+class QvSLTypeModel : public QvSLRoutines {
+ public:
+  using QvSLRoutines::Read;
+  using QvSLRoutines::Write;
+
+  // A contract of any typed form: its subtype field, holding the typed form's field 1. Reading needs that field:
+  // without one nothing can be created ("Cannot create an instance of Arbelt.QvSL.PrimitiveContract").
+  static void Write(const PrimitiveContract<>& contract, Formats::WireWriter& writer);
+  static std::shared_ptr<PrimitiveContract<>> Read(std::shared_ptr<PrimitiveContract<>> contract,
+                                                   Formats::WireReader& reader);
+  // One typed form (T or T[] of PrimitiveContractKinds): its field 1 only.
+  template <class T>
+  static void Write(const PrimitiveContract<T>& contract, Formats::WireWriter& writer);
+  template <class T>
+  static std::shared_ptr<PrimitiveContract<T>> Read(std::shared_ptr<PrimitiveContract<T>> contract,
+                                                    Formats::WireReader& reader);
+
+  // A list of one of the kinds (List<T>): every entry as a field 1, never packed; reading appends to the list given.
+  template <class E>
+  static void Write(const std::vector<E>& list, Formats::WireWriter& writer);
+  template <class E>
+  static std::shared_ptr<std::vector<E>> Read(std::shared_ptr<std::vector<E>> list, Formats::WireReader& reader);
+};
 
 }  // namespace Arbelt::QvSL

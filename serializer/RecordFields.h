@@ -191,9 +191,8 @@ void WriteArray(WireWriter& w, int number, const std::optional<std::vector<typen
 
 // A list writes every entry; a null one fails after its header.
 template <class K>
-void WriteList(WireWriter& w, int number, const std::optional<std::vector<typename K::Type>>& values) {
-  if (!values) return;
-  for (const auto& value : *values) {
+void WriteEntries(WireWriter& w, int number, const std::vector<typename K::Type>& values) {
+  for (const auto& value : values) {
     w.WriteFieldHeader(number, K::WIRE);
     if constexpr (K::NULLABLE) {
       if (!value) throw VornEngine::NullReferenceException(fmt::format("A list holds a null entry (field {0})", number));
@@ -203,21 +202,26 @@ void WriteList(WireWriter& w, int number, const std::optional<std::vector<typena
 }
 
 template <class K>
+void WriteList(WireWriter& w, int number, const std::optional<std::vector<typename K::Type>>& values) {
+  if (values) WriteEntries<K>(w, number, *values);
+}
+
+template <class K>
 void ReadSingle(WireReader& d, typename K::Type& value) {
   value = K::Get(d, std::move(value));
 }
 
-// A packed block where the kind allows one, else a run of fields of this number; either appends in place.
-template <class K>
-void ReadRepeated(WireReader& d, int number, std::optional<std::vector<typename K::Type>>& values) {
+// A packed block where the kind allows one, else a run of fields of this number; either appends in place. A packed
+// block right after unpacked elements is read as the run's next element, and its wire type refused.
+template <class K, class Vector>
+void AppendRun(WireReader& d, int number, Vector& values) {
   using E = typename K::Type;
-  if (!values) values.emplace();
   if constexpr (K::PACKED) {
     if (d.CurrentWireType() == WireType::LengthDelimited) {
       auto token = d.StartSubItem();
       while (d.PackedHasMore(K::WIRE)) {
         d.Charge(sizeof(E));
-        values->push_back(K::Get(d, E{}));
+        values.push_back(K::Get(d, E{}));
       }
       d.EndSubItem(token);
       return;
@@ -225,8 +229,14 @@ void ReadRepeated(WireReader& d, int number, std::optional<std::vector<typename 
   }
   do {
     d.Charge(sizeof(E));
-    values->push_back(K::Get(d, E{}));
+    values.push_back(K::Get(d, E{}));
   } while (d.ReadHeaderIf(number));
+}
+
+template <class K>
+void ReadRepeated(WireReader& d, int number, std::optional<std::vector<typename K::Type>>& values) {
+  if (!values) values.emplace();
+  AppendRun<K>(d, number, *values);
 }
 
 // ---- Records and chains ----
