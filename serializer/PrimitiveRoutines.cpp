@@ -59,7 +59,7 @@ struct KindOf<Formats::Guid> : std::type_identity<RecordFields::GuidKind> {};
 template <>
 struct KindOf<Formats::DateTime> : std::type_identity<RecordFields::DateTimeKind> {};
 template <class R>
-struct KindOf<std::shared_ptr<R>> : std::type_identity<RecordFields::RecordKind<R>> {};
+struct KindOf<std::shared_ptr<R>> : std::type_identity<RecordFields::RecordKind<R, QvSLRoutines>> {};
 
 constexpr int VALUE_FIELD = 1;
 const char* const CANNOT_CREATE = "Cannot create an instance of Arbelt.QvSL.PrimitiveContract";

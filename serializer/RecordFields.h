@@ -1,7 +1,8 @@
 #pragma once
 // The steps the generated routines are made of: one kind trait per member kind (its wire type, when a single value
 // is left out, how a value is put after its header and read after one) and the field, array, list and subtype steps
-// over them. Everything is inline so a routine compiles to straight-line code with constant field numbers.
+// over them. Everything is inline so a routine compiles to straight-line code with constant field numbers. Model is
+// the class whose static Write and Read overloads the nested records and values go through.
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,6 @@
 #include "platform/formats/WireDataException.h"
 #include "platform/formats/WireReader.h"
 #include "platform/formats/WireWriter.h"
-#include "serializer/QvSLRoutines.h"
 #include "serializer/RecordTypeName.h"
 
 namespace Arbelt::QvSL::RecordFields {
@@ -97,7 +97,7 @@ struct BytesKind {
 };
 
 // An engine value: always written, a sub-item with no owner, read onto the value held (elements from zero).
-template <class V>
+template <class V, class Model>
 struct ValueKind {
   using Type = V;
   static constexpr WireType WIRE = WireType::LengthDelimited;
@@ -106,19 +106,19 @@ struct ValueKind {
   static bool Omit(const V&) { return false; }
   static void Put(WireWriter& w, const V& v) {
     auto token = w.StartSubItem(nullptr);
-    QvSLRoutines::Write(v, w);
+    Model::Write(v, w);
     w.EndSubItem(token);
   }
   static V Get(WireReader& d, V v) {
     auto token = d.StartSubItem();
-    v = QvSLRoutines::Read(std::move(v), d);
+    v = Model::Read(std::move(v), d);
     d.EndSubItem(token);
     return v;
   }
 };
 
 // A nested record through its declared type's routine, in a sub-item it owns; read into the record it holds.
-template <class R>
+template <class R, class Model>
 struct RecordKind {
   using Type = std::shared_ptr<R>;
   static constexpr WireType WIRE = WireType::LengthDelimited;
@@ -127,12 +127,12 @@ struct RecordKind {
   static bool Omit(const Type& v) { return v == nullptr; }
   static void Put(WireWriter& w, const Type& v) {
     auto token = w.StartSubItem(v.get());
-    QvSLRoutines::Write(*v, w);
+    Model::Write(*v, w);
     w.EndSubItem(token);
   }
   static Type Get(WireReader& d, Type v) {
     auto token = d.StartSubItem();
-    v = QvSLRoutines::Read(std::move(v), d);
+    v = Model::Read(std::move(v), d);
     d.EndSubItem(token);
     return v;
   }
@@ -140,17 +140,17 @@ struct RecordKind {
 
 // A record field typed below its chain's root (an object or event field): written and read through the root, so
 // the subtype fields travel with it; a result that is not an R is refused.
-template <class R, class Root>
-struct RootRecordKind : RecordKind<R> {
+template <class R, class Root, class Model>
+struct RootRecordKind : RecordKind<R, Model> {
   using Type = std::shared_ptr<R>;
   static void Put(WireWriter& w, const Type& v) {
     auto token = w.StartSubItem(v.get());
-    QvSLRoutines::Write(static_cast<const Root&>(*v), w);
+    Model::Write(static_cast<const Root&>(*v), w);
     w.EndSubItem(token);
   }
   static Type Get(WireReader& d, Type v) {
     auto token = d.StartSubItem();
-    std::shared_ptr<Root> read = QvSLRoutines::Read(std::shared_ptr<Root>(std::move(v)), d);
+    std::shared_ptr<Root> read = Model::Read(std::shared_ptr<Root>(std::move(v)), d);
     d.EndSubItem(token);
     auto typed = std::dynamic_pointer_cast<R>(read);
     if (typed == nullptr) {
@@ -262,18 +262,18 @@ void RequireExact(const R& record) {
   }
 }
 
-template <class S>
+template <class Model, class S>
 void WriteSubtype(WireWriter& w, int tag, const S& record) {
   w.WriteFieldHeader(tag, WireType::LengthDelimited);
   auto token = w.StartSubItem(nullptr);
-  QvSLRoutines::Write(record, w);
+  Model::Write(record, w);
   w.EndSubItem(token);
 }
 
 // The subtype field S of level T: the record read so far becomes an S (a T itself is merged into a new S: written
 // through its chain's root and read back into the S, within this reader's depth and budget), then S's fields are
 // read into it. A record of another branch cannot become an S and is refused.
-template <class S, class Root, class T>
+template <class S, class Root, class Model, class T>
 std::shared_ptr<S> ReadSubtype(std::shared_ptr<T> record, WireReader& d) {
   std::shared_ptr<S> sub;
   if (record != nullptr) {
@@ -284,9 +284,9 @@ std::shared_ptr<S> ReadSubtype(std::shared_ptr<T> record, WireReader& d) {
       d.NoteRecord(sizeof(S));
       std::vector<std::uint8_t> scratch;
       WireWriter writer(scratch);
-      QvSLRoutines::Write(static_cast<const Root&>(*record), writer);
+      Model::Write(static_cast<const Root&>(*record), writer);
       WireReader inner(scratch, d.Nested());
-      QvSLRoutines::Read(std::shared_ptr<Root>(sub), inner);
+      Model::Read(std::shared_ptr<Root>(sub), inner);
       d.Charge(inner.Spent());
     } else {
       throw Formats::WireDataException(
@@ -295,7 +295,7 @@ std::shared_ptr<S> ReadSubtype(std::shared_ptr<T> record, WireReader& d) {
     }
   }
   auto token = d.StartSubItem();
-  sub = QvSLRoutines::Read(std::move(sub), d);
+  sub = Model::Read(std::move(sub), d);
   d.EndSubItem(token);
   return sub;
 }

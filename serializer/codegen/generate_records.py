@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the record classes and their write and read routines from the record schema.
 
-Usage: generate_records.py --out DIR --part base|model [--list] SCHEMA...
+Usage: generate_records.py --out DIR --part base|model [--model CLASS] [--register FUNCTION] [--list] SCHEMA...
 
 The output is a pure function of the schema files' contents and their order: the same input always gives the same
 bytes, so rebuilds hit the compiler cache. Every schema error is reported as "file:line: message" and fails the run.
@@ -15,6 +15,9 @@ import sys
 NAMESPACE = "Arbelt::QvSL"
 FULL_NAMESPACE = "Arbelt.QvSL"
 FIELD_LIMIT = 1024
+# The names of what one run generates, set by generate(): the class of the routines and the registration function.
+# The real model and the test model differ only in these.
+NAMES = {"model": "QvSLRoutines", "register": "RegisterSerializerBaseTypes"}
 
 # Scalar kinds: C++ type, the trait in RecordFields.h, zero initialiser.
 SCALARS = {
@@ -317,10 +320,10 @@ def record_header(records, values, record):
 
 
 def registration(records, order):
-    lines = [GENERATED_NOTE.format("the record schema"), '#include "serializer/base/RegisterSerializerBaseTypes.h"', ""]
+    lines = [GENERATED_NOTE.format("the record schema"), f'#include "serializer/base/{NAMES["register"]}.h"', ""]
     lines += ["#include <cstdint>", "", '#include "platform/formats/Guid.h"', '#include "platform/reflection/ModuleBuilder.h"']
     lines += [f'#include "serializer/base/{r.name}.h"' for r in sorted(order, key=lambda r: r.name)]
-    lines += ["", f"namespace {NAMESPACE} {{", "", "void RegisterSerializerBaseTypes() {",
+    lines += ["", f"namespace {NAMESPACE} {{", "", f"void {NAMES['register']}() {{",
               f'  constexpr const char* kNamespace = "{FULL_NAMESPACE}";',
               f'  Reflection::ModuleBuilder module = Reflection::Registry::Module("{FULL_NAMESPACE}");']
     for tid, family in (("std::int64_t", "Int64"), ("Formats::Guid", "Guid")):
@@ -336,6 +339,13 @@ def registration(records, order):
     return "\n".join(lines)
 
 
+def registration_header():
+    return "\n".join(["#pragma once", GENERATED_NOTE.format("the record schema"), "", f"namespace {NAMESPACE} {{", "",
+                      "// Enters every generated record class of both families into the type registry (full name, base,",
+                      "// factory). Safe to call more than once.", f"void {NAMES['register']}();", "",
+                      f"}}  // namespace {NAMESPACE}", ""])
+
+
 def families(record):
     return (("Formats::Guid", "Guid"), ("std::int64_t", "Int64")) if record.generic else ((None, None),)
 
@@ -347,7 +357,7 @@ def routines_header(order, values):
              '#include "platform/formats/WireReader.h"', '#include "platform/formats/WireWriter.h"']
     lines += [f'#include "serializer/base/{r.name}.h"' for r in sorted(order, key=lambda r: r.name)]
     lines += [f'#include "{h}"' for h in sorted({v.header for v in values.values()})]
-    lines += ["", f"namespace {NAMESPACE} {{", "", "class QvSLRoutines {", " public:"]
+    lines += ["", f"namespace {NAMESPACE} {{", "", f"class {NAMES['model']} {{", " public:"]
     for record in order:
         for tid, _ in families(record):
             cpp = record.cpp(tid)
@@ -369,13 +379,13 @@ def kind_name(records, values, field):
     if field.kind in SCALARS:
         return SCALARS[field.kind][1]
     if field.kind == "value":
-        return f"ValueKind<{values[field.target].cpp}>"
+        return f"ValueKind<{values[field.target].cpp}, {NAMES['model']}>"
     cpp, target = field_target(records, field, "TID")
     if field.kind == "rec":
-        return f"RecordKind<{cpp}>"
+        return f"RecordKind<{cpp}, {NAMES['model']}>"
     root = root_of(records, target)
     root_cpp = root.cpp("std::int64_t" if field.target.endswith("<long>") else "TID")
-    return f"RootRecordKind<{cpp}, {root_cpp}>"
+    return f"RootRecordKind<{cpp}, {root_cpp}, {NAMES['model']}>"
 
 
 def write_field(records, values, field):
@@ -420,7 +430,7 @@ def routine_bodies(records, values, record):
         for sub in record.subtypes:
             sub_cpp = sub.cpp()
             out.append(f"  {chain} (RecordFields::IsInstance<{sub_cpp}>(record)) {{")
-            out.append(f"    RecordFields::WriteSubtype(writer, {sub.tag}, static_cast<const {sub_cpp}&>(record));")
+            out.append(f"    RecordFields::WriteSubtype<{NAMES['model']}>(writer, {sub.tag}, static_cast<const {sub_cpp}&>(record));")
             chain = "} else if"
         out.append("  } else {")
         out.append(f"    RecordFields::RequireExact<{cpp}>(record);")
@@ -444,7 +454,7 @@ def routine_bodies(records, values, record):
         out.append("        break;")
     for sub in record.subtypes:
         out.append(f"      case {sub.tag}:")
-        out.append(f"        record = RecordFields::ReadSubtype<{sub.cpp()}, {root.cpp()}>(std::move(record), reader);")
+        out.append(f"        record = RecordFields::ReadSubtype<{sub.cpp()}, {root.cpp()}, {NAMES['model']}>(std::move(record), reader);")
         out.append("        break;")
     out.append("      default:")
     out.append(f"        {create}(record, reader);")
@@ -461,7 +471,7 @@ def routine_bodies(records, values, record):
 
 
 def routines_source(records, values, schema, group, includes):
-    lines = [GENERATED_NOTE.format(f"{schema}.schema"), '#include "serializer/QvSLRoutines.h"', "",
+    lines = [GENERATED_NOTE.format(f"{schema}.schema"), f'#include "serializer/{NAMES["model"]}.h"', "",
              "#include <typeinfo>", "#include <utility>", "", '#include "platform/engine/Exceptions.h"',
              '#include "serializer/RecordFields.h"', '#include "serializer/RecordTypeName.h"']
     lines += [f'#include "{h}"' for h in includes.get(schema, [])]
@@ -473,10 +483,10 @@ def routines_source(records, values, schema, group, includes):
         for tid, _ in families(record):
             cpp = record.cpp(tid)
             targ = f"<{tid}>" if record.generic else ""
-            lines.append(f"void QvSLRoutines::Write(const {cpp}& record, Formats::WireWriter& writer) {{")
+            lines.append(f"void {NAMES['model']}::Write(const {cpp}& record, Formats::WireWriter& writer) {{")
             lines.append(f"  Write{record.name}{targ}(record, writer);")
             lines.append("}")
-            lines.append(f"std::shared_ptr<{cpp}> QvSLRoutines::Read(std::shared_ptr<{cpp}> record, "
+            lines.append(f"std::shared_ptr<{cpp}> {NAMES['model']}::Read(std::shared_ptr<{cpp}> record, "
                          "Formats::WireReader& reader) {")
             lines.append(f"  return Read{record.name}{targ}(std::move(record), reader);")
             lines.append("}")
@@ -484,12 +494,12 @@ def routines_source(records, values, schema, group, includes):
         if records[value.record].schema != schema:
             continue
         rec = f"{value.record}<std::int64_t>"
-        lines.append(f"void QvSLRoutines::Write({value.cpp} value, Formats::WireWriter& writer) {{")
+        lines.append(f"void {NAMES['model']}::Write({value.cpp} value, Formats::WireWriter& writer) {{")
         lines.append(f"  {rec} record;")
         lines += [f"  record.{m} = value.{m};" for m in value.members]
         lines.append(f"  Write{value.record}<std::int64_t>(record, writer);")
         lines.append("}")
-        lines.append(f"{value.cpp} QvSLRoutines::Read({value.cpp} value, Formats::WireReader& reader) {{")
+        lines.append(f"{value.cpp} {NAMES['model']}::Read({value.cpp} value, Formats::WireReader& reader) {{")
         lines.append(f"  auto record = std::make_shared<{rec}>();")
         lines += [f"  record->{m} = value.{m};" for m in value.members]
         lines.append(f"  record = Read{value.record}<std::int64_t>(std::move(record), reader);")
@@ -510,17 +520,19 @@ def write_if_changed(path, text):
         out.write(text)
 
 
-def generate(schemas, part):
+def generate(schemas, part, model="QvSLRoutines", register="RegisterSerializerBaseTypes"):
     """The files of one part ("base": record classes and their registration; "model": the routines), by path."""
+    NAMES.update(model=model, register=register)
     records, values, order, includes = parse_schema(schemas)
     check(records, values, order)
     files = {}
     if part == "base":
         for record in order:
             files[f"serializer/base/{record.name}.h"] = record_header(records, values, record)
-        files["serializer/base/RegisterSerializerBaseTypes.cpp"] = registration(records, order)
+        files[f"serializer/base/{NAMES['register']}.cpp"] = registration(records, order)
+        files[f"serializer/base/{NAMES['register']}.h"] = registration_header()
     else:
-        files["serializer/QvSLRoutines.h"] = routines_header(order, values)
+        files[f"serializer/{NAMES['model']}.h"] = routines_header(order, values)
         for schema in dict.fromkeys(r.schema for r in order):
             group = [r for r in order if r.schema == schema]
             files[f"serializer/{schema.capitalize()}Routines.cpp"] = routines_source(records, values, schema, group, includes)
@@ -531,11 +543,13 @@ def main(argv):
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)
     parser.add_argument("--part", choices=("base", "model"), required=True)
+    parser.add_argument("--model", default="QvSLRoutines", help="the class of the routines")
+    parser.add_argument("--register", default="RegisterSerializerBaseTypes", help="the registration function")
     parser.add_argument("--list", action="store_true", help="only print the files the schema gives, one a line")
     parser.add_argument("schemas", nargs="+")
     args = parser.parse_args(argv)
     try:
-        files = generate(args.schemas, args.part)
+        files = generate(args.schemas, args.part, args.model, args.register)
     except SchemaError as error:
         print(error, file=sys.stderr)
         return 1

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <typeinfo>
 #include <vector>
 
@@ -12,25 +13,22 @@
 #include "platform/formats/WireReader.h"
 #include "platform/formats/WireWriter.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/tests/RecordBytes.h"
 
 namespace Arbelt::QvSL {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using Testing::Bytes;
 using Id = std::int64_t;
 
 template <class R>
 Bytes Write(const R& record) {
-  Bytes bytes;
-  Formats::WireWriter writer(bytes);
-  QvSLTypeModel::Write(record, writer);
-  return bytes;
+  return Testing::WriteWith<QvSLTypeModel>(record);
 }
 
 template <class R>
 std::shared_ptr<R> Read(const Bytes& bytes, std::shared_ptr<R> into = nullptr) {
-  Formats::WireReader reader(bytes);
-  return QvSLTypeModel::Read(std::move(into), reader);
+  return Testing::ReadWith<QvSLTypeModel>(bytes, std::move(into));
 }
 
 TEST(RecordRoundTripTest, AVectorWritesItsNonZeroComponentsAsFloatsAndReadsBack) {
