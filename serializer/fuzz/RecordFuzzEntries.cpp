@@ -1,0 +1,93 @@
+#include "serializer/fuzz/RecordFuzzEntries.h"
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/formats/Guid.h"
+#include "platform/formats/WireReader.h"
+#include "platform/formats/WireWriter.h"
+#include "serializer/QvSLTypeModel.h"
+
+namespace Arbelt::QvSL::FuzzEntries {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Formats::Guid;
+using Id = std::int64_t;
+
+template <class R>
+Bytes WriteOut(const R& record) {
+  Bytes bytes;
+  Formats::WireWriter writer(bytes);
+  QvSLTypeModel::Write(record, writer);
+  return bytes;
+}
+
+template <class R>
+std::shared_ptr<R> ReadIn(std::span<const std::uint8_t> bytes) {
+  Formats::WireReader reader(bytes);
+  return QvSLTypeModel::Read(std::shared_ptr<R>(), reader);
+}
+
+template <class R>
+void RoundTrip(std::span<const std::uint8_t> bytes) {
+  std::shared_ptr<R> record;
+  try {
+    record = ReadIn<R>(bytes);
+  } catch (const VornEngine::InvalidDataException&) {
+    return;  // damaged bytes
+  } catch (const VornEngine::InvalidOperationException&) {
+    return;  // a contract without its kind
+  } catch (const VornEngine::InvalidCastException&) {
+    return;  // a field holding a record of another type
+  } catch (const VornEngine::NotSupportedException&) {
+    return;  // a record without a stored layout yet
+  }
+  // What was read must write, and read back to the same bytes.
+  const Bytes first = WriteOut(*record);
+  const Bytes second = WriteOut(*ReadIn<R>(first));
+  if (first != second) std::abort();
+}
+
+using Entry = void (*)(std::span<const std::uint8_t>);
+
+// The record types with a stored layout, as the model's callers enter them (chain roots).
+constexpr std::array<Entry, 24> ENTRIES = {
+    &RoundTrip<IntArray>,
+    &RoundTrip<PersistentObject<Guid>>,
+    &RoundTrip<PersistentObject<Id>>,
+    &RoundTrip<PersistentVornEventBase<Guid>>,
+    &RoundTrip<PersistentVornEventBase<Id>>,
+    &RoundTrip<PersistentPersistentCall<Guid>>,
+    &RoundTrip<PersistentPersistentCall<Id>>,
+    &RoundTrip<PersistentBlendShapeFrame<Guid>>,
+    &RoundTrip<PersistentBlendShapeFrame<Id>>,
+    &RoundTrip<PersistentVector3<Guid>>,
+    &RoundTrip<PersistentVector4<Id>>,
+    &RoundTrip<PersistentColor<Guid>>,
+    &RoundTrip<PrimitiveContract<>>,
+    &RoundTrip<List<bool>>,
+    &RoundTrip<List<char16_t>>,
+    &RoundTrip<List<std::uint8_t>>,
+    &RoundTrip<List<std::int16_t>>,
+    &RoundTrip<List<std::int64_t>>,
+    &RoundTrip<List<std::uint64_t>>,
+    &RoundTrip<List<std::string>>,
+    &RoundTrip<List<float>>,
+    &RoundTrip<List<Formats::Decimal>>,
+    &RoundTrip<List<Guid>>,
+    &RoundTrip<List<Formats::DateTime>>,
+};
+
+}  // namespace
+
+void Records(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return;
+  ENTRIES[bytes[0] % ENTRIES.size()](bytes.subspan(1));
+}
+
+}  // namespace Arbelt::QvSL::FuzzEntries
