@@ -399,11 +399,11 @@ def write_field(records, values, field):
     return f"  RecordFields::WriteSingle<{trait}>(writer, {field.number}, record.{field.name});"
 
 
-def read_field(records, values, field):
+def read_field(records, values, field, access):
     trait = kind_trait(records, values, field)
     if field.array:
-        return f"RecordFields::ReadRepeated<{trait}>(reader, {field.number}, record->{field.name});"
-    return f"RecordFields::ReadSingle<{trait}>(reader, record->{field.name});"
+        return f"RecordFields::ReadRepeated<{trait}>(reader, {field.number}, record{access}{field.name});"
+    return f"RecordFields::ReadSingle<{trait}>(reader, record{access}{field.name});"
 
 
 def routine_bodies(records, values, record):
@@ -421,6 +421,26 @@ def routine_bodies(records, values, record):
         out.append(f"  throw NotSupportedException(\"No stored layout yet for \" + RecordTypeName(typeid({cpp})));")
         out.append("}\n")
         return "\n".join(out)
+    # The own members, written and (for a record without subtypes) read on their own: engine values go through
+    # these on a record of their own, and the routines below add the guard, the subtypes and the hooks.
+    fields = sorted(record.fields, key=lambda f: f.number)
+    out.append(f"{prefix}void WriteFields{name}(const {cpp}& record, Formats::WireWriter& writer) {{")
+    out += [write_field(records, values, field) for field in fields]
+    if not fields:
+        out += ["  (void)record;", "  (void)writer;"]
+    out.append("}\n")
+    if not record.subtypes:
+        out.append(f"{prefix}void ReadFields{name}({cpp}& record, Formats::WireReader& reader) {{")
+        out.append("  while (int number = reader.ReadFieldHeader()) {")
+        out.append("    switch (number) {")
+        for field in fields:
+            out.append(f"      case {field.number}:")
+            out.append(f"        {read_field(records, values, field, '.')}")
+            out.append("        break;")
+        out += ["      default:", "        reader.SkipField();", "        break;", "    }", "  }"]
+        if not fields:
+            out.append("  (void)record;")
+        out.append("}\n")
     # Write.
     out.append(f"{prefix}void Write{name}(const {cpp}& record, Formats::WireWriter& writer) {{")
     if record.is_root and "before_write" in record.hooks:
@@ -430,39 +450,38 @@ def routine_bodies(records, values, record):
         for sub in record.subtypes:
             sub_cpp = sub.cpp()
             out.append(f"  {chain} (RecordFields::IsInstance<{sub_cpp}>(record)) {{")
-            out.append(f"    RecordFields::WriteSubtype<{NAMES['model']}>(writer, {sub.tag}, static_cast<const {sub_cpp}&>(record));")
+            out.append(f"    RecordFields::WriteSubtype<{NAMES['model']}>(writer, {sub.tag}, "
+                       f"static_cast<const {sub_cpp}&>(record));")
             chain = "} else if"
         out.append("  } else {")
         out.append(f"    RecordFields::RequireExact<{cpp}>(record);")
         out.append("  }")
     else:
         out.append(f"  RecordFields::RequireExact<{cpp}>(record);")
-    for field in sorted(record.fields, key=lambda f: f.number):
-        out.append(write_field(records, values, field))
-    if not record.fields:
-        out.append("  (void)writer;")
+    out.append(f"  WriteFields{name}(record, writer);")
     out.append("}\n")
-    # Read.
+    # Read. A record without subtypes is created (when none was given) before its fields; a chain level only at its
+    # first own or unknown field, so a subtype field can still make it a subtype record.
     create = "RecordFields::Create"
     out.append(f"{prefix}std::shared_ptr<{cpp}> Read{name}(std::shared_ptr<{cpp}> record, Formats::WireReader& reader) {{")
-    out.append("  while (int number = reader.ReadFieldHeader()) {")
-    out.append("    switch (number) {")
-    for field in sorted(record.fields, key=lambda f: f.number):
-        out.append(f"      case {field.number}:")
-        out.append(f"        {create}(record, reader);")
-        out.append(f"        {read_field(records, values, field)}")
-        out.append("        break;")
-    for sub in record.subtypes:
-        out.append(f"      case {sub.tag}:")
-        out.append(f"        record = RecordFields::ReadSubtype<{sub.cpp()}, {root.cpp()}, {NAMES['model']}>(std::move(record), reader);")
-        out.append("        break;")
-    out.append("      default:")
-    out.append(f"        {create}(record, reader);")
-    out.append("        reader.SkipField();")
-    out.append("        break;")
-    out.append("    }")
-    out.append("  }")
-    out.append(f"  {create}(record, reader);")
+    if not record.subtypes:
+        out.append(f"  {create}(record, reader);")
+        out.append(f"  ReadFields{name}(*record, reader);")
+    else:
+        out.append("  while (int number = reader.ReadFieldHeader()) {")
+        out.append("    switch (number) {")
+        for field in fields:
+            out.append(f"      case {field.number}:")
+            out.append(f"        {create}(record, reader);")
+            out.append(f"        {read_field(records, values, field, '->')}")
+            out.append("        break;")
+        for sub in record.subtypes:
+            out.append(f"      case {sub.tag}:")
+            out.append(f"        record = RecordFields::ReadSubtype<{sub.cpp()}, {root.cpp()}, {NAMES['model']}>("
+                       "std::move(record), reader);")
+            out.append("        break;")
+        out += ["      default:", f"        {create}(record, reader);", "        reader.SkipField();", "        break;",
+                "    }", "  }", f"  {create}(record, reader);"]
     if record.is_root and "after_read" in record.hooks:
         out.append(f"  {record.hooks['after_read']}(*record);")
     out.append("  return record;")
@@ -497,13 +516,13 @@ def routines_source(records, values, schema, group, includes):
         lines.append(f"void {NAMES['model']}::Write({value.cpp} value, Formats::WireWriter& writer) {{")
         lines.append(f"  {rec} record;")
         lines += [f"  record.{m} = value.{m};" for m in value.members]
-        lines.append(f"  Write{value.record}<std::int64_t>(record, writer);")
+        lines.append(f"  WriteFields{value.record}<std::int64_t>(record, writer);")
         lines.append("}")
         lines.append(f"{value.cpp} {NAMES['model']}::Read({value.cpp} value, Formats::WireReader& reader) {{")
-        lines.append(f"  auto record = std::make_shared<{rec}>();")
-        lines += [f"  record->{m} = value.{m};" for m in value.members]
-        lines.append(f"  record = Read{value.record}<std::int64_t>(std::move(record), reader);")
-        lines += [f"  value.{m} = record->{m};" for m in value.members]
+        lines.append(f"  {rec} record;")
+        lines += [f"  record.{m} = value.{m};" for m in value.members]
+        lines.append(f"  ReadFields{value.record}<std::int64_t>(record, reader);")
+        lines += [f"  value.{m} = record.{m};" for m in value.members]
         lines.append("  return value;")
         lines.append("}")
     lines += ["", f"}}  // namespace {NAMESPACE}", ""]
