@@ -62,6 +62,9 @@ class Record:
         self.fields, self.members, self.subtypes = [], [], []
         self.schema = os.path.splitext(os.path.basename(where[0]))[0]
         self.first = self.last = 0
+        # An extern record's class is written by hand in this header; only its routines are generated.
+        self.extern = None
+        self.header = f"serializer/base/{name}.h"
 
     @property
     def is_root(self):
@@ -131,6 +134,17 @@ def parse_schema(paths):
                         fail(where, f"record '{name}' declared twice")
                     current = Record(where, name, generic, base, tag, flags)
                     records[name] = current
+                    order.append(current)
+                elif head == "extern":
+                    # extern Name "header" [flags]: a root whose class is written by hand.
+                    if len(tokens) < 3 or not tokens[2].startswith('"'):
+                        fail(where, 'an extern record reads \'extern Name "header"\'')
+                    flags = parse_flags(where, tokens[3:])
+                    if tokens[1] in records:
+                        fail(where, f"record '{tokens[1]}' declared twice")
+                    current = Record(where, tokens[1], "plain" not in flags, None, None, flags)
+                    current.extern = current.header = tokens[2].strip('"')
+                    records[current.name] = current
                     order.append(current)
                 elif head == "include":
                     includes.setdefault(os.path.splitext(os.path.basename(path))[0], []).append(tokens[1].strip('"'))
@@ -277,7 +291,7 @@ def record_header(records, values, record):
     lines.append("")
     includes = set()
     if record.base is not None:
-        includes.add(f"serializer/base/{record.base}.h")
+        includes.add(records[record.base].header)
     elif record.direct or not record.generic:
         includes.add("serializer/base/PersistentSurrogateBase.h")
     else:
@@ -287,7 +301,7 @@ def record_header(records, values, record):
         if field.kind in ("rec", "obj", "event"):
             _, target = field_target(records, field, "TID")
             if target is not record:
-                includes.add(f"serializer/base/{target.name}.h")
+                includes.add(target.header)
         if field.kind == "value":
             includes.add(values[field.target].header)
     lines += [f'#include "{h}"' for h in sorted(includes)]
@@ -322,7 +336,7 @@ def record_header(records, values, record):
 def registration(records, order):
     lines = [GENERATED_NOTE.format("the record schema"), f'#include "serializer/base/{NAMES["register"]}.h"', ""]
     lines += ["#include <cstdint>", "", '#include "platform/formats/Guid.h"', '#include "platform/reflection/ModuleBuilder.h"']
-    lines += [f'#include "serializer/base/{r.name}.h"' for r in sorted(order, key=lambda r: r.name)]
+    lines += [f'#include "{h}"' for h in sorted({r.header for r in order})]
     lines += ["", f"namespace {NAMESPACE} {{", "", f"void {NAMES['register']}() {{",
               f'  constexpr const char* kNamespace = "{FULL_NAMESPACE}";',
               f'  Reflection::ModuleBuilder module = Reflection::Registry::Module("{FULL_NAMESPACE}");']
@@ -355,7 +369,7 @@ def routines_header(order, values):
              "// The write and read routine of every record type and engine value, as static overloads.", "",
              "#include <cstdint>", "#include <memory>", "", '#include "platform/formats/Guid.h"',
              '#include "platform/formats/WireReader.h"', '#include "platform/formats/WireWriter.h"']
-    lines += [f'#include "serializer/base/{r.name}.h"' for r in sorted(order, key=lambda r: r.name)]
+    lines += [f'#include "{h}"' for h in sorted({r.header for r in order})]
     lines += [f'#include "{h}"' for h in sorted({v.header for v in values.values()})]
     lines += ["", f"namespace {NAMESPACE} {{", "", f"class {NAMES['model']} {{", " public:"]
     for record in order:
@@ -483,7 +497,7 @@ def routine_bodies(records, values, record):
         out += ["      default:", f"        {create}(record, reader);", "        reader.SkipField();", "        break;",
                 "    }", "  }", f"  {create}(record, reader);"]
     if record.is_root and "after_read" in record.hooks:
-        out.append(f"  {record.hooks['after_read']}(*record);")
+        out.append(f"  {record.hooks['after_read']}(record);")
     out.append("  return record;")
     out.append("}\n")
     return "\n".join(out)
@@ -547,7 +561,8 @@ def generate(schemas, part, model="QvSLRoutines", register="RegisterSerializerBa
     files = {}
     if part == "base":
         for record in order:
-            files[f"serializer/base/{record.name}.h"] = record_header(records, values, record)
+            if record.extern is None:
+                files[record.header] = record_header(records, values, record)
         files[f"serializer/base/{NAMES['register']}.cpp"] = registration(records, order)
         files[f"serializer/base/{NAMES['register']}.h"] = registration_header()
     else:

@@ -56,7 +56,7 @@ void RoundTrip(std::span<const std::uint8_t> bytes) {
 using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots).
-constexpr std::array<Entry, 24> ENTRIES = {
+constexpr std::array<Entry, 26> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -66,6 +66,8 @@ constexpr std::array<Entry, 24> ENTRIES = {
     &RoundTrip<PersistentPersistentCall<Id>>,
     &RoundTrip<PersistentBlendShapeFrame<Guid>>,
     &RoundTrip<PersistentBlendShapeFrame<Id>>,
+    &RoundTrip<PersistentDescriptor<Guid>>,
+    &RoundTrip<PersistentDescriptor<Id>>,
     &RoundTrip<PersistentVector3<Guid>>,
     &RoundTrip<PersistentVector4<Id>>,
     &RoundTrip<PersistentColor<Guid>>,

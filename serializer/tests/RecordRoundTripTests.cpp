@@ -155,5 +155,24 @@ TEST(RecordRoundTripTest, AnEventKeepsItsListenerCallsAndItsKind) {
   EXPECT_EQ((*back->m_calls)[0]->m_Arguments->m_IntArgument, 2);
 }
 
+TEST(RecordRoundTripTest, AReadDescriptorTreeGetsEveryParentBackComponentsFirst) {
+  using Descriptor = PersistentDescriptor<Id>;
+  auto root = std::make_shared<Descriptor>(Formats::Guid(), 1, "root");
+  auto child = std::make_shared<Descriptor>(Formats::Guid(), 2, "child");
+  auto grandchild = std::make_shared<Descriptor>(Formats::Guid(), 3, "grandchild");
+  auto component = std::make_shared<Descriptor>(Formats::Guid(), 4, std::nullopt);
+  child->Children = std::vector<std::shared_ptr<Descriptor>>{grandchild};
+  root->Children = std::vector<std::shared_ptr<Descriptor>>{child};
+  root->Components = std::vector<std::shared_ptr<Descriptor>>{component};
+  auto back = Read<Descriptor>(Write(*root));
+  EXPECT_TRUE(back->Parent.expired());
+  const auto& readChild = (*back->Children)[0];
+  EXPECT_EQ(readChild->Parent.lock(), back);
+  EXPECT_EQ((*back->Components)[0]->Parent.lock(), back);
+  EXPECT_EQ((*readChild->Children)[0]->Parent.lock(), readChild);
+  EXPECT_EQ((*readChild->Children)[0]->PersistentID, 3);
+  EXPECT_EQ(readChild->Name, "child");
+}
+
 }  // namespace
 }  // namespace Arbelt::QvSL

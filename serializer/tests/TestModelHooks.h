@@ -2,6 +2,7 @@
 // The test model's hooks: they count their runs, so a test can see that each runs once, in the root routine only.
 
 #include <atomic>
+#include <memory>
 
 namespace Arbelt::QvSL {
 
@@ -14,7 +15,7 @@ void CountBeforeWrite(Record&) {
 }
 
 template <class Record>
-void CountAfterRead(Record&) {
+void CountAfterRead(const std::shared_ptr<Record>&) {
   ++g_testAfterReads;
 }
 
