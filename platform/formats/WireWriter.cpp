@@ -26,26 +26,42 @@ WireWriter::WireWriter(std::vector<std::uint8_t>& output, int maxDepth) : m_outp
 
 // Each value is encoded on the stack and appended in one step: resizing the vector up and down again would clear
 // bytes that are then overwritten.
+void WireWriter::Grow(std::size_t count) {
+  // Four times the capacity: a large output is copied about a third of its size in all instead of once more in
+  // full, and the pages it never reaches are never touched.
+  constexpr std::size_t GROWTH = 4;
+  constexpr std::size_t MIN_CAPACITY = 256;
+  m_output.reserve(std::max({m_output.capacity() * GROWTH, m_output.size() + count, MIN_CAPACITY}));
+}
+
+// A few encoded bytes, with room already made: stored one by one, as a range insert would call memmove for each.
+void WireWriter::AppendSmall(const std::uint8_t* begin, const std::uint8_t* end) {
+  for (const std::uint8_t* p = begin; p != end; ++p) m_output.push_back(*p);
+}
+
 void WireWriter::AppendVarint(std::uint64_t value) {
+  EnsureRoom(MAX_VARINT_SIZE);
   if (value < 0x80) {  // most headers and lengths
     m_output.push_back(static_cast<std::uint8_t>(value));
     return;
   }
   std::uint8_t buffer[MAX_VARINT_SIZE];
   std::uint8_t* end = CodedOutputStream::WriteVarint64ToArray(value, buffer);
-  m_output.insert(m_output.end(), buffer, end);
+  AppendSmall(buffer, end);
 }
 
 void WireWriter::AppendFixed32(std::uint32_t value) {
+  EnsureRoom(4);
   std::uint8_t buffer[4];
   CodedOutputStream::WriteLittleEndian32ToArray(value, buffer);
-  m_output.insert(m_output.end(), buffer, buffer + 4);
+  AppendSmall(buffer, buffer + 4);
 }
 
 void WireWriter::AppendFixed64(std::uint64_t value) {
+  EnsureRoom(8);
   std::uint8_t buffer[8];
   CodedOutputStream::WriteLittleEndian64ToArray(value, buffer);
-  m_output.insert(m_output.end(), buffer, buffer + 8);
+  AppendSmall(buffer, buffer + 8);
 }
 
 void WireWriter::AppendTag(int number, WireType type) {
@@ -112,6 +128,7 @@ void WireWriter::WriteString(std::string_view value) {
 void WireWriter::WriteBytes(std::span<const std::uint8_t> value) {
   TakeHeader(WireType::LengthDelimited);
   AppendVarint(value.size());
+  EnsureRoom(value.size());
   m_output.insert(m_output.end(), value.begin(), value.end());
 }
 
@@ -199,6 +216,7 @@ WireWriter::SubItemToken WireWriter::StartSubItem(const void* owner) {
     }
   }
   m_open.push_back({m_output.size(), owner});
+  EnsureRoom(1);
   m_output.push_back(0);
   return {m_open.size()};
 }
@@ -217,6 +235,7 @@ void WireWriter::EndSubItem(SubItemToken token) {
   const std::size_t lengthSize = CodedOutputStream::VarintSize64(length);
   if (lengthSize > 1) {
     // The one reserved byte is too small: make room once, moving the content up.
+    EnsureRoom(lengthSize - 1);
     m_output.insert(m_output.begin() + static_cast<std::ptrdiff_t>(lengthAt) + 1, lengthSize - 1, 0);
   }
   CodedOutputStream::WriteVarint64ToArray(length, m_output.data() + lengthAt);

@@ -70,6 +70,12 @@ class WireWriter {
   };
 
   void TakeHeader(WireType expected);
+  // Makes room for count more bytes, growing the output faster than the vector would on its own.
+  void EnsureRoom(std::size_t count) {
+    if (m_output.capacity() - m_output.size() < count) Grow(count);
+  }
+  void Grow(std::size_t count);
+  void AppendSmall(const std::uint8_t* begin, const std::uint8_t* end);
   void AppendVarint(std::uint64_t value);
   void AppendFixed32(std::uint32_t value);
   void AppendFixed64(std::uint64_t value);
