@@ -93,7 +93,9 @@ bool WireReader::ReadHeaderIf(int number) {
   for (std::size_t i = at, shift = 0; i < end && shift < 64; ++i, shift += 7) {
     tag |= static_cast<std::uint64_t>(m_data[i] & 0x7F) << shift;
     if ((m_data[i] & 0x80) == 0) {
-      if (tag >> 3 != static_cast<std::uint64_t>(number)) return false;
+      // An end-group header closes the enclosing group, whatever its number: it is never the run's next field.
+      const bool endsGroup = (tag & 7) == static_cast<std::uint64_t>(WireType::EndGroup);
+      if (tag >> 3 != static_cast<std::uint64_t>(number) || endsGroup) return false;
       ReadFieldHeader();
       return true;
     }

@@ -171,6 +171,23 @@ TEST(WireReaderTest, ReadsRunsAndPackedBlocks) {
   EXPECT_EQ(reader.ReadFieldHeader(), 0);
 }
 
+TEST(WireReaderTest, ARunInsideAGroupOfTheSameNumberEndsAtTheGroupsEnd) {
+  // Group 1 holding a run of field 1 (5, 6), closed by the end-group header of field 1.
+  const std::vector<std::uint8_t> bytes = WireHex::Bytes("0B 08 05 08 06 0C");
+  WireReader reader(bytes);
+  ASSERT_EQ(reader.ReadFieldHeader(), 1);
+  const auto token = reader.StartSubItem();
+  ASSERT_EQ(reader.ReadFieldHeader(), 1);
+  std::vector<std::int32_t> run;
+  do {
+    run.push_back(reader.ReadInt32());
+  } while (reader.ReadHeaderIf(1));
+  EXPECT_EQ(run, (std::vector<std::int32_t>{5, 6}));
+  EXPECT_EQ(reader.ReadFieldHeader(), 0);
+  reader.EndSubItem(token);
+  EXPECT_EQ(reader.ReadFieldHeader(), 0);
+}
+
 struct BadRow {
   const char* name;
   const char* hex;

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/formats/WireDataException.h"
+#include "platform/formats/WireReader.h"
+#include "platform/formats/WireWriter.h"
+#include "serializer/QvSLTypeModel.h"
+
+namespace Arbelt::QvSL {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Descriptor = PersistentDescriptor<std::int64_t>;
+
+// A descriptor holding a child holding a child …, depth levels deep, each level a sub-item or a group of field 1.
+Bytes NestedChildren(int depth, bool groups) {
+  Bytes bytes;
+  for (int level = 0; level < depth; ++level) {
+    Bytes outer;
+    if (groups) {
+      outer = {0x0B};
+      outer.insert(outer.end(), bytes.begin(), bytes.end());
+      outer.push_back(0x0C);
+    } else {
+      outer = {0x0A};
+      std::uint64_t length = bytes.size();
+      do {
+        outer.push_back(static_cast<std::uint8_t>((length & 0x7F) | (length > 0x7F ? 0x80 : 0)));
+        length >>= 7;
+      } while (length != 0);
+      outer.insert(outer.end(), bytes.begin(), bytes.end());
+    }
+    bytes = std::move(outer);
+  }
+  return bytes;
+}
+
+std::shared_ptr<Descriptor> ReadDescriptor(const Bytes& bytes, Formats::WireReader::Options options = {}) {
+  Formats::WireReader reader(bytes, options);
+  return QvSLTypeModel::Read(std::shared_ptr<Descriptor>(), reader);
+}
+
+TEST(RecordHardeningTest, NestingIsReadUpToTheDepthLimitAndRefusedBeyondItForSubItemsAndGroups) {
+  for (bool groups : {false, true}) {
+    SCOPED_TRACE(groups ? "groups" : "sub-items");
+    EXPECT_NO_THROW(ReadDescriptor(NestedChildren(Formats::WireReader::DEFAULT_MAX_DEPTH, groups)));
+    EXPECT_THROW(ReadDescriptor(NestedChildren(Formats::WireReader::DEFAULT_MAX_DEPTH + 1, groups)),
+                 Formats::WireDataException);
+  }
+}
+
+TEST(RecordHardeningTest, ManyEmptyRecordSubItemsExceedTheBudgetInsteadOfTheMemory) {
+  Bytes bytes;
+  for (int i = 0; i < 10'000; ++i) bytes.insert(bytes.end(), {0x0A, 0x00});
+  Formats::WireReader::Options tight;
+  tight.budget = 100'000;
+  try {
+    ReadDescriptor(bytes, tight);
+    FAIL() << "read";
+  } catch (const Formats::WireDataException& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Input needs more memory than its size allows", 0), 0u) << e.what();
+  }
+  // The default budget (64 MiB + 32 × the input) holds them.
+  EXPECT_EQ(ReadDescriptor(bytes)->Children->size(), 10'000u);
+}
+
+TEST(RecordHardeningTest, ARecordContainingItselfFailsToWriteOnceNestedPastDepthTwentySix) {
+  auto loop = std::make_shared<Descriptor>();
+  loop->Children = std::vector<std::shared_ptr<Descriptor>>{loop};
+  Bytes bytes;
+  Formats::WireWriter writer(bytes);
+  try {
+    QvSLTypeModel::Write(*loop, writer);
+    ADD_FAILURE() << "written";
+  } catch (const Formats::WireDataException& e) {
+    // Its sub-items from depth 26 on are compared: the second of them, at depth 27, is the same record.
+    EXPECT_NE(std::string(e.what()).find("A record contains itself at nesting depth 27"), std::string::npos)
+        << e.what();
+  }
+  loop->Children.reset();
+}
+
+}  // namespace
+}  // namespace Arbelt::QvSL
