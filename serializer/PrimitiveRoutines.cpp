@@ -92,8 +92,9 @@ bool ReadIfForm(int number, std::shared_ptr<PrimitiveContract<>>& contract, Wire
   if (number != Form::SUBTYPE_TAG && number != SecondTag(Form::SUBTYPE_TAG)) return false;
   if (contract != nullptr && !RecordFields::IsInstance<Form>(*contract)) {
     // Typed forms are siblings: one never becomes another.
-    throw Formats::WireDataException(fmt::format("A record of {0} cannot become {1}",
-                                                 RecordTypeName(typeid(*contract)), RecordTypeName(typeid(Form))),
+    const PrimitiveContract<>& held = *contract;
+    throw Formats::WireDataException(fmt::format("A record of {0} cannot become {1}", RecordTypeName(typeid(held)),
+                                                 RecordTypeName(typeid(Form))),
                                      reader.FieldNumber(), reader.CurrentWireType(), reader.Position());
   }
   auto token = reader.StartSubItem();

@@ -154,8 +154,9 @@ struct RootRecordKind : RecordKind<R, Model> {
     d.EndSubItem(token);
     auto typed = std::dynamic_pointer_cast<R>(read);
     if (typed == nullptr) {
+      const Root& held = *read;
       throw VornEngine::InvalidCastException(fmt::format("A record of {0} was read where {1} was expected",
-                                                         RecordTypeName(typeid(*read)), RecordTypeName(typeid(R))));
+                                                         RecordTypeName(typeid(held)), RecordTypeName(typeid(R))));
     }
     return typed;
   }
@@ -289,8 +290,9 @@ std::shared_ptr<S> ReadSubtype(std::shared_ptr<T> record, WireReader& d) {
       Model::Read(std::shared_ptr<Root>(sub), inner);
       d.Charge(inner.Spent());
     } else {
+      const T& held = *record;
       throw Formats::WireDataException(
-          fmt::format("A record of {0} cannot become {1}", RecordTypeName(typeid(*record)), RecordTypeName(typeid(S))),
+          fmt::format("A record of {0} cannot become {1}", RecordTypeName(typeid(held)), RecordTypeName(typeid(S))),
           d.FieldNumber(), d.CurrentWireType(), d.Position());
     }
   }

@@ -99,7 +99,8 @@ TEST(RecordRoundTripTest, FieldsBeforeTheSubtypeFieldAndTheCallersRecordMergeInt
   EXPECT_EQ(scene->layer, 7);
   // The caller's record got the fields read before the subtype field; the merge only copied it.
   EXPECT_NE(read, caller);
-  EXPECT_EQ(typeid(*caller), typeid(PersistentObject<Id>));
+  const PersistentObject<Id>& callerRecord = *caller;
+  EXPECT_EQ(typeid(callerRecord), typeid(PersistentObject<Id>));
   EXPECT_EQ(caller->hideFlags, 3);
 }
 

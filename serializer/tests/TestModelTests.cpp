@@ -70,7 +70,8 @@ TEST(TestModelTest, AMiddleRecordGivenByTheCallerMergesIntoTheLeafTheDataNames) 
   EXPECT_EQ(leaf->middleNumber, 4);
   EXPECT_EQ(leaf->rootText, "m");
   EXPECT_TRUE(leaf->leafFlag);
-  EXPECT_EQ(typeid(*middle), typeid(TestMiddle<Guid>));
+  const TestMiddle<Guid>& callerRecord = *middle;
+  EXPECT_EQ(typeid(callerRecord), typeid(TestMiddle<Guid>));
   // A sibling given by the caller, or sibling tags in the data, never merge.
   EXPECT_THROW(Read<TestRoot<Guid>>(Bytes{0x82, 0x40, 0x00}, std::make_shared<TestSibling<Guid>>()),
                Formats::WireDataException);
