@@ -196,7 +196,9 @@ void WriteEntries(WireWriter& w, int number, const std::vector<typename K::Type>
   for (const auto& value : values) {
     w.WriteFieldHeader(number, K::WIRE);
     if constexpr (K::NULLABLE) {
-      if (!value) throw VornEngine::NullReferenceException(fmt::format("A list holds a null entry (field {0})", number));
+      if (!value) {
+        throw VornEngine::NullReferenceException(fmt::format("A list holds a null entry (field {0})", number));
+      }
     }
     K::Put(w, value);
   }

@@ -38,7 +38,7 @@ SCALARS = {
     "guid": ("Formats::Guid", "GuidKind", None),
     "decimal": ("Formats::Decimal", "DecimalKind", None),
     "datetime": ("Formats::DateTime", "DateTimeKind", None),
-    "id": ("TID", "IdKind<TID>", None),
+    "id": ("TID", "IdKind<TID>", "{}"),
 }
 ELEMENT_TYPES = {"string": "std::optional<std::string>"}
 
@@ -335,7 +335,8 @@ def record_header(records, values, record):
 
 def registration(records, order):
     lines = [GENERATED_NOTE.format("the record schema"), f'#include "serializer/base/{NAMES["register"]}.h"', ""]
-    lines += ["#include <cstdint>", "", '#include "platform/formats/Guid.h"', '#include "platform/reflection/ModuleBuilder.h"']
+    lines += ["#include <cstdint>", "", '#include "platform/formats/Guid.h"',
+              '#include "platform/reflection/ModuleBuilder.h"']
     lines += [f'#include "{h}"' for h in sorted({r.header for r in order})]
     lines += ["", f"namespace {NAMESPACE} {{", "", f"void {NAMES['register']}() {{",
               f'  constexpr const char* kNamespace = "{FULL_NAMESPACE}";',
@@ -355,8 +356,8 @@ def registration(records, order):
 
 def registration_header():
     return "\n".join(["#pragma once", GENERATED_NOTE.format("the record schema"), "", f"namespace {NAMESPACE} {{", "",
-                      "// Enters every generated record class of both families into the type registry (full name, base,",
-                      "// factory). Safe to call more than once.", f"void {NAMES['register']}();", "",
+                      "// Enters every generated record class of both families into the type registry (full name,",
+                      "// base, factory). Safe to call more than once.", f"void {NAMES['register']}();", "",
                       f"}}  // namespace {NAMESPACE}", ""])
 
 
@@ -477,7 +478,8 @@ def routine_bodies(records, values, record):
     # Read. A record without subtypes is created (when none was given) before its fields; a chain level only at its
     # first own or unknown field, so a subtype field can still make it a subtype record.
     create = "RecordFields::Create"
-    out.append(f"{prefix}std::shared_ptr<{cpp}> Read{name}(std::shared_ptr<{cpp}> record, Formats::WireReader& reader) {{")
+    out.append(f"{prefix}std::shared_ptr<{cpp}> Read{name}(std::shared_ptr<{cpp}> record, "
+               "Formats::WireReader& reader) {")
     if not record.subtypes:
         out.append(f"  {create}(record, reader);")
         out.append(f"  ReadFields{name}(*record, reader);")
@@ -569,7 +571,8 @@ def generate(schemas, part, model="QvSLRoutines", register="RegisterSerializerBa
         files[f"serializer/{NAMES['model']}.h"] = routines_header(order, values)
         for schema in dict.fromkeys(r.schema for r in order):
             group = [r for r in order if r.schema == schema]
-            files[f"serializer/{schema.capitalize()}Routines.cpp"] = routines_source(records, values, schema, group, includes)
+            source = routines_source(records, values, schema, group, includes)
+            files[f"serializer/{schema.capitalize()}Routines.cpp"] = source
     return files
 
 

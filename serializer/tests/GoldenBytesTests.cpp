@@ -1,0 +1,143 @@
+// The byte strings the record formats are pinned by: each row builds a record, writes it, compares the hex, reads it
+// back and writes it again to the same bytes; libprotobuf's own parser checks each row's framing independently.
+#include <gtest/gtest.h>
+#include <google/protobuf/unknown_field_set.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/formats/DateTime.h"
+#include "platform/formats/Decimal.h"
+#include "platform/formats/Guid.h"
+#include "serializer/QvSLTypeModel.h"
+#include "serializer/tests/RecordBytes.h"
+
+namespace Arbelt::QvSL {
+namespace {
+
+using Formats::Guid;
+using Testing::Bytes;
+using Id = std::int64_t;
+
+Bytes Hex(const std::string& text) {
+  Bytes bytes;
+  std::istringstream in(text);
+  std::string pair;
+  while (in >> pair) bytes.push_back(static_cast<std::uint8_t>(std::stoul(pair, nullptr, 16)));
+  return bytes;
+}
+
+// Writes the record, and gives the bytes a read of those bytes writes again.
+template <class R>
+std::function<std::array<Bytes, 2>()> Row(std::function<std::shared_ptr<R>()> build) {
+  return [build] {
+    const std::shared_ptr<R> record = build();
+    const Bytes written = Testing::WriteWith<QvSLTypeModel>(*record);
+    const auto back = Testing::ReadWith<QvSLTypeModel>(written, std::shared_ptr<R>());
+    return std::array<Bytes, 2>{written, Testing::WriteWith<QvSLTypeModel>(*back)};
+  };
+}
+
+// A contract row writes and reads through the chain's base, as the stores' callers do.
+template <class T>
+std::function<std::array<Bytes, 2>()> ContractRow(typename PrimitiveContract<T>::ValueType value) {
+  return [value] {
+    const PrimitiveContract<T> contract(value);
+    const Bytes written = Testing::WriteWith<QvSLTypeModel>(static_cast<const PrimitiveContract<>&>(contract));
+    const auto back = Testing::ReadWith<QvSLTypeModel>(written, std::shared_ptr<PrimitiveContract<>>());
+    return std::array<Bytes, 2>{written, Testing::WriteWith<QvSLTypeModel>(*back)};
+  };
+}
+
+Guid CountingGuid() {
+  std::array<std::uint8_t, 16> bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i);
+  return Guid::FromBytes(bytes);
+}
+
+struct GoldenRow {
+  const char* name;
+  const char* hex;
+  std::function<std::array<Bytes, 2>()> writeAndRewrite;
+};
+
+TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers) {
+  const std::vector<GoldenRow> rows = {
+      {"an all-default record writes nothing", "",
+       Row<PersistentVector3<Id>>([] { return std::make_shared<PersistentVector3<Id>>(); })},
+      {"a vector with x = 1", "85 10 00 00 80 3F", Row<PersistentVector3<Id>>([] {
+         auto v = std::make_shared<PersistentVector3<Id>>();
+         v->x = 1;
+         return v;
+       })},
+      {"a NaN float is written", "8D 10 00 00 C0 7F", Row<PersistentColor<Id>>([] {
+         auto c = std::make_shared<PersistentColor<Id>>();
+         c->g = std::numeric_limits<float>::quiet_NaN();
+         return c;
+       })},
+      {"the Guid of bytes 00 to 0F", "2A 12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F",
+       Row<PersistentArgumentCache<Guid>>([] {
+         auto argument = std::make_shared<PersistentArgumentCache<Guid>>();
+         argument->m_ObjectArgument = CountingGuid();
+         return argument;
+       })},
+      {"an empty text is written", "22 00", Row<PersistentArgumentCache<Id>>([] {
+         auto argument = std::make_shared<PersistentArgumentCache<Id>>();
+         argument->m_StringArgument = "";
+         return argument;
+       })},
+      {"a negative int takes ten bytes", "18 FF FF FF FF FF FF FF FF FF 01", Row<PersistentArgumentCache<Id>>([] {
+         auto argument = std::make_shared<PersistentArgumentCache<Id>>();
+         argument->m_IntArgument = -1;
+         return argument;
+       })},
+      {"an index array with a zero", "08 00 08 01", Row<IntArray>([] {
+         auto array = std::make_shared<IntArray>();
+         array->Array = std::vector<std::int32_t>{0, 1};
+         return array;
+       })},
+      {"a scene object through its root", "8A 40 05 08 01 80 10 05 0A 04 43 75 62 65",
+       Row<PersistentObject<Id>>([]() -> std::shared_ptr<PersistentObject<Id>> {
+         auto object = std::make_shared<PersistentSceneObject<Id>>();
+         object->name = "Cube";
+         object->ActiveSelf = true;
+         object->layer = 5;
+         return object;
+       })},
+      {"a float contract of 1.0", "AA 02 05 0D 00 00 80 3F", ContractRow<float>(1.0f)},
+      {"an int contract of 300", "CA 01 03 08 AC 02", ContractRow<std::int32_t>(300)},
+      {"an int contract of 0", "CA 01 00", ContractRow<std::int32_t>(0)},
+      {"an int contract of -1", "CA 01 0B 08 FF FF FF FF FF FF FF FF FF 01", ContractRow<std::int32_t>(-1)},
+      {"the smallest date-time", "AA 03 06 0A 04 08 01 10 0F", ContractRow<Formats::DateTime>(Formats::DateTime())},
+      {"1970-01-01 is an empty sub-message", "AA 03 02 0A 00",
+       ContractRow<Formats::DateTime>(Formats::DateTime::UnixEpoch())},
+      {"1970-01-02", "AA 03 04 0A 02 08 02", ContractRow<Formats::DateTime>(Formats::DateTime(1970, 1, 2))},
+      {"1970-01-01 00:00:01", "AA 03 06 0A 04 08 02 10 03",
+       ContractRow<Formats::DateTime>(Formats::DateTime(1970, 1, 1, 0, 0, 1))},
+      {"1969-12-31", "AA 03 04 0A 02 08 01", ContractRow<Formats::DateTime>(Formats::DateTime(1969, 12, 31))},
+      {"decimal 1.5", "CA 02 06 0A 04 08 0F 18 02", ContractRow<Formats::Decimal>(Formats::Decimal(15, 0, 1, false))},
+      {"decimal -1.5", "CA 02 06 0A 04 08 0F 18 03", ContractRow<Formats::Decimal>(Formats::Decimal(15, 0, 1, true))},
+      {"an empty Guid contract", "FA 02 00", ContractRow<Guid>(Guid())},
+      {"two empty Guids", "F2 02 04 0A 00 0A 00", ContractRow<Guid[]>(std::vector<Guid>{Guid(), Guid()})},
+      {"an empty byte array", "A2 01 02 0A 00", ContractRow<std::uint8_t[]>(std::vector<std::uint8_t>{})},
+      {"a null byte array", "A2 01 00", ContractRow<std::uint8_t[]>(std::nullopt)},
+  };
+  for (const GoldenRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Bytes expected = Hex(row.hex);
+    const auto [written, rewritten] = row.writeAndRewrite();
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(rewritten, expected);
+    google::protobuf::UnknownFieldSet fields;
+    EXPECT_TRUE(fields.ParseFromArray(expected.data(), static_cast<int>(expected.size())));
+  }
+}
+
+}  // namespace
+}  // namespace Arbelt::QvSL
