@@ -132,9 +132,21 @@ TEST(RecordRoundTripTest, PendingRecordsRefuseToWriteOrRead) {
   PersistentMesh<Formats::Guid> mesh;
   Bytes bytes;
   Formats::WireWriter writer(bytes);
-  EXPECT_THROW(QvSLTypeModel::Write(static_cast<const PersistentObject<Formats::Guid>&>(mesh), writer),
-               VornEngine::NotSupportedException);
+  try {
+    QvSLTypeModel::Write(static_cast<const PersistentObject<Formats::Guid>&>(mesh), writer);
+    ADD_FAILURE() << "written";
+  } catch (const VornEngine::NotSupportedException& e) {
+    // The registered full name, or the C++ name before registration.
+    const std::string message = e.what();
+    EXPECT_EQ(message.rfind("No stored layout yet for ", 0), 0u) << message;
+    EXPECT_NE(message.find("PersistentMesh<"), std::string::npos) << message;
+  }
   EXPECT_THROW(Read<PersistentObject<Formats::Guid>>(Bytes{0xB2, 0x40, 0x00}), VornEngine::NotSupportedException);
+  // A component below a pending level: the component level routes it, the renderer level refuses.
+  const PersistentMeshRenderer<Id> renderer;
+  EXPECT_THROW(Write(static_cast<const PersistentObject<Id>&>(renderer)), VornEngine::NotSupportedException);
+  EXPECT_THROW(Read<PersistentObject<Id>>(Bytes{0xEA, 0x40, 0x03, 0x8A, 0x40, 0x00}),
+               VornEngine::NotSupportedException);
 }
 
 TEST(RecordRoundTripTest, AnEventKeepsItsListenerCallsAndItsKind) {
