@@ -8,6 +8,7 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/YieldInstructions.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -16,6 +17,7 @@
 #include "ui_controls/RebuildLayoutGroups.h"
 #include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/Resizer.h"
+#include "ui_controls/TabDropZone.h"
 #include "ui_controls/TabPanelScroller.h"
 #include "ui_controls/Tab.h"
 
@@ -485,16 +487,28 @@ void Region::Adopt(int index, Tab& tab, VornEngine::Transform& content) {
   }
 }
 
+std::array<std::pair<Tab::PointerEvent Tab::*, Region::PointerHandler>, 5> Region::PointerHandlers() {
+  return {{{&Tab::PointerDown, &Region::OnTabPointerDown},
+           {&Tab::InitializePotentialDrag, &Region::OnTabInitializePotentialDrag},
+           {&Tab::BeginDrag, &Region::OnTabBeginDrag},
+           {&Tab::Drag, &Region::OnTabDrag},
+           {&Tab::EndDrag, &Region::OnTabEndDrag}}};
+}
+
 void Region::Subscribe(Tab& tab) {
   tab.Toggle.Subscribe(Delegate<void(Tab*, bool)>::Bind(this, &Region::OnTabToggle));
-  tab.PointerDown.Subscribe(Delegate<void(Tab*, PointerEventData&)>::Bind(this, &Region::OnTabPointerDown));
   tab.Closed.Subscribe(Delegate<void(Tab*)>::Bind(this, &Region::OnTabClosed));
+  for (auto [event, handler] : PointerHandlers()) {
+    (tab.*event).Subscribe(Delegate<void(Tab*, PointerEventData&)>::Bind(this, handler));
+  }
 }
 
 void Region::Unsubscribe(Tab& tab) {
   tab.Toggle.Unsubscribe(Delegate<void(Tab*, bool)>::Bind(this, &Region::OnTabToggle));
-  tab.PointerDown.Unsubscribe(Delegate<void(Tab*, PointerEventData&)>::Bind(this, &Region::OnTabPointerDown));
   tab.Closed.Unsubscribe(Delegate<void(Tab*)>::Bind(this, &Region::OnTabClosed));
+  for (auto [event, handler] : PointerHandlers()) {
+    (tab.*event).Unsubscribe(Delegate<void(Tab*, PointerEventData&)>::Bind(this, handler));
+  }
 }
 
 void Region::UpdateCanMaximize() {
@@ -555,13 +569,7 @@ void Region::MoveContentsToChildRegion() {
     child->SetIsHeaderVisible(IsHeaderVisible());
     child->m_canResize = m_canResize;
     child->UpdateCanMaximize();
-    if (child->ActiveTabIndex() < 0) {
-      Tab* latest = child->TabAt(0);
-      for (int i = 1; i < child->TabCount(); ++i) {
-        if (child->TabAt(i)->LastActionID() > latest->LastActionID()) latest = child->TabAt(i);
-      }
-      latest->SetIsOn(true);
-    }
+    child->SwitchOnLatestTab();
     m_activeTab = nullptr;
     m_prevTab = nullptr;
   } else {
@@ -955,6 +963,196 @@ void Region::OnTabToggle(Tab* tab, bool isOn) {
 }
 
 void Region::OnTabPointerDown(Tab*, PointerEventData&) { SetIsSelected(true); }
+
+// ---- Tab drag and drop ----
+
+void Region::OnTabInitializePotentialDrag(Tab*, PointerEventData&) {
+  DockPanel* root = Root();
+  RectTransform* modal = root ? root->Modal() : nullptr;
+  const bool modalFree = !modal || ChildCountIgnoringQueued(*modal) == 0 || Transform()->Parent() == modal;
+  m_isDraggingTab = root && modalFree && !IsMaximized() && m_parts.tabPanel;
+}
+
+void Region::OnTabBeginDrag(Tab* tab, PointerEventData&) {
+  if (!m_isDraggingTab) return;
+  Root()->CursorHelper().SetCursor(this, nullptr);
+  m_pointerOverTab = nullptr;
+  m_isFree = false;
+  m_splitType = RegionSplitType::None;
+  m_isDraggingOutside = false;
+  m_pointerOverRegion = this;
+  m_beginDragRegion = this;
+  m_dragTab = tab;
+  const int index = tab->Index();
+  m_dragContent = index < ContentPanel()->ChildCount() ? ContentPanel()->GetChild(index) : nullptr;
+  SetFrameImagesRaycastTarget(true);
+  TabBeginDrag.Raise(this);
+}
+
+bool Region::TabDragStillValid() {
+  if (m_dragTab && m_dragContent && m_beginDragRegion && m_pointerOverRegion &&
+      !IsGoing(*m_dragTab->SceneObject()) && !IsGoing(*m_dragContent->SceneObject()) &&
+      !IsGoing(*m_beginDragRegion->SceneObject()) && !IsGoing(*m_pointerOverRegion->SceneObject())) {
+    return true;
+  }
+  if (DockPanel* root = Root()) root->CursorHelper().ResetCursor(this);
+  ClearTabDrag();
+  return false;
+}
+
+void Region::ClearTabDrag() {
+  SetFrameImagesRaycastTarget(false);
+  m_isDraggingTab = false;
+  m_isDraggingOutside = false;
+  m_dragTab = nullptr;
+  m_dragContent = nullptr;
+  m_beginDragRegion = nullptr;
+  m_pointerOverRegion = nullptr;
+  m_pointerOverTab = nullptr;
+  m_isFree = false;
+  m_splitType = RegionSplitType::None;
+}
+
+Region* Region::FindDropTarget(PointerEventData& eventData) const {
+  auto* system = VornEngine::UI::EventSystem::Current();
+  if (!system) return Root()->RootRegion();
+  std::vector<VornEngine::UI::RaycastResult> hits;
+  system->RaycastAll(eventData, hits);
+  Region* fallback = nullptr;
+  for (const VornEngine::UI::RaycastResult& hit : hits) {
+    if (!hit.sceneObject) continue;
+    Region* region = hit.sceneObject->GetComponentInParent<Region>();
+    if (!region || !region->m_parts.tabPanel) continue;
+    if (region->Root() == Root() && region->IsHeaderVisible()) return region;
+    fallback = region;
+  }
+  return fallback ? fallback : Root()->RootRegion();
+}
+
+void Region::OnTabDrag(Tab*, PointerEventData& eventData) {
+  if (!m_isDraggingTab || !TabDragStillValid()) return;
+  Region* target = FindDropTarget(eventData);
+  if (target != m_pointerOverRegion.Get()) m_pointerOverRegion = target;
+  UpdateDropKind(*target, eventData);
+}
+
+void Region::UpdateDropKind(Region& target, PointerEventData& eventData) {
+  auto* strip = dynamic_cast<RectTransform*>(target.m_parts.tabPanel->Transform());
+  const bool emptyRoot = target.IsRootRegion() && target.TabCount() == 0 && !target.HasChildren();
+  const bool overStrip =
+      RectTransformUtility::RectangleContainsScreenPoint(*strip, eventData.Position(), eventData.PressEventCamera());
+  if (overStrip || emptyRoot) {
+    m_isDraggingOutside = false;
+    m_pointerOverTab = nullptr;
+    for (int i = 0; i < target.TabCount(); ++i) {
+      Tab* under = target.TabAt(i);
+      if (RectTransformUtility::RectangleContainsScreenPoint(*dynamic_cast<RectTransform*>(under->Transform()),
+                                                             eventData.Position(), eventData.PressEventCamera())) {
+        m_pointerOverTab = under;
+      }
+    }
+    m_isFree = false;
+    m_splitType = RegionSplitType::None;
+    return;
+  }
+  m_isDraggingOutside = true;
+  m_pointerOverTab = nullptr;
+  RectTransform* content = target.ContentPanel();
+  VornEngine::Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*content, eventData.Position(),
+                                                                eventData.PressEventCamera(), local)) {
+    return;
+  }
+  const VornEngine::Rect rect = content->Rect();
+  TabDropZone zone = TabDropZone::At({local.x - rect.x, (rect.y + rect.height) - local.y}, rect.Size());
+  if (zone.splitType != RegionSplitType::None && &target == m_beginDragRegion.Get() && TabCount() == 1) {
+    zone = {true, RegionSplitType::None};
+  }
+  m_isFree = zone.isFree;
+  m_splitType = zone.splitType;
+}
+
+void Region::OnTabEndDrag(Tab*, PointerEventData& eventData) {
+  if (DockPanel* root = Root()) root->CursorHelper().ResetCursor(this);
+  if (!m_isDraggingTab || !TabDragStillValid()) return;
+  Region* target = FindDropTarget(eventData);
+  UpdateDropKind(*target, eventData);
+  Tab& tab = *m_dragTab;
+  VornEngine::Transform& content = *m_dragContent;
+  if (m_isFree) {
+    DropFree(tab, content, eventData);
+  } else if (m_splitType == RegionSplitType::None && target->HasChildren()) {
+    // A split region's strip is empty and takes no tabs: the tab stays where it was.
+  } else {
+    int index = m_pointerOverTab ? m_pointerOverTab->Index() : target->TabCount();
+    if (target == this && !m_pointerOverTab) index = TabCount() - 1;
+    Move(&tab, &content, index, target, m_splitType);
+    target->UpdateVisualState(0);
+    content.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    Stretch(content);
+  }
+  if (TabCount() > 0) {
+    SwitchOnLatestTab();
+    UpdateCanMaximize();
+  }
+  EndTabDrag();
+}
+
+void Region::DropFree(Tab& tab, VornEngine::Transform& content, PointerEventData& eventData) {
+  DockPanel* root = Root();
+  RectTransform* layer = root->Free();
+  RectTransform* source = GetDragRegion();
+  const VornEngine::Vector2 sourceSize = source->Rect().Size();
+  const VornEngine::Vector2 header = tab.RectSize();
+  Region* region = Object::Instantiate(root->RegionPrefab(), layer);
+  region->SceneObject()->SetName("Region " + std::to_string(root->TakeRegionId()));
+  RectTransform* rect = region->GetDragRegion();
+  rect->SetAnchorMin({0.0f, 1.0f});
+  rect->SetAnchorMax({0.0f, 1.0f});
+  // A source without area would divide by zero: the pointer then holds the middle of the top edge.
+  const bool sized = sourceSize.x > 0.0f && sourceSize.y > 0.0f;
+  rect->SetPivot(sized ? VornEngine::Vector2{header.x * 0.5f / sourceSize.x, 1.0f - header.y * 0.5f / sourceSize.y}
+                       : VornEngine::Vector2{0.5f, 1.0f});
+  rect->SetSizeDelta(sourceSize);
+  VornEngine::Vector3 point;
+  if (RectTransformUtility::ScreenPointToWorldPointInRectangle(*layer, eventData.Position(),
+                                                               eventData.PressEventCamera(), point)) {
+    rect->SetPosition(point);
+  }
+  Move(&tab, &content, 0, region, RegionSplitType::None);
+  Stretch(content);
+  region->Fit(true);
+  region->RaiseDepthChanged();
+  if (region->FrameImage() && HeaderImage()) {
+    region->FrameImage()->SetEnabled(true);
+    region->FrameImage()->SetColor(HeaderImage()->Color());
+  }
+}
+
+void Region::SwitchOnLatestTab() {
+  if (ActiveTabIndex() >= 0 || TabCount() == 0) return;
+  Tab* latest = TabAt(0);
+  for (int i = 1; i < TabCount(); ++i) {
+    if (TabAt(i)->LastActionID() > latest->LastActionID()) latest = TabAt(i);
+  }
+  latest->SetIsOn(true);
+}
+
+void Region::EndTabDrag() {
+  UpdateResizers();
+  UpdateVisualState(0);
+  ClearTabDrag();
+  if (DockPanel* root = Root()) root->ForceUpdateLayout();
+  TabEndDrag.Raise(this);
+}
+
+void Region::SetFrameImagesRaycastTarget(bool value) const {
+  DockPanel* root = Root();
+  if (!root) return;
+  for (Region* region : root->SceneObject()->GetComponentsInChildren<Region>(true)) {
+    if (region->Root() == root && region->FrameImage()) region->FrameImage()->SetRaycastTarget(value);
+  }
+}
 
 void Region::OnTabClosed(Tab* tab) {
   if (IsMaximized()) Maximize(false);

@@ -4,8 +4,10 @@
 // exactly two child regions side by side or one above the other. The class-wide events are raised for the regions
 // of every panel: listeners filter by Root.
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Event.h"
@@ -24,12 +26,12 @@
 #include "ui_controls/CancelArgs.h"
 #include "ui_controls/LayoutInfo.h"
 #include "ui_controls/RegionSplitType.h"
+#include "ui_controls/Tab.h"
 #include "ui_controls/TabPanelScroller.h"
 
 namespace Arbelt::UIControls {
 
 class DockPanel;
-class Tab;
 
 class Region : public VornEngine::UI::UIBehaviour,
                public VornEngine::UI::IPointerDownHandler,
@@ -230,6 +232,9 @@ class Region : public VornEngine::UI::UIBehaviour,
   void MoveTabsTo(Region& target);
   // The tab joins the strip at the index with its content, without being switched on.
   void Adopt(int index, Tab& tab, VornEngine::Transform& content);
+  using PointerHandler = void (Region::*)(Tab*, VornEngine::UI::PointerEventData&);
+  // The tab's pointer events and this region's handlers for them.
+  static std::array<std::pair<Tab::PointerEvent Tab::*, PointerHandler>, 5> PointerHandlers();
   void Subscribe(Tab& tab);
   void Unsubscribe(Tab& tab);
   void UpdateCanMaximize();
@@ -238,6 +243,22 @@ class Region : public VornEngine::UI::UIBehaviour,
   void DetachAndDestroy();
   void UpdateMinSize();
   bool IsDocked() const;
+
+  // ---- Tab drag and drop, run by the region the tab came from ----
+  void OnTabInitializePotentialDrag(Tab* tab, VornEngine::UI::PointerEventData& eventData);
+  void OnTabBeginDrag(Tab* tab, VornEngine::UI::PointerEventData& eventData);
+  void OnTabDrag(Tab* tab, VornEngine::UI::PointerEventData& eventData);
+  void OnTabEndDrag(Tab* tab, VornEngine::UI::PointerEventData& eventData);
+  // False, after ending the gesture, when its tab, content or a region of it went meanwhile.
+  bool TabDragStillValid();
+  Region* FindDropTarget(VornEngine::UI::PointerEventData& eventData) const;
+  void UpdateDropKind(Region& target, VornEngine::UI::PointerEventData& eventData);
+  void DropFree(Tab& tab, VornEngine::Transform& content, VornEngine::UI::PointerEventData& eventData);
+  void SetFrameImagesRaycastTarget(bool value) const;
+  void EndTabDrag();
+  // Frame images back to no rays, every drag field cleared.
+  void ClearTabDrag();
+  void SwitchOnLatestTab();
 
   void OnTabToggle(Tab* tab, bool isOn);
   void OnTabPointerDown(Tab* tab, VornEngine::UI::PointerEventData& eventData);
@@ -260,6 +281,15 @@ class Region : public VornEngine::UI::UIBehaviour,
   bool m_promoted = false;  // emptied into its parent: its destruction must not collapse the parent again
   bool m_closing = false;
   bool m_maxmimizing = false;
+  bool m_isDraggingTab = false;
+  bool m_isDraggingOutside = false;
+  VornEngine::Ref<Tab> m_pointerOverTab;
+  VornEngine::Ref<Region> m_pointerOverRegion;
+  VornEngine::Ref<Region> m_beginDragRegion;
+  VornEngine::Ref<VornEngine::Transform> m_dragContent;
+  VornEngine::Ref<Tab> m_dragTab;
+  bool m_isFree = false;
+  RegionSplitType m_splitType = RegionSplitType::None;
   bool m_isDragging = false;
   VornEngine::Vector3 m_prevPoint;
   VornEngine::Ref<VornEngine::Transform> m_dragRegion;

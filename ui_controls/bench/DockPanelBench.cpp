@@ -1,5 +1,6 @@
 // A docked layout of 20 leaf regions, one tab each with a few controls per content, on a 1920 x 1080 canvas:
-// one resize step with the frame that settles it, and building the layout with its frame.
+// one resize step with the frame that settles it, one tab drag step with its frame, and building the layout with
+// its frame.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "platform/reflection/RegisterBuiltinTypes.h"
 #include "platform/reflection/RegisterEngineMembers.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RegisterUITypes.h"
 #include "platform/ui/UIFactory.h"
@@ -27,6 +29,7 @@
 #include "ui_controls/Region.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 #include "ui_controls/Resizer.h"
+#include "ui_controls/Tab.h"
 
 namespace Arbelt::UIControls {
 namespace {
@@ -115,6 +118,29 @@ void BM_ResizerStepAndFrame(benchmark::State& state) {
   handle->OnEndDrag(data);
 }
 BENCHMARK(BM_ResizerStepAndFrame)->Unit(benchmark::kMillisecond);
+
+// Bar: 16 ms. A tab dragged over the layout: each step casts the ray, finds the region and its zone, then the frame.
+void BM_TabDragStepAndFrame(benchmark::State& state) {
+  DockScene scene;
+  scene.Build();
+  scene.Tick();
+  Region* source = scene.panel->RootRegion()->GetChild(0);
+  while (source->HasChildren()) source = source->GetChild(0);
+  Tab* tab = source->TabAt(0);
+  VornEngine::UI::PointerEventData data(VornEngine::UI::EventSystem::Current());
+  data.SetPosition({100, 1000});
+  tab->OnInitializePotentialDrag(data);
+  tab->OnBeginDrag(data);
+  bool right = false;
+  for (auto _ : state) {
+    right = !right;
+    data.SetPosition(right ? VornEngine::Vector2{1700, 300} : VornEngine::Vector2{1300, 700});
+    tab->OnDrag(data);
+    scene.Tick();
+  }
+  tab->OnEndDrag(data);
+}
+BENCHMARK(BM_TabDragStepAndFrame)->Unit(benchmark::kMillisecond);
 
 // Bar: 50 ms. The layout built over the previous one (its windows closed), plus the frame; the windows' contents
 // are made untimed.

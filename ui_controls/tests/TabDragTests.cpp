@@ -1,0 +1,144 @@
+// Dragging tabs between regions: the drop zones, drops into a strip, onto an edge and out to float, the emptied
+// region removed, no docked drags under a modal region, and a gesture whose content goes mid-drag.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "ui_controls/TabDropZone.h"
+#include "ui_controls/tests/DockPanelFixture.h"
+
+namespace Arbelt::UIControls {
+namespace {
+
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+using VornEngine::UI::RectTransform;
+
+TEST(TabDropZoneTest, ZonesFollowTheCentreAndTheDiagonals) {
+  const Vector2 size{300, 600};
+  struct Case {
+    Vector2 point;
+    TabDropZone zone;
+  };
+  const Case cases[] = {
+      {{100, 200}, {true, RegionSplitType::None}},   // (w/3, h/3): the centre's bounds are inside
+      {{200, 400}, {true, RegionSplitType::None}},   // (2w/3, 2h/3)
+      {{150, 60}, {false, RegionSplitType::Top}},    // (w/2, h/10)
+      {{150, 540}, {false, RegionSplitType::Bottom}},
+      {{30, 300}, {false, RegionSplitType::Left}},
+      {{270, 300}, {false, RegionSplitType::Right}},
+      {{30, 60}, {false, RegionSplitType::Top}},     // on a diagonal (x = a * y)
+      {{0, 0}, {false, RegionSplitType::Top}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TabDropZone::At(c.point, size), c.zone) << c.point.x << ", " << c.point.y;
+  }
+  // A content without area used to give non-finite zones: it is a tab drop.
+  EXPECT_EQ(TabDropZone::At({0, 0}, {0, 600}), TabDropZone{});
+  EXPECT_EQ(TabDropZone::At({5, 5}, {300, 0}), TabDropZone{});
+}
+
+class TabDragTest : public Testing::DockPanelTest {
+ protected:
+  void SetUp() override {
+    DockPanelTest::SetUp();
+    Root().Build(LayoutInfo::Horizontal(Leaf("A"), LayoutInfo::Group({Leaf("B"), Leaf("C")}), 0.5f));
+    Tick();
+    Tick();
+    left = Root().GetChild(0);
+    right = Root().GetChild(1);
+  }
+  static Vector2 Centre(const RectTransform& rect) {
+    std::array<Vector3, 4> c;
+    rect.GetWorldCorners(c);
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  }
+  // A point of a region's content at fractions of its size from the top-left corner.
+  static Vector2 InContent(Region& region, float fx, float fy) {
+    std::array<Vector3, 4> c;
+    region.ContentPanel()->GetWorldCorners(c);
+    return {c[1].x + (c[2].x - c[1].x) * fx, c[1].y - (c[1].y - c[0].y) * fy};
+  }
+  void DragTab(Tab& tab, Vector2 to) {
+    const Vector2 from = Centre(*dynamic_cast<RectTransform*>(tab.Transform()));
+    Input().MoveMouse(from);
+    Input().PressMouseButton(0);
+    Tick();
+    Input().MoveMouse((from + to) * 0.5f);
+    Tick();
+    Input().MoveMouse(to);
+    Tick();
+    Input().ReleaseMouseButton(0);
+    Tick();
+    Tick();
+  }
+
+  Region* left = nullptr;
+  Region* right = nullptr;
+};
+
+TEST_F(TabDragTest, DroppingOnAStripMovesTheTabAndTheEmptiedRegionGoes) {
+  VornEngine::Transform* a = left->ContentPanel()->GetChild(0);
+  int ends = 0;
+  panel->TabEndDrag.Subscribe([&](Region*) { ++ends; });
+  DragTab(*left->TabAt(0), Centre(*dynamic_cast<RectTransform*>(right->TabAt(1)->Transform())));
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(Root().HasChildren()) << "the emptied region went and the other was promoted";
+  EXPECT_EQ(Root().TabCount(), 3);
+  EXPECT_EQ(Region::FindRegion(a), &Root());
+  EXPECT_FALSE(Root().FrameImage()->RaycastTarget()) << "frame images take rays only while dragging";
+}
+
+TEST_F(TabDragTest, DroppingOnAnEdgeSplitsTheTargetOnThatSide) {
+  VornEngine::Transform* a = left->ContentPanel()->GetChild(0);
+  DragTab(*left->TabAt(0), InContent(*right, 0.95f, 0.5f));
+  Region* target = Region::FindRegion(a);
+  ASSERT_NE(target, nullptr);
+  Region* parent = target->Transform()->Parent()->SceneObject()->GetComponentInParent<Region>();
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(target->Transform()->GetSiblingIndex(), 1) << "on the right";
+  EXPECT_EQ(target->LayoutElement()->FlexibleWidth(), 0.3f);
+  EXPECT_EQ(parent->GetChild(0)->TabCount(), 2) << "B and C kept together";
+}
+
+TEST_F(TabDragTest, DroppingInTheMiddleFloatsTheWindowAndTheOnlyTabCannotSplitItsRegion) {
+  VornEngine::Transform* b = right->ContentPanel()->GetChild(0);
+  DragTab(*right->TabAt(0), InContent(*left, 0.5f, 0.5f));
+  Region* floating = Region::FindRegion(b);
+  EXPECT_TRUE(floating->IsFreeOrModal());
+  EXPECT_EQ(floating->Transform()->Parent(), panel->Free());
+
+  VornEngine::Transform* a = left->ContentPanel()->GetChild(0);
+  DragTab(*left->TabAt(0), InContent(*left, 0.05f, 0.5f));
+  EXPECT_TRUE(Region::FindRegion(a)->IsFreeOrModal()) << "its own edge: floated instead";
+}
+
+TEST_F(TabDragTest, NoDockedDragsWhileAModalRegionIsOpen) {
+  panel->AddModalRegion(nullptr, NewContent("Modal"), 0.2f);
+  VornEngine::Transform* a = left->ContentPanel()->GetChild(0);
+  DragTab(*left->TabAt(0), InContent(*right, 0.95f, 0.5f));
+  EXPECT_EQ(Region::FindRegion(a), left);
+}
+
+TEST_F(TabDragTest, AContentDestroyedMidDragEndsTheGesture) {
+  Tab* tab = left->TabAt(0);
+  const Vector2 from = Centre(*dynamic_cast<RectTransform*>(tab->Transform()));
+  Input().MoveMouse(from);
+  Input().PressMouseButton(0);
+  Tick();
+  Input().MoveMouse(from + Vector2{40, -40});
+  Tick();
+  EXPECT_TRUE(right->FrameImage()->RaycastTarget());
+  VornEngine::Object::Destroy(left->ContentPanel()->GetChild(0)->SceneObject());
+  Tick();
+  Input().MoveMouse(InContent(*right, 0.95f, 0.5f));
+  Tick();
+  EXPECT_FALSE(right->FrameImage()->RaycastTarget()) << "restored at the next step";
+  Input().ReleaseMouseButton(0);
+  Tick();
+  EXPECT_EQ(right->TabCount(), 2) << "nothing dropped";
+}
+
+}  // namespace
+}  // namespace Arbelt::UIControls
