@@ -17,6 +17,7 @@
 #include "ui_controls/RepeatButton.h"
 #include "ui_controls/Resizer.h"
 #include "ui_controls/TabPanelScroller.h"
+#include "ui_controls/TooltipUI.h"
 #include "ui_controls/Tab.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
@@ -291,6 +292,17 @@ DialogManager* DockTemplates::CreateDialogManager(DockPanel* panel) {
   manager->SetDockPanel(panel);
   manager->SetDialogTemplate(CreateDialog());
   return manager;
+}
+
+TooltipUI* DockTemplates::CreateTooltip() {
+  RectTransform* root = NewPart("TooltipUI", nullptr);
+  root->SetPivot({0.0f, 1.0f});
+  root->SetSizeDelta({200.0f, 40.0f});
+  root->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetRaycastTarget(false);
+  root->SceneObject()->AddComponent<VornEngine::UI::CanvasGroup>()->SetBlocksRaycasts(false);
+  RectTransform* text = NewStretchedPart("Text", root);
+  text->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>()->SetRaycastTarget(false);
+  return root->SceneObject()->AddComponent<TooltipUI>();
 }
 
 }  // namespace Arbelt::UIControls

@@ -21,6 +21,8 @@
 //           content parent) > "ContentText" (package text); "Buttons" (HorizontalLayoutGroup) > "OK", "Cancel",
 //           "Alt" (Image, Button) > "Text" (package text)
 //   dialog manager   "DialogManager" (DialogManager) under the panel, with its own dialog template
+//   tooltip panel    "TooltipUI" (Image, CanvasGroup, TooltipUI; 200 x 40, pivot (0, 1)) > "Text" (package text);
+//                    also the "TooltipUI" resource
 //   close button     "CloseButton" (Image, Button), a template of its own the region copies
 //   maximize toggle  "MaximizeToggle" (Image, Toggle), a template of its own the region copies
 
@@ -37,6 +39,7 @@ class DialogManager;
 class DockPanel;
 class Region;
 class Tab;
+class TooltipUI;
 
 class DockTemplates {
  public:
@@ -58,6 +61,7 @@ class DockTemplates {
   // The panel stretched over the parent, with its own tab and region templates, active.
   static DockPanel* CreateDockPanel(VornEngine::UI::RectTransform* parent);
   static Dialog* CreateDialog();
+  static TooltipUI* CreateTooltip();
   static DialogManager* CreateDialogManager(DockPanel* panel);
 };
 

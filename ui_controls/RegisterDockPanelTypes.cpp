@@ -15,6 +15,12 @@
 #include "ui_controls/Resizer.h"
 #include "ui_controls/Tab.h"
 #include "ui_controls/TabPanelScroller.h"
+#include "ui_controls/ToggleTooltip.h"
+#include "ui_controls/Tooltip.h"
+#include "ui_controls/TooltipLayer.h"
+#include "ui_controls/TooltipUI.h"
+#include "ui_controls/DockTemplates.h"
+#include "platform/engine/Resources.h"
 
 namespace Arbelt::UIControls {
 
@@ -74,6 +80,17 @@ void RegisterDialogs(Reflection::ModuleBuilder& module) {
       .Property("IsDialogOpened", &DialogManager::IsDialogOpened);
 }
 
+void RegisterTooltips(Reflection::ModuleBuilder& module) {
+  using VornEngine::UI::UIBehaviour;
+  module.Component<Tooltip, UIBehaviour>(kNamespace, "Tooltip", OnRect())
+      .Property("Text", &Tooltip::Text, &Tooltip::SetText);
+  module.Component<TooltipUI, UIBehaviour>(kNamespace, "TooltipUI", OnRect())
+      .Property("Text", &TooltipUI::Text, &TooltipUI::SetText);
+  module.Component<TooltipLayer, UIBehaviour>(kNamespace, "TooltipLayer", OnRect());
+  module.Component<ToggleTooltip, UIBehaviour>(kNamespace, "ToggleTooltip");
+  VornEngine::Resources::Register<TooltipUI>("TooltipUI", [] { return DockTemplates::CreateTooltip(); });
+}
+
 void RegisterLayoutRecords(Reflection::ModuleBuilder& module) {
   module.Enum<RegionSplitType>(kNamespace, "RegionSplitType",
                                {{"None", RegionSplitType::None},
@@ -125,6 +142,7 @@ void RegisterDockPanelTypes(Reflection::ModuleBuilder& module) {
   RegisterHeaderParts(module);
   RegisterPanelAndRegions(module);
   RegisterDialogs(module);
+  RegisterTooltips(module);
   RegisterLayoutRecords(module);
 }
 
