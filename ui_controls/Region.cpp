@@ -1034,6 +1034,13 @@ void Region::OnTabDrag(Tab*, PointerEventData& eventData) {
   Region* target = FindDropTarget(eventData);
   if (target != m_pointerOverRegion.Get()) m_pointerOverRegion = target;
   UpdateDropKind(*target, eventData);
+  if (RectTransform* layer = Root()->Preview()) {
+    VornEngine::Vector3 point;
+    if (RectTransformUtility::ScreenPointToWorldPointInRectangle(*layer, eventData.Position(),
+                                                                 eventData.PressEventCamera(), point)) {
+      m_dragTab->SetPreviewPosition(point);
+    }
+  }
 }
 
 void Region::UpdateDropKind(Region& target, PointerEventData& eventData) {

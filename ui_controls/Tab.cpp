@@ -5,10 +5,12 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/PointerEventData.h"
+#include "ui_controls/DockPanel.h"
 
 namespace Arbelt::UIControls {
 
 using VornEngine::Delegate;
+using VornEngine::Object;
 using VornEngine::Vector2;
 using VornEngine::UI::PointerEventData;
 using VornEngine::UI::RectTransform;
@@ -40,7 +42,14 @@ void Tab::OnCreate() {
   OnCreateOverride();
 }
 
+// The panel's preview layer, found once the tab sits in the panel.
+void Tab::OnFirstFrame() {
+  if (auto* root = SceneObject()->GetComponentInParent<DockPanel>(true)) m_previewLayer = root->Preview();
+  OnFirstFrameOverride();
+}
+
 void Tab::OnDestroy() {
+  if (m_tabPreview) Object::Destroy(m_tabPreview->SceneObject());
   if (auto* toggle = m_parts.toggle.Get()) {
     toggle->OnValueChanged().RemoveListener(Delegate<void(bool)>::Bind(this, &Tab::OnToggleValueChanged));
   }
@@ -174,8 +183,41 @@ void Tab::OnInitializePotentialDrag(PointerEventData& eventData) {
 
 void Tab::OnBeginDragOverride(PointerEventData& eventData) {
   if (!m_canDrag) return;
+  CreatePreview();
   SetAlpha(0.0f);
   BeginDrag.Raise(this, eventData);
+}
+
+// The copy is made outside the strip's group, so that switching it on leaves this tab on.
+void Tab::CreatePreview() {
+  if (m_tabPreview || !m_previewLayer) return;
+  VornEngine::UI::ToggleGroup* group = ToggleGroup();
+  SetToggleGroup(nullptr);
+  Tab* preview = Object::Instantiate(this, m_previewLayer.Get());
+  SetToggleGroup(group);
+  preview->SceneObject()->SetName(SceneObject()->Name() + " Preview");
+  preview->SetIsOn(true, false);
+  preview->SetIcon(Icon());
+  preview->SetText(Text());
+  preview->SetIsCloseButtonVisible(IsCloseButtonVisible());
+  if (preview->m_rt && m_rt) {
+    preview->m_rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, RectSize().x);
+    preview->m_rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, RectSize().y);
+    preview->m_rt->SetPosition(m_rt->Position());
+  }
+  preview->SetAlpha(1.0f);
+  // The preview follows the pointer: rays pass through it to the regions below.
+  if (preview->m_parts.canvasGroup) preview->m_parts.canvasGroup->SetBlocksRaycasts(false);
+  m_tabPreview = preview;
+}
+
+void Tab::SetPreviewPosition(const VornEngine::Vector3& worldPoint) {
+  if (!m_tabPreview) return;
+  VornEngine::Transform* preview = m_tabPreview->Transform();
+  preview->SetPosition(worldPoint);
+  VornEngine::Vector3 local = preview->LocalPosition();
+  local.z = 0.0f;
+  preview->SetLocalPosition(local);
 }
 
 void Tab::OnDrag(PointerEventData& eventData) {
@@ -186,6 +228,8 @@ void Tab::OnEndDragOverride(PointerEventData& eventData) {
   if (!m_canDrag) return;
   SetAlpha(1.0f);
   EndDrag.Raise(this, eventData);
+  if (m_tabPreview) Object::Destroy(m_tabPreview->SceneObject());
+  m_tabPreview = nullptr;
 }
 
 void Tab::SetAlpha(float alpha) {

@@ -10,6 +10,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -104,6 +105,12 @@ class Tab : public VornEngine::UI::UIBehaviour,
   // Shows or hides the content part; its "Foreground" child starts below the header.
   void SetIsContentActive(bool value);
 
+  // ---- Drag preview ----
+  // The copy of this tab shown in the panel's preview layer while it is dragged; null otherwise.
+  Tab* Preview() const { return m_tabPreview.Get(); }
+  // Places the preview at a world point, local z 0.
+  void SetPreviewPosition(const VornEngine::Vector3& worldPoint);
+
   // ---- Closing ----
   // Raises Closed once, and only when someone listens.
   void Close();
@@ -126,7 +133,7 @@ class Tab : public VornEngine::UI::UIBehaviour,
 
  protected:
   void OnCreate() final;
-  void OnFirstFrame() final { OnFirstFrameOverride(); }
+  void OnFirstFrame() final;
   void OnDestroy() final;
 
   virtual void OnCreateOverride() {}
@@ -140,11 +147,14 @@ class Tab : public VornEngine::UI::UIBehaviour,
   void OnToggleValueChanged(bool value);
   void UpdateCloseButton() { SetIsCloseButtonVisible(m_canClose && (!m_showOnPointerOver || m_isPointerOver)); }
   void SetAlpha(float alpha);
+  void CreatePreview();
 
   static int s_actionCounter;
 
   Parts m_parts;
   VornEngine::Ref<VornEngine::UI::RectTransform> m_rt;
+  VornEngine::Ref<VornEngine::UI::RectTransform> m_previewLayer;
+  VornEngine::Ref<Tab> m_tabPreview;
   int m_lastActionID = 0;
   bool m_closing = false;
   bool m_canMaximize = true;

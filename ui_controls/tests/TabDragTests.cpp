@@ -121,6 +121,29 @@ TEST_F(TabDragTest, NoDockedDragsWhileAModalRegionIsOpen) {
   EXPECT_EQ(Region::FindRegion(a), left);
 }
 
+TEST_F(TabDragTest, ADraggedTabShowsACopyInThePreviewLayerThatFollowsThePointer) {
+  Tab* tab = left->TabAt(0);
+  const Vector2 from = Centre(*dynamic_cast<RectTransform*>(tab->Transform()));
+  Input().MoveMouse(from);
+  Input().PressMouseButton(0);
+  Tick();
+  const Vector2 to = from + Vector2{200, -100};
+  Input().MoveMouse(to);
+  Tick();
+  Tab* preview = tab->Preview();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->Transform()->Parent(), panel->Preview());
+  EXPECT_EQ(preview->Text(), "A");
+  EXPECT_TRUE(preview->IsOn());
+  EXPECT_TRUE(tab->IsOn()) << "the copy left the strip's group alone";
+  EXPECT_NEAR(preview->Transform()->Position().x, to.x, 0.01f);
+  Input().ReleaseMouseButton(0);
+  Tick();
+  EXPECT_EQ(tab->Preview(), nullptr);
+  Tick();
+  EXPECT_EQ(panel->Preview()->ChildCount(), 0) << "destroyed at the drag's end";
+}
+
 TEST_F(TabDragTest, AContentDestroyedMidDragEndsTheGesture) {
   Tab* tab = left->TabAt(0);
   const Vector2 from = Centre(*dynamic_cast<RectTransform*>(tab->Transform()));
