@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/engine/Transform.h"
 #include "platform/reflection/EngineAttributes.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -102,6 +105,16 @@ TEST_F(RegistryTest, KindFlags) {
   EXPECT_TRUE(TypeOf<Spinner>().IsEngineObject());
   EXPECT_FALSE(TypeOf<Spinner>().IsScript());
   EXPECT_FALSE(TypeOf<Circle>().IsEngineObject());
+}
+
+TEST_F(RegistryTest, ContainersOfSharedRecordsTakeTheRecordsType) {
+  ModuleBuilder module = Registry::Module("Tests.Beta");
+  const TypeInfo& array = module.Array<std::shared_ptr<Bolt>>();
+  const TypeInfo& list = module.List<std::shared_ptr<Bolt>>();
+  EXPECT_EQ(array.ElementType(), &TypeOf<Bolt>());
+  EXPECT_EQ(array.FullName(), "Tests.Parts.Bolt[]");
+  EXPECT_EQ(list.GenericArguments()[0], &TypeOf<Bolt>());
+  EXPECT_EQ(&TypeOf<std::vector<std::shared_ptr<Bolt>>>(), &list);
 }
 
 TEST_F(RegistryTest, GenericsAndLookupOrder) {
