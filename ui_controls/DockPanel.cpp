@@ -1,6 +1,8 @@
 #include "ui_controls/DockPanel.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Canvas.h"
 #include "ui_controls/RebuildLayoutGroups.h"
+#include "ui_controls/RegionPopupBehaviour.h"
 #include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/Region.h"
 #include "ui_controls/Resizer.h"
@@ -142,6 +145,62 @@ void DockPanel::OnRectTransformDimensionsChange() {
   for (int i = 0; i < free->ChildCount(); ++i) {
     if (auto* region = free->GetChild(i)->SceneObject()->GetComponent<Region>()) region->Fit(true);
   }
+}
+
+Region* DockPanel::AddPopupRegion(Tab* tab, VornEngine::Transform* content) {
+  RootRegion()->Add(tab, content, true, RegionSplitType::None, 0.0f);
+  Region* region = Region::FindRegion(content);
+  region->SceneObject()->AddComponent<RegionPopupBehaviour>();
+  return region;
+}
+
+Region* DockPanel::AddPopupRegion(Tab* tab, VornEngine::Transform* content, VornEngine::Rect rect) {
+  return AddPopupRegion(tab, content, rect, {0.0f, 1.0f}, false);
+}
+
+Region* DockPanel::AddPopupRegion(Tab* tab, VornEngine::Transform* content, VornEngine::Rect rect,
+                                  VornEngine::Vector2 pivot, bool canResize) {
+  Region* region = AddPopupRegion(tab, content);
+  region->SetMinWidth(std::min(rect.width, region->MinWidth()));
+  region->SetMinHeight(std::min(rect.height, region->MinHeight()));
+  region->SetCanResize(canResize);
+  if (region->FrameImage()) region->FrameImage()->SetEnabled(false);
+  RectTransform* regionRect = region->GetDragRegion();
+  regionRect->SetAnchorMin(Free()->Pivot());
+  regionRect->SetAnchorMax(Free()->Pivot());
+  regionRect->SetPivot(pivot);
+  regionRect->SetSizeDelta(rect.Size());
+  regionRect->SetAnchoredPosition({rect.x, rect.y});
+  return region;
+}
+
+Region* DockPanel::AddDropdownRegion(Tab* tab, VornEngine::Transform* content, RectTransform* anchor,
+                                     VornEngine::Vector2 size, bool canResize) {
+  Region* region = AddPopupRegion(tab, content, VornEngine::Rect{0.0f, 0.0f, size.x, size.y}, {0.0f, 1.0f}, canResize);
+  RefreshDropdownRegion(content, anchor);
+  return region;
+}
+
+// Below the anchor first; when the fit had to lift it off the anchor's bottom edge, above the anchor instead.
+void DockPanel::RefreshDropdownRegion(VornEngine::Transform* content, RectTransform* anchor) {
+  Region* region = Region::FindRegion(content);
+  if (!region || !anchor) return;
+  RectTransform* rect = region->GetDragRegion();
+  std::array<VornEngine::Vector3, 4> anchorCorners;
+  anchor->GetWorldCorners(anchorCorners);
+  rect->SetPivot({0.0f, 1.0f});
+  rect->SetAnchorMin({0.0f, 1.0f});
+  rect->SetAnchorMax({0.0f, 1.0f});
+  rect->SetPosition(anchorCorners[0]);
+  region->Fit(false);
+  std::array<VornEngine::Vector3, 4> fitted;
+  rect->GetWorldCorners(fitted);
+  if (std::abs(fitted[1].y - anchorCorners[0].y) > 0.001f) {
+    rect->SetPivot({0.0f, 0.0f});
+    rect->SetPosition(anchorCorners[1]);
+    region->Fit(false);
+  }
+  RegionTranformChanged.Raise(region);
 }
 
 Region* DockPanel::AddModalRegion(VornEngine::Transform* headerContent, VornEngine::Transform* content, float ratio,

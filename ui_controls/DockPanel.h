@@ -100,6 +100,18 @@ class DockPanel : public VornEngine::UI::UIBehaviour {
   // Rebuilds every layout group below the panel at once.
   void ForceUpdateLayout();
 
+  // ---- Popup and drop-down regions ----
+  // A free region that closes on a press outside it.
+  Region* AddPopupRegion(Tab* tab, VornEngine::Transform* content);
+  // The same with the rect (in the free layer, from its pivot), pivot (0, 1) and no resizing.
+  Region* AddPopupRegion(Tab* tab, VornEngine::Transform* content, VornEngine::Rect rect);
+  Region* AddPopupRegion(Tab* tab, VornEngine::Transform* content, VornEngine::Rect rect, VornEngine::Vector2 pivot,
+                         bool canResize);
+  // A popup below the anchor, or above it when it does not fit below.
+  Region* AddDropdownRegion(Tab* tab, VornEngine::Transform* content, VornEngine::UI::RectTransform* anchor,
+                            VornEngine::Vector2 size, bool canResize);
+  void RefreshDropdownRegion(VornEngine::Transform* content, VornEngine::UI::RectTransform* anchor);
+
   // ---- Modal regions ----
   // Minimum size = the modal layer's size x ratio, centred, margin 50.
   Region* AddModalRegion(VornEngine::Transform* headerContent, VornEngine::Transform* content, float ratio = 0.3f,

@@ -10,6 +10,8 @@
 #include "ui_controls/LayoutInfo.h"
 #include "ui_controls/PersistentLayoutInfo.h"
 #include "ui_controls/Region.h"
+#include "ui_controls/RegionPopupBackground.h"
+#include "ui_controls/RegionPopupBehaviour.h"
 #include "ui_controls/RegionSplitType.h"
 #include "ui_controls/RepeatButton.h"
 #include "ui_controls/Resizer.h"
@@ -65,6 +67,9 @@ void RegisterPanelAndRegions(Reflection::ModuleBuilder& module) {
       .Property("IsSelected", &Region::IsSelected, &Region::SetIsSelected)
       .Property("IsHeaderVisible", &Region::IsHeaderVisible, &Region::SetIsHeaderVisible);
   module.Component<Resizer, UIBehaviour>(kNamespace, "Resizer", OnRect());
+  module.Component<RegionPopupBehaviour, UIBehaviour>(kNamespace, "RegionPopupBehaviour", OnRect());
+  module.Component<RegionPopupBackground, UIBehaviour>(kNamespace, "RegionPopupBackground", OnRect())
+      .Event("Close", &RegionPopupBackground::Close);
 }
 
 void RegisterDialogs(Reflection::ModuleBuilder& module) {
