@@ -6,6 +6,7 @@
 #include "ui_controls/DialogManager.h"
 #include "ui_controls/DialogResult.h"
 #include "ui_controls/DockPanel.h"
+#include "ui_controls/EatDragEvent.h"
 #include "ui_controls/HeaderPanel.h"
 #include "ui_controls/LayoutInfo.h"
 #include "ui_controls/PersistentLayoutInfo.h"
@@ -67,6 +68,7 @@ void RegisterPanelAndRegions(Reflection::ModuleBuilder& module) {
       .Property("IsSelected", &Region::IsSelected, &Region::SetIsSelected)
       .Property("IsHeaderVisible", &Region::IsHeaderVisible, &Region::SetIsHeaderVisible);
   module.Component<Resizer, UIBehaviour>(kNamespace, "Resizer", OnRect());
+  module.Component<EatDragEvent, UIBehaviour>(kNamespace, "EatDragEvent", OnRect());
   module.Component<RegionPopupBehaviour, UIBehaviour>(kNamespace, "RegionPopupBehaviour", OnRect());
   module.Component<RegionPopupBackground, UIBehaviour>(kNamespace, "RegionPopupBackground", OnRect())
       .Event("Close", &RegionPopupBackground::Close);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/Image.h"
+#include "ui_controls/EatDragEvent.h"
 #include "ui_controls/tests/DockPanelFixture.h"
 
 namespace Arbelt::UIControls {
@@ -120,6 +121,31 @@ TEST_F(FloatingRegionTest, HeaderDragsMoveFloatingRegionsAndEndInsideUnlessAllow
   panel->SetAllowDragOutside(true);
   DragHeader(*region, {600, 0});
   EXPECT_FALSE(Inside(*rect, *panel->Free()));
+}
+
+TEST_F(FloatingRegionTest, AControlThatEatsDragsKeepsTheRegionStillButStillSelectsIt) {
+  Region* region = AddFloating("F");
+  auto* control = VornEngine::SceneObject::Create("Slider")->AddComponent<RectTransform>();
+  control->SetParent(dynamic_cast<RectTransform*>(region->HeaderImage()->Transform()), false);
+  control->SetSizeDelta({60, 20});
+  control->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  control->SceneObject()->AddComponent<EatDragEvent>();
+  Tick();
+  Root().SetIsSelected(true);
+  ASSERT_FALSE(region->IsSelected());
+  std::array<Vector3, 4> c;
+  control->GetWorldCorners(c);
+  const Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  const Vector3 before = region->GetDragRegion()->Position();
+  Input().MoveMouse(at);
+  Input().PressMouseButton(0);
+  Tick();
+  Input().MoveMouse(at + Vector2{80, 0});
+  Tick();
+  Input().ReleaseMouseButton(0);
+  Tick();
+  EXPECT_EQ(region->GetDragRegion()->Position().x, before.x) << "the drag went nowhere";
+  EXPECT_TRUE(region->IsSelected());
 }
 
 TEST_F(FloatingRegionTest, ModalRegionsAreCentredWithinTheMarginAndBlockOtherDrags) {
