@@ -5,6 +5,7 @@
 #include "ui_controls/DialogCancelArgs.h"
 #include "ui_controls/DialogManager.h"
 #include "ui_controls/DialogResult.h"
+#include "ui_controls/DepthMaskingBehavior.h"
 #include "ui_controls/DockPanel.h"
 #include "ui_controls/EatDragEvent.h"
 #include "ui_controls/HeaderPanel.h"
@@ -68,6 +69,7 @@ void RegisterPanelAndRegions(Reflection::ModuleBuilder& module) {
       .Property("IsSelected", &Region::IsSelected, &Region::SetIsSelected)
       .Property("IsHeaderVisible", &Region::IsHeaderVisible, &Region::SetIsHeaderVisible);
   module.Component<Resizer, UIBehaviour>(kNamespace, "Resizer", OnRect());
+  module.Component<DepthMaskingBehavior, UIBehaviour>(kNamespace, "DepthMaskingBehavior", OnRect());
   module.Component<EatDragEvent, UIBehaviour>(kNamespace, "EatDragEvent", OnRect());
   module.Component<RegionPopupBehaviour, UIBehaviour>(kNamespace, "RegionPopupBehaviour", OnRect());
   module.Component<RegionPopupBackground, UIBehaviour>(kNamespace, "RegionPopupBackground", OnRect())
