@@ -109,6 +109,21 @@ TEST_F(TreeTest, MovingTheLastChildsAwayHidesTheOldParentsExpander) {
   CheckInvariants();
 }
 
+TEST_F(TreeTest, RemoveChildTakesALoadedItemAwayEvenWhenItsRowIsOutOfView) {
+  std::vector<int> many;
+  for (int i = 100; i < 130; ++i) many.push_back(i);
+  MakeTree({2, 1}, {{1, many}, {2, std::vector<int>{20}}});
+  tree->Expand(Value(1));
+  ASSERT_EQ(TreeRowOf(125), nullptr);
+  tree->RemoveChild(Value(1), Value(125), false);
+  EXPECT_EQ(tree->IndexOf(Value(125)), -1);
+  tree->RemoveChild(Value(2), Value(20), true);  // not loaded, the last child: only the expander goes
+  EXPECT_FALSE(TreeRowOf(2)->CanExpand());
+  tree->RemoveChild(Value(1), Value(100));
+  EXPECT_EQ(Order().at(2), 101);
+  CheckInvariants();
+}
+
 TEST_F(TreeTest, ChangeParentToAParentThatIsNotLoadedTakesTheRowsAway) {
   MakeTree({1, 2, 3}, Sample());
   tree->Expand(Value(1));
