@@ -17,6 +17,13 @@
 #include "ui_controls/ControlBinding.h"
 #include "ui_controls/IsActivePropertyBinding.h"
 #include "ui_controls/SetIsActiveBinding.h"
+#include "ui_controls/TypeResolverEx.h"
+#include "ui_controls/HierarchicalDataCollection.h"
+#include "ui_controls/RegisterHierarchicalData.h"
+#include "platform/binding/BindingException.h"
+#include "platform/binding/Sequence.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/LogType.h"
 
 namespace Arbelt::UIControls::Testing {
 namespace {
@@ -30,6 +37,9 @@ class PanelModel : public ::Binding::PropertyChangeNotifier {
   void SetVisible(bool value) { SetProperty(m_visible, value, "Visible"); }
   bool Checked() const { return m_checked; }
   void SetChecked(bool value) { SetProperty(m_checked, value, "Checked"); }
+  std::shared_ptr<const ::Binding::Sequence> Items() const { return nullptr; }
+  std::string Title() const { return "panel"; }
+  std::shared_ptr<HierarchicalDataCollection<std::shared_ptr<PanelModel>>> Tree() const { return nullptr; }
   void Apply() { ++applied; }
   void Hidden() { ++hidden; }
   int applied = 0;
@@ -63,8 +73,15 @@ class BindingSupportTest : public Tavrin::Testing::EngineTest {
         .Attribute(std::make_shared<::Binding::BindableAttribute>())
         .Property("Visible", &PanelModel::Visible, &PanelModel::SetVisible)
         .Property("Checked", &PanelModel::Checked, &PanelModel::SetChecked)
+        .Property("Items", &PanelModel::Items)
+        .Property("Title", &PanelModel::Title)
         .Method("Apply", &PanelModel::Apply, ::Binding::Bindable())
         .Method("Hidden", &PanelModel::Hidden);
+    using Tree = HierarchicalDataCollection<std::shared_ptr<PanelModel>>;
+    RegisterHierarchicalData<std::shared_ptr<PanelModel>>(module);
+    module.Class<Tree>("Tests.Bind", "PanelTree").Implements<IHierarchicalData<std::shared_ptr<PanelModel>>>();
+    // The tree's item type is the view model itself, so its property comes once the contract is registered.
+    module.Class<PanelModel>("Tests.Bind", "PanelModel").Property("Tree", &PanelModel::Tree);
     module.Component<PanelModelProvider, VornEngine::ScriptBehaviour>("Tests.Bind", "PanelModelProvider")
         .Implements<::Binding::IViewModelProvider>();
     module.Component<PanelBinding, ControlBinding>("Tests.Bind", "PanelBinding");
@@ -153,6 +170,57 @@ TEST_F(BindingSupportTest, ActivityBindingsShowTheirObjectFromConnectionOn) {
   EXPECT_TRUE(shown->ActiveSelf());
   EXPECT_FALSE(hidden->ActiveSelf());
   EXPECT_TRUE(setActive->IsActive());
+}
+
+TEST_F(BindingSupportTest, TheResolverFindsViewModelTypesAndWhatTheyOffer) {
+  VornEngine::SceneObject* object = Child("Row");
+  auto* binding = object->AddComponent<PanelBinding>();
+  object->SetActive(true);
+  ViewModelTypeWalk walk = TypeResolverEx::FindAvailableViewModelTypes(*binding);
+  EXPECT_EQ(walk.Next(), &Reflection::TypeOf<PanelModel>());
+  EXPECT_EQ(walk.Next(), nullptr);
+  EXPECT_THROW(walk.Reset(), VornEngine::NotSupportedException);
+
+  std::vector<std::string> methods;
+  for (const BindableMethod& method : TypeResolverEx::FindBindableMethods(*binding)) methods.push_back(method.Info->Name());
+  EXPECT_EQ(methods, (std::vector<std::string>{"Apply"}));
+  const auto sequences = TypeResolverEx::FindBindableIEnumerableProperties(*binding);
+  ASSERT_EQ(sequences.size(), 1u);
+  EXPECT_EQ(sequences[0].Info->Name(), "Items");
+  const auto trees = TypeResolverEx::FindBindableIHierarchicalDataProperties(*binding);
+  ASSERT_EQ(trees.size(), 1u);
+  EXPECT_EQ(trees[0].Info->Name(), "Tree");
+
+  try {
+    TypeResolverEx::GetViewModelType("Tests.Bind.Nowhere");
+    FAIL() << "no exception";
+  } catch (const ::Binding::BindingException& e) {
+    EXPECT_STREQ(e.what(), "Could not find the specified view model \"Tests.Bind.Nowhere\"");
+  }
+}
+
+TEST_F(BindingSupportTest, AWalkWithoutViewModelsLogsOnceWhenItEnds) {
+  VornEngine::SceneObject* lonely = VornEngine::SceneObject::Create("Lonely");
+  lonely->SetActive(false);
+  auto* binding = lonely->AddComponent<PanelBinding>();
+  ViewModelTypeWalk walk = TypeResolverEx::FindAvailableViewModelTypes(*binding);
+  EXPECT_EQ(walk.Next(), nullptr);
+  EXPECT_EQ(walk.Next(), nullptr);
+  ExpectLog(VornEngine::LogType::Error, "UI binding Lonely must be placed underneath at least one bindable component.");
+}
+
+TEST_F(BindingSupportTest, AComponentsBindableEventsAreItsUIEvents) {
+  VornEngine::SceneObject* object = Child("Row");
+  auto* button = object->AddComponent<VornEngine::UI::Button>();
+  const BindableEvent click = TypeResolverEx::GetBoundEvent("onClick", *button);
+  EXPECT_EQ(TypeResolverEx::BindableEventToString(click), Reflection::TypeOf<VornEngine::UI::Button>().FullName() + ".onClick");
+  try {
+    TypeResolverEx::GetBoundEvent("onNothing", *button);
+    FAIL() << "no exception";
+  } catch (const ::Binding::BindingException& e) {
+    EXPECT_EQ(std::string(e.what()), "Could not bind to event \"onNothing\" on component \"" +
+                                         Reflection::TypeOf<VornEngine::UI::Button>().FullName() + "\".");
+  }
 }
 
 }  // namespace
