@@ -3,6 +3,7 @@
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "ui_controls/VirtualizingListBox.h"
+#include "ui_controls/VirtualizingListBoxBinding.h"
 #include "ui_controls/VirtualizingListBoxItem.h"
 #include "platform/binding/MemberBinding.h"
 #include "ui_controls/ControlBinding.h"
@@ -76,6 +77,28 @@ void RegisterBindingSupport(Reflection::ModuleBuilder& module) {
       .Field("ViewAdapterTypeName", &Active::ViewAdapterTypeName)
       .Field("ViewModelPropertyName", &Active::ViewModelPropertyName)
       .Property("IsActive", &Active::IsActive, &Active::SetIsActive);
+  using List = VirtualizingListBoxBinding;
+  module.Component<List, ControlBinding>(kNamespace, "VirtualizingListBoxBinding")
+      .Event("ItemHold", &List::ItemHold)
+      .Event("ItemLeftClick", &List::ItemLeftClick)
+      .Event("ItemRightClick", &List::ItemRightClick)
+      .Event("ItemDoubleLeftClick", &List::ItemDoubleLeftClick)
+      .Event("ItemDoubleRightClick", &List::ItemDoubleRightClick)
+      .Field("ViewModelItemsPropertyName", &List::ViewModelItemsPropertyName)
+      .Field("ItemsViewModelToUIAdapter", &List::ItemsViewModelToUIAdapter)
+      .Field("ItemsUIToViewModelAdapter", &List::ItemsUIToViewModelAdapter)
+      .Field("ViewModelSelectedItemsPropertyName", &List::ViewModelSelectedItemsPropertyName)
+      .Field("SelectedItemsViewModelToUIAdapter", &List::SelectedItemsViewModelToUIAdapter)
+      .Field("SelectedItemsUIToViewModelAdapter", &List::SelectedItemsUIToViewModelAdapter)
+      .Field("ViewModelTargetPropertyName", &List::ViewModelTargetPropertyName)
+      .Property("SelectedItems", &List::SelectedItems, &List::SetSelectedItems)
+      .Property("Target", &List::Target, &List::SetTarget)
+      .Property("CanSelect", &List::CanSelect, &List::SetCanSelect)
+      .Property("CanReorder", &List::CanReorder, &List::SetCanReorder)
+      .Property("CanRemove", &List::CanRemove, &List::SetCanRemove)
+      .Property("SelectOnPointerUp", &List::SelectOnPointerUp, &List::SetSelectOnPointerUp)
+      .Property("CanUnselectAll", &List::CanUnselectAll, &List::SetCanUnselectAll)
+      .Property("ScrollSelectedIntoView", &List::ScrollSelectedIntoView, &List::SetScrollSelectedIntoView);
   using Property = IsActivePropertyBinding;
   module.Component<Property, Active>(kNamespace, "IsActivePropertyBinding")
       .Field("ViewPropertyName", &Property::ViewPropertyName);

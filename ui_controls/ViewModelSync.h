@@ -13,10 +13,14 @@ namespace Arbelt::UIControls {
 
 class ViewModelSync {
  public:
-  void Start(::Binding::PropertyEndPoint viewModel, ::Binding::PropertyEndPoint view);
+  // Without watch, only the explicit synchronisations copy.
+  void Start(::Binding::PropertyEndPoint viewModel, ::Binding::PropertyEndPoint view, bool watch = true);
+  bool IsStarted() const { return m_sync != nullptr; }
   // A call that writes the view's value into the view model; it does nothing once this sync stopped or restarted,
   // and holds nothing of the binding that owns the sync, which may move.
   std::function<void()> FromView() const;
+  // Writes the view's value into the view model; nothing while stopped.
+  void SyncFromView();
   void SyncFromViewModel();
   void Dispose();
 
