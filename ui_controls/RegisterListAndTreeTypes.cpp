@@ -4,6 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui_controls/VirtualizingListBox.h"
 #include "ui_controls/VirtualizingListBoxBinding.h"
+#include "ui_controls/VirtualizingTreeViewBinding.h"
 #include "ui_controls/VirtualizingListBoxItem.h"
 #include "platform/binding/MemberBinding.h"
 #include "ui_controls/ControlBinding.h"
@@ -99,6 +100,40 @@ void RegisterBindingSupport(Reflection::ModuleBuilder& module) {
       .Property("SelectOnPointerUp", &List::SelectOnPointerUp, &List::SetSelectOnPointerUp)
       .Property("CanUnselectAll", &List::CanUnselectAll, &List::SetCanUnselectAll)
       .Property("ScrollSelectedIntoView", &List::ScrollSelectedIntoView, &List::SetScrollSelectedIntoView);
+  using TreeBinding = VirtualizingTreeViewBinding;
+  module.Component<TreeBinding, ControlBinding>(kNamespace, "VirtualizingTreeViewBinding")
+      .Event("SelectionChanged", &TreeBinding::SelectionChanged)
+      .Event("ItemsBeginDrag", &TreeBinding::ItemsBeginDrag)
+      .Event("ItemsDrag", &TreeBinding::ItemsDrag)
+      .Event("ItemsSetLastChild", &TreeBinding::ItemsSetLastChild)
+      .Event("ItemsSetNextSibling", &TreeBinding::ItemsSetNextSibling)
+      .Event("ItemsSetPrevSibling", &TreeBinding::ItemsSetPrevSibling)
+      .Event("ItemsCancelDrop", &TreeBinding::ItemsCancelDrop)
+      .Event("ItemsBeginDrop", &TreeBinding::ItemsBeginDrop)
+      .Event("ItemsDrop", &TreeBinding::ItemsDrop)
+      .Event("ItemsEndDrag", &TreeBinding::ItemsEndDrag)
+      .Event("ExternalBeginDrag", &TreeBinding::ExternalBeginDrag)
+      .Event("ExternalDrag", &TreeBinding::ExternalDrag)
+      .Event("ExternalDrop", &TreeBinding::ExternalDrop)
+      .Event("ItemsRemoved", &TreeBinding::ItemsRemoved)
+      .Event("ItemDragEnter", &TreeBinding::ItemDragEnter)
+      .Event("ItemDragExit", &TreeBinding::ItemDragExit)
+      .Event("ItemBeginEdit", &TreeBinding::ItemBeginEdit)
+      .Event("ItemEndEdit", &TreeBinding::ItemEndEdit)
+      .Event("ItemHold", &TreeBinding::ItemHold)
+      .Event("ItemLeftClick", &TreeBinding::ItemLeftClick)
+      .Event("ItemRightClick", &TreeBinding::ItemRightClick)
+      .Event("ItemDoubleLeftClick", &TreeBinding::ItemDoubleLeftClick)
+      .Event("ItemDoubleRightClick", &TreeBinding::ItemDoubleRightClick)
+      .Event("Hold", &TreeBinding::Hold)
+      .Event("LeftClick", &TreeBinding::LeftClick)
+      .Event("RightClick", &TreeBinding::RightClick)
+      .Field("ViewModelPropertyName", &TreeBinding::ViewModelPropertyName)
+      .Field("ViewModelSourceItemsPropertyName", &TreeBinding::ViewModelSourceItemsPropertyName)
+      .Field("SourceItemsUIToViewModelAdapter", &TreeBinding::SourceItemsUIToViewModelAdapter)
+      .Field("ViewModelTargetPropertyName", &TreeBinding::ViewModelTargetPropertyName)
+      .Property("SourceItems", &TreeBinding::SourceItems, &TreeBinding::SetSourceItems)
+      .Property("Target", &TreeBinding::Target, &TreeBinding::SetTarget);
   using Property = IsActivePropertyBinding;
   module.Component<Property, Active>(kNamespace, "IsActivePropertyBinding")
       .Field("ViewPropertyName", &Property::ViewPropertyName);

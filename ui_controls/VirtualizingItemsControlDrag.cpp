@@ -6,6 +6,7 @@
 #include "platform/engine/YieldInstructions.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "ui_controls/VirtualizingItemContainer.h"
+#include "ui_controls/ScopedFlag.h"
 #include "ui_controls/VirtualizingItemDropMarker.h"
 #include "ui_controls/VirtualizingItemsControl.h"
 #include "ui_controls/VirtualizingScrollRect.h"
@@ -21,18 +22,6 @@ using Records = std::vector<std::shared_ptr<ItemContainerData>>;
 namespace {
 
 constexpr float kScrollDelay = 0.2f;
-
-// Clears the flag when the scope ends, also when a handler throws.
-class Raised {
- public:
-  explicit Raised(bool& flag) : m_flag(flag) { m_flag = true; }
-  ~Raised() { m_flag = false; }
-  Raised(const Raised&) = delete;
-  Raised& operator=(const Raised&) = delete;
-
- private:
-  bool& m_flag;
-};
 
 }  // namespace
 
@@ -145,7 +134,7 @@ void VirtualizingItemsControl::OnItemEndDrag(Object* sender, PointerEventData& e
 
 // After a drop already applied, only the end of the drag is left to do.
 void VirtualizingItemsControl::DropOnTarget(PointerEventData& eventData) {
-  const Raised dropping(m_isDropInProgress);
+  const ScopedFlag dropping(m_isDropInProgress);
   const Row* row = m_dropTarget.Get();
   if (m_dragItems && row) {
     const Value targetItem = row->Item();
@@ -194,7 +183,7 @@ void VirtualizingItemsControl::OnDrop(PointerEventData& eventData) {
   if (!last || last->Item() != lastItem) return;
   VirtualizingItemDropMarker* marker = m_dropMarker.Get();
   if (marker) marker->SetAction(ItemDropAction::SetNextSibling);
-  const Raised dropping(m_isDropInProgress);
+  const ScopedFlag dropping(m_isDropInProgress);
   const std::shared_ptr<ItemContainerData> target = GetItemContainerData(lastItem);
   if (!target || !CanDrop(*m_dragItems, target.get())) return;
   Drop(*m_dragItems, *target, ItemDropAction::SetNextSibling);

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/binding/Template.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/PointerEventData.h"
+#include "ui_controls/PresenterTemplates.h"
+#include "ui_controls/SequenceItems.h"
 #include "ui_controls/VirtualizingListBox.h"
 
 namespace Arbelt::UIControls {
@@ -18,23 +19,6 @@ namespace {
 
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-std::optional<ItemList> ToList(const VirtualizingListBoxBinding::Items& items) {
-  if (!items) return std::nullopt;
-  ItemList list;
-  list.reserve(static_cast<std::size_t>(items->Count()));
-  for (const Value& item : *items) list.push_back(item);
-  return list;
-}
-
-void InitTemplate(VornEngine::SceneObject* presenter, const Value& item, const char* warning) {
-  if (!presenter) return;
-  if (auto* found = presenter->GetComponent<::Binding::Template>()) {
-    found->InitChildBindings(item);
-  } else {
-    VornEngine::Debug::LogWarning(warning);
-  }
 }
 
 }  // namespace
@@ -125,7 +109,7 @@ void VirtualizingListBoxBinding::SetSelectedItems(Items items) {
   m_selectedItems = std::move(items);
   VirtualizingListBox* box = m_listBox.Get();
   if (!box) return;
-  box->SetSelectedItems(ToList(m_selectedItems));
+  box->SetSelectedItems(ToItemList(m_selectedItems));
   const Value selected = box->SelectedItem();
   if (m_scrollSelectedIntoView && !selected.IsEmpty() && !box->IsInViewport(selected)) box->ScrollIntoView(selected);
 }
@@ -175,10 +159,7 @@ void VirtualizingListBoxBinding::OnItemsChanged(Object*) { m_itemsSync.SyncFromV
 void VirtualizingListBoxBinding::OnItemDataBinding(Object*, ItemDataBindingArgs& args) {
   args.SetCanDrag(m_canReorder);
   args.SetCanSelect(m_canSelect);
-  VornEngine::SceneObject* item = args.ItemPresenter.Get();
-  VornEngine::SceneObject* editor = args.EditorPresenter.Get();
-  InitTemplate(item, args.Item, "add Template component to ItemPresenter");
-  if (editor != item) InitTemplate(editor, args.Item, "add Template component to EditorPresenter");
+  InitPresenterTemplates(args.ItemPresenter.Get(), args.EditorPresenter.Get(), args.Item);
 }
 
 void VirtualizingListBoxBinding::OnSelectionChanged(Object*, SelectionChangedArgs&) { TakeSelection(); }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
+#include "ui_controls/ScopedFlag.h"
 #include "ui_controls/VirtualizingItemDropMarker.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
@@ -15,19 +16,6 @@ using Records = std::vector<std::shared_ptr<ItemContainerData>>;
 using Record = VirtualizingTreeView::Record;
 
 namespace {
-
-// Sets the flag for a scope and restores what it was, also when a handler throws.
-class Switched {
- public:
-  Switched(bool& flag, bool value) : m_flag(flag), m_was(std::exchange(flag, value)) {}
-  ~Switched() { m_flag = m_was; }
-  Switched(const Switched&) = delete;
-  Switched& operator=(const Switched&) = delete;
-
- private:
-  bool& m_flag;
-  bool m_was;
-};
 
 TreeViewItemContainerData& Tree(const ItemContainerData& record) {
   return const_cast<TreeViewItemContainerData&>(static_cast<const TreeViewItemContainerData&>(record));
@@ -255,7 +243,7 @@ void VirtualizingTreeView::Internal_Expand(const Value& item) {
   SetCanExpand(*record, children.has_value());
   if (children) {
     {
-      const Switched silent(TreeViewItemContainerData::Internal_RaiseEvents, false);
+      const ScopedFlag silent(TreeViewItemContainerData::Internal_RaiseEvents, false);
       InsertChildren(*record, *children);
     }
     UpdateSelectedItemIndex();
@@ -387,7 +375,7 @@ void VirtualizingTreeView::MoveRowAfter(const TreeViewItemContainerData& anchor,
 }
 
 void VirtualizingTreeView::SetNextSiblingInternal(const ItemContainerData& sibling, const ItemContainerData& nextSibling) {
-  const Switched placing(m_placingSibling, true);
+  const ScopedFlag placing(m_placingSibling, true);
   TreeViewItemContainerData& moved = Tree(nextSibling);
   const Record last = Tree(sibling).LastDescendant(this);
   const Record firstChild = moved.FirstChild(this);
@@ -398,7 +386,7 @@ void VirtualizingTreeView::SetNextSiblingInternal(const ItemContainerData& sibli
 }
 
 void VirtualizingTreeView::SetPrevSiblingInternal(const ItemContainerData& sibling, const ItemContainerData& prevSibling) {
-  const Switched placing(m_placingSibling, true);
+  const ScopedFlag placing(m_placingSibling, true);
   TreeViewItemContainerData& moved = Tree(prevSibling);
   const Record firstChild = moved.FirstChild(this);
   VirtualizingItemsControl::SetPrevSiblingInternal(sibling, moved);
@@ -436,7 +424,7 @@ void VirtualizingTreeView::MakeExpanded(TreeViewItemContainerData& parent) {
     return;
   }
   row->SetCanExpand(true);
-  const Switched silent(m_expandSilently, true);
+  const ScopedFlag silent(m_expandSilently, true);
   row->SetIsExpanded(true);
 }
 
