@@ -117,7 +117,71 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void SelectMaterial(const VornEngine::Material* material) override;
   void CenterPivot() override;
 
+  // ---- IPlykitTool: element and object commands ----
+  void Bevel(float size) override;
+  void Extrude(float distance) override;
+  void Inset(float distance) override;
+  void Delete() override;
+  void SubdivideFaces() override;
+  void SubdivideEdges() override;
+  void MergeFaces() override;
+  void DetachFaces() override;
+  void ConformNormalFaces() override;
+  void FlipNormalsFaces() override;
+  void FlipFaceEdge() override;
+  void TriangulateFaces() override;
+  void BridgeEdges() override;
+  void ConnectEdges() override;
+  void InsertEdgeLoop() override;
+  void RemoveEdgeLoop() override;
+  void AddFace() override;
+  void FillHoles() override;
+  void CollapseVertices() override;
+  void ConnectVertices() override;
+  void WeldVertices(float distance) override;
+  void SplitVertices() override;
+  void SetPivot() override;
+  void MeasureSelection() override;
+  void Subdivide() override;
+  void ConformNormals() override;
+  void FlipNormals() override;
+  void Triangulate() override;
+  void FreezeTransform() override;
+
+  // ---- IPlykitTool: selection commands ----
+  void GrowSelection() override;
+  void GrowSelectionFaces(bool iterative, bool angleGrow, float growSelectionAngle) override;
+  void ShrinkSelection() override;
+  void InvertSelection() override;
+  void SelectAllConnected() override;
+  void SelectNone() override;
+  void SelectFaceLoop() override;
+  void SelectFaceRing() override;
+  void SelectEdgeLoop() override;
+  void SelectEdgeRing() override;
+  void SelectHoles() override;
+  void SelectUVGroup() override;
+  void SelectAutoUVs() override;
+
+  // ---- IPlykitTool: transforms by value and shading ----
+  void MoveTo(VornEngine::Vector3 position) override;
+  void Rotate(VornEngine::Quaternion rotation) override;
+  void Scale(VornEngine::Vector3 scale, VornEngine::Quaternion rotation) override;
+  void SmoothOperation(bool smooth, float smoothingAngle) override;
+  void SmoothOperationObject(bool smooth, float smoothingAngle) override;
+
   // ---- IPlykitTool: UV commands ----
+  void GenerateUvs_Normal() override;
+  void GenerateUvs_Sphere() override;
+  void GenerateUvs_Box() override;
+  void GenerateUvsObject_Normal() override;
+  void GenerateUvsObject_Sphere() override;
+  void GenerateUvsObject_Box() override;
+  void ResetUVsObject() override;
+  void GenerateUVs_Smart(float angle, float padding) override;
+  void GenerateUVsObject_Smart(float angle, float padding) override;
+  void SmartUVUnwrapObjectAutoFaces(VornEngine::SceneObject* go) override;
+  void GenerateUVs_Lightmap() override;
   void GroupFaces() override;
   void UngroupFaces() override;
   void SelectFaceGroup() override;

@@ -103,9 +103,23 @@ class IPlykitTool {
   virtual void SelectFaces(const VornEngine::Material* material) = 0;
   virtual void UnselectFaces(const VornEngine::Material* material) = 0;
 
+  // ---- Element commands (42-49, each one undo step on the current editor's selection) ----
+  // Nothing in object mode or without an element selection; an editor that does not serve one still makes its step.
+  virtual void Bevel(float size) = 0;
+  virtual void Extrude(float distance) = 0;
+  virtual void Delete() = 0;
+  virtual void SubdivideFaces() = 0;
+  virtual void MergeFaces() = 0;
+  virtual void SubdivideEdges() = 0;
+  virtual void SelectHoles() = 0;
+  virtual void FillHoles() = 0;
+
   // ---- Object commands (50) ----
   // Each selected object's pivot to its mesh centre, one undo step.
   virtual void CenterPivot() = 0;
+
+  // ---- Whole-object commands (51; also 61, 65-67: each selected editable mesh, one undo step) ----
+  virtual void Subdivide() = 0;
 
   // ---- UV commands (52-56, each one undo step) ----
   virtual void GroupFaces() = 0;
@@ -120,9 +134,49 @@ class IPlykitTool {
   virtual void RecordState(const std::string& actionName, State oldState, State newState, bool raiseMeshChanged,
                            bool showToastNow) = 0;
 
+  // ---- Whole-object commands and the lightmap layout (61-67) ----
+  virtual void ConformNormals() = 0;
+  // Every face of each selected editable mesh into its own cell of texture space; no undo step, no toast.
+  virtual void GenerateUVs_Lightmap() = 0;
+  virtual void FlipNormals() = 0;
+  virtual void FreezeTransform() = 0;
+  virtual void Triangulate() = 0;
+
+  // ---- Element commands (68-100) ----
+  virtual void ConformNormalFaces() = 0;
+  virtual void DetachFaces() = 0;
+  virtual void FlipFaceEdge() = 0;
+  virtual void FlipNormalsFaces() = 0;
+  virtual void GrowSelection() = 0;
+  virtual void GrowSelectionFaces(bool iterative, bool angleGrow, float growSelectionAngle) = 0;
+  virtual void ShrinkSelection() = 0;
+  virtual void InvertSelection() = 0;
+  virtual void SelectAllConnected() = 0;
+  virtual void SelectNone() = 0;
+  virtual void SetPivot() = 0;
+  virtual void SelectFaceLoop() = 0;
+  virtual void SelectFaceRing() = 0;
+  virtual void TriangulateFaces() = 0;
+  virtual void BridgeEdges() = 0;
+  virtual void ConnectEdges() = 0;
+  virtual void InsertEdgeLoop() = 0;
+  virtual void SelectEdgeLoop() = 0;
+  virtual void SelectEdgeRing() = 0;
+  virtual void CollapseVertices() = 0;
+  virtual void ConnectVertices() = 0;
+  virtual void WeldVertices(float distance) = 0;
+  // A toast with the distance of two selected vertices, or how to get one; no undo step.
+  virtual void MeasureSelection() = 0;
+  virtual void SplitVertices() = 0;
+
   // ---- Statistics (101) ----
   // The vertex count of every editable mesh into the on-screen statistics.
   virtual void UpdateVertexCount() = 0;
+
+  // ---- Shading (102-103) ----
+  // Smoothing groups by the angle in degrees: the float maximum joins every face, its negative none.
+  virtual void SmoothOperation(bool smooth, float smoothingAngle) = 0;
+  virtual void SmoothOperationObject(bool smooth, float smoothingAngle) = 0;
 
   // ---- Sculpt write-back (110, one undo step) ----
   // Rebuilds the object's editable mesh from the positions, one per vertex of its engine mesh in the mesh's own
@@ -135,9 +189,36 @@ class IPlykitTool {
   // The element editor's TransformUVs of a change in UV units, as "UV Transform".
   virtual void TransformUVs(const PlykitIntegration::UVHandleSizeChange& change) = 0;
 
+  // ---- Element commands (114-118) ----
+  virtual void Inset(float distance) = 0;
+  // The selection moved to the position, rotated to the rotation from the pivot's, scaled along the rotation's axes.
+  virtual void MoveTo(VornEngine::Vector3 position) = 0;
+  virtual void Rotate(VornEngine::Quaternion rotation) = 0;
+  virtual void Scale(VornEngine::Vector3 scale, VornEngine::Quaternion rotation) = 0;
+
   // ---- The pivot's orientation (119) ----
   // Identity while UV editing is off and the pivot rotation is global; otherwise the editor's Rotation.
   virtual VornEngine::Quaternion GetPivotRotation(PlykitIntegration::IMeshEditor* editor) = 0;
+
+  // ---- UV, element and selection commands (123-145) ----
+  // Smart unwraps run over frames inside the long-running-task panel: angle in degrees groups the faces, padding in
+  // UV units separates the packed islands.
+  virtual void GenerateUVsObject_Smart(float angle, float padding) = 0;
+  virtual void GenerateUVs_Smart(float angle, float padding) = 0;
+  virtual void GenerateUvs_Normal() = 0;
+  virtual void GenerateUvs_Box() = 0;
+  virtual void GenerateUvs_Sphere() = 0;
+  virtual void GenerateUvsObject_Normal() = 0;
+  virtual void GenerateUvsObject_Box() = 0;
+  virtual void GenerateUvsObject_Sphere() = 0;
+  virtual void ResetUVsObject() = 0;
+  virtual void SelectUVGroup() = 0;
+  virtual void AddFace() = 0;
+  // Nothing is recorded when the editor refuses (its message says why).
+  virtual void RemoveEdgeLoop() = 0;
+  virtual void SelectAutoUVs() = 0;
+  // The object smart unwrap of go alone, with the fixed angle 66 and padding 0.01.
+  virtual void SmartUVUnwrapObjectAutoFaces(VornEngine::SceneObject* go) = 0;
 
   // ---- Selection by material (152) ----
   // Faces in an element mode, objects otherwise.

@@ -69,6 +69,64 @@ class NeutralPlykitTool : public IPlykitTool {
   void UpdatePlykitMesh(VornEngine::SceneObject*, const std::vector<VornEngine::Vector3>&) override {}
   void SelectIndex(int, int, int, int, bool) override {}
   void TransformUVs(const PlykitIntegration::UVHandleSizeChange&) override {}
+  void Bevel(float) override {}
+  void Extrude(float) override {}
+  void Delete() override {}
+  void SubdivideFaces() override {}
+  void MergeFaces() override {}
+  void SubdivideEdges() override {}
+  void SelectHoles() override {}
+  void FillHoles() override {}
+  void Subdivide() override {}
+  void ConformNormals() override {}
+  void GenerateUVs_Lightmap() override {}
+  void FlipNormals() override {}
+  void FreezeTransform() override {}
+  void Triangulate() override {}
+  void ConformNormalFaces() override {}
+  void DetachFaces() override {}
+  void FlipFaceEdge() override {}
+  void FlipNormalsFaces() override {}
+  void GrowSelection() override {}
+  void GrowSelectionFaces(bool, bool, float) override {}
+  void ShrinkSelection() override {}
+  void InvertSelection() override {}
+  void SelectAllConnected() override {}
+  void SelectNone() override {}
+  void SetPivot() override {}
+  void SelectFaceLoop() override {}
+  void SelectFaceRing() override {}
+  void TriangulateFaces() override {}
+  void BridgeEdges() override {}
+  void ConnectEdges() override {}
+  void InsertEdgeLoop() override {}
+  void SelectEdgeLoop() override {}
+  void SelectEdgeRing() override {}
+  void CollapseVertices() override {}
+  void ConnectVertices() override {}
+  void WeldVertices(float) override {}
+  void MeasureSelection() override {}
+  void SplitVertices() override {}
+  void SmoothOperation(bool, float) override {}
+  void SmoothOperationObject(bool, float) override {}
+  void Inset(float) override {}
+  void MoveTo(VornEngine::Vector3) override {}
+  void Rotate(VornEngine::Quaternion) override {}
+  void Scale(VornEngine::Vector3, VornEngine::Quaternion) override {}
+  void GenerateUVsObject_Smart(float, float) override {}
+  void GenerateUVs_Smart(float, float) override {}
+  void GenerateUvs_Normal() override {}
+  void GenerateUvs_Box() override {}
+  void GenerateUvs_Sphere() override {}
+  void GenerateUvsObject_Normal() override {}
+  void GenerateUvsObject_Box() override {}
+  void GenerateUvsObject_Sphere() override {}
+  void ResetUVsObject() override {}
+  void SelectUVGroup() override {}
+  void AddFace() override {}
+  void RemoveEdgeLoop() override {}
+  void SelectAutoUVs() override {}
+  void SmartUVUnwrapObjectAutoFaces(VornEngine::SceneObject*) override {}
   void SelectMaterial(const VornEngine::Material*) override {}
 
  protected:
