@@ -170,6 +170,20 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void SmoothOperation(bool smooth, float smoothingAngle) override;
   void SmoothOperationObject(bool smooth, float smoothingAngle) override;
 
+  // ---- IPlykitTool: material commands ----
+  void ApplyMaterial(VornEngine::Material* material, const VornEngine::Camera& camera, VornEngine::Vector3 pointer,
+                     Callback callback) override;
+  void ApplyMaterial(VornEngine::Material* material, Callback callback) override;
+  void ApplyMaterial(VornEngine::Material* material, int submeshIndex, Callback callback) override;
+  void AssignPaintableMaterial(VornEngine::SceneObject* go, VornEngine::Material* material,
+                               Callback callback) override;
+  void AddAlbedoTexture(VornEngine::Material* material, int sizeX, int sizeY, Callback callback) override;
+  void AddAlbedoTexture(VornEngine::Material* material, VornEngine::Texture* texture, Callback callback) override;
+  void RemoveAlbedoTexture(VornEngine::Material* material, Callback callback) override;
+  void LogUndoTexturePaint(VornEngine::Material* material, VornEngine::Texture* oldTexture,
+                           VornEngine::Texture* newTexture, Callback removePaintable,
+                           Callback makePaintable) override;
+
   // ---- IPlykitTool: UV commands ----
   void GenerateUvs_Normal() override;
   void GenerateUvs_Sphere() override;
@@ -316,6 +330,11 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void ToastPivotRotation();
   void SelectByMaterial(const VornEngine::Material* material, bool unselect);
   void SelectObjectsByMaterial(const VornEngine::Material* material);
+  // One record of a material assignment (a null result replays its toasts only), toast shown now.
+  void RecordApplyMaterialResult(const std::string& actionName,
+                                 std::shared_ptr<PlykitIntegration::ApplyMaterialResult> result,
+                                 const Callback& callback);
+  void ApplyMaterialToSelectedObjects(VornEngine::Material* material, int submeshIndex, const Callback& callback);
   // The refresh every replay of a record ends with.
   void RefreshAfterReplay();
   // The element runner's group up to the action: false when there is nothing to run on.

@@ -2,6 +2,7 @@
 // The modelling tool's service: modes, the element selection, the pivot and the undo records around them. Members
 // keep the tool's slot order; the commands add theirs in their places.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,10 @@
 #include "platform/engine/Vector3.h"
 
 namespace VornEngine {
+class Camera;
 class Material;
-}
+class Texture;
+}  // namespace VornEngine
 
 namespace Arbelt::DeDudaziv {
 
@@ -32,6 +35,8 @@ class IPlykitTool {
   using State = std::shared_ptr<PlykitIntegration::MeshEditorState>;
   // Null and empty differ: null is no tool at all.
   using ToolName = std::optional<std::string>;
+  // Run after a material or texture change and after each of its replays; may be empty.
+  using Callback = std::function<void()>;
 
   virtual ~IPlykitTool() = default;
 
@@ -95,6 +100,15 @@ class IPlykitTool {
   virtual PlykitIntegration::IMeshEditor* GetEditor() = 0;
   // Brings the pivot up to date with the selection and the pivot mode.
   virtual void TryUpdatePivotTransform() = 0;
+
+  // ---- Material application (36-38, "Apply Material") ----
+  // At the pointer, in screen pixels: the face under it (every selected face when it is one of them) in an element
+  // mode; in object mode the picked object's slot under the pointer, on every selected object when it is selected.
+  virtual void ApplyMaterial(VornEngine::Material* material, const VornEngine::Camera& camera,
+                             VornEngine::Vector3 pointer, Callback callback) = 0;
+  virtual void ApplyMaterial(VornEngine::Material* material, Callback callback) = 0;
+  // The element selection in an element mode, else the slot (every slot when negative) of every selected object.
+  virtual void ApplyMaterial(VornEngine::Material* material, int submeshIndex, Callback callback) = 0;
 
   // ---- Selection operations (39-41) ----
   // Replaces the element selection without an undo step.
@@ -183,6 +197,13 @@ class IPlykitTool {
   // space, keeping its faces; a count that differs from the mesh is refused with an error and no step.
   virtual void UpdatePlykitMesh(VornEngine::SceneObject* go, const std::vector<VornEngine::Vector3>& positions) = 0;
 
+  // ---- Texture painting (111) ----
+  // Makes newTexture the material's main texture after a paint stroke, one undo step "Texture Paint"; nothing without
+  // a new texture. Each replay runs removePaintable, sets the texture and runs makePaintable.
+  virtual void LogUndoTexturePaint(VornEngine::Material* material, VornEngine::Texture* oldTexture,
+                                   VornEngine::Texture* newTexture, Callback removePaintable,
+                                   Callback makePaintable) = 0;
+
   // ---- UV map commands (112-113, one undo step each) ----
   // The element editor's SelectIndex as "UV Map Select"; mesh is a position among the selected meshes, -1 for none.
   virtual void SelectIndex(int mesh, int face, int edge, int index, bool multiSelect) = 0;
@@ -219,6 +240,16 @@ class IPlykitTool {
   virtual void SelectAutoUVs() = 0;
   // The object smart unwrap of go alone, with the fixed angle 66 and padding 0.01.
   virtual void SmartUVUnwrapObjectAutoFaces(VornEngine::SceneObject* go) = 0;
+
+  // ---- Paintable material and albedo textures (144-151) ----
+  // The material on every face of go and its children, one undo step; the callback runs on replays only.
+  virtual void AssignPaintableMaterial(VornEngine::SceneObject* go, VornEngine::Material* material,
+                                       Callback callback) = 0;
+  // A new opaque white sizeX x sizeY texture as the material's main texture, one undo step; a size below 1 throws
+  // ArgumentException before anything changes.
+  virtual void AddAlbedoTexture(VornEngine::Material* material, int sizeX, int sizeY, Callback callback) = 0;
+  virtual void RemoveAlbedoTexture(VornEngine::Material* material, Callback callback) = 0;
+  virtual void AddAlbedoTexture(VornEngine::Material* material, VornEngine::Texture* texture, Callback callback) = 0;
 
   // ---- Selection by material (152) ----
   // Faces in an element mode, objects otherwise.

@@ -127,6 +127,15 @@ class NeutralPlykitTool : public IPlykitTool {
   void RemoveEdgeLoop() override {}
   void SelectAutoUVs() override {}
   void SmartUVUnwrapObjectAutoFaces(VornEngine::SceneObject*) override {}
+  void ApplyMaterial(VornEngine::Material*, const VornEngine::Camera&, VornEngine::Vector3, Callback) override {}
+  void ApplyMaterial(VornEngine::Material*, Callback) override {}
+  void ApplyMaterial(VornEngine::Material*, int, Callback) override {}
+  void LogUndoTexturePaint(VornEngine::Material*, VornEngine::Texture*, VornEngine::Texture*, Callback,
+                           Callback) override {}
+  void AssignPaintableMaterial(VornEngine::SceneObject*, VornEngine::Material*, Callback) override {}
+  void AddAlbedoTexture(VornEngine::Material*, int, int, Callback) override {}
+  void RemoveAlbedoTexture(VornEngine::Material*, Callback) override {}
+  void AddAlbedoTexture(VornEngine::Material*, VornEngine::Texture*, Callback) override {}
   void SelectMaterial(const VornEngine::Material*) override {}
 
  protected:
