@@ -177,6 +177,11 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void ApplyMaterial(VornEngine::Material* material, int submeshIndex, Callback callback) override;
   void AssignPaintableMaterial(VornEngine::SceneObject* go, VornEngine::Material* material,
                                Callback callback) override;
+  VornEngine::Material* AddMaterial(MaterialPalette* palette, Callback refreshCallback) override;
+  void AddMaterial(VornEngine::Material* newMat, MaterialPalette* palette, Callback refreshCallback,
+                   bool showToast) override;
+  void RemoveMaterial(MaterialPalette* palette, VornEngine::Material* material, VornEngine::Material* replace,
+                      Callback refreshCallback) override;
   void AddAlbedoTexture(VornEngine::Material* material, int sizeX, int sizeY, Callback callback) override;
   void AddAlbedoTexture(VornEngine::Material* material, VornEngine::Texture* texture, Callback callback) override;
   void RemoveAlbedoTexture(VornEngine::Material* material, Callback callback) override;
@@ -334,6 +339,13 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void RecordApplyMaterialResult(const std::string& actionName,
                                  std::shared_ptr<PlykitIntegration::ApplyMaterialResult> result,
                                  const Callback& callback);
+  // One record of a palette change, and of the material reassignment that came with it when there is a result; an
+  // empty name shows nothing on replays.
+  void RecordMaterialPalette(const std::string& actionName, MaterialPalette& palette,
+                             std::vector<VornEngine::Ref<VornEngine::Material>> oldMaterials,
+                             std::vector<VornEngine::Ref<VornEngine::Material>> newMaterials,
+                             std::shared_ptr<PlykitIntegration::ApplyMaterialResult> result,
+                             const Callback& refreshCallback);
   void ApplyMaterialToSelectedObjects(VornEngine::Material* material, int submeshIndex, const Callback& callback);
   // The refresh every replay of a record ends with.
   void RefreshAfterReplay();

@@ -1,14 +1,19 @@
-// Materials on faces and objects, the albedo texture of a material and texture-paint strokes, each one undo step.
+// Materials on faces and objects, palette materials, the albedo texture of a material and texture-paint strokes,
+// each one undo step.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ExposeToEditor.h"
 #include "core/IQvE.h"
+#include "core/IRuntimeObjects.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "core/Toast.h"
 #include "mesh/PKUtility.h"
+#include "modelling_tool/base/MaterialPalette.h"
 #include "modelling_tool/PlykitTool.h"
 #include "modelling_tool/ui/RaycastHelper.h"
 #include "platform/engine/Exceptions.h"
@@ -37,6 +42,17 @@ void SetMainTexture(const VornEngine::Ref<Material>& material, const VornEngine:
   if (Material* live = material.Get()) QvCommon::MaterialExt::MainTexture(live, texture.Get());
 }
 
+// A replaced object (the undo service swapping a reference) is renamed in both recorded states; the record stays.
+QvCommon::EraseReferenceCallback EraseFrom(const std::shared_ptr<ApplyMaterialResult>& result) {
+  return [result](Record&, VornEngine::Object* oldReference, VornEngine::Object* newReference) {
+    if (result) {
+      result->OldState.Erase(oldReference, newReference);
+      result->NewState.Erase(oldReference, newReference);
+    }
+    return false;
+  };
+}
+
 }  // namespace
 
 // ---- Material records ----
@@ -51,14 +67,33 @@ void PlykitTool::RecordApplyMaterialResult(const std::string& actionName, std::s
     return true;
   };
   m_rte->Undo()->CreateRecord([replay](Record&) { return replay("Redo ", true); },
-                              [replay](Record&) { return replay("Undo ", false); }, {},
-                              [result](Record&, VornEngine::Object* oldReference, VornEngine::Object* newReference) {
-                                if (result) {
-                                  result->OldState.Erase(oldReference, newReference);
-                                  result->NewState.Erase(oldReference, newReference);
-                                }
-                                return false;
-                              });
+                              [replay](Record&) { return replay("Undo ", false); }, {}, EraseFrom(result));
+}
+
+void PlykitTool::RecordMaterialPalette(const std::string& actionName, MaterialPalette& palette,
+                                       std::vector<VornEngine::Ref<Material>> oldMaterials,
+                                       std::vector<VornEngine::Ref<Material>> newMaterials,
+                                       std::shared_ptr<ApplyMaterialResult> result, const Callback& refreshCallback) {
+  // An empty name hides the toast strip, so a silent addition shows nothing.
+  Toast::ShowToast(actionName);
+  const VornEngine::Ref<MaterialPalette> target(&palette);
+  const auto replay = [this, actionName, target, result, refreshCallback](
+                          const std::string& prefix, const std::vector<VornEngine::Ref<Material>>& materials,
+                          bool redo) {
+    if (!actionName.empty()) Toast::ShowToast(prefix + actionName);
+    if (MaterialPalette* live = target.Get()) {
+      live->Materials = materials;
+      live->RefreshMaterials();
+      live->SwitchBasedOnMode();
+    }
+    if (result && m_materialEditor) m_materialEditor->ApplyMaterials(redo ? result->NewState : result->OldState);
+    Run(refreshCallback);
+    return true;
+  };
+  m_rte->Undo()->CreateRecord(
+      [replay, newMaterials = std::move(newMaterials)](Record&) { return replay("Redo ", newMaterials, true); },
+      [replay, oldMaterials = std::move(oldMaterials)](Record&) { return replay("Undo ", oldMaterials, false); }, {},
+      EraseFrom(result));
 }
 
 // One group: a record per selected object, then the callback once.
@@ -116,6 +151,44 @@ void PlykitTool::AssignPaintableMaterial(VornEngine::SceneObject* go, Material* 
   QvCommon::IRuntimeUndo* undo = m_rte->Undo();
   undo->BeginRecord();
   RecordApplyMaterialResult("Apply Material", m_materialEditor->ApplyMaterial(material, go, -1), callback);
+  undo->EndRecord();
+}
+
+// ---- Palette materials ----
+
+Material* PlykitTool::AddMaterial(MaterialPalette* palette, Callback refreshCallback) {
+  Material* newMat = palette->AddNewMaterial();
+  AddMaterial(newMat, palette, std::move(refreshCallback), true);
+  return newMat;
+}
+
+void PlykitTool::AddMaterial(Material* newMat, MaterialPalette* palette, Callback refreshCallback, bool showToast) {
+  if (!EditorAt(PlykitToolMode::Face) || !palette || !m_rte) return;
+  std::vector<VornEngine::Ref<Material>> oldMaterials = palette->Materials;
+  palette->Materials.emplace_back(newMat);
+  palette->RefreshMaterials();
+  palette->SwitchBasedOnMode();
+  RecordMaterialPalette(showToast ? "Add Material" : "", *palette, std::move(oldMaterials), palette->Materials,
+                        nullptr, refreshCallback);
+  Run(refreshCallback);
+}
+
+void PlykitTool::RemoveMaterial(MaterialPalette* palette, Material* material, Material* replace,
+                                Callback refreshCallback) {
+  if (!EditorAt(PlykitToolMode::Face) || !palette || !m_rte || !m_materialEditor) return;
+  QvCommon::IRuntimeUndo* undo = m_rte->Undo();
+  undo->BeginRecord();
+  std::vector<VornEngine::SceneObject*> objects;
+  for (QvCommon::ExposeToEditor* exposed : m_rte->Object()->Get(false, false))
+    if (exposed) objects.push_back(exposed->SceneObject());
+  std::vector<VornEngine::Ref<Material>> oldMaterials = palette->Materials;
+  std::shared_ptr<ApplyMaterialResult> result = m_materialEditor->RemoveMaterial(material, replace, objects);
+  const auto entry =
+      std::find(palette->Materials.begin(), palette->Materials.end(), VornEngine::Ref<Material>(material));
+  if (entry != palette->Materials.end()) palette->Materials.erase(entry);
+  RecordMaterialPalette("Delete Material", *palette, std::move(oldMaterials), palette->Materials, std::move(result),
+                        refreshCallback);
+  Run(refreshCallback);
   undo->EndRecord();
 }
 

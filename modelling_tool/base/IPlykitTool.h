@@ -28,6 +28,7 @@ class Texture;
 namespace Arbelt::DeDudaziv {
 
 class IPlykitCustomTool;
+class MaterialPalette;
 
 class IPlykitTool {
  public:
@@ -191,6 +192,17 @@ class IPlykitTool {
   // Smoothing groups by the angle in degrees: the float maximum joins every face, its negative none.
   virtual void SmoothOperation(bool smooth, float smoothingAngle) = 0;
   virtual void SmoothOperationObject(bool smooth, float smoothingAngle) = 0;
+
+  // ---- Palette materials (107-109; nothing before the editors exist) ----
+  // A new palette material appended as "Add Material", returned.
+  virtual VornEngine::Material* AddMaterial(MaterialPalette* palette, Callback refreshCallback) = 0;
+  // newMat appended as one undo step; without showToast the step shows nothing, now or on its replays.
+  virtual void AddMaterial(VornEngine::Material* newMat, MaterialPalette* palette, Callback refreshCallback,
+                           bool showToast) = 0;
+  // Every use of material on the registered objects becomes replace, and material leaves the palette: one step
+  // "Delete Material".
+  virtual void RemoveMaterial(MaterialPalette* palette, VornEngine::Material* material, VornEngine::Material* replace,
+                              Callback refreshCallback) = 0;
 
   // ---- Sculpt write-back (110, one undo step) ----
   // Rebuilds the object's editable mesh from the positions, one per vertex of its engine mesh in the mesh's own

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "modelling_tool/base/MaterialPalette.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/graphics/Material.h"
@@ -187,6 +188,81 @@ TEST_F(MaterialCommandTest, ATexturePaintStrokeIsOneStepThatLetsThePainterGoAndR
   EXPECT_EQ(calls, (std::vector<std::string>{"remove", "make"}));
   Undo()->Redo();
   EXPECT_EQ(MaterialExt::MainTexture(red), painted);
+}
+
+class PaletteCommandTest : public MaterialCommandTest {
+ protected:
+  void SetUp() override {
+    MaterialCommandTest::SetUp();
+    palette = SceneObject::Create("MaterialPalette")->AddComponent<MaterialPalette>();
+    Tick();
+    palette->Materials = {VornEngine::Ref<Material>(red)};
+    palette->RefreshMaterials();
+  }
+  std::vector<Material*> Entries() const {
+    std::vector<Material*> entries;
+    for (const auto& material : palette->Materials) entries.push_back(material.Get());
+    return entries;
+  }
+  std::vector<std::string> ShownToasts() {
+    std::vector<std::string> shown;
+    for (std::string& text : TakeToasts())
+      if (!text.empty()) shown.push_back(std::move(text));
+    return shown;
+  }
+
+  MaterialPalette* palette = nullptr;
+};
+
+TEST_F(PaletteCommandTest, ANewMaterialIsNamedAfterThePaletteAndUndone) {
+  toasts.clear();
+  Material* added = tool->AddMaterial(palette, [this] { ++callbacks; });
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Name(), "New Material 1");
+  EXPECT_EQ(Entries(), (std::vector<Material*>{red, added}));
+  EXPECT_EQ(palette->ModelingMaterials.size(), 2u);
+  EXPECT_EQ(ShownToasts(), std::vector<std::string>{"Add Material"});
+  EXPECT_EQ(callbacks, 1);
+  Undo()->Undo();
+  EXPECT_EQ(ShownToasts(), std::vector<std::string>{"Undo Add Material"});
+  EXPECT_EQ(Entries(), std::vector<Material*>{red});
+  EXPECT_EQ(palette->ModelingMaterials.size(), 1u);
+  EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(PaletteCommandTest, ASilentAdditionShowsNothingEver) {
+  Material* blue = Material::Create(VornEngine::Shader::Find("Standard"));
+  toasts.clear();
+  tool->AddMaterial(blue, palette, {}, false);
+  EXPECT_EQ(Entries(), (std::vector<Material*>{red, blue}));
+  Undo()->Undo();
+  EXPECT_EQ(Entries(), std::vector<Material*>{red});
+  Undo()->Redo();
+  EXPECT_EQ(Entries(), (std::vector<Material*>{red, blue}));
+  EXPECT_TRUE(ShownToasts().empty());
+}
+
+TEST_F(PaletteCommandTest, ARemovedMaterialComesBackInItsPlaceWithItsFaces) {
+  Material* blue = Material::Create(VornEngine::Shader::Find("Standard"));
+  Material* white = Material::Create(VornEngine::Shader::Find("Standard"));
+  palette->Materials = {VornEngine::Ref<Material>(red), VornEngine::Ref<Material>(blue)};
+  PKMesh* cube = Cube();
+  tool->AssignPaintableMaterial(cube->SceneObject(), blue, {});
+  toasts.clear();
+
+  tool->RemoveMaterial(palette, blue, white, [this] { ++callbacks; });
+  EXPECT_EQ(ShownToasts(), std::vector<std::string>{"Delete Material"});
+  EXPECT_EQ(Entries(), std::vector<Material*>{red});
+  EXPECT_EQ(Materials(*cube), std::vector<Material*>{white});
+  EXPECT_EQ(callbacks, 1);
+
+  Undo()->Undo();
+  EXPECT_EQ(ShownToasts(), std::vector<std::string>{"Undo Delete Material"});
+  EXPECT_EQ(Entries(), (std::vector<Material*>{red, blue}));
+  EXPECT_EQ(Materials(*cube), std::vector<Material*>{blue});
+  Undo()->Redo();
+  EXPECT_EQ(Entries(), std::vector<Material*>{red});
+  EXPECT_EQ(Materials(*cube), std::vector<Material*>{white});
 }
 
 }  // namespace

@@ -130,6 +130,9 @@ class NeutralPlykitTool : public IPlykitTool {
   void ApplyMaterial(VornEngine::Material*, const VornEngine::Camera&, VornEngine::Vector3, Callback) override {}
   void ApplyMaterial(VornEngine::Material*, Callback) override {}
   void ApplyMaterial(VornEngine::Material*, int, Callback) override {}
+  VornEngine::Material* AddMaterial(MaterialPalette*, Callback) override { return nullptr; }
+  void AddMaterial(VornEngine::Material*, MaterialPalette*, Callback, bool) override {}
+  void RemoveMaterial(MaterialPalette*, VornEngine::Material*, VornEngine::Material*, Callback) override {}
   void LogUndoTexturePaint(VornEngine::Material*, VornEngine::Texture*, VornEngine::Texture*, Callback,
                            Callback) override {}
   void AssignPaintableMaterial(VornEngine::SceneObject*, VornEngine::Material*, Callback) override {}
