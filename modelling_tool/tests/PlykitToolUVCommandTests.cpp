@@ -1,0 +1,92 @@
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "modelling_tool/tests/PlykitToolTest.h"
+
+namespace Arbelt::DeDudaziv::Tests {
+namespace {
+
+using QvCommon::Toast;
+
+class UVCommandTest : public PlykitToolTest {
+ protected:
+  PKMesh* SelectedCube() {
+    PKMesh* cube = Cube();
+    editor->Selection()->Select(cube->SceneObject(), {VornEngine::Ref<VornEngine::Object>(cube->SceneObject())});
+    return cube;
+  }
+  static std::vector<VornEngine::Vector2> UVs(PKMesh& mesh) { return mesh.Textures(); }
+};
+
+TEST_F(UVCommandTest, TheObjectSmartUnwrapRunsInThePanelAsOneStep) {
+  PKMesh* cube = SelectedCube();
+  const std::vector<VornEngine::Vector2> before = UVs(*cube);
+  toasts.clear();
+  tool->GenerateUVsObject_Smart(66, 0.01f);
+  EXPECT_TRUE(Toast::LongRunningTaskRunning());
+  ASSERT_TRUE(TickUntil([] { return !Toast::LongRunningTaskRunning(); }));
+  EXPECT_FALSE(Undo()->IsRecording());
+  EXPECT_EQ(TakeToasts().front(), "Smart UV Unwrap");
+  const std::vector<VornEngine::Vector2> unwrapped = UVs(*cube);
+  EXPECT_NE(unwrapped, before);
+
+  Undo()->Undo();
+  EXPECT_EQ(TakeToasts().back(), "Undo Smart UV Unwrap");
+  EXPECT_EQ(UVs(*cube), before);
+  Undo()->Redo();
+  EXPECT_EQ(UVs(*cube), unwrapped);
+}
+
+TEST_F(UVCommandTest, TheElementSmartUnwrapRunsInThePanelAsOneStep) {
+  PKMesh* cube = Cube();
+  SelectInFaceMode(*cube, {0, 1, 2, 3, 4, 5});
+  const std::vector<VornEngine::Vector2> before = UVs(*cube);
+  toasts.clear();
+  tool->GenerateUVs_Smart(66, 0.01f);
+  ASSERT_TRUE(TickUntil([] { return !Toast::LongRunningTaskRunning(); }));
+  EXPECT_FALSE(Undo()->IsRecording());
+  EXPECT_NE(UVs(*cube), before);
+  Undo()->Undo();
+  EXPECT_EQ(TakeToasts().back(), "Undo Smart UV Unwrap");
+  EXPECT_EQ(UVs(*cube), before);
+}
+
+TEST_F(UVCommandTest, ClosingThePanelEarlyLeavesTheObjectAsItWas) {
+  PKMesh* cube = Cube();
+  const std::vector<VornEngine::Vector2> before = UVs(*cube);
+  toasts.clear();
+  tool->SmartUVUnwrapObjectAutoFaces(cube->SceneObject());
+  Tick();
+  Toast::EndLongRunningTask();
+  Tick(10, 1.0f / 30.0f);
+  EXPECT_FALSE(Undo()->IsRecording());
+  EXPECT_FALSE(Toast::LongRunningTaskRunning());
+  EXPECT_EQ(UVs(*cube), before);
+  toasts.clear();
+  Undo()->Undo();
+  EXPECT_TRUE(toasts.empty());
+}
+
+// Six faces in a 3 x 3 grid: each face's UV centre falls in a cell of its own.
+TEST_F(UVCommandTest, TheLightmapLayoutGivesEachFaceItsOwnCellWithoutAStep) {
+  PKMesh* cube = SelectedCube();
+  toasts.clear();
+  tool->GenerateUVs_Lightmap();
+  EXPECT_TRUE(toasts.empty());
+  EXPECT_FALSE(Undo()->CanUndo());
+  const std::vector<VornEngine::Vector2> uvs = UVs(*cube);
+  std::set<std::pair<int, int>> cells;
+  for (const auto& face : cube->Faces()) {
+    EXPECT_TRUE(face.IsManualUV);
+    VornEngine::Vector2 centre{};
+    for (int index : face.Indexes) centre = centre + uvs[index] / static_cast<float>(face.Indexes.size());
+    cells.insert({static_cast<int>(std::floor(centre.x * 3)), static_cast<int>(std::floor(centre.y * 3))});
+  }
+  EXPECT_EQ(cells.size(), 6u);
+}
+
+}  // namespace
+}  // namespace Arbelt::DeDudaziv::Tests
