@@ -24,6 +24,7 @@
 #include "mesh/PKTextureRotateTool.h"
 #include "mesh/PKTextureScaleTool.h"
 #include "mesh/model/PKMesh.h"
+#include "modelling_tool/RecordedTextures.h"
 #include "modelling_tool/base/IPlykitTool.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Connection.h"
@@ -416,6 +417,10 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   bool overUI = false;
   bool toolWasMoved = false;
   VornEngine::Vector3 cameraPosition{};
+
+  // The textures the texture records hold, freed when only purged records held them.
+  // Shared with the records' purge callbacks, which may run after the tool is gone.
+  std::shared_ptr<RecordedTextures> m_recordedTextures = std::make_shared<RecordedTextures>();
 
   // ---- Subscriptions, dropped in the destruction step's order ----
   bool m_objectSelectionHandlerAttached = true;

@@ -212,6 +212,8 @@ void PlykitTool::AddAlbedoTexture(Material* material, Texture* texture, Callback
   Toast::ShowToast("Add Albedo Texture");
   QvCommon::IRuntimeUndo* undo = m_rte->Undo();
   undo->BeginRecord();
+  // Held before the record goes in: pushing it may purge records that held the same texture.
+  m_recordedTextures->Hold(texture, material);
   undo->CreateRecord(
       [target, added, callback](Record&) {
         Toast::ShowToast("Redo Add Albedo Texture");
@@ -224,7 +226,8 @@ void PlykitTool::AddAlbedoTexture(Material* material, Texture* texture, Callback
         SetMainTexture(target, {});
         Run(callback);
         return true;
-      });
+      },
+      [textures = m_recordedTextures, added](Record&) { textures->Release(added); });
   undo->EndRecord();
   Run(callback);
 }
@@ -235,6 +238,7 @@ void PlykitTool::RemoveAlbedoTexture(Material* material, Callback callback) {
   const VornEngine::Ref<Texture> removed(QvCommon::MaterialExt::MainTexture(material));
   SetMainTexture(target, {});
   Toast::ShowToast("Remove Albedo Texture");
+  m_recordedTextures->Hold(removed.Get(), material);
   m_rte->Undo()->CreateRecord(
       [target, callback](Record&) {
         Toast::ShowToast("Redo Remove Albedo Texture");
@@ -247,7 +251,8 @@ void PlykitTool::RemoveAlbedoTexture(Material* material, Callback callback) {
         SetMainTexture(target, removed);
         Run(callback);
         return true;
-      });
+      },
+      [textures = m_recordedTextures, removed](Record&) { textures->Release(removed); });
   Run(callback);
 }
 
@@ -271,8 +276,14 @@ void PlykitTool::LogUndoTexturePaint(Material* material, Texture* oldTexture, Te
   Toast::ShowToast("Texture Paint");
   const VornEngine::Ref<Texture> painted(newTexture);
   const VornEngine::Ref<Texture> before(oldTexture);
+  m_recordedTextures->Hold(newTexture, material);
+  m_recordedTextures->Hold(oldTexture, material);
   undo->CreateRecord([replay, painted](Record&) { return replay("Redo Texture Paint", painted); },
-                     [replay, before](Record&) { return replay("Undo Texture Paint", before); });
+                     [replay, before](Record&) { return replay("Undo Texture Paint", before); },
+                     [textures = m_recordedTextures, painted, before](Record&) {
+                       textures->Release(painted);
+                       textures->Release(before);
+                     });
   undo->EndRecord();
 }
 

@@ -190,6 +190,46 @@ TEST_F(MaterialCommandTest, ATexturePaintStrokeIsOneStepThatLetsThePainterGoAndR
   EXPECT_EQ(MaterialExt::MainTexture(red), painted);
 }
 
+// Undo may be the last holder of a texture: once the records holding it are purged, a texture no material shows is
+// freed, and one still shown stays.
+TEST_F(MaterialCommandTest, TexturesOnlyPurgedRecordsHeldAreFreed) {
+  tool->AddAlbedoTexture(red, 2, 2, {});
+  const VornEngine::Ref<Texture> undone(MaterialExt::MainTexture(red));
+  Undo()->Undo();
+  tool->AddAlbedoTexture(red, 2, 2, {});  // drops the undone step
+  const VornEngine::Ref<Texture> shown(MaterialExt::MainTexture(red));
+  Tick();
+  EXPECT_FALSE(undone);
+  Undo()->Purge();
+  Tick();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(MaterialExt::MainTexture(red), shown.Get());
+}
+
+TEST_F(MaterialCommandTest, PaintedTexturesAreFreedWithTheStrokesThatHeldThem) {
+  Texture2D* original = Texture2D::Create(2, 2);
+  Texture2D* first = Texture2D::Create(2, 2);
+  Texture2D* second = Texture2D::Create(2, 2);
+  const std::vector<VornEngine::Ref<Texture>> textures = {VornEngine::Ref<Texture>(original),
+                                                          VornEngine::Ref<Texture>(first),
+                                                          VornEngine::Ref<Texture>(second)};
+  MaterialExt::MainTexture(red, original);
+  tool->LogUndoTexturePaint(red, original, first, {}, {});
+  tool->LogUndoTexturePaint(red, first, second, {}, {});
+  Undo()->Undo();
+  Tick();
+  // The second stroke's texture waits for redo; nothing is freed while a kept record holds it.
+  EXPECT_TRUE(textures[2]);
+  Undo()->Undo();
+  tool->RemoveAlbedoTexture(red, {});  // drops both strokes
+  Tick();
+  EXPECT_TRUE(textures[0]);  // held by the new step
+  EXPECT_FALSE(textures[1]);
+  EXPECT_FALSE(textures[2]);
+  Undo()->Undo();
+  EXPECT_EQ(MaterialExt::MainTexture(red), original);
+}
+
 class PaletteCommandTest : public MaterialCommandTest {
  protected:
   void SetUp() override {
