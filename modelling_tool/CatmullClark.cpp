@@ -1,0 +1,363 @@
+#include "modelling_tool/CatmullClark.h"
+
+#include <array>
+#include <string>
+
+#include "core/Toast.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/plykit/PolyMeshComponent.h"
+
+namespace Arbelt::DeDudaziv::Wenvik {
+
+using VornEngine::Routine;
+using Key = CatmullClark::VertexKey;
+
+namespace {
+
+constexpr const char* kTitle = "Subdivide - Catmull Clark";
+constexpr int kItemsPerFrame = 1000;
+constexpr int kSlotsPerFace = 5;  // four edge points, then the face point
+constexpr int kFaceShift = 3;
+constexpr int kSubmeshShift = kFaceShift + CatmullClark::keyBitsSubmeshFaces;
+
+bool Show(const std::string& details, float progress) {
+  return QvCommon::Toast::ShowLongRunningTask(kTitle, details, progress);
+}
+
+// Faces of more corners than a key holds, or more submeshes, would give vertices wrong keys.
+void RefuseUnkeyable(const MeshX& mesh) {
+  if (static_cast<std::int64_t>(mesh.submeshes.size()) > CatmullClark::keyMaxSubmeshes)
+    throw VornEngine::ArgumentException("Catmull-Clark subdivision of " + mesh.name + ": too many submeshes");
+  for (const Submesh& submesh : mesh.submeshes)
+    for (const std::vector<int>& face : submesh.faces)
+      if (face.size() > 4)
+        throw VornEngine::ArgumentException("Catmull-Clark subdivision of " + mesh.name +
+                                            ": a face has more than 4 corners");
+}
+
+// One level over `old`; `result` stays empty when the panel closed. Without pacing it never waits, so the
+// synchronous forms run it to its end in one call.
+Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::shared_ptr<MeshX>& result) {
+  using CC = CatmullClark;
+  RefuseUnkeyable(old);
+  if (paced && !Show("Initializing", 0)) co_return;
+  if (!old.helpersInited()) {
+    if (paced) {
+      bool inited = false;
+      co_yield old.InitHelpersCoroutine([&inited](bool ok) { inited = ok; });
+      if (!inited) co_return;
+    } else {
+      old.InitHelpers();
+    }
+  }
+  old.MakeNormalPerPosition();
+
+  CC::MeshVertices built(old);
+  MeshX& mesh = built.mesh;
+  mesh.name = old.name + "/s";
+  mesh.normalPerPosition = true;
+  mesh.content = old.content;
+  mesh.StartBuilding();
+  for (int p = 0; p < static_cast<int>(old.positions.size()); ++p) mesh.AddPosition(old.GetPosition(p));
+  for (int v = 0; v < old.vertexCount(); ++v) mesh.AddVertex(old.GetVertex(v, CC::maskVertex), false);
+
+  const float faceCount = static_cast<float>(old.faceCount());
+  int edgeTotal = 0;
+  std::vector<int> faceStarts;
+  for (const Submesh& submesh : old.submeshes) {
+    faceStarts.push_back(edgeTotal / 4);
+    edgeTotal += static_cast<int>(submesh.faces.size()) * 4;
+  }
+  const auto faceSlot = [&faceStarts](const Face& face) { return faceStarts[face.submesh] + face.index; };
+
+  // Face points.
+  int m = 0;
+  for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s)
+    for (int f = 0; f < static_cast<int>(old.submeshes[s].faces.size()); ++f) {
+      if (paced && ++m % kItemsPerFrame == 0) {
+        co_yield nullptr;
+        if (!Show("Add face points (" + std::to_string(m) + ")", m / faceCount + 0)) co_return;
+      }
+      const std::vector<int>& face = old.submeshes[s].faces[f];
+      std::array<Vertex, 4> corners;
+      for (std::size_t i = 0; i < face.size(); ++i) corners[i] = old.GetVertex(face[i]);
+      const Vertex point = MeshX::AverageVertices(std::span(corners.data(), face.size()), VertexContent::full);
+      built.AddVertices(point, {CC::Pair(point, CC::GetFacePointKey(s, f))});
+    }
+
+  // Edge points; each front half keeps its midpoint for the control points.
+  std::vector<Vertex> midpoints(edgeTotal);
+  const float edgeCount = static_cast<float>(edgeTotal);
+  const float twoOneOne[] = {2, 1, 1};
+  m = 0;
+  for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s)
+    for (int f = 0; f < static_cast<int>(old.submeshes[s].faces.size()); ++f)
+      for (int i = 0; i < static_cast<int>(old.submeshes[s].faces[f].size()); ++i) {
+        if (paced && ++m % kItemsPerFrame == 0) {
+          co_yield nullptr;
+          if (!Show("Add edge points (" + std::to_string(m) + ")", m / edgeCount + 0.25f)) co_return;
+        }
+        const Edge edge{{s, f}, i};
+        const EdgeType type = old.GetEdgeType(edge);
+        if (type == EdgeType::back) continue;
+        const auto [a, b] = old.GetEdgeVertexIndices(edge);
+        const Vertex midpoint = MeshX::Average(old.GetVertex(a), old.GetVertex(b), VertexContent::full);
+        midpoints[faceSlot(edge.face) * 4 + i] = midpoint;
+        const Key key = CC::GetEdgePointKey(edge);
+        if (type == EdgeType::boundary) {
+          built.AddVertices(midpoint, {CC::Pair(midpoint, key)});
+          continue;
+        }
+        const Edge neighbor = old.GetNeighbor(edge);
+        const Vertex points[] = {midpoint, built.GetVertex(CC::GetFacePointKey(edge.face), VertexContent::full),
+                                 built.GetVertex(CC::GetFacePointKey(neighbor.face), VertexContent::full)};
+        if (type == EdgeType::solid) {
+          const Vertex point = MeshX::AverageVertices(points, VertexContent::full, twoOneOne);
+          built.AddVertices(point, {CC::Pair(point, key)});
+          continue;
+        }
+        // A seam: one position, and on each side a vertex with that side's plain midpoint attributes.
+        const auto [c, d] = old.GetEdgeVertexIndices(neighbor);
+        const Vertex other = MeshX::Average(old.GetVertex(c), old.GetVertex(d), CC::maskVertex);
+        const Vertex position = MeshX::AverageVertices(points, CC::maskPosition, twoOneOne);
+        built.AddVertices(position, {CC::Pair(midpoint, key), CC::Pair(other, CC::GetEdgePointKey(neighbor))});
+      }
+
+  // Control points.
+  const float positionCount = static_cast<float>(old.positions.size());
+  const CC::BoundaryInterpolation rule = options.boundaryInterpolation;
+  std::vector<Vertex> faceArounds, inner, boundary;
+  for (int p = 0; p < static_cast<int>(old.positions.size()); ++p) {
+    if (paced && p % kItemsPerFrame == 0) {
+      co_yield nullptr;
+      if (!Show("Move control points (" + std::to_string(p) + ")", p / positionCount + 0.5f)) co_return;
+    }
+    faceArounds.clear();
+    inner.clear();
+    boundary.clear();
+    for (int w : old.positionVertices[p])
+      for (const Edge& out : old.vertexEdges[w]) {
+        faceArounds.push_back(built.GetVertex(CC::GetFacePointKey(out.face), CC::maskPosition));
+        for (const Edge& edge : {out, old.GetNextInFace(out, -1)}) {
+          const EdgeType type = old.GetEdgeType(edge);
+          if (type == EdgeType::back) continue;
+          (type == EdgeType::boundary ? boundary : inner).push_back(midpoints[faceSlot(edge.face) * 4 + edge.index]);
+        }
+      }
+    const int n = static_cast<int>(faceArounds.size());
+    // A position no face uses has nothing to move towards.
+    if (n == 0) continue;
+    const Vertex old_position = old.GetPosition(p);
+    if (boundary.empty()) {
+      const Vertex parts[] = {MeshX::AverageVertices(faceArounds, CC::maskPosition),
+                              MeshX::AverageVertices(inner, CC::maskPosition), old_position};
+      const float weights[] = {1, 2, static_cast<float>(n - 3)};
+      mesh.SetPosition(p, MeshX::AverageVertices(parts, CC::maskPosition, weights));
+    } else if (rule == CC::BoundaryInterpolation::fixBoundaries ||
+               (rule == CC::BoundaryInterpolation::fixCorners && n == 1)) {
+      mesh.SetPosition(p, old_position);
+    } else {
+      boundary.push_back(old_position);
+      mesh.SetPosition(p, MeshX::AverageVertices(boundary, CC::maskPosition));
+    }
+  }
+
+  // Quads, one per corner, in the parent's corner order.
+  mesh.submeshes.resize(old.submeshes.size());
+  m = 0;
+  for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s) {
+    std::vector<std::vector<int>>& quads = mesh.submeshes[s].faces;
+    for (int f = 0; f < static_cast<int>(old.submeshes[s].faces.size()); ++f) {
+      if (paced && ++m % kItemsPerFrame == 0) {
+        co_yield nullptr;
+        if (!Show("Add quads to each face (" + std::to_string(m) + ")", m / faceCount + 0.75f)) co_return;
+      }
+      const std::vector<int>& face = old.submeshes[s].faces[f];
+      const int n = static_cast<int>(face.size());
+      const auto indexOf = [&built](Key key) {
+        const int index = built.IndexOf(key);
+        if (index >= 0) return index;
+        VornEngine::Debug::LogError("Missing VertexKey Catmull-Clark: " + std::to_string(key));
+        return 0;
+      };
+      const int facePoint = indexOf(CC::GetFacePointKey(s, f));
+      std::array<int, 4> edgePoints{};
+      for (int i = 0; i < n; ++i) {
+        const Edge edge{{s, f}, i};
+        Edge owner = edge;
+        if (old.GetEdgeType(edge) == EdgeType::back && old.GetEdgeType(old.GetNeighbor(edge)) == EdgeType::solid)
+          owner = old.GetNeighbor(edge);
+        edgePoints[i] = indexOf(CC::GetEdgePointKey(owner));
+      }
+      for (int i = 0; i < n; ++i) {
+        const int j = n == 4 ? i : 0;
+        std::vector<int> quad(4);
+        quad[j % 4] = face[i];
+        quad[(j + 1) % 4] = edgePoints[i];
+        quad[(j + 2) % 4] = facePoint;
+        quad[(j + 3) % 4] = edgePoints[(i + n - 1) % n];
+        quads.push_back(std::move(quad));
+      }
+    }
+  }
+  mesh.FinishBuilding();
+  result = std::make_shared<MeshX>(std::move(mesh));
+}
+
+// `iterations` levels; the callback gets the last level renamed, or null when a level stopped.
+Routine RunIterations(std::shared_ptr<MeshX> mesh, int iterations, CatmullClark::Options options, bool paced,
+                      CatmullClark::MeshXCallback callback) {
+  const std::string name = mesh->name;
+  for (int i = 0; i < iterations; ++i) {
+    std::shared_ptr<MeshX> next;
+    co_yield RunLevel(*mesh, options, paced, next);
+    if (!next) {
+      callback(nullptr);
+      co_return;
+    }
+    mesh = std::move(next);
+  }
+  if (iterations > 0) mesh->name = name + "/s" + std::to_string(iterations);
+  callback(mesh);
+}
+
+std::shared_ptr<MeshX> RunIterationsToEnd(std::shared_ptr<MeshX> mesh, int iterations,
+                                          CatmullClark::Options options) {
+  std::shared_ptr<MeshX> result;
+  RunIterations(std::move(mesh), iterations, options, false, [&result](std::shared_ptr<MeshX> m) {
+    result = std::move(m);
+  }).RunToEnd();
+  return result;
+}
+
+}  // namespace
+
+// ---- Vertices by key ----
+
+CatmullClark::MeshVertices::MeshVertices(const MeshX& parent) {
+  int start = 0;
+  for (const Submesh& submesh : parent.submeshes) {
+    m_faceStarts.push_back(start);
+    start += static_cast<int>(submesh.faces.size());
+  }
+  m_faceStarts.push_back(start);
+  m_vertexIndices.assign(static_cast<std::size_t>(start) * kSlotsPerFace, -1);
+  const int vertices = parent.vertexCount() + start * kSlotsPerFace;
+  mesh.posIndices.reserve(vertices);
+  mesh.positions.reserve(parent.positions.size() + start * kSlotsPerFace);
+}
+
+int CatmullClark::MeshVertices::Slot(VertexKey key) const {
+  const std::uint64_t submesh = key >> kSubmeshShift;
+  const std::uint64_t face = (key >> kFaceShift) & ((std::uint64_t{1} << keyBitsSubmeshFaces) - 1);
+  if (submesh + 1 >= m_faceStarts.size()) return -1;
+  if (face >= static_cast<std::uint64_t>(m_faceStarts[submesh + 1] - m_faceStarts[submesh])) return -1;
+  const int corner = (key & 1) ? 4 : static_cast<int>((key >> 1) & 3);
+  return (m_faceStarts[submesh] + static_cast<int>(face)) * kSlotsPerFace + corner;
+}
+
+void CatmullClark::MeshVertices::AddVertices(const Vertex& position,
+                                             std::initializer_list<std::pair<Vertex, VertexKey>> vertices) {
+  const int posIndex = mesh.AddPosition(position);
+  for (auto [vertex, key] : vertices) {
+    vertex.posIndex = posIndex;
+    const int index = mesh.AddVertex(vertex, false);
+    const int slot = Slot(key);
+    if (slot >= 0) m_vertexIndices[slot] = index;
+  }
+}
+
+int CatmullClark::MeshVertices::IndexOf(VertexKey key) const {
+  const int slot = Slot(key);
+  return slot < 0 ? -1 : m_vertexIndices[slot];
+}
+
+Vertex CatmullClark::MeshVertices::GetVertex(VertexKey key, VertexContent mask) const {
+  return mesh.GetVertex(IndexOf(key), mask);
+}
+
+// ---- Keys ----
+
+CatmullClark::VertexKey CatmullClark::GetFacePointKey(int submesh, int face) {
+  return (static_cast<VertexKey>(submesh) << kSubmeshShift) |
+         (static_cast<VertexKey>(static_cast<std::uint32_t>(face)) << kFaceShift) | 1;
+}
+
+CatmullClark::VertexKey CatmullClark::GetEdgePointKey(int submesh, int face, int edge) {
+  return (static_cast<VertexKey>(submesh) << kSubmeshShift) |
+         (static_cast<VertexKey>(static_cast<std::uint32_t>(face)) << kFaceShift) |
+         (static_cast<VertexKey>(edge & 3) << 1);
+}
+
+// ---- Stepped ----
+
+Routine CatmullClark::SubdivideCoroutine(Plykit::PolyMeshComponent* polyMesh, int iterations, Options options,
+                                         MeshCallback callback) {
+  if (!Show("Loading mesh faces", 0)) {
+    callback(nullptr);
+    co_return;
+  }
+  co_yield nullptr;
+  auto mesh = std::make_shared<MeshX>();
+  bool loaded = false;
+  co_yield mesh->LoadMeshCoroutine(polyMesh, [&loaded](bool ok) { loaded = ok; });
+  // A mesh that could not be read in full would be handed back as an empty or partial result.
+  if (!loaded) {
+    callback(nullptr);
+    co_return;
+  }
+  std::shared_ptr<MeshX> result;
+  co_yield RunIterations(mesh, iterations, options, true, [&result](std::shared_ptr<MeshX> m) { result = m; });
+  callback(result ? result->ConvertToMesh() : nullptr);
+}
+
+Routine CatmullClark::SubdivideCoroutine(std::shared_ptr<MeshX> mesh, int iterations, Options options,
+                                         MeshXCallback callback) {
+  return RunIterations(std::move(mesh), iterations, options, true, std::move(callback));
+}
+
+Routine CatmullClark::SubdivideCoroutine(std::shared_ptr<MeshX> mesh, Options options, MeshXCallback callback) {
+  std::shared_ptr<MeshX> result;
+  co_yield RunLevel(*mesh, options, true, result);
+  callback(result);
+}
+
+// ---- Synchronous ----
+
+MeshX CatmullClark::Subdivide(MeshX& mesh, Options options) {
+  std::shared_ptr<MeshX> result;
+  RunLevel(mesh, options, false, result).RunToEnd();
+  return std::move(*result);
+}
+
+MeshX CatmullClark::Subdivide(MeshX mesh, int iterations, Options options) {
+  return std::move(*RunIterationsToEnd(std::make_shared<MeshX>(std::move(mesh)), iterations, options));
+}
+
+VornEngine::Mesh* CatmullClark::Subdivide(const VornEngine::Mesh& mesh, int iterations, Options options) {
+  return RunIterationsToEnd(std::make_shared<MeshX>(mesh), iterations, options)->ConvertToMesh();
+}
+
+VornEngine::Mesh* CatmullClark::Subdivide(Plykit::PolyMeshComponent& polyMesh, int iterations, Options options) {
+  return RunIterationsToEnd(std::make_shared<MeshX>(polyMesh), iterations, options)->ConvertToMesh();
+}
+
+void CatmullClark::Subdivide(VornEngine::SceneObject* object, int iterations, Options options) {
+  VornEngine::MeshFilter* filter = CheckMeshFilter(object);
+  filter->SetSharedMesh(Subdivide(*filter->SharedMesh(), iterations, options));
+}
+
+VornEngine::MeshFilter* CatmullClark::CheckMeshFilter(VornEngine::SceneObject* object) {
+  if (!object) throw VornEngine::ArgumentException("Catmull-Clark subdivision needs an object");
+  auto* filter = object->GetComponent<VornEngine::MeshFilter>();
+  if (!filter) throw VornEngine::ArgumentException(object->Name() + " has no MeshFilter to subdivide");
+  if (!filter->SharedMesh()) throw VornEngine::ArgumentException(object->Name() + " has no mesh to subdivide");
+  return filter;
+}
+
+}  // namespace Arbelt::DeDudaziv::Wenvik

@@ -1,0 +1,347 @@
+// Catmull-Clark subdivision: a cube by hand values, boundary rules, corner slots, UV seams, loading from polygon
+// meshes, the key fields, the pacing and stops of the stepped forms, and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/Toast.h"
+#include "modelling_tool/CatmullClark.h"
+#include "modelling_tool/MeshX.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/plykit/Face.h"
+#include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/ShapeGenerator.h"
+#include "platform/plykit/ShapeObjects.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+using Arbelt::DeDudaziv::Wenvik::CatmullClark;
+using Arbelt::DeDudaziv::Wenvik::Edge;
+using Arbelt::DeDudaziv::Wenvik::EdgeType;
+using Arbelt::DeDudaziv::Wenvik::MeshX;
+using Arbelt::DeDudaziv::Wenvik::Vertex;
+using Arbelt::DeDudaziv::Wenvik::VertexContent;
+using Arbelt::QvCommon::Toast;
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+using Rule = CatmullClark::BoundaryInterpolation;
+
+// A mesh of shared positions: vertex i at position i, with optional UVs.
+MeshX Build(const std::vector<Vector3>& points, std::vector<std::vector<std::vector<int>>> submeshFaces,
+            const std::vector<Vector2>& uvs = {}, const std::vector<int>& posIndices = {}) {
+  MeshX mesh;
+  mesh.name = "M";
+  mesh.content = uvs.empty() ? VertexContent::pos : VertexContent::pos | VertexContent::uv0;
+  mesh.StartBuilding();
+  for (const Vector3& p : points) mesh.AddPosition(Vertex{0, p});
+  const std::size_t vertices = posIndices.empty() ? points.size() : posIndices.size();
+  for (std::size_t v = 0; v < vertices; ++v) {
+    Vertex vertex;
+    vertex.posIndex = posIndices.empty() ? static_cast<int>(v) : posIndices[v];
+    if (!uvs.empty()) vertex.uv0 = uvs[v];
+    mesh.AddVertex(vertex, false);
+  }
+  for (auto& faces : submeshFaces) mesh.submeshes.push_back({std::move(faces)});
+  mesh.FinishBuilding();
+  return mesh;
+}
+
+// An open grid of w x h unit quads in the xz plane, vertices shared.
+MeshX Grid(int w, int h) {
+  std::vector<Vector3> points;
+  for (int z = 0; z <= h; ++z)
+    for (int x = 0; x <= w; ++x) points.push_back({static_cast<float>(x), 0, static_cast<float>(z)});
+  std::vector<std::vector<int>> faces;
+  for (int z = 0; z < h; ++z)
+    for (int x = 0; x < w; ++x) {
+      const int a = z * (w + 1) + x;
+      faces.push_back({a, a + w + 1, a + w + 2, a + 1});
+    }
+  return Build(points, {faces});
+}
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-5f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-5f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-5f);
+}
+
+int CountEdges(MeshX& mesh, EdgeType type) {
+  if (!mesh.helpersInited()) mesh.InitHelpers();
+  int count = 0;
+  for (const Edge& edge : mesh.IterAllEdges()) count += mesh.GetEdgeType(edge) == type;
+  return count;
+}
+
+class CatmullClarkTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    toast = VornEngine::SceneObject::Create("Toast")->AddComponent<Toast>();
+    Tick();
+  }
+
+  // The stepped MeshX form, started with the panel open; answers the frames ticked until its callback.
+  int RunStepped(std::shared_ptr<MeshX> mesh, int iterations, std::optional<int> closeAfter = std::nullopt) {
+    Toast::StartLongRunningTask();
+    called = false;
+    result = nullptr;
+    toast->StartRoutine(CatmullClark::SubdivideCoroutine(mesh, iterations, {}, [this](std::shared_ptr<MeshX> m) {
+      called = true;
+      result = std::move(m);
+    }));
+    int frames = 0;
+    while (!called && frames < 1000) {
+      if (closeAfter && frames == *closeAfter) Toast::EndLongRunningTask();
+      Tick();
+      ++frames;
+    }
+    Toast::EndLongRunningTask();
+    return frames;
+  }
+
+  Toast* toast = nullptr;
+  bool called = false;
+  std::shared_ptr<MeshX> result;
+};
+
+// ---- A cube by hand values ----
+
+TEST_F(CatmullClarkTest, CubeLevelsMatchHandValues) {
+  Plykit::PolyMeshComponent* cube = Plykit::CreateMeshObject(Plykit::ShapeGenerator::Cube(), "Cube");
+  MeshX loaded(*cube);
+  ASSERT_EQ(loaded.positions.size(), 8u);
+  ASSERT_EQ(loaded.faceCount(), 6);
+
+  const MeshX one = CatmullClark::Subdivide(loaded, 1, {});
+  EXPECT_EQ(one.faceCount(), 24);
+  EXPECT_EQ(one.positions.size(), 26u);
+  // The cube's faces have their own vertices: every edge is a UV seam with a vertex on each side.
+  EXPECT_EQ(one.vertexCount(), 24 + 6 + 24);
+  EXPECT_EQ(one.name, cube->EngineMesh()->Name() + "/s1");
+  // Corners: (F + 2R) / 3 with F = 1/6 and R = 1/3 per axis; edge points (2M + F1 + F2) / 4.
+  for (int p = 0; p < 8; ++p) {
+    const Vector3 was = loaded.positions[p];
+    ExpectNear(one.positions[p], Vector3{std::copysign(5.0f / 18, was.x), std::copysign(5.0f / 18, was.y),
+                                         std::copysign(5.0f / 18, was.z)});
+  }
+  int edgePoints = 0;
+  for (const Vector3& p : one.positions) {
+    std::array<float, 3> a{std::abs(p.x), std::abs(p.y), std::abs(p.z)};
+    std::sort(a.begin(), a.end());
+    if (std::abs(a[0]) < 1e-6f && std::abs(a[1] - 0.375f) < 1e-6f && std::abs(a[2] - 0.375f) < 1e-6f) ++edgePoints;
+  }
+  EXPECT_EQ(edgePoints, 12);
+
+  const MeshX two = CatmullClark::Subdivide(loaded, 2, {});
+  EXPECT_EQ(two.faceCount(), 96);
+  EXPECT_EQ(two.positions.size(), 98u);
+  EXPECT_EQ(two.name, cube->EngineMesh()->Name() + "/s2");
+  const Vector3 was = loaded.positions[0];
+  ExpectNear(two.positions[0], Vector3{std::copysign(55.0f / 216, was.x), std::copysign(55.0f / 216, was.y),
+                                       std::copysign(55.0f / 216, was.z)});
+  MeshX closed = two;
+  EXPECT_EQ(CountEdges(closed, EdgeType::boundary), 0);
+}
+
+TEST_F(CatmullClarkTest, SteppedPolygonFormHandsBackTheEngineMesh) {
+  Plykit::PolyMeshComponent* cube = Plykit::CreateMeshObject(Plykit::ShapeGenerator::Cube(), "Cube");
+  VornEngine::Mesh* handed = nullptr;
+  bool done = false;
+  Toast::StartLongRunningTask();
+  toast->StartRoutine(CatmullClark::SubdivideCoroutine(cube, 1, {}, [&](VornEngine::Mesh* m) {
+    handed = m;
+    done = true;
+  }));
+  ASSERT_TRUE(TickUntil([&] { return done; }));
+  Toast::EndLongRunningTask();
+  ASSERT_NE(handed, nullptr);
+  EXPECT_EQ(handed->Name(), cube->EngineMesh()->Name() + "/s1");
+  EXPECT_EQ(handed->VertexCount(), 54);
+  EXPECT_EQ(handed->IndexData(0).size(), 24u * 6);
+  EXPECT_EQ(handed->TangentData().size(), handed->NormalData().size());
+  for (const auto& t : handed->TangentData()) EXPECT_EQ(t.w, 1.0f);
+}
+
+// ---- Boundaries ----
+
+TEST_F(CatmullClarkTest, BoundaryRules) {
+  // A strip of two quads whose middle border vertex at x = 1 has neighbours at 0 and 3.
+  const std::vector<Vector3> strip = {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {0, 0, 1}, {1, 0, 1}, {3, 0, 1}};
+  struct Case {
+    Rule rule;
+    Vector3 corner;  // of position 0
+    float middleX;   // of position 1
+  } cases[] = {
+      {Rule::normal, {1.0f / 6, 0, 1.0f / 6}, (1 + 0.5f + 2) / 3},
+      {Rule::fixCorners, {0, 0, 0}, (1 + 0.5f + 2) / 3},
+      {Rule::fixBoundaries, {0, 0, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.rule));
+    MeshX mesh = Build(strip, {{{0, 3, 4, 1}, {1, 4, 5, 2}}});
+    const MeshX out = CatmullClark::Subdivide(mesh, {c.rule});
+    ExpectNear(out.positions[0], c.corner);
+    EXPECT_NEAR(out.positions[1].x, c.middleX, 1e-5f);
+    // Border edge points are midpoints.
+    MeshX single = Build({{0, 0, 0}, {0, 0, 2}, {2, 0, 2}, {2, 0, 0}}, {{{0, 1, 2, 3}}});
+    const MeshX quad = CatmullClark::Subdivide(single, {c.rule});
+    ExpectNear(quad.positions[quad.posIndices[quad.submeshes[0].faces[0][1]]], Vector3{0, 0, 1});
+  }
+}
+
+// ---- Slots, seams and loading ----
+
+TEST_F(CatmullClarkTest, QuadsKeepTheirCornerAtItsSlotAndTrianglesStartAtSlotZero) {
+  MeshX mesh = Build({{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {5, 0, 0}, {5, 0, 1}, {6, 0, 0}},
+                     {{{0, 1, 2, 3}, {4, 5, 6}}});
+  const MeshX out = CatmullClark::Subdivide(mesh, {});
+  const auto& faces = out.submeshes[0].faces;
+  ASSERT_EQ(faces.size(), 7u);
+  const int quadPoint = faces[0][(0 + 2) % 4];
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(faces[i][i], i) << i;
+    EXPECT_EQ(faces[i][(i + 2) % 4], quadPoint);
+    EXPECT_EQ(faces[i][(i + 1) % 4], faces[(i + 1) % 4][i]) << "shared edge point " << i;
+  }
+  const int trianglePoint = faces[4][2];
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(faces[4 + i][0], 4 + i);
+    EXPECT_EQ(faces[4 + i][2], trianglePoint);
+    EXPECT_EQ(faces[4 + i][1], faces[4 + (i + 1) % 3][3]);
+  }
+  ExpectNear(out.positions[out.posIndices[trianglePoint]], Vector3{16.0f / 3, 0, 1.0f / 3});
+}
+
+TEST_F(CatmullClarkTest, SeamEdgePointHasOnePositionAndEachSidesUVMidpoint) {
+  // Two quads meeting along x = 1; the right one has its own vertices there with other UVs.
+  const std::vector<Vector3> points = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {2, 0, 1}, {2, 0, 0}};
+  const std::vector<int> posIndices = {0, 1, 2, 3, 3, 2, 4, 5};
+  const std::vector<Vector2> uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {5, 0}, {5, 1}, {6, 1}, {6, 0}};
+  MeshX mesh = Build(points, {{{0, 1, 2, 3}, {4, 5, 6, 7}}}, uvs, posIndices);
+  const MeshX out = CatmullClark::Subdivide(mesh, {});
+  const int left = out.submeshes[0].faces[2][3];   // the left face's edge 2 (2 -> 3)
+  const int right = out.submeshes[0].faces[4][1];  // the right face's edge 0 (4 -> 5)
+  EXPECT_EQ(out.posIndices[left], out.posIndices[right]);
+  EXPECT_NE(left, right);
+  ExpectNear(out.positions[out.posIndices[left]], Vector3{1, 0, 0.5f});
+  EXPECT_NEAR(out.uvs0[left].x, 1, 1e-6f);
+  EXPECT_NEAR(out.uvs0[left].y, 0.5f, 1e-6f);
+  EXPECT_NEAR(out.uvs0[right].x, 5, 1e-6f);
+  EXPECT_NEAR(out.uvs0[right].y, 0.5f, 1e-6f);
+  // 6 old positions, 2 face points, 7 edge points; the seam's point has a vertex on each side.
+  EXPECT_EQ(out.positions.size(), 6u + 2 + 7);
+  EXPECT_EQ(out.vertexCount(), 8 + 2 + 7 + 1);
+}
+
+TEST_F(CatmullClarkTest, PentagonFanKeepsItsOddTriangle) {
+  // A pentagon face has more than 4 corners, so its submesh loads from its three triangles.
+  Plykit::PolyMesh pentagon;
+  std::vector<Vector3> points;
+  for (int i = 0; i < 5; ++i)
+    points.push_back({std::cos(i * 1.2566371f), 0, std::sin(i * 1.2566371f)});
+  pentagon.SetPositions(points);
+  pentagon.SetFaces({std::make_shared<Plykit::Face>(std::vector<int>{0, 1, 2, 0, 2, 3, 0, 3, 4})});
+  Plykit::PolyMeshComponent* object = Plykit::CreateMeshObject(std::move(pentagon), "Pentagon");
+  MeshX loaded(*object);
+  ASSERT_EQ(loaded.faceCount(), 2);
+  MeshX out = CatmullClark::Subdivide(loaded, 1, {});
+  EXPECT_EQ(out.faceCount(), 4 + 3);
+  EXPECT_EQ(CountEdges(out, EdgeType::boundary), 10);
+
+  const auto faces = MeshX::MakeQuadFaces(std::vector<int>{0, 1, 2, 0, 2, 3, 0, 3, 4}, true);
+  ASSERT_TRUE(faces);
+  EXPECT_EQ(*faces, (MeshX::Faces{{0, 1, 2, 3}, {0, 3, 4}}));
+}
+
+TEST_F(CatmullClarkTest, WeldingIsByExactPosition) {
+  VornEngine::Mesh* mesh = VornEngine::Mesh::Create();
+  const float nan = std::nanf("");
+  mesh->SetVertices({{0, 0, 0}, {-0.0f, 0, -0.0f}, {1e-7f, 0, 0}, {nan, 0, 0}, {nan, 0, 0}, {0, 0, 0}});
+  mesh->SetTriangles({0, 1, 2, 3, 4, 5});
+  const MeshX loaded(*mesh);
+  EXPECT_EQ(loaded.posIndices, (std::vector<int>{0, 0, 1, 2, 3, 0}));
+}
+
+// ---- Keys ----
+
+TEST_F(CatmullClarkTest, KeysKeepSubmeshesAndFacesApartPastTheOld32BitLimits) {
+  // Submesh 64 holds the same low bits as face 1 of submesh 0 in a 6-bit submesh field.
+  std::vector<std::vector<std::vector<int>>> submeshes(65);
+  submeshes[0] = {{0, 1, 2, 3}, {4, 5, 6, 7}};
+  submeshes[64] = {{8, 9, 10, 11}};
+  std::vector<Vector3> points;
+  for (int q = 0; q < 3; ++q)
+    for (Vector3 c : {Vector3{0, 0, 0}, Vector3{0, 0, 1}, Vector3{1, 0, 1}, Vector3{1, 0, 0}})
+      points.push_back(c + Vector3{10.0f * q, 0, 0});
+  MeshX mesh = Build(points, submeshes);
+  const MeshX out = CatmullClark::Subdivide(mesh, {});
+  const auto facePointOf = [&out](int submesh) { return out.positions[out.posIndices[out.submeshes[submesh].faces[0][2]]]; };
+  ExpectNear(facePointOf(0), {0.5f, 0, 0.5f});
+  ExpectNear(out.positions[out.posIndices[out.submeshes[0].faces[4][2]]], {10.5f, 0, 0.5f});
+  ExpectNear(facePointOf(64), {20.5f, 0, 0.5f});
+  EXPECT_NE(CatmullClark::GetFacePointKey(0, 8388608), CatmullClark::GetFacePointKey(0, 0));
+  EXPECT_NE(CatmullClark::GetEdgePointKey(64, 0, 0), CatmullClark::GetEdgePointKey(0, 1, 0));
+}
+
+TEST_F(CatmullClarkTest, FacesOfMoreThanFourCornersAreRefusedBeforeAnyChange) {
+  MeshX mesh = Build({{0, 0, 0}, {0, 0, 1}, {1, 0, 2}, {2, 0, 1}, {2, 0, 0}}, {{{0, 1, 2, 3, 4}}});
+  EXPECT_THROW(CatmullClark::Subdivide(mesh, {}), VornEngine::ArgumentException);
+  EXPECT_FALSE(mesh.helpersInited());
+  EXPECT_EQ(mesh.submeshes[0].faces[0].size(), 5u);
+}
+
+// ---- Stepped runs ----
+
+TEST_F(CatmullClarkTest, SteppedLevelWaitsAFrameEveryThousandItems) {
+  // 2601 positions and vertices, 2500 faces, 10000 edges: 2 + 10 + 1 frames of adjacency, then 2 (faces) + 10
+  // (edges) + 3 (positions 0, 1000, 2000) + 2 (quads).
+  auto mesh = std::make_shared<MeshX>(Grid(50, 50));
+  EXPECT_EQ(RunStepped(mesh, 1), 30);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->faceCount(), 10000);
+  EXPECT_EQ(result->name, "M/s1");
+}
+
+TEST_F(CatmullClarkTest, ClosingThePanelAtAnyFrameHandsBackNothing) {
+  for (int closeAfter : {0, 1, 5, 12, 13, 20, 29}) {
+    SCOPED_TRACE(closeAfter);
+    auto mesh = std::make_shared<MeshX>(Grid(50, 50));
+    RunStepped(mesh, 1, closeAfter);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(result, nullptr);
+  }
+  bool done = false;
+  VornEngine::Mesh* handed = nullptr;
+  Plykit::PolyMeshComponent* cube = Plykit::CreateMeshObject(Plykit::ShapeGenerator::Cube(), "Cube");
+  toast->StartRoutine(CatmullClark::SubdivideCoroutine(cube, 1, {}, [&](VornEngine::Mesh* m) {
+    handed = m;
+    done = true;
+  }));
+  EXPECT_TRUE(done);
+  EXPECT_EQ(handed, nullptr);
+}
+
+TEST_F(CatmullClarkTest, CheckMeshFilterNamesTheObject) {
+  VornEngine::SceneObject* bare = VornEngine::SceneObject::Create("Bare");
+  try {
+    CatmullClark::CheckMeshFilter(bare);
+    ADD_FAILURE() << "no refusal";
+  } catch (const VornEngine::ArgumentException& e) {
+    EXPECT_NE(std::string(e.what()).find("Bare"), std::string::npos);
+  }
+  Plykit::PolyMeshComponent* cube = Plykit::CreateMeshObject(Plykit::ShapeGenerator::Cube(), "Cube");
+  CatmullClark::Subdivide(cube->SceneObject(), 1, {});
+  EXPECT_EQ(CatmullClark::CheckMeshFilter(cube->SceneObject())->SharedMesh()->VertexCount(), 54);
+}
+
+}  // namespace
