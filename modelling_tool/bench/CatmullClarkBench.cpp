@@ -1,0 +1,213 @@
+// One Catmull-Clark level of a 100,000-quad torus (500 x 200, no boundary; per-corner UVs with one seam each way),
+// single-threaded: ours from the engine mesh (load, adjacency, level) against the anchor library's CPU refinement
+// from a topology descriptor (refiner, uniform level 1, primvar interpolation). Both first refine the same positions
+// (as sorted sets, within 1e-4), so the two time equal work.
+
+#include <benchmark/benchmark.h>
+
+#include <opensubdiv/far/primvarRefiner.h>
+#include <opensubdiv/far/topologyDescriptor.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/startup/Startup.h"
+#include "modelling_tool/CatmullClark.h"
+#include "modelling_tool/MeshX.h"
+#include "platform/graphics/Mesh.h"
+#include "testing/bench_support/BenchEngine.h"
+
+namespace {
+
+using Arbelt::DeDudaziv::Wenvik::CatmullClark;
+using Arbelt::DeDudaziv::Wenvik::MeshX;
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+namespace Far = OpenSubdiv::Far;
+namespace Sdc = OpenSubdiv::Sdc;
+
+constexpr int kAround = 500;
+constexpr int kAcross = 200;
+
+// The torus as the anchor reads it: positions, 4 corners a face, and UV values with their per-corner indexes.
+struct Torus {
+  std::vector<Vector3> positions;
+  std::vector<int> corners;
+  std::vector<Vector2> uvs;
+  std::vector<int> uvCorners;
+};
+
+Torus MakeTorus() {
+  Torus torus;
+  for (int j = 0; j < kAcross; ++j)
+    for (int i = 0; i < kAround; ++i) {
+      const float u = 6.2831853f * i / kAround, v = 6.2831853f * j / kAcross;
+      const float r = 3 + std::cos(v);
+      torus.positions.push_back({r * std::cos(u), std::sin(v), r * std::sin(u)});
+    }
+  for (int j = 0; j <= kAcross; ++j)
+    for (int i = 0; i <= kAround; ++i) torus.uvs.push_back({float(i) / kAround, float(j) / kAcross});
+  for (int j = 0; j < kAcross; ++j)
+    for (int i = 0; i < kAround; ++i) {
+      const std::array<std::array<int, 2>, 4> quad = {{{i, j}, {i, j + 1}, {i + 1, j + 1}, {i + 1, j}}};
+      for (const auto& [a, b] : quad) {
+        torus.corners.push_back((b % kAcross) * kAround + a % kAround);
+        torus.uvCorners.push_back(b * (kAround + 1) + a);
+      }
+    }
+  return torus;
+}
+
+// The same torus as an engine mesh: one vertex per UV value, two triangles a quad.
+VornEngine::Mesh* MakeEngineMesh(const Torus& torus, bool withUVs) {
+  std::vector<Vector3> vertices(torus.uvs.size());
+  for (std::size_t c = 0; c < torus.corners.size(); ++c) vertices[torus.uvCorners[c]] = torus.positions[torus.corners[c]];
+  std::vector<int> triangles;
+  for (std::size_t q = 0; q < torus.uvCorners.size(); q += 4) {
+    const int* c = &torus.uvCorners[q];
+    triangles.insert(triangles.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
+  }
+  VornEngine::Mesh* mesh = VornEngine::Mesh::Create();
+  mesh->SetIndexFormat(VornEngine::IndexFormat::UInt32);
+  mesh->SetVertices(vertices);
+  if (withUVs) mesh->SetUVs(0, torus.uvs);
+  mesh->SetTriangles(triangles);
+  return mesh;
+}
+
+struct Point {
+  float x = 0, y = 0, z = 0;
+  void Clear() { x = y = z = 0; }
+  void AddWithWeight(const Point& p, float w) {
+    x += p.x * w;
+    y += p.y * w;
+    z += p.z * w;
+  }
+};
+
+struct UV {
+  float u = 0, v = 0;
+  void Clear() { u = v = 0; }
+  void AddWithWeight(const UV& p, float w) {
+    u += p.u * w;
+    v += p.v * w;
+  }
+};
+
+// The anchor's level 1: refined positions, and refined UVs when asked.
+std::vector<Point> AnchorLevel(const Torus& torus, bool withUVs) {
+  Far::TopologyDescriptor descriptor;
+  descriptor.numVertices = static_cast<int>(torus.positions.size());
+  descriptor.numFaces = static_cast<int>(torus.corners.size() / 4);
+  const std::vector<int> perFace(descriptor.numFaces, 4);
+  descriptor.numVertsPerFace = perFace.data();
+  descriptor.vertIndicesPerFace = torus.corners.data();
+  Far::TopologyDescriptor::FVarChannel channel;
+  channel.numValues = static_cast<int>(torus.uvs.size());
+  channel.valueIndices = torus.uvCorners.data();
+  if (withUVs) {
+    descriptor.numFVarChannels = 1;
+    descriptor.fvarChannels = &channel;
+  }
+  Sdc::Options options;
+  options.SetVtxBoundaryInterpolation(Sdc::Options::VTX_BOUNDARY_EDGE_ONLY);
+  options.SetFVarLinearInterpolation(Sdc::Options::FVAR_LINEAR_ALL);
+  std::unique_ptr<Far::TopologyRefiner> refiner(Far::TopologyRefinerFactory<Far::TopologyDescriptor>::Create(
+      descriptor, Far::TopologyRefinerFactory<Far::TopologyDescriptor>::Options(Sdc::SCHEME_CATMARK, options)));
+  refiner->RefineUniform(Far::TopologyRefiner::UniformOptions(1));
+  Far::PrimvarRefiner primvar(*refiner);
+  std::vector<Point> coarse(torus.positions.size());
+  for (std::size_t p = 0; p < coarse.size(); ++p)
+    coarse[p] = {torus.positions[p].x, torus.positions[p].y, torus.positions[p].z};
+  std::vector<Point> fine(refiner->GetLevel(1).GetNumVertices());
+  Point* source = coarse.data();
+  Point* target = fine.data();
+  primvar.Interpolate(1, source, target);
+  if (withUVs) {
+    std::vector<UV> coarseUVs(torus.uvs.size());
+    for (std::size_t i = 0; i < coarseUVs.size(); ++i) coarseUVs[i] = {torus.uvs[i].x, torus.uvs[i].y};
+    std::vector<UV> fineUVs(refiner->GetLevel(1).GetNumFVarValues(0));
+    UV* uvSource = coarseUVs.data();
+    UV* uvTarget = fineUVs.data();
+    primvar.InterpolateFaceVarying(1, uvSource, uvTarget, 0);
+    benchmark::DoNotOptimize(fineUVs.data());
+  }
+  return fine;
+}
+
+MeshX OurLevel(const VornEngine::Mesh& mesh) {
+  MeshX loaded(mesh);
+  return CatmullClark::Subdivide(loaded, {});
+}
+
+using Points = std::vector<std::array<float, 3>>;
+
+// The largest distance from a point of `from` to its nearest point of `to`, searched in cells of 1e-3 around it.
+float FarthestNearest(const Points& from, const Points& to) {
+  const auto cell = [](const std::array<float, 3>& p, int dx, int dy, int dz) {
+    return ((static_cast<std::int64_t>(std::floor(p[0] * 1000)) + dx) * 73856093) ^
+           ((static_cast<std::int64_t>(std::floor(p[1] * 1000)) + dy) * 19349663) ^
+           ((static_cast<std::int64_t>(std::floor(p[2] * 1000)) + dz) * 83492791);
+  };
+  std::unordered_multimap<std::int64_t, int> cells;
+  for (int i = 0; i < static_cast<int>(to.size()); ++i) cells.emplace(cell(to[i], 0, 0, 0), i);
+  float farthest = 0;
+  for (const auto& p : from) {
+    float nearest = INFINITY;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dz = -1; dz <= 1; ++dz) {
+          const auto [first, last] = cells.equal_range(cell(p, dx, dy, dz));
+          for (auto it = first; it != last; ++it) {
+            const auto& q = to[it->second];
+            nearest = std::min(nearest, std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])}));
+          }
+        }
+    farthest = std::max(farthest, nearest);
+  }
+  return farthest;
+}
+
+// How far the two refinements' position sets are apart (each point to the other set's nearest, both ways);
+// infinite when their counts differ.
+float Difference(const Torus& torus, const VornEngine::Mesh& mesh) {
+  Points ours, anchor;
+  for (const Vector3& p : OurLevel(mesh).positions) ours.push_back({p.x, p.y, p.z});
+  for (const Point& p : AnchorLevel(torus, false)) anchor.push_back({p.x, p.y, p.z});
+  if (ours.size() != anchor.size()) return INFINITY;
+  return std::max(FarthestNearest(ours, anchor), FarthestNearest(anchor, ours));
+}
+
+void BM_CatmullClarkOurs(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  const Torus torus = MakeTorus();
+  VornEngine::Mesh* mesh = MakeEngineMesh(torus, state.range(0) != 0);
+  const float difference = Difference(torus, *mesh);
+  if (!(difference <= 1e-4f)) {
+    state.SkipWithError(("ours and the anchor refine to different positions: " + std::to_string(difference)).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    MeshX out = OurLevel(*mesh);
+    benchmark::DoNotOptimize(out.positions.data());
+  }
+  state.counters["max_difference"] = difference;
+}
+BENCHMARK(BM_CatmullClarkOurs)->Arg(0)->Arg(1)->ArgName("uvs")->Unit(benchmark::kMillisecond);
+
+void BM_CatmullClarkAnchor(benchmark::State& state) {
+  const Torus torus = MakeTorus();
+  for (auto _ : state) {
+    std::vector<Point> fine = AnchorLevel(torus, state.range(0) != 0);
+    benchmark::DoNotOptimize(fine.data());
+  }
+}
+BENCHMARK(BM_CatmullClarkAnchor)->Arg(0)->Arg(1)->ArgName("uvs")->Unit(benchmark::kMillisecond);
+
+}  // namespace
