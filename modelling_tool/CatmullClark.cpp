@@ -57,14 +57,19 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   }
   old.MakeNormalPerPosition();
 
+  // Averages over the attributes the mesh has; the others stay zero either way.
+  const VertexContent all = old.content;
+  const VertexContent positionPart = old.content & CC::maskPosition;
+  const VertexContent vertexPart = old.content & CC::maskVertex;
   CC::MeshVertices built(old);
   MeshX& mesh = built.mesh;
   mesh.name = old.name + "/s";
   mesh.normalPerPosition = true;
   mesh.content = old.content;
   mesh.StartBuilding();
+  built.Reserve();
   for (int p = 0; p < static_cast<int>(old.positions.size()); ++p) mesh.AddPosition(old.GetPosition(p));
-  for (int v = 0; v < old.vertexCount(); ++v) mesh.AddVertex(old.GetVertex(v, CC::maskVertex), false);
+  for (int v = 0; v < old.vertexCount(); ++v) mesh.AddVertex(old.GetVertex(v, vertexPart), false);
 
   const float faceCount = static_cast<float>(old.faceCount());
   int edgeTotal = 0;
@@ -86,12 +91,17 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
       const std::vector<int>& face = old.submeshes[s].faces[f];
       std::array<Vertex, 4> corners;
       for (std::size_t i = 0; i < face.size(); ++i) corners[i] = old.GetVertex(face[i]);
-      const Vertex point = MeshX::AverageVertices(std::span(corners.data(), face.size()), VertexContent::full);
+      const Vertex point = MeshX::AverageVertices(std::span(corners.data(), face.size()), all);
       built.AddVertices(point, {CC::Pair(point, CC::GetFacePointKey(s, f))});
     }
 
-  // Edge points; each front half keeps its midpoint for the control points.
-  std::vector<Vertex> midpoints(edgeTotal);
+  // Edge points; every half keeps its type, and each front half its midpoint, for the later steps.
+  struct Midpoint {
+    VornEngine::Vector3 position, normal;
+  };
+  std::vector<Midpoint> midpoints(edgeTotal);
+  std::vector<EdgeType> types(edgeTotal);
+  const auto typeOf = [&](const Edge& edge) { return types[faceSlot(edge.face) * 4 + edge.index]; };
   const float edgeCount = static_cast<float>(edgeTotal);
   const float twoOneOne[] = {2, 1, 1};
   m = 0;
@@ -104,27 +114,28 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
         }
         const Edge edge{{s, f}, i};
         const EdgeType type = old.GetEdgeType(edge);
+        types[faceSlot(edge.face) * 4 + i] = type;
         if (type == EdgeType::back) continue;
         const auto [a, b] = old.GetEdgeVertexIndices(edge);
-        const Vertex midpoint = MeshX::Average(old.GetVertex(a), old.GetVertex(b), VertexContent::full);
-        midpoints[faceSlot(edge.face) * 4 + i] = midpoint;
+        const Vertex midpoint = MeshX::Average(old.GetVertex(a, all), old.GetVertex(b, all), all);
+        midpoints[faceSlot(edge.face) * 4 + i] = {midpoint.position, midpoint.normal};
         const Key key = CC::GetEdgePointKey(edge);
         if (type == EdgeType::boundary) {
           built.AddVertices(midpoint, {CC::Pair(midpoint, key)});
           continue;
         }
         const Edge neighbor = old.GetNeighbor(edge);
-        const Vertex points[] = {midpoint, built.GetVertex(CC::GetFacePointKey(edge.face), VertexContent::full),
-                                 built.GetVertex(CC::GetFacePointKey(neighbor.face), VertexContent::full)};
+        const Vertex points[] = {midpoint, built.GetVertex(CC::GetFacePointKey(edge.face), all),
+                                 built.GetVertex(CC::GetFacePointKey(neighbor.face), all)};
         if (type == EdgeType::solid) {
-          const Vertex point = MeshX::AverageVertices(points, VertexContent::full, twoOneOne);
+          const Vertex point = MeshX::AverageVertices(points, all, twoOneOne);
           built.AddVertices(point, {CC::Pair(point, key)});
           continue;
         }
         // A seam: one position, and on each side a vertex with that side's plain midpoint attributes.
         const auto [c, d] = old.GetEdgeVertexIndices(neighbor);
-        const Vertex other = MeshX::Average(old.GetVertex(c), old.GetVertex(d), CC::maskVertex);
-        const Vertex position = MeshX::AverageVertices(points, CC::maskPosition, twoOneOne);
+        const Vertex other = MeshX::Average(old.GetVertex(c, vertexPart), old.GetVertex(d, vertexPart), vertexPart);
+        const Vertex position = MeshX::AverageVertices(points, positionPart, twoOneOne);
         built.AddVertices(position, {CC::Pair(midpoint, key), CC::Pair(other, CC::GetEdgePointKey(neighbor))});
       }
 
@@ -142,11 +153,12 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
     boundary.clear();
     for (int w : old.positionVertices[p])
       for (const Edge& out : old.vertexEdges[w]) {
-        faceArounds.push_back(built.GetVertex(CC::GetFacePointKey(out.face), CC::maskPosition));
+        faceArounds.push_back(built.GetVertex(CC::GetFacePointKey(out.face), positionPart));
         for (const Edge& edge : {out, old.GetNextInFace(out, -1)}) {
-          const EdgeType type = old.GetEdgeType(edge);
+          const EdgeType type = typeOf(edge);
           if (type == EdgeType::back) continue;
-          (type == EdgeType::boundary ? boundary : inner).push_back(midpoints[faceSlot(edge.face) * 4 + edge.index]);
+          const Midpoint& midpoint = midpoints[faceSlot(edge.face) * 4 + edge.index];
+          (type == EdgeType::boundary ? boundary : inner).push_back(Vertex{p, midpoint.position, midpoint.normal});
         }
       }
     const int n = static_cast<int>(faceArounds.size());
@@ -154,16 +166,16 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
     if (n == 0) continue;
     const Vertex old_position = old.GetPosition(p);
     if (boundary.empty()) {
-      const Vertex parts[] = {MeshX::AverageVertices(faceArounds, CC::maskPosition),
-                              MeshX::AverageVertices(inner, CC::maskPosition), old_position};
+      const Vertex parts[] = {MeshX::AverageVertices(faceArounds, positionPart),
+                              MeshX::AverageVertices(inner, positionPart), old_position};
       const float weights[] = {1, 2, static_cast<float>(n - 3)};
-      mesh.SetPosition(p, MeshX::AverageVertices(parts, CC::maskPosition, weights));
+      mesh.SetPosition(p, MeshX::AverageVertices(parts, positionPart, weights));
     } else if (rule == CC::BoundaryInterpolation::fixBoundaries ||
                (rule == CC::BoundaryInterpolation::fixCorners && n == 1)) {
       mesh.SetPosition(p, old_position);
     } else {
       boundary.push_back(old_position);
-      mesh.SetPosition(p, MeshX::AverageVertices(boundary, CC::maskPosition));
+      mesh.SetPosition(p, MeshX::AverageVertices(boundary, positionPart));
     }
   }
 
@@ -172,6 +184,7 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   m = 0;
   for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s) {
     std::vector<std::vector<int>>& quads = mesh.submeshes[s].faces;
+    quads.reserve(old.submeshes[s].faces.size() * 4);
     for (int f = 0; f < static_cast<int>(old.submeshes[s].faces.size()); ++f) {
       if (paced && ++m % kItemsPerFrame == 0) {
         co_yield nullptr;
@@ -190,7 +203,7 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
       for (int i = 0; i < n; ++i) {
         const Edge edge{{s, f}, i};
         Edge owner = edge;
-        if (old.GetEdgeType(edge) == EdgeType::back && old.GetEdgeType(old.GetNeighbor(edge)) == EdgeType::solid)
+        if (typeOf(edge) == EdgeType::back && typeOf(old.GetNeighbor(edge)) == EdgeType::solid)
           owner = old.GetNeighbor(edge);
         edgePoints[i] = indexOf(CC::GetEdgePointKey(owner));
       }
@@ -247,9 +260,20 @@ CatmullClark::MeshVertices::MeshVertices(const MeshX& parent) {
   }
   m_faceStarts.push_back(start);
   m_vertexIndices.assign(static_cast<std::size_t>(start) * kSlotsPerFace, -1);
-  const int vertices = parent.vertexCount() + start * kSlotsPerFace;
-  mesh.posIndices.reserve(vertices);
-  mesh.positions.reserve(parent.positions.size() + start * kSlotsPerFace);
+  m_vertexCapacity = parent.vertexCount() + static_cast<std::size_t>(start) * kSlotsPerFace;
+  m_positionCapacity = parent.positions.size() + static_cast<std::size_t>(start) * kSlotsPerFace;
+}
+
+void CatmullClark::MeshVertices::Reserve() {
+  mesh.positions.reserve(m_positionCapacity);
+  mesh.posIndices.reserve(m_vertexCapacity);
+  if (VertexContentMethods::HasNormal(mesh.content))
+    mesh.normals.reserve(mesh.normalPerPosition ? m_positionCapacity : m_vertexCapacity);
+  if (VertexContentMethods::HasTangent(mesh.content)) mesh.tangents.reserve(m_vertexCapacity);
+  std::vector<VornEngine::Vector2>* channels[] = {&mesh.uvs0, &mesh.uvs1, &mesh.uvs2, &mesh.uvs3};
+  const VertexContent flags[] = {VertexContent::uv0, VertexContent::uv1, VertexContent::uv2, VertexContent::uv3};
+  for (int c = 0; c < 4; ++c)
+    if (VertexContentMethods::Has(mesh.content, flags[c])) channels[c]->reserve(m_vertexCapacity);
 }
 
 int CatmullClark::MeshVertices::Slot(VertexKey key) const {

@@ -8,6 +8,7 @@
 // the face and bits 35-63 the submesh. A face has at most 4 corners: a mesh with a larger face is refused with
 // ArgumentException before anything is made.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -56,6 +57,8 @@ class CatmullClark {
     // Room for the keys of every face and edge of `parent`.
     explicit MeshVertices(const MeshX& parent);
     MeshX mesh;
+    // Room in the mesh's lists for every vertex the parent's faces and edges can add (once its content is set).
+    void Reserve();
     // Adds the position once, then each paired vertex at it, remembering its key.
     void AddVertices(const Vertex& position, std::initializer_list<std::pair<Vertex, VertexKey>> vertices);
     // The vertex of the key with the attributes of the mask.
@@ -66,6 +69,8 @@ class CatmullClark {
    private:
     int Slot(VertexKey key) const;
     std::vector<int> m_faceStarts;
+    std::size_t m_vertexCapacity = 0;
+    std::size_t m_positionCapacity = 0;
     // Per face of the parent: its 4 edge points, then its face point.
     std::vector<int> m_vertexIndices;
   };

@@ -201,6 +201,15 @@ void MeshX::LoadFaces(const VornEngine::Mesh& mesh, const Plykit::PolyMeshCompon
 void MeshX::ClearHelpers() {
   positionVertices.assign(positions.size(), {});
   vertexEdges.assign(posIndices.size(), {});
+  // Room for every entry at once: one allocation per list.
+  std::vector<int> counts(positions.size(), 0);
+  for (int p : posIndices) ++counts[p];
+  for (std::size_t p = 0; p < positions.size(); ++p) positionVertices[p].reserve(counts[p]);
+  counts.assign(posIndices.size(), 0);
+  for (const Submesh& submesh : submeshes)
+    for (const std::vector<int>& face : submesh.faces)
+      for (int v : face) ++counts[v];
+  for (std::size_t v = 0; v < posIndices.size(); ++v) vertexEdges[v].reserve(counts[v]);
   neighbors.resize(submeshes.size());
   for (std::size_t s = 0; s < submeshes.size(); ++s)
     neighbors[s].assign(submeshes[s].faces.size(), {Edge::Invalid(), Edge::Invalid(), Edge::Invalid(), Edge::Invalid()});
@@ -228,7 +237,10 @@ void MeshX::FindAllNeighbors() {
 void MeshX::InitHelpers() {
   ClearHelpers();
   LoadPositionVertices(0, vertexCount());
-  for (const Edge& edge : IterAllEdges()) vertexEdges[GetFaceVertexIndices(edge.face)[edge.index]].push_back(edge);
+  for (int s = 0; s < static_cast<int>(submeshes.size()); ++s)
+    for (int f = 0; f < static_cast<int>(submeshes[s].faces.size()); ++f)
+      for (int i = 0; i < static_cast<int>(submeshes[s].faces[f].size()); ++i)
+        vertexEdges[submeshes[s].faces[f][i]].push_back(Edge{{s, f}, i});
   FindAllNeighbors();
 }
 
@@ -404,13 +416,15 @@ const std::vector<int>& MeshX::GetFaceVertexIndices(const Face& face) const {
 
 std::pair<int, int> MeshX::GetEdgeVertexIndices(const Edge& edge) const {
   const std::vector<int>& face = GetFaceVertexIndices(edge.face);
-  const int n = static_cast<int>(face.size());
-  return {face[edge.index], face[(edge.index + 1) % n]};
+  const int next = edge.index + 1;
+  return {face[edge.index], face[next == static_cast<int>(face.size()) ? 0 : next]};
 }
 
 Edge MeshX::GetNextInFace(const Edge& edge, int shift) const {
   const int n = static_cast<int>(GetFaceVertexIndices(edge.face).size());
-  return Edge{edge.face, ((edge.index + shift) % n + n) % n};
+  int index = edge.index + shift;
+  if (index < 0 || index >= n) index = (index % n + n) % n;
+  return Edge{edge.face, index};
 }
 
 int MeshX::GetIndexInFace(const Face& face, int vertex) const {
