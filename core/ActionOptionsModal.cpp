@@ -4,17 +4,17 @@
 
 namespace Arbelt::QvCommon {
 
-void ActionOptionsModal::Show(std::vector<UIButtonInfo> shown) {
+void ActionOptionsModal::Show(std::vector<std::shared_ptr<UIButtonInfo>> shown) {
   ActionOptionsModal* modal = Instance.Get();
   if (!modal) return;
   GesturesEnabled = false;
   Tapwell::AllowOtherPresses = false;
   modal->buttons = std::move(shown);
   if (modal->ActionOptionsModalObject) modal->ActionOptionsModalObject->SetActive(true);
-  for (UIButtonInfo& button : modal->buttons) {
-    button.ToggleVisibility();
-    if (!button.Go) continue;
-    VornEngine::Transform* transform = button.Go->Transform();
+  for (const std::shared_ptr<UIButtonInfo>& button : modal->buttons) {
+    button->ToggleVisibility();
+    if (!button->Go) continue;
+    VornEngine::Transform* transform = button->Go->Transform();
     transform->SetParent(modal->ActionOptionsToolbar.Get(), true);
     transform->SetLocalScale(VornEngine::Vector3::one);
   }
@@ -26,7 +26,7 @@ void ActionOptionsModal::Hide() {
   GesturesEnabled = true;
   Tapwell::AllowOtherPresses = true;
   if (modal->ActionOptionsModalObject) modal->ActionOptionsModalObject->SetActive(false);
-  for (const UIButtonInfo& button : modal->buttons) VornEngine::Object::Destroy(button.Go.Get());
+  for (const std::shared_ptr<UIButtonInfo>& button : modal->buttons) VornEngine::Object::Destroy(button->Go.Get());
   modal->buttons.clear();
 }
 

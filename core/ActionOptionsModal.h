@@ -2,6 +2,7 @@
 // A panel that offers a set of command buttons. Every operation acts on the live component; without one it does
 // nothing. While it is open screen gestures and multi-tap counting are suspended.
 
+#include <memory>
 #include <vector>
 
 #include "core/UIButtonInfo.h"
@@ -21,7 +22,7 @@ class ActionOptionsModal : public VornEngine::ScriptBehaviour {
 
   // ---- Showing ----
   // Each button is brought up to date and moved under the toolbar, keeping its place in the world, at scale 1.
-  static void Show(std::vector<UIButtonInfo> buttons);
+  static void Show(std::vector<std::shared_ptr<UIButtonInfo>> buttons);
   // Closes the panel and destroys the shown buttons' objects: the next Show needs new ones.
   static void Hide();
 
@@ -30,7 +31,7 @@ class ActionOptionsModal : public VornEngine::ScriptBehaviour {
   VornEngine::Ref<VornEngine::Transform> ActionOptionsToolbar;
 
   // ---- State ----
-  std::vector<UIButtonInfo> buttons;
+  std::vector<std::shared_ptr<UIButtonInfo>> buttons;
 
  protected:
   void OnFirstFrame() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/ActionOptionsModal.h"
@@ -33,34 +34,34 @@ class ActionOptionsModalTest : public Tavrin::Testing::EngineTest {
     modal->ActionOptionsToolbar = toolbar->Transform();
     Tick();
   }
-  static UIButtonInfo NewButton(const char* name, bool show, bool canClick) {
-    UIButtonInfo info;
-    info.Go = SceneObject::Create(name);
-    info.Go->Transform()->SetPosition({1, 2, 3});
-    info.Go->Transform()->SetLocalScale({3, 3, 3});
-    info.UiButton = info.Go->AddComponent<VornEngine::UI::Button>();
-    info.Show = [show] { return show; };
-    info.CanButtonClick = [canClick] { return canClick; };
+  static std::shared_ptr<UIButtonInfo> NewButton(const char* name, bool show, bool canClick) {
+    auto info = std::make_shared<UIButtonInfo>();
+    info->Go = SceneObject::Create(name);
+    info->Go->Transform()->SetPosition({1, 2, 3});
+    info->Go->Transform()->SetLocalScale({3, 3, 3});
+    info->UiButton = info->Go->AddComponent<VornEngine::UI::Button>();
+    info->Show = [show] { return show; };
+    info->CanButtonClick = [canClick] { return canClick; };
     return info;
   }
   ActionOptionsModal* modal = nullptr;
 };
 
 TEST_F(ActionOptionsModalTest, ShowMovesTheButtonsUnderTheToolbarAndHideDestroysThem) {
-  const std::vector<UIButtonInfo> shown{NewButton("Copy", true, false), NewButton("Hidden", false, true)};
+  const std::vector<std::shared_ptr<UIButtonInfo>> shown{NewButton("Copy", true, false), NewButton("Hidden", false, true)};
   ActionOptionsModal::Show(shown);
   EXPECT_TRUE(modal->ActionOptionsModalObject->ActiveSelf());
   EXPECT_FALSE(ActionOptionsModal::GesturesEnabled);
   EXPECT_FALSE(Tapwell::AllowOtherPresses);
-  for (const UIButtonInfo& button : shown) {
-    VornEngine::Transform* transform = button.Go->Transform();
+  for (const std::shared_ptr<UIButtonInfo>& button : shown) {
+    VornEngine::Transform* transform = button->Go->Transform();
     EXPECT_EQ(transform->Parent(), modal->ActionOptionsToolbar.Get());
     EXPECT_EQ(transform->LocalScale(), Vector3::one);
     EXPECT_NEAR((transform->Position() - Vector3(1, 2, 3)).Magnitude(), 0.0f, 1e-5f) << "kept in place";
   }
-  EXPECT_TRUE(shown[0].UiButton->Interactable()) << "pressable although it may not act";
-  EXPECT_TRUE(shown[0].Go->ActiveSelf());
-  EXPECT_FALSE(shown[1].Go->ActiveSelf());
+  EXPECT_TRUE(shown[0]->UiButton->Interactable()) << "pressable although it may not act";
+  EXPECT_TRUE(shown[0]->Go->ActiveSelf());
+  EXPECT_FALSE(shown[1]->Go->ActiveSelf());
 
   ActionOptionsModal::Hide();
   EXPECT_FALSE(modal->ActionOptionsModalObject->ActiveSelf());
@@ -68,8 +69,8 @@ TEST_F(ActionOptionsModalTest, ShowMovesTheButtonsUnderTheToolbarAndHideDestroys
   EXPECT_TRUE(Tapwell::AllowOtherPresses);
   EXPECT_TRUE(modal->buttons.empty());
   Tick();
-  EXPECT_FALSE(shown[0].Go);
-  EXPECT_FALSE(shown[1].Go);
+  EXPECT_FALSE(shown[0]->Go);
+  EXPECT_FALSE(shown[1]->Go);
 }
 
 TEST_F(ActionOptionsModalTest, ClosingThePanelSwitchesCountingBackOnWhileADialogIsStillOpen) {
@@ -87,12 +88,12 @@ TEST_F(ActionOptionsModalTest, ClosingThePanelSwitchesCountingBackOnWhileADialog
 TEST_F(ActionOptionsModalTest, WithoutAPanelNothingHappens) {
   VornEngine::Object::Destroy(modal->SceneObject());
   Tick();
-  const UIButtonInfo button = NewButton("Copy", true, true);
+  const std::shared_ptr<UIButtonInfo> button = NewButton("Copy", true, true);
   ActionOptionsModal::Show({button});
   ActionOptionsModal::Hide();
   Tick();
-  EXPECT_TRUE(button.Go);
-  EXPECT_EQ(button.Go->Transform()->Parent(), nullptr);
+  EXPECT_TRUE(button->Go);
+  EXPECT_EQ(button->Go->Transform()->Parent(), nullptr);
   EXPECT_TRUE(Tapwell::AllowOtherPresses);
 }
 
