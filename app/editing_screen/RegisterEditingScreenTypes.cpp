@@ -3,6 +3,8 @@
 #include "app/editing_screen/DoubleTapScrollToTop.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
+#include "app/editing_screen/UIDeviceResize.h"
+#include "app/editing_screen/UIModalManager.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Tavrin {
@@ -17,6 +19,8 @@ void RegisterEditingScreenTypes() {
       .StaticField("StateChanged", &PKMeshModifier::StateChanged);
   module.Component<DoubleTapScrollToTop, VornEngine::ScriptBehaviour>("Tavrin", "DoubleTapScrollToTop");
   module.Component<TouchCircleDrawer, VornEngine::ScriptBehaviour>("Tavrin", "TouchCircleDrawer");
+  module.Component<UIDeviceResize, VornEngine::ScriptBehaviour>("Tavrin", "UIDeviceResize");
+  module.Component<UIModalManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalManager");
 }
 
 }  // namespace Tavrin

@@ -1,0 +1,55 @@
+#pragma once
+// Fits the editing screen's canvas to the device and its orientation: the reference resolution once for a phone
+// or a tablet, and the places of the tool panel, statistics line, mini menu, paint and sculpt parameter panels,
+// on-screen hold button and toast strip whenever the screen size changes. The workspace manager places the hold
+// button and the toast again after each workspace switch, since they also depend on the workspace.
+//
+// Positions are anchored positions in canvas units. A missing rectangle is passed over.
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector2.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Tavrin {
+
+class UIDeviceResize : public VornEngine::ScriptBehaviour {
+ public:
+  // ---- Class-wide ----
+  static inline VornEngine::Ref<UIDeviceResize> Instance;
+  // True only in a frame whose step found a new screen size.
+  static inline bool ResolutionChangedThisFrame = false;
+
+  // ---- Scene settings ----
+  VornEngine::Ref<VornEngine::UI::RectTransform> PlykitTools;
+  VornEngine::Ref<VornEngine::UI::RectTransform> Stats;
+  VornEngine::Ref<VornEngine::UI::RectTransform> MiniMenu;
+  // The touch library's on-screen hold button.
+  VornEngine::Ref<VornEngine::UI::RectTransform> TapwellButton;
+  VornEngine::Ref<VornEngine::UI::RectTransform> Toast;
+  VornEngine::Ref<VornEngine::UI::CanvasScaler> scaler;
+  VornEngine::Ref<VornEngine::UI::RectTransform> PaintParams;
+  VornEngine::Ref<VornEngine::UI::RectTransform> SculptParams;
+
+  // ---- State ----
+  // The screen's width and height in pixels when last laid out; (0, 0) until the first step.
+  VornEngine::Vector2 resolution;
+
+  // ---- Layouts ----
+  void LaunchPortrait();
+  void LaunchHorizontal();
+  // The toast strip, and in portrait outside sculpting and painting the hold button too.
+  void SetToastPosition();
+  // The lower edge of the paint and sculpt parameter panels; their horizontal offsets stay.
+  void SetPaintSculptParamsHeight(bool isHorizontal);
+  void SetTapwellButtonPosition(bool isHorizontal);
+  // Landscape when the screen is at least as wide as it is high.
+  void SetTapwellButtonPosition();
+
+ protected:
+  void OnFirstFrame() override;
+  void OnUpdate() override;
+};
+
+}  // namespace Tavrin

@@ -1,0 +1,199 @@
+// The editing screen's layout for phone and tablet, portrait and landscape, per workspace.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/editing_screen/UIDeviceResize.h"
+#include "app/editing_screen/UIModalManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/RectTransform.h"
+#include "testing/EngineTest.h"
+
+namespace Tavrin {
+namespace {
+
+using VornEngine::Vector2;
+namespace UI = VornEngine::UI;
+
+// Wherever the layout leaves a rectangle alone, it stays here.
+constexpr Vector2 UNTOUCHED{7, 7};
+
+// A phone held sideways (long side more than twice the short one) and a tablet.
+constexpr int PHONE_LONG = 2400, PHONE_SHORT = 1080;
+constexpr float PHONE_DPI = 400;
+constexpr int TABLET_LONG = 2048, TABLET_SHORT = 1536;
+constexpr float TABLET_DPI = 264;
+
+class UIDeviceResizeTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    canvas = VornEngine::SceneObject::Create("Canvas")->AddComponent<UI::RectTransform>();
+    canvas->SceneObject()->AddComponent<UI::Canvas>();
+
+    auto* managerObject = VornEngine::SceneObject::Create("Screen");
+    manager = managerObject->AddComponent<UIModalManager>();
+    manager->Mode = Child("Mode")->SceneObject()->AddComponent<UI::Dropdown>();
+    manager->Mode->AddOptions(std::vector<std::string>{"Modeling", "Sculpting", "Materials", "UV Mapping",
+                                                       "Texture Painting", "Rendering"});
+  }
+
+  UI::RectTransform* Child(const char* name) {
+    auto* rect = VornEngine::SceneObject::Create(name)->AddComponent<UI::RectTransform>();
+    rect->SetParent(canvas, false);
+    return rect;
+  }
+
+  UIDeviceResize* NewResize() {
+    auto* resize = VornEngine::SceneObject::Create("Resize")->AddComponent<UIDeviceResize>();
+    resize->scaler = canvas->SceneObject()->AddComponent<UI::CanvasScaler>();
+    resize->PlykitTools = Child("PlykitTools");
+    resize->Stats = Child("Stats");
+    resize->MiniMenu = Child("MiniMenu");
+    resize->TapwellButton = Child("TapwellButton");
+    resize->Toast = Child("Toast");
+    resize->PaintParams = Child("PaintParams");
+    resize->SculptParams = Child("SculptParams");
+    return resize;
+  }
+
+  // Puts every rectangle back, so what a layout leaves alone shows.
+  static void Untouch(UIDeviceResize& resize) {
+    for (auto* rect : {resize.PlykitTools.Get(), resize.Stats.Get(), resize.MiniMenu.Get(),
+                       resize.TapwellButton.Get(), resize.Toast.Get()}) {
+      rect->SetAnchoredPosition(UNTOUCHED);
+    }
+    for (auto* rect : {resize.PaintParams.Get(), resize.SculptParams.Get()}) rect->SetOffsetMin(UNTOUCHED);
+  }
+
+  UI::RectTransform* canvas = nullptr;
+  UIModalManager* manager = nullptr;
+};
+
+TEST_F(UIDeviceResizeTest, TheReferenceResolutionFollowsTheDevice) {
+  struct Case {
+    const char* name;
+    int width, height;
+    float dpi;
+    Vector2 reference;
+  };
+  const Case cases[] = {
+      {"phone", PHONE_LONG, PHONE_SHORT, PHONE_DPI, {1920, 1080}},
+      {"phone upright", PHONE_SHORT, PHONE_LONG, PHONE_DPI, {1920, 1080}},
+      {"tablet", TABLET_LONG, TABLET_SHORT, TABLET_DPI, {3360, 1890}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetScreen(c.width, c.height, c.dpi);
+    UIDeviceResize* resize = NewResize();
+    Tick();
+    EXPECT_EQ(resize->scaler->ReferenceResolution(), c.reference);
+    EXPECT_EQ(UIDeviceResize::Instance.Get(), resize);
+    VornEngine::Object::Destroy(resize->SceneObject());
+    Tick();
+  }
+}
+
+TEST_F(UIDeviceResizeTest, EachWorkspaceAndOrientationPlacesThePanelsAsLaidDown) {
+  struct Case {
+    const char* name;
+    int mode;
+    int width, height;
+    Vector2 toast, hold, tools, stats, miniMenu;
+    float paramsLowerEdge;
+  };
+  const int modeling = UIModalManager::Modeling, sculpting = UIModalManager::Sculpting,
+            painting = UIModalManager::TexturePainting, rendering = UIModalManager::Rendering;
+  const Case cases[] = {
+      {"modeling upright", modeling, PHONE_SHORT, PHONE_LONG, {0, -302}, {15, 125}, {0, -142}, UNTOUCHED,
+       {132, -250}, 235},
+      {"modeling sideways", modeling, PHONE_LONG, PHONE_SHORT, {0, -182}, {125, 15}, {0, -22}, {0, 0},
+       {132, -140}, 15},
+      {"square counts as sideways", modeling, 1500, 1500, {0, -182}, {125, 15}, {0, -22}, {0, 0}, {132, -140}, 15},
+      {"rendering upright", rendering, PHONE_SHORT, PHONE_LONG, {0, -302}, {15, 125}, {0, -142}, UNTOUCHED,
+       {132, -250}, 235},
+      {"sculpting upright", sculpting, PHONE_SHORT, PHONE_LONG, {0, -182}, {30, 15}, {0, -142}, {0, 95},
+       {132, -250}, 235},
+      {"sculpting sideways", sculpting, PHONE_LONG, PHONE_SHORT, {0, -182}, {255, 15}, {0, -22}, {0, 0},
+       {132, -140}, 15},
+      {"painting upright", painting, PHONE_SHORT, PHONE_LONG, {0, -182}, {30, 15}, {0, -142}, UNTOUCHED,
+       {132, -250}, 235},
+      {"painting sideways", painting, PHONE_LONG, PHONE_SHORT, {0, -182}, {255, 15}, {0, -22}, {0, 0},
+       {132, -140}, 15},
+  };
+  UIDeviceResize* resize = NewResize();
+  Tick();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager->Mode->SetValue(c.mode);
+    SetScreen(c.width, c.height, PHONE_DPI);
+    Untouch(*resize);
+    resize->resolution = {0, 0};
+    Tick();
+    EXPECT_EQ(resize->Toast->AnchoredPosition(), c.toast);
+    EXPECT_EQ(resize->TapwellButton->AnchoredPosition(), c.hold);
+    EXPECT_EQ(resize->PlykitTools->AnchoredPosition(), c.tools);
+    EXPECT_EQ(resize->Stats->AnchoredPosition(), c.stats);
+    EXPECT_EQ(resize->MiniMenu->AnchoredPosition(), c.miniMenu);
+    EXPECT_EQ(resize->PaintParams->OffsetMin(), Vector2(UNTOUCHED.x, c.paramsLowerEdge));
+    EXPECT_EQ(resize->SculptParams->OffsetMin(), Vector2(UNTOUCHED.x, c.paramsLowerEdge));
+  }
+}
+
+TEST_F(UIDeviceResizeTest, TurningThePhoneLaysOutOnceAndRaisesTheFlagForThatFrameOnly) {
+  SetScreen(PHONE_LONG, PHONE_SHORT, PHONE_DPI);
+  UIDeviceResize* resize = NewResize();
+  Tick();
+  EXPECT_TRUE(UIDeviceResize::ResolutionChangedThisFrame) << "the first frame always lays out";
+  EXPECT_EQ(resize->Toast->AnchoredPosition(), Vector2(0, -182));
+  EXPECT_EQ(resize->resolution, Vector2(PHONE_LONG, PHONE_SHORT));
+
+  resize->Toast->SetAnchoredPosition(UNTOUCHED);
+  Tick();
+  EXPECT_FALSE(UIDeviceResize::ResolutionChangedThisFrame);
+  EXPECT_EQ(resize->Toast->AnchoredPosition(), UNTOUCHED) << "an unchanged size lays nothing out";
+
+  SetScreen(PHONE_SHORT, PHONE_LONG, PHONE_DPI);
+  Tick();
+  EXPECT_TRUE(UIDeviceResize::ResolutionChangedThisFrame);
+  EXPECT_EQ(resize->Toast->AnchoredPosition(), Vector2(0, -302));
+  EXPECT_EQ(resize->TapwellButton->AnchoredPosition(), Vector2(15, 125));
+  Tick();
+  EXPECT_FALSE(UIDeviceResize::ResolutionChangedThisFrame);
+}
+
+TEST_F(UIDeviceResizeTest, AfterAWorkspaceSwitchTheHoldButtonAndToastFollowTheWorkspace) {
+  SetScreen(PHONE_LONG, PHONE_SHORT, PHONE_DPI);
+  UIDeviceResize* resize = NewResize();
+  Tick();
+  manager->Mode->SetValue(UIModalManager::Sculpting);
+  resize->SetTapwellButtonPosition();
+  EXPECT_EQ(resize->TapwellButton->AnchoredPosition(), Vector2(255, 15));
+
+  SetScreen(1500, 1500, PHONE_DPI);
+  manager->Mode->SetValue(UIModalManager::Modeling);
+  resize->SetTapwellButtonPosition();
+  EXPECT_EQ(resize->TapwellButton->AnchoredPosition(), Vector2(125, 15)) << "square is sideways";
+
+  SetScreen(PHONE_SHORT, PHONE_LONG, PHONE_DPI);
+  resize->SetToastPosition();
+  EXPECT_EQ(resize->Toast->AnchoredPosition(), Vector2(0, -302));
+  EXPECT_EQ(resize->TapwellButton->AnchoredPosition(), Vector2(15, 125));
+}
+
+TEST_F(UIDeviceResizeTest, MissingRectanglesArePassedOver) {
+  auto* bare = VornEngine::SceneObject::Create("Resize")->AddComponent<UIDeviceResize>();
+  Tick();
+  SetScreen(PHONE_SHORT, PHONE_LONG, PHONE_DPI);
+  Tick();
+  EXPECT_TRUE(UIDeviceResize::ResolutionChangedThisFrame);
+  EXPECT_EQ(bare->resolution, Vector2(PHONE_SHORT, PHONE_LONG));
+}
+
+}  // namespace
+}  // namespace Tavrin
