@@ -11,12 +11,30 @@ namespace Tavrin {
 
 void RegisterEditingScreenTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Tavrin");
+  // The subsystems below this library reach the modifier only through these names; its setters are also what the
+  // screen's toggles may call.
+  Reflection::MemberOptions invocable;
+  invocable.invocable = true;
   module.Component<PKMeshModifier, VornEngine::ScriptBehaviour>("Tavrin", "PKMeshModifier")
+      .Field("Mr", &PKMeshModifier::Mr)
+      .Field("Mf", &PKMeshModifier::Mf)
+      .StaticField("StateChanged", &PKMeshModifier::StateChanged)
       .Field("visible", &PKMeshModifier::visible)
+      .Field("receiveShadows", &PKMeshModifier::receiveShadows)
+      .Field("castShadows", &PKMeshModifier::castShadows)
       .Field("MirrorX", &PKMeshModifier::MirrorX)
       .Field("MirrorY", &PKMeshModifier::MirrorY)
       .Field("MirrorZ", &PKMeshModifier::MirrorZ)
-      .StaticField("StateChanged", &PKMeshModifier::StateChanged);
+      .Method("MirrorCount", &PKMeshModifier::MirrorCount)
+      .Method("UpdateMirror", &PKMeshModifier::UpdateMirror)
+      .Method("RemoveMirror", &PKMeshModifier::RemoveMirror)
+      .Method("GetCastShadows", &PKMeshModifier::GetCastShadows)
+      .Method("GetReceiveShadows", &PKMeshModifier::GetReceiveShadows)
+      .Method("GetVisible", &PKMeshModifier::GetVisible)
+      .Method("SetCastShadows", &PKMeshModifier::SetCastShadows, invocable)
+      .Method("SetReceiveShadows", &PKMeshModifier::SetReceiveShadows, invocable)
+      .Method("SetVisible", &PKMeshModifier::SetVisible, invocable)
+      .Method("SetValuesNextFrame", &PKMeshModifier::SetValuesNextFrame, invocable);
   module.Component<DoubleTapScrollToTop, VornEngine::ScriptBehaviour>("Tavrin", "DoubleTapScrollToTop");
   module.Component<TouchCircleDrawer, VornEngine::ScriptBehaviour>("Tavrin", "TouchCircleDrawer");
   module.Component<UIDeviceResize, VornEngine::ScriptBehaviour>("Tavrin", "UIDeviceResize");
