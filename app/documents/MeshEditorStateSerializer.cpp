@@ -22,15 +22,8 @@ namespace {
 void SetDisplayValues(VornEngine::SceneObject& object, const MeshStateSerializer& mesh) {
   auto* modifier = object.GetComponent<PKMeshModifier>();
   if (modifier == nullptr) modifier = object.AddComponent<PKMeshModifier>();
-  modifier->visible = mesh.Visible;
-  modifier->MirrorX = mesh.MirrorX;
-  modifier->MirrorY = mesh.MirrorY;
-  modifier->MirrorZ = mesh.MirrorZ;
-  if (auto* renderer = object.GetComponent<VornEngine::Renderer>()) {
-    renderer->SetShadowCastingMode(mesh.CastShadows ? VornEngine::ShadowCastingMode::On
-                                                    : VornEngine::ShadowCastingMode::Off);
-    renderer->SetReceiveShadows(mesh.ReceiveShadows);
-  }
+  modifier->SetValuesNextFrame(mesh.Visible, mesh.CastShadows, mesh.ReceiveShadows, mesh.MirrorX, mesh.MirrorY,
+                               mesh.MirrorZ);
 }
 
 void SetSlots(VornEngine::SceneObject& object, const std::vector<int>& indexes,

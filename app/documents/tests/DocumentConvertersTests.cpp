@@ -97,6 +97,11 @@ TEST_F(DocumentConvertersTest, StoredObjectsComeBackNamedWithTheirSlotsAndMeshes
   ASSERT_NE(mesh, nullptr);
   EXPECT_EQ(mesh->Positions().size(), 3u);
   EXPECT_EQ(first->Transform()->Position(), VornEngine::Vector3(2, 0, 0));
+  // Hidden at once; its mirror copy made from the next frame on.
+  EXPECT_FALSE(renderer->Enabled());
+  Tick();
+  ASSERT_EQ(modifier->mirrorObjects.size(), 1u);
+  EXPECT_EQ(modifier->mirrorObjects[0]->Name(), "MirrorObject:1,-1,1");
 
   VornEngine::SceneObject* second = std::next(state.State.begin())->first.Get();
   EXPECT_EQ(second->Name(), "Wall~2");
