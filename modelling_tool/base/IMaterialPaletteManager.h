@@ -5,8 +5,6 @@
 
 namespace Arbelt::DeDudaziv {
 
-class MaterialPalette;
-
 class IMaterialPaletteManager {
  public:
   virtual ~IMaterialPaletteManager() = default;
@@ -17,10 +15,6 @@ class IMaterialPaletteManager {
   virtual VornEngine::Event<>& MaterialRemoved() = 0;
   virtual VornEngine::Event<>& MaterialCreated() = 0;
   virtual VornEngine::Event<>& MaterialReplaced() = 0;
-
-  // ---- State ----
-  // The palette object of the open scene.
-  virtual MaterialPalette* Palette() = 0;
 };
 
 }  // namespace Arbelt::DeDudaziv
