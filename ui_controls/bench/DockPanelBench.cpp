@@ -7,48 +7,28 @@
 #include <memory>
 #include <string>
 
-#include "core/RegisterCoreTypes.h"
-#include "platform/binding/RegisterBindingTypes.h"
-#include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
-#include "platform/graphics/RegisterGraphicsTypes.h"
-#include "platform/physics/RegisterPhysicsTypes.h"
-#include "platform/reflection/RegisterBuiltinTypes.h"
-#include "platform/reflection/RegisterEngineMembers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
-#include "platform/ui/RegisterUITypes.h"
 #include "platform/ui/UIFactory.h"
-#include "scene_view/base/RegisterSceneViewBaseTypes.h"
 #include "testing/bench_support/BenchEngine.h"
 #include "ui_controls/DockPanel.h"
 #include "ui_controls/DockTemplates.h"
 #include "ui_controls/LayoutInfo.h"
 #include "ui_controls/Region.h"
-#include "ui_controls/RegisterUIControlsTypes.h"
 #include "ui_controls/Resizer.h"
 #include "ui_controls/Tab.h"
+#include "ui_controls/bench/ItemBench.h"
 
 namespace Arbelt::UIControls {
 namespace {
 
+using Bench::RegisterBenchTypes;
+
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kLeaves = 20;
-
-void RegisterBenchTypes() {
-  VornEngine::RegisterEngineTypes();
-  ::Reflection::RegisterBuiltinTypes();
-  ::Reflection::RegisterEngineMembers();
-  VornEngine::RegisterGraphicsTypes();
-  VornEngine::RegisterPhysicsTypes();
-  VornEngine::UI::RegisterUITypes();
-  ::Binding::RegisterBindingTypes();
-  QvCommon::RegisterSceneViewBaseTypes();
-  QvCommon::RegisterCoreTypes();
-  RegisterUIControlsTypes();
-}
 
 class DockScene {
  public:

@@ -4,54 +4,28 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/RegisterCoreTypes.h"
-#include "platform/binding/RegisterBindingTypes.h"
-#include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/RegisterPhysicsTypes.h"
-#include "platform/reflection/RegisterBuiltinTypes.h"
-#include "platform/reflection/RegisterEngineMembers.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RegisterUITypes.h"
 #include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIFactory.h"
-#include "scene_view/base/RegisterSceneViewBaseTypes.h"
 #include "testing/bench_support/BenchEngine.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/ListBox.h"
-#include "ui_controls/RegisterUIControlsTypes.h"
 #include "ui_controls/VirtualizingItemsControlOf.h"
 #include "ui_controls/VirtualizingScrollRect.h"
+#include "ui_controls/bench/ItemBench.h"
 
 namespace Arbelt::UIControls {
 namespace {
 
+using Bench::Ints;
+using Bench::RegisterBenchTypes;
+
 using List = VirtualizingItemsControlOf<ItemDataBindingArgs>;
 constexpr int kItems = 100000;
 constexpr float kFrame = 1.0f / 30.0f;
-
-void RegisterBenchTypes() {
-  VornEngine::RegisterEngineTypes();
-  ::Reflection::RegisterBuiltinTypes();
-  ::Reflection::RegisterEngineMembers();
-  VornEngine::RegisterGraphicsTypes();
-  VornEngine::RegisterPhysicsTypes();
-  VornEngine::UI::RegisterUITypes();
-  ::Binding::RegisterBindingTypes();
-  QvCommon::RegisterSceneViewBaseTypes();
-  QvCommon::RegisterCoreTypes();
-  RegisterUIControlsTypes();
-}
-
-ItemList Ints(int count, int from = 0) {
-  ItemList items;
-  items.reserve(static_cast<std::size_t>(count));
-  for (int i = from; i < from + count; ++i) items.emplace_back(i);
-  return items;
-}
 
 // The list on a screen-sized canvas, bound and laid out.
 class ListScene {
