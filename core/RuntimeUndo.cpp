@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "core/FlagScope.h"
 #include "core/SelectionState.h"
 #include "core/Toast.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/ScopedFlag.h"
 
 namespace Arbelt::QvCommon {
 namespace {
@@ -93,7 +93,7 @@ bool RuntimeUndo::Apply(const RecordGroup& group, bool undo) {
 
 void RuntimeUndo::Undo() {
   if (!CanRecord() || !m_stack->CanPop()) return;
-  FlagScope lock(m_locked);
+  VornEngine::ScopedFlag lock(m_locked);
   m_beforeUndo.Raise();
   bool changed = false;
   do {
@@ -104,7 +104,7 @@ void RuntimeUndo::Undo() {
 
 void RuntimeUndo::Redo() {
   if (!CanRecord() || !m_stack->CanRestore()) return;
-  FlagScope lock(m_locked);
+  VornEngine::ScopedFlag lock(m_locked);
   m_beforeRedo.Raise();
   bool changed = false;
   do {

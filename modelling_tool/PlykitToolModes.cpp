@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/FlagScope.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/RuntimeTools.h"
@@ -11,6 +10,7 @@
 #include "handles/ScaleHandle.h"
 #include "modelling_tool/PlykitTool.h"
 #include "modelling_tool/base/MaterialPalette.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/graphics/Camera.h"
 #include "scene_view/IRuntimeSelectionComponent.h"
 
@@ -52,7 +52,7 @@ std::vector<PlykitTool::IMeshEditor*> PlykitTool::Editors() const {
 
 void PlykitTool::SetMode(PlykitToolMode value) {
   if (m_modeChaning) return;
-  QvCommon::FlagScope guard(m_modeChaning);
+  VornEngine::ScopedFlag guard(m_modeChaning);
   const PlykitToolMode oldMode = m_mode;
   m_mode = value;
   OnCurrentModeChanged(oldMode);

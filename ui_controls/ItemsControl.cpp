@@ -8,12 +8,12 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "ui_controls/ItemContainer.h"
 #include "ui_controls/ItemDropMarker.h"
 #include "ui_controls/ListBoxItem.h"
 #include "ui_controls/RectTransformChangeListener.h"
-#include "ui_controls/ScopedFlag.h"
 
 namespace Arbelt::UIControls {
 
@@ -234,7 +234,7 @@ void ItemsControl::DataBind() {
 }
 
 void ItemsControl::DataBindItem(const Value& item, ItemContainer& row) {
-  const ScopedFlag lock(m_selectionLocked);
+  const VornEngine::ScopedFlag lock(m_selectionLocked);
   row.Item = item;
   row.SetIsSelected(IsItemSelected(item));
 }
@@ -386,7 +386,7 @@ void ItemsControl::MarkRow(const Value& item, bool selected) {
 
 void ItemsControl::SetSelectedItems(const std::optional<ItemList>& items) {
   if (m_selectionLocked) return;
-  const ScopedFlag lock(m_selectionLocked);
+  const VornEngine::ScopedFlag lock(m_selectionLocked);
   ItemList now;
   if (items) {
     for (const Value& item : *items) {
@@ -411,7 +411,7 @@ void ItemsControl::SetSelectedItems(const std::optional<ItemList>& items) {
 
 void ItemsControl::SetSelectedIndex(int index) {
   if (index == m_selectedIndex) return;
-  const ScopedFlag lock(m_selectionLocked);
+  const VornEngine::ScopedFlag lock(m_selectionLocked);
   ItemList left = m_selectedItems ? *m_selectedItems : ItemList{};
   for (const Value& item : left) MarkRow(item, false);
   ItemList now;
@@ -607,7 +607,7 @@ void ItemsControl::OnItemEndDrag(Object* sender, PointerEventData& eventData) {
 
 // A drop missing a part names it and moves nothing.
 void ItemsControl::ApplyDrop(ItemContainer* target, PointerEventData& eventData, bool askFirst) {
-  const ScopedFlag dropping(m_isDropInProgress);
+  const VornEngine::ScopedFlag dropping(m_isDropInProgress);
   const Rows dragged = m_dragItems ? *m_dragItems : Rows{};
   if (!CanDrop(dragged, target)) return;
   const ItemDropAction action = MarkerAction();

@@ -5,9 +5,9 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRebuilder.h"
-#include "ui_controls/ScopedFlag.h"
 #include "ui_controls/TreeViewItem.h"
 
 namespace Arbelt::UIControls {
@@ -79,7 +79,7 @@ TreeViewItem* TreeView::InsertRow(int index, const Value& item, TreeViewItem* pa
   items.insert(items.begin() + index, item);
   auto* row = static_cast<TreeViewItem*>(InstantiateItemContainer(index));
   {
-    const ScopedFlag placing(m_movingSiblings);
+    const VornEngine::ScopedFlag placing(m_movingSiblings);
     row->SetParent(parent);
   }
   DataBindItem(item, *row);
@@ -200,7 +200,7 @@ void TreeView::SetNextSibling(ItemContainer& target, ItemContainer& row) {
   if (!t || !r || t == r || t->IsDescendantOf(r)) return;
   const TreeViewItem* last = t->LastDescendant();
   MoveSubtree(*r, RowIndex(last ? *last : *t) + 1);
-  const ScopedFlag moving(m_movingSiblings);
+  const VornEngine::ScopedFlag moving(m_movingSiblings);
   r->SetParent(t->Parent());
   UpdateIndent(r->Item);
 }
@@ -210,7 +210,7 @@ void TreeView::SetPrevSibling(ItemContainer& target, ItemContainer& row) {
   auto* r = dynamic_cast<TreeViewItem*>(&row);
   if (!t || !r || t == r || t->IsDescendantOf(r)) return;
   MoveSubtree(*r, RowIndex(*t));
-  const ScopedFlag moving(m_movingSiblings);
+  const VornEngine::ScopedFlag moving(m_movingSiblings);
   r->SetParent(t->Parent());
   UpdateIndent(r->Item);
 }
@@ -227,7 +227,7 @@ void TreeView::OnParentChanged(VornEngine::Object* sender, ParentChangedEventArg
     parent->SetIsExpanded(true);
   } else if (parent) {
     parent->SetCanExpand(true);
-    const ScopedFlag silently(m_expandSilently);
+    const VornEngine::ScopedFlag silently(m_expandSilently);
     parent->SetIsExpanded(true);
   }
   const std::vector<TreeViewItem*> moved = SubtreeOf(*row, *this);

@@ -8,11 +8,11 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/YieldInstructions.h"
 #include "ui_controls/InputProvider.h"
 #include "ui_controls/PointerEnterExitListener.h"
 #include "ui_controls/RectTransformChangeListener.h"
-#include "ui_controls/ScopedFlag.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 #include "ui_controls/VirtualizingItemDropMarker.h"
 #include "ui_controls/VirtualizingItemsControlInputProvider.h"
@@ -559,7 +559,7 @@ void VirtualizingItemsControl::MarkSelected(const Value& item, bool selected) {
 
 void VirtualizingItemsControl::SetSelectedIndex(int index) {
   if (index == m_selectedIndex || m_selectionLocked) return;
-  const ScopedFlag lock(m_selectionLocked);
+  const VornEngine::ScopedFlag lock(m_selectionLocked);
   if (const Value current = SelectedItem(); !current.IsEmpty()) MarkSelected(current, false);
   m_selectedIndex = index;
   ItemList now;
@@ -589,7 +589,7 @@ void VirtualizingItemsControl::SetSelectedIndex(int index) {
 void VirtualizingItemsControl::SetSelectedItems(const std::optional<ItemList>& value) {
   if (m_selectionLocked) return;
   const std::optional<ItemList> previous = std::exchange(m_selectedItems, std::nullopt);
-  const ScopedFlag lock(m_selectionLocked);
+  const VornEngine::ScopedFlag lock(m_selectionLocked);
   if (value) {
     ItemList list;
     list.reserve(value->size());
@@ -628,7 +628,7 @@ bool VirtualizingItemsControl::IsFunctional2KeyHeld() const {
 void VirtualizingItemsControl::OnItemSelected(Object* sender) {
   Row* row = OwnRow(sender);
   if (!row || m_selectionLocked) return;
-  const ScopedFlag ignoring(m_ignoreUnselected);
+  const VornEngine::ScopedFlag ignoring(m_ignoreUnselected);
   if (!CanMultiSelect) {
     SetSelectedIndex(IndexOf(row->Item()));
   } else if (IsFunctionalKeyHeld()) {
@@ -850,7 +850,7 @@ void VirtualizingItemsControl::DataBindItem(const Value& item, Row* row) {
   if (item.IsEmpty()) return;
   const auto record = GetItemContainerData(item);
   if (!record) throw VornEngine::InvalidOperationException("The item has no record: " + item.ToText());
-  const ScopedFlag lock(m_selectionLocked);
+  const VornEngine::ScopedFlag lock(m_selectionLocked);
   record->IsSelected = IsItemSelected(item);
   row->SetIsSelected(record->IsSelected);
   row->SetCanDrag(CanDrag);

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/YieldInstructions.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "ui_controls/VirtualizingItemContainer.h"
-#include "ui_controls/ScopedFlag.h"
 #include "ui_controls/VirtualizingItemDropMarker.h"
 #include "ui_controls/VirtualizingItemsControl.h"
 #include "ui_controls/VirtualizingScrollRect.h"
@@ -134,7 +134,7 @@ void VirtualizingItemsControl::OnItemEndDrag(Object* sender, PointerEventData& e
 
 // After a drop already applied, only the end of the drag is left to do.
 void VirtualizingItemsControl::DropOnTarget(PointerEventData& eventData) {
-  const ScopedFlag dropping(m_isDropInProgress);
+  const VornEngine::ScopedFlag dropping(m_isDropInProgress);
   const Row* row = m_dropTarget.Get();
   if (m_dragItems && row) {
     const Value targetItem = row->Item();
@@ -183,7 +183,7 @@ void VirtualizingItemsControl::OnDrop(PointerEventData& eventData) {
   if (!last || last->Item() != lastItem) return;
   VirtualizingItemDropMarker* marker = m_dropMarker.Get();
   if (marker) marker->SetAction(ItemDropAction::SetNextSibling);
-  const ScopedFlag dropping(m_isDropInProgress);
+  const VornEngine::ScopedFlag dropping(m_isDropInProgress);
   const std::shared_ptr<ItemContainerData> target = GetItemContainerData(lastItem);
   if (!target || !CanDrop(*m_dragItems, target.get())) return;
   Drop(*m_dragItems, *target, ItemDropAction::SetNextSibling);

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
-#include "ui_controls/ScopedFlag.h"
+#include "platform/engine/ScopedFlag.h"
 #include "ui_controls/VirtualizingItemDropMarker.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
@@ -243,7 +243,7 @@ void VirtualizingTreeView::Internal_Expand(const Value& item) {
   SetCanExpand(*record, children.has_value());
   if (children) {
     {
-      const ScopedFlag silent(TreeViewItemContainerData::Internal_RaiseEvents, false);
+      const VornEngine::ScopedFlag silent(TreeViewItemContainerData::Internal_RaiseEvents, false);
       InsertChildren(*record, *children);
     }
     UpdateSelectedItemIndex();
@@ -375,7 +375,7 @@ void VirtualizingTreeView::MoveRowAfter(const TreeViewItemContainerData& anchor,
 }
 
 void VirtualizingTreeView::SetNextSiblingInternal(const ItemContainerData& sibling, const ItemContainerData& nextSibling) {
-  const ScopedFlag placing(m_placingSibling, true);
+  const VornEngine::ScopedFlag placing(m_placingSibling, true);
   TreeViewItemContainerData& moved = Tree(nextSibling);
   const Record last = Tree(sibling).LastDescendant(this);
   const Record firstChild = moved.FirstChild(this);
@@ -386,7 +386,7 @@ void VirtualizingTreeView::SetNextSiblingInternal(const ItemContainerData& sibli
 }
 
 void VirtualizingTreeView::SetPrevSiblingInternal(const ItemContainerData& sibling, const ItemContainerData& prevSibling) {
-  const ScopedFlag placing(m_placingSibling, true);
+  const VornEngine::ScopedFlag placing(m_placingSibling, true);
   TreeViewItemContainerData& moved = Tree(prevSibling);
   const Record firstChild = moved.FirstChild(this);
   VirtualizingItemsControl::SetPrevSiblingInternal(sibling, moved);
@@ -424,7 +424,7 @@ void VirtualizingTreeView::MakeExpanded(TreeViewItemContainerData& parent) {
     return;
   }
   row->SetCanExpand(true);
-  const ScopedFlag silent(m_expandSilently, true);
+  const VornEngine::ScopedFlag silent(m_expandSilently, true);
   row->SetIsExpanded(true);
 }
 

@@ -4,10 +4,10 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/reflection/DataMemberInfo.h"
 #include "platform/ui/PointerEventData.h"
 #include "ui_controls/PresenterTemplates.h"
-#include "ui_controls/ScopedFlag.h"
 #include "ui_controls/SequenceItems.h"
 #include "ui_controls/VirtualizingTreeView.h"
 #include "ui_controls/VirtualizingTreeViewExtension.h"
@@ -236,7 +236,7 @@ void VirtualizingTreeViewBinding::OnDataChanged(INotifyHierarchicalDataChanged*,
       if (item.IsEmpty() && target.IsEmpty()) {
         tree->RemoveSelectedItems();
       } else {
-        const ScopedFlag muted(m_muteRemoval);
+        const VornEngine::ScopedFlag muted(m_muteRemoval);
         RemoveItem(item);
         tree->DataBindItem(target);
       }
@@ -253,17 +253,17 @@ void VirtualizingTreeViewBinding::OnDataChanged(INotifyHierarchicalDataChanged*,
       ChangeParent(item, target);
       break;
     case Action::Expand: {
-      const ScopedFlag muted(m_muteExpanded);
+      const VornEngine::ScopedFlag muted(m_muteExpanded);
       tree->Expand(item);
       break;
     }
     case Action::Collapse: {
-      const ScopedFlag muted(m_muteCollapsed);
+      const VornEngine::ScopedFlag muted(m_muteCollapsed);
       tree->Collapse(item);
       break;
     }
     case Action::Select: {
-      const ScopedFlag muted(m_muteSelection);
+      const VornEngine::ScopedFlag muted(m_muteSelection);
       tree->SetSelectedItems(ToItemList(::Binding::Sequence::FromValue(item)));
       if (!target.IsEmpty() && !tree->IsInViewport(target)) tree->ScrollIntoView(target);
       break;
@@ -305,7 +305,7 @@ void VirtualizingTreeViewBinding::ChangeParent(const Value& item, const Value& o
     return;
   }
   if (VirtualizingTreeViewItem* row = parent.IsEmpty() ? nullptr : tree.GetTreeViewItem(parent)) row->SetCanExpand(true);
-  const ScopedFlag muted(m_muteRemoval);
+  const VornEngine::ScopedFlag muted(m_muteRemoval);
   RemoveItem(item);
   tree.DataBindItem(oldParent);
 }

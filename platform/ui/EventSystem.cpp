@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/BaseInputModule.h"
 #include "platform/ui/BaseRaycaster.h"
@@ -20,17 +21,6 @@ std::vector<Ref<EventSystem>>& Systems() {
   return systems;
 }
 
-// Clears a flag however the scope is left.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-  ~FlagScope() { m_flag = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& m_flag;
-};
 }  // namespace
 
 EventSystem& EventSystem::operator=(const EventSystem& other) {
@@ -81,7 +71,7 @@ void EventSystem::SetSelectedObject(VornEngine::SceneObject* selected, BaseEvent
                     " while already selecting an object.");
     return;
   }
-  FlagScope guard(m_selecting);
+  VornEngine::ScopedFlag guard(m_selecting);
   DoSetSelectedObject(selected, pointer);
 }
 

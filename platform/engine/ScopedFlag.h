@@ -1,10 +1,10 @@
 #pragma once
-// Sets a flag for the duration of a scope and restores what it was, also when a handler throws: the selection locks,
-// the guards against re-entrant moves of the item controls and the bindings' muted handlers.
+// Sets a flag for the duration of a scope and restores what it was, also when a handler throws: the re-entry guards
+// and locks of the UI, the undo service, the modelling tool, the item controls and the bindings.
 
 #include <utility>
 
-namespace Arbelt::UIControls {
+namespace VornEngine {
 
 class ScopedFlag {
  public:
@@ -18,4 +18,4 @@ class ScopedFlag {
   bool m_was;
 };
 
-}  // namespace Arbelt::UIControls
+}  // namespace VornEngine
