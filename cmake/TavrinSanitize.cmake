@@ -8,6 +8,13 @@
 # the run.
 set(TAVRIN_SANITIZE OFF CACHE STRING
     "ON: AddressSanitizer and UndefinedBehaviorSanitizer on every target; thread: ThreadSanitizer")
+# Every test binary links the whole app. Instrumented, the app is about 450 MB, so static libraries would put one
+# copy into each test binary and the tree would outgrow a build machine's disk: the sanitized trees link the
+# libraries as shared objects, one copy for all. The plain tree stays static, as shipped and benchmarked.
+set(TAVRIN_LIBRARY_TYPE STATIC)
+if(TAVRIN_SANITIZE)
+  set(TAVRIN_LIBRARY_TYPE SHARED)
+endif()
 if(TAVRIN_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)

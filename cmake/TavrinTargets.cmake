@@ -1,9 +1,14 @@
-# One static library per folder: every .cpp directly in the folder is part of it.
+# One library per folder: every .cpp directly in the folder is part of it. Static, but shared in the sanitized tree
+# (TAVRIN_LIBRARY_TYPE, cmake/TavrinSanitize.cmake); STATIC keeps one static everywhere.
 #   tavrin_library(NAME tavrin_platform_engine DEPS ...)
 function(tavrin_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${ARG_NAME} STATIC ${sources})
+  set(type ${TAVRIN_LIBRARY_TYPE})
+  if(ARG_STATIC)
+    set(type STATIC)
+  endif()
+  add_library(${ARG_NAME} ${type} ${sources})
   target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   tavrin_warnings(${ARG_NAME})
