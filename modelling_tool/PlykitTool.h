@@ -27,6 +27,8 @@
 #include "modelling_tool/RecordedTextures.h"
 #include "modelling_tool/base/IPlykitTool.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Plane.h"
+#include "platform/engine/Ray.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Ref.h"
@@ -210,6 +212,43 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void SelectIndex(int mesh, int face, int edge, int index, bool multiSelect) override;
   void TransformUVs(const PlykitIntegration::UVHandleSizeChange& change) override;
 
+  // ---- IPlykitTool: shape creation and placement ----
+  QvCommon::ExposeToEditor* CreateNewShapeAndRecord(PlykitIntegration::PKShapeType shapeType) override;
+  QvCommon::ExposeToEditor* CreateNewShape(PlykitIntegration::PKShapeType type) override;
+  VornEngine::SceneObject* CreatePrimitive(PlykitIntegration::PKShapeType type,
+                                           const PlykitIntegration::ShapeTypeOptions& options) override;
+  void GetPositionAndRotation(QvCommon::RuntimeWindow* window, VornEngine::Vector3& position,
+                              VornEngine::Quaternion& rotation, bool rotateToTerrain) override;
+
+  // ---- IPlykitTool: object commands ----
+  void MergeObjects() override;
+  bool HasMirrorModifier() override;
+  void ApplyMirrorModifier() override;
+  void MirrorObject(bool flipX, bool flipY, bool flipZ) override;
+  void Duplicate() override;
+  void DeleteObject() override;
+  void SelectAllObjects() override;
+  void SelectNoObjects() override;
+  void SelectInvertObjects() override;
+  void MoveToObject(VornEngine::Vector3 position) override;
+  void RotateObject(VornEngine::Quaternion rotation) override;
+  void ScaleObject(VornEngine::Vector3 factors, VornEngine::Quaternion rotation) override;
+  void Rename(VornEngine::SceneObject* go, const std::string& newName) override;
+  void ShowVisibility(VornEngine::SceneObject* go, bool show, VisibilityAction setVisibility,
+                      Callback callback) override;
+  void SetModifiers(ModifierAction setValues, VornEngine::SceneObject* go, bool castShadows, bool receiveShadows,
+                    bool mirrorX, bool mirrorY, bool mirrorZ, bool oldCastShadows, bool oldReceiveShadows,
+                    bool oldMirrorX, bool oldMirrorY, bool oldMirrorZ) override;
+  bool IsInSelection(VornEngine::SceneObject* go) override;
+  void SelectObject(VornEngine::SceneObject* go, bool multiselect, bool showToast) override;
+  void RefreshMeshEditorSelection() override;
+  bool HasAllObjectsSelected() override;
+  bool HasAllConnectedSelected() override;
+  VornEngine::Vector3 GetBounds(bool isObjectMode) override;
+  bool ObjectHasMaterial(VornEngine::SceneObject* go, const VornEngine::Material* material) override;
+  bool ObjectHasMoreThanOneMaterial(VornEngine::SceneObject* go) override;
+  bool ObjectHasAutoUvLayout(VornEngine::SceneObject* go) override;
+
   // ---- IPlykitTool: the sculpt write-back ----
   void UpdatePlykitMesh(VornEngine::SceneObject* go, const std::vector<VornEngine::Vector3>& positions) override;
 
@@ -358,6 +397,28 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
                       std::shared_ptr<PlykitIntegration::MeshState> oldState,
                       const QvCommon::ObjectArray& oldObjects, VornEngine::Object* oldActive,
                       const std::string& actionName, bool forceSelectionRefresh, bool forceUvRepaint);
+
+  // ---- Shape creation ----
+  // The shape with its editable mesh and palette material, welded and committed, registered with the editor.
+  static void CreateShape(PlykitIntegration::PKShapeType type, const PlykitIntegration::ShapeTypeOptions& options,
+                          VornEngine::SceneObject*& object, QvCommon::ExposeToEditor*& exposeToEditor);
+  static bool GetPointOnDragPlane(const VornEngine::Ray& ray, const VornEngine::Plane& plane,
+                                  VornEngine::Vector3& point);
+
+  // ---- Object commands ----
+  // The registered objects no modifier hides.
+  std::vector<VornEngine::SceneObject*> VisibleObjects() const;
+  // The object selection made and recorded inside the open group; the replays toast only with replayToasts.
+  void RecordObjectSelection(const std::string& actionName, VornEngine::Object* active,
+                             const QvCommon::ObjectArray& objects, bool replayToasts);
+  // The handle's targets changed by `change`, and every changed or selected object recorded once.
+  void TransformObjects(const std::string& actionName, QvHandles::BaseHandle* handle,
+                        const std::function<void(VornEngine::Transform& target)>& change);
+  void SelectObjectWithUndo(VornEngine::SceneObject* go, bool addTrueRemoveFalse, bool clearSelectionFirst,
+                            bool showToast);
+  void RunSelectionChange(VornEngine::SceneObject* go, bool addTrueRemoveFalse, bool clearSelectionFirst,
+                          bool showToast);
+  static void RefreshObjectColliderHack(VornEngine::SceneObject* go);
 
   // ---- Fields, in the Part's order ----
   VornEngine::Event<PlykitToolMode> m_modeChangedEvent;

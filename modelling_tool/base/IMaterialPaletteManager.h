@@ -5,6 +5,8 @@
 
 namespace Arbelt::DeDudaziv {
 
+class MaterialPalette;
+
 class IMaterialPaletteManager {
  public:
   virtual ~IMaterialPaletteManager() = default;
@@ -15,6 +17,10 @@ class IMaterialPaletteManager {
   virtual VornEngine::Event<>& MaterialRemoved() = 0;
   virtual VornEngine::Event<>& MaterialCreated() = 0;
   virtual VornEngine::Event<>& MaterialReplaced() = 0;
+
+  // ---- The palette ----
+  // The palette of the open scene, or null.
+  virtual MaterialPalette* Palette() const = 0;
 };
 
 }  // namespace Arbelt::DeDudaziv

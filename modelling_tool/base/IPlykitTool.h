@@ -10,6 +10,8 @@
 
 #include "mesh/model/MeshEditorState.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
+#include "mesh/model/PKShapeType.h"
+#include "mesh/model/ShapeTypeOptions.h"
 #include "mesh/model/UVHandleSizeChange.h"
 #include "mesh_editors/base/IMeshEditor.h"
 #include "mesh_editors/base/MeshSelection.h"
@@ -25,6 +27,11 @@ class Material;
 class Texture;
 }  // namespace VornEngine
 
+namespace Arbelt::QvCommon {
+class ExposeToEditor;
+class RuntimeWindow;
+}  // namespace Arbelt::QvCommon
+
 namespace Arbelt::DeDudaziv {
 
 class IPlykitCustomTool;
@@ -38,6 +45,11 @@ class IPlykitTool {
   using ToolName = std::optional<std::string>;
   // Run after a material or texture change and after each of its replays; may be empty.
   using Callback = std::function<void()>;
+  // Shows or hides an object (the caller's own switch).
+  using VisibilityAction = std::function<void(bool show)>;
+  // Applies an object's modifier flags: cast shadows, receive shadows, mirror x, y, z.
+  using ModifierAction = std::function<void(VornEngine::SceneObject* go, bool castShadows, bool receiveShadows,
+                                            bool mirrorX, bool mirrorY, bool mirrorZ)>;
 
   virtual ~IPlykitTool() = default;
 
@@ -149,8 +161,22 @@ class IPlykitTool {
   virtual void RecordState(const std::string& actionName, State oldState, State newState, bool raiseMeshChanged,
                            bool showToastNow) = 0;
 
+  // ---- Shape creation (58-60) ----
+  // A new editable shape placed by GetPositionAndRotation in the scene window; its creation and selection are one
+  // undo step. Null for the kinds that make no shape.
+  virtual QvCommon::ExposeToEditor* CreateNewShapeAndRecord(PlykitIntegration::PKShapeType shapeType) = 0;
+  // The same without any undo step.
+  virtual QvCommon::ExposeToEditor* CreateNewShape(PlykitIntegration::PKShapeType type) = 0;
+  // Where a new shape goes: the terrain under the view centre, else the visible handle, else the view centre on a
+  // plane through the scene's secondary pivot (vertical for a level camera), else 10 units ahead of the camera.
+  // Without a window the probe looks straight down from high above and the plane is the ground through the origin.
+  virtual void GetPositionAndRotation(QvCommon::RuntimeWindow* window, VornEngine::Vector3& position,
+                                      VornEngine::Quaternion& rotation, bool rotateToTerrain) = 0;
+
   // ---- Whole-object commands and the lightmap layout (61-67) ----
   virtual void ConformNormals() = 0;
+  // The selected editable meshes combined into the first selected one, one undo step.
+  virtual void MergeObjects() = 0;
   // Every face of each selected editable mesh into its own cell of texture space; no undo step, no toast.
   virtual void GenerateUVs_Lightmap() = 0;
   virtual void FlipNormals() = 0;
@@ -174,9 +200,29 @@ class IPlykitTool {
   virtual void TriangulateFaces() = 0;
   virtual void BridgeEdges() = 0;
   virtual void ConnectEdges() = 0;
+
+  // ---- Object commands (84-88, each selected editable mesh, one undo step) ----
+  // A selected object's modifier mirrors along some axis.
+  virtual bool HasMirrorModifier() = 0;
+  virtual void ApplyMirrorModifier() = 0;
+  virtual void MirrorObject(bool flipX, bool flipY, bool flipZ) = 0;
+  virtual void Duplicate() = 0;
+  virtual void DeleteObject() = 0;
+
   virtual void InsertEdgeLoop() = 0;
   virtual void SelectEdgeLoop() = 0;
   virtual void SelectEdgeRing() = 0;
+
+  // ---- Object selection (92-93, one undo step; nothing when there is nothing to change) ----
+  // The visible objects: those whose modifier does not hide them.
+  virtual void SelectAllObjects() = 0;
+  virtual void SelectNoObjects() = 0;
+
+  // ---- Shape creation from a dialog (94) ----
+  // The shape of the options at the placement's position, welded and committed; only its creation is recorded, in
+  // the caller's group.
+  virtual VornEngine::SceneObject* CreatePrimitive(PlykitIntegration::PKShapeType type,
+                                                   const PlykitIntegration::ShapeTypeOptions& options) = 0;
   virtual void CollapseVertices() = 0;
   virtual void ConnectVertices() = 0;
   virtual void WeldVertices(float distance) = 0;
@@ -224,6 +270,8 @@ class IPlykitTool {
 
   // ---- Element commands (114-118) ----
   virtual void Inset(float distance) = 0;
+  // Object selection (115): the visible objects not selected now; an empty result is still a step.
+  virtual void SelectInvertObjects() = 0;
   // The selection moved to the position, rotated to the rotation from the pivot's, scaled along the rotation's axes.
   virtual void MoveTo(VornEngine::Vector3 position) = 0;
   virtual void Rotate(VornEngine::Quaternion rotation) = 0;
@@ -232,6 +280,13 @@ class IPlykitTool {
   // ---- The pivot's orientation (119) ----
   // Identity while UV editing is off and the pivot rotation is global; otherwise the editor's Rotation.
   virtual VornEngine::Quaternion GetPivotRotation(PlykitIntegration::IMeshEditor* editor) = 0;
+
+  // ---- Object transforms by value (120-122, one undo step; nothing without a selection) ----
+  // The transform handle's targets moved, turned, or their local scales multiplied component by component; the
+  // rotation of ScaleObject is not read.
+  virtual void MoveToObject(VornEngine::Vector3 position) = 0;
+  virtual void RotateObject(VornEngine::Quaternion rotation) = 0;
+  virtual void ScaleObject(VornEngine::Vector3 factors, VornEngine::Quaternion rotation) = 0;
 
   // ---- UV, element and selection commands (123-145) ----
   // Smart unwraps run over frames inside the long-running-task panel: angle in degrees groups the faces, padding in
@@ -249,7 +304,29 @@ class IPlykitTool {
   virtual void AddFace() = 0;
   // Nothing is recorded when the editor refuses (its message says why).
   virtual void RemoveEdgeLoop() = 0;
+
+  // ---- Object queries (135-138) ----
+  // Every visible object is selected.
+  virtual bool HasAllObjectsSelected() = 0;
+  // The element editor's answer; false in object mode.
+  virtual bool HasAllConnectedSelected() = 0;
+  // False for an object without an editable mesh.
+  virtual bool ObjectHasMaterial(VornEngine::SceneObject* go, const VornEngine::Material* material) = 0;
+  virtual bool ObjectHasAutoUvLayout(VornEngine::SceneObject* go) = 0;
+
   virtual void SelectAutoUVs() = 0;
+
+  // ---- Object naming, visibility and selection (140-143) ----
+  virtual void Rename(VornEngine::SceneObject* go, const std::string& newName) = 0;
+  // One undo step; a selected object leaves the selection first. setVisibility and the callback run now and on
+  // each replay.
+  virtual void ShowVisibility(VornEngine::SceneObject* go, bool show, VisibilityAction setVisibility,
+                              Callback callback) = 0;
+  // In the object selection in object mode, among the element selection's meshes otherwise.
+  virtual bool IsInSelection(VornEngine::SceneObject* go) = 0;
+  // A tap: with multiselect it toggles the object (added in front), else the object becomes the only one. The
+  // record joins the caller's group.
+  virtual void SelectObject(VornEngine::SceneObject* go, bool multiselect, bool showToast) = 0;
   // The object smart unwrap of go alone, with the fixed angle 66 and padding 0.01.
   virtual void SmartUVUnwrapObjectAutoFaces(VornEngine::SceneObject* go) = 0;
 
@@ -257,15 +334,28 @@ class IPlykitTool {
   // The material on every face of go and its children, one undo step; the callback runs on replays only.
   virtual void AssignPaintableMaterial(VornEngine::SceneObject* go, VornEngine::Material* material,
                                        Callback callback) = 0;
+  // Object query (146).
+  virtual bool ObjectHasMoreThanOneMaterial(VornEngine::SceneObject* go) = 0;
   // A new opaque white sizeX x sizeY texture as the material's main texture, one undo step; a size below 1 throws
   // ArgumentException before anything changes.
   virtual void AddAlbedoTexture(VornEngine::Material* material, int sizeX, int sizeY, Callback callback) = 0;
   virtual void RemoveAlbedoTexture(VornEngine::Material* material, Callback callback) = 0;
+  // Object modifiers (149): the five flags through setValues as one undo step; no step when none changes.
+  virtual void SetModifiers(ModifierAction setValues, VornEngine::SceneObject* go, bool castShadows,
+                            bool receiveShadows, bool mirrorX, bool mirrorY, bool mirrorZ, bool oldCastShadows,
+                            bool oldReceiveShadows, bool oldMirrorX, bool oldMirrorY, bool oldMirrorZ) = 0;
   virtual void AddAlbedoTexture(VornEngine::Material* material, VornEngine::Texture* texture, Callback callback) = 0;
 
   // ---- Selection by material (152) ----
   // Faces in an element mode, objects otherwise.
   virtual void SelectMaterial(const VornEngine::Material* material) = 0;
+
+  // ---- Bounds and the editor's selection (153-154) ----
+  // The size of the selected elements' bounds, or with isObjectMode of the visible selected objects' world bounds;
+  // zero for none.
+  virtual VornEngine::Vector3 GetBounds(bool isObjectMode) = 0;
+  // Gives the element editor the current selection again and brings the pivot up to date.
+  virtual void RefreshMeshEditorSelection() = 0;
 };
 
 }  // namespace Arbelt::DeDudaziv

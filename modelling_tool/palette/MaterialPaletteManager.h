@@ -3,6 +3,7 @@
 // palette edits come with the palette's own work; its events are there for the windows that follow the palette.
 
 #include "modelling_tool/base/IMaterialPaletteManager.h"
+#include "modelling_tool/base/MaterialPalette.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 
@@ -15,6 +16,8 @@ class MaterialPaletteManager : public VornEngine::ScriptBehaviour, public IMater
   VornEngine::Event<>& MaterialRemoved() override { return m_materialRemoved; }
   VornEngine::Event<>& MaterialCreated() override { return m_materialCreated; }
   VornEngine::Event<>& MaterialReplaced() override { return m_materialReplaced; }
+  // The palette that started last; finding or creating one on a scene load comes with the palette's own work.
+  MaterialPalette* Palette() const override { return MaterialPalette::Instance.Get(); }
 
  protected:
   void OnCreate() override;

@@ -65,6 +65,13 @@ class NeutralPlykitTool : public IPlykitTool {
   void ConvertUVs(bool) override {}
   void ResetUVs() override {}
   void RecordState(const std::string&, State, State, bool, bool) override {}
+  QvCommon::ExposeToEditor* CreateNewShapeAndRecord(PlykitIntegration::PKShapeType) override { return nullptr; }
+  QvCommon::ExposeToEditor* CreateNewShape(PlykitIntegration::PKShapeType) override { return nullptr; }
+  void GetPositionAndRotation(QvCommon::RuntimeWindow*, VornEngine::Vector3& position,
+                              VornEngine::Quaternion& rotation, bool) override {
+    position = VornEngine::Vector3::zero;
+    rotation = VornEngine::Quaternion::identity;
+  }
   void UpdateVertexCount() override {}
   void UpdatePlykitMesh(VornEngine::SceneObject*, const std::vector<VornEngine::Vector3>&) override {}
   void SelectIndex(int, int, int, int, bool) override {}
@@ -79,6 +86,7 @@ class NeutralPlykitTool : public IPlykitTool {
   void FillHoles() override {}
   void Subdivide() override {}
   void ConformNormals() override {}
+  void MergeObjects() override {}
   void GenerateUVs_Lightmap() override {}
   void FlipNormals() override {}
   void FreezeTransform() override {}
@@ -99,9 +107,20 @@ class NeutralPlykitTool : public IPlykitTool {
   void TriangulateFaces() override {}
   void BridgeEdges() override {}
   void ConnectEdges() override {}
+  bool HasMirrorModifier() override { return false; }
+  void ApplyMirrorModifier() override {}
+  void MirrorObject(bool, bool, bool) override {}
+  void Duplicate() override {}
+  void DeleteObject() override {}
   void InsertEdgeLoop() override {}
   void SelectEdgeLoop() override {}
   void SelectEdgeRing() override {}
+  void SelectAllObjects() override {}
+  void SelectNoObjects() override {}
+  VornEngine::SceneObject* CreatePrimitive(PlykitIntegration::PKShapeType,
+                                           const PlykitIntegration::ShapeTypeOptions&) override {
+    return nullptr;
+  }
   void CollapseVertices() override {}
   void ConnectVertices() override {}
   void WeldVertices(float) override {}
@@ -110,9 +129,13 @@ class NeutralPlykitTool : public IPlykitTool {
   void SmoothOperation(bool, float) override {}
   void SmoothOperationObject(bool, float) override {}
   void Inset(float) override {}
+  void SelectInvertObjects() override {}
   void MoveTo(VornEngine::Vector3) override {}
   void Rotate(VornEngine::Quaternion) override {}
   void Scale(VornEngine::Vector3, VornEngine::Quaternion) override {}
+  void MoveToObject(VornEngine::Vector3) override {}
+  void RotateObject(VornEngine::Quaternion) override {}
+  void ScaleObject(VornEngine::Vector3, VornEngine::Quaternion) override {}
   void GenerateUVsObject_Smart(float, float) override {}
   void GenerateUVs_Smart(float, float) override {}
   void GenerateUvs_Normal() override {}
@@ -125,7 +148,15 @@ class NeutralPlykitTool : public IPlykitTool {
   void SelectUVGroup() override {}
   void AddFace() override {}
   void RemoveEdgeLoop() override {}
+  bool HasAllObjectsSelected() override { return false; }
+  bool HasAllConnectedSelected() override { return false; }
+  bool ObjectHasMaterial(VornEngine::SceneObject*, const VornEngine::Material*) override { return false; }
+  bool ObjectHasAutoUvLayout(VornEngine::SceneObject*) override { return false; }
   void SelectAutoUVs() override {}
+  void Rename(VornEngine::SceneObject*, const std::string&) override {}
+  void ShowVisibility(VornEngine::SceneObject*, bool, VisibilityAction, Callback) override {}
+  bool IsInSelection(VornEngine::SceneObject*) override { return false; }
+  void SelectObject(VornEngine::SceneObject*, bool, bool) override {}
   void SmartUVUnwrapObjectAutoFaces(VornEngine::SceneObject*) override {}
   void ApplyMaterial(VornEngine::Material*, const VornEngine::Camera&, VornEngine::Vector3, Callback) override {}
   void ApplyMaterial(VornEngine::Material*, Callback) override {}
@@ -136,10 +167,15 @@ class NeutralPlykitTool : public IPlykitTool {
   void LogUndoTexturePaint(VornEngine::Material*, VornEngine::Texture*, VornEngine::Texture*, Callback,
                            Callback) override {}
   void AssignPaintableMaterial(VornEngine::SceneObject*, VornEngine::Material*, Callback) override {}
+  bool ObjectHasMoreThanOneMaterial(VornEngine::SceneObject*) override { return false; }
   void AddAlbedoTexture(VornEngine::Material*, int, int, Callback) override {}
   void RemoveAlbedoTexture(VornEngine::Material*, Callback) override {}
+  void SetModifiers(ModifierAction, VornEngine::SceneObject*, bool, bool, bool, bool, bool, bool, bool, bool, bool,
+                    bool) override {}
   void AddAlbedoTexture(VornEngine::Material*, VornEngine::Texture*, Callback) override {}
   void SelectMaterial(const VornEngine::Material*) override {}
+  VornEngine::Vector3 GetBounds(bool) override { return VornEngine::Vector3::zero; }
+  void RefreshMeshEditorSelection() override {}
 
  protected:
   VornEngine::Event<PlykitToolMode> m_modeChanged;
