@@ -57,7 +57,9 @@ std::vector<VornEngine::SceneObject*> PlykitTool::VisibleObjects() const {
   if (!m_rte || !m_rte->Object()) return visible;
   for (QvCommon::ExposeToEditor* exposed : m_rte->Object()->Get(false, false)) {
     VornEngine::SceneObject* object = exposed ? exposed->SceneObject() : nullptr;
-    if (object && Modifier::IsVisible(*object)) visible.push_back(object);
+    // The tool's own pivot is registered but hidden from the hierarchy: it is no object the user sees.
+    if (!object || VornEngine::HasFlag(object->HideFlags(), VornEngine::HideFlags::HiddenInHierarchy)) continue;
+    if (Modifier::IsVisible(*object)) visible.push_back(object);
   }
   return visible;
 }
