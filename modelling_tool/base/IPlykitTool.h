@@ -223,6 +223,7 @@ class IPlykitTool {
   // the caller's group.
   virtual VornEngine::SceneObject* CreatePrimitive(PlykitIntegration::PKShapeType type,
                                                    const PlykitIntegration::ShapeTypeOptions& options) = 0;
+
   virtual void CollapseVertices() = 0;
   virtual void ConnectVertices() = 0;
   virtual void WeldVertices(float distance) = 0;
