@@ -48,6 +48,15 @@ void PlykitTool::EndElementStep(IMeshEditor& editor, const std::string& actionNa
                                 const Selection& oldSelection, bool clearSelection, bool forceRefreshHack,
                                 bool refreshUV) {
   const State newState = editor.GetState(true);
+  // A command may drop a mesh it changed from the editor (detaching faces leaves the source unselected): the new
+  // state still holds every mesh of the old one, or redo would leave that mesh as it was before the command.
+  if (oldState && newState) {
+    for (const auto& [object, meshState] : oldState->State) {
+      VornEngine::SceneObject* live = object.Get();
+      PKMesh* mesh = live ? live->GetComponent<PKMesh>() : nullptr;
+      if (mesh && !newState->State.Contains(object)) newState->State.Set(object, mesh->GetState(true));
+    }
+  }
   SetCurrentSelection(editor.GetSelection());
   if (forceRefreshHack) {
     editor.SetSelection(m_currentSelection);

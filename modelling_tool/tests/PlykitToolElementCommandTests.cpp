@@ -148,8 +148,9 @@ TEST_F(ElementCommandCaseTest, GeometryCommandsChangeTheMesh) {
   EXPECT_FALSE(tool->GetEditor()->HasSelection());
 }
 
-// The copy is registered inside the step: undo takes it away and gives the face back to the source.
-TEST_F(ElementCommandCaseTest, DetachFacesUndoesTheCopyWithTheSource) {
+// The copy is registered inside the step: undo takes it away and gives the face back to the source, and redo takes
+// the face from the source again although the editor no longer holds the source in its selection.
+TEST_F(ElementCommandCaseTest, DetachFacesUndoesAndRedoesTheCopyWithTheSource) {
   PKMesh* cube = Cube();
   SelectFace0(*cube, PlykitToolMode::Face);
   const int faces = FaceCount(*cube);
@@ -163,6 +164,12 @@ TEST_F(ElementCommandCaseTest, DetachFacesUndoesTheCopyWithTheSource) {
   Undo()->Undo();
   EXPECT_EQ(TakeToasts().back(), "Undo Detach Faces");
   EXPECT_EQ(FaceCount(*cube), faces);
+  Undo()->Redo();
+  EXPECT_EQ(TakeToasts().back(), "Redo Detach Faces");
+  EXPECT_EQ(FaceCount(*cube), faces - 1);
+  copy = SceneObject::Find("Cube Detached");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(FaceCount(*copy->GetComponent<PKMesh>()), 1);
 }
 
 TEST_F(ElementCommandCaseTest, ARefusedEdgeLoopRemovalRecordsNothing) {
