@@ -10,13 +10,14 @@
 
 #include "mesh/ModelCustom.h"
 #include "mesh/ObjOptionsCustom.h"
+#include "mesh/model/ExportType.h"
 #include "mesh/model/PKMesh.h"
 
 namespace Arbelt::PlykitIntegration {
 
 class SimpleExporter {
  public:
-  enum class ExportType { ObjOnly = 0, Directory = 1, Zip = 2 };
+  using ExportType = PlykitIntegration::ExportType;
 
   // The OBJ file written (the archive for Zip), or none. The folder's files are replaced by this export's.
   static std::optional<std::string> ExportToPath(const std::vector<PKMesh*>& meshes, std::string_view path,

@@ -249,7 +249,20 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   bool ObjectHasMoreThanOneMaterial(VornEngine::SceneObject* go) override;
   bool ObjectHasAutoUvLayout(VornEngine::SceneObject* go) override;
 
-  // ---- IPlykitTool: the sculpt write-back ----
+  // ---- IPlykitTool: booleans ----
+  void BooleanOperator(BooleanOperation operation) override;
+  void BooleanOperatorNew(BooleanOperation operation) override;
+
+  // ---- IPlykitTool: Catmull-Clark subdivision ----
+  void CatmullClark(int iterations) override;
+
+  // ---- IPlykitTool: export ----
+  void Export(bool autoGenerateUVs, PlykitIntegration::ExportType exportType, bool exportAll) override;
+
+  // ---- IPlykitTool: conversions, quads and the sculpt write-back ----
+  VornEngine::SceneObject* ConvertObjectWithChildrenToPlykit(VornEngine::SceneObject* parent, bool quadsAndSmoothing,
+                                                             bool mergeObjects) override;
+  void ConvertToQuads() override;
   void UpdatePlykitMesh(VornEngine::SceneObject* go, const std::vector<VornEngine::Vector3>& positions) override;
 
   // ---- Undo records (each exactly one record, joining the caller's open group) ----
@@ -282,6 +295,8 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
                                                           bool forceUVRepaint);
   void UpdateVertexCount() override;
   static bool LongRunningTaskRunning();
+  // The task, then the long-running-task panel closed however the task ended; the caller opened the panel.
+  static VornEngine::Routine InLongRunningTask(VornEngine::Routine task);
   // Shows the text two frames after it is started.
   static VornEngine::Routine ToastNextFrame(std::string text);
 
@@ -343,6 +358,13 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void OnDestroy() override;
 
  private:
+  // Both boolean forms: the result kept in the first selected object's own space, or in world space with that
+  // object's transform reset (its records then restore no materials).
+  void RunBoolean(BooleanOperation operation, bool inWorldSpace);
+  // Every selected editable mesh subdivided first, then each applied and recorded; the panel is open.
+  VornEngine::Routine CatmullClarkSubdivide(int iterations);
+  // The object, made a root keeping its world placement, as a registered editable mesh (one registration record).
+  void ConvertObjectNoChildrenToPlykit(VornEngine::SceneObject* go, bool quadsAndSmoothing);
   // Fills the editors table: one line per element editor.
   void CreateEditors();
   IMeshEditor* EditorAt(PlykitToolMode mode) const;

@@ -283,6 +283,11 @@ void PlykitTool::UpdateVertexCount() {
 
 bool PlykitTool::LongRunningTaskRunning() { return Toast::LongRunningTaskRunning(); }
 
+VornEngine::Routine PlykitTool::InLongRunningTask(VornEngine::Routine task) {
+  co_yield std::move(task);
+  Toast::EndLongRunningTask();
+}
+
 VornEngine::Routine PlykitTool::ToastNextFrame(std::string text) {
   co_yield nullptr;
   co_yield nullptr;

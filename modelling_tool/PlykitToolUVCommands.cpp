@@ -24,12 +24,6 @@ bool ShowProgress(const std::string& title, const std::string& details, float pr
   return Toast::ShowLongRunningTask(title, details, progress);
 }
 
-// The panel is opened by the caller before the task starts and closed when it has ended, however it ended.
-VornEngine::Routine InLongRunningTask(VornEngine::Routine task) {
-  co_yield std::move(task);
-  Toast::EndLongRunningTask();
-}
-
 constexpr float kAutoFacesAngle = 66.0f;
 constexpr float kAutoFacesPadding = 0.01f;
 

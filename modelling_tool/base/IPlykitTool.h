@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mesh/model/ExportType.h"
 #include "mesh/model/MeshEditorState.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKShapeType.h"
@@ -15,6 +16,7 @@
 #include "mesh/model/UVHandleSizeChange.h"
 #include "mesh_editors/base/IMeshEditor.h"
 #include "mesh_editors/base/MeshSelection.h"
+#include "modelling_tool/base/BooleanOperation.h"
 #include "modelling_tool/base/PlykitToolMode.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Quaternion.h"
@@ -173,12 +175,15 @@ class IPlykitTool {
   virtual void GetPositionAndRotation(QvCommon::RuntimeWindow* window, VornEngine::Vector3& position,
                                       VornEngine::Quaternion& rotation, bool rotateToTerrain) = 0;
 
-  // ---- Whole-object commands and the lightmap layout (61-67) ----
+  // ---- Whole-object commands, the lightmap layout and export (61-67) ----
   virtual void ConformNormals() = 0;
   // The selected editable meshes combined into the first selected one, one undo step.
   virtual void MergeObjects() = 0;
   // Every face of each selected editable mesh into its own cell of texture space; no undo step, no toast.
   virtual void GenerateUVs_Lightmap() = 0;
+  // The selected editable meshes (every registered one with exportAll) into the export folder, named after the open
+  // document, and handed to the share sheet as OBJ or zip; Directory shares nothing.
+  virtual void Export(bool autoGenerateUVs, PlykitIntegration::ExportType exportType, bool exportAll) = 0;
   virtual void FlipNormals() = 0;
   virtual void FreezeTransform() = 0;
   virtual void Triangulate() = 0;
@@ -224,6 +229,11 @@ class IPlykitTool {
   virtual VornEngine::SceneObject* CreatePrimitive(PlykitIntegration::PKShapeType type,
                                                    const PlykitIntegration::ShapeTypeOptions& options) = 0;
 
+  // ---- Conversion (95) ----
+  // Each direct child of parent (parent itself when it has none) becomes an editable mesh, merged into one when asked;
+  // the parent object is destroyed. One registration step; the first result, or null.
+  virtual VornEngine::SceneObject* ConvertObjectWithChildrenToPlykit(VornEngine::SceneObject* parent,
+                                                                     bool quadsAndSmoothing, bool mergeObjects) = 0;
   virtual void CollapseVertices() = 0;
   virtual void ConnectVertices() = 0;
   virtual void WeldVertices(float distance) = 0;
@@ -239,6 +249,14 @@ class IPlykitTool {
   // Smoothing groups by the angle in degrees: the float maximum joins every face, its negative none.
   virtual void SmoothOperation(bool smooth, float smoothingAngle) = 0;
   virtual void SmoothOperationObject(bool smooth, float smoothingAngle) = 0;
+
+  // ---- Booleans and smooth subdivision (104-106, one undo step each) ----
+  // The two selected objects: the one selected first keeps the result, the other is deleted.
+  virtual void BooleanOperator(BooleanOperation operation) = 0;
+  virtual void BooleanOperatorNew(BooleanOperation operation) = 0;
+  // Each selected editable mesh smoothed by Catmull-Clark subdivision inside the long-running-task panel; nothing
+  // changes unless every one of them could be subdivided.
+  virtual void CatmullClark(int iterations) = 0;
 
   // ---- Palette materials (107-109; nothing before the editors exist) ----
   // A new palette material appended as "Add Material", returned.
@@ -345,6 +363,10 @@ class IPlykitTool {
   virtual void SetModifiers(ModifierAction setValues, VornEngine::SceneObject* go, bool castShadows,
                             bool receiveShadows, bool mirrorX, bool mirrorY, bool mirrorZ, bool oldCastShadows,
                             bool oldReceiveShadows, bool oldMirrorX, bool oldMirrorY, bool oldMirrorZ) = 0;
+  // ---- Quads (150) ----
+  // The faces of every selected editable mesh rebuilt as quads where triangle pairs allow, over frames inside the
+  // long-running-task panel; one undo step.
+  virtual void ConvertToQuads() = 0;
   virtual void AddAlbedoTexture(VornEngine::Material* material, VornEngine::Texture* texture, Callback callback) = 0;
 
   // ---- Selection by material (152) ----

@@ -88,6 +88,7 @@ class NeutralPlykitTool : public IPlykitTool {
   void ConformNormals() override {}
   void MergeObjects() override {}
   void GenerateUVs_Lightmap() override {}
+  void Export(bool, PlykitIntegration::ExportType, bool) override {}
   void FlipNormals() override {}
   void FreezeTransform() override {}
   void Triangulate() override {}
@@ -121,6 +122,9 @@ class NeutralPlykitTool : public IPlykitTool {
                                            const PlykitIntegration::ShapeTypeOptions&) override {
     return nullptr;
   }
+  VornEngine::SceneObject* ConvertObjectWithChildrenToPlykit(VornEngine::SceneObject*, bool, bool) override {
+    return nullptr;
+  }
   void CollapseVertices() override {}
   void ConnectVertices() override {}
   void WeldVertices(float) override {}
@@ -128,6 +132,9 @@ class NeutralPlykitTool : public IPlykitTool {
   void SplitVertices() override {}
   void SmoothOperation(bool, float) override {}
   void SmoothOperationObject(bool, float) override {}
+  void BooleanOperator(BooleanOperation) override {}
+  void BooleanOperatorNew(BooleanOperation) override {}
+  void CatmullClark(int) override {}
   void Inset(float) override {}
   void SelectInvertObjects() override {}
   void MoveTo(VornEngine::Vector3) override {}
@@ -172,6 +179,7 @@ class NeutralPlykitTool : public IPlykitTool {
   void RemoveAlbedoTexture(VornEngine::Material*, Callback) override {}
   void SetModifiers(ModifierAction, VornEngine::SceneObject*, bool, bool, bool, bool, bool, bool, bool, bool, bool,
                     bool) override {}
+  void ConvertToQuads() override {}
   void AddAlbedoTexture(VornEngine::Material*, VornEngine::Texture*, Callback) override {}
   void SelectMaterial(const VornEngine::Material*) override {}
   VornEngine::Vector3 GetBounds(bool) override { return VornEngine::Vector3::zero; }

@@ -1,0 +1,114 @@
+// The Subdivide Smooth command: every selected editable mesh replaced by its Catmull-Clark subdivision inside the
+// long-running-task panel, as one undo step.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/IQvE.h"
+#include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
+#include "core/Toast.h"
+#include "mesh/QuadUtility.h"
+#include "mesh/model/PKMesh.h"
+#include "mesh_editors/EditorSteps.h"
+#include "modelling_tool/CatmullClark.h"
+#include "modelling_tool/PlykitTool.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/plykit/EngineMeshes.h"
+#include "platform/plykit/PolyMeshComponent.h"
+
+namespace Arbelt::DeDudaziv {
+
+using PlykitIntegration::MeshState;
+using PlykitIntegration::PKMesh;
+using QvCommon::Toast;
+using VornEngine::Ref;
+
+namespace {
+
+constexpr const char* kActionName = "Subdivide Smooth";
+
+void DestroyAll(const std::vector<VornEngine::Mesh*>& meshes) {
+  for (VornEngine::Mesh* mesh : meshes) VornEngine::Object::DestroyImmediate(mesh);
+}
+
+// The subdivided triangles as the object's mesh: the engine mesh it draws and its editable mesh, imported as
+// triangles without smoothing so the quads step finds the pairs.
+void TakeResult(PKMesh& mesh, VornEngine::Mesh* result) {
+  VornEngine::SceneObject* object = mesh.SceneObject();
+  if (auto* filter = object->GetComponent<VornEngine::MeshFilter>()) filter->SetSharedMesh(result);
+  auto* renderer = object->GetComponent<VornEngine::Renderer>();
+  Plykit::Import(*result, renderer ? renderer->SharedMaterials() : std::vector<VornEngine::Material*>{},
+                 Plykit::ImportSettings{false, false, 1}, *mesh.PlykitMesh());
+}
+
+}  // namespace
+
+void PlykitTool::CatmullClark(int iterations) {
+  Toast::StartLongRunningTask();
+  StartRoutine(InLongRunningTask(CatmullClarkSubdivide(iterations)));
+}
+
+VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
+  if (!m_rte) co_return;
+  QvCommon::IRuntimeSelection* selection = m_rte->Selection();
+  // Objects without an editable mesh have nothing to subdivide: the others still are.
+  std::vector<Ref<PKMesh>> meshes;
+  for (const auto& object : selection->GameObjects()) {
+    PKMesh* mesh = object ? object->GetComponent<PKMesh>() : nullptr;
+    if (mesh && mesh->PlykitMesh()) meshes.emplace_back(mesh);
+  }
+  if (meshes.empty()) co_return;
+  co_yield nullptr;
+  if (!Toast::ShowLongRunningTask("Subdivide - Catmull Clark", "", 0)) co_return;
+
+  // Every result first: a level that stops leaves every object as it was, and the history without a step, since
+  // the group opens only once there is something to apply.
+  std::vector<VornEngine::Mesh*> results;
+  for (const Ref<PKMesh>& mesh : meshes) {
+    VornEngine::Mesh* result = nullptr;
+    if (PKMesh* live = mesh.Get(); live && live->PlykitMesh())
+      co_yield Wenvik::CatmullClark::SubdivideCoroutine(live->PlykitMesh(), iterations, {},
+                                                        [&result](VornEngine::Mesh* made) { result = made; });
+    if (!result) {
+      DestroyAll(results);
+      co_return;
+    }
+    results.push_back(result);
+  }
+  QvCommon::IRuntimeUndo* undo = m_rte->Undo();
+  undo->BeginRecord();
+
+  for (std::size_t i = 0; i < meshes.size(); ++i) {
+    PKMesh* live = meshes[i].Get();
+    if (!live || !live->PlykitMesh()) continue;
+    const VornEngine::Vector3 oldPosition = live->Transform()->Position();
+    std::shared_ptr<MeshState> oldState = live->GetState(true);
+    TakeResult(*live, results[i]);
+    Plykit::PolyMeshComponent* polygons = live->PlykitMesh();
+    co_yield PlykitIntegration::QuadUtility::ToQuadsInSteps(polygons, polygons->Mesh().Faces(), true,
+                                                            Toast::ShowLongRunningTask, [](const Plykit::FaceList&) {});
+    live = meshes[i].Get();
+    if (!LongRunningTaskRunning() || !live || !live->PlykitMesh()) {
+      // Stopped while this object was being rebuilt: it goes back, and the objects recorded so far stay done.
+      if (live && live->PlykitMesh()) live->SetState(*oldState);
+      undo->EndRecord();
+      co_return;
+    }
+    PlykitIntegration::EditorSteps::Rebuild(*live->PlykitMesh());
+    Toast::ShowToast(kActionName);
+    // Both replays select what was selected when the object was done.
+    RecordMeshStep(*live, oldPosition, std::move(oldState), selection->Objects(), selection->ActiveObject(),
+                   kActionName, true, false);
+  }
+  undo->EndRecord();
+  UpdateVertexCount();
+}
+
+}  // namespace Arbelt::DeDudaziv
