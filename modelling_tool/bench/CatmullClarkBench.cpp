@@ -20,6 +20,7 @@
 #include "app/startup/Startup.h"
 #include "modelling_tool/CatmullClark.h"
 #include "modelling_tool/MeshX.h"
+#include "modelling_tool/bench/BenchTorus.h"
 #include "platform/graphics/Mesh.h"
 #include "testing/bench_support/BenchEngine.h"
 
@@ -27,59 +28,13 @@ namespace {
 
 using Arbelt::DeDudaziv::Wenvik::CatmullClark;
 using Arbelt::DeDudaziv::Wenvik::MeshX;
+using Tavrin::Bench::MakeEngineMesh;
+using Tavrin::Bench::MakeTorus;
+using Tavrin::Bench::Torus;
 using VornEngine::Vector2;
 using VornEngine::Vector3;
 namespace Far = OpenSubdiv::Far;
 namespace Sdc = OpenSubdiv::Sdc;
-
-constexpr int kAround = 500;
-constexpr int kAcross = 200;
-
-// The torus as the anchor reads it: positions, 4 corners a face, and UV values with their per-corner indexes.
-struct Torus {
-  std::vector<Vector3> positions;
-  std::vector<int> corners;
-  std::vector<Vector2> uvs;
-  std::vector<int> uvCorners;
-};
-
-Torus MakeTorus() {
-  Torus torus;
-  for (int j = 0; j < kAcross; ++j)
-    for (int i = 0; i < kAround; ++i) {
-      const float u = 6.2831853f * i / kAround, v = 6.2831853f * j / kAcross;
-      const float r = 3 + std::cos(v);
-      torus.positions.push_back({r * std::cos(u), std::sin(v), r * std::sin(u)});
-    }
-  for (int j = 0; j <= kAcross; ++j)
-    for (int i = 0; i <= kAround; ++i) torus.uvs.push_back({float(i) / kAround, float(j) / kAcross});
-  for (int j = 0; j < kAcross; ++j)
-    for (int i = 0; i < kAround; ++i) {
-      const std::array<std::array<int, 2>, 4> quad = {{{i, j}, {i, j + 1}, {i + 1, j + 1}, {i + 1, j}}};
-      for (const auto& [a, b] : quad) {
-        torus.corners.push_back((b % kAcross) * kAround + a % kAround);
-        torus.uvCorners.push_back(b * (kAround + 1) + a);
-      }
-    }
-  return torus;
-}
-
-// The same torus as an engine mesh: one vertex per UV value, two triangles a quad.
-VornEngine::Mesh* MakeEngineMesh(const Torus& torus, bool withUVs) {
-  std::vector<Vector3> vertices(torus.uvs.size());
-  for (std::size_t c = 0; c < torus.corners.size(); ++c) vertices[torus.uvCorners[c]] = torus.positions[torus.corners[c]];
-  std::vector<int> triangles;
-  for (std::size_t q = 0; q < torus.uvCorners.size(); q += 4) {
-    const int* c = &torus.uvCorners[q];
-    triangles.insert(triangles.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
-  }
-  VornEngine::Mesh* mesh = VornEngine::Mesh::Create();
-  mesh->SetIndexFormat(VornEngine::IndexFormat::UInt32);
-  mesh->SetVertices(vertices);
-  if (withUVs) mesh->SetUVs(0, torus.uvs);
-  mesh->SetTriangles(triangles);
-  return mesh;
-}
 
 struct Point {
   float x = 0, y = 0, z = 0;

@@ -1,24 +1,34 @@
 // The modelling tool's steady costs: the idle input step of a frame (no allocation), an element command around a
 // no-op action on a 100,000-face selection (two state snapshots, no rebuild), and the material slot under a ray
-// against a 100,000-triangle mesh.
+// against a 100,000-triangle mesh. Reported without a target: the whole Subdivide Smooth command on the 100,000-quad
+// torus (load, one level, conversion, import, quads, over its frames) and a boolean of two 8,064-triangle spheres.
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "app/startup/Startup.h"
+#include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/RuntimeWindow.h"
 #include "core/Tapwell.h"
+#include "core/Toast.h"
+#include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
+#include "generators/tests/CsgTestMeshes.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
 #include "modelling_tool/PlykitTool.h"
+#include "modelling_tool/bench/BenchTorus.h"
 #include "modelling_tool/ui/RaycastHelper.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/plykit/ShapeObjects.h"
@@ -35,6 +45,7 @@ using Arbelt::PlykitIntegration::PKMesh;
 using VornEngine::SceneObject;
 
 constexpr int kSide = 316;  // 99,856 quads
+constexpr int kTorusQuads = Tavrin::Bench::kTorusAround * Tavrin::Bench::kTorusAcross;
 
 class BenchStudio : public Arbelt::QvCommon::QvStudio {
  public:
@@ -47,10 +58,10 @@ class SteppedTool : public PlykitTool {
   void Step() { OnLateUpdate(); }
 };
 
-// The editor runtime with its Scene window, the tool in face mode and a grid of about 100,000 quads, all selected.
-class ToolScene {
+// The editor runtime with its Scene window, the toast strip and the tool.
+class ToolRuntime {
  public:
-  ToolScene() : m_engine(Tavrin::Startup::RegisterAll) {
+  ToolRuntime() : m_engine(Tavrin::Startup::RegisterAll) {
     VornEngine::RegisterComponentType<BenchStudio, Arbelt::QvCommon::QvStudio>({.fullName = "Bench.BenchStudio"});
     VornEngine::RegisterComponentType<SteppedTool, PlykitTool>({.fullName = "Bench.SteppedTool"});
     SceneObject* runtime = SceneObject::Create("QvE");
@@ -60,13 +71,31 @@ class ToolScene {
     runtime->SetActive(true);
     studio->Build();
     SceneObject::Create("Tapwell")->AddComponent<Arbelt::QvCommon::Tapwell>();
-    auto* editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+    SceneObject::Create("Toast")->AddComponent<Arbelt::QvCommon::Toast>();
+    editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
     SceneObject* object = SceneObject::Create("PlykitTool");
     object->Transform()->SetParent(editor->Root(), false);
     tool = object->AddComponent<SteppedTool>();
     // The step runs in full only over an active scene window.
     editor->ActivateWindow(editor->GetWindow(Arbelt::QvCommon::RuntimeWindowType::Scene));
     Frame();
+  }
+  void Frame() { m_engine.Engine().Tick(1.0f / 30); }
+  void Select(const std::vector<SceneObject*>& objects) {
+    editor->Selection()->Select(objects.front(), Arbelt::QvCommon::ObjectArray(objects.begin(), objects.end()));
+  }
+
+  Arbelt::QvCommon::IQvE* editor = nullptr;
+  SteppedTool* tool = nullptr;
+
+ private:
+  Tavrin::Testing::BenchEngine m_engine;
+};
+
+// The runtime with the tool in face mode and a grid of about 100,000 quads, all selected.
+class ToolScene : public ToolRuntime {
+ public:
+  ToolScene() {
     Plykit::PolyMeshComponent* grid =
         Plykit::CreateMeshObject(Arbelt::PlykitIntegration::Fixtures::Grid(kSide, kSide), "Grid");
     mesh = grid->SceneObject()->AddComponent<PKMesh>();
@@ -78,14 +107,19 @@ class ToolScene {
     tool->SetSelection(selection);
     Frame();
   }
-  void Frame() { m_engine.Engine().Tick(1.0f / 30); }
 
-  SteppedTool* tool = nullptr;
   PKMesh* mesh = nullptr;
-
- private:
-  Tavrin::Testing::BenchEngine m_engine;
 };
+
+// A registered editable object drawing the mesh.
+PKMesh* EditableObject(const char* name, VornEngine::Mesh* mesh) {
+  SceneObject* object = SceneObject::Create(name);
+  object->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(mesh);
+  object->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterials({VornEngine::Material::GetDefaultMaterial()});
+  PKMesh* editable = object->AddComponent<PKMesh>();
+  object->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
+  return editable;
+}
 
 void IdleInputStep(benchmark::State& state) {
   ToolScene scene;
@@ -120,5 +154,52 @@ void MaterialIndexUnderARay(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Arbelt::DeDudaziv::RaycastHelper::GetMaterialIndex(ray, renderer));
 }
 BENCHMARK(MaterialIndexUnderARay)->Unit(benchmark::kMillisecond);
+
+void SubdivideSmoothCommand(benchmark::State& state) {
+  ToolRuntime scene;
+  const Tavrin::Bench::Torus torus = Tavrin::Bench::MakeTorus();
+  int frames = 0;
+  int faces = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PKMesh* mesh = EditableObject("Torus", Tavrin::Bench::MakeEngineMesh(torus, true));
+    scene.Select({mesh->SceneObject()});
+    state.ResumeTiming();
+    scene.tool->CatmullClark(1);
+    for (frames = 0; Arbelt::QvCommon::Toast::LongRunningTaskRunning() && frames < 1000000; ++frames) scene.Frame();
+    state.PauseTiming();
+    faces = mesh->PlykitMesh()->Mesh().FaceCount();
+    VornEngine::Object::DestroyImmediate(mesh->SceneObject());
+    scene.editor->Undo()->Purge();
+    state.ResumeTiming();
+  }
+  if (faces != 4 * kTorusQuads) state.SkipWithError(("the torus has " + std::to_string(faces) + " faces").c_str());
+  state.counters["frames"] = frames;
+}
+BENCHMARK(SubdivideSmoothCommand)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A minus B, with B the same sphere turned 20 degrees about (1, 1, 1) / sqrt(3) and moved by (0.6, 0.2, 0.1).
+void BooleanOperatorNewOfTwoSpheres(benchmark::State& state) {
+  ToolRuntime scene;
+  bool refused = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PKMesh* a = EditableObject("A", Tavrin::Testing::MakeSphereMesh(64));
+    PKMesh* b = EditableObject("B", Tavrin::Testing::MakeSphereMesh(64));
+    b->Transform()->SetPosition({0.6f, 0.2f, 0.1f});
+    b->Transform()->SetRotation(VornEngine::Quaternion::AngleAxis(20.0f, VornEngine::Vector3(1, 1, 1).Normalized()));
+    scene.Select({b->SceneObject(), a->SceneObject()});
+    state.ResumeTiming();
+    scene.tool->BooleanOperatorNew(Arbelt::DeDudaziv::BooleanOperation::Subtract);
+    state.PauseTiming();
+    refused = refused || b->SceneObject()->ActiveInHierarchy();
+    VornEngine::Object::DestroyImmediate(a->SceneObject());
+    VornEngine::Object::DestroyImmediate(b->SceneObject());
+    scene.editor->Undo()->Purge();
+    state.ResumeTiming();
+  }
+  if (refused) state.SkipWithError("the boolean was refused");
+}
+BENCHMARK(BooleanOperatorNewOfTwoSpheres)->Unit(benchmark::kMillisecond);
 
 }  // namespace
