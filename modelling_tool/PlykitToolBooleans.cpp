@@ -199,6 +199,8 @@ void PlykitTool::RunBoolean(BooleanOperation operation, bool inWorldSpace) {
         if (heldA && heldB) SelectObjects({heldA.Get(), heldB.Get()});
       });
   VornEngine::Object::DestroyImmediate(merged.obj.Get());
+  // A's editable mesh wrote the result into the engine mesh it had: the temporary one is not drawn any more.
+  if (objectA->GetComponent<VornEngine::MeshFilter>()->SharedMesh() != mesh) VornEngine::Object::DestroyImmediate(mesh);
   undo->EndRecord();
   UpdateVertexCount();
 }

@@ -39,13 +39,16 @@ void DestroyAll(const std::vector<VornEngine::Mesh*>& meshes) {
 }
 
 // The subdivided triangles as the object's mesh: the engine mesh it draws and its editable mesh, imported as
-// triangles without smoothing so the quads step finds the pairs.
+// triangles without smoothing so the quads step finds the pairs. The editable mesh writes back into the engine mesh
+// it had, so a result no longer drawn is released at once.
 void TakeResult(PKMesh& mesh, VornEngine::Mesh* result) {
   VornEngine::SceneObject* object = mesh.SceneObject();
-  if (auto* filter = object->GetComponent<VornEngine::MeshFilter>()) filter->SetSharedMesh(result);
+  auto* filter = object->GetComponent<VornEngine::MeshFilter>();
+  if (filter) filter->SetSharedMesh(result);
   auto* renderer = object->GetComponent<VornEngine::Renderer>();
   Plykit::Import(*result, renderer ? renderer->SharedMaterials() : std::vector<VornEngine::Material*>{},
                  Plykit::ImportSettings{false, false, 1}, *mesh.PlykitMesh());
+  if (!filter || filter->SharedMesh() != result) VornEngine::Object::DestroyImmediate(result);
 }
 
 }  // namespace

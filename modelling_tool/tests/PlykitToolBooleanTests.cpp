@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "modelling_tool/tests/PlykitToolTest.h"
+#include "platform/engine/Find.h"
+#include "platform/graphics/Mesh.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
 
@@ -66,8 +68,11 @@ TEST_F(BooleanTest, UnionKeepsBothVolumesInTheFirstObjectAsOneStep) {
   const std::vector<Material*> materialsBefore = Materials(*a);
   Tap(*a, *b);
   toasts.clear();
+  const std::size_t meshes = VornEngine::FindAllIncludingTemplates<VornEngine::Mesh>().size();
 
   tool->BooleanOperatorNew(BooleanOperation::Union);
+  EXPECT_EQ(VornEngine::FindAllIncludingTemplates<VornEngine::Mesh>().size(), meshes);
+  EXPECT_EQ(a->Mesh(), a->PlykitMesh()->EngineMesh());
   EXPECT_EQ(TakeToasts(), std::vector<std::string>{"Union Objects"});
   EXPECT_FALSE(Undo()->IsRecording());
   ExpectNear(WorldBox(*a), {Min(boxA.min, boxB.min), Max(boxA.max, boxB.max)});

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "modelling_tool/tests/PlykitToolTest.h"
+#include "platform/engine/Find.h"
+#include "platform/graphics/Mesh.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -28,6 +30,7 @@ TEST_F(SubdivideSmoothTest, EverySelectedEditableMeshIsSmoothedAsOneStep) {
   const std::vector<Vector3> before = Positions(*first);
   SelectAll({first->SceneObject(), plain, second->SceneObject()});
   toasts.clear();
+  const std::size_t meshes = VornEngine::FindAllIncludingTemplates<VornEngine::Mesh>().size();
 
   tool->CatmullClark(1);
   ASSERT_TRUE(TickUntil([] { return !Toast::LongRunningTaskRunning(); }));
@@ -35,6 +38,9 @@ TEST_F(SubdivideSmoothTest, EverySelectedEditableMeshIsSmoothedAsOneStep) {
   EXPECT_EQ(TakeToasts(), (std::vector<std::string>{"Subdivide Smooth", "Subdivide Smooth"}));
   EXPECT_EQ(FaceCount(*first), 24);
   EXPECT_EQ(FaceCount(*second), 24);
+  // The cubes draw their subdivided shape in the engine meshes they had: no mesh is left behind.
+  EXPECT_EQ(VornEngine::FindAllIncludingTemplates<VornEngine::Mesh>().size(), meshes);
+  EXPECT_EQ(first->Mesh()->Triangles().size(), 48u * 3);
   const std::vector<Vector3> smoothed = Positions(*first);
 
   editor->Selection()->Select(nullptr, {});
