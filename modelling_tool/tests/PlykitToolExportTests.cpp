@@ -139,7 +139,7 @@ TEST_F(ExportTest, TheSelectionExportsItsEditableMeshesOnly) {
 }
 
 // A link in place of the export folder is never followed: what it points at stays, and the export fails.
-TEST_F(ExportTest, AnExportFolderThatIsALinkIsNeitherEmptiedNorUsed) {
+TEST_F(ExportTest, AnExportFolderThatIsALinkOrAFileIsNeitherEmptiedNorUsed) {
   Cube();
   const fs::path target = DataFolder() / "precious";
   fs::create_directory(target);
@@ -152,6 +152,15 @@ TEST_F(ExportTest, AnExportFolderThatIsALinkIsNeitherEmptiedNorUsed) {
   EXPECT_EQ(TakeToasts(), std::vector<std::string>{"Unable to export."});
   EXPECT_TRUE(fs::exists(target / "keep.txt"));
   EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 1);
+  EXPECT_TRUE(Shared().empty());
+
+  // A file in its place is neither replaced nor used.
+  fs::remove(DataFolder() / "export");
+  Device::Files::WriteAllText((DataFolder() / "export").string(), "a file");
+  tool->Export(false, ExportType::Zip, true);
+  Tick(2, 1.0f / 30.0f);
+  EXPECT_EQ(TakeToasts(), std::vector<std::string>{"Unable to export."});
+  EXPECT_EQ(Device::Files::ReadAllText((DataFolder() / "export").string()), "a file");
   EXPECT_TRUE(Shared().empty());
   TakeAllLogs(VornEngine::LogType::Exception);
   TakeAllLogs(VornEngine::LogType::Error);
