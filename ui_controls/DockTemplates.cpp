@@ -19,7 +19,13 @@
 #include "ui_controls/TabPanelScroller.h"
 #include "ui_controls/TooltipUI.h"
 #include "ui_controls/Tab.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "ui_controls/MainMenuButton.h"
+#include "ui_controls/Menu.h"
+#include "ui_controls/MenuCreator.h"
+#include "ui_controls/MenuItem.h"
 #include "platform/ui/RectMask2D.h"
 
 namespace Arbelt::UIControls {
@@ -42,6 +48,15 @@ RectTransform* NewStretchedPart(const char* name, RectTransform* parent) {
   return rect;
 }
 
+// A scene object stretched over the parent, inactive until its components are wired.
+RectTransform* NewInactiveStretchedObject(const char* name, RectTransform* parent) {
+  auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
+  rect->SceneObject()->SetActive(false);
+  if (parent) rect->SetParent(parent, false);
+  RectTransformExtensions::Stretch(*rect);
+  return rect;
+}
+
 // A square at the given anchor on the vertical middle of the parent, inset by `inset` from that side.
 RectTransform* NewSidePart(const char* name, RectTransform* parent, float anchorX, float inset, float size) {
   RectTransform* rect = NewPart(name, parent);
@@ -51,6 +66,22 @@ RectTransform* NewSidePart(const char* name, RectTransform* parent, float anchor
   rect->SetAnchoredPosition({anchorX == 0.0f ? inset : -inset, 0.0f});
   rect->SetSizeDelta({size, size});
   return rect;
+}
+
+// An icon-sized image at one side of the parent, inactive until something is shown in it.
+VornEngine::UI::Image* NewHiddenIcon(const char* name, RectTransform* parent, float anchorX) {
+  RectTransform* rect = NewSidePart(name, parent, anchorX, 4.0f, DockTemplates::kButtonSize);
+  auto* image = rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  rect->SceneObject()->SetActive(false);
+  return image;
+}
+
+// A text over the parent between the icon places at both ends.
+VornEngine::UI::TyxoVui* NewLabel(RectTransform* parent) {
+  RectTransform* rect = NewStretchedPart("Text", parent);
+  rect->SetOffsetMin({24.0f, 0.0f});
+  rect->SetOffsetMax({-24.0f, 0.0f});
+  return rect->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
 }
 
 // A button over one end of the strip's viewport, hidden until the strip overflows.
@@ -227,10 +258,7 @@ Region* DockTemplates::CreateRegion() {
 }
 
 DockPanel* DockTemplates::CreateDockPanel(RectTransform* parent) {
-  auto* root = SceneObject::Create("DockPanel")->AddComponent<RectTransform>();
-  root->SceneObject()->SetActive(false);
-  if (parent) root->SetParent(parent, false);
-  RectTransformExtensions::Stretch(*root);
+  RectTransform* root = NewInactiveStretchedObject("DockPanel", parent);
   DockPanel::Parts parts;
   parts.mask = root->SceneObject()->AddComponent<VornEngine::UI::RectMask2D>();
   parts.tabPrefab = CreateTab();
@@ -254,13 +282,8 @@ Dialog* DockTemplates::CreateDialog() {
   Dialog::Parts parts;
   RectTransform* header = NewStretchedPart("Header", root);
   parts.headerRoot = header;
-  RectTransform* icon = NewSidePart("Icon", header, 0.0f, 4.0f, kButtonSize);
-  parts.headerIcon = icon->SceneObject()->AddComponent<VornEngine::UI::Image>();
-  icon->SceneObject()->SetActive(false);
-  RectTransform* headerText = NewStretchedPart("Text", header);
-  headerText->SetOffsetMin({24.0f, 0.0f});
-  headerText->SetOffsetMax({-24.0f, 0.0f});
-  parts.headerText = headerText->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  parts.headerIcon = NewHiddenIcon("Icon", header, 0.0f);
+  parts.headerText = NewLabel(header);
   RectTransform* close = NewSidePart("CloseButton", header, 1.0f, 4.0f, kButtonSize);
   close->SceneObject()->AddComponent<VornEngine::UI::Image>();
   parts.closeButton = close->SceneObject()->AddComponent<VornEngine::UI::Button>();
@@ -303,6 +326,87 @@ TooltipUI* DockTemplates::CreateTooltip() {
   RectTransform* text = NewStretchedPart("Text", root);
   text->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>()->SetRaycastTarget(false);
   return root->SceneObject()->AddComponent<TooltipUI>();
+}
+
+// ---- Menus ----
+
+Menu* DockTemplates::CreateMenu() {
+  RectTransform* root = NewPart("Menu", nullptr);
+  root->SceneObject()->SetActive(false);
+  root->SetPivot({0.0f, 1.0f});
+  root->SetAnchorMin({0.0f, 1.0f});
+  root->SetAnchorMax({0.0f, 1.0f});
+  root->SetSizeDelta({kMenuRowWidth, 0.0f});
+  root->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  auto* group = root->SceneObject()->AddComponent<VornEngine::UI::CanvasGroup>();
+  auto* layout = root->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  layout->SetChildForceExpandHeight(false);
+  layout->SetChildControlHeight(true);
+  layout->SetChildControlWidth(true);
+  root->SceneObject()->AddComponent<VornEngine::UI::ContentSizeFitter>()->SetVerticalFit(
+      VornEngine::UI::ContentSizeFitter::FitMode::PreferredSize);
+  auto* menu = root->SceneObject()->AddComponent<Menu>();
+  menu->SetFadingGroup(group);
+  menu->SetMenuItemTemplate(CreateMenuItem(menu));
+  return menu;
+}
+
+MenuItem* DockTemplates::CreateMenuItem(Menu* submenuTemplate) {
+  RectTransform* root = NewPart("MenuItem", nullptr);
+  root->SetSizeDelta({kMenuRowWidth, kMenuRowHeight});
+  root->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  auto* element = root->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  element->SetPreferredWidth(kMenuRowWidth);
+  element->SetPreferredHeight(kMenuRowHeight);
+  MenuItem::Parts parts;
+  RectTransform* selection = NewStretchedPart("Selection", root);
+  parts.selection = selection->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  parts.selection->SetRaycastTarget(false);
+  selection->SceneObject()->SetActive(false);
+  parts.icon = NewHiddenIcon("Icon", root, 0.0f);
+  parts.text = NewLabel(root);
+  parts.text->SetRaycastTarget(false);
+  VornEngine::UI::Image* expander = NewHiddenIcon("Expander", root, 1.0f);
+  expander->SetRaycastTarget(false);
+  parts.expander = expander->SceneObject();
+  parts.onIcon = NewHiddenIcon("OnIcon", root, 0.0f);
+  auto* row = root->SceneObject()->AddComponent<MenuItem>();
+  row->SetParts(parts);
+  row->SetSubmenuTemplate(submenuTemplate);
+  return row;
+}
+
+MainMenuButton* DockTemplates::CreateMainMenuButton() {
+  RectTransform* root = NewPart("MainMenuButton", nullptr);
+  root->SetSizeDelta({kMenuButtonWidth, kHeaderHeight});
+  root->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  root->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredWidth(kMenuButtonWidth);
+  RectTransform* text = NewStretchedPart("Text", root);
+  auto* label = text->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  label->SetRaycastTarget(false);
+  auto* button = root->SceneObject()->AddComponent<MainMenuButton>();
+  button->SetTextPart(label);
+  return button;
+}
+
+MenuCreator* DockTemplates::CreateMenuCreator(RectTransform* parent) {
+  RectTransform* root = NewInactiveStretchedObject("MenuCreator", parent);
+  auto* top = SceneObject::Create("TopMenu")->AddComponent<RectTransform>();
+  top->SetParent(root, false);
+  top->SetAnchorMin({0.0f, 1.0f});
+  top->SetAnchorMax({1.0f, 1.0f});
+  top->SetPivot({0.5f, 1.0f});
+  top->SetSizeDelta({0.0f, kHeaderHeight});
+  auto* bar = top->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  bar->SetChildForceExpandWidth(false);
+  bar->SetChildControlWidth(true);
+  auto* creator = root->SceneObject()->AddComponent<MenuCreator>();
+  creator->SetTopMenu(top);
+  creator->SetMenuPanel(root);
+  creator->SetMenuButtonTemplate(CreateMainMenuButton());
+  creator->SetMenuTemplate(CreateMenu());
+  root->SceneObject()->SetActive(true);
+  return creator;
 }
 
 }  // namespace Arbelt::UIControls

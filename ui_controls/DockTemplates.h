@@ -23,6 +23,16 @@
 //   dialog manager   "DialogManager" (DialogManager) under the panel, with its own dialog template
 //   tooltip panel    "TooltipUI" (Image, CanvasGroup, TooltipUI; 200 x 40, pivot (0, 1)) > "Text" (package text);
 //                    also the "TooltipUI" resource
+//   menu             "Menu" (Image, CanvasGroup (the fading group), VerticalLayoutGroup, ContentSizeFitter, Menu;
+//                    pivot (0, 1), inactive); its row template is a menu row whose submenu template is the menu
+//   menu row         "MenuItem" (Image, the pointer target; LayoutElement; MenuItem; 160 x 24) > "Selection" (Image,
+//                    inactive), "Icon" (Image, inactive), "Text" (package text), "Expander" (Image, inactive),
+//                    "OnIcon" (Image, inactive)
+//   top-bar button   "MainMenuButton" (Image, the selection image; LayoutElement; MainMenuButton) > "Text"
+//                    (package text)
+//   menu creator     "MenuCreator" (MenuCreator, stretched over the parent; the menu panel) > "TopMenu"
+//                    (HorizontalLayoutGroup; the top bar along the parent's top edge), with its own button and menu
+//                    templates; built inactive, activated once wired, so the menus are built at once
 //   close button     "CloseButton" (Image, Button), a template of its own the region copies
 //   maximize toggle  "MaximizeToggle" (Image, Toggle), a template of its own the region copies
 
@@ -37,6 +47,10 @@ namespace Arbelt::UIControls {
 class Dialog;
 class DialogManager;
 class DockPanel;
+class MainMenuButton;
+class Menu;
+class MenuCreator;
+class MenuItem;
 class Region;
 class Tab;
 class TooltipUI;
@@ -63,6 +77,17 @@ class DockTemplates {
   static Dialog* CreateDialog();
   static TooltipUI* CreateTooltip();
   static DialogManager* CreateDialogManager(DockPanel* panel);
+
+  // ---- Menus ----
+  static constexpr float kMenuRowWidth = 160.0f;
+  static constexpr float kMenuRowHeight = 24.0f;
+  static constexpr float kMenuButtonWidth = 80.0f;
+  // A menu template with its own row template.
+  static Menu* CreateMenu();
+  // A row template whose submenus are copies of the given menu template.
+  static MenuItem* CreateMenuItem(Menu* submenuTemplate);
+  static MainMenuButton* CreateMainMenuButton();
+  static MenuCreator* CreateMenuCreator(VornEngine::UI::RectTransform* parent);
 };
 
 }  // namespace Arbelt::UIControls

@@ -21,6 +21,7 @@
 #include "ui_controls/RectTransformChangeListener.h"
 #include "ui_controls/RegisterDockPanelTypes.h"
 #include "ui_controls/RegisterListAndTreeTypes.h"
+#include "ui_controls/RegisterMenuTypes.h"
 #include "ui_controls/TransformChildrenChangeListener.h"
 #include "ui_controls/TreeView.h"
 #include "ui_controls/TreeViewDropMarker.h"
@@ -180,6 +181,7 @@ void RegisterUIControlsTypes() {
   RegisterSimpleControls(module);
   RegisterDockPanelTypes(module);
   RegisterListAndTreeTypes(module);
+  RegisterMenuTypes(module);
 }
 
 }  // namespace Arbelt::UIControls

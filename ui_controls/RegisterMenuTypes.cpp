@@ -1,0 +1,92 @@
+#include "ui_controls/RegisterMenuTypes.h"
+
+#include "platform/reflection/Attribute.h"
+#include "platform/ui/RectTransform.h"
+#include "ui_controls/ContextMenuTrigger.h"
+#include "ui_controls/MainMenuButton.h"
+#include "ui_controls/Menu.h"
+#include "ui_controls/MenuCommandAttribute.h"
+#include "ui_controls/MenuCreatingEventArgs.h"
+#include "ui_controls/MenuCreator.h"
+#include "ui_controls/MenuDefinitionAttribute.h"
+#include "ui_controls/MenuItem.h"
+#include "ui_controls/MenuItemInfo.h"
+#include "ui_controls/MenuItemValidationArgs.h"
+
+namespace Arbelt::UIControls {
+
+namespace {
+
+constexpr const char* kNamespace = "Arbelt.UIControls";
+
+VornEngine::EngineTypeOptions OnRect() { return {.requiredComponents = {typeid(VornEngine::UI::RectTransform)}}; }
+
+void RegisterMenuRecords(Reflection::ModuleBuilder& module) {
+  using V = MenuItemValidationArgs;
+  module.Struct<V>(kNamespace, "MenuItemValidationArgs")
+      .Field("IsValid", &V::IsValid)
+      .Field("HasChildren", &V::HasChildren)
+      .Field("IsVisible", &V::IsVisible)
+      .Field("Command", &V::Command);
+  using I = MenuItemInfo;
+  module.Class<I>(kNamespace, "MenuItemInfo")
+      .Field("Path", &I::Path)
+      .Field("Text", &I::Text)
+      .Field("Icon", &I::Icon)
+      .Field("TemplateIndex", &I::TemplateIndex)
+      .Field("Command", &I::Command)
+      .Event("Action", &I::Action)
+      .Event("Validate", &I::Validate)
+      .Field("IsHidden", &I::IsHidden)
+      .Field("IsOn", &I::IsOn)
+      .Field("IsVisible", &I::IsVisible);
+  using C = MenuCreatingEventArgs;
+  module.Class<C>(kNamespace, "MenuCreatingEventArgs").Field("MenuName", &C::MenuName);
+  using D = MenuDefinitionAttribute;
+  module.Class<D>(kNamespace, "MenuDefinitionAttribute")
+      .Base<::Reflection::Attribute>()
+      .Field("Order", &D::Order)
+      .Field("SceneName", &D::SceneName);
+  using M = MenuCommandAttribute;
+  module.Class<M>(kNamespace, "MenuCommandAttribute")
+      .Base<::Reflection::Attribute>()
+      .Field("Path", &M::Path)
+      .Field("IconPath", &M::IconPath)
+      .Field("Validate", &M::Validate)
+      .Field("Hide", &M::Hide)
+      .Field("Priority", &M::Priority)
+      .Property("RequiresInstance", &M::RequiresInstance);
+}
+
+void RegisterMenuControls(Reflection::ModuleBuilder& module) {
+  using VornEngine::UI::UIBehaviour;
+  module.Component<Menu, UIBehaviour>(kNamespace, "Menu", OnRect())
+      .Field("FadeInSpeed", &Menu::FadeInSpeed)
+      .Property("Depth", &Menu::Depth, &Menu::SetDepth)
+      .Property("IsOpened", &Menu::IsOpened)
+      .Property("ActualItemsCount", &Menu::ActualItemsCount);
+  module.Component<MenuItem, UIBehaviour>(kNamespace, "MenuItem", OnRect())
+      .Field("SelectionColor", &MenuItem::SelectionColor)
+      .Field("TextColor", &MenuItem::TextColor)
+      .Field("DisabledSelectionColor", &MenuItem::DisabledSelectionColor)
+      .Field("DisableTextColor", &MenuItem::DisableTextColor)
+      .Property("Depth", &MenuItem::Depth, &MenuItem::SetDepth)
+      .Property("HasChildren", &MenuItem::HasChildren)
+      .Property("IsPointerOver", &MenuItem::IsPointerOver);
+  module.Component<MainMenuButton, UIBehaviour>(kNamespace, "MainMenuButton", OnRect())
+      .Property("Text", &MainMenuButton::Text, &MainMenuButton::SetText)
+      .Property("PointerOverColor", &MainMenuButton::PointerOverColor, &MainMenuButton::SetPointerOverColor)
+      .Property("FocusedColor", &MainMenuButton::FocusedColor, &MainMenuButton::SetFocusedColor)
+      .Property("NormalColor", &MainMenuButton::NormalColor, &MainMenuButton::SetNormalColor);
+  module.Component<ContextMenuTrigger, UIBehaviour>(kNamespace, "ContextMenuTrigger", OnRect());
+  module.Component<MenuCreator, UIBehaviour>(kNamespace, "MenuCreator", OnRect());
+}
+
+}  // namespace
+
+void RegisterMenuTypes(Reflection::ModuleBuilder& module) {
+  RegisterMenuRecords(module);
+  RegisterMenuControls(module);
+}
+
+}  // namespace Arbelt::UIControls
