@@ -3,6 +3,8 @@
 #include "platform/reflection/Attribute.h"
 #include "platform/ui/RectTransform.h"
 #include "ui_controls/ContextMenuTrigger.h"
+#include "ui_controls/ControlBinding.h"
+#include "ui_controls/DialogBinding.h"
 #include "ui_controls/MainMenuButton.h"
 #include "ui_controls/Menu.h"
 #include "ui_controls/MenuCommandAttribute.h"
@@ -82,11 +84,33 @@ void RegisterMenuControls(Reflection::ModuleBuilder& module) {
   module.Component<MenuCreator, UIBehaviour>(kNamespace, "MenuCreator", OnRect());
 }
 
+void RegisterDialogBinding(Reflection::ModuleBuilder& module) {
+  using S = DialogBinding::Settings;
+  module.Struct<S>(kNamespace, "DialogBinding+Settings")
+      .Field("OkText", &S::OkText)
+      .Field("CancelText", &S::CancelText)
+      .Field("IsOkVisible", &S::IsOkVisible)
+      .Field("IsCancelVisible", &S::IsCancelVisible)
+      .Field("IsOkInteractable", &S::IsOkInteractable)
+      .Field("IsCancelInteractable", &S::IsCancelInteractable);
+  using B = DialogBinding;
+  module.Component<B, ControlBinding>(kNamespace, "DialogBinding")
+      .Event("Ok", &B::Ok)
+      .Event("Cancel", &B::Cancel)
+      .Event("Closed", &B::Closed)
+      .Event("ResultChanged", &B::ResultChanged)
+      .Property("Result", &B::Result, &B::SetResult)
+      .Field("IsCancelled", &B::IsCancelled)
+      .Property("DialogSettings", &B::DialogSettings, &B::SetDialogSettings)
+      .Property("IsInteractable", &B::IsInteractable, &B::SetIsInteractable);
+}
+
 }  // namespace
 
 void RegisterMenuTypes(Reflection::ModuleBuilder& module) {
   RegisterMenuRecords(module);
   RegisterMenuControls(module);
+  RegisterDialogBinding(module);
 }
 
 }  // namespace Arbelt::UIControls
