@@ -26,6 +26,12 @@ void DialogBinding::Connect() {
   }
 }
 
+// A content view is often built, and its bindings connected, before the manager puts it into its frame: a binding
+// that found no frame then connects again once it is placed.
+void DialogBinding::OnFirstFrame() {
+  if (!m_dialog && IsConnected()) Initialize();
+}
+
 void DialogBinding::Disconnect() {
   m_ok.Reset();
   m_cancel.Reset();
@@ -42,8 +48,8 @@ VornEngine::Connection DialogBinding::SubscribeClosed() {
 void DialogBinding::Forward(const VornEngine::UI::VornEvent<>& event, DialogCancelArgs& args) {
   if (m_closing) return;
   event.Invoke();
-  args.Cancel = IsCancelled;
-  IsCancelled = false;
+  args.Cancel = m_isCancelled;
+  m_isCancelled = false;
 }
 
 void DialogBinding::OnClosed(Dialog*, std::optional<bool> result) {

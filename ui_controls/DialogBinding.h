@@ -40,7 +40,8 @@ class DialogBinding : public ControlBinding {
   // close as its own Closed.
   void SetResult(std::optional<bool> result);
   // Set by the view model in its Ok or Cancel handler to keep the dialog open; reset after each press.
-  bool IsCancelled = false;
+  bool IsCancelled() const { return m_isCancelled; }
+  void SetIsCancelled(bool value) { m_isCancelled = value; }
   const Settings& DialogSettings() const { return m_dialogSettings; }
   void SetDialogSettings(const Settings& settings);
   bool IsInteractable() const { return m_dialog && m_dialog->IsInteractable(); }
@@ -53,6 +54,7 @@ class DialogBinding : public ControlBinding {
  protected:
   void Connect() override;
   void Disconnect() override;
+  void OnFirstFrame() override;
 
  private:
   void OnOk(Dialog*, DialogCancelArgs& args) { Forward(Ok, args); }
@@ -62,6 +64,7 @@ class DialogBinding : public ControlBinding {
   VornEngine::Connection SubscribeClosed();
 
   std::optional<bool> m_result;
+  bool m_isCancelled = false;
   Settings m_dialogSettings;
   VornEngine::Ref<Dialog> m_dialog;
   bool m_closing = false;

@@ -5,6 +5,7 @@
 #include "ui_controls/ContextMenuTrigger.h"
 #include "ui_controls/ControlBinding.h"
 #include "ui_controls/DialogBinding.h"
+#include "ui_controls/DialogSettingsFields.h"
 #include "ui_controls/MainMenuButton.h"
 #include "ui_controls/Menu.h"
 #include "ui_controls/MenuCommandAttribute.h"
@@ -86,13 +87,7 @@ void RegisterMenuControls(Reflection::ModuleBuilder& module) {
 
 void RegisterDialogBinding(Reflection::ModuleBuilder& module) {
   using S = DialogBinding::Settings;
-  module.Struct<S>(kNamespace, "DialogBinding+Settings")
-      .Field("OkText", &S::OkText)
-      .Field("CancelText", &S::CancelText)
-      .Field("IsOkVisible", &S::IsOkVisible)
-      .Field("IsCancelVisible", &S::IsCancelVisible)
-      .Field("IsOkInteractable", &S::IsOkInteractable)
-      .Field("IsCancelInteractable", &S::IsCancelInteractable);
+  RegisterDialogSettingsFields(module.Struct<S>(kNamespace, "DialogBinding+Settings"));
   using B = DialogBinding;
   module.Component<B, ControlBinding>(kNamespace, "DialogBinding")
       .Event("Ok", &B::Ok)
@@ -100,7 +95,7 @@ void RegisterDialogBinding(Reflection::ModuleBuilder& module) {
       .Event("Closed", &B::Closed)
       .Event("ResultChanged", &B::ResultChanged)
       .Property("Result", &B::Result, &B::SetResult)
-      .Field("IsCancelled", &B::IsCancelled)
+      .Property("IsCancelled", &B::IsCancelled, &B::SetIsCancelled)
       .Property("DialogSettings", &B::DialogSettings, &B::SetDialogSettings)
       .Property("IsInteractable", &B::IsInteractable, &B::SetIsInteractable);
 }

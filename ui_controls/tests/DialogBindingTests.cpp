@@ -38,7 +38,7 @@ class DialogBindingTest : public Testing::DockPanelTest {
       event->AddListener(VornEngine::Delegate<void()>::FromLambda([this, name = std::string(name)] {
         heard.push_back(name);
         if (name == "Ok" && vetoNextOk) {
-          binding->IsCancelled = true;
+          binding->SetIsCancelled(true);
           vetoNextOk = false;
         }
       }));
@@ -60,7 +60,7 @@ TEST_F(DialogBindingTest, AViewModelVetoKeepsTheDialogOpenOnceAndAClosePassesThe
   dialog->Close(DialogResult::OK);
   Tick();
   EXPECT_TRUE(region) << "kept open by IsCancelled";
-  EXPECT_FALSE(binding->IsCancelled) << "reset for the next press";
+  EXPECT_FALSE(binding->IsCancelled()) << "reset for the next press";
   EXPECT_EQ(heard, std::vector<std::string>{"Ok"});
 
   dialog->Close(DialogResult::OK);
