@@ -4,6 +4,7 @@
 #include "app/editing_screen/RegisterEditingScreenTypes.h"
 #include "core/RegisterCoreTypes.h"
 #include "core/face_editor/RegisterFaceEditorTypes.h"
+#include "dialogs/RegisterDialogsTypes.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "generators/RegisterGeneratorTypes.h"
 #include "handles/RegisterHandlesTypes.h"
@@ -53,6 +54,7 @@ void RegisterAll() {
   Arbelt::QvCommon::RegisterSceneViewTypes();
   Arbelt::QvCommon::RegisterEditorShellTypes();
   Arbelt::DaRevadi::RegisterInspectorTypes();
+  Arbelt::DaRevadi::RegisterDialogsTypes();
   Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
   Arbelt::PlykitIntegration::RegisterMeshTypes();
   Arbelt::PlykitIntegration::RegisterMeshEditorTypes();
