@@ -1,10 +1,10 @@
 #include "ui_controls/MainMenuButton.h"
 
-#include "core/Tapwell.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "ui_controls/Menu.h"
+#include "ui_controls/MenuTouch.h"
 #include "ui_controls/PointerEventDataExtensions.h"
 
 namespace Arbelt::UIControls {
@@ -84,10 +84,7 @@ void MainMenuButton::OnPointerExit(PointerEventData& eventData) {
   if (!Accepts(eventData)) return;
   m_isPointerOver = false;
   Paint(IsMenuOpened() ? m_focusedColor : m_normalColor);
-  using QvCommon::Tapwell;
-  if (m_menu && Tapwell::touchCount >= 1 && Tapwell::GetTouch(0).phase == VornEngine::TouchPhase::Ended) {
-    m_menu->Close();
-  }
+  if (m_menu && MenuTouch::FirstTouchJustEnded()) m_menu->Close();
 }
 
 }  // namespace Arbelt::UIControls

@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "ui_controls/MenuItem.h"
 #include "ui_controls/MenuPath.h"
+#include "ui_controls/MenuTouch.h"
 
 namespace Arbelt::UIControls {
 
@@ -228,7 +229,7 @@ void Menu::Fit() {
 bool Menu::IsPressed() const {
   for (int button = 0; button < 3; ++button)
     if (Tapwell::GetMouseButtonDown(button)) return true;
-  return Tapwell::touchCount >= 1 && Tapwell::GetTouch(0).phase == VornEngine::TouchPhase::Ended;
+  return MenuTouch::FirstTouchJustEnded();
 }
 
 void Menu::OnLateUpdate() {

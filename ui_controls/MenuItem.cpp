@@ -3,18 +3,17 @@
 #include <array>
 #include <vector>
 
-#include "core/Tapwell.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
 #include "ui_controls/Menu.h"
+#include "ui_controls/MenuTouch.h"
 #include "ui_controls/PointerEventDataExtensions.h"
 
 namespace Arbelt::UIControls {
 
-using QvCommon::Tapwell;
 using VornEngine::Vector3;
 using VornEngine::UI::PointerEventData;
 using VornEngine::UI::RectTransform;
@@ -26,8 +25,7 @@ void SetActive(VornEngine::SceneObject* object, bool active) {
 }
 
 bool FirstTouchJustEnded(const PointerEventData& eventData) {
-  return eventData.PointerId() == 0 && Tapwell::touchCount >= 1 &&
-         Tapwell::GetTouch(0).phase == VornEngine::TouchPhase::Ended;
+  return eventData.PointerId() == 0 && MenuTouch::FirstTouchJustEnded();
 }
 
 }  // namespace

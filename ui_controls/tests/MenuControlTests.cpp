@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/engine/Ref.h"
+#include "platform/reflection/Registry.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
 #include "ui_controls/ContextMenuTrigger.h"
@@ -143,6 +144,52 @@ TEST_F(MenuControlTest, ChoosingASubmenuRowClosesTheChain) {
   EXPECT_FALSE(submenu) << "destroyed with its row";
 }
 
+TEST_F(MenuControlTest, FadesInAfterOpeningAndReportsItsDestruction) {
+  OpenAt({0, 0, 0}, {Entry("X")});
+  VornEngine::UI::CanvasGroup* group = menu->FadingGroup();
+  EXPECT_EQ(group->Alpha(), 0.0f);
+  Tick(0.1f);
+  EXPECT_EQ(group->Alpha(), 0.0f) << "the late step after opening is skipped";
+  Tick(0.25f);
+  EXPECT_NEAR(group->Alpha(), 0.5f, 1e-5f) << "2 per second";
+  int closed = 0;
+  menu->Closed.Subscribe([&](Menu*) { ++closed; });
+  VornEngine::Object::Destroy(menu->SceneObject());
+  Tick();
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(MenuControlTest, ASubmenuOverlapsItsRowOnTheSideWithRoom) {
+  for (float x : {0.0f, 500.0f}) {
+    OpenAt({x, 200, 0}, {Entry("A/B"), Entry("A/C")});
+    Tick();
+    MenuItem* a = menu->Rows()[0];
+    a->Select(false);
+    Tick(0.25f);
+    ASSERT_TRUE(a->Submenu());
+    std::array<Vector3, 4> row;
+    a->SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(row);
+    const float rowX = canvas->InverseTransformPoint(row[1]).x;
+    const float submenuX = canvas->InverseTransformPoint(a->Submenu()->Transform()->Position()).x;
+    const float expected = rowX + 2 * 160 - 5 > 640 ? rowX - 160 + 5 : rowX + 160 - 5;
+    EXPECT_NEAR(submenuX, expected, 0.01f) << x;
+    EXPECT_EQ(x == 0.0f, submenuX > rowX) << "opens to the right only with room";
+    menu->Close();
+    Tick();
+  }
+}
+
+TEST_F(MenuControlTest, TheMenuTypesAreRegisteredByName) {
+  for (const char* name :
+       {"Menu", "MenuItem", "MainMenuButton", "ContextMenuTrigger", "MenuCreator", "MenuItemInfo",
+        "MenuItemValidationArgs", "MenuDefinitionAttribute", "MenuCommandAttribute", "MenuCreatingEventArgs"}) {
+    EXPECT_TRUE(::Reflection::Registry::FindTypeByFullName(std::string("Arbelt.UIControls.") + name)) << name;
+  }
+  const auto& info = ::Reflection::TypeOf<MenuItemInfo>();
+  EXPECT_TRUE(info.GetEvent("Action"));
+  EXPECT_TRUE(info.GetEvent("Validate"));
+}
+
 TEST_F(MenuControlTest, FitKeepsTheMenuInsideItsRoot) {
   const MenuItemList three{Entry("X"), Entry("Y"), Entry("Z")};
   struct Case {
@@ -234,20 +281,18 @@ TEST_F(MenuControlTest, AButtonWhoseMenuHasNoEntriesHides) {
 }
 
 TEST_F(MenuControlTest, AFirstTouchEndingOnARowIsATap) {
-  OpenAt({0, 0, 0}, {Command("Tap")});
+  OpenAt({0, 0, 0}, {Command("Tap"), Command("Other")});
+  Tick();
   MenuItem* row = menu->Rows()[0];
-  PointerEventData touch = Pointer(0);
-  row->OnPointerEnter(touch);
+  Input().BeginTouch(0, Centre(*row));
+  Tick();
   EXPECT_EQ(menu->Child(), row);
-  VornEngine::Touch ended;
-  ended.phase = VornEngine::TouchPhase::Ended;
-  QvCommon::Tapwell::touchCount = 1;
-  QvCommon::Tapwell::goodTouches = {ended};
-  row->OnPointerExit(touch);
-  QvCommon::Tapwell::touchCount = 0;
-  QvCommon::Tapwell::goodTouches.clear();
+  Input().EndTouch(0);
+  Tick();
   EXPECT_EQ(chosen, std::vector<std::string>{"Tap"});
+  EXPECT_FALSE(menu->IsOpened());
 
+  PointerEventData touch = Pointer(0);
   // A mouse click chooses, a touch's click does not (the tap did).
   OpenAt({0, 0, 0}, {Command("Click")});
   PointerEventData mouse = Pointer(-1);
