@@ -199,6 +199,24 @@ TEST_F(DialogWiringTest, AnOkHandlerKeepsTheDialogOpenThenOkClosesWithTrue) {
   EXPECT_EQ(closed, std::vector<std::optional<bool>>{true});
 }
 
+TEST_F(DialogWiringTest, ACancelledCloseWithTrueIsNotRepeatedButFalseStillCloses) {
+  int oks = 0;
+  parent->Ok.Subscribe([&](DialogViewModel*, DialogViewModel::CancelEventArgs& args) {
+    ++oks;
+    args.Cancel = true;
+  });
+  std::vector<std::optional<bool>> frameClosed;
+  frame->Closed.Subscribe([&](UIControls::Dialog*, std::optional<bool> result) { frameClosed.push_back(result); });
+  parent->Close(true);
+  parent->Close(true);
+  EXPECT_EQ(oks, 1) << "the binding already holds true";
+  EXPECT_TRUE(manager->IsDialogOpened());
+  parent->Close(false);
+  EXPECT_FALSE(manager->IsDialogOpened());
+  EXPECT_EQ(frameClosed, std::vector<std::optional<bool>>{false}) << "the frame reports every close";
+  EXPECT_TRUE(closed.empty());
+}
+
 TEST_F(DialogWiringTest, CloseFromTheViewModelRunsTheCancelPathWithoutClosed) {
   int cancels = 0;
   parent->Cancel.Subscribe([&](DialogViewModel*, DialogViewModel::CancelEventArgs&) { ++cancels; });
