@@ -8,6 +8,7 @@
 
 #include "core/Tapwell.h"
 #include "platform/engine/Mathf.h"
+#include "platform/formats/CultureText.h"
 
 namespace Arbelt::QvCommon {
 
@@ -32,22 +33,6 @@ std::string FloatText(float value) {
 // Truncated toward zero and written out in full: a float past the 64-bit range has no integer conversion. Adding 0
 // turns a truncated -0 into 0.
 std::string IntegerText(float value) { return fmt::format("{:.0f}", std::trunc(value) + 0.0f); }
-
-// A number in the invariant culture: blanks around it allowed, nothing else. Not-a-number and infinities are
-// refused: a numeric dialog must never submit them.
-bool TryParseFloat(const std::string& text, float& value) {
-  std::size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string::npos) return false;
-  const std::size_t end = text.find_last_not_of(" \t") + 1;
-  if (text[begin] == '+') ++begin;
-  const char* first = text.data() + begin;
-  const char* last = text.data() + end;
-  float parsed = 0.0f;
-  const auto result = std::from_chars(first, last, parsed);
-  if (result.ec != std::errc() || result.ptr != last || !std::isfinite(parsed)) return false;
-  value = parsed;
-  return true;
-}
 
 }  // namespace
 
@@ -103,7 +88,7 @@ void ConfirmDialog::ShowUnitDialog(std::string_view title, std::string_view text
 
 float ConfirmDialog::GetValue(InputField& field, float fallback, bool update, float min, float max) const {
   float value = 0.0f;
-  value = TryParseFloat(field.Text(), value) ? VornEngine::Mathf::Clamp(value, min, max) : fallback;
+  value = Formats::CultureText::TryParseFloat(field.Text(), value) ? VornEngine::Mathf::Clamp(value, min, max) : fallback;
   if (!update) return value;
   if (forceInteger) {
     // Rounding a clamped value can step past a fractional bound; the nearest integer inside the bounds cannot.

@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <memory>
 
 #include "platform/engine/Exceptions.h"
@@ -53,6 +56,26 @@ std::string MapCodePoints(std::string_view text, Map map) {
   return out;
 }
 
+// The text between the blanks, with one leading "+" dropped: from_chars reads neither.
+std::string_view NumberPart(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  text = text.substr(begin, text.find_last_not_of(" \t") + 1 - begin);
+  if (text.front() == '+') text.remove_prefix(1);
+  return text;
+}
+
+template <class Number>
+bool TryParse(std::string_view text, Number& value) {
+  const std::string_view part = NumberPart(text);
+  if (part.empty()) return false;
+  Number parsed{};
+  const auto result = std::from_chars(part.data(), part.data() + part.size(), parsed);
+  if (result.ec != std::errc() || result.ptr != part.data() + part.size()) return false;
+  value = parsed;
+  return true;
+}
+
 std::string Fold(std::string_view text) {
   return MapCodePoints(text, [](UChar32 c) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); });
 }
@@ -79,6 +102,29 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
 
 // u_isalpha is exactly the general category L (Lu, Ll, Lt, Lm, Lo).
 bool IsLetter(char32_t codePoint) { return u_isalpha(static_cast<UChar32>(codePoint)); }
+
+bool TryParseFloat(std::string_view text, float& value) {
+  float parsed = 0.0f;
+  if (!TryParse(text, parsed) || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+bool TryParseInt(std::string_view text, int& value) { return TryParse(text, value); }
+
+std::string FormatGrouped(double value, int decimals) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  const std::string digits = fmt::format("{:.{}f}", value, decimals);
+  const std::size_t start = digits.front() == '-' ? 1 : 0;
+  const std::size_t point = std::min(digits.find('.'), digits.size());
+  std::string grouped = digits.substr(0, start);
+  for (std::size_t i = start; i < point; ++i) {
+    if (i > start && (point - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped + digits.substr(point);
+}
 
 std::string ShortDate(const DateTime& time) {
   return fmt::format("{0:02}/{1:02}/{2:04}", time.Month(), time.Day(), time.Year());

@@ -28,4 +28,14 @@ std::string GeneralDateTime(const DateTime& time);
 // Whether the code point is a letter in any script (the Unicode L categories).
 bool IsLetter(char32_t codePoint);
 
+// A number typed by the user: blanks (space, tab) around it allowed, a leading "+" allowed, nothing else. NaN and
+// infinities are refused, so no typed text can slip past a clamp. On failure value is left as it was.
+bool TryParseFloat(std::string_view text, float& value);
+// The same for a whole 32-bit number; a text out of range is refused.
+bool TryParseInt(std::string_view text, int& value);
+
+// Fixed decimals with "," between thousands ("n2", "n4"): the binary value rounded exactly, halves to even
+// (0.125 -> "0.12"). A value that went out of range still reads as text: "NaN", "Infinity", "-Infinity".
+std::string FormatGrouped(double value, int decimals);
+
 }  // namespace Formats::CultureText

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,36 @@ TEST(CultureTextTest, CaseRulesKeepOtherTextExact) {
   EXPECT_TRUE(ContainsIgnoreCase("Main Camera", "CAM"));
   EXPECT_TRUE(ContainsIgnoreCase("anything", ""));
   EXPECT_FALSE(ContainsIgnoreCase("Main Camera", "light"));
+}
+
+TEST(CultureTextTest, TypedNumbersParseInvariantAndFiniteOnly) {
+  const std::pair<const char*, std::optional<float>> floats[] = {
+      {"1.5", 1.5f},   {"  -2 ", -2.0f}, {"\t+0.25", 0.25f}, {"1e3", 1000.0f}, {"", std::nullopt},
+      {"   ", std::nullopt}, {"1,5", std::nullopt}, {"1.5x", std::nullopt}, {"NaN", std::nullopt},
+      {"nan", std::nullopt}, {"Infinity", std::nullopt}, {"-inf", std::nullopt}, {"1e39", std::nullopt},
+      {"++1", std::nullopt}};
+  for (const auto& [text, expected] : floats) {
+    float value = 7.0f;
+    EXPECT_EQ(TryParseFloat(text, value), expected.has_value()) << text;
+    EXPECT_EQ(value, expected.value_or(7.0f)) << text;  // a refused text leaves the value alone
+  }
+  const std::pair<const char*, std::optional<int>> ints[] = {
+      {"12", 12}, {" -3 ", -3}, {"+4", 4}, {"2147483647", 2147483647}, {"2147483648", std::nullopt},
+      {"1.5", std::nullopt}, {"", std::nullopt}, {"x", std::nullopt}};
+  for (const auto& [text, expected] : ints) {
+    int value = 7;
+    EXPECT_EQ(TryParseInt(text, value), expected.has_value()) << text;
+    EXPECT_EQ(value, expected.value_or(7)) << text;
+  }
+}
+
+TEST(CultureTextTest, GroupedFixedDecimals) {
+  const std::tuple<double, int, const char*> cases[] = {
+      {1234567.5, 2, "1,234,567.50"}, {-1234.0, 4, "-1,234.0000"}, {0.125, 2, "0.12"}, {2.5, 0, "2"}, {3.5, 0, "4"},
+      {0.00015, 4, "0.0001"},  // the double below 0.00015
+      {999.99995, 4, "1,000.0000"}, {100, 0, "100"}, {1000, 0, "1,000"}, {-0.5, 4, "-0.5000"},
+      {std::numeric_limits<double>::infinity(), 4, "Infinity"}, {std::nan(""), 2, "NaN"}};
+  for (const auto& [value, decimals, text] : cases) EXPECT_EQ(FormatGrouped(value, decimals), text) << value;
 }
 
 TEST(CultureTextTest, LettersOfEveryScript) {
