@@ -1,5 +1,8 @@
 #include "testing/EngineTest.h"
 
+#include "core/Toast.h"
+#include "platform/engine/Time.h"
+
 #include <cstdlib>
 
 #include "app/startup/Startup.h"
@@ -61,6 +64,10 @@ void EngineTest::SetUp() {
         std::lock_guard lock(m_logMutex);
         m_logs.push_back({type, message, std::this_thread::get_id()});
       }));
+  m_toastConnection = VornEngine::ScopedConnection(Arbelt::QvCommon::Toast::Taken.Subscribe(
+      [this](std::string_view text) {
+        if (!text.empty()) m_toasts.push_back({std::string(text), VornEngine::Time::FrameCount()});
+      }));
   RecordingBehaviour::Register();
   RecordingBehaviour::Journal().clear();
   VornEngine::Random::InitState(12345);
@@ -99,6 +106,7 @@ void EngineTest::StopEngine() { m_engine.reset(); }
 
 void EngineTest::TearDown() {
   StopEngine();
+  m_toastConnection.Reset();
   m_logConnection.Reset();
   std::vector<CapturedLog> logs = Logs();
   for (const CapturedLog& log : logs) {
@@ -138,6 +146,16 @@ void EngineTest::RestartEngine() {
 }
 
 // ---- Logs ----
+
+bool EngineTest::TakeToast(std::string_view text) {
+  for (auto it = m_toasts.begin(); it != m_toasts.end(); ++it) {
+    if (it->text == text) {
+      m_toasts.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
 
 std::vector<CapturedLog> EngineTest::Logs() const {
   std::lock_guard lock(m_logMutex);

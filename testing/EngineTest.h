@@ -29,6 +29,12 @@ struct CapturedLog {
   std::thread::id thread;
 };
 
+// A toast the strip took: its text and the frame it was shown in.
+struct CapturedToast {
+  std::string text;
+  int frame;
+};
+
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -52,6 +58,12 @@ class EngineTest : public ::testing::Test {
   void ExpectLog(VornEngine::LogType type, std::string_view text);
   // Removes every captured message of the type; returns how many there were.
   int TakeAllLogs(VornEngine::LogType type);
+
+  // ---- Toasts (the strip must exist: a toast without one shows nothing) ----
+  const std::vector<CapturedToast>& Toasts() const { return m_toasts; }
+  // Removes the first captured toast with exactly this text; whether there was one.
+  bool TakeToast(std::string_view text);
+  void ClearToasts() { m_toasts.clear(); }
 
   // ---- Simulated world ----
   void SimulateFocus(bool focused);
@@ -86,6 +98,8 @@ class EngineTest : public ::testing::Test {
   std::shared_ptr<VornEngine::GlDevice> m_gl;
   ScriptedInput m_input;
   VornEngine::ScopedConnection m_logConnection;
+  VornEngine::ScopedConnection m_toastConnection;
+  std::vector<CapturedToast> m_toasts;
   mutable std::mutex m_logMutex;
   std::vector<CapturedLog> m_logs;
 };
