@@ -2,6 +2,8 @@
 
 #include "app/editing_screen/DoubleTapScrollToTop.h"
 #include "app/editing_screen/PKMeshModifier.h"
+#include "app/editing_screen/PlykitCustom.h"
+#include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
@@ -36,6 +38,8 @@ void RegisterEditingScreenTypes() {
       .Method("SetVisible", &PKMeshModifier::SetVisible, invocable)
       .Method("SetValuesNextFrame", &PKMeshModifier::SetValuesNextFrame, invocable);
   module.Component<DoubleTapScrollToTop, VornEngine::ScriptBehaviour>("Tavrin", "DoubleTapScrollToTop");
+  module.Component<PlykitCustom, VornEngine::ScriptBehaviour>("Tavrin", "PlykitCustom");
+  module.Component<SimpleEditor, VornEngine::ScriptBehaviour>("Tavrin", "SimpleEditor");
   module.Component<TouchCircleDrawer, VornEngine::ScriptBehaviour>("Tavrin", "TouchCircleDrawer");
   module.Component<UIDeviceResize, VornEngine::ScriptBehaviour>("Tavrin", "UIDeviceResize");
   module.Component<UIModalManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalManager");

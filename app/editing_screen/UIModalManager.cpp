@@ -1,5 +1,8 @@
 #include "app/editing_screen/UIModalManager.h"
 
+#include "app/editing_screen/PKMeshModifier.h"
+#include "modelling_tool/base/MaterialPalette.h"
+
 namespace Tavrin {
 
 int UIModalManager::GetMode() {
@@ -8,5 +11,12 @@ int UIModalManager::GetMode() {
 }
 
 void UIModalManager::OnFirstFrame() { Instance = this; }
+
+void UIModalManager::RefreshXray() {
+  if (Arbelt::DeDudaziv::MaterialPalette* palette = Arbelt::DeDudaziv::MaterialPalette::Instance.Get()) {
+    palette->SwitchBasedOnMode();
+  }
+  PKMeshModifier::StateChanged = true;
+}
 
 }  // namespace Tavrin

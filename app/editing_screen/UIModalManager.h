@@ -24,6 +24,10 @@ class UIModalManager : public VornEngine::ScriptBehaviour {
   // The open workspace: the drop-down's current index; Modeling without a manager or a drop-down.
   static int GetMode();
 
+  // ---- Operations ----
+  // The palette's materials follow the x-ray switch and the modifiers refresh their copies.
+  void RefreshXray();
+
   // ---- Scene settings ----
   // The workspace drop-down.
   VornEngine::Ref<VornEngine::UI::Dropdown> Mode;

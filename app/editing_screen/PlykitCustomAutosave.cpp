@@ -1,0 +1,153 @@
+// Start-up, the frame step with the autosave countdown, focus and pause.
+
+#include "app/editing_screen/DynamicTargetFrames.h"
+#include "app/editing_screen/PKMeshModifier.h"
+#include "app/editing_screen/PlykitCustom.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
+#include "core/RuntimeTools.h"
+#include "core/Tapwell.h"
+#include "core/Toast.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+#include "platform/physics/Physics.h"
+#include "scene_view/RuntimeSceneComponent.h"
+
+namespace Tavrin {
+
+using Arbelt::QvCommon::InterfaceRef;
+using Arbelt::QvCommon::IOC;
+
+InterfaceRef<IStateSaver> PlykitCustom::StateSaver() { return InterfaceRef<IStateSaver>(IOC::Resolve<IStateSaver>()); }
+
+void PlykitCustom::DebugLog(std::string_view text) const {
+  if (LOGGING_ENABLED) VornEngine::Debug::Log(std::string(text));
+}
+
+// ---- Start-up ----
+
+void PlykitCustom::OnCreate() {
+  qve = IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  if (qve != nullptr && qve->Undo() != nullptr) {
+    m_connections.emplace_back(qve->Undo()->RefreshSelection().Subscribe([this] { RefreshMeshEditorSelection(); }));
+  }
+}
+
+void PlykitCustom::OnFirstFrame() {
+  tool = InterfaceRef<Arbelt::DeDudaziv::IPlykitTool>(IOC::Resolve<Arbelt::DeDudaziv::IPlykitTool>());
+  AddButtons();
+  if (tool) {
+    m_connections.emplace_back(tool->SelectionChanged().Subscribe([this] { SelectionChanged(); }));
+    m_connections.emplace_back(
+        tool->ModeChanged().Subscribe([this](Arbelt::DeDudaziv::PlykitToolMode old) { ModeChanged(old); }));
+    m_connections.emplace_back(tool->ObjectSelectionChanged().Subscribe([this] { ObjectSelectionChanged(); }));
+  }
+  if (qve != nullptr && qve->Tools() != nullptr) {
+    m_connections.emplace_back(qve->Tools()->ToolChanged().Subscribe([this] { ToolChanged(); }));
+  }
+  if (Arbelt::QvCommon::Tapwell* tapwell = Arbelt::QvCommon::Tapwell::Instance.Get()) {
+    m_connections.emplace_back(tapwell->OnDoubleClick.Subscribe([this] { DoubleClick(); }));
+    m_connections.emplace_back(tapwell->OnTripleClick.Subscribe([this] { TripleClick(); }));
+    m_connections.emplace_back(tapwell->OnQuadrupleClick.Subscribe([this] { QuadrupleClick(); }));
+  }
+  UpdateButtons();
+  VornEngine::Physics::SetQueriesHitBackfaces(true);
+}
+
+void PlykitCustom::RefreshMeshEditorSelection() {
+  if (tool) tool->RefreshMeshEditorSelection();
+}
+
+// ---- The frame step ----
+
+void PlykitCustom::OnUpdate() {
+  if (!didLoad) {
+    Load();
+    // Also after a failed load: the document service has then switched to "Start" and the load is never repeated.
+    didLoad = true;
+  }
+  if (!triggerAutoSave) return;
+  nextAutoSaveTimer -= VornEngine::Time::FrameDuration();
+  if (nextAutoSaveTimer < 0) {
+    nextAutoSaveTimer = AUTO_SAVE_WAIT_TIME;
+    triggerAutoSave = false;
+    Save(true, false, true, false);
+    DebugLog("Autosave");
+  }
+}
+
+void PlykitCustom::Load() {
+  InterfaceRef<IStateSaver> saver = StateSaver();
+  const bool isNew = saver ? saver->IsNewFile() : true;
+  if (qve != nullptr && qve->Selection() != nullptr) qve->Selection()->Select(nullptr, {});
+  if (qve != nullptr && qve->Undo() != nullptr) qve->Undo()->Purge();
+  if (saver) saver->LoadState();
+  if (tool) tool->UpdateVertexCount();
+  // Subscribed only now, so that the load itself never arms the autosave.
+  if (qve != nullptr && qve->Undo() != nullptr) {
+    Arbelt::QvCommon::IRuntimeUndo* undo = qve->Undo();
+    m_connections.emplace_back(undo->StateChanged().Subscribe([this] { DovikSaveStateChanged(); }));
+    m_connections.emplace_back(undo->RedoCompleted().Subscribe([this] { DovikSaveStateChanged(); }));
+    m_connections.emplace_back(undo->UndoCompleted().Subscribe([this] { DovikSaveStateChanged(); }));
+  }
+  if (IRenderSettings* render = IOC::Resolve<IRenderSettings>()) {
+    m_connections.emplace_back(render->StateChanged().Subscribe([this] { DovikRenderSettingsStateChanged(); }));
+  }
+  if (IMaterialSettings* material = IOC::Resolve<IMaterialSettings>()) {
+    m_connections.emplace_back(material->StateChanged().Subscribe([this] { DovikRenderSettingsStateChanged(); }));
+  }
+  if (!isNew) {
+    if (SceneComponent) SceneComponent->FocusNoAnimation(Arbelt::QvHandles::FocusMode::AllActive);
+    triggerAutoSave = false;
+  }
+}
+
+// Arming never restarts a running countdown: the save comes 20 s after the first change since the last save.
+void PlykitCustom::DovikSaveStateChanged() {
+  triggerAutoSave = true;
+  PKMeshModifier::StateChanged = true;
+}
+
+void PlykitCustom::DovikRenderSettingsStateChanged() { triggerAutoSave = true; }
+
+// ---- Focus and pause ----
+
+void PlykitCustom::OnFocusChanged(bool hasFocus) {
+  DynamicTargetFrames::OverrideThisFrame = true;
+  if (hasFocus) {
+    DebugLog("Focused");
+    return;
+  }
+  DebugLog("Not Focused");
+  if (!didLoad || !triggerAutoSave) return;
+  DebugLog("Not Focused - Saving");
+  // The engine raises this before a window closes, so closing the window saves here, before the handler returns.
+  if (!SaveNow()) return;
+  triggerAutoSave = false;
+  nextAutoSaveTimer = AUTO_SAVE_WAIT_TIME;
+}
+
+bool PlykitCustom::SaveNow() {
+  try {
+    Save(true, false, false, false);
+    return true;
+  } catch (const std::exception& exception) {
+    VornEngine::Debug::LogException(exception);
+    Arbelt::QvCommon::Toast::ShowToast("Autosave failed");
+    return false;
+  }
+}
+
+void PlykitCustom::OnPauseChanged(bool paused) {
+  DynamicTargetFrames::OverrideThisFrame = true;
+  DebugLog(paused ? "Paused" : "Not Paused");
+}
+
+void PlykitCustom::OnDestroy() {
+  for (const auto& button : m_buttons) button->RemoveListener();
+  m_connections.clear();
+}
+
+}  // namespace Tavrin

@@ -1,0 +1,158 @@
+// Saving, the autosave switch, leaving, import and export.
+
+#include "app/editing_screen/INativeFileHandler.h"
+#include "app/editing_screen/ObjModelLoader.h"
+#include "app/editing_screen/PlykitCustom.h"
+#include "core/ActionOptionsModal.h"
+#include "core/IOC.h"
+#include "core/SaveIndicator.h"
+#include "core/Toast.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/formats/MtlSource.h"
+#include "platform/formats/ObjReader.h"
+
+namespace Tavrin {
+
+using Arbelt::QvCommon::Toast;
+
+// ---- Saving ----
+
+void PlykitCustom::Save(bool autoSave, bool waitOtherSave, bool separateThread, bool backToStartScreen) {
+  Arbelt::QvCommon::InterfaceRef<IStateSaver> saver = StateSaver();
+  if (backToStartScreen) {
+    Toast::ShowToast("Saving and closing...");
+  } else if (!autoSave || (saver && saver->GetDoNotAutoSave() && saver->GetForceAutoSave())) {
+    Toast::ShowToast("Saving...");
+  }
+  if (autoSave && !separateThread) {
+    if (saver) saver->SaveState(true, false, false);
+    return;
+  }
+  StartRoutine(DeferredSave(autoSave, waitOtherSave, separateThread, backToStartScreen));
+}
+
+VornEngine::Routine PlykitCustom::DeferredSave(bool autoSave, bool waitOtherSave, bool separateThread,
+                                               bool backToStartScreen) {
+  co_yield nullptr;
+  if (separateThread) Arbelt::QvCommon::SaveIndicator::Show(true);
+  try {
+    if (Arbelt::QvCommon::InterfaceRef<IStateSaver> saver = StateSaver()) {
+      saver->SaveState(autoSave, waitOtherSave, separateThread);
+    }
+  } catch (const std::exception& exception) {
+    VornEngine::Debug::Log(std::string("Save failed: ") + exception.what());
+  }
+  if (backToStartScreen) VornEngine::SceneManager::LoadScene("Start");
+}
+
+void PlykitCustom::SaveButton() {
+  Save(false, true, true, false);
+  // The manual save replaces a pending autosave.
+  nextAutoSaveTimer = AUTO_SAVE_WAIT_TIME;
+  triggerAutoSave = false;
+}
+
+void PlykitCustom::ToggleAutoSave() {
+  Arbelt::QvCommon::InterfaceRef<IStateSaver> saver = StateSaver();
+  if (!saver) return;
+  saver->SetDoNotAutoSave(!saver->GetDoNotAutoSave());
+  if (saver->GetDoNotAutoSave()) {
+    Toast::ShowToast("Autosave disabled");
+    saver->SetForceAutoSave(false);
+  } else {
+    Toast::ShowToast("Autosave enabled");
+    // The service's size rule that turns autosave off for large documents no longer applies.
+    saver->SetForceAutoSave(true);
+  }
+}
+
+void PlykitCustom::BackToStart() { Save(false, true, false, true); }
+
+// ---- Import ----
+
+void PlykitCustom::Import() {
+  INativeFileHandler* handler = Arbelt::QvCommon::IOC::Resolve<INativeFileHandler>();
+  if (handler == nullptr) return;
+  VornEngine::Ref<PlykitCustom> self(this);
+  handler->OpenFile(
+      [self](const Device::PickedFile& file) {
+        if (PlykitCustom* controller = self.Get()) controller->ImportObj(file);
+      },
+      [self](const Device::PickedFile& file) {
+        if (PlykitCustom* controller = self.Get()) controller->ImportTavm(file);
+      });
+}
+
+void PlykitCustom::ImportObj(const Device::PickedFile& file) { StartRoutine(ImportObjSteps(file)); }
+
+VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file) {
+  Toast::StartLongRunningTask();
+  VornEngine::Debug::Log("IMPORT OBJ ACTION");
+  Toast::ShowLongRunningTask("Importing OBJ", "Reading file stream", 0);
+  co_yield nullptr;
+  Toast::ShowLongRunningTask("Importing OBJ", "Loading model", 0);
+  co_yield nullptr;
+  // A file the reader or the conversion cannot handle leaves nothing behind and never keeps presses blocked.
+  VornEngine::Ref<VornEngine::SceneObject> root;
+  bool failed = false;
+  try {
+    const Formats::ObjModel model = Formats::ObjReader::Read(file.Bytes, Formats::MtlSource::None());
+    root = ObjModelLoader::Load(model, file.Name);
+  } catch (const std::exception& exception) {
+    VornEngine::Debug::LogError(std::string("Unable to import OBJ: ") + exception.what());
+    failed = true;
+  }
+  if (!failed) {
+    Toast::ShowLongRunningTask("Importing OBJ", "Making editable", 0);
+    co_yield nullptr;
+    try {
+      if (tool && root) tool->ConvertObjectWithChildrenToPlykit(root.Get(), false, false);
+    } catch (const std::exception& exception) {
+      VornEngine::Debug::LogError(std::string("Unable to import OBJ: ") + exception.what());
+      failed = true;
+    }
+  }
+  Toast::EndLongRunningTask();
+  if (failed) {
+    if (root) VornEngine::Object::DestroyImmediate(root.Get());
+    Toast::ShowToast("Unable to import OBJ");
+  }
+}
+
+void PlykitCustom::ImportTavm(const Device::PickedFile& file) {
+  VornEngine::Debug::Log("IMPORT TAVM ACTION");
+  Arbelt::QvCommon::InterfaceRef<IStateSaver> saver = StateSaver();
+  if (!saver) return;
+  try {
+    saver->AppendState(file.Name, file.Text);
+  } catch (const std::exception& exception) {
+    VornEngine::Debug::Log(std::string("Unable to import document: ") + exception.what());
+    Toast::ShowToast("Unable to import document");
+  }
+}
+
+// ---- Export ----
+
+void PlykitCustom::Export() {
+  // ObjOnly and Zip of the exporter's kinds.
+  constexpr std::int32_t ObjOnly = 0;
+  constexpr std::int32_t Zip = 2;
+  auto choice = [this](std::int32_t type) {
+    return [this, type] {
+      // The save starts a frame later, so the export runs on the scene as it is now.
+      Save(false, true, false, false);
+      if (tool) tool->Export(false, type, true);
+      Arbelt::QvCommon::ActionOptionsModal::Hide();
+    };
+  };
+  auto always = [] { return true; };
+  Arbelt::QvCommon::ActionOptionsModal::Show({
+      Arbelt::QvCommon::UIButtonInfo::CreateButton(ButtonPrefab.Get(), Icon("s_obj"), "Obj Only", nullptr, always,
+                                                   always, choice(ObjOnly), ""),
+      Arbelt::QvCommon::UIButtonInfo::CreateButton(ButtonPrefab.Get(), Icon("s_zip"), "Obj/Mtl", nullptr, always,
+                                                   always, choice(Zip), ""),
+  });
+}
+
+}  // namespace Tavrin

@@ -1,0 +1,637 @@
+// The editing screen's controller on a small screen built in code: a recording tool, a recording document service,
+// the toast strip, the dialogs and the option panel.
+
+#include <gmock/gmock.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/editing_screen/IStateSaver.h"
+#include "app/editing_screen/PlykitCustom.h"
+#include "app/editing_screen/SimpleEditor.h"
+#include "core/ActionOptionsModal.h"
+#include "core/ConfirmDialog.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeUndo.h"
+#include "core/RuntimeTools.h"
+#include "core/Tapwell.h"
+#include "core/Toast.h"
+#include "modelling_tool/base/tests/NeutralPlykitTool.h"
+#include "platform/engine/LogType.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "testing/EngineTest.h"
+
+namespace Tavrin {
+namespace {
+
+using Arbelt::DeDudaziv::BooleanOperation;
+using Arbelt::DeDudaziv::PlykitToolMode;
+using Arbelt::QvCommon::IOC;
+using Arbelt::QvCommon::RuntimeTool;
+using VornEngine::LogType;
+using VornEngine::SceneObject;
+namespace UI = VornEngine::UI;
+
+// Records every call the screen makes of the tool.
+class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
+ public:
+  PlykitToolMode mode = PlykitToolMode::Object;
+  bool hasSelection = false;
+  bool allObjects = false;
+  bool allConnected = false;
+  bool mirrorModifier = false;
+  bool throwOnConvert = false;
+  std::vector<std::string> calls;
+
+  PlykitToolMode Mode() const override { return mode; }
+  bool HasSelection() override { return hasSelection; }
+  void SetModeAndRaise(PlykitToolMode value) {
+    const PlykitToolMode old = mode;
+    mode = value;
+    m_modeChanged.Raise(old);
+  }
+  bool HasAllObjectsSelected() override { return allObjects; }
+  bool HasAllConnectedSelected() override { return allConnected; }
+  bool HasMirrorModifier() override { return mirrorModifier; }
+  void SelectAllObjects() override { calls.push_back("SelectAllObjects"); }
+  void SelectNoObjects() override { calls.push_back("SelectNoObjects"); }
+  void SelectAllConnected() override { calls.push_back("SelectAllConnected"); }
+  void SelectNone() override { calls.push_back("SelectNone"); }
+  void SelectEdgeLoop() override { calls.push_back("SelectEdgeLoop"); }
+  void SelectEdgeRing() override { calls.push_back("SelectEdgeRing"); }
+  void SelectFaceLoop() override { calls.push_back("SelectFaceLoop"); }
+  void SelectFaceRing() override { calls.push_back("SelectFaceRing"); }
+  void Duplicate() override { calls.push_back("Duplicate"); }
+  void Extrude(float d) override { calls.push_back("Extrude " + std::to_string(d)); }
+  void ApplyMirrorModifier() override { calls.push_back("ApplyMirrorModifier"); }
+  void BooleanOperatorNew(BooleanOperation op) override {
+    calls.push_back("Boolean " + std::to_string(static_cast<int>(op)));
+  }
+  void SmoothOperationObject(bool smooth, float angle) override {
+    smoothAngles.push_back(angle);
+    calls.push_back(smooth ? "SmoothObject" : "FlatObject");
+  }
+  void Export(bool, std::int32_t type, bool all) override {
+    calls.push_back("Export " + std::to_string(type) + (all ? " all" : ""));
+  }
+  VornEngine::SceneObject* ConvertObjectWithChildrenToPlykit(VornEngine::SceneObject* parent, bool, bool) override {
+    if (throwOnConvert) throw std::runtime_error("bad mesh");
+    converted.push_back(parent->Transform()->ChildCount());
+    return parent;
+  }
+  std::vector<float> smoothAngles;
+  std::vector<int> converted;
+};
+
+// Records every save with its flags and frame.
+class RecordingSaver : public IStateSaver {
+ public:
+  struct SaveCall {
+    bool autoSave, waitOtherSave, separateThread;
+    int frame;
+  };
+  bool isNew = true;
+  bool doNotAutoSave = false;
+  bool forceAutoSave = false;
+  bool throwOnSave = false;
+  bool throwOnAppend = false;
+  std::vector<SaveCall> saves;
+  std::vector<std::string> appended;
+
+  bool GetDoNotSave() const override { return false; }
+  void SetDoNotSave(bool) override {}
+  bool GetDoNotAutoSave() const override { return doNotAutoSave; }
+  void SetDoNotAutoSave(bool value) override { doNotAutoSave = value; }
+  bool GetForceAutoSave() const override { return forceAutoSave; }
+  void SetForceAutoSave(bool value) override { forceAutoSave = value; }
+  void SaveState(bool autoSave, bool waitOtherSave, bool separateThread) override {
+    saves.push_back({autoSave, waitOtherSave, separateThread, VornEngine::Time::FrameCount()});
+    if (throwOnSave) throw std::runtime_error("disk full");
+  }
+  void LoadState() override {}
+  bool IsNewFile() override { return isNew; }
+  void AppendState(const std::string& name, const std::string& text) override {
+    if (throwOnAppend) throw std::runtime_error("damaged");
+    appended.push_back(name + ":" + text);
+  }
+  std::string GetTimeSinceLastModified() override { return ""; }
+};
+
+UI::Text* TextObject(const char* name, VornEngine::Transform* parent = nullptr) {
+  SceneObject* object = SceneObject::Create(name);
+  object->AddComponent<UI::RectTransform>();
+  if (parent != nullptr) object->Transform()->SetParent(parent, false);
+  return object->AddComponent<UI::Text>();
+}
+
+// A button template: a label child and an icon child.
+SceneObject* ButtonTemplate(const char* name) {
+  SceneObject* prefab = SceneObject::Create(name);
+  prefab->AddComponent<UI::RectTransform>();
+  prefab->AddComponent<UI::Button>();
+  TextObject("Label", prefab->Transform());
+  SceneObject* icon = SceneObject::Create("Icon");
+  icon->AddComponent<UI::RectTransform>();
+  icon->Transform()->SetParent(prefab->Transform(), false);
+  icon->AddComponent<UI::Image>();
+  prefab->SetActive(false);
+  return prefab;
+}
+
+class PlykitCustomTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    IOC::Register<Arbelt::DeDudaziv::IPlykitTool>(m_tool);
+    IOC::Register<IStateSaver>(m_saver);
+    auto* toast = SceneObject::Create("Toast")->AddComponent<Arbelt::QvCommon::Toast>();
+    toast->text = TextObject("Strip");
+    auto* dialog = SceneObject::Create("Dialog")->AddComponent<Arbelt::QvCommon::ConfirmDialog>();
+    dialog->ConfirmDialogTitle = TextObject("Title");
+    dialog->ConfirmDialogText = TextObject("Text");
+    dialog->ConfirmUnitDialogTitle = TextObject("UnitTitle");
+    dialog->ConfirmUnitDialogText = TextObject("UnitText");
+    SceneObject* input = SceneObject::Create("Input");
+    input->AddComponent<UI::RectTransform>();
+    dialog->ConfirmUnitDialogInput = input->AddComponent<UI::InputField>();
+    auto* options = SceneObject::Create("Options")->AddComponent<Arbelt::QvCommon::ActionOptionsModal>();
+    options->ActionOptionsModalObject = SceneObject::Create("Panel");
+    options->ActionOptionsToolbar = SceneObject::Create("Row")->Transform();
+    m_dialog = dialog;
+    Tick();
+  }
+  void TearDown() override {
+    IOC::Unregister<IStateSaver>(m_saver);
+    IOC::Unregister<Arbelt::DeDudaziv::IPlykitTool>(m_tool);
+    EngineTest::TearDown();
+  }
+
+  PlykitCustom* OpenScreen(bool logging = false) {
+    SceneObject* object = SceneObject::Create("PlykitCustom");
+    object->SetActive(false);
+    auto* screen = object->AddComponent<PlykitCustom>();
+    screen->ButtonPrefab = ButtonTemplate("Button");
+    screen->LowerButtonPrefab = ButtonTemplate("LowerButton");
+    screen->BlankPrefab = SceneObject::Create("Blank");
+    screen->BlankPrefab->AddComponent<UI::RectTransform>();
+    for (auto* bar : {&screen->ToolbarEdit, &screen->ToolbarSelect, &screen->ToolbarUvEdit, &screen->ToolbarMaterial}) {
+      *bar = SceneObject::Create("Toolbar");
+      (*bar)->AddComponent<UI::RectTransform>();
+    }
+    screen->LOGGING_ENABLED = logging;
+    object->SetActive(true);
+    Tick();
+    return screen;
+  }
+
+  Arbelt::QvCommon::IQvE& Editor() { return *IOC::Resolve<Arbelt::QvCommon::IQvE>(); }
+  void Edit() { Editor().Undo()->StateChanged().Raise(); }
+
+  // The labels of a toolbar's shown children, in order ("-" for the spacer).
+  static std::vector<std::string> Shown(const VornEngine::Ref<SceneObject>& toolbar) {
+    std::vector<std::string> labels;
+    for (int i = 0; i < toolbar->Transform()->ChildCount(); ++i) {
+      SceneObject* child = toolbar->Transform()->GetChild(i)->SceneObject();
+      if (!child->ActiveSelf()) continue;
+      UI::Text* text = child->GetComponentInChildren<UI::Text>(true);
+      labels.push_back(text != nullptr ? text->GetText() : "-");
+    }
+    return labels;
+  }
+  static std::shared_ptr<Arbelt::QvCommon::UIButtonInfo> Button(PlykitCustom& screen, const std::string& label,
+                                                                 PlykitToolMode mode, RecordingTool& tool) {
+    for (const auto& record : screen.m_buttons) {
+      if (!record->UiButton || !record->Show) continue;
+      UI::Text* text = record->Go->GetComponentInChildren<UI::Text>(true);
+      const PlykitToolMode old = tool.mode;
+      tool.mode = mode;
+      const bool shown = record->Show();
+      tool.mode = old;
+      if (text != nullptr && text->GetText() == label && shown) return record;
+    }
+    return nullptr;
+  }
+
+  std::shared_ptr<RecordingTool> m_tool = std::make_shared<RecordingTool>();
+  std::shared_ptr<RecordingSaver> m_saver = std::make_shared<RecordingSaver>();
+  VornEngine::Ref<Arbelt::QvCommon::ConfirmDialog> m_dialog;
+};
+
+// ---- Autosave ----
+
+TEST_F(PlykitCustomTest, ANewDocumentIsSavedOnceTwentySecondsAfterItOpens) {
+  OpenScreen();
+  Tick(19 * 2, 0.5f);
+  EXPECT_TRUE(m_saver->saves.empty());
+  Tick(4, 0.5f);  // the countdown must go below zero; the save runs a frame after that
+  ASSERT_EQ(m_saver->saves.size(), 1u);
+  EXPECT_TRUE(m_saver->saves[0].autoSave && !m_saver->saves[0].waitOtherSave && m_saver->saves[0].separateThread);
+  Tick(100, 0.5f);
+  EXPECT_EQ(m_saver->saves.size(), 1u);
+}
+
+TEST_F(PlykitCustomTest, AnExistingDocumentIsSavedTwentySecondsAfterTheFirstOfABurstOfEdits) {
+  m_saver->isNew = false;
+  OpenScreen();
+  Tick(100, 0.5f);
+  EXPECT_TRUE(m_saver->saves.empty());  // the load never arms it
+  for (int i = 0; i < 10; ++i) {
+    Edit();
+    Tick(4, 0.5f);
+  }
+  // Edits at 0, 2, …, 18 s: the countdown started with the first and is never restarted.
+  Tick(2, 0.5f);
+  Tick(2, 0.5f);
+  ASSERT_EQ(m_saver->saves.size(), 1u);
+  Editor().Undo()->UndoCompleted().Raise();
+  Tick(42, 0.5f);
+  EXPECT_EQ(m_saver->saves.size(), 2u);
+  Editor().Undo()->RedoCompleted().Raise();
+  Tick(42, 0.5f);
+  EXPECT_EQ(m_saver->saves.size(), 3u);
+}
+
+TEST_F(PlykitCustomTest, FocusLossSavesAtOnceOnlyWhenLoadedAndArmed) {
+  m_saver->isNew = false;
+  OpenScreen();
+  SimulateFocus(false);  // disarmed
+  Tick();
+  EXPECT_TRUE(m_saver->saves.empty());
+  SimulateFocus(true);
+  Tick();
+  Edit();
+  SimulateFocus(false);
+  Tick();
+  ASSERT_EQ(m_saver->saves.size(), 1u);
+  EXPECT_TRUE(m_saver->saves[0].autoSave && !m_saver->saves[0].separateThread);
+  SimulateFocus(true);
+  Tick();
+  Edit();
+  SimulateWindowClose();
+  Tick();
+  EXPECT_EQ(m_saver->saves.size(), 2u);
+}
+
+TEST_F(PlykitCustomTest, AFailedFocusSaveIsReportedAndStaysArmed) {
+  m_saver->isNew = false;
+  PlykitCustom* screen = OpenScreen();
+  Edit();
+  m_saver->throwOnSave = true;
+  SimulateFocus(false);
+  Tick();
+  EXPECT_TRUE(TakeLog(LogType::Exception, "disk full"));
+  Tick();
+  EXPECT_TRUE(TakeToast("Autosave failed"));
+  EXPECT_TRUE(screen->triggerAutoSave);
+}
+
+TEST_F(PlykitCustomTest, DiagnosticLinesOnlyWithTheFlag) {
+  for (bool logging : {false, true}) {
+    PlykitCustom* screen = OpenScreen(logging);
+    SimulatePause(true);
+    Tick();
+    SimulatePause(false);
+    Tick();
+    SimulateFocus(false);
+    Tick();
+    SimulateFocus(true);
+    Tick();
+    // Most specific first: a line is taken by the text it contains.
+    for (const char* line : {"Not Paused", "Paused", "Not Focused - Saving", "Not Focused", "Focused"}) {
+      EXPECT_EQ(TakeLog(LogType::Log, line), logging) << line;
+    }
+    SceneObject::DestroyImmediate(screen->SceneObject());
+  }
+}
+
+TEST_F(PlykitCustomTest, NoHandlerOfAClosedScreenRuns) {
+  PlykitCustom* screen = OpenScreen();
+  SceneObject::DestroyImmediate(screen->SceneObject());
+  Edit();
+  m_tool->SetModeAndRaise(PlykitToolMode::Face);
+  Arbelt::QvCommon::Tapwell* tapwell = Arbelt::QvCommon::Tapwell::Instance.Get();
+  if (tapwell != nullptr) tapwell->OnDoubleClick.Raise();
+  Editor().Undo()->RefreshSelection().Raise();
+  Tick();
+  EXPECT_TRUE(m_tool->calls.empty());
+  EXPECT_FALSE(TakeToast("Face Mode"));
+}
+
+// ---- Save button, toggle, leaving ----
+
+TEST_F(PlykitCustomTest, TheSaveButtonToastsAtOnceSavesAFrameLaterAndCancelsTheCountdown) {
+  PlykitCustom* screen = OpenScreen();
+  screen->SaveButton();
+  EXPECT_TRUE(TakeToast("Saving..."));
+  EXPECT_FALSE(screen->triggerAutoSave);
+  EXPECT_TRUE(m_saver->saves.empty());
+  Tick();
+  ASSERT_EQ(m_saver->saves.size(), 1u);
+  EXPECT_TRUE(!m_saver->saves[0].autoSave && m_saver->saves[0].waitOtherSave && m_saver->saves[0].separateThread);
+  Tick(100, 0.5f);
+  EXPECT_EQ(m_saver->saves.size(), 1u);
+}
+
+TEST_F(PlykitCustomTest, TogglingAutosaveTwiceEndsEnabledAndForced) {
+  PlykitCustom* screen = OpenScreen();
+  screen->ToggleAutoSave();
+  EXPECT_TRUE(m_saver->doNotAutoSave);
+  EXPECT_FALSE(m_saver->forceAutoSave);
+  screen->ToggleAutoSave();
+  EXPECT_FALSE(m_saver->doNotAutoSave);
+  EXPECT_TRUE(m_saver->forceAutoSave);
+  EXPECT_TRUE(TakeToast("Autosave disabled"));
+  EXPECT_TRUE(TakeToast("Autosave enabled"));
+}
+
+TEST_F(PlykitCustomTest, AnAutosaveToastsOnlyWhenForcedWhileDisabled) {
+  PlykitCustom* screen = OpenScreen();
+  screen->Save(true, false, true, false);
+  EXPECT_FALSE(TakeToast("Saving..."));
+  m_saver->doNotAutoSave = true;
+  m_saver->forceAutoSave = true;
+  screen->Save(true, false, true, false);
+  EXPECT_TRUE(TakeToast("Saving..."));
+}
+
+// ---- Import ----
+
+TEST_F(PlykitCustomTest, AnObjImportShowsItsStepsAndConvertsEveryMesh) {
+  PlykitCustom* screen = OpenScreen();
+  Device::PickedFile file;
+  file.Name = "two.obj";
+  const std::string text = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\no A\nf 1 2 3\no B\nf 1 3 4\n";
+  file.Bytes.assign(text.begin(), text.end());
+  screen->ImportObj(file);
+  EXPECT_TRUE(TakeLog(LogType::Log, "IMPORT OBJ ACTION"));
+  EXPECT_TRUE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
+  Tick(3, 1.0f / 30);
+  ASSERT_EQ(m_tool->converted, std::vector<int>{2});
+  EXPECT_FALSE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
+  SceneObject* root = SceneObject::Find("two");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->Transform()->GetChild(0)->SceneObject()->Name(), "A");
+}
+
+TEST_F(PlykitCustomTest, ADamagedObjClosesThePanelAndLeavesNothing) {
+  PlykitCustom* screen = OpenScreen();
+  Device::PickedFile file;
+  file.Name = "bad.obj";
+  const std::string text = "v 0 0 0\nf 1 2 9\n";
+  file.Bytes.assign(text.begin(), text.end());
+  screen->ImportObj(file);
+  Tick(3, 1.0f / 30);
+  EXPECT_TRUE(TakeLog(LogType::Error, "Unable to import OBJ"));
+  EXPECT_TRUE(TakeToast("Unable to import OBJ"));
+  EXPECT_FALSE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
+  EXPECT_TRUE(Arbelt::QvCommon::Tapwell::AllowOtherPresses);
+  EXPECT_TRUE(m_tool->converted.empty());
+}
+
+TEST_F(PlykitCustomTest, ADamagedDocumentIsReported) {
+  PlykitCustom* screen = OpenScreen();
+  Device::PickedFile file;
+  file.Name = "a.tavm";
+  file.Text = "{}";
+  screen->ImportTavm(file);
+  EXPECT_EQ(m_saver->appended, std::vector<std::string>{"a.tavm:{}"});
+  m_saver->throwOnAppend = true;
+  screen->ImportTavm(file);
+  EXPECT_TRUE(TakeToast("Unable to import document"));
+  EXPECT_TRUE(TakeLog(LogType::Log, "IMPORT TAVM ACTION"));
+}
+
+TEST_F(PlykitCustomTest, AnExportClosesAtOnceAndSavesAFrameLater) {
+  PlykitCustom* screen = OpenScreen();
+  screen->Export();
+  auto* panel = Arbelt::QvCommon::ActionOptionsModal::Instance.Get();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->ActionOptionsToolbar->ChildCount(), 2);
+  Tick();
+  m_saver->saves.clear();
+  panel->ActionOptionsToolbar->GetChild(1)->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+  EXPECT_EQ(m_tool->calls, std::vector<std::string>{"Export 2 all"});
+  EXPECT_FALSE(panel->ActionOptionsModalObject->ActiveSelf());
+  EXPECT_TRUE(m_saver->saves.empty());
+  Tick();
+  ASSERT_EQ(m_saver->saves.size(), 1u);
+  EXPECT_TRUE(!m_saver->saves[0].autoSave && m_saver->saves[0].waitOtherSave && !m_saver->saves[0].separateThread);
+}
+
+// ---- Modes and taps ----
+
+TEST_F(PlykitCustomTest, ModeChangesToastUnlessLeavingCustomOrSwitchedOff) {
+  OpenScreen();
+  m_tool->SetModeAndRaise(PlykitToolMode::Face);
+  m_tool->SetModeAndRaise(PlykitToolMode::Edge);
+  m_tool->SetModeAndRaise(PlykitToolMode::Custom);
+  m_tool->SetModeAndRaise(PlykitToolMode::Vertex);  // left Custom: no toast
+  Tick();
+  EXPECT_TRUE(TakeToast("Face Mode"));
+  EXPECT_TRUE(TakeToast("Edge Mode"));
+  EXPECT_FALSE(TakeToast("Vertex Mode"));
+  auto* shell = SceneObject::Create("Shell")->AddComponent<SimpleEditor>();
+  shell->ToastModeChangedEnabled = false;
+  Tick();
+  m_tool->SetModeAndRaise(PlykitToolMode::Object);
+  Tick();
+  EXPECT_FALSE(TakeToast("Object Mode"));
+}
+
+TEST_F(PlykitCustomTest, MultiTapsByModeAndState) {
+  PlykitCustom* screen = OpenScreen();
+  struct Case {
+    PlykitToolMode mode;
+    bool selection, all;
+    int taps;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {PlykitToolMode::Object, false, true, 2, {"SelectNoObjects"}},
+      {PlykitToolMode::Object, false, false, 2, {"SelectAllObjects"}},
+      {PlykitToolMode::Object, false, false, 3, {}},
+      {PlykitToolMode::Vertex, false, false, 2, {}},
+      {PlykitToolMode::Vertex, true, true, 2, {"SelectNone"}},
+      {PlykitToolMode::Face, true, false, 2, {"SelectAllConnected"}},
+      {PlykitToolMode::Custom, true, false, 2, {"SelectAllConnected"}},
+      {PlykitToolMode::Vertex, true, false, 3, {}},
+      {PlykitToolMode::Edge, true, false, 3, {"SelectEdgeLoop"}},
+      {PlykitToolMode::Edge, true, false, 4, {"SelectEdgeRing"}},
+      {PlykitToolMode::Face, true, false, 3, {"SelectFaceLoop"}},
+      {PlykitToolMode::Face, true, false, 4, {"SelectFaceRing"}},
+  };
+  for (const Case& c : cases) {
+    m_tool->mode = c.mode;
+    m_tool->hasSelection = c.selection;
+    m_tool->allObjects = m_tool->allConnected = c.all;
+    screen->UpdateButtons();
+    m_tool->calls.clear();
+    if (c.taps == 2) screen->DoubleClick();
+    if (c.taps == 3) screen->TripleClick();
+    if (c.taps == 4) screen->QuadrupleClick();
+    EXPECT_EQ(m_tool->calls, c.calls) << static_cast<int>(c.mode) << " " << c.taps;
+  }
+}
+
+TEST_F(PlykitCustomTest, TranslateRefusesWithoutASelectionAndTheSizeDialogShowsN4) {
+  PlykitCustom* screen = OpenScreen();
+  m_tool->mode = PlykitToolMode::Face;
+  screen->UpdateButtons();
+  screen->OnTranslate("UV Rotate");
+  EXPECT_TRUE(TakeToast("Please select an object to uv rotate."));
+  screen->ShowSelectionSizeButton();
+  EXPECT_EQ(m_dialog->ConfirmDialogTitle->GetText(), "Selection Size");
+  EXPECT_EQ(m_dialog->ConfirmDialogText->GetText(), "X:\t0.0000\nY:\t0.0000\nZ:\t0.0000");
+  EXPECT_TRUE(TakeLog(LogType::Log, "(0, 0, 0)"));
+}
+
+// ---- The button table ----
+
+TEST_F(PlykitCustomTest, EachModeShowsItsOwnButtonsInTableOrder) {
+  PlykitCustom* screen = OpenScreen();
+  ASSERT_EQ(screen->m_buttons.size(), 100u);
+  Editor().Tools()->SetCurrent(RuntimeTool::Move);
+  m_tool->SetModeAndRaise(PlykitToolMode::Face);
+  EXPECT_EQ(Shown(screen->ToolbarSelect),
+            (std::vector<std::string>{"Select All", "Select None", "Invert Selection", "Grow Selection",
+                                      "Shrink Selection", "-", "Select Face Loop", "Select Face Ring"}));
+  EXPECT_EQ(Shown(screen->ToolbarEdit),
+            (std::vector<std::string>{"Extrude Faces", "Bevel Faces", "Subdivide Faces", "Delete Faces",
+                                      "Detach Faces", "Merge Faces", "Triangulate Faces", "Flip Face Edge",
+                                      "Adjust Normals", "Set Pivot", "Move", "Set Shading"}));
+  m_tool->SetModeAndRaise(PlykitToolMode::Edge);
+  EXPECT_EQ(Shown(screen->ToolbarSelect),
+            (std::vector<std::string>{"Select All", "Select None", "Invert Selection", "Grow Selection",
+                                      "Shrink Selection", "Select Holes", "Select Edge Loop", "Select Edge Ring"}));
+  EXPECT_EQ(Shown(screen->ToolbarUvEdit),
+            (std::vector<std::string>{"UV Smart Unwrap", "UV Normal Project", "UV Reset to Auto", "Select UV Group",
+                                      "Select Auto UVs", "UV Transform", "Background Texture", "Zoom to Fit"}));
+  Editor().Tools()->SetCurrent(RuntimeTool::View);
+  m_tool->SetModeAndRaise(PlykitToolMode::Object);
+  EXPECT_EQ(Shown(screen->ToolbarEdit),
+            (std::vector<std::string>{"Subdivide", "Duplicate", "Mirror Object", "Delete Object", "Merge Objects",
+                                      "Convert to Tri/Quads", "Adjust Normals", "Boolean", "Center Pivot",
+                                      "Freeze Transform", "Set Shading"}));
+  m_tool->SetModeAndRaise(PlykitToolMode::Custom);
+  EXPECT_TRUE(Shown(screen->ToolbarEdit).empty());
+  EXPECT_TRUE(Shown(screen->ToolbarSelect).empty());
+  EXPECT_EQ(Shown(screen->ToolbarUvEdit), (std::vector<std::string>{"Background Texture", "Zoom to Fit"}));
+  EXPECT_EQ(Shown(screen->ToolbarMaterial), (std::vector<std::string>{"Assign", "Select"}));
+}
+
+TEST_F(PlykitCustomTest, RefusedTapsToastTheirMessageAndStayPressable) {
+  PlykitCustom* screen = OpenScreen();
+  struct Case {
+    const char* label;
+    PlykitToolMode mode;
+    const char* toast;  // null: acts
+  };
+  const Case cases[] = {
+      {"Duplicate", PlykitToolMode::Object, "No objects selected"},
+      {"Merge Objects", PlykitToolMode::Object, "Please select two or more objects"},
+      {"Boolean", PlykitToolMode::Object, "Please select two objects"},
+      {"Select All", PlykitToolMode::Object, nullptr},
+      {"Select All", PlykitToolMode::Face, "No faces selected"},
+      {"Select Auto UVs", PlykitToolMode::Edge, "No edges selected"},
+      {"Assign", PlykitToolMode::Face, "Please make a selection"},
+  };
+  for (const Case& c : cases) {
+    auto button = Button(*screen, c.label, c.mode, *m_tool);
+    ASSERT_NE(button, nullptr) << c.label;
+    m_tool->calls.clear();
+    ClearToasts();
+    button->UiButton->OnClick().Invoke();
+    Tick();
+    if (c.toast != nullptr) {
+      EXPECT_TRUE(TakeToast(c.toast)) << c.label;
+      EXPECT_TRUE(m_tool->calls.empty()) << c.label;
+    } else {
+      EXPECT_EQ(m_tool->calls, std::vector<std::string>{"SelectAllObjects"});
+    }
+    EXPECT_TRUE(button->UiButton->Interactable()) << c.label;
+  }
+}
+
+// ---- Dialogs ----
+
+TEST_F(PlykitCustomTest, TheExtrudeDialogClampsAndRefusesNonFiniteText) {
+  PlykitCustom* screen = OpenScreen();
+  struct Case {
+    const char* typed;
+    const char* expected;
+  };
+  const Case cases[] = {{"5000", "Extrude 1000.000000"}, {"-2", "Extrude 0.000000"}, {"", "Extrude 0.100000"},
+                        {"NaN", "Extrude 0.100000"},     {"Infinity", "Extrude 0.100000"}};
+  for (const Case& c : cases) {
+    screen->Extrude("Face");
+    EXPECT_EQ(m_dialog->ConfirmUnitDialogTitle->GetText(), "Extrude Face");
+    EXPECT_EQ(m_dialog->ConfirmUnitDialogText->GetText(), "Distance:");
+    EXPECT_EQ(m_dialog->ConfirmUnitDialogInput->Text(), "0.1");
+    m_dialog->ConfirmUnitDialogInput->SetText(c.typed);
+    m_tool->calls.clear();
+    Arbelt::QvCommon::ConfirmDialog::Submit();
+    EXPECT_EQ(m_tool->calls, std::vector<std::string>{c.expected}) << c.typed;
+  }
+  screen->Extrude("Edge");
+  m_tool->calls.clear();
+  Arbelt::QvCommon::ConfirmDialog::Cancel();
+  EXPECT_TRUE(m_tool->calls.empty());
+}
+
+TEST_F(PlykitCustomTest, TheBooleanNoticeComesUntilThePanelHasOpened) {
+  PlykitCustom* screen = OpenScreen();
+  screen->ShowBooleanActionDialog();
+  EXPECT_EQ(m_dialog->ConfirmDialogTitle->GetText(), "Experimental Feature");
+  Arbelt::QvCommon::ConfirmDialog::Cancel();
+  m_dialog->ConfirmDialogTitle->SetText("");
+  screen->ShowBooleanActionDialog();
+  EXPECT_EQ(m_dialog->ConfirmDialogTitle->GetText(), "Experimental Feature");
+  Arbelt::QvCommon::ConfirmDialog::Submit();
+  auto* panel = Arbelt::QvCommon::ActionOptionsModal::Instance.Get();
+  EXPECT_EQ(panel->ActionOptionsToolbar->ChildCount(), 3);
+  Arbelt::QvCommon::ActionOptionsModal::Hide();
+  m_dialog->ConfirmDialogTitle->SetText("");
+  screen->ShowBooleanActionDialog();
+  EXPECT_EQ(m_dialog->ConfirmDialogTitle->GetText(), "");
+  Arbelt::QvCommon::ActionOptionsModal::Hide();
+}
+
+TEST_F(PlykitCustomTest, ShadingChoicesPassTheExactAnglesAndClose) {
+  PlykitCustom* screen = OpenScreen();
+  screen->m_isPlykitMeshSelected = true;
+  auto* panel = Arbelt::QvCommon::ActionOptionsModal::Instance.Get();
+  for (int i = 0; i < 3; ++i) {
+    screen->ShowSmoothingActionOptions();
+    Tick();
+    panel->ActionOptionsToolbar->GetChild(i)->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+    EXPECT_FALSE(panel->ActionOptionsModalObject->ActiveSelf());
+    Tick();
+  }
+  EXPECT_EQ(m_tool->smoothAngles, (std::vector<float>{30.0f, -3.4028235e38f, 3.4028235e38f}));
+}
+
+TEST_F(PlykitCustomTest, MirrorWithAModifierAsksFirst) {
+  PlykitCustom* screen = OpenScreen();
+  m_tool->mirrorModifier = true;
+  screen->HandleMirror();
+  EXPECT_EQ(m_dialog->ConfirmDialogTitle->GetText(), "Mirror Modifer Detected");
+  Arbelt::QvCommon::ConfirmDialog::Submit();
+  EXPECT_EQ(m_tool->calls, std::vector<std::string>{"ApplyMirrorModifier"});
+  screen->HandleMirror();
+  Arbelt::QvCommon::ConfirmDialog::Cancel();
+  EXPECT_EQ(Arbelt::QvCommon::ActionOptionsModal::Instance->ActionOptionsToolbar->ChildCount(), 3);
+  Arbelt::QvCommon::ActionOptionsModal::Hide();
+}
+
+}  // namespace
+}  // namespace Tavrin
