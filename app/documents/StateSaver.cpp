@@ -51,6 +51,7 @@ class LiveService : public IStateSaver {
   void SetDoNotAutoSave(bool value) override { StateSaver::DoNotAutoSave = value; }
   bool GetForceAutoSave() const override { return StateSaver::ForceAutoSave; }
   void SetForceAutoSave(bool value) override { StateSaver::ForceAutoSave = value; }
+  bool GetFileProcessInProgress() const override { return StateSaver::FileProcessInProgress; }
   void SaveState(bool autoSave, bool waitOtherSave, bool separateThread) override {
     StateSaver::SaveState(autoSave, waitOtherSave, separateThread);
   }

@@ -21,6 +21,9 @@ class IStateSaver {
   virtual bool GetForceAutoSave() const = 0;
   virtual void SetForceAutoSave(bool value) = 0;
 
+  // A save is writing the file now (on the save thread or the main thread).
+  virtual bool GetFileProcessInProgress() const = 0;
+
   // ---- Documents ----
   virtual void SaveState(bool autoSave, bool waitOtherSave, bool separateThread) = 0;
   virtual void LoadState() = 0;

@@ -18,6 +18,8 @@
 #include "app/editing_screen/IStateSaver.h"
 #include "core/InterfaceRef.h"
 #include "core/UIButtonInfo.h"
+#include "mesh/model/PKShapeType.h"
+#include "mesh/model/ShapeTypeOptions.h"
 #include "mesh/CustomUVEditor.h"
 #include "modelling_tool/base/IPlykitTool.h"
 #include "platform/device/PickedFile.h"
@@ -58,6 +60,8 @@ class PlykitCustom : public VornEngine::ScriptBehaviour {
 
   // Seconds from arming to the autosave.
   static constexpr float AUTO_SAVE_WAIT_TIME = 20.0f;
+  // Real seconds a deferred save waits for a running one, as long as the document service itself waits.
+  static constexpr float SAVE_WAIT_LIMIT = 30.0f;
 
   // ---- Scene settings (set by the screen's builder) ----
   // Templates: an icon-and-label button (toolbars and option panels), a label-only button (material toolbar), a gap.
@@ -98,6 +102,10 @@ class PlykitCustom : public VornEngine::ScriptBehaviour {
   // The transform-by-values dialog for "Move", "Rotate", "Scale", "UV Move", "UV Rotate" or "UV Scale".
   void OnTranslate(const std::string& action);
   void ShowSelectionSizeButton();
+  // The shape dialog's confirm callback; so far the typed transform of the selection and of its texture
+  // coordinates.
+  void OnCreateShape(Arbelt::PlykitIntegration::PKShapeType type,
+                     const Arbelt::PlykitIntegration::ShapeTypeOptions& options);
 
   // ---- Saving and leaving (PlykitCustomSaving.cpp) ----
   void Save(bool autoSave, bool waitOtherSave, bool separateThread, bool backToStartScreen);

@@ -4,17 +4,29 @@
 #include "app/editing_screen/ObjModelLoader.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "core/ActionOptionsModal.h"
+#include "core/ConfirmDialog.h"
 #include "core/IOC.h"
 #include "core/SaveIndicator.h"
 #include "core/Toast.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/YieldInstructions.h"
 #include "platform/formats/MtlSource.h"
 #include "platform/formats/ObjReader.h"
 
 namespace Tavrin {
 
 using Arbelt::QvCommon::Toast;
+
+namespace {
+
+bool SaveInProgress() {
+  IStateSaver* saver = Arbelt::QvCommon::IOC::Resolve<IStateSaver>();
+  return saver != nullptr && saver->GetFileProcessInProgress();
+}
+
+}  // namespace
 
 // ---- Saving ----
 
@@ -35,15 +47,31 @@ void PlykitCustom::Save(bool autoSave, bool waitOtherSave, bool separateThread, 
 VornEngine::Routine PlykitCustom::DeferredSave(bool autoSave, bool waitOtherSave, bool separateThread,
                                                bool backToStartScreen) {
   co_yield nullptr;
+  if (waitOtherSave && SaveInProgress()) {
+    // Waits for a running save across frames, so the screen never freezes; after the service's own limit the
+    // service decides (it skips the save and says so).
+    const float deadline = VornEngine::Time::RealSinceStart() + SAVE_WAIT_LIMIT;
+    co_yield VornEngine::WaitWhile(
+        [deadline] { return SaveInProgress() && VornEngine::Time::RealSinceStart() < deadline; });
+  }
   if (separateThread) Arbelt::QvCommon::SaveIndicator::Show(true);
+  bool saved = true;
   try {
     if (Arbelt::QvCommon::InterfaceRef<IStateSaver> saver = StateSaver()) {
       saver->SaveState(autoSave, waitOtherSave, separateThread);
     }
   } catch (const std::exception& exception) {
     VornEngine::Debug::Log(std::string("Save failed: ") + exception.what());
+    saved = false;
   }
-  if (backToStartScreen) VornEngine::SceneManager::LoadScene("Start");
+  if (!backToStartScreen) co_return;
+  if (saved) {
+    VornEngine::SceneManager::LoadScene("Start");
+    co_return;
+  }
+  // Leaving after a failed save would lose every change since the last one: the user decides.
+  Arbelt::QvCommon::ConfirmDialog::ShowDialog("Save Failed", "The document could not be saved. Leave without saving?",
+                                              true, [] { VornEngine::SceneManager::LoadScene("Start"); });
 }
 
 void PlykitCustom::SaveButton() {

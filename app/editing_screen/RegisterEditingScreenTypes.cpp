@@ -7,6 +7,7 @@
 #include "app/editing_screen/TouchCircleDrawer.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
+#include "app/editing_screen/UIModalShapeManager.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Tavrin {
@@ -43,6 +44,7 @@ void RegisterEditingScreenTypes() {
   module.Component<TouchCircleDrawer, VornEngine::ScriptBehaviour>("Tavrin", "TouchCircleDrawer");
   module.Component<UIDeviceResize, VornEngine::ScriptBehaviour>("Tavrin", "UIDeviceResize");
   module.Component<UIModalManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalManager");
+  module.Component<UIModalShapeManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalShapeManager");
 }
 
 }  // namespace Tavrin

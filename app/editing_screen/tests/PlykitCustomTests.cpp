@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -11,29 +12,38 @@
 #include "app/editing_screen/IStateSaver.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/UIModalShapeManager.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
+#include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "core/RuntimeTools.h"
 #include "core/Tapwell.h"
 #include "core/Toast.h"
+#include "mesh/model/PKMesh.h"
 #include "modelling_tool/base/tests/NeutralPlykitTool.h"
 #include "platform/engine/LogType.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/MeshFilter.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/plykit/ShapeGenerator.h"
+#include "platform/plykit/ShapeObjects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "app/editing_screen/tests/ScreenParts.h"
 #include "testing/EngineTest.h"
 
 namespace Tavrin {
 namespace {
 
+using Testing::TextObject;
 using Arbelt::DeDudaziv::BooleanOperation;
 using Arbelt::DeDudaziv::PlykitToolMode;
 using Arbelt::QvCommon::IOC;
@@ -51,10 +61,14 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
   bool allConnected = false;
   bool mirrorModifier = false;
   bool throwOnConvert = false;
+  bool throwOnHasSelection = false;
   std::vector<std::string> calls;
 
   PlykitToolMode Mode() const override { return mode; }
-  bool HasSelection() override { return hasSelection; }
+  bool HasSelection() override {
+    if (throwOnHasSelection) throw std::runtime_error("no editor");
+    return hasSelection;
+  }
   void SetModeAndRaise(PlykitToolMode value) {
     const PlykitToolMode old = mode;
     mode = value;
@@ -72,6 +86,13 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
   void SelectFaceLoop() override { calls.push_back("SelectFaceLoop"); }
   void SelectFaceRing() override { calls.push_back("SelectFaceRing"); }
   void Duplicate() override { calls.push_back("Duplicate"); }
+  void MoveTo(VornEngine::Vector3) override { calls.push_back("MoveTo"); }
+  void MoveToObject(VornEngine::Vector3) override { calls.push_back("MoveToObject"); }
+  void Rotate(VornEngine::Quaternion rotation) override {
+    calls.push_back("Rotate");
+    rotations.push_back(rotation);
+  }
+  std::vector<VornEngine::Quaternion> rotations;
   void Extrude(float d) override { calls.push_back("Extrude " + std::to_string(d)); }
   void ApplyMirrorModifier() override { calls.push_back("ApplyMirrorModifier"); }
   void BooleanOperatorNew(BooleanOperation op) override {
@@ -105,6 +126,7 @@ class RecordingSaver : public IStateSaver {
   bool forceAutoSave = false;
   bool throwOnSave = false;
   bool throwOnAppend = false;
+  bool busy = false;
   std::vector<SaveCall> saves;
   std::vector<std::string> appended;
 
@@ -113,6 +135,7 @@ class RecordingSaver : public IStateSaver {
   bool GetDoNotAutoSave() const override { return doNotAutoSave; }
   void SetDoNotAutoSave(bool value) override { doNotAutoSave = value; }
   bool GetForceAutoSave() const override { return forceAutoSave; }
+  bool GetFileProcessInProgress() const override { return busy; }
   void SetForceAutoSave(bool value) override { forceAutoSave = value; }
   void SaveState(bool autoSave, bool waitOtherSave, bool separateThread) override {
     saves.push_back({autoSave, waitOtherSave, separateThread, VornEngine::Time::FrameCount()});
@@ -127,25 +150,11 @@ class RecordingSaver : public IStateSaver {
   std::string GetTimeSinceLastModified() override { return ""; }
 };
 
-UI::Text* TextObject(const char* name, VornEngine::Transform* parent = nullptr) {
-  SceneObject* object = SceneObject::Create(name);
-  object->AddComponent<UI::RectTransform>();
-  if (parent != nullptr) object->Transform()->SetParent(parent, false);
-  return object->AddComponent<UI::Text>();
-}
-
-// A button template: a label child and an icon child.
-SceneObject* ButtonTemplate(const char* name) {
-  SceneObject* prefab = SceneObject::Create(name);
-  prefab->AddComponent<UI::RectTransform>();
-  prefab->AddComponent<UI::Button>();
-  TextObject("Label", prefab->Transform());
-  SceneObject* icon = SceneObject::Create("Icon");
-  icon->AddComponent<UI::RectTransform>();
-  icon->Transform()->SetParent(prefab->Transform(), false);
-  icon->AddComponent<UI::Image>();
-  prefab->SetActive(false);
-  return prefab;
+// An object with a package mesh, made editable.
+SceneObject* EditableCube() {
+  Plykit::PolyMeshComponent* package = Plykit::CreateMeshObject(Plykit::ShapeGenerator::Cube(), "Cube");
+  package->SceneObject()->AddComponent<Arbelt::PlykitIntegration::PKMesh>();
+  return package->SceneObject();
 }
 
 class PlykitCustomTest : public Testing::EngineTest {
@@ -177,19 +186,9 @@ class PlykitCustomTest : public Testing::EngineTest {
   }
 
   PlykitCustom* OpenScreen(bool logging = false) {
-    SceneObject* object = SceneObject::Create("PlykitCustom");
-    object->SetActive(false);
-    auto* screen = object->AddComponent<PlykitCustom>();
-    screen->ButtonPrefab = ButtonTemplate("Button");
-    screen->LowerButtonPrefab = ButtonTemplate("LowerButton");
-    screen->BlankPrefab = SceneObject::Create("Blank");
-    screen->BlankPrefab->AddComponent<UI::RectTransform>();
-    for (auto* bar : {&screen->ToolbarEdit, &screen->ToolbarSelect, &screen->ToolbarUvEdit, &screen->ToolbarMaterial}) {
-      *bar = SceneObject::Create("Toolbar");
-      (*bar)->AddComponent<UI::RectTransform>();
-    }
+    PlykitCustom* screen = Testing::ScreenParts();
     screen->LOGGING_ENABLED = logging;
-    object->SetActive(true);
+    screen->SceneObject()->SetActive(true);
     Tick();
     return screen;
   }
@@ -364,6 +363,116 @@ TEST_F(PlykitCustomTest, AnAutosaveToastsOnlyWhenForcedWhileDisabled) {
   EXPECT_TRUE(TakeToast("Saving..."));
 }
 
+TEST_F(PlykitCustomTest, LeavingSavesOnTheMainThreadThenOpensStart) {
+  int starts = 0;
+  VornEngine::SceneManager::Register("Start", [&starts] { ++starts; });
+  PlykitCustom* screen = OpenScreen();
+  screen->BackToStart();
+  EXPECT_TRUE(TakeToast("Saving and closing..."));
+  Tick();
+  ASSERT_EQ(m_saver->saves.size(), 1u);
+  EXPECT_TRUE(!m_saver->saves[0].autoSave && m_saver->saves[0].waitOtherSave && !m_saver->saves[0].separateThread);
+  Tick();
+  EXPECT_EQ(starts, 1);
+}
+
+TEST_F(PlykitCustomTest, LeavingAfterAFailedSaveAsksFirst) {
+  int starts = 0;
+  VornEngine::SceneManager::Register("Start", [&starts] { ++starts; });
+  PlykitCustom* screen = OpenScreen();
+  m_saver->throwOnSave = true;
+  screen->BackToStart();
+  Tick(2, 1.0f / 30);
+  EXPECT_TRUE(TakeLog(LogType::Log, "disk full"));
+  EXPECT_EQ(starts, 0);
+  EXPECT_EQ(m_dialog->ConfirmDialogTitle->GetText(), "Save Failed");
+  EXPECT_EQ(m_dialog->ConfirmDialogText->GetText(), "The document could not be saved. Leave without saving?");
+  Arbelt::QvCommon::ConfirmDialog::Cancel();
+  Tick();
+  EXPECT_EQ(starts, 0);
+  screen->BackToStart();
+  Tick(2, 1.0f / 30);
+  TakeLog(LogType::Log, "disk full");
+  Arbelt::QvCommon::ConfirmDialog::Submit();
+  Tick();
+  EXPECT_EQ(starts, 1);
+}
+
+TEST_F(PlykitCustomTest, ASaveWaitsAcrossFramesForARunningOne) {
+  PlykitCustom* screen = OpenScreen();
+  m_saver->busy = true;
+  screen->SaveButton();
+  Tick(5, 1.0f / 30);
+  EXPECT_TRUE(m_saver->saves.empty());  // frames keep coming while it waits
+  m_saver->busy = false;
+  Tick();
+  EXPECT_EQ(m_saver->saves.size(), 1u);
+  m_saver->busy = true;
+  screen->SaveButton();
+  Tick();
+  AdvanceRealTime(31);
+  Tick();
+  EXPECT_EQ(m_saver->saves.size(), 2u);  // past the limit the service decides
+}
+
+// ---- Flags ----
+
+TEST_F(PlykitCustomTest, SelectionFlagsByWhatTheSelectionHolds) {
+  PlykitCustom* screen = OpenScreen();
+  auto editable = [] { return EditableCube(); };
+  auto plain = [] {
+    SceneObject* object = SceneObject::Create("Plain");
+    object->AddComponent<VornEngine::MeshFilter>();
+    return object;
+  };
+  auto under = [](SceneObject* child, bool active) {
+    SceneObject* parent = SceneObject::Create("Parent");
+    child->Transform()->SetParent(parent->Transform(), false);
+    child->SetActive(active);
+    return parent;
+  };
+  struct Case {
+    const char* name;
+    std::function<std::vector<SceneObject*>()> select;
+    bool canPlykitize, canUnplykitize, isMesh;
+    int count;
+  };
+  const Case cases[] = {
+      {"nothing", [] { return std::vector<SceneObject*>{}; }, false, false, false, 0},
+      {"mesh on the object", [&] { return std::vector<SceneObject*>{editable()}; }, false, true, true, 1},
+      {"mesh only in a child", [&] { return std::vector<SceneObject*>{under(editable(), true)}; }, false, true, false,
+       0},
+      {"plain mesh", [&] { return std::vector<SceneObject*>{plain()}; }, true, false, false, 0},
+      {"hidden plain holder",
+       [&] {
+         SceneObject* object = plain();
+         object->SetHideFlags(VornEngine::HideFlags::HiddenInHierarchy);
+         return std::vector<SceneObject*>{object};
+       },
+       false, false, false, 0},
+      {"inactive plain child", [&] { return std::vector<SceneObject*>{under(plain(), false)}; }, true, false, false, 0},
+      {"two meshes and a plain one", [&] { return std::vector<SceneObject*>{editable(), editable(), plain()}; }, true, true, true,
+       2},
+  };
+  for (const Case& c : cases) {
+    Arbelt::QvCommon::ObjectArray objects;
+    for (SceneObject* object : c.select()) objects.emplace_back(object);
+    Editor().Selection()->Select(nullptr, objects);
+    screen->UpdateFlags();
+    EXPECT_EQ(screen->m_canPlykitize, c.canPlykitize) << c.name;
+    EXPECT_EQ(screen->m_canUnplykitize, c.canUnplykitize) << c.name;
+    EXPECT_EQ(screen->m_isPlykitMeshSelected, c.isMesh) << c.name;
+    EXPECT_EQ(screen->m_numberPlykitMeshSelected, c.count) << c.name;
+  }
+  // A failing step keeps what came before it: the selection flags are new, the tool's flag stays.
+  screen->m_toolHasSelection = true;
+  m_tool->throwOnHasSelection = true;
+  Editor().Selection()->Select(nullptr, {});
+  screen->UpdateFlags();
+  EXPECT_FALSE(screen->m_isPlykitMeshSelected);
+  EXPECT_TRUE(screen->m_toolHasSelection);
+}
+
 // ---- Import ----
 
 TEST_F(PlykitCustomTest, AnObjImportShowsItsStepsAndConvertsEveryMesh) {
@@ -493,6 +602,57 @@ TEST_F(PlykitCustomTest, TranslateRefusesWithoutASelectionAndTheSizeDialogShowsN
   EXPECT_EQ(m_dialog->ConfirmDialogTitle->GetText(), "Selection Size");
   EXPECT_EQ(m_dialog->ConfirmDialogText->GetText(), "X:\t0.0000\nY:\t0.0000\nZ:\t0.0000");
   EXPECT_TRUE(TakeLog(LogType::Log, "(0, 0, 0)"));
+}
+
+TEST_F(PlykitCustomTest, TypedTransformsFollowTheCurrentToolAndTurnByDegrees) {
+  PlykitCustom* screen = OpenScreen();
+  auto* dialog = SceneObject::Create("Shapes")->AddComponent<UIModalShapeManager>();
+  dialog->CreateShapeDetailsModal = SceneObject::Create("Details");
+  Tick();
+  m_tool->mode = PlykitToolMode::Face;
+  m_tool->hasSelection = true;
+  screen->UpdateButtons();
+  struct Case {
+    RuntimeTool current;
+    float x, y, z;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {{RuntimeTool::Rotate, 90, 0, 0, {"Rotate"}},
+                        {RuntimeTool::Rotate, 0, 90, 0, {"Rotate"}},
+                        {RuntimeTool::Rotate, 0, 0, 90, {"Rotate"}},
+                        {RuntimeTool::Move, 0, 0, 0, {"MoveTo"}},
+                        {RuntimeTool::View, 0, 0, 0, {}}};
+  for (const Case& c : cases) {
+    Editor().Tools()->SetCurrent(c.current);
+    m_tool->calls.clear();
+    m_tool->rotations.clear();
+    screen->OnTranslate("Rotate");
+    EXPECT_TRUE(dialog->CreateShapeDetailsModal->ActiveSelf());
+    EXPECT_FALSE(Arbelt::QvCommon::Tapwell::AllowOtherPresses);
+    UIModalShapeManager::createShapeOptions.RotateX = c.x;
+    UIModalShapeManager::createShapeOptions.RotateY = c.y;
+    UIModalShapeManager::createShapeOptions.RotateZ = c.z;
+    dialog->ConfirmCreateShape();
+    EXPECT_EQ(m_tool->calls, c.calls);
+    EXPECT_FALSE(dialog->CreateShapeDetailsModal->ActiveSelf());
+    EXPECT_TRUE(Arbelt::QvCommon::Tapwell::AllowOtherPresses);
+    if (c.current != RuntimeTool::Rotate) continue;
+    ASSERT_EQ(m_tool->rotations.size(), 1u);
+    // A quarter turn about the typed axis: the axis stays, a vector across it turns square to where it was.
+    const VornEngine::Vector3 axis(c.x / 90, c.y / 90, c.z / 90);
+    const VornEngine::Vector3 across(axis.y + axis.z, axis.x, 0);
+    EXPECT_LT((m_tool->rotations[0] * axis - axis).Magnitude(), 1e-5f);
+    EXPECT_LT(std::abs(VornEngine::Vector3::Dot(m_tool->rotations[0] * across, across)), 1e-5f);
+  }
+  m_tool->mode = PlykitToolMode::Object;
+  Editor().Tools()->SetCurrent(RuntimeTool::Move);
+  Arbelt::QvCommon::ObjectArray cube{VornEngine::Ref<VornEngine::Object>(EditableCube())};
+  Editor().Selection()->Select(nullptr, cube);
+  screen->UpdateButtons();
+  m_tool->calls.clear();
+  screen->OnTranslate("Move");
+  dialog->ConfirmCreateShape();
+  EXPECT_EQ(m_tool->calls, std::vector<std::string>{"MoveToObject"});
 }
 
 // ---- The button table ----
