@@ -94,6 +94,17 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
   }
   std::vector<VornEngine::Quaternion> rotations;
   void Extrude(float d) override { calls.push_back("Extrude " + std::to_string(d)); }
+  void Bevel(float d) override { calls.push_back("Bevel " + std::to_string(d)); }
+  void WeldVertices(float d) override { calls.push_back("Weld " + std::to_string(d)); }
+  void GenerateUVs_Smart(float a, float p) override {
+    calls.push_back("Smart " + std::to_string(a) + " " + std::to_string(p));
+  }
+  void GenerateUVsObject_Smart(float a, float p) override {
+    calls.push_back("SmartObject " + std::to_string(a) + " " + std::to_string(p));
+  }
+  void MirrorObject(bool x, bool y, bool z) override {
+    calls.push_back(std::string("Mirror ") + (x ? "X" : "") + (y ? "Y" : "") + (z ? "Z" : ""));
+  }
   void ApplyMirrorModifier() override { calls.push_back("ApplyMirrorModifier"); }
   void BooleanOperatorNew(BooleanOperation op) override {
     calls.push_back("Boolean " + std::to_string(static_cast<int>(op)));
@@ -746,6 +757,64 @@ TEST_F(PlykitCustomTest, TheExtrudeDialogClampsAndRefusesNonFiniteText) {
   m_tool->calls.clear();
   Arbelt::QvCommon::ConfirmDialog::Cancel();
   EXPECT_TRUE(m_tool->calls.empty());
+}
+
+TEST_F(PlykitCustomTest, EveryNumberDialogWithItsRangeAndStartValue) {
+  PlykitCustom* screen = OpenScreen();
+  struct Case {
+    void (*open)(PlykitCustom&);
+    const char *title, *label, *start;
+    const char *atMost, *atLeast;  // the calls for a huge and a very negative number
+  };
+  const Case cases[] = {
+      {[](PlykitCustom& c) { c.Extrude("Edge"); }, "Extrude Edge", "Distance:", "0.1", "Extrude 1000.000000",
+       "Extrude 0.000000"},
+      {[](PlykitCustom& c) { c.Bevel(); }, "Bevel", "Size:", "0.01", "Bevel 10.000000", "Bevel 0.001000"},
+      {[](PlykitCustom& c) { c.WeldVertices(); }, "Remove Duplicate Vertices", "Distance:", "0.01", "Weld 10.000000",
+       "Weld 0.001000"},
+      {[](PlykitCustom& c) { c.GenerateUvsMesh(); }, "Generate UVs Smart", "Unwrap Angle:", "66",
+       "Smart 360.000000 0.010000", "Smart 0.000000 0.010000"},
+      {[](PlykitCustom& c) { c.GenerateUvsObject(); }, "Generate UVs Smart", "Unwrap Angle:", "66",
+       "SmartObject 360.000000 0.010000", "SmartObject 0.000000 0.010000"},
+  };
+  for (const Case& c : cases) {
+    for (const char* typed : {"99999", "-99999"}) {
+      c.open(*screen);
+      EXPECT_EQ(m_dialog->ConfirmUnitDialogTitle->GetText(), c.title);
+      EXPECT_EQ(m_dialog->ConfirmUnitDialogText->GetText(), c.label);
+      EXPECT_EQ(m_dialog->ConfirmUnitDialogInput->Text(), c.start);
+      m_dialog->ConfirmUnitDialogInput->SetText(typed);
+      m_tool->calls.clear();
+      Arbelt::QvCommon::ConfirmDialog::Submit();
+      EXPECT_EQ(m_tool->calls, std::vector<std::string>{typed[0] == '-' ? c.atLeast : c.atMost}) << c.title;
+    }
+  }
+}
+
+TEST_F(PlykitCustomTest, ARefusedChoiceKeepsThePanelAndAnAllowedOneClosesItAfterTheCall) {
+  PlykitCustom* screen = OpenScreen();
+  auto* panel = Arbelt::QvCommon::ActionOptionsModal::Instance.Get();
+  screen->ShowMirrorObjectActionOptions();
+  ASSERT_EQ(panel->ActionOptionsToolbar->ChildCount(), 3);
+  auto press = [&](int i) {
+    panel->ActionOptionsToolbar->GetChild(i)->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+  };
+  press(1);
+  Tick();
+  EXPECT_TRUE(TakeToast("No objects selected"));
+  EXPECT_TRUE(panel->ActionOptionsModalObject->ActiveSelf());
+  EXPECT_TRUE(m_tool->calls.empty());
+  screen->m_isPlykitMeshSelected = true;
+  press(1);
+  EXPECT_EQ(m_tool->calls, std::vector<std::string>{"Mirror Y"});
+  EXPECT_FALSE(panel->ActionOptionsModalObject->ActiveSelf());
+  Tick();
+  m_tool->mode = PlykitToolMode::Face;  // the object choices hide in the element modes
+  screen->ShowMirrorObjectActionOptions();
+  for (int i = 0; i < panel->ActionOptionsToolbar->ChildCount(); ++i) {
+    EXPECT_FALSE(panel->ActionOptionsToolbar->GetChild(i)->SceneObject()->ActiveSelf());
+  }
+  Arbelt::QvCommon::ActionOptionsModal::Hide();
 }
 
 TEST_F(PlykitCustomTest, TheBooleanNoticeComesUntilThePanelHasOpened) {
