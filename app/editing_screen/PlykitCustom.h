@@ -5,7 +5,8 @@
 //
 // One class over several files by concern: PlykitCustomAutosave.cpp (start-up, frame step, autosave, focus),
 // PlykitCustomModes.cpp (flags, modes, taps, transform and size dialogs), PlykitCustomSaving.cpp (save, import,
-// export, leaving), PlykitCustomButtons.cpp (the button table) and PlykitCustomDialogs.cpp (the option dialogs).
+// export, leaving), PlykitCustomButtons.cpp (the button table), PlykitCustomDialogs.cpp (the option dialogs) and
+// PlykitCustomShapes.cpp (the shape picker's entries and the shape dialog's confirm callback).
 
 #include <map>
 #include <memory>
@@ -102,8 +103,24 @@ class PlykitCustom : public VornEngine::ScriptBehaviour {
   // The transform-by-values dialog for "Move", "Rotate", "Scale", "UV Move", "UV Rotate" or "UV Scale".
   void OnTranslate(const std::string& action);
   void ShowSelectionSizeButton();
-  // The shape dialog's confirm callback; so far the typed transform of the selection and of its texture
-  // coordinates.
+  // ---- Shapes (PlykitCustomShapes.cpp) ----
+  // Each opens the shape dialog for its type.
+  void OnCreateCube();
+  void OnCreateStair();
+  void OnCreateCurvedStair();
+  void OnCreatePrism();
+  void OnCreateCylinder();
+  void OnCreatePlane();
+  void OnCreateDoor();
+  void OnCreatePipe();
+  void OnCreateCone();
+  void OnCreateSprite();
+  void OnCreateArch();
+  void OnCreateSphere();
+  void OnCreateTorus();
+  void OnCreateText();
+  // The shape dialog's confirm callback: a primitive created and selected, or the typed transform of the selection
+  // or of its texture coordinates.
   void OnCreateShape(Arbelt::PlykitIntegration::PKShapeType type,
                      const Arbelt::PlykitIntegration::ShapeTypeOptions& options);
 
@@ -171,6 +188,9 @@ class PlykitCustom : public VornEngine::ScriptBehaviour {
   VornEngine::Routine ImportObjSteps(Device::PickedFile file);
   // The choices of one option panel, built from ButtonPrefab and shown.
   void ShowChoices(const ButtonRow* rows, std::size_t count);
+  void OnCreate(Arbelt::PlykitIntegration::PKShapeType type);
+  void CreatePrimitive(Arbelt::PlykitIntegration::PKShapeType type,
+                       const Arbelt::PlykitIntegration::ShapeTypeOptions& options);
   VornEngine::Sprite* Icon(std::string_view name) const;
   Arbelt::DeDudaziv::PlykitToolMode Mode() const;
   // The document service while one is registered; without one the saving steps do nothing.

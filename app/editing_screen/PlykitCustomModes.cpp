@@ -4,16 +4,11 @@
 
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SimpleEditor.h"
-#include "app/editing_screen/UIModalManager.h"
-#include "app/editing_screen/UIModalShapeManager.h"
 #include "core/ConfirmDialog.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
-#include "core/RuntimeTools.h"
 #include "core/Tapwell.h"
 #include "core/Toast.h"
-#include "mesh/CustomUVEditor.h"
-#include "modelling_tool/base/MaterialPalette.h"
 #include "mesh/model/PKMesh.h"
 #include "platform/engine/Debug.h"
 #include "platform/formats/CultureText.h"
@@ -135,56 +130,7 @@ void PlykitCustom::OnTranslate(const std::string& action) {
                            : action == "UV Scale"  ? PKShapeType::UvScale
                            : action == "UV Rotate" ? PKShapeType::UvRotate
                                                    : PKShapeType::Translate;
-  VornEngine::Ref<PlykitCustom> self(this);
-  UIModalShapeManager::OnCreateShape(type, [self](PKShapeType shape, const Arbelt::PlykitIntegration::ShapeTypeOptions& options) {
-    if (PlykitCustom* controller = self.Get()) controller->OnCreateShape(shape, options);
-  });
-}
-
-void PlykitCustom::OnCreateShape(Arbelt::PlykitIntegration::PKShapeType type,
-                                 const Arbelt::PlykitIntegration::ShapeTypeOptions& o) {
-  using Arbelt::PlykitIntegration::PKShapeType;
-  // Degrees at every call: the rotation is built once from the typed angles.
-  const VornEngine::Quaternion rotation = VornEngine::Quaternion::Euler(o.RotateX, o.RotateY, o.RotateZ);
-  const bool objects = Mode() == PlykitToolMode::Object;
-  Arbelt::PlykitIntegration::UVResizeHandle* uvHandle = nullptr;
-  if (Arbelt::PlykitIntegration::CustomUVEditor* editor = Arbelt::PlykitIntegration::CustomUVEditor::Instance.Get()) {
-    uvHandle = editor->uvResizeHandle.Get();
-  }
-  switch (type) {
-    case PKShapeType::Translate: {
-      const Arbelt::QvCommon::RuntimeTool current =
-          qve != nullptr && qve->Tools() != nullptr ? qve->Tools()->Current() : Arbelt::QvCommon::RuntimeTool::None;
-      const VornEngine::Vector3 position(o.PositionX, o.PositionY, o.PositionZ);
-      const VornEngine::Vector3 scale(o.ScaleX, o.ScaleY, o.ScaleZ);
-      if (!tool) break;
-      if (current == Arbelt::QvCommon::RuntimeTool::Move) objects ? tool->MoveToObject(position) : tool->MoveTo(position);
-      if (current == Arbelt::QvCommon::RuntimeTool::Rotate) objects ? tool->RotateObject(rotation) : tool->Rotate(rotation);
-      if (current == Arbelt::QvCommon::RuntimeTool::Scale) {
-        objects ? tool->ScaleObject(scale, rotation) : tool->Scale(scale, rotation);
-      }
-      break;
-    }
-    // Only the changed part of the UV handle is passed.
-    case PKShapeType::UvMove:
-      if (uvHandle != nullptr) uvHandle->SetNewUvHandle(VornEngine::Vector2(o.UvPositionX, o.UvPositionY), {}, {});
-      break;
-    case PKShapeType::UvRotate:
-      if (uvHandle != nullptr) uvHandle->SetNewUvHandle({}, o.UvRotateX, {});
-      break;
-    case PKShapeType::UvScale:
-      if (uvHandle != nullptr) uvHandle->SetNewUvHandle({}, {}, VornEngine::Vector2(o.UvScaleX, o.UvScaleY));
-      break;
-    default:
-      // The shape picker's entries are not built yet; no shape type reaches this callback.
-      break;
-  }
-  if (Arbelt::DeDudaziv::MaterialPalette* palette = Arbelt::DeDudaziv::MaterialPalette::Instance.Get()) {
-    palette->RefreshMaterials();
-    palette->CurrentMode = UIModalManager::GetMode();
-    palette->SwitchBasedOnMode();
-  }
-  UIModalShapeManager::HideModals();
+  OnCreate(type);
 }
 
 void PlykitCustom::ShowSelectionSizeButton() {

@@ -93,6 +93,18 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
     rotations.push_back(rotation);
   }
   std::vector<VornEngine::Quaternion> rotations;
+  VornEngine::SceneObject* CreatePrimitive(Arbelt::PlykitIntegration::PKShapeType type,
+                                           const Arbelt::PlykitIntegration::ShapeTypeOptions& options) override {
+    created.emplace_back(type, options);
+    calls.push_back(std::string("Create") + (recording() ? " in a group" : ""));
+    return VornEngine::SceneObject::Create("Shape");
+  }
+  void SelectObject(VornEngine::SceneObject*, bool multiselect, bool showToast) override {
+    calls.push_back(std::string("Select") + (multiselect || showToast ? " adding" : "") +
+                    (recording() ? " in a group" : ""));
+  }
+  std::function<bool()> recording = [] { return false; };
+  std::vector<std::pair<Arbelt::PlykitIntegration::PKShapeType, Arbelt::PlykitIntegration::ShapeTypeOptions>> created;
   void Extrude(float d) override { calls.push_back("Extrude " + std::to_string(d)); }
   void Bevel(float d) override { calls.push_back("Bevel " + std::to_string(d)); }
   void WeldVertices(float d) override { calls.push_back("Weld " + std::to_string(d)); }
@@ -664,6 +676,44 @@ TEST_F(PlykitCustomTest, TypedTransformsFollowTheCurrentToolAndTurnByDegrees) {
   screen->OnTranslate("Move");
   dialog->ConfirmCreateShape();
   EXPECT_EQ(m_tool->calls, std::vector<std::string>{"MoveToObject"});
+}
+
+TEST_F(PlykitCustomTest, APrimitiveAndItsSelectionAreOneStepAndAThinPipeIsACylinder) {
+  PlykitCustom* screen = OpenScreen();
+  auto* dialog = SceneObject::Create("Shapes")->AddComponent<UIModalShapeManager>();
+  dialog->CreateShapeDetailsModal = SceneObject::Create("Details");
+  Tick();
+  m_tool->recording = [this] { return Editor().Undo()->IsRecording(); };
+  using Arbelt::PlykitIntegration::PKShapeType;
+  screen->OnCreatePipe();
+  EXPECT_TRUE(dialog->CreateShapeDetailsModal->ActiveSelf());
+  auto& options = UIModalShapeManager::createShapeOptions;
+  options.Pipe_Thickness = 0;
+  options.Pipe_Radius = 3;
+  options.Pipe_Height = 5;
+  options.Pipe_SubdivAxis = 12;
+  options.Pipe_SubdivHeight = 4;
+  dialog->ConfirmCreateShape();
+  EXPECT_EQ(m_tool->calls, (std::vector<std::string>{"Create in a group", "Select in a group"}));
+  EXPECT_FALSE(Editor().Undo()->IsRecording());
+  EXPECT_FALSE(dialog->CreateShapeDetailsModal->ActiveSelf());
+  ASSERT_EQ(m_tool->created.size(), 1u);
+  EXPECT_EQ(m_tool->created[0].first, PKShapeType::Cylinder);
+  const auto& made = m_tool->created[0].second;
+  EXPECT_EQ(made.Cylinder_Radius, 3);
+  EXPECT_EQ(made.Cylinder_Height, 5);
+  EXPECT_EQ(made.Cylinder_AxisDivisions, 12);
+  EXPECT_EQ(made.Cylinder_HeightCuts, 4);
+
+  screen->OnCreatePipe();
+  UIModalShapeManager::createShapeOptions.Pipe_Thickness = 0.25f;
+  dialog->ConfirmCreateShape();
+  EXPECT_EQ(m_tool->created[1].first, PKShapeType::Pipe);
+  screen->OnCreateCylinder();
+  UIModalShapeManager::createShapeOptions.Cylinder_Radius = 7;
+  dialog->ConfirmCreateShape();
+  EXPECT_EQ(m_tool->created[2].first, PKShapeType::Cylinder);
+  EXPECT_EQ(m_tool->created[2].second.Cylinder_Radius, 7);
 }
 
 // ---- The button table ----
