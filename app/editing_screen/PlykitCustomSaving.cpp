@@ -166,11 +166,14 @@ void PlykitCustom::Export() {
   // ObjOnly and Zip of the exporter's kinds.
   constexpr std::int32_t ObjOnly = 0;
   constexpr std::int32_t Zip = 2;
-  auto choice = [this](std::int32_t type) {
-    return [this, type] {
+  VornEngine::Ref<PlykitCustom> self(this);
+  auto choice = [self](std::int32_t type) {
+    return [self, type] {
+      PlykitCustom* controller = self.Get();
+      if (controller == nullptr) return;
       // The save starts a frame later, so the export runs on the scene as it is now.
-      Save(false, true, false, false);
-      if (tool) tool->Export(false, type, true);
+      controller->Save(false, true, false, false);
+      if (controller->tool) controller->tool->Export(false, type, true);
       Arbelt::QvCommon::ActionOptionsModal::Hide();
     };
   };

@@ -188,6 +188,10 @@ class PlykitCustomTest : public Testing::EngineTest {
     IOC::Register<IStateSaver>(m_saver);
     auto* toast = SceneObject::Create("Toast")->AddComponent<Arbelt::QvCommon::Toast>();
     toast->text = TextObject("Strip");
+    toast->longRunningTaskModal = SceneObject::Create("LongTask");
+    toast->title = TextObject("TaskTitle");
+    toast->details = TextObject("TaskDetails");
+    m_toast = toast;
     auto* dialog = SceneObject::Create("Dialog")->AddComponent<Arbelt::QvCommon::ConfirmDialog>();
     dialog->ConfirmDialogTitle = TextObject("Title");
     dialog->ConfirmDialogText = TextObject("Text");
@@ -247,6 +251,7 @@ class PlykitCustomTest : public Testing::EngineTest {
   std::shared_ptr<RecordingTool> m_tool = std::make_shared<RecordingTool>();
   std::shared_ptr<RecordingSaver> m_saver = std::make_shared<RecordingSaver>();
   VornEngine::Ref<Arbelt::QvCommon::ConfirmDialog> m_dialog;
+  VornEngine::Ref<Arbelt::QvCommon::Toast> m_toast;
 };
 
 // ---- Autosave ----
@@ -507,7 +512,12 @@ TEST_F(PlykitCustomTest, AnObjImportShowsItsStepsAndConvertsEveryMesh) {
   screen->ImportObj(file);
   EXPECT_TRUE(TakeLog(LogType::Log, "IMPORT OBJ ACTION"));
   EXPECT_TRUE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
-  Tick(3, 1.0f / 30);
+  for (const char* details : {"Reading file stream", "Loading model", "Making editable"}) {
+    EXPECT_EQ(m_toast->title->GetText(), "Importing OBJ");
+    EXPECT_EQ(m_toast->details->GetText(), details);
+    EXPECT_TRUE(m_tool->converted.empty());
+    Tick();
+  }
   ASSERT_EQ(m_tool->converted, std::vector<int>{2});
   EXPECT_FALSE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
   SceneObject* root = SceneObject::Find("two");
