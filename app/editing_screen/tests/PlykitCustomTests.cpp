@@ -747,6 +747,14 @@ TEST_F(PlykitCustomTest, EachModeShowsItsOwnButtonsInTableOrder) {
   EXPECT_EQ(Shown(screen->ToolbarUvEdit),
             (std::vector<std::string>{"UV Smart Unwrap", "UV Normal Project", "UV Reset to Auto", "Select UV Group",
                                       "Select Auto UVs", "UV Transform", "Background Texture", "Zoom to Fit"}));
+  Editor().Tools()->SetCurrent(RuntimeTool::Scale);
+  m_tool->SetModeAndRaise(PlykitToolMode::Vertex);
+  EXPECT_EQ(Shown(screen->ToolbarEdit),
+            (std::vector<std::string>{"Collapse Vertices", "Remove Duplicates", "Split Vertices", "Delete Vertex",
+                                      "Add Faces", "Connect Vertices", "Set Pivot", "Scale"}));
+  EXPECT_EQ(Shown(screen->ToolbarSelect),
+            (std::vector<std::string>{"Select All", "Select None", "Invert Selection", "Grow Selection",
+                                      "Shrink Selection", "Select Holes"}));
   Editor().Tools()->SetCurrent(RuntimeTool::View);
   m_tool->SetModeAndRaise(PlykitToolMode::Object);
   EXPECT_EQ(Shown(screen->ToolbarEdit),
