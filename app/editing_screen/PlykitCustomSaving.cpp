@@ -163,11 +163,9 @@ void PlykitCustom::ImportTavm(const Device::PickedFile& file) {
 // ---- Export ----
 
 void PlykitCustom::Export() {
-  // ObjOnly and Zip of the exporter's kinds.
-  constexpr std::int32_t ObjOnly = 0;
-  constexpr std::int32_t Zip = 2;
+  using Arbelt::PlykitIntegration::ExportType;
   VornEngine::Ref<PlykitCustom> self(this);
-  auto choice = [self](std::int32_t type) {
+  auto choice = [self](ExportType type) {
     return [self, type] {
       PlykitCustom* controller = self.Get();
       if (controller == nullptr) return;
@@ -180,9 +178,9 @@ void PlykitCustom::Export() {
   auto always = [] { return true; };
   Arbelt::QvCommon::ActionOptionsModal::Show({
       Arbelt::QvCommon::UIButtonInfo::CreateButton(ButtonPrefab.Get(), Icon("s_obj"), "Obj Only", nullptr, always,
-                                                   always, choice(ObjOnly), ""),
+                                                   always, choice(ExportType::ObjOnly), ""),
       Arbelt::QvCommon::UIButtonInfo::CreateButton(ButtonPrefab.Get(), Icon("s_zip"), "Obj/Mtl", nullptr, always,
-                                                   always, choice(Zip), ""),
+                                                   always, choice(ExportType::Zip), ""),
   });
 }
 

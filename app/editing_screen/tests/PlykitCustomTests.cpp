@@ -125,8 +125,8 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
     smoothAngles.push_back(angle);
     calls.push_back(smooth ? "SmoothObject" : "FlatObject");
   }
-  void Export(bool, std::int32_t type, bool all) override {
-    calls.push_back("Export " + std::to_string(type) + (all ? " all" : ""));
+  void Export(bool, Arbelt::PlykitIntegration::ExportType type, bool all) override {
+    calls.push_back("Export " + std::to_string(static_cast<int>(type)) + (all ? " all" : ""));
   }
   VornEngine::SceneObject* ConvertObjectWithChildrenToPlykit(VornEngine::SceneObject* parent, bool, bool) override {
     if (throwOnConvert) throw std::runtime_error("bad mesh");
