@@ -85,10 +85,15 @@ void ManualUVEditorView::OnFirstFrame() {
   const auto update = [this] { UpdateTexturesList(); };
   if (auto* materials = QvCommon::IOC::Resolve<IMaterialEditor>())
     m_connections.emplace_back(materials->MaterialsApplied().Subscribe(update));
-  if (auto* palette = QvCommon::IOC::Resolve<DeDudaziv::IMaterialPaletteManager>())
-    for (VornEngine::Event<>* event : {&palette->PaletteChanged(), &palette->MaterialAdded(), &palette->MaterialRemoved(),
-                                       &palette->MaterialCreated(), &palette->MaterialReplaced()})
-      m_connections.emplace_back(event->Subscribe(update));
+  if (auto* palette = QvCommon::IOC::Resolve<DeDudaziv::IMaterialPaletteManager>()) {
+    const auto updateFor = [update](VornEngine::Material*) { update(); };
+    m_connections.emplace_back(palette->PaletteChanged().Subscribe([update](DeDudaziv::MaterialPalette*) { update(); }));
+    m_connections.emplace_back(palette->MaterialAdded().Subscribe(updateFor));
+    m_connections.emplace_back(palette->MaterialRemoved().Subscribe(updateFor));
+    m_connections.emplace_back(palette->MaterialCreated().Subscribe(updateFor));
+    m_connections.emplace_back(
+        palette->MaterialReplaced().Subscribe([update](VornEngine::Material*, VornEngine::Material*) { update(); }));
+  }
 }
 
 void ManualUVEditorView::OnEnable() {

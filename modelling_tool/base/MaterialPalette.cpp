@@ -4,49 +4,22 @@
 
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
-#include "core/IQvE.h"
 #include "core/IRuntimeObjects.h"
+#include "core/StandardMaterialUtils.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Shader.h"
+#include "scene_view/base/MaterialExt.h"
 
 namespace Arbelt::DeDudaziv {
 
+using QvCommon::MaterialExt;
 using VornEngine::Material;
 
 namespace {
 
 constexpr const char* kModelingShader = "DoubleSided/Mobile/Diffuse RGB";
 constexpr const char* kStandardShader = "Standard (Double Sided)";
-
-// The standard shader's blend set-ups the palette uses (factors in the engine's numbering: 0 zero, 1 one, 10 one
-// minus source alpha); alpha testing and plain alpha blending stay off in both.
-struct BlendSetup {
-  const char* renderType;
-  int srcBlend;
-  int dstBlend;
-  int zWrite;
-  bool premultiply;
-  int renderQueue;  // -1: the shader's own
-  float mode;
-};
-constexpr BlendSetup kOpaque{"", 1, 0, 1, false, -1, 0.0f};
-constexpr BlendSetup kTransparent{"Transparent", 1, 10, 0, true, 3000, 3.0f};
-
-void Setup(Material& material, const BlendSetup& setup) {
-  material.SetOverrideTag("RenderType", setup.renderType);
-  material.SetInt("_SrcBlend", setup.srcBlend);
-  material.SetInt("_DstBlend", setup.dstBlend);
-  material.SetInt("_ZWrite", setup.zWrite);
-  material.DisableKeyword("_ALPHATEST_ON");
-  material.DisableKeyword("_ALPHABLEND_ON");
-  if (setup.premultiply)
-    material.EnableKeyword("_ALPHAPREMULTIPLY_ON");
-  else
-    material.DisableKeyword("_ALPHAPREMULTIPLY_ON");
-  material.SetRenderQueue(setup.renderQueue);
-  material.SetFloat("_Mode", setup.mode);
-}
 
 // Drops the list's last materials beyond count, destroying them.
 void TrimTo(std::vector<VornEngine::Ref<Material>>& list, std::size_t count) {
@@ -60,60 +33,71 @@ Material* At(const std::vector<VornEngine::Ref<Material>>& list, std::size_t ind
   return index < list.size() ? list[index].Get() : nullptr;
 }
 
+void CopyLook(const Material& entry, Material& derived, VornEngine::Color color) {
+  MaterialExt::Color(&derived, color);
+  MaterialExt::MainTexture(&derived, MaterialExt::MainTexture(&entry));
+  derived.SetName(entry.Name());
+}
+
 }  // namespace
 
 bool MaterialPalette::Xray = false;
+
+void MaterialPalette::SetupMaterialWithBlendMode(Material& material, BlendMode mode) {
+  using StandardMode = QvCommon::StandardMaterialUtils::BlendMode;
+  const int value = static_cast<int>(mode);
+  const StandardMode standard = value >= 1 && value <= 3 ? static_cast<StandardMode>(value) : StandardMode::Opaque;
+  // The engine's standard set-up has the same table; this one also records the mode for the material panel.
+  QvCommon::StandardMaterialUtils::SetupMaterialWithBlendMode(material, standard);
+  material.SetFloat("_Mode", static_cast<float>(standard));
+}
 
 void MaterialPalette::RefreshMaterials() {
   while (ModelingMaterials.size() < Materials.size())
     ModelingMaterials.emplace_back(Material::Create(VornEngine::Shader::Find(kModelingShader)));
   while (ModelingXrayMaterials.size() < Materials.size()) {
     Material* xray = Material::Create(VornEngine::Shader::Find(kStandardShader));
-    Setup(*xray, kTransparent);
+    SetupMaterialWithBlendMode(*xray, BlendMode::Transparent);
     ModelingXrayMaterials.emplace_back(xray);
   }
   TrimTo(ModelingMaterials, Materials.size());
   TrimTo(ModelingXrayMaterials, Materials.size());
   for (std::size_t i = 0; i < Materials.size(); ++i) {
     const Material* entry = Materials[i].Get();
-    Material* modeling = ModelingMaterials[i].Get();
-    Material* xray = ModelingXrayMaterials[i].Get();
-    if (!entry || !modeling || !xray) continue;
-    modeling->SetColor(entry->Color());
-    modeling->SetMainTexture(entry->MainTexture());
-    modeling->SetName(entry->Name());
-    VornEngine::Color seeThrough = entry->Color();
-    seeThrough.a = 0.5f;
-    xray->SetColor(seeThrough);
-    xray->SetMainTexture(entry->MainTexture());
-    xray->SetName(entry->Name());
+    if (!entry) continue;
+    if (Material* modeling = ModelingMaterials[i].Get()) CopyLook(*entry, *modeling, MaterialExt::Color(entry));
+    if (Material* xray = ModelingXrayMaterials[i].Get()) {
+      VornEngine::Color seeThrough = MaterialExt::Color(entry);
+      seeThrough.a = 0.5f;
+      CopyLook(*entry, *xray, seeThrough);
+    }
   }
 }
 
+void MaterialPalette::SwitchBasedOnMode(int mode) {
+  CurrentMode = mode;
+  SwitchBasedOnMode();
+}
+
 void MaterialPalette::SwitchBasedOnMode() {
-  switch (CurrentMode) {
-    case 5: ReplaceMaterials(SwitchType::High); break;
-    case 4: ReplaceMaterials(SwitchType::Paint); break;
-    case 2: ReplaceMaterials(Xray ? SwitchType::Model : SwitchType::High); break;
+  switch (static_cast<RenderMaterialMode>(CurrentMode)) {
+    case RenderMaterialMode::Rendering: ReplaceMaterials(SwitchType::High); break;
+    case RenderMaterialMode::TexturePainting: ReplaceMaterials(SwitchType::Paint); break;
+    case RenderMaterialMode::Materials: ReplaceMaterials(Xray ? SwitchType::Model : SwitchType::High); break;
     default: ReplaceMaterials(SwitchType::Model); break;
   }
 }
 
 void MaterialPalette::ReplaceMaterials(SwitchType type) {
-  auto* editor = QvCommon::IOC::Resolve<QvCommon::IQvE>();
+  QvCommon::IQvE* editor = Editor();
   if (!editor || !editor->Object()) return;
-  const bool xraySet = Xray && CurrentMode != 1;
   for (QvCommon::ExposeToEditor* exposed : editor->Object()->Get(false, false)) {
     VornEngine::SceneObject* object = exposed ? exposed->SceneObject() : nullptr;
     if (!object || !object->ActiveSelf()) continue;
     auto* renderer = object->GetComponent<VornEngine::Renderer>();
     if (!renderer) continue;
     std::vector<Material*> slots = renderer->SharedMaterials();
-    for (Material*& slot : slots) {
-      const std::size_t index = GetIndex(slot);
-      slot = type == SwitchType::Model ? At(xraySet ? ModelingXrayMaterials : ModelingMaterials, index)
-                                       : At(Materials, index);
-    }
+    for (Material*& slot : slots) slot = type == SwitchType::Model ? GetModelingMaterial(slot) : GetMaterial(slot);
     renderer->SetSharedMaterials(slots);
   }
 }
@@ -125,24 +109,49 @@ std::size_t MaterialPalette::GetIndex(const Material* material) const {
   return 0;
 }
 
+Material* MaterialPalette::GetMaterial(const Material* material) const { return At(Materials, GetIndex(material)); }
+
+Material* MaterialPalette::GetPaintingMaterial(const Material* material) const { return GetMaterial(material); }
+
+Material* MaterialPalette::GetModelingMaterial(const Material* material) const {
+  const bool xray = Xray && CurrentMode != static_cast<int>(RenderMaterialMode::Sculpting);
+  return At(xray ? ModelingXrayMaterials : ModelingMaterials, GetIndex(material));
+}
+
+void MaterialPalette::UpdateTexturesFromPaintable() {
+  for (std::size_t i = 0; i < Materials.size(); ++i) {
+    const Material* entry = Materials[i].Get();
+    if (!entry) continue;
+    VornEngine::Texture* texture = MaterialExt::MainTexture(entry);
+    if (Material* modeling = At(ModelingMaterials, i)) MaterialExt::MainTexture(modeling, texture);
+    if (Material* xray = At(ModelingXrayMaterials, i)) MaterialExt::MainTexture(xray, texture);
+  }
+}
+
 Material* MaterialPalette::AddNewMaterial() const {
-  const std::size_t count = Instance ? Instance->Materials.size() : 0;
+  const MaterialPalette* instance = Instance.Get();
+  const std::size_t count = instance ? instance->Materials.size() : 0;
   Material* material = Material::Create(VornEngine::Shader::Find(kStandardShader));
   material->SetName("New Material " + std::to_string(count));
-  Setup(*material, kOpaque);
+  SetupMaterialWithBlendMode(*material, BlendMode::Opaque);
   return material;
 }
 
 std::vector<Material*> MaterialPalette::GetMaterialsWithTextures() const {
   std::vector<Material*> textured;
   for (const auto& material : Materials)
-    if (material && material->MainTexture()) textured.push_back(material.Get());
+    if (material && MaterialExt::MainTexture(material.Get())) textured.push_back(material.Get());
   return textured;
 }
 
 void MaterialPalette::OnFirstFrame() {
   Xray = false;
-  Instance = this;
+  Instance = VornEngine::Ref<MaterialPalette>(this);
+}
+
+QvCommon::IQvE* MaterialPalette::Editor() {
+  if (!m_editor) m_editor = QvCommon::InterfaceRef<QvCommon::IQvE>(QvCommon::IOC::Resolve<QvCommon::IQvE>());
+  return m_editor.Get();
 }
 
 }  // namespace Arbelt::DeDudaziv
