@@ -1,7 +1,9 @@
 // The modelling tool's steady costs: the idle input step of a frame (no allocation), an element command around a
-// no-op action on a 100,000-face selection (two state snapshots, no rebuild), and the material slot under a ray
-// against a 100,000-triangle mesh. Reported without a target: the whole Subdivide Smooth command on the 100,000-quad
-// torus (load, one level, conversion, import, quads, over its frames) and a boolean of two 8,064-triangle spheres.
+// no-op action on a 100,000-face selection (two state snapshots, no rebuild), the material slot under a ray
+// against a 100,000-triangle mesh, the palette's set swap over 1,000 objects and its refresh of 256 entries, and the
+// wire overlay's rebuild of a 100,000-face mesh. Reported without a target: the whole Subdivide Smooth command on the
+// 100,000-quad torus (load, one level, conversion, import, quads, over its frames) and a boolean of two 8,064-triangle
+// spheres.
 
 #include <benchmark/benchmark.h>
 
@@ -12,25 +14,28 @@
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
+#include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
 #include "core/RuntimeWindow.h"
 #include "core/Tapwell.h"
 #include "core/Toast.h"
-#include "core/IRuntimeSelection.h"
-#include "core/IRuntimeUndo.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "generators/tests/CsgTestMeshes.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
 #include "modelling_tool/PlykitTool.h"
+#include "modelling_tool/base/MaterialPalette.h"
 #include "modelling_tool/bench/BenchTorus.h"
 #include "modelling_tool/ui/RaycastHelper.h"
+#include "modelling_tool/ui/WireframeMesh.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/Shader.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "testing/bench_support/AllocationCount.h"
 #include "testing/bench_support/BenchEngine.h"
@@ -201,5 +206,46 @@ void BooleanOperatorNewOfTwoSpheres(benchmark::State& state) {
   if (refused) state.SkipWithError("the boolean was refused");
 }
 BENCHMARK(BooleanOperatorNewOfTwoSpheres)->Unit(benchmark::kMillisecond);
+void PaletteSwapOverAThousandObjects(benchmark::State& state) {
+  ToolScene scene;
+  auto* palette = SceneObject::Create("MaterialPalette")->AddComponent<Arbelt::DeDudaziv::MaterialPalette>();
+  std::vector<VornEngine::Material*> entries;
+  for (int i = 0; i < 4; ++i) {
+    entries.push_back(VornEngine::Material::Create(VornEngine::Shader::Find("Standard")));
+    palette->Materials.emplace_back(entries.back());
+  }
+  palette->RefreshMaterials();
+  for (int i = 0; i < 1000; ++i) {
+    SceneObject* object = SceneObject::Create("Slots");
+    object->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterials(entries);
+    object->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
+  }
+  scene.Frame();
+  int mode = 0;
+  // Between the modelling set and the entries, so every slot changes each time.
+  for (auto _ : state) palette->SwitchBasedOnMode(mode = 5 - mode);
+}
+BENCHMARK(PaletteSwapOverAThousandObjects)->Unit(benchmark::kMillisecond);
+
+void PaletteRefreshOf256Entries(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  auto* palette = SceneObject::Create("MaterialPalette")->AddComponent<Arbelt::DeDudaziv::MaterialPalette>();
+  for (int i = 0; i < 256; ++i)
+    palette->Materials.emplace_back(VornEngine::Material::Create(VornEngine::Shader::Find("Standard")));
+  palette->RefreshMaterials();
+  for (auto _ : state) palette->RefreshMaterials();
+}
+BENCHMARK(PaletteRefreshOf256Entries)->Unit(benchmark::kMicrosecond);
+
+void WireframeOfAHundredThousandFaces(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Plykit::PolyMeshComponent* grid =
+      Plykit::CreateMeshObject(Arbelt::PlykitIntegration::Fixtures::Grid(kSide, kSide), "Grid");
+  PKMesh* mesh = grid->SceneObject()->AddComponent<PKMesh>();
+  Arbelt::DeDudaziv::WireframeMesh::CreateChild(grid->SceneObject(), "Wireframe", 18, false);
+  // Leaving element editing rebuilds the whole line mesh and its colour caches.
+  for (auto _ : state) mesh->RaiseUnselected();
+}
+BENCHMARK(WireframeOfAHundredThousandFaces)->Unit(benchmark::kMillisecond);
 
 }  // namespace
