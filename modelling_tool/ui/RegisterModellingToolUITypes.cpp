@@ -1,5 +1,7 @@
 #include "modelling_tool/ui/RegisterModellingToolUITypes.h"
 
+#include "modelling_tool/ui/SmoothGroupEditor.h"
+#include "modelling_tool/ui/SmoothGroupsEditor.h"
 #include "modelling_tool/ui/Wireframe.h"
 #include "modelling_tool/ui/WireframeIndividualObject.h"
 #include "modelling_tool/ui/WireframeMesh.h"
@@ -14,6 +16,10 @@ void RegisterModellingToolUITypes() {
   module.Component<WireframeMesh, VornEngine::ScriptBehaviour>(kNamespace, "WireframeMesh");
   module.Component<Wireframe, VornEngine::ScriptBehaviour>(kNamespace, "Wireframe");
   module.Component<WireframeIndividualObject, VornEngine::ScriptBehaviour>(kNamespace, "WireframeIndividualObject");
+  module.Component<SmoothGroupEditor, VornEngine::ScriptBehaviour>(kNamespace, "SmoothGroupEditor");
+  module.Component<SmoothGroupsEditor, VornEngine::ScriptBehaviour>(kNamespace, "SmoothGroupsEditor")
+      .Property("NormalsScale", &SmoothGroupsEditor::NormalsScale, &SmoothGroupsEditor::SetNormalsScale)
+      .Property("PreviewOpacity", &SmoothGroupsEditor::PreviewOpacity, &SmoothGroupsEditor::SetPreviewOpacity);
   module.Component<WireframeToggle, VornEngine::ScriptBehaviour>(kNamespace, "WireframeToggle");
 }
 
