@@ -2,7 +2,9 @@
 
 #include "inspector/BoolEditor.h"
 #include "inspector/EnumEditor.h"
+#include "inspector/ObjectEditor.h"
 #include "inspector/RangeEditor.h"
+#include "inspector/TexturePicker.h"
 #include "inspector/Vector2Editor.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -21,6 +23,8 @@ void RegisterInspectorTypes() {
   module.Component<Vector2Editor, PropertyEditor>(kNamespace, "Vector2Editor");
   module.Component<OptionsEditor, PropertyEditor>(kNamespace, "OptionsEditor");
   module.Component<EnumEditor, OptionsEditor>(kNamespace, "EnumEditor");
+  module.Component<ObjectEditor, PropertyEditor>(kNamespace, "ObjectEditor");
+  module.Component<TexturePicker, VornEngine::ScriptBehaviour>(kNamespace, "TexturePicker");
   module.Component<SliderOverride, VornEngine::UI::Slider>(kNamespace, "SliderOverride");
 }
 

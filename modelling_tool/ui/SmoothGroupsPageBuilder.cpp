@@ -2,6 +2,7 @@
 
 #include "inspector/FloatEditor.h"
 #include "modelling_tool/ui/SmoothGroupsEditor.h"
+#include "modelling_tool/palette/PageParts.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -11,19 +12,10 @@ namespace Arbelt::DeDudaziv {
 
 using VornEngine::SceneObject;
 using VornEngine::Transform;
+using PageParts::Part;
+using PageParts::PartWith;
 
 namespace {
-
-SceneObject* Part(Transform* parent, const char* name) {
-  SceneObject* object = SceneObject::Create(name);
-  object->AddComponent<VornEngine::UI::RectTransform>()->SetParent(parent, false);
-  return object;
-}
-
-template <class T>
-T* PartWith(Transform* parent, const char* name) {
-  return Part(parent, name)->AddComponent<T>();
-}
 
 DaRevadi::FloatEditor* FloatRow(Transform* parent, const char* name) {
   auto* editor = PartWith<DaRevadi::FloatEditor>(parent, name);

@@ -1,0 +1,184 @@
+#include <string>
+#include <vector>
+
+#include "core/RuntimeWindow.h"
+#include "modelling_tool/palette/MaterialPaletteEditor.h"
+#include "modelling_tool/palette/MaterialPaletteEditorBuilder.h"
+#include "modelling_tool/palette/MaterialPaletteItem.h"
+#include "modelling_tool/palette/tests/PaletteTest.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
+#include "scene_view/base/MaterialExt.h"
+#include "ui_controls/VirtualizingTreeViewItem.h"
+
+namespace Arbelt::DeDudaziv::Tests {
+namespace {
+
+using VornEngine::Material;
+
+class PaletteEditorTest : public PaletteTest {
+ protected:
+  void SetUp() override {
+    PaletteTest::SetUp();
+    if (!VornEngine::UI::EventSystem::Current()) VornEngine::UI::UIFactory::CreateEventSystem();
+    auto* canvas = VornEngine::UI::UIFactory::CreateCanvas()->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+    SceneObject* host = SceneObject::Create("Palette Window");
+    auto* rect = host->AddComponent<VornEngine::UI::RectTransform>();
+    rect->SetParent(canvas, false);
+    hostWindow = host->AddComponent<QvCommon::RuntimeWindow>();
+    paletteEditor = MaterialPaletteEditorBuilder::Build(rect);
+    Tick();
+    Tick();
+  }
+  // Entries named A, B, … with their rows shown.
+  std::vector<Material*> Fill(int count) {
+    std::vector<Material*> entries;
+    for (int i = 0; i < count; ++i) entries.push_back(NewMaterial(std::string(1, static_cast<char>('A' + i)).c_str()));
+    SetEntries(entries);
+    studio->SceneLoaded().Raise();
+    // New rows start on the frame after they are made.
+    Tick();
+    Tick();
+    return entries;
+  }
+  MaterialPaletteItem* Row(Material* material) const {
+    auto* row = paletteEditor->TreeView()->GetTreeViewItem(Reflection::Value(material));
+    return row ? row->ItemPresenter->GetComponent<MaterialPaletteItem>() : nullptr;
+  }
+  std::vector<std::string> Labels() const {
+    std::vector<std::string> labels;
+    for (const auto& material : palette->Materials) {
+      const MaterialPaletteItem* row = Row(material.Get());
+      labels.push_back(row ? row->Text() : "no row");
+    }
+    return labels;
+  }
+
+  QvCommon::RuntimeWindow* hostWindow = nullptr;
+  MaterialPaletteEditor* paletteEditor = nullptr;
+};
+
+TEST_F(PaletteEditorTest, LabelsNameTheShortcutsAndFollowAReorder) {
+  const std::vector<Material*> entries = Fill(12);
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"Alt + 1", "Alt + 2", "Alt + 3", "Alt + 4", "Alt + 5", "Alt + 6",
+                                                "Alt + 7", "Alt + 8", "Alt + 9", "Alt + 0", "Apply", "Apply"}));
+  EXPECT_EQ(paletteEditor->SelectedMaterial(), entries[0]);
+
+  // Entry 3 dragged to the top.
+  UIControls::ItemDropArgs drop({Reflection::Value(entries[3])}, Reflection::Value(entries[0]),
+                                UIControls::ItemDropAction::SetPrevSibling, false, nullptr);
+  paletteEditor->TreeView()->ItemDrop.Raise(paletteEditor->TreeView(), drop);
+  EXPECT_EQ(Entries()[0], entries[3]);
+  EXPECT_EQ(Entries()[1], entries[0]);
+  EXPECT_EQ(Row(entries[3])->Text(), "Alt + 1");
+  EXPECT_EQ(Row(entries[0])->Text(), "Alt + 2");
+  EXPECT_EQ(Row(entries[2])->Text(), "Alt + 4");
+  EXPECT_EQ(Row(entries[4])->Text(), "Alt + 5");
+}
+
+TEST_F(PaletteEditorTest, OnlyAPickInTheObjectFieldReplacesTheEntry) {
+  const std::vector<Material*> entries = Fill(3);
+  Material* picked = NewMaterial("Picked");
+  // A display binding only shows the material.
+  Row(entries[1])->SetMaterial(picked);
+  EXPECT_EQ(Entries(), entries);
+
+  Row(entries[1])->SetMaterial(entries[1]);
+  Row(entries[1])->m_objectEditor->SetValue(picked);
+  EXPECT_EQ(Entries(), (std::vector<Material*>{entries[0], picked, entries[2]}));
+  ASSERT_NE(Row(picked), nullptr);
+  EXPECT_EQ(Row(picked)->Text(), "Alt + 2");
+  EXPECT_EQ(Row(picked)->m_objectEditor->Value(), picked);
+}
+
+TEST_F(PaletteEditorTest, ACreatedMaterialIsSelectedWithItsTextureShown) {
+  Fill(2);
+  paletteEditor->CreateMaterialButton()->OnClick().Invoke();
+  ASSERT_EQ(Entries().size(), 3u);
+  Material* created = Entries()[2];
+  EXPECT_EQ(created->Name(), "Material");
+  EXPECT_EQ(paletteEditor->SelectedMaterial(), created);
+  EXPECT_EQ(paletteEditor->Texture(), nullptr);
+  EXPECT_TRUE(paletteEditor->m_texturePicker->SceneObject()->ActiveSelf());
+  EXPECT_TRUE(paletteEditor->m_texturePickerPlaceholder->ActiveSelf());
+
+  // Selecting a textured entry shows its texture and records nothing; picking another is one step.
+  VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(2, 2);
+  QvCommon::MaterialExt::MainTexture(Entries()[0], texture);
+  const bool couldUndo = Undo()->CanUndo();
+  paletteEditor->SelectMaterial(Entries()[0]);
+  EXPECT_EQ(paletteEditor->Texture(), texture);
+  EXPECT_EQ(paletteEditor->m_texturePicker->Texture(), texture);
+  EXPECT_EQ(Undo()->CanUndo(), couldUndo);
+  VornEngine::Texture2D* other = VornEngine::Texture2D::Create(2, 2);
+  paletteEditor->m_texturePicker->SetTexture(other);
+  EXPECT_EQ(QvCommon::MaterialExt::MainTexture(Entries()[0]), other);
+  Undo()->Undo();
+  EXPECT_EQ(QvCommon::MaterialExt::MainTexture(Entries()[0]), texture);
+
+  paletteEditor->SelectMaterial(nullptr);
+  EXPECT_FALSE(paletteEditor->m_texturePicker->SceneObject()->ActiveSelf());
+  EXPECT_EQ(paletteEditor->Texture(), nullptr);
+}
+
+TEST_F(PaletteEditorTest, RemovingGivesTheFacesAnotherEntryAsOneUndoStep) {
+  const std::vector<Material*> entries = Fill(3);
+  PKMesh* cube = Cube();
+  tool->AssignPaintableMaterial(cube->SceneObject(), entries[1], {});
+  std::vector<Material*> removed;
+  VornEngine::ScopedConnection connection =
+      manager->MaterialRemoved().Subscribe([&](Material* material) { removed.push_back(material); });
+
+  Row(entries[1])->m_removeButton->OnClick().Invoke();
+  EXPECT_EQ(Entries(), (std::vector<Material*>{entries[0], entries[2]}));
+  EXPECT_EQ(Slots(*cube), std::vector<Material*>{entries[0]});
+  EXPECT_EQ(Row(entries[1]), nullptr);
+  EXPECT_EQ(Row(entries[2])->Text(), "Alt + 2");
+  EXPECT_EQ(removed, std::vector<Material*>{entries[1]});
+
+  Undo()->Undo();
+  EXPECT_EQ(Entries(), entries);
+  EXPECT_EQ(Slots(*cube), std::vector<Material*>{entries[1]});
+  ASSERT_NE(Row(entries[1]), nullptr);
+  EXPECT_EQ(Row(entries[2])->Text(), "Alt + 3");
+  Undo()->Redo();
+  EXPECT_EQ(Entries(), (std::vector<Material*>{entries[0], entries[2]}));
+  EXPECT_EQ(Row(entries[1]), nullptr);
+
+  // The last entry stays.
+  paletteEditor->RemoveMaterial(entries[2]);
+  paletteEditor->RemoveMaterial(entries[0]);
+  EXPECT_EQ(Entries(), std::vector<Material*>{entries[0]});
+}
+
+TEST_F(PaletteEditorTest, DeleteRemovesTheSelectionOnlyInItsWindowWithAToolSelection) {
+  const std::vector<Material*> entries = Fill(3);
+  PKMesh* cube = Cube();
+  Tick();
+  paletteEditor->SelectMaterial(entries[1]);
+  const auto pressDelete = [this] {
+    Input().PressKey(VornEngine::KeyCode::Delete);
+    Tick();
+    Input().ReleaseKey(VornEngine::KeyCode::Delete);
+    Tick();
+  };
+
+  editor->ActivateWindow(hostWindow);
+  pressDelete();
+  EXPECT_EQ(Entries(), entries);  // no tool selection
+
+  SelectInFaceMode(*cube, {0});
+  editor->ActivateWindow(window);
+  pressDelete();
+  EXPECT_EQ(Entries(), entries);  // another window
+
+  editor->ActivateWindow(hostWindow);
+  pressDelete();
+  EXPECT_EQ(Entries(), (std::vector<Material*>{entries[0], entries[2]}));
+}
+
+}  // namespace
+}  // namespace Arbelt::DeDudaziv::Tests
