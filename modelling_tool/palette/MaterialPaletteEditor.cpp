@@ -129,7 +129,10 @@ void MaterialPaletteEditor::RemoveMaterial(Material* material) {
                                         [material](const Entry& entry) { return entry && entry.Get() != material; });
   // Faces always need an entry to draw with: the last one stays.
   if (replacement == palette->Materials.end()) return;
-  tool->RemoveMaterial(palette, material, replacement->Get(), [this] { ShowMaterials(); });
+  // The undo history keeps the callback longer than this window may live.
+  tool->RemoveMaterial(palette, material, replacement->Get(), [self = Ref<MaterialPaletteEditor>(this)] {
+    if (MaterialPaletteEditor* live = self.Get()) live->ShowMaterials();
+  });
   // Gone from the palette already; the manager's listeners still hear of it.
   if (IMaterialPaletteManager* manager = m_paletteManager.Get()) manager->RemoveMaterial(material);
 }

@@ -152,6 +152,12 @@ TEST_F(PaletteEditorTest, RemovingGivesTheFacesAnotherEntryAsOneUndoStep) {
   paletteEditor->RemoveMaterial(entries[2]);
   paletteEditor->RemoveMaterial(entries[0]);
   EXPECT_EQ(Entries(), std::vector<Material*>{entries[0]});
+
+  // Undo still works once the window has gone.
+  VornEngine::Object::Destroy(paletteEditor->SceneObject());
+  Tick();
+  Undo()->Undo();
+  EXPECT_EQ(Entries(), (std::vector<Material*>{entries[0], entries[2]}));
 }
 
 TEST_F(PaletteEditorTest, DeleteRemovesTheSelectionOnlyInItsWindowWithAToolSelection) {
