@@ -5,6 +5,7 @@
 #include "modelling_tool/palette/MaterialPaletteEditor.h"
 #include "modelling_tool/palette/MaterialPaletteEditorBuilder.h"
 #include "modelling_tool/palette/MaterialPaletteItem.h"
+#include "modelling_tool/palette/ObjectEditorEventHandler.h"
 #include "modelling_tool/palette/tests/PaletteTest.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/input/KeyCode.h"
@@ -92,6 +93,13 @@ TEST_F(PaletteEditorTest, OnlyAPickInTheObjectFieldReplacesTheEntry) {
   ASSERT_NE(Row(picked), nullptr);
   EXPECT_EQ(Row(picked)->Text(), "Alt + 2");
   EXPECT_EQ(Row(picked)->m_objectEditor->Value(), picked);
+
+  // A press inside the object field selects its row.
+  auto* relay = Row(entries[2])->m_objectEditor->SceneObject()->GetComponentInChildren<ObjectEditorEventHandler>(true);
+  ASSERT_NE(relay, nullptr);
+  VornEngine::UI::PointerEventData press(VornEngine::UI::EventSystem::Current());
+  relay->OnPointerDown(press);
+  EXPECT_EQ(paletteEditor->SelectedMaterial(), entries[2]);
 }
 
 TEST_F(PaletteEditorTest, ACreatedMaterialIsSelectedWithItsTextureShown) {
