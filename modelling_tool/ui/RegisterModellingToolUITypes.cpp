@@ -1,5 +1,6 @@
 #include "modelling_tool/ui/RegisterModellingToolUITypes.h"
 
+#include "modelling_tool/ui/SaveSceneHandler.h"
 #include "modelling_tool/ui/SmoothGroupEditor.h"
 #include "modelling_tool/ui/SmoothGroupsEditor.h"
 #include "modelling_tool/ui/Wireframe.h"
@@ -21,6 +22,7 @@ void RegisterModellingToolUITypes() {
       .Property("NormalsScale", &SmoothGroupsEditor::NormalsScale, &SmoothGroupsEditor::SetNormalsScale)
       .Property("PreviewOpacity", &SmoothGroupsEditor::PreviewOpacity, &SmoothGroupsEditor::SetPreviewOpacity);
   module.Component<WireframeToggle, VornEngine::ScriptBehaviour>(kNamespace, "WireframeToggle");
+  module.Component<SaveSceneHandler, QvCommon::EditorExtension>(kNamespace, "SaveSceneHandler");
 }
 
 }  // namespace Arbelt::DeDudaziv
