@@ -1,5 +1,6 @@
 #include "modelling_tool/ui/RegisterModellingToolUITypes.h"
 
+#include "modelling_tool/ui/PlykitToolbar.h"
 #include "modelling_tool/ui/SaveSceneHandler.h"
 #include "modelling_tool/ui/SmoothGroupEditor.h"
 #include "modelling_tool/ui/SmoothGroupsEditor.h"
@@ -23,6 +24,7 @@ void RegisterModellingToolUITypes() {
       .Property("PreviewOpacity", &SmoothGroupsEditor::PreviewOpacity, &SmoothGroupsEditor::SetPreviewOpacity);
   module.Component<WireframeToggle, VornEngine::ScriptBehaviour>(kNamespace, "WireframeToggle");
   module.Component<SaveSceneHandler, QvCommon::EditorExtension>(kNamespace, "SaveSceneHandler");
+  module.Component<PlykitToolbar, VornEngine::ScriptBehaviour>(kNamespace, "PlykitToolbar");
 }
 
 }  // namespace Arbelt::DeDudaziv
