@@ -13,6 +13,7 @@
 #include "mesh/UVResizeHandle.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKMesh.h"
+#include "mesh/model/PKShapeType.h"
 #include "platform/engine/EngineTypeTable.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -64,6 +65,17 @@ void RegisterMeshComponent(Reflection::ModuleBuilder& module) {
       .Implements<IManualUVEditor>();
 }
 
+// The modelling window's shape commands carry their type as the command's argument.
+void RegisterShapeType(Reflection::ModuleBuilder& module) {
+  using T = PKShapeType;
+  module.Enum<T>(kNamespace, "PKShapeType",
+                 {{"Cube", T::Cube}, {"Stair", T::Stair}, {"CurvedStair", T::CurvedStair}, {"Prism", T::Prism},
+                  {"Cylinder", T::Cylinder}, {"Plane", T::Plane}, {"Door", T::Door}, {"Pipe", T::Pipe},
+                  {"Cone", T::Cone}, {"Sprite", T::Sprite}, {"Arch", T::Arch}, {"Sphere", T::Sphere},
+                  {"Torus", T::Torus}, {"Text", T::Text}, {"Translate", T::Translate}, {"UvMove", T::UvMove},
+                  {"UvRotate", T::UvRotate}, {"UvScale", T::UvScale}});
+}
+
 void RegisterPointShapes(Reflection::ModuleBuilder& module) {
   module.Component<PKComplexShapeSelection, VornEngine::ScriptBehaviour>(kNamespace, "PKComplexShapeSelection");
   module.Component<PKPolyShapeSelection, PKComplexShapeSelection>(kNamespace, "PKPolyShapeSelection");
@@ -92,6 +104,7 @@ void RegisterMeshTypes() {
   module.Interface<IManualUVEditor>(kNamespace, "IManualUVEditor");
   RegisterAutoUnwrapSettings(module);
   RegisterMeshComponent(module);
+  RegisterShapeType(module);
   RegisterPointShapes(module);
   RegisterUVEditorComponents(module);
 }

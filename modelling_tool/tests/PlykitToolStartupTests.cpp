@@ -8,7 +8,7 @@
 #include "modelling_tool/PlykitInit.h"
 #include "modelling_tool/ui/WireframeMesh.h"
 #include "mesh_editors/PKFaceSelection.h"
-#include "modelling_tool/base/IPlykitCustomTool.h"
+#include "modelling_tool/ui/PlykitCustomTool.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/ui/RectTransform.h"
@@ -174,7 +174,7 @@ TEST_F(StartupTest, AWindowChangeMidDragClosesTheDragsStep) {
 
 class CustomToolTest : public PlykitToolTest {
  protected:
-  class NamedTool : public VornEngine::ScriptBehaviour, public IPlykitCustomTool {
+  class NamedTool : public PlykitCustomTool {
    public:
     const std::string& Name() const override {
       static const std::string name = "Named";
@@ -184,7 +184,7 @@ class CustomToolTest : public PlykitToolTest {
 };
 
 TEST_F(CustomToolTest, ToolsAreRegisteredOnceAndLookedUpByName) {
-  VornEngine::RegisterComponentType<NamedTool, VornEngine::ScriptBehaviour>(
+  VornEngine::RegisterComponentType<NamedTool, PlykitCustomTool>(
       {.fullName = "Arbelt.DeDudaziv.Tests.NamedTool"});
   SceneObject* shapes = SceneObject::Create("ShapesTemplate");
   shapes->AddComponent<NamedTool>();

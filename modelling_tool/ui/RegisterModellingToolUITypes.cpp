@@ -1,5 +1,9 @@
 #include "modelling_tool/ui/RegisterModellingToolUITypes.h"
 
+#include "modelling_tool/ui/PlykitBezierShapeTool.h"
+#include "modelling_tool/ui/PlykitCustomTool.h"
+#include "modelling_tool/ui/PlykitPolyShapeEditor.h"
+#include "modelling_tool/ui/PlykitPolyShapeTool.h"
 #include "modelling_tool/ui/PlykitToolbar.h"
 #include "modelling_tool/ui/SaveSceneHandler.h"
 #include "modelling_tool/ui/SmoothGroupEditor.h"
@@ -25,6 +29,15 @@ void RegisterModellingToolUITypes() {
   module.Component<WireframeToggle, VornEngine::ScriptBehaviour>(kNamespace, "WireframeToggle");
   module.Component<SaveSceneHandler, QvCommon::EditorExtension>(kNamespace, "SaveSceneHandler");
   module.Component<PlykitToolbar, VornEngine::ScriptBehaviour>(kNamespace, "PlykitToolbar");
+  module.Component<PlykitCustomTool, VornEngine::ScriptBehaviour>(kNamespace, "PlykitCustomTool")
+      .Implements<IPlykitCustomTool>();
+  using PolyBase = PlykitComplexShapeTool<PlykitIntegration::PKPolyShape>;
+  using BezierBase = PlykitComplexShapeTool<PlykitIntegration::PKBezierShape>;
+  module.Component<PolyBase, PlykitCustomTool>(kNamespace, "PlykitComplexShapeTool<PKPolyShape>");
+  module.Component<BezierBase, PlykitCustomTool>(kNamespace, "PlykitComplexShapeTool<PKBezierShape>");
+  module.Component<PlykitPolyShapeTool, PolyBase>(kNamespace, "PlykitPolyShapeTool");
+  module.Component<PlykitPolyShapeEditor, PlykitPolyShapeTool>(kNamespace, "PlykitPolyShapeEditor");
+  module.Component<PlykitBezierShapeTool, BezierBase>(kNamespace, "PlykitBezierShapeTool");
 }
 
 }  // namespace Arbelt::DeDudaziv
