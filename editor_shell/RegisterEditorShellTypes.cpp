@@ -6,11 +6,13 @@
 #include "editor_shell/IQvStudio.h"
 #include "editor_shell/ISelectionComponentState.h"
 #include "editor_shell/ISettingsComponent.h"
+#include "editor_shell/IToolCmd.h"
 #include "editor_shell/IWindowManager.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/SceneComponentExtension.h"
 #include "editor_shell/SelectionComponentState.h"
+#include "editor_shell/ToolCmd.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Arbelt::QvCommon {
@@ -23,6 +25,9 @@ void RegisterEditorShellTypes() {
   module.Interface<IWindowManager>(kNamespace, "IWindowManager");
   module.Interface<IQvEAppearance>(kNamespace, "IQvEAppearance");
   module.Interface<ISettingsComponent>(kNamespace, "ISettingsComponent");
+  module.Interface<IToolCmd>(kNamespace, "IToolCmd");
+  // Command lists are tree items, which the registry boxes.
+  module.Class<ToolCmd>(kNamespace, "ToolCmd").Implements<IToolCmd>();
   module.Component<SelectionComponentState, VornEngine::ScriptBehaviour>(kNamespace, "SelectionComponentState")
       .Implements<ISelectionComponentState>();
   module.Component<QvEDeps, VornEngine::ScriptBehaviour>(kNamespace, "QvEDeps", {.executionPriority = -100});

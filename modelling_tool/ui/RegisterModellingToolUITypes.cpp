@@ -5,6 +5,7 @@
 #include "modelling_tool/ui/PlykitPolyShapeEditor.h"
 #include "modelling_tool/ui/PlykitPolyShapeTool.h"
 #include "modelling_tool/ui/PlykitToolbar.h"
+#include "modelling_tool/ui/PlykitView.h"
 #include "modelling_tool/ui/SaveSceneHandler.h"
 #include "modelling_tool/ui/SmoothGroupEditor.h"
 #include "modelling_tool/ui/SmoothGroupsEditor.h"
@@ -38,6 +39,9 @@ void RegisterModellingToolUITypes() {
   module.Component<PlykitPolyShapeTool, PolyBase>(kNamespace, "PlykitPolyShapeTool");
   module.Component<PlykitPolyShapeEditor, PlykitPolyShapeTool>(kNamespace, "PlykitPolyShapeEditor");
   module.Component<PlykitBezierShapeTool, BezierBase>(kNamespace, "PlykitBezierShapeTool");
+  module.Component<PlykitToolbar, VornEngine::ScriptBehaviour>(kNamespace, "PlykitToolbar");
+  module.Component<PlykitView, QvCommon::RuntimeWindow>(kNamespace, "PlykitView");
+  module.Component<SaveSceneHandler, QvCommon::EditorExtension>(kNamespace, "SaveSceneHandler");
 }
 
 }  // namespace Arbelt::DeDudaziv

@@ -1,0 +1,50 @@
+#include "modelling_tool/ui/PlykitViewBuilder.h"
+
+#include "modelling_tool/ui/PlykitToolbarTemplate.h"
+#include "platform/engine/SceneObject.h"
+#include "ui_controls/ItemControlTemplates.h"
+#include "ui_controls/RectTransformExtensions.h"
+
+namespace Arbelt::DeDudaziv {
+
+using VornEngine::SceneObject;
+using VornEngine::UI::RectTransform;
+
+namespace {
+
+RectTransform* NewPanel(const char* name, RectTransform& parent) {
+  auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
+  rect->SetParent(&parent, false);
+  UIControls::RectTransformExtensions::Stretch(*rect);
+  return rect;
+}
+
+}  // namespace
+
+PlykitView* PlykitViewBuilder::Build(RectTransform* parent) {
+  SceneObject* root = SceneObject::Create("Plykit");
+  root->SetActive(false);
+  auto* rect = root->AddComponent<RectTransform>();
+  if (parent) rect->SetParent(parent, false);
+  rect->SetSizeDelta(kSize);
+
+  PlykitView::Parts parts;
+  UIControls::ItemControlTemplates::Options options;
+  options.size = kSize;
+  parts.commandsList = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(rect, options);
+  parts.commandsList->SceneObject()->SetName("CommandsList");
+  parts.uvEditor = NewPanel("UVEditor", *rect)->SceneObject();
+  parts.materialPaletteEditor = NewPanel("MaterialPalette", *rect)->SceneObject();
+  parts.smoothGroupEditor = NewPanel("SmoothGroups", *rect)->SceneObject();
+  RectTransform* customTools = NewPanel("CustomToolsPanel", *rect);
+  customTools->SceneObject()->SetActive(false);
+  parts.customToolsPanel = customTools;
+  parts.sceneViewToolbarPrefab = PlykitToolbarTemplate::Create()->GetComponent<PlykitToolbar>();
+
+  PlykitView* view = root->AddComponent<PlykitView>();
+  view->SetParts(parts);
+  root->SetActive(true);
+  return view;
+}
+
+}  // namespace Arbelt::DeDudaziv

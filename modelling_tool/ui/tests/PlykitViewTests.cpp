@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "core/IDragDrop.h"
+#include "editor_shell/ToolCmd.h"
+#include "modelling_tool/tests/PlykitToolTest.h"
+#include "modelling_tool/ui/PlykitBezierShapeTool.h"
+#include "modelling_tool/ui/PlykitPolyShapeTool.h"
+#include "modelling_tool/ui/PlykitToolbar.h"
+#include "modelling_tool/ui/PlykitView.h"
+#include "modelling_tool/ui/PlykitViewBuilder.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TyxoVui.h"
+#include "ui_controls/ItemArgs.h"
+#include "ui_controls/VirtualizingItemContainer.h"
+
+namespace Arbelt::DeDudaziv::Tests {
+namespace {
+
+using QvCommon::ToolCmd;
+
+class PlykitViewTest : public PlykitToolTest {
+ protected:
+  bool UsesWindowManager() const override { return true; }
+  void SetUp() override {
+    PlykitToolTest::SetUp();
+    for (const char* name : {"Poly", "Bezier"}) {
+      SceneObject* shapeTool = SceneObject::CreateTemplate(name);
+      if (std::string(name) == "Poly") {
+        shapeTool->AddComponent<PlykitPolyShapeTool>();
+      } else {
+        shapeTool->AddComponent<PlykitBezierShapeTool>();
+      }
+      tool->RegisterCustomTool(name, shapeTool, nullptr);
+    }
+    view = PlykitViewBuilder::Build(nullptr);
+    Tick();
+  }
+
+  std::vector<std::string> Texts(const QvCommon::ToolCmdList& commands) const {
+    std::vector<std::string> texts;
+    for (const auto& command : commands) texts.push_back(command->Text);
+    return texts;
+  }
+  std::shared_ptr<ToolCmd> Find(const std::string& text) const {
+    for (const auto& command : view->Commands())
+      if (command->Text == text) return command;
+    return nullptr;
+  }
+  UIControls::VirtualizingTreeView* Tree() const {
+    return view->SceneObject()->GetComponentInChildren<UIControls::VirtualizingTreeView>();
+  }
+  // The shown row of a command: its text's alpha.
+  float RowAlpha(const std::shared_ptr<ToolCmd>& command) const {
+    UIControls::VirtualizingItemContainer* row = Tree()->GetItemContainer(Reflection::Value(command));
+    if (!row) return -1;
+    auto* text = row->SceneObject()->GetComponentInChildren<VornEngine::UI::TyxoVui>(true);
+    return text ? text->Color().a : -1;
+  }
+  void Click(const std::shared_ptr<ToolCmd>& command) {
+    UIControls::ItemArgs args({Reflection::Value(command)}, nullptr);
+    Tree()->ItemClick.Raise(Tree(), args);
+  }
+
+  PlykitView* view = nullptr;
+};
+
+TEST_F(PlykitViewTest, EachModeListsItsCommandsThenTheCustomTools) {
+  const struct {
+    PlykitToolMode mode;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {PlykitToolMode::Object, {"New Shape", "Plykitize", "Unplykitize", "Subdivide", "Center Pivot", "Tools"}},
+      {PlykitToolMode::Face, {"New Shape", "Extrude Face", "Delete Face", "Subdivide Faces", "Merge Faces", "Tools"}},
+      {PlykitToolMode::Edge, {"New Shape", "Find Holes", "Fill Holes", "Delete Edge", "Subdivide Edges", "Tools"}},
+      {PlykitToolMode::Vertex, {"New Shape", "Find Holes", "Fill Holes", "Delete Vertex", "Tools"}},
+      {PlykitToolMode::Custom, {}},
+  };
+  for (const auto& c : cases) {
+    tool->SetMode(c.mode);
+    EXPECT_EQ(Texts(view->Commands()), c.texts) << static_cast<int>(c.mode);
+  }
+  tool->SetMode(PlykitToolMode::Object);
+  // One "Tools" command, the custom tools' commands in the order of their names.
+  EXPECT_EQ(Texts(Find("Tools")->Children),
+            (std::vector<std::string>{"New Poly Shape", "Edit Poly Shape", "New Bezier Shape", "Edit Bezier Shape"}));
+  const std::vector<std::string> shapes = {"Arch", "Cone", "Cube", "Curved Stair", "Cylinder", "Door", "Pipe",
+                                           "Plane", "Prism", "Sphere", "Sprite", "Stair", "Torus"};
+  const auto newShape = Find("New Shape");
+  EXPECT_EQ(Texts(newShape->Children), shapes);
+  EXPECT_TRUE(newShape->CanDrag);
+  for (const auto& child : newShape->Children) EXPECT_TRUE(child->CanDrag && child->Parent.lock() == newShape);
+}
+
+TEST_F(PlykitViewTest, InvalidCommandsAreDimmedAndDoNothing) {
+  PKMesh* cube = Cube();
+  tool->SetMode(PlykitToolMode::Face);
+  Tick();
+  const auto extrude = Find("Extrude Face");
+  EXPECT_FALSE(extrude->Validate());
+  EXPECT_FLOAT_EQ(RowAlpha(extrude), 0.5f);
+  Click(extrude);
+  EXPECT_EQ(FaceCount(*cube), 6);
+  EXPECT_FALSE(Undo()->CanUndo());
+
+  tool->SetSelection(Faces(*cube, {0}));
+  editor->Selection()->SetActiveObject(cube->SceneObject());
+  tool->SetSelection(Faces(*cube, {0}));
+  Tick();
+  ASSERT_TRUE(tool->HasSelection());
+  EXPECT_FLOAT_EQ(RowAlpha(Find("Extrude Face")), 1.0f);
+  Click(Find("Extrude Face"));
+  EXPECT_GT(FaceCount(*cube), 6);
+}
+
+TEST_F(PlykitViewTest, NewShapeMakesACubeAndKeepsItsExpansionAcrossModes) {
+  const auto newShape = Find("New Shape");
+  Click(newShape);
+  SceneObject* made = editor->Selection()->ActiveGameObject();
+  ASSERT_NE(made, nullptr);
+  ASSERT_NE(made->GetComponent<PKMesh>(), nullptr);
+  EXPECT_EQ(FaceCount(*made->GetComponent<PKMesh>()), 6);
+  Undo()->Undo();
+  Tick();
+  EXPECT_TRUE(!made || !made->ActiveInHierarchy()) << "undo takes the new shape away";
+
+  ASSERT_TRUE(Tree()->Expand(Reflection::Value(Find("New Shape"))));
+  tool->SetMode(PlykitToolMode::Face);
+  tool->SetMode(PlykitToolMode::Edge);
+  EXPECT_TRUE(Tree()->IsExpanded(Reflection::Value(Find("New Shape"))));
+  Tree()->Collapse(Reflection::Value(Find("New Shape")));
+  tool->SetMode(PlykitToolMode::Face);
+  EXPECT_FALSE(Tree()->IsExpanded(Reflection::Value(Find("New Shape"))));
+}
+
+TEST_F(PlykitViewTest, ADraggedRowGoesToTheDragAndDropService) {
+  const auto torus = Find("New Shape")->Children.back();
+  VornEngine::UI::PointerEventData pointer(nullptr);
+  UIControls::ItemArgs args({Reflection::Value(torus)}, &pointer);
+  Tree()->ItemBeginDrag.Raise(Tree(), args);
+  QvCommon::IDragDrop* dragDrop = editor->DragDrop();
+  ASSERT_TRUE(dragDrop->InProgress());
+  const auto* dragged = std::any_cast<std::shared_ptr<QvCommon::IToolCmd>>(&dragDrop->DragObjects()->front());
+  ASSERT_NE(dragged, nullptr);
+  // A scene window runs what is dropped on it: the torus command makes an exposed editable torus.
+  auto* made = (*dragged)->Run().ReferenceAs<QvCommon::ExposeToEditor>();
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->SceneObject()->GetComponent<PKMesh>(), nullptr);
+}
+
+TEST_F(PlykitViewTest, PlykitizeConvertsEditableMeshesOnceWithUndo) {
+  // A parent with a child, each with a plain mesh; and a plain mesh the editor does not know.
+  PKMesh* parentSource = Cube({0, 0, 0}, "Parent");
+  PKMesh* childSource = Cube({2, 0, 0}, "Child");
+  SceneObject* parent = parentSource->SceneObject();
+  SceneObject* child = childSource->SceneObject();
+  VornEngine::Object::DestroyImmediate(parentSource);
+  VornEngine::Object::DestroyImmediate(childSource);
+  child->Transform()->SetParent(parent->Transform(), true);
+  parent->Transform()->SetLocalScale({2, 0.5f, 3});
+  SceneObject* plain = SceneObject::Create("Plain");
+  plain->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(parent->GetComponent<VornEngine::MeshFilter>()->SharedMesh());
+  plain->Transform()->SetParent(child->Transform(), false);
+  const VornEngine::Mesh* parentMesh = parent->GetComponent<VornEngine::MeshFilter>()->SharedMesh();
+  Tick();
+
+  editor->Selection()->Select(parent, {parent, child});
+  Tick();
+  EXPECT_TRUE(view->CanPlykitize());
+  EXPECT_FALSE(view->CanUnplykitize());
+  view->Plykitize();
+  EXPECT_NE(parent->GetComponent<PKMesh>(), nullptr);
+  EXPECT_EQ(child->GetComponents<PKMesh>().size(), 1u) << "the child is converted with its parent, once";
+  EXPECT_EQ(plain->GetComponent<PKMesh>(), nullptr) << "not editable";
+  EXPECT_TRUE(view->CanUnplykitize());
+  EXPECT_TRUE(view->IsPlykitMeshSelected());
+  EXPECT_TRUE(parent->ActiveSelf());
+
+  Undo()->Undo();
+  EXPECT_EQ(parent->GetComponent<PKMesh>(), nullptr);
+  EXPECT_EQ(child->GetComponent<PKMesh>(), nullptr);
+  EXPECT_EQ(parent->GetComponent<VornEngine::MeshFilter>()->SharedMesh(), parentMesh);
+  EXPECT_FALSE(view->CanUnplykitize());
+  Undo()->Redo();
+  ASSERT_NE(parent->GetComponent<PKMesh>(), nullptr);
+
+  view->Unplykitize();
+  EXPECT_EQ(parent->GetComponent<PKMesh>(), nullptr);
+  EXPECT_EQ(child->GetComponent<PKMesh>(), nullptr);
+  EXPECT_FALSE(view->CanUnplykitize());
+  Undo()->Undo();
+  EXPECT_NE(parent->GetComponent<PKMesh>(), nullptr);
+
+  editor->Selection()->Select(nullptr, {});
+  const bool recorded = Undo()->CanRedo();
+  view->Plykitize();
+  EXPECT_EQ(Undo()->CanRedo(), recorded) << "nothing selected records nothing";
+}
+
+TEST_F(PlykitViewTest, SceneWindowsGetAToolbarAlsoWhenCreatedLater) {
+  EXPECT_NE(window->SceneObject()->GetComponentInChildren<PlykitToolbar>(), nullptr);
+  SceneObject* later = SceneObject::Create("Scene 2");
+  later->AddComponent<VornEngine::UI::RectTransform>();
+  windowManager.sceneWindows.push_back(later->Transform());
+  windowManager.WindowCreated().Raise(later->Transform());
+  EXPECT_NE(later->GetComponentInChildren<PlykitToolbar>(), nullptr);
+  windowManager.WindowDestroyed().Raise(later->Transform());
+  Tick();
+  EXPECT_EQ(later->GetComponentInChildren<PlykitToolbar>(), nullptr);
+
+  tool->SetMode(PlykitToolMode::Face);
+  VornEngine::Object::Destroy(view->SceneObject());
+  Tick();
+  EXPECT_EQ(tool->Mode(), PlykitToolMode::Object);
+  EXPECT_EQ(window->SceneObject()->GetComponentInChildren<PlykitToolbar>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Arbelt::DeDudaziv::Tests
