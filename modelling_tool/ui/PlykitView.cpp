@@ -17,6 +17,7 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/HideFlags.h"
 #include "platform/graphics/MeshFilter.h"
+#include "platform/reflection/Registry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TyxoVui.h"
 #include "ui_controls/RectTransformExtensions.h"
@@ -215,6 +216,11 @@ void PlykitView::AwakeOverride() {
     tree->CanReparent = false;
     tree->CanUnselectAll = true;
     tree->CanSelectAll = false;
+  }
+  if (DaRevadi::EnumEditor* selector = m_modeSelector.Get()) {
+    const Reflection::Value self(static_cast<VornEngine::Object*>(this));
+    selector->Init(self, self, &Reflection::Registry::Member(&PlykitView::UIMode), {},
+                   ViewTexts::Get("Mode", "Mode:"), {}, {}, {}, false);
   }
   UpdateFlags();
   if (m_commandsList) m_commandsList->DataBindVisible();

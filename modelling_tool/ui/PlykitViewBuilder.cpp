@@ -1,7 +1,12 @@
 #include "modelling_tool/ui/PlykitViewBuilder.h"
 
+#include "mesh/uv_window/UVEditor.h"
+#include "mesh/uv_window/UVPageBuilder.h"
 #include "modelling_tool/ui/PlykitToolbarTemplate.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
 
@@ -19,6 +24,17 @@ RectTransform* NewPanel(const char* name, RectTransform& parent) {
   return rect;
 }
 
+// The drop-down of the window's faces with its label.
+DaRevadi::EnumEditor* NewModeSelector(RectTransform& parent) {
+  auto* row = SceneObject::Create("ModeSelector")->AddComponent<RectTransform>();
+  row->SetParent(&parent, false);
+  auto* editor = row->SceneObject()->AddComponent<DaRevadi::EnumEditor>();
+  editor->Label = VornEngine::UI::UIFactory::CreateText(row, "");
+  editor->Label->SceneObject()->SetName("Label");
+  editor->m_input = VornEngine::UI::UIFactory::CreateDropdown(row);
+  return editor;
+}
+
 }  // namespace
 
 PlykitView* PlykitViewBuilder::Build(RectTransform* parent) {
@@ -33,7 +49,8 @@ PlykitView* PlykitViewBuilder::Build(RectTransform* parent) {
   options.size = kSize;
   parts.commandsList = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(rect, options);
   parts.commandsList->SceneObject()->SetName("CommandsList");
-  parts.uvEditor = NewPanel("UVEditor", *rect)->SceneObject();
+  parts.modeSelector = NewModeSelector(*rect);
+  parts.uvEditor = PlykitIntegration::UVPageBuilder::Build(rect)->SceneObject();
   parts.materialPaletteEditor = NewPanel("MaterialPalette", *rect)->SceneObject();
   parts.smoothGroupEditor = NewPanel("SmoothGroups", *rect)->SceneObject();
   RectTransform* customTools = NewPanel("CustomToolsPanel", *rect);

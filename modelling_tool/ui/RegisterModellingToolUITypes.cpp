@@ -28,8 +28,6 @@ void RegisterModellingToolUITypes() {
       .Property("NormalsScale", &SmoothGroupsEditor::NormalsScale, &SmoothGroupsEditor::SetNormalsScale)
       .Property("PreviewOpacity", &SmoothGroupsEditor::PreviewOpacity, &SmoothGroupsEditor::SetPreviewOpacity);
   module.Component<WireframeToggle, VornEngine::ScriptBehaviour>(kNamespace, "WireframeToggle");
-  module.Component<SaveSceneHandler, QvCommon::EditorExtension>(kNamespace, "SaveSceneHandler");
-  module.Component<PlykitToolbar, VornEngine::ScriptBehaviour>(kNamespace, "PlykitToolbar");
   module.Component<PlykitCustomTool, VornEngine::ScriptBehaviour>(kNamespace, "PlykitCustomTool")
       .Implements<IPlykitCustomTool>();
   using PolyBase = PlykitComplexShapeTool<PlykitIntegration::PKPolyShape>;
@@ -40,7 +38,13 @@ void RegisterModellingToolUITypes() {
   module.Component<PlykitPolyShapeEditor, PlykitPolyShapeTool>(kNamespace, "PlykitPolyShapeEditor");
   module.Component<PlykitBezierShapeTool, BezierBase>(kNamespace, "PlykitBezierShapeTool");
   module.Component<PlykitToolbar, VornEngine::ScriptBehaviour>(kNamespace, "PlykitToolbar");
-  module.Component<PlykitView, QvCommon::RuntimeWindow>(kNamespace, "PlykitView");
+  using Modes = PlykitView::UIModes;
+  module.Enum<Modes>(kNamespace, "PlykitView.UIModes",
+                     {{"Mesh_Editing", Modes::Mesh_Editing}, {"UV_Editing", Modes::UV_Editing},
+                      {"Materials_Editing", Modes::Materials_Editing}, {"Smooth_Groups", Modes::Smooth_Groups}});
+  // The mode selector edits the window's face by name.
+  module.Component<PlykitView, QvCommon::RuntimeWindow>(kNamespace, "PlykitView")
+      .Property("UIMode", &PlykitView::UIMode, &PlykitView::SetUIMode);
   module.Component<SaveSceneHandler, QvCommon::EditorExtension>(kNamespace, "SaveSceneHandler");
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/IDragDrop.h"
 #include "editor_shell/ToolCmd.h"
+#include "inspector/EnumEditor.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "modelling_tool/ui/PlykitBezierShapeTool.h"
 #include "modelling_tool/ui/PlykitPolyShapeTool.h"
@@ -13,6 +14,7 @@
 #include "modelling_tool/ui/PlykitView.h"
 #include "modelling_tool/ui/PlykitViewBuilder.h"
 #include "platform/graphics/MeshFilter.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TyxoVui.h"
@@ -200,6 +202,45 @@ TEST_F(PlykitViewTest, PlykitizeConvertsEditableMeshesOnceWithUndo) {
   const bool recorded = Undo()->CanRedo();
   view->Plykitize();
   EXPECT_EQ(Undo()->CanRedo(), recorded) << "nothing selected records nothing";
+}
+
+TEST_F(PlykitViewTest, TheModeSelectorShowsOneFaceAtATime) {
+  auto* selector = view->SceneObject()->GetComponentInChildren<DaRevadi::EnumEditor>();
+  ASSERT_NE(selector, nullptr);
+  EXPECT_EQ(selector->Label->GetText(), "Mode:");
+  const auto shown = [&](const char* name) {
+    VornEngine::Transform* face = view->Transform()->Find(name);
+    return face && face->SceneObject()->ActiveSelf();
+  };
+  EXPECT_TRUE(shown("CommandsList"));
+  EXPECT_FALSE(shown("UVPage"));
+  selector->m_input->SetValue(static_cast<int>(PlykitView::UIModes::Smooth_Groups));
+  EXPECT_EQ(view->UIMode(), PlykitView::UIModes::Smooth_Groups);
+  const struct {
+    PlykitView::UIModes mode;
+    const char* face;
+  } faces[] = {{PlykitView::UIModes::Mesh_Editing, "CommandsList"},
+               {PlykitView::UIModes::UV_Editing, "UVPage"},
+               {PlykitView::UIModes::Materials_Editing, "MaterialPalette"},
+               {PlykitView::UIModes::Smooth_Groups, "SmoothGroups"}};
+  for (const auto& c : faces) {
+    view->SetUIMode(c.mode);
+    for (const auto& other : faces) EXPECT_EQ(shown(other.face), other.mode == c.mode) << c.face << " " << other.face;
+  }
+}
+
+TEST_F(PlykitViewTest, AnActiveCustomToolShowsItsPanel) {
+  VornEngine::Transform* panel = view->Transform()->Find("CustomToolsPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->SceneObject()->ActiveSelf());
+  tool->SetCustomTool("Poly");
+  EXPECT_TRUE(panel->SceneObject()->ActiveSelf());
+  ASSERT_EQ(panel->ChildCount(), 1);
+  EXPECT_EQ(panel->GetChild(0)->SceneObject()->Name(), "Poly");
+  tool->SetCustomTool(std::nullopt);
+  Tick();
+  EXPECT_FALSE(panel->SceneObject()->ActiveSelf());
+  EXPECT_EQ(panel->ChildCount(), 0);
 }
 
 TEST_F(PlykitViewTest, SceneWindowsGetAToolbarAlsoWhenCreatedLater) {
