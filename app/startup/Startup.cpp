@@ -31,6 +31,7 @@
 #include "scene_view/RegisterSceneViewTypes.h"
 #include "scene_view/base/RegisterSceneViewBaseTypes.h"
 #include "tools/sculpting/RegisterSculptingTypes.h"
+#include "view_models/base/RegisterViewModelsBaseTypes.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 
 namespace Tavrin::Startup {
@@ -53,6 +54,7 @@ void RegisterAll() {
   Arbelt::QvHandles::RegisterHandlesTypes();
   Arbelt::QvCommon::RegisterSceneViewTypes();
   Arbelt::QvCommon::RegisterEditorShellTypes();
+  Arbelt::DaRevadi::Models::RegisterViewModelsBaseTypes();
   Arbelt::DaRevadi::RegisterInspectorTypes();
   Arbelt::DaRevadi::RegisterDialogsTypes();
   Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
