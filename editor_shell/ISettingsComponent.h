@@ -1,7 +1,8 @@
 #pragma once
-// The editor's settings service, as far as the modelling tool reads it.
+// The editor's settings service, as far as the modelling tool and the property editors read it.
 
 #include "core/QvEEvent.h"
+#include "editor_shell/SystemOfMeasurement.h"
 
 namespace Arbelt::QvCommon {
 
@@ -14,6 +15,7 @@ class ISettingsComponent {
   // (sender, old value, new value)
   virtual QvEEvent<ISettingsComponent*, float, float>& UIScaleChanged() = 0;
   virtual float UIScale() const = 0;
+  virtual QvCommon::SystemOfMeasurement SystemOfMeasurement() const = 0;
 };
 
 }  // namespace Arbelt::QvCommon

@@ -28,6 +28,8 @@ void RegisterEditorShellTypes() {
   module.Interface<IToolCmd>(kNamespace, "IToolCmd");
   // Command lists are tree items, which the registry boxes.
   module.Class<ToolCmd>(kNamespace, "ToolCmd").Implements<IToolCmd>();
+  module.Enum<SystemOfMeasurement>(kNamespace, "SystemOfMeasurement",
+                                   {{"Metric", SystemOfMeasurement::Metric}, {"Imperial", SystemOfMeasurement::Imperial}});
   module.Component<SelectionComponentState, VornEngine::ScriptBehaviour>(kNamespace, "SelectionComponentState")
       .Implements<ISelectionComponentState>();
   module.Component<QvEDeps, VornEngine::ScriptBehaviour>(kNamespace, "QvEDeps", {.executionPriority = -100});

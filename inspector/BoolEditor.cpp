@@ -6,13 +6,12 @@ VornEngine::Delegate<void(bool)> BoolEditor::ValueChangedHandler() {
   return VornEngine::Delegate<void(bool)>::Bind(this, &BoolEditor::OnValueChanged);
 }
 
-void BoolEditor::OnFirstFrame() {
+void BoolEditor::StartOverride() {
   if (m_input) m_input->OnValueChanged().AddListener(ValueChangedHandler());
 }
 
-void BoolEditor::OnDestroy() {
+void BoolEditor::OnDestroyOverride() {
   if (m_input) m_input->OnValueChanged().RemoveListener(ValueChangedHandler());
-  PropertyEditorOf<bool>::OnDestroy();
 }
 
 void BoolEditor::SetInputField(const bool& value) {

@@ -11,8 +11,8 @@ class BoolEditor : public PropertyEditorOf<bool> {
   VornEngine::Ref<VornEngine::UI::Toggle> m_input;
 
  protected:
-  void OnFirstFrame() override;
-  void OnDestroy() override;
+  void StartOverride() override;
+  void OnDestroyOverride() override;
   void SetInputField(const bool& value) override;
 
  private:

@@ -6,15 +6,18 @@
 
 namespace Arbelt::DaRevadi {
 
-void EnumEditor::InitOverride() {
+void EnumEditor::InitOverride(const ObjectValues& targets, const ObjectValues& accessors,
+                              const Reflection::MemberInfo* memberInfo,
+                              const QvCommon::TargetErasedCallback& eraseTargetCallback,
+                              const std::optional<std::string>& label) {
   std::vector<Reflection::EnumEntry> entries;
-  if (const Reflection::TypeInfo* type = MemberInfo()->MemberType(); type && type->IsEnum())
+  if (const Reflection::TypeInfo* type = memberInfo ? memberInfo->MemberType() : nullptr; type && type->IsEnum())
     entries = type->EnumEntries();
   std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.value < b.value; });
   std::vector<RangeOption> options;
   for (const Reflection::EnumEntry& entry : entries) options.push_back({entry.name, static_cast<int>(entry.value)});
   SetOptions(std::move(options));
-  OptionsEditor::InitOverride();
+  OptionsEditor::InitOverride(targets, accessors, memberInfo, eraseTargetCallback, label);
 }
 
 int EnumEditor::FromMember(const Reflection::Value& boxed) const { return static_cast<int>(boxed.ToFloat()); }

@@ -8,7 +8,10 @@ namespace Arbelt::DaRevadi {
 
 class EnumEditor : public OptionsEditor {
  protected:
-  void InitOverride() override;
+  void InitOverride(const ObjectValues& targets, const ObjectValues& accessors, const Reflection::MemberInfo* memberInfo,
+                    const QvCommon::TargetErasedCallback& eraseTargetCallback,
+                    const std::optional<std::string>& label) override;
+  using OptionsEditor::InitOverride;
   int FromMember(const Reflection::Value& boxed) const override;
   Reflection::Value ToMember(const int& value) const override;
 };

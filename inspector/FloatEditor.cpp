@@ -1,12 +1,15 @@
 #include "inspector/FloatEditor.h"
 
+#include <cmath>
+
 #include "platform/reflection/TextConversion.h"
 
 namespace Arbelt::DaRevadi {
 
 std::optional<float> FloatEditor::Parse(const std::string& text) {
   try {
-    return Reflection::ParseFloat(text);
+    const float value = Reflection::ParseFloat(text);
+    return std::isfinite(value) ? std::optional<float>(value) : std::nullopt;
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -20,22 +23,21 @@ VornEngine::Delegate<void(std::string)> FloatEditor::EndEditHandler() {
   return VornEngine::Delegate<void(std::string)>::Bind(this, &FloatEditor::OnEndEdit);
 }
 
-void FloatEditor::OnFirstFrame() {
+void FloatEditor::StartOverride() {
   if (!m_input) return;
   m_input->OnValueChanged().AddListener(ValueChangedHandler());
   m_input->OnEndEdit().AddListener(EndEditHandler());
 }
 
-void FloatEditor::OnDestroy() {
+void FloatEditor::OnDestroyOverride() {
   if (m_input) {
     m_input->OnValueChanged().RemoveListener(ValueChangedHandler());
     m_input->OnEndEdit().RemoveListener(EndEditHandler());
   }
-  PropertyEditorOf<float>::OnDestroy();
 }
 
 void FloatEditor::SetInputField(const float& value) {
-  if (m_input) m_input->SetTextWithoutNotify(Reflection::FormatFloat(value));
+  if (m_input) m_input->SetTextWithoutNotify(HasMixedValues() ? std::string() : Reflection::FormatFloat(FromMeters(value)));
 }
 
 // Text that does not parse is ignored: the stored value stays.
@@ -43,7 +45,7 @@ void FloatEditor::OnValueChanged(const std::string& text) {
   const std::optional<float> value = Parse(text);
   if (!value) return;
   BeginEdit(true);
-  SetValue(*value);
+  SetValue(ToMeters(*value));
 }
 
 void FloatEditor::OnEndEdit(const std::string&) {

@@ -10,6 +10,10 @@ void OptionsEditor::SetOptions(std::vector<RangeOption> options) {
   m_options = std::move(options);
   m_valueToIndex.clear();
   for (int i = 0; i < static_cast<int>(m_options.size()); ++i) m_valueToIndex.try_emplace(ToValue(i), i);
+  if (!m_input) return;
+  std::vector<VornEngine::UI::OptionData> entries;
+  for (const RangeOption& option : m_options) entries.emplace_back(option.Text);
+  m_input->SetOptions(std::move(entries));
 }
 
 std::optional<int> OptionsEditor::TryGetIndex(int value) const {
@@ -22,22 +26,12 @@ int OptionsEditor::ToValue(int index) const {
   return value ? *value : index;
 }
 
-void OptionsEditor::OnFirstFrame() {
+void OptionsEditor::StartOverride() {
   if (m_input) m_input->OnValueChanged().AddListener(ValueChangedHandler());
 }
 
-void OptionsEditor::OnDestroy() {
+void OptionsEditor::OnDestroyOverride() {
   if (m_input) m_input->OnValueChanged().RemoveListener(ValueChangedHandler());
-  PropertyEditorOf<int>::OnDestroy();
-}
-
-void OptionsEditor::InitOverride() {
-  if (m_input) {
-    std::vector<VornEngine::UI::OptionData> entries;
-    for (const RangeOption& option : m_options) entries.emplace_back(option.Text);
-    m_input->SetOptions(std::move(entries));
-  }
-  PropertyEditorOf<int>::InitOverride();
 }
 
 // A value that matches no option leaves the list's choice as it was.

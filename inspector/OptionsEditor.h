@@ -21,16 +21,15 @@ class OptionsEditor : public PropertyEditorOf<int> {
  public:
   VornEngine::Ref<VornEngine::UI::Dropdown> m_input;
 
-  // Set before Init. A value listed twice keeps its first option.
+  // Fills the drop-down as well. A value listed twice keeps its first option.
   const std::vector<RangeOption>& Options() const { return m_options; }
   void SetOptions(std::vector<RangeOption> options);
   std::optional<int> TryGetIndex(int value) const;
   int ToValue(int index) const;
 
  protected:
-  void OnFirstFrame() override;
-  void OnDestroy() override;
-  void InitOverride() override;
+  void StartOverride() override;
+  void OnDestroyOverride() override;
   void SetInputField(const int& value) override;
   virtual void OnValueChanged(int index);
 

@@ -18,20 +18,20 @@ void RangeEditor::ApplyLimits() {
   m_slider->SetMaxValue(Max);
 }
 
-void RangeEditor::OnFirstFrame() {
-  FloatEditor::OnFirstFrame();
+void RangeEditor::StartOverride() {
+  FloatEditor::StartOverride();
   ApplyLimits();
   if (!m_slider) return;
   m_slider->OnValueChanged().AddListener(SliderChangedHandler());
   m_slider->onEndEdit().AddListener(SliderEndEditHandler());
 }
 
-void RangeEditor::OnDestroy() {
+void RangeEditor::OnDestroyOverride() {
   if (m_slider) {
     m_slider->OnValueChanged().RemoveListener(SliderChangedHandler());
     m_slider->onEndEdit().RemoveListener(SliderEndEditHandler());
   }
-  FloatEditor::OnDestroy();
+  FloatEditor::OnDestroyOverride();
 }
 
 void RangeEditor::SetInputField(const float& value) {

@@ -14,8 +14,8 @@ class RangeEditor : public FloatEditor {
   float Max = 1.0f;
 
  protected:
-  void OnFirstFrame() override;
-  void OnDestroy() override;
+  void StartOverride() override;
+  void OnDestroyOverride() override;
   void SetInputField(const float& value) override;
   void OnValueChanged(const std::string& text) override;
 

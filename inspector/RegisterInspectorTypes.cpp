@@ -1,8 +1,13 @@
 #include "inspector/RegisterInspectorTypes.h"
 
 #include "inspector/BoolEditor.h"
+#include "inspector/BoolFloat.h"
+#include "inspector/ComponentEditor.h"
 #include "inspector/EnumEditor.h"
+#include "inspector/HeaderText.h"
+#include "inspector/IListElementAccessor.h"
 #include "inspector/ObjectEditor.h"
+#include "inspector/Range.h"
 #include "inspector/RangeEditor.h"
 #include "inspector/TexturePicker.h"
 #include "inspector/Vector2Editor.h"
@@ -16,6 +21,14 @@ constexpr const char* kNamespace = "Arbelt.DaRevadi";
 
 void RegisterInspectorTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DaRevadi");
+  module.Struct<Range>(kNamespace, "Range").Field("Min", &Range::Min).Field("Max", &Range::Max);
+  module.Struct<RangeInt>(kNamespace, "RangeInt").Base<Range>();
+  module.Struct<BoolFloat>(kNamespace, "BoolFloat")
+      .Field("DisabledValue", &BoolFloat::DisabledValue)
+      .Field("EnabledValue", &BoolFloat::EnabledValue);
+  module.Struct<HeaderText>(kNamespace, "HeaderText");
+  module.Interface<IListElementAccessor>(kNamespace, "IListElementAccessor");
+  module.Component<ComponentEditor, VornEngine::ScriptBehaviour>(kNamespace, "ComponentEditor");
   module.Component<PropertyEditor, VornEngine::ScriptBehaviour>(kNamespace, "PropertyEditor");
   module.Component<BoolEditor, PropertyEditor>(kNamespace, "BoolEditor");
   module.Component<FloatEditor, PropertyEditor>(kNamespace, "FloatEditor");

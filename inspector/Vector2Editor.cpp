@@ -11,7 +11,7 @@ Handler Vector2Editor::XHandler() { return Handler::Bind(this, &Vector2Editor::O
 Handler Vector2Editor::YHandler() { return Handler::Bind(this, &Vector2Editor::OnYChanged); }
 Handler Vector2Editor::EndEditHandler() { return Handler::Bind(this, &Vector2Editor::OnEndEdit); }
 
-void Vector2Editor::OnFirstFrame() {
+void Vector2Editor::StartOverride() {
   for (auto [input, handler] : {std::pair{m_xInput.Get(), XHandler()}, std::pair{m_yInput.Get(), YHandler()}})
     if (input) {
       input->OnValueChanged().AddListener(handler);
@@ -19,13 +19,12 @@ void Vector2Editor::OnFirstFrame() {
     }
 }
 
-void Vector2Editor::OnDestroy() {
+void Vector2Editor::OnDestroyOverride() {
   for (auto [input, handler] : {std::pair{m_xInput.Get(), XHandler()}, std::pair{m_yInput.Get(), YHandler()}})
     if (input) {
       input->OnValueChanged().RemoveListener(handler);
       input->OnEndEdit().RemoveListener(EndEditHandler());
     }
-  PropertyEditorOf<VornEngine::Vector2>::OnDestroy();
 }
 
 void Vector2Editor::SetInputField(const VornEngine::Vector2& value) {

@@ -17,8 +17,8 @@ class Vector2Editor : public PropertyEditorOf<VornEngine::Vector2> {
   VornEngine::Ref<VornEngine::UI::InputField> m_yInput;
 
  protected:
-  void OnFirstFrame() override;
-  void OnDestroy() override;
+  void StartOverride() override;
+  void OnDestroyOverride() override;
   void SetInputField(const VornEngine::Vector2& value) override;
 
  private:

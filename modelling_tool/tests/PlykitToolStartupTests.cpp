@@ -78,6 +78,7 @@ class SettingsTest : public PlykitToolTest {
    public:
     QvCommon::QvEEvent<ISettingsComponent*>& ResetToDefaultsEvent() override { return reset; }
     QvCommon::QvEEvent<ISettingsComponent*, float, float>& UIScaleChanged() override { return changed; }
+    QvCommon::SystemOfMeasurement SystemOfMeasurement() const override { return QvCommon::SystemOfMeasurement::Metric; }
     float UIScale() const override { return scale; }
     QvCommon::QvEEvent<ISettingsComponent*> reset;
     QvCommon::QvEEvent<ISettingsComponent*, float, float> changed;
