@@ -31,6 +31,7 @@
 #include "scene_view/RegisterSceneViewTypes.h"
 #include "scene_view/base/RegisterSceneViewBaseTypes.h"
 #include "tools/sculpting/RegisterSculptingTypes.h"
+#include "view_models/RegisterViewModelsTypes.h"
 #include "view_models/base/RegisterViewModelsBaseTypes.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 
@@ -56,6 +57,7 @@ void RegisterAll() {
   Arbelt::QvCommon::RegisterEditorShellTypes();
   Arbelt::DaRevadi::Models::RegisterViewModelsBaseTypes();
   Arbelt::DaRevadi::RegisterInspectorTypes();
+  Arbelt::DaRevadi::ViewModels::RegisterViewModelsTypes();
   Arbelt::DaRevadi::RegisterDialogsTypes();
   Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
   Arbelt::PlykitIntegration::RegisterMeshTypes();
