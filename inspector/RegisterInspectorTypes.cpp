@@ -2,7 +2,11 @@
 
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloat.h"
+#include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/ComponentEditor.h"
+#include "inspector/EditorsMap.h"
+#include "inspector/EditorsMapStorage.h"
+#include "inspector/IEditorsMapCreator.h"
 #include "inspector/EnumEditor.h"
 #include "inspector/HeaderText.h"
 #include "inspector/IListElementAccessor.h"
@@ -29,6 +33,13 @@ void RegisterInspectorTypes() {
   module.Struct<HeaderText>(kNamespace, "HeaderText");
   module.Interface<IListElementAccessor>(kNamespace, "IListElementAccessor");
   module.Component<ComponentEditor, VornEngine::ScriptBehaviour>(kNamespace, "ComponentEditor");
+  module.Component<VoidComponentEditor, ComponentEditor>(kNamespace, "VoidComponentEditor");
+  module.Interface<IComponentDescriptor>(kNamespace, "IComponentDescriptor");
+  module.Class<BuiltInDescriptorAttribute>(kNamespace, "BuiltInDescriptorAttribute").Base<Reflection::Attribute>();
+  module.Interface<IEditorsMap>(kNamespace, "IEditorsMap");
+  module.Interface<IEditorsMapCreator>(kNamespace, "IEditorsMapCreator");
+  module.Component<EditorsMap, VornEngine::ScriptBehaviour>(kNamespace, "EditorsMap").Implements<IEditorsMap>();
+  module.Component<EditorsMapStorage, VornEngine::DataAsset>(kNamespace, "EditorsMapStorage");
   module.Component<PropertyEditor, VornEngine::ScriptBehaviour>(kNamespace, "PropertyEditor");
   module.Component<BoolEditor, PropertyEditor>(kNamespace, "BoolEditor");
   module.Component<FloatEditor, PropertyEditor>(kNamespace, "FloatEditor");

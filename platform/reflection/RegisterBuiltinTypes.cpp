@@ -11,6 +11,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
 #include "platform/reflection/EngineAttributes.h"
+#include "platform/reflection/MethodInfo.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/TextConversion.h"
 
@@ -88,6 +89,18 @@ void RegisterMathTypes(ModuleBuilder& core) {
       .Field("a", &Color::a);
 }
 
+// The abstract roots that lookups by kind fall back on: "Enum" for any enumeration, "Array" for any array, and
+// "MethodInfo", the type of an inspector row that stands for a method. None has instances.
+struct EnumRoot {};
+struct ArrayRoot {};
+
+void DeclareAbstractRoot(std::type_index cppType, std::string_view name) {
+  bool created = false;
+  TypeInfo& root = Registry::Declare(cppType, "", name, "Builtin", TypeKind::Class, Storage::None, created);
+  TypeRecord::SetAbstract(root, true);
+  TypeRecord::MarkDeclared(root);
+}
+
 }  // namespace
 
 void RegisterBuiltinTypes() {
@@ -101,6 +114,9 @@ void RegisterBuiltinTypes() {
   TypeRecord::SetAbstract(object, true);
   TypeRecord::MarkDeclared(object);
   RegisterAttributes(builtin, core);
+  DeclareAbstractRoot(typeid(EnumRoot), "Enum");
+  DeclareAbstractRoot(typeid(ArrayRoot), "Array");
+  DeclareAbstractRoot(typeid(MethodInfo), "MethodInfo");
 
   builtin.GenericDefinition("", "List<T>", 1);
   RegisterContainers<bool>(builtin);
