@@ -15,7 +15,9 @@ void BoolEditor::OnDestroyOverride() {
 }
 
 void BoolEditor::SetInputField(const bool& value) {
-  if (m_input) m_input->SetIsOnWithoutNotify(value);
+  const bool mixed = HasMixedValues();
+  if (m_input) m_input->SetIsOnWithoutNotify(!mixed && value);
+  if (m_mixedValuesIndicator) m_mixedValuesIndicator->SetText(mixed ? "-" : "");
 }
 
 void BoolEditor::OnValueChanged(bool value) {

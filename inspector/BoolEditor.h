@@ -1,7 +1,9 @@
 #pragma once
-// A switch: one click writes the value as one undo step.
+// A switch: one click writes the value to every target as one undo step. Mixed values show the switch off and "-"
+// in the optional indicator.
 
 #include "inspector/PropertyEditorOf.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
 namespace Arbelt::DaRevadi {
@@ -9,6 +11,7 @@ namespace Arbelt::DaRevadi {
 class BoolEditor : public PropertyEditorOf<bool> {
  public:
   VornEngine::Ref<VornEngine::UI::Toggle> m_input;
+  VornEngine::Ref<VornEngine::UI::Text> m_mixedValuesIndicator;
 
  protected:
   void StartOverride() override;

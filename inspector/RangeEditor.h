@@ -1,30 +1,22 @@
 #pragma once
-// A float between Min and Max with a slider beside its text field. Set Min and Max before Init; values outside the
-// limits are ignored, and releasing the slider ends the edit.
+// A float between Min and Max (metres for a length, shown converted) with a slider beside its text field. Set Min
+// and Max before Init.
 
 #include "inspector/FloatEditor.h"
-#include "inspector/SliderOverride.h"
+#include "inspector/SliderEditor.h"
 
 namespace Arbelt::DaRevadi {
 
-class RangeEditor : public FloatEditor {
+class RangeEditor : public SliderEditor<float, FloatEditor> {
  public:
-  VornEngine::Ref<SliderOverride> m_slider;
   float Min = 0.0f;
   float Max = 1.0f;
 
  protected:
-  void StartOverride() override;
-  void OnDestroyOverride() override;
-  void SetInputField(const float& value) override;
-  void OnValueChanged(const std::string& text) override;
-
- private:
-  void ApplyLimits();
-  void OnSliderChanged(float value);
-  void OnSliderEndEdit();
-  VornEngine::Delegate<void(float)> SliderChangedHandler();
-  VornEngine::Delegate<void()> SliderEndEditHandler();
+  float ShownMin() const override { return FromMeters(Min); }
+  float ShownMax() const override { return FromMeters(Max); }
+  float SliderPosition(const float& stored) const override { return FromMeters(stored); }
+  std::string SliderText(float position) const override;
 };
 
 }  // namespace Arbelt::DaRevadi

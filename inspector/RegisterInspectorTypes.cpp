@@ -2,6 +2,12 @@
 
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloat.h"
+#include "inspector/BoolFloatEditor.h"
+#include "inspector/DragField.h"
+#include "inspector/FloatValidator.h"
+#include "inspector/HeaderLabel.h"
+#include "inspector/IntEditor.h"
+#include "inspector/RangeIntEditor.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/ComponentEditor.h"
 #include "inspector/EditorsMap.h"
@@ -44,6 +50,12 @@ void RegisterInspectorTypes() {
   module.Component<BoolEditor, PropertyEditor>(kNamespace, "BoolEditor");
   module.Component<FloatEditor, PropertyEditor>(kNamespace, "FloatEditor");
   module.Component<RangeEditor, FloatEditor>(kNamespace, "RangeEditor");
+  module.Component<BoolFloatEditor, FloatEditor>(kNamespace, "BoolFloatEditor");
+  module.Component<IntEditor, PropertyEditor>(kNamespace, "IntEditor");
+  module.Component<RangeIntEditor, IntEditor>(kNamespace, "RangeIntEditor");
+  module.Component<HeaderLabel, PropertyEditor>(kNamespace, "HeaderLabel");
+  module.Component<FloatValidator, VornEngine::ScriptBehaviour>(kNamespace, "FloatValidator");
+  module.Component<DragField, VornEngine::ScriptBehaviour>(kNamespace, "DragField");
   module.Component<Vector2Editor, PropertyEditor>(kNamespace, "Vector2Editor");
   module.Component<OptionsEditor, PropertyEditor>(kNamespace, "OptionsEditor");
   module.Component<EnumEditor, OptionsEditor>(kNamespace, "EnumEditor");
