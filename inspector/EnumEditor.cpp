@@ -14,8 +14,9 @@ void EnumEditor::InitOverride(const ObjectValues& targets, const ObjectValues& a
   if (const Reflection::TypeInfo* type = memberInfo ? memberInfo->MemberType() : nullptr; type && type->IsEnum())
     entries = type->EnumEntries();
   std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.value < b.value; });
-  std::vector<RangeOption> options;
-  for (const Reflection::EnumEntry& entry : entries) options.push_back({entry.name, static_cast<int>(entry.value)});
+  std::vector<RangeOptions::Option> options;
+  for (const Reflection::EnumEntry& entry : entries)
+    options.push_back({entry.name, Reflection::Value(static_cast<int>(entry.value))});
   SetOptions(std::move(options));
   OptionsEditor::InitOverride(targets, accessors, memberInfo, eraseTargetCallback, label);
 }

@@ -79,6 +79,7 @@ class PropertyEditorOf : public PropertyEditor {
 
  protected:
   virtual void SetInputField(const T&) {}
+  void SetCurrentValue(const T& value) { m_currentValue = value; }
   virtual bool Equals(const T& a, const T& b) const { return a == b; }
   virtual T FromMember(const Reflection::Value& boxed) const { return boxed.Get<T>(); }
   virtual Reflection::Value ToMember(const T& value) const { return Reflection::Value(value); }

@@ -3,22 +3,24 @@
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloat.h"
 #include "inspector/BoolFloatEditor.h"
-#include "inspector/DragField.h"
-#include "inspector/FloatValidator.h"
-#include "inspector/HeaderLabel.h"
-#include "inspector/IntEditor.h"
-#include "inspector/RangeIntEditor.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/ComponentEditor.h"
+#include "inspector/DragField.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/EditorsMapStorage.h"
-#include "inspector/IEditorsMapCreator.h"
 #include "inspector/EnumEditor.h"
+#include "inspector/FlagsEditor.h"
+#include "inspector/FloatValidator.h"
+#include "inspector/HeaderLabel.h"
 #include "inspector/HeaderText.h"
+#include "inspector/IEditorsMapCreator.h"
 #include "inspector/IListElementAccessor.h"
+#include "inspector/IntEditor.h"
 #include "inspector/ObjectEditor.h"
 #include "inspector/Range.h"
 #include "inspector/RangeEditor.h"
+#include "inspector/RangeIntEditor.h"
+#include "inspector/RangeOptions.h"
 #include "inspector/TexturePicker.h"
 #include "inspector/Vector2Editor.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -37,6 +39,8 @@ void RegisterInspectorTypes() {
       .Field("DisabledValue", &BoolFloat::DisabledValue)
       .Field("EnabledValue", &BoolFloat::EnabledValue);
   module.Struct<HeaderText>(kNamespace, "HeaderText");
+  module.Struct<RangeOptions>(kNamespace, "RangeOptions");
+  module.Struct<RangeFlags>(kNamespace, "RangeFlags").Base<RangeOptions>();
   module.Interface<IListElementAccessor>(kNamespace, "IListElementAccessor");
   module.Component<ComponentEditor, VornEngine::ScriptBehaviour>(kNamespace, "ComponentEditor");
   module.Component<VoidComponentEditor, ComponentEditor>(kNamespace, "VoidComponentEditor");
@@ -58,9 +62,12 @@ void RegisterInspectorTypes() {
   module.Component<DragField, VornEngine::ScriptBehaviour>(kNamespace, "DragField");
   module.Component<Vector2Editor, PropertyEditor>(kNamespace, "Vector2Editor");
   module.Component<OptionsEditor, PropertyEditor>(kNamespace, "OptionsEditor");
+  module.Component<OptionsEditorFloat, PropertyEditor>(kNamespace, "OptionsEditorFloat");
+  module.Component<OptionsEditorString, PropertyEditor>(kNamespace, "OptionsEditorString");
   module.Component<EnumEditor, OptionsEditor>(kNamespace, "EnumEditor");
   module.Component<ObjectEditor, PropertyEditor>(kNamespace, "ObjectEditor");
   module.Component<TexturePicker, VornEngine::ScriptBehaviour>(kNamespace, "TexturePicker");
+  module.Component<FlagsIntEditor, PropertyEditor>(kNamespace, "FlagsIntEditor");
   module.Component<SliderOverride, VornEngine::UI::Slider>(kNamespace, "SliderOverride");
 }
 
