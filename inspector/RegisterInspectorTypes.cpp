@@ -23,6 +23,7 @@
 #include "inspector/RangeOptions.h"
 #include "inspector/TexturePicker.h"
 #include "inspector/Vector2Editor.h"
+#include "inspector/Vector3Editor.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Arbelt::DaRevadi {
@@ -61,6 +62,7 @@ void RegisterInspectorTypes() {
   module.Component<FloatValidator, VornEngine::ScriptBehaviour>(kNamespace, "FloatValidator");
   module.Component<DragField, VornEngine::ScriptBehaviour>(kNamespace, "DragField");
   module.Component<Vector2Editor, PropertyEditor>(kNamespace, "Vector2Editor");
+  module.Component<Vector3Editor, PropertyEditor>(kNamespace, "Vector3Editor");
   module.Component<OptionsEditor, PropertyEditor>(kNamespace, "OptionsEditor");
   module.Component<OptionsEditorFloat, PropertyEditor>(kNamespace, "OptionsEditorFloat");
   module.Component<OptionsEditorString, PropertyEditor>(kNamespace, "OptionsEditorString");

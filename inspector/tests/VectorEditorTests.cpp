@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "editor_shell/ISettingsComponent.h"
+#include "inspector/Vector3Editor.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/reflection/ModuleBuilder.h"
+#include "testing/EngineTest.h"
+
+namespace Arbelt::DaRevadi {
+namespace {
+
+struct Placed {
+  VornEngine::Vector3 position;
+};
+
+class VectorEditorTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Reflection::Registry::Module("Tests.Vectors").Class<Placed>("Tests.Vectors", "Placed").Field("position", &Placed::position);
+  }
+  Vector3Editor* MakeEditor() {
+    auto* editor = VornEngine::SceneObject::Create("Row")->AddComponent<Vector3Editor>();
+    for (auto* field : {&editor->m_xInput, &editor->m_yInput, &editor->m_zInput})
+      *field = VornEngine::SceneObject::Create("Field")->AddComponent<VornEngine::UI::InputField>();
+    Tick();
+    return editor;
+  }
+  static const Reflection::DataMemberInfo* Position() { return &Reflection::Registry::Member(&Placed::position); }
+  std::shared_ptr<Placed> first = std::make_shared<Placed>(Placed{{1, 2, 3}});
+  std::shared_ptr<Placed> second = std::make_shared<Placed>(Placed{{4, 2, 6}});
+};
+
+TEST_F(VectorEditorTest, AComponentEditWritesOnlyThatComponentOnEveryTarget) {
+  Vector3Editor* editor = MakeEditor();
+  editor->Init(ObjectValues{Reflection::Value(first), Reflection::Value(second)}, Position(), {}, true);
+  EXPECT_EQ(editor->m_xInput->Text(), "");
+  EXPECT_EQ(editor->m_yInput->Text(), "2");
+  EXPECT_EQ(editor->m_zInput->Text(), "");
+  editor->m_xInput->SetText("5");
+  EXPECT_EQ(first->position, VornEngine::Vector3(5, 2, 3));
+  EXPECT_EQ(second->position, VornEngine::Vector3(5, 2, 6));
+  editor->m_xInput->OnEndEdit().Invoke("5");
+  QvCommon::IOC::Resolve<QvCommon::IQvE>()->Undo()->Undo();
+  EXPECT_EQ(first->position, VornEngine::Vector3(1, 2, 3));
+  EXPECT_EQ(second->position, VornEngine::Vector3(4, 2, 6));
+}
+
+TEST_F(VectorEditorTest, ImperialShowsEachComponentInFeet) {
+  class Imperial : public QvCommon::ISettingsComponent {
+   public:
+    QvCommon::QvEEvent<ISettingsComponent*>& ResetToDefaultsEvent() override { return reset; }
+    QvCommon::QvEEvent<ISettingsComponent*, float, float>& UIScaleChanged() override { return changed; }
+    float UIScale() const override { return 1; }
+    QvCommon::SystemOfMeasurement SystemOfMeasurement() const override {
+      return QvCommon::SystemOfMeasurement::Imperial;
+    }
+    QvCommon::QvEEvent<ISettingsComponent*> reset;
+    QvCommon::QvEEvent<ISettingsComponent*, float, float> changed;
+  } settings;
+  QvCommon::IOC::Register<QvCommon::ISettingsComponent>(&settings);
+  Vector3Editor* editor = MakeEditor();
+  editor->SetConvertUnits(true);
+  first->position = {1, 0, 0};
+  editor->Init(ObjectValues{Reflection::Value(first)}, Position(), {}, true);
+  EXPECT_EQ(editor->m_xInput->Text(), "3.2808");
+  editor->m_yInput->SetText("10");
+  EXPECT_EQ(first->position.y, 10 * 0.3048f);
+  QvCommon::IOC::Unregister<QvCommon::ISettingsComponent>(&settings);
+}
+
+TEST_F(VectorEditorTest, InteractableStates) {
+  Vector3Editor* editor = MakeEditor();
+  auto* handle = VornEngine::SceneObject::Create("Handle")->AddComponent<DragField>();
+  editor->m_dragFields = {nullptr, handle, nullptr};
+  EXPECT_EQ(editor->IsInteractable(), true);
+  editor->SetIsYInteractable(false);
+  EXPECT_EQ(editor->IsInteractable(), std::nullopt) << "the fields differ";
+  EXPECT_FALSE(handle->Enabled()) << "the component's drag handle follows";
+  editor->SetIsInteractable(std::nullopt);
+  EXPECT_FALSE(editor->IsYInteractable()) << "writing none does nothing";
+  editor->SetIsInteractable(true);
+  EXPECT_TRUE(editor->IsYInteractable());
+  EXPECT_TRUE(handle->Enabled());
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi
