@@ -24,6 +24,8 @@
 #include "inspector/TexturePicker.h"
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
+#include "inspector/Vector4Editor.h"
+#include "inspector/QuaternionEditor.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Arbelt::DaRevadi {
@@ -63,6 +65,8 @@ void RegisterInspectorTypes() {
   module.Component<DragField, VornEngine::ScriptBehaviour>(kNamespace, "DragField");
   module.Component<Vector2Editor, PropertyEditor>(kNamespace, "Vector2Editor");
   module.Component<Vector3Editor, PropertyEditor>(kNamespace, "Vector3Editor");
+  module.Component<Vector4Editor, PropertyEditor>(kNamespace, "Vector4Editor");
+  module.Component<QuaternionEditor, PropertyEditor>(kNamespace, "QuaternionEditor");
   module.Component<OptionsEditor, PropertyEditor>(kNamespace, "OptionsEditor");
   module.Component<OptionsEditorFloat, PropertyEditor>(kNamespace, "OptionsEditorFloat");
   module.Component<OptionsEditorString, PropertyEditor>(kNamespace, "OptionsEditorString");

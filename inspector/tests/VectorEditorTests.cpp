@@ -5,7 +5,9 @@
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "editor_shell/ISettingsComponent.h"
+#include "inspector/QuaternionEditor.h"
 #include "inspector/Vector3Editor.h"
+#include "inspector/Vector4Editor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "testing/EngineTest.h"
@@ -86,6 +88,59 @@ TEST_F(VectorEditorTest, InteractableStates) {
   editor->SetIsInteractable(true);
   EXPECT_TRUE(editor->IsYInteractable());
   EXPECT_TRUE(handle->Enabled());
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi
+
+namespace Arbelt::DaRevadi {
+namespace {
+
+struct Turned {
+  VornEngine::Quaternion rotation{0, 0, 0, 1};
+  VornEngine::Vector4 tint;
+};
+
+class FourFloatEditorTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Reflection::Registry::Module("Tests.Vectors")
+        .Class<Turned>("Tests.Vectors", "Turned")
+        .Field("rotation", &Turned::rotation)
+        .Field("tint", &Turned::tint);
+  }
+  template <class E>
+  E* MakeEditor() {
+    auto* editor = VornEngine::SceneObject::Create("Row")->AddComponent<E>();
+    for (auto* field : {&editor->m_xInput, &editor->m_yInput, &editor->m_zInput, &editor->m_wInput})
+      *field = VornEngine::SceneObject::Create("Field")->AddComponent<VornEngine::UI::InputField>();
+    editor->m_expanderToggle = VornEngine::SceneObject::Create("Expand")->AddComponent<VornEngine::UI::Toggle>();
+    Tick();
+    return editor;
+  }
+  std::shared_ptr<Turned> turned = std::make_shared<Turned>();
+};
+
+TEST_F(FourFloatEditorTest, AQuaternionShowsItsRawComponents) {
+  auto* editor = MakeEditor<QuaternionEditor>();
+  editor->Init(ObjectValues{Reflection::Value(turned)}, &Reflection::Registry::Member(&Turned::rotation), {}, true);
+  EXPECT_EQ(editor->m_xInput->Text(), "0");
+  EXPECT_EQ(editor->m_wInput->Text(), "1");
+  editor->m_zInput->SetText("0.5");
+  EXPECT_EQ(turned->rotation.z, 0.5f);
+  EXPECT_EQ(turned->rotation.w, 1.0f) << "no normalising, no angles";
+}
+
+TEST_F(FourFloatEditorTest, TheExpanderStateSurvivesARestart) {
+  auto* editor = MakeEditor<Vector4Editor>();
+  editor->Init(ObjectValues{Reflection::Value(turned)}, &Reflection::Registry::Member(&Turned::tint), {}, true);
+  EXPECT_FALSE(editor->m_expanderToggle->IsOn());
+  editor->m_expanderToggle->SetIsOn(true);
+  RestartEngine();
+  auto* again = MakeEditor<Vector4Editor>();
+  again->Init(ObjectValues{Reflection::Value(turned)}, &Reflection::Registry::Member(&Turned::tint), {}, true);
+  EXPECT_TRUE(again->m_expanderToggle->IsOn());
 }
 
 }  // namespace
