@@ -1,6 +1,7 @@
 #include "inspector/RegisterInspectorTypes.h"
 
 #include "inspector/BoolEditor.h"
+#include "inspector/BoundsEditor.h"
 #include "inspector/BoolFloat.h"
 #include "inspector/BoolFloatEditor.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
@@ -67,6 +68,10 @@ void RegisterInspectorTypes() {
   module.Component<Vector3Editor, PropertyEditor>(kNamespace, "Vector3Editor");
   module.Component<Vector4Editor, PropertyEditor>(kNamespace, "Vector4Editor");
   module.Component<QuaternionEditor, PropertyEditor>(kNamespace, "QuaternionEditor");
+  module.Component<BoundsEditor, PropertyEditor>(kNamespace, "BoundsEditor");
+  module.Class<BoundsAccessor>(kNamespace, "BoundsAccessor")
+      .Property("Center", &BoundsAccessor::Center, &BoundsAccessor::SetCenter)
+      .Property("Extents", &BoundsAccessor::Extents, &BoundsAccessor::SetExtents);
   module.Component<OptionsEditor, PropertyEditor>(kNamespace, "OptionsEditor");
   module.Component<OptionsEditorFloat, PropertyEditor>(kNamespace, "OptionsEditorFloat");
   module.Component<OptionsEditorString, PropertyEditor>(kNamespace, "OptionsEditorString");

@@ -5,6 +5,7 @@
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "editor_shell/ISettingsComponent.h"
+#include "inspector/BoundsEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
@@ -141,6 +142,57 @@ TEST_F(FourFloatEditorTest, TheExpanderStateSurvivesARestart) {
   auto* again = MakeEditor<Vector4Editor>();
   again->Init(ObjectValues{Reflection::Value(turned)}, &Reflection::Registry::Member(&Turned::tint), {}, true);
   EXPECT_TRUE(again->m_expanderToggle->IsOn());
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi
+
+namespace Arbelt::DaRevadi {
+namespace {
+
+struct Boxed {
+  VornEngine::Bounds bounds;
+};
+
+class BoundsEditorTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Reflection::Registry::Module("Tests.Vectors").Class<Boxed>("Tests.Vectors", "Boxed").Field("bounds", &Boxed::bounds);
+  }
+  static Vector3Editor* MakePart(const char* name) {
+    auto* part = VornEngine::SceneObject::Create(name)->AddComponent<Vector3Editor>();
+    part->Label = VornEngine::SceneObject::Create("Label")->AddComponent<VornEngine::UI::Text>();
+    for (auto* field : {&part->m_xInput, &part->m_yInput, &part->m_zInput})
+      *field = VornEngine::SceneObject::Create("Field")->AddComponent<VornEngine::UI::InputField>();
+    return part;
+  }
+};
+
+TEST_F(BoundsEditorTest, EachAccessorWriteIsAnEditOfTheRealTarget) {
+  auto* editor = VornEngine::SceneObject::Create("Row")->AddComponent<BoundsEditor>();
+  editor->m_center = MakePart("Center");
+  editor->m_extents = MakePart("Extents");
+  Tick();
+  auto first = std::make_shared<Boxed>(Boxed{{{1, 2, 3}, {1, 1, 1}}});
+  auto second = std::make_shared<Boxed>(Boxed{{{4, 2, 6}, {1, 1, 1}}});
+  editor->Init(ObjectValues{Reflection::Value(first), Reflection::Value(second)},
+               &Reflection::Registry::Member(&Boxed::bounds), {}, true);
+  EXPECT_EQ(editor->m_center->Label->GetText(), "Center");
+  EXPECT_EQ(editor->m_extents->Label->GetText(), "Extents");
+  EXPECT_EQ(editor->m_center->m_xInput->Text(), "");
+  EXPECT_EQ(editor->m_center->m_yInput->Text(), "2");
+  EXPECT_EQ(editor->m_extents->m_xInput->Text(), "0.5") << "the extents of a size of 1";
+
+  editor->m_center->m_xInput->SetText("5");
+  EXPECT_EQ(first->bounds.center, VornEngine::Vector3(5, 2, 3));
+  EXPECT_EQ(second->bounds.center, VornEngine::Vector3(5, 2, 6));
+  QvCommon::IRuntimeUndo* undo = QvCommon::IOC::Resolve<QvCommon::IQvE>()->Undo();
+  undo->Undo();
+  EXPECT_EQ(second->bounds.center.x, 4.0f) << "the second target's write was a step of its own";
+  EXPECT_EQ(first->bounds.center.x, 5.0f);
+  undo->Undo();
+  EXPECT_EQ(first->bounds.center.x, 1.0f);
 }
 
 }  // namespace
