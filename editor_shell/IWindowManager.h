@@ -21,6 +21,8 @@ class IWindowManager {
   virtual QvEEvent<IWindowManager*>& AfterLayout() = 0;
 
   // ---- Windows ----
+  // A dialog is open over the windows.
+  virtual bool IsDialogOpened() const = 0;
   // The transform under which windows keep their scene objects that are no interface elements.
   virtual VornEngine::Transform* ComponentsRoot() const = 0;
   // The transforms of the open windows of the type ("Scene", …).

@@ -5,6 +5,8 @@
 #include "platform/binding/BindableAttribute.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "view_models/IsActiveProperty.h"
+#include "view_models/View.h"
+#include "view_models/ViewInput.h"
 #include "view_models/ViewModel.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
@@ -30,6 +32,22 @@ void RegisterViewModelsTypes() {
       .Method("OnExternalObjectLeave", &ViewModel::OnExternalObjectLeave, ::Binding::Bindable())
       .Method("OnExternalObjectDrag", &ViewModel::OnExternalObjectDrag, ::Binding::Bindable())
       .Method("OnExternalObjectDrop", &ViewModel::OnExternalObjectDrop, ::Binding::Bindable());
+  constexpr const char* kViews = "Arbelt.DaRevadi.Views";
+  using Views::View;
+  module.Component<View, VornEngine::ScriptBehaviour>(kViews, "View")
+      .Event("SelectAll", &View::SelectAll)
+      .Event("Duplicate", &View::Duplicate)
+      .Event("Delete", &View::Delete)
+      .Event("DragEnter", &View::DragEnter)
+      .Event("DragLeave", &View::DragLeave)
+      .Event("Drag", &View::Drag)
+      .Event("Drop", &View::Drop)
+      .Event("DragObjectsChanged", &View::DragObjectsChanged)
+      .Event("Activated", &View::Activated)
+      .Event("Deactivated", &View::Deactivated)
+      .Property("DragObjects", &View::DragObjects, &View::SetDragObjects)
+      .Property("CanDropExternalObjects", &View::CanDropExternalObjects, &View::SetCanDropExternalObjects);
+  module.Component<Views::ViewInput, VornEngine::ScriptBehaviour>(kViews, "ViewInput");
   module.Component<::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty, VornEngine::ScriptBehaviour>(
             "Arbelt.DaRevadi.Binding.Adapters", "IsActiveProperty")
       .Property("IsActive", &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::IsActive,

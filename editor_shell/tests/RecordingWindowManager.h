@@ -15,6 +15,8 @@ class RecordingWindowManager : public IWindowManager {
   QvEEvent<VornEngine::Transform*>& WindowCreated() override { return m_created; }
   QvEEvent<VornEngine::Transform*>& WindowDestroyed() override { return m_destroyed; }
   QvEEvent<IWindowManager*>& AfterLayout() override { return m_afterLayout; }
+  bool IsDialogOpened() const override { return dialogOpened; }
+  bool dialogOpened = false;
   VornEngine::Transform* ComponentsRoot() const override { return componentsRoot.Get(); }
   std::vector<VornEngine::Transform*> GetWindows(const std::string& windowTypeName) override {
     return windowTypeName == "Scene" ? sceneWindows : std::vector<VornEngine::Transform*>{};

@@ -1,0 +1,105 @@
+#include "view_models/View.h"
+
+#include <any>
+
+#include "core/IDragDrop.h"
+#include "core/IOC.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/SceneObject.h"
+#include "view_models/ViewInput.h"
+
+namespace Arbelt::DaRevadi::Views {
+
+void View::SetDragObjects(Objects value) {
+  if (m_dragObjects == value) return;
+  m_dragObjects = std::move(value);
+  DragObjectsChanged.Raise();
+}
+
+QvCommon::IQvE* View::Editor() const {
+  if (!m_window) throw VornEngine::InvalidOperationException("Window is null");
+  return QvCommon::IOC::Resolve<QvCommon::IQvE>();
+}
+
+// ---- Engine steps ----
+
+void View::OnCreate() {
+  if (!m_window) m_window = SceneObject()->GetComponent<QvCommon::RuntimeWindow>();
+  QvCommon::RuntimeWindow* window = m_window.Get();
+  if (!window) {
+    VornEngine::Debug::LogWarning("Window is null");
+    return;
+  }
+  m_windowSubscriptions.emplace_back(
+      window->DragEnterEvent.Subscribe([this](VornEngine::UI::PointerEventData& pointer) { OnDragEnter(pointer); }));
+  m_windowSubscriptions.emplace_back(
+      window->DragLeaveEvent.Subscribe([this](VornEngine::UI::PointerEventData& pointer) { OnDragLeave(pointer); }));
+  m_windowSubscriptions.emplace_back(
+      window->DragEvent.Subscribe([this](VornEngine::UI::PointerEventData& pointer) { OnDrag(pointer); }));
+  m_windowSubscriptions.emplace_back(
+      window->DropEvent.Subscribe([this](VornEngine::UI::PointerEventData& pointer) { OnDrop(pointer); }));
+  m_windowSubscriptions.emplace_back(
+      window->Activated.Subscribe([this](QvCommon::RuntimeWindow* sender) { OnActivated(sender); }));
+  m_windowSubscriptions.emplace_back(
+      window->Deactivated.Subscribe([this](QvCommon::RuntimeWindow* sender) { OnDeactivated(sender); }));
+  if (QvCommon::IDragDrop* dragDrop = Editor()->DragDrop())
+    m_dragBegun = dragDrop->BeginDrag().Subscribe([this](VornEngine::UI::PointerEventData&) { m_currentDrag = nullptr; });
+}
+
+void View::OnFirstFrame() {
+  if (m_baseViewInput) return;
+  m_baseViewInput = SceneObject()->GetComponent<ViewInput>();
+  if (!m_baseViewInput) m_baseViewInput = SceneObject()->AddComponent<ViewInput>();
+}
+
+void View::OnDestroy() {
+  m_windowSubscriptions.clear();
+  m_dragBegun.Reset();
+  m_baseViewInput = nullptr;
+  m_window = nullptr;
+}
+
+// ---- Handlers ----
+
+// The drag service keeps its items as it got them; the view hands the boxed ones on, as one sequence for the whole
+// drag, so that a second enter of the same drag gives the same reference.
+View::Objects View::CurrentDragObjects() {
+  const QvCommon::IDragDrop* dragDrop = Editor()->DragDrop();
+  if (!dragDrop || !dragDrop->DragObjects()) return nullptr;
+  if (!m_currentDrag) {
+    std::vector<Reflection::Value> items;
+    for (const std::any& item : *dragDrop->DragObjects())
+      if (const auto* value = std::any_cast<Reflection::Value>(&item)) items.push_back(*value);
+    m_currentDrag = ::Binding::Sequence::Of(std::move(items));
+  }
+  return m_currentDrag;
+}
+
+void View::OnDragEnter(VornEngine::UI::PointerEventData&) {
+  SetDragObjects(CurrentDragObjects());
+  DragObjectsChanged.Raise();
+  DragEnter.Raise();
+  if (!CanDropExternalObjects()) Editor()->DragDrop()->SetCursor(QvCommon::KnownCursor::DropNotAllowed);
+}
+
+void View::OnDragLeave(VornEngine::UI::PointerEventData&) {
+  DragLeave.Raise();
+  SetDragObjects(nullptr);
+  DragObjectsChanged.Raise();
+  Editor()->DragDrop()->SetCursor(QvCommon::KnownCursor::DropNotAllowed);
+}
+
+void View::OnDrag(VornEngine::UI::PointerEventData&) { Drag.Raise(); }
+
+void View::OnDrop(VornEngine::UI::PointerEventData&) {
+  Drop.Raise();
+  SetDragObjects(nullptr);
+  DragObjectsChanged.Raise();
+}
+
+void View::OnActivated(QvCommon::RuntimeWindow*) { Activated.Raise(); }
+
+void View::OnDeactivated(QvCommon::RuntimeWindow*) { Deactivated.Raise(); }
+
+}  // namespace Arbelt::DaRevadi::Views

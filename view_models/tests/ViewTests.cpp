@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "core/IDragDrop.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/RuntimeWindow.h"
+#include "editor_shell/tests/RecordingWindowManager.h"
+#include "platform/engine/SceneObject.h"
+#include "testing/EngineTest.h"
+#include "view_models/View.h"
+#include "view_models/ViewInput.h"
+
+namespace Arbelt::DaRevadi::Views {
+namespace {
+
+class ViewTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    QvCommon::IOC::Register<QvCommon::IWindowManager>(&windows);
+    editor = QvCommon::IOC::Resolve<QvCommon::IQvE>();
+    VornEngine::SceneObject* object = VornEngine::SceneObject::Create("Window");
+    window = object->AddComponent<QvCommon::RuntimeWindow>();
+    view = object->AddComponent<View>();
+    Tick();
+    input = view->m_baseViewInput.Get();
+  }
+  void TearDown() override {
+    QvCommon::IOC::Unregister<QvCommon::IWindowManager>(&windows);
+    EngineTest::TearDown();
+  }
+  std::vector<std::string> Record() {
+    std::vector<std::string> events;
+    for (auto [name, event] : {std::pair{"SelectAll", &view->SelectAll}, std::pair{"Duplicate", &view->Duplicate},
+                               std::pair{"Delete", &view->Delete}, std::pair{"changed", &view->DragObjectsChanged},
+                               std::pair{"enter", &view->DragEnter}, std::pair{"leave", &view->DragLeave},
+                               std::pair{"drop", &view->Drop}, std::pair{"Activated", &view->Activated}})
+      connections.emplace_back(event->Subscribe([this, name = std::string(name)] { recorded.push_back(name); }));
+    return {};
+  }
+  void BeginDrag() {
+    VornEngine::UI::PointerEventData pointer(nullptr);
+    editor->DragDrop()->RaiseBeginDrag(window, QvCommon::DragItems{std::any(Reflection::Value(7))}, pointer,
+                                       QvCommon::KnownCursor::DropAllowed);
+  }
+
+  QvCommon::Testing::RecordingWindowManager windows;
+  QvCommon::IQvE* editor = nullptr;
+  QvCommon::RuntimeWindow* window = nullptr;
+  View* view = nullptr;
+  ViewInput* input = nullptr;
+  std::vector<std::string> recorded;
+  std::vector<VornEngine::ScopedConnection> connections;
+};
+
+TEST_F(ViewTest, ADragRaisesItsEventsAndKeepsOneSequencePerDrag) {
+  ASSERT_NE(input, nullptr) << "the first frame adds the view's input";
+  Record();
+  BeginDrag();
+  VornEngine::UI::PointerEventData pointer(nullptr);
+  window->DragEnterEvent.Raise(pointer);
+  ASSERT_NE(view->DragObjects(), nullptr);
+  EXPECT_EQ(view->DragObjects()->At(0), Reflection::Value(7));
+  const auto first = view->DragObjects();
+  window->DragEnterEvent.Raise(pointer);
+  EXPECT_EQ(view->DragObjects(), first) << "the same drag, the same reference";
+  window->DragLeaveEvent.Raise(pointer);
+  EXPECT_EQ(view->DragObjects(), nullptr);
+  EXPECT_EQ(recorded, (std::vector<std::string>{"changed", "changed", "enter", "changed", "enter", "leave", "changed",
+                                                "changed"}));
+  recorded.clear();
+  window->DragEnterEvent.Raise(pointer);
+  window->DropEvent.Raise(pointer);
+  EXPECT_EQ(view->DragObjects(), nullptr);
+  EXPECT_EQ(recorded, (std::vector<std::string>{"changed", "changed", "enter", "drop", "changed", "changed"}));
+}
+
+TEST_F(ViewTest, ShortcutsAreGatedAndRaisedInOrder) {
+  Record();
+  Input().PressKey(VornEngine::KeyCode::LeftControl);
+  Input().TapKey(VornEngine::KeyCode::A);
+  Input().TapKey(VornEngine::KeyCode::D);
+  Tick();
+  EXPECT_FALSE(input->HandleInput()) << "the window is not active";
+  EXPECT_TRUE(recorded.empty());
+
+  editor->ActivateWindow(window);
+  Input().TapKey(VornEngine::KeyCode::A);
+  Input().TapKey(VornEngine::KeyCode::D);
+  Tick();
+  EXPECT_TRUE(input->HandleInput());
+  EXPECT_EQ(recorded, (std::vector<std::string>{"Activated", "SelectAll", "Duplicate"}));
+
+  recorded.clear();
+  windows.dialogOpened = true;
+  Input().TapKey(VornEngine::KeyCode::Delete);
+  Tick();
+  EXPECT_FALSE(input->HandleInput()) << "a dialog is open";
+  windows.dialogOpened = false;
+  Input().ReleaseKey(VornEngine::KeyCode::LeftControl);
+  Input().TapKey(VornEngine::KeyCode::Delete);
+  Tick();
+  EXPECT_TRUE(input->HandleInput());
+  EXPECT_EQ(recorded, std::vector<std::string>{"Delete"});
+}
+
+TEST_F(ViewTest, AViewWithoutWindowWarnsAndItsEditorFails) {
+  auto* lonely = VornEngine::SceneObject::Create("Lonely")->AddComponent<View>();
+  ExpectLog(VornEngine::LogType::Warning, "Window is null");
+  lonely->SetCanDropExternalObjects(true);
+  EXPECT_TRUE(lonely->CanDropExternalObjects());
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi::Views
