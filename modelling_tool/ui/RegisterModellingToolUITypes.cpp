@@ -4,6 +4,7 @@
 #include "modelling_tool/ui/PlykitCustomTool.h"
 #include "modelling_tool/ui/PlykitPolyShapeEditor.h"
 #include "modelling_tool/ui/PlykitPolyShapeTool.h"
+#include "modelling_tool/ui/PlykitPolyShapeViewModel.h"
 #include "modelling_tool/ui/PlykitToolbar.h"
 #include "modelling_tool/ui/PlykitView.h"
 #include "modelling_tool/ui/SaveSceneHandler.h"
@@ -37,6 +38,10 @@ void RegisterModellingToolUITypes() {
   module.Component<PlykitPolyShapeTool, PolyBase>(kNamespace, "PlykitPolyShapeTool");
   module.Component<PlykitPolyShapeEditor, PlykitPolyShapeTool>(kNamespace, "PlykitPolyShapeEditor");
   module.Component<PlykitBezierShapeTool, BezierBase>(kNamespace, "PlykitBezierShapeTool");
+  // A panel binds the mask by name.
+  module.Component<PlykitPolyShapeViewModel, DaRevadi::ViewModels::ViewModelBase>(kNamespace,
+                                                                                  "PlykitPolyShapeViewModel")
+      .Property("LayerMask", &PlykitPolyShapeViewModel::LayerMask, &PlykitPolyShapeViewModel::SetLayerMask);
   module.Component<PlykitToolbar, VornEngine::ScriptBehaviour>(kNamespace, "PlykitToolbar");
   using Modes = PlykitView::UIModes;
   module.Enum<Modes>(kNamespace, "PlykitView.UIModes",

@@ -11,6 +11,7 @@
 #include "modelling_tool/ui/IPolyShapeTool.h"
 #include "modelling_tool/ui/PlykitBezierShapeTool.h"
 #include "modelling_tool/ui/PlykitPolyShapeTool.h"
+#include "modelling_tool/ui/PlykitPolyShapeViewModel.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/input/KeyCode.h"
 
@@ -170,6 +171,20 @@ TEST_F(ShapeToolTest, TheLayerMaskIsStoredUnderTheShapesTypeName) {
   service->SetLayerMask(1 << 9);
   EXPECT_EQ(VornEngine::SettingsStore::GetInt("Arbelt.DeDudaziv.PKPolyShapeEditor.LayerMask", -1), 1 << 9);
   EXPECT_EQ(poly->LayerMask(), 1 << 9);
+
+  // The panel's view model raises its notice only on a change.
+  auto* model = SceneObject::Create("PolyShapePanel")->AddComponent<PlykitPolyShapeViewModel>();
+  std::vector<std::string> notices;
+  VornEngine::ScopedConnection listening = model->PropertyChanged().Subscribe(
+      [&](::Binding::INotifyPropertyChanged*, const ::Binding::PropertyChangedEventArgs& args) {
+        notices.emplace_back(args.PropertyName);
+      });
+  EXPECT_EQ(model->LayerMask(), 1 << 9);
+  model->SetLayerMask(1 << 9);
+  EXPECT_TRUE(notices.empty());
+  model->SetLayerMask(1 << 3);
+  EXPECT_EQ(notices, std::vector<std::string>{"LayerMask"});
+  EXPECT_EQ(poly->LayerMask(), 1 << 3);
 }
 
 }  // namespace
