@@ -1,26 +1,28 @@
 #include "inspector/ObjectEditor.h"
 
-#include "platform/reflection/DataMemberInfo.h"
 
 namespace Arbelt::DaRevadi {
 
 VornEngine::Object* ObjectEditor::Value() const {
-  if (!MemberInfo() || Accessor().IsEmpty()) return nullptr;
-  return MemberInfo()->GetValue(Accessor()).EngineObject();
+  if (Accessors().empty()) return nullptr;
+  const Reflection::Value value = ReadMember(0);
+  return value.IsEmpty() ? nullptr : value.EngineObject();
 }
 
 void ObjectEditor::SetValue(VornEngine::Object* value) {
   if (!CanWrite()) return;
   BeginEdit();
   RaiseValueChanging();
-  Reflection::Value accessor = Accessor();
-  MemberInfo()->SetValue(accessor, Reflection::Value(value));
+  for (std::size_t i = 0; i < Accessors().size(); ++i) WriteMember(i, Reflection::Value(value));
   Show(value);
   RaiseValueChanged();
   EndEdit();
 }
 
-void ObjectEditor::InitOverride() { Show(Value()); }
+void ObjectEditor::InitOverride(const Reflection::Value&, const Reflection::Value&, const Reflection::MemberInfo*,
+                                const QvCommon::TargetErasedCallback&, const std::optional<std::string>&) {
+  Show(Value());
+}
 
 void ObjectEditor::Show(const VornEngine::Object* value) {
   if (VornEngine::UI::Text* text = m_text.Get()) text->SetText(value ? value->Name() : "None");

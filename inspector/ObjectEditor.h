@@ -22,7 +22,9 @@ class ObjectEditor : public PropertyEditor {
   VornEngine::Ref<VornEngine::UI::Text> m_text;
 
  protected:
-  void InitOverride() override;
+  void InitOverride(const Reflection::Value& target, const Reflection::Value& accessor,
+                    const Reflection::MemberInfo* memberInfo, const QvCommon::TargetErasedCallback& eraseTargetCallback,
+                    const std::optional<std::string>& label) override;
 
  private:
   void Show(const VornEngine::Object* value);
