@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/IOC.h"
 #include "core/Stats.h"
 #include "mesh/PKBuiltinMaterials.h"
+#include "modelling_tool/base/IMaterialPaletteManager.h"
 #include "modelling_tool/base/MaterialPalette.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "platform/graphics/Material.h"
@@ -162,8 +164,10 @@ TEST_F(ShapeTest, ATerrainTurnsTheShapeOnlyWhenAsked) {
 // ---- Creation ----
 
 TEST_F(ShapeTest, ANewShapeShowsPaletteMaterialZeroOnlyWhenThePaletteHasOne) {
-  auto* palette = SceneObject::Create("MaterialPalette")->AddComponent<MaterialPalette>();
-  Tick();
+  // The palette service found or made the scene's palette when the tool started; start it empty.
+  MaterialPalette* palette = QvCommon::IOC::Resolve<IMaterialPaletteManager>()->Palette();
+  ASSERT_NE(palette, nullptr);
+  palette->Materials.clear();
   QvCommon::ExposeToEditor* plain = tool->CreateNewShape(PKShapeType::Cube);
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->SceneObject()->GetComponent<VornEngine::MeshRenderer>()->SharedMaterial(),
