@@ -1,5 +1,7 @@
 #include "app/documents/UIRenderSettings.h"
 
+#include <iterator>
+
 namespace Tavrin {
 
 VornEngine::Ref<UIRenderSettings> UIRenderSettings::Instance;
@@ -29,5 +31,16 @@ void UIRenderSettings::UpdateSettings(bool) {}
 void UIRenderSettings::UpdateSkyboxReflections() {}
 void UIRenderSettings::ShowOption(int) {}
 void UIRenderSettings::ResetOptions(int) {}
+
+bool UIRenderSettings::IsOptionEnabled(int option) const {
+  // The sections in panel order: lighting, skybox, ambient occlusion, bloom, chromatic aberration, colour grading,
+  // depth of field, grain, lens distortion, vignette.
+  const bool flags[] = {ppSettings.enableLighting,       ppSettings.enableSkybox,
+                        ppSettings.enableAmbientOcclusion, ppSettings.enableBloom,
+                        ppSettings.enableChromaticAberration, ppSettings.enableColorGrading,
+                        ppSettings.enableDepthOfField,   ppSettings.enableGrain,
+                        ppSettings.enableLensDistortion, ppSettings.enableVignette};
+  return option >= 0 && option < static_cast<int>(std::size(flags)) && flags[option];
+}
 
 }  // namespace Tavrin

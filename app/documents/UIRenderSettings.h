@@ -26,6 +26,8 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   void UpdateSkyboxReflections() override;
   void ShowOption(int option) override;
   void ResetOptions(int option) override;
+  void SetPostProcessingEnabled(bool enabled) override { ppSettings.enablePostProcessing = enabled; }
+  bool IsOptionEnabled(int option) const override;
   VornEngine::Event<>& StateChanged() override { return m_stateChanged; }
 
  protected:

@@ -20,6 +20,10 @@ class IRenderSettings {
   virtual void ShowOption(int option) = 0;
   // Resets the section of that index to the defaults.
   virtual void ResetOptions(int option) = 0;
+  // The document's post-processing switch, on only while the render workspace is open.
+  virtual void SetPostProcessingEnabled(bool enabled) = 0;
+  // Whether the effect of the section of that index is switched on in the document.
+  virtual bool IsOptionEnabled(int option) const = 0;
   // Raised after each change the user makes in the panel.
   virtual VornEngine::Event<>& StateChanged() = 0;
 };

@@ -1,14 +1,18 @@
 #include "app/editing_screen/RegisterEditingScreenTypes.h"
 
+#include "app/editing_screen/AutoAdjustCameraPlanes.h"
 #include "app/editing_screen/DoubleTapScrollToTop.h"
+#include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
+#include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "scene_view/RuntimeSelectionInputBase.h"
 
 namespace Tavrin {
 
@@ -45,6 +49,12 @@ void RegisterEditingScreenTypes() {
   module.Component<UIDeviceResize, VornEngine::ScriptBehaviour>("Tavrin", "UIDeviceResize");
   module.Component<UIModalManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalManager");
   module.Component<UIModalShapeManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalShapeManager");
+  module.Component<Arbelt::QvHandles::Demo::SimpleEditor, VornEngine::ScriptBehaviour>("Arbelt.QvHandles.Demo",
+                                                                                     "SimpleEditor");
+  module.Component<Arbelt::QvHandles::MobileSceneInputCustom, Arbelt::QvCommon::RuntimeSelectionInputBase>(
+      "Arbelt.QvHandles", "MobileSceneInputCustom");
+  module.Component<AutoAdjustCameraPlanes, VornEngine::ScriptBehaviour>("Tavrin", "AutoAdjustCameraPlanes");
+  module.Component<SceneViewEntry, VornEngine::ScriptBehaviour>("Tavrin", "SceneViewEntry");
 }
 
 }  // namespace Tavrin

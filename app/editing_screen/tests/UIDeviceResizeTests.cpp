@@ -43,6 +43,13 @@ class UIDeviceResizeTest : public Testing::EngineTest {
                                                        "Texture Painting", "Rendering"});
   }
 
+  // The manager here holds only the drop-down the layout reads; it reports every other reference it misses.
+  void TearDown() override {
+    while (TakeLog(VornEngine::LogType::Error, "UIModalManager: the reference")) {
+    }
+    EngineTest::TearDown();
+  }
+
   UI::RectTransform* Child(const char* name) {
     auto* rect = VornEngine::SceneObject::Create(name)->AddComponent<UI::RectTransform>();
     rect->SetParent(canvas, false);

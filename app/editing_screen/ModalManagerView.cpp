@@ -1,0 +1,286 @@
+#include "app/editing_screen/ModalManagerView.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/editing_screen/SceneViewEntry.h"
+#include "app/editing_screen/UIDeviceResize.h"
+#include "mesh/CustomUVEditorBuilder.h"
+#include "platform/engine/Delegate.h"
+#include "platform/engine/Resources.h"
+#include "platform/graphics/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UIFactory.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace Tavrin {
+
+using VornEngine::SceneObject;
+using VornEngine::Vector2;
+namespace UI = VornEngine::UI;
+using UI::RectTransform;
+using UI::UIFactory;
+
+namespace {
+
+// The post effects in the render settings panel's section order.
+const char* const kPostEffects[] = {"Lighting",   "Skybox", "Ambient Occlusion", "Bloom",           "Chromatic Aberration",
+                                    "Color Grading", "Depth of Field", "Grain", "Lens Distortion", "Vignette"};
+// The sculpt brush states, left to right.
+const char* const kBrushStates[] = {"Draw", "Smooth", "Inflate", "Flatten", "Pinch", "Grab"};
+
+RectTransform* Rect(const UI::Graphic& graphic) { return static_cast<RectTransform*>(graphic.Transform()); }
+RectTransform* Rect(const SceneObject& object) { return static_cast<RectTransform*>(object.Transform()); }
+
+// A named rectangle with no picture, laid out by its parent.
+RectTransform* Group(RectTransform& parent, const std::string& name) {
+  auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
+  rect->SetParent(&parent, false);
+  return rect;
+}
+
+// A panel, anchored at the centre of its parent with the given size and closed until opened.
+SceneObject* Panel(RectTransform& parent, const std::string& name, Vector2 size, bool active = false) {
+  UI::Image* image = UIFactory::CreatePanel(&parent);
+  SceneObject* object = image->SceneObject();
+  object->SetName(name);
+  RectTransform* rect = Rect(*image);
+  rect->SetAnchorMin({0.5f, 0.5f});
+  rect->SetAnchorMax({0.5f, 0.5f});
+  rect->SetSizeDelta(size);
+  image->SetColor({0.12f, 0.12f, 0.12f, 0.95f});
+  object->SetActive(active);
+  return object;
+}
+
+// A toolbar: its buttons go into "Content", a grid that scrolls when it is full.
+SceneObject* Toolbar(RectTransform& parent, const std::string& name, Vector2 size, bool active = false) {
+  SceneObject* panel = Panel(parent, name, size, active);
+  UI::ScrollRect* scroll = UIFactory::CreateScrollView(Rect(*panel));
+  scroll->SceneObject()->SetName("Scroll");
+  RectTransform* content = scroll->Content();
+  content->SceneObject()->SetName("Content");
+  auto* grid = content->SceneObject()->AddComponent<UI::GridLayoutGroup>();
+  grid->SetCellSize({96, 120});
+  return panel;
+}
+
+UI::Button* Button(RectTransform& parent, const std::string& name, const std::string& label,
+                   VornEngine::Delegate<void()> onClick = {}) {
+  UI::Button* button = UIFactory::CreateButton(&parent, label);
+  button->SceneObject()->SetName(name);
+  if (onClick) button->OnClick().AddListener(onClick);
+  return button;
+}
+
+UI::Toggle* Toggle(RectTransform& parent, const std::string& name, const std::string& label) {
+  UI::Toggle* toggle = UIFactory::CreateToggle(&parent, label);
+  toggle->SceneObject()->SetName(name);
+  return toggle;
+}
+
+UI::Text* Label(RectTransform& parent, const std::string& name, const std::string& text) {
+  UI::Text* label = UIFactory::CreateText(&parent, text);
+  label->SceneObject()->SetName(name);
+  return label;
+}
+
+template <class T>
+VornEngine::Delegate<void()> Call(T* target, void (T::*method)()) {
+  return VornEngine::Delegate<void()>::Bind(target, method);
+}
+
+VornEngine::Delegate<void()> Call(void (*function)()) { return VornEngine::Delegate<void()>(function); }
+
+void BuildTopButtons(RectTransform& root, UIModalManager& m) {
+  RectTransform* top = Group(root, "TopButtons");
+  top->SetAnchorMin({0.5f, 1});
+  top->SetAnchorMax({0.5f, 1});
+  top->SetSizeDelta({900, 120});
+  top->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
+  m.CreateButton = Button(*top, "CreateButton", "Create", Call(&UIModalManager::ShowShapeModal))->SceneObject();
+  m.ModifyButton = Button(*top, "ModifyButton", "Edit", Call(&UIModalManager::ShowEditModal))->SceneObject();
+  UI::Button* material = Button(*top, "MaterialButton", "Show Materials", Call(&UIModalManager::ToggleMaterialMenu));
+  m.MaterialButton = material->SceneObject();
+  m.MaterialButtonText = material->SceneObject()->GetComponentInChildren<UI::Text>();
+  UI::Image* icon = UIFactory::CreateImage(Rect(*material->SceneObject()));
+  icon->SceneObject()->SetName("Icon");
+  m.MaterialButtonImage = icon;
+  m.UvEditButton = Button(*top, "UvEditButton", "UV", Call(&UIModalManager::ShowUvEditModal))->SceneObject();
+
+  UI::Dropdown* mode = UIFactory::CreateDropdown(&root);
+  mode->SceneObject()->SetName("Mode");
+  mode->ClearOptions();
+  mode->AddOptions(std::vector<std::string>{"Modeling", "Sculpting", "Materials", "UV Mapping", "Texture Painting",
+                                            "Rendering"});
+  m.Mode = mode;
+}
+
+void BuildBottomToolbar(RectTransform& root, UIModalManager& m) {
+  SceneObject* bar = Panel(root, "BottomToolbar", {1200, 120}, true);
+  Rect(*bar)->SetAnchorMin({0.5f, 0});
+  Rect(*bar)->SetAnchorMax({0.5f, 0});
+  bar->AddComponent<UI::HorizontalLayoutGroup>();
+  Button(*Rect(*bar), "SelectButton", "Select", Call(&UIModalManager::ShowSelectModal));
+  Button(*Rect(*bar), "SelectionSizeButton", "Selection Size");
+  m.ShowUvEditorButton = Button(*Rect(*bar), "ShowUvEditorButton", "UV Editor")->SceneObject();
+  m.BottomToolbar = bar;
+  m.MoveRotateScale = Panel(root, "MoveRotateScale", {120, 360}, true);
+  m.SelectTools = Panel(root, "SelectTools", {120, 240}, true);
+  m.UndoButton = Button(root, "UndoButton", "Undo")->SceneObject();
+  m.RedoButton = Button(root, "RedoButton", "Redo")->SceneObject();
+  m.PlykitView = Panel(root, "PlykitView", {400, 600}, true);
+  m.SceneGrid = Group(root, "SceneGrid")->SceneObject();
+  UI::Text* stats = Label(root, "StatsControl", "");
+  m.StatsControl = Rect(*stats);
+}
+
+void BuildMiniMenu(RectTransform& root, UIModalManager& m) {
+  SceneObject* menu = Panel(root, "MiniMenu", {360, 520});
+  RectTransform& rect = *Rect(*menu);
+  rect.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  Button(rect, "SaveButton", "Save");
+  m.LastSaveText = Label(rect, "LastSaveText", "");
+  m.AutoSaveText = Label(rect, "AutoSaveText", "Autosave on");
+  Button(rect, "ImportButton", "Import");
+  Button(rect, "ExportButton", "Export");
+  Button(rect, "HomeButton", "Home");
+  m.MiniMenu = menu;
+  Button(root, "MiniMenuButton", "Menu", Call(&UIModalManager::ToggleMiniMenu));
+}
+
+void BuildMenus(RectTransform& root, UIModalManager& m) {
+  m.SettingsButton = Button(root, "SettingsButton", "Settings", Call(&UIModalManager::ToggleSettingsMenu))->SceneObject();
+  m.SceneViewButton = Button(root, "SceneViewButton", "Objects", Call(&m, &UIModalManager::ToggleSceneview))->SceneObject();
+  Button(root, "CameraButton", "Camera", Call(&UIModalManager::ToggleCameraMenu));
+  Button(root, "RenderButton", "Render", Call(&UIModalManager::ToggleRenderMenu));
+
+  m.SettingsMenu = Panel(root, "SettingsMenu", {480, 600});
+  UI::Toggle* xray = Toggle(*Rect(*m.SettingsMenu), "ToggleXrayOn", "X-Ray");
+  xray->SetIsOnWithoutNotify(false);
+  xray->OnValueChanged().AddListener(VornEngine::Delegate<void(bool)>::Bind(&m, &UIModalManager::ToggleXray));
+  m.ToggleXrayOn = xray;
+  m.CameraMenu = Panel(root, "CameraMenu", {480, 600});
+  m.RenderMenu = Panel(root, "RenderMenu", {480, 600});
+  m.PostEffectMenu = Panel(root, "PostEffectMenu", {600, 800});
+
+  m.SceneViewMenu = Panel(root, "SceneViewMenu", {600, 900});
+  UI::ScrollRect* list = UIFactory::CreateScrollView(Rect(*m.SceneViewMenu));
+  list->SceneObject()->SetName("SceneViewScroll");
+  list->Content()->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  m.SceneViewScrollView = list->Content();
+
+  SceneObject* row = SceneObject::CreateTemplate("SceneViewPrefab");
+  auto* rowRect = row->AddComponent<RectTransform>();
+  rowRect->SetSizeDelta({560, 140});
+  auto* entry = row->AddComponent<SceneViewEntry>();
+  UI::Button* visibleButton = Button(*rowRect, "VisibleButton", "");
+  entry->VisibleButton = visibleButton;
+  entry->Visible = m.visible;
+  entry->Invisible = m.invisible;
+  m.SceneViewPrefab = row;
+}
+
+void BuildPostEffects(RectTransform& root, UIModalManager& m) {
+  m.PostEffectsList = Panel(root, "PostEffectsList", {600, 900});
+  RectTransform* items = Group(*Rect(*m.PostEffectsList), "Items");
+  items->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  for (int i = 0; i < static_cast<int>(std::size(kPostEffects)); ++i) {
+    UI::Button* item = Button(*items, kPostEffects[i], kPostEffects[i]);
+    item->OnClick().AddListener(
+        VornEngine::Delegate<void()>::FromLambda([i] { UIModalManager::ShowPostEffectsModal(i); }));
+  }
+  m.PostEffectListModal = Panel(root, "PostEffectListModal", {600, 120});
+  m.PostProcessingModal = Panel(root, "PostProcessingModal", {600, 900});
+  m.PostProcessingToolbar = Panel(root, "PostProcessingToolbar", {1200, 120});
+  Button(*Rect(*m.PostProcessingToolbar), "PostEffectsButton", "Post Effects",
+         Call(&UIModalManager::ShowPostEffectsListModal));
+  m.RenderPreview = Panel(root, "RenderPreview", {180, 250});
+}
+
+void BuildDialogs(RectTransform& root, UIModalManager& m) {
+  m.RenameMenu = Panel(root, "RenameMenu", {600, 300});
+  RectTransform& rename = *Rect(*m.RenameMenu);
+  Label(rename, "Title", "Rename");
+  UI::InputField* input = UIFactory::CreateInputField(&rename);
+  input->SceneObject()->SetName("RenameMenuInput");
+  m.RenameMenuInput = input;
+  Button(rename, "OK", "OK");
+  Button(rename, "Cancel", "Cancel", Call(&m, &UIModalManager::HideRename));
+
+  m.ModifiersMenu = Panel(root, "ModifiersMenu", {600, 700});
+  RectTransform& modifiers = *Rect(*m.ModifiersMenu);
+  modifiers.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  Label(modifiers, "Title", "Modifiers");
+  m.ModifiersMenuCastShadows = Toggle(modifiers, "ModifiersMenuCastShadows", "Cast Shadows");
+  m.ModifiersMenuReceiveShadows = Toggle(modifiers, "ModifiersMenuReceiveShadows", "Receive Shadows");
+  m.ModifiersMenuMirrorX = Toggle(modifiers, "ModifiersMenuMirrorX", "Mirror X");
+  m.ModifiersMenuMirrorY = Toggle(modifiers, "ModifiersMenuMirrorY", "Mirror Y");
+  m.ModifiersMenuMirrorZ = Toggle(modifiers, "ModifiersMenuMirrorZ", "Mirror Z");
+  Button(modifiers, "OK", "OK");
+  Button(modifiers, "Cancel", "Cancel", Call(&m, &UIModalManager::HideModifiers));
+}
+
+void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m) {
+  m.ShapeModal = Toolbar(root, "ShapeModal", {1200, 700});
+  m.SelectModal = Toolbar(root, "SelectModal", {1200, 700});
+  m.EditModal = Toolbar(root, "EditModal", {1200, 700});
+  m.UvEditModal = Toolbar(root, "UvEditModal", {1200, 700});
+  m.MaterialsModal = Toolbar(root, "MaterialsModal", {600, 900});
+
+  m.SculptToolbar = Panel(root, "SculptToolbar", {1200, 120});
+  m.BrushStatesSculptingObjects = Group(*Rect(*m.SculptToolbar), "BrushStatesSculptingObjects")->SceneObject();
+  m.BrushStatesSculptingObjects->AddComponent<UI::HorizontalLayoutGroup>();
+  RectTransform& states = *Rect(*m.BrushStatesSculptingObjects);
+  for (int i = 0; i < static_cast<int>(std::size(kBrushStates)); ++i) {
+    UI::Button* state = Button(states, kBrushStates[i], kBrushStates[i]);
+    state->OnClick().AddListener(VornEngine::Delegate<void()>::FromLambda([&m, i] { m.EditButtonSelected(i); }));
+  }
+  m.PaintToolbar = Panel(root, "PaintToolbar", {1200, 120});
+}
+
+// The device layout moves the tool panel, statistics line, mini menu and the paint and sculpt parameter panels.
+void BuildDeviceLayout(UI::Canvas& canvas, SceneObject& host, UIModalManager& m) {
+  auto* layout = host.AddComponent<UIDeviceResize>();
+  layout->scaler = canvas.SceneObject()->GetComponent<UI::CanvasScaler>();
+  layout->PlykitTools = Rect(*m.PlykitView);
+  layout->Stats = m.StatsControl;
+  layout->MiniMenu = Rect(*m.MiniMenu);
+  layout->SculptParams = Rect(*Panel(*Rect(*m.SculptToolbar), "SculptParams", {480, 600}, true));
+  layout->PaintParams = Rect(*Panel(*Rect(*m.PaintToolbar), "PaintParams", {480, 600}, true));
+}
+
+}  // namespace
+
+UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
+  auto* manager = host.AddComponent<UIModalManager>();
+  UIModalManager& m = *manager;
+  RectTransform& root = *Rect(*canvas.SceneObject());
+  m.m_Raycaster = canvas.SceneObject()->GetComponent<UI::GraphicRaycaster>();
+  m.visible = VornEngine::Resources::Load<VornEngine::Sprite>("visible");
+  m.invisible = VornEngine::Resources::Load<VornEngine::Sprite>("invisible");
+  m.simpleEditor = host.AddComponent<Arbelt::QvHandles::Demo::SimpleEditor>();
+  VornEngine::Camera* camera = VornEngine::Camera::Main();
+  SceneObject& cameraObject = camera ? *camera->SceneObject() : host;
+  m.postProcessLayer = cameraObject.AddComponent<VornEngine::PostProcessLayer>();
+  m.postProcessLayer->SetEnabled(false);
+  m.autoAdjustCameraPlanes = cameraObject.AddComponent<AutoAdjustCameraPlanes>();
+
+  BuildTopButtons(root, m);
+  BuildBottomToolbar(root, m);
+  BuildMiniMenu(root, m);
+  BuildMenus(root, m);
+  BuildPostEffects(root, m);
+  BuildDialogs(root, m);
+  BuildWorkspaceToolbars(root, m);
+  BuildDeviceLayout(canvas, host, m);
+  m.customUVEditor = Arbelt::PlykitIntegration::CustomUVEditorBuilder::Build(canvas, nullptr, nullptr, nullptr);
+  return manager;
+}
+
+}  // namespace Tavrin

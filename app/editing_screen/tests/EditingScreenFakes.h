@@ -1,0 +1,95 @@
+#pragma once
+// Recording stand-ins for what the editing screen reaches above itself (the render and material settings panels,
+// the document service), registered in IOC for a test's life.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/editing_screen/IMaterialSettings.h"
+#include "app/editing_screen/IRenderSettings.h"
+#include "app/editing_screen/IStateSaver.h"
+#include "core/IOC.h"
+
+namespace Tavrin::Testing {
+
+class FakeRenderSettings : public IRenderSettings {
+ public:
+  void AddListeners() override { calls.push_back("AddListeners"); }
+  void RemoveListeners() override { calls.push_back("RemoveListeners"); }
+  void UpdateSettings(bool updateTextBoxes) override {
+    calls.push_back(updateTextBoxes ? "UpdateSettings(true)" : "UpdateSettings(false)");
+  }
+  void UpdateSkyboxReflections() override { calls.push_back("UpdateSkyboxReflections"); }
+  void ShowOption(int option) override { calls.push_back("ShowOption(" + std::to_string(option) + ")"); }
+  void ResetOptions(int option) override { calls.push_back("ResetOptions(" + std::to_string(option) + ")"); }
+  void SetPostProcessingEnabled(bool enabled) override { postProcessing = enabled; }
+  bool IsOptionEnabled(int option) const override { return enabledOptions.contains(option); }
+  VornEngine::Event<>& StateChanged() override { return stateChanged; }
+
+  std::vector<std::string> calls;
+  bool postProcessing = false;
+  std::set<int> enabledOptions;
+  VornEngine::Event<> stateChanged;
+};
+
+class FakeMaterialSettings : public IMaterialSettings {
+ public:
+  void AddListeners() override { listening = true; }
+  void RemoveListeners() override { listening = false; }
+  void Refresh() override { ++refreshed; }
+  void UpdatePreview() override { ++previewed; }
+  int SelectedIndex() const override { return selected; }
+  void SetSelectedIndex(int index) override { selected = index; }
+  VornEngine::Material* GetSelected() override { return nullptr; }
+  VornEngine::Event<>& StateChanged() override { return stateChanged; }
+
+  bool listening = false;
+  int refreshed = 0;
+  int previewed = 0;
+  int selected = 0;
+  VornEngine::Event<> stateChanged;
+};
+
+class FakeStateSaver : public IStateSaver {
+ public:
+  bool GetDoNotSave() const override { return doNotSave; }
+  void SetDoNotSave(bool value) override { doNotSave = value; }
+  bool GetDoNotAutoSave() const override { return doNotAutoSave; }
+  void SetDoNotAutoSave(bool value) override { doNotAutoSave = value; }
+  bool GetForceAutoSave() const override { return forceAutoSave; }
+  void SetForceAutoSave(bool value) override { forceAutoSave = value; }
+  void SaveState(bool, bool, bool) override { ++saves; }
+  void LoadState() override {}
+  bool IsNewFile() override { return false; }
+  void AppendState(const std::string&, const std::string&) override {}
+  std::string GetTimeSinceLastModified() override { return age; }
+
+  bool doNotSave = false;
+  bool doNotAutoSave = false;
+  bool forceAutoSave = false;
+  int saves = 0;
+  std::string age;
+};
+
+// Registers the three fakes while it lives; made after the fixture's engine starts, which begins a fresh IOC.
+struct RegisteredScreenFakes {
+  RegisteredScreenFakes() {
+    Arbelt::QvCommon::IOC::Register<IRenderSettings>(&render);
+    Arbelt::QvCommon::IOC::Register<IMaterialSettings>(&material);
+    Arbelt::QvCommon::IOC::Register<IStateSaver>(&saver);
+  }
+  ~RegisteredScreenFakes() {
+    Arbelt::QvCommon::IOC::Unregister<IRenderSettings>(static_cast<const IRenderSettings*>(&render));
+    Arbelt::QvCommon::IOC::Unregister<IMaterialSettings>(static_cast<const IMaterialSettings*>(&material));
+    Arbelt::QvCommon::IOC::Unregister<IStateSaver>(static_cast<const IStateSaver*>(&saver));
+  }
+  RegisteredScreenFakes(const RegisteredScreenFakes&) = delete;
+  RegisteredScreenFakes& operator=(const RegisteredScreenFakes&) = delete;
+
+  FakeRenderSettings render;
+  FakeMaterialSettings material;
+  FakeStateSaver saver;
+};
+
+}  // namespace Tavrin::Testing

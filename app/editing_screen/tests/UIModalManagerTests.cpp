@@ -1,0 +1,437 @@
+// The workspace and modal manager on the screen built by its view: the six workspaces, closing on taps and presses,
+// the mini menu, material button, post-effect list, x-ray, the rename and modifier dialogs and the scene list.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/editing_screen/DynamicTargetFrames.h"
+#include "app/editing_screen/MobileSceneInputCustom.h"
+#include "app/editing_screen/ModalManagerView.h"
+#include "app/editing_screen/SceneViewEntry.h"
+#include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/UIModalManager.h"
+#include "app/editing_screen/tests/EditingScreenFakes.h"
+#include "core/ConfirmDialog.h"
+#include "core/ExposeToEditor.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/RuntimeTools.h"
+#include "core/Tapwell.h"
+#include "core/Toast.h"
+#include "mesh/model/PKMesh.h"
+#include "mesh/UVResizeHandle.h"
+#include "modelling_tool/base/MaterialPalette.h"
+#include "modelling_tool/base/tests/NeutralPlykitTool.h"
+#include "platform/engine/Color32.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/QualitySettings.h"
+#include "platform/plykit/ShapeGenerator.h"
+#include "platform/plykit/ShapeObjects.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UIFactory.h"
+#include "testing/EngineTest.h"
+
+namespace Tavrin {
+namespace {
+
+using Arbelt::DeDudaziv::MaterialPalette;
+using Arbelt::QvCommon::RuntimeTool;
+using Arbelt::QvCommon::Tapwell;
+using Arbelt::QvHandles::Demo::SimpleEditor;
+using VornEngine::SceneObject;
+using VornEngine::Vector2;
+namespace UI = VornEngine::UI;
+
+// A phone held sideways.
+constexpr int kWidth = 2400, kHeight = 1080;
+constexpr float kDpi = 400;
+
+class UIModalManagerTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SetScreen(kWidth, kHeight, kDpi);
+    registered.emplace();
+    Arbelt::QvCommon::IOC::Register<Arbelt::DeDudaziv::IPlykitTool>(&tool);
+    UI::UIFactory::CreateEventSystem();
+    canvas = UI::UIFactory::CreateCanvas();
+    auto* tapwell = SceneObject::Create("Tapwell")->AddComponent<Tapwell>();
+    tapwell->m_Raycaster = canvas->SceneObject()->GetComponent<UI::GraphicRaycaster>();
+    auto* toast = SceneObject::Create("Toast")->AddComponent<Arbelt::QvCommon::Toast>();
+    toast->cg = toast->SceneObject()->AddComponent<UI::CanvasGroup>();
+    toast->text = SceneObject::Create("Strip")->AddComponent<UI::Text>();
+    manager = ModalManagerView::Build(*canvas, *SceneObject::Create("Screen"));
+    Tick();
+  }
+  void TearDown() override {
+    Arbelt::QvCommon::IOC::Unregister<Arbelt::DeDudaziv::IPlykitTool>(
+        static_cast<const Arbelt::DeDudaziv::IPlykitTool*>(&tool));
+    Tapwell::Enabled = true;
+    Tapwell::AllowOtherPresses = true;
+    SimpleEditor::GesturesEnabled = true;
+    MaterialPalette::Xray = false;
+    Arbelt::PlykitIntegration::UVResizeHandle::ModalShown = false;
+    registered.reset();
+    EngineTest::TearDown();
+  }
+
+  static bool Active(const UIModalManager::ObjectRef& object) { return object && object->ActiveSelf(); }
+  static Vector2 At(const UIModalManager::ObjectRef& object) {
+    return static_cast<UI::RectTransform*>(object->Transform())->AnchoredPosition();
+  }
+  RuntimeTool CurrentTool() {
+    return Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>()->Tools()->Current();
+  }
+  void Press(Vector2 at) {
+    Input().MoveMouse(at);
+    Input().PressMouseButton(0);
+    Tick();
+  }
+  void Release() {
+    Input().ReleaseMouseButton(0);
+    Tick();
+  }
+  static SceneObject* EditableCube(const char* name) {
+    SceneObject* cube = Plykit::CreateMeshObject(Plykit::ShapeGenerator::Cube(), name)->SceneObject();
+    cube->AddComponent<Arbelt::PlykitIntegration::PKMesh>();
+    cube->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
+    return cube;
+  }
+  std::vector<std::string> ListedNames() const {
+    std::vector<std::string> names;
+    VornEngine::Transform* content = manager->SceneViewScrollView.Get();
+    for (int i = 0; i < content->ChildCount(); ++i) {
+      auto* entry = content->GetChild(i)->SceneObject()->GetComponent<SceneViewEntry>();
+      names.push_back(entry && entry->Script ? entry->Script->SceneObject()->Name() : "?");
+    }
+    return names;
+  }
+
+  std::optional<Testing::RegisteredScreenFakes> registered;
+  Testing::RegisteredScreenFakes& fakes() { return *registered; }
+  Arbelt::DeDudaziv::Testing::NeutralPlykitTool tool;
+  UI::Canvas* canvas = nullptr;
+  UIModalManager* manager = nullptr;
+};
+
+TEST_F(UIModalManagerTest, EachWorkspaceShowsItsControlsAndSetsTheScreenUp) {
+  struct Case {
+    const char* name;
+    int workspace;
+    bool create, material, grid, bottom, uv, sculpt, paint, render, editing, undo;
+    Vector2 miniMenu, stats;
+    RuntimeTool tool;
+    bool tapwellEnabled, otherPresses, gestures;
+    const char* quality;
+  };
+  const Case cases[] = {
+      {"Materials", UIModalManager::Materials, false, true, true, true, false, false, false, false, true, true,
+       {132, -140}, {0, 0}, RuntimeTool::Move, true, true, true, "Low"},
+      {"UV Mapping", UIModalManager::UVMapping, false, false, true, true, true, false, false, false, true, true,
+       {132, -140}, {0, 0}, RuntimeTool::Move, true, true, true, "Low"},
+      {"Sculpting", UIModalManager::Sculpting, false, false, true, false, false, true, false, false, false, true,
+       {20, -140}, {0, 0}, RuntimeTool::Sculpt, true, false, true, "Low"},
+      {"Texture Painting", UIModalManager::TexturePainting, false, false, true, false, false, false, true, false,
+       false, true, {20, -140}, {0, 220}, RuntimeTool::Paint, true, false, true, "Low"},
+      {"Rendering", UIModalManager::Rendering, false, false, false, false, false, false, false, true, false, false,
+       {20, -140}, {0, 0}, RuntimeTool::Render, false, true, false, "High"},
+      {"Modeling", UIModalManager::Modeling, true, false, true, true, false, false, false, false, true, true,
+       {132, -140}, {0, 0}, RuntimeTool::Move, true, true, true, "Low"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager->Mode->SetValue(c.workspace);
+    UIModalManager& m = *manager;
+    EXPECT_EQ(Active(m.CreateButton), c.create);
+    EXPECT_EQ(Active(m.ModifyButton), c.create);
+    EXPECT_EQ(Active(m.MaterialButton), c.material);
+    EXPECT_EQ(Active(m.MaterialsModal), c.material);
+    EXPECT_EQ(fakes().material.listening, c.material) << "only the materials workspace keeps the panel listening";
+    EXPECT_EQ(Active(m.SceneGrid), c.grid);
+    EXPECT_EQ(Active(m.BottomToolbar), c.bottom);
+    EXPECT_EQ(Active(m.UvEditButton), c.uv);
+    EXPECT_EQ(Active(m.ShowUvEditorButton), c.uv);
+    EXPECT_EQ(Active(m.customUVEditor->uvEditorPanel), c.uv);
+    EXPECT_EQ(Active(m.SculptToolbar), c.sculpt);
+    EXPECT_EQ(Active(m.PaintToolbar), c.paint);
+    EXPECT_EQ(Active(m.PostProcessingToolbar), c.render);
+    EXPECT_EQ(Active(m.RenderPreview), c.render);
+    EXPECT_EQ(m.postProcessLayer->Enabled(), c.render);
+    EXPECT_EQ(fakes().render.postProcessing, c.render);
+    for (const UIModalManager::ObjectRef* object :
+         {&m.MoveRotateScale, &m.SettingsButton, &m.SceneViewButton, &m.SelectTools, &m.PlykitView}) {
+      EXPECT_EQ(Active(*object), c.editing) << (*object)->Name();
+    }
+    EXPECT_EQ(Active(m.UndoButton), c.undo);
+    EXPECT_EQ(Active(m.RedoButton), c.undo);
+    EXPECT_EQ(At(m.MiniMenu), c.miniMenu);
+    EXPECT_EQ(m.StatsControl->AnchoredPosition(), c.stats);
+    EXPECT_EQ(CurrentTool(), c.tool);
+    EXPECT_EQ(Tapwell::Enabled, c.tapwellEnabled);
+    EXPECT_EQ(Tapwell::AllowOtherPresses, c.otherPresses);
+    EXPECT_EQ(SimpleEditor::GesturesEnabled, c.gestures);
+    EXPECT_EQ(VornEngine::QualitySettings::Names()[VornEngine::QualitySettings::GetQualityLevel()], c.quality);
+    EXPECT_EQ(UIModalManager::GetMode(), c.workspace);
+  }
+}
+
+TEST_F(UIModalManagerTest, TheLastMoveRotateOrScaleToolComesBackWithModeling) {
+  manager->simpleEditor->SetTool(RuntimeTool::Rotate);
+  manager->Mode->SetValue(UIModalManager::Rendering);
+  EXPECT_EQ(CurrentTool(), RuntimeTool::Render);
+  manager->Mode->SetValue(UIModalManager::Sculpting);
+  manager->Mode->SetValue(UIModalManager::Modeling);
+  EXPECT_EQ(CurrentTool(), RuntimeTool::Rotate);
+}
+
+TEST_F(UIModalManagerTest, RenderingRefreshesItsSettingsNowAndThreeFramesLater) {
+  manager->Mode->SetValue(UIModalManager::Rendering);
+  const std::vector<std::string> now{"RemoveListeners",        "UpdateSettings(true)", "UpdateSkyboxReflections",
+                                     "AddListeners",           "UpdateSettings(false)"};
+  EXPECT_EQ(fakes().render.calls, now);
+  Tick();
+  Tick();
+  EXPECT_EQ(fakes().render.calls.size(), now.size());
+  Tick();
+  Tick();
+  ASSERT_EQ(fakes().render.calls.size(), now.size() + 1);
+  EXPECT_EQ(fakes().render.calls.back(), "UpdateSettings(false)");
+}
+
+TEST_F(UIModalManagerTest, TexturePaintingSelectsTheSecondOfExactlyTwoMaterials) {
+  auto* palette = SceneObject::Create("Palette")->AddComponent<MaterialPalette>();
+  Tick();
+  for (int count : {1, 2, 3}) {
+    SCOPED_TRACE(count);
+    palette->Materials.assign(static_cast<std::size_t>(count), VornEngine::Ref<VornEngine::Material>());
+    fakes().material.selected = 0;
+    manager->Mode->SetValue(UIModalManager::Modeling);
+    manager->Mode->SetValue(UIModalManager::TexturePainting);
+    EXPECT_EQ(fakes().material.selected, count == 2 ? 1 : 0);
+  }
+}
+
+TEST_F(UIModalManagerTest, AnyCompleteTapClosesAnOpenModalPanel) {
+  UIModalManager::ShowShapeModal();
+  EXPECT_TRUE(Active(manager->ShapeModal));
+  EXPECT_TRUE(manager->ModalShown());
+  EXPECT_TRUE(Arbelt::PlykitIntegration::UVResizeHandle::ModalShown) << "the UV editor ignores touches meanwhile";
+  Press({5, 540});
+  EXPECT_TRUE(Active(manager->ShapeModal)) << "a press alone does not close it";
+  Release();
+  EXPECT_FALSE(Active(manager->ShapeModal));
+  EXPECT_FALSE(manager->ModalShown());
+  EXPECT_FALSE(Arbelt::PlykitIntegration::UVResizeHandle::ModalShown);
+
+  UIModalManager::ShowEditModal();
+  UIModalManager::ShowSelectModal();
+  EXPECT_FALSE(Active(manager->EditModal)) << "opening one closes the other";
+  EXPECT_TRUE(Active(manager->SelectModal));
+}
+
+TEST_F(UIModalManagerTest, AMenuClosesOnAPressOutsideButNotOnItsControls) {
+  UIModalManager::ToggleSettingsMenu();
+  ASSERT_TRUE(Active(manager->SettingsMenu));
+  EXPECT_FALSE(manager->ModalShown());
+  const VornEngine::Vector3 onToggle = manager->ToggleXrayOn->Transform()->Position();
+  Press({onToggle.x, onToggle.y});
+  Release();
+  EXPECT_TRUE(Active(manager->SettingsMenu)) << "a press on a control keeps it";
+  Press({5, 540});
+  EXPECT_FALSE(Active(manager->SettingsMenu));
+  Release();
+
+  UIModalManager::ToggleCameraMenu();
+  UIModalManager::ToggleCameraMenu();
+  EXPECT_FALSE(Active(manager->CameraMenu)) << "a second press closes it";
+}
+
+TEST_F(UIModalManagerTest, TheMiniMenuShowsTheDocumentsAgeAndAutosaveState) {
+  struct Case {
+    const char* age;
+    bool doNotAutoSave;
+    const char* lastSave;
+    const char* autoSave;
+  };
+  for (const Case& c : {Case{"5m", true, "(5m ago)", "Autosave off"}, Case{"", false, "", "Autosave on"}}) {
+    SCOPED_TRACE(c.age);
+    fakes().saver.age = c.age;
+    fakes().saver.doNotAutoSave = c.doNotAutoSave;
+    UIModalManager::ToggleMiniMenu();
+    EXPECT_TRUE(Active(manager->MiniMenu));
+    EXPECT_TRUE(manager->ModalShown());
+    EXPECT_EQ(manager->LastSaveText->GetText(), c.lastSave);
+    EXPECT_EQ(manager->AutoSaveText->GetText(), c.autoSave);
+    UIModalManager::ToggleMiniMenu();
+    EXPECT_FALSE(Active(manager->MiniMenu));
+  }
+}
+
+TEST_F(UIModalManagerTest, TheMaterialButtonSaysWhatItWillDo) {
+  ASSERT_TRUE(manager->visible && manager->invisible);
+  UIModalManager::ToggleMaterialMenu();
+  EXPECT_TRUE(Active(manager->MaterialsModal));
+  EXPECT_TRUE(fakes().material.listening);
+  EXPECT_EQ(manager->MaterialButtonText->GetText(), "Hide Materials");
+  EXPECT_EQ(manager->MaterialButtonImage->Sprite(), manager->invisible.Get());
+  UIModalManager::ToggleMaterialMenu();
+  EXPECT_FALSE(Active(manager->MaterialsModal));
+  EXPECT_FALSE(fakes().material.listening);
+  EXPECT_EQ(manager->MaterialButtonText->GetText(), "Show Materials");
+  EXPECT_EQ(manager->MaterialButtonImage->Sprite(), manager->visible.Get());
+}
+
+TEST_F(UIModalManagerTest, ThePostEffectListIsColouredByTheDocumentsSwitches) {
+  fakes().render.enabledOptions = {0, 3, 9};
+  UIModalManager::ShowPostEffectsListModal();
+  EXPECT_TRUE(manager->ModalShown());
+  VornEngine::Transform* items = manager->PostEffectsList->Transform()->GetChild(0);
+  ASSERT_EQ(items->ChildCount(), 10);
+  const VornEngine::Color on = VornEngine::Color32{37, 164, 0, 255}, off = VornEngine::Color32{56, 56, 56, 255};
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(items->GetChild(i)->SceneObject()->GetComponent<UI::Image>()->Color(),
+              fakes().render.enabledOptions.contains(i) ? on : off);
+  }
+}
+
+TEST_F(UIModalManagerTest, ResettingAPostEffectAsksFirst) {
+  auto* dialog = SceneObject::Create("Dialogs")->AddComponent<Arbelt::QvCommon::ConfirmDialog>();
+  dialog->ConfirmDialogObject = SceneObject::Create("Confirm");
+  dialog->ConfirmDialogTitle = SceneObject::Create("Title")->AddComponent<UI::Text>();
+  dialog->ConfirmDialogText = SceneObject::Create("Text")->AddComponent<UI::Text>();
+  dialog->CancelButtonObject = SceneObject::Create("Cancel");
+  Tick();
+  UIModalManager::ResetPostEffects(4);
+  EXPECT_EQ(dialog->ConfirmDialogTitle->GetText(), "Reset to Default");
+  EXPECT_EQ(dialog->ConfirmDialogText->GetText(),
+            "Are you sure you want to reset this panel to default values?  This can't be undone.");
+  EXPECT_TRUE(dialog->CancelButtonObject->ActiveSelf());
+  EXPECT_TRUE(fakes().render.calls.empty());
+  Arbelt::QvCommon::ConfirmDialog::Submit();
+  EXPECT_EQ(fakes().render.calls, (std::vector<std::string>{"ResetOptions(4)", "ShowOption(4)"}));
+}
+
+TEST_F(UIModalManagerTest, XRayFollowsItsToggleEverywhere) {
+  auto* input = SceneObject::Create("SceneInput")->AddComponent<Arbelt::QvHandles::MobileSceneInputCustom>();
+  PKMeshModifier::StateChanged = false;
+  manager->ToggleXrayOn->SetIsOnWithoutNotify(false);
+  manager->ToggleXrayOn->SetIsOn(true);
+  EXPECT_TRUE(MaterialPalette::Xray);
+  EXPECT_TRUE(input->xRay);
+  EXPECT_TRUE(PKMeshModifier::StateChanged);
+  manager->ToggleXrayOn->SetIsOn(false);
+  EXPECT_FALSE(MaterialPalette::Xray);
+  EXPECT_FALSE(input->xRay);
+}
+
+TEST_F(UIModalManagerTest, TheSelectedBrushStateIsHighlighted) {
+  manager->EditButtonSelected(2);
+  VornEngine::Transform* row = manager->BrushStatesSculptingObjects->Transform();
+  for (int i = 0; i < row->ChildCount(); ++i) {
+    EXPECT_EQ(row->GetChild(i)->SceneObject()->GetComponent<UI::Image>()->Color(),
+              i == 2 ? VornEngine::Color(VornEngine::Color32{152, 152, 152, 255})
+                     : VornEngine::Color(VornEngine::Color32{56, 56, 56, 255}));
+  }
+}
+
+TEST_F(UIModalManagerTest, TheRenameAndModifierDialogsHoldTouchesWhileOpen) {
+  SceneObject* cube = EditableCube("Crate");
+  manager->ShowRename(true, cube);
+  EXPECT_TRUE(Active(manager->RenameMenu));
+  EXPECT_EQ(manager->RenameMenuInput->Text(), "Crate");
+  EXPECT_FALSE(Tapwell::Enabled);
+  EXPECT_FALSE(SimpleEditor::GesturesEnabled);
+  manager->HideRename();
+  EXPECT_FALSE(Active(manager->RenameMenu));
+  EXPECT_TRUE(Tapwell::Enabled);
+  EXPECT_TRUE(SimpleEditor::GesturesEnabled);
+
+  auto* modifier = cube->AddComponent<PKMeshModifier>();
+  modifier->castShadows = false;
+  modifier->MirrorY = true;
+  manager->ShowModifiers(true, modifier);
+  EXPECT_TRUE(Active(manager->ModifiersMenu));
+  EXPECT_FALSE(manager->ModifiersMenuCastShadows->IsOn());
+  EXPECT_TRUE(manager->ModifiersMenuReceiveShadows->IsOn());
+  EXPECT_FALSE(manager->ModifiersMenuMirrorX->IsOn());
+  EXPECT_TRUE(manager->ModifiersMenuMirrorY->IsOn());
+  EXPECT_FALSE(manager->ModifiersMenuMirrorZ->IsOn());
+  EXPECT_FALSE(SimpleEditor::GesturesEnabled);
+  manager->HideModifiers();
+  EXPECT_FALSE(Active(manager->ModifiersMenu));
+  EXPECT_TRUE(SimpleEditor::GesturesEnabled);
+}
+
+TEST_F(UIModalManagerTest, TheSceneListKeepsOneRowPerObjectInNameOrder) {
+  EditableCube("Beta");
+  SceneObject* alpha = EditableCube("alpha");
+  EditableCube("Gamma");
+  Tick();
+  manager->ToggleSceneview();
+  EXPECT_TRUE(Active(manager->SceneViewMenu));
+  EXPECT_TRUE(DynamicTargetFrames::OverrideSticky);
+  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"alpha", "Beta", "Gamma"}));
+
+  VornEngine::Object::Destroy(alpha);
+  EditableCube("Delta");
+  Tick();
+  UIModalManager::LoadExposeToEditor();
+  UIModalManager::LoadExposeToEditor();
+  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Beta", "Delta", "Gamma"}));
+}
+
+TEST_F(UIModalManagerTest, TheSceneListRefreshesOnlyWhileItIsOpen) {
+  manager->ToggleSceneview();
+  EditableCube("First");
+  Tick();
+  tool.SelectionChanged().Raise();
+  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"First"}));
+  EditableCube("Second");
+  Tick();
+  Arbelt::QvCommon::Toast::ToastEvent.Raise();
+  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"First", "Second"}));
+
+  // Closing by any path detaches the refreshes, however often the list was opened before.
+  manager->ToggleSceneview();
+  manager->ToggleSceneview();
+  manager->ToggleSceneview();
+  UIModalManager::HideModals();
+  EXPECT_FALSE(DynamicTargetFrames::OverrideSticky);
+  EditableCube("Third");
+  Tick();
+  Arbelt::QvCommon::Toast::ToastEvent.Raise();
+  tool.SelectionChanged().Raise();
+  tool.ModeChanged().Raise(Arbelt::DeDudaziv::PlykitToolMode::Vertex);
+  tool.ObjectSelectionChanged().Raise();
+  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"First", "Second"}));
+}
+
+class UIModalManagerWithoutSceneTest : public Testing::EngineTest {};
+
+TEST_F(UIModalManagerWithoutSceneTest, EachMissingReferenceIsReportedByNameAndPassedOver) {
+  auto* manager = SceneObject::Create("Screen")->AddComponent<UIModalManager>();
+  Tick();
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error, "the reference ShapeModal is missing"));
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error, "the reference Mode is missing"));
+  EXPECT_GT(TakeAllLogs(VornEngine::LogType::Error), 40);
+  UIModalManager::ShowShapeModal();
+  UIModalManager::ToggleMiniMenu();
+  UIModalManager::ShowPostEffectsListModal();
+  manager->ToggleSceneview();
+  manager->ShowRename(true, nullptr);
+  manager->ShowModifiers(true, nullptr);
+  for (int workspace = 0; workspace < 6; ++workspace) manager->ShowHideModeControls(workspace);
+  Tick();
+  Tapwell::Enabled = true;
+  Tapwell::AllowOtherPresses = true;
+  SimpleEditor::GesturesEnabled = true;
+}
+
+}  // namespace
+}  // namespace Tavrin
