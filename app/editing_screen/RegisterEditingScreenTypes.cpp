@@ -55,6 +55,7 @@ void RegisterEditingScreenTypes() {
       "Arbelt.QvHandles", "MobileSceneInputCustom");
   module.Component<AutoAdjustCameraPlanes, VornEngine::ScriptBehaviour>("Tavrin", "AutoAdjustCameraPlanes");
   module.Component<SceneViewEntry, VornEngine::ScriptBehaviour>("Tavrin", "SceneViewEntry");
+  module.Component<UIModalShapeManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalShapeManager");
 }
 
 }  // namespace Tavrin

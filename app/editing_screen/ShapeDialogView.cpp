@@ -1,0 +1,138 @@
+#include "app/editing_screen/ShapeDialogView.h"
+
+#include <string>
+#include <vector>
+
+#include "app/editing_screen/ShapeFields.h"
+#include "platform/engine/Delegate.h"
+#include "platform/engine/Resources.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIFactory.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace Tavrin {
+
+using PKShapeType = UIModalShapeManager::PKShapeType;
+using VornEngine::SceneObject;
+namespace UI = VornEngine::UI;
+using UI::RectTransform;
+using UI::UIFactory;
+
+namespace {
+
+struct PickerShape {
+  PKShapeType type;
+  const char* name;
+  // The icon's resource name.
+  const char* icon;
+};
+
+// The picker's shapes in the order of their shape types.
+const PickerShape kShapes[] = {
+    {PKShapeType::Cube, "Cube", "s_cube"},        {PKShapeType::Stair, "Stairs", "s_stair"},
+    {PKShapeType::CurvedStair, "Curved Stairs", "s_curvedstair"},
+    {PKShapeType::Prism, "Prism", "s_prism"},     {PKShapeType::Cylinder, "Cylinder", "s_cylinder"},
+    {PKShapeType::Plane, "Plane", "s_plane"},     {PKShapeType::Door, "Door", "s_door"},
+    {PKShapeType::Pipe, "Pipe", "s_pipe"},        {PKShapeType::Cone, "Cone", "s_cone"},
+    {PKShapeType::Sprite, "Sprite", "s_sprite"},  {PKShapeType::Arch, "Arch", "s_arch"},
+    {PKShapeType::Sphere, "Sphere", "s_sphere"},  {PKShapeType::Torus, "Torus", "s_torus"},
+    {PKShapeType::Text, "Text", "s_text"},
+};
+
+// The 3D text generator's fonts, in its order.
+const std::vector<std::string> kFonts{"Arial", "Bodoni", "Impact"};
+
+RectTransform* Rect(const VornEngine::Component& component) {
+  return static_cast<RectTransform*>(component.Transform());
+}
+
+RectTransform* Group(RectTransform& parent, const std::string& name) {
+  auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
+  rect->SetParent(&parent, false);
+  return rect;
+}
+
+UI::Button* Button(RectTransform& parent, const std::string& name, VornEngine::Delegate<void()> onClick) {
+  UI::Button* button = UIFactory::CreateButton(&parent, name);
+  button->SceneObject()->SetName(name);
+  button->OnClick().AddListener(onClick);
+  return button;
+}
+
+// One labelled row: the label, then the control that edits the field.
+VornEngine::Component* FieldRow(RectTransform& group, const ShapeField& field) {
+  RectTransform* row = Group(group, field.label);
+  row->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
+  UIFactory::CreateText(row, field.label)->SceneObject()->SetName("Label");
+  if (std::holds_alternative<bool ShapeField::Options::*>(field.member)) {
+    UI::Toggle* toggle = UIFactory::CreateToggle(row, "");
+    toggle->SceneObject()->SetName("Toggle");
+    return toggle;
+  }
+  if (std::holds_alternative<ShapeField::Options::FontType ShapeField::Options::*>(field.member)) {
+    UI::Dropdown* fonts = UIFactory::CreateDropdown(row);
+    fonts->ClearOptions();
+    fonts->AddOptions(kFonts);
+    return fonts;
+  }
+  UI::InputField* input = UIFactory::CreateInputField(row);
+  input->SceneObject()->SetName("Input");
+  return input;
+}
+
+}  // namespace
+
+void ShapeDialogView::BuildShapePicker(RectTransform& content, std::function<void(PKShapeType)> onPick) {
+  for (const PickerShape& shape : kShapes) {
+    UI::Button* button = UIFactory::CreateButton(&content, shape.name);
+    button->SceneObject()->SetName(shape.name);
+    UI::Image* icon = UIFactory::CreateImage(Rect(*button));
+    icon->SceneObject()->SetName("Icon");
+    icon->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(shape.icon));
+    button->OnClick().AddListener(
+        VornEngine::Delegate<void()>::FromLambda([onPick, type = shape.type] { onPick(type); }));
+  }
+}
+
+UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, SceneObject& host) {
+  auto* manager = host.AddComponent<UIModalShapeManager>();
+  UI::Image* panelImage = UIFactory::CreatePanel(Rect(canvas));
+  SceneObject* panel = panelImage->SceneObject();
+  panel->SetName("CreateShapeDetailsModal");
+  Rect(*panelImage)->SetAnchorMin({0.5f, 0.5f});
+  Rect(*panelImage)->SetAnchorMax({0.5f, 0.5f});
+  Rect(*panelImage)->SetSizeDelta({900, 1000});
+  panel->AddComponent<UI::VerticalLayoutGroup>();
+  RectTransform* options = Group(*Rect(*panelImage), "CreateShapeOptions");
+  manager->CreateShapeDetailsModal = panel;
+  manager->CreateShapeOptions = options->SceneObject();
+
+  for (std::size_t i = 0; i < UIModalShapeManager::kGroupCount; ++i) {
+    const auto id = static_cast<UIModalShapeManager::GroupId>(i);
+    RectTransform* group = Group(*options, UIModalShapeManager::GroupName(id));
+    group->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+    manager->Group(id).root = group->SceneObject();
+  }
+  for (const ShapeField& field : ShapeFields()) {
+    UIModalShapeManager::OptionsGroup& group = manager->Group(field.group);
+    group.controls.emplace_back(FieldRow(*Rect(*group.root->Transform()), field));
+  }
+
+  RectTransform* buttons = Group(*Rect(*panelImage), "Buttons");
+  buttons->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
+  Button(*buttons, "Copy Position", VornEngine::Delegate<void()>::Bind(manager, &UIModalShapeManager::CopyPosition));
+  Button(*buttons, "Paste Position",
+         VornEngine::Delegate<void()>::Bind(manager, &UIModalShapeManager::PastePosition));
+  Button(*buttons, "Cancel", VornEngine::Delegate<void()>::Bind(manager, &UIModalShapeManager::CancelCreateShape));
+  Button(*buttons, "OK", VornEngine::Delegate<void()>::Bind(manager, &UIModalShapeManager::ConfirmCreateShape));
+  panel->SetActive(false);
+  return manager;
+}
+
+}  // namespace Tavrin
