@@ -70,11 +70,17 @@ SceneObject* Toolbar(RectTransform& parent, const std::string& name, Vector2 siz
   return panel;
 }
 
+// A button with its label and, when given, its icon in an "Icon" child.
 UI::Button* Button(RectTransform& parent, const std::string& name, const std::string& label,
-                   VornEngine::Delegate<void()> onClick = {}) {
+                   VornEngine::Delegate<void()> onClick = {}, const char* icon = nullptr) {
   UI::Button* button = UIFactory::CreateButton(&parent, label);
   button->SceneObject()->SetName(name);
   if (onClick) button->OnClick().AddListener(onClick);
+  if (icon) {
+    UI::Image* image = UIFactory::CreateImage(Rect(*button->SceneObject()));
+    image->SceneObject()->SetName("Icon");
+    image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(icon));
+  }
   return button;
 }
 
@@ -103,15 +109,15 @@ void BuildTopButtons(RectTransform& root, UIModalManager& m) {
   top->SetAnchorMax({0.5f, 1});
   top->SetSizeDelta({900, 120});
   top->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
-  m.CreateButton = Button(*top, "CreateButton", "Create", Call(&UIModalManager::ShowShapeModal))->SceneObject();
-  m.ModifyButton = Button(*top, "ModifyButton", "Edit", Call(&UIModalManager::ShowEditModal))->SceneObject();
+  m.CreateButton = Button(*top, "CreateButton", "Create", Call(&UIModalManager::ShowShapeModal), "s_create")->SceneObject();
+  m.ModifyButton = Button(*top, "ModifyButton", "Edit", Call(&UIModalManager::ShowEditModal), "s_edit")->SceneObject();
   UI::Button* material = Button(*top, "MaterialButton", "Show Materials", Call(&UIModalManager::ToggleMaterialMenu));
   m.MaterialButton = material->SceneObject();
   m.MaterialButtonText = material->SceneObject()->GetComponentInChildren<UI::Text>();
   UI::Image* icon = UIFactory::CreateImage(Rect(*material->SceneObject()));
   icon->SceneObject()->SetName("Icon");
   m.MaterialButtonImage = icon;
-  m.UvEditButton = Button(*top, "UvEditButton", "UV", Call(&UIModalManager::ShowUvEditModal))->SceneObject();
+  m.UvEditButton = Button(*top, "UvEditButton", "UV", Call(&UIModalManager::ShowUvEditModal), "s_uv")->SceneObject();
 
   UI::Dropdown* mode = UIFactory::CreateDropdown(&root);
   mode->SceneObject()->SetName("Mode");
@@ -126,14 +132,14 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m) {
   Rect(*bar)->SetAnchorMin({0.5f, 0});
   Rect(*bar)->SetAnchorMax({0.5f, 0});
   bar->AddComponent<UI::HorizontalLayoutGroup>();
-  Button(*Rect(*bar), "SelectButton", "Select", Call(&UIModalManager::ShowSelectModal));
-  Button(*Rect(*bar), "SelectionSizeButton", "Selection Size");
-  m.ShowUvEditorButton = Button(*Rect(*bar), "ShowUvEditorButton", "UV Editor")->SceneObject();
+  Button(*Rect(*bar), "SelectButton", "Select", Call(&UIModalManager::ShowSelectModal), "s_select");
+  Button(*Rect(*bar), "SelectionSizeButton", "Selection Size", {}, "s_selectionsize");
+  m.ShowUvEditorButton = Button(*Rect(*bar), "ShowUvEditorButton", "UV Editor", {}, "s_uveditor")->SceneObject();
   m.BottomToolbar = bar;
   m.MoveRotateScale = Panel(root, "MoveRotateScale", {120, 360}, true);
   m.SelectTools = Panel(root, "SelectTools", {120, 240}, true);
-  m.UndoButton = Button(root, "UndoButton", "Undo")->SceneObject();
-  m.RedoButton = Button(root, "RedoButton", "Redo")->SceneObject();
+  m.UndoButton = Button(root, "UndoButton", "Undo", {}, "s_undo")->SceneObject();
+  m.RedoButton = Button(root, "RedoButton", "Redo", {}, "s_redo")->SceneObject();
   m.PlykitView = Panel(root, "PlykitView", {400, 600}, true);
   m.SceneGrid = Group(root, "SceneGrid")->SceneObject();
   UI::Text* stats = Label(root, "StatsControl", "");
@@ -144,21 +150,21 @@ void BuildMiniMenu(RectTransform& root, UIModalManager& m) {
   SceneObject* menu = Panel(root, "MiniMenu", {360, 520});
   RectTransform& rect = *Rect(*menu);
   rect.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
-  Button(rect, "SaveButton", "Save");
+  Button(rect, "SaveButton", "Save", {}, "s_save");
   m.LastSaveText = Label(rect, "LastSaveText", "");
   m.AutoSaveText = Label(rect, "AutoSaveText", "Autosave on");
-  Button(rect, "ImportButton", "Import");
-  Button(rect, "ExportButton", "Export");
-  Button(rect, "HomeButton", "Home");
+  Button(rect, "ImportButton", "Import", {}, "s_import");
+  Button(rect, "ExportButton", "Export", {}, "s_export");
+  Button(rect, "HomeButton", "Home", {}, "s_home");
   m.MiniMenu = menu;
-  Button(root, "MiniMenuButton", "Menu", Call(&UIModalManager::ToggleMiniMenu));
+  Button(root, "MiniMenuButton", "Menu", Call(&UIModalManager::ToggleMiniMenu), "s_menu");
 }
 
 void BuildMenus(RectTransform& root, UIModalManager& m) {
-  m.SettingsButton = Button(root, "SettingsButton", "Settings", Call(&UIModalManager::ToggleSettingsMenu))->SceneObject();
-  m.SceneViewButton = Button(root, "SceneViewButton", "Objects", Call(&m, &UIModalManager::ToggleSceneview))->SceneObject();
-  Button(root, "CameraButton", "Camera", Call(&UIModalManager::ToggleCameraMenu));
-  Button(root, "RenderButton", "Render", Call(&UIModalManager::ToggleRenderMenu));
+  m.SettingsButton = Button(root, "SettingsButton", "Settings", Call(&UIModalManager::ToggleSettingsMenu), "s_settings")->SceneObject();
+  m.SceneViewButton = Button(root, "SceneViewButton", "Objects", Call(&m, &UIModalManager::ToggleSceneview), "s_objects")->SceneObject();
+  Button(root, "CameraButton", "Camera", Call(&UIModalManager::ToggleCameraMenu), "s_camera");
+  Button(root, "RenderButton", "Render", Call(&UIModalManager::ToggleRenderMenu), "s_render");
 
   m.SettingsMenu = Panel(root, "SettingsMenu", {480, 600});
   UI::Toggle* xray = Toggle(*Rect(*m.SettingsMenu), "ToggleXrayOn", "X-Ray");
@@ -199,7 +205,7 @@ void BuildPostEffects(RectTransform& root, UIModalManager& m) {
   m.PostProcessingModal = Panel(root, "PostProcessingModal", {600, 900});
   m.PostProcessingToolbar = Panel(root, "PostProcessingToolbar", {1200, 120});
   Button(*Rect(*m.PostProcessingToolbar), "PostEffectsButton", "Post Effects",
-         Call(&UIModalManager::ShowPostEffectsListModal));
+         Call(&UIModalManager::ShowPostEffectsListModal), "s_posteffects");
   m.RenderPreview = Panel(root, "RenderPreview", {180, 250});
 }
 

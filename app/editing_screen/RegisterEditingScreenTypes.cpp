@@ -2,6 +2,7 @@
 
 #include "app/editing_screen/AutoAdjustCameraPlanes.h"
 #include "app/editing_screen/DoubleTapScrollToTop.h"
+#include "app/editing_screen/EditingScreenIcons.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
@@ -56,6 +57,7 @@ void RegisterEditingScreenTypes() {
   module.Component<AutoAdjustCameraPlanes, VornEngine::ScriptBehaviour>("Tavrin", "AutoAdjustCameraPlanes");
   module.Component<SceneViewEntry, VornEngine::ScriptBehaviour>("Tavrin", "SceneViewEntry");
   module.Component<UIModalShapeManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalShapeManager");
+  EditingScreenIcons::Register();
 }
 
 }  // namespace Tavrin

@@ -1,7 +1,8 @@
 #pragma once
 // Recording stand-ins for what the editing screen reaches above itself (the render and material settings panels,
-// the document service), registered in IOC for a test's life.
+// the document service), registered in IOC for a test's life, and a path lookup for the views' objects.
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/editing_screen/IRenderSettings.h"
 #include "app/editing_screen/IStateSaver.h"
 #include "core/IOC.h"
+#include "platform/engine/Transform.h"
 
 namespace Tavrin::Testing {
 
@@ -71,6 +73,17 @@ class FakeStateSaver : public IStateSaver {
   int saves = 0;
   std::string age;
 };
+
+// The descendant at a path of child names ("MiniMenu/SaveButton"); null when a step is missing.
+inline VornEngine::Transform* FindPath(VornEngine::Transform* from, const std::string& path) {
+  std::size_t begin = 0;
+  while (from && begin <= path.size()) {
+    const std::size_t end = std::min(path.find('/', begin), path.size());
+    from = from->Find(path.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  return from;
+}
 
 // Registers the three fakes while it lives; made after the fixture's engine starts, which begins a fresh IOC.
 struct RegisteredScreenFakes {

@@ -26,6 +26,7 @@
 #include "modelling_tool/base/MaterialPalette.h"
 #include "modelling_tool/base/tests/NeutralPlykitTool.h"
 #include "platform/engine/Color32.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/QualitySettings.h"
@@ -410,6 +411,53 @@ TEST_F(UIModalManagerTest, TheSceneListRefreshesOnlyWhileItIsOpen) {
   tool.ModeChanged().Raise(Arbelt::DeDudaziv::PlykitToolMode::Vertex);
   tool.ObjectSelectionChanged().Raise();
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"First", "Second"}));
+}
+
+TEST_F(UIModalManagerTest, TheViewCarriesTheScreensTextsAndIcons) {
+  struct Case {
+    const char* path;
+    const char* text;
+    const char* icon;
+  };
+  const Case cases[] = {
+      {"TopButtons/CreateButton", "Create", "s_create"},
+      {"TopButtons/ModifyButton", "Edit", "s_edit"},
+      {"TopButtons/UvEditButton", "UV", "s_uv"},
+      {"BottomToolbar/SelectButton", "Select", "s_select"},
+      {"BottomToolbar/SelectionSizeButton", "Selection Size", "s_selectionsize"},
+      {"BottomToolbar/ShowUvEditorButton", "UV Editor", "s_uveditor"},
+      {"MiniMenu/SaveButton", "Save", "s_save"},
+      {"MiniMenu/ImportButton", "Import", "s_import"},
+      {"MiniMenu/ExportButton", "Export", "s_export"},
+      {"MiniMenu/HomeButton", "Home", "s_home"},
+      {"SceneViewButton", "Objects", "s_objects"},
+      {"SettingsButton", "Settings", "s_settings"},
+      {"CameraButton", "Camera", "s_camera"},
+      {"UndoButton", "Undo", "s_undo"},
+      {"RedoButton", "Redo", "s_redo"},
+  };
+  VornEngine::Transform* root = canvas->Transform();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    VornEngine::Transform* button = Testing::FindPath(root, c.path);
+    ASSERT_NE(button, nullptr);
+    VornEngine::Transform* label = button->Find("Text");
+    VornEngine::Transform* icon = button->Find("Icon");
+    ASSERT_TRUE(label && icon);
+    EXPECT_EQ(label->SceneObject()->GetComponent<UI::Text>()->GetText(), c.text);
+    EXPECT_EQ(icon->SceneObject()->GetComponent<UI::Image>()->Sprite(),
+              VornEngine::Resources::Load<VornEngine::Sprite>(c.icon));
+  }
+  for (const char* path : {"RenameMenu/OK", "RenameMenu/Cancel", "ModifiersMenu/OK", "ModifiersMenu/Cancel",
+                           "SettingsMenu/ToggleXrayOn", "ModifiersMenu/ModifiersMenuMirrorZ"}) {
+    EXPECT_NE(Testing::FindPath(root, path), nullptr) << path;
+  }
+  EXPECT_EQ(manager->ModifiersMenuMirrorZ->SceneObject()->GetComponentInChildren<UI::Text>(true)->GetText(), "Mirror Z");
+  EXPECT_EQ(manager->ToggleXrayOn->SceneObject()->GetComponentInChildren<UI::Text>(true)->GetText(), "X-Ray");
+  std::vector<std::string> options;
+  for (const auto& option : manager->Mode->Options()) options.push_back(option.Text());
+  EXPECT_EQ(options, (std::vector<std::string>{"Modeling", "Sculpting", "Materials", "UV Mapping",
+                                               "Texture Painting", "Rendering"}));
 }
 
 class UIModalManagerWithoutSceneTest : public Testing::EngineTest {};

@@ -14,6 +14,7 @@
 #include "app/editing_screen/ShapeDialogView.h"
 #include "app/editing_screen/ShapeFields.h"
 #include "app/editing_screen/UIModalShapeManager.h"
+#include "app/editing_screen/tests/EditingScreenFakes.h"
 #include <fmt/format.h>
 
 #include "core/IOC.h"
@@ -27,7 +28,10 @@
 #include "platform/engine/Connection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Texture2D.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
@@ -348,6 +352,36 @@ TEST_F(UIModalShapeManagerTest, DestroyingThePanelForgetsTheCallback) {
   VornEngine::Object::Destroy(shapes->SceneObject());
   Tick();
   EXPECT_FALSE(UIModalShapeManager::createShapeCallback);
+}
+
+TEST_F(UIModalShapeManagerTest, ThePickerOffersTheFourteenShapesWithTheirIcons) {
+  std::vector<PKShapeType> picked;
+  auto* content = static_cast<UI::RectTransform*>(screen->ShapeModal->Transform());
+  ShapeDialogView::BuildShapePicker(*content, [&](PKShapeType type) { picked.push_back(type); });
+  const char* const names[] = {"Cube", "Stairs", "Curved Stairs", "Prism", "Cylinder", "Plane", "Door",
+                               "Pipe", "Cone", "Sprite", "Arch", "Sphere", "Torus", "Text"};
+  for (int i = 0; i < 14; ++i) {
+    SCOPED_TRACE(names[i]);
+    VornEngine::Transform* button = content->Find(names[i]);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->SceneObject()->GetComponentInChildren<UI::Text>(true)->GetText(), names[i]);
+    VornEngine::Transform* icon = button->Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon->SceneObject()->GetComponent<UI::Image>()->Sprite(), nullptr);
+    button->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+    EXPECT_EQ(picked.back(), PKShapeType(i));
+  }
+}
+
+TEST_F(UIModalShapeManagerTest, ThePanelHasTheButtonsAndLabelledRows) {
+  VornEngine::Transform* panel = shapes->CreateShapeDetailsModal->Transform();
+  for (const char* button : {"Buttons/OK", "Buttons/Cancel", "Buttons/Copy Position", "Buttons/Paste Position"}) {
+    EXPECT_NE(Testing::FindPath(panel, button), nullptr) << button;
+  }
+  VornEngine::Transform* row = Testing::FindPath(panel, "CreateShapeOptions/CreateTorusOptions/Inner Radius");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->Find("Label")->SceneObject()->GetComponent<UI::Text>()->GetText(), "Inner Radius");
+  EXPECT_NE(Testing::FindPath(panel, "CreateShapeOptions/CreateTextOptions/Font"), nullptr);
 }
 
 }  // namespace
