@@ -8,6 +8,7 @@
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/ToolbarButtonTemplates.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
@@ -58,6 +59,7 @@ void RegisterEditingScreenTypes() {
   module.Component<SceneViewEntry, VornEngine::ScriptBehaviour>("Tavrin", "SceneViewEntry");
   module.Component<UIModalShapeManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalShapeManager");
   EditingScreenIcons::Register();
+  ToolbarButtonTemplates::Register();
 }
 
 }  // namespace Tavrin
