@@ -44,6 +44,23 @@ RectTransform* Group(RectTransform& parent, const std::string& name) {
   return rect;
 }
 
+// Pins a rectangle to a point of its parent (0..1 each way), anchor and pivot both there.
+void Pin(RectTransform& rect, Vector2 at) {
+  rect.SetAnchorMin(at);
+  rect.SetAnchorMax(at);
+  rect.SetPivot(at);
+  rect.SetAnchoredPosition({0, 0});
+}
+
+// A column of buttons pinned to a corner of its parent.
+RectTransform* Column(RectTransform& parent, const std::string& name, Vector2 corner, Vector2 size) {
+  RectTransform* column = Group(parent, name);
+  column->SetSizeDelta(size);
+  Pin(*column, corner);
+  column->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  return column;
+}
+
 // A panel, anchored at the centre of its parent with the given size and closed until opened.
 SceneObject* Panel(RectTransform& parent, const std::string& name, Vector2 size, bool active = false) {
   UI::Image* image = UIFactory::CreatePanel(&parent);
@@ -121,6 +138,7 @@ void BuildTopButtons(RectTransform& root, UIModalManager& m) {
 
   UI::Dropdown* mode = UIFactory::CreateDropdown(&root);
   mode->SceneObject()->SetName("Mode");
+  Pin(*Rect(*mode->SceneObject()), {0, 1});
   mode->ClearOptions();
   mode->AddOptions(std::vector<std::string>{"Modeling", "Sculpting", "Materials", "UV Mapping", "Texture Painting",
                                             "Rendering"});
@@ -137,10 +155,15 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m) {
   m.ShowUvEditorButton = Button(*Rect(*bar), "ShowUvEditorButton", "UV Editor", {}, "s_uveditor")->SceneObject();
   m.BottomToolbar = bar;
   m.MoveRotateScale = Panel(root, "MoveRotateScale", {120, 360}, true);
+  Pin(*Rect(*m.MoveRotateScale), {0, 0.5f});
   m.SelectTools = Panel(root, "SelectTools", {120, 240}, true);
-  m.UndoButton = Button(root, "UndoButton", "Undo", {}, "s_undo")->SceneObject();
-  m.RedoButton = Button(root, "RedoButton", "Redo", {}, "s_redo")->SceneObject();
+  Pin(*Rect(*m.SelectTools), {1, 0.3f});
+  RectTransform* undoRedo = Column(root, "UndoRedo", {0, 0}, {160, 300});
+  m.UndoButton = Button(*undoRedo, "UndoButton", "Undo", {}, "s_undo")->SceneObject();
+  m.RedoButton = Button(*undoRedo, "RedoButton", "Redo", {}, "s_redo")->SceneObject();
+  // The modelling window sits in the upper left corner, where the device layout moves it.
   m.PlykitView = Panel(root, "PlykitView", {400, 600}, true);
+  Pin(*Rect(*m.PlykitView), {0, 1});
   m.SceneGrid = Group(root, "SceneGrid")->SceneObject();
   UI::Text* stats = Label(root, "StatsControl", "");
   m.StatsControl = Rect(*stats);
@@ -157,14 +180,19 @@ void BuildMiniMenu(RectTransform& root, UIModalManager& m) {
   Button(rect, "ExportButton", "Export", {}, "s_export");
   Button(rect, "HomeButton", "Home", {}, "s_home");
   m.MiniMenu = menu;
-  Button(root, "MiniMenuButton", "Menu", Call(&UIModalManager::ToggleMiniMenu), "s_menu");
+  Button(*static_cast<RectTransform*>(root.Find("SideButtons")), "MiniMenuButton", "Menu",
+         Call(&UIModalManager::ToggleMiniMenu), "s_menu");
 }
 
 void BuildMenus(RectTransform& root, UIModalManager& m) {
-  m.SettingsButton = Button(root, "SettingsButton", "Settings", Call(&UIModalManager::ToggleSettingsMenu), "s_settings")->SceneObject();
-  m.SceneViewButton = Button(root, "SceneViewButton", "Objects", Call(&m, &UIModalManager::ToggleSceneview), "s_objects")->SceneObject();
-  Button(root, "CameraButton", "Camera", Call(&UIModalManager::ToggleCameraMenu), "s_camera");
-  Button(root, "RenderButton", "Render", Call(&UIModalManager::ToggleRenderMenu), "s_render");
+  // The menus' buttons in the upper right corner, clear of the menus they open.
+  RectTransform* side = Column(root, "SideButtons", {1, 1}, {160, 750});
+  m.SettingsButton =
+      Button(*side, "SettingsButton", "Settings", Call(&UIModalManager::ToggleSettingsMenu), "s_settings")->SceneObject();
+  m.SceneViewButton =
+      Button(*side, "SceneViewButton", "Objects", Call(&m, &UIModalManager::ToggleSceneview), "s_objects")->SceneObject();
+  Button(*side, "CameraButton", "Camera", Call(&UIModalManager::ToggleCameraMenu), "s_camera");
+  Button(*side, "RenderButton", "Render", Call(&UIModalManager::ToggleRenderMenu), "s_render");
 
   m.SettingsMenu = Panel(root, "SettingsMenu", {480, 600});
   UI::Toggle* xray = Toggle(*Rect(*m.SettingsMenu), "ToggleXrayOn", "X-Ray");
@@ -277,15 +305,19 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   m.postProcessLayer->SetEnabled(false);
   m.autoAdjustCameraPlanes = cameraObject.AddComponent<AutoAdjustCameraPlanes>();
 
+  // Later siblings draw and take presses over earlier ones: the UV editor lies under the screen's controls, the
+  // panels over the toolbars, the menus and dialogs over everything. The screen opens as the Modeling workspace
+  // shows it, so the UV editor starts hidden.
+  m.customUVEditor = Arbelt::PlykitIntegration::CustomUVEditorBuilder::Build(canvas, nullptr, nullptr, nullptr);
+  m.customUVEditor->HideEditor();
   BuildTopButtons(root, m);
   BuildBottomToolbar(root, m);
-  BuildMiniMenu(root, m);
-  BuildMenus(root, m);
-  BuildPostEffects(root, m);
-  BuildDialogs(root, m);
   BuildWorkspaceToolbars(root, m);
+  BuildPostEffects(root, m);
+  BuildMenus(root, m);
+  BuildMiniMenu(root, m);
+  BuildDialogs(root, m);
   BuildDeviceLayout(canvas, host, m);
-  m.customUVEditor = Arbelt::PlykitIntegration::CustomUVEditorBuilder::Build(canvas, nullptr, nullptr, nullptr);
   return manager;
 }
 

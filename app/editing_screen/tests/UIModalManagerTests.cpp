@@ -239,11 +239,12 @@ TEST_F(UIModalManagerTest, AMenuClosesOnAPressOutsideButNotOnItsControls) {
   UIModalManager::ToggleSettingsMenu();
   ASSERT_TRUE(Active(manager->SettingsMenu));
   EXPECT_FALSE(manager->ModalShown());
+  Tick();
   const VornEngine::Vector3 onToggle = manager->ToggleXrayOn->Transform()->Position();
   Press({onToggle.x, onToggle.y});
   Release();
   EXPECT_TRUE(Active(manager->SettingsMenu)) << "a press on a control keeps it";
-  Press({5, 540});
+  Press({kWidth * 0.75f, kHeight * 0.5f});  // empty scene space
   EXPECT_FALSE(Active(manager->SettingsMenu));
   Release();
 
@@ -430,11 +431,11 @@ TEST_F(UIModalManagerTest, TheViewCarriesTheScreensTextsAndIcons) {
       {"MiniMenu/ImportButton", "Import", "s_import"},
       {"MiniMenu/ExportButton", "Export", "s_export"},
       {"MiniMenu/HomeButton", "Home", "s_home"},
-      {"SceneViewButton", "Objects", "s_objects"},
-      {"SettingsButton", "Settings", "s_settings"},
-      {"CameraButton", "Camera", "s_camera"},
-      {"UndoButton", "Undo", "s_undo"},
-      {"RedoButton", "Redo", "s_redo"},
+      {"SideButtons/SceneViewButton", "Objects", "s_objects"},
+      {"SideButtons/SettingsButton", "Settings", "s_settings"},
+      {"SideButtons/CameraButton", "Camera", "s_camera"},
+      {"UndoRedo/UndoButton", "Undo", "s_undo"},
+      {"UndoRedo/RedoButton", "Redo", "s_redo"},
   };
   VornEngine::Transform* root = canvas->Transform();
   for (const Case& c : cases) {

@@ -373,6 +373,25 @@ TEST_F(UIModalShapeManagerTest, ThePickerOffersTheFourteenShapesWithTheirIcons) 
   }
 }
 
+TEST_F(UIModalShapeManagerTest, TappingAShapeInThePickerPicksItAndClosesThePicker) {
+  std::vector<PKShapeType> picked;
+  VornEngine::Transform* content =
+      Testing::FindPath(screen->ShapeModal->Transform(), "Scroll/Viewport/Content");
+  ASSERT_NE(content, nullptr);
+  ShapeDialogView::BuildShapePicker(*static_cast<UI::RectTransform*>(content),
+                                    [&](PKShapeType type) { picked.push_back(type); });
+  UIModalManager::ShowShapeModal();
+  Tick();
+  const VornEngine::Vector3 at = content->Find("Cube")->Position();
+  EngineTest::Input().MoveMouse({at.x, at.y});
+  EngineTest::Input().PressMouseButton(0);
+  Tick();
+  EngineTest::Input().ReleaseMouseButton(0);
+  Tick();
+  EXPECT_EQ(picked, (std::vector<PKShapeType>{PKShapeType::Cube}));
+  EXPECT_FALSE(screen->ShapeModal->ActiveSelf());
+}
+
 TEST_F(UIModalShapeManagerTest, ThePanelHasTheButtonsAndLabelledRows) {
   VornEngine::Transform* panel = shapes->CreateShapeDetailsModal->Transform();
   for (const char* button : {"Buttons/OK", "Buttons/Cancel", "Buttons/Copy Position", "Buttons/Paste Position"}) {
