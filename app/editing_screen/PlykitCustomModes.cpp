@@ -70,8 +70,8 @@ void PlykitCustom::UpdateButtons() {
 
 void PlykitCustom::ModeChanged(PlykitToolMode oldObjMode) {
   // No shell counts as toasts enabled.
-  const SimpleEditor* shell = SimpleEditor::Instance.Get();
-  if (oldObjMode != PlykitToolMode::Custom && (shell == nullptr || shell->ToastModeChangedEnabled)) {
+  const Arbelt::QvHandles::Demo::SimpleEditor* shell = Arbelt::QvHandles::Demo::SimpleEditor::Instance.Get();
+  if (oldObjMode != PlykitToolMode::Custom && (shell == nullptr || shell->ToastModeChangedEnabled())) {
     switch (Mode()) {
       case PlykitToolMode::Object: Arbelt::QvCommon::Toast::ShowToast("Object Mode"); break;
       case PlykitToolMode::Vertex: Arbelt::QvCommon::Toast::ShowToast("Vertex Mode"); break;

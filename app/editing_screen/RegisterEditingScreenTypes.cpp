@@ -46,7 +46,6 @@ void RegisterEditingScreenTypes() {
       .Method("SetValuesNextFrame", &PKMeshModifier::SetValuesNextFrame, invocable);
   module.Component<DoubleTapScrollToTop, VornEngine::ScriptBehaviour>("Tavrin", "DoubleTapScrollToTop");
   module.Component<PlykitCustom, VornEngine::ScriptBehaviour>("Tavrin", "PlykitCustom");
-  module.Component<SimpleEditor, VornEngine::ScriptBehaviour>("Tavrin", "SimpleEditor");
   module.Component<TouchCircleDrawer, VornEngine::ScriptBehaviour>("Tavrin", "TouchCircleDrawer");
   module.Component<UIDeviceResize, VornEngine::ScriptBehaviour>("Tavrin", "UIDeviceResize");
   module.Component<UIModalManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalManager");
@@ -57,7 +56,6 @@ void RegisterEditingScreenTypes() {
       "Arbelt.QvHandles", "MobileSceneInputCustom");
   module.Component<AutoAdjustCameraPlanes, VornEngine::ScriptBehaviour>("Tavrin", "AutoAdjustCameraPlanes");
   module.Component<SceneViewEntry, VornEngine::ScriptBehaviour>("Tavrin", "SceneViewEntry");
-  module.Component<UIModalShapeManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalShapeManager");
   EditingScreenIcons::Register();
   ToolbarButtonTemplates::Register();
 }

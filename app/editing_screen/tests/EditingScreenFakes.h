@@ -61,6 +61,7 @@ class FakeStateSaver : public IStateSaver {
   void SetDoNotAutoSave(bool value) override { doNotAutoSave = value; }
   bool GetForceAutoSave() const override { return forceAutoSave; }
   void SetForceAutoSave(bool value) override { forceAutoSave = value; }
+  bool GetFileProcessInProgress() const override { return false; }
   void SaveState(bool, bool, bool) override { ++saves; }
   void LoadState() override {}
   bool IsNewFile() override { return false; }

@@ -582,8 +582,8 @@ TEST_F(PlykitCustomTest, ModeChangesToastUnlessLeavingCustomOrSwitchedOff) {
   EXPECT_TRUE(TakeToast("Face Mode"));
   EXPECT_TRUE(TakeToast("Edge Mode"));
   EXPECT_FALSE(TakeToast("Vertex Mode"));
-  auto* shell = SceneObject::Create("Shell")->AddComponent<SimpleEditor>();
-  shell->ToastModeChangedEnabled = false;
+  auto* shell = SceneObject::Create("Shell")->AddComponent<Arbelt::QvHandles::Demo::SimpleEditor>();
+  shell->SetToastModeChangedEnabled(false);
   Tick();
   m_tool->SetModeAndRaise(PlykitToolMode::Object);
   Tick();

@@ -130,9 +130,12 @@ TEST_F(UIModalShapeManagerTest, EveryNumberIsClampedToItsBoundsAndUnreadableText
       float expected;
     };
     const bool unbounded = field.max == kFloatMax;
+    // Whole-number fields read whole numbers only: "1e30" is no integer, so it falls back like any other text.
     const Typed typed[] = {
-        {"1e30", unbounded ? 1e30f : field.max},
-        {"-1e30", unbounded ? -1e30f : field.min},
+        {"1e30", isInt ? fallback : unbounded ? 1e30f : field.max},
+        {"-1e30", isInt ? fallback : unbounded ? -1e30f : field.min},
+        {isInt ? "1000000" : "1e6", std::min(1e6f, field.max)},
+        {isInt ? "-1000000" : "-1e6", std::max(-1e6f, field.min)},
         {"abc", fallback},
         {"", fallback},
         {"NaN", fallback},
