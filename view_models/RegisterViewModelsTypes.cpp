@@ -6,6 +6,7 @@
 #include "platform/reflection/ModuleBuilder.h"
 #include "view_models/IsActiveProperty.h"
 #include "view_models/View.h"
+#include "view_models/ViewBinding.h"
 #include "view_models/ViewInput.h"
 #include "view_models/ViewModel.h"
 
@@ -48,6 +49,13 @@ void RegisterViewModelsTypes() {
       .Property("DragObjects", &View::DragObjects, &View::SetDragObjects)
       .Property("CanDropExternalObjects", &View::CanDropExternalObjects, &View::SetCanDropExternalObjects);
   module.Component<Views::ViewInput, VornEngine::ScriptBehaviour>(kViews, "ViewInput");
+  using ViewBinding = ::Arbelt::DaRevadi::Binding::ViewBinding;
+  module.Component<ViewBinding, UIControls::ControlBinding>("Arbelt.DaRevadi.Binding", "ViewBinding")
+      .Property("DragObjects", &ViewBinding::DragObjects, &ViewBinding::SetDragObjects)
+      .Property("ViewModelDragObjectsPropertyName", &ViewBinding::ViewModelDragObjectsPropertyName,
+                &ViewBinding::SetViewModelDragObjectsPropertyName)
+      .Property("ViewModelCanDropObjectsPropertyName", &ViewBinding::ViewModelCanDropObjectsPropertyName,
+                &ViewBinding::SetViewModelCanDropObjectsPropertyName);
   module.Component<::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty, VornEngine::ScriptBehaviour>(
             "Arbelt.DaRevadi.Binding.Adapters", "IsActiveProperty")
       .Property("IsActive", &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::IsActive,

@@ -9,10 +9,14 @@
 #include "core/IQvE.h"
 #include "core/RuntimeWindow.h"
 #include "editor_shell/tests/RecordingWindowManager.h"
+#include "platform/binding/BindableAttribute.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/reflection/ModuleBuilder.h"
 #include "testing/EngineTest.h"
 #include "view_models/View.h"
+#include "view_models/ViewBinding.h"
 #include "view_models/ViewInput.h"
+#include "view_models/ViewModel.h"
 
 namespace Arbelt::DaRevadi::Views {
 namespace {
@@ -113,6 +117,59 @@ TEST_F(ViewTest, AViewWithoutWindowWarnsAndItsEditorFails) {
   ExpectLog(VornEngine::LogType::Warning, "Window is null");
   lonely->SetCanDropExternalObjects(true);
   EXPECT_TRUE(lonely->CanDropExternalObjects());
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi::Views
+
+
+namespace Arbelt::DaRevadi::Views {
+namespace {
+
+class DropViewModel : public ViewModels::ViewModel {
+ public:
+  void OnExternalObjectEnter() override { seen.push_back(ExternalDragObjects() != nullptr); }
+  void OnExternalObjectDrop() override { seen.push_back(ExternalDragObjects() != nullptr); }
+  std::vector<bool> seen;
+};
+
+class ViewBindingTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    Reflection::Registry::Module("Tests.Views")
+        .Component<DropViewModel, ViewModels::ViewModel>("Tests.Views", "DropViewModel")
+        .Method("OnExternalObjectEnter", &DropViewModel::OnExternalObjectEnter, ::Binding::Bindable())
+        .Method("OnExternalObjectDrop", &DropViewModel::OnExternalObjectDrop, ::Binding::Bindable());
+    viewModel = view->SceneObject()->AddComponent<DropViewModel>();
+    binding = view->SceneObject()->AddComponent<Binding::ViewBinding>();
+  }
+  DropViewModel* viewModel = nullptr;
+  Binding::ViewBinding* binding = nullptr;
+};
+
+TEST_F(ViewBindingTest, TheViewModelHoldsTheDragObjectsWhileTheEventBindingsRun) {
+  binding->SetViewModelDragObjectsPropertyName("Tests.Views.DropViewModel.ExternalDragObjects");
+  binding->SetViewModelCanDropObjectsPropertyName("Tests.Views.DropViewModel.CanDropExternalObjects");
+  binding->SetEventBindings(std::vector<UIControls::EventBindingSlim>{
+      {"View.DragEnter", "Tests.Views.DropViewModel.OnExternalObjectEnter"},
+      {"View.Drop", "Tests.Views.DropViewModel.OnExternalObjectDrop"}});
+  binding->Initialize();
+  viewModel->SetCanDropExternalObjects(true);
+  EXPECT_TRUE(view->CanDropExternalObjects()) << "the can-drop answer reaches the view";
+
+  BeginDrag();
+  VornEngine::UI::PointerEventData pointer(nullptr);
+  window->DragEnterEvent.Raise(pointer);
+  window->DropEvent.Raise(pointer);
+  EXPECT_EQ(viewModel->seen, (std::vector<bool>{true, true}));
+  EXPECT_EQ(viewModel->ExternalDragObjects(), nullptr) << "cleared after the drop's bindings ran";
+}
+
+TEST_F(ViewBindingTest, EmptyNamesBindNothingAndConnectingSucceeds) {
+  EXPECT_NO_THROW(binding->Initialize());
+  viewModel->SetCanDropExternalObjects(true);
+  EXPECT_FALSE(view->CanDropExternalObjects());
 }
 
 }  // namespace
