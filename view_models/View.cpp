@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
+#include "view_models/ViewBinding.h"
 #include "view_models/ViewInput.h"
 
 namespace Arbelt::DaRevadi::Views {
@@ -20,6 +21,19 @@ void View::SetDragObjects(Objects value) {
 QvCommon::IQvE* View::Editor() const {
   if (!m_window) throw VornEngine::InvalidOperationException("Window is null");
   return QvCommon::IOC::Resolve<QvCommon::IQvE>();
+}
+
+void View::ReplaceWith(const Reflection::TypeInfo& type, VornEngine::SceneObject& sceneObject, bool initViewBinding) {
+  View* existing = sceneObject.GetComponent<View>();
+  if (!existing) {
+    VornEngine::Debug::Log("View was not found");
+    return;
+  }
+  VornEngine::Ref<Binding::ViewBinding> binding(initViewBinding ? sceneObject.GetComponent<Binding::ViewBinding>()
+                                                                : nullptr);
+  type.AddComponentTo(sceneObject);
+  VornEngine::Object::DestroyImmediate(existing);
+  if (binding) binding->Initialize();
 }
 
 // ---- Engine steps ----

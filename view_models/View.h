@@ -11,6 +11,8 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/reflection/TypeInfo.h"
+#include "platform/reflection/TypeOf.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace Arbelt::DaRevadi::Views {
@@ -39,6 +41,14 @@ class View : public VornEngine::ScriptBehaviour {
   void SetDragObjects(Objects value);
   virtual bool CanDropExternalObjects() const { return m_canDropObjects; }
   virtual void SetCanDropExternalObjects(bool value) { m_canDropObjects = value; }
+
+  // ---- Replacing ----
+  // With initViewBinding the object's view binding is initialised again afterwards, so that it binds to the new view.
+  static void ReplaceWith(const Reflection::TypeInfo& type, VornEngine::SceneObject& sceneObject, bool initViewBinding);
+  template <class T>
+  static void ReplaceWith(VornEngine::Component& component, bool initViewBinding) {
+    ReplaceWith(Reflection::TypeOf<T>(), *component.SceneObject(), initViewBinding);
+  }
 
   // ---- Scene data ----
   VornEngine::Ref<ViewInput> m_baseViewInput;

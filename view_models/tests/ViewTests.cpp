@@ -174,3 +174,27 @@ TEST_F(ViewBindingTest, EmptyNamesBindNothingAndConnectingSucceeds) {
 
 }  // namespace
 }  // namespace Arbelt::DaRevadi::Views
+
+namespace Arbelt::DaRevadi::Views {
+namespace {
+
+class OtherView : public View {};
+
+TEST_F(ViewBindingTest, ReplacingTheViewRebindsTheViewBinding) {
+  Reflection::Registry::Module("Tests.Views").Component<OtherView, View>("Tests.Views", "OtherView");
+  binding->SetViewModelCanDropObjectsPropertyName("Tests.Views.DropViewModel.CanDropExternalObjects");
+  binding->Initialize();
+  View::ReplaceWith<OtherView>(*view, true);
+  auto* replacement = window->SceneObject()->GetComponent<OtherView>();
+  ASSERT_NE(replacement, nullptr);
+  EXPECT_EQ(window->SceneObject()->GetComponents<View>().size(), 1u);
+  viewModel->SetCanDropExternalObjects(true);
+  EXPECT_TRUE(replacement->CanDropExternalObjects()) << "the binding now serves the new view";
+
+  VornEngine::SceneObject* empty = VornEngine::SceneObject::Create("Empty");
+  View::ReplaceWith(Reflection::TypeOf<OtherView>(), *empty, false);
+  ExpectLog(VornEngine::LogType::Log, "View was not found");
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi::Views
