@@ -1,9 +1,9 @@
 #include "inspector/RegisterInspectorTypes.h"
 
 #include "inspector/BoolEditor.h"
-#include "inspector/BoundsEditor.h"
 #include "inspector/BoolFloat.h"
 #include "inspector/BoolFloatEditor.h"
+#include "inspector/BoundsEditor.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/ComponentEditor.h"
 #include "inspector/DragField.h"
@@ -17,7 +17,10 @@
 #include "inspector/IEditorsMapCreator.h"
 #include "inspector/IListElementAccessor.h"
 #include "inspector/IntEditor.h"
+#include "inspector/LayerMaskEditor.h"
+#include "inspector/LayersEditor.h"
 #include "inspector/ObjectEditor.h"
+#include "inspector/QuaternionEditor.h"
 #include "inspector/Range.h"
 #include "inspector/RangeEditor.h"
 #include "inspector/RangeIntEditor.h"
@@ -26,7 +29,6 @@
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
-#include "inspector/QuaternionEditor.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Arbelt::DaRevadi {
@@ -79,6 +81,9 @@ void RegisterInspectorTypes() {
   module.Component<ObjectEditor, PropertyEditor>(kNamespace, "ObjectEditor");
   module.Component<TexturePicker, VornEngine::ScriptBehaviour>(kNamespace, "TexturePicker");
   module.Component<FlagsIntEditor, PropertyEditor>(kNamespace, "FlagsIntEditor");
+  module.Component<LayerMaskEditor, PropertyEditor>(kNamespace, "LayerMaskEditor");
+  module.Component<LayersInfo, VornEngine::DataAsset>(kNamespace, "LayersInfo");
+  module.Component<LayersEditor, ComponentEditor>(kNamespace, "LayersEditor");
   module.Component<SliderOverride, VornEngine::UI::Slider>(kNamespace, "SliderOverride");
 }
 

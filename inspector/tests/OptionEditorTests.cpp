@@ -7,6 +7,8 @@
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "inspector/FlagsEditor.h"
+#include "inspector/LayerMaskEditor.h"
+#include "inspector/LayersEditor.h"
 #include "inspector/OptionsEditor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -18,6 +20,7 @@ namespace {
 struct Choice {
   int pick = 0;
   int mask = 0;
+  VornEngine::LayerMask layers;
 };
 
 class OptionEditorTest : public Tavrin::Testing::EngineTest {
@@ -27,7 +30,8 @@ class OptionEditorTest : public Tavrin::Testing::EngineTest {
     Reflection::Registry::Module("Tests.Options")
         .Class<Choice>("Tests.Options", "Choice")
         .Field("pick", &Choice::pick)
-        .Field("mask", &Choice::mask);
+        .Field("mask", &Choice::mask)
+        .Field("layers", &Choice::layers);
     undo = QvCommon::IOC::Resolve<QvCommon::IQvE>()->Undo();
   }
   template <class T>
@@ -121,6 +125,27 @@ TEST_F(OptionEditorTest, EachSelectIsOneStepAndTheCaptionShowsTheNewState) {
   second->mask = 1;
   editor->Reload(true);
   EXPECT_EQ(editor->m_mixedValuesIndicator->GetText(), "-");
+}
+
+TEST_F(OptionEditorTest, ALayerMaskListsTheNamedLayersUnderTheirNumbers) {
+  auto* editor = Make<LayerMaskEditor>("Row");
+  editor->m_input = Make<UIControls::MultiselectDropdown>("List");
+  Tick();
+  editor->Init(One(), &Reflection::Registry::Member(&Choice::layers), {}, true);
+  EXPECT_TRUE(editor->m_input->options().empty()) << "no list loaded";
+
+  auto* layers = VornEngine::DataAsset::Create<LayersInfo>();
+  layers->Layers = {{"Default", 0}, {"", 1}, {"Water", 4}};
+  LayersEditor::ResetForTests(layers);
+  first->layers.value = 1 << 4;
+  editor->Init(One(), &Reflection::Registry::Member(&Choice::layers), {}, true);
+  ASSERT_EQ(editor->m_input->options().size(), 2u);
+  EXPECT_EQ(editor->m_input->options()[1].Text, "Water");
+  EXPECT_EQ(editor->m_input->selectedIndexes(), std::vector<int>{1}) << "layer 4 is the second entry";
+  editor->m_input->SelectWithoutNotify({0, 1});
+  editor->m_input->onSelected.Raise(0);
+  EXPECT_EQ(first->layers.value, (1 << 0) | (1 << 4));
+  LayersEditor::ResetForTests();
 }
 
 }  // namespace
