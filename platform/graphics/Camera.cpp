@@ -8,6 +8,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/AudioReverbZone.h"
+#include "platform/graphics/AudioListener.h"
 #include "platform/graphics/AudioSource.h"
 #include "platform/graphics/GraphicsSettings.h"
 #include "platform/graphics/Light.h"
@@ -22,6 +23,7 @@
 #include "platform/graphics/QualitySettings.h"
 #include "platform/graphics/ScreenProjection.h"
 #include "platform/graphics/ReflectionProbe.h"
+#include "platform/graphics/Skybox.h"
 #include "platform/graphics/RenderPipelineAsset.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
@@ -208,9 +210,11 @@ void RegisterSceneRenderingTypes() {
   RegisterComponentType<Light, Behaviour>(
       {.fullName = "VornEngine.Light", .moduleName = core, .singleInstance = true});
   RegisterComponentType<ReflectionProbe, Behaviour>({.fullName = "VornEngine.ReflectionProbe", .moduleName = core});
+  RegisterComponentType<Skybox, Behaviour>({.fullName = "VornEngine.Skybox", .moduleName = core});
 
   const std::string audio = "VornEngine.AudioModule";
   RegisterComponentType<AudioSource, Behaviour>({.fullName = "VornEngine.AudioSource", .moduleName = audio});
+  RegisterComponentType<AudioListener, Behaviour>({.fullName = "VornEngine.AudioListener", .moduleName = audio});
   RegisterComponentType<AudioReverbZone, Behaviour>({.fullName = "VornEngine.AudioReverbZone", .moduleName = audio});
 
   RegisterComponentType<MeshFilter, Component>(
