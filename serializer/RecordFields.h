@@ -252,10 +252,28 @@ void Create(std::shared_ptr<T>& record, WireReader& d) {
   d.NoteRecord(sizeof(T));
 }
 
+// Generated chains test their class-id intervals; a chain of classes written by hand has no ids and casts.
+template <class S>
+concept HasClassId = requires { S::RECORD_CLASS_ID; };
+
 template <class S, class R>
 bool IsInstance(const R& record) {
-  const int id = record.RecordClassId();
-  return id >= S::RECORD_CLASS_ID && id <= S::RECORD_CLASS_LAST;
+  if constexpr (HasClassId<S>) {
+    const int id = record.RecordClassId();
+    return id >= S::RECORD_CLASS_ID && id <= S::RECORD_CLASS_LAST;
+  } else {
+    return dynamic_cast<const S*>(&record) != nullptr;
+  }
+}
+
+// Whether the record is of level T itself (an unlisted subclass of a generated level counts as one).
+template <class T>
+bool IsLevel(const T& record) {
+  if constexpr (HasClassId<T>) {
+    return record.RecordClassId() == T::RECORD_CLASS_ID;
+  } else {
+    return typeid(record) == typeid(T);
+  }
 }
 
 template <class T, class R>
@@ -282,7 +300,7 @@ std::shared_ptr<S> ReadSubtype(std::shared_ptr<T> record, WireReader& d) {
   if (record != nullptr) {
     if (IsInstance<S>(*record)) {
       sub = std::static_pointer_cast<S>(std::move(record));
-    } else if (record->RecordClassId() == T::RECORD_CLASS_ID) {
+    } else if (IsLevel(*record)) {
       sub = std::make_shared<S>();
       d.NoteRecord(sizeof(S));
       std::vector<std::uint8_t> scratch;

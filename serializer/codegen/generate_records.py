@@ -53,9 +53,25 @@ class Field:
         self.kind, self.target, self.array, self.is_list, self.always = kind, target, array, is_list, always
 
 
+# The families a record name may fix ("AssetItem<Guid>"), and the C++ argument of each; "<>" is the class of the
+# name that has no family, beside a generic one.
+FIXED_FAMILIES = {"Guid": "Formats::Guid", "long": "std::int64_t", "": ""}
+NAME_RE = re.compile(r"^(?P<base>[A-Za-z_][A-Za-z_0-9]*)(?:<(?P<family>Guid|long|)>)?$")
+
+
 class Record:
-    def __init__(self, where, name, generic, base, tag, flags):
+    def __init__(self, where, name, generic, base, tag, flags, aliases=()):
+        match = NAME_RE.match(name)
+        if not match:
+            fail(where, f"bad record name '{name}'")
+        self.fixed = match.group("family")
+        if self.fixed is not None:
+            generic = False
         self.where, self.name, self.generic, self.base, self.tag = where, name, generic, base, tag
+        # Tags the record is also read under, never written.
+        self.aliases = list(aliases)
+        # A name usable in routine names: AssetItem<Guid> -> AssetItemGuid, Preview<> -> PreviewVoid.
+        self.ident = match.group("base") + {None: "", "Guid": "Guid", "long": "Int64", "": "Void"}[self.fixed]
         self.pending = "pending" in flags
         self.direct = "direct" in flags
         self.hooks = {k: v for k, v in flags.items() if k in ("before_write", "after_read")}
@@ -71,6 +87,8 @@ class Record:
         return self.base is None
 
     def cpp(self, tid="TID"):
+        if self.fixed is not None:
+            return f"{self.name.split('<')[0]}<{FIXED_FAMILIES[self.fixed]}>"
         return f"{self.name}<{tid}>" if self.generic else self.name
 
     def full_name(self, family):
@@ -100,6 +118,25 @@ def parse_flags(where, tokens):
     return flags
 
 
+def parse_place(where, tokens):
+    """': Base @tag [alias=N ...]' at the start of tokens: base, tag, read-only alias tags, the tokens left."""
+    if not tokens or tokens[0] != ":":
+        return None, None, [], tokens
+    if len(tokens) < 3 or not tokens[2].startswith("@"):
+        fail(where, "a subtype's place reads ': Base @tag'")
+    base, tag = tokens[1], tokens[2][1:]
+    if not tag.isdigit():
+        fail(where, f"bad subtype tag '{tag}'")
+    rest, aliases = tokens[3:], []
+    while rest and rest[0].startswith("alias="):
+        alias = rest[0][len("alias="):]
+        if not alias.isdigit():
+            fail(where, f"bad alias tag '{alias}'")
+        aliases.append(int(alias))
+        rest = rest[1:]
+    return base, int(tag), aliases, rest
+
+
 KIND_RE = re.compile(r"^(?P<kind>[a-z0-9]+)(?:<(?P<target>[A-Za-z_0-9:]+(?:<long>)?)>)?(?P<array>\[\])?$")
 
 
@@ -120,29 +157,28 @@ def parse_schema(paths):
                     name = tokens[1]
                     rest = tokens[2:]
                     base = tag = None
+                    aliases = []
                     if head == "record":
-                        if len(rest) < 3 or rest[0] != ":" or not rest[2].startswith("@"):
+                        if len(rest) < 3 or rest[0] != ":":
                             fail(where, "a record reads 'record Name : Base @tag'")
-                        base, tag = rest[1], rest[2][1:]
-                        if not tag.isdigit():
-                            fail(where, f"bad subtype tag '{tag}'")
-                        tag, rest = int(tag), rest[3:]
+                        base, tag, aliases, rest = parse_place(where, rest)
                     flags = parse_flags(where, rest)
                     if "plain" in flags:
                         generic = False
                     if name in records:
                         fail(where, f"record '{name}' declared twice")
-                    current = Record(where, name, generic, base, tag, flags)
+                    current = Record(where, name, generic, base, tag, flags, aliases)
                     records[name] = current
                     order.append(current)
                 elif head == "extern":
                     # extern Name "header" [flags]: a root whose class is written by hand.
                     if len(tokens) < 3 or not tokens[2].startswith('"'):
                         fail(where, 'an extern record reads \'extern Name "header"\'')
-                    flags = parse_flags(where, tokens[3:])
+                    base, tag, aliases, rest = parse_place(where, tokens[3:])
+                    flags = parse_flags(where, rest)
                     if tokens[1] in records:
                         fail(where, f"record '{tokens[1]}' declared twice")
-                    current = Record(where, tokens[1], "plain" not in flags, None, None, flags)
+                    current = Record(where, tokens[1], "plain" not in flags, base, tag, flags, aliases)
                     current.extern = current.header = tokens[2].strip('"')
                     records[current.name] = current
                     order.append(current)
@@ -195,14 +231,18 @@ def parse_schema(paths):
 
 def check(records, values, order):
     for record in order:
+        if record.fixed is not None and record.extern is None:
+            fail(record.where, f"only a class written by hand may fix its family in its name ('{record.name}')")
         if record.base is not None:
             base = records.get(record.base)
             if base is None:
                 fail(record.where, f"unknown base record '{record.base}'")
             if base.generic != record.generic:
                 fail(record.where, f"'{record.name}' and its base '{base.name}' differ in family")
-            if record.tag < FIELD_LIMIT:
-                fail(record.where, f"subtype tag {record.tag} is below {FIELD_LIMIT}")
+            # A tag below the field range stands only beside a declared alias in it (a layout older files keep).
+            for tag in [record.tag] + record.aliases:
+                if tag < FIELD_LIMIT and (tag != record.tag or not record.aliases):
+                    fail(record.where, f"subtype tag {tag} is below {FIELD_LIMIT}")
             base.subtypes.append(record)
         numbers = {}
         for field in record.fields:
@@ -218,11 +258,12 @@ def check(records, values, order):
             if field.kind == "value" and field.target not in values:
                 fail(field.where, f"unknown value '{field.target}'")
     for record in order:
-        tags = {}
+        tags = {field.number: field for field in record.fields}
         for sub in record.subtypes:
-            if sub.tag in tags:
-                fail(sub.where, f"subtype tag {sub.tag} used twice under '{record.name}'")
-            tags[sub.tag] = sub
+            for tag in [sub.tag] + sub.aliases:
+                if tag in tags:
+                    fail(sub.where, f"subtype tag {tag} used twice under '{record.name}'")
+                tags[tag] = sub
         record.subtypes.sort(key=lambda s: s.tag)
     for value in values.values():
         if value.record not in records:
@@ -333,7 +374,14 @@ def record_header(records, values, record):
     return "\n".join(lines)
 
 
+def registered(order):
+    """The record classes of this layer: an extern class written above it (the store's items) is its layer's to
+    register."""
+    return [r for r in order if r.header.startswith("serializer/")]
+
+
 def registration(records, order):
+    order = registered(order)
     lines = [GENERATED_NOTE.format("the record schema"), f'#include "serializer/base/{NAMES["register"]}.h"', ""]
     lines += ["#include <cstdint>", "", '#include "platform/formats/Guid.h"',
               '#include "platform/reflection/ModuleBuilder.h"']
@@ -427,7 +475,7 @@ def routine_bodies(records, values, record):
     root = root_of(records, record)
     prefix = "template <class TID>\n" if record.generic else ""
     out = []
-    name = record.name
+    name = record.ident
     if record.pending:
         out.append(f"{prefix}void Write{name}(const {cpp}&, Formats::WireWriter&) {{")
         out.append(f"  throw NotSupportedException(\"No stored layout yet for \" + RecordTypeName(typeid({cpp})));")
@@ -492,7 +540,7 @@ def routine_bodies(records, values, record):
             out.append(f"        {read_field(records, values, field, '->')}")
             out.append("        break;")
         for sub in record.subtypes:
-            out.append(f"      case {sub.tag}:")
+            out += [f"      case {tag}:" for tag in [sub.tag] + sub.aliases]
             out.append(f"        record = RecordFields::ReadSubtype<{sub.cpp()}, {root.cpp()}, {NAMES['model']}>("
                        "std::move(record), reader);")
             out.append("        break;")
@@ -519,11 +567,11 @@ def routines_source(records, values, schema, group, includes):
             cpp = record.cpp(tid)
             targ = f"<{tid}>" if record.generic else ""
             lines.append(f"void {NAMES['model']}::Write(const {cpp}& record, Formats::WireWriter& writer) {{")
-            lines.append(f"  Write{record.name}{targ}(record, writer);")
+            lines.append(f"  Write{record.ident}{targ}(record, writer);")
             lines.append("}")
             lines.append(f"std::shared_ptr<{cpp}> {NAMES['model']}::Read(std::shared_ptr<{cpp}> record, "
                          "Formats::WireReader& reader) {")
-            lines.append(f"  return Read{record.name}{targ}(std::move(record), reader);")
+            lines.append(f"  return Read{record.ident}{targ}(std::move(record), reader);")
             lines.append("}")
     for value in sorted(values.values(), key=lambda v: v.short):
         if records[value.record].schema != schema:

@@ -35,11 +35,21 @@ class SchemaChecks(unittest.TestCase):
             ("root A\n  field 1 x quaternion\n", 2, "unknown kind"),
             ("root A pending\n  field 1 x int32\n", 2, "pending"),
             ("root A\n  field 1 x int32 packed\n", 2, "unknown modifier"),
+            ("root A\nrecord B : A @7 alias=8\n", 2, "below 1024"),
+            ("root A\n  field 1 x int32\nrecord B : A @1 alias=1025\n", 3, "used twice"),
+            ("root A<Guid>\n", 1, "written by hand"),
             ("banana\n", 1, "unknown line"),
         ]
         for text, line, message in cases:
             with self.subTest(text=text):
                 self.fails(text, line, message)
+
+    def test_an_old_low_tag_is_written_and_its_alias_only_read(self):
+        files = self.generate('root A plain\n  field 2 x int32\nextern B "b.h" : A @1 alias=1025 plain\n', "model")
+        source = files["serializer/TestRoutines.cpp"]
+        self.assertIn("WriteSubtype<QvSLRoutines>(writer, 1, ", source)
+        self.assertNotIn("writer, 1025, ", source)
+        self.assertIn("      case 1:\n      case 1025:\n", source)
 
     def test_output_is_the_same_bytes_every_run(self):
         text = "root A\n  field 1 x int32[]\nrecord B : A @1024\n  field 2 y string\n"

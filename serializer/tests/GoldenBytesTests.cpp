@@ -8,13 +8,15 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/formats/DateTime.h"
 #include "platform/formats/Decimal.h"
 #include "platform/formats/Guid.h"
+#include "project_store/AssetItem.h"
+#include "project_store/LegacyAssetItem.h"
+#include "project_store/ProjectInfo.h"
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/tests/RecordBytes.h"
 
@@ -23,15 +25,8 @@ namespace {
 
 using Formats::Guid;
 using Testing::Bytes;
+using Testing::Hex;
 using Id = std::int64_t;
-
-Bytes Hex(const std::string& text) {
-  Bytes bytes;
-  std::istringstream in(text);
-  std::string pair;
-  while (in >> pair) bytes.push_back(static_cast<std::uint8_t>(std::stoul(pair, nullptr, 16)));
-  return bytes;
-}
 
 // Writes the record, and gives the bytes a read of those bytes writes again.
 template <class R>
@@ -109,6 +104,30 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
          object->ActiveSelf = true;
          object->layer = 5;
          return object;
+       })},
+      {"a folder with no identifier", "", Row<ProjectItem>([] { return std::make_shared<ProjectItem>(); })},
+      {"a new 64-bit asset: its subtype holding only the offset -1", "A2 40 0B 30 FF FF FF FF FF FF FF FF FF 01",
+       Row<ProjectItem>([]() -> std::shared_ptr<ProjectItem> { return std::make_shared<AssetItem<Id>>(); })},
+      {"a legacy asset under 1", "0A 0B 20 FF FF FF FF FF FF FF FF FF 01",
+       Row<ProjectItem>([]() -> std::shared_ptr<ProjectItem> { return std::make_shared<LegacyAssetItem>(); })},
+      {"a Guid asset before the folder fields",
+       "9A 40 16 12 12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F 30 00 10 07",
+       Row<ProjectItem>([]() -> std::shared_ptr<ProjectItem> {
+         auto asset = std::make_shared<AssetItem<Guid>>();
+         asset->ID = CountingGuid();
+         asset->m_customDataOffset = 0;
+         asset->m_itemID = 7;
+         return asset;
+       })},
+      {"a new project", "10 01 22 07 33 2E 35 2E 33 2E 30",
+       Row<ProjectInfo>([] { return std::make_shared<ProjectInfo>(); })},
+      {"a call without a target", "", Row<PersistentPersistentCall<Guid>>([] {
+         return std::make_shared<PersistentPersistentCall<Guid>>();
+       })},
+      {"three zero delta vertices", "12 00 12 00 12 00", Row<PersistentBlendShapeFrame<Id>>([] {
+         auto frame = std::make_shared<PersistentBlendShapeFrame<Id>>();
+         frame->DeltaVertices = std::vector<VornEngine::Vector3>(3);
+         return frame;
        })},
       {"a float contract of 1.0", "AA 02 05 0D 00 00 80 3F", ContractRow<float>(1.0f)},
       {"an int contract of 300", "CA 01 03 08 AC 02", ContractRow<std::int32_t>(300)},

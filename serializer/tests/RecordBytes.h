@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,15 @@
 namespace Arbelt::QvSL::Testing {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// Bytes from hex pairs separated by white space ("0A 00").
+inline Bytes Hex(const std::string& text) {
+  Bytes bytes;
+  std::istringstream in(text);
+  std::string pair;
+  while (in >> pair) bytes.push_back(static_cast<std::uint8_t>(std::stoul(pair, nullptr, 16)));
+  return bytes;
+}
 
 template <class Model, class R>
 Bytes WriteWith(const R& record) {

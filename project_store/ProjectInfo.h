@@ -1,0 +1,23 @@
+#pragma once
+// The record of one project, saved as the project's meta file. The storage fills Name and LastWriteTime.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/formats/DateTime.h"
+
+namespace Arbelt::QvSL {
+
+class ProjectInfo {
+ public:
+  // The counter new asset identifiers are made from; it starts at 1 so no asset gets 0.
+  std::int32_t AssetIdentifier = 1;
+  std::int32_t BundleIdentifier = 0;
+  // The store version that wrote the project.
+  std::optional<std::string> Version = "3.5.3.0";
+  std::optional<std::string> Name;
+  Formats::DateTime LastWriteTime;
+};
+
+}  // namespace Arbelt::QvSL

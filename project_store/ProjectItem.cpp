@@ -1,0 +1,7 @@
+#include "project_store/ProjectItem.h"
+
+namespace Arbelt::QvSL {
+
+ProjectItem::~ProjectItem() = default;
+
+}  // namespace Arbelt::QvSL

@@ -1,0 +1,96 @@
+// The item records of the project store: which class the bytes name, what older or foreign files carry, and the
+// constructor defaults a reader's new record keeps.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+
+#include "platform/engine/Exceptions.h"
+#include "project_store/AssetBundleInfo.h"
+#include "project_store/AssetItem.h"
+#include "project_store/LegacyAssetItem.h"
+#include "project_store/ProjectInfo.h"
+#include "project_store/ProjectItem.h"
+#include "serializer/QvSLTypeModel.h"
+#include "serializer/tests/RecordBytes.h"
+
+namespace Arbelt::QvSL {
+namespace {
+
+using Testing::Bytes;
+using Testing::Hex;
+
+std::shared_ptr<ProjectItem> ReadItem(const std::string& hex) {
+  return Testing::ReadWith<QvSLTypeModel>(Hex(hex), std::shared_ptr<ProjectItem>());
+}
+
+TEST(ProjectItemRecordTest, TheBytesNameTheItemClass) {
+  struct Case {
+    const char* name;
+    const char* hex;
+    std::type_index type;
+    std::int64_t itemId;
+  };
+  const Case cases[] = {
+      {"no subtype field is a folder", "10 05", typeid(ProjectItem), 5},
+      {"a legacy asset under 1", "0A 00", typeid(LegacyAssetItem), 0},
+      {"a legacy asset under 1025, as earlier files wrote it", "8A 40 00", typeid(LegacyAssetItem), 0},
+      {"a Guid asset under 1027", "9A 40 00", typeid(AssetItem<Formats::Guid>), 0},
+      {"a 64-bit asset under 1028", "A2 40 00", typeid(AssetItem<std::int64_t>), 0},
+      // Written by another writer: the folder read first is carried into the asset its subtype field names.
+      {"folder fields before the subtype field", "10 05 A2 40 00", typeid(AssetItem<std::int64_t>), 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::shared_ptr<ProjectItem> item = ReadItem(c.hex);
+    const ProjectItem& held = *item;
+    EXPECT_EQ(std::type_index(typeid(held)), c.type);
+    EXPECT_EQ(item->m_itemID, c.itemId);
+  }
+}
+
+TEST(ProjectItemRecordTest, UnusedNumbersAreSkipped) {
+  // Number 5 of an asset and number 1 of a project are unused; files that carry them read as without.
+  const auto asset = std::dynamic_pointer_cast<AssetItem<std::int64_t>>(ReadItem("A2 40 04 28 09 30 03"));
+  ASSERT_NE(asset, nullptr);
+  EXPECT_EQ(asset->m_customDataOffset, 3);
+  const auto info = Testing::ReadWith<QvSLTypeModel>(Hex("08 09 10 01 22 07 33 2E 35 2E 33 2E 30"),
+                                                     std::shared_ptr<ProjectInfo>());
+  EXPECT_EQ(info->AssetIdentifier, 1);
+  EXPECT_EQ(info->Version, "3.5.3.0");
+}
+
+// Zero is left out like every other member, so a saved 0 reads back as the constructor's default. Stored files
+// rely on this form; these are the members it concerns.
+TEST(ProjectItemRecordTest, ASavedZeroReadsBackAsTheConstructorDefault) {
+  ProjectInfo info;
+  info.AssetIdentifier = 0;
+  info.Version.reset();
+  const auto infoBack =
+      Testing::ReadWith<QvSLTypeModel>(Testing::WriteWith<QvSLTypeModel>(info), std::shared_ptr<ProjectInfo>());
+  EXPECT_EQ(infoBack->AssetIdentifier, 1);
+  EXPECT_EQ(infoBack->Version, "3.5.3.0");
+
+  AssetBundleInfo bundle;
+  bundle.Identifier = 0;
+  const auto bundleBack = Testing::ReadWith<QvSLTypeModel>(Testing::WriteWith<QvSLTypeModel>(bundle),
+                                                           std::shared_ptr<AssetBundleInfo>());
+  EXPECT_EQ(bundleBack->Identifier, 4);
+}
+
+TEST(ProjectItemRecordTest, AnItemOfAnUnsavedClassIsRefusedByName) {
+  // Like an import entry: a ProjectItem subclass with no saved form.
+  class ImportEntry : public ProjectItem {};
+  try {
+    Testing::WriteWith<QvSLTypeModel>(static_cast<const ProjectItem&>(ImportEntry()));
+    FAIL() << "an import entry was written";
+  } catch (const VornEngine::InvalidOperationException& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Unexpected sub-type: ", 0), 0u) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace Arbelt::QvSL
