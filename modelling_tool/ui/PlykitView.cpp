@@ -226,6 +226,14 @@ void PlykitView::AwakeOverride() {
   if (m_commandsList) m_commandsList->DataBindVisible();
 }
 
+void PlykitView::OnEnable() {
+  m_isEnabled = true;
+  UpdateFlags();
+  OnCustomToolChanged();
+}
+
+void PlykitView::OnDisable() { m_isEnabled = false; }
+
 void PlykitView::OnFirstFrame() {
   CreateSceneViewToolbars();
   if (m_toolbar && m_useToolbar) m_toolbar->SceneObject()->SetActive(true);
@@ -398,6 +406,7 @@ void PlykitView::UpdateFlags() {
 }
 
 void PlykitView::UpdateFlagsAndRows() {
+  if (!m_isEnabled) return;
   UpdateFlags();
   if (m_commandsList) m_commandsList->DataBindVisible();
 }
@@ -487,9 +496,12 @@ void PlykitView::OnItemEndDrag(UIControls::ItemArgs& args) {
 
 // ---- Tool and windows ----
 
-void PlykitView::OnModeChanged() { BuildCommands(); }
+void PlykitView::OnModeChanged() {
+  if (m_isEnabled) BuildCommands();
+}
 
 void PlykitView::OnCustomToolChanged() {
+  if (!m_isEnabled) return;
   BuildCommands();
   VornEngine::Transform* panel = m_customToolsPanel.Get();
   if (!panel) return;

@@ -83,6 +83,10 @@ class PlykitView : public QvCommon::RuntimeWindow {
 
  protected:
   void AwakeOverride() override;
+  // A disabled window skips the tool's notices and catches up when enabled again: a window torn down together with
+  // the tool must not build rows into its own dying subtree.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnFirstFrame() override;
   void OnDestroyOverride() override;
 
@@ -139,6 +143,7 @@ class PlykitView : public QvCommon::RuntimeWindow {
   UIModes m_uiMode = UIModes::Mesh_Editing;
 
   QvCommon::InterfaceRef<QvCommon::IQvE> m_editor;
+  bool m_isEnabled = false;
   std::vector<VornEngine::ScopedConnection> m_connections;
   VornEngine::ScopedConnection m_itemCollapsed;
 };

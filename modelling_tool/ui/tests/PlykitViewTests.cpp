@@ -7,6 +7,7 @@
 #include "core/IDragDrop.h"
 #include "editor_shell/ToolCmd.h"
 #include "inspector/EnumEditor.h"
+#include "mesh/PKBezierShape.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "modelling_tool/ui/PlykitBezierShapeTool.h"
 #include "modelling_tool/ui/PlykitPolyShapeTool.h"
@@ -241,6 +242,43 @@ TEST_F(PlykitViewTest, AnActiveCustomToolShowsItsPanel) {
   Tick();
   EXPECT_FALSE(panel->SceneObject()->ActiveSelf());
   EXPECT_EQ(panel->ChildCount(), 0);
+}
+
+TEST_F(PlykitViewTest, ANewBezierShapeIsTheDefaultTube) {
+  std::shared_ptr<ToolCmd> create;
+  for (const auto& command : Find("Tools")->Children)
+    if (command->Text == "New Bezier Shape") create = command;
+  ASSERT_NE(create, nullptr);
+  auto* made = create->Run().ReferenceAs<SceneObject>();
+  ASSERT_NE(made, nullptr);
+  auto* shape = made->GetComponent<PlykitIntegration::PKBezierShape>();
+  ASSERT_NE(shape, nullptr);
+  EXPECT_TRUE(shape->IsEditing());
+  EXPECT_EQ(tool->CustomTool(), "Bezier Shape");
+  shape->Refresh();
+  EXPECT_EQ(shape->TargetMesh()->Mesh().FaceCount(), 16 * 8);
+  EXPECT_EQ(shape->TargetMesh()->Mesh().VertexCount(), 512);
+  // The engine then stops with the shape still being drawn: the tool leaves custom mode while the window is torn
+  // down in the same batch, and the window builds no rows into its dying tree (it did, and the shutdown never ended).
+}
+
+TEST_F(PlykitViewTest, TheUVScaleIsTheSmallestLocalScale) {
+  // A plain mesh object, as imported: a mesh filter and nothing of the modelling package.
+  SceneObject* source = PlykitIntegration::PKShapeGenerator::CreateShape(PlykitIntegration::PKShapeType::Cube);
+  SceneObject* plain = SceneObject::Create("Imported");
+  plain->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(source->GetComponent<VornEngine::MeshFilter>()->SharedMesh());
+  plain->AddComponent<QvCommon::ExposeToEditor>();
+  plain->Transform()->SetLocalScale({2, 0.5f, 3});
+  editor->Selection()->Select(plain, {plain});
+  view->Plykitize();
+  const PKMesh* mesh = plain->GetComponent<PKMesh>();
+  ASSERT_NE(mesh, nullptr);
+  ASSERT_NE(mesh->PlykitMesh(), nullptr);
+  for (const auto& face : mesh->PlykitMesh()->Mesh().Faces()) {
+    EXPECT_FLOAT_EQ(face->Uv().scale.x, 0.5f);
+    EXPECT_FLOAT_EQ(face->Uv().scale.y, 0.5f);
+  }
+  EXPECT_TRUE(plain->ActiveSelf());
 }
 
 TEST_F(PlykitViewTest, SceneWindowsGetAToolbarAlsoWhenCreatedLater) {
