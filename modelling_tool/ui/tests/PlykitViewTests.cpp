@@ -121,6 +121,34 @@ TEST_F(PlykitViewTest, InvalidCommandsAreDimmedAndDoNothing) {
   EXPECT_GT(FaceCount(*cube), 6);
 }
 
+TEST_F(PlykitViewTest, HoleCommandsNeedAnElementSelectionOrAnEditableMesh) {
+  PKMesh* cube = Cube();
+  const struct {
+    const char* name;
+    bool objectSelected;
+    bool facesSelected;
+    bool holes;
+    bool deleteEdge;
+  } cases[] = {
+      {"nothing selected", false, false, false, false},
+      {"an editable mesh selected", true, false, true, false},
+      {"an element selection", true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    editor->Selection()->Select(c.objectSelected ? cube->SceneObject() : nullptr,
+                                c.objectSelected ? QvCommon::ObjectArray{cube->SceneObject()} : QvCommon::ObjectArray{});
+    tool->SetMode(PlykitToolMode::Edge);
+    tool->SetSelection(c.facesSelected ? Faces(*cube, {0}) : nullptr);
+    Tick();
+    EXPECT_EQ(Find("Find Holes")->Validate(), c.holes) << c.name;
+    EXPECT_EQ(Find("Fill Holes")->Validate(), c.holes) << c.name;
+    EXPECT_EQ(Find("Delete Edge")->Validate(), c.deleteEdge) << c.name;
+    tool->SetMode(PlykitToolMode::Object);
+    EXPECT_EQ(Find("Subdivide")->Validate(), c.objectSelected) << c.name;
+    EXPECT_EQ(Find("Unplykitize")->Validate(), c.objectSelected) << c.name;
+  }
+}
+
 TEST_F(PlykitViewTest, NewShapeMakesACubeAndKeepsItsExpansionAcrossModes) {
   const auto newShape = Find("New Shape");
   Click(newShape);
