@@ -12,6 +12,7 @@
 #include "modelling_tool/ui/PlykitBezierShapeTool.h"
 #include "modelling_tool/ui/PlykitPolyShapeTool.h"
 #include "modelling_tool/ui/PlykitPolyShapeViewModel.h"
+#include "modelling_tool/ui/WireframeMesh.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/input/KeyCode.h"
 
@@ -158,10 +159,21 @@ TEST_F(ShapeToolTest, EditIsValidWithExactlyOneSelectedShape) {
   editor->Selection()->Select(Cube()->SceneObject(), {});
   EXPECT_FALSE(Command("Edit Poly Shape")->Validate());
 
+  // Editing puts the shape's parts on the all-scenes layer, all but its wire overlay.
+  SceneObject* part = SceneObject::Create("Part");
+  part->Transform()->SetParent(first->Transform(), false);
+  part->SetActive(false);
+  SceneObject* wire = SceneObject::Create("Wire");
+  wire->Transform()->SetParent(first->Transform(), false);
+  wire->AddComponent<WireframeMesh>();
   editor->Selection()->SetActiveObject(first->SceneObject());
   Command("Edit Poly Shape")->Run();
   EXPECT_EQ(tool->Mode(), PlykitToolMode::Custom);
   EXPECT_TRUE(first->IsEditing());
+  const int allScenes = editor->CameraLayerSettings().AllScenesLayer;
+  EXPECT_EQ(part->Layer(), allScenes);
+  EXPECT_NE(wire->Layer(), allScenes);
+  EXPECT_NE(first->SceneObject()->Layer(), allScenes);
 }
 
 TEST_F(ShapeToolTest, TheLayerMaskIsStoredUnderTheShapesTypeName) {
