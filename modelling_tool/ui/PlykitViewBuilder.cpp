@@ -2,7 +2,11 @@
 
 #include "mesh/uv_window/UVEditor.h"
 #include "mesh/uv_window/UVPageBuilder.h"
+#include "modelling_tool/palette/MaterialPaletteEditor.h"
+#include "modelling_tool/palette/MaterialPaletteEditorBuilder.h"
 #include "modelling_tool/ui/PlykitToolbarTemplate.h"
+#include "modelling_tool/ui/SmoothGroupsEditor.h"
+#include "modelling_tool/ui/SmoothGroupsPageBuilder.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
@@ -51,8 +55,8 @@ PlykitView* PlykitViewBuilder::Build(RectTransform* parent) {
   parts.commandsList->SceneObject()->SetName("CommandsList");
   parts.modeSelector = NewModeSelector(*rect);
   parts.uvEditor = PlykitIntegration::UVPageBuilder::Build(rect)->SceneObject();
-  parts.materialPaletteEditor = NewPanel("MaterialPalette", *rect)->SceneObject();
-  parts.smoothGroupEditor = NewPanel("SmoothGroups", *rect)->SceneObject();
+  parts.materialPaletteEditor = MaterialPaletteEditorBuilder::Build(rect)->SceneObject();
+  parts.smoothGroupEditor = SmoothGroupsPageBuilder::Build(rect)->SceneObject();
   RectTransform* customTools = NewPanel("CustomToolsPanel", *rect);
   customTools->SceneObject()->SetActive(false);
   parts.customToolsPanel = customTools;

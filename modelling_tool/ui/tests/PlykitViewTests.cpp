@@ -250,8 +250,8 @@ TEST_F(PlykitViewTest, TheModeSelectorShowsOneFaceAtATime) {
     const char* face;
   } faces[] = {{PlykitView::UIModes::Mesh_Editing, "CommandsList"},
                {PlykitView::UIModes::UV_Editing, "UVPage"},
-               {PlykitView::UIModes::Materials_Editing, "MaterialPalette"},
-               {PlykitView::UIModes::Smooth_Groups, "SmoothGroups"}};
+               {PlykitView::UIModes::Materials_Editing, "MaterialPalettePage"},
+               {PlykitView::UIModes::Smooth_Groups, "SmoothGroupsPage"}};
   for (const auto& c : faces) {
     view->SetUIMode(c.mode);
     for (const auto& other : faces) EXPECT_EQ(shown(other.face), other.mode == c.mode) << c.face << " " << other.face;
