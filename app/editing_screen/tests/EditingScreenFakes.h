@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/editing_screen/IRenderSettings.h"
 #include "app/editing_screen/IStateSaver.h"
 #include "core/IOC.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace Tavrin::Testing {
@@ -53,25 +55,42 @@ class FakeMaterialSettings : public IMaterialSettings {
   VornEngine::Event<> stateChanged;
 };
 
+// Records every save with its flags and frame; the flags are plain fields, failures switched on by the test.
 class FakeStateSaver : public IStateSaver {
  public:
+  struct SaveCall {
+    bool autoSave, waitOtherSave, separateThread;
+    int frame;
+  };
+
   bool GetDoNotSave() const override { return doNotSave; }
   void SetDoNotSave(bool value) override { doNotSave = value; }
   bool GetDoNotAutoSave() const override { return doNotAutoSave; }
   void SetDoNotAutoSave(bool value) override { doNotAutoSave = value; }
   bool GetForceAutoSave() const override { return forceAutoSave; }
   void SetForceAutoSave(bool value) override { forceAutoSave = value; }
-  bool GetFileProcessInProgress() const override { return false; }
-  void SaveState(bool, bool, bool) override { ++saves; }
+  bool GetFileProcessInProgress() const override { return busy; }
+  void SaveState(bool autoSave, bool waitOtherSave, bool separateThread) override {
+    saves.push_back({autoSave, waitOtherSave, separateThread, VornEngine::Time::FrameCount()});
+    if (throwOnSave) throw std::runtime_error("disk full");
+  }
   void LoadState() override {}
-  bool IsNewFile() override { return false; }
-  void AppendState(const std::string&, const std::string&) override {}
+  bool IsNewFile() override { return isNew; }
+  void AppendState(const std::string& name, const std::string& text) override {
+    if (throwOnAppend) throw std::runtime_error("damaged");
+    appended.push_back(name + ":" + text);
+  }
   std::string GetTimeSinceLastModified() override { return age; }
 
   bool doNotSave = false;
   bool doNotAutoSave = false;
   bool forceAutoSave = false;
-  int saves = 0;
+  bool isNew = false;
+  bool busy = false;
+  bool throwOnSave = false;
+  bool throwOnAppend = false;
+  std::vector<SaveCall> saves;
+  std::vector<std::string> appended;
   std::string age;
 };
 

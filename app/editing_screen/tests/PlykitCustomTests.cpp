@@ -12,6 +12,7 @@
 #include "app/editing_screen/IStateSaver.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/tests/EditingScreenFakes.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
@@ -137,42 +138,6 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
   std::vector<int> converted;
 };
 
-// Records every save with its flags and frame.
-class RecordingSaver : public IStateSaver {
- public:
-  struct SaveCall {
-    bool autoSave, waitOtherSave, separateThread;
-    int frame;
-  };
-  bool isNew = true;
-  bool doNotAutoSave = false;
-  bool forceAutoSave = false;
-  bool throwOnSave = false;
-  bool throwOnAppend = false;
-  bool busy = false;
-  std::vector<SaveCall> saves;
-  std::vector<std::string> appended;
-
-  bool GetDoNotSave() const override { return false; }
-  void SetDoNotSave(bool) override {}
-  bool GetDoNotAutoSave() const override { return doNotAutoSave; }
-  void SetDoNotAutoSave(bool value) override { doNotAutoSave = value; }
-  bool GetForceAutoSave() const override { return forceAutoSave; }
-  bool GetFileProcessInProgress() const override { return busy; }
-  void SetForceAutoSave(bool value) override { forceAutoSave = value; }
-  void SaveState(bool autoSave, bool waitOtherSave, bool separateThread) override {
-    saves.push_back({autoSave, waitOtherSave, separateThread, VornEngine::Time::FrameCount()});
-    if (throwOnSave) throw std::runtime_error("disk full");
-  }
-  void LoadState() override {}
-  bool IsNewFile() override { return isNew; }
-  void AppendState(const std::string& name, const std::string& text) override {
-    if (throwOnAppend) throw std::runtime_error("damaged");
-    appended.push_back(name + ":" + text);
-  }
-  std::string GetTimeSinceLastModified() override { return ""; }
-};
-
 // An object with a package mesh, made editable.
 SceneObject* EditableCube() {
   Plykit::PolyMeshComponent* package = Plykit::CreateMeshObject(Plykit::ShapeGenerator::Cube(), "Cube");
@@ -185,6 +150,7 @@ class PlykitCustomTest : public Testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     IOC::Register<Arbelt::DeDudaziv::IPlykitTool>(m_tool);
+    m_saver->isNew = true;
     IOC::Register<IStateSaver>(m_saver);
     auto* toast = SceneObject::Create("Toast")->AddComponent<Arbelt::QvCommon::Toast>();
     toast->text = TextObject("Strip");
@@ -249,7 +215,7 @@ class PlykitCustomTest : public Testing::EngineTest {
   }
 
   std::shared_ptr<RecordingTool> m_tool = std::make_shared<RecordingTool>();
-  std::shared_ptr<RecordingSaver> m_saver = std::make_shared<RecordingSaver>();
+  std::shared_ptr<Testing::FakeStateSaver> m_saver = std::make_shared<Testing::FakeStateSaver>();
   VornEngine::Ref<Arbelt::QvCommon::ConfirmDialog> m_dialog;
   VornEngine::Ref<Arbelt::QvCommon::Toast> m_toast;
 };
