@@ -1,25 +1,38 @@
 #pragma once
 // The record model of the project store: the write and read routine of every record type, engine value, primitive
 // contract and list, as static overloads (QvSLTypeModel::Write(record, writer), QvSLTypeModel::Read(record or none,
-// reader) -> the record read, never none).
+// reader) -> the record read, never none), and the dispatch by key the store drives it through. An instance holds no
+// state; threads may use one at once, each with its own writer or reader.
 //
 // A failed write leaves partial output and a failed read a half-filled record: write to a scratch buffer and read
 // into fresh records.
 
 #include <memory>
+#include <typeindex>
 
 #include "platform/formats/WireReader.h"
 #include "platform/formats/WireWriter.h"
 #include "serializer/QvSLRoutines.h"
 #include "serializer/base/List.h"
+#include "serializer/base/ModelValue.h"
 #include "serializer/base/PrimitiveContract.h"
+#include "serializer/base/RecordModelBase.h"
 
 namespace Arbelt::QvSL {
 
-class QvSLTypeModel : public QvSLRoutines {
+class QvSLTypeModel : public QvSLRoutines, public RecordModelBase {
  public:
   using QvSLRoutines::Read;
   using QvSLRoutines::Write;
+
+  // The root key of exactly this type, or -1 (an unlisted subclass: the bases are not searched).
+  int GetKeyImpl(std::type_index type) override;
+  // Keys outside 0-470 touch nothing and raise nothing. A value of the wrong type is an InvalidCastException before
+  // the writer or reader is used; a value key given nothing to write an ArgumentNullException; an empty record an
+  // NullReferenceException; a key whose value type does not exist yet a NotSupportedException naming the value.
+  void Serialize(int key, const ModelValue& value, Formats::WireWriter& writer) override;
+  // Returns the record read (the one given, a new one, or one of the subtype the data names), or a new box.
+  ModelValue Deserialize(int key, const ModelValue& value, Formats::WireReader& reader) override;
 
   // A contract of any typed form: its subtype field, holding the typed form's field 1. Reading needs that field:
   // without one nothing can be created ("Cannot create an instance of Arbelt.QvSL.PrimitiveContract").

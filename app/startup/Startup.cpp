@@ -27,6 +27,7 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/ui/RegisterUITypes.h"
 #include "project_store/RegisterProjectStoreTypes.h"
+#include "serializer/RegisterSerializerTypes.h"
 #include "serializer/base/RegisterSerializerBaseTypes.h"
 #include "scene_view/RegisterSceneViewTypes.h"
 #include "scene_view/base/RegisterSceneViewBaseTypes.h"
@@ -70,6 +71,7 @@ void RegisterAll() {
   Carvix::RegisterSculptingTypes();
   Arbelt::QvSL::RegisterSerializerBaseTypes();
   Arbelt::QvSL::RegisterProjectStoreTypes();
+  Arbelt::QvSL::RegisterSerializerTypes();
   Tavrin::RegisterEditingScreenTypes();
   Tavrin::RegisterDocumentsTypes();
 }

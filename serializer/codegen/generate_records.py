@@ -140,8 +140,33 @@ def parse_place(where, tokens):
 KIND_RE = re.compile(r"^(?P<kind>[a-z0-9]+)(?:<(?P<target>[A-Za-z_0-9:]+(?:<long>)?)>)?(?P<array>\[\])?$")
 
 
+KEY_HEADS = ("item", "listA", "listB", "kind", "project", "valueC")
+
+
+class KeyLine:
+    def __init__(self, where, head, name, value, reserved):
+        self.where, self.head, self.name, self.value, self.reserved = where, head, name, value, reserved
+
+
+def parse_key_line(where, head, raw):
+    """'head Name [value | reserved "description"]'."""
+    name, _, rest = raw.strip()[len(head):].strip().partition(" ")
+    rest = rest.strip()
+    if not name:
+        fail(where, f"'{head}' needs a type")
+    if rest.startswith("reserved"):
+        description = rest[len("reserved"):].strip()
+        if len(description) < 2 or description[0] != '"' or description[-1] != '"':
+            fail(where, 'a reserved value reads \'reserved "description"\'')
+        return KeyLine(where, head, name, None, description[1:-1])
+    if rest and head != "valueC":
+        fail(where, f"'{head}' takes a type only")
+    return KeyLine(where, head, name, rest or None, None)
+
+
 def parse_schema(paths):
     records, values, order, includes = {}, {}, [], {}
+    keys = []
     for path in paths:
         current = None
         with open(path, encoding="utf-8") as source:
@@ -152,7 +177,10 @@ def parse_schema(paths):
                     continue
                 tokens = line.split()
                 head = tokens[0]
-                if head in ("root", "record"):
+                if head in KEY_HEADS:
+                    keys.append(parse_key_line(where, head, line))
+                    current = None
+                elif head in ("root", "record"):
                     generic = True
                     name = tokens[1]
                     rest = tokens[2:]
@@ -226,7 +254,7 @@ def parse_schema(paths):
                     current.members.append((tokens[1], " ".join(tokens[2:])))
                 else:
                     fail(where, f"unknown line '{head}'")
-    return records, values, order, includes
+    return records, values, order, includes, keys
 
 
 def check(records, values, order):
@@ -413,14 +441,22 @@ def families(record):
     return (("Formats::Guid", "Guid"), ("std::int64_t", "Int64")) if record.generic else ((None, None),)
 
 
-def routines_header(order, values):
+def routines_header(order, values, table=None):
     lines = ["#pragma once", GENERATED_NOTE.format("the record schema"),
              "// The write and read routine of every record type and engine value, as static overloads.", "",
              "#include <cstdint>", "#include <memory>", "", '#include "platform/formats/Guid.h"',
              '#include "platform/formats/WireReader.h"', '#include "platform/formats/WireWriter.h"']
     lines += [f'#include "{h}"' for h in sorted({r.header for r in order})]
     lines += [f'#include "{h}"' for h in sorted({v.header for v in values.values()})]
+    if table:
+        lines.append('#include "serializer/base/ModelValue.h"')
     lines += ["", f"namespace {NAMESPACE} {{", "", f"class {NAMES['model']} {{", " public:"]
+    if table:
+        lines.append("  // The boxing readers of the bound value keys: from the box's copy (or zero when given nothing)")
+        lines.append("  // to a new box; the given box never changes.")
+        for key in table:
+            if key.what == "value":
+                lines.append(f"  static ModelValue _{key.key}(const ModelValue& value, Formats::WireReader& reader);")
     for record in order:
         for tid, _ in families(record):
             cpp = record.cpp(tid)
@@ -593,6 +629,131 @@ def routines_source(records, values, schema, group, includes):
     return "\n".join(lines)
 
 
+KEY_COUNT = 471
+# The keys the chain roots and the lists must land on.
+FIXED_ROOTS = {"IntArray": 247, "ProjectItem": 248, "PersistentObject<Formats::Guid>": 264,
+               "PersistentVornEventBase<Formats::Guid>": 271, "PersistentObject<std::int64_t>": 388,
+               "PersistentVornEventBase<std::int64_t>": 392, "PrimitiveContract<>": 451}
+FAMILIES = (("Formats::Guid", "Guid"), ("std::int64_t", "Int64"))
+
+
+class Key:
+    """One key: its C++ type (none while reserved), how it is dispatched ("record", "value" or "reserved") and the
+    key of its chain's root, filled in after expansion."""
+
+    def __init__(self, where, cpp, what, root_cpp=None, reserved=None):
+        self.where, self.cpp, self.what, self.root_cpp, self.reserved = where, cpp, what, root_cpp, reserved
+        self.key = self.root = None
+
+
+def expand_keys(records, values, lines):
+    """The key table: the groups of keys.schema in the order of the keys they take."""
+    groups = {head: [line for line in lines if line.head == head] for head in KEY_HEADS}
+
+    def record_of(line):
+        record = records.get(line.name)
+        if record is None:
+            fail(line.where, f"unknown record '{line.name}'")
+        return record
+
+    def chain(head, root_name):
+        names = [line.name for line in groups[head]]
+        tree = {r.name for r in records.values() if r.base is not None and root_of(records, r).name == root_name}
+        for line in groups[head]:
+            if root_of(records, record_of(line)).name != root_name or names.count(line.name) > 1:
+                fail(line.where, f"'{line.name}' is not a level of {root_name} listed once")
+        if set(names) != tree:
+            missing = sorted(tree - set(names))
+            fail((groups[head] or lines)[0].where, f"{head} lacks the levels {', '.join(missing)}")
+        return [record_of(line) for line in groups[head]]
+
+    def levels(records_, tid, where_of):
+        return [Key(where_of(r), r.cpp(tid), "record", root_of(records, r).cpp(tid)) for r in records_]
+
+    keys = []
+    where = lambda record: record.where  # noqa: E731
+    for line in groups["item"]:
+        record = record_of(line)
+        keys.append(Key(line.where, record.cpp(), "record", root_of(records, record).cpp()))
+    objects, events = chain("listA", "PersistentObject"), chain("listB", "PersistentVornEventBase")
+    for tid, _ in FAMILIES:
+        keys += levels(objects, tid, where) + levels(events, tid, where)
+    for line in groups["kind"]:
+        for form in (f"{line.name}[]", line.name):
+            keys.append(Key(line.where, f"PrimitiveContract<{form}>", "record", "PrimitiveContract<>"))
+    for line in groups["project"]:
+        record = record_of(line)
+        for tid, _ in (FAMILIES if record.generic else ((None, None),)):
+            keys.append(Key(line.where, record.cpp(tid), "record"))
+    for tid, _ in FAMILIES:
+        keys.append(Key(lines[0].where, f"PersistentObject<{tid}>", "record"))
+        for line in groups["valueC"]:
+            record = record_of(line)
+            keys.append(Key(line.where, record.cpp(tid), "record"))
+            if tid != "Formats::Guid":
+                continue
+            if line.reserved is not None:
+                keys.append(Key(line.where, None, "reserved", reserved=line.reserved))
+            elif line.value is not None:
+                value = next((v for v in values.values() if v.cpp == line.value), None)
+                if value is None or value.record != record.name:
+                    fail(line.where, f"'{line.value}' is no value stored through {record.name}")
+                keys.append(Key(line.where, value.cpp, "value"))
+    keys.append(Key(lines[0].where, "PrimitiveContract<>", "record"))
+    for line in groups["kind"]:
+        keys.append(Key(line.where, f"std::vector<ContractDetail::Element<{line.name}>::Type>", "record"))
+    if len(keys) != KEY_COUNT:
+        fail(lines[0].where, f"the key groups give {len(keys)} keys, not {KEY_COUNT}")
+    own = {}
+    for number, key in enumerate(keys):
+        key.key = number
+        if key.cpp is not None:
+            if key.cpp in own:
+                fail(key.where, f"'{key.cpp}' takes two keys")
+            own[key.cpp] = number
+    for key in keys:
+        if key.cpp is not None:
+            key.root = own[key.root_cpp or key.cpp]
+    for cpp, number in FIXED_ROOTS.items():
+        if own.get(cpp) != number:
+            fail(lines[0].where, f"root '{cpp}' lands on key {own.get(cpp)}, not {number}")
+    if [k.key for k in keys if k.cpp and k.cpp.startswith("std::vector")] != list(range(452, KEY_COUNT)):
+        fail(lines[0].where, "the lists do not land on keys 452-470")
+    return keys
+
+
+def key_source(table):
+    lines = [GENERATED_NOTE.format("keys.schema"), '#include "serializer/KeyTable.h"', "", "#include <array>",
+             "#include <typeindex>", "#include <unordered_map>", "", '#include "serializer/QvSLTypeModel.h"', "",
+             f"namespace {NAMESPACE} {{", "", "namespace KeyTable {", "",
+             "const std::unordered_map<std::type_index, int>& KnownTypes() {",
+             "  // Filled once, on first use (a function-local static is thread-safe), and only read afterwards.",
+             "  static const std::unordered_map<std::type_index, int> table = [] {",
+             "    std::unordered_map<std::type_index, int> types;", f"    types.reserve({KEY_COUNT});"]
+    for key in table:
+        if key.cpp is not None:
+            lines.append(f"    types.emplace(typeid({key.cpp}), {key.root});  // {key.key}")
+    lines += ["    return types;", "  }();", "  return table;", "}", "",
+              "const Entry& EntryOf(int key) {", f"  static const std::array<Entry, {KEY_COUNT}> entries = {{{{"]
+    for key in table:
+        if key.what == "record":
+            lines.append(f"      ForReference<{key.cpp}>(),  // {key.key}")
+        elif key.what == "value":
+            lines.append(f"      ForValue<{key.cpp}, &QvSLTypeModel::_{key.key}>(),  // {key.key}")
+        else:
+            text = key.reserved.replace("\\", "\\\\").replace('"', '\\"')
+            lines.append(f'      Reserved("{text}"),  // {key.key}')
+    lines += ["  }};", "  return entries[key];", "}", "", "}  // namespace KeyTable", ""]
+    for key in table:
+        if key.what == "value":
+            lines.append(f"ModelValue {NAMES['model']}::_{key.key}(const ModelValue& value, "
+                         "Formats::WireReader& reader) {")
+            lines.append(f"  return KeyTable::ReadBoxed<{key.cpp}>(value, reader);")
+            lines.append("}")
+    lines += ["", f"}}  // namespace {NAMESPACE}", ""]
+    return "\n".join(lines)
+
+
 def write_if_changed(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     if os.path.exists(path):
@@ -606,8 +767,9 @@ def write_if_changed(path, text):
 def generate(schemas, part, model="QvSLRoutines", register="RegisterSerializerBaseTypes"):
     """The files of one part ("base": record classes and their registration; "model": the routines), by path."""
     NAMES.update(model=model, register=register)
-    records, values, order, includes = parse_schema(schemas)
+    records, values, order, includes, keys = parse_schema(schemas)
     check(records, values, order)
+    table = expand_keys(records, values, keys) if keys else None
     files = {}
     if part == "base":
         for record in order:
@@ -616,7 +778,9 @@ def generate(schemas, part, model="QvSLRoutines", register="RegisterSerializerBa
         files[f"serializer/base/{NAMES['register']}.cpp"] = registration(records, order)
         files[f"serializer/base/{NAMES['register']}.h"] = registration_header()
     else:
-        files[f"serializer/{NAMES['model']}.h"] = routines_header(order, values)
+        files[f"serializer/{NAMES['model']}.h"] = routines_header(order, values, table)
+        if table:
+            files["serializer/QvSLKeys.cpp"] = key_source(table)
         for schema in dict.fromkeys(r.schema for r in order):
             group = [r for r in order if r.schema == schema]
             source = routines_source(records, values, schema, group, includes)

@@ -51,6 +51,36 @@ class SchemaChecks(unittest.TestCase):
         self.assertNotIn("writer, 1025, ", source)
         self.assertIn("      case 1:\n      case 1025:\n", source)
 
+    def real_schemas_with_keys(self, edit):
+        folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "schema")
+        names = ["project", "values", "objects", "events"]
+        with open(os.path.join(folder, "keys.schema"), encoding="utf-8") as keys:
+            text = edit(keys.read())
+        temporary = tempfile.TemporaryDirectory()
+        self.addCleanup(temporary.cleanup)
+        path = os.path.join(temporary.name, "test.schema")
+        with open(path, "w", encoding="utf-8") as schema:
+            schema.write(text)
+        return [os.path.join(folder, f"{n}.schema") for n in names] + [path]
+
+    def test_the_key_table_checks_its_groups_against_the_chains(self):
+        files = generate_records.generate(self.real_schemas_with_keys(lambda text: text), "model")
+        self.assertEqual(files["serializer/QvSLKeys.cpp"].count("),  // "), 471)
+        cases = [
+            (lambda t: t.replace("listA PersistentMask\n", ""), "lacks the levels PersistentMask"),
+            (lambda t: t.replace("listA PersistentMask\n", "listA PersistentMask\nlistA PersistentMask\n"),
+             "listed once"),
+            (lambda t: t.replace("kind bool\n", ""), "not 471"),
+            (lambda t: t.replace("project IntArray\nproject ProjectItem\n",
+                                 "project ProjectItem\nproject IntArray\n"), "lands on key 248, not 247"),
+            (lambda t: t.replace("PersistentVector3 VornEngine::Vector3", "PersistentVector3 VornEngine::Color"),
+             "no value stored through"),
+        ]
+        for edit, message in cases:
+            with self.subTest(message=message):
+                with self.assertRaisesRegex(generate_records.SchemaError, rf"test\.schema:\d+: .*{message}"):
+                    generate_records.generate(self.real_schemas_with_keys(edit), "model")
+
     def test_output_is_the_same_bytes_every_run(self):
         text = "root A\n  field 1 x int32[]\nrecord B : A @1024\n  field 2 y string\n"
         self.assertEqual(self.generate(text, "model"), self.generate(text, "model"))
