@@ -9,6 +9,12 @@
 #include "platform/formats/Guid.h"
 #include "platform/formats/WireReader.h"
 #include "platform/formats/WireWriter.h"
+#include "project_store/AssetBundleInfo.h"
+#include "project_store/AssetBundleItemInfo.h"
+#include "project_store/PrefabPart.h"
+#include "project_store/Preview.h"
+#include "project_store/ProjectInfo.h"
+#include "project_store/ProjectItem.h"
 #include "serializer/QvSLTypeModel.h"
 
 namespace Arbelt::QvSL::FuzzEntries {
@@ -55,8 +61,9 @@ void RoundTrip(std::span<const std::uint8_t> bytes) {
 
 using Entry = void (*)(std::span<const std::uint8_t>);
 
-// The record types with a stored layout, as the model's callers enter them (chain roots).
-constexpr std::array<Entry, 26> ENTRIES = {
+// The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
+// so the first byte of every saved input keeps picking its type.
+constexpr std::array<Entry, 35> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -83,6 +90,15 @@ constexpr std::array<Entry, 26> ENTRIES = {
     &RoundTrip<List<Formats::Decimal>>,
     &RoundTrip<List<Guid>>,
     &RoundTrip<List<Formats::DateTime>>,
+    &RoundTrip<ProjectItem>,
+    &RoundTrip<ProjectInfo>,
+    &RoundTrip<AssetBundleInfo>,
+    &RoundTrip<PrefabPart>,
+    &RoundTrip<Preview<>>,
+    &RoundTrip<Preview<Guid>>,
+    &RoundTrip<Preview<Id>>,
+    &RoundTrip<AssetBundleItemInfo>,
+    &RoundTrip<PersistentArgumentCache<Guid>>,
 };
 
 }  // namespace
