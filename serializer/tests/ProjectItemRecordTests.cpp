@@ -7,10 +7,12 @@
 #include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/engine/Exceptions.h"
 #include "project_store/AssetBundleInfo.h"
 #include "project_store/AssetItem.h"
+#include "project_store/Preview.h"
 #include "project_store/LegacyAssetItem.h"
 #include "project_store/ProjectInfo.h"
 #include "project_store/ProjectItem.h"
@@ -61,6 +63,13 @@ TEST(ProjectItemRecordTest, UnusedNumbersAreSkipped) {
                                                      std::shared_ptr<ProjectInfo>());
   EXPECT_EQ(info->AssetIdentifier, 1);
   EXPECT_EQ(info->Version, "3.5.3.0");
+}
+
+TEST(ProjectItemRecordTest, PreviewBytesGivenTwiceAppend) {
+  const auto preview = Testing::ReadWith<QvSLTypeModel>(Hex("08 07 12 01 AA 12 02 BB CC"),
+                                                        std::shared_ptr<Preview<std::int64_t>>());
+  EXPECT_EQ(preview->ID, 7);
+  EXPECT_EQ(preview->PreviewData, (std::vector<std::uint8_t>{0xAA, 0xBB, 0xCC}));
 }
 
 // Zero is left out like every other member, so a saved 0 reads back as the constructor's default. Stored files
