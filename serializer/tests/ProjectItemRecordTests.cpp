@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/formats/WireDataException.h"
 #include "project_store/AssetBundleInfo.h"
 #include "project_store/AssetItem.h"
 #include "project_store/Preview.h"
@@ -52,6 +53,22 @@ TEST(ProjectItemRecordTest, TheBytesNameTheItemClass) {
     EXPECT_EQ(std::type_index(typeid(held)), c.type);
     EXPECT_EQ(item->m_itemID, c.itemId);
   }
+}
+
+TEST(ProjectItemRecordTest, ACallersFolderMergesIntoTheAssetAndAnotherAssetFormIsRefused) {
+  auto folder = std::make_shared<ProjectItem>();
+  folder->m_itemID = 5;
+  const auto asset = std::dynamic_pointer_cast<AssetItem<std::int64_t>>(
+      Testing::ReadWith<QvSLTypeModel>(Hex("A2 40 02 10 07"), std::shared_ptr<ProjectItem>(folder)));
+  ASSERT_NE(asset, nullptr);
+  EXPECT_EQ(asset->m_itemID, 5);
+  EXPECT_EQ(asset->ID, 7);
+  EXPECT_NE(asset, folder);
+
+  // A Guid asset cannot become a legacy one: the merge would never end.
+  EXPECT_THROW(Testing::ReadWith<QvSLTypeModel>(Hex("0A 00"), std::shared_ptr<ProjectItem>(
+                                                                  std::make_shared<AssetItem<Formats::Guid>>())),
+               Formats::WireDataException);
 }
 
 TEST(ProjectItemRecordTest, UnusedNumbersAreSkipped) {
