@@ -667,17 +667,16 @@ def expand_keys(records, values, lines):
             fail((groups[head] or lines)[0].where, f"{head} lacks the levels {', '.join(missing)}")
         return [record_of(line) for line in groups[head]]
 
-    def levels(records_, tid, where_of):
-        return [Key(where_of(r), r.cpp(tid), "record", root_of(records, r).cpp(tid)) for r in records_]
+    def levels(chain_records, tid):
+        return [Key(r.where, r.cpp(tid), "record", root_of(records, r).cpp(tid)) for r in chain_records]
 
     keys = []
-    where = lambda record: record.where  # noqa: E731
     for line in groups["item"]:
         record = record_of(line)
         keys.append(Key(line.where, record.cpp(), "record", root_of(records, record).cpp()))
     objects, events = chain("listA", "PersistentObject"), chain("listB", "PersistentVornEventBase")
     for tid, _ in FAMILIES:
-        keys += levels(objects, tid, where) + levels(events, tid, where)
+        keys += levels(objects, tid) + levels(events, tid)
     for line in groups["kind"]:
         for form in (f"{line.name}[]", line.name):
             keys.append(Key(line.where, f"PrimitiveContract<{form}>", "record", "PrimitiveContract<>"))
