@@ -45,17 +45,24 @@ void AutoUnwrapSettingsSerializer::ToJson(Formats::JsonWriter& writer) const {
   writer.EndObject();
 }
 
-AutoUnwrapSettingsSerializer AutoUnwrapSettingsSerializer::FromJson(const Formats::JsonNode& node) {
+AutoUnwrapSettingsSerializer AutoUnwrapSettingsSerializer::FromJson(Formats::JsonStreamValue& value) {
+  static constexpr std::string_view NAMES[] = {"m_UseWorldSpace", "m_FlipU",  "m_FlipV",    "m_SwapUV", "m_Fill",
+                                               "m_Scale",         "m_Offset", "m_Rotation", "m_Anchor"};
+  const AutoUnwrapSettingsSerializer defaults;
   AutoUnwrapSettingsSerializer record;
-  record.m_UseWorldSpace = BoolOr(node, "m_UseWorldSpace", record.m_UseWorldSpace);
-  record.m_FlipU = BoolOr(node, "m_FlipU", record.m_FlipU);
-  record.m_FlipV = BoolOr(node, "m_FlipV", record.m_FlipV);
-  record.m_SwapUV = BoolOr(node, "m_SwapUV", record.m_SwapUV);
-  record.m_Fill = IntOr(node, "m_Fill", record.m_Fill);
-  if (auto scale = Member(node, "m_Scale")) record.m_Scale = Vector3Serializer::FromJson(*scale);
-  if (auto offset = Member(node, "m_Offset")) record.m_Offset = Vector3Serializer::FromJson(*offset);
-  record.m_Rotation = FloatOr(node, "m_Rotation", record.m_Rotation);
-  record.m_Anchor = IntOr(node, "m_Anchor", record.m_Anchor);
+  value.ForEachField(NAMES, [&](std::size_t field, Formats::JsonStreamValue& member) {
+    switch (field) {
+      case 0: record.m_UseWorldSpace = BoolOr(member, defaults.m_UseWorldSpace); break;
+      case 1: record.m_FlipU = BoolOr(member, defaults.m_FlipU); break;
+      case 2: record.m_FlipV = BoolOr(member, defaults.m_FlipV); break;
+      case 3: record.m_SwapUV = BoolOr(member, defaults.m_SwapUV); break;
+      case 4: record.m_Fill = IntOr(member, defaults.m_Fill); break;
+      case 5: record.m_Scale = member.IsNull() ? defaults.m_Scale : Vector3Serializer::FromJson(member); break;
+      case 6: record.m_Offset = member.IsNull() ? defaults.m_Offset : Vector3Serializer::FromJson(member); break;
+      case 7: record.m_Rotation = FloatOr(member, defaults.m_Rotation); break;
+      case 8: record.m_Anchor = IntOr(member, defaults.m_Anchor); break;
+    }
+  });
   return record;
 }
 

@@ -27,7 +27,7 @@ struct AutoUnwrapSettingsSerializer {
 
   void ToJson(Formats::JsonWriter& writer) const;
   // Missing members keep the fresh face's values (tile, scale 1, no anchor).
-  static AutoUnwrapSettingsSerializer FromJson(const Formats::JsonNode& node);
+  static AutoUnwrapSettingsSerializer FromJson(Formats::JsonStreamValue& value);
 };
 
 }  // namespace Tavrin

@@ -2,32 +2,10 @@
 
 namespace Tavrin::DocumentJson {
 
-std::optional<Formats::JsonNode> Member(const Formats::JsonNode& object, std::string_view name) {
-  object.ExpectKind(Formats::JsonKind::Object, "an object");
-  std::optional<Formats::JsonNode> member = object.Find(name);
-  if (member && member->IsNull()) return std::nullopt;
-  return member;
-}
+float FloatOr(Formats::JsonStreamValue& value, float fallback) { return value.IsNull() ? fallback : value.AsFloat(); }
 
-Formats::JsonNode RequiredArray(const Formats::JsonNode& object, std::string_view name) {
-  Formats::JsonNode member = object.Required(name);
-  member.ExpectKind(Formats::JsonKind::Array, "an array");
-  return member;
-}
+int IntOr(Formats::JsonStreamValue& value, int fallback) { return value.IsNull() ? fallback : value.AsInt32(); }
 
-float FloatOr(const Formats::JsonNode& object, std::string_view name, float fallback) {
-  std::optional<Formats::JsonNode> member = Member(object, name);
-  return member ? member->AsFloat() : fallback;
-}
-
-int IntOr(const Formats::JsonNode& object, std::string_view name, int fallback) {
-  std::optional<Formats::JsonNode> member = Member(object, name);
-  return member ? member->AsInt32() : fallback;
-}
-
-bool BoolOr(const Formats::JsonNode& object, std::string_view name, bool fallback) {
-  std::optional<Formats::JsonNode> member = Member(object, name);
-  return member ? member->AsBool() : fallback;
-}
+bool BoolOr(Formats::JsonStreamValue& value, bool fallback) { return value.IsNull() ? fallback : value.AsBool(); }
 
 }  // namespace Tavrin::DocumentJson

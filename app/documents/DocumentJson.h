@@ -1,13 +1,14 @@
 #pragma once
 // The few reading and writing steps every document record shares: a member written under its key, and a member
 // read with the value it takes when it is missing or null (the writer leaves null members out, so both mean "not
-// stored"). A value of the wrong kind throws FormatException naming its path.
+// stored"). A value of the wrong kind throws FormatException naming its path. Records read their members with
+// JsonStreamValue::ForEachField, so a missing member keeps the record's default.
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
+#include <vector>
 
-#include "platform/formats/JsonNode.h"
+#include "platform/formats/JsonStreamValue.h"
 #include "platform/formats/JsonWriter.h"
 
 namespace Tavrin::DocumentJson {
@@ -32,12 +33,16 @@ void WriteRecord(Formats::JsonWriter& writer, std::string_view key, const Record
 }
 
 // ---- Reading ----
-// The member, or none when it is missing or null; the node must be an object.
-std::optional<Formats::JsonNode> Member(const Formats::JsonNode& object, std::string_view name);
-// The member, which must be there and be an array.
-Formats::JsonNode RequiredArray(const Formats::JsonNode& object, std::string_view name);
-float FloatOr(const Formats::JsonNode& object, std::string_view name, float fallback);
-int IntOr(const Formats::JsonNode& object, std::string_view name, int fallback);
-bool BoolOr(const Formats::JsonNode& object, std::string_view name, bool fallback);
+// A member's value, or the fallback when it is null.
+float FloatOr(Formats::JsonStreamValue& value, float fallback);
+int IntOr(Formats::JsonStreamValue& value, int fallback);
+bool BoolOr(Formats::JsonStreamValue& value, bool fallback);
+// The items of an array, each read by read(item).
+template <class Item, class Read>
+std::vector<Item> ReadArray(Formats::JsonStreamValue& array, Read read) {
+  std::vector<Item> items;
+  array.ForEachItem([&](Formats::JsonStreamValue& item) { items.push_back(read(item)); });
+  return items;
+}
 
 }  // namespace Tavrin::DocumentJson

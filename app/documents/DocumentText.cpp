@@ -3,7 +3,7 @@
 #include <span>
 
 #include "platform/engine/Exceptions.h"
-#include "platform/formats/JsonReader.h"
+#include "platform/formats/JsonStreamReader.h"
 #include "platform/formats/JsonWriter.h"
 #include "platform/formats/Png.h"
 #include "platform/plykit/MeshDataValidation.h"
@@ -65,9 +65,12 @@ std::optional<MeshEditorStateSerializer> ReadDocument(std::string_view text) {
   }
   MeshEditorStateSerializer document;
   try {
-    Formats::JsonDocument json = Formats::JsonReader::Read(text);
-    if (json.Root().IsNull()) return std::nullopt;
-    document = MeshEditorStateSerializer::FromJson(json.Root());
+    bool isNull = false;
+    Formats::JsonStreamReader::Read(text, [&](Formats::JsonStreamValue& root) {
+      isNull = root.IsNull();
+      if (!isNull) document = MeshEditorStateSerializer::FromJson(root);
+    });
+    if (isNull) return std::nullopt;
   } catch (const VornEngine::InvalidDataException&) {
     throw;
   } catch (const VornEngine::Exception& error) {

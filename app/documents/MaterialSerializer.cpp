@@ -91,17 +91,23 @@ void MaterialSerializer::ToJson(Formats::JsonWriter& writer) const {
   writer.EndObject();
 }
 
-MaterialSerializer MaterialSerializer::FromJson(const Formats::JsonNode& node) {
+MaterialSerializer MaterialSerializer::FromJson(Formats::JsonStreamValue& value) {
+  static constexpr std::string_view NAMES[] = {"Name",       "AlbedoR",    "AlbedoG",       "AlbedoB",      "AlbedoA",
+                                               "Metallic",   "Smoothness", "AlbedoTexture", "RenderingMode"};
   MaterialSerializer material;
-  if (auto name = Member(node, "Name")) material.Name = std::string(name->AsString());
-  material.AlbedoR = FloatOr(node, "AlbedoR", 0);
-  material.AlbedoG = FloatOr(node, "AlbedoG", 0);
-  material.AlbedoB = FloatOr(node, "AlbedoB", 0);
-  material.AlbedoA = FloatOr(node, "AlbedoA", 0);
-  material.Metallic = FloatOr(node, "Metallic", 0);
-  material.Smoothness = FloatOr(node, "Smoothness", 0);
-  if (auto texture = Member(node, "AlbedoTexture")) material.AlbedoTexture = texture->AsBytes();
-  material.RenderingMode = IntOr(node, "RenderingMode", 0);
+  float* floats[] = {&material.AlbedoR, &material.AlbedoG,  &material.AlbedoB,
+                     &material.AlbedoA, &material.Metallic, &material.Smoothness};
+  value.ForEachField(NAMES, [&](std::size_t field, Formats::JsonStreamValue& member) {
+    if (field == 0) {
+      material.Name = member.IsNull() ? std::string() : std::string(member.AsString());
+    } else if (field <= 6) {
+      *floats[field - 1] = FloatOr(member, 0);
+    } else if (field == 7) {
+      material.AlbedoTexture = member.IsNull() ? std::nullopt : std::optional(member.AsBytes());
+    } else {
+      material.RenderingMode = IntOr(member, 0);
+    }
+  });
   return material;
 }
 

@@ -10,7 +10,7 @@
 #include "platform/graphics/Material.h"
 
 namespace Formats {
-class JsonNode;
+class JsonStreamValue;
 class JsonWriter;
 }  // namespace Formats
 
@@ -42,7 +42,7 @@ struct MaterialSerializer {
   bool operator==(const MaterialSerializer&) const = default;
 
   void ToJson(Formats::JsonWriter& writer) const;
-  static MaterialSerializer FromJson(const Formats::JsonNode& node);
+  static MaterialSerializer FromJson(Formats::JsonStreamValue& value);
 };
 
 }  // namespace Tavrin

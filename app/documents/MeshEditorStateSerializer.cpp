@@ -42,6 +42,23 @@ void SetSlots(VornEngine::SceneObject& object, const std::vector<int>& indexes,
   renderer->SetSharedMaterials(slots);
 }
 
+// The meshes under their keys, which name the object up to its last "~" and stand once each.
+std::vector<std::pair<std::string, MeshStateSerializer>> ReadState(Formats::JsonStreamValue& state) {
+  std::vector<std::pair<std::string, MeshStateSerializer>> meshes;
+  std::unordered_set<std::string_view> keys;
+  state.ForEachMember([&](std::string_view key, Formats::JsonStreamValue& mesh) {
+    if (key.find('~') == std::string_view::npos) {
+      throw VornEngine::FormatException("The key \"" + std::string(key) + "\" at " + mesh.Path() +
+                                        " has no \"~\" before its instance number.");
+    }
+    if (!keys.insert(key).second) {
+      throw VornEngine::FormatException("The key \"" + std::string(key) + "\" stands twice in State.");
+    }
+    meshes.emplace_back(std::string(key), MeshStateSerializer::FromJson(mesh));
+  });
+  return meshes;
+}
+
 }  // namespace
 
 VornEngine::SceneObject* MeshEditorStateSerializer::GetObjectFromStringAndMaterialIndexes(
@@ -88,39 +105,26 @@ void MeshEditorStateSerializer::ToJson(Formats::JsonWriter& writer) const {
   writer.EndObject();
 }
 
-MeshEditorStateSerializer MeshEditorStateSerializer::FromJson(const Formats::JsonNode& node) {
+MeshEditorStateSerializer MeshEditorStateSerializer::FromJson(Formats::JsonStreamValue& value) {
+  static constexpr std::string_view NAMES[] = {"State", "Materials", "PostProcessingSettings"};
   MeshEditorStateSerializer root;
-  if (auto state = Member(node, "State")) {
-    state->ExpectKind(Formats::JsonKind::Object, "an object");
-    std::unordered_set<std::string_view> keys;
-    root.State.reserve(state->Size());
-    for (std::size_t i = 0; i < state->Size(); ++i) {
-      Formats::JsonNode mesh = state->At(i);
-      const std::string_view key = mesh.Name();
-      if (key.find('~') == std::string_view::npos) {
-        throw VornEngine::FormatException("The key \"" + std::string(key) + "\" at " + mesh.Path() +
-                                          " has no \"~\" before its instance number.");
-      }
-      if (!keys.insert(key).second) {
-        throw VornEngine::FormatException("The key \"" + std::string(key) + "\" stands twice in State.");
-      }
-      root.State.emplace_back(std::string(key), MeshStateSerializer::FromJson(mesh));
+  value.ForEachField(NAMES, [&](std::size_t field, Formats::JsonStreamValue& member) {
+    if (field == 2) {
+      root.PostProcessingSettings = member.IsNull()
+                                        ? std::nullopt
+                                        : std::optional(Tavrin::PostProcessingSettings::FromJson(member));
+      return;
     }
-  }
-  if (auto materials = Member(node, "Materials")) {
-    materials->ExpectKind(Formats::JsonKind::Array, "an array");
-    root.Materials.reserve(materials->Size());
-    for (std::size_t i = 0; i < materials->Size(); ++i) {
-      Formats::JsonNode material = materials->At(i);
-      material.ExpectKind(Formats::JsonKind::Object, "a material");
-      root.Materials.push_back(MaterialSerializer::FromJson(material));
+    if (member.IsNull()) return;
+    if (field == 0) {
+      root.State = ReadState(member);
+    } else {
+      root.Materials = ReadArray<MaterialSerializer>(member, [](Formats::JsonStreamValue& material) {
+        material.ExpectKind(Formats::JsonKind::Object, "a material");
+        return MaterialSerializer::FromJson(material);
+      });
     }
-  }
-  if (std::optional<Formats::JsonNode> settings = node.Find("PostProcessingSettings")) {
-    root.PostProcessingSettings = settings->IsNull()
-                                      ? std::nullopt
-                                      : std::optional(Tavrin::PostProcessingSettings::FromJson(*settings));
-  }
+  });
   return root;
 }
 

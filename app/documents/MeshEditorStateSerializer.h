@@ -36,7 +36,7 @@ struct MeshEditorStateSerializer {
 
   void ToJson(Formats::JsonWriter& writer) const;
   // A key without "~", a repeated key or a null material throws FormatException naming the path.
-  static MeshEditorStateSerializer FromJson(const Formats::JsonNode& node);
+  static MeshEditorStateSerializer FromJson(Formats::JsonStreamValue& value);
 };
 
 }  // namespace Tavrin

@@ -1,9 +1,11 @@
 #include "app/documents/MeshStateSerializer.h"
 
 #include <algorithm>
+#include <bitset>
 #include <utility>
 
 #include "app/documents/DocumentJson.h"
+#include "platform/formats/JsonErrors.h"
 
 namespace Tavrin {
 
@@ -11,25 +13,12 @@ using namespace DocumentJson;
 
 namespace {
 
-template <class Item, class Read>
-std::vector<Item> ReadArray(const Formats::JsonNode& array, Read read) {
-  std::vector<Item> items;
-  items.reserve(array.Size());
-  for (std::size_t i = 0; i < array.Size(); ++i) items.push_back(read(array.At(i)));
-  return items;
-}
-
 template <class Item>
 void WriteArray(Formats::JsonWriter& writer, std::string_view key, const std::vector<Item>& items) {
   writer.Key(key);
   writer.BeginArray();
   for (const Item& item : items) item.ToJson(writer);
   writer.EndArray();
-}
-
-Vector3Serializer VectorOr(const Formats::JsonNode& node, std::string_view name) {
-  std::optional<Formats::JsonNode> member = Member(node, name);
-  return member ? Vector3Serializer::FromJson(*member) : Vector3Serializer();
 }
 
 }  // namespace
@@ -97,23 +86,45 @@ void MeshStateSerializer::ToJson(Formats::JsonWriter& writer) const {
   writer.EndObject();
 }
 
-MeshStateSerializer MeshStateSerializer::FromJson(const Formats::JsonNode& node) {
+MeshStateSerializer MeshStateSerializer::FromJson(Formats::JsonStreamValue& value) {
+  static constexpr std::string_view NAMES[] = {
+      "Positions",    "Faces",     "Textures", "MaterialPaletteIndexes", "MeshPosition",   "MeshRotation",
+      "MeshScale",    "RecordUV",  "Visible",  "CastShadows",            "ReceiveShadows", "MirrorX",
+      "MirrorY",      "MirrorZ"};
+  constexpr std::size_t REQUIRED = 4;  // the arrays come first
   MeshStateSerializer mesh;
-  mesh.Positions = ReadArray<Vector3Serializer>(RequiredArray(node, "Positions"), Vector3Serializer::FromJson);
-  mesh.Faces = ReadArray<PKFaceSerializer>(RequiredArray(node, "Faces"), PKFaceSerializer::FromJson);
-  mesh.Textures = ReadArray<Vector3Serializer>(RequiredArray(node, "Textures"), Vector3Serializer::FromJson);
-  mesh.MaterialPaletteIndexes = ReadArray<int>(RequiredArray(node, "MaterialPaletteIndexes"),
-                                               [](const Formats::JsonNode& index) { return index.AsInt32(); });
-  mesh.MeshPosition = VectorOr(node, "MeshPosition");
-  mesh.MeshRotation = VectorOr(node, "MeshRotation");
-  mesh.MeshScale = VectorOr(node, "MeshScale");
-  mesh.RecordUV = BoolOr(node, "RecordUV", false);
-  mesh.Visible = BoolOr(node, "Visible", true);
-  mesh.CastShadows = BoolOr(node, "CastShadows", true);
-  mesh.ReceiveShadows = BoolOr(node, "ReceiveShadows", true);
-  mesh.MirrorX = BoolOr(node, "MirrorX", false);
-  mesh.MirrorY = BoolOr(node, "MirrorY", false);
-  mesh.MirrorZ = BoolOr(node, "MirrorZ", false);
+  std::bitset<REQUIRED> present;
+  Vector3Serializer* placement[] = {&mesh.MeshPosition, &mesh.MeshRotation, &mesh.MeshScale};
+  bool* flags[] = {&mesh.RecordUV, &mesh.Visible, &mesh.CastShadows, &mesh.ReceiveShadows,
+                   &mesh.MirrorX,  &mesh.MirrorY, &mesh.MirrorZ};
+  const MeshStateSerializer defaults;
+  const bool* defaultFlags[] = {&defaults.RecordUV,       &defaults.Visible, &defaults.CastShadows,
+                                &defaults.ReceiveShadows, &defaults.MirrorX, &defaults.MirrorY,
+                                &defaults.MirrorZ};
+  value.ForEachField(NAMES, [&](std::size_t field, Formats::JsonStreamValue& member) {
+    if (field < REQUIRED) {
+      present[field] = true;
+      member.ExpectKind(Formats::JsonKind::Array, "an array");
+    }
+    switch (field) {
+      case 0: mesh.Positions = ReadArray<Vector3Serializer>(member, Vector3Serializer::FromJson); break;
+      case 1: mesh.Faces = ReadArray<PKFaceSerializer>(member, PKFaceSerializer::FromJson); break;
+      case 2: mesh.Textures = ReadArray<Vector3Serializer>(member, Vector3Serializer::FromJson); break;
+      case 3:
+        mesh.MaterialPaletteIndexes =
+            ReadArray<int>(member, [](Formats::JsonStreamValue& index) { return index.AsInt32(); });
+        break;
+      case 4:
+      case 5:
+      case 6:
+        *placement[field - 4] = member.IsNull() ? Vector3Serializer() : Vector3Serializer::FromJson(member);
+        break;
+      default: *flags[field - 7] = BoolOr(member, *defaultFlags[field - 7]); break;
+    }
+  });
+  for (std::size_t field = 0; field < REQUIRED; ++field) {
+    if (!present[field]) Formats::JsonErrors::ThrowMissing(value.Path(), NAMES[field]);
+  }
   return mesh;
 }
 

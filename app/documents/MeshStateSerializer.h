@@ -41,7 +41,7 @@ struct MeshStateSerializer {
 
   void ToJson(Formats::JsonWriter& writer) const;
   // Positions, Faces, Textures and MaterialPaletteIndexes must be there; a missing placement reads as (0, 0, 0).
-  static MeshStateSerializer FromJson(const Formats::JsonNode& node);
+  static MeshStateSerializer FromJson(Formats::JsonStreamValue& value);
 };
 
 }  // namespace Tavrin

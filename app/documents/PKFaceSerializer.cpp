@@ -56,19 +56,29 @@ void PKFaceSerializer::ToJson(Formats::JsonWriter& writer) const {
   writer.EndObject();
 }
 
-PKFaceSerializer PKFaceSerializer::FromJson(const Formats::JsonNode& node) {
+PKFaceSerializer PKFaceSerializer::FromJson(Formats::JsonStreamValue& value) {
+  static constexpr std::string_view NAMES[] = {"Indexes",        "SubmeshIndex", "ElementGroup",  "TextureGroup",
+                                               "SmoothingGroup", "IsManualUV",   "UnwrapSettings"};
   PKFaceSerializer face;
-  if (auto indexes = Member(node, "Indexes")) {
-    indexes->ExpectKind(Formats::JsonKind::Array, "an array");
-    face.Indexes.reserve(indexes->Size());
-    for (std::size_t i = 0; i < indexes->Size(); ++i) face.Indexes.push_back(indexes->At(i).AsInt32());
-  }
-  face.SubmeshIndex = IntOr(node, "SubmeshIndex", 0);
-  face.ElementGroup = IntOr(node, "ElementGroup", 0);
-  face.TextureGroup = IntOr(node, "TextureGroup", 0);
-  face.SmoothingGroup = IntOr(node, "SmoothingGroup", 0);
-  face.IsManualUV = BoolOr(node, "IsManualUV", false);
-  if (auto settings = Member(node, "UnwrapSettings")) face.UnwrapSettings = AutoUnwrapSettingsSerializer::FromJson(*settings);
+  value.ForEachField(NAMES, [&](std::size_t field, Formats::JsonStreamValue& member) {
+    switch (field) {
+      case 0:
+        face.Indexes = member.IsNull() ? std::vector<int>()
+                                       : ReadArray<int>(member, [](Formats::JsonStreamValue& index) {
+                                           return index.AsInt32();
+                                         });
+        break;
+      case 1: face.SubmeshIndex = IntOr(member, 0); break;
+      case 2: face.ElementGroup = IntOr(member, 0); break;
+      case 3: face.TextureGroup = IntOr(member, 0); break;
+      case 4: face.SmoothingGroup = IntOr(member, 0); break;
+      case 5: face.IsManualUV = BoolOr(member, false); break;
+      case 6:
+        face.UnwrapSettings = member.IsNull() ? std::nullopt
+                                              : std::optional(AutoUnwrapSettingsSerializer::FromJson(member));
+        break;
+    }
+  });
   return face;
 }
 

@@ -38,7 +38,7 @@ struct PKFaceSerializer {
 
   void ToJson(Formats::JsonWriter& writer) const;
   // Missing numbers read as 0, a missing flag as false, a missing or null UnwrapSettings as none.
-  static PKFaceSerializer FromJson(const Formats::JsonNode& node);
+  static PKFaceSerializer FromJson(Formats::JsonStreamValue& value);
 };
 
 }  // namespace Tavrin

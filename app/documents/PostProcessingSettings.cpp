@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/formats/JsonNode.h"
+#include "platform/formats/JsonStreamValue.h"
 #include "platform/formats/JsonWriter.h"
 
 namespace Tavrin {
@@ -155,15 +155,22 @@ void WriteColor(Formats::JsonWriter& writer, const S::ColorSerialized& color) {
 }
 
 // Missing components keep the colour's own defaults, like missing members of the record.
-S::ColorSerialized ReadColor(const Formats::JsonNode& node, S::ColorSerialized color) {
-  if (node.IsNull()) return color;
-  node.ExpectKind(Formats::JsonKind::Object, "an object");
-  for (auto [name, component] : {std::pair{"R", &S::ColorSerialized::R}, std::pair{"G", &S::ColorSerialized::G},
-                                  std::pair{"B", &S::ColorSerialized::B}, std::pair{"A", &S::ColorSerialized::A}}) {
-    if (std::optional<Formats::JsonNode> value = node.Find(name)) color.*component = value->AsFloat();
-  }
+S::ColorSerialized ReadColor(Formats::JsonStreamValue& value, S::ColorSerialized color) {
+  static constexpr std::string_view NAMES[] = {"R", "G", "B", "A"};
+  if (value.IsNull()) return color;
+  float* components[] = {&color.R, &color.G, &color.B, &color.A};
+  value.ForEachField(NAMES, [&](std::size_t field, Formats::JsonStreamValue& component) {
+    *components[field] = component.AsFloat();
+  });
   return color;
 }
+
+// The field names in table order, as ForEachField takes them.
+constexpr std::array<std::string_view, FIELDS.size()> NAMES = [] {
+  std::array<std::string_view, FIELDS.size()> names{};
+  for (std::size_t i = 0; i < FIELDS.size(); ++i) names[i] = FIELDS[i].name;
+  return names;
+}();
 
 }  // namespace
 
@@ -181,18 +188,15 @@ void PostProcessingSettings::ToJson(Formats::JsonWriter& writer) const {
   writer.EndObject();
 }
 
-PostProcessingSettings PostProcessingSettings::FromJson(const Formats::JsonNode& node) {
-  node.ExpectKind(Formats::JsonKind::Object, "an object");
+PostProcessingSettings PostProcessingSettings::FromJson(Formats::JsonStreamValue& value) {
   PostProcessingSettings settings;
-  for (const Field& field : FIELDS) {
-    std::optional<Formats::JsonNode> value = node.Find(field.name);
-    if (!value) continue;
-    std::visit(Overloaded{[&](bool S::*m) { settings.*m = value->AsBool(); },
-                          [&](float S::*m) { settings.*m = value->AsFloat(); },
-                          [&](int S::*m) { settings.*m = value->AsInt32(); },
-                          [&](ColorSerialized S::*m) { settings.*m = ReadColor(*value, settings.*m); }},
-               field.member);
-  }
+  value.ForEachField(NAMES, [&](std::size_t field, Formats::JsonStreamValue& member) {
+    std::visit(Overloaded{[&](bool S::*m) { settings.*m = member.AsBool(); },
+                          [&](float S::*m) { settings.*m = member.AsFloat(); },
+                          [&](int S::*m) { settings.*m = member.AsInt32(); },
+                          [&](ColorSerialized S::*m) { settings.*m = ReadColor(member, settings.*m); }},
+               FIELDS[field].member);
+  });
   return settings;
 }
 

@@ -11,7 +11,7 @@
 #include "platform/engine/Color.h"
 
 namespace Formats {
-class JsonNode;
+class JsonStreamValue;
 class JsonWriter;
 }  // namespace Formats
 
@@ -177,7 +177,7 @@ class PostProcessingSettings {
   // Names match without regard to ASCII case, in any order; unknown members are skipped and missing ones keep their
   // defaults, as does a colour written as null. A value of the wrong JSON type throws FormatException naming its
   // path.
-  static PostProcessingSettings FromJson(const Formats::JsonNode& node);
+  static PostProcessingSettings FromJson(Formats::JsonStreamValue& value);
 
   // ---- Members by name ----
   using Member = std::variant<bool PostProcessingSettings::*, float PostProcessingSettings::*,

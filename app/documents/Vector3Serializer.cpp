@@ -12,9 +12,14 @@ void Vector3Serializer::ToJson(Formats::JsonWriter& writer) const {
   writer.EndObject();
 }
 
-Vector3Serializer Vector3Serializer::FromJson(const Formats::JsonNode& node) {
-  return Vector3Serializer(DocumentJson::FloatOr(node, "x", 0), DocumentJson::FloatOr(node, "y", 0),
-                           DocumentJson::FloatOr(node, "z", 0));
+Vector3Serializer Vector3Serializer::FromJson(Formats::JsonStreamValue& value) {
+  static constexpr std::string_view NAMES[] = {"x", "y", "z"};
+  Vector3Serializer vector;
+  float* components[] = {&vector.x, &vector.y, &vector.z};
+  value.ForEachField(NAMES, [&](std::size_t field, Formats::JsonStreamValue& component) {
+    *components[field] = DocumentJson::FloatOr(component, 0);
+  });
+  return vector;
 }
 
 }  // namespace Tavrin

@@ -6,7 +6,7 @@
 #include "platform/engine/Vector3.h"
 
 namespace Formats {
-class JsonNode;
+class JsonStreamValue;
 class JsonWriter;
 }  // namespace Formats
 
@@ -30,7 +30,7 @@ struct Vector3Serializer {
 
   void ToJson(Formats::JsonWriter& writer) const;
   // Missing components read as 0.
-  static Vector3Serializer FromJson(const Formats::JsonNode& node);
+  static Vector3Serializer FromJson(Formats::JsonStreamValue& value);
 };
 
 }  // namespace Tavrin

@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/formats/JsonKind.h"
+
 namespace Formats {
 
 class JsonDocument;
-
-enum class JsonKind : std::uint8_t { Null, Bool, Number, String, Array, Object };
 
 class JsonNode {
  public:

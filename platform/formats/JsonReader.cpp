@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
-#include "platform/engine/Exceptions.h"
 #include "platform/engine/Utf8.h"
+#include "platform/formats/JsonErrors.h"
+#include "platform/formats/JsonNumber.h"
 
 namespace Formats {
 
@@ -20,44 +21,8 @@ namespace od = simdjson::ondemand;
 
 bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)? : simdjson hands number tokens over unchecked, and
-// std::from_chars accepts more than JSON does.
-bool IsJsonNumber(std::string_view t) {
-  std::size_t i = 0, n = t.size();
-  auto digits = [&] {
-    std::size_t start = i;
-    while (i < n && t[i] >= '0' && t[i] <= '9') ++i;
-    return i > start;
-  };
-  if (i < n && t[i] == '-') ++i;
-  if (i < n && t[i] == '0') {
-    ++i;
-  } else if (!digits()) {
-    return false;
-  }
-  if (i < n && t[i] == '.') {
-    ++i;
-    if (!digits()) return false;
-  }
-  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-    if (!digits()) return false;
-  }
-  return i == n;
-}
-
 [[noreturn]] void FailAt(std::string_view text, const std::string& what, std::size_t offset) {
-  offset = std::min(offset, text.size());
-  std::size_t line = 1, lineStart = 0;
-  for (std::size_t i = 0; i < offset; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      lineStart = i + 1;
-    }
-  }
-  throw VornEngine::FormatException("JSON syntax error at line " + std::to_string(line) + ", column " +
-                                    std::to_string(offset - lineStart + 1) + ": " + what + ".");
+  JsonErrors::ThrowSyntax(text, what, offset);
 }
 
 // The number of values directly inside each array and object, in the order they open: one more than the commas
@@ -172,7 +137,7 @@ class JsonReader::Builder {
         simdjson::simdjson_result<std::string_view> raw = value.raw_json_token();
         Check(std::move(raw).get(token), value);
         while (!token.empty() && IsJsonSpace(token.back())) token.remove_suffix(1);
-        if (!IsJsonNumber(token)) FailAt("malformed number", token.data());
+        if (!JsonNumber::IsValid(token)) FailAt("malformed number", token.data());
         node.kind = JsonKind::Number;
         node.first = Store(token);
         node.count = static_cast<std::uint32_t>(token.size());

@@ -9,6 +9,7 @@
 #include "platform/engine/JsonString.h"
 #include "platform/formats/Base64.h"
 #include "platform/formats/FloatText.h"
+#include "platform/formats/JsonNumber.h"
 
 namespace Formats {
 
@@ -82,38 +83,8 @@ void JsonWriter::Int(std::int64_t value) {
   m_text.append(buffer, result.ptr);
 }
 
-namespace {
-
-// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
-bool IsJsonNumber(std::string_view text) {
-  std::size_t i = 0;
-  auto digits = [&] {
-    const std::size_t start = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    return i > start;
-  };
-  if (i < text.size() && text[i] == '-') ++i;
-  if (i < text.size() && text[i] == '0') {
-    ++i;
-  } else if (!digits()) {
-    return false;
-  }
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    if (!digits()) return false;
-  }
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (!digits()) return false;
-  }
-  return i == text.size();
-}
-
-}  // namespace
-
 void JsonWriter::Number(std::string_view text) {
-  if (!IsJsonNumber(text)) {
+  if (!JsonNumber::IsValid(text)) {
     throw VornEngine::ArgumentException("'" + std::string(text) + "' is not a JSON number.", "text");
   }
   BeforeValue();

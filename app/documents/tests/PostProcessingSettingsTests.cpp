@@ -12,6 +12,7 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/formats/JsonReader.h"
+#include "platform/formats/JsonStreamReader.h"
 #include "platform/formats/JsonWriter.h"
 #include "testing/EngineTest.h"
 
@@ -27,8 +28,11 @@ std::string Write(const PostProcessingSettings& settings) {
 }
 
 PostProcessingSettings Read(const std::string& text) {
-  Formats::JsonDocument document = Formats::JsonReader::Read(text);
-  return PostProcessingSettings::FromJson(document.Root());
+  PostProcessingSettings settings;
+  Formats::JsonStreamReader::Read(text, [&](Formats::JsonStreamValue& root) {
+    settings = PostProcessingSettings::FromJson(root);
+  });
+  return settings;
 }
 
 TEST(PostProcessingSettingsTest, WritesAllMembersInOrderAndNoConstants) {

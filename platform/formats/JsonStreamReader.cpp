@@ -1,0 +1,311 @@
+#include "platform/formats/JsonStreamReader.h"
+
+#include <simdjson.h>
+
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/Utf8.h"
+#include "platform/formats/JsonErrors.h"
+#include "platform/formats/JsonNumber.h"
+
+// simdjson's On-Demand code is compiled for the processor the build targets, but the part that costs most, finding
+// the structure of the text, runs the fastest kernel the machine has: the parser takes it from
+// simdjson::get_active_implementation() at run time.
+namespace Formats {
+
+namespace {
+
+namespace od = simdjson::ondemand;
+
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string_view TrimEnd(std::string_view token) {
+  while (!token.empty() && IsJsonSpace(token.back())) token.remove_suffix(1);
+  return token;
+}
+
+// simdjson's text without its closing full stop.
+std::string Message(simdjson::error_code error) {
+  std::string message = simdjson::error_message(error);
+  if (message.ends_with('.')) message.pop_back();
+  return message;
+}
+
+// What every value of one read shares: the text, for error positions, and the member path down to the value being
+// read (one entry per level; names point into the parser's string buffer, which lives as long as the read).
+class Walk {
+ public:
+  struct Step {
+    std::string_view name;
+    std::size_t index;
+    bool isItem;
+  };
+
+  // One step per level the reader may enter, so that entering one never allocates.
+  explicit Walk(std::string_view text) : m_text(text), m_steps(JsonStreamReader::MAX_DEPTH + 1) {}
+
+  std::string Path(std::size_t depth) const {
+    std::string path;
+    for (std::size_t i = 0; i < depth; ++i) {
+      if (m_steps[i].isItem) {
+        path += '[' + std::to_string(m_steps[i].index) + ']';
+      } else {
+        if (!path.empty()) path += '.';
+        path += m_steps[i].name;
+      }
+    }
+    return path;
+  }
+
+  template <class V>
+  void Check(simdjson::error_code error, V& value) const {
+    if (error == simdjson::SUCCESS) return;
+    if (error == simdjson::UTF8_ERROR) FailAt("invalid UTF-8", VornEngine::Utf8::FindInvalid(m_text));
+    if (error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT) FailAt(Message(error), m_text.size());
+    Fail(Message(error), value);
+  }
+
+  template <class V>
+  [[noreturn]] void Fail(const std::string& what, V& value) const {
+    const char* location = nullptr;
+    if (value.current_location().get(location) != simdjson::SUCCESS) location = m_text.data() + m_text.size();
+    FailAt(what, static_cast<std::size_t>(location - m_text.data()));
+  }
+
+  [[noreturn]] void FailAt(const std::string& what, std::size_t offset) const {
+    JsonErrors::ThrowSyntax(m_text, what, offset);
+  }
+
+  std::string_view m_text;
+  std::vector<Step> m_steps;
+};
+
+// One value, over simdjson's document (the root) or one of its values.
+template <class V>
+class Value final : public JsonStreamValue {
+ public:
+  Value(Walk& walk, V& value, std::size_t depth) : m_walk(walk), m_value(value), m_depth(depth) {}
+
+  JsonKind Kind() override {
+    if (m_kindKnown) return m_kind;
+    if constexpr (std::is_same_v<V, od::value>) {
+      // The first byte of a value's token tells its kind; the token of a number is kept for reading it.
+      // Anything else is left to simdjson, which names the fault.
+      m_token = m_value.raw_json_token();
+      m_kindKnown = true;
+      const char first = m_token.empty() ? '\0' : m_token.front();
+      if (first == '-' || (first >= '0' && first <= '9')) return m_kind = JsonKind::Number;
+      switch (first) {
+        case '{': return m_kind = JsonKind::Object;
+        case '[': return m_kind = JsonKind::Array;
+        case '"': return m_kind = JsonKind::String;
+        case 't':
+        case 'f': return m_kind = JsonKind::Bool;
+        case 'n': return m_kind = JsonKind::Null;
+        default: m_kindKnown = false;
+      }
+    }
+    od::json_type type{};
+    m_walk.Check(m_value.type().get(type), m_value);
+    switch (type) {
+      case od::json_type::array: m_kind = JsonKind::Array; break;
+      case od::json_type::object: m_kind = JsonKind::Object; break;
+      case od::json_type::number: m_kind = JsonKind::Number; break;
+      case od::json_type::string: m_kind = JsonKind::String; break;
+      case od::json_type::boolean: m_kind = JsonKind::Bool; break;
+      case od::json_type::null: m_kind = JsonKind::Null; break;
+    }
+    m_kindKnown = true;
+    return m_kind;
+  }
+
+  bool AsBool() override {
+    ExpectKind(JsonKind::Bool, "a boolean");
+    Consume();
+    bool value = false;
+    m_walk.Check(m_value.get_bool().get(value), m_value);
+    return value;
+  }
+
+  float AsFloat() override { return JsonNumber::ToFloat(NumberText(), Where()); }
+  std::int32_t AsInt32() override { return JsonNumber::ToInt32(NumberText(), Where()); }
+
+  std::string_view AsString() override {
+    ExpectKind(JsonKind::String, "a string");
+    Consume();
+    std::string_view text;
+    m_walk.Check(m_value.get_string().get(text), m_value);
+    return text;
+  }
+
+  std::string Path() const override { return m_walk.Path(m_depth); }
+
+  // Reads what the caller left unread, so that the whole text is checked.
+  void Finish() {
+    if (m_consumed) return;
+    switch (Kind()) {
+      case JsonKind::Array: ForEachItem([](JsonStreamValue&) {}); break;
+      case JsonKind::Object: ForEachMember([](std::string_view, JsonStreamValue&) {}); break;
+      case JsonKind::Number: NumberText(); break;
+      case JsonKind::String: AsString(); break;
+      case JsonKind::Bool: AsBool(); break;
+      case JsonKind::Null: CheckNull(); break;
+    }
+  }
+
+  // The length of a number's text, for the check that nothing follows a root number.
+  std::size_t NumberLength() const { return m_numberLength; }
+
+ protected:
+  void VisitMembers(MemberSink sink) override {
+    Open(JsonKind::Object, "an object");
+    od::object object;
+    m_walk.Check(m_value.get_object().get(object), m_value);
+    // Each member is read through its result, never copied out of it.
+    for (auto member : object) {
+      const std::string_view name = Name(member);
+      od::value item;
+      m_walk.Check(member.value().get(item), m_value);
+      Walk::Step& step = m_walk.m_steps[m_depth];
+      step.name = name;
+      step.isItem = false;
+      Child(item, [&](JsonStreamValue& child) { sink.call(sink.function, name, child); });
+    }
+  }
+
+  void VisitItems(ItemSink sink) override {
+    Open(JsonKind::Array, "an array");
+    od::array array;
+    m_walk.Check(m_value.get_array().get(array), m_value);
+    std::size_t index = 0;
+    for (auto element : array) {
+      od::value item;
+      m_walk.Check(element.get(item), m_value);
+      Walk::Step& step = m_walk.m_steps[m_depth];
+      step.index = index++;
+      step.isItem = true;
+      Child(item, [&](JsonStreamValue& child) { sink.call(sink.function, child); });
+    }
+  }
+
+ private:
+  JsonErrors::PathOf Where() const {
+    return {this, [](const void* value) { return static_cast<const Value*>(value)->Path(); }};
+  }
+
+  // A name without escapes is taken from the text as it stands (most are), which spares copying it.
+  std::string_view Name(simdjson::simdjson_result<od::field>& member) {
+    od::raw_json_string key;
+    m_walk.Check(member.key().get(key), m_value);
+    const char* start = reinterpret_cast<const char*>(key.raw());
+    const char* end = start;
+    while (*end != '"' && *end != '\\') ++end;
+    if (*end == '"') return {start, static_cast<std::size_t>(end - start)};
+    std::string_view name;
+    m_walk.Check(member.unescaped_key().get(name), m_value);
+    return name;
+  }
+
+  void Consume() {
+    if (m_consumed) throw VornEngine::InvalidOperationException("The JSON value at " + JsonErrors::Where(Path()) +
+                                                                " is read twice.");
+    m_consumed = true;
+  }
+
+  // A container about to be read, within the depth limit.
+  void Open(JsonKind kind, const char* expected) {
+    ExpectKind(kind, expected);
+    Consume();
+    if (m_depth >= static_cast<std::size_t>(JsonStreamReader::MAX_DEPTH)) {
+      m_walk.Fail("nesting deeper than " + std::to_string(JsonStreamReader::MAX_DEPTH), m_value);
+    }
+  }
+
+  // The child's step on the path is set by the caller.
+  template <class Read>
+  void Child(od::value& item, Read read) {
+    Value<od::value> child(m_walk, item, m_depth + 1);
+    read(child);
+    child.Finish();
+  }
+
+  // simdjson hands number tokens over unchecked, and std::from_chars accepts more than JSON does.
+  std::string_view NumberText() {
+    ExpectKind(JsonKind::Number, "a number");
+    Consume();
+    std::string_view token = m_token;
+    if constexpr (std::is_same_v<V, od::document>) m_walk.Check(m_value.raw_json_token().get(token), m_value);
+    token = TrimEnd(token);
+    if (!JsonNumber::IsValid(token)) m_walk.FailAt("malformed number", token.data() - m_walk.m_text.data());
+    m_numberLength = token.size();
+    return token;
+  }
+
+  void CheckNull() {
+    Consume();
+    bool isNull = false;
+    if constexpr (std::is_same_v<V, od::document>) {
+      // simdjson's root is_null refuses a "null" followed by white space; the token itself is checked instead.
+      std::string_view token;
+      m_walk.Check(m_value.raw_json_token().get(token), m_value);
+      isNull = TrimEnd(token) == "null";
+    } else {
+      m_walk.Check(m_value.is_null().get(isNull), m_value);
+    }
+    if (!isNull) m_walk.Fail("malformed literal", m_value);
+  }
+
+  Walk& m_walk;
+  V& m_value;
+  std::size_t m_depth;
+  JsonKind m_kind = JsonKind::Null;
+  bool m_kindKnown = false;
+  bool m_consumed = false;
+  std::size_t m_numberLength = 0;
+  std::string_view m_token;  // of a value (not the root), once its kind is known
+};
+
+}  // namespace
+
+void JsonStreamReader::ReadWith(std::string_view text, RootSink onRoot) {
+  text = VornEngine::Utf8::SkipBom(text);
+  if (text.find_first_not_of(" \t\n\r") == std::string_view::npos) text = "null";
+  // Offsets in simdjson's index are 32-bit.
+  if (text.size() >= std::numeric_limits<std::uint32_t>::max()) {
+    throw VornEngine::InvalidDataException("A JSON text of " + std::to_string(text.size()) + " bytes is too large.");
+  }
+  const simdjson::padded_string padded(text);
+  text = std::string_view(padded.data(), padded.size());
+  Walk walk(text);
+  const std::size_t start = text.find_first_not_of(" \t\n\r");
+  od::parser parser;
+  od::document root;
+  const auto error = parser.iterate(padded).get(root);
+  if (error == simdjson::UTF8_ERROR) walk.FailAt("invalid UTF-8", VornEngine::Utf8::FindInvalid(text));
+  if (error) {
+    // Stage one finds unclosed brackets and strings only at the end of the text.
+    const bool atEnd = error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT || error == simdjson::UNCLOSED_STRING;
+    walk.FailAt(Message(error), atEnd ? text.size() : start);
+  }
+  Value<od::document> value(walk, root, 0);
+  onRoot.call(onRoot.function, value);
+  value.Finish();
+  // A root number or null is left unconsumed, so its end is found from its text.
+  const char* rest = nullptr;
+  if (value.Kind() == JsonKind::Number || value.Kind() == JsonKind::Null) {
+    rest = text.data() + start + (value.Kind() == JsonKind::Number ? value.NumberLength() : 4);
+    while (rest < text.data() + text.size() && IsJsonSpace(*rest)) ++rest;
+    if (rest == text.data() + text.size()) return;
+  } else if (root.current_location().get(rest) != simdjson::SUCCESS) {
+    return;
+  }
+  walk.FailAt("unexpected text after the value", static_cast<std::size_t>(rest - text.data()));
+}
+
+
+}  // namespace Formats

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/formats/JsonReader.h"
+#include "platform/formats/JsonStreamReader.h"
+
+namespace {
+
+using Formats::JsonKind;
+using Formats::JsonStreamReader;
+using Formats::JsonStreamValue;
+
+template <class E, class F>
+std::string MessageOf(F&& action) {
+  try {
+    action();
+  } catch (const E& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "nothing thrown";
+  return {};
+}
+
+// The value in a short form that shows what was read: numbers as floats, names and strings as they are.
+std::string Echo(JsonStreamValue& value) {
+  std::string text;
+  switch (value.Kind()) {
+    case JsonKind::Null: return "null";
+    case JsonKind::Bool: return value.AsBool() ? "true" : "false";
+    case JsonKind::Number: return std::to_string(value.AsFloat());
+    case JsonKind::String: return "'" + std::string(value.AsString()) + "'";
+    case JsonKind::Array:
+      value.ForEachItem([&](JsonStreamValue& item) { text += (text.empty() ? "" : ",") + Echo(item); });
+      return "[" + text + "]";
+    case JsonKind::Object:
+      value.ForEachMember([&](std::string_view name, JsonStreamValue& member) {
+        text += (text.empty() ? "" : ",") + std::string(name) + ":" + Echo(member);
+      });
+      return "{" + text + "}";
+  }
+  return text;
+}
+
+std::string EchoOf(std::string_view text) {
+  std::string echo;
+  JsonStreamReader::Read(text, [&](JsonStreamValue& root) { echo = Echo(root); });
+  return echo;
+}
+
+TEST(JsonStreamReaderTest, ReadsEveryKindInTextOrder) {
+  EXPECT_EQ(EchoOf(R"({"b":1.5,"a":[true,false,null,"x\u00e9\n"],"c":{},"d":[],"k\"ey":-2})"),
+            "{b:1.500000,a:[true,false,null,'x\xC3\xA9\n'],c:{},d:[],k\"ey:-2.000000}");
+  for (const char* text : {"", "  \n\t\r ", "null", "\xEF\xBB\xBF", "\xEF\xBB\xBF null "}) {
+    EXPECT_EQ(EchoOf(text), "null") << text;
+  }
+  EXPECT_EQ(EchoOf("\xEF\xBB\xBF{\"a\":1}"), "{a:1.000000}");
+  EXPECT_EQ(EchoOf(" 42 "), "42.000000");
+  EXPECT_EQ(EchoOf("\"s\""), "'s'");
+}
+
+TEST(JsonStreamReaderTest, FieldsIgnoreCaseAndPreferTheExactName) {
+  static constexpr std::string_view NAMES[] = {"name", "Other"};
+  struct Case {
+    const char* text;
+    std::string read;  // name=value for each field read, in order
+  };
+  const Case cases[] = {
+      {R"({"name":1})", "0=1"},
+      {R"({"NAME":1,"name":2})", "0=1 0=2"},      // the exact name comes last and wins
+      {R"({"name":2,"NAME":1})", "0=2"},          // an exact name read first keeps its value
+      {R"({"NAME":1,"Name":2})", "0=1"},          // else the first match
+      {R"({"other":3,"unknown":{"deep":[1,{"x":"y"}]},"name":4})", "1=3 0=4"},  // any order, unknown skipped
+      {R"({"name":1,"name":2})", "0=1"},          // a repeated exact name: the first
+  };
+  for (const Case& c : cases) {
+    std::string read;
+    JsonStreamReader::Read(c.text, [&](JsonStreamValue& root) {
+      root.ForEachField(NAMES, [&](std::size_t field, JsonStreamValue& value) {
+        read += (read.empty() ? "" : " ") + std::to_string(field) + "=" + std::to_string(value.AsInt32());
+      });
+    });
+    EXPECT_EQ(read, c.read) << c.text;
+  }
+}
+
+TEST(JsonStreamReaderTest, ErrorsNameTheMemberPath) {
+  using Read = std::function<void(JsonStreamValue&)>;
+  const std::string text = R"({"State":{"Cube~1":{"Positions":[{},{},{},{"x":"one","y":1e39,"z":1.5}]}}})";
+  // Reads State.Cube~1.Positions[3] with what, leaving the rest unread.
+  auto atPosition3 = [&](const Read& what) {
+    JsonStreamReader::Read(text, [&](JsonStreamValue& root) {
+      root.ForEachMember([&](std::string_view, JsonStreamValue& state) {
+        state.ForEachMember([&](std::string_view, JsonStreamValue& cube) {
+          cube.ForEachMember([&](std::string_view, JsonStreamValue& positions) {
+            std::size_t index = 0;
+            positions.ForEachItem([&](JsonStreamValue& position) {
+              if (index++ == 3) what(position);
+            });
+          });
+        });
+      });
+    });
+  };
+  auto member = [&](std::string_view wanted, const Read& what) {
+    return [=](JsonStreamValue& position) {
+      position.ForEachMember([&](std::string_view name, JsonStreamValue& value) {
+        if (name == wanted) what(value);
+      });
+    };
+  };
+  struct Case {
+    const char* name;
+    Read read;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a string as a float", member("x", [](JsonStreamValue& v) { v.AsFloat(); }),
+       "Expected a number at State.Cube~1.Positions[3].x, found a string."},
+      {"a float too large", member("y", [](JsonStreamValue& v) { v.AsFloat(); }),
+       "The number 1e39 at State.Cube~1.Positions[3].y is too large."},
+      {"a fraction as an integer", member("z", [](JsonStreamValue& v) { v.AsInt32(); }),
+       "Expected an integer at State.Cube~1.Positions[3].z, found 1.5."},
+      {"an object as an array", [](JsonStreamValue& v) { v.ForEachItem([](JsonStreamValue&) {}); },
+       "Expected an array at State.Cube~1.Positions[3], found an object."},
+      {"a caller's own kind", [](JsonStreamValue& v) { v.ExpectKind(JsonKind::String, "a name"); },
+       "Expected a name at State.Cube~1.Positions[3], found an object."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MessageOf<VornEngine::Exception>([&] { atPosition3(c.read); }), c.message) << c.name;
+  }
+  EXPECT_NE(MessageOf<VornEngine::InvalidOperationException>(
+                [&] { atPosition3(member("z", [](JsonStreamValue& v) { v.AsFloat(), v.AsFloat(); })); })
+                .find("read twice"),
+            std::string::npos);
+  EXPECT_EQ(MessageOf<VornEngine::FormatException>(
+                [] { JsonStreamReader::Read("[1]", [](JsonStreamValue& root) { root.AsString(); }); }),
+            "Expected a string at the root, found an array.");
+}
+
+// The stream refuses every text the node reader refuses, with the same words and position, whether the caller
+// reads the bad part or leaves it unread.
+TEST(JsonStreamReaderTest, SyntaxErrorsMatchTheNodeReaderReadOrSkipped) {
+  auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  const std::string texts[] = {
+      "{\"a\":1,\n\"b\":",     "[1,2",         "{\"a\":1\n  \"b\":2}", "[1,2,]",           "{'a':1}",
+      "[01]",                  "[1.]",         "[+1]",                 "[nul]",            "{} {}",
+      "1 2",                   "null x",       "[\"ok\",\n\"\xC3\x28\"]", "{\"\xFF\":1}", "[\"\\ud800\"]",
+      "[\"a\x01\"]",           "[1] // no",    "{\"u\":{\"v\":[tru]}}", "{\"k\\u0000\":-}", nested(513),
+  };
+  for (const std::string& text : texts) {
+    const std::string expected = MessageOf<VornEngine::FormatException>([&] { Formats::JsonReader::Read(text); });
+    EXPECT_EQ(MessageOf<VornEngine::FormatException>([&] { EchoOf(text); }), expected) << text;
+    EXPECT_EQ(MessageOf<VornEngine::FormatException>([&] { JsonStreamReader::Read(text, [](JsonStreamValue&) {}); }),
+              expected)
+        << "unread: " << text;
+  }
+  // Unclosed at the end: simdjson says so before the depth is reached.
+  EXPECT_THROW(EchoOf(std::string(100000, '[')), VornEngine::FormatException);
+  EXPECT_EQ(EchoOf(nested(3)), "[[[]]]");
+  EXPECT_NO_THROW(JsonStreamReader::Read(nested(512), [](JsonStreamValue&) {}));
+}
+
+TEST(JsonStreamReaderTest, ReadsBase64Bytes) {
+  std::vector<std::uint8_t> bytes;
+  std::string message;
+  JsonStreamReader::Read(R"({"Texture":"Zm9v\nYmE=","Bad":"Zm9v!"})", [&](JsonStreamValue& root) {
+    root.ForEachMember([&](std::string_view name, JsonStreamValue& value) {
+      if (name == "Texture") bytes = value.AsBytes();
+      if (name == "Bad") message = MessageOf<VornEngine::FormatException>([&] { value.AsBytes(); });
+    });
+  });
+  EXPECT_EQ(bytes, (std::vector<std::uint8_t>{'f', 'o', 'o', 'b', 'a'}));
+  EXPECT_NE(message.find("(at Bad)"), std::string::npos) << message;
+}
+
+}  // namespace
