@@ -6,23 +6,13 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/formats/JsonReader.h"
+#include "platform/formats/tests/MessageOf.h"
 
 namespace {
 
 using Formats::JsonKind;
 using Formats::JsonReader;
-
-// The message of the exception of type E that reading or walking the text throws; fails when none is thrown.
-template <class E, class F>
-std::string MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const E& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "nothing thrown";
-  return {};
-}
+using Formats::Testing::MessageOf;
 
 TEST(JsonReaderTest, KeepsMemberOrderNamesAndRawNumbers) {
   auto document = JsonReader::Read(R"({"b":1.50,"a":[true,false,null,"x\u00e9\n"],"c":{},"d":-0.0,"e":1E-05})");

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/formats/JsonReader.h"
+#include "platform/formats/tests/MessageOf.h"
 #include "platform/formats/JsonStreamReader.h"
 
 namespace {
@@ -14,16 +15,7 @@ using Formats::JsonKind;
 using Formats::JsonStreamReader;
 using Formats::JsonStreamValue;
 
-template <class E, class F>
-std::string MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const E& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "nothing thrown";
-  return {};
-}
+using Formats::Testing::MessageOf;
 
 // The value in a short form that shows what was read: numbers as floats, names and strings as they are.
 std::string Echo(JsonStreamValue& value) {
