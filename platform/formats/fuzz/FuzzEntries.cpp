@@ -1,6 +1,7 @@
 #include "platform/formats/fuzz/FuzzEntries.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/formats/Jpeg.h"
 #include "platform/formats/JsonReader.h"
+#include "platform/formats/JsonStreamReader.h"
 #include "platform/formats/ObjReader.h"
 #include "platform/formats/Png.h"
 #include "platform/formats/ZipReader.h"
@@ -39,14 +41,53 @@ void Walk(const JsonNode& node) {
   (void)node.Path();
 }
 
+void Walk(JsonStreamValue& value) {
+  switch (value.Kind()) {
+    case JsonKind::Null: break;
+    case JsonKind::Bool: (void)value.AsBool(); break;
+    case JsonKind::Number: (void)value.AsFloat(); break;
+    case JsonKind::String: (void)value.AsString(); break;
+    case JsonKind::Array: value.ForEachItem([](JsonStreamValue& item) { Walk(item); }); break;
+    case JsonKind::Object:
+      value.ForEachMember([](std::string_view, JsonStreamValue& member) { Walk(member); });
+      break;
+  }
+  (void)value.Path();
+}
+
+// Whether the text reads, through each reader: the two must agree on every text.
+bool NodeReaderTakes(std::string_view text) {
+  try {
+    const JsonDocument document = JsonReader::Read(text);
+    try {
+      Walk(document.Root());
+    } catch (const VornEngine::Exception&) {
+    }
+    return true;
+  } catch (const VornEngine::Exception&) {
+    return false;
+  }
+}
+
+bool StreamReaderTakes(std::string_view text) {
+  try {
+    JsonStreamReader::Read(text, [](JsonStreamValue&) {});
+  } catch (const VornEngine::Exception&) {
+    return false;
+  }
+  try {
+    JsonStreamReader::Read(text, [](JsonStreamValue& root) { Walk(root); });
+  } catch (const VornEngine::Exception&) {
+  }
+  return true;
+}
+
 }  // namespace
 
 void Json(std::span<const std::uint8_t> bytes) {
-  try {
-    const JsonDocument document =
-        JsonReader::Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    Walk(document.Root());
-  } catch (const VornEngine::Exception&) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (NodeReaderTakes(text) != StreamReaderTakes(text)) {
+    throw std::logic_error("The node reader and the stream reader disagree on a JSON text.");
   }
 }
 

@@ -8,7 +8,7 @@
 
 namespace Formats::FuzzEntries {
 
-// Parses the text as JSON and reads every node.
+// Parses the text as JSON with both readers and reads every value; the two must accept the same texts.
 void Json(std::span<const std::uint8_t> bytes);
 // Opens the bytes as a zip archive and reads every entry.
 void Zip(std::span<const std::uint8_t> bytes);
