@@ -1,7 +1,5 @@
 #include "platform/formats/JsonReader.h"
 
-#include <simdjson.h>
-
 #include <algorithm>
 #include <limits>
 #include <type_traits>
@@ -12,6 +10,7 @@
 #include "platform/engine/Utf8.h"
 #include "platform/formats/JsonErrors.h"
 #include "platform/formats/JsonNumber.h"
+#include "platform/formats/JsonSimdjson.h"
 
 namespace Formats {
 
@@ -19,7 +18,7 @@ namespace {
 
 namespace od = simdjson::ondemand;
 
-bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+using JsonSimdjson::IsSpace;
 
 [[noreturn]] void FailAt(std::string_view text, const std::string& what, std::size_t offset) {
   JsonErrors::ThrowSyntax(text, what, offset);
@@ -38,7 +37,7 @@ std::vector<std::uint32_t> ChildCounts(std::string_view text) {
   std::vector<Open> open;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (IsJsonSpace(c)) continue;
+    if (IsSpace(c)) continue;
     if (c == ']' || c == '}') {
       if (open.empty()) break;
       counts[open.back().container] = open.back().empty ? 0 : open.back().commas + 1;
@@ -136,7 +135,7 @@ class JsonReader::Builder {
         std::string_view token;
         simdjson::simdjson_result<std::string_view> raw = value.raw_json_token();
         Check(std::move(raw).get(token), value);
-        while (!token.empty() && IsJsonSpace(token.back())) token.remove_suffix(1);
+        token = JsonSimdjson::TrimEnd(token);
         if (!JsonNumber::IsValid(token)) FailAt("malformed number", token.data());
         node.kind = JsonKind::Number;
         node.first = Store(token);
@@ -162,8 +161,7 @@ class JsonReader::Builder {
           // simdjson's root is_null refuses a "null" followed by white space; the token itself is checked instead.
           std::string_view token;
           Check(value.raw_json_token().get(token), value);
-          while (!token.empty() && IsJsonSpace(token.back())) token.remove_suffix(1);
-          isNull = token == "null";
+          isNull = JsonSimdjson::TrimEnd(token) == "null";
         } else {
           Check(value.is_null().get(isNull), value);
         }
@@ -174,46 +172,24 @@ class JsonReader::Builder {
     m_nodes[slot] = node;
   }
 
-  // A root number or null is left unconsumed, so its end is found from its text.
-  void ExpectEnd(od::document& root, const Node& top) {
-    const char* rest = nullptr;
-    if (top.kind == JsonKind::Number || top.kind == JsonKind::Null) {
-      std::size_t length = top.kind == JsonKind::Number ? top.count : 4;
-      rest = m_text.data() + m_text.find_first_not_of(" \t\n\r") + length;
-      while (rest < m_text.data() + m_text.size() && IsJsonSpace(*rest)) ++rest;
-      if (rest == m_text.data() + m_text.size()) return;
-    } else if (root.current_location().get(rest) != simdjson::SUCCESS) {
-      return;
-    }
-    FailAt("unexpected text after the value", rest);
+  void ExpectEnd(od::document& root, const Node& top, std::size_t start) {
+    const std::size_t length = top.kind == JsonKind::Number ? top.count : top.kind == JsonKind::Null ? 4 : 0;
+    JsonSimdjson::ExpectEnd(m_text, start, length, root);
   }
 
   template <class V>
   void Check(simdjson::error_code error, V& value) {
-    if (error == simdjson::SUCCESS) return;
-    if (error == simdjson::UTF8_ERROR) FailAt("invalid UTF-8", m_text.data() + VornEngine::Utf8::FindInvalid(m_text));
-    if (error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT) FailAt(Message(error), m_text.data() + m_text.size());
-    Fail(Message(error), value);
+    JsonSimdjson::Check(m_text, error, value);
   }
 
   template <class V>
   [[noreturn]] void Fail(const std::string& what, V& value) {
-    const char* location = nullptr;
-    if (value.current_location().get(location) != simdjson::SUCCESS) location = m_text.data() + m_text.size();
-    FailAt(what, location);
-  }
-
-  // simdjson's text without its closing full stop.
-  static std::string Message(simdjson::error_code error) {
-    std::string message = simdjson::error_message(error);
-    if (message.ends_with('.')) message.pop_back();
-    return message;
+    JsonSimdjson::Fail(m_text, what, value);
   }
 
   [[noreturn]] void FailAt(const std::string& what, const char* location) {
-    Formats::FailAt(m_text, what, static_cast<std::size_t>(location - m_text.data()));
+    JsonSimdjson::FailAt(m_text, what, location);
   }
-
 
  private:
   std::uint32_t Store(std::string_view text) {
@@ -256,31 +232,23 @@ JsonDocument JsonReader::Read(std::string_view text) {
   text = VornEngine::Utf8::SkipBom(text);
   JsonDocument document;
   std::size_t start = 0;
-  while (start < text.size() && IsJsonSpace(text[start])) ++start;
+  while (start < text.size() && IsSpace(text[start])) ++start;
   if (start == text.size()) {
     document.m_nodes.emplace_back();
     return document;
   }
-  // Offsets in the table are 32-bit.
-  if (text.size() >= std::numeric_limits<std::uint32_t>::max()) {
-    throw VornEngine::InvalidDataException("A JSON text of " + std::to_string(text.size()) + " bytes is too large.");
-  }
+  JsonSimdjson::CheckSize(text);
 
   simdjson::padded_string padded(text);
   od::parser parser;
   od::document root;
   auto error = parser.iterate(padded).get(root);
-  if (error == simdjson::UTF8_ERROR) FailAt(padded, "invalid UTF-8", VornEngine::Utf8::FindInvalid(padded));
-  if (error) {
-    // Stage one finds unclosed brackets and strings only at the end of the text.
-    bool atEnd = error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT || error == simdjson::UNCLOSED_STRING;
-    FailAt(padded, Builder::Message(error), atEnd ? text.size() : start);
-  }
+  JsonSimdjson::CheckStart(padded, error, start);
 
   Builder builder(padded, document.m_nodes, document.m_chars, ChildCounts(padded));
   document.m_chars.reserve(text.size());
   builder.Value(root, 0, 0);
-  builder.ExpectEnd(root, document.m_nodes[0]);
+  builder.ExpectEnd(root, document.m_nodes[0], start);
   document.m_root = 0;
   return document;
 }

@@ -1,8 +1,5 @@
 #include "platform/formats/JsonStreamReader.h"
 
-#include <simdjson.h>
-
-#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +9,7 @@
 #include "platform/engine/Utf8.h"
 #include "platform/formats/JsonErrors.h"
 #include "platform/formats/JsonNumber.h"
+#include "platform/formats/JsonSimdjson.h"
 
 // simdjson's On-Demand code is compiled for the processor the build targets, but the part that costs most, finding
 // the structure of the text, runs the fastest kernel the machine has: the parser takes it from
@@ -22,22 +20,10 @@ namespace {
 
 namespace od = simdjson::ondemand;
 
-bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-std::string_view TrimEnd(std::string_view token) {
-  while (!token.empty() && IsJsonSpace(token.back())) token.remove_suffix(1);
-  return token;
-}
-
-// simdjson's text without its closing full stop.
-std::string Message(simdjson::error_code error) {
-  std::string message = simdjson::error_message(error);
-  if (message.ends_with('.')) message.pop_back();
-  return message;
-}
+using JsonSimdjson::TrimEnd;
 
 // What every value of one read shares: the text, for error positions, and the member path down to the value being
-// read (one entry per level; names point into the parser's string buffer, which lives as long as the read).
+// read (one entry per level; names point into the padded text or the parser's string buffer, both kept to the end).
 class Walk {
  public:
   struct Step {
@@ -64,17 +50,12 @@ class Walk {
 
   template <class V>
   void Check(simdjson::error_code error, V& value) const {
-    if (error == simdjson::SUCCESS) return;
-    if (error == simdjson::UTF8_ERROR) FailAt("invalid UTF-8", VornEngine::Utf8::FindInvalid(m_text));
-    if (error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT) FailAt(Message(error), m_text.size());
-    Fail(Message(error), value);
+    JsonSimdjson::Check(m_text, error, value);
   }
 
   template <class V>
   [[noreturn]] void Fail(const std::string& what, V& value) const {
-    const char* location = nullptr;
-    if (value.current_location().get(location) != simdjson::SUCCESS) location = m_text.data() + m_text.size();
-    FailAt(what, static_cast<std::size_t>(location - m_text.data()));
+    JsonSimdjson::Fail(m_text, what, value);
   }
 
   [[noreturn]] void FailAt(const std::string& what, std::size_t offset) const {
@@ -275,37 +256,20 @@ class Value final : public JsonStreamValue {
 void JsonStreamReader::ReadWith(std::string_view text, RootSink onRoot) {
   text = VornEngine::Utf8::SkipBom(text);
   if (text.find_first_not_of(" \t\n\r") == std::string_view::npos) text = "null";
-  // Offsets in simdjson's index are 32-bit.
-  if (text.size() >= std::numeric_limits<std::uint32_t>::max()) {
-    throw VornEngine::InvalidDataException("A JSON text of " + std::to_string(text.size()) + " bytes is too large.");
-  }
+  JsonSimdjson::CheckSize(text);
   const simdjson::padded_string padded(text);
   text = std::string_view(padded.data(), padded.size());
   Walk walk(text);
   const std::size_t start = text.find_first_not_of(" \t\n\r");
   od::parser parser;
   od::document root;
-  const auto error = parser.iterate(padded).get(root);
-  if (error == simdjson::UTF8_ERROR) walk.FailAt("invalid UTF-8", VornEngine::Utf8::FindInvalid(text));
-  if (error) {
-    // Stage one finds unclosed brackets and strings only at the end of the text.
-    const bool atEnd = error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT || error == simdjson::UNCLOSED_STRING;
-    walk.FailAt(Message(error), atEnd ? text.size() : start);
-  }
+  JsonSimdjson::CheckStart(text, parser.iterate(padded).get(root), start);
   Value<od::document> value(walk, root, 0);
   onRoot.call(onRoot.function, value);
   value.Finish();
-  // A root number or null is left unconsumed, so its end is found from its text.
-  const char* rest = nullptr;
-  if (value.Kind() == JsonKind::Number || value.Kind() == JsonKind::Null) {
-    rest = text.data() + start + (value.Kind() == JsonKind::Number ? value.NumberLength() : 4);
-    while (rest < text.data() + text.size() && IsJsonSpace(*rest)) ++rest;
-    if (rest == text.data() + text.size()) return;
-  } else if (root.current_location().get(rest) != simdjson::SUCCESS) {
-    return;
-  }
-  walk.FailAt("unexpected text after the value", static_cast<std::size_t>(rest - text.data()));
+  const std::size_t scalarLength =
+      value.Kind() == JsonKind::Number ? value.NumberLength() : value.Kind() == JsonKind::Null ? 4 : 0;
+  JsonSimdjson::ExpectEnd(text, start, scalarLength, root);
 }
-
 
 }  // namespace Formats
