@@ -60,8 +60,8 @@ std::size_t JsonNode::Size() const {
 
 JsonNode JsonNode::At(std::size_t index) const {
   if (index >= Size()) {
-    throw VornEngine::ArgumentOutOfRangeException("No item " + std::to_string(index) + " at " + JsonErrors::Where(Path()) + ".",
-                                                  "index");
+    throw VornEngine::ArgumentOutOfRangeException(
+        "No item " + std::to_string(index) + " at " + JsonErrors::Where(Path()) + ".", "index");
   }
   return JsonNode(m_document, m_document->m_nodes[m_index].first + static_cast<std::uint32_t>(index));
 }

@@ -72,39 +72,6 @@ class Value final : public JsonStreamValue {
  public:
   Value(Walk& walk, V& value, std::size_t depth) : m_walk(walk), m_value(value), m_depth(depth) {}
 
-  JsonKind Kind() override {
-    if (m_kindKnown) return m_kind;
-    if constexpr (std::is_same_v<V, od::value>) {
-      // The first byte of a value's token tells its kind; the token of a number is kept for reading it.
-      // Anything else is left to simdjson, which names the fault.
-      m_token = m_value.raw_json_token();
-      m_kindKnown = true;
-      const char first = m_token.empty() ? '\0' : m_token.front();
-      if (first == '-' || (first >= '0' && first <= '9')) return m_kind = JsonKind::Number;
-      switch (first) {
-        case '{': return m_kind = JsonKind::Object;
-        case '[': return m_kind = JsonKind::Array;
-        case '"': return m_kind = JsonKind::String;
-        case 't':
-        case 'f': return m_kind = JsonKind::Bool;
-        case 'n': return m_kind = JsonKind::Null;
-        default: m_kindKnown = false;
-      }
-    }
-    od::json_type type{};
-    m_walk.Check(m_value.type().get(type), m_value);
-    switch (type) {
-      case od::json_type::array: m_kind = JsonKind::Array; break;
-      case od::json_type::object: m_kind = JsonKind::Object; break;
-      case od::json_type::number: m_kind = JsonKind::Number; break;
-      case od::json_type::string: m_kind = JsonKind::String; break;
-      case od::json_type::boolean: m_kind = JsonKind::Bool; break;
-      case od::json_type::null: m_kind = JsonKind::Null; break;
-    }
-    m_kindKnown = true;
-    return m_kind;
-  }
-
   bool AsBool() override {
     ExpectKind(JsonKind::Bool, "a boolean");
     Consume();
@@ -143,6 +110,36 @@ class Value final : public JsonStreamValue {
   std::size_t NumberLength() const { return m_numberLength; }
 
  protected:
+  JsonKind ReadKind() override {
+    if constexpr (std::is_same_v<V, od::value>) {
+      // The first byte of a value's token tells its kind; the token of a number is kept for reading it. Anything
+      // else is left to simdjson, which names the fault.
+      m_token = m_value.raw_json_token();
+      const char first = m_token.empty() ? '\0' : m_token.front();
+      if (first == '-' || (first >= '0' && first <= '9')) return JsonKind::Number;
+      switch (first) {
+        case '{': return JsonKind::Object;
+        case '[': return JsonKind::Array;
+        case '"': return JsonKind::String;
+        case 't':
+        case 'f': return JsonKind::Bool;
+        case 'n': return JsonKind::Null;
+        default: break;
+      }
+    }
+    od::json_type type{};
+    m_walk.Check(m_value.type().get(type), m_value);
+    switch (type) {
+      case od::json_type::array: return JsonKind::Array;
+      case od::json_type::object: return JsonKind::Object;
+      case od::json_type::number: return JsonKind::Number;
+      case od::json_type::string: return JsonKind::String;
+      case od::json_type::boolean: return JsonKind::Bool;
+      case od::json_type::null: return JsonKind::Null;
+    }
+    return JsonKind::Null;
+  }
+
   void VisitMembers(MemberSink sink) override {
     Open(JsonKind::Object, "an object");
     od::object object;
@@ -244,8 +241,6 @@ class Value final : public JsonStreamValue {
   Walk& m_walk;
   V& m_value;
   std::size_t m_depth;
-  JsonKind m_kind = JsonKind::Null;
-  bool m_kindKnown = false;
   bool m_consumed = false;
   std::size_t m_numberLength = 0;
   std::string_view m_token;  // of a value (not the root), once its kind is known

@@ -4,6 +4,7 @@
 // or white-space-only text read as null, nesting deeper than 512 refused, syntax errors with line and column.
 
 #include <string_view>
+#include <type_traits>
 
 #include "platform/formats/JsonStreamValue.h"
 
@@ -16,7 +17,9 @@ class JsonStreamReader {
   // onRoot(JsonStreamValue& root) reads the top-level value; the whole text is checked before Read returns.
   template <class F>
   static void Read(std::string_view text, F&& onRoot) {
-    ReadWith(text, {&onRoot, [](void* f, JsonStreamValue& root) { (*static_cast<std::remove_reference_t<F>*>(f))(root); }});
+    ReadWith(text, {&onRoot, [](void* f, JsonStreamValue& root) {
+                      (*static_cast<std::remove_reference_t<F>*>(f))(root);
+                    }});
   }
 
  private:

@@ -5,10 +5,6 @@
 
 namespace Formats {
 
-void JsonStreamValue::ExpectKind(JsonKind kind, const char* expected) {
-  if (Kind() != kind) ThrowKind(expected);
-}
-
 void JsonStreamValue::ThrowKind(const char* expected) { JsonErrors::ThrowKind(expected, Kind(), Path()); }
 
 std::vector<std::uint8_t> JsonStreamValue::AsBytes() {

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/formats/JsonKind.h"
@@ -28,10 +29,18 @@ class JsonStreamValue {
   virtual ~JsonStreamValue() = default;
 
   // ---- Kind ----
-  virtual JsonKind Kind() = 0;
+  JsonKind Kind() {
+    if (!m_kindKnown) {
+      m_kind = ReadKind();
+      m_kindKnown = true;
+    }
+    return m_kind;
+  }
   bool IsNull() { return Kind() == JsonKind::Null; }
   // Throws FormatException naming the path when the value is of another kind ("an object", "an array", …).
-  void ExpectKind(JsonKind kind, const char* expected);
+  void ExpectKind(JsonKind kind, const char* expected) {
+    if (Kind() != kind) ThrowKind(expected);
+  }
 
   // ---- Scalars ----
   virtual bool AsBool() = 0;
@@ -80,12 +89,17 @@ class JsonStreamValue {
     void* function;
     void (*call)(void* function, JsonStreamValue& item);
   };
+  // Read once, when first asked for.
+  virtual JsonKind ReadKind() = 0;
   virtual void VisitMembers(MemberSink sink) = 0;
   virtual void VisitItems(ItemSink sink) = 0;
 
   [[noreturn]] void ThrowKind(const char* expected);
 
  private:
+  JsonKind m_kind = JsonKind::Null;
+  bool m_kindKnown = false;
+
   // Which of a record's names a member takes, following JsonNode::Find: an exact-case name is read once, and a
   // case-insensitive match only while that name has not been read.
   class FieldMatch {
