@@ -1,7 +1,8 @@
 #pragma once
 // One value of a text that JsonStreamReader reads front to back: what a record's FromJson(JsonStreamValue&) reads
 // straight into its fields, with no tree in between. It is valid only inside the call that hands it over, and each
-// value is read once, as the kind the caller expects; a value left unread is still checked, then skipped.
+// value is read once, as the kind the caller expects (a second read throws InvalidOperationException); a value left
+// unread is still checked, then skipped.
 //
 // Reading follows the tolerant rules of saved documents, as JsonNode does: ForEachField ignores ASCII case (an
 // exact-case member wins, else the first match), unknown members and any member order are fine. A value of the
