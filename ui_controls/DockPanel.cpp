@@ -31,6 +31,12 @@ DockPanel& DockPanel::operator=(const DockPanel& other) {
   return *this;
 }
 
+QvCommon::CursorHelper& DockPanel::CursorHelper() {
+  QvCommon::IQvE* editor = m_editor.Get();
+  QvCommon::CursorHelper* shared = editor ? editor->CursorHelper() : nullptr;
+  return shared ? *shared : m_cursorHelper;
+}
+
 void DockPanel::OnCreate() {
   m_raycaster = SceneObject()->GetComponentInParent<GraphicRaycaster>(true);
   if (!m_raycaster) {
@@ -254,11 +260,7 @@ Region* DockPanel::AddModalRegion(VornEngine::Transform* headerContent, VornEngi
   regionRect->SetAnchoredPosition({rect.x, rect.y});
   region->Fit(true);
   region->RaiseDepthChanged();
-  if (auto* graphic = content ? content->SceneObject()->GetComponentInChildren<VornEngine::UI::Graphic>() : nullptr;
-      graphic && region->FrameImage()) {
-    region->FrameImage()->SetEnabled(true);
-    region->FrameImage()->SetColor(graphic->Color());
-  }
+  region->Decorate(content ? content->SceneObject()->GetComponentInChildren<VornEngine::UI::Graphic>() : nullptr);
   return region;
 }
 

@@ -4,6 +4,8 @@
 // (Enabled, Disabled and Maximized for every region). It keeps one selected region.
 
 #include "core/CursorHelper.h"
+#include "core/IQvE.h"
+#include "core/InterfaceRef.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Rect.h"
@@ -89,8 +91,10 @@ class DockPanel : public VornEngine::UI::UIBehaviour {
   void SetMinWidth(float value) { m_minWidth = value; }
   float MinHeight() const { return m_minHeight; }
   void SetMinHeight(float value) { m_minHeight = value; }
-  // The panel's own cursor owner, or one it was given that outlives it (the editor's).
-  QvCommon::CursorHelper& CursorHelper() { return m_cursorHelper; }
+  // The editor's cursor owner while the panel was given one and that editor lives, else the panel's own.
+  QvCommon::CursorHelper& CursorHelper();
+  // Shares the editor's cursor owner with the panel; null goes back to the panel's own.
+  void UseEditorCursorHelper(QvCommon::IQvE* editor) { m_editor = QvCommon::InterfaceRef<QvCommon::IQvE>(editor); }
 
   // ---- Windows ----
   void AddRegion(Tab* tab, VornEngine::Transform* content, bool isFree = false,
@@ -151,6 +155,8 @@ class DockPanel : public VornEngine::UI::UIBehaviour {
   VornEngine::Ref<Region> m_selectedRegion;
   VornEngine::Ref<Region> m_rootRegion;
   QvCommon::CursorHelper m_cursorHelper;
+  // Held through the editor's object: it reads null once the editor is destroyed, and its cursor owner went with it.
+  QvCommon::InterfaceRef<QvCommon::IQvE> m_editor;
   int m_regionId = 0;
   bool m_allowDragOutside = false;
   float m_minWidth = 0.0f;

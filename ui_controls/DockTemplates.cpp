@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TyxoVui.h"
 #include "ui_controls/RectTransformExtensions.h"
@@ -163,9 +164,16 @@ Tab* DockTemplates::CreateTab() {
   close->SceneObject()->AddComponent<VornEngine::UI::Image>();
   parts.closeButton = close->SceneObject()->AddComponent<VornEngine::UI::Button>();
 
-  RectTransform* content = NewStretchedPart("Content", root);
+  // Hangs from the tab's top-left corner, so that a size given to it reaches right and down from there.
+  RectTransform* content = NewPart("Content", root);
+  content->SetAnchorMin({0.0f, 1.0f});
+  content->SetAnchorMax({0.0f, 1.0f});
+  content->SetPivot({0.0f, 1.0f});
+  content->SetSizeDelta({kTabPreferredWidth, kTabHeight});
   parts.contentPart = content;
-  NewStretchedPart("Foreground", content);
+  auto* foreground = NewStretchedPart("Foreground", content)->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  foreground->SetColor({0.25f, 0.55f, 1.0f, 0.3f});
+  foreground->SetRaycastTarget(false);
   content->SceneObject()->SetActive(false);
 
   auto* tab = root->SceneObject()->AddComponent<Tab>();
@@ -199,6 +207,11 @@ Region* DockTemplates::CreateRegion() {
   RectTransform* frame = NewStretchedPart("Frame", root);
   parts.frameImage = frame->SceneObject()->AddComponent<VornEngine::UI::Image>();
   parts.frameImage->SetRaycastTarget(false);
+  // A drop shadow under the frame sets floating regions off what lies beneath them.
+  auto* shadow = frame->SceneObject()->AddComponent<VornEngine::UI::Shadow>();
+  shadow->SetEffectDistance({3.0f, -3.0f});
+  shadow->SetEnabled(false);
+  parts.decoration = shadow;
 
   RectTransform* header = NewPart("Header", root);
   header->SetAnchorMin({0.0f, 1.0f});

@@ -4,12 +4,14 @@
 //
 //   tab   "Tab" (LayoutElement, CanvasGroup, Tab) > "Toggle" (Image, Toggle not interactable) > "Selected" (Image,
 //         the toggle's graphic); "Icon" (Image, inactive until an icon is set); "Text" (package text);
-//         "CloseButton" (Image, Button); "Content" (the content part, inactive) > "Foreground" (stretched below
-//         the header)
+//         "CloseButton" (Image, Button); "Content" (the content part, inactive; hanging from the tab's top-left
+//         corner, the drop's rectangle of a dragged tab's copy) > "Foreground" (translucent Image, no rays;
+//         stretched below the header)
 //   dock panel  "DockPanel" (RectMask2D, DockPanel; built inactive, activated once wired) > "Docked" > "Root Region"
 //               (made at start-up from the region template); "Free"; "Preview"; "Modal" (inactive). Layers
 //               stretch over the panel.
-//   region  "Region" (LayoutElement, Region) > "Frame" (Image, the frame image); eight "Resizer" (Image, Resizer;
+//   region  "Region" (LayoutElement, Region) > "Frame" (Image, the frame image; Shadow, off: the decoration
+//           floating and modal regions switch on); eight "Resizer" (Image, Resizer;
 //           edges then corners, lying inside the region against their edge); "Header" (Image, the header
 //           image; LayoutElement, HeaderPanel) > "Viewport" (RectMask2D, TabPanelScroller) > "TabPanel"
 //           (ToggleGroup, HorizontalLayoutGroup; the tab strip, hanging from the viewport's left edge), "Left" and

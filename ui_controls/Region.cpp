@@ -430,10 +430,7 @@ void Region::Add(Tab* tab, VornEngine::Transform* content, bool isFree, RegionSp
     region->Fit(true);
     region->RaiseDepthChanged();
     RebuildLayoutGroups(*region->SceneObject());
-    if (region->FrameImage() && region->HeaderImage() && HeaderImage()) {
-      region->FrameImage()->SetEnabled(true);
-      region->FrameImage()->SetColor(HeaderImage()->Color());
-    }
+    region->Decorate(region->HeaderImage() ? HeaderImage() : nullptr);
   } else {
     if (IsRootRegion() && TabCount() == 0 && !HasChildren()) splitType = RegionSplitType::None;
     Insert(TabCount(), tab, content, splitType, flexibleSize);
@@ -871,6 +868,13 @@ void Region::Fit(bool grow) {
   TransformChanged.Raise(this);
 }
 
+void Region::Decorate(const VornEngine::UI::Graphic* frameColour) {
+  if (VornEngine::Behaviour* decoration = m_parts.decoration.Get()) decoration->SetEnabled(true);
+  if (!frameColour || !FrameImage()) return;
+  FrameImage()->SetEnabled(true);
+  FrameImage()->SetColor(frameColour->Color());
+}
+
 void Region::MoveRegionToForeground() {
   if (BeforeDepthChanged.HasSubscribers()) {
     CancelArgs args;
@@ -980,8 +984,8 @@ void Region::OnTabBeginDrag(Tab* tab, PointerEventData&) {
   m_isFree = false;
   m_splitType = RegionSplitType::None;
   m_isDraggingOutside = false;
-  m_pointerOverRegion = this;
-  m_beginDragRegion = this;
+  m_pointerOverRegion = tab->ParentRegion();
+  m_beginDragRegion = m_pointerOverRegion;
   m_dragTab = tab;
   const int index = tab->Index();
   m_dragContent = index < ContentPanel()->ChildCount() ? ContentPanel()->GetChild(index) : nullptr;
@@ -1032,15 +1036,55 @@ Region* Region::FindDropTarget(PointerEventData& eventData) const {
 void Region::OnTabDrag(Tab*, PointerEventData& eventData) {
   if (!m_isDraggingTab || !TabDragStillValid()) return;
   Region* target = FindDropTarget(eventData);
-  if (target != m_pointerOverRegion.Get()) m_pointerOverRegion = target;
+  const bool targetChanged = target != m_pointerOverRegion.Get();
+  m_pointerOverRegion = target;
+  const TabDropZone previous{m_isFree, m_splitType};
   UpdateDropKind(*target, eventData);
-  if (RectTransform* layer = Root()->Preview()) {
-    VornEngine::Vector3 point;
-    if (RectTransformUtility::ScreenPointToWorldPointInRectangle(*layer, eventData.Position(),
-                                                                 eventData.PressEventCamera(), point)) {
-      m_dragTab->SetPreviewPosition(point);
+  ShowDropPreview(*target, eventData, targetChanged || previous != TabDropZone{m_isFree, m_splitType});
+}
+
+// Over a strip the header copy rides along it under the pointer; over a content the copy's rectangle shows the
+// zone, placed again only when the zone or the target changed; a floating copy follows the pointer.
+void Region::ShowDropPreview(Region& target, PointerEventData& eventData, bool zoneChanged) {
+  Tab& tab = *m_dragTab;
+  const TabDropZone zone{m_isFree, m_splitType};
+  if (!m_isDraggingOutside || zone == TabDropZone{}) {
+    tab.SetPreviewContentSize(tab.RectSize());
+    tab.SetIsPreviewContentActive(false);
+  }
+  if (!m_isDraggingOutside) {
+    auto* strip = dynamic_cast<RectTransform*>(target.m_parts.tabPanel->Transform());
+    VornEngine::Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*strip, eventData.Position(),
+                                                                  eventData.PressEventCamera(), local)) {
+      return;
+    }
+    const VornEngine::Rect rect = strip->Rect();
+    tab.SetPreviewCorner(strip->TransformPoint({local.x - tab.RectSize().x * 0.5f, rect.y + rect.height, 0.0f}));
+    return;
+  }
+  RectTransform* content = target.ContentPanel();
+  const VornEngine::Vector2 size = content->Rect().Size();
+  if (zoneChanged && zone != TabDropZone{}) {
+    tab.SetPreviewContentSize(zone.PreviewSize(size));
+    tab.SetIsPreviewContentActive(true);
+    if (!zone.isFree) {
+      const VornEngine::Rect rect = content->Rect();
+      const VornEngine::Vector2 corner = zone.PreviewCorner(size);
+      tab.SetPreviewCorner(content->TransformPoint({rect.x + corner.x, rect.y + rect.height + corner.y, 0.0f}));
     }
   }
+  if (!zone.isFree && zone != TabDropZone{}) return;
+  RectTransform* layer = Root()->Preview();
+  if (!layer) return;
+  VornEngine::Vector3 point;
+  if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*layer, eventData.Position(),
+                                                                eventData.PressEventCamera(), point)) {
+    m_isFree = false;
+    m_splitType = RegionSplitType::None;
+    return;
+  }
+  tab.SetPreviewPosition(point);
 }
 
 void Region::UpdateDropKind(Region& target, PointerEventData& eventData) {
@@ -1130,10 +1174,7 @@ void Region::DropFree(Tab& tab, VornEngine::Transform& content, PointerEventData
   Stretch(content);
   region->Fit(true);
   region->RaiseDepthChanged();
-  if (region->FrameImage() && HeaderImage()) {
-    region->FrameImage()->SetEnabled(true);
-    region->FrameImage()->SetColor(HeaderImage()->Color());
-  }
+  region->Decorate(HeaderImage());
 }
 
 void Region::SwitchOnLatestTab() {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -17,6 +18,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventInterfaces.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
@@ -59,6 +61,8 @@ class Region : public VornEngine::UI::UIBehaviour,
     VornEngine::Ref<VornEngine::UI::RectTransform> childrenPanel;
     VornEngine::Ref<VornEngine::UI::Image> headerImage;
     VornEngine::Ref<VornEngine::UI::Image> frameImage;
+    // Off on docked regions, switched on for floating and modal ones.
+    VornEngine::Ref<VornEngine::Behaviour> decoration;
   };
 
   // ---- Class-wide events ----
@@ -188,6 +192,8 @@ class Region : public VornEngine::UI::UIBehaviour,
   // Keeps a floating region inside its layer; `grow` lets it shrink to its minimum (layout minimum plus the resize
   // handles' thickness), else it keeps its size.
   void Fit(bool grow);
+  // The floating look: the decoration on, and the frame image on in the colour of the graphic when one is given.
+  void Decorate(const VornEngine::UI::Graphic* frameColour);
   // Brings the floating object to the front of its layer, unless a BeforeDepthChanged handler cancels.
   void MoveRegionToForeground();
 
@@ -253,6 +259,7 @@ class Region : public VornEngine::UI::UIBehaviour,
   bool TabDragStillValid();
   Region* FindDropTarget(VornEngine::UI::PointerEventData& eventData) const;
   void UpdateDropKind(Region& target, VornEngine::UI::PointerEventData& eventData);
+  void ShowDropPreview(Region& target, VornEngine::UI::PointerEventData& eventData, bool zoneChanged);
   void DropFree(Tab& tab, VornEngine::Transform& content, VornEngine::UI::PointerEventData& eventData);
   void SetFrameImagesRaycastTarget(bool value) const;
   void EndTabDrag();

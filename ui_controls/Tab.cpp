@@ -6,6 +6,7 @@
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/PointerEventData.h"
 #include "ui_controls/DockPanel.h"
+#include "ui_controls/Region.h"
 
 namespace Arbelt::UIControls {
 
@@ -89,6 +90,8 @@ VornEngine::UI::ToggleGroup* Tab::ToggleGroup() const { return m_parts.toggle ? 
 void Tab::SetToggleGroup(VornEngine::UI::ToggleGroup* group) {
   if (m_parts.toggle) m_parts.toggle->SetGroup(group);
 }
+
+Region* Tab::ParentRegion() const { return SceneObject()->GetComponentInParent<Region>(true); }
 
 int Tab::Index() const { return Transform()->GetSiblingIndex(); }
 
@@ -218,6 +221,30 @@ void Tab::SetPreviewPosition(const VornEngine::Vector3& worldPoint) {
   VornEngine::Vector3 local = preview->LocalPosition();
   local.z = 0.0f;
   preview->SetLocalPosition(local);
+}
+
+void Tab::SetPreviewCorner(const VornEngine::Vector3& worldPoint) {
+  if (!m_tabPreview || !m_tabPreview->m_rt) return;
+  RectTransform* preview = m_tabPreview->m_rt.Get();
+  // The rectangle is measured from the pivot: its top-left corner lies at (x, yMax) of it.
+  const VornEngine::Rect rect = preview->Rect();
+  const VornEngine::Vector3 corner = preview->Parent()->InverseTransformPoint(worldPoint);
+  preview->SetLocalPosition({corner.x - rect.x, corner.y - (rect.y + rect.height), 0.0f});
+}
+
+void Tab::SetPreviewContentSize(Vector2 size) {
+  if (!m_tabPreview) return;
+  m_tabPreview->SetMaxWidth(RectSize().x);
+  m_tabPreview->SetSize(size);
+}
+
+bool Tab::IsPreviewContentActive() const {
+  RectTransform* part = m_tabPreview ? m_tabPreview->m_parts.contentPart.Get() : nullptr;
+  return part && part->SceneObject()->ActiveSelf();
+}
+
+void Tab::SetIsPreviewContentActive(bool value) {
+  if (m_tabPreview) m_tabPreview->SetIsContentActive(value);
 }
 
 void Tab::OnDrag(PointerEventData& eventData) {

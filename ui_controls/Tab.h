@@ -25,6 +25,8 @@
 
 namespace Arbelt::UIControls {
 
+class Region;
+
 class Tab : public VornEngine::UI::UIBehaviour,
             public VornEngine::UI::IPointerDownHandler,
             public VornEngine::UI::IPointerUpHandler,
@@ -82,6 +84,8 @@ class Tab : public VornEngine::UI::UIBehaviour,
   int LastActionID() const { return m_lastActionID; }
   VornEngine::UI::ToggleGroup* ToggleGroup() const;
   void SetToggleGroup(VornEngine::UI::ToggleGroup* group);
+  // The nearest region above the tab; null outside any.
+  Region* ParentRegion() const;
   // The sibling index in the strip.
   int Index() const;
   void SetIndex(int index);
@@ -108,8 +112,15 @@ class Tab : public VornEngine::UI::UIBehaviour,
   // ---- Drag preview ----
   // The copy of this tab shown in the panel's preview layer while it is dragged; null otherwise.
   Tab* Preview() const { return m_tabPreview.Get(); }
-  // Places the preview at a world point, local z 0.
+  // Places the preview's pivot at a world point, local z 0.
   void SetPreviewPosition(const VornEngine::Vector3& worldPoint);
+  // Places the preview's top-left corner at a world point, local z 0.
+  void SetPreviewCorner(const VornEngine::Vector3& worldPoint);
+  // The preview's content part (the drop's rectangle, hanging from the header's top-left corner) takes the size;
+  // the preview's header is no wider than this tab.
+  void SetPreviewContentSize(VornEngine::Vector2 size);
+  bool IsPreviewContentActive() const;
+  void SetIsPreviewContentActive(bool value);
 
   // ---- Closing ----
   // Raises Closed once, and only when someone listens.

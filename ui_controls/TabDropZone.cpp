@@ -16,4 +16,26 @@ TabDropZone TabDropZone::At(VornEngine::Vector2 point, VornEngine::Vector2 size)
   return {false, RegionSplitType::Top};
 }
 
+VornEngine::Vector2 TabDropZone::PreviewSize(VornEngine::Vector2 size) const {
+  if (isFree) return size / 3.0f;
+  switch (splitType) {
+    case RegionSplitType::Left:
+    case RegionSplitType::Right:
+      return {size.x / 3, size.y};
+    case RegionSplitType::Top:
+    case RegionSplitType::Bottom:
+      return {size.x, size.y / 3};
+    case RegionSplitType::None:
+      break;
+  }
+  return {};
+}
+
+VornEngine::Vector2 TabDropZone::PreviewCorner(VornEngine::Vector2 size) const {
+  if (isFree) return {};
+  if (splitType == RegionSplitType::Right) return {2 * size.x / 3, 0.0f};
+  if (splitType == RegionSplitType::Bottom) return {0.0f, -2 * size.y / 3};
+  return {};
+}
+
 }  // namespace Arbelt::UIControls

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "ui_controls/TabDropZone.h"
@@ -37,6 +38,27 @@ TEST(TabDropZoneTest, ZonesFollowTheCentreAndTheDiagonals) {
   // A content without area used to give non-finite zones: it is a tab drop.
   EXPECT_EQ(TabDropZone::At({0, 0}, {0, 600}), TabDropZone{});
   EXPECT_EQ(TabDropZone::At({5, 5}, {300, 0}), TabDropZone{});
+}
+
+TEST(TabDropZoneTest, PreviewsCoverTheirZoneFromItsTopLeftCorner) {
+  const Vector2 size{300, 600};
+  struct Case {
+    TabDropZone zone;
+    Vector2 previewSize;
+    Vector2 corner;
+  };
+  const Case cases[] = {
+      {{true, RegionSplitType::None}, {100, 200}, {0, 0}},
+      {{false, RegionSplitType::Left}, {100, 600}, {0, 0}},
+      {{false, RegionSplitType::Right}, {100, 600}, {200, 0}},
+      {{false, RegionSplitType::Top}, {300, 200}, {0, 0}},
+      {{false, RegionSplitType::Bottom}, {300, 200}, {0, -400}},
+      {{}, {0, 0}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.zone.PreviewSize(size), c.previewSize) << static_cast<int>(c.zone.splitType) << c.zone.isFree;
+    EXPECT_EQ(c.zone.PreviewCorner(size), c.corner) << static_cast<int>(c.zone.splitType) << c.zone.isFree;
+  }
 }
 
 class TabDragTest : public Testing::DockPanelTest {
@@ -74,9 +96,107 @@ class TabDragTest : public Testing::DockPanelTest {
     Tick();
   }
 
+  // Presses the tab and moves past the drag threshold; the gesture runs until Release.
+  void Grab(Tab& tab) {
+    const Vector2 from = Centre(*dynamic_cast<RectTransform*>(tab.Transform()));
+    Input().MoveMouse(from);
+    Input().PressMouseButton(0);
+    Tick();
+    Input().MoveMouse(from + Vector2{0, -30});
+    Tick();
+  }
+  void MoveTo(Vector2 to) {
+    Input().MoveMouse(to);
+    Tick();
+  }
+  void Release() {
+    Input().ReleaseMouseButton(0);
+    Tick();
+    Tick();
+  }
+  static std::array<Vector3, 4> Corners(const VornEngine::Transform* rect) {
+    std::array<Vector3, 4> c;
+    dynamic_cast<const RectTransform*>(rect)->GetWorldCorners(c);
+    return c;
+  }
+  static VornEngine::Transform* PreviewContent(Tab& tab) { return tab.Preview()->Transform()->Find("Content"); }
+
   Region* left = nullptr;
   Region* right = nullptr;
 };
+
+TEST_F(TabDragTest, TheCopyRidesAlongAStripAndItsRectangleShowsEachZone) {
+  Tab& tab = *left->TabAt(0);
+  const Vector2 header = tab.RectSize();
+  Grab(tab);
+  ASSERT_NE(tab.Preview(), nullptr);
+  const auto content = Corners(right->ContentPanel());  // bottom-left, top-left, top-right, bottom-right
+  const float w = content[2].x - content[1].x;
+  const float h = content[1].y - content[0].y;
+  const struct {
+    const char* zone;
+    Vector2 at;  // fractions of the content from its top-left corner
+    Vector2 topLeft;
+    Vector2 size;
+    float headerWidth;
+  } edges[] = {
+      {"right", {0.95f, 0.5f}, {content[1].x + 2 * w / 3, content[1].y}, {w / 3, h}, std::min(w / 3, header.x)},
+      {"bottom", {0.5f, 0.95f}, {content[1].x, content[1].y - 2 * h / 3}, {w, h / 3}, std::min(w, header.x)},
+      {"left", {0.05f, 0.5f}, {content[1].x, content[1].y}, {w / 3, h}, std::min(w / 3, header.x)},
+  };
+  for (const auto& edge : edges) {
+    MoveTo(InContent(*right, edge.at.x, edge.at.y));
+    ASSERT_TRUE(tab.IsPreviewContentActive()) << edge.zone;
+    const auto copy = Corners(tab.Preview()->Transform());
+    const auto rect = Corners(PreviewContent(tab));
+    EXPECT_NEAR(copy[1].x, edge.topLeft.x, 0.01f) << edge.zone;
+    EXPECT_NEAR(copy[1].y, edge.topLeft.y, 0.01f) << edge.zone;
+    EXPECT_NEAR(copy[2].x - copy[1].x, edge.headerWidth, 0.01f) << edge.zone;
+    EXPECT_NEAR(rect[1].x, edge.topLeft.x, 0.01f) << edge.zone << ": the rectangle hangs from the header";
+    EXPECT_NEAR(rect[1].y, edge.topLeft.y, 0.01f) << edge.zone;
+    EXPECT_NEAR(rect[2].x - rect[1].x, edge.size.x, 0.01f) << edge.zone;
+    EXPECT_NEAR(rect[1].y - rect[0].y, edge.size.y, 0.01f) << edge.zone;
+  }
+
+  const Vector2 middle = InContent(*right, 0.5f, 0.5f);
+  for (const Vector2 at : {middle, middle + Vector2{10, 5}}) {
+    MoveTo(at);
+    const auto rect = Corners(PreviewContent(tab));
+    EXPECT_TRUE(tab.IsPreviewContentActive());
+    EXPECT_NEAR(rect[2].x - rect[1].x, w / 3, 0.01f);
+    EXPECT_NEAR(rect[1].y - rect[0].y, h / 3, 0.01f);
+    EXPECT_NEAR(tab.Preview()->Transform()->Position().x, at.x, 0.01f) << "follows the pointer in the same zone";
+    EXPECT_NEAR(tab.Preview()->Transform()->Position().y, at.y, 0.01f);
+  }
+
+  const auto strip = Corners(right->TabAt(1)->Transform()->Parent());
+  const Vector2 onStrip{Centre(*dynamic_cast<RectTransform*>(right->TabAt(1)->Transform())).x, strip[0].y + 2};
+  MoveTo(onStrip);
+  const auto copy = Corners(tab.Preview()->Transform());
+  const auto rect = Corners(PreviewContent(tab));
+  EXPECT_FALSE(tab.IsPreviewContentActive());
+  EXPECT_NEAR((copy[1].x + copy[2].x) / 2, onStrip.x, 0.01f) << "under the pointer along the strip";
+  EXPECT_NEAR(copy[1].y, strip[1].y, 0.01f) << "level with the strip";
+  EXPECT_NEAR(copy[2].x - copy[1].x, header.x, 0.01f) << "the header's own width again";
+  EXPECT_NEAR(rect[2].x - rect[1].x, header.x, 0.01f) << "the rectangle shrunk to the header";
+  EXPECT_NEAR(rect[1].y - rect[0].y, header.y, 0.01f);
+  Release();
+  EXPECT_EQ(Root().TabCount(), 3) << "dropped into the strip; the emptied region went";
+}
+
+TEST_F(TabDragTest, TheDraggedTabKnowsItsRegion) {
+  EXPECT_EQ(left->TabAt(0)->ParentRegion(), left);
+  EXPECT_EQ(right->TabAt(1)->ParentRegion(), right);
+  EXPECT_EQ(panel->TabPrefab()->ParentRegion(), nullptr);
+  int begins = 0;
+  panel->TabBeginDrag.Subscribe([&](Region* region) {
+    ++begins;
+    EXPECT_EQ(region, right);
+  });
+  Grab(*right->TabAt(1));
+  Release();
+  EXPECT_EQ(begins, 1);
+}
 
 TEST_F(TabDragTest, DroppingOnAStripMovesTheTabAndTheEmptiedRegionGoes) {
   VornEngine::Transform* a = left->ContentPanel()->GetChild(0);
