@@ -5,7 +5,15 @@
 #include <array>
 #include <vector>
 
+#include "core/RuntimeWindow.h"
+#include "core/tests/StubEditor.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/input/Cursor.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Shadow.h"
+#include "ui_controls/Resizer.h"
 #include "ui_controls/EatDragEvent.h"
 #include "ui_controls/tests/DockPanelFixture.h"
 
@@ -188,6 +196,59 @@ TEST_F(FloatingRegionTest, TheEmptiedModalLayerGoesInactiveAtTheEndOfTheFrameUnl
   Tick();
   Tick();
   EXPECT_TRUE(panel->Modal()->SceneObject()->ActiveSelf());
+}
+
+bool IsDecorated(const Region& region) {
+  return region.FrameImage()->SceneObject()->GetComponent<VornEngine::UI::Shadow>()->Enabled();
+}
+
+TEST_F(FloatingRegionTest, FloatingAndModalRegionsAreDecoratedAndFramedInTheirColour) {
+  Root().HeaderImage()->SetColor({0.1f, 0.2f, 0.3f, 1.0f});
+  Region* floating = AddFloating("F");
+  RectTransform* dialog = NewContent("Dialog");
+  dialog->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetColor({0.7f, 0.6f, 0.5f, 1.0f});
+  Region* modal = panel->AddModalRegion(nullptr, dialog, 0.3f);
+  EXPECT_FALSE(IsDecorated(Root()));
+  EXPECT_TRUE(IsDecorated(*floating));
+  EXPECT_TRUE(IsDecorated(*modal));
+  EXPECT_EQ(floating->FrameImage()->Color(), Root().HeaderImage()->Color()) << "the creating region's header";
+  EXPECT_EQ(modal->FrameImage()->Color(), (VornEngine::Color{0.7f, 0.6f, 0.5f, 1.0f})) << "the content's graphic";
+}
+
+class Editor : public VornEngine::ScriptBehaviour, public QvCommon::StubEditor {
+ public:
+  QvCommon::CursorHelper* CursorHelper() override { return &cursors; }
+  QvCommon::CursorHelper cursors;
+};
+
+TEST_F(FloatingRegionTest, APanelSharesTheEditorsCursorsUntilTheEditorGoes) {
+  VornEngine::RegisterComponentType<Editor, VornEngine::ScriptBehaviour>({.fullName = "Tests.Editor"});
+  auto* editor = VornEngine::SceneObject::Create("Editor")->AddComponent<Editor>();
+  VornEngine::Texture2D* resize = VornEngine::Texture2D::Create(8, 8);
+  editor->cursors.SetCursorTexture(QvCommon::KnownCursor::HResize, resize);
+  QvCommon::CursorHelper* own = &panel->CursorHelper();
+  panel->UseEditorCursorHelper(editor);
+  Region* region = AddFloating("F");
+  Tick();
+  Resizer* rightEdge = nullptr;
+  for (Resizer* resizer : region->SceneObject()->GetComponentsInChildren<Resizer>()) {
+    if (resizer->Dx() == 1 && resizer->Dy() == 0) rightEdge = resizer;
+  }
+  ASSERT_NE(rightEdge, nullptr);
+  const auto c = Corners(*dynamic_cast<RectTransform*>(rightEdge->Transform()));
+  const Vector2 onEdge{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  Input().MoveMouse(onEdge);
+  Tick();
+  EXPECT_EQ(VornEngine::Cursor::Current().texture.Get(), resize) << "the editor's cursor textures";
+  Input().MoveMouse(onEdge + Vector2{-100, 0});
+  Tick();
+  EXPECT_EQ(VornEngine::Cursor::Current().texture.Get(), nullptr);
+
+  VornEngine::Object::DestroyImmediate(editor->SceneObject());
+  EXPECT_EQ(&panel->CursorHelper(), own) << "back to its own once the editor is gone";
+  Input().MoveMouse(onEdge);
+  Tick();
+  EXPECT_EQ(VornEngine::Cursor::Current().texture.Get(), nullptr) << "the own owner has no resize texture";
 }
 
 }  // namespace

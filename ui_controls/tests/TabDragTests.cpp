@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ui/Shadow.h"
 #include "ui_controls/TabDropZone.h"
 #include "ui_controls/tests/DockPanelFixture.h"
 
@@ -228,6 +229,9 @@ TEST_F(TabDragTest, DroppingInTheMiddleFloatsTheWindowAndTheOnlyTabCannotSplitIt
   Region* floating = Region::FindRegion(b);
   EXPECT_TRUE(floating->IsFreeOrModal());
   EXPECT_EQ(floating->Transform()->Parent(), panel->Free());
+  EXPECT_TRUE(floating->FrameImage()->SceneObject()->GetComponent<VornEngine::UI::Shadow>()->Enabled())
+      << "decorated as floating";
+  EXPECT_FALSE(left->FrameImage()->SceneObject()->GetComponent<VornEngine::UI::Shadow>()->Enabled());
 
   VornEngine::Transform* a = left->ContentPanel()->GetChild(0);
   DragTab(*left->TabAt(0), InContent(*left, 0.05f, 0.5f));
