@@ -295,7 +295,8 @@ TEST_F(SceneGizmoPixelTest, TheRenderTextureShowsTheCubeOnAClearBackground) {
   const VornEngine::Color32 centre = pixels.Colors[pixels.IndexOf(w / 2, h / 2)];
   EXPECT_GT(centre.a, 100) << "the centre cube covers the middle of the picture";
   EXPECT_GT(static_cast<int>(centre.r) + centre.g + centre.b, 0);
-  for (const auto& [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2}, std::pair{w - 2, h - 2}}) {
+  const std::pair<int, int> corners[] = {{1, 1}, {w - 2, 1}, {1, h - 2}, {w - 2, h - 2}};
+  for (const auto& [x, y] : corners) {
     EXPECT_EQ(pixels.Colors[pixels.IndexOf(x, y)].a, 0) << x << "," << y << " should stay clear";
   }
 }

@@ -31,21 +31,21 @@ class SimpleEditorTest : public Testing::EngineTest {
 TEST_F(SimpleEditorTest, EachWorkspaceSetsTheToolAndItsRules) {
   struct Case {
     const char* name;
-    void (SimpleEditor::*change)();
+    void (*change)(SimpleEditor&);
     RuntimeTool before, after;
     bool multiSelect, toasts;
   };
   const Case cases[] = {
-      {"model keeps rotate", &SimpleEditor::ChangeToModel, RuntimeTool::Rotate, RuntimeTool::Rotate, true, true},
-      {"model replaces view", &SimpleEditor::ChangeToModel, RuntimeTool::View, RuntimeTool::Move, true, true},
-      {"paint", &SimpleEditor::ChangeToPaint, RuntimeTool::Scale, RuntimeTool::Paint, false, false},
-      {"sculpt", &SimpleEditor::ChangeToSculpt, RuntimeTool::Move, RuntimeTool::Sculpt, false, false},
-      {"render", &SimpleEditor::ChangeToRender, RuntimeTool::Move, RuntimeTool::Render, false, false},
+      {"model keeps rotate", [](SimpleEditor& e) { e.ChangeToModel(); }, RuntimeTool::Rotate, RuntimeTool::Rotate, true, true},
+      {"model replaces view", [](SimpleEditor& e) { e.ChangeToModel(); }, RuntimeTool::View, RuntimeTool::Move, true, true},
+      {"paint", [](SimpleEditor& e) { e.ChangeToPaint(); }, RuntimeTool::Scale, RuntimeTool::Paint, false, false},
+      {"sculpt", [](SimpleEditor& e) { e.ChangeToSculpt(); }, RuntimeTool::Move, RuntimeTool::Sculpt, false, false},
+      {"render", [](SimpleEditor& e) { e.ChangeToRender(); }, RuntimeTool::Move, RuntimeTool::Render, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     tools->SetCurrent(c.before);
-    (shell->*c.change)();
+    c.change(*shell);
     EXPECT_EQ(shell->GetTool(), c.after);
     EXPECT_EQ(shell->modeAllowsMultiSelect, c.multiSelect);
     EXPECT_EQ(shell->ToastModeChangedEnabled(), c.toasts);

@@ -145,13 +145,15 @@ TEST_F(Carvix_RealtimeTest, AGrabKeepsMovingWhileThePointerRestsAwayFromItsStart
 
 TEST_F(Carvix_RealtimeTest, WholeModelCommandsNeedATargetAndWaitForSeams) {
   struct Command {
-    void (Carvix_Realtime::*run)();
+    void (*run)(Carvix_Realtime&);
     std::string missing;
   };
-  for (const Command& c : {Command{&Carvix_Realtime::CXR_SubdivideTarget, "Subdivision will be terminated"},
-                           Command{&Carvix_Realtime::CXR_SmoothTarget, "Smooth function will be terminated"},
-                           Command{&Carvix_Realtime::CXR_FlipTarget, "Flip function will be terminated"}}) {
-    (front->*c.run)();
+  const Command commands[] = {
+      {[](Carvix_Realtime& f) { f.CXR_SubdivideTarget(); }, "Subdivision will be terminated"},
+      {[](Carvix_Realtime& f) { f.CXR_SmoothTarget(); }, "Smooth function will be terminated"},
+      {[](Carvix_Realtime& f) { f.CXR_FlipTarget(); }, "Flip function will be terminated"}};
+  for (const Command& c : commands) {
+    c.run(*front);
     EXPECT_TRUE(TakeLog(LogType::Error, "Carvix_Realtime [Sculpting]: Locked model target is missing. " + c.missing));
   }
   front->CXR_TryCloseSeamsTarget(0.1f);
