@@ -2,15 +2,56 @@
 
 #include <memory>
 
+#include "platform/binding/AdapterAttribute.h"
 #include "platform/binding/BindableAttribute.h"
+#include "platform/binding/IAdapter.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "ui_controls/MenuItemInfo.h"
+#include "view_models/ContextMenuEventArgs.h"
+#include "view_models/ContextMenuView.h"
+#include "view_models/HierarchicalDataView.h"
 #include "view_models/IsActiveProperty.h"
+#include "view_models/MenuItemInfoToMenuItemViewModelAdapter.h"
+#include "view_models/MenuItemViewModel.h"
+#include "view_models/MenuItemViewModelToMenuItemInfoAdapter.h"
 #include "view_models/View.h"
 #include "view_models/ViewBinding.h"
 #include "view_models/ViewInput.h"
 #include "view_models/ViewModel.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
+
+namespace {
+
+void RegisterContextMenuTypes(Reflection::ModuleBuilder& module) {
+  constexpr const char* kViewModels = "Arbelt.DaRevadi.ViewModels";
+  module.Class<MenuItemViewModel>(kViewModels, "MenuItemViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Field("TypeIndex", &MenuItemViewModel::TypeIndex)
+      .Field("Path", &MenuItemViewModel::Path)
+      .Property("Text", &MenuItemViewModel::Text, &MenuItemViewModel::SetText)
+      .Property("Icon", &MenuItemViewModel::Icon, &MenuItemViewModel::SetIcon)
+      .Property("Command", &MenuItemViewModel::Command, &MenuItemViewModel::SetCommand);
+  module.Class<MenuItemViewModel::ValidationArgs>(kViewModels, "MenuItemViewModel.ValidationArgs")
+      .Field("IsValid", &MenuItemViewModel::ValidationArgs::IsValid);
+  module.Class<ContextMenuEventArgs>(kViewModels, "ContextMenuEventArgs");
+  using Views::ContextMenuView;
+  module.Component<ContextMenuView, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Views", "ContextMenuView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Event("IsOpenedChanged", &ContextMenuView::IsOpenedChanged)
+      .Property("MenuItems", &ContextMenuView::MenuItems, &ContextMenuView::SetMenuItems)
+      .Property("IsOpened", &ContextMenuView::IsOpened, &ContextMenuView::SetIsOpened);
+  constexpr const char* kAdapters = "Arbelt.DaRevadi.Binding.Adapters";
+  using namespace ::Arbelt::DaRevadi::Binding::Adapters;
+  module.Class<MenuItemViewModelToMenuItemInfoAdapter>(kAdapters, "MenuItemViewModelToMenuItemInfoAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(MenuItemViewModelList), typeid(UIControls::MenuItemList)));
+  module.Class<MenuItemInfoToMenuItemViewModelAdapter>(kAdapters, "MenuItemInfoToMenuItemViewModelAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(UIControls::MenuItemList), typeid(MenuItemViewModelList)));
+}
+
+}  // namespace
 
 void RegisterViewModelsTypes() {
   constexpr const char* kViewModels = "Arbelt.DaRevadi.ViewModels";
@@ -48,6 +89,10 @@ void RegisterViewModelsTypes() {
       .Event("Deactivated", &View::Deactivated)
       .Property("DragObjects", &View::DragObjects, &View::SetDragObjects)
       .Property("CanDropExternalObjects", &View::CanDropExternalObjects, &View::SetCanDropExternalObjects);
+  using Views::HierarchicalDataView;
+  module.Component<HierarchicalDataView, View>(kViews, "HierarchicalDataView")
+      .Property("CanDropItems", &HierarchicalDataView::CanDropItems, &HierarchicalDataView::SetCanDropItems)
+      .Property("IsEditing", &HierarchicalDataView::IsEditing, &HierarchicalDataView::SetIsEditing);
   module.Component<Views::ViewInput, VornEngine::ScriptBehaviour>(kViews, "ViewInput");
   using ViewBinding = ::Arbelt::DaRevadi::Binding::ViewBinding;
   module.Component<ViewBinding, UIControls::ControlBinding>("Arbelt.DaRevadi.Binding", "ViewBinding")
@@ -60,6 +105,7 @@ void RegisterViewModelsTypes() {
             "Arbelt.DaRevadi.Binding.Adapters", "IsActiveProperty")
       .Property("IsActive", &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::IsActive,
                 &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::SetIsActive);
+  RegisterContextMenuTypes(module);
 }
 
 }  // namespace Arbelt::DaRevadi::ViewModels
