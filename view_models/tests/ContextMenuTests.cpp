@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/IOC.h"
-#include "editor_shell/IContextMenu.h"
 #include "platform/binding/Adapters.h"
 #include "platform/binding/Sequence.h"
 #include "platform/engine/Exceptions.h"
@@ -14,6 +13,7 @@
 #include "ui_controls/MenuItemInfo.h"
 #include "view_models/ContextMenuView.h"
 #include "view_models/MenuItemViewModel.h"
+#include "view_models/tests/FakeContextMenu.h"
 
 namespace Arbelt::DaRevadi::Views {
 namespace {
@@ -29,29 +29,6 @@ std::shared_ptr<const ::Binding::IAdapter> ToInfo() {
 std::shared_ptr<const ::Binding::IAdapter> ToViewModel() {
   return ::Binding::Adapters::Create("Arbelt.DaRevadi.Binding.Adapters.MenuItemInfoToMenuItemViewModelAdapter");
 }
-
-// The editor's context menu as far as the view sees it: open and close, with the events the real menu raises.
-class FakeContextMenu : public QvCommon::IContextMenu {
- public:
-  QvCommon::QvEEvent<>& Opened() override { return m_opened; }
-  QvCommon::QvEEvent<>& Closed() override { return m_closed; }
-  bool IsOpened() const override { return m_isOpened; }
-  void Open(const MenuItemList& items) override {
-    opened.push_back(items);
-    m_isOpened = true;
-    m_opened.Raise();
-  }
-  void Close() override {
-    m_isOpened = false;
-    m_closed.Raise();
-  }
-  std::vector<MenuItemList> opened;
-
- private:
-  QvCommon::QvEEvent<> m_opened;
-  QvCommon::QvEEvent<> m_closed;
-  bool m_isOpened = false;
-};
 
 using ContextMenuAdapterTest = Tavrin::Testing::EngineTest;
 
@@ -173,7 +150,7 @@ class ContextMenuViewTest : public Tavrin::Testing::EngineTest {
     return ::Binding::Sequence::Of(items);
   }
 
-  FakeContextMenu menu;
+  Testing::FakeContextMenu menu;
   ContextMenuView* view = nullptr;
   int changes = 0;
 };

@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/IOC.h"
 #include "platform/binding/Sequence.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/SceneObject.h"
+#include "ui_controls/ControlBinding.h"
+#include "view_models/ContextMenuView.h"
+#include "view_models/tests/FakeContextMenu.h"
 #include "view_models/tests/TreeFixture.h"
 
 namespace Arbelt::DaRevadi::ViewModels::Testing {
@@ -13,6 +18,12 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using Action = NodeTree::DragDropAction;
+
+// The least binding of one control: its own object's components are the view.
+class MenuBinding : public UIControls::ControlBinding {
+ public:
+  VornEngine::Object* TargetControl() override { return this; }
+};
 
 TEST_F(TreeViewModelTest, TheBaseAnswersAsAnEmptyTree) {
   NodeTree::Items none;
@@ -201,6 +212,40 @@ TEST_F(TreeViewModelTest, EachRequestBuildsANewContextMenuThatHandlersMayChange)
   tree->OnClick();
   EXPECT_EQ(tree->ContextMenu()->Count(), 1) << "the handler's entry alone";
   EXPECT_EQ(properties.size(), 3u) << "every new list raises";
+}
+
+TEST_F(TreeViewModelTest, AContextMenuTravelsFromTheViewModelThroughTheAdapterToTheMenu) {
+  DaRevadi::Testing::FakeContextMenu menu;
+  QvCommon::IOC::Register<QvCommon::IContextMenu>(&menu);
+  Reflection::Registry::Module("Tests.ViewModels")
+      .Component<MenuBinding, UIControls::ControlBinding>("Tests.ViewModels", "MenuBinding");
+  VornEngine::SceneObject* child = VornEngine::SceneObject::Create("Menu");
+  child->SetActive(false);
+  child->Transform()->SetParent(tree->SceneObject()->Transform(), false);
+  auto* view = child->AddComponent<Views::ContextMenuView>();
+  UIControls::OneWayPropertyBindingSlim items;
+  items.ViewPropertyName = "ContextMenuView.MenuItems";
+  items.ViewModelPropertyName = "Tests.ViewModels.NodeTree.ContextMenu";
+  items.ViewAdapterTypeName = "Arbelt.DaRevadi.Binding.Adapters.MenuItemViewModelToMenuItemInfoAdapter";
+  child->AddComponent<MenuBinding>()->SetOneWayPropertyBindings(std::vector<UIControls::OneWayPropertyBindingSlim>{items});
+  child->SetActive(true);
+  Tick();
+
+  std::vector<std::string> ran;
+  tree->ContextMenuOpened.Subscribe([&](HierarchicalDataViewModel<N>*, ContextMenuEventArgs& args) {
+    for (const auto& entry : *args.MenuItems())
+      entry->Action = [&ran](const std::string& command) { ran.push_back(command); };
+  });
+  tree->extraEntries = {"rename"};
+  tree->OnItemClick();
+  ASSERT_EQ(menu.opened.size(), 1u);
+  ASSERT_EQ(menu.opened[0].size(), 1u);
+  EXPECT_EQ(menu.opened[0][0]->Command, "rename");
+  menu.opened[0][0]->Action.Invoke("rename");
+  EXPECT_EQ(ran, Strings{"rename"});
+  menu.Close();
+  EXPECT_EQ(view->MenuItems(), nullptr);
+  QvCommon::IOC::Unregister<QvCommon::IContextMenu>(&menu);
 }
 
 }  // namespace
