@@ -1,4 +1,6 @@
 #pragma once
+// The editor's context menu as far as the view sees it: open and close, with the events the real menu raises.
+
 #include <vector>
 
 #include "editor_shell/IContextMenu.h"
@@ -6,7 +8,6 @@
 
 namespace Arbelt::DaRevadi::Testing {
 
-// The editor's context menu as far as the view sees it: open and close, with the events the real menu raises.
 class FakeContextMenu : public QvCommon::IContextMenu {
  public:
   QvCommon::QvEEvent<>& Opened() override { return m_opened; }

@@ -11,7 +11,7 @@
 #include "ui_controls/ControlBinding.h"
 #include "view_models/ContextMenuView.h"
 #include "view_models/tests/FakeContextMenu.h"
-#include "view_models/tests/TreeFixture.h"
+#include "view_models/tests/NodeTreeFixture.h"
 
 namespace Arbelt::DaRevadi::ViewModels::Testing {
 namespace {
