@@ -408,12 +408,45 @@ def registered(order):
     return [r for r in order if r.header.startswith("serializer/")]
 
 
-def registration(records, order):
+# The names the registry gives the element kinds of the primitive contracts that are no records.
+KIND_NAMES = {"bool": "bool", "char16_t": "char", "std::uint8_t": "byte", "std::int16_t": "short",
+              "std::int32_t": "int", "std::int64_t": "long", "std::uint16_t": "ushort", "std::uint32_t": "uint",
+              "std::uint64_t": "ulong", "std::string": "string", "float": "float", "double": "double",
+              "Formats::Decimal": "Decimal", "Formats::Guid": "Guid", "Formats::DateTime": "DateTime"}
+
+
+def contract_kind_name(records, kind):
+    """A contract kind as its registered name: a record kind under its record's name and family."""
+    if kind.name in KIND_NAMES:
+        return KIND_NAMES[kind.name]
+    name, _, tid = kind.name.partition("<")
+    record = records.get(name)
+    family = dict(FAMILIES).get(tid.removesuffix(">"))
+    if record is None or not record.generic or family is None:
+        fail(kind.where, f"'{kind.name}' is no element kind of the primitive contracts")
+    return f"{name}<{family}>"
+
+
+def contract_registration(records, kinds):
+    """The primitive contracts: the abstract base, then each kind's array and single form below it."""
+    if not kinds:
+        return []
+    lines = ['  module.Class<PrimitiveContract<>>(kNamespace, "PrimitiveContract");']
+    for kind in kinds:
+        name = contract_kind_name(records, kind)
+        for form, shown in ((f"{kind.name}[]", f"{name}[]"), (kind.name, name)):
+            lines.append(f'  module.Class<PrimitiveContract<{form}>>(kNamespace, "PrimitiveContract<{shown}>")'
+                         ".Base<PrimitiveContract<>>();")
+    return lines
+
+
+def registration(records, order, kinds):
     order = registered(order)
     lines = [GENERATED_NOTE.format("the record schema"), f'#include "serializer/base/{NAMES["register"]}.h"', ""]
     lines += ["#include <cstdint>", "", '#include "platform/formats/Guid.h"',
               '#include "platform/reflection/ModuleBuilder.h"']
-    lines += [f'#include "{h}"' for h in sorted({r.header for r in order})]
+    headers = {r.header for r in order} | ({"serializer/base/PrimitiveContract.h"} if kinds else set())
+    lines += [f'#include "{h}"' for h in sorted(headers)]
     lines += ["", f"namespace {NAMESPACE} {{", "", f"void {NAMES['register']}() {{",
               f'  constexpr const char* kNamespace = "{FULL_NAMESPACE}";',
               f'  Reflection::ModuleBuilder module = Reflection::Registry::Module("{FULL_NAMESPACE}");']
@@ -426,6 +459,7 @@ def registration(records, order):
             if record.base is not None:
                 call += f".Base<{records[record.base].cpp(tid)}>()"
             lines.append(call + ";")
+    lines += contract_registration(records, kinds)
     lines += ["}", "", f"}}  // namespace {NAMESPACE}", ""]
     return "\n".join(lines)
 
@@ -433,7 +467,9 @@ def registration(records, order):
 def registration_header():
     return "\n".join(["#pragma once", GENERATED_NOTE.format("the record schema"), "", f"namespace {NAMESPACE} {{", "",
                       "// Enters every generated record class of both families into the type registry (full name,",
-                      "// base, factory). Safe to call more than once.", f"void {NAMES['register']}();", "",
+                      "// base, factory), and the primitive contracts when the schema lists their kinds: the abstract",
+                      "// \"PrimitiveContract\" and its typed forms such as \"PrimitiveContract<float[]>\". Safe to call",
+                      "// more than once.", f"void {NAMES['register']}();", "",
                       f"}}  // namespace {NAMESPACE}", ""])
 
 
@@ -774,7 +810,8 @@ def generate(schemas, part, model="QvSLRoutines", register="RegisterSerializerBa
         for record in order:
             if record.extern is None:
                 files[record.header] = record_header(records, values, record)
-        files[f"serializer/base/{NAMES['register']}.cpp"] = registration(records, order)
+        kinds = [line for line in keys if line.head == "kind"]
+        files[f"serializer/base/{NAMES['register']}.cpp"] = registration(records, order, kinds)
         files[f"serializer/base/{NAMES['register']}.h"] = registration_header()
     else:
         files[f"serializer/{NAMES['model']}.h"] = routines_header(order, values, table)

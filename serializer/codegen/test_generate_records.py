@@ -81,6 +81,15 @@ class SchemaChecks(unittest.TestCase):
                 with self.assertRaisesRegex(generate_records.SchemaError, rf"test\.schema:\d+: .*{message}"):
                     generate_records.generate(self.real_schemas_with_keys(edit), "model")
 
+    def test_the_contracts_register_under_their_kinds_names(self):
+        files = generate_records.generate(self.real_schemas_with_keys(lambda text: text), "base")
+        registration = files["serializer/base/RegisterSerializerBaseTypes.cpp"]
+        self.assertIn('module.Class<PrimitiveContract<>>(kNamespace, "PrimitiveContract");', registration)
+        self.assertIn('"PrimitiveContract<PersistentColor<Int64>[]>").Base<PrimitiveContract<>>();', registration)
+        with self.assertRaisesRegex(generate_records.SchemaError, r"test\.schema:\d+: .*no element kind"):
+            generate_records.generate(self.real_schemas_with_keys(lambda t: t.replace("kind double\n", "kind real\n")),
+                                      "base")
+
     def test_output_is_the_same_bytes_every_run(self):
         text = "root A\n  field 1 x int32[]\nrecord B : A @1024\n  field 2 y string\n"
         self.assertEqual(self.generate(text, "model"), self.generate(text, "model"))

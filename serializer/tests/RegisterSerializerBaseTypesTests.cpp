@@ -4,6 +4,8 @@
 
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeInfo.h"
+#include "platform/reflection/Value.h"
+#include "serializer/base/PrimitiveContract.h"
 #include "serializer/base/RegisterSerializerBaseTypes.h"
 #include "testing/EngineTest.h"
 
@@ -27,6 +29,40 @@ TEST_F(SerializerBaseTypesTest, EveryRecordClassOfBothFamiliesIsKnownByNameWithI
     EXPECT_NE(find("PersistentDescriptor" + suffix), nullptr);
   }
   EXPECT_NE(find("IntArray"), nullptr);
+}
+
+TEST_F(SerializerBaseTypesTest, PrimitiveContractsAreKnownAsAnAbstractBaseAndTypedFormsTheRegistryCanCreate) {
+  RegisterSerializerBaseTypes();
+  const Reflection::TypeInfo* base = Reflection::Registry::Find(typeid(PrimitiveContract<>));
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(base->FullName(), "Arbelt.QvSL.PrimitiveContract");
+  EXPECT_TRUE(base->IsAbstract());
+  EXPECT_FALSE(base->HasParameterlessConstructor());
+
+  struct Form {
+    const Reflection::TypeInfo* type;
+    const char* name;
+  };
+  // The first and last kinds, a text and a record kind of each family, each single and as an array.
+  const Form forms[] = {
+      {Reflection::Registry::Find(typeid(PrimitiveContract<bool[]>)), "PrimitiveContract<bool[]>"},
+      {Reflection::Registry::Find(typeid(PrimitiveContract<char16_t>)), "PrimitiveContract<char>"},
+      {Reflection::Registry::Find(typeid(PrimitiveContract<std::string[]>)), "PrimitiveContract<string[]>"},
+      {Reflection::Registry::Find(typeid(PrimitiveContract<PersistentColor<std::int64_t>>)),
+       "PrimitiveContract<PersistentColor<Int64>>"},
+      {Reflection::Registry::Find(typeid(PrimitiveContract<PersistentVector4<Formats::Guid>[]>)),
+       "PrimitiveContract<PersistentVector4<Guid>[]>"},
+      {Reflection::Registry::Find(typeid(PrimitiveContract<Formats::DateTime>)), "PrimitiveContract<DateTime>"},
+  };
+  for (const Form& form : forms) {
+    ASSERT_NE(form.type, nullptr) << form.name;
+    EXPECT_EQ(form.type->FullName(), std::string("Arbelt.QvSL.") + form.name);
+    EXPECT_TRUE(form.type->IsSubclassOf(*base)) << form.name;
+    const Reflection::Value made = form.type->Create();
+    const std::shared_ptr<PrimitiveContract<>> contract = made.SharedAs<PrimitiveContract<>>();
+    ASSERT_NE(contract, nullptr) << form.name;
+    EXPECT_EQ(Reflection::Registry::Find(typeid(*contract)), form.type) << form.name;
+  }
 }
 
 }  // namespace
