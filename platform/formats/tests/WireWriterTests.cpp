@@ -167,11 +167,15 @@ TEST(WireWriterTest, ARecordContainingItselfFailsAtDepth26) {
 }
 
 TEST(WireWriterTest, RefusesToNestDeeperThanTheReaderReads) {
-  std::vector<std::uint8_t> out;
-  WireWriter writer(out);
-  Nest(writer, WireWriter::DEFAULT_MAX_DEPTH, [](int) -> const void* { return nullptr; });
-  EXPECT_THROW(Nest(writer, WireWriter::DEFAULT_MAX_DEPTH + 1, [](int) -> const void* { return nullptr; }),
-               Formats::WireDataException);
+  // The default limit, and limits on either side of the depth where the recursion check begins.
+  for (int limit : {WireWriter::DEFAULT_MAX_DEPTH, WireWriter::RECURSION_CHECK_DEPTH,
+                    WireWriter::RECURSION_CHECK_DEPTH - 1, 3, 1}) {
+    std::vector<std::uint8_t> out;
+    WireWriter writer(out, limit);
+    Nest(writer, limit, [](int) -> const void* { return nullptr; });
+    EXPECT_THROW(Nest(writer, limit + 1, [](int) -> const void* { return nullptr; }), Formats::WireDataException)
+        << limit;
+  }
 }
 
 }  // namespace
