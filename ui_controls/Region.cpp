@@ -583,6 +583,7 @@ void Region::MoveContentsToChildRegion() {
 }
 
 void Region::MoveTabsTo(Region& target) {
+  ReturnDraggedTabsBelow();
   while (TabCount() > 0) {
     Tab* tab = TabAt(0);
     VornEngine::Transform* content = ContentPanel()->GetChild(0);
@@ -655,6 +656,7 @@ void Region::CloseAllTabs() {
   for (Region* region : SceneObject()->GetComponentsInChildren<Region>(true)) {
     if (region->Root() == Root()) below.push_back(region);
   }
+  ReturnDraggedTabsBelow();
   for (Region* region : below) region->m_closing = true;
   for (Tab* tab : SceneObject()->GetComponentsInChildren<Tab>(true)) {
     Region* owner = tab->SceneObject()->GetComponentInParent<Region>(true);
@@ -1000,8 +1002,40 @@ bool Region::TabDragStillValid() {
     return true;
   }
   if (DockPanel* root = Root()) root->CursorHelper().ResetCursor(this);
+  ReturnDraggedTab();
   ClearTabDrag();
   return false;
+}
+
+bool Region::TakesDraggedTab() const {
+  return m_parts.tabPanel && m_parts.tabPanel->SceneObject()->ActiveInHierarchy() && !HasChildren();
+}
+
+void Region::MoveDraggedTabInto(Region& target) {
+  VornEngine::Transform* strip = target.m_parts.tabPanel->Transform();
+  if (target.TakesDraggedTab() && m_dragTab->Transform()->Parent() != strip) {
+    m_dragTab->Transform()->SetParent(strip, false);
+  }
+}
+
+void Region::ReturnDraggedTab() {
+  if (!m_dragTab) return;
+  VornEngine::Transform* header = m_dragTab->Transform();
+  VornEngine::Transform* strip = m_parts.tabPanel->Transform();
+  if (header->Parent() != strip) header->SetParent(strip, false);
+  const bool contentHere = m_dragContent && m_dragContent->Parent() == ContentPanel();
+  header->SetSiblingIndex(contentHere ? m_dragContent->GetSiblingIndex() : TabCount() - 1);
+}
+
+void Region::ReturnDraggedTabsBelow() const {
+  DockPanel* root = Root();
+  if (!root) return;
+  for (Region* region : root->SceneObject()->GetComponentsInChildren<Region>(true)) {
+    if (region->m_isDraggingTab && region->m_dragTab &&
+        (region->m_dragTab->Transform()->IsChildOf(Transform()) || region->Transform()->IsChildOf(Transform()))) {
+      region->ReturnDraggedTab();
+    }
+  }
 }
 
 void Region::ClearTabDrag() {
@@ -1038,6 +1072,7 @@ void Region::OnTabDrag(Tab*, PointerEventData& eventData) {
   Region* target = FindDropTarget(eventData);
   const bool targetChanged = target != m_pointerOverRegion.Get();
   m_pointerOverRegion = target;
+  MoveDraggedTabInto(*target);
   const TabDropZone previous{m_isFree, m_splitType};
   UpdateDropKind(*target, eventData);
   ShowDropPreview(*target, eventData, targetChanged || previous != TabDropZone{m_isFree, m_splitType});
@@ -1094,18 +1129,26 @@ void Region::UpdateDropKind(Region& target, PointerEventData& eventData) {
       RectTransformUtility::RectangleContainsScreenPoint(*strip, eventData.Position(), eventData.PressEventCamera());
   if (overStrip || emptyRoot) {
     m_isDraggingOutside = false;
-    m_pointerOverTab = nullptr;
+    Tab* under = nullptr;
     for (int i = 0; i < target.TabCount(); ++i) {
-      Tab* under = target.TabAt(i);
-      if (RectTransformUtility::RectangleContainsScreenPoint(*dynamic_cast<RectTransform*>(under->Transform()),
+      Tab* tab = target.TabAt(i);
+      if (RectTransformUtility::RectangleContainsScreenPoint(*dynamic_cast<RectTransform*>(tab->Transform()),
                                                              eventData.Position(), eventData.PressEventCamera())) {
-        m_pointerOverTab = under;
+        under = tab;
+      }
+    }
+    // Entering another header, the dragged one takes its place and the strip reflows around it.
+    if (under != m_pointerOverTab.Get()) {
+      m_pointerOverTab = under;
+      if (under && under != m_dragTab.Get() && m_dragTab->Transform()->Parent() == under->Transform()->Parent()) {
+        m_dragTab->SetIndex(under->Index());
       }
     }
     m_isFree = false;
     m_splitType = RegionSplitType::None;
     return;
   }
+  if (!m_isDraggingOutside) m_dragTab->Transform()->SetAsLastSibling();
   m_isDraggingOutside = true;
   m_pointerOverTab = nullptr;
   RectTransform* content = target.ContentPanel();
@@ -1127,16 +1170,19 @@ void Region::OnTabEndDrag(Tab*, PointerEventData& eventData) {
   if (DockPanel* root = Root()) root->CursorHelper().ResetCursor(this);
   if (!m_isDraggingTab || !TabDragStillValid()) return;
   Region* target = FindDropTarget(eventData);
+  MoveDraggedTabInto(*target);
   UpdateDropKind(*target, eventData);
   Tab& tab = *m_dragTab;
   VornEngine::Transform& content = *m_dragContent;
+  const bool inTargetStrip = tab.Transform()->Parent() == target->m_parts.tabPanel->Transform();
+  const int index = inTargetStrip ? tab.Index() : target->TabCount();
+  // Home first, so that the moves below see this region's strip and contents corresponding.
+  ReturnDraggedTab();
   if (m_isFree) {
     DropFree(tab, content, eventData);
   } else if (m_splitType == RegionSplitType::None && target->HasChildren()) {
     // A split region's strip is empty and takes no tabs: the tab stays where it was.
   } else {
-    int index = m_pointerOverTab ? m_pointerOverTab->Index() : target->TabCount();
-    if (target == this && !m_pointerOverTab) index = TabCount() - 1;
     Move(&tab, &content, index, target, m_splitType);
     target->UpdateVisualState(0);
     content.SetLocalPosition({0.0f, 0.0f, 0.0f});

@@ -260,6 +260,15 @@ class Region : public VornEngine::UI::UIBehaviour,
   Region* FindDropTarget(VornEngine::UI::PointerEventData& eventData) const;
   void UpdateDropKind(Region& target, VornEngine::UI::PointerEventData& eventData);
   void ShowDropPreview(Region& target, VornEngine::UI::PointerEventData& eventData, bool zoneChanged);
+  // The dragged header waits in the strip under the pointer, so that strip makes room for it; a split region's
+  // strip or a hidden one takes no tabs.
+  bool TakesDraggedTab() const;
+  void MoveDraggedTabInto(Region& target);
+  // The header back in this region's strip beside its content, so that strip and content panel correspond again.
+  void ReturnDraggedTab();
+  // Every dragged header of the panel waiting in a strip below this region, or dragged from below it, goes home
+  // before those strips change.
+  void ReturnDraggedTabsBelow() const;
   void DropFree(Tab& tab, VornEngine::Transform& content, VornEngine::UI::PointerEventData& eventData);
   void SetFrameImagesRaycastTarget(bool value) const;
   void EndTabDrag();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "platform/ui/Shadow.h"
 #include "ui_controls/TabDropZone.h"
@@ -185,6 +186,79 @@ TEST_F(TabDragTest, TheCopyRidesAlongAStripAndItsRectangleShowsEachZone) {
   EXPECT_EQ(Root().TabCount(), 3) << "dropped into the strip; the emptied region went";
 }
 
+// Each strip's headers in order, and whether each content panel still pairs its children with them.
+static std::string Headers(Region& region) {
+  std::string text;
+  for (int i = 0; i < region.TabCount(); ++i) text += region.TabAt(i)->Text();
+  return text;
+}
+static bool ContentsMatchTabs(Region& region) {
+  if (region.ContentPanel()->ChildCount() != region.TabCount()) return false;
+  for (int i = 0; i < region.TabCount(); ++i) {
+    if (Region::FindTab(region.ContentPanel()->GetChild(i)) != region.TabAt(i)) return false;
+  }
+  return true;
+}
+
+TEST_F(TabDragTest, TheDraggedTabWaitsInTheStripUnderThePointerAtEachStep) {
+  Tab& tab = *left->TabAt(0);
+  VornEngine::Transform* a = left->ContentPanel()->GetChild(0);
+  VornEngine::Transform* leftStrip = tab.Transform()->Parent();
+  VornEngine::Transform* rightStrip = right->TabAt(0)->Transform()->Parent();
+  const auto strip = Corners(rightStrip);
+  const auto over = [&](const char* header) {
+    Tab* under = right->TabAt(Headers(*right).find(header));
+    return Vector2{Centre(*dynamic_cast<RectTransform*>(under->Transform())).x, strip[0].y + 2};
+  };
+  Grab(tab);
+  MoveTo(over("C"));
+  EXPECT_EQ(tab.Transform()->Parent(), rightStrip) << "moved into the strip under the pointer";
+  EXPECT_EQ(Headers(*right), "BAC") << "in the place of the header it entered";
+  EXPECT_EQ(left->TabCount(), 0);
+  MoveTo(over("B"));
+  EXPECT_EQ(Headers(*right), "ABC");
+  MoveTo(InContent(*right, 0.95f, 0.5f));
+  EXPECT_EQ(Headers(*right), "BCA") << "to the end of its strip once the pointer left it";
+  MoveTo(InContent(*left, 0.05f, 0.5f));
+  EXPECT_EQ(tab.Transform()->Parent(), leftStrip) << "back over its own region";
+  EXPECT_EQ(Headers(*right), "BC");
+  MoveTo(over("C"));
+  MoveTo(over("B"));
+  Release();
+  EXPECT_EQ(Headers(Root()), "ABC") << "dropped where it waited";
+  EXPECT_TRUE(ContentsMatchTabs(Root()));
+  EXPECT_EQ(Region::FindTab(a), &tab);
+}
+
+TEST_F(TabDragTest, ReorderingWithinItsOwnStripCarriesTheContents) {
+  Tab& b = *right->TabAt(0);
+  const auto strip = Corners(b.Transform()->Parent());
+  Grab(b);
+  MoveTo({Centre(*dynamic_cast<RectTransform*>(right->TabAt(1)->Transform())).x, strip[0].y + 2});
+  EXPECT_EQ(Headers(*right), "CB");
+  Release();
+  EXPECT_EQ(Headers(*right), "CB");
+  EXPECT_TRUE(ContentsMatchTabs(*right));
+  EXPECT_TRUE(b.IsOn()) << "the dropped window is shown";
+}
+
+TEST_F(TabDragTest, AGestureEndedWhileTheTabWaitsElsewhereSendsItHome) {
+  Tab& tab = *left->TabAt(0);
+  VornEngine::Transform* a = left->ContentPanel()->GetChild(0);
+  Grab(tab);
+  MoveTo(Centre(*dynamic_cast<RectTransform*>(right->TabAt(1)->Transform())));
+  ASSERT_EQ(right->TabCount(), 3);
+  // The region the header waits in closes: its windows go, the dragged one is not among them.
+  right->Destroy();
+  Tick();
+  MoveTo(InContent(Root(), 0.5f, 0.5f));
+  Release();
+  Region* home = Region::FindRegion(a);
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(Headers(*home), "A");
+  EXPECT_TRUE(ContentsMatchTabs(*home));
+}
+
 TEST_F(TabDragTest, TheDraggedTabKnowsItsRegion) {
   EXPECT_EQ(left->TabAt(0)->ParentRegion(), left);
   EXPECT_EQ(right->TabAt(1)->ParentRegion(), right);
@@ -282,6 +356,7 @@ TEST_F(TabDragTest, AContentDestroyedMidDragEndsTheGesture) {
   Input().MoveMouse(InContent(*right, 0.95f, 0.5f));
   Tick();
   EXPECT_FALSE(right->FrameImage()->RaycastTarget()) << "restored at the next step";
+  EXPECT_EQ(tab->ParentRegion(), left) << "the header went home";
   Input().ReleaseMouseButton(0);
   Tick();
   EXPECT_EQ(right->TabCount(), 2) << "nothing dropped";
