@@ -472,6 +472,7 @@ void Region::Insert(int index, Tab* tab, VornEngine::Transform* content) {
 }
 
 void Region::Adopt(int index, Tab& tab, VornEngine::Transform& content) {
+  PairTabsWithContents();
   content.SetParent(ContentPanel(), false);
   content.SetSiblingIndex(index);
   tab.Transform()->SetParent(m_parts.tabPanel->Transform(), false);
@@ -583,7 +584,6 @@ void Region::MoveContentsToChildRegion() {
 }
 
 void Region::MoveTabsTo(Region& target) {
-  ReturnDraggedTabsBelow();
   while (TabCount() > 0) {
     Tab* tab = TabAt(0);
     VornEngine::Transform* content = ContentPanel()->GetChild(0);
@@ -595,6 +595,7 @@ void Region::MoveTabsTo(Region& target) {
 // ---- Removing ----
 
 void Region::RemoveAt(int index, bool destroyRegionIfPossible) {
+  PairTabsWithContents();
   const int count = TabCount();
   if (index < 0 || index >= count) return;
   Tab* tab = TabAt(index);
@@ -961,7 +962,10 @@ void Region::OnEndDrag(PointerEventData&) {
 
 void Region::OnTabToggle(Tab* tab, bool isOn) {
   const int index = tab->Index();
-  VornEngine::Transform* content = index < ContentPanel()->ChildCount() ? ContentPanel()->GetChild(index) : nullptr;
+  // A dragged header waiting in another strip has no sibling index here.
+  VornEngine::Transform* content = tab == m_dragTab.Get()                ? m_dragContent.Get()
+                                   : index < ContentPanel()->ChildCount() ? ContentPanel()->GetChild(index)
+                                                                          : nullptr;
   if (content) content->SceneObject()->SetActive(isOn);
   m_prevTab = m_activeTab;
   m_activeTab = tab;
@@ -1015,6 +1019,7 @@ void Region::MoveDraggedTabInto(Region& target) {
   VornEngine::Transform* strip = target.m_parts.tabPanel->Transform();
   if (target.TakesDraggedTab() && m_dragTab->Transform()->Parent() != strip) {
     m_dragTab->Transform()->SetParent(strip, false);
+    m_pointerOverTab = nullptr;  // a header under the pointer now is entered anew
   }
 }
 
@@ -1025,6 +1030,10 @@ void Region::ReturnDraggedTab() {
   if (header->Parent() != strip) header->SetParent(strip, false);
   const bool contentHere = m_dragContent && m_dragContent->Parent() == ContentPanel();
   header->SetSiblingIndex(contentHere ? m_dragContent->GetSiblingIndex() : TabCount() - 1);
+}
+
+void Region::PairTabsWithContents() const {
+  if (m_parts.tabPanel && TabCount() != ContentPanel()->ChildCount()) ReturnDraggedTabsBelow();
 }
 
 void Region::ReturnDraggedTabsBelow() const {
@@ -1129,10 +1138,13 @@ void Region::UpdateDropKind(Region& target, PointerEventData& eventData) {
       RectTransformUtility::RectangleContainsScreenPoint(*strip, eventData.Position(), eventData.PressEventCamera());
   if (overStrip || emptyRoot) {
     m_isDraggingOutside = false;
+    // The dragged header itself is passed over: until the strip is laid out again it may still sit where its
+    // previous strip had put it.
     Tab* under = nullptr;
     for (int i = 0; i < target.TabCount(); ++i) {
       Tab* tab = target.TabAt(i);
-      if (RectTransformUtility::RectangleContainsScreenPoint(*dynamic_cast<RectTransform*>(tab->Transform()),
+      if (tab != m_dragTab.Get() &&
+          RectTransformUtility::RectangleContainsScreenPoint(*dynamic_cast<RectTransform*>(tab->Transform()),
                                                              eventData.Position(), eventData.PressEventCamera())) {
         under = tab;
       }
@@ -1140,7 +1152,7 @@ void Region::UpdateDropKind(Region& target, PointerEventData& eventData) {
     // Entering another header, the dragged one takes its place and the strip reflows around it.
     if (under != m_pointerOverTab.Get()) {
       m_pointerOverTab = under;
-      if (under && under != m_dragTab.Get() && m_dragTab->Transform()->Parent() == under->Transform()->Parent()) {
+      if (under && m_dragTab->Transform()->Parent() == under->Transform()->Parent()) {
         m_dragTab->SetIndex(under->Index());
       }
     }
@@ -1250,6 +1262,7 @@ void Region::SetFrameImagesRaycastTarget(bool value) const {
 
 void Region::OnTabClosed(Tab* tab) {
   if (IsMaximized()) Maximize(false);
+  PairTabsWithContents();
   RemoveAt(tab->Index(), !m_closing);
 }
 

@@ -269,6 +269,8 @@ class Region : public VornEngine::UI::UIBehaviour,
   // Every dragged header of the panel waiting in a strip below this region, or dragged from below it, goes home
   // before those strips change.
   void ReturnDraggedTabsBelow() const;
+  // Adding or removing by index needs this strip and its content panel paired: a waiting header goes home first.
+  void PairTabsWithContents() const;
   void DropFree(Tab& tab, VornEngine::Transform& content, VornEngine::UI::PointerEventData& eventData);
   void SetFrameImagesRaycastTarget(bool value) const;
   void EndTabDrag();

@@ -121,6 +121,11 @@ class TabDragTest : public Testing::DockPanelTest {
     dynamic_cast<const RectTransform*>(rect)->GetWorldCorners(c);
     return c;
   }
+  // A point on a strip, just above its bottom edge, under the header at an index.
+  static Vector2 OverHeader(Region& region, int index) {
+    const auto strip = Corners(region.TabAt(index)->Transform()->Parent());
+    return {Centre(*dynamic_cast<RectTransform*>(region.TabAt(index)->Transform())).x, strip[0].y + 2};
+  }
   static VornEngine::Transform* PreviewContent(Tab& tab) { return tab.Preview()->Transform()->Find("Content"); }
 
   Region* left = nullptr;
@@ -205,11 +210,7 @@ TEST_F(TabDragTest, TheDraggedTabWaitsInTheStripUnderThePointerAtEachStep) {
   VornEngine::Transform* a = left->ContentPanel()->GetChild(0);
   VornEngine::Transform* leftStrip = tab.Transform()->Parent();
   VornEngine::Transform* rightStrip = right->TabAt(0)->Transform()->Parent();
-  const auto strip = Corners(rightStrip);
-  const auto over = [&](const char* header) {
-    Tab* under = right->TabAt(Headers(*right).find(header));
-    return Vector2{Centre(*dynamic_cast<RectTransform*>(under->Transform())).x, strip[0].y + 2};
-  };
+  const auto over = [&](const char* header) { return OverHeader(*right, Headers(*right).find(header)); };
   Grab(tab);
   MoveTo(over("C"));
   EXPECT_EQ(tab.Transform()->Parent(), rightStrip) << "moved into the strip under the pointer";
@@ -232,9 +233,8 @@ TEST_F(TabDragTest, TheDraggedTabWaitsInTheStripUnderThePointerAtEachStep) {
 
 TEST_F(TabDragTest, ReorderingWithinItsOwnStripCarriesTheContents) {
   Tab& b = *right->TabAt(0);
-  const auto strip = Corners(b.Transform()->Parent());
   Grab(b);
-  MoveTo({Centre(*dynamic_cast<RectTransform*>(right->TabAt(1)->Transform())).x, strip[0].y + 2});
+  MoveTo(OverHeader(*right, 1));
   EXPECT_EQ(Headers(*right), "CB");
   Release();
   EXPECT_EQ(Headers(*right), "CB");
@@ -257,6 +257,25 @@ TEST_F(TabDragTest, AGestureEndedWhileTheTabWaitsElsewhereSendsItHome) {
   ASSERT_NE(home, nullptr);
   EXPECT_EQ(Headers(*home), "A");
   EXPECT_TRUE(ContentsMatchTabs(*home));
+}
+
+TEST_F(TabDragTest, WindowsAddedOrClosedMidDragKeepEachStripPairedWithItsContents) {
+  Tab& tab = *left->TabAt(0);
+  VornEngine::Transform* a = left->ContentPanel()->GetChild(0);
+  Grab(tab);
+  MoveTo(OverHeader(*right, 0));
+  ASSERT_EQ(Headers(*right), "ABC");
+  right->Add(nullptr, "D", NewContent("D"));
+  EXPECT_TRUE(ContentsMatchTabs(*right)) << "the waiting header went home first";
+  right->TabAt(Headers(*right).find("C"))->Close();
+  Tick();
+  EXPECT_TRUE(ContentsMatchTabs(*right));
+  EXPECT_EQ(Headers(*right), "BD");
+  EXPECT_TRUE(a->SceneObject()->ActiveSelf()) << "the dragged window was left alone";
+  MoveTo(OverHeader(*right, 0));
+  Release();
+  EXPECT_EQ(Headers(Root()), "ABD");
+  EXPECT_TRUE(ContentsMatchTabs(Root()));
 }
 
 TEST_F(TabDragTest, TheDraggedTabKnowsItsRegion) {
