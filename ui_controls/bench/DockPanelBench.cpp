@@ -99,7 +99,8 @@ void BM_ResizerStepAndFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ResizerStepAndFrame)->Unit(benchmark::kMillisecond);
 
-// Bar: 16 ms. A tab dragged over the layout: each step casts the ray, finds the region and its zone, then the frame.
+// Bar: 16 ms. A tab dragged over the layout: each step casts the ray, finds the region and its zone, moves the
+// dragged header into that region's strip and lays it out in the frame.
 void BM_TabDragStepAndFrame(benchmark::State& state) {
   DockScene scene;
   scene.Build();
