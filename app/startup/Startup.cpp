@@ -19,6 +19,7 @@
 #include "platform/binding/RegisterBindingTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/formats/JsonSettingsCodec.h"
+#include "platform/formats/RegisterFormatsTypes.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/plykit/RegisterPlykitTypes.h"
@@ -42,6 +43,7 @@ void RegisterAll() {
   VornEngine::RegisterEngineTypes();
   Reflection::RegisterBuiltinTypes();
   Reflection::RegisterEngineMembers();
+  Formats::RegisterFormatsTypes();
   Formats::JsonSettingsCodec::Install();
   VornEngine::RegisterGraphicsTypes();
   VornEngine::RegisterPhysicsTypes();

@@ -15,4 +15,8 @@ void ResourceCache::Keep(std::string key, Object* object) {
   m_objects.insert_or_assign(std::move(key), Ref<Object>(object));
 }
 
+bool ResourceCache::Forget(const Object& object) {
+  return std::erase_if(m_objects, [&](const auto& entry) { return entry.second.Get() == &object; }) > 0;
+}
+
 }  // namespace VornEngine

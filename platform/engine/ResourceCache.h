@@ -26,6 +26,8 @@ class ResourceCache {
   // The live object kept under the key, or null when there is none or it was destroyed since.
   Object* Find(std::string_view key) const;
   void Keep(std::string key, Object* object);
+  // Forgets every key the object is kept under; false when it was kept under none.
+  bool Forget(const Object& object);
   // Forgets every object; the engine destroys them with everything else.
   void Clear() { m_objects.clear(); }
 

@@ -218,19 +218,37 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, TypeTest
   return objects;
 }
 
-void Resources::LoadObjectAsync(std::string name, TypeTest isA, std::function<void(Object*)> callback) {
-  // The dispatcher may still run in the frame of the request; the load waits for a frame that began after it.
+namespace {
+
+// The dispatcher may still run in the frame of the request; the work waits for a frame that began after it.
+void InvokeInLaterFrame(std::function<void()> work) {
   struct Pending {
-    std::string name;
-    TypeTest isA;
-    std::function<void(Object*)> callback;
+    std::function<void()> work;
     int requestFrame;
     void operator()() const {
       if (Engine::Current().Clock().frameCount <= requestFrame) return Dispatcher::BeginInvoke(*this);
-      callback(LoadObject(name, isA));
+      work();
     }
   };
-  Dispatcher::BeginInvoke(Pending{std::move(name), isA, std::move(callback), Engine::Current().Clock().frameCount});
+  Dispatcher::BeginInvoke(Pending{std::move(work), Engine::Current().Clock().frameCount});
+}
+
+}  // namespace
+
+void Resources::LoadObjectAsync(std::string name, TypeTest isA, std::function<void(Object*)> callback) {
+  InvokeInLaterFrame([name = std::move(name), isA, callback = std::move(callback)] { callback(LoadObject(name, isA)); });
+}
+
+// ---- Unloading ----
+
+void Resources::UnloadAsset(Object* object) {
+  if (object && Engine::Current().Resources().Forget(*object)) Object::DestroyImmediate(object);
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+  auto operation = std::make_shared<AsyncOperation>();
+  InvokeInLaterFrame([operation] { operation->Complete(); });
+  return operation;
 }
 
 // ---- Registration ----

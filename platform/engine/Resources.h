@@ -12,11 +12,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Object.h"
 
@@ -51,6 +53,13 @@ class Resources {
     LoadObjectAsync(std::move(name), &IsA<T>,
                     [callback = std::move(callback)](Object* object) { callback(static_cast<T*>(object)); });
   }
+
+  // ---- Unloading ----
+  // Forgets a loaded resource and destroys it at once; null or an object that is not a loaded resource: nothing.
+  static void UnloadAsset(Object* object);
+  // Completes in the next frame. This engine keeps no graph of references between objects, so it cannot tell an
+  // unused resource from a used one: it unloads nothing, and what goes is what callers unload one by one.
+  static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 
   // ---- Registration (process-wide, by start-up functions) ----
   // The factory makes the object (built by code, outside scenes) the first time the name is loaded in an engine,

@@ -162,6 +162,11 @@ class ClassBuilder {
     return *this;
   }
   // Replaces the default factory (std::make_shared<T>() where T is default-constructible).
+  // How text becomes a value of the type (settings, attribute arguments, converters by type).
+  ClassBuilder& FromText(std::function<Value(std::string_view)> converter) {
+    TypeRecord::SetConverter(*m_type, std::move(converter));
+    return *this;
+  }
   ClassBuilder& Factory(std::function<std::shared_ptr<T>()> make) {
     TypeRecord::SetFactory(*m_type, [make = std::move(make)]() { return Value(make()); });
     return *this;

@@ -7,6 +7,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
@@ -26,6 +27,7 @@ Value ReadFloat(std::string_view text) { return Value(ParseFloat(text)); }
 Value ReadDouble(std::string_view text) { return Value(ParseDouble(text)); }
 Value ReadBool(std::string_view text) { return Value(ParseBool(text)); }
 Value ReadString(std::string_view text) { return Value(std::string(text)); }
+Value ReadChar(std::string_view text) { return Value(ParseChar(text)); }
 
 template <class E>
 void RegisterContainers(ModuleBuilder& module) {
@@ -45,6 +47,7 @@ void RegisterPrimitives(ModuleBuilder& builtin) {
       .Primitive<std::uint64_t>("ulong", TypeKind::Primitive, ReadInteger<std::uint64_t>)
       .Primitive<float>("float", TypeKind::Primitive, ReadFloat)
       .Primitive<double>("double", TypeKind::Primitive, ReadDouble)
+      .Primitive<char16_t>("char", TypeKind::Primitive, ReadChar)
       .Primitive<std::string>("string", TypeKind::String, ReadString);
 }
 
@@ -87,6 +90,8 @@ void RegisterMathTypes(ModuleBuilder& core) {
       .Field("g", &Color::g)
       .Field("b", &Color::b)
       .Field("a", &Color::a);
+  // A scene is a handle, not an engine object: saved lists of objects carry it by value.
+  core.Struct<Scene>("VornEngine", "Scene");
 }
 
 // The abstract roots that lookups by kind fall back on: "Enum" for any enumeration, "Array" for any array, and

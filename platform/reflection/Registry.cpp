@@ -1,5 +1,6 @@
 #include "platform/reflection/Registry.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -223,6 +224,19 @@ const TypeInfo* Registry::FindType(std::string_view qualifiedName) {
   const TypeInfo* type = FindTypeByFullName(parts[0]);
   if (!type || parts.size() == 1) return type;
   return type->Module() == parts[1] ? type : nullptr;
+}
+
+const TypeInfo* Registry::FindConstructedType(const TypeInfo& definition,
+                                               std::span<const TypeInfo* const> arguments) {
+  if (!definition.IsGenericTypeDefinition()) return nullptr;
+  State& state = TheState();
+  std::lock_guard lock(state.mutex);
+  for (const auto& type : state.types) {
+    if (type->GenericDefinition() != &definition) continue;
+    const std::vector<const TypeInfo*>& own = type->GenericArguments();
+    if (std::equal(own.begin(), own.end(), arguments.begin(), arguments.end())) return type.get();
+  }
+  return nullptr;
 }
 
 const TypeInfo& Registry::TypeOfObject(const VornEngine::Object& object) { return TypeOf(typeid(object)); }

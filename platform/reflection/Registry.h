@@ -7,6 +7,7 @@
 // Every type of the engine's own table is mirrored here as well, with the same names, base, factory and flags.
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -44,6 +45,10 @@ class Registry {
   // The exact registered type of the object's dynamic type; an unregistered class throws
   // InvalidOperationException naming it.
   static const TypeInfo& TypeOfObject(const VornEngine::Object& object);
+  // The registered instance of a generic definition over exactly these arguments, in order; null when none is
+  // registered (or the definition is not generic).
+  static const TypeInfo* FindConstructedType(const TypeInfo& definition,
+                                             std::span<const TypeInfo* const> arguments);
 
   // ---- Members by pointer ----
   // The member registered from this field or getter pointer: the same handle the lookup by name gives. Anything

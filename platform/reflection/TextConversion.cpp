@@ -191,6 +191,23 @@ bool ParseBool(std::string_view raw) {
   throw FormatException("String '" + std::string(raw) + "' was not recognized as a valid Boolean.");
 }
 
+char16_t ParseChar(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto continuation = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
+  char32_t code = 0;
+  std::size_t length = 0;
+  if (!text.empty() && byte(0) < 0x80) {
+    code = byte(0), length = 1;
+  } else if (!text.empty() && (byte(0) & 0xE0) == 0xC0 && continuation(1)) {
+    code = (byte(0) & 0x1Fu) << 6 | (byte(1) & 0x3Fu), length = code >= 0x80 ? 2 : 0;
+  } else if (!text.empty() && (byte(0) & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
+    code = (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+    length = code >= 0x800 && (code < 0xD800 || code > 0xDFFF) ? 3 : 0;
+  }
+  if (length == 0 || length != text.size()) throw FormatException("String must be exactly one character long.");
+  return static_cast<char16_t>(code);
+}
+
 Value ParseEnum(std::string_view raw, const TypeInfo& type) {
   const std::string_view text = Trim(raw);
   if (!text.empty() && (IsDigit(text[0]) || text[0] == '-' || text[0] == '+')) {
@@ -219,6 +236,22 @@ Value ParseEnum(std::string_view raw, const TypeInfo& type) {
 }
 
 // ---- Writing ----
+
+std::string FormatChar(char16_t value) {
+  const char32_t code = value >= 0xD800 && value <= 0xDFFF ? 0xFFFD : value;
+  std::string text;
+  if (code < 0x80) {
+    text += static_cast<char>(code);
+  } else if (code < 0x800) {
+    text += static_cast<char>(0xC0 | (code >> 6));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    text += static_cast<char>(0xE0 | (code >> 12));
+    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return text;
+}
 
 std::string FormatFloat(float value) { return FormatFloating(value); }
 std::string FormatDouble(double value) { return FormatFloating(value); }

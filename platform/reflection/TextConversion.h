@@ -24,10 +24,14 @@ template <class I>
 I ParseInteger(std::string_view text);
 // "true" or "false" in any case, with surrounding white space.
 bool ParseBool(std::string_view text);
+// Exactly one character of the basic plane, as UTF-8; anything else throws FormatException.
+char16_t ParseChar(std::string_view text);
 // A name in any case, or an integer; a flags enum also takes names separated by ",".
 Value ParseEnum(std::string_view text, const TypeInfo& type);
 
 // ---- Writing ----
+// The character as UTF-8; a lone surrogate half becomes U+FFFD.
+std::string FormatChar(char16_t value);
 // The shortest text that reads back to the same number.
 std::string FormatFloat(float value);
 std::string FormatDouble(double value);
@@ -41,6 +45,8 @@ std::string InvariantText(const T& value) {
     return FormatFloat(value);
   } else if constexpr (std::is_same_v<T, double>) {
     return FormatDouble(value);
+  } else if constexpr (std::is_same_v<T, char16_t>) {
+    return FormatChar(value);
   } else if constexpr (std::is_integral_v<T>) {
     return std::to_string(value);
   } else {

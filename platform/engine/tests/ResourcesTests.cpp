@@ -186,6 +186,41 @@ TEST_F(ResourcesTest, AnAsyncLoadCallsBackInALaterFrame) {
   EXPECT_THAT(delivered, ElementsAre(delivered[0], nullptr));
 }
 
+TEST_F(ResourcesTest, UnloadingAnAssetDestroysItAndTheNextLoadMakesAFreshOne) {
+  int made = 0;
+  Resources::Register<TextAsset>("Tests/made", [&made] {
+    ++made;
+    return MakeText("made");
+  });
+  Ref<TextAsset> first(Resources::Load<TextAsset>("Tests/made"));
+  Resources::UnloadAsset(first.Get());
+  EXPECT_EQ(first, nullptr);
+  EXPECT_NE(Resources::Load<TextAsset>("Tests/made"), nullptr);
+  EXPECT_EQ(made, 2);
+
+  // Not a loaded resource, or nothing at all: left alone.
+  Ref<TextAsset> loose(MakeText("loose"));
+  Resources::UnloadAsset(loose.Get());
+  Resources::UnloadAsset(nullptr);
+  EXPECT_NE(loose, nullptr);
+}
+
+TEST_F(ResourcesTest, UnloadingUnusedAssetsCompletesOnceInTheNextFrameAndKeepsLoadedOnes) {
+  Ref<TextAsset> loaded(Resources::Load<TextAsset>("Tests/hello"));
+  std::shared_ptr<AsyncOperation> operation = Resources::UnloadUnusedAssets();
+  int completed = 0;
+  operation->Completed.Subscribe([&](AsyncOperation& done) {
+    EXPECT_TRUE(done.IsDone());
+    ++completed;
+  });
+  EXPECT_FALSE(operation->IsDone());
+  Tick();
+  Tick();
+  EXPECT_TRUE(operation->IsDone());
+  EXPECT_EQ(completed, 1);
+  EXPECT_NE(loaded, nullptr);
+}
+
 TEST_F(ResourcesTest, ShippedDataIsTheDataFolderBesideTheAssets) {
   EXPECT_EQ(fs::path(Application::ShippedDataFolder()), m_root / "data");
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/reflection/EngineAttributes.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -28,6 +29,9 @@ TEST_F(RegistryTest, NamesAndBothQualifiedForms) {
   EXPECT_EQ(circle.QualifiedName(), "Tests.Shapes.Circle, Tests.Alpha");
   EXPECT_EQ(TypeOf<VornEngine::Transform>().QualifiedName(), "VornEngine.Transform, VornEngine.CoreModule");
   EXPECT_EQ(TypeOf<float>().FullName(), "float");
+  EXPECT_EQ(TypeOf<char16_t>().FullName(), "char");
+  EXPECT_EQ(TypeOf<VornEngine::Scene>().QualifiedName(), "VornEngine.Scene, VornEngine.CoreModule");
+  EXPECT_TRUE(TypeOf<VornEngine::Scene>().IsValueType());
 
   for (const char* text : {"Tests.Shapes.Circle,Tests.Alpha", "Tests.Shapes.Circle, Tests.Alpha",
                            "  Tests.Shapes.Circle ,  Tests.Alpha ",
@@ -135,6 +139,14 @@ TEST_F(RegistryTest, GenericsAndLookupOrder) {
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->GenericArguments()[0], &TypeOf<float>());
   EXPECT_EQ(TypeOf<Bolt>().FindGenericInterface(*holder), nullptr);
+
+  const TypeInfo* floatArgument[] = {&TypeOf<float>()};
+  const TypeInfo* boltArgument[] = {&TypeOf<Bolt>()};
+  const TypeInfo* twoArguments[] = {&TypeOf<float>(), &TypeOf<float>()};
+  EXPECT_EQ(Registry::FindConstructedType(*definition, floatArgument), &list);
+  EXPECT_EQ(Registry::FindConstructedType(*definition, twoArguments), nullptr);
+  EXPECT_EQ(Registry::FindConstructedType(*holder, boltArgument), nullptr);
+  EXPECT_EQ(Registry::FindConstructedType(list, floatArgument), nullptr);
 
   EXPECT_EQ(list.LookupOrder(), (std::vector<const TypeInfo*>{&list, definition}));
   EXPECT_EQ(TypeOf<Circle>().LookupOrder(),

@@ -76,6 +76,8 @@ TEST_F(ValueTest, ToFloatAndToText) {
       {Value(Colour::Red), "Red"},
       {Value(), ""},
       {Value(std::make_shared<Bolt>()), "Tests.Parts.Bolt"},
+      {Value(u'\u20ac'), "\u20ac"},
+      {Value(char16_t{0xD800}), "\ufffd"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value.ToText(), c.text);
   for (float f : {0.1f, 1.0f / 3.0f, 123456.79f, 1e-30f, 7e20f}) EXPECT_EQ(ParseFloat(FormatFloat(f)), f) << f;
@@ -156,6 +158,9 @@ TEST_F(ValueTest, TryConvertTable) {
       {"Center, top", &TypeOf<Pivot>(), true, Value(static_cast<Pivot>(3))},
       {"1,2", &TypeOf<Inner>(), false, Value(Inner{})},  // no converter: the default
       {"x", &TypeOf<Bolt>(), false, Value()},
+      {"q", &TypeOf<char16_t>(), true, Value(u'q')},
+      {"\u00e9", &TypeOf<char16_t>(), true, Value(u'\u00e9')},
+      {"\u20ac", &TypeOf<char16_t>(), true, Value(u'\u20ac')},
   };
   for (const Case& c : cases) {
     Value out(99);
@@ -173,6 +178,8 @@ TEST_F(ValueTest, TryConvertTable) {
       {"1.5", &TypeOf<int>(), false},      {"2147483648", &TypeOf<int>(), true},
       {"-1", &TypeOf<std::uint8_t>(), true}, {"1e39", &TypeOf<float>(), true}, {"inf", &TypeOf<float>(), false},
       {"1e", &TypeOf<float>(), false},     {"yes", &TypeOf<bool>(), false},  {"Purple", &TypeOf<Colour>(), false},
+      {"", &TypeOf<char16_t>(), false},    {"ab", &TypeOf<char16_t>(), false}, {"\xc3", &TypeOf<char16_t>(), false},
+      {"\xf0\x9f\x99\x82", &TypeOf<char16_t>(), false},
   };
   for (const Failure& f : failures) {
     Value out;

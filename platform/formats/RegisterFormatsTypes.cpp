@@ -1,0 +1,17 @@
+#include "platform/formats/RegisterFormatsTypes.h"
+
+#include "platform/formats/DateTime.h"
+#include "platform/formats/Decimal.h"
+#include "platform/formats/Guid.h"
+#include "platform/reflection/ModuleBuilder.h"
+
+namespace Formats {
+
+void RegisterFormatsTypes() {
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("mscorlib");
+  module.Struct<Guid>("System", "Guid").FromText([](std::string_view text) { return Reflection::Value(Guid::Parse(text)); });
+  module.Struct<Decimal>("System", "Decimal");
+  module.Struct<DateTime>("System", "DateTime");
+}
+
+}  // namespace Formats
