@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/formats/DateTime.h"
+#include "project_store/base/QvSLVersion.h"
 
 namespace Arbelt::QvSL {
 
@@ -15,7 +16,7 @@ class ProjectInfo {
   std::int32_t AssetIdentifier = 1;
   std::int32_t BundleIdentifier = 0;
   // The store version that wrote the project.
-  std::optional<std::string> Version = "3.5.3.0";
+  std::optional<std::string> Version = QvSLVersion::Version.ToString();
   std::optional<std::string> Name;
   Formats::DateTime LastWriteTime;
 };

@@ -18,6 +18,7 @@
 #include "platform/graphics/GraphicsDevices.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Physics.h"
+#include "project_store/base/QvSLSettings.h"
 #include "testing/KeepGraphicsLibrariesLoaded.h"
 #include "testing/RecordingBehaviour.h"
 #include "ui_controls/ResetUIControlsClassEvents.h"
@@ -53,6 +54,7 @@ void EngineTest::SetUp() {
   Debug::ResetForTests();
   Debug::SetStderrEnabled(false);
   VornEngine::Resources::ResetForTests();
+  Arbelt::QvSL::QvSLSettings::ResetForTests();
   VornEngine::SystemInfo::ResetGraphicsForTests();
   VornEngine::Physics::ResetForTests();
   VornEngine::WallClock::Reset();
