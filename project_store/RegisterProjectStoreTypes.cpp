@@ -3,8 +3,11 @@
 #include <cstdint>
 
 #include "platform/reflection/ModuleBuilder.h"
+#include "project_store/ImportStatus.h"
 #include "project_store/PersistentRuntimeBinaryAsset.h"
 #include "project_store/PersistentRuntimeTextAsset.h"
+#include "project_store/RuntimeBinaryAsset.h"
+#include "project_store/RuntimeTextAsset.h"
 
 namespace Arbelt::QvSL {
 
@@ -14,6 +17,13 @@ void RegisterProjectStoreTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvSL");
   module.Class<PersistentRuntimeBinaryAsset<Id>>(kNamespace, "PersistentRuntimeBinaryAsset<Int64>");
   module.Class<PersistentRuntimeTextAsset<Id>>(kNamespace, "PersistentRuntimeTextAsset<Int64>");
+  module.Component<RuntimeTextAsset, VornEngine::DataAsset>(kNamespace, "RuntimeTextAsset");
+  module.Component<RuntimeBinaryAsset, VornEngine::DataAsset>(kNamespace, "RuntimeBinaryAsset");
+  module.Enum<ImportStatus>(kNamespace, "ImportStatus",
+                            {{"None", ImportStatus::None},
+                             {"New", ImportStatus::New},
+                             {"Conflict", ImportStatus::Conflict},
+                             {"Overwrite", ImportStatus::Overwrite}});
 }
 
 }  // namespace Arbelt::QvSL

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "project_store/RegisterProjectStoreTypes.h"
+#include "project_store/RuntimeBinaryAsset.h"
+#include "project_store/RuntimeTextAsset.h"
+#include "platform/reflection/TypeOf.h"
 #include "platform/reflection/Registry.h"
 #include "serializer/base/RegisterSerializerBaseTypes.h"
 #include "platform/reflection/TypeInfo.h"
@@ -26,6 +29,18 @@ TEST_F(ProjectStoreTypesTest, TheRecordsOverIntegerIdentifiersAreKnownByName) {
   const Reflection::TypeInfo* base = find("PersistentVornEventBase<Int64>");
   ASSERT_TRUE(event && base);
   EXPECT_TRUE(event->IsSubclassOf(*base));
+}
+
+TEST_F(ProjectStoreTypesTest, ThePlainAssetsAreDataAssetsMadeWithTheirExtensions) {
+  RegisterProjectStoreTypes();
+  auto* text = VornEngine::DataAsset::Create<RuntimeTextAsset>();
+  auto* binary = VornEngine::DataAsset::Create<RuntimeBinaryAsset>();
+  EXPECT_EQ(text->Ext, ".txt");
+  EXPECT_EQ(binary->Ext, ".bin");
+  EXPECT_EQ(Reflection::Registry::FindTypeByFullName("Arbelt.QvSL.RuntimeTextAsset"), &Reflection::TypeOf<RuntimeTextAsset>());
+  EXPECT_NE(Reflection::Registry::FindTypeByFullName("Arbelt.QvSL.ImportStatus"), nullptr);
+  VornEngine::Object::DestroyImmediate(text);
+  VornEngine::Object::DestroyImmediate(binary);
 }
 
 }  // namespace
