@@ -16,7 +16,7 @@ class IProjectAsync;
 
 // One object handed to a save: an engine object, or a scene (a value handle, not an engine object).
 using SavedObject = std::variant<VornEngine::Ref<VornEngine::Object>, VornEngine::Scene>;
-using BeginSaveArgs = ProjectEventArgsOf<std::vector<SavedObject>>;
+using BeginSaveArgs = ProjectEventArgs<std::vector<SavedObject>>;
 
 class IProjectEvents {
  public:

@@ -1,30 +1,35 @@
 #pragma once
-// The arguments of the project store's events: whether the operation failed, and what it handed over.
+// The arguments of the project store's events: whether the operation failed (ProjectEventArgs<>), and what it handed
+// over (ProjectEventArgs<T>'s Payload).
 
 #include <utility>
 
 namespace Arbelt::QvSL {
 
-class ProjectEventArgs {
+template <class T = void>
+class ProjectEventArgs;
+
+template <>
+class ProjectEventArgs<void> {
  public:
   ProjectEventArgs() = default;
   explicit ProjectEventArgs(bool hasError) : HasError(hasError) {}
   virtual ~ProjectEventArgs() = default;
 
-  // The one argument of events that carry no error and no payload.
-  static const ProjectEventArgs Empty;
+  // The one argument of events that carry no error and no payload; a constant, so no handler can change it.
+  static const ProjectEventArgs& Empty() {
+    static const ProjectEventArgs empty;
+    return empty;
+  }
 
   bool HasError = false;
 };
 
-inline const ProjectEventArgs ProjectEventArgs::Empty;
-
-// The arguments with a payload (a class and a class template cannot share a name in C++).
 template <class T>
-class ProjectEventArgsOf : public ProjectEventArgs {
+class ProjectEventArgs : public ProjectEventArgs<> {
  public:
-  explicit ProjectEventArgsOf(T payload) : Payload(std::move(payload)) {}
-  ProjectEventArgsOf(T payload, bool hasError) : ProjectEventArgs(hasError), Payload(std::move(payload)) {}
+  explicit ProjectEventArgs(T payload) : Payload(std::move(payload)) {}
+  ProjectEventArgs(T payload, bool hasError) : ProjectEventArgs<>(hasError), Payload(std::move(payload)) {}
 
   T Payload;
 };
