@@ -10,6 +10,7 @@
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
 #include "project_store/IProjectAsync.h"
+#include "testing/ProjectAsyncDouble.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -17,16 +18,9 @@ namespace {
 using VornEngine::HideFlags;
 
 // The store's events with nothing behind them but the one the handler listens to.
-class StubProject : public QvSL::IProjectAsync, public QvSL::IProjectEvents {
+class StubProject : public Tavrin::Testing::ProjectAsyncDouble {
  public:
-  QvSL::IProjectEvents& Events() override { return *this; }
-  QvSL::IProjectAsync* Project() override { return this; }
-  VornEngine::Event<QvSL::IProjectAsync*, const QvSL::BeginSaveArgs&>& BeginSave() override { return m_beginSave; }
-
-  void Save(std::vector<QvSL::SavedObject> objects) { m_beginSave.Raise(this, QvSL::BeginSaveArgs(std::move(objects))); }
-
- private:
-  VornEngine::Event<QvSL::IProjectAsync*, const QvSL::BeginSaveArgs&> m_beginSave;
+  void Save(std::vector<QvSL::SavedObject> objects) { BeginSave().Raise(this, QvSL::BeginSaveArgs(std::move(objects))); }
 };
 
 class SaveSceneHandlerTest : public PlykitToolTest {

@@ -1,0 +1,18 @@
+#pragma once
+// The store with the names of its built-in and scene-dependency asset libraries.
+
+#include <string>
+
+#include "project_store/IProjectAsync.h"
+
+namespace Arbelt::QvSL {
+
+class IProjectAsyncWithAssetLibraries : public IProjectAsync {
+ public:
+  virtual std::string BuiltInLibraryName() = 0;
+  virtual void SetBuiltInLibraryName(std::string name) = 0;
+  virtual std::string SceneDepsAssetLibraryName() = 0;
+  virtual void SetSceneDepsAssetLibraryName(std::string name) = 0;
+};
+
+}  // namespace Arbelt::QvSL
