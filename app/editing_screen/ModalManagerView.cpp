@@ -244,7 +244,7 @@ void BuildDialogs(RectTransform& root, UIModalManager& m) {
   UI::InputField* input = UIFactory::CreateInputField(&rename);
   input->SceneObject()->SetName("RenameMenuInput");
   m.RenameMenuInput = input;
-  Button(rename, "OK", "OK");
+  Button(rename, "OK", "OK", Call(&m, &UIModalManager::DoRename));
   Button(rename, "Cancel", "Cancel", Call(&m, &UIModalManager::HideRename));
 
   m.ModifiersMenu = Panel(root, "ModifiersMenu", {600, 700});
@@ -256,7 +256,7 @@ void BuildDialogs(RectTransform& root, UIModalManager& m) {
   m.ModifiersMenuMirrorX = Toggle(modifiers, "ModifiersMenuMirrorX", "Mirror X");
   m.ModifiersMenuMirrorY = Toggle(modifiers, "ModifiersMenuMirrorY", "Mirror Y");
   m.ModifiersMenuMirrorZ = Toggle(modifiers, "ModifiersMenuMirrorZ", "Mirror Z");
-  Button(modifiers, "OK", "OK");
+  Button(modifiers, "OK", "OK", Call(&m, &UIModalManager::DoModifiers));
   Button(modifiers, "Cancel", "Cancel", Call(&m, &UIModalManager::HideModifiers));
 }
 

@@ -412,6 +412,27 @@ void UIModalManager::ShowModifiers(bool show, PKMeshModifier* target) {
 
 void UIModalManager::HideModifiers() { ShowModifiers(false, modifierTarget.Get()); }
 
+void UIModalManager::DoRename() {
+  if (SimpleEditor* shell = simpleEditor.Get(); shell != nullptr && renameTarget && RenameMenuInput) {
+    shell->Rename(renameTarget.Get(), RenameMenuInput->Text());
+  }
+  ShowRename(false, renameTarget.Get());
+  LoadExposeToEditor();
+}
+
+void UIModalManager::DoModifiers() {
+  const auto on = [](const VornEngine::Ref<VornEngine::UI::Toggle>& toggle, bool current) {
+    return toggle ? toggle->IsOn() : current;
+  };
+  PKMeshModifier* target = modifierTarget.Get();
+  if (SimpleEditor* shell = simpleEditor.Get(); shell != nullptr && target != nullptr) {
+    shell->SetModifiers(target, on(ModifiersMenuCastShadows, target->castShadows),
+                        on(ModifiersMenuReceiveShadows, target->receiveShadows), on(ModifiersMenuMirrorX, target->MirrorX),
+                        on(ModifiersMenuMirrorY, target->MirrorY), on(ModifiersMenuMirrorZ, target->MirrorZ));
+  }
+  ShowModifiers(false, target);
+}
+
 // ---- Scene-object list ----
 
 void UIModalManager::ToggleSceneview() {

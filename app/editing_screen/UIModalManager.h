@@ -159,8 +159,12 @@ class UIModalManager : public VornEngine::ScriptBehaviour {
   void RefreshXray();
   void ShowRename(bool show, VornEngine::SceneObject* target);
   void HideRename();
+  // The shell renames the target to the input's text.
+  void DoRename();
   void ShowModifiers(bool show, PKMeshModifier* target);
   void HideModifiers();
+  // The shell applies the five toggles to the target as one undo step.
+  void DoModifiers();
   void ToggleSceneview();
   // Highlights the sculpt brush-state button at that index.
   void EditButtonSelected(int selectedIndex);

@@ -1,6 +1,7 @@
 #pragma once
 // Recording stand-ins for what the editing screen reaches above itself (the render and material settings panels,
-// the document service), registered in IOC for a test's life, and a path lookup for the views' objects.
+// the document service), registered in IOC for a test's life, a path lookup for the views' objects, and a tool that
+// applies the shell's object operations at once.
 
 #include <algorithm>
 #include <set>
@@ -12,10 +13,23 @@
 #include "app/editing_screen/IRenderSettings.h"
 #include "app/editing_screen/IStateSaver.h"
 #include "core/IOC.h"
+#include "modelling_tool/base/tests/NeutralPlykitTool.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace Tavrin::Testing {
+
+// Renames at once and applies SetModifiers' new flags, keeping the old ones it was given.
+class ObjectOperationsTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
+ public:
+  void Rename(VornEngine::SceneObject* go, const std::string& name) override { go->SetName(name); }
+  void SetModifiers(ModifierAction setValues, VornEngine::SceneObject* go, bool cast, bool receive, bool x, bool y,
+                    bool z, bool oldCast, bool oldReceive, bool oldX, bool oldY, bool oldZ) override {
+    oldFlags = {oldCast, oldReceive, oldX, oldY, oldZ};
+    setValues(go, cast, receive, x, y, z);
+  }
+  std::vector<bool> oldFlags;
+};
 
 class FakeRenderSettings : public IRenderSettings {
  public:

@@ -115,7 +115,7 @@ class UIModalManagerTest : public Testing::EngineTest {
 
   std::optional<Testing::RegisteredScreenFakes> registered;
   Testing::RegisteredScreenFakes& fakes() { return *registered; }
-  Arbelt::DeDudaziv::Testing::NeutralPlykitTool tool;
+  Testing::ObjectOperationsTool tool;
   UI::Canvas* canvas = nullptr;
   UIModalManager* manager = nullptr;
 };
@@ -366,6 +366,31 @@ TEST_F(UIModalManagerTest, TheRenameAndModifierDialogsHoldTouchesWhileOpen) {
   EXPECT_FALSE(manager->ModifiersMenuMirrorZ->IsOn());
   EXPECT_FALSE(SimpleEditor::GesturesEnabled);
   manager->HideModifiers();
+  EXPECT_FALSE(Active(manager->ModifiersMenu));
+  EXPECT_TRUE(SimpleEditor::GesturesEnabled);
+}
+
+TEST_F(UIModalManagerTest, TheRenameAndModifierDialogsApplyOnOk) {
+  SceneObject* cube = EditableCube("Crate");
+  manager->ShowRename(true, cube);
+  manager->RenameMenuInput->SetText("Box");
+  Testing::FindPath(manager->RenameMenu->Transform(), "OK")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+  EXPECT_EQ(cube->Name(), "Box");
+  EXPECT_FALSE(Active(manager->RenameMenu));
+  EXPECT_TRUE(SimpleEditor::GesturesEnabled);
+
+  // The editable mesh brings its own modifier.
+  auto* modifier = cube->GetComponent<PKMeshModifier>();
+  ASSERT_NE(modifier, nullptr);
+  manager->ShowModifiers(true, modifier);
+  manager->ModifiersMenuCastShadows->SetIsOn(false);
+  manager->ModifiersMenuMirrorX->SetIsOn(true);
+  Testing::FindPath(manager->ModifiersMenu->Transform(), "OK")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+  EXPECT_EQ(tool.oldFlags, (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_FALSE(modifier->GetCastShadows());
+  EXPECT_TRUE(modifier->GetReceiveShadows());
+  EXPECT_TRUE(modifier->MirrorX);
+  EXPECT_FALSE(modifier->MirrorY);
   EXPECT_FALSE(Active(manager->ModifiersMenu));
   EXPECT_TRUE(SimpleEditor::GesturesEnabled);
 }
