@@ -191,6 +191,12 @@ class PlykitCustom : public VornEngine::ScriptBehaviour {
   void OnCreate(Arbelt::PlykitIntegration::PKShapeType type);
   void CreatePrimitive(Arbelt::PlykitIntegration::PKShapeType type,
                        const Arbelt::PlykitIntegration::ShapeTypeOptions& options);
+  void CreateSprite(const Arbelt::PlykitIntegration::ShapeTypeOptions& options);
+  void CreateText(const Arbelt::PlykitIntegration::ShapeTypeOptions& options);
+  // Where the tool places a new shape in the scene window (its rotation is not used).
+  VornEngine::Vector3 PlacementPosition();
+  template <class F>
+  void InOneUndoStep(F steps);
   VornEngine::Sprite* Icon(std::string_view name) const;
   Arbelt::DeDudaziv::PlykitToolMode Mode() const;
   // The document service while one is registered; without one the saving steps do nothing.

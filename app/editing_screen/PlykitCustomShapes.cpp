@@ -8,7 +8,15 @@
 #include "core/RuntimeTools.h"
 #include "mesh/CustomUVEditor.h"
 #include "modelling_tool/base/MaterialPalette.h"
+#include "core/RuntimeWindowType.h"
+#include "generators/StaticWriter.h"
+#include "mesh/PKBuiltinMaterials.h"
 #include "platform/engine/Debug.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/Shader.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/physics/QuadPrimitive.h"
 
 namespace Tavrin {
 
@@ -54,17 +62,99 @@ void PlykitCustom::CreatePrimitive(PKShapeType type, const ShapeTypeOptions& giv
     options.Cylinder_Height = options.Pipe_Height;
     if (options.Pipe_Thickness == 0) type = PKShapeType::Cylinder;
   }
-  Arbelt::QvCommon::IRuntimeUndo* undo = qve != nullptr ? qve->Undo() : nullptr;
-  if (undo != nullptr) undo->BeginRecord();
-  try {
+  InOneUndoStep([&](Arbelt::QvCommon::IRuntimeUndo*) {
     if (VornEngine::SceneObject* created = tool->CreatePrimitive(type, options)) {
       tool->SelectObject(created, false, false);
     }
+  });
+}
+
+VornEngine::Vector3 PlykitCustom::PlacementPosition() {
+  VornEngine::Vector3 position;
+  VornEngine::Quaternion rotation;
+  Arbelt::QvCommon::RuntimeWindow* window =
+      qve != nullptr ? qve->GetWindow(Arbelt::QvCommon::RuntimeWindowType::Scene) : nullptr;
+  tool->GetPositionAndRotation(window, position, rotation, false);
+  return position;
+}
+
+// One undo group, ended even when a step throws.
+template <class F>
+void PlykitCustom::InOneUndoStep(F steps) {
+  Arbelt::QvCommon::IRuntimeUndo* undo = qve != nullptr ? qve->Undo() : nullptr;
+  if (undo != nullptr) undo->BeginRecord();
+  try {
+    steps(undo);
   } catch (...) {
     if (undo != nullptr) undo->EndRecord();
     throw;
   }
   if (undo != nullptr) undo->EndRecord();
+}
+
+// A picture on a double-sided quad, 100 pixels to the unit, in a new transparent palette material.
+void PlykitCustom::CreateSprite(const ShapeTypeOptions& options) {
+  using Arbelt::DeDudaziv::MaterialPalette;
+  VornEngine::Texture2D* texture = options.SpriteTexture.Get();
+  MaterialPalette* palette = MaterialPalette::Instance.Get();
+  if (!tool || texture == nullptr || palette == nullptr) return;
+  VornEngine::SceneObject* quad = VornEngine::CreateQuadPrimitive();
+  const float w = static_cast<float>(texture->Width()) / 100.0f;
+  const float h = static_cast<float>(texture->Height()) / 100.0f;
+  quad->Transform()->SetLocalScale({w, h, w});
+  quad->Transform()->SetPosition(PlacementPosition());
+
+  VornEngine::Material* material = VornEngine::Material::Create(VornEngine::Shader::Find("Standard (Double Sided)"));
+  material->SetName("New Material " + std::to_string(palette->Materials.size()));
+  material->SetMainTexture(texture);
+  MaterialPalette::SetupMaterialWithBlendMode(*material, MaterialPalette::BlendMode::Transparent);
+
+  VornEngine::Ref<MaterialPalette> paletteRef(palette);
+  const auto refresh = [paletteRef] {
+    if (MaterialPalette* p = paletteRef.Get()) p->RefreshMaterials();
+  };
+  InOneUndoStep([&](Arbelt::QvCommon::IRuntimeUndo* undo) {
+    tool->AddMaterial(material, palette, refresh, false);
+    palette->RefreshMaterials();
+    if (auto* renderer = quad->GetComponent<VornEngine::MeshRenderer>()) {
+      renderer->SetSharedMaterial(palette->GetModelingMaterial(material));
+    }
+    VornEngine::SceneObject* created = tool->ConvertObjectWithChildrenToPlykit(quad, true, false);
+    if (created != nullptr) tool->SelectObject(created, false, false);
+    if (undo == nullptr || created == nullptr) return;
+    VornEngine::Ref<VornEngine::SceneObject> createdRef(created);
+    VornEngine::Ref<VornEngine::Material> materialRef(material);
+    undo->CreateRecord(
+        [paletteRef, createdRef, materialRef](Arbelt::QvCommon::Record&) {
+          MaterialPalette* p = paletteRef.Get();
+          if (p == nullptr) return true;
+          p->RefreshMaterials();
+          if (createdRef && materialRef) {
+            if (auto* renderer = createdRef->GetComponent<VornEngine::MeshRenderer>()) {
+              renderer->SetSharedMaterial(p->GetMaterial(materialRef.Get()));
+            }
+          }
+          p->CurrentMode = UIModalManager::GetMode();
+          p->SwitchBasedOnMode();
+          return true;
+        },
+        [](Arbelt::QvCommon::Record&) { return true; });
+  });
+}
+
+// The letters of the text as one editable object.
+void PlykitCustom::CreateText(const ShapeTypeOptions& o) {
+  if (!tool) return;
+  VornEngine::SceneObject* word = StaticWriter::CreateWord(
+      o.Text_String, Arbelt::PlykitIntegration::PKBuiltinMaterials::DefaultMaterial(), static_cast<int>(o.Text_Font_Type),
+      o.Text_Thickness * 4, o.Text_SpacingBetween, o.Text_Rotation, o.Text_Shear, o.Text_Scale * 4);
+  if (word == nullptr) return;
+  word->Transform()->SetPosition(PlacementPosition());
+  InOneUndoStep([&](Arbelt::QvCommon::IRuntimeUndo*) {
+    if (VornEngine::SceneObject* created = tool->ConvertObjectWithChildrenToPlykit(word, true, true)) {
+      tool->SelectObject(created, false, false);
+    }
+  });
 }
 
 void PlykitCustom::OnCreateShape(Arbelt::PlykitIntegration::PKShapeType type,
@@ -102,8 +192,10 @@ void PlykitCustom::OnCreateShape(Arbelt::PlykitIntegration::PKShapeType type,
       if (uvHandle != nullptr) uvHandle->SetNewUvHandle({}, {}, VornEngine::Vector2(o.UvScaleX, o.UvScaleY));
       break;
     case PKShapeType::Sprite:
+      CreateSprite(o);
+      break;
     case PKShapeType::Text:
-      VornEngine::Debug::LogWarning("Creating sprites and 3D text is not available yet");
+      CreateText(o);
       break;
     default:
       CreatePrimitive(type, o);

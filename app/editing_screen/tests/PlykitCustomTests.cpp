@@ -39,6 +39,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "app/editing_screen/tests/ScreenParts.h"
+#include "modelling_tool/base/MaterialPalette.h"
+#include "platform/engine/Find.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/Shader.h"
+#include "platform/graphics/Texture2D.h"
+#include "generators/StaticWriter.h"
+#include "generators/tests/TextTestFont.h"
 #include "testing/EngineTest.h"
 
 namespace Tavrin {
@@ -134,6 +142,18 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
     converted.push_back(parent->Transform()->ChildCount());
     return parent;
   }
+  void AddMaterial(VornEngine::Material* material, Arbelt::DeDudaziv::MaterialPalette* palette, Callback refresh,
+                   bool showToast) override {
+    calls.push_back(std::string("AddMaterial") + (showToast ? " toasting" : "") + (recording() ? " in a group" : ""));
+    palette->Materials.emplace_back(material);
+    if (refresh) refresh();
+  }
+  void GetPositionAndRotation(Arbelt::QvCommon::RuntimeWindow*, VornEngine::Vector3& position,
+                              VornEngine::Quaternion& rotation, bool) override {
+    position = placement;
+    rotation = VornEngine::Quaternion::Euler(0, 90, 0);
+  }
+  VornEngine::Vector3 placement{1, 2, 3};
   std::vector<float> smoothAngles;
   std::vector<int> converted;
 };
@@ -690,6 +710,61 @@ TEST_F(PlykitCustomTest, APrimitiveAndItsSelectionAreOneStepAndAThinPipeIsACylin
   dialog->ConfirmCreateShape();
   EXPECT_EQ(m_tool->created[2].first, PKShapeType::Cylinder);
   EXPECT_EQ(m_tool->created[2].second.Cylinder_Radius, 7);
+}
+
+TEST_F(PlykitCustomTest, ASpriteIsAQuadSizedByItsPictureInANewTransparentMaterial) {
+  PlykitCustom* screen = OpenScreen();
+  auto* palette = SceneObject::Create("Palette")->AddComponent<Arbelt::DeDudaziv::MaterialPalette>();
+  Tick();
+  for (int i = 0; i < 2; ++i) {
+    palette->Materials.emplace_back(VornEngine::Material::Create(VornEngine::Shader::Find("Standard (Double Sided)")));
+  }
+  palette->RefreshMaterials();
+  m_tool->recording = [this] { return Editor().Undo()->IsRecording(); };
+  Arbelt::PlykitIntegration::ShapeTypeOptions options;
+  options.SpriteTexture = VornEngine::Texture2D::Create(512, 256, VornEngine::TextureFormat::ARGB32, false, true);
+  screen->OnCreateShape(Arbelt::PlykitIntegration::PKShapeType::Sprite, options);
+
+  EXPECT_EQ(m_tool->calls, (std::vector<std::string>{"AddMaterial in a group", "Select in a group"}));
+  ASSERT_EQ(palette->Materials.size(), 3u);
+  VornEngine::Material* added = palette->Materials[2].Get();
+  EXPECT_EQ(added->Name(), "New Material 2");
+  EXPECT_EQ(added->MainTexture(), options.SpriteTexture.Get());
+  ASSERT_EQ(m_tool->converted.size(), 1u);
+  SceneObject* quad = nullptr;
+  for (auto* renderer : VornEngine::FindAll<VornEngine::MeshRenderer>()) {
+    if (renderer->SharedMaterial() == palette->GetModelingMaterial(added)) quad = renderer->SceneObject();
+  }
+  ASSERT_NE(quad, nullptr);
+  EXPECT_EQ(quad->Transform()->LocalScale(), VornEngine::Vector3(5.12f, 2.56f, 5.12f));
+  // The placement's position only: its rotation is not applied.
+  EXPECT_EQ(quad->Transform()->Position(), VornEngine::Vector3(1, 2, 3));
+  EXPECT_EQ(quad->Transform()->Rotation(), VornEngine::Quaternion::identity);
+  EXPECT_FALSE(Editor().Undo()->IsRecording());
+  EXPECT_TRUE(Editor().Undo()->CanUndo());
+
+  // Without a picture nothing is made.
+  m_tool->calls.clear();
+  screen->OnCreateShape(Arbelt::PlykitIntegration::PKShapeType::Sprite, {});
+  EXPECT_TRUE(m_tool->calls.empty());
+}
+
+TEST_F(PlykitCustomTest, TextIsOneEditableObjectOfAllItsLettersAtThePlacement) {
+  PlykitCustom* screen = OpenScreen();
+  StaticWriter* writer = SceneObject::Create("Writer")->AddComponent<StaticWriter>();
+  writer->Font3Ds = {Testing::MakeTestFont()};
+  Tick();
+  m_tool->recording = [this] { return Editor().Undo()->IsRecording(); };
+  Arbelt::PlykitIntegration::ShapeTypeOptions options;
+  options.Text_String = "AB";
+  screen->OnCreateShape(Arbelt::PlykitIntegration::PKShapeType::Text, options);
+  // Both letters under the one object handed to the conversion, created and selected in one group.
+  EXPECT_EQ(m_tool->converted, std::vector<int>{2});
+  EXPECT_EQ(m_tool->calls, std::vector<std::string>{"Select in a group"});
+  EXPECT_FALSE(Editor().Undo()->IsRecording());
+  SceneObject* word = VornEngine::SceneObject::Find("AB 3D Text");
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->Transform()->Position(), VornEngine::Vector3(1, 2, 3));
 }
 
 // ---- The button table ----
