@@ -8,7 +8,6 @@
 #include "core/RuntimeUndoInput.h"
 #include "core/Tapwell.h"
 #include "core/TapwellCamera.h"
-#include "handles/HandrelComponent.h"
 #include "handles/PositionHandle.h"
 #include "handles/RectTool.h"
 #include "handles/RotationHandle.h"
@@ -22,15 +21,13 @@
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
-#include "platform/graphics/Material.h"
-#include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
-#include "platform/graphics/Shader.h"
 #include "platform/input/Input.h"
 #include "platform/plykit/PolyMeshComponent.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "platform/plykit/ShapeType.h"
 #include "scene_view/BoxSelection.h"
+#include "scene_view/GroundGrid.h"
 #include "scene_view/MobileSceneInput.h"
 #include "scene_view/OutlineManager.h"
 #include "scene_view/RuntimeHighlightComponent.h"
@@ -55,36 +52,8 @@ T* AddChild(SceneObject& parent, const char* name, bool active) {
   return child->AddComponent<T>();
 }
 
-// Cells of half a unit put the lines on the cube's edges, with a major line every unit; 80 lines each way reach 20
-// units from the origin, well past where the starting view looks.
-constexpr float kGridSize = 0.5f;
-constexpr int kGridLines = 80;
 // Up and to the left of the cube in the starting view, clear of it and of the orientation gizmo.
 constexpr VornEngine::Vector3 kLightAt{-1.8f, 1.2f, 0.0f};
-
-VornEngine::Material* GridLines(const VornEngine::Color& color) {
-  VornEngine::Material* material = VornEngine::Material::Create(VornEngine::Shader::Find("Tavrin/Grid"));
-  material->SetColor("_Color", color);
-  return material;
-}
-
-// The ground grid: one line mesh drawn twice, the minor material showing every cell and the major one (scaled by
-// the grid) only every major step. Its size is the one the selection component hands the handles, so snapping to
-// the grid and dragging in grid steps agree. It lies at the given height: the floor the cube stands on, since a
-// grid through the cube's middle is drawn, rightly, over the half below it.
-void AddGrid(SceneObject& scene, float floor) {
-  auto* grid = AddChild<Arbelt::QvCommon::SceneGrid>(scene, "Grid", true);
-  grid->Transform()->SetPosition({0, floor, 0});
-  grid->big = GridLines({0.62f, 0.64f, 0.68f, 0.7f});
-  grid->small = GridLines({0.5f, 0.52f, 0.56f, 0.35f});
-  Ref<Arbelt::QvHandles::HandrelComponent> handles;
-  Arbelt::QvHandles::HandrelComponent::InitializeIfRequired(handles);
-  auto* lines = AddChild<VornEngine::MeshFilter>(*grid->SceneObject(), "Lines", true);
-  lines->SetSharedMesh(handles->CreateGridMesh(VornEngine::Color::white, kGridSize, kGridLines));
-  auto* renderer = lines->SceneObject()->AddComponent<VornEngine::MeshRenderer>();
-  renderer->SetSharedMaterials({grid->big.Get(), grid->small.Get()});
-  grid->SetSizeOfGrid(kGridSize);
-}
 
 // The scene window's parts, as the editing screen will lay them out: the camera component with its handles (shown
 // by the current tool), box selection, the ground grid, the selection outline, the orientation gizmo and the tool
@@ -98,7 +67,8 @@ void AddSceneComponent(float floor) {
   AddChild<Arbelt::QvHandles::ScaleHandle>(*scene, "ScaleHandle", false);
   AddChild<Arbelt::QvHandles::RectTool>(*scene, "RectTool", false);
   AddChild<Arbelt::QvCommon::BoxSelection>(*scene, "BoxSelection", true);
-  AddGrid(*scene, floor);
+  // At the floor the cube stands on: a grid through its middle is drawn, rightly, over the half below it.
+  Arbelt::QvCommon::GroundGrid::Create(*scene, floor);
   AddChild<Arbelt::QvCommon::OutlineManager>(*scene, "OutlineManager", true);
   VornEngine::Camera* gizmoCamera = AddChild<VornEngine::Camera>(*scene, "SceneGizmo", true);
   gizmoCamera->SceneObject()->AddComponent<Arbelt::QvHandles::SceneGizmo>();

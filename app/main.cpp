@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/PlaceholderScene.h"
 #include "app/documents/StartScene.h"
+#include "app/main_scene/MainScene.h"
 #include "app/startup/Startup.h"
 #include "platform/device/FileDelivery.h"
 #include "platform/device/Services.h"
@@ -53,10 +53,9 @@ int main(int argc, char** argv) {
                    "texts will be missing. Set TAVRIN_ASSETS_DIR to the source tree's assets folder.\n");
     }
     Tavrin::Startup::RegisterAll();
-    // The screens are built in code by the subsystems that own them; until the editing screen lands, a lit cube
-    // stands in for it.
+    // The screens are built in code by the subsystems that own them.
     VornEngine::SceneManager::Register("Start", [] { Tavrin::BuildStartScene(); });
-    VornEngine::SceneManager::Register("Main", [] { Tavrin::BuildPlaceholderScene(); });
+    VornEngine::SceneManager::Register("Main", [] { Tavrin::BuildMainScene(); });
     VornEngine::Engine engine(VornEngine::EngineOptions{.headless = false});
     // Before the first frame, so that no key or touch of the first frames is lost.
     VornEngine::InputSystem::Install(engine);
