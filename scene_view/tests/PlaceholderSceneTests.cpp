@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "app/PlaceholderScene.h"
+#include "scene_view/tests/PlaceholderScene.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
@@ -40,7 +40,7 @@
 #include "scene_view/RuntimeSceneInput.h"
 #include "scene_view/SceneGizmo.h"
 #include "scene_view/SceneGrid.h"
-#include "app/tests/PlaceholderSceneTest.h"
+#include "scene_view/tests/PlaceholderSceneTest.h"
 
 namespace Tavrin {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
-// The first screen as a user meets it: the scene loaded as the app loads it, the editor, the cube and the main
-// camera, with mouse, key and undo helpers in screen pixels.
+// The desktop end-to-end scene as a user meets it: the scene loaded as the app loads a screen, the editor, the
+// cube and the main camera, with mouse, key and undo helpers in screen pixels.
 
-#include "app/PlaceholderScene.h"
+#include "scene_view/tests/PlaceholderScene.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"

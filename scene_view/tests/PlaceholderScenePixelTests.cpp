@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/PlaceholderSceneTest.h"
+#include "scene_view/tests/PlaceholderSceneTest.h"
 #include "platform/engine/Color32.h"
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/graphics/RenderTexture.h"

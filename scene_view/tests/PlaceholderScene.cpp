@@ -1,4 +1,4 @@
-#include "app/PlaceholderScene.h"
+#include "scene_view/tests/PlaceholderScene.h"
 
 #include <memory>
 
