@@ -20,6 +20,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SdlWindow.h"
+#include "platform/formats/CultureText.h"
 #include "platform/graphics/GlDevice.h"
 #include "platform/graphics/GraphicsDevices.h"
 #include "platform/input/Clipboard.h"
@@ -27,6 +28,31 @@
 #include "platform/ui/FontLibrary.h"
 
 namespace {
+
+// TAVRIN_START_SCENE names the first screen: "Start" (the default) or "Main", which opens the stored current
+// document at once.
+std::string StartScene() {
+  const char* value = std::getenv("TAVRIN_START_SCENE");
+  const std::string name = value != nullptr ? value : "";
+  if (name.empty() || name == "Start") return "Start";
+  if (name == "Main") return "Main";
+  std::fprintf(stderr, "tavrin: TAVRIN_START_SCENE must be \"Start\" or \"Main\", not \"%s\"; starting at \"Start\".\n",
+               name.c_str());
+  return "Start";
+}
+
+// TAVRIN_SCREEN_DPI overrides the dpi the window reports, so a desktop window can be laid out as a phone or a tablet.
+void ApplyDpiOverride(VornEngine::SdlWindow& window) {
+  const char* value = std::getenv("TAVRIN_SCREEN_DPI");
+  if (value == nullptr || *value == '\0') return;
+  float dpi = 0;
+  if (!Formats::CultureText::TryParseFloat(value, dpi) || !(dpi > 0)) {
+    std::fprintf(stderr, "tavrin: TAVRIN_SCREEN_DPI must be a positive number, not \"%s\"; using the display's.\n",
+                 value);
+    return;
+  }
+  window.SetDpiOverride(dpi);
+}
 
 bool HasDisplay() {
   const char* x11 = std::getenv("DISPLAY");
@@ -61,13 +87,14 @@ int main(int argc, char** argv) {
     VornEngine::InputSystem::Install(engine);
     auto* window = dynamic_cast<VornEngine::SdlWindow*>(&engine.App().Window());
     if (!window) throw std::runtime_error("the window could not be opened for drawing");
+    ApplyDpiOverride(*window);
     VornEngine::GraphicsDevices::Install(engine, VornEngine::GlDevice::OnWindow(*window));
     VornEngine::Application::SetTargetFrameRate(30);
     Device::Services::InstallDesktop([](const std::string& text) { VornEngine::Clipboard::SetText(text); });
     // Files named on the command line arrive as files handed over by another app, then the inbox is watched.
     Device::FileDelivery::Instance().DeliverCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     Device::FileDelivery::Instance().WatchInbox();
-    VornEngine::SceneManager::LoadScene("Start");
+    VornEngine::SceneManager::LoadScene(StartScene());
     return engine.Run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tavrin: %s\n", e.what());

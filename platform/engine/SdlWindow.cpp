@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -82,6 +83,7 @@ WindowBackend::ScreenMetrics SdlWindow::Screen() const {
   if (display < 0 || SDL_GetDisplayDPI(display, &metrics.dpi, nullptr, nullptr) != 0 || !(metrics.dpi > 0.0f)) {
     metrics.dpi = UNKNOWN_DPI;
   }
+  if (m_dpiOverride > 0.0f && std::isfinite(m_dpiOverride)) metrics.dpi = m_dpiOverride;
   return metrics;
 }
 

@@ -26,8 +26,11 @@ class SdlWindow final : public WindowBackend {
   // ---- WindowBackend ----
   // Focus lost and gained, minimised and restored, a close (of the window or of the app) and low memory.
   void PumpEvents(std::vector<Signal>& signals) override;
-  // The window's size in pixels and its display's dpi (96 when the display does not say).
+  // The window's size in pixels and its display's dpi (96 when the display does not say), or the dpi set below.
   ScreenMetrics Screen() const override;
+  // Reports this dpi instead of the display's, so a desktop window can be laid out as a phone or a tablet; a value
+  // that is not a positive finite number restores the display's.
+  void SetDpiOverride(float dpi) { m_dpiOverride = dpi; }
 
   // ---- Seams for the layers above ----
   // Sees every event the pump takes, before it is mapped: the input layer reads keys, mouse and touches here.
@@ -45,6 +48,7 @@ class SdlWindow final : public WindowBackend {
   SDL_Window* m_window = nullptr;
   std::function<void(const SDL_Event&)> m_rawEventHook;
   bool m_presentedByGraphics = false;
+  float m_dpiOverride = 0;
 };
 
 }  // namespace VornEngine
