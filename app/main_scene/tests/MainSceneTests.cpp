@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "app/editing_screen/PlykitCustom.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "testing/EngineTest.h"
 
@@ -38,6 +40,16 @@ class MainSceneTest : public Testing::EngineTest {
     VornEngine::SceneManager::Register("Main", [] { BuildMainScene(); });
     VornEngine::SceneManager::LoadScene("Main");
     Tick(5, 1.0f / 30);
+  }
+  // A finger's tap on the centre of the object's rectangle (an overlay canvas: world corners are screen pixels).
+  void Tap(SceneObject* target) {
+    std::array<VornEngine::Vector3, 4> corners;
+    target->GetComponent<UI::RectTransform>()->GetWorldCorners(corners);
+    const VornEngine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    Input().BeginTouch(1, centre);
+    Tick();
+    Input().EndTouch(1);
+    Tick(2, 1.0f / 30);
   }
   static void Press(SceneObject* root, const std::string& name) {
     VornEngine::Transform* found = root->Transform()->Find(name);
@@ -82,6 +94,33 @@ TEST_F(MainSceneTest, CreateCubeOkAddsOneSelectedEditableCubeAsOneUndoStep) {
   EXPECT_TRUE(editor->Undo()->CanUndo());
   editor->Undo()->Undo();
   EXPECT_FALSE(editor->Undo()->CanUndo());
+}
+
+TEST_F(MainSceneTest, TappingCreateCubeAndOkAddsACube) {
+  UIModalManager* manager = UIModalManager::Instance.Get();
+  ASSERT_NE(manager, nullptr);
+  Arbelt::QvCommon::IQvE* editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  editor->Undo()->Purge();
+  const std::size_t before = VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size();
+
+  Tap(manager->CreateButton.Get());
+  ASSERT_TRUE(manager->ShapeModal->ActiveSelf());
+  VornEngine::Transform* cube =
+      manager->ShapeModal->GetComponentInChildren<UI::ScrollRect>(true)->Content()->Find("Cube");
+  ASSERT_NE(cube, nullptr);
+  Tap(cube->SceneObject());
+  UIModalShapeManager* shapes = VornEngine::FindFirst<UIModalShapeManager>();
+  ASSERT_TRUE(shapes->CreateShapeDetailsModal->ActiveSelf());
+  SceneObject* ok = nullptr;
+  for (UI::Button* button : shapes->CreateShapeDetailsModal->GetComponentsInChildren<UI::Button>()) {
+    if (button->SceneObject()->Name() == "OK") ok = button->SceneObject();
+  }
+  ASSERT_NE(ok, nullptr);
+  Tap(ok);
+
+  EXPECT_EQ(VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size(), before + 1);
+  EXPECT_FALSE(shapes->CreateShapeDetailsModal->ActiveSelf());
+  EXPECT_TRUE(editor->Undo()->CanUndo());
 }
 
 }  // namespace
