@@ -40,6 +40,11 @@ class MainSceneTest : public Testing::EngineTest {
     VornEngine::SceneManager::Register("Main", [] { BuildMainScene(); });
     VornEngine::SceneManager::LoadScene("Main");
     Tick(5, 1.0f / 30);
+    manager = UIModalManager::Instance.Get();
+    editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+    // The history starts empty, so each test counts only its own steps.
+    editor->Undo()->Purge();
+    before = VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size();
   }
   // A finger's tap on the centre of the object's rectangle (an overlay canvas: world corners are screen pixels).
   void Tap(SceneObject* target) {
@@ -51,6 +56,10 @@ class MainSceneTest : public Testing::EngineTest {
     Input().EndTouch(1);
     Tick(2, 1.0f / 30);
   }
+  UIModalManager* manager = nullptr;
+  Arbelt::QvCommon::IQvE* editor = nullptr;
+  std::size_t before = 0;
+
   static void Press(SceneObject* root, const std::string& name) {
     VornEngine::Transform* found = root->Transform()->Find(name);
     ASSERT_NE(found, nullptr) << name;
@@ -72,11 +81,7 @@ TEST_F(MainSceneTest, ItComesUpWithTheToolTheControllerAndNoError) {
 }
 
 TEST_F(MainSceneTest, CreateCubeOkAddsOneSelectedEditableCubeAsOneUndoStep) {
-  UIModalManager* manager = UIModalManager::Instance.Get();
   ASSERT_NE(manager, nullptr);
-  Arbelt::QvCommon::IQvE* editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
-  editor->Undo()->Purge();
-  const std::size_t before = VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size();
 
   manager->CreateButton->GetComponent<UI::Button>()->OnClick().Invoke();
   EXPECT_TRUE(manager->ShapeModal->ActiveSelf());
@@ -97,11 +102,7 @@ TEST_F(MainSceneTest, CreateCubeOkAddsOneSelectedEditableCubeAsOneUndoStep) {
 }
 
 TEST_F(MainSceneTest, TappingCreateCubeAndOkAddsACube) {
-  UIModalManager* manager = UIModalManager::Instance.Get();
   ASSERT_NE(manager, nullptr);
-  Arbelt::QvCommon::IQvE* editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
-  editor->Undo()->Purge();
-  const std::size_t before = VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size();
 
   Tap(manager->CreateButton.Get());
   ASSERT_TRUE(manager->ShapeModal->ActiveSelf());
