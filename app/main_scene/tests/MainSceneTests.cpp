@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "app/documents/StateSaver.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
@@ -16,6 +17,7 @@
 #include "core/IRuntimeUndo.h"
 #include "mesh/model/PKMesh.h"
 #include "modelling_tool/base/IPlykitTool.h"
+#include "platform/device/Files.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/SceneManager.h"
@@ -122,6 +124,21 @@ TEST_F(MainSceneTest, TappingCreateCubeAndOkAddsACube) {
   EXPECT_EQ(VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size(), before + 1);
   EXPECT_FALSE(shapes->CreateShapeDetailsModal->ActiveSelf());
   EXPECT_TRUE(editor->Undo()->CanUndo());
+}
+
+// Closing the window after an edit writes the new document (the engine raises focus-lost before the close).
+TEST_F(MainSceneTest, ClosingTheWindowSavesAnEditedDocument) {
+  SimulateFocus(true);
+  Tick();
+  ASSERT_FALSE(Device::Files::FileExists(StateSaver::GetFilename()));
+  Tap(manager->CreateButton.Get());
+  Press(manager->ShapeModal->GetComponentInChildren<UI::ScrollRect>(true)->Content()->SceneObject(), "Cube");
+  Tick();
+  VornEngine::FindFirst<UIModalShapeManager>()->ConfirmCreateShape();
+  Tick(2, 1.0f / 30);
+  SimulateWindowClose();
+  Tick();
+  EXPECT_TRUE(Device::Files::FileExists(StateSaver::GetFilename()));
 }
 
 }  // namespace
