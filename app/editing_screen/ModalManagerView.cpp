@@ -10,7 +10,12 @@
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Camera.h"
+#include "platform/formats/CultureText.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -278,6 +283,65 @@ void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m) {
   m.PaintToolbar = Panel(root, "PaintToolbar", {1200, 120});
 }
 
+// The shell's controls: the tool toggles down the left edge, select-hidden and the multi-select cancel on the
+// right, undo and redo, and in the settings menu the pivot drop-downs, the snapping switches and the four steps.
+void BuildShellControls(UIModalManager& m) {
+  Arbelt::QvHandles::Demo::SimpleEditor& shell = *m.simpleEditor;
+  RectTransform& tools = *Rect(*m.MoveRotateScale);
+  tools.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  shell.m_viewToggle = Toggle(tools, "ViewToggle", "View");
+  shell.m_positionToggle = Toggle(tools, "MoveToggle", "Move");
+  shell.m_rotationToggle = Toggle(tools, "RotateToggle", "Rotate");
+  shell.m_scaleToggle = Toggle(tools, "ScaleToggle", "Scale");
+  shell.m_rectToggle = Toggle(tools, "RectToggle", "Rect");
+  // Off until the tools say which is current: a toggle already on would not report the first press.
+  for (auto* toggle : {&shell.m_viewToggle, &shell.m_positionToggle, &shell.m_rotationToggle, &shell.m_scaleToggle,
+                       &shell.m_rectToggle}) {
+    (*toggle)->SetIsOnWithoutNotify(false);
+  }
+
+  RectTransform& select = *Rect(*m.SelectTools);
+  select.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  UI::Button* hidden = Button(select, "SelectHiddenButton", "");
+  UI::Image* image = UIFactory::CreateImage(Rect(*hidden->SceneObject()));
+  image->SceneObject()->SetName("Image");
+  hidden->SceneObject()->GetComponentInChildren<UI::Text>()->SceneObject()->SetName("Text (Vesk)");
+  shell.m_selectHiddenButton = hidden;
+  shell.m_selectVisible = m.visible;
+  shell.m_selectInvisible = m.invisible;
+  UI::Button* cancel = Button(select, "MultiSelectCancel", "Cancel");
+  cancel->SceneObject()->SetActive(false);
+  shell.m_multiSelectCancel = cancel;
+  shell.m_undoButton = m.UndoButton->GetComponent<UI::Button>();
+  shell.m_redoButton = m.RedoButton->GetComponent<UI::Button>();
+
+  RectTransform& settings = *Rect(*m.SettingsMenu);
+  settings.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  const auto dropdown = [&settings](const char* name, std::vector<std::string> options) {
+    UI::Dropdown* box = UIFactory::CreateDropdown(&settings);
+    box->SceneObject()->SetName(name);
+    box->ClearOptions();
+    box->AddOptions(options);
+    return box;
+  };
+  shell.m_pivotModeDropdown = dropdown("PivotMode", {"Center", "Pivot"});
+  shell.m_pivotRotationDropdown = dropdown("PivotRotation", {"Local", "Global"});
+  shell.m_snappingOnToggle = Toggle(settings, "SnappingOn", "Snapping On");
+  shell.m_snappingOffToggle = Toggle(settings, "SnappingOff", "Snapping Off");
+  const auto step = [&settings](const char* name, const char* label, float value) {
+    Label(settings, std::string(name) + "Label", label);
+    UI::InputField* input = UIFactory::CreateInputField(&settings);
+    input->SceneObject()->SetName(name);
+    input->SetTextWithoutNotify(Formats::CultureText::FormatGrouped(value, value < 1 ? 1 : 0));
+    return input;
+  };
+  using Shell = Arbelt::QvHandles::Demo::SimpleEditor;
+  shell.m_snappingMove = step("SnappingMove", "Move", Shell::DEFAULT_MOVE);
+  shell.m_snappingRotate = step("SnappingRotate", "Rotate", Shell::DEFAULT_ROTATE);
+  shell.m_snappingScale = step("SnappingScale", "Scale", Shell::DEFAULT_SCALE);
+  shell.m_snappingGrid = step("SnappingGrid", "Grid", Shell::DEFAULT_GRID);
+}
+
 // The device layout moves the tool panel, statistics line, mini menu and the paint and sculpt parameter panels.
 void BuildDeviceLayout(UI::Canvas& canvas, SceneObject& host, UIModalManager& m) {
   auto* layout = host.AddComponent<UIDeviceResize>();
@@ -317,6 +381,7 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   BuildMenus(root, m);
   BuildMiniMenu(root, m);
   BuildDialogs(root, m);
+  BuildShellControls(m);
   BuildDeviceLayout(canvas, host, m);
   return manager;
 }

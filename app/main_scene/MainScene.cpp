@@ -178,7 +178,7 @@ UI::Canvas* BuildCanvas() {
 
 // What needs the editor: the runtime and its undo keys, the modelling tool, the scene window, then the screen's
 // controller and shell, wired to the scene component.
-void AddEditor(SceneObject& cameraObject, SceneObject& screen, UI::Canvas& canvas) {
+void AddEditor(SceneObject& cameraObject, SceneObject& screen, UI::Canvas& canvas, SceneObject* paintSphere) {
   cameraObject.AddComponent<Arbelt::QvCommon::TapwellCamera>();
   auto* tapwell = SceneObject::Create("Tapwell")->AddComponent<Arbelt::QvCommon::Tapwell>();
   tapwell->m_Raycaster = canvas.SceneObject()->GetComponent<UI::GraphicRaycaster>();
@@ -198,7 +198,10 @@ void AddEditor(SceneObject& cameraObject, SceneObject& screen, UI::Canvas& canva
   ShapeDialogView::BuildDetailsPanel(canvas, screen);
   PlykitCustom* controller = PlykitCustomView::Build(*manager, screen);
   controller->SceneComponent = sceneComponent;
-  if (auto* shell = manager->simpleEditor.Get()) shell->m_runtimeSceneComponent = sceneComponent;
+  if (auto* shell = manager->simpleEditor.Get()) {
+    shell->m_runtimeSceneComponent = sceneComponent;
+    shell->paintSphere = paintSphere;
+  }
   if (!TouchCircleDrawer::Instance) SceneObject::Create("TouchCircles")->AddComponent<TouchCircleDrawer>();
 }
 
@@ -219,7 +222,8 @@ void BuildMainScene() {
   lightObject->Transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
 
   // The paint panel's brush stands here until the paint settings bring theirs.
-  SceneObject::Create("PaintSphere")->SetActive(false);
+  SceneObject* paintSphere = SceneObject::Create("PaintSphere");
+  paintSphere->SetActive(false);
 
   SceneObject* root = SceneObject::Create("Main");
   AddDocumentComponents(root);
@@ -232,9 +236,9 @@ void BuildMainScene() {
   auto loaded = std::make_shared<VornEngine::Connection>();
   *loaded = VornEngine::SceneManager::SceneLoaded().Subscribe(std::function<void(VornEngine::Scene)>(
       [loaded, cameraRef = Ref<SceneObject>(cameraObject), screenRef = Ref<SceneObject>(screen),
-       canvasRef = Ref<UI::Canvas>(canvas)](VornEngine::Scene) {
+       canvasRef = Ref<UI::Canvas>(canvas), sphereRef = Ref<SceneObject>(paintSphere)](VornEngine::Scene) {
         loaded->Disconnect();
-        if (cameraRef && screenRef && canvasRef) AddEditor(*cameraRef, *screenRef, *canvasRef);
+        if (cameraRef && screenRef && canvasRef) AddEditor(*cameraRef, *screenRef, *canvasRef, sphereRef.Get());
       }));
 }
 

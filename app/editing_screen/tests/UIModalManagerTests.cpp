@@ -370,6 +370,30 @@ TEST_F(UIModalManagerTest, TheRenameAndModifierDialogsHoldTouchesWhileOpen) {
   EXPECT_TRUE(SimpleEditor::GesturesEnabled);
 }
 
+TEST_F(UIModalManagerTest, TheShellsControlsAreBuiltAndWired) {
+  SimpleEditor* shell = manager->simpleEditor.Get();
+  ASSERT_NE(shell, nullptr);
+  auto* tools = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>()->Tools();
+  Testing::FindPath(manager->MoveRotateScale->Transform(), "RotateToggle")
+      ->SceneObject()->GetComponent<UI::Toggle>()->SetIsOn(true);
+  EXPECT_EQ(tools->Current(), RuntimeTool::Rotate);
+  tools->SetCurrent(RuntimeTool::Scale);
+  EXPECT_TRUE(shell->m_scaleToggle->IsOn());
+
+  EXPECT_EQ(shell->m_snappingMove->Text(), "0.5");
+  EXPECT_EQ(shell->m_snappingRotate->Text(), "15");
+  EXPECT_EQ(shell->m_snappingGrid->Text(), "1");
+  EXPECT_EQ(shell->m_pivotModeDropdown->Options().size(), 2u);
+
+  tools->SetSelectHidden(true);
+  tools->SetSelectHidden(false);
+  auto* label = Testing::FindPath(manager->SelectTools->Transform(), "SelectHiddenButton/Text (Vesk)")
+                    ->SceneObject()->GetComponent<UI::Text>();
+  EXPECT_EQ(label->GetText(), "Select Hidden: Off");
+  EXPECT_FALSE(shell->m_multiSelectCancel->SceneObject()->ActiveSelf());
+  EXPECT_EQ(shell->m_undoButton->SceneObject(), manager->UndoButton.Get());
+}
+
 TEST_F(UIModalManagerTest, TheRenameAndModifierDialogsApplyOnOk) {
   SceneObject* cube = EditableCube("Crate");
   manager->ShowRename(true, cube);
