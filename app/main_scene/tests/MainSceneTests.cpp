@@ -126,6 +126,24 @@ TEST_F(MainSceneTest, TappingCreateCubeAndOkAddsACube) {
   EXPECT_TRUE(editor->Undo()->CanUndo());
 }
 
+TEST_F(MainSceneTest, AQuickTwoFingerTapUndoesTheNewCube) {
+  Tap(manager->CreateButton.Get());
+  Press(manager->ShapeModal->GetComponentInChildren<UI::ScrollRect>(true)->Content()->SceneObject(), "Cube");
+  Tick();
+  VornEngine::FindFirst<UIModalShapeManager>()->ConfirmCreateShape();
+  Tick(2, 1.0f / 30);
+  ASSERT_EQ(VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size(), before + 1);
+
+  Input().BeginTouch(1, {1100, 500});
+  Input().BeginTouch(2, {1300, 500});
+  Tick(3, 1.0f / 30);
+  Input().EndTouch(1);
+  Input().EndTouch(2);
+  Tick(2, 1.0f / 30);
+  EXPECT_EQ(VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size(), before);
+  EXPECT_FALSE(editor->Undo()->CanUndo());
+}
+
 // Closing the window after an edit writes the new document (the engine raises focus-lost before the close).
 TEST_F(MainSceneTest, ClosingTheWindowSavesAnEditedDocument) {
   SimulateFocus(true);
