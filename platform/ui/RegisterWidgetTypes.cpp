@@ -4,6 +4,8 @@
 #include "platform/reflection/ClassBuilder.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ColorPicker.h"
+#include "platform/ui/ColorSquare.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/OptionData.h"
@@ -39,6 +41,8 @@ void RegisterComponents() {
   RegisterComponentType<Vesk_Dropdown, Selectable>(Named("Vesk.Text.Vesk_Dropdown"));
   RegisterComponentType<InputField, Selectable>(Named("VornEngine.UI.InputField"));
   RegisterComponentType<Vesk_InputField, Selectable>(Named("Vesk.Text.Vesk_InputField"));
+  RegisterComponentType<ColorSquare, UIBehaviour>(Named("VornEngine.UI.ColorSquare"));
+  RegisterComponentType<ColorPicker, UIBehaviour>(Named("VornEngine.UI.ColorPicker"));
 }
 
 // Every kind of widget event, so that a stored event comes back as its own kind from its type name.
@@ -60,6 +64,8 @@ void RegisterEvents(Reflection::ModuleBuilder& module) {
   EventKind<Vesk_Dropdown::DropdownEvent>(module, kPackage, "Vesk_Dropdown.DropdownEvent");
   EventKind<Vesk_InputField::OnChangeEvent>(module, kPackage, "Vesk_InputField.OnChangeEvent");
   EventKind<Vesk_InputField::SubmitEvent>(module, kPackage, "Vesk_InputField.SubmitEvent");
+  EventKind<ColorSquare::SquareEvent>(module, kUI, "ColorSquare.SquareEvent");
+  EventKind<ColorPicker::ColorChangedEvent>(module, kUI, "ColorPicker.ColorChangedEvent");
 }
 // The submit event's accessor, told apart from the submit handler of the same name.
 template <class Field>
@@ -109,6 +115,7 @@ void RegisterBindableMembers(Reflection::ModuleBuilder& module) {
       .Property("value", &Vesk_Dropdown::Value, &Vesk_Dropdown::SetValue)
       .Property("options", &Vesk_Dropdown::Options, &Vesk_Dropdown::SetOptions)
       .Event("onValueChanged", &Vesk_Dropdown::OnValueChanged);
+  module.Class<ColorPicker>(kUI, "ColorPicker").Event("onColorChanged", &ColorPicker::OnColorChanged);
 }
 }  // namespace
 

@@ -2,7 +2,9 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ColorSquare.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/StandaloneInputModule.h"
 
@@ -154,6 +156,20 @@ FieldType* BuildInputField(RectTransform* parent) {
   return field;
 }
 
+// A 0..1 strip of the colour picker: its RawImage shows the strip, the handle spans its height.
+Slider* BuildPickerStrip(const std::string& name, RectTransform* parent, float top) {
+  RectTransform* root = NewObject(name, parent);
+  Place(*root, {0, 1}, {1, 1}, {0.5f, 1}, {0, top}, {0, 20});
+  Add<RawImage>(root);
+  auto* slider = Add<Slider>(root);
+  RectTransform* handleArea = NewObject("Handle Slide Area", root);
+  Stretch(*handleArea, {4, 0}, {-4, 0});
+  RectTransform* handle = NewObject("Handle", handleArea, {8, 0});
+  slider->SetTargetGraphic(AddImage(handle, kMarkColor));
+  slider->SetHandleRect(handle);
+  return slider;
+}
+
 }  // namespace
 
 // ---- Scaffolding ----
@@ -291,6 +307,34 @@ ScrollRect* UIFactory::CreateScrollView(RectTransform* parent) {
   scroll->SetHorizontalScrollbarSpacing(-3);
   scroll->SetVerticalScrollbarSpacing(-3);
   return scroll;
+}
+
+ColorPicker* UIFactory::CreateColorPicker(RectTransform* parent) {
+  RectTransform* root = NewObject("Color Picker", parent, {200, 270});
+  AddImage(root, kPanelColor);
+  auto* picker = Add<ColorPicker>(root);
+
+  RectTransform* squareRect = NewObject("Saturation Value", root);
+  Place(*squareRect, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 160});
+  Add<RawImage>(squareRect);
+  auto* square = Add<ColorSquare>(squareRect);
+  RectTransform* squareHandle = NewObject("Handle", squareRect, {10, 10});
+  AddImage(squareHandle, kMarkColor)->SetRaycastTarget(false);
+  square->SetHandleRect(squareHandle);
+
+  Slider* hue = BuildPickerStrip("Hue", root, -170);
+  Slider* alpha = BuildPickerStrip("Alpha", root, -200);
+
+  RectTransform* swatchRect = NewObject("Swatch", root);
+  Place(*swatchRect, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {40, 30});
+  Image* swatch = AddImage(swatchRect);
+  InputField* hex = CreateInputField(root);
+  hex->SceneObject()->SetName("Hex");
+  Place(*hex->SceneObject()->GetComponent<RectTransform>(), {0, 0}, {1, 0}, {0, 0}, {50, 0}, {-50, 30});
+  hex->SetCharacterLimit(8);
+
+  picker->SetParts({.square = square, .hue = hue, .alpha = alpha, .swatch = swatch, .hex = hex});
+  return picker;
 }
 
 }  // namespace VornEngine::UI

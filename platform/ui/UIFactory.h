@@ -15,6 +15,8 @@
 //                 (Toggle) > "Item Background", "Item Checkmark", "Item Label"
 //   input field   "Placeholder", "Text"
 //   scroll view   "Viewport/Content", "Scrollbar Horizontal", "Scrollbar Vertical"
+//   colour picker "Saturation Value/Handle" (RawImage, ColorSquare), "Hue/Handle Slide Area/Handle" and
+//                 "Alpha/Handle Slide Area/Handle" (RawImage, Slider 0..1), "Swatch" (Image), "Hex" (input field)
 //
 // The package kinds (package text, drop-down and input field) have the same children with package text labels.
 
@@ -22,6 +24,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ColorPicker.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -60,6 +63,7 @@ class UIFactory {
   static InputField* CreateInputField(RectTransform* parent);
   static Vesk_InputField* CreatePackageInputField(RectTransform* parent);
   static ScrollRect* CreateScrollView(RectTransform* parent);
+  static ColorPicker* CreateColorPicker(RectTransform* parent);
 };
 
 }  // namespace VornEngine::UI

@@ -68,6 +68,9 @@ TEST_F(UIFactoryTest, EveryControlHasItsDocumentedParts) {
       {UIFactory::CreateInputField(root), "InputField", {"Placeholder", "Text"}},
       {UIFactory::CreatePackageInputField(root), "InputField", {"Placeholder", "Text"}},
       {UIFactory::CreateScrollView(root), "Scroll View", {"Viewport/Content", "Scrollbar Horizontal", "Scrollbar Vertical"}},
+      {UIFactory::CreateColorPicker(root), "Color Picker",
+       {"Saturation Value/Handle", "Hue/Handle Slide Area/Handle", "Alpha/Handle Slide Area/Handle", "Swatch",
+        "Hex/Text"}},
   };
   Tick();
   for (const Case& c : cases) {
@@ -109,6 +112,7 @@ TEST_F(UIFactoryTest, EveryWidgetEventKindIsConstructibleFromItsRegisteredName) 
       "VornEngine.UI.Slider.SliderEvent",             "VornEngine.UI.InputField.OnChangeEvent",
       "VornEngine.UI.InputField.SubmitEvent",         "Vesk.Text.Vesk_Dropdown.DropdownEvent",
       "Vesk.Text.Vesk_InputField.OnChangeEvent",      "Vesk.Text.Vesk_InputField.SubmitEvent",
+      "VornEngine.UI.ColorSquare.SquareEvent",        "VornEngine.UI.ColorPicker.ColorChangedEvent",
   };
   for (const std::string& kind : kinds) {
     const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(kind);

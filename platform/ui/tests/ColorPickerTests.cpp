@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/HtmlColor.h"
+#include "platform/ui/ColorPicker.h"
+#include "platform/ui/ColorSquare.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UIFactory.h"
+#include "platform/ui/tests/WidgetTestFixture.h"
+
+namespace VornEngine::UI {
+namespace {
+
+// The factory's 200 x 270 picker centred on the screen: its square spans x 300..500 and y 275..435, the hue and
+// alpha strips' handle areas x 304..496 at heights 255 and 225.
+class ColorPickerTest : public Testing::WidgetTest {
+ protected:
+  void SetUp() override {
+    WidgetTest::SetUp();
+    picker = UIFactory::CreateColorPicker(canvas);
+    picker->OnColorChanged().AddListener(
+        ColorPicker::ColorChangedEvent::Listener::FromLambda([this](Color c) { changes.push_back(c); }));
+    hex = picker->SceneObject()->Transform()->Find("Hex")->SceneObject()->GetComponent<InputField>();
+    Tick();
+  }
+
+  void EndHexEdit(const std::string& text) {
+    hex->ActivateInputField();
+    Tick();
+    hex->SetText(text);
+    hex->DeactivateInputField();
+    Tick();
+  }
+
+  static void ExpectNear(const Color& actual, const Color& expected) {
+    EXPECT_NEAR(actual.r, expected.r, 1e-5f);
+    EXPECT_NEAR(actual.g, expected.g, 1e-5f);
+    EXPECT_NEAR(actual.b, expected.b, 1e-5f);
+    EXPECT_NEAR(actual.a, expected.a, 1e-5f);
+  }
+
+  ColorPicker* picker = nullptr;
+  InputField* hex = nullptr;
+  std::vector<Color> changes;
+};
+
+TEST_F(ColorPickerTest, UserChangesNotifyOnceAndCodeWritesNever) {
+  picker->SetColorWithoutNotify(Color(1, 0, 0, 1));
+  Tick();
+  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(hex->Text(), "FF0000FF");
+  EXPECT_EQ(picker->SceneObject()->Transform()->Find("Swatch")->SceneObject()->GetComponent<Image>()->Color(),
+            Color(1, 0, 0, 1));
+
+  Click({400, 355});  // saturation and value 0.5 at hue 0
+  ASSERT_EQ(changes.size(), 1u);
+  ExpectNear(changes.back(), Color(0.5f, 0.25f, 0.25f, 1));
+
+  Click({400, 255});  // hue 0.5: cyan, keeping saturation and value
+  ASSERT_EQ(changes.size(), 2u);
+  ExpectNear(changes.back(), Color(0.25f, 0.5f, 0.5f, 1));
+
+  Click({400, 225});  // alpha 0.5, colour kept
+  ASSERT_EQ(changes.size(), 3u);
+  ExpectNear(changes.back(), Color(0.25f, 0.5f, 0.5f, 0.5f));
+  ExpectNear(picker->Color(), changes.back());
+
+  Click({400, 225});  // the same point again changes nothing
+  EXPECT_EQ(changes.size(), 3u);
+}
+
+TEST_F(ColorPickerTest, HueSurvivesGreyAndBlack) {
+  picker->SetColorWithoutNotify(Color(0, 0, 1, 1));  // hue 2/3
+  picker->SetColorWithoutNotify(Color(0, 0, 0, 1));
+  Click({500 - 1, 435 - 1});  // full saturation and value again
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_LT(changes.back().r, 0.02f);
+  EXPECT_GT(changes.back().b, 0.98f);
+}
+
+TEST_F(ColorPickerTest, HexAndAlphaRoundTripAndBadTextKeepsTheColour) {
+  struct Case {
+    std::string typed;
+    std::string shown;
+    bool notifies;
+  };
+  const std::vector<Case> cases = {
+      {"3366CC80", "3366CC80", true}, {"3366cc80", "3366CC80", false}, {"0000007F", "0000007F", true},
+      {"FFFFFF00", "FFFFFF00", true}, {"not a colour", "FFFFFF00", false}, {"", "FFFFFF00", false},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = changes.size();
+    const Color previous = picker->Color();
+    EndHexEdit(c.typed);
+    EXPECT_EQ(hex->Text(), c.shown) << c.typed;
+    EXPECT_EQ(changes.size(), before + (c.notifies ? 1 : 0)) << c.typed;
+    Color expected;
+    ASSERT_TRUE(TryParseHtmlString("#" + c.shown, expected));
+    EXPECT_EQ(picker->Color(), c.notifies ? expected : previous) << c.typed;
+  }
+
+  // Every 8-bit alpha survives the colour, the hex text and back unchanged.
+  for (int alpha = 0; alpha < 256; alpha += 17) {
+    const Color color(0.2f, 0.4f, 0.6f, alpha / 255.0f);
+    picker->SetColorWithoutNotify(color);
+    Color back;
+    ASSERT_TRUE(TryParseHtmlString("#" + hex->Text(), back));
+    EXPECT_EQ(ToHtmlStringRGBA(back), ToHtmlStringRGBA(color));
+    EXPECT_EQ(back.a, color.a);
+  }
+}
+
+}  // namespace
+}  // namespace VornEngine::UI
