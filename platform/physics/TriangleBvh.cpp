@@ -412,4 +412,42 @@ bool TriangleBvh::Raycast(const Vector3& origin, const Vector3& direction, float
   return true;
 }
 
+void TriangleBvh::Overlapping(const Bounds& box, std::vector<int>& ids) const {
+  if (Empty()) return;
+  const Vector3 low = box.Min(), high = box.Max();
+  const float lows[3] = {low.x, low.y, low.z}, highs[3] = {high.x, high.y, high.z};
+  std::vector<int> pending{0};
+  while (!pending.empty()) {
+    const int child = pending.back();
+    pending.pop_back();
+    if (child >= 0) {
+      const Node& node = m_nodes[child];
+      for (int slot = 0; slot < kWidth; ++slot) {
+        bool meets = true;  // an unused slot's inside-out box meets nothing
+        for (int axis = 0; axis < 3 && meets; ++axis) {
+          meets = node.planes[axis][slot] <= highs[axis] && node.planes[3 + axis][slot] >= lows[axis];
+        }
+        if (meets) pending.push_back(node.child[slot]);
+      }
+      continue;
+    }
+    const int code = ~child;
+    const Packet* packet = &m_packets[code >> kLeafCountBits];
+    for (const Packet* last = packet + (code & ((1 << kLeafCountBits) - 1)); packet <= last; ++packet) {
+      for (int lane = 0; lane < 4; ++lane) {
+        if (packet->id[lane] < 0) continue;
+        const float a[3] = {packet->ax[lane], packet->ay[lane], packet->az[lane]};
+        const float ab[3] = {packet->abx[lane], packet->aby[lane], packet->abz[lane]};
+        const float ac[3] = {packet->acx[lane], packet->acy[lane], packet->acz[lane]};
+        bool meets = true;
+        for (int axis = 0; axis < 3 && meets; ++axis) {
+          const float b = a[axis] + ab[axis], c = a[axis] + ac[axis];
+          meets = std::min({a[axis], b, c}) <= highs[axis] && std::max({a[axis], b, c}) >= lows[axis];
+        }
+        if (meets) ids.push_back(packet->id[lane]);
+      }
+    }
+  }
+}
+
 }  // namespace VornEngine

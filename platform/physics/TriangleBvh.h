@@ -40,6 +40,8 @@ class TriangleBvh {
   // lower id). A triangle faces cross(b - a, c - a); back faces are skipped unless hitBackFaces is set.
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, bool hitBackFaces,
                Hit& hit) const;
+  // Appends the ids of the triangles whose bounds meet the box (touching counts), in no particular order.
+  void Overlapping(const Bounds& box, std::vector<int>& ids) const;
 
  private:
   // The children of a node side by side, so that vector arithmetic tests their boxes together: planes[axis] holds

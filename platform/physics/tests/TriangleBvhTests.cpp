@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -195,6 +196,35 @@ TEST(TriangleBvhTest, RaysThroughSharedEdgesAlwaysHit) {
     }
   }
   EXPECT_EQ(misses, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A box query finds exactly the finite triangles whose bounds meet the box, each once.
+TEST(TriangleBvhTest, OverlappingFindsWhatTestingEveryTriangleFinds) {
+  std::mt19937 random(20240612);
+  for (MeshKind kind : {MeshKind::Mix, MeshKind::LargeSoup, MeshKind::BumpyGrid}) {
+    const std::vector<TriangleBvh::Triangle> triangles = MakeMesh(kind, random);
+    const TriangleBvh bvh(triangles);
+    for (int i = 0; i < 40; ++i) {
+      VornEngine::Bounds box(RandomPoint(random, 10), RandomPoint(random, 3));
+      box.SetMinMax(Vector3::Min(box.Min(), box.Max()), Vector3::Max(box.Min(), box.Max()));
+      std::vector<int> expected;
+      for (const TriangleBvh::Triangle& t : triangles) {
+        if (!std::isfinite(t.a.x + t.b.x + t.c.x + t.a.y + t.b.y + t.c.y + t.a.z + t.b.z + t.c.z)) continue;
+        VornEngine::Bounds bounds(t.a, Vector3{});
+        bounds.Encapsulate(t.b);
+        bounds.Encapsulate(t.c);
+        if (bounds.Intersects(box)) expected.push_back(t.id);
+      }
+      std::vector<int> found;
+      bvh.Overlapping(box, found);
+      std::sort(found.begin(), found.end());
+      EXPECT_EQ(found, expected) << "box " << i;
+    }
+  }
 }
 
 }  // namespace
