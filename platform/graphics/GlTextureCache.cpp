@@ -43,10 +43,23 @@ unsigned GlTextureCache::Get(Texture2D& texture) {
   Entry& entry = m_entries[texture.InstanceId()];
   entry.texture = &texture;
   if (entry.id && entry.version == texture.Version()) return entry.id;
+  const auto& pixels = texture.AppliedPixels();
+  Texture2D::Region region;
+  if (entry.id && texture.RegionsAppliedSince(entry.version, region)) {
+    // Only a block changed: upload its rows alone, read in place from the whole applied picture.
+    glBindTexture(GL_TEXTURE_2D, entry.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data() + static_cast<std::size_t>(region.y) * texture.Width() + region.x);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (texture.MipmapCount() > 1) glGenerateMipmap(GL_TEXTURE_2D);
+    entry.version = texture.Version();
+    return entry.id;
+  }
   if (!entry.id) glGenTextures(1, &entry.id);
   glBindTexture(GL_TEXTURE_2D, entry.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const auto& pixels = texture.AppliedPixels();
   if (pixels.size() == static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) &&
       !pixels.empty()) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,

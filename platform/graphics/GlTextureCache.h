@@ -1,6 +1,7 @@
 #pragma once
 // The GL textures of Texture2D objects, uploaded from AppliedPixels() whenever Texture::Version() changed (Apply,
-// LoadImage, Reinitialize, sampling settings), and the default textures a declared but unset texture property reads
+// LoadImage, Reinitialize, sampling settings; only the changed block after ApplyRegion calls alone), and the
+// default textures a declared but unset texture property reads
 // ("white", "black", "gray", "bump"). Needs the device's context current.
 
 #include <cstdint>

@@ -216,6 +216,23 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) { WriteAll(colors); 
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) { WriteAll(colors); }
 
+void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> colors) {
+  CheckReadable();
+  const bool inside = x >= 0 && y >= 0 && blockWidth >= 0 && blockHeight >= 0 && blockWidth <= Width() - x &&
+                      blockHeight <= Height() - y;
+  if (!inside || colors.size() != static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight)) {
+    throw ArgumentException("Texture '" + Name() + "' cannot take a block of " + std::to_string(colors.size()) +
+                                " colours as " + std::to_string(blockWidth) + " x " + std::to_string(blockHeight) +
+                                " at (" + std::to_string(x) + ", " + std::to_string(y) + ").",
+                            "colors");
+  }
+  for (int j = 0; j < blockHeight; ++j) {
+    for (int i = 0; i < blockWidth; ++i) {
+      Write(IndexOf(x + i, y + j), colors[static_cast<std::size_t>(j) * blockWidth + i]);
+    }
+  }
+}
+
 // Mip maps are the back end's to make from the applied level, so recalculateMipMaps asks nothing of the CPU copy.
 void Texture2D::ReadPixels(VornEngine::Rect source, int destX, int destY, bool) {
   CheckReadable();
@@ -260,6 +277,47 @@ void Texture2D::Apply(bool, bool makeNoLongerReadable) {
     m_bytes = {};
     m_floats = {};
   }
+}
+
+// Few enough to look through on every upload, enough for the region applies of a frame or two.
+constexpr std::size_t kRememberedRegions = 16;
+
+void Texture2D::ApplyRegion(int x, int y, int blockWidth, int blockHeight) {
+  if (!m_readable) return;
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(x) + blockWidth, Width()));
+  const int y1 = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(y) + blockHeight, Height()));
+  if (x0 >= x1 || y0 >= y1) return;
+  if (m_applied.size() != static_cast<std::size_t>(Width()) * Height()) {
+    Apply(false);
+    return;
+  }
+  for (int j = y0; j < y1; ++j) {
+    for (int i = x0; i < x1; ++i) {
+      const std::size_t index = IndexOf(i, j);
+      m_applied[index] = IsFloat() ? static_cast<Color32>(m_floats[index]) : m_bytes[index];
+    }
+  }
+  const std::uint64_t before = Version();
+  BumpVersion();
+  if (m_regions.size() == kRememberedRegions) m_regions.erase(m_regions.begin());
+  m_regions.push_back({before, Version(), {x0, y0, x1 - x0, y1 - y0}});
+}
+
+bool Texture2D::RegionsAppliedSince(std::uint64_t since, Region& region) const {
+  std::uint64_t at = since;
+  int x0 = Width(), y0 = Height(), x1 = 0, y1 = 0;
+  for (const AppliedRegion& applied : m_regions) {
+    if (applied.before != at) continue;
+    at = applied.after;
+    x0 = std::min(x0, applied.region.x);
+    y0 = std::min(y0, applied.region.y);
+    x1 = std::max(x1, applied.region.x + applied.region.width);
+    y1 = std::max(y1, applied.region.y + applied.region.height);
+  }
+  if (at == since || at != Version()) return false;
+  region = {x0, y0, x1 - x0, y1 - y0};
+  return true;
 }
 
 void Texture2D::Reinitialize(int width, int height) { Reinitialize(width, height, m_format, m_mipChain); }

@@ -8,6 +8,7 @@
 // it.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -50,6 +51,9 @@ class Texture2D : public Texture {
   void SetPixel(int x, int y, const Color& color);
   void SetPixels(const std::vector<Color>& colors);
   void SetPixels32(const std::vector<Color32>& colors);
+  // A block of blockWidth * blockHeight colours, rows bottom-up, written from (x, y) up; a block that does not lie
+  // inside the texture, or a list of another length, throws ArgumentException.
+  void SetPixels32(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> colors);
   // Copies the active render target's pixels (the screen's when none is active) inside source, in pixels from the
   // bottom left, to (destX, destY) and up. What falls outside the source or this texture is clipped with a warning.
   void ReadPixels(VornEngine::Rect source, int destX, int destY, bool recalculateMipMaps = true);
@@ -58,6 +62,9 @@ class Texture2D : public Texture {
   // Makes the edits visible to draws and blits. makeNoLongerReadable drops the CPU copy for good. On a
   // non-readable texture it does nothing.
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+  // Makes the edits inside the block visible (clipped to the texture), so that a back end keeping its own copy
+  // uploads that block alone. Does nothing on a non-readable texture or an empty block.
+  void ApplyRegion(int x, int y, int blockWidth, int blockHeight);
   // Resizes without resampling: every texel, applied ones too, becomes (0, 0, 0, 0). The texture is readable again
   // unless the format is the compressed one. Sizes are checked as in Create.
   void Reinitialize(int width, int height);
@@ -77,6 +84,12 @@ class Texture2D : public Texture {
   // The texels as of the last Apply (or LoadImage, or Reinitialize), bottom-up, width * height of them; there
   // whether the texture is readable or not.
   const std::vector<Color32>& AppliedPixels() const { return m_applied; }
+  struct Region {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  // True, with the block holding them all, when everything that changed since a back end's copy at Version() `since`
+  // was ApplyRegion calls (the last few are remembered); false when it must upload the whole texture.
+  bool RegionsAppliedSince(std::uint64_t since, Region& region) const;
 
  private:
   void Reset(int width, int height, TextureFormat format, bool mipChain, bool readable);
@@ -98,6 +111,11 @@ class Texture2D : public Texture {
   std::vector<Color32> m_bytes;
   std::vector<Color> m_floats;
   std::vector<Color32> m_applied;
+  struct AppliedRegion {
+    std::uint64_t before, after;  // Version() around the apply
+    Region region;
+  };
+  std::vector<AppliedRegion> m_regions;  // oldest first
 };
 
 }  // namespace VornEngine

@@ -246,6 +246,33 @@ TEST_F(GlPixels, TexturesDrawWhatWasLastAppliedAndUnsetOnesDrawTheirDefault) {
   EXPECT_EQ(PixelAt(*target, 1, 6), (Color32{70, 80, 90, 255}));
 }
 
+// A region apply uploads that block: texels edited outside it stay as the GPU had them until a whole apply.
+TEST_F(GlPixels, ARegionApplyUploadsItsBlockAlone) {
+  RenderTexture* target = RenderTexture::Create(8, 8, 24);
+  Material* material = MaterialOf("Unlit/Texture");
+  Mesh* quad = Rectangle(0, 0, 8, 8, 5);
+  Texture2D* picture = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+  picture->SetFilterMode(FilterMode::Point);
+  picture->SetPixels32(std::vector<Color32>(4, Color32{0, 0, 0, 255}));
+  picture->Apply();
+  material->SetMainTexture(picture);
+  auto render = [&] {
+    BeginPixelRender(*target, Color::black);
+    Draw(*quad, *material);
+    EndRender();
+  };
+  render();  // the whole picture is on the GPU now
+  picture->SetPixel(0, 0, Color::red);
+  picture->SetPixel(1, 1, Color::blue);
+  picture->ApplyRegion(1, 1, 1, 1);
+  render();
+  EXPECT_EQ(PixelAt(*target, 6, 6), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(PixelAt(*target, 1, 1), (Color32{0, 0, 0, 255})) << "outside the block: not uploaded";
+  picture->Apply();
+  render();
+  EXPECT_EQ(PixelAt(*target, 1, 1), (Color32{255, 0, 0, 255}));
+}
+
 TEST_F(GlPixels, EachEditedPartOfAMeshIsUploadedAgainAndTheOthersKept) {
   RenderTexture* target = RenderTexture::Create(16, 16, 24);
   Material* material = MaterialOf("Hidden/Tavrin/VertexColor");

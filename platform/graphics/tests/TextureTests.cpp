@@ -173,6 +173,30 @@ TEST_F(TextureTest, EditsReachBackEndsOnlyOnApplyAndBumpTheVersion) {
   EXPECT_EQ(texture->MipMapBias(), -0.5f);
 }
 
+// Back ends upload the union of the blocks applied since their copy, and the whole texture after any other change.
+TEST_F(TextureTest, RegionAppliesApplyTheirBlockAndReportWhatABackEndMustUpload) {
+  Texture2D* texture = Texture2D::Create(8, 8, TextureFormat::RGBA32, false);
+  const std::uint64_t uploaded = texture->Version();
+  texture->SetPixels32(1, 2, 2, 1, std::vector<Color32>{{1, 2, 3, 4}, {5, 6, 7, 8}});
+  texture->SetPixel(7, 7, Color::white);
+  texture->ApplyRegion(1, 2, 2, 1);
+  EXPECT_EQ(texture->AppliedPixels()[2 * 8 + 2], (Color32{5, 6, 7, 8}));
+  EXPECT_EQ(texture->AppliedPixels()[7 * 8 + 7], Color32{}) << "outside the block";
+  texture->ApplyRegion(5, 5, 10, 10);  // clipped to (5, 5) .. (8, 8)
+  EXPECT_EQ(texture->AppliedPixels()[7 * 8 + 7], (Color32{255, 255, 255, 255}));
+
+  Texture2D::Region region;
+  ASSERT_TRUE(texture->RegionsAppliedSince(uploaded, region));
+  EXPECT_EQ((std::vector<int>{region.x, region.y, region.width, region.height}), (std::vector<int>{1, 2, 7, 6}));
+  EXPECT_FALSE(texture->RegionsAppliedSince(texture->Version(), region)) << "nothing changed";
+  const std::uint64_t afterRegions = texture->Version();
+  texture->SetWrapMode(TextureWrapMode::Clamp);
+  texture->ApplyRegion(0, 0, 1, 1);
+  EXPECT_FALSE(texture->RegionsAppliedSince(afterRegions, region)) << "a sampling change needs a whole upload";
+  EXPECT_THROW(texture->SetPixels32(7, 7, 2, 1, std::vector<Color32>(2)), ArgumentException);
+  EXPECT_THROW(texture->SetPixels32(0, 0, 2, 2, std::vector<Color32>(3)), ArgumentException);
+}
+
 TEST_F(TextureTest, ReinitializeResizesAndClearsEverythingWithoutResampling) {
   Texture2D* texture = Patterned(4, 4);
   std::uint64_t version = texture->Version();
