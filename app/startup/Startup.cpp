@@ -21,6 +21,7 @@
 #include "platform/formats/JsonSettingsCodec.h"
 #include "platform/formats/RegisterFormatsTypes.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
+#include "platform/painting/RegisterPaintingTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/plykit/RegisterPlykitTypes.h"
 #include "platform/reflection/RegisterBuiltinTypes.h"
@@ -47,6 +48,7 @@ void RegisterAll() {
   Formats::JsonSettingsCodec::Install();
   VornEngine::RegisterGraphicsTypes();
   VornEngine::RegisterPhysicsTypes();
+  Painting::RegisterPaintingTypes();
   VornEngine::RegisterTerrainTypes();
   Plykit::RegisterPlykitTypes();
   VornEngine::UI::RegisterUITypes();

@@ -1,0 +1,161 @@
+#include "platform/painting/Dab.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/painting/MeshSurface.h"
+#include "platform/painting/PaintCanvas.h"
+#include "platform/painting/SphereBrush.h"
+#include "platform/painting/UvRaster.h"
+
+namespace Painting {
+namespace {
+
+using VornEngine::Vector3;
+
+constexpr float kLargestReach = 1e6f;  // world units; a scale of zero reaches this far along its axis
+
+// World offsets to the brush's unit sphere: rotate into the brush frame, then scale by Scale / Radius.
+struct BrushSpace {
+  VornEngine::Quaternion toBrush;
+  Vector3 scale;
+  Vector3 Map(const Vector3& offset) const { return Vector3::Scale(toBrush * offset, scale); }
+};
+
+// The world box around everything the brush can reach, then the box around that in the mesh's space.
+VornEngine::Bounds ReachInMesh(const SphereBrush& brush, const VornEngine::Quaternion& frame, const Vector3& centre,
+                               const VornEngine::Matrix4x4& worldToLocal) {
+  const Vector3 reach{std::min(brush.Radius / std::abs(brush.Scale.x), kLargestReach),
+                      std::min(brush.Radius / std::abs(brush.Scale.y), kLargestReach),
+                      std::min(brush.Radius / std::abs(brush.Scale.z), kLargestReach)};
+  const Vector3 axes[3] = {frame * Vector3{1, 0, 0}, frame * Vector3{0, 1, 0}, frame * Vector3{0, 0, 1}};
+  Vector3 world;
+  for (int i = 0; i < 3; ++i) {
+    const float along = i == 0 ? reach.x : (i == 1 ? reach.y : reach.z);
+    world = world + Vector3{std::abs(axes[i].x), std::abs(axes[i].y), std::abs(axes[i].z)} * along;
+  }
+  VornEngine::Bounds local(worldToLocal.MultiplyPoint3x4(centre), Vector3{});
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+    local.Encapsulate(worldToLocal.MultiplyPoint3x4(centre + Vector3::Scale(world, sign)));
+  }
+  return local;
+}
+
+// The texel box around the part of a triangle inside the unit sphere, where e(w) = c + w1 a1 + w2 a2 maps the
+// corner weights to the brush's space: that part is an ellipse in weights, and so in texture space. False when the
+// triangle's plane misses the sphere.
+bool ReachableTexels(const Vector3& c, const Vector3& a1, const Vector3& a2, const double texel[2][3],
+                     TexelBox& box) {
+  const double g11 = Vector3::Dot(a1, a1), g12 = Vector3::Dot(a1, a2), g22 = Vector3::Dot(a2, a2);
+  const double det = g11 * g22 - g12 * g12;
+  if (!(det > 1e-20)) return false;
+  const double h1 = Vector3::Dot(a1, c), h2 = Vector3::Dot(a2, c);
+  const double w1 = -(g22 * h1 - g12 * h2) / det, w2 = -(g11 * h2 - g12 * h1) / det;  // nearest to the centre
+  const Vector3 nearest = c + a1 * static_cast<float>(w1) + a2 * static_cast<float>(w2);
+  const double room = 1.0 - nearest.SqrMagnitude();
+  if (!(room > 0.0)) return false;
+  const double i11 = g22 / det, i12 = -g12 / det, i22 = g11 / det;  // the inverse of G
+  int bounds[2][2];
+  for (int axis = 0; axis < 2; ++axis) {
+    const double l1 = texel[axis][1], l2 = texel[axis][2];
+    const double centre = texel[axis][0] + l1 * w1 + l2 * w2;
+    const double half = std::sqrt(room * (l1 * l1 * i11 + 2 * l1 * l2 * i12 + l2 * l2 * i22));
+    bounds[axis][0] = static_cast<int>(std::floor(std::max(centre - half, -1e9)));
+    bounds[axis][1] = static_cast<int>(std::ceil(std::min(centre + half, 1e9)));
+  }
+  box = {bounds[0][0], bounds[1][0], bounds[0][1], bounds[1][1]};
+  return true;
+}
+
+void Blend(VornEngine::Color32& texel, const SphereBrush& brush, float strength) {
+  VornEngine::Color colour = texel;
+  const VornEngine::Color& paint = brush.Color;
+  if (brush.Mode == SphereBrush::BlendMode::Replace) {
+    colour = VornEngine::Color::LerpUnclamped(colour, paint, strength);
+  } else {
+    const float k = strength * paint.a;
+    colour = {colour.r + (paint.r - colour.r) * k, colour.g + (paint.g - colour.g) * k,
+              colour.b + (paint.b - colour.b) * k, colour.a + (1.0f - colour.a) * k};
+  }
+  texel = colour;
+}
+
+// Copies painted texels up to two texels out into the uncovered texels around them, nearest first.
+void SpreadOverSeams(PaintCanvas& canvas, const std::vector<std::uint8_t>& covered, std::uint32_t dab,
+                     const TexelBox& painted) {
+  const int width = canvas.Width(), height = canvas.Height();
+  std::vector<VornEngine::Color32>& pixels = canvas.Pixels();
+  const std::vector<std::uint32_t>& stamps = canvas.Stamps();
+  for (int y = std::max(painted.y0 - 2, 0); y <= std::min(painted.y1 + 2, height - 1); ++y) {
+    for (int x = std::max(painted.x0 - 2, 0); x <= std::min(painted.x1 + 2, width - 1); ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * width + x;
+      if (covered[at]) continue;
+      bool filled = false;
+      for (int ring = 1; ring <= 2 && !filled; ++ring) {
+        for (int dy = -ring; dy <= ring && !filled; ++dy) {
+          for (int dx = -ring; dx <= ring && !filled; ++dx) {
+            if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+            const int sx = x + dx, sy = y + dy;
+            if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
+            const std::size_t from = static_cast<std::size_t>(sy) * width + sx;
+            if (!covered[from] || stamps[from] != dab) continue;
+            pixels[at] = pixels[from];
+            canvas.MarkChanged(x, y);
+            filled = true;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool Dab(const SphereBrush& brush, const DabPlace& place, MeshSurface& surface,
+         const VornEngine::Matrix4x4& localToWorld, PaintCanvas& canvas, bool fixSeams) {
+  if (!(brush.Radius > 0.0f) || !(brush.Opacity > 0.0f) || !(place.pressure > 0.0f)) return false;
+  const float strengthScale = std::min(brush.Opacity, 1.0f) * std::min(place.pressure, 1.0f);
+  const VornEngine::Quaternion frame = VornEngine::Quaternion::LookRotation(place.direction);
+  const BrushSpace space{VornEngine::Quaternion::Inverse(frame), brush.Scale * (1.0f / brush.Radius)};
+
+  std::vector<int> triangles;
+  surface.Bvh().Overlapping(ReachInMesh(brush, frame, place.centre, localToWorld.Inverse()), triangles);
+  const int width = canvas.Width(), height = canvas.Height();
+  std::vector<VornEngine::Color32>& pixels = canvas.Pixels();
+  std::vector<std::uint32_t>& stamps = canvas.Stamps();
+  const std::uint32_t dab = canvas.NextDab();
+  TexelBox painted{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  const std::vector<int>& corners = surface.Corners();
+  for (int triangle : triangles) {
+    const int ia = corners[3 * triangle], ib = corners[3 * triangle + 1], ic = corners[3 * triangle + 2];
+    const Vector3 a = localToWorld.MultiplyPoint3x4(surface.Positions()[ia]);
+    const Vector3 b = localToWorld.MultiplyPoint3x4(surface.Positions()[ib]);
+    const Vector3 c = localToWorld.MultiplyPoint3x4(surface.Positions()[ic]);
+    const Vector3 e0 = space.Map(a - place.centre), e1 = space.Map(b - a), e2 = space.Map(c - a);
+    const VornEngine::Vector2 ua = surface.Uvs()[ia], ub = surface.Uvs()[ib], uc = surface.Uvs()[ic];
+    const double texel[2][3] = {{ua.x * width - 0.5, (ub.x - ua.x) * width, (uc.x - ua.x) * width},
+                                {ua.y * height - 0.5, (ub.y - ua.y) * height, (uc.y - ua.y) * height}};
+    TexelBox box;
+    if (!ReachableTexels(e0, e1, e2, texel, box)) continue;
+    RasterizeUvTriangle(ua, ub, uc, width, height, box, [&](int x, int y, float w1, float w2) {
+      const std::size_t at = static_cast<std::size_t>(y) * width + x;
+      if (stamps[at] == dab) return;
+      const float weight = brush.Weight((e0 + e1 * w1 + e2 * w2).Magnitude());
+      if (weight <= 0.0f) return;
+      stamps[at] = dab;
+      Blend(pixels[at], brush, weight * strengthScale);
+      canvas.MarkChanged(x, y);
+      painted = {std::min(painted.x0, x), std::min(painted.y0, y), std::max(painted.x1, x), std::max(painted.y1, y)};
+    });
+  }
+  if (painted.x0 > painted.x1) return false;
+  if (fixSeams) SpreadOverSeams(canvas, surface.Coverage(width, height), dab, painted);
+  return true;
+}
+
+}  // namespace Painting

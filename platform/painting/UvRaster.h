@@ -1,0 +1,47 @@
+#pragma once
+// Visits the texels whose centres lie in a triangle of texture coordinates: texel (i, j) has its centre at
+// ((i + 0.5) / width, (j + 0.5) / height), coordinates outside 0..1 repeat. Edges and corners count, so texels on an
+// edge two triangles share are met by both.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Vector2.h"
+
+namespace Painting {
+
+struct TexelBox {
+  int x0, y0, x1, y1;  // inclusive, in unwrapped texel numbers
+};
+
+// visit(x, y, w1, w2) with x, y wrapped into the texture and w1, w2 the weights of corners b and c. Only texels
+// inside the box (unwrapped) are visited.
+template <class Visit>
+void RasterizeUvTriangle(VornEngine::Vector2 a, VornEngine::Vector2 b, VornEngine::Vector2 c, int width, int height,
+                         TexelBox box, Visit&& visit) {
+  // In texel units with centres on whole numbers.
+  const double ax = a.x * width - 0.5, ay = a.y * height - 0.5;
+  const double bx = b.x * width - 0.5, by = b.y * height - 0.5;
+  const double cx = c.x * width - 0.5, cy = c.y * height - 0.5;
+  const double area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+  if (!(std::abs(area) > 1e-12) || !std::isfinite(area)) return;
+  const int x0 = std::max(box.x0, static_cast<int>(std::ceil(std::min({ax, bx, cx}))));
+  const int x1 = std::min(box.x1, static_cast<int>(std::floor(std::max({ax, bx, cx}))));
+  const int y0 = std::max(box.y0, static_cast<int>(std::ceil(std::min({ay, by, cy}))));
+  const int y1 = std::min(box.y1, static_cast<int>(std::floor(std::max({ay, by, cy}))));
+  constexpr double kEdge = -1e-9;
+  for (int y = y0; y <= y1; ++y) {
+    const int wrappedY = ((y % height) + height) % height;
+    for (int x = x0; x <= x1; ++x) {
+      const double w1 = ((x - ax) * (cy - ay) - (y - ay) * (cx - ax)) / area;
+      const double w2 = ((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / area;
+      if (w1 < kEdge || w2 < kEdge || 1.0 - w1 - w2 < kEdge) continue;
+      visit(((x % width) + width) % width, wrappedY, static_cast<float>(w1), static_cast<float>(w2));
+    }
+  }
+}
+
+// Every texel the triangle could reach.
+inline TexelBox WholeTriangleBox() { return {-(1 << 30), -(1 << 30), 1 << 30, 1 << 30}; }
+
+}  // namespace Painting
