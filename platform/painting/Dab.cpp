@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Color.h"
@@ -72,17 +73,22 @@ bool ReachableTexels(const Vector3& c, const Vector3& a1, const Vector3& a2, con
   return true;
 }
 
+// Rounds half to even, as the colour conversions do, for 0 <= value < 2^23 in the default rounding mode (exact
+// float arithmetic keeps the two steps apart).
+float RoundHalfEven(float value) { return (value + 0x1p23f) - 0x1p23f; }
+
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(RoundHalfEven(std::clamp(value, 0.0f, 255.0f))); }
+
+// In 0..255 units throughout, which is the colour arithmetic scaled by 255.
 void Blend(VornEngine::Color32& texel, const SphereBrush& brush, float strength) {
-  VornEngine::Color colour = texel;
   const VornEngine::Color& paint = brush.Color;
-  if (brush.Mode == SphereBrush::BlendMode::Replace) {
-    colour = VornEngine::Color::LerpUnclamped(colour, paint, strength);
-  } else {
-    const float k = strength * paint.a;
-    colour = {colour.r + (paint.r - colour.r) * k, colour.g + (paint.g - colour.g) * k,
-              colour.b + (paint.b - colour.b) * k, colour.a + (1.0f - colour.a) * k};
-  }
-  texel = colour;
+  const float r = texel.r, g = texel.g, b = texel.b, a = texel.a;
+  const bool replace = brush.Mode == SphereBrush::BlendMode::Replace;
+  const float k = replace ? strength : strength * paint.a;
+  texel.r = ToByte(r + (paint.r * 255.0f - r) * k);
+  texel.g = ToByte(g + (paint.g * 255.0f - g) * k);
+  texel.b = ToByte(b + (paint.b * 255.0f - b) * k);
+  texel.a = ToByte(replace ? a + (paint.a * 255.0f - a) * k : a + (255.0f - a) * k);
 }
 
 // Copies painted texels up to two texels out into the uncovered texels around them, nearest first.
@@ -131,6 +137,7 @@ bool Dab(const SphereBrush& brush, const DabPlace& place, MeshSurface& surface,
   const std::uint32_t dab = canvas.NextDab();
   TexelBox painted{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   const std::vector<int>& corners = surface.Corners();
+  const float hardness = std::clamp(brush.Hardness, 0.0f, 1.0f), hardness2 = hardness * hardness;
   for (int triangle : triangles) {
     const int ia = corners[3 * triangle], ib = corners[3 * triangle + 1], ic = corners[3 * triangle + 2];
     const Vector3 a = localToWorld.MultiplyPoint3x4(surface.Positions()[ia]);
@@ -143,17 +150,21 @@ bool Dab(const SphereBrush& brush, const DabPlace& place, MeshSurface& surface,
     TexelBox box;
     if (!ReachableTexels(e0, e1, e2, texel, box)) continue;
     RasterizeUvTriangle(ua, ub, uc, width, height, box, [&](int x, int y, float w1, float w2) {
+      const Vector3 e = e0 + e1 * w1 + e2 * w2;
+      const float t2 = e.SqrMagnitude();
+      if (!(t2 < 1.0f)) return;
       const std::size_t at = static_cast<std::size_t>(y) * width + x;
       if (stamps[at] == dab) return;
-      const float weight = brush.Weight((e0 + e1 * w1 + e2 * w2).Magnitude());
+      const float weight = t2 <= hardness2 ? 1.0f : brush.Weight(std::sqrt(t2));
       if (weight <= 0.0f) return;
       stamps[at] = dab;
       Blend(pixels[at], brush, weight * strengthScale);
-      canvas.MarkChanged(x, y);
       painted = {std::min(painted.x0, x), std::min(painted.y0, y), std::max(painted.x1, x), std::max(painted.y1, y)};
     });
   }
   if (painted.x0 > painted.x1) return false;
+  canvas.MarkChanged(painted.x0, painted.y0);
+  canvas.MarkChanged(painted.x1, painted.y1);
   if (fixSeams) SpreadOverSeams(canvas, surface.Coverage(width, height), dab, painted);
   return true;
 }
