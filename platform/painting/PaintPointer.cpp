@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/Shader.h"
 #include "platform/painting/Dab.h"
 #include "platform/painting/MeshSurface.h"
 #include "platform/painting/PaintCanvas.h"
@@ -80,11 +85,55 @@ bool PaintPointer::Move(VornEngine::Vector2 screenPoint, float pressure, bool he
   return changed;
 }
 
-void PaintPointer::MovePreview(VornEngine::Vector2 screenPoint) {
-  const std::optional<Hit> hit = Cast(screenPoint);
+void PaintPointer::MovePreview(VornEngine::Vector2 screenPoint) { ShowPreview(Cast(screenPoint)); }
+
+void PaintPointer::ReleasePreview() { ShowPreview(std::nullopt); }
+
+void PaintPointer::ShowPreview(const std::optional<Hit>& hit) {
+  SphereBrush* brush = Brush.Get();
   m_previewPoint = hit ? std::optional<VornEngine::Vector3>(hit->point) : std::nullopt;
+  if (!m_previewPoint || !brush) {
+    if (VornEngine::SceneObject* preview = m_preview.Get()) preview->SetActive(false);
+    return;
+  }
+  if (!m_preview) {
+    constexpr int kSegments = 48;
+    std::vector<VornEngine::Vector3> ring;
+    std::vector<int> indices;
+    for (int i = 0; i <= kSegments; ++i) {
+      const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / kSegments;
+      ring.push_back({std::cos(angle), std::sin(angle), 0});
+      indices.push_back(i);
+    }
+    VornEngine::Mesh* mesh = VornEngine::Mesh::Create();
+    mesh->SetVertices(ring);
+    mesh->SetIndices(indices, VornEngine::MeshTopology::LineStrip, 0);
+    VornEngine::Material* material =
+        VornEngine::Material::Create(VornEngine::Shader::Find("Hidden/QvCommon/UnlitColor"));
+    material->SetColor("_Color", VornEngine::Color::white);
+    VornEngine::SceneObject* preview = VornEngine::SceneObject::Create("Brush Preview");
+    preview->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(mesh);
+    preview->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(material);
+    m_preview = preview;
+  }
+  VornEngine::SceneObject* preview = m_preview.Get();
+  preview->SetActive(true);
+  VornEngine::Transform* place = preview->Transform();
+  place->SetPosition(hit->point);
+  place->SetRotation(VornEngine::Quaternion::LookRotation(hit->direction));
+  // The brush's reach across the ray, in world units.
+  place->SetLocalScale({brush->Radius / std::max(std::abs(brush->Scale.x), 1e-6f),
+                        brush->Radius / std::max(std::abs(brush->Scale.y), 1e-6f), 1.0f});
 }
 
-void PaintPointer::ReleasePreview() { m_previewPoint.reset(); }
+void PaintPointer::OnDestroy() {
+  VornEngine::SceneObject* preview = m_preview.Get();
+  if (!preview) return;
+  auto* filter = preview->GetComponent<VornEngine::MeshFilter>();
+  auto* renderer = preview->GetComponent<VornEngine::MeshRenderer>();
+  if (filter && filter->SharedMesh()) VornEngine::Object::Destroy(filter->SharedMesh());
+  if (renderer && renderer->SharedMaterial()) VornEngine::Object::Destroy(renderer->SharedMaterial());
+  VornEngine::Object::Destroy(preview);
+}
 
 }  // namespace Painting

@@ -3,12 +3,14 @@
 // nearest hit on an object with a PaintableTexture gets a dab (paintable mesh settings come from its PaintableMesh).
 // While the paint finger moves, dabs are spaced at most a quarter of the radius apart along the way since the last
 // frame, at most kMaxDabsPerFrame a frame, and the changed blocks are uploaded once at the end. held false ends the
-// stroke and paints nothing. The preview finger only finds where the brush would paint and changes no pixels.
+// stroke and paints nothing. The preview finger only shows where the brush would paint, as a circle of the brush's
+// size across the ray at that point ("Brush Preview", an object of its own), and changes no pixels.
 
 #include <optional>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/Camera.h"
@@ -34,6 +36,11 @@ class PaintPointer : public VornEngine::Behaviour {
   void ReleasePreview();
   // Where the brush would paint, while the preview finger is on a paintable object.
   const std::optional<VornEngine::Vector3>& PreviewPoint() const { return m_previewPoint; }
+  // The circle's object, made on the first preview; null before.
+  VornEngine::SceneObject* PreviewObject() const { return m_preview.Get(); }
+
+ protected:
+  void OnDestroy() override;
 
  private:
   struct Hit {
@@ -43,10 +50,12 @@ class PaintPointer : public VornEngine::Behaviour {
   };
   std::optional<Hit> Cast(VornEngine::Vector2 screenPoint) const;
   bool DabAt(const Hit& hit, float pressure);
+  void ShowPreview(const std::optional<Hit>& hit);
 
   std::optional<VornEngine::Vector2> m_lastScreen;
   std::optional<VornEngine::Vector3> m_lastPoint;
   std::optional<VornEngine::Vector3> m_previewPoint;
+  VornEngine::Ref<VornEngine::SceneObject> m_preview;
 };
 
 }  // namespace Painting

@@ -241,5 +241,24 @@ TEST_F(PainterTest, ObjectsSharingAMaterialPaintOneTextureShownThroughTheirBlock
   EXPECT_FALSE(painted) << "and the paint texture";
 }
 
+TEST_F(PainterTest, ThePreviewShowsTheBrushCircleAndPaintsNothing) {
+  PaintableTexture* quad = NewQuad();
+  const std::uint64_t changes = quad->Canvas()->ChangeCount();
+  pointer->MovePreview(ScreenOf(0.5f, 0));
+  ASSERT_TRUE(pointer->PreviewPoint().has_value());
+  EXPECT_NEAR(pointer->PreviewPoint()->x, 0.5f, 1e-4f);
+  ASSERT_NE(pointer->PreviewObject(), nullptr);
+  EXPECT_TRUE(pointer->PreviewObject()->ActiveSelf());
+  EXPECT_NEAR(pointer->PreviewObject()->Transform()->Position().x, 0.5f, 1e-4f);
+  EXPECT_EQ(quad->Canvas()->ChangeCount(), changes);
+  EXPECT_EQ(Texel(*quad, 48, 32).r, 255);
+  pointer->MovePreview(ScreenOf(0.5f, 2));  // off the quad
+  EXPECT_FALSE(pointer->PreviewPoint().has_value());
+  EXPECT_FALSE(pointer->PreviewObject()->ActiveSelf());
+  pointer->MovePreview(ScreenOf(0, 0));
+  pointer->ReleasePreview();
+  EXPECT_FALSE(pointer->PreviewObject()->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Painting
