@@ -110,10 +110,10 @@ TEST_F(PlykitCustomViewTest, EachPickerButtonOpensItsShapesDialog) {
 
 TEST_F(PlykitCustomViewTest, TheMiniMenuAndBottomToolbarReachTheController) {
   Testing::FakeStateSaver& saver = registered->saver;
-  const int before = saver.saves;
+  const std::size_t before = saver.saves.size();
   ButtonAt(manager->MiniMenu.Get(), "SaveButton")->OnClick().Invoke();
   Tick(3, 1.0f / 30.0f);
-  EXPECT_EQ(saver.saves, before + 1);
+  EXPECT_EQ(saver.saves.size(), before + 1);
 
   auto* dialog = SceneObject::Create("Dialog")->AddComponent<Arbelt::QvCommon::ConfirmDialog>();
   dialog->ConfirmDialogTitle = UI::UIFactory::CreateText(nullptr);
