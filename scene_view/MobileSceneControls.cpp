@@ -1,11 +1,7 @@
 #include "scene_view/MobileSceneControls.h"
 
-#include <array>
 #include <string>
 
-#include "core/IOC.h"
-#include "core/IQvE.h"
-#include "core/IRuntimeSelection.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -14,16 +10,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
-#include "scene_view/ClickBinding.h"
 
 namespace Arbelt::QvHandles {
 
 namespace {
 
 using VornEngine::UI::Button;
-void SetShown(const VornEngine::Ref<Button>& button, bool shown) {
-  if (Button* b = button.Get()) b->SceneObject()->SetActive(shown);
-}
 
 // ---- Template ----
 
@@ -93,94 +85,6 @@ VornEngine::SceneObject* BuildTemplate() {
 
 void MobileSceneControls::RegisterTemplate() {
   VornEngine::Resources::Register<VornEngine::SceneObject>(kTemplateName, &BuildTemplate);
-}
-
-MobileSceneControls& MobileSceneControls::operator=(const MobileSceneControls& other) {
-  ScriptBehaviour::operator=(other);
-  m_boxSelectionButton = other.m_boxSelectionButton;
-  m_cancelButton = other.m_cancelButton;
-  m_focusButton = other.m_focusButton;
-  m_resetPositionButton = other.m_resetPositionButton;
-  m_viewModeButton = other.m_viewModeButton;
-  m_orbitModeButton = other.m_orbitModeButton;
-  m_panModeButton = other.m_panModeButton;
-  m_prevMode = other.m_prevMode;
-  m_currentMode = other.m_currentMode;
-  m_isOrthographicMode = other.m_isOrthographicMode;
-  return *this;
-}
-
-// ---- State ----
-
-void MobileSceneControls::SetCurrentMode(Mode value) {
-  if (m_currentMode == value) return;
-  m_currentMode = value;
-  UpdateVisibility();
-  m_modeChanged.Raise(value);
-}
-
-void MobileSceneControls::SetIsOrthographicMode(bool value) {
-  if (m_isOrthographicMode == value) return;
-  m_isOrthographicMode = value;
-  UpdateVisibility();
-}
-
-void MobileSceneControls::Enter(Mode mode) {
-  m_prevMode = m_currentMode;
-  SetCurrentMode(mode);
-}
-
-// Orthographic views neither orbit nor look around, and always pan with one finger, so only rectangle selection
-// and focus are offered there.
-void MobileSceneControls::UpdateVisibility() {
-  const bool ortho = m_isOrthographicMode;
-  const bool boxing = m_currentMode == Mode::BoxSelection;
-  const bool idle = m_currentMode != Mode::Pan && !boxing;
-  SetShown(m_viewModeButton, !ortho && m_currentMode == Mode::View);
-  SetShown(m_orbitModeButton, !ortho && m_currentMode == Mode::Orbit);
-  SetShown(m_panModeButton, !ortho && idle);
-  SetShown(m_boxSelectionButton, ortho ? !boxing : idle);
-  SetShown(m_cancelButton, ortho ? boxing : !idle);
-  SetShown(m_focusButton, ortho ? !boxing : idle);
-  SetShown(m_resetPositionButton, !ortho && idle);
-}
-
-// ---- Engine steps ----
-
-void MobileSceneControls::OnCreate() {
-  m_editor = QvCommon::InterfaceRef<QvCommon::IQvE>(QvCommon::IOC::Resolve<QvCommon::IQvE>());
-  if (QvCommon::IRuntimeSelection* selection = m_editor ? m_editor->Selection() : nullptr) {
-    m_selectionChanged = VornEngine::ScopedConnection(
-        selection->SelectionChanged().Subscribe([this](const QvCommon::ObjectArray&) { UpdateFocusButton(); }));
-  }
-  UpdateFocusButton();
-  BindButtons(true);
-}
-
-void MobileSceneControls::OnDestroy() {
-  BindButtons(false);
-  m_selectionChanged.Reset();
-}
-
-void MobileSceneControls::UpdateFocusButton() {
-  Button* focus = m_focusButton.Get();
-  if (!focus) return;
-  QvCommon::IRuntimeSelection* selection = m_editor ? m_editor->Selection() : nullptr;
-  focus->SetInteractable(selection && selection->ActiveObject());
-}
-
-void MobileSceneControls::BindButtons(bool add) {
-  using Self = MobileSceneControls;
-  static constexpr std::array<ClickBinding<Self>, 7> kBindings{{
-      {&Self::m_viewModeButton, &Self::OnViewModeClick},
-      {&Self::m_orbitModeButton, &Self::OnOrbitModeClick},
-      {&Self::m_panModeButton, &Self::OnPanModeClick},
-      {&Self::m_boxSelectionButton, &Self::OnBoxSelectionClick},
-      {&Self::m_cancelButton, &Self::OnCancelClick},
-      {&Self::m_focusButton, &Self::OnFocusClick},
-      {&Self::m_resetPositionButton, &Self::OnResetPositionClick},
-  }};
-  BindClicks(*this, kBindings, add);
 }
 
 }  // namespace Arbelt::QvHandles

@@ -19,7 +19,7 @@
 
 namespace Arbelt::QvHandles {
 
-using Mode = MobileSceneControls::Mode;
+using Mode = MobileSceneControlsMode;
 using VornEngine::TouchPhase;
 using VornEngine::Vector2;
 using VornEngine::Vector3;

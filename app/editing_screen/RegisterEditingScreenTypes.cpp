@@ -3,11 +3,14 @@
 #include "app/editing_screen/AutoAdjustCameraPlanes.h"
 #include "app/editing_screen/DoubleTapScrollToTop.h"
 #include "app/editing_screen/EditingScreenIcons.h"
+#include "app/editing_screen/DynamicTargetFrames.h"
+#include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/TargetFrames.h"
 #include "app/editing_screen/ToolbarButtonTemplates.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
 #include "app/editing_screen/UIDeviceResize.h"
@@ -56,6 +59,15 @@ void RegisterEditingScreenTypes() {
       "Arbelt.QvHandles", "MobileSceneInputCustom");
   module.Component<AutoAdjustCameraPlanes, VornEngine::ScriptBehaviour>("Tavrin", "AutoAdjustCameraPlanes");
   module.Component<SceneViewEntry, VornEngine::ScriptBehaviour>("Tavrin", "SceneViewEntry");
+  module.Component<Arbelt::QvHandles::MobileSceneControlsCustom, VornEngine::ScriptBehaviour>(
+      "Arbelt.QvHandles", "MobileSceneControlsCustom");
+  module.Component<DynamicTargetFrames, VornEngine::ScriptBehaviour>("Tavrin", "DynamicTargetFrames")
+      .Field("TargetFrames", &DynamicTargetFrames::TargetFrames)
+      .Field("SlowFrames", &DynamicTargetFrames::SlowFrames)
+      .Field("RunInEditor", &DynamicTargetFrames::RunInEditor)
+      .Field("DisableForAndroid", &DynamicTargetFrames::DisableForAndroid);
+  module.Component<TargetFrames, VornEngine::ScriptBehaviour>("Tavrin", "TargetFrames")
+      .Field("TargetFrameRate", &TargetFrames::TargetFrameRate);
   EditingScreenIcons::Register();
   ToolbarButtonTemplates::Register();
 }

@@ -16,6 +16,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/CameraRenderInfo.h"
@@ -59,6 +60,7 @@ class RenderLoopState : public DataAsset {
   std::set<std::pair<int, std::uint64_t>> warnedMeshes;  // (instance id, version) already reported undrawable
   std::set<const Renderer*> drawnThisFrame;
   bool inLoopFrame = false;
+  int renderFrameInterval = 1;
 };
 
 RenderLoopState& State() {
@@ -500,8 +502,10 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
 // ---- Frames ----
 
 void RenderLoop::RenderFrame() {
-  IGraphicsDevice& device = GraphicsDevices::Current();
   RenderLoopState& state = State();
+  // A skipped frame keeps the last picture on screen and the renderers' visibility as it was.
+  if (Time::FrameCount() % state.renderFrameInterval != 0) return;
+  IGraphicsDevice& device = GraphicsDevices::Current();
   device.BeginFrame();
   ImmediateDraw::NewFrame();
   state.drawnThisFrame.clear();
@@ -535,6 +539,10 @@ void RenderLoop::RenderCamera(Camera& camera, Shader* replacement, std::string_v
     Debug::LogException(error);
   }
 }
+
+int RenderLoop::RenderFrameInterval() { return State().renderFrameInterval; }
+
+void RenderLoop::SetRenderFrameInterval(int interval) { State().renderFrameInterval = std::max(1, interval); }
 
 Camera* RenderLoop::CurrentCamera() {
   const std::vector<CameraPass*>& stack = PassStack();

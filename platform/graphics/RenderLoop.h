@@ -42,6 +42,9 @@ class RenderLoop {
   static void RenderCamera(Camera& camera, Shader* replacement = nullptr, std::string_view replacementTag = "");
   // The camera being rendered; null between camera renders.
   static Camera* CurrentCamera();
+  // On-demand rendering: the loop draws every n-th frame only (1 by default, every frame); below 1 counts as 1.
+  static int RenderFrameInterval();
+  static void SetRenderFrameInterval(int interval);
 
   // ---- UI slots (the running engine's) ----
   // In every camera render, after the transparent draws: canvases drawn by that camera.

@@ -24,7 +24,7 @@
 namespace Arbelt::QvHandles {
 namespace {
 
-using Mode = MobileSceneControls::Mode;
+using Mode = MobileSceneControlsMode;
 using VornEngine::SceneObject;
 using VornEngine::Vector2;
 using VornEngine::Vector3;

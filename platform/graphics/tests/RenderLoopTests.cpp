@@ -421,6 +421,20 @@ TEST_F(RenderLoopTest, IsVisibleFollowsTheLastFrame) {
   EXPECT_FALSE(renderer->IsVisible());
 }
 
+TEST_F(RenderLoopTest, AFrameIntervalDrawsEveryNthFrameOnly) {
+  MakeCamera("camera");
+  EXPECT_EQ(RenderLoop::RenderFrameInterval(), 1);
+  Tick();
+  const std::size_t before = Recording().Frames().size();
+  RenderLoop::SetRenderFrameInterval(3);
+  Tick(6, 1.0f / 30);
+  EXPECT_EQ(Recording().Frames().size(), before + 2);
+  RenderLoop::SetRenderFrameInterval(0);
+  EXPECT_EQ(RenderLoop::RenderFrameInterval(), 1);
+  Tick(2, 1.0f / 30);
+  EXPECT_EQ(Recording().Frames().size(), before + 4);
+}
+
 TEST_F(RenderLoopTest, ReplacementDrawsOnlyTaggedMaterialsWithTheMatchingSubShader) {
   Shader::Definition definition;
   definition.name = "Tests/Replacement";
