@@ -1,6 +1,7 @@
 #include "app/editing_screen/RegisterEditingScreenTypes.h"
 
 #include "app/editing_screen/AutoAdjustCameraPlanes.h"
+#include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/DoubleTapScrollToTop.h"
 #include "app/editing_screen/EditingScreenIcons.h"
 #include "app/editing_screen/DynamicTargetFrames.h"
@@ -9,8 +10,10 @@
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SceneViewEntry.h"
+#include "app/editing_screen/SensitivitySlider.h"
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/TargetFrames.h"
+#include "app/editing_screen/TextLinkHandler.h"
 #include "app/editing_screen/ToolbarButtonTemplates.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
 #include "app/editing_screen/UIDeviceResize.h"
@@ -66,6 +69,9 @@ void RegisterEditingScreenTypes() {
       .Field("SlowFrames", &DynamicTargetFrames::SlowFrames)
       .Field("RunInEditor", &DynamicTargetFrames::RunInEditor)
       .Field("DisableForAndroid", &DynamicTargetFrames::DisableForAndroid);
+  module.Component<CanvasHelper, VornEngine::ScriptBehaviour>("Tavrin", "CanvasHelper");
+  module.Component<TextLinkHandler, VornEngine::ScriptBehaviour>("Tavrin", "TextLinkHandler");
+  module.Component<SensitivitySlider, VornEngine::ScriptBehaviour>("Tavrin", "SensitivitySlider");
   module.Component<TargetFrames, VornEngine::ScriptBehaviour>("Tavrin", "TargetFrames")
       .Field("TargetFrameRate", &TargetFrames::TargetFrameRate);
   EditingScreenIcons::Register();

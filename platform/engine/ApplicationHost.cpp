@@ -93,6 +93,12 @@ WindowBackend::ScreenMetrics ApplicationHost::Screen() const {
   return m_simulatedScreen ? *m_simulatedScreen : m_window->Screen();
 }
 
+Rect ApplicationHost::SafeArea() const {
+  if (m_simulatedSafeArea) return *m_simulatedSafeArea;
+  const WindowBackend::ScreenMetrics screen = Screen();
+  return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}
+
 // ---- Raising ----
 
 void ApplicationHost::Handle(WindowBackend::Signal signal) {

@@ -14,6 +14,7 @@
 
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/SettingsFile.h"
 #include "platform/engine/WindowBackend.h"
 
@@ -73,7 +74,13 @@ class ApplicationHost {
   WindowBackend& Window() { return *m_window; }
   // What the window reports, unless a simulated screen was set.
   WindowBackend::ScreenMetrics Screen() const;
-  void SetSimulatedScreen(WindowBackend::ScreenMetrics metrics) { m_simulatedScreen = metrics; }
+  void SetSimulatedScreen(WindowBackend::ScreenMetrics metrics) {
+    m_simulatedScreen = metrics;
+    m_simulatedSafeArea.reset();
+  }
+  // The part of the screen no notch or rounded corner covers: the whole screen on the desktop.
+  Rect SafeArea() const;
+  void SetSimulatedSafeArea(const Rect& area) { m_simulatedSafeArea = area; }
 
  private:
   void Handle(WindowBackend::Signal signal);
@@ -86,6 +93,7 @@ class ApplicationHost {
   std::unique_ptr<SettingsFile> m_settings;
   std::unique_ptr<WindowBackend> m_window;
   std::optional<WindowBackend::ScreenMetrics> m_simulatedScreen;
+  std::optional<Rect> m_simulatedSafeArea;
   std::vector<WindowBackend::Signal> m_simulated;
   Event<bool> m_focusChanged;
   Event<bool> m_pauseChanged;

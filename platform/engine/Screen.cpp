@@ -18,4 +18,11 @@ void Screen::SetSimulated(int width, int height, float dpi) {
   Engine::Current().App().SetSimulatedScreen({width, height, dpi});
 }
 
+Rect Screen::SafeArea() { return Engine::Current().App().SafeArea(); }
+
+void Screen::SetSimulatedSafeArea(const Rect& area) {
+  if (!(area.width >= 0.0f && area.height >= 0.0f)) throw ArgumentException("A safe area needs a size.", "area");
+  Engine::Current().App().SetSimulatedSafeArea(area);
+}
+
 }  // namespace VornEngine

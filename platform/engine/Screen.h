@@ -2,6 +2,8 @@
 // The screen the application draws on, from the running engine's window: pixels and dots per inch. Without a
 // window it is 1280 x 720 pixels at 96 dpi.
 
+#include "platform/engine/Rect.h"
+
 namespace VornEngine {
 
 class Screen {
@@ -12,6 +14,11 @@ class Screen {
   // Answers these instead of the window's until the engine stops: layouts can then be tested at a phone's size.
   // Sizes must be positive and the dpi positive and finite (ArgumentException).
   static void SetSimulated(int width, int height, float dpi);
+  // The part of the screen in pixels that no notch or rounded corner covers; the whole window on the desktop.
+  static Rect SafeArea();
+  // Answers this instead until the engine stops or the screen is simulated again. A safe area must have a
+  // non-negative size (ArgumentException).
+  static void SetSimulatedSafeArea(const Rect& area);
 };
 
 }  // namespace VornEngine

@@ -44,4 +44,16 @@ TEST_F(ScreenTest, ASimulatedScreenNeedsAPositiveSizeAndDpi) {
   EXPECT_EQ(Screen::Width(), 1280);
 }
 
+TEST_F(ScreenTest, TheSafeAreaIsTheWholeScreenUnlessSimulated) {
+  EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1280, 720}));
+  Screen::SetSimulated(1170, 2532, 460.0f);
+  EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1170, 2532}));
+  Screen::SetSimulatedSafeArea(Rect{0, 102, 1170, 2364});
+  EXPECT_EQ(Screen::SafeArea(), (Rect{0, 102, 1170, 2364}));
+  EXPECT_THROW(Screen::SetSimulatedSafeArea(Rect{0, 0, -1, 10}), ArgumentException);
+  // A new simulated screen brings its own whole-screen safe area.
+  Screen::SetSimulated(2532, 1170, 460.0f);
+  EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 2532, 1170}));
+}
+
 }  // namespace

@@ -1,0 +1,165 @@
+// The screen's small helpers: tapped links, the safe-area fitter and the touch sensitivity slider.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/editing_screen/CanvasHelper.h"
+#include "app/editing_screen/SensitivitySlider.h"
+#include "app/editing_screen/TextLinkHandler.h"
+#include "platform/device/RecordingUrlOpener.h"
+#include "platform/device/Services.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TyxoVui.h"
+#include "platform/ui/UIFactory.h"
+#include "scene_view/MobileSceneInput.h"
+#include "testing/EngineTest.h"
+
+namespace Tavrin {
+namespace {
+
+using VornEngine::Rect;
+using VornEngine::SceneObject;
+using VornEngine::Screen;
+using VornEngine::Vector2;
+namespace UI = VornEngine::UI;
+
+class SmallScreenBehaviourTest : public Testing::EngineTest {
+ protected:
+  UI::Canvas* NewCanvas() { return UI::UIFactory::CreateCanvas(); }
+  // A screen point on the text's first link, found the way a finger would: by trying the screen.
+  static Vector2 PointOnLink(UI::Vesk_Text& text) {
+    for (float y = 0; y < static_cast<float>(Screen::Height()); y += 4) {
+      for (float x = 0; x < static_cast<float>(Screen::Width()); x += 4) {
+        if (text.FindIntersectingLink({x, y}, nullptr) == 0) return {x, y};
+      }
+    }
+    ADD_FAILURE() << "no point on the link";
+    return {};
+  }
+  static UI::RectTransform* Child(const char* name, UI::Canvas& canvas) {
+    SceneObject* object = SceneObject::Create(name);
+    auto* rect = object->AddComponent<UI::RectTransform>();
+    rect->SetParent(canvas.Transform(), false);
+    return rect;
+  }
+};
+
+TEST_F(SmallScreenBehaviourTest, ATappedLinkOpensOnlyWebAndMailAddresses) {
+  UI::Canvas* canvas = NewCanvas();
+  UI::RectTransform* rect = Child("Notice", *canvas);
+  rect->SetSizeDelta({600, 60});
+  auto* text = rect->SceneObject()->AddComponent<UI::TyxoVui>();
+  text->SetRichText(false);
+  text->SetFontSize(20);
+  rect->SceneObject()->AddComponent<TextLinkHandler>();
+  EXPECT_TRUE(text->RichText());
+  Tick();
+
+  struct Case {
+    const char* address;
+    bool opened;
+  };
+  const Case cases[] = {{"https://example.org/help", true},
+                        {"mailto:help@example.org", true},
+                        {"file:///etc/passwd", false},
+                        {"javascript:alert(1)", false},
+                        {"; rm -rf ~", false}};
+  std::vector<std::string> allowed;
+  for (const Case& c : cases) {
+    text->SetText(std::string("<link=\"") + c.address + "\">open</link>");
+    text->ForceMeshUpdate();
+    const Vector2 onLink = PointOnLink(*text);
+    Input().MoveMouse(onLink);
+    Input().PressMouseButton(0);
+    Tick();
+    Input().ReleaseMouseButton(0);
+    Tick();
+    if (c.opened) allowed.emplace_back(c.address);
+    ASSERT_FALSE(Device::Services::RecordedUrlOpener().Requests().empty()) << c.address;
+    EXPECT_EQ(Device::Services::RecordedUrlOpener().Requests().back(), c.address);
+  }
+  EXPECT_EQ(Device::Services::RecordedUrlOpener().Opened(), allowed);
+  EXPECT_EQ(Device::Services::RecordedUrlOpener().Requests().size(), std::size(cases));
+
+  // A press beside the link opens nothing.
+  Input().MoveMouse({5, 5});
+  Input().PressMouseButton(0);
+  Tick();
+  EXPECT_EQ(Device::Services::RecordedUrlOpener().Requests().size(), std::size(cases));
+}
+
+TEST_F(SmallScreenBehaviourTest, TheSafeAreaChildIsAnchoredToTheSafeAreaAndFollowsIt) {
+  Screen::SetSimulated(1000, 2000, 400);
+  Screen::SetSimulatedSafeArea(Rect{0, 100, 1000, 1800});
+  UI::Canvas* canvas = NewCanvas();
+  UI::RectTransform* safe = Child("SafeArea", *canvas);
+  canvas->SceneObject()->SetActive(false);
+  auto* helper = canvas->SceneObject()->AddComponent<CanvasHelper>();
+  helper->safeAreaTransform = safe;
+  canvas->SceneObject()->SetActive(true);
+  Tick();
+  EXPECT_EQ(safe->AnchorMin(), (Vector2{0, 0.05f}));
+  EXPECT_EQ(safe->AnchorMax(), (Vector2{1, 0.95f}));
+
+  int announced = 0;
+  VornEngine::ScopedConnection changed(
+      CanvasHelper::OnResolutionOrOrientationChanged.Subscribe([&] { ++announced; }));
+  Screen::SetSimulatedSafeArea(Rect{50, 0, 900, 2000});
+  Tick();
+  EXPECT_EQ(safe->AnchorMin(), (Vector2{0.05f, 0}));
+  EXPECT_EQ(safe->AnchorMax(), (Vector2{0.95f, 1}));
+  EXPECT_EQ(announced, 0);
+  // Turned: the screen's new width and height are announced once.
+  Screen::SetSimulated(2000, 1000, 400);
+  Tick(2, 1.0f / 30);
+  EXPECT_EQ(announced, 1);
+}
+
+TEST_F(SmallScreenBehaviourTest, ACanvasWithoutPixelsLeavesTheAnchorsAsTheyWere) {
+  UI::Canvas* canvas = NewCanvas();
+  canvas->SetRenderMode(UI::RenderMode::WorldSpace);
+  auto* rect = static_cast<UI::RectTransform*>(canvas->Transform());
+  rect->SetSizeDelta({0, 0});
+  UI::RectTransform* safe = Child("SafeArea", *canvas);
+  safe->SetAnchorMin({0.25f, 0.25f});
+  auto* helper = canvas->SceneObject()->AddComponent<CanvasHelper>();
+  helper->safeAreaTransform = safe;
+  ASSERT_EQ(canvas->PixelRect().width, 0);
+  helper->ApplySafeArea();
+  EXPECT_EQ(safe->AnchorMin(), (Vector2{0.25f, 0.25f}));
+  EXPECT_EQ(safe->AnchorMax(), (Vector2{0.5f, 0.5f}));
+}
+
+TEST_F(SmallScreenBehaviourTest, TheSliderScalesTheStartingSensitivities) {
+  SceneObject* scene = SceneObject::Create("Scene");
+  auto* input = scene->AddComponent<Arbelt::QvHandles::MobileSceneInput>();
+  input->MoveSensitivity = 0.2f;
+  SceneObject* object = SceneObject::Create("Sensitivity");
+  object->AddComponent<UI::RectTransform>();
+  auto* slider = object->AddComponent<UI::Slider>();
+  slider->SetMaxValue(2);
+  object->SetActive(false);
+  auto* sensitivity = object->AddComponent<SensitivitySlider>();
+  sensitivity->m_mobileInput = input;
+  sensitivity->m_sensitivity = slider;
+  object->SetActive(true);
+  slider->SetValue(0.5f);
+  EXPECT_FLOAT_EQ(input->MoveSensitivity, 0.1f);
+  EXPECT_FLOAT_EQ(input->RotateSensitivity, 0.125f);
+  EXPECT_FLOAT_EQ(input->ZoomSensitivity, 0.0025f);
+  slider->SetValue(2);
+  EXPECT_FLOAT_EQ(input->MoveSensitivity, 0.4f);
+  VornEngine::Object::DestroyImmediate(sensitivity);
+  slider->SetValue(1);
+  EXPECT_FLOAT_EQ(input->MoveSensitivity, 0.4f);
+}
+
+}  // namespace
+}  // namespace Tavrin
