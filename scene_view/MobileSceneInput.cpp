@@ -4,17 +4,16 @@
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/ITouchInput.h"
-#include "core/RectTransformState.h"
 #include "core/RuntimeTools.h"
 #include "core/RuntimeWindow.h"
 #include "platform/engine/Mathf.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "scene_view/FocusMode.h"
 #include "scene_view/RuntimeSceneComponent.h"
+#include "scene_view/SceneControlsLayout.h"
 #include "scene_view/ZoomTowardsPointer.h"
 
 namespace Arbelt::QvHandles {
@@ -24,52 +23,22 @@ using VornEngine::TouchPhase;
 using VornEngine::Vector2;
 using VornEngine::Vector3;
 
-RuntimeSceneComponent* MobileSceneInput::SceneComponent() const {
-  return dynamic_cast<RuntimeSceneComponent*>(Component());
-}
-
 // ---- Engine steps ----
 
 void MobileSceneInput::OnFirstFrame() {
-  RuntimeSelectionInputBase::OnFirstFrame();
+  if (!StartDriver()) return;
   RuntimeSceneComponent* scene = SceneComponent();
-  if (!scene || !Editor()) return;
-  m_defaultCameraPosition = scene->CameraPosition();
-  m_defaultPivot = scene->Pivot();
-  m_activeWindowChanged = VornEngine::ScopedConnection(
-      Editor()->ActiveWindowChanged().Subscribe([this](QvCommon::RuntimeWindow*) { OnActiveWindowChanged(); }));
-
   if (!m_sceneControls) {
-    auto* bar = VornEngine::Resources::Load<VornEngine::SceneObject>(MobileSceneControls::kTemplateName);
-    QvCommon::RuntimeWindow* window = scene->Window();
-    if (bar && window) {
-      VornEngine::Transform* parent = window->ViewRoot() ? window->ViewRoot() : window->Transform();
-      VornEngine::SceneObject* copy = VornEngine::Object::Instantiate(bar, parent, false);
-      // A rectangle keeps its local position when it changes parent; the bar's place is its anchoring.
-      auto* from = dynamic_cast<VornEngine::UI::RectTransform*>(bar->Transform());
-      if (auto* to = dynamic_cast<VornEngine::UI::RectTransform*>(copy->Transform()); from && to) {
-        QvCommon::RectTransformState(*from).WriteTo(*to);
-      }
+    if (VornEngine::SceneObject* copy = PlaceSceneControlsTemplate(scene->Window())) {
       m_sceneControls = copy->GetComponent<MobileSceneControls>();
     }
   }
   if (MobileSceneControls* controls = m_sceneControls.Get()) {
-    m_focus = VornEngine::ScopedConnection(controls->Focus().Subscribe([this] { OnFocus(); }));
-    m_modeChanged =
-        VornEngine::ScopedConnection(controls->ModeChanged().Subscribe([this](Mode mode) { OnModeChanged(mode); }));
-    m_resetPosition = VornEngine::ScopedConnection(controls->ResetPosition().Subscribe([this] { OnResetPosition(); }));
+    SubscribeBar(*controls, [this](Mode mode) { OnModeChanged(mode); });
     m_mode = controls->CurrentMode();
   }
   // One-finger drags outside rectangle selection navigate, so they must not also draw a rectangle.
   OnModeChanged(m_mode);
-}
-
-void MobileSceneInput::OnDestroy() {
-  RuntimeSelectionInputBase::OnDestroy();
-  m_activeWindowChanged.Reset();
-  m_focus.Reset();
-  m_modeChanged.Reset();
-  m_resetPosition.Reset();
 }
 
 void MobileSceneInput::OnLateUpdate() {
@@ -93,33 +62,15 @@ void MobileSceneInput::OnLateUpdate() {
     m_isDragging = true;
   }
 
-  const bool zoom = ZoomAction();
-  const bool zoomStarted = zoom && !m_zoom;
-  m_zoom = zoom;
-  const bool pan = PanAction();
-  const bool panStarted = pan && !m_pan;
-  const bool wasPanning = m_pan;
-  m_pan = pan;
-  const bool rotate = RotateAction();
-  const bool orbit = OrbitAction();
-  const bool move = MoveAction();
-
-  const bool wasViewing = tools->IsViewing();
-  const bool viewing = pan || rotate || orbit || zoom;
-  tools->SetIsViewing(viewing);
-  if (!wasViewing && viewing) {
-    m_prevPivot = scene->Pivot();
-    m_prevCameraPosition = scene->CameraPosition();
-    m_cameraTransformChanged = false;
-  }
+  const Gesture gesture = ReadGesture();
   // A pan's last step shows only in the frame the finger lifts, when panning has already ended.
-  if (!m_cameraTransformChanged) DetectCameraMoved(pan || wasPanning);
+  if (!m_cameraTransformChanged) DetectCameraMoved(gesture.pan || gesture.wasPanning);
 
   BeginSelectAction();
   const bool released = SelectAction();
   if (released && !m_cameraTransformChanged) SelectGO();
 
-  Navigate(zoomStarted, panStarted, rotate, orbit, move);
+  Navigate(gesture.zoomStarted, gesture.panStarted, gesture.rotate, gesture.orbit, gesture.move);
 }
 
 // Turning by more than about 2.6 degrees, changing the distance to the pivot or panning by more than 0.01 units
@@ -222,7 +173,7 @@ bool MobileSceneInput::RotateAction() const {
   return IsOneFingerAction() && m_mode == Mode::View && IsPerspective();
 }
 
-bool MobileSceneInput::OrbitAction() const {
+bool MobileSceneInput::OrbitAction() {
   return IsOneFingerAction() && m_mode == Mode::Orbit && IsPerspective();
 }
 
@@ -248,30 +199,11 @@ Vector3 MobileSceneInput::BetweenTouches() const {
   return {d.x, d.y, 0};
 }
 
-// ---- Bar and window notifications ----
-
-void MobileSceneInput::OnActiveWindowChanged() {
-  RuntimeSceneComponent* scene = SceneComponent();
-  if (!scene) return;
-  if (m_isActive) m_zoom = false;
-  m_isActive = scene->IsWindowActive();
-}
+// ---- Bar notifications ----
 
 void MobileSceneInput::OnModeChanged(Mode mode) {
   m_mode = mode;
   if (RuntimeSceneComponent* scene = SceneComponent()) scene->SetIsBoxSelectionEnabled(mode == Mode::BoxSelection);
-}
-
-void MobileSceneInput::OnFocus() {
-  if (RuntimeSceneComponent* scene = SceneComponent()) scene->Focus(FocusMode::Selected);
-}
-
-void MobileSceneInput::OnResetPosition() {
-  RuntimeSceneComponent* scene = SceneComponent();
-  if (!scene) return;
-  scene->SetSecondaryPivot(m_defaultPivot);
-  scene->SetPivot(m_defaultPivot);
-  scene->SetCameraPosition(m_defaultCameraPosition);
 }
 
 }  // namespace Arbelt::QvHandles

@@ -9,7 +9,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "scene_view/MobileSceneControls.h"
-#include "scene_view/RuntimeSelectionInputBase.h"
+#include "scene_view/TouchSceneDriver.h"
 
 namespace Arbelt::QvCommon {
 class ITouchInput;
@@ -17,9 +17,7 @@ class ITouchInput;
 
 namespace Arbelt::QvHandles {
 
-class RuntimeSceneComponent;
-
-class MobileSceneInput : public QvCommon::RuntimeSelectionInputBase {
+class MobileSceneInput : public TouchSceneDriver {
  public:
   // ---- Sensitivities ----
   // Degrees per pixel of a one-finger drag.
@@ -32,7 +30,6 @@ class MobileSceneInput : public QvCommon::RuntimeSelectionInputBase {
   // Set in the scene; otherwise a copy of the bar's template is placed in the window on the first frame.
   VornEngine::Ref<MobileSceneControls> m_sceneControls;
 
-  RuntimeSceneComponent* SceneComponent() const;
   // The bar's mode as last announced; Orbit without a bar.
   MobileSceneControls::Mode CurrentMode() const { return m_mode; }
   // The box selection has ended: the bar leaves rectangle selection and the boxed objects replace the selection.
@@ -41,7 +38,6 @@ class MobileSceneInput : public QvCommon::RuntimeSelectionInputBase {
  protected:
   // ---- Engine steps ----
   void OnFirstFrame() override;
-  void OnDestroy() override;
   void OnLateUpdate() override;
 
   // ---- Selection ----
@@ -53,11 +49,11 @@ class MobileSceneInput : public QvCommon::RuntimeSelectionInputBase {
   virtual bool BeginDrag() const;
   virtual bool EndDrag() const;
   // The five actions also need a touch that began over the window.
-  virtual bool MoveAction() const;
-  virtual bool PanAction() const;
-  virtual bool RotateAction() const;
-  virtual bool OrbitAction() const;
-  virtual bool ZoomAction() const;
+  bool MoveAction() const override;
+  bool PanAction() const override;
+  bool RotateAction() const override;
+  bool OrbitAction() override;
+  bool ZoomAction() const override;
   // Pixels touch 0 moved since the previous frame.
   virtual VornEngine::Vector2 RotateAxes() const;
   // The change in finger distance since the previous pinch frame; remembers the fingers for the next one.
@@ -73,27 +69,10 @@ class MobileSceneInput : public QvCommon::RuntimeSelectionInputBase {
   void DetectCameraMoved(bool panning);
   void Navigate(bool zoomStarted, bool panStarted, bool rotate, bool orbit, bool move);
 
-  // ---- Bar and window notifications ----
-  void OnActiveWindowChanged();
+  // ---- Bar notifications ----
   void OnModeChanged(MobileSceneControls::Mode mode);
-  void OnFocus();
-  void OnResetPosition();
 
-  bool m_isActive = false;
   MobileSceneControls::Mode m_mode = MobileSceneControls::Mode::Orbit;
-  bool m_zoom = false;
-  bool m_pan = false;
-  bool m_cameraTransformChanged = false;
-  bool m_isDragging = false;
-  VornEngine::Vector3 m_defaultCameraPosition;
-  VornEngine::Vector3 m_defaultPivot;
-  VornEngine::Vector3 m_betweenTouches;
-  VornEngine::Vector3 m_prevCameraPosition;
-  VornEngine::Vector3 m_prevPivot;
-  VornEngine::ScopedConnection m_activeWindowChanged;
-  VornEngine::ScopedConnection m_focus;
-  VornEngine::ScopedConnection m_modeChanged;
-  VornEngine::ScopedConnection m_resetPosition;
 };
 
 }  // namespace Arbelt::QvHandles

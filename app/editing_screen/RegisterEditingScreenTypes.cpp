@@ -58,20 +58,41 @@ void RegisterEditingScreenTypes() {
   module.Component<UIModalShapeManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalShapeManager");
   module.Component<Arbelt::QvHandles::Demo::SimpleEditor, VornEngine::ScriptBehaviour>("Arbelt.QvHandles.Demo",
                                                                                      "SimpleEditor");
-  module.Component<Arbelt::QvHandles::MobileSceneInputCustom, Arbelt::QvCommon::RuntimeSelectionInputBase>(
-      "Arbelt.QvHandles", "MobileSceneInputCustom");
+  using Arbelt::QvHandles::MobileSceneInputCustom;
+  module
+      .Component<MobileSceneInputCustom, Arbelt::QvCommon::RuntimeSelectionInputBase>("Arbelt.QvHandles",
+                                                                                       "MobileSceneInputCustom")
+      .Field("RotateSensitivity", &MobileSceneInputCustom::RotateSensitivity)
+      .Field("ZoomSensitivity", &MobileSceneInputCustom::ZoomSensitivity)
+      .Field("MoveSensitivity", &MobileSceneInputCustom::MoveSensitivity)
+      .Field("m_sceneControls", &MobileSceneInputCustom::m_sceneControls);
   module.Component<AutoAdjustCameraPlanes, VornEngine::ScriptBehaviour>("Tavrin", "AutoAdjustCameraPlanes");
   module.Component<SceneViewEntry, VornEngine::ScriptBehaviour>("Tavrin", "SceneViewEntry");
-  module.Component<Arbelt::QvHandles::MobileSceneControlsCustom, VornEngine::ScriptBehaviour>(
-      "Arbelt.QvHandles", "MobileSceneControlsCustom");
+  using Arbelt::QvHandles::MobileSceneControlsCustom;
+  module.Component<MobileSceneControlsCustom, VornEngine::ScriptBehaviour>("Arbelt.QvHandles",
+                                                                          "MobileSceneControlsCustom")
+      .Field("m_boxSelectionButton", &MobileSceneControlsCustom::m_boxSelectionButton)
+      .Field("m_cancelButton", &MobileSceneControlsCustom::m_cancelButton)
+      .Field("m_selectHiddenButton", &MobileSceneControlsCustom::m_selectHiddenButton)
+      .Field("m_focusButton", &MobileSceneControlsCustom::m_focusButton)
+      .Field("m_resetPositionButton", &MobileSceneControlsCustom::m_resetPositionButton)
+      .Field("m_viewModeButton", &MobileSceneControlsCustom::m_viewModeButton)
+      .Field("m_orbitModeButton", &MobileSceneControlsCustom::m_orbitModeButton)
+      .Field("m_panModeButton", &MobileSceneControlsCustom::m_panModeButton);
   module.Component<DynamicTargetFrames, VornEngine::ScriptBehaviour>("Tavrin", "DynamicTargetFrames")
       .Field("TargetFrames", &DynamicTargetFrames::TargetFrames)
       .Field("SlowFrames", &DynamicTargetFrames::SlowFrames)
       .Field("RunInEditor", &DynamicTargetFrames::RunInEditor)
       .Field("DisableForAndroid", &DynamicTargetFrames::DisableForAndroid);
-  module.Component<CanvasHelper, VornEngine::ScriptBehaviour>("Tavrin", "CanvasHelper");
-  module.Component<TextLinkHandler, VornEngine::ScriptBehaviour>("Tavrin", "TextLinkHandler");
-  module.Component<SensitivitySlider, VornEngine::ScriptBehaviour>("Tavrin", "SensitivitySlider");
+  module.Component<CanvasHelper, VornEngine::ScriptBehaviour>("Tavrin", "CanvasHelper")
+      .Field("canvas", &CanvasHelper::canvas)
+      .Field("rectTransform", &CanvasHelper::rectTransform)
+      .Field("safeAreaTransform", &CanvasHelper::safeAreaTransform);
+  module.Component<TextLinkHandler, VornEngine::ScriptBehaviour>("Tavrin", "TextLinkHandler")
+      .Field("text", &TextLinkHandler::text);
+  module.Component<SensitivitySlider, VornEngine::ScriptBehaviour>("Tavrin", "SensitivitySlider")
+      .Field("m_mobileInput", &SensitivitySlider::m_mobileInput)
+      .Field("m_sensitivity", &SensitivitySlider::m_sensitivity);
   module.Component<TargetFrames, VornEngine::ScriptBehaviour>("Tavrin", "TargetFrames")
       .Field("TargetFrameRate", &TargetFrames::TargetFrameRate);
   EditingScreenIcons::Register();
