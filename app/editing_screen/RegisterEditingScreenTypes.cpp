@@ -19,6 +19,7 @@
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
+#include "app/editing_screen/junkscript.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "scene_view/RuntimeSelectionInputBase.h"
 
@@ -90,6 +91,7 @@ void RegisterEditingScreenTypes() {
       .Field("safeAreaTransform", &CanvasHelper::safeAreaTransform);
   module.Component<TextLinkHandler, VornEngine::ScriptBehaviour>("Tavrin", "TextLinkHandler")
       .Field("text", &TextLinkHandler::text);
+  module.Component<junkscript, VornEngine::ScriptBehaviour>("Tavrin", "junkscript").Field("prefab", &junkscript::prefab);
   module.Component<SensitivitySlider, VornEngine::ScriptBehaviour>("Tavrin", "SensitivitySlider")
       .Field("m_mobileInput", &SensitivitySlider::m_mobileInput)
       .Field("m_sensitivity", &SensitivitySlider::m_sensitivity);

@@ -8,10 +8,12 @@
 #include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/SensitivitySlider.h"
 #include "app/editing_screen/TextLinkHandler.h"
+#include "app/editing_screen/junkscript.h"
 #include "platform/device/RecordingUrlOpener.h"
 #include "platform/device/Services.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -159,6 +161,28 @@ TEST_F(SmallScreenBehaviourTest, TheSliderScalesTheStartingSensitivities) {
   VornEngine::Object::DestroyImmediate(sensitivity);
   slider->SetValue(1);
   EXPECT_FLOAT_EQ(input->MoveSensitivity, 0.4f);
+}
+
+TEST_F(SmallScreenBehaviourTest, ThePackingTrialPlacesOneScaledCopyPerRectangleWithoutOverlap) {
+  SceneObject* block = SceneObject::Create("Block");
+  block->SetActive(false);
+  SceneObject* trial = SceneObject::Create("Trial");
+  trial->AddComponent<junkscript>()->prefab = block;
+  Tick();
+  std::vector<Rect> placed;
+  for (int i = 0; i < trial->Transform()->ChildCount(); ++i) {
+    VornEngine::Transform* copy = trial->Transform()->GetChild(i);
+    const VornEngine::Vector3 at = copy->LocalPosition();
+    const VornEngine::Vector3 size = copy->LocalScale();
+    placed.push_back(Rect{at.x, at.y, size.x, size.y});
+  }
+  ASSERT_EQ(placed.size(), 8u);
+  float area = 0;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    area += placed[i].width * placed[i].height;
+    for (std::size_t j = i + 1; j < placed.size(); ++j) EXPECT_FALSE(placed[i].Overlaps(placed[j])) << i << " " << j;
+  }
+  EXPECT_NEAR(area, 4 * 1.1f + 3.1f + 2 * 1.4f + 2 * 3.4f + 4 * 4.3f, 1e-3f);
 }
 
 }  // namespace
