@@ -227,6 +227,14 @@ const std::vector<std::pair<std::string, Draw>>& Catalogue() {
       {"s_redo", [](IconPainter& p) { p.Arc({0.45f, 0.45f}, 0.3f, 90, 270); p.Line({0.45f, 0.15f}, {0.7f, 0.15f}); p.Arrow({0.4f, 0.75f}, {0.85f, 0.75f}); }},
       {"s_menu", [](IconPainter& p) { for (float y : {0.25f, 0.5f, 0.75f}) p.Line({0.12f, y}, {0.88f, y}, IconPainter::kStroke * 1.5f); }},
       {"s_posteffects", [](IconPainter& p) { p.Fill({{0.5f, 0.95f}, {0.6f, 0.6f}, {0.95f, 0.5f}, {0.6f, 0.4f}, {0.5f, 0.05f}, {0.4f, 0.4f}, {0.05f, 0.5f}, {0.4f, 0.6f}}); }},
+      // The scene bar's buttons.
+      {"s_orbit", [](IconPainter& p) { p.Disc({0.5f, 0.5f}, 0.1f); p.Arc({0.5f, 0.5f}, 0.35f, 200, 500); p.Arrow({0.2f, 0.38f}, {0.17f, 0.52f}); }},
+      {"s_freelook", [](IconPainter& p) { p.Polyline({{0.08f, 0.5f}, {0.3f, 0.72f}, {0.7f, 0.72f}, {0.92f, 0.5f}, {0.7f, 0.28f}, {0.3f, 0.28f}}, true); p.Disc({0.5f, 0.5f}, 0.13f); }},
+      {"s_pan", [](IconPainter& p) { p.Arrow({0.5f, 0.5f}, {0.5f, 0.95f}); p.Arrow({0.5f, 0.5f}, {0.5f, 0.05f}); p.Arrow({0.5f, 0.5f}, {0.05f, 0.5f}); p.Arrow({0.5f, 0.5f}, {0.95f, 0.5f}); }},
+      {"s_boxselect", [](IconPainter& p) { p.Dashed({0.1f, 0.2f}, {0.9f, 0.2f}); p.Dashed({0.9f, 0.2f}, {0.9f, 0.8f}); p.Dashed({0.9f, 0.8f}, {0.1f, 0.8f}); p.Dashed({0.1f, 0.8f}, {0.1f, 0.2f}); }},
+      {"s_cancel", [](IconPainter& p) { p.Line({0.2f, 0.2f}, {0.8f, 0.8f}, IconPainter::kStroke * 1.5f); p.Line({0.2f, 0.8f}, {0.8f, 0.2f}, IconPainter::kStroke * 1.5f); }},
+      {"s_focus", [](IconPainter& p) { p.Circle({0.5f, 0.5f}, 0.18f); for (float a : {0.0f, 90.0f, 180.0f, 270.0f}) { const float r = a * 3.14159265f / 180; p.Line({0.5f + 0.25f * std::cos(r), 0.5f + 0.25f * std::sin(r)}, {0.5f + 0.42f * std::cos(r), 0.5f + 0.42f * std::sin(r)}); } }},
+      {"s_resetview", [](IconPainter& p) { p.Arc({0.5f, 0.5f}, 0.33f, 120, 420); p.Arrow({0.33f, 0.79f}, {0.15f, 0.7f}); p.Disc({0.5f, 0.5f}, 0.08f); }},
   };
   return icons;
 }

@@ -6,20 +6,21 @@
 
 #include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/UIDeviceResize.h"
+#include "app/editing_screen/ViewButton.h"
 #include "mesh/CustomUVEditorBuilder.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Resources.h"
-#include "platform/graphics/Camera.h"
 #include "platform/formats/CultureText.h"
+#include "platform/graphics/Camera.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
@@ -92,20 +93,6 @@ SceneObject* Toolbar(RectTransform& parent, const std::string& name, Vector2 siz
   return panel;
 }
 
-// A button with its label and, when given, its icon in an "Icon" child.
-UI::Button* Button(RectTransform& parent, const std::string& name, const std::string& label,
-                   VornEngine::Delegate<void()> onClick = {}, const char* icon = nullptr) {
-  UI::Button* button = UIFactory::CreateButton(&parent, label);
-  button->SceneObject()->SetName(name);
-  if (onClick) button->OnClick().AddListener(onClick);
-  if (icon) {
-    UI::Image* image = UIFactory::CreateImage(Rect(*button->SceneObject()));
-    image->SceneObject()->SetName("Icon");
-    image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(icon));
-  }
-  return button;
-}
-
 UI::Toggle* Toggle(RectTransform& parent, const std::string& name, const std::string& label) {
   UI::Toggle* toggle = UIFactory::CreateToggle(&parent, label);
   toggle->SceneObject()->SetName(name);
@@ -131,15 +118,15 @@ void BuildTopButtons(RectTransform& root, UIModalManager& m) {
   top->SetAnchorMax({0.5f, 1});
   top->SetSizeDelta({900, 120});
   top->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
-  m.CreateButton = Button(*top, "CreateButton", "Create", Call(&UIModalManager::ShowShapeModal), "s_create")->SceneObject();
-  m.ModifyButton = Button(*top, "ModifyButton", "Edit", Call(&UIModalManager::ShowEditModal), "s_edit")->SceneObject();
-  UI::Button* material = Button(*top, "MaterialButton", "Show Materials", Call(&UIModalManager::ToggleMaterialMenu));
+  m.CreateButton = ViewButton(*top, "CreateButton", "Create", Call(&UIModalManager::ShowShapeModal), "s_create")->SceneObject();
+  m.ModifyButton = ViewButton(*top, "ModifyButton", "Edit", Call(&UIModalManager::ShowEditModal), "s_edit")->SceneObject();
+  UI::Button* material = ViewButton(*top, "MaterialButton", "Show Materials", Call(&UIModalManager::ToggleMaterialMenu));
   m.MaterialButton = material->SceneObject();
   m.MaterialButtonText = material->SceneObject()->GetComponentInChildren<UI::Text>();
   UI::Image* icon = UIFactory::CreateImage(Rect(*material->SceneObject()));
   icon->SceneObject()->SetName("Icon");
   m.MaterialButtonImage = icon;
-  m.UvEditButton = Button(*top, "UvEditButton", "UV", Call(&UIModalManager::ShowUvEditModal), "s_uv")->SceneObject();
+  m.UvEditButton = ViewButton(*top, "UvEditButton", "UV", Call(&UIModalManager::ShowUvEditModal), "s_uv")->SceneObject();
 
   UI::Dropdown* mode = UIFactory::CreateDropdown(&root);
   mode->SceneObject()->SetName("Mode");
@@ -155,17 +142,17 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m) {
   Rect(*bar)->SetAnchorMin({0.5f, 0});
   Rect(*bar)->SetAnchorMax({0.5f, 0});
   bar->AddComponent<UI::HorizontalLayoutGroup>();
-  Button(*Rect(*bar), "SelectButton", "Select", Call(&UIModalManager::ShowSelectModal), "s_select");
-  Button(*Rect(*bar), "SelectionSizeButton", "Selection Size", {}, "s_selectionsize");
-  m.ShowUvEditorButton = Button(*Rect(*bar), "ShowUvEditorButton", "UV Editor", {}, "s_uveditor")->SceneObject();
+  ViewButton(*Rect(*bar), "SelectButton", "Select", Call(&UIModalManager::ShowSelectModal), "s_select");
+  ViewButton(*Rect(*bar), "SelectionSizeButton", "Selection Size", {}, "s_selectionsize");
+  m.ShowUvEditorButton = ViewButton(*Rect(*bar), "ShowUvEditorButton", "UV Editor", {}, "s_uveditor")->SceneObject();
   m.BottomToolbar = bar;
   m.MoveRotateScale = Panel(root, "MoveRotateScale", {120, 360}, true);
   Pin(*Rect(*m.MoveRotateScale), {0, 0.5f});
   m.SelectTools = Panel(root, "SelectTools", {120, 240}, true);
   Pin(*Rect(*m.SelectTools), {1, 0.3f});
   RectTransform* undoRedo = Column(root, "UndoRedo", {0, 0}, {160, 300});
-  m.UndoButton = Button(*undoRedo, "UndoButton", "Undo", {}, "s_undo")->SceneObject();
-  m.RedoButton = Button(*undoRedo, "RedoButton", "Redo", {}, "s_redo")->SceneObject();
+  m.UndoButton = ViewButton(*undoRedo, "UndoButton", "Undo", {}, "s_undo")->SceneObject();
+  m.RedoButton = ViewButton(*undoRedo, "RedoButton", "Redo", {}, "s_redo")->SceneObject();
   // The modelling window sits in the upper left corner, where the device layout moves it.
   m.PlykitView = Panel(root, "PlykitView", {400, 600}, true);
   Pin(*Rect(*m.PlykitView), {0, 1});
@@ -178,14 +165,14 @@ void BuildMiniMenu(RectTransform& root, UIModalManager& m) {
   SceneObject* menu = Panel(root, "MiniMenu", {360, 520});
   RectTransform& rect = *Rect(*menu);
   rect.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
-  Button(rect, "SaveButton", "Save", {}, "s_save");
+  ViewButton(rect, "SaveButton", "Save", {}, "s_save");
   m.LastSaveText = Label(rect, "LastSaveText", "");
   m.AutoSaveText = Label(rect, "AutoSaveText", "Autosave on");
-  Button(rect, "ImportButton", "Import", {}, "s_import");
-  Button(rect, "ExportButton", "Export", {}, "s_export");
-  Button(rect, "HomeButton", "Home", {}, "s_home");
+  ViewButton(rect, "ImportButton", "Import", {}, "s_import");
+  ViewButton(rect, "ExportButton", "Export", {}, "s_export");
+  ViewButton(rect, "HomeButton", "Home", {}, "s_home");
   m.MiniMenu = menu;
-  Button(*static_cast<RectTransform*>(root.Find("SideButtons")), "MiniMenuButton", "Menu",
+  ViewButton(*static_cast<RectTransform*>(root.Find("SideButtons")), "MiniMenuButton", "Menu",
          Call(&UIModalManager::ToggleMiniMenu), "s_menu");
 }
 
@@ -193,11 +180,11 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   // The menus' buttons in the upper right corner, clear of the menus they open.
   RectTransform* side = Column(root, "SideButtons", {1, 1}, {160, 750});
   m.SettingsButton =
-      Button(*side, "SettingsButton", "Settings", Call(&UIModalManager::ToggleSettingsMenu), "s_settings")->SceneObject();
+      ViewButton(*side, "SettingsButton", "Settings", Call(&UIModalManager::ToggleSettingsMenu), "s_settings")->SceneObject();
   m.SceneViewButton =
-      Button(*side, "SceneViewButton", "Objects", Call(&m, &UIModalManager::ToggleSceneview), "s_objects")->SceneObject();
-  Button(*side, "CameraButton", "Camera", Call(&UIModalManager::ToggleCameraMenu), "s_camera");
-  Button(*side, "RenderButton", "Render", Call(&UIModalManager::ToggleRenderMenu), "s_render");
+      ViewButton(*side, "SceneViewButton", "Objects", Call(&m, &UIModalManager::ToggleSceneview), "s_objects")->SceneObject();
+  ViewButton(*side, "CameraButton", "Camera", Call(&UIModalManager::ToggleCameraMenu), "s_camera");
+  ViewButton(*side, "RenderButton", "Render", Call(&UIModalManager::ToggleRenderMenu), "s_render");
 
   m.SettingsMenu = Panel(root, "SettingsMenu", {480, 600});
   UI::Toggle* xray = Toggle(*Rect(*m.SettingsMenu), "ToggleXrayOn", "X-Ray");
@@ -218,7 +205,7 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   auto* rowRect = row->AddComponent<RectTransform>();
   rowRect->SetSizeDelta({560, 140});
   auto* entry = row->AddComponent<SceneViewEntry>();
-  UI::Button* visibleButton = Button(*rowRect, "VisibleButton", "");
+  UI::Button* visibleButton = ViewButton(*rowRect, "VisibleButton", "");
   entry->VisibleButton = visibleButton;
   entry->Visible = m.visible;
   entry->Invisible = m.invisible;
@@ -230,14 +217,14 @@ void BuildPostEffects(RectTransform& root, UIModalManager& m) {
   RectTransform* items = Group(*Rect(*m.PostEffectsList), "Items");
   items->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
   for (int i = 0; i < static_cast<int>(std::size(kPostEffects)); ++i) {
-    UI::Button* item = Button(*items, kPostEffects[i], kPostEffects[i]);
+    UI::Button* item = ViewButton(*items, kPostEffects[i], kPostEffects[i]);
     item->OnClick().AddListener(
         VornEngine::Delegate<void()>::FromLambda([i] { UIModalManager::ShowPostEffectsModal(i); }));
   }
   m.PostEffectListModal = Panel(root, "PostEffectListModal", {600, 120});
   m.PostProcessingModal = Panel(root, "PostProcessingModal", {600, 900});
   m.PostProcessingToolbar = Panel(root, "PostProcessingToolbar", {1200, 120});
-  Button(*Rect(*m.PostProcessingToolbar), "PostEffectsButton", "Post Effects",
+  ViewButton(*Rect(*m.PostProcessingToolbar), "PostEffectsButton", "Post Effects",
          Call(&UIModalManager::ShowPostEffectsListModal), "s_posteffects");
   m.RenderPreview = Panel(root, "RenderPreview", {180, 250});
 }
@@ -251,6 +238,8 @@ void BuildDialogs(RectTransform& root, UIModalManager& m) {
   m.RenameMenuInput = input;
   Button(rename, "OK", "OK", Call(&m, &UIModalManager::DoRename));
   Button(rename, "Cancel", "Cancel", Call(&m, &UIModalManager::HideRename));
+  ViewButton(rename, "OK", "OK");
+  ViewButton(rename, "Cancel", "Cancel", Call(&m, &UIModalManager::HideRename));
 
   m.ModifiersMenu = Panel(root, "ModifiersMenu", {600, 700});
   RectTransform& modifiers = *Rect(*m.ModifiersMenu);
@@ -263,6 +252,8 @@ void BuildDialogs(RectTransform& root, UIModalManager& m) {
   m.ModifiersMenuMirrorZ = Toggle(modifiers, "ModifiersMenuMirrorZ", "Mirror Z");
   Button(modifiers, "OK", "OK", Call(&m, &UIModalManager::DoModifiers));
   Button(modifiers, "Cancel", "Cancel", Call(&m, &UIModalManager::HideModifiers));
+  ViewButton(modifiers, "OK", "OK");
+  ViewButton(modifiers, "Cancel", "Cancel", Call(&m, &UIModalManager::HideModifiers));
 }
 
 void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m) {
@@ -277,7 +268,7 @@ void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m) {
   m.BrushStatesSculptingObjects->AddComponent<UI::HorizontalLayoutGroup>();
   RectTransform& states = *Rect(*m.BrushStatesSculptingObjects);
   for (int i = 0; i < static_cast<int>(std::size(kBrushStates)); ++i) {
-    UI::Button* state = Button(states, kBrushStates[i], kBrushStates[i]);
+    UI::Button* state = ViewButton(states, kBrushStates[i], kBrushStates[i]);
     state->OnClick().AddListener(VornEngine::Delegate<void()>::FromLambda([&m, i] { m.EditButtonSelected(i); }));
   }
   m.PaintToolbar = Panel(root, "PaintToolbar", {1200, 120});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/editing_screen/MobileSceneControlsCustom.h"
+#include "app/editing_screen/MobileSceneControlsCustomView.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TyxoVui.h"
+#include "platform/ui/UIFactory.h"
 #include "platform/ui/RectTransform.h"
 #include "testing/EngineTest.h"
 
@@ -159,6 +162,43 @@ TEST_F(MobileSceneControlsCustomTest, FocusIsUsableExactlyWhileTheSelectionHasAn
   selection->Select(nullptr, {});
   EXPECT_FALSE(bar->m_focusButton->Interactable());
   EXPECT_TRUE(bar->m_focusButton->SceneObject()->ActiveSelf());
+}
+
+class MobileSceneControlsCustomViewTest : public Tavrin::Testing::EngineTest {};
+
+TEST_F(MobileSceneControlsCustomViewTest, TheBuiltBarShowsLabelledTouchSizedButtonsOfTheCurrentMode) {
+  VornEngine::UI::Canvas* canvas = VornEngine::UI::UIFactory::CreateCanvas();
+  MobileSceneControlsCustom* bar =
+      Tavrin::MobileSceneControlsCustomView::Build(*static_cast<VornEngine::UI::RectTransform*>(canvas->Transform()));
+  Tick();
+  const auto label = [](const VornEngine::Ref<Button>& button) -> std::string {
+    if (auto* text = button->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true)) return text->GetText();
+    return button->SceneObject()->GetComponentInChildren<VornEngine::UI::TyxoVui>(true)->Text();
+  };
+  EXPECT_EQ(label(bar->m_orbitModeButton), "Orbit");
+  EXPECT_EQ(label(bar->m_viewModeButton), "Free Look");
+  EXPECT_EQ(label(bar->m_panModeButton), "Pan");
+  EXPECT_EQ(label(bar->m_boxSelectionButton), "Box Select");
+  EXPECT_EQ(label(bar->m_cancelButton), "Cancel");
+  EXPECT_EQ(label(bar->m_selectHiddenButton), "Select Hidden");
+  EXPECT_EQ(label(bar->m_focusButton), "Focus");
+  EXPECT_EQ(label(bar->m_resetPositionButton), "Reset View");
+  ASSERT_NE(bar->m_selectHiddenButton->Transform()->Find("Image"), nullptr);
+  ASSERT_NE(bar->m_selectHiddenButton->Transform()->Find("Text (Vesk)"), nullptr);
+
+  // Orbit shows its button; a tap on it turns to free look, which shows the other.
+  EXPECT_TRUE(bar->m_orbitModeButton->SceneObject()->ActiveSelf());
+  EXPECT_FALSE(bar->m_viewModeButton->SceneObject()->ActiveSelf());
+  bar->m_orbitModeButton->OnClick().Invoke();
+  EXPECT_EQ(bar->CurrentMode(), Mode::View);
+  EXPECT_TRUE(bar->m_viewModeButton->SceneObject()->ActiveSelf());
+  for (const auto* button : {&bar->m_orbitModeButton, &bar->m_panModeButton, &bar->m_focusButton}) {
+    const auto* rect = static_cast<VornEngine::UI::RectTransform*>((*button)->Transform());
+    EXPECT_GE(rect->Rect().width, 96);
+    EXPECT_GE(rect->Rect().height, 96);
+    EXPECT_GE((*button)->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true)->FontSize(), 26);
+    EXPECT_NE((*button)->Transform()->Find("Icon"), nullptr);
+  }
 }
 
 }  // namespace

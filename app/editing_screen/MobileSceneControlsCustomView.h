@@ -1,0 +1,19 @@
+#pragma once
+// Builds the scene window's bar: a row along the window's lower edge with "Orbit" and "Free Look" (the one of the
+// current mode shows), "Pan", "Box Select", "Cancel", "Select Hidden" (its "Image" and "Text (Vesk)" children are
+// the shell's to rewrite, its click the shell's), "Focus" and "Reset View", each with its icon, and the bar wired to
+// them.
+
+#include "app/editing_screen/MobileSceneControlsCustom.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Tavrin {
+
+class MobileSceneControlsCustomView {
+ public:
+  // Touch targets are this tall and wide in canvas units.
+  static constexpr float kButtonSize = 110;
+  static Arbelt::QvHandles::MobileSceneControlsCustom* Build(VornEngine::UI::RectTransform& parent);
+};
+
+}  // namespace Tavrin

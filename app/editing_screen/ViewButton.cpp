@@ -1,0 +1,25 @@
+#include "app/editing_screen/ViewButton.h"
+
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIFactory.h"
+
+namespace Tavrin {
+
+VornEngine::UI::Button* ViewButton(VornEngine::UI::RectTransform& parent, const std::string& name,
+                                   const std::string& label, VornEngine::Delegate<void()> onClick, const char* icon) {
+  namespace UI = VornEngine::UI;
+  UI::Button* button = UI::UIFactory::CreateButton(&parent, label);
+  button->SceneObject()->SetName(name);
+  if (onClick) button->OnClick().AddListener(onClick);
+  if (icon) {
+    UI::Image* image = UI::UIFactory::CreateImage(static_cast<UI::RectTransform*>(button->Transform()));
+    image->SceneObject()->SetName("Icon");
+    image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(icon));
+  }
+  return button;
+}
+
+}  // namespace Tavrin
