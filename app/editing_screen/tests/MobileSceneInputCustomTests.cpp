@@ -16,6 +16,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/input/KeyCode.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "scene_view/BoxSelection.h"
@@ -139,6 +140,26 @@ TEST_F(MobileSceneInputCustomTest, TapsSelectManyInMultiSelectionAndNothingInThe
     Tap(centre);
     EXPECT_EQ(Selection()->ActiveObject(), nullptr) << static_cast<int>(mode);
   }
+}
+
+TEST_F(MobileSceneInputCustomTest, TheHoldButtonSelectsManyAndKeepsSculptingDragsFromOrbiting) {
+  SceneObject* other = SceneObject::Create("Other");
+  other->AddComponent<QvCommon::ExposeToEditor>();
+  Selection()->Select(other, {other});
+  // Shift stands in for the hold button on the desktop.
+  Input().PressKey(VornEngine::KeyCode::LeftShift);
+  Tap(centre);
+  EXPECT_EQ(Selection()->Length(), 2);
+
+  bar->SetCurrentMode(Mode::Sculpt);
+  Tick();
+  const Vector3 forward = Forward();
+  Drag(corner, corner + Vector2{60, 20});
+  EXPECT_GT(Vector3::Dot(forward, Forward()), 0.9999f) << "held, a touch off the model does not orbit";
+  Input().ReleaseKey(VornEngine::KeyCode::LeftShift);
+  Tick();
+  Drag(corner, corner + Vector2{60, 20});
+  EXPECT_LT(Vector3::Dot(forward, Forward()), 0.9999f);
 }
 
 TEST_F(MobileSceneInputCustomTest, APinchStartsAtZeroDolliesInOrbitAndZoomsTowardThePointerOtherwise) {
