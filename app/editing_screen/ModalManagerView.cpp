@@ -173,7 +173,7 @@ void BuildMiniMenu(RectTransform& root, UIModalManager& m) {
   ViewButton(rect, "HomeButton", "Home", {}, "s_home");
   m.MiniMenu = menu;
   ViewButton(*static_cast<RectTransform*>(root.Find("SideButtons")), "MiniMenuButton", "Menu",
-         Call(&UIModalManager::ToggleMiniMenu), "s_menu");
+             Call(&UIModalManager::ToggleMiniMenu), "s_menu");
 }
 
 void BuildMenus(RectTransform& root, UIModalManager& m) {
@@ -205,6 +205,12 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   auto* rowRect = row->AddComponent<RectTransform>();
   rowRect->SetSizeDelta({560, 140});
   auto* entry = row->AddComponent<SceneViewEntry>();
+  entry->Background = row->AddComponent<UI::Image>();
+  entry->Background->SetColor({36 / 255.0f, 36 / 255.0f, 36 / 255.0f, 1});
+  entry->Preview = UIFactory::CreateImage(rowRect);
+  entry->Preview->SceneObject()->SetName("Preview");
+  static_cast<RectTransform*>(entry->Preview->Transform())->SetSizeDelta({128, 128});
+  entry->Preview->SetEnabled(false);
   UI::Button* visibleButton = ViewButton(*rowRect, "VisibleButton", "");
   entry->VisibleButton = visibleButton;
   entry->Visible = m.visible;
@@ -225,7 +231,7 @@ void BuildPostEffects(RectTransform& root, UIModalManager& m) {
   m.PostProcessingModal = Panel(root, "PostProcessingModal", {600, 900});
   m.PostProcessingToolbar = Panel(root, "PostProcessingToolbar", {1200, 120});
   ViewButton(*Rect(*m.PostProcessingToolbar), "PostEffectsButton", "Post Effects",
-         Call(&UIModalManager::ShowPostEffectsListModal), "s_posteffects");
+             Call(&UIModalManager::ShowPostEffectsListModal), "s_posteffects");
   m.RenderPreview = Panel(root, "RenderPreview", {180, 250});
 }
 

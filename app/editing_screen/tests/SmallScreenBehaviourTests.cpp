@@ -6,14 +6,22 @@
 #include <vector>
 
 #include "app/editing_screen/CanvasHelper.h"
+#include "app/editing_screen/PKMeshModifier.h"
+#include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/SensitivitySlider.h"
 #include "app/editing_screen/TextLinkHandler.h"
 #include "app/editing_screen/junkscript.h"
+#include "core/ExposeToEditor.h"
 #include "platform/device/RecordingUrlOpener.h"
 #include "platform/device/Services.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/plykit/ShapeGenerator.h"
+#include "platform/plykit/ShapeObjects.h"
+#include "platform/ui/Image.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -161,6 +169,38 @@ TEST_F(SmallScreenBehaviourTest, TheSliderScalesTheStartingSensitivities) {
   VornEngine::Object::DestroyImmediate(sensitivity);
   slider->SetValue(1);
   EXPECT_FLOAT_EQ(input->MoveSensitivity, 0.4f);
+}
+
+TEST_F(SmallScreenBehaviourTest, ARowPicturesItsObjectOnlyWhileTheObjectIsVisible) {
+  SceneObject* cube = Plykit::CreateMeshObject(Plykit::ShapeGenerator::Cube(), "Cube")->SceneObject();
+  auto* exposed = cube->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
+  UI::Canvas* canvas = NewCanvas();
+  auto* entry = Child("Row", *canvas)->SceneObject()->AddComponent<SceneViewEntry>();
+  entry->Script = exposed;
+  entry->Preview = Child("Preview", *canvas)->SceneObject()->AddComponent<UI::Image>();
+  entry->Preview->SetEnabled(false);
+
+  entry->UpdateView(0);
+  VornEngine::Sprite* first = entry->Preview->Sprite();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(entry->Preview->Enabled());
+  EXPECT_EQ(first->Texture()->Width(), 128);
+  EXPECT_EQ(first->Texture()->Height(), 128);
+  EXPECT_EQ(first->Pivot(), (Vector2{64, 64})) << "the middle, in pixels";
+  EXPECT_EQ(first->PixelsPerUnit(), 100);
+
+  // A new picture frees the last one.
+  VornEngine::Ref<VornEngine::Texture2D> firstTexture = first->Texture();
+  entry->UpdateView(0);
+  Tick();
+  EXPECT_FALSE(firstTexture);
+  VornEngine::Sprite* second = entry->Preview->Sprite();
+
+  cube->GetComponent<PKMeshModifier>()->SetVisible(false);
+  entry->UpdateView(0);
+  EXPECT_EQ(entry->Preview->Sprite(), second) << "a hidden object's picture is not renewed";
+  entry->UpdatePreviewImage(nullptr);
+  EXPECT_FALSE(entry->Preview->Enabled());
 }
 
 TEST_F(SmallScreenBehaviourTest, ThePackingTrialPlacesOneScaledCopyPerRectangleWithoutOverlap) {
