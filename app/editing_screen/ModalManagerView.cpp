@@ -242,9 +242,7 @@ void BuildDialogs(RectTransform& root, UIModalManager& m) {
   UI::InputField* input = UIFactory::CreateInputField(&rename);
   input->SceneObject()->SetName("RenameMenuInput");
   m.RenameMenuInput = input;
-  Button(rename, "OK", "OK", Call(&m, &UIModalManager::DoRename));
-  Button(rename, "Cancel", "Cancel", Call(&m, &UIModalManager::HideRename));
-  ViewButton(rename, "OK", "OK");
+  ViewButton(rename, "OK", "OK", Call(&m, &UIModalManager::DoRename));
   ViewButton(rename, "Cancel", "Cancel", Call(&m, &UIModalManager::HideRename));
 
   m.ModifiersMenu = Panel(root, "ModifiersMenu", {600, 700});
@@ -256,9 +254,7 @@ void BuildDialogs(RectTransform& root, UIModalManager& m) {
   m.ModifiersMenuMirrorX = Toggle(modifiers, "ModifiersMenuMirrorX", "Mirror X");
   m.ModifiersMenuMirrorY = Toggle(modifiers, "ModifiersMenuMirrorY", "Mirror Y");
   m.ModifiersMenuMirrorZ = Toggle(modifiers, "ModifiersMenuMirrorZ", "Mirror Z");
-  Button(modifiers, "OK", "OK", Call(&m, &UIModalManager::DoModifiers));
-  Button(modifiers, "Cancel", "Cancel", Call(&m, &UIModalManager::HideModifiers));
-  ViewButton(modifiers, "OK", "OK");
+  ViewButton(modifiers, "OK", "OK", Call(&m, &UIModalManager::DoModifiers));
   ViewButton(modifiers, "Cancel", "Cancel", Call(&m, &UIModalManager::HideModifiers));
 }
 
@@ -299,14 +295,14 @@ void BuildShellControls(UIModalManager& m) {
 
   RectTransform& select = *Rect(*m.SelectTools);
   select.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
-  UI::Button* hidden = Button(select, "SelectHiddenButton", "");
+  UI::Button* hidden = ViewButton(select, "SelectHiddenButton", "");
   UI::Image* image = UIFactory::CreateImage(Rect(*hidden->SceneObject()));
   image->SceneObject()->SetName("Image");
   hidden->SceneObject()->GetComponentInChildren<UI::Text>()->SceneObject()->SetName("Text (Vesk)");
   shell.m_selectHiddenButton = hidden;
   shell.m_selectVisible = m.visible;
   shell.m_selectInvisible = m.invisible;
-  UI::Button* cancel = Button(select, "MultiSelectCancel", "Cancel");
+  UI::Button* cancel = ViewButton(select, "MultiSelectCancel", "Cancel");
   cancel->SceneObject()->SetActive(false);
   shell.m_multiSelectCancel = cancel;
   shell.m_undoButton = m.UndoButton->GetComponent<UI::Button>();
