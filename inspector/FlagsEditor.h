@@ -34,6 +34,16 @@ class FlagsEditor : public PropertyEditorOf<T> {
   VornEngine::Ref<UIControls::MultiselectDropdown> m_input;
   VornEngine::Ref<VornEngine::UI::Text> m_mixedValuesIndicator;
 
+  // A copy of a template takes the controls and options; the list's subscriptions are made when the copy starts.
+  FlagsEditor& operator=(const FlagsEditor& other) {
+    PropertyEditorOf<T>::operator=(other);
+    m_input = other.m_input;
+    m_mixedValuesIndicator = other.m_mixedValuesIndicator;
+    m_options = other.m_options;
+    m_mask = other.m_mask;
+    return *this;
+  }
+
   // Takes effect at the next Init.
   const std::vector<RangeOptions::Option>& Options() const { return m_options; }
   void SetOptions(std::vector<RangeOptions::Option> options) {

@@ -20,6 +20,14 @@ class NumberFieldEditor : public Base {
   VornEngine::Ref<VornEngine::UI::InputField> m_input;
   VornEngine::Ref<DragField> m_dragField;
 
+  // A copy of a template takes the controls; the drag subscription is made when the copy starts.
+  NumberFieldEditor& operator=(const NumberFieldEditor& other) {
+    Base::operator=(other);
+    m_input = other.m_input;
+    m_dragField = other.m_dragField;
+    return *this;
+  }
+
  protected:
   // ---- Text ----
   virtual std::optional<T> ParseText(const std::string& text) const = 0;

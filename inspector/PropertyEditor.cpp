@@ -259,6 +259,16 @@ void PropertyEditor::NotifyInspectorModel(bool begin) const {
     model->NotifyEndEdit(componentEditor->Components());
 }
 
+// ---- Scene data ----
+
+PropertyEditor& PropertyEditor::operator=(const PropertyEditor& other) {
+  VornEngine::ScriptBehaviour::operator=(other);
+  Label = other.Label;
+  Indent = other.Indent;
+  m_convertUnits = other.m_convertUnits;
+  return *this;
+}
+
 // ---- Label ----
 
 namespace {

@@ -99,6 +99,8 @@ class PropertyEditor : public VornEngine::ScriptBehaviour {
   virtual void SetIndent(int indent);
 
   // ---- Scene data ----
+  // A copy of a template takes the scene data only; bindings, callbacks and subscriptions are made anew.
+  PropertyEditor& operator=(const PropertyEditor& other);
   VornEngine::Ref<VornEngine::UI::Text> Label;
   // This row's own indent in pixels; nested rows add the enclosing row's effective indent.
   int Indent = 10;

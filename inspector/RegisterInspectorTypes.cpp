@@ -9,6 +9,7 @@
 #include "inspector/DragField.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/EditorsMapStorage.h"
+#include "inspector/EditorsMapTemplates.h"
 #include "inspector/EnumEditor.h"
 #include "inspector/FlagsEditor.h"
 #include "inspector/FloatValidator.h"
@@ -85,6 +86,7 @@ void RegisterInspectorTypes() {
   module.Component<LayersInfo, VornEngine::DataAsset>(kNamespace, "LayersInfo");
   module.Component<LayersEditor, ComponentEditor>(kNamespace, "LayersEditor");
   module.Component<SliderOverride, VornEngine::UI::Slider>(kNamespace, "SliderOverride");
+  EditorsMapTemplates::Register();
 }
 
 }  // namespace Arbelt::DaRevadi

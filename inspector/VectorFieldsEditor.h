@@ -23,6 +23,13 @@ class VectorFieldsEditor : public Base {
   // One per component, each optional.
   std::vector<VornEngine::Ref<DragField>> m_dragFields;
 
+  // A copy of a template takes the drag handles; handlers and subscriptions are made when the copy starts.
+  VectorFieldsEditor& operator=(const VectorFieldsEditor& other) {
+    Base::operator=(other);
+    m_dragFields = other.m_dragFields;
+    return *this;
+  }
+
  protected:
   // ---- Components ----
   virtual VornEngine::UI::InputField* Field(int component) const = 0;

@@ -175,6 +175,9 @@ TEST_F(EditorsMapTest, LookupWalksBasesAndKindRootsUnlessStrict) {
 }
 
 TEST_F(EditorsMapTest, TheDefaultTableKeepsItsOrderAndDisablesScripts) {
+  // A program without the built-in templates.
+  VornEngine::Resources::Register<EditorsMapStorage>("Arbelt_EditorsMapTemplate",
+                                                     []() -> EditorsMapStorage* { return nullptr; });
   EditorsMap* map = MakeMap();
   ExpectLog(VornEngine::LogType::Error, "Editors map is null");
   const std::vector<const Reflection::TypeInfo*> editable = map->GetEditableTypes();

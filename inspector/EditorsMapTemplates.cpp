@@ -1,0 +1,317 @@
+#include "inspector/EditorsMapTemplates.h"
+
+#include <string>
+#include <type_traits>
+
+#include "inspector/BoolEditor.h"
+#include "inspector/BoolFloatEditor.h"
+#include "inspector/BoundsEditor.h"
+#include "inspector/EditorsMapStorage.h"
+#include "inspector/EnumEditor.h"
+#include "inspector/FlagsEditor.h"
+#include "inspector/FloatValidator.h"
+#include "inspector/HeaderLabel.h"
+#include "inspector/LayerMaskEditor.h"
+#include "inspector/QuaternionEditor.h"
+#include "inspector/RangeEditor.h"
+#include "inspector/RangeIntEditor.h"
+#include "inspector/Vector2Editor.h"
+#include "inspector/Vector3Editor.h"
+#include "inspector/Vector4Editor.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/UIFactory.h"
+#include "ui_controls/MultiselectDropdown.h"
+
+namespace Arbelt::DaRevadi {
+
+namespace {
+
+using VornEngine::SceneObject;
+using VornEngine::UI::RectTransform;
+using VornEngine::UI::UIFactory;
+
+constexpr const char* kStorageName = "Arbelt_EditorsMapTemplate";
+constexpr int kSlotCount = 31;  // the default table maps no type past slot 30
+constexpr float kRowHeight = 24;
+// The label takes the row's left part, the controls the rest.
+constexpr float kLabelWidth = 0.4f;
+
+// Spans the parent horizontally from left to right (fractions) and vertically over a band of rows counted from the
+// top; a band of 0 rows fills the parent's height.
+void Place(RectTransform& rect, float left, float right, int firstRow = 0, int rows = 0) {
+  if (rows == 0) {
+    rect.SetAnchorMin({left, 0});
+    rect.SetAnchorMax({right, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    return;
+  }
+  rect.SetAnchorMin({left, 1});
+  rect.SetAnchorMax({right, 1});
+  rect.SetOffsetMin({0, -kRowHeight * static_cast<float>(firstRow + rows)});
+  rect.SetOffsetMax({0, -kRowHeight * static_cast<float>(firstRow)});
+}
+
+// A plain part under the parent; kept inactive while it gets its place, as the factory's own parts are.
+RectTransform* Part(const std::string& name, RectTransform& parent) {
+  SceneObject* object = SceneObject::Create(name);
+  object->SetActive(false);
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetParent(&parent, false);
+  object->SetActive(true);
+  return rect;
+}
+
+RectTransform* Rect(VornEngine::Component& component) {
+  return component.SceneObject()->GetComponent<RectTransform>();
+}
+
+// One row of an editor E: a template of its own, or a nested row under a parent. The label sits in its own
+// element, so hiding the label hides that element only.
+template <class E>
+struct Row {
+  E* editor;
+  RectTransform* root;
+  RectTransform* label;
+  RectTransform* controls;
+};
+
+template <class E>
+Row<E> MakeRow(const std::string& name, RectTransform* parent = nullptr, int rows = 1) {
+  RectTransform* root = nullptr;
+  if (parent) {
+    root = Part(name, *parent);
+  } else {
+    root = SceneObject::CreateTemplate(name)->AddComponent<RectTransform>();
+    root->SetSizeDelta({300, kRowHeight * static_cast<float>(rows)});
+  }
+  auto* editor = root->SceneObject()->template AddComponent<E>();
+  RectTransform* label = Part("Label", *root);
+  Place(*label, 0, kLabelWidth, 0, 1);
+  editor->Label = UIFactory::CreateText(label, "");
+  Place(*Rect(*editor->Label), 0, 1);
+  RectTransform* controls = Part("Controls", *root);
+  Place(*controls, kLabelWidth, 1, 0, 1);
+  return {editor, root, label, controls};
+}
+
+// A float text field that takes only number characters.
+VornEngine::UI::InputField* FloatField(RectTransform& parent) {
+  VornEngine::UI::InputField* field = UIFactory::CreateInputField(&parent);
+  field->SceneObject()->AddComponent<FloatValidator>()->m_inputField = field;
+  return field;
+}
+
+// The text field of a number editor; only float fields filter characters (an int editor ignores text that does
+// not parse).
+template <class E>
+VornEngine::UI::InputField* NumberField(RectTransform& parent) {
+  if constexpr (std::is_base_of_v<IntEditor, E>) {
+    return UIFactory::CreateInputField(&parent);
+  } else {
+    return FloatField(parent);
+  }
+}
+
+// A handle over the element that drags the field's number.
+DragField* DragHandle(RectTransform& element, VornEngine::UI::InputField* field) {
+  auto* handle = element.SceneObject()->AddComponent<DragField>();
+  handle->Field = field;
+  return handle;
+}
+
+// The factory makes a plain slider; the editors need one that tells the end of a gesture, on the same parts.
+SliderOverride* Slider(RectTransform& parent) {
+  VornEngine::UI::Slider* plain = UIFactory::CreateSlider(&parent);
+  RectTransform* fill = plain->FillRect();
+  RectTransform* handle = plain->HandleRect();
+  VornEngine::UI::Graphic* graphic = plain->TargetGraphic();
+  SceneObject* object = plain->SceneObject();
+  VornEngine::Object::DestroyImmediate(plain);
+  auto* slider = object->AddComponent<SliderOverride>();
+  slider->SetTargetGraphic(graphic);
+  slider->SetFillRect(fill);
+  slider->SetHandleRect(handle);
+  return slider;
+}
+
+// The toggle's own label shows "-" for mixed values.
+VornEngine::UI::Text* ToggleLabel(VornEngine::UI::Toggle& toggle) {
+  return toggle.SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true);
+}
+
+template <class E>
+SceneObject* NumberRow(const char* name) {
+  Row<E> row = MakeRow<E>(name);
+  row.editor->m_input = NumberField<E>(*row.controls);
+  Place(*Rect(*row.editor->m_input), 0, 1);
+  row.editor->m_dragField = DragHandle(*row.label, row.editor->m_input.Get());
+  return row.root->SceneObject();
+}
+
+template <class E>
+SceneObject* SliderRow(const char* name) {
+  Row<E> row = MakeRow<E>(name);
+  row.editor->m_slider = Slider(*row.controls);
+  Place(*Rect(*row.editor->m_slider), 0, 0.7f);
+  row.editor->m_input = NumberField<E>(*row.controls);
+  Place(*Rect(*row.editor->m_input), 0.7f, 1);
+  return row.root->SceneObject();
+}
+
+SceneObject* BoolRow() {
+  Row<BoolEditor> row = MakeRow<BoolEditor>("BoolEditor");
+  row.editor->m_input = UIFactory::CreateToggle(row.controls, "");
+  Place(*Rect(*row.editor->m_input), 0, 1);
+  row.editor->m_mixedValuesIndicator = ToggleLabel(*row.editor->m_input);
+  return row.root->SceneObject();
+}
+
+SceneObject* BoolFloatRow() {
+  Row<BoolFloatEditor> row = MakeRow<BoolFloatEditor>("BoolFloatEditor");
+  row.editor->m_toggle = UIFactory::CreateToggle(row.controls, "");
+  Place(*Rect(*row.editor->m_toggle), 0, 0.2f);
+  row.editor->m_mixedValuesIndicator = ToggleLabel(*row.editor->m_toggle);
+  row.editor->m_input = FloatField(*row.controls);
+  Place(*Rect(*row.editor->m_input), 0.2f, 1);
+  row.editor->m_dragField = DragHandle(*row.label, row.editor->m_input.Get());
+  return row.root->SceneObject();
+}
+
+// The drop-down's caption doubles as the indicator, so "-" and "" replace the choice's text where they apply.
+template <class E>
+SceneObject* OptionsRow(const char* name) {
+  Row<E> row = MakeRow<E>(name);
+  row.editor->m_input = UIFactory::CreateDropdown(row.controls);
+  Place(*Rect(*row.editor->m_input), 0, 1);
+  row.editor->m_mixedValuesIndicator = row.editor->m_input->CaptionText();
+  return row.root->SceneObject();
+}
+
+// The multi-select list drives the package drop-down's list; the editor writes the caption itself (the list's text
+// after each change, "-" when mixed), so the package caption gives way to a plain text in the same place.
+template <class E>
+SceneObject* FlagsRow(const char* name) {
+  Row<E> row = MakeRow<E>(name);
+  VornEngine::UI::Vesk_Dropdown* list = UIFactory::CreatePackageDropdown(row.controls);
+  Place(*Rect(*list), 0, 1);
+  VornEngine::UI::Vesk_Text* packageCaption = list->CaptionText();
+  SceneObject* captionObject = packageCaption->SceneObject();
+  list->SetCaptionText(nullptr);
+  VornEngine::Object::DestroyImmediate(packageCaption);
+  row.editor->m_mixedValuesIndicator = captionObject->AddComponent<VornEngine::UI::Text>();
+  auto* multi = list->SceneObject()->AddComponent<UIControls::MultiselectDropdown>();
+  multi->SetDropdown(list);
+  row.editor->m_input = multi;
+  return row.root->SceneObject();
+}
+
+SceneObject* HeaderRow() {
+  Row<HeaderLabel> row = MakeRow<HeaderLabel>("HeaderLabel");
+  Place(*row.label, 0, 1, 0, 1);
+  return row.root->SceneObject();
+}
+
+struct ComponentParts {
+  VornEngine::UI::InputField* field;
+  RectTransform* label;
+};
+
+// One component: a short label that drags the number, and the field; placed as Place places.
+template <class E>
+ComponentParts Component(E& editor, RectTransform& area, const char* name, float left, float right, int firstRow,
+                         int rows) {
+  RectTransform* component = Part(name, area);
+  Place(*component, left, right, firstRow, rows);
+  RectTransform* label = Part("Label", *component);
+  Place(*label, 0, 0.2f);
+  Place(*Rect(*UIFactory::CreateText(label, name)), 0, 1);
+  VornEngine::UI::InputField* field = FloatField(*component);
+  Place(*Rect(*field), 0.2f, 1);
+  editor.m_dragFields.emplace_back(DragHandle(*label, field));
+  return {field, label};
+}
+
+// Two or three components side by side in the controls.
+template <class E>
+SceneObject* VectorRow(const char* name, RectTransform* parent = nullptr) {
+  Row<E> row = MakeRow<E>(name, parent);
+  constexpr int count = std::is_same_v<E, Vector2Editor> ? 2 : 3;
+  const char* names[] = {"X", "Y", "Z"};
+  VornEngine::Ref<VornEngine::UI::InputField>* fields[] = {&row.editor->m_xInput, &row.editor->m_yInput, nullptr};
+  if constexpr (count == 3) fields[2] = &row.editor->m_zInput;
+  for (int c = 0; c < count; ++c) {
+    const float width = 1.0f / count;
+    const float left = width * static_cast<float>(c);
+    *fields[c] = Component(*row.editor, *row.controls, names[c], left, left + width, 0, 0).field;
+  }
+  return row.root->SceneObject();
+}
+
+// The header line holds the label and the expander's toggle; the four component lines lie below in the expandable
+// part, each label in its own element so that the indent moves it.
+template <class E>
+SceneObject* FourFloatRow(const char* name) {
+  Row<E> row = MakeRow<E>(name, nullptr, 5);
+  row.editor->m_expanderToggle = UIFactory::CreateToggle(row.controls, "");
+  Place(*Rect(*row.editor->m_expanderToggle), 0, 1);
+  RectTransform* expander = Part("Expander", *row.root);
+  Place(*expander, 0, 1, 1, 4);
+  row.editor->m_expander = expander;
+  const char* names[] = {"X", "Y", "Z", "W"};
+  VornEngine::Ref<VornEngine::UI::InputField>* fields[] = {&row.editor->m_xInput, &row.editor->m_yInput,
+                                                           &row.editor->m_zInput, &row.editor->m_wInput};
+  VornEngine::Ref<RectTransform>* labels[] = {&row.editor->m_xLabel, &row.editor->m_yLabel, &row.editor->m_zLabel,
+                                              &row.editor->m_wLabel};
+  for (int c = 0; c < 4; ++c) {
+    const ComponentParts parts = Component(*row.editor, *expander, names[c], 0, 1, c, 1);
+    *fields[c] = parts.field;
+    *labels[c] = parts.label;
+  }
+  return row.root->SceneObject();
+}
+
+SceneObject* BoundsRow() {
+  Row<BoundsEditor> row = MakeRow<BoundsEditor>("BoundsEditor", nullptr, 3);
+  SceneObject* center = VectorRow<Vector3Editor>("Center", row.root);
+  Place(*center->GetComponent<RectTransform>(), 0, 1, 1, 1);
+  SceneObject* extents = VectorRow<Vector3Editor>("Extents", row.root);
+  Place(*extents->GetComponent<RectTransform>(), 0, 1, 2, 1);
+  row.editor->m_center = center->GetComponent<Vector3Editor>();
+  row.editor->m_extents = extents->GetComponent<Vector3Editor>();
+  return row.root->SceneObject();
+}
+
+}  // namespace
+
+EditorsMapStorage* EditorsMapTemplates::Build() {
+  auto* storage = VornEngine::DataAsset::Create<EditorsMapStorage>();
+  storage->EditorsMapPrefabName = "Arbelt_EditorsMapAuto";
+  storage->EditorsMapTemplateName = kStorageName;
+  storage->Editors.resize(kSlotCount);
+  auto set = [storage](int slot, SceneObject* editor) { storage->Editors[static_cast<std::size_t>(slot)] = editor; };
+  set(3, BoolRow());
+  set(4, OptionsRow<EnumEditor>("EnumEditor"));
+  set(8, NumberRow<IntEditor>("IntEditor"));
+  set(9, NumberRow<FloatEditor>("FloatEditor"));
+  set(10, SliderRow<RangeEditor>("RangeEditor"));
+  set(11, VectorRow<Vector2Editor>("Vector2Editor"));
+  set(12, VectorRow<Vector3Editor>("Vector3Editor"));
+  set(13, FourFloatRow<Vector4Editor>("Vector4Editor"));
+  set(14, FourFloatRow<QuaternionEditor>("QuaternionEditor"));
+  set(16, BoundsRow());
+  set(17, SliderRow<RangeIntEditor>("RangeIntEditor"));
+  set(18, OptionsRow<OptionsEditor>("OptionsEditor"));
+  set(19, HeaderRow());
+  set(25, FlagsRow<FlagsIntEditor>("FlagsIntEditor"));
+  set(26, FlagsRow<LayerMaskEditor>("LayerMaskEditor"));
+  set(30, BoolFloatRow());
+  return storage;
+}
+
+void EditorsMapTemplates::Register() {
+  VornEngine::Resources::Register<EditorsMapStorage>(kStorageName, &EditorsMapTemplates::Build);
+}
+
+}  // namespace Arbelt::DaRevadi

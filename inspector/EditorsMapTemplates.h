@@ -1,0 +1,18 @@
+#pragma once
+// The editors map's built-in templates, made in code on the standard controls: one row template per value editor
+// slot this program fills, registered as the resource "Arbelt_EditorsMapTemplate". Slots without an editor yet
+// hold no template, so lookups that reach them give none.
+
+namespace Arbelt::DaRevadi {
+
+class EditorsMapStorage;
+
+class EditorsMapTemplates {
+ public:
+  // A new storage holding freshly built templates (they live outside the scene until copied).
+  static EditorsMapStorage* Build();
+  // Makes Build the factory of "Arbelt_EditorsMapTemplate".
+  static void Register();
+};
+
+}  // namespace Arbelt::DaRevadi
