@@ -54,11 +54,12 @@ FloatEditor* MakeEditor(VornEngine::SceneObject* row) {
   return editor;
 }
 
-// A row template instantiated 200 times and bound to two targets. Bar: 33 ms.
+// The float editor's built-in row template (label, text field, validator, drag handle) instantiated 200 times and
+// bound to two targets. Bar: 33 ms.
 void BM_BuildPanelOf200Editors(benchmark::State& state) {
   Tavrin::Testing::BenchEngine bench(RegisterBenchTypes);
-  VornEngine::SceneObject* row = VornEngine::SceneObject::CreateTemplate("Row");
-  row->AddComponent<FloatEditor>();
+  auto* map = VornEngine::SceneObject::Create("Editors")->AddComponent<EditorsMap>();
+  const VornEngine::SceneObject* row = map->GetPropertyEditor(Reflection::TypeOf<float>(), true);
   const ObjectValues targets = Targets(2);
   for (auto _ : state) {
     std::vector<VornEngine::SceneObject*> rows;
