@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/documents/StartScene.h"
+#include "app/editing_screen/MobileSceneControlsCustomView.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/ModalManagerView.h"
 #include "app/editing_screen/PlykitCustomView.h"
@@ -195,6 +196,9 @@ void AddEditor(SceneObject& cameraObject, SceneObject& screen, UI::Canvas& canva
   Arbelt::QvHandles::RuntimeSceneComponent* sceneComponent = AddSceneComponent();
 
   UIModalManager* manager = ModalManagerView::Build(canvas, screen);
+  // The scene window's bar, set before the touch driver's first frame so that it drives this bar.
+  sceneComponent->SceneObject()->GetComponent<Arbelt::QvHandles::MobileSceneInputCustom>()->m_sceneControls =
+      MobileSceneControlsCustomView::Build(*canvas.SceneObject()->GetComponent<UI::RectTransform>());
   ShapeDialogView::BuildDetailsPanel(canvas, screen);
   PlykitCustom* controller = PlykitCustomView::Build(*manager, screen);
   controller->SceneComponent = sceneComponent;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/documents/StateSaver.h"
+#include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
@@ -76,6 +77,9 @@ TEST_F(MainSceneTest, ItComesUpWithTheToolTheControllerAndNoError) {
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(controller->m_buttons.size(), 100u);
   EXPECT_TRUE(controller->didLoad);
+  auto* driver = VornEngine::FindFirst<Arbelt::QvHandles::MobileSceneInputCustom>();
+  ASSERT_NE(driver, nullptr);
+  EXPECT_NE(driver->m_sceneControls.Get(), nullptr) << "the touch driver drives the scene window's bar";
   for (const Testing::CapturedLog& log : Logs()) {
     EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
     EXPECT_NE(log.type, VornEngine::LogType::Exception) << log.message;
