@@ -2,8 +2,15 @@
 
 #include <array>
 
+#include "platform/engine/Transform.h"
 #include "platform/formats/JsonStreamValue.h"
 #include "platform/formats/JsonWriter.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/PostProcessProfile.h"
+#include "platform/graphics/PostProcessVolume.h"
+#include "platform/graphics/RenderSettings.h"
 
 namespace Tavrin {
 
@@ -198,6 +205,136 @@ PostProcessingSettings PostProcessingSettings::FromJson(Formats::JsonStreamValue
                FIELDS[field].member);
   });
   return settings;
+}
+
+namespace {
+
+template <class T, class V>
+void SetParameter(VornEngine::ParameterOverride<T> &parameter, bool overrideState, const V &value) {
+  parameter.overrideState = overrideState;
+  parameter.value = static_cast<T>(value);
+}
+
+// The sky entry of an index: its SkyboxTypes value plus one, or the plain sky
+// for -1 and for anything the list lacks.
+std::size_t SkyEntry(int skyboxIndex, std::size_t skyCount) {
+  if (skyboxIndex < 0 || skyboxIndex > static_cast<int>(S::SkyboxTypes::Skybox4)) return 0;
+  const auto entry = static_cast<std::size_t>(skyboxIndex) + 1;
+  return entry < skyCount ? entry : 0;
+}
+
+void ApplyEffects(const S &s, const VornEngine::PostProcessProfile &profile) {
+  using namespace VornEngine;
+  if (auto *e = profile.TryGet<AmbientOcclusion>()) {
+    e->enabled = s.enableAmbientOcclusion;
+    SetParameter(e->intensity, s.ambientOcclusionIntensityEnabled, s.ambientOcclusionIntensity);
+    SetParameter(e->thicknessModifier, s.ambientOcclusionThicknessModifierEnabled, s.ambientOcclusionThicknessModifier);
+    SetParameter(e->color, s.ambientOcclusionColorEnabled, s.ambientOcclusionColor.ToColor());
+    SetParameter(e->ambientOnly, s.ambientOcclusionAmbientOnlyEnabled, s.ambientOcclusionAmbientOnly);
+  }
+  if (auto *e = profile.TryGet<Bloom>()) {
+    e->enabled = s.enableBloom;
+    SetParameter(e->intensity, s.bloomIntensityEnabled, s.bloomIntensity);
+    SetParameter(e->threshold, s.bloomThresholdEnabled, s.bloomThreshold);
+    SetParameter(e->softKnee, s.bloomSoftKneeEnabled, s.bloomSoftKnee);
+    SetParameter(e->clamp, s.bloomClampEnabled, s.bloomClamp);
+    SetParameter(e->diffusion, s.bloomDiffusionEnabled, s.bloomDiffusion);
+    SetParameter(e->anamorphicRatio, s.bloomAnamorphicRatioEnabled, s.bloomAnamorphicRatio);
+    SetParameter(e->color, s.bloomColorEnabled, s.bloomColor.ToColor());
+    SetParameter(e->fastMode, s.bloomFastModeEnabled, s.bloomFastMode);
+  }
+  if (auto *e = profile.TryGet<ChromaticAberration>()) {
+    e->enabled = s.enableChromaticAberration;
+    SetParameter(e->intensity, s.chromaticAberrationIntensityEnabled, s.chromaticAberrationIntensity);
+    SetParameter(e->fastMode, s.chromaticAberrationFastModeEnabled, s.chromaticAberrationFastMode);
+  }
+  if (auto *e = profile.TryGet<ColorGrading>()) {
+    e->enabled = s.enableColorGrading;
+    SetParameter(e->tonemapper, s.colorGradingTonemappingEnabled, s.colorGradingTonemapping);
+    SetParameter(e->temperature, s.colorGradingWhiteBalanceTemperatureEnabled, s.colorGradingWhiteBalanceTemperature);
+    SetParameter(e->tint, s.colorGradingWhiteBalanceTintEnabled, s.colorGradingWhiteBalanceTint);
+    SetParameter(e->postExposure, s.colorGradingTonePostExposureEnabled, s.colorGradingTonePostExposure);
+    SetParameter(e->colorFilter, s.colorGradingToneColorFilterEnabled, s.colorGradingToneColorFilter.ToColor());
+    SetParameter(e->hueShift, s.colorGradingToneHueShiftEnabled, s.colorGradingToneHueShift);
+    SetParameter(e->saturation, s.colorGradingToneSaturationEnabled, s.colorGradingToneSaturation);
+    SetParameter(e->contrast, s.colorGradingToneContrastEnabled, s.colorGradingToneContrast);
+  }
+  if (auto *e = profile.TryGet<DepthOfField>()) {
+    e->enabled = s.enableDepthOfField;
+    SetParameter(e->focusDistance, s.depthOfFieldFocusDistanceEnabled, s.depthOfFieldFocusDistance);
+    SetParameter(e->aperture, s.depthOfFieldApertureEnabled, s.depthOfFieldAperture);
+    SetParameter(e->focalLength, s.depthOfFieldFocalLengthEnabled, s.depthOfFieldFocalLength);
+    SetParameter(e->kernelSize, s.depthOfFieldMaxBlurSizeEnabled, s.depthOfFieldMaxBlurSize);
+  }
+  if (auto *e = profile.TryGet<Grain>()) {
+    e->enabled = s.enableGrain;
+    SetParameter(e->colored, s.grainColoredEnabled, s.grainColored);
+    SetParameter(e->intensity, s.grainIntensityEnabled, s.grainIntensity);
+    SetParameter(e->size, s.grainSizeEnabled, s.grainSize);
+    SetParameter(e->luminanceContribution, s.grainLuminanceContributionEnabled, s.grainLuminanceContribution);
+  }
+  if (auto *e = profile.TryGet<LensDistortion>()) {
+    e->enabled = s.enableLensDistortion;
+    SetParameter(e->intensity, s.lensDistortionIntensityEnabled, s.lensDistortionIntensity);
+    SetParameter(e->xMultiplier, s.lensDistortionXMultiplierEnabled, s.lensDistortionXMultiplier);
+    SetParameter(e->yMultiplier, s.lensDistortionYMultiplierEnabled, s.lensDistortionYMultiplier);
+    SetParameter(e->centerX, s.lensDistortionCenterXEnabled, s.lensDistortionCenterX);
+    SetParameter(e->centerY, s.lensDistortionCenterYEnabled, s.lensDistortionCenterY);
+    SetParameter(e->scale, s.lensDistortionScaleEnabled, s.lensDistortionScale);
+  }
+  if (auto *e = profile.TryGet<Vignette>()) {
+    e->enabled = s.enableVignette;
+    SetParameter(e->color, s.vignetteColorEnabled, s.vignetteColor.ToColor());
+    SetParameter(e->center, s.vignetteCenterEnabled, Vector2{s.vignetteCenterX, s.vignetteCenterY});
+    SetParameter(e->intensity, s.vignetteIntensityEnabled, s.vignetteIntensity);
+    SetParameter(e->smoothness, s.vignetteSmoothnessEnabled, s.vignetteSmoothness);
+    SetParameter(e->roundness, s.vignetteRoundnessEnabled, s.vignetteRoundness);
+    SetParameter(e->rounded, s.vignetteRoundedEnabled, s.vignetteRounded);
+  }
+}
+
+}  // namespace
+
+void S::UpdateValues(VornEngine::PostProcessVolume &volume, VornEngine::Camera &renderCamera,
+                     VornEngine::Light &directionalLight, std::span<VornEngine::Material *const> skies) const {
+  using VornEngine::Vector3;
+  const bool lit = enableLighting && enablePostProcessing;
+  directionalLight.SetIntensity(lit ? lightingIntensity : defaultLightingIntensity);
+  directionalLight.Transform()->SetEulerAngles(lit ? Vector3{lightingAngleX, lightingAngleY, 0}
+                                                   : Vector3{defaultLightingAngleX, defaultLightingAngleY, 0});
+  directionalLight.SetColor(lit ? lightingColor.ToColor() : defaultLightingColor.ToColor());
+
+  const std::size_t entry = enableSkybox && enablePostProcessing ? SkyEntry(skyboxIndex, skies.size()) : 0;
+  VornEngine::Material *sky = skies.empty() ? nullptr : skies[entry];
+  VornEngine::RenderSettings::SetSkybox(sky);
+  if (entry != 0 && sky != nullptr) {
+    if (skyboxIndex == static_cast<int>(SkyboxTypes::LinearGradient2)) {
+      sky->SetFloat("_Exp", skyboxExponent);
+      sky->SetColor("_TopColor", skyboxTint.ToColor());
+      sky->SetColor("_BottomColor", skyboxTint2.ToColor());
+    } else if (skyboxIndex == static_cast<int>(SkyboxTypes::LinearGradient3)) {
+      sky->SetFloat("_Exp", skyboxExponent);
+      sky->SetColor("_TopColor", skyboxTint.ToColor());
+      sky->SetColor("_MiddleColor", skyboxTint2.ToColor());
+      sky->SetColor("_BottomColor", skyboxTint3.ToColor());
+    } else {
+      sky->SetFloat("_Exposure", skyboxExposure);
+      sky->SetColor("_Tint", skyboxTint.ToColor());
+    }
+  }
+  VornEngine::RenderSettings::SetAmbientIntensity(entry != 0 ? skyboxIntensityMultiplier
+                                                             : defaultSkyboxIntensityMultiplier);
+
+  renderCamera.SetOrthographic(cameraProjectionType != static_cast<int>(CameraProjectionType::Projection));
+
+  if (const VornEngine::PostProcessProfile *profile = volume.SharedProfile()) ApplyEffects(*this, *profile);
+
+  renderCamera.Transform()->SetPosition({cameraPositionX, cameraPositionY, cameraPositionZ});
+  renderCamera.Transform()->SetEulerAngles({cameraRotationX, cameraRotationY, cameraRotationZ});
+  renderCamera.SetFieldOfView(cameraFieldOfView);
+  renderCamera.SetNearClipPlane(cameraClippingPlaneNear);
+  renderCamera.SetFarClipPlane(cameraClippingPlaneFar);
+  renderCamera.SetOrthographicSize(cameraSize);
 }
 
 }  // namespace Tavrin

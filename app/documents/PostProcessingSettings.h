@@ -10,6 +10,13 @@
 
 #include "platform/engine/Color.h"
 
+namespace VornEngine {
+class Camera;
+class Light;
+class Material;
+class PostProcessVolume;
+}  // namespace VornEngine
+
 namespace Formats {
 class JsonStreamValue;
 class JsonWriter;
@@ -170,6 +177,14 @@ class PostProcessingSettings {
   int cameraProjectionType = 0;
 
   bool operator==(const PostProcessingSettings&) const = default;
+
+  // ---- Applying ----
+  // Sets the light, the scene's sky and ambient intensity, the render camera's projection, the effects the volume's
+  // profile holds and the render camera's placement and lens, in that order. skies holds the plain sky at 0, then
+  // one per SkyboxTypes value from SolidColor on; an index outside -1 to 6, or past the list, falls back to the
+  // plain sky so that a damaged document still renders.
+  void UpdateValues(VornEngine::PostProcessVolume& volume, VornEngine::Camera& renderCamera,
+                    VornEngine::Light& directionalLight, std::span<VornEngine::Material* const> skies) const;
 
   // ---- Document text ----
   // Every member in order under its own name, colours as {"R":…,"G":…,"B":…,"A":…}.
