@@ -1,11 +1,107 @@
 #include "app/documents/UIRenderSettings.h"
 
+#include <fmt/format.h>
+
 #include <iterator>
+#include <string>
+#include <variant>
+
+#include "app/documents/RenderSettingsControl.h"
+#include "app/editing_screen/AutoAdjustCameraPlanes.h"
+#include "app/editing_screen/UIModalShapeManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/PostProcessVolume.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 
 namespace Tavrin {
 
 VornEngine::Ref<UIRenderSettings> UIRenderSettings::Instance;
 PostProcessingSettings UIRenderSettings::ppSettings;
+
+namespace {
+
+using S = PostProcessingSettings;
+using Field = VornEngine::Ref<VornEngine::UI::InputField> UIRenderSettings::*;
+
+// The camera fields read as numbers: an unreadable text gives the default, and a not-zero row turns 0 into 0.1.
+struct NumberField {
+  Field field;
+  float S::*member;
+  float min;
+  float max;
+  float fallback;
+  bool notZero;
+};
+
+constexpr NumberField kCameraFields[] = {
+    {&UIRenderSettings::CameraPositionX, &S::cameraPositionX, -10000, 10000, 0, false},
+    {&UIRenderSettings::CameraPositionY, &S::cameraPositionY, -10000, 10000, 0, false},
+    {&UIRenderSettings::CameraPositionZ, &S::cameraPositionZ, -10000, 10000, 0, false},
+    {&UIRenderSettings::CameraRotationX, &S::cameraRotationX, -360, 360, 0, false},
+    {&UIRenderSettings::CameraRotationY, &S::cameraRotationY, -360, 360, 0, false},
+    {&UIRenderSettings::CameraRotationZ, &S::cameraRotationZ, -360, 360, 0, false},
+    {&UIRenderSettings::CameraCameraSize, &S::cameraSize, 0.01f, 1000, 0, true},
+    {&UIRenderSettings::CameraCameraFieldOfView, &S::cameraFieldOfView, 0.01f, 179, 0, true},
+};
+constexpr NumberField kFarField{
+    &UIRenderSettings::CameraClippingPlaneFar, &S::cameraClippingPlaneFar, 0.01f, 10000, 0, true};
+constexpr NumberField kNearField{
+    &UIRenderSettings::CameraClippingPlaneNear, &S::cameraClippingPlaneNear, 0.01f, 10000, 0, true};
+
+// The fields that UpdateSettings rewrites, in order.
+constexpr NumberField kRewrittenFields[] = {kCameraFields[0], kCameraFields[1], kCameraFields[2],
+                                            kCameraFields[3], kCameraFields[4], kCameraFields[5],
+                                            kNearField,       kFarField,        kCameraFields[6]};
+
+// Every text field, for attaching the handlers.
+constexpr Field kTextFields[] = {
+    &UIRenderSettings::CameraPositionX,         &UIRenderSettings::CameraPositionY,
+    &UIRenderSettings::CameraPositionZ,         &UIRenderSettings::CameraRotationX,
+    &UIRenderSettings::CameraRotationY,         &UIRenderSettings::CameraRotationZ,
+    &UIRenderSettings::CameraCameraSize,        &UIRenderSettings::CameraCameraFieldOfView,
+    &UIRenderSettings::CameraClippingPlaneNear, &UIRenderSettings::CameraClippingPlaneFar,
+    &UIRenderSettings::RenderResolutionWidth,   &UIRenderSettings::RenderResolutionHeight,
+};
+
+// Plain decimal text: the shortest that reads back as the same number.
+std::string Text(float value) { return fmt::format("{}", value); }
+
+void SetText(VornEngine::UI::InputField* field, const std::string& text) {
+  if (field) field->SetTextWithoutNotify(text);
+}
+
+// A not-zero row's unreadable text gives 0.1 as a typed 0 would: a zero size, field of view or clip distance would
+// leave the camera unable to render. A panel built without the field keeps the record's value.
+float Read(const UIRenderSettings& panel, const NumberField& row) {
+  const VornEngine::UI::InputField* input = (panel.*row.field).Get();
+  if (!input) return UIRenderSettings::ppSettings.*row.member;
+  const float fallback = row.notZero && row.fallback == 0 ? 0.1f : row.fallback;
+  return UIModalShapeManager::GetTextFloatValue(input, fallback, row.min, row.max, row.notZero);
+}
+
+int ReadSize(const VornEngine::UI::InputField* input, int current, int fallback) {
+  return input ? UIModalShapeManager::GetTextIntValue(input, fallback, 1, 10000) : current;
+}
+
+// The members that a section's reset brings back beyond its controls: the fast-mode pairs, which have none.
+void ResetUncontrolled(int section, S& settings, const S& defaults) {
+  if (section == 3) {
+    settings.bloomFastModeEnabled = defaults.bloomFastModeEnabled;
+    settings.bloomFastMode = defaults.bloomFastMode;
+  } else if (section == 4) {
+    settings.chromaticAberrationFastModeEnabled = defaults.chromaticAberrationFastModeEnabled;
+    settings.chromaticAberrationFastMode = defaults.chromaticAberrationFastMode;
+  }
+}
+
+}  // namespace
 
 void UIRenderSettings::OnFirstFrame() {
   Instance = this;
@@ -18,28 +114,239 @@ void UIRenderSettings::OnDestroy() {
   if (Instance.Get() == this) Instance = nullptr;
 }
 
+// ---- Showing the record ----
+
+void UIRenderSettings::ShowSectionControl(std::size_t control) {
+  if (control >= SectionControls.size()) return;
+  VornEngine::Component* shown = SectionControls[control].Get();
+  const S::Member member = RenderSettingsControl::All()[control].Member();
+  std::visit(
+      [&](auto S::*m) {
+        using T = std::remove_reference_t<decltype(ppSettings.*m)>;
+        const T& value = ppSettings.*m;
+        if constexpr (std::is_same_v<T, S::ColorSerialized>) {
+          if (auto* swatch = dynamic_cast<VornEngine::UI::Graphic*>(shown)) swatch->SetColor(value.ToColor());
+        } else if (auto* toggle = dynamic_cast<VornEngine::UI::Toggle*>(shown)) {
+          toggle->SetIsOnWithoutNotify(static_cast<bool>(value));
+        } else if (auto* slider = dynamic_cast<VornEngine::UI::Slider*>(shown)) {
+          slider->SetValueWithoutNotify(static_cast<float>(value));
+        } else if (auto* dropDown = dynamic_cast<VornEngine::UI::Dropdown*>(shown)) {
+          dropDown->SetValueWithoutNotify(static_cast<int>(value));
+        }
+      },
+      member);
+}
+
 void UIRenderSettings::LoadPostProcessingValues(bool detach) {
   if (detach) RemoveListeners();
+  // A sky the drop-down cannot show (or the sky list lacks) would be applied as the plain sky while the drop-down
+  // shows another: take the first instead. -1 stays, since it is a valid value the record may hold.
+  if (ppSettings.skyboxIndex < static_cast<int>(S::SkyboxTypes::Default) ||
+      ppSettings.skyboxIndex > static_cast<int>(S::SkyboxTypes::Skybox4)) {
+    ppSettings.skyboxIndex = S::defaultSkyboxIndex;
+  }
+  for (std::size_t i = 0; i < RenderSettingsControl::All().size(); ++i) ShowSectionControl(i);
+  WriteCameraFields();
+  if (CameraProjectionType) CameraProjectionType->SetValueWithoutNotify(ppSettings.cameraProjectionType);
+  ShowProjectionRows();
+  UpdateSettings(true);
   if (detach) AddListeners();
 }
 
-void UIRenderSettings::AddListeners() { ListenersAdded = true; }
-void UIRenderSettings::RemoveListeners() { ListenersAdded = false; }
+void UIRenderSettings::WriteCameraFields() {
+  for (const NumberField& row : kCameraFields) SetText((this->*row.field).Get(), Text(ppSettings.*row.member));
+  if (CameraClippingManualOn) CameraClippingManualOn->SetIsOnWithoutNotify(ppSettings.cameraClippingManualEnabled);
+  if (CameraClippingManualOff) CameraClippingManualOff->SetIsOnWithoutNotify(!ppSettings.cameraClippingManualEnabled);
+  SetText(CameraClippingPlaneFar.Get(), Text(ppSettings.cameraClippingPlaneFar));
+  SetText(CameraClippingPlaneNear.Get(), Text(ppSettings.cameraClippingPlaneNear));
+  WriteResolutionFields();
+}
 
-// The controls that these read and write are the panel's own; until they exist the record stays as it is.
-void UIRenderSettings::UpdateSettings(bool) {}
+void UIRenderSettings::WriteResolutionFields() {
+  SetText(RenderResolutionHeight.Get(), std::to_string(ppSettings.renderResolutionHeight));
+  SetText(RenderResolutionWidth.Get(), std::to_string(ppSettings.renderResolutionWidth));
+}
+
+void UIRenderSettings::ShowProjectionRows() {
+  const bool perspective = ppSettings.cameraProjectionType == static_cast<int>(S::CameraProjectionType::Projection);
+  if (CameraFieldOfViewRow) CameraFieldOfViewRow->SetActive(perspective);
+  if (CameraSizeRow) CameraSizeRow->SetActive(!perspective);
+}
+
+// ---- Applying ----
+
+void UIRenderSettings::UpdateSettings(bool updateTextBoxes) {
+  for (const NumberField& row : kCameraFields) ppSettings.*row.member = Read(*this, row);
+  if (ppSettings.cameraClippingManualEnabled) {
+    ppSettings.cameraClippingPlaneFar = Read(*this, kFarField);
+    ppSettings.cameraClippingPlaneNear = Read(*this, kNearField);
+  } else if (RenderCamera) {
+    RenderCamera->Transform()->SetPosition(
+        {ppSettings.cameraPositionX, ppSettings.cameraPositionY, ppSettings.cameraPositionZ});
+    RenderCamera->Transform()->SetEulerAngles(
+        {ppSettings.cameraRotationX, ppSettings.cameraRotationY, ppSettings.cameraRotationZ});
+    AutoAdjustCameraPlanes::AdjustPlanes(*RenderCamera, AutoAdjustCameraPlanes::CalculateSceneBounds());
+    ppSettings.cameraClippingPlaneFar = RenderCamera->FarClipPlane();
+    ppSettings.cameraClippingPlaneNear = RenderCamera->NearClipPlane();
+  }
+  for (Field field : {&UIRenderSettings::CameraClippingPlaneNear, &UIRenderSettings::CameraClippingPlaneFar}) {
+    if (VornEngine::UI::InputField* input = (this->*field).Get())
+      input->SetReadOnly(!ppSettings.cameraClippingManualEnabled);
+  }
+  ppSettings.renderResolutionHeight = ReadSize(RenderResolutionHeight.Get(), ppSettings.renderResolutionHeight, 1080);
+  ppSettings.renderResolutionWidth = ReadSize(RenderResolutionWidth.Get(), ppSettings.renderResolutionWidth, 1920);
+  if (ppSettings.cameraClippingPlaneFar <= ppSettings.cameraClippingPlaneNear) {
+    ppSettings.cameraClippingPlaneFar = ppSettings.cameraClippingPlaneNear + 0.01f;
+    if (ppSettings.cameraClippingPlaneFar >= 10000) {
+      ppSettings.cameraClippingPlaneNear = 9999.99f;
+      ppSettings.cameraClippingPlaneFar = 10000;
+    }
+  }
+  if (updateTextBoxes) {
+    // The field of view keeps what was typed.
+    for (const NumberField& row : kRewrittenFields) SetText((this->*row.field).Get(), Text(ppSettings.*row.member));
+    WriteResolutionFields();
+  }
+  if (ppVolume && RenderCamera && directionalLight) {
+    std::vector<VornEngine::Material*> skies;
+    for (const auto& sky : Skyboxes) skies.push_back(sky.Get());
+    ppSettings.UpdateValues(*ppVolume, *RenderCamera, *directionalLight, skies);
+  }
+}
+
+// ---- Handlers ----
+
+void UIRenderSettings::StoreSectionValue(std::size_t control, S::Member member, float value) {
+  std::visit(
+      [&](auto S::*m) {
+        using T = std::remove_reference_t<decltype(ppSettings.*m)>;
+        if constexpr (!std::is_same_v<T, S::ColorSerialized>) ppSettings.*m = static_cast<T>(value);
+      },
+      member);
+  UpdateSettings(false);
+  if (RenderSettingsControl::All()[control].section == 1) UpdateSkyboxReflections();
+  TriggerAutosave();
+}
+
+void UIRenderSettings::UpdateCameraClippingManual(bool on) {
+  ppSettings.cameraClippingManualEnabled = on;
+  UpdateSettings(true);
+  TriggerAutosave();
+}
+
+void UIRenderSettings::UpdateCameraProjectionType(int value) {
+  ppSettings.cameraProjectionType = value;
+  ShowProjectionRows();
+  UpdateSettings(false);
+  TriggerAutosave();
+}
+
+void UIRenderSettings::UpdateCameraField(const std::string&) {
+  UpdateSettings(false);
+  TriggerAutosave();
+}
+
+void UIRenderSettings::EndEditCameraField(const std::string&) {
+  UpdateSettings(true);
+  TriggerAutosave();
+}
+
+void UIRenderSettings::AddListeners() {
+  if (ListenersAdded) return;
+  ListenersAdded = true;
+  m_sectionHandlers.clear();
+  const auto controls = RenderSettingsControl::All();
+  for (std::size_t i = 0; i < SectionControls.size() && i < controls.size(); ++i) {
+    const S::Member member = controls[i].Member();
+    m_sectionHandlers.push_back(
+        {VornEngine::Delegate<void(bool)>::FromLambda([this, i, member](bool on) { StoreSectionValue(i, member, on); }),
+         VornEngine::Delegate<void(float)>::FromLambda(
+             [this, i, member](float value) { StoreSectionValue(i, member, value); }),
+         VornEngine::Delegate<void(int)>::FromLambda(
+             [this, i, member](int value) { StoreSectionValue(i, member, static_cast<float>(value)); })});
+  }
+  Listen(true);
+}
+
+void UIRenderSettings::RemoveListeners() {
+  if (!ListenersAdded) return;
+  ListenersAdded = false;
+  Listen(false);
+}
+
+namespace {
+
+template <class E, class D>
+void Attach(E& event, const D& handler, bool attach) {
+  if (attach) {
+    event.AddListener(handler);
+  } else {
+    event.RemoveListener(handler);
+  }
+}
+
+}  // namespace
+
+void UIRenderSettings::Listen(bool attach) {
+  using VornEngine::Delegate;
+  for (std::size_t i = 0; i < m_sectionHandlers.size(); ++i) {
+    VornEngine::Component* control = SectionControls[i].Get();
+    if (auto* toggle = dynamic_cast<VornEngine::UI::Toggle*>(control)) {
+      Attach(toggle->OnValueChanged(), m_sectionHandlers[i].toggle, attach);
+    } else if (auto* slider = dynamic_cast<VornEngine::UI::Slider*>(control)) {
+      Attach(slider->OnValueChanged(), m_sectionHandlers[i].slider, attach);
+    } else if (auto* dropDown = dynamic_cast<VornEngine::UI::Dropdown*>(control)) {
+      Attach(dropDown->OnValueChanged(), m_sectionHandlers[i].dropDown, attach);
+    }
+  }
+  for (Field field : kTextFields) {
+    if (VornEngine::UI::InputField* input = (this->*field).Get()) {
+      Attach(input->OnValueChanged(), Delegate<void(std::string)>::Bind(this, &UIRenderSettings::UpdateCameraField),
+             attach);
+      Attach(input->OnEndEdit(), Delegate<void(std::string)>::Bind(this, &UIRenderSettings::EndEditCameraField),
+             attach);
+    }
+  }
+  if (CameraClippingManualOn) {
+    Attach(CameraClippingManualOn->OnValueChanged(),
+           Delegate<void(bool)>::Bind(this, &UIRenderSettings::UpdateCameraClippingManual), attach);
+  }
+  if (CameraProjectionType) {
+    Attach(CameraProjectionType->OnValueChanged(),
+           Delegate<void(int)>::Bind(this, &UIRenderSettings::UpdateCameraProjectionType), attach);
+  }
+}
+
+// ---- Sections ----
+
+void UIRenderSettings::ResetOptions(int option) {
+  const S defaults;
+  const auto controls = RenderSettingsControl::All();
+  for (const RenderSettingsControl& control : controls) {
+    if (control.section != option) continue;
+    std::visit([&](auto S::*m) { ppSettings.*m = defaults.*m; }, control.Member());
+  }
+  ResetUncontrolled(option, ppSettings, defaults);
+  LoadPostProcessingValues(true);
+}
+
+// The preview, the sky layout, the reflection probe and the effect menu's sizing come with their scene parts.
 void UIRenderSettings::UpdateSkyboxReflections() {}
 void UIRenderSettings::ShowOption(int) {}
-void UIRenderSettings::ResetOptions(int) {}
 
 bool UIRenderSettings::IsOptionEnabled(int option) const {
   // The sections in panel order: lighting, skybox, ambient occlusion, bloom, chromatic aberration, colour grading,
   // depth of field, grain, lens distortion, vignette.
-  const bool flags[] = {ppSettings.enableLighting,       ppSettings.enableSkybox,
-                        ppSettings.enableAmbientOcclusion, ppSettings.enableBloom,
-                        ppSettings.enableChromaticAberration, ppSettings.enableColorGrading,
-                        ppSettings.enableDepthOfField,   ppSettings.enableGrain,
-                        ppSettings.enableLensDistortion, ppSettings.enableVignette};
+  const bool flags[] = {ppSettings.enableLighting,
+                        ppSettings.enableSkybox,
+                        ppSettings.enableAmbientOcclusion,
+                        ppSettings.enableBloom,
+                        ppSettings.enableChromaticAberration,
+                        ppSettings.enableColorGrading,
+                        ppSettings.enableDepthOfField,
+                        ppSettings.enableGrain,
+                        ppSettings.enableLensDistortion,
+                        ppSettings.enableVignette};
   return option >= 0 && option < static_cast<int>(std::size(flags)) && flags[option];
 }
 

@@ -1,23 +1,64 @@
 #pragma once
 // The render workspace's settings panel. It owns the render settings record in force, which the document service
-// replaces on a load and copies on a save. For now it keeps the record only: showing it in controls and applying it
-// to the scene come with the panel's own controls.
+// replaces on a load and copies on a save, shows it in one section of controls per render topic, stores every
+// change a user makes, applies the record to the scene and raises StateChanged so the document's autosave is armed.
+// Code that sets controls detaches the handlers meanwhile, so loads and resets never raise it.
+
+#include <vector>
 
 #include "app/documents/PostProcessingSettings.h"
 #include "app/editing_screen/IRenderSettings.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Delegate.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/PostProcessVolume.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
 
 namespace Tavrin {
 
 class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSettings {
  public:
+  using RenderSettingsStateChanged = VornEngine::Event<>;
+
   static VornEngine::Ref<UIRenderSettings> Instance;
   // The record in force; default-made at start-up and whenever a panel starts.
   static PostProcessingSettings ppSettings;
 
+  // ---- Scene references ----
+  VornEngine::Ref<VornEngine::Camera> RenderCamera;
+  VornEngine::Ref<VornEngine::PostProcessVolume> ppVolume;
+  VornEngine::Ref<VornEngine::Light> directionalLight;
+  // The plain sky, then one per sky type (see PostProcessingSettings::UpdateValues).
+  std::vector<VornEngine::Ref<VornEngine::Material>> Skyboxes;
+  // One per RenderSettingsControl::All() entry, in that order: a toggle, slider, drop-down or colour swatch.
+  std::vector<VornEngine::Ref<VornEngine::Component>> SectionControls;
+  // The camera and image section.
+  VornEngine::Ref<VornEngine::UI::InputField> CameraPositionX, CameraPositionY, CameraPositionZ;
+  VornEngine::Ref<VornEngine::UI::InputField> CameraRotationX, CameraRotationY, CameraRotationZ;
+  VornEngine::Ref<VornEngine::UI::InputField> CameraCameraSize, CameraCameraFieldOfView;
+  VornEngine::Ref<VornEngine::UI::InputField> CameraClippingPlaneNear, CameraClippingPlaneFar;
+  VornEngine::Ref<VornEngine::UI::InputField> RenderResolutionWidth, RenderResolutionHeight;
+  VornEngine::Ref<VornEngine::UI::Toggle> CameraClippingManualOn, CameraClippingManualOff;
+  VornEngine::Ref<VornEngine::UI::Dropdown> CameraProjectionType;
+  // The rows holding the field-of-view and the size fields: each shown for its projection only.
+  VornEngine::Ref<VornEngine::SceneObject> CameraFieldOfViewRow, CameraSizeRow;
+
   // Shows the record in force and applies it; with detach the control handlers are off meanwhile.
   void LoadPostProcessingValues(bool detach);
+
+  // ---- Handlers of the camera and image section ----
+  void UpdateCameraClippingManual(bool on);
+  void UpdateCameraProjectionType(int value);
+  // A text field's change applies as typed; its end of editing also rewrites the fields with the values taken.
+  void UpdateCameraField(const std::string& text);
+  void EndEditCameraField(const std::string& text);
 
   // ---- IRenderSettings ----
   void AddListeners() override;
@@ -35,8 +76,25 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   void OnDestroy() override;
 
  private:
+  // A section control's new value: stored, applied, then StateChanged.
+  void StoreSectionValue(std::size_t control, PostProcessingSettings::Member member, float value);
+  void ShowProjectionRows();
+  void ShowSectionControl(std::size_t control);
+  void WriteCameraFields();
+  void WriteResolutionFields();
+  // Attaches or detaches every control's handler.
+  void Listen(bool attach);
+  void TriggerAutosave() { m_stateChanged.Raise(); }
+
   bool ListenersAdded = false;
-  VornEngine::Event<> m_stateChanged;
+  RenderSettingsStateChanged m_stateChanged;
+  // Per section control, the delegates attached, kept so that the same ones are detached.
+  struct SectionHandlers {
+    VornEngine::Delegate<void(bool)> toggle;
+    VornEngine::Delegate<void(float)> slider;
+    VornEngine::Delegate<void(int)> dropDown;
+  };
+  std::vector<SectionHandlers> m_sectionHandlers;
 };
 
 }  // namespace Tavrin

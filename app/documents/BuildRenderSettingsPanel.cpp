@@ -1,0 +1,137 @@
+#include "app/documents/BuildRenderSettingsPanel.h"
+
+#include <cctype>
+#include <string>
+
+#include "app/documents/RenderSettingsControl.h"
+#include "app/documents/SkyMaterials.h"
+#include "app/documents/UIRenderSettings.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIFactory.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace Tavrin {
+
+namespace {
+
+using VornEngine::SceneObject;
+using VornEngine::UI::RectTransform;
+using VornEngine::UI::UIFactory;
+namespace UI = VornEngine::UI;
+
+constexpr const char* kSections[] = {
+    "Lighting",       "Sky",   "Ambient Occlusion", "Bloom",    "Chromatic Aberration", "Color Grading",
+    "Depth of Field", "Grain", "Lens Distortion",   "Vignette", "Camera and Image"};
+
+RectTransform* Group(RectTransform& parent, const std::string& name, bool column) {
+  auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
+  rect->SetParent(&parent, false);
+  if (column) rect->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  return rect;
+}
+
+// "BloomSoftKnee" reads "Bloom Soft Knee".
+std::string Words(std::string_view name) {
+  std::string words;
+  for (char c : name) {
+    if (!words.empty() && std::isupper(static_cast<unsigned char>(c))) words += ' ';
+    words += c;
+  }
+  return words;
+}
+
+// A row: its label, then the control, so that the row can be shown and hidden as one.
+RectTransform* Row(RectTransform& section, std::string_view name) {
+  RectTransform* row = Group(section, std::string(name) + "Row", false);
+  UIFactory::CreateText(row, Words(name))->SceneObject()->SetName("Label");
+  return row;
+}
+
+template <class T>
+T* Named(T* control, std::string_view name) {
+  control->SceneObject()->SetName(std::string(name));
+  return control;
+}
+
+VornEngine::Component* Make(RectTransform& section, const RenderSettingsControl& control) {
+  using K = RenderSettingsControl::Kind;
+  RectTransform* row = Row(section, control.name);
+  switch (control.kind) {
+    case K::Switch:
+      return Named(UIFactory::CreateToggle(row, ""), control.name);
+    case K::Slider: {
+      UI::Slider* slider = Named(UIFactory::CreateSlider(row), control.name);
+      slider->SetMinValue(control.min);
+      slider->SetMaxValue(control.max);
+      return slider;
+    }
+    case K::DropDown: {
+      UI::Dropdown* dropDown = Named(UIFactory::CreateDropdown(row), control.name);
+      dropDown->ClearOptions();
+      dropDown->AddOptions(std::vector<std::string>(control.entries.begin(), control.entries.end()));
+      return dropDown;
+    }
+    case K::Colour:
+      // The swatch shows the colour; editing it waits for the toolkit's colour picker.
+      return Named(UIFactory::CreateImage(row), control.name);
+  }
+  return nullptr;
+}
+
+UI::InputField* Field(RectTransform& section, std::string_view name) {
+  return Named(UIFactory::CreateInputField(Row(section, name)), name);
+}
+
+void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
+  panel.CameraPositionX = Field(section, "CameraPositionX");
+  panel.CameraPositionY = Field(section, "CameraPositionY");
+  panel.CameraPositionZ = Field(section, "CameraPositionZ");
+  panel.CameraRotationX = Field(section, "CameraRotationX");
+  panel.CameraRotationY = Field(section, "CameraRotationY");
+  panel.CameraRotationZ = Field(section, "CameraRotationZ");
+  RectTransform* projection = Row(section, "CameraProjectionType");
+  UI::Dropdown* projectionType = Named(UIFactory::CreateDropdown(projection), "CameraProjectionType");
+  projectionType->ClearOptions();
+  projectionType->AddOptions(std::vector<std::string>{"Perspective", "Orthographic"});
+  panel.CameraProjectionType = projectionType;
+  panel.CameraCameraFieldOfView = Field(section, "CameraCameraFieldOfView");
+  panel.CameraFieldOfViewRow = panel.CameraCameraFieldOfView->Transform()->Parent()->SceneObject();
+  panel.CameraCameraSize = Field(section, "CameraCameraSize");
+  panel.CameraSizeRow = panel.CameraCameraSize->Transform()->Parent()->SceneObject();
+  RectTransform* clipping = Row(section, "CameraClipping");
+  panel.CameraClippingManualOn = Named(UIFactory::CreateToggle(clipping, "Manual"), "CameraClippingManualOn");
+  panel.CameraClippingManualOff = Named(UIFactory::CreateToggle(clipping, "Fit to Scene"), "CameraClippingManualOff");
+  panel.CameraClippingPlaneNear = Field(section, "CameraClippingPlaneNear");
+  panel.CameraClippingPlaneFar = Field(section, "CameraClippingPlaneFar");
+  panel.RenderResolutionWidth = Field(section, "RenderResolutionWidth");
+  panel.RenderResolutionHeight = Field(section, "RenderResolutionHeight");
+}
+
+}  // namespace
+
+UIRenderSettings* BuildRenderSettingsPanel(SceneObject& postEffectMenu) {
+  auto* menu = static_cast<RectTransform*>(postEffectMenu.Transform());
+  RectTransform* list = Group(*Group(*menu, "Sections", false), "List", true);
+  std::vector<RectTransform*> sections;
+  for (const char* title : kSections) {
+    RectTransform* section = Group(*list, title, true);
+    section->SceneObject()->SetActive(false);
+    sections.push_back(section);
+  }
+  auto* panel = postEffectMenu.AddComponent<UIRenderSettings>();
+  for (const RenderSettingsControl& control : RenderSettingsControl::All()) {
+    panel->SectionControls.emplace_back(Make(*sections[static_cast<std::size_t>(control.section)], control));
+  }
+  BuildCameraSection(*sections.back(), *panel);
+  for (VornEngine::Material* sky : SkyMaterials()) panel->Skyboxes.emplace_back(sky);
+  return panel;
+}
+
+}  // namespace Tavrin

@@ -1,0 +1,248 @@
+// The render settings panel built in code: every section control stores its value and arms the autosave exactly
+// once, while code writes, loads and resets never do; the camera and image fields' clamps, defaults and rewrite;
+// the clip-plane correction; section resets; and sky indexes a damaged document may hold.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "app/documents/BuildRenderSettingsPanel.h"
+#include "app/documents/RenderSettingsControl.h"
+#include "app/documents/UIRenderSettings.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/PostProcessProfile.h"
+#include "platform/graphics/PostProcessVolume.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIFactory.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+using Tavrin::PostProcessingSettings;
+using Tavrin::RenderSettingsControl;
+using Tavrin::UIRenderSettings;
+namespace UI = VornEngine::UI;
+
+class UIRenderSettingsPanelTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    UI::Canvas* canvas = UI::UIFactory::CreateCanvas();
+    auto* menu = VornEngine::SceneObject::Create("PostEffectMenu")->AddComponent<UI::RectTransform>();
+    menu->SetParent(canvas->Transform(), false);
+    panel = Tavrin::BuildRenderSettingsPanel(*menu->SceneObject());
+    panel->RenderCamera = VornEngine::SceneObject::Create("Render Camera")->AddComponent<VornEngine::Camera>();
+    panel->directionalLight = VornEngine::SceneObject::Create("Light")->AddComponent<VornEngine::Light>();
+    panel->ppVolume = VornEngine::SceneObject::Create("Volume")->AddComponent<VornEngine::PostProcessVolume>();
+    panel->ppVolume->SetSharedProfile(VornEngine::DataAsset::Create<VornEngine::PostProcessProfile>());
+    Tick();
+    panel->StateChanged().Subscribe([this] { ++changes; });
+  }
+
+  // The record member of a section control, as a number.
+  static float MemberValue(const RenderSettingsControl& control) {
+    return std::visit(
+        [](auto PostProcessingSettings::*m) -> float {
+          const auto& value = UIRenderSettings::ppSettings.*m;
+          if constexpr (std::is_same_v<std::decay_t<decltype(value)>, PostProcessingSettings::ColorSerialized>) {
+            return value.R;
+          } else {
+            return static_cast<float>(value);
+          }
+        },
+        control.Member());
+  }
+
+  void EndEdit(UI::InputField* field, const std::string& text) {
+    field->SetTextWithoutNotify(text);
+    field->OnEndEdit().Invoke(text);
+  }
+
+  UIRenderSettings* panel = nullptr;
+  int changes = 0;
+};
+
+TEST_F(UIRenderSettingsPanelTest, EveryControlStoresItsValueAndArmsTheAutosaveOnce) {
+  const auto controls = RenderSettingsControl::All();
+  ASSERT_EQ(panel->SectionControls.size(), controls.size());
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    SCOPED_TRACE(std::string(controls[i].name));
+    VornEngine::Component* control = panel->SectionControls[i].Get();
+    EXPECT_EQ(control->SceneObject()->Name(), controls[i].name);
+    changes = 0;
+    float expected = 0;
+    if (auto* toggle = dynamic_cast<UI::Toggle*>(control)) {
+      expected = toggle->IsOn() ? 0.0f : 1.0f;
+      toggle->SetIsOn(!toggle->IsOn());
+    } else if (auto* slider = dynamic_cast<UI::Slider*>(control)) {
+      expected = controls[i].min + (controls[i].max - controls[i].min) * 0.375f;
+      slider->SetValue(expected);
+    } else if (auto* dropDown = dynamic_cast<UI::Dropdown*>(control)) {
+      expected = static_cast<float>((dropDown->Value() + 1) % static_cast<int>(dropDown->Options().size()));
+      dropDown->SetValue(static_cast<int>(expected));
+    } else {
+      continue;  // a colour swatch: shown, not edited here
+    }
+    EXPECT_FLOAT_EQ(MemberValue(controls[i]), expected);
+    EXPECT_EQ(changes, 1);
+  }
+
+  changes = 0;
+  panel->LoadPostProcessingValues(true);
+  for (int section = 0; section <= 10; ++section) panel->ResetOptions(section);
+  panel->UpdateSettings(true);
+  EXPECT_EQ(changes, 0);
+  const PostProcessingSettings defaults;
+  for (const RenderSettingsControl& control : controls) {
+    std::visit([&](auto PostProcessingSettings::*m) { EXPECT_TRUE(UIRenderSettings::ppSettings.*m == defaults.*m); },
+               control.Member());
+  }
+}
+
+TEST_F(UIRenderSettingsPanelTest, ControlsShowTheRecordWhenLoaded) {
+  UIRenderSettings::ppSettings.bloomThreshold = 2.5f;
+  UIRenderSettings::ppSettings.enableVignette = true;
+  UIRenderSettings::ppSettings.colorGradingTonemapping = 2;
+  UIRenderSettings::ppSettings.vignetteColor = {0.25f, 0.5f, 0.75f, 1};
+  UIRenderSettings::ppSettings.cameraPositionX = 1.1f;
+  panel->LoadPostProcessingValues(true);
+  const auto controls = RenderSettingsControl::All();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    VornEngine::Component* control = panel->SectionControls[i].Get();
+    if (auto* toggle = dynamic_cast<UI::Toggle*>(control)) {
+      EXPECT_EQ(toggle->IsOn(), MemberValue(controls[i]) != 0);
+    }
+    if (auto* slider = dynamic_cast<UI::Slider*>(control)) {
+      EXPECT_FLOAT_EQ(slider->Value(), std::clamp(MemberValue(controls[i]), controls[i].min, controls[i].max))
+          << controls[i].name;
+    }
+    if (auto* dropDown = dynamic_cast<UI::Dropdown*>(control)) {
+      EXPECT_EQ(dropDown->Value(), static_cast<int>(MemberValue(controls[i]))) << controls[i].name;
+    }
+    if (auto* swatch = dynamic_cast<UI::Graphic*>(control)) {
+      EXPECT_FLOAT_EQ(swatch->Color().r, MemberValue(controls[i]));
+    }
+  }
+  EXPECT_EQ(panel->CameraPositionX->Text(), "1.1");
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(UIRenderSettingsPanelTest, TextFieldsClampFallBackAndRewriteOnEndOfEditing) {
+  struct Case {
+    VornEngine::Ref<UI::InputField> UIRenderSettings::*field;
+    const char* typed;
+    float PostProcessingSettings::*member;
+    int PostProcessingSettings::*intMember;
+    float expected;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {&UIRenderSettings::CameraCameraSize, "abc", &PostProcessingSettings::cameraSize, nullptr, 0.1f, "0.1"},
+      {&UIRenderSettings::CameraCameraSize, "0", &PostProcessingSettings::cameraSize, nullptr, 0.01f, "0.01"},
+      {&UIRenderSettings::CameraRotationX, "400", &PostProcessingSettings::cameraRotationX, nullptr, 360, "360"},
+      {&UIRenderSettings::CameraPositionY, "-12.5", &PostProcessingSettings::cameraPositionY, nullptr, -12.5f, "-12.5"},
+      {&UIRenderSettings::CameraPositionZ, "x", &PostProcessingSettings::cameraPositionZ, nullptr, 0, "0"},
+      {&UIRenderSettings::RenderResolutionWidth, "0", nullptr, &PostProcessingSettings::renderResolutionWidth, 1, "1"},
+      {&UIRenderSettings::RenderResolutionWidth, "20000", nullptr, &PostProcessingSettings::renderResolutionWidth,
+       10000, "10000"},
+      {&UIRenderSettings::RenderResolutionHeight, "tall", nullptr, &PostProcessingSettings::renderResolutionHeight,
+       1080, "1080"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    changes = 0;
+    UI::InputField* field = (panel->*c.field).Get();
+    EndEdit(field, c.typed);
+    const float taken = c.member ? UIRenderSettings::ppSettings.*c.member
+                                 : static_cast<float>(UIRenderSettings::ppSettings.*c.intMember);
+    EXPECT_FLOAT_EQ(taken, c.expected);
+    EXPECT_EQ(field->Text(), c.shown);
+    EXPECT_EQ(changes, 1);
+  }
+  // The field of view keeps what was typed.
+  EndEdit(panel->CameraCameraFieldOfView.Get(), "wide");
+  EXPECT_FLOAT_EQ(UIRenderSettings::ppSettings.cameraFieldOfView, 0.1f);
+  EXPECT_EQ(panel->CameraCameraFieldOfView->Text(), "wide");
+}
+
+TEST_F(UIRenderSettingsPanelTest, ClipPlanesAreTypedOrFittedAndFarAlwaysBeyondNear) {
+  panel->CameraClippingManualOn->SetIsOn(true);
+  EXPECT_TRUE(UIRenderSettings::ppSettings.cameraClippingManualEnabled);
+  EXPECT_FALSE(panel->CameraClippingPlaneNear->ReadOnly());
+  panel->CameraClippingPlaneFar->SetText("5");
+  EndEdit(panel->CameraClippingPlaneNear.Get(), "9999.995");
+  EXPECT_FLOAT_EQ(UIRenderSettings::ppSettings.cameraClippingPlaneNear, 9999.99f);
+  EXPECT_FLOAT_EQ(UIRenderSettings::ppSettings.cameraClippingPlaneFar, 10000);
+  EXPECT_EQ(panel->CameraClippingPlaneFar->Text(), "10000");
+
+  EndEdit(panel->CameraClippingPlaneNear.Get(), "3");
+  panel->CameraClippingPlaneFar->SetText("2");
+  EXPECT_FLOAT_EQ(UIRenderSettings::ppSettings.cameraClippingPlaneFar, 3.01f);
+
+  panel->CameraClippingManualOn->SetIsOn(false);
+  EXPECT_TRUE(panel->CameraClippingPlaneNear->ReadOnly());
+  EXPECT_TRUE(panel->CameraClippingPlaneFar->ReadOnly());
+  // Fitted to the render camera's planes; the record follows the camera.
+  EXPECT_FLOAT_EQ(UIRenderSettings::ppSettings.cameraClippingPlaneFar, panel->RenderCamera->FarClipPlane());
+  EXPECT_GT(UIRenderSettings::ppSettings.cameraClippingPlaneFar, UIRenderSettings::ppSettings.cameraClippingPlaneNear);
+}
+
+TEST_F(UIRenderSettingsPanelTest, ProjectionShowsItsRow) {
+  panel->CameraProjectionType->SetValue(1);
+  EXPECT_EQ(UIRenderSettings::ppSettings.cameraProjectionType, 1);
+  EXPECT_TRUE(panel->RenderCamera->Orthographic());
+  EXPECT_FALSE(panel->CameraFieldOfViewRow->ActiveSelf());
+  EXPECT_TRUE(panel->CameraSizeRow->ActiveSelf());
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(UIRenderSettingsPanelTest, ResettingASectionBringsBackItsDefaultsOnly) {
+  PostProcessingSettings& s = UIRenderSettings::ppSettings;
+  s.bloomClamp = 3;
+  s.bloomFastModeEnabled = s.bloomFastMode = false;
+  s.enableBloom = true;
+  s.lightingIntensity = 4;
+  s.chromaticAberrationFastMode = false;
+  panel->ResetOptions(3);
+  EXPECT_FLOAT_EQ(s.bloomClamp, 65472);
+  EXPECT_TRUE(s.bloomFastModeEnabled && s.bloomFastMode);
+  EXPECT_FALSE(s.enableBloom);
+  EXPECT_FLOAT_EQ(s.lightingIntensity, 4);
+  EXPECT_FALSE(s.chromaticAberrationFastMode);
+  EXPECT_EQ(changes, 0);
+  panel->ResetOptions(4);
+  EXPECT_TRUE(s.chromaticAberrationFastMode);
+  panel->ResetOptions(0);
+  EXPECT_FLOAT_EQ(s.lightingIntensity, 1);
+}
+
+TEST_F(UIRenderSettingsPanelTest, ASkyIndexOutsideTheListLoadsAsTheFirst) {
+  const std::pair<int, int> cases[] = {{9, 0}, {7, 0}, {-5, 0}, {-1, -1}, {6, 6}};
+  for (auto [stored, loaded] : cases) {
+    UIRenderSettings::ppSettings.skyboxIndex = stored;
+    panel->LoadPostProcessingValues(true);
+    EXPECT_EQ(UIRenderSettings::ppSettings.skyboxIndex, loaded) << stored;
+  }
+}
+
+TEST_F(UIRenderSettingsPanelTest, HandlersAreNeverAttachedTwice) {
+  panel->AddListeners();
+  panel->AddListeners();
+  auto* lighting = dynamic_cast<UI::Toggle*>(panel->SectionControls[0].Get());
+  lighting->SetIsOn(!lighting->IsOn());
+  EXPECT_EQ(changes, 1);
+  panel->RemoveListeners();
+  panel->RemoveListeners();
+  lighting->SetIsOn(!lighting->IsOn());
+  EXPECT_EQ(changes, 1);
+  panel->AddListeners();
+}
+
+}  // namespace
