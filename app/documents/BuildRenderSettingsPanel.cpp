@@ -10,6 +10,8 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RatioFitter.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -116,7 +118,7 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
 
 }  // namespace
 
-UIRenderSettings* BuildRenderSettingsPanel(SceneObject& postEffectMenu) {
+UIRenderSettings* BuildRenderSettingsPanel(SceneObject& postEffectMenu, SceneObject& renderPreview) {
   auto* menu = static_cast<RectTransform*>(postEffectMenu.Transform());
   RectTransform* list = Group(*Group(*menu, "Sections", false), "List", true);
   std::vector<RectTransform*> sections;
@@ -130,6 +132,11 @@ UIRenderSettings* BuildRenderSettingsPanel(SceneObject& postEffectMenu) {
     panel->SectionControls.emplace_back(Make(*sections[static_cast<std::size_t>(control.section)], control));
   }
   BuildCameraSection(*sections.back(), *panel);
+  auto* image = SceneObject::Create("RenderRenderTexture")->AddComponent<RectTransform>();
+  image->SetParent(static_cast<RectTransform*>(renderPreview.Transform()), false);
+  panel->RenderRenderTexture = image->SceneObject()->AddComponent<UI::RawImage>();
+  panel->RenderFitter = image->SceneObject()->AddComponent<UI::RatioFitter>();
+  panel->RenderFitter->SetFitMode(UI::RatioFitter::FitMode::FitInside);
   for (VornEngine::Material* sky : SkyMaterials()) panel->Skyboxes.emplace_back(sky);
   return panel;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <variant>
@@ -9,11 +11,22 @@
 #include "app/documents/RenderSettingsControl.h"
 #include "app/editing_screen/AutoAdjustCameraPlanes.h"
 #include "app/editing_screen/UIModalShapeManager.h"
+#include "core/Toast.h"
+#include "platform/device/AppFolders.h"
+#include "platform/device/Files.h"
+#include "platform/device/Services.h"
+#include "platform/device/ShareRequest.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
+#include "platform/graphics/PostProcessLayer.h"
 #include "platform/graphics/PostProcessVolume.h"
+#include "platform/graphics/RenderTexture.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
@@ -212,6 +225,87 @@ void UIRenderSettings::UpdateSettings(bool updateTextBoxes) {
     for (const auto& sky : Skyboxes) skies.push_back(sky.Get());
     ppSettings.UpdateValues(*ppVolume, *RenderCamera, *directionalLight, skies);
   }
+  // The preview: at the record's size, or the largest the device renders at the same aspect.
+  const float scale = std::min(
+      1.0f, static_cast<float>(VornEngine::SystemInfo::MaxTextureSize()) /
+                static_cast<float>(std::max(ppSettings.renderResolutionWidth, ppSettings.renderResolutionHeight)));
+  RenderOnce(std::max(1, static_cast<int>(static_cast<float>(ppSettings.renderResolutionWidth) * scale)),
+             std::max(1, static_cast<int>(static_cast<float>(ppSettings.renderResolutionHeight) * scale)));
+}
+
+// ---- Rendering ----
+
+void UIRenderSettings::SetRenderCameraOn(bool on) {
+  if (!RenderCamera) return;
+  RenderCamera->SetEnabled(on);
+  if (auto* layer = RenderCamera->GetComponent<VornEngine::PostProcessLayer>()) layer->SetEnabled(on);
+}
+
+VornEngine::RenderTexture* UIRenderSettings::RenderOnce(int width, int height) {
+  if (!RenderCamera) return nullptr;
+  SetRenderCameraOn(true);
+  if (VornEngine::RenderTexture* old = RenderCamera->TargetTexture()) {
+    if (RenderRenderTexture) RenderRenderTexture->SetTexture(nullptr);
+    RenderCamera->SetTargetTexture(nullptr);
+    old->Release();
+    VornEngine::Object::Destroy(old);
+  }
+  VornEngine::RenderTexture* target = nullptr;
+  try {
+    target = VornEngine::RenderTexture::Create(width, height, 24);
+  } catch (const VornEngine::ArgumentException& error) {
+    VornEngine::Debug::LogWarning(std::string("Render target not made: ") + error.what());
+    return nullptr;
+  }
+  RenderCamera->SetTargetTexture(target);
+  if (RenderFitter) RenderFitter->SetRatio(static_cast<float>(width) / static_cast<float>(height));
+  if (RenderRenderTexture) RenderRenderTexture->SetTexture(target);
+  RenderCamera->Render();
+  RenderedThisFrame = true;
+  StartRoutine(TurnOffAfterRenders());
+  return target;
+}
+
+VornEngine::Routine UIRenderSettings::TurnOffAfterRenders() {
+  co_yield nullptr;
+  while (RenderedThisFrame) {
+    RenderedThisFrame = false;
+    co_yield nullptr;
+  }
+  SetRenderCameraOn(false);
+}
+
+void UIRenderSettings::RenderToFile() {
+  const int width = ppSettings.renderResolutionWidth;
+  const int height = ppSettings.renderResolutionHeight;
+  const int largest = VornEngine::SystemInfo::MaxTextureSize();
+  VornEngine::RenderTexture* target = width <= largest && height <= largest ? RenderOnce(width, height) : nullptr;
+  if (!target) {
+    Arbelt::QvCommon::Toast::ShowToast("Image too large to render");
+    return;
+  }
+  const std::string folder = Device::AppFolders::Export();
+  Device::Files::CreateDirectory(folder);
+  Device::Files::ClearDirectory(folder);
+  const std::string path = folder + "/export.png";
+
+  VornEngine::Texture2D* image = VornEngine::Texture2D::Create(width, height, VornEngine::TextureFormat::RGB24, false);
+  VornEngine::RenderTexture* active = VornEngine::RenderTexture::Active();
+  VornEngine::RenderTexture::SetActive(target);
+  image->ReadPixels(VornEngine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
+  VornEngine::RenderTexture::SetActive(active);
+  const std::vector<std::byte> png = image->EncodeToPNG();
+  VornEngine::Object::Destroy(image);
+  std::vector<std::uint8_t> bytes(png.size());
+  std::transform(png.begin(), png.end(), bytes.begin(), [](std::byte b) { return static_cast<std::uint8_t>(b); });
+  Device::Files::WriteAllBytes(path, bytes);
+
+  Device::ShareRequest request;
+  request.Files = {path};
+  request.ShowChooser = true;
+  request.ChooserTitle = "Select App";
+  request.Mime = "image/*";
+  Device::Services::ShareSheet().Share(request);
 }
 
 // ---- Handlers ----

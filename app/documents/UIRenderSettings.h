@@ -12,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
@@ -19,6 +20,8 @@
 #include "platform/graphics/PostProcessVolume.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RatioFitter.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Toggle.h"
 
 namespace Tavrin {
@@ -35,6 +38,9 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   VornEngine::Ref<VornEngine::Camera> RenderCamera;
   VornEngine::Ref<VornEngine::PostProcessVolume> ppVolume;
   VornEngine::Ref<VornEngine::Light> directionalLight;
+  // The preview image and the fitter that keeps it at the render's aspect.
+  VornEngine::Ref<VornEngine::UI::RawImage> RenderRenderTexture;
+  VornEngine::Ref<VornEngine::UI::RatioFitter> RenderFitter;
   // The plain sky, then one per sky type (see PostProcessingSettings::UpdateValues).
   std::vector<VornEngine::Ref<VornEngine::Material>> Skyboxes;
   // One per RenderSettingsControl::All() entry, in that order: a toggle, slider, drop-down or colour swatch.
@@ -50,8 +56,16 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   // The rows holding the field-of-view and the size fields: each shown for its projection only.
   VornEngine::Ref<VornEngine::SceneObject> CameraFieldOfViewRow, CameraSizeRow;
 
+  // A render was made since the turn-off step last looked; every render's step shares it.
+  bool RenderedThisFrame = false;
+
   // Shows the record in force and applies it; with detach the control handlers are off meanwhile.
   void LoadPostProcessingValues(bool detach);
+
+  // Renders the image at the record's size as it was last applied, writes it as "export.png" into the emptied
+  // export folder and hands it to the share sheet. A size the device cannot render is refused with a toast, and
+  // nothing is written.
+  void RenderToFile();
 
   // ---- Handlers of the camera and image section ----
   void UpdateCameraClippingManual(bool on);
@@ -80,6 +94,11 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   void StoreSectionValue(std::size_t control, PostProcessingSettings::Member member, float value);
   void ShowProjectionRows();
   void ShowSectionControl(std::size_t control);
+  // Renders the camera once into a new target of that size; null when the device cannot make one.
+  VornEngine::RenderTexture* RenderOnce(int width, int height);
+  void SetRenderCameraOn(bool on);
+  // Turns the render camera off once a frame has passed without a render.
+  VornEngine::Routine TurnOffAfterRenders();
   void WriteCameraFields();
   void WriteResolutionFields();
   // Attaches or detaches every control's handler.

@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <variant>
 
 #include "app/documents/BuildRenderSettingsPanel.h"
 #include "app/documents/RenderSettingsControl.h"
 #include "app/documents/UIRenderSettings.h"
+#include "core/Toast.h"
+#include "platform/device/AppFolders.h"
+#include "platform/device/RecordingShareSheet.h"
+#include "platform/device/Services.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/PostProcessProfile.h"
@@ -19,6 +26,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "testing/EngineTest.h"
@@ -37,11 +45,15 @@ class UIRenderSettingsPanelTest : public Tavrin::Testing::EngineTest {
     UI::Canvas* canvas = UI::UIFactory::CreateCanvas();
     auto* menu = VornEngine::SceneObject::Create("PostEffectMenu")->AddComponent<UI::RectTransform>();
     menu->SetParent(canvas->Transform(), false);
-    panel = Tavrin::BuildRenderSettingsPanel(*menu->SceneObject());
+    auto* preview = VornEngine::SceneObject::Create("RenderPreview")->AddComponent<UI::RectTransform>();
+    preview->SetParent(canvas->Transform(), false);
+    panel = Tavrin::BuildRenderSettingsPanel(*menu->SceneObject(), *preview->SceneObject());
     panel->RenderCamera = VornEngine::SceneObject::Create("Render Camera")->AddComponent<VornEngine::Camera>();
     panel->directionalLight = VornEngine::SceneObject::Create("Light")->AddComponent<VornEngine::Light>();
     panel->ppVolume = VornEngine::SceneObject::Create("Volume")->AddComponent<VornEngine::PostProcessVolume>();
     panel->ppVolume->SetSharedProfile(VornEngine::DataAsset::Create<VornEngine::PostProcessProfile>());
+    auto* toast = VornEngine::SceneObject::Create("Toast")->AddComponent<Arbelt::QvCommon::Toast>();
+    toast->text = UI::UIFactory::CreateText(static_cast<UI::RectTransform*>(canvas->Transform()), "");
     Tick();
     panel->StateChanged().Subscribe([this] { ++changes; });
   }
@@ -243,6 +255,95 @@ TEST_F(UIRenderSettingsPanelTest, HandlersAreNeverAttachedTwice) {
   lighting->SetIsOn(!lighting->IsOn());
   EXPECT_EQ(changes, 1);
   panel->AddListeners();
+}
+
+namespace fs = std::filesystem;
+
+// The width and height a PNG's header states, and whether its colour type is RGB without alpha.
+struct PngHeader {
+  int width = 0;
+  int height = 0;
+  bool rgb = false;
+};
+
+PngHeader ReadPngHeader(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char bytes[26] = {};
+  in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+  auto be = [&](int at) { return bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]; };
+  return {be(16), be(20), bytes[25] == 2};
+}
+
+TEST_F(UIRenderSettingsPanelTest, RenderToFileLeavesOnlyTheImageAndSharesIt) {
+  const std::string folder = Device::AppFolders::Export();
+  const fs::path outside = fs::path(folder).parent_path() / "outside";
+  fs::create_directories(fs::path(folder) / "sub");
+  fs::create_directories(outside);
+  std::ofstream(outside / "kept.txt") << "kept";
+  std::ofstream(fs::path(folder) / "stray.png") << "old";
+  std::ofstream(fs::path(folder) / "sub" / "inner.txt") << "old";
+  fs::create_directory_symlink(outside, fs::path(folder) / "link");
+
+  UIRenderSettings::ppSettings.renderResolutionWidth = 64;
+  UIRenderSettings::ppSettings.renderResolutionHeight = 32;
+  panel->RenderToFile();
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"export.png"});
+  EXPECT_TRUE(fs::exists(outside / "kept.txt"));
+  const PngHeader header = ReadPngHeader(folder + "/export.png");
+  EXPECT_EQ(header.width, 64);
+  EXPECT_EQ(header.height, 32);
+  EXPECT_TRUE(header.rgb);
+
+  const auto& requests = Device::Services::RecordedShareSheet().Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].Text, "");
+  EXPECT_EQ(requests[0].Files, std::vector<std::string>{folder + "/export.png"});
+  EXPECT_TRUE(requests[0].ShowChooser);
+  EXPECT_EQ(requests[0].ChooserTitle, "Select App");
+  EXPECT_EQ(requests[0].Mime, "image/*");
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(UIRenderSettingsPanelTest, AnImageTooLargeForTheDeviceIsRefusedAndThePreviewKeepsItsAspect) {
+  VornEngine::SystemInfo::SetMaxTextureSize(1000);
+  std::ofstream(fs::path(Device::AppFolders::Export()) / "previous.png") << "kept";
+  EndEdit(panel->RenderResolutionWidth.Get(), "4000");
+  EndEdit(panel->RenderResolutionHeight.Get(), "2000");
+  VornEngine::RenderTexture* preview = panel->RenderCamera->TargetTexture();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->Width(), 1000);
+  EXPECT_EQ(preview->Height(), 500);
+  EXPECT_EQ(panel->RenderRenderTexture->Texture(), preview);
+
+  panel->RenderToFile();
+  EXPECT_TRUE(TakeToast("Image too large to render"));
+  EXPECT_TRUE(fs::exists(fs::path(Device::AppFolders::Export()) / "previous.png"));
+  EXPECT_FALSE(fs::exists(fs::path(Device::AppFolders::Export()) / "export.png"));
+  EXPECT_TRUE(Device::Services::RecordedShareSheet().Requests().empty());
+  EXPECT_EQ(UIRenderSettings::ppSettings.renderResolutionWidth, 4000);
+}
+
+TEST_F(UIRenderSettingsPanelTest, TheRenderCameraGoesOffOnceAFramePassesWithoutARender) {
+  Tick(4, 1.0f / 30);  // the start's render and its step are over
+  EXPECT_FALSE(panel->RenderCamera->Enabled());
+  panel->UpdateSettings(false);
+  EXPECT_TRUE(panel->RenderCamera->Enabled());
+  Tick();
+  EXPECT_TRUE(panel->RenderCamera->Enabled());
+  Tick();
+  EXPECT_FALSE(panel->RenderCamera->Enabled());
+  EXPECT_NE(panel->RenderRenderTexture->Texture(), nullptr);  // the preview keeps the last image
+
+  // Overlapping steps share the flag and still end with the camera off.
+  panel->UpdateSettings(false);
+  Tick();
+  panel->UpdateSettings(false);
+  EXPECT_TRUE(panel->RenderCamera->Enabled());
+  Tick(4, 1.0f / 30);
+  EXPECT_FALSE(panel->RenderCamera->Enabled());
 }
 
 }  // namespace
