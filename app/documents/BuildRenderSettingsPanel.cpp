@@ -132,6 +132,8 @@ UIRenderSettings* BuildRenderSettingsPanel(SceneObject& postEffectMenu, SceneObj
     panel->SectionControls.emplace_back(Make(*sections[static_cast<std::size_t>(control.section)], control));
   }
   BuildCameraSection(*sections.back(), *panel);
+  panel->PostProcessingEffects = menu;
+  panel->SkyboxMainPanel = sections[1];
   auto* image = SceneObject::Create("RenderRenderTexture")->AddComponent<RectTransform>();
   image->SetParent(static_cast<RectTransform*>(renderPreview.Transform()), false);
   panel->RenderRenderTexture = image->SceneObject()->AddComponent<UI::RawImage>();

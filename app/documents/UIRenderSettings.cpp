@@ -10,7 +10,10 @@
 
 #include "app/documents/RenderSettingsControl.h"
 #include "app/editing_screen/AutoAdjustCameraPlanes.h"
+#include "app/editing_screen/UIDeviceResize.h"
+#include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
+#include "core/DeviceTypeChecker.h"
 #include "core/Toast.h"
 #include "platform/device/AppFolders.h"
 #include "platform/device/Files.h"
@@ -18,6 +21,7 @@
 #include "platform/device/ShareRequest.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
@@ -225,6 +229,7 @@ void UIRenderSettings::UpdateSettings(bool updateTextBoxes) {
     for (const auto& sky : Skyboxes) skies.push_back(sky.Get());
     ppSettings.UpdateValues(*ppVolume, *RenderCamera, *directionalLight, skies);
   }
+  if (updateTextBoxes) UpdateSkyboxPanelSize();
   // The preview: at the record's size, or the largest the device renders at the same aspect.
   const float scale = std::min(
       1.0f, static_cast<float>(VornEngine::SystemInfo::MaxTextureSize()) /
@@ -317,8 +322,15 @@ void UIRenderSettings::StoreSectionValue(std::size_t control, S::Member member, 
         if constexpr (!std::is_same_v<T, S::ColorSerialized>) ppSettings.*m = static_cast<T>(value);
       },
       member);
+  const std::string_view name = RenderSettingsControl::All()[control].name;
+  if (name == "EnableSkybox") UpdateSkyboxPanelSize();
   UpdateSettings(false);
   if (RenderSettingsControl::All()[control].section == 1) UpdateSkyboxReflections();
+  if (name == "SkyboxIndex") {
+    RemoveListeners();
+    UpdateSkyboxPanelSize();
+    AddListeners();
+  }
   TriggerAutosave();
 }
 
@@ -424,9 +436,78 @@ void UIRenderSettings::ResetOptions(int option) {
   LoadPostProcessingValues(true);
 }
 
-// The preview, the sky layout, the reflection probe and the effect menu's sizing come with their scene parts.
-void UIRenderSettings::UpdateSkyboxReflections() {}
-void UIRenderSettings::ShowOption(int) {}
+void UIRenderSettings::UpdateSkyboxReflections() {
+  if (!reflectionProbe) return;
+  if (UIModalManager::GetMode() == UIModalManager::Materials) {
+    reflectionProbe->SetMode(VornEngine::ReflectionProbeMode::Custom);
+  } else {
+    reflectionProbe->SetMode(VornEngine::ReflectionProbeMode::Realtime);
+    reflectionProbe->RenderProbe();
+  }
+}
+
+void UIRenderSettings::ShowOption(int option) {
+  RemoveListeners();
+  if (PostProcessingEffects) {
+    PostProcessingEffects->SceneObject()->SetActive(true);
+    VornEngine::Transform* menu = PostProcessingEffects.Get();
+    if (menu->ChildCount() > 0 && menu->GetChild(0)->ChildCount() > 0) {
+      VornEngine::Transform* sections = menu->GetChild(0)->GetChild(0);
+      for (int i = 0; i < sections->ChildCount(); ++i) sections->GetChild(i)->SceneObject()->SetActive(false);
+      if (option >= 0 && option < sections->ChildCount()) {
+        VornEngine::Transform* section = sections->GetChild(option);
+        section->SceneObject()->SetActive(true);
+        if (auto* rect = dynamic_cast<VornEngine::UI::RectTransform*>(section)) SizeMenuFor(*rect);
+      }
+    }
+  }
+  AddListeners();
+}
+
+void UIRenderSettings::SizeMenuFor(VornEngine::UI::RectTransform& section) {
+  currentSubpanel = &section;
+  if (!PostProcessingEffects || !SafeArea) return;
+  float full = SafeArea->Rect().height - 135;
+  const bool upright = VornEngine::Screen::Height() > VornEngine::Screen::Width();
+  if (upright && Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Phone) {
+    full /= 2;
+  }
+  const float height = std::min(full, section.Rect().height * 1.25f + 26);
+  PostProcessingEffects->SetSizeDelta({PostProcessingEffects->SizeDelta().x, height});
+}
+
+void UIRenderSettings::UpdateSkyboxPanelSize() {
+  static constexpr std::string_view kSkyRows[] = {"SkyboxExponent", "SkyboxExposure", "SkyboxTint", "SkyboxTint2",
+                                                  "SkyboxTint3"};
+  // Per sky kind: the section's height and which of the rows above it shows.
+  struct Layout {
+    float height;
+    bool shown[std::size(kSkyRows)];
+  };
+  const int index = ppSettings.skyboxIndex;
+  const Layout layout = index == -1  ? Layout{200, {false, false, false, false, false}}
+                        : index == 1 ? Layout{1390, {true, false, true, true, false}}
+                        : index == 2 ? Layout{1960, {true, false, true, true, true}}
+                                     : Layout{820, {false, true, true, false, false}};
+  const auto controls = RenderSettingsControl::All();
+  for (std::size_t i = 0; i < controls.size() && i < SectionControls.size(); ++i) {
+    for (std::size_t row = 0; row < std::size(kSkyRows); ++row) {
+      if (controls[i].name != kSkyRows[row] || !SectionControls[i]) continue;
+      if (VornEngine::Transform* parent = SectionControls[i]->Transform()->Parent()) {
+        parent->SceneObject()->SetActive(layout.shown[row]);
+      }
+    }
+  }
+  if (!SkyboxMainPanel) return;
+  SkyboxMainPanel->SetSizeDelta({680, layout.height});
+  SizeMenuFor(*SkyboxMainPanel);
+}
+
+void UIRenderSettings::OnUpdate() {
+  if (!currentSubpanel || !UIDeviceResize::ResolutionChangedThisFrame) return;
+  UIModalManager::HideModals();
+  if (PostProcessingEffects && PostProcessingEffects->SceneObject()->ActiveSelf()) currentSubpanel = nullptr;
+}
 
 bool UIRenderSettings::IsOptionEnabled(int option) const {
   // The sections in panel order: lighting, skybox, ambient occlusion, bloom, chromatic aberration, colour grading,

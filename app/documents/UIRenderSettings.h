@@ -18,10 +18,12 @@
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/PostProcessVolume.h"
+#include "platform/graphics/ReflectionProbe.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 
 namespace Tavrin {
@@ -41,6 +43,9 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   // The preview image and the fitter that keeps it at the render's aspect.
   VornEngine::Ref<VornEngine::UI::RawImage> RenderRenderTexture;
   VornEngine::Ref<VornEngine::UI::RatioFitter> RenderFitter;
+  VornEngine::Ref<VornEngine::ReflectionProbe> reflectionProbe;
+  // The screen's safe area, the effect menu and the sky section, for sizing the menu.
+  VornEngine::Ref<VornEngine::UI::RectTransform> SafeArea, PostProcessingEffects, SkyboxMainPanel;
   // The plain sky, then one per sky type (see PostProcessingSettings::UpdateValues).
   std::vector<VornEngine::Ref<VornEngine::Material>> Skyboxes;
   // One per RenderSettingsControl::All() entry, in that order: a toggle, slider, drop-down or colour swatch.
@@ -58,6 +63,8 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
 
   // A render was made since the turn-off step last looked; every render's step shares it.
   bool RenderedThisFrame = false;
+  // The section last opened, or null.
+  VornEngine::Ref<VornEngine::UI::RectTransform> currentSubpanel;
 
   // Shows the record in force and applies it; with detach the control handlers are off meanwhile.
   void LoadPostProcessingValues(bool detach);
@@ -66,6 +73,8 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   // export folder and hands it to the share sheet. A size the device cannot render is refused with a toast, and
   // nothing is written.
   void RenderToFile();
+  // Shows the sky rows and size of the current sky kind, then sizes the effect menu for the sky section.
+  void UpdateSkyboxPanelSize();
 
   // ---- Handlers of the camera and image section ----
   void UpdateCameraClippingManual(bool on);
@@ -88,6 +97,8 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
  protected:
   void OnFirstFrame() override;
   void OnDestroy() override;
+  // A section open when the screen changes size is closed with the other modal panels.
+  void OnUpdate() override;
 
  private:
   // A section control's new value: stored, applied, then StateChanged.
@@ -97,6 +108,7 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   // Renders the camera once into a new target of that size; null when the device cannot make one.
   VornEngine::RenderTexture* RenderOnce(int width, int height);
   void SetRenderCameraOn(bool on);
+  void SizeMenuFor(VornEngine::UI::RectTransform& section);
   // Turns the render camera off once a frame has passed without a render.
   VornEngine::Routine TurnOffAfterRenders();
   void WriteCameraFields();

@@ -12,6 +12,7 @@
 #include "app/documents/BuildRenderSettingsPanel.h"
 #include "app/documents/RenderSettingsControl.h"
 #include "app/documents/UIRenderSettings.h"
+#include "app/editing_screen/UIDeviceResize.h"
 #include "core/Toast.h"
 #include "platform/device/AppFolders.h"
 #include "platform/device/RecordingShareSheet.h"
@@ -344,6 +345,78 @@ TEST_F(UIRenderSettingsPanelTest, TheRenderCameraGoesOffOnceAFramePassesWithoutA
   EXPECT_TRUE(panel->RenderCamera->Enabled());
   Tick(4, 1.0f / 30);
   EXPECT_FALSE(panel->RenderCamera->Enabled());
+}
+
+// The sky rows shown, in the order exponent, exposure, tint, tint 2, tint 3.
+std::vector<bool> SkyRows(const UIRenderSettings& panel) {
+  std::vector<bool> shown;
+  for (std::string_view name : {"SkyboxExponent", "SkyboxExposure", "SkyboxTint", "SkyboxTint2", "SkyboxTint3"}) {
+    const auto controls = RenderSettingsControl::All();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      if (controls[i].name == name)
+        shown.push_back(panel.SectionControls[i]->Transform()->Parent()->SceneObject()->ActiveSelf());
+    }
+  }
+  return shown;
+}
+
+TEST_F(UIRenderSettingsPanelTest, TheSkySectionShowsTheRowsAndSizeOfItsKind) {
+  struct Case {
+    int index;
+    float height;
+    std::vector<bool> rows;
+  };
+  const Case cases[] = {{-1, 200, {false, false, false, false, false}},
+                        {0, 820, {false, true, true, false, false}},
+                        {1, 1390, {true, false, true, true, false}},
+                        {2, 1960, {true, false, true, true, true}},
+                        {5, 820, {false, true, true, false, false}}};
+  auto* skyIndex = dynamic_cast<UI::Dropdown*>(panel->SectionControls[6].Get());
+  ASSERT_NE(skyIndex, nullptr);
+  ASSERT_EQ(skyIndex->SceneObject()->Name(), "SkyboxIndex");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    changes = 0;
+    if (c.index >= 0) {
+      skyIndex->SetValue(c.index);
+      EXPECT_EQ(changes, 1);
+    } else {
+      UIRenderSettings::ppSettings.skyboxIndex = -1;
+      panel->UpdateSkyboxPanelSize();
+    }
+    EXPECT_EQ(UIRenderSettings::ppSettings.skyboxIndex, c.index);
+    EXPECT_EQ(panel->SkyboxMainPanel->SizeDelta(), VornEngine::Vector2(680, c.height));
+    EXPECT_EQ(SkyRows(*panel), c.rows);
+    EXPECT_EQ(panel->currentSubpanel.Get(), panel->SkyboxMainPanel.Get());
+  }
+}
+
+TEST_F(UIRenderSettingsPanelTest, ShowOptionOpensOneSectionAndSizesTheMenu) {
+  auto* safeArea = VornEngine::SceneObject::Create("SafeArea")->AddComponent<UI::RectTransform>();
+  safeArea->SetSizeDelta({1000, 1135});
+  panel->SafeArea = safeArea;
+  VornEngine::Transform* sections = panel->PostProcessingEffects->GetChild(0)->GetChild(0);
+  ASSERT_EQ(sections->ChildCount(), 11);
+  auto* bloom = static_cast<UI::RectTransform*>(sections->GetChild(3));
+  EXPECT_EQ(bloom->SceneObject()->Name(), "Bloom");
+
+  struct Case {
+    int width, height;
+    float sectionHeight;
+    float menuHeight;
+  };
+  // Landscape: the full height is the safe area's less 135; upright on a phone it is halved.
+  const Case cases[] = {{2400, 1080, 400, 526}, {2400, 1080, 1000, 1000}, {1080, 2400, 400, 500}};
+  for (const Case& c : cases) {
+    SetScreen(c.width, c.height, 420);
+    bloom->SetSizeDelta({600, c.sectionHeight});
+    panel->ShowOption(3);
+    for (int i = 0; i < sections->ChildCount(); ++i)
+      EXPECT_EQ(sections->GetChild(i)->SceneObject()->ActiveSelf(), i == 3);
+    EXPECT_FLOAT_EQ(panel->PostProcessingEffects->SizeDelta().y, c.menuHeight) << c.width << " " << c.sectionHeight;
+    EXPECT_EQ(panel->currentSubpanel.Get(), bloom);
+  }
+  EXPECT_EQ(changes, 0);
 }
 
 }  // namespace
