@@ -7,6 +7,7 @@
 #include "app/documents/SkyMaterials.h"
 #include "app/documents/UIRenderSettings.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -114,6 +115,15 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
   panel.CameraClippingPlaneFar = Field(section, "CameraClippingPlaneFar");
   panel.RenderResolutionWidth = Field(section, "RenderResolutionWidth");
   panel.RenderResolutionHeight = Field(section, "RenderResolutionHeight");
+  RectTransform* actions = Group(section, "CameraActions", true);
+  const std::pair<const char*, void (UIRenderSettings::*)()> buttons[] = {
+      {"Render", &UIRenderSettings::RenderToFile},
+      {"Camera from View", &UIRenderSettings::UpdateCameraPositionToView},
+      {"View from Camera", &UIRenderSettings::UpdateViewToCameraPosition},
+      {"Frame All", &UIRenderSettings::FocusAll}};
+  for (const auto& [label, action] : buttons) {
+    UIFactory::CreateButton(actions, label)->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(&panel, action));
+  }
 }
 
 }  // namespace

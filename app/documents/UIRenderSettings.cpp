@@ -24,6 +24,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/engine/Transform.h"
+#include "platform/formats/CultureText.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
@@ -36,6 +37,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "scene_view/FocusMode.h"
+#include "scene_view/RuntimeSelectionComponent.h"
 
 namespace Tavrin {
 
@@ -311,6 +314,55 @@ void UIRenderSettings::RenderToFile() {
   request.ChooserTitle = "Select App";
   request.Mime = "image/*";
   Device::Services::ShareSheet().Share(request);
+}
+
+// ---- Camera buttons ----
+
+void UIRenderSettings::UpdateCameraPositionToView() {
+  VornEngine::Camera* view = VornEngine::Camera::Main();
+  if (!view) return;
+  RemoveListeners();
+  const VornEngine::Vector3 position = view->Transform()->Position();
+  const VornEngine::Vector3 rotation = view->Transform()->EulerAngles();
+  SetText(CameraPositionX.Get(), Text(position.x));
+  SetText(CameraPositionY.Get(), Text(position.y));
+  SetText(CameraPositionZ.Get(), Text(position.z));
+  SetText(CameraRotationX.Get(), Text(rotation.x));
+  SetText(CameraRotationY.Get(), Text(rotation.y));
+  SetText(CameraRotationZ.Get(), Text(rotation.z));
+  TriggerAutosave();
+  UpdateSettings(true);
+  AddListeners();
+}
+
+void UIRenderSettings::UpdateViewToCameraPosition() {
+  VornEngine::Camera* view = VornEngine::Camera::Main();
+  if (!view) return;
+  float values[5] = {};
+  const Field fields[5] = {&UIRenderSettings::CameraPositionX, &UIRenderSettings::CameraPositionY,
+                           &UIRenderSettings::CameraPositionZ, &UIRenderSettings::CameraRotationX,
+                           &UIRenderSettings::CameraRotationY};
+  for (int i = 0; i < 5; ++i) {
+    const VornEngine::UI::InputField* input = (this->*fields[i]).Get();
+    const std::string text = input ? input->Text() : std::string();
+    if (!Formats::CultureText::TryParseFloat(text, values[i])) {
+      VornEngine::Debug::LogError("The camera field does not hold a number: \"" + text + "\"");
+      return;
+    }
+  }
+  view->Transform()->SetPosition({values[0], values[1], values[2]});
+  view->Transform()->SetEulerAngles({values[3], values[4], 0});
+  if (mobileSceneInputCustom && mobileSceneInputCustom->Component()) {
+    mobileSceneInputCustom->Component()->SetCameraPositionAndRotation(view->Transform()->Position(),
+                                                                      view->Transform()->EulerAngles());
+  }
+  TriggerAutosave();
+}
+
+void UIRenderSettings::FocusAll() {
+  if (mobileSceneInputCustom && mobileSceneInputCustom->Component()) {
+    mobileSceneInputCustom->Component()->Focus(Arbelt::QvHandles::FocusMode::AllActive);
+  }
 }
 
 // ---- Handlers ----

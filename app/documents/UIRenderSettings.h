@@ -8,6 +8,7 @@
 
 #include "app/documents/PostProcessingSettings.h"
 #include "app/editing_screen/IRenderSettings.h"
+#include "app/editing_screen/MobileSceneInputCustom.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Delegate.h"
@@ -44,6 +45,8 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   VornEngine::Ref<VornEngine::UI::RawImage> RenderRenderTexture;
   VornEngine::Ref<VornEngine::UI::RatioFitter> RenderFitter;
   VornEngine::Ref<VornEngine::ReflectionProbe> reflectionProbe;
+  // The editing view's touch input, whose scene component moves and frames the view.
+  VornEngine::Ref<Arbelt::QvHandles::MobileSceneInputCustom> mobileSceneInputCustom;
   // The screen's safe area, the effect menu and the sky section, for sizing the menu.
   VornEngine::Ref<VornEngine::UI::RectTransform> SafeArea, PostProcessingEffects, SkyboxMainPanel;
   // The plain sky, then one per sky type (see PostProcessingSettings::UpdateValues).
@@ -73,6 +76,13 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   // export folder and hands it to the share sheet. A size the device cannot render is refused with a toast, and
   // nothing is written.
   void RenderToFile();
+  // The camera fields take the editing view camera's position and rotation.
+  void UpdateCameraPositionToView();
+  // The editing view moves to the camera fields' position and X and Y rotation; a field that is not a number
+  // stops it, logged.
+  void UpdateViewToCameraPosition();
+  // The editing view frames every active object.
+  void FocusAll();
   // Shows the sky rows and size of the current sky kind, then sizes the effect menu for the sky section.
   void UpdateSkyboxPanelSize();
 

@@ -419,4 +419,27 @@ TEST_F(UIRenderSettingsPanelTest, ShowOptionOpensOneSectionAndSizesTheMenu) {
   EXPECT_EQ(changes, 0);
 }
 
+TEST_F(UIRenderSettingsPanelTest, TheCameraFieldsAndTheEditingViewFollowEachOther) {
+  auto* view = VornEngine::SceneObject::Create("Editing Camera");
+  view->SetTag("MainCamera");
+  view->AddComponent<VornEngine::Camera>();
+  view->Transform()->SetPosition({1, 2, 3});
+  view->Transform()->SetEulerAngles({10, 20, 0});
+  panel->UpdateCameraPositionToView();
+  EXPECT_EQ(panel->CameraPositionY->Text(), "2");
+  EXPECT_FLOAT_EQ(UIRenderSettings::ppSettings.cameraPositionZ, 3);
+  EXPECT_NEAR(UIRenderSettings::ppSettings.cameraRotationY, 20, 1e-3);
+  EXPECT_EQ(changes, 1);
+
+  EndEdit(panel->CameraPositionX.Get(), "-4");
+  panel->UpdateViewToCameraPosition();
+  EXPECT_FLOAT_EQ(view->Transform()->Position().x, -4);
+  panel->CameraPositionX->SetTextWithoutNotify("left");
+  changes = 0;
+  panel->UpdateViewToCameraPosition();
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error, "\"left\""));
+  EXPECT_FLOAT_EQ(view->Transform()->Position().x, -4);
+  EXPECT_EQ(changes, 0);
+}
+
 }  // namespace
