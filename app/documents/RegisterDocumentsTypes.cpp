@@ -7,6 +7,7 @@
 #include "app/documents/TutorialMessageScript.h"
 #include "app/documents/UIDocumentScript.h"
 #include "app/documents/UIErrorLogViewer.h"
+#include "app/documents/UIMaterialSettings.h"
 #include "app/documents/UIRenderSettings.h"
 #include "app/documents/UIStartScreen.h"
 #include "core/IOC.h"
@@ -17,6 +18,7 @@ namespace Tavrin {
 namespace {
 
 IRenderSettings* LiveRenderSettings() { return UIRenderSettings::Instance.Get(); }
+IMaterialSettings* LiveMaterialSettings() { return UIMaterialSettings::Instance.Get(); }
 IStateSaver* LiveStateSaver() { return StateSaver::Live(); }
 INativeFileHandler* LiveFileHandler() { return MyNativeFileHandler::Instance.Get(); }
 IErrorLogViewer* LiveErrorLogViewer() { return UIErrorLogViewer::Instance.Get(); }
@@ -28,6 +30,8 @@ void RegisterDocumentsTypes() {
   module.Component<UIRenderSettings, VornEngine::ScriptBehaviour>("Tavrin", "UIRenderSettings");
   module.Component<StateSaver, VornEngine::ScriptBehaviour>("Tavrin", "StateSaver");
   Arbelt::QvCommon::IOC::Register<IRenderSettings>(&LiveRenderSettings);
+  module.Component<UIMaterialSettings, VornEngine::ScriptBehaviour>("Tavrin", "UIMaterialSettings");
+  Arbelt::QvCommon::IOC::Register<IMaterialSettings>(&LiveMaterialSettings);
   module.Component<MyNativeFileHandler, VornEngine::ScriptBehaviour>("Tavrin", "MyNativeFileHandler");
   module.Component<UIStartScreen, VornEngine::ScriptBehaviour>("Tavrin", "UIStartScreen");
   module.Component<UIDocumentScript, VornEngine::ScriptBehaviour>("Tavrin", "UIDocumentScript");

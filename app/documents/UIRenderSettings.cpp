@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "app/documents/AttachHandler.h"
 #include "app/documents/RenderSettingsControl.h"
 #include "app/editing_screen/AutoAdjustCameraPlanes.h"
 #include "app/editing_screen/UIDeviceResize.h"
@@ -432,45 +433,32 @@ void UIRenderSettings::RemoveListeners() {
   Listen(false);
 }
 
-namespace {
-
-template <class E, class D>
-void Attach(E& event, const D& handler, bool attach) {
-  if (attach) {
-    event.AddListener(handler);
-  } else {
-    event.RemoveListener(handler);
-  }
-}
-
-}  // namespace
-
 void UIRenderSettings::Listen(bool attach) {
   using VornEngine::Delegate;
   for (std::size_t i = 0; i < m_sectionHandlers.size(); ++i) {
     VornEngine::Component* control = SectionControls[i].Get();
     if (auto* toggle = dynamic_cast<VornEngine::UI::Toggle*>(control)) {
-      Attach(toggle->OnValueChanged(), m_sectionHandlers[i].toggle, attach);
+      AttachHandler(toggle->OnValueChanged(), m_sectionHandlers[i].toggle, attach);
     } else if (auto* slider = dynamic_cast<VornEngine::UI::Slider*>(control)) {
-      Attach(slider->OnValueChanged(), m_sectionHandlers[i].slider, attach);
+      AttachHandler(slider->OnValueChanged(), m_sectionHandlers[i].slider, attach);
     } else if (auto* dropDown = dynamic_cast<VornEngine::UI::Dropdown*>(control)) {
-      Attach(dropDown->OnValueChanged(), m_sectionHandlers[i].dropDown, attach);
+      AttachHandler(dropDown->OnValueChanged(), m_sectionHandlers[i].dropDown, attach);
     }
   }
   for (Field field : kTextFields) {
     if (VornEngine::UI::InputField* input = (this->*field).Get()) {
-      Attach(input->OnValueChanged(), Delegate<void(std::string)>::Bind(this, &UIRenderSettings::UpdateCameraField),
+      AttachHandler(input->OnValueChanged(), Delegate<void(std::string)>::Bind(this, &UIRenderSettings::UpdateCameraField),
              attach);
-      Attach(input->OnEndEdit(), Delegate<void(std::string)>::Bind(this, &UIRenderSettings::EndEditCameraField),
+      AttachHandler(input->OnEndEdit(), Delegate<void(std::string)>::Bind(this, &UIRenderSettings::EndEditCameraField),
              attach);
     }
   }
   if (CameraClippingManualOn) {
-    Attach(CameraClippingManualOn->OnValueChanged(),
+    AttachHandler(CameraClippingManualOn->OnValueChanged(),
            Delegate<void(bool)>::Bind(this, &UIRenderSettings::UpdateCameraClippingManual), attach);
   }
   if (CameraProjectionType) {
-    Attach(CameraProjectionType->OnValueChanged(),
+    AttachHandler(CameraProjectionType->OnValueChanged(),
            Delegate<void(int)>::Bind(this, &UIRenderSettings::UpdateCameraProjectionType), attach);
   }
 }

@@ -235,6 +235,10 @@ const std::vector<std::pair<std::string, Draw>>& Catalogue() {
       {"s_cancel", [](IconPainter& p) { p.Line({0.2f, 0.2f}, {0.8f, 0.8f}, IconPainter::kStroke * 1.5f); p.Line({0.2f, 0.8f}, {0.8f, 0.2f}, IconPainter::kStroke * 1.5f); }},
       {"s_focus", [](IconPainter& p) { p.Circle({0.5f, 0.5f}, 0.18f); for (float a : {0.0f, 90.0f, 180.0f, 270.0f}) { const float r = a * 3.14159265f / 180; p.Line({0.5f + 0.25f * std::cos(r), 0.5f + 0.25f * std::sin(r)}, {0.5f + 0.42f * std::cos(r), 0.5f + 0.42f * std::sin(r)}); } }},
       {"s_resetview", [](IconPainter& p) { p.Arc({0.5f, 0.5f}, 0.33f, 120, 420); p.Arrow({0.33f, 0.79f}, {0.15f, 0.7f}); p.Disc({0.5f, 0.5f}, 0.08f); }},
+      // The materials panel's blank texture sizes: a grid growing with the size (its picture option uses s_sprite).
+      {"s_512", [](IconPainter& p) { Grid(p, 0.35f, 0.65f); }},
+      {"s_1024", [](IconPainter& p) { Grid(p, 0.25f, 0.75f); }},
+      {"s_2048", [](IconPainter& p) { Grid(p, 0.1f, 0.9f); }},
   };
   return icons;
 }
