@@ -81,8 +81,8 @@ std::vector<VornEngine::Color> PickedPixels(const Texture2D& image, int& width, 
 }  // namespace
 
 int UIMaterialSettings::SelectedIndex() const {
-  selectedIndex = std::clamp(selectedIndex, 0, PaletteCount() - 1);
-  if (PaletteCount() == 0) selectedIndex = -1;
+  const int count = PaletteCount();
+  selectedIndex = count == 0 ? -1 : std::clamp(selectedIndex, 0, count - 1);
   return selectedIndex;
 }
 
