@@ -5,13 +5,13 @@
 
 namespace Arbelt::QvCommon {
 
-std::any DragDrop::DragObject() const {
+Reflection::Value DragDrop::DragObject() const {
   if (!InProgress()) return {};
-  return m_dragObjects->front();
+  return m_dragObjects->At(0);
 }
 
 void DragDrop::Reset() {
-  m_dragObjects.reset();
+  m_dragObjects = nullptr;
   ResetCursor();
 }
 
@@ -25,7 +25,7 @@ void DragDrop::ResetCursor() {
   m_currentCursorType = KnownCursor::None;
 }
 
-void DragDrop::RaiseBeginDrag(VornEngine::Object* source, std::optional<DragItems> dragItems,
+void DragDrop::RaiseBeginDrag(VornEngine::Object* source, DragItems dragItems,
                               VornEngine::UI::PointerEventData& pointerEventData, KnownCursor cursor) {
   if (!dragItems || (m_editor && m_editor->IsBusy())) return;
   m_currentCursorType = KnownCursor::None;
@@ -44,7 +44,7 @@ void DragDrop::RaiseDrop(VornEngine::UI::PointerEventData& pointerEventData) {
   // Handlers still see the items and the source.
   m_drop.Raise(pointerEventData);
   ResetCursor();
-  m_dragObjects.reset();
+  m_dragObjects = nullptr;
   m_source = nullptr;
 }
 

@@ -19,16 +19,16 @@ class DragDrop : public IDragDrop {
   DragDropEventHander& Drop() override { return m_drop; }
 
   // ---- State ----
-  const std::optional<DragItems>& DragObjects() const override { return m_dragObjects; }
+  const DragItems& DragObjects() const override { return m_dragObjects; }
   // The first item; empty when there is none.
-  std::any DragObject() const;
+  Reflection::Value DragObject() const;
   VornEngine::Object* Source() const override { return m_source.Get(); }
-  bool InProgress() const override { return m_dragObjects.has_value() && !m_dragObjects->empty(); }
+  bool InProgress() const override { return m_dragObjects && m_dragObjects->Count() > 0; }
 
   // ---- Operations ----
   void Reset() override;
   void SetCursor(KnownCursor cursorType) override;
-  void RaiseBeginDrag(VornEngine::Object* source, std::optional<DragItems> dragItems,
+  void RaiseBeginDrag(VornEngine::Object* source, DragItems dragItems,
                       VornEngine::UI::PointerEventData& pointerEventData, KnownCursor cursor) override;
   void RaiseDrag(VornEngine::UI::PointerEventData& pointerEventData) override;
   void RaiseDrop(VornEngine::UI::PointerEventData& pointerEventData) override;
@@ -42,7 +42,7 @@ class DragDrop : public IDragDrop {
   DragDropEventHander m_beginDrag;
   DragDropEventHander m_drag;
   DragDropEventHander m_drop;
-  std::optional<DragItems> m_dragObjects;
+  DragItems m_dragObjects;
   VornEngine::Ref<VornEngine::Object> m_source;
   InterfaceRef<IQvE> m_editor;
 };

@@ -7,6 +7,7 @@
 
 namespace Arbelt::QvCommon {
 
+using ::Binding::Sequence;
 using VornEngine::UI::PointerEventData;
 
 DragDropTarget& DragDropTarget::operator=(const DragDropTarget& other) {
@@ -97,10 +98,10 @@ void DragDropTarget::OnDrop(PointerEventData& eventData) {
     if (target) target->Drop(*service->DragObjects(), eventData);
 }
 
-void DragDropTarget::BeginDrag(const DragItems&, PointerEventData& eventData) { BeginDragEvent.Raise(eventData); }
-void DragDropTarget::DragEnter(const DragItems&, PointerEventData& eventData) { DragEnterEvent.Raise(eventData); }
-void DragDropTarget::Drag(const DragItems&, PointerEventData& eventData) { DragEvent.Raise(eventData); }
+void DragDropTarget::BeginDrag(const Sequence&, PointerEventData& eventData) { BeginDragEvent.Raise(eventData); }
+void DragDropTarget::DragEnter(const Sequence&, PointerEventData& eventData) { DragEnterEvent.Raise(eventData); }
+void DragDropTarget::Drag(const Sequence&, PointerEventData& eventData) { DragEvent.Raise(eventData); }
 void DragDropTarget::DragLeave(PointerEventData& eventData) { DragLeaveEvent.Raise(eventData); }
-void DragDropTarget::Drop(const DragItems&, PointerEventData& eventData) { DropEvent.Raise(eventData); }
+void DragDropTarget::Drop(const Sequence&, PointerEventData& eventData) { DropEvent.Raise(eventData); }
 
 }  // namespace Arbelt::QvCommon

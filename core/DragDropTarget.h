@@ -42,11 +42,11 @@ class DragDropTarget : public VornEngine::ScriptBehaviour,
   void OnPointerExit(VornEngine::UI::PointerEventData& eventData) override;
 
   // ---- Receiving a drag ----
-  void BeginDrag(const DragItems& dragObjects, VornEngine::UI::PointerEventData& eventData) override;
-  void DragEnter(const DragItems& dragObjects, VornEngine::UI::PointerEventData& eventData) override;
-  void Drag(const DragItems& dragObjects, VornEngine::UI::PointerEventData& eventData) override;
+  void BeginDrag(const ::Binding::Sequence& dragObjects, VornEngine::UI::PointerEventData& eventData) override;
+  void DragEnter(const ::Binding::Sequence& dragObjects, VornEngine::UI::PointerEventData& eventData) override;
+  void Drag(const ::Binding::Sequence& dragObjects, VornEngine::UI::PointerEventData& eventData) override;
   void DragLeave(VornEngine::UI::PointerEventData& eventData) override;
-  void Drop(const DragItems& dragObjects, VornEngine::UI::PointerEventData& eventData) override;
+  void Drop(const ::Binding::Sequence& dragObjects, VornEngine::UI::PointerEventData& eventData) override;
 
  protected:
   DragDropTarget() = default;

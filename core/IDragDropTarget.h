@@ -9,11 +9,11 @@ class IDragDropTarget {
  public:
   virtual ~IDragDropTarget() = default;
 
-  virtual void BeginDrag(const DragItems& dragObjects, VornEngine::UI::PointerEventData& eventData) = 0;
-  virtual void DragEnter(const DragItems& dragObjects, VornEngine::UI::PointerEventData& eventData) = 0;
+  virtual void BeginDrag(const ::Binding::Sequence& dragObjects, VornEngine::UI::PointerEventData& eventData) = 0;
+  virtual void DragEnter(const ::Binding::Sequence& dragObjects, VornEngine::UI::PointerEventData& eventData) = 0;
   virtual void DragLeave(VornEngine::UI::PointerEventData& eventData) = 0;
-  virtual void Drag(const DragItems& dragObjects, VornEngine::UI::PointerEventData& eventData) = 0;
-  virtual void Drop(const DragItems& dragObjects, VornEngine::UI::PointerEventData& eventData) = 0;
+  virtual void Drag(const ::Binding::Sequence& dragObjects, VornEngine::UI::PointerEventData& eventData) = 0;
+  virtual void Drop(const ::Binding::Sequence& dragObjects, VornEngine::UI::PointerEventData& eventData) = 0;
 };
 
 }  // namespace Arbelt::QvCommon

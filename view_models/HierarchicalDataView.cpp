@@ -1,7 +1,5 @@
 #include "view_models/HierarchicalDataView.h"
 
-#include <any>
-
 #include "core/IDragDrop.h"
 #include "platform/engine/SceneObject.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
@@ -104,10 +102,8 @@ void HierarchicalDataView::OnDrop(VornEngine::UI::PointerEventData& pointer) {
 
 void HierarchicalDataView::OnTreeViewItemBeginDrag(VornEngine::Object*, UIControls::ItemArgs& args) {
   QvCommon::IDragDrop* dragDrop = Editor()->DragDrop();
-  QvCommon::DragItems items;
-  items.reserve(args.Items.size());
-  for (const Reflection::Value& item : args.Items) items.emplace_back(item);
-  dragDrop->RaiseBeginDrag(Window(), std::move(items), *args.PointerEventData, QvCommon::KnownCursor::None);
+  dragDrop->RaiseBeginDrag(Window(), ::Binding::Sequence::Of(args.Items), *args.PointerEventData,
+                           QvCommon::KnownCursor::None);
   if (!CanDropItems()) dragDrop->SetCursor(QvCommon::KnownCursor::DropNotAllowed);
 }
 

@@ -1,7 +1,5 @@
 #include "view_models/View.h"
 
-#include <any>
-
 #include "core/IDragDrop.h"
 #include "core/IOC.h"
 #include "platform/engine/Debug.h"
@@ -57,8 +55,6 @@ void View::OnCreate() {
       window->Activated.Subscribe([this](QvCommon::RuntimeWindow* sender) { OnActivated(sender); }));
   m_windowSubscriptions.emplace_back(
       window->Deactivated.Subscribe([this](QvCommon::RuntimeWindow* sender) { OnDeactivated(sender); }));
-  if (QvCommon::IDragDrop* dragDrop = Editor()->DragDrop())
-    m_dragBegun = dragDrop->BeginDrag().Subscribe([this](VornEngine::UI::PointerEventData&) { m_currentDrag = nullptr; });
 }
 
 void View::OnFirstFrame() {
@@ -69,29 +65,14 @@ void View::OnFirstFrame() {
 
 void View::OnDestroy() {
   m_windowSubscriptions.clear();
-  m_dragBegun.Reset();
   m_baseViewInput = nullptr;
   m_window = nullptr;
 }
 
 // ---- Handlers ----
 
-// The drag service keeps its items as it got them; the view hands the boxed ones on, as one sequence for the whole
-// drag, so that a second enter of the same drag gives the same reference.
-View::Objects View::CurrentDragObjects() {
-  const QvCommon::IDragDrop* dragDrop = Editor()->DragDrop();
-  if (!dragDrop || !dragDrop->DragObjects()) return nullptr;
-  if (!m_currentDrag) {
-    std::vector<Reflection::Value> items;
-    for (const std::any& item : *dragDrop->DragObjects())
-      if (const auto* value = std::any_cast<Reflection::Value>(&item)) items.push_back(*value);
-    m_currentDrag = ::Binding::Sequence::Of(std::move(items));
-  }
-  return m_currentDrag;
-}
-
 void View::OnDragEnter(VornEngine::UI::PointerEventData&) {
-  SetDragObjects(CurrentDragObjects());
+  SetDragObjects(Editor()->DragDrop()->DragObjects());
   DragObjectsChanged.Raise();
   DragEnter.Raise();
   if (!CanDropExternalObjects()) Editor()->DragDrop()->SetCursor(QvCommon::KnownCursor::DropNotAllowed);

@@ -3,11 +3,9 @@
 // attaches to: the keyboard commands (raised by ViewInput), drags of objects entering, moving over, leaving and
 // dropping on the window, and the window's activation. Views never call editor services beyond drag and drop.
 
-#include <memory>
-
+#include "core/IDragDrop.h"
 #include "core/IQvE.h"
 #include "core/RuntimeWindow.h"
-#include "platform/binding/Sequence.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -21,7 +19,12 @@ class ViewInput;
 
 class View : public VornEngine::ScriptBehaviour {
  public:
-  using Objects = std::shared_ptr<const ::Binding::Sequence>;
+  using Objects = QvCommon::DragItems;
+
+  View() = default;
+  // The window subscriptions belong to this instance alone.
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
 
   // ---- Events ----
   VornEngine::Event<> SelectAll;
@@ -76,15 +79,10 @@ class View : public VornEngine::ScriptBehaviour {
   void OnDestroy() override;
 
  private:
-  // The drag-and-drop service's items as one sequence per drag.
-  Objects CurrentDragObjects();
-
   Objects m_dragObjects;
   bool m_canDropObjects = false;
   bool m_isDragging = false;
   std::vector<VornEngine::ScopedConnection> m_windowSubscriptions;
-  VornEngine::ScopedConnection m_dragBegun;
-  Objects m_currentDrag;
 };
 
 }  // namespace Arbelt::DaRevadi::Views

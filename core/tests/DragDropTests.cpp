@@ -33,6 +33,8 @@ class DragDropTest : public Tavrin::Testing::EngineTest {
     return target;
   }
 
+  static DragItems Items(std::vector<Reflection::Value> items) { return ::Binding::Sequence::Of(std::move(items)); }
+
   IQvE* editor = nullptr;
   IDragDrop* dragDrop = nullptr;
   PointerEventData data{nullptr};
@@ -43,8 +45,10 @@ TEST_F(DragDropTest, DropReachesEnteredTargetsButNotTheSourceOrALeftOne) {
   RuntimeWindow* source = Target("source");
   RuntimeWindow* left = Target("left");
   RuntimeWindow* kept = Target("kept");
-  dragDrop->RaiseBeginDrag(source, DragItems{std::string("item")}, data, KnownCursor::None);
+  const DragItems items = Items({std::string("item")});
+  dragDrop->RaiseBeginDrag(source, items, data, KnownCursor::None);
   ASSERT_TRUE(dragDrop->InProgress());
+  EXPECT_EQ(dragDrop->DragObjects(), items) << "the drag keeps the sequence it was given";
 
   source->OnPointerEnter(data);
   left->OnPointerEnter(data);
@@ -52,12 +56,17 @@ TEST_F(DragDropTest, DropReachesEnteredTargetsButNotTheSourceOrALeftOne) {
   left->OnPointerExit(data);
   source->OnPointerExit(data);
   std::vector<std::string> sourcesSeen;
-  dragDrop->Drop().Subscribe([&](PointerEventData&) { sourcesSeen.push_back(dragDrop->Source()->Name()); });
+  DragItems itemsSeen;
+  dragDrop->Drop().Subscribe([&](PointerEventData&) {
+    sourcesSeen.push_back(dragDrop->Source()->Name());
+    itemsSeen = dragDrop->DragObjects();
+  });
   dragDrop->RaiseDrop(data);
 
   EXPECT_EQ(log, (std::vector<std::string>{"left:enter", "kept:enter", "left:leave", "kept:drop"}));
   EXPECT_EQ(sourcesSeen, std::vector<std::string>{"source"});
-  EXPECT_FALSE(dragDrop->DragObjects().has_value());
+  EXPECT_EQ(itemsSeen, items) << "the same reference for the whole drag";
+  EXPECT_EQ(dragDrop->DragObjects(), nullptr);
   EXPECT_EQ(dragDrop->Source(), nullptr);
 }
 
@@ -66,14 +75,15 @@ TEST_F(DragDropTest, EmptyOrRefusedBeginsStartNoDrag) {
   int begun = 0;
   dragDrop->BeginDrag().Subscribe([&](PointerEventData&) { ++begun; });
 
-  dragDrop->RaiseBeginDrag(target, std::nullopt, data, KnownCursor::None);
+  dragDrop->RaiseBeginDrag(target, nullptr, data, KnownCursor::None);
   editor->SetIsBusy(true);
-  dragDrop->RaiseBeginDrag(target, DragItems{1}, data, KnownCursor::None);
+  dragDrop->RaiseBeginDrag(target, Items({1}), data, KnownCursor::None);
   editor->SetIsBusy(false);
   EXPECT_EQ(begun, 0);
 
-  dragDrop->RaiseBeginDrag(target, DragItems{}, data, KnownCursor::None);
+  dragDrop->RaiseBeginDrag(target, Items({}), data, KnownCursor::None);
   EXPECT_EQ(begun, 1);
+  EXPECT_NE(dragDrop->DragObjects(), nullptr) << "an empty sequence is kept";
   EXPECT_FALSE(dragDrop->InProgress());
   Target("other")->OnPointerEnter(data);
   dragDrop->RaiseDrop(data);
@@ -83,11 +93,12 @@ TEST_F(DragDropTest, EmptyOrRefusedBeginsStartNoDrag) {
 TEST_F(DragDropTest, FocusLossEndsTheDragWithoutADropAndKeepsTheSource) {
   RuntimeWindow* source = Target("source");
   RuntimeWindow* target = Target("target");
-  dragDrop->RaiseBeginDrag(source, DragItems{1, 2}, data, KnownCursor::None);
+  dragDrop->RaiseBeginDrag(source, Items({1, 2}), data, KnownCursor::None);
   target->OnPointerEnter(data);
   SimulateFocus(false);
   Tick();
   EXPECT_FALSE(dragDrop->InProgress());
+  EXPECT_EQ(dragDrop->DragObjects(), nullptr);
   EXPECT_EQ(dragDrop->Source(), source);
   dragDrop->RaiseDrop(data);
   EXPECT_EQ(log, std::vector<std::string>{"target:enter"});
@@ -104,7 +115,7 @@ TEST_F(DragDropTest, ADelegateObjectWithoutReceiversWarnsAndTheTargetReceivesIts
             "dragDropTargetGO does not contains components with IDragDropTarget interface implemented");
 
   RuntimeWindow* source = Target("source");
-  dragDrop->RaiseBeginDrag(source, DragItems{std::string("item")}, data, KnownCursor::None);
+  dragDrop->RaiseBeginDrag(source, Items({std::string("item")}), data, KnownCursor::None);
   target->OnPointerEnter(data);
   dragDrop->RaiseDrop(data);
   EXPECT_EQ(log, std::vector<std::string>{"target:drop"});

@@ -1,8 +1,8 @@
 #include "modelling_tool/ui/PlykitView.h"
 
 #include <algorithm>
-#include <any>
 #include <cmath>
+#include <vector>
 
 #include "core/ExposeToEditor.h"
 #include "core/IDragDrop.h"
@@ -466,11 +466,12 @@ void PlykitView::OnItemClick(UIControls::ItemArgs& args) {
 void PlykitView::OnItemBeginDrag(UIControls::ItemArgs& args) {
   QvCommon::IQvE* editor = m_editor.Get();
   if (!editor || !args.PointerEventData) return;
-  QvCommon::DragItems items;
+  // Only command rows travel; a window they are dropped on reads each one as the command interface.
+  std::vector<std::shared_ptr<QvCommon::IToolCmd>> commands;
   for (const Reflection::Value& item : args.Items)
-    if (const std::shared_ptr<ToolCmd> command = CommandOf(item))
-      items.emplace_back(std::shared_ptr<QvCommon::IToolCmd>(command));
-  editor->DragDrop()->RaiseBeginDrag(this, std::move(items), *args.PointerEventData, QvCommon::KnownCursor::DropNotAllowed);
+    if (const std::shared_ptr<ToolCmd> command = CommandOf(item)) commands.push_back(command);
+  editor->DragDrop()->RaiseBeginDrag(this, ::Binding::Sequence::Of(commands), *args.PointerEventData,
+                                     QvCommon::KnownCursor::DropNotAllowed);
 }
 
 void PlykitView::OnItemDrag(UIControls::ItemArgs& args) {

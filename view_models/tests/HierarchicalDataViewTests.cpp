@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <any>
 #include <vector>
 
 #include "core/CursorHelper.h"
@@ -52,7 +51,7 @@ class HierarchicalDataViewTest : public UIControls::Testing::TreeTest {
   }
   void BeginOutsideDrag() {
     VornEngine::UI::PointerEventData pointer(nullptr);
-    editor->DragDrop()->RaiseBeginDrag(nullptr, QvCommon::DragItems{std::any(Reflection::Value(9))}, pointer,
+    editor->DragDrop()->RaiseBeginDrag(nullptr, ::Binding::Sequence::Of({Reflection::Value(9)}), pointer,
                                        KnownCursor::None);
   }
 
@@ -73,7 +72,7 @@ TEST_F(HierarchicalDataViewTest, TheTreesOwnDragGoesThroughTheServiceWithItsCurs
   QvCommon::IDragDrop* dragDrop = editor->DragDrop();
   ASSERT_TRUE(dragDrop->InProgress());
   EXPECT_EQ(dragDrop->Source(), window);
-  EXPECT_EQ(std::any_cast<Reflection::Value>(dragDrop->DragObjects()->front()), Reflection::Value(0));
+  EXPECT_EQ(dragDrop->DragObjects()->At(0), Reflection::Value(0));
   EXPECT_EQ(Cursor(), KnownCursor::DropNotAllowed) << "the view model has not allowed the drop yet";
 
   view->SetCanDropItems(true);

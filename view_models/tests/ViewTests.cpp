@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 #include <vector>
 
@@ -48,7 +47,7 @@ class ViewTest : public Tavrin::Testing::EngineTest {
   }
   void BeginDrag() {
     VornEngine::UI::PointerEventData pointer(nullptr);
-    editor->DragDrop()->RaiseBeginDrag(window, QvCommon::DragItems{std::any(Reflection::Value(7))}, pointer,
+    editor->DragDrop()->RaiseBeginDrag(window, ::Binding::Sequence::Of({Reflection::Value(7)}), pointer,
                                        QvCommon::KnownCursor::DropAllowed);
   }
 
@@ -68,6 +67,7 @@ TEST_F(ViewTest, ADragRaisesItsEventsAndKeepsOneSequencePerDrag) {
   VornEngine::UI::PointerEventData pointer(nullptr);
   window->DragEnterEvent.Raise(pointer);
   ASSERT_NE(view->DragObjects(), nullptr);
+  EXPECT_EQ(view->DragObjects(), editor->DragDrop()->DragObjects()) << "the service's own sequence";
   EXPECT_EQ(view->DragObjects()->At(0), Reflection::Value(7));
   const auto first = view->DragObjects();
   window->DragEnterEvent.Raise(pointer);

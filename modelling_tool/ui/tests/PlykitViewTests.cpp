@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 #include <vector>
 
@@ -176,10 +175,11 @@ TEST_F(PlykitViewTest, ADraggedRowGoesToTheDragAndDropService) {
   Tree()->ItemBeginDrag.Raise(Tree(), args);
   QvCommon::IDragDrop* dragDrop = editor->DragDrop();
   ASSERT_TRUE(dragDrop->InProgress());
-  const auto* dragged = std::any_cast<std::shared_ptr<QvCommon::IToolCmd>>(&dragDrop->DragObjects()->front());
-  ASSERT_NE(dragged, nullptr);
+  const std::vector<std::shared_ptr<QvCommon::IToolCmd>> dragged =
+      dragDrop->DragObjects()->As<std::shared_ptr<QvCommon::IToolCmd>>();
+  ASSERT_EQ(dragged.size(), 1u);
   // A scene window runs what is dropped on it: the torus command makes an exposed editable torus.
-  auto* made = (*dragged)->Run().ReferenceAs<QvCommon::ExposeToEditor>();
+  auto* made = dragged.front()->Run().ReferenceAs<QvCommon::ExposeToEditor>();
   ASSERT_NE(made, nullptr);
   EXPECT_NE(made->SceneObject()->GetComponent<PKMesh>(), nullptr);
 }
