@@ -5,6 +5,11 @@
 #include "core/QvEBase.h"
 #include "editor_shell/IQvStudio.h"
 #include "platform/engine/Ref.h"
+#include "view_models/base/IInspectorModel.h"
+
+namespace Arbelt::DaRevadi::Models {
+class InspectorModel;
+}
 
 namespace Arbelt::QvCommon {
 
@@ -26,10 +31,23 @@ class QvStudio : public QvEBase, public IQvStudio {
   QvEEvent<>& SceneLoading() override { return m_sceneLoading; }
   QvEEvent<>& SceneLoaded() override { return m_sceneLoaded; }
 
+  // ---- Models ----
+  // The shared models as fallbacks the first caller creates under the models root ("Models", else the editor's own
+  // object), each only when no fallback is registered for it yet; so far the inspector model.
+  virtual void RegisterModels();
+  // Removes the fallbacks RegisterModels registered; the model components stay with the scene.
+  virtual void UnregisterModels();
+
  protected:
+  void OnCreate() override;
+  void OnDestroy() override;
   void OnUpdate() override {}
 
  private:
+  DaRevadi::Models::IInspectorModel* InspectorModelFactory();
+
+  VornEngine::Ref<DaRevadi::Models::InspectorModel> m_inspectorModel;
+  bool m_registeredInspectorModel = false;
   bool m_isPlaying = false;
   QvEEvent<> m_sceneLoading;
   QvEEvent<> m_sceneLoaded;

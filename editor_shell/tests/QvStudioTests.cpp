@@ -14,6 +14,7 @@
 #include "scene_view/IResourcePreviewUtility.h"
 #include "scene_view/ResourcePreviewUtility.h"
 #include "testing/EngineTest.h"
+#include "view_models/base/InspectorModel.h"
 
 namespace Arbelt::QvCommon {
 namespace {
@@ -78,6 +79,19 @@ TEST_F(QvStudioTest, ThePreviewServiceIsFoundInTheSceneElseAddedToTheHolder) {
   ExpectLog(VornEngine::LogType::Warning, "AnotherInstance of QvEDeps exists");
   EXPECT_EQ(QvEDeps::Instance(), second->GetComponent<QvEDeps>());
   EXPECT_EQ(IOC::Resolve<IResourcePreviewUtility>(), made);
+}
+
+TEST_F(QvStudioTest, TheInspectorModelIsMadeUnderTheModelsRootOnFirstUseAndForgottenWithTheStudio) {
+  SceneObject* models = SceneObject::Create("Models");
+  models->Transform()->SetParent(studio->SceneObject()->Transform(), false);
+  auto* model = IOC::Resolve<DaRevadi::Models::IInspectorModel>();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(IOC::Resolve<DaRevadi::Models::IInspectorModel>(), model) << "later calls get the kept model";
+  auto* component = dynamic_cast<DaRevadi::Models::InspectorModel*>(model);
+  ASSERT_NE(component, nullptr);
+  EXPECT_EQ(component->SceneObject(), models);
+  SceneObject::DestroyImmediate(studio->SceneObject());
+  EXPECT_FALSE(IOC::IsFallbackRegistered<DaRevadi::Models::IInspectorModel>());
 }
 
 }  // namespace
