@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/reflection/ModuleBuilder.h"
+#include "project_store/AssetLibraryAsset.h"
 #include "project_store/ImportStatus.h"
 #include "project_store/PersistentRuntimeBinaryAsset.h"
 #include "project_store/PersistentRuntimeTextAsset.h"
@@ -17,6 +18,7 @@ void RegisterProjectStoreTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvSL");
   module.Class<PersistentRuntimeBinaryAsset<Id>>(kNamespace, "PersistentRuntimeBinaryAsset<Int64>");
   module.Class<PersistentRuntimeTextAsset<Id>>(kNamespace, "PersistentRuntimeTextAsset<Int64>");
+  module.Component<AssetLibraryAsset, VornEngine::DataAsset>(kNamespace, "AssetLibraryAsset");
   module.Component<RuntimeTextAsset, VornEngine::DataAsset>(kNamespace, "RuntimeTextAsset");
   module.Component<RuntimeBinaryAsset, VornEngine::DataAsset>(kNamespace, "RuntimeBinaryAsset");
   module.Enum<ImportStatus>(kNamespace, "ImportStatus",
