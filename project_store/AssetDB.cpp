@@ -4,8 +4,10 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
-#include "platform/engine/Resources.h"
 #include "platform/reflection/Registry.h"
+#include "platform/engine/Resources.h"
+#include "project_store/DictionaryExt.h"
+#include "project_store/UnloadUnusedAssets.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -207,19 +209,7 @@ std::vector<VornEngine::Ref<VornEngine::Object>> AssetDB<TID>::GetDynamicResourc
 
 template <StoreID TID>
 std::shared_ptr<VornEngine::AsyncOperation> AssetDB<TID>::UnloadUnusedAssets(UnloadCallback completedCallback) {
-  std::shared_ptr<VornEngine::AsyncOperation> operation = VornEngine::Resources::UnloadUnusedAssets();
-  if (!completedCallback) return operation;
-  if (operation->IsDone()) {
-    completedCallback(*operation);
-    return operation;
-  }
-  auto connection = std::make_shared<VornEngine::Connection>();
-  *connection = operation->Completed.Subscribe(
-      [connection, callback = std::move(completedCallback)](VornEngine::AsyncOperation& done) {
-        connection->Disconnect();
-        callback(done);
-      });
-  return operation;
+  return QvSL::UnloadUnusedAssets(std::move(completedCallback));
 }
 
 template <StoreID TID>
@@ -260,5 +250,289 @@ void AssetDB<TID>::UnregisterStaticResources() {
 
 template class AssetDB<std::int64_t>;
 template class AssetDB<Formats::Guid>;
+
+}  // namespace Arbelt::QvSL
+
+// ---- The library-aware 64-bit map ----
+
+namespace Arbelt::QvSL {
+namespace {
+
+using Library = AssetLibraryInfo;
+
+bool InRange(int ordinal, int first, int last) {
+  // Read unsigned: a negative ordinal lies in no range.
+  const auto value = static_cast<std::uint32_t>(ordinal);
+  return value >= static_cast<std::uint32_t>(first) && value <= static_cast<std::uint32_t>(last);
+}
+
+std::int64_t Compose(std::int64_t flag, int ordinal, int id) {
+  if (id > Library::ORDINAL_MASK) throw VornEngine::ArgumentException("id > AssetLibraryInfo.ORDINAL_MASK");
+  // Unsigned throughout: an ordinal of 32768 or more must not spread into the null bit and above.
+  const std::uint64_t ordinalBits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(ordinal) & 0xFFFFu)
+                                    << Library::ORDINAL_OFFSET;
+  const std::uint64_t localBits = static_cast<std::uint32_t>(id) & 0xFFFFu;
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(flag) | ordinalBits | localBits);
+}
+
+std::int64_t WithFlag(std::int32_t low, std::int64_t flag) {
+  return flag | static_cast<std::int64_t>(static_cast<std::uint32_t>(low));
+}
+
+}  // namespace
+
+std::int64_t AssetDB<void>::CreateID(VornEngine::Object* object) {
+  if (!object) throw VornEngine::ArgumentNullException("An identifier needs an object.", "obj");
+  return WithFlag(object->InstanceId(), m_instanceIDMask);
+}
+
+std::int64_t AssetDB<void>::ToStaticResourceID(int ordinal, int id) const {
+  return Compose(m_staticResourceIDMask, ordinal, id);
+}
+std::int64_t AssetDB<void>::ToStaticFolderID(int ordinal, int id) const {
+  return Compose(m_staticFolderIDMask, ordinal, id);
+}
+std::int64_t AssetDB<void>::ToDynamicResourceID(int ordinal, int id) const {
+  return Compose(m_dynamicResourceIDMask, ordinal, id);
+}
+std::int64_t AssetDB<void>::ToDynamicFolderID(int ordinal, int id) const {
+  return Compose(m_dynamicFolderIDMask, ordinal, id);
+}
+std::int64_t AssetDB<void>::ToSceneID(int ordinal, int id) const { return Compose(m_sceneIDMask, ordinal, id); }
+
+bool AssetDB<void>::IsStaticLibrary(int ordinal) const {
+  return InRange(ordinal, Library::STATICLIB_FIRST, Library::STATICLIB_LAST);
+}
+bool AssetDB<void>::IsSceneLibrary(int ordinal) const {
+  return InRange(ordinal, Library::SCENELIB_FIRST, Library::SCENELIB_LAST);
+}
+bool AssetDB<void>::IsBuiltinLibrary(int ordinal) const {
+  return InRange(ordinal, Library::BUILTIN_FIRST, Library::BUILTIN_LAST);
+}
+bool AssetDB<void>::IsBundledLibrary(int ordinal) const {
+  return InRange(ordinal, Library::BUNDLEDLIB_FIRST, Library::BUNDLEDLIB_LAST);
+}
+bool AssetDB<void>::IsDynamicLibrary(int ordinal) const {
+  return InRange(ordinal, Library::DYNAMICLIB_FIRST, Library::DYNAMICLIB_LAST);
+}
+
+bool AssetDB<void>::IsMapped(std::int64_t id) const {
+  if (IsNullID(id)) return true;
+  const std::int32_t low = ToInt(id);
+  if (IsInstanceID(id)) return m_persistentIDToSceneObject.contains(low);
+  if (IsStaticResourceID(id)) return m_mapping.PersistentIDtoObj.contains(low);
+  if (IsDynamicResourceID(id)) return m_persistentIDToDynamicResource.contains(low);
+  return false;
+}
+
+bool AssetDB<void>::IsMapped(VornEngine::Object* object) const {
+  if (!object) return false;
+  const int instance = object->InstanceId();
+  return m_mapping.InstanceIDtoPID.contains(instance) || m_dynamicResourceIDToPersistentID.contains(instance);
+}
+
+std::int64_t AssetDB<void>::ToID(VornEngine::Object* object) {
+  if (!object) return NullID();
+  const int instance = object->InstanceId();
+  if (auto found = m_mapping.InstanceIDtoPID.find(instance); found != m_mapping.InstanceIDtoPID.end()) {
+    return WithFlag(found->second, m_staticResourceIDMask);
+  }
+  if (auto found = m_dynamicResourceIDToPersistentID.find(instance);
+      found != m_dynamicResourceIDToPersistentID.end()) {
+    return WithFlag(found->second, m_dynamicResourceIDMask);
+  }
+  return CreateID(object);
+}
+
+std::vector<std::int64_t> AssetDB<void>::ToID(std::span<VornEngine::Object* const> objects) {
+  std::vector<std::int64_t> ids;
+  ids.reserve(objects.size());
+  for (VornEngine::Object* object : objects) ids.push_back(ToID(object));
+  return ids;
+}
+
+VornEngine::Object* AssetDB<void>::FromID(std::int64_t id, const Reflection::TypeInfo& type) {
+  if (IsNullID(id)) return nullptr;
+  const std::int32_t low = ToInt(id);
+  VornEngine::Ref<VornEngine::Object> found;
+  if (IsStaticResourceID(id)) {
+    found = DictionaryExt::Get(m_mapping.PersistentIDtoObj, low);
+  } else if (IsInstanceID(id)) {
+    found = DictionaryExt::Get(m_persistentIDToSceneObject, low);
+  } else if (IsDynamicResourceID(id)) {
+    found = DictionaryExt::Get(m_persistentIDToDynamicResource, low);
+  }
+  return IsOfType(found.Get(), type) ? found.Get() : nullptr;
+}
+
+std::vector<VornEngine::Object*> AssetDB<void>::FromID(std::span<const std::int64_t> ids,
+                                                       const Reflection::TypeInfo& type) {
+  std::vector<VornEngine::Object*> objects;
+  objects.reserve(ids.size());
+  for (std::int64_t id : ids) objects.push_back(FromID(id, type));
+  return objects;
+}
+
+bool AssetDB<void>::TryToReplaceID(VornEngine::Object* object, std::int64_t id) {
+  if (!object) return false;
+  auto found = m_mapping.InstanceIDtoPID.find(object->InstanceId());
+  if (found == m_mapping.InstanceIDtoPID.end() || found->second == ToInt(id)) return false;
+  found->second = ToInt(id);
+  return true;
+}
+
+void AssetDB<void>::RegisterSceneObject(std::int64_t id, VornEngine::Object* object) {
+  m_persistentIDToSceneObject.try_emplace(ToInt(id), object);
+  if (object) m_sceneObjectIDToPersistentID.try_emplace(object->InstanceId(), ToInt(id));
+}
+
+void AssetDB<void>::RegisterSceneObjects(const ObjectMap& objects) {
+  if (!m_persistentIDToSceneObject.empty()) VornEngine::Debug::LogWarning("scene objects were not unregistered");
+  for (const auto& [id, object] : objects) RegisterSceneObject(id, object.Get());
+}
+
+void AssetDB<void>::UnregisterSceneObjects() {
+  m_persistentIDToSceneObject.clear();
+  m_sceneObjectIDToPersistentID.clear();
+}
+
+void AssetDB<void>::RegisterDynamicResource(std::int64_t id, VornEngine::Object* object) {
+  RegisterDynamicResource(ToInt(id), object);
+}
+
+void AssetDB<void>::RegisterDynamicResource(std::int32_t persistentID, VornEngine::Object* object) {
+  m_persistentIDToDynamicResource.insert_or_assign(persistentID, object);
+  if (object) m_dynamicResourceIDToPersistentID.insert_or_assign(object->InstanceId(), persistentID);
+}
+
+void AssetDB<void>::UnregisterDynamicResource(std::int64_t id) { UnregisterDynamicResource(ToInt(id)); }
+
+void AssetDB<void>::UnregisterDynamicResource(std::int32_t persistentID) {
+  auto found = m_persistentIDToDynamicResource.find(persistentID);
+  if (found == m_persistentIDToDynamicResource.end()) return;
+  VornEngine::Object* object = found->second.Get();
+  m_persistentIDToDynamicResource.erase(found);
+  if (!object) {
+    VornEngine::Debug::LogWarning("obj with persistent id " + std::to_string(persistentID) + " is null");
+    return;
+  }
+  m_dynamicResourceIDToPersistentID.erase(object->InstanceId());
+}
+
+void AssetDB<void>::RegisterDynamicResources(const ObjectMap& resources) {
+  for (const auto& [id, object] : resources) RegisterDynamicResource(ToInt(id), object.Get());
+}
+void AssetDB<void>::RegisterDynamicResources(const PersistentObjectMap& resources) {
+  for (const auto& [id, object] : resources) RegisterDynamicResource(id, object.Get());
+}
+void AssetDB<void>::UnregisterDynamicResources(const ObjectMap& resources) {
+  for (const auto& entry : resources) UnregisterDynamicResource(ToInt(entry.first));
+}
+void AssetDB<void>::UnregisterDynamicResources(const PersistentObjectMap& resources) {
+  for (const auto& entry : resources) UnregisterDynamicResource(entry.first);
+}
+
+void AssetDB<void>::UnregisterDynamicResources() {
+  m_persistentIDToDynamicResource.clear();
+  m_dynamicResourceIDToPersistentID.clear();
+}
+
+std::vector<VornEngine::Ref<VornEngine::Object>> AssetDB<void>::GetDynamicResources() const {
+  std::vector<VornEngine::Ref<VornEngine::Object>> objects;
+  for (const auto& entry : m_persistentIDToDynamicResource) {
+    if (entry.second) objects.push_back(entry.second);
+  }
+  return objects;
+}
+
+std::shared_ptr<VornEngine::AsyncOperation> AssetDB<void>::UnloadUnusedAssets(UnloadCallback completedCallback) {
+  return QvSL::UnloadUnusedAssets(std::move(completedCallback));
+}
+
+bool AssetDB<void>::AddLibrary(AssetLibraryAsset* library, int ordinal, bool IIDtoPID, bool PIDtoObj) {
+  if (!library) throw VornEngine::ArgumentNullException("A library is needed.", "assetLib");
+  if (m_ordinalToLib.contains(ordinal)) {
+    VornEngine::Debug::LogWarningFormat("Asset Library with ordinal {0} already loadeded", library->Ordinal());
+    return false;
+  }
+  if (m_loadedLibraries.contains(library)) {
+    VornEngine::Debug::LogWarning("Asset Library already added");
+    return false;
+  }
+  library->SetOrdinal(ordinal);
+  // The mapping first: a library whose mapping failed must not count as loaded.
+  library->LoadIDMappingTo(m_mapping, IIDtoPID, PIDtoObj);
+  m_loadedLibraries.insert(library);
+  m_ordinalToLib.emplace(ordinal, library);
+  return true;
+}
+
+void AssetDB<void>::LoadLibrary(std::string assetLibrary, int ordinal, bool IIDtoPID, bool PIDtoObj,
+                                LoadCallback callback) {
+  auto done = [callback](bool loaded) {
+    if (callback) callback(loaded);
+  };
+  if (AssetLibraryAsset* loaded = DictionaryExt::Get(m_ordinalToLib, ordinal).Get()) {
+    VornEngine::Debug::LogWarningFormat("Asset Library {0} with this same ordinal {1} already loaded",
+                                        loaded->Name(), ordinal);
+    done(false);
+    return;
+  }
+  VornEngine::Resources::LoadAsync<VornEngine::Object>(
+      assetLibrary, [this, assetLibrary, ordinal, IIDtoPID, PIDtoObj, done](VornEngine::Object* object) {
+        if (!object) {
+          if (ordinal == Library::BUILTIN_FIRST || ordinal == Library::SCENELIB_FIRST) {
+            VornEngine::Debug::LogWarningFormat(
+                "Asset Library was not found : {0}. Click Tools->Qv SaveLoad->Update Libraries.", assetLibrary);
+          } else if (!IsBuiltinLibrary(ordinal) && !IsSceneLibrary(ordinal)) {
+            VornEngine::Debug::LogWarningFormat("Asset Library was not found : {0}", assetLibrary);
+          }
+          done(false);
+          return;
+        }
+        auto* library = dynamic_cast<AssetLibraryAsset*>(object);
+        if (!library) {
+          // Said here and answered: a throw inside the engine's load would leave the caller waiting for ever.
+          VornEngine::Debug::LogException(VornEngine::InvalidCastException(
+              "Asset Library " + assetLibrary + " is a " + TypeNameOf(object) + ", not an AssetLibraryAsset."));
+          done(false);
+          return;
+        }
+        done(AddLibrary(library, ordinal, IIDtoPID, PIDtoObj));
+      });
+}
+
+void AssetDB<void>::UnloadLibrary(int ordinal) {
+  AssetLibraryAsset* library = DictionaryExt::Get(m_ordinalToLib, ordinal).Get();
+  if (!library) return;
+  library->UnloadIDMappingFrom(m_mapping);
+  m_loadedLibraries.erase(library);
+  m_ordinalToLib.erase(ordinal);
+  if (!IsBundledLibrary(ordinal)) VornEngine::Resources::UnloadAsset(library);
+}
+
+void AssetDB<void>::UnloadLibraries() {
+  for (const auto& [ordinal, library] : m_ordinalToLib) {
+    if (!IsBundledLibrary(ordinal)) VornEngine::Resources::UnloadAsset(library.Get());
+  }
+  m_loadedLibraries.clear();
+  m_ordinalToLib.clear();
+  UnloadMappings();
+}
+
+AssetLibraryAsset* AssetDB<void>::LibraryOf(int ordinal) const {
+  AssetLibraryAsset* library = DictionaryExt::Get(m_ordinalToLib, ordinal).Get();
+  if (!library) {
+    throw VornEngine::ArgumentException("Unable to find assetLibrary with ordinal = " + std::to_string(ordinal),
+                                        "ordinal");
+  }
+  return library;
+}
+
+void AssetDB<void>::LoadMapping(int ordinal, bool IIDtoPID, bool PIDtoObj) {
+  LibraryOf(ordinal)->LoadIDMappingTo(m_mapping, IIDtoPID, PIDtoObj);
+}
+
+void AssetDB<void>::UnloadMapping(int ordinal) { LibraryOf(ordinal)->UnloadIDMappingFrom(m_mapping); }
 
 }  // namespace Arbelt::QvSL

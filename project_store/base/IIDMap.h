@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -44,7 +45,7 @@ class IIDMap {
 };
 
 template <>
-class IIDMap<void> : public IIDMap<std::int64_t> {
+class IIDMap<void> : public virtual IIDMap<std::int64_t> {
  public:
   virtual bool IsInstanceID(std::int64_t id) const = 0;
   virtual int ToOrdinal(std::int64_t id) const = 0;
@@ -69,7 +70,7 @@ class IIDMap<void> : public IIDMap<std::int64_t> {
 
 // The object of the identifier as a T, or null when there is none of that type.
 template <class T, class TID>
-T* FromID(IIDMap<TID>& map, TID id) {
+T* FromID(std::type_identity_t<IIDMap<TID>>& map, TID id) {
   return static_cast<T*>(map.FromID(id, Reflection::TypeOf<T>()));
 }
 
