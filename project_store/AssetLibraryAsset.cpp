@@ -67,6 +67,18 @@ void AssetLibraryAsset::UnloadIDMappingFrom(MappingInfo& mapping) {
   mapping.LibToIDs.erase(found);
 }
 
+bool AssetLibraryAsset::IsSyncRequired() const {
+  return !Foreach([](const std::shared_ptr<AssetInfo>& asset) { return !asset->IsSyncRequired(); });
+}
+
+void AssetLibraryAsset::Sync() {
+  if (!m_assetLibrary) return;
+  Foreach([this](const std::shared_ptr<AssetInfo>& asset) {
+    asset->Sync(*m_assetLibrary);
+    return true;
+  });
+}
+
 bool AssetLibraryAsset::Foreach(const std::function<bool(const std::shared_ptr<AssetInfo>&)>& callback) const {
   if (!m_assetLibrary || !m_assetLibrary->Folders) return true;
   // Every folder is in the flat list; walking the child lists as well would visit each entry twice once the tree

@@ -25,6 +25,8 @@ class AssetLibraryAsset : public VornEngine::DataAsset {
   void LoadIDMappingTo(MappingInfo& mapping, bool IIDtoPID, bool PIDtoObj);
   // Removes what LoadIDMappingTo listed under this library.
   void UnloadIDMappingFrom(MappingInfo& mapping);
+  bool IsSyncRequired() const;
+  void Sync();
   // Calls back for every entry, folder by folder; false as soon as the callback returns false.
   bool Foreach(const std::function<bool(const std::shared_ptr<AssetInfo>&)>& callback) const;
 

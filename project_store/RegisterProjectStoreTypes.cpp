@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/reflection/ModuleBuilder.h"
+#include "project_store/AssetLibrariesListAsset.h"
 #include "project_store/AssetLibraryAsset.h"
 #include "project_store/ImportStatus.h"
 #include "project_store/PersistentRuntimeBinaryAsset.h"
@@ -19,6 +20,7 @@ void RegisterProjectStoreTypes() {
   module.Class<PersistentRuntimeBinaryAsset<Id>>(kNamespace, "PersistentRuntimeBinaryAsset<Int64>");
   module.Class<PersistentRuntimeTextAsset<Id>>(kNamespace, "PersistentRuntimeTextAsset<Int64>");
   module.Component<AssetLibraryAsset, VornEngine::DataAsset>(kNamespace, "AssetLibraryAsset");
+  module.Component<AssetLibrariesListAsset, VornEngine::DataAsset>(kNamespace, "AssetLibrariesListAsset");
   module.Component<RuntimeTextAsset, VornEngine::DataAsset>(kNamespace, "RuntimeTextAsset");
   module.Component<RuntimeBinaryAsset, VornEngine::DataAsset>(kNamespace, "RuntimeBinaryAsset");
   module.Enum<ImportStatus>(kNamespace, "ImportStatus",

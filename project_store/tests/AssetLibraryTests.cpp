@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "core/TreeElement.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/reflection/ModuleBuilder.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/LogType.h"
 #include "project_store/AssetLibraryAsset.h"
@@ -198,6 +202,54 @@ TEST_F(AssetLibraryTest, AFailedMappingWarnsAndLeavesNothingBehind) {
   library->LoadIDMappingTo(mapping, false, true);
   EXPECT_THROW(mapping.Add(library, MappingInfo::IDLists{}), VornEngine::ArgumentException);
   ExpectLog(LogType::Warning, "Asset library " + library->Name() + " ordinal 7 already added.");
+}
+
+}  // namespace
+}  // namespace Arbelt::QvSL
+
+namespace Arbelt::QvSL {
+namespace {
+
+class Marker : public VornEngine::Behaviour {};
+
+std::vector<std::vector<int>> PartRows(const AssetInfo& asset) {
+  std::vector<std::vector<int>> rows;
+  for (const PrefabPartInfo& part : asset.PrefabParts) rows.push_back({part.ParentPersistentID, part.PersistentID, part.Depth});
+  return rows;
+}
+
+TEST_F(AssetLibraryTest, SyncNumbersNewPartsAndKeepsThoseInStep) {
+  Reflection::Registry::Module("Tests").Component<Marker, VornEngine::Behaviour>("Tests", "Marker");
+  auto* root = VornEngine::SceneObject::Create("root");
+  auto* child = VornEngine::SceneObject::Create("child");
+  child->Transform()->SetParent(root->Transform(), false);
+  auto asset = std::make_shared<AssetInfo>("E", 0, 5);
+  asset->Object = root;
+  (*library->AssetLibrary()->Folders)[1]->Assets = {asset};
+  AssetLibraryInfo& content = *library->AssetLibrary();
+
+  EXPECT_TRUE(library->IsSyncRequired());
+  library->Sync();
+  // Root's transform, the child, the child's transform.
+  EXPECT_EQ(PartRows(*asset), (std::vector<std::vector<int>>{{-1, 4, 0}, {-1, 5, 0}, {5, 6, 1}}));
+  EXPECT_EQ(content.Identity, 7);
+  EXPECT_FALSE(library->IsSyncRequired());
+  library->Sync();
+  EXPECT_EQ(PartRows(*asset), (std::vector<std::vector<int>>{{-1, 4, 0}, {-1, 5, 0}, {5, 6, 1}}));
+  EXPECT_EQ(content.Identity, 7);
+
+  root->AddComponent<Marker>();
+  EXPECT_TRUE(library->IsSyncRequired());
+  library->Sync();
+  EXPECT_EQ(PartRows(*asset), (std::vector<std::vector<int>>{{-1, 4, 0}, {-1, 7, 0}, {-1, 5, 0}, {5, 6, 1}}));
+  EXPECT_EQ(content.Identity, 8);
+
+  // A part moved under another owner is out of step.
+  asset->PrefabParts[3].ParentPersistentID = -1;
+  EXPECT_TRUE(asset->IsSyncRequired());
+  asset->Object = objects[0];  // no scene object: nothing to do
+  EXPECT_FALSE(asset->IsSyncRequired());
+  Object::DestroyImmediate(root);
 }
 
 }  // namespace

@@ -39,6 +39,10 @@ TEST_F(ProjectStoreTypesTest, ThePlainAssetsAreDataAssetsMadeWithTheirExtensions
   EXPECT_EQ(binary->Ext, ".bin");
   EXPECT_EQ(Reflection::Registry::FindTypeByFullName("Arbelt.QvSL.RuntimeTextAsset"), &Reflection::TypeOf<RuntimeTextAsset>());
   EXPECT_NE(Reflection::Registry::FindTypeByFullName("Arbelt.QvSL.ImportStatus"), nullptr);
+  for (const char* name : {"Arbelt.QvSL.AssetLibraryAsset", "Arbelt.QvSL.AssetLibrariesListAsset"}) {
+    const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(name);
+    EXPECT_TRUE(type && type->IsDataAsset()) << name;
+  }
   VornEngine::Object::DestroyImmediate(text);
   VornEngine::Object::DestroyImmediate(binary);
 }
