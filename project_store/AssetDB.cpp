@@ -1,6 +1,8 @@
 #include "project_store/AssetDB.h"
 
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
@@ -21,7 +23,10 @@ void ThrowDuplicate(const TID& id) {
 }
 
 bool IsOfType(VornEngine::Object* object, const Reflection::TypeInfo& type) {
-  return object && type.IsAssignableFrom(Reflection::Registry::TypeOfObject(*object));
+  if (!object) return false;
+  // The exact type is the common answer and needs no registry lookup (which takes a lock).
+  if (std::type_index(typeid(*object)) == type.CppType()) return true;
+  return type.IsAssignableFrom(Reflection::Registry::TypeOfObject(*object));
 }
 
 std::string TypeNameOf(VornEngine::Object* object) {
