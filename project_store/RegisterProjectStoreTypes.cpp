@@ -9,6 +9,8 @@
 #include "project_store/PersistentRuntimeBinaryAsset.h"
 #include "project_store/PersistentRuntimeTextAsset.h"
 #include "project_store/RuntimeBinaryAsset.h"
+#include "project_store/RuntimePrefab.h"
+#include "project_store/RuntimeScene.h"
 #include "project_store/RuntimeTextAsset.h"
 
 namespace Arbelt::QvSL {
@@ -21,6 +23,8 @@ void RegisterProjectStoreTypes() {
   module.Class<PersistentRuntimeTextAsset<Id>>(kNamespace, "PersistentRuntimeTextAsset<Int64>");
   module.Component<AssetLibraryAsset, VornEngine::DataAsset>(kNamespace, "AssetLibraryAsset");
   module.Component<AssetLibrariesListAsset, VornEngine::DataAsset>(kNamespace, "AssetLibrariesListAsset");
+  module.Component<RuntimePrefab, VornEngine::DataAsset>(kNamespace, "RuntimePrefab");
+  module.Component<RuntimeScene, RuntimePrefab>(kNamespace, "RuntimeScene");
   module.Component<RuntimeTextAsset, VornEngine::DataAsset>(kNamespace, "RuntimeTextAsset");
   module.Component<RuntimeBinaryAsset, VornEngine::DataAsset>(kNamespace, "RuntimeBinaryAsset");
   module.Enum<ImportStatus>(kNamespace, "ImportStatus",

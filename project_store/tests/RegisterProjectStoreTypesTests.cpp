@@ -39,10 +39,14 @@ TEST_F(ProjectStoreTypesTest, ThePlainAssetsAreDataAssetsMadeWithTheirExtensions
   EXPECT_EQ(binary->Ext, ".bin");
   EXPECT_EQ(Reflection::Registry::FindTypeByFullName("Arbelt.QvSL.RuntimeTextAsset"), &Reflection::TypeOf<RuntimeTextAsset>());
   EXPECT_NE(Reflection::Registry::FindTypeByFullName("Arbelt.QvSL.ImportStatus"), nullptr);
-  for (const char* name : {"Arbelt.QvSL.AssetLibraryAsset", "Arbelt.QvSL.AssetLibrariesListAsset"}) {
+  for (const char* name : {"Arbelt.QvSL.AssetLibraryAsset", "Arbelt.QvSL.AssetLibrariesListAsset",
+                           "Arbelt.QvSL.RuntimePrefab", "Arbelt.QvSL.RuntimeScene"}) {
     const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(name);
     EXPECT_TRUE(type && type->IsDataAsset()) << name;
   }
+  const Reflection::TypeInfo* scene = Reflection::Registry::FindTypeByFullName("Arbelt.QvSL.RuntimeScene");
+  const Reflection::TypeInfo* prefab = Reflection::Registry::FindTypeByFullName("Arbelt.QvSL.RuntimePrefab");
+  EXPECT_TRUE(scene && prefab && scene->IsSubclassOf(*prefab));
   VornEngine::Object::DestroyImmediate(text);
   VornEngine::Object::DestroyImmediate(binary);
 }
