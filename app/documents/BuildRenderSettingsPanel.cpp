@@ -137,7 +137,9 @@ UIRenderSettings* BuildRenderSettingsPanel(SceneObject& postEffectMenu, SceneObj
     section->SceneObject()->SetActive(false);
     sections.push_back(section);
   }
-  auto* panel = postEffectMenu.AddComponent<UIRenderSettings>();
+  // On an object of its own that stays active: the screen listens to the panel from its start and renders through
+  // it while the menu is closed.
+  auto* panel = SceneObject::Create("RenderSettings")->AddComponent<UIRenderSettings>();
   for (const RenderSettingsControl& control : RenderSettingsControl::All()) {
     panel->SectionControls.emplace_back(Make(*sections[static_cast<std::size_t>(control.section)], control));
   }

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/documents/BuildRenderSettingsPanel.h"
 #include "app/documents/StartScene.h"
+#include "app/documents/UIRenderSettings.h"
 #include "app/editing_screen/MobileSceneControlsCustomView.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/ModalManagerView.h"
@@ -11,6 +13,7 @@
 #include "app/editing_screen/ShapeDialogView.h"
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
+#include "app/editing_screen/UIModalManager.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
@@ -27,12 +30,18 @@
 #include "modelling_tool/PlykitTool.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Connection.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
+#include "platform/graphics/PostProcessEffects.h"
+#include "platform/graphics/PostProcessLayer.h"
+#include "platform/graphics/PostProcessProfile.h"
+#include "platform/graphics/PostProcessVolume.h"
+#include "platform/graphics/ReflectionProbe.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -177,9 +186,39 @@ UI::Canvas* BuildCanvas() {
   return canvas;
 }
 
+// The render workspace's panel in the manager's effect menu and preview, with the scene it renders: a camera of its
+// own (off until a render; its post-processing layer follows it), the volume whose profile holds every effect the
+// panel sets, the scene's light and a reflection probe for the skies.
+void AddRenderPanel(UIModalManager& manager, VornEngine::Light& light, UI::RectTransform& safeArea,
+                    Arbelt::QvHandles::MobileSceneInputCustom* input) {
+  if (!manager.PostEffectMenu || !manager.RenderPreview) return;
+  UIRenderSettings* panel = BuildRenderSettingsPanel(*manager.PostEffectMenu, *manager.RenderPreview);
+  SceneObject* cameraObject = SceneObject::Create("Render Camera");
+  auto* camera = cameraObject->AddComponent<VornEngine::Camera>();
+  camera->SetEnabled(false);
+  cameraObject->AddComponent<VornEngine::PostProcessLayer>()->SetEnabled(false);
+  panel->RenderCamera = camera;
+  auto* profile = VornEngine::DataAsset::Create<VornEngine::PostProcessProfile>();
+  profile->AddSettings<VornEngine::AmbientOcclusion>();
+  profile->AddSettings<VornEngine::Bloom>();
+  profile->AddSettings<VornEngine::ChromaticAberration>();
+  profile->AddSettings<VornEngine::ColorGrading>();
+  profile->AddSettings<VornEngine::DepthOfField>();
+  profile->AddSettings<VornEngine::Grain>();
+  profile->AddSettings<VornEngine::LensDistortion>();
+  profile->AddSettings<VornEngine::Vignette>();
+  panel->ppVolume = SceneObject::Create("PostProcessVolume")->AddComponent<VornEngine::PostProcessVolume>();
+  panel->ppVolume->SetSharedProfile(profile);
+  panel->directionalLight = &light;
+  panel->reflectionProbe = SceneObject::Create("ReflectionProbe")->AddComponent<VornEngine::ReflectionProbe>();
+  panel->SafeArea = &safeArea;
+  panel->mobileSceneInputCustom = input;
+}
+
 // What needs the editor: the runtime and its undo keys, the modelling tool, the scene window, then the screen's
 // controller and shell, wired to the scene component.
-void AddEditor(SceneObject& cameraObject, SceneObject& screen, UI::Canvas& canvas, SceneObject* paintSphere) {
+void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject& screen, UI::Canvas& canvas,
+               SceneObject* paintSphere) {
   cameraObject.AddComponent<Arbelt::QvCommon::TapwellCamera>();
   auto* tapwell = SceneObject::Create("Tapwell")->AddComponent<Arbelt::QvCommon::Tapwell>();
   tapwell->m_Raycaster = canvas.SceneObject()->GetComponent<UI::GraphicRaycaster>();
@@ -197,8 +236,9 @@ void AddEditor(SceneObject& cameraObject, SceneObject& screen, UI::Canvas& canva
 
   UIModalManager* manager = ModalManagerView::Build(canvas, screen);
   // The scene window's bar, set before the touch driver's first frame so that it drives this bar.
-  sceneComponent->SceneObject()->GetComponent<Arbelt::QvHandles::MobileSceneInputCustom>()->m_sceneControls =
-      MobileSceneControlsCustomView::Build(*canvas.SceneObject()->GetComponent<UI::RectTransform>());
+  auto* input = sceneComponent->SceneObject()->GetComponent<Arbelt::QvHandles::MobileSceneInputCustom>();
+  input->m_sceneControls = MobileSceneControlsCustomView::Build(*RectOf(canvas));
+  AddRenderPanel(*manager, light, *RectOf(canvas), input);
   ShapeDialogView::BuildDetailsPanel(canvas, screen);
   PlykitCustom* controller = PlykitCustomView::Build(*manager, screen);
   controller->SceneComponent = sceneComponent;
@@ -239,10 +279,13 @@ void BuildMainScene() {
 
   auto loaded = std::make_shared<VornEngine::Connection>();
   *loaded = VornEngine::SceneManager::SceneLoaded().Subscribe(std::function<void(VornEngine::Scene)>(
-      [loaded, cameraRef = Ref<SceneObject>(cameraObject), screenRef = Ref<SceneObject>(screen),
-       canvasRef = Ref<UI::Canvas>(canvas), sphereRef = Ref<SceneObject>(paintSphere)](VornEngine::Scene) {
+      [loaded, cameraRef = Ref<SceneObject>(cameraObject), lightRef = Ref<VornEngine::Light>(light),
+       screenRef = Ref<SceneObject>(screen), canvasRef = Ref<UI::Canvas>(canvas),
+       sphereRef = Ref<SceneObject>(paintSphere)](VornEngine::Scene) {
         loaded->Disconnect();
-        if (cameraRef && screenRef && canvasRef) AddEditor(*cameraRef, *screenRef, *canvasRef, sphereRef.Get());
+        if (cameraRef && lightRef && screenRef && canvasRef) {
+          AddEditor(*cameraRef, *lightRef, *screenRef, *canvasRef, sphereRef.Get());
+        }
       }));
 }
 

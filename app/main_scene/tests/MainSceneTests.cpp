@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/documents/StateSaver.h"
+#include "app/documents/UIRenderSettings.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/UIModalManager.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "testing/EngineTest.h"
 
 namespace Tavrin {
@@ -161,6 +163,36 @@ TEST_F(MainSceneTest, ClosingTheWindowSavesAnEditedDocument) {
   SimulateWindowClose();
   Tick();
   EXPECT_TRUE(Device::Files::FileExists(StateSaver::GetFilename()));
+}
+
+// The render workspace shows the effect list; an effect opens its section in the panel, and a change there is
+// stored and arms the document's autosave.
+TEST_F(MainSceneTest, TheRenderWorkspaceShowsThePanelAndAChangeArmsTheAutosave) {
+  UIRenderSettings* panel = UIRenderSettings::Instance.Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->RenderCamera && panel->ppVolume && panel->directionalLight && panel->reflectionProbe &&
+              panel->SafeArea && panel->mobileSceneInputCustom);
+  manager->Mode->SetValue(UIModalManager::Rendering);
+  Tick();
+  ASSERT_TRUE(manager->PostProcessingToolbar->ActiveInHierarchy());
+  EXPECT_TRUE(manager->RenderPreview->ActiveInHierarchy());
+  Press(manager->PostProcessingToolbar.Get(), "PostEffectsButton");
+  ASSERT_TRUE(manager->PostEffectsList->ActiveInHierarchy());
+  Press(manager->PostEffectsList->Transform()->Find("Items")->SceneObject(), "Bloom");
+  ASSERT_TRUE(manager->PostEffectMenu->ActiveInHierarchy());
+
+  const auto sliders = manager->PostEffectMenu->GetComponentsInChildren<UI::Slider>();
+  ASSERT_FALSE(sliders.empty()) << "the open section shows its controls";
+  int changes = 0;
+  auto counted = panel->StateChanged().Subscribe([&changes] { ++changes; });
+  PlykitCustom* controller = VornEngine::FindFirst<PlykitCustom>();
+  controller->triggerAutoSave = false;
+  const float before = UIRenderSettings::ppSettings.bloomIntensity;
+  UI::Slider* slider = sliders.front();
+  slider->SetValue(slider->Value() == slider->MaxValue() ? slider->MinValue() : slider->MaxValue());
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(controller->triggerAutoSave);
+  EXPECT_NE(UIRenderSettings::ppSettings.bloomIntensity, before);
 }
 
 }  // namespace
