@@ -213,6 +213,9 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   entry->Preview->SetEnabled(false);
   UI::Button* visibleButton = ViewButton(*rowRect, "VisibleButton", "");
   entry->VisibleButton = visibleButton;
+  entry->SelectButton = row->AddComponent<UI::Button>();
+  entry->RenameButton = ViewButton(*rowRect, "RenameButton", "Rename");
+  entry->ModifiersButton = ViewButton(*rowRect, "ModifiersButton", "Modifiers");
   entry->Visible = m.visible;
   entry->Invisible = m.invisible;
   m.SceneViewPrefab = row;

@@ -284,6 +284,8 @@ void UIModalManager::OnFirstFrame() {
   }
 }
 
+void UIModalManager::OnDisable() { DetachSceneListHandlers(); }
+
 void UIModalManager::OnDestroy() {
   if (Mode) {
     Mode->OnValueChanged().RemoveListener(

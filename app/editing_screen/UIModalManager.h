@@ -172,6 +172,9 @@ class UIModalManager : public VornEngine::ScriptBehaviour {
  protected:
   void OnFirstFrame() override;
   void OnUpdate() override;
+  // The open scene list stops following the tool: when the screen goes, the tool's last events would otherwise
+  // rebuild the list, and bring the editor back, while the scene is being torn down.
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

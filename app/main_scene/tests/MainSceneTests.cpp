@@ -9,7 +9,9 @@
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIRenderSettings.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
+#include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
+#include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
@@ -26,6 +28,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
@@ -59,6 +62,14 @@ class MainSceneTest : public Testing::EngineTest {
     Input().BeginTouch(1, centre);
     Tick();
     Input().EndTouch(1);
+    Tick(2, 1.0f / 30);
+  }
+  // A cube through the screen's Create button, the shape list and the details dialog.
+  void AddCube() {
+    Tap(manager->CreateButton.Get());
+    Press(manager->ShapeModal->GetComponentInChildren<UI::ScrollRect>(true)->Content()->SceneObject(), "Cube");
+    Tick();
+    VornEngine::FindFirst<UIModalShapeManager>()->ConfirmCreateShape();
     Tick(2, 1.0f / 30);
   }
   UIModalManager* manager = nullptr;
@@ -133,11 +144,7 @@ TEST_F(MainSceneTest, TappingCreateCubeAndOkAddsACube) {
 }
 
 TEST_F(MainSceneTest, AQuickTwoFingerTapUndoesTheNewCube) {
-  Tap(manager->CreateButton.Get());
-  Press(manager->ShapeModal->GetComponentInChildren<UI::ScrollRect>(true)->Content()->SceneObject(), "Cube");
-  Tick();
-  VornEngine::FindFirst<UIModalShapeManager>()->ConfirmCreateShape();
-  Tick(2, 1.0f / 30);
+  AddCube();
   ASSERT_EQ(VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size(), before + 1);
 
   Input().BeginTouch(1, {1100, 500});
@@ -155,11 +162,7 @@ TEST_F(MainSceneTest, ClosingTheWindowSavesAnEditedDocument) {
   SimulateFocus(true);
   Tick();
   ASSERT_FALSE(Device::Files::FileExists(StateSaver::GetFilename()));
-  Tap(manager->CreateButton.Get());
-  Press(manager->ShapeModal->GetComponentInChildren<UI::ScrollRect>(true)->Content()->SceneObject(), "Cube");
-  Tick();
-  VornEngine::FindFirst<UIModalShapeManager>()->ConfirmCreateShape();
-  Tick(2, 1.0f / 30);
+  AddCube();
   SimulateWindowClose();
   Tick();
   EXPECT_TRUE(Device::Files::FileExists(StateSaver::GetFilename()));
@@ -193,6 +196,44 @@ TEST_F(MainSceneTest, TheRenderWorkspaceShowsThePanelAndAChangeArmsTheAutosave) 
   EXPECT_EQ(changes, 1);
   EXPECT_TRUE(controller->triggerAutoSave);
   EXPECT_NE(UIRenderSettings::ppSettings.bloomIntensity, before);
+}
+
+// The scene list's row acts on its own object through the shell: it shows the selection, hides the object as one
+// undo step (a hidden object's row does not select it), shows it again, and opens the rename and modifier dialogs.
+TEST_F(MainSceneTest, ASceneListRowSelectsHidesRenamesAndOpensTheModifiersOfItsObject) {
+  AddCube();
+  SceneObject* cube = VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().back()->SceneObject();
+  editor->Undo()->Purge();
+
+  manager->SceneViewButton->GetComponent<UI::Button>()->OnClick().Invoke();
+  Tick();
+  SceneViewEntry* row = nullptr;
+  for (SceneViewEntry* entry : manager->SceneViewScrollView->SceneObject()->GetComponentsInChildren<SceneViewEntry>()) {
+    if (entry->Script && entry->Script->SceneObject() == cube) row = entry;
+  }
+  ASSERT_NE(row, nullptr);
+  EXPECT_FLOAT_EQ(row->Background->Color().r, 0.3f) << "the new cube is selected";
+
+  row->VisibleButton->OnClick().Invoke();
+  Tick();
+  EXPECT_FALSE(cube->GetComponent<PKMeshModifier>()->visible);
+  EXPECT_TRUE(editor->Undo()->CanUndo());
+  editor->Selection()->SetActiveObject(nullptr);
+  row->SelectButton->OnClick().Invoke();
+  EXPECT_EQ(editor->Selection()->ActiveGameObject(), nullptr) << "a hidden object is not selected from the list";
+
+  row->VisibleButton->OnClick().Invoke();
+  Tick();
+  ASSERT_TRUE(cube->GetComponent<PKMeshModifier>()->visible);
+  row->SelectButton->OnClick().Invoke();
+  Tick();
+  EXPECT_EQ(editor->Selection()->ActiveGameObject(), cube);
+
+  row->RenameButton->OnClick().Invoke();
+  EXPECT_TRUE(manager->RenameMenu->ActiveInHierarchy());
+  manager->HideRename();
+  row->ModifiersButton->OnClick().Invoke();
+  EXPECT_TRUE(manager->ModifiersMenu->ActiveInHierarchy());
 }
 
 }  // namespace
