@@ -60,6 +60,8 @@
 #include "scene_view/RuntimeSceneComponent.h"
 #include "scene_view/SceneGizmo.h"
 #include "scene_view/SceneGrid.h"
+#include "tools/sculpting/Carvix_InputSample.h"
+#include "tools/sculpting/Carvix_Realtime.h"
 
 namespace Tavrin {
 
@@ -215,6 +217,25 @@ void AddRenderPanel(UIModalManager& manager, VornEngine::Light& light, UI::RectT
   panel->mobileSceneInputCustom = input;
 }
 
+// The sculpt workspace's front end, inactive until the shell enters that workspace: the brush on the main camera
+// with its cursor, and the touch driver that turns strokes into brush passes around the scene window's pivot.
+SceneObject* AddSculptFrontEnd(VornEngine::Camera& camera, Arbelt::QvHandles::RuntimeSceneComponent& sceneComponent) {
+  SceneObject* object = SceneObject::Create("Sculpting");
+  object->SetActive(false);
+  SceneObject* cursor = SceneObject::Create("BrushCursor");
+  cursor->Transform()->SetParent(object->Transform(), false);
+  auto* front = object->AddComponent<Carvix::Carvix_Realtime>();
+  front->targetPlatform = Carvix::Carvix_Realtime::TargetPlatform::Mobile;
+  front->mainCamera = &camera;
+  front->targetBrush = cursor;
+  auto* input = object->AddComponent<Carvix::Carvix_InputSample>();
+  input->SetSpr(front);
+  input->SceneComponent =
+      Arbelt::QvCommon::InterfaceRef<Arbelt::QvHandles::IScenePivot>(static_cast<Arbelt::QvHandles::IScenePivot*>(
+          &sceneComponent));
+  return object;
+}
+
 // What needs the editor: the runtime and its undo keys, the modelling tool, the scene window, then the screen's
 // controller and shell, wired to the scene component.
 void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject& screen, UI::Canvas& canvas,
@@ -245,6 +266,9 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
   if (auto* shell = manager->simpleEditor.Get()) {
     shell->m_runtimeSceneComponent = sceneComponent;
     shell->paintSphere = paintSphere;
+    if (auto* camera = cameraObject.GetComponent<VornEngine::Camera>()) {
+      shell->sculptFrontEnd = AddSculptFrontEnd(*camera, *sceneComponent);
+    }
   }
   if (!TouchCircleDrawer::Instance) SceneObject::Create("TouchCircles")->AddComponent<TouchCircleDrawer>();
 }

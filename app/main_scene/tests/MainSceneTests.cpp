@@ -12,6 +12,7 @@
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SceneViewEntry.h"
+#include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
@@ -33,6 +34,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "testing/EngineTest.h"
+#include "tools/sculpting/Carvix_InputSample.h"
+#include "tools/sculpting/Carvix_Realtime.h"
 
 namespace Tavrin {
 namespace {
@@ -234,6 +237,24 @@ TEST_F(MainSceneTest, ASceneListRowSelectsHidesRenamesAndOpensTheModifiersOfItsO
   manager->HideRename();
   row->ModifiersButton->OnClick().Invoke();
   EXPECT_TRUE(manager->ModifiersMenu->ActiveInHierarchy());
+}
+
+// The sculpt front end lives only in the sculpt workspace, its brush and driver set up without an error.
+TEST_F(MainSceneTest, TheSculptFrontEndIsActiveOnlyInTheSculptWorkspace) {
+  AddCube();
+  auto* shell = manager->simpleEditor.Get();
+  ASSERT_NE(shell->sculptFrontEnd.Get(), nullptr);
+  SceneObject* front = shell->sculptFrontEnd.Get();
+  EXPECT_FALSE(front->ActiveSelf());
+  ASSERT_NE(front->GetComponent<Carvix::Carvix_InputSample>(), nullptr);
+  manager->Mode->SetValue(UIModalManager::Sculpting);
+  Tick(3, 1.0f / 30);
+  EXPECT_TRUE(front->ActiveSelf());
+  EXPECT_TRUE(front->GetComponent<Carvix::Carvix_Realtime>()->Enabled()) << "the brush found its camera and cursor";
+  manager->Mode->SetValue(UIModalManager::Modeling);
+  Tick();
+  EXPECT_FALSE(front->ActiveSelf());
+  for (const Testing::CapturedLog& log : Logs()) EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
 }
 
 }  // namespace
