@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIRenderSettings.h"
@@ -254,6 +255,38 @@ TEST_F(MainSceneTest, TheSculptFrontEndIsActiveOnlyInTheSculptWorkspace) {
   manager->Mode->SetValue(UIModalManager::Modeling);
   Tick();
   EXPECT_FALSE(front->ActiveSelf());
+  for (const Testing::CapturedLog& log : Logs()) EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
+}
+
+// An edit is autosaved once its wait has passed; a new start on the same data folder reopens the document with the
+// one cube where it was, and no error is logged on either side.
+TEST_F(MainSceneTest, AnAutosavedCubeComesBackAfterARestart) {
+  AddCube();
+  auto* added = VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().back();
+  added->Transform()->SetPosition({1.5f, 0, -2});
+  const std::string file = StateSaver::GetFilename();
+  ASSERT_FALSE(Device::Files::FileExists(file));
+  ASSERT_TRUE(TickUntil([&] { return Device::Files::FileExists(file) && StateSaver::LiveSaveThreads() == 0; }, 300,
+                        0.25f));
+  Tick(5, 1.0f / 30);
+  for (const Testing::CapturedLog& log : Logs()) EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
+
+  RestartEngine();
+  SetScreen(2400, 1080, 400);
+  StateSaver::SetFilename(file);
+  VornEngine::SceneManager::Register("Main", [] { BuildMainScene(); });
+  VornEngine::SceneManager::LoadScene("Main");
+  Tick(10, 1.0f / 30);
+  // The modelling tool keeps an empty mesh of its own; the document's objects are those with faces.
+  std::vector<Arbelt::PlykitIntegration::PKMesh*> meshes;
+  for (auto* mesh : VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>()) {
+    if (mesh->PlykitMesh() && mesh->PlykitMesh()->Mesh().FaceCount() > 0) meshes.push_back(mesh);
+  }
+  ASSERT_EQ(meshes.size(), 1u);
+  EXPECT_EQ(meshes[0]->PlykitMesh()->Mesh().FaceCount(), 6);
+  const VornEngine::Vector3 at = meshes[0]->Transform()->Position();
+  EXPECT_NEAR(at.x, 1.5f, 1e-4f);
+  EXPECT_NEAR(at.z, -2.0f, 1e-4f);
   for (const Testing::CapturedLog& log : Logs()) EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
 }
 
