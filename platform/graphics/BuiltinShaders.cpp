@@ -408,6 +408,13 @@ void DeclareOwnShaders() {
            ColorProperty("_BottomColor", "Bottom Color", Color::black)});
   Declare("Tavrin/Skybox/Picture", kBackground, kSkyTags, {skyPass("sky_picture")},
           {exposure, ColorProperty("_Tint", "Tint Color"), TextureProperty("_MainTex", "Picture", "gray")});
+
+  // Post-processing's image passes; PostProcessPasses sets every value from the profile before each blit.
+  Declare("Hidden/Tavrin/PostProcess/Final", kGeometry, {}, {OnTop(Opaque("post_final"))},
+          {Hidden(TextureProperty("_MainTex", "Texture")), ColorProperty("_VignetteColor", "Color", Color::black),
+           VectorProperty("_VignetteCenter", "Center", {0.5f, 0.5f, 0, 0}),
+           FloatProperty("_VignetteIntensity", "Intensity", 0), FloatProperty("_VignetteSmoothness", "Smoothness", 0.2f),
+           FloatProperty("_VignetteRoundness", "Roundness", 1), FloatProperty("_VignetteRounded", "Rounded", 0)});
 }
 
 }  // namespace

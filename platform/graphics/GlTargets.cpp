@@ -31,6 +31,12 @@ GLuint MakeRenderbuffer(GLenum format, int samples, int width, int height) {
   return id;
 }
 
+// Every target is 8 bits a channel except post-processing's half-float intermediates, which keep linear light
+// above 1 for the image passes. Nothing converts to or from sRGB.
+GLenum ColourFormat(const RenderTexture& texture) {
+  return texture.Format() == RenderTextureFormat::ARGBHalf ? GL_RGBA16F : GL_RGBA8;
+}
+
 bool Complete() { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
 
 }  // namespace
@@ -69,7 +75,7 @@ void GlTargets::Make(Target& target, RenderTexture& texture) {
   target.height = texture.Pixels().Height;
   target.samples = texture.AntiAliasing();
   target.hasDepth = texture.DepthBits() > 0;
-  target.colour = MakeTexture(GL_RGBA8, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE);
+  target.colour = MakeTexture(static_cast<GLint>(ColourFormat(texture)), target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE);
   if (target.hasDepth) {
     target.depth = MakeTexture(GL_DEPTH_COMPONENT24, target.width, target.height, GL_DEPTH_COMPONENT, GL_FLOAT);
   }
@@ -79,7 +85,7 @@ void GlTargets::Make(Target& target, RenderTexture& texture) {
   if (target.depth) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.depth, 0);
   bool complete = Complete();
   if (complete && target.samples > 1) {
-    target.msColour = MakeRenderbuffer(GL_RGBA8, target.samples, target.width, target.height);
+    target.msColour = MakeRenderbuffer(ColourFormat(texture), target.samples, target.width, target.height);
     if (target.hasDepth) {
       target.msDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, target.samples, target.width, target.height);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The settings of the post-processing effects, as data: no image pass runs yet. Each effect has an on switch, and
+// The settings of the post-processing effects (PostProcessPasses draws them). Each effect has an on switch, and
 // each parameter a value with an override switch that says whether the effect uses it or its own default.
 
 #include <memory>

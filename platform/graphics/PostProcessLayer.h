@@ -1,6 +1,5 @@
 #pragma once
-// Turns post-processing on for the camera on the same object while enabled. The effects' image passes do not run
-// yet; what a camera would apply is recorded with its render.
+// Turns post-processing on for the camera on the same object while enabled (see PostProcessPasses).
 
 #include "platform/engine/Behaviour.h"
 

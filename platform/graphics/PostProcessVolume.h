@@ -1,6 +1,8 @@
 #pragma once
 // Where post-processing settings apply: everywhere when global, with a weight, from a shared profile.
 
+#include <vector>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/graphics/PostProcessProfile.h"
@@ -9,7 +11,11 @@ namespace VornEngine {
 
 class PostProcessVolume : public Behaviour {
  public:
-  PostProcessVolume() = default;
+  PostProcessVolume();
+  ~PostProcessVolume() override;
+
+  // The live volumes in creation order.
+  static const std::vector<PostProcessVolume*>& AllVolumes();
 
   // Null once the profile is destroyed.
   PostProcessProfile* SharedProfile() const { return m_sharedProfile.Get(); }

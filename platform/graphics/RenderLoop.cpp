@@ -28,6 +28,8 @@
 #include "platform/graphics/ImmediateDraw.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/graphics/PostProcessPasses.h"
+#include "platform/graphics/PostProcessProfile.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Renderer.h"
@@ -432,15 +434,22 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
 
   RenderTexture& target = camera.TargetTexture() ? *camera.TargetTexture() : RenderTexture::ScreenTarget();
   CameraRenderInfo info = InfoFor(camera, target);
+  // With post-processing the camera draws its linear picture into a half-float intermediate with depth, and the
+  // image passes write it to the target; a replacement render is a data render and gets none.
+  PostProcessProfile* postProcess = replacement ? nullptr : PostProcessPasses::ProfileFor(camera);
+  RenderTexture* picture =
+      postProcess ? RenderTexture::GetTemporary(target.Width(), target.Height(), 24, RenderTextureFormat::ARGBHalf)
+                  : nullptr;
+  RenderTexture& drawn = picture ? *picture : target;
   CameraPass pass;
   pass.camera = &camera;
-  pass.cameraTarget = &target;
+  pass.cameraTarget = &drawn;
   pass.willRenderHooked = State().rendererWillRender.HasSubscribers();
   std::vector<CameraPass*>& stack = PassStack();
   stack.push_back(&pass);
 
   device.BeginCamera(info);
-  Bind(pass, target, target, info.viewport);
+  Bind(pass, drawn, drawn, info.viewport);
   if (info.clearColour || info.clearDepth) device.Clear(info.clearDepth, info.clearColour, info.backgroundColor);
   if (info.clearFlags == CameraClearFlags::Skybox) DrawSky(pass);
 
@@ -481,6 +490,11 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
   RunBuffers(pass, CameraEvent::AfterForwardAlpha, RenderStage::AfterForwardAlpha);
   RunBuffers(pass, CameraEvent::BeforeImageEffects, RenderStage::BeforeImageEffects);
   device.BeginStage(RenderStage::ImageEffects);
+  if (picture) {
+    PostProcessPasses::Run(*postProcess, *picture, target);
+    pass.cameraTarget = &target;
+    Bind(pass, target, target, info.viewport);
+  }
   RunBuffers(pass, CameraEvent::AfterImageEffects, RenderStage::AfterImageEffects);
   device.BeginStage(RenderStage::PostRender);
   ImmediateDraw::BeginPostRender();
@@ -488,6 +502,7 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
   ImmediateDraw::EndPostRender();
 
   while (!pass.temporaries.empty()) ReleaseTemporary(pass, pass.temporaries.begin()->first);
+  RenderTexture::ReleaseTemporary(picture);
   device.EndCamera();
   stack.pop_back();
   // A camera rendered from another's callback hands the device back to the outer render as it was.
