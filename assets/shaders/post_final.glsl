@@ -1,15 +1,63 @@
-// The last image pass of post-processing, over the camera's linear picture: the vignette, written to the camera's
-// own target. Every strength at 0 returns the picture as it is.
+// The last image pass of post-processing, over the camera's linear picture: colour grading, then the vignette,
+// written to the camera's own target. Every strength at 0 returns the picture as it is.
 #include "shared/full_target_quad.glsl"
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
+uniform vec4 _GradingWhiteBalance;  // x temperature, y tint, in -1..1
+uniform float _GradingExposure;      // 2^EV
+uniform vec4 _GradingFilter;
+uniform float _GradingHueShift;      // radians
+uniform float _GradingSaturation;    // 0 grey, 1 unchanged
+uniform float _GradingContrast;      // 1 unchanged
+uniform float _GradingTonemapper;    // 0 clamp, 1 neutral, 2 filmic
 uniform vec4 _VignetteColor;
 uniform vec4 _VignetteCenter;  // xy, in screen fractions
 uniform float _VignetteIntensity;
 uniform float _VignetteSmoothness;
 uniform float _VignetteRoundness;
 uniform float _VignetteRounded;
+
+const vec3 kLuminance = vec3(0.2126, 0.7152, 0.0722);
+const float kMidGrey = 0.18;
+// The neutral curve's input that reaches 1: below it the curve rolls off gently, above it clamps.
+const float kNeutralWhite = 4.0;
+
+// Warm raises red and lowers blue, tint raises magenta (red and blue) against green; the gains keep the luminance
+// of grey.
+vec3 WhiteBalance(vec3 colour, vec2 balance) {
+  vec3 gain = vec3(1.0 + 0.3 * balance.x + 0.15 * balance.y, 1.0 - 0.3 * balance.y,
+                   1.0 - 0.3 * balance.x + 0.15 * balance.y);
+  gain = max(gain, vec3(0.0));
+  return colour * gain / max(dot(gain, kLuminance), 1e-4);
+}
+
+// A rotation about the grey axis, so grey stays grey and luminance nearly holds.
+vec3 HueShift(vec3 colour, float angle) {
+  const vec3 axis = vec3(0.57735027);
+  float c = cos(angle);
+  float s = sin(angle);
+  return colour * c + cross(axis, colour) * s + axis * dot(axis, colour) * (1.0 - c);
+}
+
+vec3 Tonemap(vec3 x, float mapper) {
+  if (mapper > 1.5) return clamp(x * (2.51 * x + 0.03) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+  if (mapper > 0.5) {
+    vec3 curve = x * (1.0 + x / (kNeutralWhite * kNeutralWhite)) / (1.0 + x);
+    return clamp(curve, 0.0, 1.0);
+  }
+  return clamp(x, 0.0, 1.0);
+}
+
+vec3 Grade(vec3 colour) {
+  colour = WhiteBalance(colour, _GradingWhiteBalance.xy);
+  colour *= _GradingExposure;
+  colour *= _GradingFilter.rgb;
+  colour = max(HueShift(colour, _GradingHueShift), vec3(0.0));
+  colour = mix(vec3(dot(colour, kLuminance)), colour, _GradingSaturation);
+  colour = max((colour - kMidGrey) * _GradingContrast + kMidGrey, vec3(0.0));
+  return Tonemap(colour, _GradingTonemapper);
+}
 
 // 1 at the centre, falling towards 0 at the edge. Roundness 1 measures a round (elliptical, in screen fractions)
 // distance; towards 0 the measure turns into the screen's own rectangle. Rounded measures x in pixels of the
@@ -28,6 +76,7 @@ float VignetteFactor(vec2 uv) {
 
 void main() {
   vec4 colour = texture(_MainTex, v_UV);
+  colour.rgb = Grade(colour.rgb);
   colour.rgb = mix(_VignetteColor.rgb, colour.rgb, VignetteFactor(v_UV));
   tv_FragColor = colour;
 }

@@ -1,5 +1,7 @@
 #include "platform/graphics/PostProcessPasses.h"
 
+#include <cmath>
+
 #include "platform/engine/HideFlags.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
@@ -20,9 +22,15 @@ T Resolved(const ParameterOverride<T>& parameter, const T& fallback) {
   return parameter.overrideState ? parameter.value : fallback;
 }
 
-const Vignette* ActiveVignette(const PostProcessProfile& profile) {
-  const Vignette* vignette = profile.TryGet<Vignette>();
-  return vignette && vignette->enabled ? vignette : nullptr;
+// The profile's settings of the kind when it holds them switched on, else null.
+template <class T>
+const T* Active(const PostProcessProfile& profile) {
+  const T* effect = profile.TryGet<T>();
+  return effect && effect->enabled ? effect : nullptr;
+}
+
+bool HasActivePass(const PostProcessProfile& profile) {
+  return Active<ColorGrading>(profile) || Active<Vignette>(profile);
 }
 
 Material& FinalPass() {
@@ -35,14 +43,33 @@ Material& FinalPass() {
   return *material.Get();
 }
 
+void SetColorGrading(Material& pass, const ColorGrading* grading) {
+  // Off runs as the defaults: no change, and a clamp the 8-bit target makes anyway.
+  static const ColorGrading defaults;
+  const ColorGrading& source = grading ? *grading : defaults;
+  constexpr float kPercent = 0.01f;
+  constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
+  pass.SetVector("_GradingWhiteBalance", {Resolved(source.temperature, defaults.temperature.value) * kPercent,
+                                          Resolved(source.tint, defaults.tint.value) * kPercent, 0, 0});
+  pass.SetFloat("_GradingExposure", std::exp2(Resolved(source.postExposure, defaults.postExposure.value)));
+  pass.SetColor("_GradingFilter", Resolved(source.colorFilter, defaults.colorFilter.value));
+  pass.SetFloat("_GradingHueShift", Resolved(source.hueShift, defaults.hueShift.value) * kRadiansPerDegree);
+  pass.SetFloat("_GradingSaturation", 1 + Resolved(source.saturation, defaults.saturation.value) * kPercent);
+  pass.SetFloat("_GradingContrast", 1 + Resolved(source.contrast, defaults.contrast.value) * kPercent);
+  // The record holds no curve for the custom mapper, so it maps as neutral.
+  Tonemapper mapper = Resolved(source.tonemapper, defaults.tonemapper.value);
+  float shaderMapper = mapper == Tonemapper::ACES ? 2.0f : mapper == Tonemapper::None ? 0.0f : 1.0f;
+  pass.SetFloat("_GradingTonemapper", shaderMapper);
+}
+
 void SetVignette(Material& pass, const Vignette* vignette) {
-  // An effect that is off runs as its defaults, which leave the picture unchanged.
+  // Off runs as the defaults, which leave the picture unchanged.
   static const Vignette defaults;
   const Vignette& source = vignette ? *vignette : defaults;
   Vector2 center = Resolved(source.center, defaults.center.value);
   pass.SetColor("_VignetteColor", Resolved(source.color, defaults.color.value));
   pass.SetVector("_VignetteCenter", {center.x, center.y, 0, 0});
-  pass.SetFloat("_VignetteIntensity", vignette ? Resolved(source.intensity, defaults.intensity.value) : 0.0f);
+  pass.SetFloat("_VignetteIntensity", Resolved(source.intensity, defaults.intensity.value));
   pass.SetFloat("_VignetteSmoothness", Resolved(source.smoothness, defaults.smoothness.value));
   pass.SetFloat("_VignetteRoundness", Resolved(source.roundness, defaults.roundness.value));
   pass.SetFloat("_VignetteRounded", Resolved(source.rounded, defaults.rounded.value) ? 1.0f : 0.0f);
@@ -56,14 +83,15 @@ PostProcessProfile* PostProcessPasses::ProfileFor(const Camera& camera) {
   for (PostProcessVolume* volume : PostProcessVolume::AllVolumes()) {
     if (!volume->IsActiveAndEnabled() || !volume->IsGlobal()) continue;
     PostProcessProfile* profile = volume->SharedProfile();
-    if (profile && ActiveVignette(*profile)) return profile;
+    if (profile && HasActivePass(*profile)) return profile;
   }
   return nullptr;
 }
 
 void PostProcessPasses::Run(const PostProcessProfile& profile, RenderTexture& source, RenderTexture& destination) {
   Material& pass = FinalPass();
-  SetVignette(pass, ActiveVignette(profile));
+  SetColorGrading(pass, Active<ColorGrading>(profile));
+  SetVignette(pass, Active<Vignette>(profile));
   RenderLoop::BlitNow(source, destination, &pass, -1);
 }
 

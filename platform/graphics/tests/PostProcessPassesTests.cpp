@@ -1,10 +1,14 @@
-// Post-processing's image passes: which cameras run them and with which values (recording back end), and what the
-// vignette does to pixels (offscreen GL).
+// Post-processing's image passes: which cameras run them and with which values (recording back end), and what
+// colour grading and the vignette do to pixels (offscreen GL).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/SceneObject.h"
@@ -44,6 +48,12 @@ struct PostProcessedCamera {
     volume->SetIsGlobal(true);
     volume->SetSharedProfile(profile);
     vignette = profile->AddSettings<Vignette>();
+  }
+
+  // Gone at once, so the next scene's volume is the only one.
+  void Remove() const {
+    Object::DestroyImmediate(camera->SceneObject());
+    Object::DestroyImmediate(volume->SceneObject());
   }
 
   Camera* camera;
@@ -99,6 +109,21 @@ TEST_F(PostProcessRecording, TheCameraDrawsIntoAHalfFloatPictureAndTheFinalPassW
   EXPECT_FLOAT_EQ(values.floats.at("_VignetteRoundness"), 1);
   EXPECT_EQ(values.vectors.at("_VignetteColor"), static_cast<Vector4>(Color::red));
   EXPECT_EQ(values.vectors.at("_VignetteCenter"), Vector4(0.5f, 0.5f, 0, 0));
+  // Colour grading absent: the pass runs it as its defaults.
+  EXPECT_FLOAT_EQ(values.floats.at("_GradingExposure"), 1);
+  EXPECT_FLOAT_EQ(values.floats.at("_GradingSaturation"), 1);
+
+  ColorGrading* grading = scene.profile->AddSettings<ColorGrading>();
+  grading->postExposure = {true, 2};
+  grading->saturation = {true, -50};
+  grading->contrast = {false, 80};
+  grading->tonemapper = {true, Tonemapper::ACES};
+  scene.camera->Render();
+  const MaterialSnapshot& graded = LastRender().blits.at(0).material->values;
+  EXPECT_FLOAT_EQ(graded.floats.at("_GradingExposure"), 4);
+  EXPECT_FLOAT_EQ(graded.floats.at("_GradingSaturation"), 0.5f);
+  EXPECT_FLOAT_EQ(graded.floats.at("_GradingContrast"), 1);
+  EXPECT_FLOAT_EQ(graded.floats.at("_GradingTonemapper"), 2);
 }
 
 TEST_F(PostProcessRecording, WithoutAnEnabledLayerVolumeOrEffectNoPassRuns) {
@@ -124,8 +149,7 @@ TEST_F(PostProcessRecording, WithoutAnEnabledLayerVolumeOrEffectNoPassRuns) {
     EXPECT_TRUE(render.blits.empty());
     ASSERT_FALSE(render.clears.empty());
     EXPECT_EQ(render.clears[0].target.Get(), target);
-    SceneObject::DestroyImmediate(scene.camera->SceneObject());
-    SceneObject::DestroyImmediate(scene.volume->SceneObject());
+    scene.Remove();
   }
 }
 
@@ -149,23 +173,107 @@ TEST_F(PostProcessPixels, TheVignetteDarkensTheCornersTowardsItsColourAndSparesT
   EXPECT_LT(between.g, centre.g);
 }
 
-TEST_F(PostProcessPixels, AVignetteAtZeroLeavesThePictureUnchanged) {
-  RenderTexture* target = RenderTexture::Create(16, 16, 24);
+TEST_F(PostProcessPixels, EachEffectAtZeroLeavesThePictureUnchanged) {
+  struct Case {
+    std::string name;
+    void (*set)(PostProcessedCamera&);
+  };
+  const Case cases[] = {
+      {"vignette", [](PostProcessedCamera& s) { s.vignette->smoothness = {true, 1}; }},
+      {"colour grading", [](PostProcessedCamera& s) { s.profile->AddSettings<ColorGrading>(); }},
+  };
   const Color background(0.2f, 0.6f, 0.4f, 1);
-  PostProcessedCamera scene(target, background);
-  scene.vignette->intensity = {true, 0};
-  scene.vignette->smoothness = {true, 1};
-  scene.camera->Render();
-
   const Color32 expected = background;
-  for (int y = 0; y < 16; y += 5) {
-    for (int x = 0; x < 16; x += 5) {
-      Color32 pixel = PixelAt(*target, x, y);
-      EXPECT_LE(std::abs(pixel.r - expected.r), 1);
-      EXPECT_LE(std::abs(pixel.g - expected.g), 1);
-      EXPECT_LE(std::abs(pixel.b - expected.b), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderTexture* target = RenderTexture::Create(16, 16, 24);
+    PostProcessedCamera scene(target, background);
+    c.set(scene);
+    scene.camera->Render();
+    scene.Remove();
+    for (int y = 0; y < 16; y += 5) {
+      for (int x = 0; x < 16; x += 5) {
+        Color32 pixel = PixelAt(*target, x, y);
+        EXPECT_LE(std::abs(pixel.r - expected.r), 1);
+        EXPECT_LE(std::abs(pixel.g - expected.g), 1);
+        EXPECT_LE(std::abs(pixel.b - expected.b), 1);
+      }
     }
   }
+}
+
+// The graded colour of a camera that sees only its clear colour.
+class ColourGradingPixels : public GlPixelTest {
+ protected:
+  Color32 Graded(const Color& background, const std::function<void(ColorGrading&)>& set) {
+    RenderTexture* target = RenderTexture::Create(4, 4, 24);
+    PostProcessedCamera scene(target, background);
+    set(*scene.profile->AddSettings<ColorGrading>());
+    scene.camera->Render();
+    Color32 graded = PixelAt(*target, 2, 2);
+    scene.Remove();
+    return graded;
+  }
+};
+
+TEST_F(ColourGradingPixels, EachControlMovesTheColourItsWay) {
+  Color32 doubled = Graded(Color(0.25f, 0.1f, 0.4f, 1), [](ColorGrading& g) { g.postExposure = {true, 1}; });
+  EXPECT_NEAR(doubled.r, 128, 1);
+  EXPECT_NEAR(doubled.g, 51, 1);
+  EXPECT_NEAR(doubled.b, 204, 1);
+
+  Color32 grey = Graded(Color(0.8f, 0.2f, 0.4f, 1), [](ColorGrading& g) { g.saturation = {true, -100}; });
+  EXPECT_NEAR(grey.r, grey.g, 1);
+  EXPECT_NEAR(grey.g, grey.b, 1);
+
+  Color32 warm = Graded(Color(0.5f, 0.5f, 0.5f, 1), [](ColorGrading& g) { g.temperature = {true, 50}; });
+  EXPECT_GT(warm.r, warm.g);
+  EXPECT_LT(warm.b, warm.g);
+  Color32 magenta = Graded(Color(0.5f, 0.5f, 0.5f, 1), [](ColorGrading& g) { g.tint = {true, 50}; });
+  EXPECT_LT(magenta.g, magenta.r);
+  EXPECT_LT(magenta.g, magenta.b);
+
+  Color32 shifted = Graded(Color(0.8f, 0.1f, 0.1f, 1), [](ColorGrading& g) { g.hueShift = {true, 120}; });
+  EXPECT_GT(shifted.g, shifted.r);
+  EXPECT_GT(shifted.g, shifted.b);
+
+  Color32 filtered = Graded(Color(0.5f, 0.5f, 0.5f, 1), [](ColorGrading& g) { g.colorFilter = {true, Color::blue}; });
+  EXPECT_EQ(filtered.r, 0);
+  EXPECT_NEAR(filtered.b, 128, 1);
+
+  auto contrasted = [&](float level) {
+    return Graded(Color(level, level, level, 1), [](ColorGrading& g) { g.contrast = {true, 50}; }).g;
+  };
+  EXPECT_LT(contrasted(0.1f), 26);  // below mid-grey darker
+  EXPECT_GT(contrasted(0.5f), 128);  // above it brighter
+}
+
+TEST_F(ColourGradingPixels, ToneMappersRiseFromZeroAndCustomMapsAsNeutral) {
+  const float levels[] = {0, 0.05f, 0.2f, 0.5f, 1, 2, 4, 16};
+  auto curve = [&](Tonemapper mapper) {
+    std::vector<int> outputs;
+    for (float level : levels) {
+      // Levels above 1 come from exposure inside the pass, since a clear colour is clamped to 1.
+      float base = std::min(level, 0.5f);
+      float ev = level > 0.5f ? std::log2(level / base) : 0.0f;
+      outputs.push_back(Graded(Color(base, base, base, 1), [mapper, ev](ColorGrading& g) {
+                          g.tonemapper = {true, mapper};
+                          g.postExposure = {true, ev};
+                        }).g);
+    }
+    return outputs;
+  };
+  for (Tonemapper mapper : {Tonemapper::None, Tonemapper::Neutral, Tonemapper::ACES}) {
+    SCOPED_TRACE(static_cast<int>(mapper));
+    std::vector<int> outputs = curve(mapper);
+    EXPECT_EQ(outputs.front(), 0);
+    for (std::size_t i = 1; i < outputs.size(); ++i) EXPECT_GE(outputs[i], outputs[i - 1]);
+  }
+  // The curves roll off above 1 where the clamp cuts.
+  std::vector<int> neutral = curve(Tonemapper::Neutral);
+  EXPECT_LT(neutral[5], neutral[6]);
+  EXPECT_LT(curve(Tonemapper::ACES)[4], 255);
+  EXPECT_EQ(curve(Tonemapper::Custom), neutral);
 }
 
 TEST_F(PostProcessPixels, RoundedMakesACircleOnAWideScreenWhereTheDefaultFollowsTheScreen) {
