@@ -1,9 +1,14 @@
-// The last image pass of post-processing, over the camera's linear picture: colour grading, then the vignette,
-// written to the camera's own target. Every strength at 0 returns the picture as it is.
+// The last image pass of post-processing, over the camera's linear picture: lens distortion and chromatic
+// aberration decide where it samples, then colour grading, the vignette and grain, written to the camera's own
+// target. Every strength at 0 returns the picture as it is.
 #include "shared/full_target_quad.glsl"
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
+uniform vec4 _DistortionAmount;     // x strength (positive barrel), yz per-axis multipliers, w 1 / scale
+uniform vec4 _DistortionCenter;     // xy, offset from the middle in screen fractions
+uniform float _AberrationIntensity;
+uniform float _AberrationFast;
 uniform vec4 _GradingWhiteBalance;  // x temperature, y tint, in -1..1
 uniform float _GradingExposure;      // 2^EV
 uniform vec4 _GradingFilter;
@@ -17,6 +22,41 @@ uniform float _VignetteIntensity;
 uniform float _VignetteSmoothness;
 uniform float _VignetteRoundness;
 uniform float _VignetteRounded;
+uniform float _GrainIntensity;
+uniform float _GrainSize;          // pixels a cell
+uniform float _GrainColored;
+uniform float _GrainLuminance;     // how much bright pixels fade it
+uniform float _GrainFrame;
+
+// Where the lens sends the output position: positive strength samples further out towards the edge (barrel),
+// negative nearer in (pincushion).
+vec2 Distort(vec2 uv) {
+  vec2 centre = vec2(0.5) + _DistortionCenter.xy;
+  vec2 p = (uv - centre) * _DistortionAmount.w;
+  float r2 = dot(p, p);
+  // Strong pincushion stops at the centre instead of folding over.
+  p *= max(vec2(1.0) + r2 * _DistortionAmount.x * _DistortionAmount.yz, vec2(0.0));
+  return p + centre;
+}
+
+// Red and blue sampled apart along the radius from the middle; the fast form takes three taps, the full one a
+// short spectrum of eight.
+vec3 SampleWithAberration(vec2 uv) {
+  vec2 spread = (uv - vec2(0.5)) * _AberrationIntensity * 0.05;
+  if (_AberrationFast > 0.5) {
+    return vec3(texture(_MainTex, uv - spread).r, texture(_MainTex, uv).g, texture(_MainTex, uv + spread).b);
+  }
+  const int kTaps = 8;
+  vec3 sum = vec3(0.0);
+  vec3 weights = vec3(0.0);
+  for (int i = 0; i < kTaps; ++i) {
+    float t = (float(i) + 0.5) / float(kTaps);
+    vec3 weight = vec3(1.0 - t, 1.0 - abs(2.0 * t - 1.0), t);
+    sum += texture(_MainTex, uv + spread * (2.0 * t - 1.0)).rgb * weight;
+    weights += weight;
+  }
+  return sum / weights;
+}
 
 const vec3 kLuminance = vec3(0.2126, 0.7152, 0.0722);
 const float kMidGrey = 0.18;
@@ -74,10 +114,30 @@ float VignetteFactor(vec2 uv) {
   return 1.0 - smoothstep(1.0 - smoothness, 1.0 + smoothness, distance);
 }
 
+float Hash(vec3 p) {
+  p = fract(p * vec3(0.1031, 0.1030, 0.0973));
+  p += dot(p, p.yzx + 33.33);
+  return fract((p.x + p.y) * p.z);
+}
+
+// Noise per cell of the grain's size, new each frame and the same for the same frame.
+vec3 AddGrain(vec3 colour) {
+  vec2 cell = floor(gl_FragCoord.xy / max(_GrainSize, 0.3));
+  float mono = Hash(vec3(cell, _GrainFrame)) - 0.5;
+  vec3 noise = _GrainColored > 0.5
+                   ? vec3(mono, Hash(vec3(cell, _GrainFrame + 0.37)) - 0.5, Hash(vec3(cell, _GrainFrame + 0.71)) - 0.5)
+                   : vec3(mono);
+  float fade = 1.0 - clamp(_GrainLuminance * dot(clamp(colour, 0.0, 1.0), kLuminance), 0.0, 1.0);
+  return max(colour + noise * _GrainIntensity * fade, vec3(0.0));
+}
+
 void main() {
-  vec4 colour = texture(_MainTex, v_UV);
+  vec2 uv = Distort(v_UV);
+  vec4 colour = texture(_MainTex, uv);
+  colour.rgb = SampleWithAberration(uv);
   colour.rgb = Grade(colour.rgb);
   colour.rgb = mix(_VignetteColor.rgb, colour.rgb, VignetteFactor(v_UV));
+  colour.rgb = AddGrain(colour.rgb);
   tv_FragColor = colour;
 }
 #endif

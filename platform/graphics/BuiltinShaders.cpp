@@ -411,14 +411,21 @@ void DeclareOwnShaders() {
 
   // Post-processing's image passes; PostProcessPasses sets every value from the profile before each blit.
   Declare("Hidden/Tavrin/PostProcess/Final", kGeometry, {}, {OnTop(Opaque("post_final"))},
-          {Hidden(TextureProperty("_MainTex", "Texture")), VectorProperty("_GradingWhiteBalance", "White Balance"),
+          {Hidden(TextureProperty("_MainTex", "Texture")),
+           VectorProperty("_DistortionAmount", "Distortion", {0, 1, 1, 1}),
+           VectorProperty("_DistortionCenter", "Distortion Center"), FloatProperty("_AberrationIntensity", "Aberration", 0),
+           FloatProperty("_AberrationFast", "Fast Aberration", 0),
+           VectorProperty("_GradingWhiteBalance", "White Balance"),
            FloatProperty("_GradingExposure", "Exposure", 1), ColorProperty("_GradingFilter", "Filter"),
            FloatProperty("_GradingHueShift", "Hue Shift", 0), FloatProperty("_GradingSaturation", "Saturation", 1),
            FloatProperty("_GradingContrast", "Contrast", 1), FloatProperty("_GradingTonemapper", "Tonemapper", 0),
            ColorProperty("_VignetteColor", "Color", Color::black),
            VectorProperty("_VignetteCenter", "Center", {0.5f, 0.5f, 0, 0}),
            FloatProperty("_VignetteIntensity", "Intensity", 0), FloatProperty("_VignetteSmoothness", "Smoothness", 0.2f),
-           FloatProperty("_VignetteRoundness", "Roundness", 1), FloatProperty("_VignetteRounded", "Rounded", 0)});
+           FloatProperty("_VignetteRoundness", "Roundness", 1), FloatProperty("_VignetteRounded", "Rounded", 0),
+           FloatProperty("_GrainIntensity", "Grain", 0), FloatProperty("_GrainSize", "Grain Size", 1),
+           FloatProperty("_GrainColored", "Colored Grain", 1), FloatProperty("_GrainLuminance", "Luminance", 0.8f),
+           FloatProperty("_GrainFrame", "Frame", 0)});
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "platform/graphics/PostProcessPasses.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/HideFlags.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/PostProcessLayer.h"
@@ -30,7 +32,8 @@ const T* Active(const PostProcessProfile& profile) {
 }
 
 bool HasActivePass(const PostProcessProfile& profile) {
-  return Active<ColorGrading>(profile) || Active<Vignette>(profile);
+  return Active<LensDistortion>(profile) || Active<ChromaticAberration>(profile) || Active<ColorGrading>(profile) ||
+         Active<Vignette>(profile) || Active<Grain>(profile);
 }
 
 Material& FinalPass() {
@@ -43,11 +46,32 @@ Material& FinalPass() {
   return *material.Get();
 }
 
+constexpr float kPercent = 0.01f;
+
+void SetLensDistortion(Material& pass, const LensDistortion* distortion) {
+  static const LensDistortion defaults;
+  const LensDistortion& source = distortion ? *distortion : defaults;
+  // At full strength (100) a corner samples twice as far from the centre.
+  constexpr float kStrengthPerPercent = 0.02f;
+  float scale = std::max(Resolved(source.scale, defaults.scale.value), 0.01f);
+  pass.SetVector("_DistortionAmount", {Resolved(source.intensity, defaults.intensity.value) * kStrengthPerPercent,
+                                       Resolved(source.xMultiplier, defaults.xMultiplier.value),
+                                       Resolved(source.yMultiplier, defaults.yMultiplier.value), 1 / scale});
+  pass.SetVector("_DistortionCenter", {Resolved(source.centerX, defaults.centerX.value) * 0.5f,
+                                       Resolved(source.centerY, defaults.centerY.value) * 0.5f, 0, 0});
+}
+
+void SetChromaticAberration(Material& pass, const ChromaticAberration* aberration) {
+  static const ChromaticAberration defaults;
+  const ChromaticAberration& source = aberration ? *aberration : defaults;
+  pass.SetFloat("_AberrationIntensity", Resolved(source.intensity, defaults.intensity.value));
+  pass.SetFloat("_AberrationFast", Resolved(source.fastMode, defaults.fastMode.value) ? 1.0f : 0.0f);
+}
+
 void SetColorGrading(Material& pass, const ColorGrading* grading) {
   // Off runs as the defaults: no change, and a clamp the 8-bit target makes anyway.
   static const ColorGrading defaults;
   const ColorGrading& source = grading ? *grading : defaults;
-  constexpr float kPercent = 0.01f;
   constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
   pass.SetVector("_GradingWhiteBalance", {Resolved(source.temperature, defaults.temperature.value) * kPercent,
                                           Resolved(source.tint, defaults.tint.value) * kPercent, 0, 0});
@@ -75,6 +99,17 @@ void SetVignette(Material& pass, const Vignette* vignette) {
   pass.SetFloat("_VignetteRounded", Resolved(source.rounded, defaults.rounded.value) ? 1.0f : 0.0f);
 }
 
+void SetGrain(Material& pass, const Grain* grain) {
+  static const Grain defaults;
+  const Grain& source = grain ? *grain : defaults;
+  pass.SetFloat("_GrainIntensity", Resolved(source.intensity, defaults.intensity.value));
+  pass.SetFloat("_GrainSize", Resolved(source.size, defaults.size.value));
+  pass.SetFloat("_GrainColored", Resolved(source.colored, defaults.colored.value) ? 1.0f : 0.0f);
+  pass.SetFloat("_GrainLuminance", Resolved(source.luminanceContribution, defaults.luminanceContribution.value));
+  // Kept small so the hash stays exact in single precision; the pattern repeats after a thousand frames.
+  pass.SetFloat("_GrainFrame", static_cast<float>(Time::FrameCount() % 1000));
+}
+
 }  // namespace
 
 PostProcessProfile* PostProcessPasses::ProfileFor(const Camera& camera) {
@@ -90,8 +125,11 @@ PostProcessProfile* PostProcessPasses::ProfileFor(const Camera& camera) {
 
 void PostProcessPasses::Run(const PostProcessProfile& profile, RenderTexture& source, RenderTexture& destination) {
   Material& pass = FinalPass();
+  SetLensDistortion(pass, Active<LensDistortion>(profile));
+  SetChromaticAberration(pass, Active<ChromaticAberration>(profile));
   SetColorGrading(pass, Active<ColorGrading>(profile));
   SetVignette(pass, Active<Vignette>(profile));
+  SetGrain(pass, Active<Grain>(profile));
   RenderLoop::BlitNow(source, destination, &pass, -1);
 }
 

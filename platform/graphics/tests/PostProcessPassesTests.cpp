@@ -1,5 +1,5 @@
 // Post-processing's image passes: which cameras run them and with which values (recording back end), and what
-// colour grading and the vignette do to pixels (offscreen GL).
+// each effect of the final pass does to pixels (offscreen GL).
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,9 @@ TEST_F(PostProcessPixels, EachEffectAtZeroLeavesThePictureUnchanged) {
   const Case cases[] = {
       {"vignette", [](PostProcessedCamera& s) { s.vignette->smoothness = {true, 1}; }},
       {"colour grading", [](PostProcessedCamera& s) { s.profile->AddSettings<ColorGrading>(); }},
+      {"lens distortion", [](PostProcessedCamera& s) { s.profile->AddSettings<LensDistortion>(); }},
+      {"chromatic aberration", [](PostProcessedCamera& s) { s.profile->AddSettings<ChromaticAberration>(); }},
+      {"grain", [](PostProcessedCamera& s) { s.profile->AddSettings<Grain>(); }},
   };
   const Color background(0.2f, 0.6f, 0.4f, 1);
   const Color32 expected = background;
@@ -287,6 +291,113 @@ TEST_F(PostProcessPixels, RoundedMakesACircleOnAWideScreenWhereTheDefaultFollows
   scene.vignette->rounded = {true, true};
   scene.camera->Render();
   EXPECT_LT(PixelAt(*target, 4, 32).g, PixelAt(*target, 64, 60).g);
+}
+
+// A white square in the middle of a black picture, for effects that move what the camera sees.
+class SamplingPixels : public GlPixelTest {
+ protected:
+  static constexpr int kSize = 64;
+
+  void SetUp() override {
+    GlPixelTest::SetUp();
+    Mesh* square = Mesh::Create();
+    square->SetVertices({{-1.5f, -1.5f, 0}, {-1.5f, 1.5f, 0}, {1.5f, 1.5f, 0}, {1.5f, -1.5f, 0}});
+    square->SetTriangles({0, 1, 2, 0, 2, 3});
+    SceneObject* object = SceneObject::Create("Square");
+    object->AddComponent<MeshFilter>()->SetSharedMesh(square);
+    Material* white = MaterialOf("Hidden/QvCommon/UnlitColor");
+    white->SetColor("_Color", Color::white);
+    object->AddComponent<MeshRenderer>()->SetSharedMaterial(white);
+    target = RenderTexture::Create(kSize, kSize, 24);
+    scene = std::make_unique<PostProcessedCamera>(target, Color::black);
+  }
+
+  // The middle row as the camera writes it.
+  std::vector<Color32> MiddleRow() {
+    scene->camera->Render();
+    std::vector<Color32> row;
+    for (int x = 0; x < kSize; ++x) row.push_back(PixelAt(*target, x, kSize / 2));
+    return row;
+  }
+
+  static int WhiteCount(const std::vector<Color32>& row) {
+    return static_cast<int>(std::count_if(row.begin(), row.end(), [](const Color32& c) { return c.g > 128; }));
+  }
+  static bool RedAndBlueApart(const std::vector<Color32>& row) {
+    return std::any_of(row.begin(), row.end(), [](const Color32& c) { return std::abs(c.r - c.b) > 8; });
+  }
+
+  RenderTexture* target = nullptr;
+  std::unique_ptr<PostProcessedCamera> scene;
+};
+
+TEST_F(SamplingPixels, BarrelShrinksTheMiddleAndPincushionGrowsIt) {
+  const int plain = WhiteCount(MiddleRow());
+  LensDistortion* distortion = scene->profile->AddSettings<LensDistortion>();
+  distortion->intensity = {true, 100};
+  const int barrel = WhiteCount(MiddleRow());
+  distortion->intensity = {true, -100};
+  const int pincushion = WhiteCount(MiddleRow());
+  EXPECT_LT(barrel, plain);
+  EXPECT_GT(pincushion, plain);
+
+  distortion->intensity = {true, 100};
+  distortion->xMultiplier = {true, 0};  // no bending along x: the row keeps its width
+  EXPECT_EQ(WhiteCount(MiddleRow()), plain);
+  distortion->intensity = {true, 0};
+  distortion->scale = {true, 1.5f};  // zoomed in
+  EXPECT_NEAR(WhiteCount(MiddleRow()), 1.5f * plain, 2);
+}
+
+TEST_F(SamplingPixels, AberrationSplitsRedAndBlueAtEdgesInBothModes) {
+  EXPECT_FALSE(RedAndBlueApart(MiddleRow()));
+  ChromaticAberration* aberration = scene->profile->AddSettings<ChromaticAberration>();
+  aberration->intensity = {true, 1};
+  for (bool fast : {false, true}) {
+    SCOPED_TRACE(fast);
+    aberration->fastMode = {true, fast};
+    std::vector<Color32> row = MiddleRow();
+    EXPECT_TRUE(RedAndBlueApart(row));
+    EXPECT_EQ(row[kSize / 2], Color32(255, 255, 255, 255));  // the middle does not move
+  }
+}
+
+class GrainPixels : public GlPixelTest {
+ protected:
+  std::vector<Color32> Picture(PostProcessedCamera& scene, RenderTexture& target) {
+    scene.camera->Render();
+    std::vector<Color32> pixels;
+    for (int y = 0; y < target.Height(); ++y) {
+      for (int x = 0; x < target.Width(); ++x) pixels.push_back(PixelAt(target, x, y));
+    }
+    return pixels;
+  }
+};
+
+TEST_F(GrainPixels, GrainIsTheSameWithinAFrameNewTheNextAndMonoOrColoured) {
+  RenderTexture* target = RenderTexture::Create(16, 16, 24);
+  PostProcessedCamera scene(target, Color::gray);
+  Grain* grain = scene.profile->AddSettings<Grain>();
+  grain->intensity = {true, 1};
+  grain->colored = {true, false};
+  grain->luminanceContribution = {true, 0};
+
+  std::vector<Color32> first = Picture(scene, *target);
+  EXPECT_EQ(Picture(scene, *target), first);
+  EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const Color32& c) { return std::abs(c.g - 128) > 8; }));
+  EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](const Color32& c) { return c.r == c.g && c.g == c.b; }));
+  Tick();
+  EXPECT_NE(Picture(scene, *target), first);
+
+  grain->colored = {true, true};
+  std::vector<Color32> coloured = Picture(scene, *target);
+  EXPECT_TRUE(std::any_of(coloured.begin(), coloured.end(), [](const Color32& c) { return c.r != c.g; }));
+
+  // Full luminance contribution fades it on a white picture.
+  grain->luminanceContribution = {true, 1};
+  scene.camera->SetBackgroundColor(Color::white);
+  std::vector<Color32> bright = Picture(scene, *target);
+  EXPECT_TRUE(std::all_of(bright.begin(), bright.end(), [](const Color32& c) { return c.g >= 254; }));
 }
 
 }  // namespace
