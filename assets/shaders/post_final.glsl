@@ -1,5 +1,5 @@
 // The last image pass of post-processing, over the camera's linear picture: lens distortion and chromatic
-// aberration decide where it samples, then colour grading, the vignette and grain, written to the camera's own
+// aberration decide where it samples, bloom is added, then colour grading, the vignette and grain, written to the camera's own
 // target. Every strength at 0 returns the picture as it is.
 #include "shared/full_target_quad.glsl"
 
@@ -9,6 +9,9 @@ uniform vec4 _DistortionAmount;     // x strength (positive barrel), yz per-axis
 uniform vec4 _DistortionCenter;     // xy, offset from the middle in screen fractions
 uniform float _AberrationIntensity;
 uniform float _AberrationFast;
+uniform sampler2D _BloomTex;
+uniform float _BloomIntensity;
+uniform vec4 _BloomColor;
 uniform vec4 _GradingWhiteBalance;  // x temperature, y tint, in -1..1
 uniform float _GradingExposure;      // 2^EV
 uniform vec4 _GradingFilter;
@@ -135,6 +138,7 @@ void main() {
   vec2 uv = Distort(v_UV);
   vec4 colour = texture(_MainTex, uv);
   colour.rgb = SampleWithAberration(uv);
+  colour.rgb += texture(_BloomTex, uv).rgb * _BloomIntensity * _BloomColor.rgb;
   colour.rgb = Grade(colour.rgb);
   colour.rgb = mix(_VignetteColor.rgb, colour.rgb, VignetteFactor(v_UV));
   colour.rgb = AddGrain(colour.rgb);

@@ -410,11 +410,16 @@ void DeclareOwnShaders() {
           {exposure, ColorProperty("_Tint", "Tint Color"), TextureProperty("_MainTex", "Picture", "gray")});
 
   // Post-processing's image passes; PostProcessPasses sets every value from the profile before each blit.
+  Declare("Hidden/Tavrin/PostProcess/Bloom", kGeometry, {}, {OnTop(Opaque("post_bloom"))},
+          {Hidden(TextureProperty("_MainTex", "Texture")), Hidden(TextureProperty("_BloomBase", "Base", "black")),
+           VectorProperty("_BloomThreshold", "Threshold"), FloatProperty("_BloomClamp", "Clamp", 65472),
+           FloatProperty("_BloomStep", "Step", 0), FloatProperty("_BloomFast", "Fast", 0)});
   Declare("Hidden/Tavrin/PostProcess/Final", kGeometry, {}, {OnTop(Opaque("post_final"))},
           {Hidden(TextureProperty("_MainTex", "Texture")),
            VectorProperty("_DistortionAmount", "Distortion", {0, 1, 1, 1}),
            VectorProperty("_DistortionCenter", "Distortion Center"), FloatProperty("_AberrationIntensity", "Aberration", 0),
-           FloatProperty("_AberrationFast", "Fast Aberration", 0),
+           FloatProperty("_AberrationFast", "Fast Aberration", 0), Hidden(TextureProperty("_BloomTex", "Bloom", "black")),
+           FloatProperty("_BloomIntensity", "Bloom Intensity", 0), ColorProperty("_BloomColor", "Bloom Color"),
            VectorProperty("_GradingWhiteBalance", "White Balance"),
            FloatProperty("_GradingExposure", "Exposure", 1), ColorProperty("_GradingFilter", "Filter"),
            FloatProperty("_GradingHueShift", "Hue Shift", 0), FloatProperty("_GradingSaturation", "Saturation", 1),

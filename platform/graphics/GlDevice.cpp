@@ -406,8 +406,10 @@ void GlDevice::SetMaterialValues(const GlProgramCache::Program& program, const D
       }
       case GL_SAMPLER_2D: {
         Texture* texture = FindOr(values.textures, uniform.name, Ref<Texture>()).Get();
-        GLuint id = TextureFor(texture, uniform.name, shader);
+        // Its own unit first: making a texture or syncing a target binds it, which must not replace the texture
+        // an earlier sampler left on the active unit.
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.unit));
+        GLuint id = TextureFor(texture, uniform.name, shader);
         glBindTexture(GL_TEXTURE_2D, id);
         break;
       }

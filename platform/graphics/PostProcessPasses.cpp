@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/HideFlags.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/FilterMode.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/PostProcessLayer.h"
 #include "platform/graphics/PostProcessVolume.h"
@@ -32,18 +35,91 @@ const T* Active(const PostProcessProfile& profile) {
 }
 
 bool HasActivePass(const PostProcessProfile& profile) {
-  return Active<LensDistortion>(profile) || Active<ChromaticAberration>(profile) || Active<ColorGrading>(profile) ||
+  return Active<Bloom>(profile) || Active<LensDistortion>(profile) || Active<ChromaticAberration>(profile) || Active<ColorGrading>(profile) ||
          Active<Vignette>(profile) || Active<Grain>(profile);
+}
+
+// The running engine's hidden material of a pass shader, made on first use.
+Material& PassMaterial(Ref<Material>& slot, std::string_view shaderName) {
+  if (!slot) {
+    Material* made = Material::Create(Shader::Find(shaderName));
+    made->SetHideFlags(HideFlags::HiddenAndNotSaved);
+    slot = made;
+  }
+  return *slot.Get();
 }
 
 Material& FinalPass() {
   static Ref<Material> material;
-  if (!material) {
-    Material* made = Material::Create(Shader::Find("Hidden/Tavrin/PostProcess/Final"));
-    made->SetHideFlags(HideFlags::HiddenAndNotSaved);
-    material = made;
+  return PassMaterial(material, "Hidden/Tavrin/PostProcess/Final");
+}
+
+Material& BloomPass() {
+  static Ref<Material> material;
+  return PassMaterial(material, "Hidden/Tavrin/PostProcess/Bloom");
+}
+
+// Bloom's pyramid, held until the final pass has read its top level.
+class BloomPyramid {
+ public:
+  ~BloomPyramid() {
+    for (RenderTexture* level : m_levels) RenderTexture::ReleaseTemporary(level);
   }
-  return *material.Get();
+
+  // The blurred bright parts of source, or null when bloom adds nothing.
+  RenderTexture* Build(const Bloom& bloom, RenderTexture& source) {
+    static const Bloom defaults;
+    if (Resolved(bloom.intensity, defaults.intensity.value) <= 0) return nullptr;
+    Material& pass = BloomPass();
+    float threshold = std::max(Resolved(bloom.threshold, defaults.threshold.value), 0.0f);
+    float knee = threshold * std::clamp(Resolved(bloom.softKnee, defaults.softKnee.value), 0.0f, 1.0f) + 1e-5f;
+    pass.SetVector("_BloomThreshold", {threshold, threshold - knee, 2 * knee, 0.25f / knee});
+    pass.SetFloat("_BloomClamp", std::max(Resolved(bloom.clamp, defaults.clamp.value), 0.0f));
+    pass.SetFloat("_BloomFast", Resolved(bloom.fastMode, defaults.fastMode.value) ? 1.0f : 0.0f);
+    // Anamorphic: fewer texels across the stretched axis widen the blur along it.
+    float ratio = std::clamp(Resolved(bloom.anamorphicRatio, defaults.anamorphicRatio.value), -1.0f, 1.0f);
+    int width = std::max(1, static_cast<int>(source.Width() / (2 * (1 + std::max(ratio, 0.0f)))));
+    int height = std::max(1, static_cast<int>(source.Height() / (2 * (1 - std::min(ratio, 0.0f)))));
+    // Each step of diffusion adds a level, down to a few texels.
+    int levels = std::clamp(static_cast<int>(Resolved(bloom.diffusion, defaults.diffusion.value)), 1, 10);
+    std::vector<RenderTexture*> down;
+    Texture* from = &source;
+    for (int level = 0; level < levels && width >= 2 && height >= 2; ++level) {
+      pass.SetFloat("_BloomStep", level == 0 ? 0.0f : 1.0f);
+      down.push_back(Step(*from, width, height));
+      from = down.back();
+      width /= 2;
+      height /= 2;
+    }
+    if (down.empty()) return nullptr;
+    pass.SetFloat("_BloomStep", 2);
+    RenderTexture* up = down.back();
+    for (auto level = down.rbegin() + 1; level != down.rend(); ++level) {
+      pass.SetTexture("_BloomBase", *level);
+      up = Step(*up, (*level)->Width(), (*level)->Height());
+    }
+    pass.SetTexture("_BloomBase", nullptr);
+    return up;
+  }
+
+ private:
+  RenderTexture* Step(Texture& from, int width, int height) {
+    RenderTexture* level = RenderTexture::GetTemporary(width, height, 0, RenderTextureFormat::ARGBHalf);
+    level->SetFilterMode(FilterMode::Bilinear);
+    m_levels.push_back(level);
+    RenderLoop::BlitNow(from, *level, &BloomPass(), -1);
+    return level;
+  }
+
+  std::vector<RenderTexture*> m_levels;
+};
+
+void SetBloom(Material& pass, const Bloom* bloom, RenderTexture* blurred) {
+  static const Bloom defaults;
+  const Bloom& source = bloom ? *bloom : defaults;
+  pass.SetTexture("_BloomTex", blurred);
+  pass.SetFloat("_BloomIntensity", blurred ? Resolved(source.intensity, defaults.intensity.value) : 0.0f);
+  pass.SetColor("_BloomColor", Resolved(source.color, defaults.color.value));
 }
 
 constexpr float kPercent = 0.01f;
@@ -124,7 +200,11 @@ PostProcessProfile* PostProcessPasses::ProfileFor(const Camera& camera) {
 }
 
 void PostProcessPasses::Run(const PostProcessProfile& profile, RenderTexture& source, RenderTexture& destination) {
+  BloomPyramid bloom;
+  const Bloom* bloomSettings = Active<Bloom>(profile);
+  RenderTexture* blurred = bloomSettings ? bloom.Build(*bloomSettings, source) : nullptr;
   Material& pass = FinalPass();
+  SetBloom(pass, bloomSettings, blurred);
   SetLensDistortion(pass, Active<LensDistortion>(profile));
   SetChromaticAberration(pass, Active<ChromaticAberration>(profile));
   SetColorGrading(pass, Active<ColorGrading>(profile));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/DataAsset.h"
@@ -125,6 +126,32 @@ TEST_F(PostProcessRecording, TheCameraDrawsIntoAHalfFloatPictureAndTheFinalPassW
   EXPECT_FLOAT_EQ(graded.floats.at("_GradingSaturation"), 0.5f);
   EXPECT_FLOAT_EQ(graded.floats.at("_GradingContrast"), 1);
   EXPECT_FLOAT_EQ(graded.floats.at("_GradingTonemapper"), 2);
+}
+
+TEST_F(PostProcessRecording, BloomBuildsAPyramidAsDeepAsItsDiffusionBeforeTheFinalPass) {
+  RenderTexture* target = RenderTexture::Create(64, 32, 24);
+  PostProcessedCamera scene(target);
+  Bloom* bloom = scene.profile->AddSettings<Bloom>();
+  bloom->diffusion = {true, 3};
+  scene.camera->Render();
+  EXPECT_EQ(LastRender().blits.size(), 1u);  // at intensity 0 it adds nothing, so no pyramid
+
+  bloom->intensity = {true, 2};
+  scene.camera->Render();
+  const std::vector<RecordedBlit>& blits = LastRender().blits;
+  ASSERT_EQ(blits.size(), 6u);  // bright-pass, two downs, two ups, final
+  const int expectedWidths[] = {32, 16, 8, 16, 32, 64};
+  const float expectedSteps[] = {0, 1, 1, 2, 2};
+  for (std::size_t i = 0; i < blits.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(blits[i].destination->Width(), expectedWidths[i]);
+    if (i < 5) {
+      EXPECT_FLOAT_EQ(blits[i].material->values.floats.at("_BloomStep"), expectedSteps[i]);
+    }
+  }
+  const MaterialSnapshot& final = blits[5].material->values;
+  EXPECT_EQ(final.textures.at("_BloomTex").Get(), blits[4].destination.Get());
+  EXPECT_FLOAT_EQ(final.floats.at("_BloomIntensity"), 2);
 }
 
 TEST_F(PostProcessRecording, WithoutAnEnabledLayerVolumeOrEffectNoPassRuns) {
@@ -305,9 +332,9 @@ class SamplingPixels : public GlPixelTest {
     square->SetTriangles({0, 1, 2, 0, 2, 3});
     SceneObject* object = SceneObject::Create("Square");
     object->AddComponent<MeshFilter>()->SetSharedMesh(square);
-    Material* white = MaterialOf("Hidden/QvCommon/UnlitColor");
-    white->SetColor("_Color", Color::white);
-    object->AddComponent<MeshRenderer>()->SetSharedMaterial(white);
+    squareMaterial = MaterialOf("Hidden/QvCommon/UnlitColor");
+    squareMaterial->SetColor("_Color", Color::white);
+    object->AddComponent<MeshRenderer>()->SetSharedMaterial(squareMaterial);
     target = RenderTexture::Create(kSize, kSize, 24);
     scene = std::make_unique<PostProcessedCamera>(target, Color::black);
   }
@@ -327,7 +354,23 @@ class SamplingPixels : public GlPixelTest {
     return std::any_of(row.begin(), row.end(), [](const Color32& c) { return std::abs(c.r - c.b) > 8; });
   }
 
+  // The glow at a pixel's distance outside the square's right edge and above its top edge.
+  std::pair<int, int> GlowOutside(int distance) {
+    if (m_right < 0) {  // the square's edges, found once in the plain picture
+      scene->camera->Render();
+      m_right = kSize / 2;
+      while (m_right < kSize && PixelAt(*target, m_right, kSize / 2).g > 128) ++m_right;
+      m_top = kSize / 2;
+      while (m_top < kSize && PixelAt(*target, kSize / 2, m_top).g > 128) ++m_top;
+    }
+    scene->camera->Render();
+    return {PixelAt(*target, m_right + distance, kSize / 2).g, PixelAt(*target, kSize / 2, m_top + distance).g};
+  }
+
+  Material* squareMaterial = nullptr;
   RenderTexture* target = nullptr;
+  int m_right = -1;
+  int m_top = -1;
   std::unique_ptr<PostProcessedCamera> scene;
 };
 
@@ -360,6 +403,38 @@ TEST_F(SamplingPixels, AberrationSplitsRedAndBlueAtEdgesInBothModes) {
     EXPECT_TRUE(RedAndBlueApart(row));
     EXPECT_EQ(row[kSize / 2], Color32(255, 255, 255, 255));  // the middle does not move
   }
+}
+
+TEST_F(SamplingPixels, BloomSpreadsOnlyFromPixelsAboveTheThreshold) {
+  GlowOutside(0);
+  Bloom* bloom = scene->profile->AddSettings<Bloom>();
+  bloom->diffusion = {true, 4};
+  bloom->intensity = {true, 1};
+  bloom->threshold = {true, 2};
+  bloom->softKnee = {true, 0};
+  EXPECT_EQ(GlowOutside(2), std::make_pair(0, 0));  // the square at 1 stays below
+
+  squareMaterial->SetColor("_Color", Color(3, 3, 3, 1));
+  auto [near, nearAbove] = GlowOutside(1);
+  auto [far, farAbove] = GlowOutside(8);
+  EXPECT_GT(near, 20);
+  EXPECT_LT(far, near);
+  EXPECT_NEAR(near, nearAbove, 3);
+
+  bloom->fastMode = {true, true};
+  EXPECT_NEAR(GlowOutside(1).first, near, near / 3);
+
+  bloom->fastMode = {true, false};
+  bloom->anamorphicRatio = {true, 1};  // stretched sideways
+  auto [sideways, upwards] = GlowOutside(4);
+  EXPECT_GT(sideways, upwards);
+  bloom->anamorphicRatio = {true, -1};
+  auto [sidewaysTall, upwardsTall] = GlowOutside(4);
+  EXPECT_LT(sidewaysTall, upwardsTall);
+
+  bloom->anamorphicRatio = {true, 0};
+  bloom->clamp = {true, 0};  // nothing left to spread
+  EXPECT_EQ(GlowOutside(2), std::make_pair(0, 0));
 }
 
 class GrainPixels : public GlPixelTest {

@@ -1,0 +1,61 @@
+// The steps of bloom over half-float targets: the bright-pass at half size (threshold with a quadratic soft knee,
+// clamped), a downsampling step and an upsampling step that adds the level above. Fast mode takes four taps a step
+// instead of nine.
+#include "shared/full_target_quad.glsl"
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform sampler2D _BloomBase;     // the upsampling step's larger level
+uniform vec4 _BloomThreshold;     // x threshold, y threshold - knee, z 2 knee, w 0.25 / knee
+uniform float _BloomClamp;
+uniform float _BloomStep;         // 0 bright-pass, 1 down, 2 up
+uniform float _BloomFast;
+
+vec3 Tap(vec2 uv) { return min(texture(_MainTex, uv).rgb, vec3(_BloomClamp)); }
+
+vec3 Down(vec2 uv) {
+  vec2 t = 1.0 / vec2(textureSize(_MainTex, 0));
+  vec3 box = Tap(uv + t * vec2(-1.0, -1.0)) + Tap(uv + t * vec2(1.0, -1.0)) + Tap(uv + t * vec2(-1.0, 1.0)) +
+             Tap(uv + t * vec2(1.0, 1.0));
+  if (_BloomFast > 0.5) return box * 0.25;
+  vec3 cross = Tap(uv + t * vec2(-2.0, 0.0)) + Tap(uv + t * vec2(2.0, 0.0)) + Tap(uv + t * vec2(0.0, -2.0)) +
+               Tap(uv + t * vec2(0.0, 2.0));
+  return box * 0.125 + Tap(uv) * 0.25 + cross * 0.0625;
+}
+
+vec3 Up(vec2 uv) {
+  vec2 t = 1.0 / vec2(textureSize(_MainTex, 0));
+  if (_BloomFast > 0.5) {
+    return (Tap(uv + t * vec2(-0.5, -0.5)) + Tap(uv + t * vec2(0.5, -0.5)) + Tap(uv + t * vec2(-0.5, 0.5)) +
+            Tap(uv + t * vec2(0.5, 0.5))) * 0.25;
+  }
+  vec3 sum = vec3(0.0);
+  for (int y = -1; y <= 1; ++y) {
+    for (int x = -1; x <= 1; ++x) {
+      float weight = (x == 0 ? 2.0 : 1.0) * (y == 0 ? 2.0 : 1.0) / 16.0;
+      sum += Tap(uv + t * vec2(x, y)) * weight;
+    }
+  }
+  return sum;
+}
+
+vec3 BrightPass(vec3 colour) {
+  float brightness = max(colour.r, max(colour.g, colour.b));
+  float soft = clamp(brightness - _BloomThreshold.y, 0.0, _BloomThreshold.z);
+  soft = soft * soft * _BloomThreshold.w;
+  float share = max(soft, brightness - _BloomThreshold.x) / max(brightness, 1e-4);
+  return colour * share;
+}
+
+void main() {
+  vec3 colour;
+  if (_BloomStep < 0.5) {
+    colour = BrightPass(Down(v_UV));
+  } else if (_BloomStep < 1.5) {
+    colour = Down(v_UV);
+  } else {
+    colour = Up(v_UV) + texture(_BloomBase, v_UV).rgb;
+  }
+  tv_FragColor = vec4(colour, 1.0);
+}
+#endif
