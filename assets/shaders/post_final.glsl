@@ -46,6 +46,7 @@ vec2 Distort(vec2 uv) {
 // short spectrum of eight.
 vec3 SampleWithAberration(vec2 uv) {
   vec2 spread = (uv - vec2(0.5)) * _AberrationIntensity * 0.05;
+  if (_AberrationIntensity <= 0.0) return texture(_MainTex, uv).rgb;
   if (_AberrationFast > 0.5) {
     return vec3(texture(_MainTex, uv - spread).r, texture(_MainTex, uv).g, texture(_MainTex, uv + spread).b);
   }
@@ -136,8 +137,7 @@ vec3 AddGrain(vec3 colour) {
 
 void main() {
   vec2 uv = Distort(v_UV);
-  vec4 colour = texture(_MainTex, uv);
-  colour.rgb = SampleWithAberration(uv);
+  vec4 colour = vec4(SampleWithAberration(uv), texture(_MainTex, uv).a);
   colour.rgb += texture(_BloomTex, uv).rgb * _BloomIntensity * _BloomColor.rgb;
   colour.rgb = Grade(colour.rgb);
   colour.rgb = mix(_VignetteColor.rgb, colour.rgb, VignetteFactor(v_UV));

@@ -1,5 +1,6 @@
 // Frame costs of the GL back end on llvmpipe: a 100k-triangle "Standard" mesh drawn into a 1280 x 720 offscreen
-// target, as it stands and with every vertex replaced each frame (sculpting). Run with LIBGL_ALWAYS_SOFTWARE=1.
+// target, as it stands and with every vertex replaced each frame (sculpting), and post-processing's image passes at
+// 1920 x 1080. Run with LIBGL_ALWAYS_SOFTWARE=1.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -18,6 +19,8 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/CameraRenderInfo.h"
 #include "platform/graphics/GlDevice.h"
 #include "platform/graphics/GraphicsDevices.h"
@@ -25,6 +28,9 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MaterialSnapshot.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/graphics/PostProcessLayer.h"
+#include "platform/graphics/PostProcessProfile.h"
+#include "platform/graphics/PostProcessVolume.h"
 #include "platform/graphics/RenderTexture.h"
 
 namespace {
@@ -146,6 +152,60 @@ void GlStandardMesh100kTrianglesSculptedEachFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(GlStandardMesh100kTrianglesSculptedEachFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A 1920 x 1080 camera whose picture is only its clear colour, so the figure is the passes' cost.
+struct PostProcessedView {
+  RenderTexture* target = RenderTexture::Create(1920, 1080, 24);
+  Camera* camera = nullptr;
+  PostProcessProfile* profile = DataAsset::Create<PostProcessProfile>();
+
+  PostProcessedView() {
+    SceneObject* object = SceneObject::Create("Camera");
+    camera = object->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color(0.8f, 0.6f, 0.4f, 1));
+    camera->SetTargetTexture(target);
+    object->AddComponent<PostProcessLayer>();
+    auto* volume = SceneObject::Create("Volume")->AddComponent<PostProcessVolume>();
+    volume->SetIsGlobal(true);
+    volume->SetSharedProfile(profile);
+  }
+
+  void AddBloomGradingAndVignette() {
+    Bloom* bloom = profile->AddSettings<Bloom>();
+    bloom->intensity = {true, 1};
+    bloom->threshold = {true, 0.5f};
+    profile->AddSettings<ColorGrading>()->tonemapper = {true, Tonemapper::ACES};
+    profile->AddSettings<Vignette>()->intensity = {true, 0.4f};
+  }
+
+  void Render() {
+    camera->Render();
+    glFinish();
+  }
+};
+
+void GlBloomGradingAndVignetteAt1920x1080(benchmark::State& state) {
+  GlBenchEngine engine;
+  PostProcessedView view;
+  view.AddBloomGradingAndVignette();
+  view.Render();
+  for (auto _ : state) view.Render();
+}
+BENCHMARK(GlBloomGradingAndVignetteAt1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every effect that has a pass so far: bloom, lens distortion, chromatic aberration (full), grading, vignette, grain.
+void GlEveryBuiltEffectAt1920x1080(benchmark::State& state) {
+  GlBenchEngine engine;
+  PostProcessedView view;
+  view.AddBloomGradingAndVignette();
+  view.profile->AddSettings<LensDistortion>()->intensity = {true, 30};
+  view.profile->AddSettings<ChromaticAberration>()->intensity = {true, 0.5f};
+  view.profile->AddSettings<Grain>()->intensity = {true, 0.3f};
+  view.Render();
+  for (auto _ : state) view.Render();
+}
+BENCHMARK(GlEveryBuiltEffectAt1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
