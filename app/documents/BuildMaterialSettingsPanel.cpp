@@ -54,7 +54,9 @@ UIMaterialSettings* BuildMaterialSettingsPanel(SceneObject& materialsModal) {
   auto* modal = static_cast<RectTransform*>(materialsModal.Transform());
   RectTransform* frame = Group(*modal, "MaterialFrame");
   RectTransform* content = Group(*frame, "MaterialContent");
-  auto* panel = materialsModal.AddComponent<UIMaterialSettings>();
+  // On an object of its own that stays active, as the render panel: the screen reads the selection and listens to
+  // the panel from its start, while the materials panel is still closed.
+  auto* panel = SceneObject::Create("MaterialSettings")->AddComponent<UIMaterialSettings>();
   panel->MaterialIndexDropdown = Named(UIFactory::CreateDropdown(content), "MaterialIndexDropdown");
   panel->MaterialPreview = Named(UIFactory::CreateImage(content), "MaterialPreview");
   UIFactory::CreateButton(content, "Add Material")->OnClick().AddListener(

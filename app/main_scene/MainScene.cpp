@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/documents/BuildMaterialSettingsPanel.h"
 #include "app/documents/BuildRenderSettingsPanel.h"
 #include "app/documents/StartScene.h"
 #include "app/documents/UIRenderSettings.h"
@@ -260,6 +261,7 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
   auto* input = sceneComponent->SceneObject()->GetComponent<Arbelt::QvHandles::MobileSceneInputCustom>();
   input->m_sceneControls = MobileSceneControlsCustomView::Build(*RectOf(canvas));
   AddRenderPanel(*manager, light, *RectOf(canvas), input);
+  BuildMaterialSettingsPanel(*manager->MaterialsModal);
   ShapeDialogView::BuildDetailsPanel(canvas, screen);
   PlykitCustom* controller = PlykitCustomView::Build(*manager, screen);
   controller->SceneComponent = sceneComponent;

@@ -9,6 +9,7 @@
 
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIRenderSettings.h"
+#include "app/editing_screen/IMaterialSettings.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
@@ -97,6 +98,7 @@ TEST_F(MainSceneTest, ItComesUpWithTheToolTheControllerAndNoError) {
   auto* driver = VornEngine::FindFirst<Arbelt::QvHandles::MobileSceneInputCustom>();
   ASSERT_NE(driver, nullptr);
   EXPECT_NE(driver->m_sceneControls.Get(), nullptr) << "the touch driver drives the scene window's bar";
+  EXPECT_NE(Arbelt::QvCommon::IOC::Resolve<IMaterialSettings>(), nullptr) << "the materials panel answers while closed";
   for (const Testing::CapturedLog& log : Logs()) {
     EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
     EXPECT_NE(log.type, VornEngine::LogType::Exception) << log.message;
