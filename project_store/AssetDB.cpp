@@ -37,43 +37,39 @@ std::string TypeNameOf(VornEngine::Object* object) {
 
 template <StoreID TID>
 bool AssetDB<TID>::IsMapped(TID id) const {
-  if (auto found = m_idToDynamicObj.find(id); found != m_idToDynamicObj.end()) {
-    VornEngine::Object* object = found->second.Get();
-    return !object || !m_sceneObjects.contains(object->InstanceId());
+  if (const auto* found = m_idToDynamicObj.Find(id)) {
+    VornEngine::Object* object = found->Get();
+    return !object || !m_sceneObjects.Contains(object->InstanceId());
   }
-  return m_idToStaticObj.contains(id);
+  return m_idToStaticObj.Contains(id);
 }
 
 template <StoreID TID>
 bool AssetDB<TID>::IsMapped(VornEngine::Object* object) const {
   if (!object) return false;
   const int instance = object->InstanceId();
-  if (m_staticIDToPersistentID.contains(instance)) return true;
-  return m_dynamicIDToPersistentID.contains(instance) && !m_sceneObjects.contains(instance);
+  if (m_staticIDToPersistentID.Contains(instance)) return true;
+  return m_dynamicIDToPersistentID.Contains(instance) && !m_sceneObjects.Contains(instance);
 }
 
 template <StoreID TID>
 TID AssetDB<TID>::ToID(VornEngine::Object* object) {
   if (!object) return NullID();
   const int instance = object->InstanceId();
-  if (auto found = m_dynamicIDToPersistentID.find(instance); found != m_dynamicIDToPersistentID.end()) {
-    return found->second;
-  }
-  if (auto found = m_staticIDToPersistentID.find(instance); found != m_staticIDToPersistentID.end()) {
-    return found->second;
-  }
+  if (const TID* found = m_dynamicIDToPersistentID.Find(instance)) return *found;
+  if (const TID* found = m_staticIDToPersistentID.Find(instance)) return *found;
   return NullID();
 }
 
 template <StoreID TID>
 VornEngine::Object* AssetDB<TID>::FromID(TID id, const Reflection::TypeInfo& type) {
-  if (auto found = m_idToDynamicObj.find(id); found != m_idToDynamicObj.end()) {
-    VornEngine::Object* object = found->second.Get();
+  if (const auto* found = m_idToDynamicObj.Find(id)) {
+    VornEngine::Object* object = found->Get();
     if (IsOfType(object, type)) return object;
     WarnWrongType(id, object, type, false);
   }
-  if (auto found = m_idToStaticObj.find(id); found != m_idToStaticObj.end()) {
-    VornEngine::Object* object = found->second.Get();
+  if (const auto* found = m_idToStaticObj.Find(id)) {
+    VornEngine::Object* object = found->Get();
     if (IsOfType(object, type)) return object;
     WarnWrongType(id, object, type, true);
   }
@@ -100,13 +96,10 @@ template <StoreID TID>
 bool AssetDB<TID>::TryToReplaceID(VornEngine::Object* object, TID id) {
   if (!object) return false;
   const int instance = object->InstanceId();
-  auto found = m_dynamicIDToPersistentID.find(instance);
-  if (found == m_dynamicIDToPersistentID.end()) {
-    found = m_staticIDToPersistentID.find(instance);
-    if (found == m_staticIDToPersistentID.end()) return false;
-  }
-  if (found->second == id) return false;
-  found->second = id;
+  TID* found = m_dynamicIDToPersistentID.Find(instance);
+  if (!found) found = m_staticIDToPersistentID.Find(instance);
+  if (!found || *found == id) return false;
+  *found = id;
   return true;
 }
 
@@ -116,18 +109,18 @@ void AssetDB<TID>::CheckNewDynamic(const Entries& entries) const {
   std::unordered_set<TID> ids;
   std::unordered_set<int> instances;
   for (const auto& [id, object] : entries) {
-    if (m_idToDynamicObj.contains(id) || !ids.insert(id).second) ThrowDuplicate(id);
+    if (m_idToDynamicObj.Contains(id) || !ids.insert(id).second) ThrowDuplicate(id);
     VornEngine::Object* live = VornEngine::Ref<VornEngine::Object>(object).Get();
     if (!live) continue;
     const int instance = live->InstanceId();
-    if (m_dynamicIDToPersistentID.contains(instance) || !instances.insert(instance).second) ThrowDuplicate(instance);
+    if (m_dynamicIDToPersistentID.Contains(instance) || !instances.insert(instance).second) ThrowDuplicate(instance);
   }
 }
 
 template <StoreID TID>
 void AssetDB<TID>::AddDynamic(TID id, VornEngine::Object* object) {
-  m_idToDynamicObj.emplace(id, object);
-  if (object) m_dynamicIDToPersistentID.emplace(object->InstanceId(), id);
+  m_idToDynamicObj.TryEmplace(id, object);
+  if (object) m_dynamicIDToPersistentID.TryEmplace(object->InstanceId(), id);
 }
 
 template <StoreID TID>
@@ -136,7 +129,7 @@ void AssetDB<TID>::RegisterSceneObject(TID id, VornEngine::Object* object) {
   const std::pair<TID, VornEngine::Object*> entry[] = {{id, object}};
   CheckNewDynamic(entry);
   AddDynamic(id, object);
-  m_sceneObjects.insert(object->InstanceId());
+  m_sceneObjects.TryEmplace(object->InstanceId(), {});
 }
 
 template <StoreID TID>
@@ -149,19 +142,19 @@ void AssetDB<TID>::RegisterSceneObjects(const ObjectMap& objects) {
   CheckNewDynamic(live);
   for (const auto& [id, object] : live) {
     AddDynamic(id, object);
-    m_sceneObjects.insert(object->InstanceId());
+    m_sceneObjects.TryEmplace(object->InstanceId(), {});
   }
 }
 
 template <StoreID TID>
 void AssetDB<TID>::UnregisterSceneObjects() {
-  for (int instance : m_sceneObjects) {
-    if (auto found = m_dynamicIDToPersistentID.find(instance); found != m_dynamicIDToPersistentID.end()) {
-      m_idToDynamicObj.erase(found->second);
-      m_dynamicIDToPersistentID.erase(found);
+  m_sceneObjects.ForEach([this](int instance, FlatSetMember) {
+    if (const TID* found = m_dynamicIDToPersistentID.Find(instance)) {
+      m_idToDynamicObj.Erase(*found);
+      m_dynamicIDToPersistentID.Erase(instance);
     }
-  }
-  m_sceneObjects.clear();
+  });
+  m_sceneObjects.Clear();
 }
 
 template <StoreID TID>
@@ -173,15 +166,15 @@ void AssetDB<TID>::RegisterDynamicResource(TID id, VornEngine::Object* object) {
 
 template <StoreID TID>
 void AssetDB<TID>::UnregisterDynamicResource(TID id) {
-  auto found = m_idToDynamicObj.find(id);
-  if (found == m_idToDynamicObj.end()) return;
-  VornEngine::Object* object = found->second.Get();
-  m_idToDynamicObj.erase(found);
+  const auto* found = m_idToDynamicObj.Find(id);
+  if (!found) return;
+  VornEngine::Object* object = found->Get();
+  m_idToDynamicObj.Erase(id);
   if (!object) {
     VornEngine::Debug::LogWarning("obj with persistent id " + IdText(id) + " is null");
     return;
   }
-  m_dynamicIDToPersistentID.erase(object->InstanceId());
+  m_dynamicIDToPersistentID.Erase(object->InstanceId());
 }
 
 template <StoreID TID>
@@ -193,22 +186,24 @@ void AssetDB<TID>::RegisterDynamicResources(const ObjectMap& resources) {
 template <StoreID TID>
 void AssetDB<TID>::UnregisterDynamicResources(const ObjectMap& resources) {
   for (const auto& [id, object] : resources) {
-    m_idToDynamicObj.erase(id);
-    if (object) m_dynamicIDToPersistentID.erase(object.Get()->InstanceId());
+    m_idToDynamicObj.Erase(id);
+    if (object) m_dynamicIDToPersistentID.Erase(object.Get()->InstanceId());
   }
 }
 
 template <StoreID TID>
 void AssetDB<TID>::UnregisterDynamicResources() {
-  m_idToDynamicObj.clear();
-  m_dynamicIDToPersistentID.clear();
+  m_idToDynamicObj.Clear();
+  m_dynamicIDToPersistentID.Clear();
 }
 
 template <StoreID TID>
 std::vector<VornEngine::Ref<VornEngine::Object>> AssetDB<TID>::GetDynamicResources() const {
   std::vector<VornEngine::Ref<VornEngine::Object>> objects;
-  objects.reserve(m_idToDynamicObj.size());
-  for (const auto& [id, object] : m_idToDynamicObj) objects.push_back(object);
+  objects.reserve(m_idToDynamicObj.Size());
+  m_idToDynamicObj.ForEach([&objects](const TID&, const VornEngine::Ref<VornEngine::Object>& object) {
+    objects.push_back(object);
+  });
   return objects;
 }
 
@@ -219,38 +214,38 @@ std::shared_ptr<VornEngine::AsyncOperation> AssetDB<TID>::UnloadUnusedAssets(Unl
 
 template <StoreID TID>
 int AssetDB<TID>::GetAssetLibraryID(TID id) const {
-  auto found = m_persistentIDToAssetLibraryID.find(id);
-  return found == m_persistentIDToAssetLibraryID.end() ? -1 : found->second;
+  const int* found = m_persistentIDToAssetLibraryID.Find(id);
+  return found ? *found : -1;
 }
 
 template <StoreID TID>
 void AssetDB<TID>::RegisterStaticResource(int assetLibraryID, TID id, VornEngine::Object* object) {
-  if (m_idToStaticObj.contains(id)) ThrowDuplicate(id);
-  m_idToStaticObj.emplace(id, object);
+  if (m_idToStaticObj.Contains(id)) ThrowDuplicate(id);
+  m_idToStaticObj.TryEmplace(id, object);
   if (!object) return;
-  m_staticIDToPersistentID.try_emplace(object->InstanceId(), id);
-  m_persistentIDToAssetLibraryID.emplace(id, assetLibraryID);
+  m_staticIDToPersistentID.TryEmplace(object->InstanceId(), id);
+  m_persistentIDToAssetLibraryID.TryEmplace(id, assetLibraryID);
 }
 
 template <StoreID TID>
 void AssetDB<TID>::UnregisterStaticResource(TID id) {
-  if (auto found = m_idToStaticObj.find(id); found != m_idToStaticObj.end()) {
-    VornEngine::Object* object = found->second.Get();
-    m_idToStaticObj.erase(found);
+  if (const auto* found = m_idToStaticObj.Find(id)) {
+    VornEngine::Object* object = found->Get();
+    m_idToStaticObj.Erase(id);
     if (!object) {
       VornEngine::Debug::LogWarning("obj with persistent id " + IdText(id) + " is null");
     } else {
-      m_staticIDToPersistentID.erase(object->InstanceId());
+      m_staticIDToPersistentID.Erase(object->InstanceId());
     }
   }
-  m_persistentIDToAssetLibraryID.erase(id);
+  m_persistentIDToAssetLibraryID.Erase(id);
 }
 
 template <StoreID TID>
 void AssetDB<TID>::UnregisterStaticResources() {
-  m_idToStaticObj.clear();
-  m_staticIDToPersistentID.clear();
-  m_persistentIDToAssetLibraryID.clear();
+  m_idToStaticObj.Clear();
+  m_staticIDToPersistentID.Clear();
+  m_persistentIDToAssetLibraryID.Clear();
 }
 
 template class AssetDB<std::int64_t>;

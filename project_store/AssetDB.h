@@ -10,6 +10,7 @@
 
 #include "project_store/AssetItem.h"
 #include "project_store/AssetLibraryAsset.h"
+#include "project_store/FlatMap.h"
 #include "project_store/MappingInfo.h"
 #include "project_store/base/IAssetDB.h"
 
@@ -30,7 +31,7 @@ class AssetDB<TID> : public IAssetDB<TID> {
   TID CreateID(VornEngine::Object* object) override { return m_createIDFunc(object); }
   TID NullID() const override { return TID{}; }
   bool IsNullID(TID id) const override { return id == TID{}; }
-  bool IsStaticResourceID(TID id) const override { return m_idToStaticObj.contains(id); }
+  bool IsStaticResourceID(TID id) const override { return m_idToStaticObj.Contains(id); }
   bool IsDynamicResourceID(TID id) const override { return !IsStaticResourceID(id); }
   bool IsMapped(TID id) const override;
   bool IsMapped(VornEngine::Object* object) const override;
@@ -61,12 +62,13 @@ class AssetDB<TID> : public IAssetDB<TID> {
   void AddDynamic(TID id, VornEngine::Object* object);
   void WarnWrongType(TID id, VornEngine::Object* object, const Reflection::TypeInfo& type, bool isStatic) const;
 
-  std::unordered_map<TID, VornEngine::Ref<VornEngine::Object>> m_idToStaticObj;
-  std::unordered_map<int, TID> m_staticIDToPersistentID;
-  std::unordered_map<TID, int> m_persistentIDToAssetLibraryID;
-  std::unordered_map<TID, VornEngine::Ref<VornEngine::Object>> m_idToDynamicObj;
-  std::unordered_map<int, TID> m_dynamicIDToPersistentID;
-  std::unordered_set<int> m_sceneObjects;
+  // Flat maps: every saved reference is a ToID and every loaded one a FromID.
+  FlatMap<TID, VornEngine::Ref<VornEngine::Object>> m_idToStaticObj;
+  FlatMap<int, TID> m_staticIDToPersistentID;
+  FlatMap<TID, int> m_persistentIDToAssetLibraryID;
+  FlatMap<TID, VornEngine::Ref<VornEngine::Object>> m_idToDynamicObj;
+  FlatMap<int, TID> m_dynamicIDToPersistentID;
+  FlatSet<int> m_sceneObjects;
   CreateIDFunc m_createIDFunc;
 };
 
