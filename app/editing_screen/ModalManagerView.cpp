@@ -37,8 +37,6 @@ namespace {
 // The post effects in the render settings panel's section order.
 const char* const kPostEffects[] = {"Lighting",   "Skybox", "Ambient Occlusion", "Bloom",           "Chromatic Aberration",
                                     "Color Grading", "Depth of Field", "Grain", "Lens Distortion", "Vignette"};
-// The sculpt brush states, left to right.
-const char* const kBrushStates[] = {"Draw", "Smooth", "Inflate", "Flatten", "Pinch", "Grab"};
 
 RectTransform* Rect(const UI::Graphic& graphic) { return static_cast<RectTransform*>(graphic.Transform()); }
 RectTransform* Rect(const SceneObject& object) { return static_cast<RectTransform*>(object.Transform()); }
@@ -270,12 +268,8 @@ void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m) {
 
   m.SculptToolbar = Panel(root, "SculptToolbar", {1200, 120});
   m.BrushStatesSculptingObjects = Group(*Rect(*m.SculptToolbar), "BrushStatesSculptingObjects")->SceneObject();
+  // Its buttons come with the brush they set (SculptToolbarView).
   m.BrushStatesSculptingObjects->AddComponent<UI::HorizontalLayoutGroup>();
-  RectTransform& states = *Rect(*m.BrushStatesSculptingObjects);
-  for (int i = 0; i < static_cast<int>(std::size(kBrushStates)); ++i) {
-    UI::Button* state = ViewButton(states, kBrushStates[i], kBrushStates[i]);
-    state->OnClick().AddListener(VornEngine::Delegate<void()>::FromLambda([&m, i] { m.EditButtonSelected(i); }));
-  }
   m.PaintToolbar = Panel(root, "PaintToolbar", {1200, 120});
 }
 

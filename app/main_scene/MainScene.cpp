@@ -11,6 +11,7 @@
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/ModalManagerView.h"
 #include "app/editing_screen/PlykitCustomView.h"
+#include "app/editing_screen/SculptToolbarView.h"
 #include "app/editing_screen/ShapeDialogView.h"
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
@@ -270,6 +271,7 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
     shell->paintSphere = paintSphere;
     if (auto* camera = cameraObject.GetComponent<VornEngine::Camera>()) {
       shell->sculptFrontEnd = AddSculptFrontEnd(*camera, *sceneComponent);
+      SculptToolbarView::Build(*manager, *shell->sculptFrontEnd->GetComponent<Carvix::Carvix_Realtime>());
     }
   }
   if (!TouchCircleDrawer::Instance) SceneObject::Create("TouchCircles")->AddComponent<TouchCircleDrawer>();

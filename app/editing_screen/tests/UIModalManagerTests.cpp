@@ -11,6 +11,7 @@
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/ModalManagerView.h"
 #include "app/editing_screen/SceneViewEntry.h"
+#include "app/editing_screen/SculptToolbarView.h"
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/tests/EditingScreenFakes.h"
@@ -33,9 +34,13 @@
 #include "platform/plykit/ShapeGenerator.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "testing/EngineTest.h"
+#include "tools/sculpting/Carvix_Realtime.h"
 
 namespace Tavrin {
 namespace {
@@ -332,14 +337,88 @@ TEST_F(UIModalManagerTest, XRayFollowsItsToggleEverywhere) {
   EXPECT_FALSE(input->xRay);
 }
 
-TEST_F(UIModalManagerTest, TheSelectedBrushStateIsHighlighted) {
-  manager->EditButtonSelected(2);
-  VornEngine::Transform* row = manager->BrushStatesSculptingObjects->Transform();
-  for (int i = 0; i < row->ChildCount(); ++i) {
-    EXPECT_EQ(row->GetChild(i)->SceneObject()->GetComponent<UI::Image>()->Color(),
-              i == 2 ? VornEngine::Color(VornEngine::Color32{152, 152, 152, 255})
-                     : VornEngine::Color(VornEngine::Color32{56, 56, 56, 255}));
+// The sculpt toolbar's controls, built with the brush they set (inactive, as the screen keeps it outside the
+// sculpt workspace).
+class SculptToolbarTest : public UIModalManagerTest {
+ protected:
+  void SetUp() override {
+    UIModalManagerTest::SetUp();
+    SceneObject* front = SceneObject::Create("Sculpting");
+    front->SetActive(false);
+    brush = front->AddComponent<Carvix::Carvix_Realtime>();
+    SculptToolbarView::Build(*manager, *brush);
   }
+  template <class T>
+  T* Control(const char* name) {
+    for (T* control : manager->SculptToolbar->GetComponentsInChildren<T>(true)) {
+      if (control->SceneObject()->Name() == name) return control;
+    }
+    return nullptr;
+  }
+  void ExpectHighlighted(int index) {
+    VornEngine::Transform* row = manager->BrushStatesSculptingObjects->Transform();
+    ASSERT_GT(row->ChildCount(), index);
+    for (int i = 0; i < row->ChildCount(); ++i) {
+      EXPECT_EQ(row->GetChild(i)->SceneObject()->GetComponent<UI::Image>()->Color(),
+                i == index ? VornEngine::Color(VornEngine::Color32{152, 152, 152, 255})
+                           : VornEngine::Color(VornEngine::Color32{56, 56, 56, 255}))
+          << i;
+    }
+  }
+  Carvix::Carvix_Realtime* brush = nullptr;
+};
+
+TEST_F(SculptToolbarTest, TheBrushStateRowSetsTheBrushAndHighlightsTheChosenState) {
+  ExpectHighlighted(0);
+  EXPECT_EQ(manager->BrushStatesSculptingObjects->Transform()->GetChild(0)->SceneObject()->Name(), "Raise");
+  struct Case {
+    const char* button;
+    int index;
+    Carvix::BrushState state;
+  };
+  const Case cases[] = {{"Grab", 3, Carvix::BrushState::Grab},
+                        {"Smooth", 5, Carvix::BrushState::Smooth},
+                        {"Lower", 1, Carvix::BrushState::Lower}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    UI::Button* button = Control<UI::Button>(c.button);
+    ASSERT_NE(button, nullptr);
+    button->OnClick().Invoke();
+    EXPECT_EQ(brush->sid->addParams->brushState, c.state);
+    ExpectHighlighted(c.index);
+  }
+}
+
+TEST_F(SculptToolbarTest, TheControlsStartAtTheBrushValuesAndSetItThroughItsSetters) {
+  const Carvix::SculptingInputData& record = *brush->sid;
+  const Carvix::AdditionalParams& params = *record.addParams;
+  EXPECT_FLOAT_EQ(Control<UI::Slider>("Radius")->Value(), 0.2f);
+  EXPECT_FLOAT_EQ(Control<UI::Slider>("Power")->Value(), 0.15f);
+  EXPECT_EQ(Control<UI::Dropdown>("SculptingType")->Value(), 2) << "surface normal";
+  EXPECT_EQ(Control<UI::Dropdown>("NoiseDirection")->Value(), 8) << "vertex normal";
+  EXPECT_TRUE(Toasts().empty()) << "building shows no toast";
+
+  Control<UI::Slider>("Radius")->SetValue(0.5f);
+  EXPECT_FLOAT_EQ(record.radius, 0.5f);
+  EXPECT_TRUE(TakeToast("Radius: 0.50"));
+  EXPECT_TRUE(brush->showCursorOnce);
+  Control<UI::Slider>("Power")->SetValue(0.4f);
+  EXPECT_FLOAT_EQ(record.intensity, 0.4f);
+  EXPECT_TRUE(TakeToast("Power: 0.40"));
+  Control<UI::Slider>("Pressure")->SetValue(0.6f);
+  EXPECT_FLOAT_EQ(record.pressure, 0.6f);
+  Control<UI::Dropdown>("SculptingType")->SetValue(0);
+  EXPECT_EQ(params.sculptType, Carvix::SculptType::VertexNormal);
+  Control<UI::Dropdown>("SmoothingType")->SetValue(1);
+  EXPECT_EQ(params.smoothingType, Carvix::SmoothingType::HCFilter);
+  Control<UI::Dropdown>("NoiseDirection")->SetValue(4);
+  EXPECT_EQ(params.noiseDirections, Carvix::NoiseDirections::Z);
+  Control<UI::Dropdown>("RadiusType")->SetValue(1);
+  EXPECT_EQ(params.radiusType, Carvix::RadiusType::Linear);
+  Control<UI::Toggle>("DistanceLimitOn")->SetIsOn(true);
+  EXPECT_TRUE(params.distanceLimit);
+  Control<UI::Slider>("DistanceLimit")->SetValue(2.5f);
+  EXPECT_FLOAT_EQ(params.distanceLimitUnits, 2.5f);
 }
 
 TEST_F(UIModalManagerTest, TheRenameAndModifierDialogsHoldTouchesWhileOpen) {

@@ -1,0 +1,134 @@
+#include "app/editing_screen/SculptToolbarView.h"
+
+#include <string>
+#include <vector>
+
+#include "app/editing_screen/ViewButton.h"
+#include "platform/engine/Delegate.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIFactory.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace Tavrin {
+
+namespace {
+
+using Carvix::BrushState;
+using Carvix::Carvix_Realtime;
+namespace UI = VornEngine::UI;
+using UI::RectTransform;
+using UI::UIFactory;
+
+struct StateButton {
+  const char* label;
+  BrushState state;
+};
+const StateButton kStates[] = {{"Raise", BrushState::Raise},     {"Lower", BrushState::Lower},
+                               {"Revert", BrushState::Revert},   {"Grab", BrushState::Grab},
+                               {"Noise", BrushState::Noise},     {"Smooth", BrushState::Smooth},
+                               {"Stylize", BrushState::Stylize}};
+
+// Option texts in enum order, so an option's index is the value its setter takes.
+const std::vector<std::string> kDirections = {"Vertex Normal", "Vertex Direction", "Surface Normal"};
+const std::vector<std::string> kSmoothing = {"Laplacian", "HC Filter"};
+const std::vector<std::string> kNoise = {"XYZ", "XZ", "XY", "YZ", "Z", "Y", "X", "Centrical", "Vertex Normal"};
+const std::vector<std::string> kFalloff = {"Exponential", "Linear"};
+
+constexpr int kLabelSize = 30;
+
+RectTransform* RectOf(const VornEngine::Component& component) {
+  return static_cast<RectTransform*>(component.Transform());
+}
+
+template <class T>
+T* Named(T* control, const std::string& name) {
+  control->SceneObject()->SetName(name);
+  return control;
+}
+
+void Label(RectTransform& parent, const std::string& name, const char* text) {
+  UI::Text* label = Named(UIFactory::CreateText(&parent, text), name + "Label");
+  label->SetFontSize(kLabelSize);
+}
+
+void Slider(RectTransform& parent, const char* name, const char* text, float min, float max, float value,
+            Carvix_Realtime& brush, void (Carvix_Realtime::*setter)(float)) {
+  Label(parent, name, text);
+  UI::Slider* slider = Named(UIFactory::CreateSlider(&parent), name);
+  slider->SetMinValue(min);
+  slider->SetMaxValue(max);
+  slider->SetValueWithoutNotify(value);
+  slider->OnValueChanged().AddListener(VornEngine::Delegate<void(float)>::Bind(&brush, setter));
+}
+
+void DropDown(RectTransform& parent, const char* name, const char* text, const std::vector<std::string>& options,
+              int value, Carvix_Realtime& brush, void (Carvix_Realtime::*setter)(int)) {
+  Label(parent, name, text);
+  UI::Dropdown* box = Named(UIFactory::CreateDropdown(&parent), name);
+  box->ClearOptions();
+  box->AddOptions(options);
+  box->SetValueWithoutNotify(value);
+  box->OnValueChanged().AddListener(VornEngine::Delegate<void(int)>::Bind(&brush, setter));
+}
+
+void BuildStateRow(UIModalManager& manager, Carvix_Realtime& brush) {
+  if (!manager.BrushStatesSculptingObjects) return;
+  RectTransform& row = *static_cast<RectTransform*>(manager.BrushStatesSculptingObjects->Transform());
+  const BrushState current = brush.sid->addParams->brushState;
+  int selected = -1;
+  for (int i = 0; i < static_cast<int>(std::size(kStates)); ++i) {
+    const int value = static_cast<int>(kStates[i].state);
+    if (kStates[i].state == current) selected = i;
+    ViewButton(row, kStates[i].label, kStates[i].label,
+               VornEngine::Delegate<void()>::FromLambda(
+                   [managerRef = VornEngine::Ref<UIModalManager>(&manager),
+                    brushRef = VornEngine::Ref<Carvix_Realtime>(&brush), i, value] {
+                     if (managerRef) managerRef->EditButtonSelected(i);
+                     if (brushRef) brushRef->CXR_ChangeBrushState(value);
+                   }));
+  }
+  manager.EditButtonSelected(selected);
+}
+
+void BuildParams(RectTransform& panel, Carvix_Realtime& brush) {
+  if (!panel.SceneObject()->GetComponent<UI::VerticalLayoutGroup>()) {
+    panel.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  }
+  const Carvix::SculptingInputData& record = *brush.sid;
+  const Carvix::AdditionalParams& params = *record.addParams;
+  Slider(panel, "Radius", "Radius", 0.01f, 1.0f, record.radius, brush, &Carvix_Realtime::CXR_ChangeRadius);
+  Slider(panel, "Power", "Power", 0.01f, 1.0f, record.intensity, brush, &Carvix_Realtime::CXR_ChangeIntensity);
+  Slider(panel, "Pressure", "Pressure", 0.05f, 1.0f, record.pressure, brush, &Carvix_Realtime::CXR_ChangePressure);
+  DropDown(panel, "SculptingType", "Direction", kDirections, static_cast<int>(params.sculptType), brush,
+           &Carvix_Realtime::CXR_ChangeSculptingType);
+  DropDown(panel, "SmoothingType", "Smoothing", kSmoothing, static_cast<int>(params.smoothingType), brush,
+           &Carvix_Realtime::CXR_ChangeSmoothingType);
+  DropDown(panel, "NoiseDirection", "Noise", kNoise, static_cast<int>(params.noiseDirections), brush,
+           &Carvix_Realtime::CXR_ChangeNoiseDirection);
+  DropDown(panel, "RadiusType", "Falloff", kFalloff, static_cast<int>(params.radiusType), brush,
+           &Carvix_Realtime::CXR_ChangeRadiusType);
+  UI::Toggle* limit = Named(UIFactory::CreateToggle(&panel, "Distance Limit"), "DistanceLimitOn");
+  limit->SetIsOnWithoutNotify(params.distanceLimit);
+  limit->OnValueChanged().AddListener(
+      VornEngine::Delegate<void(bool)>::Bind(&brush, &Carvix_Realtime::CXR_EnableDisableDistanceLimit));
+  Slider(panel, "DistanceLimit", "Distance", 0.05f, 5.0f, params.distanceLimitUnits, brush,
+         &Carvix_Realtime::CXR_ChangeDistanceLimit);
+}
+
+}  // namespace
+
+void SculptToolbarView::Build(UIModalManager& manager, Carvix_Realtime& brush) {
+  if (!manager.SculptToolbar) return;
+  BuildStateRow(manager, brush);
+  VornEngine::Transform* params = manager.SculptToolbar->Transform()->Find("SculptParams");
+  BuildParams(params ? *static_cast<RectTransform*>(params) : *RectOf(*manager.SculptToolbar->Transform()), brush);
+}
+
+}  // namespace Tavrin
