@@ -29,6 +29,7 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/ui/RegisterUITypes.h"
 #include "project_store/RegisterProjectStoreTypes.h"
+#include "project_store/TypeMapCreator.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "serializer/base/RegisterSerializerBaseTypes.h"
 #include "scene_view/RegisterSceneViewTypes.h"
@@ -75,6 +76,7 @@ void RegisterAll() {
   Carvix::RegisterSculptingTypes();
   Arbelt::QvSL::RegisterSerializerBaseTypes();
   Arbelt::QvSL::RegisterProjectStoreTypes();
+  Arbelt::QvSL::TypeMapCreator::Register();
   Arbelt::QvSL::RegisterSerializerTypes();
   Tavrin::RegisterEditingScreenTypes();
   Tavrin::RegisterDocumentsTypes();

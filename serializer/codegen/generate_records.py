@@ -450,7 +450,12 @@ def registration(records, order, kinds):
     lines += ["", f"namespace {NAMESPACE} {{", "", f"void {NAMES['register']}() {{",
               f'  constexpr const char* kNamespace = "{FULL_NAMESPACE}";',
               f'  Reflection::ModuleBuilder module = Reflection::Registry::Module("{FULL_NAMESPACE}");']
-    for tid, family in (("std::int64_t", "Int64"), ("Formats::Guid", "Guid")):
+    # A generic record class is a family: a generic definition "PersistentObject<TID>" whose members are the
+    # classes for each identifier type, so a type map can hold the family and answer with the member it needs.
+    if any(r.generic for r in order):
+        lines += ["  const Reflection::TypeInfo* int64Id = &Reflection::TypeOf<std::int64_t>();",
+                  "  const Reflection::TypeInfo* guidId = &Reflection::TypeOf<Formats::Guid>();"]
+    for tid, family, argument in (("std::int64_t", "Int64", "int64Id"), ("Formats::Guid", "Guid", "guidId")):
         for record in order:
             name = f"{record.name}<{family}>" if record.generic else record.name
             if not record.generic and family == "Guid":
@@ -458,6 +463,9 @@ def registration(records, order, kinds):
             call = f'  module.Class<{record.cpp(tid)}>(kNamespace, "{name}")'
             if record.base is not None:
                 call += f".Base<{records[record.base].cpp(tid)}>()"
+            if record.generic:
+                call += (f'.GenericOf(module.GenericDefinition(kNamespace, "{record.name}<TID>", 1), '
+                         f"{{{argument}}})")
             lines.append(call + ";")
     lines += contract_registration(records, kinds)
     lines += ["}", "", f"}}  // namespace {NAMESPACE}", ""]
@@ -467,7 +475,8 @@ def registration(records, order, kinds):
 def registration_header():
     return "\n".join(["#pragma once", GENERATED_NOTE.format("the record schema"), "", f"namespace {NAMESPACE} {{", "",
                       "// Enters every generated record class of both families into the type registry (full name,",
-                      "// base, factory), and the primitive contracts when the schema lists their kinds: the abstract",
+                      "// base, factory, and as a member of its family, the generic definition \"PersistentObject<TID>\"),",
+                      "// and the primitive contracts when the schema lists their kinds: the abstract",
                       "// \"PrimitiveContract\" and its typed forms such as \"PrimitiveContract<float[]>\". Safe to call",
                       "// more than once.", f"void {NAMES['register']}();", "",
                       f"}}  // namespace {NAMESPACE}", ""])

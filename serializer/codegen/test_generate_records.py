@@ -86,6 +86,9 @@ class SchemaChecks(unittest.TestCase):
         registration = files["serializer/base/RegisterSerializerBaseTypes.cpp"]
         self.assertIn('module.Class<PrimitiveContract<>>(kNamespace, "PrimitiveContract");', registration)
         self.assertIn('"PrimitiveContract<PersistentColor<Int64>[]>").Base<PrimitiveContract<>>();', registration)
+        self.assertIn('"PersistentVornEvent<Guid>").Base<PersistentVornEventBase<Formats::Guid>>()'
+                      '.GenericOf(module.GenericDefinition(kNamespace, "PersistentVornEvent<TID>", 1), {guidId});',
+                      registration)
         with self.assertRaisesRegex(generate_records.SchemaError, r"test\.schema:\d+: .*no element kind"):
             generate_records.generate(self.real_schemas_with_keys(lambda t: t.replace("kind double\n", "kind real\n")),
                                       "base")

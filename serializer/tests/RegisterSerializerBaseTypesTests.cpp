@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "platform/formats/Guid.h"
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeInfo.h"
+#include "platform/reflection/TypeOf.h"
 #include "platform/reflection/Value.h"
 #include "serializer/base/PrimitiveContract.h"
 #include "serializer/base/RegisterSerializerBaseTypes.h"
@@ -14,10 +17,20 @@ namespace {
 
 using SerializerBaseTypesTest = Tavrin::Testing::EngineTest;
 
-TEST_F(SerializerBaseTypesTest, EveryRecordClassOfBothFamiliesIsKnownByNameWithItsBase) {
+TEST_F(SerializerBaseTypesTest, EveryRecordClassOfBothFamiliesIsKnownByNameWithItsBaseAndFamily) {
   RegisterSerializerBaseTypes();
   auto find = [](const std::string& name) { return Reflection::Registry::FindTypeByFullName("Arbelt.QvSL." + name); };
-  for (const char* family : {"Guid", "Int64"}) {
+  const Reflection::TypeInfo* eventFamily = find("PersistentVornEvent<TID>");
+  ASSERT_NE(eventFamily, nullptr);
+  EXPECT_TRUE(eventFamily->IsGenericTypeDefinition());
+  struct Family {
+    const char* name;
+    const Reflection::TypeInfo* id;
+  };
+  const Family families[] = {{"Guid", &Reflection::TypeOf<Formats::Guid>()},
+                             {"Int64", &Reflection::TypeOf<std::int64_t>()}};
+  for (const Family& f : families) {
+    const char* family = f.name;
     const std::string suffix = std::string("<") + family + ">";
     const Reflection::TypeInfo* button = find("PersistentButtonNestedButtonClickedEvent" + suffix);
     const Reflection::TypeInfo* event = find("PersistentVornEvent" + suffix);
@@ -25,6 +38,10 @@ TEST_F(SerializerBaseTypesTest, EveryRecordClassOfBothFamiliesIsKnownByNameWithI
     ASSERT_TRUE(button && event && base) << family;
     EXPECT_TRUE(button->IsSubclassOf(*event));
     EXPECT_TRUE(event->IsSubclassOf(*base));
+    EXPECT_EQ(event->GenericDefinition(), eventFamily);
+    const Reflection::TypeInfo* const arguments[] = {f.id};
+    EXPECT_EQ(Reflection::Registry::FindConstructedType(*eventFamily, arguments), event) << family;
+    EXPECT_EQ(base->GenericDefinition(), find("PersistentVornEventBase<TID>"));
     EXPECT_NE(find("PersistentMesh" + suffix), nullptr) << "pending records are registered too";
     EXPECT_NE(find("PersistentDescriptor" + suffix), nullptr);
   }
