@@ -79,6 +79,13 @@ GlDevice::GlDevice(std::shared_ptr<GlContext> context) : m_context(std::move(con
     g_seamContext->MakeCurrent();
     g_seamTargets->ReadBack(target, pixels);
   });
+  RenderTexture::SetDeviceClear([](RenderTexture& target) {
+    if (!g_seamOwner) return false;
+    g_seamContext->MakeCurrent();
+    bool cleared = g_seamTargets->Clear(target);
+    if (cleared) g_seamOwner->Rebind();
+    return cleared;
+  });
 }
 
 GlDevice::~GlDevice() {
@@ -87,6 +94,7 @@ GlDevice::~GlDevice() {
     g_seamTargets = nullptr;
     g_seamContext = nullptr;
     RenderTexture::SetPixelSource({});
+    RenderTexture::SetDeviceClear({});
   }
   m_context->MakeCurrent();
   glDeleteBuffers(1, &m_instanceBuffer);

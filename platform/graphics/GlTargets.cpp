@@ -158,6 +158,28 @@ void GlTargets::MarkDrawn(RenderTexture& target) {
   found->second.needsResolve = found->second.msFramebuffer != 0;
 }
 
+bool GlTargets::Clear(const RenderTexture& texture) {
+  auto found = m_targets.find(texture.InstanceId());
+  if (found == m_targets.end()) return false;
+  Target& target = found->second;
+  if (!target.texture || !target.framebuffer || target.version != texture.Version()) return false;
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 0);
+  glClearDepth(1.0);
+  const unsigned framebuffers[] = {target.framebuffer, target.msFramebuffer};
+  for (unsigned framebuffer : framebuffers) {
+    if (!framebuffer) continue;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glClear(GL_COLOR_BUFFER_BIT | (target.depth ? GL_DEPTH_BUFFER_BIT : 0u));
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  target.gpuNewer = true;
+  target.needsResolve = false;
+  return true;
+}
+
 // ---- Reading targets ----
 
 unsigned GlTargets::ColourTexture(RenderTexture& texture) {

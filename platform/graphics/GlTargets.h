@@ -30,6 +30,9 @@ class GlTargets {
   bool Bind(RenderTexture& colour, RenderTexture& depth);
   // The bound target's GPU copy is newer than its CPU store from now on.
   void MarkDrawn(RenderTexture& target);
+  // Clears the GPU copy to (0, 0, 0, 0) with depth 1, which is newer than the CPU store from then on; false when
+  // the target has no current GPU copy. Leaves no framebuffer bound.
+  bool Clear(const RenderTexture& target);
 
   // ---- Reading targets ----
   // The colour texture to sample, resolved and up to date; 0 when the target cannot be made.

@@ -30,6 +30,7 @@ struct Targets {
   std::vector<PooledTarget> pool;
   int collections = 0;
   RenderTexture::PixelSource pixelSource;
+  RenderTexture::DeviceClear deviceClear;
 };
 
 Targets& TheTargets() {
@@ -161,6 +162,9 @@ void RenderTexture::Release() {
 }
 
 void RenderTexture::ClearContents() {
+  // A device that keeps the pixels clears its own copy: filling the store would make it upload the whole target.
+  const DeviceClear& deviceClear = TheTargets().deviceClear;
+  if (m_created && deviceClear && deviceClear(*this)) return;
   if (!Create()) return;
   m_pixels.Fill(kClearColour, kFarDepth);
   BumpVersion();
@@ -263,5 +267,7 @@ const PixelBuffer& RenderTexture::CpuPixels() {
 }
 
 void RenderTexture::SetPixelSource(PixelSource source) { TheTargets().pixelSource = std::move(source); }
+
+void RenderTexture::SetDeviceClear(DeviceClear clear) { TheTargets().deviceClear = std::move(clear); }
 
 }  // namespace VornEngine

@@ -8,7 +8,9 @@
 // PixelSource. Before every CPU read (CpuPixels) the source fills the store from the device. In the other direction
 // the store is the truth whenever Version() changed since the device last looked: a target made, released, resized
 // or reset on the CPU (a fresh temporary, cleared to (0, 0, 0, 0) with depth 1), so the device then clears or
-// uploads its copy.
+// uploads its copy. A pooled temporary handed out again is cleared by the device instead when it installed a
+// DeviceClear that accepts it: the store keeps stale pixels then, and the device's copy is the truth until the next
+// CPU read fills the store from it.
 
 #include <functional>
 
@@ -84,6 +86,10 @@ class RenderTexture : public Texture {
   using PixelSource = std::function<void(const RenderTexture& target, PixelBuffer& pixels)>;
   // Installed by a device that keeps pixels elsewhere; an empty function removes it.
   static void SetPixelSource(PixelSource source);
+  // Clears the device's copy of a target to (0, 0, 0, 0) with depth 1 and answers true; false when the device holds
+  // no current copy, and the CPU store is cleared instead. Installed beside the pixel source; empty removes it.
+  using DeviceClear = std::function<bool(RenderTexture& target)>;
+  static void SetDeviceClear(DeviceClear clear);
 
  private:
   friend void RegisterTextureTypes();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -194,15 +195,28 @@ TEST_F(GlPixels, FlatColourOverlaysBlendAndShowFromBothSides) {
 }
 
 TEST_F(GlPixels, AFreshTemporaryReadsClearEvenAfterItsLastUserDrewIntoIt) {
-  RenderTexture* first = RenderTexture::GetTemporary(8, 8, 24);
-  BeginPixelRender(*first, Color::white);
-  EndRender();
-  ASSERT_EQ(PixelAt(*first, 3, 3), kOpaqueWhite);
-  RenderTexture::ReleaseTemporary(first);
-  RenderTexture* second = RenderTexture::GetTemporary(8, 8, 24);
-  ASSERT_EQ(second, first) << "the pool hands the same target out again";
-  for (const Color32& pixel : second->CpuPixels().Colors) ASSERT_EQ(pixel, (Color32{0, 0, 0, 0}));
-  RenderTexture::ReleaseTemporary(second);
+  Material* material = MaterialOf("Hidden/QvCommon/UnlitColor");
+  material->SetColor("_Color", Color::white);
+  const bool readFirst[] = {true, false};
+  for (bool readBefore : readFirst) {
+    SCOPED_TRACE(readBefore);
+    RenderTexture* first = RenderTexture::GetTemporary(8, 8, 24);
+    BeginPixelRender(*first, Color::white);
+    Draw(*Rectangle(0, 0, 8, 8, 5), *material);  // leaves depth below 1
+    EndRender();
+    if (readBefore) {
+      ASSERT_EQ(PixelAt(*first, 3, 3), kOpaqueWhite);
+    }
+    std::uint64_t version = first->Version();
+    RenderTexture::ReleaseTemporary(first);
+    RenderTexture* second = RenderTexture::GetTemporary(8, 8, 24);
+    ASSERT_EQ(second, first) << "the pool hands the same target out again";
+    EXPECT_EQ(second->Version(), version) << "cleared on the GPU, so nothing is uploaded";
+    const PixelBuffer& pixels = second->CpuPixels();
+    for (const Color32& pixel : pixels.Colors) ASSERT_EQ(pixel, (Color32{0, 0, 0, 0}));
+    for (float depth : pixels.Depth) ASSERT_EQ(depth, 1.0f);
+    RenderTexture::ReleaseTemporary(second);
+  }
 }
 
 TEST_F(GlPixels, ReadPixelsKeepsTheBottomLeftOrigin) {
