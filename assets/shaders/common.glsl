@@ -88,6 +88,29 @@ uniform vec4 tv_LightColor[TV_MAX_LIGHTS];     // colour times intensity
 uniform vec4 tv_LightSpot[TV_MAX_LIGHTS];      // xyz the spot's axis, w the cosine of half its cone; w < -1 no spot
 uniform float tv_LightRange[TV_MAX_LIGHTS];
 uniform vec4 tv_Ambient;                       // ambient colour times intensity
+uniform int tv_ShadowLight;                    // the light whose shadow map this draw reads; -1 none
+uniform mat4 tv_WorldToShadow;                 // world to map coordinates in 0..1, depth in z
+uniform vec4 tv_Shadow;                        // strength, depth bias (map depth), normal bias (world), 1 filtered
+uniform sampler2DShadow tv_ShadowMap;
+
+// How much of the shadowing light reaches a surface point: 1 outside the map, else 1 - strength x occlusion, the
+// occlusion from one map texel or the mean of 3 x 3 filtered ones.
+float TvShadow(vec3 world, vec3 normal) {
+  vec4 coord = tv_WorldToShadow * vec4(world + normal * tv_Shadow.z, 1.0);
+  coord.z -= tv_Shadow.y;
+  if (any(lessThan(coord.xyz, vec3(0.0))) || any(greaterThan(coord.xyz, vec3(1.0)))) return 1.0;
+  float lit = 0.0;
+  if (tv_Shadow.w > 0.5) {
+    vec2 texel = 1.0 / vec2(textureSize(tv_ShadowMap, 0));
+    for (int y = -1; y <= 1; ++y) {
+      for (int x = -1; x <= 1; ++x) lit += texture(tv_ShadowMap, vec3(coord.xy + vec2(x, y) * texel, coord.z));
+    }
+    lit /= 9.0;
+  } else {
+    lit = texture(tv_ShadowMap, coord.xyz);
+  }
+  return mix(1.0, lit, tv_Shadow.x);
+}
 
 // How much of light i reaches a surface point, and the direction toward it.
 float TvLightReach(int i, vec3 world, out vec3 toLight) {
@@ -123,6 +146,7 @@ vec3 TvLight(vec3 world, vec3 normal, vec3 albedo, float metallic, float smoothn
     float reach = TvLightReach(i, world, toLight);
     float facing = max(dot(n, toLight), 0.0);
     if (reach <= 0.0 || facing <= 0.0) continue;
+    if (i == tv_ShadowLight) reach *= TvShadow(world, n);
     vec3 halfway = normalize(toLight + toEye);
     float highlight = pow(max(dot(n, halfway), 0.0), power) * smoothness;
     lit += tv_LightColor[i].rgb * reach * (diffuseColour * facing + specularColour * highlight);

@@ -111,8 +111,9 @@ ShaderPass OnTop(ShaderPass pass) {
 // ---- Declarations ----
 
 void Declare(std::string name, int queue, Tags tags, std::vector<ShaderPass> passes,
-             std::vector<ShaderProperty> properties, std::vector<std::string> keywords = {}) {
+             std::vector<ShaderProperty> properties, std::vector<std::string> keywords = {}, bool lit = false) {
   Shader::Definition definition;
+  definition.lit = lit;
   definition.name = std::move(name);
   definition.renderQueue = queue;
   definition.subShaders.push_back({std::move(tags), std::move(passes)});
@@ -175,12 +176,12 @@ const std::vector<std::string> kStandardKeywords{"_ALPHATEST_ON", "_ALPHABLEND_O
                                                  "_NORMALMAP", "_EMISSION"};
 
 void DeclareGeneralShaders() {
-  Declare("Standard", kGeometry, kOpaqueTags, {StandardPass()}, StandardProperties(), kStandardKeywords);
+  Declare("Standard", kGeometry, kOpaqueTags, {StandardPass()}, StandardProperties(), kStandardKeywords, true);
   // The same program lights back faces by the flipped normal; only culling differs.
   Declare("Standard (Double Sided)", kGeometry, kOpaqueTags, {TwoSided(StandardPass())}, StandardProperties(),
-          kStandardKeywords);
+          kStandardKeywords, true);
   Declare("DoubleSided/Mobile/Diffuse RGB", kGeometry, kOpaqueTags, {TwoSided(Opaque("diffuse"))},
-          {ColorProperty("_Color", "Main Color"), TextureProperty("_MainTex", "Base (RGB)")});
+          {ColorProperty("_Color", "Main Color"), TextureProperty("_MainTex", "Base (RGB)")}, {}, true);
   Declare("Unlit/Texture", kGeometry, kOpaqueTags, {Opaque("unlit_texture")},
           {TextureProperty("_MainTex", "Base (RGB)")});
   Declare("UI/Default2020", kTransparent,

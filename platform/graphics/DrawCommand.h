@@ -53,6 +53,8 @@ struct DrawCommand {
   int layer = 0;
   // Front faces are flipped: a mirrored matrix, or the global invertCulling, but not both.
   bool flipCulling = false;
+  // A renderer's draw that reads the camera render's shadow map, when it has one.
+  bool receiveShadows = false;
 };
 
 // ---- Building ----

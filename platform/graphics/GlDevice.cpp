@@ -12,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/graphics/EglContext.h"
 #include "platform/graphics/GlState.h"
+#include "platform/graphics/ShadowPass.h"
 #include "platform/graphics/MaterialSnapshot.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/SdlGlContext.h"
@@ -180,6 +181,47 @@ void GlDevice::EndCamera() {
   m_view = Matrix4x4::identity;
   m_projection = Matrix4x4::identity;
   m_lights.clear();
+  m_shadows.reset();
+}
+
+void GlDevice::RenderShadows(const ShadowPass& shadows) {
+  m_context->MakeCurrent();
+  m_shadows.reset();
+  const GlProgramCache::Program* program = m_programs.Internal("shadow_depth");
+  if (!program || !shadows.light || !m_shadowMap.BeginDrawing(shadows.resolution, shadows.soft)) {
+    Rebind();
+    return;
+  }
+  glUseProgram(program->id);
+  const GlProgramCache::Builtins& b = program->builtins;
+  UniformMatrix(b.worldToView, shadows.view);
+  UniformMatrix(b.projection, shadows.projection);
+  if (b.instanced >= 0) glUniform1i(b.instanced, 0);
+  if (b.blit >= 0) glUniform1i(b.blit, 0);
+  for (const ShadowCaster& caster : shadows.casters) {
+    if (!caster.mesh) continue;
+    const GlMeshCache::Buffers* buffers = m_meshes.Get(*caster.mesh, false);
+    if (!buffers || caster.submesh < 0 || caster.submesh >= static_cast<int>(buffers->submeshes.size())) continue;
+    const GlMeshCache::Range& range = buffers->submeshes[static_cast<std::size_t>(caster.submesh)];
+    if (range.count == 0) continue;
+    GlState state;
+    state.cull = static_cast<int>(caster.cull);
+    state.flipFaces = caster.flipCulling;
+    state.Apply();
+    UniformMatrix(b.objectToWorld, caster.matrix);
+    Submit(Geometry{buffers, range, false}, {});
+  }
+  // Clip space to map coordinates; the orthographic depth is linear, so a world distance is a fixed map depth.
+  Matrix4x4 toMap = Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
+  float depthPerWorldUnit = -shadows.projection.m22 * 0.5f;
+  m_shadows = ShadowReading{.light = shadows.light,
+                            .worldToShadow = toMap * shadows.projection * shadows.view,
+                            .strength = shadows.strength,
+                            .depthBias = shadows.depthBias * depthPerWorldUnit,
+                            .normalBias = shadows.normalBias,
+                            .soft = shadows.soft};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Rebind();
 }
 
 // ---- State ----
@@ -306,7 +348,8 @@ void GlDevice::DrawPass(const DrawCommand& command, Shader& shader, const Shader
   if (!Rebind()) return;
   state.Apply();
   bool instanced = !quad && !command.instanceMatrices.empty();
-  SetBuiltins(*program, command.matrix, command.layer, instanced, quad, geometry.range.billboard);
+  SetBuiltins(*program, command.matrix, command.layer, instanced, quad, geometry.range.billboard,
+              command.receiveShadows);
   Submit(geometry, instanced ? command.instanceMatrices : std::vector<Matrix4x4>{});
 }
 
@@ -333,7 +376,7 @@ void GlDevice::Submit(const Geometry& geometry, const std::vector<Matrix4x4>& in
 }
 
 void GlDevice::SetBuiltins(const GlProgramCache::Program& program, const Matrix4x4& matrix, int layer,
-                           bool instanced, bool quad, int billboard) {
+                           bool instanced, bool quad, int billboard, bool receiveShadows) {
   const GlProgramCache::Builtins& b = program.builtins;
   UniformMatrix(b.objectToWorld, matrix);
   if (b.normalMatrix >= 0) glUniformMatrix3fv(b.normalMatrix, 1, GL_FALSE, NormalMatrix(matrix).data());
@@ -359,9 +402,11 @@ void GlDevice::SetBuiltins(const GlProgramCache::Program& program, const Matrix4
   float spots[kMaxLights][4] = {};
   float ranges[kMaxLights] = {};
   int count = 0;
+  int shadowed = -1;
   for (const Ref<Light>& ref : m_lights) {
     Light* light = ref.Get();
     if (!light || !light->LightsLayer(layer) || count == kMaxLights) continue;
+    if (receiveShadows && m_shadows && m_shadows->light == light) shadowed = count;
     Transform* transform = light->Transform();
     Vector3 at = transform->Position();
     Vector3 along = transform->Forward();
@@ -391,6 +436,22 @@ void GlDevice::SetBuiltins(const GlProgramCache::Program& program, const Matrix4
   if (b.ambient >= 0) {
     Color ambient = RenderSettings::AmbientLight() * RenderSettings::AmbientIntensity();
     glUniform4f(b.ambient, ambient.r, ambient.g, ambient.b, 1);
+  }
+  SetShadowReading(b, shadowed);
+}
+
+void GlDevice::SetShadowReading(const GlProgramCache::Builtins& b, int lightIndex) {
+  if (b.shadowLight >= 0) glUniform1i(b.shadowLight, lightIndex);
+  if (b.shadowMap >= 0) {
+    // Always a depth texture on the unit, so the comparing sampler is never left reading another kind.
+    glActiveTexture(GL_TEXTURE0 + GlProgramCache::kShadowMapUnit);
+    glBindTexture(GL_TEXTURE_2D, m_shadowMap.Texture());
+    glActiveTexture(GL_TEXTURE0);
+  }
+  if (lightIndex < 0 || !m_shadows) return;
+  UniformMatrix(b.worldToShadow, m_shadows->worldToShadow);
+  if (b.shadow >= 0) {
+    glUniform4f(b.shadow, m_shadows->strength, m_shadows->depthBias, m_shadows->normalBias, m_shadows->soft ? 1.0f : 0.0f);
   }
 }
 
@@ -455,7 +516,7 @@ void GlDevice::CopyQuad(Texture& source) {
   state.depthWrite = false;
   state.cull = static_cast<int>(CullMode::Off);
   state.Apply();
-  SetBuiltins(*program, Matrix4x4::identity, 0, false, true, 0);
+  SetBuiltins(*program, Matrix4x4::identity, 0, false, true, 0, false);
   const GlMeshCache::Buffers& quad = m_meshes.Quad();
   Geometry geometry{&quad, quad.submeshes[0], true};
   Submit(geometry, {});

@@ -7,6 +7,7 @@
 // textures' pixel seam while it is installed.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/graphics/GlContext.h"
 #include "platform/graphics/GlMeshCache.h"
 #include "platform/graphics/GlProgramCache.h"
+#include "platform/graphics/GlShadowMap.h"
 #include "platform/graphics/GlTargets.h"
 #include "platform/graphics/GlTextureCache.h"
 #include "platform/graphics/IGraphicsDevice.h"
@@ -49,6 +51,7 @@ class GlDevice final : public IGraphicsDevice {
   void Present() override;
   void EndFrame() override;
   void BeginCamera(const CameraRenderInfo& info) override;
+  void RenderShadows(const ShadowPass& shadows) override;
   void BeginStage(RenderStage) override {}
   void EndCamera() override;
   void SetRenderTarget(RenderTexture& colour, RenderTexture& depth) override;
@@ -58,6 +61,16 @@ class GlDevice final : public IGraphicsDevice {
   void Blit(Texture& source, RenderTexture& destination, const DrawCommand* material) override;
 
  private:
+  // How the camera render's receivers read its shadow map.
+  struct ShadowReading {
+    Ref<Light> light;
+    Matrix4x4 worldToShadow;  // world to map coordinates in 0..1, depth in z
+    float strength = 1;
+    float depthBias = 0;      // in map depth
+    float normalBias = 0;     // in world units
+    bool soft = false;
+  };
+
   // What one pass draws: the mesh's buffers and submesh, or the device's quad over the whole target.
   struct Geometry {
     const GlMeshCache::Buffers* buffers = nullptr;
@@ -70,7 +83,8 @@ class GlDevice final : public IGraphicsDevice {
   void DrawPass(const DrawCommand& command, Shader& shader, const ShaderPass& pass, bool quad);
   void Submit(const Geometry& geometry, const std::vector<Matrix4x4>& instances);
   void SetBuiltins(const GlProgramCache::Program& program, const Matrix4x4& matrix, int layer, bool instanced,
-                   bool quad, int billboard);
+                   bool quad, int billboard, bool receiveShadows);
+  void SetShadowReading(const GlProgramCache::Builtins& builtins, int lightIndex);
   void SetMaterialValues(const GlProgramCache::Program& program, const DrawCommand& command, const Shader& shader);
   unsigned TextureFor(Texture* texture, const std::string& name, const Shader& shader);
   void CopyQuad(Texture& source);
@@ -82,12 +96,14 @@ class GlDevice final : public IGraphicsDevice {
   GlMeshCache m_meshes;
   GlTextureCache m_textures;
   GlTargets m_targets;
+  GlShadowMap m_shadowMap;
   unsigned m_instanceBuffer = 0;
 
   // ---- The camera render in progress ----
   Matrix4x4 m_view = Matrix4x4::identity;
   Matrix4x4 m_projection = Matrix4x4::identity;
   std::vector<Ref<Light>> m_lights;
+  std::optional<ShadowReading> m_shadows;
   Ref<RenderTexture> m_colour;
   Ref<RenderTexture> m_depth;
   Rect m_viewport;

@@ -100,6 +100,8 @@ void FindBuiltin(GlProgramCache::Builtins& builtins, const std::string& name, in
       {"tv_LightCount", &B::lightCount},       {"tv_LightPosition", &B::lightPosition},
       {"tv_LightColor", &B::lightColor},       {"tv_LightSpot", &B::lightSpot},
       {"tv_LightRange", &B::lightRange},       {"tv_Ambient", &B::ambient},
+      {"tv_ShadowLight", &B::shadowLight},     {"tv_WorldToShadow", &B::worldToShadow},
+      {"tv_Shadow", &B::shadow},               {"tv_ShadowMap", &B::shadowMap},
   };
   for (const Entry& entry : kEntries) {
     if (name == entry.name) builtins.*entry.slot = location;
@@ -126,6 +128,7 @@ std::unique_ptr<GlProgramCache::Program> Describe(GLuint id) {
     GLint location = glGetUniformLocation(id, name.c_str());
     if (name.starts_with("tv_")) {
       FindBuiltin(program->builtins, name, location);
+      if (type == GL_SAMPLER_2D_SHADOW) glUniform1i(location, GlProgramCache::kShadowMapUnit);
       continue;
     }
     GlProgramCache::Uniform uniform{.name = name, .type = type, .location = location};

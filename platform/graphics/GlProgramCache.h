@@ -30,7 +30,11 @@ class GlProgramCache {
     int screenSize = -1, cameraPosition = -1, cameraForward = -1, orthographic = -1;
     int instanced = -1, blit = -1, billboard = -1;
     int lightCount = -1, lightPosition = -1, lightColor = -1, lightSpot = -1, lightRange = -1, ambient = -1;
+    int shadowLight = -1, worldToShadow = -1, shadow = -1, shadowMap = -1;
   };
+
+  // The texture unit the shadow map is read from; material samplers take the units from 0 up.
+  static constexpr int kShadowMapUnit = 15;
 
   struct Program {
     unsigned id = 0;

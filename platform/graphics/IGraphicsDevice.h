@@ -6,7 +6,7 @@
 //
 // Calls come in this shape each frame:
 //   BeginFrame
-//   per camera render: BeginCamera, SetRenderTarget, SetViewport, Clear?, then per step BeginStage and any of
+//   per camera render: BeginCamera, RenderShadows?, SetRenderTarget, SetViewport, Clear?, then per step BeginStage and any of
 //     Draw / Clear / Blit / SetRenderTarget / SetViewport, then EndCamera
 //   blits and buffer work outside cameras may come at any point, also outside a frame (Graphics::Blit)
 //   Present (once, after the overlay slot), EndFrame
@@ -23,6 +23,7 @@
 #include "platform/graphics/DrawCommand.h"
 #include "platform/graphics/RenderStage.h"
 #include "platform/graphics/RenderTexture.h"
+#include "platform/graphics/ShadowPass.h"
 #include "platform/graphics/Texture.h"
 
 namespace VornEngine {
@@ -43,6 +44,8 @@ class IGraphicsDevice {
 
   // ---- Camera renders ----
   virtual void BeginCamera(const CameraRenderInfo& info) = 0;
+  // Draws the camera render's shadow map, which its draws that receive shadows read until EndCamera.
+  virtual void RenderShadows(const ShadowPass& shadows) = 0;
   virtual void BeginStage(RenderStage stage) = 0;
   virtual void EndCamera() = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 // A light on a scene object: directional lights shine along the object's +Z, point and spot lights from its
-// position. It lights only the layers in its culling mask. Shadow settings are stored; no shadows are drawn.
+// position. It lights only the layers in its culling mask. Only directional lights cast shadows (DirectionalShadows);
+// the shadow settings of point and spot lights are stored only.
 
 #include <cstdint>
 #include <vector>
@@ -22,7 +23,7 @@ enum class LightRenderMode {
   ForceVertex = 2,
 };
 
-// The size of a shadow map; stored only.
+// The size of a directional light's shadow map: 512, 1024, 2048 and 4096 texels; the quality settings give 2048.
 enum class LightShadowResolution {
   FromQualitySettings = -1,
   Low = 0,
@@ -58,7 +59,9 @@ class Light : public Behaviour {
   // Whether the light lights objects on the layer.
   bool LightsLayer(int layer) const;
 
-  // ---- Shadows (stored only) ----
+  // ---- Shadows ----
+  // Bias is the world distance a receiver moves towards the light before it is compared; normal bias moves it
+  // along its normal by that many shadow-map texels. The near plane is stored only.
   LightShadows Shadows() const { return m_shadows; }
   void SetShadows(LightShadows shadows) { m_shadows = shadows; }
   float ShadowStrength() const { return m_shadowStrength; }

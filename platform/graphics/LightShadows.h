@@ -1,5 +1,5 @@
 #pragma once
-// The kind of shadows a light would cast. Stored only: no shadows are drawn.
+// The kind of shadows a directional light casts: one map sample, or 3 x 3 filtered samples.
 
 namespace VornEngine {
 

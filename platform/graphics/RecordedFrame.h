@@ -14,6 +14,7 @@
 #include "platform/graphics/DrawCommand.h"
 #include "platform/graphics/RenderStage.h"
 #include "platform/graphics/RenderTexture.h"
+#include "platform/graphics/ShadowPass.h"
 #include "platform/graphics/Texture.h"
 
 namespace VornEngine {
@@ -47,6 +48,7 @@ struct RecordedCameraRender {
   std::vector<RecordedClear> clears; // the flags' clear first, when they clear anything
   std::vector<RecordedDraw> draws;
   std::vector<RecordedBlit> blits;
+  std::optional<ShadowPass> shadows;  // the shadow map drawn before the camera's own draws
 
   // ---- Queries ----
   std::vector<const RecordedDraw*> DrawsAt(RenderStage stage) const;

@@ -117,6 +117,10 @@ void RecordingDevice::BeginCamera(const CameraRenderInfo& info) {
   m_cameras.emplace_back(frame.cameras.size() - 1, std::nullopt);
 }
 
+void RecordingDevice::RenderShadows(const ShadowPass& shadows) {
+  if (RecordedCameraRender* camera = OpenCamera()) camera->shadows = shadows;
+}
+
 void RecordingDevice::BeginStage(RenderStage stage) {
   if (RecordedCameraRender* camera = OpenCamera()) {
     camera->stages.push_back(stage);

@@ -37,6 +37,7 @@ class RecordingDevice : public IGraphicsDevice {
   void Present() override;
   void EndFrame() override;
   void BeginCamera(const CameraRenderInfo& info) override;
+  void RenderShadows(const ShadowPass& shadows) override;
   void BeginStage(RenderStage stage) override;
   void EndCamera() override;
   void SetRenderTarget(RenderTexture& colour, RenderTexture& depth) override;

@@ -21,6 +21,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/CameraRenderInfo.h"
 #include "platform/graphics/CommandBuffer.h"
+#include "platform/graphics/DirectionalShadows.h"
 #include "platform/graphics/DrawCommand.h"
 #include "platform/graphics/GraphicsDevices.h"
 #include "platform/graphics/ICameraRenderCallbacks.h"
@@ -228,6 +229,7 @@ void DrawItems(const std::vector<DrawItem>& items, const CameraPass& pass, Shade
     if (!ApplyReplacement(command, *item.material, replacement, tag)) continue;
     command.renderer = item.renderer;
     command.layer = layer;
+    command.receiveShadows = item.renderer && item.renderer->ReceiveShadows();
     Submit(command, pass);
     if (item.renderer) State().drawnThisFrame.insert(item.renderer);
   }
@@ -449,6 +451,9 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
   stack.push_back(&pass);
 
   device.BeginCamera(info);
+  if (!replacement) {
+    if (std::optional<ShadowPass> shadows = DirectionalShadows::Plan(camera)) device.RenderShadows(*shadows);
+  }
   Bind(pass, drawn, drawn, info.viewport);
   if (info.clearColour || info.clearDepth) device.Clear(info.clearDepth, info.clearColour, info.backgroundColor);
   if (info.clearFlags == CameraClearFlags::Skybox) DrawSky(pass);
@@ -459,7 +464,11 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
   std::array<Plane, 6> planes = camera.CalculateFrustumPlanes();
   std::vector<DrawItem> items;
   for (Renderer* renderer : Renderer::AllRenderers()) {
-    if (!renderer->Enabled() || !RendererDrawable(*renderer, mask)) continue;
+    // Shadows-only renderers cast into the shadow map and are never drawn.
+    if (!renderer->Enabled() || !RendererDrawable(*renderer, mask) ||
+        renderer->ShadowCastingMode() == ShadowCastingMode::ShadowsOnly) {
+      continue;
+    }
     RaiseWillRender(*renderer, pass);
     if (!Matrix4x4::PlanesIntersectBox(planes, renderer->Bounds())) continue;
     CollectRenderer(*renderer, eye, items);

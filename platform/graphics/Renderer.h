@@ -62,7 +62,7 @@ class Renderer : public Component {
   // What a draw of the slot uses: the slot's block, else the renderer-wide one, else null.
   const MaterialPropertyBlock* PropertyBlockFor(int materialIndex) const;
 
-  // ---- Shadows (stored only) ----
+  // ---- Shadows (drawn with a lit shader only) ----
   VornEngine::ShadowCastingMode ShadowCastingMode() const { return m_shadowCastingMode; }
   void SetShadowCastingMode(VornEngine::ShadowCastingMode mode) { m_shadowCastingMode = mode; }
   bool ReceiveShadows() const { return m_receiveShadows; }

@@ -42,6 +42,8 @@ class Shader : public DataAsset {
     std::vector<ShaderProperty> properties;
     // The keywords that change what the program draws; a material keeps any other keyword without effect.
     std::vector<std::string> keywords;
+    // Shaded by the scene's lights: its renderers cast and receive directional shadows.
+    bool lit = false;
   };
 
   // For the type table only; shaders come from Register and Find.
@@ -64,6 +66,7 @@ class Shader : public DataAsset {
   // The sub-shader whose tag has this value, or null.
   const SubShader* FindSubShader(std::string_view tag, std::string_view value) const;
   const std::vector<std::string>& Keywords() const { return Declared().definition.keywords; }
+  bool IsLit() const { return Declared().definition.lit; }
   // Set false by a back end that could not build the shader's programs.
   bool IsSupported() const { return m_isSupported; }
   void SetIsSupported(bool supported) { m_isSupported = supported; }

@@ -16,6 +16,7 @@
 #include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/graphics/tests/GlPixelTest.h"
+#include "platform/graphics/tests/TestMeshes.h"
 
 namespace Tavrin::Testing {
 namespace {
@@ -24,32 +25,9 @@ using namespace VornEngine;
 
 class GlRender : public GlPixelTest {
  protected:
-  // A unit cube around the origin, each face wound clockwise seen from outside.
-  static Mesh* Cube() {
-    const std::array<Vector3, 6> normals{{{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}}};
-    std::vector<Vector3> vertices;
-    std::vector<int> triangles;
-    for (const Vector3& n : normals) {
-      Vector3 v = n.y != 0 ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
-      Vector3 u = Vector3::Cross(n, v);
-      Vector3 c = n * 0.5f;
-      int first = static_cast<int>(vertices.size());
-      for (Vector3 corner : {c - u * 0.5f - v * 0.5f, c - u * 0.5f + v * 0.5f, c + u * 0.5f + v * 0.5f,
-                             c + u * 0.5f - v * 0.5f}) {
-        vertices.push_back(corner);
-      }
-      for (int i : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + i);
-    }
-    Mesh* mesh = Mesh::Create();
-    mesh->SetVertices(vertices);
-    mesh->SetTriangles(triangles);
-    mesh->RecalculateNormals();
-    return mesh;
-  }
-
   static SceneObject* CubeObject(Material* material) {
     SceneObject* cube = SceneObject::Create("Cube");
-    cube->AddComponent<MeshFilter>()->SetSharedMesh(Cube());
+    cube->AddComponent<MeshFilter>()->SetSharedMesh(TestMeshes::Cube());
     cube->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
     return cube;
   }

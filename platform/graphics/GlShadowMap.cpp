@@ -1,0 +1,77 @@
+#include "platform/graphics/GlShadowMap.h"
+
+#include <epoxy/gl.h>
+
+namespace VornEngine {
+
+GlShadowMap::~GlShadowMap() { Free(); }
+
+void GlShadowMap::Free() {
+  if (m_framebuffer) glDeleteFramebuffers(1, &m_framebuffer);
+  if (m_texture) glDeleteTextures(1, &m_texture);
+  m_framebuffer = 0;
+  m_texture = 0;
+  m_size = 0;
+}
+
+namespace {
+
+// A comparing depth texture of size x size texels, filled from depth (null leaves it undefined).
+GLuint MakeDepthTexture(int size, const float* depth) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depth);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  return id;
+}
+
+}  // namespace
+
+void GlShadowMap::Make(int size) {
+  Free();
+  m_texture = MakeDepthTexture(size, nullptr);
+  glGenFramebuffers(1, &m_framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_texture, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  m_size = size;
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Free();
+  }
+}
+
+bool GlShadowMap::BeginDrawing(int size, bool soft) {
+  if (size < 1) return false;
+  if (size != m_size) Make(size);
+  if (!m_framebuffer) return false;
+  glBindTexture(GL_TEXTURE_2D, m_texture);
+  GLint filter = soft ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+  glViewport(0, 0, size, size);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearDepth(1.0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  return true;
+}
+
+unsigned GlShadowMap::Texture() {
+  if (!m_texture) {
+    // No framebuffer: the first drawing makes the real map.
+    const float farthest = 1;
+    m_texture = MakeDepthTexture(1, &farthest);
+  }
+  return m_texture;
+}
+
+}  // namespace VornEngine

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/Color32.h"
+#include "platform/graphics/tests/GlPixelTest.h"
+#include "platform/graphics/tests/ShadowScene.h"
+#include "platform/graphics/tests/TestMeshes.h"
+
+namespace Tavrin::Testing {
+namespace {
+
+using namespace VornEngine;
+
+class GlShadows : public GlPixelTest {
+ protected:
+  // The red channel of the ground where the occluder's shadow falls and where it never does.
+  struct Shades {
+    int shadowed = 0;
+    int lit = 0;
+  };
+
+  Shades Render(const ShadowScene& scene, RenderTexture& target) {
+    scene.camera->Render();
+    auto at = [&](const Vector3& world) {
+      Vector3 screen = scene.camera->WorldToScreenPoint(world);
+      return static_cast<int>(PixelAt(target, static_cast<int>(screen.x), static_cast<int>(screen.y)).r);
+    };
+    return {at(ShadowScene::kShadowed), at(ShadowScene::kLit)};
+  }
+};
+
+TEST_F(GlShadows, ACubeOverAPlaneDarkensThePlaneOnlyWhenEverySwitchAllowsIt) {
+  struct Case {
+    std::string name;
+    std::function<void(ShadowScene&)> change;
+    bool darkened;
+  };
+  const Case cases[] = {
+      {"soft shadows", [](ShadowScene&) {}, true},
+      {"hard shadows", [](ShadowScene& s) { s.light->SetShadows(LightShadows::Hard); }, true},
+      {"a small map", [](ShadowScene& s) { s.light->SetShadowResolution(LightShadowResolution::Low); }, true},
+      {"casting shadows only", [](ShadowScene& s) { s.occluder->SetShadowCastingMode(ShadowCastingMode::ShadowsOnly); },
+       true},
+      {"no shadows on the light", [](ShadowScene& s) { s.light->SetShadows(LightShadows::None); }, false},
+      {"casting off", [](ShadowScene& s) { s.occluder->SetShadowCastingMode(ShadowCastingMode::Off); }, false},
+      {"receiving off", [](ShadowScene& s) { s.ground->SetReceiveShadows(false); }, false},
+      {"strength 0", [](ShadowScene& s) { s.light->SetShadowStrength(0); }, false},
+      {"a point light", [](ShadowScene& s) { s.light->SetType(LightType::Point); }, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    RenderTexture* target = RenderTexture::Create(96, 96, 24);
+    ShadowScene scene = ShadowScene::Make(target, TestMeshes::Cube());
+    test.change(scene);
+    Shades shades = Render(scene, *target);
+    scene.light->SetShadows(LightShadows::None);
+    Shades unshadowed = Render(scene, *target);
+    EXPECT_EQ(shades.lit, unshadowed.lit) << "nothing shadows the lit point, whatever the bias";
+    if (test.darkened) {
+      EXPECT_LT(shades.shadowed * 2, unshadowed.shadowed);
+    } else {
+      EXPECT_EQ(shades.shadowed, unshadowed.shadowed);
+    }
+    for (SceneObject* object : {scene.ground->SceneObject(), scene.occluder->SceneObject(),
+                                scene.light->SceneObject(), scene.camera->SceneObject()}) {
+      SceneObject::DestroyImmediate(object);
+    }
+  }
+}
+
+TEST_F(GlShadows, HalfStrengthLeavesHalfTheLightsShare) {
+  RenderTexture* target = RenderTexture::Create(96, 96, 24);
+  ShadowScene scene = ShadowScene::Make(target, TestMeshes::Cube());
+  Shades full = Render(scene, *target);
+  scene.light->SetShadowStrength(0.5f);
+  Shades half = Render(scene, *target);
+  int ambient = full.shadowed;
+  EXPECT_NEAR(half.shadowed, ambient + (full.lit - ambient) / 2, 3);
+  EXPECT_EQ(half.lit, full.lit);
+}
+
+TEST_F(GlShadows, AnOpenSurfaceFacingAwayFromTheLightCastsOnlyWhenTwoSided) {
+  RenderTexture* target = RenderTexture::Create(96, 96, 24);
+  ShadowScene scene = ShadowScene::Make(target, TestMeshes::DownFacingSquare());
+  Shades culled = Render(scene, *target);
+  EXPECT_NEAR(culled.shadowed, culled.lit, 2) << "the light sees only its culled back";
+
+  scene.occluder->SetShadowCastingMode(ShadowCastingMode::TwoSided);
+  Shades twoSided = Render(scene, *target);
+  EXPECT_LT(twoSided.shadowed * 2, twoSided.lit);
+}
+
+}  // namespace
+}  // namespace Tavrin::Testing
