@@ -3,11 +3,13 @@
 #include "app/documents/FileErrorMessageScript.h"
 #include "app/documents/MyLocalCrashReporter.h"
 #include "app/documents/MyNativeFileHandler.h"
+#include "app/documents/PaintPointerInput.h"
 #include "app/documents/StateSaver.h"
 #include "app/documents/TutorialMessageScript.h"
 #include "app/documents/UIDocumentScript.h"
 #include "app/documents/UIErrorLogViewer.h"
 #include "app/documents/UIMaterialSettings.h"
+#include "app/documents/UIPaintSettings.h"
 #include "app/documents/UIRenderSettings.h"
 #include "app/documents/UIStartScreen.h"
 #include "core/IOC.h"
@@ -19,6 +21,7 @@ namespace {
 
 IRenderSettings* LiveRenderSettings() { return UIRenderSettings::Instance.Get(); }
 IMaterialSettings* LiveMaterialSettings() { return UIMaterialSettings::Instance.Get(); }
+IPaintSettings* LivePaintSettings() { return UIPaintSettings::Instance.Get(); }
 IStateSaver* LiveStateSaver() { return StateSaver::Live(); }
 INativeFileHandler* LiveFileHandler() { return MyNativeFileHandler::Instance.Get(); }
 IErrorLogViewer* LiveErrorLogViewer() { return UIErrorLogViewer::Instance.Get(); }
@@ -32,6 +35,9 @@ void RegisterDocumentsTypes() {
   Arbelt::QvCommon::IOC::Register<IRenderSettings>(&LiveRenderSettings);
   module.Component<UIMaterialSettings, VornEngine::ScriptBehaviour>("Tavrin", "UIMaterialSettings");
   Arbelt::QvCommon::IOC::Register<IMaterialSettings>(&LiveMaterialSettings);
+  module.Component<UIPaintSettings, VornEngine::ScriptBehaviour>("Tavrin", "UIPaintSettings");
+  module.Component<PaintPointerInput, VornEngine::ScriptBehaviour>("Tavrin", "PaintPointerInput");
+  Arbelt::QvCommon::IOC::Register<IPaintSettings>(&LivePaintSettings);
   module.Component<MyNativeFileHandler, VornEngine::ScriptBehaviour>("Tavrin", "MyNativeFileHandler");
   module.Component<UIStartScreen, VornEngine::ScriptBehaviour>("Tavrin", "UIStartScreen");
   module.Component<UIDocumentScript, VornEngine::ScriptBehaviour>("Tavrin", "UIDocumentScript");
@@ -44,6 +50,7 @@ void RegisterDocumentsTypes() {
   Arbelt::QvCommon::IOC::Register<INativeFileHandler>(&LiveFileHandler);
   StateSaver::ResetHooks();
   UIRenderSettings::ppSettings = PostProcessingSettings();
+  PaintPointerInput::DisablePaint = false;
 }
 
 }  // namespace Tavrin

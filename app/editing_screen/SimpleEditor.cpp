@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/editing_screen/IPaintSettings.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
@@ -48,6 +49,9 @@ std::string ShortText(float value) {
 void SetActive(VornEngine::SceneObject* object, bool active) {
   if (object != nullptr) object->SetActive(active);
 }
+
+// The paint panel, when the screen has one.
+Tavrin::IPaintSettings* PaintSettings() { return QvCommon::IOC::Resolve<Tavrin::IPaintSettings>(); }
 
 }  // namespace
 
@@ -113,6 +117,7 @@ void SimpleEditor::ChangeToModel() {
     SetTool(RuntimeTool::Move);
   }
   for (Carvix::Carvix_Model* model : VornEngine::FindAll<Carvix::Carvix_Model>(true)) model->SetEnabled(false);
+  if (Tavrin::IPaintSettings* paint = PaintSettings()) paint->RemovePaintable(true);
   SetWorkspaceObjects(false, false);
   modeAllowsMultiSelect = true;
   SetToastModeChangedEnabled(true);
@@ -121,6 +126,7 @@ void SimpleEditor::ChangeToModel() {
 void SimpleEditor::ChangeToPaint() {
   ChangeToModel();
   SetTool(RuntimeTool::Paint);
+  if (Tavrin::IPaintSettings* paint = PaintSettings()) paint->MakePaintable();
   SetWorkspaceObjects(false, true);
   modeAllowsMultiSelect = false;
   SetToastModeChangedEnabled(false);

@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "app/documents/BuildMaterialSettingsPanel.h"
+#include "app/documents/BuildPaintSettingsPanel.h"
 #include "app/documents/BuildRenderSettingsPanel.h"
 #include "app/documents/StartScene.h"
+#include "app/documents/UIMaterialSettings.h"
+#include "app/documents/UIPaintSettings.h"
 #include "app/documents/UIRenderSettings.h"
 #include "app/editing_screen/MobileSceneControlsCustomView.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
@@ -240,8 +243,7 @@ SceneObject* AddSculptFrontEnd(VornEngine::Camera& camera, Arbelt::QvHandles::Ru
 
 // What needs the editor: the runtime and its undo keys, the modelling tool, the scene window, then the screen's
 // controller and shell, wired to the scene component.
-void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject& screen, UI::Canvas& canvas,
-               SceneObject* paintSphere) {
+void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject& screen, UI::Canvas& canvas) {
   cameraObject.AddComponent<Arbelt::QvCommon::TapwellCamera>();
   auto* tapwell = SceneObject::Create("Tapwell")->AddComponent<Arbelt::QvCommon::Tapwell>();
   tapwell->m_Raycaster = canvas.SceneObject()->GetComponent<UI::GraphicRaycaster>();
@@ -262,13 +264,18 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
   auto* input = sceneComponent->SceneObject()->GetComponent<Arbelt::QvHandles::MobileSceneInputCustom>();
   input->m_sceneControls = MobileSceneControlsCustomView::Build(*RectOf(canvas));
   AddRenderPanel(*manager, light, *RectOf(canvas), input);
-  BuildMaterialSettingsPanel(*manager->MaterialsModal);
+  UIMaterialSettings* materials = BuildMaterialSettingsPanel(*manager->MaterialsModal);
+  UIPaintSettings* paint = manager->PaintToolbar ? BuildPaintSettingsPanel(*manager->PaintToolbar) : nullptr;
+  if (paint) {
+    materials->MaterialPaintIndexDropdown = paint->PaintMaterials;
+    paint->mobileSceneInputCustom = input;
+  }
   ShapeDialogView::BuildDetailsPanel(canvas, screen);
   PlykitCustom* controller = PlykitCustomView::Build(*manager, screen);
   controller->SceneComponent = sceneComponent;
   if (auto* shell = manager->simpleEditor.Get()) {
     shell->m_runtimeSceneComponent = sceneComponent;
-    shell->paintSphere = paintSphere;
+    if (paint) shell->paintSphere = paint->PaintMode->SceneObject();
     if (auto* camera = cameraObject.GetComponent<VornEngine::Camera>()) {
       shell->sculptFrontEnd = AddSculptFrontEnd(*camera, *sceneComponent);
       SculptToolbarView::Build(*manager, *shell->sculptFrontEnd->GetComponent<Carvix::Carvix_Realtime>());
@@ -293,10 +300,6 @@ void BuildMainScene() {
   light->SetType(VornEngine::LightType::Directional);
   lightObject->Transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
 
-  // The paint panel's brush stands here until the paint settings bring theirs.
-  SceneObject* paintSphere = SceneObject::Create("PaintSphere");
-  paintSphere->SetActive(false);
-
   SceneObject* root = SceneObject::Create("Main");
   AddDocumentComponents(root);
   UI::Canvas* canvas = BuildCanvas();
@@ -308,11 +311,10 @@ void BuildMainScene() {
   auto loaded = std::make_shared<VornEngine::Connection>();
   *loaded = VornEngine::SceneManager::SceneLoaded().Subscribe(std::function<void(VornEngine::Scene)>(
       [loaded, cameraRef = Ref<SceneObject>(cameraObject), lightRef = Ref<VornEngine::Light>(light),
-       screenRef = Ref<SceneObject>(screen), canvasRef = Ref<UI::Canvas>(canvas),
-       sphereRef = Ref<SceneObject>(paintSphere)](VornEngine::Scene) {
+       screenRef = Ref<SceneObject>(screen), canvasRef = Ref<UI::Canvas>(canvas)](VornEngine::Scene) {
         loaded->Disconnect();
         if (cameraRef && lightRef && screenRef && canvasRef) {
-          AddEditor(*cameraRef, *lightRef, *screenRef, *canvasRef, sphereRef.Get());
+          AddEditor(*cameraRef, *lightRef, *screenRef, *canvasRef);
         }
       }));
 }
