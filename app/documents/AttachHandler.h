@@ -13,4 +13,13 @@ void AttachHandler(Event& event, const Handler& handler, bool attach) {
   }
 }
 
+// Attaches a panel's handlers (listen(true)) only while they are detached, and detaches them (listen(false)) only
+// while they are attached, so that no handler is ever attached twice.
+template <class Listen>
+void SetListening(bool& attached, bool attach, Listen&& listen) {
+  if (attached == attach) return;
+  attached = attach;
+  listen(attach);
+}
+
 }  // namespace Tavrin

@@ -209,15 +209,11 @@ void UIMaterialSettings::UpdatePreviewImage(Texture2D* texture) {
 }
 
 void UIMaterialSettings::AddListeners() {
-  if (ListenersAdded) return;
-  ListenersAdded = true;
-  Listen(true);
+  SetListening(ListenersAdded, true, [this](bool attach) { Listen(attach); });
 }
 
 void UIMaterialSettings::RemoveListeners() {
-  if (!ListenersAdded) return;
-  ListenersAdded = false;
-  Listen(false);
+  SetListening(ListenersAdded, false, [this](bool attach) { Listen(attach); });
 }
 
 void UIMaterialSettings::Listen(bool attach) {

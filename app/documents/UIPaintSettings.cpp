@@ -56,10 +56,8 @@ int PaletteCount() {
   return palette ? static_cast<int>(palette->Materials.size()) : 0;
 }
 
-Material* PaletteEntry(int index) {
-  if (index < 0 || index >= PaletteCount()) return nullptr;
-  return MaterialPalette::Instance->Materials[static_cast<std::size_t>(index)].Get();
-}
+// Entry 0, the document's default material.
+Material* DefaultEntry() { return PaletteCount() > 0 ? MaterialPalette::Instance->Materials.front().Get() : nullptr; }
 
 int SelectedIndex() {
   UIMaterialSettings* materials = UIMaterialSettings::Instance.Get();
@@ -142,7 +140,7 @@ void UIPaintSettings::MakePaintable() {
   }
   UIMaterialSettings* materials = UIMaterialSettings::Instance.Get();
   MaterialPalette* palette = MaterialPalette::Instance.Get();
-  Material* chosen = PaletteEntry(selected);
+  Material* chosen = materials ? materials->GetCurrentMaterial() : nullptr;
   if (materials && palette && chosen && selected >= 1) {
     int width = kDefaultTextureSize, height = kDefaultTextureSize;
     if (materials->HasAlbedoTexture()) {
@@ -203,15 +201,11 @@ void UIPaintSettings::RemovePaintable(bool copyReadable) {
 }
 
 void UIPaintSettings::AddListeners() {
-  if (listenersAdded) return;
-  listenersAdded = true;
-  Listen(true);
+  SetListening(listenersAdded, true, [this](bool attach) { Listen(attach); });
 }
 
 void UIPaintSettings::RemoveListeners() {
-  if (!listenersAdded) return;
-  listenersAdded = false;
-  Listen(false);
+  SetListening(listenersAdded, false, [this](bool attach) { Listen(attach); });
 }
 
 void UIPaintSettings::Listen(bool attach) {
@@ -295,7 +289,7 @@ void UIPaintSettings::Press() {
     }
   }
   IPlykitTool* modelling = Tool();
-  const bool onlyDefault = go && modelling && modelling->ObjectHasMaterial(go, PaletteEntry(0)) &&
+  const bool onlyDefault = go && modelling && modelling->ObjectHasMaterial(go, DefaultEntry()) &&
                            !modelling->ObjectHasMoreThanOneMaterial(go);
   const bool autoUV = go && modelling && modelling->ObjectHasAutoUvLayout(go);
   if (go) {

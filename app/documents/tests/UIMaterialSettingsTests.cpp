@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/documents/BuildMaterialSettingsPanel.h"
+#include "app/documents/tests/PaletteScene.h"
 #include "app/documents/UIMaterialSettings.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/ActionOptionsModal.h"
@@ -74,30 +75,14 @@ class UIMaterialSettingsTest : public Tavrin::Testing::EngineTest {
     EngineTest::SetUp();
     Arbelt::QvCommon::IOC::Register<Arbelt::DeDudaziv::IPlykitTool>(&tool);
     UI::Canvas* canvas = UI::UIFactory::CreateCanvas();
-    // The workspace drop-down alone: a manager that never runs, so that nothing else of the screen is needed.
-    SceneObject* managerHost = SceneObject::Create("ModalManager");
-    managerHost->SetActive(false);
-    auto* manager = managerHost->AddComponent<UIModalManager>();
-    manager->Mode = UI::UIFactory::CreateDropdown(static_cast<UI::RectTransform*>(canvas->Transform()));
-    manager->Mode->AddOptions(std::vector<std::string>{"0", "1", "2", "3", "4", "5"});
-    manager->Mode->SetValueWithoutNotify(UIModalManager::Materials);
-    UIModalManager::Instance = manager;
+    auto& root = *static_cast<UI::RectTransform*>(canvas->Transform());
+    Tavrin::Testing::WorkspaceMode(root, UIModalManager::Materials);
     auto* modal = SceneObject::Create("ActionOptionsModal")->AddComponent<Arbelt::QvCommon::ActionOptionsModal>();
     modal->ActionOptionsModalObject = SceneObject::Create("Options");
     modal->ActionOptionsToolbar = SceneObject::Create("OptionsToolbar")->AddComponent<UI::RectTransform>();
-    auto* dialog = SceneObject::Create("Dialog")->AddComponent<Arbelt::QvCommon::ConfirmDialog>();
-    dialog->ConfirmDialogObject = SceneObject::Create("DialogBox");
-    dialog->ConfirmDialogTitle = UI::UIFactory::CreateText(static_cast<UI::RectTransform*>(canvas->Transform()), "");
-    dialog->ConfirmDialogText = UI::UIFactory::CreateText(static_cast<UI::RectTransform*>(canvas->Transform()), "");
-    palette = SceneObject::Create("MaterialPalette")->AddComponent<MaterialPalette>();
-    for (const char* name : {"Default", "Brick", "Glass"}) {
-      Material* material = palette->AddNewMaterial();
-      material->SetName(name);
-      palette->Materials.emplace_back(material);
-    }
-    auto* materialsModal = SceneObject::Create("MaterialsModal")->AddComponent<UI::RectTransform>();
-    materialsModal->SetParent(canvas->Transform(), false);
-    panel = Tavrin::BuildMaterialSettingsPanel(*materialsModal->SceneObject());
+    Tavrin::Testing::ReadableConfirmDialog(root);
+    palette = Tavrin::Testing::ThreeEntryPalette();
+    panel = Tavrin::Testing::MaterialsPanel(root);
     Tick();
     panel->StateChanged().Subscribe([this] { ++changes; });
   }

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/documents/BuildMaterialSettingsPanel.h"
 #include "app/documents/BuildPaintSettingsPanel.h"
 #include "app/documents/PaintPointerInput.h"
 #include "app/documents/UIMaterialSettings.h"
 #include "app/documents/UIPaintSettings.h"
+#include "app/documents/tests/PaletteScene.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/ConfirmDialog.h"
 #include "core/ExposeToEditor.h"
@@ -110,30 +110,12 @@ class UIPaintSettingsTest : public Tavrin::Testing::EngineTest {
 
     UI::Canvas* canvas = UI::UIFactory::CreateCanvas();
     auto* root = static_cast<UI::RectTransform*>(canvas->Transform());
-    // The workspace drop-down alone: a manager that never runs, so that nothing else of the screen is needed.
-    SceneObject* managerHost = SceneObject::Create("ModalManager");
-    managerHost->SetActive(false);
-    auto* manager = managerHost->AddComponent<UIModalManager>();
-    manager->Mode = UI::UIFactory::CreateDropdown(root);
-    manager->Mode->AddOptions(std::vector<std::string>{"0", "1", "2", "3", "4", "5"});
-    manager->Mode->SetValueWithoutNotify(UIModalManager::TexturePainting);
-    UIModalManager::Instance = manager;
-    auto* dialog = SceneObject::Create("Dialog")->AddComponent<Arbelt::QvCommon::ConfirmDialog>();
-    dialog->ConfirmDialogObject = SceneObject::Create("DialogBox");
-    dialog->ConfirmDialogTitle = UI::UIFactory::CreateText(root, "");
-    dialog->ConfirmDialogText = UI::UIFactory::CreateText(root, "");
+    Tavrin::Testing::WorkspaceMode(*root, UIModalManager::TexturePainting);
+    Tavrin::Testing::ReadableConfirmDialog(*root);
     auto* toast = SceneObject::Create("Toast")->AddComponent<Arbelt::QvCommon::Toast>();
     toast->text = UI::UIFactory::CreateText(root, "");
-
-    palette = SceneObject::Create("MaterialPalette")->AddComponent<MaterialPalette>();
-    for (const char* name : {"Default", "Brick", "Glass"}) {
-      Material* material = palette->AddNewMaterial();
-      material->SetName(name);
-      palette->Materials.emplace_back(material);
-    }
-    auto* materialsModal = SceneObject::Create("MaterialsModal")->AddComponent<UI::RectTransform>();
-    materialsModal->SetParent(root, false);
-    materials = Tavrin::BuildMaterialSettingsPanel(*materialsModal->SceneObject());
+    palette = Tavrin::Testing::ThreeEntryPalette();
+    materials = Tavrin::Testing::MaterialsPanel(*root);
     auto* toolbar = SceneObject::Create("PaintToolbar")->AddComponent<UI::RectTransform>();
     toolbar->SetParent(root, false);
     panel = Tavrin::BuildPaintSettingsPanel(*toolbar->SceneObject());
