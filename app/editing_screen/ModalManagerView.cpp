@@ -38,6 +38,9 @@ namespace {
 const char* const kPostEffects[] = {"Lighting",   "Skybox", "Ambient Occlusion", "Bloom",           "Chromatic Aberration",
                                     "Color Grading", "Depth of Field", "Grain", "Lens Distortion", "Vignette"};
 
+// The sculpt strip's height: the brush-state row and three rows of brush controls.
+constexpr float kSculptParamsHeight = 420;
+
 RectTransform* Rect(const UI::Graphic& graphic) { return static_cast<RectTransform*>(graphic.Transform()); }
 RectTransform* Rect(const SceneObject& object) { return static_cast<RectTransform*>(object.Transform()); }
 
@@ -156,6 +159,8 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m) {
   Pin(*Rect(*m.PlykitView), {0, 1});
   m.SceneGrid = Group(root, "SceneGrid")->SceneObject();
   UI::Text* stats = Label(root, "StatsControl", "");
+  // A readout: a press on it is the model's behind it.
+  stats->SetRaycastTarget(false);
   m.StatsControl = Rect(*stats);
 }
 
@@ -266,9 +271,28 @@ void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m) {
   m.UvEditModal = Toolbar(root, "UvEditModal", {1200, 700});
   m.MaterialsModal = Toolbar(root, "MaterialsModal", {600, 900});
 
-  m.SculptToolbar = Panel(root, "SculptToolbar", {1200, 120});
-  m.BrushStatesSculptingObjects = Group(*Rect(*m.SculptToolbar), "BrushStatesSculptingObjects")->SceneObject();
-  // Its buttons come with the brush they set (SculptToolbarView).
+  // The sculpt toolbar is an unpainted holder over the screen and its panel a strip along the lower edge (the device
+  // layout sets its lower edge), so that the model in the middle stays free for strokes: a press that begins on a
+  // panel is the UI's, never a stroke's. The strip's row and controls come with the brush they set
+  // (SculptToolbarView).
+  RectTransform* sculpt = Group(root, "SculptToolbar");
+  sculpt->SetAnchorMin({0, 0});
+  sculpt->SetAnchorMax({1, 1});
+  sculpt->SetSizeDelta({0, 0});
+  m.SculptToolbar = sculpt->SceneObject();
+  m.SculptToolbar->SetActive(false);
+  RectTransform* params = Rect(*Panel(*sculpt, "SculptParams", {0, 0}, true));
+  params->SetAnchorMin({0, 0});
+  params->SetAnchorMax({1, 0});
+  params->SetPivot({0.5f, 0});
+  params->SetOffsetMin({15, 15});
+  params->SetOffsetMax({-15, 15 + kSculptParamsHeight});
+  RectTransform* states = Group(*params, "BrushStatesSculptingObjects");
+  states->SetAnchorMin({0, 1});
+  states->SetAnchorMax({1, 1});
+  states->SetPivot({0.5f, 1});
+  states->SetSizeDelta({0, 120});
+  m.BrushStatesSculptingObjects = states->SceneObject();
   m.BrushStatesSculptingObjects->AddComponent<UI::HorizontalLayoutGroup>();
   m.PaintToolbar = Panel(root, "PaintToolbar", {1200, 120});
 }
@@ -339,7 +363,7 @@ void BuildDeviceLayout(UI::Canvas& canvas, SceneObject& host, UIModalManager& m)
   layout->PlykitTools = Rect(*m.PlykitView);
   layout->Stats = m.StatsControl;
   layout->MiniMenu = Rect(*m.MiniMenu);
-  layout->SculptParams = Rect(*Panel(*Rect(*m.SculptToolbar), "SculptParams", {480, 600}, true));
+  layout->SculptParams = static_cast<RectTransform*>(m.SculptToolbar->Transform()->Find("SculptParams"));
   layout->PaintParams = Rect(*Panel(*Rect(*m.PaintToolbar), "PaintParams", {480, 600}, true));
 }
 

@@ -9,12 +9,12 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Tavrin {
 
@@ -42,6 +42,10 @@ const std::vector<std::string> kNoise = {"XYZ", "XZ", "XY", "YZ", "Z", "Y", "X",
 const std::vector<std::string> kFalloff = {"Exponential", "Linear"};
 
 constexpr int kLabelSize = 30;
+// The state row's height at the top of the panel, and the grid cell of each label and control below it.
+constexpr float kRowHeight = 120;
+constexpr float kCellWidth = 300;
+constexpr float kCellHeight = 96;
 
 RectTransform* RectOf(const VornEngine::Component& component) {
   return static_cast<RectTransform*>(component.Transform());
@@ -97,28 +101,38 @@ void BuildStateRow(UIModalManager& manager, Carvix_Realtime& brush) {
   manager.EditButtonSelected(selected);
 }
 
+// The brush controls fill the panel below the state row, each label and control a cell of one grid.
+RectTransform& ControlsGrid(RectTransform& panel) {
+  auto* rect = VornEngine::SceneObject::Create("Controls")->AddComponent<RectTransform>();
+  rect->SetParent(&panel, false);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetOffsetMin({0, 0});
+  rect->SetOffsetMax({0, -kRowHeight});
+  rect->SceneObject()->AddComponent<UI::GridLayoutGroup>()->SetCellSize({kCellWidth, kCellHeight});
+  return *rect;
+}
+
 void BuildParams(RectTransform& panel, Carvix_Realtime& brush) {
-  if (!panel.SceneObject()->GetComponent<UI::VerticalLayoutGroup>()) {
-    panel.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
-  }
+  RectTransform& grid = ControlsGrid(panel);
   const Carvix::SculptingInputData& record = *brush.sid;
   const Carvix::AdditionalParams& params = *record.addParams;
-  Slider(panel, "Radius", "Radius", 0.01f, 1.0f, record.radius, brush, &Carvix_Realtime::CXR_ChangeRadius);
-  Slider(panel, "Power", "Power", 0.01f, 1.0f, record.intensity, brush, &Carvix_Realtime::CXR_ChangeIntensity);
-  Slider(panel, "Pressure", "Pressure", 0.05f, 1.0f, record.pressure, brush, &Carvix_Realtime::CXR_ChangePressure);
-  DropDown(panel, "SculptingType", "Direction", kDirections, static_cast<int>(params.sculptType), brush,
+  Slider(grid, "Radius", "Radius", 0.01f, 1.0f, record.radius, brush, &Carvix_Realtime::CXR_ChangeRadius);
+  Slider(grid, "Power", "Power", 0.01f, 1.0f, record.intensity, brush, &Carvix_Realtime::CXR_ChangeIntensity);
+  Slider(grid, "Pressure", "Pressure", 0.05f, 1.0f, record.pressure, brush, &Carvix_Realtime::CXR_ChangePressure);
+  DropDown(grid, "SculptingType", "Direction", kDirections, static_cast<int>(params.sculptType), brush,
            &Carvix_Realtime::CXR_ChangeSculptingType);
-  DropDown(panel, "SmoothingType", "Smoothing", kSmoothing, static_cast<int>(params.smoothingType), brush,
+  DropDown(grid, "SmoothingType", "Smoothing", kSmoothing, static_cast<int>(params.smoothingType), brush,
            &Carvix_Realtime::CXR_ChangeSmoothingType);
-  DropDown(panel, "NoiseDirection", "Noise", kNoise, static_cast<int>(params.noiseDirections), brush,
+  DropDown(grid, "NoiseDirection", "Noise", kNoise, static_cast<int>(params.noiseDirections), brush,
            &Carvix_Realtime::CXR_ChangeNoiseDirection);
-  DropDown(panel, "RadiusType", "Falloff", kFalloff, static_cast<int>(params.radiusType), brush,
+  DropDown(grid, "RadiusType", "Falloff", kFalloff, static_cast<int>(params.radiusType), brush,
            &Carvix_Realtime::CXR_ChangeRadiusType);
-  UI::Toggle* limit = Named(UIFactory::CreateToggle(&panel, "Distance Limit"), "DistanceLimitOn");
+  UI::Toggle* limit = Named(UIFactory::CreateToggle(&grid, "Distance Limit"), "DistanceLimitOn");
   limit->SetIsOnWithoutNotify(params.distanceLimit);
   limit->OnValueChanged().AddListener(
       VornEngine::Delegate<void(bool)>::Bind(&brush, &Carvix_Realtime::CXR_EnableDisableDistanceLimit));
-  Slider(panel, "DistanceLimit", "Distance", 0.05f, 5.0f, params.distanceLimitUnits, brush,
+  Slider(grid, "DistanceLimit", "Distance", 0.05f, 5.0f, params.distanceLimitUnits, brush,
          &Carvix_Realtime::CXR_ChangeDistanceLimit);
 }
 

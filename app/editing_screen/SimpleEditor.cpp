@@ -105,6 +105,15 @@ DeDudaziv::IPlykitTool* SimpleEditor::Tool() {
 
 // ---- Workspaces ----
 
+void SimpleEditor::SetBarMode(MobileSceneControlsCustomMode mode) {
+  if (MobileSceneControlsCustom* bar = mobileSceneControlsCustom.Get()) bar->SetCurrentMode(mode);
+}
+
+bool SimpleEditor::InSculptWorkspace() {
+  const MobileSceneControlsCustom* bar = mobileSceneControlsCustom.Get();
+  return GetTool() == RuntimeTool::Sculpt || (bar && bar->CurrentMode() == MobileSceneControlsCustomMode::Sculpt);
+}
+
 void SimpleEditor::SetWorkspaceObjects(bool sculpt, bool paint) {
   SetActive(sculptFrontEnd.Get(), sculpt);
   SetActive(paintSphere.Get(), paint);
@@ -116,6 +125,7 @@ void SimpleEditor::ChangeToModel() {
   if (current != RuntimeTool::Move && current != RuntimeTool::Rotate && current != RuntimeTool::Scale) {
     SetTool(RuntimeTool::Move);
   }
+  SetBarMode(MobileSceneControlsCustomMode::Orbit);
   for (Carvix::Carvix_Model* model : VornEngine::FindAll<Carvix::Carvix_Model>(true)) model->SetEnabled(false);
   if (Tavrin::IPaintSettings* paint = PaintSettings()) paint->RemovePaintable(true);
   SetWorkspaceObjects(false, false);
@@ -127,6 +137,7 @@ void SimpleEditor::ChangeToPaint() {
   ChangeToModel();
   SetTool(RuntimeTool::Paint);
   if (Tavrin::IPaintSettings* paint = PaintSettings()) paint->MakePaintable();
+  SetBarMode(MobileSceneControlsCustomMode::Paint);
   SetWorkspaceObjects(false, true);
   modeAllowsMultiSelect = false;
   SetToastModeChangedEnabled(false);
@@ -135,6 +146,7 @@ void SimpleEditor::ChangeToPaint() {
 void SimpleEditor::ChangeToSculpt() {
   ChangeToModel();
   SetTool(RuntimeTool::Sculpt);
+  SetBarMode(MobileSceneControlsCustomMode::Sculpt);
   for (PlykitIntegration::PKMesh* mesh : VornEngine::FindAll<PlykitIntegration::PKMesh>()) {
     VornEngine::SceneObject* object = mesh->SceneObject();
     if (auto* model = object->GetComponent<Carvix::Carvix_Model>()) {
@@ -151,6 +163,7 @@ void SimpleEditor::ChangeToSculpt() {
 
 void SimpleEditor::ChangeToRender() {
   SetTool(RuntimeTool::Render);
+  SetBarMode(MobileSceneControlsCustomMode::Render);
   modeAllowsMultiSelect = false;
   SetToastModeChangedEnabled(false);
 }
@@ -213,14 +226,14 @@ void SimpleEditor::OnUndoClick() {
   QvCommon::IRuntimeUndo* undo = Undo();
   if (undo == nullptr) return;
   undo->Undo();
-  if (GetTool() == RuntimeTool::Sculpt) RegisterSculptModelsAgain();
+  if (InSculptWorkspace()) RegisterSculptModelsAgain();
 }
 
 void SimpleEditor::OnRedoClick() {
   QvCommon::IRuntimeUndo* undo = Undo();
   if (undo == nullptr) return;
   undo->Redo();
-  if (GetTool() == RuntimeTool::Sculpt) RegisterSculptModelsAgain();
+  if (InSculptWorkspace()) RegisterSculptModelsAgain();
 }
 
 void SimpleEditor::UpdateUndoRedoButtons() {

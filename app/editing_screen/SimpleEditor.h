@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "core/IQvE.h"
 #include "core/InterfaceRef.h"
 #include "core/RuntimeTool.h"
@@ -56,6 +57,8 @@ class SimpleEditor : public VornEngine::ScriptBehaviour {
   static constexpr float QUICK_TAP_TIME = 0.375f;
 
   // ---- Scene references ----
+  // The scene window's bar: each workspace sets its mode.
+  VornEngine::Ref<MobileSceneControlsCustom> mobileSceneControlsCustom;
   // Active only in the sculpt workspace, and the paint brush only in the paint workspace.
   VornEngine::Ref<VornEngine::SceneObject> sculptFrontEnd;
   VornEngine::Ref<VornEngine::SceneObject> paintSphere;
@@ -151,6 +154,9 @@ class SimpleEditor : public VornEngine::ScriptBehaviour {
   DeDudaziv::IPlykitTool* Tool();
   void RegisterSculptModelsAgain();
   void SetWorkspaceObjects(bool sculpt, bool paint);
+  void SetBarMode(MobileSceneControlsCustomMode mode);
+  // The tool is Sculpt or the bar is in its Sculpt mode.
+  bool InSculptWorkspace();
 
   // UI to tools.
   // Every (UI event, handler) pair of the present controls.

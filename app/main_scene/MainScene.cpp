@@ -18,6 +18,7 @@
 #include "app/editing_screen/ShapeDialogView.h"
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
+#include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
@@ -33,6 +34,7 @@
 #include "handles/ScaleHandle.h"
 #include "mesh/ManualUVEditor.h"
 #include "modelling_tool/PlykitTool.h"
+#include "modelling_tool/ui/PlykitToolbarTemplate.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/DataAsset.h"
@@ -193,6 +195,20 @@ UI::Canvas* BuildCanvas() {
   return canvas;
 }
 
+// The touch library's hold button, bottom left (the device layout moves it): held, a second finger's drag
+// extrudes and its taps add to the selection.
+UI::Image* AddHoldButton(UI::RectTransform& root) {
+  UI::Image* button = UI::UIFactory::CreateImage(&root);
+  button->SceneObject()->SetName("TapwellButton");
+  UI::RectTransform* rect = RectOf(*button);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetSizeDelta({110, 110});
+  rect->SetAnchoredPosition({125, 15});
+  return button;
+}
+
 // The render workspace's panel in the manager's effect menu and preview, with the scene it renders: a camera of its
 // own (off until a render; its post-processing layer follows it), the volume whose profile holds every effect the
 // panel sets, the scene's light and a reflection probe for the skies.
@@ -260,6 +276,12 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
   Arbelt::QvHandles::RuntimeSceneComponent* sceneComponent = AddSceneComponent();
 
   UIModalManager* manager = ModalManagerView::Build(canvas, screen);
+  // The mode bar: a copy of the modelling toolbar (element modes and pivot toggles) in the manager's tool panel.
+  if (manager->PlykitView) {
+    VornEngine::Object::Instantiate(Arbelt::DeDudaziv::PlykitToolbarTemplate::Create(), manager->PlykitView->Transform());
+  }
+  tapwell->uiTapwellButton = AddHoldButton(*RectOf(canvas));
+  if (auto* layout = screen.GetComponent<UIDeviceResize>()) layout->TapwellButton = RectOf(*tapwell->uiTapwellButton);
   // The scene window's bar, set before the touch driver's first frame so that it drives this bar.
   auto* input = sceneComponent->SceneObject()->GetComponent<Arbelt::QvHandles::MobileSceneInputCustom>();
   input->m_sceneControls = MobileSceneControlsCustomView::Build(*RectOf(canvas));
@@ -276,6 +298,7 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
   if (auto* shell = manager->simpleEditor.Get()) {
     shell->m_runtimeSceneComponent = sceneComponent;
     if (paint) shell->paintSphere = paint->PaintMode->SceneObject();
+    shell->mobileSceneControlsCustom = input->m_sceneControls;
     if (auto* camera = cameraObject.GetComponent<VornEngine::Camera>()) {
       shell->sculptFrontEnd = AddSculptFrontEnd(*camera, *sceneComponent);
       SculptToolbarView::Build(*manager, *shell->sculptFrontEnd->GetComponent<Carvix::Carvix_Realtime>());

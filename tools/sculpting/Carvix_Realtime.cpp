@@ -1,7 +1,9 @@
 #include "tools/sculpting/Carvix_Realtime.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "core/RuntimeWindow.h"
 #include "core/Tapwell.h"
 #include "core/Toast.h"
 #include "handles/FormatN2.h"
@@ -13,6 +15,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RaycastResult.h"
 #include "tools/sculpting/AlternativeNormals.h"
 #include "tools/sculpting/Carvix_Debug.h"
 #include "tools/sculpting/Carvix_Thread.h"
@@ -35,16 +39,18 @@ void Error(const VornEngine::Component* sender, const std::string& message) {
   Carvix_Debug::Debug(sender, message, Carvix_Debug::DebugType::Error);
 }
 
-// The event system's answer for the pointer that moves the brush: the first finger while one touches, else the
-// mouse.
+// Whether a control lies under the pointer that moves the brush (the first finger while one touches, else the
+// mouse). The editor's scene window is itself a UI rectangle that takes rays, so that the editor knows the pointer
+// is over the view: a topmost hit on a window's own rectangle is the 3D view, not a control.
 bool PointerOverUI() {
-  const auto* events = VornEngine::UI::EventSystem::Current();
+  auto* events = VornEngine::UI::EventSystem::Current();
   if (!events) return false;
-  if (Tapwell::touchCount > 0) {
-    const std::int32_t finger = Tapwell::GetTouch(0).fingerId;
-    if (finger != Tapwell::kMouseFingerId) return events->IsPointerOverGameObject(finger);
-  }
-  return events->IsPointerOverGameObject();
+  VornEngine::UI::PointerEventData pointer(events);
+  pointer.SetPosition({Tapwell::mousePosition.x, Tapwell::mousePosition.y});
+  std::vector<VornEngine::UI::RaycastResult> hits;
+  events->RaycastAll(pointer, hits);
+  return !hits.empty() && hits.front().sceneObject &&
+         !hits.front().sceneObject->GetComponent<Arbelt::QvCommon::RuntimeWindow>();
 }
 
 TransformModelData PlacementOf(const Carvix_Model& model) {

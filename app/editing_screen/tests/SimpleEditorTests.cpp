@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/tests/EditingScreenFakes.h"
@@ -334,6 +335,41 @@ TEST_F(SimpleEditorControlsTest, TheSculptWorkspaceMakesEveryEditableMeshSculpta
   EXPECT_EQ(undone, 1);
   EXPECT_EQ(cube->GetComponents<Carvix::Carvix_Model>().size(), 1u);
   EXPECT_TRUE(model->Enabled());
+  EXPECT_EQ(tools->Current(), RuntimeTool::Sculpt);
+}
+
+// Each workspace puts the scene window's bar in its mode, so one-finger drags follow the workspace; undo while the
+// bar alone says Sculpt still brings the sculptable copies back.
+TEST_F(SimpleEditorControlsTest, EachWorkspaceSetsTheBarMode) {
+  using BarMode = Arbelt::QvHandles::MobileSceneControlsCustomMode;
+  auto* bar = SceneObject::Create("Bar")->AddComponent<Arbelt::QvHandles::MobileSceneControlsCustom>();
+  shell->mobileSceneControlsCustom = bar;
+  Tick();
+  struct Case {
+    const char* name;
+    void (*enter)(SimpleEditor&);
+    RuntimeTool tool;
+    BarMode mode;
+  };
+  const Case cases[] = {
+      {"sculpt", [](SimpleEditor& s) { s.ChangeToSculpt(); }, RuntimeTool::Sculpt, BarMode::Sculpt},
+      {"paint", [](SimpleEditor& s) { s.ChangeToPaint(); }, RuntimeTool::Paint, BarMode::Paint},
+      {"render", [](SimpleEditor& s) { s.ChangeToRender(); }, RuntimeTool::Render, BarMode::Render},
+      {"model", [](SimpleEditor& s) { s.ChangeToModel(); }, RuntimeTool::Move, BarMode::Orbit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.enter(*shell);
+    EXPECT_EQ(tools->Current(), c.tool);
+    EXPECT_EQ(bar->CurrentMode(), c.mode);
+  }
+
+  SceneObject* cube = Plykit::CreateMeshObject(Plykit::ShapeGenerator::Cube(), "Cube")->SceneObject();
+  cube->AddComponent<Arbelt::PlykitIntegration::PKMesh>();
+  bar->SetCurrentMode(BarMode::Sculpt);
+  Record();
+  shell->OnUndoClick();
+  ASSERT_NE(cube->GetComponent<Carvix::Carvix_Model>(), nullptr);
   EXPECT_EQ(tools->Current(), RuntimeTool::Sculpt);
 }
 
