@@ -2,7 +2,6 @@
 // An asset entry of the current form: AssetItem<> is the base of every such entry and holds nothing itself;
 // AssetItem<TID> is the entry of a store whose identifiers are TIDs (64-bit integers or Guids).
 
-#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,12 +12,9 @@
 #include "project_store/PrefabPart.h"
 #include "project_store/Preview.h"
 #include "project_store/ProjectItem.h"
+#include "project_store/base/StoreID.h"
 
 namespace Arbelt::QvSL {
-
-// The store's two identifier types.
-template <class T>
-concept StoreID = std::same_as<T, std::int64_t> || std::same_as<T, Formats::Guid>;
 
 template <class TID = void>
 class AssetItem;

@@ -1,11 +1,26 @@
 #pragma once
-// The record of a binary asset of the store.
+// The record of a binary asset of the store: name and hide flags, `Data` and `Ext`.
 
-#include "serializer/base/PersistentObject.h"
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "project_store/PersistentRuntimeFileAsset.h"
+#include "project_store/RuntimeBinaryAsset.h"
+#include "project_store/base/StoreID.h"
 
 namespace Arbelt::QvSL {
 
-template <class TID>
-class PersistentRuntimeBinaryAsset : public PersistentObject<TID> {};
+template <StoreID TID>
+class PersistentRuntimeBinaryAsset
+    : public PersistentRuntimeFileAsset<PersistentRuntimeBinaryAsset<TID>, RuntimeBinaryAsset, TID> {
+ public:
+  std::optional<std::vector<std::uint8_t>> Data;
+
+  template <class Holder>
+  static auto& Content(Holder& holder) {
+    return holder.Data;
+  }
+};
 
 }  // namespace Arbelt::QvSL

@@ -12,6 +12,10 @@ void RegisterFormatsTypes() {
   module.Struct<Guid>("System", "Guid").FromText([](std::string_view text) { return Reflection::Value(Guid::Parse(text)); });
   module.Struct<Decimal>("System", "Decimal");
   module.Struct<DateTime>("System", "DateTime");
+  // Lists of them travel boxed too (the primitive contracts' arrays).
+  module.List<Guid>();
+  module.List<Decimal>();
+  module.List<DateTime>();
 }
 
 }  // namespace Formats

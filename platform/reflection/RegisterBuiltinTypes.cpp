@@ -136,6 +136,7 @@ void RegisterBuiltinTypes() {
   RegisterContainers<float>(builtin);
   RegisterContainers<double>(builtin);
   RegisterContainers<std::string>(builtin);
+  RegisterContainers<char16_t>(builtin);
   RegisterContainers<Value>(builtin);  // "object[]" and "List<object>", the item lists of the list controls
 
   RegisterMathTypes(core);

@@ -14,6 +14,7 @@
 #include "project_store/RegisterProjectStoreTypes.h"
 #include "project_store/RuntimeBinaryAsset.h"
 #include "project_store/RuntimeTextAsset.h"
+#include "project_store/tests/AssetDBFixture.h"
 #include "testing/EngineTest.h"
 
 namespace Arbelt::QvSL {
@@ -22,38 +23,11 @@ namespace {
 using Formats::Guid;
 using VornEngine::LogType;
 using VornEngine::Object;
+using TestIds::Id;
+
 
 template <class TID>
-TID Id(int n) {
-  if constexpr (std::is_same_v<TID, std::int64_t>) {
-    return n;
-  } else {
-    std::array<std::uint8_t, 16> bytes{};
-    bytes[15] = static_cast<std::uint8_t>(n);
-    return Guid::FromBytes(bytes);
-  }
-}
-
-template <class TID>
-class AssetDBTest : public Tavrin::Testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RegisterProjectStoreTypes();
-    text = VornEngine::DataAsset::Create<RuntimeTextAsset>();
-    other = VornEngine::DataAsset::Create<RuntimeTextAsset>();
-    binary = VornEngine::DataAsset::Create<RuntimeBinaryAsset>();
-  }
-  void TearDown() override {
-    for (Object* object : std::initializer_list<Object*>{text, other, binary}) Object::DestroyImmediate(object);
-    EngineTest::TearDown();
-  }
-
-  AssetDB<TID> db{[](Object*) { return Id<TID>(99); }};
-  RuntimeTextAsset* text = nullptr;
-  RuntimeTextAsset* other = nullptr;
-  RuntimeBinaryAsset* binary = nullptr;
-};
+class AssetDBTest : public TestIds::AssetDBFixture<TID> {};
 using IdentifierTypes = ::testing::Types<std::int64_t, Guid>;
 TYPED_TEST_SUITE(AssetDBTest, IdentifierTypes);
 

@@ -3,6 +3,10 @@
 // every shader property's value in one). PrimitiveContract<> is the chain's base and is never created itself;
 // PrimitiveContract<T> holds a single value and PrimitiveContract<T[]> an array, for the 19 kinds of
 // PrimitiveContractKinds, in that order.
+//
+// ValueBase is the value as a Reflection::Value: nothing for null text, a null record or a null array; an array form
+// boxes its vector ("List<E>"; text arrays as strings, their null elements dropped, as the wire drops them).
+// Setting nothing stores the default; a value of another type throws InvalidCastException and changes nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +20,9 @@
 
 #include "platform/formats/DateTime.h"
 #include "platform/formats/Decimal.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/formats/Guid.h"
+#include "platform/reflection/Value.h"
 #include "serializer/base/PersistentColor.h"
 #include "serializer/base/PersistentSurrogateBase.h"
 #include "serializer/base/PersistentVector4.h"
@@ -57,6 +63,27 @@ struct Element<PersistentVector4<TID>> {
   using Type = std::shared_ptr<PersistentVector4<TID>>;
 };
 
+// How an element is boxed: as itself, except text, which is boxed as a string (a null element has no box).
+template <class E>
+struct Boxed {
+  using Type = E;
+};
+template <>
+struct Boxed<std::optional<std::string>> {
+  using Type = std::string;
+};
+
+// A box that is not empty as the type B; another type is an InvalidCastException.
+template <class B>
+B Unbox(const Reflection::Value& value) {
+  if constexpr (requires { typename B::element_type; }) {
+    if (auto shared = value.SharedAs<typename B::element_type>()) return shared;
+    throw VornEngine::InvalidCastException("Specified cast is not valid.");
+  } else {
+    return value.Get<B>();
+  }
+}
+
 template <class T>
 struct Form {
   using Kind = T;
@@ -87,6 +114,13 @@ class PrimitiveContract<void> : public PersistentSurrogateBase {
   static std::shared_ptr<PrimitiveContract<T>> Create(typename ContractDetail::Form<T>::Value value) {
     return std::make_shared<PrimitiveContract<T>>(std::move(value));
   }
+
+  Reflection::Value ValueBase() const { return ValueImpl(); }
+  void SetValueBase(const Reflection::Value& value) { SetValueImpl(value); }
+
+ protected:
+  virtual Reflection::Value ValueImpl() const = 0;
+  virtual void SetValueImpl(const Reflection::Value& value) = 0;
 };
 
 template <class T>
@@ -106,6 +140,39 @@ class PrimitiveContract : public PrimitiveContract<> {
   int RecordClassId() const override { return RECORD_CLASS_ID; }
 
   ValueType Value{};
+
+ protected:
+  Reflection::Value ValueImpl() const override {
+    if constexpr (IS_ARRAY) {
+      if (!Value) return {};
+      std::vector<Box> boxes;
+      boxes.reserve(Value->size());
+      for (const auto& element : *Value) {
+        if constexpr (std::is_same_v<Box, Element>) {
+          boxes.push_back(element);
+        } else if (element) {
+          boxes.push_back(*element);
+        }
+      }
+      return Reflection::Value(std::move(boxes));
+    } else {
+      return Reflection::Value(Value);
+    }
+  }
+  void SetValueImpl(const Reflection::Value& value) override {
+    if (value.IsEmpty()) {
+      Value = ValueType{};
+    } else if constexpr (IS_ARRAY) {
+      const auto& boxes = value.Get<std::vector<Box>>();
+      Value.emplace(boxes.begin(), boxes.end());
+    } else {
+      Value = ContractDetail::Unbox<typename ContractDetail::Boxed<ValueType>::Type>(value);
+    }
+  }
+
+ private:
+  using Element = typename ContractDetail::Element<Kind>::Type;
+  using Box = typename ContractDetail::Boxed<Element>::Type;
 };
 
 }  // namespace Arbelt::QvSL

@@ -43,6 +43,21 @@ SCALARS = {
 ELEMENT_TYPES = {"string": "std::optional<std::string>"}
 
 
+# What a hand-written source may define for a generated record class (`defines` line): the record contract's steps
+# it overrides, with their access, and the few members of its own that the Parts give such a record.
+DEFINES = {
+    "ReadFromImpl": ("protected", "void ReadFromImpl(const Reflection::Value& object) override;"),
+    "WriteToImpl": ("protected", "Reflection::Value WriteToImpl(const Reflection::Value& object) override;"),
+    "GetDepsFromImpl": ("protected",
+                        "void GetDepsFromImpl(const Reflection::Value& object, GetDepsFromContext& context) override;"),
+    "GetDepsImpl": ("protected", "void GetDepsImpl(GetDepsContext<TID>& context) override;"),
+    "CanInstantiate": ("public", "bool CanInstantiate(const Reflection::TypeInfo* type) override;"),
+    "Instantiate": ("public", "Reflection::Value Instantiate(const Reflection::TypeInfo* type) override;"),
+    "ObjectType": ("public", "// The saved type this record names, when the store saves it as it is; else null.\n"
+                             "  const Reflection::TypeInfo* ObjectType() const;"),
+}
+
+
 class SchemaError(Exception):
     pass
 
@@ -76,6 +91,8 @@ class Record:
         self.direct = "direct" in flags
         self.hooks = {k: v for k, v in flags.items() if k in ("before_write", "after_read")}
         self.fields, self.members, self.subtypes = [], [], []
+        # Members a hand-written source in serializer/base/ defines (serializer/base/<Name>.cpp).
+        self.defines = []
         self.schema = os.path.splitext(os.path.basename(where[0]))[0]
         self.first = self.last = 0
         # An extern record's class is written by hand in this header; only its routines are generated.
@@ -248,6 +265,17 @@ def parse_schema(paths):
                     current.fields.append(Field(where, int(tokens[1]), tokens[2], kind, target,
                                                 match.group("array") is not None or "list" in modifiers,
                                                 "list" in modifiers, "always" in modifiers))
+                elif head == "defines":
+                    if current is None or len(tokens) < 2:
+                        fail(where, "a defines line reads 'defines Member ...' inside a record")
+                    if not current.generic:
+                        fail(where, "only a record of both families has hand-written members")
+                    for member in tokens[1:]:
+                        if member not in DEFINES:
+                            fail(where, f"'{member}' is no member a record may define by hand")
+                        if member in current.defines:
+                            fail(where, f"'{member}' named twice")
+                        current.defines.append(member)
                 elif head == "member":
                     if current is None or len(tokens) < 3:
                         fail(where, "a member reads 'member name C++type' inside a record")
@@ -398,7 +426,16 @@ def record_header(records, values, record):
         lines.append(f"  {member_type(records, values, field)} {field.name}{initialiser(field)};")
     for name, cpp in record.members:
         lines.append(f"  {cpp} {name};")
-    lines += ["};", "", f"}}  // namespace {NAMESPACE}", ""]
+    for access in ("public", "protected"):
+        declared = [DEFINES[m][1] for m in record.defines if DEFINES[m][0] == access]
+        if declared:
+            # The class body is public up to here.
+            lines += [""] + ([f" {access}:"] if access != "public" else []) + [f"  {d}" for d in declared]
+    lines.append("};")
+    if record.defines:
+        # The hand-written source instantiates both families, where the members are defined.
+        lines += [""] + [f"extern template class {record.cpp(tid)};" for tid, _ in FAMILIES]
+    lines += ["", f"}}  // namespace {NAMESPACE}", ""]
     return "\n".join(lines)
 
 
@@ -437,6 +474,9 @@ def contract_registration(records, kinds):
         for form, shown in ((f"{kind.name}[]", f"{name}[]"), (kind.name, name)):
             lines.append(f'  module.Class<PrimitiveContract<{form}>>(kNamespace, "PrimitiveContract<{shown}>")'
                          ".Base<PrimitiveContract<>>();")
+        if kind.name not in KIND_NAMES:
+            # A record array's ValueBase boxes its list; the primitives' lists are the registry's own.
+            lines.append(f"  module.List<ContractDetail::Element<{kind.name}>::Type>();")
     return lines
 
 

@@ -39,6 +39,9 @@ class SchemaChecks(unittest.TestCase):
             ("root A\n  field 1 x int32\nrecord B : A @1 alias=1025\n", 3, "used twice"),
             ("root A<Guid>\n", 1, "written by hand"),
             ("banana\n", 1, "unknown line"),
+            ("root A\n  defines Serialize\n", 2, "no member a record may define"),
+            ("root A\n  defines WriteToImpl WriteToImpl\n", 2, "named twice"),
+            ("root A plain\n  defines WriteToImpl\n", 2, "both families"),
         ]
         for text, line, message in cases:
             with self.subTest(text=text):
@@ -92,6 +95,13 @@ class SchemaChecks(unittest.TestCase):
         with self.assertRaisesRegex(generate_records.SchemaError, r"test\.schema:\d+: .*no element kind"):
             generate_records.generate(self.real_schemas_with_keys(lambda t: t.replace("kind double\n", "kind real\n")),
                                       "base")
+
+    def test_hand_written_members_are_declared_and_both_families_left_to_their_source(self):
+        header = self.generate("root A\n  defines WriteToImpl ObjectType\n")["serializer/base/A.h"]
+        self.assertIn("  const Reflection::TypeInfo* ObjectType() const;\n\n protected:\n"
+                      "  Reflection::Value WriteToImpl(const Reflection::Value& object) override;\n};", header)
+        self.assertIn("extern template class A<Formats::Guid>;\nextern template class A<std::int64_t>;", header)
+        self.assertNotIn("extern template", self.generate("root A\n")["serializer/base/A.h"])
 
     def test_output_is_the_same_bytes_every_run(self):
         text = "root A\n  field 1 x int32[]\nrecord B : A @1024\n  field 2 y string\n"
