@@ -76,6 +76,14 @@ class PersistentAssetRecordsTest : public Tavrin::Testing::EngineTest {
 using IdentifierTypes = ::testing::Types<std::int64_t, Guid>;
 TYPED_TEST_SUITE(PersistentAssetRecordsTest, IdentifierTypes);
 
+TYPED_TEST(PersistentAssetRecordsTest, TheRecordsAreRegisteredForBothIdentifierTypesBelowTheObjectRecord) {
+  using TID = TypeParam;
+  const Reflection::TypeInfo& object = Reflection::TypeOf<PersistentObject<TID>>();
+  EXPECT_TRUE(Reflection::TypeOf<PersistentRuntimeTextAsset<TID>>().IsSubclassOf(object));
+  EXPECT_TRUE(Reflection::TypeOf<PersistentRuntimeBinaryAsset<TID>>().IsSubclassOf(object));
+  EXPECT_TRUE(Reflection::TypeOf<PersistentRuntimeSerializableObject<TID>>().IsSubclassOf(object));
+}
+
 TYPED_TEST(PersistentAssetRecordsTest, TextAndBinaryAssetsGoIntoRecordsAndBackIntoNewObjects) {
   using TID = TypeParam;
   auto* text = this->template Make<RuntimeTextAsset>("Readme");

@@ -142,6 +142,32 @@ TYPED_TEST(PersistentSurrogateTest, GetDepsFromVisitsLiveObjectsOnceAndValuesEve
   EXPECT_EQ(record.walks, 3);
 }
 
+TYPED_TEST(PersistentSurrogateTest, NestedValuesCollectThroughTheirRecordsWhenPresent) {
+  using TID = TypeParam;
+  auto nested = std::make_shared<NodeRecord<TID>>();
+  nested->Links = {this->binary};
+  int converted = 0;
+  auto toRecord = [&](const auto&) {
+    ++converted;
+    return nested;
+  };
+  GetDepsFromContext context;
+  // Value structures are always present and walked each time; a null reference is skipped.
+  NodeRecord<TID>::AddSurrogateDeps(std::vector<int>{1, 1}, toRecord, context);
+  NodeRecord<TID>::AddSurrogateDeps(static_cast<RuntimeTextAsset*>(nullptr), toRecord, context);
+  NodeRecord<TID>::AddSurrogateDeps(std::optional<std::vector<int>>(), toRecord, context);
+  EXPECT_EQ(converted, 2);
+  EXPECT_EQ(nested->walks, 2);
+  ASSERT_EQ(context.Dependencies.Count(), 1u);
+  EXPECT_EQ(context.Dependencies.Items()[0].Get(), this->binary);
+
+  // Nested records collect their identifiers, present elements only.
+  GetDepsContext<TID> ids;
+  nested->Target = Id<TID>(5);
+  NodeRecord<TID>::AddSurrogateDeps(std::vector<std::shared_ptr<NodeRecord<TID>>>{nullptr, nested}, ids);
+  EXPECT_EQ(ids.Dependencies.Items(), std::vector<TID>{Id<TID>(5)});
+}
+
 TYPED_TEST(PersistentSurrogateTest, ToIDTranslatesObjectsAndCollectionsInOrder) {
   using TID = TypeParam;
   this->db.RegisterDynamicResource(Id<TID>(1), this->text);
