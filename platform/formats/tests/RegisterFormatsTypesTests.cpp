@@ -4,6 +4,7 @@
 #include "platform/formats/Decimal.h"
 #include "platform/formats/Guid.h"
 #include "platform/formats/RegisterFormatsTypes.h"
+#include "platform/reflection/RegisterBuiltinTypes.h"
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TextConversion.h"
 #include "platform/reflection/Value.h"
@@ -12,6 +13,7 @@ namespace Formats {
 namespace {
 
 TEST(RegisterFormatsTypesTest, TheFormatValueTypesAreKnownAndGuidsReadFromText) {
+  Reflection::RegisterBuiltinTypes();  // the lists of these values build on the built-in list definition
   RegisterFormatsTypes();
   RegisterFormatsTypes();
   for (auto [type, name] : {std::pair{Reflection::Registry::Find(typeid(Guid)), "System.Guid"},
