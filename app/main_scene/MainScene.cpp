@@ -321,6 +321,8 @@ void BuildMainScene() {
   SceneObject* lightObject = SceneObject::Create("Directional Light");
   auto* light = lightObject->AddComponent<VornEngine::Light>();
   light->SetType(VornEngine::LightType::Directional);
+  light->SetShadows(VornEngine::LightShadows::Soft);
+  light->SetShadowStrength(1);
   lightObject->Transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
 
   SceneObject* root = SceneObject::Create("Main");

@@ -119,8 +119,9 @@ int DirectionalShadows::MapSize(LightShadowResolution resolution) {
 std::optional<ShadowPass> DirectionalShadows::Plan(const Camera& camera) {
   Light* light = CastingLight();
   if (!light) return std::nullopt;
-  Matrix4x4 view =
-      Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(Vector3::zero, light->Transform()->Rotation(), Vector3::one).Inverse();
+  // Looking along the light as a camera looks along its +Z.
+  Matrix4x4 view = Matrix4x4::Scale({1, 1, -1}) *
+                   Matrix4x4::TRS(Vector3::zero, light->Transform()->Rotation(), Vector3::one).Inverse();
   std::array<Plane, 6> planes = camera.CalculateFrustumPlanes();
 
   // Across: what the camera sees of casters and receivers. Along: from the nearest caster in front of them to the

@@ -451,7 +451,8 @@ void GlDevice::SetShadowReading(const GlProgramCache::Builtins& b, int lightInde
   if (lightIndex < 0 || !m_shadows) return;
   UniformMatrix(b.worldToShadow, m_shadows->worldToShadow);
   if (b.shadow >= 0) {
-    glUniform4f(b.shadow, m_shadows->strength, m_shadows->depthBias, m_shadows->normalBias, m_shadows->soft ? 1.0f : 0.0f);
+    glUniform4f(b.shadow, m_shadows->strength, m_shadows->depthBias, m_shadows->normalBias,
+                m_shadows->soft ? 1.0f : 0.0f);
   }
 }
 

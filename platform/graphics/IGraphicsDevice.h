@@ -6,8 +6,8 @@
 //
 // Calls come in this shape each frame:
 //   BeginFrame
-//   per camera render: BeginCamera, RenderShadows?, SetRenderTarget, SetViewport, Clear?, then per step BeginStage and any of
-//     Draw / Clear / Blit / SetRenderTarget / SetViewport, then EndCamera
+//   per camera render: BeginCamera, RenderShadows?, SetRenderTarget, SetViewport, Clear?, then per step BeginStage
+//     and any of Draw / Clear / Blit / SetRenderTarget / SetViewport, then EndCamera
 //   blits and buffer work outside cameras may come at any point, also outside a frame (Graphics::Blit)
 //   Present (once, after the overlay slot), EndFrame
 // Render targets are always real objects: the screen is RenderTexture::ScreenTarget(). A device that keeps pixels

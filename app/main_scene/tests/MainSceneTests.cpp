@@ -30,6 +30,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/RecordingDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -290,6 +294,32 @@ TEST_F(MainSceneTest, AnAutosavedCubeComesBackAfterARestart) {
   EXPECT_NEAR(at.x, 1.5f, 1e-4f);
   EXPECT_NEAR(at.z, -2.0f, 1e-4f);
   for (const Testing::CapturedLog& log : Logs()) EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
+}
+
+// The scene's light casts soft shadows, and a new model is one of the casters of the editing view's shadow map.
+TEST_F(MainSceneTest, ANewModelCastsSoftShadowsFromTheScenesLight) {
+  VornEngine::Light* light = UIRenderSettings::Instance->directionalLight.Get();
+  ASSERT_NE(light, nullptr);
+  EXPECT_EQ(light->Shadows(), VornEngine::LightShadows::Soft);
+  EXPECT_EQ(light->ShadowStrength(), 1.0f);
+  AddCube();
+  Tick();
+  VornEngine::MeshRenderer* cube = nullptr;
+  for (auto* mesh : VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>()) {
+    if (mesh->PlykitMesh() && mesh->PlykitMesh()->Mesh().FaceCount() > 0) {
+      cube = mesh->GetComponent<VornEngine::MeshRenderer>();
+    }
+  }
+  ASSERT_NE(cube, nullptr);
+  const VornEngine::RecordedFrame* frame = Recording().LastFrame();
+  ASSERT_NE(frame, nullptr);
+  bool cast = false;
+  for (const VornEngine::RecordedCameraRender& render : frame->cameras) {
+    if (!render.shadows || render.info.camera != VornEngine::Camera::Main()) continue;
+    EXPECT_EQ(render.shadows->light, light);
+    for (const VornEngine::ShadowCaster& caster : render.shadows->casters) cast = cast || caster.renderer == cube;
+  }
+  EXPECT_TRUE(cast);
 }
 
 }  // namespace

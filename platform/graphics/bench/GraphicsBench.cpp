@@ -1,6 +1,6 @@
 // Frame costs of the GL back end on llvmpipe: a 100k-triangle "Standard" mesh drawn into a 1280 x 720 offscreen
-// target, as it stands and with every vertex replaced each frame (sculpting), and post-processing's image passes at
-// 1920 x 1080. Run with LIBGL_ALWAYS_SOFTWARE=1.
+// target, as it stands and with every vertex replaced each frame (sculpting), its shadow pass, and post-processing's
+// image passes at 1920 x 1080. Run with LIBGL_ALWAYS_SOFTWARE=1.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,15 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/CameraRenderInfo.h"
+#include "platform/graphics/DirectionalShadows.h"
 #include "platform/graphics/GlDevice.h"
 #include "platform/graphics/GraphicsDevices.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MaterialSnapshot.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/PostProcessLayer.h"
 #include "platform/graphics/PostProcessProfile.h"
 #include "platform/graphics/PostProcessVolume.h"
@@ -152,6 +156,37 @@ void GlStandardMesh100kTrianglesSculptedEachFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(GlStandardMesh100kTrianglesSculptedEachFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A camera render's shadow pass: planning the map of a Soft light (2048 texels) from the scene, then drawing the
+// 100k-triangle sheet into it; the sheet also receives.
+void GlShadowPass100kTriangles(benchmark::State& state) {
+  GlBenchEngine engine;
+  Scene scene;
+  SceneObject* sheet = SceneObject::Create("Sheet");
+  sheet->AddComponent<MeshFilter>()->SetSharedMesh(scene.mesh);
+  sheet->AddComponent<MeshRenderer>()->SetSharedMaterial(scene.material);
+  SceneObject* sun = SceneObject::Create("Shadowing sun");
+  sun->Transform()->SetRotation(Quaternion::Euler(30, 20, 0));
+  auto* light = sun->AddComponent<Light>();
+  light->SetType(LightType::Directional);
+  light->SetShadows(LightShadows::Soft);
+  SceneObject* eye = SceneObject::Create("Camera");
+  eye->Transform()->SetPosition({0, 0, -4});
+  auto* camera = eye->AddComponent<Camera>();
+  camera->SetTargetTexture(scene.target);
+  auto pass = [&] {
+    std::optional<ShadowPass> shadows = DirectionalShadows::Plan(*camera);
+    if (shadows) engine.device->RenderShadows(*shadows);
+    glFinish();
+    return shadows.has_value();
+  };
+  if (!pass()) {
+    state.SkipWithError("the sheet casts no shadow map");
+    return;
+  }
+  for (auto _ : state) pass();
+}
+BENCHMARK(GlShadowPass100kTriangles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A 1920 x 1080 camera whose picture is only its clear colour, so the figure is the passes' cost.
 struct PostProcessedView {

@@ -64,7 +64,7 @@ TEST_F(DirectionalShadowsTest, TheCameraRenderRecordsItsShadowPassBeforeItsDraws
   EXPECT_GT(pass.normalBias, 0);
   EXPECT_EQ(CasterNames(pass), (std::vector<std::string>{"Ground", "Occluder"}));
   EXPECT_EQ(pass.casters[1].cull, CullMode::Back) << "the material's own culling";
-  EXPECT_EQ(pass.casters[1].meshVersion, scene.occluder->SceneObject()->GetComponent<MeshFilter>()->SharedMesh()->Version());
+  EXPECT_EQ(pass.casters[1].meshVersion, scene.occluder->GetComponent<MeshFilter>()->SharedMesh()->Version());
 
   // Everything the camera sees lies inside the map's box.
   Matrix4x4 toMap = pass.projection * pass.view;
