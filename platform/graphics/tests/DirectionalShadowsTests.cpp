@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,8 +67,10 @@ TEST_F(DirectionalShadowsTest, TheCameraRenderRecordsItsShadowPassBeforeItsDraws
 
   // Everything the camera sees lies inside the map's box.
   Matrix4x4 toMap = pass.projection * pass.view;
-  for (const Renderer* renderer : {static_cast<Renderer*>(scene.ground), static_cast<Renderer*>(scene.occluder)}) {
-    for (const Vector3& corner : {renderer->Bounds().Min(), renderer->Bounds().Max()}) {
+  const Renderer* seen[] = {scene.ground, scene.occluder};
+  for (const Renderer* renderer : seen) {
+    const Vector3 corners[] = {renderer->Bounds().Min(), renderer->Bounds().Max()};
+    for (const Vector3& corner : corners) {
       Vector3 p = toMap.MultiplyPoint(corner);
       EXPECT_LE(std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)}), 1.0f);
     }
@@ -128,7 +129,7 @@ TEST_F(DirectionalShadowsTest, ACasterOutOfViewBetweenTheLightAndTheGroundStillC
 TEST_F(DirectionalShadowsTest, NoPassWithoutAShadowingLightAReceiverOrACaster) {
   struct Case {
     std::string name;
-    std::function<void(ShadowScene&)> change;
+    void (*change)(ShadowScene&);
   };
   const Case cases[] = {
       {"shadows none", [](ShadowScene& s) { s.light->SetShadows(LightShadows::None); }},
@@ -152,10 +153,7 @@ TEST_F(DirectionalShadowsTest, NoPassWithoutAShadowingLightAReceiverOrACaster) {
     ShadowScene scene = ShadowScene::Make(nullptr, TestMeshes::Cube());
     test.change(scene);
     EXPECT_FALSE(Render(*scene.camera).shadows.has_value());
-    for (SceneObject* object : {scene.ground->SceneObject(), scene.occluder->SceneObject(),
-                                scene.light->SceneObject(), scene.camera->SceneObject()}) {
-      SceneObject::DestroyImmediate(object);
-    }
+    scene.DestroyImmediate();
   }
 }
 

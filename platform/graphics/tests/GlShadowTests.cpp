@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "platform/engine/Color32.h"
@@ -34,7 +33,7 @@ class GlShadows : public GlPixelTest {
 TEST_F(GlShadows, ACubeOverAPlaneDarkensThePlaneOnlyWhenEverySwitchAllowsIt) {
   struct Case {
     std::string name;
-    std::function<void(ShadowScene&)> change;
+    void (*change)(ShadowScene&);
     bool darkened;
   };
   const Case cases[] = {
@@ -63,10 +62,7 @@ TEST_F(GlShadows, ACubeOverAPlaneDarkensThePlaneOnlyWhenEverySwitchAllowsIt) {
     } else {
       EXPECT_EQ(shades.shadowed, unshadowed.shadowed);
     }
-    for (SceneObject* object : {scene.ground->SceneObject(), scene.occluder->SceneObject(),
-                                scene.light->SceneObject(), scene.camera->SceneObject()}) {
-      SceneObject::DestroyImmediate(object);
-    }
+    scene.DestroyImmediate();
   }
 }
 
@@ -79,6 +75,33 @@ TEST_F(GlShadows, HalfStrengthLeavesHalfTheLightsShare) {
   int ambient = full.shadowed;
   EXPECT_NEAR(half.shadowed, ambient + (full.lit - ambient) / 2, 3);
   EXPECT_EQ(half.lit, full.lit);
+}
+
+// Across the edge of the cube's shadow (near z = 1.37 under x = 0), a hard shadow is lit or not at every pixel; a
+// soft one passes through shades in between.
+TEST_F(GlShadows, OnlySoftShadowsShadeTheEdgeInBetween) {
+  const LightShadows kinds[] = {LightShadows::Hard, LightShadows::Soft};
+  for (LightShadows kind : kinds) {
+    SCOPED_TRACE(kind == LightShadows::Soft ? "soft" : "hard");
+    RenderTexture* target = RenderTexture::Create(384, 384, 24);
+    ShadowScene scene = ShadowScene::Make(target, TestMeshes::Cube());
+    scene.light->SetShadows(kind);
+    scene.light->SetShadowResolution(LightShadowResolution::Low);
+    Shades ends = Render(scene, *target);
+    Vector3 from = scene.camera->WorldToScreenPoint({0, 0, 1.2f});
+    Vector3 to = scene.camera->WorldToScreenPoint({0, 0, 1.55f});
+    int between = 0;
+    for (int y = static_cast<int>(from.y); y <= static_cast<int>(to.y); ++y) {
+      int shade = PixelAt(*target, static_cast<int>(from.x), y).r;
+      if (shade > ends.shadowed + 2 && shade < ends.lit - 2) ++between;
+    }
+    if (kind == LightShadows::Soft) {
+      EXPECT_GT(between, 0);
+    } else {
+      EXPECT_EQ(between, 0);
+    }
+    scene.DestroyImmediate();
+  }
 }
 
 TEST_F(GlShadows, AnOpenSurfaceFacingAwayFromTheLightCastsOnlyWhenTwoSided) {

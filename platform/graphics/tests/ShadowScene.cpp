@@ -55,4 +55,11 @@ ShadowScene ShadowScene::Make(RenderTexture* target, Mesh* occluderMesh) {
   return scene;
 }
 
+void ShadowScene::DestroyImmediate() const {
+  Component* const parts[] = {ground, occluder, light, camera};
+  for (Component* part : parts) {
+    Object::DestroyImmediate(part->SceneObject());
+  }
+}
+
 }  // namespace Tavrin::Testing

@@ -24,6 +24,8 @@ struct ShadowScene {
 
   // The occluder's mesh sits with its centre at (0, 1, 0); target may be null (the screen).
   static ShadowScene Make(VornEngine::RenderTexture* target, VornEngine::Mesh* occluderMesh);
+  // Removes the scene's objects at once, so the next case starts from an empty scene.
+  void DestroyImmediate() const;
 };
 
 }  // namespace Tavrin::Testing
