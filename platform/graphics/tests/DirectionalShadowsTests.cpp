@@ -52,6 +52,7 @@ class DirectionalShadowsTest : public EngineTest {
 TEST_F(DirectionalShadowsTest, TheCameraRenderRecordsItsShadowPassBeforeItsDraws) {
   ShadowScene scene = ShadowScene::Make(nullptr, TestMeshes::Cube());
   scene.light->SetShadowBias(0.1f);
+  scene.occluder->Transform()->SetLocalScale({-1, 1, 1});  // mirrored: its front faces turn the other way
   const RecordedCameraRender& render = Render(*scene.camera);
   ASSERT_TRUE(render.shadows.has_value());
   const ShadowPass& pass = *render.shadows;
@@ -63,6 +64,8 @@ TEST_F(DirectionalShadowsTest, TheCameraRenderRecordsItsShadowPassBeforeItsDraws
   EXPECT_GT(pass.normalBias, 0);
   EXPECT_EQ(CasterNames(pass), (std::vector<std::string>{"Ground", "Occluder"}));
   EXPECT_EQ(pass.casters[1].cull, CullMode::Back) << "the material's own culling";
+  EXPECT_FALSE(pass.casters[0].flipCulling);
+  EXPECT_TRUE(pass.casters[1].flipCulling);
   EXPECT_EQ(pass.casters[1].meshVersion, scene.occluder->GetComponent<MeshFilter>()->SharedMesh()->Version());
 
   // Everything the camera sees lies inside the map's box.
