@@ -46,6 +46,15 @@ TEST_F(GlShadows, ACubeOverAPlaneDarkensThePlaneOnlyWhenEverySwitchAllowsIt) {
       {"casting off", [](ShadowScene& s) { s.occluder->SetShadowCastingMode(ShadowCastingMode::Off); }, false},
       {"receiving off", [](ShadowScene& s) { s.ground->SetReceiveShadows(false); }, false},
       {"strength 0", [](ShadowScene& s) { s.light->SetShadowStrength(0); }, false},
+      // Receivers moved towards the light past the cube (about a unit and a half along the light there).
+      {"a bias past the cube", [](ShadowScene& s) { s.light->SetShadowBias(3); }, false},
+      // 250 texels of a 512-texel map over the scene's 4.1 units: two units up the ground's normal.
+      {"a normal bias past the cube",
+       [](ShadowScene& s) {
+         s.light->SetShadowResolution(LightShadowResolution::Low);
+         s.light->SetShadowNormalBias(250);
+       },
+       false},
       {"a point light", [](ShadowScene& s) { s.light->SetType(LightType::Point); }, false},
   };
   for (const Case& test : cases) {
