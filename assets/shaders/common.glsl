@@ -80,6 +80,9 @@ vec3 TvSkyDirection(vec2 ndc) {
 
 #ifdef FRAGMENT
 layout(location = 0) out vec4 tv_FragColor;
+// The ambient term of lit surfaces, for ambient occlusion of the ambient light alone; written only where a second
+// target is bound, and (0, 0, 0, 0) from programs that do not set it.
+layout(location = 1) out vec4 tv_AmbientColor;
 
 #define TV_MAX_LIGHTS 8
 uniform int tv_LightCount;
@@ -133,6 +136,9 @@ float TvLightReach(int i, vec3 world, out vec3 toLight) {
   return reach;
 }
 
+// The share of TvLight that the ambient light gives.
+vec3 TvAmbient(vec3 albedo) { return tv_Ambient.rgb * albedo; }
+
 // Lambert diffuse plus a Blinn-Phong highlight: enough to read a shape, not physically based.
 vec3 TvLight(vec3 world, vec3 normal, vec3 albedo, float metallic, float smoothness) {
   vec3 n = normalize(normal);
@@ -140,7 +146,7 @@ vec3 TvLight(vec3 world, vec3 normal, vec3 albedo, float metallic, float smoothn
   vec3 diffuseColour = albedo * (1.0 - metallic);
   vec3 specularColour = mix(vec3(0.04), albedo, metallic);
   float power = exp2(10.0 * smoothness + 1.0);
-  vec3 lit = tv_Ambient.rgb * albedo;
+  vec3 lit = TvAmbient(albedo);
   for (int i = 0; i < tv_LightCount && i < TV_MAX_LIGHTS; ++i) {
     vec3 toLight;
     float reach = TvLightReach(i, world, toLight);

@@ -26,5 +26,6 @@ void main() {
   vec3 normal = gl_FrontFacing ? v_Normal : -v_Normal;
   vec4 albedo = _Color * texture(_MainTex, v_UV);
   tv_FragColor = vec4(TvLight(v_World, normal, albedo.rgb, 0.0, 0.0), albedo.a);
+  tv_AmbientColor = vec4(TvAmbient(albedo.rgb), albedo.a);
 }
 #endif

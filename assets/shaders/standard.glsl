@@ -57,6 +57,7 @@ void main() {
   if (!gl_FrontFacing) normal = -normal;
   float occlusion = mix(1.0, texture(_OcclusionMap, uv).g, _OcclusionStrength);
   vec3 colour = TvLight(v_World, normal, albedo.rgb, _Metallic, _Glossiness) * occlusion;
+  vec3 ambient = TvAmbient(albedo.rgb) * occlusion;
 #ifdef _EMISSION
   colour += _EmissionColor.rgb * texture(_EmissionMap, uv).rgb;
 #endif
@@ -66,7 +67,9 @@ void main() {
 #endif
 #ifdef _ALPHAPREMULTIPLY_ON
   colour *= alpha;
+  ambient *= alpha;
 #endif
   tv_FragColor = vec4(colour, alpha);
+  tv_AmbientColor = vec4(ambient, alpha);
 }
 #endif

@@ -411,6 +411,27 @@ void DeclareOwnShaders() {
           {exposure, ColorProperty("_Tint", "Tint Color"), TextureProperty("_MainTex", "Picture", "gray")});
 
   // Post-processing's image passes; PostProcessPasses sets every value from the profile before each blit.
+  const std::vector<ShaderProperty> viewDepth{
+      Hidden(TextureProperty("_MainTex", "Texture")), Hidden(TextureProperty("_CameraDepthTexture", "Depth")),
+      VectorProperty("_InverseProjection0", "Inverse Projection 0"),
+      VectorProperty("_InverseProjection1", "Inverse Projection 1"),
+      VectorProperty("_InverseProjection2", "Inverse Projection 2"),
+      VectorProperty("_InverseProjection3", "Inverse Projection 3")};
+  auto withViewDepth = [&viewDepth](std::vector<ShaderProperty> properties) {
+    properties.insert(properties.begin(), viewDepth.begin(), viewDepth.end());
+    return properties;
+  };
+  Declare("Hidden/Tavrin/PostProcess/AmbientOcclusion", kGeometry, {}, {OnTop(Opaque("post_occlusion"))},
+          withViewDepth({FloatProperty("_OcclusionRadius", "Radius", 0.25f),
+                         VectorProperty("_ProjectionScale", "Projection Scale", {1, 1, 0, 0}),
+                         Hidden(TextureProperty("_OcclusionTex", "Occlusion", "black")),
+                         Hidden(TextureProperty("_AmbientTex", "Ambient", "black")),
+                         ColorProperty("_OcclusionColor", "Color", Color::black),
+                         FloatProperty("_OcclusionIntensity", "Intensity", 0),
+                         FloatProperty("_OcclusionAmbientOnly", "Ambient Only", 1)}),
+          {"_OCCLUSION_COMPOSITE"});
+  Declare("Hidden/Tavrin/PostProcess/DepthOfField", kGeometry, {}, {OnTop(Opaque("post_depth_of_field"))},
+          withViewDepth({VectorProperty("_DepthOfFieldLens", "Lens")}));
   Declare("Hidden/Tavrin/PostProcess/Bloom", kGeometry, {}, {OnTop(Opaque("post_bloom"))},
           {Hidden(TextureProperty("_MainTex", "Texture")), Hidden(TextureProperty("_BloomBase", "Base", "black")),
            VectorProperty("_BloomThreshold", "Threshold"), FloatProperty("_BloomClamp", "Clamp", 65472),

@@ -24,6 +24,11 @@ struct CameraRenderInfo {
   bool clearColour = false;
   bool clearDepth = false;
   Color backgroundColor;                       // the colour a colour clear fills with
+  // With post-processing: the linear picture the camera draws into before the image passes and, when ambient
+  // occlusion darkens the ambient light alone, the target lit draws into the picture also write their ambient
+  // term to. Null otherwise.
+  Ref<RenderTexture> picture;
+  Ref<RenderTexture> ambient;
 };
 
 }  // namespace VornEngine

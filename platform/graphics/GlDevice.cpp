@@ -171,6 +171,8 @@ void GlDevice::BeginCamera(const CameraRenderInfo& info) {
   m_context->MakeCurrent();
   m_view = info.view;
   m_projection = info.projection;
+  m_picture = info.picture;
+  m_ambient = info.ambient;
   m_lights.clear();
   for (Light* light : Light::AllLights()) {
     if (light->IsActiveAndEnabled() && light->Type() != LightType::Area) m_lights.emplace_back(light);
@@ -180,6 +182,8 @@ void GlDevice::BeginCamera(const CameraRenderInfo& info) {
 void GlDevice::EndCamera() {
   m_view = Matrix4x4::identity;
   m_projection = Matrix4x4::identity;
+  m_picture = nullptr;
+  m_ambient = nullptr;
   m_lights.clear();
   m_shadows.reset();
 }
@@ -241,7 +245,8 @@ void GlDevice::SetViewport(const Rect& pixels) {
 
 bool GlDevice::Rebind() {
   if (!m_colour || !m_depth) return false;
-  if (!m_targets.Bind(*m_colour, *m_depth)) return false;
+  bool withAmbient = m_ambient && m_colour == m_picture && m_depth == m_picture;
+  if (!m_targets.Bind(*m_colour, *m_depth, withAmbient ? m_ambient.Get() : nullptr)) return false;
   glViewport(RoundPixel(m_viewport.x), RoundPixel(m_viewport.y), RoundPixel(m_viewport.width),
              RoundPixel(m_viewport.height));
   return true;
@@ -492,7 +497,9 @@ void GlDevice::SetMaterialValues(const GlProgramCache::Program& program, const D
 unsigned GlDevice::TextureFor(Texture* texture, const std::string& name, const Shader& shader) {
   if (auto* picture = dynamic_cast<Texture2D*>(texture)) return m_textures.Get(*picture);
   if (auto* target = dynamic_cast<RenderTexture*>(texture)) {
-    if (unsigned id = m_targets.ColourTexture(*target)) return id;
+    // The image passes read a picture's depth through this sampler.
+    unsigned id = name == "_CameraDepthTexture" ? m_targets.DepthTexture(*target) : m_targets.ColourTexture(*target);
+    if (id) return id;
   }
   int index = shader.FindPropertyIndex(name);
   return m_textures.Default(index >= 0 ? shader.Properties()[static_cast<std::size_t>(index)].defaultTexture

@@ -107,6 +107,8 @@ class GlDevice final : public IGraphicsDevice {
   Ref<RenderTexture> m_colour;
   Ref<RenderTexture> m_depth;
   Rect m_viewport;
+  Ref<RenderTexture> m_picture;  // post-processing's picture, whose lit draws also write their ambient term
+  Ref<RenderTexture> m_ambient;  // into this target
 };
 
 }  // namespace VornEngine

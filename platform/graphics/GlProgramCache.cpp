@@ -21,7 +21,12 @@ std::string StageSource(std::string_view stage, std::string_view programText, co
   for (const std::string& define : defines) text += "#define " + define + " 1\n";
   text += ShaderSources::Find("common");
   text += "\n";
+  if (stage != "FRAGMENT") return text + std::string(programText);
+  // The program's main runs inside one that first zeroes the ambient output, so programs that never set it leave
+  // nothing undefined in a second target.
+  text += "#define main tv_ProgramMain\n";
   text += programText;
+  text += "\n#undef main\nvoid main() {\n  tv_AmbientColor = vec4(0.0);\n  tv_ProgramMain();\n}\n";
   return text;
 }
 

@@ -44,6 +44,7 @@ bool Complete() { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUF
 GlTargets::~GlTargets() {
   for (auto& [id, target] : m_targets) Free(target);
   if (m_pairFramebuffer) glDeleteFramebuffers(1, &m_pairFramebuffer);
+  if (m_ambientFramebuffer) glDeleteFramebuffers(1, &m_ambientFramebuffer);
 }
 
 // ---- Syncing with the CPU store ----
@@ -133,9 +134,22 @@ void GlTargets::Resolve(Target& target) {
 
 // ---- Drawing into targets ----
 
-bool GlTargets::Bind(RenderTexture& colour, RenderTexture& depth) {
+bool GlTargets::Bind(RenderTexture& colour, RenderTexture& depth, RenderTexture* ambient) {
   Target* drawn = Sync(colour);
   if (!drawn) return false;
+  Target* ambientTarget = ambient && ambient != &colour ? Sync(*ambient) : nullptr;
+  if (ambientTarget && &depth == &colour && drawn->samples == 1 && ambientTarget->samples == 1 &&
+      ambientTarget->width == drawn->width && ambientTarget->height == drawn->height) {
+    if (!m_ambientFramebuffer) glGenFramebuffers(1, &m_ambientFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_ambientFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, drawn->colour, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, ambientTarget->colour, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, drawn->depth, 0);
+    const GLenum outputs[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    glDrawBuffers(2, outputs);
+    ambientTarget->gpuNewer = true;
+    return true;
+  }
   Target* depthTarget = &depth == &colour ? drawn : Sync(depth);
   bool pair = depthTarget && depthTarget != drawn && depthTarget->depth && depthTarget->width == drawn->width &&
               depthTarget->height == drawn->height && depthTarget->samples == 1 && drawn->samples == 1;
@@ -187,6 +201,13 @@ unsigned GlTargets::ColourTexture(RenderTexture& texture) {
   if (!target) return 0;
   Resolve(*target);
   return target->colour;
+}
+
+unsigned GlTargets::DepthTexture(RenderTexture& texture) {
+  Target* target = Sync(texture);
+  if (!target) return 0;
+  Resolve(*target);
+  return target->depth;
 }
 
 unsigned GlTargets::ResolvedFramebuffer(RenderTexture& texture) {

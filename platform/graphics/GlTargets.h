@@ -26,8 +26,9 @@ class GlTargets {
 
   // ---- Drawing into targets ----
   // Binds colour's framebuffer for drawing, with depth's depth buffer when depth is another target of the same
-  // size and sample count. False when the colour target cannot be made (nothing is bound then).
-  bool Bind(RenderTexture& colour, RenderTexture& depth);
+  // size and sample count. With ambient (single-sampled, of colour's size), drawing also writes fragment output 1
+  // into it. False when the colour target cannot be made (nothing is bound then).
+  bool Bind(RenderTexture& colour, RenderTexture& depth, RenderTexture* ambient = nullptr);
   // The bound target's GPU copy is newer than its CPU store from now on.
   void MarkDrawn(RenderTexture& target);
   // Clears the GPU copy to (0, 0, 0, 0) with depth 1, which is newer than the CPU store from then on; false when
@@ -37,6 +38,8 @@ class GlTargets {
   // ---- Reading targets ----
   // The colour texture to sample, resolved and up to date; 0 when the target cannot be made.
   unsigned ColourTexture(RenderTexture& target);
+  // The depth texture to sample (0 near to 1 far, in r), resolved; 0 when the target has no depth.
+  unsigned DepthTexture(RenderTexture& target);
   // Fills pixels from the GPU copy when it is newer; leaves them alone otherwise.
   void ReadBack(const RenderTexture& target, PixelBuffer& pixels);
   // The framebuffer holding the resolved colour, for copying to the window; 0 when it cannot be made.
@@ -64,7 +67,8 @@ class GlTargets {
   static void Free(Target& target);
 
   std::unordered_map<int, Target> m_targets;  // by instance id
-  unsigned m_pairFramebuffer = 0;  // colour of one target with the depth of another
+  unsigned m_pairFramebuffer = 0;     // colour of one target with the depth of another
+  unsigned m_ambientFramebuffer = 0;  // a target with a second colour output beside it
 };
 
 }  // namespace VornEngine

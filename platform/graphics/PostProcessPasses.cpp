@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -35,28 +37,115 @@ const T* Active(const PostProcessProfile& profile) {
 }
 
 bool HasActivePass(const PostProcessProfile& profile) {
-  return Active<Bloom>(profile) || Active<LensDistortion>(profile) || Active<ChromaticAberration>(profile) || Active<ColorGrading>(profile) ||
+  return Active<AmbientOcclusion>(profile) || Active<DepthOfField>(profile) || Active<Bloom>(profile) || Active<LensDistortion>(profile) || Active<ChromaticAberration>(profile) || Active<ColorGrading>(profile) ||
          Active<Vignette>(profile) || Active<Grain>(profile);
 }
 
-// The running engine's hidden material of a pass shader, made on first use.
-Material& PassMaterial(Ref<Material>& slot, std::string_view shaderName) {
+enum class Pass { Occlusion, DepthOfField, Bloom, Final };
+
+// The running engine's hidden material of a pass, made on first use.
+Material& PassMaterial(Pass pass) {
+  static constexpr std::string_view kShaders[] = {
+      "Hidden/Tavrin/PostProcess/AmbientOcclusion", "Hidden/Tavrin/PostProcess/DepthOfField",
+      "Hidden/Tavrin/PostProcess/Bloom", "Hidden/Tavrin/PostProcess/Final"};
+  static Ref<Material> materials[std::size(kShaders)];
+  Ref<Material>& slot = materials[static_cast<std::size_t>(pass)];
   if (!slot) {
-    Material* made = Material::Create(Shader::Find(shaderName));
+    Material* made = Material::Create(Shader::Find(kShaders[static_cast<std::size_t>(pass)]));
     made->SetHideFlags(HideFlags::HiddenAndNotSaved);
     slot = made;
   }
   return *slot.Get();
 }
 
-Material& FinalPass() {
-  static Ref<Material> material;
-  return PassMaterial(material, "Hidden/Tavrin/PostProcess/Final");
+// The intermediate passes' targets, held until the camera's passes are done.
+class PassTargets {
+ public:
+  PassTargets() = default;
+  PassTargets(const PassTargets&) = delete;
+  PassTargets& operator=(const PassTargets&) = delete;
+  ~PassTargets() {
+    for (RenderTexture* target : m_targets) RenderTexture::ReleaseTemporary(target);
+  }
+
+  RenderTexture& Make(int width, int height) {
+    RenderTexture* target = RenderTexture::GetTemporary(width, height, 0, RenderTextureFormat::ARGBHalf);
+    target->SetFilterMode(FilterMode::Bilinear);
+    m_targets.push_back(target);
+    return *target;
+  }
+
+ private:
+  std::vector<RenderTexture*> m_targets;
+};
+
+// What a pass needs to turn the picture's depth into view-space points.
+void SetViewDepth(Material& pass, const Camera& camera, RenderTexture& picture) {
+  Matrix4x4 inverse = camera.ProjectionMatrix().Inverse();
+  pass.SetTexture("_CameraDepthTexture", &picture);
+  pass.SetVector("_InverseProjection0", inverse.GetRow(0));
+  pass.SetVector("_InverseProjection1", inverse.GetRow(1));
+  pass.SetVector("_InverseProjection2", inverse.GetRow(2));
+  pass.SetVector("_InverseProjection3", inverse.GetRow(3));
 }
 
-Material& BloomPass() {
-  static Ref<Material> material;
-  return PassMaterial(material, "Hidden/Tavrin/PostProcess/Bloom");
+// How far occlusion looks, in view units, at thickness modifier 1.
+constexpr float kOcclusionRadius = 0.25f;
+
+// The occluded picture, or source itself when occlusion changes nothing.
+RenderTexture& Occlude(const AmbientOcclusion& occlusion, const Camera& camera, RenderTexture& source,
+                       RenderTexture* ambient, PassTargets& targets) {
+  static const AmbientOcclusion defaults;
+  float intensity = Resolved(occlusion.intensity, defaults.intensity.value);
+  if (intensity <= 0) return source;
+  Material& pass = PassMaterial(Pass::Occlusion);
+  SetViewDepth(pass, camera, source);
+  Matrix4x4 projection = camera.ProjectionMatrix();
+  float thickness = std::max(Resolved(occlusion.thicknessModifier, defaults.thicknessModifier.value), 0.0f);
+  pass.SetFloat("_OcclusionRadius", kOcclusionRadius * thickness);
+  pass.SetVector("_ProjectionScale", {projection.m00, projection.m11, camera.Orthographic() ? 1.0f : 0.0f, 0});
+  pass.DisableKeyword("_OCCLUSION_COMPOSITE");
+  RenderTexture& estimate = targets.Make(source.Width(), source.Height());
+  RenderLoop::BlitNow(source, estimate, &pass, -1);
+
+  bool ambientOnly = Resolved(occlusion.ambientOnly, defaults.ambientOnly.value);
+  pass.EnableKeyword("_OCCLUSION_COMPOSITE");
+  pass.SetTexture("_OcclusionTex", &estimate);
+  pass.SetTexture("_AmbientTex", ambientOnly ? ambient : nullptr);
+  pass.SetColor("_OcclusionColor", Resolved(occlusion.color, defaults.color.value));
+  pass.SetFloat("_OcclusionIntensity", intensity);
+  pass.SetFloat("_OcclusionAmbientOnly", ambientOnly ? 1.0f : 0.0f);
+  RenderTexture& occluded = targets.Make(source.Width(), source.Height());
+  RenderLoop::BlitNow(source, occluded, &pass, -1);
+  pass.SetTexture("_OcclusionTex", nullptr);
+  pass.SetTexture("_AmbientTex", nullptr);
+  return occluded;
+}
+
+// The largest blur radius of each kernel size, in pixels of a 1080-line picture.
+constexpr float kLargestBlur[] = {8, 12, 16, 22};
+constexpr float kFrameHeight = 0.024f;  // metres: the thin lens's film is 24 mm high
+
+// The picture blurred away from the focal plane.
+RenderTexture& Defocus(const DepthOfField& field, const Camera& camera, RenderTexture& depth, RenderTexture& source,
+                       PassTargets& targets) {
+  static const DepthOfField defaults;
+  float focus = std::max(Resolved(field.focusDistance, defaults.focusDistance.value), 1e-3f);
+  float aperture = std::max(Resolved(field.aperture, defaults.aperture.value), 0.05f);
+  float focal = std::max(Resolved(field.focalLength, defaults.focalLength.value), 1.0f) * 0.001f;
+  int kernel = std::clamp(static_cast<int>(Resolved(field.kernelSize, defaults.kernelSize.value)), 0, 3);
+  float height = static_cast<float>(source.Height());
+  float largest = kLargestBlur[kernel] * height / 1080;
+  // Thin lens: the circle's diameter on the film is (f^2 / N) |z - s| / (z (s - f)); a focus inside the focal
+  // length blurs everything as far as the kernel allows.
+  float beyondFocal = focus - focal;
+  float perUnit = beyondFocal > 0 ? 0.5f * focal * focal / (aperture * beyondFocal) / kFrameHeight * height : largest * 1e6f;
+  Material& pass = PassMaterial(Pass::DepthOfField);
+  SetViewDepth(pass, camera, depth);
+  pass.SetVector("_DepthOfFieldLens", {focus, perUnit, largest, 0});
+  RenderTexture& blurred = targets.Make(source.Width(), source.Height());
+  RenderLoop::BlitNow(source, blurred, &pass, -1);
+  return blurred;
 }
 
 // Bloom's pyramid, held until the final pass has read its top level.
@@ -70,7 +159,7 @@ class BloomPyramid {
   RenderTexture* Build(const Bloom& bloom, RenderTexture& source) {
     static const Bloom defaults;
     if (Resolved(bloom.intensity, defaults.intensity.value) <= 0) return nullptr;
-    Material& pass = BloomPass();
+    Material& pass = PassMaterial(Pass::Bloom);
     float threshold = std::max(Resolved(bloom.threshold, defaults.threshold.value), 0.0f);
     float knee = threshold * std::clamp(Resolved(bloom.softKnee, defaults.softKnee.value), 0.0f, 1.0f) + 1e-5f;
     pass.SetVector("_BloomThreshold", {threshold, threshold - knee, 2 * knee, 0.25f / knee});
@@ -107,7 +196,7 @@ class BloomPyramid {
     RenderTexture* level = RenderTexture::GetTemporary(width, height, 0, RenderTextureFormat::ARGBHalf);
     level->SetFilterMode(FilterMode::Bilinear);
     m_levels.push_back(level);
-    RenderLoop::BlitNow(from, *level, &BloomPass(), -1);
+    RenderLoop::BlitNow(from, *level, &PassMaterial(Pass::Bloom), -1);
     return level;
   }
 
@@ -199,18 +288,34 @@ PostProcessProfile* PostProcessPasses::ProfileFor(const Camera& camera) {
   return nullptr;
 }
 
-void PostProcessPasses::Run(const PostProcessProfile& profile, RenderTexture& source, RenderTexture& destination) {
+bool PostProcessPasses::OccludesAmbientOnly(const PostProcessProfile& profile) {
+  static const AmbientOcclusion defaults;
+  const AmbientOcclusion* occlusion = Active<AmbientOcclusion>(profile);
+  return occlusion && Resolved(occlusion->intensity, defaults.intensity.value) > 0 &&
+         Resolved(occlusion->ambientOnly, defaults.ambientOnly.value);
+}
+
+void PostProcessPasses::Run(const PostProcessProfile& profile, const Camera& camera, RenderTexture& picture,
+                            RenderTexture* ambient, RenderTexture& destination) {
+  PassTargets targets;
+  RenderTexture* source = &picture;
+  if (const AmbientOcclusion* occlusion = Active<AmbientOcclusion>(profile)) {
+    source = &Occlude(*occlusion, camera, *source, ambient, targets);
+  }
+  if (const DepthOfField* field = Active<DepthOfField>(profile)) {
+    source = &Defocus(*field, camera, picture, *source, targets);
+  }
   BloomPyramid bloom;
   const Bloom* bloomSettings = Active<Bloom>(profile);
-  RenderTexture* blurred = bloomSettings ? bloom.Build(*bloomSettings, source) : nullptr;
-  Material& pass = FinalPass();
+  RenderTexture* blurred = bloomSettings ? bloom.Build(*bloomSettings, *source) : nullptr;
+  Material& pass = PassMaterial(Pass::Final);
   SetBloom(pass, bloomSettings, blurred);
   SetLensDistortion(pass, Active<LensDistortion>(profile));
   SetChromaticAberration(pass, Active<ChromaticAberration>(profile));
   SetColorGrading(pass, Active<ColorGrading>(profile));
   SetVignette(pass, Active<Vignette>(profile));
   SetGrain(pass, Active<Grain>(profile));
-  RenderLoop::BlitNow(source, destination, &pass, -1);
+  RenderLoop::BlitNow(*source, destination, &pass, -1);
 }
 
 }  // namespace VornEngine

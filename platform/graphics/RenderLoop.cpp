@@ -442,6 +442,12 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
   RenderTexture* picture =
       postProcess ? RenderTexture::GetTemporary(target.Width(), target.Height(), 24, RenderTextureFormat::ARGBHalf)
                   : nullptr;
+  RenderTexture* ambient = postProcess && PostProcessPasses::OccludesAmbientOnly(*postProcess)
+                               ? RenderTexture::GetTemporary(target.Width(), target.Height(), 0,
+                                                             RenderTextureFormat::ARGBHalf)
+                               : nullptr;
+  info.picture = picture;
+  info.ambient = ambient;
   RenderTexture& drawn = picture ? *picture : target;
   CameraPass pass;
   pass.camera = &camera;
@@ -500,7 +506,7 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
   RunBuffers(pass, CameraEvent::BeforeImageEffects, RenderStage::BeforeImageEffects);
   device.BeginStage(RenderStage::ImageEffects);
   if (picture) {
-    PostProcessPasses::Run(*postProcess, *picture, target);
+    PostProcessPasses::Run(*postProcess, camera, *picture, ambient, target);
     pass.cameraTarget = &target;
     Bind(pass, target, target, info.viewport);
   }
@@ -512,6 +518,7 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
 
   while (!pass.temporaries.empty()) ReleaseTemporary(pass, pass.temporaries.begin()->first);
   RenderTexture::ReleaseTemporary(picture);
+  RenderTexture::ReleaseTemporary(ambient);
   device.EndCamera();
   stack.pop_back();
   // A camera rendered from another's callback hands the device back to the outer render as it was.

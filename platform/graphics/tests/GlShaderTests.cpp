@@ -27,7 +27,9 @@ const std::vector<std::string> kDeclaredShaders{
     "Arbelt/DeDudaziv/FacePicker", "Arbelt/DeDudaziv/VertexPicker", "Arbelt/DeDudaziv/EdgePicker",
     "Arbelt/DeDudaziv/FaceHighlight", "Arbelt/DaRevadi/TimelineGrid", "Hidden/Tavrin/VertexColor", "Tavrin/Grid",
     "Tavrin/Sprite", "Tavrin/DepthMask", "Tavrin/Skybox/Plain", "Tavrin/Skybox/SingleColor",
-    "Tavrin/Skybox/TwoColorGradient", "Tavrin/Skybox/ThreeColorGradient", "Tavrin/Skybox/Picture"};
+    "Tavrin/Skybox/TwoColorGradient", "Tavrin/Skybox/ThreeColorGradient", "Tavrin/Skybox/Picture",
+    "Hidden/Tavrin/PostProcess/AmbientOcclusion", "Hidden/Tavrin/PostProcess/DepthOfField",
+    "Hidden/Tavrin/PostProcess/Bloom", "Hidden/Tavrin/PostProcess/Final"};
 
 TEST_F(GlShaderTest, EveryDeclaredShaderCompilesAndLinksAloneAndWithAllItsKeywords) {
   std::vector<std::string> failures = Device().CheckEveryShader(kDeclaredShaders);

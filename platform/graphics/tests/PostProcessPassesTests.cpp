@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
@@ -24,6 +26,7 @@
 #include "platform/graphics/PostProcessProfile.h"
 #include "platform/graphics/PostProcessVolume.h"
 #include "platform/graphics/RecordingDevice.h"
+#include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/tests/GlPixelTest.h"
 #include "testing/EngineTest.h"
@@ -154,6 +157,55 @@ TEST_F(PostProcessRecording, BloomBuildsAPyramidAsDeepAsItsDiffusionBeforeTheFin
   EXPECT_FLOAT_EQ(final.floats.at("_BloomIntensity"), 2);
 }
 
+TEST_F(PostProcessRecording, OcclusionThenDepthOfFieldThenBloomThenTheFinalPassWithTheirValues) {
+  RenderTexture* target = RenderTexture::Create(64, 54, 24);
+  PostProcessedCamera scene(target);
+  AmbientOcclusion* occlusion = scene.profile->AddSettings<AmbientOcclusion>();
+  occlusion->intensity = {true, 1.5f};
+  occlusion->thicknessModifier = {true, 4};
+  DepthOfField* field = scene.profile->AddSettings<DepthOfField>();
+  field->kernelSize = {true, KernelSize::VeryLarge};
+  field->focusDistance = {false, 3};  // not overridden: the default 10 applies
+  scene.profile->AddSettings<Bloom>()->intensity = {true, 1};
+  scene.camera->Render();
+
+  const RecordedCameraRender& render = LastRender();
+  RenderTexture* picture = render.info.picture.Get();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(render.info.ambient.Get(), nullptr) << "ambient-only is the default";
+  EXPECT_EQ(render.info.ambient->Format(), RenderTextureFormat::ARGBHalf);
+  const std::vector<RecordedBlit>& blits = render.blits;
+  ASSERT_GE(blits.size(), 5u);
+  const MaterialSnapshot& estimate = blits[0].material->values;
+  const MaterialSnapshot& composite = blits[1].material->values;
+  const MaterialSnapshot& defocus = blits[2].material->values;
+  EXPECT_EQ(estimate.shaderName, "Hidden/Tavrin/PostProcess/AmbientOcclusion");
+  EXPECT_EQ(estimate.textures.at("_CameraDepthTexture").Get(), picture);
+  EXPECT_FLOAT_EQ(estimate.floats.at("_OcclusionRadius"), 0.25f * 4);
+  EXPECT_TRUE(std::count(composite.keywords.begin(), composite.keywords.end(), "_OCCLUSION_COMPOSITE"));
+  EXPECT_EQ(composite.textures.at("_OcclusionTex").Get(), blits[0].destination.Get());
+  EXPECT_EQ(composite.textures.at("_AmbientTex").Get(), render.info.ambient.Get());
+  EXPECT_FLOAT_EQ(composite.floats.at("_OcclusionIntensity"), 1.5f);
+  EXPECT_EQ(defocus.shaderName, "Hidden/Tavrin/PostProcess/DepthOfField");
+  EXPECT_EQ(blits[2].source.Get(), blits[1].destination.Get());
+  EXPECT_EQ(defocus.textures.at("_CameraDepthTexture").Get(), picture);
+  EXPECT_FLOAT_EQ(defocus.vectors.at("_DepthOfFieldLens").x, 10);
+  EXPECT_FLOAT_EQ(defocus.vectors.at("_DepthOfFieldLens").z, 22.0f * 54 / 1080);
+  EXPECT_EQ(blits[3].material->values.shaderName, "Hidden/Tavrin/PostProcess/Bloom");
+  EXPECT_EQ(blits[3].source.Get(), blits[2].destination.Get());
+  EXPECT_EQ(blits.back().material->values.shaderName, kFinalPass);
+  EXPECT_EQ(blits.back().source.Get(), blits[2].destination.Get());
+
+  // Occlusion of the whole picture needs no ambient target; at intensity 0 it runs no pass at all.
+  occlusion->ambientOnly = {true, false};
+  scene.camera->Render();
+  EXPECT_EQ(LastRender().info.ambient.Get(), nullptr);
+  EXPECT_EQ(LastRender().blits[1].material->values.floats.at("_OcclusionAmbientOnly"), 0);
+  occlusion->intensity = {true, 0};
+  scene.camera->Render();
+  EXPECT_EQ(LastRender().blits[0].material->values.shaderName, "Hidden/Tavrin/PostProcess/DepthOfField");
+}
+
 TEST_F(PostProcessRecording, WithoutAnEnabledLayerVolumeOrEffectNoPassRuns) {
   struct Case {
     std::string name;
@@ -212,6 +264,8 @@ TEST_F(PostProcessPixels, EachEffectAtZeroLeavesThePictureUnchanged) {
       {"lens distortion", [](PostProcessedCamera& s) { s.profile->AddSettings<LensDistortion>(); }},
       {"chromatic aberration", [](PostProcessedCamera& s) { s.profile->AddSettings<ChromaticAberration>(); }},
       {"grain", [](PostProcessedCamera& s) { s.profile->AddSettings<Grain>(); }},
+      {"ambient occlusion", [](PostProcessedCamera& s) { s.profile->AddSettings<AmbientOcclusion>(); }},
+      {"depth of field", [](PostProcessedCamera& s) { s.profile->AddSettings<DepthOfField>(); }},
   };
   const Color background(0.2f, 0.6f, 0.4f, 1);
   const Color32 expected = background;
@@ -435,6 +489,145 @@ TEST_F(SamplingPixels, BloomSpreadsOnlyFromPixelsAboveTheThreshold) {
   bloom->anamorphicRatio = {true, 0};
   bloom->clamp = {true, 0};  // nothing left to spread
   EXPECT_EQ(GlowOutside(2), std::make_pair(0, 0));
+}
+
+// A floor meeting a wall in front of the camera, both white "Standard".
+class OcclusionPixels : public GlPixelTest {
+ protected:
+  static constexpr int kSize = 64;
+
+  void SetUp() override {
+    GlPixelTest::SetUp();
+    Material* white = MaterialOf("Standard (Double Sided)");
+    white->SetColor("_Color", Color::white);
+    AddQuad({-2, 0, 0}, {-2, 0, 4}, {2, 0, 4}, {2, 0, 0}, *white);  // the floor, facing up
+    AddQuad({-2, 0, 2}, {-2, 3, 2}, {2, 3, 2}, {2, 0, 2}, *white);  // the wall, facing the camera
+    target = RenderTexture::Create(kSize, kSize, 24);
+    scene = std::make_unique<PostProcessedCamera>(target, Color::black);
+    scene->camera->Transform()->SetPosition({0, 1.5f, -1});
+    scene->camera->Transform()->LookAt({0, 0.4f, 1.8f});
+    occlusion = scene->profile->AddSettings<AmbientOcclusion>();
+    occlusion->intensity = {true, 2};
+  }
+
+  static void AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Material& material) {
+    Mesh* mesh = Mesh::Create();
+    mesh->SetVertices({a, b, c, d});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    mesh->RecalculateNormals();
+    SceneObject* object = SceneObject::Create("Quad");
+    object->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    object->AddComponent<MeshRenderer>()->SetSharedMaterial(&material);
+  }
+
+  // The green level where a world point shows, with occlusion on and off.
+  std::pair<int, int> WithAndWithout(const Vector3& world) {
+    Vector3 screen = scene->camera->WorldToScreenPoint(world);
+    int x = static_cast<int>(screen.x), y = static_cast<int>(screen.y);
+    occlusion->enabled = true;
+    scene->camera->Render();
+    int with = PixelAt(*target, x, y).g;
+    occlusion->enabled = false;
+    scene->camera->Render();
+    return {with, PixelAt(*target, x, y).g};
+  }
+
+  const Vector3 corner{0, 0.05f, 1.95f};  // on the floor against the wall
+  const Vector3 openFloor{0, 0, 0.9f};    // far from the wall
+  RenderTexture* target = nullptr;
+  std::unique_ptr<PostProcessedCamera> scene;
+  AmbientOcclusion* occlusion = nullptr;
+};
+
+TEST_F(OcclusionPixels, OcclusionDarkensACornerAndSparesDirectLightWhenAmbientOnly) {
+  // Ambient light alone: the corner darkens, open floor stays as it was.
+  RenderSettings::SetAmbientLight(Color(0.5f, 0.5f, 0.5f, 1));
+  RenderSettings::SetAmbientIntensity(1);
+  auto [cornerWith, cornerWithout] = WithAndWithout(corner);
+  EXPECT_LT(cornerWith, cornerWithout * 0.85);
+  auto [openWith, openWithout] = WithAndWithout(openFloor);
+  EXPECT_NEAR(openWith, openWithout, 4);
+
+  // Direct light alone: ambient-only occlusion leaves it, occlusion of the whole picture darkens it.
+  RenderSettings::SetAmbientLight(Color::black);
+  SceneObject* sun = SceneObject::Create("Sun");
+  sun->Transform()->SetRotation(Quaternion::Euler(60, 0, 0));
+  Light* light = sun->AddComponent<Light>();
+  light->SetType(LightType::Directional);
+  light->SetIntensity(0.5f);
+  auto [litWith, litWithout] = WithAndWithout(corner);
+  EXPECT_GT(litWithout, 40);
+  EXPECT_NEAR(litWith, litWithout, 1);
+  occlusion->ambientOnly = {true, false};
+  auto [wholeWith, wholeWithout] = WithAndWithout(corner);
+  EXPECT_LT(wholeWith, wholeWithout * 0.85);
+
+  // Towards its colour: a red occlusion colour keeps red where green and blue fall.
+  occlusion->color = {true, Color::red};
+  occlusion->enabled = true;
+  scene->camera->Render();
+  Vector3 screen = scene->camera->WorldToScreenPoint(corner);
+  Color32 tinted = PixelAt(*target, static_cast<int>(screen.x), static_cast<int>(screen.y));
+  EXPECT_GT(tinted.r, tinted.g + 20);
+}
+
+// A square near the camera on the left and a larger one far away on the right, both white on black.
+class FocusPixels : public GlPixelTest {
+ protected:
+  static constexpr int kWidth = 128;
+  static constexpr int kHeight = 216;  // tall enough for a blur of several pixels
+
+  void SetUp() override {
+    GlPixelTest::SetUp();
+    Material* white = MaterialOf("Hidden/QvCommon/UnlitColor");
+    white->SetColor("_Color", Color::white);
+    AddSquare(-1.0f, -0.2f, 1, 0, *white);  // at distance 4 from the camera
+    AddSquare(1.0f, 5.0f, 5, 16, *white);   // at distance 20
+    target = RenderTexture::Create(kWidth, kHeight, 24);
+    scene = std::make_unique<PostProcessedCamera>(target, Color::black);
+    field = scene->profile->AddSettings<DepthOfField>();
+    field->aperture = {true, 1.4f};
+    field->focalLength = {true, 200};
+    field->kernelSize = {true, KernelSize::VeryLarge};
+  }
+
+  static void AddSquare(float left, float right, float halfHeight, float z, Material& material) {
+    Mesh* mesh = Mesh::Create();
+    mesh->SetVertices({{left, -halfHeight, z}, {left, halfHeight, z}, {right, halfHeight, z}, {right, -halfHeight, z}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    SceneObject* object = SceneObject::Create("Square");
+    object->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    object->AddComponent<MeshRenderer>()->SetSharedMaterial(&material);
+  }
+
+  // Pixels of the middle row between black and white, on the left and the right half.
+  std::pair<int, int> SoftPixels(float focus) {
+    field->focusDistance = {true, focus};
+    scene->camera->Render();
+    int left = 0, right = 0;
+    for (int x = 0; x < kWidth; ++x) {
+      int g = PixelAt(*target, x, kHeight / 2).g;
+      if (g > 20 && g < 235) ++(x < kWidth / 2 ? left : right);
+    }
+    return {left, right};
+  }
+
+  RenderTexture* target = nullptr;
+  std::unique_ptr<PostProcessedCamera> scene;
+  DepthOfField* field = nullptr;
+};
+
+TEST_F(FocusPixels, FocusKeepsTheFocalPlaneSharp) {
+  auto [nearSharp, farBlurred] = SoftPixels(4);
+  EXPECT_LE(nearSharp, 1);
+  EXPECT_GE(farBlurred, 4);
+  auto [nearBlurred, farSharp] = SoftPixels(20);
+  EXPECT_GE(nearBlurred, 4);
+  EXPECT_LE(farSharp, 1);
+
+  // A smaller kernel caps the blur sooner.
+  field->kernelSize = {true, KernelSize::Small};
+  EXPECT_LT(SoftPixels(4).second, farBlurred);
 }
 
 class GrainPixels : public GlPixelTest {
