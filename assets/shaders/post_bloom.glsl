@@ -8,8 +8,6 @@ uniform sampler2D _MainTex;
 uniform sampler2D _BloomBase;     // the upsampling step's larger level
 uniform vec4 _BloomThreshold;     // x threshold, y threshold - knee, z 2 knee, w 0.25 / knee
 uniform float _BloomClamp;
-uniform float _BloomStep;         // 0 bright-pass, 1 down, 2 up
-uniform float _BloomFast;
 
 vec3 Tap(vec2 uv) { return min(texture(_MainTex, uv).rgb, vec3(_BloomClamp)); }
 
@@ -17,18 +15,21 @@ vec3 Down(vec2 uv) {
   vec2 t = 1.0 / vec2(textureSize(_MainTex, 0));
   vec3 box = Tap(uv + t * vec2(-1.0, -1.0)) + Tap(uv + t * vec2(1.0, -1.0)) + Tap(uv + t * vec2(-1.0, 1.0)) +
              Tap(uv + t * vec2(1.0, 1.0));
-  if (_BloomFast > 0.5) return box * 0.25;
+#ifdef _BLOOM_FAST
+  return box * 0.25;
+#else
   vec3 cross = Tap(uv + t * vec2(-2.0, 0.0)) + Tap(uv + t * vec2(2.0, 0.0)) + Tap(uv + t * vec2(0.0, -2.0)) +
                Tap(uv + t * vec2(0.0, 2.0));
   return box * 0.125 + Tap(uv) * 0.25 + cross * 0.0625;
+#endif
 }
 
 vec3 Up(vec2 uv) {
   vec2 t = 1.0 / vec2(textureSize(_MainTex, 0));
-  if (_BloomFast > 0.5) {
-    return (Tap(uv + t * vec2(-0.5, -0.5)) + Tap(uv + t * vec2(0.5, -0.5)) + Tap(uv + t * vec2(-0.5, 0.5)) +
-            Tap(uv + t * vec2(0.5, 0.5))) * 0.25;
-  }
+#ifdef _BLOOM_FAST
+  return (Tap(uv + t * vec2(-0.5, -0.5)) + Tap(uv + t * vec2(0.5, -0.5)) + Tap(uv + t * vec2(-0.5, 0.5)) +
+          Tap(uv + t * vec2(0.5, 0.5))) * 0.25;
+#else
   vec3 sum = vec3(0.0);
   for (int y = -1; y <= 1; ++y) {
     for (int x = -1; x <= 1; ++x) {
@@ -37,6 +38,7 @@ vec3 Up(vec2 uv) {
     }
   }
   return sum;
+#endif
 }
 
 vec3 BrightPass(vec3 colour) {
@@ -47,15 +49,15 @@ vec3 BrightPass(vec3 colour) {
   return colour * share;
 }
 
+// The step is chosen by keyword (bright-pass without one), so each compiles to its own taps alone.
 void main() {
-  vec3 colour;
-  if (_BloomStep < 0.5) {
-    colour = BrightPass(Down(v_UV));
-  } else if (_BloomStep < 1.5) {
-    colour = Down(v_UV);
-  } else {
-    colour = Up(v_UV) + texture(_BloomBase, v_UV).rgb;
-  }
+#if defined(_BLOOM_UP)
+  vec3 colour = Up(v_UV) + texture(_BloomBase, v_UV).rgb;
+#elif defined(_BLOOM_DOWN)
+  vec3 colour = Down(v_UV);
+#else
+  vec3 colour = BrightPass(Down(v_UV));
+#endif
   tv_FragColor = vec4(colour, 1.0);
 }
 #endif

@@ -135,13 +135,30 @@ vec3 AddGrain(vec3 colour) {
   return max(colour + noise * _GrainIntensity * fade, vec3(0.0));
 }
 
+// Each step is compiled in only when the profile holds its effect.
 void main() {
-  vec2 uv = Distort(v_UV);
-  vec4 colour = vec4(SampleWithAberration(uv), texture(_MainTex, uv).a);
+  vec2 uv = v_UV;
+#ifdef _LENS_DISTORTION
+  uv = Distort(uv);
+#endif
+  vec4 colour = texture(_MainTex, uv);
+#ifdef _CHROMATIC_ABERRATION
+  colour.rgb = SampleWithAberration(uv);
+#endif
+#ifdef _BLOOM
   colour.rgb += texture(_BloomTex, uv).rgb * _BloomIntensity * _BloomColor.rgb;
+#endif
+#ifdef _COLOR_GRADING
   colour.rgb = Grade(colour.rgb);
+#else
+  colour.rgb = clamp(colour.rgb, 0.0, 1.0);
+#endif
+#ifdef _VIGNETTE
   colour.rgb = mix(_VignetteColor.rgb, colour.rgb, VignetteFactor(v_UV));
+#endif
+#ifdef _GRAIN
   colour.rgb = AddGrain(colour.rgb);
+#endif
   tv_FragColor = colour;
 }
 #endif

@@ -435,7 +435,8 @@ void DeclareOwnShaders() {
   Declare("Hidden/Tavrin/PostProcess/Bloom", kGeometry, {}, {OnTop(Opaque("post_bloom"))},
           {Hidden(TextureProperty("_MainTex", "Texture")), Hidden(TextureProperty("_BloomBase", "Base", "black")),
            VectorProperty("_BloomThreshold", "Threshold"), FloatProperty("_BloomClamp", "Clamp", 65472),
-           FloatProperty("_BloomStep", "Step", 0), FloatProperty("_BloomFast", "Fast", 0)});
+},
+          {"_BLOOM_DOWN", "_BLOOM_UP", "_BLOOM_FAST"});
   Declare("Hidden/Tavrin/PostProcess/Final", kGeometry, {}, {OnTop(Opaque("post_final"))},
           {Hidden(TextureProperty("_MainTex", "Texture")),
            VectorProperty("_DistortionAmount", "Distortion", {0, 1, 1, 1}),
@@ -452,7 +453,8 @@ void DeclareOwnShaders() {
            FloatProperty("_VignetteRoundness", "Roundness", 1), FloatProperty("_VignetteRounded", "Rounded", 0),
            FloatProperty("_GrainIntensity", "Grain", 0), FloatProperty("_GrainSize", "Grain Size", 1),
            FloatProperty("_GrainColored", "Colored Grain", 1), FloatProperty("_GrainLuminance", "Luminance", 0.8f),
-           FloatProperty("_GrainFrame", "Frame", 0)});
+           FloatProperty("_GrainFrame", "Frame", 0)},
+          {"_BLOOM", "_LENS_DISTORTION", "_CHROMATIC_ABERRATION", "_COLOR_GRADING", "_VIGNETTE", "_GRAIN"});
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ bool HasActivePass(const PostProcessProfile& profile) {
          Active<Vignette>(profile) || Active<Grain>(profile);
 }
 
+void SetKeyword(Material& pass, std::string_view keyword, bool on) {
+  if (on) {
+    pass.EnableKeyword(keyword);
+  } else {
+    pass.DisableKeyword(keyword);
+  }
+}
+
 enum class Pass { Occlusion, DepthOfField, Bloom, Final };
 
 // The running engine's hidden material of a pass, made on first use.
@@ -104,12 +112,12 @@ RenderTexture& Occlude(const AmbientOcclusion& occlusion, const Camera& camera, 
   float thickness = std::max(Resolved(occlusion.thicknessModifier, defaults.thicknessModifier.value), 0.0f);
   pass.SetFloat("_OcclusionRadius", kOcclusionRadius * thickness);
   pass.SetVector("_ProjectionScale", {projection.m00, projection.m11, camera.Orthographic() ? 1.0f : 0.0f, 0});
-  pass.DisableKeyword("_OCCLUSION_COMPOSITE");
+  SetKeyword(pass, "_OCCLUSION_COMPOSITE", false);
   RenderTexture& estimate = targets.Make(source.Width(), source.Height());
   RenderLoop::BlitNow(source, estimate, &pass, -1);
 
   bool ambientOnly = Resolved(occlusion.ambientOnly, defaults.ambientOnly.value);
-  pass.EnableKeyword("_OCCLUSION_COMPOSITE");
+  SetKeyword(pass, "_OCCLUSION_COMPOSITE", true);
   pass.SetTexture("_OcclusionTex", &estimate);
   pass.SetTexture("_AmbientTex", ambientOnly ? ambient : nullptr);
   pass.SetColor("_OcclusionColor", Resolved(occlusion.color, defaults.color.value));
@@ -164,7 +172,7 @@ class BloomPyramid {
     float knee = threshold * std::clamp(Resolved(bloom.softKnee, defaults.softKnee.value), 0.0f, 1.0f) + 1e-5f;
     pass.SetVector("_BloomThreshold", {threshold, threshold - knee, 2 * knee, 0.25f / knee});
     pass.SetFloat("_BloomClamp", std::max(Resolved(bloom.clamp, defaults.clamp.value), 0.0f));
-    pass.SetFloat("_BloomFast", Resolved(bloom.fastMode, defaults.fastMode.value) ? 1.0f : 0.0f);
+    SetKeyword(pass, "_BLOOM_FAST", Resolved(bloom.fastMode, defaults.fastMode.value));
     // Anamorphic: fewer texels across the stretched axis widen the blur along it.
     float ratio = std::clamp(Resolved(bloom.anamorphicRatio, defaults.anamorphicRatio.value), -1.0f, 1.0f);
     int width = std::max(1, static_cast<int>(source.Width() / (2 * (1 + std::max(ratio, 0.0f)))));
@@ -174,14 +182,16 @@ class BloomPyramid {
     std::vector<RenderTexture*> down;
     Texture* from = &source;
     for (int level = 0; level < levels && width >= 2 && height >= 2; ++level) {
-      pass.SetFloat("_BloomStep", level == 0 ? 0.0f : 1.0f);
+      SetKeyword(pass, "_BLOOM_DOWN", level > 0);
+      SetKeyword(pass, "_BLOOM_UP", false);
       down.push_back(Step(*from, width, height));
       from = down.back();
       width /= 2;
       height /= 2;
     }
     if (down.empty()) return nullptr;
-    pass.SetFloat("_BloomStep", 2);
+    SetKeyword(pass, "_BLOOM_DOWN", false);
+    SetKeyword(pass, "_BLOOM_UP", true);
     RenderTexture* up = down.back();
     for (auto level = down.rbegin() + 1; level != down.rend(); ++level) {
       pass.SetTexture("_BloomBase", *level);
@@ -309,6 +319,14 @@ void PostProcessPasses::Run(const PostProcessProfile& profile, const Camera& cam
   const Bloom* bloomSettings = Active<Bloom>(profile);
   RenderTexture* blurred = bloomSettings ? bloom.Build(*bloomSettings, *source) : nullptr;
   Material& pass = PassMaterial(Pass::Final);
+  // Each step the profile leaves out is compiled out of the final pass: on a software rasteriser every step costs
+  // its full price even at strength 0.
+  SetKeyword(pass, "_BLOOM", blurred != nullptr);
+  SetKeyword(pass, "_LENS_DISTORTION", Active<LensDistortion>(profile) != nullptr);
+  SetKeyword(pass, "_CHROMATIC_ABERRATION", Active<ChromaticAberration>(profile) != nullptr);
+  SetKeyword(pass, "_COLOR_GRADING", Active<ColorGrading>(profile) != nullptr);
+  SetKeyword(pass, "_VIGNETTE", Active<Vignette>(profile) != nullptr);
+  SetKeyword(pass, "_GRAIN", Active<Grain>(profile) != nullptr);
   SetBloom(pass, bloomSettings, blurred);
   SetLensDistortion(pass, Active<LensDistortion>(profile));
   SetChromaticAberration(pass, Active<ChromaticAberration>(profile));

@@ -144,12 +144,14 @@ TEST_F(PostProcessRecording, BloomBuildsAPyramidAsDeepAsItsDiffusionBeforeTheFin
   const std::vector<RecordedBlit>& blits = LastRender().blits;
   ASSERT_EQ(blits.size(), 6u);  // bright-pass, two downs, two ups, final
   const int expectedWidths[] = {32, 16, 8, 16, 32, 64};
-  const float expectedSteps[] = {0, 1, 1, 2, 2};
+  const std::string expectedSteps[] = {"", "_BLOOM_DOWN", "_BLOOM_DOWN", "_BLOOM_UP", "_BLOOM_UP"};
   for (std::size_t i = 0; i < blits.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(blits[i].destination->Width(), expectedWidths[i]);
     if (i < 5) {
-      EXPECT_FLOAT_EQ(blits[i].material->values.floats.at("_BloomStep"), expectedSteps[i]);
+      std::vector<std::string> expected;
+      if (!expectedSteps[i].empty()) expected.push_back(expectedSteps[i]);
+      EXPECT_EQ(blits[i].material->values.keywords, expected);
     }
   }
   const MaterialSnapshot& final = blits[5].material->values;
