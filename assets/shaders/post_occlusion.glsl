@@ -1,6 +1,6 @@
-// Ambient occlusion in two steps over the camera's depth: the estimate (how much of the hemisphere above each
-// point nearby surfaces cover, from depth and the normals it gives), then the composite that smooths the estimate
-// and moves occluded pixels towards the occlusion colour, or only their ambient share.
+// Ambient occlusion in two steps over the camera's depth: the estimate at half size (how much of the hemisphere
+// above each point nearby surfaces cover, from depth and the normals it gives), then the composite that smooths
+// the estimate and moves occluded pixels towards the occlusion colour, or only their ambient share.
 #include "shared/full_target_quad.glsl"
 #include "shared/view_depth.glsl"
 
@@ -29,9 +29,8 @@ vec3 ViewNormal(vec2 uv, vec3 p) {
 const int kSamples = 12;
 
 float Estimate(vec2 uv) {
-  float depth = SceneDepth(uv);
-  if (depth >= 1.0) return 0.0;
-  vec3 p = ViewPoint(uv, depth);
+  if (SceneDepth(uv) >= 1.0) return 0.0;
+  vec3 p = ViewPoint(uv);
   vec3 n = ViewNormal(uv, p);
   float radius = max(_OcclusionRadius, 1e-4);
   vec2 reach = radius * _ProjectionScale.xy * 0.5 / (_ProjectionScale.z > 0.5 ? 1.0 : max(-p.z, 1e-4));
@@ -55,12 +54,13 @@ void main() { tv_FragColor = vec4(Estimate(v_UV), 0.0, 0.0, 1.0); }
 #else
 void main() {
   vec4 colour = texture(_MainTex, v_UV);
-  vec2 texel = 1.0 / vec2(textureSize(_OcclusionTex, 0));
-  float occlusion = 0.0;
-  for (int y = -1; y <= 1; ++y) {
-    for (int x = -1; x <= 1; ++x) occlusion += texture(_OcclusionTex, v_UV + texel * vec2(x, y)).r;
-  }
-  float amount = clamp(occlusion / 9.0 * _OcclusionIntensity, 0.0, 1.0);
+  // Four filtered taps around the pixel smooth the half-size estimate and its noise.
+  vec2 texel = 0.5 / vec2(textureSize(_OcclusionTex, 0));
+  float occlusion = texture(_OcclusionTex, v_UV + texel * vec2(-1.0, -1.0)).r +
+                    texture(_OcclusionTex, v_UV + texel * vec2(1.0, -1.0)).r +
+                    texture(_OcclusionTex, v_UV + texel * vec2(-1.0, 1.0)).r +
+                    texture(_OcclusionTex, v_UV + texel * vec2(1.0, 1.0)).r;
+  float amount = clamp(occlusion * 0.25 * _OcclusionIntensity, 0.0, 1.0);
   if (_OcclusionAmbientOnly > 0.5) {
     // Direct light is spared: only the ambient share is tinted towards the colour.
     colour.rgb -= texture(_AmbientTex, v_UV).rgb * (vec3(1.0) - _OcclusionColor.rgb) * amount;

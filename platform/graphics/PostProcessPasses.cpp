@@ -113,7 +113,8 @@ RenderTexture& Occlude(const AmbientOcclusion& occlusion, const Camera& camera, 
   pass.SetFloat("_OcclusionRadius", kOcclusionRadius * thickness);
   pass.SetVector("_ProjectionScale", {projection.m00, projection.m11, camera.Orthographic() ? 1.0f : 0.0f, 0});
   SetKeyword(pass, "_OCCLUSION_COMPOSITE", false);
-  RenderTexture& estimate = targets.Make(source.Width(), source.Height());
+  // Occlusion changes slowly across a surface: half the size is a quarter of the work.
+  RenderTexture& estimate = targets.Make(std::max(1, source.Width() / 2), std::max(1, source.Height() / 2));
   RenderLoop::BlitNow(source, estimate, &pass, -1);
 
   bool ambientOnly = Resolved(occlusion.ambientOnly, defaults.ambientOnly.value);
@@ -151,8 +152,14 @@ RenderTexture& Defocus(const DepthOfField& field, const Camera& camera, RenderTe
   Material& pass = PassMaterial(Pass::DepthOfField);
   SetViewDepth(pass, camera, depth);
   pass.SetVector("_DepthOfFieldLens", {focus, perUnit, largest, 0});
+  SetKeyword(pass, "_DEPTH_OF_FIELD_GATHER", false);
+  RenderTexture& radii = targets.Make(source.Width(), source.Height());
+  RenderLoop::BlitNow(source, radii, &pass, -1);
+  SetKeyword(pass, "_DEPTH_OF_FIELD_GATHER", true);
+  pass.SetTexture("_BlurTex", &radii);
   RenderTexture& blurred = targets.Make(source.Width(), source.Height());
   RenderLoop::BlitNow(source, blurred, &pass, -1);
+  pass.SetTexture("_BlurTex", nullptr);
   return blurred;
 }
 

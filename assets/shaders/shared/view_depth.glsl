@@ -16,5 +16,10 @@ vec3 ViewPoint(vec2 uv, float depth) {
   return view.xyz / view.w;
 }
 
-vec3 ViewPoint(vec2 uv) { return ViewPoint(uv, SceneDepth(uv)); }
+// At the centre of the depth texel that uv falls in, so a pass of another size sees flat surfaces flat.
+vec3 ViewPoint(vec2 uv) {
+  vec2 size = vec2(textureSize(_CameraDepthTexture, 0));
+  vec2 centre = (floor(uv * size) + 0.5) / size;
+  return ViewPoint(centre, SceneDepth(centre));
+}
 #endif

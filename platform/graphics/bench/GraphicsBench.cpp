@@ -1,6 +1,6 @@
 // Frame costs of the GL back end on llvmpipe: a 100k-triangle "Standard" mesh drawn into a 1280 x 720 offscreen
 // target, as it stands and with every vertex replaced each frame (sculpting), its shadow pass, and post-processing's
-// image passes at 1920 x 1080. Run with LIBGL_ALWAYS_SOFTWARE=1.
+// image passes at 1920 x 1080 (bloom, grading and vignette; all eight effects). Run with LIBGL_ALWAYS_SOFTWARE=1.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -229,18 +229,31 @@ void GlBloomGradingAndVignetteAt1920x1080(benchmark::State& state) {
 }
 BENCHMARK(GlBloomGradingAndVignetteAt1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Every effect that has a pass so far: bloom, lens distortion, chromatic aberration (full), grading, vignette, grain.
-void GlEveryBuiltEffectAt1920x1080(benchmark::State& state) {
+// All eight effects, over a lit floor that fills the lower half of the picture so occlusion and depth of field
+// work on real depth.
+void GlAllEightEffectsAt1920x1080(benchmark::State& state) {
   GlBenchEngine engine;
   PostProcessedView view;
+  Mesh* floor = Mesh::Create();
+  floor->SetVertices({{-50, -1, 0.5f}, {-50, -1, 100}, {50, -1, 100}, {50, -1, 0.5f}});
+  floor->SetTriangles({0, 1, 2, 0, 2, 3});
+  floor->RecalculateNormals();
+  SceneObject* ground = SceneObject::Create("Floor");
+  ground->AddComponent<MeshFilter>()->SetSharedMesh(floor);
+  ground->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::GetDefaultMaterial());
+  SceneObject* sun = SceneObject::Create("Sun");
+  sun->Transform()->SetRotation(Quaternion::Euler(50, -30, 0));
+  sun->AddComponent<Light>()->SetType(LightType::Directional);
   view.AddBloomGradingAndVignette();
+  view.profile->AddSettings<AmbientOcclusion>()->intensity = {true, 1};
+  view.profile->AddSettings<DepthOfField>()->focusDistance = {true, 5};
   view.profile->AddSettings<LensDistortion>()->intensity = {true, 30};
   view.profile->AddSettings<ChromaticAberration>()->intensity = {true, 0.5f};
   view.profile->AddSettings<Grain>()->intensity = {true, 0.3f};
   view.Render();
   for (auto _ : state) view.Render();
 }
-BENCHMARK(GlEveryBuiltEffectAt1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GlAllEightEffectsAt1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

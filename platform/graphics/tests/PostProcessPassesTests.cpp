@@ -177,12 +177,13 @@ TEST_F(PostProcessRecording, OcclusionThenDepthOfFieldThenBloomThenTheFinalPassW
   ASSERT_NE(render.info.ambient.Get(), nullptr) << "ambient-only is the default";
   EXPECT_EQ(render.info.ambient->Format(), RenderTextureFormat::ARGBHalf);
   const std::vector<RecordedBlit>& blits = render.blits;
-  ASSERT_GE(blits.size(), 5u);
+  ASSERT_GE(blits.size(), 6u);
   const MaterialSnapshot& estimate = blits[0].material->values;
   const MaterialSnapshot& composite = blits[1].material->values;
   const MaterialSnapshot& defocus = blits[2].material->values;
   EXPECT_EQ(estimate.shaderName, "Hidden/Tavrin/PostProcess/AmbientOcclusion");
   EXPECT_EQ(estimate.textures.at("_CameraDepthTexture").Get(), picture);
+  EXPECT_EQ(blits[0].destination->Width(), 32) << "the estimate is made at half size";
   EXPECT_FLOAT_EQ(estimate.floats.at("_OcclusionRadius"), 0.25f * 4);
   EXPECT_TRUE(std::count(composite.keywords.begin(), composite.keywords.end(), "_OCCLUSION_COMPOSITE"));
   EXPECT_EQ(composite.textures.at("_OcclusionTex").Get(), blits[0].destination.Get());
@@ -193,10 +194,13 @@ TEST_F(PostProcessRecording, OcclusionThenDepthOfFieldThenBloomThenTheFinalPassW
   EXPECT_EQ(defocus.textures.at("_CameraDepthTexture").Get(), picture);
   EXPECT_FLOAT_EQ(defocus.vectors.at("_DepthOfFieldLens").x, 10);
   EXPECT_FLOAT_EQ(defocus.vectors.at("_DepthOfFieldLens").z, 22.0f * 54 / 1080);
-  EXPECT_EQ(blits[3].material->values.shaderName, "Hidden/Tavrin/PostProcess/Bloom");
-  EXPECT_EQ(blits[3].source.Get(), blits[2].destination.Get());
+  const MaterialSnapshot& gather = blits[3].material->values;
+  EXPECT_TRUE(std::count(gather.keywords.begin(), gather.keywords.end(), "_DEPTH_OF_FIELD_GATHER"));
+  EXPECT_EQ(gather.textures.at("_BlurTex").Get(), blits[2].destination.Get());
+  EXPECT_EQ(blits[4].material->values.shaderName, "Hidden/Tavrin/PostProcess/Bloom");
+  EXPECT_EQ(blits[4].source.Get(), blits[3].destination.Get());
   EXPECT_EQ(blits.back().material->values.shaderName, kFinalPass);
-  EXPECT_EQ(blits.back().source.Get(), blits[2].destination.Get());
+  EXPECT_EQ(blits.back().source.Get(), blits[3].destination.Get());
 
   // Occlusion of the whole picture needs no ambient target; at intensity 0 it runs no pass at all.
   occlusion->ambientOnly = {true, false};
@@ -496,7 +500,7 @@ TEST_F(SamplingPixels, BloomSpreadsOnlyFromPixelsAboveTheThreshold) {
 // A floor meeting a wall in front of the camera, both white "Standard".
 class OcclusionPixels : public GlPixelTest {
  protected:
-  static constexpr int kSize = 64;
+  static constexpr int kSize = 128;
 
   void SetUp() override {
     GlPixelTest::SetUp();
