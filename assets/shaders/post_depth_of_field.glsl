@@ -1,43 +1,59 @@
-// Depth of field in two steps: the first keeps the picture with each pixel's blur radius in alpha (a thin lens's
-// circle of confusion from the camera's depth), the gather averages a disc of those. A pixel in focus keeps its
-// colour; a sample counts only where its own blur reaches the pixel, so sharp surfaces do not smear into the blur
-// around them.
+// Depth of field in three steps. At half size: the picture with each pixel's blur radius in alpha (a thin lens's
+// circle of confusion from the camera's depth, in full-size pixels), then the gather over a disc of those, where a
+// sample counts only if its own blur reaches the pixel, so sharp surfaces do not smear into the blur around them.
+// At full size the composite keeps every pixel in focus as it was and fades into the gathered blur as the radius
+// grows.
 #include "shared/full_target_quad.glsl"
 #include "shared/view_depth.glsl"
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 uniform vec4 _DepthOfFieldLens;  // x focus distance, y the blur radius in pixels per unit of |z - focus| / z, z largest radius
-uniform sampler2D _BlurTex;      // the first step's output
+uniform sampler2D _BlurTex;      // the step before's output
 
-#ifndef _DEPTH_OF_FIELD_GATHER
-void main() {
-  float distance = max(-ViewPoint(v_UV).z, 1e-4);
-  float radius = min(_DepthOfFieldLens.y * abs(distance - _DepthOfFieldLens.x) / distance, _DepthOfFieldLens.z);
-  tv_FragColor = vec4(texture(_MainTex, v_UV).rgb, radius);
+float BlurRadius(vec2 uv) {
+  float distance = max(-ViewPoint(uv).z, 1e-4);
+  return min(_DepthOfFieldLens.y * abs(distance - _DepthOfFieldLens.x) / distance, _DepthOfFieldLens.z);
 }
-#else
+
+#if defined(_DEPTH_OF_FIELD_COMPOSITE)
+void main() {
+  vec4 sharp = texture(_MainTex, v_UV);
+  float radius = BlurRadius(v_UV);
+  if (radius < 0.5) {
+    tv_FragColor = sharp;
+    return;
+  }
+  // The half-size texel this pixel lies in; one that sampled a sharp surface lends it no blur, so nothing in
+  // focus spreads into the blur beside it.
+  vec4 gathered = texelFetch(_BlurTex, ivec2(v_UV * vec2(textureSize(_BlurTex, 0))), 0);
+  vec3 blurred = gathered.a < 0.5 ? sharp.rgb : gathered.rgb;
+  tv_FragColor = vec4(mix(sharp.rgb, blurred, smoothstep(0.5, 1.5, radius)), sharp.a);
+}
+#elif defined(_DEPTH_OF_FIELD_GATHER)
 const int kTaps = 16;
 
 void main() {
-  float radius = texture(_BlurTex, v_UV).a;
-  vec4 centre = texture(_MainTex, v_UV);
-  if (radius < 0.5) {
-    tv_FragColor = centre;
-    return;
-  }
-  vec2 texel = 1.0 / vec2(textureSize(_BlurTex, 0));
+  vec4 centre = texture(_BlurTex, v_UV);
+  // Offsets are in full-size pixels, the texture at half size.
+  vec2 texel = 0.5 / vec2(textureSize(_BlurTex, 0));
   vec3 sum = centre.rgb;
   float weight = 1.0;
   for (int i = 0; i < kTaps; ++i) {
     float angle = float(i) * 2.3999632;
-    vec2 offset = vec2(cos(angle), sin(angle)) * sqrt((float(i) + 0.5) / float(kTaps)) * radius;
+    vec2 offset = vec2(cos(angle), sin(angle)) * sqrt((float(i) + 0.5) / float(kTaps)) * centre.a;
     vec4 tap = texture(_BlurTex, v_UV + offset * texel);
     float reach = clamp(tap.a - length(offset) + 1.0, 0.0, 1.0);
     sum += tap.rgb * reach;
     weight += reach;
   }
   tv_FragColor = vec4(sum / weight, centre.a);
+}
+#else
+// One full-size pixel per texel, the one whose depth gives the radius, so colour and radius belong together.
+void main() {
+  ivec2 pixel = ivec2(v_UV * vec2(textureSize(_MainTex, 0)));
+  tv_FragColor = vec4(texelFetch(_MainTex, pixel, 0).rgb, BlurRadius(v_UV));
 }
 #endif
 #endif

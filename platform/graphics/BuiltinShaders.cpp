@@ -432,7 +432,7 @@ void DeclareOwnShaders() {
           {"_OCCLUSION_COMPOSITE"});
   Declare("Hidden/Tavrin/PostProcess/DepthOfField", kGeometry, {}, {OnTop(Opaque("post_depth_of_field"))},
           withViewDepth({VectorProperty("_DepthOfFieldLens", "Lens"), Hidden(TextureProperty("_BlurTex", "Blur"))}),
-          {"_DEPTH_OF_FIELD_GATHER"});
+          {"_DEPTH_OF_FIELD_GATHER", "_DEPTH_OF_FIELD_COMPOSITE"});
   Declare("Hidden/Tavrin/PostProcess/Bloom", kGeometry, {}, {OnTop(Opaque("post_bloom"))},
           {Hidden(TextureProperty("_MainTex", "Texture")), Hidden(TextureProperty("_BloomBase", "Base", "black")),
            VectorProperty("_BloomThreshold", "Threshold"), FloatProperty("_BloomClamp", "Clamp", 65472),

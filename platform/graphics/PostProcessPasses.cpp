@@ -152,11 +152,19 @@ RenderTexture& Defocus(const DepthOfField& field, const Camera& camera, RenderTe
   Material& pass = PassMaterial(Pass::DepthOfField);
   SetViewDepth(pass, camera, depth);
   pass.SetVector("_DepthOfFieldLens", {focus, perUnit, largest, 0});
+  // The blur is gathered at half size, a quarter of the taps; the composite keeps the focal plane at full size.
+  int halfWidth = std::max(1, source.Width() / 2), halfHeight = std::max(1, source.Height() / 2);
   SetKeyword(pass, "_DEPTH_OF_FIELD_GATHER", false);
-  RenderTexture& radii = targets.Make(source.Width(), source.Height());
+  SetKeyword(pass, "_DEPTH_OF_FIELD_COMPOSITE", false);
+  RenderTexture& radii = targets.Make(halfWidth, halfHeight);
   RenderLoop::BlitNow(source, radii, &pass, -1);
   SetKeyword(pass, "_DEPTH_OF_FIELD_GATHER", true);
   pass.SetTexture("_BlurTex", &radii);
+  RenderTexture& gathered = targets.Make(halfWidth, halfHeight);
+  RenderLoop::BlitNow(source, gathered, &pass, -1);
+  SetKeyword(pass, "_DEPTH_OF_FIELD_GATHER", false);
+  SetKeyword(pass, "_DEPTH_OF_FIELD_COMPOSITE", true);
+  pass.SetTexture("_BlurTex", &gathered);
   RenderTexture& blurred = targets.Make(source.Width(), source.Height());
   RenderLoop::BlitNow(source, blurred, &pass, -1);
   pass.SetTexture("_BlurTex", nullptr);

@@ -177,7 +177,7 @@ TEST_F(PostProcessRecording, OcclusionThenDepthOfFieldThenBloomThenTheFinalPassW
   ASSERT_NE(render.info.ambient.Get(), nullptr) << "ambient-only is the default";
   EXPECT_EQ(render.info.ambient->Format(), RenderTextureFormat::ARGBHalf);
   const std::vector<RecordedBlit>& blits = render.blits;
-  ASSERT_GE(blits.size(), 6u);
+  ASSERT_GE(blits.size(), 7u);
   const MaterialSnapshot& estimate = blits[0].material->values;
   const MaterialSnapshot& composite = blits[1].material->values;
   const MaterialSnapshot& defocus = blits[2].material->values;
@@ -194,13 +194,18 @@ TEST_F(PostProcessRecording, OcclusionThenDepthOfFieldThenBloomThenTheFinalPassW
   EXPECT_EQ(defocus.textures.at("_CameraDepthTexture").Get(), picture);
   EXPECT_FLOAT_EQ(defocus.vectors.at("_DepthOfFieldLens").x, 10);
   EXPECT_FLOAT_EQ(defocus.vectors.at("_DepthOfFieldLens").z, 22.0f * 54 / 1080);
+  EXPECT_EQ(blits[2].destination->Height(), 27) << "the blur is gathered at half size";
   const MaterialSnapshot& gather = blits[3].material->values;
-  EXPECT_TRUE(std::count(gather.keywords.begin(), gather.keywords.end(), "_DEPTH_OF_FIELD_GATHER"));
+  EXPECT_EQ(gather.keywords, std::vector<std::string>{"_DEPTH_OF_FIELD_GATHER"});
   EXPECT_EQ(gather.textures.at("_BlurTex").Get(), blits[2].destination.Get());
-  EXPECT_EQ(blits[4].material->values.shaderName, "Hidden/Tavrin/PostProcess/Bloom");
-  EXPECT_EQ(blits[4].source.Get(), blits[3].destination.Get());
+  const MaterialSnapshot& focused = blits[4].material->values;
+  EXPECT_EQ(focused.keywords, std::vector<std::string>{"_DEPTH_OF_FIELD_COMPOSITE"});
+  EXPECT_EQ(focused.textures.at("_BlurTex").Get(), blits[3].destination.Get());
+  EXPECT_EQ(blits[4].destination->Height(), 54);
+  EXPECT_EQ(blits[5].material->values.shaderName, "Hidden/Tavrin/PostProcess/Bloom");
+  EXPECT_EQ(blits[5].source.Get(), blits[4].destination.Get());
   EXPECT_EQ(blits.back().material->values.shaderName, kFinalPass);
-  EXPECT_EQ(blits.back().source.Get(), blits[3].destination.Get());
+  EXPECT_EQ(blits.back().source.Get(), blits[4].destination.Get());
 
   // Occlusion of the whole picture needs no ambient target; at intensity 0 it runs no pass at all.
   occlusion->ambientOnly = {true, false};
