@@ -1,0 +1,94 @@
+// One frame of "Main" with 50 editable objects of about 2,000 triangles each (100k in all), each mirrored once by
+// its modifier, one selected so that its outline and the move handle show: the CPU side on the recording back end
+// (aim 10 ms) and the whole frame drawn offscreen at 1280 x 720 on the GL back end (aim 33 ms, read back so that
+// the frame has finished).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/editing_screen/PKMeshModifier.h"
+#include "app/main_scene/MainScene.h"
+#include "app/startup/Startup.h"
+#include "core/ExposeToEditor.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeSelection.h"
+#include "mesh/model/PKMesh.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/GlDevice.h"
+#include "platform/graphics/GraphicsDevices.h"
+#include "platform/graphics/RecordingDevice.h"
+#include "platform/graphics/RenderTexture.h"
+#include "platform/input/InputSystem.h"
+#include "platform/plykit/ShapeGenerator.h"
+#include "platform/plykit/ShapeObjects.h"
+#include "testing/bench_support/BenchEngine.h"
+
+namespace {
+
+constexpr int kObjects = 50;
+constexpr float kFrame = 1.0f / 30;
+
+// "Main" loaded with the objects laid out on a grid in front of the camera; false when it did not come up or the
+// mirror copies are missing.
+bool LoadMainWithObjects(Tavrin::Testing::BenchEngine& engine, bool gl) {
+  VornEngine::InputSystem::Install(engine.Engine());
+  if (gl) {
+    VornEngine::GraphicsDevices::Install(engine.Engine(), VornEngine::GlDevice::Offscreen());
+  } else {
+    VornEngine::GraphicsDevices::Install(engine.Engine(), std::make_shared<VornEngine::RecordingDevice>());
+  }
+  VornEngine::Screen::SetSimulated(1280, 720, 160);
+  VornEngine::SceneManager::Register("Main", [] { Tavrin::BuildMainScene(); });
+  VornEngine::SceneManager::LoadScene("Main");
+  for (int i = 0; i < 5; ++i) engine.Engine().Tick(kFrame);
+  auto* editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  if (!editor) return false;
+  VornEngine::SceneObject* first = nullptr;
+  for (int i = 0; i < kObjects; ++i) {
+    // 32 x 32 quads: 2,048 triangles.
+    VornEngine::SceneObject* object =
+        Plykit::CreateMeshObject(Plykit::ShapeGenerator::Torus(Plykit::PivotLocation::Center, 32, 32, 0.4f, 0.15f),
+                                 "Torus " + std::to_string(i))
+            ->SceneObject();
+    object->Transform()->SetPosition({static_cast<float>(i % 10) - 4.5f, 0, static_cast<float>(i / 10) * 1.2f});
+    object->AddComponent<Arbelt::PlykitIntegration::PKMesh>();
+    object->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
+    object->AddComponent<Tavrin::PKMeshModifier>()->SetValuesNextFrame(true, true, true, true, false, false);
+    if (!first) first = object;
+  }
+  for (int i = 0; i < 3; ++i) engine.Engine().Tick(kFrame);
+  editor->Selection()->SetActiveObject(first);
+  for (int i = 0; i < 3; ++i) engine.Engine().Tick(kFrame);
+  return first->GetComponent<Tavrin::PKMeshModifier>()->mirrorObjects.size() == 1;
+}
+
+void BM_MainFrameRecording(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(&Tavrin::Startup::RegisterAll);
+  if (!LoadMainWithObjects(engine, false)) {
+    state.SkipWithError("Main did not come up with the mirrored objects");
+    return;
+  }
+  for (auto _ : state) engine.Engine().Tick(kFrame);
+}
+BENCHMARK(BM_MainFrameRecording)->Unit(benchmark::kMillisecond);
+
+void BM_MainFrameGl(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(&Tavrin::Startup::RegisterAll);
+  if (!LoadMainWithObjects(engine, true)) {
+    state.SkipWithError("Main did not come up with the mirrored objects");
+    return;
+  }
+  for (auto _ : state) {
+    engine.Engine().Tick(kFrame);
+    benchmark::DoNotOptimize(VornEngine::RenderTexture::ScreenTarget().CpuPixels().Colors.data());
+  }
+}
+BENCHMARK(BM_MainFrameGl)->Unit(benchmark::kMillisecond);
+
+}  // namespace
