@@ -8,12 +8,19 @@
 #include "app/documents/UIRenderSettings.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ColorPicker.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -40,6 +47,24 @@ RectTransform* Group(RectTransform& parent, const std::string& name, bool column
   return rect;
 }
 
+// Parts side by side (or one below the other) at the sizes the factory gave them: the group is as high as its parts,
+// so that a section's height, which sizes the effect menu, is that of its rows.
+RectTransform* Strip(RectTransform& parent, const std::string& name, bool column) {
+  RectTransform* rect = Group(parent, name, false);
+  SceneObject* object = rect->SceneObject();
+  UI::HorizontalOrVerticalLayoutGroup* layout = nullptr;
+  if (column) {
+    layout = object->AddComponent<UI::VerticalLayoutGroup>();
+  } else {
+    layout = object->AddComponent<UI::HorizontalLayoutGroup>();
+  }
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  return rect;
+}
+
 // "BloomSoftKnee" reads "Bloom Soft Knee".
 std::string Words(std::string_view name) {
   std::string words;
@@ -52,7 +77,7 @@ std::string Words(std::string_view name) {
 
 // A row: its label, then the control, so that the row can be shown and hidden as one.
 RectTransform* Row(RectTransform& section, std::string_view name) {
-  RectTransform* row = Group(section, std::string(name) + "Row", false);
+  RectTransform* row = Strip(section, std::string(name) + "Row", false);
   UIFactory::CreateText(row, Words(name))->SceneObject()->SetName("Label");
   return row;
 }
@@ -82,10 +107,49 @@ VornEngine::Component* Make(RectTransform& section, const RenderSettingsControl&
       return dropDown;
     }
     case K::Colour:
-      // The swatch shows the colour; editing it waits for the toolkit's colour picker.
-      return Named(UIFactory::CreateImage(row), control.name);
+      return Named(UIFactory::CreateColorPicker(row), control.name);
   }
   return nullptr;
+}
+
+constexpr float kScrollbarWidth = 20;
+
+// The sections scroll inside the menu, whose height the panel caps by the screen's: "Sections" is the clipped view
+// (its own rectangle), "List" the content that grows with the open section, and a vertical scroll bar runs down the
+// menu's right edge. Returns the list.
+RectTransform* ScrollingSections(RectTransform& menu) {
+  RectTransform* view = Group(menu, "Sections", false);
+  view->SetAnchorMin({0, 0});
+  view->SetAnchorMax({1, 1});
+  view->SetOffsetMin({0, 0});
+  view->SetOffsetMax({-kScrollbarWidth, 0});
+  // Clear, so that a drag between the controls still reaches the view.
+  view->SceneObject()->AddComponent<UI::Image>()->SetColor(VornEngine::Color::clear);
+  view->SceneObject()->AddComponent<UI::RectMask2D>();
+  auto* scroll = view->SceneObject()->AddComponent<UI::ScrollRect>();
+
+  RectTransform* list = Group(*view, "List", true);
+  list->SetAnchorMin({0, 1});
+  list->SetAnchorMax({1, 1});
+  list->SetPivot({0.5f, 1});
+  list->SetAnchoredPosition({0, 0});
+  list->SetSizeDelta({0, 0});
+  list->SceneObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
+      UI::ContentSizeFitter::FitMode::PreferredSize);
+
+  UI::Scrollbar* bar = UIFactory::CreateScrollbar(&menu);
+  bar->SetDirection(UI::Scrollbar::Direction::BottomToTop);
+  auto* barRect = bar->SceneObject()->GetComponent<RectTransform>();
+  barRect->SetAnchorMin({1, 0});
+  barRect->SetAnchorMax({1, 1});
+  barRect->SetPivot({1, 1});
+  barRect->SetAnchoredPosition({0, 0});
+  barRect->SetSizeDelta({kScrollbarWidth, 0});
+
+  scroll->SetContent(list);
+  scroll->SetHorizontal(false);
+  scroll->SetVerticalScrollbar(bar);
+  return list;
 }
 
 UI::InputField* Field(RectTransform& section, std::string_view name) {
@@ -115,7 +179,7 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
   panel.CameraClippingPlaneFar = Field(section, "CameraClippingPlaneFar");
   panel.RenderResolutionWidth = Field(section, "RenderResolutionWidth");
   panel.RenderResolutionHeight = Field(section, "RenderResolutionHeight");
-  RectTransform* actions = Group(section, "CameraActions", true);
+  RectTransform* actions = Strip(section, "CameraActions", true);
   const std::pair<const char*, void (UIRenderSettings::*)()> buttons[] = {
       {"Render", &UIRenderSettings::RenderToFile},
       {"Camera from View", &UIRenderSettings::UpdateCameraPositionToView},
@@ -130,7 +194,7 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
 
 UIRenderSettings* BuildRenderSettingsPanel(SceneObject& postEffectMenu, SceneObject& renderPreview) {
   auto* menu = static_cast<RectTransform*>(postEffectMenu.Transform());
-  RectTransform* list = Group(*Group(*menu, "Sections", false), "List", true);
+  RectTransform* list = ScrollingSections(*menu);
   std::vector<RectTransform*> sections;
   for (const char* title : kSections) {
     RectTransform* section = Group(*list, title, true);
@@ -146,6 +210,8 @@ UIRenderSettings* BuildRenderSettingsPanel(SceneObject& postEffectMenu, SceneObj
   BuildCameraSection(*sections.back(), *panel);
   panel->PostProcessingEffects = menu;
   panel->SkyboxMainPanel = sections[1];
+  // The sky section's height follows its sky kind, not its rows.
+  sections[1]->SceneObject()->AddComponent<UI::LayoutElement>();
   auto* image = SceneObject::Create("RenderRenderTexture")->AddComponent<RectTransform>();
   image->SetParent(static_cast<RectTransform*>(renderPreview.Transform()), false);
   panel->RenderRenderTexture = image->SceneObject()->AddComponent<UI::RawImage>();

@@ -33,9 +33,13 @@
 #include "platform/graphics/PostProcessVolume.h"
 #include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Texture2D.h"
+#include "platform/ui/ColorPicker.h"
 #include "platform/ui/Dropdown.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "scene_view/FocusMode.h"
@@ -146,7 +150,9 @@ void UIRenderSettings::ShowSectionControl(std::size_t control) {
         using T = std::remove_reference_t<decltype(ppSettings.*m)>;
         const T& value = ppSettings.*m;
         if constexpr (std::is_same_v<T, S::ColorSerialized>) {
-          if (auto* swatch = dynamic_cast<VornEngine::UI::Graphic*>(shown)) swatch->SetColor(value.ToColor());
+          if (auto* picker = dynamic_cast<VornEngine::UI::ColorPicker*>(shown)) {
+            picker->SetColorWithoutNotify(value.ToColor());
+          }
         } else if (auto* toggle = dynamic_cast<VornEngine::UI::Toggle*>(shown)) {
           toggle->SetIsOnWithoutNotify(static_cast<bool>(value));
         } else if (auto* slider = dynamic_cast<VornEngine::UI::Slider*>(shown)) {
@@ -368,13 +374,27 @@ void UIRenderSettings::FocusAll() {
 
 // ---- Handlers ----
 
-void UIRenderSettings::StoreSectionValue(std::size_t control, S::Member member, float value) {
+void UIRenderSettings::StoreSectionValue(std::size_t control, float value) {
   std::visit(
       [&](auto S::*m) {
         using T = std::remove_reference_t<decltype(ppSettings.*m)>;
         if constexpr (!std::is_same_v<T, S::ColorSerialized>) ppSettings.*m = static_cast<T>(value);
       },
-      member);
+      RenderSettingsControl::All()[control].Member());
+  ApplySectionChange(control);
+}
+
+void UIRenderSettings::StoreSectionColour(std::size_t control, const VornEngine::Color& colour) {
+  std::visit(
+      [&](auto S::*m) {
+        using T = std::remove_reference_t<decltype(ppSettings.*m)>;
+        if constexpr (std::is_same_v<T, S::ColorSerialized>) ppSettings.*m = S::ColorSerialized(colour);
+      },
+      RenderSettingsControl::All()[control].Member());
+  ApplySectionChange(control);
+}
+
+void UIRenderSettings::ApplySectionChange(std::size_t control) {
   const std::string_view name = RenderSettingsControl::All()[control].name;
   if (name == "EnableSkybox") UpdateSkyboxPanelSize();
   UpdateSettings(false);
@@ -414,15 +434,14 @@ void UIRenderSettings::AddListeners() {
   if (ListenersAdded) return;
   ListenersAdded = true;
   m_sectionHandlers.clear();
-  const auto controls = RenderSettingsControl::All();
-  for (std::size_t i = 0; i < SectionControls.size() && i < controls.size(); ++i) {
-    const S::Member member = controls[i].Member();
+  for (std::size_t i = 0; i < SectionControls.size() && i < RenderSettingsControl::All().size(); ++i) {
     m_sectionHandlers.push_back(
-        {VornEngine::Delegate<void(bool)>::FromLambda([this, i, member](bool on) { StoreSectionValue(i, member, on); }),
-         VornEngine::Delegate<void(float)>::FromLambda(
-             [this, i, member](float value) { StoreSectionValue(i, member, value); }),
+        {VornEngine::Delegate<void(bool)>::FromLambda([this, i](bool on) { StoreSectionValue(i, on); }),
+         VornEngine::Delegate<void(float)>::FromLambda([this, i](float value) { StoreSectionValue(i, value); }),
          VornEngine::Delegate<void(int)>::FromLambda(
-             [this, i, member](int value) { StoreSectionValue(i, member, static_cast<float>(value)); })});
+             [this, i](int value) { StoreSectionValue(i, static_cast<float>(value)); }),
+         VornEngine::Delegate<void(VornEngine::Color)>::FromLambda(
+             [this, i](VornEngine::Color colour) { StoreSectionColour(i, colour); })});
   }
   Listen(true);
 }
@@ -443,6 +462,8 @@ void UIRenderSettings::Listen(bool attach) {
       AttachHandler(slider->OnValueChanged(), m_sectionHandlers[i].slider, attach);
     } else if (auto* dropDown = dynamic_cast<VornEngine::UI::Dropdown*>(control)) {
       AttachHandler(dropDown->OnValueChanged(), m_sectionHandlers[i].dropDown, attach);
+    } else if (auto* picker = dynamic_cast<VornEngine::UI::ColorPicker*>(control)) {
+      AttachHandler(picker->OnColorChanged(), m_sectionHandlers[i].colour, attach);
     }
   }
   for (Field field : kTextFields) {
@@ -497,8 +518,13 @@ void UIRenderSettings::ShowOption(int option) {
       if (option >= 0 && option < sections->ChildCount()) {
         VornEngine::Transform* section = sections->GetChild(option);
         section->SceneObject()->SetActive(true);
+        // The section's height is known once the list is laid out with it shown.
+        if (auto* list = dynamic_cast<VornEngine::UI::RectTransform*>(sections)) {
+          VornEngine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
+        }
         if (auto* rect = dynamic_cast<VornEngine::UI::RectTransform*>(section)) SizeMenuFor(*rect);
       }
+      ScrollSectionsToTop(*menu->GetChild(0));
     }
   }
   AddListeners();
@@ -514,6 +540,11 @@ void UIRenderSettings::SizeMenuFor(VornEngine::UI::RectTransform& section) {
   }
   const float height = std::min(full, section.Rect().height * 1.25f + 26);
   PostProcessingEffects->SetSizeDelta({PostProcessingEffects->SizeDelta().x, height});
+}
+
+void UIRenderSettings::ScrollSectionsToTop(VornEngine::Transform& view) {
+  auto* scroll = view.SceneObject()->GetComponent<VornEngine::UI::ScrollRect>();
+  if (scroll && scroll->VerticalScrollbar()) scroll->VerticalScrollbar()->SetValue(1);
 }
 
 void UIRenderSettings::UpdateSkyboxPanelSize() {
@@ -540,6 +571,11 @@ void UIRenderSettings::UpdateSkyboxPanelSize() {
   }
   if (!SkyboxMainPanel) return;
   SkyboxMainPanel->SetSizeDelta({680, layout.height});
+  // In a laid-out list the section keeps that height through its layout element.
+  if (auto* element = SkyboxMainPanel->SceneObject()->GetComponent<VornEngine::UI::LayoutElement>()) {
+    element->SetMinHeight(layout.height);
+    element->SetPreferredHeight(layout.height);
+  }
   SizeMenuFor(*SkyboxMainPanel);
 }
 

@@ -10,6 +10,7 @@
 #include "app/editing_screen/IRenderSettings.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Ref.h"
@@ -51,7 +52,7 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   VornEngine::Ref<VornEngine::UI::RectTransform> SafeArea, PostProcessingEffects, SkyboxMainPanel;
   // The plain sky, then one per sky type (see PostProcessingSettings::UpdateValues).
   std::vector<VornEngine::Ref<VornEngine::Material>> Skyboxes;
-  // One per RenderSettingsControl::All() entry, in that order: a toggle, slider, drop-down or colour swatch.
+  // One per RenderSettingsControl::All() entry, in that order: a toggle, slider, drop-down or colour picker.
   std::vector<VornEngine::Ref<VornEngine::Component>> SectionControls;
   // The camera and image section.
   VornEngine::Ref<VornEngine::UI::InputField> CameraPositionX, CameraPositionY, CameraPositionZ;
@@ -112,13 +113,17 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
 
  private:
   // A section control's new value: stored, applied, then StateChanged.
-  void StoreSectionValue(std::size_t control, PostProcessingSettings::Member member, float value);
+  void StoreSectionValue(std::size_t control, float value);
+  void StoreSectionColour(std::size_t control, const VornEngine::Color& colour);
+  void ApplySectionChange(std::size_t control);
   void ShowProjectionRows();
   void ShowSectionControl(std::size_t control);
   // Renders the camera once into a new target of that size; null when the device cannot make one.
   VornEngine::RenderTexture* RenderOnce(int width, int height);
   void SetRenderCameraOn(bool on);
   void SizeMenuFor(VornEngine::UI::RectTransform& section);
+  // The section view's scroll bar to the top (value 1), when the view has one.
+  void ScrollSectionsToTop(VornEngine::Transform& view);
   // Turns the render camera off once a frame has passed without a render.
   VornEngine::Routine TurnOffAfterRenders();
   void WriteCameraFields();
@@ -134,6 +139,7 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
     VornEngine::Delegate<void(bool)> toggle;
     VornEngine::Delegate<void(float)> slider;
     VornEngine::Delegate<void(int)> dropDown;
+    VornEngine::Delegate<void(VornEngine::Color)> colour;
   };
   std::vector<SectionHandlers> m_sectionHandlers;
 };

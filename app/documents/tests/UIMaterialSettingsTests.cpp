@@ -12,6 +12,7 @@
 #include "app/documents/BuildMaterialSettingsPanel.h"
 #include "app/documents/tests/PaletteScene.h"
 #include "app/documents/UIMaterialSettings.h"
+#include "app/documents/tests/PickColour.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
@@ -197,12 +198,20 @@ TEST_F(UIMaterialSettingsTest, UserChangesWriteTheMaterialAndArmTheAutosaveOnce)
   EXPECT_EQ(panel->MaterialIndexDropdown->Options()[1].Text(), "Stone");
   panel->RenderingModeDropdown->SetValue(3);
   EXPECT_FLOAT_EQ(Entry(1)->GetFloat("_Mode"), 3.0f);
-  EXPECT_EQ(changes, 4);
-  // Code writes to the controls while detached run nothing.
+  Tavrin::Testing::PickColour(*panel->Albedo, "FF800040");
+  EXPECT_EQ(Entry(1)->Color(), VornEngine::Color(1, 128 / 255.0f, 0, 64 / 255.0f));
+  EXPECT_EQ(changes, 5);
+  // Code writes to the controls, detached or not, run nothing; a load shows the material's colour again.
+  panel->Albedo->SetColorWithoutNotify(VornEngine::Color(0, 0, 1, 1));
+  EXPECT_EQ(Entry(1)->Color(), VornEngine::Color(1, 128 / 255.0f, 0, 64 / 255.0f));
+  panel->LoadMaterialValues();
+  EXPECT_EQ(panel->Albedo->Color(), Entry(1)->Color());
   panel->RemoveListeners();
   panel->Metallic->SetValue(0.9f);
+  Tavrin::Testing::PickColour(*panel->Albedo, "00000000");
   EXPECT_FLOAT_EQ(Entry(1)->GetFloat("_Metallic"), 0.5f);
-  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(Entry(1)->Color(), VornEngine::Color(1, 128 / 255.0f, 0, 64 / 255.0f));
+  EXPECT_EQ(changes, 5);
 }
 
 TEST_F(UIMaterialSettingsTest, TextureOptionsComeInOrderAndAddOnlyOneTexture) {

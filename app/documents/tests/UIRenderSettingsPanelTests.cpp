@@ -1,6 +1,7 @@
-// The render settings panel built in code: every section control stores its value and arms the autosave exactly
-// once, while code writes, loads and resets never do; the camera and image fields' clamps, defaults and rewrite;
-// the clip-plane correction; section resets; and sky indexes a damaged document may hold.
+// The render settings panel built in code: every section control (colour pickers included) stores its value and
+// arms the autosave exactly once, while code writes, loads and resets never do; the camera and image fields' clamps,
+// defaults and rewrite; the clip-plane correction; section resets; the effect menu's sizing and scrolling; and sky
+// indexes a damaged document may hold.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "app/documents/BuildRenderSettingsPanel.h"
 #include "app/documents/RenderSettingsControl.h"
 #include "app/documents/UIRenderSettings.h"
+#include "app/documents/tests/PickColour.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "core/Toast.h"
 #include "platform/device/AppFolders.h"
@@ -24,8 +26,12 @@
 #include "platform/graphics/PostProcessProfile.h"
 #include "platform/graphics/PostProcessVolume.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/ColorPicker.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -59,15 +65,16 @@ class UIRenderSettingsPanelTest : public Tavrin::Testing::EngineTest {
     panel->StateChanged().Subscribe([this] { ++changes; });
   }
 
-  // The record member of a section control, as a number.
-  static float MemberValue(const RenderSettingsControl& control) {
+  // The record member of a section control, as a number; a colour as its red and alpha apart.
+  static float MemberValue(const RenderSettingsControl& control) { return MemberColour(control).r; }
+  static VornEngine::Color MemberColour(const RenderSettingsControl& control) {
     return std::visit(
-        [](auto PostProcessingSettings::*m) -> float {
+        [](auto PostProcessingSettings::*m) -> VornEngine::Color {
           const auto& value = UIRenderSettings::ppSettings.*m;
           if constexpr (std::is_same_v<std::decay_t<decltype(value)>, PostProcessingSettings::ColorSerialized>) {
-            return value.R;
+            return value.ToColor();
           } else {
-            return static_cast<float>(value);
+            return {static_cast<float>(value), 0, 0, 0};
           }
         },
         control.Member());
@@ -85,6 +92,7 @@ class UIRenderSettingsPanelTest : public Tavrin::Testing::EngineTest {
 TEST_F(UIRenderSettingsPanelTest, EveryControlStoresItsValueAndArmsTheAutosaveOnce) {
   const auto controls = RenderSettingsControl::All();
   ASSERT_EQ(panel->SectionControls.size(), controls.size());
+  UIRenderSettings::ppSettings.enablePostProcessing = true;  // in the render workspace, so the light's values apply
   for (std::size_t i = 0; i < controls.size(); ++i) {
     SCOPED_TRACE(std::string(controls[i].name));
     VornEngine::Component* control = panel->SectionControls[i].Get();
@@ -100,12 +108,20 @@ TEST_F(UIRenderSettingsPanelTest, EveryControlStoresItsValueAndArmsTheAutosaveOn
     } else if (auto* dropDown = dynamic_cast<UI::Dropdown*>(control)) {
       expected = static_cast<float>((dropDown->Value() + 1) % static_cast<int>(dropDown->Options().size()));
       dropDown->SetValue(static_cast<int>(expected));
+    } else if (auto* picker = dynamic_cast<UI::ColorPicker*>(control)) {
+      // A new colour, with an alpha of its own: 0x33 red, 0x80 alpha.
+      Tavrin::Testing::PickColour(*picker, "33669980");
+      expected = 0x33 / 255.0f;
+      EXPECT_NEAR(MemberColour(controls[i]).a, 0x80 / 255.0f, 1e-6f);
+      EXPECT_EQ(MemberColour(controls[i]), picker->Color());
     } else {
-      continue;  // a colour swatch: shown, not edited here
+      ADD_FAILURE() << "a control of no known kind";
     }
-    EXPECT_FLOAT_EQ(MemberValue(controls[i]), expected);
+    EXPECT_NEAR(MemberValue(controls[i]), expected, 1e-6f);
     EXPECT_EQ(changes, 1);
   }
+  // The colour applied at once: the light takes its picked colour.
+  EXPECT_EQ(panel->directionalLight->Color(), UIRenderSettings::ppSettings.lightingColor.ToColor());
 
   changes = 0;
   panel->LoadPostProcessingValues(true);
@@ -139,8 +155,8 @@ TEST_F(UIRenderSettingsPanelTest, ControlsShowTheRecordWhenLoaded) {
     if (auto* dropDown = dynamic_cast<UI::Dropdown*>(control)) {
       EXPECT_EQ(dropDown->Value(), static_cast<int>(MemberValue(controls[i]))) << controls[i].name;
     }
-    if (auto* swatch = dynamic_cast<UI::Graphic*>(control)) {
-      EXPECT_FLOAT_EQ(swatch->Color().r, MemberValue(controls[i]));
+    if (auto* picker = dynamic_cast<UI::ColorPicker*>(control)) {
+      EXPECT_EQ(picker->Color(), MemberColour(controls[i])) << controls[i].name;
     }
   }
   EXPECT_EQ(panel->CameraPositionX->Text(), "1.1");
@@ -388,10 +404,13 @@ TEST_F(UIRenderSettingsPanelTest, TheSkySectionShowsTheRowsAndSizeOfItsKind) {
     EXPECT_EQ(panel->SkyboxMainPanel->SizeDelta(), VornEngine::Vector2(680, c.height));
     EXPECT_EQ(SkyRows(*panel), c.rows);
     EXPECT_EQ(panel->currentSubpanel.Get(), panel->SkyboxMainPanel.Get());
+    // Opened, the laid-out section keeps its kind's height.
+    panel->ShowOption(1);
+    EXPECT_FLOAT_EQ(panel->SkyboxMainPanel->Rect().height, c.height);
   }
 }
 
-TEST_F(UIRenderSettingsPanelTest, ShowOptionOpensOneSectionAndSizesTheMenu) {
+TEST_F(UIRenderSettingsPanelTest, ShowOptionOpensOneSectionSizesTheMenuAndScrollsToTheTop) {
   auto* safeArea = VornEngine::SceneObject::Create("SafeArea")->AddComponent<UI::RectTransform>();
   safeArea->SetSizeDelta({1000, 1135});
   panel->SafeArea = safeArea;
@@ -399,6 +418,8 @@ TEST_F(UIRenderSettingsPanelTest, ShowOptionOpensOneSectionAndSizesTheMenu) {
   ASSERT_EQ(sections->ChildCount(), 11);
   auto* bloom = static_cast<UI::RectTransform*>(sections->GetChild(3));
   EXPECT_EQ(bloom->SceneObject()->Name(), "Bloom");
+  // The section's height is what the layout gives it: pinned here.
+  auto* bloomHeight = bloom->SceneObject()->AddComponent<UI::LayoutElement>();
 
   struct Case {
     int width, height;
@@ -409,12 +430,41 @@ TEST_F(UIRenderSettingsPanelTest, ShowOptionOpensOneSectionAndSizesTheMenu) {
   const Case cases[] = {{2400, 1080, 400, 526}, {2400, 1080, 1000, 1000}, {1080, 2400, 400, 500}};
   for (const Case& c : cases) {
     SetScreen(c.width, c.height, 420);
-    bloom->SetSizeDelta({600, c.sectionHeight});
+    bloomHeight->SetMinHeight(c.sectionHeight);
+    bloomHeight->SetPreferredHeight(c.sectionHeight);
     panel->ShowOption(3);
     for (int i = 0; i < sections->ChildCount(); ++i)
       EXPECT_EQ(sections->GetChild(i)->SceneObject()->ActiveSelf(), i == 3);
+    EXPECT_FLOAT_EQ(bloom->Rect().height, c.sectionHeight);
     EXPECT_FLOAT_EQ(panel->PostProcessingEffects->SizeDelta().y, c.menuHeight) << c.width << " " << c.sectionHeight;
     EXPECT_EQ(panel->currentSubpanel.Get(), bloom);
+  }
+
+  // A section laid out from its own rows: taller than the menu may be, so the menu is capped and scrolls.
+  SetScreen(2400, 1080, 420);
+  safeArea->SetSizeDelta({1000, 735});
+  panel->ShowOption(5);
+  auto* grading = static_cast<UI::RectTransform*>(sections->GetChild(5));
+  EXPECT_GT(grading->Rect().height, 600);
+  EXPECT_FLOAT_EQ(panel->PostProcessingEffects->SizeDelta().y, 600);
+  auto* view = panel->PostProcessingEffects->GetChild(0)->SceneObject()->GetComponent<UI::ScrollRect>();
+  ASSERT_NE(view, nullptr);
+  UI::Scrollbar* bar = view->VerticalScrollbar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->Transform()->Parent(), panel->PostProcessingEffects.Get());
+  Tick();
+  bar->SetValue(0);  // the user scrolls to the bottom
+  Tick();
+  auto* list = static_cast<UI::RectTransform*>(sections);
+  EXPECT_GT(list->AnchoredPosition().y, 0);
+  // Opening a section, the same or another, starts at its top.
+  for (int option : {5, 9}) {
+    bar->SetValue(0);
+    Tick();
+    panel->ShowOption(option);
+    EXPECT_FLOAT_EQ(bar->Value(), 1) << option;
+    Tick();
+    EXPECT_NEAR(list->AnchoredPosition().y, 0, 0.01f) << option;
   }
   EXPECT_EQ(changes, 0);
 }
