@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RaycastResult.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
@@ -387,6 +391,28 @@ TEST_F(SculptToolbarTest, TheBrushStateRowSetsTheBrushAndHighlightsTheChosenStat
     EXPECT_EQ(brush->sid->addParams->brushState, c.state);
     ExpectHighlighted(c.index);
   }
+}
+
+// The toolbar runs along the lower edge: a press in the middle of the screen, where the model is, reaches no
+// control, so a stroke can begin there.
+TEST_F(SculptToolbarTest, TheMiddleOfTheScreenStaysFreeForStrokes) {
+  manager->SculptToolbar->SetActive(true);
+  Tick();
+  UI::PointerEventData pointer(UI::EventSystem::Current());
+  std::vector<UI::RaycastResult> hits;
+  const auto hitsAt = [&](Vector2 at) {
+    pointer.SetPosition(at);
+    hits.clear();
+    canvas->SceneObject()->GetComponent<UI::GraphicRaycaster>()->Raycast(pointer, hits);
+    std::vector<std::string> names;
+    for (const UI::RaycastResult& hit : hits) names.push_back(hit.sceneObject->Name());
+    return names;
+  };
+  EXPECT_EQ(hitsAt({kWidth / 2.0f, kHeight / 2.0f}), std::vector<std::string>{});
+  std::array<VornEngine::Vector3, 4> corners;
+  static_cast<UI::RectTransform*>(manager->SculptToolbar->Transform()->Find("SculptParams"))->GetWorldCorners(corners);
+  EXPECT_LT(corners[1].y, kHeight / 2.0f) << "the strip's upper edge lies below the middle";
+  EXPECT_GT(corners[2].x - corners[0].x, kWidth / 2.0f) << "the strip spans the width";
 }
 
 TEST_F(SculptToolbarTest, TheControlsStartAtTheBrushValuesAndSetItThroughItsSetters) {
