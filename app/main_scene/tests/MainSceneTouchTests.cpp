@@ -11,6 +11,7 @@
 #include "app/documents/StartScene.h"
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIStartScreen.h"
+#include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
@@ -212,6 +213,20 @@ TEST_F(MainSceneTouchTest, ACubeIsExtrudedWithTheHandleUndoneAutosavedAndReopene
   ASSERT_EQ(cubes.size(), 1u);
   EXPECT_EQ(Faces(cubes[0]), 6);
   EXPECT_LT((cubes[0]->Transform()->Position() - at).SqrMagnitude(), 1e-8f);
+  ExpectNoError();
+}
+
+// Closing the window while an autosave is armed writes the document at once.
+TEST_F(MainSceneTouchTest, ClosingTheWindowWithAnArmedAutosaveSavesTheDocument) {
+  const std::string file = StateSaver::GetFilename();
+  const std::string empty = Device::Files::ReadAllText(file);
+  AddCube();
+  ASSERT_EQ(Cubes().size(), 1u);
+  ASSERT_TRUE(VornEngine::FindFirst<PlykitCustom>()->triggerAutoSave) << "the new cube arms the autosave";
+  SimulateWindowClose();
+  Tick(kFrame);
+  EXPECT_FALSE(VornEngine::FindFirst<PlykitCustom>()->triggerAutoSave);
+  EXPECT_TRUE(Device::Files::ReadAllText(file) != empty) << "the cube is written";
   ExpectNoError();
 }
 
