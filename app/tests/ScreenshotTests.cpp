@@ -19,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -141,6 +142,8 @@ struct DeviceCase {
   float dpi;
   bool phone;
 };
+
+void PrintTo(const DeviceCase& device, std::ostream* out) { *out << device.name; }
 
 class ScreenshotTest : public Testing::EngineTest, public ::testing::WithParamInterface<DeviceCase> {
  protected:
