@@ -1,3 +1,5 @@
+#include "core/IOC.h"
+#include "core/IQvE.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/Tags.h"
 #include "tools/sculpting/HCFilterSmoothing.h"
@@ -106,6 +108,18 @@ TEST_F(Carvix_RealtimeTest, TheBrushRayFindsOnlySculptableAllowedModels) {
   // Over the toolbar the brush is off.
   front->lockedSculpting = false;
   front->allowedTag.clear();
+  Input().MoveMouse({50, 50});
+  Tick();
+  EXPECT_FALSE(front->casting);
+}
+
+// The editor's scene window is a UI rectangle over the whole view that takes rays (the editor reads the pointer
+// over it): the brush still casts over it, and a control above it still hides the brush.
+TEST_F(Carvix_RealtimeTest, TheEditorsSceneWindowIsTheViewNotAControl) {
+  ASSERT_NE(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>(), nullptr);
+  Tick();
+  PointAt({0.3f, 0.2f, 0});
+  EXPECT_TRUE(front->casting);
   Input().MoveMouse({50, 50});
   Tick();
   EXPECT_FALSE(front->casting);
