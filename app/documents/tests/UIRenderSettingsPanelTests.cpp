@@ -5,26 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/documents/BuildRenderSettingsPanel.h"
 #include "app/documents/RenderSettingsControl.h"
 #include "app/documents/UIRenderSettings.h"
 #include "app/documents/tests/PickColour.h"
 #include "app/editing_screen/UIDeviceResize.h"
+#include "core/ExposeToEditor.h"
 #include "core/Toast.h"
 #include "platform/device/AppFolders.h"
 #include "platform/device/RecordingShareSheet.h"
 #include "platform/device/Services.h"
+#include "mesh/PKShapeGenerator.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/PostProcessProfile.h"
 #include "platform/graphics/PostProcessVolume.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/InputField.h"
@@ -43,6 +50,7 @@ namespace {
 using Tavrin::PostProcessingSettings;
 using Tavrin::RenderSettingsControl;
 using Tavrin::UIRenderSettings;
+using VornEngine::SceneObject;
 namespace UI = VornEngine::UI;
 
 class UIRenderSettingsPanelTest : public Tavrin::Testing::EngineTest {
@@ -322,6 +330,48 @@ TEST_F(UIRenderSettingsPanelTest, RenderToFileLeavesOnlyTheImageAndSharesIt) {
   EXPECT_EQ(requests[0].ChooserTitle, "Select App");
   EXPECT_EQ(requests[0].Mime, "image/*");
   EXPECT_EQ(changes, 0);
+}
+
+// The same panel drawing through the offscreen GL device.
+class UIRenderSettingsGlTest : public UIRenderSettingsPanelTest {
+ protected:
+  bool UsesGlDevice() const override { return true; }
+
+  // Renders to the file and reads the image back.
+  VornEngine::Texture2D* RenderedImage() {
+    panel->RenderToFile();
+    std::ifstream in(Device::AppFolders::Export() + "/export.png", std::ios::binary);
+    std::vector<char> read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::byte> bytes(read.size());
+    std::transform(read.begin(), read.end(), bytes.begin(), [](char c) { return static_cast<std::byte>(c); });
+    VornEngine::Texture2D* image = VornEngine::Texture2D::Create(2, 2, VornEngine::TextureFormat::RGBA32, false);
+    EXPECT_TRUE(image->LoadImage(bytes));
+    return image;
+  }
+};
+
+TEST_F(UIRenderSettingsGlTest, TheRenderedImageShowsTheScene) {
+  // A cube where the default render camera looks: the image differs from the one without it.
+  SceneObject* cube =
+      Arbelt::PlykitIntegration::PKShapeGenerator::CreateShape(Arbelt::PlykitIntegration::PKShapeType::Cube);
+  cube->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
+  Tick();
+  EndEdit(panel->RenderResolutionWidth.Get(), "64");
+  EndEdit(panel->RenderResolutionHeight.Get(), "32");
+  const VornEngine::Texture2D* withCube = RenderedImage();
+  ASSERT_EQ(withCube->Width(), 64);
+  ASSERT_EQ(withCube->Height(), 32);
+  cube->SetActive(false);
+  const VornEngine::Texture2D* without = RenderedImage();
+  float largest = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const VornEngine::Color a = withCube->GetPixel(x, y);
+      const VornEngine::Color b = without->GetPixel(x, y);
+      largest = std::max(largest, std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b));
+    }
+  }
+  EXPECT_GT(largest, 0.2f);
 }
 
 TEST_F(UIRenderSettingsPanelTest, AnImageTooLargeForTheDeviceIsRefusedAndThePreviewKeepsItsAspect) {
