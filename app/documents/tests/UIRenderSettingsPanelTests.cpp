@@ -508,7 +508,8 @@ TEST_F(UIRenderSettingsPanelTest, ShowOptionOpensOneSectionSizesTheMenuAndScroll
   auto* list = static_cast<UI::RectTransform*>(sections);
   EXPECT_GT(list->AnchoredPosition().y, 0);
   // Opening a section, the same or another, starts at its top.
-  for (int option : {5, 9}) {
+  const int reopened[] = {5, 9};
+  for (int option : reopened) {
     bar->SetValue(0);
     Tick();
     panel->ShowOption(option);
