@@ -1,6 +1,6 @@
 // The steps of bloom over half-float targets: the bright-pass at half size (threshold with a quadratic soft knee,
-// clamped), a downsampling step and an upsampling step that adds the level above. Fast mode takes four taps a step
-// instead of nine.
+// clamped), a downsampling step and an upsampling step that adds the level above. Fast mode takes fewer taps a
+// step (four down, one up) than the normal five down and four up.
 #include "shared/full_target_quad.glsl"
 
 #ifdef FRAGMENT
@@ -11,6 +11,7 @@ uniform float _BloomClamp;
 
 vec3 Tap(vec2 uv) { return min(texture(_MainTex, uv).rgb, vec3(_BloomClamp)); }
 
+// Filtered taps between texels, so each averages four: a step reads 16 texels (fast) or 20 for a handful of taps.
 vec3 Down(vec2 uv) {
   vec2 t = 1.0 / vec2(textureSize(_MainTex, 0));
   vec3 box = Tap(uv + t * vec2(-1.0, -1.0)) + Tap(uv + t * vec2(1.0, -1.0)) + Tap(uv + t * vec2(-1.0, 1.0)) +
@@ -18,26 +19,18 @@ vec3 Down(vec2 uv) {
 #ifdef _BLOOM_FAST
   return box * 0.25;
 #else
-  vec3 cross = Tap(uv + t * vec2(-2.0, 0.0)) + Tap(uv + t * vec2(2.0, 0.0)) + Tap(uv + t * vec2(0.0, -2.0)) +
-               Tap(uv + t * vec2(0.0, 2.0));
-  return box * 0.125 + Tap(uv) * 0.25 + cross * 0.0625;
+  return box * 0.1875 + Tap(uv) * 0.25;
 #endif
 }
 
+// A tent over the smaller level: four filtered taps, or one in fast mode.
 vec3 Up(vec2 uv) {
-  vec2 t = 1.0 / vec2(textureSize(_MainTex, 0));
 #ifdef _BLOOM_FAST
+  return Tap(uv);
+#else
+  vec2 t = 1.0 / vec2(textureSize(_MainTex, 0));
   return (Tap(uv + t * vec2(-0.5, -0.5)) + Tap(uv + t * vec2(0.5, -0.5)) + Tap(uv + t * vec2(-0.5, 0.5)) +
           Tap(uv + t * vec2(0.5, 0.5))) * 0.25;
-#else
-  vec3 sum = vec3(0.0);
-  for (int y = -1; y <= 1; ++y) {
-    for (int x = -1; x <= 1; ++x) {
-      float weight = (x == 0 ? 2.0 : 1.0) * (y == 0 ? 2.0 : 1.0) / 16.0;
-      sum += Tap(uv + t * vec2(x, y)) * weight;
-    }
-  }
-  return sum;
 #endif
 }
 
