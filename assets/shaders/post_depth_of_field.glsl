@@ -18,7 +18,7 @@ float BlurRadius(vec2 uv) {
 
 #if defined(_DEPTH_OF_FIELD_COMPOSITE)
 void main() {
-  vec4 sharp = texture(_MainTex, v_UV);
+  vec4 sharp = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
   float radius = BlurRadius(v_UV);
   if (radius < 0.5) {
     tv_FragColor = sharp;

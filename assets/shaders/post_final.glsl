@@ -141,7 +141,12 @@ void main() {
 #ifdef _LENS_DISTORTION
   uv = Distort(uv);
 #endif
+#if defined(_LENS_DISTORTION) || defined(_CHROMATIC_ABERRATION)
   vec4 colour = texture(_MainTex, uv);
+#else
+  // Unmoved, each pixel reads its own texel: no filtering, which is much of a software rasteriser's cost.
+  vec4 colour = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
+#endif
 #ifdef _CHROMATIC_ABERRATION
   colour.rgb = SampleWithAberration(uv);
 #endif

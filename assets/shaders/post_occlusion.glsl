@@ -26,7 +26,7 @@ vec3 ViewNormal(vec2 uv, vec3 p) {
   return dot(n, p) > 0.0 ? -n : n;
 }
 
-const int kSamples = 12;
+const int kSamples = 8;
 
 float Estimate(vec2 uv) {
   if (SceneDepth(uv) >= 1.0) return 0.0;
@@ -53,7 +53,7 @@ float Estimate(vec2 uv) {
 void main() { tv_FragColor = vec4(Estimate(v_UV), 0.0, 0.0, 1.0); }
 #else
 void main() {
-  vec4 colour = texture(_MainTex, v_UV);
+  vec4 colour = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
   // Four filtered taps around the pixel smooth the half-size estimate and its noise.
   vec2 texel = 0.5 / vec2(textureSize(_OcclusionTex, 0));
   float occlusion = texture(_OcclusionTex, v_UV + texel * vec2(-1.0, -1.0)).r +
@@ -63,7 +63,7 @@ void main() {
   float amount = clamp(occlusion * 0.25 * _OcclusionIntensity, 0.0, 1.0);
   if (_OcclusionAmbientOnly > 0.5) {
     // Direct light is spared: only the ambient share is tinted towards the colour.
-    colour.rgb -= texture(_AmbientTex, v_UV).rgb * (vec3(1.0) - _OcclusionColor.rgb) * amount;
+    colour.rgb -= texelFetch(_AmbientTex, ivec2(gl_FragCoord.xy), 0).rgb * (vec3(1.0) - _OcclusionColor.rgb) * amount;
     colour.rgb = max(colour.rgb, vec3(0.0));
   } else {
     colour.rgb = mix(colour.rgb, _OcclusionColor.rgb, amount);

@@ -76,8 +76,9 @@ class PassTargets {
     for (RenderTexture* target : m_targets) RenderTexture::ReleaseTemporary(target);
   }
 
-  RenderTexture& Make(int width, int height) {
-    RenderTexture* target = RenderTexture::GetTemporary(width, height, 0, RenderTextureFormat::ARGBHalf);
+  // Half-float for pictures; 8 bits a channel for values in 0..1, which a software rasteriser reads far faster.
+  RenderTexture& Make(int width, int height, RenderTextureFormat format = RenderTextureFormat::ARGBHalf) {
+    RenderTexture* target = RenderTexture::GetTemporary(width, height, 0, format);
     target->SetFilterMode(FilterMode::Bilinear);
     m_targets.push_back(target);
     return *target;
@@ -114,7 +115,8 @@ RenderTexture& Occlude(const AmbientOcclusion& occlusion, const Camera& camera, 
   pass.SetVector("_ProjectionScale", {projection.m00, projection.m11, camera.Orthographic() ? 1.0f : 0.0f, 0});
   SetKeyword(pass, "_OCCLUSION_COMPOSITE", false);
   // Occlusion changes slowly across a surface: half the size is a quarter of the work.
-  RenderTexture& estimate = targets.Make(std::max(1, source.Width() / 2), std::max(1, source.Height() / 2));
+  RenderTexture& estimate = targets.Make(std::max(1, source.Width() / 2), std::max(1, source.Height() / 2),
+                                         RenderTextureFormat::ARGB32);
   RenderLoop::BlitNow(source, estimate, &pass, -1);
 
   bool ambientOnly = Resolved(occlusion.ambientOnly, defaults.ambientOnly.value);
