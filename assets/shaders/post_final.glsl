@@ -15,7 +15,7 @@ uniform vec4 _BloomColor;
 uniform vec4 _GradingWhiteBalance;  // x temperature, y tint, in -1..1
 uniform float _GradingExposure;      // 2^EV
 uniform vec4 _GradingFilter;
-uniform float _GradingHueShift;      // radians
+uniform vec4 _GradingHueRotation;    // xy the cosine and sine of the hue shift
 uniform float _GradingSaturation;    // 0 grey, 1 unchanged
 uniform float _GradingContrast;      // 1 unchanged
 uniform float _GradingTonemapper;    // 0 clamp, 1 neutral, 2 filmic
@@ -77,10 +77,10 @@ vec3 WhiteBalance(vec3 colour, vec2 balance) {
 }
 
 // A rotation about the grey axis, so grey stays grey and luminance nearly holds.
-vec3 HueShift(vec3 colour, float angle) {
+vec3 HueShift(vec3 colour, vec2 rotation) {
   const vec3 axis = vec3(0.57735027);
-  float c = cos(angle);
-  float s = sin(angle);
+  float c = rotation.x;
+  float s = rotation.y;
   return colour * c + cross(axis, colour) * s + axis * dot(axis, colour) * (1.0 - c);
 }
 
@@ -97,7 +97,7 @@ vec3 Grade(vec3 colour) {
   colour = WhiteBalance(colour, _GradingWhiteBalance.xy);
   colour *= _GradingExposure;
   colour *= _GradingFilter.rgb;
-  colour = max(HueShift(colour, _GradingHueShift), vec3(0.0));
+  colour = max(HueShift(colour, _GradingHueRotation.xy), vec3(0.0));
   colour = mix(vec3(dot(colour, kLuminance)), colour, _GradingSaturation);
   colour = max((colour - kMidGrey) * _GradingContrast + kMidGrey, vec3(0.0));
   return Tonemap(colour, _GradingTonemapper);
@@ -112,8 +112,8 @@ float VignetteFactor(vec2 uv) {
     vec2 size = vec2(textureSize(_MainTex, 0));
     d.x *= size.x / size.y;
   }
-  float power = mix(12.0, 2.0, clamp(_VignetteRoundness, 0.0, 1.0));
-  float distance = pow(pow(d.x, power) + pow(d.y, power), 1.0 / power);
+  // Between the rectangle's measure and the round one without powers, which cost a software rasteriser dearly.
+  float distance = mix(max(d.x, d.y), length(d), clamp(_VignetteRoundness, 0.0, 1.0));
   float smoothness = max(_VignetteSmoothness, 0.001);
   return 1.0 - smoothstep(1.0 - smoothness, 1.0 + smoothness, distance);
 }

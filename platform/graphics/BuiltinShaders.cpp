@@ -446,7 +446,7 @@ void DeclareOwnShaders() {
            FloatProperty("_BloomIntensity", "Bloom Intensity", 0), ColorProperty("_BloomColor", "Bloom Color"),
            VectorProperty("_GradingWhiteBalance", "White Balance"),
            FloatProperty("_GradingExposure", "Exposure", 1), ColorProperty("_GradingFilter", "Filter"),
-           FloatProperty("_GradingHueShift", "Hue Shift", 0), FloatProperty("_GradingSaturation", "Saturation", 1),
+           VectorProperty("_GradingHueRotation", "Hue Rotation", {1, 0, 0, 0}), FloatProperty("_GradingSaturation", "Saturation", 1),
            FloatProperty("_GradingContrast", "Contrast", 1), FloatProperty("_GradingTonemapper", "Tonemapper", 0),
            ColorProperty("_VignetteColor", "Color", Color::black),
            VectorProperty("_VignetteCenter", "Center", {0.5f, 0.5f, 0, 0}),

@@ -269,7 +269,9 @@ void SetColorGrading(Material& pass, const ColorGrading* grading) {
                                           Resolved(source.tint, defaults.tint.value) * kPercent, 0, 0});
   pass.SetFloat("_GradingExposure", std::exp2(Resolved(source.postExposure, defaults.postExposure.value)));
   pass.SetColor("_GradingFilter", Resolved(source.colorFilter, defaults.colorFilter.value));
-  pass.SetFloat("_GradingHueShift", Resolved(source.hueShift, defaults.hueShift.value) * kRadiansPerDegree);
+  // The turn's cosine and sine, worked out once here rather than for every pixel.
+  float hue = Resolved(source.hueShift, defaults.hueShift.value) * kRadiansPerDegree;
+  pass.SetVector("_GradingHueRotation", {std::cos(hue), std::sin(hue), 0, 0});
   pass.SetFloat("_GradingSaturation", 1 + Resolved(source.saturation, defaults.saturation.value) * kPercent);
   pass.SetFloat("_GradingContrast", 1 + Resolved(source.contrast, defaults.contrast.value) * kPercent);
   // The record holds no curve for the custom mapper, so it maps as neutral.
