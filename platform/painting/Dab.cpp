@@ -73,34 +73,89 @@ bool ReachableTexels(const Vector3& c, const Vector3& a1, const Vector3& a2, con
   return true;
 }
 
+// Narrows the steps from..to of a line start + s * step to those that may lie inside the unit sphere, widened
+// against rounding (the caller tests each texel). False when none may. Truncation stands in for floor and ceil:
+// the bounds only need to hold the steps inside.
+bool ClipToSphere(double sx, double sy, double sz, double dx, double dy, double dz, int& from, int& to) {
+  const double a = dx * dx + dy * dy + dz * dz, b = 2 * (sx * dx + sy * dy + sz * dz);
+  const double c = sx * sx + sy * sy + sz * sz - 1;
+  if (!(a > 1e-30)) return c < 0;
+  const double discriminant = b * b - 4 * a * c;
+  if (!(discriminant > 0)) return false;
+  const double root = std::sqrt(discriminant), half = 0.5 / a;
+  const double low = (-b - root) * half, high = (-b + root) * half;
+  if (!(low <= to + 1.0) || !(high >= from - 1.0)) return false;
+  from = std::max(from, static_cast<int>(std::max(low, from - 1.0)) - 1);
+  to = std::min(to, static_cast<int>(std::min(high, to + 1.0)) + 1);
+  return from <= to;
+}
+
 // Rounds half to even, as the colour conversions do, for 0 <= value < 2^23 in the default rounding mode (exact
 // float arithmetic keeps the two steps apart).
 float RoundHalfEven(float value) { return (value + 0x1p23f) - 0x1p23f; }
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(RoundHalfEven(std::clamp(value, 0.0f, 255.0f))); }
-
-// In 0..255 units throughout, which is the colour arithmetic scaled by 255.
-void Blend(VornEngine::Color32& texel, const SphereBrush& brush, float strength) {
-  const VornEngine::Color& paint = brush.Color;
-  const float r = texel.r, g = texel.g, b = texel.b, a = texel.a;
-  const bool replace = brush.Mode == SphereBrush::BlendMode::Replace;
-  const float k = replace ? strength : strength * paint.a;
-  texel.r = ToByte(r + (paint.r * 255.0f - r) * k);
-  texel.g = ToByte(g + (paint.g * 255.0f - g) * k);
-  texel.b = ToByte(b + (paint.b * 255.0f - b) * k);
-  texel.a = ToByte(replace ? a + (paint.a * 255.0f - a) * k : a + (255.0f - a) * k);
+template <bool kClamp>
+std::uint8_t ToByte(float value) {
+  if constexpr (kClamp) value = std::min(std::max(value, 0.0f), 255.0f);
+  return static_cast<std::uint8_t>(RoundHalfEven(value));
 }
 
+// The brush's blend, set up once a dab: in 0..255 units throughout, which is the colour arithmetic scaled by 255.
+// With a colour inside 0..1 every result lies between the texel and the colour already, so the clamp is left out.
+class Blender {
+ public:
+  explicit Blender(const SphereBrush& brush)
+      : m_r(brush.Color.r * 255.0f),
+        m_g(brush.Color.g * 255.0f),
+        m_b(brush.Color.b * 255.0f),
+        m_a(brush.Color.a * 255.0f),
+        m_alpha(brush.Color.a),
+        m_replace(brush.Mode == SphereBrush::BlendMode::Replace),
+        m_inRange(InUnitRange(brush.Color.r) && InUnitRange(brush.Color.g) && InUnitRange(brush.Color.b) &&
+                  InUnitRange(brush.Color.a)) {}
+
+  // strength in 0..1.
+  void operator()(VornEngine::Color32& texel, float strength) const {
+    if (m_inRange) {
+      Blend<false>(texel, strength);
+    } else {
+      Blend<true>(texel, strength);
+    }
+  }
+
+ private:
+  static bool InUnitRange(float value) { return value >= 0.0f && value <= 1.0f; }
+
+  template <bool kClamp>
+  void Blend(VornEngine::Color32& texel, float strength) const {
+    const float r = texel.r, g = texel.g, b = texel.b, a = texel.a;
+    const float k = m_replace ? strength : strength * m_alpha;
+    texel.r = ToByte<kClamp>(r + (m_r - r) * k);
+    texel.g = ToByte<kClamp>(g + (m_g - g) * k);
+    texel.b = ToByte<kClamp>(b + (m_b - b) * k);
+    texel.a = ToByte<kClamp>(m_replace ? a + (m_a - a) * k : a + (255.0f - a) * k);
+  }
+
+  float m_r, m_g, m_b, m_a;  // the colour, 0..255
+  float m_alpha;             // its alpha, 0..1
+  bool m_replace;
+  bool m_inRange;
+};
+
 // Copies painted texels up to two texels out into the uncovered texels around them, nearest first.
-void SpreadOverSeams(PaintCanvas& canvas, const std::vector<std::uint8_t>& covered, std::uint32_t dab,
+void SpreadOverSeams(PaintCanvas& canvas, const std::vector<std::uint8_t>& covered, std::uint16_t dab,
                      const TexelBox& painted) {
   const int width = canvas.Width(), height = canvas.Height();
   std::vector<VornEngine::Color32>& pixels = canvas.Pixels();
-  const std::vector<std::uint32_t>& stamps = canvas.Stamps();
+  const std::vector<std::uint16_t>& stamps = canvas.Stamps();
+  const int x0 = std::max(painted.x0 - 2, 0), x1 = std::min(painted.x1 + 2, width - 1);
   for (int y = std::max(painted.y0 - 2, 0); y <= std::min(painted.y1 + 2, height - 1); ++y) {
-    for (int x = std::max(painted.x0 - 2, 0); x <= std::min(painted.x1 + 2, width - 1); ++x) {
+    const std::uint8_t* row = covered.data() + static_cast<std::size_t>(y) * width;
+    // Most texels are covered: jump from one uncovered texel to the next.
+    for (const std::uint8_t* gap = std::find(row + x0, row + x1 + 1, 0); gap <= row + x1;
+         gap = std::find(gap + 1, row + x1 + 1, 0)) {
+      const int x = static_cast<int>(gap - row);
       const std::size_t at = static_cast<std::size_t>(y) * width + x;
-      if (covered[at]) continue;
       bool filled = false;
       for (int ring = 1; ring <= 2 && !filled; ++ring) {
         for (int dy = -ring; dy <= ring && !filled; ++dy) {
@@ -133,11 +188,13 @@ bool Dab(const SphereBrush& brush, const DabPlace& place, MeshSurface& surface,
   surface.Bvh().Overlapping(ReachInMesh(brush, frame, place.centre, localToWorld.Inverse()), triangles);
   const int width = canvas.Width(), height = canvas.Height();
   std::vector<VornEngine::Color32>& pixels = canvas.Pixels();
-  std::vector<std::uint32_t>& stamps = canvas.Stamps();
-  const std::uint32_t dab = canvas.NextDab();
+  std::vector<std::uint16_t>& stamps = canvas.Stamps();
+  const std::uint16_t dab = canvas.NextDab();
   TexelBox painted{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   const std::vector<int>& corners = surface.Corners();
-  const float hardness = std::clamp(brush.Hardness, 0.0f, 1.0f), hardness2 = hardness * hardness;
+  const Blender blend(brush);
+  const SphereBrush::Profile weightAt = brush.WeightProfile();
+  const float hardness2 = weightAt.hardness * weightAt.hardness;
   for (int triangle : triangles) {
     const int ia = corners[3 * triangle], ib = corners[3 * triangle + 1], ic = corners[3 * triangle + 2];
     const Vector3 a = localToWorld.MultiplyPoint3x4(surface.Positions()[ia]);
@@ -149,17 +206,35 @@ bool Dab(const SphereBrush& brush, const DabPlace& place, MeshSurface& surface,
                                 {ua.y * height - 0.5, (ub.y - ua.y) * height, (uc.y - ua.y) * height}};
     TexelBox box;
     if (!ReachableTexels(e0, e1, e2, texel, box)) continue;
-    RasterizeUvTriangle(ua, ub, uc, width, height, box, [&](int x, int y, float w1, float w2) {
-      const Vector3 e = e0 + e1 * w1 + e2 * w2;
-      const float t2 = e.SqrMagnitude();
-      if (!(t2 < 1.0f)) return;
-      const std::size_t at = static_cast<std::size_t>(y) * width + x;
-      if (stamps[at] == dab) return;
-      const float weight = t2 <= hardness2 ? 1.0f : brush.Weight(std::sqrt(t2));
-      if (weight <= 0.0f) return;
-      stamps[at] = dab;
-      Blend(pixels[at], brush, weight * strengthScale);
-      painted = {std::min(painted.x0, x), std::min(painted.y0, y), std::max(painted.x1, x), std::max(painted.y1, y)};
+    RasterizeUvTriangleRuns(ua, ub, uc, width, height, box, [&](const TexelRun& run) {
+      // The brush-space point at the run's first texel and its step along the row: the run is inside the sphere
+      // where |start + s step|^2 < 1, a quadratic in s, so only that part of it is visited.
+      const double sx = e0.x + e1.x * run.w1 + e2.x * run.w2, dx = e1.x * run.w1x + e2.x * run.w2x;
+      const double sy = e0.y + e1.y * run.w1 + e2.y * run.w2, dy = e1.y * run.w1x + e2.y * run.w2x;
+      const double sz = e0.z + e1.z * run.w1 + e2.z * run.w2, dz = e1.z * run.w1x + e2.z * run.w2x;
+      int from = 0, to = run.count - 1;
+      if (!ClipToSphere(sx, sy, sz, dx, dy, dz, from, to)) return;
+      const std::size_t row = static_cast<std::size_t>(run.wrappedY) * width;
+      int wrappedX = ((run.x + from) % width + width) % width;
+      int first = INT_MAX, last = INT_MIN;
+      double px = sx + from * dx, py = sy + from * dy, pz = sz + from * dz;
+      for (int step = from; step <= to;
+           ++step, wrappedX = wrappedX + 1 == width ? 0 : wrappedX + 1, px += dx, py += dy, pz += dz) {
+        const float ex = static_cast<float>(px), ey = static_cast<float>(py), ez = static_cast<float>(pz);
+        const float t2 = ex * ex + ey * ey + ez * ez;
+        if (!(t2 < 1.0f)) continue;
+        const std::size_t at = row + wrappedX;
+        if (stamps[at] == dab) continue;
+        const float weight = t2 <= hardness2 ? 1.0f : weightAt(std::sqrt(t2));
+        if (weight <= 0.0f) continue;
+        stamps[at] = dab;
+        blend(pixels[at], weight * strengthScale);
+        first = std::min(first, wrappedX);
+        last = std::max(last, wrappedX);
+      }
+      if (first > last) return;
+      painted = {std::min(painted.x0, first), std::min(painted.y0, run.wrappedY), std::max(painted.x1, last),
+                 std::max(painted.y1, run.wrappedY)};
     });
   }
   if (painted.x0 > painted.x1) return false;

@@ -114,4 +114,12 @@ void PaintCanvas::Load(VornEngine::Texture2D& picture) {
   Upload();
 }
 
+std::uint16_t PaintCanvas::NextDab() {
+  if (++m_dab == 0) {
+    std::fill(m_stamps.begin(), m_stamps.end(), std::uint16_t{0});
+    m_dab = 1;
+  }
+  return m_dab;
+}
+
 }  // namespace Painting

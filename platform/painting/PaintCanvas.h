@@ -49,9 +49,11 @@ class PaintCanvas {
   std::uint64_t ChangeCount() const { return m_changeCount; }
 
   // ---- Per dab ----
-  // A number unique to each dab, and a stamp per texel, so that a texel two triangles share is painted once a dab.
-  std::uint32_t NextDab() { return ++m_dab; }
-  std::vector<std::uint32_t>& Stamps() { return m_stamps; }
+  // A number unique to each dab since the stamps were last cleared, and a stamp per texel, so that a texel two
+  // triangles share is painted once a dab. Sixteen bits keep the stamps small next to the pixels; they are cleared
+  // when the numbers run out.
+  std::uint16_t NextDab();
+  std::vector<std::uint16_t>& Stamps() { return m_stamps; }
 
  private:
   PaintCanvas(VornEngine::Material& material, std::string property, int width, int height);
@@ -62,8 +64,8 @@ class PaintCanvas {
   int m_height;
   VornEngine::Ref<VornEngine::Texture2D> m_texture;
   std::vector<VornEngine::Color32> m_pixels;
-  std::vector<std::uint32_t> m_stamps;
-  std::uint32_t m_dab = 0;
+  std::vector<std::uint16_t> m_stamps;
+  std::uint16_t m_dab = 0;
   int m_x0, m_y0, m_x1, m_y1;  // the changed block, empty when x0 > x1
   std::uint64_t m_changeCount = 0;
 };

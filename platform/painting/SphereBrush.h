@@ -3,6 +3,8 @@
 // ray, so a small Scale.z reaches through along the ray). Within Hardness of its radius it paints at full strength,
 // then falls smoothly to nothing at the radius; strength is that weight times Opacity times the pen pressure.
 
+#include <algorithm>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector3.h"
@@ -23,8 +25,23 @@ class SphereBrush : public VornEngine::Behaviour {
   float Hardness = 0.5f;
   VornEngine::Vector3 Scale = VornEngine::Vector3::one;
 
-  // The strength at t, the offset from the centre in radii after scaling: 1 up to Hardness, 0 from 1 on.
-  float Weight(float t) const;
+  // The weight against t, the offset from the centre in radii after scaling, worked out once for many texels.
+  struct Profile {
+    float hardness;     // 0..1
+    float inverseFall;  // 1 / (1 - hardness), 0 without a fall
+    float operator()(float t) const {
+      if (!(t < 1.0f)) return 0.0f;
+      if (t <= hardness) return 1.0f;
+      const float fall = (t - hardness) * inverseFall;
+      return 1.0f - fall * fall * (3.0f - 2.0f * fall);
+    }
+  };
+  Profile WeightProfile() const {
+    const float hardness = std::clamp(Hardness, 0.0f, 1.0f);
+    return {hardness, hardness < 1.0f ? 1.0f / (1.0f - hardness) : 0.0f};
+  }
+  // The strength at t: 1 up to Hardness, falling smoothly to 0 at 1.
+  float Weight(float t) const { return WeightProfile()(t); }
 };
 
 }  // namespace Painting

@@ -1,7 +1,7 @@
 #pragma once
-// Visits the texels whose centres lie in a triangle of texture coordinates: texel (i, j) has its centre at
-// ((i + 0.5) / width, (j + 0.5) / height), coordinates outside 0..1 repeat. Edges and corners count, so texels on an
-// edge two triangles share are met by both.
+// Visits the texels whose centres lie in a triangle of texture coordinates, one by one or a row's run at a time:
+// texel (i, j) has its centre at ((i + 0.5) / width, (j + 0.5) / height), coordinates outside 0..1 repeat. Edges and
+// corners count, so texels on an edge two triangles share are met by both.
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +14,20 @@ struct TexelBox {
   int x0, y0, x1, y1;  // inclusive, in unwrapped texel numbers
 };
 
-// visit(x, y, w1, w2) with x, y wrapped into the texture and w1, w2 the weights of corners b and c. Only texels
-// inside the box (unwrapped) are visited.
-template <class Visit>
-void RasterizeUvTriangle(VornEngine::Vector2 a, VornEngine::Vector2 b, VornEngine::Vector2 c, int width, int height,
-                         TexelBox box, Visit&& visit) {
+// A run of texels on one row whose centres all lie in the triangle.
+struct TexelRun {
+  int y;         // unwrapped row number
+  int wrappedY;  // the row in the texture
+  int x;         // unwrapped column of the first texel
+  int count;     // at least 1
+  double w1, w2;    // the weights of corners b and c at the first texel's centre
+  double w1x, w2x;  // what they gain per texel along the row
+};
+
+// visitRun(run) for every row of the triangle inside the box (unwrapped), left to right.
+template <class VisitRun>
+void RasterizeUvTriangleRuns(VornEngine::Vector2 a, VornEngine::Vector2 b, VornEngine::Vector2 c, int width,
+                             int height, TexelBox box, VisitRun&& visitRun) {
   // In texel units with centres on whole numbers.
   const double ax = a.x * width - 0.5, ay = a.y * height - 0.5;
   const double bx = b.x * width - 0.5, by = b.y * height - 0.5;
@@ -35,32 +44,55 @@ void RasterizeUvTriangle(VornEngine::Vector2 a, VornEngine::Vector2 b, VornEngin
   const double w1x = (cy - ay) * inverse, w1y = -(cx - ax) * inverse;
   const double w2x = -(by - ay) * inverse, w2y = (bx - ax) * inverse;
   constexpr double kEdge = -1e-9;
-  const int firstX = ((x0 % width) + width) % width;
+  const double steps[3] = {w1x, w2x, -w1x - w2x};
+  const double inverseSteps[3] = {steps[0] != 0 ? 1 / steps[0] : 0, steps[1] != 0 ? 1 / steps[1] : 0,
+                                  steps[2] != 0 ? 1 / steps[2] : 0};
   for (int y = y0; y <= y1; ++y) {
-    const int wrappedY = ((y % height) + height) % height;
     const double w1Row = (x0 - ax) * w1x + (y - ay) * w1y;
     const double w2Row = (x0 - ax) * w2x + (y - ay) * w2y;
-    // The steps along the row where each weight stays at or above the edge, then the exact test inside them.
-    double low = 0, high = x1 - x0;
-    const double rows[3] = {w1Row, w2Row, 1.0 - w1Row - w2Row}, steps[3] = {w1x, w2x, -w1x - w2x};
-    for (int k = 0; k < 3; ++k) {
+    const auto inside = [&](int step) {
+      const double w1 = w1Row + step * w1x, w2 = w2Row + step * w2x;
+      return w1 >= kEdge && w2 >= kEdge && 1.0 - w1 - w2 >= kEdge;
+    };
+    // The steps along the row where each weight stays at or above the edge, widened against rounding (truncation
+    // stands in for floor and ceil), then trimmed by the exact test: the weights are linear, so the texels between
+    // two inside ones are inside.
+    const int last = x1 - x0;
+    int from = 0, to = last;
+    const double rows[3] = {w1Row, w2Row, 1.0 - w1Row - w2Row};
+    for (int k = 0; k < 3 && from <= to; ++k) {
+      if (steps[k] == 0) {
+        if (rows[k] < kEdge) to = -1;
+        continue;
+      }
+      const double edge = std::clamp((kEdge - rows[k]) * inverseSteps[k], -1.0, last + 1.0);
       if (steps[k] > 0) {
-        low = std::max(low, std::ceil((kEdge - rows[k]) / steps[k]) - 1);
-      } else if (steps[k] < 0) {
-        high = std::min(high, std::floor((kEdge - rows[k]) / steps[k]) + 1);
-      } else if (rows[k] < kEdge) {
-        high = -1;
+        from = std::max(from, static_cast<int>(edge) - 1);
+      } else {
+        to = std::min(to, static_cast<int>(edge) + 1);
       }
     }
-    if (low > high) continue;
-    const int from = static_cast<int>(low), to = static_cast<int>(high);
-    int wrappedX = (firstX + from) % width;
-    for (int step = from; step <= to; ++step, wrappedX = wrappedX + 1 == width ? 0 : wrappedX + 1) {
-      const double w1 = w1Row + step * w1x, w2 = w2Row + step * w2x;
-      if (w1 < kEdge || w2 < kEdge || 1.0 - w1 - w2 < kEdge) continue;
-      visit(wrappedX, wrappedY, static_cast<float>(w1), static_cast<float>(w2));
-    }
+    if (from > to) continue;
+    while (from <= to && !inside(from)) ++from;
+    while (to >= from && !inside(to)) --to;
+    if (from > to) continue;
+    visitRun(TexelRun{y, ((y % height) + height) % height, x0 + from, to - from + 1, w1Row + from * w1x,
+                      w2Row + from * w2x, w1x, w2x});
   }
+}
+
+// visit(x, y, w1, w2) with x, y wrapped into the texture and w1, w2 the weights of corners b and c. Only texels
+// inside the box (unwrapped) are visited.
+template <class Visit>
+void RasterizeUvTriangle(VornEngine::Vector2 a, VornEngine::Vector2 b, VornEngine::Vector2 c, int width, int height,
+                         TexelBox box, Visit&& visit) {
+  RasterizeUvTriangleRuns(a, b, c, width, height, box, [&](const TexelRun& run) {
+    int wrappedX = ((run.x % width) + width) % width;
+    for (int step = 0; step < run.count; ++step, wrappedX = wrappedX + 1 == width ? 0 : wrappedX + 1) {
+      visit(wrappedX, run.wrappedY, static_cast<float>(run.w1 + step * run.w1x),
+            static_cast<float>(run.w2 + step * run.w2x));
+    }
+  });
 }
 
 // Every texel the triangle could reach.

@@ -64,12 +64,19 @@ struct Scene {
   std::shared_ptr<Painting::PaintCanvas> canvas = Painting::PaintCanvas::For(*material, "_MainTex", kTexture, kTexture);
   std::shared_ptr<Painting::MeshSurface> surface = Painting::MeshSurface::For(*Grid(), 0);
   Painting::SphereBrush brush;
+
+  // The mesh's coverage of the texture is worked out on the first dab that fixes seams and kept: one dab before the
+  // timing keeps it out of the figures.
+  void WarmUp() {
+    Painting::Dab(brush, {{0, 0, 0}, {0, 0, 1}, 1}, *surface, Matrix4x4::identity, *canvas, true);
+  }
 };
 
 void BM_OneDabOfFivePercent(benchmark::State& state) {
   Scene scene;
   scene.brush.Radius = 0.252f;  // 258 texels: pi r^2 is 5% of the texture
   scene.brush.Opacity = 0.01f;
+  scene.WarmUp();
   for (auto _ : state) {
     benchmark::DoNotOptimize(Painting::Dab(scene.brush, {{0, 0, 0}, {0, 0, 1}, 1}, *scene.surface,
                                            Matrix4x4::identity, *scene.canvas, true));
@@ -80,6 +87,7 @@ void BM_FrameOfSixteenDabsAndUpload(benchmark::State& state) {
   Scene scene;
   scene.brush.Radius = 0.05f;
   scene.brush.Opacity = 0.01f;
+  scene.WarmUp();
   for (auto _ : state) {
     for (int dab = 0; dab < 16; ++dab) {
       const float x = -0.2f + dab * scene.brush.Radius * 0.25f;

@@ -141,6 +141,28 @@ TEST_F(PainterTest, AlphaBlendLaysOverWhileReplaceMovesAllFourAndClears) {
   EXPECT_EQ(Texel(*quad, 32, 32), (Color32{128, 128, 255, 128})) << "alpha grows towards one by the strength";
 }
 
+// The per-dab stamps are cleared when their numbers run out: the dab after the wrap paints both a texel the first
+// dab stamped and one never stamped. A colour outside 0..1 is clamped per channel.
+TEST_F(PainterTest, StampsSurviveTheirWrapAndColoursOutsideTheUnitRangeClamp) {
+  PaintableTexture* quad = NewQuad();
+  brush->Hardness = 1;
+  brush->Opacity = 0.5f;
+  DabAt(-0.25f, 0);  // texels 16..32 across: 24 inside, 44 not
+  EXPECT_EQ(Texel(*quad, 24, 32).r, 128);
+  EXPECT_EQ(Texel(*quad, 44, 32).r, 255);
+  PaintCanvas& canvas = *quad->Canvas();
+  while (canvas.NextDab() != 0xFFFF) {
+  }
+  DabAt(0, 0);
+  EXPECT_EQ(Texel(*quad, 24, 32).r, 64);
+  EXPECT_EQ(Texel(*quad, 44, 32).r, 128);
+
+  brush->Opacity = 1;
+  brush->Color = Color(2, -1, 0.5f, 1);
+  DabAt(0, 0);
+  EXPECT_EQ(Texel(*quad, 32, 32), (Color32{255, 0, 128, 255}));
+}
+
 TEST_F(PainterTest, ASphereStopsAtItsRadiusAlongTheRayAndDepthOffReachesThrough) {
   // A front quad on the left half of the texture and one 0.6 behind it, further than the radius, on the right.
   PaintableTexture* layers = NewPaintable({{0, {0, 0}, {0.5f, 1}}, {0.6f, {0.5f, 0}, {1, 1}}});
