@@ -7,6 +7,7 @@
 #include "app/editing_screen/DynamicTargetFrames.h"
 #include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
+#include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SceneViewEntry.h"
@@ -55,6 +56,7 @@ void RegisterEditingScreenTypes() {
   module.Component<PlykitCustom, VornEngine::ScriptBehaviour>("Tavrin", "PlykitCustom");
   module.Component<TouchCircleDrawer, VornEngine::ScriptBehaviour>("Tavrin", "TouchCircleDrawer");
   module.Component<UIDeviceResize, VornEngine::ScriptBehaviour>("Tavrin", "UIDeviceResize");
+  module.Component<OrientationLayout, VornEngine::ScriptBehaviour>("Tavrin", "OrientationLayout");
   module.Component<UIModalManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalManager");
   module.Component<UIModalShapeManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalShapeManager");
   module.Component<Arbelt::QvHandles::Demo::SimpleEditor, VornEngine::ScriptBehaviour>("Arbelt.QvHandles.Demo",

@@ -106,12 +106,17 @@ void SimpleEditor::SetWorkspaceObjects(bool sculpt, bool paint) {
   SetActive(paintSphere.Get(), paint);
 }
 
+void SimpleEditor::SetBarMode(MobileSceneControlsCustomMode mode) {
+  if (MobileSceneControlsCustom* bar = mobileSceneControlsCustom.Get()) bar->SetCurrentMode(mode);
+}
+
 void SimpleEditor::ChangeToModel() {
   SetToastModeChangedEnabled(false);
   const RuntimeTool current = GetTool();
   if (current != RuntimeTool::Move && current != RuntimeTool::Rotate && current != RuntimeTool::Scale) {
     SetTool(RuntimeTool::Move);
   }
+  SetBarMode(MobileSceneControlsCustomMode::Orbit);
   for (Carvix::Carvix_Model* model : VornEngine::FindAll<Carvix::Carvix_Model>(true)) model->SetEnabled(false);
   SetWorkspaceObjects(false, false);
   modeAllowsMultiSelect = true;
@@ -121,6 +126,7 @@ void SimpleEditor::ChangeToModel() {
 void SimpleEditor::ChangeToPaint() {
   ChangeToModel();
   SetTool(RuntimeTool::Paint);
+  SetBarMode(MobileSceneControlsCustomMode::Paint);
   SetWorkspaceObjects(false, true);
   modeAllowsMultiSelect = false;
   SetToastModeChangedEnabled(false);
@@ -129,6 +135,7 @@ void SimpleEditor::ChangeToPaint() {
 void SimpleEditor::ChangeToSculpt() {
   ChangeToModel();
   SetTool(RuntimeTool::Sculpt);
+  SetBarMode(MobileSceneControlsCustomMode::Sculpt);
   for (PlykitIntegration::PKMesh* mesh : VornEngine::FindAll<PlykitIntegration::PKMesh>()) {
     VornEngine::SceneObject* object = mesh->SceneObject();
     if (auto* model = object->GetComponent<Carvix::Carvix_Model>()) {
@@ -145,6 +152,7 @@ void SimpleEditor::ChangeToSculpt() {
 
 void SimpleEditor::ChangeToRender() {
   SetTool(RuntimeTool::Render);
+  SetBarMode(MobileSceneControlsCustomMode::Render);
   modeAllowsMultiSelect = false;
   SetToastModeChangedEnabled(false);
 }
@@ -198,6 +206,11 @@ void SimpleEditor::ReadSnapping(bool updateTexts) {
 
 // ---- Undo ----
 
+bool SimpleEditor::InSculptWorkspace() {
+  const MobileSceneControlsCustom* bar = mobileSceneControlsCustom.Get();
+  return GetTool() == RuntimeTool::Sculpt || (bar && bar->CurrentMode() == MobileSceneControlsCustomMode::Sculpt);
+}
+
 void SimpleEditor::RegisterSculptModelsAgain() {
   for (Carvix::Carvix_Model* model : VornEngine::FindAll<Carvix::Carvix_Model>(true)) model->RegisterModel(false);
   ChangeToSculpt();
@@ -207,14 +220,14 @@ void SimpleEditor::OnUndoClick() {
   QvCommon::IRuntimeUndo* undo = Undo();
   if (undo == nullptr) return;
   undo->Undo();
-  if (GetTool() == RuntimeTool::Sculpt) RegisterSculptModelsAgain();
+  if (InSculptWorkspace()) RegisterSculptModelsAgain();
 }
 
 void SimpleEditor::OnRedoClick() {
   QvCommon::IRuntimeUndo* undo = Undo();
   if (undo == nullptr) return;
   undo->Redo();
-  if (GetTool() == RuntimeTool::Sculpt) RegisterSculptModelsAgain();
+  if (InSculptWorkspace()) RegisterSculptModelsAgain();
 }
 
 void SimpleEditor::UpdateUndoRedoButtons() {

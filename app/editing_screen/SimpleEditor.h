@@ -11,6 +11,7 @@
 
 #include "core/IQvE.h"
 #include "core/InterfaceRef.h"
+#include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "core/RuntimeTool.h"
 #include "modelling_tool/base/IPlykitTool.h"
 #include "platform/engine/Behaviour.h"
@@ -59,6 +60,8 @@ class SimpleEditor : public VornEngine::ScriptBehaviour {
   // Active only in the sculpt workspace, and the paint brush only in the paint workspace.
   VornEngine::Ref<VornEngine::SceneObject> sculptFrontEnd;
   VornEngine::Ref<VornEngine::SceneObject> paintSphere;
+  // The scene window's bar; each workspace sets its mode.
+  VornEngine::Ref<MobileSceneControlsCustom> mobileSceneControlsCustom;
   VornEngine::Ref<VornEngine::UI::Toggle> m_viewToggle;
   VornEngine::Ref<VornEngine::UI::Toggle> m_positionToggle;
   VornEngine::Ref<VornEngine::UI::Toggle> m_rotationToggle;
@@ -150,7 +153,10 @@ class SimpleEditor : public VornEngine::ScriptBehaviour {
   QvCommon::IRuntimeUndo* Undo();
   DeDudaziv::IPlykitTool* Tool();
   void RegisterSculptModelsAgain();
+  // The sculpt workspace is open when the sculpt tool is current or the bar is in its sculpt mode.
+  bool InSculptWorkspace();
   void SetWorkspaceObjects(bool sculpt, bool paint);
+  void SetBarMode(MobileSceneControlsCustomMode mode);
 
   // UI to tools.
   // Every (UI event, handler) pair of the present controls.

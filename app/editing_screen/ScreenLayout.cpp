@@ -1,0 +1,20 @@
+#include "app/editing_screen/ScreenLayout.h"
+
+namespace Tavrin {
+
+void ScreenLayout::Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin,
+                         VornEngine::Vector2 anchorMax, VornEngine::Vector2 pivot, VornEngine::Vector2 position,
+                         VornEngine::Vector2 size) {
+  rect.SetAnchorMin(anchorMin);
+  rect.SetAnchorMax(anchorMax);
+  rect.SetPivot(pivot);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+}
+
+void ScreenLayout::Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,
+                       VornEngine::Vector2 size) {
+  Place(rect, at, at, at, position, size);
+}
+
+}  // namespace Tavrin
