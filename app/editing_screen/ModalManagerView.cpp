@@ -7,6 +7,7 @@
 #include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/ViewButton.h"
 #include "core/DeviceTypeChecker.h"
@@ -40,9 +41,6 @@ using UI::UIFactory;
 
 namespace {
 
-// The post effects in the render settings panel's section order.
-const char* const kPostEffects[] = {"Lighting",   "Skybox", "Ambient Occlusion", "Bloom",           "Chromatic Aberration",
-                                    "Color Grading", "Depth of Field", "Grain", "Lens Distortion", "Vignette"};
 // The sculpt brush states, left to right.
 const char* const kBrushStates[] = {"Draw", "Smooth", "Inflate", "Flatten", "Pinch", "Grab"};
 
@@ -50,6 +48,7 @@ RectTransform* Rect(const UI::Graphic& graphic) { return static_cast<RectTransfo
 RectTransform* Rect(const SceneObject& object) { return static_cast<RectTransform*>(object.Transform()); }
 
 using L = ScreenLayout;
+namespace T = ScreenTexts;
 
 // A named rectangle with no picture, laid out by its parent.
 RectTransform* Group(RectTransform& parent, const std::string& name) {
@@ -180,31 +179,30 @@ void BuildTopBar(RectTransform& root, UIModalManager& m) {
   Packed<UI::HorizontalLayoutGroup>(*right->SceneObject(), UI::TextAnchor::UpperRight);
 
   const float w = L::kTopButtonWidth;
-  BarButton(*left, "MiniMenuButton", "Menu", Call(&UIModalManager::ToggleMiniMenu), "s_menu", w);
+  BarButton(*left, "MiniMenuButton", T::kMenu, Call(&UIModalManager::ToggleMiniMenu), "s_menu", w);
   UI::Dropdown* mode = Sized(UIFactory::CreateDropdown(left), L::kModeDropdownWidth, L::kButton);
   mode->SceneObject()->SetName("Mode");
   mode->ClearOptions();
-  mode->AddOptions(std::vector<std::string>{"Modeling", "Sculpting", "Materials", "UV Mapping", "Texture Painting",
-                                            "Rendering"});
+  mode->AddOptions(std::vector<std::string>(std::begin(T::kWorkspaces), std::end(T::kWorkspaces)));
   m.Mode = mode;
-  m.CreateButton = BarButton(*left, "CreateButton", "Create", Call(&UIModalManager::ShowShapeModal), "s_create", w)
+  m.CreateButton = BarButton(*left, "CreateButton", T::kCreate, Call(&UIModalManager::ShowShapeModal), "s_create", w)
                        ->SceneObject();
-  m.ModifyButton = BarButton(*left, "ModifyButton", "Edit", Call(&UIModalManager::ShowEditModal), "s_edit", w)
+  m.ModifyButton = BarButton(*left, "ModifyButton", T::kEdit, Call(&UIModalManager::ShowEditModal), "s_edit", w)
                        ->SceneObject();
   UI::Button* material =
-      BarButton(*left, "MaterialButton", "Show Materials", Call(&UIModalManager::ToggleMaterialMenu), nullptr, w);
+      BarButton(*left, "MaterialButton", T::kShowMaterials, Call(&UIModalManager::ToggleMaterialMenu), nullptr, w);
   m.MaterialButton = material->SceneObject();
   m.MaterialButtonText = material->SceneObject()->GetComponentInChildren<UI::Text>();
   UI::Image* icon = UIFactory::CreateImage(Rect(*material->SceneObject()));
   icon->SceneObject()->SetName("Icon");
   m.MaterialButtonImage = icon;
   m.UvEditButton =
-      BarButton(*left, "UvEditButton", "UV", Call(&UIModalManager::ShowUvEditModal), "s_uv", w)->SceneObject();
+      BarButton(*left, "UvEditButton", T::kUv, Call(&UIModalManager::ShowUvEditModal), "s_uv", w)->SceneObject();
 
-  m.UndoButton = BarButton(*right, "UndoButton", "Undo", {}, "s_undo", w)->SceneObject();
-  m.RedoButton = BarButton(*right, "RedoButton", "Redo", {}, "s_redo", w)->SceneObject();
+  m.UndoButton = BarButton(*right, "UndoButton", T::kUndo, {}, "s_undo", w)->SceneObject();
+  m.RedoButton = BarButton(*right, "RedoButton", T::kRedo, {}, "s_redo", w)->SceneObject();
   m.SettingsButton =
-      BarButton(*right, "SettingsButton", "Settings", Call(&UIModalManager::ToggleSettingsMenu), "s_settings", w)
+      BarButton(*right, "SettingsButton", T::kSettings, Call(&UIModalManager::ToggleSettingsMenu), "s_settings", w)
           ->SceneObject();
 }
 
@@ -245,8 +243,8 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m) {
   SceneObject* bar = Panel(root, "BottomToolbar", {3 * w + 10, L::kButton + 10}, true);
   L::Pin(*Rect(*bar), {0.5f, 0}, {0, 0}, {3 * w + 10, L::kButton + 10});
   Packed<UI::HorizontalLayoutGroup>(*bar, UI::TextAnchor::MiddleCenter);
-  BarButton(*Rect(*bar), "SelectButton", "Select", Call(&UIModalManager::ShowSelectModal), "s_select", w);
-  BarButton(*Rect(*bar), "SelectionSizeButton", "Selection Size", {}, "s_selectionsize", w);
+  BarButton(*Rect(*bar), "SelectButton", T::kSelect, Call(&UIModalManager::ShowSelectModal), "s_select", w);
+  BarButton(*Rect(*bar), "SelectionSizeButton", T::kSelectionSize, {}, "s_selectionsize", w);
   // The UV editor's own show/hide button (the editor sets its picture and text) is this toolbar's third.
   if (UI::Image* uvButton = m.customUVEditor->ShowUvEditorButtonImage.Get()) {
     SceneObject* toggle = uvButton->SceneObject();
@@ -278,12 +276,12 @@ void BuildMiniMenu(RectTransform& root, UIModalManager& m) {
   RectTransform& rect = *Rect(*menu);
   L::Pin(rect, {0, 1}, {132, -140}, {L::kMiniMenuWidth, 6 * (L::kMenuRow + 4) + 20});
   const float w = L::kMiniMenuWidth - 20;
-  BarButton(rect, "SaveButton", "Save", {}, "s_save", w);
+  BarButton(rect, "SaveButton", T::kSave, {}, "s_save", w);
   m.LastSaveText = Label(rect, "LastSaveText", "", w);
-  m.AutoSaveText = Label(rect, "AutoSaveText", "Autosave on", w);
-  BarButton(rect, "ImportButton", "Import", {}, "s_import", w);
-  BarButton(rect, "ExportButton", "Export", {}, "s_export", w);
-  BarButton(rect, "HomeButton", "Home", {}, "s_home", w);
+  m.AutoSaveText = Label(rect, "AutoSaveText", T::kAutosaveOn, w);
+  BarButton(rect, "ImportButton", T::kImport, {}, "s_import", w);
+  BarButton(rect, "ExportButton", T::kExport, {}, "s_export", w);
+  BarButton(rect, "HomeButton", T::kHome, {}, "s_home", w);
   m.MiniMenu = menu;
 }
 
@@ -291,16 +289,16 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   // The scene list and the camera menu open beside their buttons in the left column; the settings under theirs.
   RectTransform& column = *Rect(*m.SelectTools);
   m.SceneViewButton =
-      BarButton(column, "SceneViewButton", "Objects", Call(&m, &UIModalManager::ToggleSceneview), "s_objects")
+      BarButton(column, "SceneViewButton", T::kObjects, Call(&m, &UIModalManager::ToggleSceneview), "s_objects")
           ->SceneObject();
-  BarButton(column, "CameraButton", "Camera", Call(&UIModalManager::ToggleCameraMenu), "s_camera");
+  BarButton(column, "CameraButton", T::kCamera, Call(&UIModalManager::ToggleCameraMenu), "s_camera");
 
   const float besideColumn = L::kMargin + L::kButton + L::kMargin;
   m.SettingsMenu = Menu(root, "SettingsMenu");
   L::Pin(*Rect(*m.SettingsMenu), {1, 1}, {-L::kMargin, -L::kTopBarHeight}, {L::kMenuWidth, 8 * (L::kMenuRow + 4) + 20});
   m.CameraMenu = Menu(root, "CameraMenu");
   L::Pin(*Rect(*m.CameraMenu), {0, 0.5f}, {besideColumn, 0}, {L::kMenuWidth, L::kMenuRow + 20});
-  UI::Toggle* xray = Toggle(*Rect(*m.CameraMenu), "ToggleXrayOn", "X-Ray");
+  UI::Toggle* xray = Toggle(*Rect(*m.CameraMenu), "ToggleXrayOn", T::kXray);
   xray->SetIsOnWithoutNotify(false);
   xray->OnValueChanged().AddListener(VornEngine::Delegate<void(bool)>::Bind(&m, &UIModalManager::ToggleXray));
   m.ToggleXrayOn = xray;
@@ -339,8 +337,8 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   Label(*rowRect, "Name", "", 150);
   entry->VisibleButton = BarButton(*rowRect, "VisibleButton", "", {}, nullptr, L::kMinTouchTarget);
   entry->SelectButton = row->AddComponent<UI::Button>();
-  entry->RenameButton = BarButton(*rowRect, "RenameButton", "Rename", {}, nullptr, L::kMinTouchTarget);
-  entry->ModifiersButton = BarButton(*rowRect, "ModifiersButton", "Modifiers", {}, nullptr, L::kMinTouchTarget);
+  entry->RenameButton = BarButton(*rowRect, "RenameButton", T::kRename, {}, nullptr, L::kMinTouchTarget);
+  entry->ModifiersButton = BarButton(*rowRect, "ModifiersButton", T::kModifiers, {}, nullptr, L::kMinTouchTarget);
   entry->Visible = m.visible;
   entry->Invisible = m.invisible;
   m.SceneViewPrefab = row;
@@ -352,8 +350,8 @@ void BuildPostEffects(RectTransform& root, UIModalManager& m, OrientationLayout&
   RectTransform* items = Group(*Rect(*m.PostEffectsList), "Items");
   L::Place(*items, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
   items->SceneObject()->AddComponent<UI::GridLayoutGroup>()->SetCellSize({L::kCell, L::kCell});
-  for (int i = 0; i < static_cast<int>(std::size(kPostEffects)); ++i) {
-    UI::Button* item = Sized(ViewButton(*items, kPostEffects[i], kPostEffects[i]), L::kCell, L::kCell);
+  for (int i = 0; i < static_cast<int>(std::size(T::kPostEffectNames)); ++i) {
+    UI::Button* item = Sized(ViewButton(*items, T::kPostEffectNames[i], T::kPostEffectNames[i]), L::kCell, L::kCell);
     item->OnClick().AddListener(
         VornEngine::Delegate<void()>::FromLambda([i] { UIModalManager::ShowPostEffectsModal(i); }));
   }
@@ -363,9 +361,9 @@ void BuildPostEffects(RectTransform& root, UIModalManager& m, OrientationLayout&
   m.PostProcessingToolbar = Panel(root, "PostProcessingToolbar", {2 * w + 10, L::kButton + 10});
   L::Pin(*Rect(*m.PostProcessingToolbar), {0.5f, 0}, {0, 0}, {2 * w + 10, L::kButton + 10});
   Packed<UI::HorizontalLayoutGroup>(*m.PostProcessingToolbar, UI::TextAnchor::MiddleCenter);
-  BarButton(*Rect(*m.PostProcessingToolbar), "PostEffectsButton", "Post Effects",
+  BarButton(*Rect(*m.PostProcessingToolbar), "PostEffectsButton", T::kPostEffects,
             Call(&UIModalManager::ShowPostEffectsListModal), "s_posteffects", w);
-  BarButton(*Rect(*m.PostProcessingToolbar), "RenderButton", "Render", Call(&UIModalManager::ToggleRenderMenu),
+  BarButton(*Rect(*m.PostProcessingToolbar), "RenderButton", T::kRender, Call(&UIModalManager::ToggleRenderMenu),
             "s_render", w);
   m.RenderPreview = Panel(root, "RenderPreview", L::kRenderPreviewPhone);
   L::Pin(*Rect(*m.RenderPreview), {1, 0}, {-L::kMargin, L::kMargin}, L::kRenderPreviewPhone);
@@ -383,29 +381,29 @@ void BuildDialogs(RectTransform& root, UIModalManager& m, OrientationLayout& ori
   m.RenameMenu = Panel(root, "RenameMenu", {L::kDialogWidthLandscape, 400});
   PlaceDialog(*m.RenameMenu, orientation);
   RectTransform& rename = *Rect(*m.RenameMenu);
-  L::Pin(*Rect(*Label(rename, "Title", "Rename")), {0.5f, 1}, {0, -20}, {kMenuItemWidth, 40});
+  L::Pin(*Rect(*Label(rename, "Title", T::kRename)), {0.5f, 1}, {0, -20}, {kMenuItemWidth, 40});
   UI::InputField* input = Sized(UIFactory::CreateInputField(&rename), L::kDialogWidthLandscape - 100);
   input->SceneObject()->SetName("RenameMenuInput");
   m.RenameMenuInput = input;
   RectTransform& renameButtons = *DialogButtons(rename);
-  BarButton(renameButtons, "OK", "OK", Call(&m, &UIModalManager::DoRename), nullptr, L::kBottomButtonWidth);
-  BarButton(renameButtons, "Cancel", "Cancel", Call(&m, &UIModalManager::HideRename), nullptr, L::kBottomButtonWidth);
+  BarButton(renameButtons, "OK", T::kOk, Call(&m, &UIModalManager::DoRename), nullptr, L::kBottomButtonWidth);
+  BarButton(renameButtons, "Cancel", T::kCancel, Call(&m, &UIModalManager::HideRename), nullptr, L::kBottomButtonWidth);
 
   m.ModifiersMenu = Panel(root, "ModifiersMenu", {L::kDialogWidthLandscape, 7 * (L::kMenuRow + 4) + 20});
   PlaceDialog(*m.ModifiersMenu, orientation);
   RectTransform& modifiers = *Rect(*m.ModifiersMenu);
   Packed<UI::VerticalLayoutGroup>(*m.ModifiersMenu, UI::TextAnchor::UpperCenter)->SetSpacing(4);
-  Label(modifiers, "Title", "Modifiers");
-  m.ModifiersMenuCastShadows = Toggle(modifiers, "ModifiersMenuCastShadows", "Cast Shadows");
-  m.ModifiersMenuReceiveShadows = Toggle(modifiers, "ModifiersMenuReceiveShadows", "Receive Shadows");
-  m.ModifiersMenuMirrorX = Toggle(modifiers, "ModifiersMenuMirrorX", "Mirror X");
-  m.ModifiersMenuMirrorY = Toggle(modifiers, "ModifiersMenuMirrorY", "Mirror Y");
-  m.ModifiersMenuMirrorZ = Toggle(modifiers, "ModifiersMenuMirrorZ", "Mirror Z");
+  Label(modifiers, "Title", T::kModifiers);
+  m.ModifiersMenuCastShadows = Toggle(modifiers, "ModifiersMenuCastShadows", T::kCastShadows);
+  m.ModifiersMenuReceiveShadows = Toggle(modifiers, "ModifiersMenuReceiveShadows", T::kReceiveShadows);
+  m.ModifiersMenuMirrorX = Toggle(modifiers, "ModifiersMenuMirrorX", T::kMirrorX);
+  m.ModifiersMenuMirrorY = Toggle(modifiers, "ModifiersMenuMirrorY", T::kMirrorY);
+  m.ModifiersMenuMirrorZ = Toggle(modifiers, "ModifiersMenuMirrorZ", T::kMirrorZ);
   RectTransform* buttons = Group(modifiers, "Buttons");
   buttons->SetSizeDelta({kMenuItemWidth, L::kButton});
   Packed<UI::HorizontalLayoutGroup>(*buttons->SceneObject(), UI::TextAnchor::MiddleCenter)->SetSpacing(20);
-  BarButton(*buttons, "OK", "OK", Call(&m, &UIModalManager::DoModifiers), nullptr, L::kBottomButtonWidth);
-  BarButton(*buttons, "Cancel", "Cancel", Call(&m, &UIModalManager::HideModifiers), nullptr, L::kBottomButtonWidth);
+  BarButton(*buttons, "OK", T::kOk, Call(&m, &UIModalManager::DoModifiers), nullptr, L::kBottomButtonWidth);
+  BarButton(*buttons, "Cancel", T::kCancel, Call(&m, &UIModalManager::HideModifiers), nullptr, L::kBottomButtonWidth);
 }
 
 void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m, OrientationLayout& orientation) {
@@ -473,11 +471,11 @@ void BuildShellControls(UIModalManager& m) {
     L::Place(*Rect(*picture), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {60, 60});
     return toggle;
   };
-  shell.m_viewToggle = tool("ViewToggle", "View", "s_tool_view");
-  shell.m_positionToggle = tool("MoveToggle", "Move", "s_qvh_move");
-  shell.m_rotationToggle = tool("RotateToggle", "Rotate", "s_qvh_rotate");
-  shell.m_scaleToggle = tool("ScaleToggle", "Scale", "s_qvh_scale");
-  shell.m_rectToggle = tool("RectToggle", "Rect", "s_tool_rect");
+  shell.m_viewToggle = tool("ViewToggle", T::kView, "s_tool_view");
+  shell.m_positionToggle = tool("MoveToggle", T::kMove, "s_qvh_move");
+  shell.m_rotationToggle = tool("RotateToggle", T::kRotate, "s_qvh_rotate");
+  shell.m_scaleToggle = tool("ScaleToggle", T::kScale, "s_qvh_scale");
+  shell.m_rectToggle = tool("RectToggle", T::kRect, "s_tool_rect");
   // Off until the tools say which is current: a toggle already on would not report the first press.
   for (auto* toggle : {&shell.m_viewToggle, &shell.m_positionToggle, &shell.m_rotationToggle, &shell.m_scaleToggle,
                        &shell.m_rectToggle}) {
@@ -496,7 +494,7 @@ void BuildShellControls(UIModalManager& m) {
   shell.m_selectHiddenButton = hidden;
   shell.m_selectVisible = m.visible;
   shell.m_selectInvisible = m.invisible;
-  UI::Button* cancel = BarButton(select, "MultiSelectCancel", "Cancel", {}, "s_cancel");
+  UI::Button* cancel = BarButton(select, "MultiSelectCancel", T::kCancel, {}, "s_cancel");
   cancel->SceneObject()->SetActive(false);
   shell.m_multiSelectCancel = cancel;
   shell.m_undoButton = m.UndoButton->GetComponent<UI::Button>();
@@ -510,10 +508,10 @@ void BuildShellControls(UIModalManager& m) {
     box->AddOptions(options);
     return box;
   };
-  shell.m_pivotModeDropdown = dropdown("PivotMode", {"Center", "Pivot"});
-  shell.m_pivotRotationDropdown = dropdown("PivotRotation", {"Local", "Global"});
-  shell.m_snappingOnToggle = Toggle(settings, "SnappingOn", "Snapping On");
-  shell.m_snappingOffToggle = Toggle(settings, "SnappingOff", "Snapping Off");
+  shell.m_pivotModeDropdown = dropdown("PivotMode", {T::kPivotModes[0], T::kPivotModes[1]});
+  shell.m_pivotRotationDropdown = dropdown("PivotRotation", {T::kPivotRotations[0], T::kPivotRotations[1]});
+  shell.m_snappingOnToggle = Toggle(settings, "SnappingOn", T::kSnappingOn);
+  shell.m_snappingOffToggle = Toggle(settings, "SnappingOff", T::kSnappingOff);
   // Each step is one row: its label, then the field taking the rest of the row.
   const auto step = [&settings](const char* name, const char* label, float value) {
     RectTransform* row = Group(settings, std::string(name) + "Row");
@@ -526,10 +524,10 @@ void BuildShellControls(UIModalManager& m) {
     return input;
   };
   using Shell = Arbelt::QvHandles::Demo::SimpleEditor;
-  shell.m_snappingMove = step("SnappingMove", "Move", Shell::DEFAULT_MOVE);
-  shell.m_snappingRotate = step("SnappingRotate", "Rotate", Shell::DEFAULT_ROTATE);
-  shell.m_snappingScale = step("SnappingScale", "Scale", Shell::DEFAULT_SCALE);
-  shell.m_snappingGrid = step("SnappingGrid", "Grid", Shell::DEFAULT_GRID);
+  shell.m_snappingMove = step("SnappingMove", T::kMove, Shell::DEFAULT_MOVE);
+  shell.m_snappingRotate = step("SnappingRotate", T::kRotate, Shell::DEFAULT_ROTATE);
+  shell.m_snappingScale = step("SnappingScale", T::kScale, Shell::DEFAULT_SCALE);
+  shell.m_snappingGrid = step("SnappingGrid", T::kGrid, Shell::DEFAULT_GRID);
 }
 
 // The device layout moves the mode bar, statistics line, mini menu and the paint and sculpt parameter panels.

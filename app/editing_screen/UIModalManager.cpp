@@ -12,6 +12,7 @@
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/SceneViewEntry.h"
+#include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "core/ConfirmDialog.h"
 #include "core/DeviceTypeChecker.h"
@@ -126,7 +127,7 @@ void UIModalManager::ToggleMiniMenu() {
   const std::string age = saver ? saver->GetTimeSinceLastModified() : std::string();
   if (manager->LastSaveText) manager->LastSaveText->SetText(age.empty() ? std::string() : "(" + age + " ago)");
   if (manager->AutoSaveText) {
-    manager->AutoSaveText->SetText(saver && saver->GetDoNotAutoSave() ? "Autosave off" : "Autosave on");
+    manager->AutoSaveText->SetText(saver && saver->GetDoNotAutoSave() ? ScreenTexts::kAutosaveOff : ScreenTexts::kAutosaveOn);
   }
   manager->SetModalShown(true);
 }
@@ -151,7 +152,7 @@ void UIModalManager::UpdateMaterialDisplay() {
   UIModalManager* manager = Instance.Get();
   if (!manager) return;
   const bool shown = IsActive(manager->MaterialsModal);
-  if (manager->MaterialButtonText) manager->MaterialButtonText->SetText(shown ? "Hide Materials" : "Show Materials");
+  if (manager->MaterialButtonText) manager->MaterialButtonText->SetText(shown ? ScreenTexts::kHideMaterials : ScreenTexts::kShowMaterials);
   if (manager->MaterialButtonImage) {
     manager->MaterialButtonImage->SetSprite(shown ? manager->invisible.Get() : manager->visible.Get());
   }
@@ -182,7 +183,7 @@ void UIModalManager::ShowPostEffectsListModal() {
 
 void UIModalManager::ResetPostEffects(int option) {
   Arbelt::QvCommon::ConfirmDialog::ShowDialog(
-      "Reset to Default", "Are you sure you want to reset this panel to default values?  This can't be undone.", true,
+      ScreenTexts::kResetTitle, ScreenTexts::kResetText, true,
       [option] {
         UIModalManager* manager = Instance.Get();
         if (!manager) return;

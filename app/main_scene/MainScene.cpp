@@ -16,6 +16,7 @@
 #include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/PlykitCustomView.h"
 #include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/ShapeDialogView.h"
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/TargetFrames.h"
@@ -175,8 +176,8 @@ void BuildDialogs(UI::RectTransform& root) {
   dialog->ConfirmDialogObject = confirm;
   dialog->ConfirmDialogTitle = TitleIn(confirmRect);
   dialog->ConfirmDialogText = BodyIn(confirmRect);
-  UI::Button* cancel = ButtonIn(confirmRect, "Cancel", "Cancel", &Arbelt::QvCommon::ConfirmDialog::Cancel);
-  DialogButtons(*ButtonIn(confirmRect, "OK", "OK", &Arbelt::QvCommon::ConfirmDialog::Submit), *cancel);
+  UI::Button* cancel = ButtonIn(confirmRect, "Cancel", ScreenTexts::kCancel, &Arbelt::QvCommon::ConfirmDialog::Cancel);
+  DialogButtons(*ButtonIn(confirmRect, "OK", ScreenTexts::kOk, &Arbelt::QvCommon::ConfirmDialog::Submit), *cancel);
   dialog->CancelButtonObject = cancel->SceneObject();
 
   SceneObject* unit = CentredPanel(root, "ConfirmUnitDialogObject", {L::kDialogWidthLandscape, 520});
@@ -189,8 +190,8 @@ void BuildDialogs(UI::RectTransform& root) {
   for (UI::Text* text : dialog->ConfirmUnitDialogInput->SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
     text->SetFontSize(static_cast<int>(L::kLabelSize));
   }
-  DialogButtons(*ButtonIn(unitRect, "OK", "OK", &Arbelt::QvCommon::ConfirmDialog::Submit),
-                *ButtonIn(unitRect, "Cancel", "Cancel", &Arbelt::QvCommon::ConfirmDialog::Cancel));
+  DialogButtons(*ButtonIn(unitRect, "OK", ScreenTexts::kOk, &Arbelt::QvCommon::ConfirmDialog::Submit),
+                *ButtonIn(unitRect, "Cancel", ScreenTexts::kCancel, &Arbelt::QvCommon::ConfirmDialog::Cancel));
 
   auto* options = SceneObject::Create("ActionOptionsModal")->AddComponent<Arbelt::QvCommon::ActionOptionsModal>();
   SceneObject* panel = CentredPanel(root, "ActionOptionsModalObject", {L::kDialogWidthLandscape, 600});

@@ -15,6 +15,7 @@
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "testing/EngineTest.h"
+#include "testing/UnsetReferences.h"
 #include "tools/sculpting/Carvix_InputSample.h"
 #include "tools/sculpting/Carvix_Realtime.h"
 
@@ -102,6 +104,39 @@ TEST_F(MainSceneTest, ItComesUpWithTheToolTheControllerAndNoError) {
   for (const Testing::CapturedLog& log : Logs()) {
     EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
     EXPECT_NE(log.type, VornEngine::LogType::Exception) << log.message;
+  }
+}
+
+// The builder sets every scene reference of every component it places; the check names any it missed.
+TEST_F(MainSceneTest, EverySceneReferenceIsSet) {
+  std::string missing;
+  for (const std::string& reference : Testing::UnsetReferences()) missing += reference + "\n";
+  EXPECT_EQ(missing, "");
+
+  // A reference cleared is named with its object and field.
+  VornEngine::FindFirst<UIDeviceResize>()->Toast = nullptr;
+  manager->simpleEditor->m_snappingGrid = nullptr;
+  EXPECT_EQ(Testing::UnsetReferences(),
+            (std::vector<std::string>{"EditingScreen: SimpleEditor.m_snappingGrid", "EditingScreen: UIDeviceResize.Toast"}));
+}
+
+// Each workspace puts the scene window's bar into its mode: orbiting where the model is edited, the workspace's own
+// mode where one finger sculpts, paints or looks at the render.
+TEST_F(MainSceneTest, EachWorkspaceSetsTheSceneBarsMode) {
+  using Mode = Arbelt::QvHandles::MobileSceneControlsCustomMode;
+  struct Case {
+    int workspace;
+    Mode mode;
+  };
+  const Case cases[] = {{UIModalManager::Sculpting, Mode::Sculpt},    {UIModalManager::Modeling, Mode::Orbit},
+                        {UIModalManager::TexturePainting, Mode::Paint}, {UIModalManager::Materials, Mode::Orbit},
+                        {UIModalManager::Rendering, Mode::Render},     {UIModalManager::UVMapping, Mode::Orbit}};
+  auto* bar = manager->simpleEditor->mobileSceneControlsCustom.Get();
+  ASSERT_NE(bar, nullptr);
+  for (const Case& c : cases) {
+    manager->Mode->SetValue(c.workspace);
+    Tick();
+    EXPECT_EQ(bar->CurrentMode(), c.mode) << c.workspace;
   }
 }
 
