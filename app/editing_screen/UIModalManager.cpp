@@ -36,6 +36,7 @@
 #include "platform/graphics/QualitySettings.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/PolyMeshComponent.h"
+#include "platform/reflection/UnsetReferences.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
@@ -198,73 +199,9 @@ void UIModalManager::LoadExposeToEditor() {
 
 // ---- Steps ----
 
-std::vector<UIModalManager::NamedReference> UIModalManager::References() const {
-  return {
-      {"LastSaveText", bool(LastSaveText)},
-      {"AutoSaveText", bool(AutoSaveText)},
-      {"MiniMenu", bool(MiniMenu)},
-      {"CreateButton", bool(CreateButton)},
-      {"ModifyButton", bool(ModifyButton)},
-      {"MaterialButton", bool(MaterialButton)},
-      {"UvEditButton", bool(UvEditButton)},
-      {"MaterialButtonText", bool(MaterialButtonText)},
-      {"MaterialButtonImage", bool(MaterialButtonImage)},
-      {"PostEffectMenu", bool(PostEffectMenu)},
-      {"SettingsMenu", bool(SettingsMenu)},
-      {"SceneViewMenu", bool(SceneViewMenu)},
-      {"CameraMenu", bool(CameraMenu)},
-      {"RenderMenu", bool(RenderMenu)},
-      {"ShapeModal", bool(ShapeModal)},
-      {"SelectModal", bool(SelectModal)},
-      {"EditModal", bool(EditModal)},
-      {"UvEditModal", bool(UvEditModal)},
-      {"PostProcessingModal", bool(PostProcessingModal)},
-      {"PostEffectsList", bool(PostEffectsList)},
-      {"RenderPreview", bool(RenderPreview)},
-      {"MaterialsModal", bool(MaterialsModal)},
-      {"SceneGrid", bool(SceneGrid)},
-      {"BottomToolbar", bool(BottomToolbar)},
-      {"SculptToolbar", bool(SculptToolbar)},
-      {"PaintToolbar", bool(PaintToolbar)},
-      {"PostProcessingToolbar", bool(PostProcessingToolbar)},
-      {"PostEffectListModal", bool(PostEffectListModal)},
-      {"MoveRotateScale", bool(MoveRotateScale)},
-      {"SelectTools", bool(SelectTools)},
-      {"SettingsButton", bool(SettingsButton)},
-      {"SceneViewButton", bool(SceneViewButton)},
-      {"RenameMenu", bool(RenameMenu)},
-      {"RenameMenuInput", bool(RenameMenuInput)},
-      {"ModifiersMenu", bool(ModifiersMenu)},
-      {"ModifiersMenuCastShadows", bool(ModifiersMenuCastShadows)},
-      {"ModifiersMenuReceiveShadows", bool(ModifiersMenuReceiveShadows)},
-      {"ModifiersMenuMirrorX", bool(ModifiersMenuMirrorX)},
-      {"ModifiersMenuMirrorY", bool(ModifiersMenuMirrorY)},
-      {"ModifiersMenuMirrorZ", bool(ModifiersMenuMirrorZ)},
-      {"PlykitView", bool(PlykitView)},
-      {"UndoButton", bool(UndoButton)},
-      {"RedoButton", bool(RedoButton)},
-      {"ShowUvEditorButton", bool(ShowUvEditorButton)},
-      {"StatsControl", bool(StatsControl)},
-      {"simpleEditor", bool(simpleEditor)},
-      {"customUVEditor", bool(customUVEditor)},
-      {"postProcessLayer", bool(postProcessLayer)},
-      {"Mode", bool(Mode)},
-      {"m_Raycaster", bool(m_Raycaster)},
-      {"visible", bool(visible)},
-      {"invisible", bool(invisible)},
-      {"SceneViewScrollView", bool(SceneViewScrollView)},
-      {"SceneViewPrefab", bool(SceneViewPrefab)},
-      {"autoAdjustCameraPlanes", bool(autoAdjustCameraPlanes)},
-      {"ToggleXrayOn", bool(ToggleXrayOn)},
-      {"BrushStatesSculptingObjects", bool(BrushStatesSculptingObjects)},
-  };
-}
-
 void UIModalManager::ReportMissingReferences() const {
-  for (const NamedReference& reference : References()) {
-    if (!reference.present) {
-      VornEngine::Debug::LogError(fmt::format("UIModalManager: the reference {0} is missing", reference.name));
-    }
+  for (const std::string& name : Reflection::UnsetReferenceFields(*this)) {
+    VornEngine::Debug::LogError(fmt::format("UIModalManager: the reference {0} is missing", name));
   }
 }
 
