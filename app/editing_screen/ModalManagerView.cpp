@@ -106,7 +106,8 @@ SceneObject* Toolbar(RectTransform& parent, const std::string& name, Orientation
   auto* grid = content->SceneObject()->AddComponent<UI::GridLayoutGroup>();
   grid->SetCellSize({L::kCell, L::kCell});
   // The grid is as high as its rows, so every row can be scrolled to.
-  content->SceneObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
+  auto* fitter = content->SceneObject()->AddComponent<UI::ContentSizeFitter>();
+  fitter->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
   return panel;
 }
 
@@ -568,10 +569,11 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   if (SceneObject* panel = m.customUVEditor->uvEditorPanel.Get()) {
     const bool tablet =
         Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet;
-    const float half = Rect(*panel)->SizeDelta().x / 2 * (tablet ? 1.75f : 1.0f);
-    orientation.Add(*Rect(*panel), {{2 * L::kMargin + L::kButton + half, 0}, Rect(*panel)->SizeDelta(), Vector2{0, 0.5f}},
-                    {{0, -(L::kTopBarHeight + 22 + L::kModeToggle + 2 * L::kMargin + half)}, Rect(*panel)->SizeDelta(),
-                     Vector2{0.5f, 1}});
+    const Vector2 size = Rect(*panel)->SizeDelta();
+    const float half = size.x / 2 * (tablet ? 1.75f : 1.0f);
+    const float underModeBar = L::kTopBarHeight + 22 + L::kModeToggle + 2 * L::kMargin;
+    orientation.Add(*Rect(*panel), {{2 * L::kMargin + L::kButton + half, 0}, size, Vector2{0, 0.5f}},
+                    {{0, -(underModeBar + half)}, size, Vector2{0.5f, 1}});
   }
   BuildTopBar(root, m);
   BuildModeBar(root, m, orientation);

@@ -12,7 +12,8 @@ inline constexpr const char* kShowMaterials = "Show Materials";
 inline constexpr const char* kHideMaterials = "Hide Materials";
 inline constexpr const char* kResetTitle = "Reset to Default";
 // Two blanks after the first sentence.
-inline constexpr const char* kResetText = "Are you sure you want to reset this panel to default values?  This can't be undone.";
+inline constexpr const char* kResetText =
+    "Are you sure you want to reset this panel to default values?  This can't be undone.";
 inline constexpr const char* kSelectHiddenOn = "Select Hidden: On";
 inline constexpr const char* kSelectHiddenOff = "Select Hidden: Off";
 inline constexpr const char* kRectangleSelect = "Rectangle Select";
@@ -77,9 +78,8 @@ inline constexpr const char* kMirrorZ = "Mirror Z";
 
 // ---- Lists ----
 // The post effects in the render settings panel's section order.
-inline constexpr const char* kPostEffectNames[] = {"Lighting",      "Skybox",         "Ambient Occlusion",
-                                                   "Bloom",         "Chromatic Aberration", "Color Grading",
-                                                   "Depth of Field", "Grain",         "Lens Distortion",
-                                                   "Vignette"};
+inline constexpr const char* kPostEffectNames[] = {"Lighting",       "Skybox", "Ambient Occlusion", "Bloom",
+                                                   "Chromatic Aberration", "Color Grading",  "Depth of Field",
+                                                   "Grain",          "Lens Distortion", "Vignette"};
 
 }  // namespace Tavrin::ScreenTexts

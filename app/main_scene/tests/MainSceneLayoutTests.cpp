@@ -136,13 +136,15 @@ class MainSceneLayoutTest : public Testing::EngineTest {
         const Rect b = ScreenRect(RectOf(*other));
         const float w = std::min(area.XMax(), b.XMax()) - std::max(area.XMin(), b.XMin());
         const float h = std::min(area.YMax(), b.YMax()) - std::max(area.YMin(), b.YMin());
-        EXPECT_FALSE(w > 0.5f && h > 0.5f) << PathOf(control->Transform()) << " overlaps " << other->SceneObject()->Name();
+        EXPECT_FALSE(w > 0.5f && h > 0.5f)
+            << PathOf(control->Transform()) << " overlaps " << other->SceneObject()->Name();
       }
     }
 
     for (UI::Text* text : root->GetComponentsInChildren<UI::Text>()) {
       if (text->Enabled() && !text->GetText().empty() && !IsEmpty(ScreenRect(RectOf(*text)))) {
-        EXPECT_GE(text->FontSize(), ScreenLayout::kLabelSize) << PathOf(text->Transform()) << " \"" << text->GetText() << "\"";
+        EXPECT_GE(text->FontSize(), ScreenLayout::kLabelSize)
+            << PathOf(text->Transform()) << " \"" << text->GetText() << "\"";
       }
     }
     for (UI::Vesk_Text* text : root->GetComponentsInChildren<UI::Vesk_Text>()) {

@@ -116,8 +116,9 @@ TEST_F(MainSceneTest, EverySceneReferenceIsSet) {
   // A reference cleared is named with its object and field.
   VornEngine::FindFirst<UIDeviceResize>()->Toast = nullptr;
   manager->simpleEditor->m_snappingGrid = nullptr;
-  EXPECT_EQ(Testing::UnsetReferences(),
-            (std::vector<std::string>{"EditingScreen: SimpleEditor.m_snappingGrid", "EditingScreen: UIDeviceResize.Toast"}));
+  const std::vector<std::string> named{"EditingScreen: SimpleEditor.m_snappingGrid",
+                                       "EditingScreen: UIDeviceResize.Toast"};
+  EXPECT_EQ(Testing::UnsetReferences(), named);
 }
 
 // Each workspace puts the scene window's bar into its mode: orbiting where the model is edited, the workspace's own
