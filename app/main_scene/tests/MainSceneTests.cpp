@@ -36,6 +36,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "testing/EngineTest.h"
 #include "testing/UnsetReferences.h"
 #include "tools/sculpting/Carvix_InputSample.h"
@@ -139,6 +140,21 @@ TEST_F(MainSceneTest, EachWorkspaceSetsTheSceneBarsMode) {
     Tick();
     EXPECT_EQ(bar->CurrentMode(), c.mode) << c.workspace;
   }
+}
+
+// The mode bar is one copy of the modelling toolbar, shared by the manager and the device layout: a tap on a toggle
+// switches the tool's element mode, and the toggles follow a mode set elsewhere.
+TEST_F(MainSceneTest, TheModeBarSwitchesTheToolsElementMode) {
+  SceneObject* bar = manager->PlykitView.Get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(UIDeviceResize::Instance->PlykitTools->SceneObject(), bar);
+  auto* tool = Arbelt::QvCommon::IOC::Resolve<Arbelt::DeDudaziv::IPlykitTool>();
+  Tap(bar->Transform()->Find("Face")->SceneObject());
+  EXPECT_EQ(tool->Mode(), Arbelt::DeDudaziv::PlykitToolMode::Face);
+  tool->SetMode(Arbelt::DeDudaziv::PlykitToolMode::Vertex);
+  Tick();
+  EXPECT_TRUE(bar->Transform()->Find("Vertex")->SceneObject()->GetComponent<UI::Toggle>()->IsOn());
+  EXPECT_FALSE(bar->Transform()->Find("Face")->SceneObject()->GetComponent<UI::Toggle>()->IsOn());
 }
 
 TEST_F(MainSceneTest, CreateCubeOkAddsOneSelectedEditableCubeAsOneUndoStep) {
