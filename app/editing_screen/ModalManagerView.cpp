@@ -123,10 +123,7 @@ SceneObject* Menu(RectTransform& parent, const std::string& name) {
 // Sizes a control for a finger: the given width, at least a touch target high.
 template <class T>
 T* Sized(T* control, float width, float height = L::kMenuRow) {
-  Rect(*control->SceneObject())->SetSizeDelta({width, height});
-  for (UI::Text* text : control->SceneObject()->template GetComponentsInChildren<UI::Text>(true)) {
-    text->SetFontSize(static_cast<int>(L::kLabelSize));
-  }
+  L::SizeControl(*control, width, height);
   return control;
 }
 

@@ -1,5 +1,8 @@
 #include "app/editing_screen/ScreenLayout.h"
 
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Text.h"
+
 namespace Tavrin {
 
 void ScreenLayout::Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin,
@@ -10,6 +13,13 @@ void ScreenLayout::Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector
   rect.SetPivot(pivot);
   rect.SetSizeDelta(size);
   rect.SetAnchoredPosition(position);
+}
+
+void ScreenLayout::SizeControl(VornEngine::Component& control, float width, float height) {
+  static_cast<VornEngine::UI::RectTransform*>(control.Transform())->SetSizeDelta({width, height});
+  for (VornEngine::UI::Text* text : control.SceneObject()->GetComponentsInChildren<VornEngine::UI::Text>(true)) {
+    text->SetFontSize(static_cast<int>(kLabelSize));
+  }
 }
 
 void ScreenLayout::Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,

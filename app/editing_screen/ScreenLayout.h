@@ -3,6 +3,7 @@
 // resolution leaves more room around the same controls. Where a place changes with the orientation, the device layout
 // (`UIDeviceResize`) or the orientation layout (`OrientationLayout`) moves it.
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Vector2.h"
 #include "platform/ui/RectTransform.h"
 
@@ -48,6 +49,8 @@ struct ScreenLayout {
   // Anchors, pivot, anchored position and size of a rectangle in one call.
   static void Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin, VornEngine::Vector2 anchorMax,
                     VornEngine::Vector2 pivot, VornEngine::Vector2 position, VornEngine::Vector2 size);
+  // Sizes a control for a finger, and every label on it to the least readable size.
+  static void SizeControl(VornEngine::Component& control, float width, float height);
   // Pinned to one point of its parent (0..1 each way), the pivot there too.
   static void Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,
                   VornEngine::Vector2 size);

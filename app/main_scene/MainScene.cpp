@@ -135,8 +135,7 @@ UI::Button* ButtonIn(UI::RectTransform& parent, const char* name, const char* la
   UI::Button* button = UI::UIFactory::CreateButton(&parent, label);
   button->SceneObject()->SetName(name);
   button->OnClick().AddListener(VornEngine::Delegate<void()>(onClick));
-  RectOf(*button)->SetSizeDelta({L::kBottomButtonWidth, L::kButton});
-  button->SceneObject()->GetComponentInChildren<UI::Text>(true)->SetFontSize(static_cast<int>(L::kLabelSize));
+  L::SizeControl(*button, L::kBottomButtonWidth, L::kButton);
   return button;
 }
 
@@ -187,9 +186,7 @@ void BuildDialogs(UI::RectTransform& root) {
   dialog->ConfirmUnitDialogText = BodyIn(unitRect);
   dialog->ConfirmUnitDialogInput = UI::UIFactory::CreateInputField(&unitRect);
   L::Pin(*RectOf(*dialog->ConfirmUnitDialogInput), {0.5f, 0}, {0, 150}, {L::kDialogWidthLandscape - 100, L::kMenuRow});
-  for (UI::Text* text : dialog->ConfirmUnitDialogInput->SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
-    text->SetFontSize(static_cast<int>(L::kLabelSize));
-  }
+  L::SizeControl(*dialog->ConfirmUnitDialogInput, L::kDialogWidthLandscape - 100, L::kMenuRow);
   DialogButtons(*ButtonIn(unitRect, "OK", ScreenTexts::kOk, &Arbelt::QvCommon::ConfirmDialog::Submit),
                 *ButtonIn(unitRect, "Cancel", ScreenTexts::kCancel, &Arbelt::QvCommon::ConfirmDialog::Cancel));
 

@@ -12,6 +12,7 @@
 #include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/UIModalManager.h"
+#include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
 #include "mesh/CustomUVEditor.h"
 #include "platform/engine/Find.h"
@@ -20,10 +21,12 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -169,6 +172,8 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     }
   }
 
+  VornEngine::Transform* FullUI() const { return canvas->Transform()->Find("SafeArea")->Find("FullUI"); }
+
   UIModalManager* manager = nullptr;
   UI::Canvas* canvas = nullptr;
 };
@@ -193,6 +198,48 @@ TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsB
           Tick(2, 1.0f / 30);
           CheckRules(false);
         }
+      }
+    }
+  }
+}
+
+// Each menu, panel and dialog of the Modeling workspace, opened alone, keeps the rules too.
+TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
+  struct Opening {
+    const char* name;  // of the object that opens
+    void (*open)(UIModalManager&);
+  };
+  const Opening openings[] = {
+      {"SettingsMenu", [](UIModalManager&) { UIModalManager::ToggleSettingsMenu(); }},
+      {"CameraMenu", [](UIModalManager&) { UIModalManager::ToggleCameraMenu(); }},
+      {"MiniMenu", [](UIModalManager&) { UIModalManager::ToggleMiniMenu(); }},
+      {"ShapeModal", [](UIModalManager&) { UIModalManager::ShowShapeModal(); }},
+      {"SelectModal", [](UIModalManager&) { UIModalManager::ShowSelectModal(); }},
+      {"EditModal", [](UIModalManager&) { UIModalManager::ShowEditModal(); }},
+      {"SceneViewMenu", [](UIModalManager& m) { m.ToggleSceneview(); }},
+      {"RenameMenu", [](UIModalManager& m) { m.ShowRename(true, m.SceneGrid.Get()); }},
+      {"ModifiersMenu", [](UIModalManager& m) { m.RenameMenu->SetActive(false); m.ModifiersMenu->SetActive(true); }},
+      {"CreateShapeDetailsModal",
+       [](UIModalManager& m) {
+         UIModalManager::ShowShapeModal();
+         VornEngine::Transform* cube = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true)->Content()->Find("Cube");
+         cube->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+       }},
+  };
+  const bool orientations[] = {false, true};
+  for (const Device& device : kDevices) {
+    for (const bool portrait : orientations) {
+      Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
+      for (const Opening& opening : openings) {
+        SCOPED_TRACE(std::string(device.name) + (portrait ? " portrait, " : " landscape, ") + opening.name);
+        opening.open(*manager);
+        Tick(2, 1.0f / 30);
+        ASSERT_NE(FullUI()->Find(opening.name), nullptr);
+        ASSERT_TRUE(FullUI()->Find(opening.name)->SceneObject()->ActiveInHierarchy());
+        CheckRules(true);
+        UIModalManager::HideModals();
+        manager->ModifiersMenu->SetActive(false);
+        VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal->SetActive(false);
       }
     }
   }
