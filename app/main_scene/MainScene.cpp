@@ -163,6 +163,8 @@ Arbelt::QvCommon::Toast* BuildToast(UI::RectTransform& root) {
   toast->title = TitleIn(taskRect);
   toast->details = BodyIn(taskRect);
   toast->progress = UI::UIFactory::CreateSlider(&taskRect);
+  // It shows the task's progress; nothing is set with it.
+  toast->progress->SetInteractable(false);
   L::Pin(*RectOf(*toast->progress), {0.5f, 0}, {0, 40}, {L::kDialogWidthLandscape - 100, 40});
   return toast;
 }

@@ -11,9 +11,12 @@
 
 #include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
+#include "core/ConfirmDialog.h"
+#include "core/Toast.h"
 #include "mesh/CustomUVEditor.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Rect.h"
@@ -129,8 +132,8 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       if (!IsEmpty(ScreenRect(RectOf(*control)))) controls.push_back(control);
     }
     for (UI::Selectable* control : controls) {
-      // Scrolling is done by dragging the content; the bars only show where it is.
-      if (dynamic_cast<UI::Scrollbar*>(control) != nullptr) continue;
+      // Scrolling is done by dragging the content, so the bars only show where it is; a progress bar is not touched.
+      if (dynamic_cast<UI::Scrollbar*>(control) != nullptr || !control->Interactable()) continue;
       const Rect area = ScreenRect(RectOf(*control));
       EXPECT_GE(std::min(area.width, area.height) / scale, ScreenLayout::kMinTouchTarget - 0.5f)
           << PathOf(control->Transform()) << " is too small for a finger";
@@ -203,7 +206,7 @@ TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsB
   }
 }
 
-// Each menu, panel and dialog of the Modeling workspace, opened alone, keeps the rules too.
+// Each menu, panel and dialog of the Modeling workspace and each of core's dialogs, opened alone, keeps the rules too.
 TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
   struct Opening {
     const char* name;  // of the object that opens
@@ -219,11 +222,24 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
       {"SceneViewMenu", [](UIModalManager& m) { m.ToggleSceneview(); }},
       {"RenameMenu", [](UIModalManager& m) { m.ShowRename(true, m.SceneGrid.Get()); }},
       {"ModifiersMenu", [](UIModalManager& m) { m.RenameMenu->SetActive(false); m.ModifiersMenu->SetActive(true); }},
+      {"ConfirmDialogObject",
+       [](UIModalManager&) {
+         Arbelt::QvCommon::ConfirmDialog::ShowDialog(ScreenTexts::kResetTitle, ScreenTexts::kResetText, true, [] {});
+       }},
+      {"ConfirmUnitDialogObject",
+       [](UIModalManager&) {
+         Arbelt::QvCommon::ConfirmDialog::ShowUnitDialog("Width", "Between 1 and 10", 1, 10, 2, false, [](float) {});
+       }},
+      {"LongRunningTask",
+       [](UIModalManager&) {
+         Arbelt::QvCommon::Toast::StartLongRunningTask();
+         Arbelt::QvCommon::Toast::ShowLongRunningTask("Saving", "Model.tavrin", 0.5f);
+       }},
       {"CreateShapeDetailsModal",
        [](UIModalManager& m) {
          UIModalManager::ShowShapeModal();
-         VornEngine::Transform* cube = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true)->Content()->Find("Cube");
-         cube->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+         UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
+         shapes->Content()->Find("Cube")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
        }},
   };
   const bool orientations[] = {false, true};
@@ -234,10 +250,14 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
         SCOPED_TRACE(std::string(device.name) + (portrait ? " portrait, " : " landscape, ") + opening.name);
         opening.open(*manager);
         Tick(2, 1.0f / 30);
-        ASSERT_NE(FullUI()->Find(opening.name), nullptr);
-        ASSERT_TRUE(FullUI()->Find(opening.name)->SceneObject()->ActiveInHierarchy());
+        VornEngine::Transform* opened = FullUI()->Find(opening.name);
+        if (opened == nullptr) opened = FullUI()->Parent()->Find(opening.name);
+        ASSERT_NE(opened, nullptr);
+        ASSERT_TRUE(opened->SceneObject()->ActiveInHierarchy());
         CheckRules(true);
         UIModalManager::HideModals();
+        Arbelt::QvCommon::ConfirmDialog::Cancel();
+        Arbelt::QvCommon::Toast::EndLongRunningTask();
         manager->ModifiersMenu->SetActive(false);
         VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal->SetActive(false);
       }
