@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/editing_screen/CanvasHelper.h"
+#include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ScreenTexts.h"
+#include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
@@ -222,6 +224,12 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
       {"SceneViewMenu", [](UIModalManager& m) { m.ToggleSceneview(); }},
       {"RenameMenu", [](UIModalManager& m) { m.ShowRename(true, m.SceneGrid.Get()); }},
       {"ModifiersMenu", [](UIModalManager& m) { m.RenameMenu->SetActive(false); m.ModifiersMenu->SetActive(true); }},
+      // The scene window's bar at its widest: drawing a rectangle shows cancel and select-hidden.
+      {"SceneControls",
+       [](UIModalManager& m) {
+         m.simpleEditor->mobileSceneControlsCustom->SetCurrentMode(
+             Arbelt::QvHandles::MobileSceneControlsCustomMode::BoxSelection);
+       }},
       {"ConfirmDialogObject",
        [](UIModalManager&) {
          Arbelt::QvCommon::ConfirmDialog::ShowDialog(ScreenTexts::kResetTitle, ScreenTexts::kResetText, true, [] {});
@@ -256,6 +264,7 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
         ASSERT_TRUE(opened->SceneObject()->ActiveInHierarchy());
         CheckRules(true);
         UIModalManager::HideModals();
+        manager->simpleEditor->mobileSceneControlsCustom->Cancel();
         Arbelt::QvCommon::ConfirmDialog::Cancel();
         Arbelt::QvCommon::Toast::EndLongRunningTask();
         manager->ModifiersMenu->SetActive(false);
