@@ -317,7 +317,11 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   Rect(*m.SceneViewMenu)->SetOffsetMax({besideColumn + 600, -L::kTopBarHeight});
   UI::ScrollRect* list = UIFactory::CreateScrollView(Rect(*m.SceneViewMenu));
   list->SceneObject()->SetName("SceneViewScroll");
-  list->Content()->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  L::Place(*Rect(*list->SceneObject()), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
+  // The rows keep their height, one under the other, and the list is as long as they are.
+  Packed<UI::VerticalLayoutGroup>(*list->Content()->SceneObject(), UI::TextAnchor::UpperLeft)->SetSpacing(4);
+  auto* fitter = list->Content()->SceneObject()->AddComponent<UI::ContentSizeFitter>();
+  fitter->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
   m.SceneViewScrollView = list->Content();
 
   SceneObject* row = SceneObject::CreateTemplate("SceneViewPrefab");
@@ -332,7 +336,6 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   entry->Preview->SceneObject()->SetName("Preview");
   static_cast<RectTransform*>(entry->Preview->Transform())->SetSizeDelta({128, 128});
   entry->Preview->SetEnabled(false);
-  Label(*rowRect, "Name", "", 150);
   entry->VisibleButton = BarButton(*rowRect, "VisibleButton", "", {}, nullptr, L::kMinTouchTarget);
   entry->SelectButton = row->AddComponent<UI::Button>();
   entry->RenameButton = BarButton(*rowRect, "RenameButton", T::kRename, {}, nullptr, L::kMinTouchTarget);

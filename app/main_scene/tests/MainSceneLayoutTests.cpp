@@ -221,7 +221,15 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
       {"ShapeModal", [](UIModalManager&) { UIModalManager::ShowShapeModal(); }},
       {"SelectModal", [](UIModalManager&) { UIModalManager::ShowSelectModal(); }},
       {"EditModal", [](UIModalManager&) { UIModalManager::ShowEditModal(); }},
-      {"SceneViewMenu", [](UIModalManager& m) { m.ToggleSceneview(); }},
+      // With a row in it.
+      {"SceneViewMenu",
+       [](UIModalManager& m) {
+         UIModalManager::ShowShapeModal();
+         UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
+         shapes->Content()->Find("Cube")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+         VornEngine::FindFirst<UIModalShapeManager>()->ConfirmCreateShape();
+         m.ToggleSceneview();
+       }},
       {"RenameMenu", [](UIModalManager& m) { m.ShowRename(true, m.SceneGrid.Get()); }},
       {"ModifiersMenu", [](UIModalManager& m) { m.RenameMenu->SetActive(false); m.ModifiersMenu->SetActive(true); }},
       // The scene window's bar at its widest: drawing a rectangle shows cancel and select-hidden.
@@ -262,6 +270,9 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
         if (opened == nullptr) opened = FullUI()->Parent()->Find(opening.name);
         ASSERT_NE(opened, nullptr);
         ASSERT_TRUE(opened->SceneObject()->ActiveInHierarchy());
+        if (opened == manager->SceneViewMenu->Transform()) {
+          ASSERT_EQ(manager->SceneViewScrollView->ChildCount(), 1);
+        }
         CheckRules(true);
         UIModalManager::HideModals();
         manager->simpleEditor->mobileSceneControlsCustom->Cancel();
