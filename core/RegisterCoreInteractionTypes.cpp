@@ -31,7 +31,9 @@ void RegisterCoreInteractionTypes() {
 
   // The snapshot is rebuilt before the components that read it in the same frame.
   module.Component<Tapwell, VornEngine::ScriptBehaviour>(kNamespace, "Tapwell", {.executionPriority = -1000})
-      .Field("maxTimeBetweenClicks", &Tapwell::maxTimeBetweenClicks);
+      .Field("maxTimeBetweenClicks", &Tapwell::maxTimeBetweenClicks)
+      .Field("m_Raycaster", &Tapwell::m_Raycaster)
+      .Field("uiTapwellButton", &Tapwell::uiTapwellButton);
   module.Component<TapwellCamera, VornEngine::ScriptBehaviour>(kNamespace, "TapwellCamera");
   module.Component<InputLowForRDP, VornEngine::ScriptBehaviour>(kNamespace, "InputLowForRDP");
   module.Component<QvEStandaloneInputModule, VornEngine::UI::StandaloneInputModule>(kNamespace,
@@ -42,8 +44,24 @@ void RegisterCoreInteractionTypes() {
   module.Component<QvEUIRaycaster, VornEngine::ScriptBehaviour>(kNamespace, "QvEUIRaycaster");
   module.Component<QvEBaseInput, VornEngine::ScriptBehaviour>(kNamespace, "QvEBaseInput");
   module.Component<RuntimeUndoInput, VornEngine::ScriptBehaviour>(kNamespace, "RuntimeUndoInput");
-  module.Component<Toast, VornEngine::ScriptBehaviour>(kNamespace, "Toast");
-  module.Component<ConfirmDialog, VornEngine::ScriptBehaviour>(kNamespace, "ConfirmDialog");
+  // The scene references of the toast and the dialogs are registered, so a screen's builder can be checked for any
+  // it leaves unset.
+  module.Component<Toast, VornEngine::ScriptBehaviour>(kNamespace, "Toast")
+      .Field("cg", &Toast::cg)
+      .Field("text", &Toast::text)
+      .Field("longRunningTaskModal", &Toast::longRunningTaskModal)
+      .Field("title", &Toast::title)
+      .Field("details", &Toast::details)
+      .Field("progress", &Toast::progress);
+  module.Component<ConfirmDialog, VornEngine::ScriptBehaviour>(kNamespace, "ConfirmDialog")
+      .Field("ConfirmDialogObject", &ConfirmDialog::ConfirmDialogObject)
+      .Field("CancelButtonObject", &ConfirmDialog::CancelButtonObject)
+      .Field("ConfirmDialogTitle", &ConfirmDialog::ConfirmDialogTitle)
+      .Field("ConfirmDialogText", &ConfirmDialog::ConfirmDialogText)
+      .Field("ConfirmUnitDialogObject", &ConfirmDialog::ConfirmUnitDialogObject)
+      .Field("ConfirmUnitDialogTitle", &ConfirmDialog::ConfirmUnitDialogTitle)
+      .Field("ConfirmUnitDialogText", &ConfirmDialog::ConfirmUnitDialogText)
+      .Field("ConfirmUnitDialogInput", &ConfirmDialog::ConfirmUnitDialogInput);
   module.Component<SaveIndicator, VornEngine::ScriptBehaviour>(kNamespace, "SaveIndicator");
 }
 

@@ -19,7 +19,9 @@ void RegisterCoreRenderingTypes() {
   module.Component<TakeSnapshot, VornEngine::ScriptBehaviour>(kNamespace, "TakeSnapshot");
   module.Component<ObjectWireframe, VornEngine::ScriptBehaviour>(kNamespace, "ObjectWireframe")
       .Field("m_showWireframeOnly", &ObjectWireframe::m_showWireframeOnly);
-  module.Component<ActionOptionsModal, VornEngine::ScriptBehaviour>(kNamespace, "ActionOptionsModal");
+  module.Component<ActionOptionsModal, VornEngine::ScriptBehaviour>(kNamespace, "ActionOptionsModal")
+      .Field("ActionOptionsModalObject", &ActionOptionsModal::ActionOptionsModalObject)
+      .Field("ActionOptionsToolbar", &ActionOptionsModal::ActionOptionsToolbar);
 }
 
 }  // namespace Arbelt::QvCommon

@@ -90,7 +90,22 @@ void RegisterPointShapes(Reflection::ModuleBuilder& module) {
 void RegisterUVEditorComponents(Reflection::ModuleBuilder& module) {
   module.Component<UVResizeHandle, VornEngine::ScriptBehaviour>(kNamespace, "UVResizeHandle",
                                                                 {.executionPriority = -10});
-  module.Component<CustomUVEditor, VornEngine::ScriptBehaviour>(kNamespace, "CustomUVEditor");
+  module.Component<CustomUVEditor, VornEngine::ScriptBehaviour>(kNamespace, "CustomUVEditor")
+      .Field("renderingCamera", &CustomUVEditor::renderingCamera)
+      .Field("graph", &CustomUVEditor::graph)
+      .Field("UVEditorTexturePreview", &CustomUVEditor::UVEditorTexturePreview)
+      .Field("uvResizeHandle", &CustomUVEditor::uvResizeHandle)
+      .Field("UvEditorDetailsModal", &CustomUVEditor::UvEditorDetailsModal)
+      .Field("UvEditorDetailsTexture", &CustomUVEditor::UvEditorDetailsTexture)
+      .Field("UvEditorTextures", &CustomUVEditor::UvEditorTextures)
+      .Field("uvRawImage", &CustomUVEditor::uvRawImage)
+      .Field("uvEditorPanel", &CustomUVEditor::uvEditorPanel)
+      .Field("uvCanvas", &CustomUVEditor::uvCanvas)
+      .Field("ShowUvEditorButtonImage", &CustomUVEditor::ShowUvEditorButtonImage)
+      .Field("ShowUvEditorButtonText", &CustomUVEditor::ShowUvEditorButtonText)
+      .Field("FullUI", &CustomUVEditor::FullUI)
+      .Field("MinUI", &CustomUVEditor::MinUI)
+      .Field("SceneGizmo", &CustomUVEditor::SceneGizmo);
   module.Component<CameraRenderRelay, VornEngine::ScriptBehaviour>(kNamespace, "CameraRenderRelay");
   CustomUVEditorBuilder::RegisterSprites();
 }

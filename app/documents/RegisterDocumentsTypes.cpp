@@ -30,7 +30,16 @@ IErrorLogViewer* LiveErrorLogViewer() { return UIErrorLogViewer::Instance.Get();
 
 void RegisterDocumentsTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Tavrin");
-  module.Component<UIRenderSettings, VornEngine::ScriptBehaviour>("Tavrin", "UIRenderSettings");
+  module.Component<UIRenderSettings, VornEngine::ScriptBehaviour>("Tavrin", "UIRenderSettings")
+      .Field("RenderCamera", &UIRenderSettings::RenderCamera)
+      .Field("ppVolume", &UIRenderSettings::ppVolume)
+      .Field("directionalLight", &UIRenderSettings::directionalLight)
+      .Field("RenderRenderTexture", &UIRenderSettings::RenderRenderTexture)
+      .Field("RenderFitter", &UIRenderSettings::RenderFitter)
+      .Field("reflectionProbe", &UIRenderSettings::reflectionProbe)
+      .Field("SafeArea", &UIRenderSettings::SafeArea)
+      .Field("mobileSceneInputCustom", &UIRenderSettings::mobileSceneInputCustom)
+      .Field("CameraProjectionType", &UIRenderSettings::CameraProjectionType);
   module.Component<StateSaver, VornEngine::ScriptBehaviour>("Tavrin", "StateSaver");
   Arbelt::QvCommon::IOC::Register<IRenderSettings>(&LiveRenderSettings);
   module.Component<UIMaterialSettings, VornEngine::ScriptBehaviour>("Tavrin", "UIMaterialSettings");

@@ -235,6 +235,18 @@ const std::vector<std::pair<std::string, Draw>>& Catalogue() {
       {"s_cancel", [](IconPainter& p) { p.Line({0.2f, 0.2f}, {0.8f, 0.8f}, IconPainter::kStroke * 1.5f); p.Line({0.2f, 0.8f}, {0.8f, 0.2f}, IconPainter::kStroke * 1.5f); }},
       {"s_focus", [](IconPainter& p) { p.Circle({0.5f, 0.5f}, 0.18f); for (float a : {0.0f, 90.0f, 180.0f, 270.0f}) { const float r = a * 3.14159265f / 180; p.Line({0.5f + 0.25f * std::cos(r), 0.5f + 0.25f * std::sin(r)}, {0.5f + 0.42f * std::cos(r), 0.5f + 0.42f * std::sin(r)}); } }},
       {"s_resetview", [](IconPainter& p) { p.Arc({0.5f, 0.5f}, 0.33f, 120, 420); p.Arrow({0.33f, 0.79f}, {0.15f, 0.7f}); p.Disc({0.5f, 0.5f}, 0.08f); }},
+      // The tool toggles without a handle icon of their own.
+      {"s_tool_view", [](IconPainter& p) { p.Polyline({{0.08f, 0.5f}, {0.3f, 0.7f}, {0.7f, 0.7f}, {0.92f, 0.5f}, {0.7f, 0.3f}, {0.3f, 0.3f}}, true); p.Circle({0.5f, 0.5f}, 0.12f); }},
+      {"s_tool_rect", [](IconPainter& p) { p.Polyline({{0.15f, 0.2f}, {0.85f, 0.2f}, {0.85f, 0.8f}, {0.15f, 0.8f}}, true); p.Disc({0.15f, 0.2f}, 0.07f); p.Disc({0.85f, 0.2f}, 0.07f); p.Disc({0.85f, 0.8f}, 0.07f); p.Disc({0.15f, 0.8f}, 0.07f); }},
+      // The mode bar: object, vertex, edge and face modes, pivot at the centre, global rotation.
+      {"s_mode_object", [](IconPainter& p) { p.Polyline({{0.2f, 0.25f}, {0.65f, 0.25f}, {0.65f, 0.7f}, {0.2f, 0.7f}}, true); p.Polyline({{0.2f, 0.7f}, {0.38f, 0.85f}, {0.83f, 0.85f}, {0.65f, 0.7f}}, false); p.Line({0.83f, 0.85f}, {0.83f, 0.4f}); p.Line({0.83f, 0.4f}, {0.65f, 0.25f}); }},
+      {"s_mode_vertex", [](IconPainter& p) { p.Dashed({0.2f, 0.25f}, {0.8f, 0.25f}); p.Dashed({0.8f, 0.25f}, {0.5f, 0.8f}); p.Dashed({0.5f, 0.8f}, {0.2f, 0.25f}); p.Disc({0.2f, 0.25f}, 0.09f); p.Disc({0.8f, 0.25f}, 0.09f); p.Disc({0.5f, 0.8f}, 0.09f); }},
+      {"s_mode_edge", [](IconPainter& p) { p.Dashed({0.2f, 0.25f}, {0.8f, 0.25f}); p.Dashed({0.5f, 0.8f}, {0.2f, 0.25f}); p.Line({0.8f, 0.25f}, {0.5f, 0.8f}, IconPainter::kStroke * 2); }},
+      {"s_mode_face", [](IconPainter& p) { p.Fill({{0.2f, 0.25f}, {0.8f, 0.25f}, {0.5f, 0.8f}}, 0.7f); p.Polyline({{0.2f, 0.25f}, {0.8f, 0.25f}, {0.5f, 0.8f}}, true); }},
+      {"s_pivot_center", [](IconPainter& p) { p.Polyline({{0.15f, 0.15f}, {0.85f, 0.15f}, {0.85f, 0.85f}, {0.15f, 0.85f}}, true); p.Disc({0.5f, 0.5f}, 0.1f); }},
+      {"s_pivot_global", [](IconPainter& p) { p.Circle({0.5f, 0.5f}, 0.38f); p.Line({0.12f, 0.5f}, {0.88f, 0.5f}); p.Arc({0.5f, 0.5f}, 0.38f, 90, 270); p.Line({0.5f, 0.12f}, {0.5f, 0.88f}); }},
+      // The touch library's hold button: a finger held down.
+      {"s_hold", [](IconPainter& p) { p.Circle({0.5f, 0.5f}, 0.4f); p.Disc({0.5f, 0.5f}, 0.22f); }},
       // The materials panel's blank texture sizes: a grid growing with the size (its picture option uses s_sprite).
       {"s_512", [](IconPainter& p) { Grid(p, 0.35f, 0.65f); }},
       {"s_1024", [](IconPainter& p) { Grid(p, 0.25f, 0.75f); }},

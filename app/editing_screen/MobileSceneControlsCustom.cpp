@@ -1,5 +1,6 @@
 #include "app/editing_screen/MobileSceneControlsCustom.h"
 
+#include "app/editing_screen/ScreenTexts.h"
 #include "core/Toast.h"
 
 namespace Arbelt::QvHandles {
@@ -15,6 +16,6 @@ void MobileSceneControlsCustom::UpdateButtonsVisibility() {
   SetButtonShown(m_selectHiddenButton, Shown().cancel);
 }
 
-void MobileSceneControlsCustom::OnBoxSelectionEntered() { QvCommon::Toast::ShowToast("Rectangle Select"); }
+void MobileSceneControlsCustom::OnBoxSelectionEntered() { QvCommon::Toast::ShowToast(Tavrin::ScreenTexts::kRectangleSelect); }
 
 }  // namespace Arbelt::QvHandles

@@ -1,5 +1,6 @@
 #include "app/editing_screen/MobileSceneControlsCustomView.h"
 
+#include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/ViewButton.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -50,7 +51,7 @@ UI::Button* SelectHiddenButton(UI::RectTransform& bar) {
   caption->SetSizeDelta({140, MobileSceneControlsCustomView::kButtonSize});
   caption->SetAnchoredPosition({35, 0});
   auto* text = caption->SceneObject()->AddComponent<UI::TyxoVui>();
-  text->SetText("Select Hidden");
+  text->SetText(ScreenTexts::kSelectHidden);
   text->SetFontSize(kLabelSize);
   text->SetRaycastTarget(false);
   return button;
@@ -76,17 +77,17 @@ MobileSceneControlsCustom* MobileSceneControlsCustomView::Build(UI::RectTransfor
 
   auto* controls = bar->SceneObject()->AddComponent<MobileSceneControlsCustom>();
   // Each mode button shows the mode it stands for; a tap turns to the other.
-  controls->m_orbitModeButton = BarButton(*bar, "OrbitMode", "Orbit", "s_orbit");
-  controls->m_viewModeButton = BarButton(*bar, "ViewMode", "Free Look", "s_freelook");
+  controls->m_orbitModeButton = BarButton(*bar, "OrbitMode", ScreenTexts::kOrbit, "s_orbit");
+  controls->m_viewModeButton = BarButton(*bar, "ViewMode", ScreenTexts::kFreeLook, "s_freelook");
   controls->m_viewModeButton->SceneObject()->SetActive(false);
-  controls->m_panModeButton = BarButton(*bar, "PanMode", "Pan", "s_pan");
-  controls->m_boxSelectionButton = BarButton(*bar, "BoxSelection", "Box Select", "s_boxselect");
-  controls->m_cancelButton = BarButton(*bar, "Cancel", "Cancel", "s_cancel");
+  controls->m_panModeButton = BarButton(*bar, "PanMode", ScreenTexts::kPan, "s_pan");
+  controls->m_boxSelectionButton = BarButton(*bar, "BoxSelection", ScreenTexts::kBoxSelect, "s_boxselect");
+  controls->m_cancelButton = BarButton(*bar, "Cancel", ScreenTexts::kCancel, "s_cancel");
   controls->m_cancelButton->SceneObject()->SetActive(false);
   controls->m_selectHiddenButton = SelectHiddenButton(*bar);
   controls->m_selectHiddenButton->SceneObject()->SetActive(false);
-  controls->m_focusButton = BarButton(*bar, "Focus", "Focus", "s_focus");
-  controls->m_resetPositionButton = BarButton(*bar, "ResetPosition", "Reset View", "s_resetview");
+  controls->m_focusButton = BarButton(*bar, "Focus", ScreenTexts::kFocus, "s_focus");
+  controls->m_resetPositionButton = BarButton(*bar, "ResetPosition", ScreenTexts::kResetView, "s_resetview");
   bar->SceneObject()->SetActive(true);
   return controls;
 }

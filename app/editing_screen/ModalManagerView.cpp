@@ -4,21 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/SceneViewEntry.h"
+#include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/ViewButton.h"
+#include "core/DeviceTypeChecker.h"
 #include "mesh/CustomUVEditorBuilder.h"
+#include "modelling_tool/ui/PlykitToolbarTemplate.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Resources.h"
 #include "platform/formats/CultureText.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -44,6 +51,9 @@ constexpr float kSculptParamsHeight = 420;
 RectTransform* Rect(const UI::Graphic& graphic) { return static_cast<RectTransform*>(graphic.Transform()); }
 RectTransform* Rect(const SceneObject& object) { return static_cast<RectTransform*>(object.Transform()); }
 
+using L = ScreenLayout;
+namespace T = ScreenTexts;
+
 // A named rectangle with no picture, laid out by its parent.
 RectTransform* Group(RectTransform& parent, const std::string& name) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
@@ -51,59 +61,104 @@ RectTransform* Group(RectTransform& parent, const std::string& name) {
   return rect;
 }
 
-// Pins a rectangle to a point of its parent (0..1 each way), anchor and pivot both there.
-void Pin(RectTransform& rect, Vector2 at) {
-  rect.SetAnchorMin(at);
-  rect.SetAnchorMax(at);
-  rect.SetPivot(at);
-  rect.SetAnchoredPosition({0, 0});
+// A row or column whose children keep their own sizes, packed from its pivot's side.
+template <class LayoutGroup>
+LayoutGroup* Packed(SceneObject& object, UI::TextAnchor alignment) {
+  auto* group = object.AddComponent<LayoutGroup>();
+  group->SetChildControlWidth(false);
+  group->SetChildControlHeight(false);
+  group->SetChildForceExpandWidth(false);
+  group->SetChildForceExpandHeight(false);
+  group->SetChildAlignment(alignment);
+  return group;
 }
 
-// A column of buttons pinned to a corner of its parent.
-RectTransform* Column(RectTransform& parent, const std::string& name, Vector2 corner, Vector2 size) {
-  RectTransform* column = Group(parent, name);
-  column->SetSizeDelta(size);
-  Pin(*column, corner);
-  column->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
-  return column;
-}
-
-// A panel, anchored at the centre of its parent with the given size and closed until opened.
+// A panel with the given size, closed until opened; its place is set by the caller.
 SceneObject* Panel(RectTransform& parent, const std::string& name, Vector2 size, bool active = false) {
   UI::Image* image = UIFactory::CreatePanel(&parent);
   SceneObject* object = image->SceneObject();
   object->SetName(name);
-  RectTransform* rect = Rect(*image);
-  rect->SetAnchorMin({0.5f, 0.5f});
-  rect->SetAnchorMax({0.5f, 0.5f});
-  rect->SetSizeDelta(size);
+  L::Pin(*Rect(*image), {0.5f, 0.5f}, {0, 0}, size);
   image->SetColor({0.12f, 0.12f, 0.12f, 0.95f});
   object->SetActive(active);
   return object;
 }
 
-// A toolbar: its buttons go into "Content", a grid that scrolls when it is full.
-SceneObject* Toolbar(RectTransform& parent, const std::string& name, Vector2 size, bool active = false) {
-  SceneObject* panel = Panel(parent, name, size, active);
+// A modal panel: above the bottom toolbar across the width less the margins, lower in landscape than in portrait.
+void PlaceModal(SceneObject& panel, OrientationLayout& orientation) {
+  RectTransform& rect = *Rect(panel);
+  const Vector2 at{0, L::kSceneBarBottom};
+  L::Place(rect, {0, 0}, {1, 0}, {0.5f, 0}, at, {-2 * L::kMargin, L::kModalHeightLandscape});
+  orientation.Add(rect, {at, {-2 * L::kMargin, L::kModalHeightLandscape}},
+                  {at, {-2 * L::kMargin, L::kModalHeightPortrait}});
+}
+
+// A dialog: centred, wider in portrait, where the screen is narrow but tall.
+void PlaceDialog(SceneObject& dialog, OrientationLayout& orientation) {
+  orientation.AddWidths(*Rect(dialog), L::kDialogWidthLandscape, L::kDialogWidthPortrait);
+}
+
+// A toolbar: its buttons go into "Content", a grid of 150 x 150 cells that scrolls when it is full.
+SceneObject* Toolbar(RectTransform& parent, const std::string& name, OrientationLayout& orientation) {
+  SceneObject* panel = Panel(parent, name, {0, 0});
+  PlaceModal(*panel, orientation);
   UI::ScrollRect* scroll = UIFactory::CreateScrollView(Rect(*panel));
   scroll->SceneObject()->SetName("Scroll");
+  L::Place(*Rect(*scroll->SceneObject()), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
   RectTransform* content = scroll->Content();
   content->SceneObject()->SetName("Content");
   auto* grid = content->SceneObject()->AddComponent<UI::GridLayoutGroup>();
-  grid->SetCellSize({96, 120});
+  grid->SetCellSize({L::kCell, L::kCell});
+  // The grid is as high as its rows, so every row can be scrolled to.
+  auto* fitter = content->SceneObject()->AddComponent<UI::ContentSizeFitter>();
+  fitter->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
   return panel;
 }
+
+// A menu: 520 wide, its rows one under the other.
+SceneObject* Menu(RectTransform& parent, const std::string& name) {
+  SceneObject* menu = Panel(parent, name, {L::kMenuWidth, 0});
+  auto* column = Packed<UI::VerticalLayoutGroup>(*menu, UI::TextAnchor::UpperCenter);
+  column->SetPadding({10, 10, 10, 10});
+  column->SetSpacing(4);
+  return menu;
+}
+
+// Sizes a control for a finger: the given width, at least a touch target high.
+template <class T>
+T* Sized(T* control, float width, float height = L::kMenuRow) {
+  L::SizeControl(*control, width, height);
+  return control;
+}
+
+constexpr float kMenuItemWidth = L::kMenuWidth - 20;
 
 UI::Toggle* Toggle(RectTransform& parent, const std::string& name, const std::string& label) {
   UI::Toggle* toggle = UIFactory::CreateToggle(&parent, label);
   toggle->SceneObject()->SetName(name);
-  return toggle;
+  // The box and its mark grow with the row, so the whole row takes the tap.
+  if (VornEngine::Transform* box = toggle->Transform()->Find("Background")) {
+    L::Place(*static_cast<RectTransform*>(box), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {48, 48});
+    if (VornEngine::Transform* mark = box->Find("Checkmark")) static_cast<RectTransform*>(mark)->SetSizeDelta({40, 40});
+  }
+  if (VornEngine::Transform* label = toggle->Transform()->Find("Label")) {
+    static_cast<RectTransform*>(label)->SetOffsetMin({70, 0});
+  }
+  return Sized(toggle, kMenuItemWidth);
 }
 
-UI::Text* Label(RectTransform& parent, const std::string& name, const std::string& text) {
+UI::Text* Label(RectTransform& parent, const std::string& name, const std::string& text, float width = kMenuItemWidth) {
   UI::Text* label = UIFactory::CreateText(&parent, text);
   label->SceneObject()->SetName(name);
+  label->SetFontSize(static_cast<int>(L::kLabelSize));
+  Rect(*label)->SetSizeDelta({width, 40});
   return label;
+}
+
+// A square bar button of the top bar, a side column or the bottom toolbar.
+UI::Button* BarButton(RectTransform& parent, const std::string& name, const std::string& label,
+                      VornEngine::Delegate<void()> onClick, const char* icon, float width = L::kButton) {
+  return Sized(ViewButton(parent, name, label, onClick, icon), width, L::kButton);
 }
 
 template <class T>
@@ -113,100 +168,173 @@ VornEngine::Delegate<void()> Call(T* target, void (T::*method)()) {
 
 VornEngine::Delegate<void()> Call(void (*function)()) { return VornEngine::Delegate<void()>(function); }
 
-void BuildTopButtons(RectTransform& root, UIModalManager& m) {
-  RectTransform* top = Group(root, "TopButtons");
-  top->SetAnchorMin({0.5f, 1});
-  top->SetAnchorMax({0.5f, 1});
-  top->SetSizeDelta({900, 120});
-  top->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
-  m.CreateButton = ViewButton(*top, "CreateButton", "Create", Call(&UIModalManager::ShowShapeModal), "s_create")->SceneObject();
-  m.ModifyButton = ViewButton(*top, "ModifyButton", "Edit", Call(&UIModalManager::ShowEditModal), "s_edit")->SceneObject();
-  UI::Button* material = ViewButton(*top, "MaterialButton", "Show Materials", Call(&UIModalManager::ToggleMaterialMenu));
+// The top bar: the menu button, the workspace drop-down and the workspace's own buttons on the left; undo, redo and
+// the settings on the right. The mode bar's slot lies between the two groups (see BuildModeBar).
+void BuildTopBar(RectTransform& root, UIModalManager& m) {
+  RectTransform* bar = Group(root, "TopBar");
+  L::Place(*bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, L::kTopBarHeight});
+  RectTransform* left = Group(*bar, "TopButtons");
+  L::Pin(*left, {0, 1}, {L::kMargin, -5}, {L::kTopLeftWidth, L::kButton});
+  Packed<UI::HorizontalLayoutGroup>(*left->SceneObject(), UI::TextAnchor::UpperLeft);
+  RectTransform* right = Group(*bar, "TopRight");
+  L::Pin(*right, {1, 1}, {-L::kMargin, -5}, {L::kTopRightWidth, L::kButton});
+  Packed<UI::HorizontalLayoutGroup>(*right->SceneObject(), UI::TextAnchor::UpperRight);
+
+  const float w = L::kTopButtonWidth;
+  BarButton(*left, "MiniMenuButton", T::kMenu, Call(&UIModalManager::ToggleMiniMenu), "s_menu", w);
+  UI::Dropdown* mode = Sized(UIFactory::CreateDropdown(left), L::kModeDropdownWidth, L::kButton);
+  mode->SceneObject()->SetName("Mode");
+  mode->ClearOptions();
+  mode->AddOptions(std::vector<std::string>(std::begin(T::kWorkspaces), std::end(T::kWorkspaces)));
+  m.Mode = mode;
+  m.CreateButton = BarButton(*left, "CreateButton", T::kCreate, Call(&UIModalManager::ShowShapeModal), "s_create", w)
+                       ->SceneObject();
+  m.ModifyButton = BarButton(*left, "ModifyButton", T::kEdit, Call(&UIModalManager::ShowEditModal), "s_edit", w)
+                       ->SceneObject();
+  UI::Button* material =
+      BarButton(*left, "MaterialButton", T::kShowMaterials, Call(&UIModalManager::ToggleMaterialMenu), nullptr, w);
   m.MaterialButton = material->SceneObject();
   m.MaterialButtonText = material->SceneObject()->GetComponentInChildren<UI::Text>();
   UI::Image* icon = UIFactory::CreateImage(Rect(*material->SceneObject()));
   icon->SceneObject()->SetName("Icon");
   m.MaterialButtonImage = icon;
-  m.UvEditButton = ViewButton(*top, "UvEditButton", "UV", Call(&UIModalManager::ShowUvEditModal), "s_uv")->SceneObject();
+  m.UvEditButton =
+      BarButton(*left, "UvEditButton", T::kUv, Call(&UIModalManager::ShowUvEditModal), "s_uv", w)->SceneObject();
 
-  UI::Dropdown* mode = UIFactory::CreateDropdown(&root);
-  mode->SceneObject()->SetName("Mode");
-  Pin(*Rect(*mode->SceneObject()), {0, 1});
-  mode->ClearOptions();
-  mode->AddOptions(std::vector<std::string>{"Modeling", "Sculpting", "Materials", "UV Mapping", "Texture Painting",
-                                            "Rendering"});
-  m.Mode = mode;
+  m.UndoButton = BarButton(*right, "UndoButton", T::kUndo, {}, "s_undo", w)->SceneObject();
+  m.RedoButton = BarButton(*right, "RedoButton", T::kRedo, {}, "s_redo", w)->SceneObject();
+  m.SettingsButton =
+      BarButton(*right, "SettingsButton", T::kSettings, Call(&UIModalManager::ToggleSettingsMenu), "s_settings", w)
+          ->SceneObject();
+}
+
+// The modelling tool's mode bar, a copy of its toolbar (object, vertex, edge and face, pivot mode and rotation) with
+// toggles grown to touch targets. Its slot spans the room between the top bar's groups in landscape and the whole
+// width in portrait; the device layout places the bar in it.
+void BuildModeBar(RectTransform& root, UIModalManager& m, OrientationLayout& orientation) {
+  RectTransform* slot = Group(root, "ModeBarSlot");
+  L::Place(*slot, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+  const float left = L::kMargin + L::kTopLeftWidth;
+  const float right = L::kMargin + L::kTopRightWidth;
+  orientation.Add(*slot, {{(left - right) / 2, 0}, {-(left + right), 0}}, {{0, 0}, {0, 0}});
+  SceneObject* bar = VornEngine::Object::Instantiate(Arbelt::DeDudaziv::PlykitToolbarTemplate::Create(), slot);
+  bar->SetName("PlykitView");
+  const char* const icons[][2] = {{"Object", "s_mode_object"}, {"Vertex", "s_mode_vertex"}, {"Edge", "s_mode_edge"},
+                                  {"Face", "s_mode_face"},     {"PivotMode", "s_pivot_center"},
+                                  {"PivotRotation", "s_pivot_global"}};
+  for (const auto& [name, icon] : icons) {
+    VornEngine::Transform* toggle = bar->Transform()->Find(name);
+    if (toggle == nullptr) continue;
+    if (auto* element = toggle->SceneObject()->GetComponent<UI::LayoutElement>()) {
+      element->SetPreferredWidth(L::kModeToggle);
+      element->SetPreferredHeight(L::kModeToggle);
+    }
+    static_cast<RectTransform*>(toggle)->SetSizeDelta({L::kModeToggle, L::kModeToggle});
+    UI::Image* picture = UIFactory::CreateImage(static_cast<RectTransform*>(toggle));
+    picture->SceneObject()->SetName("Icon");
+    picture->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(icon));
+    picture->SetRaycastTarget(false);
+    L::Pin(*Rect(*picture), {0.5f, 0.5f}, {0, 0}, {64, 64});
+  }
+  L::Pin(*Rect(*bar), {0.5f, 1}, {0, -22}, {std::size(icons) * L::kModeToggle, L::kModeToggle});
+  m.PlykitView = bar;
 }
 
 void BuildBottomToolbar(RectTransform& root, UIModalManager& m) {
-  SceneObject* bar = Panel(root, "BottomToolbar", {1200, 120}, true);
-  Rect(*bar)->SetAnchorMin({0.5f, 0});
-  Rect(*bar)->SetAnchorMax({0.5f, 0});
-  bar->AddComponent<UI::HorizontalLayoutGroup>();
-  ViewButton(*Rect(*bar), "SelectButton", "Select", Call(&UIModalManager::ShowSelectModal), "s_select");
-  ViewButton(*Rect(*bar), "SelectionSizeButton", "Selection Size", {}, "s_selectionsize");
-  m.ShowUvEditorButton = ViewButton(*Rect(*bar), "ShowUvEditorButton", "UV Editor", {}, "s_uveditor")->SceneObject();
+  const float w = L::kBottomButtonWidth;
+  SceneObject* bar = Panel(root, "BottomToolbar", {3 * w + 10, L::kButton + 10}, true);
+  L::Pin(*Rect(*bar), {0.5f, 0}, {0, 0}, {3 * w + 10, L::kButton + 10});
+  Packed<UI::HorizontalLayoutGroup>(*bar, UI::TextAnchor::MiddleCenter);
+  BarButton(*Rect(*bar), "SelectButton", T::kSelect, Call(&UIModalManager::ShowSelectModal), "s_select", w);
+  BarButton(*Rect(*bar), "SelectionSizeButton", T::kSelectionSize, {}, "s_selectionsize", w);
+  // The UV editor's own show/hide button (the editor sets its picture and text) is this toolbar's third.
+  if (UI::Image* uvButton = m.customUVEditor->ShowUvEditorButtonImage.Get()) {
+    SceneObject* toggle = uvButton->SceneObject();
+    toggle->Transform()->SetParent(Rect(*bar), false);
+    Sized(toggle->GetComponent<UI::Button>(), w, L::kButton);
+    m.ShowUvEditorButton = toggle;
+  }
   m.BottomToolbar = bar;
-  m.MoveRotateScale = Panel(root, "MoveRotateScale", {120, 360}, true);
-  Pin(*Rect(*m.MoveRotateScale), {0, 0.5f});
-  m.SelectTools = Panel(root, "SelectTools", {120, 240}, true);
-  Pin(*Rect(*m.SelectTools), {1, 0.3f});
-  RectTransform* undoRedo = Column(root, "UndoRedo", {0, 0}, {160, 300});
-  m.UndoButton = ViewButton(*undoRedo, "UndoButton", "Undo", {}, "s_undo")->SceneObject();
-  m.RedoButton = ViewButton(*undoRedo, "RedoButton", "Redo", {}, "s_redo")->SceneObject();
-  // The modelling window sits in the upper left corner, where the device layout moves it.
-  m.PlykitView = Panel(root, "PlykitView", {400, 600}, true);
-  Pin(*Rect(*m.PlykitView), {0, 1});
+
+  // The tool toggles down the right edge, the selection tools down the left, both vertically centred.
+  m.MoveRotateScale = Panel(root, "MoveRotateScale", {L::kButton, 5 * L::kButton}, true);
+  L::Pin(*Rect(*m.MoveRotateScale), {1, 0.5f}, {-L::kMargin, 0}, {L::kButton, 5 * L::kButton});
+  m.SelectTools = Panel(root, "SelectTools", {L::kButton, 4 * L::kButton}, true);
+  L::Pin(*Rect(*m.SelectTools), {0, 0.5f}, {L::kMargin, 0}, {L::kButton, 4 * L::kButton});
+  Packed<UI::VerticalLayoutGroup>(*m.SelectTools, UI::TextAnchor::MiddleCenter);
   m.SceneGrid = Group(root, "SceneGrid")->SceneObject();
-  UI::Text* stats = Label(root, "StatsControl", "");
+
+  // The statistics line: one line at the bottom centre of a strip over the scene window's bar.
+  RectTransform* strip = Group(root, "StatsStrip");
+  L::Place(*strip, {0, 0}, {1, 0}, {0.5f, 0}, {0, L::kStatsStripBottom}, {0, 0});
+  UI::Text* stats = Label(*strip, "StatsControl", "", 900);
+  stats->SetAlignment(UI::TextAnchor::LowerCenter);
+  L::Pin(*Rect(*stats), {0.5f, 0}, {0, 0}, {900, 40});
   // A readout: a press on it is the model's behind it.
   stats->SetRaycastTarget(false);
   m.StatsControl = Rect(*stats);
 }
 
 void BuildMiniMenu(RectTransform& root, UIModalManager& m) {
-  SceneObject* menu = Panel(root, "MiniMenu", {360, 520});
+  SceneObject* menu = Menu(root, "MiniMenu");
   RectTransform& rect = *Rect(*menu);
-  rect.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
-  ViewButton(rect, "SaveButton", "Save", {}, "s_save");
-  m.LastSaveText = Label(rect, "LastSaveText", "");
-  m.AutoSaveText = Label(rect, "AutoSaveText", "Autosave on");
-  ViewButton(rect, "ImportButton", "Import", {}, "s_import");
-  ViewButton(rect, "ExportButton", "Export", {}, "s_export");
-  ViewButton(rect, "HomeButton", "Home", {}, "s_home");
+  L::Pin(rect, {0, 1}, {132, -140}, {L::kMiniMenuWidth, 6 * (L::kMenuRow + 4) + 20});
+  const float w = L::kMiniMenuWidth - 20;
+  BarButton(rect, "SaveButton", T::kSave, {}, "s_save", w);
+  m.LastSaveText = Label(rect, "LastSaveText", "", w);
+  m.AutoSaveText = Label(rect, "AutoSaveText", T::kAutosaveOn, w);
+  BarButton(rect, "ImportButton", T::kImport, {}, "s_import", w);
+  BarButton(rect, "ExportButton", T::kExport, {}, "s_export", w);
+  BarButton(rect, "HomeButton", T::kHome, {}, "s_home", w);
   m.MiniMenu = menu;
-  ViewButton(*static_cast<RectTransform*>(root.Find("SideButtons")), "MiniMenuButton", "Menu",
-             Call(&UIModalManager::ToggleMiniMenu), "s_menu");
 }
 
 void BuildMenus(RectTransform& root, UIModalManager& m) {
-  // The menus' buttons in the upper right corner, clear of the menus they open.
-  RectTransform* side = Column(root, "SideButtons", {1, 1}, {160, 750});
-  m.SettingsButton =
-      ViewButton(*side, "SettingsButton", "Settings", Call(&UIModalManager::ToggleSettingsMenu), "s_settings")->SceneObject();
+  // The scene list and the camera menu open beside their buttons in the left column; the settings under theirs.
+  RectTransform& column = *Rect(*m.SelectTools);
   m.SceneViewButton =
-      ViewButton(*side, "SceneViewButton", "Objects", Call(&m, &UIModalManager::ToggleSceneview), "s_objects")->SceneObject();
-  ViewButton(*side, "CameraButton", "Camera", Call(&UIModalManager::ToggleCameraMenu), "s_camera");
-  ViewButton(*side, "RenderButton", "Render", Call(&UIModalManager::ToggleRenderMenu), "s_render");
+      BarButton(column, "SceneViewButton", T::kObjects, Call(&m, &UIModalManager::ToggleSceneview), "s_objects")
+          ->SceneObject();
+  BarButton(column, "CameraButton", T::kCamera, Call(&UIModalManager::ToggleCameraMenu), "s_camera");
 
-  m.SettingsMenu = Panel(root, "SettingsMenu", {480, 600});
-  UI::Toggle* xray = Toggle(*Rect(*m.SettingsMenu), "ToggleXrayOn", "X-Ray");
+  const float besideColumn = L::kMargin + L::kButton + L::kMargin;
+  m.SettingsMenu = Menu(root, "SettingsMenu");
+  L::Pin(*Rect(*m.SettingsMenu), {1, 1}, {-L::kMargin, -L::kTopBarHeight}, {L::kMenuWidth, 8 * (L::kMenuRow + 4) + 20});
+  m.CameraMenu = Menu(root, "CameraMenu");
+  L::Pin(*Rect(*m.CameraMenu), {0, 0.5f}, {besideColumn, 0}, {L::kMenuWidth, L::kMenuRow + 20});
+  UI::Toggle* xray = Toggle(*Rect(*m.CameraMenu), "ToggleXrayOn", T::kXray);
   xray->SetIsOnWithoutNotify(false);
   xray->OnValueChanged().AddListener(VornEngine::Delegate<void(bool)>::Bind(&m, &UIModalManager::ToggleXray));
   m.ToggleXrayOn = xray;
-  m.CameraMenu = Panel(root, "CameraMenu", {480, 600});
-  m.RenderMenu = Panel(root, "RenderMenu", {480, 600});
-  m.PostEffectMenu = Panel(root, "PostEffectMenu", {600, 800});
+  // The render and post-effect menus hold their panels' controls, over the render workspace's toolbar.
+  const auto overRenderToolbar = [&root](const char* name) {
+    SceneObject* menu = Panel(root, name, {0, 0});
+    L::Place(*Rect(*menu), {0.5f, 0}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {L::kMenuWidth, 0});
+    Rect(*menu)->SetOffsetMin({-L::kMenuWidth / 2, L::kSceneBarBottom});
+    Rect(*menu)->SetOffsetMax({L::kMenuWidth / 2, -L::kTopBarHeight});
+    return menu;
+  };
+  m.RenderMenu = overRenderToolbar("RenderMenu");
+  m.PostEffectMenu = overRenderToolbar("PostEffectMenu");
 
-  m.SceneViewMenu = Panel(root, "SceneViewMenu", {600, 900});
+  m.SceneViewMenu = Panel(root, "SceneViewMenu", {0, 0});
+  L::Place(*Rect(*m.SceneViewMenu), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+  Rect(*m.SceneViewMenu)->SetOffsetMin({besideColumn, L::kSceneBarBottom});
+  Rect(*m.SceneViewMenu)->SetOffsetMax({besideColumn + 600, -L::kTopBarHeight});
   UI::ScrollRect* list = UIFactory::CreateScrollView(Rect(*m.SceneViewMenu));
   list->SceneObject()->SetName("SceneViewScroll");
-  list->Content()->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  L::Place(*Rect(*list->SceneObject()), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
+  // The rows keep their height, one under the other, and the list is as long as they are.
+  Packed<UI::VerticalLayoutGroup>(*list->Content()->SceneObject(), UI::TextAnchor::UpperLeft)->SetSpacing(4);
+  auto* fitter = list->Content()->SceneObject()->AddComponent<UI::ContentSizeFitter>();
+  fitter->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
   m.SceneViewScrollView = list->Content();
 
   SceneObject* row = SceneObject::CreateTemplate("SceneViewPrefab");
   auto* rowRect = row->AddComponent<RectTransform>();
   rowRect->SetSizeDelta({560, 140});
+  auto* rowLayout = Packed<UI::HorizontalLayoutGroup>(*row, UI::TextAnchor::MiddleLeft);
+  rowLayout->SetSpacing(6);
   auto* entry = row->AddComponent<SceneViewEntry>();
   entry->Background = row->AddComponent<UI::Image>();
   entry->Background->SetColor({36 / 255.0f, 36 / 255.0f, 36 / 255.0f, 1});
@@ -214,100 +342,145 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   entry->Preview->SceneObject()->SetName("Preview");
   static_cast<RectTransform*>(entry->Preview->Transform())->SetSizeDelta({128, 128});
   entry->Preview->SetEnabled(false);
-  UI::Button* visibleButton = ViewButton(*rowRect, "VisibleButton", "");
-  entry->VisibleButton = visibleButton;
+  entry->VisibleButton = BarButton(*rowRect, "VisibleButton", "", {}, nullptr, L::kMinTouchTarget);
   entry->SelectButton = row->AddComponent<UI::Button>();
-  entry->RenameButton = ViewButton(*rowRect, "RenameButton", "Rename");
-  entry->ModifiersButton = ViewButton(*rowRect, "ModifiersButton", "Modifiers");
+  entry->RenameButton = BarButton(*rowRect, "RenameButton", T::kRename, {}, nullptr, L::kMinTouchTarget);
+  entry->ModifiersButton = BarButton(*rowRect, "ModifiersButton", T::kModifiers, {}, nullptr, L::kMinTouchTarget);
   entry->Visible = m.visible;
   entry->Invisible = m.invisible;
   m.SceneViewPrefab = row;
 }
 
-void BuildPostEffects(RectTransform& root, UIModalManager& m) {
-  m.PostEffectsList = Panel(root, "PostEffectsList", {600, 900});
+void BuildPostEffects(RectTransform& root, UIModalManager& m, OrientationLayout& orientation) {
+  m.PostEffectsList = Panel(root, "PostEffectsList", {0, 0});
+  PlaceModal(*m.PostEffectsList, orientation);
   RectTransform* items = Group(*Rect(*m.PostEffectsList), "Items");
-  items->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
-  for (int i = 0; i < static_cast<int>(std::size(kPostEffects)); ++i) {
-    UI::Button* item = ViewButton(*items, kPostEffects[i], kPostEffects[i]);
+  L::Place(*items, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
+  items->SceneObject()->AddComponent<UI::GridLayoutGroup>()->SetCellSize({L::kCell, L::kCell});
+  for (int i = 0; i < static_cast<int>(std::size(T::kPostEffectNames)); ++i) {
+    UI::Button* item = Sized(ViewButton(*items, T::kPostEffectNames[i], T::kPostEffectNames[i]), L::kCell, L::kCell);
     item->OnClick().AddListener(
         VornEngine::Delegate<void()>::FromLambda([i] { UIModalManager::ShowPostEffectsModal(i); }));
   }
-  m.PostEffectListModal = Panel(root, "PostEffectListModal", {600, 120});
+  m.PostEffectListModal = Panel(root, "PostEffectListModal", {600, L::kButton + 10});
   m.PostProcessingModal = Panel(root, "PostProcessingModal", {600, 900});
-  m.PostProcessingToolbar = Panel(root, "PostProcessingToolbar", {1200, 120});
-  ViewButton(*Rect(*m.PostProcessingToolbar), "PostEffectsButton", "Post Effects",
-             Call(&UIModalManager::ShowPostEffectsListModal), "s_posteffects");
-  m.RenderPreview = Panel(root, "RenderPreview", {180, 250});
+  const float w = L::kBottomButtonWidth;
+  m.PostProcessingToolbar = Panel(root, "PostProcessingToolbar", {2 * w + 10, L::kButton + 10});
+  L::Pin(*Rect(*m.PostProcessingToolbar), {0.5f, 0}, {0, 0}, {2 * w + 10, L::kButton + 10});
+  Packed<UI::HorizontalLayoutGroup>(*m.PostProcessingToolbar, UI::TextAnchor::MiddleCenter);
+  BarButton(*Rect(*m.PostProcessingToolbar), "PostEffectsButton", T::kPostEffects,
+            Call(&UIModalManager::ShowPostEffectsListModal), "s_posteffects", w);
+  BarButton(*Rect(*m.PostProcessingToolbar), "RenderButton", T::kRender, Call(&UIModalManager::ToggleRenderMenu),
+            "s_render", w);
+  m.RenderPreview = Panel(root, "RenderPreview", L::kRenderPreviewPhone);
+  L::Pin(*Rect(*m.RenderPreview), {1, 0}, {-L::kMargin, L::kMargin}, L::kRenderPreviewPhone);
 }
 
-void BuildDialogs(RectTransform& root, UIModalManager& m) {
-  m.RenameMenu = Panel(root, "RenameMenu", {600, 300});
+// A dialog's buttons side by side along its lower edge.
+RectTransform* DialogButtons(RectTransform& dialog) {
+  RectTransform* buttons = Group(dialog, "Buttons");
+  L::Place(*buttons, {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-20, L::kButton});
+  Packed<UI::HorizontalLayoutGroup>(*buttons->SceneObject(), UI::TextAnchor::MiddleCenter)->SetSpacing(20);
+  return buttons;
+}
+
+void BuildDialogs(RectTransform& root, UIModalManager& m, OrientationLayout& orientation) {
+  m.RenameMenu = Panel(root, "RenameMenu", {L::kDialogWidthLandscape, 400});
+  PlaceDialog(*m.RenameMenu, orientation);
   RectTransform& rename = *Rect(*m.RenameMenu);
-  Label(rename, "Title", "Rename");
-  UI::InputField* input = UIFactory::CreateInputField(&rename);
+  L::Pin(*Rect(*Label(rename, "Title", T::kRename)), {0.5f, 1}, {0, -20}, {kMenuItemWidth, 40});
+  UI::InputField* input = Sized(UIFactory::CreateInputField(&rename), L::kDialogWidthLandscape - 100);
   input->SceneObject()->SetName("RenameMenuInput");
   m.RenameMenuInput = input;
-  ViewButton(rename, "OK", "OK", Call(&m, &UIModalManager::DoRename));
-  ViewButton(rename, "Cancel", "Cancel", Call(&m, &UIModalManager::HideRename));
+  RectTransform& renameButtons = *DialogButtons(rename);
+  BarButton(renameButtons, "OK", T::kOk, Call(&m, &UIModalManager::DoRename), nullptr, L::kBottomButtonWidth);
+  BarButton(renameButtons, "Cancel", T::kCancel, Call(&m, &UIModalManager::HideRename), nullptr, L::kBottomButtonWidth);
 
-  m.ModifiersMenu = Panel(root, "ModifiersMenu", {600, 700});
+  m.ModifiersMenu = Panel(root, "ModifiersMenu", {L::kDialogWidthLandscape, 7 * (L::kMenuRow + 4) + 20});
+  PlaceDialog(*m.ModifiersMenu, orientation);
   RectTransform& modifiers = *Rect(*m.ModifiersMenu);
-  modifiers.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
-  Label(modifiers, "Title", "Modifiers");
-  m.ModifiersMenuCastShadows = Toggle(modifiers, "ModifiersMenuCastShadows", "Cast Shadows");
-  m.ModifiersMenuReceiveShadows = Toggle(modifiers, "ModifiersMenuReceiveShadows", "Receive Shadows");
-  m.ModifiersMenuMirrorX = Toggle(modifiers, "ModifiersMenuMirrorX", "Mirror X");
-  m.ModifiersMenuMirrorY = Toggle(modifiers, "ModifiersMenuMirrorY", "Mirror Y");
-  m.ModifiersMenuMirrorZ = Toggle(modifiers, "ModifiersMenuMirrorZ", "Mirror Z");
-  ViewButton(modifiers, "OK", "OK", Call(&m, &UIModalManager::DoModifiers));
-  ViewButton(modifiers, "Cancel", "Cancel", Call(&m, &UIModalManager::HideModifiers));
+  Packed<UI::VerticalLayoutGroup>(*m.ModifiersMenu, UI::TextAnchor::UpperCenter)->SetSpacing(4);
+  Label(modifiers, "Title", T::kModifiers);
+  m.ModifiersMenuCastShadows = Toggle(modifiers, "ModifiersMenuCastShadows", T::kCastShadows);
+  m.ModifiersMenuReceiveShadows = Toggle(modifiers, "ModifiersMenuReceiveShadows", T::kReceiveShadows);
+  m.ModifiersMenuMirrorX = Toggle(modifiers, "ModifiersMenuMirrorX", T::kMirrorX);
+  m.ModifiersMenuMirrorY = Toggle(modifiers, "ModifiersMenuMirrorY", T::kMirrorY);
+  m.ModifiersMenuMirrorZ = Toggle(modifiers, "ModifiersMenuMirrorZ", T::kMirrorZ);
+  RectTransform* buttons = Group(modifiers, "Buttons");
+  buttons->SetSizeDelta({kMenuItemWidth, L::kButton});
+  Packed<UI::HorizontalLayoutGroup>(*buttons->SceneObject(), UI::TextAnchor::MiddleCenter)->SetSpacing(20);
+  BarButton(*buttons, "OK", T::kOk, Call(&m, &UIModalManager::DoModifiers), nullptr, L::kBottomButtonWidth);
+  BarButton(*buttons, "Cancel", T::kCancel, Call(&m, &UIModalManager::HideModifiers), nullptr, L::kBottomButtonWidth);
 }
 
-void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m) {
-  m.ShapeModal = Toolbar(root, "ShapeModal", {1200, 700});
-  m.SelectModal = Toolbar(root, "SelectModal", {1200, 700});
-  m.EditModal = Toolbar(root, "EditModal", {1200, 700});
-  m.UvEditModal = Toolbar(root, "UvEditModal", {1200, 700});
-  m.MaterialsModal = Toolbar(root, "MaterialsModal", {600, 900});
+void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m, OrientationLayout& orientation) {
+  m.ShapeModal = Toolbar(root, "ShapeModal", orientation);
+  m.SelectModal = Toolbar(root, "SelectModal", orientation);
+  m.EditModal = Toolbar(root, "EditModal", orientation);
+  m.UvEditModal = Toolbar(root, "UvEditModal", orientation);
+  m.MaterialsModal = Toolbar(root, "MaterialsModal", orientation);
 
-  // The sculpt toolbar is an unpainted holder over the screen and its panel a strip along the lower edge (the device
-  // layout sets its lower edge), so that the model in the middle stays free for strokes: a press that begins on a
-  // panel is the UI's, never a stroke's. The strip's row and controls come with the brush they set
-  // (SculptToolbarView).
-  RectTransform* sculpt = Group(root, "SculptToolbar");
-  sculpt->SetAnchorMin({0, 0});
-  sculpt->SetAnchorMax({1, 1});
-  sculpt->SetSizeDelta({0, 0});
-  m.SculptToolbar = sculpt->SceneObject();
-  m.SculptToolbar->SetActive(false);
-  RectTransform* params = Rect(*Panel(*sculpt, "SculptParams", {0, 0}, true));
-  params->SetAnchorMin({0, 0});
-  params->SetAnchorMax({1, 0});
-  params->SetPivot({0.5f, 0});
-  params->SetOffsetMin({15, 15});
-  params->SetOffsetMax({-15, 15 + kSculptParamsHeight});
-  RectTransform* states = Group(*params, "BrushStatesSculptingObjects");
-  states->SetAnchorMin({0, 1});
-  states->SetAnchorMax({1, 1});
-  states->SetPivot({0.5f, 1});
-  states->SetSizeDelta({0, 120});
+  // The sculpt and paint toolbars lie along the lower edge; the device layout sets their parameter panels' lower edge.
+  // The middle of the screen stays free for strokes: a press that begins on a panel is the UI's, never a stroke's.
+  const auto alongLowerEdge = [&root](const char* name) {
+    SceneObject* toolbar = Panel(root, name, {0, 0});
+    L::Place(*Rect(*toolbar), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+    toolbar->GetComponent<UI::Image>()->SetColor({0, 0, 0, 0});
+    return toolbar;
+  };
+  m.SculptToolbar = alongLowerEdge("SculptToolbar");
+  m.PaintToolbar = alongLowerEdge("PaintToolbar");
+}
+
+// The parameter panel of the sculpt or paint toolbar: across the width, its lower edge set by the device layout.
+RectTransform* ParamsPanel(SceneObject& toolbar, const char* name, float height) {
+  SceneObject* panel = Panel(*Rect(toolbar), name, {0, 0}, true);
+  L::Place(*Rect(*panel), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+  Rect(*panel)->SetOffsetMin({L::kMargin, 15});
+  Rect(*panel)->SetOffsetMax({-L::kMargin, 15 + height});
+  return Rect(*panel);
+}
+
+// The sculpt brush-state row along the top of the sculpt parameter panel; its buttons come with the brush they set
+// (SculptToolbarView), as do the brush controls below it.
+void BuildBrushStates(RectTransform& params, UIModalManager& m) {
+  RectTransform* states = Group(params, "BrushStatesSculptingObjects");
+  L::Place(*states, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120});
+  Packed<UI::HorizontalLayoutGroup>(*states->SceneObject(), UI::TextAnchor::MiddleCenter);
   m.BrushStatesSculptingObjects = states->SceneObject();
-  m.BrushStatesSculptingObjects->AddComponent<UI::HorizontalLayoutGroup>();
-  m.PaintToolbar = Panel(root, "PaintToolbar", {1200, 120});
 }
 
-// The shell's controls: the tool toggles down the left edge, select-hidden and the multi-select cancel on the
-// right, undo and redo, and in the settings menu the pivot drop-downs, the snapping switches and the four steps.
+// The shell's controls: the tool toggles down the right edge, select-hidden and the multi-select cancel under the
+// left column's buttons, and in the settings menu the pivot drop-downs, the snapping switches and the four steps.
 void BuildShellControls(UIModalManager& m) {
   Arbelt::QvHandles::Demo::SimpleEditor& shell = *m.simpleEditor;
   RectTransform& tools = *Rect(*m.MoveRotateScale);
-  tools.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
-  shell.m_viewToggle = Toggle(tools, "ViewToggle", "View");
-  shell.m_positionToggle = Toggle(tools, "MoveToggle", "Move");
-  shell.m_rotationToggle = Toggle(tools, "RotateToggle", "Rotate");
-  shell.m_scaleToggle = Toggle(tools, "ScaleToggle", "Scale");
-  shell.m_rectToggle = Toggle(tools, "RectToggle", "Rect");
+  Packed<UI::VerticalLayoutGroup>(*m.MoveRotateScale, UI::TextAnchor::MiddleCenter);
+  const auto tool = [&tools](const char* name, const char* label, const char* icon) {
+    UI::Toggle* toggle = Toggle(tools, name, label);
+    Sized(toggle, L::kButton, L::kButton);
+    if (VornEngine::Transform* box = toggle->Transform()->Find("Background")) {
+      L::Place(*static_cast<RectTransform*>(box), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+      if (VornEngine::Transform* mark = box->Find("Checkmark")) {
+        L::Place(*static_cast<RectTransform*>(mark), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -8});
+      }
+    }
+    if (VornEngine::Transform* caption = toggle->Transform()->Find("Label")) {
+      L::Place(*static_cast<RectTransform*>(caption), {0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 36});
+      caption->SceneObject()->GetComponent<UI::Text>()->SetAlignment(UI::TextAnchor::LowerCenter);
+    }
+    UI::Image* picture = UIFactory::CreateImage(Rect(*toggle->SceneObject()));
+    picture->SceneObject()->SetName("Icon");
+    picture->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(icon));
+    picture->SetRaycastTarget(false);
+    L::Place(*Rect(*picture), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {60, 60});
+    return toggle;
+  };
+  shell.m_viewToggle = tool("ViewToggle", T::kView, "s_tool_view");
+  shell.m_positionToggle = tool("MoveToggle", T::kMove, "s_qvh_move");
+  shell.m_rotationToggle = tool("RotateToggle", T::kRotate, "s_qvh_rotate");
+  shell.m_scaleToggle = tool("ScaleToggle", T::kScale, "s_qvh_scale");
+  shell.m_rectToggle = tool("RectToggle", T::kRect, "s_tool_rect");
   // Off until the tools say which is current: a toggle already on would not report the first press.
   for (auto* toggle : {&shell.m_viewToggle, &shell.m_positionToggle, &shell.m_rotationToggle, &shell.m_scaleToggle,
                        &shell.m_rectToggle}) {
@@ -315,56 +488,63 @@ void BuildShellControls(UIModalManager& m) {
   }
 
   RectTransform& select = *Rect(*m.SelectTools);
-  select.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
-  UI::Button* hidden = ViewButton(select, "SelectHiddenButton", "");
+  UI::Button* hidden = BarButton(select, "SelectHiddenButton", "", {}, nullptr);
   UI::Image* image = UIFactory::CreateImage(Rect(*hidden->SceneObject()));
   image->SceneObject()->SetName("Image");
-  hidden->SceneObject()->GetComponentInChildren<UI::Text>()->SceneObject()->SetName("Text (Vesk)");
+  image->SetRaycastTarget(false);
+  L::Place(*Rect(*image), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {60, 60});
+  UI::Text* caption = hidden->SceneObject()->GetComponentInChildren<UI::Text>();
+  caption->SceneObject()->SetName("Text (Vesk)");
+  caption->SetAlignment(UI::TextAnchor::LowerCenter);
   shell.m_selectHiddenButton = hidden;
   shell.m_selectVisible = m.visible;
   shell.m_selectInvisible = m.invisible;
-  UI::Button* cancel = ViewButton(select, "MultiSelectCancel", "Cancel");
+  UI::Button* cancel = BarButton(select, "MultiSelectCancel", T::kCancel, {}, "s_cancel");
   cancel->SceneObject()->SetActive(false);
   shell.m_multiSelectCancel = cancel;
   shell.m_undoButton = m.UndoButton->GetComponent<UI::Button>();
   shell.m_redoButton = m.RedoButton->GetComponent<UI::Button>();
 
   RectTransform& settings = *Rect(*m.SettingsMenu);
-  settings.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
   const auto dropdown = [&settings](const char* name, std::vector<std::string> options) {
-    UI::Dropdown* box = UIFactory::CreateDropdown(&settings);
+    UI::Dropdown* box = Sized(UIFactory::CreateDropdown(&settings), kMenuItemWidth);
     box->SceneObject()->SetName(name);
     box->ClearOptions();
     box->AddOptions(options);
     return box;
   };
-  shell.m_pivotModeDropdown = dropdown("PivotMode", {"Center", "Pivot"});
-  shell.m_pivotRotationDropdown = dropdown("PivotRotation", {"Local", "Global"});
-  shell.m_snappingOnToggle = Toggle(settings, "SnappingOn", "Snapping On");
-  shell.m_snappingOffToggle = Toggle(settings, "SnappingOff", "Snapping Off");
+  shell.m_pivotModeDropdown = dropdown("PivotMode", {T::kPivotModes[0], T::kPivotModes[1]});
+  shell.m_pivotRotationDropdown = dropdown("PivotRotation", {T::kPivotRotations[0], T::kPivotRotations[1]});
+  shell.m_snappingOnToggle = Toggle(settings, "SnappingOn", T::kSnappingOn);
+  shell.m_snappingOffToggle = Toggle(settings, "SnappingOff", T::kSnappingOff);
+  // Each step is one row: its label, then the field taking the rest of the row.
   const auto step = [&settings](const char* name, const char* label, float value) {
-    Label(settings, std::string(name) + "Label", label);
-    UI::InputField* input = UIFactory::CreateInputField(&settings);
+    RectTransform* row = Group(settings, std::string(name) + "Row");
+    row->SetSizeDelta({kMenuItemWidth, L::kMenuRow});
+    Packed<UI::HorizontalLayoutGroup>(*row->SceneObject(), UI::TextAnchor::MiddleLeft)->SetSpacing(10);
+    Label(*row, std::string(name) + "Label", label, 150);
+    UI::InputField* input = Sized(UIFactory::CreateInputField(row), kMenuItemWidth - 160);
     input->SceneObject()->SetName(name);
     input->SetTextWithoutNotify(Formats::CultureText::FormatGrouped(value, value < 1 ? 1 : 0));
     return input;
   };
   using Shell = Arbelt::QvHandles::Demo::SimpleEditor;
-  shell.m_snappingMove = step("SnappingMove", "Move", Shell::DEFAULT_MOVE);
-  shell.m_snappingRotate = step("SnappingRotate", "Rotate", Shell::DEFAULT_ROTATE);
-  shell.m_snappingScale = step("SnappingScale", "Scale", Shell::DEFAULT_SCALE);
-  shell.m_snappingGrid = step("SnappingGrid", "Grid", Shell::DEFAULT_GRID);
+  shell.m_snappingMove = step("SnappingMove", T::kMove, Shell::DEFAULT_MOVE);
+  shell.m_snappingRotate = step("SnappingRotate", T::kRotate, Shell::DEFAULT_ROTATE);
+  shell.m_snappingScale = step("SnappingScale", T::kScale, Shell::DEFAULT_SCALE);
+  shell.m_snappingGrid = step("SnappingGrid", T::kGrid, Shell::DEFAULT_GRID);
 }
 
-// The device layout moves the tool panel, statistics line, mini menu and the paint and sculpt parameter panels.
+// The device layout moves the mode bar, statistics line, mini menu and the paint and sculpt parameter panels.
 void BuildDeviceLayout(UI::Canvas& canvas, SceneObject& host, UIModalManager& m) {
   auto* layout = host.AddComponent<UIDeviceResize>();
   layout->scaler = canvas.SceneObject()->GetComponent<UI::CanvasScaler>();
   layout->PlykitTools = Rect(*m.PlykitView);
   layout->Stats = m.StatsControl;
   layout->MiniMenu = Rect(*m.MiniMenu);
-  layout->SculptParams = static_cast<RectTransform*>(m.SculptToolbar->Transform()->Find("SculptParams"));
-  layout->PaintParams = Rect(*Panel(*Rect(*m.PaintToolbar), "PaintParams", {480, 600}, true));
+  layout->SculptParams = ParamsPanel(*m.SculptToolbar, "SculptParams", kSculptParamsHeight);
+  BuildBrushStates(*layout->SculptParams, m);
+  layout->PaintParams = ParamsPanel(*m.PaintToolbar, "PaintParams", L::kParamsHeight);
 }
 
 }  // namespace
@@ -382,19 +562,31 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   m.postProcessLayer = cameraObject.AddComponent<VornEngine::PostProcessLayer>();
   m.postProcessLayer->SetEnabled(false);
   m.autoAdjustCameraPlanes = cameraObject.AddComponent<AutoAdjustCameraPlanes>();
+  OrientationLayout& orientation = *host.AddComponent<OrientationLayout>();
 
   // Later siblings draw and take presses over earlier ones: the UV editor lies under the screen's controls, the
   // panels over the toolbars, the menus and dialogs over everything. The screen opens as the Modeling workspace
   // shows it, so the UV editor starts hidden.
   m.customUVEditor = Arbelt::PlykitIntegration::CustomUVEditorBuilder::Build(canvas, nullptr, nullptr, nullptr);
   m.customUVEditor->HideEditor();
-  BuildTopButtons(root, m);
+  // Its panel lies beside the left column in landscape and under the mode bar in portrait; a tablet draws it larger.
+  if (SceneObject* panel = m.customUVEditor->uvEditorPanel.Get()) {
+    const bool tablet =
+        Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet;
+    const Vector2 size = Rect(*panel)->SizeDelta();
+    const float half = size.x / 2 * (tablet ? 1.75f : 1.0f);
+    const float underModeBar = L::kTopBarHeight + 22 + L::kModeToggle + 2 * L::kMargin;
+    orientation.Add(*Rect(*panel), {{2 * L::kMargin + L::kButton + half, 0}, size, Vector2{0, 0.5f}},
+                    {{0, -(underModeBar + half)}, size, Vector2{0.5f, 1}});
+  }
+  BuildTopBar(root, m);
+  BuildModeBar(root, m, orientation);
   BuildBottomToolbar(root, m);
-  BuildWorkspaceToolbars(root, m);
-  BuildPostEffects(root, m);
+  BuildWorkspaceToolbars(root, m, orientation);
+  BuildPostEffects(root, m, orientation);
   BuildMenus(root, m);
   BuildMiniMenu(root, m);
-  BuildDialogs(root, m);
+  BuildDialogs(root, m, orientation);
   BuildShellControls(m);
   BuildDeviceLayout(canvas, host, m);
   return manager;

@@ -7,6 +7,7 @@
 #include "app/editing_screen/DynamicTargetFrames.h"
 #include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
+#include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SceneViewEntry.h"
@@ -52,13 +53,115 @@ void RegisterEditingScreenTypes() {
       .Method("SetVisible", &PKMeshModifier::SetVisible, invocable)
       .Method("SetValuesNextFrame", &PKMeshModifier::SetValuesNextFrame, invocable);
   module.Component<DoubleTapScrollToTop, VornEngine::ScriptBehaviour>("Tavrin", "DoubleTapScrollToTop");
-  module.Component<PlykitCustom, VornEngine::ScriptBehaviour>("Tavrin", "PlykitCustom");
+  // The scene references of the screen's components are registered, so the screen's builder can be checked for any
+  // it leaves unset.
+  module.Component<PlykitCustom, VornEngine::ScriptBehaviour>("Tavrin", "PlykitCustom")
+      .Field("ButtonPrefab", &PlykitCustom::ButtonPrefab)
+      .Field("LowerButtonPrefab", &PlykitCustom::LowerButtonPrefab)
+      .Field("BlankPrefab", &PlykitCustom::BlankPrefab)
+      .Field("ToolbarEdit", &PlykitCustom::ToolbarEdit)
+      .Field("ToolbarUvEdit", &PlykitCustom::ToolbarUvEdit)
+      .Field("ToolbarSelect", &PlykitCustom::ToolbarSelect)
+      .Field("ToolbarMaterial", &PlykitCustom::ToolbarMaterial)
+      .Field("UvEditor", &PlykitCustom::UvEditor)
+      .Field("SceneComponent", &PlykitCustom::SceneComponent);
   module.Component<TouchCircleDrawer, VornEngine::ScriptBehaviour>("Tavrin", "TouchCircleDrawer");
-  module.Component<UIDeviceResize, VornEngine::ScriptBehaviour>("Tavrin", "UIDeviceResize");
-  module.Component<UIModalManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalManager");
-  module.Component<UIModalShapeManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalShapeManager");
+  module.Component<UIDeviceResize, VornEngine::ScriptBehaviour>("Tavrin", "UIDeviceResize")
+      .Field("PlykitTools", &UIDeviceResize::PlykitTools)
+      .Field("Stats", &UIDeviceResize::Stats)
+      .Field("MiniMenu", &UIDeviceResize::MiniMenu)
+      .Field("TapwellButton", &UIDeviceResize::TapwellButton)
+      .Field("Toast", &UIDeviceResize::Toast)
+      .Field("scaler", &UIDeviceResize::scaler)
+      .Field("PaintParams", &UIDeviceResize::PaintParams)
+      .Field("SculptParams", &UIDeviceResize::SculptParams);
+  module.Component<OrientationLayout, VornEngine::ScriptBehaviour>("Tavrin", "OrientationLayout");
+  module.Component<UIModalManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalManager")
+      .Field("LastSaveText", &UIModalManager::LastSaveText)
+      .Field("AutoSaveText", &UIModalManager::AutoSaveText)
+      .Field("MiniMenu", &UIModalManager::MiniMenu)
+      .Field("CreateButton", &UIModalManager::CreateButton)
+      .Field("ModifyButton", &UIModalManager::ModifyButton)
+      .Field("MaterialButton", &UIModalManager::MaterialButton)
+      .Field("UvEditButton", &UIModalManager::UvEditButton)
+      .Field("MaterialButtonText", &UIModalManager::MaterialButtonText)
+      .Field("MaterialButtonImage", &UIModalManager::MaterialButtonImage)
+      .Field("PostEffectMenu", &UIModalManager::PostEffectMenu)
+      .Field("SettingsMenu", &UIModalManager::SettingsMenu)
+      .Field("SceneViewMenu", &UIModalManager::SceneViewMenu)
+      .Field("CameraMenu", &UIModalManager::CameraMenu)
+      .Field("RenderMenu", &UIModalManager::RenderMenu)
+      .Field("ShapeModal", &UIModalManager::ShapeModal)
+      .Field("SelectModal", &UIModalManager::SelectModal)
+      .Field("EditModal", &UIModalManager::EditModal)
+      .Field("UvEditModal", &UIModalManager::UvEditModal)
+      .Field("PostProcessingModal", &UIModalManager::PostProcessingModal)
+      .Field("PostEffectsList", &UIModalManager::PostEffectsList)
+      .Field("RenderPreview", &UIModalManager::RenderPreview)
+      .Field("MaterialsModal", &UIModalManager::MaterialsModal)
+      .Field("SceneGrid", &UIModalManager::SceneGrid)
+      .Field("BottomToolbar", &UIModalManager::BottomToolbar)
+      .Field("SculptToolbar", &UIModalManager::SculptToolbar)
+      .Field("PaintToolbar", &UIModalManager::PaintToolbar)
+      .Field("PostProcessingToolbar", &UIModalManager::PostProcessingToolbar)
+      .Field("PostEffectListModal", &UIModalManager::PostEffectListModal)
+      .Field("MoveRotateScale", &UIModalManager::MoveRotateScale)
+      .Field("SelectTools", &UIModalManager::SelectTools)
+      .Field("SettingsButton", &UIModalManager::SettingsButton)
+      .Field("SceneViewButton", &UIModalManager::SceneViewButton)
+      .Field("RenameMenu", &UIModalManager::RenameMenu)
+      .Field("RenameMenuInput", &UIModalManager::RenameMenuInput)
+      .Field("ModifiersMenu", &UIModalManager::ModifiersMenu)
+      .Field("ModifiersMenuCastShadows", &UIModalManager::ModifiersMenuCastShadows)
+      .Field("ModifiersMenuReceiveShadows", &UIModalManager::ModifiersMenuReceiveShadows)
+      .Field("ModifiersMenuMirrorX", &UIModalManager::ModifiersMenuMirrorX)
+      .Field("ModifiersMenuMirrorY", &UIModalManager::ModifiersMenuMirrorY)
+      .Field("ModifiersMenuMirrorZ", &UIModalManager::ModifiersMenuMirrorZ)
+      .Field("PlykitView", &UIModalManager::PlykitView)
+      .Field("UndoButton", &UIModalManager::UndoButton)
+      .Field("RedoButton", &UIModalManager::RedoButton)
+      .Field("ShowUvEditorButton", &UIModalManager::ShowUvEditorButton)
+      .Field("StatsControl", &UIModalManager::StatsControl)
+      .Field("simpleEditor", &UIModalManager::simpleEditor)
+      .Field("customUVEditor", &UIModalManager::customUVEditor)
+      .Field("postProcessLayer", &UIModalManager::postProcessLayer)
+      .Field("Mode", &UIModalManager::Mode)
+      .Field("m_Raycaster", &UIModalManager::m_Raycaster)
+      .Field("visible", &UIModalManager::visible)
+      .Field("invisible", &UIModalManager::invisible)
+      .Field("SceneViewScrollView", &UIModalManager::SceneViewScrollView)
+      .Field("SceneViewPrefab", &UIModalManager::SceneViewPrefab)
+      .Field("autoAdjustCameraPlanes", &UIModalManager::autoAdjustCameraPlanes)
+      .Field("ToggleXrayOn", &UIModalManager::ToggleXrayOn)
+      .Field("BrushStatesSculptingObjects", &UIModalManager::BrushStatesSculptingObjects);
+  module.Component<UIModalShapeManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalShapeManager")
+      .Field("CreateShapeDetailsModal", &UIModalShapeManager::CreateShapeDetailsModal)
+      .Field("CreateShapeOptions", &UIModalShapeManager::CreateShapeOptions);
   module.Component<Arbelt::QvHandles::Demo::SimpleEditor, VornEngine::ScriptBehaviour>("Arbelt.QvHandles.Demo",
-                                                                                     "SimpleEditor");
+                                                                                     "SimpleEditor")
+      .Field("sculptFrontEnd", &Arbelt::QvHandles::Demo::SimpleEditor::sculptFrontEnd)
+      .Field("paintSphere", &Arbelt::QvHandles::Demo::SimpleEditor::paintSphere)
+      .Field("mobileSceneControlsCustom", &Arbelt::QvHandles::Demo::SimpleEditor::mobileSceneControlsCustom)
+      .Field("m_viewToggle", &Arbelt::QvHandles::Demo::SimpleEditor::m_viewToggle)
+      .Field("m_positionToggle", &Arbelt::QvHandles::Demo::SimpleEditor::m_positionToggle)
+      .Field("m_rotationToggle", &Arbelt::QvHandles::Demo::SimpleEditor::m_rotationToggle)
+      .Field("m_scaleToggle", &Arbelt::QvHandles::Demo::SimpleEditor::m_scaleToggle)
+      .Field("m_rectToggle", &Arbelt::QvHandles::Demo::SimpleEditor::m_rectToggle)
+      .Field("m_pivotModeDropdown", &Arbelt::QvHandles::Demo::SimpleEditor::m_pivotModeDropdown)
+      .Field("m_pivotRotationDropdown", &Arbelt::QvHandles::Demo::SimpleEditor::m_pivotRotationDropdown)
+      .Field("m_multiSelectCancel", &Arbelt::QvHandles::Demo::SimpleEditor::m_multiSelectCancel)
+      .Field("m_selectHiddenButton", &Arbelt::QvHandles::Demo::SimpleEditor::m_selectHiddenButton)
+      .Field("m_selectVisible", &Arbelt::QvHandles::Demo::SimpleEditor::m_selectVisible)
+      .Field("m_selectInvisible", &Arbelt::QvHandles::Demo::SimpleEditor::m_selectInvisible)
+      .Field("m_undoButton", &Arbelt::QvHandles::Demo::SimpleEditor::m_undoButton)
+      .Field("m_redoButton", &Arbelt::QvHandles::Demo::SimpleEditor::m_redoButton)
+      .Field("m_snappingOnToggle", &Arbelt::QvHandles::Demo::SimpleEditor::m_snappingOnToggle)
+      .Field("m_snappingOffToggle", &Arbelt::QvHandles::Demo::SimpleEditor::m_snappingOffToggle)
+      .Field("m_snappingMove", &Arbelt::QvHandles::Demo::SimpleEditor::m_snappingMove)
+      .Field("m_snappingRotate", &Arbelt::QvHandles::Demo::SimpleEditor::m_snappingRotate)
+      .Field("m_snappingScale", &Arbelt::QvHandles::Demo::SimpleEditor::m_snappingScale)
+      .Field("m_snappingGrid", &Arbelt::QvHandles::Demo::SimpleEditor::m_snappingGrid)
+      .Field("m_runtimeSceneComponent", &Arbelt::QvHandles::Demo::SimpleEditor::m_runtimeSceneComponent);
   using Arbelt::QvHandles::MobileSceneInputCustom;
   module
       .Component<MobileSceneInputCustom, Arbelt::QvCommon::RuntimeSelectionInputBase>("Arbelt.QvHandles",
@@ -68,7 +171,16 @@ void RegisterEditingScreenTypes() {
       .Field("MoveSensitivity", &MobileSceneInputCustom::MoveSensitivity)
       .Field("m_sceneControls", &MobileSceneInputCustom::m_sceneControls);
   module.Component<AutoAdjustCameraPlanes, VornEngine::ScriptBehaviour>("Tavrin", "AutoAdjustCameraPlanes");
-  module.Component<SceneViewEntry, VornEngine::ScriptBehaviour>("Tavrin", "SceneViewEntry");
+  module.Component<SceneViewEntry, VornEngine::ScriptBehaviour>("Tavrin", "SceneViewEntry")
+      .Field("Script", &SceneViewEntry::Script)
+      .Field("Visible", &SceneViewEntry::Visible)
+      .Field("Invisible", &SceneViewEntry::Invisible)
+      .Field("VisibleButton", &SceneViewEntry::VisibleButton)
+      .Field("Background", &SceneViewEntry::Background)
+      .Field("Preview", &SceneViewEntry::Preview)
+      .Field("SelectButton", &SceneViewEntry::SelectButton)
+      .Field("RenameButton", &SceneViewEntry::RenameButton)
+      .Field("ModifiersButton", &SceneViewEntry::ModifiersButton);
   using Arbelt::QvHandles::MobileSceneControlsCustom;
   module.Component<MobileSceneControlsCustom, VornEngine::ScriptBehaviour>("Arbelt.QvHandles",
                                                                           "MobileSceneControlsCustom")

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ShapeFields.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Resources.h"
@@ -52,6 +53,9 @@ RectTransform* Rect(const VornEngine::Component& component) {
   return static_cast<RectTransform*>(component.Transform());
 }
 
+// The rows of the details dialog, its label and its control side by side.
+constexpr float kRowWidth = ScreenLayout::kDialogWidthLandscape - 60;
+
 RectTransform* Group(RectTransform& parent, const std::string& name) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
   rect->SetParent(&parent, false);
@@ -62,28 +66,35 @@ UI::Button* Button(RectTransform& parent, const std::string& name, VornEngine::D
   UI::Button* button = UIFactory::CreateButton(&parent, name);
   button->SceneObject()->SetName(name);
   button->OnClick().AddListener(onClick);
+  ScreenLayout::SizeControl(*button, 190, ScreenLayout::kButton);
   return button;
 }
 
 // One labelled row: the label, then the control that edits the field.
 VornEngine::Component* FieldRow(RectTransform& group, const ShapeField& field) {
   RectTransform* row = Group(group, field.label);
-  row->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
-  UIFactory::CreateText(row, field.label)->SceneObject()->SetName("Label");
+  row->SetSizeDelta({kRowWidth, ScreenLayout::kMinTouchTarget});
+  row->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>()->SetSpacing(10);
+  UI::Text* label = UIFactory::CreateText(row, field.label);
+  label->SceneObject()->SetName("Label");
+  label->SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
+  VornEngine::Component* control = nullptr;
   if (std::holds_alternative<bool ShapeField::Options::*>(field.member)) {
     UI::Toggle* toggle = UIFactory::CreateToggle(row, "");
     toggle->SceneObject()->SetName("Toggle");
-    return toggle;
-  }
-  if (std::holds_alternative<ShapeField::Options::FontType ShapeField::Options::*>(field.member)) {
+    control = toggle;
+  } else if (std::holds_alternative<ShapeField::Options::FontType ShapeField::Options::*>(field.member)) {
     UI::Dropdown* fonts = UIFactory::CreateDropdown(row);
     fonts->ClearOptions();
     fonts->AddOptions(kFonts);
-    return fonts;
+    control = fonts;
+  } else {
+    UI::InputField* input = UIFactory::CreateInputField(row);
+    input->SceneObject()->SetName("Input");
+    control = input;
   }
-  UI::InputField* input = UIFactory::CreateInputField(row);
-  input->SceneObject()->SetName("Input");
-  return input;
+  ScreenLayout::SizeControl(*control, kRowWidth / 2, ScreenLayout::kMinTouchTarget);
+  return control;
 }
 
 }  // namespace
@@ -92,6 +103,7 @@ void ShapeDialogView::BuildShapePicker(RectTransform& content, std::function<voi
   for (const PickerShape& shape : kShapes) {
     UI::Button* button = UIFactory::CreateButton(&content, shape.name);
     button->SceneObject()->SetName(shape.name);
+    ScreenLayout::SizeControl(*button, ScreenLayout::kCell, ScreenLayout::kCell);
     UI::Image* icon = UIFactory::CreateImage(Rect(*button));
     icon->SceneObject()->SetName("Icon");
     icon->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(shape.icon));
@@ -110,13 +122,18 @@ UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, Scen
   Rect(*panelImage)->SetSizeDelta({900, 1000});
   panel->AddComponent<UI::VerticalLayoutGroup>();
   RectTransform* options = Group(*Rect(*panelImage), "CreateShapeOptions");
+  options->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
   manager->CreateShapeDetailsModal = panel;
   manager->CreateShapeOptions = options->SceneObject();
 
+  // The shown group's rows keep their height from the top, one touch target each.
   for (std::size_t i = 0; i < UIModalShapeManager::kGroupCount; ++i) {
     const auto id = static_cast<UIModalShapeManager::GroupId>(i);
     RectTransform* group = Group(*options, UIModalShapeManager::GroupName(id));
-    group->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+    auto* rows = group->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+    rows->SetChildControlHeight(false);
+    rows->SetChildForceExpandHeight(false);
+    rows->SetSpacing(4);
     manager->Group(id).root = group->SceneObject();
   }
   for (const ShapeField& field : ShapeFields()) {
@@ -125,7 +142,13 @@ UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, Scen
   }
 
   RectTransform* buttons = Group(*Rect(*panelImage), "Buttons");
-  buttons->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
+  auto* row = buttons->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  row->SetChildAlignment(UI::TextAnchor::MiddleCenter);
+  row->SetSpacing(10);
   Button(*buttons, "Copy Position", VornEngine::Delegate<void()>::Bind(manager, &UIModalShapeManager::CopyPosition));
   Button(*buttons, "Paste Position",
          VornEngine::Delegate<void()>::Bind(manager, &UIModalShapeManager::PastePosition));

@@ -6,6 +6,7 @@
 
 #include "app/editing_screen/IPaintSettings.h"
 #include "app/editing_screen/PKMeshModifier.h"
+#include "app/editing_screen/ScreenTexts.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
@@ -448,7 +449,7 @@ void SimpleEditor::SetHiddenTextImage() {
   }
   if (VornEngine::Transform* text = button->Find("Text (Vesk)")) {
     if (auto* label = text->SceneObject()->GetComponent<VornEngine::UI::Text>()) {
-      label->SetText(on ? "Select Hidden: On" : "Select Hidden: Off");
+      label->SetText(on ? Tavrin::ScreenTexts::kSelectHiddenOn : Tavrin::ScreenTexts::kSelectHiddenOff);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/editing_screen/ScreenLayout.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -47,6 +48,7 @@ void Label(UI::RectTransform& band) {
   auto* text = band.SceneObject()->AddComponent<UI::Text>();
   text->SetText("");
   text->SetAlignment(UI::TextAnchor::MiddleCenter);
+  text->SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
 }
 
 VornEngine::SceneObject* BuildButton() {

@@ -12,6 +12,7 @@
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/SceneViewEntry.h"
+#include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "core/ConfirmDialog.h"
 #include "core/DeviceTypeChecker.h"
@@ -35,6 +36,7 @@
 #include "platform/graphics/QualitySettings.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/PolyMeshComponent.h"
+#include "platform/reflection/UnsetReferences.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
@@ -126,7 +128,7 @@ void UIModalManager::ToggleMiniMenu() {
   const std::string age = saver ? saver->GetTimeSinceLastModified() : std::string();
   if (manager->LastSaveText) manager->LastSaveText->SetText(age.empty() ? std::string() : "(" + age + " ago)");
   if (manager->AutoSaveText) {
-    manager->AutoSaveText->SetText(saver && saver->GetDoNotAutoSave() ? "Autosave off" : "Autosave on");
+    manager->AutoSaveText->SetText(saver && saver->GetDoNotAutoSave() ? ScreenTexts::kAutosaveOff : ScreenTexts::kAutosaveOn);
   }
   manager->SetModalShown(true);
 }
@@ -151,7 +153,7 @@ void UIModalManager::UpdateMaterialDisplay() {
   UIModalManager* manager = Instance.Get();
   if (!manager) return;
   const bool shown = IsActive(manager->MaterialsModal);
-  if (manager->MaterialButtonText) manager->MaterialButtonText->SetText(shown ? "Hide Materials" : "Show Materials");
+  if (manager->MaterialButtonText) manager->MaterialButtonText->SetText(shown ? ScreenTexts::kHideMaterials : ScreenTexts::kShowMaterials);
   if (manager->MaterialButtonImage) {
     manager->MaterialButtonImage->SetSprite(shown ? manager->invisible.Get() : manager->visible.Get());
   }
@@ -182,7 +184,7 @@ void UIModalManager::ShowPostEffectsListModal() {
 
 void UIModalManager::ResetPostEffects(int option) {
   Arbelt::QvCommon::ConfirmDialog::ShowDialog(
-      "Reset to Default", "Are you sure you want to reset this panel to default values?  This can't be undone.", true,
+      ScreenTexts::kResetTitle, ScreenTexts::kResetText, true,
       [option] {
         UIModalManager* manager = Instance.Get();
         if (!manager) return;
@@ -197,73 +199,9 @@ void UIModalManager::LoadExposeToEditor() {
 
 // ---- Steps ----
 
-std::vector<UIModalManager::NamedReference> UIModalManager::References() const {
-  return {
-      {"LastSaveText", bool(LastSaveText)},
-      {"AutoSaveText", bool(AutoSaveText)},
-      {"MiniMenu", bool(MiniMenu)},
-      {"CreateButton", bool(CreateButton)},
-      {"ModifyButton", bool(ModifyButton)},
-      {"MaterialButton", bool(MaterialButton)},
-      {"UvEditButton", bool(UvEditButton)},
-      {"MaterialButtonText", bool(MaterialButtonText)},
-      {"MaterialButtonImage", bool(MaterialButtonImage)},
-      {"PostEffectMenu", bool(PostEffectMenu)},
-      {"SettingsMenu", bool(SettingsMenu)},
-      {"SceneViewMenu", bool(SceneViewMenu)},
-      {"CameraMenu", bool(CameraMenu)},
-      {"RenderMenu", bool(RenderMenu)},
-      {"ShapeModal", bool(ShapeModal)},
-      {"SelectModal", bool(SelectModal)},
-      {"EditModal", bool(EditModal)},
-      {"UvEditModal", bool(UvEditModal)},
-      {"PostProcessingModal", bool(PostProcessingModal)},
-      {"PostEffectsList", bool(PostEffectsList)},
-      {"RenderPreview", bool(RenderPreview)},
-      {"MaterialsModal", bool(MaterialsModal)},
-      {"SceneGrid", bool(SceneGrid)},
-      {"BottomToolbar", bool(BottomToolbar)},
-      {"SculptToolbar", bool(SculptToolbar)},
-      {"PaintToolbar", bool(PaintToolbar)},
-      {"PostProcessingToolbar", bool(PostProcessingToolbar)},
-      {"PostEffectListModal", bool(PostEffectListModal)},
-      {"MoveRotateScale", bool(MoveRotateScale)},
-      {"SelectTools", bool(SelectTools)},
-      {"SettingsButton", bool(SettingsButton)},
-      {"SceneViewButton", bool(SceneViewButton)},
-      {"RenameMenu", bool(RenameMenu)},
-      {"RenameMenuInput", bool(RenameMenuInput)},
-      {"ModifiersMenu", bool(ModifiersMenu)},
-      {"ModifiersMenuCastShadows", bool(ModifiersMenuCastShadows)},
-      {"ModifiersMenuReceiveShadows", bool(ModifiersMenuReceiveShadows)},
-      {"ModifiersMenuMirrorX", bool(ModifiersMenuMirrorX)},
-      {"ModifiersMenuMirrorY", bool(ModifiersMenuMirrorY)},
-      {"ModifiersMenuMirrorZ", bool(ModifiersMenuMirrorZ)},
-      {"PlykitView", bool(PlykitView)},
-      {"UndoButton", bool(UndoButton)},
-      {"RedoButton", bool(RedoButton)},
-      {"ShowUvEditorButton", bool(ShowUvEditorButton)},
-      {"StatsControl", bool(StatsControl)},
-      {"simpleEditor", bool(simpleEditor)},
-      {"customUVEditor", bool(customUVEditor)},
-      {"postProcessLayer", bool(postProcessLayer)},
-      {"Mode", bool(Mode)},
-      {"m_Raycaster", bool(m_Raycaster)},
-      {"visible", bool(visible)},
-      {"invisible", bool(invisible)},
-      {"SceneViewScrollView", bool(SceneViewScrollView)},
-      {"SceneViewPrefab", bool(SceneViewPrefab)},
-      {"autoAdjustCameraPlanes", bool(autoAdjustCameraPlanes)},
-      {"ToggleXrayOn", bool(ToggleXrayOn)},
-      {"BrushStatesSculptingObjects", bool(BrushStatesSculptingObjects)},
-  };
-}
-
 void UIModalManager::ReportMissingReferences() const {
-  for (const NamedReference& reference : References()) {
-    if (!reference.present) {
-      VornEngine::Debug::LogError(fmt::format("UIModalManager: the reference {0} is missing", reference.name));
-    }
+  for (const std::string& name : Reflection::UnsetReferenceFields(*this)) {
+    VornEngine::Debug::LogError(fmt::format("UIModalManager: the reference {0} is missing", name));
   }
 }
 

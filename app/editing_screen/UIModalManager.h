@@ -178,11 +178,7 @@ class UIModalManager : public VornEngine::ScriptBehaviour {
   void OnDestroy() override;
 
  private:
-  struct NamedReference {
-    const char* name;
-    bool present;
-  };
-  std::vector<NamedReference> References() const;
+  // One error per registered scene reference left unset.
   void ReportMissingReferences() const;
   void CloseMenus();
   void ShowModal(const ObjectRef& modal);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/documents/BuildMaterialSettingsPanel.h"
 #include "app/documents/BuildPaintSettingsPanel.h"
@@ -10,16 +11,23 @@
 #include "app/documents/UIMaterialSettings.h"
 #include "app/documents/UIPaintSettings.h"
 #include "app/documents/UIRenderSettings.h"
+#include "app/editing_screen/CanvasHelper.h"
+#include "app/editing_screen/DynamicTargetFrames.h"
 #include "app/editing_screen/MobileSceneControlsCustomView.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/ModalManagerView.h"
+#include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/PlykitCustomView.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/SculptToolbarView.h"
+#include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/ShapeDialogView.h"
 #include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/TargetFrames.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
+#include "app/editing_screen/UIModalShapeManager.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
@@ -32,12 +40,13 @@
 #include "handles/RectTool.h"
 #include "handles/RotationHandle.h"
 #include "handles/ScaleHandle.h"
+#include "mesh/CustomUVEditor.h"
 #include "mesh/ManualUVEditor.h"
 #include "modelling_tool/PlykitTool.h"
-#include "modelling_tool/ui/PlykitToolbarTemplate.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -49,6 +58,7 @@
 #include "platform/graphics/PostProcessProfile.h"
 #include "platform/graphics/PostProcessVolume.h"
 #include "platform/graphics/ReflectionProbe.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -91,77 +101,103 @@ UI::RectTransform* RectOf(const VornEngine::Component& component) {
   return static_cast<UI::RectTransform*>(component.Transform());
 }
 
+using L = ScreenLayout;
+
 // Centred on its parent, size in canvas units, closed until opened.
 SceneObject* CentredPanel(UI::RectTransform& parent, const char* name, Vector2 size) {
   UI::Image* image = UI::UIFactory::CreatePanel(&parent);
   image->SceneObject()->SetName(name);
-  UI::RectTransform* rect = RectOf(*image);
-  rect->SetAnchorMin({0.5f, 0.5f});
-  rect->SetAnchorMax({0.5f, 0.5f});
-  rect->SetSizeDelta(size);
+  L::Pin(*RectOf(*image), {0.5f, 0.5f}, {0, 0}, size);
   image->SetColor({0.12f, 0.12f, 0.12f, 0.97f});
   image->SceneObject()->SetActive(false);
   return image->SceneObject();
 }
 
-UI::Text* TextIn(UI::RectTransform& parent, const char* name) {
+UI::Text* TextIn(UI::RectTransform& parent, const char* name, Vector2 at, Vector2 size) {
   UI::Text* text = UI::UIFactory::CreateText(&parent, "");
   text->SceneObject()->SetName(name);
   text->SetFontSize(40);
+  L::Pin(*RectOf(*text), at, {0, 0}, size);
   return text;
+}
+
+// A dialog's title along its top and its text under it.
+UI::Text* TitleIn(UI::RectTransform& dialog) {
+  UI::Text* title = TextIn(dialog, "Title", {0.5f, 1}, {L::kDialogWidthLandscape - 60, 60});
+  RectOf(*title)->SetAnchoredPosition({0, -20});
+  return title;
+}
+
+UI::Text* BodyIn(UI::RectTransform& dialog) {
+  UI::Text* body = TextIn(dialog, "Text", {0.5f, 1}, {L::kDialogWidthLandscape - 60, 160});
+  RectOf(*body)->SetAnchoredPosition({0, -90});
+  body->SetFontSize(static_cast<int>(L::kLabelSize) + 4);
+  return body;
 }
 
 UI::Button* ButtonIn(UI::RectTransform& parent, const char* name, const char* label, void (*onClick)()) {
   UI::Button* button = UI::UIFactory::CreateButton(&parent, label);
   button->SceneObject()->SetName(name);
   button->OnClick().AddListener(VornEngine::Delegate<void()>(onClick));
+  L::SizeControl(*button, L::kBottomButtonWidth, L::kButton);
   return button;
 }
 
-// Core's toast strip (top centre, 900 x 90) and the long-task panel.
-void BuildToast(UI::RectTransform& root) {
+// OK and Cancel side by side along a dialog's lower edge.
+void DialogButtons(UI::Button& ok, UI::Button& cancel) {
+  const float offset = (L::kBottomButtonWidth + 20) / 2;
+  L::Pin(*RectOf(ok), {0.5f, 0}, {-offset, 20}, {L::kBottomButtonWidth, L::kButton});
+  L::Pin(*RectOf(cancel), {0.5f, 0}, {offset, 20}, {L::kBottomButtonWidth, L::kButton});
+}
+
+// Core's toast strip (top centre, 900 x 90; the device layout moves it) and the long-task panel.
+Arbelt::QvCommon::Toast* BuildToast(UI::RectTransform& root) {
   SceneObject* host = SceneObject::Create("Toast");
   host->AddComponent<UI::RectTransform>();
   host->Transform()->SetParent(&root, false);
+  L::Place(*RectOf(*host->GetComponent<UI::RectTransform>()), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* toast = host->AddComponent<Arbelt::QvCommon::Toast>();
   toast->cg = host->AddComponent<UI::CanvasGroup>();
-  UI::Text* strip = TextIn(*RectOf(*toast), "ToastText");
-  UI::RectTransform* rect = RectOf(*strip);
-  rect->SetAnchorMin({0.5f, 1});
-  rect->SetAnchorMax({0.5f, 1});
-  rect->SetSizeDelta({900, 90});
-  rect->SetAnchoredPosition({0, -182});
+  UI::Text* strip = TextIn(*RectOf(*toast), "ToastText", {0.5f, 1}, L::kToastSize);
+  RectOf(*strip)->SetAnchoredPosition({0, -182});
   toast->text = strip;
-  SceneObject* task = CentredPanel(root, "LongRunningTask", {900, 400});
+  SceneObject* task = CentredPanel(root, "LongRunningTask", {L::kDialogWidthLandscape, 400});
+  UI::RectTransform& taskRect = *RectOf(*task->GetComponent<UI::Image>());
   toast->longRunningTaskModal = task;
-  toast->title = TextIn(*RectOf(*task->Transform()->SceneObject()->GetComponent<UI::Image>()), "Title");
-  toast->details = TextIn(*RectOf(*task->GetComponent<UI::Image>()), "Details");
-  toast->progress = UI::UIFactory::CreateSlider(RectOf(*task->GetComponent<UI::Image>()));
+  toast->title = TitleIn(taskRect);
+  toast->details = BodyIn(taskRect);
+  toast->progress = UI::UIFactory::CreateSlider(&taskRect);
+  // It shows the task's progress; nothing is set with it.
+  toast->progress->SetInteractable(false);
+  L::Pin(*RectOf(*toast->progress), {0.5f, 0}, {0, 40}, {L::kDialogWidthLandscape - 100, 40});
+  return toast;
 }
 
-// Core's confirm and number dialogs and its option panel, centred, 900 wide.
+// Core's confirm and number dialogs and its option panel, centred.
 void BuildDialogs(UI::RectTransform& root) {
   auto* dialog = SceneObject::Create("ConfirmDialog")->AddComponent<Arbelt::QvCommon::ConfirmDialog>();
-  SceneObject* confirm = CentredPanel(root, "ConfirmDialogObject", {900, 500});
+  SceneObject* confirm = CentredPanel(root, "ConfirmDialogObject", {L::kDialogWidthLandscape, 420});
   UI::RectTransform& confirmRect = *RectOf(*confirm->GetComponent<UI::Image>());
   dialog->ConfirmDialogObject = confirm;
-  dialog->ConfirmDialogTitle = TextIn(confirmRect, "Title");
-  dialog->ConfirmDialogText = TextIn(confirmRect, "Text");
-  ButtonIn(confirmRect, "OK", "OK", &Arbelt::QvCommon::ConfirmDialog::Submit);
-  dialog->CancelButtonObject =
-      ButtonIn(confirmRect, "Cancel", "Cancel", &Arbelt::QvCommon::ConfirmDialog::Cancel)->SceneObject();
+  dialog->ConfirmDialogTitle = TitleIn(confirmRect);
+  dialog->ConfirmDialogText = BodyIn(confirmRect);
+  UI::Button* cancel = ButtonIn(confirmRect, "Cancel", ScreenTexts::kCancel, &Arbelt::QvCommon::ConfirmDialog::Cancel);
+  DialogButtons(*ButtonIn(confirmRect, "OK", ScreenTexts::kOk, &Arbelt::QvCommon::ConfirmDialog::Submit), *cancel);
+  dialog->CancelButtonObject = cancel->SceneObject();
 
-  SceneObject* unit = CentredPanel(root, "ConfirmUnitDialogObject", {900, 500});
+  SceneObject* unit = CentredPanel(root, "ConfirmUnitDialogObject", {L::kDialogWidthLandscape, 520});
   UI::RectTransform& unitRect = *RectOf(*unit->GetComponent<UI::Image>());
   dialog->ConfirmUnitDialogObject = unit;
-  dialog->ConfirmUnitDialogTitle = TextIn(unitRect, "Title");
-  dialog->ConfirmUnitDialogText = TextIn(unitRect, "Text");
+  dialog->ConfirmUnitDialogTitle = TitleIn(unitRect);
+  dialog->ConfirmUnitDialogText = BodyIn(unitRect);
   dialog->ConfirmUnitDialogInput = UI::UIFactory::CreateInputField(&unitRect);
-  ButtonIn(unitRect, "OK", "OK", &Arbelt::QvCommon::ConfirmDialog::Submit);
-  ButtonIn(unitRect, "Cancel", "Cancel", &Arbelt::QvCommon::ConfirmDialog::Cancel);
+  L::Pin(*RectOf(*dialog->ConfirmUnitDialogInput), {0.5f, 0}, {0, 150}, {L::kDialogWidthLandscape - 100, L::kMenuRow});
+  L::SizeControl(*dialog->ConfirmUnitDialogInput, L::kDialogWidthLandscape - 100, L::kMenuRow);
+  DialogButtons(*ButtonIn(unitRect, "OK", ScreenTexts::kOk, &Arbelt::QvCommon::ConfirmDialog::Submit),
+                *ButtonIn(unitRect, "Cancel", ScreenTexts::kCancel, &Arbelt::QvCommon::ConfirmDialog::Cancel));
 
   auto* options = SceneObject::Create("ActionOptionsModal")->AddComponent<Arbelt::QvCommon::ActionOptionsModal>();
-  SceneObject* panel = CentredPanel(root, "ActionOptionsModalObject", {900, 600});
+  SceneObject* panel = CentredPanel(root, "ActionOptionsModalObject", {L::kDialogWidthLandscape, 600});
   options->ActionOptionsModalObject = panel;
   options->ActionOptionsToolbar = panel->Transform();
 }
@@ -184,29 +220,87 @@ Arbelt::QvHandles::RuntimeSceneComponent* AddSceneComponent() {
   return component;
 }
 
-// The screen canvas: overlay, scaled with the screen at match 0.5 (the device layout sets the reference size).
-UI::Canvas* BuildCanvas() {
+// The screen canvas: overlay, scaled with the screen at match 0.5 (the device layout sets the reference size). A
+// `CanvasHelper` keeps its child "SafeArea" on the screen's safe area, and that child holds everything: the UV editor
+// under "FullUI" (the screen's controls, which the editor hides while it fills the screen, showing the empty
+// "MinUI" instead), and core's toast and dialogs over both.
+struct ScreenRoots {
+  Ref<UI::Canvas> canvas;
+  Ref<UI::RectTransform> safeArea;
+  Ref<UI::RectTransform> fullUI;
+  Ref<SceneObject> minUI;
+};
+
+UI::RectTransform* Stretched(UI::RectTransform& parent, const char* name) {
+  auto* rect = SceneObject::Create(name)->AddComponent<UI::RectTransform>();
+  rect->SetParent(&parent, false);
+  L::Place(*rect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  return rect;
+}
+
+ScreenRoots BuildCanvas() {
   if (!UI::EventSystem::Current()) UI::UIFactory::CreateEventSystem();
   UI::Canvas* canvas = UI::UIFactory::CreateCanvas("ScreenCanvas");
   auto* scaler = canvas->SceneObject()->GetComponent<UI::CanvasScaler>();
   if (scaler == nullptr) scaler = canvas->SceneObject()->AddComponent<UI::CanvasScaler>();
   scaler->SetUiScaleMode(UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetMatchWidthOrHeight(0.5f);
-  return canvas;
+  UI::RectTransform* safeArea = Stretched(*RectOf(*canvas), "SafeArea");
+  auto* helper = canvas->SceneObject()->AddComponent<CanvasHelper>();
+  helper->safeAreaTransform = safeArea;
+  helper->ApplySafeArea();
+  UI::RectTransform* fullUI = Stretched(*safeArea, "FullUI");
+  SceneObject* minUI = Stretched(*safeArea, "MinUI")->SceneObject();
+  minUI->SetActive(false);
+  return {canvas, safeArea, fullUI, minUI};
 }
 
-// The touch library's hold button, bottom left (the device layout moves it): held, a second finger's drag
-// extrudes and its taps add to the selection.
-UI::Image* AddHoldButton(UI::RectTransform& root) {
+// The screen's builders put their views straight on the canvas; they move, in order so that they keep drawing over
+// one another as built, into the full UI, and the UV editor under it.
+void GatherIntoSafeArea(const ScreenRoots& roots, UIModalManager& manager) {
+  UI::RectTransform& canvas = *RectOf(*roots.canvas);
+  std::vector<VornEngine::Transform*> built;
+  for (int i = 0; i < canvas.ChildCount(); ++i) {
+    if (canvas.GetChild(i) != roots.safeArea.Get()) built.push_back(canvas.GetChild(i));
+  }
+  // A move keeps the local position, which a rectangle's anchored position is measured from its new parent's size.
+  const auto move = [](VornEngine::Transform& child, UI::RectTransform& parent) {
+    auto* rect = dynamic_cast<UI::RectTransform*>(&child);
+    const Vector2 position = rect ? rect->AnchoredPosition() : Vector2{};
+    child.SetParent(&parent, false);
+    if (rect) rect->SetAnchoredPosition(position);
+  };
+  VornEngine::Transform* uvEditor = nullptr;
+  for (VornEngine::Transform* child : built) {
+    if (manager.customUVEditor && manager.customUVEditor->Transform()->IsChildOf(child)) {
+      uvEditor = child;
+    } else {
+      move(*child, *roots.fullUI);
+    }
+  }
+  if (uvEditor != nullptr) {
+    move(*uvEditor, *roots.safeArea);
+    uvEditor->SetAsFirstSibling();
+    manager.customUVEditor->FullUI = roots.fullUI->SceneObject();
+    manager.customUVEditor->MinUI = roots.minUI.Get();
+  }
+}
+
+// The touch library's hold button, bottom left; the device layout moves it with the orientation and workspace.
+UI::RectTransform* BuildHoldButton(UI::RectTransform& root, Arbelt::QvCommon::Tapwell& tapwell) {
   UI::Image* button = UI::UIFactory::CreateImage(&root);
   button->SceneObject()->SetName("TapwellButton");
-  UI::RectTransform* rect = RectOf(*button);
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({0, 0});
-  rect->SetPivot({0, 0});
-  rect->SetSizeDelta({110, 110});
-  rect->SetAnchoredPosition({125, 15});
-  return button;
+  button->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("s_hold"));
+  L::Pin(*RectOf(*button), {0, 0}, {125, 15}, {L::kButton, L::kButton});
+  tapwell.uiTapwellButton = button;
+  return RectOf(*button);
+}
+
+// The scene window's bar sits on the bottom toolbar, its buttons centred.
+Arbelt::QvHandles::MobileSceneControlsCustom* BuildSceneBar(UI::RectTransform& root) {
+  Arbelt::QvHandles::MobileSceneControlsCustom* bar = MobileSceneControlsCustomView::Build(root);
+  RectOf(*bar)->SetAnchoredPosition({0, L::kSceneBarBottom - 8});
+  return bar;
 }
 
 // The render workspace's panel in the manager's effect menu and preview, with the scene it renders: a camera of its
@@ -258,8 +352,10 @@ SceneObject* AddSculptFrontEnd(VornEngine::Camera& camera, Arbelt::QvHandles::Ru
 }
 
 // What needs the editor: the runtime and its undo keys, the modelling tool, the scene window, then the screen's
-// controller and shell, wired to the scene component.
-void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject& screen, UI::Canvas& canvas) {
+// controller and shell, wired to the scene component, and the frame rate.
+void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject& screen, const ScreenRoots& roots,
+               UI::RectTransform& toastStrip) {
+  UI::Canvas& canvas = *roots.canvas;
   cameraObject.AddComponent<Arbelt::QvCommon::TapwellCamera>();
   auto* tapwell = SceneObject::Create("Tapwell")->AddComponent<Arbelt::QvCommon::Tapwell>();
   tapwell->m_Raycaster = canvas.SceneObject()->GetComponent<UI::GraphicRaycaster>();
@@ -276,34 +372,50 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
   Arbelt::QvHandles::RuntimeSceneComponent* sceneComponent = AddSceneComponent();
 
   UIModalManager* manager = ModalManagerView::Build(canvas, screen);
-  // The mode bar: a copy of the modelling toolbar (element modes and pivot toggles) in the manager's tool panel.
-  if (manager->PlykitView) {
-    VornEngine::Object::Instantiate(Arbelt::DeDudaziv::PlykitToolbarTemplate::Create(), manager->PlykitView->Transform());
-  }
-  tapwell->uiTapwellButton = AddHoldButton(*RectOf(canvas));
-  if (auto* layout = screen.GetComponent<UIDeviceResize>()) layout->TapwellButton = RectOf(*tapwell->uiTapwellButton);
   // The scene window's bar, set before the touch driver's first frame so that it drives this bar.
   auto* input = sceneComponent->SceneObject()->GetComponent<Arbelt::QvHandles::MobileSceneInputCustom>();
-  input->m_sceneControls = MobileSceneControlsCustomView::Build(*RectOf(canvas));
-  AddRenderPanel(*manager, light, *RectOf(canvas), input);
+  input->m_sceneControls = BuildSceneBar(*RectOf(canvas));
+  AddRenderPanel(*manager, light, *roots.safeArea, input);
   UIMaterialSettings* materials = BuildMaterialSettingsPanel(*manager->MaterialsModal);
   UIPaintSettings* paint = manager->PaintToolbar ? BuildPaintSettingsPanel(*manager->PaintToolbar) : nullptr;
   if (paint) {
     materials->MaterialPaintIndexDropdown = paint->PaintMaterials;
     paint->mobileSceneInputCustom = input;
   }
-  ShapeDialogView::BuildDetailsPanel(canvas, screen);
+  UIModalShapeManager* shapes = ShapeDialogView::BuildDetailsPanel(canvas, screen);
   PlykitCustom* controller = PlykitCustomView::Build(*manager, screen);
   controller->SceneComponent = sceneComponent;
   if (auto* shell = manager->simpleEditor.Get()) {
     shell->m_runtimeSceneComponent = sceneComponent;
-    if (paint) shell->paintSphere = paint->PaintMode->SceneObject();
     shell->mobileSceneControlsCustom = input->m_sceneControls;
+    if (paint) shell->paintSphere = paint->PaintMode->SceneObject();
     if (auto* camera = cameraObject.GetComponent<VornEngine::Camera>()) {
       shell->sculptFrontEnd = AddSculptFrontEnd(*camera, *sceneComponent);
       SculptToolbarView::Build(*manager, *shell->sculptFrontEnd->GetComponent<Carvix::Carvix_Realtime>());
     }
   }
+  auto* layout = screen.GetComponent<UIDeviceResize>();
+  layout->TapwellButton = BuildHoldButton(*RectOf(canvas), *tapwell);
+  layout->Toast = &toastStrip;
+  GatherIntoSafeArea(roots, *manager);
+  if (VornEngine::Transform* gizmo = sceneComponent->Transform()->Find("SceneGizmo")) {
+    manager->customUVEditor->SceneGizmo = gizmo->SceneObject();
+  }
+  // Core's dialogs and the shape details are wider in portrait, like the screen's own.
+  auto* orientation = screen.GetComponent<OrientationLayout>();
+  const auto wider = [orientation](SceneObject* dialog) {
+    orientation->AddWidths(*static_cast<UI::RectTransform*>(dialog->Transform()), L::kDialogWidthLandscape,
+                           L::kDialogWidthPortrait);
+  };
+  for (const char* name : {"LongRunningTask", "ConfirmDialogObject", "ConfirmUnitDialogObject",
+                           "ActionOptionsModalObject"}) {
+    if (VornEngine::Transform* dialog = roots.safeArea->Find(name)) wider(dialog->SceneObject());
+  }
+  if (shapes->CreateShapeDetailsModal) wider(shapes->CreateShapeDetailsModal.Get());
+
+  SceneObject* frameRate = SceneObject::Create("FrameRate");
+  frameRate->AddComponent<DynamicTargetFrames>();
+  frameRate->AddComponent<TargetFrames>();
   if (!TouchCircleDrawer::Instance) SceneObject::Create("TouchCircles")->AddComponent<TouchCircleDrawer>();
 }
 
@@ -327,19 +439,19 @@ void BuildMainScene() {
 
   SceneObject* root = SceneObject::Create("Main");
   AddDocumentComponents(root);
-  UI::Canvas* canvas = BuildCanvas();
-  UI::RectTransform& canvasRect = *RectOf(*canvas);
-  BuildToast(canvasRect);
-  BuildDialogs(canvasRect);
+  const ScreenRoots roots = BuildCanvas();
+  Arbelt::QvCommon::Toast* toast = BuildToast(*roots.safeArea);
+  BuildDialogs(*roots.safeArea);
   SceneObject* screen = SceneObject::Create("EditingScreen");
 
   auto loaded = std::make_shared<VornEngine::Connection>();
   *loaded = VornEngine::SceneManager::SceneLoaded().Subscribe(std::function<void(VornEngine::Scene)>(
       [loaded, cameraRef = Ref<SceneObject>(cameraObject), lightRef = Ref<VornEngine::Light>(light),
-       screenRef = Ref<SceneObject>(screen), canvasRef = Ref<UI::Canvas>(canvas)](VornEngine::Scene) {
+       screenRef = Ref<SceneObject>(screen), roots, toastRef = Ref<UI::Text>(toast->text.Get())](VornEngine::Scene) {
         loaded->Disconnect();
-        if (cameraRef && lightRef && screenRef && canvasRef) {
-          AddEditor(*cameraRef, *lightRef, *screenRef, *canvasRef);
+        if (cameraRef && lightRef && screenRef && roots.canvas && roots.safeArea && roots.fullUI && roots.minUI &&
+            toastRef) {
+          AddEditor(*cameraRef, *lightRef, *screenRef, roots, *RectOf(*toastRef));
         }
       }));
 }

@@ -20,7 +20,9 @@ void RegisterSculptingTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Carvix");
   module.Component<Carvix_Model, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Model");
   module.Component<Carvix_Thread, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Thread");
-  module.Component<Carvix_Realtime, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Realtime");
+  module.Component<Carvix_Realtime, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Realtime")
+      .Field("mainCamera", &Carvix_Realtime::mainCamera)
+      .Field("targetBrush", &Carvix_Realtime::targetBrush);
   module.Component<Carvix_InputSample, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_InputSample");
   module.Component<Carvix_HeightmapBrushSrc, VornEngine::DataAsset>(kNamespace, "Carvix_HeightmapBrushSrc");
 }

@@ -245,21 +245,21 @@ TEST_F(UIModalManagerTest, AnyCompleteTapClosesAnOpenModalPanel) {
 }
 
 TEST_F(UIModalManagerTest, AMenuClosesOnAPressOutsideButNotOnItsControls) {
-  UIModalManager::ToggleSettingsMenu();
-  ASSERT_TRUE(Active(manager->SettingsMenu));
+  UIModalManager::ToggleCameraMenu();
+  ASSERT_TRUE(Active(manager->CameraMenu));
   EXPECT_FALSE(manager->ModalShown());
   Tick();
   const VornEngine::Vector3 onToggle = manager->ToggleXrayOn->Transform()->Position();
   Press({onToggle.x, onToggle.y});
   Release();
-  EXPECT_TRUE(Active(manager->SettingsMenu)) << "a press on a control keeps it";
+  EXPECT_TRUE(Active(manager->CameraMenu)) << "a press on a control keeps it";
   Press({kWidth * 0.75f, kHeight * 0.5f});  // empty scene space
-  EXPECT_FALSE(Active(manager->SettingsMenu));
+  EXPECT_FALSE(Active(manager->CameraMenu));
   Release();
 
-  UIModalManager::ToggleCameraMenu();
-  UIModalManager::ToggleCameraMenu();
-  EXPECT_FALSE(Active(manager->CameraMenu)) << "a second press closes it";
+  UIModalManager::ToggleSettingsMenu();
+  UIModalManager::ToggleSettingsMenu();
+  EXPECT_FALSE(Active(manager->SettingsMenu)) << "a second press closes it";
 }
 
 TEST_F(UIModalManagerTest, TheMiniMenuShowsTheDocumentsAgeAndAutosaveState) {
@@ -503,7 +503,7 @@ TEST_F(UIModalManagerTest, TheRenameAndModifierDialogsApplyOnOk) {
   SceneObject* cube = EditableCube("Crate");
   manager->ShowRename(true, cube);
   manager->RenameMenuInput->SetText("Box");
-  Testing::FindPath(manager->RenameMenu->Transform(), "OK")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+  Testing::FindPath(manager->RenameMenu->Transform(), "Buttons/OK")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
   EXPECT_EQ(cube->Name(), "Box");
   EXPECT_FALSE(Active(manager->RenameMenu));
   EXPECT_TRUE(SimpleEditor::GesturesEnabled);
@@ -514,7 +514,7 @@ TEST_F(UIModalManagerTest, TheRenameAndModifierDialogsApplyOnOk) {
   manager->ShowModifiers(true, modifier);
   manager->ModifiersMenuCastShadows->SetIsOn(false);
   manager->ModifiersMenuMirrorX->SetIsOn(true);
-  Testing::FindPath(manager->ModifiersMenu->Transform(), "OK")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+  Testing::FindPath(manager->ModifiersMenu->Transform(), "Buttons/OK")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
   EXPECT_EQ(tool.oldFlags, (std::vector<bool>{true, true, false, false, false}));
   EXPECT_FALSE(modifier->GetCastShadows());
   EXPECT_TRUE(modifier->GetReceiveShadows());
@@ -575,21 +575,22 @@ TEST_F(UIModalManagerTest, TheViewCarriesTheScreensTextsAndIcons) {
     const char* icon;
   };
   const Case cases[] = {
-      {"TopButtons/CreateButton", "Create", "s_create"},
-      {"TopButtons/ModifyButton", "Edit", "s_edit"},
-      {"TopButtons/UvEditButton", "UV", "s_uv"},
+      {"TopBar/TopButtons/MiniMenuButton", "Menu", "s_menu"},
+      {"TopBar/TopButtons/CreateButton", "Create", "s_create"},
+      {"TopBar/TopButtons/ModifyButton", "Edit", "s_edit"},
+      {"TopBar/TopButtons/UvEditButton", "UV", "s_uv"},
       {"BottomToolbar/SelectButton", "Select", "s_select"},
       {"BottomToolbar/SelectionSizeButton", "Selection Size", "s_selectionsize"},
-      {"BottomToolbar/ShowUvEditorButton", "UV Editor", "s_uveditor"},
       {"MiniMenu/SaveButton", "Save", "s_save"},
       {"MiniMenu/ImportButton", "Import", "s_import"},
       {"MiniMenu/ExportButton", "Export", "s_export"},
       {"MiniMenu/HomeButton", "Home", "s_home"},
-      {"SideButtons/SceneViewButton", "Objects", "s_objects"},
-      {"SideButtons/SettingsButton", "Settings", "s_settings"},
-      {"SideButtons/CameraButton", "Camera", "s_camera"},
-      {"UndoRedo/UndoButton", "Undo", "s_undo"},
-      {"UndoRedo/RedoButton", "Redo", "s_redo"},
+      {"SelectTools/SceneViewButton", "Objects", "s_objects"},
+      {"SelectTools/CameraButton", "Camera", "s_camera"},
+      {"TopBar/TopRight/SettingsButton", "Settings", "s_settings"},
+      {"TopBar/TopRight/UndoButton", "Undo", "s_undo"},
+      {"TopBar/TopRight/RedoButton", "Redo", "s_redo"},
+      {"PostProcessingToolbar/RenderButton", "Render", "s_render"},
   };
   VornEngine::Transform* root = canvas->Transform();
   for (const Case& c : cases) {
@@ -603,8 +604,9 @@ TEST_F(UIModalManagerTest, TheViewCarriesTheScreensTextsAndIcons) {
     EXPECT_EQ(icon->SceneObject()->GetComponent<UI::Image>()->Sprite(),
               VornEngine::Resources::Load<VornEngine::Sprite>(c.icon));
   }
-  for (const char* path : {"RenameMenu/OK", "RenameMenu/Cancel", "ModifiersMenu/OK", "ModifiersMenu/Cancel",
-                           "SettingsMenu/ToggleXrayOn", "ModifiersMenu/ModifiersMenuMirrorZ"}) {
+  for (const char* path : {"RenameMenu/Buttons/OK", "RenameMenu/Buttons/Cancel", "ModifiersMenu/Buttons/OK",
+                           "ModifiersMenu/Buttons/Cancel", "CameraMenu/ToggleXrayOn",
+                           "ModifiersMenu/ModifiersMenuMirrorZ"}) {
     EXPECT_NE(Testing::FindPath(root, path), nullptr) << path;
   }
   EXPECT_EQ(manager->ModifiersMenuMirrorZ->SceneObject()->GetComponentInChildren<UI::Text>(true)->GetText(), "Mirror Z");

@@ -15,6 +15,7 @@
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
@@ -39,7 +40,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "testing/EngineTest.h"
+#include "testing/UnsetReferences.h"
 #include "tools/sculpting/Carvix_InputSample.h"
 #include "tools/sculpting/Carvix_Realtime.h"
 
@@ -107,6 +110,55 @@ TEST_F(MainSceneTest, ItComesUpWithTheToolTheControllerAndNoError) {
     EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
     EXPECT_NE(log.type, VornEngine::LogType::Exception) << log.message;
   }
+}
+
+// The builder sets every scene reference of every component it places; the check names any it missed.
+TEST_F(MainSceneTest, EverySceneReferenceIsSet) {
+  std::string missing;
+  for (const std::string& reference : Testing::UnsetReferences()) missing += reference + "\n";
+  EXPECT_EQ(missing, "");
+
+  // A reference cleared is named with its object and field.
+  VornEngine::FindFirst<UIDeviceResize>()->Toast = nullptr;
+  manager->simpleEditor->m_snappingGrid = nullptr;
+  const std::vector<std::string> named{"EditingScreen: SimpleEditor.m_snappingGrid",
+                                       "EditingScreen: UIDeviceResize.Toast"};
+  EXPECT_EQ(Testing::UnsetReferences(), named);
+}
+
+// Each workspace puts the scene window's bar into its mode: orbiting where the model is edited, the workspace's own
+// mode where one finger sculpts, paints or looks at the render.
+TEST_F(MainSceneTest, EachWorkspaceSetsTheSceneBarsMode) {
+  using Mode = Arbelt::QvHandles::MobileSceneControlsCustomMode;
+  struct Case {
+    int workspace;
+    Mode mode;
+  };
+  const Case cases[] = {{UIModalManager::Sculpting, Mode::Sculpt},    {UIModalManager::Modeling, Mode::Orbit},
+                        {UIModalManager::TexturePainting, Mode::Paint}, {UIModalManager::Materials, Mode::Orbit},
+                        {UIModalManager::Rendering, Mode::Render},     {UIModalManager::UVMapping, Mode::Orbit}};
+  auto* bar = manager->simpleEditor->mobileSceneControlsCustom.Get();
+  ASSERT_NE(bar, nullptr);
+  for (const Case& c : cases) {
+    manager->Mode->SetValue(c.workspace);
+    Tick();
+    EXPECT_EQ(bar->CurrentMode(), c.mode) << c.workspace;
+  }
+}
+
+// The mode bar is one copy of the modelling toolbar, shared by the manager and the device layout: a tap on a toggle
+// switches the tool's element mode, and the toggles follow a mode set elsewhere.
+TEST_F(MainSceneTest, TheModeBarSwitchesTheToolsElementMode) {
+  SceneObject* bar = manager->PlykitView.Get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(UIDeviceResize::Instance->PlykitTools->SceneObject(), bar);
+  auto* tool = Arbelt::QvCommon::IOC::Resolve<Arbelt::DeDudaziv::IPlykitTool>();
+  Tap(bar->Transform()->Find("Face")->SceneObject());
+  EXPECT_EQ(tool->Mode(), Arbelt::DeDudaziv::PlykitToolMode::Face);
+  tool->SetMode(Arbelt::DeDudaziv::PlykitToolMode::Vertex);
+  Tick();
+  EXPECT_TRUE(bar->Transform()->Find("Vertex")->SceneObject()->GetComponent<UI::Toggle>()->IsOn());
+  EXPECT_FALSE(bar->Transform()->Find("Face")->SceneObject()->GetComponent<UI::Toggle>()->IsOn());
 }
 
 TEST_F(MainSceneTest, CreateCubeOkAddsOneSelectedEditableCubeAsOneUndoStep) {

@@ -1,0 +1,59 @@
+#pragma once
+// The editing screen's layout in canvas units. A phone and a tablet use the same units: a tablet's larger reference
+// resolution leaves more room around the same controls. Where a place changes with the orientation, the device layout
+// (`UIDeviceResize`) or the orientation layout (`OrientationLayout`) moves it.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector2.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Tavrin {
+
+struct ScreenLayout {
+  // Kept between the controls and the safe area's edges.
+  static constexpr float kMargin = 15;
+  // Anything a finger taps is at least this wide and high, and every label at least this large.
+  static constexpr float kMinTouchTarget = 96;
+  static constexpr float kLabelSize = 26;
+
+  // The top bar, one row in both orientations.
+  static constexpr float kTopBarHeight = 120;
+  static constexpr float kTopButtonWidth = 100;
+  static constexpr float kModeDropdownWidth = 300;
+  // The widest the two groups of the top bar get (the Modeling workspace shows two workspace buttons); the mode bar
+  // sits between them in landscape.
+  static constexpr float kTopLeftWidth = kTopButtonWidth + kModeDropdownWidth + 2 * kTopButtonWidth;
+  static constexpr float kTopRightWidth = 3 * kTopButtonWidth;
+
+  // The bars' square buttons and toggles, the side columns' width, the bottom toolbar's buttons.
+  static constexpr float kButton = 110;
+  static constexpr float kModeToggle = 96;
+  static constexpr float kBottomButtonWidth = 150;
+  // The scene window's bar sits on the bottom toolbar; the statistics line over both.
+  static constexpr float kSceneBarBottom = 125;
+  static constexpr float kStatsStripBottom = kSceneBarBottom + kButton + 5;
+
+  static constexpr float kMenuWidth = 520;
+  static constexpr float kMenuRow = 96;
+  static constexpr float kModalHeightLandscape = 420;
+  static constexpr float kModalHeightPortrait = 720;
+  static constexpr float kCell = 150;
+  static constexpr float kDialogWidthLandscape = 900;
+  static constexpr float kDialogWidthPortrait = 1000;
+  static constexpr float kParamsHeight = kButton;
+  static constexpr float kMiniMenuWidth = 420;
+  static constexpr VornEngine::Vector2 kToastSize{900, 90};
+  static constexpr VornEngine::Vector2 kRenderPreviewPhone{200, 280};
+  static constexpr VornEngine::Vector2 kRenderPreviewTablet{260, 365};
+
+  // Anchors, pivot, anchored position and size of a rectangle in one call.
+  static void Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin, VornEngine::Vector2 anchorMax,
+                    VornEngine::Vector2 pivot, VornEngine::Vector2 position, VornEngine::Vector2 size);
+  // Sizes a control for a finger, and every label on it to the least readable size.
+  static void SizeControl(VornEngine::Component& control, float width, float height);
+  // Pinned to one point of its parent (0..1 each way), the pivot there too.
+  static void Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,
+                  VornEngine::Vector2 size);
+};
+
+}  // namespace Tavrin

@@ -1,0 +1,289 @@
+// The editing screen's layout rules, on phones and tablets of both aspect ratios, turned both ways, in every
+// workspace: everything lies in the safe area (a notch is simulated), the controls of one bar never overlap, a
+// finger finds every control, labels are large enough to read, and with nothing open the centre shows the model.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/editing_screen/CanvasHelper.h"
+#include "app/editing_screen/MobileSceneControlsCustom.h"
+#include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/ScreenTexts.h"
+#include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/UIModalManager.h"
+#include "app/editing_screen/UIModalShapeManager.h"
+#include "app/main_scene/MainScene.h"
+#include "core/ConfirmDialog.h"
+#include "core/Toast.h"
+#include "mesh/CustomUVEditor.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Vesk_Text.h"
+#include "testing/EngineTest.h"
+
+namespace Tavrin {
+namespace {
+
+using VornEngine::Rect;
+using VornEngine::SceneObject;
+namespace UI = VornEngine::UI;
+
+struct Device {
+  const char* name;
+  int width;  // landscape pixels
+  int height;
+  float dpi;
+};
+
+// Phones (under 6.5 inches) and tablets, at 16:9 and 4:3.
+const Device kDevices[] = {
+    {"phone 16:9", 1920, 1080, 400},
+    {"phone 4:3", 1600, 1200, 400},
+    {"tablet 16:9", 2560, 1440, 250},
+    {"tablet 4:3", 2048, 1536, 264},
+};
+
+const char* const kWorkspaces[] = {"Modeling", "Sculpting", "Materials", "UV Mapping", "Texture Painting",
+                                   "Rendering"};
+
+// The rectangle a rect transform covers on the screen, cut to the masks above it; empty when masked away.
+Rect ScreenRect(const UI::RectTransform& rect) {
+  std::array<VornEngine::Vector3, 4> corners;
+  rect.GetWorldCorners(corners);
+  Rect area = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  for (const VornEngine::Transform* t = rect.Parent(); t != nullptr; t = t->Parent()) {
+    if (t->SceneObject()->GetComponent<UI::RectMask2D>() == nullptr) continue;
+    t->SceneObject()->GetComponent<UI::RectTransform>()->GetWorldCorners(corners);
+    area = Rect::MinMaxRect(std::max(area.XMin(), corners[0].x), std::max(area.YMin(), corners[0].y),
+                            std::min(area.XMax(), corners[2].x), std::min(area.YMax(), corners[2].y));
+  }
+  return area;
+}
+
+std::string Describe(const Rect& r) {
+  return "(" + std::to_string(r.XMin()) + ", " + std::to_string(r.YMin()) + ") .. (" + std::to_string(r.XMax()) + ", " +
+         std::to_string(r.YMax()) + ")";
+}
+
+bool IsEmpty(const Rect& r) { return r.width <= 0.5f || r.height <= 0.5f; }
+
+std::string PathOf(const VornEngine::Transform* t) {
+  std::string path = t->SceneObject()->Name();
+  for (t = t->Parent(); t != nullptr && t->Parent() != nullptr; t = t->Parent()) {
+    path = t->SceneObject()->Name() + "/" + path;
+  }
+  return path;
+}
+
+const UI::RectTransform& RectOf(const VornEngine::Component& c) {
+  return *static_cast<const UI::RectTransform*>(c.Transform());
+}
+
+class MainSceneLayoutTest : public Testing::EngineTest {
+ protected:
+  void Load(int width, int height, float dpi) {
+    RestartEngine();
+    SetScreen(width, height, dpi);
+    // A notch on the long side the device is held by, and rounded corners along the short sides.
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    VornEngine::Screen::SetSimulatedSafeArea(width < height ? Rect::MinMaxRect(0, 60, w, h - 100)
+                                                            : Rect::MinMaxRect(100, 40, w - 100, h));
+    VornEngine::SceneManager::Register("Main", [] { BuildMainScene(); });
+    VornEngine::SceneManager::LoadScene("Main");
+    Tick(5, 1.0f / 30);
+    manager = UIModalManager::Instance.Get();
+    canvas = VornEngine::FindFirst<CanvasHelper>()->canvas.Get();
+  }
+
+  // Every rule for what the screen shows now; failures name the case and the object.
+  void CheckRules(bool modalOpen) {
+    const float scale = canvas->ScaleFactor();
+    const Rect safe = VornEngine::Screen::SafeArea();
+    SceneObject* root = canvas->SceneObject();
+
+    // What the UV view shows moves with the user's pans and zooms; its panel stays in place.
+    const VornEngine::Transform* uvContent = manager->customUVEditor->Transform()->Parent();
+    for (UI::Graphic* graphic : root->GetComponentsInChildren<UI::Graphic>()) {
+      const Rect area = ScreenRect(RectOf(*graphic));
+      if (!graphic->Enabled() || IsEmpty(area) || graphic->Transform()->IsChildOf(uvContent)) continue;
+      EXPECT_TRUE(area.XMin() >= safe.XMin() - 0.5f && area.YMin() >= safe.YMin() - 0.5f &&
+                  area.XMax() <= safe.XMax() + 0.5f && area.YMax() <= safe.YMax() + 0.5f)
+          << PathOf(graphic->Transform()) << " leaves the safe area: " << Describe(area);
+    }
+
+    std::vector<UI::Selectable*> controls;
+    for (UI::Selectable* control : root->GetComponentsInChildren<UI::Selectable>()) {
+      if (!IsEmpty(ScreenRect(RectOf(*control)))) controls.push_back(control);
+    }
+    for (UI::Selectable* control : controls) {
+      // Scrolling is done by dragging the content, so the bars only show where it is; a progress bar is not touched.
+      if (dynamic_cast<UI::Scrollbar*>(control) != nullptr || !control->Interactable()) continue;
+      const Rect area = ScreenRect(RectOf(*control));
+      EXPECT_GE(std::min(area.width, area.height) / scale, ScreenLayout::kMinTouchTarget - 0.5f)
+          << PathOf(control->Transform()) << " is too small for a finger";
+      for (UI::Selectable* other : controls) {
+        if (other <= control || other->Transform()->Parent() != control->Transform()->Parent()) continue;
+        const Rect b = ScreenRect(RectOf(*other));
+        const float w = std::min(area.XMax(), b.XMax()) - std::max(area.XMin(), b.XMin());
+        const float h = std::min(area.YMax(), b.YMax()) - std::max(area.YMin(), b.YMin());
+        EXPECT_FALSE(w > 0.5f && h > 0.5f)
+            << PathOf(control->Transform()) << " overlaps " << other->SceneObject()->Name();
+      }
+    }
+
+    for (UI::Text* text : root->GetComponentsInChildren<UI::Text>()) {
+      if (text->Enabled() && !text->GetText().empty() && !IsEmpty(ScreenRect(RectOf(*text)))) {
+        EXPECT_GE(text->FontSize(), ScreenLayout::kLabelSize)
+            << PathOf(text->Transform()) << " \"" << text->GetText() << "\"";
+      }
+    }
+    for (UI::Vesk_Text* text : root->GetComponentsInChildren<UI::Vesk_Text>()) {
+      if (text->Enabled() && !IsEmpty(ScreenRect(RectOf(*text)))) {
+        EXPECT_GE(text->FontSize(), ScreenLayout::kLabelSize) << PathOf(text->Transform());
+      }
+    }
+
+    if (modalOpen) return;
+    // The middle fifth of the screen each way shows the model: nothing visible is drawn there.
+    const float w = static_cast<float>(VornEngine::Screen::Width());
+    const float h = static_cast<float>(VornEngine::Screen::Height());
+    const Rect centre = Rect::MinMaxRect(w * 0.4f, h * 0.4f, w * 0.6f, h * 0.6f);
+    // The statistics line is one line of text over the model; the paint workspace lifts it over its panel.
+    const VornEngine::Transform* stats = manager->StatsControl.Get();
+    for (UI::Graphic* graphic : root->GetComponentsInChildren<UI::Graphic>()) {
+      const Rect a = ScreenRect(RectOf(*graphic));
+      if (!graphic->Enabled() || graphic->Color().a <= 0 || IsEmpty(a) || graphic->Transform() == stats) continue;
+      const bool covers = a.XMin() < centre.XMax() && a.XMax() > centre.XMin() && a.YMin() < centre.YMax() &&
+                          a.YMax() > centre.YMin();
+      EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the centre";
+    }
+  }
+
+  VornEngine::Transform* FullUI() const { return canvas->Transform()->Find("SafeArea")->Find("FullUI"); }
+
+  UIModalManager* manager = nullptr;
+  UI::Canvas* canvas = nullptr;
+};
+
+TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsBothWays) {
+  const bool orientations[] = {false, true};
+  for (const Device& device : kDevices) {
+    for (const bool portrait : orientations) {
+      Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
+      ASSERT_NE(manager, nullptr);
+      for (int workspace = 0; workspace < static_cast<int>(std::size(kWorkspaces)); ++workspace) {
+        SCOPED_TRACE(std::string(device.name) + (portrait ? " portrait, " : " landscape, ") + kWorkspaces[workspace]);
+        manager->Mode->SetValue(workspace);
+        Tick(3, 1.0f / 30);
+        // The materials and UV workspaces open with their panel; closed, the centre must be free as everywhere else.
+        const bool materials = manager->MaterialsModal->ActiveSelf();
+        const bool uvEditor = manager->customUVEditor->uvEditorPanel->ActiveInHierarchy();
+        CheckRules(materials || uvEditor);
+        if (materials) UIModalManager::ToggleMaterialMenu();
+        if (uvEditor) manager->customUVEditor->ToggleEditor();
+        if (materials || uvEditor) {
+          Tick(2, 1.0f / 30);
+          CheckRules(false);
+        }
+      }
+    }
+  }
+}
+
+// Each menu, panel and dialog of the Modeling workspace and each of core's dialogs, opened alone, keeps the rules too.
+TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
+  struct Opening {
+    const char* name;  // of the object that opens
+    void (*open)(UIModalManager&);
+  };
+  const Opening openings[] = {
+      {"SettingsMenu", [](UIModalManager&) { UIModalManager::ToggleSettingsMenu(); }},
+      {"CameraMenu", [](UIModalManager&) { UIModalManager::ToggleCameraMenu(); }},
+      {"MiniMenu", [](UIModalManager&) { UIModalManager::ToggleMiniMenu(); }},
+      {"ShapeModal", [](UIModalManager&) { UIModalManager::ShowShapeModal(); }},
+      {"SelectModal", [](UIModalManager&) { UIModalManager::ShowSelectModal(); }},
+      {"EditModal", [](UIModalManager&) { UIModalManager::ShowEditModal(); }},
+      // With a row in it.
+      {"SceneViewMenu",
+       [](UIModalManager& m) {
+         UIModalManager::ShowShapeModal();
+         UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
+         shapes->Content()->Find("Cube")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+         VornEngine::FindFirst<UIModalShapeManager>()->ConfirmCreateShape();
+         m.ToggleSceneview();
+       }},
+      {"RenameMenu", [](UIModalManager& m) { m.ShowRename(true, m.SceneGrid.Get()); }},
+      {"ModifiersMenu", [](UIModalManager& m) { m.RenameMenu->SetActive(false); m.ModifiersMenu->SetActive(true); }},
+      // The scene window's bar at its widest: drawing a rectangle shows cancel and select-hidden.
+      {"SceneControls",
+       [](UIModalManager& m) {
+         m.simpleEditor->mobileSceneControlsCustom->SetCurrentMode(
+             Arbelt::QvHandles::MobileSceneControlsCustomMode::BoxSelection);
+       }},
+      {"ConfirmDialogObject",
+       [](UIModalManager&) {
+         Arbelt::QvCommon::ConfirmDialog::ShowDialog(ScreenTexts::kResetTitle, ScreenTexts::kResetText, true, [] {});
+       }},
+      {"ConfirmUnitDialogObject",
+       [](UIModalManager&) {
+         Arbelt::QvCommon::ConfirmDialog::ShowUnitDialog("Width", "Between 1 and 10", 1, 10, 2, false, [](float) {});
+       }},
+      {"LongRunningTask",
+       [](UIModalManager&) {
+         Arbelt::QvCommon::Toast::StartLongRunningTask();
+         Arbelt::QvCommon::Toast::ShowLongRunningTask("Saving", "Model.tavrin", 0.5f);
+       }},
+      {"CreateShapeDetailsModal",
+       [](UIModalManager& m) {
+         UIModalManager::ShowShapeModal();
+         UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
+         shapes->Content()->Find("Cube")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+       }},
+  };
+  const bool orientations[] = {false, true};
+  for (const Device& device : kDevices) {
+    for (const bool portrait : orientations) {
+      Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
+      for (const Opening& opening : openings) {
+        SCOPED_TRACE(std::string(device.name) + (portrait ? " portrait, " : " landscape, ") + opening.name);
+        opening.open(*manager);
+        Tick(2, 1.0f / 30);
+        VornEngine::Transform* opened = FullUI()->Find(opening.name);
+        if (opened == nullptr) opened = FullUI()->Parent()->Find(opening.name);
+        ASSERT_NE(opened, nullptr);
+        ASSERT_TRUE(opened->SceneObject()->ActiveInHierarchy());
+        if (opened == manager->SceneViewMenu->Transform()) {
+          ASSERT_EQ(manager->SceneViewScrollView->ChildCount(), 1);
+        }
+        CheckRules(true);
+        UIModalManager::HideModals();
+        manager->simpleEditor->mobileSceneControlsCustom->Cancel();
+        Arbelt::QvCommon::ConfirmDialog::Cancel();
+        Arbelt::QvCommon::Toast::EndLongRunningTask();
+        manager->ModifiersMenu->SetActive(false);
+        VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal->SetActive(false);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Tavrin
