@@ -6,14 +6,19 @@
 #include "app/documents/RenderSettingsControl.h"
 #include "app/documents/SkyMaterials.h"
 #include "app/documents/UIRenderSettings.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -33,10 +38,20 @@ constexpr const char* kSections[] = {
     "Lighting",       "Sky",   "Ambient Occlusion", "Bloom",    "Chromatic Aberration", "Color Grading",
     "Depth of Field", "Grain", "Lens Distortion",   "Vignette", "Camera and Image"};
 
+// A column's rows keep their height, a touch target each, across its width; the column is as long as they are.
+void MakeColumn(RectTransform& rect) {
+  auto* rows = rect.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  rows->SetChildControlHeight(false);
+  rows->SetChildForceExpandHeight(false);
+  rows->SetSpacing(4);
+  rect.SceneObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
+      UI::ContentSizeFitter::FitMode::PreferredSize);
+}
+
 RectTransform* Group(RectTransform& parent, const std::string& name, bool column) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
   rect->SetParent(&parent, false);
-  if (column) rect->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  if (column) MakeColumn(*rect);
   return rect;
 }
 
@@ -53,13 +68,19 @@ std::string Words(std::string_view name) {
 // A row: its label, then the control, so that the row can be shown and hidden as one.
 RectTransform* Row(RectTransform& section, std::string_view name) {
   RectTransform* row = Group(section, std::string(name) + "Row", false);
-  UIFactory::CreateText(row, Words(name))->SceneObject()->SetName("Label");
+  row->SetSizeDelta({0, ScreenLayout::kMinTouchTarget});
+  row->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>()->SetSpacing(10);
+  UI::Text* label = UIFactory::CreateText(row, Words(name));
+  label->SceneObject()->SetName("Label");
+  label->SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
   return row;
 }
 
+// The row's layout gives the control its size; its labels are made readable.
 template <class T>
 T* Named(T* control, std::string_view name) {
   control->SceneObject()->SetName(std::string(name));
+  ScreenLayout::SizeControl(*control, ScreenLayout::kMenuWidth / 2, ScreenLayout::kMinTouchTarget);
   return control;
 }
 
@@ -122,7 +143,9 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
       {"View from Camera", &UIRenderSettings::UpdateViewToCameraPosition},
       {"Frame All", &UIRenderSettings::FocusAll}};
   for (const auto& [label, action] : buttons) {
-    UIFactory::CreateButton(actions, label)->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(&panel, action));
+    UI::Button* button = UIFactory::CreateButton(actions, label);
+    ScreenLayout::SizeControl(*button, ScreenLayout::kMenuWidth - 20, ScreenLayout::kMinTouchTarget);
+    button->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(&panel, action));
   }
 }
 
@@ -130,7 +153,16 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
 
 UIRenderSettings* BuildRenderSettingsPanel(SceneObject& postEffectMenu, SceneObject& renderPreview) {
   auto* menu = static_cast<RectTransform*>(postEffectMenu.Transform());
-  RectTransform* list = Group(*Group(*menu, "Sections", false), "List", true);
+  // The open section scrolls inside the menu, which the panel sizes to it: "Sections" is its own viewport.
+  RectTransform* viewport = Group(*menu, "Sections", false);
+  ScreenLayout::Place(*viewport, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
+  viewport->SceneObject()->AddComponent<UI::RectMask2D>();
+  RectTransform* list = Group(*viewport, "List", true);
+  ScreenLayout::Place(*list, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+  auto* scroll = viewport->SceneObject()->AddComponent<UI::ScrollRect>();
+  scroll->SetViewport(viewport);
+  scroll->SetContent(list);
+  scroll->SetHorizontal(false);
   std::vector<RectTransform*> sections;
   for (const char* title : kSections) {
     RectTransform* section = Group(*list, title, true);
