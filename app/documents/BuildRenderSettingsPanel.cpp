@@ -6,6 +6,7 @@
 #include "app/documents/RenderSettingsControl.h"
 #include "app/documents/SkyMaterials.h"
 #include "app/documents/UIRenderSettings.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ColorPicker.h"
@@ -40,10 +41,20 @@ constexpr const char* kSections[] = {
     "Lighting",       "Sky",   "Ambient Occlusion", "Bloom",    "Chromatic Aberration", "Color Grading",
     "Depth of Field", "Grain", "Lens Distortion",   "Vignette", "Camera and Image"};
 
+// A column's rows keep their height, a touch target each, across its width; the column is as long as they are.
+void MakeColumn(RectTransform& rect) {
+  auto* rows = rect.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  rows->SetChildControlHeight(false);
+  rows->SetChildForceExpandHeight(false);
+  rows->SetSpacing(4);
+  rect.SceneObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
+      UI::ContentSizeFitter::FitMode::PreferredSize);
+}
+
 RectTransform* Group(RectTransform& parent, const std::string& name, bool column) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
   rect->SetParent(&parent, false);
-  if (column) rect->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  if (column) MakeColumn(*rect);
   return rect;
 }
 
@@ -78,13 +89,18 @@ std::string Words(std::string_view name) {
 // A row: its label, then the control, so that the row can be shown and hidden as one.
 RectTransform* Row(RectTransform& section, std::string_view name) {
   RectTransform* row = Strip(section, std::string(name) + "Row", false);
-  UIFactory::CreateText(row, Words(name))->SceneObject()->SetName("Label");
+  row->SceneObject()->GetComponent<UI::HorizontalLayoutGroup>()->SetSpacing(10);
+  UI::Text* label = UIFactory::CreateText(row, Words(name));
+  label->SceneObject()->SetName("Label");
+  label->SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
   return row;
 }
 
+// The row's layout gives the control its size; its labels are made readable.
 template <class T>
 T* Named(T* control, std::string_view name) {
   control->SceneObject()->SetName(std::string(name));
+  ScreenLayout::SizeControl(*control, ScreenLayout::kMenuWidth / 2, ScreenLayout::kMinTouchTarget);
   return control;
 }
 
@@ -186,7 +202,9 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
       {"View from Camera", &UIRenderSettings::UpdateViewToCameraPosition},
       {"Frame All", &UIRenderSettings::FocusAll}};
   for (const auto& [label, action] : buttons) {
-    UIFactory::CreateButton(actions, label)->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(&panel, action));
+    UI::Button* button = UIFactory::CreateButton(actions, label);
+    ScreenLayout::SizeControl(*button, ScreenLayout::kMenuWidth - 20, ScreenLayout::kMinTouchTarget);
+    button->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(&panel, action));
   }
 }
 

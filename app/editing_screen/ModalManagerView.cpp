@@ -315,7 +315,9 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
     return menu;
   };
   m.RenderMenu = overRenderToolbar("RenderMenu");
-  m.PostEffectMenu = overRenderToolbar("PostEffectMenu");
+  // The render settings panel sizes its menu to the open section, up to the safe area's height.
+  m.PostEffectMenu = Panel(root, "PostEffectMenu", {0, 0});
+  L::Pin(*Rect(*m.PostEffectMenu), {0.5f, 0}, {0, L::kSceneBarBottom}, {L::kMenuWidth, 600});
 
   m.SceneViewMenu = Panel(root, "SceneViewMenu", {0, 0});
   L::Place(*Rect(*m.SceneViewMenu), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});

@@ -63,11 +63,17 @@ const Device kDevices[] = {
 const char* const kWorkspaces[] = {"Modeling", "Sculpting", "Materials", "UV Mapping", "Texture Painting",
                                    "Rendering"};
 
-// The rectangle a rect transform covers on the screen, cut to the masks above it; empty when masked away.
-Rect ScreenRect(const UI::RectTransform& rect) {
+// The rectangle a rect transform covers on the screen.
+Rect FullRect(const UI::RectTransform& rect) {
   std::array<VornEngine::Vector3, 4> corners;
   rect.GetWorldCorners(corners);
-  Rect area = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  return Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+// What of it shows, cut to the masks above it; empty when masked away.
+Rect ScreenRect(const UI::RectTransform& rect) {
+  std::array<VornEngine::Vector3, 4> corners;
+  Rect area = FullRect(rect);
   for (const VornEngine::Transform* t = rect.Parent(); t != nullptr; t = t->Parent()) {
     if (t->SceneObject()->GetComponent<UI::RectMask2D>() == nullptr) continue;
     t->SceneObject()->GetComponent<UI::RectTransform>()->GetWorldCorners(corners);
@@ -136,12 +142,13 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     for (UI::Selectable* control : controls) {
       // Scrolling is done by dragging the content, so the bars only show where it is; a progress bar is not touched.
       if (dynamic_cast<UI::Scrollbar*>(control) != nullptr || !control->Interactable()) continue;
-      const Rect area = ScreenRect(RectOf(*control));
+      // A control half scrolled out of view is still as large as a finger needs.
+      const Rect area = FullRect(RectOf(*control));
       EXPECT_GE(std::min(area.width, area.height) / scale, ScreenLayout::kMinTouchTarget - 0.5f)
           << PathOf(control->Transform()) << " is too small for a finger";
       for (UI::Selectable* other : controls) {
         if (other <= control || other->Transform()->Parent() != control->Transform()->Parent()) continue;
-        const Rect b = ScreenRect(RectOf(*other));
+        const Rect b = FullRect(RectOf(*other));
         const float w = std::min(area.XMax(), b.XMax()) - std::max(area.XMin(), b.XMin());
         const float h = std::min(area.YMax(), b.YMax()) - std::max(area.YMin(), b.YMin());
         EXPECT_FALSE(w > 0.5f && h > 0.5f)
@@ -232,6 +239,22 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
        }},
       {"RenameMenu", [](UIModalManager& m) { m.ShowRename(true, m.SceneGrid.Get()); }},
       {"ModifiersMenu", [](UIModalManager& m) { m.RenameMenu->SetActive(false); m.ModifiersMenu->SetActive(true); }},
+      // The render workspace's list, effect menu and render menu.
+      {"PostEffectsList",
+       [](UIModalManager& m) {
+         m.Mode->SetValue(UIModalManager::Rendering);
+         UIModalManager::ShowPostEffectsListModal();
+       }},
+      {"PostEffectMenu",
+       [](UIModalManager& m) {
+         m.Mode->SetValue(UIModalManager::Rendering);
+         UIModalManager::ShowPostEffectsModal(3);
+       }},
+      {"RenderMenu",
+       [](UIModalManager& m) {
+         m.Mode->SetValue(UIModalManager::Rendering);
+         UIModalManager::ToggleRenderMenu();
+       }},
       // The scene window's bar at its widest: drawing a rectangle shows cancel and select-hidden.
       {"SceneControls",
        [](UIModalManager& m) {
@@ -274,6 +297,7 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
           ASSERT_EQ(manager->SceneViewScrollView->ChildCount(), 1);
         }
         CheckRules(true);
+        manager->Mode->SetValue(UIModalManager::Modeling);
         UIModalManager::HideModals();
         manager->simpleEditor->mobileSceneControlsCustom->Cancel();
         Arbelt::QvCommon::ConfirmDialog::Cancel();
