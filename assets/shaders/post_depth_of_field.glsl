@@ -8,7 +8,8 @@
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
-uniform vec4 _DepthOfFieldLens;  // x focus distance, y the blur radius in pixels per unit of |z - focus| / z, z largest radius
+// x focus distance, y the blur radius in pixels per unit of |z - focus| / z, z the largest radius
+uniform vec4 _DepthOfFieldLens;
 uniform sampler2D _BlurTex;      // the step before's output
 
 float BlurRadius(vec2 uv) {

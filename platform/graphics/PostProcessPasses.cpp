@@ -37,7 +37,8 @@ const T* Active(const PostProcessProfile& profile) {
 }
 
 bool HasActivePass(const PostProcessProfile& profile) {
-  return Active<AmbientOcclusion>(profile) || Active<DepthOfField>(profile) || Active<Bloom>(profile) || Active<LensDistortion>(profile) || Active<ChromaticAberration>(profile) || Active<ColorGrading>(profile) ||
+  return Active<AmbientOcclusion>(profile) || Active<DepthOfField>(profile) || Active<Bloom>(profile) ||
+         Active<LensDistortion>(profile) || Active<ChromaticAberration>(profile) || Active<ColorGrading>(profile) ||
          Active<Vignette>(profile) || Active<Grain>(profile);
 }
 
@@ -150,7 +151,8 @@ RenderTexture& Defocus(const DepthOfField& field, const Camera& camera, RenderTe
   // Thin lens: the circle's diameter on the film is (f^2 / N) |z - s| / (z (s - f)); a focus inside the focal
   // length blurs everything as far as the kernel allows.
   float beyondFocal = focus - focal;
-  float perUnit = beyondFocal > 0 ? 0.5f * focal * focal / (aperture * beyondFocal) / kFrameHeight * height : largest * 1e6f;
+  float perUnit =
+      beyondFocal > 0 ? 0.5f * focal * focal / (aperture * beyondFocal) / kFrameHeight * height : largest * 1e6f;
   Material& pass = PassMaterial(Pass::DepthOfField);
   SetViewDepth(pass, camera, depth);
   pass.SetVector("_DepthOfFieldLens", {focus, perUnit, largest, 0});
