@@ -377,7 +377,10 @@ void DeclareOwnShaders() {
            FloatProperty("_DstBlend", "Destination Blend", static_cast<float>(BlendFactor::Zero)),
            FloatProperty("_Cull", "Cull", static_cast<float>(CullMode::Back)), FloatProperty("_ZWrite", "ZWrite", 1)});
 
-  Declare("Tavrin/Grid", kTransparent, kTransparentTags, {TwoSided(Blended("grid"))},
+  // The ground grid is drawn before the solid models and writes no depth, so a model always covers it: shapes are
+  // made around the pivot on the ground, half below it, and drawn after them the ground's lines would cross every
+  // new shape's lower half.
+  Declare("Tavrin/Grid", kBackground, kTransparentTags, {TwoSided(Blended("grid"))},
           {ColorProperty("_Color", "Color"), FloatProperty("_GridScale", "Grid Scale", 1)});
   Declare("Tavrin/Sprite", kTransparent, kTransparentTags, {TwoSided(Blended("sprite"))},
           {TextureProperty("_MainTex", "Sprite Texture"), ColorProperty("_Color", "Tint")});

@@ -67,7 +67,7 @@ void AddSceneComponent(float floor) {
   AddChild<Arbelt::QvHandles::ScaleHandle>(*scene, "ScaleHandle", false);
   AddChild<Arbelt::QvHandles::RectTool>(*scene, "RectTool", false);
   AddChild<Arbelt::QvCommon::BoxSelection>(*scene, "BoxSelection", true);
-  // At the floor the cube stands on: a grid through its middle is drawn, rightly, over the half below it.
+  // At the floor the cube stands on.
   Arbelt::QvCommon::GroundGrid::Create(*scene, floor);
   AddChild<Arbelt::QvCommon::OutlineManager>(*scene, "OutlineManager", true);
   VornEngine::Camera* gizmoCamera = AddChild<VornEngine::Camera>(*scene, "SceneGizmo", true);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scene_view/tests/PlaceholderSceneTest.h"
 #include "platform/engine/Color32.h"
+#include "platform/engine/Transform.h"
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/graphics/RenderTexture.h"
 #include "scene_view/RuntimeSceneComponent.h"
@@ -53,23 +55,31 @@ class PlaceholderScenePixelTest : public PlaceholderSceneTest {
   Arbelt::QvHandles::RuntimeSceneComponent* scene = nullptr;
 };
 
-// Whatever of the grid lies behind the cube, its faces hide it: each face point shows the same colour with the
-// grid shown as with it hidden.
-TEST_F(PlaceholderScenePixelTest, TheCubeHidesTheGridLinesBehindItsFaces) {
+// Wherever the grid lies, the cube's faces hide it: each face point shows the same colour with the grid shown as
+// with it hidden. At the cube's floor the grid lies only behind the faces; through the cube's middle, where shapes
+// made at the pivot sit, its lines also lie in front of the lower half, and the model still covers them.
+TEST_F(PlaceholderScenePixelTest, TheCubeHidesTheGridLinesBehindAndInFrontOfItsFaces) {
   ASSERT_TRUE(scene->IsGridVisible());
   ASSERT_TRUE(scene->GridZTest());
-  Tick();
-  std::vector<Color32> withGrid;
-  for (const Vector3& point : PointsOnTheFrontFaces()) withGrid.push_back(PixelAt(point));
-  scene->SetIsGridVisible(false);
-  Tick();
-  int differing = 0;
+  VornEngine::Transform* grid = scene->Grid()->Transform();
+  const std::vector<std::pair<const char*, float>> heights{{"at the floor", grid->Position().y}, {"through the middle", 0}};
   const std::vector<Vector3> points = PointsOnTheFrontFaces();
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const Color32 without = PixelAt(points[i]);
-    if (without.r != withGrid[i].r || without.g != withGrid[i].g || without.b != withGrid[i].b) ++differing;
+  for (const auto& [where, height] : heights) {
+    SCOPED_TRACE(where);
+    grid->SetPosition({0, height, 0});
+    scene->SetIsGridVisible(true);
+    Tick();
+    std::vector<Color32> withGrid;
+    for (const Vector3& point : points) withGrid.push_back(PixelAt(point));
+    scene->SetIsGridVisible(false);
+    Tick();
+    int differing = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Color32 without = PixelAt(points[i]);
+      if (without.r != withGrid[i].r || without.g != withGrid[i].g || without.b != withGrid[i].b) ++differing;
+    }
+    EXPECT_EQ(differing, 0) << "face points where grid lines show over the cube";
   }
-  EXPECT_EQ(differing, 0) << "face points where grid lines show over the cube";
 }
 
 // The grid is there to be seen beside the cube, and it still fades away while the camera is at its height.
