@@ -12,7 +12,8 @@ namespace VornEngine {
 class Application {
  public:
   // ---- State ----
-  // Quits at the end of the current frame: focus loss if still focused, then Quitting, then shutdown.
+  // Quits at the end of the current frame: focus loss (also when the focus was already lost), then Quitting, then
+  // shutdown.
   static void Quit();
   static bool IsFocused();
   static bool IsPaused();
@@ -38,8 +39,8 @@ class Application {
   static std::string ShippedDataFolder();
 
   // ---- Events ----
-  // FocusChanged(focused) and PauseChanged(paused) come only with a change; Quitting once, at the end of the
-  // frame that asked to quit.
+  // FocusChanged(focused) and PauseChanged(paused) come only with a change, except the focus loss that a close or
+  // a quit raises once even without one; Quitting once, at the end of the frame that asked to quit.
   static Event<bool>& FocusChanged();
   static Event<bool>& PauseChanged();
   static Event<>& Quitting();

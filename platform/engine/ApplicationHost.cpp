@@ -51,7 +51,7 @@ void ApplicationHost::FinishQuit() {
   if (m_quitFinished) return;
   m_quitFinished = true;
   // A quit asked for by code gets the focus loss a close gets, so whatever saves on focus loss saves here too.
-  SetFocused(false);
+  LoseFocusToQuit();
   Raise(m_quitting);
   m_settings->Save();
 }
@@ -110,7 +110,7 @@ void ApplicationHost::Handle(WindowBackend::Signal signal) {
     case WindowBackend::Signal::CloseRequested:
       // A desktop window closes without losing focus first; a phone always loses it, and what saves the user's
       // work listens for that, so a close raises it before anything else.
-      SetFocused(false);
+      LoseFocusToQuit();
       m_quitRequested = true;
       break;
     case WindowBackend::Signal::LowMemory: Raise(m_lowMemory); break;
@@ -118,10 +118,21 @@ void ApplicationHost::Handle(WindowBackend::Signal signal) {
 }
 
 void ApplicationHost::SetFocused(bool focused) {
-  if (m_focused == focused) return;
+  if (m_focused != focused) AnnounceFocus(focused);
+}
+
+void ApplicationHost::AnnounceFocus(bool focused) {
   m_focused = focused;
   Raise(m_focusChanged, focused);
   if (!focused) m_settings->Save();
+}
+
+// A desktop window can be closed from outside while another window has the focus; whatever changed after that
+// earlier loss (a background import finishing, say) is saved only if the close is announced again.
+void ApplicationHost::LoseFocusToQuit() {
+  if (m_focusLostToQuit) return;
+  m_focusLostToQuit = true;
+  AnnounceFocus(false);
 }
 
 void ApplicationHost::SetPaused(bool paused) {

@@ -3,7 +3,9 @@
 // folder and the settings. One per engine, so a new engine starts with no subscribers and fresh state.
 //
 // Everything the window reports, and everything a test simulates, is queued and raised in the next PollEvents
-// (phase 1 of a frame), in the order it happened. Focus and pause events are raised only when the state changes.
+// (phase 1 of a frame), in the order it happened. Focus and pause events are raised only when the state changes,
+// with one exception: a close or a quit always raises a focus loss, once, because what saves the user's work on
+// focus loss must also hear of a close that comes after an earlier loss (a change made since is still unsaved).
 // Settings are saved whenever the application loses focus, pauses or quits, so edits survive being killed there.
 
 #include <filesystem>
@@ -33,11 +35,11 @@ class ApplicationHost {
 
   // ---- Frames (called by the engine) ----
   // Phase 1: pumps the window and raises what it and the simulations queued. A close raises focus loss at once
-  // (as a phone would) and asks to quit.
+  // (as a phone would), also when the focus was already lost, and asks to quit.
   void PollEvents();
   // Checked at each frame's end.
   bool QuitRequested() const { return m_quitRequested; }
-  // The frame that asked to quit has ended: focus loss if the application still has focus, then Quitting, then the
+  // The frame that asked to quit has ended: focus loss unless a close already raised it, then Quitting, then the
   // settings are saved. Only the first call does anything.
   void FinishQuit();
   // Teardown, after the scenes are unloaded: saves the settings and closes the window. Only the first call does
@@ -85,6 +87,9 @@ class ApplicationHost {
  private:
   void Handle(WindowBackend::Signal signal);
   void SetFocused(bool focused);
+  void AnnounceFocus(bool focused);
+  // The focus loss of a close or a quit, raised whether or not the focus was already lost; only the first call.
+  void LoseFocusToQuit();
   void SetPaused(bool paused);
   void Raise(Event<bool>& event, bool value);
   void Raise(Event<>& event);
@@ -102,6 +107,7 @@ class ApplicationHost {
   bool m_focused = true;
   bool m_paused = false;
   bool m_quitRequested = false;
+  bool m_focusLostToQuit = false;
   bool m_quitFinished = false;
   bool m_shutDown = false;
   bool m_mobilePlatform = false;

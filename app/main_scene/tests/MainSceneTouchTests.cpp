@@ -216,17 +216,41 @@ TEST_F(MainSceneTouchTest, ACubeIsExtrudedWithTheHandleUndoneAutosavedAndReopene
   ExpectNoError();
 }
 
-// Closing the window while an autosave is armed writes the document at once.
+// Closing the window while an autosave is armed writes the document at once, whatever the focus did before: a
+// focus gain the application already had changes nothing, and a window closed while another has the focus still
+// writes what changed after that focus loss and its save.
 TEST_F(MainSceneTouchTest, ClosingTheWindowWithAnArmedAutosaveSavesTheDocument) {
-  const std::string file = StateSaver::GetFilename();
-  const std::string empty = Device::Files::ReadAllText(file);
-  AddCube();
-  ASSERT_EQ(Cubes().size(), 1u);
-  ASSERT_TRUE(VornEngine::FindFirst<PlykitCustom>()->triggerAutoSave) << "the new cube arms the autosave";
-  SimulateWindowClose();
-  Tick(kFrame);
-  EXPECT_FALSE(VornEngine::FindFirst<PlykitCustom>()->triggerAutoSave);
-  EXPECT_TRUE(Device::Files::ReadAllText(file) != empty) << "the cube is written";
+  struct Case {
+    const char* name;
+    bool lostBefore;
+    bool gainedAgain;
+  };
+  const std::vector<Case> cases = {
+      {"focused throughout", false, false},
+      {"a repeated focus gain just before the close", false, true},
+      {"the focus lost before the change", true, false},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    if (i > 0) {
+      RestartEngine();
+      StartApp();
+      OpenFromTile();
+    }
+    if (cases[i].lostBefore) {
+      SimulateFocus(false);
+      Tick(kFrame);
+    }
+    const std::string file = StateSaver::GetFilename();
+    const std::string before = Device::Files::ReadAllText(file);
+    AddCube();
+    ASSERT_TRUE(VornEngine::FindFirst<PlykitCustom>()->triggerAutoSave) << "the new cube arms the autosave";
+    if (cases[i].gainedAgain) SimulateFocus(true);
+    SimulateWindowClose();
+    Tick(kFrame);
+    EXPECT_FALSE(VornEngine::FindFirst<PlykitCustom>()->triggerAutoSave);
+    EXPECT_TRUE(Device::Files::ReadAllText(file) != before) << "the cube is written";
+  }
   ExpectNoError();
 }
 

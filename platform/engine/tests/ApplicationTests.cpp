@@ -82,6 +82,47 @@ TEST_F(ApplicationTest, AWindowCloseLosesFocusFirstThenQuitsAtTheFramesEnd) {
   EXPECT_THAT(m_journal, ElementsAre("input"));  // Quitting comes once
 }
 
+// What saves the user's work on focus loss hears of every way out once, whatever the focus did before: a focus gain
+// the application already had changes nothing, and a close or a quit after an earlier loss raises the loss again,
+// since a change made after that loss is still unsaved.
+TEST_F(ApplicationTest, EveryCloseOrQuitRaisesOneFocusLossWhateverTheFocusDidBefore) {
+  struct Case {
+    const char* name;
+    bool lostBefore;
+    bool gainedAgain;
+    bool quitFromCode;
+    std::vector<std::string> journal;
+  };
+  const std::vector<Case> cases = {
+      {"close after a repeated focus gain", false, true, false, {"focus:false", "input", "quitting"}},
+      {"close after an earlier loss", true, false, false, {"focus:false", "input", "quitting"}},
+      {"close after a loss and a gain in one frame", true, true, false, {"focus:true", "focus:false", "input",
+                                                                        "quitting"}},
+      {"quit from code after an earlier loss", true, false, true, {"input", "focus:false", "quitting"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestartEngine();
+    m_connections.clear();
+    Record();
+    MarkFramePhases();
+    if (c.lostBefore) {
+      SimulateFocus(false);
+      Tick();
+    }
+    m_journal.clear();
+    if (c.gainedAgain) SimulateFocus(true);
+    if (c.quitFromCode) {
+      Application::Quit();
+    } else {
+      SimulateWindowClose();
+    }
+    Tick();
+    EXPECT_EQ(m_journal, c.journal);
+    EXPECT_FALSE(Application::IsFocused());
+  }
+}
+
 TEST_F(ApplicationTest, QuitFromCodeLosesFocusAndQuitsAtTheEndOfThatFrame) {
   MarkFramePhases();
   Application::Quit();
