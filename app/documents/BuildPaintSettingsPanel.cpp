@@ -107,6 +107,8 @@ UIPaintSettings* BuildPaintSettingsPanel(SceneObject& paintToolbar) {
 
   RectTransform* settings = BrushSettings(toolbar);
   p.paintSettingsModal = settings->SceneObject();
+  // Opened by the brush button: it starts closed so that it leaves the view to the painting.
+  settings->SceneObject()->SetActive(false);
   auto* column = SceneObject::Create("PaintSettingsContent")->AddComponent<RectTransform>();
   column->SetParent(settings, false);
   column->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();

@@ -119,6 +119,8 @@ class UIPaintSettingsTest : public Tavrin::Testing::EngineTest {
     auto* toolbar = SceneObject::Create("PaintToolbar")->AddComponent<UI::RectTransform>();
     toolbar->SetParent(root, false);
     panel = Tavrin::BuildPaintSettingsPanel(*toolbar->SceneObject());
+    // Hidden, so that the taps on the cubes reach the cubes and not the toolbar's buttons over them.
+    toolbar->SceneObject()->SetActive(false);
     materials->MaterialPaintIndexDropdown = panel->PaintMaterials;
     panel->PaintMode->SceneObject()->SetActive(true);
     Tick();

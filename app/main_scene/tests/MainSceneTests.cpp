@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "app/documents/StateSaver.h"
+#include "app/documents/UIMaterialSettings.h"
+#include "app/documents/UIPaintSettings.h"
 #include "app/documents/UIRenderSettings.h"
 #include "app/editing_screen/IMaterialSettings.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
@@ -19,12 +22,19 @@
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
+#include "core/ConfirmDialog.h"
 #include "core/IOC.h"
+#include "core/Tapwell.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "mesh/model/PKMesh.h"
 #include "modelling_tool/base/IPlykitTool.h"
+#include "modelling_tool/base/MaterialPalette.h"
+#include "platform/painting/PaintableTexture.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/device/Files.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/LogType.h"
@@ -35,7 +45,11 @@
 #include "platform/graphics/Light.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/RecordingDevice.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -83,6 +97,36 @@ class MainSceneTest : public Testing::EngineTest {
     Tick();
     VornEngine::FindFirst<UIModalShapeManager>()->ConfirmCreateShape();
     Tick(2, 1.0f / 30);
+  }
+  // A one-frame press and its release at a screen point.
+  void TapAt(VornEngine::Vector2 point) {
+    Input().BeginTouch(1, point);
+    Tick();
+    Input().EndTouch(1);
+    Tick();
+  }
+  // A screen point on the object that no control of the interface covers (a press over one is not a stroke).
+  VornEngine::Vector2 OpenPointOn(SceneObject& object) {
+    VornEngine::Camera* camera = VornEngine::Camera::Main();
+    const VornEngine::Vector3 at = camera->WorldToScreenPoint(object.Transform()->Position());
+    auto* raycaster = VornEngine::FindFirst<UI::GraphicRaycaster>();
+    UI::PointerEventData pointer(VornEngine::FindFirst<UI::EventSystem>());
+    for (int dy = -60; dy <= 60; dy += 6) {
+      for (int dx = -60; dx <= 60; dx += 6) {
+        const VornEngine::Vector2 point{at.x + dx, at.y + dy};
+        VornEngine::RaycastHit hit;
+        if (!VornEngine::Physics::Raycast(camera->ScreenPointToRay({point.x, point.y, 0}), hit) ||
+            hit.Collider()->SceneObject() != &object) {
+          continue;
+        }
+        std::vector<UI::RaycastResult> covering;
+        pointer.SetPosition(point);
+        if (raycaster) raycaster->Raycast(pointer, covering);
+        if (covering.empty()) return point;
+      }
+    }
+    ADD_FAILURE() << "the interface covers the whole object";
+    return {at.x, at.y};
   }
   UIModalManager* manager = nullptr;
   Arbelt::QvCommon::IQvE* editor = nullptr;
@@ -372,6 +416,62 @@ TEST_F(MainSceneTest, ANewModelCastsSoftShadowsFromTheScenesLight) {
     for (const VornEngine::ShadowCaster& caster : render.shadows->casters) cast = cast || caster.renderer == cube;
   }
   EXPECT_TRUE(cast);
+}
+
+// A new user paints: the Texture Painting workspace offers a paintable material for the default-only cube, a stroke
+// paints it as one undo step, and leaving the workspace writes the stroke into the material's texture.
+TEST_F(MainSceneTest, AStrokeInTheTexturePaintingWorkspaceEndsUpInTheMaterialsTexture) {
+  AddCube();
+  SceneObject* cube = VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().back()->SceneObject();
+  // Up out of the paint toolbar's way across the middle of the screen.
+  cube->Transform()->SetPosition({0, 1.5f, 0});
+  auto* shell = manager->simpleEditor.Get();
+  ASSERT_NE(shell->paintSphere.Get(), nullptr);
+  EXPECT_FALSE(shell->paintSphere->ActiveSelf());
+  manager->Mode->SetValue(UIModalManager::TexturePainting);
+  Tick(2, 1.0f / 30);
+  EXPECT_TRUE(shell->paintSphere->ActiveSelf());
+
+  auto* palette = Arbelt::DeDudaziv::MaterialPalette::Instance.Get();
+  ASSERT_NE(palette, nullptr);
+  const std::size_t entries = palette->Materials.size();
+  ASSERT_EQ(cube->GetComponent<Painting::PaintableTexture>(), nullptr) << "the cube shows only the default material";
+  SceneObject* dialog = Arbelt::QvCommon::ConfirmDialog::Instance->ConfirmDialogObject.Get();
+  // The first tap offers a paintable material; accepting it makes the cube paintable.
+  TapAt(OpenPointOn(*cube));
+  ASSERT_TRUE(dialog->ActiveSelf());
+  Arbelt::QvCommon::ConfirmDialog::Submit();
+  Tick(3, 1.0f / 30);
+  ASSERT_NE(cube->GetComponent<Painting::PaintableTexture>(), nullptr);
+  EXPECT_EQ(palette->Materials.size(), entries + 1);
+  const int selected = UIMaterialSettings::Instance->SelectedIndex();
+  ASSERT_GE(selected, 1);
+  editor->Undo()->Purge();
+
+  // The shape's automatic texture coordinates are kept ("Do not unwrap"), then the stroke paints.
+  const VornEngine::Vector2 start = OpenPointOn(*cube);
+  TapAt(start);
+  ASSERT_TRUE(dialog->ActiveSelf());
+  Arbelt::QvCommon::ConfirmDialog::Cancel();
+  Tick(2, 1.0f / 30);
+  Input().BeginTouch(1, start);
+  Tick();
+  Input().MoveTouch(1, start + VornEngine::Vector2{6, 0});
+  Tick();
+  Input().EndTouch(1);
+  Tick(2, 1.0f / 30);
+  EXPECT_TRUE(editor->Undo()->CanUndo()) << "the stroke is one undo step";
+  manager->Mode->SetValue(UIModalManager::Modeling);
+  Tick();
+  EXPECT_EQ(cube->GetComponent<Painting::PaintableTexture>(), nullptr);
+  auto* painted = dynamic_cast<VornEngine::Texture2D*>(palette->Materials[static_cast<std::size_t>(selected)]->MainTexture());
+  ASSERT_NE(painted, nullptr);
+  const std::vector<VornEngine::Color32> pixels = painted->GetPixels32();
+  const auto isPainted = [](const VornEngine::Color32& texel) { return texel.r < 250 || texel.g < 250 || texel.b < 250; };
+  const long count = std::count_if(pixels.begin(), pixels.end(), isPainted);
+  ASSERT_GT(count, 0) << "the stroke reached the material's texture";
+
+  for (const Testing::CapturedLog& log : Logs()) EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
 }
 
 }  // namespace
