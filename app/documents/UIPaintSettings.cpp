@@ -28,6 +28,7 @@
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/painting/PaintCanvas.h"
 #include "platform/painting/PaintableMesh.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
@@ -169,7 +170,7 @@ void UIPaintSettings::MakePaintable() {
       surface->FixSeamsAutomatically = true;
       paintable->Slot = {slot, "_MainTex"};
       // Joined now, so the picture the snapshot reads is the one the strokes go into.
-      paintable->Canvas();
+      if (Painting::PaintCanvas* canvas = paintable->Canvas()) m_changesAtCommit = canvas->ChangeCount();
       if (!m_ownSnapshot) m_ownSnapshot = paintable->ReadableCopy(chosen);
       lastFrames.push_back({Ref<PaintableTexture>(paintable), m_ownSnapshot});
       paintable->Modified.Subscribe([self](PaintableTexture*) {
@@ -184,7 +185,8 @@ void UIPaintSettings::RemovePaintable(bool copyReadable) {
   RemoveListeners();
   std::vector<std::pair<Ref<Material>, Texture2D*>> kept;
   for (PaintableTexture* paintable : VornEngine::FindAll<PaintableTexture>(true)) {
-    Material* material = copyReadable ? paintable->Material() : nullptr;
+    Painting::PaintCanvas* canvas = copyReadable ? paintable->Canvas() : nullptr;
+    Material* material = canvas && canvas->ChangeCount() != m_changesAtCommit ? paintable->Material() : nullptr;
     // Objects sharing a material paint one picture: one copy of it is enough.
     if (material && std::none_of(kept.begin(), kept.end(), [&](const auto& entry) { return entry.first == material; })) {
       kept.emplace_back(material, paintable->ReadableCopy(material));
@@ -366,6 +368,7 @@ void UIPaintSettings::CommitStroke() {
         // The tool now holds the "before" picture.
         if (frame.snapshot == m_ownSnapshot) m_ownSnapshot = nullptr;
         material->SetMainTexture(painted);
+        if (Painting::PaintCanvas* canvas = paintable->Canvas()) m_changesAtCommit = canvas->ChangeCount();
       }
       for (LastFrame& entry : lastFrames) {
         if (entry.component == frame.component) entry.snapshot = painted;

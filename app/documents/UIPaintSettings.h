@@ -6,6 +6,7 @@
 // Texture Painting. Every object painting the selected material shares one paint texture, so one stroke is one
 // picture whatever objects it crossed. Code that writes the controls detaches the handlers meanwhile.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -139,6 +140,9 @@ class UIPaintSettings : public VornEngine::ScriptBehaviour, public IPaintSetting
   bool listenersAdded = false;
   // The snapshot made by MakePaintable, owned here until the tool takes it as an undo step's "before".
   VornEngine::Ref<VornEngine::Texture2D> m_ownSnapshot;
+  // The paint texture's change count when it last matched its material (made or committed): a set taken down with
+  // no change since then leaves the material's texture as it is rather than a copy of it.
+  std::uint64_t m_changesAtCommit = 0;
 };
 
 }  // namespace Tavrin

@@ -292,6 +292,14 @@ TEST_F(UIPaintSettingsTest, MakePaintableTakesTheObjectsOfTheSelectedMaterial) {
   Cube(Entry(0), {0, -2, 0}, "Plain");
   panel->UpdatePaintMaterial(0);
   EXPECT_TRUE(VornEngine::FindAll<PaintableTexture>().empty()) << "the default material is never painted";
+
+  // Leaving without a stroke leaves the materials' textures as they were, none staying none.
+  VornEngine::Texture* glassTexture = Entry(2)->MainTexture();
+  panel->UpdatePaintMaterial(1);
+  panel->UpdatePaintMaterial(2);
+  panel->RemovePaintable(true);
+  EXPECT_EQ(Entry(1)->MainTexture(), nullptr);
+  EXPECT_EQ(Entry(2)->MainTexture(), glassTexture);
 }
 
 // The first prompt whose condition holds, with its exact texts; a prompt stops the stroke and the pointer until one
