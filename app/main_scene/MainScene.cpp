@@ -325,11 +325,24 @@ void AddRenderPanel(UIModalManager& manager, VornEngine::Light& light, UI::RectT
   profile->AddSettings<VornEngine::LensDistortion>();
   profile->AddSettings<VornEngine::Vignette>();
   panel->ppVolume = SceneObject::Create("PostProcessVolume")->AddComponent<VornEngine::PostProcessVolume>();
+  // Global, so that it reaches the render camera and the editing view wherever they are: a local volume has no
+  // extent here, and no camera would run its effects.
+  panel->ppVolume->SetIsGlobal(true);
   panel->ppVolume->SetSharedProfile(profile);
   panel->directionalLight = &light;
   panel->reflectionProbe = SceneObject::Create("ReflectionProbe")->AddComponent<VornEngine::ReflectionProbe>();
   panel->SafeArea = &safeArea;
   panel->mobileSceneInputCustom = input;
+  // The post-effect list reaches the effects' sections only; the render menu opens the camera and image section,
+  // which holds the render size and the Render button.
+  constexpr int kCameraAndImageSection = 10;
+  if (manager.RenderMenu) {
+    UI::Button* open = UI::UIFactory::CreateButton(static_cast<UI::RectTransform*>(manager.RenderMenu->Transform()),
+                                                   "Camera and Image");
+    open->SceneObject()->SetName("CameraAndImageButton");
+    open->OnClick().AddListener(VornEngine::Delegate<void()>::FromLambda(
+        [] { UIModalManager::ShowPostEffectsModal(kCameraAndImageSection); }));
+  }
 }
 
 // The sculpt workspace's front end, inactive until the shell enters that workspace: the brush on the main camera

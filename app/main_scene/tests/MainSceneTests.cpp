@@ -474,5 +474,33 @@ TEST_F(MainSceneTest, AStrokeInTheTexturePaintingWorkspaceEndsUpInTheMaterialsTe
   for (const Testing::CapturedLog& log : Logs()) EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
 }
 
+// The render panel's volume reaches its camera: a render with the vignette on runs the final image pass with the
+// record's intensity.
+TEST_F(MainSceneTest, ARenderRunsTheEffectsTheRecordSwitchesOn) {
+  UIRenderSettings* panel = UIRenderSettings::Instance.Get();
+  ASSERT_NE(panel, nullptr);
+  manager->Mode->SetValue(UIModalManager::Rendering);
+  Tick();
+  UIRenderSettings::ppSettings.renderResolutionWidth = 32;
+  UIRenderSettings::ppSettings.renderResolutionHeight = 16;
+  UIRenderSettings::ppSettings.enableVignette = true;
+  UIRenderSettings::ppSettings.vignetteIntensityEnabled = true;
+  UIRenderSettings::ppSettings.vignetteIntensity = 0.6f;
+  panel->LoadPostProcessingValues(true);
+  Recording().ClearRecordings();
+  panel->RenderToFile();
+  const VornEngine::RecordedBlit* finalPass = nullptr;
+  for (const VornEngine::RecordedFrame& frame : Recording().Frames()) {
+    for (const VornEngine::RecordedCameraRender& render : frame.cameras) {
+      if (render.info.camera != panel->RenderCamera.Get()) continue;
+      for (const VornEngine::RecordedBlit& blit : render.blits) {
+        if (blit.material && blit.material->values.shaderName == "Hidden/Tavrin/PostProcess/Final") finalPass = &blit;
+      }
+    }
+  }
+  ASSERT_NE(finalPass, nullptr) << "the render camera ran no image pass";
+  EXPECT_FLOAT_EQ(finalPass->material->values.floats.at("_VignetteIntensity"), 0.6f);
+}
+
 }  // namespace
 }  // namespace Tavrin

@@ -1,15 +1,22 @@
 // "Main" end to end in real pixels, driven by fingers only: a document opened from the Start screen's tile, a cube
 // added, a face extruded with the move handle while the hold button is held, undone, autosaved and reopened after
-// a restart; and a sculpt stroke over the cube.
+// a restart; a sculpt stroke over the cube; and a render with bloom and vignette switched on in the render
+// workspace, written to a file and kept in the reopened document.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/documents/StartScene.h"
 #include "app/documents/StateSaver.h"
+#include "app/documents/UIRenderSettings.h"
 #include "app/documents/UIStartScreen.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/UIModalManager.h"
@@ -23,6 +30,7 @@
 #include "handles/HandrelComponent.h"
 #include "handles/PositionHandle.h"
 #include "mesh/model/PKMesh.h"
+#include "platform/device/AppFolders.h"
 #include "platform/device/Files.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/LogType.h"
@@ -30,10 +38,15 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "testing/EngineTest.h"
 #include "tools/sculpting/Carvix_Model.h"
 
@@ -283,6 +296,175 @@ TEST_F(MainSceneTouchTest, AStrokeInTheSculptWorkspaceIsOneSculptStep) {
   EXPECT_EQ(UndoSteps(), 1);
   EXPECT_TRUE(TakeToast("Sculpt"));
   EXPECT_NE(cube->PlykitMesh()->Mesh().Positions(), before);
+  ExpectNoError();
+}
+
+// ---- The render workspace ----
+
+// The workspace is entered with taps on its drop-down; the panel's buttons, switches, sliders and fields are then
+// worked through each control's own events, as a user's press, drag or typing raises them, so that the test holds
+// wherever the screen's layout puts them.
+class MainSceneRenderTest : public MainSceneTouchTest {
+ protected:
+  void EnterWorkspace(int workspace, const std::string& label) {
+    Tap(manager->Mode->SceneObject());
+    Tick(10, kFrame);
+    Tap(Named(manager->Mode->SceneObject(), "Item " + std::to_string(workspace) + ": " + label));
+    Tick(3, kFrame);
+  }
+  void Press(SceneObject* button) {
+    button->GetComponent<UI::Button>()->OnClick().Invoke();
+    Tick(2, kFrame);
+  }
+  // The render toolbar's "Post Effects" button, then the list's entry of that section.
+  void OpenSection(const std::string& entry) {
+    Press(Named(manager->PostProcessingToolbar.Get(), "PostEffectsButton"));
+    ASSERT_TRUE(manager->PostEffectsList->ActiveInHierarchy());
+    Press(Named(manager->PostEffectsList.Get(), entry));
+    ASSERT_TRUE(manager->PostEffectMenu->ActiveInHierarchy()) << entry;
+  }
+  // The "Render" button's menu, then its button into the camera and image section.
+  void OpenCameraAndImage() {
+    Press(Named(manager->RenderMenu->Transform()->Parent()->SceneObject(), "RenderButton"));
+    ASSERT_TRUE(manager->RenderMenu->ActiveInHierarchy());
+    Press(Named(manager->RenderMenu.Get(), "CameraAndImageButton"));
+    ASSERT_TRUE(manager->PostEffectMenu->ActiveInHierarchy());
+  }
+  // The button under root whose label reads so.
+  static SceneObject* Labelled(SceneObject* root, const std::string& label) {
+    for (UI::Button* button : root->GetComponentsInChildren<UI::Button>(true)) {
+      const UI::Text* text = button->SceneObject()->GetComponentInChildren<UI::Text>(true);
+      if (text && text->GetText() == label) return button->SceneObject();
+    }
+    ADD_FAILURE() << "no button " << label;
+    return root;
+  }
+  // A control of the open section; the test fails if that section does not show it.
+  SceneObject* Control(const std::string& name) {
+    SceneObject* control = Named(manager->PostEffectMenu.Get(), name);
+    EXPECT_TRUE(control->ActiveInHierarchy()) << name;
+    return control;
+  }
+  void SwitchOn(const std::string& name) { Control(name)->GetComponent<UI::Toggle>()->SetIsOn(true); }
+  void Slide(const std::string& name, float value) { Control(name)->GetComponent<UI::Slider>()->SetValue(value); }
+  // Typed into, then the edit ended.
+  void Type(const std::string& name, const std::string& text) {
+    auto* field = Control(name)->GetComponent<UI::InputField>();
+    field->SetText(text);
+    field->OnEndEdit().Invoke(text);
+  }
+  // The camera and image section's "Render" button pressed; the written image read back.
+  VornEngine::Texture2D* RenderThroughTheButton() {
+    OpenCameraAndImage();
+    Press(Labelled(Control("CameraActions"), "Render"));
+    const std::vector<std::uint8_t> read = Device::Files::ReadAllBytes(Device::AppFolders::Export() + "/export.png");
+    std::vector<std::byte> bytes(read.size());
+    std::transform(read.begin(), read.end(), bytes.begin(), [](std::uint8_t b) { return static_cast<std::byte>(b); });
+    VornEngine::Texture2D* image = VornEngine::Texture2D::Create(2, 2, VornEngine::TextureFormat::RGBA32, false);
+    EXPECT_TRUE(image->LoadImage(bytes)) << "export.png is a PNG";
+    return image;
+  }
+};
+
+TEST_F(MainSceneRenderTest, BloomAndVignetteSwitchedOnShowInTheRenderedFileAndComeBackWithTheDocument) {
+  AddCube();
+  ASSERT_EQ(Cubes().size(), 1u);
+  EnterWorkspace(UIModalManager::Rendering, "Rendering");
+  ASSERT_EQ(UIModalManager::GetMode(), UIModalManager::Rendering);
+  ASSERT_TRUE(manager->PostProcessingToolbar->ActiveInHierarchy());
+
+  constexpr int kWidth = 160, kHeight = 90;
+  OpenCameraAndImage();
+  Type("RenderResolutionWidth", std::to_string(kWidth));
+  Type("RenderResolutionHeight", std::to_string(kHeight));
+  // A light strong enough to take the cube's lit faces above the bloom threshold of 1, and the sky below it.
+  OpenSection("Lighting");
+  SwitchOn("EnableLighting");
+  Slide("LightingIntensity", 8);
+  VornEngine::Texture2D* plain = RenderThroughTheButton();
+  ASSERT_EQ(plain->Width(), kWidth);
+  ASSERT_EQ(plain->Height(), kHeight);
+
+  OpenSection("Bloom");
+  SwitchOn("EnableBloom");
+  SwitchOn("BloomIntensityEnabled");
+  Slide("BloomIntensity", 4);
+  // No knee, so that only pixels above the threshold bloom, and a short pyramid, so that the glow stays near the
+  // cube in so small an image.
+  SwitchOn("BloomSoftKneeEnabled");
+  Slide("BloomSoftKnee", 0);
+  SwitchOn("BloomDiffusionEnabled");
+  Slide("BloomDiffusion", 2);
+  VornEngine::Texture2D* bloom = RenderThroughTheButton();
+
+  OpenSection("Vignette");
+  SwitchOn("EnableVignette");
+  SwitchOn("VignetteIntensityEnabled");
+  Slide("VignetteIntensity", 0.8f);
+  VornEngine::Texture2D* vignette = RenderThroughTheButton();
+  EXPECT_TRUE(UIRenderSettings::ppSettings.enableBloom && UIRenderSettings::ppSettings.enableVignette);
+
+  // Bloom: the pixels just outside the cube's white faces brighten, the sky far from it stays as it was.
+  const auto brightness = [](const VornEngine::Texture2D* image, int x, int y) {
+    const VornEngine::Color c = image->GetPixel(x, y);
+    return c.r + c.g + c.b;
+  };
+  const auto onCube = [&](int x, int y) { return brightness(plain, x, y) > 2.9f; };
+  const auto distanceToCube = [&](int x, int y) {
+    int nearest = 1 << 20;
+    for (int v = 0; v < kHeight; ++v) {
+      for (int u = 0; u < kWidth; ++u) {
+        if (onCube(u, v)) nearest = std::min(nearest, std::max(std::abs(u - x), std::abs(v - y)));
+      }
+    }
+    return nearest;
+  };
+  int cube = 0, ring = 0, ringBrighter = 0;
+  float farChange = 0;
+  for (int y = 0; y < kHeight; y += 2) {
+    for (int x = 0; x < kWidth; x += 2) {
+      if (onCube(x, y)) {
+        ++cube;
+        continue;
+      }
+      const int distance = distanceToCube(x, y);
+      const float change = brightness(bloom, x, y) - brightness(plain, x, y);
+      if (distance <= 3) {
+        ++ring;
+        ringBrighter += change > 0.1f;
+      } else if (distance >= 24) {
+        farChange = std::max(farChange, std::abs(change));
+      }
+    }
+  }
+  ASSERT_GT(cube, 10) << "the lit cube shows white in the render";
+  EXPECT_GT(ringBrighter, ring * 3 / 4) << "bloom carries the cube's light past its edges";
+  EXPECT_LT(farChange, 0.1f) << "the sky, below the threshold, does not bloom";
+
+  // Vignette: each corner darker than with bloom alone, the middle as it was.
+  const int corners[][2] = {{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}};
+  for (const auto& corner : corners) {
+    const int x = corner[0], y = corner[1];
+    EXPECT_LT(brightness(vignette, x, y), brightness(bloom, x, y) * 0.7f) << x << "," << y;
+  }
+  EXPECT_NEAR(brightness(vignette, kWidth / 2, kHeight / 2), brightness(bloom, kWidth / 2, kHeight / 2), 0.05f);
+
+  // Saved by the autosave the changes armed; after a restart the render workspace shows the same record.
+  const PostProcessingSettings chosen = UIRenderSettings::ppSettings;
+  const auto saved = [] {
+    return StateSaver::LiveSaveThreads() == 0 && !VornEngine::FindFirst<PlykitCustom>()->triggerAutoSave;
+  };
+  ASSERT_TRUE(TickUntil(saved, 400, 0.25f));
+  Tick(5, kFrame);
+  ExpectNoError();
+  RestartEngine();
+  StartApp();
+  OpenFromTile();
+  EnterWorkspace(UIModalManager::Rendering, "Rendering");
+  EXPECT_TRUE(UIRenderSettings::ppSettings == chosen);
+  EXPECT_TRUE(UIRenderSettings::ppSettings.enableBloom && UIRenderSettings::ppSettings.enableVignette);
+  EXPECT_FLOAT_EQ(UIRenderSettings::ppSettings.bloomIntensity, 4);
+  EXPECT_EQ(UIRenderSettings::ppSettings.renderResolutionWidth, kWidth);
   ExpectNoError();
 }
 
