@@ -346,7 +346,8 @@ void UIPaintSettings::CommitStroke() {
   try {
     Texture2D* painted = nullptr;
     bool first = true;
-    for (LastFrame& frame : std::vector<LastFrame>(lastFrames)) {
+    const std::vector<LastFrame> frames = lastFrames;
+    for (const LastFrame& frame : frames) {
       PaintableTexture* paintable = frame.component.Get();
       Material* material = paintable ? paintable->Material() : nullptr;
       if (!material) continue;
@@ -364,9 +365,9 @@ void UIPaintSettings::CommitStroke() {
               [self] {
                 if (UIPaintSettings* panel = self.Get()) panel->MakePaintable();
               });
+          // The tool now holds the "before" picture.
+          if (frame.snapshot == m_ownSnapshot) m_ownSnapshot = nullptr;
         }
-        // The tool now holds the "before" picture.
-        if (frame.snapshot == m_ownSnapshot) m_ownSnapshot = nullptr;
         material->SetMainTexture(painted);
         if (Painting::PaintCanvas* canvas = paintable->Canvas()) m_changesAtCommit = canvas->ChangeCount();
       }
