@@ -245,8 +245,8 @@ void GlDevice::SetViewport(const Rect& pixels) {
 
 bool GlDevice::Rebind() {
   if (!m_colour || !m_depth) return false;
-  bool withAmbient = m_ambient && m_colour == m_picture && m_depth == m_picture;
-  if (!m_targets.Bind(*m_colour, *m_depth, withAmbient ? m_ambient.Get() : nullptr)) return false;
+  m_ambientBound = m_ambient && m_colour == m_picture && m_depth == m_picture;
+  if (!m_targets.Bind(*m_colour, *m_depth, m_ambientBound ? m_ambient.Get() : nullptr)) return false;
   glViewport(RoundPixel(m_viewport.x), RoundPixel(m_viewport.y), RoundPixel(m_viewport.width),
              RoundPixel(m_viewport.height));
   return true;
@@ -266,6 +266,11 @@ void GlDevice::Clear(bool clearDepth, bool clearColour, const Color& colour) {
   glDepthMask(GL_TRUE);
   glClearDepth(1.0);
   glClear((clearColour ? GL_COLOR_BUFFER_BIT : 0u) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0u));
+  if (clearColour && m_ambientBound) {
+    // The ambient target holds light, not the background: what nothing lit covers has none.
+    const GLfloat none[] = {0, 0, 0, 0};
+    glClearBufferfv(GL_COLOR, 1, none);
+  }
   glDisable(GL_SCISSOR_TEST);
   m_targets.MarkDrawn(*m_colour);
   if (m_depth != m_colour) m_targets.MarkDrawn(*m_depth);

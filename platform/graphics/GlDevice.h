@@ -109,6 +109,7 @@ class GlDevice final : public IGraphicsDevice {
   Rect m_viewport;
   Ref<RenderTexture> m_picture;  // post-processing's picture, whose lit draws also write their ambient term
   Ref<RenderTexture> m_ambient;  // into this target
+  bool m_ambientBound = false;   // the bound framebuffer writes output 1 into m_ambient
 };
 
 }  // namespace VornEngine
