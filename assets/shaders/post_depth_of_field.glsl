@@ -33,6 +33,12 @@ void main() {
 }
 #elif defined(_DEPTH_OF_FIELD_GATHER)
 const int kTaps = 16;
+// A spiral over the unit disc (golden-angle steps, even area).
+const vec2 kDisc[kTaps] = vec2[](
+    vec2(0.1768, 0.0000), vec2(-0.2258, 0.2068), vec2(0.0346, -0.3938), vec2(0.2846, 0.3712), vec2(-0.5222, -0.0924),
+    vec2(0.4947, -0.3147), vec2(-0.1655, 0.6155), vec2(-0.3156, -0.6076), vec2(0.6846, 0.2500), vec2(-0.7123, 0.2940),
+    vec2(0.3434, -0.7337), vec2(0.2537, 0.8089), vec2(-0.7647, -0.4432), vec2(0.8971, -0.1972), vec2(-0.5475, 0.7788),
+    vec2(-0.1265, -0.9761));
 
 void main() {
   vec4 centre = texture(_BlurTex, v_UV);
@@ -41,8 +47,7 @@ void main() {
   vec3 sum = centre.rgb;
   float weight = 1.0;
   for (int i = 0; i < kTaps; ++i) {
-    float angle = float(i) * 2.3999632;
-    vec2 offset = vec2(cos(angle), sin(angle)) * sqrt((float(i) + 0.5) / float(kTaps)) * centre.a;
+    vec2 offset = kDisc[i] * centre.a;
     vec4 tap = texture(_BlurTex, v_UV + offset * texel);
     float reach = clamp(tap.a - length(offset) + 1.0, 0.0, 1.0);
     sum += tap.rgb * reach;

@@ -27,6 +27,10 @@ vec3 ViewNormal(vec2 uv, vec3 p) {
 }
 
 const int kSamples = 8;
+// A spiral over the unit disc (golden-angle steps, even area), worked out here rather than per pixel.
+const vec2 kSpiral[kSamples] = vec2[](vec2(0.2500, 0.0000), vec2(-0.3193, 0.2925), vec2(0.0489, -0.5569),
+                                      vec2(0.4024, 0.5249), vec2(-0.7385, -0.1306), vec2(0.6996, -0.4450),
+                                      vec2(-0.2340, 0.8705), vec2(-0.4463, -0.8593));
 
 float Estimate(vec2 uv) {
   if (SceneDepth(uv) >= 1.0) return 0.0;
@@ -36,10 +40,10 @@ float Estimate(vec2 uv) {
   vec2 reach = radius * _ProjectionScale.xy * 0.5 / (_ProjectionScale.z > 0.5 ? 1.0 : max(-p.z, 1e-4));
   // A per-pixel turn of the sample spiral trades banding for fine noise, which the composite smooths.
   float turn = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+  mat2 rotation = mat2(cos(turn), sin(turn), -sin(turn), cos(turn));
   float covered = 0.0;
   for (int i = 0; i < kSamples; ++i) {
-    float angle = turn + float(i) * 2.3999632;
-    vec2 offset = vec2(cos(angle), sin(angle)) * sqrt((float(i) + 0.5) / float(kSamples)) * reach;
+    vec2 offset = rotation * kSpiral[i] * reach;
     vec3 v = ViewPoint(uv + offset) - p;
     float distance = length(v);
     if (distance < 1e-5) continue;
