@@ -30,6 +30,11 @@ void WireWriter::Grow(std::size_t count) {
   m_output.reserve(std::max({m_output.capacity() * GROWTH, m_output.size() + count, MIN_CAPACITY}));
 }
 
+void WireWriter::AppendLongVarint(std::uint64_t value) {
+  std::uint8_t buffer[MAX_VARINT_SIZE];
+  AppendEncoded(buffer, CodedOutputStream::WriteVarint64ToArray(value, buffer));
+}
+
 void WireWriter::RefuseHeader(int number, WireType type) const {
   if (m_pending != NO_HEADER) {
     throw VornEngine::InvalidOperationException(

@@ -142,29 +142,37 @@ class WireWriter {
     }
   }
   void Grow(std::size_t count);
-  // Each value is encoded on the stack and appended with room already made, byte by byte: resizing the vector up
-  // and down again would clear bytes that are then overwritten, and a range insert calls memmove for each.
-  void AppendSmall(const std::uint8_t* begin, const std::uint8_t* end) {
-    for (const std::uint8_t* p = begin; p != end; ++p) m_output.push_back(*p);
+  // The vector holds exactly the bytes written after every call, and room is made first. Encodings of one or two
+  // bytes (most headers and lengths) go out as push_backs, which are inline; longer ones are encoded on the stack
+  // and appended with one range insert. Byte-by-byte push_backs cost more there: each byte's store may alias the
+  // vector's end, so the next push_back waits for that end to be stored and loaded again.
+  void AppendEncoded(const std::uint8_t* begin, const std::uint8_t* end) {
+    m_output.insert(m_output.end(), begin, end);
   }
   void AppendVarint(std::uint64_t value) {
     EnsureRoom(MAX_VARINT_SIZE);
-    if (value < 0x80) {  // most headers and lengths
-      m_output.push_back(static_cast<std::uint8_t>(value));
+    std::vector<std::uint8_t>& output = m_output;  // read once: a byte stored may alias this writer's members too
+    if (value < 0x80) {
+      output.push_back(static_cast<std::uint8_t>(value));
       return;
     }
-    std::uint8_t buffer[MAX_VARINT_SIZE];
-    AppendSmall(buffer, google::protobuf::io::CodedOutputStream::WriteVarint64ToArray(value, buffer));
+    if (value < 0x4000) {  // headers of fields 16 to 2047
+      output.push_back(static_cast<std::uint8_t>(value | 0x80));
+      output.push_back(static_cast<std::uint8_t>(value >> 7));
+      return;
+    }
+    AppendLongVarint(value);
   }
+  void AppendLongVarint(std::uint64_t value);  // out of line, so the short forms above inline where they are used
   void AppendFixed32(std::uint32_t value) {
     EnsureRoom(4);
     std::uint8_t buffer[4];
-    AppendSmall(buffer, google::protobuf::io::CodedOutputStream::WriteLittleEndian32ToArray(value, buffer));
+    AppendEncoded(buffer, google::protobuf::io::CodedOutputStream::WriteLittleEndian32ToArray(value, buffer));
   }
   void AppendFixed64(std::uint64_t value) {
     EnsureRoom(8);
     std::uint8_t buffer[8];
-    AppendSmall(buffer, google::protobuf::io::CodedOutputStream::WriteLittleEndian64ToArray(value, buffer));
+    AppendEncoded(buffer, google::protobuf::io::CodedOutputStream::WriteLittleEndian64ToArray(value, buffer));
   }
   void AppendTag(int number, WireType type) {
     using google::protobuf::internal::WireFormatLite;

@@ -48,6 +48,11 @@ TEST(WireWriterTest, WritesEachKindInItsEncoding) {
       {"uint64 max", field(1, V, [](WireWriter& w) { w.WriteUInt64(~std::uint64_t{0}); }),
        "08 FF FF FF FF FF FF FF FF FF 01"},
       {"bool", field(1, V, [](WireWriter& w) { w.WriteBool(true); }), "08 01"},
+      {"largest two-byte varint", field(1, V, [](WireWriter& w) { w.WriteUInt32(0x3FFF); }), "08 FF 7F"},
+      {"smallest three-byte varint", field(1, V, [](WireWriter& w) { w.WriteUInt32(0x4000); }), "08 80 80 01"},
+      {"two-byte header", field(256, WireType::Fixed32, [](WireWriter& w) { w.WriteFloat(1.0f); }),
+       "85 10 00 00 80 3F"},
+      {"three-byte header", field(2048, V, [](WireWriter& w) { w.WriteInt32(0); }), "80 80 01 00"},
       {"float 1", field(1, WireType::Fixed32, [](WireWriter& w) { w.WriteFloat(1.0f); }), "0D 00 00 80 3F"},
       {"double -2", field(1, WireType::Fixed64, [](WireWriter& w) { w.WriteDouble(-2.0); }),
        "09 00 00 00 00 00 00 00 C0"},
@@ -86,6 +91,38 @@ TEST(WireWriterTest, WritesEachKindInItsEncoding) {
     row.write(writer);
     EXPECT_EQ(WireHex::Text(out), row.hex) << row.name;
     EXPECT_TRUE(FramesCleanly(out)) << row.name;
+  }
+}
+
+// Callers may look at their vector between any two calls: it never holds more or fewer bytes than were written,
+// and what it held before the writer came stays in front.
+TEST(WireWriterTest, TheOutputHoldsExactlyTheBytesWrittenAfterEachCall) {
+  std::vector<std::uint8_t> out = {0xAA};
+  WireWriter writer(out);
+  Formats::WireWriter::SubItemToken token{};
+  struct Step {
+    std::function<void()> write;
+    const char* hex;
+  };
+  const std::vector<Step> steps = {
+      {[&] { writer.WriteFieldHeader(1, WireType::Varint); }, "AA 08"},
+      {[&] { writer.WriteUInt64(300); }, "AA 08 AC 02"},
+      {[&] { writer.WriteFieldHeader(300, WireType::Fixed32); }, "AA 08 AC 02 E5 12"},
+      {[&] { writer.WriteFloat(1.0f); }, "AA 08 AC 02 E5 12 00 00 80 3F"},
+      {[&] { writer.WriteFieldHeader(2, WireType::LengthDelimited); }, "AA 08 AC 02 E5 12 00 00 80 3F 12"},
+      {[&] { token = writer.StartSubItem(nullptr); }, "AA 08 AC 02 E5 12 00 00 80 3F 12 00"},
+      {[&] { writer.WriteFieldHeader(3, WireType::Fixed64); }, "AA 08 AC 02 E5 12 00 00 80 3F 12 00 19"},
+      {[&] { writer.WriteDouble(-2.0); }, "AA 08 AC 02 E5 12 00 00 80 3F 12 00 19 00 00 00 00 00 00 00 C0"},
+      {[&] { writer.EndSubItem(token); }, "AA 08 AC 02 E5 12 00 00 80 3F 12 09 19 00 00 00 00 00 00 00 C0"},
+      {[&] { writer.WriteFieldHeader(4, WireType::Varint); },
+       "AA 08 AC 02 E5 12 00 00 80 3F 12 09 19 00 00 00 00 00 00 00 C0 20"},
+      {[&] { writer.WriteInt32(-1); },
+       "AA 08 AC 02 E5 12 00 00 80 3F 12 09 19 00 00 00 00 00 00 00 C0 20 FF FF FF FF FF FF FF FF FF 01"},
+  };
+  for (const Step& step : steps) {
+    step.write();
+    ASSERT_EQ(WireHex::Text(out), step.hex);
+    ASSERT_EQ(writer.Position(), out.size());
   }
 }
 
