@@ -33,7 +33,6 @@ class FlatMap {
   }
   bool Contains(const Key& key) const { return Find(key) != nullptr; }
   std::size_t Size() const { return m_count; }
-  bool Empty() const { return m_count == 0; }
 
   // Calls visit(key, value) for every entry, in no particular order.
   template <class Visit>
@@ -55,11 +54,6 @@ class FlatMap {
     m_slots[i] = {key, std::move(value), true};
     ++m_count;
     return {&m_slots[i].value, true};
-  }
-  // Adds the entry or replaces the value held for the key.
-  void InsertOrAssign(const Key& key, Value value) {
-    auto [held, added] = TryEmplace(key, value);
-    if (!added) *held = std::move(value);
   }
   // False when the key was absent.
   bool Erase(const Key& key) {

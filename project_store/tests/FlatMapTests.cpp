@@ -16,7 +16,7 @@ struct CrowdedHash {
   std::size_t operator()(int key) const { return static_cast<std::size_t>(key % 8); }
 };
 
-// Random inserts, replacements and erases (many of absent keys) against an ordered map, through several growths
+// Random inserts, changes in place and erases (many of absent keys) against an ordered map, through several growths
 // and back down to empty; after every step each key in range is looked up.
 TEST(FlatMapTests, CrowdedKeysMatchAnOrderedMapThroughInsertsAndErases) {
   FlatMap<int, int, CrowdedHash> map;
@@ -29,15 +29,11 @@ TEST(FlatMapTests, CrowdedKeysMatchAnOrderedMapThroughInsertsAndErases) {
     // Mostly inserts early on, mostly erases at the end, so the map both grows and empties.
     const bool insert = static_cast<int>(random() % 6000) >= step;
     if (insert) {
-      if (step % 3 == 0) {
-        map.InsertOrAssign(k, step);
-        expected[k] = step;
-      } else {
-        const auto [value, added] = map.TryEmplace(k, step);
-        const auto [it, expectedAdded] = expected.try_emplace(k, step);
-        ASSERT_EQ(added, expectedAdded);
-        ASSERT_EQ(*value, it->second);
-      }
+      const auto [value, added] = map.TryEmplace(k, step);
+      const auto [it, expectedAdded] = expected.try_emplace(k, step);
+      ASSERT_EQ(added, expectedAdded);
+      ASSERT_EQ(*value, it->second);
+      if (step % 3 == 0) *value = it->second = -step;  // the value is the map's own, changed in place
     } else {
       ASSERT_EQ(map.Erase(k), expected.erase(k) == 1) << "step " << step;
     }
@@ -68,7 +64,7 @@ TEST(FlatMapTests, EraseAndClearReleaseValues) {
   EXPECT_EQ(value.use_count(), 2);
   map.Clear();
   EXPECT_EQ(value.use_count(), 1);
-  EXPECT_TRUE(map.Empty());
+  EXPECT_EQ(map.Size(), 0u);
   EXPECT_EQ(map.Find(2), nullptr);
   map.TryEmplace(3, value);
   EXPECT_TRUE(map.Contains(3));
