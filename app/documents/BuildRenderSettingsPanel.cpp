@@ -41,20 +41,12 @@ constexpr const char* kSections[] = {
     "Lighting",       "Sky",   "Ambient Occlusion", "Bloom",    "Chromatic Aberration", "Color Grading",
     "Depth of Field", "Grain", "Lens Distortion",   "Vignette", "Camera and Image"};
 
-// A column's rows keep their height, a touch target each, across its width; the column is as long as they are.
-void MakeColumn(RectTransform& rect) {
-  auto* rows = rect.SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
-  rows->SetChildControlHeight(false);
-  rows->SetChildForceExpandHeight(false);
-  rows->SetSpacing(4);
-  rect.SceneObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
-      UI::ContentSizeFitter::FitMode::PreferredSize);
-}
-
+// A column lays its parts out at their preferred heights, each row as high as its controls, so that one pass over
+// the list gives the open section its height (a fitter of its own would lag a pass behind the list's).
 RectTransform* Group(RectTransform& parent, const std::string& name, bool column) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
   rect->SetParent(&parent, false);
-  if (column) MakeColumn(*rect);
+  if (column) rect->SceneObject()->AddComponent<UI::VerticalLayoutGroup>()->SetSpacing(4);
   return rect;
 }
 
