@@ -100,8 +100,11 @@ VornEngine::Component* Make(RectTransform& section, const RenderSettingsControl&
   using K = RenderSettingsControl::Kind;
   RectTransform* row = Row(section, control.name);
   switch (control.kind) {
-    case K::Switch:
-      return Named(UIFactory::CreateToggle(row, ""), control.name);
+    case K::Switch: {
+      UI::Toggle* toggle = Named(UIFactory::CreateToggle(row, ""), control.name);
+      ScreenLayout::SizeToggle(*toggle, ScreenLayout::kMenuWidth / 2);
+      return toggle;
+    }
     case K::Slider: {
       UI::Slider* slider = Named(UIFactory::CreateSlider(row), control.name);
       slider->SetMinValue(control.min);
@@ -114,8 +117,11 @@ VornEngine::Component* Make(RectTransform& section, const RenderSettingsControl&
       dropDown->AddOptions(std::vector<std::string>(control.entries.begin(), control.entries.end()));
       return dropDown;
     }
-    case K::Colour:
-      return Named(UIFactory::CreateColorPicker(row), control.name);
+    case K::Colour: {
+      UI::ColorPicker* picker = Named(UIFactory::CreateColorPicker(row), control.name);
+      ScreenLayout::SizeColorPicker(*picker, ScreenLayout::kMenuWidth / 2);
+      return picker;
+    }
   }
   return nullptr;
 }

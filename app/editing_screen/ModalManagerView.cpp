@@ -45,9 +45,6 @@ namespace {
 const char* const kPostEffects[] = {"Lighting",   "Skybox", "Ambient Occlusion", "Bloom",           "Chromatic Aberration",
                                     "Color Grading", "Depth of Field", "Grain", "Lens Distortion", "Vignette"};
 
-// The sculpt strip's height: the brush-state row and three rows of brush controls.
-constexpr float kSculptParamsHeight = 420;
-
 RectTransform* Rect(const UI::Graphic& graphic) { return static_cast<RectTransform*>(graphic.Transform()); }
 RectTransform* Rect(const SceneObject& object) { return static_cast<RectTransform*>(object.Transform()); }
 
@@ -136,23 +133,12 @@ constexpr float kMenuItemWidth = L::kMenuWidth - 20;
 UI::Toggle* Toggle(RectTransform& parent, const std::string& name, const std::string& label) {
   UI::Toggle* toggle = UIFactory::CreateToggle(&parent, label);
   toggle->SceneObject()->SetName(name);
-  // The box and its mark grow with the row, so the whole row takes the tap.
-  if (VornEngine::Transform* box = toggle->Transform()->Find("Background")) {
-    L::Place(*static_cast<RectTransform*>(box), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {48, 48});
-    if (VornEngine::Transform* mark = box->Find("Checkmark")) static_cast<RectTransform*>(mark)->SetSizeDelta({40, 40});
-  }
-  if (VornEngine::Transform* label = toggle->Transform()->Find("Label")) {
-    static_cast<RectTransform*>(label)->SetOffsetMin({70, 0});
-  }
-  return Sized(toggle, kMenuItemWidth);
+  L::SizeToggle(*toggle, kMenuItemWidth);
+  return toggle;
 }
 
 UI::Text* Label(RectTransform& parent, const std::string& name, const std::string& text, float width = kMenuItemWidth) {
-  UI::Text* label = UIFactory::CreateText(&parent, text);
-  label->SceneObject()->SetName(name);
-  label->SetFontSize(static_cast<int>(L::kLabelSize));
-  Rect(*label)->SetSizeDelta({width, 40});
-  return label;
+  return L::Label(parent, name, text, {width, 40});
 }
 
 // A square bar button of the top bar, a side column or the bottom toolbar.
@@ -434,21 +420,22 @@ void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m, OrientationL
   m.PaintToolbar = alongLowerEdge("PaintToolbar");
 }
 
-// The parameter panel of the sculpt or paint toolbar: across the width, its lower edge set by the device layout.
-RectTransform* ParamsPanel(SceneObject& toolbar, const char* name, float height) {
+// The parameter strip of the sculpt or paint toolbar: one row across the width from beside the hold button, its lower
+// edge set by the device layout.
+RectTransform* ParamsPanel(SceneObject& toolbar, const char* name) {
   SceneObject* panel = Panel(*Rect(toolbar), name, {0, 0}, true);
   L::Place(*Rect(*panel), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 0});
-  Rect(*panel)->SetOffsetMin({L::kMargin, 15});
-  Rect(*panel)->SetOffsetMax({-L::kMargin, 15 + height});
+  Rect(*panel)->SetOffsetMin({L::kParamsLeft, 15});
+  Rect(*panel)->SetOffsetMax({-L::kMargin, 15 + L::kParamsHeight});
   return Rect(*panel);
 }
 
-// The sculpt brush-state row along the top of the sculpt parameter panel; its buttons come with the brush they set
-// (SculptToolbarView), as do the brush controls below it.
-void BuildBrushStates(RectTransform& params, UIModalManager& m) {
-  RectTransform* states = Group(params, "BrushStatesSculptingObjects");
-  L::Place(*states, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120});
-  Packed<UI::HorizontalLayoutGroup>(*states->SceneObject(), UI::TextAnchor::MiddleCenter);
+// The sculpt brush-state buttons open the sculpt strip's scrolling row; they come with the brush they set
+// (SculptToolbarView), as do the brush controls after them.
+void BuildBrushStates(RectTransform& row, UIModalManager& m) {
+  RectTransform* states = Group(row, "BrushStatesSculptingObjects");
+  states->SetSizeDelta({0, L::kMinTouchTarget});
+  Packed<UI::HorizontalLayoutGroup>(*states->SceneObject(), UI::TextAnchor::MiddleLeft);
   m.BrushStatesSculptingObjects = states->SceneObject();
 }
 
@@ -544,9 +531,9 @@ void BuildDeviceLayout(UI::Canvas& canvas, SceneObject& host, UIModalManager& m)
   layout->PlykitTools = Rect(*m.PlykitView);
   layout->Stats = m.StatsControl;
   layout->MiniMenu = Rect(*m.MiniMenu);
-  layout->SculptParams = ParamsPanel(*m.SculptToolbar, "SculptParams", kSculptParamsHeight);
-  BuildBrushStates(*layout->SculptParams, m);
-  layout->PaintParams = ParamsPanel(*m.PaintToolbar, "PaintParams", L::kParamsHeight);
+  layout->SculptParams = ParamsPanel(*m.SculptToolbar, "SculptParams");
+  BuildBrushStates(L::ScrollingRow(*layout->SculptParams), m);
+  layout->PaintParams = ParamsPanel(*m.PaintToolbar, "PaintParams");
 }
 
 }  // namespace

@@ -1,9 +1,31 @@
 #include "app/editing_screen/ScreenLayout.h"
 
+#include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/ColorPicker.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIFactory.h"
 
 namespace Tavrin {
+
+namespace {
+
+namespace UI = VornEngine::UI;
+
+UI::RectTransform* Child(const VornEngine::Component& component, const char* name) {
+  return static_cast<UI::RectTransform*>(component.Transform()->Find(name));
+}
+
+// The scroll bar's height under a strip's row; the row's controls stand above it.
+constexpr float kStripBar = 12;
+
+}  // namespace
 
 void ScreenLayout::Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin,
                          VornEngine::Vector2 anchorMax, VornEngine::Vector2 pivot, VornEngine::Vector2 position,
@@ -25,6 +47,90 @@ void ScreenLayout::SizeControl(VornEngine::Component& control, float width, floa
 void ScreenLayout::Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,
                        VornEngine::Vector2 size) {
   Place(rect, at, at, at, position, size);
+}
+
+void ScreenLayout::SizeToggle(VornEngine::UI::Toggle& toggle, float width) {
+  if (UI::RectTransform* box = Child(toggle, "Background")) {
+    Place(*box, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {48, 48});
+    if (auto* mark = static_cast<UI::RectTransform*>(box->Find("Checkmark"))) mark->SetSizeDelta({40, 40});
+  }
+  if (UI::RectTransform* label = Child(toggle, "Label")) label->SetOffsetMin({70, 0});
+  SizeControl(toggle, width, kMinTouchTarget);
+}
+
+void ScreenLayout::SizeColorPicker(VornEngine::UI::ColorPicker& picker, float width) {
+  constexpr float kSquare = 160;
+  constexpr float kStep = kMinTouchTarget + 4;
+  if (UI::RectTransform* square = Child(picker, "Saturation Value")) {
+    Place(*square, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kSquare});
+  }
+  const char* const strips[] = {"Hue", "Alpha"};
+  for (int i = 0; i < 2; ++i) {
+    if (UI::RectTransform* strip = Child(picker, strips[i])) {
+      Place(*strip, {0, 1}, {1, 1}, {0.5f, 1}, {0, -(kSquare + 4 + i * kStep)}, {0, kMinTouchTarget});
+    }
+  }
+  if (UI::RectTransform* swatch = Child(picker, "Swatch")) {
+    Place(*swatch, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {kMinTouchTarget, kMinTouchTarget});
+  }
+  if (UI::RectTransform* hex = Child(picker, "Hex")) {
+    Place(*hex, {0, 0}, {1, 0}, {0, 0}, {kStep, 0}, {-kStep, kMinTouchTarget});
+  }
+  SizeControl(picker, width, kSquare + 3 * kStep);
+}
+
+VornEngine::UI::Text* ScreenLayout::Label(VornEngine::UI::RectTransform& parent, const std::string& name,
+                                          const std::string& text, VornEngine::Vector2 size) {
+  UI::Text* label = UI::UIFactory::CreateText(&parent, text);
+  label->SceneObject()->SetName(name);
+  label->SetFontSize(static_cast<int>(kLabelSize));
+  static_cast<UI::RectTransform*>(label->Transform())->SetSizeDelta(size);
+  return label;
+}
+
+VornEngine::UI::RectTransform& ScreenLayout::ScrollingRow(VornEngine::UI::RectTransform& strip) {
+  UI::ScrollRect* scroll = UI::UIFactory::CreateScrollView(&strip);
+  scroll->SceneObject()->SetName("Scroll");
+  Place(*static_cast<UI::RectTransform*>(scroll->Transform()), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  // The strip shows its own background; the view stays a clear surface, so a drag between controls still scrolls.
+  scroll->SceneObject()->GetComponent<UI::Image>()->SetColor(VornEngine::Color::clear);
+  scroll->SetVertical(false);
+  if (UI::Scrollbar* vertical = scroll->VerticalScrollbar()) {
+    scroll->SetVerticalScrollbar(nullptr);
+    VornEngine::Object::DestroyImmediate(vertical->SceneObject());
+  }
+  if (UI::Scrollbar* horizontal = scroll->HorizontalScrollbar()) {
+    Place(*static_cast<UI::RectTransform*>(horizontal->Transform()), {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, kStripBar});
+  }
+  UI::RectTransform& row = *scroll->Content();
+  row.SceneObject()->SetName("Row");
+  Place(row, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+  auto* layout = row.SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  layout->SetChildAlignment(UI::TextAnchor::MiddleLeft);
+  layout->SetSpacing(10);
+  const int gap = static_cast<int>(kParamsHeight - kStripBar - kMinTouchTarget);
+  layout->SetPadding({10, 10, gap, static_cast<int>(kStripBar)});
+  row.SceneObject()->AddComponent<UI::ContentSizeFitter>()->SetHorizontalFit(
+      UI::ContentSizeFitter::FitMode::PreferredSize);
+  return row;
+}
+
+void ScreenLayout::FitToParts(VornEngine::UI::RectTransform& group) {
+  const auto* layout = group.SceneObject()->GetComponent<UI::HorizontalLayoutGroup>();
+  float width = layout ? static_cast<float>(layout->Padding().Left() + layout->Padding().Right()) : 0;
+  int parts = 0;
+  for (int i = 0; i < group.ChildCount(); ++i) {
+    VornEngine::Transform* part = group.GetChild(i);
+    if (!part->SceneObject()->ActiveSelf()) continue;
+    width += static_cast<UI::RectTransform*>(part)->SizeDelta().x;
+    ++parts;
+  }
+  if (layout && parts > 1) width += layout->Spacing() * static_cast<float>(parts - 1);
+  group.SetSizeDelta({width, kMinTouchTarget});
 }
 
 }  // namespace Tavrin

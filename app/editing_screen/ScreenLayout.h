@@ -3,9 +3,17 @@
 // resolution leaves more room around the same controls. Where a place changes with the orientation, the device layout
 // (`UIDeviceResize`) or the orientation layout (`OrientationLayout`) moves it.
 
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector2.h"
 #include "platform/ui/RectTransform.h"
+
+namespace VornEngine::UI {
+class ColorPicker;
+class Text;
+class Toggle;
+}  // namespace VornEngine::UI
 
 namespace Tavrin {
 
@@ -40,7 +48,10 @@ struct ScreenLayout {
   static constexpr float kCell = 150;
   static constexpr float kDialogWidthLandscape = 900;
   static constexpr float kDialogWidthPortrait = 1000;
+  // The sculpt and paint strips along the lower edge: one row of controls that scrolls sideways, starting clear of
+  // the hold button, which those workspaces move beside them (its left edge at 255).
   static constexpr float kParamsHeight = kButton;
+  static constexpr float kParamsLeft = 255 + kButton + kMargin;
   static constexpr float kMiniMenuWidth = 420;
   static constexpr VornEngine::Vector2 kToastSize{900, 90};
   static constexpr VornEngine::Vector2 kRenderPreviewPhone{200, 280};
@@ -54,6 +65,22 @@ struct ScreenLayout {
   // Pinned to one point of its parent (0..1 each way), the pivot there too.
   static void Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,
                   VornEngine::Vector2 size);
+
+  // ---- Controls sized for a finger ----
+  // A toggle a touch target high whose box grows with it, so the whole row takes the tap.
+  static void SizeToggle(VornEngine::UI::Toggle& toggle, float width);
+  // A colour picker of the given width: its square over the hue and alpha strips and the hex field, each strip and
+  // the field a touch target high.
+  static void SizeColorPicker(VornEngine::UI::ColorPicker& picker, float width);
+  // A readable label of the given size.
+  static VornEngine::UI::Text* Label(VornEngine::UI::RectTransform& parent, const std::string& name,
+                                     const std::string& text, VornEngine::Vector2 size);
+  // Fills a strip with a row whose controls keep their sizes side by side and scroll sideways when they are wider
+  // than the strip; returns the row the controls go into.
+  static VornEngine::UI::RectTransform& ScrollingRow(VornEngine::UI::RectTransform& strip);
+  // A group of parts laid side by side at their own sizes (a horizontal layout group that controls no size, as in a
+  // strip's row) made as wide as its active parts and their spacing, and a touch target high.
+  static void FitToParts(VornEngine::UI::RectTransform& group);
 };
 
 }  // namespace Tavrin

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ViewButton.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Dropdown.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -23,6 +23,7 @@ namespace {
 using Carvix::BrushState;
 using Carvix::Carvix_Realtime;
 namespace UI = VornEngine::UI;
+using L = ScreenLayout;
 using UI::RectTransform;
 using UI::UIFactory;
 
@@ -41,25 +42,21 @@ const std::vector<std::string> kSmoothing = {"Laplacian", "HC Filter"};
 const std::vector<std::string> kNoise = {"XYZ", "XZ", "XY", "YZ", "Z", "Y", "X", "Centrical", "Vertex Normal"};
 const std::vector<std::string> kFalloff = {"Exponential", "Linear"};
 
-constexpr int kLabelSize = 30;
-// The state row's height at the top of the panel, and the grid cell of each label and control below it.
-constexpr float kRowHeight = 120;
-constexpr float kCellWidth = 300;
-constexpr float kCellHeight = 96;
+// Widths in the strip's row: a label before its control, the control, and a state button.
+constexpr float kLabelWidth = 150;
+constexpr float kControlWidth = 260;
+constexpr float kStateWidth = L::kButton;
 
-RectTransform* RectOf(const VornEngine::Component& component) {
-  return static_cast<RectTransform*>(component.Transform());
-}
-
+// Named, and sized for a finger.
 template <class T>
 T* Named(T* control, const std::string& name) {
   control->SceneObject()->SetName(name);
+  L::SizeControl(*control, kControlWidth, L::kMinTouchTarget);
   return control;
 }
 
 void Label(RectTransform& parent, const std::string& name, const char* text) {
-  UI::Text* label = Named(UIFactory::CreateText(&parent, text), name + "Label");
-  label->SetFontSize(kLabelSize);
+  L::Label(parent, name + "Label", text, {kLabelWidth, L::kMinTouchTarget})->SetAlignment(UI::TextAnchor::MiddleRight);
 }
 
 void Slider(RectTransform& parent, const char* name, const char* text, float min, float max, float value,
@@ -83,66 +80,56 @@ void DropDown(RectTransform& parent, const char* name, const char* text, const s
 }
 
 void BuildStateRow(UIModalManager& manager, Carvix_Realtime& brush) {
-  if (!manager.BrushStatesSculptingObjects) return;
   RectTransform& row = *static_cast<RectTransform*>(manager.BrushStatesSculptingObjects->Transform());
   const BrushState current = brush.sid->addParams->brushState;
   int selected = -1;
   for (int i = 0; i < static_cast<int>(std::size(kStates)); ++i) {
     const int value = static_cast<int>(kStates[i].state);
     if (kStates[i].state == current) selected = i;
-    ViewButton(row, kStates[i].label, kStates[i].label,
-               VornEngine::Delegate<void()>::FromLambda(
-                   [managerRef = VornEngine::Ref<UIModalManager>(&manager),
-                    brushRef = VornEngine::Ref<Carvix_Realtime>(&brush), i, value] {
-                     if (managerRef) managerRef->EditButtonSelected(i);
-                     if (brushRef) brushRef->CXR_ChangeBrushState(value);
-                   }));
+    UI::Button* button = ViewButton(row, kStates[i].label, kStates[i].label,
+                                    VornEngine::Delegate<void()>::FromLambda(
+                                        [managerRef = VornEngine::Ref<UIModalManager>(&manager),
+                                         brushRef = VornEngine::Ref<Carvix_Realtime>(&brush), i, value] {
+                                          if (managerRef) managerRef->EditButtonSelected(i);
+                                          if (brushRef) brushRef->CXR_ChangeBrushState(value);
+                                        }));
+    L::SizeControl(*button, kStateWidth, L::kMinTouchTarget);
   }
+  L::FitToParts(row);
   manager.EditButtonSelected(selected);
 }
 
-// The brush controls fill the panel below the state row, each label and control a cell of one grid.
-RectTransform& ControlsGrid(RectTransform& panel) {
-  auto* rect = VornEngine::SceneObject::Create("Controls")->AddComponent<RectTransform>();
-  rect->SetParent(&panel, false);
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetOffsetMin({0, 0});
-  rect->SetOffsetMax({0, -kRowHeight});
-  rect->SceneObject()->AddComponent<UI::GridLayoutGroup>()->SetCellSize({kCellWidth, kCellHeight});
-  return *rect;
-}
-
-void BuildParams(RectTransform& panel, Carvix_Realtime& brush) {
-  RectTransform& grid = ControlsGrid(panel);
+// The brush controls follow the state row in the strip's row, each after its label.
+void BuildParams(RectTransform& row, Carvix_Realtime& brush) {
   const Carvix::SculptingInputData& record = *brush.sid;
   const Carvix::AdditionalParams& params = *record.addParams;
-  Slider(grid, "Radius", "Radius", 0.01f, 1.0f, record.radius, brush, &Carvix_Realtime::CXR_ChangeRadius);
-  Slider(grid, "Power", "Power", 0.01f, 1.0f, record.intensity, brush, &Carvix_Realtime::CXR_ChangeIntensity);
-  Slider(grid, "Pressure", "Pressure", 0.05f, 1.0f, record.pressure, brush, &Carvix_Realtime::CXR_ChangePressure);
-  DropDown(grid, "SculptingType", "Direction", kDirections, static_cast<int>(params.sculptType), brush,
+  Slider(row, "Radius", "Radius", 0.01f, 1.0f, record.radius, brush, &Carvix_Realtime::CXR_ChangeRadius);
+  Slider(row, "Power", "Power", 0.01f, 1.0f, record.intensity, brush, &Carvix_Realtime::CXR_ChangeIntensity);
+  Slider(row, "Pressure", "Pressure", 0.05f, 1.0f, record.pressure, brush, &Carvix_Realtime::CXR_ChangePressure);
+  DropDown(row, "SculptingType", "Direction", kDirections, static_cast<int>(params.sculptType), brush,
            &Carvix_Realtime::CXR_ChangeSculptingType);
-  DropDown(grid, "SmoothingType", "Smoothing", kSmoothing, static_cast<int>(params.smoothingType), brush,
+  DropDown(row, "SmoothingType", "Smoothing", kSmoothing, static_cast<int>(params.smoothingType), brush,
            &Carvix_Realtime::CXR_ChangeSmoothingType);
-  DropDown(grid, "NoiseDirection", "Noise", kNoise, static_cast<int>(params.noiseDirections), brush,
+  DropDown(row, "NoiseDirection", "Noise", kNoise, static_cast<int>(params.noiseDirections), brush,
            &Carvix_Realtime::CXR_ChangeNoiseDirection);
-  DropDown(grid, "RadiusType", "Falloff", kFalloff, static_cast<int>(params.radiusType), brush,
+  DropDown(row, "RadiusType", "Falloff", kFalloff, static_cast<int>(params.radiusType), brush,
            &Carvix_Realtime::CXR_ChangeRadiusType);
-  UI::Toggle* limit = Named(UIFactory::CreateToggle(&grid, "Distance Limit"), "DistanceLimitOn");
+  UI::Toggle* limit = UIFactory::CreateToggle(&row, "Distance Limit");
+  limit->SceneObject()->SetName("DistanceLimitOn");
+  L::SizeToggle(*limit, kControlWidth);
   limit->SetIsOnWithoutNotify(params.distanceLimit);
   limit->OnValueChanged().AddListener(
       VornEngine::Delegate<void(bool)>::Bind(&brush, &Carvix_Realtime::CXR_EnableDisableDistanceLimit));
-  Slider(grid, "DistanceLimit", "Distance", 0.05f, 5.0f, params.distanceLimitUnits, brush,
+  Slider(row, "DistanceLimit", "Distance", 0.05f, 5.0f, params.distanceLimitUnits, brush,
          &Carvix_Realtime::CXR_ChangeDistanceLimit);
 }
 
 }  // namespace
 
 void SculptToolbarView::Build(UIModalManager& manager, Carvix_Realtime& brush) {
-  if (!manager.SculptToolbar) return;
+  if (!manager.SculptToolbar || !manager.BrushStatesSculptingObjects) return;
   BuildStateRow(manager, brush);
-  VornEngine::Transform* params = manager.SculptToolbar->Transform()->Find("SculptParams");
-  BuildParams(params ? *static_cast<RectTransform*>(params) : *RectOf(*manager.SculptToolbar->Transform()), brush);
+  BuildParams(*static_cast<RectTransform*>(manager.BrushStatesSculptingObjects->Transform()->Parent()), brush);
 }
 
 }  // namespace Tavrin

@@ -14,8 +14,8 @@ namespace Tavrin {
 
 class SculptToolbarView {
  public:
-  // The row goes into the manager's BrushStatesSculptingObjects, the other controls into the toolbar's
-  // "SculptParams" panel (the toolbar itself when it has none).
+  // The state buttons go into the manager's BrushStatesSculptingObjects, the other controls after it in the same
+  // row (the sculpt strip's, which scrolls sideways); without that row nothing is built.
   static void Build(UIModalManager& manager, Carvix::Carvix_Realtime& brush);
 };
 

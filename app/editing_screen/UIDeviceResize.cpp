@@ -15,8 +15,12 @@ void Place(const Rect& rect, Vector2 position) {
   if (rect) rect->SetAnchoredPosition(position);
 }
 
+// The panel moves up or down as a whole: a strip keeps its height at either lower edge.
 void SetLowerEdge(const Rect& rect, float offset) {
-  if (rect) rect->SetOffsetMin({rect->OffsetMin().x, offset});
+  if (!rect) return;
+  const float height = rect->OffsetMax().y - rect->OffsetMin().y;
+  rect->SetOffsetMin({rect->OffsetMin().x, offset});
+  rect->SetOffsetMax({rect->OffsetMax().x, offset + height});
 }
 
 bool IsPortrait() { return VornEngine::Screen::Width() < VornEngine::Screen::Height(); }

@@ -41,7 +41,7 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   void LaunchHorizontal();
   // The toast strip, and in portrait outside sculpting and painting the hold button too.
   void SetToastPosition();
-  // The lower edge of the paint and sculpt parameter panels; their horizontal offsets stay.
+  // The lower edge of the paint and sculpt parameter panels; their heights and horizontal offsets stay.
   void SetPaintSculptParamsHeight(bool isHorizontal);
   void SetTapwellButtonPosition(bool isHorizontal);
   // Landscape when the screen is at least as wide as it is high.

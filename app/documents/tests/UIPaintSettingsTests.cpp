@@ -14,6 +14,7 @@
 #include "app/documents/UIMaterialSettings.h"
 #include "app/documents/UIPaintSettings.h"
 #include "app/documents/tests/PaletteScene.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/ConfirmDialog.h"
 #include "core/ExposeToEditor.h"
@@ -116,8 +117,10 @@ class UIPaintSettingsTest : public Tavrin::Testing::EngineTest {
     toast->text = UI::UIFactory::CreateText(root, "");
     palette = Tavrin::Testing::ThreeEntryPalette();
     materials = Tavrin::Testing::MaterialsPanel(*root);
+    // Along the lower edge, as the editing screen lays it out, so the model in the middle is clear of it.
     auto* toolbar = SceneObject::Create("PaintToolbar")->AddComponent<UI::RectTransform>();
     toolbar->SetParent(root, false);
+    Tavrin::ScreenLayout::Place(*toolbar, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 0});
     panel = Tavrin::BuildPaintSettingsPanel(*toolbar->SceneObject());
     // Hidden, so that the taps on the cubes reach the cubes and not the toolbar's buttons over them.
     toolbar->SceneObject()->SetActive(false);

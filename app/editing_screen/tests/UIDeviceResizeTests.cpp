@@ -22,6 +22,8 @@ namespace UI = VornEngine::UI;
 
 // Wherever the layout leaves a rectangle alone, it stays here.
 constexpr Vector2 UNTOUCHED{7, 7};
+// The parameter strips' height, which moving their lower edge keeps.
+constexpr float STRIP_HEIGHT = 110;
 
 // A phone held sideways (long side more than twice the short one) and a tablet.
 constexpr int PHONE_LONG = 2400, PHONE_SHORT = 1080;
@@ -75,7 +77,10 @@ class UIDeviceResizeTest : public Testing::EngineTest {
                        resize.TapwellButton.Get(), resize.Toast.Get()}) {
       rect->SetAnchoredPosition(UNTOUCHED);
     }
-    for (auto* rect : {resize.PaintParams.Get(), resize.SculptParams.Get()}) rect->SetOffsetMin(UNTOUCHED);
+    for (auto* rect : {resize.PaintParams.Get(), resize.SculptParams.Get()}) {
+      rect->SetOffsetMin(UNTOUCHED);
+      rect->SetOffsetMax({-UNTOUCHED.x, UNTOUCHED.y + STRIP_HEIGHT});
+    }
   }
 
   UI::RectTransform* canvas = nullptr;
@@ -149,6 +154,9 @@ TEST_F(UIDeviceResizeTest, EachWorkspaceAndOrientationPlacesThePanelsAsLaidDown)
     EXPECT_EQ(resize->MiniMenu->AnchoredPosition(), c.miniMenu);
     EXPECT_EQ(resize->PaintParams->OffsetMin(), Vector2(UNTOUCHED.x, c.paramsLowerEdge));
     EXPECT_EQ(resize->SculptParams->OffsetMin(), Vector2(UNTOUCHED.x, c.paramsLowerEdge));
+    for (auto* strip : {resize->PaintParams.Get(), resize->SculptParams.Get()}) {
+      EXPECT_EQ(strip->OffsetMax(), Vector2(-UNTOUCHED.x, c.paramsLowerEdge + STRIP_HEIGHT)) << "moved whole";
+    }
   }
 }
 
