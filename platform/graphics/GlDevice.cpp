@@ -192,12 +192,34 @@ void GlDevice::RenderShadows(const ShadowPass& shadows) {
   m_context->MakeCurrent();
   m_shadows.reset();
   const GlProgramCache::Program* program = m_programs.Internal("shadow_depth");
-  if (!program || !shadows.light || !m_shadowMap.BeginDrawing(shadows.resolution, shadows.soft)) {
+  if (!program || !shadows.light) {
     Rebind();
     return;
   }
-  glUseProgram(program->id);
-  const GlProgramCache::Builtins& b = program->builtins;
+  if (!m_shadowMap.Holds(shadows)) {
+    if (!DrawShadowMap(*program, shadows)) {
+      Rebind();
+      return;
+    }
+    m_shadowMap.Remember(shadows);
+  }
+  // Clip space to map coordinates; the orthographic depth is linear, so a world distance is a fixed map depth.
+  Matrix4x4 toMap = Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
+  float depthPerWorldUnit = -shadows.projection.m22 * 0.5f;
+  m_shadows = ShadowReading{.light = shadows.light,
+                            .worldToShadow = toMap * shadows.projection * shadows.view,
+                            .strength = shadows.strength,
+                            .depthBias = shadows.depthBias * depthPerWorldUnit,
+                            .normalBias = shadows.normalBias,
+                            .soft = shadows.soft};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Rebind();
+}
+
+bool GlDevice::DrawShadowMap(const GlProgramCache::Program& program, const ShadowPass& shadows) {
+  if (!m_shadowMap.BeginDrawing(shadows.resolution, shadows.soft)) return false;
+  glUseProgram(program.id);
+  const GlProgramCache::Builtins& b = program.builtins;
   UniformMatrix(b.worldToView, shadows.view);
   UniformMatrix(b.projection, shadows.projection);
   if (b.instanced >= 0) glUniform1i(b.instanced, 0);
@@ -215,17 +237,7 @@ void GlDevice::RenderShadows(const ShadowPass& shadows) {
     UniformMatrix(b.objectToWorld, caster.matrix);
     Submit(Geometry{buffers, range, false}, {});
   }
-  // Clip space to map coordinates; the orthographic depth is linear, so a world distance is a fixed map depth.
-  Matrix4x4 toMap = Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
-  float depthPerWorldUnit = -shadows.projection.m22 * 0.5f;
-  m_shadows = ShadowReading{.light = shadows.light,
-                            .worldToShadow = toMap * shadows.projection * shadows.view,
-                            .strength = shadows.strength,
-                            .depthBias = shadows.depthBias * depthPerWorldUnit,
-                            .normalBias = shadows.normalBias,
-                            .soft = shadows.soft};
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  Rebind();
+  return true;
 }
 
 // ---- State ----

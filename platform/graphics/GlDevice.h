@@ -79,6 +79,8 @@ class GlDevice final : public IGraphicsDevice {
   };
 
   // ---- Drawing ----
+  // Draws the casters' depths into the shadow map; false when the map cannot be made.
+  bool DrawShadowMap(const GlProgramCache::Program& program, const ShadowPass& shadows);
   void DrawPasses(const DrawCommand& command, bool quad);
   void DrawPass(const DrawCommand& command, Shader& shader, const ShaderPass& pass, bool quad);
   void Submit(const Geometry& geometry, const std::vector<Matrix4x4>& instances);

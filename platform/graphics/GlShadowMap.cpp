@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace VornEngine {
 
 GlShadowMap::~GlShadowMap() { Free(); }
@@ -12,6 +15,7 @@ void GlShadowMap::Free() {
   m_framebuffer = 0;
   m_texture = 0;
   m_size = 0;
+  m_held.reset();
 }
 
 namespace {
@@ -49,6 +53,7 @@ void GlShadowMap::Make(int size) {
 }
 
 bool GlShadowMap::BeginDrawing(int size, bool soft) {
+  m_held.reset();
   if (size < 1) return false;
   if (size != m_size) Make(size);
   if (!m_framebuffer) return false;
@@ -63,6 +68,26 @@ bool GlShadowMap::BeginDrawing(int size, bool soft) {
   glClearDepth(1.0);
   glClear(GL_DEPTH_BUFFER_BIT);
   return true;
+}
+
+namespace {
+
+// Bit for bit: the matrices' own comparison forgives small differences, and a map is the same only when every
+// depth drawn into it would be.
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
+
+bool SameCaster(const ShadowCaster& a, const ShadowCaster& b) {
+  return a.mesh && a.mesh == b.mesh && a.meshVersion == b.meshVersion && a.submesh == b.submesh &&
+         SameMatrix(a.matrix, b.matrix) && a.cull == b.cull && a.flipCulling == b.flipCulling;
+}
+
+}  // namespace
+
+bool GlShadowMap::Holds(const ShadowPass& pass) const {
+  if (!m_held || !m_framebuffer || m_size != pass.resolution) return false;
+  const ShadowPass& held = *m_held;
+  return held.soft == pass.soft && SameMatrix(held.view, pass.view) && SameMatrix(held.projection, pass.projection) &&
+         std::equal(held.casters.begin(), held.casters.end(), pass.casters.begin(), pass.casters.end(), SameCaster);
 }
 
 unsigned GlShadowMap::Texture() {

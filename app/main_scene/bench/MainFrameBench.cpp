@@ -1,7 +1,7 @@
 // One frame of "Main" with 50 editable objects of about 2,000 triangles each (100k in all), each mirrored once by
 // its modifier, one selected so that its outline and the move handle show: the CPU side on the recording back end
 // (aim 10 ms) and the whole frame drawn offscreen at 1280 x 720 on the GL back end (aim 33 ms, read back so that
-// the frame has finished).
+// the frame has finished), standing and while the selected object moves.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Vector3.h"
 #include "platform/graphics/GlDevice.h"
 #include "platform/graphics/GraphicsDevices.h"
 #include "platform/graphics/RecordingDevice.h"
@@ -90,5 +91,25 @@ void BM_MainFrameGl(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MainFrameGl)->Unit(benchmark::kMillisecond);
+
+// The same frame while the selected object moves a little each frame, as under a handle drag: what it casts
+// changes, so the shadow map is drawn again every frame.
+void BM_MainFrameGlMoving(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(&Tavrin::Startup::RegisterAll);
+  if (!LoadMainWithObjects(engine, true)) {
+    state.SkipWithError("Main did not come up with the mirrored objects");
+    return;
+  }
+  auto* editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  VornEngine::Transform* moved = editor->Selection()->ActiveGameObject()->Transform();
+  const VornEngine::Vector3 start = moved->Position();
+  int frame = 0;
+  for (auto _ : state) {
+    moved->SetPosition(start + VornEngine::Vector3{0, 0.01f * static_cast<float>(++frame % 50), 0});
+    engine.Engine().Tick(kFrame);
+    benchmark::DoNotOptimize(VornEngine::RenderTexture::ScreenTarget().CpuPixels().Colors.data());
+  }
+}
+BENCHMARK(BM_MainFrameGlMoving)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Color32.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/tests/GlPixelTest.h"
 #include "platform/graphics/tests/ShadowScene.h"
 #include "platform/graphics/tests/TestMeshes.h"
@@ -109,6 +113,41 @@ TEST_F(GlShadows, OnlySoftShadowsShadeTheEdgeInBetween) {
     } else {
       EXPECT_EQ(between, 0);
     }
+    scene.DestroyImmediate();
+  }
+}
+
+// A map drawn for one render is used again while nothing that casts moved, and drawn again as soon as a caster
+// moves or its mesh changes, even where the light box stays the same.
+TEST_F(GlShadows, TheMapFollowsWhatCastsIntoIt) {
+  struct Case {
+    std::string name;
+    void (*change)(ShadowScene&);
+  };
+  const Case cases[] = {
+      {"the occluder moved away",
+       [](ShadowScene& s) { s.occluder->Transform()->SetPosition({0, 0, -8}); }},
+      // Every vertex on one of two opposite corners: the same bounds, no area left to cast.
+      {"the occluder's mesh flattened within the same bounds",
+       [](ShadowScene& s) {
+         Mesh* mesh = s.occluder->SceneObject()->GetComponent<MeshFilter>()->SharedMesh();
+         std::vector<Vector3> vertices = mesh->Vertices();
+         const Bounds bounds = mesh->Bounds();
+         for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = i % 2 ? bounds.Max() : bounds.Min();
+         mesh->SetVertices(vertices);
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    RenderTexture* target = RenderTexture::Create(96, 96, 24);
+    ShadowScene scene = ShadowScene::Make(target, TestMeshes::Cube());
+    const Shades first = Render(scene, *target);
+    const Shades again = Render(scene, *target);
+    EXPECT_EQ(again.shadowed, first.shadowed) << "the same map, used again";
+    ASSERT_LT(first.shadowed * 2, first.lit);
+    test.change(scene);
+    const Shades changed = Render(scene, *target);
+    EXPECT_NEAR(changed.shadowed, changed.lit, 2) << "no shadow left where the occluder's was";
     scene.DestroyImmediate();
   }
 }
