@@ -184,7 +184,13 @@ void GlShadowPass100kTriangles(benchmark::State& state) {
     state.SkipWithError("the sheet casts no shadow map");
     return;
   }
-  for (auto _ : state) pass();
+  // The device keeps a map while nothing that casts into it changed, so each round turns the sun a little: every
+  // round plans and draws the whole map.
+  int round = 0;
+  for (auto _ : state) {
+    sun->Transform()->SetRotation(Quaternion::Euler(30, 20 + 0.01f * static_cast<float>(++round & 1), 0));
+    pass();
+  }
 }
 BENCHMARK(GlShadowPass100kTriangles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
