@@ -1,6 +1,7 @@
 #include "app/documents/RegisterDocumentsTypes.h"
 
 #include "app/documents/FileErrorMessageScript.h"
+#include "app/documents/LiveDocumentPalette.h"
 #include "app/documents/MyLocalCrashReporter.h"
 #include "app/documents/MyNativeFileHandler.h"
 #include "app/documents/PaintPointerInput.h"
@@ -57,6 +58,7 @@ void RegisterDocumentsTypes() {
   Arbelt::QvCommon::IOC::Register<IStateSaver>(&LiveStateSaver);
   Arbelt::QvCommon::IOC::Register<IErrorLogViewer>(&LiveErrorLogViewer);
   Arbelt::QvCommon::IOC::Register<INativeFileHandler>(&LiveFileHandler);
+  Arbelt::QvCommon::IOC::Register<IDocumentPalette>(&LiveDocumentPalette::Live);
   StateSaver::ResetHooks();
   UIRenderSettings::ppSettings = PostProcessingSettings();
   PaintPointerInput::DisablePaint = false;

@@ -22,6 +22,7 @@
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
+#include "app/main_scene/tests/MainAppTest.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
 #include "core/Tapwell.h"
@@ -66,7 +67,7 @@ namespace {
 using VornEngine::SceneObject;
 namespace UI = VornEngine::UI;
 
-class MainSceneTest : public Testing::EngineTest {
+class MainSceneTest : public Testing::MainAppTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -80,16 +81,6 @@ class MainSceneTest : public Testing::EngineTest {
     editor->Undo()->Purge();
     before = VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size();
   }
-  // A finger's tap on the centre of the object's rectangle (an overlay canvas: world corners are screen pixels).
-  void Tap(SceneObject* target) {
-    std::array<VornEngine::Vector3, 4> corners;
-    target->GetComponent<UI::RectTransform>()->GetWorldCorners(corners);
-    const VornEngine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    Input().BeginTouch(1, centre);
-    Tick();
-    Input().EndTouch(1);
-    Tick(2, 1.0f / 30);
-  }
   // A cube through the screen's Create button, the shape list and the details dialog.
   void AddCube() {
     Tap(manager->CreateButton.Get());
@@ -98,24 +89,17 @@ class MainSceneTest : public Testing::EngineTest {
     VornEngine::FindFirst<UIModalShapeManager>()->ConfirmCreateShape();
     Tick(2, 1.0f / 30);
   }
-  // A one-frame press and its release at a screen point.
-  void TapAt(VornEngine::Vector2 point) {
-    Input().BeginTouch(1, point);
-    Tick();
-    Input().EndTouch(1);
-    Tick();
-  }
   // A screen point on the object that no control of the interface covers (a press over one is not a stroke).
   VornEngine::Vector2 OpenPointOn(SceneObject& object) {
-    VornEngine::Camera* camera = VornEngine::Camera::Main();
-    const VornEngine::Vector3 at = camera->WorldToScreenPoint(object.Transform()->Position());
+    VornEngine::Camera* view = VornEngine::Camera::Main();
+    const VornEngine::Vector3 at = view->WorldToScreenPoint(object.Transform()->Position());
     auto* raycaster = VornEngine::FindFirst<UI::GraphicRaycaster>();
     UI::PointerEventData pointer(VornEngine::FindFirst<UI::EventSystem>());
     for (int dy = -60; dy <= 60; dy += 6) {
       for (int dx = -60; dx <= 60; dx += 6) {
         const VornEngine::Vector2 point{at.x + dx, at.y + dy};
         VornEngine::RaycastHit hit;
-        if (!VornEngine::Physics::Raycast(camera->ScreenPointToRay({point.x, point.y, 0}), hit) ||
+        if (!VornEngine::Physics::Raycast(view->ScreenPointToRay({point.x, point.y, 0}), hit) ||
             hit.Collider()->SceneObject() != &object) {
           continue;
         }
@@ -128,8 +112,6 @@ class MainSceneTest : public Testing::EngineTest {
     ADD_FAILURE() << "the interface covers the whole object";
     return {at.x, at.y};
   }
-  UIModalManager* manager = nullptr;
-  Arbelt::QvCommon::IQvE* editor = nullptr;
   std::size_t before = 0;
 
   static void Press(SceneObject* root, const std::string& name) {
@@ -379,11 +361,7 @@ TEST_F(MainSceneTest, AnAutosavedCubeComesBackAfterARestart) {
   VornEngine::SceneManager::Register("Main", [] { BuildMainScene(); });
   VornEngine::SceneManager::LoadScene("Main");
   Tick(10, 1.0f / 30);
-  // The modelling tool keeps an empty mesh of its own; the document's objects are those with faces.
-  std::vector<Arbelt::PlykitIntegration::PKMesh*> meshes;
-  for (auto* mesh : VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>()) {
-    if (mesh->PlykitMesh() && mesh->PlykitMesh()->Mesh().FaceCount() > 0) meshes.push_back(mesh);
-  }
+  const std::vector<Arbelt::PlykitIntegration::PKMesh*> meshes = Cubes();
   ASSERT_EQ(meshes.size(), 1u);
   EXPECT_EQ(meshes[0]->PlykitMesh()->Mesh().FaceCount(), 6);
   const VornEngine::Vector3 at = meshes[0]->Transform()->Position();
@@ -470,7 +448,28 @@ TEST_F(MainSceneTest, AStrokeInTheTexturePaintingWorkspaceEndsUpInTheMaterialsTe
   const auto isPainted = [](const VornEngine::Color32& texel) { return texel.r < 250 || texel.g < 250 || texel.b < 250; };
   const long count = std::count_if(pixels.begin(), pixels.end(), isPainted);
   ASSERT_GT(count, 0) << "the stroke reached the material's texture";
+  for (const Testing::CapturedLog& log : Logs()) EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
 
+  // Saved, the app started again and the document opened from its tile: the painted picture is the material's.
+  StateSaver::SaveState(false, false, false);
+  const int width = painted->Width();
+  const int height = painted->Height();
+  RestartEngine();
+  StartApp();
+  OpenFromTile();
+  palette = Arbelt::DeDudaziv::MaterialPalette::Instance.Get();
+  ASSERT_NE(palette, nullptr);
+  ASSERT_EQ(palette->Materials.size(), entries + 1);
+  auto* reopened = dynamic_cast<VornEngine::Texture2D*>(palette->Materials[static_cast<std::size_t>(selected)]->MainTexture());
+  ASSERT_NE(reopened, nullptr) << "the painted texture was not saved with the document";
+  EXPECT_EQ(reopened->Width(), width);
+  EXPECT_EQ(reopened->Height(), height);
+  EXPECT_TRUE(reopened->GetPixels32() == pixels) << "the picture came back as it was painted";
+  const std::vector<Arbelt::PlykitIntegration::PKMesh*> meshes = Cubes();
+  ASSERT_EQ(meshes.size(), 1u);
+  const auto* slots = meshes[0]->GetComponent<VornEngine::MeshRenderer>();
+  ASSERT_NE(slots, nullptr);
+  EXPECT_EQ(palette->GetIndex(slots->SharedMaterial()), static_cast<std::size_t>(selected)) << "the cube keeps its slot";
   for (const Testing::CapturedLog& log : Logs()) EXPECT_NE(log.type, VornEngine::LogType::Error) << log.message;
 }
 

@@ -22,6 +22,7 @@
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
+#include "app/main_scene/tests/MainAppTest.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
@@ -59,9 +60,7 @@ using VornEngine::Vector2;
 using VornEngine::Vector3;
 namespace UI = VornEngine::UI;
 
-constexpr float kFrame = 1.0f / 30;
-
-class MainSceneTouchTest : public Testing::EngineTest {
+class MainSceneTouchTest : public Testing::MainAppTest {
  protected:
   bool UsesGlDevice() const override { return true; }
   void SetUp() override {
@@ -74,40 +73,6 @@ class MainSceneTouchTest : public Testing::EngineTest {
     StateSaver::SaveState(true, false, false);
     OpenFromTile();
   }
-  void StartApp() {
-    SetScreen(1280, 720, 160);
-    VornEngine::SceneManager::Register("Start", [] { BuildStartScene(); });
-    VornEngine::SceneManager::Register("Main", [] { BuildMainScene(); });
-    VornEngine::SceneManager::LoadScene("Start");
-    Tick(3, kFrame);
-  }
-  // Taps the Start screen's first tile and waits for "Main".
-  void OpenFromTile() {
-    VornEngine::SceneManager::LoadScene("Start");
-    Tick(3, kFrame);
-    ASSERT_FALSE(UIStartScreen::Instance->files.empty());
-    SceneObject* tile = UIStartScreen::Instance->files.front()->TileObject.Get();
-    Tap(tile->Transform()->Find("DocClickInvisible")->SceneObject());
-    ASSERT_TRUE(TickUntil([] { return UIModalManager::Instance.Get() != nullptr; }, 30, kFrame));
-    Tick(5, kFrame);
-    manager = UIModalManager::Instance.Get();
-    editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
-    camera = VornEngine::Camera::Main();
-  }
-
-  // ---- Fingers ----
-  static Vector2 CentreOf(SceneObject* target) {
-    std::array<Vector3, 4> corners;
-    target->GetComponent<UI::RectTransform>()->GetWorldCorners(corners);
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  }
-  void TapAt(Vector2 at) {
-    Input().BeginTouch(1, at);
-    Tick(kFrame);
-    Input().EndTouch(1);
-    Tick(2, kFrame);
-  }
-  void Tap(SceneObject* target) { TapAt(CentreOf(target)); }
   SceneObject* Named(SceneObject* root, const std::string& name) {
     for (VornEngine::Transform* t : root->GetComponentsInChildren<VornEngine::Transform>(true)) {
       if (t->SceneObject()->Name() == name) return t->SceneObject();
@@ -144,14 +109,6 @@ class MainSceneTouchTest : public Testing::EngineTest {
     ASSERT_NE(ok, nullptr);
     Tap(ok);
   }
-  // The document's objects: those with faces (the tool keeps an empty mesh of its own).
-  static std::vector<PKMesh*> Cubes() {
-    std::vector<PKMesh*> meshes;
-    for (PKMesh* mesh : VornEngine::FindAll<PKMesh>()) {
-      if (mesh->PlykitMesh() && mesh->PlykitMesh()->Mesh().FaceCount() > 0) meshes.push_back(mesh);
-    }
-    return meshes;
-  }
   static int Faces(PKMesh* mesh) { return mesh->PlykitMesh()->Mesh().FaceCount(); }
   int UndoSteps() {
     int steps = 0;
@@ -169,10 +126,6 @@ class MainSceneTouchTest : public Testing::EngineTest {
       EXPECT_NE(log.type, VornEngine::LogType::Exception) << log.message;
     }
   }
-
-  UIModalManager* manager = nullptr;
-  Arbelt::QvCommon::IQvE* editor = nullptr;
-  VornEngine::Camera* camera = nullptr;
 };
 
 TEST_F(MainSceneTouchTest, ACubeIsExtrudedWithTheHandleUndoneAutosavedAndReopened) {
