@@ -340,6 +340,7 @@ void AddRenderPanel(UIModalManager& manager, VornEngine::Light& light, UI::RectT
     UI::Button* open = UI::UIFactory::CreateButton(static_cast<UI::RectTransform*>(manager.RenderMenu->Transform()),
                                                    "Camera and Image");
     open->SceneObject()->SetName("CameraAndImageButton");
+    L::SizeControl(*open, L::kMenuWidth - 2 * L::kMargin, L::kMenuRow);
     open->OnClick().AddListener(VornEngine::Delegate<void()>::FromLambda(
         [] { UIModalManager::ShowPostEffectsModal(kCameraAndImageSection); }));
   }
