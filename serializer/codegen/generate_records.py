@@ -324,6 +324,10 @@ def check(records, values, order):
     for value in values.values():
         if value.record not in records:
             fail(value.where, f"unknown record '{value.record}'")
+        saved = {field.name for field in records[value.record].fields}
+        for member in value.members:
+            if member not in saved:
+                fail(value.where, f"'{member}' is no field of {value.record}")
     # Pre-order class ids per chain, so "is an S" is an interval test.
     for record in order:
         if record.is_root:
@@ -707,8 +711,15 @@ def routines_source(records, values, schema, group, includes):
         lines.append(f"  {rec} record;")
         lines += [f"  record.{m} = value.{m};" for m in value.members]
         lines.append(f"  ReadFields{value.record}<std::int64_t>(record, reader);")
-        lines += [f"  value.{m} = record.{m};" for m in value.members]
-        lines.append("  return value;")
+        # Back from the default value: what the record does not store never survives a read.
+        lines.append(f"  {value.cpp} result;")
+        arrays = {field.name for field in records[value.record].fields if field.array}
+        for m in value.members:
+            if m in arrays:
+                lines.append(f"  if (record.{m}) result.{m} = std::move(*record.{m});")
+            else:
+                lines.append(f"  result.{m} = record.{m};")
+        lines.append("  return result;")
         lines.append("}")
     lines += ["", f"}}  // namespace {NAMESPACE}", ""]
     return "\n".join(lines)

@@ -42,6 +42,7 @@ class SchemaChecks(unittest.TestCase):
             ("root A\n  defines Serialize\n", 2, "no member a record may define"),
             ("root A\n  defines WriteToImpl WriteToImpl\n", 2, "named twice"),
             ("root A plain\n  defines WriteToImpl\n", 2, "both families"),
+            ('root A\n  field 1 x float\nvalue V "v.h" via A<long> members x y\n', 3, "'y' is no field of A"),
         ]
         for text, line, message in cases:
             with self.subTest(text=text):

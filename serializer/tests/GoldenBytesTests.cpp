@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "mesh/model/PKFace.h"
 #include "platform/formats/DateTime.h"
 #include "platform/formats/Decimal.h"
 #include "platform/formats/Guid.h"
+#include "platform/formats/WireReader.h"
 #include "project_store/AssetItem.h"
 #include "project_store/LegacyAssetItem.h"
 #include "project_store/ProjectInfo.h"
@@ -27,6 +29,7 @@ using Formats::Guid;
 using Testing::Bytes;
 using Testing::Hex;
 using Id = std::int64_t;
+using PlykitIntegration::PKFace;
 
 // Writes the record, and gives the bytes a read of those bytes writes again.
 template <class R>
@@ -47,6 +50,16 @@ std::function<std::array<Bytes, 2>()> ContractRow(typename PrimitiveContract<T>:
     const Bytes written = Testing::WriteWith<QvSLTypeModel>(static_cast<const PrimitiveContract<>&>(contract));
     const auto back = Testing::ReadWith<QvSLTypeModel>(written, std::shared_ptr<PrimitiveContract<>>());
     return std::array<Bytes, 2>{written, Testing::WriteWith<QvSLTypeModel>(*back)};
+  };
+}
+
+// An engine value row writes the value through its record and reads it back from the default value.
+template <class V>
+std::function<std::array<Bytes, 2>()> ValueRow(std::function<V()> build) {
+  return [build] {
+    const Bytes written = Testing::WriteWith<QvSLTypeModel>(build());
+    Formats::WireReader reader(written);
+    return std::array<Bytes, 2>{written, Testing::WriteWith<QvSLTypeModel>(QvSLTypeModel::Read(V{}, reader))};
   };
 }
 
@@ -128,6 +141,29 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
          auto frame = std::make_shared<PersistentBlendShapeFrame<Id>>();
          frame->DeltaVertices = std::vector<VornEngine::Vector3>(3);
          return frame;
+       })},
+      {"a face with indexes 0, 1, 2 writes three unpacked indexes, zero included", "80 10 00 80 10 01 80 10 02",
+       ValueRow<PKFace>([] {
+         PKFace face;
+         face.Indexes = {0, 1, 2};
+         return face;
+       })},
+      {"a face with no indexes and default members writes nothing", "", ValueRow<PKFace>([] { return PKFace(); })},
+      {"a face's submesh, texture group and manual-UV flag, not its element group", "88 10 02 90 10 03 98 10 01",
+       ValueRow<PKFace>([] {
+         PKFace face;
+         face.SubmeshIndex = 2;
+         face.TextureGroup = 3;
+         face.IsManualUV = true;
+         face.ElementGroup = 4;
+         return face;
+       })},
+      {"a Guid-keyed face record with a negative index", "80 10 FF FF FF FF FF FF FF FF FF 01 88 10 01",
+       Row<PersistentPKFace<Guid>>([] {
+         auto face = std::make_shared<PersistentPKFace<Guid>>();
+         face->Indexes = std::vector<std::int32_t>{-1};
+         face->SubmeshIndex = 1;
+         return face;
        })},
       {"a float contract of 1.0", "AA 02 05 0D 00 00 80 3F", ContractRow<float>(1.0f)},
       {"an int contract of 300", "CA 01 03 08 AC 02", ContractRow<std::int32_t>(300)},

@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "mesh/model/PKFace.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
@@ -63,6 +64,8 @@ TEST(KeyDispatchTest, EveryKnownTypeMapsToItsRootsKeyAndNothingElseDoes) {
       {typeid(PersistentVector3<Guid>), 274},
       {typeid(Vector3), 275},
       {typeid(PersistentVector2<Id>), 393},
+      {typeid(PlykitIntegration::PKFace), 385},
+      {typeid(PersistentPKFace<Id>), 449},
       {typeid(PersistentRectOffset<Id>), 450},
       // Unlisted: a subclass of a listed record, a list of a kind outside the contracts' kinds.
       {typeid(UnlistedMesh), -1},
@@ -128,6 +131,8 @@ TEST(KeyDispatchTest, FailuresNameTheirCauseAndTouchNothing) {
       {"a box for a record key", 248, ModelValue::Box(Vector3{}), "InvalidCastException"},
       {"nothing for a value key", 275, ModelValue(), "ArgumentNullException"},
       {"a box of another value", 275, ModelValue::Box(VornEngine::Vector4{}), "InvalidCastException"},
+      {"nothing for the face key", 385, ModelValue(), "ArgumentNullException"},
+      {"a vector for the face key", 385, ModelValue::Box(Vector3{}), "InvalidCastException"},
       {"an empty record reference", 248, ModelValue::Of(std::shared_ptr<ProjectItem>()), "NullReferenceException"},
       {"a value that does not exist yet", 273, ModelValue(), "NotSupportedException"},
   };
