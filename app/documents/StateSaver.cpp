@@ -52,8 +52,8 @@ class LiveService : public IStateSaver {
   bool GetForceAutoSave() const override { return StateSaver::ForceAutoSave; }
   void SetForceAutoSave(bool value) override { StateSaver::ForceAutoSave = value; }
   bool GetFileProcessInProgress() const override { return StateSaver::FileProcessInProgress; }
-  void SaveState(bool autoSave, bool waitOtherSave, bool separateThread) override {
-    StateSaver::SaveState(autoSave, waitOtherSave, separateThread);
+  bool SaveState(bool autoSave, bool waitOtherSave, bool separateThread) override {
+    return StateSaver::SaveState(autoSave, waitOtherSave, separateThread);
   }
   void LoadState() override { StateSaver::LoadState(); }
   bool IsNewFile() override { return StateSaver::IsNewFile(); }
@@ -205,15 +205,15 @@ bool StateSaver::WaitForOtherSave() {
   return true;
 }
 
-void StateSaver::SaveState(bool autoSave, bool waitOtherSave, bool separateThread) {
+bool StateSaver::SaveState(bool autoSave, bool waitOtherSave, bool separateThread) {
   // A caller that waits saves after the other save: that one collected the scene before the latest edits.
   if (waitOtherSave && !WaitForOtherSave()) {
     HideIndicator();
-    return;
+    return false;
   }
   if (SkipSave(autoSave)) {
     HideIndicator();
-    return;
+    return false;
   }
   SweepTempFiles();
   FileProcessInProgress = true;
@@ -226,17 +226,15 @@ void StateSaver::SaveState(bool autoSave, bool waitOtherSave, bool separateThrea
   const std::string fileName = GetFilename();
   if (FileGreaterThanThreshold(fileName) && autoSave) {
     DoNotAutoSave = true;
-    return;
+    return false;
   }
   const std::vector<Plykit::PolyMeshComponent*> meshes = SceneDocument::EditableMeshes();
   MeshEditorStateSerializer state = SceneDocument::Collect(meshes, Palette(), UIRenderSettings::ppSettings);
   GenerateThumbnail(fileName, meshes);
   handedOver = true;
-  if (separateThread) {
-    WriteInBackground(fileName, autoSave, std::move(state));
-  } else {
-    SaveTavmFile(fileName, autoSave, state);
-  }
+  if (!separateThread) return SaveTavmFile(fileName, autoSave, state);
+  WriteInBackground(fileName, autoSave, std::move(state));
+  return true;
 }
 
 void StateSaver::WriteInBackground(std::string fileName, bool autoSave, MeshEditorStateSerializer state) {
@@ -254,7 +252,7 @@ void StateSaver::WriteInBackground(std::string fileName, bool autoSave, MeshEdit
   }
 }
 
-void StateSaver::SaveTavmFile(const std::string& fileName, bool autoSave, const MeshEditorStateSerializer& state) {
+bool StateSaver::SaveTavmFile(const std::string& fileName, bool autoSave, const MeshEditorStateSerializer& state) {
   bool saved = false;
   {
     VornEngine::ScopeGuard release([] {
@@ -276,6 +274,7 @@ void StateSaver::SaveTavmFile(const std::string& fileName, bool autoSave, const 
     }
   }
   if (saved) ShowSaveComplete(autoSave);
+  return saved;
 }
 
 void StateSaver::ShowSaveComplete(bool autoSave) {

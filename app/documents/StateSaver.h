@@ -51,9 +51,10 @@ class StateSaver : public VornEngine::ScriptBehaviour {
   static constexpr const char* TEMP_SUFFIX = ".temp";
 
   // ---- Saving ----
-  static void SaveState(bool autoSave, bool waitOtherSave, bool separateThread);
-  // Any thread: the record as text into fileName + ".temp", then over the document.
-  static void SaveTavmFile(const std::string& fileName, bool autoSave, const MeshEditorStateSerializer& state);
+  // True when the document was written, or handed to the save thread; false when skipped or failed.
+  static bool SaveState(bool autoSave, bool waitOtherSave, bool separateThread);
+  // Any thread: the record as text into fileName + ".temp", then over the document; true once it is in place.
+  static bool SaveTavmFile(const std::string& fileName, bool autoSave, const MeshEditorStateSerializer& state);
   static void GenerateThumbnail(const std::string& fileName, const std::vector<Plykit::PolyMeshComponent*>& meshes);
   static VornEngine::Texture2D* CreateSolidTexture(int width, int height, const VornEngine::Color& color);
   static bool FileGreaterThanThreshold(const std::string& fileName);

@@ -25,7 +25,8 @@ class IStateSaver {
   virtual bool GetFileProcessInProgress() const = 0;
 
   // ---- Documents ----
-  virtual void SaveState(bool autoSave, bool waitOtherSave, bool separateThread) = 0;
+  // True when the document was written, or handed to the save thread; false when the save was skipped or failed.
+  virtual bool SaveState(bool autoSave, bool waitOtherSave, bool separateThread) = 0;
   virtual void LoadState() = 0;
   virtual bool IsNewFile() = 0;
   // Merges the document given as text into the scene; the name is not used.

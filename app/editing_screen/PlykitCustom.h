@@ -125,7 +125,8 @@ class PlykitCustom : public VornEngine::ScriptBehaviour {
                      const Arbelt::PlykitIntegration::ShapeTypeOptions& options);
 
   // ---- Saving and leaving (PlykitCustomSaving.cpp) ----
-  void Save(bool autoSave, bool waitOtherSave, bool separateThread, bool backToStartScreen);
+  // False when the save made at once (an autosave on the main thread) wrote nothing; a deferred save answers true.
+  bool Save(bool autoSave, bool waitOtherSave, bool separateThread, bool backToStartScreen);
   void SaveButton();
   void ToggleAutoSave();
   void BackToStart();
@@ -182,8 +183,11 @@ class PlykitCustom : public VornEngine::ScriptBehaviour {
   void SelectionChanged() { UpdateButtons(); }
   void ObjectSelectionChanged() { UpdateButtons(); }
   void ToolChanged() { UpdateButtons(); }
-  // The save the focus-lost path runs on the main thread; a failure is reported and the autosave stays armed.
+  // The save the focus-lost path runs on the main thread, after a save already writing; true once written. A
+  // failure is reported.
   bool SaveNow();
+  // Saving or autosave is off, by the user or the service's own rules: a skipped autosave is then not owed.
+  bool AutoSaveSwitchedOff();
   VornEngine::Routine DeferredSave(bool autoSave, bool waitOtherSave, bool separateThread, bool backToStartScreen);
   VornEngine::Routine ImportObjSteps(Device::PickedFile file);
   // The choices of one option panel, built from ButtonPrefab and shown.

@@ -124,15 +124,18 @@ void PlykitCustom::OnFocusChanged(bool hasFocus) {
   if (!didLoad || !triggerAutoSave) return;
   DebugLog("Not Focused - Saving");
   // The engine raises this before a window closes, so closing the window saves here, before the handler returns.
-  if (!SaveNow()) return;
+  // Unless the user switched saving off, the autosave stays armed until the document is written: a save skipped
+  // because another was still writing or a long task ran leaves the latest edits for the next save.
+  if (!SaveNow() && !AutoSaveSwitchedOff()) return;
   triggerAutoSave = false;
   nextAutoSaveTimer = AUTO_SAVE_WAIT_TIME;
 }
 
 bool PlykitCustom::SaveNow() {
   try {
-    Save(true, false, false, false);
-    return true;
+    // Waits, bounded, for a save already writing: it collected the scene before the latest edits, and after a
+    // close no later frame would write them.
+    return Save(true, true, false, false);
   } catch (const std::exception& exception) {
     VornEngine::Debug::LogException(exception);
     Arbelt::QvCommon::Toast::ShowToast("Autosave failed");

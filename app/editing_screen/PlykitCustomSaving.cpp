@@ -30,18 +30,21 @@ bool SaveInProgress() {
 
 // ---- Saving ----
 
-void PlykitCustom::Save(bool autoSave, bool waitOtherSave, bool separateThread, bool backToStartScreen) {
+bool PlykitCustom::Save(bool autoSave, bool waitOtherSave, bool separateThread, bool backToStartScreen) {
   Arbelt::QvCommon::InterfaceRef<IStateSaver> saver = StateSaver();
   if (backToStartScreen) {
     Toast::ShowToast("Saving and closing...");
   } else if (!autoSave || (saver && saver->GetDoNotAutoSave() && saver->GetForceAutoSave())) {
     Toast::ShowToast("Saving...");
   }
-  if (autoSave && !separateThread) {
-    if (saver) saver->SaveState(true, false, false);
-    return;
-  }
+  if (autoSave && !separateThread) return saver && saver->SaveState(true, waitOtherSave, false);
   StartRoutine(DeferredSave(autoSave, waitOtherSave, separateThread, backToStartScreen));
+  return true;
+}
+
+bool PlykitCustom::AutoSaveSwitchedOff() {
+  Arbelt::QvCommon::InterfaceRef<IStateSaver> saver = StateSaver();
+  return saver && (saver->GetDoNotSave() || saver->GetDoNotAutoSave());
 }
 
 VornEngine::Routine PlykitCustom::DeferredSave(bool autoSave, bool waitOtherSave, bool separateThread,
@@ -56,14 +59,18 @@ VornEngine::Routine PlykitCustom::DeferredSave(bool autoSave, bool waitOtherSave
   }
   if (separateThread) Arbelt::QvCommon::SaveIndicator::Show(true);
   bool saved = true;
+  bool written = false;
   try {
     if (Arbelt::QvCommon::InterfaceRef<IStateSaver> saver = StateSaver()) {
-      saver->SaveState(autoSave, waitOtherSave, separateThread);
+      written = saver->SaveState(autoSave, waitOtherSave, separateThread);
     }
   } catch (const std::exception& exception) {
     VornEngine::Debug::Log(std::string("Save failed: ") + exception.what());
     saved = false;
   }
+  // The countdown disarmed the autosave for this save; one skipped (another save writing, a long task) or failed
+  // leaves the edits unwritten, so the next countdown and the save on focus loss still owe them.
+  if (autoSave && !written && !AutoSaveSwitchedOff()) triggerAutoSave = true;
   if (!backToStartScreen) co_return;
   if (saved) {
     VornEngine::SceneManager::LoadScene("Start");

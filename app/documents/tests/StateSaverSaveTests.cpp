@@ -3,13 +3,12 @@
 
 #include <gmock/gmock.h>
 
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 
 #include "app/documents/DocumentText.h"
 #include "app/documents/UIRenderSettings.h"
 #include "app/documents/tests/DocumentsTest.h"
+#include "app/documents/tests/HeldWrite.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "core/SaveIndicator.h"
 #include "platform/engine/Transform.h"
@@ -33,39 +32,6 @@ class StateSaverSaveTest : public DocumentsTest {
   }
 };
 
-// Holds the next document write on the save thread until released, so a test can act while a save runs.
-class HeldWrite {
- public:
-  HeldWrite() {
-    auto real = StateSaver::TestHooks().writeFile;
-    StateSaver::TestHooks().writeFile = [this, real](const fs::path& file, std::string_view bytes,
-                                                     const VornEngine::AtomicWriteOptions& options) {
-      if (file.extension() == ".tavm") {
-        std::unique_lock lock(m_mutex);
-        m_entered = true;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_released; });
-      }
-      return real(file, bytes, options);
-    };
-  }
-  void WaitEntered() {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_entered; });
-  }
-  void Release() {
-    std::lock_guard lock(m_mutex);
-    m_released = true;
-    m_changed.notify_all();
-  }
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
-  bool m_entered = false;
-  bool m_released = false;
-};
-
 TEST_F(StateSaverSaveTest, AManualSaveWritesTheSceneTheThumbnailAndShowsSaveComplete) {
   VornEngine::SceneObject* second = Cube("Wall~2");
   VornEngine::SceneObject* first = Cube("Box");
@@ -75,7 +41,7 @@ TEST_F(StateSaverSaveTest, AManualSaveWritesTheSceneTheThumbnailAndShowsSaveComp
   VornEngine::SceneObject::Create("Plain");  // not editable: left out
   UIRenderSettings::ppSettings.bloomIntensity = 3;
 
-  StateSaver::SaveState(false, true, false);
+  EXPECT_TRUE(StateSaver::SaveState(false, true, false));
   EXPECT_FALSE(StateSaver::FileProcessInProgress);
   EXPECT_EQ(TakeToast(), "Save Complete");
   EXPECT_FALSE(fs::exists(Document() + ".temp"));
@@ -123,7 +89,7 @@ TEST_F(StateSaverSaveTest, SkipRulesWriteNothingAndHideTheIndicator) {
   };
   for (const Case& c : cases) {
     c.set();
-    StateSaver::SaveState(c.autoSave, false, false);
+    EXPECT_FALSE(StateSaver::SaveState(c.autoSave, false, false)) << c.name;
     EXPECT_FALSE(fs::exists(Document())) << c.name;
     EXPECT_FALSE(Arbelt::QvCommon::SaveIndicator::Shown()) << c.name;
     c.unset();
@@ -151,7 +117,7 @@ TEST_F(StateSaverSaveTest, TheSizeRuleStartsAtExactly25MiBAndShowsItsDialogOnceP
 
   Cube();
   // An autosave of the large document turns autosave off and writes nothing.
-  StateSaver::SaveState(true, false, false);
+  EXPECT_FALSE(StateSaver::SaveState(true, false, false));
   EXPECT_TRUE(StateSaver::DoNotAutoSave);
   EXPECT_EQ(fs::file_size(file), StateSaver::SIZE_THRESHOLD_BYTES);
   // A manual save still writes.
@@ -188,7 +154,8 @@ TEST_F(StateSaverSaveTest, EachFailingFileStepLeavesTheOldDocumentAndFreesTheSer
       if (std::string_view(step) == "thumbnail") {
         EXPECT_THROW(StateSaver::SaveState(false, false, thread), VornEngine::IOException) << step;
       } else {
-        StateSaver::SaveState(false, false, thread);
+        // A write that failed on the main thread answers false; one handed to its thread was started.
+        EXPECT_EQ(StateSaver::SaveState(false, false, thread), thread) << step;
         ASSERT_TRUE(WaitForSaveThreads());
         EXPECT_TRUE(TakeLog(LogType::Error, step)) << step;
       }
@@ -252,7 +219,7 @@ TEST_F(StateSaverSaveTest, AWaitingSaveAfterAThreadSaveWritesTheLatestEdits) {
     if (++sleeps == 1) held.Release();
     while (StateSaver::FileProcessInProgress) std::this_thread::yield();
   };
-  StateSaver::SaveState(false, true, false);
+  EXPECT_TRUE(StateSaver::SaveState(false, true, false));
   EXPECT_GE(sleeps, 1);
   MeshEditorStateSerializer saved = Saved();
   ASSERT_EQ(saved.State.size(), 2u);
@@ -267,7 +234,7 @@ TEST_F(StateSaverSaveTest, AWaitGivesUpAfter30SecondsAndSavesNothing) {
   StateSaver::FileProcessInProgress = true;
   int sleeps = 0;
   StateSaver::TestHooks().sleep = [&](auto) { ++sleeps; };
-  StateSaver::SaveState(false, true, false);
+  EXPECT_FALSE(StateSaver::SaveState(false, true, false));
   EXPECT_EQ(sleeps, 30);
   ExpectLog(LogType::Error, "after 30 seconds");
   EXPECT_FALSE(fs::exists(Document()));

@@ -84,9 +84,10 @@ class FakeStateSaver : public IStateSaver {
   bool GetForceAutoSave() const override { return forceAutoSave; }
   void SetForceAutoSave(bool value) override { forceAutoSave = value; }
   bool GetFileProcessInProgress() const override { return busy; }
-  void SaveState(bool autoSave, bool waitOtherSave, bool separateThread) override {
+  bool SaveState(bool autoSave, bool waitOtherSave, bool separateThread) override {
     saves.push_back({autoSave, waitOtherSave, separateThread, VornEngine::Time::FrameCount()});
     if (throwOnSave) throw std::runtime_error("disk full");
+    return !skipSave && !doNotSave && !(autoSave && doNotAutoSave);
   }
   void LoadState() override {}
   bool IsNewFile() override { return isNew; }
@@ -102,6 +103,8 @@ class FakeStateSaver : public IStateSaver {
   bool isNew = false;
   bool busy = false;
   bool throwOnSave = false;
+  // Skipped as the service skips while another save still writes or a long task runs.
+  bool skipSave = false;
   bool throwOnAppend = false;
   std::vector<SaveCall> saves;
   std::vector<std::string> appended;

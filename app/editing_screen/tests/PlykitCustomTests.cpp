@@ -308,6 +308,72 @@ TEST_F(PlykitCustomTest, AFailedFocusSaveIsReportedAndStaysArmed) {
   EXPECT_TRUE(screen->triggerAutoSave);
 }
 
+// An edit made while another save writes is owed until a save writes it: the focus-loss save waits for the running
+// one, and one the service skipped anyway keeps the autosave armed, so the next focus loss writes the edit. A skip
+// the user asked for (saving or autosave off) disarms it as before.
+TEST_F(PlykitCustomTest, AFocusSaveDisarmsTheAutosaveOnlyOnceTheDocumentIsWritten) {
+  struct Case {
+    const char* name;
+    bool skipped, doNotSave, doNotAutoSave, armedAfter;
+  };
+  const Case cases[] = {
+      {"written", false, false, false, false},
+      {"skipped: still busy after the wait, or a long task", true, false, false, true},
+      {"saving off", false, true, false, false},
+      {"autosave off", false, false, true, false},
+  };
+  m_saver->isNew = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlykitCustom* screen = OpenScreen();
+    m_saver->saves.clear();
+    m_saver->skipSave = c.skipped;
+    m_saver->doNotSave = c.doNotSave;
+    m_saver->doNotAutoSave = c.doNotAutoSave;
+    Edit();
+    SimulateFocus(false);
+    Tick();
+    ASSERT_EQ(m_saver->saves.size(), 1u);
+    EXPECT_TRUE(m_saver->saves[0].autoSave && m_saver->saves[0].waitOtherSave && !m_saver->saves[0].separateThread);
+    EXPECT_EQ(screen->triggerAutoSave, c.armedAfter);
+    m_saver->skipSave = m_saver->doNotSave = m_saver->doNotAutoSave = false;
+    SimulateFocus(true);
+    Tick();
+    SimulateFocus(false);
+    Tick();
+    // The next focus loss saves exactly when an edit is still owed, and then writes it.
+    EXPECT_EQ(m_saver->saves.size(), c.armedAfter ? 2u : 1u);
+    EXPECT_FALSE(screen->triggerAutoSave);
+    SimulateFocus(true);
+    Tick();
+    SceneObject::DestroyImmediate(screen->SceneObject());
+  }
+}
+
+// The countdown's background autosave disarms before it runs; one the service skipped re-arms, so the edits are
+// saved by the next countdown and not dropped.
+TEST_F(PlykitCustomTest, ASkippedCountdownAutosaveStaysOwed) {
+  m_saver->isNew = false;
+  PlykitCustom* screen = OpenScreen();
+  m_saver->skipSave = true;
+  Edit();
+  Tick(42, 0.5f);
+  ASSERT_EQ(m_saver->saves.size(), 1u);
+  EXPECT_TRUE(screen->triggerAutoSave);
+  m_saver->skipSave = false;
+  Tick(42, 0.5f);
+  ASSERT_EQ(m_saver->saves.size(), 2u);
+  EXPECT_FALSE(screen->triggerAutoSave);
+  Tick(42, 0.5f);
+  EXPECT_EQ(m_saver->saves.size(), 2u);
+  // Autosave switched off: the skip is the user's wish, nothing is retried.
+  m_saver->doNotAutoSave = true;
+  Edit();
+  Tick(42, 0.5f);
+  EXPECT_EQ(m_saver->saves.size(), 3u);
+  EXPECT_FALSE(screen->triggerAutoSave);
+}
+
 TEST_F(PlykitCustomTest, DiagnosticLinesOnlyWithTheFlag) {
   for (bool logging : {false, true}) {
     PlykitCustom* screen = OpenScreen(logging);

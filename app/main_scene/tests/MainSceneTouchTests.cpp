@@ -12,12 +12,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/documents/DocumentText.h"
 #include "app/documents/StartScene.h"
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIRenderSettings.h"
 #include "app/documents/UIStartScreen.h"
+#include "app/documents/tests/HeldWrite.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
@@ -37,6 +40,7 @@
 #include "platform/engine/LogType.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScopeGuard.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Texture2D.h"
@@ -217,6 +221,35 @@ TEST_F(MainSceneTouchTest, ClosingTheWindowWithAnArmedAutosaveSavesTheDocument) 
     EXPECT_FALSE(VornEngine::FindFirst<PlykitCustom>()->triggerAutoSave);
     EXPECT_TRUE(Device::Files::ReadAllText(file) != before) << "the cube is written";
   }
+  ExpectNoError();
+}
+
+// An edit made while the autosave's thread still writes reaches the document when the window closes: the close's
+// save waits for that write, then writes the scene as it is now.
+TEST_F(MainSceneTouchTest, AnEditMadeWhileTheAutosaveWritesIsSavedByTheClose) {
+  const std::string file = StateSaver::GetFilename();
+  Testing::HeldWrite held;
+  VornEngine::ScopeGuard released([&] {
+    held.Release();
+    while (StateSaver::LiveSaveThreads() > 0) std::this_thread::yield();
+  });
+  AddCube();
+  ASSERT_TRUE(TickUntil([&] { return held.Entered(); }, 400, 0.25f)) << "the autosave writes on its thread";
+  AddCube();
+  ASSERT_TRUE(VornEngine::FindFirst<PlykitCustom>()->triggerAutoSave) << "the second cube arms the autosave again";
+  int waits = 0;
+  StateSaver::TestHooks().sleep = [&](std::chrono::milliseconds) {
+    ++waits;
+    held.Release();
+    while (StateSaver::FileProcessInProgress) std::this_thread::yield();
+  };
+  SimulateWindowClose();
+  Tick(kFrame);
+  EXPECT_GE(waits, 1);
+  EXPECT_FALSE(VornEngine::FindFirst<PlykitCustom>()->triggerAutoSave);
+  std::optional<MeshEditorStateSerializer> saved = ReadDocument(Device::Files::ReadAllText(file));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->State.size(), 2u) << "both cubes";
   ExpectNoError();
 }
 
