@@ -13,6 +13,7 @@
 #include "app/documents/UIPaintSettings.h"
 #include "app/documents/UIRenderSettings.h"
 #include "app/documents/UIStartScreen.h"
+#include "app/editing_screen/ExecutionPriorities.h"
 #include "core/IOC.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -31,7 +32,9 @@ IErrorLogViewer* LiveErrorLogViewer() { return UIErrorLogViewer::Instance.Get();
 
 void RegisterDocumentsTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Tavrin");
-  module.Component<UIRenderSettings, VornEngine::ScriptBehaviour>("Tavrin", "UIRenderSettings")
+  module
+      .Component<UIRenderSettings, VornEngine::ScriptBehaviour>(
+          "Tavrin", "UIRenderSettings", {.executionPriority = ExecutionPriorities::kSettingsPanels})
       .Field("RenderCamera", &UIRenderSettings::RenderCamera)
       .Field("ppVolume", &UIRenderSettings::ppVolume)
       .Field("directionalLight", &UIRenderSettings::directionalLight)
@@ -41,14 +44,18 @@ void RegisterDocumentsTypes() {
       .Field("SafeArea", &UIRenderSettings::SafeArea)
       .Field("mobileSceneInputCustom", &UIRenderSettings::mobileSceneInputCustom)
       .Field("CameraProjectionType", &UIRenderSettings::CameraProjectionType);
-  module.Component<StateSaver, VornEngine::ScriptBehaviour>("Tavrin", "StateSaver");
+  module.Component<StateSaver, VornEngine::ScriptBehaviour>(
+      "Tavrin", "StateSaver", {.executionPriority = ExecutionPriorities::kDocumentService});
   Arbelt::QvCommon::IOC::Register<IRenderSettings>(&LiveRenderSettings);
-  module.Component<UIMaterialSettings, VornEngine::ScriptBehaviour>("Tavrin", "UIMaterialSettings");
+  module.Component<UIMaterialSettings, VornEngine::ScriptBehaviour>(
+      "Tavrin", "UIMaterialSettings", {.executionPriority = ExecutionPriorities::kSettingsPanels});
   Arbelt::QvCommon::IOC::Register<IMaterialSettings>(&LiveMaterialSettings);
-  module.Component<UIPaintSettings, VornEngine::ScriptBehaviour>("Tavrin", "UIPaintSettings");
+  module.Component<UIPaintSettings, VornEngine::ScriptBehaviour>(
+      "Tavrin", "UIPaintSettings", {.executionPriority = ExecutionPriorities::kSettingsPanels});
   module.Component<PaintPointerInput, VornEngine::ScriptBehaviour>("Tavrin", "PaintPointerInput");
   Arbelt::QvCommon::IOC::Register<IPaintSettings>(&LivePaintSettings);
-  module.Component<MyNativeFileHandler, VornEngine::ScriptBehaviour>("Tavrin", "MyNativeFileHandler");
+  module.Component<MyNativeFileHandler, VornEngine::ScriptBehaviour>(
+      "Tavrin", "MyNativeFileHandler", {.executionPriority = ExecutionPriorities::kFileHandler});
   module.Component<UIStartScreen, VornEngine::ScriptBehaviour>("Tavrin", "UIStartScreen");
   module.Component<UIDocumentScript, VornEngine::ScriptBehaviour>("Tavrin", "UIDocumentScript");
   module.Component<MyLocalCrashReporter, VornEngine::ScriptBehaviour>("Tavrin", "MyLocalCrashReporter");

@@ -3,8 +3,9 @@
 #include "app/editing_screen/AutoAdjustCameraPlanes.h"
 #include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/DoubleTapScrollToTop.h"
-#include "app/editing_screen/EditingScreenIcons.h"
 #include "app/editing_screen/DynamicTargetFrames.h"
+#include "app/editing_screen/EditingScreenIcons.h"
+#include "app/editing_screen/ExecutionPriorities.h"
 #include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/OrientationLayout.h"
@@ -55,7 +56,9 @@ void RegisterEditingScreenTypes() {
   module.Component<DoubleTapScrollToTop, VornEngine::ScriptBehaviour>("Tavrin", "DoubleTapScrollToTop");
   // The scene references of the screen's components are registered, so the screen's builder can be checked for any
   // it leaves unset.
-  module.Component<PlykitCustom, VornEngine::ScriptBehaviour>("Tavrin", "PlykitCustom")
+  module
+      .Component<PlykitCustom, VornEngine::ScriptBehaviour>("Tavrin", "PlykitCustom",
+                                                            {.executionPriority = ExecutionPriorities::kController})
       .Field("ButtonPrefab", &PlykitCustom::ButtonPrefab)
       .Field("LowerButtonPrefab", &PlykitCustom::LowerButtonPrefab)
       .Field("BlankPrefab", &PlykitCustom::BlankPrefab)
@@ -65,8 +68,11 @@ void RegisterEditingScreenTypes() {
       .Field("ToolbarMaterial", &PlykitCustom::ToolbarMaterial)
       .Field("UvEditor", &PlykitCustom::UvEditor)
       .Field("SceneComponent", &PlykitCustom::SceneComponent);
-  module.Component<TouchCircleDrawer, VornEngine::ScriptBehaviour>("Tavrin", "TouchCircleDrawer");
-  module.Component<UIDeviceResize, VornEngine::ScriptBehaviour>("Tavrin", "UIDeviceResize")
+  module.Component<TouchCircleDrawer, VornEngine::ScriptBehaviour>(
+      "Tavrin", "TouchCircleDrawer", {.executionPriority = ExecutionPriorities::kTouchCircles});
+  module
+      .Component<UIDeviceResize, VornEngine::ScriptBehaviour>(
+          "Tavrin", "UIDeviceResize", {.executionPriority = ExecutionPriorities::kFrameRateAndLayout})
       .Field("PlykitTools", &UIDeviceResize::PlykitTools)
       .Field("Stats", &UIDeviceResize::Stats)
       .Field("MiniMenu", &UIDeviceResize::MiniMenu)
@@ -75,8 +81,11 @@ void RegisterEditingScreenTypes() {
       .Field("scaler", &UIDeviceResize::scaler)
       .Field("PaintParams", &UIDeviceResize::PaintParams)
       .Field("SculptParams", &UIDeviceResize::SculptParams);
-  module.Component<OrientationLayout, VornEngine::ScriptBehaviour>("Tavrin", "OrientationLayout");
-  module.Component<UIModalManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalManager")
+  module.Component<OrientationLayout, VornEngine::ScriptBehaviour>(
+      "Tavrin", "OrientationLayout", {.executionPriority = ExecutionPriorities::kFrameRateAndLayout});
+  module
+      .Component<UIModalManager, VornEngine::ScriptBehaviour>(
+          "Tavrin", "UIModalManager", {.executionPriority = ExecutionPriorities::kScreenManagers})
       .Field("LastSaveText", &UIModalManager::LastSaveText)
       .Field("AutoSaveText", &UIModalManager::AutoSaveText)
       .Field("MiniMenu", &UIModalManager::MiniMenu)
@@ -134,11 +143,14 @@ void RegisterEditingScreenTypes() {
       .Field("autoAdjustCameraPlanes", &UIModalManager::autoAdjustCameraPlanes)
       .Field("ToggleXrayOn", &UIModalManager::ToggleXrayOn)
       .Field("BrushStatesSculptingObjects", &UIModalManager::BrushStatesSculptingObjects);
-  module.Component<UIModalShapeManager, VornEngine::ScriptBehaviour>("Tavrin", "UIModalShapeManager")
+  module
+      .Component<UIModalShapeManager, VornEngine::ScriptBehaviour>(
+          "Tavrin", "UIModalShapeManager", {.executionPriority = ExecutionPriorities::kScreenManagers})
       .Field("CreateShapeDetailsModal", &UIModalShapeManager::CreateShapeDetailsModal)
       .Field("CreateShapeOptions", &UIModalShapeManager::CreateShapeOptions);
-  module.Component<Arbelt::QvHandles::Demo::SimpleEditor, VornEngine::ScriptBehaviour>("Arbelt.QvHandles.Demo",
-                                                                                     "SimpleEditor")
+  module
+      .Component<Arbelt::QvHandles::Demo::SimpleEditor, VornEngine::ScriptBehaviour>(
+          "Arbelt.QvHandles.Demo", "SimpleEditor", {.executionPriority = ExecutionPriorities::kShell})
       .Field("sculptFrontEnd", &Arbelt::QvHandles::Demo::SimpleEditor::sculptFrontEnd)
       .Field("paintSphere", &Arbelt::QvHandles::Demo::SimpleEditor::paintSphere)
       .Field("mobileSceneControlsCustom", &Arbelt::QvHandles::Demo::SimpleEditor::mobileSceneControlsCustom)
@@ -164,13 +176,14 @@ void RegisterEditingScreenTypes() {
       .Field("m_runtimeSceneComponent", &Arbelt::QvHandles::Demo::SimpleEditor::m_runtimeSceneComponent);
   using Arbelt::QvHandles::MobileSceneInputCustom;
   module
-      .Component<MobileSceneInputCustom, Arbelt::QvCommon::RuntimeSelectionInputBase>("Arbelt.QvHandles",
-                                                                                       "MobileSceneInputCustom")
+      .Component<MobileSceneInputCustom, Arbelt::QvCommon::RuntimeSelectionInputBase>(
+          "Arbelt.QvHandles", "MobileSceneInputCustom", {.executionPriority = ExecutionPriorities::kSceneWindow})
       .Field("RotateSensitivity", &MobileSceneInputCustom::RotateSensitivity)
       .Field("ZoomSensitivity", &MobileSceneInputCustom::ZoomSensitivity)
       .Field("MoveSensitivity", &MobileSceneInputCustom::MoveSensitivity)
       .Field("m_sceneControls", &MobileSceneInputCustom::m_sceneControls);
-  module.Component<AutoAdjustCameraPlanes, VornEngine::ScriptBehaviour>("Tavrin", "AutoAdjustCameraPlanes");
+  module.Component<AutoAdjustCameraPlanes, VornEngine::ScriptBehaviour>(
+      "Tavrin", "AutoAdjustCameraPlanes", {.executionPriority = ExecutionPriorities::kFrameRateAndLayout});
   module.Component<SceneViewEntry, VornEngine::ScriptBehaviour>("Tavrin", "SceneViewEntry")
       .Field("Script", &SceneViewEntry::Script)
       .Field("Visible", &SceneViewEntry::Visible)
@@ -182,8 +195,9 @@ void RegisterEditingScreenTypes() {
       .Field("RenameButton", &SceneViewEntry::RenameButton)
       .Field("ModifiersButton", &SceneViewEntry::ModifiersButton);
   using Arbelt::QvHandles::MobileSceneControlsCustom;
-  module.Component<MobileSceneControlsCustom, VornEngine::ScriptBehaviour>("Arbelt.QvHandles",
-                                                                          "MobileSceneControlsCustom")
+  module
+      .Component<MobileSceneControlsCustom, VornEngine::ScriptBehaviour>(
+          "Arbelt.QvHandles", "MobileSceneControlsCustom", {.executionPriority = ExecutionPriorities::kSceneWindow})
       .Field("m_boxSelectionButton", &MobileSceneControlsCustom::m_boxSelectionButton)
       .Field("m_cancelButton", &MobileSceneControlsCustom::m_cancelButton)
       .Field("m_selectHiddenButton", &MobileSceneControlsCustom::m_selectHiddenButton)
@@ -192,12 +206,16 @@ void RegisterEditingScreenTypes() {
       .Field("m_viewModeButton", &MobileSceneControlsCustom::m_viewModeButton)
       .Field("m_orbitModeButton", &MobileSceneControlsCustom::m_orbitModeButton)
       .Field("m_panModeButton", &MobileSceneControlsCustom::m_panModeButton);
-  module.Component<DynamicTargetFrames, VornEngine::ScriptBehaviour>("Tavrin", "DynamicTargetFrames")
+  module
+      .Component<DynamicTargetFrames, VornEngine::ScriptBehaviour>(
+          "Tavrin", "DynamicTargetFrames", {.executionPriority = ExecutionPriorities::kFrameRateAndLayout})
       .Field("TargetFrames", &DynamicTargetFrames::TargetFrames)
       .Field("SlowFrames", &DynamicTargetFrames::SlowFrames)
       .Field("RunInEditor", &DynamicTargetFrames::RunInEditor)
       .Field("DisableForAndroid", &DynamicTargetFrames::DisableForAndroid);
-  module.Component<CanvasHelper, VornEngine::ScriptBehaviour>("Tavrin", "CanvasHelper")
+  module
+      .Component<CanvasHelper, VornEngine::ScriptBehaviour>(
+          "Tavrin", "CanvasHelper", {.executionPriority = ExecutionPriorities::kFrameRateAndLayout})
       .Field("canvas", &CanvasHelper::canvas)
       .Field("rectTransform", &CanvasHelper::rectTransform)
       .Field("safeAreaTransform", &CanvasHelper::safeAreaTransform);
@@ -207,7 +225,9 @@ void RegisterEditingScreenTypes() {
   module.Component<SensitivitySlider, VornEngine::ScriptBehaviour>("Tavrin", "SensitivitySlider")
       .Field("m_mobileInput", &SensitivitySlider::m_mobileInput)
       .Field("m_sensitivity", &SensitivitySlider::m_sensitivity);
-  module.Component<TargetFrames, VornEngine::ScriptBehaviour>("Tavrin", "TargetFrames")
+  module
+      .Component<TargetFrames, VornEngine::ScriptBehaviour>(
+          "Tavrin", "TargetFrames", {.executionPriority = ExecutionPriorities::kFrameRateAndLayout})
       .Field("TargetFrameRate", &TargetFrames::TargetFrameRate);
   EditingScreenIcons::Register();
   ToolbarButtonTemplates::Register();

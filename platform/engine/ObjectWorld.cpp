@@ -390,7 +390,10 @@ void ObjectWorld::RunSteps(StepList& list, std::uint32_t hook, void (*call)(Comp
   // Entries are never inserted while a step list runs: components join them in the first-frame phase.
   for (std::size_t i = 0; i < list.entries.size(); ++i) {
     Component* c = list.entries[i].Get();
-    if (c && c->m_enabledState && !(c->TypeInfo().absentHooks & hook)) Guarded([&] { call(*c); });
+    if (c && c->m_enabledState && !(c->TypeInfo().absentHooks & hook)) {
+      Guarded([&] { call(*c); });
+      Observe(static_cast<Hook>(hook), *c);
+    }
     if (!c || !c->IsAlive() || (c->TypeInfo().absentHooks & hook)) list.dirty = true;
   }
   if (list.dirty) {
@@ -400,6 +403,11 @@ void ObjectWorld::RunSteps(StepList& list, std::uint32_t hook, void (*call)(Comp
     });
     list.dirty = false;
   }
+}
+
+void ObjectWorld::Observe(Hook hook, const Component& c) const {
+  // A default hook tells the type it has none on its first call; that call was no step.
+  if (m_stepObserver && !c.TypeInfo().LacksHook(hook)) m_stepObserver(hook, c);
 }
 
 void ObjectWorld::RunFixedSteps() {
@@ -424,7 +432,10 @@ void ObjectWorld::RunFirstFrames() {
   for (Component* c : due) {
     if (!c->IsAlive() || !c->m_enabledState || c->m_firstFrameDone) continue;
     c->m_firstFrameDone = true;
-    if (!c->TypeInfo().LacksHook(Hook::FirstFrame)) Guarded([&] { HookCaller::FirstFrame(*c); });
+    if (!c->TypeInfo().LacksHook(Hook::FirstFrame)) {
+      Guarded([&] { HookCaller::FirstFrame(*c); });
+      Observe(Hook::FirstFrame, *c);
+    }
     started.push_back(c);
   }
   AddToSteps(started);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/CreationOrderList.h"
+#include "platform/engine/EngineTypeInfo.h"
 #include "platform/engine/Ref.h"
 
 namespace VornEngine {
@@ -68,6 +69,10 @@ class ObjectWorld {
   void RunFirstFrames();
   void RunUpdates();
   void RunLateUpdates();
+  // Told of each first-frame step, fixed step, update and late update right after it ran (only of hooks a type
+  // really has), so a test can check the order a whole scene runs in; empty, the default, costs one test per step.
+  using StepObserver = std::function<void(Hook, const Component&)>;
+  void SetStepObserver(StepObserver observer) { m_stepObserver = std::move(observer); }
   // Application events reach every created component of an active object, in priority order.
   void BroadcastFocusChanged(bool focused);
   void BroadcastPauseChanged(bool paused);
@@ -91,6 +96,7 @@ class ObjectWorld {
   void DisableSorted(const std::vector<Component*>& sorted);
   void AddToSteps(const std::vector<Component*>& sorted);
   void RunSteps(StepList& list, std::uint32_t hook, void (*call)(Component&));
+  void Observe(Hook hook, const Component& component) const;
   void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const;
   void DestroySubtrees(const std::vector<SceneObject*>& roots, DestroyOrder order = DestroyOrder::Tree);
   void DestroyComponent(Component& component);
@@ -107,6 +113,7 @@ class ObjectWorld {
   std::vector<Component*> m_heldBatch;
   std::vector<Ref<Component>> m_firstFramePending;
   std::unique_ptr<StepList> m_fixed, m_update, m_late;
+  StepObserver m_stepObserver;
   std::vector<Ref<Object>> m_destroyQueue;
   std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, freed at the frame's end
 };

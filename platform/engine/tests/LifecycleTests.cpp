@@ -6,6 +6,7 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Dispatcher.h"
+#include "platform/engine/ObjectWorld.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -214,6 +215,27 @@ TEST_F(LifecycleTest, PrioritiesOrderEveryPhaseThenCreationOrderBreaksTies) {
   Journal().clear();
   object->SetActive(false);
   EXPECT_THAT(Journal(), ElementsAre("disable2", "disable3", "disable3", "disable1"));
+}
+
+TEST_F(LifecycleTest, TheStepObserverIsToldOfEachStepRightAfterItRan) {
+  auto* object = SceneObject::Create("X");
+  object->SetActive(false);
+  object->AddComponent<Ranked<1>>();
+  object->AddComponent<Ranked<2>>();
+  object->SetActive(true);
+  Journal().clear();
+  Engine().World().SetStepObserver([](Hook hook, const Component& component) {
+    const char* phase = hook == Hook::Update ? "update" : hook == Hook::LateUpdate ? "late" : "other";
+    Journal().push_back(std::string("told ") + phase + " " + component.TypeInfo().fullName);
+  });
+  Tick();
+  Engine().World().SetStepObserver({});
+  // Neither type has a first-frame step, and a transform has no steps at all: nothing is told of them.
+  EXPECT_THAT(Journal(), ElementsAre("update2", "told update Tests.Ranked2", "update1", "told update Tests.Ranked1",
+                                     "late2", "told late Tests.Ranked2", "late1", "told late Tests.Ranked1"));
+  Journal().clear();
+  Tick();
+  EXPECT_THAT(Journal(), ElementsAre("update2", "update1", "late2", "late1")) << "an empty observer is told nothing";
 }
 
 TEST_F(LifecycleTest, SceneStartIsOneBatchInPriorityOrder) {
