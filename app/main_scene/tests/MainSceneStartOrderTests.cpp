@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ const Group kGroups[] = {
     {"the framework",
      {"Arbelt.QvCommon.QvEBase", "Arbelt.DeDudaziv.PlykitTool", "Arbelt.DeDudaziv.MaterialPaletteManager",
       "Arbelt.QvCommon.RuntimeUndoInput", "Arbelt.QvHandles.MobileSceneInputCustom",
-      "Arbelt.QvHandles.RuntimeSceneComponent", "Arbelt.QvHandles.MobileSceneControlsCustom"}},
+      "Arbelt.QvHandles.RuntimeSceneComponent"}},
     {"the document service", {"Tavrin.StateSaver"}},
     {"the file handler", {"Tavrin.MyNativeFileHandler"}},
     {"the screen's managers", {"Tavrin.UIModalManager", "Tavrin.UIModalShapeManager"}},
@@ -104,8 +105,7 @@ class MainSceneStartOrderTest : public Testing::EngineTest {
 TEST_F(MainSceneStartOrderTest, EveryPhaseRunsTheGroupsInOrder) {
   for (int i = 0; i < 5; ++i) TickJournaled();
 
-  std::vector<bool> seen(std::size(kGroups));
-  std::vector<std::string> missing;
+  std::set<std::string> seen;
   for (std::size_t f = 0; f < frames.size(); ++f) {
     // Per phase of the frame, the last group that ran and the call that ran it.
     const VornEngine::Hook phases[] = {VornEngine::Hook::FirstFrame, VornEngine::Hook::Update,
@@ -116,7 +116,7 @@ TEST_F(MainSceneStartOrderTest, EveryPhaseRunsTheGroupsInOrder) {
       for (const Call& call : frames[f]) {
         const int group = GroupOf(call.type);
         if (call.phase != phase || group == kNotListed) continue;
-        seen[group] = true;
+        seen.insert(call.type);
         EXPECT_GE(group, last) << "frame " << f << ", " << PhaseName(phase) << ": " << call.type << " on \""
                                << call.object << "\" (" << kGroups[group].name << ") ran after " << lastCall->type
                                << " (" << kGroups[last].name << ")";
@@ -127,7 +127,10 @@ TEST_F(MainSceneStartOrderTest, EveryPhaseRunsTheGroupsInOrder) {
       }
     }
   }
-  for (std::size_t g = 0; g < std::size(kGroups); ++g) EXPECT_TRUE(seen[g]) << kGroups[g].name << " never ran";
+  // Every listed type is a component of "Main" with a step of its own, so a misspelt name cannot pass unchecked.
+  for (const Group& group : kGroups) {
+    for (std::string_view type : group.types) EXPECT_EQ(seen.count(std::string(type)), 1u) << type << " never ran";
+  }
 }
 
 // The scene window's touch input runs before the scene component, in the same priority, by the builder's creation
