@@ -63,7 +63,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 36> ENTRIES = {
+constexpr std::array<Entry, 37> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -100,6 +100,7 @@ constexpr std::array<Entry, 36> ENTRIES = {
     &RoundTrip<AssetBundleItemInfo>,
     &RoundTrip<PersistentArgumentCache<Guid>>,
     &RoundTrip<PersistentPKFace<Id>>,
+    &RoundTrip<PersistentVector2<Guid>>,
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mesh/model/PKFace.h"
+#include "platform/engine/Vector2.h"
 #include "platform/formats/DateTime.h"
 #include "platform/formats/Decimal.h"
 #include "platform/formats/Guid.h"
@@ -141,6 +142,14 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
          auto frame = std::make_shared<PersistentBlendShapeFrame<Id>>();
          frame->DeltaVertices = std::vector<VornEngine::Vector3>(3);
          return frame;
+       })},
+      {"a 2D vector writes x and y as fixed32 floats", "85 10 00 00 80 3F 8D 10 00 00 00 C0",
+       ValueRow<VornEngine::Vector2>([] { return VornEngine::Vector2{1, -2}; })},
+      {"a 2D vector at 0 writes nothing", "", ValueRow<VornEngine::Vector2>([] { return VornEngine::Vector2{}; })},
+      {"a Guid-keyed 2D vector record leaves x out at 0", "8D 10 00 00 40 40", Row<PersistentVector2<Guid>>([] {
+         auto v = std::make_shared<PersistentVector2<Guid>>();
+         v->y = 3;
+         return v;
        })},
       {"a face with indexes 0, 1, 2 writes three unpacked indexes, zero included", "80 10 00 80 10 01 80 10 02",
        ValueRow<PKFace>([] {

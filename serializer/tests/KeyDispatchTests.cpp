@@ -63,6 +63,8 @@ TEST(KeyDispatchTest, EveryKnownTypeMapsToItsRootsKeyAndNothingElseDoes) {
       {typeid(List<Formats::DateTime>), 470},
       {typeid(PersistentVector3<Guid>), 274},
       {typeid(Vector3), 275},
+      {typeid(VornEngine::Vector2), 273},
+      {typeid(PersistentVector2<Guid>), 272},
       {typeid(PersistentVector2<Id>), 393},
       {typeid(PlykitIntegration::PKFace), 385},
       {typeid(PersistentPKFace<Id>), 449},
@@ -134,7 +136,9 @@ TEST(KeyDispatchTest, FailuresNameTheirCauseAndTouchNothing) {
       {"nothing for the face key", 385, ModelValue(), "ArgumentNullException"},
       {"a vector for the face key", 385, ModelValue::Box(Vector3{}), "InvalidCastException"},
       {"an empty record reference", 248, ModelValue::Of(std::shared_ptr<ProjectItem>()), "NullReferenceException"},
-      {"a value that does not exist yet", 273, ModelValue(), "NotSupportedException"},
+      {"a value that does not exist yet", 281, ModelValue(), "NotSupportedException"},
+      {"nothing for the 2D vector key", 273, ModelValue(), "ArgumentNullException"},
+      {"a 3D vector for the 2D vector key", 273, ModelValue::Box(Vector3{}), "InvalidCastException"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,10 +166,10 @@ TEST(KeyDispatchTest, FailuresNameTheirCauseAndTouchNothing) {
   EXPECT_THROW(model.Deserialize(248, ModelValue::Of(mesh), reader), VornEngine::InvalidCastException);
   EXPECT_EQ(reader.Position(), 0u);
   try {
-    model.Deserialize(273, ModelValue(), reader);
+    model.Deserialize(281, ModelValue(), reader);
     FAIL();
   } catch (const VornEngine::NotSupportedException& e) {
-    EXPECT_NE(std::string(e.what()).find("the 2D vector"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("the 32-bit colour"), std::string::npos) << e.what();
   }
 }
 
