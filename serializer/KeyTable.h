@@ -66,6 +66,19 @@ constexpr Entry ForReference() {
           nullptr};
 }
 
+// A value of a reference type passes like a record, except that none reaches its routine, which stores it as an empty
+// record.
+template <class V>
+constexpr Entry ForReferenceValue() {
+  return {[](const ModelValue& value, Formats::WireWriter& writer) {
+            QvSLTypeModel::Write(std::shared_ptr<const V>(CheckedReference<V>(value)), writer);
+          },
+          [](const ModelValue& value, Formats::WireReader& reader) {
+            return ModelValue::Of(QvSLTypeModel::Read(CheckedReference<V>(value), reader));
+          },
+          nullptr};
+}
+
 template <class V, ModelValue (*BOXING_READER)(const ModelValue&, Formats::WireReader&)>
 constexpr Entry ForValue() {
   return {[](const ModelValue& value, Formats::WireWriter& writer) {

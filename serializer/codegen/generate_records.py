@@ -113,9 +113,11 @@ class Record:
 
 
 class Value:
-    def __init__(self, where, cpp, header, record, family, members):
+    def __init__(self, where, cpp, header, record, family, members, reference=False):
         self.where, self.cpp, self.header, self.record, self.family, self.members = \
             where, cpp, header, record, family, members
+        # A reference type passes the dispatch like a record, possibly as none; its conversions are written by hand.
+        self.reference = reference
         self.short = cpp.split("::")[-1]
 
 
@@ -231,12 +233,15 @@ def parse_schema(paths):
                     includes.setdefault(os.path.splitext(os.path.basename(path))[0], []).append(tokens[1].strip('"'))
                 elif head == "value":
                     # value VornEngine::Vector3 "platform/engine/Vector3.h" via PersistentVector3<long> members x y z
-                    if len(tokens) < 6 or tokens[3] != "via" or tokens[5] != "members":
-                        fail(where, "a value reads 'value Type \"header\" via Record<long> members a b ...'")
+                    # value Some::Settings "settings.h" via PersistentSettings<long> reference
+                    reference = len(tokens) == 6 and tokens[5] == "reference"
+                    if len(tokens) < 6 or tokens[3] != "via" or (tokens[5] != "members" and not reference):
+                        fail(where, "a value reads 'value Type \"header\" via Record<long> members a b ...' or "
+                                    "'... via Record<long> reference'")
                     match = re.fullmatch(r"([A-Za-z_0-9]+)<long>", tokens[4])
                     if not match:
                         fail(where, "a value goes through a record of the <long> family")
-                    value = Value(where, tokens[1], tokens[2].strip('"'), match.group(1), "long", tokens[6:])
+                    value = Value(where, tokens[1], tokens[2].strip('"'), match.group(1), "long", tokens[6:], reference)
                     if value.short in values:
                         fail(where, f"value '{value.short}' declared twice")
                     values[value.short] = value
@@ -553,6 +558,12 @@ def routines_header(order, values, table=None):
             lines.append(f"  static std::shared_ptr<{cpp}> Read(std::shared_ptr<{cpp}> record, "
                          "Formats::WireReader& reader);")
     for value in sorted(values.values(), key=lambda v: v.short):
+        if value.reference:
+            lines.append(f"  static void Write(const std::shared_ptr<const {value.cpp}>& value, "
+                         "Formats::WireWriter& writer);")
+            lines.append(f"  static std::shared_ptr<{value.cpp}> Read("
+                         f"const std::shared_ptr<const {value.cpp}>& value, Formats::WireReader& reader);")
+            continue
         lines.append(f"  static void Write({value.cpp} value, Formats::WireWriter& writer);")
         lines.append(f"  static {value.cpp} Read({value.cpp} value, Formats::WireReader& reader);")
     lines += ["};", "", f"}}  // namespace {NAMESPACE}", ""]
@@ -699,7 +710,7 @@ def routines_source(records, values, schema, group, includes):
             lines.append(f"  return Read{record.ident}{targ}(std::move(record), reader);")
             lines.append("}")
     for value in sorted(values.values(), key=lambda v: v.short):
-        if records[value.record].schema != schema:
+        if records[value.record].schema != schema or value.reference:
             continue
         rec = f"{value.record}<std::int64_t>"
         lines.append(f"void {NAMES['model']}::Write({value.cpp} value, Formats::WireWriter& writer) {{")
@@ -734,7 +745,8 @@ FAMILIES = (("Formats::Guid", "Guid"), ("std::int64_t", "Int64"))
 
 
 class Key:
-    """One key: its C++ type (none while reserved), how it is dispatched ("record", "value" or "reserved") and the
+    """One key: its C++ type (none while reserved), how it is dispatched ("record", "value", "reference value" or
+    "reserved") and the
     key of its chain's root, filled in after expansion."""
 
     def __init__(self, where, cpp, what, root_cpp=None, reserved=None):
@@ -793,7 +805,7 @@ def expand_keys(records, values, lines):
                 value = next((v for v in values.values() if v.cpp == line.value), None)
                 if value is None or value.record != record.name:
                     fail(line.where, f"'{line.value}' is no value stored through {record.name}")
-                keys.append(Key(line.where, value.cpp, "value"))
+                keys.append(Key(line.where, value.cpp, "reference value" if value.reference else "value"))
     keys.append(Key(lines[0].where, "PrimitiveContract<>", "record"))
     for line in groups["kind"]:
         keys.append(Key(line.where, f"std::vector<ContractDetail::Element<{line.name}>::Type>", "record"))
@@ -835,6 +847,8 @@ def key_source(table):
             lines.append(f"      ForReference<{key.cpp}>(),  // {key.key}")
         elif key.what == "value":
             lines.append(f"      ForValue<{key.cpp}, &QvSLTypeModel::_{key.key}>(),  // {key.key}")
+        elif key.what == "reference value":
+            lines.append(f"      ForReferenceValue<{key.cpp}>(),  // {key.key}")
         else:
             text = key.reserved.replace("\\", "\\\\").replace('"', '\\"')
             lines.append(f'      Reserved("{text}"),  // {key.key}')

@@ -43,6 +43,7 @@ class SchemaChecks(unittest.TestCase):
             ("root A\n  defines WriteToImpl WriteToImpl\n", 2, "named twice"),
             ("root A plain\n  defines WriteToImpl\n", 2, "both families"),
             ('root A\n  field 1 x float\nvalue V "v.h" via A<long> members x y\n', 3, "'y' is no field of A"),
+            ('root A\nvalue V "v.h" via A<long> reference x\n', 2, "or '... via Record<long> reference'"),
         ]
         for text, line, message in cases:
             with self.subTest(text=text):

@@ -63,7 +63,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 37> ENTRIES = {
+constexpr std::array<Entry, 39> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -101,6 +101,8 @@ constexpr std::array<Entry, 37> ENTRIES = {
     &RoundTrip<PersistentArgumentCache<Guid>>,
     &RoundTrip<PersistentPKFace<Id>>,
     &RoundTrip<PersistentVector2<Guid>>,
+    &RoundTrip<PersistentPKAutoUnwrapSettings<Guid>>,
+    &RoundTrip<PersistentPKAutoUnwrapSettings<Id>>,
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKFace.h"
 #include "platform/engine/Vector2.h"
 #include "platform/formats/DateTime.h"
@@ -30,6 +31,7 @@ using Formats::Guid;
 using Testing::Bytes;
 using Testing::Hex;
 using Id = std::int64_t;
+using PlykitIntegration::PKAutoUnwrapSettings;
 using PlykitIntegration::PKFace;
 
 // Writes the record, and gives the bytes a read of those bytes writes again.
@@ -150,6 +152,34 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
          auto v = std::make_shared<PersistentVector2<Guid>>();
          v->y = 3;
          return v;
+       })},
+      {"default unwrap settings write a zero offset as an empty sub-item and a scale of 1, 1, not fill or anchor",
+       "A2 10 00 AA 10 0C 85 10 00 00 80 3F 8D 10 00 00 80 3F",
+       ValueRow<std::shared_ptr<const PKAutoUnwrapSettings>>([] {
+         auto settings = std::make_shared<PKAutoUnwrapSettings>();
+         settings->SetFill(PKAutoUnwrapSettings::Fill::Stretch);
+         settings->SetAnchor(PKAutoUnwrapSettings::Anchor::UpperLeft);
+         return settings;
+       })},
+      {"unwrap settings' rotation and four flags",
+       "9D 10 00 00 B4 42 A2 10 00 AA 10 00 B8 10 01 C0 10 01 C8 10 01 D0 10 01",
+       ValueRow<std::shared_ptr<const PKAutoUnwrapSettings>>([] {
+         auto settings = std::make_shared<PKAutoUnwrapSettings>();
+         settings->SetRotation(90);
+         settings->SetScale({0, 0});
+         settings->SetSwapUV(true);
+         settings->SetFlipV(true);
+         settings->SetFlipU(true);
+         settings->SetUseWorldSpace(true);
+         return settings;
+       })},
+      {"a Guid-keyed unwrap settings record with an offset and no scale", "A2 10 06 8D 10 00 00 00 40 C8 10 01",
+       Row<PersistentPKAutoUnwrapSettings<Guid>>([] {
+         auto settings = std::make_shared<PersistentPKAutoUnwrapSettings<Guid>>();
+         settings->offset = std::make_shared<PersistentVector2<Guid>>();
+         settings->offset->y = 2;
+         settings->flipU = true;
+         return settings;
        })},
       {"a face with indexes 0, 1, 2 writes three unpacked indexes, zero included", "80 10 00 80 10 01 80 10 02",
        ValueRow<PKFace>([] {

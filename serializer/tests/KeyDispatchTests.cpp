@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKFace.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Vector3.h"
@@ -66,6 +67,9 @@ TEST(KeyDispatchTest, EveryKnownTypeMapsToItsRootsKeyAndNothingElseDoes) {
       {typeid(VornEngine::Vector2), 273},
       {typeid(PersistentVector2<Guid>), 272},
       {typeid(PersistentVector2<Id>), 393},
+      {typeid(PersistentPKAutoUnwrapSettings<Guid>), 382},
+      {typeid(PlykitIntegration::PKAutoUnwrapSettings), 383},
+      {typeid(PersistentPKAutoUnwrapSettings<Id>), 448},
       {typeid(PlykitIntegration::PKFace), 385},
       {typeid(PersistentPKFace<Id>), 449},
       {typeid(PersistentRectOffset<Id>), 450},
