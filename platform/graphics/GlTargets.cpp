@@ -5,23 +5,12 @@
 #include <vector>
 
 #include "platform/engine/Color32.h"
+#include "platform/graphics/GlTexture.h"
 #include "platform/graphics/GlTextureCache.h"
 
 namespace VornEngine {
 
 namespace {
-
-GLuint MakeTexture(GLint format, int width, int height, GLenum pixelFormat, GLenum type) {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, pixelFormat, type, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return id;
-}
 
 GLuint MakeRenderbuffer(GLenum format, int samples, int width, int height) {
   GLuint id = 0;
@@ -76,9 +65,10 @@ void GlTargets::Make(Target& target, RenderTexture& texture) {
   target.height = texture.Pixels().Height;
   target.samples = texture.AntiAliasing();
   target.hasDepth = texture.DepthBits() > 0;
-  target.colour = MakeTexture(static_cast<GLint>(ColourFormat(texture)), target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE);
+  target.colour = MakeGlTexture(static_cast<GLint>(ColourFormat(texture)), target.width, target.height, GL_RGBA,
+                                GL_UNSIGNED_BYTE);
   if (target.hasDepth) {
-    target.depth = MakeTexture(GL_DEPTH_COMPONENT24, target.width, target.height, GL_DEPTH_COMPONENT, GL_FLOAT);
+    target.depth = MakeGlTexture(GL_DEPTH_COMPONENT24, target.width, target.height, GL_DEPTH_COMPONENT, GL_FLOAT);
   }
   glGenFramebuffers(1, &target.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
