@@ -204,9 +204,7 @@ void PKEdgeSelection::Remove(PolyMeshComponent& mesh, const std::vector<Edge>* e
     }
     Uncount(mesh, removed);
   } else {
-    Uncount(mesh, overlay->list);
-    overlay->edges.clear();
-    overlay->list.clear();
+    Forget(mesh, *overlay);
   }
 
   if (overlay->edges.empty()) {
@@ -222,6 +220,20 @@ void PKEdgeSelection::Remove(PolyMeshComponent& mesh, const std::vector<Edge>* e
     return;
   }
   TakeAnchor(mesh, overlay->list.back());
+}
+
+void PKEdgeSelection::ClearEdges(PolyMeshComponent& mesh) {
+  Overlay* overlay = Find(mesh);
+  if (!overlay) return;
+  RebuildIfTopologyChanged(mesh, *overlay);
+  SetEdgesColor(*overlay, overlay->list, m_color);
+  Forget(mesh, *overlay);
+}
+
+void PKEdgeSelection::Forget(const PolyMeshComponent& mesh, Overlay& overlay) {
+  Uncount(mesh, overlay.list);
+  overlay.edges.clear();
+  overlay.list.clear();
 }
 
 void PKEdgeSelection::Uncount(const PolyMeshComponent& mesh, const std::vector<Edge>& removed) {
