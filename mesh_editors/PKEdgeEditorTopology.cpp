@@ -106,9 +106,9 @@ struct LoopDissolve {
   std::vector<FaceList> faceGroups;
 };
 
-// None when the loop runs through non-manifold geometry: a loop edge held by more than two faces, or a face on two loop
-// edges. Merging there would join faces that do not meet across the loop, or reach a face already merged away and
-// stop half-way with the mesh changed.
+// None when the loop runs through non-manifold geometry: a loop edge held by more than two faces, or a face on two
+// loop edges. Merging there would join faces that do not meet across the loop, or reach a face already merged away
+// and stop half-way with the mesh changed.
 std::optional<LoopDissolve> PlanDissolve(const Plykit::PolyMesh& mesh, const std::vector<Edge>& loop) {
   // Groups and faces are read from the mesh as it is now: the overlay's tables may be older.
   const CoincidentEdgeTable groups(mesh);
@@ -120,7 +120,8 @@ std::optional<LoopDissolve> PlanDissolve(const Plykit::PolyMesh& mesh, const std
   std::unordered_set<const Plykit::Face*> merging;
   for (const Edge& edge : loop) {
     const std::span<const Edge> group = groups.Group(edge);
-    const std::vector<Edge> copies = group.empty() ? std::vector<Edge>{edge} : std::vector<Edge>(group.begin(), group.end());
+    const std::vector<Edge> copies =
+        group.empty() ? std::vector<Edge>{edge} : std::vector<Edge>(group.begin(), group.end());
     FaceList collected;
     for (const Edge& copy : copies) {
       for (int end : {copy.a, copy.b})
@@ -174,7 +175,8 @@ void PKEdgeEditor::Extrude(float distance) {
   // Every mesh's edges are taken first: a mesh's new edges clear the selection of those visited after it.
   const std::vector<PolyMeshComponent*> meshes = OrderedMeshes();
   std::vector<std::pair<PolyMeshComponent*, std::vector<Edge>>> work;
-  for (PolyMeshComponent* mesh : meshes) work.emplace_back(mesh, OnePerGroup(*overlay, *mesh, *overlay->GetEdges(*mesh)));
+  for (PolyMeshComponent* mesh : meshes)
+    work.emplace_back(mesh, OnePerGroup(*overlay, *mesh, *overlay->GetEdges(*mesh)));
   for (const auto& [mesh, edges] : work) {
     const auto made = Plykit::ExtrudeEdges(mesh->Mesh(), edges, distance, false, true);
     EditorSteps::Rebuild(*mesh);
