@@ -67,15 +67,19 @@ void PKFaceEditor::Bevel(float amount) {
   if (!overlay || overlay->MeshesCount() == 0) return;
   FaceChangeBatch batch(*overlay);
   for (PolyMeshComponent* mesh : overlay->Meshes()) {
+    std::vector<int> old;
     // Held, so that a selected face the bevel were to drop could not leave its address to a new face.
     FaceList selected;
-    for (int i = 0; i < mesh->Mesh().FaceCount(); ++i)
-      if (overlay->IsSelected(*mesh, i)) selected.push_back(mesh->Mesh().Faces()[i]);
     std::unordered_set<const Plykit::Face*> result;
-    for (const auto& face : selected) result.insert(face.get());
+    for (int i = 0; i < mesh->Mesh().FaceCount(); ++i)
+      if (overlay->IsSelected(*mesh, i)) {
+        old.push_back(i);
+        selected.push_back(mesh->Mesh().Faces()[i]);
+        result.insert(selected.back().get());
+      }
     const std::vector<Plykit::Edge> edges =
         EditorSteps::PerimeterEdges(mesh->Mesh(), [&](const Plykit::Face& face) { return result.count(&face) > 0; });
-    for (int face : IndexesOf(*mesh, selected)) overlay->Remove(*mesh, face);
+    for (int face : old) overlay->Remove(*mesh, face);
     // A mesh listed without faces has nothing to bevel: the bevel is not asked to read its whole mesh.
     if (const auto wings = edges.empty() ? std::nullopt : BevelEdgesCustom(mesh, edges, amount))
       for (const Plykit::WingedEdge* wing : *wings)
