@@ -411,6 +411,13 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void ApplyMaterialToSelectedObjects(VornEngine::Material* material, int submeshIndex, const Callback& callback);
   // The refresh every replay of a record ends with.
   void RefreshAfterReplay();
+  // The editor's meshes and selection put back to a captured state, as a replay does before its refresh.
+  void PutBack(IMeshEditor& editor, const State& state, const Selection& selection);
+  // The hold button's extrude (move) or inset (scale) at a drag's begin, and at its end: recorded as a step of its
+  // own when the drag changed something, otherwise taken back with nothing recorded.
+  void BeginHeldStep(const std::string& actionName);
+  void EndHeldStep(IMeshEditor& editor, const std::string& actionName, bool dragged, const State& oldState,
+                   const Selection& oldSelection);
   // The element runner's group up to the action: false when there is nothing to run on.
   bool BeginElementStep(IMeshEditor*& editor);
   void EndElementStep(IMeshEditor& editor, const std::string& actionName, const State& oldState,
