@@ -268,7 +268,8 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   // ---- Undo records (each exactly one record, joining the caller's open group) ----
   void RecordState(const std::string& actionName, State oldState, State newState, bool raiseMeshChanged,
                    bool showToastNow) override;
-  // refreshUV and skipToast are accepted and have no effect.
+  // refreshUV and skipToast are accepted and have no effect: every replay repaints the 2D UV view, and the toast
+  // follows showToastNow.
   void RecordStateAndSelection(const std::string& actionName, State oldState, State newState, Selection oldSelection,
                                Selection newSelection, bool oldStateChanged, bool newStateChanged, bool showToastNow,
                                bool refreshUV = false, bool skipToast = false);
@@ -409,6 +410,8 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
                              std::shared_ptr<PlykitIntegration::ApplyMaterialResult> result,
                              const Callback& refreshCallback);
   void ApplyMaterialToSelectedObjects(VornEngine::Material* material, int submeshIndex, const Callback& callback);
+  // Asks the 2D UV view, when there is one, to draw again on the next frame.
+  static void RepaintUVEditor();
   // The refresh every replay of a record ends with.
   void RefreshAfterReplay();
   // The editor's meshes and selection put back to a captured state, as a replay does before its refresh.

@@ -80,6 +80,7 @@ void PlykitTool::RecordStateAndSelection(const std::string& actionName, State ol
     }
     RefreshAfterReplay();
     UpdateVertexCount();
+    RepaintUVEditor();
     return changed;
   };
   if (m_rte) {
