@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "generators/tests/CsgTestMeshes.h"
+#include "mesh/ModelCustom.h"
+#include "mesh/ObjExporterCustom.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "platform/engine/Find.h"
 #include "platform/graphics/Mesh.h"
@@ -117,6 +121,56 @@ TEST_F(BooleanTest, SubtractionCutsTheSecondFromTheFirstWithItsMaterialAfterAs) 
   const Plykit::FaceList& faces = a->PlykitMesh()->Mesh().Faces();
   EXPECT_TRUE(std::any_of(faces.begin(), faces.end(), [&](const auto& f) { return f->SubmeshIndex() == slotOfB; }));
   EXPECT_TRUE(std::any_of(faces.begin(), faces.end(), [&](const auto& f) { return f->SubmeshIndex() < slotOfB; }));
+}
+
+// The kept result is a whole solid: every edge met by exactly two faces (the walls inside the cut are there), no
+// triangle with a repeated corner, in the polygon mesh, the drawn mesh and the triangles an export writes, and the
+// volume of A less the overlap.
+TEST_F(BooleanTest, ASubtractionOfOverlappingCubesIsClosedWithoutDegenerateTriangles) {
+  PKMesh* a = Cube({}, "A");
+  PKMesh* b = Cube({0.5f, 0.25f, -0.25f}, "B");
+  Tap(*a, *b);
+  tool->BooleanOperatorNew(BooleanOperation::Subtract);
+  ASSERT_EQ(TakeToasts().back(), "Subtract Objects");
+
+  // Polygon faces hold their triangles' corners, three by three.
+  const Plykit::PolyMesh& polygons = a->PlykitMesh()->Mesh();
+  for (const auto& face : polygons.Faces()) {
+    const std::vector<int>& corners = face->Indexes();
+    for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
+      const Vector3 p = polygons.Positions()[corners[t]], q = polygons.Positions()[corners[t + 1]],
+                    r = polygons.Positions()[corners[t + 2]];
+      EXPECT_GT(Vector3::Cross(q - p, r - p).Magnitude(), 1e-6f) << "degenerate polygon triangle";
+    }
+  }
+  // The OBJ text lists merged positions: a face naming one position twice is degenerate.
+  std::vector<PlykitIntegration::ModelCustom> models{PlykitIntegration::ModelCustom("A", *a->PlykitMesh(), true)};
+  std::string obj, mtl;
+  std::vector<PlykitIntegration::ExportedTexture> textures;
+  ASSERT_TRUE(PlykitIntegration::ObjExporterCustom::Export("A", models, false, obj, mtl, textures));
+  std::istringstream lines(obj);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("f ", 0) != 0) continue;
+    std::istringstream corners(line.substr(2));
+    std::vector<int> positions;
+    for (std::string corner; corners >> corner;) positions.push_back(std::stoi(corner));
+    std::vector<int> distinct = positions;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(distinct.size(), positions.size()) << "exported face with a repeated vertex: " << line;
+  }
+  const VornEngine::Mesh& drawn = *a->Mesh();
+  const std::vector<Vector3> vertices = drawn.Vertices();
+  for (int submesh = 0; submesh < drawn.SubMeshCount(); ++submesh) {
+    const std::vector<int> triangles = drawn.GetTriangles(submesh);
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+      const Vector3 p = vertices[triangles[t]], q = vertices[triangles[t + 1]], r = vertices[triangles[t + 2]];
+      EXPECT_GT(Vector3::Cross(q - p, r - p).Magnitude(), 1e-6f) << "degenerate triangle " << t / 3;
+    }
+  }
+  EXPECT_TRUE(Tavrin::Testing::IsClosed(drawn));
+  const float overlap = 0.5f * 0.75f * 0.75f;
+  EXPECT_NEAR(Tavrin::Testing::SignedVolume(drawn), 1.0f - overlap, 1e-4f);
 }
 
 // A scaled and turned A comes out where the same boolean of copies with their transforms frozen into the vertices
