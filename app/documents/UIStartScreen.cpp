@@ -294,10 +294,12 @@ std::string UIStartScreen::BytesToString(std::int64_t byteCount) {
 std::chrono::system_clock::time_point UIStartScreen::Trim(std::chrono::system_clock::time_point date,
                                                           std::int64_t ticks) {
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+  // Whole ticks first: the clock counts finer than a tick, and what lies below one goes with the cut.
+  const Ticks whole = std::chrono::floor<Ticks>(date.time_since_epoch());
   // Counted as the calendar counts them (from the year 1), so the cut is the same for dates before 1970.
-  const std::int64_t since = Formats::DateTime::UNIX_EPOCH_TICKS +
-                             std::chrono::duration_cast<Ticks>(date.time_since_epoch()).count();
-  return date - std::chrono::duration_cast<std::chrono::system_clock::duration>(Ticks(since % ticks));
+  const std::int64_t since = Formats::DateTime::UNIX_EPOCH_TICKS + whole.count();
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(whole - Ticks(since % ticks)));
 }
 
 }  // namespace Tavrin

@@ -106,8 +106,16 @@ TEST(StartScreenTextTest, SizesAndSecondCuts) {
   };
   for (const auto& [bytes, text] : sizes) EXPECT_EQ(UIStartScreen::BytesToString(bytes), text) << bytes;
   const auto base = std::chrono::sys_days(std::chrono::year(2025) / 1 / 1);
-  EXPECT_EQ(UIStartScreen::Trim(base + std::chrono::milliseconds(1999), 10'000'000), base + std::chrono::seconds(1));
-  EXPECT_EQ(UIStartScreen::Trim(base, 10'000'000), base);
+  const std::pair<std::chrono::system_clock::duration, std::chrono::system_clock::duration> cuts[] = {
+      {std::chrono::milliseconds(1999), std::chrono::seconds(1)},
+      {std::chrono::nanoseconds(1'999'999'999), std::chrono::seconds(1)},  // below a 100 ns tick too
+      {std::chrono::nanoseconds(99), std::chrono::seconds(0)},
+      {std::chrono::seconds(0), std::chrono::seconds(0)},
+      {std::chrono::nanoseconds(-1), std::chrono::seconds(-1)},  // down, never toward zero
+  };
+  for (const auto& [offset, cut] : cuts) {
+    EXPECT_EQ(UIStartScreen::Trim(base + offset, 10'000'000), base + cut) << offset.count();
+  }
 }
 
 TEST_F(StartScreenTest, TilesListTheFolderNewestFirstWithDatesSizesAndPictures) {
@@ -162,6 +170,26 @@ TEST_F(StartScreenTest, SearchAndTheFourSorts) {
   EXPECT_THAT(Shown(), ElementsAre("Cube"));
   Screen().SearchField->SetText("");
   EXPECT_EQ(Shown().size(), 4u);
+}
+
+// Documents written within one second, at any fraction of it, share their time in both time sorts and fall back to
+// name order.
+TEST_F(StartScreenTest, TheTimeSortsCutSubSecondTimesToTheSecond) {
+  const std::pair<const char*, std::chrono::nanoseconds> written[] = {
+      {"a", std::chrono::nanoseconds(900'000'037)}, {"c", std::chrono::nanoseconds(100'000'091)},
+      {"b", std::chrono::nanoseconds(500'000'000)}, {"Old", std::chrono::nanoseconds(-1)}};
+  for (const auto& [name, offset] : written) {
+    fs::last_write_time(Document(name), m_base + std::chrono::duration_cast<fs::file_time_type::duration>(offset));
+  }
+  OpenStart();
+  ASSERT_EQ(Tile("a")->Modified - Tile("c")->Modified, std::chrono::nanoseconds(799'999'946));
+  Screen().UpdateSort(2);
+  Screen().UpdateSort(0);
+  EXPECT_THAT(Shown(), ElementsAre("c", "b", "a", "Old"));
+  for (const auto& file : Screen().files) file->Created = file->Modified;
+  Screen().UpdateSort(2);
+  Screen().UpdateSort(1);
+  EXPECT_THAT(Shown(), ElementsAre("c", "b", "a", "Old"));
 }
 
 TEST_F(StartScreenTest, NewDocumentsTakeTheFirstFreeUntitledName) {
