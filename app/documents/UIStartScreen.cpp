@@ -16,11 +16,13 @@
 #include "platform/device/Files.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WallClock.h"
 #include "platform/formats/CultureText.h"
 #include "platform/formats/DateTime.h"
+#include "platform/formats/Png.h"
 #include "platform/graphics/QualitySettings.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/physics/Physics.h"
@@ -40,10 +42,21 @@ VornEngine::SceneObject* Part(VornEngine::SceneObject* tile, const char* name) {
   return child != nullptr ? child->SceneObject() : nullptr;
 }
 
+// A thumbnail is a 256 x 256 PNG; these bounds leave room for any picture of that size and refuse what is plainly
+// not one before its pixels take memory (a file of gigabytes, or a small one that unpacks into a huge picture).
+constexpr std::uint64_t MAX_THUMBNAIL_BYTES = std::uint64_t{4} << 20;
+constexpr std::uint32_t MAX_THUMBNAIL_SIDE = 1024;
+
 VornEngine::Texture2D* LoadThumbnail(const std::string& path) {
   if (!Files::FileExists(path)) return nullptr;
   try {
-    const std::vector<std::uint8_t> bytes = Files::ReadAllBytes(path);
+    // Only a regular file is read, without waiting: a FIFO or a device under the thumbnail's name is refused.
+    const std::vector<std::uint8_t> bytes = Files::ReadAllBytes(path, MAX_THUMBNAIL_BYTES);
+    const Formats::PngInfo info = Formats::Png::ReadInfo(bytes);
+    if (info.Width > MAX_THUMBNAIL_SIDE || info.Height > MAX_THUMBNAIL_SIDE) {
+      throw VornEngine::InvalidDataException(
+          fmt::format("{0} x {1} is larger than a thumbnail can be", info.Width, info.Height));
+    }
     VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(2, 2, VornEngine::TextureFormat::ARGB32, true, true);
     if (texture->LoadImage(std::as_bytes(std::span(bytes)))) return texture;
     VornEngine::Object::DestroyImmediate(texture);

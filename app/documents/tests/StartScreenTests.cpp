@@ -3,6 +3,7 @@
 // opening a document into the editing scene and coming back.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
@@ -145,6 +146,28 @@ TEST_F(StartScreenTest, TilesListTheFolderNewestFirstWithDatesSizesAndPictures) 
   EXPECT_FALSE(Tile("Old")->Screenshot);
   auto* image = Tile("Pictured")->TileObject->Transform()->Find("DocImage")->SceneObject()->GetComponent<VornEngine::UI::Image>();
   EXPECT_NE(image->Sprite(), nullptr);
+}
+
+// A FIFO or a device under a thumbnail's name never holds the screen up, and a file too large to be a thumbnail, or
+// a picture too large, is never unpacked: each tile shows no picture.
+TEST_F(StartScreenTest, OnlyARegularThumbnailOfBoundedSizeIsRead) {
+  const auto png = [](std::uint32_t width, std::uint32_t height) {
+    const std::vector<std::uint8_t> pixels(4 * width * height, 255);
+    const std::vector<std::uint8_t> bytes = Formats::Png::Encode(pixels, width, height, Formats::Png::Channels::Rgba);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  ASSERT_EQ(::mkfifo((Document("Fifo", 1) + ".png").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", Document("Zero", 2) + ".png");
+  WriteFile(Document("Wide", 3) + ".png", png(1025, 1));
+  const std::string large = Document("Large", 4) + ".png";
+  WriteFile(large, png(2, 2));
+  fs::resize_file(large, std::uint64_t{5} << 20);
+  WriteFile(Document("Fine", 5) + ".png", png(256, 256));
+  OpenStart();
+  EXPECT_EQ(TakeAllLogs(LogType::Warning), 4);
+  EXPECT_THAT(Shown(), ElementsAre("Fifo", "Zero", "Wide", "Large", "Fine"));
+  for (const char* name : {"Fifo", "Zero", "Wide", "Large"}) EXPECT_FALSE(Tile(name)->Screenshot) << name;
+  EXPECT_TRUE(Tile("Fine")->Screenshot);
 }
 
 TEST_F(StartScreenTest, SearchAndTheFourSorts) {
