@@ -1,5 +1,8 @@
 #include "app/editing_screen/ScreenLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/ColorPicker.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIPalette.h"
 
 namespace Tavrin {
 
@@ -27,6 +31,17 @@ constexpr float kStripBar = 12;
 
 }  // namespace
 
+VornEngine::Vector2 ScreenLayout::ReadableReference(VornEngine::Vector2 device, VornEngine::Vector2 screen, float dpi) {
+  const auto scaleFor = [screen](VornEngine::Vector2 reference) {
+    return std::sqrt((screen.x / reference.x) * (screen.y / reference.y));
+  };
+  const float fitted = scaleFor(device);
+  const float readable = std::max(kMinLabelPixels, kMinLabelMillimetres * dpi / 25.4f) / kMinLabelSize;
+  const float scale = std::max(fitted, std::min(readable, scaleFor(kPhoneReference)));
+  if (!(fitted > 0) || !(scale > fitted)) return device;
+  return device * (fitted / scale);
+}
+
 void ScreenLayout::Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin,
                          VornEngine::Vector2 anchorMax, VornEngine::Vector2 pivot, VornEngine::Vector2 position,
                          VornEngine::Vector2 size) {
@@ -42,6 +57,27 @@ void ScreenLayout::SizeControl(VornEngine::Component& control, float width, floa
   for (VornEngine::UI::Text* text : control.SceneObject()->GetComponentsInChildren<VornEngine::UI::Text>(true)) {
     text->SetFontSize(static_cast<int>(kLabelSize));
   }
+}
+
+void ScreenLayout::FitLabel(VornEngine::UI::Text& label) {
+  label.SetFontSize(static_cast<int>(kLabelSize));
+  label.SetResizeTextForBestFit(true);
+  label.SetResizeTextMinSize(static_cast<int>(kMinLabelSize));
+  label.SetResizeTextMaxSize(static_cast<int>(kLabelSize));
+  label.SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Overflow);
+  label.SetAlignment(UI::TextAnchor::MiddleCenter);
+  label.SetColor(UI::UIPalette::kLabel);
+}
+
+void ScreenLayout::StackIconOverLabel(VornEngine::UI::Image& icon, VornEngine::UI::RectTransform& label) {
+  constexpr float kInset = 6;
+  Place(label, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kLabelBand});
+  auto& rect = static_cast<UI::RectTransform&>(*icon.Transform());
+  Place(rect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  rect.SetOffsetMin({kInset, kLabelBand});
+  rect.SetOffsetMax({-kInset, -kInset});
+  icon.SetPreserveAspect(true);
+  icon.SetRaycastTarget(false);
 }
 
 void ScreenLayout::Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,
