@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -55,6 +56,31 @@ void ScreenLayout::Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector
 void ScreenLayout::SizeControl(VornEngine::Component& control, float width, float height) {
   static_cast<VornEngine::UI::RectTransform*>(control.Transform())->SetSizeDelta({width, height});
   for (VornEngine::UI::Text* text : control.SceneObject()->GetComponentsInChildren<VornEngine::UI::Text>(true)) {
+    text->SetFontSize(static_cast<int>(kLabelSize));
+  }
+  if (auto* dropdown = control.SceneObject()->GetComponent<UI::Dropdown>()) SizeListRows(*dropdown);
+}
+
+// A drop-down's list lies outside the control (a template it copies when it opens), so its rows are sized apart: a
+// touch target each with a readable label, up to six shown at once.
+void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown) {
+  constexpr float kShownRows = 6;
+  constexpr float kPad = 4;
+  UI::RectTransform* list = dropdown.Template();
+  VornEngine::Transform* viewport = list ? list->Find("Viewport") : nullptr;
+  VornEngine::Transform* content = viewport ? viewport->Find("Content") : nullptr;
+  auto* item = content ? static_cast<UI::RectTransform*>(content->Find("Item")) : nullptr;
+  if (item == nullptr) return;
+  list->SetSizeDelta({list->SizeDelta().x, kShownRows * kMinTouchTarget + 2 * kPad});
+  static_cast<UI::RectTransform*>(item->Parent())->SetSizeDelta({0, kMinTouchTarget + 2 * kPad});
+  item->SetAnchoredPosition({0, -kPad});
+  item->SetSizeDelta({0, kMinTouchTarget});
+  if (auto* mark = static_cast<UI::RectTransform*>(item->Find("Item Checkmark"))) {
+    mark->SetAnchoredPosition({30, 0});
+    mark->SetSizeDelta({36, 36});
+  }
+  if (auto* label = static_cast<UI::RectTransform*>(item->Find("Item Label"))) label->SetOffsetMin({60, 0});
+  for (UI::Text* text : list->SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
     text->SetFontSize(static_cast<int>(kLabelSize));
   }
 }

@@ -11,6 +11,7 @@
 
 namespace VornEngine::UI {
 class ColorPicker;
+class Dropdown;
 class Image;
 class Text;
 class Toggle;
@@ -76,8 +77,9 @@ struct ScreenLayout {
   // Anchors, pivot, anchored position and size of a rectangle in one call.
   static void Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin, VornEngine::Vector2 anchorMax,
                     VornEngine::Vector2 pivot, VornEngine::Vector2 position, VornEngine::Vector2 size);
-  // Sizes a control for a finger, and every label on it to the least readable size.
+  // Sizes a control for a finger, and every label on it to the least readable size; a drop-down's list rows too.
   static void SizeControl(VornEngine::Component& control, float width, float height);
+  static void SizeListRows(VornEngine::UI::Dropdown& dropdown);
   // Pinned to one point of its parent (0..1 each way), the pivot there too.
   static void Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,
                   VornEngine::Vector2 size);

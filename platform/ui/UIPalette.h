@@ -9,6 +9,8 @@ namespace VornEngine::UI::UIPalette {
 
 // A control's face: buttons, toggles' boxes, drop-downs, input fields and list rows.
 inline constexpr Color kControl{56 / 255.0f, 56 / 255.0f, 56 / 255.0f, 1};
+// A chosen control: the mode, tool or option that is on (light labels and icons keep 4.5:1 on it).
+inline constexpr Color kChosen{0.25f, 0.45f, 0.7f, 1};
 // A panel or a list behind controls, a little see-through over the scene.
 inline constexpr Color kPanel{0.12f, 0.12f, 0.12f, 0.95f};
 // Text on a control or a panel, and a field's hint while it is empty.
