@@ -179,7 +179,7 @@ void BuildTopBar(RectTransform& root, UIModalManager& m) {
   m.ModifyButton = BarButton(*left, "ModifyButton", T::kEdit, Call(&UIModalManager::ShowEditModal), "s_edit", w)
                        ->SceneObject();
   UI::Button* material =
-      BarButton(*left, "MaterialButton", T::kShowMaterials, Call(&UIModalManager::ToggleMaterialMenu), "visible", w);
+      BarButton(*left, "MaterialButton", T::kShowMaterials, Call(&UIModalManager::ToggleMaterialMenu), "s_visible", w);
   m.MaterialButton = material->SceneObject();
   m.MaterialButtonText = material->SceneObject()->GetComponentInChildren<UI::Text>();
   m.MaterialButtonImage = material->Transform()->Find("Icon")->SceneObject()->GetComponent<UI::Image>();
@@ -479,7 +479,7 @@ void BuildShellControls(UIModalManager& m) {
   UI::Button* hidden = BarButton(select, "SelectHiddenButton", "", {}, nullptr);
   UI::Image* image = UIFactory::CreateImage(Rect(*hidden->SceneObject()));
   image->SceneObject()->SetName("Image");
-  image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("visible"));
+  image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("s_visible"));
   image->SetRaycastTarget(false);
   L::Place(*Rect(*image), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {60, 60});
   UI::Text* caption = hidden->SceneObject()->GetComponentInChildren<UI::Text>();
@@ -543,8 +543,8 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   UIModalManager& m = *manager;
   RectTransform& root = *Rect(*canvas.SceneObject());
   m.m_Raycaster = canvas.SceneObject()->GetComponent<UI::GraphicRaycaster>();
-  m.visible = VornEngine::Resources::Load<VornEngine::Sprite>("visible");
-  m.invisible = VornEngine::Resources::Load<VornEngine::Sprite>("invisible");
+  m.visible = VornEngine::Resources::Load<VornEngine::Sprite>("s_visible");
+  m.invisible = VornEngine::Resources::Load<VornEngine::Sprite>("s_hidden");
   m.simpleEditor = host.AddComponent<Arbelt::QvHandles::Demo::SimpleEditor>();
   VornEngine::Camera* camera = VornEngine::Camera::Main();
   SceneObject& cameraObject = camera ? *camera->SceneObject() : host;
