@@ -81,10 +81,11 @@ SceneObject* Panel(RectTransform& parent, const std::string& name, Vector2 size,
   return object;
 }
 
-// A modal panel: above the bottom toolbar across the width less the margins, lower in landscape than in portrait.
+// A modal panel: above the bottom toolbar and the scene window's bar on it (which would cover its lowest row) across
+// the width less the margins, lower in landscape than in portrait.
 void PlaceModal(SceneObject& panel, OrientationLayout& orientation) {
   RectTransform& rect = *Rect(panel);
-  const Vector2 at{0, L::kSceneBarBottom};
+  const Vector2 at{0, L::kStatsStripBottom};
   L::Place(rect, {0, 0}, {1, 0}, {0.5f, 0}, at, {-2 * L::kMargin, L::kModalHeightLandscape});
   orientation.Add(rect, {at, {-2 * L::kMargin, L::kModalHeightLandscape}},
                   {at, {-2 * L::kMargin, L::kModalHeightPortrait}});
@@ -178,12 +179,10 @@ void BuildTopBar(RectTransform& root, UIModalManager& m) {
   m.ModifyButton = BarButton(*left, "ModifyButton", T::kEdit, Call(&UIModalManager::ShowEditModal), "s_edit", w)
                        ->SceneObject();
   UI::Button* material =
-      BarButton(*left, "MaterialButton", T::kShowMaterials, Call(&UIModalManager::ToggleMaterialMenu), nullptr, w);
+      BarButton(*left, "MaterialButton", T::kShowMaterials, Call(&UIModalManager::ToggleMaterialMenu), "s_visible", w);
   m.MaterialButton = material->SceneObject();
   m.MaterialButtonText = material->SceneObject()->GetComponentInChildren<UI::Text>();
-  UI::Image* icon = UIFactory::CreateImage(Rect(*material->SceneObject()));
-  icon->SceneObject()->SetName("Icon");
-  m.MaterialButtonImage = icon;
+  m.MaterialButtonImage = material->Transform()->Find("Icon")->SceneObject()->GetComponent<UI::Image>();
   m.UvEditButton =
       BarButton(*left, "UvEditButton", T::kUv, Call(&UIModalManager::ShowUvEditModal), "s_uv", w)->SceneObject();
 
@@ -480,6 +479,7 @@ void BuildShellControls(UIModalManager& m) {
   UI::Button* hidden = BarButton(select, "SelectHiddenButton", "", {}, nullptr);
   UI::Image* image = UIFactory::CreateImage(Rect(*hidden->SceneObject()));
   image->SceneObject()->SetName("Image");
+  image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("s_visible"));
   image->SetRaycastTarget(false);
   L::Place(*Rect(*image), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {60, 60});
   UI::Text* caption = hidden->SceneObject()->GetComponentInChildren<UI::Text>();
@@ -543,8 +543,8 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   UIModalManager& m = *manager;
   RectTransform& root = *Rect(*canvas.SceneObject());
   m.m_Raycaster = canvas.SceneObject()->GetComponent<UI::GraphicRaycaster>();
-  m.visible = VornEngine::Resources::Load<VornEngine::Sprite>("visible");
-  m.invisible = VornEngine::Resources::Load<VornEngine::Sprite>("invisible");
+  m.visible = VornEngine::Resources::Load<VornEngine::Sprite>("s_visible");
+  m.invisible = VornEngine::Resources::Load<VornEngine::Sprite>("s_hidden");
   m.simpleEditor = host.AddComponent<Arbelt::QvHandles::Demo::SimpleEditor>();
   VornEngine::Camera* camera = VornEngine::Camera::Main();
   SceneObject& cameraObject = camera ? *camera->SceneObject() : host;

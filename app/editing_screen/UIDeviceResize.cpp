@@ -1,5 +1,6 @@
 #include "app/editing_screen/UIDeviceResize.h"
 
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/DeviceTypeChecker.h"
 #include "platform/engine/Screen.h"
@@ -37,7 +38,7 @@ bool SculptingOrPainting() {
 
 void UIDeviceResize::OnFirstFrame() {
   const bool phone = Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Phone;
-  if (scaler) scaler->SetReferenceResolution(phone ? Vector2(1920, 1080) : Vector2(3360, 1890));
+  deviceReference = phone ? ScreenLayout::kPhoneReference : Vector2(3360, 1890);
   Instance = this;
   ResolutionChangedThisFrame = false;
   resolution = Vector2(0, 0);
@@ -51,6 +52,9 @@ void UIDeviceResize::OnUpdate() {
     return;
   }
   resolution = screen;
+  if (scaler) {
+    scaler->SetReferenceResolution(ScreenLayout::ReadableReference(deviceReference, screen, VornEngine::Screen::Dpi()));
+  }
   if (screen.x < screen.y) {
     LaunchPortrait();
   } else {
