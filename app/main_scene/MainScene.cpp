@@ -36,6 +36,7 @@
 #include "core/Tapwell.h"
 #include "core/TapwellCamera.h"
 #include "core/Toast.h"
+#include "generators/StaticWriter.h"
 #include "handles/PositionHandle.h"
 #include "handles/RectTool.h"
 #include "handles/RotationHandle.h"
@@ -416,6 +417,8 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
     plykit->m_Raycaster = canvas.SceneObject()->GetComponent<UI::GraphicRaycaster>();
   }
   Arbelt::QvHandles::RuntimeSceneComponent* sceneComponent = AddSceneComponent();
+  // The Text shape writes its letters through it.
+  SceneObject::Create("StaticWriter")->AddComponent<StaticWriter>();
 
   UIModalManager* manager = ModalManagerView::Build(canvas, screen);
   // The scene window's bar, set before the touch driver's first frame so that it drives this bar.
