@@ -509,6 +509,8 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   bool isUp = false;
   bool overUI = false;
   bool toolWasMoved = false;
+  // A handle moved during this press: its release is never a tap, however short the press was.
+  bool handleWasMoved = false;
   VornEngine::Vector3 cameraPosition{};
 
   // The textures the texture records hold, freed when only purged records held them.

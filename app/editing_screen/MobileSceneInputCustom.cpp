@@ -16,7 +16,6 @@
 #include "handles/RotationHandle.h"
 #include "handles/ScaleHandle.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -75,8 +74,7 @@ void MobileSceneInputCustom::PlaceTemplateBar() {
 
 void MobileSceneInputCustom::OnLateUpdate() {
   if (Tapwell::mouseStartedOverUI) return;
-  delayTool = std::min(delayTool + VornEngine::Time::FrameDuration(), DELAY_AMOUNT);
-  if (Tapwell::GetMouseButtonDown(0)) delayTool = 0;
+  if (Tapwell::GetMouseButtonDown(0)) handleMoved = false;
   // The bar is always shown in its perspective layout.
   if (MobileSceneControlsCustom* controls = m_sceneControls.Get(); controls && controls->IsOrthographicMode()) {
     controls->SetIsOrthographicMode(false);
@@ -91,14 +89,12 @@ void MobileSceneInputCustom::OnLateUpdate() {
   QvCommon::RuntimeTools* tools = editor->Tools();
   if (tools->ActiveTool()) {
     m_isDragging = false;
+    // Kept until the next press: the handle has ended its drag by the frame of the release.
     handleMoved = GetHandleMoved();
-  } else {
-    if (m_isDragging) {
-      if (EndDrag()) m_isDragging = false;
-    } else if (BeginDrag()) {
-      m_isDragging = true;
-    }
-    handleMoved = false;
+  } else if (m_isDragging) {
+    if (EndDrag()) m_isDragging = false;
+  } else if (BeginDrag()) {
+    m_isDragging = true;
   }
 
   const Gesture gesture = ReadGesture();
@@ -174,10 +170,8 @@ void MobileSceneInputCustom::Navigate(const Gesture& gesture) {
 void MobileSceneInputCustom::SelectGO() {
   if (Tapwell::mouseStartedOverUI) return;
   RuntimeSceneComponent* scene = SceneComponent();
-  VornEngine::Object* activeTool = Editor()->Tools()->ActiveTool();
-  const bool realHandleDrag =
-      activeTool && activeTool != scene->BoxSelection() && delayTool >= DELAY_AMOUNT && handleMoved;
-  if (realHandleDrag) return;
+  // The release that ends a handle's drag, however short, leaves the selection alone.
+  if (handleMoved) return;
   QvCommon::IRuntimeSelection* selection = scene->Selection();
   if (!selection || !selection->Enabled() || IsWorkspaceMode(m_mode)) return;
   OnSelectGO();

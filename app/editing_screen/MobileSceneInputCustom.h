@@ -3,7 +3,8 @@
 // every touch from the touch library: one finger orbits, looks around or pans by the bar's mode (in the sculpt and
 // paint workspaces it orbits only when the touch began off every object, in the render workspace always), two
 // fingers pinch-zoom and pan at once, and a still tap selects. A tap selects nothing once the camera moved since the
-// gesture began, nor when it ends a real handle drag, nor in the sculpt, paint and render workspaces.
+// gesture began, nor when it ends a handle drag that moved the handle, nor in the sculpt, paint and render
+// workspaces.
 
 #include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "core/RuntimeTool.h"
@@ -40,13 +41,11 @@ class MobileSceneInputCustom : public TouchSceneDriver {
   // ---- State ----
   // Taps pick through everything in front.
   bool xRay = false;
+  // A handle moved during the current press.
   bool handleMoved = false;
   bool startedOutOfObject = false;
   // The pointer at the previous orbit or look frame; kNoPosition for none.
   VornEngine::Vector3 oldPos = kNoPosition;
-  // Seconds since the last first touch, at most DELAY_AMOUNT.
-  float delayTool = 0;
-  static constexpr float DELAY_AMOUNT = 0.25f;
   static constexpr VornEngine::Vector3 kNoPosition{-10000, -10000, -10000};
   QvCommon::RuntimeTool currentRuntimeTool = QvCommon::RuntimeTool::None;
 

@@ -208,7 +208,10 @@ TEST_F(ExportTest, ObjOnlyWritesOneFileWithoutMaterials) {
   std::vector<PKMesh*> meshes = {PaintedCube("Cube", Paint("Brick", {1, 1, 1, 1}, true), {})};
   auto path = SimpleExporter::ExportToPath(meshes, folder, "Only", SimpleExporter::ExportType::ObjOnly, true, true);
   ASSERT_TRUE(path);
-  EXPECT_EQ(Files::GetFiles(folder), std::vector<std::string>{*path});
+  EXPECT_EQ(Files::GetFiles(folder), (std::vector<std::string>{Files::ChildPath(folder, "Only.obj"),
+                                                                Files::ChildPath(folder, "old.obj")}))
+      << "the export's own file beside an unrelated one, which stays";
+  EXPECT_EQ(Files::ReadAllText(Files::ChildPath(folder, "old.obj")), "stale");
   const std::string obj = Files::ReadAllText(*path);
   EXPECT_EQ(CountPrefix(obj, "mtllib"), 0);
   EXPECT_EQ(CountPrefix(obj, "v "), 8);

@@ -84,6 +84,21 @@ TEST_F(DesktopLaunchTest, ShareSheetOpensTheFolderAsOneIntactArgument) {
   EXPECT_FALSE(Files::FileExists("pwned"));
 }
 
+// Without an opener on the path nothing is started: the path is still on the clipboard, and a warning says why no
+// folder opened.
+TEST_F(DesktopLaunchTest, ShareSheetWithoutAFolderOpenerSaysSoAndKeepsThePathOnTheClipboard) {
+  const std::string file = m_files / "export.png";
+  Files::WriteAllText(file, "png");
+  setenv("PATH", m_bin.Path().c_str(), 1);
+  std::string clipboard;
+  DesktopShareSheet sheet([&](const std::string& text) { clipboard = text; });
+  sheet.Share({"", {file}, true, "Select App", "image/*"});
+  EXPECT_EQ(clipboard, file);
+  EXPECT_TRUE(TakeLog(LogType::Warning,
+                      "No folder opener (xdg-open) on this desktop: the shared paths are on the clipboard."));
+  EXPECT_TRUE(TakeLog(LogType::Log, "Shared " + file + " as image/*"));
+}
+
 TEST_F(DesktopLaunchTest, ShareSheetLogsAMissingFile) {
   Stub("xdg-open");
   DesktopShareSheet sheet(nullptr);
