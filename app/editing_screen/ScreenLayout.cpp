@@ -1,6 +1,7 @@
 #include "app/editing_screen/ScreenLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/engine/Object.h"
@@ -9,9 +10,11 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
@@ -29,6 +32,31 @@ UI::RectTransform* Child(const VornEngine::Component& component, const char* nam
 
 // The scroll bar's height under a strip's row; the row's controls stand above it.
 constexpr float kStripBar = 12;
+
+float Luminance(const VornEngine::Color& c) {
+  const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+// A picture that hides most of what lies behind it.
+bool Covers(const UI::Graphic* graphic) {
+  return graphic != nullptr && graphic->Enabled() && graphic->Color().a >= 0.5f &&
+         dynamic_cast<const UI::Text*>(graphic) == nullptr;
+}
+
+bool Contains(const UI::Graphic& backing, const UI::Text& text) {
+  std::array<VornEngine::Vector3, 4> b, t;
+  static_cast<const UI::RectTransform*>(backing.Transform())->GetWorldCorners(b);
+  static_cast<const UI::RectTransform*>(text.Transform())->GetWorldCorners(t);
+  const float x = (t[0].x + t[2].x) / 2, y = (t[0].y + t[2].y) / 2;
+  return x >= b[0].x && x <= b[2].x && y >= b[0].y && y <= b[2].y;
+}
+
+bool IsPlaceholder(const UI::Text& text) {
+  const VornEngine::Transform* parent = text.Transform()->Parent();
+  const auto* field = parent ? parent->SceneObject()->GetComponent<UI::InputField>() : nullptr;
+  return field != nullptr && field->Placeholder() == &text;
+}
 
 }  // namespace
 
@@ -148,6 +176,45 @@ VornEngine::UI::Text* ScreenLayout::Label(VornEngine::UI::RectTransform& parent,
   label->SetFontSize(static_cast<int>(kLabelSize));
   static_cast<UI::RectTransform*>(label->Transform())->SetSizeDelta(size);
   return label;
+}
+
+float ScreenLayout::Contrast(const VornEngine::Color& a, const VornEngine::Color& b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+VornEngine::Color ScreenLayout::LabelColourOn(const VornEngine::Color& backing) {
+  return Contrast(kDarkLabel, backing) >= Contrast(kLightLabel, backing) ? kDarkLabel : kLightLabel;
+}
+
+const VornEngine::UI::Graphic* ScreenLayout::BackingOf(const VornEngine::UI::Text& text) {
+  for (const VornEngine::Transform* t = text.Transform()->Parent(); t != nullptr; t = t->Parent()) {
+    const VornEngine::SceneObject* object = t->SceneObject();
+    if (const auto* control = object->GetComponent<UI::Selectable>()) {
+      const UI::Graphic* target = control->TargetGraphic();
+      if (Covers(target) && Contains(*target, text)) return target;
+    }
+    if (const auto* picture = object->GetComponent<UI::Graphic>(); Covers(picture)) return picture;
+  }
+  return nullptr;
+}
+
+void ScreenLayout::MakeLabelsReadable(VornEngine::Transform& root) {
+  for (UI::Text* text : root.SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
+    const UI::Graphic* backing = BackingOf(*text);
+    if (backing == nullptr || IsPlaceholder(*text)) continue;
+    const VornEngine::Color colour = text->Color();
+    const VornEngine::Color under = backing->Color();
+    const VornEngine::Color shown = VornEngine::Color::Lerp(under, colour, colour.a);
+    if (Contrast(shown, under) < kMinLabelContrast) text->SetColor(LabelColourOn(under));
+  }
+}
+
+void ScreenLayout::ColourWithLabels(VornEngine::Transform& item, const VornEngine::Color& colour) {
+  if (auto* picture = item.SceneObject()->GetComponent<UI::Image>()) picture->SetColor(colour);
+  for (UI::Text* text : item.SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
+    text->SetColor(LabelColourOn(colour));
+  }
 }
 
 VornEngine::UI::RectTransform& ScreenLayout::ScrollingRow(VornEngine::UI::RectTransform& strip) {

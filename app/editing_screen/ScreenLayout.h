@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector2.h"
 #include "platform/ui/RectTransform.h"
@@ -13,6 +14,7 @@ namespace VornEngine::UI {
 class ColorPicker;
 class Dropdown;
 class Image;
+class Graphic;
 class Text;
 class Toggle;
 }  // namespace VornEngine::UI
@@ -104,6 +106,23 @@ struct ScreenLayout {
   // Fills a strip with a row whose controls keep their sizes side by side and scroll sideways when they are wider
   // than the strip; returns the row the controls go into.
   static VornEngine::UI::RectTransform& ScrollingRow(VornEngine::UI::RectTransform& strip);
+  // ---- Readable labels ----
+  // A label is read against its backing at a contrast of at least this (luminance ratio).
+  static constexpr float kMinLabelContrast = 4.5f;
+  static constexpr VornEngine::Color kDarkLabel{0.08f, 0.08f, 0.08f, 1};
+  static constexpr VornEngine::Color kLightLabel{0.96f, 0.96f, 0.96f, 1};
+  static float Contrast(const VornEngine::Color& a, const VornEngine::Color& b);
+  // The one of the two label colours that reads best on the backing.
+  static VornEngine::Color LabelColourOn(const VornEngine::Color& backing);
+  // What a label is read against: the picture of the control it belongs to when that lies under it, else the nearest
+  // enclosing picture that hides what lies behind it; none when the label lies straight on the scene.
+  static const VornEngine::UI::Graphic* BackingOf(const VornEngine::UI::Text& text);
+  // Gives every label under root (closed panels included) that reads poorly on its backing the label colour of that
+  // backing. An input field's placeholder stays the faint hint it is.
+  static void MakeLabelsReadable(VornEngine::Transform& root);
+  // Colours an item's picture and turns its labels to the colour that reads on it.
+  static void ColourWithLabels(VornEngine::Transform& item, const VornEngine::Color& colour);
+
   // A group of parts laid side by side at their own sizes (a horizontal layout group that controls no size, as in a
   // strip's row) made as wide as its active parts and their spacing, and a touch target high.
   static void FitToParts(VornEngine::UI::RectTransform& group);

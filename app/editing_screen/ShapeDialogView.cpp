@@ -112,6 +112,8 @@ UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, Scen
   UI::Image* panelImage = UIFactory::CreatePanel(Rect(canvas));
   SceneObject* panel = panelImage->SceneObject();
   panel->SetName("CreateShapeDetailsModal");
+  // Dark and opaque like every dialog of the screen, so that its labels read whatever the scene shows behind it.
+  panelImage->SetColor({0.12f, 0.12f, 0.12f, 0.97f});
   Rect(*panelImage)->SetAnchorMin({0.5f, 0.5f});
   Rect(*panelImage)->SetAnchorMax({0.5f, 0.5f});
   Rect(*panelImage)->SetSizeDelta({900, 1000});

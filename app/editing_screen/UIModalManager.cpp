@@ -12,6 +12,7 @@
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/SceneViewEntry.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "core/ConfirmDialog.h"
@@ -68,9 +69,8 @@ void Place(VornEngine::SceneObject* object, Vector2 position) {
   if (auto* rect = dynamic_cast<VornEngine::UI::RectTransform*>(object->Transform())) rect->SetAnchoredPosition(position);
 }
 
-void Colour(VornEngine::Transform* item, VornEngine::Color32 colour) {
-  if (auto* image = item->SceneObject()->GetComponent<VornEngine::UI::Image>()) image->SetColor(colour);
-}
+// The item's label follows its colour, so it stays readable either way.
+void Colour(VornEngine::Transform* item, VornEngine::Color32 colour) { ScreenLayout::ColourWithLabels(*item, colour); }
 
 IStateSaver* StateSaver() { return Arbelt::QvCommon::IOC::Resolve<IStateSaver>(); }
 

@@ -155,7 +155,8 @@ void DialogButtons(UI::Button& ok, UI::Button& cancel) {
   L::Pin(*RectOf(cancel), {0.5f, 0}, {offset, 20}, {L::kBottomButtonWidth, L::kButton});
 }
 
-// Core's toast strip (top centre, 900 x 90; the device layout moves it) and the long-task panel.
+// Core's toast strip (top centre, 900 x 90 on a dark backing of its own, so it reads over any model; the device
+// layout moves it) and the long-task panel.
 Arbelt::QvCommon::Toast* BuildToast(UI::RectTransform& root) {
   SceneObject* host = SceneObject::Create("Toast");
   host->AddComponent<UI::RectTransform>();
@@ -163,9 +164,16 @@ Arbelt::QvCommon::Toast* BuildToast(UI::RectTransform& root) {
   L::Place(*RectOf(*host->GetComponent<UI::RectTransform>()), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* toast = host->AddComponent<Arbelt::QvCommon::Toast>();
   toast->cg = host->AddComponent<UI::CanvasGroup>();
-  UI::Text* strip = TextIn(*RectOf(*toast), "ToastText", {0.5f, 1}, L::kToastSize);
-  RectOf(*strip)->SetAnchoredPosition({0, -182});
-  toast->text = strip;
+  UI::Image* strip = UI::UIFactory::CreatePanel(RectOf(*toast));
+  strip->SceneObject()->SetName("ToastStrip");
+  strip->SetColor({0.12f, 0.12f, 0.12f, 0.9f});
+  // A message over the scene: a press on it is the model's behind it.
+  strip->SetRaycastTarget(false);
+  L::Pin(*RectOf(*strip), {0.5f, 1}, {0, -182}, L::kToastSize);
+  UI::Text* text = TextIn(*RectOf(*strip), "ToastText", {0.5f, 0.5f}, L::kToastSize);
+  text->SetAlignment(UI::TextAnchor::MiddleCenter);
+  text->SetRaycastTarget(false);
+  toast->text = text;
   SceneObject* task = CentredPanel(root, "LongRunningTask", {L::kDialogWidthLandscape, 400});
   UI::RectTransform& taskRect = *RectOf(*task->GetComponent<UI::Image>());
   toast->longRunningTaskModal = task;
@@ -462,6 +470,8 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
   layout->TapwellButton = BuildHoldButton(*RectOf(canvas), *tapwell);
   layout->Toast = &toastStrip;
   GatherIntoSafeArea(roots, *manager);
+  // The builders lay default dark labels on dark panels as well as on light buttons.
+  L::MakeLabelsReadable(*roots.canvas->Transform());
   if (VornEngine::Transform* gizmo = sceneComponent->Transform()->Find("SceneGizmo")) {
     manager->customUVEditor->SceneGizmo = gizmo->SceneObject();
   }
@@ -514,11 +524,13 @@ void BuildMainScene() {
   auto loaded = std::make_shared<VornEngine::Connection>();
   *loaded = VornEngine::SceneManager::SceneLoaded().Subscribe(std::function<void(VornEngine::Scene)>(
       [loaded, cameraRef = Ref<SceneObject>(cameraObject), lightRef = Ref<VornEngine::Light>(light),
-       screenRef = Ref<SceneObject>(screen), roots, toastRef = Ref<UI::Text>(toast->text.Get())](VornEngine::Scene) {
+       screenRef = Ref<SceneObject>(screen), roots,
+       toastRef = Ref<UI::RectTransform>(static_cast<UI::RectTransform*>(toast->text->Transform()->Parent()))](
+          VornEngine::Scene) {
         loaded->Disconnect();
         if (cameraRef && lightRef && screenRef && roots.canvas && roots.safeArea && roots.fullUI && roots.minUI &&
             toastRef) {
-          AddEditor(*cameraRef, *lightRef, *screenRef, roots, *RectOf(*toastRef));
+          AddEditor(*cameraRef, *lightRef, *screenRef, roots, *toastRef);
         }
       }));
 }

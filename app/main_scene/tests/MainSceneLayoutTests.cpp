@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,24 @@ const UI::RectTransform& RectOf(const VornEngine::Component& c) {
   return *static_cast<const UI::RectTransform*>(c.Transform());
 }
 
+// The scene window's clear colour, what a label drawn over the scene with no panel of its own stands on.
+const VornEngine::Color kSceneBackground{0.19f, 0.2f, 0.23f, 1.0f};
+
+// The contrast of a label's colour, laid over its backing by its own opacity, against that backing.
+float ContrastOnBacking(const UI::Text& text) {
+  const UI::Graphic* backing = ScreenLayout::BackingOf(text);
+  const VornEngine::Color under = backing ? backing->Color() : kSceneBackground;
+  return ScreenLayout::Contrast(VornEngine::Color::Lerp(under, text.Color(), text.Color().a), under);
+}
+
+bool InToolbarButton(const UI::Text& text) {
+  for (const VornEngine::Transform* t = text.Transform(); t != nullptr; t = t->Parent()) {
+    const std::string& name = t->SceneObject()->Name();
+    if (name == "ButtonPrefab" || name == "LowerButtonPrefab") return true;
+  }
+  return false;
+}
+
 class MainSceneLayoutTest : public Testing::EngineTest {
  protected:
   void Load(int width, int height, float dpi) {
@@ -160,6 +179,10 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       if (text->Enabled() && !text->GetText().empty() && !IsEmpty(ScreenRect(RectOf(*text)))) {
         EXPECT_GE(text->FontSize(), ScreenLayout::kLabelSize)
             << PathOf(text->Transform()) << " \"" << text->GetText() << "\"";
+        // The toolbars' buttons are copies of their templates, whose look the screenshot test checks.
+        if (InToolbarButton(*text)) continue;
+        EXPECT_GE(ContrastOnBacking(*text), ScreenLayout::kMinLabelContrast)
+            << PathOf(text->Transform()) << " \"" << text->GetText() << "\" is hard to read on its backing";
       }
     }
     for (UI::Vesk_Text* text : root->GetComponentsInChildren<UI::Vesk_Text>()) {
