@@ -13,8 +13,8 @@
 namespace VornEngine::UI {
 class ColorPicker;
 class Dropdown;
-class Image;
 class Graphic;
+class Image;
 class Text;
 class Toggle;
 }  // namespace VornEngine::UI
