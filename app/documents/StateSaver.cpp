@@ -344,7 +344,8 @@ void StateSaver::GenerateThumbnail(const std::string& fileName,
   const std::vector<std::byte> png = picture->EncodeToPNG();
   if (std::optional<VornEngine::AtomicWriteError> error =
           WriteFile(fileName + ".png", std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
-    throw VornEngine::IOException(fmt::format("the thumbnail {0}.png was not written ({1})", Files::GetFileName(fileName),
+    throw VornEngine::IOException(fmt::format("the thumbnail {0}.png was not written ({1})",
+                                              Files::GetFileName(fileName),
                                               std::error_code(error->code, std::generic_category()).message()));
   }
 }
@@ -368,7 +369,7 @@ void StateSaver::SweepTempFiles() {
       }
       bool whole = false;
       try {
-        whole = Files::FileSize(temporary) <= MAX_DOCUMENT_BYTES && ReadDocument(Files::ReadAllText(temporary));
+        whole = ReadDocument(Files::ReadAllText(temporary, MAX_DOCUMENT_BYTES)).has_value();
       } catch (const std::exception&) {
       }
       if (whole) {
@@ -456,7 +457,8 @@ void StateSaver::LoadState() {
           fmt::format("The document is larger than {0} MiB and is not read.", MAX_DOCUMENT_BYTES >> 20));
     }
     // Read and checked whole before anything in the scene changes.
-    std::optional<MeshEditorStateSerializer> document = ReadDocument(Files::ReadAllText(fileName));
+    std::optional<MeshEditorStateSerializer> document =
+        ReadDocument(Files::ReadAllText(fileName, MAX_DOCUMENT_BYTES));
     if (!document) return;
     ApplyDocument(*document);
   } catch (const std::exception& error) {

@@ -1,6 +1,6 @@
 // Saving and importing in the editing scene as the app builds it, with the real document service: the saving
-// indicator turns while a save writes, a write that fails is said and retried, and a damaged document picked for
-// import is refused with a toast.
+// indicator turns while a save writes, a write that fails is said and retried, and a damaged document or an OBJ too
+// large picked for import is refused with a toast.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "platform/engine/Connection.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/formats/ObjReader.h"
 
 namespace Tavrin {
 namespace {
@@ -108,6 +109,23 @@ TEST_F(MainSceneSavingTest, ADamagedDocumentPickedForImportIsRefusedWithAToast) 
   Tick(kFrame);
   TakeAllLogs(VornEngine::LogType::Error);
   EXPECT_TRUE(Toasted("Unable to import document"));
+  EXPECT_EQ(Cubes().size(), before);
+}
+
+// An OBJ past the triangles an import takes is refused from a count of its lines, before anything is built.
+TEST_F(MainSceneSavingTest, AnObjPastTheTriangleLimitIsRefusedBeforeItIsBuilt) {
+  const std::size_t before = Cubes().size();
+  std::string text = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+  for (std::uint64_t i = 0; i <= Formats::ObjReader::MAX_TRIANGLES; ++i) text += "f 1 2 3\n";
+  Device::PickedFile picked;
+  picked.Name = "Huge.obj";
+  picked.Extension = "obj";
+  picked.Bytes.assign(text.begin(), text.end());
+  screen->ImportObj(picked);
+  Tick(5, kFrame);
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error, "triangles, more than the 2000000"));
+  EXPECT_TRUE(Toasted("Unable to import OBJ"));
+  EXPECT_FALSE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
   EXPECT_EQ(Cubes().size(), before);
 }
 
