@@ -36,6 +36,7 @@ MeshMerge::MeshMerge(int faces_from_a, int faces_from_b) {
   faces_a.reserve(faces_from_a);
   faces_b.reserve(faces_from_b);
   snap_cache.reserve(static_cast<std::size_t>(faces_from_a + faces_from_b) * 3);
+  m_unscaled.reserve(static_cast<std::size_t>(faces_from_a + faces_from_b) * 3);
 }
 
 MeshMerge::SnapKey MeshMerge::snap_key(const Vector3& point) const {
@@ -43,14 +44,39 @@ MeshMerge::SnapKey MeshMerge::snap_key(const Vector3& point) const {
           snap_coordinate(point.z, vertex_snap)};
 }
 
+int MeshMerge::weld(const Vector3& point) {
+  const SnapKey key = snap_key(point);
+  if (const auto found = snap_cache.find(key); found != snap_cache.end()) return found->second;
+  // The same corner reached from both sides of a cut can differ in its last bits and fall either side of a cell
+  // boundary; welded apart, the two copies would leave a crack between the faces that share it. The nearest point
+  // within the snap distance in the cells around is taken instead (the cells are wider than the distance).
+  int nearest = -1;
+  float nearestDistance = vertex_snap * vertex_snap;
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dz = -1; dz <= 1; ++dz) {
+        const auto found = snap_cache.find({key.x + dx, key.y + dy, key.z + dz});
+        if (found == snap_cache.end()) continue;
+        const float distance = (m_unscaled[found->second] - point).SqrMagnitude();
+        if (distance < nearestDistance) {
+          nearest = found->second;
+          nearestDistance = distance;
+        }
+      }
+    }
+  }
+  if (nearest >= 0) return nearest;
+  const int index = static_cast<int>(points.size());
+  snap_cache.emplace(key, index);
+  points.push_back(Vector3::Scale(point, scale_a));
+  m_unscaled.push_back(point);
+  return index;
+}
+
 void MeshMerge::add_face(const std::array<Vector3, 3>& points_in, const std::array<Vector2, 3>& uvs_in, bool from_b,
                          int submeshIndex) {
   std::array<int, 3> indexes{};
-  for (int i = 0; i < 3; ++i) {
-    const auto [it, inserted] = snap_cache.try_emplace(snap_key(points_in[i]), static_cast<int>(points.size()));
-    if (inserted) points.push_back(Vector3::Scale(points_in[i], scale_a));
-    indexes[i] = it->second;
-  }
+  for (int i = 0; i < 3; ++i) indexes[i] = weld(points_in[i]);
   if (indexes[0] == indexes[1] || indexes[0] == indexes[2] || indexes[1] == indexes[2]) return;
 
   Face face(submeshIndex);
