@@ -76,6 +76,10 @@ class MeshMerge {
   std::array<VornEngine::Vector3, 3> face_points(const Face& face) const;
   // The index of the welded point for a corner, a new point when none lies close enough.
   int weld(const VornEngine::Vector3& point);
+  // A corner of the cut that lies on another face's edge without being one of its corners leaves the two sides of
+  // that edge unmatched: such a face is split at the corner, so the kept faces meet edge to edge.
+  void close_t_junctions(std::vector<Face>& faces) const;
+  bool thinner_than_snap(const Face& face) const;
 
   // The points as they arrived, before A's scale: what the snap distance is measured on.
   std::vector<VornEngine::Vector3> m_unscaled;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -84,9 +85,10 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
   }
 }
 
-// Turned operands whose cuts reach the same corner from both sides of it: the two computations differ in their last
-// bits and used to fall into neighbouring weld cells, leaving cracks. Every result is a closed solid without a
-// triangle whose corners lie within the snap distance, and the volumes add up.
+// Turned operands whose cuts reach the same corner from both sides of it (the two computations differ in their last
+// bits and used to fall into neighbouring weld cells, leaving cracks), or end a cut on another face's edge (a corner
+// on an edge it does not split, with a sliver on one line beside it). Every result is a closed solid without a
+// triangle thinner than the snap distance, and the volumes add up.
 TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   struct Case {
     const char* name;
@@ -98,6 +100,8 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
       {"cube", false, {-0.365484655f, 0.526454091f, 0.0976306945f}, {133.6082f, 349.207184f, 18.0065098f}},
       {"sphere", true, {0.0397983342f, -0.362938941f, 0.230252564f}, {104.26667f, 113.585632f, 51.16325f}},
       {"sphere near an edge", true, {-0.423925728f, 0.547842801f, 0.107166626f}, {93.9524307f, 251.91301f, 83.1655502f}},
+      {"sphere ending cuts on edges", true, {-0.0625277683f, -0.0369137786f, 0.490314633f},
+       {34.6220131f, 105.701096f, 325.213257f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,9 +117,11 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
       EXPECT_TRUE(IsClosed(*result));
       const std::vector<Vector3> v = result->Vertices();
       const std::vector<int> t = result->Triangles();
-      for (std::size_t i = 0; i + 2 < t.size(); i += 3)
-        for (int e = 0; e < 3; ++e)
-          EXPECT_GE((v[t[i + e]] - v[t[i + (e + 1) % 3]]).Magnitude(), kSnap) << "triangle " << i / 3;
+      for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        const Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
+        const float longest = std::max({(b - a).Magnitude(), (c - b).Magnitude(), (a - c).Magnitude()});
+        EXPECT_GE(Vector3::Cross(b - a, c - a).Magnitude() / longest, kSnap) << "triangle " << i / 3;
+      }
     }
     EXPECT_NEAR(SignedVolume(*common) + SignedVolume(*difference), 1.0f, 1e-4f);
     EXPECT_NEAR(SignedVolume(*sum), 1.0f + volumeB - SignedVolume(*common), 1e-4f);

@@ -138,6 +138,7 @@ TEST_F(BooleanTest, ASubtractionOfOverlappingClosedMeshesIsClosedWithoutDegenera
   const Case cases[] = {
       {"cubes", PlykitIntegration::PKShapeType::Cube, {0.5f, 0.25f, -0.25f}, {}, 0.5f * 0.75f * 0.75f},
       {"a torus less a turned cube", PlykitIntegration::PKShapeType::Torus, {0.3f, 0.2f, 0.1f}, {10, 20, 30}, -1},
+      {"a cube less a turned cube", PlykitIntegration::PKShapeType::Cube, {0.3f, 0.2f, 0.1f}, {10, 20, 30}, -1},
   };
   const auto make = [](const Case& c) {
     SceneObject* object = PlykitIntegration::PKShapeGenerator::CreateShape(c.shapeA);
