@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/documents/FatalSignalLog.h"
 #include "app/documents/StartScene.h"
 #include "app/main_scene/MainScene.h"
 #include "app/startup/Startup.h"
+#include "platform/device/AppFolders.h"
 #include "platform/device/FileDelivery.h"
 #include "platform/device/Services.h"
 #include "platform/engine/AppFolders.h"
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    // A crash that never reaches the log (a bad access, an abort) still leaves a crash log.
+    Tavrin::FatalSignalLog::Install(Device::AppFolders::Crash());
     // Every screen has text: without the fonts nothing can be shown, so say which package is missing now.
     VornEngine::UI::FontLibrary::RequireFaces();
     // Images and text tables come from the assets folder; without it the screens still work but show blanks.
