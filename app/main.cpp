@@ -72,8 +72,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    // A crash that never reaches the log (a bad access, an abort) still leaves a crash log.
-    Tavrin::FatalSignalLog::Install(Device::AppFolders::Crash());
     // Every screen has text: without the fonts nothing can be shown, so say which package is missing now.
     VornEngine::UI::FontLibrary::RequireFaces();
     // Images and text tables come from the assets folder; without it the screens still work but show blanks.
@@ -87,6 +85,9 @@ int main(int argc, char** argv) {
     VornEngine::SceneManager::Register("Start", [] { Tavrin::BuildStartScene(); });
     VornEngine::SceneManager::Register("Main", [] { Tavrin::BuildMainScene(); });
     VornEngine::Engine engine(VornEngine::EngineOptions{.headless = false});
+    // A crash that never reaches the log (a bad access, an abort) still leaves a crash log; the folder is known
+    // once the engine is.
+    Tavrin::FatalSignalLog::Install(Device::AppFolders::Crash());
     // Before the first frame, so that no key or touch of the first frames is lost.
     VornEngine::InputSystem::Install(engine);
     auto* window = dynamic_cast<VornEngine::SdlWindow*>(&engine.App().Window());
