@@ -114,6 +114,10 @@ class PolyMesh {
   // changed since the last call, true; or false when more than those changed (faces, groups, counts, channels set,
   // a whole refresh) and the compiled arrays are to be made anew. Either way the next call counts from now.
   bool TakeVertexChanges(std::vector<int>& vertices);
+  // Changes with every change but moved positions (and the refresh of what they give): faces, groups, counts,
+  // channels set. Faces edited in place are not seen here: a caller keeping something built from the faces also
+  // compares Face::EditCount().
+  std::uint64_t StructureVersion() const { return m_structure; }
   // The box of the positions, as Compile gives it (an empty box at the origin without vertices).
   VornEngine::Bounds PositionBounds() const;
   // Recomputes the UVs of the automatic faces among these (a grouped face brings its whole texture group).
