@@ -40,7 +40,6 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
-#include "platform/ui/UIPalette.h"
 
 namespace Tavrin {
 
@@ -69,12 +68,8 @@ void Place(VornEngine::SceneObject* object, Vector2 position) {
   if (auto* rect = dynamic_cast<VornEngine::UI::RectTransform*>(object->Transform())) rect->SetAnchoredPosition(position);
 }
 
-// The item's face, and its labels in the colour that reads on it.
 void Colour(VornEngine::Transform* item, VornEngine::Color32 colour) {
   if (auto* image = item->SceneObject()->GetComponent<VornEngine::UI::Image>()) image->SetColor(colour);
-  for (VornEngine::UI::Text* text : item->SceneObject()->GetComponentsInChildren<VornEngine::UI::Text>(true)) {
-    text->SetColor(VornEngine::UI::UIPalette::LabelOn(colour));
-  }
 }
 
 IStateSaver* StateSaver() { return Arbelt::QvCommon::IOC::Resolve<IStateSaver>(); }

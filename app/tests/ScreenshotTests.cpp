@@ -540,8 +540,8 @@ void ClickAt(Display* x, int px, int py) {
 
 // ---- The surfaces ----
 
-// A click target: an object's name (the first shown one), "text:Label" (a shown button with that label), "@empty"
-// (a point of the scene with no control on it) or "@centre" (the middle of the screen, where the cube stands).
+// A click target: an object's name (the first shown one), "text:Label" (a shown button with that label) or "@empty"
+// (a point of the scene with no control on it).
 struct SurfaceCase {
   const char* name;
   std::vector<const char*> open;
@@ -555,16 +555,17 @@ const std::vector<SurfaceCase>& Surfaces() {
       {"ShapePicker", {"CreateButton"}, "", {"@empty"}},
       {"EditToolbar", {"ModifyButton"}, "", {"@empty"}},
       {"SelectToolbar", {"SelectButton"}, "", {"@empty"}},
-      {"UvToolbar", {"UvEditButton"}, "", {"@empty"}},
       {"SceneList", {"SceneViewButton"}, "", {"SceneViewButton"}},
-      {"MaterialsPanel", {"MaterialButton"}, "", {"MaterialButton"}},
       {"SettingsMenu", {"SettingsButton"}, "", {"SettingsButton"}},
       {"WorkspaceList", {"Mode"}, "", {"Item 0: Modeling"}},
       {"ExportChoices", {"MiniMenuButton", "ExportButton"}, "ActionOptionsModalObject", {"@empty"}},
-      {"SubdivideChoices", {"@centre", "ModifyButton", "text:Subdivide"}, "ActionOptionsModalObject", {"@empty"}},
+      {"SubdivideChoices", {"SelectButton", "text:Select All", "ModifyButton", "text:Subdivide"}, "ActionOptionsModalObject",
+       {"@empty"}},
       {"Sculpting", {"Mode", "Item 1: Sculpting"}, "", {}},
       {"Materials", {"Mode", "Item 2: Materials"}, "", {}},
+      {"MaterialsPanel", {"MaterialButton"}, "", {"MaterialButton"}},
       {"UvMapping", {"Mode", "Item 3: UV Mapping"}, "", {}},
+      {"UvToolbar", {"UvEditButton"}, "", {"@empty"}},
       {"TexturePainting", {"Mode", "Item 4: Texture Painting"}, "", {}},
       {"Rendering", {"Mode", "Item 5: Rendering"}, "", {}},
       {"RenderPanel", {"RenderButton"}, "", {"RenderButton"}},
@@ -579,7 +580,6 @@ class AcceptanceTest : public ScreenshotTest {
   // The centre of the first shown object the target names, in picture pixels; empty when there is none.
   std::optional<std::pair<int, int>> Where(const std::string& target, int width, int height) {
     namespace UI = VornEngine::UI;
-    if (target == "@centre") return std::make_pair(width / 2, height / 2);
     if (target == "@empty") {
       for (const auto& [fx, fy] : {std::pair{0.5f, 0.3f}, {0.3f, 0.35f}, {0.7f, 0.35f}, {0.5f, 0.45f}, {0.2f, 0.6f}}) {
         const int px = static_cast<int>(fx * width), py = static_cast<int>(fy * height);
@@ -674,7 +674,8 @@ TEST_P(AcceptanceTest, EveryCommandSurfaceShowsEveryControlReadably) {
       ClickAt(x, at->first, at->second);
       std::this_thread::sleep_for(std::chrono::milliseconds(600));
     }
-    if (!clicked || !m_app.Running()) break;
+    if (!m_app.Running()) break;
+    if (!clicked) continue;
     const Shown shown = ControlsOnScreen(device.width, device.height, surface.panel);
     EXPECT_EQ(shown.findings, std::vector<std::string>{});
     EXPECT_FALSE(shown.controls.empty()) << "no control shows";

@@ -3,8 +3,6 @@
 // control in it, and screens colour their own templates from it, so every bar and panel looks alike. A label keeps a
 // contrast of at least 4.5:1 against a control or a panel, a mark or an icon at least 3:1.
 
-#include <cmath>
-
 #include "platform/engine/Color.h"
 
 namespace VornEngine::UI::UIPalette {
@@ -18,23 +16,8 @@ inline constexpr Color kPanel{0.12f, 0.12f, 0.12f, 0.95f};
 // Text on a control or a panel, and a field's hint while it is empty.
 inline constexpr Color kLabel{0.96f, 0.96f, 0.96f, 1};
 inline constexpr Color kHint{0.96f, 0.96f, 0.96f, 0.55f};
-// Text on a light face (a chosen item the design colours light, a light swatch).
-inline constexpr Color kDarkLabel{0.06f, 0.06f, 0.06f, 1};
 // Check marks, arrows, handles and a slider's fill, and the boxes and tracks they sit on (which stand out of a panel).
 inline constexpr Color kMark{0.9f, 0.9f, 0.9f, 1};
 inline constexpr Color kTrack{0.4f, 0.4f, 0.4f, 1};
-
-// The label colour that reads best on a face of the given colour: the light label on a dark face, the dark one on a
-// light face (by the contrast ratio of their relative luminances).
-inline Color LabelOn(const Color& face) {
-  const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-  const auto luminance = [&](const Color& c) {
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-  };
-  const float lit = luminance(face);
-  const float onLight = (luminance(kLabel) + 0.05f) / (lit + 0.05f);
-  const float onDark = (lit + 0.05f) / (luminance(kDarkLabel) + 0.05f);
-  return onLight >= onDark ? kLabel : kDarkLabel;
-}
 
 }  // namespace VornEngine::UI::UIPalette
