@@ -11,6 +11,7 @@
 #include "app/documents/UIErrorLogViewer.h"
 #include "app/documents/UIStartScreen.h"
 #include "app/editing_screen/DoubleTapScrollToTop.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
 #include "core/Tapwell.h"
 #include "platform/engine/Transform.h"
@@ -148,6 +149,7 @@ VornEngine::SceneObject* MakeDocumentTemplate() {
     top -= 0.2f;
   }
   panel->SceneObject()->SetActive(false);
+  ScreenLayout::ReadableTexts(*tile);
   return tile;
 }
 
@@ -233,6 +235,7 @@ void BuildStartScene() {
   BuildViewer(screenRect);
   OneTimePanel<FileErrorMessageScript>("FileErrorMessage", screenRect, LOAD_ERROR_TEXT);
   OneTimePanel<TutorialMessageScript>("TutorialMessage", screenRect, TUTORIAL_BODY);
+  ScreenLayout::ReadableTexts(*canvas->SceneObject());
   VornEngine::SceneObject::Create("CrashReporter")->AddComponent<MyLocalCrashReporter>();
   VornEngine::SceneObject::Create("FileHandler")->AddComponent<MyNativeFileHandler>();
 }

@@ -9,6 +9,7 @@
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIDocumentScript.h"
 #include "app/editing_screen/IErrorLogViewer.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "core/DeviceTypeChecker.h"
 #include "core/IOC.h"
 #include "core/Tapwell.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WallClock.h"
 #include "platform/formats/CultureText.h"
@@ -97,7 +99,10 @@ void UIStartScreen::OnFirstFrame() {
   if (scaler) {
     const bool tablet =
         Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet;
-    scaler->SetReferenceResolution(tablet ? VornEngine::Vector2(2880, 1620) : VornEngine::Vector2(1920, 1080));
+    const VornEngine::Vector2 device = tablet ? VornEngine::Vector2(2880, 1620) : VornEngine::Vector2(1920, 1080);
+    const VornEngine::Vector2 screen(static_cast<float>(VornEngine::Screen::Width()),
+                                     static_cast<float>(VornEngine::Screen::Height()));
+    scaler->SetReferenceResolution(ScreenLayout::ReadableReference(device, screen, VornEngine::Screen::Dpi()));
   }
   const std::vector<std::string>& levels = VornEngine::QualitySettings::Names();
   if (std::find(levels.begin(), levels.end(), "Low") != levels.end()) VornEngine::QualitySettings::SetQualityLevel("Low", true);

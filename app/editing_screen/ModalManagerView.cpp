@@ -29,6 +29,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIPalette.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Tavrin {
@@ -329,7 +330,7 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   entry->Preview->SceneObject()->SetName("Preview");
   static_cast<RectTransform*>(entry->Preview->Transform())->SetSizeDelta({128, 128});
   entry->Preview->SetEnabled(false);
-  entry->VisibleButton = BarButton(*rowRect, "VisibleButton", "", {}, nullptr, L::kMinTouchTarget);
+  entry->VisibleButton = BarButton(*rowRect, "VisibleButton", "", {}, "s_visible", L::kMinTouchTarget);
   entry->SelectButton = row->AddComponent<UI::Button>();
   entry->RenameButton = BarButton(*rowRect, "RenameButton", T::kRename, {}, nullptr, L::kMinTouchTarget);
   entry->ModifiersButton = BarButton(*rowRect, "ModifiersButton", T::kModifiers, {}, nullptr, L::kMinTouchTarget);
@@ -447,21 +448,22 @@ void BuildShellControls(UIModalManager& m) {
   const auto tool = [&tools](const char* name, const char* label, const char* icon) {
     UI::Toggle* toggle = Toggle(tools, name, label);
     Sized(toggle, L::kButton, L::kButton);
+    // Like the mode bar's toggles: a control's face, the chosen colour behind the icon while the tool is on.
     if (VornEngine::Transform* box = toggle->Transform()->Find("Background")) {
       L::Place(*static_cast<RectTransform*>(box), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+      box->SceneObject()->GetComponent<UI::Image>()->SetColor(UI::UIPalette::kControl);
       if (VornEngine::Transform* mark = box->Find("Checkmark")) {
-        L::Place(*static_cast<RectTransform*>(mark), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -8});
+        L::Place(*static_cast<RectTransform*>(mark), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        mark->SceneObject()->GetComponent<UI::Image>()->SetColor(UI::UIPalette::kChosen);
       }
-    }
-    if (VornEngine::Transform* caption = toggle->Transform()->Find("Label")) {
-      L::Place(*static_cast<RectTransform*>(caption), {0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 36});
-      caption->SceneObject()->GetComponent<UI::Text>()->SetAlignment(UI::TextAnchor::LowerCenter);
     }
     UI::Image* picture = UIFactory::CreateImage(Rect(*toggle->SceneObject()));
     picture->SceneObject()->SetName("Icon");
     picture->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(icon));
-    picture->SetRaycastTarget(false);
-    L::Place(*Rect(*picture), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {60, 60});
+    if (VornEngine::Transform* caption = toggle->Transform()->Find("Label")) {
+      L::FitLabel(*caption->SceneObject()->GetComponent<UI::Text>());
+      L::StackIconOverLabel(*picture, *static_cast<RectTransform*>(caption));
+    }
     return toggle;
   };
   shell.m_viewToggle = tool("ViewToggle", T::kView, "s_tool_view");

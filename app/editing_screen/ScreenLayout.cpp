@@ -113,11 +113,23 @@ void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown) {
   }
 }
 
+namespace {
+
+void Readable(UI::Text& text) {
+  text.SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
+  text.SetResizeTextForBestFit(true);
+  text.SetResizeTextMinSize(static_cast<int>(ScreenLayout::kMinLabelSize));
+  text.SetResizeTextMaxSize(static_cast<int>(ScreenLayout::kLabelSize));
+}
+
+}  // namespace
+
+void ScreenLayout::ReadableTexts(VornEngine::SceneObject& root) {
+  for (UI::Text* text : root.GetComponentsInChildren<UI::Text>(true)) Readable(*text);
+}
+
 void ScreenLayout::FitLabel(VornEngine::UI::Text& label) {
-  label.SetFontSize(static_cast<int>(kLabelSize));
-  label.SetResizeTextForBestFit(true);
-  label.SetResizeTextMinSize(static_cast<int>(kMinLabelSize));
-  label.SetResizeTextMaxSize(static_cast<int>(kLabelSize));
+  Readable(label);
   label.SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Overflow);
   label.SetAlignment(UI::TextAnchor::MiddleCenter);
   label.SetColor(UI::UIPalette::kLabel);

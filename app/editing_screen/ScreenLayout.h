@@ -10,6 +10,10 @@
 #include "platform/engine/Vector2.h"
 #include "platform/ui/RectTransform.h"
 
+namespace VornEngine {
+class SceneObject;
+}  // namespace VornEngine
+
 namespace VornEngine::UI {
 class ColorPicker;
 class Dropdown;
@@ -85,6 +89,11 @@ struct ScreenLayout {
   // Pinned to one point of its parent (0..1 each way), the pivot there too.
   static void Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,
                   VornEngine::Vector2 size);
+
+  // ---- Text ----
+  // Every text under the root at the label size, shrinking as far as `kMinLabelSize` where it would not fit its
+  // rectangle: for screens built with the toolkit's small default text.
+  static void ReadableTexts(VornEngine::SceneObject& root);
 
   // ---- Buttons: icon and label ----
   // A button's label: one centred line of `kLabelSize`, shrunk as far as `kMinLabelSize` to fit across the button

@@ -22,7 +22,15 @@ VornEngine::UI::Button* ViewButton(VornEngine::UI::RectTransform& parent, const 
     UI::Image* image = UI::UIFactory::CreateImage(static_cast<UI::RectTransform*>(button->Transform()));
     image->SceneObject()->SetName("Icon");
     image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(icon));
-    if (text) ScreenLayout::StackIconOverLabel(*image, static_cast<UI::RectTransform&>(*text->Transform()));
+    if (text && !label.empty()) {
+      ScreenLayout::StackIconOverLabel(*image, static_cast<UI::RectTransform&>(*text->Transform()));
+    } else {
+      // An icon alone fills the button, a little inset.
+      auto& rect = static_cast<UI::RectTransform&>(*image->Transform());
+      ScreenLayout::Place(rect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, -16});
+      image->SetPreserveAspect(true);
+      image->SetRaycastTarget(false);
+    }
   }
   return button;
 }
