@@ -1,6 +1,6 @@
 // Presses on the screen's panels stay out of the scene: the option panels lay their choices out in finger-sized rows
 // inside the panel and close on a choice or a tap outside, a tap on a dialog's OK over an object picks nothing, and
-// a handle drag released over another object keeps the selection.
+// a handle drag released over another object keeps the selection. The mouse wheel zooms the scene, not a panel.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +36,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "scene_view/RuntimeSceneComponent.h"
 #include "testing/EngineTest.h"
 
 namespace Tavrin {
@@ -242,6 +243,26 @@ TEST_F(MainSceneInputTest, AHandleDragReleasedOverAnotherObjectKeepsTheSelection
     editor->Undo()->Undo();
     Tick(2, kFrame);
   }
+}
+
+// The wheel turned up over the scene brings the camera nearer its pivot, turned down takes it away; over a control
+// of the screen it moves nothing.
+TEST_F(MainSceneInputTest, TheMouseWheelOverTheSceneZoomsTheCamera) {
+  auto* scene = VornEngine::FindFirst<Arbelt::QvHandles::RuntimeSceneComponent>();
+  ASSERT_NE(scene, nullptr);
+  const auto distance = [&] { return (scene->Pivot() - scene->CameraPosition()).Magnitude(); };
+  const auto scroll = [&](Vector2 at, float notches) {
+    Input().MoveMouse(at);
+    Tick(2, kFrame);
+    const float before = distance();
+    Input().Scroll({0, notches});
+    Tick(3, kFrame);
+    return distance() - before;
+  };
+  const Vector2 open = OnScreen(scene->Pivot()) + Vector2{0, 100};
+  EXPECT_LT(scroll(open, 2), -0.01f) << "nearer";
+  EXPECT_GT(scroll(open, -2), 0.01f) << "further";
+  EXPECT_FLOAT_EQ(scroll(CentreOf(manager->CreateButton.Get()), 2), 0) << "over a control";
 }
 
 }  // namespace
