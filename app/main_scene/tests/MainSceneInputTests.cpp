@@ -217,8 +217,9 @@ TEST_F(MainSceneInputTest, ATapOnADialogsOkOverAnObjectKeepsTheSelection) {
   }
 }
 
-// A move handle dragged from the selected cube and released over another one leaves the first selected.
-TEST_F(MainSceneInputTest, AHandleDragReleasedOverAnotherObjectKeepsTheSelection) {
+// A move handle dragged from the selected cube and released over another one leaves the first selected, however
+// long the drag; in face mode a face's handle released over another face leaves the first face selected.
+TEST_F(MainSceneInputTest, AHandleDragReleasedOverAnotherObjectOrFaceKeepsTheSelection) {
   PKMesh* other = AddCube({2.5f, 0, 0});
   PKMesh* chosen = AddCube({-1.5f, 0, 0});
   ASSERT_EQ(editor->Selection()->ActiveGameObject(), chosen->SceneObject());
@@ -243,6 +244,17 @@ TEST_F(MainSceneInputTest, AHandleDragReleasedOverAnotherObjectKeepsTheSelection
     editor->Undo()->Undo();
     Tick(2, kFrame);
   }
+
+  // The top face's handle flicked quicker than the tool's drag gate and released over the cube's front face leaves
+  // the top face selected.
+  tool->SetMode(Arbelt::DeDudaziv::PlykitToolMode::Face);
+  Tick(2, kFrame);
+  TapAt(OnScreen(chosen->Transform()->Position() + Vector3{0, 0.5f, 0}));
+  const std::vector<std::vector<int>> faces = SelectedFaces();
+  ASSERT_EQ(faces.back().size(), 1u) << "the top face of the chosen cube";
+  const Vector2 faceGrab = OnScreen(handle->Transform()->Position() + handle->Transform()->Right() * (0.7f * unit));
+  Drag(faceGrab, OnScreen(chosen->Transform()->Position() + Vector3{0, 0, -0.5f}), 0, 4);
+  EXPECT_TRUE(SelectedFaces() == faces);
 }
 
 // The wheel turned up over the scene brings the camera nearer its pivot, turned down takes it away; over a control
