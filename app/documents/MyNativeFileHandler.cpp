@@ -10,6 +10,7 @@
 #include "app/documents/UIDocumentScript.h"
 #include "app/documents/UIStartScreen.h"
 #include "app/editing_screen/PlykitCustom.h"
+#include "core/Toast.h"
 #include "platform/device/AppFolders.h"
 #include "platform/device/FileDelivery.h"
 #include "platform/device/Files.h"
@@ -84,6 +85,7 @@ void MyNativeFileHandler::OnFilesOpened(const std::vector<Device::DeliveredFile>
   std::vector<Device::PickedFile> models;
   // The batch's other files, by name: the MTL files the models name and the textures those name.
   std::map<std::string, std::vector<std::uint8_t>, std::less<>> companions;
+  bool documents = false;
   for (const Device::DeliveredFile& file : files) {
     const std::string name = Upper(file.Name);
     if (name.ends_with(".OBJ")) {
@@ -96,6 +98,7 @@ void MyNativeFileHandler::OnFilesOpened(const std::vector<Device::DeliveredFile>
       continue;
     }
     Debug::Log(file.Name);
+    documents = true;
     const std::optional<std::string> target = TargetFor(file.Name);
     if (!target) {
       Debug::LogError(fmt::format("The handed-over document \"{0}\" has a name no file can have here.", file.Name));
@@ -111,6 +114,15 @@ void MyNativeFileHandler::OnFilesOpened(const std::vector<Device::DeliveredFile>
   }
   if (!models.empty()) {
     ImportModels(std::move(models), Formats::MtlSource::Files(std::move(companions)));
+    return;
+  }
+  if (!documents) {
+    // Nothing to take in: the user stays where they are and is told.
+    std::string names;
+    for (const auto& [name, bytes] : companions) names += (names.empty() ? "" : ", ") + name;
+    const std::string message = "Unable to open " + names + ": only documents (.tavm) and OBJ models can be opened";
+    Debug::LogWarning(message);
+    Arbelt::QvCommon::Toast::ShowToast(message);
     return;
   }
   // Leaving the editing screen saves it first, as leaving by its own button does.

@@ -24,7 +24,8 @@ class MyNativeFileHandler : public VornEngine::ScriptBehaviour, public INativeFi
   void OpenFile(FileAction objAction, FileAction tavmAction) override;
 
   // The handler of files opened with the app: every document is stored; then the batch's models are imported, or
-  // without models "Start" is loaded once (the editing scene saved first, so no edit is lost).
+  // without models "Start" is loaded once (the editing scene saved first, so no edit is lost). A batch of neither
+  // is refused with a toast, and the screen stays.
   static void OnFilesOpened(const std::vector<Device::DeliveredFile>& files);
   // Where a delivered name is stored: its last path part, inside "save", under the next free name; none when the
   // name cannot be a file name there.

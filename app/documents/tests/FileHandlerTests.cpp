@@ -94,6 +94,13 @@ TEST_F(FileHandlerTest, ABatchStoresEveryDocumentAndOpensStartOnce) {
   EXPECT_EQ(m_mainLoads, 1);
   EXPECT_FALSE(fs::exists(Saved("model 1.obj")));
 
+  // Neither a document nor a model: refused with a toast, nothing stored, and the screen stays.
+  MyNativeFileHandler::OnFilesOpened({{"notes.txt", {'n'}}});
+  ExpectLog(LogType::Warning, "Unable to open notes.txt: only documents (.tavm) and OBJ models can be opened");
+  EXPECT_EQ(m_startLoads, 1);
+  EXPECT_EQ(m_mainLoads, 1);
+  EXPECT_FALSE(fs::exists(Saved("notes 1.txt")));
+
   // A second handler in a later scene subscribes nothing more.
   VornEngine::SceneObject::Create("Handler 2")->AddComponent<MyNativeFileHandler>();
   Tick();
