@@ -1,6 +1,7 @@
 // Presses on the screen's panels stay out of the scene: the option panels lay their choices out in finger-sized rows
-// inside the panel and close on a choice or a tap outside, a tap on a dialog's OK over an object picks nothing, and
-// a handle drag released over another object keeps the selection. The mouse wheel zooms the scene, not a panel.
+// inside the panel and close on a choice or a tap outside, a tap on a dialog's OK over an object picks nothing, a
+// drag started on a control never moves the camera, and a handle drag released over another object keeps the
+// selection. The mouse wheel zooms the scene, not a panel.
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,18 @@ TEST_F(MainSceneInputTest, AHandleDragReleasedOverAnotherObjectOrFaceKeepsTheSel
   const Vector2 faceGrab = OnScreen(handle->Transform()->Position() + handle->Transform()->Right() * (0.7f * unit));
   Drag(faceGrab, OnScreen(chosen->Transform()->Position() + Vector3{0, 0, -0.5f}), 0, 4);
   EXPECT_TRUE(SelectedFaces() == faces);
+}
+
+// A drag that starts on a control of the screen and runs on over the scene never moves the camera; the same drag
+// started on the scene orbits it.
+TEST_F(MainSceneInputTest, ADragStartedOnAControlNeverMovesTheCamera) {
+  const Vector2 onControl = CentreOf(manager->CreateButton.Get());
+  const Vector3 before = camera->Transform()->Position();
+  Drag(onControl, onControl + Vector2{300, -300}, 0, 10);
+  EXPECT_LT((camera->Transform()->Position() - before).SqrMagnitude(), 1e-10f);
+  const Vector2 open = OnScreen({0, 0, 0});
+  Drag(open, open + Vector2{300, -100}, 0, 10);
+  EXPECT_GT((camera->Transform()->Position() - before).SqrMagnitude(), 0.01f) << "started on the scene, it orbits";
 }
 
 // The wheel turned up over the scene brings the camera nearer its pivot, turned down takes it away; over a control
