@@ -173,7 +173,7 @@ void BuildStartScene() {
   Place(RectOf(UI::UIFactory::CreateText(RectOf(title), TITLE)), {0.02f, 0}, {0.5f, 1});
   UI::Button* create = Named(UI::UIFactory::CreateButton(RectOf(title), NEW_TEXT), "NewButton");
   Place(RectOf(create), {0.86f, 0.15f}, {0.98f, 0.85f});
-  create->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(screen, &UIStartScreen::CreateNew));
+  create->OnClick().AddListener(VornEngine::Delegate<void()>(&UIStartScreen::CreateNew));
   UI::Button* tutorial = Named(UI::UIFactory::CreateButton(RectOf(title), TUTORIAL_TEXT), "TutorialButton");
   Place(RectOf(tutorial), {0.72f, 0.15f}, {0.84f, 0.85f});
   tutorial->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(screen, &UIStartScreen::ShowTutorialModal));

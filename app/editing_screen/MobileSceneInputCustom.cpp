@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/IInput.h"
+#include "core/InputAxis.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/RuntimeTools.h"
@@ -136,13 +137,10 @@ void MobileSceneInputCustom::Navigate(const Gesture& gesture) {
   RuntimeSceneComponent* scene = SceneComponent();
   if (gesture.zoom) {
     if (gesture.zoomStarted) m_betweenTouches = BetweenTouches();
-    const float deltaZ = ZoomAxis() * ZoomSensitivity;
-    if (m_mode == Mode::Orbit) {
-      scene->Orbit(0, 0, deltaZ);
-    } else {
-      scene->Zoom(deltaZ, ZoomTowardsPointer(*scene));
-    }
-    scene->FreeMove({}, Vector3::zero, 0);
+    ZoomBy(ZoomAxis() * ZoomSensitivity);
+  } else if (const float notches = WheelNotches(gesture); notches != 0) {
+    // ZoomAxis gives a fifth of the pixels.
+    ZoomBy(notches * WheelNotchPixels / 5 * ZoomSensitivity);
   }
   if (gesture.pan) {
     Vector3 point = Input()->GetPointerXY(0);
@@ -163,6 +161,24 @@ void MobileSceneInputCustom::Navigate(const Gesture& gesture) {
     }
     scene->FreeMove({}, Vector3::zero, 0);
   }
+}
+
+void MobileSceneInputCustom::ZoomBy(float deltaZ) {
+  RuntimeSceneComponent* scene = SceneComponent();
+  if (m_mode == Mode::Orbit) {
+    scene->Orbit(0, 0, deltaZ);
+  } else {
+    scene->Zoom(deltaZ, ZoomTowardsPointer(*scene));
+  }
+  scene->FreeMove({}, Vector3::zero, 0);
+}
+
+float MobileSceneInputCustom::WheelNotches(const Gesture& gesture) const {
+  if (gesture.zoom) return 0;
+  RuntimeSceneComponent* scene = SceneComponent();
+  if (!scene->Window() || !scene->Window()->IsPointerOver()) return 0;
+  // The axis gives a tenth of a notch.
+  return Input()->GetAxis(QvCommon::InputAxis::Z) * 10;
 }
 
 // ---- Selection ----

@@ -1,5 +1,9 @@
 // Saving, the autosave switch, leaving, import and export.
 
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "app/editing_screen/INativeFileHandler.h"
 #include "app/editing_screen/ObjModelLoader.h"
 #include "app/editing_screen/PlykitCustom.h"
@@ -114,16 +118,22 @@ void PlykitCustom::Import() {
   VornEngine::Ref<PlykitCustom> self(this);
   handler->OpenFile(
       [self](const Device::PickedFile& file) {
-        if (PlykitCustom* controller = self.Get()) controller->ImportObj(file);
+        // The MTL and its textures are read from beside the picked file.
+        PlykitCustom* controller = self.Get();
+        if (controller == nullptr) return;
+        controller->ImportObj(file, file.Folder.empty() ? Formats::MtlSource::None()
+                                                        : Formats::MtlSource::Folder(file.Folder));
       },
       [self](const Device::PickedFile& file) {
         if (PlykitCustom* controller = self.Get()) controller->ImportTavm(file);
       });
 }
 
-void PlykitCustom::ImportObj(const Device::PickedFile& file) { StartRoutine(ImportObjSteps(file)); }
+void PlykitCustom::ImportObj(const Device::PickedFile& file, Formats::MtlSource companions) {
+  StartRoutine(ImportObjSteps(file, std::move(companions)));
+}
 
-VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file) {
+VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file, Formats::MtlSource companions) {
   Toast::StartLongRunningTask();
   VornEngine::Debug::Log("IMPORT OBJ ACTION");
   Toast::ShowLongRunningTask("Importing OBJ", "Reading file stream", 0);
@@ -133,8 +143,10 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file) {
   // A file the reader or the conversion cannot handle leaves nothing behind and never keeps presses blocked.
   VornEngine::Ref<VornEngine::SceneObject> root;
   bool failed = false;
+  std::size_t materials = 0;
   try {
-    const Formats::ObjModel model = Formats::ObjReader::Read(file.Bytes, Formats::MtlSource::None());
+    const Formats::ObjModel model = Formats::ObjReader::Read(file.Bytes, companions);
+    materials = model.Materials.size();
     root = ObjModelLoader::Load(model, file.Name);
   } catch (const std::exception& exception) {
     VornEngine::Debug::LogError(std::string("Unable to import OBJ: ") + exception.what());
@@ -153,7 +165,11 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file) {
   Toast::EndLongRunningTask();
   if (failed) {
     if (root) VornEngine::Object::DestroyImmediate(root.Get());
-    Toast::ShowToast("Unable to import OBJ");
+    Toast::ShowToast("Unable to import " + file.Name + ": the file is not a model this app can read");
+  } else if (materials > 0) {
+    Toast::ShowToast(fmt::format("Imported {0} with {1} material{2}", file.Name, materials, materials == 1 ? "" : "s"));
+  } else {
+    Toast::ShowToast("Imported " + file.Name);
   }
 }
 

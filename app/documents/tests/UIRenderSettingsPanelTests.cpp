@@ -323,6 +323,10 @@ TEST_F(UIRenderSettingsPanelTest, RenderToFileWritesTheImageBesideTheFolderFiles
   EXPECT_TRUE(fs::exists(outside / "kept.txt"));
   EXPECT_TRUE(fs::exists(fs::path(folder) / "sub" / "inner.txt"));
   EXPECT_TRUE(TakeToast("Render saved as " + folder + "/export.png"));
+  // The panel's preview shows the picture at its size.
+  ASSERT_NE(panel->RenderRenderTexture->Texture(), nullptr);
+  EXPECT_EQ(panel->RenderRenderTexture->Texture()->Width(), 64);
+  EXPECT_EQ(panel->RenderRenderTexture->Texture()->Height(), 32);
   const PngHeader header = ReadPngHeader(folder + "/export.png");
   EXPECT_EQ(header.width, 64);
   EXPECT_EQ(header.height, 32);

@@ -625,6 +625,7 @@ TEST_F(PlykitCustomTest, AnObjImportShowsItsStepsAndConvertsEveryMesh) {
   SceneObject* root = SceneObject::Find("two");
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->Transform()->GetChild(0)->SceneObject()->Name(), "A");
+  EXPECT_TRUE(TakeToast("Imported two.obj"));
 }
 
 TEST_F(PlykitCustomTest, ADamagedObjClosesThePanelAndLeavesNothing) {
@@ -636,7 +637,7 @@ TEST_F(PlykitCustomTest, ADamagedObjClosesThePanelAndLeavesNothing) {
   screen->ImportObj(file);
   Tick(3, 1.0f / 30);
   EXPECT_TRUE(TakeLog(LogType::Error, "Unable to import OBJ"));
-  EXPECT_TRUE(TakeToast("Unable to import OBJ"));
+  EXPECT_TRUE(TakeToast("Unable to import bad.obj: the file is not a model this app can read"));
   EXPECT_FALSE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
   EXPECT_TRUE(Arbelt::QvCommon::Tapwell::AllowOtherPresses);
   EXPECT_TRUE(m_tool->converted.empty());

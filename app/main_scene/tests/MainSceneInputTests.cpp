@@ -1,6 +1,7 @@
 // Presses on the screen's panels stay out of the scene: the option panels lay their choices out in finger-sized rows
-// inside the panel and close on a choice or a tap outside, a tap on a dialog's OK over an object picks nothing, and
-// a handle drag released over another object keeps the selection.
+// inside the panel and close on a choice or a tap outside, a tap on a dialog's OK over an object picks nothing, a
+// drag started on a control never moves the camera, and a handle drag released over another object keeps the
+// selection. The mouse wheel zooms the scene, not a panel.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "scene_view/RuntimeSceneComponent.h"
 #include "testing/EngineTest.h"
 
 namespace Tavrin {
@@ -216,8 +218,9 @@ TEST_F(MainSceneInputTest, ATapOnADialogsOkOverAnObjectKeepsTheSelection) {
   }
 }
 
-// A move handle dragged from the selected cube and released over another one leaves the first selected.
-TEST_F(MainSceneInputTest, AHandleDragReleasedOverAnotherObjectKeepsTheSelection) {
+// A move handle dragged from the selected cube and released over another one leaves the first selected, however
+// long the drag; in face mode a face's handle released over another face leaves the first face selected.
+TEST_F(MainSceneInputTest, AHandleDragReleasedOverAnotherObjectOrFaceKeepsTheSelection) {
   PKMesh* other = AddCube({2.5f, 0, 0});
   PKMesh* chosen = AddCube({-1.5f, 0, 0});
   ASSERT_EQ(editor->Selection()->ActiveGameObject(), chosen->SceneObject());
@@ -242,6 +245,49 @@ TEST_F(MainSceneInputTest, AHandleDragReleasedOverAnotherObjectKeepsTheSelection
     editor->Undo()->Undo();
     Tick(2, kFrame);
   }
+
+  // The top face's handle flicked quicker than the tool's drag gate and released over the cube's front face leaves
+  // the top face selected.
+  tool->SetMode(Arbelt::DeDudaziv::PlykitToolMode::Face);
+  Tick(2, kFrame);
+  TapAt(OnScreen(chosen->Transform()->Position() + Vector3{0, 0.5f, 0}));
+  const std::vector<std::vector<int>> faces = SelectedFaces();
+  ASSERT_EQ(faces.back().size(), 1u) << "the top face of the chosen cube";
+  const Vector2 faceGrab = OnScreen(handle->Transform()->Position() + handle->Transform()->Right() * (0.7f * unit));
+  Drag(faceGrab, OnScreen(chosen->Transform()->Position() + Vector3{0, 0, -0.5f}), 0, 4);
+  EXPECT_TRUE(SelectedFaces() == faces);
+}
+
+// A drag that starts on a control of the screen and runs on over the scene never moves the camera; the same drag
+// started on the scene orbits it.
+TEST_F(MainSceneInputTest, ADragStartedOnAControlNeverMovesTheCamera) {
+  const Vector2 onControl = CentreOf(manager->CreateButton.Get());
+  const Vector3 before = camera->Transform()->Position();
+  Drag(onControl, onControl + Vector2{300, -300}, 0, 10);
+  EXPECT_LT((camera->Transform()->Position() - before).SqrMagnitude(), 1e-10f);
+  const Vector2 open = OnScreen({0, 0, 0});
+  Drag(open, open + Vector2{300, -100}, 0, 10);
+  EXPECT_GT((camera->Transform()->Position() - before).SqrMagnitude(), 0.01f) << "started on the scene, it orbits";
+}
+
+// The wheel turned up over the scene brings the camera nearer its pivot, turned down takes it away; over a control
+// of the screen it moves nothing.
+TEST_F(MainSceneInputTest, TheMouseWheelOverTheSceneZoomsTheCamera) {
+  auto* scene = VornEngine::FindFirst<Arbelt::QvHandles::RuntimeSceneComponent>();
+  ASSERT_NE(scene, nullptr);
+  const auto distance = [&] { return (scene->Pivot() - scene->CameraPosition()).Magnitude(); };
+  const auto scroll = [&](Vector2 at, float notches) {
+    Input().MoveMouse(at);
+    Tick(2, kFrame);
+    const float before = distance();
+    Input().Scroll({0, notches});
+    Tick(3, kFrame);
+    return distance() - before;
+  };
+  const Vector2 open = OnScreen(scene->Pivot()) + Vector2{0, 100};
+  EXPECT_LT(scroll(open, 2), -0.01f) << "nearer";
+  EXPECT_GT(scroll(open, -2), 0.01f) << "further";
+  EXPECT_FLOAT_EQ(scroll(CentreOf(manager->CreateButton.Get()), 2), 0) << "over a control";
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST_F(DesktopLaunchTest, FilePickerReadsTheChosenPathBackIntact) {
   EXPECT_EQ(picked->Name, "Chair.OBJ");
   EXPECT_EQ(picked->Extension, "OBJ");
   EXPECT_EQ(picked->Text, "v 0 0 0\n");
+  EXPECT_EQ(picked->Folder, folder) << "where its MTL is looked for";
   EXPECT_EQ(Files::ReadAllText(Args("zenity")),
             "5\n--file-selection\n--title=Open\n--file-filter=OBJ, TAVM | *.obj *.OBJ *.tavm *.TAVM\n"
             "--file-filter=OBJ | *.obj *.OBJ\n--file-filter=TAVM | *.tavm *.TAVM\n");
