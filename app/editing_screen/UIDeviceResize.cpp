@@ -1,5 +1,6 @@
 #include "app/editing_screen/UIDeviceResize.h"
 
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/DeviceTypeChecker.h"
 #include "platform/engine/Screen.h"
@@ -63,7 +64,7 @@ void UIDeviceResize::OnUpdate() {
 
 void UIDeviceResize::LaunchPortrait() {
   SetToastPosition();
-  Place(PlykitTools, {0, -142});
+  Place(PlykitTools, {0, -ScreenLayout::kModeBarTopPortrait});
   if (UIModalManager::GetMode() == UIModalManager::Sculpting) Place(Stats, {0, 95});
   Place(MiniMenu, {132, -250});
   SetPaintSculptParamsHeight(false);
