@@ -361,5 +361,39 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
   }
 }
 
+// Every field of the render panel's sections has its name beside it, whole and readable, and the row fits the menu.
+TEST_F(MainSceneLayoutTest, EveryFieldOfTheRenderPanelIsLabelled) {
+  for (const Device& device : kDevices) {
+    Load(device.width, device.height, device.dpi);
+    manager->Mode->SetValue(UIModalManager::Rendering);
+    Tick(2, 1.0f / 30);
+    VornEngine::Transform* view = manager->PostEffectMenu->Transform()->Find("Sections");
+    VornEngine::Transform* list = view->Find("List");
+    for (int option = 0; option < list->ChildCount(); ++option) {
+      UIModalManager::ShowPostEffectsModal(option);
+      Tick(2, 1.0f / 30);
+      const Rect menu = FullRect(RectOf(*view->SceneObject()->GetComponent<UI::RectTransform>()));
+      VornEngine::Transform* section = list->GetChild(option);
+      for (int i = 0; i < section->ChildCount(); ++i) {
+        VornEngine::Transform* row = section->GetChild(i);
+        if (!row->SceneObject()->ActiveInHierarchy() || row->Find("Label") == nullptr) continue;
+        SCOPED_TRACE(std::string(device.name) + ", " + PathOf(row));
+        const auto* label = row->Find("Label")->SceneObject()->GetComponent<UI::Text>();
+        EXPECT_FALSE(label->GetText().empty());
+        const Rect labelArea = FullRect(RectOf(*label));
+        EXPECT_LE(label->PreferredHeight(), RectOf(*label).SizeDelta().y + 0.5f)
+            << "\"" << label->GetText() << "\" does not fit its place";
+        for (int c = 0; c < row->ChildCount(); ++c) {
+          const Rect part = FullRect(*static_cast<UI::RectTransform*>(row->GetChild(c)));
+          EXPECT_TRUE(part.XMin() >= menu.XMin() - 0.5f && part.XMax() <= menu.XMax() + 0.5f)
+              << row->GetChild(c)->SceneObject()->Name() << " leaves the menu: " << Describe(part);
+          if (row->GetChild(c) == label->Transform()) continue;
+          EXPECT_LE(labelArea.XMax(), part.XMin() + 0.5f) << "the label runs into " << row->GetChild(c)->SceneObject()->Name();
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Tavrin
