@@ -395,5 +395,25 @@ TEST_F(MainSceneLayoutTest, EveryFieldOfTheRenderPanelIsLabelled) {
   }
 }
 
+// The UV view opens with its texture backing centred under the grid: the unit square and the picture on it lie inside
+// the view the grid is drawn in, on every device.
+TEST_F(MainSceneLayoutTest, TheUVViewOpensWithItsBackingInsideTheGrid) {
+  for (const Device& device : kDevices) {
+    SCOPED_TRACE(device.name);
+    Load(device.width, device.height, device.dpi);
+    manager->Mode->SetValue(UIModalManager::UVMapping);
+    Tick(3, 1.0f / 30);
+    Arbelt::PlykitIntegration::CustomUVEditor& editor = *manager->customUVEditor;
+    ASSERT_TRUE(editor.uvEditorPanel->ActiveInHierarchy());
+    const Rect view = FullRect(*editor.uvRawImage);
+    const Rect backing = FullRect(RectOf(*editor.UVEditorTexturePreview));
+    EXPECT_TRUE(backing.XMin() >= view.XMin() - 0.5f && backing.YMin() >= view.YMin() - 0.5f &&
+                backing.XMax() <= view.XMax() + 0.5f && backing.YMax() <= view.YMax() + 0.5f)
+        << "the backing " << Describe(backing) << " leaves the view " << Describe(view);
+    EXPECT_NEAR(backing.Center().x, view.Center().x, 1.0f);
+    EXPECT_NEAR(backing.Center().y, view.Center().y, 1.0f);
+  }
+}
+
 }  // namespace
 }  // namespace Tavrin
