@@ -142,6 +142,8 @@ CustomUVEditor* CustomUVEditorBuilder::Build(VornEngine::UI::Canvas& canvas, Sce
   editor->FullUI = fullUI;
   editor->MinUI = minUI;
   editor->SceneGizmo = sceneGizmo;
+  // It opens with the unit square, and the texture on it, centred in the view.
+  editor->ZoomToFit();
   return editor;
 }
 

@@ -359,6 +359,7 @@ void SceneGizmo::UpdateLayout() {
   if (SceneGizmoAnchor) {
     // An overlay canvas places its rectangles in screen pixels, so the world position is the screen point.
     const Vector3 screen = SceneGizmoAnchor->Position();
+    m_anchorScreen = screen;
     const float width = static_cast<float>(VornEngine::Screen::Width());
     const float height = static_cast<float>(VornEngine::Screen::Height());
     Anchor = {screen.x / width, (height - screen.y) / height};
@@ -412,7 +413,8 @@ bool SceneGizmo::Sync() {
   VornEngine::Camera* sceneCamera = SceneCamera();
   bool changed = false;
   if (m_screenWidth != VornEngine::Screen::Width() || m_screenHeight != VornEngine::Screen::Height() ||
-      (sceneCamera && m_cameraPixelRect != sceneCamera->PixelRect()) || m_scale != GizmoScale(Appearance)) {
+      (sceneCamera && m_cameraPixelRect != sceneCamera->PixelRect()) || m_scale != GizmoScale(Appearance) ||
+      (SceneGizmoAnchor && SceneGizmoAnchor->Position() != m_anchorScreen)) {
     UpdateLayout();
     changed = true;
   }

@@ -57,7 +57,7 @@ class SceneGizmo : public QvCommon::QvEComponent {
   // Fractions from the left and from the top: the defaults pin the top right corner to the window's.
   VornEngine::Vector2 PivotPoint{1, 0};
   VornEngine::Vector2 Anchor{1, 0};
-  // When set, Anchor follows its screen position at every layout.
+  // When set, Anchor follows its screen position: the gizmo lays itself out again whenever that moves.
   VornEngine::Ref<VornEngine::UI::RectTransform> SceneGizmoAnchor;
   VornEngine::Vector3 Up = VornEngine::Vector3::up;
   VornEngine::Ref<HandrelComponent> Appearance;
@@ -138,6 +138,8 @@ class SceneGizmo : public QvCommon::QvEComponent {
   VornEngine::Color m_textColor = VornEngine::Color::white;
   float m_scale = 1;
   VornEngine::Rect m_cameraPixelRect;
+  // SceneGizmoAnchor's screen position at the last layout.
+  VornEngine::Vector3 m_anchorScreen;
   float m_aspect = 0;
   VornEngine::Ref<VornEngine::Camera> m_camera;
   std::vector<VornEngine::MaterialPropertyBlock> m_propertyBlocks;

@@ -1,5 +1,6 @@
 #include "app/documents/BuildRenderSettingsPanel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -68,8 +69,26 @@ RectTransform* Strip(RectTransform& parent, const std::string& name, bool column
   return rect;
 }
 
-// "BloomSoftKnee" reads "Bloom Soft Knee".
-std::string Words(std::string_view name) {
+constexpr float kScrollbarWidth = 20;
+constexpr float kRowSpacing = 10;
+constexpr float kControlWidth = ScreenLayout::kMenuWidth / 2;
+// A label takes the rest of the row beside its control, a touch target high: long names wrap onto a second line.
+constexpr float kLabelWidth = ScreenLayout::kMenuWidth - kScrollbarWidth - kControlWidth - kRowSpacing;
+
+// A control's name in words, less the name of the section it is shown in: in "Bloom", "BloomSoftKnee" reads
+// "Soft Knee" ("EnableBloom" stays "Enable Bloom", and "SkyboxExposure" in "Sky" stays whole).
+std::string Words(std::string_view name, std::string_view section) {
+  std::string prefix;
+  for (char c : section) {
+    if (c != ' ') prefix += c;
+  }
+  const auto same = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  };
+  if (name.size() > prefix.size() && std::equal(prefix.begin(), prefix.end(), name.begin(), same) &&
+      std::isupper(static_cast<unsigned char>(name[prefix.size()]))) {
+    name.remove_prefix(prefix.size());
+  }
   std::string words;
   for (char c : name) {
     if (!words.empty() && std::isupper(static_cast<unsigned char>(c))) words += ' ';
@@ -81,10 +100,15 @@ std::string Words(std::string_view name) {
 // A row: its label, then the control, so that the row can be shown and hidden as one.
 RectTransform* Row(RectTransform& section, std::string_view name) {
   RectTransform* row = Strip(section, std::string(name) + "Row", false);
-  row->SceneObject()->GetComponent<UI::HorizontalLayoutGroup>()->SetSpacing(10);
-  UI::Text* label = UIFactory::CreateText(row, Words(name));
+  auto* layout = row->SceneObject()->GetComponent<UI::HorizontalLayoutGroup>();
+  layout->SetSpacing(kRowSpacing);
+  layout->SetChildAlignment(UI::TextAnchor::MiddleLeft);
+  UI::Text* label = UIFactory::CreateText(row, Words(name, section.SceneObject()->Name()));
   label->SceneObject()->SetName("Label");
   label->SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
+  label->SetAlignment(UI::TextAnchor::MiddleLeft);
+  label->SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Wrap);
+  static_cast<RectTransform*>(label->Transform())->SetSizeDelta({kLabelWidth, ScreenLayout::kMinTouchTarget});
   return row;
 }
 
@@ -92,7 +116,7 @@ RectTransform* Row(RectTransform& section, std::string_view name) {
 template <class T>
 T* Named(T* control, std::string_view name) {
   control->SceneObject()->SetName(std::string(name));
-  ScreenLayout::SizeControl(*control, ScreenLayout::kMenuWidth / 2, ScreenLayout::kMinTouchTarget);
+  ScreenLayout::SizeControl(*control, kControlWidth, ScreenLayout::kMinTouchTarget);
   return control;
 }
 
@@ -102,7 +126,7 @@ VornEngine::Component* Make(RectTransform& section, const RenderSettingsControl&
   switch (control.kind) {
     case K::Switch: {
       UI::Toggle* toggle = Named(UIFactory::CreateToggle(row, ""), control.name);
-      ScreenLayout::SizeToggle(*toggle, ScreenLayout::kMenuWidth / 2);
+      ScreenLayout::SizeToggle(*toggle, kControlWidth);
       return toggle;
     }
     case K::Slider: {
@@ -119,14 +143,12 @@ VornEngine::Component* Make(RectTransform& section, const RenderSettingsControl&
     }
     case K::Colour: {
       UI::ColorPicker* picker = Named(UIFactory::CreateColorPicker(row), control.name);
-      ScreenLayout::SizeColorPicker(*picker, ScreenLayout::kMenuWidth / 2);
+      ScreenLayout::SizeColorPicker(*picker, kControlWidth);
       return picker;
     }
   }
   return nullptr;
 }
-
-constexpr float kScrollbarWidth = 20;
 
 // The sections scroll inside the menu, whose height the panel caps by the screen's: "Sections" is the clipped view
 // (its own rectangle), "List" the content that grows with the open section, and a vertical scroll bar runs down the
@@ -186,9 +208,14 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
   panel.CameraFieldOfViewRow = panel.CameraCameraFieldOfView->Transform()->Parent()->SceneObject();
   panel.CameraCameraSize = Field(section, "CameraCameraSize");
   panel.CameraSizeRow = panel.CameraCameraSize->Transform()->Parent()->SceneObject();
-  RectTransform* clipping = Row(section, "CameraClipping");
+  // Its two choices stand one under the other in the control's place.
+  RectTransform* clipping = Strip(*Row(section, "CameraClipping"), "CameraClippingChoices", true);
+  clipping->SceneObject()->GetComponent<UI::VerticalLayoutGroup>()->SetSpacing(4);
+  clipping->SetSizeDelta({kControlWidth, 2 * ScreenLayout::kMinTouchTarget + 4});
   panel.CameraClippingManualOn = Named(UIFactory::CreateToggle(clipping, "Manual"), "CameraClippingManualOn");
   panel.CameraClippingManualOff = Named(UIFactory::CreateToggle(clipping, "Fit to Scene"), "CameraClippingManualOff");
+  ScreenLayout::SizeToggle(*panel.CameraClippingManualOn, kControlWidth);
+  ScreenLayout::SizeToggle(*panel.CameraClippingManualOff, kControlWidth);
   panel.CameraClippingPlaneNear = Field(section, "CameraClippingPlaneNear");
   panel.CameraClippingPlaneFar = Field(section, "CameraClippingPlaneFar");
   panel.RenderResolutionWidth = Field(section, "RenderResolutionWidth");

@@ -16,6 +16,7 @@
 #include "core/Tapwell.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/graphics/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -154,6 +155,12 @@ VornEngine::SceneObject* MakeDocumentTemplate() {
 }
 
 void BuildStartScene() {
+  // The screen's own camera draws nothing but clears the window every frame, so where the panels leave gaps no picture
+  // of the screen shown before (the editing screen, say) stays behind.
+  auto* camera = VornEngine::SceneObject::Create("StartCamera")->AddComponent<VornEngine::Camera>();
+  camera->SetClearFlags(VornEngine::CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(VornEngine::Color::black);
+  camera->SetCullingMask(0);
   UI::Canvas* canvas = UI::UIFactory::CreateCanvas("StartCanvas");
   UI::RectTransform* screenRect = RectOf(canvas);
   auto* scaler = canvas->SceneObject()->GetComponent<UI::CanvasScaler>();
@@ -169,6 +176,8 @@ void BuildStartScene() {
 
   // Title bar.
   UI::Image* title = Named(UI::UIFactory::CreatePanel(screenRect), "TitleBar");
+  // Opaque: a see-through bar would show the cleared window's black under its dark title.
+  title->SetColor(VornEngine::Color::white);
   Place(RectOf(title), {0, 1}, {1, 1}, {0, -TITLE_HEIGHT}, {0, 0});
   Place(RectOf(UI::UIFactory::CreateText(RectOf(title), TITLE)), {0.02f, 0}, {0.5f, 1});
   UI::Button* create = Named(UI::UIFactory::CreateButton(RectOf(title), NEW_TEXT), "NewButton");

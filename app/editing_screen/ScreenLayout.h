@@ -49,6 +49,9 @@ struct ScreenLayout {
   // sits between them in landscape.
   static constexpr float kTopLeftWidth = kTopButtonWidth + kModeDropdownWidth + 2 * kTopButtonWidth;
   static constexpr float kTopRightWidth = 3 * kTopButtonWidth;
+  // In portrait the mode bar runs under the top bar, its upper edge this far below the screen's top (the device
+  // layout's place for it).
+  static constexpr float kModeBarTopPortrait = 142;
 
   // The bars' square buttons and toggles, the side columns' width, the bottom toolbar's buttons.
   static constexpr float kButton = 110;

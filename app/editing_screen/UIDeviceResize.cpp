@@ -67,7 +67,7 @@ void UIDeviceResize::OnUpdate() {
 
 void UIDeviceResize::LaunchPortrait() {
   SetToastPosition();
-  Place(PlykitTools, {0, -142});
+  Place(PlykitTools, {0, -ScreenLayout::kModeBarTopPortrait});
   if (UIModalManager::GetMode() == UIModalManager::Sculpting) Place(Stats, {0, 95});
   Place(MiniMenu, {132, -250});
   SetPaintSculptParamsHeight(false);

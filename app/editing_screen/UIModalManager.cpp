@@ -215,6 +215,8 @@ void UIModalManager::OnFirstFrame() {
         VornEngine::Delegate<void(int)>::Bind(this, &UIModalManager::ShowHideModeControls));
   }
   VornEngine::QualitySettings::SetQualityLevel("Low");
+  // The screen opens as its workspace shows it, the same as after a switch to it.
+  ShowHideModeControls(GetMode());
   if (RenderPreview && Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet) {
     if (auto* rect = dynamic_cast<VornEngine::UI::RectTransform*>(RenderPreview->Transform())) {
       rect->SetSizeDelta({260, 365});

@@ -338,6 +338,17 @@ void GatherIntoSafeArea(const ScreenRoots& roots, UIModalManager& manager) {
   }
 }
 
+// The orientation gizmo hangs from the top right corner under the top bar, and in portrait under the mode bar too, so
+// no control covers it.
+void PlaceGizmo(Arbelt::QvHandles::SceneGizmo& gizmo, UI::RectTransform& root, OrientationLayout& orientation) {
+  UI::RectTransform* anchor = Stretched(root, "SceneGizmoAnchor");
+  const Vector2 landscape{-L::kMargin, -(L::kTopBarHeight + L::kMargin)};
+  const Vector2 portrait{-L::kMargin, -(L::kModeBarTopPortrait + L::kModeToggle + L::kMargin)};
+  L::Pin(*anchor, {1, 1}, landscape, {0, 0});
+  orientation.Add(*anchor, {landscape, {0, 0}}, {portrait, {0, 0}});
+  gizmo.SceneGizmoAnchor = anchor;
+}
+
 // The touch library's hold button, bottom left; the device layout moves it with the orientation and workspace.
 UI::RectTransform* BuildHoldButton(UI::RectTransform& root, Arbelt::QvCommon::Tapwell& tapwell) {
   UI::Image* button = UI::UIFactory::CreateImage(&root);
@@ -472,11 +483,12 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
   GatherIntoSafeArea(roots, *manager);
   // The builders lay default dark labels on dark panels as well as on light buttons.
   L::MakeLabelsReadable(*roots.canvas->Transform());
-  if (VornEngine::Transform* gizmo = sceneComponent->Transform()->Find("SceneGizmo")) {
-    manager->customUVEditor->SceneGizmo = gizmo->SceneObject();
-  }
   // Core's dialogs and the shape details are wider in portrait, like the screen's own.
   auto* orientation = screen.GetComponent<OrientationLayout>();
+  if (VornEngine::Transform* gizmo = sceneComponent->Transform()->Find("SceneGizmo")) {
+    manager->customUVEditor->SceneGizmo = gizmo->SceneObject();
+    PlaceGizmo(*gizmo->SceneObject()->GetComponent<Arbelt::QvHandles::SceneGizmo>(), *roots.safeArea, *orientation);
+  }
   const auto wider = [orientation](SceneObject* dialog) {
     orientation->AddWidths(*static_cast<UI::RectTransform*>(dialog->Transform()), L::kDialogWidthLandscape,
                            L::kDialogWidthPortrait);

@@ -68,6 +68,11 @@ class CustomUVEditorViewTest : public MeshTest {
     toast->cg = toast->SceneObject()->AddComponent<VornEngine::UI::CanvasGroup>();
     toast->text = SceneObject::Create("Strip")->AddComponent<VornEngine::UI::Text>();
     editor = CustomUVEditorBuilder::Build(*canvas, nullptr, nullptr, nullptr);
+    openedAt = Content()->LocalPosition();
+    openedScale = Content()->LocalScale();
+    // The tests place their points with the content at rest: no pan, no zoom.
+    Content()->SetLocalPosition(Vector3::zero);
+    Content()->SetLocalScale(Vector3::one);
     handle = editor->uvResizeHandle.Get();
     UVResizeHandle::ModalShown = false;
     Tick();
@@ -79,6 +84,8 @@ class CustomUVEditorViewTest : public MeshTest {
     MeshTest::TearDown();
   }
 
+  // The content's place and zoom as the builder left it.
+  Vector3 openedAt, openedScale;
   VornEngine::Transform* Content() const { return editor->Transform()->Parent(); }
   Vector2 ScreenOf(Vector2 uv) const {
     const Vector3 S = Content()->LocalScale(), P = Content()->LocalPosition();
@@ -142,6 +149,13 @@ class CustomUVEditorViewTest : public MeshTest {
 void ExpectNear(Vector2 actual, Vector2 expected, const char* what, float tolerance = 1e-4f) {
   EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
   EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+}
+
+TEST_F(CustomUVEditorViewTest, TheViewOpensFittedToTheUnitSquare) {
+  EXPECT_NEAR(openedAt.x, -243.80952f, 1e-3f);
+  EXPECT_NEAR(openedAt.y, -243.80952f, 1e-3f);
+  EXPECT_NEAR(openedScale.x, 0.952381f, 1e-5f);
+  EXPECT_NEAR(openedScale.y, 0.952381f, 1e-5f);
 }
 
 TEST_F(CustomUVEditorViewTest, ATapIsAShortStillPressAndNeedsASelection) {

@@ -11,8 +11,12 @@
 #include "platform/engine/LayerMask.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/PixelBuffer.h"
+#include "platform/engine/Screen.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 #include "scene_view/RuntimeSelectionInput.h"
 #include "scene_view/SceneGizmo.h"
 #include "scene_view/SceneGizmoInput.h"
@@ -108,6 +112,32 @@ TEST_F(SceneGizmoTest, ScaleChangeRebuildsTheTarget) {
   Tick();
   EXPECT_EQ(gizmo->RenderTexture()->Width(), 144);
   EXPECT_EQ(gizmo->RenderTexture()->Height(), 144);
+}
+
+// A screen can hang the gizmo from a rectangle of its own (under its top bar, say); moving the rectangle moves the gizmo
+// at once, with no change of the screen's size.
+TEST_F(SceneGizmoTest, TheGizmoFollowsItsAnchorRectangle) {
+  VornEngine::UI::Canvas* canvas = VornEngine::UI::UIFactory::CreateCanvas();
+  auto* anchor = VornEngine::SceneObject::Create("Anchor")->AddComponent<VornEngine::UI::RectTransform>();
+  anchor->SetParent(static_cast<VornEngine::UI::RectTransform*>(canvas->Transform()), false);
+  anchor->SetAnchorMin({1, 1});
+  anchor->SetAnchorMax({1, 1});
+  anchor->SetSizeDelta({0, 0});
+  anchor->SetAnchoredPosition({-20, -100});
+  gizmo->SceneGizmoAnchor = anchor;
+  Tick();
+  const auto expectAt = [this](float x, float y) {
+    const VornEngine::Vector3 screen = gizmo->SceneGizmoAnchor->Position();
+    EXPECT_NEAR(screen.x, x, 0.5f);
+    EXPECT_NEAR(screen.y, y, 0.5f);
+    EXPECT_NEAR(gizmo->Anchor.x, screen.x / static_cast<float>(VornEngine::Screen::Width()), 1e-4f);
+    EXPECT_NEAR(gizmo->Anchor.y, 1 - screen.y / static_cast<float>(VornEngine::Screen::Height()), 1e-4f);
+  };
+  const float w = static_cast<float>(VornEngine::Screen::Width()), h = static_cast<float>(VornEngine::Screen::Height());
+  expectAt(w - 20, h - 100);
+  anchor->SetAnchoredPosition({-20, -300});
+  Tick();
+  expectAt(w - 20, h - 300);
 }
 
 TEST_F(SceneGizmoTest, GizmoCameraRunsOnlyWhileSomethingChanges) {

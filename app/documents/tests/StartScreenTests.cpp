@@ -17,10 +17,13 @@
 #include "platform/device/AppFolders.h"
 #include "platform/device/RecordingShareSheet.h"
 #include "platform/device/Services.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Transform.h"
 #include "platform/formats/Png.h"
+#include "platform/graphics/RecordedFrame.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -117,6 +120,23 @@ TEST(StartScreenTextTest, SizesAndSecondCuts) {
   for (const auto& [offset, cut] : cuts) {
     EXPECT_EQ(UIStartScreen::Trim(base + offset, 10'000'000), base + cut) << offset.count();
   }
+}
+
+// The window is cleared whole every frame before the screen's panels draw, so the gaps between them never keep a
+// picture of the screen shown before.
+TEST_F(StartScreenTest, EveryFrameClearsTheWholeWindowFirst) {
+  OpenStart();
+  Tick();
+  const VornEngine::RecordedFrame* frame = Recording().LastFrame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_FALSE(frame->cameras.empty());
+  const VornEngine::RecordedCameraRender& first = frame->cameras.front();
+  ASSERT_FALSE(first.clears.empty());
+  const VornEngine::RecordedClear& clear = first.clears.front();
+  EXPECT_TRUE(clear.colour);
+  EXPECT_TRUE(first.info.toScreen) << "the window itself";
+  EXPECT_EQ(clear.viewport, VornEngine::Rect(0, 0, static_cast<float>(VornEngine::Screen::Width()),
+                                             static_cast<float>(VornEngine::Screen::Height())));
 }
 
 TEST_F(StartScreenTest, TilesListTheFolderNewestFirstWithDatesSizesAndPictures) {

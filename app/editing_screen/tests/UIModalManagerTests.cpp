@@ -77,6 +77,8 @@ class UIModalManagerTest : public Testing::EngineTest {
     toast->text = SceneObject::Create("Strip")->AddComponent<UI::Text>();
     manager = ModalManagerView::Build(*canvas, *SceneObject::Create("Screen"));
     Tick();
+    // The opening sets the Modeling workspace up; the tests ask about what comes after.
+    fakes().render.calls.clear();
   }
   void TearDown() override {
     Arbelt::QvCommon::IOC::Unregister<Arbelt::DeDudaziv::IPlykitTool>(
@@ -139,7 +141,11 @@ TEST_F(UIModalManagerTest, EachWorkspaceShowsItsControlsAndSetsTheScreenUp) {
     bool tapwellEnabled, otherPresses, gestures;
     const char* quality;
   };
+  // The screen as it opens (no workspace picked yet) is the Modeling workspace's.
+  constexpr int kOpened = -1;
   const Case cases[] = {
+      {"Opened", kOpened, true, false, true, true, false, false, false, false, true, true,
+       {132, -140}, {0, 0}, RuntimeTool::Move, true, true, true, "Low"},
       {"Materials", UIModalManager::Materials, false, true, true, true, false, false, false, false, true, true,
        {132, -140}, {0, 0}, RuntimeTool::Move, true, true, true, "Low"},
       {"UV Mapping", UIModalManager::UVMapping, false, false, true, true, true, false, false, false, true, true,
@@ -155,7 +161,7 @@ TEST_F(UIModalManagerTest, EachWorkspaceShowsItsControlsAndSetsTheScreenUp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    manager->Mode->SetValue(c.workspace);
+    if (c.workspace != kOpened) manager->Mode->SetValue(c.workspace);
     UIModalManager& m = *manager;
     EXPECT_EQ(Active(m.CreateButton), c.create);
     EXPECT_EQ(Active(m.ModifyButton), c.create);
@@ -186,7 +192,7 @@ TEST_F(UIModalManagerTest, EachWorkspaceShowsItsControlsAndSetsTheScreenUp) {
     EXPECT_EQ(Tapwell::AllowOtherPresses, c.otherPresses);
     EXPECT_EQ(SimpleEditor::GesturesEnabled, c.gestures);
     EXPECT_EQ(VornEngine::QualitySettings::Names()[VornEngine::QualitySettings::GetQualityLevel()], c.quality);
-    EXPECT_EQ(UIModalManager::GetMode(), c.workspace);
+    EXPECT_EQ(UIModalManager::GetMode(), c.workspace == kOpened ? UIModalManager::Modeling : c.workspace);
   }
 }
 

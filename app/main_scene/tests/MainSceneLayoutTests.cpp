@@ -20,6 +20,7 @@
 #include "app/main_scene/MainScene.h"
 #include "core/ConfirmDialog.h"
 #include "core/Toast.h"
+#include "handles/HandrelComponent.h"
 #include "mesh/CustomUVEditor.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Rect.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -37,6 +39,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Vesk_Text.h"
+#include "scene_view/SceneGizmo.h"
 #include "testing/EngineTest.h"
 
 namespace Tavrin {
@@ -192,6 +195,21 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     }
 
     if (modalOpen) return;
+    // Nothing is drawn over the orientation gizmo, which sits in the scene window's corner in screen pixels.
+    const Rect gizmo = GizmoRect();
+    EXPECT_TRUE(gizmo.XMin() >= safe.XMin() - 0.5f && gizmo.YMin() >= safe.YMin() - 0.5f &&
+                gizmo.XMax() <= safe.XMax() + 0.5f && gizmo.YMax() <= safe.YMax() + 0.5f)
+        << "the orientation gizmo leaves the safe area: " << Describe(gizmo);
+    const VornEngine::Transform* toast = root->Transform()->Find("SafeArea")->Find("Toast");
+    for (UI::Graphic* graphic : root->GetComponentsInChildren<UI::Graphic>()) {
+      const Rect a = ScreenRect(RectOf(*graphic));
+      if (!graphic->Enabled() || graphic->Color().a <= 0 || IsEmpty(a) || graphic->Transform()->IsChildOf(toast)) {
+        continue;
+      }
+      const bool covers = a.XMin() < gizmo.XMax() && a.XMax() > gizmo.XMin() && a.YMin() < gizmo.YMax() &&
+                          a.YMax() > gizmo.YMin();
+      EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the orientation gizmo at " << Describe(gizmo);
+    }
     // The middle fifth of the screen each way shows the model: nothing visible is drawn there.
     const float w = static_cast<float>(VornEngine::Screen::Width());
     const float h = static_cast<float>(VornEngine::Screen::Height());
@@ -205,6 +223,17 @@ class MainSceneLayoutTest : public Testing::EngineTest {
                           a.YMax() > centre.YMin();
       EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the centre";
     }
+  }
+
+  // Where the gizmo draws itself: its size, pivot and anchor in the scene camera's pixels.
+  static Rect GizmoRect() {
+    const auto* gizmo = VornEngine::FindFirst<Arbelt::QvHandles::SceneGizmo>();
+    const float scale = gizmo->Appearance ? gizmo->Appearance->SceneGizmoScale() : 1.0f;
+    const float w = gizmo->Size.x * scale, h = gizmo->Size.y * scale;
+    const Rect r = VornEngine::Camera::Main()->PixelRect();
+    const float left = r.x + r.width * gizmo->Anchor.x - w * gizmo->PivotPoint.x;
+    const float bottom = r.y + r.height - r.height * gizmo->Anchor.y - h * (1 - gizmo->PivotPoint.y);
+    return Rect(left, bottom, w, h);
   }
 
   VornEngine::Transform* FullUI() const { return canvas->Transform()->Find("SafeArea")->Find("FullUI"); }
@@ -329,6 +358,60 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
         VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal->SetActive(false);
       }
     }
+  }
+}
+
+// Every field of the render panel's sections has its name beside it, whole and readable, and the row fits the menu.
+TEST_F(MainSceneLayoutTest, EveryFieldOfTheRenderPanelIsLabelled) {
+  for (const Device& device : kDevices) {
+    Load(device.width, device.height, device.dpi);
+    manager->Mode->SetValue(UIModalManager::Rendering);
+    Tick(2, 1.0f / 30);
+    VornEngine::Transform* view = manager->PostEffectMenu->Transform()->Find("Sections");
+    VornEngine::Transform* list = view->Find("List");
+    for (int option = 0; option < list->ChildCount(); ++option) {
+      UIModalManager::ShowPostEffectsModal(option);
+      Tick(2, 1.0f / 30);
+      const Rect menu = FullRect(RectOf(*view->SceneObject()->GetComponent<UI::RectTransform>()));
+      VornEngine::Transform* section = list->GetChild(option);
+      for (int i = 0; i < section->ChildCount(); ++i) {
+        VornEngine::Transform* row = section->GetChild(i);
+        if (!row->SceneObject()->ActiveInHierarchy() || row->Find("Label") == nullptr) continue;
+        SCOPED_TRACE(std::string(device.name) + ", " + PathOf(row));
+        const auto* label = row->Find("Label")->SceneObject()->GetComponent<UI::Text>();
+        EXPECT_FALSE(label->GetText().empty());
+        const Rect labelArea = FullRect(RectOf(*label));
+        EXPECT_LE(label->PreferredHeight(), RectOf(*label).SizeDelta().y + 0.5f)
+            << "\"" << label->GetText() << "\" does not fit its place";
+        for (int c = 0; c < row->ChildCount(); ++c) {
+          const Rect part = FullRect(*static_cast<UI::RectTransform*>(row->GetChild(c)));
+          EXPECT_TRUE(part.XMin() >= menu.XMin() - 0.5f && part.XMax() <= menu.XMax() + 0.5f)
+              << row->GetChild(c)->SceneObject()->Name() << " leaves the menu: " << Describe(part);
+          if (row->GetChild(c) == label->Transform()) continue;
+          EXPECT_LE(labelArea.XMax(), part.XMin() + 0.5f) << "the label runs into " << row->GetChild(c)->SceneObject()->Name();
+        }
+      }
+    }
+  }
+}
+
+// The UV view opens with its texture backing centred under the grid: the unit square and the picture on it lie inside
+// the view the grid is drawn in, on every device.
+TEST_F(MainSceneLayoutTest, TheUVViewOpensWithItsBackingInsideTheGrid) {
+  for (const Device& device : kDevices) {
+    SCOPED_TRACE(device.name);
+    Load(device.width, device.height, device.dpi);
+    manager->Mode->SetValue(UIModalManager::UVMapping);
+    Tick(3, 1.0f / 30);
+    Arbelt::PlykitIntegration::CustomUVEditor& editor = *manager->customUVEditor;
+    ASSERT_TRUE(editor.uvEditorPanel->ActiveInHierarchy());
+    const Rect view = FullRect(*editor.uvRawImage);
+    const Rect backing = FullRect(RectOf(*editor.UVEditorTexturePreview));
+    EXPECT_TRUE(backing.XMin() >= view.XMin() - 0.5f && backing.YMin() >= view.YMin() - 0.5f &&
+                backing.XMax() <= view.XMax() + 0.5f && backing.YMax() <= view.YMax() + 0.5f)
+        << "the backing " << Describe(backing) << " leaves the view " << Describe(view);
+    EXPECT_NEAR(backing.Center().x, view.Center().x, 1.0f);
+    EXPECT_NEAR(backing.Center().y, view.Center().y, 1.0f);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,14 @@
 #include "platform/graphics/RecordingDevice.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "testing/EngineTest.h"
@@ -164,6 +167,38 @@ TEST_F(MainSceneTest, EachWorkspaceSetsTheSceneBarsMode) {
     manager->Mode->SetValue(c.workspace);
     Tick();
     EXPECT_EQ(bar->CurrentMode(), c.mode) << c.workspace;
+  }
+}
+
+// The screen opens as the Modeling workspace shows it, so a trip through every other workspace and back leaves each
+// bar and panel as it was.
+TEST_F(MainSceneTest, ARoundTripThroughTheWorkspacesLeavesEveryBarAsItOpened) {
+  VornEngine::Transform* fullUI = VornEngine::FindFirst<UI::Canvas>()->Transform()->Find("SafeArea")->Find("FullUI");
+  ASSERT_NE(fullUI, nullptr);
+  const auto shown = [fullUI] {
+    std::map<std::string, bool> active;
+    for (VornEngine::Transform* t : fullUI->SceneObject()->GetComponentsInChildren<VornEngine::Transform>(true)) {
+      // A scroll bar shows only while its content is larger than its view.
+      if (t->SceneObject()->GetComponent<UI::Scrollbar>() != nullptr) continue;
+      std::string path = t->SceneObject()->Name();
+      for (const VornEngine::Transform* p = t->Parent(); p != nullptr && p != fullUI; p = p->Parent()) {
+        path = p->SceneObject()->Name() + "/" + path;
+      }
+      active[path + "#" + std::to_string(t->GetSiblingIndex())] = t->SceneObject()->ActiveSelf();
+    }
+    return active;
+  };
+  const std::map<std::string, bool> opened = shown();
+  for (const int workspace : {UIModalManager::Sculpting, UIModalManager::Materials, UIModalManager::UVMapping,
+                              UIModalManager::TexturePainting, UIModalManager::Rendering, UIModalManager::Modeling}) {
+    manager->Mode->SetValue(workspace);
+    Tick(3, 1.0f / 30);
+  }
+  const std::map<std::string, bool> back = shown();
+  for (const auto& [path, active] : opened) {
+    const auto found = back.find(path);
+    if (found == back.end()) continue;
+    EXPECT_EQ(found->second, active) << path << (active ? " was shown" : " was hidden") << " when the screen opened";
   }
 }
 
