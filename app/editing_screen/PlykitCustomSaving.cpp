@@ -143,6 +143,9 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file, Format
   // A file the reader or the conversion cannot handle leaves nothing behind and never keeps presses blocked.
   VornEngine::Ref<VornEngine::SceneObject> root;
   bool failed = false;
+  // What the toast tells of a failure: the reader's own words name the line or the limit; a conversion failure says
+  // nothing a user could act on.
+  std::string reason = "the file is not a model this app can read";
   std::size_t materials = 0;
   try {
     const Formats::ObjModel model = Formats::ObjReader::Read(file.Bytes, companions);
@@ -150,6 +153,7 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file, Format
     root = ObjModelLoader::Load(model, file.Name);
   } catch (const std::exception& exception) {
     VornEngine::Debug::LogError(std::string("Unable to import OBJ: ") + exception.what());
+    reason = exception.what();
     failed = true;
   }
   if (!failed) {
@@ -165,7 +169,7 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file, Format
   Toast::EndLongRunningTask();
   if (failed) {
     if (root) VornEngine::Object::DestroyImmediate(root.Get());
-    Toast::ShowToast("Unable to import " + file.Name + ": the file is not a model this app can read");
+    Toast::ShowToast("Unable to import " + file.Name + ": " + reason);
   } else if (materials > 0) {
     Toast::ShowToast(fmt::format("Imported {0} with {1} material{2}", file.Name, materials, materials == 1 ? "" : "s"));
   } else {

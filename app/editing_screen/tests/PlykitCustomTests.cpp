@@ -637,7 +637,8 @@ TEST_F(PlykitCustomTest, ADamagedObjClosesThePanelAndLeavesNothing) {
   screen->ImportObj(file);
   Tick(3, 1.0f / 30);
   EXPECT_TRUE(TakeLog(LogType::Error, "Unable to import OBJ"));
-  EXPECT_TRUE(TakeToast("Unable to import bad.obj: the file is not a model this app can read"));
+  EXPECT_TRUE(TakeToast("Unable to import bad.obj: OBJ: line 2: the position index 2 of the corner \"2\" is out of range: "
+                        "the file has 1."));
   EXPECT_FALSE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
   EXPECT_TRUE(Arbelt::QvCommon::Tapwell::AllowOtherPresses);
   EXPECT_TRUE(m_tool->converted.empty());

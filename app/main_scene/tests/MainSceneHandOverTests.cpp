@@ -77,7 +77,8 @@ TEST_F(MainSceneHandOverTest, AHandedOverModelComesInWithItsMaterialsIntoANewOrT
 
   MyNativeFileHandler::OnFilesOpened({{"broken.obj", Bytes("v 0 0 0\nf 1 2 9\n")}});
   Tick(5, kFrame);
-  EXPECT_TRUE(TakeToast("Unable to import broken.obj: the file is not a model this app can read"));
+  EXPECT_TRUE(TakeToast("Unable to import broken.obj: OBJ: line 2: the position index 2 of the corner \"2\" is out of range: "
+                        "the file has 1."));
   EXPECT_EQ(Cubes().size(), 1u);
   EXPECT_EQ(StateSaver::GetFilename(), document) << "the document stays open";
 

@@ -124,7 +124,8 @@ TEST_F(MainSceneSavingTest, AnObjPastTheTriangleLimitIsRefusedBeforeItIsBuilt) {
   screen->ImportObj(picked);
   Tick(5, kFrame);
   EXPECT_TRUE(TakeLog(VornEngine::LogType::Error, "triangles, more than the 2000000"));
-  EXPECT_TRUE(Toasted("Unable to import OBJ"));
+  EXPECT_TRUE(Toasted("Unable to import Huge.obj: OBJ: the model has"));
+  EXPECT_TRUE(Toasted("more than the 2000000"));
   EXPECT_FALSE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
   EXPECT_EQ(Cubes().size(), before);
 }
