@@ -1,12 +1,12 @@
 #include "mesh_editors/PKCenterFaceShower.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <exception>
 #include <string>
 
 #include "mesh/PKBuiltinMaterials.h"
+#include "mesh_editors/FiniteBox.h"
 #include "mesh_editors/OverlayObject.h"
 #include "modelling_tool/base/MaterialPalette.h"
 #include "platform/engine/Debug.h"
@@ -148,18 +148,9 @@ bool PKCenterFaceShower::MoveDots(const Plykit::PolyMesh& mesh, VornEngine::Mesh
   update.positions = &m_corners;
   target.UpdateVertices(written, update);
   // The box RecalculateBounds works out, of the finite centres (each corner repeats its face's).
-  VornEngine::Bounds bounds;
-  bool any = false;
-  Vector3 min, max;
-  for (std::size_t k = 0; k < m_corners.size(); k += 4) {
-    const Vector3& p = m_corners[k];
-    if (!(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))) continue;
-    min = any ? Vector3::Min(min, p) : p;
-    max = any ? Vector3::Max(max, p) : p;
-    any = true;
-  }
-  if (any) bounds.SetMinMax(min, max);
-  target.SetBounds(bounds);
+  FiniteBox box;
+  for (std::size_t k = 0; k < m_corners.size(); k += 4) box.Add(m_corners[k]);
+  target.SetBounds(box.Bounds());
   m_targetVersion = target.Version();
   return true;
 }
