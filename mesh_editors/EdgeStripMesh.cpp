@@ -1,10 +1,10 @@
 #include "mesh_editors/EdgeStripMesh.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "mesh_editors/FiniteBox.h"
 #include "platform/graphics/IndexFormat.h"
 #include "platform/graphics/MeshTopology.h"
 
@@ -88,18 +88,10 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTab
 // The bounds of the finite strip ends: every vertex some edge has, in any order (a box does not depend on it).
 void EdgeStripMesh::ExtendBounds(const Plykit::PolyMesh& mesh) {
   const std::vector<Vector3>& positions = mesh.Positions();
-  bool anyFinite = false;
-  Vector3 min, max;
-  for (std::size_t v = 0; v + 1 < m_stripStarts.size(); ++v) {
-    if (m_stripStarts[v] == m_stripStarts[v + 1]) continue;
-    const Vector3& p = positions[v];
-    if (!(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))) continue;
-    min = anyFinite ? Vector3::Min(min, p) : p;
-    max = anyFinite ? Vector3::Max(max, p) : p;
-    anyFinite = true;
-  }
-  m_bounds = {};
-  if (anyFinite) m_bounds.SetMinMax(min, max);
+  FiniteBox box;
+  for (std::size_t v = 0; v + 1 < m_stripStarts.size(); ++v)
+    if (m_stripStarts[v] != m_stripStarts[v + 1]) box.Add(positions[v]);
+  m_bounds = box.Bounds();
 }
 
 bool EdgeStripMesh::Refresh(const Plykit::PolyMesh& mesh, VornEngine::Mesh& target) {

@@ -58,6 +58,11 @@ class EdgeStripMesh {
   // structure, faces and vertex count of the last Build and the target is as the last write left it: a Build is
   // then due.
   bool Refresh(const Plykit::PolyMesh& mesh, VornEngine::Mesh& target);
+  // The caller changed only the target's colours, from `versionBefore` on: the strips stay in step with it if they
+  // were then.
+  void Recoloured(const VornEngine::Mesh& target, std::uint64_t versionBefore) {
+    if (target.InstanceId() == m_targetId && versionBefore == m_targetVersion) m_targetVersion = target.Version();
+  }
   int VertexCount() const { return static_cast<int>(m_positions.size()); }
 
  private:

@@ -93,6 +93,8 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
     std::vector<Plykit::Edge> list;
     CoincidentEdgeTable coincident;
     EdgeStripMesh::CornerTable corners;
+    // The strips as last written, so a drag rewrites only the moved ones.
+    EdgeStripMesh strips;
     // The mesh's counts at the last full build.
     int vertexCount = -1;
     int edgeCount = -1;
@@ -115,7 +117,6 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
   VornEngine::Ref<PKBaseEditor> m_editor;
   SelectedMeshes<Overlay> m_meshes;
   PickAnchor m_anchor;
-  EdgeStripMesh m_strips;
 };
 
 }  // namespace Arbelt::PlykitIntegration

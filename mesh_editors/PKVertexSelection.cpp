@@ -7,6 +7,7 @@
 
 #include "mesh/PKBuiltinMaterials.h"
 #include "mesh/PKUtility.h"
+#include "mesh_editors/FiniteBox.h"
 #include "mesh_editors/OverlayObject.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/plykit/MeshQueries.h"
@@ -137,18 +138,9 @@ bool PKVertexSelection::MoveDots(const Plykit::PolyMesh& mesh, Overlay& overlay,
   update.positions = &overlay.corners;
   target.UpdateVertices(moved, update);
   // The box a whole write works out: of the finite corners, which are the drawn vertices' positions.
-  auto finite = [](const Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
-  VornEngine::Bounds bounds;
-  bool any = false;
-  Vector3 min, max;
-  for (std::size_t v = 0; v < drawn; ++v) {
-    if (!finite(positions[v])) continue;
-    min = any ? Vector3::Min(min, positions[v]) : positions[v];
-    max = any ? Vector3::Max(max, positions[v]) : positions[v];
-    any = true;
-  }
-  if (any) bounds.SetMinMax(min, max);
-  target.SetBounds(bounds);
+  FiniteBox box;
+  for (std::size_t v = 0; v < drawn; ++v) box.Add(positions[v]);
+  target.SetBounds(box.Bounds());
   overlay.targetVersion = target.Version();
   return true;
 }
