@@ -13,7 +13,14 @@
 
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKFace.h"
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Color32.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Vector2.h"
+#include "platform/graphics/BoneWeight.h"
 #include "platform/formats/DateTime.h"
 #include "platform/formats/Decimal.h"
 #include "platform/formats/Guid.h"
@@ -203,6 +210,47 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
          face->Indexes = std::vector<std::int32_t>{-1};
          face->SubmeshIndex = 1;
          return face;
+       })},
+      {"a 32-bit colour writes its channels as varints", "80 10 FF 01 98 10 FF 01",
+       ValueRow<VornEngine::Color32>([] { return VornEngine::Color32{255, 0, 0, 255}; })},
+      {"the identity matrix writes its diagonal", "85 10 00 00 80 3F AD 10 00 00 80 3F D5 10 00 00 80 3F FD 10 00 00 80 3F",
+       ValueRow<VornEngine::Matrix4x4>([] { return VornEngine::Matrix4x4::identity; })},
+      {"a matrix numbers its elements column by column", "8D 10 00 00 00 40 A5 10 00 00 80 3F",
+       ValueRow<VornEngine::Matrix4x4>([] {
+         VornEngine::Matrix4x4 m;
+         m.m10 = 2;  // row 1, column 0: 257
+         m.m01 = 1;  // row 0, column 1: 260
+         return m;
+       })},
+      {"a zero box writes two empty vectors", "82 10 00 92 10 00",
+       ValueRow<VornEngine::Bounds>([] { return VornEngine::Bounds{}; })},
+      {"a box record without a centre writes only its extents", "92 10 00", Row<PersistentBounds<Guid>>([] {
+         auto bounds = std::make_shared<PersistentBounds<Guid>>();
+         bounds->extents = std::make_shared<PersistentVector3<Id>>();
+         return bounds;
+       })},
+      {"a rectangle keeps its size in 262 and 263",
+       "85 10 00 00 80 3F 8D 10 00 00 00 40 B5 10 00 00 40 40 BD 10 00 00 80 40",
+       ValueRow<VornEngine::Rect>([] { return VornEngine::Rect{1, 2, 3, 4}; })},
+      {"a rectangle with x and height only", "85 10 00 00 80 3F BD 10 00 00 00 40",
+       ValueRow<VornEngine::Rect>([] { return VornEngine::Rect{1, 0, 0, 2}; })},
+      {"a zero rectangle writes nothing", "", ValueRow<VornEngine::Rect>([] { return VornEngine::Rect{}; })},
+      {"the identity rotation writes only w", "9D 10 00 00 80 3F",
+       ValueRow<VornEngine::Quaternion>([] { return VornEngine::Quaternion::identity; })},
+      {"the identity rotation's record writes only w", "9D 10 00 00 80 3F", Row<PersistentQuaternion<Guid>>([] {
+         auto rotation = std::make_shared<PersistentQuaternion<Guid>>();
+         rotation->w = 1;
+         return rotation;
+       })},
+      {"a layer mask of every layer", "80 10 FF FF FF FF FF FF FF FF FF 01",
+       ValueRow<VornEngine::LayerMask>([] { return VornEngine::LayerMask{VornEngine::LayerMask::Everything}; })},
+      {"a bone weight: floats, then the indexes as varints", "85 10 00 00 80 3F A0 10 02 B8 10 07",
+       ValueRow<VornEngine::BoneWeight>([] {
+         VornEngine::BoneWeight weight;
+         weight.weight0 = 1;
+         weight.boneIndex0 = 2;
+         weight.boneIndex3 = 7;
+         return weight;
        })},
       {"a float contract of 1.0", "AA 02 05 0D 00 00 80 3F", ContractRow<float>(1.0f)},
       {"an int contract of 300", "CA 01 03 08 AC 02", ContractRow<std::int32_t>(300)},

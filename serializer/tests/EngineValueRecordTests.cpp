@@ -1,0 +1,188 @@
+// The plain engine values through their records: every kept member survives, a read merges onto the value handed in,
+// the reader's rules hold on the new layouts, and each value's key dispatches it boxed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Color32.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector3.h"
+#include "platform/formats/Guid.h"
+#include "platform/formats/WireDataException.h"
+#include "platform/formats/WireReader.h"
+#include "platform/graphics/BoneWeight.h"
+#include "serializer/QvSLTypeModel.h"
+#include "serializer/tests/RecordBytes.h"
+
+namespace Arbelt::QvSL {
+namespace {
+
+using Testing::Bytes;
+using Testing::Hex;
+using VornEngine::BoneWeight;
+using VornEngine::Bounds;
+using VornEngine::Color32;
+using VornEngine::LayerMask;
+using VornEngine::Matrix4x4;
+using VornEngine::Quaternion;
+using VornEngine::Rect;
+using VornEngine::Vector3;
+
+// Exact member equality: the quaternion's own == is a rotation test, loose for values that are no rotations.
+bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+template <class V>
+bool Same(const V& a, const V& b) {
+  return a == b;
+}
+
+Matrix4x4 CountingMatrix() {
+  Matrix4x4 m;
+  for (int i = 0; i < 16; ++i) m[i] = static_cast<float>(i + 1);
+  return m;
+}
+
+template <class V>
+V ReadValue(const Bytes& bytes, V into = V{}) {
+  Formats::WireReader reader(bytes);
+  return QvSLTypeModel::Read(into, reader);
+}
+
+template <class V>
+std::function<void()> RoundTrip(V sample) {
+  return [sample] {
+    const Bytes bytes = Testing::WriteWith<QvSLTypeModel>(sample);
+    EXPECT_TRUE(Same(ReadValue<V>(bytes), sample));
+  };
+}
+
+TEST(EngineValueRecordTest, EveryKeptMemberComesBackFromTheDefaultValue) {
+  BoneWeight weight;
+  weight.weight0 = 0.25f;
+  weight.weight1 = 0.5f;
+  weight.weight2 = 0.125f;
+  weight.weight3 = 0.125f;
+  weight.boneIndex0 = 1;
+  weight.boneIndex1 = -2;
+  weight.boneIndex2 = 3;
+  weight.boneIndex3 = 40000;
+  const struct {
+    const char* name;
+    std::function<void()> check;
+  } cases[] = {
+      {"32-bit colour", RoundTrip(Color32{1, 2, 254, 255})},
+      {"matrix", RoundTrip(CountingMatrix())},
+      {"bone weight", RoundTrip(weight)},
+      {"bounds", RoundTrip(Bounds{Vector3{1, -2, 3}, Vector3{4, 6, 8}})},
+      {"layer mask", RoundTrip(LayerMask{0x7FFFFFF5})},
+      {"quaternion", RoundTrip(Quaternion{0.5f, -0.5f, 2, 4})},
+      {"rectangle", RoundTrip(Rect{1, 2, -3, 4})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check();
+  }
+}
+
+TEST(EngineValueRecordTest, AReadMergesOntoTheValueHandedIn) {
+  const Bounds box{Vector3{2, 4, 6}, Vector3{2, 2, 2}};  // centre (2, 4, 6), extents (1, 1, 1)
+  // Only the centre's y, 9.
+  const Bounds merged = ReadValue(Hex("82 10 06 8D 10 00 00 10 41"), box);
+  EXPECT_EQ(merged.center, (Vector3{2, 9, 6}));
+  EXPECT_EQ(merged.extents, (Vector3{1, 1, 1}));
+
+  const Quaternion given{1, 2, 3, 4};
+  EXPECT_TRUE(Same(ReadValue(Bytes{}, given), given));
+  EXPECT_TRUE(Same(ReadValue(Hex("85 10 00 00 A0 40"), given), (Quaternion{5, 2, 3, 4})));
+  EXPECT_EQ(ReadValue(Hex("BD 10 00 00 80 40"), Rect{1, 2, 3, 0}), (Rect{1, 2, 3, 4}));
+}
+
+TEST(EngineValueRecordTest, AQuaternionRecordReadWithoutWHasWZero) {
+  const auto read = Testing::ReadWith<QvSLTypeModel>(Hex("85 10 00 00 80 3F"),
+                                                     std::shared_ptr<PersistentQuaternion<std::int64_t>>());
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->x, 1.0f);
+  EXPECT_EQ(read->w, 0.0f);
+}
+
+TEST(EngineValueRecordTest, ANestedRecordThatIsAbsentLeavesItsMemberAtTheDefault) {
+  PersistentBounds<Formats::Guid> record;
+  record.extents = std::make_shared<PersistentVector3<std::int64_t>>();
+  record.extents->y = 3;
+  const Bounds bounds = record.ToValue();
+  EXPECT_EQ(bounds.center, Vector3::zero);
+  EXPECT_EQ(bounds.extents, (Vector3{0, 3, 0}));
+  // From a value the nested records are always made, so both families write both vectors.
+  PersistentBounds<std::int64_t> fromValue;
+  fromValue.SetFrom(Bounds{});
+  ASSERT_TRUE(fromValue.center && fromValue.extents);
+  PersistentBounds<Formats::Guid> twin;
+  twin.SetFrom(Bounds{});
+  EXPECT_EQ(Testing::WriteWith<QvSLTypeModel>(twin), Testing::WriteWith<QvSLTypeModel>(fromValue));
+}
+
+TEST(EngineValueRecordTest, TheReaderRulesHoldOnTheNewLayouts) {
+  // A colour channel above 255.
+  EXPECT_THROW(ReadValue<Color32>(Hex("80 10 80 02")), Formats::WireDataException);
+  // A box's centre as a float instead of a nested vector.
+  EXPECT_THROW(ReadValue<Bounds>(Hex("85 10 00 00 80 3F")), Formats::WireDataException);
+  // The rectangle's unused 258 (and any other unknown field) is skipped.
+  EXPECT_EQ(ReadValue<Rect>(Hex("95 10 00 00 80 3F 85 10 00 00 80 3F A0 1F 01")), (Rect{1, 0, 0, 0}));
+}
+
+struct KeyCase {
+  const char* name;
+  int key;
+  ModelValue box;
+  std::function<bool(const ModelValue&)> sameAsBox;
+};
+
+template <class V>
+KeyCase Key(const char* name, int key, V value) {
+  return {name, key, ModelValue::Box(value), [value](const ModelValue& read) {
+            const V* unboxed = read.Unbox<V>();
+            return unboxed != nullptr && Same(*unboxed, value);
+          }};
+}
+
+TEST(EngineValueRecordTest, EachValueKeyWritesAndReadsItsValueBoxed) {
+  QvSLTypeModel model;
+  const KeyCase cases[] = {
+      Key("32-bit colour", 281, Color32{9, 8, 7, 6}),
+      Key("matrix", 283, CountingMatrix()),
+      Key("bone weight", 289, BoneWeight{1, 0, 0, 0, 5, 0, 0, 0}),
+      Key("bounds", 291, Bounds{Vector3{1, 2, 3}, Vector3{2, 2, 2}}),
+      Key("layer mask", 303, LayerMask{6}),
+      Key("quaternion", 357, Quaternion{0, 0, 0.5f, 2}),
+      Key("rectangle", 359, Rect{0, 1, 2, 3}),
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes;
+    Formats::WireWriter writer(bytes);
+    model.Serialize(c.key, c.box, writer);
+    EXPECT_FALSE(bytes.empty());
+    Formats::WireReader reader(bytes);
+    const ModelValue read = model.Deserialize(c.key, ModelValue(), reader);
+    EXPECT_TRUE(c.sameAsBox(read));
+    // Read onto the box itself: a new box comes back and the given one is as it was.
+    Formats::WireReader again(bytes);
+    EXPECT_TRUE(c.sameAsBox(model.Deserialize(c.key, c.box, again)));
+    EXPECT_TRUE(c.sameAsBox(c.box));
+    Bytes refused;
+    Formats::WireWriter refusedWriter(refused);
+    EXPECT_THROW(model.Serialize(c.key, ModelValue::Box(Vector3{}), refusedWriter), VornEngine::InvalidCastException);
+    EXPECT_TRUE(refused.empty());
+  }
+}
+
+}  // namespace
+}  // namespace Arbelt::QvSL
