@@ -127,13 +127,14 @@ class Member:
         self.getter, self.setter = match.group("get"), match.group("set")
         self.member = match.group("member") or self.field
 
+    # `value` is the value's expression with its member access ("from." or "from->").
     def read(self, value):
-        return f"{value}.{self.getter}()" if self.getter else f"{value}.{self.member}"
+        return f"{value}{self.getter}()" if self.getter else f"{value}{self.member}"
 
     def write(self, value, expression):
         if self.setter:
-            return f"{value}.{self.setter}({expression});"
-        return f"{value}.{self.member} = {expression};"
+            return f"{value}{self.setter}({expression});"
+        return f"{value}{self.member} = {expression};"
 
 
 # Values whose types the record layer sees (the platform's): their conversions are the record classes' own, in
@@ -142,13 +143,15 @@ BASE_VALUE_HEADERS = ("platform/",)
 
 
 class Value:
-    def __init__(self, where, cpp, header, record, family, members, reference=False):
+    def __init__(self, where, cpp, header, record, family, members, reference=False, hand_written=False):
         self.where, self.cpp, self.header, self.record, self.family = where, cpp, header, record, family
         self.members = [Member(where, token) for token in members]
-        # A reference type passes the dispatch like a record, possibly as none; its conversions are written by hand.
-        self.reference = reference
+        # A reference type passes the dispatch like a record, possibly as none: none converts to a record with every
+        # member absent, and a record converts back to a new object. Without members its conversions are written by
+        # hand.
+        self.reference, self.hand_written = reference, hand_written
         self.short = cpp.split("::")[-1]
-        self.in_base = header.startswith(BASE_VALUE_HEADERS) and not reference
+        self.in_base = header.startswith(BASE_VALUE_HEADERS) and not hand_written
 
 
 def fail(where, message):
@@ -264,14 +267,18 @@ def parse_schema(paths):
                 elif head == "value":
                     # value VornEngine::Vector3 "platform/engine/Vector3.h" via PersistentVector3<long> members x y z
                     # value Some::Settings "settings.h" via PersistentSettings<long> reference
-                    reference = len(tokens) == 6 and tokens[5] == "reference"
-                    if len(tokens) < 6 or tokens[3] != "via" or (tokens[5] != "members" and not reference):
+                    # value Some::Curve "curve.h" via PersistentCurve<long> reference members keys=keys()/SetKeys()
+                    reference = len(tokens) >= 6 and tokens[5] == "reference"
+                    members_at = 7 if reference else 6
+                    if len(tokens) < 6 or tokens[3] != "via" or (tokens[5] != "members" and not reference) or \
+                            (reference and len(tokens) > 6 and tokens[6] != "members"):
                         fail(where, "a value reads 'value Type \"header\" via Record<long> members a b ...' or "
-                                    "'... via Record<long> reference'")
+                                    "'... via Record<long> reference [members a b ...]'")
                     match = re.fullmatch(r"([A-Za-z_0-9]+)<long>", tokens[4])
                     if not match:
                         fail(where, "a value goes through a record of the <long> family")
-                    value = Value(where, tokens[1], tokens[2].strip('"'), match.group(1), "long", tokens[6:], reference)
+                    value = Value(where, tokens[1], tokens[2].strip('"'), match.group(1), "long", tokens[members_at:],
+                                  reference, hand_written=reference and len(tokens) == 6)
                     if value.short in values:
                         fail(where, f"value '{value.short}' declared twice")
                     values[value.short] = value
@@ -364,8 +371,9 @@ def check(records, values, order):
             field = saved.get(member.field)
             if field is None:
                 fail(value.where, f"'{member.field}' is no field of {value.record}")
-            if field.kind == "rec" and value_of_record(values, field_record_name(field)) is None:
-                fail(value.where, f"'{member.field}' nests {field.target}, which stores no declared value")
+            nested = value_of_record(values, field_record_name(field)) if field.kind == "rec" else None
+            if field.kind == "rec" and (nested is None or nested.reference):
+                fail(value.where, f"'{member.field}' nests {field.target}, which stores no declared plain value")
             if field.kind == "rec" and not value.in_base:
                 fail(value.where, f"'{member.field}': only a platform value converts nested records")
     # Pre-order class ids per chain, so "is an S" is an interval test.
@@ -388,7 +396,7 @@ def field_record_name(field):
 
 
 def value_of_record(values, name):
-    return next((v for v in values.values() if v.record == name and not v.reference), None)
+    return next((v for v in values.values() if v.record == name and not v.hand_written), None)
 
 
 def root_of(records, record):
@@ -499,34 +507,60 @@ def record_header(records, values, record):
 
 def conversion_members(records, values, record):
     """The conversions of a platform value to its record and back, as the record class's own members: from a value
-    every kept member is set (a nested value always as a new record); back, the value starts as its default, so what
-    the record does not keep never survives, and an absent nested record leaves that member at its default."""
+    every kept member is set (a nested value always as a new record); back, the value starts as its default (an
+    object as a new one), so what the record does not keep never survives, and an absent nested record or array
+    leaves that member at its default. An object converts from none to a record with every member absent."""
     value = value_of_record(values, record.name)
     if value is None or not value.in_base:
         return []
     fields = {field.name: field for field in record.fields}
+    source, target = ("from->", "result->") if value.reference else ("from.", "result.")
     to_record, to_value = [], []
     for member in value.members:
         field = fields[member.field]
-        if field.array or field.kind not in SCALARS and field.kind != "rec":
-            fail(value.where, f"'{field.name}': a {field.kind}{'[]' if field.array else ''} field has no conversion")
+        got = member.read(source)
         if field.kind == "rec":
             cpp, _ = field_target(records, field, "TID")
-            to_record += [f"    {field.name} = std::make_shared<{cpp}>();",
-                          f"    {field.name}->SetFrom({member.read('from')});"]
-            to_value.append(f"    if ({field.name}) {member.write('result', f'{field.name}->ToValue()')}")
+            if field.array:
+                element = value_of_record(values, field_record_name(field)).cpp
+                to_record += [f"    {field.name}.emplace();",
+                              f"    for (const {element}& element : {got}) {{",
+                              f"      {field.name}->push_back(std::make_shared<{cpp}>());",
+                              f"      {field.name}->back()->SetFrom(element);", "    }"]
+                to_value += [f"    if ({field.name}) {{", f"      std::vector<{element}> elements;",
+                             f"      for (const auto& element : *{field.name}) {{",
+                             "        if (element) elements.push_back(element->ToValue());", "      }",
+                             f"      {member.write(target, 'std::move(elements)')}", "    }"]
+            else:
+                to_record += [f"    {field.name} = std::make_shared<{cpp}>();", f"    {field.name}->SetFrom({got});"]
+                to_value.append(f"    if ({field.name}) {member.write(target, f'{field.name}->ToValue()')}")
+        elif field.array:
+            if field.kind not in SCALARS and field.kind != "value":
+                fail(value.where, f"'{field.name}': a {field.kind}[] field has no conversion")
+            to_record.append(f"    {field.name} = {got};")
+            to_value.append(f"    if ({field.name}) {member.write(target, f'*{field.name}')}")
         elif field.kind == "enum":
-            to_record.append(f"    {field.name} = static_cast<std::int32_t>({member.read('from')});")
-            cast = f"static_cast<std::remove_cvref_t<decltype({member.read('result')})>>({field.name})"
-            to_value.append(f"    {member.write('result', cast)}")
+            to_record.append(f"    {field.name} = static_cast<std::int32_t>({got});")
+            cast = f"static_cast<std::remove_cvref_t<decltype({member.read(target)})>>({field.name})"
+            to_value.append(f"    {member.write(target, cast)}")
+        elif field.kind in SCALARS:
+            to_record.append(f"    {field.name} = {got};")
+            to_value.append(f"    {member.write(target, field.name)}")
         else:
-            to_record.append(f"    {field.name} = {member.read('from')};")
-            to_value.append(f"    {member.write('result', field.name)}")
-    lines = ["", f"  // Sets the kept members of a {value.short}; every nested value becomes a new record.",
-             f"  void SetFrom(const {value.cpp}& from) {{"]
-    lines += to_record or ["    (void)from;"]
-    lines += ["  }", f"  // The {value.short} this record keeps, from the value's default.",
-              f"  {value.cpp} ToValue() const {{", f"    {value.cpp} result;"]
+            fail(value.where, f"'{field.name}': a {field.kind} field has no conversion")
+    if value.reference:
+        lines = ["", f"  // Sets the kept members of a {value.short}; none leaves every member absent.",
+                 f"  void SetFrom(const {value.cpp}* from) {{", "    if (!from) return;"]
+        lines += to_record
+        lines += ["  }", f"  // A new {value.short} with the members this record keeps.",
+                  f"  std::shared_ptr<{value.cpp}> ToValue() const {{",
+                  f"    auto result = std::make_shared<{value.cpp}>();"]
+    else:
+        lines = ["", f"  // Sets the kept members of a {value.short}; every nested value becomes a new record.",
+                 f"  void SetFrom(const {value.cpp}& from) {{"]
+        lines += to_record or ["    (void)from;"]
+        lines += ["  }", f"  // The {value.short} this record keeps, from the value's default.",
+                  f"  {value.cpp} ToValue() const {{", f"    {value.cpp} result;"]
     lines += to_value + ["    return result;", "  }"]
     return lines
 
@@ -793,14 +827,25 @@ def routines_source(records, values, schema, group, includes):
             lines.append(f"  return Read{record.ident}{targ}(std::move(record), reader);")
             lines.append("}")
     for value in sorted(values.values(), key=lambda v: v.short):
-        if records[value.record].schema != schema or value.reference:
+        if records[value.record].schema != schema or value.hand_written:
             continue
         rec = f"{value.record}<std::int64_t>"
+        if value.reference:
+            # An object: none writes an empty record, and a read always makes a new object.
+            lines.append(f"void {NAMES['model']}::Write(const std::shared_ptr<const {value.cpp}>& value, "
+                         "Formats::WireWriter& writer) {")
+            lines += [f"  {rec} record;", "  record.SetFrom(value.get());",
+                      f"  WriteFields{value.record}<std::int64_t>(record, writer);", "}"]
+            lines.append(f"std::shared_ptr<{value.cpp}> {NAMES['model']}::Read("
+                         f"const std::shared_ptr<const {value.cpp}>& value, Formats::WireReader& reader) {{")
+            lines += [f"  {rec} record;", "  record.SetFrom(value.get());",
+                      f"  ReadFields{value.record}<std::int64_t>(record, reader);", "  return record.ToValue();", "}"]
+            continue
         # The record's own conversions where it has them; a value above the record layer converts here.
         if value.in_base:
             to_record = ["  record.SetFrom(value);"]
         else:
-            to_record = [f"  record.{m.field} = {m.read('value')};" for m in value.members]
+            to_record = [f"  record.{m.field} = {m.read('value.')};" for m in value.members]
         lines.append(f"void {NAMES['model']}::Write({value.cpp} value, Formats::WireWriter& writer) {{")
         lines.append(f"  {rec} record;")
         lines += to_record
@@ -818,9 +863,9 @@ def routines_source(records, values, schema, group, includes):
         arrays = {field.name for field in records[value.record].fields if field.array}
         for m in value.members:
             if m.field in arrays:
-                lines.append(f"  if (record.{m.field}) {m.write('result', f'std::move(*record.{m.field})')}")
+                lines.append(f"  if (record.{m.field}) {m.write('result.', f'std::move(*record.{m.field})')}")
             else:
-                lines.append(f"  {m.write('result', f'record.{m.field}')}")
+                lines.append(f"  {m.write('result.', f'record.{m.field}')}")
         lines.append("  return result;")
         lines.append("}")
     lines += ["", f"}}  // namespace {NAMESPACE}", ""]

@@ -43,11 +43,11 @@ class SchemaChecks(unittest.TestCase):
             ("root A\n  defines WriteToImpl WriteToImpl\n", 2, "named twice"),
             ("root A plain\n  defines WriteToImpl\n", 2, "both families"),
             ('root A\n  field 1 x float\nvalue V "v.h" via A<long> members x y\n', 3, "'y' is no field of A"),
-            ('root A\nvalue V "v.h" via A<long> reference x\n', 2, "or '... via Record<long> reference'"),
+            ('root A\nvalue V "v.h" via A<long> reference x\n', 2, "or '... via Record<long> reference \\[members"),
             ('root A\n  field 1 x float\nvalue V "platform/v.h" via A<long> members x=X()\n', 3, "bad member"),
             ('root A\nroot B\n  field 1 a rec<A>\nvalue V "platform/v.h" via B<long> members a\n', 4,
-             "nests A, which stores no declared value"),
-            ('root A\n  field 1 x float[]\nvalue V "platform/v.h" via A<long> members x\n', 3, "has no conversion"),
+             "nests A, which stores no declared plain value"),
+            ('root A\n  field 1 x obj<A>\nvalue V "platform/v.h" via A<long> members x\n', 3, "has no conversion"),
         ]
         for text, line, message in cases:
             with self.subTest(text=text):

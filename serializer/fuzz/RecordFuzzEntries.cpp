@@ -63,7 +63,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 47> ENTRIES = {
+constexpr std::array<Entry, 52> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -111,6 +111,11 @@ constexpr std::array<Entry, 47> ENTRIES = {
     &RoundTrip<PersistentLayerMask<Id>>,
     &RoundTrip<PersistentQuaternion<Guid>>,
     &RoundTrip<PersistentRect<Id>>,
+    &RoundTrip<PersistentKeyframe<Id>>,
+    &RoundTrip<PersistentAnimationCurve<Guid>>,
+    &RoundTrip<PersistentAnimationCurve<Id>>,
+    &RoundTrip<PersistentGradient<Guid>>,
+    &RoundTrip<PersistentGradientColorKey<Id>>,
 };
 
 }  // namespace

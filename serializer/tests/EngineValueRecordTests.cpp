@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Color32.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Gradient.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
@@ -28,9 +30,14 @@ namespace {
 
 using Testing::Bytes;
 using Testing::Hex;
+using VornEngine::AnimationCurve;
 using VornEngine::BoneWeight;
 using VornEngine::Bounds;
 using VornEngine::Color32;
+using VornEngine::Gradient;
+using VornEngine::GradientAlphaKey;
+using VornEngine::GradientColorKey;
+using VornEngine::Keyframe;
 using VornEngine::LayerMask;
 using VornEngine::Matrix4x4;
 using VornEngine::Quaternion;
@@ -85,6 +92,9 @@ TEST(EngineValueRecordTest, EveryKeptMemberComesBackFromTheDefaultValue) {
       {"layer mask", RoundTrip(LayerMask{0x7FFFFFF5})},
       {"quaternion", RoundTrip(Quaternion{0.5f, -0.5f, 2, 4})},
       {"rectangle", RoundTrip(Rect{1, 2, -3, 4})},
+      {"keyframe", RoundTrip(Keyframe{1, 2, 3, 4, 5, 6, VornEngine::WeightedMode::Out})},
+      {"gradient colour key", RoundTrip(GradientColorKey{VornEngine::Color{0.25f, 0.5f, 1, 0.75f}, 0.5f})},
+      {"gradient alpha key", RoundTrip(GradientAlphaKey{0.5f, 1})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,6 +148,107 @@ TEST(EngineValueRecordTest, TheReaderRulesHoldOnTheNewLayouts) {
   EXPECT_EQ(ReadValue<Rect>(Hex("95 10 00 00 80 3F 85 10 00 00 80 3F A0 1F 01")), (Rect{1, 0, 0, 0}));
 }
 
+template <class V>
+std::shared_ptr<V> ReadObject(const Bytes& bytes, std::shared_ptr<const V> into = nullptr) {
+  Formats::WireReader reader(bytes);
+  return QvSLTypeModel::Read(into, reader);
+}
+
+TEST(EngineValueRecordTest, ACurveKeepsItsKeysAndWrapModesAndReadsIntoANewCurve) {
+  auto curve = std::make_shared<AnimationCurve>();
+  curve->SetKeys({Keyframe{0, 1, 2, 3, 4, 5, VornEngine::WeightedMode::Both}, Keyframe{}, Keyframe{2, -1}});
+  curve->preWrapMode = VornEngine::WrapMode::PingPong;
+  curve->postWrapMode = VornEngine::WrapMode::ClampForever;
+  const Bytes bytes = Testing::WriteWith<QvSLTypeModel>(std::shared_ptr<const AnimationCurve>(curve));
+  const auto read = ReadObject<AnimationCurve>(bytes);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->keys(), curve->keys());
+  EXPECT_EQ(read->preWrapMode, VornEngine::WrapMode::PingPong);
+  EXPECT_EQ(read->postWrapMode, VornEngine::WrapMode::ClampForever);
+
+  // Read onto a curve: its keys come first, those read after them; the curve handed in is not changed.
+  const auto merged = ReadObject<AnimationCurve>(Hex("0A 05 0D 00 00 80 3F"), curve);
+  ASSERT_NE(merged, curve);
+  ASSERT_EQ(merged->keys().size(), 4u);
+  EXPECT_EQ(merged->keys().back(), (Keyframe{1, 0}));
+  EXPECT_EQ(merged->preWrapMode, VornEngine::WrapMode::PingPong);
+  EXPECT_EQ(curve->keys().size(), 3u);
+
+  // None writes an empty record, and a record without keys is a new curve with none.
+  EXPECT_TRUE(Testing::WriteWith<QvSLTypeModel>(std::shared_ptr<const AnimationCurve>()).empty());
+  const auto empty = ReadObject<AnimationCurve>(Hex("88 10 01"));
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(empty->keys().empty());
+  EXPECT_EQ(empty->preWrapMode, VornEngine::WrapMode::Once);
+}
+
+TEST(EngineValueRecordTest, AGradientSetsEachKeyArrayOnlyWhenPresent) {
+  auto gradient = std::make_shared<Gradient>();
+  gradient->SetColorKeys({GradientColorKey{VornEngine::Color{1, 0, 0, 1}, 0}, GradientColorKey{{}, 1}});
+  gradient->SetAlphaKeys({GradientAlphaKey{1, 0}});
+  gradient->mode = VornEngine::GradientMode::Fixed;
+  const auto read = ReadObject<Gradient>(Testing::WriteWith<QvSLTypeModel>(std::shared_ptr<const Gradient>(gradient)));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->colorKeys(), gradient->colorKeys());
+  EXPECT_EQ(read->alphaKeys(), gradient->alphaKeys());
+  EXPECT_EQ(read->mode, VornEngine::GradientMode::Fixed);
+
+  // A record whose only key array is the alpha keys: the colour keys stay the new gradient's (none).
+  PersistentGradient<Formats::Guid> record;
+  record.alphaKeys.emplace();
+  record.alphaKeys->push_back(nullptr);
+  record.alphaKeys->push_back(std::make_shared<PersistentGradientAlphaKey<Formats::Guid>>());
+  const auto converted = record.ToValue();
+  EXPECT_TRUE(converted->colorKeys().empty());
+  EXPECT_EQ(converted->alphaKeys(), (std::vector<GradientAlphaKey>{GradientAlphaKey{}}));
+  // None converts to a record with every member absent.
+  PersistentGradient<std::int64_t> fromNone;
+  fromNone.SetFrom(nullptr);
+  EXPECT_FALSE(fromNone.colorKeys || fromNone.alphaKeys);
+  EXPECT_EQ(fromNone.mode, 0);
+}
+
+// The object keys pass the dispatch like a record's, none included.
+TEST(EngineValueRecordTest, TheObjectKeysTakeTheObjectOrNone) {
+  QvSLTypeModel model;
+  auto curve = std::make_shared<AnimationCurve>();
+  curve->SetKeys({Keyframe{0, 1}});
+  auto gradient = std::make_shared<Gradient>();
+  gradient->mode = VornEngine::GradientMode::Fixed;
+  const struct {
+    const char* name;
+    int key;
+    ModelValue value;
+    const char* hex;
+  } cases[] = {
+      {"curve", 285, ModelValue::Of(curve), "0A 05 15 00 00 80 3F"},
+      {"no curve", 285, ModelValue(), ""},
+      {"gradient", 295, ModelValue::Of(gradient), "90 10 01"},
+      {"no gradient", 295, ModelValue(), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes;
+    Formats::WireWriter writer(bytes);
+    model.Serialize(c.key, c.value, writer);
+    EXPECT_EQ(bytes, Hex(c.hex));
+    Formats::WireReader reader(bytes);
+    const ModelValue read = model.Deserialize(c.key, c.value, reader);
+    EXPECT_FALSE(read.IsNothing());
+  }
+  // A read makes a new object and leaves the one handed in as it was.
+  const Bytes oneKey = Hex("0A 05 0D 00 00 80 3F");
+  Formats::WireReader reader(oneKey);
+  const auto read = model.Deserialize(285, ModelValue::Of(curve), reader).As<AnimationCurve>();
+  ASSERT_NE(read, nullptr);
+  EXPECT_NE(read, curve);
+  EXPECT_EQ(read->keys().size(), 2u);
+  EXPECT_EQ(curve->keys().size(), 1u);
+  Bytes bytes;
+  Formats::WireWriter writer(bytes);
+  EXPECT_THROW(model.Serialize(285, ModelValue::Of(gradient), writer), VornEngine::InvalidCastException);
+}
+
 struct KeyCase {
   const char* name;
   int key;
@@ -163,6 +274,9 @@ TEST(EngineValueRecordTest, EachValueKeyWritesAndReadsItsValueBoxed) {
       Key("layer mask", 303, LayerMask{6}),
       Key("quaternion", 357, Quaternion{0, 0, 0.5f, 2}),
       Key("rectangle", 359, Rect{0, 1, 2, 3}),
+      Key("keyframe", 301, Keyframe{1, 2}),
+      Key("gradient alpha key", 297, GradientAlphaKey{0.5f, 0.25f}),
+      Key("gradient colour key", 299, GradientColorKey{VornEngine::Color{1, 1, 1, 1}, 0.5f}),
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,8 +13,10 @@
 
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKFace.h"
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Color32.h"
+#include "platform/engine/Gradient.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
@@ -70,6 +72,17 @@ std::function<std::array<Bytes, 2>()> ValueRow(std::function<V()> build) {
     const Bytes written = Testing::WriteWith<QvSLTypeModel>(build());
     Formats::WireReader reader(written);
     return std::array<Bytes, 2>{written, Testing::WriteWith<QvSLTypeModel>(QvSLTypeModel::Read(V{}, reader))};
+  };
+}
+
+// An object value row writes the object through its record and reads it back from none.
+template <class V>
+std::function<std::array<Bytes, 2>()> ObjectRow(std::function<std::shared_ptr<const V>()> build) {
+  return [build] {
+    const Bytes written = Testing::WriteWith<QvSLTypeModel>(build());
+    Formats::WireReader reader(written);
+    const std::shared_ptr<const V> back = QvSLTypeModel::Read(std::shared_ptr<const V>(), reader);
+    return std::array<Bytes, 2>{written, Testing::WriteWith<QvSLTypeModel>(back)};
   };
 }
 
@@ -251,6 +264,44 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
          weight.boneIndex0 = 2;
          weight.boneIndex3 = 7;
          return weight;
+       })},
+      {"a keyframe at 0 with value 1 and both weights", "15 00 00 80 3F B0 10 03", ValueRow<VornEngine::Keyframe>([] {
+         VornEngine::Keyframe key;
+         key.value = 1;
+         key.weightedMode = VornEngine::WeightedMode::Both;
+         return key;
+       })},
+      {"a key with value 1 alone", "15 00 00 80 3F",
+       ValueRow<VornEngine::Keyframe>([] { return VornEngine::Keyframe{0, 1}; })},
+      {"a curve writes every key, an all-zero one too", "0A 05 0D 00 00 80 3F 0A 00 0A 05 15 00 00 80 3F 90 10 02",
+       ObjectRow<VornEngine::AnimationCurve>([] {
+         auto curve = std::make_shared<VornEngine::AnimationCurve>();
+         curve->SetKeys({VornEngine::Keyframe{1, 0}, VornEngine::Keyframe{}, VornEngine::Keyframe{0, 1}});
+         curve->postWrapMode = VornEngine::WrapMode::Loop;
+         return curve;
+       })},
+      {"a curve without keys writes nothing", "",
+       ObjectRow<VornEngine::AnimationCurve>([] { return std::make_shared<VornEngine::AnimationCurve>(); })},
+      {"a gradient in fixed mode", "90 10 01", ObjectRow<VornEngine::Gradient>([] {
+         auto gradient = std::make_shared<VornEngine::Gradient>();
+         gradient->mode = VornEngine::GradientMode::Fixed;
+         return gradient;
+       })},
+      {"a gradient in blend mode writes nothing", "",
+       ObjectRow<VornEngine::Gradient>([] { return std::make_shared<VornEngine::Gradient>(); })},
+      {"a gradient's keys as nested records", "0A 15 82 10 0C 85 10 00 00 80 3F 9D 10 00 00 80 3F 8D 10 00 00 00 3F 12 06 85 10 00 00 80 3F",
+       ObjectRow<VornEngine::Gradient>([] {
+         auto gradient = std::make_shared<VornEngine::Gradient>();
+         gradient->SetColorKeys({VornEngine::GradientColorKey{VornEngine::Color{1, 0, 0, 1}, 0.5f}});
+         gradient->SetAlphaKeys({VornEngine::GradientAlphaKey{1, 0}});
+         return gradient;
+       })},
+      {"a Guid-keyed gradient record drops its null keys", "12 00", Row<PersistentGradient<Guid>>([] {
+         auto gradient = std::make_shared<PersistentGradient<Guid>>();
+         gradient->alphaKeys.emplace();
+         gradient->alphaKeys->push_back(nullptr);
+         gradient->alphaKeys->push_back(std::make_shared<PersistentGradientAlphaKey<Guid>>());
+         return gradient;
        })},
       {"a float contract of 1.0", "AA 02 05 0D 00 00 80 3F", ContractRow<float>(1.0f)},
       {"an int contract of 300", "CA 01 03 08 AC 02", ContractRow<std::int32_t>(300)},
