@@ -491,7 +491,8 @@ def record_header(records, values, record):
         lines.append(f"  {member_type(records, values, field)} {field.name}{initialiser(field)};")
     for name, cpp in record.members:
         lines.append(f"  {cpp} {name};")
-    lines += conversions
+    # A record without fields starts its class with the conversions.
+    lines += conversions if record.fields or record.members or has_chain(records, record) else conversions[1:]
     for access in ("public", "protected"):
         declared = [DEFINES[m][1] for m in record.defines if DEFINES[m][0] == access]
         if declared:
@@ -543,6 +544,10 @@ def conversion_members(records, values, record):
             to_record.append(f"    {field.name} = static_cast<std::int32_t>({got});")
             cast = f"static_cast<std::remove_cvref_t<decltype({member.read(target)})>>({field.name})"
             to_value.append(f"    {member.write(target, cast)}")
+        elif SCALARS.get(field.kind, ("",))[0].startswith("std::optional"):
+            # A text or byte field: an absent one leaves the member at its default.
+            to_record.append(f"    {field.name} = {got};")
+            to_value.append(f"    if ({field.name}) {member.write(target, f'*{field.name}')}")
         elif field.kind in SCALARS:
             to_record.append(f"    {field.name} = {got};")
             to_value.append(f"    {member.write(target, field.name)}")
@@ -550,8 +555,8 @@ def conversion_members(records, values, record):
             fail(value.where, f"'{field.name}': a {field.kind} field has no conversion")
     if value.reference:
         lines = ["", f"  // Sets the kept members of a {value.short}; none leaves every member absent.",
-                 f"  void SetFrom(const {value.cpp}* from) {{", "    if (!from) return;"]
-        lines += to_record
+                 f"  void SetFrom(const {value.cpp}* from) {{"]
+        lines += ["    if (!from) return;"] + to_record if to_record else ["    (void)from;"]
         lines += ["  }", f"  // A new {value.short} with the members this record keeps.",
                   f"  std::shared_ptr<{value.cpp}> ToValue() const {{",
                   f"    auto result = std::make_shared<{value.cpp}>();"]
@@ -830,6 +835,13 @@ def routines_source(records, values, schema, group, includes):
         if records[value.record].schema != schema or value.hand_written:
             continue
         rec = f"{value.record}<std::int64_t>"
+        # A nested value in the message is read whole, from zero: the writer always writes it whole, and merging it
+        # onto the value handed in would turn its zero channels into that value's (a black colour into white).
+        fields = {f.name: f for f in records[value.record].fields}
+        nested = [m.field for m in value.members if fields[m.field].kind == "rec" and not fields[m.field].array]
+        whole = ["  // Nested values are read whole, from zero; one the message lacks stays the handed-in value's."]
+        whole = (whole if nested else []) + [f"  auto {name}HandedIn = std::move(record.{name});" for name in nested]
+        restore = [f"  if (!record.{name}) record.{name} = std::move({name}HandedIn);" for name in nested]
         if value.reference:
             # An object: none writes an empty record, and a read always makes a new object.
             lines.append(f"void {NAMES['model']}::Write(const std::shared_ptr<const {value.cpp}>& value, "
@@ -838,8 +850,9 @@ def routines_source(records, values, schema, group, includes):
                       f"  WriteFields{value.record}<std::int64_t>(record, writer);", "}"]
             lines.append(f"std::shared_ptr<{value.cpp}> {NAMES['model']}::Read("
                          f"const std::shared_ptr<const {value.cpp}>& value, Formats::WireReader& reader) {{")
-            lines += [f"  {rec} record;", "  record.SetFrom(value.get());",
-                      f"  ReadFields{value.record}<std::int64_t>(record, reader);", "  return record.ToValue();", "}"]
+            lines += [f"  {rec} record;", "  record.SetFrom(value.get());"] + whole
+            lines += [f"  ReadFields{value.record}<std::int64_t>(record, reader);"] + restore
+            lines += ["  return record.ToValue();", "}"]
             continue
         # The record's own conversions where it has them; a value above the record layer converts here.
         if value.in_base:
@@ -853,8 +866,9 @@ def routines_source(records, values, schema, group, includes):
         lines.append("}")
         lines.append(f"{value.cpp} {NAMES['model']}::Read({value.cpp} value, Formats::WireReader& reader) {{")
         lines.append(f"  {rec} record;")
-        lines += to_record
+        lines += to_record + whole
         lines.append(f"  ReadFields{value.record}<std::int64_t>(record, reader);")
+        lines += restore
         if value.in_base:
             lines += ["  return record.ToValue();", "}"]
             continue

@@ -63,7 +63,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 52> ENTRIES = {
+constexpr std::array<Entry, 58> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -116,6 +116,12 @@ constexpr std::array<Entry, 52> ENTRIES = {
     &RoundTrip<PersistentAnimationCurve<Id>>,
     &RoundTrip<PersistentGradient<Guid>>,
     &RoundTrip<PersistentGradientColorKey<Id>>,
+    &RoundTrip<PersistentColorBlock<Guid>>,
+    &RoundTrip<PersistentAnimationTriggers<Id>>,
+    &RoundTrip<PersistentVertexGradient<Id>>,
+    &RoundTrip<PersistentTreeInstance<Guid>>,
+    &RoundTrip<PersistentTreeInstance<Id>>,
+    &RoundTrip<PersistentRectOffset<Guid>>,
 };
 
 }  // namespace

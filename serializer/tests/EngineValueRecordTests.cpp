@@ -21,7 +21,15 @@
 #include "platform/formats/Guid.h"
 #include "platform/formats/WireDataException.h"
 #include "platform/formats/WireReader.h"
+#include "platform/engine/Scene.h"
 #include "platform/graphics/BoneWeight.h"
+#include "platform/graphics/LightBakingOutput.h"
+#include "platform/terrain/TreeInstance.h"
+#include "platform/ui/AnimationTriggers.h"
+#include "platform/ui/ColorBlock.h"
+#include "platform/ui/RectOffset.h"
+#include "platform/ui/VeskTextOptions.h"
+#include "platform/ui/Vesk_FontAsset.h"
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/tests/RecordBytes.h"
 
@@ -42,7 +50,12 @@ using VornEngine::LayerMask;
 using VornEngine::Matrix4x4;
 using VornEngine::Quaternion;
 using VornEngine::Rect;
+using VornEngine::TreeInstance;
 using VornEngine::Vector3;
+using VornEngine::UI::AnimationTriggers;
+using VornEngine::UI::ColorBlock;
+using VornEngine::UI::RectOffset;
+using VornEngine::UI::VertexGradient;
 
 // Exact member equality: the quaternion's own == is a rotation test, loose for values that are no rotations.
 bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
@@ -81,10 +94,30 @@ TEST(EngineValueRecordTest, EveryKeptMemberComesBackFromTheDefaultValue) {
   weight.boneIndex1 = -2;
   weight.boneIndex2 = 3;
   weight.boneIndex3 = 40000;
+  ColorBlock block;
+  block.SetNormalColor({0.5f, 0, 0, 1});
+  block.SetDisabledColor({0, 0, 0, 0});
+  block.SetSelectedColor({0, 0.25f, 0, 1});
+  block.SetColorMultiplier(0.5f);
+  block.SetFadeDuration(2);
+  TreeInstance tree;
+  tree.position = {0.25f, 0, 0.75f};
+  tree.widthScale = 1.5f;
+  tree.heightScale = 2;
+  tree.rotation = 3;
+  tree.color = {10, 20, 30, 255};
+  tree.lightmapColor = {1, 2, 3, 4};
+  tree.prototypeIndex = 2;
   const struct {
     const char* name;
     std::function<void()> check;
   } cases[] = {
+      {"colour block", RoundTrip(block)},
+      {"vertex gradient", RoundTrip(VertexGradient{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {0, 0, 0, 0}})},
+      {"tree instance", RoundTrip(tree)},
+      {"font-asset creation settings", RoundTrip(VornEngine::UI::FontAssetCreationSettings{})},
+      {"light-baking output", RoundTrip(VornEngine::LightBakingOutput{})},
+      {"scene handle", RoundTrip(VornEngine::Scene{})},
       {"32-bit colour", RoundTrip(Color32{1, 2, 254, 255})},
       {"matrix", RoundTrip(CountingMatrix())},
       {"bone weight", RoundTrip(weight)},
@@ -104,10 +137,16 @@ TEST(EngineValueRecordTest, EveryKeptMemberComesBackFromTheDefaultValue) {
 
 TEST(EngineValueRecordTest, AReadMergesOntoTheValueHandedIn) {
   const Bounds box{Vector3{2, 4, 6}, Vector3{2, 2, 2}};  // centre (2, 4, 6), extents (1, 1, 1)
-  // Only the centre's y, 9.
+  // Only a centre, of y 9: a nested value is read whole, one the message lacks stays the box's.
   const Bounds merged = ReadValue(Hex("82 10 06 8D 10 00 00 10 41"), box);
-  EXPECT_EQ(merged.center, (Vector3{2, 9, 6}));
+  EXPECT_EQ(merged.center, (Vector3{0, 9, 0}));
   EXPECT_EQ(merged.extents, (Vector3{1, 1, 1}));
+  // So a zero channel of a nested colour survives a read onto a value whose colours are not zero.
+  ColorBlock black;
+  black.SetDisabledColor({0, 0, 0, 1});
+  const ColorBlock read = ReadValue<ColorBlock>(Testing::WriteWith<QvSLTypeModel>(black));
+  EXPECT_EQ(read.DisabledColor(), (VornEngine::Color{0, 0, 0, 1}));
+  EXPECT_EQ(read.NormalColor(), black.NormalColor());
 
   const Quaternion given{1, 2, 3, 4};
   EXPECT_TRUE(Same(ReadValue(Bytes{}, given), given));
@@ -225,6 +264,11 @@ TEST(EngineValueRecordTest, TheObjectKeysTakeTheObjectOrNone) {
       {"no curve", 285, ModelValue(), ""},
       {"gradient", 295, ModelValue::Of(gradient), "90 10 01"},
       {"no gradient", 295, ModelValue(), ""},
+      {"animation triggers", 287, ModelValue::Of(std::make_shared<AnimationTriggers>(AnimationTriggers{"N", "", "", "", ""})),
+       "82 10 01 4E 8A 10 00 92 10 00 9A 10 00"},
+      {"no animation triggers", 287, ModelValue(), ""},
+      {"rectangle offset", 387, ModelValue::Of(std::make_shared<RectOffset>(1, 1, 1, 1)), ""},
+      {"no rectangle offset", 387, ModelValue(), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,6 +291,36 @@ TEST(EngineValueRecordTest, TheObjectKeysTakeTheObjectOrNone) {
   Bytes bytes;
   Formats::WireWriter writer(bytes);
   EXPECT_THROW(model.Serialize(285, ModelValue::Of(gradient), writer), VornEngine::InvalidCastException);
+}
+
+// What the files do not keep comes back as the value's default, whatever was written.
+TEST(EngineValueRecordTest, WhatARecordDropsComesBackAsTheDefault) {
+  TreeInstance tree;
+  tree.prototypeIndex = 1;
+  tree.temporaryDistance = 9;
+  const TreeInstance readTree = ReadValue<TreeInstance>(Testing::WriteWith<QvSLTypeModel>(tree), tree);
+  EXPECT_EQ(readTree.prototypeIndex, 1);
+  EXPECT_EQ(readTree.temporaryDistance, 0.0f);
+
+  auto triggers = std::make_shared<AnimationTriggers>();
+  triggers->normalTrigger = "Idle";
+  triggers->selectedTrigger = "Chosen";
+  const auto readTriggers = ReadObject<AnimationTriggers>(
+      Testing::WriteWith<QvSLTypeModel>(std::shared_ptr<const AnimationTriggers>(triggers)), triggers);
+  EXPECT_EQ(readTriggers->normalTrigger, "Idle");
+  EXPECT_EQ(readTriggers->selectedTrigger, "Selected");
+  EXPECT_EQ(triggers->selectedTrigger, "Chosen");
+
+  // The rectangle offset writes nothing and reads back as a new offset of zero insets, fields in the input skipped.
+  const auto offset = std::make_shared<RectOffset>(1, 2, 3, 4);
+  EXPECT_TRUE(Testing::WriteWith<QvSLTypeModel>(std::shared_ptr<const RectOffset>(offset)).empty());
+  const auto readOffset = ReadObject<RectOffset>(Hex("80 10 05 0A 01 41"), offset);
+  ASSERT_NE(readOffset, nullptr);
+  EXPECT_NE(readOffset, offset);
+  EXPECT_EQ(*readOffset, RectOffset());
+  EXPECT_EQ(*offset, RectOffset(1, 2, 3, 4));
+  EXPECT_EQ(ReadValue<VornEngine::UI::FontAssetCreationSettings>(Hex("80 10 05")),
+            VornEngine::UI::FontAssetCreationSettings{});
 }
 
 struct KeyCase {
@@ -277,13 +351,18 @@ TEST(EngineValueRecordTest, EachValueKeyWritesAndReadsItsValueBoxed) {
       Key("keyframe", 301, Keyframe{1, 2}),
       Key("gradient alpha key", 297, GradientAlphaKey{0.5f, 0.25f}),
       Key("gradient colour key", 299, GradientColorKey{VornEngine::Color{1, 1, 1, 1}, 0.5f}),
+      Key("colour block", 270, ColorBlock{}),
+      Key("vertex gradient", 268, VertexGradient{}),
+      Key("tree instance", 365, TreeInstance{Vector3{1, 0, 0}}),
+      Key("font-asset creation settings", 266, VornEngine::UI::FontAssetCreationSettings{}),
+      Key("light-baking output", 305, VornEngine::LightBakingOutput{}),
+      Key("scene handle", 361, VornEngine::Scene{}),
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
     Bytes bytes;
     Formats::WireWriter writer(bytes);
     model.Serialize(c.key, c.box, writer);
-    EXPECT_FALSE(bytes.empty());
     Formats::WireReader reader(bytes);
     const ModelValue read = model.Deserialize(c.key, ModelValue(), reader);
     EXPECT_TRUE(c.sameAsBox(read));

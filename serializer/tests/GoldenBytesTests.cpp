@@ -23,6 +23,9 @@
 #include "platform/engine/Rect.h"
 #include "platform/engine/Vector2.h"
 #include "platform/graphics/BoneWeight.h"
+#include "platform/terrain/TreeInstance.h"
+#include "platform/ui/ColorBlock.h"
+#include "platform/ui/RectOffset.h"
 #include "platform/formats/DateTime.h"
 #include "platform/formats/Decimal.h"
 #include "platform/formats/Guid.h"
@@ -303,6 +306,21 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
          gradient->alphaKeys->push_back(std::make_shared<PersistentGradientAlphaKey<Guid>>());
          return gradient;
        })},
+      {"a zero tree instance writes its three nested records", "82 10 00 A2 10 00 AA 10 00",
+       ValueRow<VornEngine::TreeInstance>([] { return VornEngine::TreeInstance{}; })},
+      {"a colour block writes its selected colour after the fade", "82 10 00 8A 10 00 92 10 00 9A 10 00 A5 10 00 00 80 3F AD 10 00 00 00 3F EA 10 06 95 10 00 00 80 3F",
+       ValueRow<VornEngine::UI::ColorBlock>([] {
+         VornEngine::UI::ColorBlock block;
+         block.SetNormalColor({});
+         block.SetHighlightedColor({});
+         block.SetPressedColor({});
+         block.SetDisabledColor({});
+         block.SetFadeDuration(0.5f);
+         block.SetSelectedColor({0, 0, 1, 0});
+         return block;
+       })},
+      {"a rectangle offset keeps nothing", "",
+       ObjectRow<VornEngine::UI::RectOffset>([] { return std::make_shared<VornEngine::UI::RectOffset>(1, 2, 3, 4); })},
       {"a float contract of 1.0", "AA 02 05 0D 00 00 80 3F", ContractRow<float>(1.0f)},
       {"an int contract of 300", "CA 01 03 08 AC 02", ContractRow<std::int32_t>(300)},
       {"an int contract of 0", "CA 01 00", ContractRow<std::int32_t>(0)},
