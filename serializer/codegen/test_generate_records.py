@@ -69,6 +69,17 @@ class SchemaChecks(unittest.TestCase):
         self.assertIn("  record.SetFrom(value);\n", routines)
         self.assertIn("  return record.ToValue();\n", routines)
 
+    def test_an_object_value_converts_from_none_and_back_to_a_new_object(self):
+        text = ('root A\n  field 1 s string\n  field 2 k int32[]\n'
+                'value O "platform/o.h" via A<long> reference members s k=keys()/SetKeys()\n')
+        header = self.generate(text)["serializer/base/A.h"]
+        self.assertIn("  void SetFrom(const O* from) {\n    if (!from) return;\n    s = from->s;\n", header)
+        self.assertIn("    auto result = std::make_shared<O>();\n    if (s) result->s = *s;\n"
+                      "    if (k) result->SetKeys(*k);\n", header)
+        routines = self.generate(text, "model")["serializer/TestRoutines.cpp"]
+        self.assertIn("std::shared_ptr<O> QvSLRoutines::Read(const std::shared_ptr<const O>& value, ", routines)
+        self.assertIn("  record.SetFrom(value.get());\n", routines)
+
     def test_an_old_low_tag_is_written_and_its_alias_only_read(self):
         files = self.generate('root A plain\n  field 2 x int32\nextern B "b.h" : A @1 alias=1025 plain\n', "model")
         source = files["serializer/TestRoutines.cpp"]
