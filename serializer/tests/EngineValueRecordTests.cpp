@@ -135,6 +135,51 @@ TEST(EngineValueRecordTest, EveryKeptMemberComesBackFromTheDefaultValue) {
   }
 }
 
+// Without identifier fields the two families of a record write the same bytes for the same value.
+template <template <class> class R, class V>
+std::function<void()> Twins(V sample) {
+  return [sample] {
+    R<Formats::Guid> guidRecord;
+    R<std::int64_t> longRecord;
+    guidRecord.SetFrom(sample);
+    longRecord.SetFrom(sample);
+    EXPECT_EQ(Testing::WriteWith<QvSLTypeModel>(guidRecord), Testing::WriteWith<QvSLTypeModel>(longRecord));
+    EXPECT_FALSE(Testing::WriteWith<QvSLTypeModel>(longRecord).empty());
+  };
+}
+
+TEST(EngineValueRecordTest, BothFamiliesWriteTheSameTags) {
+  const struct {
+    const char* name;
+    std::function<void()> check;
+  } cases[] = {
+      {"32-bit colour", Twins<PersistentColor32>(Color32{1, 0, 0, 2})},
+      {"matrix", Twins<PersistentMatrix4x4>(CountingMatrix())},
+      {"bone weight", Twins<PersistentBoneWeight>(BoneWeight{0, 1, 0, 0, 0, 0, 3, 0})},
+      {"bounds", Twins<PersistentBounds>(Bounds{Vector3{1, 2, 3}, Vector3{2, 2, 2}})},
+      {"layer mask", Twins<PersistentLayerMask>(LayerMask{3})},
+      {"quaternion", Twins<PersistentQuaternion>(Quaternion::identity)},
+      {"rectangle", Twins<PersistentRect>(Rect{0, 0, 1, 1})},
+      {"keyframe", Twins<PersistentKeyframe>(Keyframe{1, 2, 0, 0, 0, 0, VornEngine::WeightedMode::In})},
+      {"gradient colour key", Twins<PersistentGradientColorKey>(GradientColorKey{VornEngine::Color{1, 0, 0, 1}, 1})},
+      {"gradient alpha key", Twins<PersistentGradientAlphaKey>(GradientAlphaKey{1, 1})},
+      {"colour block", Twins<PersistentColorBlock>(ColorBlock{})},
+      {"vertex gradient", Twins<PersistentVertexGradient>(VertexGradient{})},
+      {"tree instance", Twins<PersistentTreeInstance>(TreeInstance{Vector3{1, 0, 0}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check();
+  }
+  auto curve = std::make_shared<AnimationCurve>();
+  curve->SetKeys({Keyframe{}, Keyframe{1, 1}});
+  PersistentAnimationCurve<Formats::Guid> guidCurve;
+  PersistentAnimationCurve<std::int64_t> longCurve;
+  guidCurve.SetFrom(curve.get());
+  longCurve.SetFrom(curve.get());
+  EXPECT_EQ(Testing::WriteWith<QvSLTypeModel>(guidCurve), Testing::WriteWith<QvSLTypeModel>(longCurve));
+}
+
 TEST(EngineValueRecordTest, AReadMergesOntoTheValueHandedIn) {
   const Bounds box{Vector3{2, 4, 6}, Vector3{2, 2, 2}};  // centre (2, 4, 6), extents (1, 1, 1)
   // Only a centre, of y 9: a nested value is read whole, one the message lacks stays the box's.
