@@ -4,6 +4,7 @@
 
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIDocumentScript.h"
+#include "core/ConfirmDialog.h"
 #include "platform/device/AppFolders.h"
 #include "platform/device/FileDelivery.h"
 #include "platform/device/Files.h"
@@ -75,9 +76,23 @@ void MyNativeFileHandler::OnFilesOpened(const std::vector<Device::DeliveredFile>
                                   std::error_code(error->code, std::generic_category()).message()));
     }
   }
-  // Leaving the editing screen saves it first, as leaving by its own button does.
-  if (StateSaver::Instance) StateSaver::SaveState(false, true, false);
-  VornEngine::SceneManager::LoadScene("Start");
+  // Leaving the editing screen saves it first, as leaving by its own button does, and after a failed save (said with
+  // its reason) asks before the edits are left behind.
+  bool failed = false;
+  if (StateSaver::Instance) {
+    try {
+      StateSaver::SaveState(false, true, false);
+    } catch (const std::exception& error) {
+      Debug::LogError(fmt::format("The document was not saved before the handed-over files: {0}", error.what()));
+    }
+    failed = StateSaver::TakeFailedSave();
+  }
+  if (!failed) {
+    VornEngine::SceneManager::LoadScene("Start");
+    return;
+  }
+  Arbelt::QvCommon::ConfirmDialog::ShowDialog("Save Failed", "The document could not be saved. Leave without saving?",
+                                              true, [] { VornEngine::SceneManager::LoadScene("Start"); });
 }
 
 void MyNativeFileHandler::OpenFile(FileAction objAction, FileAction tavmAction) {

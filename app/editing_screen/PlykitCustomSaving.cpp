@@ -58,21 +58,23 @@ VornEngine::Routine PlykitCustom::DeferredSave(bool autoSave, bool waitOtherSave
         [deadline] { return SaveInProgress() && VornEngine::Time::RealSinceStart() < deadline; });
   }
   if (separateThread) Arbelt::QvCommon::SaveIndicator::Show(true);
-  bool saved = true;
+  bool failed = false;
   bool written = false;
   try {
     if (Arbelt::QvCommon::InterfaceRef<IStateSaver> saver = StateSaver()) {
       written = saver->SaveState(autoSave, waitOtherSave, separateThread);
+      failed = saver->TakeFailedSave();
     }
   } catch (const std::exception& exception) {
     VornEngine::Debug::Log(std::string("Save failed: ") + exception.what());
-    saved = false;
+    failed = true;
   }
-  // The countdown disarmed the autosave for this save; one skipped (another save writing, a long task) or failed
-  // leaves the edits unwritten, so the next countdown and the save on focus loss still owe them.
-  if (autoSave && !written && !AutoSaveSwitchedOff()) triggerAutoSave = true;
+  // The countdown or the save button disarmed the autosave for this save; one skipped (another save writing, a long
+  // task) or failed leaves the edits unwritten, so the next countdown, focus loss or leave still owes them. A save
+  // handed to its thread that fails there is owed from the frame step.
+  if ((!written || failed) && !AutoSaveSwitchedOff()) triggerAutoSave = true;
   if (!backToStartScreen) co_return;
-  if (saved) {
+  if (!failed) {
     VornEngine::SceneManager::LoadScene("Start");
     co_return;
   }

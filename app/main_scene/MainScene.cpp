@@ -33,6 +33,7 @@
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/RuntimeUndoInput.h"
+#include "core/SaveIndicator.h"
 #include "core/Tapwell.h"
 #include "core/TapwellCamera.h"
 #include "core/Toast.h"
@@ -171,6 +172,20 @@ Arbelt::QvCommon::Toast* BuildToast(UI::RectTransform& root) {
   toast->progress->SetInteractable(false);
   L::Pin(*RectOf(*toast->progress), {0.5f, 0}, {0, 40}, {L::kDialogWidthLandscape - 100, 40});
   return toast;
+}
+
+// Core's saving indicator under the toast strip: a turning arrow, clear of touches, seen only while a save runs.
+void BuildSaveIndicator(UI::RectTransform& root) {
+  UI::Image* icon = UI::UIFactory::CreateImage(&root);
+  icon->SceneObject()->SetName("SaveIndicator");
+  icon->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("s_qvh_rotate"));
+  icon->SetRaycastTarget(false);
+  L::Pin(*RectOf(*icon), {0.5f, 1}, {0, -290}, {L::kButton, L::kButton});
+  auto* indicator = icon->SceneObject()->AddComponent<Arbelt::QvCommon::SaveIndicator>();
+  indicator->SaveIndicatorCanvasGroup = icon->SceneObject()->AddComponent<UI::CanvasGroup>();
+  indicator->SaveIndicatorCanvasGroup->SetAlpha(0);
+  indicator->SaveIndicatorCanvasGroup->SetBlocksRaycasts(false);
+  indicator->SaveIndicatorLoadingIcon = RectOf(*icon);
 }
 
 // Core's confirm and number dialogs and its option panel, centred.
@@ -455,6 +470,7 @@ void BuildMainScene() {
   AddDocumentComponents(root);
   const ScreenRoots roots = BuildCanvas();
   Arbelt::QvCommon::Toast* toast = BuildToast(*roots.safeArea);
+  BuildSaveIndicator(*roots.safeArea);
   BuildDialogs(*roots.safeArea);
   SceneObject* screen = SceneObject::Create("EditingScreen");
 

@@ -2,6 +2,7 @@
 // never grows past 50 files, the viewer's pages and labels, and the start screen's two one-time messages.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <thread>
@@ -163,6 +164,18 @@ TEST_F(CrashViewerTest, PagesNewestFirstWithLabelsAndButtonStates) {
   fs::remove(m_folder + "/1001.log");
   viewer->PreviousButtonAction();
   ExpectLog(LogType::Error, "File does not exist: ");
+  EXPECT_EQ(viewer->ErrorText->GetText(), "");
+  // A FIFO or a file larger than any log under a log's name is not read, and never holds the viewer up.
+  ASSERT_EQ(::mkfifo((m_folder + "/1001.log").c_str(), 0600), 0);
+  viewer->NextButtonAction();
+  viewer->PreviousButtonAction();
+  ExpectLog(LogType::Error, "is not a regular file");
+  EXPECT_EQ(viewer->ErrorText->GetText(), "");
+  fs::remove(m_folder + "/1001.log");
+  WriteFile(m_folder + "/1001.log", std::string(MyLocalCrashReporter::MAX_TEXT_BYTES + 1, 'x'));
+  viewer->NextButtonAction();
+  viewer->PreviousButtonAction();
+  ExpectLog(LogType::Error, "is larger than the 65536 bytes");
   EXPECT_EQ(viewer->ErrorText->GetText(), "");
 
   viewer->ClearLogsButton();

@@ -374,6 +374,56 @@ TEST_F(PlykitCustomTest, ASkippedCountdownAutosaveStaysOwed) {
   EXPECT_FALSE(screen->triggerAutoSave);
 }
 
+// A write that fails, on the save thread as on the main thread, leaves its edits owed: the next countdown, focus loss
+// or leave saves them again, and only a save that writes disarms the autosave.
+TEST_F(PlykitCustomTest, AFailedWriteStaysOwedUntilASaveWritesIt) {
+  int starts = 0;
+  VornEngine::SceneManager::Register("Start", [&starts] { ++starts; });
+  m_saver->isNew = false;
+  PlykitCustom* screen = OpenScreen();
+  m_saver->failWrites = true;
+  Edit();
+  Tick(42, 0.5f);
+  ASSERT_EQ(m_saver->saves.size(), 1u);
+  EXPECT_TRUE(m_saver->saves[0].separateThread);
+  EXPECT_TRUE(screen->triggerAutoSave);
+  Tick(42, 0.5f);
+  ASSERT_EQ(m_saver->saves.size(), 2u);  // the countdown tries again
+  EXPECT_TRUE(screen->triggerAutoSave);
+
+  // The save button's save fails on its thread too; focus loss then saves at once and, failing, stays armed.
+  screen->SaveButton();
+  Tick(2, 1.0f / 30);
+  ASSERT_EQ(m_saver->saves.size(), 3u);
+  EXPECT_TRUE(screen->triggerAutoSave);
+  SimulateFocus(true);
+  Tick();
+  SimulateFocus(false);
+  Tick();
+  ASSERT_EQ(m_saver->saves.size(), 4u);
+  EXPECT_FALSE(m_saver->saves[3].separateThread);
+  EXPECT_TRUE(screen->triggerAutoSave);
+  Tick();
+
+  // Leaving after a failed write asks first.
+  screen->BackToStart();
+  Tick(2, 1.0f / 30);
+  EXPECT_EQ(starts, 0);
+  EXPECT_EQ(m_dialog->ConfirmDialogTitle->GetText(), "Save Failed");
+  Arbelt::QvCommon::ConfirmDialog::Cancel();
+  Tick();
+
+  m_saver->failWrites = false;
+  SimulateFocus(true);
+  Tick();
+  SimulateFocus(false);
+  Tick();
+  ASSERT_EQ(m_saver->saves.size(), 6u);
+  EXPECT_FALSE(screen->triggerAutoSave);
+  Tick(42, 0.5f);
+  EXPECT_EQ(m_saver->saves.size(), 6u);
+}
+
 TEST_F(PlykitCustomTest, DiagnosticLinesOnlyWithTheFlag) {
   for (bool logging : {false, true}) {
     PlykitCustom* screen = OpenScreen(logging);

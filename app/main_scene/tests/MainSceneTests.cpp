@@ -71,12 +71,7 @@ class MainSceneTest : public Testing::MainAppTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SetScreen(2400, 1080, 400);
-    VornEngine::SceneManager::Register("Main", [] { BuildMainScene(); });
-    VornEngine::SceneManager::LoadScene("Main");
-    Tick(5, 1.0f / 30);
-    manager = UIModalManager::Instance.Get();
-    editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+    OpenMain();
     // The history starts empty, so each test counts only its own steps.
     editor->Undo()->Purge();
     before = VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size();
