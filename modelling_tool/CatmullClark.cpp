@@ -40,6 +40,29 @@ void RefuseUnkeyable(const MeshX& mesh) {
                                             ": a face has more than 4 corners");
 }
 
+// A running unweighted mean of positions and normals, summed in the order and with the operations
+// MeshX::AverageVertices uses, so its result is the same to the bit.
+struct PositionSum {
+  VornEngine::Vector3 position{0, 0, 0};
+  VornEngine::Vector3 normal{0, 0, 0};
+  float total = 0;
+  int count = 0;
+
+  void Add(const VornEngine::Vector3& p, const VornEngine::Vector3& n) {
+    total += 1.0f;
+    ++count;
+    position += p;
+    normal += n;
+  }
+  Vertex Average(int posIndex) const {
+    Vertex mean;
+    mean.posIndex = posIndex;
+    mean.position = position / total;
+    mean.normal = MeshX::NormalisedOrZero(normal);
+    return mean;
+  }
+};
+
 // One level over `old`; `result` stays empty when the panel closed. Without pacing it never waits, so the
 // synchronous forms run it to its end in one call.
 Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::shared_ptr<MeshX>& result) {
@@ -139,43 +162,43 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
         built.AddVertices(position, {CC::Pair(midpoint, key), CC::Pair(other, CC::GetEdgePointKey(neighbor))});
       }
 
-  // Control points.
+  // Control points, averaged over positions and normals only (the parts a control point has) without gathering
+  // whole vertices.
   const float positionCount = static_cast<float>(old.positions.size());
   const CC::BoundaryInterpolation rule = options.boundaryInterpolation;
-  std::vector<Vertex> faceArounds, inner, boundary;
+  const bool withNormal = VertexContentMethods::HasNormal(positionPart);
   for (int p = 0; p < static_cast<int>(old.positions.size()); ++p) {
     if (paced && p % kItemsPerFrame == 0) {
       co_yield nullptr;
       if (!Show("Move control points (" + std::to_string(p) + ")", p / positionCount + 0.5f)) co_return;
     }
-    faceArounds.clear();
-    inner.clear();
-    boundary.clear();
-    for (int w : old.positionVertices[p])
-      for (const Edge& out : old.vertexEdges[w]) {
-        faceArounds.push_back(built.GetVertex(CC::GetFacePointKey(out.face), positionPart));
+    PositionSum faceArounds, inner, boundary;
+    for (int w : old.PositionVertices(p))
+      for (const Edge& out : old.VertexEdges(w)) {
+        const int facePoint = built.mesh.posIndices[built.IndexOf(CC::GetFacePointKey(out.face))];
+        faceArounds.Add(mesh.positions[facePoint], withNormal ? mesh.normals[facePoint] : VornEngine::Vector3{});
         for (const Edge& edge : {out, old.GetNextInFace(out, -1)}) {
           const EdgeType type = typeOf(edge);
           if (type == EdgeType::back) continue;
           const Midpoint& midpoint = midpoints[faceSlot(edge.face) * 4 + edge.index];
-          (type == EdgeType::boundary ? boundary : inner).push_back(Vertex{p, midpoint.position, midpoint.normal});
+          (type == EdgeType::boundary ? boundary : inner)
+              .Add(midpoint.position, withNormal ? midpoint.normal : VornEngine::Vector3{});
         }
       }
-    const int n = static_cast<int>(faceArounds.size());
+    const int n = faceArounds.count;
     // A position no face uses has nothing to move towards.
     if (n == 0) continue;
     const Vertex old_position = old.GetPosition(p);
-    if (boundary.empty()) {
-      const Vertex parts[] = {MeshX::AverageVertices(faceArounds, positionPart),
-                              MeshX::AverageVertices(inner, positionPart), old_position};
+    if (boundary.count == 0) {
+      const Vertex parts[] = {faceArounds.Average(p), inner.Average(p), old_position};
       const float weights[] = {1, 2, static_cast<float>(n - 3)};
       mesh.SetPosition(p, MeshX::AverageVertices(parts, positionPart, weights));
     } else if (rule == CC::BoundaryInterpolation::fixBoundaries ||
                (rule == CC::BoundaryInterpolation::fixCorners && n == 1)) {
       mesh.SetPosition(p, old_position);
     } else {
-      boundary.push_back(old_position);
-      mesh.SetPosition(p, MeshX::AverageVertices(boundary, positionPart));
+      boundary.Add(old_position.position, old_position.normal);
+      mesh.SetPosition(p, boundary.Average(p));
     }
   }
 

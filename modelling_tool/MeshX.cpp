@@ -57,11 +57,6 @@ std::array<int, 4> Sorted(std::array<int, 4> q) {
   return q;
 }
 
-Vector3 NormalisedOrZero(const Vector3& v) {
-  const float length = v.Magnitude();
-  return length < 0.00001f ? Vector3{0, 0, 0} : v / length;
-}
-
 std::vector<int> Distinct(const std::vector<int>& indexes) {
   std::vector<int> distinct;
   for (int i : indexes)
@@ -198,18 +193,30 @@ void MeshX::LoadFaces(const VornEngine::Mesh& mesh, const Plykit::PolyMeshCompon
 
 // ---- Adjacency ----
 
+namespace {
+
+// Exclusive prefix sums of the counts, one more entry than counts: where each list starts and the end.
+std::vector<int> Starts(const std::vector<int>& counts) {
+  std::vector<int> starts(counts.size() + 1, 0);
+  for (std::size_t i = 0; i < counts.size(); ++i) starts[i + 1] = starts[i] + counts[i];
+  return starts;
+}
+
+}  // namespace
+
 void MeshX::ClearHelpers() {
-  positionVertices.assign(positions.size(), {});
-  vertexEdges.assign(posIndices.size(), {});
-  // Room for every entry at once: one allocation per list.
   std::vector<int> counts(positions.size(), 0);
   for (int p : posIndices) ++counts[p];
-  for (std::size_t p = 0; p < positions.size(); ++p) positionVertices[p].reserve(counts[p]);
+  m_positionVertexStarts = Starts(counts);
+  m_positionVertices.assign(posIndices.size(), 0);
+  m_positionVertexFill.assign(m_positionVertexStarts.begin(), m_positionVertexStarts.end() - 1);
   counts.assign(posIndices.size(), 0);
   for (const Submesh& submesh : submeshes)
     for (const std::vector<int>& face : submesh.faces)
       for (int v : face) ++counts[v];
-  for (std::size_t v = 0; v < posIndices.size(); ++v) vertexEdges[v].reserve(counts[v]);
+  m_vertexEdgeStarts = Starts(counts);
+  m_vertexEdges.assign(m_vertexEdgeStarts.back(), Edge::Invalid());
+  m_vertexEdgeFill.assign(m_vertexEdgeStarts.begin(), m_vertexEdgeStarts.end() - 1);
   neighbors.resize(submeshes.size());
   for (std::size_t s = 0; s < submeshes.size(); ++s)
     neighbors[s].assign(submeshes[s].faces.size(), {Edge::Invalid(), Edge::Invalid(), Edge::Invalid(), Edge::Invalid()});
@@ -217,7 +224,11 @@ void MeshX::ClearHelpers() {
 }
 
 void MeshX::LoadPositionVertices(int begin, int end) {
-  for (int v = begin; v < end; ++v) positionVertices[posIndices[v]].push_back(v);
+  for (int v = begin; v < end; ++v) m_positionVertices[m_positionVertexFill[posIndices[v]]++] = v;
+}
+
+void MeshX::AddVertexEdge(const Edge& edge) {
+  m_vertexEdges[m_vertexEdgeFill[submeshes[edge.face.submesh].faces[edge.face.index][edge.index]]++] = edge;
 }
 
 void MeshX::FindAllNeighbors() {
@@ -231,6 +242,8 @@ void MeshX::FindAllNeighbors() {
         SetNeighbor(edge, neighbor);
         SetNeighbor(neighbor, edge);
       }
+  m_positionVertexFill = {};
+  m_vertexEdgeFill = {};
   m_helpersInited = true;
 }
 
@@ -240,7 +253,7 @@ void MeshX::InitHelpers() {
   for (int s = 0; s < static_cast<int>(submeshes.size()); ++s)
     for (int f = 0; f < static_cast<int>(submeshes[s].faces.size()); ++f)
       for (int i = 0; i < static_cast<int>(submeshes[s].faces[f].size()); ++i)
-        vertexEdges[submeshes[s].faces[f][i]].push_back(Edge{{s, f}, i});
+        AddVertexEdge(Edge{{s, f}, i});
   FindAllNeighbors();
 }
 
@@ -262,7 +275,7 @@ VornEngine::Routine MeshX::InitHelpersCoroutine(BoolCallback callback) {
   for (int s = 0; s < static_cast<int>(submeshes.size()); ++s)
     for (int f = 0; f < static_cast<int>(submeshes[s].faces.size()); ++f)
       for (int i = 0; i < static_cast<int>(submeshes[s].faces[f].size()); ++i) {
-        vertexEdges[submeshes[s].faces[f][i]].push_back(Edge{{s, f}, i});
+        AddVertexEdge(Edge{{s, f}, i});
         if (++count % kItemsPerFrame != 0) continue;
         co_yield nullptr;
         if (!QvCommon::Toast::ShowLongRunningTask(kTitle, "Initializing Vertex Edges (" + std::to_string(count) + ")",
@@ -442,8 +455,8 @@ void MeshX::SetNeighbor(const Edge& edge, const Edge& neighbor) {
 Edge MeshX::FindNeighbor(const Edge& edge) const {
   const auto [a, b] = GetEdgeVertexIndices(edge);
   const int positionA = posIndices[a];
-  for (int w : positionVertices[posIndices[b]])
-    for (const Edge& candidate : vertexEdges[w])
+  for (int w : PositionVertices(posIndices[b]))
+    for (const Edge& candidate : VertexEdges(w))
       if (posIndices[GetEdgeVertexIndices(candidate).second] == positionA) return candidate;
   return Edge::Invalid();
 }
@@ -488,6 +501,11 @@ Vertex MeshX::AverageVertices(std::span<const Vertex> vertices, VertexContent ma
 Vertex MeshX::Average(const Vertex& a, const Vertex& b, VertexContent mask) {
   const Vertex pair[] = {a, b};
   return AverageVertices(pair, mask);
+}
+
+Vector3 MeshX::NormalisedOrZero(const Vector3& v) {
+  const float length = v.Magnitude();
+  return length < 0.00001f ? Vector3{0, 0, 0} : v / length;
 }
 
 Vector3 MeshX::AverageVectors(std::span<const Vector3> vectors) {
