@@ -34,7 +34,7 @@ void RefuseUnkeyable(const MeshX& mesh) {
   if (static_cast<std::int64_t>(mesh.submeshes.size()) > CatmullClark::keyMaxSubmeshes)
     throw VornEngine::ArgumentException("Catmull-Clark subdivision of " + mesh.name + ": too many submeshes");
   for (const Submesh& submesh : mesh.submeshes)
-    for (const std::vector<int>& face : submesh.faces)
+    for (const FaceCorners& face : submesh.faces)
       if (face.size() > 4)
         throw VornEngine::ArgumentException("Catmull-Clark subdivision of " + mesh.name +
                                             ": a face has more than 4 corners");
@@ -111,7 +111,7 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
         co_yield nullptr;
         if (!Show("Add face points (" + std::to_string(m) + ")", m / faceCount + 0)) co_return;
       }
-      const std::vector<int>& face = old.submeshes[s].faces[f];
+      const FaceCorners& face = old.submeshes[s].faces[f];
       std::array<Vertex, 4> corners;
       for (std::size_t i = 0; i < face.size(); ++i) corners[i] = old.GetVertex(face[i]);
       const Vertex point = MeshX::AverageVertices(std::span(corners.data(), face.size()), all);
@@ -206,14 +206,14 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   mesh.submeshes.resize(old.submeshes.size());
   m = 0;
   for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s) {
-    std::vector<std::vector<int>>& quads = mesh.submeshes[s].faces;
+    std::vector<FaceCorners>& quads = mesh.submeshes[s].faces;
     quads.reserve(old.submeshes[s].faces.size() * 4);
     for (int f = 0; f < static_cast<int>(old.submeshes[s].faces.size()); ++f) {
       if (paced && ++m % kItemsPerFrame == 0) {
         co_yield nullptr;
         if (!Show("Add quads to each face (" + std::to_string(m) + ")", m / faceCount + 0.75f)) co_return;
       }
-      const std::vector<int>& face = old.submeshes[s].faces[f];
+      const FaceCorners& face = old.submeshes[s].faces[f];
       const int n = static_cast<int>(face.size());
       const auto indexOf = [&built](Key key) {
         const int index = built.IndexOf(key);
@@ -232,12 +232,12 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
       }
       for (int i = 0; i < n; ++i) {
         const int j = n == 4 ? i : 0;
-        std::vector<int> quad(4);
+        std::array<int, 4> quad;
         quad[j % 4] = face[i];
         quad[(j + 1) % 4] = edgePoints[i];
         quad[(j + 2) % 4] = facePoint;
         quad[(j + 3) % 4] = edgePoints[(i + n - 1) % n];
-        quads.push_back(std::move(quad));
+        quads.emplace_back(std::span<const int>(quad));
       }
     }
   }

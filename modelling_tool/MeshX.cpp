@@ -212,7 +212,7 @@ void MeshX::ClearHelpers() {
   m_positionVertexFill.assign(m_positionVertexStarts.begin(), m_positionVertexStarts.end() - 1);
   counts.assign(posIndices.size(), 0);
   for (const Submesh& submesh : submeshes)
-    for (const std::vector<int>& face : submesh.faces)
+    for (const FaceCorners& face : submesh.faces)
       for (int v : face) ++counts[v];
   m_vertexEdgeStarts = Starts(counts);
   m_vertexEdges.assign(m_vertexEdgeStarts.back(), Edge::Invalid());
@@ -423,12 +423,12 @@ std::vector<Edge> MeshX::IterAllEdges() const {
   return edges;
 }
 
-const std::vector<int>& MeshX::GetFaceVertexIndices(const Face& face) const {
+const FaceCorners& MeshX::GetFaceVertexIndices(const Face& face) const {
   return submeshes[face.submesh].faces[face.index];
 }
 
 std::pair<int, int> MeshX::GetEdgeVertexIndices(const Edge& edge) const {
-  const std::vector<int>& face = GetFaceVertexIndices(edge.face);
+  const FaceCorners& face = GetFaceVertexIndices(edge.face);
   const int next = edge.index + 1;
   return {face[edge.index], face[next == static_cast<int>(face.size()) ? 0 : next]};
 }
@@ -441,7 +441,7 @@ Edge MeshX::GetNextInFace(const Edge& edge, int shift) const {
 }
 
 int MeshX::GetIndexInFace(const Face& face, int vertex) const {
-  const std::vector<int>& indexes = GetFaceVertexIndices(face);
+  const FaceCorners& indexes = GetFaceVertexIndices(face);
   const auto found = std::find(indexes.begin(), indexes.end(), vertex);
   return found == indexes.end() ? -1 : static_cast<int>(found - indexes.begin());
 }
@@ -551,7 +551,7 @@ MeshX::Faces MeshX::TrianglesToFaces(std::span<const int> triangles) {
 
 std::vector<int> MeshX::FacesToTriangles(const Faces& faces) {
   std::vector<int> triangles;
-  for (const std::vector<int>& face : faces)
+  for (const FaceCorners& face : faces)
     for (std::size_t k = 0; k + 2 < face.size(); ++k) {
       triangles.push_back(face[0]);
       triangles.push_back(face[k + 1]);
@@ -581,7 +581,7 @@ void MeshX::Trace() const {
   text += "\nFaces:";
   for (std::size_t s = 0; s < submeshes.size(); ++s) {
     text += "\n Submesh: " + std::to_string(s);
-    for (const std::vector<int>& face : submeshes[s].faces) {
+    for (const FaceCorners& face : submeshes[s].faces) {
       text += "\n ";
       for (int i : face) text += " " + std::to_string(i);
     }

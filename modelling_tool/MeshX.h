@@ -13,6 +13,7 @@
 
 #include "modelling_tool/Edge.h"
 #include "modelling_tool/EdgeType.h"
+#include "modelling_tool/FaceCorners.h"
 #include "modelling_tool/Face.h"
 #include "modelling_tool/QuadVariant.h"
 #include "modelling_tool/Submesh.h"
@@ -33,7 +34,7 @@ namespace Arbelt::DeDudaziv::Wenvik {
 
 class MeshX {
  public:
-  using Faces = std::vector<std::vector<int>>;
+  using Faces = std::vector<FaceCorners>;
   using BoolCallback = std::function<void(bool)>;
 
   std::vector<VornEngine::Vector3> positions;
@@ -102,7 +103,7 @@ class MeshX {
   // ---- Faces and edges ----
   std::vector<Face> IterAllFaces() const;
   std::vector<Edge> IterAllEdges() const;
-  const std::vector<int>& GetFaceVertexIndices(const Face& face) const;
+  const FaceCorners& GetFaceVertexIndices(const Face& face) const;
   std::pair<int, int> GetEdgeVertexIndices(const Edge& edge) const;
   Edge GetNextInFace(const Edge& edge, int shift) const;
   // The corner of the face holding the vertex, -1 when none does.
