@@ -40,7 +40,7 @@ void RefuseUnkeyable(const MeshX& mesh) {
                                             ": a face has more than 4 corners");
 }
 
-// A running unweighted mean of positions and normals, summed in the order and with the operations
+// A running weighted mean of positions and normals, summed in the order and with the operations
 // MeshX::AverageVertices uses, so its result is the same to the bit.
 struct PositionSum {
   VornEngine::Vector3 position{0, 0, 0};
@@ -48,11 +48,11 @@ struct PositionSum {
   float total = 0;
   int count = 0;
 
-  void Add(const VornEngine::Vector3& p, const VornEngine::Vector3& n) {
-    total += 1.0f;
+  void Add(const VornEngine::Vector3& p, const VornEngine::Vector3& n, float weight = 1.0f) {
+    total += weight;
     ++count;
-    position += p;
-    normal += n;
+    position += p * weight;
+    normal += n * weight;
   }
   Vertex Average(int posIndex) const {
     Vertex mean;
@@ -103,6 +103,14 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   }
   const auto faceSlot = [&faceStarts](const Face& face) { return faceStarts[face.submesh] + face.index; };
 
+  // Without UVs or tangents a vertex is its position and normal, summed where they stand instead of copied.
+  const bool positionsOnly = vertexPart == VertexContent::none;
+  const bool withNormal = VertexContentMethods::HasNormal(positionPart);
+  const auto addPositionOf = [withNormal](PositionSum& sum, const MeshX& from, int vertex, float weight) {
+    const int p = from.posIndices[vertex];
+    sum.Add(from.positions[p], withNormal ? from.normals[p] : VornEngine::Vector3{}, weight);
+  };
+
   // Face points.
   int m = 0;
   for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s)
@@ -112,6 +120,13 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
         if (!Show("Add face points (" + std::to_string(m) + ")", m / faceCount + 0)) co_return;
       }
       const FaceCorners& face = old.submeshes[s].faces[f];
+      if (positionsOnly) {
+        PositionSum sum;
+        for (int v : face) addPositionOf(sum, old, v, 1);
+        const Vertex point = sum.Average(0);
+        built.AddVertices(point, {CC::Pair(point, CC::GetFacePointKey(s, f))});
+        continue;
+      }
       std::array<Vertex, 4> corners;
       for (std::size_t i = 0; i < face.size(); ++i) corners[i] = old.GetVertex(face[i]);
       const Vertex point = MeshX::AverageVertices(std::span(corners.data(), face.size()), all);
@@ -140,7 +155,15 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
         types[faceSlot(edge.face) * 4 + i] = type;
         if (type == EdgeType::back) continue;
         const auto [a, b] = old.GetEdgeVertexIndices(edge);
-        const Vertex midpoint = MeshX::Average(old.GetVertex(a, all), old.GetVertex(b, all), all);
+        Vertex midpoint;
+        if (positionsOnly) {
+          PositionSum sum;
+          addPositionOf(sum, old, a, 1);
+          addPositionOf(sum, old, b, 1);
+          midpoint = sum.Average(0);
+        } else {
+          midpoint = MeshX::Average(old.GetVertex(a, all), old.GetVertex(b, all), all);
+        }
         midpoints[faceSlot(edge.face) * 4 + i] = {midpoint.position, midpoint.normal};
         const Key key = CC::GetEdgePointKey(edge);
         if (type == EdgeType::boundary) {
@@ -148,6 +171,15 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
           continue;
         }
         const Edge neighbor = old.GetNeighbor(edge);
+        if (type == EdgeType::solid && positionsOnly) {
+          PositionSum sum;
+          sum.Add(midpoint.position, midpoint.normal, 2);
+          addPositionOf(sum, mesh, built.IndexOf(CC::GetFacePointKey(edge.face)), 1);
+          addPositionOf(sum, mesh, built.IndexOf(CC::GetFacePointKey(neighbor.face)), 1);
+          const Vertex point = sum.Average(0);
+          built.AddVertices(point, {CC::Pair(point, key)});
+          continue;
+        }
         const Vertex points[] = {midpoint, built.GetVertex(CC::GetFacePointKey(edge.face), all),
                                  built.GetVertex(CC::GetFacePointKey(neighbor.face), all)};
         if (type == EdgeType::solid) {
@@ -166,7 +198,6 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   // whole vertices.
   const float positionCount = static_cast<float>(old.positions.size());
   const CC::BoundaryInterpolation rule = options.boundaryInterpolation;
-  const bool withNormal = VertexContentMethods::HasNormal(positionPart);
   for (int p = 0; p < static_cast<int>(old.positions.size()); ++p) {
     if (paced && p % kItemsPerFrame == 0) {
       co_yield nullptr;
@@ -175,8 +206,7 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
     PositionSum faceArounds, inner, boundary;
     for (int w : old.PositionVertices(p))
       for (const Edge& out : old.VertexEdges(w)) {
-        const int facePoint = built.mesh.posIndices[built.IndexOf(CC::GetFacePointKey(out.face))];
-        faceArounds.Add(mesh.positions[facePoint], withNormal ? mesh.normals[facePoint] : VornEngine::Vector3{});
+        addPositionOf(faceArounds, mesh, built.IndexOf(CC::GetFacePointKey(out.face)), 1);
         for (const Edge& edge : {out, old.GetNextInFace(out, -1)}) {
           const EdgeType type = typeOf(edge);
           if (type == EdgeType::back) continue;
