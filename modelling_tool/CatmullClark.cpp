@@ -34,11 +34,34 @@ void RefuseUnkeyable(const MeshX& mesh) {
   if (static_cast<std::int64_t>(mesh.submeshes.size()) > CatmullClark::keyMaxSubmeshes)
     throw VornEngine::ArgumentException("Catmull-Clark subdivision of " + mesh.name + ": too many submeshes");
   for (const Submesh& submesh : mesh.submeshes)
-    for (const std::vector<int>& face : submesh.faces)
+    for (const FaceCorners& face : submesh.faces)
       if (face.size() > 4)
         throw VornEngine::ArgumentException("Catmull-Clark subdivision of " + mesh.name +
                                             ": a face has more than 4 corners");
 }
+
+// A running weighted mean of positions and normals, summed in the order and with the operations
+// MeshX::AverageVertices uses, so its result is the same to the bit.
+struct PositionSum {
+  VornEngine::Vector3 position{0, 0, 0};
+  VornEngine::Vector3 normal{0, 0, 0};
+  float total = 0;
+  int count = 0;
+
+  void Add(const VornEngine::Vector3& p, const VornEngine::Vector3& n, float weight = 1.0f) {
+    total += weight;
+    ++count;
+    position += p * weight;
+    normal += n * weight;
+  }
+  Vertex Average(int posIndex) const {
+    Vertex mean;
+    mean.posIndex = posIndex;
+    mean.position = position / total;
+    mean.normal = MeshX::NormalisedOrZero(normal);
+    return mean;
+  }
+};
 
 // One level over `old`; `result` stays empty when the panel closed. Without pacing it never waits, so the
 // synchronous forms run it to its end in one call.
@@ -80,6 +103,14 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   }
   const auto faceSlot = [&faceStarts](const Face& face) { return faceStarts[face.submesh] + face.index; };
 
+  // Without UVs or tangents a vertex is its position and normal, summed where they stand instead of copied.
+  const bool positionsOnly = vertexPart == VertexContent::none;
+  const bool withNormal = VertexContentMethods::HasNormal(positionPart);
+  const auto addPositionOf = [withNormal](PositionSum& sum, const MeshX& from, int vertex, float weight) {
+    const int p = from.posIndices[vertex];
+    sum.Add(from.positions[p], withNormal ? from.normals[p] : VornEngine::Vector3{}, weight);
+  };
+
   // Face points.
   int m = 0;
   for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s)
@@ -88,7 +119,14 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
         co_yield nullptr;
         if (!Show("Add face points (" + std::to_string(m) + ")", m / faceCount + 0)) co_return;
       }
-      const std::vector<int>& face = old.submeshes[s].faces[f];
+      const FaceCorners& face = old.submeshes[s].faces[f];
+      if (positionsOnly) {
+        PositionSum sum;
+        for (int v : face) addPositionOf(sum, old, v, 1);
+        const Vertex point = sum.Average(0);
+        built.AddVertices(point, {CC::Pair(point, CC::GetFacePointKey(s, f))});
+        continue;
+      }
       std::array<Vertex, 4> corners;
       for (std::size_t i = 0; i < face.size(); ++i) corners[i] = old.GetVertex(face[i]);
       const Vertex point = MeshX::AverageVertices(std::span(corners.data(), face.size()), all);
@@ -117,7 +155,15 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
         types[faceSlot(edge.face) * 4 + i] = type;
         if (type == EdgeType::back) continue;
         const auto [a, b] = old.GetEdgeVertexIndices(edge);
-        const Vertex midpoint = MeshX::Average(old.GetVertex(a, all), old.GetVertex(b, all), all);
+        Vertex midpoint;
+        if (positionsOnly) {
+          PositionSum sum;
+          addPositionOf(sum, old, a, 1);
+          addPositionOf(sum, old, b, 1);
+          midpoint = sum.Average(0);
+        } else {
+          midpoint = MeshX::Average(old.GetVertex(a, all), old.GetVertex(b, all), all);
+        }
         midpoints[faceSlot(edge.face) * 4 + i] = {midpoint.position, midpoint.normal};
         const Key key = CC::GetEdgePointKey(edge);
         if (type == EdgeType::boundary) {
@@ -125,6 +171,15 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
           continue;
         }
         const Edge neighbor = old.GetNeighbor(edge);
+        if (type == EdgeType::solid && positionsOnly) {
+          PositionSum sum;
+          sum.Add(midpoint.position, midpoint.normal, 2);
+          addPositionOf(sum, mesh, built.IndexOf(CC::GetFacePointKey(edge.face)), 1);
+          addPositionOf(sum, mesh, built.IndexOf(CC::GetFacePointKey(neighbor.face)), 1);
+          const Vertex point = sum.Average(0);
+          built.AddVertices(point, {CC::Pair(point, key)});
+          continue;
+        }
         const Vertex points[] = {midpoint, built.GetVertex(CC::GetFacePointKey(edge.face), all),
                                  built.GetVertex(CC::GetFacePointKey(neighbor.face), all)};
         if (type == EdgeType::solid) {
@@ -139,43 +194,41 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
         built.AddVertices(position, {CC::Pair(midpoint, key), CC::Pair(other, CC::GetEdgePointKey(neighbor))});
       }
 
-  // Control points.
+  // Control points, averaged over positions and normals only (the parts a control point has) without gathering
+  // whole vertices.
   const float positionCount = static_cast<float>(old.positions.size());
   const CC::BoundaryInterpolation rule = options.boundaryInterpolation;
-  std::vector<Vertex> faceArounds, inner, boundary;
   for (int p = 0; p < static_cast<int>(old.positions.size()); ++p) {
     if (paced && p % kItemsPerFrame == 0) {
       co_yield nullptr;
       if (!Show("Move control points (" + std::to_string(p) + ")", p / positionCount + 0.5f)) co_return;
     }
-    faceArounds.clear();
-    inner.clear();
-    boundary.clear();
-    for (int w : old.positionVertices[p])
-      for (const Edge& out : old.vertexEdges[w]) {
-        faceArounds.push_back(built.GetVertex(CC::GetFacePointKey(out.face), positionPart));
+    PositionSum faceArounds, inner, boundary;
+    for (int w : old.PositionVertices(p))
+      for (const Edge& out : old.VertexEdges(w)) {
+        addPositionOf(faceArounds, mesh, built.IndexOf(CC::GetFacePointKey(out.face)), 1);
         for (const Edge& edge : {out, old.GetNextInFace(out, -1)}) {
           const EdgeType type = typeOf(edge);
           if (type == EdgeType::back) continue;
           const Midpoint& midpoint = midpoints[faceSlot(edge.face) * 4 + edge.index];
-          (type == EdgeType::boundary ? boundary : inner).push_back(Vertex{p, midpoint.position, midpoint.normal});
+          (type == EdgeType::boundary ? boundary : inner)
+              .Add(midpoint.position, withNormal ? midpoint.normal : VornEngine::Vector3{});
         }
       }
-    const int n = static_cast<int>(faceArounds.size());
+    const int n = faceArounds.count;
     // A position no face uses has nothing to move towards.
     if (n == 0) continue;
     const Vertex old_position = old.GetPosition(p);
-    if (boundary.empty()) {
-      const Vertex parts[] = {MeshX::AverageVertices(faceArounds, positionPart),
-                              MeshX::AverageVertices(inner, positionPart), old_position};
+    if (boundary.count == 0) {
+      const Vertex parts[] = {faceArounds.Average(p), inner.Average(p), old_position};
       const float weights[] = {1, 2, static_cast<float>(n - 3)};
       mesh.SetPosition(p, MeshX::AverageVertices(parts, positionPart, weights));
     } else if (rule == CC::BoundaryInterpolation::fixBoundaries ||
                (rule == CC::BoundaryInterpolation::fixCorners && n == 1)) {
       mesh.SetPosition(p, old_position);
     } else {
-      boundary.push_back(old_position);
-      mesh.SetPosition(p, MeshX::AverageVertices(boundary, positionPart));
+      boundary.Add(old_position.position, old_position.normal);
+      mesh.SetPosition(p, boundary.Average(p));
     }
   }
 
@@ -183,14 +236,14 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   mesh.submeshes.resize(old.submeshes.size());
   m = 0;
   for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s) {
-    std::vector<std::vector<int>>& quads = mesh.submeshes[s].faces;
+    std::vector<FaceCorners>& quads = mesh.submeshes[s].faces;
     quads.reserve(old.submeshes[s].faces.size() * 4);
     for (int f = 0; f < static_cast<int>(old.submeshes[s].faces.size()); ++f) {
       if (paced && ++m % kItemsPerFrame == 0) {
         co_yield nullptr;
         if (!Show("Add quads to each face (" + std::to_string(m) + ")", m / faceCount + 0.75f)) co_return;
       }
-      const std::vector<int>& face = old.submeshes[s].faces[f];
+      const FaceCorners& face = old.submeshes[s].faces[f];
       const int n = static_cast<int>(face.size());
       const auto indexOf = [&built](Key key) {
         const int index = built.IndexOf(key);
@@ -209,12 +262,12 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
       }
       for (int i = 0; i < n; ++i) {
         const int j = n == 4 ? i : 0;
-        std::vector<int> quad(4);
+        std::array<int, 4> quad;
         quad[j % 4] = face[i];
         quad[(j + 1) % 4] = edgePoints[i];
         quad[(j + 2) % 4] = facePoint;
         quad[(j + 3) % 4] = edgePoints[(i + n - 1) % n];
-        quads.push_back(std::move(quad));
+        quads.emplace_back(std::span<const int>(quad));
       }
     }
   }

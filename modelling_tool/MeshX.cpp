@@ -57,11 +57,6 @@ std::array<int, 4> Sorted(std::array<int, 4> q) {
   return q;
 }
 
-Vector3 NormalisedOrZero(const Vector3& v) {
-  const float length = v.Magnitude();
-  return length < 0.00001f ? Vector3{0, 0, 0} : v / length;
-}
-
 std::vector<int> Distinct(const std::vector<int>& indexes) {
   std::vector<int> distinct;
   for (int i : indexes)
@@ -198,18 +193,30 @@ void MeshX::LoadFaces(const VornEngine::Mesh& mesh, const Plykit::PolyMeshCompon
 
 // ---- Adjacency ----
 
+namespace {
+
+// Exclusive prefix sums of the counts, one more entry than counts: where each list starts and the end.
+std::vector<int> Starts(const std::vector<int>& counts) {
+  std::vector<int> starts(counts.size() + 1, 0);
+  for (std::size_t i = 0; i < counts.size(); ++i) starts[i + 1] = starts[i] + counts[i];
+  return starts;
+}
+
+}  // namespace
+
 void MeshX::ClearHelpers() {
-  positionVertices.assign(positions.size(), {});
-  vertexEdges.assign(posIndices.size(), {});
-  // Room for every entry at once: one allocation per list.
   std::vector<int> counts(positions.size(), 0);
   for (int p : posIndices) ++counts[p];
-  for (std::size_t p = 0; p < positions.size(); ++p) positionVertices[p].reserve(counts[p]);
+  m_positionVertexStarts = Starts(counts);
+  m_positionVertices.assign(posIndices.size(), 0);
+  m_positionVertexFill.assign(m_positionVertexStarts.begin(), m_positionVertexStarts.end() - 1);
   counts.assign(posIndices.size(), 0);
   for (const Submesh& submesh : submeshes)
-    for (const std::vector<int>& face : submesh.faces)
+    for (const FaceCorners& face : submesh.faces)
       for (int v : face) ++counts[v];
-  for (std::size_t v = 0; v < posIndices.size(); ++v) vertexEdges[v].reserve(counts[v]);
+  m_vertexEdgeStarts = Starts(counts);
+  m_vertexEdges.assign(m_vertexEdgeStarts.back(), Edge::Invalid());
+  m_vertexEdgeFill.assign(m_vertexEdgeStarts.begin(), m_vertexEdgeStarts.end() - 1);
   neighbors.resize(submeshes.size());
   for (std::size_t s = 0; s < submeshes.size(); ++s)
     neighbors[s].assign(submeshes[s].faces.size(), {Edge::Invalid(), Edge::Invalid(), Edge::Invalid(), Edge::Invalid()});
@@ -217,7 +224,11 @@ void MeshX::ClearHelpers() {
 }
 
 void MeshX::LoadPositionVertices(int begin, int end) {
-  for (int v = begin; v < end; ++v) positionVertices[posIndices[v]].push_back(v);
+  for (int v = begin; v < end; ++v) m_positionVertices[m_positionVertexFill[posIndices[v]]++] = v;
+}
+
+void MeshX::AddVertexEdge(const Edge& edge) {
+  m_vertexEdges[m_vertexEdgeFill[submeshes[edge.face.submesh].faces[edge.face.index][edge.index]]++] = edge;
 }
 
 void MeshX::FindAllNeighbors() {
@@ -231,6 +242,8 @@ void MeshX::FindAllNeighbors() {
         SetNeighbor(edge, neighbor);
         SetNeighbor(neighbor, edge);
       }
+  m_positionVertexFill = {};
+  m_vertexEdgeFill = {};
   m_helpersInited = true;
 }
 
@@ -240,7 +253,7 @@ void MeshX::InitHelpers() {
   for (int s = 0; s < static_cast<int>(submeshes.size()); ++s)
     for (int f = 0; f < static_cast<int>(submeshes[s].faces.size()); ++f)
       for (int i = 0; i < static_cast<int>(submeshes[s].faces[f].size()); ++i)
-        vertexEdges[submeshes[s].faces[f][i]].push_back(Edge{{s, f}, i});
+        AddVertexEdge(Edge{{s, f}, i});
   FindAllNeighbors();
 }
 
@@ -262,7 +275,7 @@ VornEngine::Routine MeshX::InitHelpersCoroutine(BoolCallback callback) {
   for (int s = 0; s < static_cast<int>(submeshes.size()); ++s)
     for (int f = 0; f < static_cast<int>(submeshes[s].faces.size()); ++f)
       for (int i = 0; i < static_cast<int>(submeshes[s].faces[f].size()); ++i) {
-        vertexEdges[submeshes[s].faces[f][i]].push_back(Edge{{s, f}, i});
+        AddVertexEdge(Edge{{s, f}, i});
         if (++count % kItemsPerFrame != 0) continue;
         co_yield nullptr;
         if (!QvCommon::Toast::ShowLongRunningTask(kTitle, "Initializing Vertex Edges (" + std::to_string(count) + ")",
@@ -410,12 +423,12 @@ std::vector<Edge> MeshX::IterAllEdges() const {
   return edges;
 }
 
-const std::vector<int>& MeshX::GetFaceVertexIndices(const Face& face) const {
+const FaceCorners& MeshX::GetFaceVertexIndices(const Face& face) const {
   return submeshes[face.submesh].faces[face.index];
 }
 
 std::pair<int, int> MeshX::GetEdgeVertexIndices(const Edge& edge) const {
-  const std::vector<int>& face = GetFaceVertexIndices(edge.face);
+  const FaceCorners& face = GetFaceVertexIndices(edge.face);
   const int next = edge.index + 1;
   return {face[edge.index], face[next == static_cast<int>(face.size()) ? 0 : next]};
 }
@@ -428,7 +441,7 @@ Edge MeshX::GetNextInFace(const Edge& edge, int shift) const {
 }
 
 int MeshX::GetIndexInFace(const Face& face, int vertex) const {
-  const std::vector<int>& indexes = GetFaceVertexIndices(face);
+  const FaceCorners& indexes = GetFaceVertexIndices(face);
   const auto found = std::find(indexes.begin(), indexes.end(), vertex);
   return found == indexes.end() ? -1 : static_cast<int>(found - indexes.begin());
 }
@@ -442,8 +455,8 @@ void MeshX::SetNeighbor(const Edge& edge, const Edge& neighbor) {
 Edge MeshX::FindNeighbor(const Edge& edge) const {
   const auto [a, b] = GetEdgeVertexIndices(edge);
   const int positionA = posIndices[a];
-  for (int w : positionVertices[posIndices[b]])
-    for (const Edge& candidate : vertexEdges[w])
+  for (int w : PositionVertices(posIndices[b]))
+    for (const Edge& candidate : VertexEdges(w))
       if (posIndices[GetEdgeVertexIndices(candidate).second] == positionA) return candidate;
   return Edge::Invalid();
 }
@@ -490,6 +503,11 @@ Vertex MeshX::Average(const Vertex& a, const Vertex& b, VertexContent mask) {
   return AverageVertices(pair, mask);
 }
 
+Vector3 MeshX::NormalisedOrZero(const Vector3& v) {
+  const float length = v.Magnitude();
+  return length < 0.00001f ? Vector3{0, 0, 0} : v / length;
+}
+
 Vector3 MeshX::AverageVectors(std::span<const Vector3> vectors) {
   Vector3 sum{0, 0, 0};
   for (const Vector3& v : vectors) sum += v;
@@ -533,7 +551,7 @@ MeshX::Faces MeshX::TrianglesToFaces(std::span<const int> triangles) {
 
 std::vector<int> MeshX::FacesToTriangles(const Faces& faces) {
   std::vector<int> triangles;
-  for (const std::vector<int>& face : faces)
+  for (const FaceCorners& face : faces)
     for (std::size_t k = 0; k + 2 < face.size(); ++k) {
       triangles.push_back(face[0]);
       triangles.push_back(face[k + 1]);
@@ -563,7 +581,7 @@ void MeshX::Trace() const {
   text += "\nFaces:";
   for (std::size_t s = 0; s < submeshes.size(); ++s) {
     text += "\n Submesh: " + std::to_string(s);
-    for (const std::vector<int>& face : submeshes[s].faces) {
+    for (const FaceCorners& face : submeshes[s].faces) {
       text += "\n ";
       for (int i : face) text += " " + std::to_string(i);
     }

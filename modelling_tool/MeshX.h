@@ -13,6 +13,7 @@
 
 #include "modelling_tool/Edge.h"
 #include "modelling_tool/EdgeType.h"
+#include "modelling_tool/FaceCorners.h"
 #include "modelling_tool/Face.h"
 #include "modelling_tool/QuadVariant.h"
 #include "modelling_tool/Submesh.h"
@@ -33,7 +34,7 @@ namespace Arbelt::DeDudaziv::Wenvik {
 
 class MeshX {
  public:
-  using Faces = std::vector<std::vector<int>>;
+  using Faces = std::vector<FaceCorners>;
   using BoolCallback = std::function<void(bool)>;
 
   std::vector<VornEngine::Vector3> positions;
@@ -50,8 +51,6 @@ class MeshX {
   std::string name;
   bool buildMode = false;
   std::vector<Submesh> submeshes;
-  std::vector<std::vector<int>> positionVertices;
-  std::vector<std::vector<Edge>> vertexEdges;
   // [submesh][face][corner]; corners past a face's count stay invalid.
   std::vector<std::vector<std::array<Edge, 4>>> neighbors;
   static const std::array<QuadVariant, 9> quadVariants;
@@ -70,6 +69,15 @@ class MeshX {
   void InitHelpers();
   VornEngine::Routine InitHelpersCoroutine(BoolCallback callback);
   bool helpersInited() const { return m_helpersInited; }
+  // The vertices at a position, and the edges starting at a vertex, in mesh order.
+  std::span<const int> PositionVertices(int position) const {
+    return std::span(m_positionVertices).subspan(m_positionVertexStarts[position],
+                                                 m_positionVertexStarts[position + 1] - m_positionVertexStarts[position]);
+  }
+  std::span<const Edge> VertexEdges(int vertex) const {
+    return std::span(m_vertexEdges).subspan(m_vertexEdgeStarts[vertex],
+                                            m_vertexEdgeStarts[vertex + 1] - m_vertexEdgeStarts[vertex]);
+  }
 
   // ---- Building ----
   int vertexCount() const { return static_cast<int>(posIndices.size()); }
@@ -95,7 +103,7 @@ class MeshX {
   // ---- Faces and edges ----
   std::vector<Face> IterAllFaces() const;
   std::vector<Edge> IterAllEdges() const;
-  const std::vector<int>& GetFaceVertexIndices(const Face& face) const;
+  const FaceCorners& GetFaceVertexIndices(const Face& face) const;
   std::pair<int, int> GetEdgeVertexIndices(const Edge& edge) const;
   Edge GetNextInFace(const Edge& edge, int shift) const;
   // The corner of the face holding the vertex, -1 when none does.
@@ -112,6 +120,8 @@ class MeshX {
   static Vertex AverageVertices(std::span<const Vertex> vertices, VertexContent mask,
                                 std::span<const float> weights = {});
   static Vertex Average(const Vertex& a, const Vertex& b, VertexContent mask);
+  // Zero when shorter than 0.00001, as the averages' normals and tangents.
+  static VornEngine::Vector3 NormalisedOrZero(const VornEngine::Vector3& v);
   static VornEngine::Vector3 AverageVectors(std::span<const VornEngine::Vector3> vectors);
 
   // ---- Triangles and faces ----
@@ -133,10 +143,19 @@ class MeshX {
   void LoadVertexAttributes(const VornEngine::Mesh& mesh);
   void LoadFaces(const VornEngine::Mesh& mesh, const Plykit::PolyMeshComponent& polyMesh);
   void LoadPositionVertices(int begin, int end);
+  void AddVertexEdge(const Edge& edge);
   void ClearHelpers();
   void FindAllNeighbors();
 
   bool m_helpersInited = false;
+  // Adjacency as flat lists, one allocation each however large the mesh: the entries of position p (vertex v) run
+  // from its start to the next one's. The fill cursors live only while the lists are being filled.
+  std::vector<int> m_positionVertexStarts;
+  std::vector<int> m_positionVertices;
+  std::vector<int> m_vertexEdgeStarts;
+  std::vector<Edge> m_vertexEdges;
+  std::vector<int> m_positionVertexFill;
+  std::vector<int> m_vertexEdgeFill;
 };
 
 }  // namespace Arbelt::DeDudaziv::Wenvik

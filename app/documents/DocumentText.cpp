@@ -15,18 +15,14 @@ namespace {
 [[noreturn]] void Refuse(const std::string& message) { throw VornEngine::InvalidDataException(message); }
 
 void ValidateMesh(const std::string& key, const MeshStateSerializer& mesh) {
-  std::vector<VornEngine::Vector3> positions;
-  positions.reserve(mesh.Positions.size());
-  for (const Vector3Serializer& p : mesh.Positions) positions.push_back(p.ToVector3());
-  Plykit::FaceList faces;
+  // Only the faces' indexes are checked: a negative slot is read as slot 0 when the mesh is compiled, so it is no
+  // reason to refuse a document, and the warnings (shared or degenerate corners) are none either.
+  std::vector<std::span<const int>> faces;
   faces.reserve(mesh.Faces.size());
-  for (const PKFaceSerializer& face : mesh.Faces) faces.push_back(std::make_shared<Plykit::Face>(face.Indexes));
-  // The faces carry their indexes only: a negative slot is read as slot 0 when the mesh is compiled, so it is no
-  // reason to refuse a document.
-  for (const Plykit::MeshProblem& problem :
-       Plykit::ValidateMeshData(positions, faces, static_cast<int>(mesh.Textures.size()))) {
-    if (problem.IsError()) Refuse("State." + key + ": " + problem.message + ".");
-  }
+  for (const PKFaceSerializer& face : mesh.Faces) faces.emplace_back(face.Indexes);
+  const std::vector<Plykit::MeshProblem> errors = Plykit::FindIndexErrors(
+      static_cast<int>(mesh.Positions.size()), faces, static_cast<int>(mesh.Textures.size()));
+  if (!errors.empty()) Refuse("State." + key + ": " + errors.front().message + ".");
   for (std::size_t i = 0; i < mesh.MaterialPaletteIndexes.size(); ++i) {
     if (mesh.MaterialPaletteIndexes[i] < -1) {
       Refuse("State." + key + ".MaterialPaletteIndexes[" + std::to_string(i) + "]: " +

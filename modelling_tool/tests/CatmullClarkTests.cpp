@@ -50,7 +50,7 @@ MeshX Build(const std::vector<Vector3>& points, std::vector<std::vector<std::vec
     if (!uvs.empty()) vertex.uv0 = uvs[v];
     mesh.AddVertex(vertex, false);
   }
-  for (auto& faces : submeshFaces) mesh.submeshes.push_back({std::move(faces)});
+  for (const auto& faces : submeshFaces) mesh.submeshes.push_back({MeshX::Faces(faces.begin(), faces.end())});
   mesh.FinishBuilding();
   return mesh;
 }

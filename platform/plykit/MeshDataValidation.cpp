@@ -21,15 +21,48 @@ void CheckLength(std::vector<MeshProblem>& problems, const char* channel, size_t
                             std::to_string(count) + " positions"});
 }
 
+void CheckUVCount(std::vector<MeshProblem>& problems, int uvCount, int count) {
+  if (uvCount >= 0 && uvCount != count)
+    problems.push_back({MeshProblemKind::UVCountMismatch, -1, uvCount,
+                        std::to_string(uvCount) + " UVs for " + std::to_string(count) + " positions"});
+}
+
+void CheckIndexCount(std::vector<MeshProblem>& problems, int f, std::span<const int> indexes) {
+  if (indexes.size() % 3 != 0)
+    problems.push_back({MeshProblemKind::IndexCountNotMultipleOfThree, f, static_cast<int>(indexes.size()),
+                        FacePrefix(f) + std::to_string(indexes.size()) + " indexes are not a multiple of 3"});
+}
+
+// False when an index lies outside the positions.
+bool CheckIndexRange(std::vector<MeshProblem>& problems, int f, std::span<const int> indexes, int count) {
+  bool inRange = true;
+  for (int index : indexes) {
+    if (index >= 0 && index < count) continue;
+    inRange = false;
+    problems.push_back({MeshProblemKind::IndexOutOfRange, f, index,
+                        FacePrefix(f) + "index " + std::to_string(index) + " is outside the " +
+                            std::to_string(count) + " positions"});
+  }
+  return inRange;
+}
+
 }  // namespace
+
+std::vector<MeshProblem> FindIndexErrors(int positionCount, std::span<const std::span<const int>> faces, int uvCount) {
+  std::vector<MeshProblem> problems;
+  CheckUVCount(problems, uvCount, positionCount);
+  for (int f = 0; f < static_cast<int>(faces.size()); ++f) {
+    CheckIndexCount(problems, f, faces[f]);
+    CheckIndexRange(problems, f, faces[f], positionCount);
+  }
+  return problems;
+}
 
 std::vector<MeshProblem> ValidateMeshData(const std::vector<Vector3>& positions, const FaceList& faces, int uvCount,
                                           int slotCount) {
   std::vector<MeshProblem> problems;
   int count = static_cast<int>(positions.size());
-  if (uvCount >= 0 && uvCount != count)
-    problems.push_back({MeshProblemKind::UVCountMismatch, -1, uvCount,
-                        std::to_string(uvCount) + " UVs for " + std::to_string(count) + " positions"});
+  CheckUVCount(problems, uvCount, count);
   for (int v = 0; v < count; ++v) {
     const Vector3& p = positions[v];
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
@@ -44,9 +77,7 @@ std::vector<MeshProblem> ValidateMeshData(const std::vector<Vector3>& positions,
     }
     const Face& face = *faces[f];
     const std::vector<int>& indexes = face.Indexes();
-    if (indexes.size() % 3 != 0)
-      problems.push_back({MeshProblemKind::IndexCountNotMultipleOfThree, f, static_cast<int>(indexes.size()),
-                          FacePrefix(f) + std::to_string(indexes.size()) + " indexes are not a multiple of 3"});
+    CheckIndexCount(problems, f, indexes);
     if (face.SubmeshIndex() < 0)
       problems.push_back({MeshProblemKind::NegativeSubmesh, f, face.SubmeshIndex(),
                           FacePrefix(f) + "submesh " + std::to_string(face.SubmeshIndex()) + " is negative"});
@@ -54,15 +85,7 @@ std::vector<MeshProblem> ValidateMeshData(const std::vector<Vector3>& positions,
       problems.push_back({MeshProblemKind::SubmeshOutOfRange, f, face.SubmeshIndex(),
                           FacePrefix(f) + "submesh " + std::to_string(face.SubmeshIndex()) + " is beyond the " +
                               std::to_string(slotCount) + " material slots"});
-    bool inRange = true;
-    for (int index : indexes) {
-      if (index >= 0 && index < count) continue;
-      inRange = false;
-      problems.push_back({MeshProblemKind::IndexOutOfRange, f, index,
-                          FacePrefix(f) + "index " + std::to_string(index) + " is outside the " +
-                              std::to_string(count) + " positions"});
-    }
-    if (!inRange) continue;
+    if (!CheckIndexRange(problems, f, indexes, count)) continue;
     for (int index : face.DistinctIndexes()) {
       auto [it, added] = owner.try_emplace(index, f);
       if (!added && it->second != f)

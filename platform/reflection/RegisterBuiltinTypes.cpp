@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Gradient.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Scene.h"
@@ -94,6 +96,42 @@ void RegisterMathTypes(ModuleBuilder& core) {
   core.Struct<Scene>("VornEngine", "Scene");
 }
 
+// Curves and gradients, the values that saved animations and particle settings hold.
+void RegisterCurveTypes(ModuleBuilder& core) {
+  using namespace VornEngine;
+  core.Enum<WeightedMode>("VornEngine", "WeightedMode",
+                          {{"None", WeightedMode::None},
+                           {"In", WeightedMode::In},
+                           {"Out", WeightedMode::Out},
+                           {"Both", WeightedMode::Both}});
+  core.Enum<WrapMode>("VornEngine", "WrapMode",
+                      {{"Default", WrapMode::Default},
+                       {"Once", WrapMode::Once},
+                       {"Clamp", WrapMode::Clamp},
+                       {"Loop", WrapMode::Loop},
+                       {"PingPong", WrapMode::PingPong},
+                       {"ClampForever", WrapMode::ClampForever}});
+  core.Enum<GradientMode>("VornEngine", "GradientMode", {{"Blend", GradientMode::Blend}, {"Fixed", GradientMode::Fixed}});
+  core.Struct<Keyframe>("VornEngine", "Keyframe")
+      .Field("time", &Keyframe::time)
+      .Field("value", &Keyframe::value)
+      .Field("inTangent", &Keyframe::inTangent)
+      .Field("outTangent", &Keyframe::outTangent)
+      .Field("inWeight", &Keyframe::inWeight)
+      .Field("outWeight", &Keyframe::outWeight)
+      .Field("weightedMode", &Keyframe::weightedMode);
+  core.Class<AnimationCurve>("VornEngine", "AnimationCurve")
+      .Field("preWrapMode", &AnimationCurve::preWrapMode)
+      .Field("postWrapMode", &AnimationCurve::postWrapMode);
+  core.Struct<GradientColorKey>("VornEngine", "GradientColorKey")
+      .Field("color", &GradientColorKey::color)
+      .Field("time", &GradientColorKey::time);
+  core.Struct<GradientAlphaKey>("VornEngine", "GradientAlphaKey")
+      .Field("alpha", &GradientAlphaKey::alpha)
+      .Field("time", &GradientAlphaKey::time);
+  core.Class<Gradient>("VornEngine", "Gradient").Field("mode", &Gradient::mode);
+}
+
 // The abstract roots that lookups by kind fall back on: "Enum" for any enumeration, "Array" for any array, and
 // "MethodInfo", the type of an inspector row that stands for a method. None has instances.
 struct EnumRoot {};
@@ -140,6 +178,7 @@ void RegisterBuiltinTypes() {
   RegisterContainers<Value>(builtin);  // "object[]" and "List<object>", the item lists of the list controls
 
   RegisterMathTypes(core);
+  RegisterCurveTypes(core);
   Registry::SyncEngineTypes();
 }
 

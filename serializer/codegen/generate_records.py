@@ -112,13 +112,46 @@ class Record:
         return f"{FULL_NAMESPACE}.{self.name}<{family}>" if self.generic else f"{FULL_NAMESPACE}.{self.name}"
 
 
+# How a value line names a kept member: "x" (the record field and the value's public field share the name),
+# "x=m" (the value's field m), or "x=Get()/Set()" (a property of the value).
+MEMBER_RE = re.compile(r"^(?P<field>[A-Za-z_][A-Za-z_0-9]*)(?:=(?:(?P<get>[A-Za-z_][A-Za-z_0-9]*)\(\)/"
+                       r"(?P<set>[A-Za-z_][A-Za-z_0-9]*)\(\)|(?P<member>[A-Za-z_][A-Za-z_0-9]*)))?$")
+
+
+class Member:
+    def __init__(self, where, token):
+        match = MEMBER_RE.match(token)
+        if not match:
+            fail(where, f"bad member '{token}': it reads 'field', 'field=member' or 'field=Get()/Set()'")
+        self.field = match.group("field")
+        self.getter, self.setter = match.group("get"), match.group("set")
+        self.member = match.group("member") or self.field
+
+    # `value` is the value's expression with its member access ("from." or "from->").
+    def read(self, value):
+        return f"{value}{self.getter}()" if self.getter else f"{value}{self.member}"
+
+    def write(self, value, expression):
+        if self.setter:
+            return f"{value}{self.setter}({expression});"
+        return f"{value}{self.member} = {expression};"
+
+
+# Values whose types the record layer sees (the platform's): their conversions are the record classes' own, in
+# serializer/base; a value of a layer above it converts in the model's routines.
+BASE_VALUE_HEADERS = ("platform/",)
+
+
 class Value:
-    def __init__(self, where, cpp, header, record, family, members, reference=False):
-        self.where, self.cpp, self.header, self.record, self.family, self.members = \
-            where, cpp, header, record, family, members
-        # A reference type passes the dispatch like a record, possibly as none; its conversions are written by hand.
-        self.reference = reference
+    def __init__(self, where, cpp, header, record, family, members, reference=False, hand_written=False):
+        self.where, self.cpp, self.header, self.record, self.family = where, cpp, header, record, family
+        self.members = [Member(where, token) for token in members]
+        # A reference type passes the dispatch like a record, possibly as none: none converts to a record with every
+        # member absent, and a record converts back to a new object. Without members its conversions are written by
+        # hand.
+        self.reference, self.hand_written = reference, hand_written
         self.short = cpp.split("::")[-1]
+        self.in_base = header.startswith(BASE_VALUE_HEADERS) and not hand_written
 
 
 def fail(where, message):
@@ -234,14 +267,18 @@ def parse_schema(paths):
                 elif head == "value":
                     # value VornEngine::Vector3 "platform/engine/Vector3.h" via PersistentVector3<long> members x y z
                     # value Some::Settings "settings.h" via PersistentSettings<long> reference
-                    reference = len(tokens) == 6 and tokens[5] == "reference"
-                    if len(tokens) < 6 or tokens[3] != "via" or (tokens[5] != "members" and not reference):
+                    # value Some::Curve "curve.h" via PersistentCurve<long> reference members keys=keys()/SetKeys()
+                    reference = len(tokens) >= 6 and tokens[5] == "reference"
+                    members_at = 7 if reference else 6
+                    if len(tokens) < 6 or tokens[3] != "via" or (tokens[5] != "members" and not reference) or \
+                            (reference and len(tokens) > 6 and tokens[6] != "members"):
                         fail(where, "a value reads 'value Type \"header\" via Record<long> members a b ...' or "
-                                    "'... via Record<long> reference'")
+                                    "'... via Record<long> reference [members a b ...]'")
                     match = re.fullmatch(r"([A-Za-z_0-9]+)<long>", tokens[4])
                     if not match:
                         fail(where, "a value goes through a record of the <long> family")
-                    value = Value(where, tokens[1], tokens[2].strip('"'), match.group(1), "long", tokens[6:], reference)
+                    value = Value(where, tokens[1], tokens[2].strip('"'), match.group(1), "long", tokens[members_at:],
+                                  reference, hand_written=reference and len(tokens) == 6)
                     if value.short in values:
                         fail(where, f"value '{value.short}' declared twice")
                     values[value.short] = value
@@ -329,10 +366,16 @@ def check(records, values, order):
     for value in values.values():
         if value.record not in records:
             fail(value.where, f"unknown record '{value.record}'")
-        saved = {field.name for field in records[value.record].fields}
+        saved = {field.name: field for field in records[value.record].fields}
         for member in value.members:
-            if member not in saved:
-                fail(value.where, f"'{member}' is no field of {value.record}")
+            field = saved.get(member.field)
+            if field is None:
+                fail(value.where, f"'{member.field}' is no field of {value.record}")
+            nested = value_of_record(values, field_record_name(field)) if field.kind == "rec" else None
+            if field.kind == "rec" and (nested is None or nested.reference):
+                fail(value.where, f"'{member.field}' nests {field.target}, which stores no declared plain value")
+            if field.kind == "rec" and not value.in_base:
+                fail(value.where, f"'{member.field}': only a platform value converts nested records")
     # Pre-order class ids per chain, so "is an S" is an interval test.
     for record in order:
         if record.is_root:
@@ -346,6 +389,14 @@ def check(records, values, order):
                 node.last = counter[0] - 1
 
             number(record)
+
+
+def field_record_name(field):
+    return re.sub(r"<long>$", "", field.target)
+
+
+def value_of_record(values, name):
+    return next((v for v in values.values() if v.record == name and not v.hand_written), None)
 
 
 def root_of(records, record):
@@ -393,6 +444,9 @@ GENERATED_NOTE = "// Generated by serializer/codegen/generate_records.py from {0
 def record_header(records, values, record):
     lines = ["#pragma once", GENERATED_NOTE.format(os.path.basename(record.where[0])), ""]
     std = {"<cstdint>", "<memory>", "<optional>", "<string>", "<vector>"}
+    conversions = conversion_members(records, values, record)
+    if conversions:
+        std.add("<type_traits>")
     lines += [f"#include {h}" for h in sorted(std)]
     lines.append("")
     includes = set()
@@ -410,6 +464,8 @@ def record_header(records, values, record):
                 includes.add(target.header)
         if field.kind == "value":
             includes.add(values[field.target].header)
+    if conversions:
+        includes.add(value_of_record(values, record.name).header)
     lines += [f'#include "{h}"' for h in sorted(includes)]
     lines += ["", f"namespace {NAMESPACE} {{", ""]
     if record.generic:
@@ -435,6 +491,8 @@ def record_header(records, values, record):
         lines.append(f"  {member_type(records, values, field)} {field.name}{initialiser(field)};")
     for name, cpp in record.members:
         lines.append(f"  {cpp} {name};")
+    # A record without fields starts its class with the conversions.
+    lines += conversions if record.fields or record.members or has_chain(records, record) else conversions[1:]
     for access in ("public", "protected"):
         declared = [DEFINES[m][1] for m in record.defines if DEFINES[m][0] == access]
         if declared:
@@ -446,6 +504,70 @@ def record_header(records, values, record):
         lines += [""] + [f"extern template class {record.cpp(tid)};" for tid, _ in FAMILIES]
     lines += ["", f"}}  // namespace {NAMESPACE}", ""]
     return "\n".join(lines)
+
+
+def conversion_members(records, values, record):
+    """The conversions of a platform value to its record and back, as the record class's own members: from a value
+    every kept member is set (a nested value always as a new record); back, the value starts as its default (an
+    object as a new one), so what the record does not keep never survives, and an absent nested record or array
+    leaves that member at its default. An object converts from none to a record with every member absent."""
+    value = value_of_record(values, record.name)
+    if value is None or not value.in_base:
+        return []
+    fields = {field.name: field for field in record.fields}
+    source, target = ("from->", "result->") if value.reference else ("from.", "result.")
+    to_record, to_value = [], []
+    for member in value.members:
+        field = fields[member.field]
+        got = member.read(source)
+        if field.kind == "rec":
+            cpp, _ = field_target(records, field, "TID")
+            if field.array:
+                element = value_of_record(values, field_record_name(field)).cpp
+                to_record += [f"    {field.name}.emplace();",
+                              f"    for (const {element}& element : {got}) {{",
+                              f"      {field.name}->push_back(std::make_shared<{cpp}>());",
+                              f"      {field.name}->back()->SetFrom(element);", "    }"]
+                to_value += [f"    if ({field.name}) {{", f"      std::vector<{element}> elements;",
+                             f"      for (const auto& element : *{field.name}) {{",
+                             "        if (element) elements.push_back(element->ToValue());", "      }",
+                             f"      {member.write(target, 'std::move(elements)')}", "    }"]
+            else:
+                to_record += [f"    {field.name} = std::make_shared<{cpp}>();", f"    {field.name}->SetFrom({got});"]
+                to_value.append(f"    if ({field.name}) {member.write(target, f'{field.name}->ToValue()')}")
+        elif field.array:
+            if field.kind not in SCALARS and field.kind != "value":
+                fail(value.where, f"'{field.name}': a {field.kind}[] field has no conversion")
+            to_record.append(f"    {field.name} = {got};")
+            to_value.append(f"    if ({field.name}) {member.write(target, f'*{field.name}')}")
+        elif field.kind == "enum":
+            to_record.append(f"    {field.name} = static_cast<std::int32_t>({got});")
+            cast = f"static_cast<std::remove_cvref_t<decltype({member.read(target)})>>({field.name})"
+            to_value.append(f"    {member.write(target, cast)}")
+        elif SCALARS.get(field.kind, ("",))[0].startswith("std::optional"):
+            # A text or byte field: an absent one leaves the member at its default.
+            to_record.append(f"    {field.name} = {got};")
+            to_value.append(f"    if ({field.name}) {member.write(target, f'*{field.name}')}")
+        elif field.kind in SCALARS:
+            to_record.append(f"    {field.name} = {got};")
+            to_value.append(f"    {member.write(target, field.name)}")
+        else:
+            fail(value.where, f"'{field.name}': a {field.kind} field has no conversion")
+    if value.reference:
+        lines = ["", f"  // Sets the kept members of a {value.short}; none leaves every member absent.",
+                 f"  void SetFrom(const {value.cpp}* from) {{"]
+        lines += ["    if (!from) return;"] + to_record if to_record else ["    (void)from;"]
+        lines += ["  }", f"  // A new {value.short} with the members this record keeps.",
+                  f"  std::shared_ptr<{value.cpp}> ToValue() const {{",
+                  f"    auto result = std::make_shared<{value.cpp}>();"]
+    else:
+        lines = ["", f"  // Sets the kept members of a {value.short}; every nested value becomes a new record.",
+                 f"  void SetFrom(const {value.cpp}& from) {{"]
+        lines += to_record or ["    (void)from;"]
+        lines += ["  }", f"  // The {value.short} this record keeps, from the value's default.",
+                  f"  {value.cpp} ToValue() const {{", f"    {value.cpp} result;"]
+    lines += to_value + ["    return result;", "  }"]
+    return lines
 
 
 def registered(order):
@@ -710,26 +832,54 @@ def routines_source(records, values, schema, group, includes):
             lines.append(f"  return Read{record.ident}{targ}(std::move(record), reader);")
             lines.append("}")
     for value in sorted(values.values(), key=lambda v: v.short):
-        if records[value.record].schema != schema or value.reference:
+        if records[value.record].schema != schema or value.hand_written:
             continue
         rec = f"{value.record}<std::int64_t>"
+        # A nested value in the message is read whole, from zero: the writer always writes it whole, and merging it
+        # onto the value handed in would turn its zero channels into that value's (a black colour into white).
+        fields = {f.name: f for f in records[value.record].fields}
+        nested = [m.field for m in value.members if fields[m.field].kind == "rec" and not fields[m.field].array]
+        whole = ["  // Nested values are read whole, from zero; one the message lacks stays the handed-in value's."]
+        whole = (whole if nested else []) + [f"  auto {name}HandedIn = std::move(record.{name});" for name in nested]
+        restore = [f"  if (!record.{name}) record.{name} = std::move({name}HandedIn);" for name in nested]
+        if value.reference:
+            # An object: none writes an empty record, and a read always makes a new object.
+            lines.append(f"void {NAMES['model']}::Write(const std::shared_ptr<const {value.cpp}>& value, "
+                         "Formats::WireWriter& writer) {")
+            lines += [f"  {rec} record;", "  record.SetFrom(value.get());",
+                      f"  WriteFields{value.record}<std::int64_t>(record, writer);", "}"]
+            lines.append(f"std::shared_ptr<{value.cpp}> {NAMES['model']}::Read("
+                         f"const std::shared_ptr<const {value.cpp}>& value, Formats::WireReader& reader) {{")
+            lines += [f"  {rec} record;", "  record.SetFrom(value.get());"] + whole
+            lines += [f"  ReadFields{value.record}<std::int64_t>(record, reader);"] + restore
+            lines += ["  return record.ToValue();", "}"]
+            continue
+        # The record's own conversions where it has them; a value above the record layer converts here.
+        if value.in_base:
+            to_record = ["  record.SetFrom(value);"]
+        else:
+            to_record = [f"  record.{m.field} = {m.read('value.')};" for m in value.members]
         lines.append(f"void {NAMES['model']}::Write({value.cpp} value, Formats::WireWriter& writer) {{")
         lines.append(f"  {rec} record;")
-        lines += [f"  record.{m} = value.{m};" for m in value.members]
+        lines += to_record
         lines.append(f"  WriteFields{value.record}<std::int64_t>(record, writer);")
         lines.append("}")
         lines.append(f"{value.cpp} {NAMES['model']}::Read({value.cpp} value, Formats::WireReader& reader) {{")
         lines.append(f"  {rec} record;")
-        lines += [f"  record.{m} = value.{m};" for m in value.members]
+        lines += to_record + whole
         lines.append(f"  ReadFields{value.record}<std::int64_t>(record, reader);")
+        lines += restore
+        if value.in_base:
+            lines += ["  return record.ToValue();", "}"]
+            continue
         # Back from the default value: what the record does not store never survives a read.
         lines.append(f"  {value.cpp} result;")
         arrays = {field.name for field in records[value.record].fields if field.array}
         for m in value.members:
-            if m in arrays:
-                lines.append(f"  if (record.{m}) result.{m} = std::move(*record.{m});")
+            if m.field in arrays:
+                lines.append(f"  if (record.{m.field}) {m.write('result.', f'std::move(*record.{m.field})')}")
             else:
-                lines.append(f"  result.{m} = record.{m};")
+                lines.append(f"  {m.write('result.', f'record.{m.field}')}")
         lines.append("  return result;")
         lines.append("}")
     lines += ["", f"}}  // namespace {NAMESPACE}", ""]

@@ -43,11 +43,42 @@ class SchemaChecks(unittest.TestCase):
             ("root A\n  defines WriteToImpl WriteToImpl\n", 2, "named twice"),
             ("root A plain\n  defines WriteToImpl\n", 2, "both families"),
             ('root A\n  field 1 x float\nvalue V "v.h" via A<long> members x y\n', 3, "'y' is no field of A"),
-            ('root A\nvalue V "v.h" via A<long> reference x\n', 2, "or '... via Record<long> reference'"),
+            ('root A\nvalue V "v.h" via A<long> reference x\n', 2, "or '... via Record<long> reference \\[members"),
+            ('root A\n  field 1 x float\nvalue V "platform/v.h" via A<long> members x=X()\n', 3, "bad member"),
+            ('root A\nroot B\n  field 1 a rec<A>\nvalue V "platform/v.h" via B<long> members a\n', 4,
+             "nests A, which stores no declared plain value"),
+            ('root A\n  field 1 x obj<A>\nvalue V "platform/v.h" via A<long> members x\n', 3, "has no conversion"),
         ]
         for text, line, message in cases:
             with self.subTest(text=text):
                 self.fails(text, line, message)
+
+    def test_a_platform_value_converts_in_its_record_by_field_property_and_nested_record(self):
+        files = self.generate('root A direct\n  field 1 x float\nvalue V "platform/v.h" via A<long> members x\n'
+                              'root B\n  field 1 a rec<A<long>>\n  field 2 m enum\n  field 3 s int32\n'
+                              'value W "platform/w.h" via B<long> members a=inner m=GetMode()/SetMode() s\n')
+        header = files["serializer/base/B.h"]
+        self.assertIn("    a = std::make_shared<A<std::int64_t>>();\n    a->SetFrom(from.inner);\n", header)
+        self.assertIn("    m = static_cast<std::int32_t>(from.GetMode());\n", header)
+        self.assertIn("    if (a) result.inner = a->ToValue();\n", header)
+        self.assertIn("    result.SetMode(static_cast<std::remove_cvref_t<decltype(result.GetMode())>>(m));\n", header)
+        self.assertIn("    result.s = s;\n", header)
+        self.assertIn('#include "platform/w.h"', header)
+        routines = self.generate('root A direct\n  field 1 x float\nvalue V "platform/v.h" via A<long> members x\n',
+                                 "model")["serializer/TestRoutines.cpp"]
+        self.assertIn("  record.SetFrom(value);\n", routines)
+        self.assertIn("  return record.ToValue();\n", routines)
+
+    def test_an_object_value_converts_from_none_and_back_to_a_new_object(self):
+        text = ('root A\n  field 1 s string\n  field 2 k int32[]\n'
+                'value O "platform/o.h" via A<long> reference members s k=keys()/SetKeys()\n')
+        header = self.generate(text)["serializer/base/A.h"]
+        self.assertIn("  void SetFrom(const O* from) {\n    if (!from) return;\n    s = from->s;\n", header)
+        self.assertIn("    auto result = std::make_shared<O>();\n    if (s) result->s = *s;\n"
+                      "    if (k) result->SetKeys(*k);\n", header)
+        routines = self.generate(text, "model")["serializer/TestRoutines.cpp"]
+        self.assertIn("std::shared_ptr<O> QvSLRoutines::Read(const std::shared_ptr<const O>& value, ", routines)
+        self.assertIn("  record.SetFrom(value.get());\n", routines)
 
     def test_an_old_low_tag_is_written_and_its_alias_only_read(self):
         files = self.generate('root A plain\n  field 2 x int32\nextern B "b.h" : A @1 alias=1025 plain\n', "model")

@@ -63,7 +63,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 39> ENTRIES = {
+constexpr std::array<Entry, 58> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -103,6 +103,25 @@ constexpr std::array<Entry, 39> ENTRIES = {
     &RoundTrip<PersistentVector2<Guid>>,
     &RoundTrip<PersistentPKAutoUnwrapSettings<Guid>>,
     &RoundTrip<PersistentPKAutoUnwrapSettings<Id>>,
+    &RoundTrip<PersistentColor32<Id>>,
+    &RoundTrip<PersistentMatrix4x4<Guid>>,
+    &RoundTrip<PersistentBoneWeight<Id>>,
+    &RoundTrip<PersistentBounds<Guid>>,
+    &RoundTrip<PersistentBounds<Id>>,
+    &RoundTrip<PersistentLayerMask<Id>>,
+    &RoundTrip<PersistentQuaternion<Guid>>,
+    &RoundTrip<PersistentRect<Id>>,
+    &RoundTrip<PersistentKeyframe<Id>>,
+    &RoundTrip<PersistentAnimationCurve<Guid>>,
+    &RoundTrip<PersistentAnimationCurve<Id>>,
+    &RoundTrip<PersistentGradient<Guid>>,
+    &RoundTrip<PersistentGradientColorKey<Id>>,
+    &RoundTrip<PersistentColorBlock<Guid>>,
+    &RoundTrip<PersistentAnimationTriggers<Id>>,
+    &RoundTrip<PersistentVertexGradient<Id>>,
+    &RoundTrip<PersistentTreeInstance<Guid>>,
+    &RoundTrip<PersistentTreeInstance<Id>>,
+    &RoundTrip<PersistentRectOffset<Guid>>,
 };
 
 }  // namespace

@@ -13,7 +13,19 @@
 
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKFace.h"
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Color32.h"
+#include "platform/engine/Gradient.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Vector2.h"
+#include "platform/graphics/BoneWeight.h"
+#include "platform/terrain/TreeInstance.h"
+#include "platform/ui/ColorBlock.h"
+#include "platform/ui/RectOffset.h"
 #include "platform/formats/DateTime.h"
 #include "platform/formats/Decimal.h"
 #include "platform/formats/Guid.h"
@@ -63,6 +75,17 @@ std::function<std::array<Bytes, 2>()> ValueRow(std::function<V()> build) {
     const Bytes written = Testing::WriteWith<QvSLTypeModel>(build());
     Formats::WireReader reader(written);
     return std::array<Bytes, 2>{written, Testing::WriteWith<QvSLTypeModel>(QvSLTypeModel::Read(V{}, reader))};
+  };
+}
+
+// An object value row writes the object through its record and reads it back from none.
+template <class V>
+std::function<std::array<Bytes, 2>()> ObjectRow(std::function<std::shared_ptr<const V>()> build) {
+  return [build] {
+    const Bytes written = Testing::WriteWith<QvSLTypeModel>(build());
+    Formats::WireReader reader(written);
+    const std::shared_ptr<const V> back = QvSLTypeModel::Read(std::shared_ptr<const V>(), reader);
+    return std::array<Bytes, 2>{written, Testing::WriteWith<QvSLTypeModel>(back)};
   };
 }
 
@@ -204,6 +227,100 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
          face->SubmeshIndex = 1;
          return face;
        })},
+      {"a 32-bit colour writes its channels as varints", "80 10 FF 01 98 10 FF 01",
+       ValueRow<VornEngine::Color32>([] { return VornEngine::Color32{255, 0, 0, 255}; })},
+      {"the identity matrix writes its diagonal", "85 10 00 00 80 3F AD 10 00 00 80 3F D5 10 00 00 80 3F FD 10 00 00 80 3F",
+       ValueRow<VornEngine::Matrix4x4>([] { return VornEngine::Matrix4x4::identity; })},
+      {"a matrix numbers its elements column by column", "8D 10 00 00 00 40 A5 10 00 00 80 3F",
+       ValueRow<VornEngine::Matrix4x4>([] {
+         VornEngine::Matrix4x4 m;
+         m.m10 = 2;  // row 1, column 0: 257
+         m.m01 = 1;  // row 0, column 1: 260
+         return m;
+       })},
+      {"a zero box writes two empty vectors", "82 10 00 92 10 00",
+       ValueRow<VornEngine::Bounds>([] { return VornEngine::Bounds{}; })},
+      {"a box record without a centre writes only its extents", "92 10 00", Row<PersistentBounds<Guid>>([] {
+         auto bounds = std::make_shared<PersistentBounds<Guid>>();
+         bounds->extents = std::make_shared<PersistentVector3<Id>>();
+         return bounds;
+       })},
+      {"a rectangle keeps its size in 262 and 263",
+       "85 10 00 00 80 3F 8D 10 00 00 00 40 B5 10 00 00 40 40 BD 10 00 00 80 40",
+       ValueRow<VornEngine::Rect>([] { return VornEngine::Rect{1, 2, 3, 4}; })},
+      {"a rectangle with x and height only", "85 10 00 00 80 3F BD 10 00 00 00 40",
+       ValueRow<VornEngine::Rect>([] { return VornEngine::Rect{1, 0, 0, 2}; })},
+      {"a zero rectangle writes nothing", "", ValueRow<VornEngine::Rect>([] { return VornEngine::Rect{}; })},
+      {"the identity rotation writes only w", "9D 10 00 00 80 3F",
+       ValueRow<VornEngine::Quaternion>([] { return VornEngine::Quaternion::identity; })},
+      {"the identity rotation's record writes only w", "9D 10 00 00 80 3F", Row<PersistentQuaternion<Guid>>([] {
+         auto rotation = std::make_shared<PersistentQuaternion<Guid>>();
+         rotation->w = 1;
+         return rotation;
+       })},
+      {"a layer mask of every layer", "80 10 FF FF FF FF FF FF FF FF FF 01",
+       ValueRow<VornEngine::LayerMask>([] { return VornEngine::LayerMask{VornEngine::LayerMask::Everything}; })},
+      {"a bone weight: floats, then the indexes as varints", "85 10 00 00 80 3F A0 10 02 B8 10 07",
+       ValueRow<VornEngine::BoneWeight>([] {
+         VornEngine::BoneWeight weight;
+         weight.weight0 = 1;
+         weight.boneIndex0 = 2;
+         weight.boneIndex3 = 7;
+         return weight;
+       })},
+      {"a keyframe at 0 with value 1 and both weights", "15 00 00 80 3F B0 10 03", ValueRow<VornEngine::Keyframe>([] {
+         VornEngine::Keyframe key;
+         key.value = 1;
+         key.weightedMode = VornEngine::WeightedMode::Both;
+         return key;
+       })},
+      {"a key with value 1 alone", "15 00 00 80 3F",
+       ValueRow<VornEngine::Keyframe>([] { return VornEngine::Keyframe{0, 1}; })},
+      {"a curve writes every key, an all-zero one too", "0A 05 0D 00 00 80 3F 0A 00 0A 05 15 00 00 80 3F 90 10 02",
+       ObjectRow<VornEngine::AnimationCurve>([] {
+         auto curve = std::make_shared<VornEngine::AnimationCurve>();
+         curve->SetKeys({VornEngine::Keyframe{1, 0}, VornEngine::Keyframe{}, VornEngine::Keyframe{0, 1}});
+         curve->postWrapMode = VornEngine::WrapMode::Loop;
+         return curve;
+       })},
+      {"a curve without keys writes nothing", "",
+       ObjectRow<VornEngine::AnimationCurve>([] { return std::make_shared<VornEngine::AnimationCurve>(); })},
+      {"a gradient in fixed mode", "90 10 01", ObjectRow<VornEngine::Gradient>([] {
+         auto gradient = std::make_shared<VornEngine::Gradient>();
+         gradient->mode = VornEngine::GradientMode::Fixed;
+         return gradient;
+       })},
+      {"a gradient in blend mode writes nothing", "",
+       ObjectRow<VornEngine::Gradient>([] { return std::make_shared<VornEngine::Gradient>(); })},
+      {"a gradient's keys as nested records", "0A 15 82 10 0C 85 10 00 00 80 3F 9D 10 00 00 80 3F 8D 10 00 00 00 3F 12 06 85 10 00 00 80 3F",
+       ObjectRow<VornEngine::Gradient>([] {
+         auto gradient = std::make_shared<VornEngine::Gradient>();
+         gradient->SetColorKeys({VornEngine::GradientColorKey{VornEngine::Color{1, 0, 0, 1}, 0.5f}});
+         gradient->SetAlphaKeys({VornEngine::GradientAlphaKey{1, 0}});
+         return gradient;
+       })},
+      {"a Guid-keyed gradient record drops its null keys", "12 00", Row<PersistentGradient<Guid>>([] {
+         auto gradient = std::make_shared<PersistentGradient<Guid>>();
+         gradient->alphaKeys.emplace();
+         gradient->alphaKeys->push_back(nullptr);
+         gradient->alphaKeys->push_back(std::make_shared<PersistentGradientAlphaKey<Guid>>());
+         return gradient;
+       })},
+      {"a zero tree instance writes its three nested records", "82 10 00 A2 10 00 AA 10 00",
+       ValueRow<VornEngine::TreeInstance>([] { return VornEngine::TreeInstance{}; })},
+      {"a colour block writes its selected colour after the fade", "82 10 00 8A 10 00 92 10 00 9A 10 00 A5 10 00 00 80 3F AD 10 00 00 00 3F EA 10 06 95 10 00 00 80 3F",
+       ValueRow<VornEngine::UI::ColorBlock>([] {
+         VornEngine::UI::ColorBlock block;
+         block.SetNormalColor({});
+         block.SetHighlightedColor({});
+         block.SetPressedColor({});
+         block.SetDisabledColor({});
+         block.SetFadeDuration(0.5f);
+         block.SetSelectedColor({0, 0, 1, 0});
+         return block;
+       })},
+      {"a rectangle offset keeps nothing", "",
+       ObjectRow<VornEngine::UI::RectOffset>([] { return std::make_shared<VornEngine::UI::RectOffset>(1, 2, 3, 4); })},
       {"a float contract of 1.0", "AA 02 05 0D 00 00 80 3F", ContractRow<float>(1.0f)},
       {"an int contract of 300", "CA 01 03 08 AC 02", ContractRow<std::int32_t>(300)},
       {"an int contract of 0", "CA 01 00", ContractRow<std::int32_t>(0)},

@@ -64,5 +64,40 @@ TEST(MeshValidationTests, BadDataIsReportedWithFaceAndIndex) {
   }
 }
 
+// The errors-only check finds exactly the errors the full one does, in its order, for faces in submesh 0.
+TEST(MeshValidationTests, IndexErrorsMatchTheFullCheck) {
+  struct ErrorCase {
+    const char* name;
+    std::vector<std::vector<int>> faces;
+    int uvCount;
+  };
+  const std::vector<Vector3> square = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+  const std::vector<ErrorCase> cases = {
+      {"clean", {{0, 1, 2}, {0, 2, 3}}, 4},
+      {"several", {{0, 1, 17}, {0, 1, 2, 3}, {-1, 9, 2, 3}}, 3},
+      {"shared and degenerate only", {{0, 1, 2}, {2, 2, 3}}, -1},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FaceList faces;
+    std::vector<std::span<const int>> lists;
+    for (const std::vector<int>& indexes : c.faces) {
+      faces.push_back(Face::CreateDefault(indexes));
+      lists.emplace_back(indexes);
+    }
+    std::vector<MeshProblem> expected;
+    for (const MeshProblem& problem : ValidateMeshData(square, faces, c.uvCount))
+      if (problem.IsError()) expected.push_back(problem);
+    const std::vector<MeshProblem> found = FindIndexErrors(static_cast<int>(square.size()), lists, c.uvCount);
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].kind, expected[i].kind);
+      EXPECT_EQ(found[i].face, expected[i].face);
+      EXPECT_EQ(found[i].index, expected[i].index);
+      EXPECT_EQ(found[i].message, expected[i].message);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Plykit
