@@ -1,0 +1,25 @@
+#pragma once
+// The registrations the store's records stand on, in start-up order, for benchmarks that run without the start-up
+// routine.
+
+#include "platform/engine/RegisterEngineTypes.h"
+#include "platform/formats/RegisterFormatsTypes.h"
+#include "platform/reflection/RegisterBuiltinTypes.h"
+#include "platform/reflection/RegisterEngineMembers.h"
+#include "platform/ui/RegisterUITypes.h"
+#include "project_store/RegisterProjectStoreTypes.h"
+#include "serializer/base/RegisterSerializerBaseTypes.h"
+
+namespace Arbelt::QvSL::Bench {
+
+inline void RegisterStoreTypes() {
+  VornEngine::RegisterEngineTypes();
+  Reflection::RegisterBuiltinTypes();
+  Reflection::RegisterEngineMembers();
+  Formats::RegisterFormatsTypes();
+  VornEngine::UI::RegisterUITypes();
+  RegisterSerializerBaseTypes();
+  RegisterProjectStoreTypes();
+}
+
+}  // namespace Arbelt::QvSL::Bench
