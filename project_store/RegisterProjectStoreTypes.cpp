@@ -6,11 +6,24 @@
 #include "platform/formats/Guid.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/TypeOf.h"
+#include "project_store/AssetBundleInfo.h"
+#include "project_store/AssetBundleItemInfo.h"
+#include "project_store/AssetItem.h"
 #include "project_store/AssetLibrariesListAsset.h"
 #include "project_store/AssetLibraryAsset.h"
+#include "project_store/IPlayerPrefsStorage.h"
+#include "project_store/ISerializer.h"
 #include "project_store/ImportStatus.h"
+#include "project_store/LegacyAssetItem.h"
+#include "project_store/NilContainer.h"
 #include "project_store/PersistentRuntimeBinaryAsset.h"
 #include "project_store/PersistentRuntimeTextAsset.h"
+#include "project_store/PlayerPrefsStorage.h"
+#include "project_store/PrefabPart.h"
+#include "project_store/Preview.h"
+#include "project_store/ProjectInfo.h"
+#include "project_store/ProjectItem.h"
+#include "project_store/ProtobufSerializer.h"
 #include "project_store/RuntimeBinaryAsset.h"
 #include "project_store/RuntimePrefab.h"
 #include "project_store/RuntimeScene.h"
@@ -34,6 +47,27 @@ void RegisterRecordFamily(Reflection::ModuleBuilder& module, const std::string& 
       .GenericOf(family, {&Reflection::TypeOf<Formats::Guid>()});
 }
 
+// The item and project records the record model reads and writes, so the serializer front can be asked for them by
+// registry type: the tree's items, the thumbnails of both identifier types, the project and bundle records.
+void RegisterProjectRecords(Reflection::ModuleBuilder& module) {
+  const Reflection::TypeInfo* int64Id = &Reflection::TypeOf<std::int64_t>();
+  const Reflection::TypeInfo* guidId = &Reflection::TypeOf<Formats::Guid>();
+  module.Class<ProjectItem>(kNamespace, "ProjectItem");
+  module.Class<LegacyAssetItem>(kNamespace, "LegacyAssetItem").Base<ProjectItem>();
+  module.Class<AssetItem<>>(kNamespace, "AssetItem").Base<ProjectItem>();
+  const Reflection::TypeInfo& assets = module.GenericDefinition(kNamespace, "AssetItem<TID>", 1);
+  module.Class<AssetItem<std::int64_t>>(kNamespace, "AssetItem<Int64>").Base<AssetItem<>>().GenericOf(assets, {int64Id});
+  module.Class<AssetItem<Formats::Guid>>(kNamespace, "AssetItem<Guid>").Base<AssetItem<>>().GenericOf(assets, {guidId});
+  module.Class<Preview<>>(kNamespace, "Preview");
+  const Reflection::TypeInfo& previews = module.GenericDefinition(kNamespace, "Preview<TID>", 1);
+  module.Class<Preview<std::int64_t>>(kNamespace, "Preview<Int64>").GenericOf(previews, {int64Id});
+  module.Class<Preview<Formats::Guid>>(kNamespace, "Preview<Guid>").GenericOf(previews, {guidId});
+  module.Class<ProjectInfo>(kNamespace, "ProjectInfo");
+  module.Class<PrefabPart>(kNamespace, "PrefabPart");
+  module.Class<AssetBundleItemInfo>(kNamespace, "AssetBundleItemInfo");
+  module.Class<AssetBundleInfo>(kNamespace, "AssetBundleInfo");
+}
+
 }  // namespace
 
 void RegisterProjectStoreTypes() {
@@ -51,6 +85,12 @@ void RegisterProjectStoreTypes() {
                              {"New", ImportStatus::New},
                              {"Conflict", ImportStatus::Conflict},
                              {"Overwrite", ImportStatus::Overwrite}});
+  RegisterProjectRecords(module);
+  module.Interface<ISerializer>(kNamespace, "ISerializer");
+  module.Class<ProtobufSerializer>(kNamespace, "ProtobufSerializer").Implements<ISerializer>();
+  module.Class<NilContainer>(kNamespace, "NilContainer");
+  module.Interface<IPlayerPrefsStorage>(kNamespace, "IPlayerPrefsStorage");
+  module.Class<PlayerPrefsStorage<>>(kNamespace, "PlayerPrefsStorage").Implements<IPlayerPrefsStorage>();
 }
 
 }  // namespace Arbelt::QvSL

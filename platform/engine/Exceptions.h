@@ -45,6 +45,8 @@ VORN_EXCEPTION(NullReferenceException, Exception);
 VORN_EXCEPTION(IOException, Exception);
 VORN_EXCEPTION(FileNotFoundException, IOException);
 VORN_EXCEPTION(DirectoryNotFoundException, IOException);
+// A read asked for more bytes than the stream holds.
+VORN_EXCEPTION(EndOfStreamException, IOException);
 VORN_EXCEPTION(UnauthorizedAccessException, Exception);
 // Input damaged beyond reading: a broken archive, a truncated image, an out-of-range index.
 VORN_EXCEPTION(InvalidDataException, Exception);

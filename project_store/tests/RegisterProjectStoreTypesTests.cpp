@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "project_store/IPlayerPrefsStorage.h"
+#include "project_store/ISerializer.h"
+#include "project_store/NilContainer.h"
+#include "project_store/PlayerPrefsStorage.h"
+#include "project_store/ProtobufSerializer.h"
 #include "project_store/RegisterProjectStoreTypes.h"
 #include "project_store/RuntimeBinaryAsset.h"
 #include "project_store/RuntimeTextAsset.h"
@@ -49,6 +54,19 @@ TEST_F(ProjectStoreTypesTest, ThePlainAssetsAreDataAssetsMadeWithTheirExtensions
   EXPECT_TRUE(scene && prefab && scene->IsSubclassOf(*prefab));
   VornEngine::Object::DestroyImmediate(text);
   VornEngine::Object::DestroyImmediate(binary);
+}
+
+TEST_F(ProjectStoreTypesTest, TheSerializerAndTheSettingsStoreAreMadeByNameAsTheirInterfaces) {
+  RegisterProjectStoreTypes();
+  auto make = [](const char* name) {
+    const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(std::string("Arbelt.QvSL.") + name);
+    return type ? type->Create() : Reflection::Value();
+  };
+  const auto serializer = make("ProtobufSerializer").SharedAs<ISerializer>();
+  EXPECT_NE(std::dynamic_pointer_cast<ProtobufSerializer>(serializer), nullptr);
+  const auto storage = make("PlayerPrefsStorage").SharedAs<IPlayerPrefsStorage>();
+  EXPECT_NE(std::dynamic_pointer_cast<PlayerPrefsStorage<>>(storage), nullptr);
+  EXPECT_TRUE(make("NilContainer").Is<NilContainer>());
 }
 
 }  // namespace

@@ -621,6 +621,7 @@ def registration(records, order, kinds):
     lines += ["", f"namespace {NAMESPACE} {{", "", f"void {NAMES['register']}() {{",
               f'  constexpr const char* kNamespace = "{FULL_NAMESPACE}";',
               f'  Reflection::ModuleBuilder module = Reflection::Registry::Module("{FULL_NAMESPACE}");']
+    lines.append('  module.Interface<IPersistentSurrogate<>>(kNamespace, "IPersistentSurrogate");')
     # A generic record class is a family: a generic definition "PersistentObject<TID>" whose members are the
     # classes for each identifier type, so a type map can hold the family and answer with the member it needs.
     if any(r.generic for r in order):
@@ -634,6 +635,9 @@ def registration(records, order, kinds):
             call = f'  module.Class<{record.cpp(tid)}>(kNamespace, "{name}")'
             if record.base is not None:
                 call += f".Base<{records[record.base].cpp(tid)}>()"
+            else:
+                # The store makes records by registry type and holds them as the contract (every level is one).
+                call += ".Implements<IPersistentSurrogate<>>()"
             if record.generic:
                 call += (f'.GenericOf(module.GenericDefinition(kNamespace, "{record.name}<TID>", 1), '
                          f"{{{argument}}})")
@@ -647,6 +651,7 @@ def registration_header():
     return "\n".join(["#pragma once", GENERATED_NOTE.format("the record schema"), "", f"namespace {NAMESPACE} {{", "",
                       "// Enters every generated record class of both families into the type registry (full name,",
                       "// base, factory, and as a member of its family, the generic definition \"PersistentObject<TID>\"),",
+                      "// each chain root as an IPersistentSurrogate<> (\"Arbelt.QvSL.IPersistentSurrogate\"),",
                       "// and the primitive contracts when the schema lists their kinds: the abstract",
                       "// \"PrimitiveContract\" and its typed forms such as \"PrimitiveContract<float[]>\". Safe to call",
                       "// more than once.", f"void {NAMES['register']}();", "",
