@@ -1,5 +1,6 @@
 #pragma once
-// The editor's window manager: window types by name, the open windows and their creation and layout events.
+// The editor's window manager: window types by name, the open windows, their creation, activation and layout events.
+// The operations here are those the shell's callers use so far, in the manager's slot order.
 
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/QvEEvent.h"
 #include "editor_shell/WindowDescriptor.h"
 #include "platform/engine/Transform.h"
+#include "ui_controls/RegionSplitType.h"
 
 namespace Arbelt::QvCommon {
 
@@ -25,11 +27,22 @@ class IWindowManager {
   virtual bool IsDialogOpened() const = 0;
   // The transform under which windows keep their scene objects that are no interface elements.
   virtual VornEngine::Transform* ComponentsRoot() const = 0;
-  // The transforms of the open windows of the type ("Scene", …).
-  virtual std::vector<VornEngine::Transform*> GetWindows(const std::string& windowTypeName) = 0;
+  // Lays the default layout out again at the end of the frame.
+  virtual void SetDefaultLayout() = 0;
   // False when the name is taken.
   virtual bool RegisterWindow(const CustomWindowDescriptor& descriptor) = 0;
-  virtual VornEngine::Transform* CreateWindow(const std::string& windowTypeName, bool isFree, int splitType,
+  // The first open window of the type, or none.
+  virtual VornEngine::Transform* GetWindow(const std::string& windowTypeName) = 0;
+  // The transforms of the open windows of the type ("Scene", …).
+  virtual std::vector<VornEngine::Transform*> GetWindows(const std::string& windowTypeName) = 0;
+  virtual bool Exists(const std::string& windowTypeName) = 0;
+  // A window of the type is the active one.
+  virtual bool IsActive(const std::string& windowTypeName) = 0;
+  // True when a window was activated.
+  virtual bool ActivateWindow(const std::string& windowTypeName) = 0;
+  virtual bool ActivateWindow(VornEngine::Transform* content) = 0;
+  virtual VornEngine::Transform* CreateWindow(const std::string& windowTypeName, bool isFree,
+                                              UIControls::RegionSplitType splitType,
                                               float flexibleSize, VornEngine::Transform* parentWindow) = 0;
 };
 

@@ -1,19 +1,31 @@
 #include "editor_shell/RegisterEditorShellTypes.h"
 
 #include "core/QvEBase.h"
+#include "core/QvEBaseInput.h"
+#include "core/RuntimeObjects.h"
 #include "editor_shell/EditorExtension.h"
+#include "editor_shell/GameViewCamera.h"
+#include "editor_shell/IEditCmd.h"
+#include "editor_shell/IGameObjectCmd.h"
+#include "editor_shell/ILayersLoader.h"
 #include "editor_shell/IQvEAppearance.h"
 #include "editor_shell/IQvStudio.h"
+#include "editor_shell/IRuntimeConsole.h"
 #include "editor_shell/ISelectionComponentState.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "editor_shell/IToolCmd.h"
 #include "editor_shell/IWindowManager.h"
+#include "editor_shell/QvEAppearance.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
+#include "editor_shell/QvStudioInput.h"
+#include "editor_shell/RuntimeConsole.h"
 #include "editor_shell/SceneComponentExtension.h"
 #include "editor_shell/SelectionComponentState.h"
 #include "editor_shell/ToolCmd.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "project_store/base/QvSLIgnore.h"
+#include "project_store/base/QvSLInclude.h"
 
 namespace Arbelt::QvCommon {
 
@@ -33,9 +45,28 @@ void RegisterEditorShellTypes() {
   module.Component<SelectionComponentState, VornEngine::ScriptBehaviour>(kNamespace, "SelectionComponentState")
       .Implements<ISelectionComponentState>();
   module.Component<QvEDeps, VornEngine::ScriptBehaviour>(kNamespace, "QvEDeps", {.executionPriority = -100});
-  module.Component<QvStudio, QvEBase>(kNamespace, "QvStudio", {.executionPriority = -92});
+  module.Component<QvStudio, QvEBase>(
+      kNamespace, "QvStudio",
+      {.executionPriority = -92, .requiredComponents = {std::type_index(typeid(RuntimeObjects))}});
   module.Component<EditorExtension, VornEngine::ScriptBehaviour>(kNamespace, "EditorExtension");
   module.Component<SceneComponentExtension, EditorExtension>(kNamespace, "SceneComponentExtension");
+
+  constexpr const char* kShellNamespace = "Arbelt.DaRevadi";
+  module.Interface<DaRevadi::IRuntimeConsole>(kShellNamespace, "IRuntimeConsole");
+  module.Interface<DaRevadi::IGameObjectCmd>(kShellNamespace, "IGameObjectCmd");
+  module.Interface<DaRevadi::IEditCmd>(kShellNamespace, "IEditCmd");
+  module.Interface<DaRevadi::ILayersLoader>(kShellNamespace, "ILayersLoader");
+  module.Component<DaRevadi::RuntimeConsole, VornEngine::ScriptBehaviour>(kShellNamespace, "RuntimeConsole")
+      .Implements<DaRevadi::IRuntimeConsole>();
+  module.Component<DaRevadi::QvEAppearance, VornEngine::ScriptBehaviour>(kShellNamespace, "QvEAppearance")
+      .Implements<IQvEAppearance>();
+  module.Component<DaRevadi::QvStudioInput, QvEBaseInput>(kShellNamespace, "QvStudioInput");
+  module.Component<DaRevadi::GameViewCamera, VornEngine::ScriptBehaviour>(kShellNamespace, "GameViewCamera");
+
+  // The store's scene markers, which the shell is the first to put on objects.
+  constexpr const char* kStoreNamespace = "Arbelt.QvSL";
+  module.Component<QvSL::QvSLIgnore, VornEngine::ScriptBehaviour>(kStoreNamespace, "QvSLIgnore");
+  module.Component<QvSL::QvSLInclude, VornEngine::ScriptBehaviour>(kStoreNamespace, "QvSLInclude");
   QvEDeps::Init();
 }
 

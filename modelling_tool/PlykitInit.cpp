@@ -64,16 +64,17 @@ void PlykitInit::RegisterWindow(QvCommon::IWindowManager& windowManager, const s
   QvCommon::CustomWindowDescriptor descriptor;
   descriptor.TypeName = typeName;
   descriptor.IsDialog = isDialog;
-  descriptor.Descriptor.Header = header;
-  descriptor.Descriptor.Icon = VornEngine::Ref<VornEngine::Sprite>(icon);
-  descriptor.Descriptor.MaxWindows = 1;
-  descriptor.Descriptor.ContentPrefab = VornEngine::Ref<VornEngine::SceneObject>(content);
+  descriptor.Descriptor = std::make_shared<QvCommon::WindowDescriptor>();
+  descriptor.Descriptor->Header = header;
+  descriptor.Descriptor->Icon = VornEngine::Ref<VornEngine::Sprite>(icon);
+  descriptor.Descriptor->MaxWindows = 1;
+  descriptor.Descriptor->ContentPrefab = VornEngine::Ref<VornEngine::SceneObject>(content);
   windowManager.RegisterWindow(descriptor);
 }
 
 void PlykitInit::OpenPlykit() {
   if (auto* windowManager = IOC::Resolve<QvCommon::IWindowManager>())
-    windowManager->CreateWindow(kWindowTypeName, true, 0, 0.3f, nullptr);
+    windowManager->CreateWindow(kWindowTypeName, true, UIControls::RegionSplitType::None, 0.3f, nullptr);
 }
 
 void PlykitInit::OnDestroy() {
