@@ -3,6 +3,7 @@
 #include "core/QvEBase.h"
 #include "core/QvEBaseInput.h"
 #include "core/RuntimeObjects.h"
+#include "editor_shell/BuiltInWindows.h"
 #include "editor_shell/EditorExtension.h"
 #include "editor_shell/GameViewCamera.h"
 #include "editor_shell/IEditCmd.h"
@@ -23,6 +24,7 @@
 #include "editor_shell/SceneComponentExtension.h"
 #include "editor_shell/SelectionComponentState.h"
 #include "editor_shell/ToolCmd.h"
+#include "editor_shell/WindowManager.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLInclude.h"
@@ -61,6 +63,10 @@ void RegisterEditorShellTypes() {
   module.Component<DaRevadi::QvEAppearance, VornEngine::ScriptBehaviour>(kShellNamespace, "QvEAppearance")
       .Implements<IQvEAppearance>();
   module.Component<DaRevadi::QvStudioInput, QvEBaseInput>(kShellNamespace, "QvStudioInput");
+  module.Component<DaRevadi::WindowManager, VornEngine::ScriptBehaviour>(kShellNamespace, "WindowManager",
+                                                                       {.executionPriority = -89})
+      .Implements<IWindowManager>();
+  module.Component<DaRevadi::BuiltInWindows, VornEngine::ScriptBehaviour>(kShellNamespace, "BuiltInWindows");
   module.Component<DaRevadi::GameViewCamera, VornEngine::ScriptBehaviour>(kShellNamespace, "GameViewCamera");
 
   // The store's scene markers, which the shell is the first to put on objects.

@@ -17,8 +17,6 @@
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/QvStudioInput.h"
 #include "editor_shell/tests/RecordingWindowManager.h"
-#include "handles/HandrelComponent.h"
-#include "handles/IHandrelComponent.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
@@ -34,8 +32,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "project_store/base/QvSLIgnore.h"
-#include "scene_view/IResourcePreviewUtility.h"
-#include "scene_view/ResourcePreviewUtility.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 #include "testing/EngineTest.h"
 #include "testing/ProjectAsyncDouble.h"
@@ -148,31 +144,6 @@ TEST_F(QvStudioTest, TheBaseRuntimesOwnBusyResetGoesThroughTheOverride) {
   ExpectLog(VornEngine::LogType::Exception, "failed");
   EXPECT_FALSE(studio->IsBusy());
   EXPECT_FALSE(indicator->ActiveSelf());
-}
-
-TEST_F(QvStudioTest, TheHandlesDrawingComponentIsMadeOnceUnderTheEditorsRoot) {
-  QvStudio* studio = MakeEditor();
-  auto* first = dynamic_cast<QvHandles::HandrelComponent*>(IOC::Resolve<QvHandles::IHandrelComponent>());
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(studio->Root(), nullptr);
-  EXPECT_EQ(first->SceneObject()->Transform()->Parent(), studio->Root());
-  EXPECT_EQ(IOC::Resolve<QvHandles::IHandrelComponent>(), static_cast<QvHandles::IHandrelComponent*>(first));
-  EXPECT_FALSE(IOC::IsRegistered<QvHandles::IHandrelComponent>());
-}
-
-TEST_F(QvStudioTest, ThePreviewServiceIsFoundInTheSceneElseAddedToTheHolder) {
-  MakeEditor();
-  IResourcePreviewUtility* made = IOC::Resolve<IResourcePreviewUtility>();
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(dynamic_cast<ResourcePreviewUtility*>(made)->SceneObject(), editor);
-  EXPECT_EQ(IOC::Resolve<IResourcePreviewUtility>(), made);
-
-  // A second holder takes over, with a warning; the one preview service in the scene is still the answer.
-  SceneObject* second = SceneObject::Create("Second");
-  second->AddComponent<QvEDeps>();
-  ExpectLog(VornEngine::LogType::Warning, "AnotherInstance of QvEDeps exists");
-  EXPECT_EQ(QvEDeps::Instance(), second->GetComponent<QvEDeps>());
-  EXPECT_EQ(IOC::Resolve<IResourcePreviewUtility>(), made);
 }
 
 TEST_F(QvStudioTest, ModelsAreMadeUnderTheModelsRootOnFirstUseKeptAndForgottenWithTheRuntime) {

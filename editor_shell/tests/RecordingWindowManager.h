@@ -3,6 +3,7 @@
 // and the windows and layouts it is asked to create, activate and lay out, keeps the components root it is given
 // and creates nothing.
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,9 +22,19 @@ class RecordingWindowManager : public IWindowManager {
   bool dialogOpened = false;
   VornEngine::Transform* ComponentsRoot() const override { return componentsRoot.Get(); }
   void SetDefaultLayout() override { ++defaultLayouts; }
+  void OverrideWindow(const std::string&, std::shared_ptr<WindowDescriptor>) override {}
+  void OverrideWindow(const std::string&, VornEngine::SceneObject*) override {}
+  void OverrideTools(VornEngine::Transform*) override {}
+  bool IsWindowRegistered(const std::string& windowTypeName) override {
+    return std::find(registered.begin(), registered.end(), windowTypeName) != registered.end();
+  }
   bool RegisterWindow(const CustomWindowDescriptor& descriptor) override {
     registered.push_back(descriptor.TypeName);
     return true;
+  }
+  std::shared_ptr<WindowDescriptor> GetWindowDescriptor(const std::string&, bool& isDialog) override {
+    isDialog = false;
+    return nullptr;
   }
   VornEngine::Transform* GetWindow(const std::string& windowTypeName) override {
     std::vector<VornEngine::Transform*> windows = GetWindows(windowTypeName);
