@@ -1,6 +1,7 @@
 #include "editor_shell/QvEDeps.h"
 
 #include "core/IOC.h"
+#include "editor_shell/ContextMenu.h"
 #include "editor_shell/QvEAppearance.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/RuntimeConsole.h"
@@ -70,7 +71,7 @@ IWindowManager* QvEDeps::WindowManager() { return VornEngine::FindFirst<DaRevadi
 
 DaRevadi::IRuntimeConsole* QvEDeps::RuntimeConsole() { return FoundOrAdded<DaRevadi::RuntimeConsole>(*SceneObject()); }
 
-IContextMenu* QvEDeps::ContextMenu() { return VornEngine::FindFirst<IContextMenu>(); }
+IContextMenu* QvEDeps::ContextMenu() { return VornEngine::FindFirst<DaRevadi::ContextMenu>(); }
 
 ISettingsComponent* QvEDeps::SettingsComponent() { return VornEngine::FindFirst<ISettingsComponent>(); }
 

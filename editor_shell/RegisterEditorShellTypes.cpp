@@ -4,8 +4,10 @@
 #include "core/QvEBaseInput.h"
 #include "core/RuntimeObjects.h"
 #include "editor_shell/BuiltInWindows.h"
+#include "editor_shell/ContextMenu.h"
 #include "editor_shell/EditorExtension.h"
 #include "editor_shell/GameViewCamera.h"
+#include "editor_shell/IContextMenu.h"
 #include "editor_shell/IEditCmd.h"
 #include "editor_shell/IGameObjectCmd.h"
 #include "editor_shell/ILayersLoader.h"
@@ -40,6 +42,7 @@ void RegisterEditorShellTypes() {
   module.Interface<IQvEAppearance>(kNamespace, "IQvEAppearance");
   module.Interface<ISettingsComponent>(kNamespace, "ISettingsComponent");
   module.Interface<IToolCmd>(kNamespace, "IToolCmd");
+  module.Interface<IContextMenu>(kNamespace, "IContextMenu");
   // Command lists are tree items, which the registry boxes.
   module.Class<ToolCmd>(kNamespace, "ToolCmd").Implements<IToolCmd>();
   module.Enum<SystemOfMeasurement>(kNamespace, "SystemOfMeasurement",
@@ -67,6 +70,8 @@ void RegisterEditorShellTypes() {
                                                                        {.executionPriority = -89})
       .Implements<IWindowManager>();
   module.Component<DaRevadi::BuiltInWindows, VornEngine::ScriptBehaviour>(kShellNamespace, "BuiltInWindows");
+  module.Component<DaRevadi::ContextMenu, VornEngine::ScriptBehaviour>(kShellNamespace, "ContextMenu")
+      .Implements<IContextMenu>();
   module.Component<DaRevadi::GameViewCamera, VornEngine::ScriptBehaviour>(kShellNamespace, "GameViewCamera");
 
   // The store's scene markers, which the shell is the first to put on objects.
