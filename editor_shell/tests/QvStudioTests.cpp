@@ -13,6 +13,7 @@
 #include "editor_shell/GameViewCamera.h"
 #include "editor_shell/IEditCmd.h"
 #include "editor_shell/ILayersLoader.h"
+#include "editor_shell/IQvStudyoExt.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/QvStudioInput.h"
@@ -52,8 +53,18 @@ using VornEngine::Transform;
 class FakePlacementModel : public VornEngine::ScriptBehaviour, public IPlacementModel {
  public:
   IRuntimeSelectionComponent* GetSelectionComponent() override { return nullptr; }
-  void AddGameObjectToScene(VornEngine::SceneObject*, bool) override {}
-  void AddGameObjectToScene(VornEngine::SceneObject*, const VornEngine::Vector3&, bool) override {}
+  void AddGameObjectToScene(VornEngine::SceneObject* object, bool select) override {
+    placed.push_back({object, select, false});
+  }
+  void AddGameObjectToScene(VornEngine::SceneObject* object, const VornEngine::Vector3&, bool select) override {
+    placed.push_back({object, select, true});
+  }
+  struct Placed {
+    VornEngine::SceneObject* object;
+    bool select;
+    bool withPivot;
+  };
+  std::vector<Placed> placed;
 };
 
 class SceneManagerDouble : public QvSL::IRuntimeSceneManager {
@@ -180,6 +191,24 @@ TEST_F(QvStudioTest, WithoutAModelsChildModelsGoOnTheEditorAndANormalRegistratio
   auto* inspector = dynamic_cast<DaRevadi::Models::InspectorModel*>(IOC::Resolve<DaRevadi::Models::IInspectorModel>());
   ASSERT_NE(inspector, nullptr);
   EXPECT_EQ(inspector->SceneObject(), editor);
+}
+
+TEST_F(QvStudioTest, PlacementShortcutsGoToThePlacementModelResolvedAtEachCall) {
+  QvStudio* studio = MakeEditor();
+  SceneObject* cube = SceneObject::Create("Cube");
+  DaRevadi::IQvStudyoExt::AddGameObjectToScene(*studio, cube, true);
+  DaRevadi::IQvStudyoExt::AddGameObjectToScene(*studio, cube, {1, 2, 3}, false);
+  auto* model = dynamic_cast<FakePlacementModel*>(IOC::Resolve<IPlacementModel>());
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(model->placed.size(), 2u);
+  EXPECT_TRUE(model->placed[0].select && !model->placed[0].withPivot);
+  EXPECT_TRUE(!model->placed[1].select && model->placed[1].withPivot);
+  EXPECT_EQ(DaRevadi::IQvStudyoExt::GetScenePivot(*studio), nullptr);
+  // Without a placement model the shortcuts do nothing.
+  SceneObject::DestroyImmediate(editor);
+  editor = nullptr;
+  DaRevadi::IQvStudyoExt::AddGameObjectToScene(*QvEBase::Instance(), cube, true);
+  EXPECT_EQ(DaRevadi::IQvStudyoExt::GetScenePivot(*QvEBase::Instance()), nullptr);
 }
 
 // ---- Windows ----
