@@ -67,6 +67,10 @@ class RuntimeWindow : public DragDropTarget {
   // ---- Pointer over ----
   void SetIsPointerOver(bool value) override;
 
+  // ---- Size ----
+  // Called whenever the window's region changed size; the workspace calls it on every window after a layout.
+  virtual void HandleResize() {}
+
   // ---- Ray blocking ----
   void EnableRaycasts();
   // Only while the window is not the active one.
@@ -78,7 +82,6 @@ class RuntimeWindow : public DragDropTarget {
   void OnDestroyOverride() override;
   void OnParentChanged() override;
   virtual void UpdateOverride() {}
-  virtual void HandleResize() {}
   // Handler of the runtime's ActiveWindowChanged: marks the window (de)activated on real transitions only.
   virtual void OnActiveWindowChanged(RuntimeWindow* deactivatedWindow);
   virtual void OnActivated() {}

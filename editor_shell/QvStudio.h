@@ -1,56 +1,159 @@
 #pragma once
-// The editor shell's runtime. Under it the active window changes only through ActivateWindow and window
-// registration: its per-frame step is empty. While busy it shows its progress indicator.
+// The editor shell's runtime: the editor core bound to the project store (scene announcements, the start-up open of
+// the default project, a light and a camera in every new scene), the window commands over the window manager and
+// the shared models as fallback services. Under it the active window changes only through ActivateWindow and the
+// window manager's pointer routing: its per-frame step is empty. While busy it shows its progress indicator.
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ILocalization.h"
+#include "core/InterfaceRef.h"
 #include "core/QvEBase.h"
 #include "editor_shell/IQvStudio.h"
+#include "editor_shell/IWindowManager.h"
+#include "platform/engine/Connection.h"
+#include "platform/engine/EngineTypeInfo.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Task.h"
+#include "project_store/IProjectAsync.h"
+#include "project_store/IRuntimeSceneManager.h"
+#include "ui_controls/MenuItemValidationArgs.h"
+#include "view_models/base/IGroupingModel.h"
+#include "view_models/base/IImporterModel.h"
 #include "view_models/base/IInspectorModel.h"
-
-namespace Arbelt::DaRevadi::Models {
-class InspectorModel;
-}
+#include "view_models/base/ILayoutStorageModel.h"
+#include "view_models/base/IPlacementModel.h"
 
 namespace Arbelt::QvCommon {
 
 class QvStudio : public QvEBase, public IQvStudio {
  public:
+  // The start-up options.
+  struct Settings {
+    bool OpenDefaultProject = true;
+    // Empty: the name remembered under "QvStudio.DefaultProject", else "DefaultProject".
+    std::string DefaultProjectName;
+    bool CreateCamera = true;
+    bool CreateLight = true;
+    bool LoadLayers = true;
+  };
+
+  // The settings key of the last opened project's name.
+  static constexpr const char* DefaultProjectKey = "QvStudio.DefaultProject";
+
   QvStudio() = default;
   QvStudio& operator=(const QvStudio& other);
 
+  // ---- Configuration (set before the creation step) ----
   // Shown exactly while busy, when set.
-  VornEngine::Ref<VornEngine::SceneObject> m_busyIndicator;
+  VornEngine::Ref<VornEngine::SceneObject> m_progressIndicator;
+  // Made with the defaults when unset at creation.
+  std::optional<Settings> m_extraSettings;
 
-  void SetIsBusy(bool value) override;
-  // The windows block rays again after every activation; the window manager will also bring the window's content
-  // forward once it exists.
-  void ActivateWindow(RuntimeWindow* window) override;
-  using QvEBase::ActivateWindow;
-  bool IsPlaying() const override { return m_isPlaying; }
-  void SetIsPlaying(bool value) override;
+  // ---- Events ----
+  QvEEvent<UIControls::CancelArgs&>& BeforeSceneSave() override { return m_beforeSceneSave; }
+  QvEEvent<>& SceneSaving() override { return m_sceneSaving; }
+  QvEEvent<>& SceneSaved() override { return m_sceneSaved; }
   QvEEvent<>& SceneLoading() override { return m_sceneLoading; }
   QvEEvent<>& SceneLoaded() override { return m_sceneLoaded; }
 
+  // ---- States ----
+  void SetIsBusy(bool value) override;
+  // Entering play mode activates the Game window; leaving it activates a Scene window unless one is active.
+  void SetIsPlaying(bool value) override;
+
+  // ---- Windows ----
+  // The window manager brings the window's content forward and the window blocks rays again; without a window every
+  // registered window blocks rays again.
+  void ActivateWindow(RuntimeWindow* window) override;
+  using QvEBase::ActivateWindow;
+
   // ---- Models ----
   // The shared models as fallbacks the first caller creates under the models root ("Models", else the editor's own
-  // object), each only when no fallback is registered for it yet; so far the inspector model.
+  // object), each only when no fallback is registered for it yet. The models of higher folders are added by their
+  // registered names; one not registered yields none.
   virtual void RegisterModels();
   // Removes the fallbacks RegisterModels registered; the model components stay with the scene.
   virtual void UnregisterModels();
 
+  // ---- Window commands ----
+  void CreateWindow(const std::string& windowTypeName) override;
+  void CreateOrActivateWindow(const std::string& windowTypeName) override;
+  void ResetToDefaultLayout() override;
+  // Hides the legacy import-file entry.
+  void CmdCreateWindowValidate(UIControls::MenuItemValidationArgs& args);
+
+  // ---- Scene commands ----
+  void NewScene(bool) override {}
+  void SaveScene() override {}
+  void SaveSceneAs() override {}
+
+  // ---- Command relays ----
+  bool CmdGameObjectValidate(const std::string& cmd) override;
+  void CmdGameObjectValidate(UIControls::MenuItemValidationArgs& args);
+  void CmdGameObject(const std::string& cmd) override;
+  bool CmdEditValidate(const std::string& cmd) override;
+  void CmdEditValidate(UIControls::MenuItemValidationArgs& args);
+  void CmdEdit(const std::string& cmd) override;
+
  protected:
   void OnCreate() override;
+  void OnFirstFrame() override;
   void OnDestroy() override;
   void OnUpdate() override {}
 
  private:
-  DaRevadi::Models::IInspectorModel* InspectorModelFactory();
+  // A model this runtime registers as a fallback and, on first use, adds to the models root.
+  template <class I>
+  struct HeldModel {
+    std::function<const VornEngine::EngineTypeInfo*()> type;
+    bool registered = false;
+    VornEngine::Ref<VornEngine::Component> component;
+    I* model = nullptr;
+  };
 
-  VornEngine::Ref<DaRevadi::Models::InspectorModel> m_inspectorModel;
-  bool m_registeredInspectorModel = false;
-  bool m_isPlaying = false;
+  void SetUpUICameras();
+  void SubscribeToProject();
+  IWindowManager* WindowManager();
+  // The name the start-up open uses.
+  std::string DefaultProjectName();
+  VornEngine::Task<> ApplyExtraSettingsAsync();
+  // True when the first item is a scene of the store.
+  bool IsScene(const QvSL::ProjectItems& items);
+  VornEngine::Task<> OnNewSceneCreated();
+  VornEngine::Task<> OnOpenProjectCompleted(std::string projectName);
+  void ClearSelectionAndUndo();
+  VornEngine::SceneObject* CreateSceneObject(const std::string& id, const std::string& fallback);
+
+  template <class I>
+  HeldModel<I>& Held();
+  template <class I>
+  I* ModelFactory();
+  template <class I>
+  void RegisterModel(std::function<const VornEngine::EngineTypeInfo*()> type);
+  template <class I>
+  void UnregisterModel();
+
+  InterfaceRef<QvSL::IRuntimeSceneManager> m_sceneManager;
+  InterfaceRef<QvSL::IProjectAsync> m_project;
+  InterfaceRef<IWindowManager> m_wm;
+  InterfaceRef<ILocalization> m_localization;
+  HeldModel<DaRevadi::Models::IPlacementModel> m_placement;
+  HeldModel<DaRevadi::Models::IGroupingModel> m_grouping;
+  HeldModel<DaRevadi::Models::IInspectorModel> m_inspector;
+  HeldModel<DaRevadi::Models::IImporterModel> m_importer;
+  HeldModel<DaRevadi::Models::ILayoutStorageModel> m_layoutStorage;
+
+  QvEEvent<UIControls::CancelArgs&> m_beforeSceneSave;
+  QvEEvent<> m_sceneSaving;
+  QvEEvent<> m_sceneSaved;
   QvEEvent<> m_sceneLoading;
   QvEEvent<> m_sceneLoaded;
+  std::vector<VornEngine::Connection> m_connections;
 };
 
 }  // namespace Arbelt::QvCommon

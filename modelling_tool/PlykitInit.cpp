@@ -6,6 +6,7 @@
 #include "core/IQvE.h"
 #include "editor_shell/IQvEAppearance.h"
 #include "editor_shell/IWindowManager.h"
+#include "editor_shell/IWindowManagerExt.h"
 #include "mesh/ManualUVEditor.h"
 #include "modelling_tool/PlykitTool.h"
 #include "modelling_tool/base/IPlykitCustomTool.h"
@@ -61,19 +62,12 @@ void PlykitInit::Register() {
 void PlykitInit::RegisterWindow(QvCommon::IWindowManager& windowManager, const std::string& typeName,
                                 const std::string& header, VornEngine::Sprite* icon, VornEngine::SceneObject* content,
                                 bool isDialog) {
-  QvCommon::CustomWindowDescriptor descriptor;
-  descriptor.TypeName = typeName;
-  descriptor.IsDialog = isDialog;
-  descriptor.Descriptor.Header = header;
-  descriptor.Descriptor.Icon = VornEngine::Ref<VornEngine::Sprite>(icon);
-  descriptor.Descriptor.MaxWindows = 1;
-  descriptor.Descriptor.ContentPrefab = VornEngine::Ref<VornEngine::SceneObject>(content);
-  windowManager.RegisterWindow(descriptor);
+  DaRevadi::IWindowManagerExt::RegisterWindow(windowManager, typeName, header, icon, content, isDialog, 1);
 }
 
 void PlykitInit::OpenPlykit() {
   if (auto* windowManager = IOC::Resolve<QvCommon::IWindowManager>())
-    windowManager->CreateWindow(kWindowTypeName, true, 0, 0.3f, nullptr);
+    windowManager->CreateWindow(kWindowTypeName, true, UIControls::RegionSplitType::None, 0.3f, nullptr);
 }
 
 void PlykitInit::OnDestroy() {

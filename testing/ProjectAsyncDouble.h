@@ -1,19 +1,27 @@
 #pragma once
 // A stand-in for the project store's service in tests: every event exists and can be raised; every operation fails
-// with NotSupportedException until a test overrides it. The facets other than the events are not provided.
+// with NotSupportedException until a test overrides it. The state facet keeps what a test sets (a project counts as
+// open unless a test says otherwise, so start-up opens stay away); the utilities answer IsScene and ToGuid from the
+// test's sets and fail otherwise; the lock is a real one; the project open runs the test's hook and records its calls.
 
 #include <exception>
+#include <functional>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/AsyncLock.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/formats/Guid.h"
 #include "project_store/IProjectAsync.h"
 
 namespace Tavrin::Testing {
 
-class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync, public Arbelt::QvSL::IProjectEvents {
+class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
+                           public Arbelt::QvSL::IProjectEvents,
+                           public Arbelt::QvSL::IProjectState {
  public:
   template <class P = void>
   using Event = Arbelt::QvSL::ProjectEvent<P>;
@@ -30,10 +38,27 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync, public Arbelt::Qv
 
   // ---- Facets ----
   IProjectEvents& Events() override { return *this; }
-  Arbelt::QvSL::IProjectState& State() override { throw VornEngine::NotSupportedException("Not in this test."); }
-  Arbelt::QvSL::IProjectUtils& Utils() override { throw VornEngine::NotSupportedException("Not in this test."); }
+  Arbelt::QvSL::IProjectState& State() override { return *this; }
+  Arbelt::QvSL::IProjectUtils& Utils() override { return m_utils; }
   Arbelt::QvSL::IProjectAsyncSafe& Safe() override { return *this; }
-  Task<Arbelt::QvCommon::LockReleaser> LockAsync(Token) override { return NotSupported<Arbelt::QvCommon::LockReleaser>(); }
+  Task<Arbelt::QvCommon::LockReleaser> LockAsync(Token ct) override { return lock.LockAsync(ct); }
+
+  // ---- State ----
+  bool IsOpened() override { return opened; }
+  std::shared_ptr<Arbelt::QvSL::ProjectInfo> ProjectInfo() override { return nullptr; }
+  std::shared_ptr<Arbelt::QvSL::ProjectItem> RootFolder() override { return nullptr; }
+  std::shared_ptr<Arbelt::QvSL::ProjectItem> LoadedScene() override { return loadedScene; }
+  void SetLoadedScene(std::shared_ptr<Arbelt::QvSL::ProjectItem> item) override { loadedScene = std::move(item); }
+
+  bool opened = true;
+  std::shared_ptr<Arbelt::QvSL::ProjectItem> loadedScene;
+  // What IsScene and ToGuid answer: these items are scenes; these types have identifiers.
+  std::set<std::shared_ptr<Arbelt::QvSL::ProjectItem>> scenes;
+  std::set<const Reflection::TypeInfo*> knownTypes;
+  VornEngine::AsyncLock lock;
+  // The opens asked for (name), and what an open does; unset: it fails with NotSupportedException.
+  std::vector<std::string> openRequests;
+  std::function<Task<InfoPtr>(const std::string&, Arbelt::QvSL::OpenProjectFlags)> openProject;
 
   // ---- Operations ----
   Task<std::vector<InfoPtr>> GetProjectsAsync(Token) override { return NotSupported<std::vector<InfoPtr>>(); }
@@ -42,8 +67,9 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync, public Arbelt::Qv
   Task<> DeleteProjectAsync(std::string, Token) override { return NotSupported(); }
   Task<> ExportProjectAsync(std::string, std::string, Token) override { return NotSupported(); }
   Task<> ImportProjectAsync(std::string, std::string, bool, Token) override { return NotSupported(); }
-  Task<InfoPtr> OpenProjectAsync(std::string, Arbelt::QvSL::OpenProjectFlags, Token) override {
-    return NotSupported<InfoPtr>();
+  Task<InfoPtr> OpenProjectAsync(std::string name, Arbelt::QvSL::OpenProjectFlags flags, Token) override {
+    openRequests.push_back(name);
+    return openProject ? openProject(name, flags) : NotSupported<InfoPtr>();
   }
   Task<> CloseProjectAsync(Token) override { return NotSupported(); }
   Task<std::vector<Arbelt::QvSL::PreviewBytes>> GetPreviewsAsync(Items, Token) override {
@@ -115,6 +141,43 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync, public Arbelt::Qv
   Event<Items>& ImportCompleted() override { return m_import; }
 
  private:
+  // The utilities a test can answer from the sets above.
+  class UtilsDouble final : public Arbelt::QvSL::IProjectUtils {
+   public:
+    explicit UtilsDouble(ProjectAsyncDouble& owner) : m_owner(owner) {}
+    Arbelt::QvSL::IProjectAsync* Project() override { return &m_owner; }
+    bool IsScene(const ItemPtr& item) override { return m_owner.scenes.count(item) > 0; }
+    Formats::Guid ToGuid(const Reflection::TypeInfo* type) override {
+      // A non-empty identifier for a known type; the empty one for the rest.
+      return m_owner.knownTypes.count(type) ? Formats::Guid::NewGuid() : Formats::Guid();
+    }
+    bool IsStatic(const ItemPtr&) override { throw Unsupported(); }
+    bool IsVornObject(const ItemPtr&) override { throw Unsupported(); }
+    const Reflection::TypeInfo* ToType(const ItemPtr&) override { throw Unsupported(); }
+    Reflection::Value InstanceIDToPersistentID(VornEngine::Object*) override { throw Unsupported(); }
+    Reflection::Value ToPersistentID(VornEngine::Object*) override { throw Unsupported(); }
+    Reflection::Value ToPersistentID(const ItemPtr&) override { throw Unsupported(); }
+    void SetPersistentID(const ItemPtr&, Reflection::Value) override { throw Unsupported(); }
+    ItemPtr CreateAssetItem(Formats::Guid, std::string, std::string, ItemPtr) override { throw Unsupported(); }
+    ItemPtr ToProjectItem(VornEngine::Object*) override { throw Unsupported(); }
+    Reflection::Value FromProjectItem(const ItemPtr&, const Reflection::TypeInfo&) override { throw Unsupported(); }
+    Reflection::Value FromPersistentID(Reflection::Value, const Reflection::TypeInfo&) override { throw Unsupported(); }
+    Items GetProjectItemsDependentOn(Items) override { throw Unsupported(); }
+    Objects FindDeepDependencies(VornEngine::Object*) override { throw Unsupported(); }
+    Task<Objects> FindDeepDependenciesAsync(VornEngine::Object*, Token) override { return NotSupported<Objects>(); }
+    std::string GetExt(VornEngine::Object*) override { throw Unsupported(); }
+    std::string GetExt(const Reflection::TypeInfo*) override { throw Unsupported(); }
+    std::string GetUniqueName(std::string, std::vector<std::string>) override { throw Unsupported(); }
+    std::string GetUniqueName(std::string, const Reflection::TypeInfo*, ItemPtr, bool) override { throw Unsupported(); }
+    std::string GetUniqueName(std::string, std::string, ItemPtr, bool) override { throw Unsupported(); }
+    std::string GetUniquePath(std::string, const Reflection::TypeInfo*, ItemPtr, bool) override { throw Unsupported(); }
+
+   private:
+    static VornEngine::NotSupportedException Unsupported() { return VornEngine::NotSupportedException("Not in this test."); }
+    ProjectAsyncDouble& m_owner;
+  };
+
+  UtilsDouble m_utils{*this};
   Event<> m_locked, m_released, m_unloadAll;
   Event<std::vector<InfoPtr>> m_getProjects;
   Event<InfoPtr> m_createProject, m_openProject;

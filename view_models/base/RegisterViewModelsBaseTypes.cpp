@@ -1,6 +1,10 @@
 #include "view_models/base/RegisterViewModelsBaseTypes.h"
 
 #include "platform/reflection/ModuleBuilder.h"
+#include "view_models/base/IGroupingModel.h"
+#include "view_models/base/IImporterModel.h"
+#include "view_models/base/ILayoutStorageModel.h"
+#include "view_models/base/IPlacementModel.h"
 #include "view_models/base/InspectorModel.h"
 
 namespace Arbelt::DaRevadi::Models {
@@ -8,7 +12,11 @@ namespace Arbelt::DaRevadi::Models {
 void RegisterViewModelsBaseTypes() {
   constexpr const char* kNamespace = "Arbelt.DaRevadi.Models";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DaRevadi");
+  module.Interface<IPlacementModel>(kNamespace, "IPlacementModel");
+  module.Interface<IGroupingModel>(kNamespace, "IGroupingModel");
   module.Interface<IInspectorModel>(kNamespace, "IInspectorModel");
+  module.Interface<IImporterModel>(kNamespace, "IImporterModel");
+  module.Interface<ILayoutStorageModel>(kNamespace, "ILayoutStorageModel");
   module.Component<InspectorModel, VornEngine::ScriptBehaviour>(kNamespace, "InspectorModel")
       .Implements<IInspectorModel>();
 }

@@ -24,6 +24,7 @@ class FakeAppearance : public QvCommon::IQvEAppearance {
  public:
   std::shared_ptr<QvCommon::QvEColors> Colors() const override { return m_colors; }
   void RegisterPrefab(VornEngine::SceneObject*) override {}
+  VornEngine::UI::CanvasScaler* UIForegroundScaler() const override { return nullptr; }
   std::shared_ptr<QvCommon::QvEColors> m_colors = std::make_shared<QvCommon::QvEColors>();
 };
 
