@@ -40,7 +40,8 @@ function(tavrin_tests)
     set(environment ENVIRONMENT "${TAVRIN_TEST_ENVIRONMENT}")
   endif()
   # The label lets the ThreadSanitizer tree run these alone, without the tree's other tests of the built app.
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS ${ARG_NAME} ${environment})
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${TAVRIN_TEST_TIMEOUT} LABELS ${ARG_NAME}
+                       ${environment})
 endfunction()
 
 # One benchmark binary per folder, from every .cpp in its bench/ folder (the library gives main), with the shared

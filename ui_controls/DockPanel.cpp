@@ -101,7 +101,8 @@ void DockPanel::SubscribeToRegions() {
   forward(Region::Maximized, RegionMaximized, false);
   for (auto [from, to] : {std::pair{&Resizer::BeginResize, &RegionBeginResize}, std::pair{&Resizer::Resize, &RegionResize},
                           std::pair{&Resizer::EndResize, &RegionEndResize}}) {
-    m_connections.emplace_back(from->Subscribe([this, to](Resizer* resizer, Region* region) {
+    // Captured by a copy of its own: clang before 16 does not capture a structured binding.
+    m_connections.emplace_back(from->Subscribe([this, to = to](Resizer* resizer, Region* region) {
       if (IsOwn(region)) to->Raise(resizer, region);
     }));
   }
