@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/documents/FatalSignalLog.h"
 #include "app/documents/StartScene.h"
 #include "app/main_scene/MainScene.h"
 #include "app/startup/Startup.h"
+#include "platform/device/AppFolders.h"
 #include "platform/device/FileDelivery.h"
 #include "platform/device/Services.h"
 #include "platform/engine/AppFolders.h"
@@ -83,6 +85,9 @@ int main(int argc, char** argv) {
     VornEngine::SceneManager::Register("Start", [] { Tavrin::BuildStartScene(); });
     VornEngine::SceneManager::Register("Main", [] { Tavrin::BuildMainScene(); });
     VornEngine::Engine engine(VornEngine::EngineOptions{.headless = false});
+    // A crash that never reaches the log (a bad access, an abort) still leaves a crash log; the folder is known
+    // once the engine is.
+    Tavrin::FatalSignalLog::Install(Device::AppFolders::Crash());
     // Before the first frame, so that no key or touch of the first frames is lost.
     VornEngine::InputSystem::Install(engine);
     auto* window = dynamic_cast<VornEngine::SdlWindow*>(&engine.App().Window());

@@ -3,9 +3,10 @@
 # a leak fails its test instead of passing by luck. Benchmarks are not built there: their figures mean nothing under
 # the sanitizers and leaving them out saves build time.
 #
-# TAVRIN_SANITIZE=thread builds every target of its tree with ThreadSanitizer instead (the runtime comes with g++);
-# scripts/test builds only the sculpting tests that way and runs their concurrency tests, where any report fails
-# the run.
+# TAVRIN_SANITIZE=thread builds its tree with ThreadSanitizer instead (the runtime comes with g++). There only the
+# test binaries of the folders that run threads of their own are tests (TAVRIN_THREAD_TESTS: the engine's tasks and
+# thread pool, the sculpting worker and the seam search, the documents' writing thread), built together by the
+# target tavrin_threaded_tests: scripts/test --thread builds and runs just those, where any report fails the test.
 set(TAVRIN_SANITIZE OFF CACHE STRING
     "ON: AddressSanitizer and UndefinedBehaviorSanitizer on every target; thread: ThreadSanitizer")
 # Every test binary links the whole app. Instrumented, the app is about 450 MB, so static libraries would put one
@@ -15,10 +16,12 @@ set(TAVRIN_LIBRARY_TYPE STATIC)
 if(TAVRIN_SANITIZE)
   set(TAVRIN_LIBRARY_TYPE SHARED)
 endif()
+set(TAVRIN_THREAD_TESTS platform_engine_tests tools_sculpting_tests app_documents_tests)
 if(TAVRIN_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
   set(TAVRIN_TEST_ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1")
+  add_custom_target(tavrin_threaded_tests)
 elseif(TAVRIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

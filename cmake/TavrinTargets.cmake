@@ -14,7 +14,9 @@ function(tavrin_library)
   tavrin_warnings(${ARG_NAME})
 endfunction()
 
-# One test binary per folder, from every .cpp in its tests/ folder.
+# One test binary per folder, from every .cpp in its tests/ folder. In the ThreadSanitizer tree only those of
+# TAVRIN_THREAD_TESTS are built and run (cmake/TavrinSanitize.cmake); the others stay targets, so that the folders'
+# own settings on them still apply, but are left out of the build and of the tests.
 #   tavrin_tests(NAME platform_engine_tests DEPS ...)
 function(tavrin_tests)
   cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
@@ -23,14 +25,22 @@ function(tavrin_tests)
     return()
   endif()
   add_executable(${ARG_NAME} ${sources})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} tavrin_testing GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} tavrin_testing tavrin_test_main GTest::gtest GTest::gmock)
   tavrin_warnings(${ARG_NAME})
+  if(TAVRIN_SANITIZE STREQUAL "thread")
+    if(NOT ARG_NAME IN_LIST TAVRIN_THREAD_TESTS)
+      set_target_properties(${ARG_NAME} PROPERTIES EXCLUDE_FROM_ALL ON)
+      return()
+    endif()
+    add_dependencies(tavrin_threaded_tests ${ARG_NAME})
+  endif()
   include(GoogleTest)
   set(environment)
   if(TAVRIN_SANITIZE)
     set(environment ENVIRONMENT "${TAVRIN_TEST_ENVIRONMENT}")
   endif()
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ${environment})
+  # The label lets the ThreadSanitizer tree run these alone, without the tree's other tests of the built app.
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS ${ARG_NAME} ${environment})
 endfunction()
 
 # One benchmark binary per folder, from every .cpp in its bench/ folder (the library gives main), with the shared

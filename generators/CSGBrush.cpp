@@ -152,7 +152,10 @@ bool CSGBrush::ray_intersects_triangle(const Vector3& from, const Vector3& dir, 
   const Vector3 e2 = vertices[2] - vertices[0];
   const Vector3 h = Vector3::Cross(dir, e2);
   const float a = Vector3::Dot(e1, h);
-  if (std::fabs(a) < CMP_EPSILON) return false;
+  // Parallel when the sine between the ray and the triangle's plane is below the epsilon. Measured against the
+  // edges' lengths: an absolute bound skipped every triangle smaller than about a millimetre square (the slivers a
+  // cut makes), so a ray through one counted a crossing too few and its face landed on the wrong side.
+  if (a == 0.0f || std::fabs(a) < CMP_EPSILON * e1.Magnitude() * e2.Magnitude() * dir.Magnitude()) return false;
   const float f = 1.0f / a;
   const Vector3 s = from - vertices[0];
   const float u = f * Vector3::Dot(s, h);

@@ -17,7 +17,8 @@ using VornEngine::Vector3;
 namespace {
 
 constexpr float kPlaneBand = 0.3f;
-constexpr float kParallelAxisSqr = 1e-10f;
+// The largest float below 1e-10: edges whose cross product's squared length is below it count as parallel.
+constexpr float kParallelAxisSqr = 9.9999994e-11f;
 constexpr float kProjectionBound = 1e20f;
 
 // What update_faces needs of one face, computed once per face: the same floats as computing them per pair.

@@ -1,5 +1,6 @@
 #include "generators/MeshMerge.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "generators/PlaneCSG.h"
@@ -36,6 +37,7 @@ MeshMerge::MeshMerge(int faces_from_a, int faces_from_b) {
   faces_a.reserve(faces_from_a);
   faces_b.reserve(faces_from_b);
   snap_cache.reserve(static_cast<std::size_t>(faces_from_a + faces_from_b) * 3);
+  m_unscaled.reserve(static_cast<std::size_t>(faces_from_a + faces_from_b) * 3);
 }
 
 MeshMerge::SnapKey MeshMerge::snap_key(const Vector3& point) const {
@@ -43,14 +45,39 @@ MeshMerge::SnapKey MeshMerge::snap_key(const Vector3& point) const {
           snap_coordinate(point.z, vertex_snap)};
 }
 
+int MeshMerge::weld(const Vector3& point) {
+  const SnapKey key = snap_key(point);
+  if (const auto found = snap_cache.find(key); found != snap_cache.end()) return found->second;
+  // The same corner reached from both sides of a cut can differ in its last bits and fall either side of a cell
+  // boundary; welded apart, the two copies would leave a crack between the faces that share it. The nearest point
+  // within the snap distance in the cells around is taken instead (the cells are wider than the distance).
+  int nearest = -1;
+  float nearestDistance = vertex_snap * vertex_snap;
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dz = -1; dz <= 1; ++dz) {
+        const auto found = snap_cache.find({key.x + dx, key.y + dy, key.z + dz});
+        if (found == snap_cache.end()) continue;
+        const float distance = (m_unscaled[found->second] - point).SqrMagnitude();
+        if (distance < nearestDistance) {
+          nearest = found->second;
+          nearestDistance = distance;
+        }
+      }
+    }
+  }
+  if (nearest >= 0) return nearest;
+  const int index = static_cast<int>(points.size());
+  snap_cache.emplace(key, index);
+  points.push_back(Vector3::Scale(point, scale_a));
+  m_unscaled.push_back(point);
+  return index;
+}
+
 void MeshMerge::add_face(const std::array<Vector3, 3>& points_in, const std::array<Vector2, 3>& uvs_in, bool from_b,
                          int submeshIndex) {
   std::array<int, 3> indexes{};
-  for (int i = 0; i < 3; ++i) {
-    const auto [it, inserted] = snap_cache.try_emplace(snap_key(points_in[i]), static_cast<int>(points.size()));
-    if (inserted) points.push_back(Vector3::Scale(points_in[i], scale_a));
-    indexes[i] = it->second;
-  }
+  for (int i = 0; i < 3; ++i) indexes[i] = weld(points_in[i]);
   if (indexes[0] == indexes[1] || indexes[0] == indexes[2] || indexes[1] == indexes[2]) return;
 
   Face face(submeshIndex);
@@ -123,7 +150,8 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
                      operation == Operation::OPERATION_SUBTRACTION;
   result.faces.clear();
   if (!valid) return;
-  result.faces.reserve(faces_a.size() + faces_b.size());
+  std::vector<Face> kept;
+  kept.reserve(faces_a.size() + faces_b.size());
   for (int t = 0; t < 2; ++t) {
     const bool from_a = t == 0;
     const BrushTree& own = trees[t];
@@ -138,19 +166,115 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
                                                                                      : !inside;
       if (!keep) continue;
       const Face& face = (*faces[t])[i];
-      CSGBrush::Face out(face.submeshIndex);
+      Face out(face.submeshIndex);
       // B's faces kept by a subtraction line the cavity, so they face the other way.
       const std::array<int, 3> order = operation == Operation::OPERATION_SUBTRACTION && !from_a
                                            ? std::array<int, 3>{1, 0, 2}
                                            : std::array<int, 3>{0, 1, 2};
       for (int c = 0; c < 3; ++c) {
-        out.vertices[c] = points[face.points[order[c]]];
+        out.points[c] = face.points[order[c]];
         out.uvs[c] = face.uvs[order[c]];
       }
-      result.faces.push_back(out);
+      kept.push_back(out);
     }
   }
-  result.faces.shrink_to_fit();
+  // A kept face thinner than the snap distance (its corners on one line, a sliver of the cut) has no surface and no
+  // inside; the faces around it meet across it once the cut's corners split their edges.
+  std::erase_if(kept, [this](const Face& face) { return thinner_than_snap(face); });
+  close_t_junctions(kept);
+  result.faces.reserve(kept.size());
+  for (const Face& face : kept) {
+    CSGBrush::Face out(face.submeshIndex);
+    for (int c = 0; c < 3; ++c) {
+      out.vertices[c] = points[face.points[c]];
+      out.uvs[c] = face.uvs[c];
+    }
+    result.faces.push_back(out);
+  }
+}
+
+namespace {
+
+std::uint64_t EdgeKey(int from, int to) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) | static_cast<std::uint32_t>(to);
+}
+
+// Past this many loose corners the kept faces are open by nature (an open operand), not by a cut.
+constexpr std::size_t kMostLooseCorners = 4096;
+constexpr int kMostSplitPasses = 16;
+
+}  // namespace
+
+bool MeshMerge::thinner_than_snap(const Face& face) const {
+  const Vector3 a = m_unscaled[face.points[0]], b = m_unscaled[face.points[1]], c = m_unscaled[face.points[2]];
+  const float longest = std::max({(b - a).Magnitude(), (c - b).Magnitude(), (a - c).Magnitude()});
+  // Twice the area over the longest edge is the height over that edge.
+  return longest == 0.0f || Vector3::Cross(b - a, c - a).Magnitude() / longest < vertex_snap;
+}
+
+void MeshMerge::close_t_junctions(std::vector<Face>& faces) const {
+  for (int pass = 0; pass < kMostSplitPasses; ++pass) {
+    std::unordered_map<std::uint64_t, int> edges;
+    edges.reserve(faces.size() * 3);
+    for (const Face& face : faces)
+      for (int e = 0; e < 3; ++e) ++edges[EdgeKey(face.points[e], face.points[(e + 1) % 3])];
+    // An edge is loose while fewer faces run along it the other way.
+    const auto loose = [&edges](int from, int to) {
+      const auto back = edges.find(EdgeKey(to, from));
+      return back == edges.end() || back->second < edges.at(EdgeKey(from, to));
+    };
+    std::vector<int> corners;
+    for (const Face& face : faces)
+      for (int e = 0; e < 3; ++e)
+        if (loose(face.points[e], face.points[(e + 1) % 3])) {
+          corners.push_back(face.points[e]);
+          corners.push_back(face.points[(e + 1) % 3]);
+        }
+    std::sort(corners.begin(), corners.end());
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    if (corners.empty() || corners.size() > kMostLooseCorners) return;
+
+    bool split = false;
+    std::vector<Face> out;
+    out.reserve(faces.size());
+    for (const Face& face : faces) {
+      // The loose corner nearest the start of a loose edge that passes through it splits the face in two.
+      int edge = -1, corner = -1;
+      float at = 1.0f;
+      for (int e = 0; e < 3 && edge < 0; ++e) {
+        const int from = face.points[e], to = face.points[(e + 1) % 3];
+        if (!loose(from, to)) continue;
+        const Vector3 a = m_unscaled[from], along = m_unscaled[to] - a;
+        const float length = along.SqrMagnitude();
+        if (length == 0.0f) continue;
+        for (int c : corners) {
+          if (c == from || c == to) continue;
+          const float t = Vector3::Dot(m_unscaled[c] - a, along) / length;
+          if (!(t > 0.0f && t < at)) continue;
+          if (!CSGBrush::is_snapable(m_unscaled[c], a + along * t, vertex_snap)) continue;
+          edge = e;
+          corner = c;
+          at = t;
+        }
+      }
+      if (edge < 0) {
+        out.push_back(face);
+        continue;
+      }
+      split = true;
+      const int next = (edge + 1) % 3;
+      const Vector2 uv = face.uvs[edge] + (face.uvs[next] - face.uvs[edge]) * at;
+      Face first = face, second = face;
+      first.points[next] = corner;
+      first.uvs[next] = uv;
+      second.points[edge] = corner;
+      second.uvs[edge] = uv;
+      out.push_back(first);
+      out.push_back(second);
+    }
+    faces = std::move(out);
+    if (!split) return;
+  }
 }
 
 int MeshMerge::create_bvh(std::vector<FaceBVH>& nodes, std::vector<FaceBVHEntry>& entries, int from, int size,

@@ -55,8 +55,8 @@ class MeshMerge {
   std::unordered_map<SnapKey, int, SnapKeyHash> snap_cache;
   VornEngine::Vector3 scale_a{1.0f, 1.0f, 1.0f};
 
-  // The first corner to arrive with a key fixes the point of every later corner with that key; a face whose welded
-  // corners coincide is dropped.
+  // The first corner to arrive with a key fixes the point of every later corner with that key, and of every later
+  // corner within the snap distance of it in a neighbouring cell; a face whose welded corners coincide is dropped.
   void add_face(const std::array<VornEngine::Vector3, 3>& points_in, const std::array<VornEngine::Vector2, 3>& uvs_in,
                 bool from_b, int submeshIndex);
   // Replaces the result's faces by those the operation keeps.
@@ -74,6 +74,15 @@ class MeshMerge {
 
  private:
   std::array<VornEngine::Vector3, 3> face_points(const Face& face) const;
+  // The index of the welded point for a corner, a new point when none lies close enough.
+  int weld(const VornEngine::Vector3& point);
+  // A corner of the cut that lies on another face's edge without being one of its corners leaves the two sides of
+  // that edge unmatched: such a face is split at the corner, so the kept faces meet edge to edge.
+  void close_t_junctions(std::vector<Face>& faces) const;
+  bool thinner_than_snap(const Face& face) const;
+
+  // The points as they arrived, before A's scale: what the snap distance is measured on.
+  std::vector<VornEngine::Vector3> m_unscaled;
 };
 
 }  // namespace LibCSG

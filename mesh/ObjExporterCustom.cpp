@@ -1,5 +1,7 @@
 #include "mesh/ObjExporterCustom.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <ctime>
 #include <unordered_map>
@@ -250,12 +252,21 @@ std::string ObjExporterCustom::WriteObjContents(std::string_view givenName, cons
       const Plykit::Submesh& submesh = model.submeshes[s];
       const size_t corners = submesh.topology == Plykit::Topology::Quads ? 4 : 3;
       for (size_t f = 0; f + corners <= submesh.indexes.size(); f += corners) {
-        text += 'f';
+        // Corners closer than the position lines' rounding share one line: a face naming a line twice is written
+        // with its distinct corners, or not at all when fewer than three are left, so no face of the file repeats a
+        // vertex (a sliver of a boolean's cut would otherwise come out degenerate).
+        std::vector<int> kept;
         for (size_t k = 0; k < corners; ++k) {
           const int c = submesh.indexes[f + (right ? corners - 1 - k : k)];
+          const bool repeated = std::any_of(kept.begin(), kept.end(),
+                                            [&](int other) { return positionMap[other] == positionMap[c]; });
+          if (!repeated) kept.push_back(c);
+        }
+        if (kept.size() < 3) continue;
+        text += 'f';
+        for (const int c : kept)
           text += fmt::format(" {0}/{1}/{2}", positionMap[c] + positionOffset, textureMap[c] + textureOffset,
                               normalMap[c] + normalOffset);
-        }
         text += '\n';
       }
       text += '\n';

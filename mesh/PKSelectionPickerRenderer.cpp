@@ -86,6 +86,10 @@ VornEngine::Material* DepthMaskMaterial(bool doDepthTest) {
   if (!doDepthTest) return nullptr;
   VornEngine::Material* mask = VornEngine::Material::Create(*PKBuiltinMaterials::facePickerMaterial());
   mask->SetColor("_Tint", Color(0, 0, 0, 1));
+  // Pushed back by one pixel's depth slope and one depth step: a point or line on the surface lies within half a
+  // pixel of it, so it passes, while anything a face truly covers stays hidden.
+  mask->SetFloat("_OFactors", 1);
+  mask->SetFloat("_OUnits", 1);
   return mask;
 }
 

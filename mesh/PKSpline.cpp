@@ -92,6 +92,8 @@ Plykit::PolyMeshComponent* PKSpline::Extrude(std::span<const BezierPoint> bezier
 
 void PKSpline::GetControlPoints(std::span<const BezierPoint> bezierPoints, int columns, bool closeLoop,
                                 std::vector<Vector3>& points, std::vector<Quaternion>& rotations) {
+  points.clear();
+  rotations.clear();
   const int n = static_cast<int>(bezierPoints.size());
   const int segments = closeLoop ? n : n - 1;
   // No columns would sample at j / 0; one is the fewest that still reaches along the path.

@@ -23,7 +23,8 @@ class PKSpline {
                                             int rows, bool closeLoop, bool smooth,
                                             Plykit::PolyMeshComponent* target);
 
-  // `columns` samples per segment (fewer than one count as one), plus the end point of an open path.
+  // `columns` samples per segment (fewer than one count as one), plus the end point of an open path. Both lists are
+  // replaced.
   static void GetControlPoints(std::span<const BezierPoint> bezierPoints, int columns, bool closeLoop,
                                std::vector<VornEngine::Vector3>& points,
                                std::vector<VornEngine::Quaternion>& rotations);

@@ -51,9 +51,10 @@ std::optional<ModelCustom> ModelOf(PKMesh& mesh, bool allowQuads) {
                      object->Transform()->LocalToWorldMatrix());
 }
 
-// The files directly in the folder; its sub-folders (other exports) stay.
-void DeleteFilesIn(const std::string& folder) {
-  for (const std::string& file : Files::GetFiles(folder)) Files::DeleteFile(file);
+// A folder that is itself a link would lead the files somewhere else.
+bool IsLink(const std::string& folder) {
+  std::error_code error;
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error));
 }
 
 }  // namespace
@@ -84,13 +85,16 @@ std::optional<std::string> SimpleExporter::ExportToPath(const std::vector<PKMesh
     return std::nullopt;
   }
   const std::string folder(path);
+  if (IsLink(folder)) {
+    VornEngine::Debug::LogError(fmt::format("Refused to export into {0}: it is a link, not a folder", folder));
+    return std::nullopt;
+  }
   try {
     Files::CreateDirectory(folder);
   } catch (const std::exception&) {
   }
   if (!Files::DirectoryExists(folder)) return std::nullopt;
-  // Emptied once, so that exporting models one by one keeps every model's files.
-  DeleteFilesIn(folder);
+  // Only the export's own files are written, over its earlier ones of the same names; everything else stays.
 
   if (asGroup || models.size() <= 1) return DoExport(folder, name, models, exportType, options);
   std::optional<std::string> last;

@@ -1,7 +1,7 @@
 #pragma once
 // Exports meshes as OBJ (ObjOnly), as OBJ, MTL and PNGs in a folder (Directory), or those files packed into a zip
-// (Zip). Exports go only into the data folder's "export" folder or a folder inside it, so that emptying the target
-// can never reach other files.
+// (Zip). Exports go only into the data folder's "export" folder or a folder inside it, never through a link, and
+// write only their own files: other files there stay.
 
 #include <optional>
 #include <string>
@@ -19,11 +19,12 @@ class SimpleExporter {
  public:
   using ExportType = PlykitIntegration::ExportType;
 
-  // The OBJ file written (the archive for Zip), or none. The folder's files are replaced by this export's.
+  // The OBJ file written (the archive for Zip), or none. Files of the same names are overwritten; the folder's other
+  // files stay.
   static std::optional<std::string> ExportToPath(const std::vector<PKMesh*>& meshes, std::string_view path,
                                                  std::string_view fileName, ExportType exportType, bool asGroup,
                                                  bool allowQuads, const ObjOptionsCustom* options = nullptr);
-  // The files of one name into the folder, which the caller has emptied.
+  // The files of one name into the folder.
   static std::optional<std::string> DoExport(std::string_view path, std::string_view name,
                                              const std::vector<ModelCustom>& models, ExportType exportType,
                                              const ObjOptionsCustom* options);

@@ -1,8 +1,10 @@
 #include "mesh_editors/EdgeStripMesh.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "mesh_editors/FiniteBox.h"
 #include "platform/graphics/IndexFormat.h"
 #include "platform/graphics/MeshTopology.h"
 
@@ -39,25 +41,21 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTab
     fill.assign(starts.begin(), starts.end() - 1);
   }
   const std::vector<Vector3>& positions = mesh.Positions();
-  // The bounds of the finite strip vertices, met in the order the mesh would meet them.
-  bool anyFinite = false;
-  Vector3 min, max;
-  auto extend = [&](const Vector3& p) {
-    if (!(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))) return;
-    min = anyFinite ? Vector3::Min(min, p) : p;
-    max = anyFinite ? Vector3::Max(max, p) : p;
-    anyFinite = true;
-  };
+  m_read = positions;
+  m_stripEdges.clear();
+  m_stripEdges.reserve(static_cast<std::size_t>(edgeCount));
+  m_stripStarts.assign(positions.size() + 2, 0);
   for (const auto& face : mesh.Faces()) {
     for (const Plykit::Edge& edge : face->Edges()) {
       const int k4 = static_cast<int>(m_positions.size());
       const Vector3 a = positions[edge.a];
       const Vector3 b = positions[edge.b];
-      extend(a);
-      extend(b);
       const Vector3 beyond = b * 2.0f - a;
       m_positions.insert(m_positions.end(), {a, a, b, b});
       m_tangents.insert(m_tangents.end(), {Tangent(b, 1), Tangent(b, -1), Tangent(beyond, 1), Tangent(beyond, -1)});
+      m_stripEdges.push_back(edge);
+      ++m_stripStarts[static_cast<std::size_t>(edge.a) + 2];
+      if (edge.b != edge.a) ++m_stripStarts[static_cast<std::size_t>(edge.b) + 2];
       if (corners) {
         IndexEdge* atA = &corners->m_entries[static_cast<std::size_t>(fill[static_cast<std::size_t>(edge.a)])];
         fill[static_cast<std::size_t>(edge.a)] += 2;
@@ -70,11 +68,83 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTab
       }
     }
   }
-  m_bounds = {};
-  if (anyFinite) m_bounds.SetMinMax(min, max);
+  // Each vertex's strips, counted above, summed and filled: a flat table.
+  for (std::size_t i = 2; i < m_stripStarts.size(); ++i) m_stripStarts[i] += m_stripStarts[i - 1];
+  m_stripsOfVertex.resize(static_cast<std::size_t>(m_stripStarts.back()));
+  for (std::size_t k = 0; k < m_stripEdges.size(); ++k) {
+    const Plykit::Edge& edge = m_stripEdges[k];
+    m_stripsOfVertex[static_cast<std::size_t>(m_stripStarts[static_cast<std::size_t>(edge.a) + 1]++)] = static_cast<int>(k);
+    if (edge.b != edge.a)
+      m_stripsOfVertex[static_cast<std::size_t>(m_stripStarts[static_cast<std::size_t>(edge.b) + 1]++)] =
+          static_cast<int>(k);
+  }
+  m_stripStarts.pop_back();
+  m_structure = mesh.StructureVersion();
+  m_faceEdits = Plykit::Face::EditCount();
+  m_faceList = mesh.Faces().data();
+  ExtendBounds(mesh);
 }
 
-void EdgeStripMesh::WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, VornEngine::Color color) const {
+// The bounds of the finite strip ends: every vertex some edge has, in any order (a box does not depend on it).
+void EdgeStripMesh::ExtendBounds(const Plykit::PolyMesh& mesh) {
+  const std::vector<Vector3>& positions = mesh.Positions();
+  FiniteBox box;
+  for (std::size_t v = 0; v + 1 < m_stripStarts.size(); ++v)
+    if (m_stripStarts[v] != m_stripStarts[v + 1]) box.Add(positions[v]);
+  m_bounds = box.Bounds();
+}
+
+bool EdgeStripMesh::Refresh(const Plykit::PolyMesh& mesh, VornEngine::Mesh& target) {
+  const std::vector<Vector3>& positions = mesh.Positions();
+  if (mesh.StructureVersion() != m_structure || Plykit::Face::EditCount() != m_faceEdits ||
+      mesh.Faces().data() != m_faceList || positions.size() != m_read.size() ||
+      target.InstanceId() != m_targetId || target.Version() != m_targetVersion ||
+      target.VertexCount() != VertexCount())
+    return false;
+  std::vector<int> strips;
+  for (std::size_t v = 0; v < positions.size(); ++v) {
+    if (std::memcmp(&positions[v], &m_read[v], sizeof(Vector3)) == 0) continue;
+    m_read[v] = positions[v];
+    for (int k = m_stripStarts[v]; k < m_stripStarts[v + 1]; ++k) strips.push_back(m_stripsOfVertex[static_cast<std::size_t>(k)]);
+  }
+  if (strips.empty()) return true;
+  std::sort(strips.begin(), strips.end());
+  strips.erase(std::unique(strips.begin(), strips.end()), strips.end());
+  std::vector<int> written;
+  written.reserve(strips.size() * 4);
+  for (int k : strips) {
+    const Plykit::Edge& edge = m_stripEdges[static_cast<std::size_t>(k)];
+    const Vector3 a = positions[static_cast<std::size_t>(edge.a)], b = positions[static_cast<std::size_t>(edge.b)];
+    const Vector3 beyond = b * 2.0f - a;
+    const std::size_t k4 = static_cast<std::size_t>(k) * 4;
+    const Vector3 at[4] = {a, a, b, b};
+    const Vector4 towards[4] = {Tangent(b, 1), Tangent(b, -1), Tangent(beyond, 1), Tangent(beyond, -1)};
+    for (std::size_t c = 0; c < 4; ++c) {
+      m_positions[k4 + c] = at[c];
+      m_tangents[k4 + c] = towards[c];
+      written.push_back(static_cast<int>(k4 + c));
+    }
+  }
+  ExtendBounds(mesh);
+  VornEngine::VertexUpdate update;
+  update.positions = &m_positions;
+  update.tangents = &m_tangents;
+  target.UpdateVertices(written, update);
+  target.SetBounds(m_bounds);
+  m_targetVersion = target.Version();
+  return true;
+}
+
+void EdgeStripMesh::WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, VornEngine::Color color) {
+  // Whatever the path out, the target then holds these lists.
+  struct Remember {
+    EdgeStripMesh& strips;
+    VornEngine::Mesh& target;
+    ~Remember() {
+      strips.m_targetId = target.InstanceId();
+      strips.m_targetVersion = target.Version();
+    }
+  } remember{*this, target};
   // Cleared first, so a smaller build may switch back to 16-bit indexes.
   if (full) target.Clear();
   target.SetIndexFormat(edgeCount >= k32BitEdgeCount ? VornEngine::IndexFormat::UInt32

@@ -8,6 +8,7 @@
 // apart. Edges shared by two faces are drawn once per face.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -50,13 +51,38 @@ class EdgeStripMesh {
   // Writes the lists into the target: index width (32-bit from 16384 edges on), positions, tangents and the quads
   // (a refresh that is not `full` keeps the target's quads when they are as many as the vertices). `full` first
   // clears the target, names it "EdgeMesh" and its instance number, and colours every vertex.
-  void WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, VornEngine::Color color) const;
+  void WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, VornEngine::Color color);
+  // After a drag: the strips of the edges at every vertex whose position differs from what the last Build read are
+  // written again, here and in the target (only those vertices, so the target uploads only them), with the bounds.
+  // Costs a comparison of the positions and the strips moved. False, nothing done, unless the mesh has the
+  // structure, faces and vertex count of the last Build and the target is as the last write left it: a Build is
+  // then due.
+  bool Refresh(const Plykit::PolyMesh& mesh, VornEngine::Mesh& target);
+  // The caller changed only the target's colours, from `versionBefore` on: the strips stay in step with it if they
+  // were then.
+  void Recoloured(const VornEngine::Mesh& target, std::uint64_t versionBefore) {
+    if (target.InstanceId() == m_targetId && versionBefore == m_targetVersion) m_targetVersion = target.Version();
+  }
   int VertexCount() const { return static_cast<int>(m_positions.size()); }
 
  private:
+  void ExtendBounds(const Plykit::PolyMesh& mesh);
+
   std::vector<VornEngine::Vector3> m_positions;
   std::vector<VornEngine::Vector4> m_tangents;
   VornEngine::Bounds m_bounds;  // of the finite positions, as the target would work them out
+  // What the last Build read, for Refresh: the mesh's positions, each strip's edge, each vertex's strips
+  // (m_stripsOfVertex[m_stripStarts[v]] up to [m_stripStarts[v + 1]]), and the mesh's state then.
+  std::vector<VornEngine::Vector3> m_read;
+  std::vector<Plykit::Edge> m_stripEdges;
+  std::vector<int> m_stripStarts;
+  std::vector<int> m_stripsOfVertex;
+  std::uint64_t m_structure = 0;
+  std::uint64_t m_faceEdits = 0;
+  const void* m_faceList = nullptr;
+  // The target as the last write left it.
+  int m_targetId = 0;
+  std::uint64_t m_targetVersion = 0;
 };
 
 }  // namespace Arbelt::PlykitIntegration

@@ -1,9 +1,12 @@
 #include "mesh_editors/PKCenterFaceShower.h"
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
 #include <string>
 
 #include "mesh/PKBuiltinMaterials.h"
+#include "mesh_editors/FiniteBox.h"
 #include "mesh_editors/OverlayObject.h"
 #include "modelling_tool/base/MaterialPalette.h"
 #include "platform/engine/Debug.h"
@@ -92,12 +95,64 @@ void PKCenterFaceShower::Build(bool positionsOnly) {
   if (!m_mesh || !target) return;
   const Plykit::PolyMesh& mesh = m_mesh->Mesh();
   const bool full = !positionsOnly || mesh.FaceCount() != m_builtFaceCount;
+  if (!full && MoveDots(mesh, *target)) return;
   try {
     BuildCenterFaceVertexMeshLegacy(mesh.Positions(), mesh.Faces(), m_color, *target, !full);
     if (full) m_builtFaceCount = mesh.FaceCount();
+    Remember(mesh, *target);
   } catch (const std::exception& error) {
     VornEngine::Debug::LogException(error);
   }
+}
+
+void PKCenterFaceShower::Remember(const Plykit::PolyMesh& mesh, const VornEngine::Mesh& target) {
+  m_read = mesh.Positions();
+  m_vertexFaces = Plykit::VertexFaces(mesh.Faces(), mesh.VertexCount());
+  m_corners = target.VertexData();
+  m_structure = mesh.StructureVersion();
+  m_faceEdits = Plykit::Face::EditCount();
+  m_faceList = mesh.Faces().data();
+  m_targetVersion = target.Version();
+}
+
+bool PKCenterFaceShower::MoveDots(const Plykit::PolyMesh& mesh, VornEngine::Mesh& target) {
+  const std::vector<Vector3>& positions = mesh.Positions();
+  const Plykit::FaceList& faces = mesh.Faces();
+  if (mesh.StructureVersion() != m_structure || Plykit::Face::EditCount() != m_faceEdits ||
+      faces.data() != m_faceList || positions.size() != m_read.size() || target.Version() != m_targetVersion ||
+      m_corners.size() != faces.size() * 4 || target.VertexCount() != static_cast<int>(m_corners.size()))
+    return false;
+  std::vector<int> moved;
+  for (std::size_t v = 0; v < positions.size(); ++v) {
+    if (std::memcmp(&positions[v], &m_read[v], sizeof(Vector3)) == 0) continue;
+    m_read[v] = positions[v];
+    for (int f : m_vertexFaces.Of(static_cast<int>(v))) moved.push_back(f);
+  }
+  if (moved.empty()) return true;
+  std::sort(moved.begin(), moved.end());
+  moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+  std::vector<int> written;
+  written.reserve(moved.size() * 4);
+  for (int f : moved) {
+    // The centre as the full build sums it: corner after corner, then divided.
+    Vector3 centre = Vector3::zero;
+    const std::vector<int>& distinct = faces[static_cast<std::size_t>(f)]->DistinctIndexes();
+    for (int v : distinct) centre += positions[static_cast<std::size_t>(v)];
+    if (!distinct.empty()) centre = centre / static_cast<float>(distinct.size());
+    for (std::size_t c = 0; c < 4; ++c) {
+      m_corners[static_cast<std::size_t>(f) * 4 + c] = centre;
+      written.push_back(f * 4 + static_cast<int>(c));
+    }
+  }
+  VornEngine::VertexUpdate update;
+  update.positions = &m_corners;
+  target.UpdateVertices(written, update);
+  // The box RecalculateBounds works out, of the finite centres (each corner repeats its face's).
+  FiniteBox box;
+  for (std::size_t k = 0; k < m_corners.size(); k += 4) box.Add(m_corners[k]);
+  target.SetBounds(box.Bounds());
+  m_targetVersion = target.Version();
+  return true;
 }
 
 }  // namespace Arbelt::PlykitIntegration

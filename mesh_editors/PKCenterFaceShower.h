@@ -2,6 +2,7 @@
 // A dot at the centre of every face of one mesh, on a child object "Faces Center Free" of the mesh's object. Made by
 // a wire asked for dots; drawn only while the x-ray display is on, which it reads whenever it is synchronised.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -14,6 +15,7 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/RenderStateValue.h"
 #include "platform/plykit/PolyMeshComponent.h"
+#include "platform/plykit/VertexFaces.h"
 
 namespace Arbelt::PlykitIntegration {
 
@@ -46,12 +48,25 @@ class PKCenterFaceShower : public VornEngine::ScriptBehaviour {
 
  private:
   void Build(bool positionsOnly);
+  // A positions-only build as rewrites of the dots of faces whose corners moved since the last build read them;
+  // false, nothing done, unless the mesh's structure and faces and the target are as that build left them.
+  bool MoveDots(const Plykit::PolyMesh& mesh, VornEngine::Mesh& target);
+  void Remember(const Plykit::PolyMesh& mesh, const VornEngine::Mesh& target);
 
   VornEngine::Ref<VornEngine::Material> m_material;
   VornEngine::Ref<Plykit::PolyMeshComponent> m_mesh;
   VornEngine::Ref<VornEngine::MeshFilter> m_meshFilter;
   VornEngine::Ref<VornEngine::Renderer> m_renderer;
   int m_builtFaceCount = -1;
+  // What MoveDots compares with: the positions read, each vertex's faces, the dot corners written, and the mesh's
+  // and the target's state then.
+  std::vector<VornEngine::Vector3> m_read;
+  Plykit::VertexFaces m_vertexFaces;
+  std::vector<VornEngine::Vector3> m_corners;
+  std::uint64_t m_structure = 0;
+  std::uint64_t m_faceEdits = 0;
+  const void* m_faceList = nullptr;
+  std::uint64_t m_targetVersion = 0;
 };
 
 }  // namespace Arbelt::PlykitIntegration

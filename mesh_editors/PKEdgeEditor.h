@@ -70,11 +70,12 @@ class PKEdgeEditor : public PKBaseEditor {
 
   // ---- Topology commands (each mesh rebuilt right after its work; nothing without a selected mesh) ----
   // Extrudes one edge of every selected coincident group; the edges made replace the selection (with several
-  // meshes, the last mesh's).
+  // meshes, the last mesh's; the meshes that left it are told of their change all the same).
   void Extrude(float distance) override;
   // Exactly 0 extrudes by 0.001, so that the scale drag begun with it has a new edge to scale.
   void OverrideExtrude(float distance) override;
-  // Adds the bridge faces' edges; the bevelled edges stay listed.
+  // The bridge faces' edges replace the bevelled edges, whose ends the bevel renumbers; a mesh that bevels nothing
+  // keeps its selection.
   void Bevel(float size) override;
   void Subdivide() override { Subdivide(1); }
   // A count outside 1..512 changes nothing.
@@ -85,8 +86,10 @@ class PKEdgeEditor : public PKBaseEditor {
   void ConnectEdges() override;
   // Cuts a new loop through the ring of the selected edges and selects it.
   void InsertEdgeLoop() override;
-  // Dissolves the loop through the one selected edge, leaving the last mesh listed with no edges. False, with
-  // nothing changed, without a selected edge, with more than one, or when any mesh's loop is shorter than two edges.
+  // Dissolves the loop through the one selected edge, leaving the last mesh listed with no edges (the others are
+  // told of their change). False, with nothing changed, without a selected edge, with more than one, or when any
+  // mesh's loop is shorter than two edges or runs through non-manifold geometry (a loop edge of more than two
+  // faces, or a face on two loop edges).
   bool RemoveEdgeLoop() override;
   // Fills each hole whose border is wholly selected; the selection stays. Whether a face was made.
   bool FillHoles() override;

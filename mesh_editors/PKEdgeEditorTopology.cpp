@@ -15,6 +15,7 @@
 #include "mesh/BevelEdgesCustom.h"
 #include "mesh/ConnectCustomEdges.h"
 #include "mesh/PKSurfaceTopology.h"
+#include "mesh/model/PKMesh.h"
 #include "mesh_editors/CoincidentEdgeTable.h"
 #include "mesh_editors/EditorSteps.h"
 #include "mesh_editors/PKEdgeEditor.h"
@@ -36,6 +37,15 @@ using VornEngine::Vector3;
 namespace {
 
 void Notify(const PKEdgeSelection& overlay) { EditorSteps::RaiseChanged(overlay.PKMeshes(), false); }
+
+// Also the meshes the command changed that left the selection on the way (a later mesh's result replaced theirs):
+// those are told with a forced update, since a mesh's wire stops following changes once it is unselected.
+void Notify(const PKEdgeSelection& overlay, const std::vector<PolyMeshComponent*>& changed) {
+  Notify(overlay);
+  for (PolyMeshComponent* mesh : changed)
+    if (!overlay.GetEdges(*mesh))
+      if (PKMesh* pkMesh = mesh->SceneObject()->GetComponent<PKMesh>()) pkMesh->RaiseChanged(false, true);
+}
 
 // The edges with only the first listed edge of each coincident group kept, walking from the end.
 std::vector<Edge> OnePerGroup(PKEdgeSelection& overlay, const PolyMeshComponent& mesh, const std::vector<Edge>& edges) {
@@ -85,43 +95,61 @@ void SelectAndAdopt(PolyMeshComponent& mesh, const FaceList& made) {
 
 bool SamePosition(const Vector3& p, const Vector3& q) { return p.x == q.x && p.y == q.y && p.z == q.z; }
 
-// Dissolves the loop: the faces on both sides of each loop edge become one face without the loop's corners, keeping
-// the merged face's UV settings and the UVs of the corners it keeps.
-void DissolveLoop(Plykit::PolyMesh& mesh, const std::vector<Edge>& loop) {
+bool Among(const std::vector<Vector3>& positions, const Vector3& p) {
+  return std::any_of(positions.begin(), positions.end(), [&](const Vector3& q) { return SamePosition(p, q); });
+}
+
+// What dissolving a loop takes, read from the mesh before anything changes: the loop's corners, which go, and for
+// each loop edge between two faces the pair to merge into one.
+struct LoopDissolve {
+  std::vector<Vector3> loopPositions;
+  std::vector<FaceList> faceGroups;
+};
+
+// None when the loop runs through non-manifold geometry: a loop edge held by more than two faces, or a face on two
+// loop edges. Merging there would join faces that do not meet across the loop, or reach a face already merged away
+// and stop half-way with the mesh changed.
+std::optional<LoopDissolve> PlanDissolve(const Plykit::PolyMesh& mesh, const std::vector<Edge>& loop) {
   // Groups and faces are read from the mesh as it is now: the overlay's tables may be older.
   const CoincidentEdgeTable groups(mesh);
   std::unordered_map<Edge, FaceList, Plykit::EdgeHash> facesOf;
   for (const auto& face : mesh.Faces())
     for (const Edge& edge : face->Edges()) facesOf[edge].push_back(face);
 
-  std::vector<Vector3> loopPositions;
-  const auto onLoop = [&](const Vector3& p) {
-    return std::any_of(loopPositions.begin(), loopPositions.end(),
-                       [&](const Vector3& q) { return SamePosition(p, q); });
-  };
-  std::vector<FaceList> faceGroups;
+  LoopDissolve plan;
+  std::unordered_set<const Plykit::Face*> merging;
   for (const Edge& edge : loop) {
     const std::span<const Edge> group = groups.Group(edge);
-    const std::vector<Edge> copies = group.empty() ? std::vector<Edge>{edge} : std::vector<Edge>(group.begin(), group.end());
+    const std::vector<Edge> copies =
+        group.empty() ? std::vector<Edge>{edge} : std::vector<Edge>(group.begin(), group.end());
     FaceList collected;
     for (const Edge& copy : copies) {
       for (int end : {copy.a, copy.b})
-        if (!onLoop(mesh.Positions()[end])) loopPositions.push_back(mesh.Positions()[end]);
+        if (!Among(plan.loopPositions, mesh.Positions()[end])) plan.loopPositions.push_back(mesh.Positions()[end]);
       const auto faces = facesOf.find(copy);
       if (faces != facesOf.end()) collected.insert(collected.end(), faces->second.begin(), faces->second.end());
     }
-    if (collected.size() > 1) faceGroups.push_back(std::move(collected));
+    if (collected.size() < 2) continue;
+    if (collected.size() > 2 || collected[0] == collected[1]) return std::nullopt;
+    for (const auto& face : collected)
+      if (!merging.insert(face.get()).second) return std::nullopt;
+    plan.faceGroups.push_back(std::move(collected));
   }
+  return plan;
+}
 
+// Dissolves the loop: the faces on both sides of each loop edge become one face without the loop's corners, keeping
+// the merged face's UV settings and the UVs of the corners it keeps.
+void Dissolve(Plykit::PolyMesh& mesh, const LoopDissolve& plan) {
   FaceList merged;
-  for (const FaceList& group : faceGroups)
+  for (const FaceList& group : plan.faceGroups)
     if (auto face = Plykit::MergeFaces(mesh, group)) merged.push_back(face);
 
   constexpr float kSameUVPoint = 9.9999994e-11f;
   for (const auto& face : merged) {
     std::vector<int> kept;
     for (int v : face->DistinctIndexes())
-      if (!onLoop(mesh.Positions()[v])) kept.push_back(v);
+      if (!Among(plan.loopPositions, mesh.Positions()[v])) kept.push_back(v);
     const auto made = Plykit::CreatePolygon(mesh, kept, true);
     if (!made) continue;
     made->SetUv(face->Uv());
@@ -145,8 +173,9 @@ void PKEdgeEditor::Extrude(float distance) {
   PKEdgeSelection* overlay = m_edgeSelection.Get();
   if (!overlay || overlay->MeshesCount() == 0) return;
   // Every mesh's edges are taken first: a mesh's new edges clear the selection of those visited after it.
+  const std::vector<PolyMeshComponent*> meshes = OrderedMeshes();
   std::vector<std::pair<PolyMeshComponent*, std::vector<Edge>>> work;
-  for (PolyMeshComponent* mesh : OrderedMeshes())
+  for (PolyMeshComponent* mesh : meshes)
     work.emplace_back(mesh, OnePerGroup(*overlay, *mesh, *overlay->GetEdges(*mesh)));
   for (const auto& [mesh, edges] : work) {
     const auto made = Plykit::ExtrudeEdges(mesh->Mesh(), edges, distance, false, true);
@@ -160,7 +189,7 @@ void PKEdgeEditor::Extrude(float distance) {
     overlay->Synchronize(overlay->CenterOfMass() + normal * distance, overlay->LastPosition() + normal * distance,
                          normal);
   }
-  Notify(*overlay);
+  Notify(*overlay, meshes);
 }
 
 void PKEdgeEditor::OverrideExtrude(float distance) { Extrude(distance == 0 ? 0.001f : distance); }
@@ -170,11 +199,16 @@ void PKEdgeEditor::Bevel(float size) {
   ForEachSelectedMesh([this, size](PolyMeshComponent& mesh, const std::vector<Edge>& edges) {
     // The bevel and the subdivision read through the ends unchecked: a selection the mesh has outgrown is refused.
     Plykit::CheckEdges(mesh.Mesh(), edges, "edges");
+    // The bevel renumbers the mesh's vertices, so the bevelled edges are unselected while their ends still name
+    // them; the bridge faces' edges, which run where they went, take their place.
+    m_edgeSelection->ClearEdges(mesh);
     if (const auto faces = BevelEdgesCustomFace(&mesh, edges, size)) {
       mesh.Mesh().ClearSelection();
       std::vector<Edge> perimeter;
       for (const auto& face : *faces) perimeter.insert(perimeter.end(), face->Edges().begin(), face->Edges().end());
       m_edgeSelection->Add(mesh, perimeter);
+    } else {
+      m_edgeSelection->Add(mesh, edges);  // nothing bevelled: the mesh is as it was
     }
     EditorSteps::Rebuild(mesh);
   });
@@ -261,24 +295,29 @@ bool PKEdgeEditor::RemoveEdgeLoop() {
     QvCommon::Toast::ShowToast("Please select only one edge");
     return false;
   }
-  // Every mesh's loop is found before any mesh changes: a short loop on a later mesh must not leave earlier meshes
-  // changed with no undo step recorded for them.
-  std::vector<std::pair<PolyMeshComponent*, std::optional<std::vector<Edge>>>> loops;
-  for (PolyMeshComponent* mesh : OrderedMeshes()) {
-    auto loop = Plykit::EdgeLoop(mesh->Mesh(), *overlay->GetEdges(*mesh));
+  // Every mesh's loop is found and checked before any mesh changes: a short loop or non-manifold geometry on a later
+  // mesh must not leave earlier meshes changed with no undo step recorded for them.
+  const std::vector<PolyMeshComponent*> meshes = OrderedMeshes();
+  std::vector<std::optional<LoopDissolve>> plans;
+  for (PolyMeshComponent* mesh : meshes) {
+    const auto loop = Plykit::EdgeLoop(mesh->Mesh(), *overlay->GetEdges(*mesh));
     if (loop && loop->size() < 2) {
       QvCommon::Toast::ShowToast("No edge loop found");
       return false;
     }
-    loops.emplace_back(mesh, std::move(loop));
+    plans.push_back(loop ? PlanDissolve(mesh->Mesh(), *loop) : std::nullopt);
+    if (loop && !plans.back()) {
+      QvCommon::Toast::ShowToast("Cannot remove an edge loop through non-manifold geometry");
+      return false;
+    }
   }
-  for (const auto& [mesh, loop] : loops) {
-    if (loop) DissolveLoop(mesh->Mesh(), *loop);
+  for (std::size_t i = 0; i < meshes.size(); ++i) {
+    if (plans[i]) Dissolve(meshes[i]->Mesh(), *plans[i]);
     overlay->Clear();
-    EditorSteps::Rebuild(*mesh);
-    overlay->Add(*mesh, std::vector<Edge>{});
+    EditorSteps::Rebuild(*meshes[i]);
+    overlay->Add(*meshes[i], std::vector<Edge>{});
   }
-  Notify(*overlay);
+  Notify(*overlay, meshes);
   return true;
 }
 

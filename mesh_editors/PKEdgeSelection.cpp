@@ -128,12 +128,13 @@ void PKEdgeSelection::BuildEdgeMesh(const PolyMeshComponent& mesh, Overlay& over
   VornEngine::Mesh* target = overlay.filter ? overlay.filter->SharedMesh() : nullptr;
   if (!target) return;
   const Plykit::PolyMesh& poly = mesh.Mesh();
+  if (positionsOnly && overlay.strips.Refresh(poly, *target)) return;
   // Counted once: it walks every face.
   const int edgeCount = poly.EdgeCount();
   const bool full = !positionsOnly ||
                     TopologyChanged(poly, edgeCount, overlay.vertexCount, overlay.edgeCount, overlay.faceCount);
-  m_strips.Build(poly, edgeCount, full ? &overlay.corners : nullptr);
-  m_strips.WriteTo(*target, edgeCount, full, m_color);
+  overlay.strips.Build(poly, edgeCount, full ? &overlay.corners : nullptr);
+  overlay.strips.WriteTo(*target, edgeCount, full, m_color);
   if (!full) return;
   overlay.coincident = CoincidentEdgeTable(poly);
   overlay.vertexCount = poly.VertexCount();
@@ -154,11 +155,15 @@ void PKEdgeSelection::SetEdgesColor(Overlay& overlay, std::span<const Edge> edge
   VornEngine::Mesh* target = overlay.filter ? overlay.filter->SharedMesh() : nullptr;
   if (!target) return;
   std::vector<VornEngine::Color> colors = target->Colors();
+  std::vector<int> painted;
   auto paint = [&](const Edge& edge) {
     for (int end : {edge.a, edge.b}) {
       if (end < 0 || static_cast<std::size_t>(end) >= overlay.corners.size()) continue;
       for (const EdgeStripMesh::IndexEdge& entry : overlay.corners[static_cast<std::size_t>(end)])
-        if (entry.e == edge && static_cast<std::size_t>(entry.i) < colors.size()) colors[entry.i] = color;
+        if (entry.e == edge && static_cast<std::size_t>(entry.i) < colors.size()) {
+          colors[entry.i] = color;
+          painted.push_back(entry.i);
+        }
     }
   };
   for (const Edge& edge : edges) {
@@ -169,7 +174,16 @@ void PKEdgeSelection::SetEdgesColor(Overlay& overlay, std::span<const Edge> edge
       for (const Edge& copy : group) paint(copy);
     }
   }
-  target->SetColors(colors);
+  // Only the painted strip vertices are written (and uploaded); the strips' positions stay in step.
+  const std::uint64_t before = target->Version();
+  if (colors.size() == static_cast<std::size_t>(target->VertexCount())) {
+    VornEngine::VertexUpdate update;
+    update.colors = &colors;
+    target->UpdateVertices(painted, update);
+  } else {
+    target->SetColors(colors);
+  }
+  overlay.strips.Recoloured(*target, before);
 }
 
 void PKEdgeSelection::Add(PolyMeshComponent& mesh, std::span<const Edge> edges) {
@@ -204,9 +218,7 @@ void PKEdgeSelection::Remove(PolyMeshComponent& mesh, const std::vector<Edge>* e
     }
     Uncount(mesh, removed);
   } else {
-    Uncount(mesh, overlay->list);
-    overlay->edges.clear();
-    overlay->list.clear();
+    Forget(mesh, *overlay);
   }
 
   if (overlay->edges.empty()) {
@@ -222,6 +234,20 @@ void PKEdgeSelection::Remove(PolyMeshComponent& mesh, const std::vector<Edge>* e
     return;
   }
   TakeAnchor(mesh, overlay->list.back());
+}
+
+void PKEdgeSelection::ClearEdges(PolyMeshComponent& mesh) {
+  Overlay* overlay = Find(mesh);
+  if (!overlay) return;
+  RebuildIfTopologyChanged(mesh, *overlay);
+  SetEdgesColor(*overlay, overlay->list, m_color);
+  Forget(mesh, *overlay);
+}
+
+void PKEdgeSelection::Forget(const PolyMeshComponent& mesh, Overlay& overlay) {
+  Uncount(mesh, overlay.list);
+  overlay.edges.clear();
+  overlay.list.clear();
 }
 
 void PKEdgeSelection::Uncount(const PolyMeshComponent& mesh, const std::vector<Edge>& removed) {

@@ -68,6 +68,9 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
   void Add(Plykit::PolyMeshComponent& mesh, std::span<const Plykit::Edge> edges);
   // Null removes every edge of the mesh; an emptied mesh loses its overlay and raises Unselected.
   void Remove(Plykit::PolyMeshComponent& mesh, const std::vector<Plykit::Edge>* edges);
+  // Every edge of the mesh unselected while the mesh stays listed with its overlay, as an Add with no edges leaves
+  // it: for a command that is about to renumber the mesh's vertices and then selects what it made.
+  void ClearEdges(Plykit::PolyMeshComponent& mesh);
   void Clear();
   // After the editor moved vertices: the overlays follow and the anchor becomes the given world values.
   void Synchronize(VornEngine::Vector3 centerOfMass, VornEngine::Vector3 lastPosition, VornEngine::Vector3 lastNormal);
@@ -90,6 +93,8 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
     std::vector<Plykit::Edge> list;
     CoincidentEdgeTable coincident;
     EdgeStripMesh::CornerTable corners;
+    // The strips as last written, so a drag rewrites only the moved ones.
+    EdgeStripMesh strips;
     // The mesh's counts at the last full build.
     int vertexCount = -1;
     int edgeCount = -1;
@@ -105,12 +110,13 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
   void TakeAnchor(Plykit::PolyMeshComponent& mesh, const Plykit::Edge& edge);
   // Takes the removed edges off the count and the centre of mass, last to first.
   void Uncount(const Plykit::PolyMeshComponent& mesh, const std::vector<Plykit::Edge>& removed);
+  // Every edge of the overlay uncounted and forgotten.
+  void Forget(const Plykit::PolyMeshComponent& mesh, Overlay& overlay);
 
   VornEngine::Ref<VornEngine::Material> m_material;
   VornEngine::Ref<PKBaseEditor> m_editor;
   SelectedMeshes<Overlay> m_meshes;
   PickAnchor m_anchor;
-  EdgeStripMesh m_strips;
 };
 
 }  // namespace Arbelt::PlykitIntegration

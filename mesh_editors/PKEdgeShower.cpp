@@ -47,6 +47,8 @@ void PKEdgeShower::BuildEdgeMesh(bool positionsOnly) {
   VornEngine::Mesh* target = m_meshFilter ? m_meshFilter->SharedMesh() : nullptr;
   if (!m_mesh || !target) return;
   const Plykit::PolyMesh& mesh = m_mesh->Mesh();
+  // A drag moves a few vertices: their strips alone are written.
+  if (positionsOnly && m_strips.Refresh(mesh, *target)) return;
   const int edgeCount = mesh.EdgeCount();
   m_strips.Build(mesh, edgeCount, nullptr);
   const bool full = !positionsOnly || target->VertexCount() != m_strips.VertexCount();

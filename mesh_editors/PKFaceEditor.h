@@ -79,8 +79,8 @@ class PKFaceEditor : public PKBaseEditor {
   // Re-selects the same indexes, now the moved caps; 0 duplicates the faces in place.
   void Extrude(float distance) override;
   void OverrideExtrude(float distance) override { Extrude(distance); }
-  // Bevels every edge of the selected faces; the faces made or rebuilt wholly from the bevel's corners join the old
-  // indexes in the selection.
+  // Bevels every edge of the selected faces; the selected faces stay selected, wherever the bevel moves them in the
+  // face list, and every face the bevel made or rebuilt joins them.
   void Bevel(float amount) override;
   void Inset(float amount) override { Bevel(amount); }
   // Moves the selected faces of each mesh, unless that is all or none of them, into a copy of its object named

@@ -60,34 +60,33 @@ void PKFaceEditor::Extrude(float distance) {
   });
 }
 
-// Walks the mesh table (not re-sorted). The old indexes are added back by index: where the bevel put another face
-// at such an index, that face is selected.
+// Walks the mesh table (not re-sorted). The bevel deletes the faces whose corners it splits and appends them rebuilt,
+// so the faces after them move down: what it leaves selected is found by the faces themselves, never by index.
 void PKFaceEditor::Bevel(float amount) {
   PKFaceSelection* overlay = m_faceSelection.Get();
   if (!overlay || overlay->MeshesCount() == 0) return;
   FaceChangeBatch batch(*overlay);
   for (PolyMeshComponent* mesh : overlay->Meshes()) {
     std::vector<int> old;
-    std::unordered_set<const Plykit::Face*> chosen;
+    // Held, so that a selected face the bevel were to drop could not leave its address to a new face.
+    FaceList selected;
+    std::unordered_set<const Plykit::Face*> result;
     for (int i = 0; i < mesh->Mesh().FaceCount(); ++i)
       if (overlay->IsSelected(*mesh, i)) {
         old.push_back(i);
-        chosen.insert(mesh->Mesh().Faces()[i].get());
+        selected.push_back(mesh->Mesh().Faces()[i]);
+        result.insert(selected.back().get());
       }
     const std::vector<Plykit::Edge> edges =
-        EditorSteps::PerimeterEdges(mesh->Mesh(), [&](const Plykit::Face& face) { return chosen.count(&face) > 0; });
+        EditorSteps::PerimeterEdges(mesh->Mesh(), [&](const Plykit::Face& face) { return result.count(&face) > 0; });
     for (int face : old) overlay->Remove(*mesh, face);
     // A mesh listed without faces has nothing to bevel: the bevel is not asked to read its whole mesh.
-    std::unordered_set<int> corners;
     if (const auto wings = edges.empty() ? std::nullopt : BevelEdgesCustom(mesh, edges, amount))
       for (const Plykit::WingedEdge* wing : *wings)
-        if (wing->face) corners.insert(wing->face->Indexes().begin(), wing->face->Indexes().end());
+        if (wing->face) result.insert(wing->face);
     const FaceList& faces = mesh->Mesh().Faces();
-    for (int i = 0; i < static_cast<int>(faces.size()); ++i) {
-      const std::vector<int>& indexes = faces[i]->Indexes();
-      const bool made = std::all_of(indexes.begin(), indexes.end(), [&](int v) { return corners.count(v) > 0; });
-      if (made || std::binary_search(old.begin(), old.end(), i)) overlay->Add(*mesh, i);
-    }
+    for (int i = 0; i < static_cast<int>(faces.size()); ++i)
+      if (result.count(faces[i].get())) overlay->Add(*mesh, i);
     EditorSteps::Rebuild(*mesh);
   }
 }

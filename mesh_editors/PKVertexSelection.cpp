@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "mesh/PKBuiltinMaterials.h"
 #include "mesh/PKUtility.h"
+#include "mesh_editors/FiniteBox.h"
 #include "mesh_editors/OverlayObject.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/plykit/MeshQueries.h"
@@ -95,13 +97,52 @@ void PKVertexSelection::BuildDotMesh(const PolyMeshComponent& mesh, Overlay& ove
   if (!target) return;
   const Plykit::PolyMesh& poly = mesh.Mesh();
   if (positionsOnly && poly.VertexCount() == overlay.vertexCount) {
+    if (MoveDots(poly, overlay, *target)) return;
     PKUtility::BuildVertexMesh(poly.Positions(), m_color, *target, nullptr);
+    Remember(poly, overlay, *target);
     return;
   }
   PKUtility::BuildVertexMesh(poly.Positions(), m_color, *target);
   overlay.vertexCount = poly.VertexCount();
   overlay.colors.assign(static_cast<std::size_t>(overlay.vertexCount) * CornersPerDot(), m_color);
   if (!overlay.list.empty()) Recolor(mesh, overlay, overlay.list, m_selectedColor);
+  Remember(poly, overlay, *target);
+}
+
+void PKVertexSelection::Remember(const Plykit::PolyMesh& mesh, Overlay& overlay, const VornEngine::Mesh& target) {
+  overlay.read = mesh.Positions();
+  overlay.corners = target.VertexData();
+  overlay.targetVersion = target.Version();
+}
+
+bool PKVertexSelection::MoveDots(const Plykit::PolyMesh& mesh, Overlay& overlay, VornEngine::Mesh& target) {
+  const std::vector<Vector3>& positions = mesh.Positions();
+  const std::size_t perDot = CornersPerDot();
+  if (target.Version() != overlay.targetVersion || overlay.read.size() != positions.size() ||
+      overlay.corners.size() != static_cast<std::size_t>(target.VertexCount()) ||
+      overlay.corners.size() > positions.size() * perDot)
+    return false;
+  // Dots are drawn for the first vertices only when there are too many for the index format.
+  const std::size_t drawn = overlay.corners.size() / perDot;
+  std::vector<int> moved;
+  for (std::size_t v = 0; v < drawn; ++v) {
+    if (std::memcmp(&positions[v], &overlay.read[v], sizeof(Vector3)) == 0) continue;
+    overlay.read[v] = positions[v];
+    for (std::size_t c = v * perDot; c < (v + 1) * perDot; ++c) {
+      overlay.corners[c] = positions[v];
+      moved.push_back(static_cast<int>(c));
+    }
+  }
+  if (moved.empty()) return true;
+  VornEngine::VertexUpdate update;
+  update.positions = &overlay.corners;
+  target.UpdateVertices(moved, update);
+  // The box a whole write works out: of the finite corners, which are the drawn vertices' positions.
+  FiniteBox box;
+  for (std::size_t v = 0; v < drawn; ++v) box.Add(positions[v]);
+  target.SetBounds(box.Bounds());
+  overlay.targetVersion = target.Version();
+  return true;
 }
 
 void PKVertexSelection::Paint(const PolyMeshComponent& mesh, Overlay& overlay, std::span<const int> indexes,
@@ -120,12 +161,25 @@ void PKVertexSelection::Recolor(const PolyMeshComponent& mesh, Overlay& overlay,
     if (Has(mesh, index)) present.push_back(index);
   if (present.empty()) return;
   const std::size_t corners = CornersPerDot();
+  std::vector<int> painted;
   for (int vertex : Plykit::Coincident(mesh.Mesh(), present)) {
     const std::size_t first = static_cast<std::size_t>(vertex) * corners;
     if (first + corners > overlay.colors.size()) continue;
     std::fill_n(overlay.colors.begin() + static_cast<std::ptrdiff_t>(first), corners, color);
+    for (std::size_t c = first; c < first + corners; ++c) painted.push_back(static_cast<int>(c));
   }
-  target->SetColors(overlay.colors);
+  // Only the painted corners are written (and uploaded) when the target has its colours already; the positions
+  // stay as MoveDots last saw them.
+  const bool inStep = target->Version() == overlay.targetVersion;
+  if (target->ColorData().size() == overlay.colors.size() &&
+      overlay.colors.size() == static_cast<std::size_t>(target->VertexCount())) {
+    VornEngine::VertexUpdate update;
+    update.colors = &overlay.colors;
+    target->UpdateVertices(painted, update);
+  } else {
+    target->SetColors(overlay.colors);
+  }
+  if (inStep) overlay.targetVersion = target->Version();
 }
 
 void PKVertexSelection::DestroyOverlay(Overlay& overlay) {

@@ -8,6 +8,7 @@
 // mesh. An overlay whose mesh's vertex count changed since its last full build is built in full again and its
 // selection repainted. Indexes the mesh does not have are never selected.
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <unordered_set>
@@ -94,12 +95,22 @@ class PKVertexSelection : public VornEngine::ScriptBehaviour {
     std::vector<VornEngine::Color> colors;
     // The mesh's vertex count at the last full build.
     int vertexCount = -1;
+    // For following moves: the dot corners' positions as last written, from the mesh positions read then, and the
+    // target's version after that write.
+    std::vector<VornEngine::Vector3> corners;
+    std::vector<VornEngine::Vector3> read;
+    std::uint64_t targetVersion = 0;
   };
 
   Overlay* Find(const Plykit::PolyMeshComponent& mesh) const { return m_meshes.Find(mesh); }
   std::shared_ptr<Overlay> MakeOverlay(Plykit::PolyMeshComponent& mesh);
   // Positions only, unless the mesh's vertex count changed: then in full with the selection repainted.
   void BuildDotMesh(const Plykit::PolyMeshComponent& mesh, Overlay& overlay, bool positionsOnly);
+  // A positions-only build as rewrites of the moved vertices' dots alone; false, nothing done, unless the target
+  // holds what the last build wrote.
+  static bool MoveDots(const Plykit::PolyMesh& mesh, Overlay& overlay, VornEngine::Mesh& target);
+  // Keeps what MoveDots compares with next time.
+  static void Remember(const Plykit::PolyMesh& mesh, Overlay& overlay, const VornEngine::Mesh& target);
   // Every vertex coincident with the indexes (those the mesh has) gets the colour; a stale overlay is built anew
   // first.
   void Paint(const Plykit::PolyMeshComponent& mesh, Overlay& overlay, std::span<const int> indexes,

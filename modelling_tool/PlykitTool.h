@@ -268,7 +268,8 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   // ---- Undo records (each exactly one record, joining the caller's open group) ----
   void RecordState(const std::string& actionName, State oldState, State newState, bool raiseMeshChanged,
                    bool showToastNow) override;
-  // refreshUV and skipToast are accepted and have no effect.
+  // refreshUV and skipToast are accepted and have no effect: every replay repaints the 2D UV view, and the toast
+  // follows showToastNow.
   void RecordStateAndSelection(const std::string& actionName, State oldState, State newState, Selection oldSelection,
                                Selection newSelection, bool oldStateChanged, bool newStateChanged, bool showToastNow,
                                bool refreshUV = false, bool skipToast = false);
@@ -409,8 +410,17 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
                              std::shared_ptr<PlykitIntegration::ApplyMaterialResult> result,
                              const Callback& refreshCallback);
   void ApplyMaterialToSelectedObjects(VornEngine::Material* material, int submeshIndex, const Callback& callback);
+  // Asks the 2D UV view, when there is one, to draw again on the next frame.
+  static void RepaintUVEditor();
   // The refresh every replay of a record ends with.
   void RefreshAfterReplay();
+  // The editor's meshes and selection put back to a captured state, as a replay does before its refresh.
+  void PutBack(IMeshEditor& editor, const State& state, const Selection& selection);
+  // The hold button's extrude (move) or inset (scale) at a drag's begin, and at its end: recorded as a step of its
+  // own when the drag changed something, otherwise taken back with nothing recorded.
+  void BeginHeldStep(const std::string& actionName);
+  void EndHeldStep(IMeshEditor& editor, const std::string& actionName, bool dragged, const State& oldState,
+                   const Selection& oldSelection);
   // The element runner's group up to the action: false when there is nothing to run on.
   bool BeginElementStep(IMeshEditor*& editor);
   void EndElementStep(IMeshEditor& editor, const std::string& actionName, const State& oldState,
@@ -499,6 +509,8 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   bool isUp = false;
   bool overUI = false;
   bool toolWasMoved = false;
+  // A handle moved during this press: its release is never a tap, however short the press was.
+  bool handleWasMoved = false;
   VornEngine::Vector3 cameraPosition{};
 
   // The textures the texture records hold, freed when only purged records held them.

@@ -154,24 +154,24 @@ void PlykitTool::RunBoolean(BooleanOperation operation, bool inWorldSpace) {
   const Vector3 newPosition = transformA->Position();
   const std::shared_ptr<MeshState> newState = a.mesh->GetState(true);
   Toast::ShowToast(word + " Objects");
-  // The older form's records restore geometry and selection only.
-  const std::vector<Ref<Material>> materialsBefore = inWorldSpace ? std::vector<Ref<Material>>{} : Held(oldMaterials);
-  const std::vector<Ref<Material>> materialsAfter = inWorldSpace ? std::vector<Ref<Material>>{} : Held(newMaterials);
+  // Both forms restore A's materials with its mesh: the drawn mesh gets one submesh per material when the state is
+  // applied, so undo with B's materials still on the renderer left an empty submesh behind.
+  const std::vector<Ref<Material>> materialsBefore = Held(oldMaterials);
+  const std::vector<Ref<Material>> materialsAfter = Held(newMaterials);
   const Ref<PKMesh> targetA(a.mesh);
   const Ref<VornEngine::SceneObject> heldB(objectB);
-  const auto replay = [this, targetA, inWorldSpace](const std::string& text, Vector3 position,
-                                                    const std::shared_ptr<MeshState>& state,
-                                                    const std::vector<VornEngine::SceneObject*>& select,
-                                                    const std::vector<Ref<Material>>& materials) {
+  const auto replay = [this, targetA](const std::string& text, Vector3 position,
+                                      const std::shared_ptr<MeshState>& state,
+                                      const std::vector<VornEngine::SceneObject*>& select,
+                                      const std::vector<Ref<Material>>& materials) {
     PKMesh* live = targetA.Get();
     if (!live) return false;
     Toast::ShowToast(text);
     live->Transform()->SetPosition(position);
+    if (auto* renderer = live->SceneObject()->GetComponent<VornEngine::MeshRenderer>())
+      renderer->SetSharedMaterials(Live(materials));
     live->SetState(*state);
     SelectObjects(select);
-    if (!inWorldSpace)
-      if (auto* renderer = live->SceneObject()->GetComponent<VornEngine::MeshRenderer>())
-        renderer->SetSharedMaterials(Live(materials));
     UpdateVertexCount();
     return true;
   };

@@ -1,5 +1,5 @@
 // The handles' begin and drop handlers: the tool takes a drag on the pivot and records one undo step per drag itself
-// (hold button: an extrude or inset step first, undone again when the drag ends without movement).
+// (hold button: an extrude or inset first, a step of its own only when the drag then changes something).
 
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
@@ -48,6 +48,27 @@ void PlykitTool::ReadUVKinds() {
 
 ::Reflection::Value PlykitTool::UVValue() const { return ::Reflection::Value(m_uv); }
 
+// ---- The hold button's automatic step ----
+
+void PlykitTool::BeginHeldStep(const std::string& actionName) {
+  Toast::ShowToast(actionName);
+  Toast::ShowToast("");
+  OnSelectionChanged();
+}
+
+void PlykitTool::EndHeldStep(IMeshEditor& editor, const std::string& actionName, bool dragged, const State& oldState,
+                             const Selection& oldSelection) {
+  if (dragged) {
+    // Undone on its own, it shows its name and restores the state before the grab; it has nothing to redo.
+    RecordStateAndSelection(actionName, oldState, nullptr, oldSelection, nullptr, true, true, false);
+    return;
+  }
+  PutBack(editor, oldState, oldSelection);
+  RefreshAfterReplay();
+  UpdateVertexCount();
+  Toast::ShowToast("");
+}
+
 // ---- Move ----
 
 void PlykitTool::OnBeginMove(QvHandles::BaseHandle* handle) {
@@ -70,8 +91,7 @@ void PlykitTool::OnBeginMove(QvHandles::BaseHandle* handle) {
     extruded = Tapwell::isTapwellButtonPressed;
     if (extruded) {
       editor->Extrude(kHoldExtrude);
-      RecordStateAndSelection("Extrude", moveOldState, nullptr, moveOldSelection, nullptr, true, true, true);
-      Toast::ShowToast("");
+      BeginHeldStep("Extrude");
     }
   }
   editor->BeginMove();
@@ -92,13 +112,11 @@ void PlykitTool::OnEndMove(QvHandles::BaseHandle* handle) {
   } else {
     const State newState = editor->GetState(true);
     SetCurrentSelection(editor->GetSelection());
-    if (handle->Transform()->Position() != moveOldPosition) {
+    const bool moved = handle->Transform()->Position() != moveOldPosition;
+    if (extruded) EndHeldStep(*editor, "Extrude", moved, moveOldState, moveOldSelection);
+    if (moved)
       RecordStateAndSelection("Move", moveOldState, newState, moveOldSelection, m_currentSelection, true, true,
                               false);
-    } else if (extruded) {
-      m_rte->Undo()->Undo();
-      Toast::ShowToast("");
-    }
     moveOldState = nullptr;
     moveOldSelection = nullptr;
   }
@@ -177,8 +195,7 @@ void PlykitTool::OnBeginScale(QvHandles::BaseHandle* handle) {
     extruded = Tapwell::isTapwellButtonPressed;
     if (extruded) {
       editor->OverrideExtrude(0);
-      RecordStateAndSelection("Inset", scaleOldState, nullptr, scaleOldSelection, nullptr, true, true, true);
-      Toast::ShowToast("");
+      BeginHeldStep("Inset");
     }
   }
   editor->BeginScale();
@@ -201,13 +218,11 @@ void PlykitTool::OnEndScale(QvHandles::BaseHandle* handle) {
   } else {
     const State newState = editor->GetState(true);
     SetCurrentSelection(editor->GetSelection());
-    if (scale != Vector3::one) {
+    const bool scaled = scale != Vector3::one;
+    if (extruded) EndHeldStep(*editor, "Inset", scaled, scaleOldState, scaleOldSelection);
+    if (scaled)
       RecordStateAndSelection("Scale", scaleOldState, newState, scaleOldSelection, m_currentSelection, true, true,
                               false);
-    } else if (extruded) {
-      m_rte->Undo()->Undo();
-      Toast::ShowToast("");
-    }
     scaleOldState = nullptr;
     scaleOldSelection = nullptr;
   }

@@ -67,16 +67,15 @@ std::string BaseName(const std::string& currentFile) {
   return name;
 }
 
-// The export folder emptied, or none when it cannot be used: only an absolute folder that is a real folder is
-// emptied, so a link placed there never leads the deletion elsewhere.
-std::optional<std::string> EmptiedExportFolder() {
+// The export folder, or none when it cannot be used: only an absolute folder is written into. The exporter writes
+// its own files there and leaves every other file alone.
+std::optional<std::string> UsableExportFolder() {
   try {
     const std::string folder = Device::AppFolders::Export();
     if (!Files::IsPathRooted(folder)) {
       VornEngine::Debug::LogError("The export folder is not an absolute path: " + folder);
       return std::nullopt;
     }
-    Files::ClearDirectory(folder);
     return folder;
   } catch (const std::exception& exception) {
     VornEngine::Debug::LogException(exception);
@@ -97,7 +96,7 @@ void PlykitTool::Export(bool autoGenerateUVs, ExportType exportType, bool export
   if (autoGenerateUVs) GenerateUVs_Lightmap();
   const std::vector<PKMesh*> meshes = exportAll ? AllExportableMeshes() : SelectedMeshes(*m_rte->Selection());
 
-  const std::optional<std::string> folder = EmptiedExportFolder();
+  const std::optional<std::string> folder = UsableExportFolder();
   const std::string base = BaseName(VornEngine::SettingsStore::GetString("CurrentFile"));
   SetFileName(base);
   std::optional<std::string> path;

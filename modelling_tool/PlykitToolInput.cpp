@@ -1,6 +1,6 @@
 // The pointer input step, once per late frame in the element modes: handle drags reach the elements only after a
-// gate of DELAY_AMOUNT from the press; a release that neither crossed the UI nor moved a handle or the camera after
-// the gate is a tap, one undo step. In steady state it allocates nothing.
+// gate of DELAY_AMOUNT from the press; a release that neither crossed the UI nor moved a handle, nor moved the camera
+// after the gate, is a tap, one undo step. In steady state it allocates nothing.
 
 #include <algorithm>
 #include <cmath>
@@ -90,12 +90,16 @@ void PlykitTool::TrackPointer(QvCommon::IInput& input) {
   } else if (!hasBeenDown) {
     overUI = false;
     toolWasMoved = false;
+    handleWasMoved = false;
     return;
   } else {
     isUp = true;
     hasBeenDown = false;
   }
-  if (m_rte->Tools()->ActiveTool() && !toolWasMoved) toolWasMoved = GetToolWasMoved();
+  if (m_rte->Tools()->ActiveTool() && !toolWasMoved) {
+    toolWasMoved = GetToolWasMoved();
+    handleWasMoved = toolWasMoved;
+  }
 }
 
 bool PlykitTool::IsOverUI(Vector3 position) {
@@ -193,7 +197,7 @@ void PlykitTool::HoverAndTap(IMeshEditor& editor, QvCommon::RuntimeWindow& windo
   } else {
     editor.Hover(window.Camera(), input.GetPointerXY(0));
   }
-  if (!isUp || overUI || !(delayTool < DELAY_AMOUNT || !toolWasMoved)) return;
+  if (!isUp || overUI || handleWasMoved || !(delayTool < DELAY_AMOUNT || !toolWasMoved)) return;
   TapSelect(editor, window, input);
 }
 

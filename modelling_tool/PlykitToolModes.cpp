@@ -9,6 +9,7 @@
 #include "handles/RotationHandle.h"
 #include "handles/ScaleHandle.h"
 #include "modelling_tool/PlykitTool.h"
+#include "modelling_tool/UndoEnabledScope.h"
 #include "modelling_tool/base/MaterialPalette.h"
 #include "platform/engine/ScopedFlag.h"
 #include "platform/graphics/Camera.h"
@@ -138,6 +139,8 @@ void PlykitTool::SetUVEditingMode(bool value) {
   m_uvEditingMode = value;
   UpdatePivotLockAxesState();
   if (PivotIsActive()) {
+    // Only for the handles to take the new locks: the user changed no selection, so no undo step is made of it.
+    UndoEnabledScope scope(m_rte->Undo(), false);
     QvCommon::IRuntimeSelection* selection = m_rte->Selection();
     selection->SetActiveObject(nullptr);
     selection->SetActiveObject(Pivot()->SceneObject());

@@ -11,6 +11,7 @@
 #include "core/TapwellCamera.h"
 #include "core/Toast.h"
 #include "modelling_tool/PlykitTool.h"
+#include "modelling_tool/UndoEnabledScope.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Camera.h"
 #include "platform/reflection/DataMemberInfo.h"
@@ -24,27 +25,6 @@ namespace Arbelt::DeDudaziv {
 using QvCommon::RuntimePivotMode;
 using QvCommon::RuntimeTool;
 using QvCommon::RuntimePivotRotation;
-
-namespace {
-
-// Puts the undo service's recording back as it was when the scope ends.
-class UndoEnabledScope {
- public:
-  UndoEnabledScope(QvCommon::IRuntimeUndo* undo, bool enabled) : m_undo(undo), m_was(undo && undo->Enabled()) {
-    if (m_undo) m_undo->SetEnabled(enabled);
-  }
-  ~UndoEnabledScope() {
-    if (m_undo) m_undo->SetEnabled(m_was);
-  }
-  UndoEnabledScope(const UndoEnabledScope&) = delete;
-  UndoEnabledScope& operator=(const UndoEnabledScope&) = delete;
-
- private:
-  QvCommon::IRuntimeUndo* m_undo;
-  bool m_was;
-};
-
-}  // namespace
 
 void PlykitTool::SetPivotPosition(VornEngine::Vector3 position) {
   if (VornEngine::Transform* pivot = Pivot()) pivot->SetPosition(position);

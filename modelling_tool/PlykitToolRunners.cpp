@@ -8,6 +8,7 @@
 #include "core/RuntimeTools.h"
 #include "core/Stats.h"
 #include "core/Toast.h"
+#include "mesh/CustomUVEditor.h"
 #include "modelling_tool/PlykitTool.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/plykit/PolyMeshComponent.h"
@@ -145,37 +146,35 @@ VornEngine::Routine PlykitTool::RunStateChangeActionLongRunningTask(EditorRoutin
 void PlykitTool::RecordMeshStep(PKMesh& mesh, VornEngine::Vector3 oldPosition, std::shared_ptr<MeshState> oldState,
                                 const ObjectArray& oldObjects, VornEngine::Object* oldActive,
                                 const std::string& actionName, bool forceSelectionRefresh, bool forceUvRepaint) {
-  (void)forceUvRepaint;  // The 2D UV view repaints on its own once it exists.
   QvCommon::IRuntimeSelection* selection = m_rte->Selection();
   const VornEngine::Vector3 newPosition = mesh.Transform()->Position();
   std::shared_ptr<MeshState> newState = mesh.GetState(true);
   const ObjectSelection before{VornEngine::Ref<VornEngine::Object>(oldActive), oldObjects};
   const ObjectSelection after{VornEngine::Ref<VornEngine::Object>(selection->ActiveObject()), selection->Objects()};
   const VornEngine::Ref<PKMesh> target(&mesh);
-  const auto replay = [this, target, actionName, forceSelectionRefresh](
+  const auto replay = [this, target, actionName, forceSelectionRefresh, forceUvRepaint](
                           const std::string& prefix, VornEngine::Vector3 position,
-                          const std::shared_ptr<MeshState>& state, const ObjectSelection& objects, bool showHidden) {
+                          const std::shared_ptr<MeshState>& state, const ObjectSelection& objects) {
     PKMesh* live = target.Get();
     if (!live) return false;
     live->Transform()->SetPosition(position);
     live->SetState(*state);
     Toast::ShowToast(prefix + actionName);
     if (forceSelectionRefresh && m_rte) {
-      if (showHidden) {
-        for (const auto& object : objects.objects)
-          if (VornEngine::Object* o = object.Get()) o->SetHideFlags(VornEngine::HideFlags::None);
-      }
+      // Undo as well as redo: a selection brought back never names objects the user cannot see.
+      for (const auto& object : objects.objects)
+        if (VornEngine::Object* o = object.Get()) o->SetHideFlags(VornEngine::HideFlags::None);
       m_rte->Selection()->Select(objects.active.Get(), objects.objects);
       m_rte->Tools()->Refresh();
     }
     UpdateVertexCount();
+    if (forceUvRepaint) RepaintUVEditor();
     return true;
   };
   m_rte->Undo()->CreateRecord(
-      [replay, newPosition, newState, after](Record&) { return replay("Redo ", newPosition, newState, after, true); },
-      [replay, oldPosition, oldState, before](Record&) {
-        return replay("Undo ", oldPosition, oldState, before, false);
-      });
+      [replay, newPosition, newState, after](Record&) { return replay("Redo ", newPosition, newState, after); },
+      [replay, oldPosition, oldState, before](Record&) { return replay("Undo ", oldPosition, oldState, before); });
+  if (forceUvRepaint) RepaintUVEditor();
 }
 
 void PlykitTool::RunPKMeshAction(const MeshAction& action, const std::string& actionName, bool,
@@ -232,7 +231,7 @@ VornEngine::Routine PlykitTool::RunPKMeshActionLongRunningTask(MeshRoutine actio
 }
 
 VornEngine::Routine PlykitTool::RunPKMeshActionLongRunningTask(MeshRoutine action, VornEngine::SceneObject* go,
-                                                               std::string actionName, bool) {
+                                                               std::string actionName, bool forceUVRepaint) {
   const VornEngine::Ref<VornEngine::SceneObject> object(go);
   co_yield nullptr;
   if (!m_rte) co_return;
@@ -253,13 +252,16 @@ VornEngine::Routine PlykitTool::RunPKMeshActionLongRunningTask(MeshRoutine actio
     undo->EndRecord();
     co_return;
   }
+  if (forceUVRepaint) RepaintUVEditor();
   std::shared_ptr<MeshState> newState = mesh->GetState(true);
-  const auto replay = [this, target, actionName](const std::string& prefix, const std::shared_ptr<MeshState>& state) {
+  const auto replay = [this, target, actionName, forceUVRepaint](const std::string& prefix,
+                                                                 const std::shared_ptr<MeshState>& state) {
     PKMesh* live = target.Get();
     if (!live) return false;
     live->SetState(*state);
     Toast::ShowToast(prefix + actionName);
     UpdateVertexCount();
+    if (forceUVRepaint) RepaintUVEditor();
     return true;
   };
   undo->CreateRecord([replay, newState](Record&) { return replay("Redo ", newState); },
@@ -269,6 +271,10 @@ VornEngine::Routine PlykitTool::RunPKMeshActionLongRunningTask(MeshRoutine actio
 }
 
 // ---- Helpers of the commands ----
+
+void PlykitTool::RepaintUVEditor() {
+  if (PlykitIntegration::CustomUVEditor* view = PlykitIntegration::CustomUVEditor::Instance.Get()) view->RepaintNextFrame();
+}
 
 void PlykitTool::UpdateVertexCount() {
   if (!m_rte || !m_rte->Object()) return;

@@ -47,6 +47,14 @@ void PlykitTool::RefreshAfterReplay() {
   OnSelectionChanged();
 }
 
+void PlykitTool::PutBack(IMeshEditor& editor, const State& state, const Selection& selection) {
+  editor.ClearSelection();
+  editor.SetState(state);
+  RaiseMeshesChanged(*state);
+  SetCurrentSelection(selection);
+  editor.SetSelection(m_currentSelection);
+}
+
 void PlykitTool::RecordStateAndSelection(const std::string& actionName, State oldState, State newState,
                                          Selection oldSelection, Selection newSelection, bool oldStateChanged,
                                          bool newStateChanged, bool showToastNow, bool, bool) {
@@ -57,11 +65,7 @@ void PlykitTool::RecordStateAndSelection(const std::string& actionName, State ol
     if (!state) return false;
     Toast::ShowToast(prefix + actionName);
     if (IMeshEditor* editor = GetEditor()) {
-      editor->ClearSelection();
-      editor->SetState(state);
-      RaiseMeshesChanged(*state);
-      SetCurrentSelection(selection);
-      editor->SetSelection(m_currentSelection);
+      PutBack(*editor, state, selection);
     } else {
       state->Apply();
       RaiseMeshesChanged(*state);
@@ -76,6 +80,7 @@ void PlykitTool::RecordStateAndSelection(const std::string& actionName, State ol
     }
     RefreshAfterReplay();
     UpdateVertexCount();
+    RepaintUVEditor();
     return changed;
   };
   if (m_rte) {

@@ -35,7 +35,7 @@ std::string TypeNameOf(VornEngine::Object* object) {
 
 }  // namespace
 
-template <StoreID TID>
+template <class TID>
 bool AssetDB<TID>::IsMapped(TID id) const {
   if (const auto* found = m_idToDynamicObj.Find(id)) {
     VornEngine::Object* object = found->Get();
@@ -44,7 +44,7 @@ bool AssetDB<TID>::IsMapped(TID id) const {
   return m_idToStaticObj.Contains(id);
 }
 
-template <StoreID TID>
+template <class TID>
 bool AssetDB<TID>::IsMapped(VornEngine::Object* object) const {
   if (!object) return false;
   const int instance = object->InstanceId();
@@ -52,7 +52,7 @@ bool AssetDB<TID>::IsMapped(VornEngine::Object* object) const {
   return m_dynamicIDToPersistentID.Contains(instance) && !m_sceneObjects.Contains(instance);
 }
 
-template <StoreID TID>
+template <class TID>
 TID AssetDB<TID>::ToID(VornEngine::Object* object) {
   if (!object) return NullID();
   const int instance = object->InstanceId();
@@ -61,7 +61,7 @@ TID AssetDB<TID>::ToID(VornEngine::Object* object) {
   return NullID();
 }
 
-template <StoreID TID>
+template <class TID>
 VornEngine::Object* AssetDB<TID>::FromID(TID id, const Reflection::TypeInfo& type) {
   if (const auto* found = m_idToDynamicObj.Find(id)) {
     VornEngine::Object* object = found->Get();
@@ -76,7 +76,7 @@ VornEngine::Object* AssetDB<TID>::FromID(TID id, const Reflection::TypeInfo& typ
   return nullptr;
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::WarnWrongType(TID id, VornEngine::Object* object, const Reflection::TypeInfo& type,
                                  bool isStatic) const {
   // The 64-bit store names the library and the local id of a library object, which its identifier encodes.
@@ -92,7 +92,7 @@ void AssetDB<TID>::WarnWrongType(TID id, VornEngine::Object* object, const Refle
                                       IdText(id), TypeNameOf(object), type.Name());
 }
 
-template <StoreID TID>
+template <class TID>
 bool AssetDB<TID>::TryToReplaceID(VornEngine::Object* object, TID id) {
   if (!object) return false;
   const int instance = object->InstanceId();
@@ -103,7 +103,7 @@ bool AssetDB<TID>::TryToReplaceID(VornEngine::Object* object, TID id) {
   return true;
 }
 
-template <StoreID TID>
+template <class TID>
 template <class Entries>
 void AssetDB<TID>::CheckNewDynamic(const Entries& entries) const {
   std::unordered_set<TID> ids;
@@ -117,13 +117,13 @@ void AssetDB<TID>::CheckNewDynamic(const Entries& entries) const {
   }
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::AddDynamic(TID id, VornEngine::Object* object) {
   m_idToDynamicObj.TryEmplace(id, object);
   if (object) m_dynamicIDToPersistentID.TryEmplace(object->InstanceId(), id);
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::RegisterSceneObject(TID id, VornEngine::Object* object) {
   if (!object) return;
   const std::pair<TID, VornEngine::Object*> entry[] = {{id, object}};
@@ -132,7 +132,7 @@ void AssetDB<TID>::RegisterSceneObject(TID id, VornEngine::Object* object) {
   m_sceneObjects.TryEmplace(object->InstanceId(), {});
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::RegisterSceneObjects(const ObjectMap& objects) {
   // Null objects are passed over, as by the single form.
   std::vector<std::pair<TID, VornEngine::Object*>> live;
@@ -146,7 +146,7 @@ void AssetDB<TID>::RegisterSceneObjects(const ObjectMap& objects) {
   }
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::UnregisterSceneObjects() {
   m_sceneObjects.ForEach([this](int instance, FlatSetMember) {
     if (const TID* found = m_dynamicIDToPersistentID.Find(instance)) {
@@ -157,14 +157,14 @@ void AssetDB<TID>::UnregisterSceneObjects() {
   m_sceneObjects.Clear();
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::RegisterDynamicResource(TID id, VornEngine::Object* object) {
   const std::pair<TID, VornEngine::Object*> entry[] = {{id, object}};
   CheckNewDynamic(entry);
   AddDynamic(id, object);
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::UnregisterDynamicResource(TID id) {
   const auto* found = m_idToDynamicObj.Find(id);
   if (!found) return;
@@ -177,13 +177,13 @@ void AssetDB<TID>::UnregisterDynamicResource(TID id) {
   m_dynamicIDToPersistentID.Erase(object->InstanceId());
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::RegisterDynamicResources(const ObjectMap& resources) {
   CheckNewDynamic(resources);
   for (const auto& [id, object] : resources) AddDynamic(id, object.Get());
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::UnregisterDynamicResources(const ObjectMap& resources) {
   for (const auto& [id, object] : resources) {
     m_idToDynamicObj.Erase(id);
@@ -191,13 +191,13 @@ void AssetDB<TID>::UnregisterDynamicResources(const ObjectMap& resources) {
   }
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::UnregisterDynamicResources() {
   m_idToDynamicObj.Clear();
   m_dynamicIDToPersistentID.Clear();
 }
 
-template <StoreID TID>
+template <class TID>
 std::vector<VornEngine::Ref<VornEngine::Object>> AssetDB<TID>::GetDynamicResources() const {
   std::vector<VornEngine::Ref<VornEngine::Object>> objects;
   objects.reserve(m_idToDynamicObj.Size());
@@ -207,18 +207,18 @@ std::vector<VornEngine::Ref<VornEngine::Object>> AssetDB<TID>::GetDynamicResourc
   return objects;
 }
 
-template <StoreID TID>
+template <class TID>
 std::shared_ptr<VornEngine::AsyncOperation> AssetDB<TID>::UnloadUnusedAssets(UnloadCallback completedCallback) {
   return QvSL::UnloadUnusedAssets(std::move(completedCallback));
 }
 
-template <StoreID TID>
+template <class TID>
 int AssetDB<TID>::GetAssetLibraryID(TID id) const {
   const int* found = m_persistentIDToAssetLibraryID.Find(id);
   return found ? *found : -1;
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::RegisterStaticResource(int assetLibraryID, TID id, VornEngine::Object* object) {
   if (m_idToStaticObj.Contains(id)) ThrowDuplicate(id);
   m_idToStaticObj.TryEmplace(id, object);
@@ -227,7 +227,7 @@ void AssetDB<TID>::RegisterStaticResource(int assetLibraryID, TID id, VornEngine
   m_persistentIDToAssetLibraryID.TryEmplace(id, assetLibraryID);
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::UnregisterStaticResource(TID id) {
   if (const auto* found = m_idToStaticObj.Find(id)) {
     VornEngine::Object* object = found->Get();
@@ -241,7 +241,7 @@ void AssetDB<TID>::UnregisterStaticResource(TID id) {
   m_persistentIDToAssetLibraryID.Erase(id);
 }
 
-template <StoreID TID>
+template <class TID>
 void AssetDB<TID>::UnregisterStaticResources() {
   m_idToStaticObj.Clear();
   m_staticIDToPersistentID.Clear();

@@ -19,8 +19,12 @@ namespace Arbelt::QvSL {
 template <class TID = void>
 class AssetDB;
 
-template <StoreID TID>
-class AssetDB<TID> : public IAssetDB<TID> {
+// For the store's identifier types; the constraint is a check in the class, not a partial specialisation, whose
+// members' definitions apart from the class clang does not match.
+template <class TID>
+class AssetDB : public IAssetDB<TID> {
+  static_assert(StoreID<TID>);
+
  public:
   using typename IAssetDB<TID>::ObjectMap;
   using typename IAssetDB<TID>::UnloadCallback;

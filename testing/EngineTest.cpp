@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/startup/Startup.h"
+#include "app/documents/MyNativeFileHandler.h"
 #include "platform/device/FileDelivery.h"
 #include "platform/device/Services.h"
 #include "platform/engine/ApplicationHost.h"
@@ -75,6 +76,7 @@ void EngineTest::SetUp() {
   VornEngine::Random::InitState(12345);
   Device::Services::InstallRecordingFakes();
   Device::FileDelivery::Instance().ResetForTests();
+  Tavrin::MyNativeFileHandler::ResetForTests();
   StartEngine();
 }
 

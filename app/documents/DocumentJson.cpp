@@ -1,5 +1,9 @@
 #include "app/documents/DocumentJson.h"
 
+#include <string>
+
+#include "platform/engine/Exceptions.h"
+
 namespace Tavrin::DocumentJson {
 
 float FloatOr(Formats::JsonStreamValue& value, float fallback) { return value.IsNull() ? fallback : value.AsFloat(); }
@@ -7,5 +11,10 @@ float FloatOr(Formats::JsonStreamValue& value, float fallback) { return value.Is
 int IntOr(Formats::JsonStreamValue& value, int fallback) { return value.IsNull() ? fallback : value.AsInt32(); }
 
 bool BoolOr(Formats::JsonStreamValue& value, bool fallback) { return value.IsNull() ? fallback : value.AsBool(); }
+
+void RefuseItems(const Formats::JsonStreamValue& array, std::size_t maxItems) {
+  throw VornEngine::InvalidDataException(array.Path() + ": more than the " + std::to_string(maxItems) +
+                                         " items a document may hold there.");
+}
 
 }  // namespace Tavrin::DocumentJson

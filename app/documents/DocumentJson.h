@@ -4,6 +4,7 @@
 // stored"). A value of the wrong kind throws FormatException naming its path. Records read their members with
 // JsonStreamValue::ForEachField, so a missing member keeps the record's default.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -37,11 +38,16 @@ void WriteRecord(Formats::JsonWriter& writer, std::string_view key, const Record
 float FloatOr(Formats::JsonStreamValue& value, float fallback);
 int IntOr(Formats::JsonStreamValue& value, int fallback);
 bool BoolOr(Formats::JsonStreamValue& value, bool fallback);
-// The items of an array, each read by read(item).
+[[noreturn]] void RefuseItems(const Formats::JsonStreamValue& array, std::size_t maxItems);
+// The items of an array, each read by read(item). An array of more than maxItems is refused (InvalidDataException
+// naming its path) as the item past them arrives, so a text of tiny items never grows a record past its bound.
 template <class Item, class Read>
-std::vector<Item> ReadArray(Formats::JsonStreamValue& array, Read read) {
+std::vector<Item> ReadArray(Formats::JsonStreamValue& array, Read read, std::size_t maxItems) {
   std::vector<Item> items;
-  array.ForEachItem([&](Formats::JsonStreamValue& item) { items.push_back(read(item)); });
+  array.ForEachItem([&](Formats::JsonStreamValue& item) {
+    if (items.size() == maxItems) RefuseItems(array, maxItems);
+    items.push_back(read(item));
+  });
   return items;
 }
 

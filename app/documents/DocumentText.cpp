@@ -35,7 +35,8 @@ void ValidateMesh(const std::string& key, const MeshStateSerializer& mesh) {
   }
 }
 
-void ValidateTexture(std::size_t index, const std::vector<std::uint8_t>& png) {
+// The picture's pixels.
+std::uint64_t ValidateTexture(std::size_t index, const std::vector<std::uint8_t>& png) {
   const std::string path = "Materials[" + std::to_string(index) + "].AlbedoTexture";
   Formats::PngInfo info;
   try {
@@ -47,6 +48,7 @@ void ValidateTexture(std::size_t index, const std::vector<std::uint8_t>& png) {
     Refuse(path + ": " + std::to_string(info.Width) + " x " + std::to_string(info.Height) +
            " is larger than " + std::to_string(MAX_TEXTURE_SIDE) + " per side.");
   }
+  return std::uint64_t{info.Width} * info.Height;
 }
 
 }  // namespace
@@ -77,8 +79,14 @@ std::optional<MeshEditorStateSerializer> ReadDocument(std::string_view text) {
     Refuse(error.what());
   }
   for (const auto& [key, mesh] : document.State) ValidateMesh(key, mesh);
+  // Each picture is unpacked when the document is applied: their pixels together are bounded, not only each side.
+  std::uint64_t pixels = 0;
   for (std::size_t i = 0; i < document.Materials.size(); ++i) {
-    if (document.Materials[i].AlbedoTexture) ValidateTexture(i, *document.Materials[i].AlbedoTexture);
+    if (document.Materials[i].AlbedoTexture) pixels += ValidateTexture(i, *document.Materials[i].AlbedoTexture);
+  }
+  if (pixels > MAX_DOCUMENT_TEXTURE_PIXELS) {
+    Refuse("The textures hold " + std::to_string(pixels) + " pixels in all, more than the " +
+           std::to_string(MAX_DOCUMENT_TEXTURE_PIXELS) + " a document may hold.");
   }
   return document;
 }

@@ -1,9 +1,11 @@
 #include "app/documents/MeshEditorStateSerializer.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_set>
 
 #include "app/documents/DocumentJson.h"
+#include "app/documents/DocumentText.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "core/ExposeToEditor.h"
 #include "mesh/PKShapeGenerator.h"
@@ -46,6 +48,12 @@ void SetSlots(VornEngine::SceneObject& object, const std::vector<int>& indexes,
 std::vector<std::pair<std::string, MeshStateSerializer>> ReadState(Formats::JsonStreamValue& state) {
   std::vector<std::pair<std::string, MeshStateSerializer>> meshes;
   std::unordered_set<std::string_view> keys;
+  std::size_t positions = 0, uvs = 0, faces = 0, triangles = 0;
+  auto within = [&](std::size_t total, std::size_t limit, const char* what) {
+    if (total <= limit) return;
+    throw VornEngine::InvalidDataException("The document holds more than the " + std::to_string(limit) + " " + what +
+                                           " a document may hold.");
+  };
   state.ForEachMember([&](std::string_view key, Formats::JsonStreamValue& mesh) {
     if (key.find('~') == std::string_view::npos) {
       throw VornEngine::FormatException("The key \"" + std::string(key) + "\" at " + mesh.Path() +
@@ -54,7 +62,13 @@ std::vector<std::pair<std::string, MeshStateSerializer>> ReadState(Formats::Json
     if (!keys.insert(key).second) {
       throw VornEngine::FormatException("The key \"" + std::string(key) + "\" stands twice in State.");
     }
-    meshes.emplace_back(std::string(key), MeshStateSerializer::FromJson(mesh));
+    const MeshStateSerializer& read = meshes.emplace_back(std::string(key), MeshStateSerializer::FromJson(mesh)).second;
+    // Each mesh is bounded as it is read; the totals are checked before the next one is.
+    within(positions += read.Positions.size(), MAX_DOCUMENT_POSITIONS, "positions");
+    within(uvs += read.Textures.size(), MAX_DOCUMENT_POSITIONS, "UVs");
+    within(faces += read.Faces.size(), MAX_DOCUMENT_FACES, "faces");
+    for (const PKFaceSerializer& face : read.Faces) triangles += face.Indexes.size() / 3;
+    within(triangles, MAX_DOCUMENT_TRIANGLES, "triangles");
   });
   return meshes;
 }
@@ -119,10 +133,13 @@ MeshEditorStateSerializer MeshEditorStateSerializer::FromJson(Formats::JsonStrea
     if (field == 0) {
       root.State = ReadState(member);
     } else {
-      root.Materials = ReadArray<MaterialSerializer>(member, [](Formats::JsonStreamValue& material) {
-        material.ExpectKind(Formats::JsonKind::Object, "a material");
-        return MaterialSerializer::FromJson(material);
-      });
+      root.Materials = ReadArray<MaterialSerializer>(
+          member,
+          [](Formats::JsonStreamValue& material) {
+            material.ExpectKind(Formats::JsonKind::Object, "a material");
+            return MaterialSerializer::FromJson(material);
+          },
+          MAX_DOCUMENT_MATERIALS);
     }
   });
   return root;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/documents/DocumentJson.h"
+#include "app/documents/DocumentText.h"
 #include "platform/formats/JsonErrors.h"
 
 namespace Tavrin {
@@ -107,12 +108,16 @@ MeshStateSerializer MeshStateSerializer::FromJson(Formats::JsonStreamValue& valu
       member.ExpectKind(Formats::JsonKind::Array, "an array");
     }
     switch (field) {
-      case 0: mesh.Positions = ReadArray<Vector3Serializer>(member, Vector3Serializer::FromJson); break;
-      case 1: mesh.Faces = ReadArray<PKFaceSerializer>(member, PKFaceSerializer::FromJson); break;
-      case 2: mesh.Textures = ReadArray<Vector3Serializer>(member, Vector3Serializer::FromJson); break;
+      case 0:
+        mesh.Positions = ReadArray<Vector3Serializer>(member, Vector3Serializer::FromJson, MAX_DOCUMENT_POSITIONS);
+        break;
+      case 1: mesh.Faces = ReadArray<PKFaceSerializer>(member, PKFaceSerializer::FromJson, MAX_DOCUMENT_FACES); break;
+      case 2:
+        mesh.Textures = ReadArray<Vector3Serializer>(member, Vector3Serializer::FromJson, MAX_DOCUMENT_POSITIONS);
+        break;
       case 3:
-        mesh.MaterialPaletteIndexes =
-            ReadArray<int>(member, [](Formats::JsonStreamValue& index) { return index.AsInt32(); });
+        mesh.MaterialPaletteIndexes = ReadArray<int>(
+            member, [](Formats::JsonStreamValue& index) { return index.AsInt32(); }, MAX_DOCUMENT_MATERIALS);
         break;
       case 4:
       case 5:

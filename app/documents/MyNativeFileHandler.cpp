@@ -2,14 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <map>
+#include <utility>
+
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIDocumentScript.h"
+#include "app/documents/UIStartScreen.h"
+#include "app/editing_screen/PlykitCustom.h"
+#include "core/ConfirmDialog.h"
+#include "core/Toast.h"
 #include "platform/device/AppFolders.h"
 #include "platform/device/FileDelivery.h"
 #include "platform/device/Files.h"
 #include "platform/device/Services.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/SceneManager.h"
 
 namespace Tavrin {
@@ -24,6 +33,21 @@ std::string Upper(std::string text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return text;
+}
+
+// Handed-over models waiting for the editing screen to load their document.
+struct PendingModels {
+  std::vector<Device::PickedFile> models;
+  Formats::MtlSource companions = Formats::MtlSource::None();
+};
+PendingModels pending;
+
+Device::PickedFile AsPicked(const Device::DeliveredFile& file) {
+  Device::PickedFile picked;
+  picked.Name = file.Name;
+  picked.Extension = Files::GetExtension(file.Name).substr(1);
+  picked.Bytes = file.Bytes;
+  return picked;
 }
 
 }  // namespace
@@ -59,9 +83,23 @@ std::optional<std::string> MyNativeFileHandler::TargetFor(const std::string& del
 }
 
 void MyNativeFileHandler::OnFilesOpened(const std::vector<Device::DeliveredFile>& files) {
+  std::vector<Device::PickedFile> models;
+  // The batch's other files, by name: the MTL files the models name and the textures those name.
+  std::map<std::string, std::vector<std::uint8_t>, std::less<>> companions;
+  bool documents = false;
   for (const Device::DeliveredFile& file : files) {
-    if (!Upper(file.Name).ends_with(".TAVM")) continue;
+    const std::string name = Upper(file.Name);
+    if (name.ends_with(".OBJ")) {
+      Debug::Log(file.Name);
+      models.push_back(AsPicked(file));
+      continue;
+    }
+    if (!name.ends_with(".TAVM")) {
+      companions[file.Name] = file.Bytes;
+      continue;
+    }
     Debug::Log(file.Name);
+    documents = true;
     const std::optional<std::string> target = TargetFor(file.Name);
     if (!target) {
       Debug::LogError(fmt::format("The handed-over document \"{0}\" has a name no file can have here.", file.Name));
@@ -75,9 +113,57 @@ void MyNativeFileHandler::OnFilesOpened(const std::vector<Device::DeliveredFile>
                                   std::error_code(error->code, std::generic_category()).message()));
     }
   }
-  // Leaving the editing screen saves it first, as leaving by its own button does.
-  if (StateSaver::Instance) StateSaver::SaveState(false, true, false);
-  VornEngine::SceneManager::LoadScene("Start");
+  if (!models.empty()) {
+    ImportModels(std::move(models), Formats::MtlSource::Files(std::move(companions)));
+    return;
+  }
+  if (!documents) {
+    // Nothing to take in: the user stays where they are and is told.
+    std::string names;
+    for (const auto& [name, bytes] : companions) names += (names.empty() ? "" : ", ") + name;
+    const std::string message = "Unable to open " + names + ": only documents (.tavm) and OBJ models can be opened";
+    Debug::LogWarning(message);
+    Arbelt::QvCommon::Toast::ShowToast(message);
+    return;
+  }
+  // Leaving the editing screen saves it first, as leaving by its own button does, and after a failed save (said with
+  // its reason) asks before the edits are left behind.
+  bool failed = false;
+  if (StateSaver::Instance) {
+    try {
+      StateSaver::SaveState(false, true, false);
+    } catch (const std::exception& error) {
+      Debug::LogError(fmt::format("The document was not saved before the handed-over files: {0}", error.what()));
+    }
+    failed = StateSaver::TakeFailedSave();
+  }
+  if (!failed) {
+    VornEngine::SceneManager::LoadScene("Start");
+    return;
+  }
+  Arbelt::QvCommon::ConfirmDialog::ShowDialog("Save Failed", "The document could not be saved. Leave without saving?",
+                                              true, [] { VornEngine::SceneManager::LoadScene("Start"); });
+}
+
+void MyNativeFileHandler::ImportModels(std::vector<Device::PickedFile> models, Formats::MtlSource companions) {
+  pending = {std::move(models), std::move(companions)};
+  if (ImportIntoOpenDocument()) return;
+  // An editing screen still loading its document takes them once it has.
+  if (VornEngine::FindFirst<PlykitCustom>() == nullptr) UIStartScreen::CreateNew();
+}
+
+bool MyNativeFileHandler::ImportIntoOpenDocument() {
+  PlykitCustom* screen = VornEngine::FindFirst<PlykitCustom>();
+  if (screen == nullptr || !screen->didLoad) return false;
+  const PendingModels taken = std::exchange(pending, PendingModels{});
+  for (const Device::PickedFile& model : taken.models) screen->ImportObj(model, taken.companions);
+  return true;
+}
+
+void MyNativeFileHandler::ResetForTests() { pending = {}; }
+
+void MyNativeFileHandler::OnUpdate() {
+  if (!pending.models.empty()) ImportIntoOpenDocument();
 }
 
 void MyNativeFileHandler::OpenFile(FileAction objAction, FileAction tavmAction) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/documents/DocumentJson.h"
+#include "app/documents/DocumentText.h"
 
 namespace Tavrin {
 
@@ -64,9 +65,9 @@ PKFaceSerializer PKFaceSerializer::FromJson(Formats::JsonStreamValue& value) {
     switch (field) {
       case 0:
         face.Indexes = member.IsNull() ? std::vector<int>()
-                                       : ReadArray<int>(member, [](Formats::JsonStreamValue& index) {
-                                           return index.AsInt32();
-                                         });
+                                       : ReadArray<int>(
+                                             member, [](Formats::JsonStreamValue& index) { return index.AsInt32(); },
+                                             3 * MAX_DOCUMENT_TRIANGLES);
         break;
       case 1: face.SubmeshIndex = IntOr(member, 0); break;
       case 2: face.ElementGroup = IntOr(member, 0); break;

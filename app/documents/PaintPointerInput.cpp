@@ -41,7 +41,9 @@ void PaintPointerInput::OnUpdate() {
   const bool held = Tapwell::touchCount > 0;
   const VornEngine::Vector2 point{Tapwell::mousePosition.x, Tapwell::mousePosition.y};
   if (Tapwell::GetMouseButtonDown(0)) {
-    m_startedOffObject = !PointerOverObject(*camera) && !Tapwell::GetTapwellButton();
+    // A press on a control of the screen is the control's, wherever the model lies under it.
+    m_startedOffObject =
+        Tapwell::mouseStartedOverUI || (!PointerOverObject(*camera) && !Tapwell::GetTapwellButton());
     if (Tapwell::touchPressure < 1.0f) return;
   }
   if (!held) m_startedOffObject = false;

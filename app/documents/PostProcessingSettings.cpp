@@ -147,6 +147,9 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// Spelled out for clang before 17, which deduces no aggregate's arguments by itself.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 void WriteColor(Formats::JsonWriter& writer, const S::ColorSerialized& color) {
   writer.BeginObject();

@@ -11,6 +11,7 @@
 #include "app/documents/UIErrorLogViewer.h"
 #include "app/documents/UIStartScreen.h"
 #include "app/editing_screen/DoubleTapScrollToTop.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
 #include "core/Tapwell.h"
 #include "platform/engine/Transform.h"
@@ -149,6 +150,7 @@ VornEngine::SceneObject* MakeDocumentTemplate() {
     top -= 0.2f;
   }
   panel->SceneObject()->SetActive(false);
+  ScreenLayout::ReadableTexts(*tile);
   return tile;
 }
 
@@ -180,7 +182,7 @@ void BuildStartScene() {
   Place(RectOf(UI::UIFactory::CreateText(RectOf(title), TITLE)), {0.02f, 0}, {0.5f, 1});
   UI::Button* create = Named(UI::UIFactory::CreateButton(RectOf(title), NEW_TEXT), "NewButton");
   Place(RectOf(create), {0.86f, 0.15f}, {0.98f, 0.85f});
-  create->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(screen, &UIStartScreen::CreateNew));
+  create->OnClick().AddListener(VornEngine::Delegate<void()>(&UIStartScreen::CreateNew));
   UI::Button* tutorial = Named(UI::UIFactory::CreateButton(RectOf(title), TUTORIAL_TEXT), "TutorialButton");
   Place(RectOf(tutorial), {0.72f, 0.15f}, {0.84f, 0.85f});
   tutorial->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(screen, &UIStartScreen::ShowTutorialModal));
@@ -242,6 +244,7 @@ void BuildStartScene() {
   BuildViewer(screenRect);
   OneTimePanel<FileErrorMessageScript>("FileErrorMessage", screenRect, LOAD_ERROR_TEXT);
   OneTimePanel<TutorialMessageScript>("TutorialMessage", screenRect, TUTORIAL_BODY);
+  ScreenLayout::ReadableTexts(*canvas->SceneObject());
   VornEngine::SceneObject::Create("CrashReporter")->AddComponent<MyLocalCrashReporter>();
   VornEngine::SceneObject::Create("FileHandler")->AddComponent<MyNativeFileHandler>();
 }

@@ -1,6 +1,7 @@
 #include "app/documents/StateSaver.h"
 
 #include <cmath>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -55,6 +56,7 @@ class LiveService : public IStateSaver {
   bool SaveState(bool autoSave, bool waitOtherSave, bool separateThread) override {
     return StateSaver::SaveState(autoSave, waitOtherSave, separateThread);
   }
+  bool TakeFailedSave() override { return StateSaver::TakeFailedSave(); }
   void LoadState() override { StateSaver::LoadState(); }
   bool IsNewFile() override { return StateSaver::IsNewFile(); }
   void AppendState(const std::string& fileName, const std::string& fileContents) override {
@@ -118,8 +120,11 @@ void StateSaver::OnCreate() {
   DoNotAutoSave = false;
   ForceAutoSave = false;
   alertedThatAutoSaveDisabled = false;
-  // A save thread of the previous scene may still be writing: its flag stays until its file is in place.
-  if (s_liveSaveThreads == 0) FileProcessInProgress = false;
+  // A save thread of the previous scene may still be writing: its flags stay until its file is in place or failed.
+  if (s_liveSaveThreads == 0) {
+    FileProcessInProgress = false;
+    s_failedSave = false;
+  }
 }
 
 void StateSaver::OnFirstFrame() { Instance = this; }
@@ -223,18 +228,33 @@ bool StateSaver::SaveState(bool autoSave, bool waitOtherSave, bool separateThrea
     FileProcessInProgress = false;
     HideIndicator();
   });
-  const std::string fileName = GetFilename();
-  if (FileGreaterThanThreshold(fileName) && autoSave) {
-    DoNotAutoSave = true;
-    return false;
+  try {
+    const std::string fileName = GetFilename();
+    if (FileGreaterThanThreshold(fileName) && autoSave) {
+      DoNotAutoSave = true;
+      return false;
+    }
+    const std::vector<Plykit::PolyMeshComponent*> meshes = SceneDocument::EditableMeshes();
+    MeshEditorStateSerializer state = SceneDocument::Collect(meshes, Palette(), UIRenderSettings::ppSettings);
+    GenerateThumbnail(fileName, meshes);
+    if (!separateThread) {
+      handedOver = true;
+      return SaveTavmFile(fileName, autoSave, state);
+    }
+    WriteInBackground(fileName, autoSave, std::move(state));
+    handedOver = true;
+    return true;
+  } catch (const std::exception& error) {
+    ReportFailedSave(error.what());
+    throw;
   }
-  const std::vector<Plykit::PolyMeshComponent*> meshes = SceneDocument::EditableMeshes();
-  MeshEditorStateSerializer state = SceneDocument::Collect(meshes, Palette(), UIRenderSettings::ppSettings);
-  GenerateThumbnail(fileName, meshes);
-  handedOver = true;
-  if (!separateThread) return SaveTavmFile(fileName, autoSave, state);
-  WriteInBackground(fileName, autoSave, std::move(state));
-  return true;
+}
+
+bool StateSaver::TakeFailedSave() { return s_failedSave.exchange(false); }
+
+void StateSaver::ReportFailedSave(const std::string& reason) {
+  s_failedSave = true;
+  Arbelt::QvCommon::Toast::ShowToastThreadSafe("Unable to save: " + reason);
 }
 
 void StateSaver::WriteInBackground(std::string fileName, bool autoSave, MeshEditorStateSerializer state) {
@@ -246,8 +266,6 @@ void StateSaver::WriteInBackground(std::string fileName, bool autoSave, MeshEdit
     }).detach();
   } catch (...) {
     --s_liveSaveThreads;
-    FileProcessInProgress = false;
-    HideIndicator();
     throw;
   }
 }
@@ -264,16 +282,22 @@ bool StateSaver::SaveTavmFile(const std::string& fileName, bool autoSave, const 
       VornEngine::AtomicWriteOptions options;
       options.temporary = fileName + TEMP_SUFFIX;
       if (std::optional<VornEngine::AtomicWriteError> error = WriteFile(fileName, text, options)) {
-        Debug::LogError(fmt::format("The document {0} was not saved: {1} ({2}).", fileName, error->step,
-                                    std::error_code(error->code, std::generic_category()).message()));
+        const std::string reason = std::error_code(error->code, std::generic_category()).message();
+        Debug::LogError(fmt::format("The document {0} was not saved: {1} ({2}).", fileName, error->step, reason));
+        ReportFailedSave(reason);
       } else {
         saved = true;
       }
     } catch (const std::exception& error) {
       Debug::LogError(fmt::format("The document {0} was not saved: {1}", fileName, error.what()));
+      ReportFailedSave(error.what());
     }
   }
-  if (saved) ShowSaveComplete(autoSave);
+  // Only a document renamed into place settles what earlier failures owed.
+  if (saved) {
+    s_failedSave = false;
+    ShowSaveComplete(autoSave);
+  }
   return saved;
 }
 
@@ -320,7 +344,9 @@ void StateSaver::GenerateThumbnail(const std::string& fileName,
   const std::vector<std::byte> png = picture->EncodeToPNG();
   if (std::optional<VornEngine::AtomicWriteError> error =
           WriteFile(fileName + ".png", std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
-    throw VornEngine::IOException(fmt::format("The thumbnail {0}.png was not written: {1}.", fileName, error->step));
+    throw VornEngine::IOException(fmt::format("the thumbnail {0}.png was not written ({1})",
+                                              Files::GetFileName(fileName),
+                                              std::error_code(error->code, std::generic_category()).message()));
   }
 }
 
@@ -343,7 +369,7 @@ void StateSaver::SweepTempFiles() {
       }
       bool whole = false;
       try {
-        whole = Files::FileSize(temporary) <= MAX_DOCUMENT_BYTES && ReadDocument(Files::ReadAllText(temporary));
+        whole = ReadDocument(Files::ReadAllText(temporary, MAX_DOCUMENT_BYTES)).has_value();
       } catch (const std::exception&) {
       }
       if (whole) {
@@ -357,6 +383,28 @@ void StateSaver::SweepTempFiles() {
       Debug::LogWarning(fmt::format("The stale save {0} was left: {1}", temporary, error.what()));
     }
   }
+  SweepHiddenTemporaries(folder);
+}
+
+void StateSaver::SweepHiddenTemporaries(const std::string& folder) {
+  // The hidden ".<file>.XXXXXX" files that a kill leaves behind a thumbnail's write or a handed-over document's:
+  // the atomic writer knows its own names and deletes only those.
+  std::vector<std::string> hidden;
+  try {
+    for (const char* pattern : {".*.tavm.png.??????", ".*.tavm.??????"}) {
+      for (std::string& path : Files::GetFiles(folder, pattern)) hidden.push_back(std::move(path));
+    }
+  } catch (const std::exception& error) {
+    Debug::LogWarning(fmt::format("The folder {0} could not be listed for stale writes: {1}", folder, error.what()));
+    return;
+  }
+  std::set<std::string> written;
+  for (const std::string& path : hidden) {
+    const std::string name = Files::GetFileName(path);
+    // ".<file>." before the six characters.
+    written.insert(Files::Combine(folder, name.substr(1, name.size() - 1 - 7)));
+  }
+  for (const std::string& file : written) VornEngine::RemoveStaleTemporaryFiles(file);
 }
 
 // ---- Loading ----
@@ -409,7 +457,8 @@ void StateSaver::LoadState() {
           fmt::format("The document is larger than {0} MiB and is not read.", MAX_DOCUMENT_BYTES >> 20));
     }
     // Read and checked whole before anything in the scene changes.
-    std::optional<MeshEditorStateSerializer> document = ReadDocument(Files::ReadAllText(fileName));
+    std::optional<MeshEditorStateSerializer> document =
+        ReadDocument(Files::ReadAllText(fileName, MAX_DOCUMENT_BYTES));
     if (!document) return;
     ApplyDocument(*document);
   } catch (const std::exception& error) {
@@ -422,6 +471,9 @@ void StateSaver::LoadState() {
 }
 
 void StateSaver::AppendState(const std::string&, const std::string& fileContents) {
+  VornEngine::ScopeGuard switchMaterials([] {
+    if (IDocumentPalette* palette = Palette()) palette->SwitchBasedOnMode();
+  });
   try {
     std::optional<MeshEditorStateSerializer> document = ReadDocument(fileContents);
     if (document) {
@@ -437,8 +489,9 @@ void StateSaver::AppendState(const std::string&, const std::string& fileContents
     }
   } catch (const std::exception& error) {
     Debug::LogError(std::string("Error exception:") + error.what());
+    // The import's caller tells the user that nothing was added.
+    throw;
   }
-  if (IDocumentPalette* palette = Palette()) palette->SwitchBasedOnMode();
 }
 
 }  // namespace Tavrin

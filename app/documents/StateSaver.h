@@ -51,8 +51,11 @@ class StateSaver : public VornEngine::ScriptBehaviour {
   static constexpr const char* TEMP_SUFFIX = ".temp";
 
   // ---- Saving ----
-  // True when the document was written, or handed to the save thread; false when skipped or failed.
+  // True when the document was written, or handed to the save thread; false when skipped or failed. A save that
+  // fails, here or on its thread, shows "Unable to save: " and the reason, and is owed (TakeFailedSave).
   static bool SaveState(bool autoSave, bool waitOtherSave, bool separateThread);
+  // Any thread. True once after a save failed, unless a later save wrote the document since: its edits are owed.
+  static bool TakeFailedSave();
   // Any thread: the record as text into fileName + ".temp", then over the document; true once it is in place.
   static bool SaveTavmFile(const std::string& fileName, bool autoSave, const MeshEditorStateSerializer& state);
   static void GenerateThumbnail(const std::string& fileName, const std::vector<Plykit::PolyMeshComponent*>& meshes);
@@ -60,11 +63,13 @@ class StateSaver : public VornEngine::ScriptBehaviour {
   static bool FileGreaterThanThreshold(const std::string& fileName);
   // Any thread.
   static void ShowSaveComplete(bool autoSave);
-  // The stale "*.temp" files of the folder "save"; nothing while a save thread runs.
+  // The stale "*.temp" files of the folder "save" and the hidden temporaries of thumbnails and handed-over documents;
+  // nothing while a save thread runs.
   static void SweepTempFiles();
 
   // ---- Loading ----
   static void LoadState();
+  // A document that cannot be read or applied is logged and passed on to the caller.
   static void AppendState(const std::string& fileName, const std::string& fileContents);
 
   // ---- The current document ----
@@ -101,10 +106,14 @@ class StateSaver : public VornEngine::ScriptBehaviour {
   static bool SkipSave(bool autoSave);
   // Sleeps while another save holds the file; false after WAIT_LIMIT.
   static bool WaitForOtherSave();
+  static void SweepHiddenTemporaries(const std::string& folder);
   static void WriteInBackground(std::string fileName, bool autoSave, MeshEditorStateSerializer state);
+  // Any thread: the edits are owed and the user is told why.
+  static void ReportFailedSave(const std::string& reason);
   static void ApplyDocument(const MeshEditorStateSerializer& document);
 
   static inline std::atomic<int> s_liveSaveThreads{0};
+  static inline std::atomic<bool> s_failedSave{false};
 };
 
 }  // namespace Tavrin

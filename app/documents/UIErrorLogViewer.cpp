@@ -70,7 +70,12 @@ void UIErrorLogViewer::ShowCurrent() {
   const std::string& path = crashFiles[currentIndex];
   std::string text;
   if (Files::FileExists(path)) {
-    text = Files::ReadAllText(path);
+    // The reporter writes no more than this; anything else under a log's name (larger, a FIFO) is not shown.
+    try {
+      text = Files::ReadAllText(path, MyLocalCrashReporter::MAX_TEXT_BYTES);
+    } catch (const std::exception& error) {
+      VornEngine::Debug::LogError(fmt::format("The crash log {0} is not shown: {1}", path, error.what()));
+    }
   } else {
     VornEngine::Debug::LogError("File does not exist: " + path);
   }

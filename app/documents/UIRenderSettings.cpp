@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <iterator>
 #include <string>
 #include <variant>
@@ -299,10 +300,6 @@ void UIRenderSettings::RenderToFile() {
     Arbelt::QvCommon::Toast::ShowToast("Image too large to render");
     return;
   }
-  const std::string folder = Device::AppFolders::Export();
-  Device::Files::CreateDirectory(folder);
-  Device::Files::ClearDirectory(folder);
-  const std::string path = folder + "/export.png";
 
   VornEngine::Texture2D* image = VornEngine::Texture2D::Create(width, height, VornEngine::TextureFormat::RGB24, false);
   VornEngine::RenderTexture* active = VornEngine::RenderTexture::Active();
@@ -313,7 +310,17 @@ void UIRenderSettings::RenderToFile() {
   VornEngine::Object::Destroy(image);
   std::vector<std::uint8_t> bytes(png.size());
   std::transform(png.begin(), png.end(), bytes.begin(), [](std::byte b) { return static_cast<std::uint8_t>(b); });
-  Device::Files::WriteAllBytes(path, bytes);
+  std::string path;
+  try {
+    // Over the last render only: the folder's other files (exports, the user's own) stay.
+    path = Device::AppFolders::Export() + "/export.png";
+    Device::Files::WriteAllBytes(path, bytes);
+  } catch (const std::exception& error) {
+    VornEngine::Debug::LogWarning(std::string("The render was not written: ") + error.what());
+    Arbelt::QvCommon::Toast::ShowToast("Unable to save the render");
+    return;
+  }
+  Arbelt::QvCommon::Toast::ShowToast("Render saved as " + path);
 
   Device::ShareRequest request;
   request.Files = {path};

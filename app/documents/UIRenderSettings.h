@@ -73,9 +73,10 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   // Shows the record in force and applies it; with detach the control handlers are off meanwhile.
   void LoadPostProcessingValues(bool detach);
 
-  // Renders the image at the record's size as it was last applied, writes it as "export.png" into the emptied
-  // export folder and hands it to the share sheet. A size the device cannot render is refused with a toast, and
-  // nothing is written.
+  // Renders the image at the record's size as it was last applied, writes it as "export.png" into the export folder
+  // (over the last render; the folder's other files stay), says so in a toast that names the file, and hands it to
+  // the share sheet. A size the device cannot render is refused with a toast, and nothing is written; a write that
+  // fails is told in a toast too.
   void RenderToFile();
   // The camera fields take the editing view camera's position and rotation.
   void UpdateCameraPositionToView();

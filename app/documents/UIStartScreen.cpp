@@ -9,6 +9,7 @@
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIDocumentScript.h"
 #include "app/editing_screen/IErrorLogViewer.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "core/DeviceTypeChecker.h"
 #include "core/IOC.h"
 #include "core/Tapwell.h"
@@ -16,11 +17,14 @@
 #include "platform/device/Files.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WallClock.h"
 #include "platform/formats/CultureText.h"
 #include "platform/formats/DateTime.h"
+#include "platform/formats/Png.h"
 #include "platform/graphics/QualitySettings.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/physics/Physics.h"
@@ -40,10 +44,21 @@ VornEngine::SceneObject* Part(VornEngine::SceneObject* tile, const char* name) {
   return child != nullptr ? child->SceneObject() : nullptr;
 }
 
+// A thumbnail is a 256 x 256 PNG; these bounds leave room for any picture of that size and refuse what is plainly
+// not one before its pixels take memory (a file of gigabytes, or a small one that unpacks into a huge picture).
+constexpr std::uint64_t MAX_THUMBNAIL_BYTES = std::uint64_t{4} << 20;
+constexpr std::uint32_t MAX_THUMBNAIL_SIDE = 1024;
+
 VornEngine::Texture2D* LoadThumbnail(const std::string& path) {
   if (!Files::FileExists(path)) return nullptr;
   try {
-    const std::vector<std::uint8_t> bytes = Files::ReadAllBytes(path);
+    // Only a regular file is read, without waiting: a FIFO or a device under the thumbnail's name is refused.
+    const std::vector<std::uint8_t> bytes = Files::ReadAllBytes(path, MAX_THUMBNAIL_BYTES);
+    const Formats::PngInfo info = Formats::Png::ReadInfo(bytes);
+    if (info.Width > MAX_THUMBNAIL_SIDE || info.Height > MAX_THUMBNAIL_SIDE) {
+      throw VornEngine::InvalidDataException(
+          fmt::format("{0} x {1} is larger than a thumbnail can be", info.Width, info.Height));
+    }
     VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(2, 2, VornEngine::TextureFormat::ARGB32, true, true);
     if (texture->LoadImage(std::as_bytes(std::span(bytes)))) return texture;
     VornEngine::Object::DestroyImmediate(texture);
@@ -84,7 +99,10 @@ void UIStartScreen::OnFirstFrame() {
   if (scaler) {
     const bool tablet =
         Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet;
-    scaler->SetReferenceResolution(tablet ? VornEngine::Vector2(2880, 1620) : VornEngine::Vector2(1920, 1080));
+    const VornEngine::Vector2 device = tablet ? VornEngine::Vector2(2880, 1620) : VornEngine::Vector2(1920, 1080);
+    const VornEngine::Vector2 screen(static_cast<float>(VornEngine::Screen::Width()),
+                                     static_cast<float>(VornEngine::Screen::Height()));
+    scaler->SetReferenceResolution(ScreenLayout::ReadableReference(device, screen, VornEngine::Screen::Dpi()));
   }
   const std::vector<std::string>& levels = VornEngine::QualitySettings::Names();
   if (std::find(levels.begin(), levels.end(), "Low") != levels.end()) VornEngine::QualitySettings::SetQualityLevel("Low", true);
@@ -294,10 +312,12 @@ std::string UIStartScreen::BytesToString(std::int64_t byteCount) {
 std::chrono::system_clock::time_point UIStartScreen::Trim(std::chrono::system_clock::time_point date,
                                                           std::int64_t ticks) {
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+  // Whole ticks first: the clock counts finer than a tick, and what lies below one goes with the cut.
+  const Ticks whole = std::chrono::floor<Ticks>(date.time_since_epoch());
   // Counted as the calendar counts them (from the year 1), so the cut is the same for dates before 1970.
-  const std::int64_t since = Formats::DateTime::UNIX_EPOCH_TICKS +
-                             std::chrono::duration_cast<Ticks>(date.time_since_epoch()).count();
-  return date - std::chrono::duration_cast<std::chrono::system_clock::duration>(Ticks(since % ticks));
+  const std::int64_t since = Formats::DateTime::UNIX_EPOCH_TICKS + whole.count();
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(whole - Ticks(since % ticks)));
 }
 
 }  // namespace Tavrin

@@ -51,7 +51,8 @@ class UIStartScreen : public VornEngine::ScriptBehaviour {
   void UpdateSearch(const std::string& value);
   // 0 last written, 1 created, 2 name, 3 size.
   void UpdateSort(int value);
-  void CreateNew();
+  // Opens a new document, "Untitled" or the next free "Untitled N", in the editing screen.
+  static void CreateNew();
   void ShowLoadingFile(std::function<void()> callback);
   void ShowDeleteConfirm(std::function<void()> callbackYes);
   void YesDeleteAction();

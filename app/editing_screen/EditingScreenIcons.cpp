@@ -66,6 +66,12 @@ void Marquee(IconPainter& p, float inset = 0.1f) {
   p.Dashed({lo, hi}, {lo, lo});
 }
 
+// An open eye: looking, or shown.
+void Eye(IconPainter& p) {
+  p.Polyline({{0.08f, 0.5f}, {0.3f, 0.72f}, {0.7f, 0.72f}, {0.92f, 0.5f}, {0.7f, 0.28f}, {0.3f, 0.28f}}, true);
+  p.Disc({0.5f, 0.5f}, 0.13f);
+}
+
 // A UV grid of 3 x 3 cells.
 void Grid(IconPainter& p, float lo = 0.15f, float hi = 0.85f) {
   for (int i = 0; i <= 3; ++i) {
@@ -229,7 +235,7 @@ const std::vector<std::pair<std::string, Draw>>& Catalogue() {
       {"s_posteffects", [](IconPainter& p) { p.Fill({{0.5f, 0.95f}, {0.6f, 0.6f}, {0.95f, 0.5f}, {0.6f, 0.4f}, {0.5f, 0.05f}, {0.4f, 0.4f}, {0.05f, 0.5f}, {0.4f, 0.6f}}); }},
       // The scene bar's buttons.
       {"s_orbit", [](IconPainter& p) { p.Disc({0.5f, 0.5f}, 0.1f); p.Arc({0.5f, 0.5f}, 0.35f, 200, 500); p.Arrow({0.2f, 0.38f}, {0.17f, 0.52f}); }},
-      {"s_freelook", [](IconPainter& p) { p.Polyline({{0.08f, 0.5f}, {0.3f, 0.72f}, {0.7f, 0.72f}, {0.92f, 0.5f}, {0.7f, 0.28f}, {0.3f, 0.28f}}, true); p.Disc({0.5f, 0.5f}, 0.13f); }},
+      {"s_freelook", [](IconPainter& p) { Eye(p); }},
       {"s_pan", [](IconPainter& p) { p.Arrow({0.5f, 0.5f}, {0.5f, 0.95f}); p.Arrow({0.5f, 0.5f}, {0.5f, 0.05f}); p.Arrow({0.5f, 0.5f}, {0.05f, 0.5f}); p.Arrow({0.5f, 0.5f}, {0.95f, 0.5f}); }},
       {"s_boxselect", [](IconPainter& p) { p.Dashed({0.1f, 0.2f}, {0.9f, 0.2f}); p.Dashed({0.9f, 0.2f}, {0.9f, 0.8f}); p.Dashed({0.9f, 0.8f}, {0.1f, 0.8f}); p.Dashed({0.1f, 0.8f}, {0.1f, 0.2f}); }},
       {"s_cancel", [](IconPainter& p) { p.Line({0.2f, 0.2f}, {0.8f, 0.8f}, IconPainter::kStroke * 1.5f); p.Line({0.2f, 0.8f}, {0.8f, 0.2f}, IconPainter::kStroke * 1.5f); }},
@@ -245,6 +251,9 @@ const std::vector<std::pair<std::string, Draw>>& Catalogue() {
       {"s_mode_face", [](IconPainter& p) { p.Fill({{0.2f, 0.25f}, {0.8f, 0.25f}, {0.5f, 0.8f}}, 0.7f); p.Polyline({{0.2f, 0.25f}, {0.8f, 0.25f}, {0.5f, 0.8f}}, true); }},
       {"s_pivot_center", [](IconPainter& p) { p.Polyline({{0.15f, 0.15f}, {0.85f, 0.15f}, {0.85f, 0.85f}, {0.15f, 0.85f}}, true); p.Disc({0.5f, 0.5f}, 0.1f); }},
       {"s_pivot_global", [](IconPainter& p) { p.Circle({0.5f, 0.5f}, 0.38f); p.Line({0.12f, 0.5f}, {0.88f, 0.5f}); p.Arc({0.5f, 0.5f}, 0.38f, 90, 270); p.Line({0.5f, 0.12f}, {0.5f, 0.88f}); }},
+      // Shown and hidden: an open eye, and the same eye struck through.
+      {"s_visible", [](IconPainter& p) { Eye(p); p.Circle({0.5f, 0.5f}, 0.2f); }},
+      {"s_hidden", [](IconPainter& p) { Eye(p); p.Line({0.15f, 0.15f}, {0.85f, 0.85f}, IconPainter::kStroke * 1.5f); }},
       // The touch library's hold button: a finger held down.
       {"s_hold", [](IconPainter& p) { p.Circle({0.5f, 0.5f}, 0.4f); p.Disc({0.5f, 0.5f}, 0.22f); }},
       // The materials panel's blank texture sizes: a grid growing with the size (its picture option uses s_sprite).

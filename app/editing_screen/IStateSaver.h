@@ -27,9 +27,11 @@ class IStateSaver {
   // ---- Documents ----
   // True when the document was written, or handed to the save thread; false when the save was skipped or failed.
   virtual bool SaveState(bool autoSave, bool waitOtherSave, bool separateThread) = 0;
+  // True once after a save failed (on its thread too), unless a later save wrote the document: its edits are owed.
+  virtual bool TakeFailedSave() = 0;
   virtual void LoadState() = 0;
   virtual bool IsNewFile() = 0;
-  // Merges the document given as text into the scene; the name is not used.
+  // Merges the document given as text into the scene; the name is not used. Throws when it cannot be merged.
   virtual void AppendState(const std::string& fileName, const std::string& fileContents) = 0;
   // The document file's age as a short text ("{0}s" … "{0}y"), or empty.
   virtual std::string GetTimeSinceLastModified() = 0;

@@ -45,7 +45,7 @@ UI::Button* SelectHiddenButton(UI::RectTransform& bar) {
   picture->SetSizeDelta({64, 64});
   picture->SetAnchoredPosition({-60, 0});
   auto* image = picture->SceneObject()->AddComponent<UI::Image>();
-  image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("visible"));
+  image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("s_visible"));
   image->SetRaycastTarget(false);
   UI::RectTransform* caption = Part("Text (Vesk)", *rect);
   caption->SetSizeDelta({140, MobileSceneControlsCustomView::kButtonSize});

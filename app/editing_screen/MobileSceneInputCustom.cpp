@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/IInput.h"
+#include "core/InputAxis.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/RuntimeTools.h"
@@ -16,7 +17,6 @@
 #include "handles/RotationHandle.h"
 #include "handles/ScaleHandle.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -75,8 +75,7 @@ void MobileSceneInputCustom::PlaceTemplateBar() {
 
 void MobileSceneInputCustom::OnLateUpdate() {
   if (Tapwell::mouseStartedOverUI) return;
-  delayTool = std::min(delayTool + VornEngine::Time::FrameDuration(), DELAY_AMOUNT);
-  if (Tapwell::GetMouseButtonDown(0)) delayTool = 0;
+  if (Tapwell::GetMouseButtonDown(0)) handleMoved = false;
   // The bar is always shown in its perspective layout.
   if (MobileSceneControlsCustom* controls = m_sceneControls.Get(); controls && controls->IsOrthographicMode()) {
     controls->SetIsOrthographicMode(false);
@@ -91,14 +90,12 @@ void MobileSceneInputCustom::OnLateUpdate() {
   QvCommon::RuntimeTools* tools = editor->Tools();
   if (tools->ActiveTool()) {
     m_isDragging = false;
+    // Kept until the next press: the handle has ended its drag by the frame of the release.
     handleMoved = GetHandleMoved();
-  } else {
-    if (m_isDragging) {
-      if (EndDrag()) m_isDragging = false;
-    } else if (BeginDrag()) {
-      m_isDragging = true;
-    }
-    handleMoved = false;
+  } else if (m_isDragging) {
+    if (EndDrag()) m_isDragging = false;
+  } else if (BeginDrag()) {
+    m_isDragging = true;
   }
 
   const Gesture gesture = ReadGesture();
@@ -140,13 +137,10 @@ void MobileSceneInputCustom::Navigate(const Gesture& gesture) {
   RuntimeSceneComponent* scene = SceneComponent();
   if (gesture.zoom) {
     if (gesture.zoomStarted) m_betweenTouches = BetweenTouches();
-    const float deltaZ = ZoomAxis() * ZoomSensitivity;
-    if (m_mode == Mode::Orbit) {
-      scene->Orbit(0, 0, deltaZ);
-    } else {
-      scene->Zoom(deltaZ, ZoomTowardsPointer(*scene));
-    }
-    scene->FreeMove({}, Vector3::zero, 0);
+    ZoomBy(ZoomAxis() * ZoomSensitivity);
+  } else if (const float notches = WheelNotches(gesture); notches != 0) {
+    // ZoomAxis gives a fifth of the pixels.
+    ZoomBy(notches * WheelNotchPixels / 5 * ZoomSensitivity);
   }
   if (gesture.pan) {
     Vector3 point = Input()->GetPointerXY(0);
@@ -169,15 +163,31 @@ void MobileSceneInputCustom::Navigate(const Gesture& gesture) {
   }
 }
 
+void MobileSceneInputCustom::ZoomBy(float deltaZ) {
+  RuntimeSceneComponent* scene = SceneComponent();
+  if (m_mode == Mode::Orbit) {
+    scene->Orbit(0, 0, deltaZ);
+  } else {
+    scene->Zoom(deltaZ, ZoomTowardsPointer(*scene));
+  }
+  scene->FreeMove({}, Vector3::zero, 0);
+}
+
+float MobileSceneInputCustom::WheelNotches(const Gesture& gesture) const {
+  if (gesture.zoom) return 0;
+  RuntimeSceneComponent* scene = SceneComponent();
+  if (!scene->Window() || !scene->Window()->IsPointerOver()) return 0;
+  // The axis gives a tenth of a notch.
+  return Input()->GetAxis(QvCommon::InputAxis::Z) * 10;
+}
+
 // ---- Selection ----
 
 void MobileSceneInputCustom::SelectGO() {
   if (Tapwell::mouseStartedOverUI) return;
   RuntimeSceneComponent* scene = SceneComponent();
-  VornEngine::Object* activeTool = Editor()->Tools()->ActiveTool();
-  const bool realHandleDrag =
-      activeTool && activeTool != scene->BoxSelection() && delayTool >= DELAY_AMOUNT && handleMoved;
-  if (realHandleDrag) return;
+  // The release that ends a handle's drag, however short, leaves the selection alone.
+  if (handleMoved) return;
   QvCommon::IRuntimeSelection* selection = scene->Selection();
   if (!selection || !selection->Enabled() || IsWorkspaceMode(m_mode)) return;
   OnSelectGO();

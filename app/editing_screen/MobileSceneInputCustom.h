@@ -2,8 +2,9 @@
 // The editing screen's touch driver of the scene window, steered by its bar (MobileSceneControlsCustom). It reads
 // every touch from the touch library: one finger orbits, looks around or pans by the bar's mode (in the sculpt and
 // paint workspaces it orbits only when the touch began off every object, in the render workspace always), two
-// fingers pinch-zoom and pan at once, and a still tap selects. A tap selects nothing once the camera moved since the
-// gesture began, nor when it ends a real handle drag, nor in the sculpt, paint and render workspaces.
+// fingers pinch-zoom and pan at once, a mouse wheel over the scene zooms as a pinch does, and a still tap selects. A tap selects nothing once the camera moved since the
+// gesture began, nor when it ends a handle drag that moved the handle, nor in the sculpt, paint and render
+// workspaces.
 
 #include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "core/RuntimeTool.h"
@@ -29,6 +30,8 @@ class MobileSceneInputCustom : public TouchSceneDriver {
   float ZoomSensitivity = 0.005f;
   // The upward move passed while looking around.
   float MoveSensitivity = 0.1f;
+  // A mouse wheel notch over the scene zooms as far as a pinch that spreads the fingers by this many pixels.
+  float WheelNotchPixels = 100;
   // Set in the scene; otherwise the bar of a copy of the framework bar's template, when it has one.
   VornEngine::Ref<MobileSceneControlsCustom> m_sceneControls;
 
@@ -40,13 +43,11 @@ class MobileSceneInputCustom : public TouchSceneDriver {
   // ---- State ----
   // Taps pick through everything in front.
   bool xRay = false;
+  // A handle moved during the current press.
   bool handleMoved = false;
   bool startedOutOfObject = false;
   // The pointer at the previous orbit or look frame; kNoPosition for none.
   VornEngine::Vector3 oldPos = kNoPosition;
-  // Seconds since the last first touch, at most DELAY_AMOUNT.
-  float delayTool = 0;
-  static constexpr float DELAY_AMOUNT = 0.25f;
   static constexpr VornEngine::Vector3 kNoPosition{-10000, -10000, -10000};
   QvCommon::RuntimeTool currentRuntimeTool = QvCommon::RuntimeTool::None;
 
@@ -95,6 +96,11 @@ class MobileSceneInputCustom : public TouchSceneDriver {
   void PlaceTemplateBar();
   void DetectCameraMoved(bool panning);
   void Navigate(const Gesture& gesture);
+  // Zooms the camera, towards the pivot when orbiting and towards the pointer otherwise.
+  void ZoomBy(float deltaZ);
+  // The mouse wheel's notches this frame while the pointer is over the scene window (never over a panel); 0 while
+  // fingers pinch.
+  float WheelNotches(const Gesture& gesture) const;
   // Touch 0 minus touch 1, z 0; zero with fewer than two touches.
   static VornEngine::Vector3 BetweenTouches();
 

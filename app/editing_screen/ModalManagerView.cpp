@@ -29,6 +29,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIPalette.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Tavrin {
@@ -81,10 +82,11 @@ SceneObject* Panel(RectTransform& parent, const std::string& name, Vector2 size,
   return object;
 }
 
-// A modal panel: above the bottom toolbar across the width less the margins, lower in landscape than in portrait.
+// A modal panel: above the bottom toolbar and the scene window's bar on it (which would cover its lowest row) across
+// the width less the margins, lower in landscape than in portrait.
 void PlaceModal(SceneObject& panel, OrientationLayout& orientation) {
   RectTransform& rect = *Rect(panel);
-  const Vector2 at{0, L::kSceneBarBottom};
+  const Vector2 at{0, L::kStatsStripBottom};
   L::Place(rect, {0, 0}, {1, 0}, {0.5f, 0}, at, {-2 * L::kMargin, L::kModalHeightLandscape});
   orientation.Add(rect, {at, {-2 * L::kMargin, L::kModalHeightLandscape}},
                   {at, {-2 * L::kMargin, L::kModalHeightPortrait}});
@@ -178,12 +180,10 @@ void BuildTopBar(RectTransform& root, UIModalManager& m) {
   m.ModifyButton = BarButton(*left, "ModifyButton", T::kEdit, Call(&UIModalManager::ShowEditModal), "s_edit", w)
                        ->SceneObject();
   UI::Button* material =
-      BarButton(*left, "MaterialButton", T::kShowMaterials, Call(&UIModalManager::ToggleMaterialMenu), nullptr, w);
+      BarButton(*left, "MaterialButton", T::kShowMaterials, Call(&UIModalManager::ToggleMaterialMenu), "s_visible", w);
   m.MaterialButton = material->SceneObject();
   m.MaterialButtonText = material->SceneObject()->GetComponentInChildren<UI::Text>();
-  UI::Image* icon = UIFactory::CreateImage(Rect(*material->SceneObject()));
-  icon->SceneObject()->SetName("Icon");
-  m.MaterialButtonImage = icon;
+  m.MaterialButtonImage = material->Transform()->Find("Icon")->SceneObject()->GetComponent<UI::Image>();
   m.UvEditButton =
       BarButton(*left, "UvEditButton", T::kUv, Call(&UIModalManager::ShowUvEditModal), "s_uv", w)->SceneObject();
 
@@ -330,7 +330,7 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   entry->Preview->SceneObject()->SetName("Preview");
   static_cast<RectTransform*>(entry->Preview->Transform())->SetSizeDelta({128, 128});
   entry->Preview->SetEnabled(false);
-  entry->VisibleButton = BarButton(*rowRect, "VisibleButton", "", {}, nullptr, L::kMinTouchTarget);
+  entry->VisibleButton = BarButton(*rowRect, "VisibleButton", "", {}, "s_visible", L::kMinTouchTarget);
   entry->SelectButton = row->AddComponent<UI::Button>();
   entry->RenameButton = BarButton(*rowRect, "RenameButton", T::kRename, {}, nullptr, L::kMinTouchTarget);
   entry->ModifiersButton = BarButton(*rowRect, "ModifiersButton", T::kModifiers, {}, nullptr, L::kMinTouchTarget);
@@ -448,21 +448,22 @@ void BuildShellControls(UIModalManager& m) {
   const auto tool = [&tools](const char* name, const char* label, const char* icon) {
     UI::Toggle* toggle = Toggle(tools, name, label);
     Sized(toggle, L::kButton, L::kButton);
+    // Like the mode bar's toggles: a control's face, the chosen colour behind the icon while the tool is on.
     if (VornEngine::Transform* box = toggle->Transform()->Find("Background")) {
       L::Place(*static_cast<RectTransform*>(box), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+      box->SceneObject()->GetComponent<UI::Image>()->SetColor(UI::UIPalette::kControl);
       if (VornEngine::Transform* mark = box->Find("Checkmark")) {
-        L::Place(*static_cast<RectTransform*>(mark), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -8});
+        L::Place(*static_cast<RectTransform*>(mark), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        mark->SceneObject()->GetComponent<UI::Image>()->SetColor(UI::UIPalette::kChosen);
       }
-    }
-    if (VornEngine::Transform* caption = toggle->Transform()->Find("Label")) {
-      L::Place(*static_cast<RectTransform*>(caption), {0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 36});
-      caption->SceneObject()->GetComponent<UI::Text>()->SetAlignment(UI::TextAnchor::LowerCenter);
     }
     UI::Image* picture = UIFactory::CreateImage(Rect(*toggle->SceneObject()));
     picture->SceneObject()->SetName("Icon");
     picture->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(icon));
-    picture->SetRaycastTarget(false);
-    L::Place(*Rect(*picture), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {60, 60});
+    if (VornEngine::Transform* caption = toggle->Transform()->Find("Label")) {
+      L::FitLabel(*caption->SceneObject()->GetComponent<UI::Text>());
+      L::StackIconOverLabel(*picture, *static_cast<RectTransform*>(caption));
+    }
     return toggle;
   };
   shell.m_viewToggle = tool("ViewToggle", T::kView, "s_tool_view");
@@ -480,6 +481,7 @@ void BuildShellControls(UIModalManager& m) {
   UI::Button* hidden = BarButton(select, "SelectHiddenButton", "", {}, nullptr);
   UI::Image* image = UIFactory::CreateImage(Rect(*hidden->SceneObject()));
   image->SceneObject()->SetName("Image");
+  image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("s_visible"));
   image->SetRaycastTarget(false);
   L::Place(*Rect(*image), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {60, 60});
   UI::Text* caption = hidden->SceneObject()->GetComponentInChildren<UI::Text>();
@@ -550,8 +552,8 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   UIModalManager& m = *manager;
   RectTransform& root = *Rect(*canvas.SceneObject());
   m.m_Raycaster = canvas.SceneObject()->GetComponent<UI::GraphicRaycaster>();
-  m.visible = VornEngine::Resources::Load<VornEngine::Sprite>("visible");
-  m.invisible = VornEngine::Resources::Load<VornEngine::Sprite>("invisible");
+  m.visible = VornEngine::Resources::Load<VornEngine::Sprite>("s_visible");
+  m.invisible = VornEngine::Resources::Load<VornEngine::Sprite>("s_hidden");
   m.simpleEditor = host.AddComponent<Arbelt::QvHandles::Demo::SimpleEditor>();
   VornEngine::Camera* camera = VornEngine::Camera::Main();
   SceneObject& cameraObject = camera ? *camera->SceneObject() : host;

@@ -29,6 +29,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/formats/MtlSource.h"
 #include "platform/graphics/Sprite.h"
 #include "scene_view/RuntimeSceneComponent.h"
 
@@ -131,7 +132,9 @@ class PlykitCustom : public VornEngine::ScriptBehaviour {
   void ToggleAutoSave();
   void BackToStart();
   void Import();
-  void ImportObj(const Device::PickedFile& file);
+  // Reads the model with its materials from the companions, converts it and toasts what came in; a file that
+  // cannot be read leaves nothing behind and is told in a toast.
+  void ImportObj(const Device::PickedFile& file, Formats::MtlSource companions = Formats::MtlSource::None());
   void ImportTavm(const Device::PickedFile& file);
   void Export();
 
@@ -189,7 +192,7 @@ class PlykitCustom : public VornEngine::ScriptBehaviour {
   // Saving or autosave is off, by the user or the service's own rules: a skipped autosave is then not owed.
   bool AutoSaveSwitchedOff();
   VornEngine::Routine DeferredSave(bool autoSave, bool waitOtherSave, bool separateThread, bool backToStartScreen);
-  VornEngine::Routine ImportObjSteps(Device::PickedFile file);
+  VornEngine::Routine ImportObjSteps(Device::PickedFile file, Formats::MtlSource companions);
   // The choices of one option panel, built from ButtonPrefab and shown.
   void ShowChoices(const ButtonRow* rows, std::size_t count);
   void OnCreate(Arbelt::PlykitIntegration::PKShapeType type);

@@ -68,6 +68,10 @@ void PlykitCustom::OnUpdate() {
     // Also after a failed load: the document service has then switched to "Start" and the load is never repeated.
     didLoad = true;
   }
+  // A save that failed on its thread wrote none of its edits: they stay owed.
+  if (InterfaceRef<IStateSaver> saver = StateSaver(); saver && saver->TakeFailedSave() && !AutoSaveSwitchedOff()) {
+    triggerAutoSave = true;
+  }
   if (!triggerAutoSave) return;
   nextAutoSaveTimer -= VornEngine::Time::FrameDuration();
   if (nextAutoSaveTimer < 0) {

@@ -1,5 +1,9 @@
 // Saving, the autosave switch, leaving, import and export.
 
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "app/editing_screen/INativeFileHandler.h"
 #include "app/editing_screen/ObjModelLoader.h"
 #include "app/editing_screen/PlykitCustom.h"
@@ -58,21 +62,23 @@ VornEngine::Routine PlykitCustom::DeferredSave(bool autoSave, bool waitOtherSave
         [deadline] { return SaveInProgress() && VornEngine::Time::RealSinceStart() < deadline; });
   }
   if (separateThread) Arbelt::QvCommon::SaveIndicator::Show(true);
-  bool saved = true;
+  bool failed = false;
   bool written = false;
   try {
     if (Arbelt::QvCommon::InterfaceRef<IStateSaver> saver = StateSaver()) {
       written = saver->SaveState(autoSave, waitOtherSave, separateThread);
+      failed = saver->TakeFailedSave();
     }
   } catch (const std::exception& exception) {
     VornEngine::Debug::Log(std::string("Save failed: ") + exception.what());
-    saved = false;
+    failed = true;
   }
-  // The countdown disarmed the autosave for this save; one skipped (another save writing, a long task) or failed
-  // leaves the edits unwritten, so the next countdown and the save on focus loss still owe them.
-  if (autoSave && !written && !AutoSaveSwitchedOff()) triggerAutoSave = true;
+  // The countdown or the save button disarmed the autosave for this save; one skipped (another save writing, a long
+  // task) or failed leaves the edits unwritten, so the next countdown, focus loss or leave still owes them. A save
+  // handed to its thread that fails there is owed from the frame step.
+  if ((!written || failed) && !AutoSaveSwitchedOff()) triggerAutoSave = true;
   if (!backToStartScreen) co_return;
-  if (saved) {
+  if (!failed) {
     VornEngine::SceneManager::LoadScene("Start");
     co_return;
   }
@@ -112,16 +118,22 @@ void PlykitCustom::Import() {
   VornEngine::Ref<PlykitCustom> self(this);
   handler->OpenFile(
       [self](const Device::PickedFile& file) {
-        if (PlykitCustom* controller = self.Get()) controller->ImportObj(file);
+        // The MTL and its textures are read from beside the picked file.
+        PlykitCustom* controller = self.Get();
+        if (controller == nullptr) return;
+        controller->ImportObj(file, file.Folder.empty() ? Formats::MtlSource::None()
+                                                        : Formats::MtlSource::Folder(file.Folder));
       },
       [self](const Device::PickedFile& file) {
         if (PlykitCustom* controller = self.Get()) controller->ImportTavm(file);
       });
 }
 
-void PlykitCustom::ImportObj(const Device::PickedFile& file) { StartRoutine(ImportObjSteps(file)); }
+void PlykitCustom::ImportObj(const Device::PickedFile& file, Formats::MtlSource companions) {
+  StartRoutine(ImportObjSteps(file, std::move(companions)));
+}
 
-VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file) {
+VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file, Formats::MtlSource companions) {
   Toast::StartLongRunningTask();
   VornEngine::Debug::Log("IMPORT OBJ ACTION");
   Toast::ShowLongRunningTask("Importing OBJ", "Reading file stream", 0);
@@ -131,11 +143,17 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file) {
   // A file the reader or the conversion cannot handle leaves nothing behind and never keeps presses blocked.
   VornEngine::Ref<VornEngine::SceneObject> root;
   bool failed = false;
+  // What the toast tells of a failure: the reader's own words name the line or the limit; a conversion failure says
+  // nothing a user could act on.
+  std::string reason = "the file is not a model this app can read";
+  std::size_t materials = 0;
   try {
-    const Formats::ObjModel model = Formats::ObjReader::Read(file.Bytes, Formats::MtlSource::None());
+    const Formats::ObjModel model = Formats::ObjReader::Read(file.Bytes, companions);
+    materials = model.Materials.size();
     root = ObjModelLoader::Load(model, file.Name);
   } catch (const std::exception& exception) {
     VornEngine::Debug::LogError(std::string("Unable to import OBJ: ") + exception.what());
+    reason = exception.what();
     failed = true;
   }
   if (!failed) {
@@ -151,7 +169,11 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file) {
   Toast::EndLongRunningTask();
   if (failed) {
     if (root) VornEngine::Object::DestroyImmediate(root.Get());
-    Toast::ShowToast("Unable to import OBJ");
+    Toast::ShowToast("Unable to import " + file.Name + ": " + reason);
+  } else if (materials > 0) {
+    Toast::ShowToast(fmt::format("Imported {0} with {1} material{2}", file.Name, materials, materials == 1 ? "" : "s"));
+  } else {
+    Toast::ShowToast("Imported " + file.Name);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/Tapwell.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/graphics/ModelPreviewRenderer.h"
 #include "platform/ui/Image.h"
 
@@ -89,7 +90,9 @@ void SceneViewEntry::ShowModifiers() {
 
 void SceneViewEntry::UpdateVisibility() {
   if (!VisibleButton) return;
-  auto* image = VisibleButton->SceneObject()->GetComponent<VornEngine::UI::Image>();
+  // The picture is the button's icon, over its face; a button without one shows it as its face.
+  VornEngine::Transform* icon = VisibleButton->Transform()->Find("Icon");
+  auto* image = (icon ? icon->SceneObject() : VisibleButton->SceneObject())->GetComponent<VornEngine::UI::Image>();
   if (image) image->SetSprite(IsVisible() ? Visible.Get() : Invisible.Get());
 }
 

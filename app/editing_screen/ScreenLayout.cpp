@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIPalette.h"
 
 namespace Tavrin {
 
@@ -58,6 +60,17 @@ bool IsPlaceholder(const UI::Text& text) {
 
 }  // namespace
 
+VornEngine::Vector2 ScreenLayout::ReadableReference(VornEngine::Vector2 device, VornEngine::Vector2 screen, float dpi) {
+  const auto scaleFor = [screen](VornEngine::Vector2 reference) {
+    return std::sqrt((screen.x / reference.x) * (screen.y / reference.y));
+  };
+  const float fitted = scaleFor(device);
+  const float readable = std::max(kMinLabelPixels, kMinLabelMillimetres * dpi / 25.4f) / kMinLabelSize;
+  const float scale = std::max(fitted, std::min(readable, scaleFor(kPhoneReference)));
+  if (!(fitted > 0) || !(scale > fitted)) return device;
+  return device * (fitted / scale);
+}
+
 void ScreenLayout::Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin,
                          VornEngine::Vector2 anchorMax, VornEngine::Vector2 pivot, VornEngine::Vector2 position,
                          VornEngine::Vector2 size) {
@@ -73,6 +86,64 @@ void ScreenLayout::SizeControl(VornEngine::Component& control, float width, floa
   for (VornEngine::UI::Text* text : control.SceneObject()->GetComponentsInChildren<VornEngine::UI::Text>(true)) {
     text->SetFontSize(static_cast<int>(kLabelSize));
   }
+  if (auto* dropdown = control.SceneObject()->GetComponent<UI::Dropdown>()) SizeListRows(*dropdown);
+}
+
+// A drop-down's list lies outside the control (a template it copies when it opens), so its rows are sized apart: a
+// touch target each with a readable label, up to six shown at once.
+void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown) {
+  constexpr float kShownRows = 6;
+  constexpr float kPad = 4;
+  UI::RectTransform* list = dropdown.Template();
+  VornEngine::Transform* viewport = list ? list->Find("Viewport") : nullptr;
+  VornEngine::Transform* content = viewport ? viewport->Find("Content") : nullptr;
+  auto* item = content ? static_cast<UI::RectTransform*>(content->Find("Item")) : nullptr;
+  if (item == nullptr) return;
+  list->SetSizeDelta({list->SizeDelta().x, kShownRows * kMinTouchTarget + 2 * kPad});
+  static_cast<UI::RectTransform*>(item->Parent())->SetSizeDelta({0, kMinTouchTarget + 2 * kPad});
+  item->SetAnchoredPosition({0, -kPad});
+  item->SetSizeDelta({0, kMinTouchTarget});
+  if (auto* mark = static_cast<UI::RectTransform*>(item->Find("Item Checkmark"))) {
+    mark->SetAnchoredPosition({30, 0});
+    mark->SetSizeDelta({36, 36});
+  }
+  if (auto* label = static_cast<UI::RectTransform*>(item->Find("Item Label"))) label->SetOffsetMin({60, 0});
+  for (UI::Text* text : list->SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
+    text->SetFontSize(static_cast<int>(kLabelSize));
+  }
+}
+
+namespace {
+
+void Readable(UI::Text& text) {
+  text.SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
+  text.SetResizeTextForBestFit(true);
+  text.SetResizeTextMinSize(static_cast<int>(ScreenLayout::kMinLabelSize));
+  text.SetResizeTextMaxSize(static_cast<int>(ScreenLayout::kLabelSize));
+}
+
+}  // namespace
+
+void ScreenLayout::ReadableTexts(VornEngine::SceneObject& root) {
+  for (UI::Text* text : root.GetComponentsInChildren<UI::Text>(true)) Readable(*text);
+}
+
+void ScreenLayout::FitLabel(VornEngine::UI::Text& label) {
+  Readable(label);
+  label.SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Overflow);
+  label.SetAlignment(UI::TextAnchor::MiddleCenter);
+  label.SetColor(UI::UIPalette::kLabel);
+}
+
+void ScreenLayout::StackIconOverLabel(VornEngine::UI::Image& icon, VornEngine::UI::RectTransform& label) {
+  constexpr float kInset = 6;
+  Place(label, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kLabelBand});
+  auto& rect = static_cast<UI::RectTransform&>(*icon.Transform());
+  Place(rect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  rect.SetOffsetMin({kInset, kLabelBand});
+  rect.SetOffsetMax({-kInset, -kInset});
+  icon.SetPreserveAspect(true);
+  icon.SetRaycastTarget(false);
 }
 
 void ScreenLayout::Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,

@@ -10,9 +10,15 @@
 #include "platform/engine/Vector2.h"
 #include "platform/ui/RectTransform.h"
 
+namespace VornEngine {
+class SceneObject;
+}  // namespace VornEngine
+
 namespace VornEngine::UI {
 class ColorPicker;
+class Dropdown;
 class Graphic;
+class Image;
 class Text;
 class Toggle;
 }  // namespace VornEngine::UI
@@ -27,6 +33,15 @@ struct ScreenLayout {
   static constexpr float kMinTouchTarget = 112;
   static constexpr float kMinTouchMillimetres = 7;
   static constexpr float kLabelSize = 26;
+  // A button's label is one line: it shrinks down to this size where its text is wider than the button.
+  static constexpr float kMinLabelSize = 20;
+  // The band along a button's lower edge that holds its label when an icon stands above it.
+  static constexpr float kLabelBand = 36;
+  // The least a label is on the screen, in pixels and in millimetres: the larger of the two counts.
+  static constexpr float kMinLabelPixels = 13;
+  static constexpr float kMinLabelMillimetres = 2.5f;
+  // The phone's reference resolution, the smallest canvas every place of the layout is made for.
+  static constexpr VornEngine::Vector2 kPhoneReference{1920, 1080};
 
   // The top bar, one row in both orientations.
   static constexpr float kTopBarHeight = 120;
@@ -64,14 +79,34 @@ struct ScreenLayout {
   static constexpr VornEngine::Vector2 kRenderPreviewPhone{200, 280};
   static constexpr VornEngine::Vector2 kRenderPreviewTablet{260, 365};
 
+  // The canvas scaler's reference resolution for a screen of the given pixels and dots per inch: the device's own,
+  // unless that leaves a label (down to `kMinLabelSize` units) under the least readable size, as a desktop window laid out as a
+  // tablet would; then as much smaller as the label needs, though never smaller than the phone's. The scaler matches
+  // width and height half each, so the scale is the square root of the two sides' ratios.
+  static VornEngine::Vector2 ReadableReference(VornEngine::Vector2 device, VornEngine::Vector2 screen, float dpi);
+
   // Anchors, pivot, anchored position and size of a rectangle in one call.
   static void Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin, VornEngine::Vector2 anchorMax,
                     VornEngine::Vector2 pivot, VornEngine::Vector2 position, VornEngine::Vector2 size);
-  // Sizes a control for a finger, and every label on it to the least readable size.
+  // Sizes a control for a finger, and every label on it to the least readable size; a drop-down's list rows too.
   static void SizeControl(VornEngine::Component& control, float width, float height);
+  static void SizeListRows(VornEngine::UI::Dropdown& dropdown);
   // Pinned to one point of its parent (0..1 each way), the pivot there too.
   static void Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,
                   VornEngine::Vector2 size);
+
+  // ---- Text ----
+  // Every text under the root at the label size, shrinking as far as `kMinLabelSize` where it would not fit its
+  // rectangle: for screens built with the toolkit's small default text.
+  static void ReadableTexts(VornEngine::SceneObject& root);
+
+  // ---- Buttons: icon and label ----
+  // A button's label: one centred line of `kLabelSize`, shrunk as far as `kMinLabelSize` to fit across the button
+  // (never broken inside a word), in the palette's label colour.
+  static void FitLabel(VornEngine::UI::Text& label);
+  // The icon above the label in one button, neither covering the other: the label fills the `kLabelBand` along the
+  // lower edge, the icon the rest, a little inset, keeping its aspect.
+  static void StackIconOverLabel(VornEngine::UI::Image& icon, VornEngine::UI::RectTransform& label);
 
   // ---- Controls sized for a finger ----
   // A toggle a touch target high whose box grows with it, so the whole row takes the tap.

@@ -5,9 +5,8 @@
 
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ShapeFields.h"
+#include "app/editing_screen/ViewButton.h"
 #include "platform/engine/Delegate.h"
-#include "platform/engine/Resources.h"
-#include "platform/graphics/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -101,12 +100,8 @@ VornEngine::Component* FieldRow(RectTransform& group, const ShapeField& field) {
 
 void ShapeDialogView::BuildShapePicker(RectTransform& content, std::function<void(PKShapeType)> onPick) {
   for (const PickerShape& shape : kShapes) {
-    UI::Button* button = UIFactory::CreateButton(&content, shape.name);
-    button->SceneObject()->SetName(shape.name);
+    UI::Button* button = ViewButton(content, shape.name, shape.name, {}, shape.icon);
     ScreenLayout::SizeControl(*button, ScreenLayout::kCell, ScreenLayout::kCell);
-    UI::Image* icon = UIFactory::CreateImage(Rect(*button));
-    icon->SceneObject()->SetName("Icon");
-    icon->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(shape.icon));
     button->OnClick().AddListener(
         VornEngine::Delegate<void()>::FromLambda([onPick, type = shape.type] { onPick(type); }));
   }

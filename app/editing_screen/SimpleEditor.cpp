@@ -148,7 +148,7 @@ void SimpleEditor::ChangeToSculpt() {
   ChangeToModel();
   SetTool(RuntimeTool::Sculpt);
   SetBarMode(MobileSceneControlsCustomMode::Sculpt);
-  for (PlykitIntegration::PKMesh* mesh : VornEngine::FindAll<PlykitIntegration::PKMesh>()) {
+  for (PlykitIntegration::PKMesh* mesh : Carvix::Carvix_Model::DocumentMeshes()) {
     VornEngine::SceneObject* object = mesh->SceneObject();
     if (auto* model = object->GetComponent<Carvix::Carvix_Model>()) {
       model->SetEnabled(true);

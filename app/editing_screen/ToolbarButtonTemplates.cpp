@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIPalette.h"
 
 namespace Tavrin {
 
@@ -40,22 +41,23 @@ UI::RectTransform* Band(UI::RectTransform& parent, const char* name, float botto
 
 void MakePressable(UI::RectTransform& root) {
   auto* background = root.SceneObject()->AddComponent<UI::Image>();
-  background->SetColor({0.2f, 0.2f, 0.2f, 1});
+  background->SetColor(UI::UIPalette::kControl);
   root.SceneObject()->AddComponent<UI::Button>()->SetTargetGraphic(background);
 }
 
 void Label(UI::RectTransform& band) {
   auto* text = band.SceneObject()->AddComponent<UI::Text>();
   text->SetText("");
-  text->SetAlignment(UI::TextAnchor::MiddleCenter);
-  text->SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
+  ScreenLayout::FitLabel(*text);
 }
 
 VornEngine::SceneObject* BuildButton() {
   UI::RectTransform* root = Root(ToolbarButtonTemplates::kButton, kButtonSize);
   MakePressable(*root);
-  Label(*Band(*root, "Label", 0, 0.3f));
-  Band(*root, "Icon", 0.3f, 1)->SceneObject()->AddComponent<UI::Image>()->SetPreserveAspect(true);
+  UI::RectTransform* label = Band(*root, "Label", 0, 1);
+  Label(*label);
+  auto* icon = Band(*root, "Icon", 0, 1)->SceneObject()->AddComponent<UI::Image>();
+  ScreenLayout::StackIconOverLabel(*icon, *label);
   return root->SceneObject();
 }
 

@@ -38,7 +38,7 @@ bool SculptingOrPainting() {
 
 void UIDeviceResize::OnFirstFrame() {
   const bool phone = Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Phone;
-  if (scaler) scaler->SetReferenceResolution(phone ? Vector2(1920, 1080) : Vector2(3360, 1890));
+  deviceReference = phone ? ScreenLayout::kPhoneReference : Vector2(3360, 1890);
   Instance = this;
   ResolutionChangedThisFrame = false;
   resolution = Vector2(0, 0);
@@ -52,6 +52,9 @@ void UIDeviceResize::OnUpdate() {
     return;
   }
   resolution = screen;
+  if (scaler) {
+    scaler->SetReferenceResolution(ScreenLayout::ReadableReference(deviceReference, screen, VornEngine::Screen::Dpi()));
+  }
   if (screen.x < screen.y) {
     LaunchPortrait();
   } else {

@@ -35,6 +35,8 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // ---- State ----
   // The screen's width and height in pixels when last laid out; (0, 0) until the first step.
   VornEngine::Vector2 resolution;
+  // The reference resolution of the device's layout, a phone's or a tablet's; the scaler's is made from it per screen.
+  VornEngine::Vector2 deviceReference;
 
   // ---- Layouts ----
   void LaunchPortrait();

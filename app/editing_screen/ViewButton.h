@@ -1,6 +1,6 @@
 #pragma once
-// The screen views' button: the toolkit's button with its label, renamed, with an optional click action and, when
-// given, the named icon in an "Icon" child.
+// The screen views' button: the toolkit's button with its label on one line, renamed, with an optional click action
+// and, when given, the named icon in an "Icon" child standing above the label (filling the button without one).
 
 #include <string>
 

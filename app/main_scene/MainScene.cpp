@@ -33,9 +33,11 @@
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/RuntimeUndoInput.h"
+#include "core/SaveIndicator.h"
 #include "core/Tapwell.h"
 #include "core/TapwellCamera.h"
 #include "core/Toast.h"
+#include "generators/StaticWriter.h"
 #include "handles/PositionHandle.h"
 #include "handles/RectTool.h"
 #include "handles/RotationHandle.h"
@@ -46,6 +48,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
@@ -63,6 +66,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Slider.h"
@@ -71,6 +75,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "scene_view/BoxSelection.h"
 #include "scene_view/GroundGrid.h"
 #include "scene_view/OutlineManager.h"
@@ -181,6 +186,48 @@ Arbelt::QvCommon::Toast* BuildToast(UI::RectTransform& root) {
   return toast;
 }
 
+// Core's saving indicator under the toast strip: a turning arrow, clear of touches, seen only while a save runs.
+void BuildSaveIndicator(UI::RectTransform& root) {
+  UI::Image* icon = UI::UIFactory::CreateImage(&root);
+  icon->SceneObject()->SetName("SaveIndicator");
+  icon->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("s_qvh_rotate"));
+  icon->SetRaycastTarget(false);
+  L::Pin(*RectOf(*icon), {0.5f, 1}, {0, -290}, {L::kButton, L::kButton});
+  auto* indicator = icon->SceneObject()->AddComponent<Arbelt::QvCommon::SaveIndicator>();
+  indicator->SaveIndicatorCanvasGroup = icon->SceneObject()->AddComponent<UI::CanvasGroup>();
+  indicator->SaveIndicatorCanvasGroup->SetAlpha(0);
+  indicator->SaveIndicatorCanvasGroup->SetBlocksRaycasts(false);
+  indicator->SaveIndicatorLoadingIcon = RectOf(*icon);
+}
+
+// Core's option panel: a dimmed backdrop over the whole screen, which closes the panel on a tap outside it and keeps
+// that tap from the scene, holding the centred panel. The choices core moves into the panel stack from its top one
+// row each, as wide as the panel and as high as their template (a finger's size), and the panel grows to hold them.
+void BuildOptionPanel(UI::RectTransform& root) {
+  auto* options = SceneObject::Create("ActionOptionsModal")->AddComponent<Arbelt::QvCommon::ActionOptionsModal>();
+  UI::Image* backdrop = UI::UIFactory::CreatePanel(&root);
+  backdrop->SceneObject()->SetName("ActionOptionsBackdrop");
+  L::Place(*RectOf(*backdrop), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  backdrop->SetColor({0, 0, 0, 0.35f});
+  auto* close = backdrop->SceneObject()->AddComponent<UI::Button>();
+  close->SetTransition(UI::Selectable::Transition::None);
+  close->OnClick().AddListener(VornEngine::Delegate<void()>(&Arbelt::QvCommon::ActionOptionsModal::Hide));
+  backdrop->SceneObject()->SetActive(false);
+
+  SceneObject* panel = CentredPanel(*RectOf(*backdrop), "ActionOptionsModalObject", {L::kDialogWidthLandscape, 0});
+  panel->SetActive(true);
+  auto* rows = panel->AddComponent<UI::VerticalLayoutGroup>();
+  rows->SetPadding({20, 20, 20, 20});
+  rows->SetSpacing(12);
+  rows->SetChildControlWidth(true);
+  rows->SetChildControlHeight(false);
+  rows->SetChildForceExpandHeight(false);
+  rows->SetChildAlignment(UI::TextAnchor::UpperCenter);
+  panel->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
+  options->ActionOptionsModalObject = backdrop->SceneObject();
+  options->ActionOptionsToolbar = panel->Transform();
+}
+
 // Core's confirm and number dialogs and its option panel, centred.
 void BuildDialogs(UI::RectTransform& root) {
   auto* dialog = SceneObject::Create("ConfirmDialog")->AddComponent<Arbelt::QvCommon::ConfirmDialog>();
@@ -204,10 +251,7 @@ void BuildDialogs(UI::RectTransform& root) {
   DialogButtons(*ButtonIn(unitRect, "OK", ScreenTexts::kOk, &Arbelt::QvCommon::ConfirmDialog::Submit),
                 *ButtonIn(unitRect, "Cancel", ScreenTexts::kCancel, &Arbelt::QvCommon::ConfirmDialog::Cancel));
 
-  auto* options = SceneObject::Create("ActionOptionsModal")->AddComponent<Arbelt::QvCommon::ActionOptionsModal>();
-  SceneObject* panel = CentredPanel(root, "ActionOptionsModalObject", {L::kDialogWidthLandscape, 600});
-  options->ActionOptionsModalObject = panel;
-  options->ActionOptionsToolbar = panel->Transform();
+  BuildOptionPanel(root);
 }
 
 // The scene window's parts; the touch input comes before the scene component so that it adds no desktop driver.
@@ -402,7 +446,13 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
     tool->AddComponent<Arbelt::DeDudaziv::PlykitTool>();
     tool->AddComponent<Arbelt::PlykitIntegration::ManualUVEditor>();
   }
+  // A press on the screen's controls is over the UI for the tool, so it never picks the element under them.
+  if (auto* plykit = VornEngine::FindFirst<Arbelt::DeDudaziv::PlykitTool>()) {
+    plykit->m_Raycaster = canvas.SceneObject()->GetComponent<UI::GraphicRaycaster>();
+  }
   Arbelt::QvHandles::RuntimeSceneComponent* sceneComponent = AddSceneComponent();
+  // The Text shape writes its letters through it.
+  SceneObject::Create("StaticWriter")->AddComponent<StaticWriter>();
 
   UIModalManager* manager = ModalManagerView::Build(canvas, screen);
   // The scene window's bar, set before the touch driver's first frame so that it drives this bar.
@@ -443,9 +493,11 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
     orientation->AddWidths(*static_cast<UI::RectTransform*>(dialog->Transform()), L::kDialogWidthLandscape,
                            L::kDialogWidthPortrait);
   };
-  for (const char* name : {"LongRunningTask", "ConfirmDialogObject", "ConfirmUnitDialogObject",
-                           "ActionOptionsModalObject"}) {
+  for (const char* name : {"LongRunningTask", "ConfirmDialogObject", "ConfirmUnitDialogObject"}) {
     if (VornEngine::Transform* dialog = roots.safeArea->Find(name)) wider(dialog->SceneObject());
+  }
+  if (VornEngine::Transform* backdrop = roots.safeArea->Find("ActionOptionsBackdrop")) {
+    if (VornEngine::Transform* options = backdrop->Find("ActionOptionsModalObject")) wider(options->SceneObject());
   }
   if (shapes->CreateShapeDetailsModal) wider(shapes->CreateShapeDetailsModal.Get());
 
@@ -477,6 +529,7 @@ void BuildMainScene() {
   AddDocumentComponents(root);
   const ScreenRoots roots = BuildCanvas();
   Arbelt::QvCommon::Toast* toast = BuildToast(*roots.safeArea);
+  BuildSaveIndicator(*roots.safeArea);
   BuildDialogs(*roots.safeArea);
   SceneObject* screen = SceneObject::Create("EditingScreen");
 

@@ -1,7 +1,12 @@
-// The running app in a real X server: a data folder holding a one-cube document as the current one, a private Xvfb,
-// the built tavrin started in "Main" on it, and the screen read back with Xlib until the editing screen shows its
-// bottom toolbar (panel colour and icon ink) and the cube in the middle. A tablet and a phone (through the DPI
-// override) in landscape, and a phone in portrait. On failure the last picture is written beside the test log.
+// The running app in a real X server, read back as pixels: a data folder holding a one-cube document as the current
+// one, a private Xvfb, the built tavrin started in "Main" on it, and every command surface opened in turn by clicks
+// (the toolbars of each workspace, the shape picker, the mode bar, the scene list, the workspace drop-down, the option
+// panels, the sculpt, paint, material and render panels, and the Start screen). The same screen is built in this
+// process at the same size and dpi and driven by the same clicks, which tells where each surface's controls lie; the
+// picture must then show in each control's rectangle an icon or label standing out of its face (3:1 for any ink,
+// 4.5:1 for a label), an option panel's choices inside it, and no icon over a label. A desktop window, a tablet and a
+// phone, each in both orientations, one app start each. On failure the picture of the failing surface is written
+// beside the test log.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -39,7 +44,18 @@
 #include "platform/engine/Transform.h"
 #include "platform/formats/Png.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/engine/Screen.h"
 #include "testing/EngineTest.h"
 
 // Last: Xlib defines macros (None, Status, Bool) that would rewrite the names above.
@@ -140,7 +156,6 @@ struct DeviceCase {
   int width;
   int height;
   float dpi;
-  bool phone;
 };
 
 void PrintTo(const DeviceCase& device, std::ostream* out) { *out << device.name; }
@@ -267,64 +282,356 @@ class ScreenshotTest : public Testing::EngineTest, public ::testing::WithParamIn
   Child m_app;
 };
 
-// What the picture must show, or why it does not yet.
-std::string Missing(const Picture& picture, const DeviceCase& device) {
-  // Canvas units to pixels: the scaler matches width and height half each against the device's reference size.
-  const float refW = device.phone ? 1920.0f : 3360.0f;
-  const float refH = device.phone ? 1080.0f : 1890.0f;
-  const float portraitW = device.width < device.height ? refH : refW;
-  const float portraitH = device.width < device.height ? refW : refH;
-  const float scale = std::sqrt((picture.width / portraitW) * (picture.height / portraitH));
-  // The bottom toolbar: centred on the lower edge, its buttons along it.
-  const int left = static_cast<int>(picture.width / 2 - 150 * scale);
-  const int right = static_cast<int>(picture.width / 2 + 150 * scale);
-  const int top = static_cast<int>(picture.height - 50 * scale);
-  const int bottom = static_cast<int>(picture.height - 8 * scale);
-  // The toolbar covers the scene there with its fill (the panel or its buttons), and its icons and labels stand out
-  // of that fill.
-  const Rgb background{48, 51, 59};
-  const auto distance = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
-  std::map<int, int> fills;
-  std::vector<Rgb> band;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      const Rgb p = picture.At(x, y);
-      band.push_back(p);
-      ++fills[(p.r / 16) * 256 + (p.g / 16) * 16 + p.b / 16];
-    }
+// ---- Where the controls lie: the same screen built in this process ----
+
+// A rectangle in picture pixels, y down from the top.
+struct Box {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int Width() const { return x1 - x0; }
+  int Height() const { return y1 - y0; }
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  Box Cut(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+  bool Inside(const Box& o, int slack) const {
+    return x0 >= o.x0 - slack && y0 >= o.y0 - slack && x1 <= o.x1 + slack && y1 <= o.y1 + slack;
   }
-  int fillKey = 0;
-  int fillCount = 0;
-  for (const auto& [key, count] : fills) {
-    if (count > fillCount) std::tie(fillKey, fillCount) = std::tie(key, count);
-  }
-  const Rgb fill{(fillKey / 256) * 16 + 8, (fillKey / 16 % 16) * 16 + 8, (fillKey % 16) * 16 + 8};
-  int scene = 0;
-  int ink = 0;
-  for (const Rgb& p : band) {
-    if (distance(p, background) <= 24) ++scene;
-    if (distance(p, fill) >= 150) ++ink;
-  }
-  const int all = static_cast<int>(band.size());
-  std::string missing;
-  if (scene * 10 > all || distance(fill, background) <= 24) missing += "the bottom toolbar's panel; ";
-  if (ink * 100 < all) missing += "icon ink in the bottom toolbar; ";
-  // The middle: the cube's shaded faces, neither the dark background nor a grid line.
-  int cube = 0;
-  int sampled = 0;
-  for (int dy = -6; dy <= 6; dy += 3) {
-    for (int dx = -6; dx <= 6; dx += 3) {
-      const Rgb p = picture.At(picture.width / 2 + dx, picture.height / 2 + dy);
-      ++sampled;
-      if (distance(p, background) > 60) ++cube;
-    }
-  }
-  if (cube * 10 < sampled * 9) missing += "the cube in the middle of the screen; ";
-  return missing;
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "(" << b.x0 << "," << b.y0 << ")-(" << b.x1 << "," << b.y1 << ")";
 }
 
-TEST_P(ScreenshotTest, TheRunningAppDrawsItsToolbarAndTheCube) {
+// A control as the picture must show it: its face, and the boxes its labels' text is drawn in.
+struct Control {
+  std::string name;
+  Box face;
+  std::vector<Box> labels;
+  // A control that cannot be used now is dimmed on purpose: its labels need not reach 4.5:1.
+  bool usable = true;
+};
+
+// What one surface shows once opened.
+struct Shown {
+  std::vector<Control> controls;
+  std::optional<Box> panel;  // an option panel, which its choices must lie inside
+  std::vector<std::string> findings;  // what the built screen already shows wrong
+};
+
+Box PixelBox(const VornEngine::UI::RectTransform& rect, int screenHeight) {
+  std::array<VornEngine::Vector3, 4> c;
+  rect.GetWorldCorners(c);
+  const float xMin = std::min(c[0].x, c[2].x), xMax = std::max(c[0].x, c[2].x);
+  const float yMin = std::min(c[0].y, c[2].y), yMax = std::max(c[0].y, c[2].y);
+  return {static_cast<int>(std::ceil(xMin)), static_cast<int>(std::ceil(screenHeight - yMax)),
+          static_cast<int>(std::floor(xMax)), static_cast<int>(std::floor(screenHeight - yMin))};
+}
+
+// What of the rectangle shows through the masks above it and on the screen.
+Box VisibleBox(const VornEngine::UI::RectTransform& rect, int width, int height) {
+  Box box = PixelBox(rect, height).Cut({0, 0, width, height});
+  for (const VornEngine::Transform* t = rect.Parent(); t != nullptr; t = t->Parent()) {
+    if (t->SceneObject()->GetComponent<VornEngine::UI::RectMask2D>() == nullptr) continue;
+    box = box.Cut(PixelBox(*t->SceneObject()->GetComponent<VornEngine::UI::RectTransform>(), height));
+  }
+  return box;
+}
+
+bool IsUnder(const VornEngine::Transform* t, const VornEngine::Transform* root) {
+  for (; t != nullptr; t = t->Parent()) {
+    if (t == root) return true;
+  }
+  return false;
+}
+
+std::string PathOf(const VornEngine::Transform* t) {
+  std::string path;
+  for (; t != nullptr; t = t->Parent()) path = t->SceneObject()->Name() + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
+// The topmost UI object at the pixel (y down), or null.
+VornEngine::SceneObject* HitAt(int x, int y, int height) {
+  auto* events = VornEngine::UI::EventSystem::Current();
+  if (events == nullptr) return nullptr;
+  VornEngine::UI::PointerEventData data(events);
+  data.SetPosition({static_cast<float>(x) + 0.5f, static_cast<float>(height - y) - 0.5f});
+  std::vector<VornEngine::UI::RaycastResult> hits;
+  events->RaycastAll(data, hits);
+  return hits.empty() ? nullptr : hits.front().sceneObject.Get();
+}
+
+// The box a label's text is drawn in: its lines' width and height, placed in its rectangle by its alignment.
+Box TextBox(const VornEngine::UI::Text& text, int height) {
+  const Box rect = PixelBox(static_cast<const VornEngine::UI::RectTransform&>(*text.Transform()), height);
+  std::array<VornEngine::Vector3, 4> c;
+  static_cast<const VornEngine::UI::RectTransform&>(*text.Transform()).GetWorldCorners(c);
+  const float unitsToPixels = (c[2].x - c[0].x) / std::max(1.0f, static_cast<const VornEngine::UI::RectTransform&>(*text.Transform()).Rect().width);
+  const int w = std::min(rect.Width(), static_cast<int>(text.PreferredWidth() * unitsToPixels) + 2);
+  const int h = std::min(rect.Height(), static_cast<int>(text.PreferredHeight() * unitsToPixels) + 2);
+  const int anchor = static_cast<int>(text.Alignment());
+  const int column = anchor % 3, row = anchor / 3;  // upper, middle, lower; left, centre, right
+  const int x0 = column == 0 ? rect.x0 : column == 1 ? rect.x0 + (rect.Width() - w) / 2 : rect.x1 - w;
+  const int y0 = row == 0 ? rect.y0 : row == 1 ? rect.y0 + (rect.Height() - h) / 2 : rect.y1 - h;
+  return {x0, y0, x0 + w, y0 + h};
+}
+
+// Every control a person can see on the screen now: shown, not see-through, not covered at its middle by something
+// else, with the boxes of its labels' text; and where an icon of its own covers one of its labels.
+Shown ControlsOnScreen(int width, int height, const std::string& panelName) {
+  namespace UI = VornEngine::UI;
+  Shown shown;
+  const VornEngine::Transform* panel = nullptr;
+  if (!panelName.empty()) {
+    for (UI::RectTransform* rect : VornEngine::FindAll<UI::RectTransform>()) {
+      if (rect->SceneObject()->Name() == panelName && rect->SceneObject()->ActiveInHierarchy()) panel = rect;
+    }
+    if (panel == nullptr) shown.findings.push_back("no open panel " + panelName);
+    if (panel != nullptr) shown.panel = PixelBox(static_cast<const UI::RectTransform&>(*panel), height);
+  }
+  for (UI::Selectable* selectable : UI::Selectable::AllSelectables()) {
+    if (dynamic_cast<UI::Button*>(selectable) == nullptr && dynamic_cast<UI::Toggle*>(selectable) == nullptr &&
+        dynamic_cast<UI::Dropdown*>(selectable) == nullptr) {
+      continue;
+    }
+    const UI::Graphic* face = selectable->TargetGraphic();
+    if (face == nullptr || !face->IsActiveAndEnabled() || face->Color().a < 0.1f) continue;
+    const auto& rect = static_cast<const UI::RectTransform&>(*selectable->Transform());
+    const Box box = VisibleBox(rect, width, height);
+    if (box.Width() < 12 || box.Height() < 12) continue;
+    VornEngine::SceneObject* hit = HitAt((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2, height);
+    if (hit == nullptr || !IsUnder(hit->Transform(), selectable->Transform())) continue;
+    Control control{PathOf(selectable->Transform()), box, {}, selectable->IsInteractable()};
+    std::vector<Box> icons;
+    for (UI::Image* image : selectable->SceneObject()->GetComponentsInChildren<UI::Image>()) {
+      if (image != face && image->IsActiveAndEnabled() && image->Sprite() != nullptr && image->Color().a > 0.1f) {
+        icons.push_back(VisibleBox(static_cast<const UI::RectTransform&>(*image->Transform()), width, height));
+      }
+    }
+    for (UI::Text* text : selectable->SceneObject()->GetComponentsInChildren<UI::Text>()) {
+      if (!text->IsActiveAndEnabled() || text->GetText().empty() || text->Color().a < 0.5f) continue;
+      const Box drawn = TextBox(*text, height).Cut(box);
+      if (drawn.Empty()) continue;
+      // A label partly under another surface (an open panel over a column) is left to that surface.
+      VornEngine::SceneObject* over = HitAt((drawn.x0 + drawn.x1) / 2, (drawn.y0 + drawn.y1) / 2, height);
+      if (over == nullptr || !IsUnder(over->Transform(), selectable->Transform())) continue;
+      control.labels.push_back(drawn);
+      for (const Box& icon : icons) {
+        const Box over = icon.Cut(drawn);
+        if (!over.Empty() && over.Width() * over.Height() * 10 > drawn.Width() * drawn.Height()) {
+          shown.findings.push_back(control.name + ": its icon covers its label \"" + text->GetText() + "\"");
+        }
+      }
+    }
+    if (panel == nullptr || IsUnder(selectable->Transform(), panel)) shown.controls.push_back(std::move(control));
+  }
+  if (panel != nullptr) {
+    // Choices the panel holds, whether or not they show: each must lie inside it.
+    for (UI::Selectable* selectable : UI::Selectable::AllSelectables()) {
+      if (!IsUnder(selectable->Transform(), panel)) continue;
+      const Box box = PixelBox(static_cast<const UI::RectTransform&>(*selectable->Transform()), height);
+      if (!box.Inside(*shown.panel, 2)) {
+        shown.findings.push_back(PathOf(selectable->Transform()) + " at " + [&] {
+          std::ostringstream text;
+          text << box << " lies outside its panel " << *shown.panel;
+          return text.str();
+        }());
+      }
+    }
+  }
+  return shown;
+}
+
+// ---- Reading the picture ----
+
+double Luminance(Rgb c) {
+  const auto channel = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double Contrast(Rgb a, Rgb b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most of the box has: the control's face.
+Rgb FaceColour(const Picture& picture, const Box& box) {
+  std::map<int, int> counts;
+  for (int y = box.y0; y < box.y1; ++y) {
+    for (int x = box.x0; x < box.x1; ++x) {
+      const Rgb p = picture.At(x, y);
+      ++counts[(p.r << 16) | (p.g << 8) | p.b];
+    }
+  }
+  int key = 0, most = 0;
+  for (const auto& [k, n] : counts) {
+    if (n > most) std::tie(key, most) = std::tie(k, n);
+  }
+  return {key >> 16, (key >> 8) & 0xff, key & 0xff};
+}
+
+int PixelsStandingOut(const Picture& picture, const Box& box, Rgb face, double ratio) {
+  int count = 0;
+  for (int y = box.y0; y < box.y1; ++y) {
+    for (int x = box.x0; x < box.x1; ++x) count += Contrast(picture.At(x, y), face) >= ratio ? 1 : 0;
+  }
+  return count;
+}
+
+// What the picture fails to show of the surface: a control with nothing standing out of its face (no icon and no
+// label, 3:1), or a label that does not reach 4.5:1.
+std::vector<std::string> Unreadable(const Picture& picture, const Shown& shown) {
+  std::vector<std::string> problems;
+  for (const Control& control : shown.controls) {
+    const Box face = control.face.Cut({0, 0, picture.width, picture.height});
+    if (face.Empty()) continue;
+    const Rgb colour = FaceColour(picture, face);
+    if (PixelsStandingOut(picture, face, colour, 3.0) < 6) {
+      problems.push_back(control.name + ": nothing stands out of its face");
+      continue;
+    }
+    for (const Box& label : control.usable ? control.labels : std::vector<Box>{}) {
+      const Box box = label.Cut(face);
+      if (!box.Empty() && PixelsStandingOut(picture, box, colour, 4.5) < 4) {
+        std::ostringstream text;
+        text << control.name << ": its label at " << box << " does not reach 4.5:1 against its face";
+        problems.push_back(text.str());
+      }
+    }
+  }
+  return problems;
+}
+
+// ---- Clicks ----
+
+// A click at the pixel, as the window's mouse: the pointer moves there, then the button goes down and up.
+void ClickAt(Display* x, int px, int py) {
+  const Window root = DefaultRootWindow(x);
+  XWarpPointer(x, 0, root, 0, 0, 0, 0, px, py);
+  XSync(x, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  Window child = 0;
+  Window unused = 0;
+  int rx = 0, ry = 0, wx = 0, wy = 0;
+  unsigned int mask = 0;
+  XQueryPointer(x, root, &unused, &child, &rx, &ry, &wx, &wy, &mask);
+  if (child == 0) return;
+  for (const int type : {ButtonPress, ButtonRelease}) {
+    XEvent event{};
+    event.xbutton.type = type;
+    event.xbutton.display = x;
+    event.xbutton.window = child;
+    event.xbutton.root = root;
+    event.xbutton.subwindow = 0;
+    event.xbutton.time = CurrentTime;
+    event.xbutton.x = px;
+    event.xbutton.y = py;
+    event.xbutton.x_root = px;
+    event.xbutton.y_root = py;
+    event.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+    event.xbutton.button = Button1;
+    event.xbutton.same_screen = True;
+    XSendEvent(x, child, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+    XSync(x, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  }
+}
+
+// ---- The surfaces ----
+
+// A click target: an object's name (the first shown one), "text:Label" (a shown button with that label) or "@empty"
+// (a point of the scene with no control on it).
+struct SurfaceCase {
+  const char* name;
+  std::vector<const char*> open;
+  const char* panel;  // an option panel whose choices must lie inside it, or ""
+  std::vector<const char*> close;
+};
+
+const std::vector<SurfaceCase>& Surfaces() {
+  static const std::vector<SurfaceCase> surfaces = {
+      {"EditingScreen", {}, "", {}},
+      {"ShapePicker", {"CreateButton"}, "", {"@empty"}},
+      {"EditToolbar", {"ModifyButton"}, "", {"@empty"}},
+      {"SelectToolbar", {"SelectButton"}, "", {"@empty"}},
+      {"SceneList", {"SceneViewButton"}, "", {"SceneViewButton"}},
+      {"SettingsMenu", {"SettingsButton"}, "", {"SettingsButton"}},
+      {"WorkspaceList", {"Mode"}, "", {"Item 0: Modeling"}},
+      {"ExportChoices", {"MiniMenuButton", "ExportButton"}, "ActionOptionsModalObject", {"@empty"}},
+      {"SubdivideChoices", {"SelectButton", "text:Select All", "ModifyButton", "text:Subdivide"}, "ActionOptionsModalObject",
+       {"@empty"}},
+      {"Sculpting", {"Mode", "Item 1: Sculpting"}, "", {}},
+      {"Materials", {"Mode", "Item 2: Materials"}, "", {}},
+      {"MaterialsPanel", {"MaterialButton"}, "", {"MaterialButton"}},
+      {"UvMapping", {"Mode", "Item 3: UV Mapping"}, "", {}},
+      {"UvToolbar", {"UvEditButton"}, "", {"@empty"}},
+      {"TexturePainting", {"Mode", "Item 4: Texture Painting"}, "", {}},
+      {"Rendering", {"Mode", "Item 5: Rendering"}, "", {}},
+      {"RenderPanel", {"RenderButton"}, "", {"RenderButton"}},
+      {"PostEffects", {"PostEffectsButton"}, "", {"@empty"}},
+      {"StartScreen", {"Mode", "Item 0: Modeling", "MiniMenuButton", "HomeButton"}, "", {}},
+  };
+  return surfaces;
+}
+
+class AcceptanceTest : public ScreenshotTest {
+ protected:
+  // The centre of the first shown object the target names, in picture pixels; empty when there is none.
+  std::optional<std::pair<int, int>> Where(const std::string& target, int width, int height) {
+    namespace UI = VornEngine::UI;
+    if (target == "@empty") {
+      for (const auto& [fx, fy] : {std::pair{0.5f, 0.3f}, {0.3f, 0.35f}, {0.7f, 0.35f}, {0.5f, 0.45f}, {0.2f, 0.6f}}) {
+        const int px = static_cast<int>(fx * width), py = static_cast<int>(fy * height);
+        if (HitAt(px, py, height) == nullptr) return std::make_pair(px, py);
+      }
+      return std::nullopt;
+    }
+    const bool byText = target.rfind("text:", 0) == 0;
+    for (UI::RectTransform* rect : VornEngine::FindAll<UI::RectTransform>()) {
+      VornEngine::SceneObject* object = rect->SceneObject();
+      if (!object->ActiveInHierarchy()) continue;
+      if (byText) {
+        const UI::Text* text = object->GetComponentInChildren<UI::Text>();
+        if (object->GetComponent<UI::Button>() == nullptr || text == nullptr || text->GetText() != target.substr(5)) {
+          continue;
+        }
+      } else if (object->Name() != target) {
+        continue;
+      }
+      const Box box = VisibleBox(*rect, width, height);
+      if (!box.Empty()) return std::make_pair((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
+    }
+    return std::nullopt;
+  }
+
+  // A click in this process's screen, as the app's window gets it from the mouse.
+  void ClickHere(std::pair<int, int> at, int height) {
+    const VornEngine::Vector2 point{static_cast<float>(at.first) + 0.5f, static_cast<float>(height - at.second) - 0.5f};
+    Input().MoveMouse(point);
+    Tick(1.0f / 30);
+    Input().PressMouseButton(0);
+    Tick(1.0f / 30);
+    Input().ReleaseMouseButton(0);
+    Tick(6, 1.0f / 30);
+  }
+};
+
+TEST_P(AcceptanceTest, EveryCommandSurfaceShowsEveryControlReadably) {
   const DeviceCase& device = GetParam();
+  // This process's screen: the document opened from its tile at the device's size and dpi.
+  SetScreen(device.width, device.height, device.dpi);
+  VornEngine::SceneManager::LoadScene("Start");
+  Tick(3, 1.0f / 30);
+  ASSERT_FALSE(UIStartScreen::Instance->files.empty());
+  {
+    VornEngine::SceneObject* tile = UIStartScreen::Instance->files.front()->TileObject.Get();
+    const Box box = PixelBox(*tile->Transform()->Find("DocClickInvisible")->SceneObject()->GetComponent<VornEngine::UI::RectTransform>(), device.height);
+    ClickHere({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}, device.height);
+  }
+  ASSERT_TRUE(TickUntil([] { return UIModalManager::Instance.Get() != nullptr; }, 60, 1.0f / 30));
+  Tick(10, 1.0f / 30);
+
   int display = 0;
   ASSERT_TRUE(StartXvfb(device.width, device.height, display));
   const std::string displayName = ":" + std::to_string(display);
@@ -338,25 +645,67 @@ TEST_P(ScreenshotTest, TheRunningAppDrawsItsToolbarAndTheCube) {
   env.push_back(std::string("TAVRIN_ASSETS_DIR=") + TAVRIN_ASSETS);
   const fs::path appErrors = DataFolder() / "tavrin.stderr";
   ASSERT_TRUE(m_app.Start({TAVRIN_EXECUTABLE}, env, appErrors)) << "tavrin could not start: " << TAVRIN_EXECUTABLE;
-
   Display* x = XOpenDisplay(displayName.c_str());
   ASSERT_NE(x, nullptr) << "no connection to " << displayName;
+
+  // The first picture: the editing screen drawn, its window fitted to the screen.
   std::optional<Picture> last;
-  std::string missing = "no picture yet";
-  const auto deadline = Clock::now() + kReadyWithin;
-  while (Clock::now() < deadline && m_app.Running()) {
+  const Shown first = ControlsOnScreen(device.width, device.height, "");
+  const auto ready = Clock::now() + kReadyWithin;
+  while (Clock::now() < ready && m_app.Running()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     if (!FitAppWindow(x, device.width, device.height)) continue;
     last = Grab(x);
-    if (!last) continue;
-    missing = Missing(*last, device);
-    if (missing.empty()) break;
+    if (last && Unreadable(*last, first).empty()) break;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+
+  for (const SurfaceCase& surface : Surfaces()) {
+    SCOPED_TRACE(surface.name);
+    bool clicked = true;
+    for (const char* target : surface.open) {
+      const auto at = Where(target, device.width, device.height);
+      EXPECT_TRUE(at.has_value()) << "nothing to click for " << target;
+      if (!at) {
+        clicked = false;
+        break;
+      }
+      ClickHere(*at, device.height);
+      ClickAt(x, at->first, at->second);
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+    if (!m_app.Running()) break;
+    if (!clicked) continue;
+    const Shown shown = ControlsOnScreen(device.width, device.height, surface.panel);
+    EXPECT_EQ(shown.findings, std::vector<std::string>{});
+    EXPECT_FALSE(shown.controls.empty()) << "no control shows";
+    // The app draws at its own pace: the surface gets a few seconds to show.
+    std::vector<std::string> problems{"no picture"};
+    const auto until = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < until && m_app.Running()) {
+      last = Grab(x);
+      if (last) problems = Unreadable(*last, shown);
+      if (problems.empty()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    if ((!problems.empty() || !shown.findings.empty()) && last) {
+      const fs::path png = fs::current_path() / (std::string("screenshot-") + device.name + "-" + surface.name + ".png");
+      WritePng(*last, png);
+      std::printf("the picture: %s\n", png.c_str());
+    }
+    for (const char* target : surface.close) {
+      const auto at = Where(target, device.width, device.height);
+      if (!at) continue;
+      ClickHere(*at, device.height);
+      ClickAt(x, at->first, at->second);
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
   }
   const bool running = m_app.Running();
   XCloseDisplay(x);
   m_app.Stop();
   m_xvfb.Stop();
-
   const std::string errors = ReadText(appErrors);
   std::istringstream lines(errors);
   for (std::string line; std::getline(lines, line);) {
@@ -364,18 +713,15 @@ TEST_P(ScreenshotTest, TheRunningAppDrawsItsToolbarAndTheCube) {
         << line;
   }
   EXPECT_TRUE(running) << "tavrin stopped early:\n" << errors;
-  EXPECT_EQ(missing, "") << "after " << kReadyWithin.count() << " s";
-  if (HasFailure() && last) {
-    const fs::path png = fs::current_path() / (std::string("screenshot-") + device.name + ".png");
-    WritePng(*last, png);
-    std::printf("the last picture: %s\n", png.c_str());
-  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ScreenshotTest,
-                         ::testing::Values(DeviceCase{"TabletLandscape", 1280, 800, 120, false},
-                                           DeviceCase{"PhoneLandscape", 1280, 720, 400, true},
-                                           DeviceCase{"PhonePortrait", 720, 1280, 400, true}),
+INSTANTIATE_TEST_SUITE_P(Devices, AcceptanceTest,
+                         ::testing::Values(DeviceCase{"Desktop", 1280, 720, 96},
+                                           DeviceCase{"DesktopUpright", 720, 1280, 96},
+                                           DeviceCase{"TabletLandscape", 1280, 800, 120},
+                                           DeviceCase{"TabletPortrait", 800, 1280, 120},
+                                           DeviceCase{"PhoneLandscape", 1280, 720, 400},
+                                           DeviceCase{"PhonePortrait", 720, 1280, 400}),
                          [](const ::testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/RegisterCoreTypes.h"
 #include "core/Tapwell.h"
+#include "platform/binding/RegisterBindingTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
@@ -27,6 +28,7 @@ void RegisterTapwellBenchTypes() {
   ::Reflection::RegisterEngineMembers();
   VornEngine::RegisterGraphicsTypes();
   VornEngine::UI::RegisterUITypes();
+  Binding::RegisterBindingTypes();
   RegisterCoreTypes();
 }
 

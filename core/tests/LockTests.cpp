@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@ using namespace Arbelt::QvCommon;
 class LockTests : public Tavrin::Testing::EngineTest {};
 
 TEST_F(LockTests, OneHolderAtATimeAcrossThreadsAndOneRelease) {
+  constexpr std::chrono::seconds kPatience{60};
   Lock lock;
   std::atomic<int> inside{0};
   std::atomic<int> maxInside{0};
@@ -31,7 +33,7 @@ TEST_F(LockTests, OneHolderAtATimeAcrossThreadsAndOneRelease) {
           --inside;
           ++released;
         });
-        ASSERT_TRUE(task.Wait(std::chrono::seconds(10)));
+        ASSERT_TRUE(task.Wait(kPatience));
         LockReleaser releaser = task.Result();
         releaser.Dispose();
         releaser.Dispose();  // the second disposal does nothing
@@ -41,8 +43,11 @@ TEST_F(LockTests, OneHolderAtATimeAcrossThreadsAndOneRelease) {
       ++finished;
     });
   }
-  // Waits that end with the callbacks resume on the main thread, so it keeps running frames meanwhile.
-  EXPECT_TRUE(TickUntil([&] { return finished == 4; }, 100000));
+  // Waits that end with the callbacks resume on the main thread, so it keeps running frames meanwhile: for as long
+  // as the workers may wait, not for a number of frames, which a busy machine runs through before they are done.
+  const auto end = std::chrono::steady_clock::now() + kPatience;
+  while (finished != 4 && std::chrono::steady_clock::now() < end) Tick();
+  EXPECT_EQ(finished.load(), 4);
   for (std::thread& t : workers) t.join();
   EXPECT_EQ(maxInside.load(), 1);
   EXPECT_EQ(released.load(), 200);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -81,6 +82,49 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
     EXPECT_NEAR(SignedVolume(*difference), c.subtractionVolume, 1e-4f);
     EXPECT_TRUE(!c.manifold || IsClosed(*sum));
     EXPECT_TRUE(IsClosed(*difference));
+  }
+}
+
+// Turned operands whose cuts reach the same corner from both sides of it (the two computations differ in their last
+// bits and used to fall into neighbouring weld cells, leaving cracks), or end a cut on another face's edge (a corner
+// on an edge it does not split, with a sliver on one line beside it). Every result is a closed solid without a
+// triangle thinner than the snap distance, and the volumes add up.
+TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
+  struct Case {
+    const char* name;
+    bool sphere;
+    Vector3 position;
+    Vector3 euler;
+  };
+  const Case cases[] = {
+      {"cube", false, {-0.365484655f, 0.526454091f, 0.0976306945f}, {133.6082f, 349.207184f, 18.0065098f}},
+      {"sphere", true, {0.0397983342f, -0.362938941f, 0.230252564f}, {104.26667f, 113.585632f, 51.16325f}},
+      {"sphere near an edge", true, {-0.423925728f, 0.547842801f, 0.107166626f}, {93.9524307f, 251.91301f, 83.1655502f}},
+      {"sphere ending cuts on edges", true, {-0.0625277683f, -0.0369137786f, 0.490314633f},
+       {34.6220131f, 105.701096f, 325.213257f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Mesh* b = c.sphere ? Tavrin::Testing::MakeSphereMesh(12, 0.6f) : MakeCubeMesh();
+    const float volumeB = SignedVolume(*b);
+    Load(MakeCubeMesh(), b);
+    brushB->obj->Transform()->SetPosition(c.position);
+    brushB->obj->Transform()->SetEulerAngles(c.euler);
+    Mesh* sum = Run(Operation::OPERATION_UNION);
+    Mesh* common = Run(Operation::OPERATION_INTERSECTION);
+    Mesh* difference = Run(Operation::OPERATION_SUBTRACTION);
+    for (const Mesh* result : {sum, common, difference}) {
+      EXPECT_TRUE(IsClosed(*result));
+      const std::vector<Vector3> v = result->Vertices();
+      const std::vector<int> t = result->Triangles();
+      for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        const Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
+        const float longest = std::max({(b - a).Magnitude(), (c - b).Magnitude(), (a - c).Magnitude()});
+        EXPECT_GE(Vector3::Cross(b - a, c - a).Magnitude() / longest, kSnap) << "triangle " << i / 3;
+      }
+    }
+    EXPECT_NEAR(SignedVolume(*common) + SignedVolume(*difference), 1.0f, 1e-4f);
+    EXPECT_NEAR(SignedVolume(*sum), 1.0f + volumeB - SignedVolume(*common), 1e-4f);
   }
 }
 

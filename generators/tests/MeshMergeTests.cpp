@@ -28,7 +28,7 @@ MeshMerge MakeMerge() {
   return merge;
 }
 
-TEST(MeshMerge, CornersWeldByFirstArrivalWithinACellAndNotAcrossItsBoundary) {
+TEST(MeshMerge, CornersWeldByFirstArrivalWithinACellAndAcrossItsBoundaryWithinTheSnap) {
   MeshMerge merge = MakeMerge();
   merge.add_face({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)}, kNoUVs, false, 0);
   merge.add_face({Vector3(1.000001f, 0, 0), Vector3(0, 1, 0), Vector3(1, 1, 0)}, kNoUVs, true, 1);
@@ -38,12 +38,17 @@ TEST(MeshMerge, CornersWeldByFirstArrivalWithinACellAndNotAcrossItsBoundary) {
   EXPECT_EQ(merge.face_from_a, 1);
   EXPECT_EQ(merge.face_from_b, 1);
 
-  // Find two neighbouring floats on either side of a cell boundary: however close, they stay apart.
+  // Two neighbouring floats on either side of a cell boundary are one corner: a cut computed from both sides of it
+  // would otherwise leave a crack. A point in the next cell farther than the snap distance stays apart.
   float x = 0.5f;
   while (merge.snap_key({x, 0, 0}) == merge.snap_key({std::nextafter(x, 1.0f), 0, 0})) x = std::nextafter(x, 1.0f);
   MeshMerge split = MakeMerge();
-  split.add_face({Vector3(x, 0, 0), Vector3(std::nextafter(x, 1.0f), 0, 0), Vector3(0, 1, 0)}, kNoUVs, false, 0);
-  EXPECT_EQ(split.faces_a.size(), 1u);
+  split.add_face({Vector3(x, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)}, kNoUVs, false, 0);
+  split.add_face({Vector3(std::nextafter(x, 1.0f), 0, 0), Vector3(0, 0, 1), Vector3(0, 1, 0)}, kNoUVs, true, 0);
+  EXPECT_EQ(split.points.size(), 3u);
+  EXPECT_EQ(split.faces_b[0].points[0], 0);
+  split.add_face({Vector3(x + 2e-5f, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)}, kNoUVs, false, 0);
+  EXPECT_EQ(split.points.size(), 4u);
 }
 
 TEST(MeshMerge, PointsAreScaledAfterKeyingAndWeldedFacesAreDropped) {

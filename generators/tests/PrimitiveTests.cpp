@@ -86,6 +86,11 @@ TEST(CsgPrimitives, RayAgainstTriangleMissesAtItsOriginAndHitsAGrazedEdgeWithinT
   EXPECT_FALSE(CSGBrush::ray_intersects_triangle({0.25f, 0.25f, -1}, {1, 0, 0}, tri, 1e-6f, hit));
   // A zero direction never hits.
   EXPECT_FALSE(CSGBrush::ray_intersects_triangle({0.25f, 0.25f, -1}, {0, 0, 0}, tri, 1e-6f, hit));
+  // A triangle half a millimetre across (a sliver of a cut) is hit like a big one; nearly parallel it is not.
+  const std::array<Vector3, 3> small{Vector3(0, 0, 0), Vector3(0.0005f, 0, 0), Vector3(0, 0.0005f, 0)};
+  EXPECT_TRUE(CSGBrush::ray_intersects_triangle({0.0001f, 0.0001f, -1}, {0, 0, 1}, small, 1e-6f, hit));
+  EXPECT_FALSE(CSGBrush::ray_intersects_triangle({0.0001f, 0.0001f, -1}, Vector3(1, 0, 1e-7f).Normalized(), small,
+                                                 1e-6f, hit));
 }
 
 TEST(CsgPrimitives, PointInTriangleIn3DShiftsPlanesThroughTheOriginAndCountsEdgesInside) {

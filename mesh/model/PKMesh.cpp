@@ -154,8 +154,9 @@ std::shared_ptr<MeshState> PKMesh::GetState(bool recordUV) {
 
 void PKMesh::SetState(const MeshState& state) {
   EnsureInit();
-  PlykitMeshOperationsExt::Rebuild(*m_pkMesh, state.Positions, state.ToFaces(), state.Textures, state.MeshPosition,
-                                   state.MeshRotation, state.MeshScale);
+  if (!PlykitMeshOperationsExt::RestorePositions(*m_pkMesh, state))
+    PlykitMeshOperationsExt::Rebuild(*m_pkMesh, state.Positions, state.ToFaces(), state.Textures, state.MeshPosition,
+                                     state.MeshRotation, state.MeshScale);
   RaiseChanged(false, true);
 }
 

@@ -10,6 +10,8 @@
 
 namespace Arbelt::PlykitIntegration {
 
+class MeshState;
+
 class PlykitMeshOperationsExt {
  public:
   // Shared vertices derived from the positions; a position of not-a-number length goes to the origin (infinite
@@ -24,6 +26,12 @@ class PlykitMeshOperationsExt {
                       Plykit::FaceList faces, const std::vector<VornEngine::Vector2>& textures,
                       std::vector<std::vector<int>> sharedVertices, VornEngine::Vector3 meshPosition,
                       VornEngine::Vector3 meshRotation, VornEngine::Vector3 meshScale);
+  // The snapshot put back as the first Rebuild above would put it, when that would change only positions (and the
+  // automatic UVs, normals and tangents they give): the live mesh already has the snapshot's faces, the same UVs
+  // outside automatic faces, the groups its positions give, white colours, no other UV channels and no texture
+  // shares. The moved positions are then set and the commit redoes only what they reach (the undo of a drag).
+  // False, nothing changed, otherwise.
+  static bool RestorePositions(Plykit::PolyMeshComponent& mesh, const MeshState& state);
 };
 
 }  // namespace Arbelt::PlykitIntegration

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "mesh/PKSelectionPicker.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/plykit/ShapeGenerator.h"
 
 namespace Arbelt::PlykitIntegration {
 namespace {
@@ -103,6 +106,44 @@ TEST_F(ColorIdPickingTest, FrontEdgesArePickedAndHiddenOnesAreNot) {
     EXPECT_FALSE(mesh.Positions()[edge.a].z > 0 && mesh.Positions()[edge.b].z > 0) << edge.a << "-" << edge.b;
 }
 
+// Points and lines lie on the very surface their depth mask draws: the mask hides only what another face of the mesh
+// covers. A flat grid seen face on and at a slant, a lone quad, and a turned cube showing three faces (its far corner
+// and the three edges that meet there are behind them).
+TEST_F(ColorIdPickingTest, WithTheDepthTestExactlyTheVisibleElementsArePicked) {
+  struct Case {
+    const char* name;
+    Plykit::PolyMesh mesh;
+    VornEngine::Vector3 turn;  // Euler degrees
+    size_t corners, edges;
+  };
+  auto plane = [](float size, int cuts) {
+    return Plykit::ShapeGenerator::Plane(Plykit::PivotLocation::Center, size, size, cuts, cuts, Plykit::Axis::Backward);
+  };
+  const Case cases[] = {{"grid", plane(3, 2), {0, 0, 0}, 16, 24},
+                        {"slanted grid", plane(3, 2), {60, 0, 0}, 16, 24},
+                        {"quad", plane(1, 0), {0, 0, 0}, 4, 4},
+                        {"turned cube", Plykit::ShapeGenerator::Cube(), {35, 45, 0}, 7, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PKMesh* shown = MakeEditable(c.mesh, c.name);
+    shown->Transform()->SetRotation(VornEngine::Quaternion::Euler(c.turn.x, c.turn.y, c.turn.z));
+    const Plykit::PolyMesh& mesh = shown->PlykitMesh()->Mesh();
+    const Objects objects{shown->SceneObject()};
+
+    const PickedVertices vertices = PKUtility::PickVertices(*camera, View(), View(), objects, true);
+    ASSERT_EQ(vertices.size(), 1u);
+    EXPECT_EQ(vertices.at(shown->PlykitMesh()).size(), c.corners);
+
+    const PickedEdges edges = PKUtility::PickEdges(*camera, View(), View(), objects, true);
+    ASSERT_EQ(edges.size(), 1u);
+    std::set<std::pair<int, int>> places;  // an inner edge is picked through either face's copy
+    for (const Plykit::Edge& edge : edges.at(shown->PlykitMesh()))
+      places.insert(std::minmax(mesh.SharedLookup()[edge.a], mesh.SharedLookup()[edge.b]));
+    EXPECT_EQ(places.size(), c.edges);
+    VornEngine::Object::DestroyImmediate(shown->SceneObject());
+  }
+}
+
 // A rectangle left of the viewport reaches past the texture's left edge: it is clipped there, not shifted over the
 // view.
 TEST_F(ColorIdPickingTest, AnOffsetViewportKeepsTheRectangleOnTheMesh) {
@@ -115,6 +156,16 @@ TEST_F(ColorIdPickingTest, AnOffsetViewportKeepsTheRectangleOnTheMesh) {
   const Rect screen{0, 0, 2 * half, static_cast<float>(camera->PixelHeight())};
   EXPECT_EQ(PKUtility::PickFaces(*camera, right, screen, Objects{cube->SceneObject()}, true).size(), 1u);
   EXPECT_TRUE(PKUtility::PickFaces(*camera, left, screen, Objects{cube->SceneObject()}, true).empty());
+}
+
+// A rectangle running below the view keeps only its part on the view, which here is empty: moved up to fit whole, it
+// would cover the cube.
+TEST_F(ColorIdPickingTest, ARectanglePastTheBottomEdgeIsClippedNotMovedUp) {
+  PKMesh* cube = MakeCube();
+  const float height = static_cast<float>(camera->PixelHeight());
+  const Rect belowTheCube{0, height - 40, static_cast<float>(camera->PixelWidth()), height};
+  EXPECT_TRUE(PKUtility::PickFaces(*camera, belowTheCube, View(), Objects{cube->SceneObject()}, true).empty());
+  EXPECT_TRUE(PKUtility::PickVertices(*camera, belowTheCube, View(), Objects{cube->SceneObject()}, true).empty());
 }
 
 TEST_F(ColorIdPickingTest, ProjectionPicksSkipUnselectableMeshesAndNeedBothEnds) {

@@ -77,6 +77,32 @@ class ExportTest : public Testing::MeshTest {
   }
 };
 
+// Positions are written rounded to a thousandth and merged: a face whose corners merge is written with its distinct
+// corners, or left out when fewer than three remain, so no face line names a vertex twice.
+TEST_F(ExportTest, FacesWhoseCornersMergeAreWrittenWithoutRepeatedVertices) {
+  PKMesh* mesh = MakeEditable(Quads({{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
+                                     {{1, 0, 0}, {1, 1, 0}, {1.0002f, 1, 0}, {1.0002f, 0, 0}},
+                                     {{2, 0, 0}, {2, 1, 0}, {3, 1, 0}, {3.0002f, 1, 0}}}),
+                              "Slivers");
+  std::vector<ModelCustom> models{ModelCustom("Slivers", *mesh->PlykitMesh(), true)};
+  std::string obj, mtl;
+  std::vector<ExportedTexture> textures;
+  ASSERT_TRUE(ObjExporterCustom::Export("Slivers", models, false, obj, mtl, textures));
+  std::vector<int> cornerCounts;
+  for (const std::string& line : Lines(obj)) {
+    if (line.rfind("f ", 0) != 0) continue;
+    std::istringstream corners(line.substr(2));
+    std::vector<int> positions;
+    for (std::string corner; corners >> corner;) positions.push_back(std::stoi(corner));
+    std::vector<int> distinct = positions;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(distinct.size(), positions.size()) << line;
+    cornerCounts.push_back(static_cast<int>(positions.size()));
+  }
+  EXPECT_EQ(cornerCounts, (std::vector<int>{4, 3})) << "the 0.2 mm strip is left out, the pointed quad is a triangle";
+}
+
 TEST_F(ExportTest, TheTextOfOneQuadIsExact) {
   PKMesh* quad = MakeEditable(Quads({{{1, 0, 0}, {1, 1, 0}, {2, 1, 0}, {2, 0, 0}}}), "My Quad");
   Plykit::PolyMesh& mesh = quad->PlykitMesh()->Mesh();
@@ -208,7 +234,10 @@ TEST_F(ExportTest, ObjOnlyWritesOneFileWithoutMaterials) {
   std::vector<PKMesh*> meshes = {PaintedCube("Cube", Paint("Brick", {1, 1, 1, 1}, true), {})};
   auto path = SimpleExporter::ExportToPath(meshes, folder, "Only", SimpleExporter::ExportType::ObjOnly, true, true);
   ASSERT_TRUE(path);
-  EXPECT_EQ(Files::GetFiles(folder), std::vector<std::string>{*path});
+  EXPECT_EQ(Files::GetFiles(folder), (std::vector<std::string>{Files::ChildPath(folder, "Only.obj"),
+                                                                Files::ChildPath(folder, "old.obj")}))
+      << "the export's own file beside an unrelated one, which stays";
+  EXPECT_EQ(Files::ReadAllText(Files::ChildPath(folder, "old.obj")), "stale");
   const std::string obj = Files::ReadAllText(*path);
   EXPECT_EQ(CountPrefix(obj, "mtllib"), 0);
   EXPECT_EQ(CountPrefix(obj, "v "), 8);

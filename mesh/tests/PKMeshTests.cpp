@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/plykit/EngineMeshes.h"
+#include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/ShapeGenerator.h"
+#include "platform/plykit/VertexOperations.h"
 
 namespace Arbelt::PlykitIntegration {
 namespace {
@@ -109,6 +112,55 @@ TEST_F(PKMeshTest, AStateRoundTripKeepsTheGeometryAndRaisesChangedOnce) {
   EXPECT_EQ(mesh->Positions(), state->Positions);
   EXPECT_EQ(mesh->Faces().size(), 6u);
   EXPECT_EQ(mesh->Transform()->Position(), Vector3(1, 2, 3));
+}
+
+// Undoing a move puts back only the positions and what they give, and must leave what a rebuild from the record
+// leaves: positions bit for bit, UVs, normals, tangents, groups and the engine mesh.
+TEST_F(PKMeshTest, RestoringAMovedStateEqualsRebuildingIt) {
+  auto same = [](const auto& a, const auto& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+  };
+  PKMesh* moved = MakeCube();
+  moved->Transform()->SetPosition({1, 2, 3});
+  moved->Transform()->SetEulerAngles({10, 40, 0});
+  moved->Transform()->SetLocalScale({2, 0.5f, 1});
+  moved->PlykitMesh()->Mesh().Faces()[1]->SetSmoothingGroup(1);
+  moved->PlykitMesh()->Mesh().Faces()[2]->SetSmoothingGroup(1);
+  moved->PlykitMesh()->Mesh().Faces()[4]->SetManualUV(true);
+  moved->Refresh(false);
+  const auto state = moved->GetState(true);
+  PKMesh* rebuilt = MakeCube();
+  rebuilt->Subdivide();  // other faces: its restore is a whole rebuild
+  rebuilt->SetState(*state);
+
+  for (int drag = 0; drag < 3; ++drag) {
+    Plykit::PolyMesh& poly = moved->PlykitMesh()->Mesh();
+    std::vector<int> corner = Plykit::Coincident(poly, std::vector<int>{poly.Faces()[drag]->DistinctIndexes()[0]});
+    Plykit::TranslateVertices(poly, corner, {0.1f, -0.2f, 0.3f * static_cast<float>(drag + 1)});
+    moved->PlykitMesh()->ToMesh(Plykit::Topology::Triangles);
+    moved->PlykitMesh()->Refresh(Plykit::RefreshMask::All);
+    moved->Transform()->SetPosition({5, 5, 5});
+    const std::uint64_t edits = Plykit::Face::EditCount();
+    moved->SetState(*state);
+    EXPECT_EQ(Plykit::Face::EditCount(), edits) << "restored in place, no faces made";
+
+    const Plykit::PolyMesh& a = moved->PlykitMesh()->Mesh();
+    const Plykit::PolyMesh& b = rebuilt->PlykitMesh()->Mesh();
+    EXPECT_TRUE(same(a.Positions(), state->Positions)) << drag;
+    EXPECT_TRUE(same(a.Positions(), b.Positions())) << drag;
+    EXPECT_TRUE(same(a.Textures(), b.Textures())) << drag;
+    EXPECT_TRUE(same(a.Normals(), b.Normals())) << drag;
+    EXPECT_TRUE(same(a.Tangents(), b.Tangents())) << drag;
+    EXPECT_EQ(a.SharedLookup(), b.SharedLookup()) << drag;
+    const VornEngine::Mesh& engineA = *moved->Mesh();
+    const VornEngine::Mesh& engineB = *rebuilt->Mesh();
+    EXPECT_TRUE(same(engineA.VertexData(), engineB.VertexData())) << drag;
+    EXPECT_TRUE(same(engineA.NormalData(), engineB.NormalData())) << drag;
+    EXPECT_TRUE(same(engineA.TangentData(), engineB.TangentData())) << drag;
+    EXPECT_TRUE(same(engineA.UVData(0), engineB.UVData(0))) << drag;
+    EXPECT_EQ(moved->Transform()->Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(moved->Transform()->LocalScale(), Vector3(2, 0.5f, 1));
+  }
 }
 
 TEST_F(PKMeshTest, EdgeMeshSwitchesTo32BitIndexesAt65536Vertices) {

@@ -95,6 +95,10 @@ TEST_F(SplineTest, TheDefaultOpenPathGivesSeventeenRingsOfEightQuads) {
   std::vector<Quaternion> rotations;
   PKSpline::GetControlPoints(DefaultPath(), 16, false, points, rotations);
   ASSERT_EQ(points.size(), 17u);
+  // The lists are filled anew, not appended to.
+  PKSpline::GetControlPoints(DefaultPath(), 16, false, points, rotations);
+  ASSERT_EQ(points.size(), 17u);
+  EXPECT_EQ(rotations.size(), 17u);
   ExpectNear(points.front(), {0, 0, 0});
   ExpectNear(points.back(), {3, 0, 0});
 

@@ -94,11 +94,14 @@ class FaceScene : public GridScene {
   FaceScene() {
     editor = tool->AddComponent<PKFaceEditor>();
     overlay = editor->FaceSelection();
+    SelectThousand();
+    Frame();
+    Frame();
+  }
+  void SelectThousand() {
     overlay->BeginChange();
     for (int face = 0; face < 1000; ++face) overlay->Add(*mesh, face * 7);
     overlay->EndChange();
-    Frame();
-    Frame();
   }
   PKFaceEditor* editor = nullptr;
   PKFaceSelection* overlay = nullptr;
@@ -128,9 +131,10 @@ void FaceOverlayBoxBatchOf10000(benchmark::State& state) {
     for (int face = 0; face < 10000; ++face) scene.overlay->Add(*scene.mesh, face * 7 + 3);
     scene.overlay->EndChange();
     state.PauseTiming();
-    scene.overlay->BeginChange();
-    for (int face = 0; face < 10000; ++face) scene.overlay->Remove(*scene.mesh, face * 7 + 3);
-    scene.overlay->EndChange();
+    // Back to the thousand faces by a clear: each single removal renumbers the highlight faces after it, so taking
+    // the batch back face by face costs many seconds a round and the case would run for many minutes.
+    scene.overlay->Clear();
+    scene.SelectThousand();
     state.ResumeTiming();
   }
 }

@@ -91,6 +91,50 @@ TEST_F(OverlayShowerTest, SynchronizingByItsRegisteredNameRebuildsAWireInFullAft
   EXPECT_EQ(drawn.GetIndices(0).size(), static_cast<size_t>(drawn.VertexCount()));
 }
 
+// A wire following moves writes only the strips of moved vertices, and must hold what a wire built afresh holds;
+// an edit of the faces in between makes it build in full.
+TEST_F(OverlayShowerTest, AWireAndItsDotsFollowingMovesHoldWhatFreshOnesHold) {
+  auto* quads = Object(Fixtures::Grid(4, 3));
+  PKEdgeShower* wire = PKEdgeShower::CreateInstance(quads->SceneObject(), true);
+  TickWireAndDots();
+  auto sameAsFresh = [&](const char* step) {
+    auto* copy = Object(quads->Mesh().Copy());
+    PKEdgeShower* fresh = PKEdgeShower::CreateInstance(copy->SceneObject(), false);
+    Tick();
+    const Mesh& a = *DrawnMesh(wire);
+    const Mesh& b = *DrawnMesh(fresh);
+    EXPECT_EQ(a.Vertices(), b.Vertices()) << step;
+    EXPECT_EQ(a.Tangents(), b.Tangents()) << step;
+    EXPECT_EQ(a.GetIndices(0), b.GetIndices(0)) << step;
+    EXPECT_EQ(a.Bounds().Min(), b.Bounds().Min()) << step;
+    EXPECT_EQ(a.Bounds().Max(), b.Bounds().Max()) << step;
+    VornEngine::Object::Destroy(copy->SceneObject());
+    const Mesh& dots = *DrawnMesh(wire->CenterFaceShower());
+    Mesh* freshDots = Mesh::Create();
+    PKCenterFaceShower::BuildCenterFaceVertexMeshLegacy(quads->Mesh().Positions(), quads->Mesh().Faces(),
+                                                        Color(0, 0, 0, 1), *freshDots, false);
+    EXPECT_EQ(dots.VertexData(), freshDots->VertexData()) << step;
+    EXPECT_EQ(dots.Bounds().Min(), freshDots->Bounds().Min()) << step;
+    EXPECT_EQ(dots.Bounds().Max(), freshDots->Bounds().Max()) << step;
+  };
+  const std::uint64_t before = DrawnMesh(wire)->PositionsVersion();
+  const std::uint64_t dotsBefore = DrawnMesh(wire->CenterFaceShower())->PositionsVersion();
+  Plykit::PolyMesh& mesh = quads->Mesh();
+  for (int v : {0, 5, 17}) mesh.SetPosition(v, mesh.Positions()[v] + Vector3(-3, 0.5f, 2));
+  wire->Synchronize(true);
+  std::vector<std::pair<int, int>> ranges;
+  ASSERT_TRUE(DrawnMesh(wire)->RewrittenSince(Mesh::Part::Positions, before, ranges)) << "written in part";
+  EXPECT_TRUE(DrawnMesh(wire->CenterFaceShower())->RewrittenSince(Mesh::Part::Positions, dotsBefore, ranges));
+  sameAsFresh("moved out past the bounds");
+  for (int v : {0, 5, 17}) mesh.SetPosition(v, mesh.Positions()[v] - Vector3(-3, 0.5f, 2));
+  wire->Synchronize(true);
+  sameAsFresh("moved back");
+  mesh.Faces()[2]->Reverse();
+  mesh.SetPosition(1, mesh.Positions()[1] + Vector3(0, 0, 1));
+  wire->Synchronize(true);
+  sameAsFresh("after a face edit");
+}
+
 TEST_F(OverlayShowerTest, WiresAndDotsWidenTheirIndexesAtTheirThresholds) {
   struct Case {
     int quads;

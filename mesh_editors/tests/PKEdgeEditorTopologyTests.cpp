@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -32,6 +34,21 @@ Plykit::AutoUnwrapRecord TurnedProjection() {
   look.rotation = 30;
   return look;
 }
+
+// Every (positionsOnly, forceUpdate) each mesh's PKMesh raises while the log lives.
+class NotificationLog {
+ public:
+  explicit NotificationLog(const std::vector<PolyMeshComponent*>& meshes) : m_told(meshes.size()) {
+    for (std::size_t i = 0; i < meshes.size(); ++i)
+      m_connections.emplace_back(meshes[i]->SceneObject()->GetComponent<PKMesh>()->Changed.Subscribe(
+          [this, i](bool positionsOnly, bool forceUpdate) { m_told[i].emplace_back(positionsOnly, forceUpdate); }));
+  }
+  const std::vector<std::pair<bool, bool>>& Of(std::size_t mesh) const { return m_told[mesh]; }
+
+ private:
+  std::vector<std::vector<std::pair<bool, bool>>> m_told;
+  std::vector<VornEngine::ScopedConnection> m_connections;
+};
 
 class PKEdgeEditorTopologyTest : public Fixtures::EdgeEditorTest {
  protected:
@@ -82,6 +99,24 @@ class PKEdgeEditorTopologyTest : public Fixtures::EdgeEditorTest {
     border.resize(static_cast<std::size_t>(selected));
     Overlay().Add(*cube, border);
     return cube;
+  }
+  // A 3 × 3 grid with more quads lying on it, each over four vertices of its own (not joined to the grid's).
+  static Plykit::PolyMesh GridWith(const std::vector<std::vector<Vector3>>& quads) {
+    const Plykit::PolyMesh grid = Fixtures::Grid(3, 3);
+    std::vector<Vector3> positions = grid.Positions();
+    Plykit::FaceList faces;
+    for (const auto& face : grid.Faces()) faces.push_back(Plykit::Face::CreateDefault(face->Indexes()));
+    auto groups = Plykit::GroupByPosition(positions);
+    for (const auto& quad : quads) {
+      const int first = static_cast<int>(positions.size());
+      positions.insert(positions.end(), quad.begin(), quad.end());
+      for (int v = first; v < first + 4; ++v) groups.push_back({v});
+      faces.push_back(Plykit::Face::CreateDefault(Plykit::QuadIndexes(first, first + 1, first + 2, first + 3)));
+    }
+    Plykit::PolyMesh mesh;
+    mesh.Rebuild(std::move(positions), std::move(faces), std::nullopt, std::move(groups));
+    mesh.Refresh();
+    return mesh;
   }
   Vector3 Midpoint(const PolyMeshComponent& mesh, const Edge& edge) {
     return mesh.Transform()->TransformPoint(PKEdgeSelection::GetPosition(mesh, edge));
@@ -155,35 +190,68 @@ TEST_F(PKEdgeEditorTopologyTest, ExtrudingByZeroLeavesTheAnchorOnTheNewEdgeAndAD
   ExpectNear(Overlay().CenterOfMass(), midpoint + Overlay().LastNormal() * 2);
 }
 
-TEST_F(PKEdgeEditorTopologyTest, ExtrusionOnTwoMeshesExtrudesBothAndKeepsTheLastMeshsEdges) {
+// The first mesh leaves the selection but changed all the same: it is told, with a forced update, so that its wire,
+// which stopped following it when it left, is built again.
+TEST_F(PKEdgeEditorTopologyTest, ExtrusionOnTwoMeshesExtrudesBothKeepsTheLastMeshsEdgesAndTellsBoth) {
   PolyMeshComponent* first = Editable(Fixtures::Grid(1, 1));
   PolyMeshComponent* last = Editable(Fixtures::Grid(1, 1), {5, 0, 0});
   Pick(*first, {{{1, 0, 0}, {1, 1, 0}}});
   Pick(*last, {{{1, 0, 0}, {1, 1, 0}}});
+  const NotificationLog told({first, last});
   Editor().Extrude(1);
   EXPECT_EQ(first->Mesh().FaceCount(), 2);
   EXPECT_EQ(last->Mesh().FaceCount(), 2);
   EXPECT_EQ(Overlay().MeshesCount(), 1);
   EXPECT_EQ(Overlay().LastMesh(), last);
+  EXPECT_EQ(told.Of(0), (std::vector<std::pair<bool, bool>>{{false, true}}));
+  EXPECT_EQ(told.Of(1), (std::vector<std::pair<bool, bool>>{{false, false}}));
 }
 
 // ---- Bevel and subdivide ----
 
-TEST_F(PKEdgeEditorTopologyTest, BevelAddsTheBridgeEdgesAndRedrawsTheChangedMeshAtOnce) {
-  PolyMeshComponent* mesh = Editable(Fixtures::Grid(2, 1));
-  Pick(*mesh, {{{1, 0, 0}, {1, 1, 0}}});
-  const std::vector<Edge> before = *Overlay().GetEdges(*mesh);
-  Editor().Bevel(0.2f);
-  EXPECT_EQ(mesh->Mesh().FaceCount(), 3);
-  const std::vector<Edge>& after = *Overlay().GetEdges(*mesh);
-  ASSERT_EQ(after.size(), 6u);
-  EXPECT_EQ(std::vector<Edge>(after.begin(), after.begin() + 2), before);  // the bevelled edges stay listed
-  for (auto edge = after.begin() + 2; edge != after.end(); ++edge) {
-    const Vector3 midpoint = Midpoint(*mesh, *edge);
-    EXPECT_TRUE(midpoint.x > 0.79f && midpoint.x < 1.21f) << midpoint.x;  // the bridge between x = 0.8 and 1.2
+// The bevel renumbers vertices (on the taller grid the faces below the edge are rebuilt at the end), so the bevelled
+// edges give way to the bridge's edges, each an edge of the mesh as it is now; an open border edge bevels nothing and
+// stays selected.
+TEST_F(PKEdgeEditorTopologyTest, BevelSelectsTheBridgeEdgesInPlaceOfTheBevelledOnes) {
+  struct Row {
+    std::string name;
+    int rows;
+    std::pair<Vector3, Vector3> picked;
+    bool bevelled;
+  };
+  const std::vector<Row> rows = {
+      {"InnerEdge", 1, {{1, 0, 0}, {1, 1, 0}}, true},
+      {"InnerEdgeOfTheUpperRow", 2, {{1, 1, 0}, {1, 2, 0}}, true},
+      {"OpenBorder", 1, {{2, 0, 0}, {2, 1, 0}}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Overlay().Clear();
+    PolyMeshComponent* mesh = Editable(Fixtures::Grid(2, row.rows));
+    Pick(*mesh, {row.picked});
+    const std::vector<Edge> before = *Overlay().GetEdges(*mesh);
+    const int faces = mesh->Mesh().FaceCount();
+    Editor().Bevel(0.2f);
+    if (!row.bevelled) {
+      EXPECT_TRUE(TakeLog(LogType::Log, "Cannot Bevel Open Edges"));
+      EXPECT_EQ(mesh->Mesh().FaceCount(), faces);
+      EXPECT_EQ(*Overlay().GetEdges(*mesh), before);
+      continue;
+    }
+    EXPECT_GT(mesh->Mesh().FaceCount(), faces);
+    const std::vector<Edge>& after = *Overlay().GetEdges(*mesh);
+    ASSERT_EQ(after.size(), 4u);
+    std::unordered_set<Edge, Plykit::EdgeHash> existing;
+    for (const auto& face : mesh->Mesh().Faces()) existing.insert(face->Edges().begin(), face->Edges().end());
+    for (const Edge& edge : after) {
+      EXPECT_TRUE(existing.count(edge)) << edge.a << "-" << edge.b;
+      const Vector3 midpoint = Midpoint(*mesh, edge);
+      EXPECT_TRUE(midpoint.x > 0.79f && midpoint.x < 1.21f) << midpoint.x;  // the bridge between x = 0.8 and 1.2
+      EXPECT_TRUE(midpoint.y >= row.picked.first.y && midpoint.y <= row.picked.second.y) << midpoint.y;
+    }
+    // No move has refreshed the overlay: the adds themselves found the mesh changed and rebuilt it.
+    ExpectDrawnAsSelected(*mesh);
   }
-  // No move has refreshed the overlay: the adds themselves found the mesh changed and rebuilt it.
-  ExpectDrawnAsSelected(*mesh);
 }
 
 TEST_F(PKEdgeEditorTopologyTest, SubdivisionReplacesACubeEdgeByItsPiecesOnBothFaces) {
@@ -343,6 +411,21 @@ TEST_F(PKEdgeEditorTopologyTest, RemovingALoopMergesTheFacesOnBothSidesAndKeepsT
   EXPECT_TRUE(selection->SelectedEdges.Find(grid->SceneObject())->get()->empty());
 }
 
+// Only the last mesh stays listed; the first, changed too, is told with a forced update.
+TEST_F(PKEdgeEditorTopologyTest, RemovingLoopsOnTwoMeshesTellsTheMeshThatLeftTheSelection) {
+  PolyMeshComponent* first = Editable(Fixtures::Grid(3, 3));
+  PolyMeshComponent* last = Editable(Fixtures::Grid(3, 3), {5, 0, 0});
+  Overlay().Add(*first, std::vector<Edge>{EdgeAt(*first, {1, 1, 0}, {1, 2, 0})});
+  Overlay().Add(*last, std::vector<Edge>{EdgeAt(*last, {1, 1, 0}, {1, 2, 0})});
+  const NotificationLog told({first, last});
+  EXPECT_TRUE(Editor().RemoveEdgeLoop());
+  EXPECT_EQ(first->Mesh().FaceCount(), 6);
+  EXPECT_EQ(last->Mesh().FaceCount(), 6);
+  EXPECT_EQ(Overlay().Meshes(), std::vector<PolyMeshComponent*>{last});
+  EXPECT_EQ(told.Of(0), (std::vector<std::pair<bool, bool>>{{false, true}}));
+  EXPECT_EQ(told.Of(1), (std::vector<std::pair<bool, bool>>{{false, false}}));
+}
+
 TEST_F(PKEdgeEditorTopologyTest, ALoopRemovalThatCannotRunChangesNothingAndAnswersFalse) {
   struct Row {
     std::string name;
@@ -371,6 +454,22 @@ TEST_F(PKEdgeEditorTopologyTest, ALoopRemovalThatCannotRunChangesNothingAndAnswe
          return std::vector{quad};
        },
        "No edge loop found"},
+      {"NonManifoldEdge",  // a second face over the cell right of the loop's middle edge
+       [this] {
+         PolyMeshComponent* grid = Editable(GridWith({{{1, 1, 0}, {1, 2, 0}, {2, 2, 0}, {2, 1, 0}}}));
+         Pick(*grid, {{{1, 0, 0}, {1, 1, 0}}});
+         return std::vector{grid};
+       },
+       "Cannot remove an edge loop through non-manifold geometry"},
+      {"FaceOnTwoLoopEdgesOfTheLastMesh",  // a sliver along two loop edges; merged once, it is gone for the second
+       [this] {
+         PolyMeshComponent* grid = Editable(Fixtures::Grid(3, 3));
+         PolyMeshComponent* sliver = Editable(GridWith({{{1, 0, 0}, {1, 1, 0}, {1, 2, 0}, {1.5f, 1, 0}}}), {5, 0, 0});
+         Overlay().Add(*grid, std::vector<Edge>{EdgeAt(*grid, {1, 1, 0}, {1, 2, 0})});
+         Overlay().Add(*sliver, std::vector<Edge>{EdgeAt(*sliver, {1, 2, 0}, {1, 3, 0})});
+         return std::vector{grid, sliver};
+       },
+       "Cannot remove an edge loop through non-manifold geometry"},
       {"ShortLoopOnTheLastMesh",  // the first mesh's loop would be removable
        [this] {
          PolyMeshComponent* grid = Editable(Fixtures::Grid(3, 3));

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "mesh/model/PKMesh.h"
+#include "mesh_editors/EdgeStripMesh.h"
 #include "mesh_editors/PKEdgeSelection.h"
 #include "mesh_editors/Vector3Tuple.h"
 #include "mesh_editors/tests/EditorTest.h"
 #include "platform/graphics/IndexFormat.h"
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/ShapeGenerator.h"
+#include "platform/plykit/VertexOperations.h"
 
 namespace Arbelt::PlykitIntegration {
 namespace {
@@ -163,6 +165,35 @@ TEST_F(PKEdgeSelectionTest, OverlaysWidenTheirIndexesFrom16384Edges) {
     PolyMeshComponent* grid = Editable(Fixtures::Grid(quads, 1));
     Overlay().Add(*grid, std::vector<Edge>{});
     EXPECT_EQ(Drawn(*grid)->IndexFormat(), format) << quads;
+  }
+}
+
+// The selection strips follow moves by rewriting only the moved strips, keep the selection's colours, and hold the
+// positions a fresh build gives.
+TEST_F(PKEdgeSelectionTest, StripsFollowingMovesKeepTheirColoursAndHoldWhatAFreshBuildHolds) {
+  PolyMeshComponent* cube = Counted(Plykit::ShapeGenerator::Cube());
+  const Edge edge = cube->Mesh().Faces()[0]->Edges()[0];
+  Overlay().Add(*cube, std::vector<Edge>{edge});
+  auto synchronize = [&] {
+    Overlay().Synchronize(Overlay().CenterOfMass(), Overlay().LastPosition(), Overlay().LastNormal());
+  };
+  synchronize();
+  for (const Vector3 offset : {Vector3(0, 0, 0.5f), Vector3(3, -2, 0)}) {
+    Plykit::TranslateVertices(cube->Mesh(), std::vector<int>{edge.a}, offset);
+    const std::uint64_t before = Drawn(*cube)->PositionsVersion();
+    synchronize();
+    const VornEngine::Mesh& drawn = *Drawn(*cube);
+    std::vector<std::pair<int, int>> ranges;
+    EXPECT_TRUE(drawn.RewrittenSince(VornEngine::Mesh::Part::Positions, before, ranges));
+    EdgeStripMesh fresh;
+    VornEngine::Mesh* freshMesh = VornEngine::Mesh::Create();
+    fresh.Build(cube->Mesh(), cube->Mesh().EdgeCount(), nullptr);
+    fresh.WriteTo(*freshMesh, cube->Mesh().EdgeCount(), true, Overlay().m_color);
+    EXPECT_EQ(drawn.VertexData(), freshMesh->VertexData());
+    EXPECT_EQ(drawn.TangentData(), freshMesh->TangentData());
+    EXPECT_EQ(drawn.Bounds().Min(), freshMesh->Bounds().Min());
+    EXPECT_EQ(drawn.Bounds().Max(), freshMesh->Bounds().Max());
+    EXPECT_EQ(Lit(drawn, Overlay().m_selectedColor), 8);
   }
 }
 

@@ -59,6 +59,23 @@ TEST_F(PKFaceEditorBevelAndDetachTest, BevelAndInsetSelectTheFaceWithItsBridgesA
   }
 }
 
+// On a grid the bevel of the middle face rebuilds the four corner cells, which it appends and deletes from the
+// front of the list: the middle face moves down from index 4, and the top cell moves to it. The middle face stays
+// selected with everything the bevel made; no other old face is.
+TEST_F(PKFaceEditorBevelAndDetachTest, BevelSelectsTheBevelledFaceWhereverItMovesAndWhatTheBevelMade) {
+  PolyMeshComponent* grid = Editable(Fixtures::Grid(3, 3));
+  const Plykit::FaceList old = grid->Mesh().Faces();
+  Overlay().Add(*grid, 4);
+  Editor().Bevel(0.1f);
+  const Plykit::FaceList& faces = grid->Mesh().Faces();
+  ASSERT_NE(faces[4], old[4]);
+  std::vector<int> expected;
+  for (int i = 0; i < static_cast<int>(faces.size()); ++i)
+    if (faces[i] == old[4] || std::find(old.begin(), old.end(), faces[i]) == old.end()) expected.push_back(i);
+  EXPECT_GT(expected.size(), 1u);
+  EXPECT_EQ(SelectedNow(*grid), expected);
+}
+
 TEST_F(PKFaceEditorBevelAndDetachTest, DetachedFacesBecomeANamedObjectWhoseCreationUndoes) {
   SceneObject* parent = SceneObject::Create("Parent");
   PolyMeshComponent* row = Editable(Fixtures::Grid(3, 1), {}, "Row");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "mesh/PKUtility.h"
+#include "platform/plykit/VertexOperations.h"
+
 #include <vector>
 
 #include "mesh/model/PKMesh.h"
@@ -197,6 +200,36 @@ TEST_F(PKVertexSelectionTest, SynchronizeAfterAChangedVertexCountRebuildsTheDots
   const std::vector<int> zero{0};
   Overlay().Remove(*cube, &zero);
   EXPECT_EQ(Overlay().MeshesCount(), 0);
+}
+
+// Dots following moves are rewritten only where a vertex moved, and hold what dots built afresh hold, through a
+// repaint and a move outside the old box.
+TEST_F(PKVertexSelectionTest, DotsFollowingMovesHoldWhatFreshDotsHold) {
+  PolyMeshComponent* cube = Counted(Plykit::ShapeGenerator::Cube());
+  Overlay().Add(*cube, std::vector<int>{0});
+  auto synchronize = [&] {
+    Overlay().Synchronize(Overlay().CenterOfMass(), Overlay().LastPosition(), Overlay().LastNormal());
+  };
+  synchronize();
+  auto moveAndCompare = [&](Vector3 offset, const char* step) {
+    Plykit::TranslateVertices(cube->Mesh(), std::vector<int>{0}, offset);
+    cube->ToMesh();
+    const std::uint64_t before = Dots(*cube)->PositionsVersion();
+    synchronize();
+    const VornEngine::Mesh& dots = *Dots(*cube);
+    std::vector<std::pair<int, int>> ranges;
+    EXPECT_TRUE(dots.RewrittenSince(VornEngine::Mesh::Part::Positions, before, ranges)) << step;
+    VornEngine::Mesh* fresh = VornEngine::Mesh::Create();
+    PKUtility::BuildVertexMesh(cube->Mesh().Positions(), Overlay().m_color, *fresh);
+    EXPECT_EQ(dots.VertexData(), fresh->VertexData()) << step;
+    EXPECT_EQ(dots.Bounds().Min(), fresh->Bounds().Min()) << step;
+    EXPECT_EQ(dots.Bounds().Max(), fresh->Bounds().Max()) << step;
+  };
+  moveAndCompare({0, 0, 0.25f}, "a small move");
+  synchronize();  // a second frame with nothing moved
+  moveAndCompare({-5, 3, 0}, "out past the box");
+  Overlay().Add(*cube, std::vector<int>{7});  // a repaint in between
+  moveAndCompare({5, -3, 0}, "after a repaint");
 }
 
 }  // namespace

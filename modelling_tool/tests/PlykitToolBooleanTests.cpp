@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "generators/tests/CsgTestMeshes.h"
+#include "mesh/ModelCustom.h"
+#include "mesh/ObjExporterCustom.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "platform/engine/Find.h"
 #include "platform/graphics/Mesh.h"
@@ -117,6 +121,77 @@ TEST_F(BooleanTest, SubtractionCutsTheSecondFromTheFirstWithItsMaterialAfterAs) 
   const Plykit::FaceList& faces = a->PlykitMesh()->Mesh().Faces();
   EXPECT_TRUE(std::any_of(faces.begin(), faces.end(), [&](const auto& f) { return f->SubmeshIndex() == slotOfB; }));
   EXPECT_TRUE(std::any_of(faces.begin(), faces.end(), [&](const auto& f) { return f->SubmeshIndex() < slotOfB; }));
+}
+
+// The kept result is a whole solid: every edge met by exactly two faces (the walls inside the cut are there), no
+// triangle with a repeated corner in the polygon mesh or the drawn mesh, no face of the exported text naming a
+// vertex twice, and the volume of A less the overlap (for the turned cube, what the intersection of the same pair
+// keeps).
+TEST_F(BooleanTest, ASubtractionOfOverlappingClosedMeshesIsClosedWithoutDegenerateTriangles) {
+  struct Case {
+    const char* name;
+    PlykitIntegration::PKShapeType shapeA;
+    Vector3 positionB;
+    Vector3 eulerB;
+    float overlap;  // negative: measured by the intersection
+  };
+  const Case cases[] = {
+      {"cubes", PlykitIntegration::PKShapeType::Cube, {0.5f, 0.25f, -0.25f}, {}, 0.5f * 0.75f * 0.75f},
+      {"a torus less a turned cube", PlykitIntegration::PKShapeType::Torus, {0.3f, 0.2f, 0.1f}, {10, 20, 30}, -1},
+      {"a cube less a turned cube", PlykitIntegration::PKShapeType::Cube, {0.3f, 0.2f, 0.1f}, {10, 20, 30}, -1},
+  };
+  const auto make = [](const Case& c) {
+    SceneObject* object = PlykitIntegration::PKShapeGenerator::CreateShape(c.shapeA);
+    object->SetName("A");
+    object->AddComponent<QvCommon::ExposeToEditor>();
+    PKMesh* b = Cube(c.positionB, "B");
+    b->Transform()->SetEulerAngles(c.eulerB);
+    return std::pair{object->AddComponent<PKMesh>(), b};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    float overlap = c.overlap;
+    if (overlap < 0) {
+      const auto [a, b] = make(c);
+      Tap(*a, *b);
+      tool->BooleanOperatorNew(BooleanOperation::Intersection);
+      overlap = Tavrin::Testing::SignedVolume(*a->Mesh());
+    }
+    const auto [a, b] = make(c);
+    const float volumeA = Tavrin::Testing::SignedVolume(*a->Mesh());
+    Tap(*a, *b);
+    tool->BooleanOperatorNew(BooleanOperation::Subtract);
+    ASSERT_EQ(TakeToasts().back(), "Subtract Objects");
+
+    const auto expectNoRepeatedCorner = [](const std::vector<Vector3>& positions, const std::vector<int>& triangles) {
+      for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+        for (int e = 0; e < 3; ++e)
+          EXPECT_NE(positions[triangles[t + e]], positions[triangles[t + (e + 1) % 3]]) << "triangle " << t / 3;
+    };
+    // Polygon faces hold their triangles' corners, three by three.
+    const Plykit::PolyMesh& polygons = a->PlykitMesh()->Mesh();
+    for (const auto& face : polygons.Faces()) expectNoRepeatedCorner(polygons.Positions(), face->Indexes());
+    const VornEngine::Mesh& drawn = *a->Mesh();
+    expectNoRepeatedCorner(drawn.Vertices(), drawn.Triangles());
+    // The OBJ text lists merged positions: a face naming one position twice is degenerate.
+    std::vector<PlykitIntegration::ModelCustom> models{PlykitIntegration::ModelCustom("A", *a->PlykitMesh(), true)};
+    std::string obj, mtl;
+    std::vector<PlykitIntegration::ExportedTexture> textures;
+    ASSERT_TRUE(PlykitIntegration::ObjExporterCustom::Export("A", models, false, obj, mtl, textures));
+    std::istringstream lines(obj);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("f ", 0) != 0) continue;
+      std::istringstream corners(line.substr(2));
+      std::vector<int> positions;
+      for (std::string corner; corners >> corner;) positions.push_back(std::stoi(corner));
+      std::vector<int> distinct = positions;
+      std::sort(distinct.begin(), distinct.end());
+      distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+      EXPECT_EQ(distinct.size(), positions.size()) << "exported face with a repeated vertex: " << line;
+    }
+    EXPECT_TRUE(Tavrin::Testing::IsClosed(drawn));
+    EXPECT_NEAR(Tavrin::Testing::SignedVolume(drawn), volumeA - overlap, 1e-4f);
+  }
 }
 
 // A scaled and turned A comes out where the same boolean of copies with their transforms frozen into the vertices

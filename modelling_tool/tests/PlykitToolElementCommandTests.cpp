@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "handles/FormatN2.h"
+#include "modelling_tool/tests/MeshSnapshot.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 
 namespace Arbelt::DeDudaziv::Tests {
@@ -98,6 +99,7 @@ TEST_P(ElementCommandTest, IsOneStepUnderItsNameThatUndoAndRedoReplay) {
   const std::vector<Vector3> positions = cube->Positions();
   const int faces = FaceCount(*cube);
   const std::vector<int> indices = tool->CurrentSelection()->GetIndicesDynamic(*cube);
+  const MeshSnapshot before = TakeSnapshot(*cube);
   toasts.clear();
 
   row.run(*tool);
@@ -112,6 +114,7 @@ TEST_P(ElementCommandTest, IsOneStepUnderItsNameThatUndoAndRedoReplay) {
   EXPECT_EQ(TakeToasts().back(), std::string("Undo ") + row.name);
   EXPECT_EQ(FaceCount(*cube), faces);
   EXPECT_EQ(cube->Positions(), positions);
+  EXPECT_EQ(TakeSnapshot(*cube), before) << "mesh state and drawn mesh byte for byte";
   EXPECT_EQ(tool->CurrentSelection()->GetIndicesDynamic(*cube), indices);
   EXPECT_EQ(tool->GetEditor()->GetSelection()->GetIndicesDynamic(*cube), indices);
 

@@ -41,11 +41,14 @@ class ExportTest : public PlykitToolTest {
 };
 
 // A document named with a blank exports as a zip of the blank-free name, shared as one file with the zip type; the
-// output of an earlier export is gone.
+// earlier output of the same name is overwritten, and every other file and folder there (a render, a user's file)
+// stays as it was.
 TEST_F(ExportTest, AZipIsNamedAfterTheDocumentAndShared) {
   Cube();
-  const std::string stale = Device::Files::ChildPath(Folder(), "old.obj");
-  Device::Files::WriteAllText(stale, "old");
+  const std::string unrelated = Device::Files::ChildPath(Folder(), "old.obj");
+  Device::Files::WriteAllText(unrelated, "old");
+  const std::string earlier = Device::Files::ChildPath(Folder(), "My_Boat.obj");
+  Device::Files::WriteAllText(earlier, "earlier");
   fs::create_directory(fs::path(Folder()) / "older");
   VornEngine::SettingsStore::SetString("CurrentFile", "/documents/My Boat.tavm");
 
@@ -53,7 +56,9 @@ TEST_F(ExportTest, AZipIsNamedAfterTheDocumentAndShared) {
 
   const std::string archive = Device::Files::ChildPath(Folder(), "My_Boat.zip");
   EXPECT_EQ(tool->FileName(), "My Boat");
-  EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"My_Boat.mtl", "My_Boat.obj", "My_Boat.zip"}));
+  EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"My_Boat.mtl", "My_Boat.obj", "My_Boat.zip", "old.obj", "older"}));
+  EXPECT_EQ(Device::Files::ReadAllText(unrelated), "old");
+  EXPECT_NE(Device::Files::ReadAllText(earlier), "earlier");
   std::set<std::string> entries;
   const Formats::ZipReader zip = Formats::ZipReader::Open(archive);
   for (const Formats::ZipEntry& entry : zip.Entries()) entries.insert(entry.Name);
@@ -100,6 +105,8 @@ TEST_F(ExportTest, TheDocumentNameNeverLeavesTheExportFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.currentFile);
     VornEngine::SettingsStore::SetString("CurrentFile", c.currentFile);
+    // Each case's files alone: an export keeps the earlier ones of other names.
+    Device::Files::ClearDirectory(Folder());
     tool->Export(false, ExportType::Zip, true);
     EXPECT_EQ(tool->FileName(), c.fileName);
     const std::set<std::string> written = FilesInFolder();
@@ -139,7 +146,7 @@ TEST_F(ExportTest, TheSelectionExportsItsEditableMeshesOnly) {
 }
 
 // A link in place of the export folder is never followed: what it points at stays, and the export fails.
-TEST_F(ExportTest, AnExportFolderThatIsALinkOrAFileIsNeitherEmptiedNorUsed) {
+TEST_F(ExportTest, AnExportFolderThatIsALinkOrAFileIsNeverWrittenThrough) {
   Cube();
   const fs::path target = DataFolder() / "precious";
   fs::create_directory(target);

@@ -145,6 +145,11 @@ TEST_F(ModeTest, UVEditingModeChangesWithThePivotSelected) {
   EXPECT_TRUE(tool->GetEditor()->UVEditingMode());
   EXPECT_TRUE(tool->GetEditor()->HasSelection());
   EXPECT_TRUE(PivotSelected());
+  // Toggling a view mode is no editing step.
+  Undo()->Purge();
+  tool->SetUVEditingMode(false);
+  tool->SetUVEditingMode(true);
+  EXPECT_FALSE(Undo()->CanUndo());
 }
 
 TEST_F(ModeTest, DepthTestFollowsTheXray) {

@@ -170,12 +170,15 @@ TEST_F(ObjectCommandTest, MeshCommandsRunOnEachSelectedMeshAsOneStep) {
   EXPECT_NEAR(a->Positions().front().x, corner.x, 1e-5f);
   EXPECT_EQ(TakeToasts(), std::vector<std::string>{"Undo Mirror Object"});
 
+  // Undo brings the selection back unhidden, as redo does.
   Select({a->SceneObject()});
+  a->SceneObject()->SetHideFlags(VornEngine::HideFlags::HiddenInHierarchy);
   tool->DeleteObject();
   EXPECT_TRUE(Destroyed(a));
   Undo()->Undo();
   EXPECT_FALSE(Destroyed(a));
   EXPECT_EQ(Selected(), std::vector<SceneObject*>{a->SceneObject()});
+  EXPECT_EQ(a->SceneObject()->HideFlags(), VornEngine::HideFlags::None);
 }
 
 // ---- Typed transforms ----

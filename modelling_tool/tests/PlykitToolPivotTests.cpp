@@ -1,6 +1,8 @@
 #include "core/LockAxes.h"
+#include "core/TapwellCamera.h"
 #include "mesh/PKAutoUVEditor.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
+#include "scene_view/OutlineEffect.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -135,16 +137,56 @@ TEST_F(PivotTest, AHeldGrabExtrudesFirstAndIsTwoSteps) {
   EXPECT_FALSE(Undo()->CanUndo());
 }
 
-TEST_F(PivotTest, AHeldGrabReleasedInPlaceLeavesMeshAndHistory) {
+// The history as its steps read: undo every step (collecting the toasts), then redo them all again.
+std::vector<std::string> ListHistory(QvCommon::IRuntimeUndo& undo, std::vector<ShownToast>& toasts) {
+  std::vector<std::string> listed;
+  int steps = 0;
+  for (; undo.CanUndo(); ++steps) {
+    toasts.clear();
+    undo.Undo();
+    listed.push_back(toasts.empty() ? "(silent undo)" : toasts.back().text);
+  }
+  for (int i = 0; i < steps; ++i) undo.Redo();
+  listed.push_back(undo.CanRedo() ? "(redo left)" : "(no redo)");
+  return listed;
+}
+
+TEST_F(PivotTest, AHeldGrabReleasedInPlaceLeavesMeshAndHistoryAsBefore) {
   PKMesh* cube = Cube();
   SelectInFaceMode(*cube, {0});
-  const int faces = FaceCount(*cube);
-  QvCommon::Tapwell::isTapwellButtonPressed = true;
   BeginDrag(move);
+  MoveBy({1, 0, 0});
   EndDrag(move);
-  EXPECT_EQ(FaceCount(*cube), faces);
-  EXPECT_FALSE(Undo()->CanUndo());
-  EXPECT_EQ(toasts.back().text, "");
+  const int faces = FaceCount(*cube);
+  const auto before = cube->GetState(true);
+  QvCommon::Tapwell::isTapwellButtonPressed = true;
+  for (QvHandles::BaseHandle* handle : {static_cast<QvHandles::BaseHandle*>(move),
+                                        static_cast<QvHandles::BaseHandle*>(scale)}) {
+    SCOPED_TRACE(handle->SceneObject()->Name());
+    BeginDrag(handle);
+    EXPECT_GT(FaceCount(*cube), faces);
+    EndDrag(handle);
+    EXPECT_EQ(FaceCount(*cube), faces);
+    EXPECT_EQ(toasts.back().text, "");
+    EXPECT_FALSE(Undo()->CanRedo()) << "the automatic step is dropped, not left on the redo side";
+    EXPECT_EQ(SelectedFaces(tool->CurrentSelection(), *cube), std::vector<int>{0});
+  }
+  EXPECT_EQ(cube->GetState(true)->Positions, before->Positions);
+  EXPECT_EQ(ListHistory(*Undo(), toasts), (std::vector<std::string>{"Undo Move", "(no redo)"}));
+}
+
+TEST_F(PivotTest, OutlinesHideWhileANonTransformToolIsCurrent) {
+  QvCommon::TapwellCamera::main = VornEngine::Ref<VornEngine::Camera>(window->Camera());
+  auto* outlines = window->Camera()->SceneObject()->AddComponent<QvCommon::OutlineEffect>();
+  PKMesh* cube = Cube();
+  SelectInFaceMode(*cube, {0});
+  editor->Tools()->SetCurrent(RuntimeTool::Sculpt);
+  EXPECT_EQ(outlines->OutlineColor.a, 0.0f);
+  EXPECT_EQ(outlines->BlurSize, 0.0f);
+  editor->Tools()->SetCurrent(RuntimeTool::Move);
+  EXPECT_EQ(outlines->OutlineColor, QvCommon::OutlineEffect::DefaultOutlineColor);
+  EXPECT_EQ(outlines->BlurSize, QvCommon::OutlineEffect::DefaultBlurSize);
+  QvCommon::TapwellCamera::main = nullptr;
 }
 
 TEST_F(PivotTest, RotateAndScaleRecordOnlyWhatChanged) {

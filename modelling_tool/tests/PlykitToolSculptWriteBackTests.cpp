@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Find.h"
+#include "tools/sculpting/Carvix_Model.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -55,6 +58,22 @@ TEST_F(SculptWriteBackTest, APositionCountThatDiffersFromTheMeshIsRefusedWithout
   ExpectLog(VornEngine::LogType::Error, "nothing was written back");
   EXPECT_EQ(Positions(*cube), before);
   EXPECT_FALSE(Undo()->CanUndo());
+}
+
+}  // namespace
+}  // namespace Arbelt::DeDudaziv::Tests
+
+namespace Arbelt::DeDudaziv::Tests {
+namespace {
+
+// The face editor's highlight overlay on the tool's object is an editable mesh too; the sculpting workspace makes
+// only the document's meshes sculptable.
+TEST_F(SculptWriteBackTest, OnlyTheDocumentsMeshesAreSculptable) {
+  PKMesh* cube = Cube();
+  const std::vector<PKMesh*> all = VornEngine::FindAll<PKMesh>();
+  ASSERT_TRUE(std::any_of(all.begin(), all.end(), [this](PKMesh* m) { return m->SceneObject() == tool->SceneObject(); }))
+      << "the tool carries its overlay";
+  EXPECT_EQ(Carvix::Carvix_Model::DocumentMeshes(), std::vector<PKMesh*>{cube});
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "mesh/CustomUVEditor.h"
+#include "mesh/CustomUVEditorBuilder.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
+#include "platform/ui/UIFactory.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -86,6 +90,48 @@ TEST_F(UVCommandTest, TheLightmapLayoutGivesEachFaceItsOwnCellWithoutAStep) {
     cells.insert({static_cast<int>(std::floor(centre.x * 3)), static_cast<int>(std::floor(centre.y * 3))});
   }
   EXPECT_EQ(cells.size(), 6u);
+}
+
+}  // namespace
+}  // namespace Arbelt::DeDudaziv::Tests
+
+namespace Arbelt::DeDudaziv::Tests {
+namespace {
+
+// The 2D UV view shown, its last drawing forgotten: what draws it again is seen in readyToRender.
+class UVViewRepaintTest : public UVCommandTest {
+ protected:
+  void SetUp() override {
+    UVCommandTest::SetUp();
+    VornEngine::UI::UIFactory::CreateEventSystem();
+    view = PlykitIntegration::CustomUVEditorBuilder::Build(*VornEngine::UI::UIFactory::CreateCanvas(), nullptr,
+                                                          nullptr, nullptr);
+    Tick();
+    view->ShowEditor();
+  }
+  bool DrawnWithinTwoFrames() {
+    Tick();
+    Tick();
+    return view->readyToRender;
+  }
+  PlykitIntegration::CustomUVEditor* view = nullptr;
+};
+
+TEST_F(UVViewRepaintTest, ObjectProjectionsRepaintTheViewWhenMadeUndoneAndRedone) {
+  SelectedCube();
+  ASSERT_EQ(PlykitIntegration::CustomUVEditor::Instance.Get(), view);
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"made", [this] { tool->GenerateUvsObject_Box(); }},
+      {"undone", [this] { Undo()->Undo(); }},
+      {"redone", [this] { Undo()->Redo(); }},
+  };
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    Tick();
+    view->readyToRender = false;
+    step();
+    EXPECT_TRUE(DrawnWithinTwoFrames());
+  }
 }
 
 }  // namespace

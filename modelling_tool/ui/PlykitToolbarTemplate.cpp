@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UIPalette.h"
 
 namespace Arbelt::DeDudaziv {
 
@@ -25,7 +26,7 @@ RectTransform* NewPart(const char* name, RectTransform* parent) {
 Toggle* NewToggle(const char* name, RectTransform& row, VornEngine::UI::ToggleGroup* group) {
   RectTransform* rect = NewPart(name, &row);
   rect->SetSizeDelta({PlykitToolbarTemplate::kToggleSize, PlykitToolbarTemplate::kToggleSize});
-  rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  rect->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetColor(VornEngine::UI::UIPalette::kControl);
   auto* layout = rect->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
   layout->SetPreferredWidth(PlykitToolbarTemplate::kToggleSize);
   layout->SetPreferredHeight(PlykitToolbarTemplate::kToggleSize);
@@ -34,7 +35,10 @@ Toggle* NewToggle(const char* name, RectTransform& row, VornEngine::UI::ToggleGr
   checkmark->SetAnchorMax({1, 1});
   checkmark->SetSizeDelta({-8, -8});
   auto* toggle = rect->SceneObject()->AddComponent<Toggle>();
-  toggle->SetGraphic(checkmark->SceneObject()->AddComponent<VornEngine::UI::Image>());
+  // The mark is the chosen colour behind the toggle's icon, so the icon reads on and off alike.
+  auto* mark = checkmark->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  mark->SetColor(VornEngine::UI::UIPalette::kChosen);
+  toggle->SetGraphic(mark);
   if (group) toggle->SetGroup(group);
   return toggle;
 }

@@ -394,7 +394,10 @@ void PlykitView::UpdateFlags() {
       VornEngine::SceneObject* owner = filter->SceneObject();
       if (owner->GetComponent<PKMesh>()) {
         m_canUnplykitize = true;
-      } else if (!VornEngine::HasFlag(owner->HideFlags(), VornEngine::HideFlags::HiddenInHierarchy)) {
+      } else if (!VornEngine::HasFlag(owner->HideFlags(), VornEngine::HideFlags::HiddenInHierarchy) &&
+                 owner->GetComponent<QvCommon::ExposeToEditor>()) {
+        // Only what the conversion would take: the element editors' overlay children are not the editor's
+        // objects, and they outlive their mode until the end of its last frame.
         m_canPlykitize = true;
       }
     }

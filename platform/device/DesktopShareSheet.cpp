@@ -31,7 +31,14 @@ void DesktopShareSheet::Share(const ShareRequest& request) {
   std::string clipboard;
   for (const std::string& path : shared) clipboard += (clipboard.empty() ? "" : "\n") + path;
   if (m_setClipboard) m_setClipboard(clipboard);
-  for (const std::string& folder : folders) ProcessLauncher::Start({"xdg-open", folder}, false, nullptr);
+  // The folders open only where the desktop has an opener; without one the paths on the clipboard and the log say
+  // where the files are, and the log says why no folder opened.
+  if (ProcessLauncher::FindOnPath("xdg-open")) {
+    for (const std::string& folder : folders) ProcessLauncher::Start({"xdg-open", folder}, false, nullptr);
+  } else {
+    VornEngine::Debug::LogWarning(
+        "No folder opener (xdg-open) on this desktop: the shared paths are on the clipboard.");
+  }
   for (const std::string& path : shared) VornEngine::Debug::LogFormat("Shared {0} as {1}", path, request.Mime);
 }
 

@@ -77,9 +77,13 @@ class Files {
   static Clock::time_point GetCreationTimeUtc(std::string_view path);
 
   // ---- Contents ----
-  static std::vector<std::uint8_t> ReadAllBytes(std::string_view path);
-  // UTF-8; a byte-order mark at the start is dropped.
-  static std::string ReadAllText(std::string_view path);
+  // A regular file's whole contents. The open never waits (a FIFO without a writer), anything but a regular file (a
+  // folder, a FIFO, a device such as /dev/zero, also behind a link) is refused, and so is a file over maxBytes,
+  // before it is read or when it grows past them while it is read (IOException naming the limit).
+  static std::vector<std::uint8_t> ReadAllBytes(std::string_view path, std::uint64_t maxBytes = MAX_READ_BYTES);
+  // UTF-8; a byte-order mark at the start is dropped. Read as ReadAllBytes reads.
+  static std::string ReadAllText(std::string_view path, std::uint64_t maxBytes = MAX_READ_BYTES);
+  static constexpr std::uint64_t MAX_READ_BYTES = std::uint64_t{512} << 20;
   static void WriteAllBytes(std::string_view path, const std::vector<std::uint8_t>& bytes);
   // UTF-8 without a byte-order mark.
   static void WriteAllText(std::string_view path, std::string_view text);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -218,30 +219,54 @@ Files::Clock::time_point Files::GetCreationTimeUtc(std::string_view path) {
 
 // ---- Contents ----
 
-std::vector<std::uint8_t> Files::ReadAllBytes(std::string_view path) {
+namespace {
+
+// The whole of a regular file into the buffer, bounded before and during the read.
+template <class Buffer>
+Buffer ReadBounded(std::string_view path, std::uint64_t maxBytes) {
   const std::string source = Text(path);
-  FileDescriptor fd(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK the open of a FIFO waits for a writer that may never come.
+  FileDescriptor fd(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (fd.Get() < 0) Fail(path);
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0) Fail(path);
   if (S_ISDIR(info.st_mode)) throw VornEngine::IOException("\"" + source + "\" is a folder, not a file.");
-  std::vector<std::uint8_t> bytes;
-  // The size is a hint only: a file that grows or shrinks while it is read still reads whole.
-  bytes.reserve(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0);
-  std::uint8_t buffer[64 * 1024];
+  if (!S_ISREG(info.st_mode)) throw VornEngine::IOException("\"" + source + "\" is not a regular file.");
+  auto tooLarge = [&] {
+    return VornEngine::IOException("\"" + source + "\" is larger than the " + std::to_string(maxBytes) +
+                                   " bytes that are read.");
+  };
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (size > maxBytes) throw tooLarge();
+  // The size is a hint only (files under /proc tell none): a file that grows or shrinks while it is read still reads
+  // whole, up to the limit. The room for one more chunk takes the read that finds the end without growing the buffer.
+  constexpr std::size_t CHUNK = 64 * 1024;
+  Buffer bytes;
+  bytes.reserve(static_cast<std::size_t>(size) + CHUNK);
   for (;;) {
-    const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Fail(path);
-    if (n == 0) break;
-    bytes.insert(bytes.end(), buffer, buffer + n);
+    const std::size_t before = bytes.size();
+    bytes.resize(before + CHUNK);
+    const ssize_t n = ::read(fd.Get(), bytes.data() + before, CHUNK);
+    const int error = errno;
+    bytes.resize(before + static_cast<std::size_t>(n > 0 ? n : 0));
+    if (n < 0 && error == EINTR) continue;
+    if (n < 0) {
+      errno = error;
+      Fail(path);
+    }
+    if (n == 0) return bytes;
+    if (bytes.size() > maxBytes) throw tooLarge();
   }
-  return bytes;
 }
 
-std::string Files::ReadAllText(std::string_view path) {
-  const std::vector<std::uint8_t> bytes = ReadAllBytes(path);
-  std::string text(bytes.begin(), bytes.end());
+}  // namespace
+
+std::vector<std::uint8_t> Files::ReadAllBytes(std::string_view path, std::uint64_t maxBytes) {
+  return ReadBounded<std::vector<std::uint8_t>>(path, maxBytes);
+}
+
+std::string Files::ReadAllText(std::string_view path, std::uint64_t maxBytes) {
+  std::string text = ReadBounded<std::string>(path, maxBytes);
   if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
   return text;
 }

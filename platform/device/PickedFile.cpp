@@ -10,6 +10,7 @@ std::optional<PickedFile> PickedFile::FromPath(std::string_view path) {
   if (!bytes) return std::nullopt;
   PickedFile file;
   file.Name = Files::GetFileName(path);
+  file.Folder = Files::GetDirectoryName(Files::GetFullPath(path)).value_or("");
   const std::string extension = Files::GetExtension(path);
   file.Extension = extension.empty() ? extension : extension.substr(1);
   file.Text.assign(bytes->begin(), bytes->end());

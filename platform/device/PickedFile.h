@@ -14,6 +14,7 @@ struct PickedFile {
   std::string Extension;  // without the dot
   std::vector<std::uint8_t> Bytes;
   std::string Text;  // the bytes as UTF-8, a byte-order mark removed
+  std::string Folder;  // the folder it was read from, where its companions (an OBJ's MTL) lie; empty when unknown
 
   // Reads the file at path into a PickedFile; none (logged) as HandedOverFile::Read refuses it. Any thread.
   static std::optional<PickedFile> FromPath(std::string_view path);

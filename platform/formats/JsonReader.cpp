@@ -229,6 +229,11 @@ class JsonReader::Builder {
 };
 
 JsonDocument JsonReader::Read(std::string_view text) {
+  if (text.size() > MAX_INPUT_BYTES) {
+    throw VornEngine::InvalidDataException("A JSON text of " + std::to_string(text.size()) +
+                                           " bytes is larger than the " + std::to_string(MAX_INPUT_BYTES) +
+                                           " that are read into nodes.");
+  }
   text = VornEngine::Utf8::SkipBom(text);
   JsonDocument document;
   std::size_t start = 0;

@@ -2,7 +2,9 @@
 // Reads JSON into a JsonDocument. The text must be strict JSON and valid UTF-8; a leading BOM is skipped, and an
 // empty or white-space-only text reads as null, like "null". Nesting deeper than 512 is refused.
 //
-// A syntax error throws FormatException with its line and column (1-based, columns in bytes).
+// A syntax error throws FormatException with its line and column (1-based, columns in bytes). Every value takes a
+// node of its own (a text of tiny values takes up to some 20 times its size), so a text over MAX_INPUT_BYTES is
+// refused unread (InvalidDataException); larger texts are read into records through JsonStreamReader.
 
 #include <cstddef>
 #include <string_view>
@@ -14,6 +16,7 @@ namespace Formats {
 class JsonReader {
  public:
   static constexpr int MAX_DEPTH = 512;
+  static constexpr std::size_t MAX_INPUT_BYTES = std::size_t{64} << 20;
 
   static JsonDocument Read(std::string_view text);
 

@@ -418,14 +418,21 @@ ObjMaterial ToMaterial(const tinyobj::material_t& material, const MtlSource& sou
 
 }  // namespace
 
-ObjModel ObjReader::Read(std::span<const std::uint8_t> bytes, const MtlSource& source) {
+ObjModel ObjReader::Read(std::span<const std::uint8_t> bytes, const MtlSource& source, std::uint64_t maxTriangles) {
   if (bytes.size() > MAX_INPUT_BYTES) {
     throw VornEngine::InvalidDataException("OBJ: the model has " + std::to_string(bytes.size()) +
                                            " bytes, more than " + std::to_string(MAX_INPUT_BYTES) + ".");
   }
   const std::string_view text = TextOf(bytes);
+  const Totals totals = Count(text);
+  // A face of fewer than 3 corners is refused with its line as the faces are read.
+  if (totals.Corners >= 2 * totals.Faces && totals.Corners - 2 * totals.Faces > maxTriangles) {
+    throw VornEngine::InvalidDataException("OBJ: the model has " + std::to_string(totals.Corners - 2 * totals.Faces) +
+                                           " triangles, more than the " + std::to_string(maxTriangles) +
+                                           " that are read.");
+  }
   Warnings warnings;
-  ModelBuilder builder(Count(text), warnings);
+  ModelBuilder builder(totals, warnings);
   LineFeed feed(text, builder);
   std::istream in(&feed);
   RestrictedMaterialReader materialReader(source, warnings);

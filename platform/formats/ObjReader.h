@@ -16,12 +16,17 @@ namespace Formats {
 class ObjReader {
  public:
   static constexpr std::uint64_t MAX_INPUT_BYTES = std::uint64_t{512} << 20;
+  // The triangles a model may cut into (a face of n corners makes n - 2). What is built from a model grows with
+  // them, far past the text (an editable mesh holds some 1.5 KB a triangle, so 8 bytes of "f 1 2 3" become 190
+  // times that): a model past the limit is refused from a count of its lines, before anything is allocated.
+  static constexpr std::uint64_t MAX_TRIANGLES = 2'000'000;
 
   // Errors name the line. Malformed text (an index that is not a number, index 0) throws FormatException; input
-  // over the cap, an index out of range (past what the file gives, past the 32-bit range, or relative before the
-  // start), a face of fewer than 3 corners or a line of names ("g", "o", "usemtl", "mtllib") over 64 KiB throws
-  // InvalidDataException.
-  static ObjModel Read(std::span<const std::uint8_t> bytes, const MtlSource& source);
+  // over the cap or over maxTriangles, an index out of range (past what the file gives, past the 32-bit range, or
+  // relative before the start), a face of fewer than 3 corners or a line of names ("g", "o", "usemtl", "mtllib")
+  // over 64 KiB throws InvalidDataException.
+  static ObjModel Read(std::span<const std::uint8_t> bytes, const MtlSource& source,
+                       std::uint64_t maxTriangles = MAX_TRIANGLES);
 };
 
 }  // namespace Formats

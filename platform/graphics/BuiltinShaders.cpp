@@ -327,17 +327,24 @@ constexpr PickerKind kPickerKinds[] = {
     {"Arbelt/DeDudaziv/EdgePicker", "Edge", "edge_picker", true},
 };
 
+// Faces take a polygon offset from their material: a depth mask is pushed back behind the points and lines that lie
+// on its own surface, which it must hide only where another face is in front.
 ShaderPass PickerPass(const PickerKind& kind) {
   ShaderPass pass = Opaque(kind.program);
-  return kind.twoSided ? TwoSided(std::move(pass)) : pass;
+  if (kind.twoSided) return TwoSided(std::move(pass));
+  pass.offsetFactor = From("_OFactors");
+  pass.offsetUnits = From("_OUnits");
+  return pass;
 }
 
 void DeclarePickerShaders() {
   // The face picker multiplies the vertex id colour by "_Tint" (white for ids, black for depth masks).
-  const std::vector<ShaderProperty> tint{ColorProperty("_Tint", "Tint")};
+  const std::vector<ShaderProperty> faceProperties{ColorProperty("_Tint", "Tint"),
+                                                   FloatProperty("_OFactors", "Offset Factors", 0),
+                                                   FloatProperty("_OUnits", "Offset Units", 0)};
   for (const PickerKind& kind : kPickerKinds) {
     Declare(kind.shader, kGeometry, {{"RenderType", "Opaque"}, {kPickerTag, kind.tagValue}}, {PickerPass(kind)},
-            kind.twoSided ? std::vector<ShaderProperty>{} : tint);
+            kind.twoSided ? std::vector<ShaderProperty>{} : faceProperties);
   }
 
   // The replacement: one sub-shader per picker kind, chosen by the drawn material's "PlykitPicker" tag.
@@ -347,7 +354,7 @@ void DeclarePickerShaders() {
   for (const PickerKind& kind : kPickerKinds) {
     replacement.subShaders.push_back({{{kPickerTag, kind.tagValue}}, {PickerPass(kind)}});
   }
-  replacement.properties = tint;
+  replacement.properties = faceProperties;
   Shader::Register(std::move(replacement));
 }
 

@@ -2,9 +2,12 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 namespace VornEngine {
 
@@ -36,16 +39,17 @@ struct VertexArrays {
   std::vector<Vertex> attributes;
 };
 
-std::vector<Vertex> StoredAttributes(const Mesh& mesh) {
-  const std::size_t count = mesh.VertexData().size();
-  std::vector<Vertex> vertices(count);
+// The attribute records of vertices [first, end), every vertex by default.
+std::vector<Vertex> StoredAttributes(const Mesh& mesh, std::size_t first = 0, std::size_t end = SIZE_MAX) {
+  end = std::min(end, mesh.VertexData().size());
+  std::vector<Vertex> vertices(end - first);
   const auto& normals = mesh.NormalData();
   const auto& tangents = mesh.TangentData();
   const auto& colours = mesh.ColorData();
   const auto& uv0 = mesh.UVData(0);
   const auto& uv1 = mesh.UVData(1);
-  for (std::size_t i = 0; i < count; ++i) {
-    Vertex& v = vertices[i];
+  for (std::size_t i = first; i < end; ++i) {
+    Vertex& v = vertices[i - first];
     if (i < normals.size()) v.Normal(normals[i]);
     if (i < tangents.size()) v.Tangent(tangents[i]);
     v.Colour(i < colours.size() ? colours[i] : Color::white);
@@ -257,16 +261,45 @@ const GlMeshCache::Buffers* GlMeshCache::Get(const Mesh& mesh, bool billboard) {
   return &entry.plain;
 }
 
+// The ranges of a part rewritten since the buffer took it, when the buffer still has the mesh's size; false when
+// the part is to be stored whole.
+bool RewrittenRanges(const Mesh& mesh, Mesh::Part part, std::uint64_t since, std::size_t storedBytes,
+                     std::size_t bytesPerVertex, std::vector<std::pair<int, int>>& ranges) {
+  if (storedBytes != mesh.VertexData().size() * bytesPerVertex) return false;
+  return mesh.RewrittenSince(part, since, ranges);
+}
+
 void GlMeshCache::Update(const Mesh& mesh, Entry& entry) {
   Buffers& buffers = entry.plain;
   Prepare(buffers);
   glBindVertexArray(buffers.vao);
+  // A drag rewrites a few vertices: only their ranges go to the buffers, the rest of the storage stays.
+  std::vector<std::pair<int, int>> ranges;
   if (entry.positionsVersion != mesh.PositionsVersion()) {
-    StoreArray(GL_ARRAY_BUFFER, buffers.positions, mesh.VertexData(), buffers.positionBytes);
+    if (RewrittenRanges(mesh, Mesh::Part::Positions, entry.positionsVersion, buffers.positionBytes, sizeof(Vector3),
+                        ranges)) {
+      glBindBuffer(GL_ARRAY_BUFFER, buffers.positions);
+      for (const auto& [first, end] : ranges)
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vector3)),
+                        static_cast<GLsizeiptr>((end - first) * sizeof(Vector3)), mesh.VertexData().data() + first);
+    } else {
+      StoreArray(GL_ARRAY_BUFFER, buffers.positions, mesh.VertexData(), buffers.positionBytes);
+    }
     entry.positionsVersion = mesh.PositionsVersion();
   }
   if (entry.attributesVersion != mesh.AttributesVersion()) {
-    StoreArray(GL_ARRAY_BUFFER, buffers.attributes, StoredAttributes(mesh), buffers.attributeBytes);
+    if (RewrittenRanges(mesh, Mesh::Part::Attributes, entry.attributesVersion, buffers.attributeBytes,
+                        sizeof(Vertex), ranges)) {
+      glBindBuffer(GL_ARRAY_BUFFER, buffers.attributes);
+      for (const auto& [first, end] : ranges) {
+        const std::vector<Vertex> records = StoredAttributes(mesh, static_cast<std::size_t>(first),
+                                                             static_cast<std::size_t>(end));
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>(records.size() * sizeof(Vertex)), records.data());
+      }
+    } else {
+      StoreArray(GL_ARRAY_BUFFER, buffers.attributes, StoredAttributes(mesh), buffers.attributeBytes);
+    }
     entry.attributesVersion = mesh.AttributesVersion();
   }
   if (entry.indicesVersion != mesh.IndicesVersion()) {

@@ -624,9 +624,107 @@ bool Mesh::AcceptsLength(std::size_t length, const char* channel) const {
 
 void Mesh::Changed(unsigned drawnData) {
   ++m_version;
-  if (drawnData & kPositions) m_positionsVersion = m_version;
-  if (drawnData & kAttributes) m_attributesVersion = m_version;
+  if (drawnData & kPositions) {
+    m_positionsVersion = m_version;
+    m_positionRewrites.clear();
+  }
+  if (drawnData & kAttributes) {
+    m_attributesVersion = m_version;
+    m_attributeRewrites.clear();
+  }
   if (drawnData & kIndices) m_indicesVersion = m_version;
+}
+
+void Mesh::Rewritten(unsigned drawnData, const std::vector<std::pair<int, int>>& ranges) {
+  constexpr std::size_t kKept = 8;
+  ++m_version;
+  auto log = [&](std::deque<Rewrite>& rewrites, std::uint64_t& version) {
+    rewrites.push_back({version, m_version, ranges});
+    if (rewrites.size() > kKept) rewrites.pop_front();
+    version = m_version;
+  };
+  if (drawnData & kPositions) log(m_positionRewrites, m_positionsVersion);
+  if (drawnData & kAttributes) log(m_attributeRewrites, m_attributesVersion);
+}
+
+namespace {
+
+// Ascending vertices as ranges, gaps of up to kGap vertices closed: a back end writes one range in one call, and a
+// few vertices more cost less than another call.
+std::vector<std::pair<int, int>> MergedRanges(std::vector<int> vertices) {
+  constexpr int kGap = 16;
+  std::sort(vertices.begin(), vertices.end());
+  std::vector<std::pair<int, int>> ranges;
+  for (int v : vertices) {
+    if (!ranges.empty() && v <= ranges.back().second + kGap) {
+      ranges.back().second = std::max(ranges.back().second, v + 1);
+    } else {
+      ranges.emplace_back(v, v + 1);
+    }
+  }
+  return ranges;
+}
+
+}  // namespace
+
+void Mesh::UpdateVertices(const std::vector<int>& vertices, const VertexUpdate& source) {
+  const std::size_t count = m_vertices.size();
+  bool fits = true;
+  auto check = [&](const auto* from, std::size_t targetSize, const char* channel) {
+    if (!from || (from->size() == count && targetSize == count)) return;
+    Debug::LogError(fmt::format("{}: a rewrite of {} needs {} entries in a set channel, got {} for a channel of {}; "
+                                "nothing was written.",
+                                Described(), channel, count, from->size(), targetSize));
+    fits = false;
+  };
+  check(source.positions, count, "positions");
+  check(source.normals, m_normals.size(), "normals");
+  check(source.tangents, m_tangents.size(), "tangents");
+  check(source.colors, m_colors.size(), "colors");
+  check(source.uv0, m_uvs[0].values.size(), "uv channel 0");
+  for (std::size_t k = 0; k < source.uv123.size(); ++k) check(source.uv123[k], m_uvs[k + 1].values.size(), "a uv channel");
+  for (int v : vertices)
+    if (v < 0 || static_cast<std::size_t>(v) >= count) {
+      Debug::LogError(fmt::format("{}: vertex {} of a rewrite is outside its {} vertices; nothing was written.",
+                                  Described(), v, count));
+      fits = false;
+      break;
+    }
+  if (!fits || vertices.empty()) return;
+  auto copy = [&](const auto* from, auto& into) {
+    if (from)
+      for (int v : vertices) into[static_cast<std::size_t>(v)] = (*from)[static_cast<std::size_t>(v)];
+  };
+  copy(source.positions, m_vertices);
+  copy(source.normals, m_normals);
+  copy(source.tangents, m_tangents);
+  copy(source.colors, m_colors);
+  if (source.uv0)
+    for (int v : vertices) m_uvs[0].values[static_cast<std::size_t>(v)] = static_cast<Vector4>((*source.uv0)[static_cast<std::size_t>(v)]);
+  for (std::size_t k = 0; k < source.uv123.size(); ++k) copy(source.uv123[k], m_uvs[k + 1].values);
+  const bool attributes = source.normals || source.tangents || source.colors || source.uv0 ||
+                          std::any_of(source.uv123.begin(), source.uv123.end(), [](const auto* uv) { return uv; });
+  Rewritten((source.positions ? kPositions : 0) | (attributes ? kAttributes : 0), MergedRanges(vertices));
+}
+
+bool Mesh::RewrittenSince(Part part, std::uint64_t since, std::vector<std::pair<int, int>>& ranges) const {
+  const std::deque<Rewrite>& rewrites = part == Part::Positions ? m_positionRewrites : m_attributeRewrites;
+  const std::uint64_t now = part == Part::Positions ? m_positionsVersion : m_attributesVersion;
+  ranges.clear();
+  if (since == now) return true;
+  auto first = std::find_if(rewrites.begin(), rewrites.end(), [&](const Rewrite& r) { return r.from == since; });
+  if (first == rewrites.end()) return false;
+  std::vector<std::pair<int, int>> all;
+  for (auto it = first; it != rewrites.end(); ++it) all.insert(all.end(), it->ranges.begin(), it->ranges.end());
+  std::sort(all.begin(), all.end());
+  for (const auto& range : all) {
+    if (!ranges.empty() && range.first <= ranges.back().second) {
+      ranges.back().second = std::max(ranges.back().second, range.second);
+    } else {
+      ranges.push_back(range);
+    }
+  }
+  return true;
 }
 
 void Mesh::CheckIndicesFit() {

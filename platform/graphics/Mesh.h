@@ -11,7 +11,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Bounds.h"
@@ -28,6 +30,7 @@
 #include "platform/graphics/IndexFormat.h"
 #include "platform/graphics/MeshTopology.h"
 #include "platform/graphics/SubMeshDescriptor.h"
+#include "platform/graphics/VertexUpdate.h"
 
 namespace VornEngine {
 
@@ -91,6 +94,18 @@ class Mesh : public DataAsset {
   void SetUv7(const std::vector<Vector2>& uvs) { SetUVs(6, uvs); }
   std::vector<Vector2> Uv8() const { return UvView(7); }
   void SetUv8(const std::vector<Vector2>& uvs) { SetUVs(7, uvs); }
+
+  // ---- Rewriting some vertices ----
+  // Writes the listed vertices of the given channels in place (the count, indices and bounds stay), so that back
+  // ends and colliders take only what changed (RewrittenSince). Refused with an error, nothing changed: an array
+  // not VertexCount() long, a channel this mesh has not set, a vertex outside the mesh.
+  void UpdateVertices(const std::vector<int>& vertices, const VertexUpdate& source);
+  // The drawn parts a rewrite can touch.
+  enum class Part { Positions, Attributes };
+  // The vertices rewritten after the part stood at version `since` (a value PositionsVersion() or
+  // AttributesVersion() gave), as ascending half-open ranges [first, end) with short gaps closed; false when a
+  // whole change of the part came after it or the rewrites since are no longer kept (the last eight are).
+  bool RewrittenSince(Part part, std::uint64_t since, std::vector<std::pair<int, int>>& ranges) const;
 
   // ---- Skinning and blend shapes (stored only) ----
   std::vector<BoneWeight> BoneWeights() const;
@@ -210,7 +225,15 @@ class Mesh : public DataAsset {
   void ReadUVs(int channel, std::vector<V>& out) const;
   // What a change touched of the drawn data, as bits.
   static constexpr unsigned kNoDrawnData = 0, kPositions = 1, kAttributes = 2, kIndices = 4, kAllDrawnData = 7;
+  // A whole change of the parts: their rewrite logs start over.
   void Changed(unsigned drawnData);
+  // A rewrite of some vertices of the parts, logged.
+  void Rewritten(unsigned drawnData, const std::vector<std::pair<int, int>>& ranges);
+  struct Rewrite {
+    std::uint64_t from = 0;  // the part's version before
+    std::uint64_t to = 0;    // and after
+    std::vector<std::pair<int, int>> ranges;
+  };
   void CheckIndicesFit();
   std::string Described() const;
 
@@ -229,6 +252,8 @@ class Mesh : public DataAsset {
   std::uint64_t m_positionsVersion = 1;
   std::uint64_t m_attributesVersion = 1;
   std::uint64_t m_indicesVersion = 1;
+  std::deque<Rewrite> m_positionRewrites;
+  std::deque<Rewrite> m_attributeRewrites;
   bool m_outOfRange = false;
   bool m_readable = true;
   bool m_dynamic = false;

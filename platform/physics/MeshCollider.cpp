@@ -1,6 +1,8 @@
 #include "platform/physics/MeshCollider.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Transform.h"
 #include "platform/physics/Physics.h"
@@ -66,7 +68,14 @@ void MeshCollider::ReadMesh() {
   // again.
   std::shared_ptr<Snapshot> snapshot = m_snapshot.use_count() == 1 ? std::const_pointer_cast<Snapshot>(m_snapshot)
                                                                     : std::make_shared<Snapshot>();
+  if (snapshot == m_snapshot && ReadRewrites(*snapshot, *mesh)) return;
   snapshot->built = false;
+  snapshot->meshId = mesh->InstanceId();
+  snapshot->positionsVersion = mesh->PositionsVersion();
+  snapshot->attributesVersion = mesh->AttributesVersion();
+  snapshot->indicesVersion = mesh->IndicesVersion();
+  snapshot->triangleStarts.clear();
+  snapshot->trianglesOfVertex.clear();
   snapshot->corners.clear();
   const std::vector<Vector3>& vertices = mesh->VertexData();
   std::size_t indexCount = 0;
@@ -81,6 +90,56 @@ void MeshCollider::ReadMesh() {
   snapshot->uv0 = TwoComponents(mesh->UVData(0), vertices.size());
   snapshot->uv1 = TwoComponents(mesh->UVData(1), vertices.size());
   m_snapshot = std::move(snapshot);
+}
+
+bool MeshCollider::ReadRewrites(Snapshot& snapshot, const Mesh& mesh) {
+  std::vector<std::pair<int, int>> moved, restyled;
+  if (snapshot.meshId != mesh.InstanceId() || snapshot.indicesVersion != mesh.IndicesVersion() ||
+      snapshot.vertices.size() != mesh.VertexData().size() ||
+      !mesh.RewrittenSince(Mesh::Part::Positions, snapshot.positionsVersion, moved) ||
+      !mesh.RewrittenSince(Mesh::Part::Attributes, snapshot.attributesVersion, restyled))
+    return false;
+  const std::vector<Vector3>& vertices = mesh.VertexData();
+  for (const auto& [first, end] : moved)
+    std::copy(vertices.begin() + first, vertices.begin() + end, snapshot.vertices.begin() + first);
+  // The texture channels were read only when whole: a channel set or dropped since is a whole change.
+  for (auto [channel, read] : {std::pair{0, &snapshot.uv0}, std::pair{1, &snapshot.uv1}}) {
+    const std::vector<Vector4>& values = mesh.UVData(channel);
+    if (read->empty()) continue;
+    for (const auto& [first, end] : restyled)
+      for (int v = first; v < end; ++v) (*read)[static_cast<std::size_t>(v)] = {values[v].x, values[v].y};
+  }
+  snapshot.positionsVersion = mesh.PositionsVersion();
+  snapshot.attributesVersion = mesh.AttributesVersion();
+  if (!snapshot.built || moved.empty()) return true;
+  const std::vector<int>& corners = snapshot.corners;
+  if (snapshot.triangleStarts.empty()) {
+    // Counted, summed and filled, as a flat table: a vertex's triangles ascending.
+    std::vector<int>& starts = snapshot.triangleStarts;
+    starts.assign(vertices.size() + 2, 0);
+    for (int corner : corners) ++starts[static_cast<std::size_t>(corner) + 2];
+    for (std::size_t i = 2; i < starts.size(); ++i) starts[i] += starts[i - 1];
+    snapshot.trianglesOfVertex.resize(corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      snapshot.trianglesOfVertex[static_cast<std::size_t>(starts[static_cast<std::size_t>(corners[i]) + 1]++)] =
+          static_cast<int>(i / 3);
+    starts.pop_back();
+  }
+  std::vector<int> triangles;
+  for (const auto& [first, end] : moved)
+    for (int v = first; v < end; ++v)
+      for (int k = snapshot.triangleStarts[static_cast<std::size_t>(v)]; k < snapshot.triangleStarts[static_cast<std::size_t>(v) + 1]; ++k)
+        triangles.push_back(snapshot.trianglesOfVertex[static_cast<std::size_t>(k)]);
+  std::sort(triangles.begin(), triangles.end());
+  triangles.erase(std::unique(triangles.begin(), triangles.end()), triangles.end());
+  const std::vector<Vector3>& at = snapshot.vertices;
+  auto corner = [&](int id) {
+    const int* c = &corners[3 * static_cast<std::size_t>(id)];
+    return TriangleBvh::Triangle{at[static_cast<std::size_t>(c[0])], at[static_cast<std::size_t>(c[1])],
+                                 at[static_cast<std::size_t>(c[2])], id};
+  };
+  if (!snapshot.bvh.Refit(triangles, corner)) snapshot.built = false;
+  return true;
 }
 
 bool MeshCollider::RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& hit) const {

@@ -4,7 +4,9 @@
 // setting the mesh again or a disable and enable. Only triangle submeshes count, a mesh whose indices do not fit
 // its vertices gives no triangles, and triangles with a non-finite corner are skipped. The triangles are copied at
 // the read but their tree is built at the first query after it: an editor re-reads its mesh on every committed
-// drag frame, and nothing casts a ray until the drag ends.
+// drag frame, and nothing casts a ray until the drag ends. A re-read of the same mesh whose indices stand and whose
+// vertices were only rewritten in part (Mesh::UpdateVertices) copies those vertices alone and refits the tree over
+// their triangles.
 
 #include <cstdint>
 #include <memory>
@@ -44,8 +46,20 @@ class MeshCollider : public Collider {
     std::vector<Vector3> vertices;  // as read
     mutable TriangleBvh bvh;        // of an earlier read until `built`
     mutable bool built = false;
+    // The mesh and its part versions as read.
+    int meshId = 0;
+    std::uint64_t positionsVersion = 0;
+    std::uint64_t attributesVersion = 0;
+    std::uint64_t indicesVersion = 0;
+    // Each vertex's triangles (vertex v's are trianglesOfVertex[triangleStarts[v]] on), made at the first
+    // refit.
+    std::vector<int> triangleStarts;
+    std::vector<int> trianglesOfVertex;
   };
   void ReadMesh();
+  // Brings the snapshot up to the mesh when only rewrites came in since it was read; false when it must be read
+  // whole.
+  static bool ReadRewrites(Snapshot& snapshot, const Mesh& mesh);
   // The snapshot's world box and the matrix that carries rays into its space, as the transform places them now.
   // A cast asks for both on every ray, so they are kept while the transform's placement version stands still.
   // Only while there is a snapshot.

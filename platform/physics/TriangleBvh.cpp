@@ -250,11 +250,13 @@ TriangleBvh::TriangleBvh(const std::vector<Triangle>& triangles) {
     }
     return ~(first << kLeafCountBits | (static_cast<int>(m_packets.size()) - first - 1));
   };
+  m_nodeParents.emplace_back();
   struct Fold {
     int node;    // the wide node to fill
     int source;  // the binary node it stands for
   };
   m_nodes.reserve(binary.size() / 2 + 1);
+  m_nodeParents.reserve(binary.size() / 2 + 1);
   m_packets.reserve(binary.size() / 2 + 1);  // at most one a leaf, and the leaves are half the binary nodes
   m_nodes.emplace_back();
   std::vector<Fold> work{{0, 0}};
@@ -286,10 +288,14 @@ TriangleBvh::TriangleBvh(const std::vector<Triangle>& triangles) {
       int child = 0;
       if (slot < kidCount && binary[kids[slot]].count > 0) {
         child = addPackets(binary[kids[slot]]);
+        m_packetParents.resize(m_packets.size(), Slot{fold.node, slot});
+        m_area += box.HalfArea();
       } else if (slot < kidCount) {
         child = static_cast<int>(m_nodes.size());
         m_nodes.emplace_back();
+        m_nodeParents.push_back({fold.node, slot});
         work.push_back({child, kids[slot]});
+        m_area += box.HalfArea();
       }
       Node& node = m_nodes[fold.node];
       for (int axis = 0; axis < 3; ++axis) {
@@ -299,6 +305,98 @@ TriangleBvh::TriangleBvh(const std::vector<Triangle>& triangles) {
       node.child[slot] = child;
     }
   }
+  m_builtArea = m_area;
+}
+
+// ---- Refitting ----
+
+void TriangleBvh::SetSlotBox(const Slot& at, const Vector3& min, const Vector3& max) {
+  Node& node = m_nodes[static_cast<std::size_t>(at.node)];
+  const Box old{{node.planes[0][at.slot], node.planes[1][at.slot], node.planes[2][at.slot]},
+                {node.planes[3][at.slot], node.planes[4][at.slot], node.planes[5][at.slot]}};
+  m_area += Box{min, max}.HalfArea() - old.HalfArea();
+  for (int axis = 0; axis < 3; ++axis) {
+    node.planes[axis][at.slot] = Along(min, axis);
+    node.planes[3 + axis][at.slot] = Along(max, axis);
+  }
+}
+
+bool TriangleBvh::Refit(const std::vector<int>& ids, const std::function<Triangle(int id)>& corner) {
+  if (Empty()) return ids.empty();
+  if (m_laneOfId.empty()) {
+    // Made on the first refit: a tree that is never refitted costs nothing for it.
+    for (std::size_t p = 0; p < m_packets.size(); ++p)
+      for (int lane = 0; lane < 4; ++lane) {
+        const int id = m_packets[p].id[lane];
+        if (id < 0) continue;
+        if (static_cast<std::size_t>(id) >= m_laneOfId.size()) m_laneOfId.resize(static_cast<std::size_t>(id) + 1, -1);
+        m_laneOfId[static_cast<std::size_t>(id)] = static_cast<int>(p) * 4 + lane;
+      }
+  }
+  // Checked first, so that a refusal changes nothing.
+  std::vector<Triangle> moved;
+  moved.reserve(ids.size());
+  for (int id : ids) {
+    if (id < 0 || static_cast<std::size_t>(id) >= m_laneOfId.size() || m_laneOfId[static_cast<std::size_t>(id)] < 0)
+      return false;
+    moved.push_back(corner(id));
+    const Triangle& t = moved.back();
+    if (!Finite(t.a) || !Finite(t.b) || !Finite(t.c)) return false;
+  }
+  std::vector<Slot> leaves;
+  for (const Triangle& t : moved) {
+    const int place = m_laneOfId[static_cast<std::size_t>(t.id)];
+    Packet& packet = m_packets[static_cast<std::size_t>(place / 4)];
+    const int lane = place % 4;
+    const Vector3 ab = t.b - t.a, ac = t.c - t.a;
+    packet.ax[lane] = t.a.x, packet.ay[lane] = t.a.y, packet.az[lane] = t.a.z;
+    packet.abx[lane] = ab.x, packet.aby[lane] = ab.y, packet.abz[lane] = ab.z;
+    packet.acx[lane] = ac.x, packet.acy[lane] = ac.y, packet.acz[lane] = ac.z;
+    leaves.push_back(m_packetParents[static_cast<std::size_t>(place / 4)]);
+  }
+  auto bySlot = [](const Slot& x, const Slot& y) { return x.node != y.node ? x.node > y.node : x.slot < y.slot; };
+  auto sameSlot = [](const Slot& x, const Slot& y) { return x.node == y.node && x.slot == y.slot; };
+  std::sort(leaves.begin(), leaves.end(), bySlot);
+  leaves.erase(std::unique(leaves.begin(), leaves.end(), sameSlot), leaves.end());
+  // A leaf's box from its triangles' own corners, as the build measures them.
+  std::vector<int> dirty;
+  for (const Slot& leaf : leaves) {
+    const int code = ~m_nodes[static_cast<std::size_t>(leaf.node)].child[leaf.slot];
+    Box box;
+    const int first = code >> kLeafCountBits, last = first + (code & ((1 << kLeafCountBits) - 1));
+    for (int p = first; p <= last; ++p)
+      for (int lane = 0; lane < 4; ++lane)
+        if (const int id = m_packets[static_cast<std::size_t>(p)].id[lane]; id >= 0) {
+          const Triangle t = corner(id);
+          box.Grow(t.a);
+          box.Grow(t.b);
+          box.Grow(t.c);
+        }
+    SetSlotBox(leaf, box.min, box.max);
+    dirty.push_back(leaf.node);
+  }
+  // Children are numbered after their parents, so going down the numbers fits every node after its children.
+  std::sort(dirty.begin(), dirty.end(), std::greater<>());
+  dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+  for (std::size_t k = 0; k < dirty.size(); ++k) {
+    const int n = dirty[k];
+    const Node& node = m_nodes[static_cast<std::size_t>(n)];
+    Box box;
+    for (int slot = 0; slot < kWidth; ++slot)
+      box.Grow(Box{{node.planes[0][slot], node.planes[1][slot], node.planes[2][slot]},
+                   {node.planes[3][slot], node.planes[4][slot], node.planes[5][slot]}});
+    const Slot parent = m_nodeParents[static_cast<std::size_t>(n)];
+    if (parent.node < 0) {
+      m_bounds.SetMinMax(box.min, box.max);
+      continue;
+    }
+    SetSlotBox(parent, box.min, box.max);
+    // Parents come before their children, so the parent goes among the numbers still to do, in order.
+    auto at = std::lower_bound(dirty.begin() + static_cast<std::ptrdiff_t>(k) + 1, dirty.end(), parent.node,
+                               std::greater<>());
+    if (at == dirty.end() || *at != parent.node) dirty.insert(at, parent.node);
+  }
+  return m_area <= kRefitAreaLimit * m_builtArea;
 }
 
 // ---- Queries ----

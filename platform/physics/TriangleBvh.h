@@ -2,8 +2,10 @@
 // A bounding-volume hierarchy over a snapshot of triangles, for ray casts in the triangles' own space. Built once
 // (binned surface-area split, then folded into eight-way nodes), read only after. A ray tests the boxes of a node,
 // and the triangles of a leaf, four at a time in vector arithmetic. Triangles with a non-finite
-// corner are left out, so bad vertex data can neither loop the build nor be hit.
+// corner are left out, so bad vertex data can neither loop the build nor be hit. Moved triangles can be refitted:
+// their packets rewritten and the boxes above them fitted again bottom-up, the tree's shape kept.
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/Bounds.h"
@@ -28,6 +30,15 @@ class TriangleBvh {
   // ---- Building ----
   TriangleBvh() = default;
   explicit TriangleBvh(const std::vector<Triangle>& triangles);
+
+  // ---- Refitting ----
+  // The triangles of these ids (ids numbered 0 up, as the collider numbers them) now have the corners `corner`
+  // gives for an id; it is asked for them and for the other triangles of their leaves. Every box stays the exact
+  // box of what is under it, so casts find what a fresh build finds. False, and the tree to be built anew, when an
+  // id was left out or is now non-finite, or when the boxes' total area (what a ray's cost grows with) has passed
+  // kRefitAreaLimit times the built tree's.
+  static constexpr double kRefitAreaLimit = 1.5;
+  bool Refit(const std::vector<int>& ids, const std::function<Triangle(int id)>& corner);
 
   // ---- State ----
   bool Empty() const { return m_triangleCount == 0; }
@@ -61,8 +72,20 @@ class TriangleBvh {
     int id[4];
   };
 
+  // Where a node or a leaf hangs: the node and its slot; the root has node -1.
+  struct Slot {
+    int node = -1;
+    int slot = 0;
+  };
+  void SetSlotBox(const Slot& at, const Vector3& min, const Vector3& max);
+
   std::vector<Node> m_nodes;
   std::vector<Packet> m_packets;
+  std::vector<Slot> m_nodeParents;    // by node
+  std::vector<Slot> m_packetParents;  // by packet: the slot of the leaf it belongs to
+  std::vector<int> m_laneOfId;        // id -> packet * 4 + lane, -1 when left out
+  double m_builtArea = 0;             // the boxes' total half area when built
+  double m_area = 0;                  // and now
   Bounds m_bounds;  // of every triangle kept
   int m_triangleCount = 0;
 };

@@ -91,7 +91,7 @@ std::vector<Edge> PerimeterOf(const std::vector<int>& indexes) {
 
 std::vector<int> QuadIndexes(int q0, int q1, int q2, int q3) { return {q0, q1, q2, q2, q3, q0}; }
 
-Face::Face(std::vector<int> indexes) { SetIndexes(std::move(indexes)); }
+Face::Face(std::vector<int> indexes) : m_indexes(std::move(indexes)) { Derive(); }
 
 std::shared_ptr<Face> Face::CreateDefault(std::vector<int> indexes) {
   auto face = std::make_shared<Face>(std::move(indexes));
@@ -102,6 +102,15 @@ std::shared_ptr<Face> Face::CreateDefault(std::vector<int> indexes) {
 
 std::shared_ptr<Face> Face::Clone(const Face& other) { return std::make_shared<Face>(other); }
 
+Face& Face::operator=(const Face& other) {
+  if (this == &other) return *this;
+  m_indexes = other.m_indexes;
+  m_distinct = other.m_distinct;
+  m_edges = other.m_edges;
+  CopyFields(other);
+  return *this;
+}
+
 void Face::CopyFields(const Face& fields) {
   m_submeshIndex = fields.m_submeshIndex;
   m_elementGroup = fields.m_elementGroup;
@@ -109,6 +118,7 @@ void Face::CopyFields(const Face& fields) {
   m_smoothingGroup = fields.m_smoothingGroup;
   m_manualUV = fields.m_manualUV;
   m_uv = fields.m_uv;
+  Edited();
 }
 
 void Face::SetIndexes(std::vector<int> indexes) {
@@ -142,6 +152,7 @@ bool Face::IsQuad() const {
 }
 
 void Face::Remap(const std::vector<int>& oldToNew) {
+  Edited();
   for (int& index : m_indexes) index = oldToNew[index];
   for (int& index : m_distinct) index = oldToNew[index];
   // The outline and the distinct list depend only on which indexes are equal, so a map that keeps this face's
@@ -162,6 +173,11 @@ void Face::Remap(const std::vector<int>& oldToNew) {
 }
 
 void Face::UpdateDerived() {
+  Edited();
+  Derive();
+}
+
+void Face::Derive() {
   constexpr size_t kSmall = 12;
   if (m_indexes.size() <= kSmall) {
     // Gathered on the stack and stored in one go: one allocation for a new face, none for a changed one.

@@ -2,6 +2,8 @@
 // A polygon of a PolyMesh: a list of triangles over the mesh's vertices with its material slot, groups and UV
 // settings. Faces are reference objects (held by std::shared_ptr) so callers can key maps on them.
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,9 @@ class Face {
   // A bare face: submesh 0, element group 0, texture group 0, smoothing 0, manual off, the Zero() record.
   Face() = default;
   explicit Face(std::vector<int> indexes);
+  Face(const Face&) = default;
+  // Assigning over a face edits it, so it counts as an edit (see EditCount).
+  Face& operator=(const Face& other);
   // A face as the operations make it: the bare fields but the Tile() record and texture group -1.
   static std::shared_ptr<Face> CreateDefault(std::vector<int> indexes);
   // Every field of the other face, as a new object.
@@ -42,20 +47,49 @@ class Face {
 
   // ---- Fields ----
   int SubmeshIndex() const { return m_submeshIndex; }
-  void SetSubmeshIndex(int value) { m_submeshIndex = value; }
+  void SetSubmeshIndex(int value) {
+    m_submeshIndex = value;
+    Edited();
+  }
   int ElementGroup() const { return m_elementGroup; }
-  void SetElementGroup(int value) { m_elementGroup = value; }
+  void SetElementGroup(int value) {
+    m_elementGroup = value;
+    Edited();
+  }
   int TextureGroup() const { return m_textureGroup; }
-  void SetTextureGroup(int value) { m_textureGroup = value; }
+  void SetTextureGroup(int value) {
+    m_textureGroup = value;
+    Edited();
+  }
   int SmoothingGroup() const { return m_smoothingGroup; }
-  void SetSmoothingGroup(int value) { m_smoothingGroup = value; }
+  void SetSmoothingGroup(int value) {
+    m_smoothingGroup = value;
+    Edited();
+  }
   bool ManualUV() const { return m_manualUV; }
-  void SetManualUV(bool value) { m_manualUV = value; }
+  void SetManualUV(bool value) {
+    m_manualUV = value;
+    Edited();
+  }
   const AutoUnwrapRecord& Uv() const { return m_uv; }
-  void SetUv(const AutoUnwrapRecord& value) { m_uv = value; }
+  void SetUv(const AutoUnwrapRecord& value) {
+    m_uv = value;
+    Edited();
+  }
+
+  // ---- Edits ----
+  // Counts edits of existing faces in every mesh (made faces count nothing until a mesh takes them, which the mesh
+  // sees). A mesh whose refresh keeps what it computed before compares this count with the one it saw then: faces
+  // are edited in place without their mesh knowing, so any edit anywhere makes the next refresh whole.
+  static std::uint64_t EditCount() { return s_edits.load(std::memory_order_relaxed); }
 
  private:
+  static void Edited() { s_edits.fetch_add(1, std::memory_order_relaxed); }
+  // The distinct indexes and the outline from the indexes; UpdateDerived also counts the edit.
   void UpdateDerived();
+  void Derive();
+
+  static inline std::atomic<std::uint64_t> s_edits{0};
 
   std::vector<int> m_indexes;
   std::vector<int> m_distinct;

@@ -1,6 +1,7 @@
 #include "platform/plykit/PolyMesh.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -52,8 +53,16 @@ PolyMesh PolyMesh::Copy() const {
 // ---- Positions and faces ----
 
 void PolyMesh::SetPositions(std::vector<Vector3> positions) {
+  if (positions.size() != m_positions.size()) {
+    m_positions = std::move(positions);
+    Restructured();
+    ResizeChannels();
+    return;
+  }
+  // Compared bit for bit: a refresh that keeps what it computed must see every change, however small.
+  for (size_t i = 0; i < positions.size(); ++i)
+    if (std::memcmp(&positions[i], &m_positions[i], sizeof(Vector3)) != 0) Moved(static_cast<int>(i));
   m_positions = std::move(positions);
-  ResizeChannels();
 }
 
 void PolyMesh::ResizeChannels() {
@@ -78,6 +87,7 @@ void PolyMesh::ResizeChannels() {
 }
 
 void PolyMesh::SetFaces(FaceList faces) {
+  Restructured();
   m_faces = std::move(faces);
   ForgetFaceIndex();
   std::unordered_set<const Face*> present;
@@ -110,6 +120,7 @@ int PolyMesh::IndexOf(const Face& face) const {
 // ---- Vertex channels ----
 
 void PolyMesh::SetTextures(std::vector<Vector2> uvs) {
+  Restructured();
   m_textures = std::move(uvs);
   m_textures.resize(m_positions.size());
 }
@@ -137,6 +148,7 @@ void PolyMesh::SetUVs(int channel, const std::vector<Vector4>& uvs) {
     SetTextures(std::move(flat));
     return;
   }
+  Restructured();
   m_hasUVs[channel - 1] = true;
   m_uvs[channel - 1] = uvs;
   m_uvs[channel - 1].resize(m_positions.size());
@@ -145,6 +157,7 @@ void PolyMesh::SetUVs(int channel, const std::vector<Vector4>& uvs) {
 bool PolyMesh::HasUVs(int channel) const { return channel == 0 || (channel >= 1 && channel <= 3 && m_hasUVs[channel - 1]); }
 
 void PolyMesh::SetColors(std::vector<Color> colors) {
+  Restructured();
   m_colors = std::move(colors);
   m_colors.resize(m_positions.size(), Color::white);
 }
@@ -163,6 +176,7 @@ Vertex PolyMesh::GetVertex(int i) const {
 }
 
 void PolyMesh::SetVertex(int i, const Vertex& v) {
+  Restructured();
   m_positions[i] = v.position;
   m_colors[i] = v.color;
   m_normals[i] = v.normal;
@@ -196,6 +210,7 @@ void PolyMesh::SetVertices(const std::vector<Vertex>& vertices) {
 // ---- Groups ----
 
 void PolyMesh::RebuildGroupsFromLookup() {
+  Restructured();
   m_sharedVertices.clear();
   int highest = -1;
   for (int number : m_sharedLookup) highest = std::max(highest, number);
@@ -242,6 +257,7 @@ void PolyMesh::SetSharedLookup(std::vector<int> lookup) {
 }
 
 void PolyMesh::RegroupVertices(const std::vector<std::pair<int, int>>& moves) {
+  Restructured();
   const int count = static_cast<int>(m_sharedVertices.size());
   // Moving a good part of the mesh costs less as one pass over every vertex, still in proportion to the moves.
   if (moves.size() * 8 >= m_sharedLookup.size()) {
@@ -291,15 +307,20 @@ void PolyMesh::DropEmptyGroups(const std::vector<int>& candidates) {
 }
 
 void PolyMesh::SetSharedTextures(std::vector<int> lookup) {
+  Restructured();
   m_sharedTextureLookup = std::move(lookup);
   m_sharedTextureLookup.resize(m_positions.size(), -1);
 }
 
-void PolyMesh::ClearSharedTextures() { std::fill(m_sharedTextureLookup.begin(), m_sharedTextureLookup.end(), -1); }
+void PolyMesh::ClearSharedTextures() {
+  Restructured();
+  std::fill(m_sharedTextureLookup.begin(), m_sharedTextureLookup.end(), -1);
+}
 
 // ---- Building blocks ----
 
 int PolyMesh::AppendVertices(const std::vector<Vertex>& vertices, const std::vector<int>& groups) {
+  Restructured();
   int first = VertexCount();
   int groupCount = static_cast<int>(m_sharedVertices.size());
   std::unordered_map<int, int> newGroups;
@@ -339,10 +360,14 @@ int PolyMesh::AppendVertices(const std::vector<Vertex>& vertices, const std::vec
   return first;
 }
 
-void PolyMesh::AppendFace(std::shared_ptr<Face> face) { m_faces.push_back(std::move(face)); }
+void PolyMesh::AppendFace(std::shared_ptr<Face> face) {
+  Restructured();
+  m_faces.push_back(std::move(face));
+}
 
 void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
   if (faces.empty()) return;
+  Restructured();
   // Marked by place through the face index (warm after the callers' checks) and closed up from the first place
   // marked: a set probed for every face of the mesh cost more than the rest of a removal.
   std::vector<char> doomed(m_faces.size(), 0);
@@ -386,6 +411,7 @@ std::vector<int> PolyMesh::RemoveUnusedVertices() {
 
 void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
   if (ascending.empty()) return;
+  Restructured();
   std::vector<int> oldToNew(m_positions.size(), 0);
   for (int v : ascending) oldToNew[v] = -1;
   int next = 0;
@@ -469,14 +495,115 @@ void PolyMesh::CheckIndexesForCompile() const {
                                                     std::to_string(count) + " vertices");
 }
 
+bool PolyMesh::ShadingInStep() const {
+  return m_shadingValid && m_shadingStructure == m_structure && m_shadingFaceEdits == Face::EditCount();
+}
+
 void PolyMesh::Refresh(int mask) {
+  constexpr int kShading = RefreshMask::UV | RefreshMask::Normals | RefreshMask::Tangents;
+  // In step, the arrays hold what a whole refresh gave plus the moves since: with nothing moved they are what a
+  // whole refresh would give now, and the moves alone need redoing. Colours only ever grow to the vertex count,
+  // which a structure change would have shown.
+  if (ShadingInStep() && (m_moved.Empty() || (mask & kShading) == kShading)) {
+    RefreshMoved();
+    return;
+  }
   CheckIndexesForCompile();
   if (mask & RefreshMask::UV) {
     for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(m_faces))) m_textures[vertex] = uv;
   }
   if (mask & RefreshMask::Colors) m_colors.resize(m_positions.size(), Color::white);
-  if (mask & RefreshMask::Normals) m_normals = ComputeNormals(*this);
+  if (mask & RefreshMask::Normals) m_normals = ComputeNormals(*this, &m_faceNormals);
   if (mask & RefreshMask::Tangents) m_tangents = ComputeTangents(*this, m_normals);
+  m_moved.Clear();
+  m_changesWhole = true;
+  m_shadingValid = (mask & kShading) == kShading;
+  if (!m_shadingValid) return;
+  m_shadingStructure = m_structure;
+  m_shadingFaceEdits = Face::EditCount();
+  m_vertexFaces = VertexFaces(m_faces, VertexCount());
+}
+
+void PolyMesh::RefreshMoved() {
+  if (m_moved.Empty()) return;
+  const FaceList& faces = m_faces;
+  std::vector<char> affected(faces.size(), 0);
+  std::vector<int> touched;  // the faces holding a moved vertex, ascending
+  for (int v : m_moved.Items())
+    for (int f : m_vertexFaces.Of(v))
+      if (!affected[f]) {
+        affected[f] = 1;
+        touched.push_back(f);
+      }
+  std::sort(touched.begin(), touched.end());
+  auto same = [](const Vector2& a, const Vector2& b) { return std::memcmp(&a, &b, sizeof(Vector2)) == 0; };
+
+  // UVs: the touched automatic faces projected again. A vertex keeps the value of the last automatic face holding
+  // it, as the whole projection writes face after face; a texture group is projected as one piece, so one in
+  // reach makes the projection whole (its changes found by comparing).
+  std::vector<int> retextured;
+  std::vector<const Face*> pieces;
+  bool wholeUV = false;
+  for (int f : touched) {
+    if (faces[f]->ManualUV()) continue;
+    wholeUV |= faces[f]->TextureGroup() > 0;
+    pieces.push_back(faces[f].get());
+  }
+  auto lastAutomatic = [&](int v) {
+    const auto around = m_vertexFaces.Of(v);
+    for (auto it = around.rbegin(); it != around.rend(); ++it)
+      if (!faces[*it]->ManualUV()) return *it;
+    return -1;
+  };
+  std::vector<std::pair<int, Vector2>> projected;
+  if (!wholeUV && !pieces.empty()) {
+    projected = ProjectAutomaticFaces(*this, pieces);
+    for (const auto& [vertex, uv] : projected) {
+      const int last = lastAutomatic(vertex);
+      if (last >= 0 && faces[last]->TextureGroup() > 0) wholeUV = true;
+    }
+  }
+  if (wholeUV) projected = ProjectAutomaticFaces(*this, RawFaces(faces));
+  for (const auto& [vertex, uv] : projected) {
+    if (!wholeUV && !affected[lastAutomatic(vertex)]) continue;
+    if (same(m_textures[vertex], uv)) continue;
+    m_textures[vertex] = uv;
+    retextured.push_back(vertex);
+  }
+
+  std::vector<int> renormalled;
+  UpdateNormals(*this, m_vertexFaces, touched, m_faceNormals, m_normals, renormalled);
+
+  // Tangents: every vertex of a triangle whose corners moved or took new UVs, and every vertex with a new normal.
+  std::vector<int> tangentVertices = renormalled;
+  auto addFace = [&](int f) {
+    const auto& corners = faces[f]->DistinctIndexes();
+    tangentVertices.insert(tangentVertices.end(), corners.begin(), corners.end());
+  };
+  for (int f : touched) addFace(f);
+  for (int v : retextured)
+    for (int f : m_vertexFaces.Of(v))
+      if (!affected[f]) addFace(f);
+  std::sort(tangentVertices.begin(), tangentVertices.end());
+  tangentVertices.erase(std::unique(tangentVertices.begin(), tangentVertices.end()), tangentVertices.end());
+  UpdateTangents(*this, m_vertexFaces, tangentVertices, m_normals, m_tangents);
+
+  if (!m_changesWhole)
+    for (const std::vector<int>* written : {&retextured, &tangentVertices})
+      for (int v : *written) m_changed.Add(v);
+  m_moved.Clear();
+}
+
+bool PolyMesh::TakeVertexChanges(std::vector<int>& vertices) {
+  const bool partial =
+      !m_changesWhole && m_changesStructure == m_structure && m_changesFaceEdits == Face::EditCount();
+  vertices.clear();
+  if (partial) vertices = m_changed.Items();
+  m_changed.Clear();
+  m_changesWhole = false;
+  m_changesStructure = m_structure;
+  m_changesFaceEdits = Face::EditCount();
+  return partial;
 }
 
 CompiledMesh PolyMesh::Compile(Topology topology, int minSubmeshCount) const {
@@ -493,20 +620,26 @@ CompiledMesh PolyMesh::Compile(Topology topology, int minSubmeshCount) const {
   int highest = -1;
   for (const auto& face : m_faces) highest = std::max(highest, face->SubmeshIndex());
   compiled.submeshes = GetSubmeshes(m_faces, std::max(minSubmeshCount, highest + 1), topology);
-  if (!m_positions.empty()) {
-    Vector3 min = m_positions.front();
-    Vector3 max = min;
-    for (const Vector3& p : m_positions) {
-      min = Vector3::Min(min, p);
-      max = Vector3::Max(max, p);
-    }
-    compiled.bounds.SetMinMax(min, max);
-  }
+  compiled.bounds = PositionBounds();
   return compiled;
+}
+
+VornEngine::Bounds PolyMesh::PositionBounds() const {
+  VornEngine::Bounds bounds;
+  if (m_positions.empty()) return bounds;
+  Vector3 min = m_positions.front();
+  Vector3 max = min;
+  for (const Vector3& p : m_positions) {
+    min = Vector3::Min(min, p);
+    max = Vector3::Max(max, p);
+  }
+  bounds.SetMinMax(min, max);
+  return bounds;
 }
 
 void PolyMesh::RefreshUV(const FaceList& faces) {
   CheckIndexesForCompile();
+  Restructured();
   for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(faces))) m_textures[vertex] = uv;
 }
 

@@ -3,6 +3,7 @@
 // groups and the package's own element selection. Every face owns its corners; coincident corners of different
 // faces are tied only by shared-vertex groups.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -20,6 +21,8 @@
 #include "platform/plykit/RefreshMask.h"
 #include "platform/plykit/Topology.h"
 #include "platform/plykit/Vertex.h"
+#include "platform/plykit/VertexFaces.h"
+#include "platform/plykit/VertexSet.h"
 
 namespace Plykit {
 
@@ -33,7 +36,8 @@ class PolyMesh {
 
   // ---- Positions and faces ----
   const std::vector<VornEngine::Vector3>& Positions() const { return m_positions; }
-  // Other channels are resized to match (new entries white or zero).
+  // Other channels are resized to match (new entries white or zero). At the same count, only the positions that
+  // differ count as moved.
   void SetPositions(std::vector<VornEngine::Vector3> positions);
   const FaceList& Faces() const { return m_faces; }
   void SetFaces(FaceList faces);
@@ -60,7 +64,10 @@ class PolyMesh {
   void SetVertices(const std::vector<Vertex>& vertices);
   Vertex GetVertex(int index) const;
   void SetVertex(int index, const Vertex& vertex);
-  void SetPosition(int index, const VornEngine::Vector3& position) { m_positions[index] = position; }
+  void SetPosition(int index, const VornEngine::Vector3& position) {
+    m_positions[index] = position;
+    Moved(index);
+  }
 
   // ---- Shared-vertex and texture-share groups ----
   const std::vector<std::vector<int>>& SharedVertices() const { return m_sharedVertices; }
@@ -97,14 +104,30 @@ class PolyMesh {
   void Rebuild(std::vector<VornEngine::Vector3> positions, FaceList faces,
                const std::optional<std::vector<VornEngine::Vector2>>& uvs = std::nullopt,
                const std::optional<std::vector<std::vector<int>>>& groups = std::nullopt);
-  // Recomputes the masked channels; InvalidOperationException naming the face for an index out of range.
+  // Recomputes the masked channels; InvalidOperationException naming the face for an index out of range. After a
+  // refresh of UV, Normals and Tangents together, a refresh that finds only positions moved (through SetPosition or
+  // SetPositions) redoes only the faces holding moved vertices with the groups they reach, the same values bit
+  // for bit; anything else (faces, groups, counts, UVs or colours set, any face edited anywhere) makes it whole.
   void Refresh(int mask = RefreshMask::All);
   CompiledMesh Compile(Topology topology = Topology::Triangles, int minSubmeshCount = 0) const;
+  // For a caller that keeps what Compile gave: the vertices whose channels (positions and refreshed channels)
+  // changed since the last call, true; or false when more than those changed (faces, groups, counts, channels set,
+  // a whole refresh) and the compiled arrays are to be made anew. Either way the next call counts from now.
+  bool TakeVertexChanges(std::vector<int>& vertices);
+  // Changes with every change but moved positions (and the refresh of what they give): faces, groups, counts,
+  // channels set. Faces edited in place are not seen here: a caller keeping something built from the faces also
+  // compares Face::EditCount().
+  std::uint64_t StructureVersion() const { return m_structure; }
+  // The box of the positions, as Compile gives it (an empty box at the origin without vertices).
+  VornEngine::Bounds PositionBounds() const;
   // Recomputes the UVs of the automatic faces among these (a grouped face brings its whole texture group).
   void RefreshUV(const FaceList& faces);
   // Manual off, Tile() record, UVs recomputed.
   void ResetUV(const FaceList& faces);
-  void SetLocalToWorld(const VornEngine::Matrix4x4& localToWorld) { m_localToWorld = localToWorld; }
+  void SetLocalToWorld(const VornEngine::Matrix4x4& localToWorld) {
+    m_localToWorld = localToWorld;
+    Restructured();  // world-space automatic UVs follow it
+  }
   const VornEngine::Matrix4x4& LocalToWorld() const { return m_localToWorld; }
   void Clear();
 
@@ -121,6 +144,15 @@ class PolyMesh {
   bool selectable = true;
 
  private:
+  // ---- Change tracking ----
+  // A change the vertex lists cannot describe: the next refresh and the next TakeVertexChanges are whole.
+  void Restructured() { ++m_structure; }
+  void Moved(int vertex) {
+    if (m_shadingValid) m_moved.Add(vertex);
+    if (!m_changesWhole) m_changed.Add(vertex);
+  }
+  bool ShadingInStep() const;
+  void RefreshMoved();
   void ResizeChannels();
   void CheckIndexesForCompile() const;
   void RebuildGroupsFromLookup();
@@ -145,6 +177,22 @@ class PolyMesh {
   // Face -> index of the first m_indexedFaces faces; a face listed twice maps to its last place.
   mutable std::unordered_map<const Face*, int> m_faceIndex;
   mutable size_t m_indexedFaces = 0;
+
+  // Bumped by every change Restructured() names.
+  std::uint64_t m_structure = 0;
+  // The last whole refresh of UV, normals and tangents together, at m_structure and the faces' edit count then:
+  // each vertex's faces and each face's normal, and the vertices moved since.
+  bool m_shadingValid = false;
+  std::uint64_t m_shadingStructure = 0;
+  std::uint64_t m_shadingFaceEdits = 0;
+  VertexFaces m_vertexFaces;
+  std::vector<VornEngine::Vector3> m_faceNormals;
+  VertexSet m_moved;
+  // What TakeVertexChanges hands out next.
+  bool m_changesWhole = true;
+  std::uint64_t m_changesStructure = 0;
+  std::uint64_t m_changesFaceEdits = 0;
+  VertexSet m_changed;
 };
 
 // Faces bucketed by submesh index as Compile does it, the indexes clamped to [0, submeshCount - 1] (at least one

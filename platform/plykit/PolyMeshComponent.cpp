@@ -48,8 +48,52 @@ VornEngine::Mesh* PolyMeshComponent::TargetMesh() {
 }
 
 void PolyMeshComponent::ToMesh(Topology topology, int minSubmeshCount) {
-  CompiledMesh compiled = m_mesh.Compile(topology, std::max(minSubmeshCount, MaterialCount()));
-  ToEngineMesh(compiled, *TargetMesh());
+  const int submeshCount = std::max(minSubmeshCount, MaterialCount());
+  VornEngine::Mesh* target = TargetMesh();
+  if (WriteChangedVertices(target, topology, submeshCount)) return;
+  CompiledMesh compiled = m_mesh.Compile(topology, submeshCount);
+  ToEngineMesh(compiled, *target);
+  InStep(target, topology, submeshCount);
+}
+
+void PolyMeshComponent::InStep(VornEngine::Mesh* mesh, Topology topology, int submeshCount) {
+  m_inStepMesh = mesh;
+  m_inStepVersion = mesh ? mesh->Version() : 0;
+  m_inStepTopology = topology;
+  m_inStepSubmeshes = submeshCount;
+}
+
+bool PolyMeshComponent::WriteChangedVertices(VornEngine::Mesh* mesh, Topology topology, int submeshCount) {
+  std::vector<int> changed;
+  const bool onlyVertices = m_mesh.TakeVertexChanges(changed);
+  // The submesh count is the compiled one: the highest face slot counts too, and a slot only changes with a face
+  // edit, which the package reports.
+  if (!onlyVertices || !mesh || mesh != m_inStepMesh.Get() || mesh->Version() != m_inStepVersion ||
+      topology != m_inStepTopology || submeshCount != m_inStepSubmeshes ||
+      mesh->VertexCount() != m_mesh.VertexCount()) {
+    m_inStepMesh = nullptr;
+    return false;
+  }
+  if (!changed.empty()) {
+    VornEngine::VertexUpdate update;
+    update.positions = &m_mesh.Positions();
+    update.normals = &m_mesh.Normals();
+    update.tangents = &m_mesh.Tangents();
+    update.colors = &m_mesh.Colors();
+    update.uv0 = &m_mesh.Textures();
+    std::vector<VornEngine::Vector4> extra[3];
+    for (int k = 0; k < 3; ++k)
+      if (m_mesh.HasUVs(k + 1)) {
+        // Channels 1-3 are rare and set whole (which makes the next write whole), so reading them costs nothing
+        // on a drag of a mesh without them.
+        m_mesh.GetUVs(k + 1, extra[k]);
+        update.uv123[static_cast<size_t>(k)] = &extra[k];
+      }
+    mesh->UpdateVertices(changed, update);
+    mesh->SetBounds(m_mesh.PositionBounds());
+  }
+  m_inStepVersion = mesh->Version();
+  return true;
 }
 
 void PolyMeshComponent::Refresh(int mask) {
@@ -60,6 +104,10 @@ void PolyMeshComponent::Refresh(int mask) {
 void PolyMeshComponent::WriteChannels(int mask) {
   VornEngine::Mesh* mesh = m_engineMesh.Get();
   if (!mesh) return;
+  if (WriteChangedVertices(mesh, m_inStepTopology, m_inStepSubmeshes)) {
+    if (mask & RefreshMask::Collisions) RefreshColliders();
+    return;
+  }
   if (mesh->VertexCount() == m_mesh.VertexCount()) {
     if (mask & RefreshMask::UV) mesh->SetUVs(0, m_mesh.Textures());
     if (mask & RefreshMask::Colors) mesh->SetColors(m_mesh.Colors());
@@ -68,14 +116,18 @@ void PolyMeshComponent::WriteChannels(int mask) {
   }
   if (mask & RefreshMask::Collisions) {
     mesh->RecalculateBounds();
-    // A collider reads its triangles when enabled, so a disable-enable makes it see the new mesh.
-    if (SceneObject())
-      for (VornEngine::MeshCollider* collider : SceneObject()->GetComponents<VornEngine::MeshCollider>()) {
-        if (!collider->Enabled()) continue;  // a disabled collider reads the mesh when it is enabled
-        collider->SetEnabled(false);
-        collider->SetEnabled(true);
-      }
+    RefreshColliders();
   }
+}
+
+void PolyMeshComponent::RefreshColliders() {
+  // A collider reads its triangles when enabled, so a disable-enable makes it see the new mesh.
+  if (SceneObject())
+    for (VornEngine::MeshCollider* collider : SceneObject()->GetComponents<VornEngine::MeshCollider>()) {
+      if (!collider->Enabled()) continue;  // a disabled collider reads the mesh when it is enabled
+      collider->SetEnabled(false);
+      collider->SetEnabled(true);
+    }
 }
 
 void PolyMeshComponent::Rebuild(std::vector<VornEngine::Vector3> positions, FaceList faces,

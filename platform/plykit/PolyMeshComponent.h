@@ -3,6 +3,7 @@
 // the filter's engine mesh. Copies made by instantiating get their own PolyMesh but share the engine mesh until
 // MakeUnique().
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -28,12 +29,14 @@ class PolyMeshComponent : public VornEngine::Component {
 
   // ---- Writing the engine mesh ("commit" = ToMesh(Triangles) then Refresh(All)) ----
   // Compiles into the remembered engine mesh, else the filter's shared mesh (made when absent); one submesh at
-  // least per renderer material; UInt32 indexes above 65535 vertices.
+  // least per renderer material; UInt32 indexes above 65535 vertices. When the engine mesh is as this component
+  // last wrote it and the package mesh reports only vertex changes since, only those vertices are rewritten: the
+  // same arrays as a whole compile.
   void ToMesh(Topology topology = Topology::Triangles) { ToMesh(topology, 0); }
   // The same with at least `minSubmeshCount` submeshes.
   void ToMesh(Topology topology, int minSubmeshCount);
   // The core refresh, then the refreshed channels written to the engine mesh when its vertex count matches (else
-  // the next ToMesh writes them). Collisions recomputes the bounds and makes every MeshCollider read the mesh again.
+  // the next ToMesh writes them); in step as above, every channel of the changed vertices only. Collisions recomputes the bounds and makes every MeshCollider read the mesh again.
   void Refresh(int mask = RefreshMask::All);
   // The core rebuild, then commit.
   void Rebuild(std::vector<VornEngine::Vector3> positions, FaceList faces,
@@ -74,9 +77,20 @@ class PolyMeshComponent : public VornEngine::Component {
  private:
   VornEngine::Mesh* TargetMesh();
   void WriteChannels(int mask);
+  // Rewrites the vertices changed since the last write when the engine mesh is in step with it; false (the
+  // changes forgotten) when it must be written whole.
+  bool WriteChangedVertices(VornEngine::Mesh* mesh, Topology topology, int submeshCount);
+  void InStep(VornEngine::Mesh* mesh, Topology topology, int submeshCount);
+  // Makes every enabled MeshCollider read the mesh again.
+  void RefreshColliders();
 
   PolyMesh m_mesh;
   VornEngine::Ref<VornEngine::Mesh> m_engineMesh;
+  // The engine mesh as last written whole or in part, at its version then; null when it is not in step.
+  VornEngine::Ref<VornEngine::Mesh> m_inStepMesh;
+  std::uint64_t m_inStepVersion = 0;
+  Topology m_inStepTopology = Topology::Triangles;
+  int m_inStepSubmeshes = 0;
 };
 
 }  // namespace Plykit

@@ -6,6 +6,7 @@
 
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/VertexFaces.h"
 
 namespace Plykit {
 
@@ -19,9 +20,42 @@ long long GroupKey(int sharedGroup, int smoothingGroup) {
   return (static_cast<long long>(sharedGroup) << 32) ^ static_cast<unsigned int>(smoothingGroup);
 }
 
+// One triangle's share of its corners' tangent and bitangent sums; false for degenerate UVs, which add nothing.
+// The whole and the partial refresh both go through here, so their sums agree bit for bit.
+bool TriangleDirections(const std::vector<Vector3>& p, const std::vector<Vector2>& uv, int i0, int i1, int i2,
+                        Vector3& sdir, Vector3& tdir) {
+  Vector3 e1 = p[i1] - p[i0];
+  Vector3 e2 = p[i2] - p[i0];
+  Vector2 d1 = uv[i1] - uv[i0];
+  Vector2 d2 = uv[i2] - uv[i0];
+  float det = d1.x * d2.y - d2.x * d1.y;
+  if (std::fabs(det) < 1e-12f || !std::isfinite(det)) return false;
+  float r = 1.0f / det;
+  sdir = (e1 * d2.y - e2 * d1.y) * r;
+  tdir = (e2 * d1.x - e1 * d2.x) * r;
+  return true;
+}
+
+Vector4 TangentOf(const Vector3& n, const Vector3& tan, const Vector3& bitan) {
+  Vector3 t = (tan - n * Vector3::Dot(n, tan)).Normalized();
+  if (t == Vector3::zero) return {Vector3::Orthogonal(n).x, Vector3::Orthogonal(n).y, Vector3::Orthogonal(n).z, 1.0f};
+  // The engine's rule, which its tangent recalculation and the Standard shader share: cross(n, t) * w runs along
+  // the direction in which v grows.
+  float w = Vector3::Dot(Vector3::Cross(n, t), bitan) < 0.0f ? -1.0f : 1.0f;
+  return {t.x, t.y, t.z, w};
+}
+
+// A face counts once per shared group even when two of its corners sit in it.
+void DistinctGroups(const Face& face, const std::vector<int>& lookup, std::vector<int>& groups) {
+  groups.clear();
+  for (int index : face.DistinctIndexes()) groups.push_back(lookup[index]);
+  std::sort(groups.begin(), groups.end());
+  groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+}
+
 }  // namespace
 
-std::vector<Vector3> ComputeNormals(const PolyMesh& mesh) {
+std::vector<Vector3> ComputeNormals(const PolyMesh& mesh, std::vector<Vector3>* faceNormalsOut) {
   const auto& lookup = mesh.SharedLookup();
   std::vector<Vector3> faceNormals;
   faceNormals.reserve(mesh.Faces().size());
@@ -32,11 +66,7 @@ std::vector<Vector3> ComputeNormals(const PolyMesh& mesh) {
     Vector3 normal = FaceNormal(mesh, *face);
     faceNormals.push_back(normal);
     if (face->SmoothingGroup() <= 0) continue;
-    // A face counts once per shared group even when two of its corners sit in it.
-    groupsOfFace.clear();
-    for (int index : face->DistinctIndexes()) groupsOfFace.push_back(lookup[index]);
-    std::sort(groupsOfFace.begin(), groupsOfFace.end());
-    groupsOfFace.erase(std::unique(groupsOfFace.begin(), groupsOfFace.end()), groupsOfFace.end());
+    DistinctGroups(*face, lookup, groupsOfFace);
     for (int group : groupsOfFace) smoothSums[GroupKey(group, face->SmoothingGroup())] += normal;
   }
   for (auto& [key, sum] : smoothSums) sum = sum.Normalized();
@@ -47,7 +77,64 @@ std::vector<Vector3> ComputeNormals(const PolyMesh& mesh) {
       normals[index] = face.SmoothingGroup() <= 0 ? faceNormals[f]
                                                   : smoothSums.find(GroupKey(lookup[index], face.SmoothingGroup()))->second;
   }
+  if (faceNormalsOut) *faceNormalsOut = std::move(faceNormals);
   return normals;
+}
+
+void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const std::vector<int>& faces,
+                   std::vector<Vector3>& faceNormals, std::vector<Vector3>& normals, std::vector<int>& written) {
+  const auto& lookup = mesh.SharedLookup();
+  const FaceList& all = mesh.Faces();
+  std::vector<char> moved(all.size(), 0);
+  for (int f : faces) {
+    faceNormals[f] = FaceNormal(mesh, *all[f]);
+    moved[f] = 1;
+  }
+  // The smooth sums the moved faces feed, each summed again over all its faces in face order, as the whole
+  // computation adds them.
+  std::unordered_map<long long, Vector3> sums;
+  std::vector<int> groups;
+  for (int f : faces) {
+    const int smoothing = all[f]->SmoothingGroup();
+    if (smoothing <= 0) continue;
+    DistinctGroups(*all[f], lookup, groups);
+    for (int group : groups) sums.try_emplace(GroupKey(group, smoothing));
+  }
+  std::vector<int> candidates;
+  std::vector<int> members;
+  for (auto& [key, sum] : sums) {
+    const int group = static_cast<int>(key >> 32);
+    const int smoothing = static_cast<int>(static_cast<unsigned int>(key & 0xffffffffLL));
+    members.clear();
+    for (int v : mesh.SharedVertices()[group]) {
+      candidates.push_back(v);
+      for (int f : table.Of(v))
+        if (all[f]->SmoothingGroup() == smoothing) members.push_back(f);
+    }
+    std::sort(members.begin(), members.end());
+    members.erase(std::unique(members.begin(), members.end()), members.end());
+    for (int f : members) sum += faceNormals[f];
+    sum = sum.Normalized();
+  }
+  for (int f : faces) candidates.insert(candidates.end(), all[f]->DistinctIndexes().begin(), all[f]->DistinctIndexes().end());
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  // A vertex takes the value of its last face, as the whole computation writes face after face.
+  for (int v : candidates) {
+    const auto around = table.Of(v);
+    if (around.empty()) continue;
+    const int last = around.back();
+    const int smoothing = all[last]->SmoothingGroup();
+    if (smoothing <= 0) {
+      if (!moved[last]) continue;
+      normals[v] = faceNormals[last];
+    } else {
+      auto it = sums.find(GroupKey(lookup[v], smoothing));
+      if (it == sums.end()) continue;
+      normals[v] = it->second;
+    }
+    written.push_back(v);
+  }
 }
 
 std::vector<Vector4> ComputeTangents(const PolyMesh& mesh, const std::vector<Vector3>& normals) {
@@ -56,19 +143,12 @@ std::vector<Vector4> ComputeTangents(const PolyMesh& mesh, const std::vector<Vec
   std::vector<Vector3> bitan(count);
   const auto& p = mesh.Positions();
   const auto& uv = mesh.Textures();
+  Vector3 sdir, tdir;
   for (const auto& face : mesh.Faces()) {
     const auto& indexes = face->Indexes();
     for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
       int i0 = indexes[t], i1 = indexes[t + 1], i2 = indexes[t + 2];
-      Vector3 e1 = p[i1] - p[i0];
-      Vector3 e2 = p[i2] - p[i0];
-      Vector2 d1 = uv[i1] - uv[i0];
-      Vector2 d2 = uv[i2] - uv[i0];
-      float det = d1.x * d2.y - d2.x * d1.y;
-      if (std::fabs(det) < 1e-12f || !std::isfinite(det)) continue;
-      float r = 1.0f / det;
-      Vector3 sdir = (e1 * d2.y - e2 * d1.y) * r;
-      Vector3 tdir = (e2 * d1.x - e1 * d2.x) * r;
+      if (!TriangleDirections(p, uv, i0, i1, i2, sdir, tdir)) continue;
       for (int i : {i0, i1, i2}) {
         tan[i] += sdir;
         bitan[i] += tdir;
@@ -76,19 +156,34 @@ std::vector<Vector4> ComputeTangents(const PolyMesh& mesh, const std::vector<Vec
     }
   }
   std::vector<Vector4> tangents(count);
-  for (int i = 0; i < count; ++i) {
-    const Vector3& n = normals[i];
-    Vector3 t = (tan[i] - n * Vector3::Dot(n, tan[i])).Normalized();
-    if (t == Vector3::zero) {
-      tangents[i] = {Vector3::Orthogonal(n).x, Vector3::Orthogonal(n).y, Vector3::Orthogonal(n).z, 1.0f};
-      continue;
-    }
-    // The engine's rule, which its tangent recalculation and the Standard shader share: cross(n, t) * w runs along
-    // the direction in which v grows.
-    float w = Vector3::Dot(Vector3::Cross(n, t), bitan[i]) < 0.0f ? -1.0f : 1.0f;
-    tangents[i] = {t.x, t.y, t.z, w};
-  }
+  for (int i = 0; i < count; ++i) tangents[i] = TangentOf(normals[i], tan[i], bitan[i]);
   return tangents;
+}
+
+void UpdateTangents(const PolyMesh& mesh, const VertexFaces& table, const std::vector<int>& vertices,
+                    const std::vector<Vector3>& normals, std::vector<Vector4>& tangents) {
+  const auto& p = mesh.Positions();
+  const auto& uv = mesh.Textures();
+  const FaceList& all = mesh.Faces();
+  Vector3 sdir, tdir;
+  for (int v : vertices) {
+    // The vertex's share of every triangle holding it, in face and triangle order, once per corner it holds.
+    Vector3 tan, bitan;
+    for (int f : table.Of(v)) {
+      const auto& indexes = all[f]->Indexes();
+      for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
+        int i0 = indexes[t], i1 = indexes[t + 1], i2 = indexes[t + 2];
+        if (i0 != v && i1 != v && i2 != v) continue;
+        if (!TriangleDirections(p, uv, i0, i1, i2, sdir, tdir)) continue;
+        for (int i : {i0, i1, i2})
+          if (i == v) {
+            tan += sdir;
+            bitan += tdir;
+          }
+      }
+    }
+    tangents[v] = TangentOf(normals[v], tan, bitan);
+  }
 }
 
 }  // namespace Plykit

@@ -9,12 +9,26 @@
 namespace Plykit {
 
 class PolyMesh;
+class VertexFaces;
 
 // A flat face (smoothing group <= 0) gives each corner its face normal; a corner of a face in group g > 0 gets
 // the normalised sum of the normals of the distinct group-g faces with a corner in its shared group.
-std::vector<VornEngine::Vector3> ComputeNormals(const PolyMesh& mesh);
+// `faceNormals`, when given, receives each face's normal (what UpdateNormals starts from).
+std::vector<VornEngine::Vector3> ComputeNormals(const PolyMesh& mesh,
+                                                std::vector<VornEngine::Vector3>* faceNormals = nullptr);
 // From uv0 and the normals; w is the sign that makes cross(normal, tangent) * w run along +v, as the engine's
 // meshes and shaders take it. Degenerate UVs give some perpendicular, w = +1.
 std::vector<VornEngine::Vector4> ComputeTangents(const PolyMesh& mesh, const std::vector<VornEngine::Vector3>& normals);
+
+// ---- Partial refresh: the same values bit for bit, computed only where something changed ----
+// After the faces' corners moved (the faces ascending, `table` read from the mesh's faces): their face normals and
+// every vertex normal they reach through shared and smoothing groups, as ComputeNormals gives them. Appends the
+// vertices written to `written`.
+void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const std::vector<int>& faces,
+                   std::vector<VornEngine::Vector3>& faceNormals, std::vector<VornEngine::Vector3>& normals,
+                   std::vector<int>& written);
+// The tangents of the vertices (each once), as ComputeTangents gives them.
+void UpdateTangents(const PolyMesh& mesh, const VertexFaces& table, const std::vector<int>& vertices,
+                    const std::vector<VornEngine::Vector3>& normals, std::vector<VornEngine::Vector4>& tangents);
 
 }  // namespace Plykit

@@ -211,8 +211,9 @@ void BasicDropdown<TextType>::Show() {
     row->SetName(fmt::format("Item {}: {}", i, option.Text()));
     row->SetActive(true);
     RectOf(*row)->SetAnchoredPosition({firstPosition.x, firstPosition.y - itemHeight * static_cast<float>(i)});
-    if (TextType* text = Counterpart(sourceText, source, *row)) text->SetText(option.Text());
-    if (UI::Image* image = Counterpart(sourceImage, source, *row)) {
+    // The row is a copy of the item, so its parts are found by their path below the template's item.
+    if (TextType* text = Counterpart(sourceText, *sourceItem->SceneObject(), *row)) text->SetText(option.Text());
+    if (UI::Image* image = Counterpart(sourceImage, *sourceItem->SceneObject(), *row)) {
       image->SetSprite(option.Image());
       image->SetEnabled(option.Image() != nullptr);
     }

@@ -7,15 +7,17 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/StandaloneInputModule.h"
+#include "platform/ui/UIPalette.h"
 
 namespace VornEngine::UI {
 namespace {
 
-const Color kTextColor(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f);
-const Color kPlaceholderColor(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 0.5f);
-const Color kPanelColor(1.0f, 1.0f, 1.0f, 100.0f / 255.0f);
-const Color kTrackColor(0.8f, 0.8f, 0.8f, 1.0f);
-const Color kMarkColor(0.2f, 0.2f, 0.2f, 1.0f);
+constexpr const Color& kTextColor = UIPalette::kLabel;
+constexpr const Color& kPlaceholderColor = UIPalette::kHint;
+constexpr const Color& kPanelColor = UIPalette::kPanel;
+constexpr const Color& kTrackColor = UIPalette::kTrack;
+constexpr const Color& kMarkColor = UIPalette::kMark;
+constexpr const Color& kControlColor = UIPalette::kControl;
 
 // A UI object under parent (a root when none). It is made inactive while it gets its rectangle and parent, so a
 // part built under a template runs no hooks until it is copied into a scene.
@@ -91,7 +93,7 @@ void Literal(TyxoVui& text) { text.SetRichText(false); }
 template <class DropdownType, class LabelType>
 DropdownType* BuildDropdown(RectTransform* parent) {
   RectTransform* root = NewObject("Dropdown", parent, {160, 30});
-  Image* background = AddImage(root);
+  Image* background = AddImage(root, kControlColor);
   auto* dropdown = Add<DropdownType>(root);
   dropdown->SetTargetGraphic(background);
 
@@ -106,13 +108,13 @@ DropdownType* BuildDropdown(RectTransform* parent) {
   SceneObject* templateObject = SceneObject::CreateTemplate("Template");
   auto* list = templateObject->AddComponent<RectTransform>();
   Place(*list, {0, 0}, {1, 0}, {0.5f, 1}, {0, 2}, {0, 150});
-  AddImage(list);
+  AddImage(list, kPanelColor);
   auto* scroll = Add<ScrollRect>(list);
   scroll->SetHorizontal(false);
   scroll->SetMovementType(ScrollRect::MovementType::Clamped);
   RectTransform* viewport = NewObject("Viewport", list);
   Stretch(*viewport);
-  AddImage(viewport);
+  AddImage(viewport, Color::clear);
   Add<RectMask2D>(viewport);
   RectTransform* content = NewObject("Content", viewport);
   Place(*content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 28});
@@ -124,7 +126,7 @@ DropdownType* BuildDropdown(RectTransform* parent) {
   auto* toggle = Add<Toggle>(item);
   RectTransform* itemBackground = NewObject("Item Background", item);
   Stretch(*itemBackground);
-  toggle->SetTargetGraphic(AddImage(itemBackground, Color(0.96f, 0.96f, 0.96f, 1)));
+  toggle->SetTargetGraphic(AddImage(itemBackground, kControlColor));
   RectTransform* checkmark = NewObject("Item Checkmark", item);
   Place(*checkmark, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {10, 0}, {20, 20});
   toggle->SetGraphic(AddImage(checkmark, kMarkColor));
@@ -141,7 +143,7 @@ DropdownType* BuildDropdown(RectTransform* parent) {
 template <class FieldType, class LabelType>
 FieldType* BuildInputField(RectTransform* parent) {
   RectTransform* root = NewObject("InputField", parent, {160, 30});
-  Image* background = AddImage(root);
+  Image* background = AddImage(root, kControlColor);
   auto* field = Add<FieldType>(root);
   field->SetTargetGraphic(background);
 
@@ -211,7 +213,7 @@ TyxoVui* UIFactory::CreatePackageText(RectTransform* parent, const std::string& 
 
 Button* UIFactory::CreateButton(RectTransform* parent, const std::string& label) {
   RectTransform* root = NewObject("Button", parent, {160, 30});
-  Image* background = AddImage(root);
+  Image* background = AddImage(root, kControlColor);
   auto* button = Add<Button>(root);
   button->SetTargetGraphic(background);
   RectTransform* text = NewObject("Text", root);
@@ -225,7 +227,7 @@ Toggle* UIFactory::CreateToggle(RectTransform* parent, const std::string& label)
   auto* toggle = Add<Toggle>(root);
   RectTransform* background = NewObject("Background", root);
   Place(*background, {0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -10}, {20, 20});
-  toggle->SetTargetGraphic(AddImage(background));
+  toggle->SetTargetGraphic(AddImage(background, kTrackColor));
   RectTransform* checkmark = NewObject("Checkmark", background, {20, 20});
   toggle->SetGraphic(AddImage(checkmark, kMarkColor));
   RectTransform* text = NewObject("Label", root);
@@ -244,11 +246,11 @@ Slider* UIFactory::CreateSlider(RectTransform* parent) {
   RectTransform* fillArea = NewObject("Fill Area", root);
   Place(*fillArea, {0, 0.25f}, {1, 0.75f}, {0.5f, 0.5f}, {-5, 0}, {-20, 0});
   RectTransform* fill = NewObject("Fill", fillArea, {10, 0});
-  AddImage(fill);
+  AddImage(fill, kMarkColor);
   RectTransform* handleArea = NewObject("Handle Slide Area", root);
   Stretch(*handleArea, {10, 0}, {-10, 0});
   RectTransform* handle = NewObject("Handle", handleArea, {20, 0});
-  slider->SetTargetGraphic(AddImage(handle));
+  slider->SetTargetGraphic(AddImage(handle, kMarkColor));
   slider->SetFillRect(fill);
   slider->SetHandleRect(handle);
   return slider;
@@ -262,7 +264,7 @@ Scrollbar* UIFactory::CreateScrollbar(RectTransform* parent) {
   Stretch(*area, {10, 10}, {-10, -10});
   RectTransform* handle = NewObject("Handle", area);
   Stretch(*handle, {-10, -10}, {10, 10});
-  scrollbar->SetTargetGraphic(AddImage(handle));
+  scrollbar->SetTargetGraphic(AddImage(handle, kMarkColor));
   scrollbar->SetHandleRect(handle);
   return scrollbar;
 }
@@ -285,7 +287,7 @@ ScrollRect* UIFactory::CreateScrollView(RectTransform* parent) {
   auto* scroll = Add<ScrollRect>(root);
   RectTransform* viewport = NewObject("Viewport", root);
   Stretch(*viewport);
-  AddImage(viewport);
+  AddImage(viewport, Color::clear);
   Add<RectMask2D>(viewport);
   RectTransform* content = NewObject("Content", viewport);
   Place(*content, {0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 300});

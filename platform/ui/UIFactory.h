@@ -1,7 +1,7 @@
 #pragma once
-// Builds every standard control in code, with plain colours (no sprites) and fixed child names that callers may
-// look up. Each control goes under the given parent, or becomes a root object when there is none; its object is
-// named after the control ("Button", "Toggle", ...). The child names, by control:
+// Builds every standard control in code, in the colours of `UIPalette` (no sprites), with fixed child names that
+// callers may look up. Each control goes under the given parent, or becomes a root object when there is none; its
+// object is named after the control ("Button", "Toggle", ...). The child names, by control:
 //
 //   canvas        Canvas (overlay) + CanvasScaler + GraphicRaycaster, no children
 //   event system  EventSystem + StandaloneInputModule, no children

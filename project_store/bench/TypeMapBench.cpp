@@ -6,18 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/RegisterEngineTypes.h"
 #include "platform/formats/Guid.h"
-#include "platform/formats/RegisterFormatsTypes.h"
-#include "platform/reflection/RegisterBuiltinTypes.h"
-#include "platform/reflection/RegisterEngineMembers.h"
 #include "platform/reflection/TypeInfo.h"
-#include "platform/ui/RegisterUITypes.h"
-#include "project_store/RegisterProjectStoreTypes.h"
 #include "project_store/TypeMap.h"
 #include "project_store/TypeMapCreator.h"
 #include "project_store/TypeMapRows.h"
-#include "serializer/base/RegisterSerializerBaseTypes.h"
+#include "project_store/bench/RegisterProjectStoreBenchTypes.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
@@ -26,13 +20,7 @@ using Arbelt::QvSL::TypeMap;
 using Reflection::TypeInfo;
 
 void RegisterTypes() {
-  VornEngine::RegisterEngineTypes();
-  Reflection::RegisterBuiltinTypes();
-  Reflection::RegisterEngineMembers();
-  Formats::RegisterFormatsTypes();
-  VornEngine::UI::RegisterUITypes();
-  Arbelt::QvSL::RegisterSerializerBaseTypes();
-  Arbelt::QvSL::RegisterProjectStoreTypes();
+  Arbelt::QvSL::RegisterProjectStoreBenchTypes();
   Arbelt::QvSL::TypeMapCreator::Register();
 }
 

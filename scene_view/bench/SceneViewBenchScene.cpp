@@ -8,6 +8,7 @@
 #include "core/RuntimeWindow.h"
 #include "core/Tapwell.h"
 #include "handles/RegisterHandlesTypes.h"
+#include "platform/binding/RegisterBindingTypes.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/Screen.h"
@@ -42,6 +43,7 @@ void RegisterSceneViewBenchTypes() {
   VornEngine::RegisterGraphicsTypes();
   VornEngine::RegisterPhysicsTypes();
   VornEngine::UI::RegisterUITypes();
+  Binding::RegisterBindingTypes();
   RegisterSceneViewBaseTypes();
   RegisterCoreTypes();
   QvHandles::RegisterHandlesTypes();

@@ -5,8 +5,10 @@
 #include "core/IOC.h"
 #include "mesh/model/PKMesh.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/plykit/PolyMeshComponent.h"
 #include "tools/sculpting/AlternativeNormals.h"
@@ -20,6 +22,17 @@
 namespace Carvix {
 
 using Arbelt::PlykitIntegration::PKMesh;
+
+std::vector<PKMesh*> Carvix_Model::DocumentMeshes() {
+  auto* tool = dynamic_cast<VornEngine::Component*>(Arbelt::QvCommon::IOC::Resolve<Arbelt::DeDudaziv::IPlykitTool>());
+  const VornEngine::Transform* toolRoot = tool ? tool->Transform() : nullptr;
+  std::vector<PKMesh*> meshes;
+  for (PKMesh* mesh : VornEngine::FindAll<PKMesh>()) {
+    if (toolRoot && mesh->Transform()->IsChildOf(toolRoot)) continue;
+    meshes.push_back(mesh);
+  }
+  return meshes;
+}
 using VornEngine::Mesh;
 using VornEngine::Vector2;
 using VornEngine::Vector3;

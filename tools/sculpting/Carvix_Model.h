@@ -20,6 +20,10 @@
 #include "tools/sculpting/SculptState.h"
 #include "tools/sculpting/SeamThread.h"
 
+namespace Arbelt::PlykitIntegration {
+class PKMesh;
+}
+
 namespace Carvix {
 
 class Carvix_Model : public VornEngine::ScriptBehaviour {
@@ -47,6 +51,9 @@ class Carvix_Model : public VornEngine::ScriptBehaviour {
   std::unique_ptr<SeamThread> seamThreadWorker;
 
   // ---- Registration ----
+  // The editable meshes of the document, which the sculpting workspace makes sculptable: every live one but those
+  // of the modelling tool's own hierarchy (the face editor's highlight overlay is an editable mesh too).
+  static std::vector<Arbelt::PlykitIntegration::PKMesh*> DocumentMeshes();
   void RegisterModel(bool includeInitialData);
   void RegisterSeams();
   void ThreadRegisterSeamsCancel();

@@ -2,11 +2,18 @@
 // never grows past 50 files, the viewer's pages and labels, and the start screen's two one-time messages.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <thread>
 
 #include "app/documents/CrashLogs.h"
+#include "app/documents/FatalSignalLog.h"
 #include "app/documents/FileErrorMessageScript.h"
 #include "app/documents/MyLocalCrashReporter.h"
 #include "app/documents/TutorialMessageScript.h"
@@ -164,6 +171,18 @@ TEST_F(CrashViewerTest, PagesNewestFirstWithLabelsAndButtonStates) {
   viewer->PreviousButtonAction();
   ExpectLog(LogType::Error, "File does not exist: ");
   EXPECT_EQ(viewer->ErrorText->GetText(), "");
+  // A FIFO or a file larger than any log under a log's name is not read, and never holds the viewer up.
+  ASSERT_EQ(::mkfifo((m_folder + "/1001.log").c_str(), 0600), 0);
+  viewer->NextButtonAction();
+  viewer->PreviousButtonAction();
+  ExpectLog(LogType::Error, "is not a regular file");
+  EXPECT_EQ(viewer->ErrorText->GetText(), "");
+  fs::remove(m_folder + "/1001.log");
+  WriteFile(m_folder + "/1001.log", std::string(MyLocalCrashReporter::MAX_TEXT_BYTES + 1, 'x'));
+  viewer->NextButtonAction();
+  viewer->PreviousButtonAction();
+  ExpectLog(LogType::Error, "is larger than the 65536 bytes");
+  EXPECT_EQ(viewer->ErrorText->GetText(), "");
 
   viewer->ClearLogsButton();
   EXPECT_TRUE(Names().empty());
@@ -194,6 +213,51 @@ TEST_F(EngineTest, TheTwoMessagesShowOnceAndRememberTheirClosing) {
   Tick();
   EXPECT_FALSE(errorAgain->SceneObject()->ActiveSelf());
   EXPECT_FALSE(tutorialAgain->SceneObject()->ActiveSelf());
+}
+
+// A crash that never reaches the log still leaves a file: a bad access, and an uncaught exception's abort with its
+// text. The process still ends by the signal. Each case runs in a child process of its own.
+TEST(FatalSignalLogTest, FatalSignalsLeaveACrashLogAndStillEndTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* name;
+    int signal;
+    void (*crash)();
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"segv", SIGSEGV, [] { raise(SIGSEGV); }, "SIGSEGV"},
+      {"uncaught", SIGABRT, [] { std::thread([] { throw std::runtime_error("the mesh was gone"); }).join(); },
+       "Uncaught exception: the mesh was gone"},
+  };
+  // The child runs the test again from the start up to its own death test, so it must find the same folders (named
+  // after the parent, which the environment passes down) and leave them alone; the checks come after every death
+  // test, which the child never reaches.
+  if (!std::getenv("TAVRIN_FATAL_LOG_TEST")) setenv("TAVRIN_FATAL_LOG_TEST", std::to_string(getpid()).c_str(), 1);
+  const std::string run = std::getenv("TAVRIN_FATAL_LOG_TEST");
+  auto folderOf = [&](const Case& c) {
+    return fs::path(::testing::TempDir()) / ("tavrin_fatal_" + run + "_" + std::string(c.name));
+  };
+  for (const Case& c : cases) {
+    fs::create_directories(folderOf(c));
+    EXPECT_EXIT(
+        {
+          FatalSignalLog::Install(folderOf(c).string());
+          c.crash();
+        },
+        ::testing::KilledBySignal(c.signal), "crash log was written")
+        << c.name;
+  }
+  for (const Case& c : cases) {
+    std::vector<fs::path> logs;
+    for (const auto& entry : fs::directory_iterator(folderOf(c))) logs.push_back(entry.path());
+    ASSERT_EQ(logs.size(), 1u) << c.name;
+    EXPECT_THAT(logs[0].filename().string(), ::testing::StartsWith("crash_fatal_"));
+    const std::string text = Device::Files::ReadAllText(logs[0].string());
+    EXPECT_THAT(text, ::testing::HasSubstr(c.expected)) << c.name;
+    EXPECT_THAT(text, ::testing::HasSubstr("Stack:")) << c.name;
+    fs::remove_all(folderOf(c));
+  }
 }
 
 }  // namespace

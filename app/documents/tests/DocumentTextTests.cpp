@@ -185,17 +185,71 @@ TEST(DocumentTextTest, ReaderFailuresNameThePath) {
   }
 }
 
+// A PNG of one pixel whose header declares another size, its checksum made to match: the reader checks the declared
+// size before any pixel memory is taken.
+std::vector<std::uint8_t> PngDeclaring(std::uint32_t width, std::uint32_t height) {
+  std::vector<std::uint8_t> png = PngOf(1, 1);
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+  }
+  const std::uint32_t crc = Formats::Testing::Crc32(std::vector<std::uint8_t>(png.begin() + 12, png.begin() + 29));
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+  return png;
+}
+
+// What grows far past its text is bounded while it is read: each array, the meshes' totals and the textures' pixels.
+TEST(DocumentTextTest, WhatADocumentHoldsInAllIsBounded) {
+  const auto repeated = [](const std::string& item, std::size_t count) {
+    std::string out;
+    out.reserve((item.size() + 1) * count);
+    for (std::size_t i = 0; i < count; ++i) out += (i ? "," : "") + item;
+    return out;
+  };
+  const auto mesh = [](const std::string& key, const std::string& positions, const std::string& faces) {
+    return "\"" + key + "\":{\"Positions\":[" + positions + "],\"Textures\":[" + positions +
+           "],\"MaterialPaletteIndexes\":[0],\"Faces\":[" + faces + "]}";
+  };
+  const std::string half = repeated("{}", MAX_DOCUMENT_FACES / 2 + 1);
+  const std::pair<std::string, std::string> cases[] = {
+      {mesh("A~1", "", repeated("{}", MAX_DOCUMENT_FACES + 1)),
+       "State.A~1.Faces: more than the 2000000 items a document may hold there."},
+      {mesh("A~1", "", half) + "," + mesh("B~2", "", half),
+       "The document holds more than the 2000000 faces a document may hold."},
+      {mesh("A~1", "{},{},{}",
+            repeated("{\"Indexes\":[" + repeated("0", 3 * MAX_DOCUMENT_TRIANGLES / 2 + 3) + "]}", 2)),
+       "The document holds more than the 2000000 triangles a document may hold."},
+      {mesh("A~1", repeated("{}", MAX_DOCUMENT_POSITIONS + 1), ""),
+       "State.A~1.Positions: more than the 6000000 items a document may hold there."},
+  };
+  for (const auto& [meshes, message] : cases) {
+    try {
+      ReadDocument("{\"State\":{" + meshes + "}}");
+      ADD_FAILURE() << "read: " << message;
+    } catch (const VornEngine::InvalidDataException& error) {
+      EXPECT_STREQ(error.what(), message.c_str());
+    }
+  }
+
+  MeshEditorStateSerializer document;
+  MaterialSerializer material;
+  material.AlbedoTexture = PngDeclaring(MAX_TEXTURE_SIDE, MAX_TEXTURE_SIDE);
+  document.Materials.assign(4, material);  // exactly the pixels allowed
+  EXPECT_TRUE(ReadDocument(WriteDocument(document)));
+  material.AlbedoTexture = PngOf(1, 1);
+  document.Materials.push_back(material);
+  try {
+    ReadDocument(WriteDocument(document));
+    ADD_FAILURE();
+  } catch (const VornEngine::InvalidDataException& error) {
+    EXPECT_THAT(error.what(), HasSubstr("pixels in all, more than the 268435456")) << error.what();
+  }
+}
+
 TEST(DocumentTextTest, AHugeDeclaredTextureFailsBeforeDecoding) {
   MeshEditorStateSerializer document;
   MaterialSerializer material;
-  material.AlbedoTexture = PngOf(1, 1);
-  // The header declares 8193 pixels across (its checksum made to match); the reader checks the declared size before
-  // any pixel memory is taken.
-  std::vector<std::uint8_t>& png = *material.AlbedoTexture;
-  png[16 + 2] = 0x20;
-  png[16 + 3] = 0x01;
-  const std::uint32_t crc = Formats::Testing::Crc32(std::vector<std::uint8_t>(png.begin() + 12, png.begin() + 29));
-  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+  material.AlbedoTexture = PngDeclaring(MAX_TEXTURE_SIDE + 1, 1);
   document.Materials.push_back(material);
   try {
     ReadDocument(WriteDocument(document));

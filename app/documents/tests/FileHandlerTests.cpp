@@ -1,5 +1,6 @@
 // Files other apps hand over and the import picker: every document lands in "save" under a free name, whatever its
-// name tries, the start screen opens once per batch after the editing scene is saved, and picks go to their action.
+// name tries, the start screen opens once per batch after the editing scene is saved (a batch with a model opens a
+// new document for it instead), and picks go to their action.
 
 #include <gmock/gmock.h>
 
@@ -26,10 +27,12 @@ class FileHandlerTest : public Testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     VornEngine::SceneManager::Register("Start", [this] { ++m_startLoads; });
+    VornEngine::SceneManager::Register("Main", [this] { ++m_mainLoads; });
     m_save = Device::AppFolders::Save();
   }
   std::string Saved(const std::string& name) const { return m_save + "/" + name; }
   int m_startLoads = 0;
+  int m_mainLoads = 0;
   std::string m_save;
 };
 
@@ -77,18 +80,26 @@ TEST_F(FileHandlerTest, ABatchStoresEveryDocumentAndOpensStartOnce) {
   Tick();
   ExpectLog(LogType::Log, "Subscribed to file action");
   WriteFile(Saved("House 4.tavm"), "mine");
-  MyNativeFileHandler::OnFilesOpened({{"House 3.tavm", {'a'}}, {"model.obj", {'o'}}, {"PLAN.TAVM", {'p'}},
-                                      {"bad\x01.tavm", {'b'}}});
+  MyNativeFileHandler::OnFilesOpened({{"House 3.tavm", {'a'}}, {"PLAN.TAVM", {'p'}}, {"bad\x01.tavm", {'b'}}});
   ExpectLog(LogType::Error, "has a name no file can have");
   EXPECT_EQ(m_startLoads, 1);
   EXPECT_EQ(ReadFile(Saved("House 5.tavm")), "a");
   EXPECT_EQ(ReadFile(Saved("House 4.tavm")), "mine");
   EXPECT_EQ(ReadFile(Saved("PLAN 1.tavm")), "p");
+
+  // With a model the documents are stored too, and a new document opens for the model, which is never copied.
+  MyNativeFileHandler::OnFilesOpened({{"Shed.tavm", {'s'}}, {"model.obj", {'o'}}});
+  EXPECT_EQ(ReadFile(Saved("Shed 1.tavm")), "s");
+  EXPECT_EQ(m_startLoads, 1);
+  EXPECT_EQ(m_mainLoads, 1);
   EXPECT_FALSE(fs::exists(Saved("model 1.obj")));
 
-  // Only OBJ files: nothing stored, the start screen still opens.
-  MyNativeFileHandler::OnFilesOpened({{"model.obj", {'o'}}});
-  EXPECT_EQ(m_startLoads, 2);
+  // Neither a document nor a model: refused with a toast, nothing stored, and the screen stays.
+  MyNativeFileHandler::OnFilesOpened({{"notes.txt", {'n'}}});
+  ExpectLog(LogType::Warning, "Unable to open notes.txt: only documents (.tavm) and OBJ models can be opened");
+  EXPECT_EQ(m_startLoads, 1);
+  EXPECT_EQ(m_mainLoads, 1);
+  EXPECT_FALSE(fs::exists(Saved("notes 1.txt")));
 
   // A second handler in a later scene subscribes nothing more.
   VornEngine::SceneObject::Create("Handler 2")->AddComponent<MyNativeFileHandler>();
@@ -132,6 +143,33 @@ TEST_F(FileHandlerInEditingTest, TheEditingSceneIsSavedBeforeStartOpens) {
   MyNativeFileHandler::OnFilesOpened({{"Other.tavm", {'{', '}'}}});
   EXPECT_EQ(startLoads, 1);
   EXPECT_THAT(savedAtStart, ::testing::HasSubstr("Unsaved edit~"));
+
 }
 
+
+// A save that fails (the thumbnail, then the document) says why and asks before leaving the edits behind.
+TEST_F(FileHandlerInEditingTest, AFailedSaveAsksBeforeStartOpens) {
+  int startLoads = 0;
+  VornEngine::SceneManager::Register("Start", [&] { ++startLoads; });
+  for (const char* failing : {".png", ".tavm"}) {
+    Cube("Edit that cannot be saved");
+    StateSaver::TestHooks().writeFile = [failing](const fs::path& file, std::string_view,
+                                                  const VornEngine::AtomicWriteOptions&) {
+      return file.extension() == failing ? std::optional(VornEngine::AtomicWriteError{ENOSPC, "cannot write"})
+                                         : std::nullopt;
+    };
+    MyNativeFileHandler::OnFilesOpened({{"Third.tavm", {'{', '}'}}});
+    TakeAllLogs(LogType::Error);
+    Tick();
+    EXPECT_EQ(startLoads, 0) << failing;
+    const std::string toast = TakeToast();
+    EXPECT_THAT(toast, ::testing::StartsWith("Unable to save: ")) << failing;
+    EXPECT_THAT(toast, ::testing::HasSubstr("No space left on device")) << failing;
+    EXPECT_EQ(DialogText(), "The document could not be saved. Leave without saving?") << failing;
+    ClearDialog();
+  }
+  Arbelt::QvCommon::ConfirmDialog::Submit();
+  Tick();
+  EXPECT_EQ(startLoads, 1);
+}
 }  // namespace

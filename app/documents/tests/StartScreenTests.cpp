@@ -3,6 +3,7 @@
 // opening a document into the editing scene and coming back.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
@@ -109,8 +110,16 @@ TEST(StartScreenTextTest, SizesAndSecondCuts) {
   };
   for (const auto& [bytes, text] : sizes) EXPECT_EQ(UIStartScreen::BytesToString(bytes), text) << bytes;
   const auto base = std::chrono::sys_days(std::chrono::year(2025) / 1 / 1);
-  EXPECT_EQ(UIStartScreen::Trim(base + std::chrono::milliseconds(1999), 10'000'000), base + std::chrono::seconds(1));
-  EXPECT_EQ(UIStartScreen::Trim(base, 10'000'000), base);
+  const std::pair<std::chrono::system_clock::duration, std::chrono::system_clock::duration> cuts[] = {
+      {std::chrono::milliseconds(1999), std::chrono::seconds(1)},
+      {std::chrono::nanoseconds(1'999'999'999), std::chrono::seconds(1)},  // below a 100 ns tick too
+      {std::chrono::nanoseconds(99), std::chrono::seconds(0)},
+      {std::chrono::seconds(0), std::chrono::seconds(0)},
+      {std::chrono::nanoseconds(-1), std::chrono::seconds(-1)},  // down, never toward zero
+  };
+  for (const auto& [offset, cut] : cuts) {
+    EXPECT_EQ(UIStartScreen::Trim(base + offset, 10'000'000), base + cut) << offset.count();
+  }
 }
 
 // The window is cleared whole every frame before the screen's panels draw, so the gaps between them never keep a
@@ -159,6 +168,28 @@ TEST_F(StartScreenTest, TilesListTheFolderNewestFirstWithDatesSizesAndPictures) 
   EXPECT_NE(image->Sprite(), nullptr);
 }
 
+// A FIFO or a device under a thumbnail's name never holds the screen up, and a file too large to be a thumbnail, or
+// a picture too large, is never unpacked: each tile shows no picture.
+TEST_F(StartScreenTest, OnlyARegularThumbnailOfBoundedSizeIsRead) {
+  const auto png = [](std::uint32_t width, std::uint32_t height) {
+    const std::vector<std::uint8_t> pixels(4 * width * height, 255);
+    const std::vector<std::uint8_t> bytes = Formats::Png::Encode(pixels, width, height, Formats::Png::Channels::Rgba);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  ASSERT_EQ(::mkfifo((Document("Fifo", 1) + ".png").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", Document("Zero", 2) + ".png");
+  WriteFile(Document("Wide", 3) + ".png", png(1025, 1));
+  const std::string large = Document("Large", 4) + ".png";
+  WriteFile(large, png(2, 2));
+  fs::resize_file(large, std::uint64_t{5} << 20);
+  WriteFile(Document("Fine", 5) + ".png", png(256, 256));
+  OpenStart();
+  EXPECT_EQ(TakeAllLogs(LogType::Warning), 4);
+  EXPECT_THAT(Shown(), ElementsAre("Fifo", "Zero", "Wide", "Large", "Fine"));
+  for (const char* name : {"Fifo", "Zero", "Wide", "Large"}) EXPECT_FALSE(Tile(name)->Screenshot) << name;
+  EXPECT_TRUE(Tile("Fine")->Screenshot);
+}
+
 TEST_F(StartScreenTest, SearchAndTheFourSorts) {
   Document("b", 10, 5);
   Document("a", 10, 50);
@@ -182,6 +213,26 @@ TEST_F(StartScreenTest, SearchAndTheFourSorts) {
   EXPECT_THAT(Shown(), ElementsAre("Cube"));
   Screen().SearchField->SetText("");
   EXPECT_EQ(Shown().size(), 4u);
+}
+
+// Documents written within one second, at any fraction of it, share their time in both time sorts and fall back to
+// name order.
+TEST_F(StartScreenTest, TheTimeSortsCutSubSecondTimesToTheSecond) {
+  const std::pair<const char*, std::chrono::nanoseconds> written[] = {
+      {"a", std::chrono::nanoseconds(900'000'037)}, {"c", std::chrono::nanoseconds(100'000'091)},
+      {"b", std::chrono::nanoseconds(500'000'000)}, {"Old", std::chrono::nanoseconds(-1)}};
+  for (const auto& [name, offset] : written) {
+    fs::last_write_time(Document(name), m_base + std::chrono::duration_cast<fs::file_time_type::duration>(offset));
+  }
+  OpenStart();
+  ASSERT_EQ(Tile("a")->Modified - Tile("c")->Modified, std::chrono::nanoseconds(799'999'946));
+  Screen().UpdateSort(2);
+  Screen().UpdateSort(0);
+  EXPECT_THAT(Shown(), ElementsAre("c", "b", "a", "Old"));
+  for (const auto& file : Screen().files) file->Created = file->Modified;
+  Screen().UpdateSort(2);
+  Screen().UpdateSort(1);
+  EXPECT_THAT(Shown(), ElementsAre("c", "b", "a", "Old"));
 }
 
 TEST_F(StartScreenTest, NewDocumentsTakeTheFirstFreeUntitledName) {

@@ -10,6 +10,7 @@
 #include "app/documents/tests/DocumentsTest.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "mesh/model/PKMesh.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SettingsStore.h"
@@ -147,9 +148,12 @@ TEST_F(StateSaverLoadTest, AppendAddsMaterialsAtTheOffsetAndKeepsEverything) {
   EXPECT_TRUE(VornEngine::Ref<VornEngine::SceneObject>(kept));
   EXPECT_EQ(UIRenderSettings::ppSettings, PostProcessingSettings());  // the import's render settings are ignored
 
-  // A broken import adds nothing.
-  StateSaver::AppendState("broken.tavm", R"({"Materials":[{}],"State":{"B~1":{"Positions":[]}}})");
+  // A broken import adds nothing, and its caller learns so.
+  const int switches = Palette().switches;
+  EXPECT_THROW(StateSaver::AppendState("broken.tavm", R"({"Materials":[{}],"State":{"B~1":{"Positions":[]}}})"),
+               VornEngine::InvalidDataException);
   ExpectLog(LogType::Error, "Error exception:");
+  EXPECT_EQ(Palette().switches, switches + 1);
   EXPECT_EQ(Palette().materials.size(), 7u);
   EXPECT_TRUE(Named("B").empty());
 }

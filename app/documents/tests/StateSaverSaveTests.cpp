@@ -162,9 +162,45 @@ TEST_F(StateSaverSaveTest, EachFailingFileStepLeavesTheOldDocumentAndFreesTheSer
       EXPECT_FALSE(StateSaver::FileProcessInProgress) << step;
       EXPECT_FALSE(Arbelt::QvCommon::SaveIndicator::Shown()) << step;
       EXPECT_EQ(ReadFile(Document()), before) << step;
-      EXPECT_EQ(TakeToast(), "") << step;
+      // Said, and owed once until a save writes the document.
+      EXPECT_THAT(TakeToast(), HasSubstr("Unable to save: ")) << step;
+      EXPECT_TRUE(StateSaver::TakeFailedSave()) << step;
+      EXPECT_FALSE(StateSaver::TakeFailedSave()) << step;
     }
   }
+}
+
+// A save handed to its thread is done only when its file is in place: the folder gone under it is said with the
+// reason and leaves the edits owed, and the next save that writes settles them.
+TEST_F(StateSaverSaveTest, ABackgroundSaveIntoAFolderThatIsGoneIsOwedUntilTheNextSaveWrites) {
+  Cube();
+  const fs::path folder = fs::path(Document()).parent_path();
+  auto real = StateSaver::TestHooks().writeFile;
+  StateSaver::TestHooks().writeFile = [&](const fs::path& file, std::string_view bytes,
+                                          const VornEngine::AtomicWriteOptions& options) {
+    if (file.extension() == ".tavm") fs::remove_all(folder);
+    return real(file, bytes, options);
+  };
+  for (bool autoSave : {true, false}) {
+    EXPECT_TRUE(StateSaver::SaveState(autoSave, false, true));
+    ASSERT_TRUE(WaitForSaveThreads());
+    EXPECT_TRUE(TakeLog(LogType::Error, "was not saved"));
+    EXPECT_EQ(TakeToast(), "Unable to save: No such file or directory") << autoSave;
+    EXPECT_FALSE(StateSaver::FileProcessInProgress);
+    EXPECT_FALSE(Arbelt::QvCommon::SaveIndicator::Shown());
+    EXPECT_FALSE(fs::exists(Document()));
+    EXPECT_TRUE(StateSaver::TakeFailedSave());
+    EXPECT_FALSE(StateSaver::TakeFailedSave());
+  }
+  // Failed again, then written: nothing stays owed.
+  EXPECT_TRUE(StateSaver::SaveState(true, false, true));
+  ASSERT_TRUE(WaitForSaveThreads());
+  TakeLog(LogType::Error, "was not saved");
+  StateSaver::TestHooks().writeFile = real;
+  EXPECT_TRUE(StateSaver::SaveState(true, false, true));
+  ASSERT_TRUE(WaitForSaveThreads());
+  EXPECT_TRUE(ReadDocument(ReadFile(Document())));
+  EXPECT_FALSE(StateSaver::TakeFailedSave());
 }
 
 TEST_F(StateSaverSaveTest, TheThumbnailFallsBackToSolidAndTheSceneIsRestoredEvenWhenRenderingFails) {
@@ -273,7 +309,15 @@ TEST_F(StateSaverSaveTest, TheSweepRecoversAWholeOrphanAndDeletesTheRest) {
   WriteFile(folder + "/Cut.tavm.temp", whole.substr(0, whole.size() / 2));
   WriteFile(folder + "/Other.tavm.temp", whole);
   WriteFile(folder + "/Other.tavm", "other");
+  // What a kill leaves of a thumbnail's write, with or without its document, and of a handed-over document's.
+  const char* hidden[] = {".Kept.tavm.png.Ab12Cd", ".Gone.tavm.png.x9y8z7", ".Handed.tavm.Q1w2E3"};
+  for (const char* name : hidden) WriteFile(folder + "/" + name, "part");
+  WriteFile(folder + "/Kept.tavm.png", "picture");
+  WriteFile(folder + "/.Kept.tavm.png.notes", "not a temporary");
   StateSaver::SweepTempFiles();
+  for (const char* name : hidden) EXPECT_FALSE(fs::exists(folder + "/" + name)) << name;
+  EXPECT_EQ(ReadFile(folder + "/Kept.tavm.png"), "picture");
+  EXPECT_TRUE(fs::exists(folder + "/.Kept.tavm.png.notes"));
   EXPECT_EQ(ReadFile(folder + "/Kept.tavm"), "old");
   EXPECT_EQ(ReadFile(folder + "/Orphan.tavm"), whole);
   EXPECT_EQ(ReadFile(folder + "/Other.tavm"), "other");

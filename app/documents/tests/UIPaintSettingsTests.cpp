@@ -40,6 +40,9 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/plykit/ShapeGenerator.h"
 #include "platform/plykit/ShapeObjects.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -432,6 +435,27 @@ TEST_F(UIPaintSettingsTest, ThePointerRulesKeepStrayTouchesFromPainting) {
   Input().EndTouch(1);
   Tick(2, 1.0f / 30);
   EXPECT_EQ(tool.steps.size(), 1u) << "only the last stroke painted";
+}
+
+// A stroke that starts on a control of the screen paints nothing, even where the control lies over the model; the
+// same stroke with the control gone paints.
+TEST_F(UIPaintSettingsTest, AStrokeStartedOnAControlPaintsNothing) {
+  Cube(Entry(1));
+  panel->MakePaintable();
+  const Vector2 centre = ScreenOf({0, 0, -0.5f});
+  // A canvas of its own: the fixture's panels are not in the way of the fixture's strokes.
+  UI::Canvas* canvas = UI::UIFactory::CreateCanvas("Controls");
+  VornEngine::FindFirst<Arbelt::QvCommon::Tapwell>()->m_Raycaster =
+      canvas->SceneObject()->GetComponent<UI::GraphicRaycaster>();
+  UI::Image* control = UI::UIFactory::CreateImage(static_cast<UI::RectTransform*>(canvas->Transform()));
+  Tavrin::ScreenLayout::Pin(*static_cast<UI::RectTransform*>(control->Transform()), {0, 0}, centre - Vector2{20, 20},
+                            {40, 40});
+  const std::uint64_t before = Changes(Entry(1));
+  Stroke(centre, centre + Vector2{30, 0});
+  EXPECT_EQ(Changes(Entry(1)), before);
+  control->SceneObject()->SetActive(false);
+  Stroke(centre, centre + Vector2{30, 0});
+  EXPECT_GT(Changes(Entry(1)), before);
 }
 
 // Each stroke is one step whose before and after pictures are what undo and redo put back.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "core/ExposeToEditor.h"
 #include "core/Toast.h"
 #include "platform/device/AppFolders.h"
+#include "platform/device/Files.h"
 #include "platform/device/RecordingShareSheet.h"
 #include "platform/device/Services.h"
 #include "mesh/PKShapeGenerator.h"
@@ -299,7 +301,9 @@ PngHeader ReadPngHeader(const std::string& path) {
   return {be(16), be(20), bytes[25] == 2};
 }
 
-TEST_F(UIRenderSettingsPanelTest, RenderToFileLeavesOnlyTheImageAndSharesIt) {
+// The image goes into the export folder beside what is there already (exports, the user's own files, a link), which
+// stays; a toast names the written file.
+TEST_F(UIRenderSettingsPanelTest, RenderToFileWritesTheImageBesideTheFolderFilesSaysWhereAndSharesIt) {
   const std::string folder = Device::AppFolders::Export();
   const fs::path outside = fs::path(folder).parent_path() / "outside";
   fs::create_directories(fs::path(folder) / "sub");
@@ -313,10 +317,16 @@ TEST_F(UIRenderSettingsPanelTest, RenderToFileLeavesOnlyTheImageAndSharesIt) {
   UIRenderSettings::ppSettings.renderResolutionHeight = 32;
   panel->RenderToFile();
 
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  EXPECT_EQ(names, std::vector<std::string>{"export.png"});
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"export.png", "link", "stray.png", "sub"}));
   EXPECT_TRUE(fs::exists(outside / "kept.txt"));
+  EXPECT_TRUE(fs::exists(fs::path(folder) / "sub" / "inner.txt"));
+  EXPECT_TRUE(TakeToast("Render saved as " + folder + "/export.png"));
+  // The panel's preview shows the picture at its size.
+  ASSERT_NE(panel->RenderRenderTexture->Texture(), nullptr);
+  EXPECT_EQ(panel->RenderRenderTexture->Texture()->Width(), 64);
+  EXPECT_EQ(panel->RenderRenderTexture->Texture()->Height(), 32);
   const PngHeader header = ReadPngHeader(folder + "/export.png");
   EXPECT_EQ(header.width, 64);
   EXPECT_EQ(header.height, 32);
@@ -372,6 +382,18 @@ TEST_F(UIRenderSettingsGlTest, TheRenderedImageShowsTheScene) {
     }
   }
   EXPECT_GT(largest, 0.2f);
+}
+
+// A file where the export folder should be is left as it is, the render is not shared, and a toast says so.
+TEST_F(UIRenderSettingsPanelTest, ARenderThatCannotBeWrittenIsToldAndLosesNothing) {
+  const fs::path folder = Device::AppFolders::Export();
+  fs::remove_all(folder);
+  std::ofstream(folder) << "a file";
+  panel->RenderToFile();
+  EXPECT_TRUE(TakeToast("Unable to save the render"));
+  EXPECT_EQ(Device::Files::ReadAllText(folder.string()), "a file");
+  EXPECT_TRUE(Device::Services::RecordedShareSheet().Requests().empty());
+  TakeAllLogs(VornEngine::LogType::Warning);
 }
 
 TEST_F(UIRenderSettingsPanelTest, AnImageTooLargeForTheDeviceIsRefusedAndThePreviewKeepsItsAspect) {

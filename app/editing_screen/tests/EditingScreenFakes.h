@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/editing_screen/IMaterialSettings.h"
@@ -87,8 +88,13 @@ class FakeStateSaver : public IStateSaver {
   bool SaveState(bool autoSave, bool waitOtherSave, bool separateThread) override {
     saves.push_back({autoSave, waitOtherSave, separateThread, VornEngine::Time::FrameCount()});
     if (throwOnSave) throw std::runtime_error("disk full");
-    return !skipSave && !doNotSave && !(autoSave && doNotAutoSave);
+    const bool runs = !skipSave && !doNotSave && !(autoSave && doNotAutoSave);
+    if (!runs || !failWrites) return runs;
+    // As the service's write fails: on the main thread it answers false, on its thread after the hand-over.
+    failedSave = true;
+    return separateThread;
   }
+  bool TakeFailedSave() override { return std::exchange(failedSave, false); }
   void LoadState() override {}
   bool IsNewFile() override { return isNew; }
   void AppendState(const std::string& name, const std::string& text) override {
@@ -106,6 +112,9 @@ class FakeStateSaver : public IStateSaver {
   // Skipped as the service skips while another save still writes or a long task runs.
   bool skipSave = false;
   bool throwOnAppend = false;
+  // Every write fails (a folder gone, a full disk), leaving a failed save for TakeFailedSave.
+  bool failWrites = false;
+  bool failedSave = false;
   std::vector<SaveCall> saves;
   std::vector<std::string> appended;
   std::string age;

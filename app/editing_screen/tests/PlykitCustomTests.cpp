@@ -374,6 +374,56 @@ TEST_F(PlykitCustomTest, ASkippedCountdownAutosaveStaysOwed) {
   EXPECT_FALSE(screen->triggerAutoSave);
 }
 
+// A write that fails, on the save thread as on the main thread, leaves its edits owed: the next countdown, focus loss
+// or leave saves them again, and only a save that writes disarms the autosave.
+TEST_F(PlykitCustomTest, AFailedWriteStaysOwedUntilASaveWritesIt) {
+  int starts = 0;
+  VornEngine::SceneManager::Register("Start", [&starts] { ++starts; });
+  m_saver->isNew = false;
+  PlykitCustom* screen = OpenScreen();
+  m_saver->failWrites = true;
+  Edit();
+  Tick(42, 0.5f);
+  ASSERT_EQ(m_saver->saves.size(), 1u);
+  EXPECT_TRUE(m_saver->saves[0].separateThread);
+  EXPECT_TRUE(screen->triggerAutoSave);
+  Tick(42, 0.5f);
+  ASSERT_EQ(m_saver->saves.size(), 2u);  // the countdown tries again
+  EXPECT_TRUE(screen->triggerAutoSave);
+
+  // The save button's save fails on its thread too; focus loss then saves at once and, failing, stays armed.
+  screen->SaveButton();
+  Tick(2, 1.0f / 30);
+  ASSERT_EQ(m_saver->saves.size(), 3u);
+  EXPECT_TRUE(screen->triggerAutoSave);
+  SimulateFocus(true);
+  Tick();
+  SimulateFocus(false);
+  Tick();
+  ASSERT_EQ(m_saver->saves.size(), 4u);
+  EXPECT_FALSE(m_saver->saves[3].separateThread);
+  EXPECT_TRUE(screen->triggerAutoSave);
+  Tick();
+
+  // Leaving after a failed write asks first.
+  screen->BackToStart();
+  Tick(2, 1.0f / 30);
+  EXPECT_EQ(starts, 0);
+  EXPECT_EQ(m_dialog->ConfirmDialogTitle->GetText(), "Save Failed");
+  Arbelt::QvCommon::ConfirmDialog::Cancel();
+  Tick();
+
+  m_saver->failWrites = false;
+  SimulateFocus(true);
+  Tick();
+  SimulateFocus(false);
+  Tick();
+  ASSERT_EQ(m_saver->saves.size(), 6u);
+  EXPECT_FALSE(screen->triggerAutoSave);
+  Tick(42, 0.5f);
+  EXPECT_EQ(m_saver->saves.size(), 6u);
+}
+
 TEST_F(PlykitCustomTest, DiagnosticLinesOnlyWithTheFlag) {
   for (bool logging : {false, true}) {
     PlykitCustom* screen = OpenScreen(logging);
@@ -575,6 +625,7 @@ TEST_F(PlykitCustomTest, AnObjImportShowsItsStepsAndConvertsEveryMesh) {
   SceneObject* root = SceneObject::Find("two");
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->Transform()->GetChild(0)->SceneObject()->Name(), "A");
+  EXPECT_TRUE(TakeToast("Imported two.obj"));
 }
 
 TEST_F(PlykitCustomTest, ADamagedObjClosesThePanelAndLeavesNothing) {
@@ -586,7 +637,8 @@ TEST_F(PlykitCustomTest, ADamagedObjClosesThePanelAndLeavesNothing) {
   screen->ImportObj(file);
   Tick(3, 1.0f / 30);
   EXPECT_TRUE(TakeLog(LogType::Error, "Unable to import OBJ"));
-  EXPECT_TRUE(TakeToast("Unable to import OBJ"));
+  EXPECT_TRUE(TakeToast("Unable to import bad.obj: OBJ: line 2: the position index 2 of the corner \"2\" is out of range: "
+                        "the file has 1."));
   EXPECT_FALSE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
   EXPECT_TRUE(Arbelt::QvCommon::Tapwell::AllowOtherPresses);
   EXPECT_TRUE(m_tool->converted.empty());

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "platform/engine/SceneObject.h"
@@ -87,24 +89,40 @@ class UIDeviceResizeTest : public Testing::EngineTest {
   UIModalManager* manager = nullptr;
 };
 
-TEST_F(UIDeviceResizeTest, TheReferenceResolutionFollowsTheDevice) {
+// The device's reference resolution, made smaller where a label would come out under 13 px or 2.5 mm, never smaller
+// than the phone's: the smallest label's height in pixels is its 20 units (a label shrunk to fit its button) times
+// the scaler's factor.
+TEST_F(UIDeviceResizeTest, TheReferenceResolutionFollowsTheDeviceAndKeepsLabelsReadable) {
   struct Case {
     const char* name;
     int width, height;
     float dpi;
-    Vector2 reference;
+    Vector2 reference;  // (0, 0): not the device's own
+    float labelPixels;
   };
   const Case cases[] = {
-      {"phone", PHONE_LONG, PHONE_SHORT, PHONE_DPI, {1920, 1080}},
-      {"phone upright", PHONE_SHORT, PHONE_LONG, PHONE_DPI, {1920, 1080}},
-      {"tablet", TABLET_LONG, TABLET_SHORT, TABLET_DPI, {3360, 1890}},
+      {"phone", PHONE_LONG, PHONE_SHORT, PHONE_DPI, {1920, 1080}, 20 * 1.118f},
+      {"phone upright", PHONE_SHORT, PHONE_LONG, PHONE_DPI, {1920, 1080}, 20 * 1.118f},
+      // 2.5 mm at 264 dpi is 26 px, where the tablet's own units would give 14.1; the phone's units give 24.6.
+      {"tablet", TABLET_LONG, TABLET_SHORT, TABLET_DPI, {0, 0}, 20 * 1.2317f},
+      // A desktop window, laid out as a tablet: 13 px, where the tablet's units would give 7.6.
+      {"desktop window", 1280, 720, 96, {0, 0}, 13},
+      // A small window stops at the phone's units: the layout is made for nothing smaller.
+      {"small window", 800, 450, 96, {1920, 1080}, 20 * 0.4167f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetScreen(c.width, c.height, c.dpi);
     UIDeviceResize* resize = NewResize();
     Tick();
-    EXPECT_EQ(resize->scaler->ReferenceResolution(), c.reference);
+    const Vector2 reference = resize->scaler->ReferenceResolution();
+    if (c.reference.x > 0) {
+      EXPECT_NEAR(reference.x, c.reference.x, 0.5f);
+      EXPECT_NEAR(reference.y, c.reference.y, 0.5f);
+    }
+    const float factor =
+        std::sqrt(static_cast<float>(c.width) / reference.x * static_cast<float>(c.height) / reference.y);
+    EXPECT_NEAR(ScreenLayout::kMinLabelSize * factor, c.labelPixels, 0.05f);
     EXPECT_EQ(UIDeviceResize::Instance.Get(), resize);
     VornEngine::Object::Destroy(resize->SceneObject());
     Tick();

@@ -33,6 +33,15 @@ class MainAppTest : public EngineTest {
     VornEngine::SceneManager::LoadScene("Start");
     Tick(3, kFrame);
   }
+  // "Main" straight on the stored current document, on a phone in landscape.
+  void OpenMain() {
+    SetScreen(2400, 1080, 400);
+    VornEngine::SceneManager::Register("Main", [] { BuildMainScene(); });
+    VornEngine::SceneManager::LoadScene("Main");
+    Tick(5, kFrame);
+    manager = UIModalManager::Instance.Get();
+    editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  }
   // Taps the Start screen's first tile and waits for "Main".
   void OpenFromTile() {
     VornEngine::SceneManager::LoadScene("Start");

@@ -75,12 +75,7 @@ class MainSceneTest : public Testing::MainAppTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SetScreen(2400, 1080, 400);
-    VornEngine::SceneManager::Register("Main", [] { BuildMainScene(); });
-    VornEngine::SceneManager::LoadScene("Main");
-    Tick(5, 1.0f / 30);
-    manager = UIModalManager::Instance.Get();
-    editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+    OpenMain();
     // The history starts empty, so each test counts only its own steps.
     editor->Undo()->Purge();
     before = VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size();
@@ -267,6 +262,29 @@ TEST_F(MainSceneTest, TappingCreateCubeAndOkAddsACube) {
   EXPECT_EQ(VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size(), before + 1);
   EXPECT_FALSE(shapes->CreateShapeDetailsModal->ActiveSelf());
   EXPECT_TRUE(editor->Undo()->CanUndo());
+}
+
+// The Text shape's OK writes the text's letters as one editable object, one undo step that takes them away again.
+TEST_F(MainSceneTest, TheTextShapeAddsItsLettersAsOneUndoStep) {
+  Tap(manager->CreateButton.Get());
+  Press(manager->ShapeModal->GetComponentInChildren<UI::ScrollRect>(true)->Content()->SceneObject(), "Text");
+  Tick();
+  UIModalShapeManager* shapes = VornEngine::FindFirst<UIModalShapeManager>();
+  ASSERT_TRUE(shapes->CreateShapeDetailsModal->ActiveSelf());
+  UIModalShapeManager::createShapeOptions.Text_String = "Hi";
+  shapes->ConfirmCreateShape();
+  Tick(2, 1.0f / 30);
+
+  const auto meshes = VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>();
+  ASSERT_EQ(meshes.size(), before + 1);
+  Arbelt::PlykitIntegration::PKMesh* text = meshes.back();
+  EXPECT_EQ(editor->Selection()->ActiveObject(), text->SceneObject());
+  EXPECT_GT(text->PlykitMesh()->Mesh().FaceCount(), 12) << "the faces of two letters";
+  ASSERT_TRUE(editor->Undo()->CanUndo());
+  editor->Undo()->Undo();
+  Tick();
+  EXPECT_FALSE(editor->Undo()->CanUndo()) << "one step";
+  EXPECT_EQ(VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size(), before);
 }
 
 TEST_F(MainSceneTest, AQuickTwoFingerTapUndoesTheNewCube) {

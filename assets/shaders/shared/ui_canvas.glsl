@@ -1,6 +1,8 @@
 // What every UI graphic shares: the vertex stage, which hands on the vertex colour, the uv0 of "_MainTex" and the
-// position in canvas pixels (the world units of a canvas), and for the fragment stage the material values and the
-// test against "_ClipRect" (xMin, yMin, xMax, yMax in canvas pixels), which applies when "_UseClipRect" is set.
+// position in the canvas's own space, and for the fragment stage the material values and the test against
+// "_ClipRect" (xMin, yMin, xMax, yMax in that same space), which applies when "_UseClipRect" is set. A canvas's
+// batches hold their vertices in its space already; the object-to-world matrix carries them on to the screen (with
+// the projection, for an overlay), so the clip test reads the vertex position as it comes.
 uniform vec4 _MainTex_ST;
 
 #ifdef VERTEX
@@ -11,7 +13,7 @@ out vec2 v_Canvas;
 void main() {
   v_Color = tv_Color;
   v_UV = tv_UV0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
-  v_Canvas = TvObjectToWorldPoint(tv_Position).xy;
+  v_Canvas = tv_Position.xy;
   gl_Position = TvObjectToClip(tv_Position);
 }
 #endif

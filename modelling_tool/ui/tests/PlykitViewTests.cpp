@@ -233,6 +233,29 @@ TEST_F(PlykitViewTest, PlykitizeConvertsEditableMeshesOnceWithUndo) {
   EXPECT_EQ(Undo()->CanRedo(), recorded) << "nothing selected records nothing";
 }
 
+// The element editors' overlay objects under a mesh (edge lines, vertex dots, face centres) go only at the end of
+// the frame that leaves their mode, after the selection was read again: they are not the user's meshes and never
+// make an editable mesh look convertible.
+TEST_F(PlykitViewTest, PlykitizeIsNotOfferedForAnEditableMeshLeftInAnElementMode) {
+  PKMesh* cube = Cube();
+  for (PlykitToolMode mode : {PlykitToolMode::Vertex, PlykitToolMode::Edge, PlykitToolMode::Face}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    tool->SetMode(mode);
+    const auto face = Faces(*cube, {0});
+    tool->SetSelection(mode == PlykitToolMode::Edge     ? face->ToEdges(false, false)
+                       : mode == PlykitToolMode::Vertex ? face->ToVertices(false)
+                                                        : face);
+    Tick();
+    ASSERT_GT(cube->SceneObject()->GetComponentsInChildren<VornEngine::MeshFilter>(true).size(), 1u);
+    tool->SetMode(PlykitToolMode::Object);
+    editor->Selection()->Select(cube->SceneObject(), {cube->SceneObject()});
+    EXPECT_FALSE(view->CanPlykitize());
+    EXPECT_TRUE(view->CanUnplykitize());
+    Tick();
+    EXPECT_FALSE(view->CanPlykitize());
+  }
+}
+
 TEST_F(PlykitViewTest, TheModeSelectorShowsOneFaceAtATime) {
   auto* selector = view->SceneObject()->GetComponentInChildren<DaRevadi::EnumEditor>();
   ASSERT_NE(selector, nullptr);

@@ -84,6 +84,21 @@ TEST_F(DesktopLaunchTest, ShareSheetOpensTheFolderAsOneIntactArgument) {
   EXPECT_FALSE(Files::FileExists("pwned"));
 }
 
+// Without an opener on the path nothing is started: the path is still on the clipboard, and a warning says why no
+// folder opened.
+TEST_F(DesktopLaunchTest, ShareSheetWithoutAFolderOpenerSaysSoAndKeepsThePathOnTheClipboard) {
+  const std::string file = m_files / "export.png";
+  Files::WriteAllText(file, "png");
+  setenv("PATH", m_bin.Path().c_str(), 1);
+  std::string clipboard;
+  DesktopShareSheet sheet([&](const std::string& text) { clipboard = text; });
+  sheet.Share({"", {file}, true, "Select App", "image/*"});
+  EXPECT_EQ(clipboard, file);
+  EXPECT_TRUE(TakeLog(LogType::Warning,
+                      "No folder opener (xdg-open) on this desktop: the shared paths are on the clipboard."));
+  EXPECT_TRUE(TakeLog(LogType::Log, "Shared " + file + " as image/*"));
+}
+
 TEST_F(DesktopLaunchTest, ShareSheetLogsAMissingFile) {
   Stub("xdg-open");
   DesktopShareSheet sheet(nullptr);
@@ -113,6 +128,7 @@ TEST_F(DesktopLaunchTest, FilePickerReadsTheChosenPathBackIntact) {
   EXPECT_EQ(picked->Name, "Chair.OBJ");
   EXPECT_EQ(picked->Extension, "OBJ");
   EXPECT_EQ(picked->Text, "v 0 0 0\n");
+  EXPECT_EQ(picked->Folder, folder) << "where its MTL is looked for";
   EXPECT_EQ(Files::ReadAllText(Args("zenity")),
             "5\n--file-selection\n--title=Open\n--file-filter=OBJ, TAVM | *.obj *.OBJ *.tavm *.TAVM\n"
             "--file-filter=OBJ | *.obj *.OBJ\n--file-filter=TAVM | *.tavm *.TAVM\n");

@@ -1,4 +1,5 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -194,6 +195,31 @@ TEST(FilesTest, TextIsUtf8WithoutAByteOrderMark) {
   EXPECT_EQ(Files::ReadAllBytes(temp / "out.txt"), (std::vector<std::uint8_t>{0xC3, 0xA9, 't', 0xC3, 0xA9}));
   EXPECT_THROW(Files::ReadAllBytes(temp / "missing"), VornEngine::FileNotFoundException);
   EXPECT_THROW(Files::WriteAllText(temp / "no/such/folder.txt", "x"), VornEngine::DirectoryNotFoundException);
+}
+
+// Only regular files are read, without waiting on a FIFO and never past the limit, so no file a user or another app
+// put in a folder can hold a reader up or fill memory.
+TEST(FilesTest, ReadsOnlyRegularFilesUpToTheLimit) {
+  TempFolder temp;
+  ASSERT_EQ(::mkfifo((temp / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", temp / "zero.png");
+  fs::create_symlink(temp / "fifo", temp / "fifo.png");
+  fs::create_directory(temp / "folder");
+  for (const char* name : {"fifo", "zero.png", "fifo.png", "folder"}) {
+    EXPECT_THROW(Files::ReadAllBytes(temp / name), VornEngine::IOException) << name;
+    EXPECT_THROW(Files::ReadAllText(temp / name), VornEngine::IOException) << name;
+  }
+  Touch(temp / "ten.txt", "0123456789");
+  EXPECT_EQ(Files::ReadAllText(temp / "ten.txt", 10), "0123456789");
+  try {
+    Files::ReadAllBytes(temp / "ten.txt", 9);
+    ADD_FAILURE() << "read past the limit";
+  } catch (const VornEngine::IOException& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("larger than the 9 bytes"));
+  }
+  // A file that tells no size (as those under /proc) is still bounded while it is read.
+  EXPECT_FALSE(Files::ReadAllText("/proc/self/mounts").empty());
+  EXPECT_THROW(Files::ReadAllText("/proc/self/mounts", 1), VornEngine::IOException);
 }
 
 TEST(FilesTest, MoveAndCopyKeepAnExistingTargetUnlessAskedToOverwrite) {

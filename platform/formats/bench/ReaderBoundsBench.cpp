@@ -1,7 +1,7 @@
 // Time and peak memory of the readers on inputs built to hurt them: one OBJ face of 200,000 corners, ten million
-// tiny OBJ triangles, a new OBJ group for every triangle, a JSON array of zeros, and a zip archive of a few hundred
-// kilobytes holding an honest 256 MiB entry. Each reports the peak it held through operator new as a multiple of
-// its input ("peak_x_input"), from the bench's allocation counter.
+// tiny OBJ triangles, a new OBJ group for every triangle, a JSON array of zeros as large as the reader takes, and a
+// zip archive of a few hundred kilobytes holding an honest 256 MiB entry. Each reports the peak it held through
+// operator new as a multiple of its input ("peak_x_input"), from the bench's allocation counter.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -47,7 +48,9 @@ void MeasurePeak(benchmark::State& state, const std::string& input, Read&& read)
 
 void ReadObj(benchmark::State& state, const std::string& text) {
   MeasurePeak(state, text, [&] {
-    Formats::ObjModel model = Formats::ObjReader::Read(BytesOf(text), Formats::MtlSource::None());
+    // The reader's own bounds, without its limit on triangles.
+    Formats::ObjModel model = Formats::ObjReader::Read(BytesOf(text), Formats::MtlSource::None(),
+                                                       std::numeric_limits<std::uint64_t>::max());
     benchmark::DoNotOptimize(model);
   });
 }
@@ -91,12 +94,12 @@ void ReadObjGroupPerTriangle(benchmark::State& state) {
 }
 BENCHMARK(ReadObjGroupPerTriangle)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// [0,0,...,0]: the most values a JSON text of 100 MB can hold.
+// [0,0,...,0]: the most values a JSON text can hold, as large as the reader takes.
 void ReadJsonArrayOfZeros(benchmark::State& state) {
   static const std::string text = [] {
     std::string out = "[0";
-    out.reserve(100'000'000);
-    while (out.size() + 3 < 100'000'000) out += ",0";
+    out.reserve(Formats::JsonReader::MAX_INPUT_BYTES);
+    while (out.size() + 3 < Formats::JsonReader::MAX_INPUT_BYTES) out += ",0";
     return out + "]";
   }();
   MeasurePeak(state, text, [&] {

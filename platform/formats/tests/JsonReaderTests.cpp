@@ -126,6 +126,15 @@ TEST(JsonReaderTest, SyntaxErrorsGiveLineAndColumn) {
   }
 }
 
+TEST(JsonReaderTest, ATextPastTheInputLimitIsRefusedUnread) {
+  std::string text(JsonReader::MAX_INPUT_BYTES, ' ');
+  text.front() = '0';
+  EXPECT_EQ(JsonReader::Read(text).Root().AsInt32(), 0);
+  text += ' ';
+  std::string message = MessageOf<VornEngine::InvalidDataException>([&] { JsonReader::Read(text); });
+  EXPECT_NE(message.find("larger than the 67108864"), std::string::npos) << message;
+}
+
 TEST(JsonReaderTest, NestingIsLimitedTo512) {
   auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
   EXPECT_EQ(JsonReader::Read(nested(512)).Root().Kind(), JsonKind::Array);

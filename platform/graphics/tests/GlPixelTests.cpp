@@ -325,6 +325,73 @@ TEST_F(GlPixels, EachEditedPartOfAMeshIsUploadedAgainAndTheOthersKept) {
   EXPECT_EQ(PixelAt(*target, 2, 2), kRed);
 }
 
+// Rewrites of some vertices reach the GL buffers as ranges: the rewritten ones move and change colour, the others
+// draw as before, over several rewrites between draws and after a whole change.
+TEST_F(GlPixels, RewrittenVerticesAreUploadedAndTheOthersKept) {
+  RenderTexture* target = RenderTexture::Create(32, 16, 24);
+  Material* material = MaterialOf("Hidden/Tavrin/VertexColor");
+  // Three squares of 4 x 4 pixels in a row, each with its own vertices: x 0-3, 8-11, 16-19.
+  Mesh* mesh = Mesh::Create();
+  std::vector<Vector3> positions;
+  std::vector<int> triangles;
+  for (int q = 0; q < 3; ++q) {
+    const float x = static_cast<float>(8 * q);
+    const int first = static_cast<int>(positions.size());
+    positions.insert(positions.end(), {{x, 0, 5}, {x, 4, 5}, {x + 4, 4, 5}, {x + 4, 0, 5}});
+    for (int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + corner);
+  }
+  mesh->SetVertices(positions);
+  mesh->SetColors(std::vector<Color>(positions.size(), Color::red));
+  mesh->SetTriangles(triangles);
+  auto render = [&] {
+    BeginPixelRender(*target, Color::black);
+    Draw(*mesh, *material);
+    EndRender();
+  };
+  constexpr Color32 kRed{255, 0, 0, 255};
+  constexpr Color32 kGreen{0, 255, 0, 255};
+  render();
+  ASSERT_EQ(PixelAt(*target, 10, 2), kRed);
+
+  // The middle square up by 8 pixels and green, in two rewrites before one draw.
+  std::vector<Color> colours(positions.size(), Color::red);
+  for (int v = 4; v < 8; ++v) {
+    positions[static_cast<std::size_t>(v)].y += 8;
+    colours[static_cast<std::size_t>(v)] = Color::green;
+  }
+  VertexUpdate moved;
+  moved.positions = &positions;
+  mesh->UpdateVertices({4, 5}, moved);
+  mesh->UpdateVertices({6, 7}, moved);
+  VertexUpdate recoloured;
+  recoloured.colors = &colours;
+  mesh->UpdateVertices({4, 5, 6, 7}, recoloured);
+  render();
+  EXPECT_EQ(PixelAt(*target, 10, 2), kOpaqueBlack);
+  EXPECT_EQ(PixelAt(*target, 10, 10), kGreen);
+  EXPECT_EQ(PixelAt(*target, 2, 2), kRed);
+  EXPECT_EQ(PixelAt(*target, 18, 2), kRed);
+
+  // A whole change, then a rewrite on top of it.
+  mesh->SetColors(std::vector<Color>(positions.size(), Color::green));
+  render();
+  positions[8].y = positions[11].y = 8;
+  positions[9].y = positions[10].y = 12;
+  mesh->UpdateVertices({8, 9, 10, 11}, moved);
+  render();
+  EXPECT_EQ(PixelAt(*target, 18, 2), kOpaqueBlack);
+  EXPECT_EQ(PixelAt(*target, 18, 10), kGreen);
+  EXPECT_EQ(PixelAt(*target, 2, 2), kGreen);
+
+  // A rewrite that does not fit is refused whole.
+  std::vector<Vector3> tooFew(2);
+  VertexUpdate wrong;
+  wrong.positions = &tooFew;
+  mesh->UpdateVertices({0}, wrong);
+  ExpectLog(LogType::Error, "nothing was written");
+  EXPECT_EQ(mesh->VertexData()[0], Vector3(0, 0, 5));
+}
+
 TEST_F(GlPixels, ClipShadersDropTheHalfBehindThePlaneThroughTheCentre) {
   for (const char* shader : {"Arbelt/QvHandles/LineBillboardClip", "Arbelt/QvHandles/VertexColorClipUsingClipPlane"}) {
     RenderTexture* target = RenderTexture::Create(32, 16, 24);

@@ -127,7 +127,11 @@ void BM_BuildLargeMeshColliderHierarchy(benchmark::State& state) {
   auto* collider = SceneObject::Create("sphere")->AddComponent<MeshCollider>();
   const Ray ray = MakeRays().front();
   RaycastHit hit;
+  const std::vector<Vector3> vertices = mesh->VertexData();
   for (auto _ : state) {
+    state.PauseTiming();
+    mesh->SetVertices(vertices);  // a whole change: an unchanged mesh keeps its tree
+    state.ResumeTiming();
     collider->SetSharedMesh(mesh);
     benchmark::DoNotOptimize(Physics::Raycast(ray, hit));
   }
@@ -140,13 +144,47 @@ BENCHMARK(BM_BuildLargeMeshColliderHierarchy)->Unit(benchmark::kMillisecond);
 void BM_RereadLargeMeshCollider(benchmark::State& state) {
   Tavrin::Testing::BenchEngine engine(RegisterPhysicsBenchTypes);
   auto* collider = SceneObject::Create("sphere")->AddComponent<MeshCollider>();
-  collider->SetSharedMesh(MakeSphereMesh());
+  Mesh* mesh = MakeSphereMesh();
+  collider->SetSharedMesh(mesh);
+  const std::vector<Vector3> vertices = mesh->VertexData();
   for (auto _ : state) {
+    state.PauseTiming();
+    mesh->SetVertices(vertices);  // a whole change, as an editor's whole commit makes
+    state.ResumeTiming();
     collider->SetEnabled(false);
     collider->SetEnabled(true);
   }
 }
 BENCHMARK(BM_RereadLargeMeshCollider)->Unit(benchmark::kMillisecond);
+
+// A drag frame of the incremental commit: 1,000 vertices spread over the mesh rewritten in part, the re-read and a
+// cast, which refits the tree over their triangles (bar: a small part of a 16 ms frame).
+void BM_RefitAfterARewriteOf1000Vertices(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(RegisterPhysicsBenchTypes);
+  auto* collider = SceneObject::Create("sphere")->AddComponent<MeshCollider>();
+  Mesh* mesh = MakeSphereMesh();
+  collider->SetSharedMesh(mesh);
+  const Ray ray = MakeRays().front();
+  RaycastHit hit;
+  Physics::Raycast(ray, hit);  // the tree is built
+  std::vector<Vector3> vertices = mesh->VertexData();
+  std::vector<int> moved;
+  for (std::size_t v = 0; v < vertices.size(); v += vertices.size() / 1000) moved.push_back(static_cast<int>(v));
+  VertexUpdate update;
+  update.positions = &vertices;
+  float step = 0.001f;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int v : moved) vertices[static_cast<std::size_t>(v)] *= 1.0f + step;
+    step = -step;
+    mesh->UpdateVertices(moved, update);
+    state.ResumeTiming();
+    collider->SetEnabled(false);
+    collider->SetEnabled(true);
+    benchmark::DoNotOptimize(Physics::Raycast(ray, hit));
+  }
+}
+BENCHMARK(BM_RefitAfterARewriteOf1000Vertices)->Unit(benchmark::kMillisecond);
 
 // ---- The yardstick ----
 

@@ -148,6 +148,51 @@ TEST_F(PhysicsTest, MeshEditsShowAfterSettingAgainOrReenabling) {
   EXPECT_FLOAT_EQ(distance(), 6.0f);
 }
 
+// Rewrites of some vertices reach the collider at its next read, in part (the tree refitted) or whole, and the
+// texture coordinates it reports follow them too.
+TEST_F(PhysicsTest, RewrittenVerticesShowAfterTheNextReadAsAFreshReadShowsThem) {
+  Mesh* mesh = MakeCubeMesh(1.0f);
+  auto* collider = AddCollider<MeshCollider>("mesh");
+  collider->SetSharedMesh(mesh);
+  CastForward({0.3f, 0.2f, -5});  // builds the tree, so later reads refit it
+  std::vector<Vector3> positions = mesh->VertexData();
+  std::vector<Vector2> uvs(positions.size(), Vector2{0.25f, 0.5f});
+  mesh->SetUVs(0, uvs);
+  collider->SetEnabled(false);
+  collider->SetEnabled(true);
+  for (int round = 1; round <= 3; ++round) {
+    // The front (-z) face's vertices pushed back by the round, given new coordinates.
+    std::vector<int> front;
+    for (int v = 0; v < static_cast<int>(positions.size()); ++v)
+      if (positions[static_cast<std::size_t>(v)].z < 0) {
+        positions[static_cast<std::size_t>(v)].z = -1.0f - static_cast<float>(round);
+        uvs[static_cast<std::size_t>(v)] = {0.1f * static_cast<float>(round), 0.75f};
+        front.push_back(v);
+      }
+    VertexUpdate update;
+    update.positions = &positions;
+    update.uv0 = &uvs;
+    mesh->UpdateVertices(front, update);
+    collider->SetEnabled(false);
+    collider->SetEnabled(true);
+    const RaycastHit hit = CastForward({0.3f, 0.2f, -5});
+    EXPECT_FLOAT_EQ(hit.Distance(), 4.0f - static_cast<float>(round)) << round;
+    EXPECT_FLOAT_EQ(hit.TextureCoord().x, 0.1f * static_cast<float>(round)) << round;
+  }
+  // Vertices that become non-finite leave their triangles out, as a fresh read would: the ray then meets only the
+  // back face's inside, which a one-sided collider does not hit.
+  for (Vector3& p : positions)
+    if (p.z < 0) p.x = kNaN;
+  std::vector<int> all(positions.size());
+  for (int v = 0; v < static_cast<int>(all.size()); ++v) all[static_cast<std::size_t>(v)] = v;
+  VertexUpdate update;
+  update.positions = &positions;
+  mesh->UpdateVertices(all, update);
+  collider->SetEnabled(false);
+  collider->SetEnabled(true);
+  CastForward({0.3f, 0.2f, -5}, false);
+}
+
 // The collider keeps its world box and inverse placement between casts; each of these changes must reach the next
 // cast. One hit is reused throughout, as a caller casting every frame would.
 TEST_F(PhysicsTest, CastsFollowMovedParentsReparentingAndNewMeshes) {

@@ -142,6 +142,80 @@ INSTANTIATE_TEST_SUITE_P(
                     BruteForceCase{"LargeSoupAxisAlignedRays", MeshKind::LargeSoup, RayKind::AxisAligned, 100}),
     [](const testing::TestParamInfo<BruteForceCase>& info) { return std::string(info.param.name); });
 
+// A tree refitted after moves (small nudges and long jumps across the mesh, round after round) casts exactly as a
+// tree built afresh on the moved triangles.
+TEST(TriangleBvhTest, ARefittedTreeCastsAsAFreshBuild) {
+  for (MeshKind kind : {MeshKind::BumpyGrid, MeshKind::LargeSoup}) {
+    std::mt19937 random(77);
+    std::vector<TriangleBvh::Triangle> triangles = MakeMesh(kind, random);
+    TriangleBvh refitted(triangles);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(triangles.size()) - 1);
+    for (int round = 0; round < 4; ++round) {
+      std::vector<int> ids;
+      for (int k = 0; k < 40; ++k) {
+        TriangleBvh::Triangle& t = triangles[static_cast<std::size_t>(pick(random))];
+        const Vector3 offset = k % 4 == 0 ? RandomPoint(random, 8) : RandomPoint(random, 0.2f);
+        t.a += offset;
+        t.b += offset;
+        t.c += offset * 0.5f;
+        ids.push_back(t.id);
+      }
+      const bool kept = refitted.Refit(ids, [&](int id) { return triangles[static_cast<std::size_t>(id)]; });
+      if (!kept) refitted = TriangleBvh(triangles);
+      const TriangleBvh fresh(triangles);
+      EXPECT_EQ(refitted.LocalBounds().Min(), fresh.LocalBounds().Min());
+      EXPECT_EQ(refitted.LocalBounds().Max(), fresh.LocalBounds().Max());
+      int hits = 0;
+      for (int i = 0; i < 300; ++i) {
+        const Vector3 origin = RandomPoint(random, 20);
+        const Vector3 direction = (RandomPoint(random, 8) - origin).Normalized();
+        TriangleBvh::Hit a{}, b{};
+        const bool found = refitted.Raycast(origin, direction, std::numeric_limits<float>::infinity(), i % 2, a);
+        ASSERT_EQ(found, fresh.Raycast(origin, direction, std::numeric_limits<float>::infinity(), i % 2, b))
+            << "round " << round << " ray " << i;
+        if (!found) continue;
+        ++hits;
+        EXPECT_EQ(a.id, b.id);
+        EXPECT_EQ(a.distance, b.distance);
+        EXPECT_EQ(a.u, b.u);
+        EXPECT_EQ(a.v, b.v);
+      }
+      EXPECT_GT(hits, 30);
+      std::vector<int> inBox, inFreshBox;
+      const VornEngine::Bounds box({0, 0, 0}, {6, 6, 6});
+      refitted.Overlapping(box, inBox);
+      fresh.Overlapping(box, inFreshBox);
+      std::sort(inBox.begin(), inBox.end());
+      std::sort(inFreshBox.begin(), inFreshBox.end());
+      EXPECT_EQ(inBox, inFreshBox);
+    }
+  }
+}
+
+TEST(TriangleBvhTest, ARefitThatCannotHoldAsksForABuild) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<TriangleBvh::Triangle> triangles{{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, 0},
+                                               {{2, 0, 0}, {2, 1, 0}, {nan, 1, 0}, 1}};
+  TriangleBvh bvh(triangles);
+  auto corner = [&](int id) { return triangles[static_cast<std::size_t>(id)]; };
+  EXPECT_FALSE(bvh.Refit({1}, corner));  // left out at the build
+  triangles[0].b.x = nan;
+  EXPECT_FALSE(bvh.Refit({0}, corner));  // now not finite
+  triangles[0].b = {0, 1, 0};
+  EXPECT_TRUE(bvh.Refit({0}, corner));
+  // Spread far beyond the built boxes: the tree is no longer worth keeping.
+  std::vector<TriangleBvh::Triangle> grid;
+  for (int i = 0; i < 200; ++i)
+    grid.push_back({{static_cast<float>(i), 0, 0}, {static_cast<float>(i), 1, 0}, {i + 1.0f, 1, 0}, i});
+  TriangleBvh spread(grid);
+  std::vector<int> all;
+  for (auto& t : grid) {
+    t.c.z = 500.0f;
+    all.push_back(t.id);
+  }
+  EXPECT_FALSE(spread.Refit(all, [&](int id) { return grid[static_cast<std::size_t>(id)]; }));
+}
+
 TEST(TriangleBvhTest, DegenerateInputBuildsAndStaysQueryable) {
   const float inf = std::numeric_limits<float>::infinity();
   std::vector<TriangleBvh::Triangle> triangles;

@@ -8,6 +8,7 @@
 #include "platform/engine/LogType.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/Vesk_Dropdown.h"
@@ -84,10 +85,13 @@ TEST_F(DropdownTest, OpenListHasARowPerOptionAndTheControlExactlyThreeChildren) 
   EXPECT_EQ(ChildNames(*Content()),
             (std::vector<std::string>{"Item 0: Option A", "Item 1: Option B", "Item 2: Option C"}));
   std::vector<bool> on;
+  std::vector<std::string> texts;
   for (int i = 0; i < Content()->ChildCount(); ++i) {
     on.push_back(Content()->GetChild(i)->SceneObject()->GetComponent<Toggle>()->IsOn());
+    texts.push_back(Content()->GetChild(i)->SceneObject()->GetComponentInChildren<Text>(true)->GetText());
   }
   EXPECT_EQ(on, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Option A", "Option B", "Option C"})) << "each row shows its option";
   const Vector2 first = Centre(*Content()->GetChild(0));
   const Vector2 second = Centre(*Content()->GetChild(1));
   EXPECT_GT(first.y, second.y) << "rows run downwards";

@@ -7,6 +7,7 @@
 #include "platform/graphics/RenderTexture.h"
 #include "platform/ui/CanvasBatcher.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/tests/UiGraphicsFixture.h"
 
@@ -80,6 +81,23 @@ TEST_F(UiPixelTest, ALabelLeavesInkWhereItsGlyphsAreAndNoneBeside) {
   EXPECT_GT(InkIn(20, 20, 100, 60, background), 40);
   EXPECT_EQ(InkIn(104, 0, kWidth, kHeight, background), 0);
   EXPECT_EQ(InkIn(0, 0, 16, kHeight, background), 0);
+}
+
+// A mask away from the screen's centre: what lies inside it is drawn, what lies outside is not (the clip rectangle
+// and the positions the fragment stage tests it against are both in the canvas's own space).
+TEST_F(UiPixelTest, AMaskedImageIsDrawnInsideItsMaskAndCutAtItsEdge) {
+  Canvas* canvas = NewCanvas("Panel");
+  // The mask covers pixels 100..139 by 20..59; the image under it spreads from 80 to 159 across.
+  auto* mask = Add<RectMask2D>("Mask", *canvas, {20, -20}, {40, 40});
+  Add<Image>("Swatch", *mask, {-40, -20}, {80, 40})->SetColor(Color(1, 0.5f, 0, 1));
+  Render(Color(0, 0, 1, 1));
+  const Color32 swatch{255, 128, 0, 255};
+  const Color32 background{0, 0, 255, 255};
+  EXPECT_EQ(PixelAt(101, 21), swatch);
+  EXPECT_EQ(PixelAt(120, 40), swatch);
+  EXPECT_EQ(PixelAt(138, 58), swatch);
+  EXPECT_EQ(InkIn(0, 0, 99, kHeight, background), 0);
+  EXPECT_EQ(InkIn(141, 0, kWidth, kHeight, background), 0);
 }
 
 }  // namespace

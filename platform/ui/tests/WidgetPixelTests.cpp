@@ -44,6 +44,8 @@ TEST_F(WidgetPixelTest, AButtonShowsItsTintAndItsLabelInk) {
   const Color32 normal{51, 102, 204, 255};
   const Color32 pressed{230, 128, 26, 255};
   Button* button = UIFactory::CreateButton(canvas, "Button");
+  // A white face shows the tints as they are (the palette's face would darken them).
+  button->TargetGraphic()->SetColor(Color::white);
   ColorBlock colors = button->Colors();
   colors.SetNormalColor(Of(normal));
   colors.SetHighlightedColor(Of(normal));
@@ -63,10 +65,10 @@ TEST_F(WidgetPixelTest, AButtonShowsItsTintAndItsLabelInk) {
   for (int x = 370; x <= 430; ++x) {
     for (int row = 292; row <= 308; ++row) {
       const Color32 c = PixelAt(x, row);
-      if (c.r + c.g + c.b + 60 < normal.r + normal.g + normal.b) ++ink;
+      if (c.r + c.g + c.b > normal.r + normal.g + normal.b + 60) ++ink;
     }
   }
-  EXPECT_GT(ink, 20) << "dark label pixels where the label is";
+  EXPECT_GT(ink, 20) << "light label pixels where the label is";
   int strayInk = 0;
   for (int x : {324, 340, 356, 444, 460, 476}) {
     for (int row = 288; row <= 312; row += 4) strayInk += Near(PixelAt(x, row), normal) ? 0 : 1;

@@ -1,0 +1,30 @@
+#pragma once
+// A set of vertex numbers kept as a list in order of first addition with a mark per vertex, so adding is O(1)
+// and clearing costs the entries added, not the mesh.
+
+#include <vector>
+
+namespace Plykit {
+
+class VertexSet {
+ public:
+  void Add(int vertex) {
+    if (vertex < 0) return;
+    if (static_cast<size_t>(vertex) >= m_marks.size()) m_marks.resize(static_cast<size_t>(vertex) * 2 + 16, 0);
+    if (m_marks[static_cast<size_t>(vertex)]) return;
+    m_marks[static_cast<size_t>(vertex)] = 1;
+    m_items.push_back(vertex);
+  }
+  void Clear() {
+    for (int vertex : m_items) m_marks[static_cast<size_t>(vertex)] = 0;
+    m_items.clear();
+  }
+  const std::vector<int>& Items() const { return m_items; }
+  bool Empty() const { return m_items.empty(); }
+
+ private:
+  std::vector<int> m_items;
+  std::vector<char> m_marks;
+};
+
+}  // namespace Plykit

@@ -1,0 +1,206 @@
+// A refresh after moves redoes only what the moves reach, and must give what a whole refresh gives, bit for bit;
+// the engine mesh written in part must hold what a whole compile writes.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/plykit/EngineMeshes.h"
+#include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/PolyMeshComponent.h"
+#include "platform/plykit/RegisterPlykitTypes.h"
+#include "platform/plykit/VertexOperations.h"
+#include "platform/plykit/tests/MeshFixtures.h"
+#include "testing/EngineTest.h"
+
+namespace Plykit {
+namespace {
+
+using VornEngine::Vector2;
+using VornEngine::Vector3;
+
+template <class T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// A bumpy 5 x 5 grid with two smoothing groups, a texture group, a manual-UV face and two faces sharing a corner,
+// so every rule of the refresh has something to reach.
+PolyMesh Fixture() {
+  PolyMesh mesh = Testing::Grid(5, 5);
+  for (int v = 0; v < mesh.VertexCount(); ++v) {
+    const Vector3 p = mesh.Positions()[v];
+    mesh.SetPosition(v, {p.x, p.y, 0.1f * static_cast<float>((v * 7) % 5) + 0.05f * p.x * p.y});
+  }
+  const FaceList& faces = mesh.Faces();
+  for (int f = 0; f < 10; ++f) faces[f]->SetSmoothingGroup(1);
+  for (int f = 10; f < 15; ++f) faces[f]->SetSmoothingGroup(2);
+  faces[20]->SetTextureGroup(3);
+  faces[21]->SetTextureGroup(3);
+  faces[22]->SetManualUV(true);
+  // Face 24 takes face 23's corner at the same place, so that vertex has two faces.
+  std::vector<int> indexes = faces[24]->Indexes();
+  const int own = faces[24]->DistinctIndexes()[0];
+  int shared = -1;
+  for (int v : faces[23]->DistinctIndexes())
+    if (mesh.Positions()[v] == mesh.Positions()[own]) shared = v;
+  if (shared >= 0)
+    for (int& index : indexes)
+      if (index == own) index = shared;
+  faces[24]->SetIndexes(indexes);
+  return mesh;
+}
+
+void ExpectSameChannels(const PolyMesh& partial, const PolyMesh& whole, const std::string& edit) {
+  EXPECT_TRUE(SameBits(partial.Positions(), whole.Positions())) << edit;
+  EXPECT_TRUE(SameBits(partial.Textures(), whole.Textures())) << edit;
+  EXPECT_TRUE(SameBits(partial.Normals(), whole.Normals())) << edit;
+  EXPECT_TRUE(SameBits(partial.Tangents(), whole.Tangents())) << edit;
+  EXPECT_TRUE(SameBits(partial.Colors(), whole.Colors())) << edit;
+}
+
+struct Edit {
+  const char* name;
+  std::function<void(PolyMesh&)> apply;
+};
+
+const std::vector<Edit>& Edits() {
+  static const std::vector<Edit> edits = {
+      {"one vertex", [](PolyMesh& m) { m.SetPosition(7, m.Positions()[7] + Vector3(0.2f, -0.1f, 0.3f)); }},
+      {"a smooth face's ring", [](PolyMesh& m) { TranslateVertices(m, m.Faces()[6]->DistinctIndexes(), {0, 0, 0.4f}); }},
+      {"faces of both groups", [](PolyMesh& m) {
+         TranslateVertices(m, Coincident(m, FaceList{m.Faces()[9], m.Faces()[10]}), {0.1f, 0.2f, -0.3f});
+       }},
+      {"a textured group's face", [](PolyMesh& m) { TranslateVertices(m, m.Faces()[21]->DistinctIndexes(), {0, 0.1f, 0.5f}); }},
+      {"the manual face and the shared corner", [](PolyMesh& m) {
+         TranslateVertices(m, Coincident(m, FaceList{m.Faces()[22], m.Faces()[23]}), {0.3f, 0, 0.2f});
+       }},
+      {"a block through SetPositions", [](PolyMesh& m) {
+         std::vector<Vector3> positions = m.Positions();
+         for (int v = 30; v < 60; ++v) positions[v].z -= 0.25f;
+         m.SetPositions(std::move(positions));
+       }},
+      {"a material change then a move", [](PolyMesh& m) {
+         m.Faces()[3]->SetSubmeshIndex(1);
+         m.SetPosition(13, m.Positions()[13] + Vector3(0, 0, 1));
+       }},
+      {"new smoothing then a move", [](PolyMesh& m) {
+         m.Faces()[17]->SetSmoothingGroup(1);
+         m.SetPosition(70, m.Positions()[70] + Vector3(0, 0, 1));
+       }},
+      {"UVs set then a move", [](PolyMesh& m) {
+         std::vector<Vector2> uvs = m.Textures();
+         for (Vector2& uv : uvs) uv = uv * 2.0f;
+         m.SetTextures(std::move(uvs));
+         m.SetPosition(90, m.Positions()[90] + Vector3(0, 0, 1));
+       }},
+      {"an extrusion", [](PolyMesh& m) { ExtrudeFaces(m, {m.Faces()[12]}, ExtrudeMethod::GroupsAlongFaceNormals, 0.5f); }},
+      {"a deletion then a move", [](PolyMesh& m) {
+         DeleteFaces(m, std::vector<int>{4});
+         m.SetPosition(20, m.Positions()[20] + Vector3(0, 0, 1));
+       }},
+  };
+  return edits;
+}
+
+TEST(IncrementalRefreshTests, EveryEditRefreshesAsAWholeRefreshDoes) {
+  for (const Edit& edit : Edits()) {
+    PolyMesh mesh = Fixture();
+    mesh.Refresh();
+    // Two rounds: the first after a whole refresh, the second after a partial one.
+    for (int round = 0; round < 2; ++round) {
+      edit.apply(mesh);
+      PolyMesh whole = mesh.Copy();
+      whole.SetColors(whole.Colors());  // a change the tracking cannot follow: the copy refreshes whole
+      mesh.Refresh();
+      whole.Refresh();
+      ExpectSameChannels(mesh, whole, std::string(edit.name) + " round " + std::to_string(round));
+    }
+  }
+}
+
+TEST(IncrementalRefreshTests, AMaskedRefreshLeavesTheRestWholeLater) {
+  PolyMesh mesh = Fixture();
+  mesh.Refresh();
+  mesh.SetPosition(5, mesh.Positions()[5] + Vector3(0, 0, 1));
+  mesh.Refresh(RefreshMask::Normals);
+  mesh.SetPosition(40, mesh.Positions()[40] + Vector3(0, 0, 1));
+  PolyMesh whole = mesh.Copy();
+  whole.SetColors(whole.Colors());
+  mesh.Refresh();
+  whole.Refresh();
+  ExpectSameChannels(mesh, whole, "masked");
+}
+
+TEST(IncrementalRefreshTests, VertexChangesNameWhatMovedUntilTheStructureChanges) {
+  PolyMesh mesh = Fixture();
+  std::vector<int> changed;
+  EXPECT_FALSE(mesh.TakeVertexChanges(changed));  // nothing taken before: whole
+  mesh.Refresh();
+  EXPECT_FALSE(mesh.TakeVertexChanges(changed));  // a whole refresh since
+  mesh.SetPosition(0, mesh.Positions()[0] + Vector3(0, 0, 1));
+  mesh.Refresh();
+  ASSERT_TRUE(mesh.TakeVertexChanges(changed));
+  EXPECT_NE(std::find(changed.begin(), changed.end(), 0), changed.end());
+  EXPECT_LT(changed.size(), 40u);  // the face, its group neighbours: not the mesh
+  EXPECT_TRUE(mesh.TakeVertexChanges(changed));
+  EXPECT_TRUE(changed.empty());
+  mesh.Faces()[0]->SetSmoothingGroup(4);
+  EXPECT_FALSE(mesh.TakeVertexChanges(changed));
+}
+
+class IncrementalCompileTests : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterPlykitTypes();
+  }
+};
+
+void ExpectSameEngineMesh(const VornEngine::Mesh& partial, const VornEngine::Mesh& whole, const std::string& edit) {
+  EXPECT_TRUE(SameBits(partial.VertexData(), whole.VertexData())) << edit;
+  EXPECT_TRUE(SameBits(partial.NormalData(), whole.NormalData())) << edit;
+  EXPECT_TRUE(SameBits(partial.TangentData(), whole.TangentData())) << edit;
+  EXPECT_TRUE(SameBits(partial.ColorData(), whole.ColorData())) << edit;
+  for (int channel = 0; channel < 4; ++channel)
+    EXPECT_TRUE(SameBits(partial.UVData(channel), whole.UVData(channel))) << edit << " uv " << channel;
+  ASSERT_EQ(partial.SubMeshCount(), whole.SubMeshCount()) << edit;
+  for (int s = 0; s < whole.SubMeshCount(); ++s) EXPECT_EQ(partial.IndexData(s), whole.IndexData(s)) << edit;
+  EXPECT_EQ(partial.Bounds().Min(), whole.Bounds().Min()) << edit;
+  EXPECT_EQ(partial.Bounds().Max(), whole.Bounds().Max()) << edit;
+}
+
+TEST_F(IncrementalCompileTests, DragFramesWriteWhatAWholeCompileWrites) {
+  for (const Edit& edit : Edits()) {
+    auto* component = VornEngine::SceneObject::Create("Shape")->AddComponent<PolyMeshComponent>();
+    component->Mesh() = Fixture();
+    // Both orders the editors use, several frames each, so the partial writes are reached.
+    for (int frame = 0; frame < 4; ++frame) {
+      edit.apply(component->Mesh());
+      if (frame % 2 == 0) {
+        component->ToMesh(Topology::Triangles);
+        component->Refresh(RefreshMask::All);
+      } else {
+        component->Refresh(RefreshMask::All);
+        component->ToMesh(Topology::Triangles);
+      }
+      VornEngine::Mesh* whole = VornEngine::Mesh::Create();
+      PolyMesh copy = component->Mesh().Copy();
+      copy.SetColors(copy.Colors());
+      copy.Refresh();
+      ToEngineMesh(copy.Compile(Topology::Triangles, 0), *whole);
+      ExpectSameEngineMesh(*component->EngineMesh(), *whole, std::string(edit.name) + " frame " +
+                                                                 std::to_string(frame));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Plykit
