@@ -179,7 +179,9 @@ class HandrelComponent : public VornEngine::ScriptBehaviour, public IHandrelComp
                           float billboardOffset, float sScale);
 
   // ---- Hit-test helpers ----
-  float Margin() const { return SelectionMargin() * m_selectionMarginPixels; }
+  // How far from a part, in pixels, a press still takes it: the selection margin, and never less than half a finger's
+  // width (7 mm across at the screen's dpi), so a ring or an arrow drawn a pixel or two wide is as easy to hit.
+  float Margin() const;
   static bool GetPointOnDragPlane(const VornEngine::Plane& plane, const VornEngine::Ray& ray,
                                   VornEngine::Vector3& point);
   bool HitQuad(const VornEngine::Camera& camera, const VornEngine::Ray& ray, const VornEngine::Vector3& position,

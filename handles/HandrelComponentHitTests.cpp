@@ -1,10 +1,12 @@
 // Which part of a handle lies under the pointer ray: straight parts within a margin in pixels on screen, plane
 // squares against the ray in the world.
 
+#include <algorithm>
 #include <cmath>
 
 #include "handles/HandrelComponent.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 
@@ -78,6 +80,12 @@ bool HandrelComponent::Intersect(const Ray& ray, const Vector3& center, float ra
 }
 
 // ---- Part tests ----
+
+float HandrelComponent::Margin() const {
+  constexpr float kFingerMillimetres = 7;
+  const float halfFinger = VornEngine::Screen::Dpi() * kFingerMillimetres / 25.4f / 2;
+  return std::max(SelectionMargin() * m_selectionMarginPixels, halfFinger);
+}
 
 bool HandrelComponent::HitScreenAxis(const Vector2& pointer, const Vector2& start, const Vector2& direction,
                                      float length, float& distance) const {
@@ -274,9 +282,14 @@ RuntimeHandleAxis HandrelComponent::HitTestPositionHandle(const VornEngine::Came
 RuntimeHandleAxis HandrelComponent::HitTestRotationHandle(const VornEngine::Camera& camera, const Ray& ray,
                                                           const QvHDrawingSettings& settings, float& distance) {
   const float size = GetScreenScale(settings.Position, camera) * m_handleScale;
+  // The sphere a press must meet reaches the margin beyond the rings, so a ring takes a press that far out too.
+  const Vector3 centre = camera.WorldToScreenPoint(settings.Position);
+  const Vector3 side = camera.WorldToScreenPoint(settings.Position + camera.Transform()->Right() * size);
+  const float unitPixels = (XY(side) - XY(centre)).Magnitude();
+  const float reach = 1.2f * size + (unitPixels > 1e-5f ? Margin() * size / unitPixels : 0);
   float near = 0;
   float far = 0;
-  if (!Intersect(ray, settings.Position, 1.2f * size, near, far)) {
+  if (!Intersect(ray, settings.Position, reach, near, far)) {
     distance = kLargest;
     return RuntimeHandleAxis::None;
   }

@@ -5,14 +5,15 @@
 // them.
 
 #include "app/editing_screen/MobileSceneControlsCustom.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Tavrin {
 
 class MobileSceneControlsCustomView {
  public:
-  // Touch targets are this tall and wide in canvas units.
-  static constexpr float kButtonSize = 110;
+  // Touch targets are this tall and wide in canvas units: the screen's square bar buttons.
+  static constexpr float kButtonSize = ScreenLayout::kButton;
   static Arbelt::QvHandles::MobileSceneControlsCustom* Build(VornEngine::UI::RectTransform& parent);
 };
 

@@ -285,7 +285,7 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
 
   const float besideColumn = L::kMargin + L::kButton + L::kMargin;
   m.SettingsMenu = Menu(root, "SettingsMenu");
-  L::Pin(*Rect(*m.SettingsMenu), {1, 1}, {-L::kMargin, -L::kTopBarHeight}, {L::kMenuWidth, 8 * (L::kMenuRow + 4) + 20});
+  L::Pin(*Rect(*m.SettingsMenu), {1, 1}, {-L::kMargin, -L::kTopBarHeight}, {L::kMenuWidth, 7 * (L::kMenuRow + 4) + 20});
   m.CameraMenu = Menu(root, "CameraMenu");
   L::Pin(*Rect(*m.CameraMenu), {0, 0.5f}, {besideColumn, 0}, {L::kMenuWidth, L::kMenuRow + 20});
   UI::Toggle* xray = Toggle(*Rect(*m.CameraMenu), "ToggleXrayOn", T::kXray);
@@ -506,8 +506,15 @@ void BuildShellControls(UIModalManager& m) {
   };
   shell.m_pivotModeDropdown = dropdown("PivotMode", {T::kPivotModes[0], T::kPivotModes[1]});
   shell.m_pivotRotationDropdown = dropdown("PivotRotation", {T::kPivotRotations[0], T::kPivotRotations[1]});
-  shell.m_snappingOnToggle = Toggle(settings, "SnappingOn", T::kSnappingOn);
-  shell.m_snappingOffToggle = Toggle(settings, "SnappingOff", T::kSnappingOff);
+  // The two snapping switches share a row, so the menu's seven rows fit under the top bar of a phone held sideways.
+  RectTransform* snapping = Group(settings, "SnappingRow");
+  snapping->SetSizeDelta({kMenuItemWidth, L::kMenuRow});
+  Packed<UI::HorizontalLayoutGroup>(*snapping->SceneObject(), UI::TextAnchor::MiddleLeft)->SetSpacing(10);
+  shell.m_snappingOnToggle = Toggle(*snapping, "SnappingOn", T::kSnappingOn);
+  shell.m_snappingOffToggle = Toggle(*snapping, "SnappingOff", T::kSnappingOff);
+  for (UI::Toggle* toggle : {shell.m_snappingOnToggle.Get(), shell.m_snappingOffToggle.Get()}) {
+    L::SizeToggle(*toggle, (kMenuItemWidth - 10) / 2);
+  }
   // Each step is one row: its label, then the field taking the rest of the row.
   const auto step = [&settings](const char* name, const char* label, float value) {
     RectTransform* row = Group(settings, std::string(name) + "Row");

@@ -28,8 +28,10 @@ namespace Tavrin {
 struct ScreenLayout {
   // Kept between the controls and the safe area's edges.
   static constexpr float kMargin = 15;
-  // Anything a finger taps is at least this wide and high, and every label at least this large.
-  static constexpr float kMinTouchTarget = 96;
+  // Anything a finger taps is at least this wide and high (7 mm on a phone of 400 dpi, where a unit is a pixel; the
+  // layout's larger scales make it larger), and every label at least this large.
+  static constexpr float kMinTouchTarget = 112;
+  static constexpr float kMinTouchMillimetres = 7;
   static constexpr float kLabelSize = 26;
   // A button's label is one line: it shrinks down to this size where its text is wider than the button.
   static constexpr float kMinLabelSize = 20;
@@ -43,7 +45,7 @@ struct ScreenLayout {
 
   // The top bar, one row in both orientations.
   static constexpr float kTopBarHeight = 120;
-  static constexpr float kTopButtonWidth = 100;
+  static constexpr float kTopButtonWidth = kMinTouchTarget;
   static constexpr float kModeDropdownWidth = 300;
   // The widest the two groups of the top bar get (the Modeling workspace shows two workspace buttons); the mode bar
   // sits between them in landscape.
@@ -54,15 +56,15 @@ struct ScreenLayout {
   static constexpr float kModeBarTopPortrait = 142;
 
   // The bars' square buttons and toggles, the side columns' width, the bottom toolbar's buttons.
-  static constexpr float kButton = 110;
-  static constexpr float kModeToggle = 96;
+  static constexpr float kButton = kMinTouchTarget;
+  static constexpr float kModeToggle = kMinTouchTarget;
   static constexpr float kBottomButtonWidth = 150;
   // The scene window's bar sits on the bottom toolbar; the statistics line over both.
   static constexpr float kSceneBarBottom = 125;
   static constexpr float kStatsStripBottom = kSceneBarBottom + kButton + 5;
 
   static constexpr float kMenuWidth = 520;
-  static constexpr float kMenuRow = 96;
+  static constexpr float kMenuRow = kMinTouchTarget;
   static constexpr float kModalHeightLandscape = 420;
   static constexpr float kModalHeightPortrait = 720;
   static constexpr float kCell = 150;
@@ -70,7 +72,7 @@ struct ScreenLayout {
   static constexpr float kDialogWidthPortrait = 1000;
   // The sculpt and paint strips along the lower edge: one row of controls that scrolls sideways, starting clear of
   // the hold button, which those workspaces move beside them (its left edge at 255).
-  static constexpr float kParamsHeight = kButton;
+  static constexpr float kParamsHeight = kMinTouchTarget + 16;
   static constexpr float kParamsLeft = 255 + kButton + kMargin;
   static constexpr float kMiniMenuWidth = 420;
   static constexpr VornEngine::Vector2 kToastSize{900, 90};

@@ -9,6 +9,7 @@
 #include "core/LockObject.h"
 #include "handles/tests/HandlesTest.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/Screen.h"
 
 namespace Arbelt::QvHandles::Tests {
 namespace {
@@ -44,6 +45,29 @@ TEST_F(HandleHitTestTest, AxisMarginIsInPixelsAndGrowsWithHandleScale) {
   // The reach beyond the tip is the margin too: one handle unit is 180 pixels now.
   EXPECT_EQ(Move(195, 0), RuntimeHandleAxis::X);
   EXPECT_EQ(Move(205, 0), RuntimeHandleAxis::None);
+}
+
+// However thin an arrow, a ring or a scale axis is drawn, a press within half a finger's width of it (7 mm across at
+// the screen's dpi) takes it; a press further out does not.
+TEST_F(HandleHitTestTest, EveryPartIsAFingerWideToHit) {
+  handles->SetPositionHandleArrowOnly(true);
+  for (const float dpi : {220.0f, 400.0f}) {
+    SCOPED_TRACE(dpi);
+    SetScreen(VornEngine::Screen::Width(), VornEngine::Screen::Height(), dpi);
+    const float half = dpi * 7 / 25.4f / 2;
+    // One handle unit in pixels, as the screen's dpi sizes the handle.
+    const float unit = Screen(Vector3::right * ScreenScale()).x - Screen(Vector3::zero).x;
+    ASSERT_GT(0.75f * unit, half + 2) << "the Y axis lies out of reach";
+    // Beside the X arrow, three quarters along it.
+    EXPECT_EQ(Move(0.75f * unit, half - 1), RuntimeHandleAxis::X);
+    EXPECT_EQ(Move(0.75f * unit, half + 2), RuntimeHandleAxis::None);
+    // Outside the Z ring, which faces the viewer as a circle of one unit, off the line by almost half a finger.
+    const float r = (unit + half - 2) / std::sqrt(2.0f);
+    EXPECT_EQ(Rotate(RayNearOrigin(r, r)), RuntimeHandleAxis::Z);
+    // Beside the scale handle's X axis.
+    EXPECT_EQ(Scale(0.75f * unit, half - 1), RuntimeHandleAxis::X);
+    EXPECT_EQ(Scale(0.75f * unit, half + 2), RuntimeHandleAxis::None);
+  }
 }
 
 TEST_F(HandleHitTestTest, MoveHandlePrefersSquaresThenYXZ) {
@@ -90,8 +114,8 @@ TEST_F(HandleHitTestTest, XZSquareWinsOverTheYAxisSeenFromAbove) {
 }
 
 TEST_F(HandleHitTestTest, RotateHandleSphereRingsFreeAndScreen) {
-  // Outside the sphere of 1.2 handle units.
-  EXPECT_EQ(Rotate(RayNearOrigin(120, 0)), RuntimeHandleAxis::None);
+  // Outside the sphere of 1.2 handle units and the margin beyond it.
+  EXPECT_EQ(Rotate(RayNearOrigin(135, 0)), RuntimeHandleAxis::None);
   EXPECT_EQ(distance, Mathf::MaxValue);
   // The Z ring faces the viewer as a circle of 90 pixels.
   EXPECT_EQ(Rotate(RayNearOrigin(62, 62)), RuntimeHandleAxis::Z);

@@ -168,6 +168,13 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const Rect area = FullRect(RectOf(*control));
       EXPECT_GE(std::min(area.width, area.height) / scale, ScreenLayout::kMinTouchTarget - 0.5f)
           << PathOf(control->Transform()) << " is too small for a finger";
+      // A finger's 7 mm wherever the screen holds the phone's layout at a pixel a unit or more; a smaller screen
+      // shrinks the layout to fit (the unit sizes above still hold).
+      if (HoldsThePhoneLayout()) {
+        EXPECT_GE(std::min(area.width, area.height) / VornEngine::Screen::Dpi() * 25.4f,
+                  ScreenLayout::kMinTouchMillimetres)
+            << PathOf(control->Transform()) << " is under 7 mm";
+      }
       for (UI::Selectable* other : controls) {
         if (other <= control || other->Transform()->Parent() != control->Transform()->Parent()) continue;
         const Rect b = FullRect(RectOf(*other));
@@ -223,6 +230,11 @@ class MainSceneLayoutTest : public Testing::EngineTest {
                           a.YMax() > centre.YMin();
       EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the centre";
     }
+  }
+
+  static bool HoldsThePhoneLayout() {
+    const int w = VornEngine::Screen::Width(), h = VornEngine::Screen::Height();
+    return std::max(w, h) >= 1920 && std::min(w, h) >= 1080;
   }
 
   // Where the gizmo draws itself: its size, pivot and anchor in the scene camera's pixels.

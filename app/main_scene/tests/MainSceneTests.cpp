@@ -27,6 +27,7 @@
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
 #include "core/Tapwell.h"
+#include "core/Toast.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
@@ -203,7 +204,7 @@ TEST_F(MainSceneTest, ARoundTripThroughTheWorkspacesLeavesEveryBarAsItOpened) {
 }
 
 // The mode bar is one copy of the modelling toolbar, shared by the manager and the device layout: a tap on a toggle
-// switches the tool's element mode, and the toggles follow a mode set elsewhere.
+// switches the tool's element mode and a toast announces it, and the toggles follow a mode set elsewhere.
 TEST_F(MainSceneTest, TheModeBarSwitchesTheToolsElementMode) {
   SceneObject* bar = manager->PlykitView.Get();
   ASSERT_NE(bar, nullptr);
@@ -211,6 +212,8 @@ TEST_F(MainSceneTest, TheModeBarSwitchesTheToolsElementMode) {
   auto* tool = Arbelt::QvCommon::IOC::Resolve<Arbelt::DeDudaziv::IPlykitTool>();
   Tap(bar->Transform()->Find("Face")->SceneObject());
   EXPECT_EQ(tool->Mode(), Arbelt::DeDudaziv::PlykitToolMode::Face);
+  // The change is announced, on the toast's own strip.
+  EXPECT_TRUE(Arbelt::QvCommon::Toast::ToastContains("Face Mode"));
   tool->SetMode(Arbelt::DeDudaziv::PlykitToolMode::Vertex);
   Tick();
   EXPECT_TRUE(bar->Transform()->Find("Vertex")->SceneObject()->GetComponent<UI::Toggle>()->IsOn());
