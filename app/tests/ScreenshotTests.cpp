@@ -488,7 +488,9 @@ std::vector<std::string> Unreadable(const Picture& picture, const Shown& shown) 
     if (face.Empty()) continue;
     const Rgb colour = FaceColour(picture, face);
     if (PixelsStandingOut(picture, face, colour, 3.0) < 6) {
-      problems.push_back(control.name + ": nothing stands out of its face");
+      std::ostringstream text;
+      text << control.name << ": nothing stands out of its face at " << face;
+      problems.push_back(text.str());
       continue;
     }
     for (const Box& label : control.usable ? control.labels : std::vector<Box>{}) {
@@ -553,14 +555,15 @@ const std::vector<SurfaceCase>& Surfaces() {
   static const std::vector<SurfaceCase> surfaces = {
       {"EditingScreen", {}, "", {}},
       {"ShapePicker", {"CreateButton"}, "", {"@empty"}},
-      {"EditToolbar", {"ModifyButton"}, "", {"@empty"}},
       {"SelectToolbar", {"SelectButton"}, "", {"@empty"}},
-      {"SceneList", {"SceneViewButton"}, "", {"SceneViewButton"}},
+      // The cube chosen in the scene list, so the edit toolbar shows the object commands and subdividing has a mesh.
+      {"SceneList", {"SceneViewButton"}, "", {"Preview", "SceneViewButton"}},
+      {"EditToolbar", {"ModifyButton"}, "", {}},
+      {"SubdivideChoices", {"text:Subdivide"}, "ActionOptionsModalObject", {"@empty"}},
       {"SettingsMenu", {"SettingsButton"}, "", {"SettingsButton"}},
       {"WorkspaceList", {"Mode"}, "", {"Item 0: Modeling"}},
-      {"ExportChoices", {"MiniMenuButton", "ExportButton"}, "ActionOptionsModalObject", {"@empty"}},
-      {"SubdivideChoices", {"SelectButton", "text:Select All", "ModifyButton", "text:Subdivide"}, "ActionOptionsModalObject",
-       {"@empty"}},
+      // A tap outside closes the choices; a second on the scene leaves nothing open for the workspace switch.
+      {"ExportChoices", {"MiniMenuButton", "ExportButton"}, "ActionOptionsModalObject", {"@empty", "@empty"}},
       {"Sculpting", {"Mode", "Item 1: Sculpting"}, "", {}},
       {"Materials", {"Mode", "Item 2: Materials"}, "", {}},
       {"MaterialsPanel", {"MaterialButton"}, "", {"MaterialButton"}},
@@ -575,6 +578,15 @@ const std::vector<SurfaceCase>& Surfaces() {
   return surfaces;
 }
 
+// Off every control and panel of the screen: on the scene window, or on a see-through catcher of taps outside an open
+// list or panel.
+bool OffTheControls(VornEngine::SceneObject* hit) {
+  if (hit == nullptr) return true;
+  const auto* graphic = hit->GetComponent<VornEngine::UI::Graphic>();
+  if (graphic != nullptr && graphic->Color().a < 0.1f) return true;
+  return PathOf(hit->Transform()).rfind("ScreenCanvas/", 0) != 0;
+}
+
 class AcceptanceTest : public ScreenshotTest {
  protected:
   // The centre of the first shown object the target names, in picture pixels; empty when there is none.
@@ -583,7 +595,7 @@ class AcceptanceTest : public ScreenshotTest {
     if (target == "@empty") {
       for (const auto& [fx, fy] : {std::pair{0.5f, 0.3f}, {0.3f, 0.35f}, {0.7f, 0.35f}, {0.5f, 0.45f}, {0.2f, 0.6f}}) {
         const int px = static_cast<int>(fx * width), py = static_cast<int>(fy * height);
-        if (HitAt(px, py, height) == nullptr) return std::make_pair(px, py);
+        if (OffTheControls(HitAt(px, py, height))) return std::make_pair(px, py);
       }
       return std::nullopt;
     }
@@ -613,7 +625,7 @@ class AcceptanceTest : public ScreenshotTest {
     Input().PressMouseButton(0);
     Tick(1.0f / 30);
     Input().ReleaseMouseButton(0);
-    Tick(6, 1.0f / 30);
+    Tick(15, 1.0f / 30);
   }
 };
 
