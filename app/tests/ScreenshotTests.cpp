@@ -290,7 +290,9 @@ struct Box {
   int Width() const { return x1 - x0; }
   int Height() const { return y1 - y0; }
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
-  Box Cut(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+  Box Cut(const Box& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
   bool Inside(const Box& o, int slack) const {
     return x0 >= o.x0 - slack && y0 >= o.y0 - slack && x1 <= o.x1 + slack && y1 <= o.y1 + slack;
   }
@@ -361,10 +363,11 @@ VornEngine::SceneObject* HitAt(int x, int y, int height) {
 
 // The box a label's text is drawn in: its lines' width and height, placed in its rectangle by its alignment.
 Box TextBox(const VornEngine::UI::Text& text, int height) {
-  const Box rect = PixelBox(static_cast<const VornEngine::UI::RectTransform&>(*text.Transform()), height);
+  const auto& textRect = static_cast<const VornEngine::UI::RectTransform&>(*text.Transform());
+  const Box rect = PixelBox(textRect, height);
   std::array<VornEngine::Vector3, 4> c;
-  static_cast<const VornEngine::UI::RectTransform&>(*text.Transform()).GetWorldCorners(c);
-  const float unitsToPixels = (c[2].x - c[0].x) / std::max(1.0f, static_cast<const VornEngine::UI::RectTransform&>(*text.Transform()).Rect().width);
+  textRect.GetWorldCorners(c);
+  const float unitsToPixels = (c[2].x - c[0].x) / std::max(1.0f, textRect.Rect().width);
   const int w = std::min(rect.Width(), static_cast<int>(text.PreferredWidth() * unitsToPixels) + 2);
   const int h = std::min(rect.Height(), static_cast<int>(text.PreferredHeight() * unitsToPixels) + 2);
   const int anchor = static_cast<int>(text.Alignment());
@@ -631,17 +634,22 @@ class AcceptanceTest : public ScreenshotTest {
 
 TEST_P(AcceptanceTest, EveryCommandSurfaceShowsEveryControlReadably) {
   const DeviceCase& device = GetParam();
-  // This process's screen: the document opened from its tile at the device's size and dpi.
-  SetScreen(device.width, device.height, device.dpi);
+  // This process's screen goes the app's way: the document opened from its tile in the window's first size (SDL's
+  // 1280 x 720), which is then fitted to the device's screen, all at the device's dpi.
+  constexpr int kFirstWidth = 1280, kFirstHeight = 720;
+  SetScreen(kFirstWidth, kFirstHeight, device.dpi);
   VornEngine::SceneManager::LoadScene("Start");
   Tick(3, 1.0f / 30);
   ASSERT_FALSE(UIStartScreen::Instance->files.empty());
   {
     VornEngine::SceneObject* tile = UIStartScreen::Instance->files.front()->TileObject.Get();
-    const Box box = PixelBox(*tile->Transform()->Find("DocClickInvisible")->SceneObject()->GetComponent<VornEngine::UI::RectTransform>(), device.height);
-    ClickHere({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}, device.height);
+    const VornEngine::Transform* hit = tile->Transform()->Find("DocClickInvisible");
+    const Box box = PixelBox(static_cast<const VornEngine::UI::RectTransform&>(*hit), kFirstHeight);
+    ClickHere({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}, kFirstHeight);
   }
   ASSERT_TRUE(TickUntil([] { return UIModalManager::Instance.Get() != nullptr; }, 60, 1.0f / 30));
+  Tick(10, 1.0f / 30);
+  SetScreen(device.width, device.height, device.dpi);
   Tick(10, 1.0f / 30);
 
   int display = 0;
@@ -702,7 +710,8 @@ TEST_P(AcceptanceTest, EveryCommandSurfaceShowsEveryControlReadably) {
     }
     EXPECT_EQ(problems, std::vector<std::string>{});
     if ((!problems.empty() || !shown.findings.empty()) && last) {
-      const fs::path png = fs::current_path() / (std::string("screenshot-") + device.name + "-" + surface.name + ".png");
+      const fs::path png =
+          fs::current_path() / (std::string("screenshot-") + device.name + "-" + surface.name + ".png");
       WritePng(*last, png);
       std::printf("the picture: %s\n", png.c_str());
     }
