@@ -377,6 +377,14 @@ Box TextBox(const VornEngine::UI::Text& text, int height) {
   return {x0, y0, x0 + w, y0 + h};
 }
 
+// A button over (nearly) the whole screen: it only catches taps outside what it holds.
+bool IsTapCatcher(const VornEngine::SceneObject& object, int width, int height) {
+  const auto* rect = object.GetComponent<VornEngine::UI::RectTransform>();
+  if (rect == nullptr || object.GetComponent<VornEngine::UI::Button>() == nullptr) return false;
+  const Box box = PixelBox(*rect, height).Cut({0, 0, width, height});
+  return !box.Empty() && box.Width() * box.Height() * 10 >= width * height * 9;
+}
+
 // Every control a person can see on the screen now: shown, not see-through, not covered at its middle by something
 // else, with the boxes of its labels' text; and where an icon of its own covers one of its labels.
 Shown ControlsOnScreen(int width, int height, const std::string& panelName) {
@@ -397,6 +405,7 @@ Shown ControlsOnScreen(int width, int height, const std::string& panelName) {
     }
     const UI::Graphic* face = selectable->TargetGraphic();
     if (face == nullptr || !face->IsActiveAndEnabled() || face->Color().a < 0.1f) continue;
+    if (IsTapCatcher(*selectable->SceneObject(), width, height)) continue;
     const auto& rect = static_cast<const UI::RectTransform&>(*selectable->Transform());
     const Box box = VisibleBox(rect, width, height);
     if (box.Width() < 12 || box.Height() < 12) continue;
@@ -565,8 +574,6 @@ const std::vector<SurfaceCase>& Surfaces() {
       {"SubdivideChoices", {"text:Subdivide"}, "ActionOptionsModalObject", {"@empty"}},
       {"SettingsMenu", {"SettingsButton"}, "", {"SettingsButton"}},
       {"WorkspaceList", {"Mode"}, "", {"Item 0: Modeling"}},
-      // A tap outside closes the choices; a second on the scene leaves nothing open for the workspace switch.
-      {"ExportChoices", {"MiniMenuButton", "ExportButton"}, "ActionOptionsModalObject", {"@empty", "@empty"}},
       {"Sculpting", {"Mode", "Item 1: Sculpting"}, "", {}},
       {"Materials", {"Mode", "Item 2: Materials"}, "", {}},
       {"MaterialsPanel", {"MaterialButton"}, "", {"MaterialButton"}},
@@ -576,17 +583,19 @@ const std::vector<SurfaceCase>& Surfaces() {
       {"Rendering", {"Mode", "Item 5: Rendering"}, "", {}},
       {"RenderPanel", {"RenderButton"}, "", {"RenderButton"}},
       {"PostEffects", {"PostEffectsButton"}, "", {"@empty"}},
-      {"StartScreen", {"Mode", "Item 0: Modeling", "MiniMenuButton", "HomeButton"}, "", {}},
+      {"ExportChoices", {"MiniMenuButton", "ExportButton"}, "ActionOptionsModalObject", {"@empty"}},
+      {"StartScreen", {"@empty", "MiniMenuButton", "HomeButton"}, "", {}},
   };
   return surfaces;
 }
 
-// Off every control and panel of the screen: on the scene window, or on a see-through catcher of taps outside an open
-// list or panel.
-bool OffTheControls(VornEngine::SceneObject* hit) {
+// Off every control and panel of the screen: on the scene window, or on a catcher of taps outside an open list or
+// panel (see-through, or a backdrop over the whole screen).
+bool OffTheControls(VornEngine::SceneObject* hit, int width, int height) {
   if (hit == nullptr) return true;
   const auto* graphic = hit->GetComponent<VornEngine::UI::Graphic>();
   if (graphic != nullptr && graphic->Color().a < 0.1f) return true;
+  if (IsTapCatcher(*hit, width, height)) return true;
   return PathOf(hit->Transform()).rfind("ScreenCanvas/", 0) != 0;
 }
 
@@ -596,9 +605,15 @@ class AcceptanceTest : public ScreenshotTest {
   std::optional<std::pair<int, int>> Where(const std::string& target, int width, int height) {
     namespace UI = VornEngine::UI;
     if (target == "@empty") {
-      for (const auto& [fx, fy] : {std::pair{0.5f, 0.3f}, {0.3f, 0.35f}, {0.7f, 0.35f}, {0.5f, 0.45f}, {0.2f, 0.6f}}) {
+      // Beside a centred panel first, under the top bar, then lower down, then anywhere on a coarse grid.
+      std::vector<std::pair<float, float>> places = {{0.5f, 0.2f}, {0.3f, 0.2f}, {0.7f, 0.2f}, {0.2f, 0.75f},
+                                                     {0.8f, 0.75f}};
+      for (int gy = 1; gy < 10; ++gy) {
+        for (int gx = 1; gx < 10; ++gx) places.emplace_back(gx / 10.0f, gy / 10.0f);
+      }
+      for (const auto& [fx, fy] : places) {
         const int px = static_cast<int>(fx * width), py = static_cast<int>(fy * height);
-        if (OffTheControls(HitAt(px, py, height))) return std::make_pair(px, py);
+        if (OffTheControls(HitAt(px, py, height), width, height)) return std::make_pair(px, py);
       }
       return std::nullopt;
     }
