@@ -290,7 +290,9 @@ struct Box {
   int Width() const { return x1 - x0; }
   int Height() const { return y1 - y0; }
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
-  Box Cut(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+  Box Cut(const Box& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
   bool Inside(const Box& o, int slack) const {
     return x0 >= o.x0 - slack && y0 >= o.y0 - slack && x1 <= o.x1 + slack && y1 <= o.y1 + slack;
   }
@@ -361,10 +363,11 @@ VornEngine::SceneObject* HitAt(int x, int y, int height) {
 
 // The box a label's text is drawn in: its lines' width and height, placed in its rectangle by its alignment.
 Box TextBox(const VornEngine::UI::Text& text, int height) {
-  const Box rect = PixelBox(static_cast<const VornEngine::UI::RectTransform&>(*text.Transform()), height);
+  const auto& textRect = static_cast<const VornEngine::UI::RectTransform&>(*text.Transform());
+  const Box rect = PixelBox(textRect, height);
   std::array<VornEngine::Vector3, 4> c;
-  static_cast<const VornEngine::UI::RectTransform&>(*text.Transform()).GetWorldCorners(c);
-  const float unitsToPixels = (c[2].x - c[0].x) / std::max(1.0f, static_cast<const VornEngine::UI::RectTransform&>(*text.Transform()).Rect().width);
+  textRect.GetWorldCorners(c);
+  const float unitsToPixels = (c[2].x - c[0].x) / std::max(1.0f, textRect.Rect().width);
   const int w = std::min(rect.Width(), static_cast<int>(text.PreferredWidth() * unitsToPixels) + 2);
   const int h = std::min(rect.Height(), static_cast<int>(text.PreferredHeight() * unitsToPixels) + 2);
   const int anchor = static_cast<int>(text.Alignment());
@@ -372,6 +375,14 @@ Box TextBox(const VornEngine::UI::Text& text, int height) {
   const int x0 = column == 0 ? rect.x0 : column == 1 ? rect.x0 + (rect.Width() - w) / 2 : rect.x1 - w;
   const int y0 = row == 0 ? rect.y0 : row == 1 ? rect.y0 + (rect.Height() - h) / 2 : rect.y1 - h;
   return {x0, y0, x0 + w, y0 + h};
+}
+
+// A button over (nearly) the whole screen: it only catches taps outside what it holds.
+bool IsTapCatcher(const VornEngine::SceneObject& object, int width, int height) {
+  const auto* rect = object.GetComponent<VornEngine::UI::RectTransform>();
+  if (rect == nullptr || object.GetComponent<VornEngine::UI::Button>() == nullptr) return false;
+  const Box box = PixelBox(*rect, height).Cut({0, 0, width, height});
+  return !box.Empty() && box.Width() * box.Height() * 10 >= width * height * 9;
 }
 
 // Every control a person can see on the screen now: shown, not see-through, not covered at its middle by something
@@ -394,6 +405,7 @@ Shown ControlsOnScreen(int width, int height, const std::string& panelName) {
     }
     const UI::Graphic* face = selectable->TargetGraphic();
     if (face == nullptr || !face->IsActiveAndEnabled() || face->Color().a < 0.1f) continue;
+    if (IsTapCatcher(*selectable->SceneObject(), width, height)) continue;
     const auto& rect = static_cast<const UI::RectTransform&>(*selectable->Transform());
     const Box box = VisibleBox(rect, width, height);
     if (box.Width() < 12 || box.Height() < 12) continue;
@@ -488,7 +500,9 @@ std::vector<std::string> Unreadable(const Picture& picture, const Shown& shown) 
     if (face.Empty()) continue;
     const Rgb colour = FaceColour(picture, face);
     if (PixelsStandingOut(picture, face, colour, 3.0) < 6) {
-      problems.push_back(control.name + ": nothing stands out of its face");
+      std::ostringstream text;
+      text << control.name << ": nothing stands out of its face at " << face;
+      problems.push_back(text.str());
       continue;
     }
     for (const Box& label : control.usable ? control.labels : std::vector<Box>{}) {
@@ -553,14 +567,13 @@ const std::vector<SurfaceCase>& Surfaces() {
   static const std::vector<SurfaceCase> surfaces = {
       {"EditingScreen", {}, "", {}},
       {"ShapePicker", {"CreateButton"}, "", {"@empty"}},
-      {"EditToolbar", {"ModifyButton"}, "", {"@empty"}},
       {"SelectToolbar", {"SelectButton"}, "", {"@empty"}},
-      {"SceneList", {"SceneViewButton"}, "", {"SceneViewButton"}},
+      // The cube chosen in the scene list, so the edit toolbar shows the object commands and subdividing has a mesh.
+      {"SceneList", {"SceneViewButton"}, "", {"Preview", "SceneViewButton"}},
+      {"EditToolbar", {"ModifyButton"}, "", {}},
+      {"SubdivideChoices", {"text:Subdivide"}, "ActionOptionsModalObject", {"@empty"}},
       {"SettingsMenu", {"SettingsButton"}, "", {"SettingsButton"}},
       {"WorkspaceList", {"Mode"}, "", {"Item 0: Modeling"}},
-      {"ExportChoices", {"MiniMenuButton", "ExportButton"}, "ActionOptionsModalObject", {"@empty"}},
-      {"SubdivideChoices", {"SelectButton", "text:Select All", "ModifyButton", "text:Subdivide"}, "ActionOptionsModalObject",
-       {"@empty"}},
       {"Sculpting", {"Mode", "Item 1: Sculpting"}, "", {}},
       {"Materials", {"Mode", "Item 2: Materials"}, "", {}},
       {"MaterialsPanel", {"MaterialButton"}, "", {"MaterialButton"}},
@@ -570,9 +583,20 @@ const std::vector<SurfaceCase>& Surfaces() {
       {"Rendering", {"Mode", "Item 5: Rendering"}, "", {}},
       {"RenderPanel", {"RenderButton"}, "", {"RenderButton"}},
       {"PostEffects", {"PostEffectsButton"}, "", {"@empty"}},
-      {"StartScreen", {"Mode", "Item 0: Modeling", "MiniMenuButton", "HomeButton"}, "", {}},
+      {"ExportChoices", {"MiniMenuButton", "ExportButton"}, "ActionOptionsModalObject", {"@empty"}},
+      {"StartScreen", {"@empty", "MiniMenuButton", "HomeButton"}, "", {}},
   };
   return surfaces;
+}
+
+// Off every control and panel of the screen: on the scene window, or on a catcher of taps outside an open list or
+// panel (see-through, or a backdrop over the whole screen).
+bool OffTheControls(VornEngine::SceneObject* hit, int width, int height) {
+  if (hit == nullptr) return true;
+  const auto* graphic = hit->GetComponent<VornEngine::UI::Graphic>();
+  if (graphic != nullptr && graphic->Color().a < 0.1f) return true;
+  if (IsTapCatcher(*hit, width, height)) return true;
+  return PathOf(hit->Transform()).rfind("ScreenCanvas/", 0) != 0;
 }
 
 class AcceptanceTest : public ScreenshotTest {
@@ -581,9 +605,15 @@ class AcceptanceTest : public ScreenshotTest {
   std::optional<std::pair<int, int>> Where(const std::string& target, int width, int height) {
     namespace UI = VornEngine::UI;
     if (target == "@empty") {
-      for (const auto& [fx, fy] : {std::pair{0.5f, 0.3f}, {0.3f, 0.35f}, {0.7f, 0.35f}, {0.5f, 0.45f}, {0.2f, 0.6f}}) {
+      // Beside a centred panel first, under the top bar, then lower down, then anywhere on a coarse grid.
+      std::vector<std::pair<float, float>> places = {{0.5f, 0.2f}, {0.3f, 0.2f}, {0.7f, 0.2f}, {0.2f, 0.75f},
+                                                     {0.8f, 0.75f}};
+      for (int gy = 1; gy < 10; ++gy) {
+        for (int gx = 1; gx < 10; ++gx) places.emplace_back(gx / 10.0f, gy / 10.0f);
+      }
+      for (const auto& [fx, fy] : places) {
         const int px = static_cast<int>(fx * width), py = static_cast<int>(fy * height);
-        if (HitAt(px, py, height) == nullptr) return std::make_pair(px, py);
+        if (OffTheControls(HitAt(px, py, height), width, height)) return std::make_pair(px, py);
       }
       return std::nullopt;
     }
@@ -613,23 +643,28 @@ class AcceptanceTest : public ScreenshotTest {
     Input().PressMouseButton(0);
     Tick(1.0f / 30);
     Input().ReleaseMouseButton(0);
-    Tick(6, 1.0f / 30);
+    Tick(15, 1.0f / 30);
   }
 };
 
 TEST_P(AcceptanceTest, EveryCommandSurfaceShowsEveryControlReadably) {
   const DeviceCase& device = GetParam();
-  // This process's screen: the document opened from its tile at the device's size and dpi.
-  SetScreen(device.width, device.height, device.dpi);
+  // This process's screen goes the app's way: the document opened from its tile in the window's first size (SDL's
+  // 1280 x 720), which is then fitted to the device's screen, all at the device's dpi.
+  constexpr int kFirstWidth = 1280, kFirstHeight = 720;
+  SetScreen(kFirstWidth, kFirstHeight, device.dpi);
   VornEngine::SceneManager::LoadScene("Start");
   Tick(3, 1.0f / 30);
   ASSERT_FALSE(UIStartScreen::Instance->files.empty());
   {
     VornEngine::SceneObject* tile = UIStartScreen::Instance->files.front()->TileObject.Get();
-    const Box box = PixelBox(*tile->Transform()->Find("DocClickInvisible")->SceneObject()->GetComponent<VornEngine::UI::RectTransform>(), device.height);
-    ClickHere({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}, device.height);
+    const VornEngine::Transform* hit = tile->Transform()->Find("DocClickInvisible");
+    const Box box = PixelBox(static_cast<const VornEngine::UI::RectTransform&>(*hit), kFirstHeight);
+    ClickHere({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}, kFirstHeight);
   }
   ASSERT_TRUE(TickUntil([] { return UIModalManager::Instance.Get() != nullptr; }, 60, 1.0f / 30));
+  Tick(10, 1.0f / 30);
+  SetScreen(device.width, device.height, device.dpi);
   Tick(10, 1.0f / 30);
 
   int display = 0;
@@ -690,7 +725,8 @@ TEST_P(AcceptanceTest, EveryCommandSurfaceShowsEveryControlReadably) {
     }
     EXPECT_EQ(problems, std::vector<std::string>{});
     if ((!problems.empty() || !shown.findings.empty()) && last) {
-      const fs::path png = fs::current_path() / (std::string("screenshot-") + device.name + "-" + surface.name + ".png");
+      const fs::path png =
+          fs::current_path() / (std::string("screenshot-") + device.name + "-" + surface.name + ".png");
       WritePng(*last, png);
       std::printf("the picture: %s\n", png.c_str());
     }
