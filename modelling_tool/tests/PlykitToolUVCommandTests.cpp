@@ -1,9 +1,11 @@
+#include <chrono>
 #include <cmath>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/FrameWorkBudget.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 
 namespace Arbelt::DeDudaziv::Tests {
@@ -55,6 +57,8 @@ TEST_F(UVCommandTest, TheElementSmartUnwrapRunsInThePanelAsOneStep) {
 }
 
 TEST_F(UVCommandTest, ClosingThePanelEarlyLeavesTheObjectAsItWas) {
+  // No work per frame: the unwrap waits a frame after every step, so it is still running when the panel closes.
+  const QvCommon::FrameWorkBudget::ScopedWork none(std::chrono::microseconds{0});
   PKMesh* cube = Cube();
   const std::vector<VornEngine::Vector2> before = UVs(*cube);
   toasts.clear();
