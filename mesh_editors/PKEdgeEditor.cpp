@@ -1,7 +1,10 @@
 #include "mesh_editors/PKEdgeEditor.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "mesh/PKUtility.h"
 #include "mesh/model/PKMesh.h"
@@ -170,16 +173,18 @@ IMeshEditor::Selection PKEdgeEditor::Unselect(const VornEngine::Material* materi
 void PKEdgeEditor::SetSelection(const Selection& selection) {
   PKEdgeSelection* overlay = m_edgeSelection.Get();
   if (!overlay) return;
-  overlay->Clear();
-  if (!selection) return;
-  const Selection edges = selection->ToEdges(false, false);
-  for (const auto& [object, list] : edges->SelectedEdges) {
-    PolyMeshComponent* mesh = PolyMeshOf(object);
-    if (!mesh || !list) continue;
-    const PKMesh* pkMesh = mesh->SceneObject()->GetComponent<PKMesh>();
-    if (pkMesh && pkMesh->IsMarkedAsDestroyed()) continue;
-    overlay->Add(*mesh, *list);
-  }
+  // The meshes selected before and after keep their overlays: only the strips that change colour are written.
+  std::vector<std::pair<PolyMeshComponent*, std::span<const Plykit::Edge>>> lists;
+  const Selection edges = selection ? selection->ToEdges(false, false) : nullptr;
+  if (edges)
+    for (const auto& [object, list] : edges->SelectedEdges) {
+      PolyMeshComponent* mesh = PolyMeshOf(object);
+      if (!mesh || !list) continue;
+      const PKMesh* pkMesh = mesh->SceneObject()->GetComponent<PKMesh>();
+      if (pkMesh && pkMesh->IsMarkedAsDestroyed()) continue;
+      lists.emplace_back(mesh, *list);
+    }
+  overlay->Set(lists);
 }
 
 IMeshEditor::Selection PKEdgeEditor::GetSelection() {

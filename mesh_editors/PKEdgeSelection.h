@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "mesh/model/OrderedMap.h"
@@ -69,6 +70,9 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
   // Null removes every edge of the mesh; an emptied mesh loses its overlay and raises Unselected.
   void Remove(Plykit::PolyMeshComponent& mesh, const std::vector<Plykit::Edge>* edges);
   void Clear();
+  // As Clear and then Add of each list in turn, but a mesh selected before and after keeps its overlay: its strips
+  // follow the mesh and its old selection is painted back, so nothing is made again.
+  void Set(std::span<const std::pair<Plykit::PolyMeshComponent*, std::span<const Plykit::Edge>>> lists);
   // After the editor moved vertices: the overlays follow and the anchor becomes the given world values.
   void Synchronize(VornEngine::Vector3 centerOfMass, VornEngine::Vector3 lastPosition, VornEngine::Vector3 lastNormal);
 

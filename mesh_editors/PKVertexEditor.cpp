@@ -1,7 +1,10 @@
 #include "mesh_editors/PKVertexEditor.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "mesh/PKUtility.h"
 #include "mesh/model/PKMesh.h"
@@ -200,17 +203,19 @@ IMeshEditor::Selection PKVertexEditor::Unselect(const VornEngine::Material* mate
 void PKVertexEditor::SetSelection(const Selection& selection) {
   PKVertexSelection* overlay = m_vertexSelection.Get();
   if (!overlay) return;
-  overlay->Clear();
   m_selection.Clear();
-  if (!selection) return;
-  const Selection vertices = selection->ToVertices(false);
-  for (const auto& [object, list] : vertices->SelectedIndices) {
-    PolyMeshComponent* mesh = PolyMeshOf(object);
-    if (!mesh || !list) continue;
-    const PKMesh* pkMesh = mesh->SceneObject()->GetComponent<PKMesh>();
-    if (pkMesh && pkMesh->IsMarkedAsDestroyed()) continue;
-    overlay->Add(*mesh, *list);
-  }
+  // The meshes selected before and after keep their overlays: only the dots that change colour are written.
+  std::vector<std::pair<PolyMeshComponent*, std::span<const int>>> lists;
+  const Selection vertices = selection ? selection->ToVertices(false) : nullptr;
+  if (vertices)
+    for (const auto& [object, list] : vertices->SelectedIndices) {
+      PolyMeshComponent* mesh = PolyMeshOf(object);
+      if (!mesh || !list) continue;
+      const PKMesh* pkMesh = mesh->SceneObject()->GetComponent<PKMesh>();
+      if (pkMesh && pkMesh->IsMarkedAsDestroyed()) continue;
+      lists.emplace_back(mesh, *list);
+    }
+  overlay->Set(lists);
 }
 
 IMeshEditor::Selection PKVertexEditor::GetSelection() {
