@@ -251,22 +251,18 @@ void PKEdgeSelection::Clear() {
 }
 
 void PKEdgeSelection::Set(std::span<const std::pair<PolyMeshComponent*, std::span<const Edge>>> lists) {
-  std::vector<std::pair<MeshRef, std::shared_ptr<Overlay>>> kept(m_meshes.begin(), m_meshes.end());
-  m_meshes.Clear();
+  auto taken = m_meshes.TakeAll();
   m_anchor.Clear();
   for (const auto& [mesh, list] : lists) {
-    const auto reused = std::find_if(kept.begin(), kept.end(), [mesh](const auto& k) { return k.first == mesh; });
-    if (reused != kept.end() && reused->second && !Find(*mesh)) {
-      Overlay& overlay = *reused->second;
-      BuildEdgeMesh(*mesh, overlay, true);
-      SetEdgesColor(overlay, overlay.list, m_color);
-      overlay.list.clear();
-      overlay.edges.clear();
-      m_meshes.Enter(*mesh, std::move(reused->second), true);
+    if (Overlay* overlay = m_meshes.Reenter(taken, *mesh, true)) {
+      BuildEdgeMesh(*mesh, *overlay, true);
+      SetEdgesColor(*overlay, overlay->list, m_color);
+      overlay->list.clear();
+      overlay->edges.clear();
     }
     Add(*mesh, list);
   }
-  for (const auto& [mesh, overlay] : kept)
+  for (const auto& [mesh, overlay] : taken)
     if (overlay && overlay->object) VornEngine::Object::Destroy(overlay->object.Get());
 }
 

@@ -252,26 +252,22 @@ void PKVertexSelection::Clear() {
 }
 
 void PKVertexSelection::Set(std::span<const std::pair<PolyMeshComponent*, std::span<const int>>> lists) {
-  std::vector<std::pair<MeshRef, std::shared_ptr<Overlay>>> kept(m_meshes.begin(), m_meshes.end());
-  m_meshes.Clear();
+  auto taken = m_meshes.TakeAll();
   m_anchor.Clear();
   for (const auto& [mesh, list] : lists) {
-    const auto reused = std::find_if(kept.begin(), kept.end(), [mesh](const auto& k) { return k.first == mesh; });
-    if (reused != kept.end() && reused->second && !Find(*mesh)) {
-      Overlay& overlay = *reused->second;
+    if (Overlay* overlay = m_meshes.Reenter(taken, *mesh, false)) {
       // The dots Clear would have thrown away as they are now: the old selection and the hovered dot grey again.
-      std::vector<int> grey = std::move(overlay.list);
+      std::vector<int> grey = std::move(overlay->list);
       if (m_hoveredMesh.Get() == mesh && m_hoveredIndex >= 0) grey.push_back(m_hoveredIndex);
-      overlay.list.clear();
-      overlay.indexes.clear();
-      BuildDotMesh(*mesh, overlay, true);
-      Paint(*mesh, overlay, grey, m_color);
-      if (overlay.wire) overlay.wire->Synchronize(true);
-      m_meshes.Enter(*mesh, std::move(reused->second), false);
+      overlay->list.clear();
+      overlay->indexes.clear();
+      BuildDotMesh(*mesh, *overlay, true);
+      Paint(*mesh, *overlay, grey, m_color);
+      if (overlay->wire) overlay->wire->Synchronize(true);
     }
     Add(*mesh, list);
   }
-  for (const auto& [mesh, overlay] : kept)
+  for (const auto& [mesh, overlay] : taken)
     if (overlay) DestroyOverlay(*overlay);
 }
 
