@@ -1,15 +1,13 @@
 #include "mesh_editors/PKEdgeEditor.h"
 
 #include <algorithm>
-#include <span>
 #include <unordered_set>
-#include <utility>
-#include <vector>
 
 #include "mesh/PKUtility.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh/model/PlykitMeshOperationsExt.h"
 #include "mesh_editors/EditorSteps.h"
+#include "mesh_editors/LiveLists.h"
 #include "mesh_editors/MeshOrder.h"
 #include "mesh_editors/base/IMeshEditorExt.h"
 #include "platform/engine/Transform.h"
@@ -174,17 +172,11 @@ void PKEdgeEditor::SetSelection(const Selection& selection) {
   PKEdgeSelection* overlay = m_edgeSelection.Get();
   if (!overlay) return;
   // The meshes selected before and after keep their overlays: only the strips that change colour are written.
-  std::vector<std::pair<PolyMeshComponent*, std::span<const Plykit::Edge>>> lists;
   const Selection edges = selection ? selection->ToEdges(false, false) : nullptr;
   if (edges)
-    for (const auto& [object, list] : edges->SelectedEdges) {
-      PolyMeshComponent* mesh = PolyMeshOf(object);
-      if (!mesh || !list) continue;
-      const PKMesh* pkMesh = mesh->SceneObject()->GetComponent<PKMesh>();
-      if (pkMesh && pkMesh->IsMarkedAsDestroyed()) continue;
-      lists.emplace_back(mesh, *list);
-    }
-  overlay->Set(lists);
+    overlay->Set(LiveLists(edges->SelectedEdges));
+  else
+    overlay->Set({});
 }
 
 IMeshEditor::Selection PKEdgeEditor::GetSelection() {

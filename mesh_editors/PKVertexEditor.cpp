@@ -1,14 +1,12 @@
 #include "mesh_editors/PKVertexEditor.h"
 
 #include <algorithm>
-#include <span>
 #include <unordered_set>
-#include <utility>
-#include <vector>
 
 #include "mesh/PKUtility.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/EditorSteps.h"
+#include "mesh_editors/LiveLists.h"
 #include "mesh_editors/base/IMeshEditorExt.h"
 #include "platform/engine/Transform.h"
 #include "platform/plykit/MeshQueries.h"
@@ -205,17 +203,11 @@ void PKVertexEditor::SetSelection(const Selection& selection) {
   if (!overlay) return;
   m_selection.Clear();
   // The meshes selected before and after keep their overlays: only the dots that change colour are written.
-  std::vector<std::pair<PolyMeshComponent*, std::span<const int>>> lists;
   const Selection vertices = selection ? selection->ToVertices(false) : nullptr;
   if (vertices)
-    for (const auto& [object, list] : vertices->SelectedIndices) {
-      PolyMeshComponent* mesh = PolyMeshOf(object);
-      if (!mesh || !list) continue;
-      const PKMesh* pkMesh = mesh->SceneObject()->GetComponent<PKMesh>();
-      if (pkMesh && pkMesh->IsMarkedAsDestroyed()) continue;
-      lists.emplace_back(mesh, *list);
-    }
-  overlay->Set(lists);
+    overlay->Set(LiveLists(vertices->SelectedIndices));
+  else
+    overlay->Set({});
 }
 
 IMeshEditor::Selection PKVertexEditor::GetSelection() {
