@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/FrameWorkBudget.h"
 #include "platform/plykit/QuadOperations.h"
 #include "platform/plykit/WingedEdge.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr const char* kTitle = "Convert to Quads";
 constexpr float kNormalThreshold = 0.9f;
-constexpr size_t kFacesPerStep = 100;
 
 }  // namespace
 
@@ -29,16 +29,16 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
   const float count = static_cast<float>(wings.size());
   Plykit::QuadScores scores;
 
+  // Work goes on until the frame's budget is spent, so the frames add little to the conversion's time.
+  QvCommon::FrameWorkBudget budget;
   for (size_t i = 0; i < wings.size(); ++i) {
-    for (Plykit::WingedEdge* edge : Plykit::FaceRing(wings[i])) {
+    for (Plykit::WingedEdge* edge : Plykit::FaceRing(wings[i]))
       if (edge->opposite && !scores.count(edge->edge))
         scores.emplace(edge->edge, Plykit::QuadScore(mesh->Mesh(), *edge, *edge->opposite, kNormalThreshold));
-      if (i % kFacesPerStep == 0) {
-        co_yield nullptr;
-        if (!mesh ||
-            !ToastShowLongRunningTask(kTitle, "Calculate quad scores (" + std::to_string(i) + ")", i / count))
-          co_return;
-      }
+    if (budget.Spent()) {
+      co_yield nullptr;
+      if (!mesh || !ToastShowLongRunningTask(kTitle, "Calculate quad scores (" + std::to_string(i) + ")", i / count))
+        co_return;
     }
   }
 
@@ -62,7 +62,8 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
       processed.insert(partner);
       pairs.emplace_back(wing->face, partner);
     }
-    if (++visited % kFacesPerStep == 0) {
+    ++visited;
+    if (budget.Spent()) {
       co_yield nullptr;
       if (!mesh || !ToastShowLongRunningTask(kTitle, "Get best quad scores", visited / count)) co_return;
     }

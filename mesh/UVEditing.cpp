@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "core/FrameWorkBudget.h"
 #include "mesh/RectPacker.h"
 #include "platform/plykit/FaceNeighbours.h"
 #include "platform/plykit/MeshQueries.h"
@@ -19,7 +20,6 @@ using VornEngine::Vector3;
 namespace {
 
 constexpr float kSewDistance = 0.001f;
-constexpr int kGrowthsPerStep = 5;
 
 float AngleBetween(const Vector3& a, const Vector3& b) {
   const float lengths = a.Magnitude() * b.Magnitude();
@@ -92,7 +92,9 @@ VornEngine::Routine UVEditing::GroupFaces(Plykit::PolyMeshComponent* meshCompone
   const float total = static_cast<float>(remaining.size());
 
   Groups groups;
-  int calls = 0;
+  // Work goes on until the frame's budget is spent, so the frames add little to the unwrap's time; a growth step
+  // may be long, so the clock is read after each.
+  QvCommon::FrameWorkBudget budget(1);
   // The neighbours are read once for the whole grouping (again only if the face list changes between frames): a
   // growth step over the whole mesh made each frame of a large unwrap far longer than a frame.
   Plykit::FaceNeighbours neighbours(mesh->Mesh());
@@ -107,7 +109,7 @@ VornEngine::Routine UVEditing::GroupFaces(Plykit::PolyMeshComponent* meshCompone
     while (true) {
       const std::string detail = "Face Group: " + std::to_string(groups.size()) + " (" + std::to_string(before) + ")";
       if (!toast("Grouping Faces", detail, (total - static_cast<float>(remaining.size())) / total)) co_return;
-      if (++calls % kGrowthsPerStep == 0) {
+      if (budget.Spent()) {
         co_yield nullptr;
         if (!mesh) co_return;
         if (!neighbours.Reads(mesh->Mesh())) neighbours = Plykit::FaceNeighbours(mesh->Mesh());
@@ -148,6 +150,7 @@ VornEngine::Routine UVEditing::SmartUnwrap(VornEngine::Ref<Plykit::PolyMeshCompo
   const size_t count = groups->size();
   std::vector<std::vector<int>> indexes;
   std::vector<std::shared_ptr<RectPacker::RectPackerRect>> rects;
+  QvCommon::FrameWorkBudget budget(1);
   for (size_t i = 0; i < count; ++i) {
     auto [size, ind] = ProjectFaceCustom(*mesh, (*groups)[i], 0);
     result.projected = true;
@@ -161,6 +164,7 @@ VornEngine::Routine UVEditing::SmartUnwrap(VornEngine::Ref<Plykit::PolyMeshCompo
       result.stopped = true;
       co_return;
     }
+    if (!budget.Spent()) continue;
     co_yield nullptr;
     if (!mesh) co_return;
   }

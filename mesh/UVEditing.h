@@ -25,9 +25,9 @@ class UVEditing {
     bool stopped = false;
   };
 
-  // The smart unwrap of the faces in channel 0: islands grouped by `angle` degrees, projected one per frame, packed
-  // by height and fitted into the unit square with `padding`; `toast` reports progress and answers false to stop
-  // (the islands projected so far keep their unpacked UVs). Ends quietly once the mesh is destroyed. How it ended
+  // The smart unwrap of the faces in channel 0: islands grouped by `angle` degrees and projected while each frame's
+  // budget lasts, packed by height and fitted into the unit square with `padding`; `toast` reports progress and
+  // answers false to stop (the islands projected so far keep their unpacked UVs). Ends quietly once the mesh is destroyed. How it ended
   // goes into `outcome` when given, which must then outlive the routine. Every whole-object and element unwrap runs
   // this one.
   static VornEngine::Routine SmartUnwrap(VornEngine::Ref<Plykit::PolyMeshComponent> mesh, Plykit::FaceList faces,

@@ -7,6 +7,7 @@
 #include "mesh/model/PKMesh.h"
 #include "mesh/model/PlykitMeshOperationsExt.h"
 #include "mesh_editors/EditorSteps.h"
+#include "mesh_editors/LiveLists.h"
 #include "mesh_editors/MeshOrder.h"
 #include "mesh_editors/base/IMeshEditorExt.h"
 #include "platform/engine/Transform.h"
@@ -170,16 +171,12 @@ IMeshEditor::Selection PKEdgeEditor::Unselect(const VornEngine::Material* materi
 void PKEdgeEditor::SetSelection(const Selection& selection) {
   PKEdgeSelection* overlay = m_edgeSelection.Get();
   if (!overlay) return;
-  overlay->Clear();
-  if (!selection) return;
-  const Selection edges = selection->ToEdges(false, false);
-  for (const auto& [object, list] : edges->SelectedEdges) {
-    PolyMeshComponent* mesh = PolyMeshOf(object);
-    if (!mesh || !list) continue;
-    const PKMesh* pkMesh = mesh->SceneObject()->GetComponent<PKMesh>();
-    if (pkMesh && pkMesh->IsMarkedAsDestroyed()) continue;
-    overlay->Add(*mesh, *list);
-  }
+  // The meshes selected before and after keep their overlays: only the strips that change colour are written.
+  const Selection edges = selection ? selection->ToEdges(false, false) : nullptr;
+  if (edges)
+    overlay->Set(LiveLists(edges->SelectedEdges));
+  else
+    overlay->Set({});
 }
 
 IMeshEditor::Selection PKEdgeEditor::GetSelection() {

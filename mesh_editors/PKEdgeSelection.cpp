@@ -212,10 +212,9 @@ void PKEdgeSelection::Remove(PolyMeshComponent& mesh, const std::vector<Edge>* e
     for (const Edge& edge : *edges)
       if (overlay->edges.count(edge)) removed.push_back(edge);
     SetEdgesColor(*overlay, removed, m_color);
-    for (const Edge& edge : removed) {
-      overlay->edges.erase(edge);
-      overlay->list.erase(std::find(overlay->list.begin(), overlay->list.end(), edge));
-    }
+    for (const Edge& edge : removed) overlay->edges.erase(edge);
+    // One pass over the list: the selected edges are in it once each.
+    std::erase_if(overlay->list, [&](const Edge& edge) { return !overlay->edges.count(edge); });
     Uncount(mesh, removed);
   } else {
     Forget(mesh, *overlay);
@@ -261,6 +260,22 @@ void PKEdgeSelection::Clear() {
     if (overlay->object) VornEngine::Object::Destroy(overlay->object.Get());
   m_meshes.Clear();
   m_anchor.Clear();
+}
+
+void PKEdgeSelection::Set(std::span<const std::pair<PolyMeshComponent*, std::span<const Edge>>> lists) {
+  auto taken = m_meshes.TakeAll();
+  m_anchor.Clear();
+  for (const auto& [mesh, list] : lists) {
+    if (Overlay* overlay = m_meshes.Reenter(taken, *mesh, true)) {
+      BuildEdgeMesh(*mesh, *overlay, true);
+      SetEdgesColor(*overlay, overlay->list, m_color);
+      overlay->list.clear();
+      overlay->edges.clear();
+    }
+    Add(*mesh, list);
+  }
+  for (const auto& [mesh, overlay] : taken)
+    if (overlay && overlay->object) VornEngine::Object::Destroy(overlay->object.Get());
 }
 
 void PKEdgeSelection::Synchronize(Vector3 centerOfMass, Vector3 lastPosition, Vector3 lastNormal) {

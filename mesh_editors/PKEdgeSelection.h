@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "mesh/model/OrderedMap.h"
@@ -72,6 +73,9 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
   // it: for a command that is about to renumber the mesh's vertices and then selects what it made.
   void ClearEdges(Plykit::PolyMeshComponent& mesh);
   void Clear();
+  // As Clear and then Add of each list in turn, but a mesh selected before and after keeps its overlay: its strips
+  // follow the mesh and its old selection is painted back, so nothing is made again.
+  void Set(std::span<const std::pair<Plykit::PolyMeshComponent*, std::span<const Plykit::Edge>>> lists);
   // After the editor moved vertices: the overlays follow and the anchor becomes the given world values.
   void Synchronize(VornEngine::Vector3 centerOfMass, VornEngine::Vector3 lastPosition, VornEngine::Vector3 lastNormal);
 

@@ -6,6 +6,7 @@
 #include "mesh/PKUtility.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/EditorSteps.h"
+#include "mesh_editors/LiveLists.h"
 #include "mesh_editors/base/IMeshEditorExt.h"
 #include "platform/engine/Transform.h"
 #include "platform/plykit/MeshQueries.h"
@@ -200,17 +201,13 @@ IMeshEditor::Selection PKVertexEditor::Unselect(const VornEngine::Material* mate
 void PKVertexEditor::SetSelection(const Selection& selection) {
   PKVertexSelection* overlay = m_vertexSelection.Get();
   if (!overlay) return;
-  overlay->Clear();
   m_selection.Clear();
-  if (!selection) return;
-  const Selection vertices = selection->ToVertices(false);
-  for (const auto& [object, list] : vertices->SelectedIndices) {
-    PolyMeshComponent* mesh = PolyMeshOf(object);
-    if (!mesh || !list) continue;
-    const PKMesh* pkMesh = mesh->SceneObject()->GetComponent<PKMesh>();
-    if (pkMesh && pkMesh->IsMarkedAsDestroyed()) continue;
-    overlay->Add(*mesh, *list);
-  }
+  // The meshes selected before and after keep their overlays: only the dots that change colour are written.
+  const Selection vertices = selection ? selection->ToVertices(false) : nullptr;
+  if (vertices)
+    overlay->Set(LiveLists(vertices->SelectedIndices));
+  else
+    overlay->Set({});
 }
 
 IMeshEditor::Selection PKVertexEditor::GetSelection() {

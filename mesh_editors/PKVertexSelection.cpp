@@ -251,6 +251,26 @@ void PKVertexSelection::Clear() {
   m_anchor.Clear();
 }
 
+void PKVertexSelection::Set(std::span<const std::pair<PolyMeshComponent*, std::span<const int>>> lists) {
+  auto taken = m_meshes.TakeAll();
+  m_anchor.Clear();
+  for (const auto& [mesh, list] : lists) {
+    if (Overlay* overlay = m_meshes.Reenter(taken, *mesh, false)) {
+      // The dots Clear would have thrown away as they are now: the old selection and the hovered dot grey again.
+      std::vector<int> grey = std::move(overlay->list);
+      if (m_hoveredMesh.Get() == mesh && m_hoveredIndex >= 0) grey.push_back(m_hoveredIndex);
+      overlay->list.clear();
+      overlay->indexes.clear();
+      BuildDotMesh(*mesh, *overlay, true);
+      Paint(*mesh, *overlay, grey, m_color);
+      if (overlay->wire) overlay->wire->Synchronize(true);
+    }
+    Add(*mesh, list);
+  }
+  for (const auto& [mesh, overlay] : taken)
+    if (overlay) DestroyOverlay(*overlay);
+}
+
 void PKVertexSelection::Hover(PolyMeshComponent& mesh, int index) {
   Leave();
   Overlay* overlay = Find(mesh);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "mesh/model/OrderedMap.h"
@@ -64,6 +65,9 @@ class PKVertexSelection : public VornEngine::ScriptBehaviour {
   // Null removes every vertex of the mesh; an emptied mesh loses its overlay and wire and raises Unselected.
   void Remove(Plykit::PolyMeshComponent& mesh, const std::vector<int>* indexes);
   void Clear();
+  // As Clear and then Add of each list in turn, but a mesh selected before and after keeps its overlay and wire:
+  // its old selection is painted back and its dots and wire follow the mesh, so nothing is made again.
+  void Set(std::span<const std::pair<Plykit::PolyMeshComponent*, std::span<const int>>> lists);
   // Only on a mesh in the selection.
   void Hover(Plykit::PolyMeshComponent& mesh, int index);
   void Leave();

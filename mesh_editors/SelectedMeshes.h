@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "mesh/model/OrderedMap.h"
@@ -68,6 +69,22 @@ class SelectedMeshes {
       if (pkMesh) pkMesh->RaiseUnselected();
     m_entries.clear();
     m_pkMeshes.clear();
+  }
+
+  // ---- Setting a whole selection ----
+  using Taken = std::vector<std::pair<MeshRef, std::shared_ptr<Entry>>>;
+  // Every entry, taken out as Clear takes them, to be entered again with Reenter or dropped by the caller.
+  Taken TakeAll() {
+    Taken taken(m_entries.begin(), m_entries.end());
+    Clear();
+    return taken;
+  }
+  // The mesh's taken entry entered again as Enter enters it; null when it had none or has an entry already.
+  Entry* Reenter(Taken& taken, Plykit::PolyMeshComponent& mesh, bool clear) {
+    if (Find(mesh)) return nullptr;
+    const auto entry = std::find_if(taken.begin(), taken.end(), [&](const auto& t) { return t.first.Get() == &mesh; });
+    if (entry == taken.end() || !entry->second) return nullptr;
+    return &Enter(mesh, std::move(entry->second), clear);
   }
 
  private:

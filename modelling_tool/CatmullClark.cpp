@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/FrameWorkBudget.h"
 #include "core/Toast.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
@@ -20,7 +21,6 @@ using Key = CatmullClark::VertexKey;
 namespace {
 
 constexpr const char* kTitle = "Subdivide - Catmull Clark";
-constexpr int kItemsPerFrame = 1000;
 constexpr int kSlotsPerFace = 5;  // four edge points, then the face point
 constexpr int kFaceShift = 3;
 constexpr int kSubmeshShift = kFaceShift + CatmullClark::keyBitsSubmeshFaces;
@@ -94,6 +94,8 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   for (int p = 0; p < static_cast<int>(old.positions.size()); ++p) mesh.AddPosition(old.GetPosition(p));
   for (int v = 0; v < old.vertexCount(); ++v) mesh.AddVertex(old.GetVertex(v, vertexPart), false);
 
+  // Work goes on until the frame's budget is spent, so the frames add little to the level's time.
+  QvCommon::FrameWorkBudget budget;
   const float faceCount = static_cast<float>(old.faceCount());
   int edgeTotal = 0;
   std::vector<int> faceStarts;
@@ -115,7 +117,8 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   int m = 0;
   for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s)
     for (int f = 0; f < static_cast<int>(old.submeshes[s].faces.size()); ++f) {
-      if (paced && ++m % kItemsPerFrame == 0) {
+      ++m;
+      if (paced && budget.Spent()) {
         co_yield nullptr;
         if (!Show("Add face points (" + std::to_string(m) + ")", m / faceCount + 0)) co_return;
       }
@@ -146,7 +149,8 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s)
     for (int f = 0; f < static_cast<int>(old.submeshes[s].faces.size()); ++f)
       for (int i = 0; i < static_cast<int>(old.submeshes[s].faces[f].size()); ++i) {
-        if (paced && ++m % kItemsPerFrame == 0) {
+        ++m;
+        if (paced && budget.Spent()) {
           co_yield nullptr;
           if (!Show("Add edge points (" + std::to_string(m) + ")", m / edgeCount + 0.25f)) co_return;
         }
@@ -199,7 +203,7 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   const float positionCount = static_cast<float>(old.positions.size());
   const CC::BoundaryInterpolation rule = options.boundaryInterpolation;
   for (int p = 0; p < static_cast<int>(old.positions.size()); ++p) {
-    if (paced && p % kItemsPerFrame == 0) {
+    if (paced && budget.Spent()) {
       co_yield nullptr;
       if (!Show("Move control points (" + std::to_string(p) + ")", p / positionCount + 0.5f)) co_return;
     }
@@ -239,7 +243,8 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
     std::vector<FaceCorners>& quads = mesh.submeshes[s].faces;
     quads.reserve(old.submeshes[s].faces.size() * 4);
     for (int f = 0; f < static_cast<int>(old.submeshes[s].faces.size()); ++f) {
-      if (paced && ++m % kItemsPerFrame == 0) {
+      ++m;
+      if (paced && budget.Spent()) {
         co_yield nullptr;
         if (!Show("Add quads to each face (" + std::to_string(m) + ")", m / faceCount + 0.75f)) co_return;
       }

@@ -1,7 +1,7 @@
 #pragma once
 // Catmull-Clark subdivision of a MeshX, one level per iteration: every face becomes one quad per corner around a new
 // face point, edge points and moved control points. The stepped forms report progress in the long-running-task
-// panel, wait a frame every 1000 faces, edges or positions, and stop with no result once the panel is closed.
+// panel, work each frame until its budget (FrameWorkBudget) is spent, and stop with no result once the panel is closed.
 //
 // New vertices are found by 64-bit keys with separate fields, so no count of submeshes or faces a mesh can hold
 // makes two keys collide: bit 0 tells a face point (1) from an edge point (0), bits 1-2 hold the corner, bits 3-34

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/FrameWorkBudget.h"
 #include "core/Toast.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Vector4.h"
@@ -25,7 +26,6 @@ using M = VertexContentMethods;
 namespace {
 
 constexpr const char* kTitle = "Subdivide - Catmull Clark";
-constexpr int kItemsPerFrame = 1000;
 
 constexpr QuadVariant MakeVariant(int r, int s) {
   return QuadVariant{{(r + 1) % 3, (s + 2) % 3 + 3}, {(r + 2) % 3, (s + 1) % 3 + 3}, {(r + 2) % 3, r, (r + 1) % 3, s + 3}};
@@ -259,14 +259,14 @@ void MeshX::InitHelpers() {
 
 VornEngine::Routine MeshX::InitHelpersCoroutine(BoolCallback callback) {
   ClearHelpers();
+  QvCommon::FrameWorkBudget budget;
   const float positionCount = static_cast<float>(positions.size());
-  for (int begin = 0; begin < vertexCount(); begin += kItemsPerFrame) {
-    const int end = std::min(vertexCount(), begin + kItemsPerFrame);
-    LoadPositionVertices(begin, end);
-    if (end % kItemsPerFrame != 0) break;
+  for (int v = 0; v < vertexCount(); ++v) {
+    LoadPositionVertices(v, v + 1);
+    if (!budget.Spent()) continue;
     co_yield nullptr;
-    if (!QvCommon::Toast::ShowLongRunningTask(kTitle, "Initializing Vertices (" + std::to_string(end) + ")",
-                                              end / positionCount)) {
+    if (!QvCommon::Toast::ShowLongRunningTask(kTitle, "Initializing Vertices (" + std::to_string(v + 1) + ")",
+                                              (v + 1) / positionCount)) {
       callback(false);
       co_return;
     }
@@ -276,7 +276,8 @@ VornEngine::Routine MeshX::InitHelpersCoroutine(BoolCallback callback) {
     for (int f = 0; f < static_cast<int>(submeshes[s].faces.size()); ++f)
       for (int i = 0; i < static_cast<int>(submeshes[s].faces[f].size()); ++i) {
         AddVertexEdge(Edge{{s, f}, i});
-        if (++count % kItemsPerFrame != 0) continue;
+        ++count;
+        if (!budget.Spent()) continue;
         co_yield nullptr;
         if (!QvCommon::Toast::ShowLongRunningTask(kTitle, "Initializing Vertex Edges (" + std::to_string(count) + ")",
                                                   0)) {

@@ -357,13 +357,14 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   // The pointer input step: drags applied after the gate, hover, and taps as one undo step each.
   void OnLateUpdate() override;
   void OnDestroy() override;
+  // Every selected editable mesh subdivided first, then each applied and recorded; the panel is open.
+  // Run to its end in one call, it does the same work unpaced.
+  VornEngine::Routine CatmullClarkSubdivide(int iterations);
 
  private:
   // Both boolean forms: the result kept in the first selected object's own space, or in world space with that
   // object's transform reset (its records then restore no materials).
   void RunBoolean(BooleanOperation operation, bool inWorldSpace);
-  // Every selected editable mesh subdivided first, then each applied and recorded; the panel is open.
-  VornEngine::Routine CatmullClarkSubdivide(int iterations);
   // The object, made a root keeping its world placement, as a registered editable mesh (one registration record).
   void ConvertObjectNoChildrenToPlykit(VornEngine::SceneObject* go, bool quadsAndSmoothing);
   // Fills the editors table: one line per element editor.

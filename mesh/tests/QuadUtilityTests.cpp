@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/FrameWorkBudget.h"
 #include "mesh/QuadUtility.h"
 #include "mesh/tests/MeshTest.h"
 #include "platform/plykit/FaceOperations.h"
@@ -58,26 +60,27 @@ TEST_F(QuadUtilityTest, TwoCoplanarTrianglesBecomeOneQuad) {
   EXPECT_TRUE(grid->PlykitMesh()->Mesh().Faces()[0]->IsQuad());
 }
 
-TEST_F(QuadUtilityTest, ProgressPausesAtEveryHundredthFace) {
+// Without work per frame, the conversion waits after every 32 faces scored or visited.
+TEST_F(QuadUtilityTest, ProgressPausesWheneverAFramesWorkIsSpent) {
   PKMesh* grid = TriangleGrid(24, 4);  // 125 quads, 250 triangles
   ASSERT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 250);
+  const QvCommon::FrameWorkBudget::ScopedWork none(std::chrono::microseconds{0});
   Run(grid);
   std::vector<std::string> expected = {"Getting winged edges"};
-  for (const char* i : {"0", "100", "200"})
-    for (int edge = 0; edge < 3; ++edge) expected.push_back(std::string("Calculate quad scores (") + i + ")");
-  // Each pair is one newly visited face (its partner is taken with it): 125 visits, one report.
-  expected.push_back("Get best quad scores");
+  for (int i = 31; i < 250; i += 32) expected.push_back("Calculate quad scores (" + std::to_string(i) + ")");
+  // Each pair is one newly visited face (its partner is taken with it): 125 visits after the last 26 scores.
+  for (int visit = 32 - 26; visit <= 125; visit += 32) expected.push_back("Get best quad scores");
   EXPECT_EQ(details, expected);
   ASSERT_TRUE(merged);
   EXPECT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 125);
-}
 
-TEST_F(QuadUtilityTest, StoppingLeavesTheMeshAloneAndCallsNothingBack) {
-  PKMesh* grid = TriangleGrid(24, 4);
-  Run(grid, "Calculate quad scores (100)");
+  details.clear();
+  merged.reset();
+  PKMesh* stopped = TriangleGrid(24, 4);
+  Run(stopped, "Calculate quad scores (63)");
   EXPECT_FALSE(merged);
-  EXPECT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 250);
-  EXPECT_EQ(details.back(), "Calculate quad scores (100)");
+  EXPECT_EQ(stopped->PlykitMesh()->Mesh().FaceCount(), 250);
+  EXPECT_EQ(details.back(), "Calculate quad scores (63)");
 }
 
 TEST_F(QuadUtilityTest, NoFacesMergeNothingButStillAnswer) {

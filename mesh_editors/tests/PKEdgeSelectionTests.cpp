@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cmath>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "mesh/model/PKMesh.h"
@@ -195,6 +197,39 @@ TEST_F(PKEdgeSelectionTest, StripsFollowingMovesKeepTheirColoursAndHoldWhatAFres
     EXPECT_EQ(drawn.Bounds().Max(), freshMesh->Bounds().Max());
     EXPECT_EQ(Lit(drawn, Overlay().m_selectedColor), 8);
   }
+}
+
+// Setting a selection keeps the strips of a mesh selected before and after and ends where Clear and Add end: the
+// strips where the mesh moved meanwhile, only the new edges lit, the same events, order and centre.
+TEST_F(PKEdgeSelectionTest, SetEndsAsClearAndAddEndButKeepsTheStripsOfMeshesStillSelected) {
+  PolyMeshComponent* cube = Counted(Plykit::ShapeGenerator::Cube());
+  PolyMeshComponent* gone = Counted(Plykit::ShapeGenerator::Cube(), {3, 0, 0});
+  const std::vector<Edge> before{cube->Mesh().Faces()[0]->Edges()[0], cube->Mesh().Faces()[1]->Edges()[1]};
+  const std::vector<Edge> after{cube->Mesh().Faces()[2]->Edges()[2]};
+  Overlay().Add(*cube, before);
+  Overlay().Add(*gone, std::vector<Edge>{gone->Mesh().Faces()[0]->Edges()[0]});
+  const VornEngine::Mesh* kept = Drawn(*cube);
+  Plykit::TranslateVertices(cube->Mesh(), std::vector<int>{after[0].a}, {0, 0.5f, 0});
+  selected = unselected = 0;
+
+  const std::pair<PolyMeshComponent*, std::span<const Edge>> lists[] = {{cube, after}};
+  Overlay().Set(lists);
+  Tick();
+  EXPECT_EQ(Drawn(*cube), kept);
+  EXPECT_EQ(Drawn(*gone), nullptr);
+  EXPECT_EQ(unselected, 2);
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(Overlay().Meshes(), std::vector<PolyMeshComponent*>{cube});
+  EXPECT_EQ(*Overlay().GetEdges(*cube), after);
+  EXPECT_LT((Overlay().CenterOfMass() - Midpoint(*cube, after[0])).Magnitude(), 1e-5f);
+  const std::vector<VornEngine::Vector3> positions = kept->VertexData();
+  const std::vector<VornEngine::Color> colors = kept->Colors();
+
+  Overlay().Clear();
+  Tick();
+  Overlay().Add(*cube, after);
+  EXPECT_EQ(Drawn(*cube)->VertexData(), positions);
+  EXPECT_EQ(Drawn(*cube)->Colors(), colors);
 }
 
 }  // namespace

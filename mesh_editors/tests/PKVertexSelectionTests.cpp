@@ -3,6 +3,9 @@
 #include "mesh/PKUtility.h"
 #include "platform/plykit/VertexOperations.h"
 
+#include <algorithm>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "mesh/model/PKMesh.h"
@@ -230,6 +233,52 @@ TEST_F(PKVertexSelectionTest, DotsFollowingMovesHoldWhatFreshDotsHold) {
   moveAndCompare({-5, 3, 0}, "out past the box");
   Overlay().Add(*cube, std::vector<int>{7});  // a repaint in between
   moveAndCompare({5, -3, 0}, "after a repaint");
+}
+
+// Setting a selection keeps the overlay of a mesh selected before and after, and ends where Clear and Add end: the
+// old and hovered dots grey, the new ones lit, the dots where the mesh moved meanwhile, the same events and anchor.
+TEST_F(PKVertexSelectionTest, SetEndsAsClearAndAddEndButKeepsTheOverlaysOfMeshesStillSelected) {
+  PolyMeshComponent* cube = Counted(Plykit::ShapeGenerator::Cube());
+  PolyMeshComponent* gone = Counted(Plykit::ShapeGenerator::Cube(), {3, 0, 0});
+  PolyMeshComponent* added = Counted(Plykit::ShapeGenerator::Cube(), {-3, 0, 0});
+  Overlay().Add(*cube, std::vector<int>{0, 1});
+  Overlay().Add(*gone, std::vector<int>{2});
+  const std::vector<int> far = Plykit::Coincident(cube->Mesh(), std::vector<int>{0, 1, 4});
+  int hovered = 0;
+  while (std::find(far.begin(), far.end(), hovered) != far.end()) ++hovered;
+  Overlay().Hover(*cube, hovered);
+  const VornEngine::Mesh* kept = Dots(*cube);
+  Plykit::TranslateVertices(cube->Mesh(), std::vector<int>{6}, {0, 0.5f, 0});
+  cube->ToMesh();
+  selected = unselected = 0;
+
+  const std::vector<int> cubeList{4, 0};
+  const std::vector<int> addedList{1};
+  const std::pair<PolyMeshComponent*, std::span<const int>> lists[] = {{cube, cubeList}, {added, addedList}};
+  Overlay().Set(lists);
+  Tick();
+
+  EXPECT_EQ(Dots(*cube), kept);
+  EXPECT_EQ(Dots(*gone), nullptr);
+  EXPECT_FALSE(HasWire(*gone));
+  EXPECT_TRUE(HasWire(*cube));
+  EXPECT_EQ(unselected, 2);
+  EXPECT_EQ(selected, 2);
+  EXPECT_EQ(Overlay().Meshes(), (std::vector<PolyMeshComponent*>{cube, added}));
+  EXPECT_EQ(*Overlay().GetVertices(*cube), cubeList);
+  EXPECT_EQ(Overlay().VerticesCount(), 3);
+  EXPECT_EQ(Overlay().LastPosition(), World(*added, 1));
+  const Vector3 centre = (World(*cube, 4) + World(*cube, 0) + World(*added, 1)) / 3;
+  EXPECT_LT((Overlay().CenterOfMass() - centre).Magnitude(), 1e-5f);
+
+  VornEngine::Mesh* fresh = VornEngine::Mesh::Create();
+  PKUtility::BuildVertexMesh(cube->Mesh().Positions(), Overlay().m_color, *fresh);
+  EXPECT_EQ(kept->VertexData(), fresh->VertexData());
+  std::vector<Color> colors(fresh->Colors().size(), Overlay().m_color);
+  const std::size_t perDot = colors.size() / static_cast<std::size_t>(cube->Mesh().VertexCount());
+  for (int vertex : Plykit::Coincident(cube->Mesh(), cubeList))
+    std::fill_n(colors.begin() + static_cast<std::ptrdiff_t>(vertex * perDot), perDot, Overlay().m_selectedColor);
+  EXPECT_EQ(kept->Colors(), colors);
 }
 
 }  // namespace

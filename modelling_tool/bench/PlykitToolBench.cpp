@@ -1,12 +1,14 @@
 // The modelling tool's steady costs: the idle input step of a frame (no allocation), an element command around a
 // no-op action on a 100,000-face selection (two state snapshots, no rebuild), the material slot under a ray
 // against a 100,000-triangle mesh, the palette's set swap over 1,000 objects and its refresh of 256 entries, and the
-// wire overlay's rebuild of a 100,000-face mesh. Reported without a target: the whole Subdivide Smooth command on the
-// 100,000-quad torus (load, one level, conversion, import, quads, over its frames) and a boolean of two 8,064-triangle
-// spheres.
+// wire overlay's rebuild of a 100,000-face mesh; the whole Subdivide Smooth command on the 100,000-quad torus (load,
+// one level, conversion, import, quads, over its frames) against the same work unpaced (bar: 1.2 times). Reported
+// without a target: a boolean of two 8,064-triangle spheres.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,12 @@ class BenchStudio : public Arbelt::QvCommon::QvStudio {
 class SteppedTool : public PlykitTool {
  public:
   void Step() { OnLateUpdate(); }
+  // The Subdivide Smooth command's work in one call: the waits between frames passed over.
+  void SubdivideSmoothUnpaced() {
+    Arbelt::QvCommon::Toast::StartLongRunningTask();
+    CatmullClarkSubdivide(1).RunToEnd();
+    Arbelt::QvCommon::Toast::EndLongRunningTask();
+  }
 };
 
 // The editor runtime with its Scene window, the toast strip and the tool.
@@ -116,6 +124,12 @@ class ToolScene : public ToolRuntime {
   PKMesh* mesh = nullptr;
 };
 
+double SecondsOf(const std::function<void()>& run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // A registered editable object drawing the mesh.
 PKMesh* EditableObject(const char* name, VornEngine::Mesh* mesh) {
   SceneObject* object = SceneObject::Create(name);
@@ -165,21 +179,38 @@ void SubdivideSmoothCommand(benchmark::State& state) {
   const Tavrin::Bench::Torus torus = Tavrin::Bench::MakeTorus();
   int frames = 0;
   int faces = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
+  double unpaced = 0, paced = 0;
+  // Both forms over the same torus: `paced_over_work` (bar 1.2) is the command's wall time over its work alone.
+  const auto place = [&] {
     PKMesh* mesh = EditableObject("Torus", Tavrin::Bench::MakeEngineMesh(torus, true));
     scene.Select({mesh->SceneObject()});
-    state.ResumeTiming();
-    scene.tool->CatmullClark(1);
-    for (frames = 0; Arbelt::QvCommon::Toast::LongRunningTaskRunning() && frames < 1000000; ++frames) scene.Frame();
-    state.PauseTiming();
+    return mesh;
+  };
+  const auto clear = [&](PKMesh* mesh) {
     faces = mesh->PlykitMesh()->Mesh().FaceCount();
     VornEngine::Object::DestroyImmediate(mesh->SceneObject());
     scene.editor->Undo()->Purge();
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    PKMesh* mesh = place();
+    unpaced = SecondsOf([&] { scene.tool->SubdivideSmoothUnpaced(); });
+    clear(mesh);
+    if (faces != 4 * kTorusQuads) break;
+    mesh = place();
+    state.ResumeTiming();
+    paced = SecondsOf([&] {
+      scene.tool->CatmullClark(1);
+      for (frames = 0; Arbelt::QvCommon::Toast::LongRunningTaskRunning() && frames < 1000000; ++frames) scene.Frame();
+    });
+    state.PauseTiming();
+    clear(mesh);
     state.ResumeTiming();
   }
   if (faces != 4 * kTorusQuads) state.SkipWithError(("the torus has " + std::to_string(faces) + " faces").c_str());
   state.counters["frames"] = frames;
+  state.counters["unpaced_s"] = unpaced;
+  state.counters["paced_over_work"] = paced / unpaced;
 }
 BENCHMARK(SubdivideSmoothCommand)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "core/FrameWorkBudget.h"
 #include "core/Toast.h"
 #include "modelling_tool/CatmullClark.h"
 #include "modelling_tool/MeshX.h"
@@ -302,20 +304,32 @@ TEST_F(CatmullClarkTest, FacesOfMoreThanFourCornersAreRefusedBeforeAnyChange) {
 
 // ---- Stepped runs ----
 
-TEST_F(CatmullClarkTest, SteppedLevelWaitsAFrameEveryThousandItems) {
-  // 2601 positions and vertices, 2500 faces, 10000 edges: 2 + 10 + 1 frames of adjacency, then 2 (faces) + 10
-  // (edges) + 3 (positions 0, 1000, 2000) + 2 (quads).
-  auto mesh = std::make_shared<MeshX>(Grid(50, 50));
-  EXPECT_EQ(RunStepped(mesh, 1), 30);
+// Each frame's work as long as a test wants it: none (a wait after every 32 items) or hours (only the waits between
+// steps).
+using WorkPerFrame = Arbelt::QvCommon::FrameWorkBudget::ScopedWork;
+
+TEST_F(CatmullClarkTest, SteppedLevelWaitsAFrameOnlyWhenAFramesWorkIsSpent) {
+  int unspent = 0;
+  {
+    const WorkPerFrame hours(std::chrono::hours{1});
+    unspent = RunStepped(std::make_shared<MeshX>(Grid(20, 20)), 1);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->faceCount(), 1600);
+  }
+  // 441 positions and vertices, 400 faces, 1600 edges: 441 + 1600 adjacency items, then 400 + 1600 + 441 + 400
+  // level items, a wait after every 32nd in each routine.
+  const WorkPerFrame none(std::chrono::microseconds{0});
+  EXPECT_EQ(RunStepped(std::make_shared<MeshX>(Grid(20, 20)), 1), unspent + 2041 / 32 + 2841 / 32);
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->faceCount(), 10000);
+  EXPECT_EQ(result->faceCount(), 1600);
   EXPECT_EQ(result->name, "M/s1");
 }
 
 TEST_F(CatmullClarkTest, ClosingThePanelAtAnyFrameHandsBackNothing) {
-  for (int closeAfter : {0, 1, 5, 12, 13, 20, 29}) {
+  const WorkPerFrame none(std::chrono::microseconds{0});
+  for (int closeAfter : {0, 1, 5, 12, 13, 40, 80, 140}) {
     SCOPED_TRACE(closeAfter);
-    auto mesh = std::make_shared<MeshX>(Grid(50, 50));
+    auto mesh = std::make_shared<MeshX>(Grid(20, 20));
     RunStepped(mesh, 1, closeAfter);
     EXPECT_TRUE(called);
     EXPECT_EQ(result, nullptr);

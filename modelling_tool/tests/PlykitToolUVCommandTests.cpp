@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -5,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/FrameWorkBudget.h"
 #include "mesh/CustomUVEditor.h"
 #include "mesh/CustomUVEditorBuilder.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
@@ -59,6 +61,8 @@ TEST_F(UVCommandTest, TheElementSmartUnwrapRunsInThePanelAsOneStep) {
 }
 
 TEST_F(UVCommandTest, ClosingThePanelEarlyLeavesTheObjectAsItWas) {
+  // No work per frame: the unwrap waits a frame after every step, so it is still running when the panel closes.
+  const QvCommon::FrameWorkBudget::ScopedWork none(std::chrono::microseconds{0});
   PKMesh* cube = Cube();
   const std::vector<VornEngine::Vector2> before = UVs(*cube);
   toasts.clear();
