@@ -21,6 +21,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIPalette.h"
 
 namespace Tavrin {
 
@@ -176,8 +177,11 @@ void BuildStartScene() {
 
   // Title bar.
   UI::Image* title = Named(UI::UIFactory::CreatePanel(screenRect), "TitleBar");
-  // Opaque: a see-through bar would show the cleared window's black under its dark title.
-  title->SetColor(VornEngine::Color::white);
+  // The panel's dark, made opaque: a see-through bar would show the cleared window's black under the title, and the
+  // title's light text would vanish on a white one.
+  VornEngine::Color bar = UI::UIPalette::kPanel;
+  bar.a = 1;
+  title->SetColor(bar);
   Place(RectOf(title), {0, 1}, {1, 1}, {0, -TITLE_HEIGHT}, {0, 0});
   Place(RectOf(UI::UIFactory::CreateText(RectOf(title), TITLE)), {0.02f, 0}, {0.5f, 1});
   UI::Button* create = Named(UI::UIFactory::CreateButton(RectOf(title), NEW_TEXT), "NewButton");

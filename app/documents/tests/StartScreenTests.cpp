@@ -14,6 +14,7 @@
 #include "app/documents/UIDocumentScript.h"
 #include "app/documents/UIStartScreen.h"
 #include "app/documents/tests/DocumentsTest.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "platform/device/AppFolders.h"
 #include "platform/device/RecordingShareSheet.h"
 #include "platform/device/Services.h"
@@ -137,6 +138,19 @@ TEST_F(StartScreenTest, EveryFrameClearsTheWholeWindowFirst) {
   EXPECT_TRUE(first.info.toScreen) << "the window itself";
   EXPECT_EQ(clear.viewport, VornEngine::Rect(0, 0, static_cast<float>(VornEngine::Screen::Width()),
                                              static_cast<float>(VornEngine::Screen::Height())));
+}
+
+// The title reads on its bar: light text on the panel's dark, opaque so nothing shows through.
+TEST_F(StartScreenTest, TheTitleReadsOnItsBar) {
+  OpenStart();
+  VornEngine::SceneObject* bar = VornEngine::SceneObject::Find("TitleBar");
+  ASSERT_NE(bar, nullptr);
+  const VornEngine::Color backing = bar->GetComponent<VornEngine::UI::Image>()->Color();
+  EXPECT_EQ(backing.a, 1.0f);
+  const auto* title = bar->Transform()->GetChild(0)->SceneObject()->GetComponent<VornEngine::UI::Text>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->GetText(), "Documents");
+  EXPECT_GE(ScreenLayout::Contrast(title->Color(), backing), ScreenLayout::kMinLabelContrast);
 }
 
 TEST_F(StartScreenTest, TilesListTheFolderNewestFirstWithDatesSizesAndPictures) {
