@@ -205,10 +205,10 @@ TEST_F(QvStudioTest, PlacementShortcutsGoToThePlacementModelResolvedAtEachCall) 
   EXPECT_TRUE(!model->placed[1].select && model->placed[1].withPivot);
   EXPECT_EQ(DaRevadi::IQvStudyoExt::GetScenePivot(*studio), nullptr);
   // Without a placement model the shortcuts do nothing.
-  SceneObject::DestroyImmediate(editor);
-  editor = nullptr;
-  DaRevadi::IQvStudyoExt::AddGameObjectToScene(*QvEBase::Instance(), cube, true);
-  EXPECT_EQ(DaRevadi::IQvStudyoExt::GetScenePivot(*QvEBase::Instance()), nullptr);
+  studio->UnregisterModels();
+  ASSERT_EQ(IOC::Resolve<IPlacementModel>(), nullptr);
+  DaRevadi::IQvStudyoExt::AddGameObjectToScene(*studio, cube, true);
+  EXPECT_EQ(DaRevadi::IQvStudyoExt::GetScenePivot(*studio), nullptr);
 }
 
 // ---- Windows ----
