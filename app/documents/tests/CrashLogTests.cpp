@@ -28,6 +28,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 using namespace Tavrin;
 using namespace Tavrin::Testing;
 using VornEngine::LogType;
@@ -245,7 +251,12 @@ TEST(FatalSignalLogTest, FatalSignalsLeaveACrashLogAndStillEndTheProcess) {
           FatalSignalLog::Install(folderOf(c).string());
           c.crash();
         },
-        ::testing::KilledBySignal(c.signal), "crash log was written")
+        [&c](int status) {
+          // Under AddressSanitizer the handler passed on to is the sanitizer's, which reports and exits with 1.
+          return (WIFSIGNALED(status) && WTERMSIG(status) == c.signal) ||
+                 (kSanitized && WIFEXITED(status) && WEXITSTATUS(status) == 1);
+        },
+        "crash log was written")
         << c.name;
   }
   for (const Case& c : cases) {
