@@ -648,6 +648,11 @@ class AcceptanceTest : public ScreenshotTest {
 };
 
 TEST_P(AcceptanceTest, EveryCommandSurfaceShowsEveryControlReadably) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The instrumented app draws several times slower, so its pictures are grabbed while dialogs still come in: the
+  // look is checked on the plain build, where the app runs as people run it.
+  GTEST_SKIP() << "the look is checked on the plain build";
+#endif
   const DeviceCase& device = GetParam();
   // This process's screen goes the app's way: the document opened from its tile in the window's first size (SDL's
   // 1280 x 720), which is then fitted to the device's screen, all at the device's dpi.
