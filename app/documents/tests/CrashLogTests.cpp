@@ -28,10 +28,14 @@
 
 namespace {
 
+// Under a sanitizer the handler a crash is passed on to is the sanitizer's, which reports and exits with its own
+// status instead of dying by the signal.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
+constexpr int kSanitizerExitStatus = 1;
+#elif defined(__SANITIZE_THREAD__)
+constexpr int kSanitizerExitStatus = 66;
 #else
-constexpr bool kSanitized = false;
+constexpr int kSanitizerExitStatus = -1;
 #endif
 
 using namespace Tavrin;
@@ -252,9 +256,8 @@ TEST(FatalSignalLogTest, FatalSignalsLeaveACrashLogAndStillEndTheProcess) {
           c.crash();
         },
         [&c](int status) {
-          // Under AddressSanitizer the handler passed on to is the sanitizer's, which reports and exits with 1.
           return (WIFSIGNALED(status) && WTERMSIG(status) == c.signal) ||
-                 (kSanitized && WIFEXITED(status) && WEXITSTATUS(status) == 1);
+                 (WIFEXITED(status) && WEXITSTATUS(status) == kSanitizerExitStatus);
         },
         "crash log was written")
         << c.name;
