@@ -553,8 +553,9 @@ def copy_read(records, values, field):
                 f"      auto record = std::make_shared<{cpp}>();",
                 "      if (const auto* live = RecordCopy::LiveOf(element)) record->ReadMembers(*live);",
                 "      return record;", "    });"]
-    return [f"    {name} = std::make_shared<{cpp}>();",
-            f"    if (const auto* live = RecordCopy::LiveOf({got})) {name}->ReadMembers(*live);"]
+    # The member is bound first: an accessor may hand out a copy, which must outlive the reading.
+    return ["    {", f"      const auto& member = {got};", f"      {name} = std::make_shared<{cpp}>();",
+            f"      if (const auto* live = RecordCopy::LiveOf(member)) {name}->ReadMembers(*live);", "    }"]
 
 
 def copy_write(records, values, field):
@@ -625,7 +626,8 @@ def copy_deps_from(records, values, field):
         return [f"    for (const auto& element : {got}) {{",
                 f"      if (const auto* live = RecordCopy::LiveOf(element)) {cpp}::GetDepsFromMembers(*live, context);",
                 "    }"]
-    return [f"    if (const auto* live = RecordCopy::LiveOf({got})) {cpp}::GetDepsFromMembers(*live, context);"]
+    return ["    {", f"      const auto& member = {got};",
+            f"      if (const auto* live = RecordCopy::LiveOf(member)) {cpp}::GetDepsFromMembers(*live, context);", "    }"]
 
 
 def copying_members(records, values, record):
