@@ -82,6 +82,8 @@ bool IsPresent(const V& value) {
 template <StoreID TID>
 class PersistentSurrogate : public PersistentSurrogateBase, public IPersistentSurrogate<TID> {
  public:
+  using Id = TID;
+
   // Each record once per context.
   void GetDeps(GetDepsContext<TID>& context) override {
     if (!context.VisitedObjects.Add(static_cast<const void*>(this))) return;

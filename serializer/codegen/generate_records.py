@@ -66,6 +66,9 @@ class Field:
     def __init__(self, where, number, name, kind, target, array, is_list, always):
         self.where, self.number, self.name = where, number, name
         self.kind, self.target, self.array, self.is_list, self.always = kind, target, array, is_list, always
+        # How the generated copying reaches the saved type's member (FieldAccess), and whether it copies it at all
+        # (`nocopy`: hand-written steps fill it) or only reads it (`readonly`: a later step applies it).
+        self.access, self.nocopy, self.readonly = None, False, False
 
 
 # The families a record name may fix ("AssetItem<Guid>"), and the C++ argument of each; "<>" is the class of the
@@ -95,6 +98,12 @@ class Record:
         self.defines = []
         self.schema = os.path.splitext(os.path.basename(where[0]))[0]
         self.first = self.last = 0
+        # What the record saves (`saves Type "header"`, or `saves Type registered` for a type above the record
+        # layer, copied by the owning folder's registered copier); none for a record that saves nothing itself.
+        self.saves = self.saves_header = None
+        self.registered = False
+        # Headers the copying uses besides the saved type's (`uses "header"`: the functions a member is read with).
+        self.uses = []
         # An extern record's class is written by hand in this header; only its routines are generated.
         self.extern = None
         self.header = f"serializer/base/{name}.h"
@@ -189,6 +198,54 @@ def parse_place(where, tokens):
     return base, int(tag), aliases, rest
 
 
+def parse_saves(where, tokens):
+    """'saves Type "header"' or 'saves Type registered' among a record line's tokens: (type, header, registered) or
+    none, and the tokens left."""
+    if "saves" not in tokens:
+        return None, tokens
+    at = tokens.index("saves")
+    clause = tokens[at + 1:at + 3]
+    if len(clause) < 2 or not re.fullmatch(r"[A-Za-z_][A-Za-z_0-9:<>]*", clause[0]) or \
+            not (clause[1] == "registered" or (len(clause[1]) > 2 and clause[1][0] == clause[1][-1] == '"')):
+        fail(where, "a saved type reads 'saves Type \"header\"' or 'saves Type registered'")
+    registered = clause[1] == "registered"
+    return (clause[0], None if registered else clause[1].strip('"'), registered), tokens[:at] + tokens[at + 3:]
+
+
+# How a field of a `saves` record reaches the saved type's member of the same role: by the house rule, a field `tag`
+# reads `Tag()` and writes `SetTag(v)`; `=m` names a public field, `=Get()/Set()` two members, and
+# `=Scope::Get/Scope::Set` two functions that take the object first.
+ACCESS_RE = re.compile(r"^(?:(?P<get>[A-Za-z_][A-Za-z_0-9]*)\(\)/(?P<set>[A-Za-z_][A-Za-z_0-9]*)\(\)|"
+                       r"(?P<fget>[A-Za-z_][A-Za-z_0-9:]*::[A-Za-z_0-9]+)/(?P<fset>[A-Za-z_][A-Za-z_0-9:]*::[A-Za-z_0-9]+)|"
+                       r"(?P<member>[A-Za-z_][A-Za-z_0-9]*))$")
+
+
+class FieldAccess:
+    def __init__(self, where, name, token):
+        self.explicit = token is not None
+        if token is None:
+            upper = name[:1].upper() + name[1:]
+            self.get, self.set, self.member, self.free = f"{upper}()", f"Set{upper}", None, False
+            return
+        match = ACCESS_RE.match(token)
+        if not match:
+            fail(where, f"bad member '={token}': it reads '=member', '=Get()/Set()' or '=Scope::Get/Scope::Set'")
+        self.member = match.group("member")
+        self.free = match.group("fget") is not None
+        self.get = match.group("get") and f"{match.group('get')}()" or match.group("fget")
+        self.set = match.group("set") or match.group("fset")
+
+    def read(self, saved="saved"):
+        if self.member:
+            return f"{saved}.{self.member}"
+        return f"{self.get}({saved})" if self.free else f"{saved}.{self.get}"
+
+    def write(self, expression, saved="saved"):
+        if self.member:
+            return f"{saved}.{self.member} = {expression};"
+        return f"{self.set}({saved}, {expression});" if self.free else f"{saved}.{self.set}({expression});"
+
+
 KIND_RE = re.compile(r"^(?P<kind>[a-z0-9]+)(?:<(?P<target>[A-Za-z_0-9:]+(?:<long>)?)>)?(?P<array>\[\])?$")
 
 
@@ -242,12 +299,15 @@ def parse_schema(paths):
                         if len(rest) < 3 or rest[0] != ":":
                             fail(where, "a record reads 'record Name : Base @tag'")
                         base, tag, aliases, rest = parse_place(where, rest)
+                    saves, rest = parse_saves(where, rest)
                     flags = parse_flags(where, rest)
                     if "plain" in flags:
                         generic = False
                     if name in records:
                         fail(where, f"record '{name}' declared twice")
                     current = Record(where, name, generic, base, tag, flags, aliases)
+                    if saves:
+                        current.saves, current.saves_header, current.registered = saves
                     records[name] = current
                     order.append(current)
                 elif head == "extern":
@@ -298,15 +358,21 @@ def parse_schema(paths):
                         fail(where, f"unknown kind '{kind}'")
                     if (kind in ("rec", "obj", "event", "value")) != (target is not None):
                         fail(where, f"kind '{kind}' {'needs' if target is None else 'takes no'} a type")
-                    modifiers = tokens[4:]
+                    modifiers = [m for m in tokens[4:] if not m.startswith("=")]
+                    accesses = [m[1:] for m in tokens[4:] if m.startswith("=")]
                     for modifier in modifiers:
-                        if modifier not in ("list", "always"):
+                        if modifier not in ("list", "always", "nocopy", "readonly"):
                             fail(where, f"unknown modifier '{modifier}'")
                     if current.pending:
                         fail(where, "a pending record has no layout")
-                    current.fields.append(Field(where, int(tokens[1]), tokens[2], kind, target,
-                                                match.group("array") is not None or "list" in modifiers,
-                                                "list" in modifiers, "always" in modifiers))
+                    field = Field(where, int(tokens[1]), tokens[2], kind, target,
+                                  match.group("array") is not None or "list" in modifiers,
+                                  "list" in modifiers, "always" in modifiers)
+                    field.nocopy, field.readonly = "nocopy" in modifiers, "readonly" in modifiers
+                    if len(accesses) > 1:
+                        fail(where, "a field names its member once")
+                    field.access = FieldAccess(where, field.name, accesses[0] if accesses else None)
+                    current.fields.append(field)
                 elif head == "defines":
                     if current is None or len(tokens) < 2:
                         fail(where, "a defines line reads 'defines Member ...' inside a record")
@@ -318,6 +384,10 @@ def parse_schema(paths):
                         if member in current.defines:
                             fail(where, f"'{member}' named twice")
                         current.defines.append(member)
+                elif head == "uses":
+                    if current is None or len(tokens) != 2 or not tokens[1].startswith('"'):
+                        fail(where, 'a uses line reads \'uses "header"\' inside a record')
+                    current.uses.append(tokens[1].strip('"'))
                 elif head == "member":
                     if current is None or len(tokens) < 3:
                         fail(where, "a member reads 'member name C++type' inside a record")
@@ -391,6 +461,241 @@ def check(records, values, order):
             number(record)
 
 
+def check_copying(records, values, order):
+    """A `saves` record's fields must each have a way to be copied; fields of records that save nothing copy
+    nothing, so they name no member."""
+    for record in order:
+        for field in record.fields:
+            if (field.access.explicit or field.nocopy or field.readonly) and (record.saves is None or
+                                                                            record.registered):
+                fail(field.where, f"'{field.name}': only a field of a record with a generated copying names its "
+                                  "member or how it is copied")
+        if record.saves is None:
+            continue
+        if not record.generic or record.direct:
+            fail(record.where, f"'{record.name}' saves a type, so it is a record of both families over TID")
+        if record.pending:
+            fail(record.where, f"'{record.name}' saves a type but has no layout yet")
+        if record.registered:
+            continue
+        for field in record.fields:
+            if field.nocopy:
+                continue
+            if field.kind == "rec":
+                target = records[field_record_name(field)]
+                value = value_of_record(values, target.name)
+                if value is not None and not value.in_base:
+                    fail(field.where, f"'{field.name}' nests {target.name}, whose value the record layer cannot "
+                                      "convert; save the type through a registered copier")
+                if value is None and saved_level(records, target) is None:
+                    fail(field.where, f"'{field.name}' nests {target.name}, which neither stores a value nor saves "
+                                      "a type")
+            if field.kind in ("obj", "event"):
+                target = records[field_record_name(field)]
+                if saved_level(records, target) is None or saved_level(records, target).registered:
+                    fail(field.where, f"'{field.name}' copies through {target.name}, which saves no type")
+
+
+def saved_level(records, record):
+    """The nearest level of the record's chain that saves a type, or none."""
+    while record is not None and record.saves is None:
+        record = records.get(record.base) if record.base else None
+    return record
+
+
+def holds_references(records, record, seen=None):
+    """Whether a record keeps identifiers, itself or in the records it nests."""
+    seen = seen if seen is not None else set()
+    if record.name in seen:
+        return False
+    seen.add(record.name)
+    for field in record.fields:
+        if field.kind == "id":
+            return True
+        if field.kind in ("rec", "obj", "event"):
+            if holds_references(records, records[field_record_name(field)], seen):
+                return True
+    return record.base is not None and holds_references(records, records[record.base], seen)
+
+
+def copied(record):
+    """The fields the generated copying visits, in declaration order (the schema's, not the field numbers)."""
+    return [field for field in record.fields if not field.nocopy]
+
+
+def copy_read(records, values, field):
+    """The statement copying one member of the saved object into the record."""
+    got, name = field.access.read(), field.name
+    if field.kind == "id":
+        if field.array:
+            return [f"    {name} = this->ToID({got});"]
+        return [f"    {name} = this->ToID(RecordCopy::PointerOf({got}));"]
+    if field.kind == "enum" and not field.array:
+        return [f"    {name} = static_cast<std::int32_t>({got});"]
+    if field.kind == "string" and field.array:
+        return [f"    {name} = RecordCopy::ToTexts({got});"]
+    if field.kind in SCALARS or field.kind == "value":
+        return [f"    {name} = {got};"]
+    cpp, target = field_target(records, field, "TID")
+    value = value_of_record(values, target.name)
+    if value is not None:
+        live = "RecordCopy::LiveOf(element)" if value.reference else "element"
+        single = "RecordCopy::LiveOf(" + got + ")" if value.reference else got
+        if field.array:
+            return [f"    {name} = this->Assign({got}, [](const auto& element) {{",
+                    f"      auto record = std::make_shared<{cpp}>();", f"      record->SetFrom({live});",
+                    "      return record;", "    });"]
+        return [f"    {name} = std::make_shared<{cpp}>();", f"    {name}->SetFrom({single});"]
+    # A nested object the saved one owns (an event, a listener call): copied through its record, a fresh one
+    # whose members stay clear when there is no object.
+    if field.array:
+        return [f"    {name} = this->Assign({got}, [](const auto& element) {{",
+                f"      auto record = std::make_shared<{cpp}>();",
+                "      if (const auto* live = RecordCopy::LiveOf(element)) record->ReadMembers(*live);",
+                "      return record;", "    });"]
+    # The member is bound first: an accessor may hand out a copy, which must outlive the reading.
+    return ["    {", f"      const auto& member = {got};", f"      {name} = std::make_shared<{cpp}>();",
+            f"      if (const auto* live = RecordCopy::LiveOf(member)) {name}->ReadMembers(*live);", "    }"]
+
+
+def copy_write(records, values, field):
+    """The statements writing one record member into the saved object."""
+    got, name, access = field.access.read(), field.name, field.access
+    if field.kind == "id":
+        if field.array:
+            # The wire keeps no empty array: a missing one is an empty collection.
+            return [f"    {access.write(f'RecordCopy::Collect<std::remove_cvref_t<decltype({got})>>(this->template FromID<RecordCopy::ElementReferent<decltype({got})>>({name}, {got}))')}"]
+        return [f"    {access.write(f'this->template FromID<RecordCopy::Referent<decltype({got})>>({name}, RecordCopy::PointerOf({got}))')}"]
+    if field.kind == "enum" and not field.array:
+        return [f"    {access.write(f'static_cast<std::remove_cvref_t<decltype({got})>>({name})')}"]
+    if field.kind in ("string", "bytes") and not field.array:
+        # Engine texts are never null: a missing text leaves the member as it is.
+        return [f"    if ({name}) {access.write(f'*{name}')}"]
+    if field.kind == "string" and field.array:
+        return [f"    {access.write(f'RecordCopy::FromTexts<std::remove_cvref_t<decltype({got})>>({name})')}"]
+    if field.array and (field.kind in SCALARS or field.kind == "value"):
+        return [f"    {access.write(f'{name} ? *{name} : std::remove_cvref_t<decltype(*{name})>{{}}')}"]
+    if field.kind in SCALARS or field.kind == "value":
+        return [f"    {access.write(name)}"]
+    cpp, target = field_target(records, field, "TID")
+    if value_of_record(values, target.name) is not None:
+        converted = f"RecordCopy::ToValue({name})"
+        if field.array:
+            converted = f"RecordCopy::ToValues({name})"
+        return [f"    {access.write(converted)}"]
+    if field.array:
+        # Each record into a new object; a missing record gives a default one.
+        return ["    {", f"      std::remove_cvref_t<decltype({got})> live;",
+                f"      if ({name}) {{", f"        for (const auto& record : *{name}) {{",
+                "          auto& element = live.emplace_back(RecordCopy::NewElement<typename decltype(live)::value_type>());",
+                "          if (record) record->WriteMembers(RecordCopy::EnsureLive(element));", "        }", "      }",
+                f"      {access.write('std::move(live)')}", "    }"]
+    if access.member:
+        return [f"    if ({name}) {name}->WriteMembers(RecordCopy::EnsureLive({got}));"]
+    # Through the accessors: the member's copy is written, then set back.
+    return [f"    if ({name}) {{", f"      auto live = {got};", f"      {name}->WriteMembers(RecordCopy::EnsureLive(live));",
+            f"      {access.write('std::move(live)')}", "    }"]
+
+
+def copy_deps(records, field):
+    """GetDeps of one member: identifiers and the records nested in it that keep identifiers."""
+    if field.kind == "id":
+        return [f"    this->AddDep({field.name}, context);"]
+    if field.kind in ("rec", "obj", "event") and holds_references(records, records[field_record_name(field)]):
+        return [f"    this->AddSurrogateDeps({field.name}, context);"]
+    return []
+
+
+def copy_deps_from(records, values, field):
+    """GetDepsFrom of one member: live references, and the owned objects whose records keep identifiers."""
+    got = field.access.read()
+    if field.kind == "id":
+        if field.array:
+            return [f"    PersistentSurrogate<TID>::AddDep({got}, context);"]
+        return [f"    PersistentSurrogate<TID>::AddDep(RecordCopy::PointerOf({got}), context);"]
+    if field.kind not in ("rec", "obj", "event"):
+        return []
+    cpp, target = field_target(records, field, "TID")
+    if not holds_references(records, target):
+        return []
+    if value_of_record(values, target.name) is not None:
+        converter = (f"[](const auto& value) {{ auto record = std::make_shared<{cpp}>(); record->SetFrom(value); "
+                     "return record; }")
+        return [f"    PersistentSurrogate<TID>::AddSurrogateDeps({got}, {converter}, context);"]
+    if field.array:
+        return [f"    for (const auto& element : {got}) {{",
+                f"      if (const auto* live = RecordCopy::LiveOf(element)) {cpp}::GetDepsFromMembers(*live, context);",
+                "    }"]
+    return ["    {", f"      const auto& member = {got};",
+            f"      if (const auto* live = RecordCopy::LiveOf(member)) {cpp}::GetDepsFromMembers(*live, context);", "    }"]
+
+
+def copying_members(records, values, record):
+    """The generated copying of a `saves` record: the member steps the hand-written ones call, and the four record
+    steps that are not hand-written (base step, cast to the saved type, then the members in declaration order)."""
+    if record.saves is None:
+        return []
+    saved = record.saves
+    base = records[record.base].cpp() if record.base is not None else "PersistentSurrogate<TID>"
+    cast = f"PersistentSurrogateBase::Cast<{saved}>(object)"
+    own = [d for d in ("ReadFromImpl", "WriteToImpl", "GetDepsImpl", "GetDepsFromImpl") if d not in record.defines]
+    lines = [""]
+    if record.registered:
+        family = f"std::is_same_v<TID, std::int64_t> ? \"{record.full_name('Int64')}\" : \"{record.full_name('Guid')}\""
+        steps = {
+            "ReadFromImpl": ["  void ReadFromImpl(const Reflection::Value& object) override {",
+                             f"    {base}::ReadFromImpl(object);", "    Copier().ReadFrom(*this, object);", "  }"],
+            "WriteToImpl": ["  Reflection::Value WriteToImpl(const Reflection::Value& object) override {",
+                            f"    Reflection::Value written = {base}::WriteToImpl(object);",
+                            "    Copier().WriteTo(*this, object);", "    return written;", "  }"],
+            "GetDepsImpl": ["  void GetDepsImpl(GetDepsContext<TID>& context) override {",
+                            f"    {base}::GetDepsImpl(context);", "    Copier().GetDeps(*this, context);", "  }"],
+            "GetDepsFromImpl": ["  void GetDepsFromImpl(const Reflection::Value& object, GetDepsFromContext& context) "
+                                "override {", f"    {base}::GetDepsFromImpl(object, context);",
+                                "    Copier().GetDepsFrom(*this, object, context);", "  }"],
+        }
+        lines += [f"  // {saved} lives above the record layer: its folder registers the copying (RecordCopiers).",
+                  " protected:"]
+        for step in own:
+            lines += steps[step]
+        lines += ["", " private:", f"  friend class RecordCopier<{record.cpp()}>;",
+                  f"  RecordCopier<{record.cpp()}>& Copier() {{",
+                  f"    return RecordCopiers::Require<{record.cpp()}>({family}, \"{saved}\");", "  }"]
+        return lines
+    fields = copied(record)
+    lines += [" public:", f"  // The members of the saved {saved.split('::')[-1]}, in declaration order; the hand-written steps and the",
+              "  // records that nest this one call these.", f"  void ReadMembers(const {saved}& saved) {{"]
+    body = [line for field in fields for line in copy_read(records, values, field)]
+    lines += body or ["    (void)saved;"]
+    lines += ["  }", f"  void WriteMembers({saved}& saved) {{"]
+    body = [line for field in fields if not field.readonly for line in copy_write(records, values, field)]
+    lines += body or ["    (void)saved;"]
+    lines += ["  }", f"  static void GetDepsFromMembers(const {saved}& saved, GetDepsFromContext& context) {{"]
+    body = [line for field in fields for line in copy_deps_from(records, values, field)]
+    lines += body or ["    (void)saved;", "    (void)context;"]
+    lines += ["  }", "  void GetDepsMembers(GetDepsContext<TID>& context) {"]
+    body = [line for field in fields for line in copy_deps(records, field)]
+    lines += body or ["    (void)context;"]
+    lines += ["  }"]
+    steps = {
+        "ReadFromImpl": ["  void ReadFromImpl(const Reflection::Value& object) override {",
+                         f"    {base}::ReadFromImpl(object);", f"    ReadMembers({cast});", "  }"],
+        "WriteToImpl": ["  Reflection::Value WriteToImpl(const Reflection::Value& object) override {",
+                        f"    Reflection::Value written = {base}::WriteToImpl(object);", f"    WriteMembers({cast});",
+                        "    return written;", "  }"],
+        "GetDepsImpl": ["  void GetDepsImpl(GetDepsContext<TID>& context) override {",
+                        f"    {base}::GetDepsImpl(context);", "    GetDepsMembers(context);", "  }"],
+        "GetDepsFromImpl": ["  void GetDepsFromImpl(const Reflection::Value& object, GetDepsFromContext& context) "
+                            "override {", f"    {base}::GetDepsFromImpl(object, context);",
+                            f"    GetDepsFromMembers({cast}, context);", "  }"],
+    }
+    if own:
+        lines += ["", " protected:"]
+        for step in own:
+            lines += steps[step]
+    return lines
+
+
 def field_record_name(field):
     return re.sub(r"<long>$", "", field.target)
 
@@ -445,7 +750,8 @@ def record_header(records, values, record):
     lines = ["#pragma once", GENERATED_NOTE.format(os.path.basename(record.where[0])), ""]
     std = {"<cstdint>", "<memory>", "<optional>", "<string>", "<vector>"}
     conversions = conversion_members(records, values, record)
-    if conversions:
+    copying = copying_members(records, values, record)
+    if conversions or copying:
         std.add("<type_traits>")
     lines += [f"#include {h}" for h in sorted(std)]
     lines.append("")
@@ -466,6 +772,10 @@ def record_header(records, values, record):
             includes.add(values[field.target].header)
     if conversions:
         includes.add(value_of_record(values, record.name).header)
+    if copying:
+        includes.add("serializer/base/RecordCopy.h")
+        includes.add("serializer/base/RecordCopiers.h" if record.registered else record.saves_header)
+        includes.update(record.uses)
     lines += [f'#include "{h}"' for h in sorted(includes)]
     lines += ["", f"namespace {NAMESPACE} {{", ""]
     if record.generic:
@@ -498,6 +808,9 @@ def record_header(records, values, record):
         if declared:
             # The class body is public up to here.
             lines += [""] + ([f" {access}:"] if access != "public" else []) + [f"  {d}" for d in declared]
+    if copying and copying[1] == " public:" and not any(DEFINES[m][0] == "protected" for m in record.defines):
+        copying = copying[:1] + copying[2:]  # the class body is still public here
+    lines += copying
     lines.append("};")
     if record.defines:
         # The hand-written source instantiates both families, where the members are defined.
@@ -1033,6 +1346,7 @@ def generate(schemas, part, model="QvSLRoutines", register="RegisterSerializerBa
     NAMES.update(model=model, register=register)
     records, values, order, includes, keys = parse_schema(schemas)
     check(records, values, order)
+    check_copying(records, values, order)
     table = expand_keys(records, values, keys) if keys else None
     files = {}
     if part == "base":

@@ -136,8 +136,65 @@ class SchemaChecks(unittest.TestCase):
         self.assertIn("extern template class A<Formats::Guid>;\nextern template class A<std::int64_t>;", header)
         self.assertNotIn("extern template", self.generate("root A\n")["serializer/base/A.h"])
 
+    def test_broken_copying_names_its_line(self):
+        cases = [
+            ('root A saves T\n', 1, "saves Type"),
+            ('root A plain saves T "t.h"\n', 1, "both families"),
+            ('root A direct saves T "t.h"\n', 1, "both families"),
+            ('root A pending saves T "t.h"\n', 1, "no layout yet"),
+            ("root A\n  field 1 x int32 =y\n", 2, "only a field of a record with a generated copying"),
+            ("root A\n  field 1 x int32 nocopy\n", 2, "only a field of a record with a generated copying"),
+            ('root A saves T registered\n  field 1 x int32 readonly\n', 2, "generated copying"),
+            ('root A saves T "t.h"\n  field 1 x int32 =Get()/\n', 2, "bad member"),
+            ('root A saves T "t.h"\n  field 1 x int32 =a =b\n', 2, "names its member once"),
+            ('root A\nroot B saves T "t.h"\n  field 1 a rec<A>\n', 3, "neither stores a value nor saves"),
+            ('root A\nroot B saves T "t.h"\n  field 1 a event<A>\n', 3, "saves no type"),
+            ('root A\n  field 1 x float\nvalue V "above/v.h" via A<long> members x\n'
+             'root B saves T "t.h"\n  field 1 a rec<A<long>>\n', 5, "cannot convert"),
+            ('root A saves T "t.h"\n  uses t.h\n', 2, "uses line"),
+        ]
+        for text, line, message in cases:
+            with self.subTest(text=text):
+                self.fails(text, line, message)
+
+    def test_a_saves_record_copies_each_member_by_its_access_in_declaration_order(self):
+        text = ('root E saves Ev "ev.h"\n  field 1 calls string[] =Ns::Get/Ns::Set\n  uses "ns.h"\n'
+                'root A saves Thing "thing.h"\n  field 2 shadowMode enum\n  field 1 target id =m_target\n'
+                '  field 3 note string nocopy\n  field 4 active bool readonly =Active()/Activate()\n'
+                '  field 5 press event<E>\n')
+        header = self.generate(text)["serializer/base/A.h"]
+        self.assertIn('#include "thing.h"', header)
+        read = ("  void ReadMembers(const Thing& saved) {\n"
+                "    shadowMode = static_cast<std::int32_t>(saved.ShadowMode());\n"
+                "    target = this->ToID(RecordCopy::PointerOf(saved.m_target));\n"
+                "    active = saved.Active();\n")
+        self.assertIn(read, header)
+        self.assertNotIn("note =", header)
+        self.assertNotIn("Activate(", header)  # read only
+        self.assertIn("saved.SetShadowMode(static_cast<std::remove_cvref_t<decltype(saved.ShadowMode())>>(shadowMode));",
+                      header)
+        self.assertIn("      auto live = saved.Press();\n      press->WriteMembers(RecordCopy::EnsureLive(live));\n"
+                      "      saved.SetPress(std::move(live));\n", header)
+        self.assertIn("    ReadMembers(PersistentSurrogateBase::Cast<Thing>(object));\n", header)
+        event = self.generate(text)["serializer/base/E.h"]
+        self.assertIn('#include "ns.h"', event)
+        self.assertIn("    calls = RecordCopy::ToTexts(Ns::Get(saved));\n", event)
+        self.assertIn("    Ns::Set(saved, RecordCopy::FromTexts<std::remove_cvref_t<decltype(Ns::Get(saved))>>(calls));\n",
+                      event)
+
+    def test_hand_written_steps_and_registered_copiers_replace_the_generated_steps(self):
+        header = self.generate('root A saves T "t.h"\n  field 1 x int32\n  defines WriteToImpl\n')["serializer/base/A.h"]
+        self.assertIn("  void WriteMembers(T& saved) {\n    saved.SetX(x);\n", header)
+        self.assertEqual(header.count("WriteToImpl("), 1)  # the hand-written declaration only
+        registered = self.generate("root A saves Above::T registered\n  field 1 x int32\n")["serializer/base/A.h"]
+        self.assertIn("    Copier().WriteTo(*this, object);\n", registered)
+        self.assertIn('RecordCopiers::Require<A<TID>>(std::is_same_v<TID, std::int64_t> ? '
+                      '"Arbelt.QvSL.A<Int64>" : "Arbelt.QvSL.A<Guid>", "Above::T")', registered)
+        self.assertNotIn("ReadMembers", registered)
+
     def test_output_is_the_same_bytes_every_run(self):
-        text = "root A\n  field 1 x int32[]\nrecord B : A @1024\n  field 2 y string\n"
+        text = ('root A saves T "t.h"\n  field 1 x int32[]\nrecord B : A @1024\n  field 2 y string\n'
+                "root C saves U registered\n")
         self.assertEqual(self.generate(text, "model"), self.generate(text, "model"))
         self.assertEqual(self.generate(text), self.generate(text))
 

@@ -1,11 +1,12 @@
 #pragma once
-// Creates engine objects for records being loaded, in slot order.
+// Creates the empty engine objects that loaded records are written into, in slot order. The record, when given, is
+// the one that will be written into the object; it may make the object itself.
 
 #include <memory>
 
 #include "platform/engine/Object.h"
 #include "platform/reflection/TypeInfo.h"
-#include "serializer/base/PersistentSurrogateBase.h"
+#include "project_store/base/IPersistentSurrogate.h"
 
 namespace Arbelt::QvSL {
 
@@ -16,10 +17,10 @@ class IVornObjectFactory {
   // Whether an object of the type can be made (from that record).
   virtual bool CanCreateInstance(const Reflection::TypeInfo* type) = 0;
   virtual bool CanCreateInstance(const Reflection::TypeInfo* type,
-                                 const std::shared_ptr<PersistentSurrogateBase>& record) = 0;
+                                 const std::shared_ptr<IPersistentSurrogate<>>& record) = 0;
   virtual VornEngine::Object* CreateInstance(const Reflection::TypeInfo* type) = 0;
   virtual VornEngine::Object* CreateInstance(const Reflection::TypeInfo* type,
-                                             const std::shared_ptr<PersistentSurrogateBase>& record) = 0;
+                                             const std::shared_ptr<IPersistentSurrogate<>>& record) = 0;
 };
 
 }  // namespace Arbelt::QvSL
