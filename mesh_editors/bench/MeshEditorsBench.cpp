@@ -1,7 +1,8 @@
 // The per-tap and per-frame refreshes of the element editors' overlays on a grid of about 100,000 quads with four
 // own vertices each: the edge overlay's first build, one coincident group added and removed, its refresh after a
 // move step; the face overlay with 1,000 selected faces: one tapped face, its refresh after a move step (wire, dots,
-// highlight), a box batch of 10,000 faces; and a whole face drag frame (translate, commit, refresh). The vertex
+// highlight), a box batch of 10,000 faces, a 10,000-face record set; and a whole face drag frame (translate,
+// commit, refresh). The vertex
 // overlay: its first entry (dots and wire), one position's group added and removed, the selection part of a box of
 // 10 % of the positions, its refresh after a move step, a 10,000-vertex record set, and a whole vertex drag frame.
 
@@ -139,6 +140,23 @@ void FaceOverlayBoxBatchOf10000(benchmark::State& state) {
   }
 }
 BENCHMARK(FaceOverlayBoxBatchOf10000)->Unit(benchmark::kMillisecond);
+
+// A selection record of 10,000 faces set on the mesh that has the thousand (an undo or redo of a box): the mesh keeps
+// its wire and face-centre dots. Timed with the two frames after it, on which a new wire and its dots would build
+// themselves. Bar: 16 ms.
+void FaceSetSelectionOf10000(benchmark::State& state) {
+  FaceScene scene;
+  auto record = std::make_shared<Arbelt::PlykitIntegration::MeshSelection>();
+  std::vector<int> faces;
+  for (int face = 0; face < 10000; ++face) faces.push_back(face * 7 + 3);
+  record->SelectedFaces.Set(scene.mesh->SceneObject(), std::make_shared<std::vector<int>>(faces));
+  for (auto _ : state) {
+    scene.editor->SetSelection(record);
+    scene.Frame();
+    scene.Frame();
+  }
+}
+BENCHMARK(FaceSetSelectionOf10000)->Unit(benchmark::kMillisecond);
 
 void FaceDragFrame(benchmark::State& state) {
   FaceScene scene;
