@@ -189,9 +189,11 @@ void PKEdgeSelection::SetEdgesColor(Overlay& overlay, std::span<const Edge> edge
 void PKEdgeSelection::Add(PolyMeshComponent& mesh, std::span<const Edge> edges) {
   Overlay& overlay = Find(mesh) ? *Find(mesh) : m_meshes.Enter(mesh, MakeOverlay(mesh), true);
   RebuildIfTopologyChanged(mesh, overlay);
+  // An edge named twice in the list is added once, as a second Add of it would do.
   std::vector<Edge> added;
+  EdgeSet seen;
   for (const Edge& edge : edges)
-    if (!overlay.edges.count(edge)) added.push_back(edge);
+    if (!overlay.edges.count(edge) && seen.insert(edge).second) added.push_back(edge);
   if (added.empty()) return;
   SetEdgesColor(overlay, added, m_selectedColor);
   for (const Edge& edge : added) {
