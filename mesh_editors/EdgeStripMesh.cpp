@@ -20,25 +20,11 @@ constexpr int k32BitEdgeCount = 16384;
 Vector4 Tangent(Vector3 towards, float side) { return {towards.x, towards.y, towards.z, side}; }
 }  // namespace
 
-void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTable* corners) {
+void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount) {
   // Sized once and written in place: a large mesh's strips are millions of vertices.
   const std::size_t stripVertices = static_cast<std::size_t>(edgeCount) * 4;
   m_positions.resize(stripVertices);
   m_tangents.resize(stripVertices);
-  std::vector<int> fill;
-  if (corners) {
-    // Counted first, so each vertex's entries sit together in one array.
-    std::vector<int>& starts = corners->m_starts;
-    starts.assign(static_cast<std::size_t>(mesh.VertexCount()) + 1, 0);
-    for (const auto& face : mesh.Faces())
-      for (const Plykit::Edge& edge : face->Edges()) {
-        starts[static_cast<std::size_t>(edge.a) + 1] += 2;
-        starts[static_cast<std::size_t>(edge.b) + 1] += 2;
-      }
-    for (std::size_t v = 1; v < starts.size(); ++v) starts[v] += starts[v - 1];
-    corners->m_entries.resize(static_cast<std::size_t>(starts.back()));
-    fill.assign(starts.begin(), starts.end() - 1);
-  }
   const std::vector<Vector3>& positions = mesh.Positions();
   m_read = positions;
   m_stripEdges.resize(static_cast<std::size_t>(edgeCount));
@@ -63,17 +49,6 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTab
       m_stripEdges[k++] = edge;
       ++m_stripStarts[static_cast<std::size_t>(edge.a) + 2];
       if (edge.b != edge.a) ++m_stripStarts[static_cast<std::size_t>(edge.b) + 2];
-      if (corners) {
-        const int i4 = static_cast<int>(k4);
-        IndexEdge* atA = &corners->m_entries[static_cast<std::size_t>(fill[static_cast<std::size_t>(edge.a)])];
-        fill[static_cast<std::size_t>(edge.a)] += 2;
-        atA[0] = {i4, edge};
-        atA[1] = {i4 + 1, edge};
-        IndexEdge* atB = &corners->m_entries[static_cast<std::size_t>(fill[static_cast<std::size_t>(edge.b)])];
-        fill[static_cast<std::size_t>(edge.b)] += 2;
-        atB[0] = {i4 + 2, edge};
-        atB[1] = {i4 + 3, edge};
-      }
     }
   }
   // Each vertex's strips, counted above, summed and filled: a flat table.
@@ -91,6 +66,19 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTab
   m_faceEdits = Plykit::Face::EditCount();
   m_faceList = mesh.Faces().data();
   ExtendBounds(mesh);
+}
+
+void EdgeStripMesh::AppendVerticesOf(const Plykit::Edge& edge, std::vector<int>& vertices) const {
+  for (int end : {edge.a, edge.b}) {
+    if (end < 0 || static_cast<std::size_t>(end) + 1 >= m_stripStarts.size()) continue;
+    const auto v = static_cast<std::size_t>(end);
+    for (int s = m_stripStarts[v]; s < m_stripStarts[v + 1]; ++s) {
+      const int k = m_stripsOfVertex[static_cast<std::size_t>(s)];
+      if (!(m_stripEdges[static_cast<std::size_t>(k)] == edge)) continue;
+      if (end == edge.a) vertices.insert(vertices.end(), {4 * k, 4 * k + 1});
+      if (end == edge.b) vertices.insert(vertices.end(), {4 * k + 2, 4 * k + 3});
+    }
+  }
 }
 
 // The bounds of the finite strip ends: every vertex some edge has, in any order (a box does not depend on it).

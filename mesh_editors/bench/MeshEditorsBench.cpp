@@ -13,6 +13,7 @@
 
 #include "app/startup/Startup.h"
 #include "mesh/model/PKMesh.h"
+#include "mesh_editors/CoincidentEdgeTable.h"
 #include "mesh_editors/PKEdgeSelection.h"
 #include "mesh_editors/PKFaceEditor.h"
 #include "mesh_editors/PKVertexEditor.h"
@@ -66,6 +67,13 @@ void EdgeOverlayFirstBuild(benchmark::State& state) {
   }
 }
 BENCHMARK(EdgeOverlayFirstBuild)->Unit(benchmark::kMillisecond);
+
+// The coincident groups alone, the part of the first build that a tap reads.
+void EdgeOverlayCoincidentGroups(benchmark::State& state) {
+  const Plykit::PolyMesh grid = Arbelt::PlykitIntegration::Fixtures::Grid(kSide, kSide);
+  for (auto _ : state) benchmark::DoNotOptimize(Arbelt::PlykitIntegration::CoincidentEdgeTable(grid));
+}
+BENCHMARK(EdgeOverlayCoincidentGroups)->Unit(benchmark::kMillisecond);
 
 void EdgeOverlayAddAndRemoveOneGroup(benchmark::State& state) {
   GridScene scene;

@@ -204,7 +204,7 @@ TEST_F(PKEdgeSelectionTest, StripsFollowingMovesKeepTheirColoursAndHoldWhatAFres
     EXPECT_TRUE(drawn.RewrittenSince(VornEngine::Mesh::Part::Positions, before, ranges));
     EdgeStripMesh fresh;
     VornEngine::Mesh* freshMesh = VornEngine::Mesh::Create();
-    fresh.Build(cube->Mesh(), cube->Mesh().EdgeCount(), nullptr);
+    fresh.Build(cube->Mesh(), cube->Mesh().EdgeCount());
     fresh.WriteTo(*freshMesh, cube->Mesh().EdgeCount(), true, Overlay().m_color);
     EXPECT_EQ(drawn.VertexData(), freshMesh->VertexData());
     EXPECT_EQ(drawn.TangentData(), freshMesh->TangentData());
