@@ -20,52 +20,35 @@ constexpr int k32BitEdgeCount = 16384;
 Vector4 Tangent(Vector3 towards, float side) { return {towards.x, towards.y, towards.z, side}; }
 }  // namespace
 
-void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTable* corners) {
-  const std::size_t reserve = static_cast<std::size_t>(edgeCount) * 4;
-  m_positions.clear();
-  m_tangents.clear();
-  m_positions.reserve(reserve);
-  m_tangents.reserve(reserve);
-  std::vector<int> fill;
-  if (corners) {
-    // Counted first, so each vertex's entries sit together in one array.
-    std::vector<int>& starts = corners->m_starts;
-    starts.assign(static_cast<std::size_t>(mesh.VertexCount()) + 1, 0);
-    for (const auto& face : mesh.Faces())
-      for (const Plykit::Edge& edge : face->Edges()) {
-        starts[static_cast<std::size_t>(edge.a) + 1] += 2;
-        starts[static_cast<std::size_t>(edge.b) + 1] += 2;
-      }
-    for (std::size_t v = 1; v < starts.size(); ++v) starts[v] += starts[v - 1];
-    corners->m_entries.resize(static_cast<std::size_t>(starts.back()));
-    fill.assign(starts.begin(), starts.end() - 1);
-  }
+void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount) {
+  // Sized once and written in place: a large mesh's strips are millions of vertices.
+  const std::size_t stripVertices = static_cast<std::size_t>(edgeCount) * 4;
+  m_positions.resize(stripVertices);
+  m_tangents.resize(stripVertices);
   const std::vector<Vector3>& positions = mesh.Positions();
   m_read = positions;
-  m_stripEdges.clear();
-  m_stripEdges.reserve(static_cast<std::size_t>(edgeCount));
+  m_stripEdges.resize(static_cast<std::size_t>(edgeCount));
   m_stripStarts.assign(positions.size() + 2, 0);
+  Vector3* at = m_positions.data();
+  Vector4* towards = m_tangents.data();
+  std::size_t k = 0;
   for (const auto& face : mesh.Faces()) {
     for (const Plykit::Edge& edge : face->Edges()) {
-      const int k4 = static_cast<int>(m_positions.size());
       const Vector3 a = positions[edge.a];
       const Vector3 b = positions[edge.b];
       const Vector3 beyond = b * 2.0f - a;
-      m_positions.insert(m_positions.end(), {a, a, b, b});
-      m_tangents.insert(m_tangents.end(), {Tangent(b, 1), Tangent(b, -1), Tangent(beyond, 1), Tangent(beyond, -1)});
-      m_stripEdges.push_back(edge);
+      const std::size_t k4 = k * 4;
+      at[k4] = a;
+      at[k4 + 1] = a;
+      at[k4 + 2] = b;
+      at[k4 + 3] = b;
+      towards[k4] = Tangent(b, 1);
+      towards[k4 + 1] = Tangent(b, -1);
+      towards[k4 + 2] = Tangent(beyond, 1);
+      towards[k4 + 3] = Tangent(beyond, -1);
+      m_stripEdges[k++] = edge;
       ++m_stripStarts[static_cast<std::size_t>(edge.a) + 2];
       if (edge.b != edge.a) ++m_stripStarts[static_cast<std::size_t>(edge.b) + 2];
-      if (corners) {
-        IndexEdge* atA = &corners->m_entries[static_cast<std::size_t>(fill[static_cast<std::size_t>(edge.a)])];
-        fill[static_cast<std::size_t>(edge.a)] += 2;
-        atA[0] = {k4, edge};
-        atA[1] = {k4 + 1, edge};
-        IndexEdge* atB = &corners->m_entries[static_cast<std::size_t>(fill[static_cast<std::size_t>(edge.b)])];
-        fill[static_cast<std::size_t>(edge.b)] += 2;
-        atB[0] = {k4 + 2, edge};
-        atB[1] = {k4 + 3, edge};
-      }
     }
   }
   // Each vertex's strips, counted above, summed and filled: a flat table.
@@ -83,6 +66,19 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTab
   m_faceEdits = Plykit::Face::EditCount();
   m_faceList = mesh.Faces().data();
   ExtendBounds(mesh);
+}
+
+void EdgeStripMesh::AppendVerticesOf(const Plykit::Edge& edge, std::vector<int>& vertices) const {
+  for (int end : {edge.a, edge.b}) {
+    if (end < 0 || static_cast<std::size_t>(end) + 1 >= m_stripStarts.size()) continue;
+    const auto v = static_cast<std::size_t>(end);
+    for (int s = m_stripStarts[v]; s < m_stripStarts[v + 1]; ++s) {
+      const int k = m_stripsOfVertex[static_cast<std::size_t>(s)];
+      if (!(m_stripEdges[static_cast<std::size_t>(k)] == edge)) continue;
+      if (end == edge.a) vertices.insert(vertices.end(), {4 * k, 4 * k + 1});
+      if (end == edge.b) vertices.insert(vertices.end(), {4 * k + 2, 4 * k + 3});
+    }
+  }
 }
 
 // The bounds of the finite strip ends: every vertex some edge has, in any order (a box does not depend on it).
@@ -158,12 +154,18 @@ void EdgeStripMesh::WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, 
     return;
   }
   if (full) target.SetColors(std::vector<VornEngine::Color>(m_positions.size(), color));
-  std::vector<int> indexes;
-  indexes.reserve(m_positions.size());
-  for (int k4 = 0; k4 < static_cast<int>(m_positions.size()); k4 += 4)
-    indexes.insert(indexes.end(), {k4, k4 + 1, k4 + 3, k4 + 2});
+  std::vector<int> indexes(m_positions.size());
+  for (std::size_t k4 = 0; k4 < indexes.size(); k4 += 4) {
+    const int first = static_cast<int>(k4);
+    indexes[k4] = first;
+    indexes[k4 + 1] = first + 1;
+    indexes[k4 + 2] = first + 3;
+    indexes[k4 + 3] = first + 2;
+  }
   target.SetSubMeshCount(1);
-  target.SetIndices(indexes, VornEngine::MeshTopology::Quads, 0);
+  // The box is known from the build: the target need not work it out again over every strip vertex.
+  target.SetIndices(indexes, VornEngine::MeshTopology::Quads, 0, false);
+  target.SetBounds(m_bounds);
 }
 
 }  // namespace Arbelt::PlykitIntegration

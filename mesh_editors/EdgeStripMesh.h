@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "platform/engine/Bounds.h"
@@ -24,30 +23,12 @@ namespace Arbelt::PlykitIntegration {
 
 class EdgeStripMesh {
  public:
-  // One overlay vertex and the edge it draws.
-  struct IndexEdge {
-    int i = 0;
-    Plykit::Edge e;
-  };
-  // Per mesh vertex, the overlay vertices that draw its edges, in the order drawn: one array for the whole mesh
-  // rather than one per vertex.
-  class CornerTable {
-   public:
-    std::size_t size() const { return m_starts.empty() ? 0 : m_starts.size() - 1; }
-    std::span<const IndexEdge> operator[](std::size_t vertex) const {
-      return std::span<const IndexEdge>(m_entries).subspan(
-          static_cast<std::size_t>(m_starts[vertex]), static_cast<std::size_t>(m_starts[vertex + 1] - m_starts[vertex]));
-    }
-
-   private:
-    friend class EdgeStripMesh;
-    std::vector<int> m_starts;  // vertex v's entries are m_entries[m_starts[v]] up to m_entries[m_starts[v + 1]]
-    std::vector<IndexEdge> m_entries;
-  };
-
-  // Rebuilds the lists from the mesh, reusing their storage; fills `corners` when given. `edgeCount` is the mesh's
-  // EdgeCount(), which callers have at hand (it walks every face).
-  void Build(const Plykit::PolyMesh& mesh, int edgeCount, CornerTable* corners);
+  // Rebuilds the lists from the mesh, reusing their storage. `edgeCount` is the mesh's EdgeCount(), which callers
+  // have at hand (it walks every face).
+  void Build(const Plykit::PolyMesh& mesh, int edgeCount);
+  // Appends the strip vertices that draw the edge as the faces list it: at each end the edge has in the mesh, the
+  // two vertices of every strip of that edge at that end (both ends of a strip whose ends are one vertex).
+  void AppendVerticesOf(const Plykit::Edge& edge, std::vector<int>& vertices) const;
   // Writes the lists into the target: index width (32-bit from 16384 edges on), positions, tangents and the quads
   // (a refresh that is not `full` keeps the target's quads when they are as many as the vertices). `full` first
   // clears the target, names it "EdgeMesh" and its instance number, and colours every vertex.

@@ -133,7 +133,7 @@ void PKEdgeSelection::BuildEdgeMesh(const PolyMeshComponent& mesh, Overlay& over
   const int edgeCount = poly.EdgeCount();
   const bool full = !positionsOnly ||
                     TopologyChanged(poly, edgeCount, overlay.vertexCount, overlay.edgeCount, overlay.faceCount);
-  overlay.strips.Build(poly, edgeCount, full ? &overlay.corners : nullptr);
+  overlay.strips.Build(poly, edgeCount);
   overlay.strips.WriteTo(*target, edgeCount, full, m_color);
   if (!full) return;
   overlay.coincident = CoincidentEdgeTable(poly);
@@ -156,15 +156,15 @@ void PKEdgeSelection::SetEdgesColor(Overlay& overlay, std::span<const Edge> edge
   if (!target) return;
   std::vector<VornEngine::Color> colors = target->Colors();
   std::vector<int> painted;
+  std::vector<int> strip;
   auto paint = [&](const Edge& edge) {
-    for (int end : {edge.a, edge.b}) {
-      if (end < 0 || static_cast<std::size_t>(end) >= overlay.corners.size()) continue;
-      for (const EdgeStripMesh::IndexEdge& entry : overlay.corners[static_cast<std::size_t>(end)])
-        if (entry.e == edge && static_cast<std::size_t>(entry.i) < colors.size()) {
-          colors[entry.i] = color;
-          painted.push_back(entry.i);
-        }
-    }
+    strip.clear();
+    overlay.strips.AppendVerticesOf(edge, strip);
+    for (int vertex : strip)
+      if (static_cast<std::size_t>(vertex) < colors.size()) {
+        colors[static_cast<std::size_t>(vertex)] = color;
+        painted.push_back(vertex);
+      }
   };
   for (const Edge& edge : edges) {
     const std::span<const Edge> group = overlay.coincident.Group(edge);
@@ -189,9 +189,11 @@ void PKEdgeSelection::SetEdgesColor(Overlay& overlay, std::span<const Edge> edge
 void PKEdgeSelection::Add(PolyMeshComponent& mesh, std::span<const Edge> edges) {
   Overlay& overlay = Find(mesh) ? *Find(mesh) : m_meshes.Enter(mesh, MakeOverlay(mesh), true);
   RebuildIfTopologyChanged(mesh, overlay);
+  // An edge named twice in the list is added once, as a second Add of it would do.
   std::vector<Edge> added;
+  EdgeSet seen;
   for (const Edge& edge : edges)
-    if (!overlay.edges.count(edge)) added.push_back(edge);
+    if (!overlay.edges.count(edge) && seen.insert(edge).second) added.push_back(edge);
   if (added.empty()) return;
   SetEdgesColor(overlay, added, m_selectedColor);
   for (const Edge& edge : added) {

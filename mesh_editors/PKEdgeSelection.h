@@ -96,8 +96,8 @@ class PKEdgeSelection : public VornEngine::ScriptBehaviour {
     EdgeSet edges;
     std::vector<Plykit::Edge> list;
     CoincidentEdgeTable coincident;
-    EdgeStripMesh::CornerTable corners;
-    // The strips as last written, so a drag rewrites only the moved ones.
+    // The strips as last written, so a drag rewrites only the moved ones, with the strips at each mesh vertex that
+    // painting reads.
     EdgeStripMesh strips;
     // The mesh's counts at the last full build.
     int vertexCount = -1;

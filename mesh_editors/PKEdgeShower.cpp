@@ -50,7 +50,7 @@ void PKEdgeShower::BuildEdgeMesh(bool positionsOnly) {
   // A drag moves a few vertices: their strips alone are written.
   if (positionsOnly && m_strips.Refresh(mesh, *target)) return;
   const int edgeCount = mesh.EdgeCount();
-  m_strips.Build(mesh, edgeCount, nullptr);
+  m_strips.Build(mesh, edgeCount);
   const bool full = !positionsOnly || target->VertexCount() != m_strips.VertexCount();
   m_strips.WriteTo(*target, edgeCount, full, m_color);
 }

@@ -128,6 +128,7 @@ IMeshEditor::Selection PKFaceEditor::Select(VornEngine::Camera* camera, Vector3 
 
   if (!overlay->IsSelected(mesh, face)) {
     Selection record = shift ? std::make_shared<MeshSelection>() : ReadSelection();
+    FaceChangeBatch batch(*overlay);
     if (!shift) overlay->Clear();
     overlay->Add(mesh, face);
     record->SelectedFaces.Set(object, ListOf({face}));
@@ -233,10 +234,11 @@ IMeshEditor::Selection PKFaceEditor::Unselect(const VornEngine::Material* materi
 void PKFaceEditor::SetSelection(const Selection& selection) {
   PKFaceSelection* overlay = m_faceSelection.Get();
   if (!overlay) return;
+  // One batch, so a mesh selected before and after keeps its wire.
+  FaceChangeBatch batch(*overlay);
   overlay->Clear();
   if (!selection) return;
   const Selection faces = selection->ToFaces(false, false);
-  FaceChangeBatch batch(*overlay);
   for (const auto& [object, list] : faces->SelectedFaces) {
     PolyMeshComponent* mesh = PolyMeshOf(object);
     if (!mesh || !list) continue;

@@ -45,9 +45,13 @@ void PKFaceSelection::OnCreate() {
 
 void PKFaceSelection::OnDestroy() {
   if (m_material) VornEngine::Object::Destroy(m_material.Get());
-  for (const auto& [mesh, wire] : m_edgeShowers)
-    if (wire) VornEngine::Object::Destroy(wire->SceneObject());
+  m_isChanging = false;
+  for (const auto* wires : {&m_edgeShowers, &m_parkedWires})
+    for (const auto& [mesh, wire] : *wires)
+      if (wire) VornEngine::Object::Destroy(wire->SceneObject());
   m_edgeShowers.clear();
+  m_parkedWires.clear();
+  m_keptWires.clear();
   m_selectionMesh = nullptr;
   Clear();
 }
@@ -100,7 +104,7 @@ std::vector<int> PKFaceSelection::GetIndexes(const Plykit::PolyMeshComponent& me
 
 void PKFaceSelection::Add(Plykit::PolyMeshComponent& mesh, int face) {
   const MeshRef key(&mesh);
-  if (!m_edgeShowers.Contains(key)) m_edgeShowers.Set(key, PKEdgeShower::CreateInstance(mesh.SceneObject(), true));
+  EnsureWire(mesh);
   if (face < 0 || face >= mesh.Mesh().FaceCount()) return;
   auto& highlights = m_faceToSelectionFace[key];
   if (highlights.count(face)) return;
@@ -200,9 +204,10 @@ void PKFaceSelection::Remove(Plykit::PolyMeshComponent& mesh) {
 void PKFaceSelection::Clear() {
   for (const auto& pkMesh : m_pkMeshes)
     if (pkMesh) pkMesh->RaiseUnselected();
-  for (const auto& [mesh, wire] : m_edgeShowers)
-    if (wire) VornEngine::Object::Destroy(wire->SceneObject());
-  m_edgeShowers.clear();
+  while (!m_edgeShowers.empty()) {
+    const MeshRef mesh = m_edgeShowers.begin()->first;
+    DestroyWire(mesh);
+  }
   m_selectionVertices.clear();
   m_selectionFaces.clear();
   m_faceToSelectionFace.clear();
@@ -219,6 +224,14 @@ void PKFaceSelection::EndChange() {
   if (!m_isChanging) return;
   RebuildSelectionMesh();
   m_isChanging = false;
+  // A kept wire follows what the batch did to its mesh (in full when the topology changed), as a new wire would
+  // build itself on its first frame.
+  for (const auto& wire : m_keptWires)
+    if (wire) wire->Synchronize(true);
+  m_keptWires.clear();
+  for (const auto& [mesh, wire] : m_parkedWires)
+    if (wire) VornEngine::Object::Destroy(wire->SceneObject());
+  m_parkedWires.clear();
 }
 
 void PKFaceSelection::Synchronize(Vector3 centerOfMass, Vector3 lastPosition) {
@@ -273,8 +286,27 @@ void PKFaceSelection::TakeAnchorFrom(const HighlightFace& face) {
 }
 
 void PKFaceSelection::DestroyWire(const MeshRef& mesh) {
-  if (const auto* wire = m_edgeShowers.Find(mesh); wire && *wire) VornEngine::Object::Destroy((*wire)->SceneObject());
+  if (const auto* wire = m_edgeShowers.Find(mesh); wire && *wire) {
+    if (m_isChanging) {
+      m_parkedWires.Set(mesh, *wire);
+    } else {
+      VornEngine::Object::Destroy((*wire)->SceneObject());
+    }
+  }
   m_edgeShowers.Remove(mesh);
+}
+
+void PKFaceSelection::EnsureWire(Plykit::PolyMeshComponent& mesh) {
+  const MeshRef key(&mesh);
+  if (m_edgeShowers.Contains(key)) return;
+  if (const auto* parked = m_parkedWires.Find(key); parked && *parked) {
+    m_edgeShowers.Set(key, *parked);
+    m_keptWires.push_back(*parked);
+    m_parkedWires.Remove(key);
+    return;
+  }
+  m_parkedWires.Remove(key);
+  m_edgeShowers.Set(key, PKEdgeShower::CreateInstance(mesh.SceneObject(), true));
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -72,7 +72,10 @@ class PKFaceSelection : public VornEngine::ScriptBehaviour {
   // Every face of the mesh, and the mesh from the table.
   void Remove(Plykit::PolyMeshComponent& mesh);
   void Clear();
-  // Inside a batch additions and removals do not rebuild the highlight; EndChange rebuilds it once.
+  // Inside a batch additions and removals do not rebuild the highlight; EndChange rebuilds it once. A mesh that
+  // leaves the selection inside a batch (a clear included) and comes back in it keeps its wire, brought up to date
+  // at EndChange, instead of having it thrown away and built again from nothing; EndChange destroys the wires of
+  // the meshes that stayed out.
   void BeginChange() { m_isChanging = true; }
   void EndChange();
   // After the meshes moved: re-reads every highlight vertex and takes over the anchor (world points).
@@ -88,7 +91,10 @@ class PKFaceSelection : public VornEngine::ScriptBehaviour {
   VornEngine::Vector3 Centre(const Plykit::Face& face) const;
   VornEngine::Vector3 Normal(const Plykit::Face& face) const;
   void TakeAnchorFrom(const HighlightFace& face);
+  // Destroys the wire, or parks it while a batch is open.
   void DestroyWire(const MeshRef& mesh);
+  // The parked wire taken back, or a new one.
+  void EnsureWire(Plykit::PolyMeshComponent& mesh);
 
   MeshRef m_selectionMesh;
   OrderedMap<MeshRef, std::unordered_map<int, HighlightFace>> m_faceToSelectionFace;
@@ -107,6 +113,9 @@ class PKFaceSelection : public VornEngine::ScriptBehaviour {
   VornEngine::Ref<PKBaseEditor> m_editor;
   VornEngine::Ref<VornEngine::MeshRenderer> m_renderer;
   OrderedMap<MeshRef, VornEngine::Ref<PKEdgeShower>> m_edgeShowers;
+  // Inside a batch: the wires of meshes that left the selection, and those taken back, to bring up to date.
+  OrderedMap<MeshRef, VornEngine::Ref<PKEdgeShower>> m_parkedWires;
+  std::vector<VornEngine::Ref<PKEdgeShower>> m_keptWires;
 };
 
 }  // namespace Arbelt::PlykitIntegration

@@ -1,7 +1,8 @@
 // The per-tap and per-frame refreshes of the element editors' overlays on a grid of about 100,000 quads with four
 // own vertices each: the edge overlay's first build, one coincident group added and removed, its refresh after a
 // move step; the face overlay with 1,000 selected faces: one tapped face, its refresh after a move step (wire, dots,
-// highlight), a box batch of 10,000 faces; and a whole face drag frame (translate, commit, refresh). The vertex
+// highlight), a box batch of 10,000 faces, a 10,000-face record set; and a whole face drag frame (translate,
+// commit, refresh). The vertex
 // overlay: its first entry (dots and wire), one position's group added and removed, the selection part of a box of
 // 10 % of the positions, its refresh after a move step, a 10,000-vertex record set, and a whole vertex drag frame.
 
@@ -12,6 +13,7 @@
 
 #include "app/startup/Startup.h"
 #include "mesh/model/PKMesh.h"
+#include "mesh_editors/CoincidentEdgeTable.h"
 #include "mesh_editors/PKEdgeSelection.h"
 #include "mesh_editors/PKFaceEditor.h"
 #include "mesh_editors/PKVertexEditor.h"
@@ -65,6 +67,13 @@ void EdgeOverlayFirstBuild(benchmark::State& state) {
   }
 }
 BENCHMARK(EdgeOverlayFirstBuild)->Unit(benchmark::kMillisecond);
+
+// The coincident groups alone, the part of the first build that a tap reads.
+void EdgeOverlayCoincidentGroups(benchmark::State& state) {
+  const Plykit::PolyMesh grid = Arbelt::PlykitIntegration::Fixtures::Grid(kSide, kSide);
+  for (auto _ : state) benchmark::DoNotOptimize(Arbelt::PlykitIntegration::CoincidentEdgeTable(grid));
+}
+BENCHMARK(EdgeOverlayCoincidentGroups)->Unit(benchmark::kMillisecond);
 
 void EdgeOverlayAddAndRemoveOneGroup(benchmark::State& state) {
   GridScene scene;
@@ -139,6 +148,23 @@ void FaceOverlayBoxBatchOf10000(benchmark::State& state) {
   }
 }
 BENCHMARK(FaceOverlayBoxBatchOf10000)->Unit(benchmark::kMillisecond);
+
+// A selection record of 10,000 faces set on the mesh that has the thousand (an undo or redo of a box): the mesh keeps
+// its wire and face-centre dots. Timed with the two frames after it, on which a new wire and its dots would build
+// themselves. Bar: 16 ms.
+void FaceSetSelectionOf10000(benchmark::State& state) {
+  FaceScene scene;
+  auto record = std::make_shared<Arbelt::PlykitIntegration::MeshSelection>();
+  std::vector<int> faces;
+  for (int face = 0; face < 10000; ++face) faces.push_back(face * 7 + 3);
+  record->SelectedFaces.Set(scene.mesh->SceneObject(), std::make_shared<std::vector<int>>(faces));
+  for (auto _ : state) {
+    scene.editor->SetSelection(record);
+    scene.Frame();
+    scene.Frame();
+  }
+}
+BENCHMARK(FaceSetSelectionOf10000)->Unit(benchmark::kMillisecond);
 
 void FaceDragFrame(benchmark::State& state) {
   FaceScene scene;

@@ -117,6 +117,21 @@ TEST_F(PKEdgeSelectionTest, AnEmptyFirstAddMakesTheOverlayAndChangesNoAnchor) {
   EXPECT_THROW(Overlay().GetEdgesCount(*other), VornEngine::KeyNotFoundException);
 }
 
+TEST_F(PKEdgeSelectionTest, AnEdgeNamedTwiceInOneAddIsSelectedAndCountedOnce) {
+  PolyMeshComponent* quad = Counted(Fixtures::Grid(2, 1), Vector3(1, 2, 3));
+  const Edge first = quad->Mesh().Faces()[0]->Edges()[0];
+  const Edge second = quad->Mesh().Faces()[1]->Edges()[1];
+  Overlay().Add(*quad, std::vector<Edge>{first, second, first});
+  EXPECT_EQ(*Overlay().GetEdges(*quad), (std::vector<Edge>{first, second}));
+  EXPECT_EQ(Overlay().EdgesCount(), 2);
+  const Vector3 centre = (Midpoint(*quad, first) + Midpoint(*quad, second)) * 0.5f;
+  EXPECT_LT((Overlay().CenterOfMass() - centre).Magnitude(), 1e-5f);
+  const std::vector<Edge> both{first, second};
+  Overlay().Remove(*quad, &both);
+  EXPECT_EQ(Overlay().MeshesCount(), 0);
+  EXPECT_EQ(Overlay().EdgesCount(), 0);
+}
+
 TEST_F(PKEdgeSelectionTest, CentreAndAnchorFollowAddsAndRemovalsOverTwoMeshes) {
   PolyMeshComponent* a = Counted(Fixtures::Grid(1, 1), {-3, 0, 0});
   PolyMeshComponent* b = Counted(Fixtures::Grid(1, 1), {2, 0, 1});
@@ -189,7 +204,7 @@ TEST_F(PKEdgeSelectionTest, StripsFollowingMovesKeepTheirColoursAndHoldWhatAFres
     EXPECT_TRUE(drawn.RewrittenSince(VornEngine::Mesh::Part::Positions, before, ranges));
     EdgeStripMesh fresh;
     VornEngine::Mesh* freshMesh = VornEngine::Mesh::Create();
-    fresh.Build(cube->Mesh(), cube->Mesh().EdgeCount(), nullptr);
+    fresh.Build(cube->Mesh(), cube->Mesh().EdgeCount());
     fresh.WriteTo(*freshMesh, cube->Mesh().EdgeCount(), true, Overlay().m_color);
     EXPECT_EQ(drawn.VertexData(), freshMesh->VertexData());
     EXPECT_EQ(drawn.TangentData(), freshMesh->TangentData());

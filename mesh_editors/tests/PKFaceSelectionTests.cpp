@@ -5,6 +5,7 @@
 
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/PKFaceSelection.h"
+#include "platform/graphics/MeshFilter.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/engine/Transform.h"
 #include "platform/plykit/ShapeObjects.h"
@@ -143,6 +144,69 @@ TEST_F(PKFaceSelectionTest, ABatchRebuildsTheHighlightOnceAtItsEnd) {
   Overlay().Remove(*grid);
   EXPECT_EQ(Overlay().MeshesCount(), 0);
   EXPECT_EQ(Highlight().FaceCount(), 0);
+}
+
+// Inside a batch a mesh cleared (or emptied face by face) and selected again keeps its wire, brought up to date with
+// what the batch did to the mesh as a new wire would be; a mesh that stays out loses its wire at the batch's end.
+TEST_F(PKFaceSelectionTest, AMeshSelectedAgainInABatchKeepsItsWireUpToDate) {
+  PolyMeshComponent* kept = Mesh(Fixtures::Grid(2, 1));
+  PolyMeshComponent* dropped = Mesh(Fixtures::Grid(1, 1));
+  Overlay().Add(*kept, 0);
+  Overlay().Add(*dropped, 0);
+  Tick();
+  Tick();
+  const auto wireOf = [](const PolyMeshComponent& mesh) {
+    const auto wires = mesh.SceneObject()->GetComponentsInChildren<PKEdgeShower>();
+    return wires.size() == 1 ? wires[0] : nullptr;
+  };
+  PKEdgeShower* wire = wireOf(*kept);
+  ASSERT_NE(wire, nullptr);
+  const auto expectLikeAFreshWire = [&](const char* step) {
+    PolyMeshComponent* copy = Plykit::CreateMeshObject(kept->Mesh().Copy(), "Copy");
+    PKEdgeShower* fresh = PKEdgeShower::CreateInstance(copy->SceneObject(), true);
+    Tick();
+    Tick();
+    for (const auto& [a, b] : {std::pair<VornEngine::Component*, VornEngine::Component*>{wire, fresh},
+                               {wire->CenterFaceShower(), fresh->CenterFaceShower()}}) {
+      const VornEngine::Mesh& drawn = *a->SceneObject()->GetComponent<VornEngine::MeshFilter>()->SharedMesh();
+      const VornEngine::Mesh& built = *b->SceneObject()->GetComponent<VornEngine::MeshFilter>()->SharedMesh();
+      EXPECT_EQ(drawn.Vertices(), built.Vertices()) << step;
+      EXPECT_EQ(drawn.Tangents(), built.Tangents()) << step;
+      EXPECT_EQ(drawn.Colors(), built.Colors()) << step;
+      EXPECT_EQ(drawn.GetIndices(0), built.GetIndices(0)) << step;
+      EXPECT_EQ(drawn.Bounds().Min(), built.Bounds().Min()) << step;
+      EXPECT_EQ(drawn.Bounds().Max(), built.Bounds().Max()) << step;
+    }
+    VornEngine::Object::Destroy(copy->SceneObject());
+    Tick();
+  };
+
+  Overlay().BeginChange();
+  Overlay().Clear();
+  std::vector<Vector3> moved = kept->Mesh().Positions();
+  for (Vector3& p : moved) p += Vector3(0, 0, 2);
+  kept->Mesh().SetPositions(moved);
+  Overlay().Add(*kept, 1);
+  Overlay().EndChange();
+  Tick();
+  EXPECT_EQ(wireOf(*kept), wire);
+  EXPECT_EQ(Wires(*dropped), 0);
+  EXPECT_EQ(Overlay().Meshes(), std::vector<PolyMeshComponent*>{kept});
+  EXPECT_EQ(Overlay().GetFaces(*kept), std::vector<int>{1});
+  EXPECT_EQ(unselected, 2);
+  EXPECT_EQ(selected, 3);
+  expectLikeAFreshWire("moved");
+
+  // Emptied face by face while its topology changes, as an undo does.
+  Overlay().BeginChange();
+  Overlay().Remove(*kept, 1);
+  Plykit::PolyMesh wider = Fixtures::Grid(3, 2);
+  kept->Rebuild(wider.Positions(), wider.Faces());
+  Overlay().Add(*kept, 4);
+  Overlay().EndChange();
+  Tick();
+  EXPECT_EQ(wireOf(*kept), wire);
+  expectLikeAFreshWire("rebuilt wider");
 }
 
 TEST_F(PKFaceSelectionTest, SynchronizeFollowsMovedVerticesAndTakesTheGivenAnchor) {

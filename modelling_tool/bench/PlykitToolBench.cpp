@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -179,8 +181,10 @@ void SubdivideSmoothCommand(benchmark::State& state) {
   const Tavrin::Bench::Torus torus = Tavrin::Bench::MakeTorus();
   int frames = 0;
   int faces = 0;
-  double unpaced = 0, paced = 0;
-  // Both forms over the same torus: `paced_over_work` (bar 1.2) is the command's wall time over its work alone.
+  double unpaced = 0, paced = 0, longestFrame = 0;
+  // Both forms over the same torus: `paced_over_work` (bar 1.2) is the command's wall time over its work alone;
+  // `longest_frame_ms` the longest frame of the paced run, for which the panel stands still (bar: about the frame
+  // budget, 14 ms, plus one step of work).
   const auto place = [&] {
     PKMesh* mesh = EditableObject("Torus", Tavrin::Bench::MakeEngineMesh(torus, true));
     scene.Select({mesh->SceneObject()});
@@ -201,7 +205,8 @@ void SubdivideSmoothCommand(benchmark::State& state) {
     state.ResumeTiming();
     paced = SecondsOf([&] {
       scene.tool->CatmullClark(1);
-      for (frames = 0; Arbelt::QvCommon::Toast::LongRunningTaskRunning() && frames < 1000000; ++frames) scene.Frame();
+      for (frames = 0; Arbelt::QvCommon::Toast::LongRunningTaskRunning() && frames < 1000000; ++frames)
+        longestFrame = std::max(longestFrame, SecondsOf([&] { scene.Frame(); }));
     });
     state.PauseTiming();
     clear(mesh);
@@ -211,6 +216,7 @@ void SubdivideSmoothCommand(benchmark::State& state) {
   state.counters["frames"] = frames;
   state.counters["unpaced_s"] = unpaced;
   state.counters["paced_over_work"] = paced / unpaced;
+  state.counters["longest_frame_ms"] = longestFrame * 1000;
 }
 BENCHMARK(SubdivideSmoothCommand)->Unit(benchmark::kSecond)->Iterations(1);
 
