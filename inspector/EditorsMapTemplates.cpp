@@ -15,6 +15,7 @@
 #include "inspector/QuaternionEditor.h"
 #include "inspector/RangeEditor.h"
 #include "inspector/RangeIntEditor.h"
+#include "inspector/StringEditor.h"
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
@@ -160,6 +161,13 @@ SceneObject* SliderRow(const char* name) {
   return row.root->SceneObject();
 }
 
+SceneObject* StringRow() {
+  Row<StringEditor> row = MakeRow<StringEditor>("StringEditor");
+  row.editor->m_input = UIFactory::CreateInputField(row.controls);
+  Place(*Rect(*row.editor->m_input), 0, 1);
+  return row.root->SceneObject();
+}
+
 SceneObject* BoolRow() {
   Row<BoolEditor> row = MakeRow<BoolEditor>("BoolEditor");
   row.editor->m_input = UIFactory::CreateToggle(row.controls, "");
@@ -293,6 +301,7 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   auto set = [storage](int slot, SceneObject* editor) { storage->Editors[static_cast<std::size_t>(slot)] = editor; };
   set(3, BoolRow());
   set(4, OptionsRow<EnumEditor>("EnumEditor"));
+  set(7, StringRow());
   set(8, NumberRow<IntEditor>("IntEditor"));
   set(9, NumberRow<FloatEditor>("FloatEditor"));
   set(10, SliderRow<RangeEditor>("RangeEditor"));

@@ -26,6 +26,7 @@
 #include "inspector/RangeEditor.h"
 #include "inspector/RangeIntEditor.h"
 #include "inspector/RangeOptions.h"
+#include "inspector/StringEditor.h"
 #include "inspector/TexturePicker.h"
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
@@ -64,6 +65,7 @@ void RegisterInspectorTypes() {
   module.Component<BoolFloatEditor, FloatEditor>(kNamespace, "BoolFloatEditor");
   module.Component<IntEditor, PropertyEditor>(kNamespace, "IntEditor");
   module.Component<RangeIntEditor, IntEditor>(kNamespace, "RangeIntEditor");
+  module.Component<StringEditor, PropertyEditor>(kNamespace, "StringEditor");
   module.Component<HeaderLabel, PropertyEditor>(kNamespace, "HeaderLabel");
   module.Component<FloatValidator, VornEngine::ScriptBehaviour>(kNamespace, "FloatValidator");
   module.Component<DragField, VornEngine::ScriptBehaviour>(kNamespace, "DragField");
