@@ -6,6 +6,7 @@
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloatEditor.h"
 #include "inspector/BoundsEditor.h"
+#include "inspector/CustomTypeEditor.h"
 #include "inspector/EditorsMapStorage.h"
 #include "inspector/EnumEditor.h"
 #include "inspector/FlagsEditor.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_controls/MultiselectDropdown.h"
 
 namespace Arbelt::DaRevadi {
@@ -280,6 +282,31 @@ SceneObject* FourFloatRow(const char* name) {
   return row.root->SceneObject();
 }
 
+// The panel under the label line stacks the rows of a composite value; collapsed, it is hidden.
+RectTransform* StackPanel(RectTransform& root, int firstRow) {
+  RectTransform* panel = Part("Panel", root);
+  Place(*panel, 0, 1, firstRow, 1);
+  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  panel->SceneObject()->SetActive(false);
+  return panel;
+}
+
+// A composite value starts collapsed until its editor decides.
+VornEngine::UI::Toggle* Expander(RectTransform& parent) {
+  VornEngine::UI::Toggle* toggle = UIFactory::CreateToggle(&parent, "");
+  toggle->SetIsOnWithoutNotify(false);
+  Place(*Rect(*toggle), 0, 1);
+  return toggle;
+}
+
+SceneObject* CustomTypeRow() {
+  Row<CustomTypeEditor> row = MakeRow<CustomTypeEditor>("CustomTypeEditor", nullptr, 2);
+  row.editor->Expander = Expander(*row.controls);
+  row.editor->Panel = StackPanel(*row.root, 1);
+  row.editor->StartExpanded = true;
+  return row.root->SceneObject();
+}
+
 SceneObject* BoundsRow() {
   Row<BoundsEditor> row = MakeRow<BoundsEditor>("BoundsEditor", nullptr, 3);
   SceneObject* center = VectorRow<Vector3Editor>("Center", row.root);
@@ -299,6 +326,7 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   storage->EditorsMapTemplateName = kStorageName;
   storage->Editors.resize(kSlotCount);
   auto set = [storage](int slot, SceneObject* editor) { storage->Editors[static_cast<std::size_t>(slot)] = editor; };
+  set(1, CustomTypeRow());
   set(3, BoolRow());
   set(4, OptionsRow<EnumEditor>("EnumEditor"));
   set(7, StringRow());

@@ -60,6 +60,7 @@ void PropertyEditor::Init(const ObjectValues& targets, const ObjectValues& acces
   if (!targets.empty() && !accessors.empty())
     InitOverride(targets[0], accessors[0], memberInfo, eraseTargetCallback, label);
   m_lockValue = false;
+  OnInitialized();
 }
 
 void PropertyEditor::Init(const Reflection::Value& target, const Reflection::Value& accessor,

@@ -115,6 +115,8 @@ class PropertyEditor : public VornEngine::ScriptBehaviour {
                             const QvCommon::TargetErasedCallback& eraseTargetCallback,
                             const std::optional<std::string>& label);
   virtual void ReloadOverride(bool /*force*/) {}
+  // Runs once Init has released the value lock: the place for a write the binding itself needs.
+  virtual void OnInitialized() {}
   virtual void OnBeforeUndo();
   virtual void InitOverride(const Reflection::Value& /*target*/, const Reflection::Value& /*accessor*/,
                             const Reflection::MemberInfo* /*memberInfo*/,

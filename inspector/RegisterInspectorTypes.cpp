@@ -6,6 +6,8 @@
 #include "inspector/BoundsEditor.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/ComponentEditor.h"
+#include "inspector/CustomTypeEditor.h"
+#include "inspector/CustomTypeFieldAccessor.h"
 #include "inspector/DragField.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/EditorsMapStorage.h"
@@ -66,6 +68,12 @@ void RegisterInspectorTypes() {
   module.Component<IntEditor, PropertyEditor>(kNamespace, "IntEditor");
   module.Component<RangeIntEditor, IntEditor>(kNamespace, "RangeIntEditor");
   module.Component<StringEditor, PropertyEditor>(kNamespace, "StringEditor");
+  module.Component<CustomTypeEditor, PropertyEditor>(kNamespace, "CustomTypeEditor");
+  module.Class<CustomTypeFieldAccessor>(kNamespace, "CustomTypeFieldAccessor");
+  module.Class<CustomTypeFieldAccessorOf<Reflection::Value>>(kNamespace, "CustomTypeFieldAccessor<object>")
+      .Base<CustomTypeFieldAccessor>()
+      .Property("Value", &CustomTypeFieldAccessorOf<Reflection::Value>::Value,
+                &CustomTypeFieldAccessorOf<Reflection::Value>::SetValue);
   module.Component<HeaderLabel, PropertyEditor>(kNamespace, "HeaderLabel");
   module.Component<FloatValidator, VornEngine::ScriptBehaviour>(kNamespace, "FloatValidator");
   module.Component<DragField, VornEngine::ScriptBehaviour>(kNamespace, "DragField");
