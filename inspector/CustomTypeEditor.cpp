@@ -33,22 +33,14 @@ bool MayHoldReferences(const Reflection::TypeInfo& type) {
 
 void CopyMembers(const Reflection::Value& from, Reflection::Value& to) {
   for (const Reflection::DataMemberInfo* member : SerializableMembers(*from.Type()))
-    if (member->CanRead() && member->CanWrite()) member->SetValue(to, CustomTypeEditor::Duplicate(member->GetValue(from)));
+    if (member->CanRead() && member->CanWrite()) member->SetValue(to, CustomTypeEditor::DeepCopy(member->GetValue(from)));
 }
 
 }  // namespace
 
-CustomTypeEditor& CustomTypeEditor::operator=(const CustomTypeEditor& other) {
-  PropertyEditorOf<Reflection::Value>::operator=(other);
-  Panel = other.Panel;
-  Expander = other.Expander;
-  StartExpanded = other.StartExpanded;
-  return *this;
-}
-
 // ---- Copies and comparison ----
 
-Reflection::Value CustomTypeEditor::Duplicate(const Reflection::Value& value) {
+Reflection::Value CustomTypeEditor::DeepCopy(const Reflection::Value& value) {
   const Reflection::TypeInfo* type = value.Type();
   if (!type || !MayHoldReferences(*type)) return value;
   if (type->HeldAs() == Reflection::Storage::Shared) {
@@ -62,7 +54,7 @@ Reflection::Value CustomTypeEditor::Duplicate(const Reflection::Value& value) {
   if (IsContainer(*type)) {
     Reflection::ListView items(copy);
     if (MayHoldReferences(items.ElementType()))
-      for (int i = 0; i < items.Count(); ++i) items.Set(i, Duplicate(items.Get(i)));
+      for (int i = 0; i < items.Count(); ++i) items.Set(i, DeepCopy(items.Get(i)));
   } else {
     CopyMembers(value, copy);
   }
@@ -72,37 +64,12 @@ Reflection::Value CustomTypeEditor::Duplicate(const Reflection::Value& value) {
 bool CustomTypeEditor::Equals(const Reflection::TypeInfo& type, const Reflection::Value& a,
                               const Reflection::Value& b) const {
   for (const Reflection::DataMemberInfo* member : SerializableMembers(type)) {
-    const Reflection::TypeInfo* memberType = member->MemberType();
-    if (!memberType || !m_editorsMap || !m_editorsMap->IsPropertyEditorEnabled(*memberType, false)) continue;
-    if (!ChildDescriptors().empty() && !ChildDescriptors().contains(member)) continue;
+    if (!HasRow(*member)) continue;
     const Reflection::Value left = a.IsEmpty() ? Reflection::Value() : member->GetValue(a);
     const Reflection::Value right = b.IsEmpty() ? Reflection::Value() : member->GetValue(b);
     if (!(left == right)) return false;
   }
   return true;
-}
-
-// ---- Engine steps ----
-
-void CustomTypeEditor::AwakeOverride() { m_editorsMap = QvCommon::IOC::Resolve<IEditorsMap>(); }
-
-void CustomTypeEditor::StartOverride() {
-  if (Expander) Expander->OnValueChanged().AddListener(ExpandedHandler());
-}
-
-void CustomTypeEditor::OnDestroyOverride() {
-  if (Expander) Expander->OnValueChanged().RemoveListener(ExpandedHandler());
-  m_coExpand.Stop(*this);
-}
-
-VornEngine::Delegate<void(bool)> CustomTypeEditor::ExpandedHandler() {
-  return VornEngine::Delegate<void(bool)>::Bind(this, &CustomTypeEditor::OnExpanded);
-}
-
-void CustomTypeEditor::SetIndent(int indent) {
-  if (!Expander) return;
-  auto* rect = Expander->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
-  if (rect) rect->SetOffsetMin(VornEngine::Vector2(static_cast<float>(indent), rect->OffsetMin().y));
 }
 
 // ---- Binding ----
@@ -111,7 +78,7 @@ void CustomTypeEditor::InitOverride(const ObjectValues& targets, const ObjectVal
                                     const Reflection::MemberInfo* memberInfo,
                                     const QvCommon::TargetErasedCallback& eraseTargetCallback,
                                     const std::optional<std::string>& label) {
-  PropertyEditorOf<Reflection::Value>::InitOverride(targets, accessors, memberInfo, eraseTargetCallback, label);
+  CompositeEditor::InitOverride(targets, accessors, memberInfo, eraseTargetCallback, label);
   if (!StartExpanded) return;
   const Reflection::TypeInfo* type = DeclaredType();
   SetExpanded(type && Utils::GetSerializableFields(*type, false).size() < ExpandedFieldLimit);
@@ -126,37 +93,10 @@ void CustomTypeEditor::OnInitialized() {
     if (GetValue(i).IsEmpty()) SetValue(Reflection::ListView::CreateArray(*type->ElementType(), 0), i);
 }
 
-const Reflection::TypeInfo* CustomTypeEditor::DeclaredType() const {
-  const Reflection::Value first = Accessor();
-  if (const auto* field = first.ReferenceAs<CustomTypeFieldAccessor>()) return field->Type();
-  return MemberInfoType();
-}
-
-// The subscription may not be made yet (it is made at the first frame), so the change is told here itself.
-void CustomTypeEditor::SetExpanded(bool isExpanded) {
-  if (!Expander || Expander->IsOn() == isExpanded) return;
-  Expander->SetIsOnWithoutNotify(isExpanded);
-  OnExpanded(isExpanded);
-}
-
-void CustomTypeEditor::OnExpanded(bool isExpanded) {
-  if (Panel) Panel->SceneObject()->SetActive(isExpanded);
-  SetCurrentValue(GetValue());
-  if (isExpanded) {
-    CreateElementEditors(CurrentValue());
-  } else if (Panel) {
-    ChildEditors::DestroyAll(*Panel);
-  }
-}
-
 // ---- Rows ----
 
-void CustomTypeEditor::BuildEditor() {
-  if (Panel) ChildEditors::DestroyAll(*Panel);
-  CreateElementEditors(CurrentValue());
-}
-
-void CustomTypeEditor::CreateElementEditors(const Reflection::Value& value) {
+void CustomTypeEditor::CreateElementEditors() {
+  const Reflection::Value& value = CurrentValue();
   const Reflection::TypeInfo* type = value.Type() ? value.Type() : MemberInfoType();
   if (!type) return;
   for (const Reflection::DataMemberInfo* member : SerializableMembers(*type))
@@ -165,8 +105,8 @@ void CustomTypeEditor::CreateElementEditors(const Reflection::Value& value) {
 
 void CustomTypeEditor::CreateElementEditor(const Reflection::DataMemberInfo& member,
                                            const Reflection::TypeInfo& type) {
-  if (!Panel || !m_editorsMap || !m_editorsMap->IsPropertyEditorEnabled(type, false)) return;
-  const VornEngine::SceneObject* prefab = m_editorsMap->GetPropertyEditor(type, false);
+  if (!Panel || !EditorsMap() || !EditorsMap()->IsPropertyEditorEnabled(type, false)) return;
+  const VornEngine::SceneObject* prefab = EditorsMap()->GetPropertyEditor(type, false);
   if (!prefab) return;
   ObjectValues accessors;
   for (int i = 0; i < static_cast<int>(Targets().size()); ++i) {
@@ -182,18 +122,16 @@ void CustomTypeEditor::CreateElementEditor(const Reflection::DataMemberInfo& mem
   if (accessors.empty()) return;
   const std::string label = accessors[0].ReferenceAs<CustomTypeFieldAccessor>()->Name();
   ChildEditors::Create(*prefab, *Panel, accessors, &Reflection::Registry::Member(&FieldAccessor::Value), label,
-                       [this] { OnBeginRecordValue(); }, [this] { OnEndRecordValue(); });
+                       BeginRecordCallback(), EndRecordCallback());
 }
 
-// ---- Undo ----
-
-void CustomTypeEditor::OnBeginRecordValue() {
-  if (IsEditing()) return;
-  BeginEdit(true);
-  for (int i = 0; i < static_cast<int>(Targets().size()); ++i) SetValue(Duplicate(GetValue(i)), i);
+// Whether the member is compared: it has a row when its type has an enabled editor and, with child descriptors, a
+// descriptor.
+bool CustomTypeEditor::HasRow(const Reflection::DataMemberInfo& member) const {
+  const Reflection::TypeInfo* type = member.MemberType();
+  if (!type || !EditorsMap() || !EditorsMap()->IsPropertyEditorEnabled(*type, false)) return false;
+  return ChildDescriptors().empty() || ChildDescriptors().contains(&member);
 }
-
-void CustomTypeEditor::OnEndRecordValue() { EndEdit(true); }
 
 // ---- Refresh ----
 
@@ -210,13 +148,5 @@ void CustomTypeEditor::ReloadOverride(bool force) {
   BuildEditor();
   RaiseReloadCallback();
 }
-
-// ---- Dragging over ----
-
-void CustomTypeEditor::OnPointerEnter(VornEngine::UI::PointerEventData&) {
-  m_coExpand.OnPointerEnter(*this, Expander.Get());
-}
-
-void CustomTypeEditor::OnPointerExit(VornEngine::UI::PointerEventData&) { m_coExpand.Stop(*this); }
 
 }  // namespace Arbelt::DaRevadi

@@ -230,7 +230,7 @@ TEST_F(CustomTypeEditorTest, DuplicateCopiesDeeplyAndKeepsEngineObjects) {
   auto owner = std::make_shared<Owner>();
   owner->part = std::make_shared<Part>(Part{2});
   owner->trio = {1, 2, "x"};
-  const Reflection::Value copy = CustomTypeEditor::Duplicate(Reflection::Value(owner));
+  const Reflection::Value copy = CustomTypeEditor::DeepCopy(Reflection::Value(owner));
   auto* copied = copy.ReferenceAs<Owner>();
   ASSERT_NE(copied, nullptr);
   EXPECT_NE(copied, owner.get());
@@ -238,9 +238,9 @@ TEST_F(CustomTypeEditorTest, DuplicateCopiesDeeplyAndKeepsEngineObjects) {
   ASSERT_NE(copied->part, nullptr);
   EXPECT_NE(copied->part, owner->part) << "a class member is copied too";
   EXPECT_EQ(copied->part->size, 2.0f);
-  EXPECT_TRUE(CustomTypeEditor::Duplicate(Reflection::Value()).IsEmpty());
+  EXPECT_TRUE(CustomTypeEditor::DeepCopy(Reflection::Value()).IsEmpty());
   VornEngine::SceneObject* object = VornEngine::SceneObject::Create("Kept");
-  EXPECT_EQ(CustomTypeEditor::Duplicate(Reflection::Value(object)).EngineObject(), object);
+  EXPECT_EQ(CustomTypeEditor::DeepCopy(Reflection::Value(object)).EngineObject(), object);
 }
 
 }  // namespace
