@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "inspector/ArrayEditor.h"
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloatEditor.h"
 #include "inspector/BoundsEditor.h"
@@ -13,6 +14,7 @@
 #include "inspector/FloatValidator.h"
 #include "inspector/HeaderLabel.h"
 #include "inspector/LayerMaskEditor.h"
+#include "inspector/ListEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/RangeEditor.h"
 #include "inspector/RangeIntEditor.h"
@@ -307,6 +309,27 @@ SceneObject* CustomTypeRow() {
   return row.root->SceneObject();
 }
 
+// The label line with the expander, the size row (label "Size" and its field), and the items' panel below; the size
+// row shows only while expanded.
+template <class E>
+SceneObject* ListRow(const char* name) {
+  Row<E> row = MakeRow<E>(name, nullptr, 3);
+  row.editor->Expander = Expander(*row.controls);
+  RectTransform* size = Part("SizeEditor", *row.root);
+  Place(*size, 0, 1, 1, 1);
+  RectTransform* sizeLabel = Part("Label", *size);
+  Place(*sizeLabel, 0, kLabelWidth);
+  row.editor->SizeLabel = UIFactory::CreateText(sizeLabel, "Size");
+  Place(*Rect(*row.editor->SizeLabel), 0, 1);
+  row.editor->SizeInput = UIFactory::CreateInputField(size);
+  Place(*Rect(*row.editor->SizeInput), kLabelWidth, 1);
+  size->SceneObject()->SetActive(false);
+  row.editor->SizeEditor = size->SceneObject();
+  row.editor->Panel = StackPanel(*row.root, 2);
+  row.editor->StartExpanded = true;
+  return row.root->SceneObject();
+}
+
 SceneObject* BoundsRow() {
   Row<BoundsEditor> row = MakeRow<BoundsEditor>("BoundsEditor", nullptr, 3);
   SceneObject* center = VectorRow<Vector3Editor>("Center", row.root);
@@ -328,6 +351,8 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   auto set = [storage](int slot, SceneObject* editor) { storage->Editors[static_cast<std::size_t>(slot)] = editor; };
   set(1, CustomTypeRow());
   set(3, BoolRow());
+  set(5, ListRow<ListEditor>("ListEditor"));
+  set(6, ListRow<ArrayEditor>("ArrayEditor"));
   set(4, OptionsRow<EnumEditor>("EnumEditor"));
   set(7, StringRow());
   set(8, NumberRow<IntEditor>("IntEditor"));

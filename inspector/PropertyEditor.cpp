@@ -99,7 +99,7 @@ void PropertyEditor::InitOverride(const ObjectValues& targets, const ObjectValue
   }
   if (const auto* element = targets[0].ReferenceAs<IListElementAccessor>()) {
     if (Label) Label->SetText(element->Name());
-    m_memberInfoType = element->ElementType();
+    m_memberInfoType = element->Type();
   } else {
     m_memberInfoType = memberInfo ? memberInfo->MemberType() : nullptr;
     if (Label) Label->SetText(label ? *label : memberInfo ? memberInfo->Name() : std::string());

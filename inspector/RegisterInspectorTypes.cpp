@@ -1,5 +1,6 @@
 #include "inspector/RegisterInspectorTypes.h"
 
+#include "inspector/ArrayEditor.h"
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloat.h"
 #include "inspector/BoolFloatEditor.h"
@@ -22,6 +23,7 @@
 #include "inspector/IntEditor.h"
 #include "inspector/LayerMaskEditor.h"
 #include "inspector/LayersEditor.h"
+#include "inspector/ListEditor.h"
 #include "inspector/ObjectEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/Range.h"
@@ -51,7 +53,6 @@ void RegisterInspectorTypes() {
   module.Struct<HeaderText>(kNamespace, "HeaderText");
   module.Struct<RangeOptions>(kNamespace, "RangeOptions");
   module.Struct<RangeFlags>(kNamespace, "RangeFlags").Base<RangeOptions>();
-  module.Interface<IListElementAccessor>(kNamespace, "IListElementAccessor");
   module.Component<ComponentEditor, VornEngine::ScriptBehaviour>(kNamespace, "ComponentEditor");
   module.Component<VoidComponentEditor, ComponentEditor>(kNamespace, "VoidComponentEditor");
   module.Interface<IComponentDescriptor>(kNamespace, "IComponentDescriptor");
@@ -69,6 +70,10 @@ void RegisterInspectorTypes() {
   module.Component<RangeIntEditor, IntEditor>(kNamespace, "RangeIntEditor");
   module.Component<StringEditor, PropertyEditor>(kNamespace, "StringEditor");
   module.Component<CustomTypeEditor, PropertyEditor>(kNamespace, "CustomTypeEditor");
+  module.Component<ListEditor, PropertyEditor>(kNamespace, "ListEditor");
+  module.Component<ArrayEditor, PropertyEditor>(kNamespace, "ArrayEditor");
+  module.Class<IListElementAccessor>(kNamespace, "IListElementAccessor")
+      .Property("Value", &IListElementAccessor::Value, &IListElementAccessor::SetValue);
   module.Class<CustomTypeFieldAccessor>(kNamespace, "CustomTypeFieldAccessor");
   module.Class<CustomTypeFieldAccessorOf<Reflection::Value>>(kNamespace, "CustomTypeFieldAccessor<object>")
       .Base<CustomTypeFieldAccessor>()
