@@ -15,6 +15,7 @@
 #include "inspector/HeaderLabel.h"
 #include "inspector/LayerMaskEditor.h"
 #include "inspector/ListEditor.h"
+#include "inspector/PersistentCallEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/RangeEditor.h"
 #include "inspector/RangeIntEditor.h"
@@ -22,8 +23,10 @@
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
+#include "inspector/VornEventBaseEditor.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_controls/MultiselectDropdown.h"
@@ -193,8 +196,8 @@ SceneObject* BoolFloatRow() {
 
 // The drop-down's caption doubles as the indicator, so "-" and "" replace the choice's text where they apply.
 template <class E>
-SceneObject* OptionsRow(const char* name) {
-  Row<E> row = MakeRow<E>(name);
+SceneObject* OptionsRow(const char* name, RectTransform* parent = nullptr) {
+  Row<E> row = MakeRow<E>(name, parent);
   row.editor->m_input = UIFactory::CreateDropdown(row.controls);
   Place(*Rect(*row.editor->m_input), 0, 1);
   row.editor->m_mixedValuesIndicator = row.editor->m_input->CaptionText();
@@ -330,6 +333,42 @@ SceneObject* ListRow(const char* name) {
   return row.root->SceneObject();
 }
 
+// One listener entry: the toggle that selects it for removal on the label line, the called object beside it and
+// the method below.
+SceneObject* PersistentCallRow() {
+  Row<PersistentCallEditor> row = MakeRow<PersistentCallEditor>("PersistentCallEditor", nullptr, 2);
+  VornEngine::UI::Toggle* select = UIFactory::CreateToggle(row.label, "");
+  select->SetIsOnWithoutNotify(false);
+  Place(*Rect(*select), 0, 0.2f);
+  Row<ObjectEditor> target = MakeRow<ObjectEditor>("Target", row.controls);
+  Place(*target.root, 0, 1);
+  target.editor->m_text = UIFactory::CreateText(target.controls, "None");
+  Place(*Rect(*target.editor->m_text), 0, 1);
+  row.editor->m_targetEditor = target.editor;
+  SceneObject* method = OptionsRow<OptionsEditorString>("Method", row.root);
+  Place(*method->GetComponent<RectTransform>(), 0, 1, 1, 1);
+  row.editor->m_methodEditor = method->GetComponent<OptionsEditorString>();
+  return row.root->SceneObject();
+}
+
+// The entries stack in the panel, a toggle group in which at most one entry is selected; add and remove below.
+SceneObject* EventRow() {
+  Row<VornEventBaseEditor> row = MakeRow<VornEventBaseEditor>("VornEventBaseEditor", nullptr, 3);
+  RectTransform* panel = Part("Panel", *row.root);
+  Place(*panel, 0, 1, 1, 1);
+  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  auto* group = panel->SceneObject()->AddComponent<VornEngine::UI::ToggleGroup>();
+  group->SetAllowSwitchOff(true);
+  row.editor->m_panel = group;
+  RectTransform* buttons = Part("Buttons", *row.root);
+  Place(*buttons, 0, 1, 2, 1);
+  row.editor->m_addButton = UIFactory::CreateButton(buttons, "+");
+  Place(*Rect(*row.editor->m_addButton), 0.6f, 0.8f);
+  row.editor->m_removeButton = UIFactory::CreateButton(buttons, "-");
+  Place(*Rect(*row.editor->m_removeButton), 0.8f, 1);
+  return row.root->SceneObject();
+}
+
 SceneObject* BoundsRow() {
   Row<BoundsEditor> row = MakeRow<BoundsEditor>("BoundsEditor", nullptr, 3);
   SceneObject* center = VectorRow<Vector3Editor>("Center", row.root);
@@ -368,6 +407,8 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   set(19, HeaderRow());
   set(25, FlagsRow<FlagsIntEditor>("FlagsIntEditor"));
   set(26, FlagsRow<LayerMaskEditor>("LayerMaskEditor"));
+  set(28, PersistentCallRow());
+  set(29, EventRow());
   set(30, BoolFloatRow());
   return storage;
 }

@@ -25,6 +25,7 @@
 #include "inspector/LayersEditor.h"
 #include "inspector/ListEditor.h"
 #include "inspector/ObjectEditor.h"
+#include "inspector/PersistentCallEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/Range.h"
 #include "inspector/RangeEditor.h"
@@ -35,6 +36,7 @@
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
+#include "inspector/VornEventBaseEditor.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Arbelt::DaRevadi {
@@ -75,6 +77,14 @@ void RegisterInspectorTypes() {
   module.Class<IListElementAccessor>(kNamespace, "IListElementAccessor")
       .Property("Value", &IListElementAccessor::Value, &IListElementAccessor::SetValue);
   module.Class<CustomTypeFieldAccessor>(kNamespace, "CustomTypeFieldAccessor");
+  module.Component<VornEventBaseEditor, PropertyEditor>(kNamespace, "VornEventBaseEditor");
+  module.Class<VornEventBaseEditor::PersistentCallAccessor>(kNamespace, "VornEventBaseEditor.PersistentCallAccessor")
+      .Property("Value", &VornEventBaseEditor::PersistentCallAccessor::Value,
+                &VornEventBaseEditor::PersistentCallAccessor::SetValue);
+  module.Component<PersistentCallEditor, PropertyEditor>(kNamespace, "PersistentCallEditor");
+  module.Class<CustomTypeFieldAccessorOf<CallValue>>(kNamespace, "CustomTypeFieldAccessor<PersistentCall>")
+      .Base<CustomTypeFieldAccessor>()
+      .Property("Value", &CustomTypeFieldAccessorOf<CallValue>::Value, &CustomTypeFieldAccessorOf<CallValue>::SetValue);
   module.Class<CustomTypeFieldAccessorOf<Reflection::Value>>(kNamespace, "CustomTypeFieldAccessor<object>")
       .Base<CustomTypeFieldAccessor>()
       .Property("Value", &CustomTypeFieldAccessorOf<Reflection::Value>::Value,
