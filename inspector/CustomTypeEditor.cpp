@@ -33,7 +33,8 @@ bool MayHoldReferences(const Reflection::TypeInfo& type) {
 
 void CopyMembers(const Reflection::Value& from, Reflection::Value& to) {
   for (const Reflection::DataMemberInfo* member : SerializableMembers(*from.Type()))
-    if (member->CanRead() && member->CanWrite()) member->SetValue(to, CustomTypeEditor::DeepCopy(member->GetValue(from)));
+    if (member->CanRead() && member->CanWrite())
+      member->SetValue(to, CustomTypeEditor::DeepCopy(member->GetValue(from)));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // A value of up to four floats in up to four text fields; a component whose field the template lacks is passed
 // over, so the family also serves values of two or three components. An optional toggle shows the expandable part
-// with the component lines; its state is kept in the settings store per editor type and member. The indent moves the expandable part and the component
-// labels.
+// with the component lines; its state is kept in the settings store per editor type and member. The indent moves
+// the expandable part and the component labels.
 
 #include <string>
 

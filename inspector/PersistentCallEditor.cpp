@@ -17,7 +17,8 @@ namespace Arbelt::DaRevadi {
 namespace {
 
 using FieldAccessor = CustomTypeFieldAccessorOf<CallValue>;
-constexpr Reflection::MemberFilter kPublicInstance = Reflection::MemberFilter::Public | Reflection::MemberFilter::Instance;
+constexpr Reflection::MemberFilter kPublicInstance =
+    Reflection::MemberFilter::Public | Reflection::MemberFilter::Instance;
 
 // The event's argument types: its own generic arguments, else those of a generic base (an event class derived
 // from an event of arguments).

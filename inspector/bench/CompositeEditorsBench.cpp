@@ -99,7 +99,8 @@ EditorsMap* Editor() {
 
 template <class E, class V>
 E* Row(EditorsMap& map) {
-  VornEngine::SceneObject* copy = VornEngine::Object::Instantiate(map.GetPropertyEditor(Reflection::TypeOf<V>(), false));
+  const VornEngine::SceneObject* prefab = map.GetPropertyEditor(Reflection::TypeOf<V>(), false);
+  VornEngine::SceneObject* copy = VornEngine::Object::Instantiate(prefab);
   return copy->GetComponent<E>();
 }
 

@@ -85,6 +85,7 @@ class ListEditorTest : public Testing::CompositeEditorTest {
     return editor.Get();
   }
   ObjectValues Both() const { return {Reflection::Value(first), Reflection::Value(second)}; }
+  static const Reflection::MemberInfo& Floats() { return Reflection::Registry::Member(&Lists::floats); }
   static int Rows(IListEditor* editor) { return editor->Panel->ChildCount(); }
   static void TypeSize(IListEditor* editor, const std::string& text) {
     ASSERT_NE(editor, nullptr);
@@ -193,7 +194,7 @@ TEST_F(ListEditorTest, MixedSizesShowEmptyAndOneSizeForAllIsOneUndoStep) {
 
 TEST_F(ListEditorTest, ASizeThatIsNoCountChangesNothingAndKeepsNoStep) {
   first->floats = {1, 2};
-  IListEditor* editor = Edit<std::vector<float>>(Reflection::Registry::Member(&Lists::floats), {Reflection::Value(first)});
+  IListEditor* editor = Edit<std::vector<float>>(Floats(), {Reflection::Value(first)});
   TypeSize(editor, "3");
   for (const char* text : {"-1", "abc", "2.5", ""}) {
     SCOPED_TRACE(text);
@@ -254,7 +255,7 @@ TEST_F(ListEditorTest, StartsExpandedBelowEightItemsAndWithoutAnElementEditorRem
   second->floats = std::vector<float>(8);
   EXPECT_TRUE(Edit<std::vector<float>>(Reflection::Registry::Member(&Lists::floats), {Reflection::Value(first)})
                   ->IsExpanded());
-  IListEditor* eight = Edit<std::vector<float>>(Reflection::Registry::Member(&Lists::floats), {Reflection::Value(second)});
+  IListEditor* eight = Edit<std::vector<float>>(Floats(), {Reflection::Value(second)});
   EXPECT_FALSE(eight->IsExpanded());
   EXPECT_FALSE(eight->SizeEditor->ActiveSelf());
   EXPECT_EQ(Rows(eight), 0);
@@ -267,7 +268,7 @@ TEST_F(ListEditorTest, StartsExpandedBelowEightItemsAndWithoutAnElementEditorRem
 
 TEST_F(ListEditorTest, AReloadRebuildsOnlyForAChangedList) {
   first->floats = {1, 2};
-  IListEditor* editor = Edit<std::vector<float>>(Reflection::Registry::Member(&Lists::floats), {Reflection::Value(first)});
+  IListEditor* editor = Edit<std::vector<float>>(Floats(), {Reflection::Value(first)});
   const PropertyEditor* row = Child(*editor->Panel, 0);
   editor->Reload(false);
   EXPECT_EQ(Child(*editor->Panel, 0), row);
