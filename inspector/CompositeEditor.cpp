@@ -2,7 +2,6 @@
 
 #include "core/IOC.h"
 #include "inspector/ChildEditors.h"
-#include "inspector/CustomTypeFieldAccessor.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Arbelt::DaRevadi {
@@ -58,11 +57,6 @@ void CompositeEditor::OnExpanded(bool isExpanded) {
 void CompositeEditor::BuildEditor() {
   if (Panel) ChildEditors::DestroyAll(*Panel);
   CreateElementEditors();
-}
-
-const Reflection::TypeInfo* CompositeEditor::DeclaredType() const {
-  if (const auto* field = Accessor().ReferenceAs<CustomTypeFieldAccessor>()) return field->Type();
-  return MemberInfoType();
 }
 
 // ---- Undo ----

@@ -64,8 +64,6 @@ class CompositeEditor : public PropertyEditorOf<Reflection::Value>,
     return [this] { OnEndRecordValue(); };
   }
 
-  // The declared type of the value: the member's, or, for a value inside a custom value, its field's.
-  const Reflection::TypeInfo* DeclaredType() const;
   IEditorsMap* EditorsMap() const { return m_editorsMap; }
 
  private:

@@ -81,14 +81,14 @@ void CustomTypeEditor::InitOverride(const ObjectValues& targets, const ObjectVal
                                     const std::optional<std::string>& label) {
   CompositeEditor::InitOverride(targets, accessors, memberInfo, eraseTargetCallback, label);
   if (!StartExpanded) return;
-  const Reflection::TypeInfo* type = DeclaredType();
+  const Reflection::TypeInfo* type = MemberInfoType();
   SetExpanded(type && Utils::GetSerializableFields(*type, false).size() < ExpandedFieldLimit);
 }
 
 // Written once the binding's lock is released, outside undo: a missing array becomes an empty one on the targets
 // that still have none; a refresh never writes.
 void CustomTypeEditor::OnInitialized() {
-  const Reflection::TypeInfo* type = DeclaredType();
+  const Reflection::TypeInfo* type = MemberInfoType();
   if (!type || !type->IsArray() || !type->ElementType()) return;
   for (int i = 0; i < static_cast<int>(Targets().size()); ++i)
     if (GetValue(i).IsEmpty()) SetValue(Reflection::ListView::CreateArray(*type->ElementType(), 0), i);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "inspector/ChildEditors.h"
-#include "inspector/CustomTypeFieldAccessor.h"
 #include "inspector/IntEditor.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
@@ -87,14 +86,10 @@ void IListEditor::SetIndent(int indent) {
 
 // ---- Binding ----
 
+// A list inside a custom value or another list is declared by its accessor, not by the accessor's "object" Value.
 void IListEditor::FindElementType(const Reflection::Value& accessor, const Reflection::MemberInfo* memberInfo) {
-  if (const auto* field = accessor.ReferenceAs<CustomTypeFieldAccessor>()) {
-    m_propertyType = field->Type();
-  } else if (const auto* data = dynamic_cast<const Reflection::DataMemberInfo*>(memberInfo)) {
-    m_propertyType = data->MemberType();
-  } else {
-    return;
-  }
+  if (!dynamic_cast<const Reflection::DataMemberInfo*>(memberInfo)) return;
+  m_propertyType = ValueTypeOf({accessor}, memberInfo);
   m_elementType = nullptr;
   if (!m_propertyType) return;
   m_elementType = m_propertyType->ElementType();

@@ -124,6 +124,9 @@ class PropertyEditor : public VornEngine::ScriptBehaviour {
                             const std::optional<std::string>& /*label*/) {}
 
   // ---- For value editors ----
+  // The type of the value a row edits: a list element's element type, a custom value's member's declared type,
+  // else the member's own.
+  static const Reflection::TypeInfo* ValueTypeOf(const ObjectValues& targets, const Reflection::MemberInfo* memberInfo);
   void BeginRecord();
   void EndRecord();
   void RaiseValueChanging();

@@ -6,6 +6,7 @@
 
 #include "core/IDragDrop.h"
 #include "inspector/CustomTypeEditor.h"
+#include "inspector/EnumEditor.h"
 #include "inspector/FloatEditor.h"
 #include "inspector/IntEditor.h"
 #include "inspector/StringEditor.h"
@@ -22,6 +23,13 @@ struct Trio {
   int count = 0;
   std::string name;
   bool operator==(const Trio&) const = default;
+};
+
+enum class Finish { Matte = 1, Gloss = 4 };
+
+struct Coat {
+  Finish finish = Finish::Matte;
+  bool operator==(const Coat&) const = default;
 };
 
 struct Tinted {
@@ -52,6 +60,7 @@ class Owner {
   Seven seven;
   Eight eight;
   std::shared_ptr<Part> part;
+  Coat coat;
 };
 
 class CustomTypeEditorTest : public Testing::CompositeEditorTest {
@@ -63,6 +72,8 @@ class CustomTypeEditorTest : public Testing::CompositeEditorTest {
         .Field("size", &Trio::size)
         .Field("count", &Trio::count)
         .Field("name", &Trio::name);
+    module.Enum<Finish>("Tests.Custom", "Finish", {{"Matte", Finish::Matte}, {"Gloss", Finish::Gloss}});
+    module.Struct<Coat>("Tests.Custom", "Coat").Field("finish", &Coat::finish);
     module.Struct<Tinted>("Tests.Custom", "Tinted").Field("alpha", &Tinted::alpha).Field("color", &Tinted::color);
     module.Struct<Seven>("Tests.Custom", "Seven")
         .Field("a", &Seven::a)
@@ -87,7 +98,8 @@ class CustomTypeEditorTest : public Testing::CompositeEditorTest {
         .Field("tinted", &Owner::tinted)
         .Field("seven", &Owner::seven)
         .Field("eight", &Owner::eight)
-        .Field("part", &Owner::part);
+        .Field("part", &Owner::part)
+        .Field("coat", &Owner::coat);
     first->trio = {1, 2, "Lid"};
     second->trio = {5, 6, "Base"};
   }
@@ -179,6 +191,17 @@ TEST_F(CustomTypeEditorTest, MembersWithoutAnEditorOrADescriptorGetNoRow) {
   EXPECT_EQ(LabelOf(row), "Pieces");
   Enter(row->m_input.Get(), "9");
   EXPECT_EQ(second->trio.count, 9);
+}
+
+// A member's row edits the member's own type, not the accessor's "object" Value.
+TEST_F(CustomTypeEditorTest, AnEnumMemberOffersItsNamesAndWritesTheEnumeration) {
+  CustomTypeEditor* editor = Edit<Coat>(Reflection::Registry::Member(&Owner::coat), {Reflection::Value(first)});
+  auto* finish = Child<EnumEditor>(*editor->Panel, 0);
+  ASSERT_NE(finish, nullptr);
+  ASSERT_EQ(finish->Options().size(), 2u);
+  EXPECT_EQ(finish->Options()[1].Text, "Gloss");
+  finish->m_input->SetValue(1);
+  EXPECT_EQ(first->coat.finish, Finish::Gloss);
 }
 
 TEST_F(CustomTypeEditorTest, AReloadRebuildsOnlyForAChangedValueOrWhenForced) {
