@@ -45,6 +45,7 @@ class Lists {
   Reflection::Array<Ref<SceneObject>> objectArray;
   std::optional<std::vector<float>> maybeFloats;
   std::vector<VornEngine::Color> colors;  // no editor for colours yet
+  std::vector<std::vector<float>> rows;
 };
 
 class ListEditorTest : public Testing::CompositeEditorTest {
@@ -58,6 +59,7 @@ class ListEditorTest : public Testing::CompositeEditorTest {
     Containers<ItemRef>(module);
     Containers<Ref<SceneObject>>(module);
     Containers<VornEngine::Color>(module);
+    Containers<std::vector<float>>(module);
     module.Class<Lists>("Tests.Lists", "Lists")
         .Field("floats", &Lists::floats)
         .Field("floatArray", &Lists::floatArray)
@@ -68,7 +70,8 @@ class ListEditorTest : public Testing::CompositeEditorTest {
         .Field("objects", &Lists::objects)
         .Field("objectArray", &Lists::objectArray)
         .Field("maybeFloats", &Lists::maybeFloats)
-        .Field("colors", &Lists::colors);
+        .Field("colors", &Lists::colors)
+        .Field("rows", &Lists::rows);
   }
   // The program registers some of these itself.
   template <class E>
@@ -235,6 +238,22 @@ TEST_F(ListEditorTest, AFieldOfAStructElementIsWrittenIntoEachListsOwnItem) {
   undo->Undo();
   EXPECT_EQ(first->pairs[0], (Pair{1, 2}));
   EXPECT_EQ(second->pairs[0], (Pair{5, 6}));
+}
+
+TEST_F(ListEditorTest, AListInsideAListIsEditedItemByItemAsOneStep) {
+  first->rows = {{1, 2}, {3}};
+  IListEditor* editor =
+      Edit<std::vector<std::vector<float>>>(Reflection::Registry::Member(&Lists::rows), {Reflection::Value(first)});
+  ASSERT_EQ(Rows(editor), 2);
+  auto* inner = Child<IListEditor>(*editor->Panel, 0);
+  ASSERT_NE(inner, nullptr);
+  Tick();
+  ASSERT_EQ(Rows(inner), 2);
+  Enter(Child<FloatEditor>(*inner->Panel, 1)->m_input.Get(), "7");
+  EXPECT_EQ(first->rows, (std::vector<std::vector<float>>{{1, 7}, {3}}));
+  undo->Undo();
+  EXPECT_EQ(first->rows, (std::vector<std::vector<float>>{{1, 2}, {3}}));
+  EXPECT_FALSE(undo->CanUndo());
 }
 
 TEST_F(ListEditorTest, AMissingListBecomesEmptyOnceOutsideUndo) {
