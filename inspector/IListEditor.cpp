@@ -36,6 +36,16 @@ int IListEditor::CountOf(const Reflection::Value& list) {
   return Reflection::ListView(const_cast<Reflection::Value&>(list)).Count();
 }
 
+const Reflection::Value* IListEditor::ListWhileBuilding(int t) const {
+  const bool held = t >= 0 && t < static_cast<int>(m_listsWhileBuilding.size());
+  return held ? &m_listsWhileBuilding[static_cast<std::size_t>(t)] : nullptr;
+}
+
+void IListEditor::SetList(const Reflection::Value& list, int t) {
+  m_listsWhileBuilding.clear();
+  SetValue(list, t);
+}
+
 void IListEditor::CheckSize(int size) {
   if (size < 0) throw VornEngine::ArgumentOutOfRangeException("A list cannot have a negative size", "size");
 }
@@ -156,12 +166,15 @@ std::shared_ptr<IListElementAccessor> IListEditor::CreateAccessor(int listIndex,
 void IListEditor::CreateElementEditors() {
   const int targets = static_cast<int>(Targets().size());
   if (!Panel || !m_editorPrefab || targets == 0) return;
+  ObjectValues lists;
   int count = -1;
   for (int t = 0; t < targets; ++t) {
-    const int items = CountOf(GetValue(t));
+    lists.push_back(GetValue(t));
+    const int items = CountOf(lists.back());
     if (items < 0) return;
     count = count < 0 ? items : std::min(count, items);
   }
+  m_listsWhileBuilding = std::move(lists);
   const Reflection::MemberInfo* value = &Reflection::Registry::Member(&IListElementAccessor::Value);
   for (int i = 0; i < count; ++i) {
     ObjectValues accessors;
@@ -169,6 +182,7 @@ void IListEditor::CreateElementEditors() {
     const std::string label = accessors[0].ReferenceAs<IListElementAccessor>()->Name();
     ChildEditors::Create(*m_editorPrefab, *Panel, accessors, value, label, BeginRecordCallback(), EndRecordCallback());
   }
+  m_listsWhileBuilding.clear();
 }
 
 // ---- Size ----

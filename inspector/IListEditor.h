@@ -40,6 +40,11 @@ class IListEditor : public CompositeEditor {
   virtual Reflection::Value CreateInstance() const;
   // The item count of a boxed list; -1 for none.
   static int CountOf(const Reflection::Value& list);
+  // While the rows are being built, target t's list as read once for all of them (each read copies the list);
+  // else none.
+  const Reflection::Value* ListWhileBuilding(int t) const;
+  // A write through an element row ends the building's reads.
+  void SetList(const Reflection::Value& list, int t);
 
  protected:
   void AwakeOverride() override;
@@ -70,6 +75,7 @@ class IListEditor : public CompositeEditor {
   VornEngine::Delegate<void(std::string)> SizeEndHandler();
 
   VornEngine::Ref<VornEngine::SceneObject> m_editorPrefab;
+  ObjectValues m_listsWhileBuilding;
   const Reflection::TypeInfo* m_elementType = nullptr;
   const Reflection::TypeInfo* m_propertyType = nullptr;
 };

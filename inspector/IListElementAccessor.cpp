@@ -21,9 +21,12 @@ const Reflection::TypeInfo* IListElementAccessor::Type() const {
 Reflection::Value IListElementAccessor::Value() const {
   const IListEditor* editor = m_editor.Get();
   if (!editor) return {};
-  Reflection::Value list = editor->GetValue(m_listIndex);
-  if (list.IsEmpty()) return {};
-  const Reflection::ListView items(list);
+  Reflection::Value read;
+  const Reflection::Value* list = editor->ListWhileBuilding(m_listIndex);
+  if (!list) list = &(read = editor->GetValue(m_listIndex));
+  if (list->IsEmpty()) return {};
+  // Only read: the view needs the box, not a change of it.
+  const Reflection::ListView items(const_cast<Reflection::Value&>(*list));
   return m_index >= 0 && m_index < items.Count() ? items.Get(m_index) : Reflection::Value();
 }
 
@@ -38,7 +41,7 @@ void IListElementAccessor::SetValue(const Reflection::Value& value) {
   Reflection::ListView items(list);
   if (m_index < 0 || m_index >= items.Count()) return;
   items.Set(m_index, value);
-  editor->SetValue(list, m_listIndex);
+  editor->SetList(list, m_listIndex);
 }
 
 }  // namespace Arbelt::DaRevadi
