@@ -5,6 +5,7 @@
 #include "core/FieldDisplayNameAttribute.h"
 #include "core/Localization.h"
 #include "core/LocalizedText.h"
+#include "core/PersistentCall.h"
 #include "core/PsAutoDestroy.h"
 #include "core/ReadOnlyAttribute.h"
 #include "core/Run.h"
@@ -31,6 +32,10 @@ void RegisterCoreUtilities() {
   module.Class<DaRevadi::ABRoot>("Arbelt.DaRevadi", "ABRoot");
   DaRevadi::ABRoot::RegisterAssembly();
 
+  // The inspector edits a UI event's listener calls as these records.
+  module.Class<PersistentCall>("Arbelt.QvCommon", "PersistentCall")
+      .Property("Target", &PersistentCall::Target, &PersistentCall::SetTarget)
+      .Property("MethodName", &PersistentCall::MethodName, &PersistentCall::SetMethodName);
   module.Struct<StringResource>("Arbelt.QvCommon", "StringResource")
       .Field("Id", &StringResource::Id)
       .Field("Value", &StringResource::Value);

@@ -91,10 +91,13 @@ bool RuntimeUndo::Apply(const RecordGroup& group, bool undo) {
   return changed;
 }
 
+// BeforeUndo is raised unlocked, before the stack is looked at: a listener that closes an open edit records it as
+// a step of its own, and that step is the one undone.
 void RuntimeUndo::Undo() {
-  if (!CanRecord() || !m_stack->CanPop()) return;
-  VornEngine::ScopedFlag lock(m_locked);
+  if (!CanRecord()) return;
   m_beforeUndo.Raise();
+  if (!m_stack->CanPop()) return;
+  VornEngine::ScopedFlag lock(m_locked);
   bool changed = false;
   do {
     changed = Apply(*m_stack->Pop(), true);

@@ -75,6 +75,8 @@ constexpr std::array kRows{
     Row{"VornEngine.UI.VerticalLayoutGroup", 21, true, kObject},
     Row{"VornEngine.UI.GridLayoutGroup", 21, true, kObject},
     Row{"VornEngine.Events.PersistentCall", 28, true, kProperty},
+    // The entry editor edits the core's record of a stored call, not the engine's.
+    Row{"Arbelt.QvCommon.PersistentCall", 28, true, kProperty},
     Row{"VornEngine.Events.VornEventBase", 29, true, kProperty},
     Row{"VornEngine.UI.Text", 21, true, kObject},
     Row{"VornEngine.UI.Image", 21, true, kObject},

@@ -3,24 +3,32 @@
 #include <string>
 #include <type_traits>
 
+#include "inspector/ArrayEditor.h"
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloatEditor.h"
 #include "inspector/BoundsEditor.h"
+#include "inspector/CustomTypeEditor.h"
 #include "inspector/EditorsMapStorage.h"
 #include "inspector/EnumEditor.h"
 #include "inspector/FlagsEditor.h"
 #include "inspector/FloatValidator.h"
 #include "inspector/HeaderLabel.h"
 #include "inspector/LayerMaskEditor.h"
+#include "inspector/ListEditor.h"
+#include "inspector/PersistentCallEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/RangeEditor.h"
 #include "inspector/RangeIntEditor.h"
+#include "inspector/StringEditor.h"
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
+#include "inspector/VornEventBaseEditor.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_controls/MultiselectDropdown.h"
 
 namespace Arbelt::DaRevadi {
@@ -160,6 +168,13 @@ SceneObject* SliderRow(const char* name) {
   return row.root->SceneObject();
 }
 
+SceneObject* StringRow() {
+  Row<StringEditor> row = MakeRow<StringEditor>("StringEditor");
+  row.editor->m_input = UIFactory::CreateInputField(row.controls);
+  Place(*Rect(*row.editor->m_input), 0, 1);
+  return row.root->SceneObject();
+}
+
 SceneObject* BoolRow() {
   Row<BoolEditor> row = MakeRow<BoolEditor>("BoolEditor");
   row.editor->m_input = UIFactory::CreateToggle(row.controls, "");
@@ -181,8 +196,8 @@ SceneObject* BoolFloatRow() {
 
 // The drop-down's caption doubles as the indicator, so "-" and "" replace the choice's text where they apply.
 template <class E>
-SceneObject* OptionsRow(const char* name) {
-  Row<E> row = MakeRow<E>(name);
+SceneObject* OptionsRow(const char* name, RectTransform* parent = nullptr) {
+  Row<E> row = MakeRow<E>(name, parent);
   row.editor->m_input = UIFactory::CreateDropdown(row.controls);
   Place(*Rect(*row.editor->m_input), 0, 1);
   row.editor->m_mixedValuesIndicator = row.editor->m_input->CaptionText();
@@ -272,6 +287,88 @@ SceneObject* FourFloatRow(const char* name) {
   return row.root->SceneObject();
 }
 
+// The panel under the label line stacks the rows of a composite value; collapsed, it is hidden.
+RectTransform* StackPanel(RectTransform& root, int firstRow) {
+  RectTransform* panel = Part("Panel", root);
+  Place(*panel, 0, 1, firstRow, 1);
+  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  panel->SceneObject()->SetActive(false);
+  return panel;
+}
+
+// A composite value starts collapsed until its editor decides.
+VornEngine::UI::Toggle* Expander(RectTransform& parent) {
+  VornEngine::UI::Toggle* toggle = UIFactory::CreateToggle(&parent, "");
+  toggle->SetIsOnWithoutNotify(false);
+  Place(*Rect(*toggle), 0, 1);
+  return toggle;
+}
+
+SceneObject* CustomTypeRow() {
+  Row<CustomTypeEditor> row = MakeRow<CustomTypeEditor>("CustomTypeEditor", nullptr, 2);
+  row.editor->Expander = Expander(*row.controls);
+  row.editor->Panel = StackPanel(*row.root, 1);
+  row.editor->StartExpanded = true;
+  return row.root->SceneObject();
+}
+
+// The label line with the expander, the size row (label "Size" and its field), and the items' panel below; the size
+// row shows only while expanded.
+template <class E>
+SceneObject* ListRow(const char* name) {
+  Row<E> row = MakeRow<E>(name, nullptr, 3);
+  row.editor->Expander = Expander(*row.controls);
+  RectTransform* size = Part("SizeEditor", *row.root);
+  Place(*size, 0, 1, 1, 1);
+  RectTransform* sizeLabel = Part("Label", *size);
+  Place(*sizeLabel, 0, kLabelWidth);
+  row.editor->SizeLabel = UIFactory::CreateText(sizeLabel, "Size");
+  Place(*Rect(*row.editor->SizeLabel), 0, 1);
+  row.editor->SizeInput = UIFactory::CreateInputField(size);
+  Place(*Rect(*row.editor->SizeInput), kLabelWidth, 1);
+  size->SceneObject()->SetActive(false);
+  row.editor->SizeEditor = size->SceneObject();
+  row.editor->Panel = StackPanel(*row.root, 2);
+  row.editor->StartExpanded = true;
+  return row.root->SceneObject();
+}
+
+// One listener entry: the toggle that selects it for removal on the label line, the called object beside it and
+// the method below.
+SceneObject* PersistentCallRow() {
+  Row<PersistentCallEditor> row = MakeRow<PersistentCallEditor>("PersistentCallEditor", nullptr, 2);
+  VornEngine::UI::Toggle* select = UIFactory::CreateToggle(row.label, "");
+  select->SetIsOnWithoutNotify(false);
+  Place(*Rect(*select), 0, 0.2f);
+  Row<ObjectEditor> target = MakeRow<ObjectEditor>("Target", row.controls);
+  Place(*target.root, 0, 1);
+  target.editor->m_text = UIFactory::CreateText(target.controls, "None");
+  Place(*Rect(*target.editor->m_text), 0, 1);
+  row.editor->m_targetEditor = target.editor;
+  SceneObject* method = OptionsRow<OptionsEditorString>("Method", row.root);
+  Place(*method->GetComponent<RectTransform>(), 0, 1, 1, 1);
+  row.editor->m_methodEditor = method->GetComponent<OptionsEditorString>();
+  return row.root->SceneObject();
+}
+
+// The entries stack in the panel, a toggle group in which at most one entry is selected; add and remove below.
+SceneObject* EventRow() {
+  Row<VornEventBaseEditor> row = MakeRow<VornEventBaseEditor>("VornEventBaseEditor", nullptr, 3);
+  RectTransform* panel = Part("Panel", *row.root);
+  Place(*panel, 0, 1, 1, 1);
+  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  auto* group = panel->SceneObject()->AddComponent<VornEngine::UI::ToggleGroup>();
+  group->SetAllowSwitchOff(true);
+  row.editor->m_panel = group;
+  RectTransform* buttons = Part("Buttons", *row.root);
+  Place(*buttons, 0, 1, 2, 1);
+  row.editor->m_addButton = UIFactory::CreateButton(buttons, "+");
+  Place(*Rect(*row.editor->m_addButton), 0.6f, 0.8f);
+  row.editor->m_removeButton = UIFactory::CreateButton(buttons, "-");
+  Place(*Rect(*row.editor->m_removeButton), 0.8f, 1);
+  return row.root->SceneObject();
+}
+
 SceneObject* BoundsRow() {
   Row<BoundsEditor> row = MakeRow<BoundsEditor>("BoundsEditor", nullptr, 3);
   SceneObject* center = VectorRow<Vector3Editor>("Center", row.root);
@@ -291,8 +388,12 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   storage->EditorsMapTemplateName = kStorageName;
   storage->Editors.resize(kSlotCount);
   auto set = [storage](int slot, SceneObject* editor) { storage->Editors[static_cast<std::size_t>(slot)] = editor; };
+  set(1, CustomTypeRow());
   set(3, BoolRow());
+  set(5, ListRow<ListEditor>("ListEditor"));
+  set(6, ListRow<ArrayEditor>("ArrayEditor"));
   set(4, OptionsRow<EnumEditor>("EnumEditor"));
+  set(7, StringRow());
   set(8, NumberRow<IntEditor>("IntEditor"));
   set(9, NumberRow<FloatEditor>("FloatEditor"));
   set(10, SliderRow<RangeEditor>("RangeEditor"));
@@ -306,6 +407,8 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   set(19, HeaderRow());
   set(25, FlagsRow<FlagsIntEditor>("FlagsIntEditor"));
   set(26, FlagsRow<LayerMaskEditor>("LayerMaskEditor"));
+  set(28, PersistentCallRow());
+  set(29, EventRow());
   set(30, BoolFloatRow());
   return storage;
 }

@@ -11,7 +11,7 @@ void EnumEditor::InitOverride(const ObjectValues& targets, const ObjectValues& a
                               const QvCommon::TargetErasedCallback& eraseTargetCallback,
                               const std::optional<std::string>& label) {
   std::vector<Reflection::EnumEntry> entries;
-  if (const Reflection::TypeInfo* type = memberInfo ? memberInfo->MemberType() : nullptr; type && type->IsEnum())
+  if (const Reflection::TypeInfo* type = ValueTypeOf(targets, memberInfo); type && type->IsEnum())
     entries = type->EnumEntries();
   std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.value < b.value; });
   std::vector<RangeOptions::Option> options;
@@ -24,8 +24,8 @@ void EnumEditor::InitOverride(const ObjectValues& targets, const ObjectValues& a
 int EnumEditor::FromMember(const Reflection::Value& boxed) const { return static_cast<int>(boxed.ToFloat()); }
 
 Reflection::Value EnumEditor::ToMember(const int& value) const {
-  const Reflection::TypeInfo* type = MemberInfo()->MemberType();
-  return type ? type->EnumFromInteger(value) : Reflection::Value(value);
+  const Reflection::TypeInfo* type = MemberInfoType();
+  return type && type->IsEnum() ? type->EnumFromInteger(value) : Reflection::Value(value);
 }
 
 }  // namespace Arbelt::DaRevadi

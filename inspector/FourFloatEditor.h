@@ -1,13 +1,14 @@
 #pragma once
 // A value of up to four floats in up to four text fields; a component whose field the template lacks is passed
-// over, so the family also serves values of two or three components. An optional toggle expands the row; its state
-// is kept in the settings store per editor type and member. The indent moves the expandable part and the component
-// labels.
+// over, so the family also serves values of two or three components. An optional toggle shows the expandable part
+// with the component lines; its state is kept in the settings store per editor type and member. The indent moves
+// the expandable part and the component labels.
 
 #include <string>
 
 #include "inspector/PropertyEditorOf.h"
 #include "inspector/VectorFieldsEditor.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/reflection/TypeInfo.h"
 #include "platform/ui/RectTransform.h"
@@ -86,6 +87,7 @@ class FourFloatEditor : public VectorFieldsEditor<T, 4, PropertyEditorOf<T>> {
                                                                 label);
     if (m_expanderToggle && memberInfo)
       m_expanderToggle->SetIsOnWithoutNotify(VornEngine::SettingsStore::GetInt(ExpanderKey(), 0) == 1);
+    ShowExpandablePart();
   }
   using PropertyEditorOf<T>::InitOverride;
 
@@ -97,6 +99,11 @@ class FourFloatEditor : public VectorFieldsEditor<T, 4, PropertyEditorOf<T>> {
   }
   void OnExpanderToggled(bool value) {
     if (this->MemberInfo()) VornEngine::SettingsStore::SetInt(ExpanderKey(), value ? 1 : 0);
+    ShowExpandablePart();
+  }
+  // By activation, so the enclosing layout gives a collapsed row the height of its label line.
+  void ShowExpandablePart() {
+    if (m_expander) m_expander->SceneObject()->SetActive(!m_expanderToggle || m_expanderToggle->IsOn());
   }
   static void MoveLeftEdge(VornEngine::UI::RectTransform* rect, int left) {
     if (rect) rect->SetOffsetMin(VornEngine::Vector2(static_cast<float>(left), rect->OffsetMin().y));

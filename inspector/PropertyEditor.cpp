@@ -4,6 +4,7 @@
 
 #include "core/IOC.h"
 #include "inspector/ComponentEditor.h"
+#include "inspector/CustomTypeFieldAccessor.h"
 #include "inspector/IListElementAccessor.h"
 #include "platform/binding/INotifyPropertyChanged.h"
 #include "platform/engine/Exceptions.h"
@@ -60,6 +61,7 @@ void PropertyEditor::Init(const ObjectValues& targets, const ObjectValues& acces
   if (!targets.empty() && !accessors.empty())
     InitOverride(targets[0], accessors[0], memberInfo, eraseTargetCallback, label);
   m_lockValue = false;
+  OnInitialized();
 }
 
 void PropertyEditor::Init(const Reflection::Value& target, const Reflection::Value& accessor,
@@ -96,11 +98,10 @@ void PropertyEditor::InitOverride(const ObjectValues& targets, const ObjectValue
     if (Label && label && !label->empty()) Label->SetText(*label);
     return;
   }
+  m_memberInfoType = ValueTypeOf(targets, memberInfo);
   if (const auto* element = targets[0].ReferenceAs<IListElementAccessor>()) {
     if (Label) Label->SetText(element->Name());
-    m_memberInfoType = element->ElementType();
   } else {
-    m_memberInfoType = memberInfo ? memberInfo->MemberType() : nullptr;
     if (Label) Label->SetText(label ? *label : memberInfo ? memberInfo->Name() : std::string());
   }
   m_memberInfo = memberInfo;
@@ -121,6 +122,15 @@ void PropertyEditor::OnTargetPropertyChanged(const std::string& propertyName) {
   m_lockValue = true;
   ReloadOverride(false);
   m_lockValue = false;
+}
+
+// The accessors of composite editors stand for members of other types than their own "object" Value.
+const Reflection::TypeInfo* PropertyEditor::ValueTypeOf(const ObjectValues& targets,
+                                                        const Reflection::MemberInfo* memberInfo) {
+  const Reflection::Value first = targets.empty() ? Reflection::Value() : targets[0];
+  if (const auto* element = first.ReferenceAs<IListElementAccessor>()) return element->Type();
+  if (const auto* field = first.ReferenceAs<CustomTypeFieldAccessor>()) return field->Type();
+  return memberInfo ? memberInfo->MemberType() : nullptr;
 }
 
 Reflection::Value PropertyEditor::Target() const { return m_targets.empty() ? Reflection::Value() : m_targets[0]; }

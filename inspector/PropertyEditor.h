@@ -115,6 +115,8 @@ class PropertyEditor : public VornEngine::ScriptBehaviour {
                             const QvCommon::TargetErasedCallback& eraseTargetCallback,
                             const std::optional<std::string>& label);
   virtual void ReloadOverride(bool /*force*/) {}
+  // Runs once Init has released the value lock: the place for a write the binding itself needs.
+  virtual void OnInitialized() {}
   virtual void OnBeforeUndo();
   virtual void InitOverride(const Reflection::Value& /*target*/, const Reflection::Value& /*accessor*/,
                             const Reflection::MemberInfo* /*memberInfo*/,
@@ -122,6 +124,9 @@ class PropertyEditor : public VornEngine::ScriptBehaviour {
                             const std::optional<std::string>& /*label*/) {}
 
   // ---- For value editors ----
+  // The type of the value a row edits: a list element's element type, a custom value's member's declared type,
+  // else the member's own.
+  static const Reflection::TypeInfo* ValueTypeOf(const ObjectValues& targets, const Reflection::MemberInfo* memberInfo);
   void BeginRecord();
   void EndRecord();
   void RaiseValueChanging();

@@ -1,11 +1,14 @@
 #include "inspector/RegisterInspectorTypes.h"
 
+#include "inspector/ArrayEditor.h"
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloat.h"
 #include "inspector/BoolFloatEditor.h"
 #include "inspector/BoundsEditor.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/ComponentEditor.h"
+#include "inspector/CustomTypeEditor.h"
+#include "inspector/CustomTypeFieldAccessor.h"
 #include "inspector/DragField.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/EditorsMapStorage.h"
@@ -20,16 +23,20 @@
 #include "inspector/IntEditor.h"
 #include "inspector/LayerMaskEditor.h"
 #include "inspector/LayersEditor.h"
+#include "inspector/ListEditor.h"
 #include "inspector/ObjectEditor.h"
+#include "inspector/PersistentCallEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/Range.h"
 #include "inspector/RangeEditor.h"
 #include "inspector/RangeIntEditor.h"
 #include "inspector/RangeOptions.h"
+#include "inspector/StringEditor.h"
 #include "inspector/TexturePicker.h"
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
+#include "inspector/VornEventBaseEditor.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Arbelt::DaRevadi {
@@ -48,7 +55,6 @@ void RegisterInspectorTypes() {
   module.Struct<HeaderText>(kNamespace, "HeaderText");
   module.Struct<RangeOptions>(kNamespace, "RangeOptions");
   module.Struct<RangeFlags>(kNamespace, "RangeFlags").Base<RangeOptions>();
-  module.Interface<IListElementAccessor>(kNamespace, "IListElementAccessor");
   module.Component<ComponentEditor, VornEngine::ScriptBehaviour>(kNamespace, "ComponentEditor");
   module.Component<VoidComponentEditor, ComponentEditor>(kNamespace, "VoidComponentEditor");
   module.Interface<IComponentDescriptor>(kNamespace, "IComponentDescriptor");
@@ -64,6 +70,25 @@ void RegisterInspectorTypes() {
   module.Component<BoolFloatEditor, FloatEditor>(kNamespace, "BoolFloatEditor");
   module.Component<IntEditor, PropertyEditor>(kNamespace, "IntEditor");
   module.Component<RangeIntEditor, IntEditor>(kNamespace, "RangeIntEditor");
+  module.Component<StringEditor, PropertyEditor>(kNamespace, "StringEditor");
+  module.Component<CustomTypeEditor, PropertyEditor>(kNamespace, "CustomTypeEditor");
+  module.Component<ListEditor, PropertyEditor>(kNamespace, "ListEditor");
+  module.Component<ArrayEditor, PropertyEditor>(kNamespace, "ArrayEditor");
+  module.Class<IListElementAccessor>(kNamespace, "IListElementAccessor")
+      .Property("Value", &IListElementAccessor::Value, &IListElementAccessor::SetValue);
+  module.Class<CustomTypeFieldAccessor>(kNamespace, "CustomTypeFieldAccessor");
+  module.Component<VornEventBaseEditor, PropertyEditor>(kNamespace, "VornEventBaseEditor");
+  module.Class<VornEventBaseEditor::PersistentCallAccessor>(kNamespace, "VornEventBaseEditor.PersistentCallAccessor")
+      .Property("Value", &VornEventBaseEditor::PersistentCallAccessor::Value,
+                &VornEventBaseEditor::PersistentCallAccessor::SetValue);
+  module.Component<PersistentCallEditor, PropertyEditor>(kNamespace, "PersistentCallEditor");
+  module.Class<CustomTypeFieldAccessorOf<CallValue>>(kNamespace, "CustomTypeFieldAccessor<PersistentCall>")
+      .Base<CustomTypeFieldAccessor>()
+      .Property("Value", &CustomTypeFieldAccessorOf<CallValue>::Value, &CustomTypeFieldAccessorOf<CallValue>::SetValue);
+  module.Class<CustomTypeFieldAccessorOf<Reflection::Value>>(kNamespace, "CustomTypeFieldAccessor<object>")
+      .Base<CustomTypeFieldAccessor>()
+      .Property("Value", &CustomTypeFieldAccessorOf<Reflection::Value>::Value,
+                &CustomTypeFieldAccessorOf<Reflection::Value>::SetValue);
   module.Component<HeaderLabel, PropertyEditor>(kNamespace, "HeaderLabel");
   module.Component<FloatValidator, VornEngine::ScriptBehaviour>(kNamespace, "FloatValidator");
   module.Component<DragField, VornEngine::ScriptBehaviour>(kNamespace, "DragField");

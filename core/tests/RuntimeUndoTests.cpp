@@ -7,6 +7,7 @@
 #include "core/DisabledUndo.h"
 #include "core/RegisterCoreTypes.h"
 #include "core/RuntimeUndo.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/SceneObject.h"
 #include "testing/EngineTest.h"
 
@@ -132,14 +133,43 @@ TEST_F(RuntimeUndoTest, BeginRecordPushesAnOpenGroupInsteadOfDroppingIt) {
   EXPECT_EQ(log[log.size() - 2], "pfirst");
 }
 
-TEST_F(RuntimeUndoTest, UndoWhileRecordingKeepsTheGroupOpenAndReplayIgnoresRecording) {
+TEST_F(RuntimeUndoTest, StepAddedBeforeUndoIsTheOneUndoneWhateverLiesBelow) {
+  for (const bool olderStep : {false, true}) {
+    SCOPED_TRACE(olderStep ? "with an older step" : "on an empty stack");
+    undo.Reset();
+    log.clear();
+    if (olderStep) Group({"older"});
+    int completed = 0;
+    VornEngine::ScopedConnection closing = undo.BeforeUndo().Subscribe([this] {
+      EXPECT_FALSE(undo.Locked());
+      Group({"open"});
+    });
+    VornEngine::ScopedConnection done = undo.UndoCompleted().Subscribe([&] { ++completed; });
+    undo.Undo();
+    closing.Reset();
+    EXPECT_EQ(log, (std::vector<std::string>{"uopen"}));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(undo.CanUndo(), olderStep);  // the older step is untouched
+    undo.Redo();
+    EXPECT_EQ(log.back(), "ropen");
+  }
+}
+
+TEST_F(RuntimeUndoTest, UndoOfNothingRaisesBeforeUndoOnly) {
+  undo.BeforeUndo().Subscribe([this] { log.push_back("BeforeUndo"); });
+  undo.UndoCompleted().Subscribe([this] { log.push_back("UndoCompleted"); });
+  undo.Undo();
+  EXPECT_EQ(log, (std::vector<std::string>{"BeforeUndo"}));
+}
+
+TEST_F(RuntimeUndoTest, UndoWhileRecordingClosesTheOpenGroupAndReplayIgnoresRecording) {
   Group({"a"});
   undo.BeginRecord();
-  undo.BeforeUndo().Subscribe([this] {
-    EXPECT_EQ(Add("during"), nullptr);
-    undo.BeginRecord();
-  });
+  Add("open");
+  undo.UndoCompleted().Subscribe([this] { EXPECT_EQ(Add("during"), nullptr); });
+  undo.BeforeUndo().Subscribe([this] { undo.BeginRecord(); });  // pushes the open group, opens another
   undo.Undo();
+  EXPECT_EQ(log, (std::vector<std::string>{"uopen"}));
   EXPECT_TRUE(undo.IsRecording());
   EXPECT_FALSE(undo.Locked());
   undo.EndRecord();

@@ -23,6 +23,7 @@
 #include "inspector/RangeEditor.h"
 #include "inspector/RangeIntEditor.h"
 #include "inspector/RangeOptions.h"
+#include "inspector/StringEditor.h"
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
@@ -47,6 +48,7 @@ struct Sample {
   VornEngine::Bounds bounds;
   HeaderText header;
   VornEngine::LayerMask layers;
+  std::string name;
 };
 
 class EditorsMapTemplatesTest : public Tavrin::Testing::EngineTest {
@@ -66,7 +68,8 @@ class EditorsMapTemplatesTest : public Tavrin::Testing::EngineTest {
         .Field("turn", &Sample::turn)
         .Field("bounds", &Sample::bounds)
         .Field("header", &Sample::header)
-        .Field("layers", &Sample::layers);
+        .Field("layers", &Sample::layers)
+        .Field("name", &Sample::name);
     map = VornEngine::SceneObject::Create("Editors")->AddComponent<EditorsMap>();
     Tick();
   }
@@ -182,6 +185,9 @@ TEST_F(EditorsMapTemplatesTest, EachFilledSlotGivesAWorkingEditorForItsRowKind) 
          As<LayerMaskEditor>(e).m_input->onSelected.Raise(1);
        },
        [](const Sample& s) { return s.layers.value == 1 << 4; }},
+      {"string", Type<std::string>(), Registry::Member(&Sample::name), Is<StringEditor>(), Nothing,
+       [](PropertyEditor& e) { Enter(As<StringEditor>(e).m_input.Get(), "Lid"); },
+       [](const Sample& s) { return s.name == "Lid"; }},
       {"bool float", Type<BoolFloat>(), Registry::Member(&Sample::size), Is<BoolFloatEditor>(), Nothing,
        [](PropertyEditor& e) { As<BoolFloatEditor>(e).m_toggle->SetIsOn(true); },
        [](const Sample& s) { return s.size == 0; }},
@@ -221,7 +227,7 @@ TEST_F(EditorsMapTemplatesTest, ASectionHeadingShowsItsTextAndSlotsWithoutAnEdit
                 std::string("Lighting"), true);
   EXPECT_EQ(heading->Label->GetText(), "Lighting");
 
-  for (const char* fullName : {"string", "VornEngine.Color", "MethodInfo"}) {
+  for (const char* fullName : {"VornEngine.Color", "MethodInfo"}) {
     const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(fullName);
     ASSERT_NE(type, nullptr) << fullName;
     EXPECT_EQ(map->GetPropertyEditor(*type, true), nullptr) << fullName << " has no editor yet";

@@ -9,6 +9,7 @@
 #include "core/IRuntimeUndo.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "inspector/ComponentEditor.h"
+#include "inspector/DragField.h"
 #include "inspector/FloatEditor.h"
 #include "platform/binding/PropertyChangeNotifier.h"
 #include "platform/engine/Exceptions.h"
@@ -114,19 +115,60 @@ TEST_F(PropertyEditorBaseTest, TypingOverTwoTargetsIsOneUndoStep) {
   EXPECT_EQ(second->meters(), 12.5f);
 }
 
-// The undo service ignores records made while it replays, so the open edit is closed without records here.
-TEST_F(PropertyEditorBaseTest, UndoDuringAnOpenEditClosesThatEditFirst) {
+// The open gesture, typing or a drag, becomes the step undone, whatever lies below it on the stack; redo gives it
+// back.
+TEST_F(PropertyEditorBaseTest, UndoDuringAnOpenEditUndoesThatEdit) {
+  for (const bool drag : {false, true}) {
+    for (const bool olderStep : {false, true}) {
+      SCOPED_TRACE(std::string(drag ? "dragging" : "typing") + (olderStep ? " over an older step" : " alone"));
+      undo->Purge();
+      first->SetMeters(1);
+      second->SetMeters(2);
+      FloatEditor* editor = MakeEditor();
+      editor->m_dragField = editor->SceneObject()->AddComponent<DragField>();
+      editor->m_dragField->Field = editor->m_input;
+      Tick();
+      int endEdits = 0;
+      editor->Init(Targets(), Targets(), Meters(), {}, "Length", {}, {}, [&] { ++endEdits; });
+      if (olderStep) {
+        Type(editor, {"5"});
+        EndTyping(editor);
+      }
+      const float before = first->meters();
+      if (drag) {
+        editor->m_input->SetTextWithoutNotify("70");
+        editor->m_dragField->Step(10);
+      } else {
+        Type(editor, {"7", "71"});
+      }
+      ASSERT_TRUE(editor->IsEditing());
+      undo->Undo();
+      EXPECT_FALSE(editor->IsEditing());
+      EXPECT_EQ(endEdits, olderStep ? 1 : 0) << "the end-edit callback does not run on this path";
+      EXPECT_EQ(first->meters(), before);
+      EXPECT_EQ(second->meters(), olderStep ? 5.0f : 2.0f);
+      EXPECT_EQ(undo->CanUndo(), olderStep) << "the older step stays";
+      undo->Redo();
+      EXPECT_EQ(first->meters(), 71.0f);
+      EXPECT_EQ(second->meters(), 71.0f);
+      if (olderStep) {
+        undo->Undo();
+        undo->Undo();
+        EXPECT_EQ(first->meters(), 1.0f) << "the older step undoes on its own";
+        EXPECT_EQ(second->meters(), 2.0f);
+      }
+      VornEngine::Object::DestroyImmediate(editor->SceneObject());
+    }
+  }
+}
+
+TEST_F(PropertyEditorBaseTest, SetValueWithoutAMemberWritesNothing) {
   FloatEditor* editor = MakeEditor();
-  int endEdits = 0;
-  editor->Init(Targets(), Targets(), Meters(), {}, "Length", {}, {}, [&] { ++endEdits; });
-  Type(editor, {"5"});
-  EndTyping(editor);
-  Type(editor, {"7"});
-  ASSERT_TRUE(editor->IsEditing());
-  undo->Undo();
-  EXPECT_FALSE(editor->IsEditing());
-  EXPECT_EQ(endEdits, 1) << "the end-edit callback does not run on this path";
-  EXPECT_FALSE(undo->IsRecording());
+  int changes = 0;
+  editor->Init(Targets(), nullptr, "Length", true, {.valueChanging = [&] { ++changes; }});
+  editor->SetValue(9);
+  EXPECT_EQ(first->meters(), 1.0f);
+  EXPECT_EQ(changes, 0);
 }
 
 TEST_F(PropertyEditorBaseTest, WithoutUndoTheRecordCallbacksRunAndAfterActionsNeedBothCallbacks) {

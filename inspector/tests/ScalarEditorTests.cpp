@@ -13,6 +13,7 @@
 #include "inspector/FloatValidator.h"
 #include "inspector/IntEditor.h"
 #include "inspector/RangeIntEditor.h"
+#include "inspector/StringEditor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/ui/PointerEventData.h"
@@ -25,6 +26,7 @@ struct Values {
   int count = 0;
   float size = 0;
   bool on = false;
+  std::string name;
 };
 
 class ScalarEditorTest : public Tavrin::Testing::EngineTest {
@@ -35,7 +37,8 @@ class ScalarEditorTest : public Tavrin::Testing::EngineTest {
         .Class<Values>("Tests.Scalars", "Values")
         .Field("count", &Values::count)
         .Field("size", &Values::size)
-        .Field("on", &Values::on);
+        .Field("on", &Values::on)
+        .Field("name", &Values::name);
   }
   template <class T>
   static T* Make(const char* name) {
@@ -73,6 +76,31 @@ TEST_F(ScalarEditorTest, TextThatDoesNotParseIsIgnoredAndCorrectedAtTheEnd) {
   EXPECT_EQ(first->count, 12);
   editor->m_input->OnEndEdit().Invoke("12x");
   EXPECT_EQ(editor->m_input->Text(), "12");
+}
+
+TEST_F(ScalarEditorTest, ATextGestureIsOneUndoStepOverEveryTargetAndMixedTextsShowEmpty) {
+  first->name = "Lid";
+  second->name = "Base";
+  auto* editor = MakeTextEditor<StringEditor>();
+  Tick();
+  editor->Init(Both(), &Reflection::Registry::Member(&Values::name), {}, true);
+  EXPECT_EQ(editor->m_input->Text(), "");
+  for (const char* text : {"C", "Ca", "Cap"}) editor->m_input->SetText(text);
+  EXPECT_EQ(first->name, "Cap");
+  EXPECT_EQ(second->name, "Cap");
+  editor->m_input->OnEndEdit().Invoke("Cap");
+  EXPECT_FALSE(editor->IsEditing());
+  EXPECT_EQ(editor->m_input->Text(), "Cap") << "one text for all shows";
+  editor->m_input->SetText("");
+  editor->m_input->OnEndEdit().Invoke("");
+  EXPECT_EQ(first->name, "") << "an empty text is a value like any other";
+  QvCommon::IRuntimeUndo* undo = QvCommon::IOC::Resolve<QvCommon::IQvE>()->Undo();
+  undo->Undo();
+  EXPECT_EQ(first->name, "Cap");
+  undo->Undo();
+  EXPECT_EQ(first->name, "Lid");
+  EXPECT_EQ(second->name, "Base");
+  EXPECT_FALSE(undo->CanUndo()) << "one step per gesture";
 }
 
 TEST_F(ScalarEditorTest, TheFloatValidatorPassesNumberCharactersAsTyped) {

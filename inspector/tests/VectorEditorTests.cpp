@@ -112,11 +112,13 @@ class FourFloatEditorTest : public Tavrin::Testing::EngineTest {
         .Field("tint", &Turned::tint);
   }
   template <class E>
-  E* MakeEditor() {
+  E* MakeEditor(bool withToggle = true) {
     auto* editor = VornEngine::SceneObject::Create("Row")->AddComponent<E>();
     for (auto* field : {&editor->m_xInput, &editor->m_yInput, &editor->m_zInput, &editor->m_wInput})
       *field = VornEngine::SceneObject::Create("Field")->AddComponent<VornEngine::UI::InputField>();
-    editor->m_expanderToggle = VornEngine::SceneObject::Create("Expand")->AddComponent<VornEngine::UI::Toggle>();
+    if (withToggle)
+      editor->m_expanderToggle = VornEngine::SceneObject::Create("Expand")->AddComponent<VornEngine::UI::Toggle>();
+    editor->m_expander = VornEngine::SceneObject::Create("Lines")->AddComponent<VornEngine::UI::RectTransform>();
     Tick();
     return editor;
   }
@@ -133,15 +135,26 @@ TEST_F(FourFloatEditorTest, AQuaternionShowsItsRawComponents) {
   EXPECT_EQ(turned->rotation.w, 1.0f) << "no normalising, no angles";
 }
 
-TEST_F(FourFloatEditorTest, TheExpanderStateSurvivesARestart) {
+TEST_F(FourFloatEditorTest, TheExpanderShowsTheLinesAndItsStateSurvivesARestart) {
   auto* editor = MakeEditor<Vector4Editor>();
+  auto shown = [](Vector4Editor* e) { return e->m_expander->SceneObject()->ActiveSelf(); };
   editor->Init(ObjectValues{Reflection::Value(turned)}, &Reflection::Registry::Member(&Turned::tint), {}, true);
   EXPECT_FALSE(editor->m_expanderToggle->IsOn());
+  EXPECT_FALSE(shown(editor)) << "collapsed by default";
   editor->m_expanderToggle->SetIsOn(true);
+  EXPECT_TRUE(shown(editor));
   RestartEngine();
   auto* again = MakeEditor<Vector4Editor>();
   again->Init(ObjectValues{Reflection::Value(turned)}, &Reflection::Registry::Member(&Turned::tint), {}, true);
   EXPECT_TRUE(again->m_expanderToggle->IsOn());
+  EXPECT_TRUE(shown(again));
+  again->m_expanderToggle->SetIsOn(false);
+  EXPECT_FALSE(shown(again));
+
+  auto* untoggled = MakeEditor<Vector4Editor>(false);
+  untoggled->m_expander->SceneObject()->SetActive(false);
+  untoggled->Init(ObjectValues{Reflection::Value(turned)}, &Reflection::Registry::Member(&Turned::tint), {}, true);
+  EXPECT_TRUE(shown(untoggled)) << "without a toggle the lines always show";
 }
 
 }  // namespace
