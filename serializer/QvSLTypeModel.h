@@ -2,7 +2,10 @@
 // The record model of the project store: the write and read routine of every record type, engine value, primitive
 // contract and list, as static overloads (QvSLTypeModel::Write(record, writer), QvSLTypeModel::Read(record or none,
 // reader) -> the record read, never none), and the dispatch by key the store drives it through. An instance holds no
-// state; threads may use one at once, each with its own writer or reader.
+// state; threads may use one at once, each with its own writer or reader. The exception are the values that hold
+// object references (navigation, sprite state, drop-down option, detail and tree prototypes): converting them reaches
+// the store's identifier map, which is main-thread only, so their routines and value keys are for main-thread
+// callers. The storage's worker threads only write records that were filled on the main thread.
 //
 // A failed write leaves partial output and a failed read a half-filled record: write to a scratch buffer and read
 // into fresh records.

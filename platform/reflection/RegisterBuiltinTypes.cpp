@@ -6,9 +6,12 @@
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Color32.h"
 #include "platform/engine/Gradient.h"
 #include "platform/engine/LayerMask.h"
+#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
@@ -86,6 +89,17 @@ void RegisterMathTypes(ModuleBuilder& core) {
       .Field("w", &Quaternion::w);
   core.Struct<Bounds>("VornEngine", "Bounds").Field("center", &Bounds::center).Field("extents", &Bounds::extents);
   core.Struct<LayerMask>("VornEngine", "LayerMask").Field("value", &LayerMask::value);
+  core.Struct<Rect>("VornEngine", "Rect")
+      .Field("x", &Rect::x)
+      .Field("y", &Rect::y)
+      .Field("width", &Rect::width)
+      .Field("height", &Rect::height);
+  core.Struct<Matrix4x4>("VornEngine", "Matrix4x4");
+  core.Struct<Color32>("VornEngine", "Color32")
+      .Field("r", &Color32::r)
+      .Field("g", &Color32::g)
+      .Field("b", &Color32::b)
+      .Field("a", &Color32::a);
   // Colours cross bindings (an adapter's result, a graphic's colour), so they travel boxed.
   core.Struct<Color>("VornEngine", "Color")
       .Field("r", &Color::r)

@@ -2,13 +2,51 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/physics/Collider.h"
+#include "platform/reflection/ModuleBuilder.h"
+#include "platform/terrain/DetailPrototype.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainCollider.h"
 #include "platform/terrain/TerrainData.h"
+#include "platform/terrain/TreeInstance.h"
+#include "platform/terrain/TreePrototype.h"
 
 namespace VornEngine {
 
+namespace {
+
+// The terrain's plain data, which saved terrain data carries as value records: trees placed, and the kinds of trees
+// and details as objects.
+void RegisterSavedValues() {
+  Reflection::ModuleBuilder terrain = Reflection::Registry::Module("VornEngine.TerrainModule");
+  terrain.Struct<TreeInstance>("VornEngine", "TreeInstance")
+      .Field("position", &TreeInstance::position)
+      .Field("widthScale", &TreeInstance::widthScale)
+      .Field("heightScale", &TreeInstance::heightScale)
+      .Field("rotation", &TreeInstance::rotation)
+      .Field("color", &TreeInstance::color)
+      .Field("lightmapColor", &TreeInstance::lightmapColor)
+      .Field("prototypeIndex", &TreeInstance::prototypeIndex);
+  terrain.Class<TreePrototype>("VornEngine", "TreePrototype").Field("bendFactor", &TreePrototype::bendFactor);
+  terrain.Enum<DetailRenderMode>("VornEngine", "DetailRenderMode",
+                                 {{"GrassBillboard", DetailRenderMode::GrassBillboard},
+                                  {"VertexLit", DetailRenderMode::VertexLit},
+                                  {"Grass", DetailRenderMode::Grass}});
+  terrain.Class<DetailPrototype>("VornEngine", "DetailPrototype")
+      .Field("minWidth", &DetailPrototype::minWidth)
+      .Field("maxWidth", &DetailPrototype::maxWidth)
+      .Field("minHeight", &DetailPrototype::minHeight)
+      .Field("maxHeight", &DetailPrototype::maxHeight)
+      .Field("noiseSpread", &DetailPrototype::noiseSpread)
+      .Field("healthyColor", &DetailPrototype::healthyColor)
+      .Field("dryColor", &DetailPrototype::dryColor)
+      .Field("renderMode", &DetailPrototype::renderMode)
+      .Field("usePrototypeMesh", &DetailPrototype::usePrototypeMesh);
+}
+
+}  // namespace
+
 void RegisterTerrainTypes() {
+  RegisterSavedValues();
   RegisterComponentType<Terrain, Component>({.fullName = "VornEngine.Terrain", .moduleName = "VornEngine.TerrainModule"});
   RegisterComponentType<TerrainCollider, Collider>(
       {.fullName = "VornEngine.TerrainCollider", .moduleName = "VornEngine.TerrainPhysicsModule"});

@@ -3,21 +3,28 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/reflection/ClassBuilder.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/ui/AnimationTriggers.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ColorBlock.h"
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/ColorSquare.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/OptionData.h"
 #include "platform/ui/MaskableGraphic.h"
+#include "platform/ui/Navigation.h"
+#include "platform/ui/RectOffset.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SpriteState.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/VeskTextOptions.h"
 #include "platform/ui/Vesk_Dropdown.h"
+#include "platform/ui/Vesk_FontAsset.h"
 #include "platform/ui/Vesk_InputField.h"
 
 namespace VornEngine::UI {
@@ -117,6 +124,29 @@ void RegisterBindableMembers(Reflection::ModuleBuilder& module) {
       .Event("onValueChanged", &Vesk_Dropdown::OnValueChanged);
   module.Class<ColorPicker>(kUI, "ColorPicker").Event("onColorChanged", &ColorPicker::OnColorChanged);
 }
+
+// The settings a selectable, a layout group and a text hold, which saved files carry as value records: the plain
+// ones by value, the animation triggers and the rectangle offset as objects.
+void RegisterSavedValues(Reflection::ModuleBuilder& module) {
+  module.Enum<Navigation::Mode>(kUI, "Navigation.Mode",
+                                {{"None", Navigation::Mode::None},
+                                 {"Horizontal", Navigation::Mode::Horizontal},
+                                 {"Vertical", Navigation::Mode::Vertical},
+                                 {"Automatic", Navigation::Mode::Automatic},
+                                 {"Explicit", Navigation::Mode::Explicit}});
+  module.Struct<Navigation>(kUI, "Navigation").Property("mode", &Navigation::GetMode, &Navigation::SetMode);
+  module.Struct<ColorBlock>(kUI, "ColorBlock");
+  module.Struct<SpriteState>(kUI, "SpriteState");
+  module.Class<AnimationTriggers>(kUI, "AnimationTriggers")
+      .Field("normalTrigger", &AnimationTriggers::normalTrigger)
+      .Field("highlightedTrigger", &AnimationTriggers::highlightedTrigger)
+      .Field("pressedTrigger", &AnimationTriggers::pressedTrigger)
+      .Field("selectedTrigger", &AnimationTriggers::selectedTrigger)
+      .Field("disabledTrigger", &AnimationTriggers::disabledTrigger);
+  module.Class<RectOffset>("VornEngine", "RectOffset");
+  module.Struct<VertexGradient>(kPackage, "VertexGradient");
+  module.Struct<FontAssetCreationSettings>(kPackage, "FontAssetCreationSettings");
+}
 }  // namespace
 
 void RegisterWidgetTypes() {
@@ -124,6 +154,7 @@ void RegisterWidgetTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module(kUI);
   RegisterEvents(module);
   RegisterBindableMembers(module);
+  RegisterSavedValues(module);
 }
 
 }  // namespace VornEngine::UI

@@ -65,6 +65,18 @@ VornEngine::Object* ObjectOf(const VornEngine::Ref<U>& object) {
   return object.Get();
 }
 
+// A reference as its typed pointer, and the type it refers to: what a value's identifier member comes back as.
+template <class U>
+U* PointerOf(U* object) {
+  return object;
+}
+template <class U>
+U* PointerOf(const VornEngine::Ref<U>& object) {
+  return object.Get();
+}
+template <class P>
+using ReferentOf = std::remove_pointer_t<decltype(PointerOf(std::declval<const std::remove_cvref_t<P>&>()))>;
+
 // Present: a reference that is set, an optional with a value; value structures always are.
 template <class V>
 bool IsPresent(const V& value) {

@@ -161,6 +161,7 @@ class Value:
         self.reference, self.hand_written = reference, hand_written
         self.short = cpp.split("::")[-1]
         self.in_base = header.startswith(BASE_VALUE_HEADERS) and not hand_written
+        self.extra_headers = []
 
 
 def fail(where, message):
@@ -328,6 +329,13 @@ def parse_schema(paths):
                     # value VornEngine::Vector3 "platform/engine/Vector3.h" via PersistentVector3<long> members x y z
                     # value Some::Settings "settings.h" via PersistentSettings<long> reference
                     # value Some::Curve "curve.h" via PersistentCurve<long> reference members keys=keys()/SetKeys()
+                    # value Some::Links "links.h" "target.h" via ...: the headers after the first make the types
+                    # the value refers to complete, for its identifier conversions.
+                    headers = 0
+                    while len(tokens) > 2 + headers and tokens[2 + headers].startswith('"'):
+                        headers += 1
+                    extra = [token.strip('"') for token in tokens[3:2 + headers]]
+                    tokens = tokens[:3] + tokens[2 + max(headers, 1):]
                     reference = len(tokens) >= 6 and tokens[5] == "reference"
                     members_at = 7 if reference else 6
                     if len(tokens) < 6 or tokens[3] != "via" or (tokens[5] != "members" and not reference) or \
@@ -339,6 +347,7 @@ def parse_schema(paths):
                         fail(where, "a value goes through a record of the <long> family")
                     value = Value(where, tokens[1], tokens[2].strip('"'), match.group(1), "long", tokens[members_at:],
                                   reference, hand_written=reference and len(tokens) == 6)
+                    value.extra_headers = extra
                     if value.short in values:
                         fail(where, f"value '{value.short}' declared twice")
                     values[value.short] = value
@@ -444,8 +453,8 @@ def check(records, values, order):
             nested = value_of_record(values, field_record_name(field)) if field.kind == "rec" else None
             if field.kind == "rec" and (nested is None or nested.reference):
                 fail(value.where, f"'{member.field}' nests {field.target}, which stores no declared plain value")
-            if field.kind == "rec" and not value.in_base:
-                fail(value.where, f"'{member.field}': only a platform value converts nested records")
+            if field.kind in ("rec", "id") and not value.in_base:
+                fail(value.where, f"'{member.field}': only a platform value converts nested records and ids")
     # Pre-order class ids per chain, so "is an S" is an interval test.
     for record in order:
         if record.is_root:
@@ -771,7 +780,8 @@ def record_header(records, values, record):
         if field.kind == "value":
             includes.add(values[field.target].header)
     if conversions:
-        includes.add(value_of_record(values, record.name).header)
+        converted = value_of_record(values, record.name)
+        includes.update([converted.header] + converted.extra_headers)
     if copying:
         includes.add("serializer/base/RecordCopy.h")
         includes.add("serializer/base/RecordCopiers.h" if record.registered else record.saves_header)
@@ -830,10 +840,24 @@ def conversion_members(records, values, record):
     fields = {field.name: field for field in record.fields}
     source, target = ("from->", "result->") if value.reference else ("from.", "result.")
     to_record, to_value = [], []
+    ids = has_ids(records, value)
     for member in value.members:
         field = fields[member.field]
         got = member.read(source)
-        if field.kind == "rec":
+        if field.kind == "id":
+            # An object as its identifier and back; an identifier that maps to no live object keeps the current
+            # reference (the value handed to the read), the null identifier clears it.
+            if field.array:
+                fail(value.where, f"'{field.name}': an id[] field has no conversion")
+            to_record.append(f"    {field.name} = this->ToID(SurrogateDetail::ObjectOf({got}));")
+            current = member.read("current->" if value.reference else "current.")
+            current = f"SurrogateDetail::PointerOf({current})"
+            if value.reference:
+                current = f"current ? {current} : nullptr"
+            referent = f"SurrogateDetail::ReferentOf<decltype({member.read(target)})>"
+            back = f"this->template FromID<{referent}>({field.name}, {current})"
+            to_value.append(f"    {member.write(target, back)}")
+        elif field.kind == "rec":
             cpp, _ = field_target(records, field, "TID")
             if field.array:
                 element = value_of_record(values, field_record_name(field)).cpp
@@ -870,15 +894,19 @@ def conversion_members(records, values, record):
         lines = ["", f"  // Sets the kept members of a {value.short}; none leaves every member absent.",
                  f"  void SetFrom(const {value.cpp}* from) {{"]
         lines += ["    if (!from) return;"] + to_record if to_record else ["    (void)from;"]
-        lines += ["  }", f"  // A new {value.short} with the members this record keeps.",
-                  f"  std::shared_ptr<{value.cpp}> ToValue() const {{",
+        lines += ["  }", f"  // A new {value.short} with the members this record keeps."
+                  + (" An id that maps to no live object keeps current's reference." if ids else ""),
+                  f"  std::shared_ptr<{value.cpp}> ToValue({f'const {value.cpp}* current = nullptr' if ids else ''})"
+                  f"{'' if ids else ' const'} {{",
                   f"    auto result = std::make_shared<{value.cpp}>();"]
     else:
         lines = ["", f"  // Sets the kept members of a {value.short}; every nested value becomes a new record.",
                  f"  void SetFrom(const {value.cpp}& from) {{"]
         lines += to_record or ["    (void)from;"]
-        lines += ["  }", f"  // The {value.short} this record keeps, from the value's default.",
-                  f"  {value.cpp} ToValue() const {{", f"    {value.cpp} result;"]
+        lines += ["  }", f"  // The {value.short} this record keeps, from the value's default."
+                  + (" An id that maps to no live object keeps current's reference." if ids else ""),
+                  f"  {value.cpp} ToValue({f'const {value.cpp}& current = {{}}' if ids else ''})"
+                  f"{'' if ids else ' const'} {{", f"    {value.cpp} result;"]
     lines += to_value + ["    return result;", "  }"]
     return lines
 
@@ -1129,6 +1157,13 @@ def routine_bodies(records, values, record):
     return "\n".join(out)
 
 
+def has_ids(records, value):
+    """A value holding object references: converting back reaches the identifier map and takes the current value,
+    whose references an unknown identifier keeps."""
+    return any(field.kind == "id" for field in records[value.record].fields
+               if field.name in {member.field for member in value.members})
+
+
 def routines_source(records, values, schema, group, includes):
     lines = [GENERATED_NOTE.format(f"{schema}.schema"), f'#include "serializer/{NAMES["model"]}.h"', "",
              "#include <typeinfo>", "#include <utility>", "", '#include "platform/engine/Exceptions.h"',
@@ -1170,7 +1205,7 @@ def routines_source(records, values, schema, group, includes):
                          f"const std::shared_ptr<const {value.cpp}>& value, Formats::WireReader& reader) {{")
             lines += [f"  {rec} record;", "  record.SetFrom(value.get());"] + whole
             lines += [f"  ReadFields{value.record}<std::int64_t>(record, reader);"] + restore
-            lines += ["  return record.ToValue();", "}"]
+            lines += [f"  return record.ToValue({'value.get()' if has_ids(records, value) else ''});", "}"]
             continue
         # The record's own conversions where it has them; a value above the record layer converts here.
         if value.in_base:
@@ -1188,7 +1223,7 @@ def routines_source(records, values, schema, group, includes):
         lines.append(f"  ReadFields{value.record}<std::int64_t>(record, reader);")
         lines += restore
         if value.in_base:
-            lines += ["  return record.ToValue();", "}"]
+            lines += [f"  return record.ToValue({'value' if has_ids(records, value) else ''});", "}"]
             continue
         # Back from the default value: what the record does not store never survives a read.
         lines.append(f"  {value.cpp} result;")

@@ -48,6 +48,9 @@ class SchemaChecks(unittest.TestCase):
             ('root A\nroot B\n  field 1 a rec<A>\nvalue V "platform/v.h" via B<long> members a\n', 4,
              "nests A, which stores no declared plain value"),
             ('root A\n  field 1 x obj<A>\nvalue V "platform/v.h" via A<long> members x\n', 3, "has no conversion"),
+            ('root A\n  field 1 x id[]\nvalue V "platform/v.h" via A<long> members x\n', 3, "an id\\[\\] field"),
+            ('root A\n  field 1 x id\nvalue V "mesh/v.h" via A<long> members x\n', 3,
+             "only a platform value converts nested records and ids"),
         ]
         for text, line, message in cases:
             with self.subTest(text=text):
@@ -79,6 +82,25 @@ class SchemaChecks(unittest.TestCase):
         routines = self.generate(text, "model")["serializer/TestRoutines.cpp"]
         self.assertIn("std::shared_ptr<O> QvSLRoutines::Read(const std::shared_ptr<const O>& value, ", routines)
         self.assertIn("  record.SetFrom(value.get());\n", routines)
+
+    def test_a_reference_member_goes_through_the_identifier_map_and_keeps_the_current_one(self):
+        text = ('root A\n  field 1 t id\n  field 2 f float\n'
+                'value V "platform/v.h" "platform/t.h" via A<long> members t=Target()/SetTarget() f\n'
+                'root B\n  field 1 o id\nvalue O "platform/o.h" via B<long> reference members o\n')
+        files = self.generate(text)
+        header = files["serializer/base/A.h"]
+        self.assertIn('#include "platform/t.h"', header)
+        self.assertIn("    t = this->ToID(SurrogateDetail::ObjectOf(from.Target()));\n", header)
+        self.assertIn("  V ToValue(const V& current = {}) {\n", header)
+        self.assertIn("    result.SetTarget(this->template FromID<"
+                      "SurrogateDetail::ReferentOf<decltype(result.Target())>>"
+                      "(t, SurrogateDetail::PointerOf(current.Target())));\n", header)
+        self.assertIn("  std::shared_ptr<O> ToValue(const O* current = nullptr) {\n", files["serializer/base/B.h"])
+        self.assertIn("(o, current ? SurrogateDetail::PointerOf(current->o) : nullptr);\n",
+                      files["serializer/base/B.h"])
+        routines = self.generate(text, "model")["serializer/TestRoutines.cpp"]
+        self.assertIn("  return record.ToValue(value);\n", routines)
+        self.assertIn("  return record.ToValue(value.get());\n", routines)
 
     def test_an_old_low_tag_is_written_and_its_alias_only_read(self):
         files = self.generate('root A plain\n  field 2 x int32\nextern B "b.h" : A @1 alias=1025 plain\n', "model")

@@ -32,12 +32,15 @@
 #include "platform/ui/Vesk_FontAsset.h"
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/tests/RecordBytes.h"
+#include "serializer/tests/ValueBytes.h"
 
 namespace Arbelt::QvSL {
 namespace {
 
 using Testing::Bytes;
 using Testing::Hex;
+using Testing::ReadObject;
+using Testing::ReadValue;
 using VornEngine::AnimationCurve;
 using VornEngine::BoneWeight;
 using VornEngine::Bounds;
@@ -68,12 +71,6 @@ Matrix4x4 CountingMatrix() {
   Matrix4x4 m;
   for (int i = 0; i < 16; ++i) m[i] = static_cast<float>(i + 1);
   return m;
-}
-
-template <class V>
-V ReadValue(const Bytes& bytes, V into = V{}) {
-  Formats::WireReader reader(bytes);
-  return QvSLTypeModel::Read(into, reader);
 }
 
 template <class V>
@@ -232,12 +229,6 @@ TEST(EngineValueRecordTest, TheReaderRulesHoldOnTheNewLayouts) {
   EXPECT_EQ(ReadValue<Rect>(Hex("95 10 00 00 80 3F 85 10 00 00 80 3F A0 1F 01")), (Rect{1, 0, 0, 0}));
 }
 
-template <class V>
-std::shared_ptr<V> ReadObject(const Bytes& bytes, std::shared_ptr<const V> into = nullptr) {
-  Formats::WireReader reader(bytes);
-  return QvSLTypeModel::Read(into, reader);
-}
-
 TEST(EngineValueRecordTest, ACurveKeepsItsKeysAndWrapModesAndReadsIntoANewCurve) {
   auto curve = std::make_shared<AnimationCurve>();
   curve->SetKeys({Keyframe{0, 1, 2, 3, 4, 5, VornEngine::WeightedMode::Both}, Keyframe{}, Keyframe{2, -1}});
@@ -299,12 +290,7 @@ TEST(EngineValueRecordTest, TheObjectKeysTakeTheObjectOrNone) {
   curve->SetKeys({Keyframe{0, 1}});
   auto gradient = std::make_shared<Gradient>();
   gradient->mode = VornEngine::GradientMode::Fixed;
-  const struct {
-    const char* name;
-    int key;
-    ModelValue value;
-    const char* hex;
-  } cases[] = {
+  Testing::ExpectKeyRows(model, {
       {"curve", 285, ModelValue::Of(curve), "0A 05 15 00 00 80 3F"},
       {"no curve", 285, ModelValue(), ""},
       {"gradient", 295, ModelValue::Of(gradient), "90 10 01"},
@@ -314,17 +300,7 @@ TEST(EngineValueRecordTest, TheObjectKeysTakeTheObjectOrNone) {
       {"no animation triggers", 287, ModelValue(), ""},
       {"rectangle offset", 387, ModelValue::Of(std::make_shared<RectOffset>(1, 1, 1, 1)), ""},
       {"no rectangle offset", 387, ModelValue(), ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Bytes bytes;
-    Formats::WireWriter writer(bytes);
-    model.Serialize(c.key, c.value, writer);
-    EXPECT_EQ(bytes, Hex(c.hex));
-    Formats::WireReader reader(bytes);
-    const ModelValue read = model.Deserialize(c.key, c.value, reader);
-    EXPECT_FALSE(read.IsNothing());
-  }
+  });
   // A read makes a new object and leaves the one handed in as it was.
   const Bytes oneKey = Hex("0A 05 0D 00 00 80 3F");
   Formats::WireReader reader(oneKey);

@@ -321,6 +321,47 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
        })},
       {"a rectangle offset keeps nothing", "",
        ObjectRow<VornEngine::UI::RectOffset>([] { return std::make_shared<VornEngine::UI::RectOffset>(1, 2, 3, 4); })},
+      {"a drop-down option with an empty text writes the text empty", "92 10 00",
+       Row<PersistentDropdownNestedOptionData<Id>>([] {
+         auto option = std::make_shared<PersistentDropdownNestedOptionData<Id>>();
+         option->text = "";
+         return option;
+       })},
+      {"a drop-down option with no text and no image writes nothing", "",
+       Row<PersistentDropdownNestedOptionData<Id>>(
+           [] { return std::make_shared<PersistentDropdownNestedOptionData<Id>>(); })},
+      {"a navigation's mode and ids as varints", "80 10 04 88 10 04 A0 10 05", Row<PersistentNavigation<Id>>([] {
+         auto navigation = std::make_shared<PersistentNavigation<Id>>();
+         navigation->mode = 4;
+         navigation->selectOnUp = 4;
+         navigation->selectOnRight = 5;
+         return navigation;
+       })},
+      {"a sprite state's ids, no field for the selected sprite", "80 10 01 90 10 03",
+       Row<PersistentSpriteState<Id>>([] {
+         auto sprites = std::make_shared<PersistentSpriteState<Id>>();
+         sprites->highlightedSprite = 1;
+         sprites->disabledSprite = 3;
+         return sprites;
+       })},
+      {"a tree prototype's template id and bend factor", "80 10 07 8D 10 00 00 00 3F",
+       Row<PersistentTreePrototype<Id>>([] {
+         auto tree = std::make_shared<PersistentTreePrototype<Id>>();
+         tree->objectTemplate = 7;
+         tree->bendFactor = 0.5f;
+         return tree;
+       })},
+      {"a detail prototype: ids, a nested colour, the mode and the mesh flag",
+       "80 10 03 88 10 02 C2 10 06 8D 10 00 00 80 3F D0 10 01 D8 10 01", Row<PersistentDetailPrototype<Id>>([] {
+         auto detail = std::make_shared<PersistentDetailPrototype<Id>>();
+         detail->prototype = 3;
+         detail->prototypeTexture = 2;
+         detail->healthyColor = std::make_shared<PersistentColor<Id>>();
+         detail->healthyColor->g = 1;
+         detail->renderMode = 1;
+         detail->usePrototypeMesh = true;
+         return detail;
+       })},
       {"a float contract of 1.0", "AA 02 05 0D 00 00 80 3F", ContractRow<float>(1.0f)},
       {"an int contract of 300", "CA 01 03 08 AC 02", ContractRow<std::int32_t>(300)},
       {"an int contract of 0", "CA 01 00", ContractRow<std::int32_t>(0)},
