@@ -621,9 +621,15 @@ VornEngine::Task<typename FileSystemStorageAsync<TID>::Records> FileSystemStorag
     Records records;
     for (const Entry& entry : entries) {
       ct.ThrowIfCancellationRequested();
+      // A missing file is told by the read itself, which saves each asset a look-up of its own.
       try {
-        if (!Files::FileExists(entry.data)) throw StorageException(Error::E_NotFound, "Not Found");
-        records.push_back(ReadDataFile<TID>(serializer, entry.data, entry.type, entry.offset));
+        try {
+          records.push_back(ReadDataFile<TID>(serializer, entry.data, entry.type, entry.offset));
+        } catch (const VornEngine::FileNotFoundException&) {
+          throw StorageException(Error::E_NotFound, "Not Found");
+        } catch (const VornEngine::DirectoryNotFoundException&) {
+          throw StorageException(Error::E_NotFound, "Not Found");
+        }
       } catch (const std::exception&) {
         throw StorageException(Error::E_Exception, "Unable to load asset: " + entry.data, std::current_exception());
       }

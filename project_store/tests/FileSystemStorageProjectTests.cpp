@@ -7,6 +7,7 @@
 
 #include "platform/engine/LogType.h"
 #include "platform/formats/ZipReader.h"
+#include "platform/reflection/Registry.h"
 #include "project_store/LegacyAssetItem.h"
 #include "project_store/PersistentRuntimeTextAsset.h"
 #include "project_store/tests/StorageFixture.h"
@@ -226,6 +227,25 @@ TYPED_TEST(ProjectStorageTest, TheTreeListsFoldersBeforeAssetsWithNamesFromTheMe
   EXPECT_EQ(root->Children->size(), 4u);
   EXPECT_TRUE(this->TakeLog(LogType::Error, "Unable to read meta file: " + assets + "/Readme.txt.qvmeta"));
   this->TakeAllLogs(LogType::Warning);
+}
+
+TYPED_TEST(ProjectStorageTest, TheRootIsTheDataFolderUntilSetAsGiven) {
+  EXPECT_EQ(this->Await(this->storage->GetRootPathAsync()), this->root);
+  const std::string other = this->root + "Elsewhere/";
+  this->Await(this->storage->SetRootPathAsync(other));
+  EXPECT_EQ(this->Await(this->storage->GetRootPathAsync()), other);
+  (void)this->Await(this->storage->CreateProjectAsync("Demo", {}));
+  EXPECT_TRUE(Files::FileExists(other + "Demo/Project.qvmeta"));
+  EXPECT_FALSE(Files::DirectoryExists(this->P()));
+}
+
+TEST(FileSystemStorageTypesTest, BothStoragesAreRegisteredAsTheirInterfaces) {
+  for (const char* id : {"Int64", "Guid"}) {
+    const auto* storage = Reflection::Registry::FindTypeByFullName(std::string("Arbelt.QvSL.FileSystemStorageAsync<") + id + ">");
+    const auto* contract = Reflection::Registry::FindTypeByFullName(std::string("Arbelt.QvSL.IStorageAsync<") + id + ">");
+    ASSERT_TRUE(storage && contract) << id;
+    EXPECT_TRUE(contract->IsAssignableFrom(*storage)) << id;
+  }
 }
 
 }  // namespace
