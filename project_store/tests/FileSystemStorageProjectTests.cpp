@@ -105,7 +105,8 @@ TYPED_TEST(ProjectStorageTest, AnExportedProjectImportsWholeAndAHostileArchiveCr
   const std::string hostile = this->DataFolder().string() + "/Hostile.zip";
   Files::WriteAllBytes(hostile, Bytes(text.begin(), text.end()));
   const auto before = this->Disk();
-  EXPECT_NE(this->Failure(this->storage->ImportProjectAsync("Evil", hostile, {})), nullptr);
+  const std::exception_ptr refused = this->Failure(this->storage->ImportProjectAsync("Evil", hostile, {}));
+  EXPECT_THROW(std::rethrow_exception(refused), VornEngine::InvalidDataException);
   EXPECT_EQ(this->Disk(), before);
 }
 
@@ -154,6 +155,14 @@ TYPED_TEST(ProjectStorageTest, ThumbnailsPerFolderMatchTheCleanedPatternAndAMiss
   EXPECT_TRUE(perFolder[1].empty());
   EXPECT_TRUE(perFolder[2].empty());
   EXPECT_EQ(this->Await(this->storage->GetPreviewsPerFolderAsync("Demo", {"/Assets/M"}, {}))[0].size(), 2u);
+
+  // A damaged thumbnail reads as an empty one, logged, and the others still read.
+  this->Write(this->P() + "/Assets/M/rock.qvmesh.qvview", "\xFF\xFF");
+  auto previews = this->Await(this->storage->GetPreviewsPerFolderAsync("Demo", {"/Assets/M"}, {}))[0];
+  ASSERT_EQ(previews.size(), 2u);
+  EXPECT_EQ(previews[0]->PreviewData, std::nullopt);
+  EXPECT_EQ(previews[1]->ID, a->ID);
+  EXPECT_TRUE(this->TakeLog(LogType::Error, "Unable to read meta file: " + this->P() + "/Assets/M/rock.qvmesh.qvview"));
 }
 
 TYPED_TEST(ProjectStorageTest, FewerFolderPathsThanItemsPutTheRestInTheLastFolder) {
