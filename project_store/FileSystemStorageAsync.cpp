@@ -376,8 +376,12 @@ FileSystemStorageAsync<TID>::GetProjectsAsync(Token) {
     if (!Files::DirectoryExists(root)) return projects;
     for (const std::string& folder : Files::GetDirectories(root)) {
       const std::string name = Files::GetFileName(folder);
+      if (!ProjectItem::IsValidName(name)) {
+        Debug::LogWarningFormat("Skipped {0}: its name is not a valid project name", folder);
+        continue;
+      }
       const std::string meta = Files::ChildPath(folder, StoragePaths::ProjectMetaFile);
-      if (!ProjectItem::IsValidName(name) || !Files::FileExists(meta)) continue;
+      if (!Files::FileExists(meta)) continue;
       if (InfoPtr info = TryLoad<ProjectInfo>(serializer, meta)) {
         info->Name = name;
         info->LastWriteTime = LastWriteTimeUtc(meta);

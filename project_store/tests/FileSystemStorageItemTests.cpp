@@ -203,7 +203,11 @@ TYPED_TEST(ItemStorageTest, AFailedSaveLeavesEveryFileWholeOrAsItWas) {
     EXPECT_EQ(this->Disk().at(folder + file), before.at(folder + file)) << file;
   }
   EXPECT_EQ(this->Disk().at(this->P() + "/Project.qvmeta"), before.at(this->P() + "/Project.qvmeta"));
-  for (const auto& [path, content] : this->Disk()) EXPECT_EQ(path.find(".tmp"), std::string::npos) << path;
+  // No file went missing and no temporary file stayed behind.
+  std::vector<std::string> pathsBefore, pathsAfter;
+  for (const auto& entry : before) pathsBefore.push_back(entry.first);
+  for (const auto& entry : this->Disk()) pathsAfter.push_back(entry.first);
+  EXPECT_EQ(pathsAfter, pathsBefore);
 }
 
 TYPED_TEST(ItemStorageTest, FilesMoveRenameAndDeleteWithTheirCompanionsAndFoldersWithTheirRecord) {
