@@ -111,7 +111,8 @@ std::optional<Bytes> FileAssetBytes(const PersistentSurrogateBase* record) {
     const std::string content = text->Text.value_or(std::string());
     return Bytes(content.begin(), content.end());
   }
-  if (auto* binary = dynamic_cast<const PersistentRuntimeBinaryAsset<TID>*>(record)) return binary->Data.value_or(Bytes());
+  if (auto* binary = dynamic_cast<const PersistentRuntimeBinaryAsset<TID>*>(record))
+    return binary->Data.value_or(Bytes());
   return std::nullopt;
 }
 
@@ -521,8 +522,7 @@ FileSystemStorageAsync<TID>::GetPreviewsPerFolderAsync(std::string projectPath, 
   const StoragePaths paths = PathsOf(projectPath);
   std::vector<std::string> folders;
   for (const std::string& path : folderPaths) folders.push_back(paths.Item(path, "folderPaths"));
-  const std::string pattern =
-      "*" + StoragePaths::CleanPreviewPattern(searchPattern) + "*" + StoragePaths::PreviewExt;
+  const std::string pattern = "*" + StoragePaths::CleanPreviewPattern(searchPattern) + "*" + StoragePaths::PreviewExt;
   return OnPool([folders = std::move(folders), pattern, &serializer = Serializer()] {
     std::vector<Previews> result;
     for (const std::string& folder : folders) {
@@ -564,8 +564,8 @@ VornEngine::Task<> FileSystemStorageAsync<TID>::SaveAsync(std::string projectPat
     entries.push_back({paths.Item(folderPaths[i], "folderPaths"),
                        paths.DataFile(folderPaths[i], item.Name().value_or(""), item.Ext.value_or(""))});
   }
-  return OnPool([paths, entries = std::move(entries), items = std::move(items),
-                 records = std::move(persistentObjects), projectInfo = std::move(projectInfo), previewOnly,
+  return OnPool([paths, entries = std::move(entries), items = std::move(items), records = std::move(persistentObjects),
+                 projectInfo = std::move(projectInfo), previewOnly,
                  customSerialization = QvSLSettings::IsCustomSerializationEnabled, &serializer = Serializer()] {
     Files::CreateDirectory(paths.Project());
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -67,7 +67,7 @@ class FileSystemStorageAsync final : public IStorageAsync<TID> {
   // An existing project folder throws StorageException E_AlreadyExist at the call.
   VornEngine::Task<InfoPtr> CreateProjectAsync(std::string projectPath, Token ct) override;
   VornEngine::Task<std::pair<InfoPtr, std::vector<BundlePtr>>> GetOrCreateProjectAsync(std::string projectPath,
-                                                                                      Token ct) override;
+                                                                                       Token ct) override;
   // The target is a project path too (one valid name, not the project itself).
   VornEngine::Task<> CopyProjectAsync(std::string projectPath, std::string targetPath, Token ct) override;
   // The target is the one path used as given: it must come from the user (a save dialog), never from project
@@ -99,8 +99,7 @@ class FileSystemStorageAsync final : public IStorageAsync<TID> {
   VornEngine::Task<> MoveAsync(std::string projectPath, Paths paths, Paths names, std::string targetPath,
                                Token ct) override;
   VornEngine::Task<> DeleteAsync(std::string projectPath, Paths paths, Token ct) override;
-  VornEngine::Task<> RenameAsync(std::string projectPath, Paths paths, Paths oldNames, Paths names,
-                                 Token ct) override;
+  VornEngine::Task<> RenameAsync(std::string projectPath, Paths paths, Paths oldNames, Paths names, Token ct) override;
   VornEngine::Task<> CreateFoldersAsync(std::string projectPath, Paths paths, Paths names, Token ct) override;
 
   VornEngine::Task<Record> GetValueAsync(std::string projectPath, std::string key, const Reflection::TypeInfo* type,

@@ -82,7 +82,8 @@ std::string StoragePaths::Bundle(std::string_view uniqueName) const {
 void StoragePaths::CheckPattern(std::string_view pattern, const char* argument) {
   const bool unsafe = pattern.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
                       pattern.find("..") != std::string_view::npos;
-  if (unsafe) Refuse("The search pattern \"" + std::string(pattern) + "\" may not hold a separator or \"..\".", argument);
+  if (unsafe)
+    Refuse("The search pattern \"" + std::string(pattern) + "\" may not hold a separator or \"..\".", argument);
 }
 
 std::string StoragePaths::CleanPreviewPattern(std::string_view pattern) {

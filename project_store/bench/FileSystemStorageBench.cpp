@@ -165,7 +165,8 @@ void Load1000(benchmark::State& state) {
   }
   Wait(bench.storage->SaveAsync("Bench", assets.folders, assets.items, assets.records, std::make_shared<ProjectInfo>(),
                                 false, {}));
-  const std::vector<const Reflection::TypeInfo*> types(assets.items.size(), &Reflection::TypeOf<PersistentObject<Id>>());
+  const std::vector<const Reflection::TypeInfo*> types(assets.items.size(),
+                                                       &Reflection::TypeOf<PersistentObject<Id>>());
   const bool plain = state.range(0) == 1;
   for (auto _ : state) {
     if (!plain) {
@@ -175,8 +176,8 @@ void Load1000(benchmark::State& state) {
     IStorageAsync<Id>::Records records;
     for (const auto& item : assets.items) {
       const std::vector<std::uint8_t> bytes = Files::ReadAllBytes(bench.Project() + item->ToString());
-      records.push_back(bench.serializer->Deserialize(bytes, types[0], item->GetCustomDataOffset())
-                            .As<PersistentSurrogateBase>());
+      records.push_back(
+          bench.serializer->Deserialize(bytes, types[0], item->GetCustomDataOffset()).As<PersistentSurrogateBase>());
     }
     benchmark::DoNotOptimize(records);
   }

@@ -77,9 +77,8 @@ TYPED_TEST(ItemStorageTest, TheCustomDataOffsetMarksTheEndOfTheRecordAndTheBlock
   auto meta = Deserialize<std::shared_ptr<ProjectItem>>(*this->serializer, this->Read(folder + "Both.qvasset.qvmeta"));
   EXPECT_EQ(meta->GetCustomDataOffset(), 3);
 
-  const auto records = this->Load({plain, both, blockOnly},
-                                  {&TypeOf<PersistentObject<TID>>(), &TypeOf<BlockRecord<TID>>(),
-                                   &TypeOf<BlockRecord<TID>>()});
+  const auto records = this->Load({plain, both, blockOnly}, {&TypeOf<PersistentObject<TID>>(),
+                                                             &TypeOf<BlockRecord<TID>>(), &TypeOf<BlockRecord<TID>>()});
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(std::dynamic_pointer_cast<PersistentObject<TID>>(records[0])->name, "named");
   auto readBoth = std::dynamic_pointer_cast<BlockRecord<TID>>(records[1]);
@@ -110,8 +109,7 @@ TYPED_TEST(ItemStorageTest, LoadsReadByTheOffsetAndAnInvalidHeaderLeavesTheStand
   EXPECT_EQ(block(-1, "whole file")->standard, "whole file");
   EXPECT_EQ(block(4, "headnot a header")->standard, "head");  // no valid magic: the rest is ignored
   EXPECT_EQ(block(4, "headnot a header")->block, std::nullopt);
-  EXPECT_EQ(block(2, "ab\x21\x43\x34\x12\xE0\0\0\0\0\0\0\0\x01\0\0\0\x07\0\0\0"s)->block,
-            std::vector<std::int32_t>{7});
+  EXPECT_EQ(block(2, "ab\x21\x43\x34\x12\xE0\0\0\0\0\0\0\0\x01\0\0\0\x07\0\0\0"s)->block, std::vector<std::int32_t>{7});
   EXPECT_EQ(block(0, "")->standard, "");
 
   // Text and binary assets are their files.
@@ -119,8 +117,8 @@ TYPED_TEST(ItemStorageTest, LoadsReadByTheOffsetAndAnInvalidHeaderLeavesTheStand
   this->Write(this->P() + "/Assets/Sub/Blob.bin", "\x01\x02");
   auto note = this->Placed("Note", ".txt", 2, "Sub");
   auto blob = this->Placed("Blob", ".bin", 3, "Sub");
-  const auto files = this->Load({note, blob}, {&TypeOf<PersistentRuntimeTextAsset<TID>>(),
-                                               &TypeOf<PersistentRuntimeBinaryAsset<TID>>()});
+  const auto files = this->Load(
+      {note, blob}, {&TypeOf<PersistentRuntimeTextAsset<TID>>(), &TypeOf<PersistentRuntimeBinaryAsset<TID>>()});
   auto text = std::dynamic_pointer_cast<PersistentRuntimeTextAsset<TID>>(files[0]);
   auto binary = std::dynamic_pointer_cast<PersistentRuntimeBinaryAsset<TID>>(files[1]);
   ASSERT_TRUE(text && binary);
@@ -159,13 +157,14 @@ TYPED_TEST(ItemStorageTest, AMissingOrDamagedAssetFailsTheLoadWithItsPathAndCaus
     };
   };
   failure(-1, is([](const std::exception& e) {
-            auto* notFound = dynamic_cast<const StorageException*>(&e);
-            return notFound && notFound->ErrorCode() == Error::E_NotFound && std::string(e.what()) == "Not Found";
-          }));
+    auto* notFound = dynamic_cast<const StorageException*>(&e);
+    return notFound && notFound->ErrorCode() == Error::E_NotFound && std::string(e.what()) == "Not Found";
+  }));
   this->Write(data, "\x0A\xFF\xFF\xFF\xFF\x0F");  // a length past the data
   failure(-1, is([](const std::exception& e) { return dynamic_cast<const Formats::WireDataException*>(&e); }));
   for (std::int64_t offset : {-2, 7}) {
-    failure(offset, is([](const std::exception& e) { return dynamic_cast<const VornEngine::InvalidDataException*>(&e); }));
+    failure(offset,
+            is([](const std::exception& e) { return dynamic_cast<const VornEngine::InvalidDataException*>(&e); }));
   }
 }
 
@@ -194,8 +193,8 @@ TYPED_TEST(ItemStorageTest, AFailedSaveLeavesEveryFileWholeOrAsItWas) {
   const std::string folder = this->P() + "/Assets/";
 
   this->serializer->failRecordWrite = 4;  // B's record in this save, after A's
-  auto task = this->storage->SaveAsync("Demo", {"/Assets"}, {first, second}, {named("a2"), named("b2")}, this->info,
-                                       false, {});
+  auto task =
+      this->storage->SaveAsync("Demo", {"/Assets"}, {first, second}, {named("a2"), named("b2")}, this->info, false, {});
   EXPECT_NE(this->Failure(task), nullptr);
   auto readA = Deserialize<std::shared_ptr<PersistentObject<TID>>>(*this->serializer, this->Read(folder + "A.qvasset"));
   EXPECT_EQ(readA->name, "a2");
@@ -219,8 +218,8 @@ TYPED_TEST(ItemStorageTest, FilesMoveRenameAndDeleteWithTheirCompanionsAndFolder
   Files::CreateDirectory(assets + "/B");
   this->Await(this->storage->MoveAsync("Demo", {"/Assets/A", "/Assets/A", "/Assets"}, {"Cube.qvmesh", "Sub", "None"},
                                        "/Assets/B", {}));
-  for (const char* file : {"/B/Cube.qvmesh", "/B/Cube.qvmesh.qvmeta", "/B/Cube.qvmesh.qvview", "/B/Sub/x.txt",
-                           "/B/Sub.qvmeta"}) {
+  for (const char* file :
+       {"/B/Cube.qvmesh", "/B/Cube.qvmesh.qvmeta", "/B/Cube.qvmesh.qvview", "/B/Sub/x.txt", "/B/Sub.qvmeta"}) {
     EXPECT_TRUE(Files::FileExists(assets + file)) << file;
   }
   EXPECT_EQ(Files::ReadAllText(assets + "/B/Sub.qvmeta"), "/A/Sub.qvmeta");
@@ -234,7 +233,8 @@ TYPED_TEST(ItemStorageTest, FilesMoveRenameAndDeleteWithTheirCompanionsAndFolder
   EXPECT_TRUE(Files::FileExists(assets + "/B/Ball.qvmesh.qvview"));
   // The case-only rename stepped through a folder of its own in the project and left nothing there.
   std::vector<std::string> projectFolders;
-  for (const std::string& folder : Files::GetDirectories(this->P())) projectFolders.push_back(Files::GetFileName(folder));
+  for (const std::string& folder : Files::GetDirectories(this->P()))
+    projectFolders.push_back(Files::GetFileName(folder));
   EXPECT_EQ(projectFolders, (std::vector<std::string>{"Assets"}));
 
   this->Await(this->storage->DeleteAsync("Demo", {"/Assets/B/Ball.qvmesh", "/Assets/B/sub", "/Assets/Gone"}, {}));
@@ -306,11 +306,16 @@ TYPED_TEST(ItemStorageTest, HostileArgumentsAreRefusedBeforeAnyFileChanges) {
       {"rename to a path", [&] { (void)storage.RenameAsync("Demo", {"/Assets"}, {"Keep.txt"}, {"a/b"}, {}); }},
       {"rename backslash", [&] { (void)storage.RenameAsync("Demo", {"/Assets"}, {"Keep.txt"}, {"..\\x"}, {}); }},
       {"folder name", [&] { (void)storage.CreateFoldersAsync("Demo", {"/Assets"}, {"../x"}, {}); }},
-      {"save name", [&] { (void)storage.SaveAsync("Demo", {"/Assets"}, {item("..", "")}, {record}, this->info, false, {}); }},
-      {"save ext", [&] { (void)storage.SaveAsync("Demo", {"/Assets"}, {item("a", "./../x")}, {record}, this->info, false, {}); }},
-      {"save empty name", [&] { (void)storage.SaveAsync("Demo", {"/Assets"}, {item("", "")}, {record}, this->info, false, {}); }},
-      {"save folder", [&] { (void)storage.SaveAsync("Demo", {"/Outside"}, {item("a", ".txt")}, {record}, this->info, false, {}); }},
-      {"save lengths", [&] { (void)storage.SaveAsync("Demo", {"/Assets"}, {item("a", ".txt")}, {}, this->info, false, {}); }},
+      {"save name",
+       [&] { (void)storage.SaveAsync("Demo", {"/Assets"}, {item("..", "")}, {record}, this->info, false, {}); }},
+      {"save ext",
+       [&] { (void)storage.SaveAsync("Demo", {"/Assets"}, {item("a", "./../x")}, {record}, this->info, false, {}); }},
+      {"save empty name",
+       [&] { (void)storage.SaveAsync("Demo", {"/Assets"}, {item("", "")}, {record}, this->info, false, {}); }},
+      {"save folder",
+       [&] { (void)storage.SaveAsync("Demo", {"/Outside"}, {item("a", ".txt")}, {record}, this->info, false, {}); }},
+      {"save lengths",
+       [&] { (void)storage.SaveAsync("Demo", {"/Assets"}, {item("a", ".txt")}, {}, this->info, false, {}); }},
       {"value key climbing", [&] { (void)storage.SetValueAsync("Demo", "../Project.qvmeta", record, {}); }},
       {"value key empty", [&] { (void)storage.DeleteValueAsync("Demo", "", {}); }},
       {"value pattern separator", [&] { (void)storage.GetValuesAsync("Demo", "../*", &type, {}); }},
@@ -334,8 +339,8 @@ TYPED_TEST(ItemStorageTest, HostileArgumentsAreRefusedBeforeAnyFileChanges) {
 
 TYPED_TEST(ItemStorageTest, TheItemAccessorsWorkOnAssetItemsOnly) {
   auto parent = std::make_shared<ProjectItem>(std::string("Assets"));
-  auto item = this->storage->CreateAssetItem(this->Asset("x", "", 4)->ID, Formats::Guid::NewGuid(), "Cube",
-                                             ".qvmesh", parent);
+  auto item =
+      this->storage->CreateAssetItem(this->Asset("x", "", 4)->ID, Formats::Guid::NewGuid(), "Cube", ".qvmesh", parent);
   EXPECT_EQ(item->Parent.lock(), parent);
   EXPECT_EQ(item->ToString(), "/Assets/Cube.qvmesh");
   this->storage->SetID(item, this->Asset("x", "", 9)->ID);

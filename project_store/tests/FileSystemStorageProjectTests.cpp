@@ -62,13 +62,14 @@ TYPED_TEST(ProjectStorageTest, ProjectsAreCreatedListedOpenedCopiedAndDeleted) {
   ASSERT_EQ(bundles.size(), 1u);
   EXPECT_EQ(bundles[0]->Ordinal, 3);
   EXPECT_EQ(this->Await(this->storage->LoadAsync("Demo", "libs/Trees", {}))->Ordinal, 3);
-  EXPECT_TRUE(IsStorageFailure(this->Failure(this->storage->LoadAsync("Demo", "Missing", {})), Error::E_NotFound,
-                               "Not Found"));
+  EXPECT_TRUE(
+      IsStorageFailure(this->Failure(this->storage->LoadAsync("Demo", "Missing", {})), Error::E_NotFound, "Not Found"));
 
   // A copy carries every file and is renamed after its target.
   this->Write(this->P() + "/Assets/Docs/Readme.txt", "hello");
   this->Await(this->storage->CopyProjectAsync("Demo", "Copy.v2", {}));
-  EXPECT_EQ(this->Read(this->P("Copy.v2") + "/Assets/Docs/Readme.txt"), this->Read(this->P() + "/Assets/Docs/Readme.txt"));
+  EXPECT_EQ(this->Read(this->P("Copy.v2") + "/Assets/Docs/Readme.txt"),
+            this->Read(this->P() + "/Assets/Docs/Readme.txt"));
   auto copied = this->Await(this->storage->GetOrCreateProjectAsync("Copy.v2", {})).first;
   EXPECT_EQ(copied->AssetIdentifier, 40);
   EXPECT_EQ(NamesOf(this->Await(this->storage->GetProjectsAsync({}))),
@@ -101,7 +102,8 @@ TYPED_TEST(ProjectStorageTest, AnExportedProjectImportsWholeAndAHostileArchiveCr
   ASSERT_EQ(from.size(), to.size() + 2);
   const std::string padded = to + "xy";
   std::string text(bytes.begin(), bytes.end());
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from)) text.replace(at, from.size(), padded);
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from))
+    text.replace(at, from.size(), padded);
   const std::string hostile = this->DataFolder().string() + "/Hostile.zip";
   Files::WriteAllBytes(hostile, Bytes(text.begin(), text.end()));
   const auto before = this->Disk();
@@ -128,8 +130,8 @@ TYPED_TEST(ProjectStorageTest, ASavedTextAssetLeavesTheExactFilesAndASaveWithout
   preview->PreviewData = Bytes{1, 2, 3};
   EXPECT_EQ(this->Read(data + ".qvview"), Serialize(*this->serializer, preview));
   EXPECT_EQ(this->Read(this->P() + "/Project.qvmeta"), Serialize(*this->serializer, info));
-  auto previews = this->Await(this->storage->GetPreviewsAsync("Demo", {"/Assets/Docs/Notes/Readme.txt",
-                                                                       "/Assets/Docs/Notes/None.txt"}, {}));
+  auto previews = this->Await(
+      this->storage->GetPreviewsAsync("Demo", {"/Assets/Docs/Notes/Readme.txt", "/Assets/Docs/Notes/None.txt"}, {}));
   ASSERT_EQ(previews.size(), 2u);
   ASSERT_NE(previews[0], nullptr);
   EXPECT_EQ(previews[0]->ID, item->ID);
@@ -147,8 +149,8 @@ TYPED_TEST(ProjectStorageTest, ThumbnailsPerFolderMatchTheCleanedPatternAndAMiss
   for (auto& item : {a, b, c}) item->SetPreview(Bytes{9});
   this->Await(this->storage->SaveAsync("Demo", {"/Assets/M", "/Assets/M", "/Assets/N"}, {a, b, c}, {}, info, true, {}));
   EXPECT_FALSE(Files::FileExists(this->P() + "/Assets/M/rock.qvmesh"));  // previews only
-  auto perFolder = this->Await(this->storage->GetPreviewsPerFolderAsync(
-      "Demo", {"/Assets/M", "/Assets/Gone", "/Assets/N"}, "e..a/", {}));
+  auto perFolder = this->Await(
+      this->storage->GetPreviewsPerFolderAsync("Demo", {"/Assets/M", "/Assets/Gone", "/Assets/N"}, "e..a/", {}));
   ASSERT_EQ(perFolder.size(), 3u);
   ASSERT_EQ(perFolder[0].size(), 1u);  // "*e.a*.qvview" matches tree.a only
   EXPECT_EQ(perFolder[0][0]->ID, a->ID);
@@ -169,10 +171,10 @@ TYPED_TEST(ProjectStorageTest, FewerFolderPathsThanItemsPutTheRestInTheLastFolde
   using TID = TypeParam;
   auto info = this->Await(this->storage->CreateProjectAsync("Demo", {}));
   auto record = [] { return std::make_shared<PersistentRuntimeTextAsset<TID>>(); };
-  this->Await(this->storage->SaveAsync("Demo", {"/Assets/A", "/Assets/B"},
-                                       {this->Asset("1", ".txt", 1), this->Asset("2", ".txt", 2),
-                                        this->Asset("3", ".txt", 3)},
-                                       {record(), record(), record()}, info, false, {}));
+  this->Await(
+      this->storage->SaveAsync("Demo", {"/Assets/A", "/Assets/B"},
+                               {this->Asset("1", ".txt", 1), this->Asset("2", ".txt", 2), this->Asset("3", ".txt", 3)},
+                               {record(), record(), record()}, info, false, {}));
   for (const char* file : {"/Assets/A/1.txt", "/Assets/B/2.txt", "/Assets/B/3.txt"}) {
     EXPECT_TRUE(Files::FileExists(this->P() + file)) << file;
   }
@@ -250,8 +252,10 @@ TYPED_TEST(ProjectStorageTest, TheRootIsTheDataFolderUntilSetAsGiven) {
 
 TEST(FileSystemStorageTypesTest, BothStoragesAreRegisteredAsTheirInterfaces) {
   for (const char* id : {"Int64", "Guid"}) {
-    const auto* storage = Reflection::Registry::FindTypeByFullName(std::string("Arbelt.QvSL.FileSystemStorageAsync<") + id + ">");
-    const auto* contract = Reflection::Registry::FindTypeByFullName(std::string("Arbelt.QvSL.IStorageAsync<") + id + ">");
+    const auto* storage =
+        Reflection::Registry::FindTypeByFullName(std::string("Arbelt.QvSL.FileSystemStorageAsync<") + id + ">");
+    const auto* contract =
+        Reflection::Registry::FindTypeByFullName(std::string("Arbelt.QvSL.IStorageAsync<") + id + ">");
     ASSERT_TRUE(storage && contract) << id;
     EXPECT_TRUE(contract->IsAssignableFrom(*storage)) << id;
   }

@@ -79,7 +79,8 @@ class TestSerializer final : public ISerializer {
     }
     return front.Deserialize(stream, type, length);
   }
-  void Serialize(const ModelValue& value, const Reflection::TypeInfo& type, std::vector<std::uint8_t>& stream) override {
+  void Serialize(const ModelValue& value, const Reflection::TypeInfo& type,
+                 std::vector<std::uint8_t>& stream) override {
     if (value.As<PersistentSurrogateBase>() && ++recordWrites == failRecordWrite) {
       throw VornEngine::IOException("The disk is full");
     }

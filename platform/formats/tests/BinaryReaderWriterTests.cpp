@@ -87,21 +87,29 @@ TEST(BinaryReaderWriterTest, HostileCountsLengthsAndBooleansAreRefusedNamingTheO
   };
   auto int32Array = [](BinaryReader& reader) { reader.ReadInt32Array(); };
   const Case cases[] = {
-      {"count below -1", {0, 0xFE, 0xFF, 0xFF, 0xFF}, [](BinaryReader& r) {
+      {"count below -1",
+       {0, 0xFE, 0xFF, 0xFF, 0xFF},
+       [](BinaryReader& r) {
          r.ReadBytes(1);
          r.ReadInt32Array();
        },
-       true, "offset 1"},
+       true,
+       "offset 1"},
       {"count past the bytes left", {2, 0, 0, 0, 1, 0, 0, 0}, int32Array, true, "offset 0"},
       {"huge count", {0xFF, 0xFF, 0xFF, 0x7F}, int32Array, true, "offset 0"},
       {"text past the end", {5, 'a', 'b'}, [](BinaryReader& r) { r.ReadString(); }, true, "offset 0"},
-      {"text length beyond 32 bits", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, [](BinaryReader& r) { r.ReadString(); }, true,
+      {"text length beyond 32 bits",
+       {0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
+       [](BinaryReader& r) { r.ReadString(); },
+       true,
        "offset 0"},
       {"boolean of 2", {2}, [](BinaryReader& r) { r.ReadBoolean(); }, true, "offset 0"},
       {"truncated int", {1, 2, 3}, [](BinaryReader& r) { r.ReadInt32(); }, false, "offset 0"},
       {"truncated text length", {0x80}, [](BinaryReader& r) { r.ReadString(); }, false, "offset 1"},
-      {"truncated element", {1, 0, 0, 0, 7},
-       [](BinaryReader& r) { r.ReadArray<std::int32_t>(1, [](BinaryReader& e) { return e.ReadInt32(); }); }, false,
+      {"truncated element",
+       {1, 0, 0, 0, 7},
+       [](BinaryReader& r) { r.ReadArray<std::int32_t>(1, [](BinaryReader& e) { return e.ReadInt32(); }); },
+       false,
        "offset 4"},
   };
   for (const Case& c : cases) {
