@@ -163,8 +163,12 @@ void Load1000(benchmark::State& state) {
   for (std::size_t i = 0; i < assets.items.size(); ++i) {
     root->GetOrCreateFolder(assets.folders[i].substr(std::string("/Assets/").size()))->AddChild(assets.items[i]);
   }
-  Wait(bench.storage->SaveAsync("Bench", assets.folders, assets.items, assets.records, std::make_shared<ProjectInfo>(),
-                                false, {}));
+  // Written directly: atomic writes flush every file, which would make the set-up the benchmark's slowest part.
+  for (std::size_t i = 0; i < assets.items.size(); ++i) {
+    Files::CreateDirectory(bench.Project() + assets.folders[i]);
+    Files::WriteAllBytes(bench.Project() + assets.items[i]->ToString(),
+                         RecordBytes(*bench.serializer, assets.records[i]));
+  }
   const std::vector<const Reflection::TypeInfo*> types(assets.items.size(),
                                                        &Reflection::TypeOf<PersistentObject<Id>>());
   const bool plain = state.range(0) == 1;
