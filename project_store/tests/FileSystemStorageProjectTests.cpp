@@ -57,10 +57,12 @@ TYPED_TEST(ProjectStorageTest, ProjectsAreCreatedListedOpenedCopiedAndDeleted) {
   created->AssetIdentifier = 40;
   this->Await(this->storage->SaveAsync("Demo", bundle, created, {}));
   EXPECT_TRUE(Files::FileExists(this->P() + "/libs_Trees.qvbundle"));
+  this->Write(this->P() + "/Damaged.qvbundle", "\xFF\xFF");  // logged and left out, hiding nothing
   auto [opened, bundles] = this->Await(this->storage->GetOrCreateProjectAsync("Demo", {}));
   EXPECT_EQ(opened->AssetIdentifier, 40);
   ASSERT_EQ(bundles.size(), 1u);
   EXPECT_EQ(bundles[0]->Ordinal, 3);
+  EXPECT_TRUE(this->TakeLog(LogType::Error, "Unable to read meta file: " + this->P() + "/Damaged.qvbundle"));
   EXPECT_EQ(this->Await(this->storage->LoadAsync("Demo", "libs/Trees", {}))->Ordinal, 3);
   EXPECT_TRUE(
       IsStorageFailure(this->Failure(this->storage->LoadAsync("Demo", "Missing", {})), Error::E_NotFound, "Not Found"));
@@ -72,6 +74,7 @@ TYPED_TEST(ProjectStorageTest, ProjectsAreCreatedListedOpenedCopiedAndDeleted) {
             this->Read(this->P() + "/Assets/Docs/Readme.txt"));
   auto copied = this->Await(this->storage->GetOrCreateProjectAsync("Copy.v2", {})).first;
   EXPECT_EQ(copied->AssetIdentifier, 40);
+  EXPECT_TRUE(this->TakeLog(LogType::Error, "Unable to read meta file: " + this->P("Copy.v2") + "/Damaged.qvbundle"));
   EXPECT_EQ(NamesOf(this->Await(this->storage->GetProjectsAsync({}))),
             (std::vector<std::string>{"Bare", "Copy.v2", "Demo", "Zeta"}));
   EXPECT_TRUE(this->TakeLog(LogType::Error, "Unable to read meta file: " + this->P("Broken") + "/Project.qvmeta"));
