@@ -11,7 +11,9 @@
 #include "project_store/AssetItem.h"
 #include "project_store/AssetLibrariesListAsset.h"
 #include "project_store/AssetLibraryAsset.h"
+#include "project_store/FileSystemStorageAsync.h"
 #include "project_store/IPlayerPrefsStorage.h"
+#include "project_store/IStorageAsync.h"
 #include "project_store/ISerializer.h"
 #include "project_store/ImportStatus.h"
 #include "project_store/LegacyAssetItem.h"
@@ -68,6 +70,22 @@ void RegisterProjectRecords(Reflection::ModuleBuilder& module) {
   module.Class<AssetBundleInfo>(kNamespace, "AssetBundleInfo");
 }
 
+// The task-form storage of both identifier types, each as its storage interface.
+void RegisterStorages(Reflection::ModuleBuilder& module) {
+  const Reflection::TypeInfo& interfaces = module.GenericDefinition(kNamespace, "IStorageAsync<TID>", 1);
+  const Reflection::TypeInfo& storages = module.GenericDefinition(kNamespace, "FileSystemStorageAsync<TID>", 1);
+  const Reflection::TypeInfo* int64Id = &Reflection::TypeOf<std::int64_t>();
+  const Reflection::TypeInfo* guidId = &Reflection::TypeOf<Formats::Guid>();
+  module.Interface<IStorageAsync<std::int64_t>>(kNamespace, "IStorageAsync<Int64>").GenericOf(interfaces, {int64Id});
+  module.Interface<IStorageAsync<Formats::Guid>>(kNamespace, "IStorageAsync<Guid>").GenericOf(interfaces, {guidId});
+  module.Class<FileSystemStorageAsync<std::int64_t>>(kNamespace, "FileSystemStorageAsync<Int64>")
+      .Implements<IStorageAsync<std::int64_t>>()
+      .GenericOf(storages, {int64Id});
+  module.Class<FileSystemStorageAsync<Formats::Guid>>(kNamespace, "FileSystemStorageAsync<Guid>")
+      .Implements<IStorageAsync<Formats::Guid>>()
+      .GenericOf(storages, {guidId});
+}
+
 }  // namespace
 
 void RegisterProjectStoreTypes() {
@@ -91,6 +109,7 @@ void RegisterProjectStoreTypes() {
   module.Class<NilContainer>(kNamespace, "NilContainer");
   module.Interface<IPlayerPrefsStorage>(kNamespace, "IPlayerPrefsStorage");
   module.Class<PlayerPrefsStorage<>>(kNamespace, "PlayerPrefsStorage").Implements<IPlayerPrefsStorage>();
+  RegisterStorages(module);
 }
 
 }  // namespace Arbelt::QvSL

@@ -1,0 +1,192 @@
+// The file-system storage against plain loops doing the same file work with Files and the serializer directly: what
+// the storage's path checks, thread-pool hop and record handling add. Bars: opening a project of 10,000 assets in
+// 100 folders within 1.5x of the plain loop and under 1 s; saving 1,000 small assets with thumbnails within 1.5x of
+// writing the same 3,000 files atomically; loading them within 1.5x of reading them directly.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/IOC.h"
+#include "platform/device/Files.h"
+#include "platform/engine/AppFolders.h"
+#include "platform/reflection/TypeOf.h"
+#include "project_store/FileSystemStorageAsync.h"
+#include "project_store/ProtobufSerializer.h"
+#include "project_store/bench/RegisterProjectStoreBenchTypes.h"
+#include "serializer/RegisterSerializerTypes.h"
+#include "serializer/base/PersistentObject.h"
+#include "testing/bench_support/BenchEngine.h"
+
+namespace {
+
+using namespace Arbelt::QvSL;
+using Device::Files;
+using Id = std::int64_t;
+using Tavrin::Testing::BenchEngine;
+
+void RegisterTypes() {
+  RegisterProjectStoreBenchTypes();
+  RegisterSerializerTypes();
+}
+
+template <class T>
+T Wait(VornEngine::Task<T> task) {
+  if (!task.Wait(std::chrono::minutes(5))) throw std::runtime_error("the storage's task did not end");
+  return task.Result();
+}
+
+// A benchmark's engine with the serializer in IOC and a storage over the engine's data folder.
+struct Bench {
+  Bench() : engine(RegisterTypes) { Arbelt::QvCommon::IOC::Register<ISerializer>(serializer); }
+  ~Bench() { Arbelt::QvCommon::IOC::Unregister<ISerializer>(serializer); }
+  std::string Project() const { return VornEngine::AppFolders::ResolveDataFolder().string() + "/Bench"; }
+
+  BenchEngine engine;
+  std::shared_ptr<ISerializer> serializer = std::make_shared<ProtobufSerializer>();
+  std::unique_ptr<FileSystemStorageAsync<Id>> storage;
+};
+
+std::shared_ptr<AssetItem<Id>> Item(int number) {
+  auto item = std::make_shared<AssetItem<Id>>();
+  item->ID = number;
+  item->m_name = "Asset" + std::to_string(number);
+  item->Ext = ".qvasset";
+  item->SetTypeGuid(Formats::Guid::NewGuid());
+  item->DependencyIDs = std::vector<Id>{1, 2, 3};
+  return item;
+}
+
+std::shared_ptr<PersistentSurrogateBase> Record(int number) {
+  auto record = std::make_shared<PersistentObject<Id>>();
+  record->name = "Record" + std::to_string(number);
+  return record;
+}
+
+std::vector<std::uint8_t> RecordBytes(ISerializer& serializer, const std::shared_ptr<PersistentSurrogateBase>& record) {
+  return serializer.Serialize(ModelValue::Of(record), Reflection::TypeOf<PersistentObject<Id>>());
+}
+
+// A project of folders × perFolder assets: data files and item records written directly.
+void WriteProject(Bench& bench, int folders, int perFolder) {
+  for (int f = 0; f < folders; ++f) {
+    const std::string folder = bench.Project() + "/Assets/Folder" + std::to_string(f);
+    Files::CreateDirectory(folder);
+    for (int a = 0; a < perFolder; ++a) {
+      auto item = Item(f * perFolder + a);
+      const std::string data = folder + "/" + item->NameExt();
+      Files::WriteAllBytes(data, RecordBytes(*bench.serializer, Record(a)));
+      Files::WriteAllBytes(data + ".qvmeta", Serialize(*bench.serializer, std::shared_ptr<ProjectItem>(item)));
+    }
+  }
+}
+
+void OpenTree10000(benchmark::State& state) {
+  Bench bench;
+  bench.storage = std::make_unique<FileSystemStorageAsync<Id>>();
+  WriteProject(bench, 100, 100);
+  const bool plain = state.range(0) == 1;
+  for (auto _ : state) {
+    if (!plain) {
+      benchmark::DoNotOptimize(Wait(bench.storage->GetProjectTreeAsync("Bench", {})));
+      continue;
+    }
+    auto root = std::make_shared<ProjectItem>(std::string("Assets"));
+    for (const std::string& folder : Files::GetDirectories(bench.Project() + "/Assets")) {
+      auto child = root->AddChild(std::make_shared<ProjectItem>(Files::GetFileName(folder)));
+      for (const std::string& meta : Files::GetFiles(folder, "*.qvmeta")) {
+        if (!Files::FileExists(meta.substr(0, meta.size() - 7))) continue;
+        child->AddChild(Deserialize<std::shared_ptr<ProjectItem>>(*bench.serializer, Files::ReadAllBytes(meta)));
+      }
+    }
+    benchmark::DoNotOptimize(root);
+  }
+  state.SetLabel(plain ? "plain loop" : "storage; bar <= 1.5x the plain loop and < 1 s");
+}
+BENCHMARK(OpenTree10000)->ArgName("plain")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+struct Assets {
+  IStorageAsync<Id>::Paths folders;
+  ProjectItems items;
+  IStorageAsync<Id>::Records records;
+};
+
+Assets ThousandAssets() {
+  Assets assets;
+  for (int i = 0; i < 1000; ++i) {
+    auto item = Item(i);
+    item->SetPreview(std::vector<std::uint8_t>(256, static_cast<std::uint8_t>(i)));
+    assets.folders.push_back("/Assets/F" + std::to_string(i / 100));
+    assets.items.push_back(item);
+    assets.records.push_back(Record(i));
+  }
+  return assets;
+}
+
+void Save1000(benchmark::State& state) {
+  Bench bench;
+  bench.storage = std::make_unique<FileSystemStorageAsync<Id>>();
+  const Assets assets = ThousandAssets();
+  auto info = std::make_shared<ProjectInfo>();
+  const bool plain = state.range(0) == 1;
+  ISerializer& serializer = *bench.serializer;
+  for (auto _ : state) {
+    if (!plain) {
+      Wait(bench.storage->SaveAsync("Bench", assets.folders, assets.items, assets.records, info, false, {}));
+      continue;
+    }
+    for (std::size_t i = 0; i < assets.items.size(); ++i) {
+      const std::string folder = bench.Project() + assets.folders[i];
+      Files::CreateDirectory(folder);
+      const std::string data = folder + "/" + assets.items[i]->NameExt();
+      auto preview = std::make_shared<Preview<Id>>();
+      preview->ID = assets.items[i]->ItemID();
+      preview->PreviewData = assets.items[i]->GetPreview();
+      Files::WriteAllBytesAtomic(data + ".qvview", Serialize(serializer, preview));
+      Files::WriteAllBytesAtomic(data, RecordBytes(serializer, assets.records[i]));
+      Files::WriteAllBytesAtomic(data + ".qvmeta", Serialize(serializer, assets.items[i]));
+    }
+  }
+  state.SetLabel(plain ? "plain atomic writes" : "storage; bar <= 1.5x the plain writes");
+}
+BENCHMARK(Save1000)->ArgName("plain")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+void Load1000(benchmark::State& state) {
+  Bench bench;
+  bench.storage = std::make_unique<FileSystemStorageAsync<Id>>();
+  const Assets assets = ThousandAssets();
+  auto root = std::make_shared<ProjectItem>(std::string("Assets"));
+  for (std::size_t i = 0; i < assets.items.size(); ++i) {
+    root->GetOrCreateFolder(assets.folders[i].substr(std::string("/Assets/").size()))->AddChild(assets.items[i]);
+  }
+  // Written directly: atomic writes flush every file, which would make the set-up the benchmark's slowest part.
+  for (std::size_t i = 0; i < assets.items.size(); ++i) {
+    Files::CreateDirectory(bench.Project() + assets.folders[i]);
+    Files::WriteAllBytes(bench.Project() + assets.items[i]->ToString(),
+                         RecordBytes(*bench.serializer, assets.records[i]));
+  }
+  const std::vector<const Reflection::TypeInfo*> types(assets.items.size(),
+                                                       &Reflection::TypeOf<PersistentObject<Id>>());
+  const bool plain = state.range(0) == 1;
+  for (auto _ : state) {
+    if (!plain) {
+      benchmark::DoNotOptimize(Wait(bench.storage->LoadAsync("Bench", assets.items, types, {})));
+      continue;
+    }
+    IStorageAsync<Id>::Records records;
+    for (const auto& item : assets.items) {
+      const std::vector<std::uint8_t> bytes = Files::ReadAllBytes(bench.Project() + item->ToString());
+      records.push_back(
+          bench.serializer->Deserialize(bytes, types[0], item->GetCustomDataOffset()).As<PersistentSurrogateBase>());
+    }
+    benchmark::DoNotOptimize(records);
+  }
+  state.SetLabel(plain ? "plain reads" : "storage; bar <= 1.5x the plain reads");
+}
+BENCHMARK(Load1000)->ArgName("plain")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
