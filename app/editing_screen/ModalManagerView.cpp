@@ -77,7 +77,8 @@ SceneObject* Panel(RectTransform& parent, const std::string& name, Vector2 size,
   SceneObject* object = image->SceneObject();
   object->SetName(name);
   L::Pin(*Rect(*image), {0.5f, 0.5f}, {0, 0}, size);
-  image->SetColor({0.12f, 0.12f, 0.12f, 0.95f});
+  // Opaque: the scene moving behind a panel would show through its labels.
+  image->SetColor({0.12f, 0.12f, 0.12f, 1});
   object->SetActive(active);
   return object;
 }
@@ -179,8 +180,9 @@ void BuildTopBar(RectTransform& root, UIModalManager& m) {
                        ->SceneObject();
   m.ModifyButton = BarButton(*left, "ModifyButton", T::kEdit, Call(&UIModalManager::ShowEditModal), "s_edit", w)
                        ->SceneObject();
-  UI::Button* material =
-      BarButton(*left, "MaterialButton", T::kShowMaterials, Call(&UIModalManager::ToggleMaterialMenu), "s_visible", w);
+  // The Materials workspace shows this button alone in the room of two, which its two-word label needs.
+  UI::Button* material = BarButton(*left, "MaterialButton", T::kShowMaterials,
+                                   Call(&UIModalManager::ToggleMaterialMenu), "s_visible", 2 * w);
   m.MaterialButton = material->SceneObject();
   m.MaterialButtonText = material->SceneObject()->GetComponentInChildren<UI::Text>();
   m.MaterialButtonImage = material->Transform()->Find("Icon")->SceneObject()->GetComponent<UI::Image>();
@@ -347,6 +349,7 @@ void BuildPostEffects(RectTransform& root, UIModalManager& m, OrientationLayout&
   items->SceneObject()->AddComponent<UI::GridLayoutGroup>()->SetCellSize({L::kCell, L::kCell});
   for (int i = 0; i < static_cast<int>(std::size(T::kPostEffectNames)); ++i) {
     UI::Button* item = Sized(ViewButton(*items, T::kPostEffectNames[i], T::kPostEffectNames[i]), L::kCell, L::kCell);
+    L::BreakBetweenWords(*item->SceneObject()->GetComponentInChildren<UI::Text>(true), L::kCell - 8);
     item->OnClick().AddListener(
         VornEngine::Delegate<void()>::FromLambda([i] { UIModalManager::ShowPostEffectsModal(i); }));
   }

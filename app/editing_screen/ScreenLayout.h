@@ -91,6 +91,8 @@ struct ScreenLayout {
   // Sizes a control for a finger, and every label on it to the least readable size; a drop-down's list rows too.
   static void SizeControl(VornEngine::Component& control, float width, float height);
   static void SizeListRows(VornEngine::UI::Dropdown& dropdown);
+  // A drop-down's arrow drawn as a chevron at its right end, clear of its caption.
+  static void DrawArrow(VornEngine::UI::Dropdown& dropdown);
   // Pinned to one point of its parent (0..1 each way), the pivot there too.
   static void Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,
                   VornEngine::Vector2 size);
@@ -107,6 +109,10 @@ struct ScreenLayout {
   // The icon above the label in one button, neither covering the other: the label fills the `kLabelBand` along the
   // lower edge, the icon the rest, a little inset, keeping its aspect.
   static void StackIconOverLabel(VornEngine::UI::Image& icon, VornEngine::UI::RectTransform& label);
+  // A label of several words too wide for the button's width even at `kMinLabelSize` wraps onto two lines, only
+  // between words; where an icon stands above it, its band grows to `kTwoLineBand` and the icon gives up the room.
+  static constexpr float kTwoLineBand = 52;
+  static void BreakBetweenWords(VornEngine::UI::Text& label, float width);
 
   // ---- Controls sized for a finger ----
   // A toggle a touch target high whose box grows with it, so the whole row takes the tap.

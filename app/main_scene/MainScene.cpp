@@ -113,7 +113,8 @@ SceneObject* CentredPanel(UI::RectTransform& parent, const char* name, Vector2 s
   UI::Image* image = UI::UIFactory::CreatePanel(&parent);
   image->SceneObject()->SetName(name);
   L::Pin(*RectOf(*image), {0.5f, 0.5f}, {0, 0}, size);
-  image->SetColor({0.12f, 0.12f, 0.12f, 0.97f});
+  // Opaque: the scene moving behind a dialog would show through its labels.
+  image->SetColor({0.12f, 0.12f, 0.12f, 1});
   image->SceneObject()->SetActive(false);
   return image->SceneObject();
 }
