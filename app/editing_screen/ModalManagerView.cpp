@@ -204,7 +204,7 @@ void BuildModeBar(RectTransform& root, UIModalManager& m, OrientationLayout& ori
   L::Place(*slot, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
   const float left = L::kMargin + L::kTopLeftWidth;
   const float right = L::kMargin + L::kTopRightWidth;
-  orientation.Add(*slot, {{(left - right) / 2, 0}, {-(left + right), 0}}, {{0, 0}, {0, 0}});
+  orientation.AddByModeBar(*slot, {{(left - right) / 2, 0}, {-(left + right), 0}}, {{0, 0}, {0, 0}});
   SceneObject* bar = VornEngine::Object::Instantiate(Arbelt::DeDudaziv::PlykitToolbarTemplate::Create(), slot);
   bar->SetName("PlykitView");
   const char* const icons[][2] = {{"Object", "s_mode_object"}, {"Vertex", "s_mode_vertex"}, {"Edge", "s_mode_edge"},
@@ -224,7 +224,8 @@ void BuildModeBar(RectTransform& root, UIModalManager& m, OrientationLayout& ori
     picture->SetRaycastTarget(false);
     L::Pin(*Rect(*picture), {0.5f, 0.5f}, {0, 0}, {64, 64});
   }
-  L::Pin(*Rect(*bar), {0.5f, 1}, {0, -22}, {std::size(icons) * L::kModeToggle, L::kModeToggle});
+  static_assert(std::size(icons) == L::kModeBarToggles);
+  L::Pin(*Rect(*bar), {0.5f, 1}, {0, -L::kModeBarTopBeside}, {L::kModeBarToggles * L::kModeToggle, L::kModeToggle});
   m.PlykitView = bar;
 }
 
@@ -246,7 +247,8 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m) {
 
   // The tool toggles down the right edge, the selection tools down the left, both vertically centred.
   m.MoveRotateScale = Panel(root, "MoveRotateScale", {L::kButton, 5 * L::kButton}, true);
-  L::Pin(*Rect(*m.MoveRotateScale), {1, 0.5f}, {-L::kMargin, 0}, {L::kButton, 5 * L::kButton});
+  // A margin below the middle: on a landscape phone the column's top then stays clear of the orientation gizmo.
+  L::Pin(*Rect(*m.MoveRotateScale), {1, 0.5f}, {-L::kMargin, -L::kMargin}, {L::kButton, 5 * L::kButton});
   m.SelectTools = Panel(root, "SelectTools", {L::kButton, 4 * L::kButton}, true);
   L::Pin(*Rect(*m.SelectTools), {0, 0.5f}, {L::kMargin, 0}, {L::kButton, 4 * L::kButton});
   Packed<UI::VerticalLayoutGroup>(*m.SelectTools, UI::TextAnchor::MiddleCenter);
@@ -564,6 +566,7 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   m.postProcessLayer->SetEnabled(false);
   m.autoAdjustCameraPlanes = cameraObject.AddComponent<AutoAdjustCameraPlanes>();
   OrientationLayout& orientation = *host.AddComponent<OrientationLayout>();
+  orientation.scaler = canvas.SceneObject()->GetComponent<UI::CanvasScaler>();
 
   // Later siblings draw and take presses over earlier ones: the UV editor lies under the screen's controls, the
   // panels over the toolbars, the menus and dialogs over everything. The screen opens as the Modeling workspace

@@ -75,6 +75,14 @@ VornEngine::Vector2 ScreenLayout::ReadableReference(VornEngine::Vector2 device, 
   return device * (fitted / scale);
 }
 
+bool ScreenLayout::ModeBarUnderTopBar(VornEngine::Vector2 screen, float safeWidth, VornEngine::Vector2 reference) {
+  if (screen.x < screen.y) return true;
+  if (!(reference.x > 0) || !(reference.y > 0)) return false;
+  const float scale = std::sqrt((screen.x / reference.x) * (screen.y / reference.y));
+  constexpr float kBeside = 2 * kMargin + kTopLeftWidth + kTopRightWidth + kModeBarToggles * kModeToggle;
+  return scale > 0 && safeWidth / scale < kBeside;
+}
+
 void ScreenLayout::Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin,
                          VornEngine::Vector2 anchorMax, VornEngine::Vector2 pivot, VornEngine::Vector2 position,
                          VornEngine::Vector2 size) {

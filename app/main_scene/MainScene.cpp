@@ -340,7 +340,7 @@ void GatherIntoSafeArea(const ScreenRoots& roots, UIModalManager& manager) {
 }
 
 // The orientation gizmo hangs from the top right corner under the top bar, and in portrait under the mode bar too, so
-// no control covers it.
+// no control covers it (a landscape mode bar under the top bar stays clear of the corner).
 void PlaceGizmo(Arbelt::QvHandles::SceneGizmo& gizmo, UI::RectTransform& root, OrientationLayout& orientation) {
   UI::RectTransform* anchor = Stretched(root, "SceneGizmoAnchor");
   const Vector2 landscape{-L::kMargin, -(L::kTopBarHeight + L::kMargin)};
