@@ -296,18 +296,13 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   xray->SetIsOnWithoutNotify(false);
   xray->OnValueChanged().AddListener(VornEngine::Delegate<void(bool)>::Bind(&m, &UIModalManager::ToggleXray));
   m.ToggleXrayOn = xray;
-  // The render and post-effect menus hold their panels' controls, over the render workspace's toolbar.
-  const auto overRenderToolbar = [&root](const char* name) {
-    SceneObject* menu = Panel(root, name, {0, 0});
-    L::Place(*Rect(*menu), {0.5f, 0}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {L::kMenuWidth, 0});
-    Rect(*menu)->SetOffsetMin({-L::kMenuWidth / 2, L::kSceneBarBottom});
-    Rect(*menu)->SetOffsetMax({L::kMenuWidth / 2, -L::kTopBarHeight});
-    return menu;
-  };
-  m.RenderMenu = overRenderToolbar("RenderMenu");
+  // The render and post-effect menus hold their panels' controls, over the render workspace's toolbar: the render
+  // menu its one row, above the scene window's bar.
+  m.RenderMenu = Menu(root, "RenderMenu");
+  L::Pin(*Rect(*m.RenderMenu), {0.5f, 0}, {0, L::kStatsStripBottom}, {L::kMenuWidth, L::kMenuRow + 20});
   // The render settings panel sizes its menu to the open section, up to the safe area's height.
   m.PostEffectMenu = Panel(root, "PostEffectMenu", {0, 0});
-  L::Pin(*Rect(*m.PostEffectMenu), {0.5f, 0}, {0, L::kSceneBarBottom}, {L::kMenuWidth, 600});
+  L::Pin(*Rect(*m.PostEffectMenu), {0.5f, 0}, {0, L::kStatsStripBottom}, {L::kMenuWidth, 600});
 
   m.SceneViewMenu = Panel(root, "SceneViewMenu", {0, 0});
   L::Place(*Rect(*m.SceneViewMenu), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
