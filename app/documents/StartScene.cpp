@@ -203,6 +203,8 @@ void BuildStartScene() {
   Place(RectOf(sort), {0.7f, 0.1f}, {0.98f, 0.9f});
   sort->SetOptions({});
   sort->AddOptions(std::vector<std::string>(std::begin(SORT_ORDERS), std::end(SORT_ORDERS)));
+  ScreenLayout::SizeListRows(*sort);
+  ScreenLayout::DrawArrow(*sort);
   screen->SearchField = search;
   screen->SortOrderDropdown = sort;
 

@@ -12,6 +12,7 @@
 #include "app/documents/AttachHandler.h"
 #include "app/documents/RenderSettingsControl.h"
 #include "app/editing_screen/AutoAdjustCameraPlanes.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
@@ -540,7 +541,8 @@ void UIRenderSettings::ShowOption(int option) {
 void UIRenderSettings::SizeMenuFor(VornEngine::UI::RectTransform& section) {
   currentSubpanel = &section;
   if (!PostProcessingEffects || !SafeArea) return;
-  float full = SafeArea->Rect().height - 135;
+  // Between the scene window's bar, which the menu stands on, and the top bar.
+  float full = SafeArea->Rect().height - ScreenLayout::kStatsStripBottom - ScreenLayout::kTopBarHeight;
   const bool upright = VornEngine::Screen::Height() > VornEngine::Screen::Width();
   if (upright && Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Phone) {
     full /= 2;

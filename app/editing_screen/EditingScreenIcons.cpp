@@ -254,6 +254,10 @@ const std::vector<std::pair<std::string, Draw>>& Catalogue() {
       // Shown and hidden: an open eye, and the same eye struck through.
       {"s_visible", [](IconPainter& p) { Eye(p); p.Circle({0.5f, 0.5f}, 0.2f); }},
       {"s_hidden", [](IconPainter& p) { Eye(p); p.Line({0.15f, 0.15f}, {0.85f, 0.85f}, IconPainter::kStroke * 1.5f); }},
+      // A drop-down's arrow: a chevron pointing down to the list it opens.
+      {"s_dropdown", [](IconPainter& p) { p.Polyline({{0.15f, 0.68f}, {0.5f, 0.3f}, {0.85f, 0.68f}}, false, IconPainter::kStroke * 1.5f); }},
+      // A list's mark at the chosen row.
+      {"s_check", [](IconPainter& p) { p.Polyline({{0.15f, 0.5f}, {0.4f, 0.22f}, {0.88f, 0.8f}}, false, IconPainter::kStroke * 1.5f); }},
       // The touch library's hold button: a finger held down.
       {"s_hold", [](IconPainter& p) { p.Circle({0.5f, 0.5f}, 0.4f); p.Disc({0.5f, 0.5f}, 0.22f); }},
       // The materials panel's blank texture sizes: a grid growing with the size (its picture option uses s_sprite).

@@ -77,7 +77,8 @@ SceneObject* Panel(RectTransform& parent, const std::string& name, Vector2 size,
   SceneObject* object = image->SceneObject();
   object->SetName(name);
   L::Pin(*Rect(*image), {0.5f, 0.5f}, {0, 0}, size);
-  image->SetColor({0.12f, 0.12f, 0.12f, 0.95f});
+  // Opaque: the scene moving behind a panel would show through its labels.
+  image->SetColor({0.12f, 0.12f, 0.12f, 1});
   object->SetActive(active);
   return object;
 }
@@ -179,8 +180,9 @@ void BuildTopBar(RectTransform& root, UIModalManager& m) {
                        ->SceneObject();
   m.ModifyButton = BarButton(*left, "ModifyButton", T::kEdit, Call(&UIModalManager::ShowEditModal), "s_edit", w)
                        ->SceneObject();
-  UI::Button* material =
-      BarButton(*left, "MaterialButton", T::kShowMaterials, Call(&UIModalManager::ToggleMaterialMenu), "s_visible", w);
+  // The Materials workspace shows this button alone in the room of two, which its two-word label needs.
+  UI::Button* material = BarButton(*left, "MaterialButton", T::kShowMaterials,
+                                   Call(&UIModalManager::ToggleMaterialMenu), "s_visible", 2 * w);
   m.MaterialButton = material->SceneObject();
   m.MaterialButtonText = material->SceneObject()->GetComponentInChildren<UI::Text>();
   m.MaterialButtonImage = material->Transform()->Find("Icon")->SceneObject()->GetComponent<UI::Image>();
@@ -202,7 +204,7 @@ void BuildModeBar(RectTransform& root, UIModalManager& m, OrientationLayout& ori
   L::Place(*slot, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
   const float left = L::kMargin + L::kTopLeftWidth;
   const float right = L::kMargin + L::kTopRightWidth;
-  orientation.Add(*slot, {{(left - right) / 2, 0}, {-(left + right), 0}}, {{0, 0}, {0, 0}});
+  orientation.AddByModeBar(*slot, {{(left - right) / 2, 0}, {-(left + right), 0}}, {{0, 0}, {0, 0}});
   SceneObject* bar = VornEngine::Object::Instantiate(Arbelt::DeDudaziv::PlykitToolbarTemplate::Create(), slot);
   bar->SetName("PlykitView");
   const char* const icons[][2] = {{"Object", "s_mode_object"}, {"Vertex", "s_mode_vertex"}, {"Edge", "s_mode_edge"},
@@ -222,7 +224,8 @@ void BuildModeBar(RectTransform& root, UIModalManager& m, OrientationLayout& ori
     picture->SetRaycastTarget(false);
     L::Pin(*Rect(*picture), {0.5f, 0.5f}, {0, 0}, {64, 64});
   }
-  L::Pin(*Rect(*bar), {0.5f, 1}, {0, -22}, {std::size(icons) * L::kModeToggle, L::kModeToggle});
+  static_assert(std::size(icons) == L::kModeBarToggles);
+  L::Pin(*Rect(*bar), {0.5f, 1}, {0, -L::kModeBarTopBeside}, {L::kModeBarToggles * L::kModeToggle, L::kModeToggle});
   m.PlykitView = bar;
 }
 
@@ -244,7 +247,8 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m) {
 
   // The tool toggles down the right edge, the selection tools down the left, both vertically centred.
   m.MoveRotateScale = Panel(root, "MoveRotateScale", {L::kButton, 5 * L::kButton}, true);
-  L::Pin(*Rect(*m.MoveRotateScale), {1, 0.5f}, {-L::kMargin, 0}, {L::kButton, 5 * L::kButton});
+  // A margin below the middle: on a landscape phone the column's top then stays clear of the orientation gizmo.
+  L::Pin(*Rect(*m.MoveRotateScale), {1, 0.5f}, {-L::kMargin, -L::kMargin}, {L::kButton, 5 * L::kButton});
   m.SelectTools = Panel(root, "SelectTools", {L::kButton, 4 * L::kButton}, true);
   L::Pin(*Rect(*m.SelectTools), {0, 0.5f}, {L::kMargin, 0}, {L::kButton, 4 * L::kButton});
   Packed<UI::VerticalLayoutGroup>(*m.SelectTools, UI::TextAnchor::MiddleCenter);
@@ -292,18 +296,13 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   xray->SetIsOnWithoutNotify(false);
   xray->OnValueChanged().AddListener(VornEngine::Delegate<void(bool)>::Bind(&m, &UIModalManager::ToggleXray));
   m.ToggleXrayOn = xray;
-  // The render and post-effect menus hold their panels' controls, over the render workspace's toolbar.
-  const auto overRenderToolbar = [&root](const char* name) {
-    SceneObject* menu = Panel(root, name, {0, 0});
-    L::Place(*Rect(*menu), {0.5f, 0}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {L::kMenuWidth, 0});
-    Rect(*menu)->SetOffsetMin({-L::kMenuWidth / 2, L::kSceneBarBottom});
-    Rect(*menu)->SetOffsetMax({L::kMenuWidth / 2, -L::kTopBarHeight});
-    return menu;
-  };
-  m.RenderMenu = overRenderToolbar("RenderMenu");
+  // The render and post-effect menus hold their panels' controls, over the render workspace's toolbar: the render
+  // menu its one row, above the scene window's bar.
+  m.RenderMenu = Menu(root, "RenderMenu");
+  L::Pin(*Rect(*m.RenderMenu), {0.5f, 0}, {0, L::kStatsStripBottom}, {L::kMenuWidth, L::kMenuRow + 20});
   // The render settings panel sizes its menu to the open section, up to the safe area's height.
   m.PostEffectMenu = Panel(root, "PostEffectMenu", {0, 0});
-  L::Pin(*Rect(*m.PostEffectMenu), {0.5f, 0}, {0, L::kSceneBarBottom}, {L::kMenuWidth, 600});
+  L::Pin(*Rect(*m.PostEffectMenu), {0.5f, 0}, {0, L::kStatsStripBottom}, {L::kMenuWidth, 600});
 
   m.SceneViewMenu = Panel(root, "SceneViewMenu", {0, 0});
   L::Place(*Rect(*m.SceneViewMenu), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
@@ -347,6 +346,7 @@ void BuildPostEffects(RectTransform& root, UIModalManager& m, OrientationLayout&
   items->SceneObject()->AddComponent<UI::GridLayoutGroup>()->SetCellSize({L::kCell, L::kCell});
   for (int i = 0; i < static_cast<int>(std::size(T::kPostEffectNames)); ++i) {
     UI::Button* item = Sized(ViewButton(*items, T::kPostEffectNames[i], T::kPostEffectNames[i]), L::kCell, L::kCell);
+    L::BreakBetweenWords(*item->SceneObject()->GetComponentInChildren<UI::Text>(true), L::kCell - 8);
     item->OnClick().AddListener(
         VornEngine::Delegate<void()>::FromLambda([i] { UIModalManager::ShowPostEffectsModal(i); }));
   }
@@ -561,6 +561,7 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   m.postProcessLayer->SetEnabled(false);
   m.autoAdjustCameraPlanes = cameraObject.AddComponent<AutoAdjustCameraPlanes>();
   OrientationLayout& orientation = *host.AddComponent<OrientationLayout>();
+  orientation.scaler = canvas.SceneObject()->GetComponent<UI::CanvasScaler>();
 
   // Later siblings draw and take presses over earlier ones: the UV editor lies under the screen's controls, the
   // panels over the toolbars, the menus and dialogs over everything. The screen opens as the Modeling workspace

@@ -1,12 +1,13 @@
 #include "app/editing_screen/OrientationLayout.h"
 
+#include "app/editing_screen/ScreenLayout.h"
 #include "platform/engine/Screen.h"
 
 namespace Tavrin {
 
 void OrientationLayout::Add(VornEngine::UI::RectTransform& rect, Place landscape, Place portrait) {
   entries.push_back({VornEngine::Ref<VornEngine::UI::RectTransform>(&rect), landscape, portrait});
-  if (m_applied != Applied::None) Apply(m_applied == Applied::Portrait);
+  if (m_applied) Apply(m_portrait, m_modeBarUnder);
 }
 
 void OrientationLayout::AddWidths(VornEngine::UI::RectTransform& rect, float landscape, float portrait) {
@@ -14,11 +15,17 @@ void OrientationLayout::AddWidths(VornEngine::UI::RectTransform& rect, float lan
   Add(rect, {{0, 0}, {landscape, height}}, {{0, 0}, {portrait, height}});
 }
 
-void OrientationLayout::Apply(bool portrait) {
+void OrientationLayout::AddByModeBar(VornEngine::UI::RectTransform& rect, Place beside, Place under) {
+  entries.push_back({VornEngine::Ref<VornEngine::UI::RectTransform>(&rect), beside, under, true});
+  if (m_applied) Apply(m_portrait, m_modeBarUnder);
+}
+
+void OrientationLayout::Apply(bool portrait, bool modeBarUnder) {
   for (const Entry& entry : entries) {
     VornEngine::UI::RectTransform* rect = entry.rect.Get();
     if (rect == nullptr) continue;
-    const Place& place = portrait ? entry.portrait : entry.landscape;
+    const bool second = entry.followsModeBar ? modeBarUnder : portrait;
+    const Place& place = second ? entry.portrait : entry.landscape;
     if (place.anchor) {
       rect->SetAnchorMin(*place.anchor);
       rect->SetAnchorMax(*place.anchor);
@@ -26,13 +33,21 @@ void OrientationLayout::Apply(bool portrait) {
     rect->SetSizeDelta(place.size);
     rect->SetAnchoredPosition(place.position);
   }
-  m_applied = portrait ? Applied::Portrait : Applied::Landscape;
+  m_applied = true;
+  m_portrait = portrait;
+  m_modeBarUnder = modeBarUnder;
 }
 
 void OrientationLayout::OnUpdate() {
-  const bool portrait = VornEngine::Screen::Width() < VornEngine::Screen::Height();
-  if (m_applied == (portrait ? Applied::Portrait : Applied::Landscape)) return;
-  Apply(portrait);
+  const VornEngine::Vector2 screen(static_cast<float>(VornEngine::Screen::Width()),
+                                   static_cast<float>(VornEngine::Screen::Height()));
+  const bool portrait = screen.x < screen.y;
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  const bool under = canvasScaler ? ScreenLayout::ModeBarUnderTopBar(screen, VornEngine::Screen::SafeArea().width,
+                                                                     canvasScaler->ReferenceResolution())
+                                  : portrait;
+  if (m_applied && portrait == m_portrait && under == m_modeBarUnder) return;
+  Apply(portrait, under);
 }
 
 }  // namespace Tavrin

@@ -1,8 +1,9 @@
 #pragma once
 // The places of the editing screen that differ between portrait and landscape beyond the device layout's: the modal
-// panels' heights, the dialogs' widths, and the slot of the mode bar (between the top bar's two groups in landscape,
-// the whole width under the bar in portrait). Applied in the first frame and again whenever the screen turns; the
-// rectangles may be inactive.
+// panels' heights, the dialogs' widths; and the places that follow the mode bar, which lies between the top bar's
+// two groups where it fits and under the bar elsewhere (in portrait, and on a landscape screen too narrow for it, as
+// a 4:3 phone): its slot. Applied in the first frame and again whenever
+// the screen turns or the mode bar moves; the rectangles may be inactive.
 
 #include <optional>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Tavrin {
@@ -24,27 +26,35 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
   };
   struct Entry {
     VornEngine::Ref<VornEngine::UI::RectTransform> rect;
-    Place landscape;
-    Place portrait;
+    Place landscape;  // or beside the top bar's groups, for a place that follows the mode bar
+    Place portrait;   // or under the top bar
+    bool followsModeBar = false;
   };
 
   // ---- Scene settings ----
   std::vector<Entry> entries;
+  // The canvas's scaler, whose reference resolution tells whether the mode bar fits beside the top bar's groups;
+  // without it the mode bar goes by the orientation alone.
+  VornEngine::Ref<VornEngine::UI::CanvasScaler> scaler;
 
   // The place (anchored position, size delta and perhaps anchor) of a rectangle in each orientation.
   void Add(VornEngine::UI::RectTransform& rect, Place landscape, Place portrait);
   // A centred dialog, whose width alone changes; its height stays as built.
   void AddWidths(VornEngine::UI::RectTransform& rect, float landscape, float portrait);
-  // Portrait when the screen is narrower than it is high, as the device layout decides.
-  void Apply(bool portrait);
+  // The place of a rectangle with the mode bar beside the top bar's groups and under the top bar.
+  void AddByModeBar(VornEngine::UI::RectTransform& rect, Place beside, Place under);
+  // Portrait when the screen is narrower than it is high, as the device layout decides; the mode bar under the top
+  // bar or beside its groups.
+  void Apply(bool portrait, bool modeBarUnder);
 
  protected:
   void OnUpdate() override;
 
  private:
-  // The orientation last applied: none yet, landscape or portrait.
-  enum class Applied { None, Landscape, Portrait };
-  Applied m_applied = Applied::None;
+  // What was last applied: nothing yet, or the orientation and the mode bar's place.
+  bool m_applied = false;
+  bool m_portrait = false;
+  bool m_modeBarUnder = false;
 };
 
 }  // namespace Tavrin

@@ -4,12 +4,14 @@
 
 #include "app/editing_screen/IMaterialSettings.h"
 #include "app/editing_screen/PlykitButtonRow.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/RuntimeTools.h"
 #include "mesh/CustomUVEditor.h"
 #include "modelling_tool/base/MaterialPalette.h"
+#include "platform/ui/Text.h"
 
 namespace Tavrin {
 
@@ -23,6 +25,9 @@ namespace {
 
 // The shared, stateless tests.
 bool AlwaysTrue() { return true; }
+
+// The width a toolbar button's label has: its grid cell, less a little on each side.
+constexpr float kLabelRoom = ScreenLayout::kCell - 8;
 
 PlykitToolMode ModeOf(Shown shown) {
   switch (shown) {
@@ -86,8 +91,13 @@ std::shared_ptr<UIButtonInfo> PlykitCustom::MakeButton(const ButtonRow& row) {
   auto click = [self, act = row.Act] {
     if (PlykitCustom* controller = self.Get()) act(*controller);
   };
-  return UIButtonInfo::CreateButton(prefab, row.Icon != nullptr ? Icon(row.Icon) : nullptr, row.Label, parent,
-                                    std::move(show), std::move(canClick), click, std::string(row.Message));
+  std::shared_ptr<UIButtonInfo> button =
+      UIButtonInfo::CreateButton(prefab, row.Icon != nullptr ? Icon(row.Icon) : nullptr, row.Label, parent,
+                                 std::move(show), std::move(canClick), click, std::string(row.Message));
+  // The toolbars lay their buttons out in grid cells.
+  VornEngine::UI::Text* label = button->Go ? button->Go->GetComponentInChildren<VornEngine::UI::Text>(true) : nullptr;
+  if (label != nullptr && prefab == ButtonPrefab.Get()) ScreenLayout::BreakBetweenWords(*label, kLabelRoom);
+  return button;
 }
 
 void PlykitCustom::MaterialUpdateCallback() {

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
@@ -71,6 +75,14 @@ VornEngine::Vector2 ScreenLayout::ReadableReference(VornEngine::Vector2 device, 
   return device * (fitted / scale);
 }
 
+bool ScreenLayout::ModeBarUnderTopBar(VornEngine::Vector2 screen, float safeWidth, VornEngine::Vector2 reference) {
+  if (screen.x < screen.y) return true;
+  if (!(reference.x > 0) || !(reference.y > 0)) return false;
+  const float scale = std::sqrt((screen.x / reference.x) * (screen.y / reference.y));
+  constexpr float kBeside = 2 * kMargin + kTopLeftWidth + kTopRightWidth + kModeBarToggles * kModeToggle;
+  return scale > 0 && safeWidth / scale < kBeside;
+}
+
 void ScreenLayout::Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin,
                          VornEngine::Vector2 anchorMax, VornEngine::Vector2 pivot, VornEngine::Vector2 position,
                          VornEngine::Vector2 size) {
@@ -86,7 +98,25 @@ void ScreenLayout::SizeControl(VornEngine::Component& control, float width, floa
   for (VornEngine::UI::Text* text : control.SceneObject()->GetComponentsInChildren<VornEngine::UI::Text>(true)) {
     text->SetFontSize(static_cast<int>(kLabelSize));
   }
-  if (auto* dropdown = control.SceneObject()->GetComponent<UI::Dropdown>()) SizeListRows(*dropdown);
+  if (auto* dropdown = control.SceneObject()->GetComponent<UI::Dropdown>()) {
+    SizeListRows(*dropdown);
+    DrawArrow(*dropdown);
+  }
+}
+
+void ScreenLayout::DrawArrow(VornEngine::UI::Dropdown& dropdown) {
+  constexpr float kArrow = 36;
+  constexpr float kRightInset = 12;
+  auto* arrow = Child(dropdown, "Arrow");
+  UI::Image* picture = arrow ? arrow->SceneObject()->GetComponent<UI::Image>() : nullptr;
+  if (picture == nullptr) return;
+  picture->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("s_dropdown"));
+  picture->SetPreserveAspect(true);
+  picture->SetColor(UI::UIPalette::kLabel);
+  Place(*arrow, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-kRightInset, 0}, {kArrow, kArrow});
+  if (UI::RectTransform* caption = Child(dropdown, "Label")) {
+    caption->SetOffsetMax({-(kArrow + 2 * kRightInset), caption->OffsetMax().y});
+  }
 }
 
 // A drop-down's list lies outside the control (a template it copies when it opens), so its rows are sized apart: a
@@ -106,6 +136,10 @@ void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown) {
   if (auto* mark = static_cast<UI::RectTransform*>(item->Find("Item Checkmark"))) {
     mark->SetAnchoredPosition({30, 0});
     mark->SetSizeDelta({36, 36});
+    if (auto* picture = mark->SceneObject()->GetComponent<UI::Image>()) {
+      picture->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("s_check"));
+      picture->SetPreserveAspect(true);
+    }
   }
   if (auto* label = static_cast<UI::RectTransform*>(item->Find("Item Label"))) label->SetOffsetMin({60, 0});
   for (UI::Text* text : list->SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
@@ -144,6 +178,32 @@ void ScreenLayout::StackIconOverLabel(VornEngine::UI::Image& icon, VornEngine::U
   rect.SetOffsetMax({-kInset, -kInset});
   icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);
+}
+
+void ScreenLayout::BreakBetweenWords(VornEngine::UI::Text& label, float width) {
+  const std::string& text = label.GetText();
+  // The label's layout measures at its set size; at the least size the line is as much narrower.
+  const auto widthOf = [&label](std::string_view line) {
+    return label.PreferredWidthOf(line) * kMinLabelSize / static_cast<float>(label.FontSize());
+  };
+  if (text.find(' ') == std::string::npos || widthOf(text) <= width) return;
+  float longest = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t space = std::min(text.find(' ', start), text.size());
+    longest = std::max(longest, widthOf(std::string_view(text).substr(start, space - start)));
+    start = space + 1;
+  }
+  // A word wider than the button is not broken: the label stays one line.
+  if (!(longest > 0) || longest > width) return;
+  // Wrapped only at spaces: no size the label may take makes a word wider than the line.
+  label.SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Wrap);
+  label.SetResizeTextMaxSize(static_cast<int>(std::min(kLabelSize, std::floor(kMinLabelSize * width / longest))));
+  auto& band = static_cast<UI::RectTransform&>(*label.Transform());
+  VornEngine::Transform* parent = band.Parent();
+  auto* icon = parent ? static_cast<UI::RectTransform*>(parent->Find("Icon")) : nullptr;
+  if (icon == nullptr || band.AnchorMax().y > 0) return;
+  band.SetSizeDelta({band.SizeDelta().x, kTwoLineBand});
+  icon->SetOffsetMin({icon->OffsetMin().x, kTwoLineBand});
 }
 
 void ScreenLayout::Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,

@@ -28,9 +28,10 @@ namespace Tavrin {
 struct ScreenLayout {
   // Kept between the controls and the safe area's edges.
   static constexpr float kMargin = 15;
-  // Anything a finger taps is at least this wide and high (7 mm on a phone of 400 dpi, where a unit is a pixel; the
-  // layout's larger scales make it larger), and every label at least this large.
-  static constexpr float kMinTouchTarget = 112;
+  // Anything a finger taps is at least this wide and high (7 mm on a phone of 400 dpi whose screen has at least 93%
+  // of the phone reference's pixels, a 4:3 phone of 1600 x 1200 included; the layout's larger scales make it larger),
+  // and every label at least this large.
+  static constexpr float kMinTouchTarget = 116;
   static constexpr float kMinTouchMillimetres = 7;
   static constexpr float kLabelSize = 26;
   // A button's label is one line: it shrinks down to this size where its text is wider than the button.
@@ -46,14 +47,18 @@ struct ScreenLayout {
   // The top bar, one row in both orientations.
   static constexpr float kTopBarHeight = 120;
   static constexpr float kTopButtonWidth = kMinTouchTarget;
-  static constexpr float kModeDropdownWidth = 300;
+  static constexpr float kModeDropdownWidth = 290;
   // The widest the two groups of the top bar get (the Modeling workspace shows two workspace buttons); the mode bar
   // sits between them in landscape.
   static constexpr float kTopLeftWidth = kTopButtonWidth + kModeDropdownWidth + 2 * kTopButtonWidth;
   static constexpr float kTopRightWidth = 3 * kTopButtonWidth;
-  // In portrait the mode bar runs under the top bar, its upper edge this far below the screen's top (the device
-  // layout's place for it).
+  // The mode bar: its toggles side by side.
+  static constexpr int kModeBarToggles = 6;
+  // Where the mode bar does not fit between the top bar's groups (in portrait, and on a screen too narrow for the
+  // three side by side) it runs under the top bar, its upper edge this far below the screen's top; beside them, this
+  // far.
   static constexpr float kModeBarTopPortrait = 142;
+  static constexpr float kModeBarTopBeside = 22;
 
   // The bars' square buttons and toggles, the side columns' width, the bottom toolbar's buttons.
   static constexpr float kButton = kMinTouchTarget;
@@ -84,6 +89,9 @@ struct ScreenLayout {
   // tablet would; then as much smaller as the label needs, though never smaller than the phone's. The scaler matches
   // width and height half each, so the scale is the square root of the two sides' ratios.
   static VornEngine::Vector2 ReadableReference(VornEngine::Vector2 device, VornEngine::Vector2 screen, float dpi);
+  // Whether the mode bar runs under the top bar on a screen of these pixels whose safe area is this many pixels wide,
+  // laid out at this reference resolution.
+  static bool ModeBarUnderTopBar(VornEngine::Vector2 screen, float safeWidth, VornEngine::Vector2 reference);
 
   // Anchors, pivot, anchored position and size of a rectangle in one call.
   static void Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin, VornEngine::Vector2 anchorMax,
@@ -91,6 +99,8 @@ struct ScreenLayout {
   // Sizes a control for a finger, and every label on it to the least readable size; a drop-down's list rows too.
   static void SizeControl(VornEngine::Component& control, float width, float height);
   static void SizeListRows(VornEngine::UI::Dropdown& dropdown);
+  // A drop-down's arrow drawn as a chevron at its right end, clear of its caption.
+  static void DrawArrow(VornEngine::UI::Dropdown& dropdown);
   // Pinned to one point of its parent (0..1 each way), the pivot there too.
   static void Pin(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 at, VornEngine::Vector2 position,
                   VornEngine::Vector2 size);
@@ -107,6 +117,10 @@ struct ScreenLayout {
   // The icon above the label in one button, neither covering the other: the label fills the `kLabelBand` along the
   // lower edge, the icon the rest, a little inset, keeping its aspect.
   static void StackIconOverLabel(VornEngine::UI::Image& icon, VornEngine::UI::RectTransform& label);
+  // A label of several words too wide for the button's width even at `kMinLabelSize` wraps onto two lines, only
+  // between words; where an icon stands above it, its band grows to `kTwoLineBand` and the icon gives up the room.
+  static constexpr float kTwoLineBand = 52;
+  static void BreakBetweenWords(VornEngine::UI::Text& label, float width);
 
   // ---- Controls sized for a finger ----
   // A toggle a touch target high whose box grows with it, so the whole row takes the tap.

@@ -76,7 +76,7 @@ void UIDeviceResize::LaunchPortrait() {
 
 void UIDeviceResize::LaunchHorizontal() {
   SetToastPosition();
-  Place(PlykitTools, {0, -22});
+  Place(PlykitTools, {0, -(ModeBarUnderTopBar() ? ScreenLayout::kModeBarTopPortrait : ScreenLayout::kModeBarTopBeside)});
   Place(Stats, {0, 0});
   Place(MiniMenu, {132, -140});
   Place(TapwellButton, {125, 15});
@@ -85,12 +85,18 @@ void UIDeviceResize::LaunchHorizontal() {
 }
 
 void UIDeviceResize::SetToastPosition() {
-  if (!SculptingOrPainting() && IsPortrait()) {
-    Place(TapwellButton, {15, 125});
-    Place(Toast, {0, -302});
-  } else {
-    Place(Toast, {0, -182});
-  }
+  if (!SculptingOrPainting() && IsPortrait()) Place(TapwellButton, {15, 125});
+  // Below the mode bar where it runs under the top bar (sculpting and painting show none).
+  Place(Toast, {0, !SculptingOrPainting() && ModeBarUnderTopBar() ? -302.0f : -182.0f});
+}
+
+bool UIDeviceResize::ModeBarUnderTopBar() const {
+  const Vector2 screen(static_cast<float>(VornEngine::Screen::Width()),
+                       static_cast<float>(VornEngine::Screen::Height()));
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  if (canvasScaler == nullptr) return IsPortrait();
+  return ScreenLayout::ModeBarUnderTopBar(screen, VornEngine::Screen::SafeArea().width,
+                                          canvasScaler->ReferenceResolution());
 }
 
 void UIDeviceResize::SetPaintSculptParamsHeight(bool isHorizontal) {

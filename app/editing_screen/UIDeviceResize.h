@@ -48,6 +48,9 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   void SetTapwellButtonPosition(bool isHorizontal);
   // Landscape when the screen is at least as wide as it is high.
   void SetTapwellButtonPosition();
+  // In portrait, and where the safe area at the scaler's reference is too narrow for the mode bar between the top
+  // bar's groups.
+  bool ModeBarUnderTopBar() const;
 
  protected:
   void OnFirstFrame() override;

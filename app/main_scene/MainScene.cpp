@@ -113,7 +113,8 @@ SceneObject* CentredPanel(UI::RectTransform& parent, const char* name, Vector2 s
   UI::Image* image = UI::UIFactory::CreatePanel(&parent);
   image->SceneObject()->SetName(name);
   L::Pin(*RectOf(*image), {0.5f, 0.5f}, {0, 0}, size);
-  image->SetColor({0.12f, 0.12f, 0.12f, 0.97f});
+  // Opaque: the scene moving behind a dialog would show through its labels.
+  image->SetColor({0.12f, 0.12f, 0.12f, 1});
   image->SceneObject()->SetActive(false);
   return image->SceneObject();
 }
@@ -339,7 +340,7 @@ void GatherIntoSafeArea(const ScreenRoots& roots, UIModalManager& manager) {
 }
 
 // The orientation gizmo hangs from the top right corner under the top bar, and in portrait under the mode bar too, so
-// no control covers it.
+// no control covers it (a landscape mode bar under the top bar stays clear of the corner).
 void PlaceGizmo(Arbelt::QvHandles::SceneGizmo& gizmo, UI::RectTransform& root, OrientationLayout& orientation) {
   UI::RectTransform* anchor = Stretched(root, "SceneGizmoAnchor");
   const Vector2 landscape{-L::kMargin, -(L::kTopBarHeight + L::kMargin)};

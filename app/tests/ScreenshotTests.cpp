@@ -1,4 +1,4 @@
-// The running app in a real X server, read back as pixels: a data folder holding a one-cube document as the current
+// The running app in a real X server, read back as pixels: a data folder holding a two-cube document as the current
 // one, a private Xvfb, the built tavrin started in "Main" on it, and every command surface opened in turn by clicks
 // (the toolbars of each workspace, the shape picker, the mode bar, the scene list, the workspace drop-down, the option
 // panels, the sculpt, paint, material and render panels, and the Start screen). The same screen is built in this
@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -53,6 +54,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/engine/Screen.h"
@@ -162,7 +164,7 @@ void PrintTo(const DeviceCase& device, std::ostream* out) { *out << device.name;
 
 class ScreenshotTest : public Testing::EngineTest, public ::testing::WithParamInterface<DeviceCase> {
  protected:
-  // The data folder: a new document from the Start screen, a cube added through the shape dialog, saved, and the
+  // The data folder: a new document from the Start screen, two cubes added through the shape dialog, saved, and the
   // settings (its name as "CurrentFile") written.
   void SetUp() override {
     EngineTest::SetUp();
@@ -175,15 +177,18 @@ class ScreenshotTest : public Testing::EngineTest, public ::testing::WithParamIn
     Tick(5, 1.0f / 30);
     UIModalManager* manager = UIModalManager::Instance.Get();
     ASSERT_NE(manager, nullptr);
-    manager->CreateButton->GetComponent<VornEngine::UI::Button>()->OnClick().Invoke();
-    VornEngine::Transform* cube =
-        manager->ShapeModal->GetComponentInChildren<VornEngine::UI::ScrollRect>(true)->Content()->Find("Cube");
-    ASSERT_NE(cube, nullptr);
-    cube->SceneObject()->GetComponent<VornEngine::UI::Button>()->OnClick().Invoke();
-    Tick();
-    VornEngine::FindFirst<UIModalShapeManager>()->ConfirmCreateShape();
-    Tick(2, 1.0f / 30);
-    ASSERT_EQ(VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size(), 2u) << "the tool's own and the cube";
+    // Two cubes, which the boolean choices need.
+    for (int i = 0; i < 2; ++i) {
+      manager->CreateButton->GetComponent<VornEngine::UI::Button>()->OnClick().Invoke();
+      VornEngine::Transform* cube =
+          manager->ShapeModal->GetComponentInChildren<VornEngine::UI::ScrollRect>(true)->Content()->Find("Cube");
+      ASSERT_NE(cube, nullptr);
+      cube->SceneObject()->GetComponent<VornEngine::UI::Button>()->OnClick().Invoke();
+      Tick();
+      VornEngine::FindFirst<UIModalShapeManager>()->ConfirmCreateShape();
+      Tick(2, 1.0f / 30);
+    }
+    ASSERT_EQ(VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size(), 3u) << "the tool's own and two cubes";
     StateSaver::SaveState(true, false, false);
     ASSERT_FALSE(VornEngine::SettingsStore::GetString("CurrentFile").empty());
     VornEngine::SettingsStore::Save();
@@ -361,20 +366,26 @@ VornEngine::SceneObject* HitAt(int x, int y, int height) {
   return hits.empty() ? nullptr : hits.front().sceneObject.Get();
 }
 
-// The box a label's text is drawn in: its lines' width and height, placed in its rectangle by its alignment.
-Box TextBox(const VornEngine::UI::Text& text, int height) {
+// The box a label's letters are drawn in, from the glyphs its layout places (in its rectangle's own units), mapped
+// to picture pixels; empty when nothing is drawn.
+Box TextBox(VornEngine::UI::Text& text, int height) {
   const auto& textRect = static_cast<const VornEngine::UI::RectTransform&>(*text.Transform());
-  const Box rect = PixelBox(textRect, height);
+  const VornEngine::Rect local = textRect.Rect();
+  const VornEngine::UI::TextLayout& layout = text.Layout();
+  if (layout.quads.empty() || local.width <= 0 || local.height <= 0) return {};
   std::array<VornEngine::Vector3, 4> c;
   textRect.GetWorldCorners(c);
-  const float unitsToPixels = (c[2].x - c[0].x) / std::max(1.0f, textRect.Rect().width);
-  const int w = std::min(rect.Width(), static_cast<int>(text.PreferredWidth() * unitsToPixels) + 2);
-  const int h = std::min(rect.Height(), static_cast<int>(text.PreferredHeight() * unitsToPixels) + 2);
-  const int anchor = static_cast<int>(text.Alignment());
-  const int column = anchor % 3, row = anchor / 3;  // upper, middle, lower; left, centre, right
-  const int x0 = column == 0 ? rect.x0 : column == 1 ? rect.x0 + (rect.Width() - w) / 2 : rect.x1 - w;
-  const int y0 = row == 0 ? rect.y0 : row == 1 ? rect.y0 + (rect.Height() - h) / 2 : rect.y1 - h;
-  return {x0, y0, x0 + w, y0 + h};
+  const auto toX = [&](float x) { return c[0].x + (x - local.x) / local.width * (c[2].x - c[0].x); };
+  const auto toY = [&](float y) { return height - (c[0].y + (y - local.y) / local.height * (c[2].y - c[0].y)); };
+  float xMin = std::numeric_limits<float>::max(), yMin = xMin, xMax = -xMin, yMax = -xMin;
+  for (const VornEngine::UI::TextQuad& q : layout.quads) {
+    xMin = std::min(xMin, q.min.x);
+    yMin = std::min(yMin, q.min.y);
+    xMax = std::max(xMax, q.max.x);
+    yMax = std::max(yMax, q.max.y);
+  }
+  return {static_cast<int>(std::floor(toX(xMin))), static_cast<int>(std::floor(toY(yMax))),
+          static_cast<int>(std::ceil(toX(xMax))), static_cast<int>(std::ceil(toY(yMin)))};
 }
 
 // A button over (nearly) the whole screen: it only catches taps outside what it holds.
@@ -418,9 +429,21 @@ Shown ControlsOnScreen(int width, int height, const std::string& panelName) {
         icons.push_back(VisibleBox(static_cast<const UI::RectTransform&>(*image->Transform()), width, height));
       }
     }
+    const Box whole = PixelBox(rect, height);
     for (UI::Text* text : selectable->SceneObject()->GetComponentsInChildren<UI::Text>()) {
       if (!text->IsActiveAndEnabled() || text->GetText().empty() || text->Color().a < 0.5f) continue;
-      const Box drawn = TextBox(*text, height).Cut(box);
+      // A label of a control within this one (a drop-down's open list) is that control's.
+      if (text->SceneObject()->GetComponentInParent<UI::Selectable>() != selectable) continue;
+      const Box letters = TextBox(*text, height);
+      // Cut by its own control: letters left out of the layout, or drawn past the control's edge (a glyph's box
+      // holds a pixel or two of margin).
+      if (text->Layout().truncated || (!letters.Empty() && !letters.Inside(whole, 2))) {
+        std::ostringstream finding;
+        finding << control.name << ": its label \"" << text->GetText() << "\" at " << letters
+                << " is cut by its control at " << whole;
+        shown.findings.push_back(finding.str());
+      }
+      const Box drawn = letters.Cut(box);
       if (drawn.Empty()) continue;
       // A label partly under another surface (an open panel over a column) is left to that surface.
       VornEngine::SceneObject* over = HitAt((drawn.x0 + drawn.x1) / 2, (drawn.y0 + drawn.y1) / 2, height);
@@ -572,6 +595,9 @@ const std::vector<SurfaceCase>& Surfaces() {
       {"SceneList", {"SceneViewButton"}, "", {"Preview", "SceneViewButton"}},
       {"EditToolbar", {"ModifyButton"}, "", {}},
       {"SubdivideChoices", {"text:Subdivide"}, "ActionOptionsModalObject", {"@empty"}},
+      // Both cubes selected; the boolean's warning is confirmed first.
+      {"BooleanChoices", {"SelectButton", "text:Select All", "ModifyButton", "text:Boolean", "text:OK"},
+       "ActionOptionsModalObject", {"@empty"}},
       {"SettingsMenu", {"SettingsButton"}, "", {"SettingsButton"}},
       {"WorkspaceList", {"Mode"}, "", {"Item 0: Modeling"}},
       {"Sculpting", {"Mode", "Item 1: Sculpting"}, "", {}},

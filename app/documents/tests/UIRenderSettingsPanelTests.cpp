@@ -19,6 +19,7 @@
 #include "app/documents/RenderSettingsControl.h"
 #include "app/documents/UIRenderSettings.h"
 #include "app/documents/tests/PickColour.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "core/ExposeToEditor.h"
 #include "core/Toast.h"
@@ -498,8 +499,10 @@ TEST_F(UIRenderSettingsPanelTest, ShowOptionOpensOneSectionSizesTheMenuAndScroll
     float sectionHeight;
     float menuHeight;
   };
-  // Landscape: the full height is the safe area's less 135; upright on a phone it is halved.
-  const Case cases[] = {{2400, 1080, 400, 526}, {2400, 1080, 1000, 1000}, {1080, 2400, 400, 500}};
+  // Landscape: the full height is the safe area's between the scene window's bar and the top bar; upright on a
+  // phone it is halved.
+  const float full = 1135 - Tavrin::ScreenLayout::kStatsStripBottom - Tavrin::ScreenLayout::kTopBarHeight;
+  const Case cases[] = {{2400, 1080, 400, 526}, {2400, 1080, 1000, full}, {1080, 2400, 400, full / 2}};
   for (const Case& c : cases) {
     SetScreen(c.width, c.height, 420);
     bloomHeight->SetMinHeight(c.sectionHeight);
@@ -514,11 +517,12 @@ TEST_F(UIRenderSettingsPanelTest, ShowOptionOpensOneSectionSizesTheMenuAndScroll
 
   // A section laid out from its own rows: taller than the menu may be, so the menu is capped and scrolls.
   SetScreen(2400, 1080, 420);
-  safeArea->SetSizeDelta({1000, 735});
+  const float capped = 600;
+  safeArea->SetSizeDelta({1000, capped + Tavrin::ScreenLayout::kStatsStripBottom + Tavrin::ScreenLayout::kTopBarHeight});
   panel->ShowOption(5);
   auto* grading = static_cast<UI::RectTransform*>(sections->GetChild(5));
-  EXPECT_GT(grading->Rect().height, 600);
-  EXPECT_FLOAT_EQ(panel->PostProcessingEffects->SizeDelta().y, 600);
+  EXPECT_GT(grading->Rect().height, capped);
+  EXPECT_FLOAT_EQ(panel->PostProcessingEffects->SizeDelta().y, capped);
   auto* view = panel->PostProcessingEffects->GetChild(0)->SceneObject()->GetComponent<UI::ScrollRect>();
   ASSERT_NE(view, nullptr);
   UI::Scrollbar* bar = view->VerticalScrollbar();

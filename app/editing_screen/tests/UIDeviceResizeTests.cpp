@@ -144,7 +144,12 @@ TEST_F(UIDeviceResizeTest, EachWorkspaceAndOrientationPlacesThePanelsAsLaidDown)
        {132, -250}, 235},
       {"modeling sideways", modeling, PHONE_LONG, PHONE_SHORT, {0, -182}, {125, 15}, {0, -22}, {0, 0},
        {132, -140}, 15},
-      {"square counts as sideways", modeling, 1500, 1500, {0, -182}, {125, 15}, {0, -22}, {0, 0}, {132, -140}, 15},
+      // Landscape, but too narrow for the mode bar between the top bar's groups: it runs under the bar, the toast
+      // below it.
+      {"square counts as sideways", modeling, 1500, 1500, {0, -302}, {125, 15}, {0, -142}, {0, 0}, {132, -140}, 15},
+      {"4:3 phone sideways", modeling, 1600, 1200, {0, -302}, {125, 15}, {0, -142}, {0, 0}, {132, -140}, 15},
+      {"4:3 phone sculpting sideways", sculpting, 1600, 1200, {0, -182}, {255, 15}, {0, -142}, {0, 0}, {132, -140},
+       15},
       {"rendering upright", rendering, PHONE_SHORT, PHONE_LONG, {0, -302}, {15, 125}, {0, -142}, UNTOUCHED,
        {132, -250}, 235},
       {"sculpting upright", sculpting, PHONE_SHORT, PHONE_LONG, {0, -182}, {30, 15}, {0, -142}, {0, 95},

@@ -168,13 +168,11 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const Rect area = FullRect(RectOf(*control));
       EXPECT_GE(std::min(area.width, area.height) / scale, ScreenLayout::kMinTouchTarget - 0.5f)
           << PathOf(control->Transform()) << " is too small for a finger";
-      // A finger's 7 mm wherever the screen holds the phone's layout at a pixel a unit or more; a smaller screen
-      // shrinks the layout to fit (the unit sizes above still hold).
-      if (HoldsThePhoneLayout()) {
-        EXPECT_GE(std::min(area.width, area.height) / VornEngine::Screen::Dpi() * 25.4f,
-                  ScreenLayout::kMinTouchMillimetres)
-            << PathOf(control->Transform()) << " is under 7 mm";
-      }
+      // A finger's 7 mm on each of these phones and tablets, the 4:3 phone whose layout is a little smaller than
+      // the phone's reference included.
+      EXPECT_GE(std::min(area.width, area.height) / VornEngine::Screen::Dpi() * 25.4f,
+                ScreenLayout::kMinTouchMillimetres)
+          << PathOf(control->Transform()) << " is under 7 mm";
       for (UI::Selectable* other : controls) {
         if (other <= control || other->Transform()->Parent() != control->Transform()->Parent()) continue;
         const Rect b = FullRect(RectOf(*other));
@@ -198,6 +196,23 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     for (UI::Vesk_Text* text : root->GetComponentsInChildren<UI::Vesk_Text>()) {
       if (text->Enabled() && !IsEmpty(ScreenRect(RectOf(*text)))) {
         EXPECT_GE(text->FontSize(), ScreenLayout::kLabelSize) << PathOf(text->Transform());
+      }
+    }
+
+    // The mode bar, between the top bar's groups or under the bar, lies clear of every button of the bar.
+    std::vector<Rect> modeToggles;
+    for (UI::Selectable* toggle : manager->PlykitView->GetComponentsInChildren<UI::Selectable>()) {
+      modeToggles.push_back(FullRect(RectOf(*toggle)));
+    }
+    const VornEngine::Transform* topBar = FullUI()->Find("TopBar");
+    EXPECT_NE(topBar, nullptr);
+    for (UI::Selectable* button : topBar ? topBar->SceneObject()->GetComponentsInChildren<UI::Selectable>()
+                                         : std::vector<UI::Selectable*>{}) {
+      const Rect b = FullRect(RectOf(*button));
+      for (const Rect& t : modeToggles) {
+        EXPECT_FALSE(std::min(t.XMax(), b.XMax()) - std::max(t.XMin(), b.XMin()) > 0.5f &&
+                     std::min(t.YMax(), b.YMax()) - std::max(t.YMin(), b.YMin()) > 0.5f)
+            << PathOf(button->Transform()) << " overlaps the mode bar";
       }
     }
 
@@ -230,11 +245,6 @@ class MainSceneLayoutTest : public Testing::EngineTest {
                           a.YMax() > centre.YMin();
       EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the centre";
     }
-  }
-
-  static bool HoldsThePhoneLayout() {
-    const int w = VornEngine::Screen::Width(), h = VornEngine::Screen::Height();
-    return std::max(w, h) >= 1920 && std::min(w, h) >= 1080;
   }
 
   // Where the gizmo draws itself: its size, pivot and anchor in the scene camera's pixels.
