@@ -2,11 +2,13 @@
 // The editor shell built from its scene data on a 1920 x 1080 screen, with window types whose content templates are
 // rectangles carrying a window, and helpers to find what the dock panel made of them.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/RuntimeWindow.h"
+#include "core/Tapwell.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/WindowManager.h"
 #include "editor_shell/Workspace.h"
@@ -37,6 +39,7 @@ class ShellTest : public Tavrin::Testing::EngineTest {
     VornEngine::GraphicsSettings::SetRenderPipelineAsset(nullptr);
     QvCommon::RenderPipelineInfo::Initialize();
     VornEngine::UI::UIFactory::CreateEventSystem();
+    VornEngine::SceneObject::Create("Tapwell")->AddComponent<QvCommon::Tapwell>();
     VornEngine::RegisterComponentType<CountingWindow, QvCommon::RuntimeWindow>({.fullName = "Tests.CountingWindow"});
   }
   void TearDown() override {
@@ -49,10 +52,11 @@ class ShellTest : public Tavrin::Testing::EngineTest {
   // A content template: a rectangle of the size carrying a counting window, optionally with an object that is no
   // interface element.
   static VornEngine::SceneObject* Template(const std::string& name, VornEngine::Vector2 size = {200, 150},
-                                           bool withExtra = false) {
+                                           bool withExtra = false,
+                                           QvCommon::RuntimeWindowType type = QvCommon::RuntimeWindowType::Custom) {
     VornEngine::SceneObject* root = VornEngine::SceneObject::CreateTemplate(name);
     root->AddComponent<VornEngine::UI::RectTransform>()->SetSizeDelta(size);
-    root->AddComponent<CountingWindow>();
+    root->AddComponent<CountingWindow>()->SetWindowType(type);
     if (withExtra) {
       VornEngine::SceneObject* extra = VornEngine::SceneObject::CreateTemplate(name + " Extra");
       extra->Transform()->SetParent(root->Transform(), false);
@@ -80,6 +84,12 @@ class ShellTest : public Tavrin::Testing::EngineTest {
   UIControls::DockPanel* Panel() const { return workspace->DockPanel(); }
   static UIControls::Region* RegionOf(VornEngine::Transform* content) {
     return content ? UIControls::Region::FindRegion(content) : nullptr;
+  }
+  // The middle of the rectangle on the screen (overlay canvas).
+  static VornEngine::Vector2 Centre(VornEngine::UI::RectTransform* rect) {
+    std::array<VornEngine::Vector3, 4> corners;
+    rect->GetWorldCorners(corners);
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
   }
   static CountingWindow* WindowIn(VornEngine::Transform* content) {
     return content->SceneObject()->GetComponentInChildren<CountingWindow>(true);
