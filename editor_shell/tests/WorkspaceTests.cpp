@@ -97,6 +97,17 @@ TEST_F(WorkspaceTest, TheStartUpLayoutIsBuiltInItsFirstFrameAndShowsTheGameWindo
   }
 }
 
+TEST_F(WorkspaceTest, AStartUpWindowThatCannotBeMadeGivesItsPlaceToItsNeighbour) {
+  auto full = std::make_shared<QvCommon::WindowDescriptor>();
+  full->Created = 1;  // at its limit of one
+  Start({.windows = {.builtIn = {{"console", full}}}});
+  EXPECT_EQ(manager->GetWindow("console"), nullptr);
+  Transform* inspector = manager->GetWindow("inspector");
+  ASSERT_NE(inspector, nullptr);
+  ASSERT_NE(RegionOf(inspector), nullptr) << "the left column is the inspector alone";
+  EXPECT_EQ(manager->GetWindows().size(), 6u);
+}
+
 TEST_F(WorkspaceTest, ALayoutReplacingSplitRegionsIsBuiltAtTheEndOfTheFrameWithoutResizingDuringTheTearDown) {
   Start({.windows = {.customWindows = {Type("tool", Template("Tool"), 0)}}});
   // A window outside the dock panel sees every resize the workspace asks for.
