@@ -5,9 +5,17 @@
 
 #include "core/IOC.h"
 #include "core/IQvE.h"
+#include "editor_shell/BubbleUpPointerExit.h"
 #include "editor_shell/WindowOverlay.h"
 #include "editor_shell/tests/ShellFixture.h"
+#include "platform/engine/Find.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/UIFactory.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Arbelt::DaRevadi::Testing {
@@ -126,6 +134,55 @@ TEST_F(WindowManagerRoutingTest, EscapeClosesOnlyTheTopDialog) {
   Input().PressKey(VornEngine::KeyCode::Escape);
   Tick();
   EXPECT_FALSE(manager->IsDialogOpened());
+}
+
+TEST_F(WindowManagerRoutingTest, AFocusedInputFieldKeepsKeysFromTheWindowsAndEscapeFromTheDialogs) {
+  auto* canvas = dynamic_cast<RectTransform*>(editor->Transform()->Find("UI"));
+  VornEngine::UI::InputField* field = VornEngine::UI::UIFactory::CreateInputField(canvas);
+  VornEngine::FindFirst<VornEngine::UI::EventSystem>()->SetSelectedObject(field->SceneObject());
+  field->ActivateInputField();
+  WindowIn(floating)->SetActivateOnAnyKey(true);
+  Input().MoveMouse(Centre(FloatingRect()));
+  Tick();
+  ASSERT_TRUE(runtime->IsInputFieldFocused());
+  Input().PressKey(VornEngine::KeyCode::A);
+  Tick();
+  Input().ReleaseKey(VornEngine::KeyCode::A);
+  Tick();
+  EXPECT_EQ(Active(), WindowIn(scene)) << "the key is the field's";
+
+  manager->MessageBox("Header", "Text", nullptr);
+  Input().PressKey(VornEngine::KeyCode::Escape);
+  Tick();
+  EXPECT_TRUE(manager->IsDialogOpened());
+}
+
+TEST_F(WindowManagerRoutingTest, OnTouchDevicesAnOverlaysControlsPassPointerExitOnToIt) {
+  Input().SetTouchSupported(true);
+  auto* overlay = SceneObject::Create("Overlay")->AddComponent<RectTransform>();
+  overlay->SetParent(editor->Transform()->Find("UI"), false);
+  auto* button = VornEngine::UI::UIFactory::CreateButton(overlay);
+  button->SceneObject()->SetActive(false);
+  auto* component = overlay->SceneObject()->AddComponent<WindowOverlay>();
+  Tick();
+  EXPECT_NE(overlay->SceneObject()->GetComponent<VornEngine::UI::Image>(), nullptr) << "so that rays hit it";
+  EXPECT_EQ(overlay->SceneObject()->GetComponent<VornEngine::UI::Image>()->Color().a, 0.0f);
+  auto* bubble = button->SceneObject()->GetComponent<BubbleUpPointerExit>();
+  ASSERT_NE(bubble, nullptr) << "inactive controls included";
+
+  // The pointer over the overlay deactivates the active window on a key; after the exit passed up it no longer.
+  VornEngine::UI::PointerEventData eventData(nullptr);
+  component->OnPointerEnter(eventData);
+  bubble->OnPointerExit(eventData);
+  Input().PressKey(VornEngine::KeyCode::A);
+  Tick();
+  EXPECT_EQ(Active(), WindowIn(scene));
+  component->OnPointerEnter(eventData);
+  Input().ReleaseKey(VornEngine::KeyCode::A);
+  Tick();
+  Input().PressKey(VornEngine::KeyCode::A);
+  Tick();
+  EXPECT_EQ(Active(), nullptr) << "a key with the pointer over the overlay";
 }
 
 TEST_F(WindowManagerRoutingTest, OnlyTheActiveWindowTakesRaysWhileThePointerIsOverItUncovered) {
