@@ -8,6 +8,7 @@
 #include "core/IQvE.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/graphics/RenderPipelineAsset.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui_controls/LayoutInfo.h"
@@ -95,6 +96,22 @@ TEST_F(WorkspaceTest, TheStartUpLayoutIsBuiltInItsFirstFrameAndShowsTheGameWindo
     editor = nullptr;
     VornEngine::GraphicsSettings::SetRenderPipelineAsset(nullptr);
   }
+}
+
+TEST_F(WorkspaceTest, ALayoutLeafIsMadeOnlyForARegisteredTypeAndCarriesItsArgumentsToTheWindow) {
+  Start({.windows = {.customWindows = {Type("tool", Template("Tool"), 0)}}});
+  try {
+    manager->CreateLayoutInfo("nosuch");
+    ADD_FAILURE() << "an unregistered type was accepted";
+  } catch (const VornEngine::ArgumentException& e) {
+    EXPECT_EQ(std::string(e.what()).find("nosuch is not registered"), 0u) << e.what();
+    EXPECT_EQ(e.ParamName(), "windowTypeName");
+  }
+  std::shared_ptr<LayoutInfo> leaf = manager->CreateLayoutInfo("Tool", "zoom=2");
+  ASSERT_TRUE(leaf && leaf->Content && leaf->Tab);
+  EXPECT_EQ(WindowIn(leaf->Content.Get())->Args, "zoom=2");
+  EXPECT_EQ(leaf->Tab->Text(), "tool");
+  EXPECT_FALSE(leaf->Content->SceneObject()->ActiveSelf()) << "placed nowhere yet";
 }
 
 TEST_F(WorkspaceTest, AStartUpWindowThatCannotBeMadeGivesItsPlaceToItsNeighbour) {
