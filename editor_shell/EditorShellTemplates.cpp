@@ -3,15 +3,28 @@
 #include <string>
 
 #include "core/Localization.h"
+#include "core/QvEUIRaycaster.h"
+#include "editor_shell/BuiltInWindows.h"
+#include "editor_shell/ContextMenu.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
+#include "editor_shell/WindowManager.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "ui_controls/DialogManager.h"
+#include "ui_controls/DockPanel.h"
+#include "ui_controls/DockTemplates.h"
+#include "ui_controls/Menu.h"
 
 namespace Arbelt::DaRevadi {
 
 using VornEngine::SceneObject;
+using VornEngine::Vector2;
+using VornEngine::UI::RectTransform;
 
 namespace {
 
@@ -21,12 +34,59 @@ SceneObject* CreateChild(SceneObject* parent, const std::string& name) {
   return child;
 }
 
+RectTransform* CreateRect(SceneObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax) {
+  auto* rect = CreateChild(parent, name)->AddComponent<RectTransform>();
+  rect->SetAnchorMin(anchorMin);
+  rect->SetAnchorMax(anchorMax);
+  rect->SetSizeDelta({0, 0});
+  rect->SetAnchoredPosition({0, 0});
+  return rect;
+}
+
+// A bar or the tool strip: a rectangle whose canvas group lets dialogs switch its pointer input off.
+RectTransform* CreateBar(SceneObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax) {
+  RectTransform* bar = CreateRect(parent, name, anchorMin, anchorMax);
+  bar->SceneObject()->AddComponent<VornEngine::UI::CanvasGroup>();
+  return bar;
+}
+
 void AddUICameras(SceneObject* editor) {
   SceneObject* backgroundCamera = CreateChild(editor, "UIBackgroundCamera");
   backgroundCamera->AddComponent<VornEngine::Camera>()->SetEnabled(false);
   backgroundCamera->SetActive(false);
   CreateChild(editor, "UICamera")->AddComponent<VornEngine::Camera>();
   CreateChild(editor, "UIBackground")->AddComponent<VornEngine::UI::Canvas>();
+}
+
+void AddContextMenu(SceneObject* ui) {
+  SceneObject* object = CreateChild(ui, "ContextMenu");
+  object->AddComponent<RectTransform>();
+  auto* contextMenu = object->AddComponent<ContextMenu>();
+  contextMenu->m_contextMenuArea = CreateRect(object, "Area", {0, 0}, {1, 1});
+  auto* menu = VornEngine::Object::Instantiate(UIControls::DockTemplates::CreateMenu(), object->Transform());
+  menu->SceneObject()->SetName("Menu");
+  contextMenu->m_menu = menu;
+}
+
+void AddWindowManager(SceneObject* editor, SceneObject* ui, const EditorShellTemplates::Windows& windows) {
+  auto* canvas = dynamic_cast<RectTransform*>(ui->Transform());
+  UIControls::DockPanel* panel = UIControls::DockTemplates::CreateDockPanel(canvas);
+  UIControls::DialogManager* dialogs = UIControls::DockTemplates::CreateDialogManager(panel);
+
+  auto* manager = editor->AddComponent<WindowManager>();
+  manager->m_useLegacyBuiltInWindows = windows.useLegacyBuiltInWindows;
+  for (const auto& [name, descriptor] : windows.builtIn) manager->OverrideWindow(name, descriptor);
+  manager->m_customWindows = windows.customWindows;
+  manager->m_dockPanels = panel;
+  manager->m_dialogManager = dialogs;
+  manager->m_componentsRoot = CreateChild(editor, "Components")->Transform();
+  manager->m_toolsRoot = CreateBar(ui, "ToolsRoot", {0, 1}, {1, 1});
+  manager->m_topBar = CreateBar(ui, "TopBar", {0, 1}, {1, 1});
+  manager->m_bottomBar = CreateBar(ui, "BottomBar", {0, 0}, {1, 0});
+  manager->m_leftBar = CreateBar(ui, "LeftBar", {0, 0}, {0, 1});
+  manager->m_rightBar = CreateBar(ui, "RightBar", {1, 0}, {1, 1});
+  manager->m_inputDialog = windows.inputDialog;
+  editor->AddComponent<BuiltInWindows>()->m_windows = windows.builtInWindows;
 }
 
 }  // namespace
@@ -38,6 +98,14 @@ SceneObject* EditorShellTemplates::CreateEditor(const Options& options) {
   auto* studio = editor->AddComponent<QvCommon::QvStudio>();
   editor->AddComponent<QvCommon::Localization>();
   CreateChild(editor, "Models");
+
+  SceneObject* ui = CreateChild(editor, "UI");
+  ui->AddComponent<RectTransform>();
+  ui->AddComponent<VornEngine::UI::Canvas>()->SetRenderMode(VornEngine::UI::RenderMode::ScreenSpaceOverlay);
+  ui->AddComponent<QvCommon::QvEUIRaycaster>();
+  AddWindowManager(editor, ui, options.windows);
+  AddContextMenu(ui);
+
   if (options.uiCameras) AddUICameras(editor);
   if (options.progressIndicator) {
     SceneObject* indicator = CreateChild(editor, "ProgressIndicator");

@@ -2,19 +2,44 @@
 // Builds the editor shell's scene data in code, since the program holds no scene data. The editor object is built
 // inactive and activated once complete, so its components start in their execution priorities. Child names:
 //
-//   editor  "Editor" (QvEDeps, QvStudio, Localization) > "Models" (the shared models' root);
+//   editor  "Editor" (QvEDeps, QvStudio, Localization, WindowManager, BuiltInWindows) > "Models" (the shared
+//           models' root); "Components" (the windows' objects that are no interface elements); "UI" (overlay
+//           Canvas, the editor's UI ray caster) > "DockPanel" (the dock panel, stretched) > … "DialogManager";
+//           "ToolsRoot", "TopBar", "BottomBar", "LeftBar", "RightBar" (rectangles with canvas groups, the bars
+//           lying along their edges, empty until given content); "ContextMenu" (ContextMenu) > "Area" (stretched,
+//           where the menu may open), "Menu" (the menu);
 //           optionally "UIBackgroundCamera" (Camera, disabled, inactive), "UICamera" (Camera) and "UIBackground"
 //           (Canvas); optionally "ProgressIndicator" (inactive; the runtime's progress indicator)
+//
+// The window manager takes its built-in slots, registrations, legacy switch and the prompt's content template from
+// the options; slots left empty give windows of "Empty Content".
 
+#include <memory>
+#include <vector>
+
+#include "editor_shell/WindowDescriptor.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 
 namespace Arbelt::DaRevadi {
 
 class EditorShellTemplates {
  public:
+  struct Windows {
+    // Built-in slot descriptors by lower-cased built-in name ("scene", "savescene", "empty", …).
+    std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> builtIn;
+    // The scene's registrations, taken on the first frame.
+    std::vector<QvCommon::CustomWindowDescriptor> customWindows;
+    // The shell's registrations, taken at creation (before the scene's).
+    std::vector<std::shared_ptr<QvCommon::CustomWindowDescriptor>> builtInWindows;
+    bool useLegacyBuiltInWindows = false;
+    // The prompt's content: a rectangle whose object carries the input view model.
+    VornEngine::Transform* inputDialog = nullptr;
+  };
   struct Options {
     bool uiCameras = false;
     bool progressIndicator = false;
+    Windows windows;
   };
 
   EditorShellTemplates() = delete;

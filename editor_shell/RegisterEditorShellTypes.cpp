@@ -3,6 +3,7 @@
 #include "core/QvEBase.h"
 #include "core/QvEBaseInput.h"
 #include "core/RuntimeObjects.h"
+#include "editor_shell/BubbleUpPointerExit.h"
 #include "editor_shell/BuiltInWindows.h"
 #include "editor_shell/ContextMenu.h"
 #include "editor_shell/EditorExtension.h"
@@ -27,6 +28,8 @@
 #include "editor_shell/SelectionComponentState.h"
 #include "editor_shell/ToolCmd.h"
 #include "editor_shell/WindowManager.h"
+#include "editor_shell/WindowOverlay.h"
+#include "editor_shell/Workspace.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLInclude.h"
@@ -70,6 +73,9 @@ void RegisterEditorShellTypes() {
                                                                        {.executionPriority = -89})
       .Implements<IWindowManager>();
   module.Component<DaRevadi::BuiltInWindows, VornEngine::ScriptBehaviour>(kShellNamespace, "BuiltInWindows");
+  module.Component<DaRevadi::Workspace, VornEngine::ScriptBehaviour>(kShellNamespace, "Workspace");
+  module.Component<DaRevadi::WindowOverlay, VornEngine::ScriptBehaviour>(kShellNamespace, "WindowOverlay");
+  module.Component<DaRevadi::BubbleUpPointerExit, VornEngine::ScriptBehaviour>(kShellNamespace, "BubbleUpPointerExit");
   module.Component<DaRevadi::ContextMenu, VornEngine::ScriptBehaviour>(kShellNamespace, "ContextMenu")
       .Implements<IContextMenu>();
   module.Component<DaRevadi::GameViewCamera, VornEngine::ScriptBehaviour>(kShellNamespace, "GameViewCamera");

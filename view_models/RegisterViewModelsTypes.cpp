@@ -7,6 +7,7 @@
 #include "platform/binding/IAdapter.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "ui_controls/MenuItemInfo.h"
+#include "view_models/BaseLayoutStorageModel.h"
 #include "view_models/ContextMenuEventArgs.h"
 #include "view_models/ContextMenuView.h"
 #include "view_models/HierarchicalDataView.h"
@@ -14,6 +15,7 @@
 #include "view_models/MenuItemInfoToMenuItemViewModelAdapter.h"
 #include "view_models/MenuItemViewModel.h"
 #include "view_models/MenuItemViewModelToMenuItemInfoAdapter.h"
+#include "view_models/PlayerPrefsLayoutStorageModel.h"
 #include "view_models/View.h"
 #include "view_models/ViewBinding.h"
 #include "view_models/ViewInput.h"
@@ -106,6 +108,13 @@ void RegisterViewModelsTypes() {
       .Property("IsActive", &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::IsActive,
                 &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::SetIsActive);
   RegisterContextMenuTypes(module);
+  // The layout storage keeps the shell's names for its models.
+  constexpr const char* kModels = "Arbelt.DaRevadi.Models";
+  module.Component<Models::BaseLayoutStorageModel, VornEngine::ScriptBehaviour>(kModels, "BaseLayoutStorageModel")
+      .Abstract()
+      .Implements<Models::ILayoutStorageModel>();
+  module.Component<Models::PlayerPrefsLayoutStorageModel, Models::BaseLayoutStorageModel>(
+      kModels, "PlayerPrefsLayoutStorageModel");
 }
 
 }  // namespace Arbelt::DaRevadi::ViewModels

@@ -1,7 +1,7 @@
 #pragma once
 // A window manager for tests: it lists the windows it is given by type, records the window types registered with it
 // and the windows and layouts it is asked to create, activate and lay out, keeps the components root it is given
-// and creates nothing.
+// and creates nothing. The operations no test looks at answer nothing.
 
 #include <algorithm>
 #include <map>
@@ -20,8 +20,100 @@ class RecordingWindowManager : public IWindowManager {
   QvEEvent<IWindowManager*>& AfterLayout() override { return m_afterLayout; }
   bool IsDialogOpened() const override { return dialogOpened; }
   bool dialogOpened = false;
+  VornEngine::UI::RectTransform* PopupRoot() const override { return nullptr; }
   VornEngine::Transform* ComponentsRoot() const override { return componentsRoot.Get(); }
+  DaRevadi::Workspace* ActiveWorkspace() const override { return nullptr; }
+  void SetActiveWorkspace(DaRevadi::Workspace*) override {}
+  Layout CreateLayoutInfo(const std::string&) override { return nullptr; }
+  Layout CreateLayoutInfo(const std::string&, const std::string&) override { return nullptr; }
+  Layout CreateLayoutInfo(VornEngine::Transform*, const WindowDescriptor&) override { return nullptr; }
+  Layout CreateLayoutInfo(VornEngine::Transform*, const std::string&, VornEngine::Sprite*) override { return nullptr; }
+  bool ValidateLayout(const Layout&) override { return false; }
+  void OverrideDefaultLayout(LayoutBuilder, const std::string&) override {}
   void SetDefaultLayout() override { ++defaultLayouts; }
+  void SetLayout(PlainLayoutBuilder, const std::string&) override {}
+  void SetLayout(LayoutBuilder, const std::string&) override {}
+  Layout GetLayout() override { return nullptr; }
+  void SetTools(VornEngine::Transform*) override {}
+  void SetLeftBar(VornEngine::Transform*) override {}
+  void SetRightBar(VornEngine::Transform*) override {}
+  void SetTopBar(VornEngine::Transform*) override {}
+  void SetBottomBar(VornEngine::Transform*) override {}
+  std::string GetWindowTypeName(VornEngine::Transform*) override { return {}; }
+  std::vector<VornEngine::Transform*> GetWindows() override { return {}; }
+  std::vector<VornEngine::Transform*> GetComponents(VornEngine::Transform*) override { return {}; }
+  bool IsActive(VornEngine::Transform*) override { return false; }
+  VornEngine::Transform* FindPointerOverWindow(RuntimeWindow*) override { return nullptr; }
+  VornEngine::Transform* CreateWindow(const std::string&, std::shared_ptr<WindowDescriptor>&) override {
+    return nullptr;
+  }
+  VornEngine::Transform* CreateWindow(const std::string&, std::shared_ptr<WindowDescriptor>&, bool&) override {
+    return nullptr;
+  }
+  VornEngine::Transform* CreateWindow(const std::string&, std::shared_ptr<WindowDescriptor>&, VornEngine::SceneObject*&,
+                                      bool&) override {
+    return nullptr;
+  }
+  VornEngine::Transform* CreatePopup(const std::string&, bool, float, float) override { return nullptr; }
+  bool ScreenPointToLocalPointInRectangle(VornEngine::UI::RectTransform*, VornEngine::Vector2,
+                                          VornEngine::Vector2&) override {
+    return false;
+  }
+  VornEngine::Transform* CreatePopup(const std::string&, VornEngine::Vector2, bool, float, float) override {
+    return nullptr;
+  }
+  VornEngine::Transform* CreateDropdown(const std::string&, VornEngine::UI::RectTransform*, bool, float,
+                                        float) override {
+    return nullptr;
+  }
+  void SetWindowArgs(VornEngine::Transform*, const std::string&) override {}
+  void DestroyWindow(VornEngine::Transform*) override {}
+  void DestroyWindowsOfType(const std::string&) override {}
+  VornEngine::Transform* CreateDialogWindow(const std::string&, const std::string&, DialogAction, DialogAction, bool,
+                                            float, float) override {
+    return nullptr;
+  }
+  VornEngine::Transform* CreateDialogWindow(const std::string&, const std::string&, DialogAction, DialogAction, float,
+                                            float, float, float, bool) override {
+    return nullptr;
+  }
+  void DestroyDialogWindow() override {}
+  void MessageBox(const std::string&, const std::string&, DialogAction) override {}
+  void MessageBox(VornEngine::Sprite*, const std::string&, const std::string&, DialogAction) override {}
+  void Confirmation(const std::string&, const std::string&, DialogAction, DialogAction, const std::string&,
+                    const std::string&) override {}
+  void Confirmation(VornEngine::Sprite*, const std::string&, const std::string&, DialogAction, DialogAction,
+                    const std::string&, const std::string&) override {}
+  void Confirmation(const std::string&, const std::string&, DialogAction, DialogAction, DialogAction,
+                    const std::string&, const std::string&, const std::string&) override {}
+  void Confirmation(VornEngine::Sprite*, const std::string&, const std::string&, DialogAction, DialogAction,
+                    DialogAction, const std::string&, const std::string&, const std::string&) override {}
+  void Prompt(const std::string&, const std::string&, PromptAction, PromptAction, const std::string&,
+              const std::string&) override {}
+  void Prompt(VornEngine::Sprite*, const std::string&, const std::string&, PromptAction, PromptAction,
+              const std::string&, const std::string&) override {}
+  void Dialog(const std::string&, VornEngine::Transform*, DialogAction, const std::string&, DialogAction,
+              const std::string&, bool, float, float) override {}
+  void Dialog(VornEngine::Sprite*, const std::string&, VornEngine::Transform*, DialogAction, const std::string&,
+              DialogAction, const std::string&, bool, float, float) override {}
+  void Dialog(const std::string&, VornEngine::Transform*, DialogAction, const std::string&, DialogAction,
+              const std::string&, float, float, float, float, bool) override {}
+  void Dialog(VornEngine::Sprite*, const std::string&, VornEngine::Transform*, DialogAction, const std::string&,
+              DialogAction, const std::string&, float, float, float, float, bool) override {}
+  void CopyTransform(VornEngine::Transform*, VornEngine::Transform*) override {}
+  void SetTransform(VornEngine::Transform*, VornEngine::Vector2, VornEngine::Vector2, VornEngine::Vector2,
+                    VornEngine::Vector2) override {}
+  std::string GetHeaderText(VornEngine::Transform*) override { return {}; }
+  void SetHeaderText(VornEngine::Transform*, const std::string&) override {}
+  VornEngine::Sprite* GetHeaderIcon(VornEngine::Transform*) override { return nullptr; }
+  void SetHeaderIcon(VornEngine::Transform*, VornEngine::Sprite*) override {}
+  void ForceLayoutUpdate() override {}
+  std::string DefaultPersistentLayoutName() const override { return "Persistent_Layout"; }
+  bool LayoutExist(const std::string&) override { return false; }
+  void SaveLayout(const std::string&) override {}
+  Layout GetLayout(const std::string&, UIControls::Tab*) override { return nullptr; }
+  void LoadLayout(const std::string&, UIControls::Tab*) override {}
+  void DeleteLayout(const std::string&) override {}
   void OverrideWindow(const std::string&, std::shared_ptr<WindowDescriptor>) override {}
   void OverrideWindow(const std::string&, VornEngine::SceneObject*) override {}
   void OverrideTools(VornEngine::Transform*) override {}
