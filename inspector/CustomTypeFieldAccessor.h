@@ -1,8 +1,8 @@
 #pragma once
 // What an editor of a composite value passes to a member's editor in place of a target: one member of the value of
 // one target of the parent editor. Reading takes the member from that target's value; writing sets the member on
-// every target's value and writes each value back through the parent, so a struct, which exists only as a copy,
-// reaches its owner, and a nested value climbs back level by level.
+// that value and writes it back whole through the parent, so a struct, which exists only as a copy, reaches its
+// owner, and a nested value climbs back level by level.
 
 #include <memory>
 #include <string>
@@ -46,17 +46,16 @@ class CustomTypeFieldAccessorOf : public CustomTypeFieldAccessor {
     const Reflection::Value owner = Box(editor->GetValue(m_index));
     return owner.IsEmpty() ? Reflection::Value() : m_memberInfo->GetValue(owner);
   }
-  // Into every target's value, whatever this accessor's own target is: one edit, all selected objects.
+  // Into this accessor's own target's value only: the member's editor writes every accessor, so every target gets
+  // the member, while a value nested deeper (a struct in a struct, written back whole per target) keeps each
+  // target's own other members.
   void SetValue(const Reflection::Value& value) {
     PropertyEditorOf<T>* editor = m_editor.Get();
     if (!editor || editor->Target().IsEmpty()) return;
-    const int count = static_cast<int>(editor->Targets().size());
-    for (int i = 0; i < count; ++i) {
-      Reflection::Value owner = Box(editor->GetValue(i));
-      if (owner.IsEmpty()) continue;
-      m_memberInfo->SetValue(owner, value);
-      editor->SetValue(Unbox(owner), i);
-    }
+    Reflection::Value owner = Box(editor->GetValue(m_index));
+    if (owner.IsEmpty()) return;
+    m_memberInfo->SetValue(owner, value);
+    editor->SetValue(Unbox(owner), m_index);
   }
 
  private:

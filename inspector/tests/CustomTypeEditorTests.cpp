@@ -25,6 +25,12 @@ struct Trio {
   bool operator==(const Trio&) const = default;
 };
 
+struct Outer {
+  Trio trio;
+  int level = 0;
+  bool operator==(const Outer&) const = default;
+};
+
 enum class Finish { Matte = 1, Gloss = 4 };
 
 struct Coat {
@@ -61,6 +67,7 @@ class Owner {
   Eight eight;
   std::shared_ptr<Part> part;
   Coat coat;
+  Outer outer;
 };
 
 class CustomTypeEditorTest : public Testing::CompositeEditorTest {
@@ -73,6 +80,7 @@ class CustomTypeEditorTest : public Testing::CompositeEditorTest {
         .Field("count", &Trio::count)
         .Field("name", &Trio::name);
     module.Enum<Finish>("Tests.Custom", "Finish", {{"Matte", Finish::Matte}, {"Gloss", Finish::Gloss}});
+    module.Struct<Outer>("Tests.Custom", "Outer").Field("trio", &Outer::trio).Field("level", &Outer::level);
     module.Struct<Coat>("Tests.Custom", "Coat").Field("finish", &Coat::finish);
     module.Struct<Tinted>("Tests.Custom", "Tinted").Field("alpha", &Tinted::alpha).Field("color", &Tinted::color);
     module.Struct<Seven>("Tests.Custom", "Seven")
@@ -99,7 +107,8 @@ class CustomTypeEditorTest : public Testing::CompositeEditorTest {
         .Field("seven", &Owner::seven)
         .Field("eight", &Owner::eight)
         .Field("part", &Owner::part)
-        .Field("coat", &Owner::coat);
+        .Field("coat", &Owner::coat)
+        .Field("outer", &Owner::outer);
     first->trio = {1, 2, "Lid"};
     second->trio = {5, 6, "Base"};
   }
@@ -144,6 +153,23 @@ TEST_F(CustomTypeEditorTest, AFieldEditOfAStructOnTwoTargetsWritesThatFieldIntoB
   EXPECT_FALSE(undo->CanUndo()) << "the gesture was one step on the struct member";
   undo->Redo();
   EXPECT_EQ(second->trio.size, 4.5f);
+}
+
+TEST_F(CustomTypeEditorTest, ANestedStructIsWrittenBackLevelByLevelIntoEachOwner) {
+  first->outer = {{1, 2, "Lid"}, 3};
+  second->outer = {{5, 6, "Base"}, 7};
+  CustomTypeEditor* editor = Edit<Outer>(Reflection::Registry::Member(&Owner::outer), Both());
+  auto* inner = Child<CustomTypeEditor>(*editor->Panel, 0);
+  ASSERT_NE(inner, nullptr);
+  Tick();
+  ASSERT_EQ(Rows(inner), 3);
+  Enter(Child<IntEditor>(*inner->Panel, 1)->m_input.Get(), "9");
+  EXPECT_EQ(first->outer, (Outer{{1, 9, "Lid"}, 3}));
+  EXPECT_EQ(second->outer, (Outer{{5, 9, "Base"}, 7}));
+  undo->Undo();
+  EXPECT_EQ(first->outer, (Outer{{1, 2, "Lid"}, 3}));
+  EXPECT_EQ(second->outer, (Outer{{5, 6, "Base"}, 7}));
+  EXPECT_FALSE(undo->CanUndo());
 }
 
 TEST_F(CustomTypeEditorTest, AnEditOfAClassValueGoesIntoACopySoUndoGivesTheOldInstanceBack) {
