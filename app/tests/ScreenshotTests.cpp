@@ -246,6 +246,33 @@ class ScreenshotTest : public Testing::EngineTest, public ::testing::WithParamIn
     return picture;
   }
 
+  // Waits until the app has answered a click: the screen differs from `before` and then holds still across two
+  // grabs (a panel or dialog that slides in has arrived), or ten seconds pass. A fixed pause is not enough on a
+  // loaded machine, where the app draws a frame in a second or more and a next click would land on a surface that
+  // has not opened yet.
+  static void WaitForAnswer(Display* x, const std::optional<Picture>& before) {
+    auto same = [](const Picture& a, const Picture& b) {
+      if (a.width != b.width || a.height != b.height) return false;
+      for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const Rgb& p = a.pixels[i];
+        const Rgb& q = b.pixels[i];
+        if (p.r != q.r || p.g != q.g || p.b != q.b) return false;
+      }
+      return true;
+    };
+    std::optional<Picture> previous;
+    bool changed = !before;
+    const auto until = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      std::optional<Picture> now = Grab(x);
+      if (!now) continue;
+      changed = changed || !same(*now, *before);
+      if (changed && previous && same(*now, *previous)) return;
+      previous = std::move(now);
+    }
+  }
+
   // Fits the app's window to the screen once it is mapped (there is no window manager to place it).
   static bool FitAppWindow(Display* x, int width, int height) {
     const Window root = DefaultRootWindow(x);
@@ -737,8 +764,9 @@ TEST_P(AcceptanceTest, EveryCommandSurfaceShowsEveryControlReadably) {
         break;
       }
       ClickHere(*at, device.height);
+      const std::optional<Picture> before = Grab(x);
       ClickAt(x, at->first, at->second);
-      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+      WaitForAnswer(x, before);
     }
     if (!m_app.Running()) break;
     if (!clicked) continue;
@@ -765,8 +793,9 @@ TEST_P(AcceptanceTest, EveryCommandSurfaceShowsEveryControlReadably) {
       const auto at = Where(target, device.width, device.height);
       if (!at) continue;
       ClickHere(*at, device.height);
+      const std::optional<Picture> before = Grab(x);
       ClickAt(x, at->first, at->second);
-      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+      WaitForAnswer(x, before);
     }
   }
   const bool running = m_app.Running();

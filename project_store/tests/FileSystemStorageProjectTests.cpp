@@ -7,7 +7,6 @@
 
 #include "platform/engine/LogType.h"
 #include "platform/formats/ZipReader.h"
-#include "platform/reflection/Registry.h"
 #include "project_store/LegacyAssetItem.h"
 #include "project_store/PersistentRuntimeTextAsset.h"
 #include "project_store/tests/StorageFixture.h"
@@ -251,17 +250,6 @@ TYPED_TEST(ProjectStorageTest, TheRootIsTheDataFolderUntilSetAsGiven) {
   (void)this->Await(this->storage->CreateProjectAsync("Demo", {}));
   EXPECT_TRUE(Files::FileExists(other + "Demo/Project.qvmeta"));
   EXPECT_FALSE(Files::DirectoryExists(this->P()));
-}
-
-TEST(FileSystemStorageTypesTest, BothStoragesAreRegisteredAsTheirInterfaces) {
-  for (const char* id : {"Int64", "Guid"}) {
-    const auto* storage =
-        Reflection::Registry::FindTypeByFullName(std::string("Arbelt.QvSL.FileSystemStorageAsync<") + id + ">");
-    const auto* contract =
-        Reflection::Registry::FindTypeByFullName(std::string("Arbelt.QvSL.IStorageAsync<") + id + ">");
-    ASSERT_TRUE(storage && contract) << id;
-    EXPECT_TRUE(contract->IsAssignableFrom(*storage)) << id;
-  }
 }
 
 }  // namespace

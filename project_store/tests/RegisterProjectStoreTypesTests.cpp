@@ -21,6 +21,19 @@ namespace {
 
 using ProjectStoreTypesTest = Tavrin::Testing::EngineTest;
 
+TEST_F(ProjectStoreTypesTest, TheFileSystemStoragesOfBothIdentifierTypesAreKnownAsTheirInterfaces) {
+  RegisterSerializerBaseTypes();
+  RegisterProjectStoreTypes();
+  for (const char* id : {"Int64", "Guid"}) {
+    const auto* storage =
+        Reflection::Registry::FindTypeByFullName(std::string("Arbelt.QvSL.FileSystemStorageAsync<") + id + ">");
+    const auto* contract =
+        Reflection::Registry::FindTypeByFullName(std::string("Arbelt.QvSL.IStorageAsync<") + id + ">");
+    ASSERT_TRUE(storage && contract) << id;
+    EXPECT_TRUE(contract->IsAssignableFrom(*storage)) << id;
+  }
+}
+
 TEST_F(ProjectStoreTypesTest, TheRecordsOverIntegerIdentifiersAreKnownByName) {
   RegisterSerializerBaseTypes();
   RegisterProjectStoreTypes();
