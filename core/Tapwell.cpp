@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -283,7 +285,16 @@ bool Tapwell::MouseOverUI() {
   pointerEventData->SetPosition({mousePosition.x, mousePosition.y});
   raycastResults.clear();
   raycaster->Raycast(*pointerEventData, raycastResults);
-  return !raycastResults.empty();
+  if (!raycastResults.empty()) return true;
+  // The canvases nested in the screen's count too: an open drop-down's list and the blocker behind it are canvases
+  // of their own, and a press on them must not reach the scene.
+  const VornEngine::Transform* screen = raycaster->Transform();
+  for (VornEngine::UI::GraphicRaycaster* nested : VornEngine::FindAll<VornEngine::UI::GraphicRaycaster>()) {
+    if (nested == raycaster || !nested->IsActiveAndEnabled() || !nested->Transform()->IsChildOf(screen)) continue;
+    nested->Raycast(*pointerEventData, raycastResults);
+    if (!raycastResults.empty()) return true;
+  }
+  return false;
 }
 
 }  // namespace Arbelt::QvCommon

@@ -129,7 +129,7 @@ void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown) {
   VornEngine::Transform* content = viewport ? viewport->Find("Content") : nullptr;
   auto* item = content ? static_cast<UI::RectTransform*>(content->Find("Item")) : nullptr;
   if (item == nullptr) return;
-  list->SetSizeDelta({list->SizeDelta().x, kShownRows * kMinTouchTarget + 2 * kPad});
+  list->SetSizeDelta({list->SizeDelta().x, kShownRows * (kMinTouchTarget + 2 * kPad)});
   static_cast<UI::RectTransform*>(item->Parent())->SetSizeDelta({0, kMinTouchTarget + 2 * kPad});
   item->SetAnchoredPosition({0, -kPad});
   item->SetSizeDelta({0, kMinTouchTarget});

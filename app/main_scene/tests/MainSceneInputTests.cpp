@@ -270,6 +270,39 @@ TEST_F(MainSceneInputTest, ADragStartedOnAControlNeverMovesTheCamera) {
   EXPECT_GT((camera->Transform()->Position() - before).SqrMagnitude(), 0.01f) << "started on the scene, it orbits";
 }
 
+// An open drop-down's list is a canvas of its own: a tap on one of its rows over an object picks the row and reaches
+// nothing behind it (in the paint workspace a press on the object would ask to make it paintable).
+TEST_F(MainSceneInputTest, ATapOnAnOpenDropDownListOverAnObjectReachesNothingBehindIt) {
+  const auto rowOf = [this](int workspace) -> SceneObject* {
+    Tap(manager->Mode->SceneObject());
+    Tick(2, kFrame);
+    VornEngine::Transform* list = manager->Mode->Transform()->Find("Dropdown List");
+    VornEngine::Transform* content = list ? list->Find("Viewport")->Find("Content") : nullptr;
+    const std::string name = "Item " + std::to_string(workspace) + ":";
+    for (int i = 0; content != nullptr && i < content->ChildCount(); ++i) {
+      if (content->GetChild(i)->SceneObject()->Name().rfind(name, 0) == 0) return content->GetChild(i)->SceneObject();
+    }
+    ADD_FAILURE() << "no row " << name;
+    return nullptr;
+  };
+  SceneObject* row = rowOf(UIModalManager::Rendering);
+  ASSERT_NE(row, nullptr);
+  const Vector2 at = CentreOf(row);
+  TapAt(at);  // picks Rendering
+  manager->Mode->SetValue(UIModalManager::Modeling);
+  Tick(2, kFrame);
+  AddCube(Behind(at));
+  manager->Mode->SetValue(UIModalManager::TexturePainting);
+  Tick(3, kFrame);
+  ASSERT_EQ(CentreOf(rowOf(UIModalManager::Rendering)), at);
+  TapAt(at);
+  Tick(2, kFrame);
+  EXPECT_EQ(UIModalManager::GetMode(), UIModalManager::Rendering);
+  const auto* dialog = VornEngine::FindFirst<ConfirmDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->ConfirmDialogObject->ActiveSelf()) << "the press reached the object behind the list";
+}
+
 // The wheel turned up over the scene brings the camera nearer its pivot, turned down takes it away; over a control
 // of the screen it moves nothing.
 TEST_F(MainSceneInputTest, TheMouseWheelOverTheSceneZoomsTheCamera) {
