@@ -57,7 +57,7 @@ Plykit::ActionResult ConnectCustomEdges(Plykit::PolyMeshComponent& component, co
     const VornEngine::Vector3 normal = Plykit::FaceNormal(vertices, *face);
     std::vector<Edge> faceEdges;
     for (const Plykit::WingedEdge* wing : faceWings) faceEdges.push_back(wing->edge.local);
-    const bool masked = faceMask && std::find_if(faceMask->begin(), faceMask->end(), [&](const auto& f) {
+    const bool masked = faceMask && std::find_if(faceMask->begin(), faceMask->end(), [face = face](const auto& f) {
                                       return f.get() == face;
                                     }) == faceMask->end();
     if (faceWings.size() == 1 || masked) {

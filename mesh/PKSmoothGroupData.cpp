@@ -129,6 +129,13 @@ void PKSmoothGroupData::RebuildNormals() {
   lines->SetIndices(indexes, VornEngine::MeshTopology::Lines, 0);
 }
 
+std::vector<int> PKSmoothGroupData::Groups() const {
+  std::vector<int> groups;
+  groups.reserve(m_groups.size());
+  for (const auto& entry : m_groups) groups.push_back(entry.first);
+  return groups;
+}
+
 void PKSmoothGroupData::Clear() {
   if (VornEngine::Mesh* mesh = m_previewMesh.Get()) VornEngine::Object::DestroyImmediate(mesh);
   if (VornEngine::Mesh* mesh = m_normalsMesh.Get()) VornEngine::Object::DestroyImmediate(mesh);

@@ -3,7 +3,6 @@
 // normal line at every vertex, drawn by two hidden child objects of the mesh's object.
 
 #include <map>
-#include <ranges>
 #include <vector>
 
 #include "mesh/model/OrderedMap.h"
@@ -27,7 +26,7 @@ class PKSmoothGroupData {
   // Regroups the faces and rebuilds both preview meshes.
   void Rebuild(PKMesh* mesh);
   // The group numbers in order of first appearance.
-  auto Groups() const { return m_groups | std::views::keys; }
+  std::vector<int> Groups() const;
   // Meshes and the normals object go at once, the preview object at the end of the frame.
   void Clear();
 

@@ -46,6 +46,8 @@ std::vector<Item> ReadArray(Formats::JsonStreamValue& array, Read read, std::siz
   std::vector<Item> items;
   array.ForEachItem([&](Formats::JsonStreamValue& item) {
     if (items.size() == maxItems) RefuseItems(array, maxItems);
+    // Most arrays are a face's few indexes: room for them at the first item makes them one allocation.
+    if (items.empty()) items.reserve(8);
     items.push_back(read(item));
   });
   return items;

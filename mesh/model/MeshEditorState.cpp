@@ -4,6 +4,16 @@
 
 namespace Arbelt::PlykitIntegration {
 
+std::vector<PKMesh*> MeshEditorState::GetMeshes() const {
+  std::vector<PKMesh*> meshes;
+  for (const auto& [object, state] : State) {
+    if (VornEngine::SceneObject* live = object.Get()) {
+      if (PKMesh* mesh = live->GetComponent<PKMesh>()) meshes.push_back(mesh);
+    }
+  }
+  return meshes;
+}
+
 void MeshEditorState::Apply() const {
   for (const auto& [object, state] : State) {
     VornEngine::SceneObject* live = object.Get();

@@ -3,7 +3,7 @@
 // state taken before a command and one taken after it match object by object.
 
 #include <memory>
-#include <ranges>
+#include <vector>
 
 #include "mesh/model/MeshState.h"
 #include "mesh/model/OrderedMap.h"
@@ -17,14 +17,8 @@ class MeshEditorState {
  public:
   using StateMap = OrderedMap<VornEngine::Ref<VornEngine::SceneObject>, std::shared_ptr<MeshState>>;
 
-  // The PKMesh of each live object of the map that has one, in map order, looked up as the range is walked.
-  auto GetMeshes() const {
-    return State | std::views::transform([](const StateMap::Entry& entry) -> PKMesh* {
-             VornEngine::SceneObject* live = entry.first.Get();
-             return live ? live->GetComponent<PKMesh>() : nullptr;
-           }) |
-           std::views::filter([](PKMesh* mesh) { return mesh != nullptr; });
-  }
+  // The PKMesh of each live object of the map that has one, in map order.
+  std::vector<PKMesh*> GetMeshes() const;
   // Rebuilds every live object that has a package mesh from its state; raises no change event (callers raise
   // Changed on GetMeshes afterwards).
   void Apply() const;

@@ -20,6 +20,7 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/Texture2D.h"
+#include "testing/ObjFaceCorners.h"
 
 namespace Arbelt::PlykitIntegration {
 namespace {
@@ -89,16 +90,9 @@ TEST_F(ExportTest, FacesWhoseCornersMergeAreWrittenWithoutRepeatedVertices) {
   std::vector<ExportedTexture> textures;
   ASSERT_TRUE(ObjExporterCustom::Export("Slivers", models, false, obj, mtl, textures));
   std::vector<int> cornerCounts;
-  for (const std::string& line : Lines(obj)) {
-    if (line.rfind("f ", 0) != 0) continue;
-    std::istringstream corners(line.substr(2));
-    std::vector<int> positions;
-    for (std::string corner; corners >> corner;) positions.push_back(std::stoi(corner));
-    std::vector<int> distinct = positions;
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    EXPECT_EQ(distinct.size(), positions.size()) << line;
-    cornerCounts.push_back(static_cast<int>(positions.size()));
+  for (const Tavrin::Testing::ObjFace& face : Tavrin::Testing::ObjFaces(obj)) {
+    EXPECT_FALSE(Tavrin::Testing::RepeatsPosition(face)) << face.line;
+    cornerCounts.push_back(static_cast<int>(face.positions.size()));
   }
   EXPECT_EQ(cornerCounts, (std::vector<int>{4, 3})) << "the 0.2 mm strip is left out, the pointed quad is a triangle";
 }

@@ -33,7 +33,7 @@ TEST_F(SmoothingTest, ThePreviewTintsGroupedFacesWithTheWrappingTable) {
   PKSmoothing::SetGroup(*cube, *FacesOf(*cube, {0, 1}), 1);
   PKSmoothing::SetGroup(*cube, *FacesOf(*cube, {2}), 23);
   PKSmoothGroupData data(cube);
-  EXPECT_EQ(std::vector<int>(data.Groups().begin(), data.Groups().end()), (std::vector<int>{1, 23, 0}));
+  EXPECT_EQ(data.Groups(), (std::vector<int>{1, 23, 0}));
   EXPECT_EQ(data.groupColors.size(), 2u);
   EXPECT_EQ(data.PreviewMesh()->Triangles().size(), 18u);  // three quads; group 0 left out
   EXPECT_EQ(data.PreviewMesh()->Colors()[0], VornEngine::Color(PKSmoothGroupData::GetColor(1)));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "testing/ObjFaceCorners.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -178,16 +178,8 @@ TEST_F(BooleanTest, ASubtractionOfOverlappingClosedMeshesIsClosedWithoutDegenera
     std::string obj, mtl;
     std::vector<PlykitIntegration::ExportedTexture> textures;
     ASSERT_TRUE(PlykitIntegration::ObjExporterCustom::Export("A", models, false, obj, mtl, textures));
-    std::istringstream lines(obj);
-    for (std::string line; std::getline(lines, line);) {
-      if (line.rfind("f ", 0) != 0) continue;
-      std::istringstream corners(line.substr(2));
-      std::vector<int> positions;
-      for (std::string corner; corners >> corner;) positions.push_back(std::stoi(corner));
-      std::vector<int> distinct = positions;
-      std::sort(distinct.begin(), distinct.end());
-      distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-      EXPECT_EQ(distinct.size(), positions.size()) << "exported face with a repeated vertex: " << line;
+    for (const Tavrin::Testing::ObjFace& face : Tavrin::Testing::ObjFaces(obj)) {
+      EXPECT_FALSE(Tavrin::Testing::RepeatsPosition(face)) << "exported face with a repeated vertex: " << face.line;
     }
     EXPECT_TRUE(Tavrin::Testing::IsClosed(drawn));
     EXPECT_NEAR(Tavrin::Testing::SignedVolume(drawn), volumeA - overlap, 1e-4f);

@@ -16,6 +16,11 @@ struct Color {
   float b = 0;
   float a = 0;
 
+  // Spelled out so that parenthesised construction also builds where the compiler does not yet take it for
+  // aggregates; the type stays trivially copyable.
+  constexpr Color() = default;
+  constexpr Color(float r, float g, float b, float a) : r(r), g(g), b(b), a(a) {}
+
   // ---- Constants ----
   static const Color red;
   static const Color green;

@@ -12,6 +12,11 @@ struct Rect {
   float width = 0;
   float height = 0;
 
+  // Spelled out so that parenthesised construction also builds where the compiler does not yet take it for
+  // aggregates; the type stays trivially copyable.
+  constexpr Rect() = default;
+  constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
+
   // ---- Construction ----
   static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
     return {xMin, yMin, xMax - xMin, yMax - yMin};

@@ -14,6 +14,11 @@ struct Vector2 {
   float x = 0;
   float y = 0;
 
+  // Spelled out so that parenthesised construction also builds where the compiler does not yet take it for
+  // aggregates; the type stays trivially copyable.
+  constexpr Vector2() = default;
+  constexpr Vector2(float x, float y) : x(x), y(y) {}
+
   // ---- Constants ----
   static constexpr float kEpsilon = 1e-5f;             // normalising and equality
   static constexpr float kEpsilonNormalSqrt = 1e-15f;  // angles of (nearly) zero vectors

@@ -16,6 +16,11 @@ struct Vector3 {
   float y = 0;
   float z = 0;
 
+  // Spelled out so that parenthesised construction also builds where the compiler does not yet take it for
+  // aggregates; the type stays trivially copyable.
+  constexpr Vector3() = default;
+  constexpr Vector3(float x, float y, float z) : x(x), y(y), z(z) {}
+
   // ---- Constants ----
   static constexpr float kEpsilon = 1e-5f;             // normalising and equality
   static constexpr float kEpsilonNormalSqrt = 1e-15f;  // angles of (nearly) zero vectors

@@ -15,6 +15,11 @@ struct Vector4 {
   float z = 0;
   float w = 0;
 
+  // Spelled out so that parenthesised construction also builds where the compiler does not yet take it for
+  // aggregates; the type stays trivially copyable.
+  constexpr Vector4() = default;
+  constexpr Vector4(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+
   // ---- Constants ----
   static constexpr float kEpsilon = 1e-5f;  // normalising and equality
   static const Vector4 zero;

@@ -198,20 +198,47 @@ Decimal Shortest(std::uint32_t bits) {
   return {output, e10 + removed};
 }
 
-// The digits of value, count of them, written so that they end at end, with a "." before the digit at index point
-// when point < count.
-void PutDigits(char* end, std::uint32_t value, std::size_t count, std::size_t point) {
-  char* p = end;
-  for (std::size_t i = count; i-- > 0;) {
-    *--p = static_cast<char>('0' + value % 10);
-    value /= 10;
-    if (i == point) *--p = '.';
+// "00" to "99": digits are written two at a time, which halves the chain of divisions a number waits on.
+constexpr std::array<char, 200> DIGIT_PAIRS = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
   }
+  return pairs;
+}();
+
+constexpr std::array<std::uint32_t, 10> POWERS_OF_TEN = {1,      10,      100,      1000,      10000,
+                                                         100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Exactly count digits of value (leading zeros included), ending at end.
+void PutPlainDigits(char* end, std::uint32_t value, std::size_t count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, &DIGIT_PAIRS[2 * (value % 100)], 2);
+    value /= 100;
+  }
+  if (count == 1) *--end = static_cast<char>('0' + value);
+}
+
+// The digits of value, count of them, written so that they end at end, with a "." before the digit at index point
+// (at least 1) when point < count.
+void PutDigits(char* end, std::uint32_t value, std::size_t count, std::size_t point) {
+  if (point >= count) {
+    PutPlainDigits(end, value, count);
+    return;
+  }
+  const std::size_t fractionDigits = count - point;
+  const std::uint32_t scale = POWERS_OF_TEN[fractionDigits];
+  PutPlainDigits(end, value % scale, fractionDigits);
+  end -= fractionDigits;
+  *--end = '.';
+  PutPlainDigits(end, value / scale, point);
 }
 
 std::size_t DigitCount(std::uint32_t value) {
   std::size_t count = 1;
-  for (std::uint32_t bound = 10; count < 10 && value >= bound; bound *= 10) ++count;
+  for (std::size_t i = 1; i < POWERS_OF_TEN.size(); ++i) count += value >= POWERS_OF_TEN[i] ? 1 : 0;
   return count;
 }
 

@@ -50,12 +50,17 @@ template <class V>
   FailAt(text, what, location);
 }
 
+// Kept out of line, so that the check below stays a compare where each step of a read makes it.
 template <class V>
-void Check(std::string_view text, simdjson::error_code error, V& value) {
-  if (error == simdjson::SUCCESS) return;
+[[noreturn, gnu::noinline, gnu::cold]] void Refuse(std::string_view text, simdjson::error_code error, V& value) {
   if (error == simdjson::UTF8_ERROR) FailAt(text, "invalid UTF-8", text.data() + VornEngine::Utf8::FindInvalid(text));
   if (error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT) FailAt(text, Message(error), text.data() + text.size());
   Fail(text, Message(error), value);
+}
+
+template <class V>
+void Check(std::string_view text, simdjson::error_code error, V& value) {
+  if (error != simdjson::SUCCESS) [[unlikely]] Refuse(text, error, value);
 }
 
 // The result of starting to read the text, whose value begins at start.

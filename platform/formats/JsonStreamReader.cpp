@@ -1,5 +1,6 @@
 #include "platform/formats/JsonStreamReader.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -95,15 +96,7 @@ class Value final : public JsonStreamValue {
 
   // Reads what the caller left unread, so that the whole text is checked.
   void Finish() {
-    if (m_consumed) return;
-    switch (Kind()) {
-      case JsonKind::Array: ForEachItem([](JsonStreamValue&) {}); break;
-      case JsonKind::Object: ForEachMember([](std::string_view, JsonStreamValue&) {}); break;
-      case JsonKind::Number: NumberText(); break;
-      case JsonKind::String: AsString(); break;
-      case JsonKind::Bool: AsBool(); break;
-      case JsonKind::Null: CheckNull(); break;
-    }
+    if (!m_consumed) [[unlikely]] Skip();
   }
 
   // The length of a number's text, for the check that nothing follows a root number.
@@ -172,6 +165,18 @@ class Value final : public JsonStreamValue {
   }
 
  private:
+  // Most values are read by their record; the rest are few and kept out of the way.
+  [[gnu::noinline]] void Skip() {
+    switch (Kind()) {
+      case JsonKind::Array: ForEachItem([](JsonStreamValue&) {}); break;
+      case JsonKind::Object: ForEachMember([](std::string_view, JsonStreamValue&) {}); break;
+      case JsonKind::Number: NumberText(); break;
+      case JsonKind::String: AsString(); break;
+      case JsonKind::Bool: AsBool(); break;
+      case JsonKind::Null: CheckNull(); break;
+    }
+  }
+
   JsonErrors::PathOf Where() const {
     return {this, [](const void* value) { return static_cast<const Value*>(value)->Path(); }};
   }
@@ -190,9 +195,11 @@ class Value final : public JsonStreamValue {
   }
 
   void Consume() {
-    if (m_consumed) throw VornEngine::InvalidOperationException("The JSON value at " + JsonErrors::Where(Path()) +
-                                                                " is read twice.");
+    if (m_consumed) [[unlikely]] RefuseSecondRead();
     m_consumed = true;
+  }
+  [[noreturn, gnu::noinline, gnu::cold]] void RefuseSecondRead() const {
+    throw VornEngine::InvalidOperationException("The JSON value at " + JsonErrors::Where(Path()) + " is read twice.");
   }
 
   // A container about to be read, within the depth limit.
@@ -246,6 +253,42 @@ class Value final : public JsonStreamValue {
   std::string_view m_token;  // of a value (not the root), once its kind is known
 };
 
+// The parser stays with the thread between reads of texts up to KEEP_BYTES: a document is read again after each
+// save to check it, and faulting in a fresh parser's buffers for a text of its size costs a fifth of the read.
+// A larger text's parser is let go when its read ends.
+constexpr std::size_t KEEP_BYTES = std::size_t{32} << 20;
+
+// The thread's parser, or one of its own for a read that a record starts inside another read.
+class ParserLease {
+ public:
+  explicit ParserLease(std::size_t textSize) : m_textSize(textSize) {
+    thread_local od::parser kept;
+    thread_local bool busy = false;
+    if (busy) {
+      m_parser = &m_own.emplace();
+      return;
+    }
+    busy = true;
+    m_busy = &busy;
+    m_parser = &kept;
+  }
+  ParserLease(const ParserLease&) = delete;
+  ParserLease& operator=(const ParserLease&) = delete;
+  ~ParserLease() {
+    if (!m_busy) return;
+    *m_busy = false;
+    if (m_textSize > KEEP_BYTES) *m_parser = od::parser();
+  }
+
+  od::parser& Parser() { return *m_parser; }
+
+ private:
+  std::size_t m_textSize;
+  std::optional<od::parser> m_own;
+  od::parser* m_parser = nullptr;
+  bool* m_busy = nullptr;
+};
+
 }  // namespace
 
 void JsonStreamReader::ReadWith(std::string_view text, RootSink onRoot) {
@@ -256,9 +299,9 @@ void JsonStreamReader::ReadWith(std::string_view text, RootSink onRoot) {
   text = std::string_view(padded.data(), padded.size());
   Walk walk(text);
   const std::size_t start = text.find_first_not_of(" \t\n\r");
-  od::parser parser;
+  ParserLease lease(text.size());
   od::document root;
-  JsonSimdjson::CheckStart(text, parser.iterate(padded).get(root), start);
+  JsonSimdjson::CheckStart(text, lease.Parser().iterate(padded).get(root), start);
   Value<od::document> value(walk, root, 0);
   onRoot.call(onRoot.function, value);
   value.Finish();

@@ -19,17 +19,19 @@ JsonStreamValue::FieldMatch::FieldMatch(std::span<const std::string_view> names)
   }
 }
 
-std::size_t JsonStreamValue::FieldMatch::Take(std::string_view name) {
+std::size_t JsonStreamValue::FieldMatch::Search(std::string_view name) {
   for (std::size_t i = 0; i < m_names.size(); ++i) {
     if (m_names[i] != name) continue;
     if (m_readExact[i]) return m_names.size();
     m_readExact[i] = m_read[i] = true;
+    m_next = i + 1;
     return i;
   }
   for (std::size_t i = 0; i < m_names.size(); ++i) {
     if (!JsonErrors::SameName(m_names[i], name)) continue;
     if (m_read[i]) return m_names.size();
     m_read[i] = true;
+    m_next = i + 1;
     return i;
   }
   return m_names.size();

@@ -105,12 +105,30 @@ class JsonStreamValue {
   // case-insensitive match only while that name has not been read.
   class FieldMatch {
    public:
+    // The names are distinct.
     explicit FieldMatch(std::span<const std::string_view> names);
-    // The name's index, or names.size() when the member is to be skipped.
-    std::size_t Take(std::string_view name);
+    // The name's index, or names.size() when the member is to be skipped. Members mostly come in the order their
+    // record writes them, so the name after the last one taken is tried first.
+    std::size_t Take(std::string_view name) {
+      if (m_next < m_names.size() && !m_readExact[m_next] && SameBytes(m_names[m_next], name)) {
+        m_readExact[m_next] = m_read[m_next] = true;
+        return m_next++;
+      }
+      return Search(name);
+    }
 
    private:
+    // Names are short: compared in place rather than through a library call.
+    static bool SameBytes(std::string_view a, std::string_view b) {
+      if (a.size() != b.size()) return false;
+      for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+      return true;
+    }
+    std::size_t Search(std::string_view name);
+
     std::span<const std::string_view> m_names;
+    std::size_t m_next = 0;
     std::bitset<MAX_FIELDS> m_read;
     std::bitset<MAX_FIELDS> m_readExact;
   };

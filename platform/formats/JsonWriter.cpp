@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
@@ -26,8 +27,29 @@ void JsonWriter::Key(std::string_view name) {
   if (m_frames.empty() || m_frames.back().isArray) throw InvalidOperationException("A JSON key outside an object.");
   if (m_keyPending) throw InvalidOperationException("Two JSON keys in a row at " + Path() + ".");
   MakeRoom();
-  const Mark mark = Save();
   Frame& frame = m_frames.back();
+  // Most keys are short plain ASCII, which need no escaping: written with their separators in one piece.
+  constexpr std::size_t kShortKey = 64;
+  if (name.size() <= kShortKey && std::all_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+      })) {
+    char piece[kShortKey + 4];
+    char* end = piece;
+    if (frame.count > 0) *end++ = ',';
+    *end++ = '"';
+    frame.keyAt = m_text.size() + static_cast<std::size_t>(end - piece);
+    frame.keySize = name.size();
+    frame.keyCopy.clear();
+    std::memcpy(end, name.data(), name.size());
+    end += name.size();
+    *end++ = '"';
+    *end++ = ':';
+    m_text.append(piece, static_cast<std::size_t>(end - piece));
+    m_keyPending = true;
+    return;
+  }
+  const Mark mark = Save();
   if (frame.count > 0) m_text += ',';
   const std::size_t at = m_text.size();
   try {
@@ -122,10 +144,12 @@ void JsonWriter::Null() {
 // half as much in all, for a buffer at most three times the text. Long strings still grow the buffer the string's
 // own way.
 void JsonWriter::MakeRoom() {
-  constexpr std::size_t kRoom = 256;  // more than any number, bracket or separator takes
   constexpr std::size_t kFirstBuffer = 4096;
   if (m_text.capacity() - m_text.size() < kRoom) m_text.reserve(std::max(kFirstBuffer, m_text.size() * 3));
 }
+
+// The room every write asks for comes on top, so that a text of exactly that length never grows the buffer.
+void JsonWriter::Reserve(std::size_t bytes) { m_text.reserve(bytes + kRoom); }
 
 JsonWriter::Mark JsonWriter::Save() const {
   return {m_text.size(), m_frames.empty() ? 0 : m_frames.back().count, m_keyPending, m_hasRoot};

@@ -44,7 +44,7 @@ class JsonWriter {
   void Null();
 
   // Room for that many bytes of text, so that a large document is written without the buffer growing.
-  void Reserve(std::size_t bytes) { m_text.reserve(bytes); }
+  void Reserve(std::size_t bytes);
 
   // ---- Result ----
   // True once one complete top-level value has been written.
@@ -76,6 +76,8 @@ class JsonWriter {
     bool hasRoot;
   };
 
+  // Every write first makes sure of this much room, more than any number, bracket or separator takes.
+  static constexpr std::size_t kRoom = 256;
   void MakeRoom();
   Mark Save() const;
   void Restore(const Mark& mark);

@@ -67,6 +67,7 @@ TEST(JsonStreamReaderTest, FieldsIgnoreCaseAndPreferTheExactName) {
       {R"({"NAME":1,"Name":2})", "0=1"},          // else the first match
       {R"({"other":3,"unknown":{"deep":[1,{"x":"y"}]},"name":4})", "1=3 0=4"},  // any order, unknown skipped
       {R"({"name":1,"name":2})", "0=1"},          // a repeated exact name: the first
+      {R"({"name":1,"Other":2,"other":3,"NAME":4})", "0=1 1=2"},  // in the record's order, then other cases
   };
   for (const Case& c : cases) {
     std::string read;
@@ -77,6 +78,22 @@ TEST(JsonStreamReaderTest, FieldsIgnoreCaseAndPreferTheExactName) {
     });
     EXPECT_EQ(read, c.read) << c.text;
   }
+}
+
+// Each thread keeps its parser between reads; a read started while another is under way (a record reading a text
+// of its own) must leave the outer read where it stands.
+TEST(JsonStreamReaderTest, AReadInsideAnotherReadLeavesItWhereItStands) {
+  std::string outer;
+  std::string inner;
+  JsonStreamReader::Read(R"({"a":[1,2,3],"b":"x"})", [&](JsonStreamValue& root) {
+    root.ForEachMember([&](std::string_view name, JsonStreamValue& member) {
+      outer += std::string(name) + "=" + Echo(member) + " ";
+      inner += EchoOf(R"([4,{"c":5}])") + " ";
+    });
+  });
+  EXPECT_EQ(outer, "a=[1.000000,2.000000,3.000000] b='x' ");
+  EXPECT_EQ(inner, "[4.000000,{c:5.000000}] [4.000000,{c:5.000000}] ");
+  EXPECT_EQ(EchoOf(R"({"after":true})"), "{after:true}");  // the thread's parser serves the next read
 }
 
 TEST(JsonStreamReaderTest, ErrorsNameTheMemberPath) {

@@ -148,6 +148,23 @@ TEST(JsonWriterTest, WritesCompactMembersInCallerOrder) {
             R"("Hidden":false,"Nothing":null,"Empty":{},"None":[],"Big":-9007199254740993})");
 }
 
+// A large document is written into the room reserved for it: a text of exactly that length does not move.
+TEST(JsonWriterTest, ATextOfTheReservedLengthStaysInItsBuffer) {
+  JsonWriter sizing;
+  const auto write = [](JsonWriter& w) {
+    w.BeginArray();
+    for (int i = 0; i < 10000; ++i) w.Float(static_cast<float>(i) * 0.37f);
+    w.EndArray();
+  };
+  write(sizing);
+  JsonWriter w;
+  w.Reserve(sizing.Text().size());
+  const char* buffer = w.Text().data();
+  write(w);
+  EXPECT_EQ(w.Text(), sizing.Text());
+  EXPECT_EQ(w.Text().data(), buffer);
+}
+
 TEST(JsonWriterTest, EscapesOnlyQuotesBackslashesAndControlCharacters) {
   JsonWriter w;
   w.String("q\" b\\ \b\f\n\r\t \x01\x1f / \xC3\xA9 \xE2\x80\x99 \xF0\x9F\x98\x80 \x7f");
