@@ -14,11 +14,36 @@ ITypeMapCreator* TheCreator() {
 }  // namespace
 
 void TypeMapCreator::Create(ITypeMap<>& typeMap) {
+  // In the order of the full table.
   const TypeMapRow rows[] = {
-      TypeMapRows::Object(),     TypeMapRows::SceneObject(), TypeMapRows::Component(),
-      TypeMapRows::Transform(),  TypeMapRows::RuntimePrefab(), TypeMapRows::RuntimeScene(),
-      TypeMapRows::Vector3(),    TypeMapRows::Vector4(),     TypeMapRows::Color(),
-      TypeMapRows::Quaternion(), TypeMapRows::Scene(),       TypeMapRows::VornEvent(),
+      TypeMapRows::Object(),
+      TypeMapRows::SceneObject(),
+      TypeMapRows::Renderer(),
+      TypeMapRows::MeshRenderer(),
+      TypeMapRows::MeshFilter(),
+      TypeMapRows::SkinnedMeshRenderer(),
+      TypeMapRows::Rigidbody(),
+      TypeMapRows::BoxCollider(),
+      TypeMapRows::SphereCollider(),
+      TypeMapRows::CapsuleCollider(),
+      TypeMapRows::MeshCollider(),
+      TypeMapRows::Behaviour(),
+      TypeMapRows::Collider(),
+      TypeMapRows::Component(),
+      TypeMapRows::LineRenderer(),
+      TypeMapRows::ScriptBehaviour(),
+      TypeMapRows::ParticleSystemRenderer(),
+      TypeMapRows::SpriteRenderer(),
+      TypeMapRows::TerrainCollider(),
+      TypeMapRows::Transform(),
+      TypeMapRows::RuntimePrefab(),
+      TypeMapRows::RuntimeScene(),
+      TypeMapRows::Vector3(),
+      TypeMapRows::Vector4(),
+      TypeMapRows::Color(),
+      TypeMapRows::Quaternion(),
+      TypeMapRows::Scene(),
+      TypeMapRows::VornEvent(),
       TypeMapRows::VornEventBase(),
   };
   RegisterRows(typeMap, rows);

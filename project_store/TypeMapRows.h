@@ -20,5 +20,21 @@ TypeMapRow Quaternion();
 TypeMapRow Scene();
 TypeMapRow VornEvent();
 TypeMapRow VornEventBase();
+TypeMapRow Renderer();
+TypeMapRow MeshRenderer();
+TypeMapRow MeshFilter();
+TypeMapRow SkinnedMeshRenderer();
+TypeMapRow Rigidbody();
+TypeMapRow BoxCollider();
+TypeMapRow SphereCollider();
+TypeMapRow CapsuleCollider();
+TypeMapRow MeshCollider();
+TypeMapRow Behaviour();
+TypeMapRow Collider();
+TypeMapRow LineRenderer();
+TypeMapRow ScriptBehaviour();
+TypeMapRow ParticleSystemRenderer();
+TypeMapRow SpriteRenderer();
+TypeMapRow TerrainCollider();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

@@ -63,7 +63,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 58> ENTRIES = {
+constexpr std::array<Entry, 66> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -122,6 +122,14 @@ constexpr std::array<Entry, 58> ENTRIES = {
     &RoundTrip<PersistentTreeInstance<Guid>>,
     &RoundTrip<PersistentTreeInstance<Id>>,
     &RoundTrip<PersistentRectOffset<Guid>>,
+    &RoundTrip<PersistentComponent<Guid>>,
+    &RoundTrip<PersistentComponent<Id>>,
+    &RoundTrip<PersistentTransform<Guid>>,
+    &RoundTrip<PersistentTransform<Id>>,
+    &RoundTrip<PersistentCollider<Guid>>,
+    &RoundTrip<PersistentCollider<Id>>,
+    &RoundTrip<PersistentRenderer<Guid>>,
+    &RoundTrip<PersistentRenderer<Id>>,
 };
 
 }  // namespace
