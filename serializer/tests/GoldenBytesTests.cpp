@@ -124,6 +124,18 @@ std::vector<GoldenRow> SharedComponentRows() {
       {"a new transform writes three empty values", "AA 40 0C 92 40 09 82 10 00 BA 10 00 CA 10 00",
        ComponentRow<TID, PersistentTransform<TID>>()},
       {"a mesh filter without a mesh", "AA 40 03 9A 40 00", ComponentRow<TID, PersistentMeshFilter<TID>>()},
+      {"an enabled box collider writes its shape before its own fields",
+       "AA 40 21 B2 40 1E 8A 40 18 82 10 00 8A 10 12 85 10 00 00 80 3F 8D 10 00 00 80 3F 95 10 00 00 80 3F 80 10 01",
+       ComponentRow<TID, PersistentBoxCollider<TID>>([](PersistentBoxCollider<TID>& box) {
+         box.enabled = true;
+         box.center = std::make_shared<PersistentVector3<TID>>();
+         box.size = std::make_shared<PersistentVector3<TID>>();
+         box.size->x = box.size->y = box.size->z = 1;
+       })},
+      {"a box collider without a centre record leaves 256 out", "AA 40 09 B2 40 06 8A 40 03 8A 10 00",
+       ComponentRow<TID, PersistentBoxCollider<TID>>([](PersistentBoxCollider<TID>& box) {
+         box.size = std::make_shared<PersistentVector3<TID>>();
+       })},
       {"an exact script behaviour on an enabled behaviour", "AA 40 09 A2 40 06 9A 40 00 80 10 01",
        ComponentRow<TID, PersistentScriptBehaviour<TID>>([](PersistentScriptBehaviour<TID>& behaviour) {
          behaviour.enabled = true;
