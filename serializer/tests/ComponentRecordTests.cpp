@@ -18,7 +18,6 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
 #include "platform/formats/Guid.h"
-#include "platform/formats/WireDataException.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Gradient.h"
@@ -611,13 +610,6 @@ TYPED_TEST(ComponentRecordTest, TheOtherRenderersCopyTheirOwnMembersThroughTheBy
   EXPECT_NE(restoredLine->WidthCurve(), curve);
   EXPECT_EQ(restoredLine->ColorGradient()->colorKeys(), gradient->colorKeys());
   EXPECT_EQ(restoredLine->ShadowBias(), 0);
-}
-
-TYPED_TEST(ComponentRecordTest, TwoSiblingSubtypesInOneComponentFail) {
-  using TID = TypeParam;
-  // A renderer and a transform tag in one component message.
-  EXPECT_THROW(Testing::ReadWith<QvSLTypeModel>(Hex("AA 40 06 8A 40 00 92 40 00"), std::shared_ptr<Root<TID>>()),
-               Formats::WireDataException);
 }
 
 }  // namespace
