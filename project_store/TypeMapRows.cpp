@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Color32.h"
@@ -24,8 +25,22 @@
 #include "platform/engine/Vector4.h"
 #include "platform/graphics/BoneWeight.h"
 #include "platform/graphics/LightBakingOutput.h"
+#include "platform/graphics/LineRenderer.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystemRenderer.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/SkinnedMeshRenderer.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/reflection/TypeOf.h"
 #include "platform/terrain/DetailPrototype.h"
+#include "platform/terrain/TerrainCollider.h"
 #include "platform/terrain/TreeInstance.h"
 #include "platform/terrain/TreePrototype.h"
 #include "platform/ui/AnimationTriggers.h"
@@ -43,8 +58,12 @@
 #include "project_store/RuntimeScene.h"
 #include "serializer/base/PersistentAnimationCurve.h"
 #include "serializer/base/PersistentAnimationTriggers.h"
+#include "serializer/base/PersistentBehaviour.h"
 #include "serializer/base/PersistentBoneWeight.h"
 #include "serializer/base/PersistentBounds.h"
+#include "serializer/base/PersistentBoxCollider.h"
+#include "serializer/base/PersistentCapsuleCollider.h"
+#include "serializer/base/PersistentCollider.h"
 #include "serializer/base/PersistentColor.h"
 #include "serializer/base/PersistentColor32.h"
 #include "serializer/base/PersistentColorBlock.h"
@@ -58,17 +77,29 @@
 #include "serializer/base/PersistentKeyframe.h"
 #include "serializer/base/PersistentLayerMask.h"
 #include "serializer/base/PersistentLightBakingOutput.h"
+#include "serializer/base/PersistentLineRenderer.h"
 #include "serializer/base/PersistentMatrix4x4.h"
+#include "serializer/base/PersistentMeshCollider.h"
+#include "serializer/base/PersistentMeshFilter.h"
+#include "serializer/base/PersistentMeshRenderer.h"
 #include "serializer/base/PersistentNavigation.h"
 #include "serializer/base/PersistentObject.h"
+#include "serializer/base/PersistentParticleSystemRenderer.h"
 #include "serializer/base/PersistentQuaternion.h"
 #include "serializer/base/PersistentRect.h"
 #include "serializer/base/PersistentRectOffset.h"
+#include "serializer/base/PersistentRenderer.h"
+#include "serializer/base/PersistentRigidbody.h"
 #include "serializer/base/PersistentRuntimeScene.h"
 #include "serializer/base/PersistentRuntimeTemplate.h"
 #include "serializer/base/PersistentScene.h"
 #include "serializer/base/PersistentSceneObject.h"
+#include "serializer/base/PersistentScriptBehaviour.h"
+#include "serializer/base/PersistentSkinnedMeshRenderer.h"
+#include "serializer/base/PersistentSphereCollider.h"
+#include "serializer/base/PersistentSpriteRenderer.h"
 #include "serializer/base/PersistentSpriteState.h"
+#include "serializer/base/PersistentTerrainCollider.h"
 #include "serializer/base/PersistentTransform.h"
 #include "serializer/base/PersistentTreeInstance.h"
 #include "serializer/base/PersistentTreePrototype.h"
@@ -137,6 +168,70 @@ TypeMapRow Scene() {
 TypeMapRow VornEvent() {
   return Row<VornEngine::UI::VornEvent<>, PersistentVornEvent>("3ed54cee-4405-475c-8954-a5eaed086ad7",
                                                                "9f432f32-23f3-432c-992d-6cc43b8edbad");
+}
+TypeMapRow Renderer() {
+  return Row<VornEngine::Renderer, PersistentRenderer>("f1dfaeb4-b9fa-478f-bdca-727ec97a168a",
+                                                       "c716ad96-5627-42f1-ac75-79300fc1108a");
+}
+TypeMapRow MeshRenderer() {
+  return Row<VornEngine::MeshRenderer, PersistentMeshRenderer>("162edc93-7a69-42b1-9ec6-edb6d4764bcf",
+                                                               "d9b869b4-c6a7-4e4f-ac21-19c099422c3c");
+}
+TypeMapRow MeshFilter() {
+  return Row<VornEngine::MeshFilter, PersistentMeshFilter>("de3cc1af-9a13-4316-a25b-ac89d589cc73",
+                                                           "f5decd90-0f6e-49dd-991b-2c5b91a667a7");
+}
+TypeMapRow SkinnedMeshRenderer() {
+  return Row<VornEngine::SkinnedMeshRenderer, PersistentSkinnedMeshRenderer>("4951f63f-0f7c-48db-b508-547df3631dac",
+                                                                             "adcb3b5c-1d7c-454c-9561-88dfe9694c8c");
+}
+TypeMapRow Rigidbody() {
+  return Row<VornEngine::Rigidbody, PersistentRigidbody>("68ea7b64-1181-4f9c-b1fc-d64afc94cc22",
+                                                         "584ec703-e314-497d-9bb6-818a42029c15");
+}
+TypeMapRow BoxCollider() {
+  return Row<VornEngine::BoxCollider, PersistentBoxCollider>("bd9b4701-fbfb-400d-871f-e684803c5c0d",
+                                                             "81402f4d-d352-49e8-a8bf-04a859570b6b");
+}
+TypeMapRow SphereCollider() {
+  return Row<VornEngine::SphereCollider, PersistentSphereCollider>("2ad48e76-c71f-4f7b-94f6-26b20478e7a8",
+                                                                   "da683200-8e37-4fff-b948-6c3f582717af");
+}
+TypeMapRow CapsuleCollider() {
+  return Row<VornEngine::CapsuleCollider, PersistentCapsuleCollider>("4b187125-84a4-4d1f-9c9c-3bc9a09ae6e8",
+                                                                     "212e10af-d29b-41dc-9393-e4df2ae15e17");
+}
+TypeMapRow MeshCollider() {
+  return Row<VornEngine::MeshCollider, PersistentMeshCollider>("845c3d2a-f3c7-4623-b2c9-d6a8431d2be8",
+                                                               "0d620673-26bb-4238-a502-0adf44470060");
+}
+TypeMapRow Behaviour() {
+  return Row<VornEngine::Behaviour, PersistentBehaviour>("bbdb823c-8f8c-487b-ab85-e57e198a3e17",
+                                                         "b090805d-8f47-4a0e-ad0a-5db713785bd6");
+}
+TypeMapRow Collider() {
+  return Row<VornEngine::Collider, PersistentCollider>("4e801d25-0939-4f11-85d1-7333857ba4d8",
+                                                       "35bea91e-2a33-411c-9d80-456075b797db");
+}
+TypeMapRow LineRenderer() {
+  return Row<VornEngine::LineRenderer, PersistentLineRenderer>("3c98469b-9e39-448c-9ff3-9b9e5adfeb42",
+                                                               "73564288-2d94-4185-9aea-96421aa3f822");
+}
+TypeMapRow ScriptBehaviour() {
+  return Row<VornEngine::ScriptBehaviour, PersistentScriptBehaviour>("3c2cb586-2aa2-41de-8217-feb5ee657a88",
+                                                                     "dcf52a74-a56a-4a8c-8ced-b58449048238");
+}
+TypeMapRow ParticleSystemRenderer() {
+  return Row<VornEngine::ParticleSystemRenderer, PersistentParticleSystemRenderer>("61dcd32d-71de-48f5-94de-1ce69c0b4e34",
+                                                                                   "ce87ba6b-b8fe-4cee-ad4e-14850b754ad3");
+}
+TypeMapRow SpriteRenderer() {
+  return Row<VornEngine::SpriteRenderer, PersistentSpriteRenderer>("477e85f4-b660-41ff-a55d-541d344b9db8",
+                                                                   "12e20ef4-2981-47d8-b3e9-c1d2f895c070");
+}
+TypeMapRow TerrainCollider() {
+  return Row<VornEngine::TerrainCollider, PersistentTerrainCollider>("a96ef4d0-b22b-4893-9e1d-73ea300ae37f",
+                                                                     "282e1caa-06f9-4b35-a18a-2836a901c370");
 }
 TypeMapRow VornEventBase() {
   return Row<VornEngine::UI::VornEventBase, PersistentVornEventBase>("9e9f6774-aeb8-4cc5-b149-597a62077a89",

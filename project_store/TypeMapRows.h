@@ -45,5 +45,21 @@ TypeMapRow TreeInstance();
 TypeMapRow TreePrototype();
 TypeMapRow OptionData();
 TypeMapRow RectOffset();
+TypeMapRow Renderer();
+TypeMapRow MeshRenderer();
+TypeMapRow MeshFilter();
+TypeMapRow SkinnedMeshRenderer();
+TypeMapRow Rigidbody();
+TypeMapRow BoxCollider();
+TypeMapRow SphereCollider();
+TypeMapRow CapsuleCollider();
+TypeMapRow MeshCollider();
+TypeMapRow Behaviour();
+TypeMapRow Collider();
+TypeMapRow LineRenderer();
+TypeMapRow ScriptBehaviour();
+TypeMapRow ParticleSystemRenderer();
+TypeMapRow SpriteRenderer();
+TypeMapRow TerrainCollider();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

@@ -12,6 +12,7 @@
 #include "platform/graphics/AudioSource.h"
 #include "platform/graphics/GraphicsSettings.h"
 #include "platform/graphics/Light.h"
+#include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/LiveComponentList.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -226,6 +227,8 @@ void RegisterSceneRenderingTypes() {
       {.fullName = "VornEngine.SkinnedMeshRenderer", .moduleName = core, .singleInstance = true});
   RegisterComponentType<SpriteRenderer, Renderer>(
       {.fullName = "VornEngine.SpriteRenderer", .moduleName = core, .singleInstance = true});
+  RegisterComponentType<LineRenderer, Renderer>(
+      {.fullName = "VornEngine.LineRenderer", .moduleName = core, .singleInstance = true});
 
   const std::string particles = "VornEngine.ParticleSystemModule";
   RegisterComponentType<ParticleSystem, Component>(

@@ -31,6 +31,7 @@ Renderer& Renderer::operator=(const Renderer& other) {
   m_slotBlocks = other.m_slotBlocks;
   m_shadowCastingMode = other.m_shadowCastingMode;
   m_receiveShadows = other.m_receiveShadows;
+  m_stored = other.m_stored;
   return *this;
 }
 

@@ -9,14 +9,21 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Vector4.h"
+#include "platform/graphics/LightProbeUsage.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MaterialPropertyBlock.h"
+#include "platform/graphics/MotionVectorGenerationMode.h"
+#include "platform/graphics/ReflectionProbeUsage.h"
 #include "platform/graphics/ShadowCastingMode.h"
 
 namespace VornEngine {
@@ -69,6 +76,39 @@ class Renderer : public Component {
   void SetReceiveShadows(bool receive) { m_receiveShadows = receive; }
   bool IsPartOfStaticBatch() const { return false; }
 
+  // ---- Stored settings ----
+  // Kept so that saved scenes carry them; nothing draws motion vectors, probes, sorting layers or light maps.
+  VornEngine::MotionVectorGenerationMode MotionVectorGenerationMode() const { return m_stored.motionVectors; }
+  void SetMotionVectorGenerationMode(VornEngine::MotionVectorGenerationMode mode) { m_stored.motionVectors = mode; }
+  VornEngine::LightProbeUsage LightProbeUsage() const { return m_stored.lightProbes; }
+  void SetLightProbeUsage(VornEngine::LightProbeUsage usage) { m_stored.lightProbes = usage; }
+  VornEngine::ReflectionProbeUsage ReflectionProbeUsage() const { return m_stored.reflectionProbes; }
+  void SetReflectionProbeUsage(VornEngine::ReflectionProbeUsage usage) { m_stored.reflectionProbes = usage; }
+  std::uint32_t RenderingLayerMask() const { return m_stored.renderingLayerMask; }
+  void SetRenderingLayerMask(std::uint32_t mask) { m_stored.renderingLayerMask = mask; }
+  const std::string& SortingLayerName() const { return m_stored.sortingLayerName; }
+  void SetSortingLayerName(const std::string& name) { m_stored.sortingLayerName = name; }
+  int SortingLayerID() const { return m_stored.sortingLayerID; }
+  void SetSortingLayerID(int id) { m_stored.sortingLayerID = id; }
+  int SortingOrder() const { return m_stored.sortingOrder; }
+  void SetSortingOrder(int order) { m_stored.sortingOrder = order; }
+  bool AllowOcclusionWhenDynamic() const { return m_stored.allowOcclusionWhenDynamic; }
+  void SetAllowOcclusionWhenDynamic(bool allow) { m_stored.allowOcclusionWhenDynamic = allow; }
+  VornEngine::SceneObject* LightProbeProxyVolumeOverride() const { return m_stored.proxyVolumeOverride.Get(); }
+  void SetLightProbeProxyVolumeOverride(VornEngine::SceneObject* object) { m_stored.proxyVolumeOverride = object; }
+  VornEngine::Transform* ProbeAnchor() const { return m_stored.probeAnchor.Get(); }
+  void SetProbeAnchor(VornEngine::Transform* anchor) { m_stored.probeAnchor = anchor; }
+  // -1: not light-mapped.
+  int LightmapIndex() const { return m_stored.lightmapIndex; }
+  void SetLightmapIndex(int index) { m_stored.lightmapIndex = index; }
+  int RealtimeLightmapIndex() const { return m_stored.realtimeLightmapIndex; }
+  void SetRealtimeLightmapIndex(int index) { m_stored.realtimeLightmapIndex = index; }
+  // Scale in x and y, offset in z and w.
+  const Vector4& LightmapScaleOffset() const { return m_stored.lightmapScaleOffset; }
+  void SetLightmapScaleOffset(const Vector4& scaleOffset) { m_stored.lightmapScaleOffset = scaleOffset; }
+  const Vector4& RealtimeLightmapScaleOffset() const { return m_stored.realtimeLightmapScaleOffset; }
+  void SetRealtimeLightmapScaleOffset(const Vector4& scaleOffset) { m_stored.realtimeLightmapScaleOffset = scaleOffset; }
+
   // ---- For the render loop ----
   // The world box the loop culls by.
   virtual VornEngine::Bounds Bounds() const = 0;
@@ -103,6 +143,22 @@ class Renderer : public Component {
   std::map<int, MaterialPropertyBlock> m_slotBlocks;
   VornEngine::ShadowCastingMode m_shadowCastingMode = VornEngine::ShadowCastingMode::On;
   bool m_receiveShadows = true;
+  struct StoredSettings {
+    VornEngine::MotionVectorGenerationMode motionVectors = VornEngine::MotionVectorGenerationMode::Object;
+    VornEngine::LightProbeUsage lightProbes = VornEngine::LightProbeUsage::BlendProbes;
+    VornEngine::ReflectionProbeUsage reflectionProbes = VornEngine::ReflectionProbeUsage::BlendProbes;
+    std::uint32_t renderingLayerMask = 1;
+    std::string sortingLayerName = "Default";
+    int sortingLayerID = 0;
+    int sortingOrder = 0;
+    bool allowOcclusionWhenDynamic = true;
+    Ref<VornEngine::SceneObject> proxyVolumeOverride;
+    Ref<VornEngine::Transform> probeAnchor;
+    int lightmapIndex = -1;
+    int realtimeLightmapIndex = -1;
+    Vector4 lightmapScaleOffset{1, 1, 0, 0};
+    Vector4 realtimeLightmapScaleOffset{1, 1, 0, 0};
+  } m_stored;
 };
 
 }  // namespace VornEngine

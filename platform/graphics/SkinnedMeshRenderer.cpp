@@ -68,11 +68,21 @@ SkinnedMeshRenderer& SkinnedMeshRenderer::operator=(const SkinnedMeshRenderer& o
   m_rootBone = other.m_rootBone;
   m_bones = other.m_bones;
   m_forceMatrixRecalculationPerRender = other.m_forceMatrixRecalculationPerRender;
+  m_quality = other.m_quality;
+  m_updateWhenOffscreen = other.m_updateWhenOffscreen;
+  m_skinnedMotionVectors = other.m_skinnedMotionVectors;
   return *this;
 }
 
 void SkinnedMeshRenderer::SetBones(const std::vector<VornEngine::Transform*>& bones) {
   m_bones.assign(bones.begin(), bones.end());
+}
+
+std::vector<VornEngine::Transform*> SkinnedMeshRenderer::BoneTransforms() const {
+  std::vector<VornEngine::Transform*> bones;
+  bones.reserve(m_bones.size());
+  for (const Ref<VornEngine::Transform>& bone : m_bones) bones.push_back(bone.Get());
+  return bones;
 }
 
 void SkinnedMeshRenderer::ReadSkin(Mesh& mesh) const {

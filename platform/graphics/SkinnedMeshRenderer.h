@@ -12,6 +12,7 @@
 #include "platform/graphics/BoneWeight.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/graphics/SkinQuality.h"
 
 namespace VornEngine {
 
@@ -33,8 +34,20 @@ class SkinnedMeshRenderer : public Renderer {
   // the bind pose.
   const std::vector<Ref<VornEngine::Transform>>& Bones() const { return m_bones; }
   void SetBones(const std::vector<VornEngine::Transform*>& bones);
+  // The bones as pointers, null for the ones that are gone.
+  std::vector<VornEngine::Transform*> BoneTransforms() const;
   bool ForceMatrixRecalculationPerRender() const { return m_forceMatrixRecalculationPerRender; }
   void SetForceMatrixRecalculationPerRender(bool force) { m_forceMatrixRecalculationPerRender = force; }
+
+  // ---- Stored settings ----
+  // Kept so that saved scenes carry them: every weight moves its vertex, the box is the local bounds' whatever is on
+  // screen, and nothing draws motion vectors.
+  SkinQuality Quality() const { return m_quality; }
+  void SetQuality(SkinQuality quality) { m_quality = quality; }
+  bool UpdateWhenOffscreen() const { return m_updateWhenOffscreen; }
+  void SetUpdateWhenOffscreen(bool update) { m_updateWhenOffscreen = update; }
+  bool SkinnedMotionVectors() const { return m_skinnedMotionVectors; }
+  void SetSkinnedMotionVectors(bool enabled) { m_skinnedMotionVectors = enabled; }
 
   // ---- Snapshot ----
   // Replaces the target's contents with the mesh as drawn (skinned when it is); the target keeps its name. A null
@@ -67,6 +80,9 @@ class SkinnedMeshRenderer : public Renderer {
   VornEngine::Bounds m_localBounds;
   Ref<VornEngine::Transform> m_rootBone;
   bool m_forceMatrixRecalculationPerRender = false;
+  SkinQuality m_quality = SkinQuality::Auto;
+  bool m_updateWhenOffscreen = false;
+  bool m_skinnedMotionVectors = true;
 };
 
 }  // namespace VornEngine

@@ -10,6 +10,7 @@ SpriteRenderer& SpriteRenderer::operator=(const SpriteRenderer& other) {
   Renderer::operator=(other);
   m_sprite = other.m_sprite;
   m_color = other.m_color;
+  m_stored = other.m_stored;
   return *this;
 }
 

@@ -14,6 +14,7 @@ Collider& Collider::operator=(const Collider& other) {
   Component::operator=(other);
   m_enabled = other.m_enabled;
   m_isTrigger = other.m_isTrigger;
+  m_contactOffset = other.m_contactOffset;
   m_sharedMaterial = other.m_sharedMaterial;
   return *this;
 }

@@ -28,6 +28,9 @@ class Collider : public Component {
   // Triggers are hit like solid colliders.
   bool IsTrigger() const { return m_isTrigger; }
   void SetIsTrigger(bool isTrigger) { m_isTrigger = isTrigger; }
+  // Stored only: nothing is simulated.
+  float ContactOffset() const { return m_contactOffset; }
+  void SetContactOffset(float offset) { m_contactOffset = offset; }
   PhysicMaterial* SharedMaterial() const { return m_sharedMaterial.Get(); }
   void SetSharedMaterial(PhysicMaterial* material) { m_sharedMaterial = material; }
   // The nearest rigid body on this object or its ancestors, or null.
@@ -65,6 +68,7 @@ class Collider : public Component {
   std::uint64_t EnableOrder() const { return m_enableOrder; }
 
   bool m_isTrigger = false;
+  float m_contactOffset = 0.01f;
   Ref<PhysicMaterial> m_sharedMaterial;
   std::uint64_t m_enableOrder = 0;  // when it last joined the query set; earlier wins ties
 };

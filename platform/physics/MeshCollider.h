@@ -17,6 +17,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshColliderCookingOptions.h"
 #include "platform/physics/TriangleBvh.h"
 
 namespace VornEngine {
@@ -29,6 +30,9 @@ class MeshCollider : public Collider {
   // Stored only: the triangles are hit as they are either way.
   bool Convex() const { return m_convex; }
   void SetConvex(bool convex) { m_convex = convex; }
+  // Stored only, like the convex flag.
+  MeshColliderCookingOptions CookingOptions() const { return m_cookingOptions; }
+  void SetCookingOptions(MeshColliderCookingOptions options) { m_cookingOptions = options; }
 
  protected:
   bool RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
@@ -73,6 +77,7 @@ class MeshCollider : public Collider {
 
   Ref<Mesh> m_sharedMesh;
   bool m_convex = false;
+  MeshColliderCookingOptions m_cookingOptions = MeshColliderCookingOptions::Default;
   std::shared_ptr<const Snapshot> m_snapshot;
   mutable Placement m_placement;
 };

@@ -3,7 +3,10 @@
 // as their attached rigid body.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
 #include "platform/physics/CollisionDetectionMode.h"
+#include "platform/physics/RigidbodyConstraints.h"
 #include "platform/physics/RigidbodyInterpolation.h"
 
 namespace VornEngine {
@@ -25,6 +28,36 @@ class Rigidbody : public Component {
   VornEngine::CollisionDetectionMode CollisionDetectionMode() const { return m_collisionDetectionMode; }
   void SetCollisionDetectionMode(VornEngine::CollisionDetectionMode mode) { m_collisionDetectionMode = mode; }
 
+  // ---- Stored settings ----
+  // Kept so that saved scenes carry them; nothing moves the body. Its position and rotation are its own stored
+  // values, not its transform's.
+  const Vector3& Velocity() const { return m_stored.velocity; }
+  void SetVelocity(const Vector3& velocity) { m_stored.velocity = velocity; }
+  const Vector3& AngularVelocity() const { return m_stored.angularVelocity; }
+  void SetAngularVelocity(const Vector3& velocity) { m_stored.angularVelocity = velocity; }
+  float MaxDepenetrationVelocity() const { return m_stored.maxDepenetrationVelocity; }
+  void SetMaxDepenetrationVelocity(float velocity) { m_stored.maxDepenetrationVelocity = velocity; }
+  bool FreezeRotation() const { return m_stored.freezeRotation; }
+  void SetFreezeRotation(bool freeze) { m_stored.freezeRotation = freeze; }
+  RigidbodyConstraints Constraints() const { return m_stored.constraints; }
+  void SetConstraints(RigidbodyConstraints constraints) { m_stored.constraints = constraints; }
+  const Vector3& CenterOfMass() const { return m_stored.centerOfMass; }
+  void SetCenterOfMass(const Vector3& center) { m_stored.centerOfMass = center; }
+  bool DetectCollisions() const { return m_stored.detectCollisions; }
+  void SetDetectCollisions(bool detect) { m_stored.detectCollisions = detect; }
+  const Vector3& Position() const { return m_stored.position; }
+  void SetPosition(const Vector3& position) { m_stored.position = position; }
+  const Quaternion& Rotation() const { return m_stored.rotation; }
+  void SetRotation(const Quaternion& rotation) { m_stored.rotation = rotation; }
+  int SolverIterations() const { return m_stored.solverIterations; }
+  void SetSolverIterations(int iterations) { m_stored.solverIterations = iterations; }
+  float SleepThreshold() const { return m_stored.sleepThreshold; }
+  void SetSleepThreshold(float threshold) { m_stored.sleepThreshold = threshold; }
+  float MaxAngularVelocity() const { return m_stored.maxAngularVelocity; }
+  void SetMaxAngularVelocity(float velocity) { m_stored.maxAngularVelocity = velocity; }
+  int SolverVelocityIterations() const { return m_stored.solverVelocityIterations; }
+  void SetSolverVelocityIterations(int iterations) { m_stored.solverVelocityIterations = iterations; }
+
  private:
   float m_mass = 1.0f;
   float m_drag = 0.0f;
@@ -33,6 +66,21 @@ class Rigidbody : public Component {
   bool m_isKinematic = false;
   RigidbodyInterpolation m_interpolation = RigidbodyInterpolation::None;
   VornEngine::CollisionDetectionMode m_collisionDetectionMode = VornEngine::CollisionDetectionMode::Discrete;
+  struct StoredSettings {
+    Vector3 velocity;
+    Vector3 angularVelocity;
+    float maxDepenetrationVelocity = 1e32f;
+    bool freezeRotation = false;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    Vector3 centerOfMass;
+    bool detectCollisions = true;
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity;
+    int solverIterations = 6;
+    float sleepThreshold = 0.005f;
+    float maxAngularVelocity = 7.0f;
+    int solverVelocityIterations = 1;
+  } m_stored;
 };
 
 }  // namespace VornEngine

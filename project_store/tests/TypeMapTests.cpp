@@ -107,6 +107,44 @@ std::vector<Row> DefaultRows() {
   };
 }
 
+// The full table's rows of the engine's components, found by their registered names.
+std::vector<Row> ComponentRows() {
+  return {
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Renderer"), "PersistentRenderer", "f1dfaeb4-b9fa-478f-bdca-727ec97a168a",
+       "c716ad96-5627-42f1-ac75-79300fc1108a"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.MeshRenderer"), "PersistentMeshRenderer", "162edc93-7a69-42b1-9ec6-edb6d4764bcf",
+       "d9b869b4-c6a7-4e4f-ac21-19c099422c3c"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.MeshFilter"), "PersistentMeshFilter", "de3cc1af-9a13-4316-a25b-ac89d589cc73",
+       "f5decd90-0f6e-49dd-991b-2c5b91a667a7"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.SkinnedMeshRenderer"), "PersistentSkinnedMeshRenderer", "4951f63f-0f7c-48db-b508-547df3631dac",
+       "adcb3b5c-1d7c-454c-9561-88dfe9694c8c"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Rigidbody"), "PersistentRigidbody", "68ea7b64-1181-4f9c-b1fc-d64afc94cc22",
+       "584ec703-e314-497d-9bb6-818a42029c15"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.BoxCollider"), "PersistentBoxCollider", "bd9b4701-fbfb-400d-871f-e684803c5c0d",
+       "81402f4d-d352-49e8-a8bf-04a859570b6b"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.SphereCollider"), "PersistentSphereCollider", "2ad48e76-c71f-4f7b-94f6-26b20478e7a8",
+       "da683200-8e37-4fff-b948-6c3f582717af"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.CapsuleCollider"), "PersistentCapsuleCollider", "4b187125-84a4-4d1f-9c9c-3bc9a09ae6e8",
+       "212e10af-d29b-41dc-9393-e4df2ae15e17"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.MeshCollider"), "PersistentMeshCollider", "845c3d2a-f3c7-4623-b2c9-d6a8431d2be8",
+       "0d620673-26bb-4238-a502-0adf44470060"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Behaviour"), "PersistentBehaviour", "bbdb823c-8f8c-487b-ab85-e57e198a3e17",
+       "b090805d-8f47-4a0e-ad0a-5db713785bd6"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Collider"), "PersistentCollider", "4e801d25-0939-4f11-85d1-7333857ba4d8",
+       "35bea91e-2a33-411c-9d80-456075b797db"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.LineRenderer"), "PersistentLineRenderer", "3c98469b-9e39-448c-9ff3-9b9e5adfeb42",
+       "73564288-2d94-4185-9aea-96421aa3f822"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ScriptBehaviour"), "PersistentScriptBehaviour", "3c2cb586-2aa2-41de-8217-feb5ee657a88",
+       "dcf52a74-a56a-4a8c-8ced-b58449048238"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystemRenderer"), "PersistentParticleSystemRenderer", "61dcd32d-71de-48f5-94de-1ce69c0b4e34",
+       "ce87ba6b-b8fe-4cee-ad4e-14850b754ad3"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.SpriteRenderer"), "PersistentSpriteRenderer", "477e85f4-b660-41ff-a55d-541d344b9db8",
+       "12e20ef4-2981-47d8-b3e9-c1d2f895c070"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.TerrainCollider"), "PersistentTerrainCollider", "a96ef4d0-b22b-4893-9e1d-73ea300ae37f",
+       "282e1caa-06f9-4b35-a18a-2836a901c370"},
+  };
+}
+
 // A filler registered as a service: it wins over the fallback.
 class OneRowCreator : public ITypeMapCreator {
  public:
@@ -243,6 +281,15 @@ TYPED_TEST(TypeMapTest, TheFullTableMapsEachEngineValueToItsRecordUnderItsOwnGui
   for (const Row& row : DefaultRows()) {
     EXPECT_EQ(std::find(guids.begin(), guids.end(), Guid::Parse(row.savedGuid)), guids.end());
     EXPECT_EQ(std::find(guids.begin(), guids.end(), Guid::Parse(row.recordGuid)), guids.end());
+  }
+}
+
+TYPED_TEST(TypeMapTest, TheFullTableMapsTheEngineComponentsToTheirRecordsWithFixedGuids) {
+  TypeMapCreator::Register();
+  TypeMap<TypeParam> map;
+  for (const Row& row : ComponentRows()) {
+    ASSERT_NE(row.saved, nullptr) << row.record;
+    TestFixture::ExpectRow(map, row);
   }
 }
 

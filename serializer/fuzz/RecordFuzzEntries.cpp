@@ -63,7 +63,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 65> ENTRIES = {
+constexpr std::array<Entry, 73> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -129,6 +129,14 @@ constexpr std::array<Entry, 65> ENTRIES = {
     &RoundTrip<PersistentDetailPrototype<Id>>,
     &RoundTrip<PersistentTreePrototype<Guid>>,
     &RoundTrip<PersistentTreePrototype<Id>>,
+    &RoundTrip<PersistentComponent<Guid>>,
+    &RoundTrip<PersistentComponent<Id>>,
+    &RoundTrip<PersistentTransform<Guid>>,
+    &RoundTrip<PersistentTransform<Id>>,
+    &RoundTrip<PersistentCollider<Guid>>,
+    &RoundTrip<PersistentCollider<Id>>,
+    &RoundTrip<PersistentRenderer<Guid>>,
+    &RoundTrip<PersistentRenderer<Id>>,
 };
 
 }  // namespace

@@ -101,8 +101,113 @@ struct GoldenRow {
   std::function<std::array<Bytes, 2>()> writeAndRewrite;
 };
 
+// A component record under the object root.
+template <class TID, class R>
+std::function<std::array<Bytes, 2>()> ComponentRow(std::function<void(R&)> fill = [](R&) {}) {
+  return Row<PersistentObject<TID>>([fill]() -> std::shared_ptr<PersistentObject<TID>> {
+    auto record = std::make_shared<R>();
+    fill(*record);
+    return record;
+  });
+}
+
+// The component rows whose bytes both families share (no identifier, or only a null one).
+template <class TID>
+std::vector<GoldenRow> SharedComponentRows() {
+  return {
+      {"an exact component is an empty field 1029", "AA 40 00", ComponentRow<TID, PersistentComponent<TID>>()},
+      {"an identity transform at the origin writes its zero position", "AA 40 24 92 40 21 82 10 00 BA 10 06 9D 10 00 00 80 3F CA 10 12 85 10 00 00 80 3F 8D 10 00 00 80 3F 95 10 00 00 80 3F",
+       ComponentRow<TID, PersistentTransform<TID>>([](PersistentTransform<TID>& transform) {
+         transform.rotation = VornEngine::Quaternion::identity;
+         transform.localScale = VornEngine::Vector3{1, 1, 1};
+       })},
+      {"a new transform writes three empty values", "AA 40 0C 92 40 09 82 10 00 BA 10 00 CA 10 00",
+       ComponentRow<TID, PersistentTransform<TID>>()},
+      {"a mesh filter without a mesh", "AA 40 03 9A 40 00", ComponentRow<TID, PersistentMeshFilter<TID>>()},
+      {"an enabled box collider writes its shape before its own fields",
+       "AA 40 21 B2 40 1E 8A 40 18 82 10 00 8A 10 12 85 10 00 00 80 3F 8D 10 00 00 80 3F 95 10 00 00 80 3F 80 10 01",
+       ComponentRow<TID, PersistentBoxCollider<TID>>([](PersistentBoxCollider<TID>& box) {
+         box.enabled = true;
+         box.center = std::make_shared<PersistentVector3<TID>>();
+         box.size = std::make_shared<PersistentVector3<TID>>();
+         box.size->x = box.size->y = box.size->z = 1;
+       })},
+      {"a box collider without a centre record leaves 256 out", "AA 40 09 B2 40 06 8A 40 03 8A 10 00",
+       ComponentRow<TID, PersistentBoxCollider<TID>>([](PersistentBoxCollider<TID>& box) {
+         box.size = std::make_shared<PersistentVector3<TID>>();
+       })},
+      {"an exact script behaviour on an enabled behaviour", "AA 40 09 A2 40 06 9A 40 00 80 10 01",
+       ComponentRow<TID, PersistentScriptBehaviour<TID>>([](PersistentScriptBehaviour<TID>& behaviour) {
+         behaviour.enabled = true;
+       })},
+      {"a default mesh renderer is an empty field 1025 of the renderer", "AA 40 06 8A 40 03 8A 40 00",
+       ComponentRow<TID, PersistentMeshRenderer<TID>>()},
+      {"an enabled mesh renderer writes its subtype first", "AA 40 09 8A 40 06 8A 40 00 A8 10 01",
+       ComponentRow<TID, PersistentMeshRenderer<TID>>([](PersistentMeshRenderer<TID>& renderer) {
+         renderer.enabled = true;
+       })},
+      {"a plain renderer writes no subtype field", "B8 10 01 F8 10 01",
+       Row<PersistentRenderer<TID>>([] {
+         auto renderer = std::make_shared<PersistentRenderer<TID>>();
+         renderer->receiveShadows = true;
+         renderer->allowOcclusionWhenDynamic = true;
+         return renderer;
+       })},
+      {"a rendering layer mask of all 32 bits takes five bytes", "D8 10 FF FF FF FF 0F",
+       Row<PersistentRenderer<TID>>([] {
+         auto renderer = std::make_shared<PersistentRenderer<TID>>();
+         renderer->renderingLayerMask = 0xFFFFFFFFu;
+         return renderer;
+       })},
+      {"an empty sorting layer name and a zero light-map offset are written", "E2 10 00 A2 11 00",
+       Row<PersistentRenderer<TID>>([] {
+         auto renderer = std::make_shared<PersistentRenderer<TID>>();
+         renderer->sortingLayerName = "";
+         renderer->lightmapScaleOffset = std::make_shared<PersistentVector4<TID>>();
+         return renderer;
+       })},
+  };
+}
+
+// The component rows of both families, then those of one.
+std::vector<GoldenRow> ComponentRows() {
+  std::vector<GoldenRow> rows = SharedComponentRows<Id>();
+  const std::vector<GoldenRow> guidRows = SharedComponentRows<Guid>();
+  rows.insert(rows.end(), guidRows.begin(), guidRows.end());
+  const std::vector<GoldenRow> ownRows = {
+      {"a mesh filter of mesh 7", "AA 40 06 9A 40 03 80 10 07",
+       ComponentRow<Id, PersistentMeshFilter<Id>>([](PersistentMeshFilter<Id>& filter) { filter.sharedMesh = 7; })},
+      {"a mesh renderer with vertex streams 3", "AA 40 09 8A 40 06 8A 40 03 80 10 03",
+       ComponentRow<Id, PersistentMeshRenderer<Id>>([](PersistentMeshRenderer<Id>& renderer) {
+         renderer.additionalVertexStreams = 3;
+       })},
+      {"three materials, the middle one 0, one field each", "C8 11 05 C8 11 00 C8 11 07",
+       Row<PersistentRenderer<Id>>([] {
+         auto renderer = std::make_shared<PersistentRenderer<Id>>();
+         renderer->sharedMaterials = std::vector<Id>{5, 0, 7};
+         return renderer;
+       })},
+      {"a Guid-keyed transform at (0, 1, 0) under the component", "92 40 27 82 10 06 8D 10 00 00 80 3F BA 10 06 9D 10 00 00 80 3F CA 10 12 85 10 00 00 80 3F 8D 10 00 00 80 3F 95 10 00 00 80 3F",
+       Row<PersistentComponent<Guid>>([]() -> std::shared_ptr<PersistentComponent<Guid>> {
+         auto transform = std::make_shared<PersistentTransform<Guid>>();
+         transform->position = VornEngine::Vector3{0, 1, 0};
+         transform->rotation = VornEngine::Quaternion::identity;
+         transform->localScale = VornEngine::Vector3{1, 1, 1};
+         return transform;
+       })},
+      {"a Guid-keyed renderer's empty material Guid is written", "CA 11 00 CA 11 12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F",
+       Row<PersistentRenderer<Guid>>([] {
+         auto renderer = std::make_shared<PersistentRenderer<Guid>>();
+         renderer->sharedMaterials = std::vector<Guid>{Guid(), CountingGuid()};
+         return renderer;
+       })},
+  };
+  rows.insert(rows.end(), ownRows.begin(), ownRows.end());
+  return rows;
+}
+
 TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers) {
-  const std::vector<GoldenRow> rows = {
+  std::vector<GoldenRow> rows = {
       {"an all-default record writes nothing", "",
        Row<PersistentVector3<Id>>([] { return std::make_shared<PersistentVector3<Id>>(); })},
       {"a vector with x = 1", "85 10 00 00 80 3F", Row<PersistentVector3<Id>>([] {
@@ -380,6 +485,8 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
       {"an empty byte array", "A2 01 02 0A 00", ContractRow<std::uint8_t[]>(std::vector<std::uint8_t>{})},
       {"a null byte array", "A2 01 00", ContractRow<std::uint8_t[]>(std::nullopt)},
   };
+  const std::vector<GoldenRow> componentRows = ComponentRows();
+  rows.insert(rows.end(), componentRows.begin(), componentRows.end());
   for (const GoldenRow& row : rows) {
     SCOPED_TRACE(row.name);
     const Bytes expected = Hex(row.hex);

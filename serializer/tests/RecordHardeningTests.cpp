@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/formats/Guid.h"
 #include "platform/formats/WireDataException.h"
 #include "platform/formats/WireReader.h"
 #include "platform/formats/WireWriter.h"
@@ -51,6 +52,17 @@ TEST(RecordHardeningTest, NestingIsReadUpToTheDepthLimitAndRefusedBeyondItForSub
     EXPECT_THROW(ReadDescriptor(NestedChildren(Formats::WireReader::DEFAULT_MAX_DEPTH + 1, groups)),
                  Formats::WireDataException);
   }
+}
+
+TEST(RecordHardeningTest, TwoSiblingSubtypesInOneComponentFailInsteadOfMergingWithoutEnd) {
+  // A renderer and a transform tag in one component message, in both families.
+  const Bytes bytes{0xAA, 0x40, 0x06, 0x8A, 0x40, 0x00, 0x92, 0x40, 0x00};
+  Formats::WireReader guidReader(bytes);
+  EXPECT_THROW(QvSLTypeModel::Read(std::shared_ptr<PersistentObject<Formats::Guid>>(), guidReader),
+               Formats::WireDataException);
+  Formats::WireReader idReader(bytes);
+  EXPECT_THROW(QvSLTypeModel::Read(std::shared_ptr<PersistentObject<std::int64_t>>(), idReader),
+               Formats::WireDataException);
 }
 
 TEST(RecordHardeningTest, ManyEmptyRecordSubItemsExceedTheBudgetInsteadOfTheMemory) {

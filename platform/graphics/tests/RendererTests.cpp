@@ -9,6 +9,7 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MaterialPropertyBlock.h"
 #include "platform/graphics/Mesh.h"
@@ -110,6 +111,28 @@ TEST_F(RendererTest, OwnCopiesAreMadeOnFirstAccessAndLeaveSharedMaterialsAlone) 
 
   // A renderer without slots has no material to copy.
   EXPECT_EQ(MakeMeshRenderer(nullptr)->Material(), nullptr);
+}
+
+TEST_F(RendererTest, AClonedLineRendererKeepsItsStoredSettingsWithACurveAndGradientOfItsOwn) {
+  SceneObject* object = SceneObject::Create("line");
+  auto* line = object->AddComponent<LineRenderer>();
+  line->SetPositionCount(4);
+  line->SetSortingOrder(7);
+  line->SetLightmapScaleOffset({2, 2, 0.5f, 0});
+  line->WidthCurve()->SetKeys({Keyframe{0, 1}});
+  LineRenderer* clone = Object::Instantiate(line);
+  EXPECT_EQ(clone->PositionCount(), 4);
+  EXPECT_EQ(clone->SortingOrder(), 7);
+  EXPECT_EQ(clone->LightmapScaleOffset(), (Vector4{2, 2, 0.5f, 0}));
+  EXPECT_EQ(clone->WidthCurve()->keys(), line->WidthCurve()->keys());
+  EXPECT_NE(clone->WidthCurve(), line->WidthCurve());
+  EXPECT_NE(clone->ColorGradient(), line->ColorGradient());
+  // None sets a new default one: the members are never null.
+  clone->SetWidthCurve(nullptr);
+  ASSERT_NE(clone->WidthCurve(), nullptr);
+  EXPECT_TRUE(clone->WidthCurve()->keys().empty());
+  Object::DestroyImmediate(clone->SceneObject());
+  Object::DestroyImmediate(object);
 }
 
 TEST_F(RendererTest, PropertyBlocksAreCopiedInAndOut) {
