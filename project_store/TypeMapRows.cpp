@@ -2,80 +2,32 @@
 
 #include <string_view>
 
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Bounds.h"
 #include "platform/engine/Color.h"
-#include "platform/engine/Color32.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Gradient.h"
-#include "platform/engine/GradientAlphaKey.h"
-#include "platform/engine/GradientColorKey.h"
-#include "platform/engine/Keyframe.h"
-#include "platform/engine/LayerMask.h"
-#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Quaternion.h"
-#include "platform/engine/Rect.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
-#include "platform/graphics/BoneWeight.h"
-#include "platform/graphics/LightBakingOutput.h"
 #include "platform/reflection/TypeOf.h"
-#include "platform/terrain/DetailPrototype.h"
-#include "platform/terrain/TreeInstance.h"
-#include "platform/terrain/TreePrototype.h"
-#include "platform/ui/AnimationTriggers.h"
-#include "platform/ui/ColorBlock.h"
-#include "platform/ui/Navigation.h"
-#include "platform/ui/OptionData.h"
-#include "platform/ui/RectOffset.h"
-#include "platform/ui/SpriteState.h"
-#include "platform/ui/VeskTextOptions.h"
-#include "platform/ui/Vesk_FontAsset.h"
 #include "platform/ui/VornEvent.h"
 #include "platform/ui/VornEventBase.h"
 #include "project_store/RecordFamily.h"
 #include "project_store/RuntimePrefab.h"
 #include "project_store/RuntimeScene.h"
-#include "serializer/base/PersistentAnimationCurve.h"
-#include "serializer/base/PersistentAnimationTriggers.h"
-#include "serializer/base/PersistentBoneWeight.h"
-#include "serializer/base/PersistentBounds.h"
 #include "serializer/base/PersistentColor.h"
-#include "serializer/base/PersistentColor32.h"
-#include "serializer/base/PersistentColorBlock.h"
 #include "serializer/base/PersistentComponent.h"
-#include "serializer/base/PersistentDetailPrototype.h"
-#include "serializer/base/PersistentDropdownNestedOptionData.h"
-#include "serializer/base/PersistentFontAssetCreationSettings.h"
-#include "serializer/base/PersistentGradient.h"
-#include "serializer/base/PersistentGradientAlphaKey.h"
-#include "serializer/base/PersistentGradientColorKey.h"
-#include "serializer/base/PersistentKeyframe.h"
-#include "serializer/base/PersistentLayerMask.h"
-#include "serializer/base/PersistentLightBakingOutput.h"
-#include "serializer/base/PersistentMatrix4x4.h"
-#include "serializer/base/PersistentNavigation.h"
 #include "serializer/base/PersistentObject.h"
 #include "serializer/base/PersistentQuaternion.h"
-#include "serializer/base/PersistentRect.h"
-#include "serializer/base/PersistentRectOffset.h"
 #include "serializer/base/PersistentRuntimeScene.h"
 #include "serializer/base/PersistentRuntimeTemplate.h"
 #include "serializer/base/PersistentScene.h"
 #include "serializer/base/PersistentSceneObject.h"
-#include "serializer/base/PersistentSpriteState.h"
 #include "serializer/base/PersistentTransform.h"
-#include "serializer/base/PersistentTreeInstance.h"
-#include "serializer/base/PersistentTreePrototype.h"
-#include "serializer/base/PersistentVector2.h"
 #include "serializer/base/PersistentVector3.h"
 #include "serializer/base/PersistentVector4.h"
-#include "serializer/base/PersistentVertexGradient.h"
 #include "serializer/base/PersistentVornEvent.h"
 #include "serializer/base/PersistentVornEventBase.h"
 
@@ -141,103 +93,6 @@ TypeMapRow VornEvent() {
 TypeMapRow VornEventBase() {
   return Row<VornEngine::UI::VornEventBase, PersistentVornEventBase>("9e9f6774-aeb8-4cc5-b149-597a62077a89",
                                                                      "1f0e42fc-2817-49d9-af67-1fd15dd6f9ed");
-}
-
-TypeMapRow FontAssetCreationSettings() {
-  return Row<VornEngine::UI::FontAssetCreationSettings, PersistentFontAssetCreationSettings>("497eb5df-2eda-4e29-b16d-285de7a443a4",
-                                                                                             "c0e75960-a9d6-45f9-93e5-af86dde21e6a");
-}
-TypeMapRow VertexGradient() {
-  return Row<VornEngine::UI::VertexGradient, PersistentVertexGradient>("f3c48ae3-33a9-4f3b-9bd6-25681ef4c3e4",
-                                                                       "40167cd8-2a01-4a03-b05c-12def5eacb51");
-}
-TypeMapRow ColorBlock() {
-  return Row<VornEngine::UI::ColorBlock, PersistentColorBlock>("e0deb80c-d91a-4980-bc58-b441032e39be",
-                                                               "4a91d299-ffd5-4b43-b8d8-582bc111015c");
-}
-TypeMapRow Vector2() {
-  return Row<VornEngine::Vector2, PersistentVector2>("3c54b469-5cd9-486a-9583-1e78532be596",
-                                                     "88da9bca-b0bd-4080-babf-b4d4a54369a0");
-}
-TypeMapRow Color32() {
-  return Row<VornEngine::Color32, PersistentColor32>("0c6f092c-1529-4c9f-856a-4ef44af105bf",
-                                                     "3919bfd0-b564-4005-be15-574cafffa89d");
-}
-TypeMapRow Matrix4x4() {
-  return Row<VornEngine::Matrix4x4, PersistentMatrix4x4>("166718f4-20c3-45ce-a6ba-d80826d6d03f",
-                                                         "054120c6-e855-4b29-8901-00593b7ad5dd");
-}
-TypeMapRow AnimationCurve() {
-  return Row<VornEngine::AnimationCurve, PersistentAnimationCurve>("a412a10d-77e4-4e72-9091-5d658892fc76",
-                                                                   "04a0eae1-9a4f-4dd1-9bfb-6d0dff4201fb");
-}
-TypeMapRow AnimationTriggers() {
-  return Row<VornEngine::UI::AnimationTriggers, PersistentAnimationTriggers>("30731c57-175b-4ff6-9d0e-6530f4b79f1b",
-                                                                             "2e12abb8-d59b-42dc-ba69-44c4d1b2777a");
-}
-TypeMapRow BoneWeight() {
-  return Row<VornEngine::BoneWeight, PersistentBoneWeight>("186e42a3-c1f3-4bbc-adfb-313a6cc11879",
-                                                           "baa810a2-5fc6-41c5-8834-1b1198cc96e8");
-}
-TypeMapRow Bounds() {
-  return Row<VornEngine::Bounds, PersistentBounds>("408b88d4-d906-4f84-b3b9-47016a11a4ba",
-                                                   "5a421260-1d26-4397-bb99-2a44b6d71492");
-}
-TypeMapRow DetailPrototype() {
-  return Row<VornEngine::DetailPrototype, PersistentDetailPrototype>("0783804a-a208-475a-8e5f-b6608eff716b",
-                                                                     "9debd7cb-15d8-4d47-91b2-1fa560335d0c");
-}
-TypeMapRow Gradient() {
-  return Row<VornEngine::Gradient, PersistentGradient>("ef445d78-4586-42fb-b424-82b87c3ed4d3",
-                                                       "f1ddfa7c-3964-4801-bf0d-ba674c7eaf79");
-}
-TypeMapRow GradientAlphaKey() {
-  return Row<VornEngine::GradientAlphaKey, PersistentGradientAlphaKey>("1ff8565c-a551-4f8a-adb8-2d336a82c13a",
-                                                                       "a63ca7e6-e1b0-4e35-b2ca-f2b153178b32");
-}
-TypeMapRow GradientColorKey() {
-  return Row<VornEngine::GradientColorKey, PersistentGradientColorKey>("d21d51a1-d497-4e0b-b0e3-0248119a0f71",
-                                                                       "d514110d-2637-42f2-a05a-2a15bfee9ea0");
-}
-TypeMapRow Keyframe() {
-  return Row<VornEngine::Keyframe, PersistentKeyframe>("5e6aab8f-c06c-404e-85fd-cbfbf3bfa15c",
-                                                       "178aa9f4-a1a2-42a6-b579-2074f988f6a2");
-}
-TypeMapRow LayerMask() {
-  return Row<VornEngine::LayerMask, PersistentLayerMask>("f2deaaa3-ceba-4d1d-bf4f-061bbe611ef6",
-                                                         "8defc468-6142-43e3-ad4e-7b8a703651bf");
-}
-TypeMapRow LightBakingOutput() {
-  return Row<VornEngine::LightBakingOutput, PersistentLightBakingOutput>("64846cfb-7739-47f3-a41e-5e51f6e773e6",
-                                                                         "88eace83-dd5b-4a38-8b4d-2d9a16b5c129");
-}
-TypeMapRow Navigation() {
-  return Row<VornEngine::UI::Navigation, PersistentNavigation>("46facdfb-b8ab-4fa3-a911-97d8bb6edad2",
-                                                               "63001ccb-0d4e-4f0c-8125-2d44fd5c019f");
-}
-TypeMapRow Rect() {
-  return Row<VornEngine::Rect, PersistentRect>("7067ae0f-5e7a-46ff-8390-09e556ce4341",
-                                               "61d4d81b-4651-477b-a95f-4f41141040b1");
-}
-TypeMapRow SpriteState() {
-  return Row<VornEngine::UI::SpriteState, PersistentSpriteState>("91006bae-4788-4532-8c0c-d22fa55d12c7",
-                                                                 "09a60a4f-da77-40ad-b571-90eb72a533c9");
-}
-TypeMapRow TreeInstance() {
-  return Row<VornEngine::TreeInstance, PersistentTreeInstance>("12f2a38a-a6cf-4a68-8a85-b7a61b630b51",
-                                                               "26fa1feb-f849-48df-a275-47408075cd67");
-}
-TypeMapRow TreePrototype() {
-  return Row<VornEngine::TreePrototype, PersistentTreePrototype>("4f66f0ff-377e-4c08-8888-f3d745043931",
-                                                                 "0f442e9a-5e26-4568-8325-5e703e03a804");
-}
-TypeMapRow OptionData() {
-  return Row<VornEngine::UI::OptionData, PersistentDropdownNestedOptionData>("3a9e6aeb-0354-4acd-9984-6185b3ad2b17",
-                                                                             "bf99b022-5d1d-4358-b6d3-a83cb61d4582");
-}
-TypeMapRow RectOffset() {
-  return Row<VornEngine::UI::RectOffset, PersistentRectOffset>("1e278dbf-d956-48b2-ac2a-9ae3e738e0b2",
-                                                               "6dd76410-062c-46fe-ac3e-d798460e7fa6");
 }
 
 }  // namespace Arbelt::QvSL::TypeMapRows

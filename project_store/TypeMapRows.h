@@ -20,30 +20,5 @@ TypeMapRow Quaternion();
 TypeMapRow Scene();
 TypeMapRow VornEvent();
 TypeMapRow VornEventBase();
-// The engine values saved objects hold.
-TypeMapRow FontAssetCreationSettings();
-TypeMapRow VertexGradient();
-TypeMapRow ColorBlock();
-TypeMapRow Vector2();
-TypeMapRow Color32();
-TypeMapRow Matrix4x4();
-TypeMapRow AnimationCurve();
-TypeMapRow AnimationTriggers();
-TypeMapRow BoneWeight();
-TypeMapRow Bounds();
-TypeMapRow DetailPrototype();
-TypeMapRow Gradient();
-TypeMapRow GradientAlphaKey();
-TypeMapRow GradientColorKey();
-TypeMapRow Keyframe();
-TypeMapRow LayerMask();
-TypeMapRow LightBakingOutput();
-TypeMapRow Navigation();
-TypeMapRow Rect();
-TypeMapRow SpriteState();
-TypeMapRow TreeInstance();
-TypeMapRow TreePrototype();
-TypeMapRow OptionData();
-TypeMapRow RectOffset();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

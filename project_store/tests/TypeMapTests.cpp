@@ -1,25 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "core/IOC.h"
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Bounds.h"
 #include "platform/engine/Color.h"
-#include "platform/engine/Color32.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Exceptions.h"
-#include "platform/engine/Gradient.h"
-#include "platform/engine/Keyframe.h"
-#include "platform/engine/LayerMask.h"
-#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Quaternion.h"
-#include "platform/engine/Rect.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -27,22 +18,9 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
 #include "platform/formats/Guid.h"
-#include "platform/graphics/BoneWeight.h"
-#include "platform/graphics/LightBakingOutput.h"
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeInfo.h"
 #include "platform/reflection/TypeOf.h"
-#include "platform/terrain/DetailPrototype.h"
-#include "platform/terrain/TreeInstance.h"
-#include "platform/terrain/TreePrototype.h"
-#include "platform/ui/AnimationTriggers.h"
-#include "platform/ui/ColorBlock.h"
-#include "platform/ui/Navigation.h"
-#include "platform/ui/OptionData.h"
-#include "platform/ui/RectOffset.h"
-#include "platform/ui/SpriteState.h"
-#include "platform/ui/VeskTextOptions.h"
-#include "platform/ui/Vesk_FontAsset.h"
 #include "platform/ui/VornEvent.h"
 #include "platform/ui/VornEventBase.h"
 #include "project_store/ITypeMapCreator.h"
@@ -191,59 +169,6 @@ TYPED_TEST(TypeMapTest, TheStartUpHookGivesTheFullTableWithTheSceneBuiltInReplac
   const TypeInfo* sceneValueRecord = Record<TypeParam>("PersistentScene");
   EXPECT_EQ(map.ToGuid(sceneValueRecord), Guid::Parse("471f41e7-c60a-458a-b0ff-d9ed0728e45d"));
   EXPECT_EQ(map.ToVornType(sceneValueRecord), scene);
-}
-
-TYPED_TEST(TypeMapTest, TheFullTableMapsEachEngineValueToItsRecordUnderItsOwnGuids) {
-  using namespace VornEngine;
-  const struct {
-    const TypeInfo* saved;
-    const char* record;
-  } values[] = {
-      {&TypeOf<UI::FontAssetCreationSettings>(), "PersistentFontAssetCreationSettings"},
-      {&TypeOf<UI::VertexGradient>(), "PersistentVertexGradient"},
-      {&TypeOf<UI::ColorBlock>(), "PersistentColorBlock"},
-      {&TypeOf<Vector2>(), "PersistentVector2"},
-      {&TypeOf<Color32>(), "PersistentColor32"},
-      {&TypeOf<Matrix4x4>(), "PersistentMatrix4x4"},
-      {&TypeOf<AnimationCurve>(), "PersistentAnimationCurve"},
-      {&TypeOf<UI::AnimationTriggers>(), "PersistentAnimationTriggers"},
-      {&TypeOf<BoneWeight>(), "PersistentBoneWeight"},
-      {&TypeOf<Bounds>(), "PersistentBounds"},
-      {&TypeOf<DetailPrototype>(), "PersistentDetailPrototype"},
-      {&TypeOf<Gradient>(), "PersistentGradient"},
-      {&TypeOf<GradientAlphaKey>(), "PersistentGradientAlphaKey"},
-      {&TypeOf<GradientColorKey>(), "PersistentGradientColorKey"},
-      {&TypeOf<Keyframe>(), "PersistentKeyframe"},
-      {&TypeOf<LayerMask>(), "PersistentLayerMask"},
-      {&TypeOf<LightBakingOutput>(), "PersistentLightBakingOutput"},
-      {&TypeOf<UI::Navigation>(), "PersistentNavigation"},
-      {&TypeOf<Rect>(), "PersistentRect"},
-      {&TypeOf<UI::SpriteState>(), "PersistentSpriteState"},
-      {&TypeOf<TreeInstance>(), "PersistentTreeInstance"},
-      {&TypeOf<TreePrototype>(), "PersistentTreePrototype"},
-      {&TypeOf<UI::OptionData>(), "PersistentDropdownNestedOptionData"},
-      {&TypeOf<UI::RectOffset>(), "PersistentRectOffset"},
-  };
-  TypeMap<TypeParam> map;
-  std::vector<Guid> guids;
-  for (const auto& value : values) {
-    SCOPED_TRACE(value.record);
-    const TypeInfo* record = Record<TypeParam>(value.record);
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(map.ToPersistentType(value.saved), record);
-    EXPECT_EQ(map.ToVornType(record), value.saved);
-    for (const Guid guid : {map.ToGuid(value.saved), map.ToGuid(record)}) {
-      EXPECT_NE(guid, Guid());
-      EXPECT_EQ(std::find(guids.begin(), guids.end(), guid), guids.end()) << "a Guid used twice";
-      guids.push_back(guid);
-    }
-    EXPECT_EQ(map.ToType(map.ToGuid(value.saved)), value.saved);
-    EXPECT_EQ(map.ToType(map.ToGuid(record)), record);
-  }
-  for (const Row& row : DefaultRows()) {
-    EXPECT_EQ(std::find(guids.begin(), guids.end(), Guid::Parse(row.savedGuid)), guids.end());
-    EXPECT_EQ(std::find(guids.begin(), guids.end(), Guid::Parse(row.recordGuid)), guids.end());
-  }
 }
 
 TYPED_TEST(TypeMapTest, AFillerRegisteredAsAServiceIsUsedInsteadOfTheTable) {
