@@ -35,10 +35,7 @@ std::vector<VornEngine::SceneObject*> PickObjectsAround(const VornEngine::Camera
 }
 
 std::shared_ptr<MeshState> StateOf(const Plykit::PolyMeshComponent& mesh, bool recordUV) {
-  const Plykit::PolyMesh& poly = mesh.Mesh();
-  const VornEngine::Transform& transform = *mesh.Transform();
-  return std::make_shared<MeshState>(poly.Positions(), poly.Faces(), poly.Textures(), recordUV, transform.Position(),
-                                     transform.EulerAngles(), transform.LocalScale());
+  return MeshState::Capture(mesh.Mesh(), *mesh.Transform(), recordUV);
 }
 
 std::shared_ptr<MeshEditorState> StatesOf(const std::vector<Plykit::PolyMeshComponent*>& meshes, bool recordUV) {

@@ -87,9 +87,20 @@ Quaternion PKFaceEditor::Rotation() {
   PolyMeshComponent* last = overlay->LastMesh();
   if (!list || (*list)->empty() || !last) return Quaternion::identity;
   const Plykit::FaceList& faces = last->Mesh().Faces();
+  // Neighbouring faces mostly sum to the same axes (a flat or regular selection): those reuse the rotation made
+  // last, which the same sums give bit for bit.
+  Plykit::HandleAxes lastAxes;
+  Quaternion lastRotation;
+  bool turned = false;
   auto faceRotation = [&](int face) {
-    return face >= 0 && face < static_cast<int>(faces.size()) ? last->HandleRotation(faces[face]->DistinctIndexes())
-                                                               : Quaternion::identity;
+    if (face < 0 || face >= static_cast<int>(faces.size())) return Quaternion::identity;
+    const Plykit::HandleAxes axes = Plykit::HandleAxesOf(last->Mesh(), faces[face]->DistinctIndexes());
+    if (!turned || !axes.SameBits(lastAxes)) {
+      lastRotation = last->HandleRotationOf(axes);
+      lastAxes = axes;
+      turned = true;
+    }
+    return lastRotation;
   };
   const Quaternion r = faceRotation((*list)->back());
   if (!CenterMode()) return r;

@@ -1,12 +1,17 @@
 #pragma once
 // A snapshot of one mesh: local positions, face records, UV channel 0 and the object's placement.
 
+#include <memory>
 #include <vector>
 
 #include "mesh/model/PKFace.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/plykit/PolyMesh.h"
+
+namespace VornEngine {
+class Transform;
+}
 
 namespace Arbelt::PlykitIntegration {
 
@@ -16,6 +21,13 @@ class MeshState {
   MeshState(std::vector<VornEngine::Vector3> positions, const Plykit::FaceList& faces,
             std::vector<VornEngine::Vector2> textures, bool recordUV, VornEngine::Vector3 meshPosition,
             VornEngine::Vector3 meshRotation, VornEngine::Vector3 meshScale);
+
+  // The mesh and its object's placement as they stand. States are never changed once made, so the last state made of
+  // this mesh is handed out again while something still holds it (an undo record, the caller) and the mesh and
+  // placement still match it value for value: a command that changed nothing then costs two comparisons, not two
+  // whole copies.
+  static std::shared_ptr<MeshState> Capture(const Plykit::PolyMesh& mesh, const VornEngine::Transform& transform,
+                                            bool recordUV);
 
   // The package faces the records describe, new objects each call.
   Plykit::FaceList ToFaces() const;

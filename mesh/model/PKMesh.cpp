@@ -146,10 +146,7 @@ void PKMesh::SetTextures(std::vector<Vector2> textures) {
 
 std::shared_ptr<MeshState> PKMesh::GetState(bool recordUV) {
   EnsureInit();
-  const Plykit::PolyMesh& mesh = m_pkMesh->Mesh();
-  VornEngine::Transform* transform = Transform();
-  return std::make_shared<MeshState>(mesh.Positions(), mesh.Faces(), mesh.Textures(), recordUV, transform->Position(),
-                                     transform->EulerAngles(), transform->LocalScale());
+  return MeshState::Capture(m_pkMesh->Mesh(), *Transform(), recordUV);
 }
 
 void PKMesh::SetState(const MeshState& state) {

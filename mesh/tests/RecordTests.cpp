@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
+#include <functional>
+#include <tuple>
+#include <utility>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -198,6 +203,96 @@ TEST_F(RecordTest, GetFacesKeepsTheOrderAndRefusesAnIndexOutside) {
   EXPECT_EQ(faces[0], mesh->PlykitMesh()->Mesh().Faces()[3]);
   const std::vector<int> outside = {6};
   EXPECT_THROW(PlykitExt::GetFaces(*mesh->PlykitMesh(), outside, faces), VornEngine::ArgumentOutOfRangeException);
+}
+
+// Two states hold the same records, bit for bit, shared settings compared by value.
+void ExpectSameBits(const MeshState& a, const MeshState& b) {
+  ASSERT_EQ(a.Positions.size(), b.Positions.size());
+  EXPECT_EQ(std::memcmp(a.Positions.data(), b.Positions.data(), a.Positions.size() * sizeof(Vector3)), 0);
+  ASSERT_EQ(a.Textures.size(), b.Textures.size());
+  EXPECT_EQ(std::memcmp(a.Textures.data(), b.Textures.data(), a.Textures.size() * sizeof(Vector2)), 0);
+  ASSERT_EQ(a.Faces.size(), b.Faces.size());
+  for (std::size_t i = 0; i < a.Faces.size(); ++i) {
+    const PKFace& x = a.Faces[i];
+    const PKFace& y = b.Faces[i];
+    EXPECT_EQ(x.Indexes, y.Indexes) << i;
+    EXPECT_EQ(std::tie(x.SubmeshIndex, x.ElementGroup, x.TextureGroup, x.SmoothingGroup, x.IsManualUV),
+              std::tie(y.SubmeshIndex, y.ElementGroup, y.TextureGroup, y.SmoothingGroup, y.IsManualUV))
+        << i;
+    ASSERT_EQ(x.UnwrapSettings == nullptr, y.UnwrapSettings == nullptr) << i;
+    if (x.UnwrapSettings) {
+      EXPECT_EQ(x.UnwrapSettings->ToString(), y.UnwrapSettings->ToString()) << i;
+    }
+  }
+  for (auto [p, q] : {std::pair{a.MeshPosition, b.MeshPosition}, std::pair{a.MeshRotation, b.MeshRotation},
+                      std::pair{a.MeshScale, b.MeshScale}})
+    EXPECT_EQ(std::memcmp(&p, &q, sizeof p), 0);
+}
+
+TEST_F(RecordTest, AStateIsHandedOutAgainOnlyWhileHeldAndWhileTheMeshMatchesIt) {
+  PKMesh* mesh = MakeCube();
+  mesh->Transform()->SetPosition({1, 2, 3});
+  auto held = mesh->GetState(true);
+  EXPECT_EQ(mesh->GetState(true), held);
+  EXPECT_NE(mesh->GetState(false), held);  // a state without settings is another state
+
+  const auto faceAt = [mesh](int i) { return mesh->PlykitMesh()->Mesh().Faces()[i]; };
+  const auto rotated = [] {
+    Plykit::AutoUnwrapRecord record = Plykit::AutoUnwrapRecord::Tile();
+    record.rotation = 30;
+    return record;
+  };
+  const struct {
+    const char* edit;
+    std::function<void()> apply;
+  } edits[] = {
+      {"a vertex moved", [&] { mesh->PlykitMesh()->Mesh().SetPosition(0, {0.25f, 0.5f, 0.75f}); }},
+      {"a zero turned negative", [&] {
+         Plykit::PolyMesh& poly = mesh->PlykitMesh()->Mesh();
+         std::vector<Vector3> positions = poly.Positions();
+         for (Vector3& p : positions) p.x = p.x == 0 ? -0.0f : p.x;
+         positions[0].x = 0;
+         positions[1].x = -0.0f;
+         poly.SetPositions(positions);
+       }},
+      {"a UV", [&] {
+         std::vector<Vector2> uvs = mesh->PlykitMesh()->Mesh().Textures();
+         uvs[5].y += 1;
+         mesh->PlykitMesh()->Mesh().SetTextures(uvs);
+       }},
+      {"a smoothing group", [&] { faceAt(2)->SetSmoothingGroup(5); }},
+      {"a texture group", [&] { faceAt(2)->SetTextureGroup(3); }},
+      {"a submesh", [&] { faceAt(4)->SetSubmeshIndex(1); }},
+      {"manual UVs", [&] { faceAt(1)->SetManualUV(!faceAt(1)->ManualUV()); }},
+      {"the record inside a run", [&] { faceAt(3)->SetUv(rotated()); }},
+      {"the record back", [&] { faceAt(3)->SetUv(faceAt(2)->Uv()); }},
+      {"a face's corners", [&] {
+         std::vector<int> corners = faceAt(1)->Indexes();
+         std::reverse(corners.begin(), corners.end());
+         faceAt(1)->SetIndexes(corners);
+       }},
+      {"a face removed", [&] { mesh->PlykitMesh()->Mesh().RemoveFaces({faceAt(5).get()}); }},
+      {"the place", [&] { mesh->Transform()->SetPosition({1, 2, 4}); }},
+      {"the turn", [&] { mesh->Transform()->SetEulerAngles({0, 45, 0}); }},
+      {"the scale", [&] { mesh->Transform()->SetLocalScale({1, 2, 1}); }},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit.edit);
+    edit.apply();
+    const auto after = mesh->GetState(true);
+    EXPECT_NE(after, held);
+    const Plykit::PolyMesh& poly = mesh->PlykitMesh()->Mesh();
+    const VornEngine::Transform& transform = *mesh->Transform();
+    ExpectSameBits(*after, MeshState(poly.Positions(), poly.Faces(), poly.Textures(), true, transform.Position(),
+                                     transform.EulerAngles(), transform.LocalScale()));
+    EXPECT_EQ(mesh->GetState(true), after);
+    held = after;
+  }
+
+  // Once nothing holds it, a state is made anew.
+  const MeshState copy = *held;
+  held.reset();
+  ExpectSameBits(*mesh->GetState(true), copy);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "mesh_editors/tests/ElementEditorTest.h"
@@ -175,6 +176,26 @@ TEST_F(PKFaceEditorTest, CentreModeOnDifferentlyFacingFacesOfOneMeshTurnsTheHand
   Overlay().Add(*cube, 1);
   Editor().SetCenterMode(true);
   EXPECT_EQ(Editor().Rotation(), cube->Transform()->Rotation());
+}
+
+// Faces summing to the same axes share one rotation: a face after such a run that faces elsewhere still counts.
+TEST_F(PKFaceEditorTest, CentreModeFindsTheOneFaceFacingElsewhereAfterARunOfFacesThatAgree) {
+  PolyMeshComponent* grid = Editable(Fixtures::Grid(5, 1), {0, 0, 0});
+  grid->Transform()->SetRotation(Quaternion::Euler(0, 30, 0));
+  for (int face : {0, 1, 4, 3}) Overlay().Add(*grid, face);
+  Editor().SetCenterMode(true);
+  const Quaternion flat = grid->HandleRotation(grid->Mesh().Faces()[3]->DistinctIndexes());
+  EXPECT_EQ(Editor().Rotation(), flat);
+
+  float right = 0;
+  for (const Vector3& p : grid->Mesh().Positions()) right = std::max(right, p.x);
+  for (int v = 0; v < grid->Mesh().VertexCount(); ++v) {
+    const Vector3 p = grid->Mesh().Positions()[v];
+    if (p.x == right) grid->Mesh().SetPosition(v, {p.x, p.y, p.z + 1});
+  }
+  grid->Refresh();
+  ASSERT_EQ(grid->HandleRotation(grid->Mesh().Faces()[3]->DistinctIndexes()), flat);  // only face 4 tilts
+  EXPECT_EQ(Editor().Rotation(), grid->Transform()->Rotation());
 }
 
 TEST_F(PKFaceEditorTest, AMoveCarriesTheFacesAndTheirCoincidentVerticesOntoTheTarget) {

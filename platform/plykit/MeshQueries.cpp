@@ -200,14 +200,28 @@ int FirstUnusedElementGroup(const PolyMesh& mesh) {
   return candidate;
 }
 
-Quaternion HandleRotation(const PolyMesh& mesh, const std::vector<int>& vertices) {
-  Vector3 normal;
-  Vector3 tangent;
+bool HandleAxes::SameBits(const HandleAxes& other) const {
+  static_assert(sizeof(HandleAxes) == 6 * sizeof(float), "no padding");
+  return std::memcmp(this, &other, sizeof other) == 0;
+}
+
+HandleAxes HandleAxesOf(const PolyMesh& mesh, const std::vector<int>& vertices) {
+  HandleAxes axes;
   for (int vertex : vertices) {
-    if (vertex < static_cast<int>(mesh.Normals().size())) normal += mesh.Normals()[vertex];
-    if (vertex < static_cast<int>(mesh.Tangents().size())) tangent += static_cast<Vector3>(mesh.Tangents()[vertex]);
+    if (vertex < static_cast<int>(mesh.Normals().size())) axes.normal += mesh.Normals()[vertex];
+    if (vertex < static_cast<int>(mesh.Tangents().size()))
+      axes.tangent += static_cast<Vector3>(mesh.Tangents()[vertex]);
   }
-  Vector3 forward = normal.Normalized();
+  return axes;
+}
+
+Quaternion HandleRotation(const PolyMesh& mesh, const std::vector<int>& vertices) {
+  return HandleRotation(HandleAxesOf(mesh, vertices));
+}
+
+Quaternion HandleRotation(const HandleAxes& axes) {
+  const Vector3& tangent = axes.tangent;
+  Vector3 forward = axes.normal.Normalized();
   if (forward == Vector3::zero) return Quaternion::identity;
   Vector3 up = (tangent - forward * Vector3::Dot(tangent, forward)).Normalized();
   if (up == Vector3::zero) {

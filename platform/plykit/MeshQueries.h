@@ -59,5 +59,14 @@ int FirstUnusedElementGroup(const PolyMesh& mesh);
 // Object-space look rotation: forward = mean vertex normal, up = mean tangent made perpendicular to it (a fixed
 // axis when they are parallel or zero), from the last refresh.
 VornEngine::Quaternion HandleRotation(const PolyMesh& mesh, const std::vector<int>& vertices);
+// What that rotation is made from: the vertices' summed normal and tangent. Equal sums, bit for bit, give equal
+// rotations, so a caller comparing the rotations of many faces turns only the sums that differ.
+struct HandleAxes {
+  VornEngine::Vector3 normal;
+  VornEngine::Vector3 tangent;
+  bool SameBits(const HandleAxes& other) const;
+};
+HandleAxes HandleAxesOf(const PolyMesh& mesh, const std::vector<int>& vertices);
+VornEngine::Quaternion HandleRotation(const HandleAxes& axes);
 
 }  // namespace Plykit

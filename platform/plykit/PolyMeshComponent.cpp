@@ -219,7 +219,11 @@ Material* PolyMeshComponent::DefaultMaterial() {
 // ---- Handles ----
 
 VornEngine::Quaternion PolyMeshComponent::HandleRotation(const std::vector<int>& vertices) const {
-  VornEngine::Quaternion local = Plykit::HandleRotation(m_mesh, vertices);
+  return HandleRotationOf(Plykit::HandleAxesOf(m_mesh, vertices));
+}
+
+VornEngine::Quaternion PolyMeshComponent::HandleRotationOf(const HandleAxes& axes) const {
+  VornEngine::Quaternion local = Plykit::HandleRotation(axes);
   return Transform() ? Transform()->Rotation() * local : local;
 }
 

@@ -17,6 +17,8 @@
 
 namespace Plykit {
 
+struct HandleAxes;
+
 class PolyMeshComponent : public VornEngine::Component {
  public:
   PolyMeshComponent() = default;
@@ -73,6 +75,7 @@ class PolyMeshComponent : public VornEngine::Component {
   // ---- Handles ----
   // World rotation: the object's rotation times the package's object-space handle rotation.
   VornEngine::Quaternion HandleRotation(const std::vector<int>& vertices) const;
+  VornEngine::Quaternion HandleRotationOf(const HandleAxes& axes) const;
 
  private:
   VornEngine::Mesh* TargetMesh();
