@@ -5,6 +5,8 @@
 #include "core/RuntimeObjects.h"
 #include "editor_shell/BubbleUpPointerExit.h"
 #include "editor_shell/BuiltInWindows.h"
+#include "editor_shell/ConsoleLogCancelArgs.h"
+#include "editor_shell/ConsoleLogEntry.h"
 #include "editor_shell/ContextMenu.h"
 #include "editor_shell/EditorExtension.h"
 #include "editor_shell/GameViewCamera.h"
@@ -65,7 +67,14 @@ void RegisterEditorShellTypes() {
   module.Interface<DaRevadi::IEditCmd>(kShellNamespace, "IEditCmd");
   module.Interface<DaRevadi::ILayersLoader>(kShellNamespace, "ILayersLoader");
   module.Component<DaRevadi::RuntimeConsole, VornEngine::ScriptBehaviour>(kShellNamespace, "RuntimeConsole")
-      .Implements<DaRevadi::IRuntimeConsole>();
+      .Implements<DaRevadi::IRuntimeConsole>()
+      .Field("m_maxItems", &DaRevadi::RuntimeConsole::m_maxItems)
+      .Field("m_clearThreshold", &DaRevadi::RuntimeConsole::m_clearThreshold);
+  module.Class<DaRevadi::ConsoleLogEntry>(kShellNamespace, "ConsoleLogEntry")
+      .Property("Condition", &DaRevadi::ConsoleLogEntry::Condition)
+      .Property("StackTrace", &DaRevadi::ConsoleLogEntry::StackTrace);
+  module.Class<DaRevadi::ConsoleLogCancelArgs>(kShellNamespace, "ConsoleLogCancelArgs")
+      .Property("Cancel", &DaRevadi::ConsoleLogCancelArgs::Cancel, &DaRevadi::ConsoleLogCancelArgs::SetCancel);
   module.Component<DaRevadi::QvEAppearance, VornEngine::ScriptBehaviour>(kShellNamespace, "QvEAppearance")
       .Implements<IQvEAppearance>();
   module.Component<DaRevadi::QvStudioInput, QvEBaseInput>(kShellNamespace, "QvStudioInput");
