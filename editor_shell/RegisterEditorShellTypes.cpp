@@ -5,6 +5,7 @@
 #include "core/RuntimeObjects.h"
 #include "editor_shell/BubbleUpPointerExit.h"
 #include "editor_shell/BuiltInWindows.h"
+#include "editor_shell/ConsoleFooter.h"
 #include "editor_shell/ConsoleLogCancelArgs.h"
 #include "editor_shell/ConsoleLogEntry.h"
 #include "editor_shell/ContextMenu.h"
@@ -70,6 +71,15 @@ void RegisterEditorShellTypes() {
       .Implements<DaRevadi::IRuntimeConsole>()
       .Field("m_maxItems", &DaRevadi::RuntimeConsole::m_maxItems)
       .Field("m_clearThreshold", &DaRevadi::RuntimeConsole::m_clearThreshold);
+  module.Component<DaRevadi::ConsoleFooter, VornEngine::ScriptBehaviour>(kShellNamespace, "ConsoleFooter")
+      .Field("m_infoIcon", &DaRevadi::ConsoleFooter::m_infoIcon)
+      .Field("m_warningIcon", &DaRevadi::ConsoleFooter::m_warningIcon)
+      .Field("m_errorIcon", &DaRevadi::ConsoleFooter::m_errorIcon)
+      .Field("m_infoColor", &DaRevadi::ConsoleFooter::m_infoColor)
+      .Field("m_warningColor", &DaRevadi::ConsoleFooter::m_warningColor)
+      .Field("m_errorColor", &DaRevadi::ConsoleFooter::m_errorColor)
+      .Field("m_image", &DaRevadi::ConsoleFooter::m_image)
+      .Field("m_text", &DaRevadi::ConsoleFooter::m_text);
   module.Class<DaRevadi::ConsoleLogEntry>(kShellNamespace, "ConsoleLogEntry")
       .Property("Condition", &DaRevadi::ConsoleLogEntry::Condition)
       .Property("StackTrace", &DaRevadi::ConsoleLogEntry::StackTrace);

@@ -1,6 +1,7 @@
 #include "editor_shell/RuntimeConsole.h"
 
 #include "core/Dispatcher.h"
+#include "editor_shell/ConsoleSeverity.h"
 #include "platform/engine/Debug.h"
 
 namespace Arbelt::DaRevadi {
@@ -78,17 +79,17 @@ void RuntimeConsole::OnLogMessageReceived(const std::string& condition, const st
 }
 
 void RuntimeConsole::UpdateCounters(LogType type, int delta) {
-  switch (type) {
-    case LogType::Log:
+  switch (SeverityOf(type)) {
+    case ConsoleSeverity::Info:
       m_infoCount += delta;
       break;
-    case LogType::Warning:
+    case ConsoleSeverity::Warning:
       m_warningsCount += delta;
       break;
-    case LogType::Error:
-    case LogType::Assert:
-    case LogType::Exception:
+    case ConsoleSeverity::Error:
       m_errorsCount += delta;
+      break;
+    case ConsoleSeverity::None:
       break;
   }
 }
