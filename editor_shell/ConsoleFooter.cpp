@@ -30,22 +30,8 @@ void ConsoleFooter::SetShown(bool shown) {
 void ConsoleFooter::OnMessageAdded(IRuntimeConsole*, const ConsoleLogEntryPtr& entry) {
   SetShown(true);
   if (m_image) {
-    switch (SeverityOf(entry->LogType())) {
-      case ConsoleSeverity::Info:
-        m_image->SetSprite(m_infoIcon.Get());
-        m_image->SetColor(m_infoColor);
-        break;
-      case ConsoleSeverity::Warning:
-        m_image->SetSprite(m_warningIcon.Get());
-        m_image->SetColor(m_warningColor);
-        break;
-      case ConsoleSeverity::Error:
-        m_image->SetSprite(m_errorIcon.Get());
-        m_image->SetColor(m_errorColor);
-        break;
-      case ConsoleSeverity::None:
-        break;
-    }
+    ShowSeverity(*m_image, entry->LogType(), {m_infoIcon.Get(), m_warningIcon.Get(), m_errorIcon.Get()},
+                 {m_infoColor, m_warningColor, m_errorColor});
   }
   if (m_text) {
     std::string line;

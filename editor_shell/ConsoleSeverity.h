@@ -4,6 +4,8 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/LogType.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/ui/Image.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -27,5 +29,10 @@ inline ConsoleSeverity SeverityOf(VornEngine::LogType type) {
 inline constexpr VornEngine::Color kConsoleInfoColor{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr VornEngine::Color kConsoleWarningColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 inline constexpr VornEngine::Color kConsoleErrorColor{1.0f, 0.0f, 0.0f, 1.0f};
+
+// Gives the image the icon and colour of the type's group (info, warning, error, in that order); a type in no group
+// leaves it as it is.
+void ShowSeverity(VornEngine::UI::Image& image, VornEngine::LogType type, VornEngine::Sprite* const (&icons)[3],
+                  const VornEngine::Color (&colors)[3]);
 
 }  // namespace Arbelt::DaRevadi

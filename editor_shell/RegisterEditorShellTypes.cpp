@@ -8,6 +8,7 @@
 #include "editor_shell/ConsoleFooter.h"
 #include "editor_shell/ConsoleLogCancelArgs.h"
 #include "editor_shell/ConsoleLogEntry.h"
+#include "editor_shell/ConsoleView.h"
 #include "editor_shell/ContextMenu.h"
 #include "editor_shell/EditorExtension.h"
 #include "editor_shell/GameViewCamera.h"
@@ -80,6 +81,19 @@ void RegisterEditorShellTypes() {
       .Field("m_errorColor", &DaRevadi::ConsoleFooter::m_errorColor)
       .Field("m_image", &DaRevadi::ConsoleFooter::m_image)
       .Field("m_text", &DaRevadi::ConsoleFooter::m_text);
+  module.Component<DaRevadi::ConsoleView, RuntimeWindow>(kShellNamespace, "ConsoleView")
+      .Field("m_btnClear", &DaRevadi::ConsoleView::m_btnClear)
+      .Field("m_togInfo", &DaRevadi::ConsoleView::m_togInfo)
+      .Field("m_togWarning", &DaRevadi::ConsoleView::m_togWarning)
+      .Field("m_togError", &DaRevadi::ConsoleView::m_togError)
+      .Field("m_infoIcon", &DaRevadi::ConsoleView::m_infoIcon)
+      .Field("m_warningIcon", &DaRevadi::ConsoleView::m_warningIcon)
+      .Field("m_errorIcon", &DaRevadi::ConsoleView::m_errorIcon)
+      .Field("m_infoColor", &DaRevadi::ConsoleView::m_infoColor)
+      .Field("m_warningColor", &DaRevadi::ConsoleView::m_warningColor)
+      .Field("m_errorColor", &DaRevadi::ConsoleView::m_errorColor)
+      .Field("m_treeView", &DaRevadi::ConsoleView::m_treeView)
+      .Field("m_stackTrace", &DaRevadi::ConsoleView::m_stackTrace);
   module.Class<DaRevadi::ConsoleLogEntry>(kShellNamespace, "ConsoleLogEntry")
       .Property("Condition", &DaRevadi::ConsoleLogEntry::Condition)
       .Property("StackTrace", &DaRevadi::ConsoleLogEntry::StackTrace);
