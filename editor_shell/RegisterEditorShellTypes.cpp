@@ -5,6 +5,7 @@
 #include "core/RuntimeObjects.h"
 #include "editor_shell/BubbleUpPointerExit.h"
 #include "editor_shell/BuiltInWindows.h"
+#include "editor_shell/BusyIndicator.h"
 #include "editor_shell/ConsoleFooter.h"
 #include "editor_shell/ConsoleLogCancelArgs.h"
 #include "editor_shell/ConsoleLogEntry.h"
@@ -29,6 +30,7 @@
 #include "editor_shell/QvStudioInput.h"
 #include "editor_shell/RuntimeConsole.h"
 #include "editor_shell/SceneComponentExtension.h"
+#include "editor_shell/ScrollRectSync.h"
 #include "editor_shell/SelectionComponentState.h"
 #include "editor_shell/ToolCmd.h"
 #include "editor_shell/WindowManager.h"
@@ -94,6 +96,14 @@ void RegisterEditorShellTypes() {
       .Field("m_errorColor", &DaRevadi::ConsoleView::m_errorColor)
       .Field("m_treeView", &DaRevadi::ConsoleView::m_treeView)
       .Field("m_stackTrace", &DaRevadi::ConsoleView::m_stackTrace);
+  module.Component<DaRevadi::BusyIndicator, VornEngine::ScriptBehaviour>(kShellNamespace, "BusyIndicator")
+      .Field("m_overlays", &DaRevadi::BusyIndicator::m_overlays)
+      .Field("m_interval", &DaRevadi::BusyIndicator::m_interval);
+  module.Component<DaRevadi::ScrollRectSync, VornEngine::ScriptBehaviour>(kShellNamespace, "ScrollRectSync")
+      .Field("m_scroll1", &DaRevadi::ScrollRectSync::m_scroll1)
+      .Field("m_scroll2", &DaRevadi::ScrollRectSync::m_scroll2)
+      .Field("m_vertical", &DaRevadi::ScrollRectSync::m_vertical)
+      .Field("m_horizontal", &DaRevadi::ScrollRectSync::m_horizontal);
   module.Class<DaRevadi::ConsoleLogEntry>(kShellNamespace, "ConsoleLogEntry")
       .Property("Condition", &DaRevadi::ConsoleLogEntry::Condition)
       .Property("StackTrace", &DaRevadi::ConsoleLogEntry::StackTrace);
