@@ -50,6 +50,10 @@ class EditorShellTemplates {
   // "Error" (Toggles, on, their "Label" the counter); "List" (a flat virtualizing tree view whose row presenter holds
   // the images "Background", "Frame" and the inactive "Icon", the third); "Details" (package input field).
   static VornEngine::SceneObject* CreateConsoleContent();
+  // The tool strip: "ToolsPanel" (ToolsPanel) > "View", "Move", "Rotate", "Scale", "Rect", "PivotRotation",
+  // "PivotMode", "Wireframe", "AutoFocus", "VertexSnapping", "UnitSnapping", "Play" (Toggles), "New", "Save",
+  // "SaveAs", "Undo", "Redo" (Buttons), side by side.
+  static VornEngine::SceneObject* CreateToolsPanelContent();
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);
 

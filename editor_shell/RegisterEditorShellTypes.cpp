@@ -33,6 +33,8 @@
 #include "editor_shell/ScrollRectSync.h"
 #include "editor_shell/SelectionComponentState.h"
 #include "editor_shell/ToolCmd.h"
+#include "editor_shell/ToolCmdItem.h"
+#include "editor_shell/ToolsPanel.h"
 #include "editor_shell/WindowManager.h"
 #include "editor_shell/WindowOverlay.h"
 #include "editor_shell/Workspace.h"
@@ -104,6 +106,30 @@ void RegisterEditorShellTypes() {
       .Field("m_scroll2", &DaRevadi::ScrollRectSync::m_scroll2)
       .Field("m_vertical", &DaRevadi::ScrollRectSync::m_vertical)
       .Field("m_horizontal", &DaRevadi::ScrollRectSync::m_horizontal);
+  module.Component<DaRevadi::ToolsPanel, RuntimeWindow>(kShellNamespace, "ToolsPanel")
+      .Field("ViewToggle", &DaRevadi::ToolsPanel::ViewToggle)
+      .Field("MoveToggle", &DaRevadi::ToolsPanel::MoveToggle)
+      .Field("RotateToggle", &DaRevadi::ToolsPanel::RotateToggle)
+      .Field("ScaleToggle", &DaRevadi::ToolsPanel::ScaleToggle)
+      .Field("RectToggle", &DaRevadi::ToolsPanel::RectToggle)
+      .Field("PivotRotationToggle", &DaRevadi::ToolsPanel::PivotRotationToggle)
+      .Field("PivotModeToggle", &DaRevadi::ToolsPanel::PivotModeToggle)
+      .Field("WireframeToggle", &DaRevadi::ToolsPanel::WireframeToggle)
+      .Field("AutoFocusToggle", &DaRevadi::ToolsPanel::AutoFocusToggle)
+      .Field("VertexSnappingToggle", &DaRevadi::ToolsPanel::VertexSnappingToggle)
+      .Field("UnitSnappingToggle", &DaRevadi::ToolsPanel::UnitSnappingToggle)
+      .Field("PlayToggle", &DaRevadi::ToolsPanel::PlayToggle)
+      .Field("SaveSceneDialog", &DaRevadi::ToolsPanel::SaveSceneDialog)
+      .Field("BtnNew", &DaRevadi::ToolsPanel::BtnNew)
+      .Field("BtnSave", &DaRevadi::ToolsPanel::BtnSave)
+      .Field("BtnSaveAs", &DaRevadi::ToolsPanel::BtnSaveAs)
+      .Field("BtnUndo", &DaRevadi::ToolsPanel::BtnUndo)
+      .Field("BtnRedo", &DaRevadi::ToolsPanel::BtnRedo);
+  module.Component<DaRevadi::ToolCmdItem, VornEngine::ScriptBehaviour>(kShellNamespace, "ToolCmdItem")
+      .Field("m_graphics", &DaRevadi::ToolCmdItem::m_graphics)
+      .Field("m_normalColor", &DaRevadi::ToolCmdItem::m_normalColor)
+      .Field("m_pointerOverColor", &DaRevadi::ToolCmdItem::m_pointerOverColor)
+      .Field("m_pressedColor", &DaRevadi::ToolCmdItem::m_pressedColor);
   module.Class<DaRevadi::ConsoleLogEntry>(kShellNamespace, "ConsoleLogEntry")
       .Property("Condition", &DaRevadi::ConsoleLogEntry::Condition)
       .Property("StackTrace", &DaRevadi::ConsoleLogEntry::StackTrace);
