@@ -147,7 +147,10 @@ void RegisterEditorShellTypes() {
   module.Component<DaRevadi::BubbleUpPointerExit, VornEngine::ScriptBehaviour>(kShellNamespace, "BubbleUpPointerExit");
   module.Component<DaRevadi::ContextMenu, VornEngine::ScriptBehaviour>(kShellNamespace, "ContextMenu")
       .Implements<IContextMenu>();
-  module.Component<DaRevadi::GameViewCamera, VornEngine::ScriptBehaviour>(kShellNamespace, "GameViewCamera");
+  // The store's record of a game camera reads these two fields by name.
+  module.Component<DaRevadi::GameViewCamera, VornEngine::ScriptBehaviour>(kShellNamespace, "GameViewCamera")
+      .Field("m_rect", &DaRevadi::GameViewCamera::m_rect)
+      .Field("m_depth", &DaRevadi::GameViewCamera::m_depth);
 
   // The store's scene markers, which the shell is the first to put on objects.
   constexpr const char* kStoreNamespace = "Arbelt.QvSL";
