@@ -28,6 +28,7 @@
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/QvStudioInput.h"
+#include "editor_shell/ReflectActiveState.h"
 #include "editor_shell/RuntimeConsole.h"
 #include "editor_shell/SceneComponentExtension.h"
 #include "editor_shell/ScrollRectSync.h"
@@ -35,6 +36,9 @@
 #include "editor_shell/ToolCmd.h"
 #include "editor_shell/ToolCmdItem.h"
 #include "editor_shell/ToolsPanel.h"
+#include "editor_shell/Vesk_InputFieldAlignmentFix.h"
+#include "editor_shell/Vesk_InputFieldLayoutFix.h"
+#include "editor_shell/Vesk_InputFieldScrollFix.h"
 #include "editor_shell/WindowManager.h"
 #include "editor_shell/WindowOverlay.h"
 #include "editor_shell/Workspace.h"
@@ -130,6 +134,17 @@ void RegisterEditorShellTypes() {
       .Field("m_normalColor", &DaRevadi::ToolCmdItem::m_normalColor)
       .Field("m_pointerOverColor", &DaRevadi::ToolCmdItem::m_pointerOverColor)
       .Field("m_pressedColor", &DaRevadi::ToolCmdItem::m_pressedColor);
+  module.Component<DaRevadi::ReflectActiveState, VornEngine::ScriptBehaviour>(kShellNamespace, "ReflectActiveState")
+      .Field("m_targets", &DaRevadi::ReflectActiveState::m_targets)
+      .Field("m_invert", &DaRevadi::ReflectActiveState::m_invert);
+  module.Component<DaRevadi::Vesk_InputFieldAlignmentFix, VornEngine::ScriptBehaviour>(kShellNamespace,
+                                                                                     "Vesk_InputFieldAlignmentFix")
+      .Field("m_inputField", &DaRevadi::Vesk_InputFieldAlignmentFix::m_inputField);
+  module.Component<DaRevadi::Vesk_InputFieldLayoutFix, VornEngine::ScriptBehaviour>(kShellNamespace,
+                                                                                  "Vesk_InputFieldLayoutFix")
+      .Field("m_inputField", &DaRevadi::Vesk_InputFieldLayoutFix::m_inputField);
+  module.Component<DaRevadi::Vesk_InputFieldScrollFix, VornEngine::ScriptBehaviour>(kShellNamespace,
+                                                                                  "Vesk_InputFieldScrollFix");
   module.Class<DaRevadi::ConsoleLogEntry>(kShellNamespace, "ConsoleLogEntry")
       .Property("Condition", &DaRevadi::ConsoleLogEntry::Condition)
       .Property("StackTrace", &DaRevadi::ConsoleLogEntry::StackTrace);
