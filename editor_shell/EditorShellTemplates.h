@@ -20,6 +20,7 @@
 #include "editor_shell/WindowDescriptor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -43,6 +44,18 @@ class EditorShellTemplates {
   };
 
   EditorShellTemplates() = delete;
+
+  // ---- Window contents (templates outside the scene) and bar parts (live) ----
+  // The Console window: "Console" (ConsoleView) > "Toolbar" > "Clear" (Button), "Info", "Warning",
+  // "Error" (Toggles, on, their "Label" the counter); "List" (a flat virtualizing tree view whose row presenter holds
+  // the images "Background", "Frame" and the inactive "Icon", the third); "Details" (package input field).
+  static VornEngine::SceneObject* CreateConsoleContent();
+  // The tool strip: "ToolsPanel" (ToolsPanel) > "View", "Move", "Rotate", "Scale", "Rect", "PivotRotation",
+  // "PivotMode", "Wireframe", "AutoFocus", "VertexSnapping", "UnitSnapping", "Play" (Toggles), "New", "Save",
+  // "SaveAs", "Undo", "Redo" (Buttons), side by side.
+  static VornEngine::SceneObject* CreateToolsPanelContent();
+  // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
+  static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);
 
   // The editor object, active, at the scene's root.
   static VornEngine::SceneObject* CreateEditor(const Options& options);

@@ -5,6 +5,11 @@
 #include "core/RuntimeObjects.h"
 #include "editor_shell/BubbleUpPointerExit.h"
 #include "editor_shell/BuiltInWindows.h"
+#include "editor_shell/BusyIndicator.h"
+#include "editor_shell/ConsoleFooter.h"
+#include "editor_shell/ConsoleLogCancelArgs.h"
+#include "editor_shell/ConsoleLogEntry.h"
+#include "editor_shell/ConsoleView.h"
 #include "editor_shell/ContextMenu.h"
 #include "editor_shell/EditorExtension.h"
 #include "editor_shell/GameViewCamera.h"
@@ -23,10 +28,17 @@
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/QvStudioInput.h"
+#include "editor_shell/ReflectActiveState.h"
 #include "editor_shell/RuntimeConsole.h"
 #include "editor_shell/SceneComponentExtension.h"
+#include "editor_shell/ScrollRectSync.h"
 #include "editor_shell/SelectionComponentState.h"
 #include "editor_shell/ToolCmd.h"
+#include "editor_shell/ToolCmdItem.h"
+#include "editor_shell/ToolsPanel.h"
+#include "editor_shell/Vesk_InputFieldAlignmentFix.h"
+#include "editor_shell/Vesk_InputFieldLayoutFix.h"
+#include "editor_shell/Vesk_InputFieldScrollFix.h"
 #include "editor_shell/WindowManager.h"
 #include "editor_shell/WindowOverlay.h"
 #include "editor_shell/Workspace.h"
@@ -65,7 +77,79 @@ void RegisterEditorShellTypes() {
   module.Interface<DaRevadi::IEditCmd>(kShellNamespace, "IEditCmd");
   module.Interface<DaRevadi::ILayersLoader>(kShellNamespace, "ILayersLoader");
   module.Component<DaRevadi::RuntimeConsole, VornEngine::ScriptBehaviour>(kShellNamespace, "RuntimeConsole")
-      .Implements<DaRevadi::IRuntimeConsole>();
+      .Implements<DaRevadi::IRuntimeConsole>()
+      .Field("m_maxItems", &DaRevadi::RuntimeConsole::m_maxItems)
+      .Field("m_clearThreshold", &DaRevadi::RuntimeConsole::m_clearThreshold);
+  module.Component<DaRevadi::ConsoleFooter, VornEngine::ScriptBehaviour>(kShellNamespace, "ConsoleFooter")
+      .Field("m_infoIcon", &DaRevadi::ConsoleFooter::m_infoIcon)
+      .Field("m_warningIcon", &DaRevadi::ConsoleFooter::m_warningIcon)
+      .Field("m_errorIcon", &DaRevadi::ConsoleFooter::m_errorIcon)
+      .Field("m_infoColor", &DaRevadi::ConsoleFooter::m_infoColor)
+      .Field("m_warningColor", &DaRevadi::ConsoleFooter::m_warningColor)
+      .Field("m_errorColor", &DaRevadi::ConsoleFooter::m_errorColor)
+      .Field("m_image", &DaRevadi::ConsoleFooter::m_image)
+      .Field("m_text", &DaRevadi::ConsoleFooter::m_text);
+  module.Component<DaRevadi::ConsoleView, RuntimeWindow>(kShellNamespace, "ConsoleView")
+      .Field("m_btnClear", &DaRevadi::ConsoleView::m_btnClear)
+      .Field("m_togInfo", &DaRevadi::ConsoleView::m_togInfo)
+      .Field("m_togWarning", &DaRevadi::ConsoleView::m_togWarning)
+      .Field("m_togError", &DaRevadi::ConsoleView::m_togError)
+      .Field("m_infoIcon", &DaRevadi::ConsoleView::m_infoIcon)
+      .Field("m_warningIcon", &DaRevadi::ConsoleView::m_warningIcon)
+      .Field("m_errorIcon", &DaRevadi::ConsoleView::m_errorIcon)
+      .Field("m_infoColor", &DaRevadi::ConsoleView::m_infoColor)
+      .Field("m_warningColor", &DaRevadi::ConsoleView::m_warningColor)
+      .Field("m_errorColor", &DaRevadi::ConsoleView::m_errorColor)
+      .Field("m_treeView", &DaRevadi::ConsoleView::m_treeView)
+      .Field("m_stackTrace", &DaRevadi::ConsoleView::m_stackTrace);
+  module.Component<DaRevadi::BusyIndicator, VornEngine::ScriptBehaviour>(kShellNamespace, "BusyIndicator")
+      .Field("m_overlays", &DaRevadi::BusyIndicator::m_overlays)
+      .Field("m_interval", &DaRevadi::BusyIndicator::m_interval);
+  module.Component<DaRevadi::ScrollRectSync, VornEngine::ScriptBehaviour>(kShellNamespace, "ScrollRectSync")
+      .Field("m_scroll1", &DaRevadi::ScrollRectSync::m_scroll1)
+      .Field("m_scroll2", &DaRevadi::ScrollRectSync::m_scroll2)
+      .Field("m_vertical", &DaRevadi::ScrollRectSync::m_vertical)
+      .Field("m_horizontal", &DaRevadi::ScrollRectSync::m_horizontal);
+  module.Component<DaRevadi::ToolsPanel, RuntimeWindow>(kShellNamespace, "ToolsPanel")
+      .Field("ViewToggle", &DaRevadi::ToolsPanel::ViewToggle)
+      .Field("MoveToggle", &DaRevadi::ToolsPanel::MoveToggle)
+      .Field("RotateToggle", &DaRevadi::ToolsPanel::RotateToggle)
+      .Field("ScaleToggle", &DaRevadi::ToolsPanel::ScaleToggle)
+      .Field("RectToggle", &DaRevadi::ToolsPanel::RectToggle)
+      .Field("PivotRotationToggle", &DaRevadi::ToolsPanel::PivotRotationToggle)
+      .Field("PivotModeToggle", &DaRevadi::ToolsPanel::PivotModeToggle)
+      .Field("WireframeToggle", &DaRevadi::ToolsPanel::WireframeToggle)
+      .Field("AutoFocusToggle", &DaRevadi::ToolsPanel::AutoFocusToggle)
+      .Field("VertexSnappingToggle", &DaRevadi::ToolsPanel::VertexSnappingToggle)
+      .Field("UnitSnappingToggle", &DaRevadi::ToolsPanel::UnitSnappingToggle)
+      .Field("PlayToggle", &DaRevadi::ToolsPanel::PlayToggle)
+      .Field("SaveSceneDialog", &DaRevadi::ToolsPanel::SaveSceneDialog)
+      .Field("BtnNew", &DaRevadi::ToolsPanel::BtnNew)
+      .Field("BtnSave", &DaRevadi::ToolsPanel::BtnSave)
+      .Field("BtnSaveAs", &DaRevadi::ToolsPanel::BtnSaveAs)
+      .Field("BtnUndo", &DaRevadi::ToolsPanel::BtnUndo)
+      .Field("BtnRedo", &DaRevadi::ToolsPanel::BtnRedo);
+  module.Component<DaRevadi::ToolCmdItem, VornEngine::ScriptBehaviour>(kShellNamespace, "ToolCmdItem")
+      .Field("m_graphics", &DaRevadi::ToolCmdItem::m_graphics)
+      .Field("m_normalColor", &DaRevadi::ToolCmdItem::m_normalColor)
+      .Field("m_pointerOverColor", &DaRevadi::ToolCmdItem::m_pointerOverColor)
+      .Field("m_pressedColor", &DaRevadi::ToolCmdItem::m_pressedColor);
+  module.Component<DaRevadi::ReflectActiveState, VornEngine::ScriptBehaviour>(kShellNamespace, "ReflectActiveState")
+      .Field("m_targets", &DaRevadi::ReflectActiveState::m_targets)
+      .Field("m_invert", &DaRevadi::ReflectActiveState::m_invert);
+  module.Component<DaRevadi::Vesk_InputFieldAlignmentFix, VornEngine::ScriptBehaviour>(kShellNamespace,
+                                                                                     "Vesk_InputFieldAlignmentFix")
+      .Field("m_inputField", &DaRevadi::Vesk_InputFieldAlignmentFix::m_inputField);
+  module.Component<DaRevadi::Vesk_InputFieldLayoutFix, VornEngine::ScriptBehaviour>(kShellNamespace,
+                                                                                  "Vesk_InputFieldLayoutFix")
+      .Field("m_inputField", &DaRevadi::Vesk_InputFieldLayoutFix::m_inputField);
+  module.Component<DaRevadi::Vesk_InputFieldScrollFix, VornEngine::ScriptBehaviour>(kShellNamespace,
+                                                                                  "Vesk_InputFieldScrollFix");
+  module.Class<DaRevadi::ConsoleLogEntry>(kShellNamespace, "ConsoleLogEntry")
+      .Property("Condition", &DaRevadi::ConsoleLogEntry::Condition)
+      .Property("StackTrace", &DaRevadi::ConsoleLogEntry::StackTrace);
+  module.Class<DaRevadi::ConsoleLogCancelArgs>(kShellNamespace, "ConsoleLogCancelArgs")
+      .Property("Cancel", &DaRevadi::ConsoleLogCancelArgs::Cancel, &DaRevadi::ConsoleLogCancelArgs::SetCancel);
   module.Component<DaRevadi::QvEAppearance, VornEngine::ScriptBehaviour>(kShellNamespace, "QvEAppearance")
       .Implements<IQvEAppearance>();
   module.Component<DaRevadi::QvStudioInput, QvEBaseInput>(kShellNamespace, "QvStudioInput");
@@ -78,7 +162,10 @@ void RegisterEditorShellTypes() {
   module.Component<DaRevadi::BubbleUpPointerExit, VornEngine::ScriptBehaviour>(kShellNamespace, "BubbleUpPointerExit");
   module.Component<DaRevadi::ContextMenu, VornEngine::ScriptBehaviour>(kShellNamespace, "ContextMenu")
       .Implements<IContextMenu>();
-  module.Component<DaRevadi::GameViewCamera, VornEngine::ScriptBehaviour>(kShellNamespace, "GameViewCamera");
+  // The store's record of a game camera reads these two fields by name.
+  module.Component<DaRevadi::GameViewCamera, VornEngine::ScriptBehaviour>(kShellNamespace, "GameViewCamera")
+      .Field("m_rect", &DaRevadi::GameViewCamera::m_rect)
+      .Field("m_depth", &DaRevadi::GameViewCamera::m_depth);
 
   // The store's scene markers, which the shell is the first to put on objects.
   constexpr const char* kStoreNamespace = "Arbelt.QvSL";

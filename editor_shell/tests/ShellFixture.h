@@ -10,6 +10,7 @@
 #include "core/RuntimeWindow.h"
 #include "core/Tapwell.h"
 #include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/GameViewCamera.h"
 #include "editor_shell/WindowManager.h"
 #include "editor_shell/Workspace.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -44,6 +45,7 @@ class ShellTest : public Tavrin::Testing::EngineTest {
   }
   void TearDown() override {
     if (editor) VornEngine::SceneObject::DestroyImmediate(editor);
+    GameViewCamera::ResetForTests();
     VornEngine::GraphicsSettings::SetRenderPipelineAsset(nullptr);
     QvCommon::RenderPipelineInfo::Initialize();
     EngineTest::TearDown();

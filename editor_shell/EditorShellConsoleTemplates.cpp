@@ -1,0 +1,116 @@
+// The console's scene data: the Console window's content and the status bar's footer.
+
+#include "editor_shell/ConsoleFooter.h"
+#include "editor_shell/ConsoleView.h"
+#include "editor_shell/EditorShellTemplates.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "ui_controls/ItemControlTemplates.h"
+#include "ui_controls/RectTransformExtensions.h"
+
+namespace Arbelt::DaRevadi {
+
+using VornEngine::SceneObject;
+using VornEngine::UI::RectTransform;
+using VornEngine::UI::UIFactory;
+
+namespace {
+
+// The icons are authored outside the program; until then each is a named white square the colour tints.
+VornEngine::Sprite* PlaceholderIcon(const char* name) {
+  VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(4, 4);
+  texture->SetPixels(std::vector<VornEngine::Color>(16, VornEngine::Color{1, 1, 1, 1}));
+  texture->Apply();
+  VornEngine::Sprite* sprite = VornEngine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f});
+  sprite->SetName(name);
+  return sprite;
+}
+
+RectTransform* TemplateRect(const char* name, RectTransform* parent) {
+  auto* rect = SceneObject::CreateTemplate(name)->AddComponent<RectTransform>();
+  if (parent) rect->SetParent(parent, false);
+  return rect;
+}
+
+// Anchored across the parent between the two heights (fractions of its height, from the bottom).
+void Band(RectTransform& rect, float bottom, float top) {
+  rect.SetAnchorMin({0, bottom});
+  rect.SetAnchorMax({1, top});
+  rect.SetSizeDelta({0, 0});
+  rect.SetAnchoredPosition({0, 0});
+}
+
+}  // namespace
+
+SceneObject* EditorShellTemplates::CreateConsoleContent() {
+  RectTransform* root = TemplateRect("Console", nullptr);
+  root->SetSizeDelta({600, 300});
+  auto* view = root->SceneObject()->AddComponent<ConsoleView>();
+
+  RectTransform* toolbar = TemplateRect("Toolbar", root);
+  Band(*toolbar, 0.9f, 1.0f);
+  view->m_btnClear = UIFactory::CreateButton(toolbar, "Clear");
+  view->m_togInfo = UIFactory::CreateToggle(toolbar, "0");
+  view->m_togWarning = UIFactory::CreateToggle(toolbar, "0");
+  view->m_togError = UIFactory::CreateToggle(toolbar, "0");
+  const char* names[] = {"Clear", "Info", "Warning", "Error"};
+  VornEngine::UI::Selectable* controls[] = {view->m_btnClear.Get(), view->m_togInfo.Get(), view->m_togWarning.Get(),
+                                            view->m_togError.Get()};
+  for (int i = 0; i < 4; ++i) {
+    controls[i]->SceneObject()->SetName(names[i]);
+    auto* rect = static_cast<RectTransform*>(controls[i]->Transform());
+    rect->SetAnchorMin({i * 0.1f, 0});
+    rect->SetAnchorMax({(i + 1) * 0.1f, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+  }
+  view->m_infoIcon = PlaceholderIcon("ConsoleInfoIcon");
+  view->m_warningIcon = PlaceholderIcon("ConsoleWarningIcon");
+  view->m_errorIcon = PlaceholderIcon("ConsoleErrorIcon");
+
+  UIControls::ItemControlTemplates::Options list;
+  list.size = {600, 200};
+  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(root, list);
+  tree->SceneObject()->SetName("List");
+  Band(*static_cast<RectTransform*>(tree->Transform()), 0.25f, 0.9f);
+  RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
+  for (const char* image : {"Background", "Frame", "Icon"}) {
+    RectTransform* part = TemplateRect(image, presenter);
+    part->SceneObject()->AddComponent<VornEngine::UI::Image>();
+    if (std::string_view(image) == "Icon") {
+      part->SetAnchorMin({0, 0});
+      part->SetAnchorMax({0, 1});
+      part->SetSizeDelta({16, 0});
+      part->SceneObject()->SetActive(false);
+    } else {
+      UIControls::RectTransformExtensions::Stretch(*part);
+    }
+  }
+  view->m_treeView = tree;
+
+  view->m_stackTrace = UIFactory::CreatePackageInputField(root);
+  view->m_stackTrace->SceneObject()->SetName("Details");
+  Band(*static_cast<RectTransform*>(view->m_stackTrace->Transform()), 0.0f, 0.25f);
+  return root->SceneObject();
+}
+
+SceneObject* EditorShellTemplates::CreateConsoleFooter(RectTransform* parent) {
+  SceneObject* object = SceneObject::Create("ConsoleFooter");
+  object->SetActive(false);
+  auto* rect = object->AddComponent<RectTransform>();
+  if (parent) rect->SetParent(parent, false);
+  auto* footer = object->AddComponent<ConsoleFooter>();
+  footer->m_image = UIFactory::CreateImage(rect);
+  footer->m_image->SceneObject()->SetName("Icon");
+  footer->m_text = UIFactory::CreateText(rect, "");
+  footer->m_infoIcon = PlaceholderIcon("ConsoleInfoIcon");
+  footer->m_warningIcon = PlaceholderIcon("ConsoleWarningIcon");
+  footer->m_errorIcon = PlaceholderIcon("ConsoleErrorIcon");
+  object->SetActive(true);
+  return object;
+}
+
+}  // namespace Arbelt::DaRevadi

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/IOC.h"
+#include "editor_shell/ConsoleView.h"
+#include "editor_shell/RuntimeConsole.h"
+#include "editor_shell/tests/ShellFixture.h"
+#include "platform/engine/Debug.h"
+#include "platform/ui/Image.h"
+#include "ui_controls/VirtualizingItemContainer.h"
+
+namespace Arbelt::DaRevadi {
+namespace {
+
+using VornEngine::Debug;
+using VornEngine::LogType;
+using VornEngine::SceneObject;
+namespace UI = VornEngine::UI;
+
+class ConsoleViewTest : public Testing::ShellTest {
+ protected:
+  // The editor with the Console window of the scene data, which the start-up layout opens.
+  void SetUp() override {
+    ShellTest::SetUp();
+    EditorShellTemplates::Options options;
+    options.windows.customWindows.push_back(Type("Console", EditorShellTemplates::CreateConsoleContent()));
+    Start(options);
+    console = dynamic_cast<RuntimeConsole*>(QvCommon::IOC::Resolve<IRuntimeConsole>());
+    ASSERT_NE(console, nullptr);
+    console->SetStore(true);
+    VornEngine::Transform* content = manager->GetWindow("Console");
+    ASSERT_NE(content, nullptr);
+    view = content->SceneObject()->GetComponentInChildren<ConsoleView>(true);
+    ASSERT_NE(view, nullptr);
+  }
+  void TearDown() override {
+    for (LogType type : {LogType::Error, LogType::Assert, LogType::Exception}) TakeAllLogs(type);
+    ShellTest::TearDown();
+  }
+
+  int Rows() const { return view->m_treeView->ItemsCount(); }
+  std::string Counter(UI::Toggle* toggle) const {
+    return toggle->SceneObject()->GetComponentInChildren<UI::Text>(true)->GetText();
+  }
+  UIControls::VirtualizingScrollRect* Scroll() const {
+    return view->m_treeView->GetComponent<UIControls::VirtualizingScrollRect>();
+  }
+
+  RuntimeConsole* console = nullptr;
+  ConsoleView* view = nullptr;
+};
+
+TEST_F(ConsoleViewTest, BindsThreeFramesLateThenFiltersAndCountsBySeverity) {
+  Debug::Log("info");
+  Debug::LogWarning("warning");
+  Debug::LogError("error");
+  Tick();
+  EXPECT_EQ(Rows(), 0) << "not bound before its third end of frame";
+  Tick(3, 1.0f / 30);
+  EXPECT_EQ(Rows(), 3);
+  EXPECT_EQ(Counter(view->m_togError.Get()), "1");
+
+  view->m_togWarning->SetIsOn(false);
+  EXPECT_EQ(Rows(), 2);
+  for (int i = 0; i < 150; ++i) Debug::LogWarning("again");
+  EXPECT_EQ(Rows(), 2) << "hidden warnings are not listed";
+  EXPECT_EQ(Counter(view->m_togWarning.Get()), "99+") << "but still counted";
+  EXPECT_EQ(Counter(view->m_togInfo.Get()), "1");
+  EXPECT_FALSE(view->CanAdd(static_cast<LogType>(7)));
+
+  view->m_treeView->SetSelectedItem(view->m_treeView->Items()->front());
+  EXPECT_EQ(view->m_stackTrace->Text(), "info ");
+  view->m_btnClear->OnClick().Invoke();
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(view->m_stackTrace->Text(), "");
+  for (UI::Toggle* toggle : {view->m_togInfo.Get(), view->m_togWarning.Get(), view->m_togError.Get()})
+    EXPECT_EQ(Counter(toggle), "0");
+}
+
+TEST_F(ConsoleViewTest, RowsShowTheMessageAndTheirGroupsIconInTheThirdImage) {
+  Tick(4, 1.0f / 30);
+  Debug::LogException(std::runtime_error("broken"));
+  Tick();
+  const Reflection::Value item = view->m_treeView->Items()->back();
+  UIControls::VirtualizingItemContainer* row = view->m_treeView->GetItemContainer(item);
+  ASSERT_NE(row, nullptr);
+  SceneObject* presenter = row->ItemPresenter.Get();
+  EXPECT_NE(presenter->GetComponentInChildren<UI::Vesk_Text>(true)->Text().find("broken"), std::string::npos);
+  std::vector<UI::Image*> images = presenter->GetComponentsInChildren<UI::Image>(true);
+  ASSERT_GE(images.size(), 3u);
+  EXPECT_TRUE(images[2]->SceneObject()->ActiveSelf());
+  EXPECT_EQ(images[2]->Sprite(), view->m_errorIcon.Get());
+  EXPECT_EQ(images[2]->Color(), kConsoleErrorColor);
+}
+
+TEST_F(ConsoleViewTest, FollowsNewMessagesOnlyWhileShowingTheEnd) {
+  Tick(4, 1.0f / 30);
+  for (int i = 0; i < 40; ++i) Debug::Log("row " + std::to_string(i));
+  Tick();
+  UIControls::VirtualizingScrollRect* scroll = Scroll();
+  ASSERT_LT(scroll->VisibleItemsCount(), scroll->ItemsCount());
+  EXPECT_EQ(scroll->Index() + scroll->VisibleItemsCount(), scroll->ItemsCount()) << "followed the end";
+
+  scroll->SetVerticalNormalizedPosition(1);
+  Tick();
+  ASSERT_EQ(scroll->Index(), 0);
+  Debug::Log("while scrolled up");
+  Tick();
+  EXPECT_EQ(scroll->Index(), 0);
+}
+
+TEST_F(ConsoleViewTest, TrimmedMessagesLeaveTheList) {
+  Tick(4, 1.0f / 30);
+  for (int i = 0; i < 601; ++i) Debug::Log("m");
+  EXPECT_EQ(Rows(), 301);
+}
+
+TEST_F(ConsoleViewTest, AWindowWithoutItsRequiredPartsNamesThemAndStaysInert) {
+  SceneObject* object = SceneObject::Create("Bare Console");
+  object->SetActive(false);
+  object->AddComponent<UI::RectTransform>();
+  object->AddComponent<ConsoleView>();
+  object->SetActive(true);
+  for (const char* part : {"m_togInfo", "m_togWarning", "m_togError", "m_treeView", "m_stackTrace"})
+    EXPECT_TRUE(TakeLog(LogType::Error, std::string("ConsoleView: ") + part + " is not set")) << part;
+  Tick(4, 1.0f / 30);
+  Debug::Log("nothing breaks");
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi
