@@ -23,6 +23,7 @@
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/QvStudioInput.h"
+#include "editor_shell/RegisterThemeTypes.h"
 #include "editor_shell/RuntimeConsole.h"
 #include "editor_shell/SceneComponentExtension.h"
 #include "editor_shell/SelectionComponentState.h"
@@ -79,6 +80,7 @@ void RegisterEditorShellTypes() {
   module.Component<DaRevadi::ContextMenu, VornEngine::ScriptBehaviour>(kShellNamespace, "ContextMenu")
       .Implements<IContextMenu>();
   module.Component<DaRevadi::GameViewCamera, VornEngine::ScriptBehaviour>(kShellNamespace, "GameViewCamera");
+  DaRevadi::RegisterThemeTypes(module);
 
   // The store's scene markers, which the shell is the first to put on objects.
   constexpr const char* kStoreNamespace = "Arbelt.QvSL";
