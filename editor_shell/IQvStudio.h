@@ -3,9 +3,12 @@
 // commands and the older menus' command relays.
 
 #include <string>
+#include <vector>
 
 #include "core/IQvE.h"
 #include "core/QvEEvent.h"
+#include "platform/engine/Task.h"
+#include "project_store/ProjectTypes.h"
 #include "ui_controls/CancelArgs.h"
 
 namespace Arbelt::QvCommon {
@@ -34,6 +37,16 @@ class IQvStudio : public virtual IQvE {
   virtual void CreateOrActivateWindow(const std::string& windowTypeName) = 0;
   // Forgets the stored default layout and lays the built-in one out.
   virtual void ResetToDefaultLayout() = 0;
+
+  // ---- Asset commands ----
+  // Writes the assets the store knows over their items and renews their previews and their dependents'; the
+  // items saved, in the assets' order (empty when the store knows none).
+  virtual VornEngine::Task<QvSL::ProjectItems> SaveAssetsAsync(std::vector<VornEngine::Object*> assets) = 0;
+  // Deletes the items (assets first, then folders), after taking the deleted objects out of the undo history,
+  // and renews the previews of what depended on them; the items given.
+  virtual VornEngine::Task<QvSL::ProjectItems> DeleteAssetsAsync(QvSL::ProjectItems projectItems) = 0;
+  // Renews the in-memory preview of the object's item (nothing is written); the item, or none.
+  virtual VornEngine::Task<std::shared_ptr<QvSL::ProjectItem>> UpdatePreviewAsync(VornEngine::Object* object) = 0;
 
   // ---- Command relays ----
   // Over the registered IGameObjectCmd and IEditCmd: false, or nothing, while none is registered.

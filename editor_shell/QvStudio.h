@@ -84,6 +84,11 @@ class QvStudio : public QvEBase, public IQvStudio {
   void CreateWindow(const std::string& windowTypeName) override;
   void CreateOrActivateWindow(const std::string& windowTypeName) override;
   void ResetToDefaultLayout() override;
+
+  // ---- Asset commands (QvStudioAssetCommands.cpp) ----
+  VornEngine::Task<QvSL::ProjectItems> SaveAssetsAsync(std::vector<VornEngine::Object*> assets) override;
+  VornEngine::Task<QvSL::ProjectItems> DeleteAssetsAsync(QvSL::ProjectItems projectItems) override;
+  VornEngine::Task<std::shared_ptr<QvSL::ProjectItem>> UpdatePreviewAsync(VornEngine::Object* object) override;
   // Hides the legacy import-file entry.
   void CmdCreateWindowValidate(UIControls::MenuItemValidationArgs& args);
 
@@ -127,6 +132,11 @@ class QvStudio : public QvEBase, public IQvStudio {
   VornEngine::Task<> OnNewSceneCreated();
   VornEngine::Task<> OnOpenProjectCompleted(std::string projectName);
   void ClearSelectionAndUndo();
+  // The store, or InvalidOperationException "Project is not initialized".
+  QvSL::IProjectAsync& RequireProject() const;
+  // Renews and writes the previews of the items that depend on these, scenes left out.
+  static VornEngine::Task<> UpdateDependentPreviewsAsync(InterfaceRef<QvSL::IProjectAsync> project,
+                                                        QvSL::ProjectItems items);
   VornEngine::SceneObject* CreateSceneObject(const std::string& id, const std::string& fallback);
 
   template <class I>
