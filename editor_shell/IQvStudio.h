@@ -2,6 +2,8 @@
 // The editor shell's runtime service: the editor runtime, as the shell extends it with scene announcements, window
 // commands and the older menus' command relays.
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "ui_controls/CancelArgs.h"
 
 namespace Arbelt::QvCommon {
+
+class ExposeToEditor;
 
 class IQvStudio : public virtual IQvE {
  public:
@@ -39,6 +43,12 @@ class IQvStudio : public virtual IQvE {
   virtual void ResetToDefaultLayout() = 0;
 
   // ---- Asset commands ----
+  // Saves the object as a template in the folder (none: the root), with the assets it depends on in the folder's
+  // "Data" child when includeDependencies is true, alone when false, and after asking when unset; the items made.
+  // Without a store this throws at once.
+  virtual VornEngine::Task<QvSL::ProjectItems> CreatePrefabAsync(std::shared_ptr<QvSL::ProjectItem> folder,
+                                                                 ExposeToEditor* object,
+                                                                 std::optional<bool> includeDependencies = {}) = 0;
   // Writes the assets the store knows over their items and renews their previews and their dependents'; the
   // items saved, in the assets' order (empty when the store knows none).
   virtual VornEngine::Task<QvSL::ProjectItems> SaveAssetsAsync(std::vector<VornEngine::Object*> assets) = 0;

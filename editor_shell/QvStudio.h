@@ -86,6 +86,9 @@ class QvStudio : public QvEBase, public IQvStudio {
   void ResetToDefaultLayout() override;
 
   // ---- Asset commands (QvStudioAssetCommands.cpp) ----
+  VornEngine::Task<QvSL::ProjectItems> CreatePrefabAsync(std::shared_ptr<QvSL::ProjectItem> folder,
+                                                         ExposeToEditor* object,
+                                                         std::optional<bool> includeDependencies = {}) override;
   VornEngine::Task<QvSL::ProjectItems> SaveAssetsAsync(std::vector<VornEngine::Object*> assets) override;
   VornEngine::Task<QvSL::ProjectItems> DeleteAssetsAsync(QvSL::ProjectItems projectItems) override;
   VornEngine::Task<std::shared_ptr<QvSL::ProjectItem>> UpdatePreviewAsync(VornEngine::Object* object) override;
@@ -135,6 +138,14 @@ class QvStudio : public QvEBase, public IQvStudio {
   // The store, or InvalidOperationException "Project is not initialized".
   QvSL::IProjectAsync& RequireProject() const;
   // Renews and writes the previews of the items that depend on these, scenes left out.
+  // One of the two template paths, chosen by the flag.
+  VornEngine::Task<QvSL::ProjectItems> CreatePrefabPathAsync(std::shared_ptr<QvSL::ProjectItem> folder,
+                                                             VornEngine::SceneObject* object, bool includeDependencies);
+  // Saves new items: scene objects into the folder, the rest into its "Data" child, made when missing.
+  static VornEngine::Task<QvSL::ProjectItems> SavePrefabItemsAsync(InterfaceRef<QvSL::IProjectAsync> project,
+                                                                   std::shared_ptr<QvSL::ProjectItem> folder,
+                                                                   std::vector<QvSL::PreviewBytes> previews,
+                                                                   QvSL::VornObjects objects);
   static VornEngine::Task<> UpdateDependentPreviewsAsync(InterfaceRef<QvSL::IProjectAsync> project,
                                                         QvSL::ProjectItems items);
   VornEngine::SceneObject* CreateSceneObject(const std::string& id, const std::string& fallback);

@@ -7,7 +7,14 @@
 
 #include "core/IOC.h"
 #include "core/IRuntimeUndo.h"
+#include "core/ExposeToEditor.h"
+#include "core/ILocalizationExt.h"
+#include "editor_shell/IProjectTree.h"
 #include "editor_shell/QvStudio.h"
+#include "platform/engine/TaskCompletionSource.h"
+#include "platform/reflection/TypeOf.h"
+#include "project_store/base/IVornObjectFactory.h"
+#include "view_models/base/IProjectTreeModel.h"
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
@@ -33,6 +40,101 @@ QvSL::PreviewBytes PreviewOf(IResourcePreviewUtility* previews, VornEngine::Obje
 QvSL::IProjectAsync& QvStudio::RequireProject() const {
   if (!m_project) throw VornEngine::InvalidOperationException("Project is not initialized");
   return *m_project.Get();
+}
+
+VornEngine::Task<QvSL::ProjectItems> QvStudio::CreatePrefabAsync(std::shared_ptr<QvSL::ProjectItem> folder,
+                                                                 ExposeToEditor* object,
+                                                                 std::optional<bool> includeDependencies) {
+  QvSL::IProjectAsync& project = RequireProject();
+  if (!folder) folder = project.State().RootFolder();
+  VornEngine::SceneObject* sceneObject = object ? object->SceneObject() : nullptr;
+  if (includeDependencies) return CreatePrefabPathAsync(std::move(folder), sceneObject, *includeDependencies);
+
+  IWindowManager* wm = WindowManager();
+  if (!wm) throw VornEngine::InvalidOperationException("Asking about a prefab's dependencies requires a window manager");
+  auto result = std::make_shared<VornEngine::TaskCompletionSource<QvSL::ProjectItems>>();
+  VornEngine::Ref<QvStudio> self(this);
+  VornEngine::Ref<VornEngine::SceneObject> target(sceneObject);
+  // The chosen path's result or failure becomes the returned task's.
+  auto choose = [=](bool withDependencies) {
+    if (!self) return;
+    [](VornEngine::Task<QvSL::ProjectItems> path, auto completion) -> VornEngine::Task<> {
+      try {
+        completion->TrySetResult(co_await path);
+      } catch (...) {
+        completion->TrySetException(std::current_exception());
+      }
+    }(self->CreatePrefabPathAsync(folder, target.Get(), withDependencies), result)
+        .Forget();
+  };
+  const ILocalization* localization = m_localization.Get();
+  wm->Confirmation(ILocalizationExt::GetString(localization, "ID_DaRevadi_CreatePrefab", "Create Prefab"),
+                   ILocalizationExt::GetString(localization, "ID_DaRevadi_IncludeDependencies", "Include dependencies?"),
+                   [choose](UIControls::Dialog*, UIControls::DialogCancelArgs&) { choose(true); },
+                   [choose](UIControls::Dialog*, UIControls::DialogCancelArgs&) { choose(false); },
+                   ILocalizationExt::GetString(localization, "ID_DaRevadi_Yes", "Yes"),
+                   ILocalizationExt::GetString(localization, "ID_DaRevadi_No", "No"));
+  return result->GetTask();
+}
+
+VornEngine::Task<QvSL::ProjectItems> QvStudio::CreatePrefabPathAsync(std::shared_ptr<QvSL::ProjectItem> folder,
+                                                                     VornEngine::SceneObject* object,
+                                                                     bool includeDependencies) {
+  InterfaceRef<QvSL::IProjectAsync> project(&RequireProject());
+  VornEngine::Ref<VornEngine::SceneObject> target(object);
+  IResourcePreviewUtility* previews = IOC::Resolve<IResourcePreviewUtility>();
+  if (!includeDependencies) {
+    std::vector<QvSL::PreviewBytes> preview{PreviewOf(previews, object)};
+    QvSL::VornObjects alone{VornEngine::Ref<VornEngine::Object>(object)};
+    co_return co_await SavePrefabItemsAsync(project, folder, std::move(preview), std::move(alone));
+  }
+
+  QvSL::VornObjects dependencies = co_await project->GetDependenciesAsync(target.Get(), true, {});
+  if (!project) co_return QvSL::ProjectItems{};
+  if (std::find(dependencies.begin(), dependencies.end(), target) == dependencies.end()) {
+    dependencies.push_back(target);
+  }
+  QvSL::IVornObjectFactory* factory = IOC::Resolve<QvSL::IVornObjectFactory>();
+  std::erase_if(dependencies, [&](const VornEngine::Ref<VornEngine::Object>& dependency) {
+    const Reflection::TypeInfo* type = dependency ? Reflection::FindTypeOf(typeid(*dependency.Get())) : nullptr;
+    return !factory || !type || !factory->CanCreateInstance(type);
+  });
+  std::vector<QvSL::PreviewBytes> previewData;
+  for (const auto& dependency : dependencies) previewData.push_back(PreviewOf(previews, dependency.Get()));
+  co_return co_await SavePrefabItemsAsync(project, folder, std::move(previewData), std::move(dependencies));
+}
+
+VornEngine::Task<QvSL::ProjectItems> QvStudio::SavePrefabItemsAsync(InterfaceRef<QvSL::IProjectAsync> project,
+                                                                    std::shared_ptr<QvSL::ProjectItem> folder,
+                                                                    std::vector<QvSL::PreviewBytes> previews,
+                                                                    QvSL::VornObjects objects) {
+  auto isSceneObject = [](const VornEngine::Ref<VornEngine::Object>& object) {
+    return dynamic_cast<VornEngine::SceneObject*>(object.Get()) != nullptr;
+  };
+  std::shared_ptr<QvSL::ProjectItem> data;
+  if (!std::all_of(objects.begin(), objects.end(), isSceneObject)) {
+    if (folder && folder->Children) {
+      for (const auto& child : *folder->Children) {
+        if (child && child->IsFolder() && child->Name() == std::optional<std::string>("Data")) data = child;
+      }
+    }
+    if (!data) {
+      QvSL::ProjectItems targets{folder};
+      std::vector<std::string> names{std::string("Data")};
+      QvSL::ProjectItems made = co_await project->CreateFoldersAsync(std::move(targets), std::move(names), {});
+      if (!made.empty()) data = made.front();
+      if (auto* tree = IOC::Resolve<DaRevadi::IProjectTree>()) {
+        tree->SetSelectedItem(folder);
+      } else if (auto* model = IOC::Resolve<DaRevadi::Models::IProjectTreeModel>()) {
+        model->SetSelectedItem(folder);
+      }
+    }
+  }
+  QvSL::ProjectItems parents;
+  for (const auto& object : objects) parents.push_back(isSceneObject(object) ? folder : data);
+  VornEngine::CancellationToken none;
+  co_return co_await project->SaveAsync(std::move(parents), std::move(previews), std::move(objects), std::nullopt, true,
+                                        none);
 }
 
 VornEngine::Task<QvSL::ProjectItems> QvStudio::SaveAssetsAsync(std::vector<VornEngine::Object*> assets) {

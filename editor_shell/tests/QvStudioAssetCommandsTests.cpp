@@ -18,6 +18,13 @@
 #include "scene_view/IResourcePreviewUtility.h"
 #include "testing/EngineTest.h"
 #include "testing/ProjectAsyncDouble.h"
+#include "core/ExposeToEditor.h"
+#include "editor_shell/tests/RecordingWindowManager.h"
+#include "editor_shell/ThemeAsset.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/reflection/TypeOf.h"
+#include "project_store/base/IVornObjectFactory.h"
+#include "ui_controls/Dialog.h"
 
 namespace Arbelt::QvCommon {
 namespace {
@@ -48,6 +55,29 @@ class RecordingProject : public Tavrin::Testing::ProjectAsyncDouble {
     }
     return VornEngine::Task<Objects>::FromResult(loaded);
   }
+  VornEngine::Task<Objects> GetDependenciesAsync(VornEngine::Object* object, bool exceptMapped, Token) override {
+    EXPECT_TRUE(exceptMapped);
+    dependenciesAsked.push_back(object);
+    return VornEngine::Task<Objects>::FromResult(dependenciesOfObject);
+  }
+  VornEngine::Task<Items> CreateFoldersAsync(Items parents, std::vector<std::string> names, Token) override {
+    Items made;
+    for (std::size_t i = 0; i < parents.size(); ++i) {
+      made.push_back(parents[i]->AddChild(std::make_shared<QvSL::ProjectItem>(names[i])));
+    }
+    createdFolders.push_back(made);
+    return VornEngine::Task<Items>::FromResult(made);
+  }
+  VornEngine::Task<Items> SaveAsync(Items folders, std::vector<QvSL::PreviewBytes> previewData, Objects objects,
+                                    std::optional<std::vector<std::string>> names, bool userAction, Token) override {
+    EXPECT_FALSE(names.has_value());
+    EXPECT_TRUE(userAction);
+    newSaves.push_back({folders, previewData, objects});
+    Items made;
+    for (std::size_t i = 0; i < objects.size(); ++i) made.push_back(std::make_shared<QvSL::AssetItem<std::int64_t>>());
+    return VornEngine::Task<Items>::FromResult(made);
+  }
+  std::shared_ptr<QvSL::ProjectItem> RootFolder() override { return root; }
   VornEngine::Task<> DeleteAsync(Items items, Token) override {
     deletes.push_back(items);
     return VornEngine::Task<>::CompletedTask();
@@ -61,6 +91,49 @@ class RecordingProject : public Tavrin::Testing::ProjectAsyncDouble {
   std::vector<Save> saves;
   std::vector<Items> previewSaves, loads, deletes;
   std::set<std::shared_ptr<QvSL::ProjectItem>> failingLoads;
+  struct NewSave {
+    Items folders;
+    std::vector<QvSL::PreviewBytes> previews;
+    Objects objects;
+  };
+  std::vector<NewSave> newSaves;
+  std::vector<Items> createdFolders;
+  std::vector<VornEngine::Object*> dependenciesAsked;
+  Objects dependenciesOfObject;
+  std::shared_ptr<QvSL::ProjectItem> root = std::make_shared<QvSL::ProjectItem>("Assets");
+};
+
+// Creates what the object-factory knows: every registered type except the ones a test refuses.
+class FactoryDouble : public QvSL::IVornObjectFactory {
+ public:
+  bool CanCreateInstance(const Reflection::TypeInfo* type) override { return !refused.count(type); }
+  bool CanCreateInstance(const Reflection::TypeInfo* type,
+                         const std::shared_ptr<QvSL::IPersistentSurrogate<>>&) override {
+    return CanCreateInstance(type);
+  }
+  VornEngine::Object* CreateInstance(const Reflection::TypeInfo*) override { return nullptr; }
+  VornEngine::Object* CreateInstance(const Reflection::TypeInfo*,
+                                     const std::shared_ptr<QvSL::IPersistentSurrogate<>>&) override {
+    return nullptr;
+  }
+  std::set<const Reflection::TypeInfo*> refused;
+};
+
+// Keeps the actions of the two-button question so a test can answer it.
+class AskingWindowManager : public Testing::RecordingWindowManager {
+ public:
+  void Confirmation(const std::string& header, const std::string& text, DialogAction ok, DialogAction cancel,
+                    const std::string& okText, const std::string& cancelText) override {
+    asked.push_back({header, text, okText, cancelText});
+    yes = ok;
+    no = cancel;
+  }
+  void Answer(bool answer) {
+    UIControls::DialogCancelArgs args;
+    (answer ? yes : no)(nullptr, args);
+  }
+  std::vector<std::vector<std::string>> asked;
+  DialogAction yes, no;
 };
 
 // Previews are one byte: the object's name length, so each object's preview is told apart.
@@ -98,7 +171,7 @@ class AssetCommandsTest : public Tavrin::Testing::EngineTest {
     Tick();
   }
   void TearDown() override {
-    SceneObject::DestroyImmediate(editor);
+    if (editor) SceneObject::DestroyImmediate(editor);
     IOC::Unregister<IResourcePreviewUtility>(&previews);
     IOC::Unregister<QvSL::IProjectAsync>(&project);
     EngineTest::TearDown();
@@ -243,6 +316,83 @@ TEST_F(AssetCommandsTest, WithoutAStoreEachCommandFailsAsNotInitialized) {
   expectRefused(studio->SaveAssetsAsync({}));
   expectRefused(studio->DeleteAssetsAsync({}));
   expectRefused(studio->UpdatePreviewAsync(nullptr));
+  IOC::Register<QvSL::IProjectAsync>(&project);
+}
+
+TEST_F(AssetCommandsTest, APrefabWithoutDependenciesIsOneItemInTheRootWithItsPreviewAndNoDataFolder) {
+  SceneObject* cube = SceneObject::Create("Cube");
+  auto* exposed = cube->AddComponent<ExposeToEditor>();
+  Items made = Await(studio->CreatePrefabAsync(nullptr, exposed, false));
+  ASSERT_EQ(made.size(), 1u);
+  ASSERT_EQ(project.newSaves.size(), 1u);
+  EXPECT_EQ(project.newSaves[0].folders, Items{project.root});
+  EXPECT_EQ(project.newSaves[0].objects.front().Get(), cube);
+  EXPECT_EQ(project.newSaves[0].previews.front(), Bytes(4));
+  EXPECT_TRUE(project.createdFolders.empty());
+  EXPECT_TRUE(project.dependenciesAsked.empty());
+}
+
+TEST_F(AssetCommandsTest, DependenciesGoIntoOneDataFolderMadeOnceWhileTheFactoryDecidesWhatIsKept) {
+  FactoryDouble factory;
+  IOC::Register<QvSL::IVornObjectFactory>(&factory);
+  SceneObject* cube = SceneObject::Create("Cube");
+  auto* exposed = cube->AddComponent<ExposeToEditor>();
+  // A data asset stands for a material: it is no scene object, so it goes to "Data".
+  VornEngine::Object* material = VornEngine::DataAsset::Create<DaRevadi::ThemeAsset>();
+  project.dependenciesOfObject = {VornEngine::Ref<VornEngine::Object>(material)};
+  auto folder = project.root->AddChild(std::make_shared<QvSL::ProjectItem>("Models"));
+
+  Await(studio->CreatePrefabAsync(folder, exposed, true));
+  ASSERT_EQ(project.createdFolders.size(), 1u);
+  auto data = project.createdFolders[0].front();
+  EXPECT_EQ(data->Name(), std::optional<std::string>("Data"));
+  const auto& save = project.newSaves.back();
+  ASSERT_EQ(save.objects.size(), 2u) << "the object itself is appended last";
+  EXPECT_EQ(save.objects[0].Get(), material);
+  EXPECT_EQ(save.objects[1].Get(), cube);
+  EXPECT_EQ(save.folders, (Items{data, folder}));
+
+  Await(studio->CreatePrefabAsync(folder, exposed, true));
+  EXPECT_EQ(project.createdFolders.size(), 1u) << "the Data folder is reused";
+
+  factory.refused.insert(Reflection::FindTypeOf(typeid(*material)));
+  Await(studio->CreatePrefabAsync(folder, exposed, true));
+  EXPECT_EQ(project.newSaves.back().objects.size(), 1u) << "a type the factory cannot make is left out";
+  IOC::Unregister<QvSL::IVornObjectFactory>(&factory);
+}
+
+TEST_F(AssetCommandsTest, UnsetDependenciesAskAndTheAnswerPicksThePath) {
+  AskingWindowManager windows;
+  IOC::Register<IWindowManager>(&windows);
+  SceneObject::DestroyImmediate(editor);
+  editor = DaRevadi::EditorShellTemplates::CreateEditor({});
+  studio = editor->GetComponent<QvStudio>();
+  Tick();
+  auto* exposed = SceneObject::Create("Cube")->AddComponent<ExposeToEditor>();
+
+  auto answeredNo = studio->CreatePrefabAsync(nullptr, exposed);
+  ASSERT_EQ(windows.asked.size(), 1u);
+  EXPECT_EQ(windows.asked[0], (std::vector<std::string>{"Create Prefab", "Include dependencies?", "Yes", "No"}));
+  EXPECT_FALSE(answeredNo.IsCompleted());
+  windows.Answer(false);
+  EXPECT_EQ(Await(answeredNo).size(), 1u);
+  EXPECT_TRUE(project.dependenciesAsked.empty());
+
+  auto answeredYes = studio->CreatePrefabAsync(nullptr, exposed);
+  windows.Answer(true);
+  Await(answeredYes);
+  EXPECT_EQ(project.dependenciesAsked.size(), 1u);
+  SceneObject::DestroyImmediate(editor);
+  editor = nullptr;
+  IOC::Unregister<IWindowManager>(&windows);
+}
+
+TEST_F(AssetCommandsTest, APrefabWithoutAStoreIsRefusedAtOnce) {
+  IOC::Unregister<QvSL::IProjectAsync>(&project);
+  SceneObject::DestroyImmediate(editor);
+  editor = DaRevadi::EditorShellTemplates::CreateEditor({});
+  studio = editor->GetComponent<QvStudio>();
+  EXPECT_THROW(studio->CreatePrefabAsync(nullptr, nullptr, false), VornEngine::InvalidOperationException);
   IOC::Register<QvSL::IProjectAsync>(&project);
 }
 
