@@ -95,10 +95,12 @@ class QvStudio : public QvEBase, public IQvStudio {
   // Hides the legacy import-file entry.
   void CmdCreateWindowValidate(UIControls::MenuItemValidationArgs& args);
 
-  // ---- Scene commands ----
-  void NewScene(bool) override {}
+  // ---- Scene commands (QvStudioSceneCommands.cpp) ----
+  // A new scene, after the user's confirmation when asked for; made under the store's lock.
+  void NewScene(bool confirm) override;
   void SaveScene() override {}
-  void SaveSceneAs() override {}
+  // Opens or activates the save-scene window; refused with a message in play mode. Throws without a store.
+  void SaveSceneAs() override;
 
   // ---- Command relays ----
   bool CmdGameObjectValidate(const std::string& cmd) override;
@@ -138,6 +140,8 @@ class QvStudio : public QvEBase, public IQvStudio {
   // The store, or InvalidOperationException "Project is not initialized".
   QvSL::IProjectAsync& RequireProject() const;
   // Renews and writes the previews of the items that depend on these, scenes left out.
+  VornEngine::Task<> NewSceneAsync(bool confirm);
+  VornEngine::Task<> CreateNewSceneAsync();
   // One of the two template paths, chosen by the flag.
   VornEngine::Task<QvSL::ProjectItems> CreatePrefabPathAsync(std::shared_ptr<QvSL::ProjectItem> folder,
                                                              VornEngine::SceneObject* object, bool includeDependencies);

@@ -14,6 +14,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "project_store/AssetItem.h"
+#include "project_store/IRuntimeSceneManager.h"
 #include "project_store/ProjectItem.h"
 #include "scene_view/IResourcePreviewUtility.h"
 #include "testing/EngineTest.h"
@@ -132,8 +133,23 @@ class AskingWindowManager : public Testing::RecordingWindowManager {
     UIControls::DialogCancelArgs args;
     (answer ? yes : no)(nullptr, args);
   }
-  std::vector<std::vector<std::string>> asked;
+  void MessageBox(const std::string& header, const std::string& text, DialogAction) override {
+    messages.push_back({header, text});
+  }
+  std::vector<std::vector<std::string>> asked, messages;
   DialogAction yes, no;
+};
+
+class CountingSceneManager : public QvSL::IRuntimeSceneManager {
+ public:
+  VornEngine::Event<>& NewSceneCreating() override { return m_creating; }
+  VornEngine::Event<>& NewSceneCreated() override { return m_created; }
+  void CreateNewScene() override { ++created; }
+  void ClearScene() override {}
+  int created = 0;
+
+ private:
+  VornEngine::Event<> m_creating, m_created;
 };
 
 // Previews are one byte: the object's name length, so each object's preview is told apart.
@@ -387,12 +403,72 @@ TEST_F(AssetCommandsTest, UnsetDependenciesAskAndTheAnswerPicksThePath) {
   IOC::Unregister<IWindowManager>(&windows);
 }
 
+// ---- Scene commands ----
+
+class SceneCommandsTest : public AssetCommandsTest {
+ protected:
+  void SetUp() override {
+    AssetCommandsTest::SetUp();
+    SceneObject::DestroyImmediate(editor);
+    IOC::Register<IWindowManager>(&windows);
+    IOC::Register<QvSL::IRuntimeSceneManager>(&scenes);
+    editor = DaRevadi::EditorShellTemplates::CreateEditor({});
+    studio = editor->GetComponent<QvStudio>();
+    Tick();
+  }
+  void TearDown() override {
+    SceneObject::DestroyImmediate(editor);
+    editor = nullptr;
+    IOC::Unregister<QvSL::IRuntimeSceneManager>(&scenes);
+    IOC::Unregister<IWindowManager>(&windows);
+    AssetCommandsTest::TearDown();
+  }
+  AskingWindowManager windows;
+  CountingSceneManager scenes;
+};
+
+TEST_F(SceneCommandsTest, ANewSceneWithoutConfirmationWaitsForTheStoresLockAndReleasesIt) {
+  VornEngine::Task<LockReleaser> held = project.LockAsync({});
+  studio->NewScene(false);
+  Tick();
+  EXPECT_EQ(scenes.created, 0);
+  { LockReleaser release = held.Result(); }
+  ASSERT_TRUE(TickUntil([&] { return scenes.created == 1; }));
+  EXPECT_TRUE(project.LockAsync({}).IsCompleted()) << "the lock is free again";
+}
+
+TEST_F(SceneCommandsTest, TheConfirmationCreatesOnOkAndNothingOnCancel) {
+  studio->NewScene(true);
+  ASSERT_EQ(windows.asked.size(), 1u);
+  EXPECT_EQ(windows.asked[0], (std::vector<std::string>{"Create New Scene",
+                                                        "Do you want to create new scene?\nAll unsaved changes will be lost",
+                                                        "Create", "Cancel"}));
+  windows.Answer(false);
+  Tick(3, 1.0f / 30);
+  EXPECT_EQ(scenes.created, 0);
+  studio->NewScene(true);
+  windows.Answer(true);
+  ASSERT_TRUE(TickUntil([&] { return scenes.created == 1; }));
+}
+
+TEST_F(SceneCommandsTest, SaveAsOpensTheSaveSceneWindowAndIsRefusedInPlayMode) {
+  studio->SaveSceneAs();
+  EXPECT_EQ(windows.createRequests, std::vector<std::string>{"SaveScene"});
+  studio->SetIsPlaying(true);
+  studio->SaveSceneAs();
+  EXPECT_EQ(windows.createRequests.size(), 1u);
+  EXPECT_EQ(windows.messages,
+            (std::vector<std::vector<std::string>>{{"Unable to save scene", "Unable to save scene in play mode"}}));
+  studio->SetIsPlaying(false);
+}
+
 TEST_F(AssetCommandsTest, APrefabWithoutAStoreIsRefusedAtOnce) {
   IOC::Unregister<QvSL::IProjectAsync>(&project);
   SceneObject::DestroyImmediate(editor);
   editor = DaRevadi::EditorShellTemplates::CreateEditor({});
   studio = editor->GetComponent<QvStudio>();
   EXPECT_THROW(studio->CreatePrefabAsync(nullptr, nullptr, false), VornEngine::InvalidOperationException);
+  EXPECT_THROW(studio->SaveSceneAs(), VornEngine::InvalidOperationException);
   IOC::Register<QvSL::IProjectAsync>(&project);
 }
 
