@@ -2,6 +2,7 @@
 // The editor shell's runtime service: the editor runtime, as the shell extends it with scene announcements, window
 // commands and the older menus' command relays.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/IQvE.h"
 #include "core/QvEEvent.h"
 #include "platform/engine/Task.h"
+#include "project_store/ProjectAsyncOperation.h"
 #include "project_store/ProjectTypes.h"
 #include "ui_controls/CancelArgs.h"
 
@@ -57,6 +59,16 @@ class IQvStudio : public virtual IQvE {
   virtual VornEngine::Task<QvSL::ProjectItems> DeleteAssetsAsync(QvSL::ProjectItems projectItems) = 0;
   // Renews the in-memory preview of the object's item (nothing is written); the item, or none.
   virtual VornEngine::Task<std::shared_ptr<QvSL::ProjectItem>> UpdatePreviewAsync(VornEngine::Object* object) = 0;
+
+  // ---- Their callback forms: the operation is returned at once and completed with the task's result, after done
+  // (which gets only the asset items for the first two) ----
+  using ItemsOperation = QvSL::ProjectAsyncOperation<QvSL::ProjectItems>;
+  using ItemsDone = std::function<void(const QvSL::ProjectItems&)>;
+  virtual std::shared_ptr<ItemsOperation> CreatePrefab(std::shared_ptr<QvSL::ProjectItem> folder,
+                                                       ExposeToEditor* object, std::optional<bool> includeDependencies,
+                                                       ItemsDone done) = 0;
+  virtual std::shared_ptr<ItemsOperation> SaveAssets(std::vector<VornEngine::Object*> assets, ItemsDone done) = 0;
+  virtual std::shared_ptr<ItemsOperation> DeleteAssets(QvSL::ProjectItems projectItems, ItemsDone done) = 0;
 
   // ---- Command relays ----
   // Over the registered IGameObjectCmd and IEditCmd: false, or nothing, while none is registered.

@@ -92,6 +92,10 @@ class QvStudio : public QvEBase, public IQvStudio {
   VornEngine::Task<QvSL::ProjectItems> SaveAssetsAsync(std::vector<VornEngine::Object*> assets) override;
   VornEngine::Task<QvSL::ProjectItems> DeleteAssetsAsync(QvSL::ProjectItems projectItems) override;
   VornEngine::Task<std::shared_ptr<QvSL::ProjectItem>> UpdatePreviewAsync(VornEngine::Object* object) override;
+  std::shared_ptr<ItemsOperation> CreatePrefab(std::shared_ptr<QvSL::ProjectItem> folder, ExposeToEditor* object,
+                                               std::optional<bool> includeDependencies, ItemsDone done) override;
+  std::shared_ptr<ItemsOperation> SaveAssets(std::vector<VornEngine::Object*> assets, ItemsDone done) override;
+  std::shared_ptr<ItemsOperation> DeleteAssets(QvSL::ProjectItems projectItems, ItemsDone done) override;
   // Hides the legacy import-file entry.
   void CmdCreateWindowValidate(UIControls::MenuItemValidationArgs& args);
 

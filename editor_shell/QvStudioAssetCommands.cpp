@@ -35,7 +35,43 @@ QvSL::PreviewBytes PreviewOf(IResourcePreviewUtility* previews, VornEngine::Obje
   return bytes;
 }
 
+// Completes the operation with the task's result once it ends, after handing done the result (only its asset items
+// when asked). A failing task leaves the operation pending and reaches the log as its unobserved fault.
+std::shared_ptr<IQvStudio::ItemsOperation> Complete(VornEngine::Task<QvSL::ProjectItems> task, IQvStudio::ItemsDone done,
+                                                   bool onlyAssetItems) {
+  auto operation = std::make_shared<IQvStudio::ItemsOperation>();
+  [](VornEngine::Task<QvSL::ProjectItems> work, std::shared_ptr<IQvStudio::ItemsOperation> completed,
+     IQvStudio::ItemsDone callback, bool assetsOnly) -> VornEngine::Task<> {
+    QvSL::ProjectItems result = co_await work;
+    if (callback) {
+      QvSL::ProjectItems handed = result;
+      if (assetsOnly) std::erase_if(handed, [](const auto& item) { return !QvSL::ProjectItem::IsAssetItem(item.get()); });
+      callback(handed);
+    }
+    completed->SetResult(std::move(result));
+    completed->SetIsCompleted(true);
+  }(std::move(task), operation, std::move(done), onlyAssetItems)
+      .Forget();
+  return operation;
+}
+
 }  // namespace
+
+std::shared_ptr<IQvStudio::ItemsOperation> QvStudio::CreatePrefab(std::shared_ptr<QvSL::ProjectItem> folder,
+                                                                 ExposeToEditor* object,
+                                                                 std::optional<bool> includeDependencies,
+                                                                 ItemsDone done) {
+  return Complete(CreatePrefabAsync(std::move(folder), object, includeDependencies), std::move(done), true);
+}
+
+std::shared_ptr<IQvStudio::ItemsOperation> QvStudio::SaveAssets(std::vector<VornEngine::Object*> assets,
+                                                               ItemsDone done) {
+  return Complete(SaveAssetsAsync(std::move(assets)), std::move(done), true);
+}
+
+std::shared_ptr<IQvStudio::ItemsOperation> QvStudio::DeleteAssets(QvSL::ProjectItems projectItems, ItemsDone done) {
+  return Complete(DeleteAssetsAsync(std::move(projectItems)), std::move(done), false);
+}
 
 QvSL::IProjectAsync& QvStudio::RequireProject() const {
   if (!m_project) throw VornEngine::InvalidOperationException("Project is not initialized");

@@ -403,6 +403,23 @@ TEST_F(AssetCommandsTest, UnsetDependenciesAskAndTheAnswerPicksThePath) {
   IOC::Unregister<IWindowManager>(&windows);
 }
 
+TEST_F(AssetCommandsTest, TheCallbackFormsHandDoneTheAssetItemsAndCompleteTheOperationWithTheWholeResult) {
+  auto folder = std::make_shared<QvSL::ProjectItem>("Folder");
+  SceneObject* cube = SceneObject::Create("Cube");
+  auto cubeItem = Stored(cube);
+  std::vector<Items> handed;
+  auto done = [&](const Items& items) { handed.push_back(items); };
+
+  auto saved = studio->SaveAssets({cube}, done);
+  ASSERT_TRUE(TickUntil([&] { return saved->IsCompleted(); }));
+  EXPECT_EQ(saved->Result(), Items{cubeItem});
+
+  auto deleted = studio->DeleteAssets({folder, cubeItem}, done);
+  ASSERT_TRUE(TickUntil([&] { return deleted->IsCompleted(); }));
+  EXPECT_EQ(deleted->Result(), (Items{folder, cubeItem}));
+  EXPECT_EQ(handed, (std::vector<Items>{Items{cubeItem}, Items{folder, cubeItem}})) << "deletion hands every item";
+}
+
 // ---- Scene commands ----
 
 class SceneCommandsTest : public AssetCommandsTest {
