@@ -2,13 +2,22 @@
 // The editor shell's runtime service: the editor runtime, as the shell extends it with scene announcements, window
 // commands and the older menus' command relays.
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/IQvE.h"
 #include "core/QvEEvent.h"
+#include "platform/engine/Task.h"
+#include "project_store/ProjectAsyncOperation.h"
+#include "project_store/ProjectTypes.h"
 #include "ui_controls/CancelArgs.h"
 
 namespace Arbelt::QvCommon {
+
+class ExposeToEditor;
 
 class IQvStudio : public virtual IQvE {
  public:
@@ -34,6 +43,32 @@ class IQvStudio : public virtual IQvE {
   virtual void CreateOrActivateWindow(const std::string& windowTypeName) = 0;
   // Forgets the stored default layout and lays the built-in one out.
   virtual void ResetToDefaultLayout() = 0;
+
+  // ---- Asset commands ----
+  // Saves the object as a template in the folder (none: the root), with the assets it depends on in the folder's
+  // "Data" child when includeDependencies is true, alone when false, and after asking when unset; the items made.
+  // Without a store this throws at once.
+  virtual VornEngine::Task<QvSL::ProjectItems> CreatePrefabAsync(std::shared_ptr<QvSL::ProjectItem> folder,
+                                                                 ExposeToEditor* object,
+                                                                 std::optional<bool> includeDependencies = {}) = 0;
+  // Writes the assets the store knows over their items and renews their previews and their dependents'; the
+  // items saved, in the assets' order (empty when the store knows none).
+  virtual VornEngine::Task<QvSL::ProjectItems> SaveAssetsAsync(std::vector<VornEngine::Object*> assets) = 0;
+  // Deletes the items (assets first, then folders), after taking the deleted objects out of the undo history,
+  // and renews the previews of what depended on them; the items given.
+  virtual VornEngine::Task<QvSL::ProjectItems> DeleteAssetsAsync(QvSL::ProjectItems projectItems) = 0;
+  // Renews the in-memory preview of the object's item (nothing is written); the item, or none.
+  virtual VornEngine::Task<std::shared_ptr<QvSL::ProjectItem>> UpdatePreviewAsync(VornEngine::Object* object) = 0;
+
+  // ---- Their callback forms: the operation is returned at once and completed with the task's result, after done
+  // (which gets only the asset items for the first two) ----
+  using ItemsOperation = QvSL::ProjectAsyncOperation<QvSL::ProjectItems>;
+  using ItemsDone = std::function<void(const QvSL::ProjectItems&)>;
+  virtual std::shared_ptr<ItemsOperation> CreatePrefab(std::shared_ptr<QvSL::ProjectItem> folder,
+                                                       ExposeToEditor* object, std::optional<bool> includeDependencies,
+                                                       ItemsDone done) = 0;
+  virtual std::shared_ptr<ItemsOperation> SaveAssets(std::vector<VornEngine::Object*> assets, ItemsDone done) = 0;
+  virtual std::shared_ptr<ItemsOperation> DeleteAssets(QvSL::ProjectItems projectItems, ItemsDone done) = 0;
 
   // ---- Command relays ----
   // Over the registered IGameObjectCmd and IEditCmd: false, or nothing, while none is registered.

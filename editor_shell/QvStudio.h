@@ -84,13 +84,27 @@ class QvStudio : public QvEBase, public IQvStudio {
   void CreateWindow(const std::string& windowTypeName) override;
   void CreateOrActivateWindow(const std::string& windowTypeName) override;
   void ResetToDefaultLayout() override;
+
+  // ---- Asset commands (QvStudioAssetCommands.cpp) ----
+  VornEngine::Task<QvSL::ProjectItems> CreatePrefabAsync(std::shared_ptr<QvSL::ProjectItem> folder,
+                                                         ExposeToEditor* object,
+                                                         std::optional<bool> includeDependencies = {}) override;
+  VornEngine::Task<QvSL::ProjectItems> SaveAssetsAsync(std::vector<VornEngine::Object*> assets) override;
+  VornEngine::Task<QvSL::ProjectItems> DeleteAssetsAsync(QvSL::ProjectItems projectItems) override;
+  VornEngine::Task<std::shared_ptr<QvSL::ProjectItem>> UpdatePreviewAsync(VornEngine::Object* object) override;
+  std::shared_ptr<ItemsOperation> CreatePrefab(std::shared_ptr<QvSL::ProjectItem> folder, ExposeToEditor* object,
+                                               std::optional<bool> includeDependencies, ItemsDone done) override;
+  std::shared_ptr<ItemsOperation> SaveAssets(std::vector<VornEngine::Object*> assets, ItemsDone done) override;
+  std::shared_ptr<ItemsOperation> DeleteAssets(QvSL::ProjectItems projectItems, ItemsDone done) override;
   // Hides the legacy import-file entry.
   void CmdCreateWindowValidate(UIControls::MenuItemValidationArgs& args);
 
-  // ---- Scene commands ----
-  void NewScene(bool) override {}
+  // ---- Scene commands (QvStudioSceneCommands.cpp) ----
+  // A new scene, after the user's confirmation when asked for; made under the store's lock.
+  void NewScene(bool confirm) override;
   void SaveScene() override {}
-  void SaveSceneAs() override {}
+  // Opens or activates the save-scene window; refused with a message in play mode. Throws without a store.
+  void SaveSceneAs() override;
 
   // ---- Command relays ----
   bool CmdGameObjectValidate(const std::string& cmd) override;
@@ -127,6 +141,21 @@ class QvStudio : public QvEBase, public IQvStudio {
   VornEngine::Task<> OnNewSceneCreated();
   VornEngine::Task<> OnOpenProjectCompleted(std::string projectName);
   void ClearSelectionAndUndo();
+  // The store, or InvalidOperationException "Project is not initialized".
+  QvSL::IProjectAsync& RequireProject() const;
+  // Renews and writes the previews of the items that depend on these, scenes left out.
+  VornEngine::Task<> NewSceneAsync(bool confirm);
+  VornEngine::Task<> CreateNewSceneAsync();
+  // One of the two template paths, chosen by the flag.
+  VornEngine::Task<QvSL::ProjectItems> CreatePrefabPathAsync(std::shared_ptr<QvSL::ProjectItem> folder,
+                                                             VornEngine::SceneObject* object, bool includeDependencies);
+  // Saves new items: scene objects into the folder, the rest into its "Data" child, made when missing.
+  static VornEngine::Task<QvSL::ProjectItems> SavePrefabItemsAsync(InterfaceRef<QvSL::IProjectAsync> project,
+                                                                   std::shared_ptr<QvSL::ProjectItem> folder,
+                                                                   std::vector<QvSL::PreviewBytes> previews,
+                                                                   QvSL::VornObjects objects);
+  static VornEngine::Task<> UpdateDependentPreviewsAsync(InterfaceRef<QvSL::IProjectAsync> project,
+                                                        QvSL::ProjectItems items);
   VornEngine::SceneObject* CreateSceneObject(const std::string& id, const std::string& fallback);
 
   template <class I>

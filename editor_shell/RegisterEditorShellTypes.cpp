@@ -29,6 +29,7 @@
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/QvStudioInput.h"
 #include "editor_shell/ReflectActiveState.h"
+#include "editor_shell/RegisterThemeTypes.h"
 #include "editor_shell/RuntimeConsole.h"
 #include "editor_shell/SceneComponentExtension.h"
 #include "editor_shell/ScrollRectSync.h"
@@ -166,6 +167,7 @@ void RegisterEditorShellTypes() {
   module.Component<DaRevadi::GameViewCamera, VornEngine::ScriptBehaviour>(kShellNamespace, "GameViewCamera")
       .Field("m_rect", &DaRevadi::GameViewCamera::m_rect)
       .Field("m_depth", &DaRevadi::GameViewCamera::m_depth);
+  DaRevadi::RegisterThemeTypes(module);
 
   // The store's scene markers, which the shell is the first to put on objects.
   constexpr const char* kStoreNamespace = "Arbelt.QvSL";

@@ -2,10 +2,12 @@
 // A stand-in for the project store's service in tests: every event exists and can be raised; every operation fails
 // with NotSupportedException until a test overrides it. The state facet keeps what a test sets (a project counts as
 // open unless a test says otherwise, so start-up opens stay away); the utilities answer IsScene and ToGuid from the
-// test's sets and fail otherwise; the lock is a real one; the project open runs the test's hook and records its calls.
+// test's sets, ToProjectItem, FromProjectItem and GetProjectItemsDependentOn from its maps, and fail otherwise; the lock is a real one; the project open runs the test's hook and records its calls.
 
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <map>
 #include <set>
 #include <memory>
 #include <optional>
@@ -55,6 +57,10 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   // What IsScene and ToGuid answer: these items are scenes; these types have identifiers.
   std::set<std::shared_ptr<Arbelt::QvSL::ProjectItem>> scenes;
   std::set<const Reflection::TypeInfo*> knownTypes;
+  // The stored objects' items (ToProjectItem; FromProjectItem reads it backwards) and, per item, the items that
+  // depend on it (GetProjectItemsDependentOn, in the order asked, no item twice).
+  std::map<VornEngine::Object*, std::shared_ptr<Arbelt::QvSL::ProjectItem>> objectItems;
+  std::map<std::shared_ptr<Arbelt::QvSL::ProjectItem>, Items> dependents;
   VornEngine::AsyncLock lock;
   // The opens asked for (name), and what an open does; unset: it fails with NotSupportedException.
   std::vector<std::string> openRequests;
@@ -159,10 +165,28 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
     Reflection::Value ToPersistentID(const ItemPtr&) override { throw Unsupported(); }
     void SetPersistentID(const ItemPtr&, Reflection::Value) override { throw Unsupported(); }
     ItemPtr CreateAssetItem(Formats::Guid, std::string, std::string, ItemPtr) override { throw Unsupported(); }
-    ItemPtr ToProjectItem(VornEngine::Object*) override { throw Unsupported(); }
-    Reflection::Value FromProjectItem(const ItemPtr&, const Reflection::TypeInfo&) override { throw Unsupported(); }
+    ItemPtr ToProjectItem(VornEngine::Object* object) override {
+      auto found = m_owner.objectItems.find(object);
+      return found == m_owner.objectItems.end() ? nullptr : found->second;
+    }
+    Reflection::Value FromProjectItem(const ItemPtr& item, const Reflection::TypeInfo&) override {
+      for (const auto& [object, stored] : m_owner.objectItems) {
+        if (stored == item) return Reflection::Value(object);
+      }
+      return {};
+    }
     Reflection::Value FromPersistentID(Reflection::Value, const Reflection::TypeInfo&) override { throw Unsupported(); }
-    Items GetProjectItemsDependentOn(Items) override { throw Unsupported(); }
+    Items GetProjectItemsDependentOn(Items items) override {
+      Items result;
+      for (const auto& item : items) {
+        auto found = m_owner.dependents.find(item);
+        if (found == m_owner.dependents.end()) continue;
+        for (const auto& dependent : found->second) {
+          if (std::find(result.begin(), result.end(), dependent) == result.end()) result.push_back(dependent);
+        }
+      }
+      return result;
+    }
     Objects FindDeepDependencies(VornEngine::Object*) override { throw Unsupported(); }
     Task<Objects> FindDeepDependenciesAsync(VornEngine::Object*, Token) override { return NotSupported<Objects>(); }
     std::string GetExt(VornEngine::Object*) override { throw Unsupported(); }

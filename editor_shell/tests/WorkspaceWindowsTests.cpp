@@ -105,6 +105,7 @@ TEST_F(WorkspaceWindowsTest, ATypesLimitHoldsWhileItsWindowsLiveAndNoLimitBelowO
   Transform* first = manager->CreateWindow("One", false, RegionSplitType::None, 0.3f, nullptr);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(manager->CreateWindow("one", false, RegionSplitType::None, 0.3f, nullptr), nullptr);
+  TakeAllLogs(VornEngine::LogType::Log);  // the appearance's note on the default theme, when the editor opened
   EXPECT_TRUE(Logs().empty()) << "the limit is silent";
   EXPECT_EQ(one->Created, 1);
   manager->DestroyWindow(first);

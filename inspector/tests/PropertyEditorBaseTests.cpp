@@ -18,6 +18,7 @@
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "testing/EngineTest.h"
+#include "testing/SettingsComponentDouble.h"
 #include "view_models/base/InspectorModel.h"
 
 namespace Arbelt::DaRevadi {
@@ -44,17 +45,7 @@ class LengthComponent : public VornEngine::ScriptBehaviour {
   float meters = 0;
 };
 
-class Settings : public QvCommon::ISettingsComponent {
- public:
-  QvCommon::QvEEvent<ISettingsComponent*>& ResetToDefaultsEvent() override { return reset; }
-  QvCommon::QvEEvent<ISettingsComponent*, float, float>& UIScaleChanged() override { return changed; }
-  float UIScale() const override { return 1; }
-  QvCommon::SystemOfMeasurement SystemOfMeasurement() const override { return system; }
-
-  QvCommon::QvEEvent<ISettingsComponent*> reset;
-  QvCommon::QvEEvent<ISettingsComponent*, float, float> changed;
-  QvCommon::SystemOfMeasurement system = QvCommon::SystemOfMeasurement::Metric;
-};
+using Settings = Tavrin::Testing::SettingsComponentDouble;
 
 class PropertyEditorBaseTest : public Tavrin::Testing::EngineTest {
  protected:

@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "testing/EngineTest.h"
+#include "testing/SettingsComponentDouble.h"
 
 namespace Arbelt::DaRevadi {
 namespace {
@@ -54,17 +55,8 @@ TEST_F(VectorEditorTest, AComponentEditWritesOnlyThatComponentOnEveryTarget) {
 }
 
 TEST_F(VectorEditorTest, ImperialShowsEachComponentInFeet) {
-  class Imperial : public QvCommon::ISettingsComponent {
-   public:
-    QvCommon::QvEEvent<ISettingsComponent*>& ResetToDefaultsEvent() override { return reset; }
-    QvCommon::QvEEvent<ISettingsComponent*, float, float>& UIScaleChanged() override { return changed; }
-    float UIScale() const override { return 1; }
-    QvCommon::SystemOfMeasurement SystemOfMeasurement() const override {
-      return QvCommon::SystemOfMeasurement::Imperial;
-    }
-    QvCommon::QvEEvent<ISettingsComponent*> reset;
-    QvCommon::QvEEvent<ISettingsComponent*, float, float> changed;
-  } settings;
+  Tavrin::Testing::SettingsComponentDouble settings;
+  settings.system = QvCommon::SystemOfMeasurement::Imperial;
   QvCommon::IOC::Register<QvCommon::ISettingsComponent>(&settings);
   Vector3Editor* editor = MakeEditor();
   editor->SetConvertUnits(true);

@@ -13,6 +13,7 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/ui/RectTransform.h"
 #include "scene_view/IRuntimeSelectionComponent.h"
+#include "testing/SettingsComponentDouble.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -74,15 +75,8 @@ TEST_F(StartupTest, NoSubscriptionOutlivesTheTool) {
 
 class SettingsTest : public PlykitToolTest {
  protected:
-  class Settings : public QvCommon::ISettingsComponent {
-   public:
-    QvCommon::QvEEvent<ISettingsComponent*>& ResetToDefaultsEvent() override { return reset; }
-    QvCommon::QvEEvent<ISettingsComponent*, float, float>& UIScaleChanged() override { return changed; }
-    QvCommon::SystemOfMeasurement SystemOfMeasurement() const override { return QvCommon::SystemOfMeasurement::Metric; }
-    float UIScale() const override { return scale; }
-    QvCommon::QvEEvent<ISettingsComponent*> reset;
-    QvCommon::QvEEvent<ISettingsComponent*, float, float> changed;
-    float scale = 1.5f;
+  struct Settings : Tavrin::Testing::SettingsComponentDouble {
+    Settings() { scale = 1.5f; }
   };
   void SetUp() override {
     QvCommon::IOC::Register<QvCommon::ISettingsComponent>(&settings);

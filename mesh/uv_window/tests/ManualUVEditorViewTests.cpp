@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/IOC.h"
-#include "editor_shell/IQvEAppearance.h"
+#include "editor_shell/QvEAppearance.h"
 #include "editor_shell/tests/RecordingWindowManager.h"
 #include "mesh/uv_window/ManualUVEditorView.h"
 #include "mesh/uv_window/ManualUVEditorViewBuilder.h"
@@ -20,14 +20,6 @@ namespace {
 using DeDudaziv::PlykitToolMode;
 using VornEngine::Vector3;
 
-class FakeAppearance : public QvCommon::IQvEAppearance {
- public:
-  std::shared_ptr<QvCommon::QvEColors> Colors() const override { return m_colors; }
-  void RegisterPrefab(VornEngine::SceneObject*) override {}
-  VornEngine::UI::CanvasScaler* UIForegroundScaler() const override { return nullptr; }
-  std::shared_ptr<QvCommon::QvEColors> m_colors = std::make_shared<QvCommon::QvEColors>();
-};
-
 class ManualUVEditorViewTest : public UVWindowTest {
  protected:
   void SetUp() override {
@@ -35,15 +27,16 @@ class ManualUVEditorViewTest : public UVWindowTest {
     windowManager = std::make_unique<QvCommon::Testing::RecordingWindowManager>();
     windowManager->componentsRoot = SceneObject::Create("Components")->Transform();
     QvCommon::IOC::RegisterFallback<QvCommon::IWindowManager>(windowManager.get());
-    appearance.m_colors->Secondary = VornEngine::Color(0.1f, 0.2f, 0.3f, 1);
-    QvCommon::IOC::RegisterFallback<QvCommon::IQvEAppearance>(&appearance);
+    appearance = SceneObject::Create("Appearance")->AddComponent<DaRevadi::QvEAppearance>();
+    appearance->m_colors->Secondary = VornEngine::Color(0.1f, 0.2f, 0.3f, 1);
+    QvCommon::IOC::RegisterFallback<QvCommon::IQvEAppearance>(appearance);
     a = TwoQuadMesh({0, 0}, "A");
     auto* canvas = SceneObject::Create("Canvas");
     view = ManualUVEditorViewBuilder::Build(canvas->AddComponent<VornEngine::UI::RectTransform>());
   }
   void TearDown() override {
     QvCommon::IOC::UnregisterFallback<QvCommon::IWindowManager>(windowManager.get());
-    QvCommon::IOC::UnregisterFallback<QvCommon::IQvEAppearance>(&appearance);
+    QvCommon::IOC::UnregisterFallback<QvCommon::IQvEAppearance>(appearance);
     UVWindowTest::TearDown();
   }
   QvHandles::IRuntimeSceneComponent* Scene() {
@@ -74,7 +67,7 @@ class ManualUVEditorViewTest : public UVWindowTest {
   VornEngine::Texture* Previewed() const { return view->TexturePreview()->SharedMaterial()->MainTexture(); }
 
   std::unique_ptr<QvCommon::Testing::RecordingWindowManager> windowManager;
-  FakeAppearance appearance;
+  DaRevadi::QvEAppearance* appearance = nullptr;
   PKMesh* a = nullptr;
   ManualUVEditorView* view = nullptr;
 };

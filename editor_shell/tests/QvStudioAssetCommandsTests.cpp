@@ -1,0 +1,493 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <memory>
+#include <vector>
+
+#include "core/IOC.h"
+#include "core/IRuntimeUndo.h"
+#include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/QvStudio.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "project_store/AssetItem.h"
+#include "project_store/IRuntimeSceneManager.h"
+#include "project_store/ProjectItem.h"
+#include "scene_view/IResourcePreviewUtility.h"
+#include "testing/EngineTest.h"
+#include "testing/ProjectAsyncDouble.h"
+#include "core/ExposeToEditor.h"
+#include "editor_shell/tests/RecordingWindowManager.h"
+#include "editor_shell/ThemeAsset.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/reflection/TypeOf.h"
+#include "project_store/base/IVornObjectFactory.h"
+#include "ui_controls/Dialog.h"
+
+namespace Arbelt::QvCommon {
+namespace {
+
+using Items = QvSL::ProjectItems;
+using VornEngine::SceneObject;
+
+// A store that records the writes the commands ask for and lets them succeed.
+class RecordingProject : public Tavrin::Testing::ProjectAsyncDouble {
+ public:
+  VornEngine::Task<> SaveAsync(Items items, Objects objects, bool userAction, Token) override {
+    saves.push_back({items, objects, userAction});
+    return VornEngine::Task<>::CompletedTask();
+  }
+  VornEngine::Task<> SavePreviewsAsync(Items items, Token) override {
+    previewSaves.push_back(items);
+    return VornEngine::Task<>::CompletedTask();
+  }
+  VornEngine::Task<Objects> LoadAsync(Items items, Token) override {
+    loads.push_back(items);
+    Objects loaded;
+    for (const auto& item : items) {
+      VornEngine::Object* object = nullptr;
+      for (const auto& [stored, storedItem] : objectItems) {
+        if (storedItem == item && !failingLoads.count(item)) object = stored;
+      }
+      loaded.emplace_back(object);
+    }
+    return VornEngine::Task<Objects>::FromResult(loaded);
+  }
+  VornEngine::Task<Objects> GetDependenciesAsync(VornEngine::Object* object, bool exceptMapped, Token) override {
+    EXPECT_TRUE(exceptMapped);
+    dependenciesAsked.push_back(object);
+    return VornEngine::Task<Objects>::FromResult(dependenciesOfObject);
+  }
+  VornEngine::Task<Items> CreateFoldersAsync(Items parents, std::vector<std::string> names, Token) override {
+    Items made;
+    for (std::size_t i = 0; i < parents.size(); ++i) {
+      made.push_back(parents[i]->AddChild(std::make_shared<QvSL::ProjectItem>(names[i])));
+    }
+    createdFolders.push_back(made);
+    return VornEngine::Task<Items>::FromResult(made);
+  }
+  VornEngine::Task<Items> SaveAsync(Items folders, std::vector<QvSL::PreviewBytes> previewData, Objects objects,
+                                    std::optional<std::vector<std::string>> names, bool userAction, Token) override {
+    EXPECT_FALSE(names.has_value());
+    EXPECT_TRUE(userAction);
+    newSaves.push_back({folders, previewData, objects});
+    Items made;
+    for (std::size_t i = 0; i < objects.size(); ++i) made.push_back(std::make_shared<QvSL::AssetItem<std::int64_t>>());
+    return VornEngine::Task<Items>::FromResult(made);
+  }
+  std::shared_ptr<QvSL::ProjectItem> RootFolder() override { return root; }
+  VornEngine::Task<> DeleteAsync(Items items, Token) override {
+    deletes.push_back(items);
+    return VornEngine::Task<>::CompletedTask();
+  }
+
+  struct Save {
+    Items items;
+    Objects objects;
+    bool userAction;
+  };
+  std::vector<Save> saves;
+  std::vector<Items> previewSaves, loads, deletes;
+  std::set<std::shared_ptr<QvSL::ProjectItem>> failingLoads;
+  struct NewSave {
+    Items folders;
+    std::vector<QvSL::PreviewBytes> previews;
+    Objects objects;
+  };
+  std::vector<NewSave> newSaves;
+  std::vector<Items> createdFolders;
+  std::vector<VornEngine::Object*> dependenciesAsked;
+  Objects dependenciesOfObject;
+  std::shared_ptr<QvSL::ProjectItem> root = std::make_shared<QvSL::ProjectItem>("Assets");
+};
+
+// Creates what the object-factory knows: every registered type except the ones a test refuses.
+class FactoryDouble : public QvSL::IVornObjectFactory {
+ public:
+  bool CanCreateInstance(const Reflection::TypeInfo* type) override { return !refused.count(type); }
+  bool CanCreateInstance(const Reflection::TypeInfo* type,
+                         const std::shared_ptr<QvSL::IPersistentSurrogate<>>&) override {
+    return CanCreateInstance(type);
+  }
+  VornEngine::Object* CreateInstance(const Reflection::TypeInfo*) override { return nullptr; }
+  VornEngine::Object* CreateInstance(const Reflection::TypeInfo*,
+                                     const std::shared_ptr<QvSL::IPersistentSurrogate<>>&) override {
+    return nullptr;
+  }
+  std::set<const Reflection::TypeInfo*> refused;
+};
+
+// Keeps the actions of the two-button question so a test can answer it.
+class AskingWindowManager : public Testing::RecordingWindowManager {
+ public:
+  void Confirmation(const std::string& header, const std::string& text, DialogAction ok, DialogAction cancel,
+                    const std::string& okText, const std::string& cancelText) override {
+    asked.push_back({header, text, okText, cancelText});
+    yes = ok;
+    no = cancel;
+  }
+  void Answer(bool answer) {
+    UIControls::DialogCancelArgs args;
+    (answer ? yes : no)(nullptr, args);
+  }
+  void MessageBox(const std::string& header, const std::string& text, DialogAction) override {
+    messages.push_back({header, text});
+  }
+  std::vector<std::vector<std::string>> asked, messages;
+  DialogAction yes, no;
+};
+
+class CountingSceneManager : public QvSL::IRuntimeSceneManager {
+ public:
+  VornEngine::Event<>& NewSceneCreating() override { return m_creating; }
+  VornEngine::Event<>& NewSceneCreated() override { return m_created; }
+  void CreateNewScene() override { ++created; }
+  void ClearScene() override {}
+  int created = 0;
+
+ private:
+  VornEngine::Event<> m_creating, m_created;
+};
+
+// Previews are one byte: the object's name length, so each object's preview is told apart.
+class RecordingPreviews : public IResourcePreviewUtility {
+ public:
+  VornEngine::Vector3 PreviewObjectScale() const override { return {}; }
+  void SetPreviewObjectScale(const VornEngine::Vector3&) override {}
+  float PreviewScale() const override { return 1; }
+  void SetPreviewScale(float) override {}
+  int PreviewWidth() const override { return 1; }
+  void SetPreviewWidth(int) override {}
+  int PreviewHeight() const override { return 1; }
+  void SetPreviewHeight(int) override {}
+  VornEngine::Camera* Camera() const override { return nullptr; }
+  bool CanCreatePreview(const VornEngine::Object*) const override { return true; }
+  std::vector<std::byte> CreatePreviewData(VornEngine::Object* object, bool instantiate) override {
+    made.push_back({object, instantiate});
+    return {static_cast<std::byte>(object->Name().size())};
+  }
+  VornEngine::Texture2D* CreatePreview(VornEngine::Object*, bool) override { return nullptr; }
+  VornEngine::Texture2D* CreatePreview(VornEngine::SceneObject*, bool) override { return nullptr; }
+  VornEngine::Texture2D* TakeSnapshot(VornEngine::SceneObject*) override { return nullptr; }
+
+  std::vector<std::pair<VornEngine::Object*, bool>> made;
+};
+
+class AssetCommandsTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    IOC::Register<QvSL::IProjectAsync>(&project);
+    IOC::Register<IResourcePreviewUtility>(&previews);
+    editor = DaRevadi::EditorShellTemplates::CreateEditor({});
+    studio = editor->GetComponent<QvStudio>();
+    Tick();
+  }
+  void TearDown() override {
+    if (editor) SceneObject::DestroyImmediate(editor);
+    IOC::Unregister<IResourcePreviewUtility>(&previews);
+    IOC::Unregister<QvSL::IProjectAsync>(&project);
+    EngineTest::TearDown();
+  }
+
+  // An object the store knows under a new item.
+  std::shared_ptr<QvSL::ProjectItem> Stored(VornEngine::Object* object) {
+    auto item = std::make_shared<QvSL::AssetItem<std::int64_t>>();
+    project.objectItems[object] = item;
+    return item;
+  }
+  static std::vector<std::uint8_t> Bytes(std::size_t nameLength) { return {static_cast<std::uint8_t>(nameLength)}; }
+
+  template <class T>
+  T Await(VornEngine::Task<T> task) {
+    EXPECT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
+    return task.Result();
+  }
+
+  RecordingProject project;
+  RecordingPreviews previews;
+  SceneObject* editor = nullptr;
+  QvStudio* studio = nullptr;
+};
+
+TEST_F(AssetCommandsTest, SavingWritesOnlyTheKnownAssetsEachWithItsOwnPreviewThenTheDependents) {
+  SceneObject* known = SceneObject::Create("Known");
+  SceneObject* unknown = SceneObject::Create("Unknown asset");
+  SceneObject* other = SceneObject::Create("Other one");
+  auto knownItem = Stored(known);
+  auto otherItem = Stored(other);
+  SceneObject* user = SceneObject::Create("User");
+  auto userItem = Stored(user);
+  auto sceneItem = std::make_shared<QvSL::AssetItem<std::int64_t>>();
+  project.scenes.insert(sceneItem);
+  project.dependents[knownItem] = {sceneItem, userItem};
+
+  Items saved = Await(studio->SaveAssetsAsync({known, unknown, other}));
+
+  EXPECT_EQ(saved, (Items{knownItem, otherItem}));
+  ASSERT_EQ(project.saves.size(), 1u);
+  EXPECT_EQ(project.saves[0].items, saved);
+  EXPECT_EQ(project.saves[0].objects.size(), 2u);
+  EXPECT_FALSE(project.saves[0].userAction);
+  EXPECT_EQ(knownItem->GetPreview(), Bytes(5));
+  EXPECT_EQ(otherItem->GetPreview(), Bytes(9));
+  // The dependents' refresh leaves the scene out and writes the user's renewed preview.
+  ASSERT_EQ(project.loads.size(), 1u);
+  EXPECT_EQ(project.loads[0], Items{userItem});
+  EXPECT_EQ(userItem->GetPreview(), Bytes(4));
+  EXPECT_EQ(project.previewSaves, (std::vector<Items>{saved, Items{userItem}}));
+  EXPECT_TRUE(previews.made.front().second) << "previews are made of instances";
+}
+
+TEST_F(AssetCommandsTest, SavingAssetsTheStoreDoesNotKnowCallsNothingInTheStore) {
+  Items saved = Await(studio->SaveAssetsAsync({SceneObject::Create("Loose")}));
+  EXPECT_TRUE(saved.empty());
+  EXPECT_TRUE(project.saves.empty());
+  EXPECT_TRUE(project.previewSaves.empty());
+}
+
+TEST_F(AssetCommandsTest, ADependentThatFailsToLoadHasItsPreviewCleared) {
+  SceneObject* material = SceneObject::Create("Material");
+  auto materialItem = Stored(material);
+  auto user = Stored(SceneObject::Create("User"));
+  user->SetPreview(Bytes(1));
+  project.dependents[materialItem] = {user};
+  project.failingLoads.insert(user);
+  Await(studio->SaveAssetsAsync({material}));
+  EXPECT_FALSE(user->GetPreview().has_value());
+  EXPECT_EQ(project.previewSaves.back(), Items{user});
+}
+
+TEST_F(AssetCommandsTest, DeletingErasesTheUndoReferencesFirstAndDeletesAssetsBeforeFolders) {
+  SceneObject* prefab = SceneObject::Create("Prefab");
+  SceneObject* child = SceneObject::Create("Child");
+  child->Transform()->SetParent(prefab->Transform(), false);
+  child->SetActive(false);
+  auto prefabItem = Stored(prefab);
+  auto folder = std::make_shared<QvSL::ProjectItem>("Folder");
+  // A record that notes every reference the history is told to forget.
+  std::vector<VornEngine::Object*> erased;
+  IRuntimeUndo* undo = studio->Undo();
+  undo->BeginRecord();
+  undo->CreateRecord([](Record&) { return true; }, [](Record&) { return true; }, {},
+                     [&](Record&, VornEngine::Object* oldReference, VornEngine::Object* newReference) {
+                       EXPECT_EQ(newReference, nullptr);
+                       erased.push_back(oldReference);
+                       EXPECT_TRUE(project.deletes.empty()) << "erased before the store deletes";
+                       return false;
+                     });
+  undo->EndRecord();
+
+  Items result = Await(studio->DeleteAssetsAsync({folder, prefabItem, prefabItem}));
+
+  EXPECT_EQ(result, (Items{folder, prefabItem, prefabItem}));
+  ASSERT_EQ(project.deletes.size(), 1u);
+  EXPECT_EQ(project.deletes[0], (Items{prefabItem, folder})) << "asset items first, none twice";
+  // Every component of the object and of its inactive child, and each transform's object.
+  for (VornEngine::Object* object : std::vector<VornEngine::Object*>{prefab->Transform(), prefab, child->Transform(), child}) {
+    EXPECT_NE(std::find(erased.begin(), erased.end(), object), erased.end()) << object->Name();
+  }
+}
+
+TEST_F(AssetCommandsTest, DeletingAFolderAloneRefreshesNoPreviews) {
+  auto folder = std::make_shared<QvSL::ProjectItem>("Folder");
+  Await(studio->DeleteAssetsAsync({folder}));
+  EXPECT_EQ(project.deletes.size(), 1u);
+  EXPECT_TRUE(project.loads.empty());
+  EXPECT_TRUE(project.previewSaves.empty());
+}
+
+TEST_F(AssetCommandsTest, APreviewUpdateRenewsTheItemInMemoryUnderTheLockAndWritesNothing) {
+  SceneObject* mesh = SceneObject::Create("Mesh");
+  auto item = Stored(mesh);
+  VornEngine::Task<LockReleaser> held = project.LockAsync({});
+  ASSERT_TRUE(held.IsCompleted());
+  auto pending = studio->UpdatePreviewAsync(mesh);
+  Tick();
+  EXPECT_FALSE(pending.IsCompleted()) << "waits for the store's lock";
+  { LockReleaser release = held.Result(); }
+  EXPECT_EQ(Await(pending), item);
+  EXPECT_EQ(item->GetPreview(), Bytes(4));
+  EXPECT_TRUE(project.previewSaves.empty());
+  EXPECT_EQ(Await(studio->UpdatePreviewAsync(SceneObject::Create("Loose"))), nullptr);
+}
+
+TEST_F(AssetCommandsTest, WithoutAStoreEachCommandFailsAsNotInitialized) {
+  IOC::Unregister<QvSL::IProjectAsync>(&project);
+  SceneObject::DestroyImmediate(editor);
+  editor = DaRevadi::EditorShellTemplates::CreateEditor({});
+  studio = editor->GetComponent<QvStudio>();
+  Tick();
+  auto expectRefused = [&](auto task) {
+    ASSERT_TRUE(task.IsFaulted());
+    try {
+      std::rethrow_exception(task.Exception());
+    } catch (const VornEngine::InvalidOperationException& e) {
+      EXPECT_STREQ(e.what(), "Project is not initialized");
+    }
+  };
+  expectRefused(studio->SaveAssetsAsync({}));
+  expectRefused(studio->DeleteAssetsAsync({}));
+  expectRefused(studio->UpdatePreviewAsync(nullptr));
+  IOC::Register<QvSL::IProjectAsync>(&project);
+}
+
+TEST_F(AssetCommandsTest, APrefabWithoutDependenciesIsOneItemInTheRootWithItsPreviewAndNoDataFolder) {
+  SceneObject* cube = SceneObject::Create("Cube");
+  auto* exposed = cube->AddComponent<ExposeToEditor>();
+  Items made = Await(studio->CreatePrefabAsync(nullptr, exposed, false));
+  ASSERT_EQ(made.size(), 1u);
+  ASSERT_EQ(project.newSaves.size(), 1u);
+  EXPECT_EQ(project.newSaves[0].folders, Items{project.root});
+  EXPECT_EQ(project.newSaves[0].objects.front().Get(), cube);
+  EXPECT_EQ(project.newSaves[0].previews.front(), Bytes(4));
+  EXPECT_TRUE(project.createdFolders.empty());
+  EXPECT_TRUE(project.dependenciesAsked.empty());
+}
+
+TEST_F(AssetCommandsTest, DependenciesGoIntoOneDataFolderMadeOnceWhileTheFactoryDecidesWhatIsKept) {
+  FactoryDouble factory;
+  IOC::Register<QvSL::IVornObjectFactory>(&factory);
+  SceneObject* cube = SceneObject::Create("Cube");
+  auto* exposed = cube->AddComponent<ExposeToEditor>();
+  // A data asset stands for a material: it is no scene object, so it goes to "Data".
+  VornEngine::Object* material = VornEngine::DataAsset::Create<DaRevadi::ThemeAsset>();
+  project.dependenciesOfObject = {VornEngine::Ref<VornEngine::Object>(material)};
+  auto folder = project.root->AddChild(std::make_shared<QvSL::ProjectItem>("Models"));
+
+  Await(studio->CreatePrefabAsync(folder, exposed, true));
+  ASSERT_EQ(project.createdFolders.size(), 1u);
+  auto data = project.createdFolders[0].front();
+  EXPECT_EQ(data->Name(), std::optional<std::string>("Data"));
+  const auto& save = project.newSaves.back();
+  ASSERT_EQ(save.objects.size(), 2u) << "the object itself is appended last";
+  EXPECT_EQ(save.objects[0].Get(), material);
+  EXPECT_EQ(save.objects[1].Get(), cube);
+  EXPECT_EQ(save.folders, (Items{data, folder}));
+
+  Await(studio->CreatePrefabAsync(folder, exposed, true));
+  EXPECT_EQ(project.createdFolders.size(), 1u) << "the Data folder is reused";
+
+  factory.refused.insert(Reflection::FindTypeOf(typeid(*material)));
+  Await(studio->CreatePrefabAsync(folder, exposed, true));
+  EXPECT_EQ(project.newSaves.back().objects.size(), 1u) << "a type the factory cannot make is left out";
+  IOC::Unregister<QvSL::IVornObjectFactory>(&factory);
+}
+
+TEST_F(AssetCommandsTest, UnsetDependenciesAskAndTheAnswerPicksThePath) {
+  AskingWindowManager windows;
+  IOC::Register<IWindowManager>(&windows);
+  SceneObject::DestroyImmediate(editor);
+  editor = DaRevadi::EditorShellTemplates::CreateEditor({});
+  studio = editor->GetComponent<QvStudio>();
+  Tick();
+  auto* exposed = SceneObject::Create("Cube")->AddComponent<ExposeToEditor>();
+
+  auto answeredNo = studio->CreatePrefabAsync(nullptr, exposed);
+  ASSERT_EQ(windows.asked.size(), 1u);
+  EXPECT_EQ(windows.asked[0], (std::vector<std::string>{"Create Prefab", "Include dependencies?", "Yes", "No"}));
+  EXPECT_FALSE(answeredNo.IsCompleted());
+  windows.Answer(false);
+  EXPECT_EQ(Await(answeredNo).size(), 1u);
+  EXPECT_TRUE(project.dependenciesAsked.empty());
+
+  auto answeredYes = studio->CreatePrefabAsync(nullptr, exposed);
+  windows.Answer(true);
+  Await(answeredYes);
+  EXPECT_EQ(project.dependenciesAsked.size(), 1u);
+  SceneObject::DestroyImmediate(editor);
+  editor = nullptr;
+  IOC::Unregister<IWindowManager>(&windows);
+}
+
+TEST_F(AssetCommandsTest, TheCallbackFormsHandDoneTheAssetItemsAndCompleteTheOperationWithTheWholeResult) {
+  auto folder = std::make_shared<QvSL::ProjectItem>("Folder");
+  SceneObject* cube = SceneObject::Create("Cube");
+  auto cubeItem = Stored(cube);
+  std::vector<Items> handed;
+  auto done = [&](const Items& items) { handed.push_back(items); };
+
+  auto saved = studio->SaveAssets({cube}, done);
+  ASSERT_TRUE(TickUntil([&] { return saved->IsCompleted(); }));
+  EXPECT_EQ(saved->Result(), Items{cubeItem});
+
+  auto deleted = studio->DeleteAssets({folder, cubeItem}, done);
+  ASSERT_TRUE(TickUntil([&] { return deleted->IsCompleted(); }));
+  EXPECT_EQ(deleted->Result(), (Items{folder, cubeItem}));
+  EXPECT_EQ(handed, (std::vector<Items>{Items{cubeItem}, Items{folder, cubeItem}})) << "deletion hands every item";
+}
+
+// ---- Scene commands ----
+
+class SceneCommandsTest : public AssetCommandsTest {
+ protected:
+  void SetUp() override {
+    AssetCommandsTest::SetUp();
+    SceneObject::DestroyImmediate(editor);
+    IOC::Register<IWindowManager>(&windows);
+    IOC::Register<QvSL::IRuntimeSceneManager>(&scenes);
+    editor = DaRevadi::EditorShellTemplates::CreateEditor({});
+    studio = editor->GetComponent<QvStudio>();
+    Tick();
+  }
+  void TearDown() override {
+    SceneObject::DestroyImmediate(editor);
+    editor = nullptr;
+    IOC::Unregister<QvSL::IRuntimeSceneManager>(&scenes);
+    IOC::Unregister<IWindowManager>(&windows);
+    AssetCommandsTest::TearDown();
+  }
+  AskingWindowManager windows;
+  CountingSceneManager scenes;
+};
+
+TEST_F(SceneCommandsTest, ANewSceneWithoutConfirmationWaitsForTheStoresLockAndReleasesIt) {
+  VornEngine::Task<LockReleaser> held = project.LockAsync({});
+  studio->NewScene(false);
+  Tick();
+  EXPECT_EQ(scenes.created, 0);
+  { LockReleaser release = held.Result(); }
+  ASSERT_TRUE(TickUntil([&] { return scenes.created == 1; }));
+  EXPECT_TRUE(project.LockAsync({}).IsCompleted()) << "the lock is free again";
+}
+
+TEST_F(SceneCommandsTest, TheConfirmationCreatesOnOkAndNothingOnCancel) {
+  studio->NewScene(true);
+  ASSERT_EQ(windows.asked.size(), 1u);
+  EXPECT_EQ(windows.asked[0], (std::vector<std::string>{"Create New Scene",
+                                                        "Do you want to create new scene?\nAll unsaved changes will be lost",
+                                                        "Create", "Cancel"}));
+  windows.Answer(false);
+  Tick(3, 1.0f / 30);
+  EXPECT_EQ(scenes.created, 0);
+  studio->NewScene(true);
+  windows.Answer(true);
+  ASSERT_TRUE(TickUntil([&] { return scenes.created == 1; }));
+}
+
+TEST_F(SceneCommandsTest, SaveAsOpensTheSaveSceneWindowAndIsRefusedInPlayMode) {
+  studio->SaveSceneAs();
+  EXPECT_EQ(windows.createRequests, std::vector<std::string>{"SaveScene"});
+  studio->SetIsPlaying(true);
+  studio->SaveSceneAs();
+  EXPECT_EQ(windows.createRequests.size(), 1u);
+  EXPECT_EQ(windows.messages,
+            (std::vector<std::vector<std::string>>{{"Unable to save scene", "Unable to save scene in play mode"}}));
+  studio->SetIsPlaying(false);
+}
+
+TEST_F(AssetCommandsTest, APrefabWithoutAStoreIsRefusedAtOnce) {
+  IOC::Unregister<QvSL::IProjectAsync>(&project);
+  SceneObject::DestroyImmediate(editor);
+  editor = DaRevadi::EditorShellTemplates::CreateEditor({});
+  studio = editor->GetComponent<QvStudio>();
+  EXPECT_THROW(studio->CreatePrefabAsync(nullptr, nullptr, false), VornEngine::InvalidOperationException);
+  EXPECT_THROW(studio->SaveSceneAs(), VornEngine::InvalidOperationException);
+  IOC::Register<QvSL::IProjectAsync>(&project);
+}
+
+}  // namespace
+}  // namespace Arbelt::QvCommon
