@@ -269,7 +269,8 @@ TEST_F(ReferenceValueRecordTest, EachReferenceValueKeyDispatches) {
   });
   const Bytes navigationBytes = Hex("80 10 02 98 10 04");
   Formats::WireReader reader(navigationBytes);
-  const Navigation* read = model.Deserialize(307, ModelValue(), reader).Unbox<Navigation>();
+  const ModelValue value = model.Deserialize(307, ModelValue(), reader);
+  const Navigation* read = value.Unbox<Navigation>();
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(*read, navigation);
   Bytes refused;
