@@ -223,7 +223,10 @@ ScreenLayout::TopBarFit ScreenLayout::LayOutTopBar(VornEngine::UI::RectTransform
   if (rows == 1) fit.groups = {0, 0};
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const float y = static_cast<float>(spots[i].row) * (height + kTopBarRowGap);
-    Place(*shown[i], {0, 1}, {0, 1}, {0, 1}, {spots[i].x, -y}, shown[i]->SizeDelta());
+    // Each keeps its pivot, as its group's packing leaves it: a drop-down's list opens from the control's pivot.
+    UI::RectTransform& control = *shown[i];
+    const VornEngine::Vector2 size = control.SizeDelta(), pivot = control.Pivot();
+    Place(control, {0, 1}, {0, 1}, pivot, {spots[i].x + size.x * pivot.x, -y - size.y * (1 - pivot.y)}, size);
     if (rows > 1) continue;
     const bool left = i < widths[0].size();
     if (left) fit.groups.x = spots[i].x + shown[i]->SizeDelta().x + kTopBarGap;
