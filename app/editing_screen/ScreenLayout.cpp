@@ -154,7 +154,8 @@ void SizeBarLabel(UI::Text& text, float size, bool shrinks) {
 // Gives a control of the bar its labels' size and the label band under its icon; returns the width its labels need
 // (0 for a control without one).
 float StyleBarControl(UI::RectTransform& control, float labelSize, float band) {
-  const bool built = labelSize <= ScreenLayout::kLabelSize;
+  // At the built size a label still shrinks to fit its control; a grown one is the size it must be read at.
+  const bool shrinks = labelSize <= ScreenLayout::kLabelSize;
   if (auto* dropdown = control.SceneObject()->GetComponent<UI::Dropdown>()) {
     for (UI::Text* text : control.SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
       text->SetFontSize(static_cast<int>(labelSize));
@@ -174,7 +175,7 @@ float StyleBarControl(UI::RectTransform& control, float labelSize, float band) {
   auto* label = static_cast<UI::RectTransform*>(control.Find("Text"));
   UI::Text* text = label ? label->SceneObject()->GetComponent<UI::Text>() : nullptr;
   if (text == nullptr) return 0;
-  SizeBarLabel(*text, labelSize, built);
+  SizeBarLabel(*text, labelSize, shrinks);
   if (auto* icon = static_cast<UI::RectTransform*>(control.Find("Icon"))) {
     label->SetSizeDelta({label->SizeDelta().x, band});
     icon->SetOffsetMin({icon->OffsetMin().x, band});
