@@ -12,7 +12,9 @@
 #include "editor_shell/ConsoleView.h"
 #include "editor_shell/ContextMenu.h"
 #include "editor_shell/EditorExtension.h"
+#include "editor_shell/GameView.h"
 #include "editor_shell/GameViewCamera.h"
+#include "editor_shell/GameWindowBase.h"
 #include "editor_shell/IContextMenu.h"
 #include "editor_shell/IEditCmd.h"
 #include "editor_shell/IGameObjectCmd.h"
@@ -31,6 +33,7 @@
 #include "editor_shell/ReflectActiveState.h"
 #include "editor_shell/RegisterThemeTypes.h"
 #include "editor_shell/RuntimeConsole.h"
+#include "editor_shell/RuntimeGameWindow.h"
 #include "editor_shell/SceneComponentExtension.h"
 #include "editor_shell/ScrollRectSync.h"
 #include "editor_shell/SelectionComponentState.h"
@@ -167,6 +170,11 @@ void RegisterEditorShellTypes() {
   module.Component<DaRevadi::GameViewCamera, VornEngine::ScriptBehaviour>(kShellNamespace, "GameViewCamera")
       .Field("m_rect", &DaRevadi::GameViewCamera::m_rect)
       .Field("m_depth", &DaRevadi::GameViewCamera::m_depth);
+  module.Component<DaRevadi::GameWindowBase, RuntimeCameraWindow>(kShellNamespace, "GameWindowBase")
+      .Field("m_noCamerasRenderingTxt", &DaRevadi::GameWindowBase::m_noCamerasRenderingTxt)
+      .Field("m_renderTextureOutput", &DaRevadi::GameWindowBase::m_renderTextureOutput);
+  module.Component<DaRevadi::RuntimeGameWindow, DaRevadi::GameWindowBase>(kShellNamespace, "RuntimeGameWindow");
+  module.Component<DaRevadi::GameView, DaRevadi::GameWindowBase>(kShellNamespace, "GameView");
   DaRevadi::RegisterThemeTypes(module);
 
   // The store's scene markers, which the shell is the first to put on objects.
