@@ -3,6 +3,8 @@
 #include "core/QvEBase.h"
 #include "core/QvEBaseInput.h"
 #include "core/RuntimeObjects.h"
+#include "editor_shell/AnchorPreset.h"
+#include "editor_shell/AnchorPresetSelector.h"
 #include "editor_shell/BubbleUpPointerExit.h"
 #include "editor_shell/BuiltInWindows.h"
 #include "editor_shell/BusyIndicator.h"
@@ -24,6 +26,7 @@
 #include "editor_shell/IRuntimeConsole.h"
 #include "editor_shell/ISelectionComponentState.h"
 #include "editor_shell/ISettingsComponent.h"
+#include "editor_shell/LocalizedTooltip.h"
 #include "editor_shell/IToolCmd.h"
 #include "editor_shell/IWindowManager.h"
 #include "editor_shell/QvEAppearance.h"
@@ -175,6 +178,38 @@ void RegisterEditorShellTypes() {
       .Field("m_renderTextureOutput", &DaRevadi::GameWindowBase::m_renderTextureOutput);
   module.Component<DaRevadi::RuntimeGameWindow, DaRevadi::GameWindowBase>(kShellNamespace, "RuntimeGameWindow");
   module.Component<DaRevadi::GameView, DaRevadi::GameWindowBase>(kShellNamespace, "GameView");
+  using DaRevadi::AnchorPreset;
+  module.Enum<AnchorPreset::HAlign>(kShellNamespace, "AnchorPreset.HAlign",
+                                    {{"Custom", AnchorPreset::HAlign::Custom},
+                                     {"Left", AnchorPreset::HAlign::Left},
+                                     {"Center", AnchorPreset::HAlign::Center},
+                                     {"Right", AnchorPreset::HAlign::Right},
+                                     {"Stretch", AnchorPreset::HAlign::Stretch}});
+  module.Enum<AnchorPreset::VAlign>(kShellNamespace, "AnchorPreset.VAlign",
+                                    {{"Custom", AnchorPreset::VAlign::Custom},
+                                     {"Top", AnchorPreset::VAlign::Top},
+                                     {"Middle", AnchorPreset::VAlign::Middle},
+                                     {"Bottom", AnchorPreset::VAlign::Bottom},
+                                     {"Stretch", AnchorPreset::VAlign::Stretch}});
+  module.Component<AnchorPreset, VornEngine::ScriptBehaviour>(kShellNamespace, "AnchorPreset")
+      .Field("m_element", &AnchorPreset::m_element)
+      .Field("m_template", &AnchorPreset::m_template)
+      .Field("m_topLeftAnchor", &AnchorPreset::m_topLeftAnchor)
+      .Field("m_topRightAnchor", &AnchorPreset::m_topRightAnchor)
+      .Field("m_bottomRightAnchor", &AnchorPreset::m_bottomRightAnchor)
+      .Field("m_bottomLeftAnchor", &AnchorPreset::m_bottomLeftAnchor)
+      .Field("m_pivot", &AnchorPreset::m_pivot)
+      .Field("m_horizontalStretchArrow", &AnchorPreset::m_horizontalStretchArrow)
+      .Field("m_verticalStreatchArrow", &AnchorPreset::m_verticalStreatchArrow)
+      .Field("m_horizontalAlignmentLine", &AnchorPreset::m_horizontalAlignmentLine)
+      .Field("m_verticalAlignmentLine", &AnchorPreset::m_verticalAlignmentLine)
+      .Field("m_isPositionVisble", &AnchorPreset::m_isPositionVisble);
+  module.Component<DaRevadi::AnchorPresetSelector, VornEngine::UI::Selectable>(kShellNamespace, "AnchorPresetSelector")
+      .Field("m_preview", &DaRevadi::AnchorPresetSelector::m_preview)
+      .Field("m_dropDown", &DaRevadi::AnchorPresetSelector::m_dropDown)
+      .Field("m_horizontalAlignmentLabel", &DaRevadi::AnchorPresetSelector::m_horizontalAlignmentLabel)
+      .Field("m_verticalAlignmentLabel", &DaRevadi::AnchorPresetSelector::m_verticalAlignmentLabel);
+  module.Component<DaRevadi::LocalizedTooltip, UIControls::Tooltip>(kShellNamespace, "LocalizedTooltip");
   DaRevadi::RegisterThemeTypes(module);
 
   // The store's scene markers, which the shell is the first to put on objects.
