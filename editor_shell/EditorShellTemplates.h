@@ -38,6 +38,9 @@ class EditorShellTemplates {
     VornEngine::Transform* inputDialog = nullptr;
   };
   struct Options {
+    // The console, tools panel and game slots get the shell's own contents (slots named in the windows' builtIn
+    // keep those), and the console footer stands in a bottom bar below the dock panel.
+    bool builtInContents = false;
     bool uiCameras = false;
     bool progressIndicator = false;
     Windows windows;
@@ -54,6 +57,11 @@ class EditorShellTemplates {
   // "PivotMode", "Wireframe", "AutoFocus", "VertexSnapping", "UnitSnapping", "Play" (Toggles), "New", "Save",
   // "SaveAs", "Undo", "Redo" (Buttons), side by side.
   static VornEngine::SceneObject* CreateToolsPanelContent();
+  // The game window: "Game" (RuntimeGameWindow) > "Output" (stretched, where render textures show),
+  // "NoCamerasRendering" (its note, a centred label).
+  static VornEngine::SceneObject* CreateGameContent();
+  // The slots the shell fills with its own contents: "console", "toolspanel" and "game".
+  static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);
 

@@ -14,6 +14,7 @@
 #include "editor_shell/ConsoleView.h"
 #include "editor_shell/ContextMenu.h"
 #include "editor_shell/EditorExtension.h"
+#include "editor_shell/EditorShellStrings.h"
 #include "editor_shell/GameView.h"
 #include "editor_shell/GameViewCamera.h"
 #include "editor_shell/GameWindowBase.h"
@@ -216,6 +217,7 @@ void RegisterEditorShellTypes() {
   constexpr const char* kStoreNamespace = "Arbelt.QvSL";
   module.Component<QvSL::QvSLIgnore, VornEngine::ScriptBehaviour>(kStoreNamespace, "QvSLIgnore");
   module.Component<QvSL::QvSLInclude, VornEngine::ScriptBehaviour>(kStoreNamespace, "QvSLInclude");
+  DaRevadi::EditorShellStrings::Register();
   QvEDeps::Init();
 }
 

@@ -1,0 +1,55 @@
+// The game window's scene data and the slots the shell fills with its own window contents.
+
+#include "editor_shell/BuiltInWindowNames.h"
+#include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/RuntimeGameWindow.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
+
+namespace Arbelt::DaRevadi {
+
+using VornEngine::SceneObject;
+using VornEngine::UI::RectTransform;
+
+namespace {
+void Stretch(RectTransform* rect) {
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  rect->SetAnchoredPosition({0, 0});
+}
+
+std::shared_ptr<QvCommon::WindowDescriptor> Descriptor(const std::string& header, SceneObject* content) {
+  auto descriptor = std::make_shared<QvCommon::WindowDescriptor>();
+  descriptor->Header = header;
+  descriptor->MaxWindows = 1;
+  descriptor->ContentPrefab = content;
+  return descriptor;
+}
+}  // namespace
+
+SceneObject* EditorShellTemplates::CreateGameContent() {
+  SceneObject* root = SceneObject::CreateTemplate("Game");
+  auto* rect = root->AddComponent<RectTransform>();
+  auto* window = root->AddComponent<RuntimeGameWindow>();
+  auto* output = SceneObject::Create("Output")->AddComponent<RectTransform>();
+  output->SetParent(rect, false);
+  Stretch(output);
+  window->m_renderTextureOutput = output;
+  VornEngine::UI::Text* note = VornEngine::UI::UIFactory::CreateText(rect, "No cameras rendering");
+  note->SceneObject()->SetName("NoCamerasRendering");
+  note->SetAlignment(VornEngine::UI::TextAnchor::MiddleCenter);
+  Stretch(note->RectTransform());
+  window->m_noCamerasRenderingTxt = note->SceneObject();
+  return root;
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> EditorShellTemplates::BuiltInContents() {
+  return {
+      {BuiltInWindowNames::Console, Descriptor("Console", CreateConsoleContent())},
+      {BuiltInWindowNames::ToolsPanel, Descriptor("", CreateToolsPanelContent())},
+      {BuiltInWindowNames::Game, Descriptor("Game", CreateGameContent())},
+  };
+}
+
+}  // namespace Arbelt::DaRevadi

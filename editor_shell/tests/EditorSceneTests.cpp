@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/ILocalization.h"
+#include "core/IOC.h"
+#include "editor_shell/ConsoleFooter.h"
+#include "editor_shell/ConsoleView.h"
+#include "editor_shell/EditorShellStrings.h"
+#include "editor_shell/RuntimeGameWindow.h"
+#include "editor_shell/ToolsPanel.h"
+#include "editor_shell/tests/ShellFixture.h"
+
+namespace Arbelt::DaRevadi {
+namespace {
+
+using VornEngine::SceneObject;
+
+class EditorSceneTest : public Testing::ShellTest {
+ protected:
+  SceneObject* ToolsRoot() const { return manager->m_toolsRoot->SceneObject(); }
+  SceneObject* BottomBar() const { return manager->m_bottomBar->SceneObject(); }
+};
+
+TEST_F(EditorSceneTest, TheShellsContentsFillTheConsoleToolsAndGameSlotsAndTheFooterTheBottomBar) {
+  EditorShellTemplates::Options options;
+  options.builtInContents = true;
+  Start(options);
+  EXPECT_NE(Panel()->SceneObject()->GetComponentInChildren<ConsoleView>(true), nullptr);
+  EXPECT_NE(Panel()->SceneObject()->GetComponentInChildren<RuntimeGameWindow>(true), nullptr);
+  EXPECT_NE(ToolsRoot()->GetComponentInChildren<ToolsPanel>(true), nullptr);
+  SceneObject* bottomBar = BottomBar();
+  EXPECT_NE(bottomBar->GetComponentInChildren<ConsoleFooter>(true), nullptr);
+  EXPECT_GT(dynamic_cast<VornEngine::UI::RectTransform*>(bottomBar->Transform())->Rect().height, 0);
+}
+
+TEST_F(EditorSceneTest, WithoutTheOptionTheSlotsStayEmptyAndAnOverrideKeepsItsOwnContent) {
+  Start();
+  EXPECT_EQ(Panel()->SceneObject()->GetComponentInChildren<ConsoleView>(true), nullptr);
+  EXPECT_EQ(BottomBar()->GetComponentInChildren<ConsoleFooter>(true), nullptr);
+  VornEngine::SceneObject::DestroyImmediate(editor);
+
+  EditorShellTemplates::Options options;
+  options.builtInContents = true;
+  auto own = std::make_shared<QvCommon::WindowDescriptor>();
+  own->ContentPrefab = Template("Own Console");
+  options.windows.builtIn.emplace_back("console", own);
+  Start(options);
+  EXPECT_EQ(Panel()->SceneObject()->GetComponentInChildren<ConsoleView>(true), nullptr);
+  EXPECT_NE(Panel()->SceneObject()->GetComponentInChildren<RuntimeGameWindow>(true), nullptr);
+}
+
+TEST_F(EditorSceneTest, TheEditorsLocalizationReadsTheShellsEnglishTable) {
+  Start();
+  auto* localization = QvCommon::IOC::Resolve<QvCommon::ILocalization>();
+  ASSERT_NE(localization, nullptr);
+  std::set<std::string> ids;
+  for (const QvCommon::StringResource& entry : EditorShellStrings::English()) {
+    EXPECT_TRUE(ids.insert(entry.Id).second) << "twice: " << entry.Id;
+    EXPECT_EQ(localization->GetString(entry.Id), entry.Value);
+  }
+  EXPECT_EQ(localization->GetString("ID_DaRevadi_SaveFileDialog_Btn_Save"), "Save");
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi
