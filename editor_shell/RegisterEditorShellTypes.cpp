@@ -39,6 +39,9 @@
 #include "editor_shell/RuntimeConsole.h"
 #include "editor_shell/RuntimeGameWindow.h"
 #include "editor_shell/SceneComponentExtension.h"
+#include "editor_shell/SceneView.h"
+#include "editor_shell/SceneViewImpl.h"
+#include "editor_shell/SceneViewInput.h"
 #include "editor_shell/ScrollRectSync.h"
 #include "editor_shell/SelectionComponentState.h"
 #include "editor_shell/ToolCmd.h"
@@ -211,6 +214,9 @@ void RegisterEditorShellTypes() {
       .Field("m_horizontalAlignmentLabel", &DaRevadi::AnchorPresetSelector::m_horizontalAlignmentLabel)
       .Field("m_verticalAlignmentLabel", &DaRevadi::AnchorPresetSelector::m_verticalAlignmentLabel);
   module.Component<DaRevadi::LocalizedTooltip, UIControls::Tooltip>(kShellNamespace, "LocalizedTooltip");
+  module.Component<DaRevadi::SceneView, RuntimeCameraWindow>(kShellNamespace, "SceneView");
+  module.Component<DaRevadi::SceneViewImpl, VornEngine::ScriptBehaviour>(kShellNamespace, "SceneViewImpl");
+  module.Component<DaRevadi::SceneViewInput, VornEngine::ScriptBehaviour>(kShellNamespace, "SceneViewInput");
   DaRevadi::RegisterThemeTypes(module);
 
   // The store's scene markers, which the shell is the first to put on objects.
