@@ -3,8 +3,6 @@
 #include "core/QvEBase.h"
 #include "core/QvEBaseInput.h"
 #include "core/RuntimeObjects.h"
-#include "editor_shell/AnchorPreset.h"
-#include "editor_shell/AnchorPresetSelector.h"
 #include "editor_shell/BubbleUpPointerExit.h"
 #include "editor_shell/BuiltInWindows.h"
 #include "editor_shell/BusyIndicator.h"
@@ -14,10 +12,7 @@
 #include "editor_shell/ConsoleView.h"
 #include "editor_shell/ContextMenu.h"
 #include "editor_shell/EditorExtension.h"
-#include "editor_shell/EditorShellStrings.h"
-#include "editor_shell/GameView.h"
 #include "editor_shell/GameViewCamera.h"
-#include "editor_shell/GameWindowBase.h"
 #include "editor_shell/IContextMenu.h"
 #include "editor_shell/IEditCmd.h"
 #include "editor_shell/IGameObjectCmd.h"
@@ -27,7 +22,6 @@
 #include "editor_shell/IRuntimeConsole.h"
 #include "editor_shell/ISelectionComponentState.h"
 #include "editor_shell/ISettingsComponent.h"
-#include "editor_shell/LocalizedTooltip.h"
 #include "editor_shell/IToolCmd.h"
 #include "editor_shell/IWindowManager.h"
 #include "editor_shell/QvEAppearance.h"
@@ -35,13 +29,10 @@
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/QvStudioInput.h"
 #include "editor_shell/ReflectActiveState.h"
+#include "editor_shell/RegisterShellWindows.h"
 #include "editor_shell/RegisterThemeTypes.h"
 #include "editor_shell/RuntimeConsole.h"
-#include "editor_shell/RuntimeGameWindow.h"
 #include "editor_shell/SceneComponentExtension.h"
-#include "editor_shell/SceneView.h"
-#include "editor_shell/SceneViewImpl.h"
-#include "editor_shell/SceneViewInput.h"
 #include "editor_shell/ScrollRectSync.h"
 #include "editor_shell/SelectionComponentState.h"
 #include "editor_shell/ToolCmd.h"
@@ -87,6 +78,7 @@ void RegisterEditorShellTypes() {
   module.Interface<DaRevadi::IGameObjectCmd>(kShellNamespace, "IGameObjectCmd");
   module.Interface<DaRevadi::IEditCmd>(kShellNamespace, "IEditCmd");
   module.Interface<DaRevadi::ILayersLoader>(kShellNamespace, "ILayersLoader");
+  DaRevadi::RegisterShellWindows(module);
   module.Component<DaRevadi::RuntimeConsole, VornEngine::ScriptBehaviour>(kShellNamespace, "RuntimeConsole")
       .Implements<DaRevadi::IRuntimeConsole>()
       .Field("m_maxItems", &DaRevadi::RuntimeConsole::m_maxItems)
@@ -177,53 +169,12 @@ void RegisterEditorShellTypes() {
   module.Component<DaRevadi::GameViewCamera, VornEngine::ScriptBehaviour>(kShellNamespace, "GameViewCamera")
       .Field("m_rect", &DaRevadi::GameViewCamera::m_rect)
       .Field("m_depth", &DaRevadi::GameViewCamera::m_depth);
-  module.Component<DaRevadi::GameWindowBase, RuntimeCameraWindow>(kShellNamespace, "GameWindowBase")
-      .Field("m_noCamerasRenderingTxt", &DaRevadi::GameWindowBase::m_noCamerasRenderingTxt)
-      .Field("m_renderTextureOutput", &DaRevadi::GameWindowBase::m_renderTextureOutput);
-  module.Component<DaRevadi::RuntimeGameWindow, DaRevadi::GameWindowBase>(kShellNamespace, "RuntimeGameWindow");
-  module.Component<DaRevadi::GameView, DaRevadi::GameWindowBase>(kShellNamespace, "GameView");
-  using DaRevadi::AnchorPreset;
-  module.Enum<AnchorPreset::HAlign>(kShellNamespace, "AnchorPreset.HAlign",
-                                    {{"Custom", AnchorPreset::HAlign::Custom},
-                                     {"Left", AnchorPreset::HAlign::Left},
-                                     {"Center", AnchorPreset::HAlign::Center},
-                                     {"Right", AnchorPreset::HAlign::Right},
-                                     {"Stretch", AnchorPreset::HAlign::Stretch}});
-  module.Enum<AnchorPreset::VAlign>(kShellNamespace, "AnchorPreset.VAlign",
-                                    {{"Custom", AnchorPreset::VAlign::Custom},
-                                     {"Top", AnchorPreset::VAlign::Top},
-                                     {"Middle", AnchorPreset::VAlign::Middle},
-                                     {"Bottom", AnchorPreset::VAlign::Bottom},
-                                     {"Stretch", AnchorPreset::VAlign::Stretch}});
-  module.Component<AnchorPreset, VornEngine::ScriptBehaviour>(kShellNamespace, "AnchorPreset")
-      .Field("m_element", &AnchorPreset::m_element)
-      .Field("m_template", &AnchorPreset::m_template)
-      .Field("m_topLeftAnchor", &AnchorPreset::m_topLeftAnchor)
-      .Field("m_topRightAnchor", &AnchorPreset::m_topRightAnchor)
-      .Field("m_bottomRightAnchor", &AnchorPreset::m_bottomRightAnchor)
-      .Field("m_bottomLeftAnchor", &AnchorPreset::m_bottomLeftAnchor)
-      .Field("m_pivot", &AnchorPreset::m_pivot)
-      .Field("m_horizontalStretchArrow", &AnchorPreset::m_horizontalStretchArrow)
-      .Field("m_verticalStreatchArrow", &AnchorPreset::m_verticalStreatchArrow)
-      .Field("m_horizontalAlignmentLine", &AnchorPreset::m_horizontalAlignmentLine)
-      .Field("m_verticalAlignmentLine", &AnchorPreset::m_verticalAlignmentLine)
-      .Field("m_isPositionVisble", &AnchorPreset::m_isPositionVisble);
-  module.Component<DaRevadi::AnchorPresetSelector, VornEngine::UI::Selectable>(kShellNamespace, "AnchorPresetSelector")
-      .Field("m_preview", &DaRevadi::AnchorPresetSelector::m_preview)
-      .Field("m_dropDown", &DaRevadi::AnchorPresetSelector::m_dropDown)
-      .Field("m_horizontalAlignmentLabel", &DaRevadi::AnchorPresetSelector::m_horizontalAlignmentLabel)
-      .Field("m_verticalAlignmentLabel", &DaRevadi::AnchorPresetSelector::m_verticalAlignmentLabel);
-  module.Component<DaRevadi::LocalizedTooltip, UIControls::Tooltip>(kShellNamespace, "LocalizedTooltip");
-  module.Component<DaRevadi::SceneView, RuntimeCameraWindow>(kShellNamespace, "SceneView");
-  module.Component<DaRevadi::SceneViewImpl, VornEngine::ScriptBehaviour>(kShellNamespace, "SceneViewImpl");
-  module.Component<DaRevadi::SceneViewInput, VornEngine::ScriptBehaviour>(kShellNamespace, "SceneViewInput");
   DaRevadi::RegisterThemeTypes(module);
 
   // The store's scene markers, which the shell is the first to put on objects.
   constexpr const char* kStoreNamespace = "Arbelt.QvSL";
   module.Component<QvSL::QvSLIgnore, VornEngine::ScriptBehaviour>(kStoreNamespace, "QvSLIgnore");
   module.Component<QvSL::QvSLInclude, VornEngine::ScriptBehaviour>(kStoreNamespace, "QvSLInclude");
-  DaRevadi::EditorShellStrings::Register();
   QvEDeps::Init();
 }
 
