@@ -1,7 +1,9 @@
-// The game window's scene data and the slots the shell fills with its own window contents.
+// The game, input and about windows' scene data and the slots the shell fills with its own window contents.
 
+#include "editor_shell/AboutDialog.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/InputDialog.h"
 #include "editor_shell/RuntimeGameWindow.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
@@ -44,11 +46,34 @@ SceneObject* EditorShellTemplates::CreateGameContent() {
   return root;
 }
 
+SceneObject* EditorShellTemplates::CreateInputDialogContent() {
+  SceneObject* root = SceneObject::CreateTemplate("InputDialog");
+  auto* rect = root->AddComponent<RectTransform>();
+  rect->SetSizeDelta({300, 40});
+  auto* dialog = root->AddComponent<InputDialog>();
+  dialog->m_inputField = VornEngine::UI::UIFactory::CreatePackageInputField(rect);
+  dialog->m_inputField->SceneObject()->SetName("Input");
+  Stretch(dynamic_cast<RectTransform*>(dialog->m_inputField->Transform()));
+  return root;
+}
+
+SceneObject* EditorShellTemplates::CreateAboutContent() {
+  SceneObject* root = SceneObject::CreateTemplate("About");
+  auto* rect = root->AddComponent<RectTransform>();
+  rect->SetSizeDelta({300, 120});
+  root->AddComponent<AboutDialog>();
+  VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(rect, "Tavrin");
+  label->SetAlignment(VornEngine::UI::TextAnchor::MiddleCenter);
+  Stretch(label->RectTransform());
+  return root;
+}
+
 std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> EditorShellTemplates::BuiltInContents() {
   return {
       {BuiltInWindowNames::Console, Descriptor("Console", CreateConsoleContent())},
       {BuiltInWindowNames::ToolsPanel, Descriptor("", CreateToolsPanelContent())},
       {BuiltInWindowNames::Game, Descriptor("Game", CreateGameContent())},
+      {BuiltInWindowNames::About, Descriptor("About", CreateAboutContent())},
   };
 }
 

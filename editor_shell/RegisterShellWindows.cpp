@@ -1,11 +1,13 @@
 #include "editor_shell/RegisterShellWindows.h"
 
 #include "core/RuntimeCameraWindow.h"
+#include "editor_shell/AboutDialog.h"
 #include "editor_shell/AnchorPreset.h"
 #include "editor_shell/AnchorPresetSelector.h"
 #include "editor_shell/EditorShellStrings.h"
 #include "editor_shell/GameView.h"
 #include "editor_shell/GameWindowBase.h"
+#include "editor_shell/InputDialog.h"
 #include "editor_shell/LocalizedTooltip.h"
 #include "editor_shell/RuntimeGameWindow.h"
 #include "editor_shell/SceneView.h"
@@ -57,6 +59,9 @@ void RegisterShellWindows(Reflection::ModuleBuilder& module) {
   module.Component<SceneView, QvCommon::RuntimeCameraWindow>(kNamespace, "SceneView");
   module.Component<SceneViewImpl, VornEngine::ScriptBehaviour>(kNamespace, "SceneViewImpl");
   module.Component<SceneViewInput, VornEngine::ScriptBehaviour>(kNamespace, "SceneViewInput");
+  module.Component<InputDialog, QvCommon::RuntimeWindow>(kNamespace, "InputDialog")
+      .Field("m_inputField", &InputDialog::m_inputField);
+  module.Component<AboutDialog, QvCommon::RuntimeWindow>(kNamespace, "AboutDialog");
   EditorShellStrings::Register();
 }
 

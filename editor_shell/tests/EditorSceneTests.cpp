@@ -5,9 +5,11 @@
 
 #include "core/ILocalization.h"
 #include "core/IOC.h"
+#include "editor_shell/AboutDialog.h"
 #include "editor_shell/ConsoleFooter.h"
 #include "editor_shell/ConsoleView.h"
 #include "editor_shell/EditorShellStrings.h"
+#include "editor_shell/InputDialog.h"
 #include "editor_shell/RuntimeGameWindow.h"
 #include "editor_shell/ToolsPanel.h"
 #include "editor_shell/tests/ShellFixture.h"
@@ -61,6 +63,23 @@ TEST_F(EditorSceneTest, TheEditorsLocalizationReadsTheShellsEnglishTable) {
     EXPECT_EQ(localization->GetString(entry.Id), entry.Value);
   }
   EXPECT_EQ(localization->GetString("ID_DaRevadi_SaveFileDialog_Btn_Save"), "Save");
+}
+
+TEST_F(EditorSceneTest, TheInputDialogFocusesItsFieldAndTheAboutWindowIsOfItsType) {
+  Start();
+  VornEngine::Transform* ui = manager->m_toolsRoot->Parent();
+  SceneObject* inputObject = VornEngine::Object::Instantiate(EditorShellTemplates::CreateInputDialogContent(), ui);
+  auto* input = inputObject->GetComponent<InputDialog>();
+  input->SceneObject()->SetActive(true);
+  input->SetText("name");
+  EXPECT_EQ(input->m_inputField->Text(), "name");
+  Tick(2, 1.0f / 30);
+  EXPECT_TRUE(input->m_inputField->IsFocused());
+
+  SceneObject* aboutObject = VornEngine::Object::Instantiate(EditorShellTemplates::CreateAboutContent(), ui);
+  auto* about = aboutObject->GetComponent<AboutDialog>();
+  about->SceneObject()->SetActive(true);
+  EXPECT_EQ(about->WindowType(), QvCommon::RuntimeWindowType::About);
 }
 
 }  // namespace
