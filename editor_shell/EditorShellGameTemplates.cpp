@@ -1,10 +1,12 @@
-// The game, input and about windows' scene data and the slots the shell fills with its own window contents.
+// The game, scene, input and about windows' scene data and the slots the shell fills with its own window contents.
 
 #include "editor_shell/AboutDialog.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/InputDialog.h"
 #include "editor_shell/RuntimeGameWindow.h"
+#include "editor_shell/SceneView.h"
+#include "platform/graphics/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
 
@@ -46,6 +48,19 @@ SceneObject* EditorShellTemplates::CreateGameContent() {
   return root;
 }
 
+SceneObject* EditorShellTemplates::CreateSceneContent() {
+  SceneObject* root = SceneObject::CreateTemplate("Scene");
+  root->AddComponent<RectTransform>();
+  auto* window = root->AddComponent<SceneView>();
+  // A plain transform: the workspace keeps it under the components root, out of the interface.
+  SceneObject* cameraObject = SceneObject::CreateTemplate("Scene Camera");
+  cameraObject->Transform()->SetParent(root->Transform(), false);
+  cameraObject->Transform()->SetLocalPosition({0, 5, -10});
+  cameraObject->Transform()->SetLocalEulerAngles({25, 0, 0});
+  window->SetCamera(cameraObject->AddComponent<VornEngine::Camera>());
+  return root;
+}
+
 SceneObject* EditorShellTemplates::CreateInputDialogContent() {
   SceneObject* root = SceneObject::CreateTemplate("InputDialog");
   auto* rect = root->AddComponent<RectTransform>();
@@ -73,6 +88,7 @@ std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>>
       {BuiltInWindowNames::Console, Descriptor("Console", CreateConsoleContent())},
       {BuiltInWindowNames::ToolsPanel, Descriptor("", CreateToolsPanelContent())},
       {BuiltInWindowNames::Game, Descriptor("Game", CreateGameContent())},
+      {BuiltInWindowNames::Scene, Descriptor("Scene", CreateSceneContent())},
       {BuiltInWindowNames::About, Descriptor("About", CreateAboutContent())},
   };
 }

@@ -11,6 +11,10 @@
 #include "editor_shell/EditorShellStrings.h"
 #include "editor_shell/InputDialog.h"
 #include "editor_shell/RuntimeGameWindow.h"
+#include "editor_shell/SceneView.h"
+#include "editor_shell/SceneViewImpl.h"
+#include "platform/graphics/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "editor_shell/ToolsPanel.h"
 #include "editor_shell/tests/ShellFixture.h"
 
@@ -35,6 +39,13 @@ TEST_F(EditorSceneTest, TheShellsContentsFillTheConsoleToolsAndGameSlotsAndTheFo
   SceneObject* bottomBar = BottomBar();
   EXPECT_NE(bottomBar->GetComponentInChildren<ConsoleFooter>(true), nullptr);
   EXPECT_GT(dynamic_cast<VornEngine::UI::RectTransform*>(bottomBar->Transform())->Rect().height, 0);
+
+  auto* scene = Panel()->SceneObject()->GetComponentInChildren<SceneView>(true);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene->Camera(), nullptr);
+  EXPECT_EQ(scene->Camera()->SceneObject()->GetComponentInParent<VornEngine::UI::Canvas>(true), nullptr)
+      << "the camera stays out of the interface";
+  EXPECT_NE(scene->SceneObject()->GetComponent<SceneViewImpl>(), nullptr);
 }
 
 TEST_F(EditorSceneTest, WithoutTheOptionTheSlotsStayEmptyAndAnOverrideKeepsItsOwnContent) {
