@@ -237,9 +237,10 @@ class ResourcesWithoutAssetsTest : public Tavrin::Testing::EngineTest {
   }
 };
 
+// Code-made resources registered at start-up (string tables among them) are found without assets; files are not.
 TEST_F(ResourcesWithoutAssetsTest, NothingIsFoundAndNothingFails) {
   EXPECT_EQ(Resources::Load<TextAsset>("Tests/hello"), nullptr);
-  EXPECT_THAT(Resources::LoadAll<TextAsset>(""), IsEmpty());
+  EXPECT_THAT(Resources::LoadAll<TextAsset>("Tests"), IsEmpty());
 }
 
 }  // namespace
