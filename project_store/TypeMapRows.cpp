@@ -11,6 +11,9 @@
 #include "platform/engine/Gradient.h"
 #include "platform/engine/GradientAlphaKey.h"
 #include "platform/engine/GradientColorKey.h"
+#include "platform/engine/HumanBone.h"
+#include "platform/engine/HumanDescription.h"
+#include "platform/engine/HumanLimit.h"
 #include "platform/engine/Keyframe.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Matrix4x4.h"
@@ -19,23 +22,33 @@
 #include "platform/engine/Rect.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SkeletonBone.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
+#include "platform/graphics/AudioMixer.h"
+#include "platform/graphics/AudioMixerGroup.h"
 #include "platform/graphics/BoneWeight.h"
+#include "platform/graphics/Flare.h"
+#include "platform/graphics/Font.h"
 #include "platform/graphics/LightBakingOutput.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystemRenderer.h"
+#include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/graphics/RuntimeAnimatorController.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/graphics/Texture.h"
+#include "platform/graphics/Texture3D.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/reflection/TypeOf.h"
@@ -58,6 +71,8 @@
 #include "project_store/RuntimeScene.h"
 #include "serializer/base/PersistentAnimationCurve.h"
 #include "serializer/base/PersistentAnimationTriggers.h"
+#include "serializer/base/PersistentAudioMixer.h"
+#include "serializer/base/PersistentAudioMixerGroup.h"
 #include "serializer/base/PersistentBehaviour.h"
 #include "serializer/base/PersistentBoneWeight.h"
 #include "serializer/base/PersistentBounds.h"
@@ -70,10 +85,15 @@
 #include "serializer/base/PersistentComponent.h"
 #include "serializer/base/PersistentDetailPrototype.h"
 #include "serializer/base/PersistentDropdownNestedOptionData.h"
+#include "serializer/base/PersistentFlare.h"
+#include "serializer/base/PersistentFont.h"
 #include "serializer/base/PersistentFontAssetCreationSettings.h"
 #include "serializer/base/PersistentGradient.h"
 #include "serializer/base/PersistentGradientAlphaKey.h"
 #include "serializer/base/PersistentGradientColorKey.h"
+#include "serializer/base/PersistentHumanBone.h"
+#include "serializer/base/PersistentHumanDescription.h"
+#include "serializer/base/PersistentHumanLimit.h"
 #include "serializer/base/PersistentKeyframe.h"
 #include "serializer/base/PersistentLayerMask.h"
 #include "serializer/base/PersistentLightBakingOutput.h"
@@ -85,21 +105,27 @@
 #include "serializer/base/PersistentNavigation.h"
 #include "serializer/base/PersistentObject.h"
 #include "serializer/base/PersistentParticleSystemRenderer.h"
+#include "serializer/base/PersistentPhysicMaterial.h"
 #include "serializer/base/PersistentQuaternion.h"
 #include "serializer/base/PersistentRect.h"
 #include "serializer/base/PersistentRectOffset.h"
+#include "serializer/base/PersistentRenderTexture.h"
 #include "serializer/base/PersistentRenderer.h"
 #include "serializer/base/PersistentRigidbody.h"
+#include "serializer/base/PersistentRuntimeAnimatorController.h"
 #include "serializer/base/PersistentRuntimeScene.h"
 #include "serializer/base/PersistentRuntimeTemplate.h"
 #include "serializer/base/PersistentScene.h"
 #include "serializer/base/PersistentSceneObject.h"
 #include "serializer/base/PersistentScriptBehaviour.h"
+#include "serializer/base/PersistentSkeletonBone.h"
 #include "serializer/base/PersistentSkinnedMeshRenderer.h"
 #include "serializer/base/PersistentSphereCollider.h"
 #include "serializer/base/PersistentSpriteRenderer.h"
 #include "serializer/base/PersistentSpriteState.h"
 #include "serializer/base/PersistentTerrainCollider.h"
+#include "serializer/base/PersistentTexture.h"
+#include "serializer/base/PersistentTexture3D.h"
 #include "serializer/base/PersistentTransform.h"
 #include "serializer/base/PersistentTreeInstance.h"
 #include "serializer/base/PersistentTreePrototype.h"
@@ -333,6 +359,59 @@ TypeMapRow OptionData() {
 TypeMapRow RectOffset() {
   return Row<VornEngine::UI::RectOffset, PersistentRectOffset>("1e278dbf-d956-48b2-ac2a-9ae3e738e0b2",
                                                                "6dd76410-062c-46fe-ac3e-d798460e7fa6");
+}
+
+TypeMapRow AudioMixer() {
+  return Row<VornEngine::AudioMixer, PersistentAudioMixer>("a914f83b-c166-45af-a597-f0f70fba1531",
+                                                           "82f9a5f2-0aee-4a39-b09c-f9584003de35");
+}
+TypeMapRow AudioMixerGroup() {
+  return Row<VornEngine::AudioMixerGroup, PersistentAudioMixerGroup>("aec0c341-877e-448b-8cc3-c6df80202f7e",
+                                                                     "c0b13e9e-0589-46d4-9878-da8b461246b9");
+}
+TypeMapRow Flare() {
+  return Row<VornEngine::Flare, PersistentFlare>("a4691d5a-5fbf-4961-84fc-95a71d0a3b0b",
+                                                 "2c1039d5-35df-4160-8527-341740e58bef");
+}
+TypeMapRow Font() {
+  return Row<VornEngine::Font, PersistentFont>("6d3cf77d-dd69-4385-b71c-931ec05085cb",
+                                               "30ce0b0e-2583-4cb9-9b3f-8c81439d7650");
+}
+TypeMapRow PhysicMaterial() {
+  return Row<VornEngine::PhysicMaterial, PersistentPhysicMaterial>("1e21fa8c-4bf4-4642-b8e9-7eb3179e536e",
+                                                                   "3906ca45-a64d-4fe3-9f05-84dd8259cee9");
+}
+TypeMapRow RenderTexture() {
+  return Row<VornEngine::RenderTexture, PersistentRenderTexture>("e9b64d35-60f8-45ca-8e64-6873386540b4",
+                                                                 "c246334a-6092-40e1-b75c-622827e9ea8e");
+}
+TypeMapRow RuntimeAnimatorController() {
+  return Row<VornEngine::RuntimeAnimatorController, PersistentRuntimeAnimatorController>("8553dddb-bd20-4bc8-8780-6e3b929c7f86",
+                                                                                         "a50f21c0-7d25-4254-9905-9e14448c194c");
+}
+TypeMapRow Texture() {
+  return Row<VornEngine::Texture, PersistentTexture>("b24f0966-2ad9-4179-a4bd-34c144e7aa4c",
+                                                     "6746287d-d028-4b09-b1b2-3a547a54d026");
+}
+TypeMapRow Texture3D() {
+  return Row<VornEngine::Texture3D, PersistentTexture3D>("0932ede0-462f-4b21-b6c8-37c5525ec003",
+                                                         "fe978eb8-9026-47d2-80b8-16cbc8437503");
+}
+TypeMapRow HumanBone() {
+  return Row<VornEngine::HumanBone, PersistentHumanBone>("28c34995-0856-4e2d-b58d-203336a02fe4",
+                                                         "b65c167d-4368-462e-ac79-cb1f143a3413");
+}
+TypeMapRow HumanDescription() {
+  return Row<VornEngine::HumanDescription, PersistentHumanDescription>("a4a7faa3-6f1a-425b-afd4-8c5d481cf21b",
+                                                                       "810abc95-b920-42c2-b71f-1bb17a9bd3a3");
+}
+TypeMapRow HumanLimit() {
+  return Row<VornEngine::HumanLimit, PersistentHumanLimit>("09047ca2-8e1a-44e3-851b-e46683ac24ef",
+                                                           "12349f2b-d11d-4783-8540-a91edd14ba9d");
+}
+TypeMapRow SkeletonBone() {
+  return Row<VornEngine::SkeletonBone, PersistentSkeletonBone>("f5171a9d-68e2-4685-a37c-66804e4de481",
+                                                               "db5e24b0-1ce6-4ab1-a1fd-4ac4a9aa103a");
 }
 
 }  // namespace Arbelt::QvSL::TypeMapRows

@@ -61,5 +61,19 @@ TypeMapRow ScriptBehaviour();
 TypeMapRow ParticleSystemRenderer();
 TypeMapRow SpriteRenderer();
 TypeMapRow TerrainCollider();
+// The assets projects save (name and hide flags only, so far) and the humanoid values.
+TypeMapRow AudioMixer();
+TypeMapRow AudioMixerGroup();
+TypeMapRow Flare();
+TypeMapRow Font();
+TypeMapRow PhysicMaterial();
+TypeMapRow RenderTexture();
+TypeMapRow RuntimeAnimatorController();
+TypeMapRow Texture();
+TypeMapRow Texture3D();
+TypeMapRow HumanBone();
+TypeMapRow HumanDescription();
+TypeMapRow HumanLimit();
+TypeMapRow SkeletonBone();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

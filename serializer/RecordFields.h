@@ -20,6 +20,11 @@
 #include "platform/formats/WireReader.h"
 #include "platform/formats/WireWriter.h"
 #include "serializer/RecordTypeName.h"
+#include "serializer/base/PrimitiveContract.h"
+
+namespace Arbelt::QvSL {
+class QvSLTypeModel;
+}  // namespace Arbelt::QvSL
 
 namespace Arbelt::QvSL::RecordFields {
 
@@ -137,6 +142,11 @@ struct RecordKind {
     return v;
   }
 };
+
+// A primitive contract of any typed form, through the model's routine of the contracts' base: its subtype field
+// names the form, and reading one without it fails. A schema file with such a field includes the model's header.
+template <class Contracts = QvSLTypeModel>
+struct ContractKind : RecordKind<PrimitiveContract<>, Contracts> {};
 
 // A record field typed below its chain's root (an object or event field): written and read through the root, so
 // the subtype fields travel with it; a result that is not an R is refused.

@@ -1,11 +1,17 @@
 #include "platform/graphics/RegisterGraphicsTypes.h"
 
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/graphics/AudioMixer.h"
+#include "platform/graphics/AudioMixerGroup.h"
 #include "platform/graphics/BoneWeight.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Flare.h"
+#include "platform/graphics/Font.h"
 #include "platform/graphics/LightBakingOutput.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/RenderLoop.h"
+#include "platform/graphics/RuntimeAnimatorController.h"
 #include "platform/graphics/Texture.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -27,10 +33,24 @@ void RegisterSavedValues() {
   core.Struct<LightBakingOutput>("VornEngine", "LightBakingOutput");
 }
 
+// The assets projects save that nothing here uses: named, with no state.
+void RegisterDataOnlyAssets() {
+  RegisterDataAssetType<Flare, DataAsset>({.fullName = "VornEngine.Flare", .moduleName = "VornEngine.CoreModule"});
+  RegisterDataAssetType<Font, DataAsset>(
+      {.fullName = "VornEngine.Font", .moduleName = "VornEngine.TextRenderingModule"});
+  RegisterDataAssetType<RuntimeAnimatorController, DataAsset>(
+      {.fullName = "VornEngine.RuntimeAnimatorController", .moduleName = "VornEngine.AnimationModule"});
+  RegisterDataAssetType<AudioMixer, DataAsset>(
+      {.fullName = "VornEngine.AudioMixer", .moduleName = "VornEngine.AudioModule"});
+  RegisterDataAssetType<AudioMixerGroup, DataAsset>(
+      {.fullName = "VornEngine.AudioMixerGroup", .moduleName = "VornEngine.AudioModule"});
+}
+
 }  // namespace
 
 void RegisterGraphicsTypes() {
   RegisterSavedValues();
+  RegisterDataOnlyAssets();
   RegisterMeshTypes();
   RegisterShadingTypes();
   RegisterTextureTypes();

@@ -10,6 +10,7 @@
 #include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
+#include "platform/graphics/Texture3D.h"
 
 namespace VornEngine {
 
@@ -96,6 +97,8 @@ void RegisterTextureTypes() {
   RegisterDataAssetType<RenderTexture, Texture>({.fullName = "VornEngine.RenderTexture",
                                                  .moduleName = "VornEngine.CoreModule",
                                                  .copyFields = &RenderTexture::CopySettings});
+  RegisterDataAssetType<Texture3D, Texture>(
+      {.fullName = "VornEngine.Texture3D", .moduleName = "VornEngine.CoreModule"});
   RegisterDataAssetType<Sprite, DataAsset>({.fullName = "VornEngine.Sprite", .moduleName = "VornEngine.CoreModule"});
   RegisterImageLoaders();
 }

@@ -53,8 +53,8 @@ class Texture : public DataAsset {
   std::uint64_t m_version;
 };
 
-// Registers Texture, Texture2D, RenderTexture and Sprite with the engine, and the PNG and JPEG loaders with
-// Resources. Called by RegisterGraphicsTypes.
+// Registers Texture, Texture2D, Texture3D, RenderTexture and Sprite with the engine, and the PNG and JPEG loaders
+// with Resources. Called by RegisterGraphicsTypes.
 void RegisterTextureTypes();
 
 }  // namespace VornEngine

@@ -8,6 +8,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Color32.h"
 #include "platform/engine/Gradient.h"
+#include "platform/engine/HumanDescription.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
@@ -146,6 +147,36 @@ void RegisterCurveTypes(ModuleBuilder& core) {
   core.Class<Gradient>("VornEngine", "Gradient").Field("mode", &Gradient::mode);
 }
 
+// The humanoid values an avatar's saved description holds. Their arrays are not fields here: the saved records carry
+// them.
+void RegisterHumanoidTypes(ModuleBuilder& animation) {
+  using namespace VornEngine;
+  animation.Struct<HumanLimit>("VornEngine", "HumanLimit")
+      .Field("useDefaultValues", &HumanLimit::useDefaultValues)
+      .Field("min", &HumanLimit::min)
+      .Field("max", &HumanLimit::max)
+      .Field("center", &HumanLimit::center)
+      .Field("axisLength", &HumanLimit::axisLength);
+  animation.Struct<HumanBone>("VornEngine", "HumanBone")
+      .Field("boneName", &HumanBone::boneName)
+      .Field("humanName", &HumanBone::humanName)
+      .Field("limit", &HumanBone::limit);
+  animation.Struct<SkeletonBone>("VornEngine", "SkeletonBone")
+      .Field("name", &SkeletonBone::name)
+      .Field("position", &SkeletonBone::position)
+      .Field("rotation", &SkeletonBone::rotation)
+      .Field("scale", &SkeletonBone::scale);
+  animation.Struct<HumanDescription>("VornEngine", "HumanDescription")
+      .Field("upperArmTwist", &HumanDescription::upperArmTwist)
+      .Field("lowerArmTwist", &HumanDescription::lowerArmTwist)
+      .Field("upperLegTwist", &HumanDescription::upperLegTwist)
+      .Field("lowerLegTwist", &HumanDescription::lowerLegTwist)
+      .Field("armStretch", &HumanDescription::armStretch)
+      .Field("legStretch", &HumanDescription::legStretch)
+      .Field("feetSpacing", &HumanDescription::feetSpacing)
+      .Field("hasTranslationDoF", &HumanDescription::hasTranslationDoF);
+}
+
 // The abstract roots that lookups by kind fall back on: "Enum" for any enumeration, "Array" for any array, and
 // "MethodInfo", the type of an inspector row that stands for a method. None has instances.
 struct EnumRoot {};
@@ -193,6 +224,8 @@ void RegisterBuiltinTypes() {
 
   RegisterMathTypes(core);
   RegisterCurveTypes(core);
+  ModuleBuilder animation = Registry::Module("VornEngine.AnimationModule");
+  RegisterHumanoidTypes(animation);
   Registry::SyncEngineTypes();
 }
 

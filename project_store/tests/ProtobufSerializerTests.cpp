@@ -24,8 +24,8 @@
 #include "serializer/base/List.h"
 #include "serializer/base/PersistentColor.h"
 #include "serializer/base/PersistentDescriptor.h"
-#include "serializer/base/PersistentMesh.h"
 #include "serializer/base/PersistentSceneObject.h"
+#include "serializer/base/PersistentTerrainData.h"
 #include "serializer/base/PrimitiveContract.h"
 #include "testing/EngineTest.h"
 
@@ -203,8 +203,8 @@ TEST_F(ProtobufSerializerTest, AFailedWriteLeavesTheCallersStreamAsItWas) {
                VornEngine::NullReferenceException);
   EXPECT_EQ(stream, before);
   // A record without a layout yet fails inside the object record's subtype field.
-  EXPECT_THROW(Serialize(front, std::shared_ptr<PersistentObject<Id>>(std::make_shared<PersistentMesh<Id>>()), stream),
-               VornEngine::NotSupportedException);
+  const std::shared_ptr<PersistentObject<Id>> pending = std::make_shared<PersistentTerrainData<Id>>();
+  EXPECT_THROW(Serialize(front, pending, stream), VornEngine::NotSupportedException);
   EXPECT_EQ(stream, before);
 }
 

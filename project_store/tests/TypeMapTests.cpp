@@ -145,6 +145,38 @@ std::vector<Row> ComponentRows() {
   };
 }
 
+// The full table's rows of the assets saved by name and hide flags only, and of the humanoid values.
+std::vector<Row> AssetRows() {
+  return {
+      {Reflection::Registry::FindTypeByFullName("VornEngine.AudioMixer"), "PersistentAudioMixer", "a914f83b-c166-45af-a597-f0f70fba1531",
+       "82f9a5f2-0aee-4a39-b09c-f9584003de35"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.AudioMixerGroup"), "PersistentAudioMixerGroup", "aec0c341-877e-448b-8cc3-c6df80202f7e",
+       "c0b13e9e-0589-46d4-9878-da8b461246b9"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Flare"), "PersistentFlare", "a4691d5a-5fbf-4961-84fc-95a71d0a3b0b",
+       "2c1039d5-35df-4160-8527-341740e58bef"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Font"), "PersistentFont", "6d3cf77d-dd69-4385-b71c-931ec05085cb",
+       "30ce0b0e-2583-4cb9-9b3f-8c81439d7650"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.PhysicMaterial"), "PersistentPhysicMaterial", "1e21fa8c-4bf4-4642-b8e9-7eb3179e536e",
+       "3906ca45-a64d-4fe3-9f05-84dd8259cee9"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.RenderTexture"), "PersistentRenderTexture", "e9b64d35-60f8-45ca-8e64-6873386540b4",
+       "c246334a-6092-40e1-b75c-622827e9ea8e"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.RuntimeAnimatorController"), "PersistentRuntimeAnimatorController", "8553dddb-bd20-4bc8-8780-6e3b929c7f86",
+       "a50f21c0-7d25-4254-9905-9e14448c194c"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Texture"), "PersistentTexture", "b24f0966-2ad9-4179-a4bd-34c144e7aa4c",
+       "6746287d-d028-4b09-b1b2-3a547a54d026"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Texture3D"), "PersistentTexture3D", "0932ede0-462f-4b21-b6c8-37c5525ec003",
+       "fe978eb8-9026-47d2-80b8-16cbc8437503"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.HumanBone"), "PersistentHumanBone", "28c34995-0856-4e2d-b58d-203336a02fe4",
+       "b65c167d-4368-462e-ac79-cb1f143a3413"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.HumanDescription"), "PersistentHumanDescription", "a4a7faa3-6f1a-425b-afd4-8c5d481cf21b",
+       "810abc95-b920-42c2-b71f-1bb17a9bd3a3"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.HumanLimit"), "PersistentHumanLimit", "09047ca2-8e1a-44e3-851b-e46683ac24ef",
+       "12349f2b-d11d-4783-8540-a91edd14ba9d"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.SkeletonBone"), "PersistentSkeletonBone", "f5171a9d-68e2-4685-a37c-66804e4de481",
+       "db5e24b0-1ce6-4ab1-a1fd-4ac4a9aa103a"},
+  };
+}
+
 // A filler registered as a service: it wins over the fallback.
 class OneRowCreator : public ITypeMapCreator {
  public:
@@ -284,12 +316,14 @@ TYPED_TEST(TypeMapTest, TheFullTableMapsEachEngineValueToItsRecordUnderItsOwnGui
   }
 }
 
-TYPED_TEST(TypeMapTest, TheFullTableMapsTheEngineComponentsToTheirRecordsWithFixedGuids) {
+TYPED_TEST(TypeMapTest, TheFullTableMapsTheEngineComponentsAssetsAndHumanoidValuesToTheirRecordsWithFixedGuids) {
   TypeMapCreator::Register();
   TypeMap<TypeParam> map;
-  for (const Row& row : ComponentRows()) {
-    ASSERT_NE(row.saved, nullptr) << row.record;
-    TestFixture::ExpectRow(map, row);
+  for (const auto& rows : {ComponentRows(), AssetRows()}) {
+    for (const Row& row : rows) {
+      ASSERT_NE(row.saved, nullptr) << row.record;
+      TestFixture::ExpectRow(map, row);
+    }
   }
 }
 

@@ -39,6 +39,8 @@ SCALARS = {
     "decimal": ("Formats::Decimal", "DecimalKind", None),
     "datetime": ("Formats::DateTime", "DateTimeKind", None),
     "id": ("TID", "IdKind<TID>", "{}"),
+    # A primitive contract of any typed form, through the contract chain's root routine of the model.
+    "contract": ("std::shared_ptr<PrimitiveContract<>>", "ContractKind<>", None),
 }
 ELEMENT_TYPES = {"string": "std::optional<std::string>"}
 
@@ -490,6 +492,8 @@ def check_copying(records, values, order):
         for field in record.fields:
             if field.nocopy:
                 continue
+            if field.kind == "contract":
+                fail(field.where, f"'{field.name}': a contract has no generated copying; mark it nocopy")
             if field.kind == "rec":
                 target = records[field_record_name(field)]
                 value = value_of_record(values, target.name)
@@ -779,6 +783,8 @@ def record_header(records, values, record):
                 includes.add(target.header)
         if field.kind == "value":
             includes.add(values[field.target].header)
+        if field.kind == "contract":
+            includes.add("serializer/base/PrimitiveContract.h")
     if conversions:
         converted = value_of_record(values, record.name)
         includes.update([converted.header] + converted.extra_headers)

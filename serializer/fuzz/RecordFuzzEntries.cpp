@@ -66,7 +66,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 73> ENTRIES = {
+constexpr std::array<Entry, 86> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -140,6 +140,19 @@ constexpr std::array<Entry, 73> ENTRIES = {
     &RoundTrip<PersistentCollider<Id>>,
     &RoundTrip<PersistentRenderer<Guid>>,
     &RoundTrip<PersistentRenderer<Id>>,
+    &RoundTrip<PersistentHumanBone<Guid>>,
+    &RoundTrip<PersistentHumanBone<Id>>,
+    &RoundTrip<PersistentHumanLimit<Guid>>,
+    &RoundTrip<PersistentSkeletonBone<Id>>,
+    &RoundTrip<PersistentHumanDescription<Guid>>,
+    &RoundTrip<PersistentHumanDescription<Id>>,
+    &RoundTrip<PersistentMesh<Guid>>,
+    &RoundTrip<PersistentMaterial<Id>>,
+    &RoundTrip<PersistentTexture<Guid>>,
+    &RoundTrip<PersistentSprite<Guid>>,
+    &RoundTrip<PersistentSprite<Id>>,
+    &RoundTrip<PersistentAudioClip<Id>>,
+    &RoundTrip<PersistentAvatar<Guid>>,
 };
 
 }  // namespace

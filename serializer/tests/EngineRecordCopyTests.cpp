@@ -1,5 +1,5 @@
-// The copying of the engine records that have one now: the scene object and the UI events with their listener
-// calls, in both identifier families.
+// The copying of the engine records that have one now: the scene object, the UI events with their listener calls and
+// the assets whose copying is generated, in both identifier families.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,12 +8,19 @@
 #include <vector>
 
 #include "core/IOC.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/HideFlags.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/formats/Guid.h"
+#include "platform/graphics/Flare.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/physics/PhysicMaterial.h"
 #include "platform/ui/VornEvent.h"
 #include "project_store/tests/AssetDBFixture.h"
+#include "serializer/QvSLTypeModel.h"
 #include "serializer/base/PersistentSceneObject.h"
 #include "serializer/base/PersistentVornEvent.h"
 
@@ -139,6 +146,65 @@ TYPED_TEST(EngineRecordCopyTest, ACallNamingAMemberThatIsNotInvocableBindsNothin
   restored->Invoke();
   EXPECT_TRUE(this->TakeLog(VornEngine::LogType::Error, "no invocable member"));
   EXPECT_TRUE(this->text->IsAlive());
+}
+
+// A live asset copied into a record of its own level, the record written through the object root and read back from
+// none, then copied into a new asset of the type.
+template <class TID, class Asset, class Record>
+Asset* RoundTrip(Asset& saved) {
+  Record record;
+  record.ReadFrom(Reflection::Value(&saved));
+  std::vector<std::uint8_t> bytes;
+  Formats::WireWriter writer(bytes);
+  QvSLTypeModel::Write(static_cast<const PersistentObject<TID>&>(record), writer);
+  Formats::WireReader reader(bytes);
+  const auto back = QvSLTypeModel::Read(std::shared_ptr<PersistentObject<TID>>(), reader);
+  EXPECT_EQ(typeid(*back), typeid(Record));
+  auto* restored = VornEngine::DataAsset::Create<Asset>();
+  EXPECT_EQ(back->WriteTo(Reflection::Value(restored)).EngineObject(), restored);
+  return restored;
+}
+
+TYPED_TEST(EngineRecordCopyTest, APhysicMaterialAndANamedFontRoundTripIntoNewAssets) {
+  using TID = TypeParam;
+  using VornEngine::PhysicMaterialCombine;
+  auto* material = VornEngine::DataAsset::Create<VornEngine::PhysicMaterial>();
+  material->SetName("Ice");
+  material->SetHideFlags(VornEngine::HideFlags::NotEditable);
+  material->SetBounciness(0.25f);
+  material->SetDynamicFriction(0.05f);
+  material->SetStaticFriction(0.1f);
+  material->SetFrictionCombine(PhysicMaterialCombine::Minimum);
+  material->SetBounceCombine(PhysicMaterialCombine::Maximum);
+  auto* ice = RoundTrip<TID, VornEngine::PhysicMaterial, PersistentPhysicMaterial<TID>>(*material);
+  EXPECT_EQ(ice->Name(), "Ice");
+  EXPECT_EQ(ice->HideFlags(), VornEngine::HideFlags::NotEditable);
+  EXPECT_EQ(ice->Bounciness(), 0.25f);
+  EXPECT_EQ(ice->DynamicFriction(), 0.05f);
+  EXPECT_EQ(ice->StaticFriction(), 0.1f);
+  EXPECT_EQ(ice->FrictionCombine(), PhysicMaterialCombine::Minimum);
+  EXPECT_EQ(ice->BounceCombine(), PhysicMaterialCombine::Maximum);
+
+  auto* font = VornEngine::DataAsset::Create<VornEngine::Font>();
+  font->SetName("Headline");
+  auto* headline = RoundTrip<TID, VornEngine::Font, PersistentFont<TID>>(*font);
+  EXPECT_EQ(headline->Name(), "Headline");
+
+  // A record of another asset kind refuses the font.
+  PersistentFlare<TID> flare;
+  EXPECT_THROW(flare.WriteTo(Reflection::Value(headline)), VornEngine::InvalidCastException);
+  for (Object* asset : std::initializer_list<Object*>{material, ice, font, headline}) Object::DestroyImmediate(asset);
+}
+
+TYPED_TEST(EngineRecordCopyTest, A2DTextureRecordCopiesOnlyTheNameAndHideFlagsThroughTheTextureLevel) {
+  using TID = TypeParam;
+  VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(2, 2);
+  texture->SetName("Checker");
+  PersistentTexture2D<TID> record;
+  record.ReadFrom(Reflection::Value(texture));
+  EXPECT_EQ(record.name, "Checker");
+  EXPECT_FALSE(record.m_bytes);
+  Object::DestroyImmediate(texture);
 }
 
 }  // namespace

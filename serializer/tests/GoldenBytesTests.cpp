@@ -206,6 +206,164 @@ std::vector<GoldenRow> ComponentRows() {
   return rows;
 }
 
+// An asset record under the object root.
+template <class TID, class R>
+std::function<std::array<Bytes, 2>()> AssetRow(std::function<void(R&)> fill = [](R&) {}) {
+  return ComponentRow<TID, R>(std::move(fill));
+}
+
+// The asset and humanoid rows; both families write the same bytes (no identifier, or only a null one).
+template <class TID>
+std::vector<GoldenRow> SharedAssetRows() {
+  return {
+      {"a default mesh is its zero bounds alone", "B2 40 09 AA 10 06 82 10 00 92 10 00",
+       AssetRow<TID, PersistentMesh<TID>>()},
+      {"three zero vertices are three empty fields 1", "0A 00 0A 00 0A 00 AA 10 06 82 10 00 92 10 00",
+       Row<PersistentMesh<TID>>([] {
+         auto mesh = std::make_shared<PersistentMesh<TID>>();
+         mesh->vertices = std::vector<VornEngine::Vector3>(3);
+         return mesh;
+       })},
+      {"two zero topologies are both written", "28 00 28 00 AA 10 06 82 10 00 92 10 00",
+       Row<PersistentMesh<TID>>([] {
+         auto mesh = std::make_shared<PersistentMesh<TID>>();
+         mesh->m_topology = std::vector<std::int32_t>{0, 0};
+         return mesh;
+       })},
+      {"a default material is an empty sub-item", "A2 40 00", AssetRow<TID, PersistentMaterial<TID>>()},
+      {"property types Float and Color, the zero written", "08 02 08 00", Row<PersistentMaterial<TID>>([] {
+         auto material = std::make_shared<PersistentMaterial<TID>>();
+         material->m_propertyTypes = std::vector<std::int32_t>{2, 0};
+         return material;
+       })},
+      {"property types Color and TexEnv", "08 00 08 04", Row<PersistentMaterial<TID>>([] {
+         auto material = std::make_shared<PersistentMaterial<TID>>();
+         material->m_propertyTypes = std::vector<std::int32_t>{0, 4};
+         return material;
+       })},
+      {"texture offsets (0, 0) and (1, 0): an empty field 9 and one holding x", "4A 00 4A 06 85 10 00 00 80 3F",
+       Row<PersistentMaterial<TID>>([] {
+         auto material = std::make_shared<PersistentMaterial<TID>>();
+         material->m_textureOffset = std::vector<VornEngine::Vector2>{{0, 0}, {1, 0}};
+         return material;
+       })},
+      {"a float property value through the contract root, both render queues and the flags",
+       "1A 08 AA 02 05 0D 00 00 80 3F 58 D0 0F A8 10 D0 0F B8 10 01",
+       Row<PersistentMaterial<TID>>([] {
+         auto material = std::make_shared<PersistentMaterial<TID>>();
+         material->m_propertyValues = std::vector<std::shared_ptr<PrimitiveContract<>>>{
+             PrimitiveContract<>::Create<float>(1.0f)};
+         material->m_renderQueue = 2000;
+         material->renderQueue = 2000;
+         material->doubleSidedGI = true;
+         return material;
+       })},
+      {"a plain texture writes an empty sub-item", "C2 40 00", AssetRow<TID, PersistentTexture<TID>>()},
+      {"a render texture is an empty field 1025 of the texture", "C2 40 03 8A 40 00",
+       AssetRow<TID, PersistentRenderTexture<TID>>()},
+      {"a 3D texture is an empty field 1027 of the texture", "C2 40 03 9A 40 00",
+       AssetRow<TID, PersistentTexture3D<TID>>()},
+      {"a 2D texture's empty block is written, and its flags", "C2 40 09 92 40 06 0A 00 10 01 18 01",
+       AssetRow<TID, PersistentTexture2D<TID>>([](PersistentTexture2D<TID>& texture) {
+         texture.m_bytes = std::vector<std::uint8_t>{};
+         texture.m_isReadable = true;
+         texture.m_mipChain = true;
+       })},
+      {"a flare is an empty field 1033", "CA 40 00", AssetRow<TID, PersistentFlare<TID>>()},
+      {"an animator controller is an empty field 1043", "9A 41 00",
+       AssetRow<TID, PersistentRuntimeAnimatorController<TID>>()},
+      {"a font is an empty field 1044", "A2 41 00", AssetRow<TID, PersistentFont<TID>>()},
+      {"an audio mixer is an empty field 1050", "D2 41 00", AssetRow<TID, PersistentAudioMixer<TID>>()},
+      {"an audio mixer group is an empty field 1051", "DA 41 00", AssetRow<TID, PersistentAudioMixerGroup<TID>>()},
+      {"a physic material's floats and combine modes from 256",
+       "D2 40 12 85 10 00 00 00 3F 95 10 00 00 80 3F 98 10 03 A0 10 01",
+       AssetRow<TID, PersistentPhysicMaterial<TID>>([](PersistentPhysicMaterial<TID>& material) {
+         material.bounciness = 0.5f;
+         material.staticFriction = 1;
+         material.frictionCombine = 3;
+         material.bounceCombine = 1;
+       })},
+      {"a default sprite still writes its three vectors", "EA 40 06 12 00 1A 00 22 00",
+       AssetRow<TID, PersistentSprite<TID>>()},
+      {"a sprite's named 2D texture travels whole through the object root",
+       "12 00 1A 00 22 00 32 09 C2 40 03 92 40 00 0A 01 54", Row<PersistentSprite<TID>>([] {
+         auto sprite = std::make_shared<PersistentSprite<TID>>();
+         sprite->m_persistentTexture = std::make_shared<PersistentTexture2D<TID>>();
+         sprite->m_persistentTexture->name = "T";
+         return sprite;
+       })},
+      {"a human avatar without a description", "92 41 02 08 01",
+       AssetRow<TID, PersistentAvatar<TID>>([](PersistentAvatar<TID>& avatar) { avatar.isHuman = true; })},
+      {"an avatar's default description is an empty field 2", "92 41 02 12 00",
+       AssetRow<TID, PersistentAvatar<TID>>([](PersistentAvatar<TID>& avatar) {
+         avatar.humanDescription = std::make_shared<PersistentHumanDescription<TID>>();
+       })},
+      {"an audio clip's samples 0, 0.5, 0 unpacked, and its empty name",
+       "0D 00 00 00 00 0D 00 00 00 3F 0D 00 00 00 00 12 00 18 03",
+       Row<PersistentAudioClip<TID>>([] {
+         auto clip = std::make_shared<PersistentAudioClip<TID>>();
+         clip->m_data = std::vector<float>{0, 0.5f, 0};
+         clip->m_name = "";
+         clip->m_lengthSamples = 3;
+         return clip;
+       })},
+      {"a bone mapping with no limit and no names writes nothing", "",
+       Row<PersistentHumanBone<TID>>([] { return std::make_shared<PersistentHumanBone<TID>>(); })},
+      {"a bone mapping of bone A", "9A 10 01 41", Row<PersistentHumanBone<TID>>([] {
+         auto bone = std::make_shared<PersistentHumanBone<TID>>();
+         bone->boneName = "A";
+         return bone;
+       })},
+      {"a limit that only uses the default values", "A8 10 01", Row<PersistentHumanLimit<TID>>([] {
+         auto limit = std::make_shared<PersistentHumanLimit<TID>>();
+         limit->useDefaultValues = true;
+         return limit;
+       })},
+      {"a limit at its defaults writes nothing", "",
+       Row<PersistentHumanLimit<TID>>([] { return std::make_shared<PersistentHumanLimit<TID>>(); })},
+      {"a skeleton bone's name and rest rotation", "82 10 01 52 92 10 06 9D 10 00 00 80 3F",
+       Row<PersistentSkeletonBone<TID>>([] {
+         auto bone = std::make_shared<PersistentSkeletonBone<TID>>();
+         bone->name = "R";
+         bone->rotation = std::make_shared<PersistentQuaternion<TID>>();
+         bone->rotation->w = 1;
+         return bone;
+       })},
+      {"a description drops its null mapping and writes its settings after the skeleton",
+       "82 10 00 82 10 00 8A 10 00 F5 10 00 00 00 3F A8 11 01", Row<PersistentHumanDescription<TID>>([] {
+         auto description = std::make_shared<PersistentHumanDescription<TID>>();
+         description->human = std::vector<std::shared_ptr<PersistentHumanBone<TID>>>{
+             std::make_shared<PersistentHumanBone<TID>>(), nullptr, std::make_shared<PersistentHumanBone<TID>>()};
+         description->skeleton = std::vector<std::shared_ptr<PersistentSkeletonBone<TID>>>{
+             std::make_shared<PersistentSkeletonBone<TID>>()};
+         description->upperArmTwist = 0.5f;
+         description->hasTranslationDoF = true;
+         return description;
+       })},
+  };
+}
+
+std::vector<GoldenRow> AssetRows() {
+  std::vector<GoldenRow> rows = SharedAssetRows<Id>();
+  const std::vector<GoldenRow> guidRows = SharedAssetRows<Guid>();
+  rows.insert(rows.end(), guidRows.begin(), guidRows.end());
+  const std::vector<GoldenRow> ownRows = {
+      {"a material's shader as a varint id", "38 05", Row<PersistentMaterial<Id>>([] {
+         auto material = std::make_shared<PersistentMaterial<Id>>();
+         material->shader = 5;
+         return material;
+       })},
+      {"a sprite's texture Guid", "12 00 1A 00 22 00 2A 12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F",
+       Row<PersistentSprite<Guid>>([] {
+         auto sprite = std::make_shared<PersistentSprite<Guid>>();
+         sprite->m_texture = CountingGuid();
+         return sprite;
+       })},
+  };
+  rows.insert(rows.end(), ownRows.begin(), ownRows.end());
+  return rows;
+}
+
 TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers) {
   std::vector<GoldenRow> rows = {
       {"an all-default record writes nothing", "",
@@ -487,6 +645,8 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
   };
   const std::vector<GoldenRow> componentRows = ComponentRows();
   rows.insert(rows.end(), componentRows.begin(), componentRows.end());
+  const std::vector<GoldenRow> assetRows = AssetRows();
+  rows.insert(rows.end(), assetRows.begin(), assetRows.end());
   for (const GoldenRow& row : rows) {
     SCOPED_TRACE(row.name);
     const Bytes expected = Hex(row.hex);
