@@ -76,8 +76,10 @@ std::optional<std::vector<int>> TriangulateLoop(const std::vector<Vector3>& loop
     // A flat corner stays flat until an ear beside it is clipped, and the last three corners must not be flat: ears
     // beside a flat corner go first, then other ears, and flat ones only when nothing else can be clipped, so a loop
     // that has a triangulation keeps one.
+    bool anyFlat = false;
+    for (int k = 0; k < m && !anyFlat; ++k) anyFlat = flatAt(k);
     int ear = -1;
-    for (int pass = 0; pass < 3 && ear < 0; ++pass)
+    for (int pass = anyFlat ? 0 : 1; pass < 3 && ear < 0; ++pass)
       for (int k = 0; k < m && ear < 0; ++k)
         if ((pass > 0 || flatAt((k + m - 1) % m) || flatAt((k + 1) % m)) && isEar(k, pass == 2)) ear = k;
     if (ear < 0) return std::nullopt;
