@@ -190,8 +190,15 @@ void Build2DFaces::find_edge_intersections(const std::array<Vector2, 2>& segment
       Vector2 cut = get_closest_point_to_segment(segment[0], edge);
       if (!same_point(cut, segment[0])) {
         cut = get_closest_point_to_segment(segment[1], edge);
-        if (!same_point(cut, segment[1]) && !segment_intersects_segment(segment[0], segment[1], p[e], p[e1], cut)) {
-          continue;
+        if (!same_point(cut, segment[1])) {
+          // An edge with a corner on the cut meets it at that corner. Lines at a small angle cross where the floats
+          // cannot place it: the crossing fell past the corner, outside the face, and each split of it made the
+          // next one there, folding the face over.
+          if (same_point(p[e], get_closest_point_to_segment(p[e], segment)) ||
+              same_point(p[e1], get_closest_point_to_segment(p[e1], segment)) ||
+              !segment_intersects_segment(segment[0], segment[1], p[e], p[e1], cut)) {
+            continue;
+          }
         }
       }
       if (same_point(cut, p[e]) || same_point(cut, p[e1]) ||

@@ -200,11 +200,13 @@ bool CSGBrush::are_segments_parallel(const std::array<Vector2, 2>& segment1, con
   const Vector2 d2 = segment2[1] - segment2[0];
   const float l1 = Vector2::Dot(d1, d1);
   const float l2 = Vector2::Dot(d2, d2);
-  const float p = Vector2::Dot(d1, d2);
   if (l1 < tolerance || l2 < tolerance) return true;
-  const float lmax = std::max(l1, l2);
-  const float lmin = std::min(l1, l2);
-  return lmin - p * p / lmax < tolerance;
+  // The squared distance the shorter one's end strays from the longer one's line, |d1 x d2|^2 / max(l1, l2). Taken
+  // as min(l1, l2) - (d1 . d2)^2 / max(l1, l2), the two terms cancel: at unit lengths their difference is below a
+  // float's step, so segments a ten-thousandth of a radian apart counted as parallel and the face between them was
+  // dropped from the cut.
+  const float cross = d1.x * d2.y - d1.y * d2.x;
+  return cross * cross / std::max(l1, l2) < tolerance;
 }
 
 }  // namespace LibCSG

@@ -18,18 +18,13 @@ constexpr float kZeroDirection = 0.0001f;
 // A mesh made without a target is named so.
 constexpr const char* kTubeName = "Bezier Shape";
 
-// 2s vertices: for each of the s steps round the circle, the step's start and its end (the last ends at angle 0).
-std::vector<Vector3> Ring(Quaternion q, Vector3 o, float radius, int s) {
-  std::vector<Vector3> ring(static_cast<size_t>(2 * s));
-  const auto at = [&](int step) {
-    const float angle = static_cast<float>(step) / static_cast<float>(s - 1) * 360 * VornEngine::Mathf::Deg2Rad;
-    return o + q * Vector3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
-  };
-  for (int i = 0; i < s; ++i) {
-    ring[static_cast<size_t>(2 * i)] = at(i);
-    ring[static_cast<size_t>(2 * i + 1)] = at(i + 1 < s ? i + 1 : 0);
+// The s + 1 points of a ring at steps 0..s round the circle (the last at 360 degrees, not at 0).
+void RingPoints(Quaternion q, Vector3 o, float radius, int s, std::vector<Vector3>& ring) {
+  ring.resize(static_cast<size_t>(s + 1));
+  for (int step = 0; step <= s; ++step) {
+    const float angle = static_cast<float>(step) / static_cast<float>(s) * 360 * VornEngine::Mathf::Deg2Rad;
+    ring[static_cast<size_t>(step)] = o + q * Vector3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
   }
-  return ring;
 }
 
 bool Sweep(std::span<const Vector3> points, std::span<const Quaternion> rotations, float radius, int rows,
@@ -45,13 +40,21 @@ bool Sweep(std::span<const Vector3> points, std::span<const Quaternion> rotation
     const Quaternion q = PKSpline::GetRingRotation(points, i, closeLoop);
     return useRotations ? q * rotations[static_cast<size_t>(i)] : q;
   };
+  // Each segment has four vertices per side of its own: a side's start and end on the ring at each end of the
+  // segment. Every point's ring is made once and serves both segments it ends.
+  std::vector<Vector3> rings[2];
+  RingPoints(orientation(0), points[0], radius, r, rings[0]);
   for (int i = 0; i < segments; ++i) {
     const int next = (i + 1) % m;
     const int first = static_cast<int>(positions.size());
-    for (int end : {i, next}) {
-      const std::vector<Vector3> ring = Ring(orientation(end), points[static_cast<size_t>(end)], radius, r + 1);
-      positions.insert(positions.end(), ring.begin(), ring.begin() + 2 * r);
-    }
+    std::vector<Vector3>& start = rings[i % 2];
+    std::vector<Vector3>& end = rings[1 - i % 2];
+    RingPoints(orientation(next), points[static_cast<size_t>(next)], radius, r, end);
+    for (const std::vector<Vector3>* ring : {&start, &end})
+      for (int e = 0; e < r; ++e) {
+        positions.push_back((*ring)[static_cast<size_t>(e)]);
+        positions.push_back((*ring)[static_cast<size_t>(e + 1)]);
+      }
     for (int e = 0; e < r; ++e) {
       const int a = first + 2 * e;
       const int b = a + 1;

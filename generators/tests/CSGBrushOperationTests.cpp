@@ -87,27 +87,39 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
 
 // Turned operands whose cuts reach the same corner from both sides of it (the two computations differ in their last
 // bits and used to fall into neighbouring weld cells, leaving cracks), or end a cut on another face's edge (a corner
-// on an edge it does not split, with a sliver on one line beside it). Every result is a closed solid without a
-// triangle thinner than the snap distance, and the volumes add up.
+// on an edge it does not split, with a sliver on one line beside it), or run a hair from a face's corner (the cut
+// split the face past that corner, folding it over, or took two edges meeting at a ten-thousandth of a radian for
+// parallel and dropped the face between them). Every result is a closed solid without a triangle thinner than the
+// snap distance, and the volumes add up.
 TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   struct Case {
     const char* name;
-    bool sphere;
+    bool sphereA;
+    bool sphereB;
     Vector3 position;
     Vector3 euler;
   };
   const Case cases[] = {
-      {"cube", false, {-0.365484655f, 0.526454091f, 0.0976306945f}, {133.6082f, 349.207184f, 18.0065098f}},
-      {"sphere", true, {0.0397983342f, -0.362938941f, 0.230252564f}, {104.26667f, 113.585632f, 51.16325f}},
-      {"sphere near an edge", true, {-0.423925728f, 0.547842801f, 0.107166626f}, {93.9524307f, 251.91301f, 83.1655502f}},
-      {"sphere ending cuts on edges", true, {-0.0625277683f, -0.0369137786f, 0.490314633f},
+      {"cube", false, false, {-0.365484655f, 0.526454091f, 0.0976306945f}, {133.6082f, 349.207184f, 18.0065098f}},
+      {"sphere", false, true, {0.0397983342f, -0.362938941f, 0.230252564f}, {104.26667f, 113.585632f, 51.16325f}},
+      {"sphere near an edge", false, true, {-0.423925728f, 0.547842801f, 0.107166626f},
+       {93.9524307f, 251.91301f, 83.1655502f}},
+      {"sphere ending cuts on edges", false, true, {-0.0625277683f, -0.0369137786f, 0.490314633f},
        {34.6220131f, 105.701096f, 325.213257f}},
+      {"cube cut at a small angle to an edge", false, false, {-0.331105649f, 0.0531262159f, 0.0898351073f},
+       {150.629974f, 61.0285416f, 6.89639711f}},
+      {"sphere cut at a small angle to an edge", false, true, {-0.482655197f, -0.436955363f, -0.241704702f},
+       {169.82579f, 174.931946f, 122.301872f}},
+      {"spheres cut a hair from a corner", true, true, {0.197508931f, -0.288514674f, -0.150960118f},
+       {19.8461266f, 279.173706f, 143.165039f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Mesh* b = c.sphere ? Tavrin::Testing::MakeSphereMesh(12, 0.6f) : MakeCubeMesh();
+    Mesh* a = c.sphereA ? Tavrin::Testing::MakeSphereMesh(12, 0.6f) : MakeCubeMesh();
+    Mesh* b = c.sphereB ? Tavrin::Testing::MakeSphereMesh(12, 0.6f) : MakeCubeMesh();
+    const float volumeA = SignedVolume(*a);
     const float volumeB = SignedVolume(*b);
-    Load(MakeCubeMesh(), b);
+    Load(a, b);
     brushB->obj->Transform()->SetPosition(c.position);
     brushB->obj->Transform()->SetEulerAngles(c.euler);
     Mesh* sum = Run(Operation::OPERATION_UNION);
@@ -123,8 +135,8 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
         EXPECT_GE(Vector3::Cross(b - a, c - a).Magnitude() / longest, kSnap) << "triangle " << i / 3;
       }
     }
-    EXPECT_NEAR(SignedVolume(*common) + SignedVolume(*difference), 1.0f, 1e-4f);
-    EXPECT_NEAR(SignedVolume(*sum), 1.0f + volumeB - SignedVolume(*common), 1e-4f);
+    EXPECT_NEAR(SignedVolume(*common) + SignedVolume(*difference), volumeA, 1e-4f);
+    EXPECT_NEAR(SignedVolume(*sum), volumeA + volumeB - SignedVolume(*common), 1e-4f);
   }
 }
 

@@ -111,6 +111,9 @@ TEST(CsgPrimitives, TwoDimensionalTestsOnBothSidesOfTheirTolerances) {
   EXPECT_FALSE(CSGBrush::are_segments_parallel({Vector2(0, 0), Vector2(0, 1e-3f)}, {Vector2(0, 0), Vector2(1, 0)},
                                                1e-10f));
   EXPECT_TRUE(CSGBrush::are_segments_parallel({Vector2(0, 0), Vector2(2, 0)}, {Vector2(5, 1), Vector2(6, 1)}, 1e-10f));
+  // Unit segments a ten-thousandth of a radian apart: the shorter one's end strays 1e-4 from the other's line.
+  EXPECT_FALSE(CSGBrush::are_segments_parallel({Vector2(0.7f, 0.7f), Vector2(-0.0002f, 0.0002f)},
+                                               {Vector2(0.7f, 0.7f), Vector2(0, 0.0003f)}, 1e-10f));
 
   EXPECT_TRUE(CSGBrush::is_triangle_degenerate({Vector2(0, 0), Vector2(0, 1), Vector2(1, 0)}, 1e-10f));  // clockwise
   EXPECT_FALSE(CSGBrush::is_triangle_degenerate({Vector2(0, 0), Vector2(1, 0), Vector2(0, 1)}, 1e-10f));

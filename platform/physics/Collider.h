@@ -52,7 +52,8 @@ class Collider : public Component {
   // <= maxDistance: fills point, normal and distance (and the mesh details) and returns true. A ray that starts
   // inside a solid shape misses it.
   virtual bool RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
-  // A box holding the whole world shape; rays that miss it are not tested against the shape.
+  // A box holding the whole world shape; when several colliders are in a query, rays that miss it are not tested
+  // against the shape (a lone collider is tested at once, so its own test must cull rays that miss the shape).
   virtual VornEngine::Bounds WorldBounds() const = 0;
   static void SetMeshDetails(RaycastHit& hit, int triangleIndex, const Vector2& textureCoord,
                              const Vector2& textureCoord2);

@@ -35,28 +35,35 @@ bool ValidQuery(const Ray& ray, float maxDistance) {
   return maxDistance >= 0.0f && ray.Direction().SqrMagnitude() != 0.0f;
 }
 
-// The top-level pass: only colliders whose world box the ray meets within maxDistance are tested exactly. The
-// boxes are taken fresh each query because transforms may have moved since the last one.
+// The colliders a query may hit: enabled, on an active object and in the mask, in enable order. With several, only
+// those whose world box the ray meets within maxDistance stay, each with where it enters the box, so that they can
+// be tested nearest first. A lone one is tested at once: every kind's own test culls a ray that misses its shape
+// as soon as the box would, so the box pass costs it a second cull and gains nothing. Boxes are taken fresh each
+// query because transforms may have moved since the last one.
 std::vector<Candidate>& Candidates(const Ray& ray, float maxDistance, int layerMask) {
   std::vector<Candidate>& candidates = State().candidates;
   candidates.clear();
   for (const Ref<Collider>& ref : State().colliders) {
     Collider* collider = ref.Get();
     if (!collider || !collider->IsActiveAndEnabled()) continue;
-    int layer = collider->SceneObject()->Layer();
-    if ((layerMask & (1 << layer)) == 0) continue;
-    Bounds box = collider->Bounds();
+    if ((layerMask & (1 << collider->SceneObject()->Layer())) == 0) continue;
+    candidates.push_back({collider, 0.0f});
+  }
+  if (candidates.size() < 2) return candidates;
+  std::erase_if(candidates, [&](Candidate& candidate) {
+    const Bounds box = candidate.collider->Bounds();
     // A little slack so that rounding in the box never hides a hit on its surface.
-    Vector3 slack = box.extents * 1e-4f + Vector3::one * 1e-6f;
+    const Vector3 slack = box.extents * 1e-4f + Vector3::one * 1e-6f;
     float enter = 0, exit = 0;
     int axis = 0;
     if (!RayGeometry::SlabInterval(ray.Origin(), ray.Direction(), box.Min() - slack, box.Max() + slack, enter, exit,
                                    axis)) {
-      continue;
+      return true;
     }
-    if (exit < 0.0f || enter > maxDistance) continue;
-    candidates.push_back({collider, std::max(enter, 0.0f)});
-  }
+    if (exit < 0.0f || enter > maxDistance) return true;
+    candidate.enter = std::max(enter, 0.0f);
+    return false;
+  });
   return candidates;
 }
 

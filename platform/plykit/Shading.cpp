@@ -38,7 +38,10 @@ bool TriangleDirections(const std::vector<Vector3>& p, const std::vector<Vector2
 
 Vector4 TangentOf(const Vector3& n, const Vector3& tan, const Vector3& bitan) {
   Vector3 t = (tan - n * Vector3::Dot(n, tan)).Normalized();
-  if (t == Vector3::zero) return {Vector3::Orthogonal(n).x, Vector3::Orthogonal(n).y, Vector3::Orthogonal(n).z, 1.0f};
+  if (t == Vector3::zero) {
+    const Vector3 any = Vector3::Orthogonal(n);
+    return {any.x, any.y, any.z, 1.0f};
+  }
   // The engine's rule, which its tangent recalculation and the Standard shader share: cross(n, t) * w runs along
   // the direction in which v grows.
   float w = Vector3::Dot(Vector3::Cross(n, t), bitan) < 0.0f ? -1.0f : 1.0f;

@@ -3,6 +3,7 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/ShapeGenerator.h"
 #include "platform/plykit/tests/MeshFixtures.h"
 
 namespace Plykit {
@@ -152,6 +153,22 @@ TEST(SubdivideTests, QuadBecomesFourAndTheNeighbourTakesTheMidpoint) {
   for (int v : neighbour->DistinctIndexes()) hasMidpoint |= mesh.Positions()[v] == Vector3(1, 0.5f, 0);
   EXPECT_TRUE(hasMidpoint);
   Testing::ExpectValid(mesh);
+}
+
+// The neighbours of sixteen faces subdivided on a torus take the midpoints into their outlines; none is cut into a
+// triangle of no area along an edge whose midpoint lies on it only up to rounding.
+TEST(SubdivideTests, NeighboursOnATorusGetNoTriangleOfNoArea) {
+  PolyMesh mesh = ShapeGenerator::Torus();
+  FaceList chosen;
+  for (int k : {125, 172, 91, 160, 52, 28, 191, 183, 68, 83, 105, 13, 94, 11, 24, 15}) chosen.push_back(mesh.Faces()[k]);
+  Subdivide(mesh, chosen);
+  for (const auto& face : mesh.Faces()) {
+    const std::vector<int>& t = face->Indexes();
+    for (std::size_t k = 0; k + 2 < t.size(); k += 3) {
+      const Vector3 a = mesh.Positions()[t[k]], b = mesh.Positions()[t[k + 1]], c = mesh.Positions()[t[k + 2]];
+      EXPECT_GT(Vector3::Cross(b - a, c - a).Magnitude(), 1e-6f) << "face " << mesh.IndexOf(*face);
+    }
+  }
 }
 
 TEST(SmoothingGroupTests, TouchingPartsAndOutsideFacesNeverShareANumber) {
