@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -363,11 +364,11 @@ void PKUtility::BuildVertexMeshLegacy(const std::vector<Vector3>& positions, Vor
   if (indexes) target.Clear();
   target.SetIndexFormat(static_cast<int>(positions.size()) > kLegacy16BitPoints ? VornEngine::IndexFormat::UInt32
                                                                                  : VornEngine::IndexFormat::UInt16);
-  target.SetVertices(vertices);
+  target.SetVertices(std::move(vertices));
   target.SetUVs(0, uv0);
   target.SetUVs(1, uv1);
   if (indexes) target.SetColors(std::vector<VornEngine::Color>(corners, color));
-  target.SetTriangles(triangles);
+  target.SetTriangles(std::move(triangles));
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Debug.h"
@@ -99,7 +101,7 @@ std::vector<Vector3> Mesh::Vertices() const {
   return m_vertices;
 }
 
-void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
+void Mesh::SetVertices(std::vector<Vector3> vertices) {
   const std::size_t count = vertices.size();
   const std::size_t previousCount = m_vertices.size();
   // Taken, they could never be drawn: refused loudly instead, the previous vertices kept.
@@ -126,7 +128,7 @@ void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
       }
     }
   }
-  m_vertices = vertices;
+  m_vertices = std::move(vertices);
   Changed(count != previousCount ? kPositions | kAttributes : kPositions);
   CheckIndicesFit();
 }
@@ -138,9 +140,9 @@ std::vector<Vector3> Mesh::Normals() const {
   return m_normals;
 }
 
-void Mesh::SetNormals(const std::vector<Vector3>& normals) {
+void Mesh::SetNormals(std::vector<Vector3> normals) {
   if (!AcceptsLength(normals.size(), "normals")) return;
-  m_normals = normals;
+  m_normals = std::move(normals);
   Changed(kAttributes);
 }
 
@@ -149,9 +151,9 @@ std::vector<Vector4> Mesh::Tangents() const {
   return m_tangents;
 }
 
-void Mesh::SetTangents(const std::vector<Vector4>& tangents) {
+void Mesh::SetTangents(std::vector<Vector4> tangents) {
   if (!AcceptsLength(tangents.size(), "tangents")) return;
-  m_tangents = tangents;
+  m_tangents = std::move(tangents);
   Changed(kAttributes);
 }
 
@@ -160,9 +162,9 @@ std::vector<Color> Mesh::Colors() const {
   return m_colors;
 }
 
-void Mesh::SetColors(const std::vector<Color>& colors) {
+void Mesh::SetColors(std::vector<Color> colors) {
   if (!AcceptsLength(colors.size(), "colors")) return;
-  m_colors = colors;
+  m_colors = std::move(colors);
   Changed(kAttributes);
 }
 
@@ -336,11 +338,11 @@ std::vector<int> Mesh::Triangles() const {
   return joined;
 }
 
-void Mesh::SetTriangles(const std::vector<int>& triangles, int submesh, bool calculateBounds) {
-  SetIndices(triangles, MeshTopology::Triangles, submesh, calculateBounds);
+void Mesh::SetTriangles(std::vector<int> triangles, int submesh, bool calculateBounds) {
+  SetIndices(std::move(triangles), MeshTopology::Triangles, submesh, calculateBounds);
 }
 
-void Mesh::SetIndices(const std::vector<int>& indices, MeshTopology topology, int submesh, bool calculateBounds) {
+void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int submesh, bool calculateBounds) {
   auto refuse = [&](const std::string& why) {
     Debug::LogError(fmt::format("{}: the indices of submesh {} are refused: {}.", Described(), submesh, why));
   };
@@ -358,7 +360,7 @@ void Mesh::SetIndices(const std::vector<int>& indices, MeshTopology topology, in
   if (m_indexFormat == VornEngine::IndexFormat::UInt16 && maxIndex > kUInt16MaxIndex) {
     return refuse(fmt::format("index {} exceeds 65535, the largest the UInt16 index format holds", maxIndex));
   }
-  m_subMeshes[submesh] = SubMesh{indices, topology, maxIndex};
+  m_subMeshes[submesh] = SubMesh{std::move(indices), topology, maxIndex};
   if (calculateBounds) m_bounds = BoundsOf(m_vertices);
   Changed(kIndices);
   CheckIndicesFit();
@@ -670,11 +672,12 @@ std::vector<std::pair<int, int>> MergedRanges(std::vector<int> vertices) {
 void Mesh::UpdateVertices(const std::vector<int>& vertices, const VertexUpdate& source) {
   const std::size_t count = m_vertices.size();
   bool fits = true;
+  const std::size_t needed = source.packed ? vertices.size() : count;
   auto check = [&](const auto* from, std::size_t targetSize, const char* channel) {
-    if (!from || (from->size() == count && targetSize == count)) return;
+    if (!from || (from->size() == needed && targetSize == count)) return;
     Debug::LogError(fmt::format("{}: a rewrite of {} needs {} entries in a set channel, got {} for a channel of {}; "
                                 "nothing was written.",
-                                Described(), channel, count, from->size(), targetSize));
+                                Described(), channel, needed, from->size(), targetSize));
     fits = false;
   };
   check(source.positions, count, "positions");
@@ -692,15 +695,17 @@ void Mesh::UpdateVertices(const std::vector<int>& vertices, const VertexUpdate& 
     }
   if (!fits || vertices.empty()) return;
   auto copy = [&](const auto* from, auto& into) {
-    if (from)
-      for (int v : vertices) into[static_cast<std::size_t>(v)] = (*from)[static_cast<std::size_t>(v)];
+    if (!from) return;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      const auto v = static_cast<std::size_t>(vertices[i]);
+      into[v] = static_cast<std::decay_t<decltype(into[v])>>((*from)[source.packed ? i : v]);
+    }
   };
   copy(source.positions, m_vertices);
   copy(source.normals, m_normals);
   copy(source.tangents, m_tangents);
   copy(source.colors, m_colors);
-  if (source.uv0)
-    for (int v : vertices) m_uvs[0].values[static_cast<std::size_t>(v)] = static_cast<Vector4>((*source.uv0)[static_cast<std::size_t>(v)]);
+  copy(source.uv0, m_uvs[0].values);
   for (std::size_t k = 0; k < source.uv123.size(); ++k) copy(source.uv123[k], m_uvs[k + 1].values);
   const bool attributes = source.normals || source.tangents || source.colors || source.uv0 ||
                           std::any_of(source.uv123.begin(), source.uv123.end(), [](const auto* uv) { return uv; });
