@@ -181,14 +181,18 @@ void Mesh::SetColors32(const std::vector<Color32>& colors) {
 
 // ---- Texture coordinates ----
 
-template <class V>
-void Mesh::StoreUVs(int channel, const std::vector<V>& uvs, int dimension) {
+bool Mesh::AcceptsUVs(int channel, std::size_t length) const {
   if (channel < 0 || channel >= kUVChannelCount) {
     Debug::LogError(
         fmt::format("{}: UV channel {} is outside 0-7; the coordinates are refused.", Described(), channel));
-    return;
+    return false;
   }
-  if (!AcceptsLength(uvs.size(), fmt::format("uv channel {}", channel).c_str())) return;
+  return AcceptsLength(length, fmt::format("uv channel {}", channel).c_str());
+}
+
+template <class V>
+void Mesh::StoreUVs(int channel, const std::vector<V>& uvs, int dimension) {
+  if (!AcceptsUVs(channel, uvs.size())) return;
   UVChannel& target = m_uvs[channel];
   target.values.clear();
   target.values.reserve(uvs.size());
@@ -209,6 +213,22 @@ void Mesh::ReadUVs(int channel, std::vector<V>& out) const {
 void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) { StoreUVs(channel, uvs, 2); }
 void Mesh::SetUVs(int channel, const std::vector<Vector3>& uvs) { StoreUVs(channel, uvs, 3); }
 void Mesh::SetUVs(int channel, const std::vector<Vector4>& uvs) { StoreUVs(channel, uvs, 4); }
+
+void Mesh::SetUVs(int channel, std::vector<Vector4> uvs, int dimension) {
+  if (dimension < 2 || dimension > 4) {
+    Debug::LogError(fmt::format("{}: a UV dimension of {} is refused; it is 2, 3 or 4.", Described(), dimension));
+    return;
+  }
+  if (!AcceptsUVs(channel, uvs.size())) return;
+  if (dimension < 4)
+    for (Vector4& uv : uvs) {
+      uv.w = 0;
+      if (dimension < 3) uv.z = 0;
+    }
+  m_uvs[channel].dimension = uvs.empty() ? 0 : dimension;
+  m_uvs[channel].values = std::move(uvs);
+  Changed(kAttributes);
+}
 void Mesh::GetUVs(int channel, std::vector<Vector2>& out) const { ReadUVs(channel, out); }
 void Mesh::GetUVs(int channel, std::vector<Vector3>& out) const { ReadUVs(channel, out); }
 void Mesh::GetUVs(int channel, std::vector<Vector4>& out) const { ReadUVs(channel, out); }

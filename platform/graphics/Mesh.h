@@ -75,6 +75,9 @@ class Mesh : public DataAsset {
   void SetUVs(int channel, const std::vector<Vector2>& uvs);
   void SetUVs(int channel, const std::vector<Vector3>& uvs);
   void SetUVs(int channel, const std::vector<Vector4>& uvs);
+  // Four-float entries kept as they are (moved in, not copied) and read as `dimension` floats, 2, 3 or 4: the
+  // components past it are cleared. Another dimension is refused with an error.
+  void SetUVs(int channel, std::vector<Vector4> uvs, int dimension);
   void GetUVs(int channel, std::vector<Vector2>& out) const;
   void GetUVs(int channel, std::vector<Vector3>& out) const;
   void GetUVs(int channel, std::vector<Vector4>& out) const;
@@ -220,6 +223,7 @@ class Mesh : public DataAsset {
   const BlendShapeFrame& FrameAt(int shapeIndex, int frameIndex) const;
   std::vector<Vector2> UvView(int channel) const;
   bool AcceptsLength(std::size_t length, const char* channel) const;
+  bool AcceptsUVs(int channel, std::size_t length) const;
   template <class V>
   void StoreUVs(int channel, const std::vector<V>& uvs, int dimension);
   template <class V>

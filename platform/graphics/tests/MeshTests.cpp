@@ -688,6 +688,19 @@ TEST_F(MeshTest, ListsMovedInAreKeptWithoutACopy) {
   EXPECT_EQ(mesh->IndexData(0).data(), held[3]);
   EXPECT_EQ(mesh->VertexData(), Positions(3));
   EXPECT_EQ(mesh->Bounds().Max(), Positions(3)[2]) << "bounds worked out from what was moved in";
+
+  // Four-float coordinates moved in as two-float ones read back as two floats, whatever they held past them.
+  std::vector<Vector4> uvs{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+  const void* uvHeld = uvs.data();
+  mesh->SetUVs(1, std::move(uvs), 2);
+  EXPECT_EQ(mesh->UVData(1).data(), uvHeld);
+  EXPECT_EQ(mesh->UVDimension(1), 2);
+  std::vector<Vector3> read;
+  mesh->GetUVs(1, read);
+  EXPECT_EQ(read, (std::vector<Vector3>{{1, 2, 0}, {5, 6, 0}, {9, 10, 0}}));
+  mesh->SetUVs(2, std::vector<Vector4>(3), 5);
+  ExpectOneError({"Hull", "dimension of 5"});
+  EXPECT_EQ(mesh->UVDimension(2), 0);
 }
 
 // A packed rewrite holds only the listed vertices, in the list's order; one of another length is refused whole.
