@@ -22,25 +22,32 @@ Vector4 Tangent(Vector3 towards, float side) { return {towards.x, towards.y, tow
 }  // namespace
 
 void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount) {
-  // Reserved once and written once (not cleared first): a large mesh's strips are millions of vertices.
+  // Sized once and written in place: a large mesh's strips are millions of vertices.
   const std::size_t stripVertices = static_cast<std::size_t>(edgeCount) * 4;
-  m_positions.clear();
-  m_tangents.clear();
-  m_positions.reserve(stripVertices);
-  m_tangents.reserve(stripVertices);
+  m_positions.resize(stripVertices);
+  m_tangents.resize(stripVertices);
   m_vertexCount = static_cast<int>(stripVertices);
   const std::vector<Vector3>& positions = mesh.Positions();
   m_read = positions;
   m_stripEdges.resize(static_cast<std::size_t>(edgeCount));
   m_stripStarts.assign(positions.size() + 2, 0);
+  Vector3* at = m_positions.data();
+  Vector4* towards = m_tangents.data();
   std::size_t k = 0;
   for (const auto& face : mesh.Faces()) {
     for (const Plykit::Edge& edge : face->Edges()) {
       const Vector3 a = positions[edge.a];
       const Vector3 b = positions[edge.b];
       const Vector3 beyond = b * 2.0f - a;
-      m_positions.insert(m_positions.end(), {a, a, b, b});
-      m_tangents.insert(m_tangents.end(), {Tangent(b, 1), Tangent(b, -1), Tangent(beyond, 1), Tangent(beyond, -1)});
+      const std::size_t k4 = k * 4;
+      at[k4] = a;
+      at[k4 + 1] = a;
+      at[k4 + 2] = b;
+      at[k4 + 3] = b;
+      towards[k4] = Tangent(b, 1);
+      towards[k4 + 1] = Tangent(b, -1);
+      towards[k4 + 2] = Tangent(beyond, 1);
+      towards[k4 + 3] = Tangent(beyond, -1);
       m_stripEdges[k++] = edge;
       ++m_stripStarts[static_cast<std::size_t>(edge.a) + 2];
       if (edge.b != edge.a) ++m_stripStarts[static_cast<std::size_t>(edge.b) + 2];
