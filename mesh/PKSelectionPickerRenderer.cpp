@@ -104,46 +104,19 @@ VornEngine::Texture2D* RenderMasked(const Meshes& meshes, bool doDepthTest,
   return texture;
 }
 
-// The texture pixels under the picker rectangle, as [x0, x1) x [y0, y1) with rows from the bottom.
-struct PixelWindow {
-  int x0, y0, x1, y1;
-};
-
-PixelWindow WindowOf(const VornEngine::Camera& camera, VornEngine::Rect r, const VornEngine::Texture2D& texture) {
-  const VornEngine::Rect v = camera.Rect();
-  const VornEngine::Rect p = camera.PixelRect();
-  const float t = static_cast<float>(texture.Height());
-  const float width = r.width / v.width, height = r.height / v.height;
-  const float x = (r.x - p.x) / v.width, y = (r.y - (t - (p.y + p.height))) / v.height;
-  // The window ends where the rectangle ends: a rectangle reaching past the left or bottom edge is clipped, not
-  // pushed inwards over pixels it does not cover.
-  const int column = static_cast<int>(std::floor(x));
-  const int row = static_cast<int>(std::floor(t - y - height));
-  PixelWindow window;
-  window.x0 = std::max(0, column);
-  window.y0 = std::max(0, row);
-  window.x1 = std::min(column + static_cast<int>(std::floor(width)), texture.Width());
-  window.y1 = std::min(row + static_cast<int>(std::floor(height)), texture.Height());
-  return window;
-}
-
+// Every pixel of a texture read for a pick.
 template <class Visit>
-void ForEachPixel(const VornEngine::Camera& camera, VornEngine::Rect rect, const VornEngine::Texture2D& texture,
-                  Visit visit) {
-  const std::vector<Color32> pixels = texture.GetPixels32();
-  const PixelWindow w = WindowOf(camera, rect, texture);
-  for (int row = w.y0; row < w.y1; ++row)
-    for (int column = w.x0; column < w.x1; ++column)
-      visit(Decode(pixels[static_cast<size_t>(row) * texture.Width() + column]));
+void ForEachPixel(const VornEngine::Texture2D& texture, Visit visit) {
+  for (const Color32& pixel : texture.GetPixels32()) visit(Decode(pixel));
 }
 
 // Every element whose id shows at least once in the rectangle, per mesh; the texture is destroyed after reading.
 template <class Picked, class Map>
-Picked CollectShownIds(const VornEngine::Camera& camera, VornEngine::Rect rect, VornEngine::Texture2D* texture,
-                       const Map& map) {
+Picked CollectShownIds(VornEngine::Texture2D* texture, const Map& map) {
   Picked picked;
+  if (!texture) return picked;
   std::unordered_map<std::uint32_t, bool> seen;
-  ForEachPixel(camera, rect, *texture, [&](std::uint32_t id) {
+  ForEachPixel(*texture, [&](std::uint32_t id) {
     if (!seen.try_emplace(id, true).second) return;
     auto found = map.find(id);
     if (found != map.end()) picked[found->second.first].insert(found->second.second);
@@ -186,6 +159,42 @@ void PKSelectionPickerRenderer::Init() {
 
 // ---- The off-screen render ----
 
+PKSelectionPickerRenderer::PixelWindow PKSelectionPickerRenderer::WindowOf(const VornEngine::Camera& camera,
+                                                                           VornEngine::Rect r, int width,
+                                                                           int height) {
+  if (width < 0 || height < 0) {
+    width = camera.PixelWidth();
+    height = camera.PixelHeight();
+  }
+  const VornEngine::Rect v = camera.Rect();
+  const VornEngine::Rect p = camera.PixelRect();
+  const float t = static_cast<float>(height);
+  const float w = r.width / v.width, h = r.height / v.height;
+  const float x = (r.x - p.x) / v.width, y = (r.y - (t - (p.y + p.height))) / v.height;
+  // The window ends where the rectangle ends: a rectangle reaching past the left or bottom edge is clipped, not
+  // pushed inwards over pixels it does not cover.
+  const int column = static_cast<int>(std::floor(x));
+  const int row = static_cast<int>(std::floor(t - y - h));
+  PixelWindow window;
+  window.x0 = std::max(0, column);
+  window.y0 = std::max(0, row);
+  window.x1 = std::min(column + static_cast<int>(std::floor(w)), width);
+  window.y1 = std::min(row + static_cast<int>(std::floor(h)), height);
+  return window;
+}
+
+// A rectangle over no pixel renders nothing and picks nothing.
+template <class RenderStep>
+VornEngine::Texture2D* PKSelectionPickerRenderer::ReadingOnly(const PixelWindow& window, RenderStep render) {
+  if (window.Empty()) return nullptr;
+  struct Limit {
+    std::optional<PixelWindow>& window;
+    ~Limit() { window.reset(); }
+  } limit{m_readWindow};
+  m_readWindow = window;
+  return render();
+}
+
 VornEngine::Texture2D* PKSelectionPickerRenderer::RenderWithReplacementShader(const VornEngine::Camera& camera,
                                                                               VornEngine::Shader* shader,
                                                                               std::string_view tag, int width,
@@ -215,9 +224,14 @@ VornEngine::Texture2D* PKSelectionPickerRenderer::RenderWithReplacementShader(co
   VornEngine::RenderTexture::SetActive(target);
   PrepareCamera(*picking);
   Render(*picking, shader, tag);
+  // Inside a pick only the pixels under its rectangle are copied out.
+  const PixelWindow read = m_readWindow.value_or(PixelWindow{0, 0, width, height});
+  const int readWidth = read.x1 - read.x0, readHeight = read.y1 - read.y0;
   VornEngine::Texture2D* texture =
-      VornEngine::Texture2D::Create(width, height, VornEngine::TextureFormat::ARGB32, false, true);
-  texture->ReadPixels({0, 0, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+      VornEngine::Texture2D::Create(readWidth, readHeight, VornEngine::TextureFormat::ARGB32, false, true);
+  texture->ReadPixels({static_cast<float>(read.x0), static_cast<float>(read.y0), static_cast<float>(readWidth),
+                       static_cast<float>(readHeight)},
+                      0, 0);
   texture->Apply();
   VornEngine::RenderTexture::SetActive(previous);
   picking->SetTargetTexture(nullptr);
@@ -303,8 +317,10 @@ PickedFaces PKSelectionPickerRenderer::PickFacesInRect(const VornEngine::Camera&
                                                        int renderTextureHeight) {
   FaceMap map;
   VornEngine::Texture2D* texture =
-      RenderSelectionPickerTexture(camera, meshes, map, renderTextureWidth, renderTextureHeight);
-  return CollectShownIds<PickedFaces>(camera, pickerRect, texture, map);
+      ReadingOnly(WindowOf(camera, pickerRect, renderTextureWidth, renderTextureHeight), [&] {
+        return RenderSelectionPickerTexture(camera, meshes, map, renderTextureWidth, renderTextureHeight);
+      });
+  return CollectShownIds<PickedFaces>(texture, map);
 }
 
 // ---- Vertices ----
@@ -350,8 +366,11 @@ PickedVertices PKSelectionPickerRenderer::PickVerticesInRect(const VornEngine::C
                                                              int renderTextureHeight) {
   VertexMap map;
   VornEngine::Texture2D* texture =
-      RenderSelectionPickerTexture(camera, meshes, doDepthTest, map, renderTextureWidth, renderTextureHeight);
-  PickedVertices picked = CollectShownIds<PickedVertices>(camera, pickerRect, texture, map);
+      ReadingOnly(WindowOf(camera, pickerRect, renderTextureWidth, renderTextureHeight), [&] {
+        return RenderSelectionPickerTexture(camera, meshes, doDepthTest, map, renderTextureWidth,
+                                            renderTextureHeight);
+      });
+  PickedVertices picked = CollectShownIds<PickedVertices>(texture, map);
   // Coincident groups come together.
   for (auto& [mesh, groups] : picked) {
     const Plykit::PolyMesh& poly = mesh->Mesh();
@@ -412,9 +431,13 @@ PickedEdges PKSelectionPickerRenderer::PickEdgesInRect(const VornEngine::Camera&
                                                        int renderTextureWidth, int renderTextureHeight) {
   EdgeMap map;
   VornEngine::Texture2D* texture =
-      RenderSelectionPickerTexture(camera, meshes, doDepthTest, map, renderTextureWidth, renderTextureHeight);
+      ReadingOnly(WindowOf(camera, pickerRect, renderTextureWidth, renderTextureHeight), [&] {
+        return RenderSelectionPickerTexture(camera, meshes, doDepthTest, map, renderTextureWidth,
+                                            renderTextureHeight);
+      });
+  if (!texture) return {};
   std::map<std::uint32_t, int> counts;
-  ForEachPixel(camera, pickerRect, *texture, [&](std::uint32_t id) {
+  ForEachPixel(*texture, [&](std::uint32_t id) {
     if (id != 0 && id != kBackground) ++counts[id];
   });
   VornEngine::Object::DestroyImmediate(texture);

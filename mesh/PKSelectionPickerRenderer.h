@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -41,7 +42,8 @@ class PKSelectionPickerRenderer : public IPKSelectionPickerRenderer {
   virtual VornEngine::Texture2D* RenderEdgesWithRepacementShader(const VornEngine::Camera& camera,
                                                                  VornEngine::Shader* shader, std::string_view tag,
                                                                  int width, int height);
-  // A new readable texture of the off-screen render; the caller destroys it.
+  // A new readable texture of the off-screen render (inside a pick, of the render's pixels under the pick's
+  // rectangle alone); the caller destroys it.
   virtual VornEngine::Texture2D* RenderWithReplacementShader(const VornEngine::Camera& camera,
                                                              VornEngine::Shader* shader, std::string_view tag,
                                                              int width, int height);
@@ -71,7 +73,19 @@ class PKSelectionPickerRenderer : public IPKSelectionPickerRenderer {
   static constexpr int k_MinEdgePixelsForValidSelection = 2;
 
  private:
+  // Render pixels [x0, x1) x [y0, y1), rows from the bottom.
+  struct PixelWindow {
+    int x0, y0, x1, y1;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  };
   static void Init();
+  // The pixels of a render of that size (negative: the camera's) that lie under the rectangle.
+  static PixelWindow WindowOf(const VornEngine::Camera& camera, VornEngine::Rect rect, int width, int height);
+  // Runs the render with its read-back limited to the window.
+  template <class RenderStep>
+  VornEngine::Texture2D* ReadingOnly(const PixelWindow& window, RenderStep render);
+
+  std::optional<PixelWindow> m_readWindow;
 
   static const VornEngine::Color k_Blackf;
   static const VornEngine::Color k_Whitef;

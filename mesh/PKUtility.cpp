@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "mesh/PKBuiltinMaterials.h"
 #include "mesh/PKSelectionPicker.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Vector4.h"
 #include "platform/graphics/ScreenProjection.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PickingMath.h"
@@ -346,10 +348,11 @@ void PKUtility::BuildVertexMeshLegacy(const std::vector<Vector3>& positions, Vor
   const int count = std::min(static_cast<int>(points.size()), kMaxLegacyPoints);
   const size_t corners = static_cast<size_t>(count) * 4;
   std::vector<Vector3> vertices(corners);
-  std::vector<VornEngine::Vector2> uv0(corners), uv1(corners);
+  // Two-float coordinates, kept as the four floats the mesh stores so that they move in without a copy.
+  std::vector<VornEngine::Vector4> uv0(corners), uv1(corners);
   std::vector<int> triangles(static_cast<size_t>(count) * 6);
-  static const VornEngine::Vector2 kUv0[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-  static const VornEngine::Vector2 kUv1[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  static const VornEngine::Vector4 kUv0[4] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}};
+  static const VornEngine::Vector4 kUv1[4] = {{-1, -1, 0, 0}, {1, -1, 0, 0}, {-1, 1, 0, 0}, {1, 1, 0, 0}};
   for (int i = 0; i < count; ++i) {
     for (int k = 0; k < 4; ++k) {
       vertices[4 * i + k] = positions[points[i]];
@@ -363,11 +366,11 @@ void PKUtility::BuildVertexMeshLegacy(const std::vector<Vector3>& positions, Vor
   if (indexes) target.Clear();
   target.SetIndexFormat(static_cast<int>(positions.size()) > kLegacy16BitPoints ? VornEngine::IndexFormat::UInt32
                                                                                  : VornEngine::IndexFormat::UInt16);
-  target.SetVertices(vertices);
-  target.SetUVs(0, uv0);
-  target.SetUVs(1, uv1);
+  target.SetVertices(std::move(vertices));
+  target.SetUVs(0, std::move(uv0), 2);
+  target.SetUVs(1, std::move(uv1), 2);
   if (indexes) target.SetColors(std::vector<VornEngine::Color>(corners, color));
-  target.SetTriangles(triangles);
+  target.SetTriangles(std::move(triangles));
 }
 
 }  // namespace Arbelt::PlykitIntegration

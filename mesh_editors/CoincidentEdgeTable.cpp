@@ -83,6 +83,8 @@ CoincidentEdgeTable::CoincidentEdgeTable(const Plykit::PolyMesh& mesh) {
   std::vector<int> groupOf;
   occurrences.reserve(static_cast<std::size_t>(mesh.EdgeCount()));
   groupOf.reserve(occurrences.capacity());
+  // Most edges of a mesh are shared by two faces: about half as many groups as edges.
+  firstInCells.Reserve(occurrences.capacity() / 2 + 1);
   auto findGroup = [&](const Vector3Tuple& tuple, std::int32_t hash) {
     // Non-finite ends equal nothing (their differences are not numbers), so they always start a group.
     if (!Finite(tuple.a) || !Finite(tuple.b)) return -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "mesh_editors/FiniteBox.h"
 #include "platform/graphics/IndexFormat.h"
@@ -25,6 +26,7 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount) {
   const std::size_t stripVertices = static_cast<std::size_t>(edgeCount) * 4;
   m_positions.resize(stripVertices);
   m_tangents.resize(stripVertices);
+  m_vertexCount = static_cast<int>(stripVertices);
   const std::vector<Vector3>& positions = mesh.Positions();
   m_read = positions;
   m_stripEdges.resize(static_cast<std::size_t>(edgeCount));
@@ -106,8 +108,13 @@ bool EdgeStripMesh::Refresh(const Plykit::PolyMesh& mesh, VornEngine::Mesh& targ
   if (strips.empty()) return true;
   std::sort(strips.begin(), strips.end());
   strips.erase(std::unique(strips.begin(), strips.end()), strips.end());
+  // The target holds the strips: only the rewritten vertices are sent, packed in the order they are listed.
   std::vector<int> written;
+  std::vector<Vector3> writtenAt;
+  std::vector<Vector4> writtenTowards;
   written.reserve(strips.size() * 4);
+  writtenAt.reserve(strips.size() * 4);
+  writtenTowards.reserve(strips.size() * 4);
   for (int k : strips) {
     const Plykit::Edge& edge = m_stripEdges[static_cast<std::size_t>(k)];
     const Vector3 a = positions[static_cast<std::size_t>(edge.a)], b = positions[static_cast<std::size_t>(edge.b)];
@@ -116,15 +123,16 @@ bool EdgeStripMesh::Refresh(const Plykit::PolyMesh& mesh, VornEngine::Mesh& targ
     const Vector3 at[4] = {a, a, b, b};
     const Vector4 towards[4] = {Tangent(b, 1), Tangent(b, -1), Tangent(beyond, 1), Tangent(beyond, -1)};
     for (std::size_t c = 0; c < 4; ++c) {
-      m_positions[k4 + c] = at[c];
-      m_tangents[k4 + c] = towards[c];
+      writtenAt.push_back(at[c]);
+      writtenTowards.push_back(towards[c]);
       written.push_back(static_cast<int>(k4 + c));
     }
   }
   ExtendBounds(mesh);
   VornEngine::VertexUpdate update;
-  update.positions = &m_positions;
-  update.tangents = &m_tangents;
+  update.packed = true;
+  update.positions = &writtenAt;
+  update.tangents = &writtenTowards;
   target.UpdateVertices(written, update);
   target.SetBounds(m_bounds);
   m_targetVersion = target.Version();
@@ -146,15 +154,18 @@ void EdgeStripMesh::WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, 
   target.SetIndexFormat(edgeCount >= k32BitEdgeCount ? VornEngine::IndexFormat::UInt32
                                                      : VornEngine::IndexFormat::UInt16);
   if (full) target.SetName("EdgeMesh" + std::to_string(target.InstanceId()));
-  target.SetVertices(m_positions);
-  target.SetTangents(m_tangents);
+  const auto vertices = static_cast<std::size_t>(m_vertexCount);
+  target.SetVertices(std::move(m_positions));
+  target.SetTangents(std::move(m_tangents));
+  m_positions.clear();
+  m_tangents.clear();
   // The quads follow from the edge count alone, so a refresh that keeps the vertex count keeps them.
-  if (!full && target.SubMeshCount() == 1 && target.IndexData(0).size() == m_positions.size()) {
+  if (!full && target.SubMeshCount() == 1 && target.IndexData(0).size() == vertices) {
     target.SetBounds(m_bounds);
     return;
   }
-  if (full) target.SetColors(std::vector<VornEngine::Color>(m_positions.size(), color));
-  std::vector<int> indexes(m_positions.size());
+  if (full) target.SetColors(std::vector<VornEngine::Color>(vertices, color));
+  std::vector<int> indexes(vertices);
   for (std::size_t k4 = 0; k4 < indexes.size(); k4 += 4) {
     const int first = static_cast<int>(k4);
     indexes[k4] = first;
@@ -164,7 +175,7 @@ void EdgeStripMesh::WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, 
   }
   target.SetSubMeshCount(1);
   // The box is known from the build: the target need not work it out again over every strip vertex.
-  target.SetIndices(indexes, VornEngine::MeshTopology::Quads, 0, false);
+  target.SetIndices(std::move(indexes), VornEngine::MeshTopology::Quads, 0, false);
   target.SetBounds(m_bounds);
 }
 

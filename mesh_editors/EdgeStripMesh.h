@@ -23,18 +23,19 @@ namespace Arbelt::PlykitIntegration {
 
 class EdgeStripMesh {
  public:
-  // Rebuilds the lists from the mesh, reusing their storage. `edgeCount` is the mesh's EdgeCount(), which callers
-  // have at hand (it walks every face).
+  // Rebuilds the lists from the mesh. `edgeCount` is the mesh's EdgeCount(), which callers have at hand (it walks
+  // every face).
   void Build(const Plykit::PolyMesh& mesh, int edgeCount);
   // Appends the strip vertices that draw the edge as the faces list it: at each end the edge has in the mesh, the
   // two vertices of every strip of that edge at that end (both ends of a strip whose ends are one vertex).
   void AppendVerticesOf(const Plykit::Edge& edge, std::vector<int>& vertices) const;
-  // Writes the lists into the target: index width (32-bit from 16384 edges on), positions, tangents and the quads
-  // (a refresh that is not `full` keeps the target's quads when they are as many as the vertices). `full` first
-  // clears the target, names it "EdgeMesh" and its instance number, and colours every vertex.
+  // Hands the lists of the last Build over to the target, moved, not copied (a large mesh's strips are a hundred
+  // megabytes): index width (32-bit from 16384 edges on), positions, tangents and the quads (a refresh that is not
+  // `full` keeps the target's quads when they are as many as the vertices). `full` first clears the target, names
+  // it "EdgeMesh" and its instance number, and colours every vertex. One write follows each Build.
   void WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, VornEngine::Color color);
   // After a drag: the strips of the edges at every vertex whose position differs from what the last Build read are
-  // written again, here and in the target (only those vertices, so the target uploads only them), with the bounds.
+  // written again in the target (only those vertices, so the target uploads only them), with the bounds.
   // Costs a comparison of the positions and the strips moved. False, nothing done, unless the mesh has the
   // structure, faces and vertex count of the last Build and the target is as the last write left it: a Build is
   // then due.
@@ -44,13 +45,15 @@ class EdgeStripMesh {
   void Recoloured(const VornEngine::Mesh& target, std::uint64_t versionBefore) {
     if (target.InstanceId() == m_targetId && versionBefore == m_targetVersion) m_targetVersion = target.Version();
   }
-  int VertexCount() const { return static_cast<int>(m_positions.size()); }
+  int VertexCount() const { return m_vertexCount; }
 
  private:
   void ExtendBounds(const Plykit::PolyMesh& mesh);
 
+  // Built here, then moved into the target.
   std::vector<VornEngine::Vector3> m_positions;
   std::vector<VornEngine::Vector4> m_tangents;
+  int m_vertexCount = 0;
   VornEngine::Bounds m_bounds;  // of the finite positions, as the target would work them out
   // What the last Build read, for Refresh: the mesh's positions, each strip's edge, each vertex's strips
   // (m_stripsOfVertex[m_stripStarts[v]] up to [m_stripStarts[v + 1]]), and the mesh's state then.

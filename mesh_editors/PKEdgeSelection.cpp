@@ -154,17 +154,14 @@ void PKEdgeSelection::RebuildIfTopologyChanged(const PolyMeshComponent& mesh, Ov
 void PKEdgeSelection::SetEdgesColor(Overlay& overlay, std::span<const Edge> edges, VornEngine::Color color) {
   VornEngine::Mesh* target = overlay.filter ? overlay.filter->SharedMesh() : nullptr;
   if (!target) return;
-  std::vector<VornEngine::Color> colors = target->Colors();
+  const std::size_t vertexCount = static_cast<std::size_t>(target->VertexCount());
   std::vector<int> painted;
   std::vector<int> strip;
   auto paint = [&](const Edge& edge) {
     strip.clear();
     overlay.strips.AppendVerticesOf(edge, strip);
     for (int vertex : strip)
-      if (static_cast<std::size_t>(vertex) < colors.size()) {
-        colors[static_cast<std::size_t>(vertex)] = color;
-        painted.push_back(vertex);
-      }
+      if (static_cast<std::size_t>(vertex) < vertexCount) painted.push_back(vertex);
   };
   for (const Edge& edge : edges) {
     const std::span<const Edge> group = overlay.coincident.Group(edge);
@@ -174,15 +171,15 @@ void PKEdgeSelection::SetEdgesColor(Overlay& overlay, std::span<const Edge> edge
       for (const Edge& copy : group) paint(copy);
     }
   }
-  // Only the painted strip vertices are written (and uploaded); the strips' positions stay in step.
+  // Only the painted strip vertices are written (and uploaded), packed; the strips' positions stay in step. A
+  // target without colours (never built in full) has nothing to paint.
+  if (target->ColorData().size() != vertexCount) return;
   const std::uint64_t before = target->Version();
-  if (colors.size() == static_cast<std::size_t>(target->VertexCount())) {
-    VornEngine::VertexUpdate update;
-    update.colors = &colors;
-    target->UpdateVertices(painted, update);
-  } else {
-    target->SetColors(colors);
-  }
+  const std::vector<VornEngine::Color> colors(painted.size(), color);
+  VornEngine::VertexUpdate update;
+  update.packed = true;
+  update.colors = &colors;
+  target->UpdateVertices(painted, update);
   overlay.strips.Recoloured(*target, before);
 }
 

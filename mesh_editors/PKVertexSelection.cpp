@@ -104,14 +104,13 @@ void PKVertexSelection::BuildDotMesh(const PolyMeshComponent& mesh, Overlay& ove
   }
   PKUtility::BuildVertexMesh(poly.Positions(), m_color, *target);
   overlay.vertexCount = poly.VertexCount();
-  overlay.colors.assign(static_cast<std::size_t>(overlay.vertexCount) * CornersPerDot(), m_color);
-  if (!overlay.list.empty()) Recolor(mesh, overlay, overlay.list, m_selectedColor);
   Remember(poly, overlay, *target);
+  if (!overlay.list.empty()) Recolor(mesh, overlay, overlay.list, m_selectedColor);
 }
 
 void PKVertexSelection::Remember(const Plykit::PolyMesh& mesh, Overlay& overlay, const VornEngine::Mesh& target) {
   overlay.read = mesh.Positions();
-  overlay.corners = target.VertexData();
+  overlay.corners = static_cast<std::size_t>(target.VertexCount());
   overlay.targetVersion = target.Version();
 }
 
@@ -119,23 +118,24 @@ bool PKVertexSelection::MoveDots(const Plykit::PolyMesh& mesh, Overlay& overlay,
   const std::vector<Vector3>& positions = mesh.Positions();
   const std::size_t perDot = CornersPerDot();
   if (target.Version() != overlay.targetVersion || overlay.read.size() != positions.size() ||
-      overlay.corners.size() != static_cast<std::size_t>(target.VertexCount()) ||
-      overlay.corners.size() > positions.size() * perDot)
+      overlay.corners != static_cast<std::size_t>(target.VertexCount()) || overlay.corners > positions.size() * perDot)
     return false;
   // Dots are drawn for the first vertices only when there are too many for the index format.
-  const std::size_t drawn = overlay.corners.size() / perDot;
+  const std::size_t drawn = overlay.corners / perDot;
   std::vector<int> moved;
+  std::vector<Vector3> movedTo;
   for (std::size_t v = 0; v < drawn; ++v) {
     if (std::memcmp(&positions[v], &overlay.read[v], sizeof(Vector3)) == 0) continue;
     overlay.read[v] = positions[v];
     for (std::size_t c = v * perDot; c < (v + 1) * perDot; ++c) {
-      overlay.corners[c] = positions[v];
       moved.push_back(static_cast<int>(c));
+      movedTo.push_back(positions[v]);
     }
   }
   if (moved.empty()) return true;
   VornEngine::VertexUpdate update;
-  update.positions = &overlay.corners;
+  update.packed = true;
+  update.positions = &movedTo;
   target.UpdateVertices(moved, update);
   // The box a whole write works out: of the finite corners, which are the drawn vertices' positions.
   FiniteBox box;
@@ -160,25 +160,25 @@ void PKVertexSelection::Recolor(const PolyMeshComponent& mesh, Overlay& overlay,
   for (int index : indexes)
     if (Has(mesh, index)) present.push_back(index);
   if (present.empty()) return;
+  // A target whose colours someone else took away is built again, which paints the selection, before the painting.
+  const auto colored = [&] { return target->ColorData().size() == static_cast<std::size_t>(target->VertexCount()); };
+  if (!colored()) BuildDotMesh(mesh, overlay, false);
+  if (!colored()) return;
+  const auto cornerCount = static_cast<std::size_t>(target->VertexCount());
   const std::size_t corners = CornersPerDot();
   std::vector<int> painted;
   for (int vertex : Plykit::Coincident(mesh.Mesh(), present)) {
     const std::size_t first = static_cast<std::size_t>(vertex) * corners;
-    if (first + corners > overlay.colors.size()) continue;
-    std::fill_n(overlay.colors.begin() + static_cast<std::ptrdiff_t>(first), corners, color);
+    if (first + corners > cornerCount) continue;
     for (std::size_t c = first; c < first + corners; ++c) painted.push_back(static_cast<int>(c));
   }
-  // Only the painted corners are written (and uploaded) when the target has its colours already; the positions
-  // stay as MoveDots last saw them.
+  // Only the painted corners are written (and uploaded); the positions stay as MoveDots last saw them.
   const bool inStep = target->Version() == overlay.targetVersion;
-  if (target->ColorData().size() == overlay.colors.size() &&
-      overlay.colors.size() == static_cast<std::size_t>(target->VertexCount())) {
-    VornEngine::VertexUpdate update;
-    update.colors = &overlay.colors;
-    target->UpdateVertices(painted, update);
-  } else {
-    target->SetColors(overlay.colors);
-  }
+  const std::vector<VornEngine::Color> colors(painted.size(), color);
+  VornEngine::VertexUpdate update;
+  update.packed = true;
+  update.colors = &colors;
+  target->UpdateVertices(painted, update);
   if (inStep) overlay.targetVersion = target->Version();
 }
 

@@ -95,14 +95,12 @@ class PKVertexSelection : public VornEngine::ScriptBehaviour {
     VornEngine::Ref<PKEdgeShower> wire;
     std::unordered_set<int> indexes;
     std::vector<int> list;
-    // The dot colours as last written, so a repaint never reads them back.
-    std::vector<VornEngine::Color> colors;
     // The mesh's vertex count at the last full build.
     int vertexCount = -1;
-    // For following moves: the dot corners' positions as last written, from the mesh positions read then, and the
-    // target's version after that write.
-    std::vector<VornEngine::Vector3> corners;
+    // For following moves: the mesh positions the dots were last written from, how many dot corners the target
+    // then held, and its version after that write. Moves and repaints send only the corners they change.
     std::vector<VornEngine::Vector3> read;
+    std::size_t corners = 0;
     std::uint64_t targetVersion = 0;
   };
 

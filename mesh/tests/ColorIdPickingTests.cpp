@@ -144,6 +144,28 @@ TEST_F(ColorIdPickingTest, WithTheDepthTestExactlyTheVisibleElementsArePicked) {
   }
 }
 
+// A small rectangle round each face's centre picks that face alone, in every mode: only the pixels under a pick are
+// read back, so a window read from the wrong rows or columns picks a neighbour.
+TEST_F(ColorIdPickingTest, ASmallRectanglePicksTheFaceUnderIt) {
+  PKMesh* shown = MakeEditable(
+      Plykit::ShapeGenerator::Plane(Plykit::PivotLocation::Center, 3, 3, 2, 2, Plykit::Axis::Backward), "Grid");
+  shown->Transform()->SetPosition({0.7f, -0.4f, 0});
+  const Plykit::PolyMesh& mesh = shown->PlykitMesh()->Mesh();
+  const Objects objects{shown->SceneObject()};
+  const float height = static_cast<float>(camera->PixelHeight());
+  for (const auto& face : mesh.Faces()) {
+    Vector3 centre = Vector3::zero;
+    for (int vertex : face->DistinctIndexes()) centre += mesh.Positions()[static_cast<std::size_t>(vertex)];
+    centre = centre / static_cast<float>(face->DistinctIndexes().size());
+    const Vector3 screen = camera->WorldToScreenPoint(shown->Transform()->TransformPoint(centre));
+    const Rect around{screen.x - 4, height - screen.y - 4, 8, 8};
+    const PickedFaces picked = PKUtility::PickFaces(*camera, around, View(), objects, true);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked.at(shown->PlykitMesh()), (std::set<Plykit::Face*>{face.get()}));
+    EXPECT_TRUE(PKUtility::PickVertices(*camera, around, View(), objects, true).empty()) << "no corner under it";
+  }
+}
+
 // A rectangle left of the viewport reaches past the texture's left edge: it is clipped there, not shifted over the
 // view.
 TEST_F(ColorIdPickingTest, AnOffsetViewportKeepsTheRectangleOnTheMesh) {

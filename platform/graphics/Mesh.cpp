@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Debug.h"
@@ -99,7 +101,7 @@ std::vector<Vector3> Mesh::Vertices() const {
   return m_vertices;
 }
 
-void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
+void Mesh::SetVertices(std::vector<Vector3> vertices) {
   const std::size_t count = vertices.size();
   const std::size_t previousCount = m_vertices.size();
   // Taken, they could never be drawn: refused loudly instead, the previous vertices kept.
@@ -126,7 +128,7 @@ void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
       }
     }
   }
-  m_vertices = vertices;
+  m_vertices = std::move(vertices);
   Changed(count != previousCount ? kPositions | kAttributes : kPositions);
   CheckIndicesFit();
 }
@@ -138,9 +140,9 @@ std::vector<Vector3> Mesh::Normals() const {
   return m_normals;
 }
 
-void Mesh::SetNormals(const std::vector<Vector3>& normals) {
+void Mesh::SetNormals(std::vector<Vector3> normals) {
   if (!AcceptsLength(normals.size(), "normals")) return;
-  m_normals = normals;
+  m_normals = std::move(normals);
   Changed(kAttributes);
 }
 
@@ -149,9 +151,9 @@ std::vector<Vector4> Mesh::Tangents() const {
   return m_tangents;
 }
 
-void Mesh::SetTangents(const std::vector<Vector4>& tangents) {
+void Mesh::SetTangents(std::vector<Vector4> tangents) {
   if (!AcceptsLength(tangents.size(), "tangents")) return;
-  m_tangents = tangents;
+  m_tangents = std::move(tangents);
   Changed(kAttributes);
 }
 
@@ -160,9 +162,9 @@ std::vector<Color> Mesh::Colors() const {
   return m_colors;
 }
 
-void Mesh::SetColors(const std::vector<Color>& colors) {
+void Mesh::SetColors(std::vector<Color> colors) {
   if (!AcceptsLength(colors.size(), "colors")) return;
-  m_colors = colors;
+  m_colors = std::move(colors);
   Changed(kAttributes);
 }
 
@@ -179,14 +181,18 @@ void Mesh::SetColors32(const std::vector<Color32>& colors) {
 
 // ---- Texture coordinates ----
 
-template <class V>
-void Mesh::StoreUVs(int channel, const std::vector<V>& uvs, int dimension) {
+bool Mesh::AcceptsUVs(int channel, std::size_t length) const {
   if (channel < 0 || channel >= kUVChannelCount) {
     Debug::LogError(
         fmt::format("{}: UV channel {} is outside 0-7; the coordinates are refused.", Described(), channel));
-    return;
+    return false;
   }
-  if (!AcceptsLength(uvs.size(), fmt::format("uv channel {}", channel).c_str())) return;
+  return AcceptsLength(length, fmt::format("uv channel {}", channel).c_str());
+}
+
+template <class V>
+void Mesh::StoreUVs(int channel, const std::vector<V>& uvs, int dimension) {
+  if (!AcceptsUVs(channel, uvs.size())) return;
   UVChannel& target = m_uvs[channel];
   target.values.clear();
   target.values.reserve(uvs.size());
@@ -207,6 +213,22 @@ void Mesh::ReadUVs(int channel, std::vector<V>& out) const {
 void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) { StoreUVs(channel, uvs, 2); }
 void Mesh::SetUVs(int channel, const std::vector<Vector3>& uvs) { StoreUVs(channel, uvs, 3); }
 void Mesh::SetUVs(int channel, const std::vector<Vector4>& uvs) { StoreUVs(channel, uvs, 4); }
+
+void Mesh::SetUVs(int channel, std::vector<Vector4> uvs, int dimension) {
+  if (dimension < 2 || dimension > 4) {
+    Debug::LogError(fmt::format("{}: a UV dimension of {} is refused; it is 2, 3 or 4.", Described(), dimension));
+    return;
+  }
+  if (!AcceptsUVs(channel, uvs.size())) return;
+  if (dimension < 4)
+    for (Vector4& uv : uvs) {
+      uv.w = 0;
+      if (dimension < 3) uv.z = 0;
+    }
+  m_uvs[channel].dimension = uvs.empty() ? 0 : dimension;
+  m_uvs[channel].values = std::move(uvs);
+  Changed(kAttributes);
+}
 void Mesh::GetUVs(int channel, std::vector<Vector2>& out) const { ReadUVs(channel, out); }
 void Mesh::GetUVs(int channel, std::vector<Vector3>& out) const { ReadUVs(channel, out); }
 void Mesh::GetUVs(int channel, std::vector<Vector4>& out) const { ReadUVs(channel, out); }
@@ -336,11 +358,11 @@ std::vector<int> Mesh::Triangles() const {
   return joined;
 }
 
-void Mesh::SetTriangles(const std::vector<int>& triangles, int submesh, bool calculateBounds) {
-  SetIndices(triangles, MeshTopology::Triangles, submesh, calculateBounds);
+void Mesh::SetTriangles(std::vector<int> triangles, int submesh, bool calculateBounds) {
+  SetIndices(std::move(triangles), MeshTopology::Triangles, submesh, calculateBounds);
 }
 
-void Mesh::SetIndices(const std::vector<int>& indices, MeshTopology topology, int submesh, bool calculateBounds) {
+void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int submesh, bool calculateBounds) {
   auto refuse = [&](const std::string& why) {
     Debug::LogError(fmt::format("{}: the indices of submesh {} are refused: {}.", Described(), submesh, why));
   };
@@ -358,7 +380,7 @@ void Mesh::SetIndices(const std::vector<int>& indices, MeshTopology topology, in
   if (m_indexFormat == VornEngine::IndexFormat::UInt16 && maxIndex > kUInt16MaxIndex) {
     return refuse(fmt::format("index {} exceeds 65535, the largest the UInt16 index format holds", maxIndex));
   }
-  m_subMeshes[submesh] = SubMesh{indices, topology, maxIndex};
+  m_subMeshes[submesh] = SubMesh{std::move(indices), topology, maxIndex};
   if (calculateBounds) m_bounds = BoundsOf(m_vertices);
   Changed(kIndices);
   CheckIndicesFit();
@@ -670,11 +692,12 @@ std::vector<std::pair<int, int>> MergedRanges(std::vector<int> vertices) {
 void Mesh::UpdateVertices(const std::vector<int>& vertices, const VertexUpdate& source) {
   const std::size_t count = m_vertices.size();
   bool fits = true;
+  const std::size_t needed = source.packed ? vertices.size() : count;
   auto check = [&](const auto* from, std::size_t targetSize, const char* channel) {
-    if (!from || (from->size() == count && targetSize == count)) return;
+    if (!from || (from->size() == needed && targetSize == count)) return;
     Debug::LogError(fmt::format("{}: a rewrite of {} needs {} entries in a set channel, got {} for a channel of {}; "
                                 "nothing was written.",
-                                Described(), channel, count, from->size(), targetSize));
+                                Described(), channel, needed, from->size(), targetSize));
     fits = false;
   };
   check(source.positions, count, "positions");
@@ -692,15 +715,17 @@ void Mesh::UpdateVertices(const std::vector<int>& vertices, const VertexUpdate& 
     }
   if (!fits || vertices.empty()) return;
   auto copy = [&](const auto* from, auto& into) {
-    if (from)
-      for (int v : vertices) into[static_cast<std::size_t>(v)] = (*from)[static_cast<std::size_t>(v)];
+    if (!from) return;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      const auto v = static_cast<std::size_t>(vertices[i]);
+      into[v] = static_cast<std::decay_t<decltype(into[v])>>((*from)[source.packed ? i : v]);
+    }
   };
   copy(source.positions, m_vertices);
   copy(source.normals, m_normals);
   copy(source.tangents, m_tangents);
   copy(source.colors, m_colors);
-  if (source.uv0)
-    for (int v : vertices) m_uvs[0].values[static_cast<std::size_t>(v)] = static_cast<Vector4>((*source.uv0)[static_cast<std::size_t>(v)]);
+  copy(source.uv0, m_uvs[0].values);
   for (std::size_t k = 0; k < source.uv123.size(); ++k) copy(source.uv123[k], m_uvs[k + 1].values);
   const bool attributes = source.normals || source.tangents || source.colors || source.uv0 ||
                           std::any_of(source.uv123.begin(), source.uv123.end(), [](const auto* uv) { return uv; });

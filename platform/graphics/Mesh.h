@@ -51,19 +51,20 @@ class Mesh : public DataAsset {
   // ---- Positions ----
   std::vector<Vector3> Vertices() const;
   // More than 65536 vertices under the UInt16 index format are refused with an error naming the mesh and the count;
-  // the mesh keeps its vertices.
-  void SetVertices(const std::vector<Vector3>& vertices);
+  // the mesh keeps its vertices. The setters take their lists by value: a list moved in is kept without a copy (a
+  // large overlay's arrays are tens of megabytes).
+  void SetVertices(std::vector<Vector3> vertices);
   int VertexCount() const { return static_cast<int>(m_vertices.size()); }
 
   // ---- Other vertex channels ----
   std::vector<Vector3> Normals() const;
-  void SetNormals(const std::vector<Vector3>& normals);
+  void SetNormals(std::vector<Vector3> normals);
   // w is +1 or -1: the bitangent is cross(normal, tangent.xyz) * w.
   std::vector<Vector4> Tangents() const;
-  void SetTangents(const std::vector<Vector4>& tangents);
+  void SetTangents(std::vector<Vector4> tangents);
   // Colours and 8-bit colours are one channel seen two ways.
   std::vector<Color> Colors() const;
-  void SetColors(const std::vector<Color>& colors);
+  void SetColors(std::vector<Color> colors);
   std::vector<Color32> Colors32() const;
   void SetColors32(const std::vector<Color32>& colors);
 
@@ -74,6 +75,9 @@ class Mesh : public DataAsset {
   void SetUVs(int channel, const std::vector<Vector2>& uvs);
   void SetUVs(int channel, const std::vector<Vector3>& uvs);
   void SetUVs(int channel, const std::vector<Vector4>& uvs);
+  // Four-float entries kept as they are (moved in, not copied) and read as `dimension` floats, 2, 3 or 4: the
+  // components past it are cleared. Another dimension is refused with an error.
+  void SetUVs(int channel, std::vector<Vector4> uvs, int dimension);
   void GetUVs(int channel, std::vector<Vector2>& out) const;
   void GetUVs(int channel, std::vector<Vector3>& out) const;
   void GetUVs(int channel, std::vector<Vector4>& out) const;
@@ -142,8 +146,8 @@ class Mesh : public DataAsset {
   std::vector<int> Triangles() const;
   // Refused with an error naming the mesh: a negative index, a count that is not a whole number of primitives, an
   // index above 65535 while the format is UInt16. A refused call leaves the submesh unchanged.
-  void SetTriangles(const std::vector<int>& triangles, int submesh = 0, bool calculateBounds = true);
-  void SetIndices(const std::vector<int>& indices, MeshTopology topology, int submesh, bool calculateBounds = true);
+  void SetTriangles(std::vector<int> triangles, int submesh = 0, bool calculateBounds = true);
+  void SetIndices(std::vector<int> indices, MeshTopology topology, int submesh, bool calculateBounds = true);
 
   // ---- Index format ----
   VornEngine::IndexFormat IndexFormat() const { return m_indexFormat; }
@@ -219,6 +223,7 @@ class Mesh : public DataAsset {
   const BlendShapeFrame& FrameAt(int shapeIndex, int frameIndex) const;
   std::vector<Vector2> UvView(int channel) const;
   bool AcceptsLength(std::size_t length, const char* channel) const;
+  bool AcceptsUVs(int channel, std::size_t length) const;
   template <class V>
   void StoreUVs(int channel, const std::vector<V>& uvs, int dimension);
   template <class V>

@@ -26,6 +26,10 @@ class FlatTable {
   }
 
   // ---- Filling ----
+  // Room for `count` keys in all, so a table filled with about that many never grows on the way.
+  void Reserve(size_t count) {
+    if (2 * count > m_slots.size()) Rehash(count);
+  }
   // The key's value, set to `value` first when the key is new; the flag tells whether it was.
   std::pair<Value*, bool> TryEmplace(const Key& key, const Value& value) {
     if (2 * (m_count + 1) > m_slots.size()) Rehash(m_count + 1);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
@@ -666,6 +667,69 @@ TEST_F(MeshTest, EveryChangeBumpsTheVersionThePartsItDrawsDifferentlyTooAndReads
   mesh->MarkDynamic();
   mesh->SetSubMeshCount(mesh->SubMeshCount());
   EXPECT_EQ(mesh->Version(), before);
+}
+
+// Overlays hand over arrays of millions of vertices: moved in, they are kept as they are, not copied.
+TEST_F(MeshTest, ListsMovedInAreKeptWithoutACopy) {
+  Mesh* mesh = Make();
+  mesh->SetIndexFormat(IndexFormat::UInt32);
+  std::vector<Vector3> positions = Positions(3);
+  std::vector<Vector4> tangents(3, Vector4(1, 0, 0, 1));
+  std::vector<Color> colors(3, Color::red);
+  std::vector<int> indices{0, 1, 2};
+  const void* held[] = {positions.data(), tangents.data(), colors.data(), indices.data()};
+  mesh->SetVertices(std::move(positions));
+  mesh->SetTangents(std::move(tangents));
+  mesh->SetColors(std::move(colors));
+  mesh->SetTriangles(std::move(indices));
+  EXPECT_EQ(mesh->VertexData().data(), held[0]);
+  EXPECT_EQ(mesh->TangentData().data(), held[1]);
+  EXPECT_EQ(mesh->ColorData().data(), held[2]);
+  EXPECT_EQ(mesh->IndexData(0).data(), held[3]);
+  EXPECT_EQ(mesh->VertexData(), Positions(3));
+  EXPECT_EQ(mesh->Bounds().Max(), Positions(3)[2]) << "bounds worked out from what was moved in";
+
+  // Four-float coordinates moved in as two-float ones read back as two floats, whatever they held past them.
+  std::vector<Vector4> uvs{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+  const void* uvHeld = uvs.data();
+  mesh->SetUVs(1, std::move(uvs), 2);
+  EXPECT_EQ(mesh->UVData(1).data(), uvHeld);
+  EXPECT_EQ(mesh->UVDimension(1), 2);
+  std::vector<Vector3> read;
+  mesh->GetUVs(1, read);
+  EXPECT_EQ(read, (std::vector<Vector3>{{1, 2, 0}, {5, 6, 0}, {9, 10, 0}}));
+  mesh->SetUVs(2, std::vector<Vector4>(3), 5);
+  ExpectOneError({"Hull", "dimension of 5"});
+  EXPECT_EQ(mesh->UVDimension(2), 0);
+}
+
+// A packed rewrite holds only the listed vertices, in the list's order; one of another length is refused whole.
+TEST_F(MeshTest, APackedRewriteWritesTheListedVerticesInListOrder) {
+  Mesh* mesh = Make();
+  mesh->SetVertices(Positions(4));
+  mesh->SetColors(std::vector<Color>(4, Color::red));
+  const std::uint64_t before = mesh->PositionsVersion();
+  const std::vector<Vector3> moved{{7, 7, 7}, {9, 9, 9}};
+  const std::vector<Color> painted{Color::green, Color::blue};
+  VertexUpdate update;
+  update.packed = true;
+  update.positions = &moved;
+  update.colors = &painted;
+  mesh->UpdateVertices({3, 1}, update);
+  std::vector<Vector3> expected = Positions(4);
+  expected[3] = moved[0];
+  expected[1] = moved[1];
+  EXPECT_EQ(mesh->VertexData(), expected);
+  EXPECT_EQ(mesh->ColorData(), (std::vector<Color>{Color::red, Color::blue, Color::red, Color::green}));
+  std::vector<std::pair<int, int>> ranges;
+  ASSERT_TRUE(mesh->RewrittenSince(Mesh::Part::Positions, before, ranges));
+  EXPECT_EQ(ranges.front().first, 1);
+  EXPECT_EQ(ranges.back().second, 4);
+
+  update.colors = nullptr;
+  mesh->UpdateVertices({0, 2, 3}, update);
+  ExpectOneError({"Hull", "positions needs 3 entries", "nothing was written"});
+  EXPECT_EQ(mesh->VertexData(), expected);
 }
 
 }  // namespace
