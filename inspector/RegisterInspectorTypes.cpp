@@ -63,7 +63,9 @@ void RegisterInspectorTypes() {
   module.Interface<IEditorsMapCreator>(kNamespace, "IEditorsMapCreator");
   module.Component<EditorsMap, VornEngine::ScriptBehaviour>(kNamespace, "EditorsMap").Implements<IEditorsMap>();
   module.Component<EditorsMapStorage, VornEngine::DataAsset>(kNamespace, "EditorsMapStorage");
-  module.Component<PropertyEditor, VornEngine::ScriptBehaviour>(kNamespace, "PropertyEditor");
+  // The shell reloads every active editor by this name when the units change.
+  module.Component<PropertyEditor, VornEngine::ScriptBehaviour>(kNamespace, "PropertyEditor")
+      .Method("Reload", &PropertyEditor::Reload, {.invocable = true});
   module.Component<BoolEditor, PropertyEditor>(kNamespace, "BoolEditor");
   module.Component<FloatEditor, PropertyEditor>(kNamespace, "FloatEditor");
   module.Component<RangeEditor, FloatEditor>(kNamespace, "RangeEditor");
