@@ -3,6 +3,7 @@
 #include "core/QvEBase.h"
 #include "core/QvEBaseInput.h"
 #include "core/RuntimeObjects.h"
+#include "editor_shell/AutoSaveLayout.h"
 #include "editor_shell/BubbleUpPointerExit.h"
 #include "editor_shell/BuiltInWindows.h"
 #include "editor_shell/BusyIndicator.h"
@@ -11,7 +12,9 @@
 #include "editor_shell/ConsoleLogEntry.h"
 #include "editor_shell/ConsoleView.h"
 #include "editor_shell/ContextMenu.h"
+#include "editor_shell/CreateSceneLayer.h"
 #include "editor_shell/EditorExtension.h"
+#include "editor_shell/EditorOverride.h"
 #include "editor_shell/GameObjectsAsset.h"
 #include "editor_shell/GameViewCamera.h"
 #include "editor_shell/IContextMenu.h"
@@ -26,6 +29,7 @@
 #include "editor_shell/ISettingsComponent.h"
 #include "editor_shell/IToolCmd.h"
 #include "editor_shell/IWindowManager.h"
+#include "editor_shell/LayoutExtension.h"
 #include "editor_shell/QvEAppearance.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
@@ -33,6 +37,7 @@
 #include "editor_shell/ReflectActiveState.h"
 #include "editor_shell/RegisterThemeTypes.h"
 #include "editor_shell/RuntimeConsole.h"
+#include "editor_shell/RuntimeWindowExtension.h"
 #include "editor_shell/SceneComponentExtension.h"
 #include "editor_shell/ScrollRectSync.h"
 #include "editor_shell/SceneSettingPanel.h"
@@ -206,6 +211,17 @@ void RegisterEditorShellTypes() {
       .Field("m_rect", &DaRevadi::GameViewCamera::m_rect)
       .Field("m_depth", &DaRevadi::GameViewCamera::m_depth);
   DaRevadi::RegisterThemeTypes(module);
+  module.Component<DaRevadi::LayoutExtension, EditorExtension>(kShellNamespace, "LayoutExtension",
+                                                             {.executionPriority = -91})
+      .Field("m_persitentLayoutName", &DaRevadi::LayoutExtension::m_persitentLayoutName)
+      .Field("m_persistentLayout", &DaRevadi::LayoutExtension::m_persistentLayout);
+  module.Component<DaRevadi::AutoSaveLayout, DaRevadi::LayoutExtension>(kShellNamespace, "AutoSaveLayout",
+                                                                      {.executionPriority = -91});
+  module.Component<DaRevadi::RuntimeWindowExtension, EditorExtension>(kShellNamespace, "RuntimeWindowExtension")
+      .Abstract();
+  module.Component<DaRevadi::CreateSceneLayer, DaRevadi::RuntimeWindowExtension>(kShellNamespace, "CreateSceneLayer")
+      .Field("m_layer", &DaRevadi::CreateSceneLayer::m_layer);
+  module.Component<DaRevadi::EditorOverride, EditorExtension>(kShellNamespace, "EditorOverride");
   module.Interface<DaRevadi::ISceneSettingsComponent>(kShellNamespace, "ISceneSettingsComponent");
   module.Component<DaRevadi::SceneSettingsComponent, QvEComponent>(kShellNamespace, "SceneSettingsComponent")
       .Implements<DaRevadi::ISceneSettingsComponent>()
