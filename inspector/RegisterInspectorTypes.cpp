@@ -26,6 +26,7 @@
 #include "inspector/ListEditor.h"
 #include "inspector/ObjectEditor.h"
 #include "inspector/PersistentCallEditor.h"
+#include "inspector/ColorEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/Range.h"
 #include "inspector/RangeEditor.h"
@@ -98,6 +99,7 @@ void RegisterInspectorTypes() {
   module.Component<Vector3Editor, PropertyEditor>(kNamespace, "Vector3Editor");
   module.Component<Vector4Editor, PropertyEditor>(kNamespace, "Vector4Editor");
   module.Component<QuaternionEditor, PropertyEditor>(kNamespace, "QuaternionEditor");
+  module.Component<ColorEditor, PropertyEditor>(kNamespace, "ColorEditor");
   module.Component<BoundsEditor, PropertyEditor>(kNamespace, "BoundsEditor");
   module.Class<BoundsAccessor>(kNamespace, "BoundsAccessor")
       .Property("Center", &BoundsAccessor::Center, &BoundsAccessor::SetCenter)
