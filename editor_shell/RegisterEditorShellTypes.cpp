@@ -53,6 +53,7 @@
 #include "editor_shell/WindowManager.h"
 #include "editor_shell/WindowOverlay.h"
 #include "editor_shell/Workspace.h"
+#include "platform/graphics/LightShadows.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLInclude.h"
@@ -104,6 +105,15 @@ void RegisterEditorShellTypes() {
   module.Interface<IContextMenu>(kNamespace, "IContextMenu");
   // Command lists are tree items, which the registry boxes.
   module.Class<ToolCmd>(kNamespace, "ToolCmd").Implements<IToolCmd>();
+  module.Enum<GraphicsQuality>(kNamespace, "GraphicsQuality",
+                               {{"High", GraphicsQuality::High},
+                                {"Medium", GraphicsQuality::Medium},
+                                {"Low", GraphicsQuality::Low}});
+  // The settings service's shadow setting is the first registered use of the lights' shadow kind.
+  module.Enum<VornEngine::LightShadows>("VornEngine", "LightShadows",
+                                        {{"None", VornEngine::LightShadows::None},
+                                         {"Hard", VornEngine::LightShadows::Hard},
+                                         {"Soft", VornEngine::LightShadows::Soft}});
   module.Enum<SystemOfMeasurement>(kNamespace, "SystemOfMeasurement",
                                    {{"Metric", SystemOfMeasurement::Metric}, {"Imperial", SystemOfMeasurement::Imperial}});
   module.Component<SelectionComponentState, QvEComponent>(kNamespace, "SelectionComponentState")
