@@ -34,6 +34,7 @@
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/QvStudioInput.h"
+#include "editor_shell/RegisterBuiltInMenus.h"
 #include "editor_shell/ReflectActiveState.h"
 #include "editor_shell/RegisterThemeTypes.h"
 #include "editor_shell/RuntimeConsole.h"
@@ -221,6 +222,7 @@ void RegisterEditorShellTypes() {
       .Field("m_rect", &DaRevadi::GameViewCamera::m_rect)
       .Field("m_depth", &DaRevadi::GameViewCamera::m_depth);
   DaRevadi::RegisterThemeTypes(module);
+  DaRevadi::RegisterBuiltInMenus();
   module.Component<DaRevadi::LayoutExtension, EditorExtension>(kShellNamespace, "LayoutExtension",
                                                              {.executionPriority = -91})
       .Field("m_persitentLayoutName", &DaRevadi::LayoutExtension::m_persitentLayoutName)
