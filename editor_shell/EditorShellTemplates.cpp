@@ -8,6 +8,7 @@
 #include "editor_shell/ContextMenu.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
+#include "editor_shell/SettingsComponent.h"
 #include "editor_shell/WindowManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -96,7 +97,8 @@ SceneObject* EditorShellTemplates::CreateEditor(const Options& options) {
   editor->SetActive(false);
   editor->AddComponent<QvCommon::QvEDeps>();
   auto* studio = editor->AddComponent<QvCommon::QvStudio>();
-  editor->AddComponent<QvCommon::Localization>();
+  editor->AddComponent<QvCommon::Localization>()->SetStringResources({"DaRevadi.StringResources"});
+  if (options.settings) editor->AddComponent<SettingsComponent>();
   CreateChild(editor, "Models");
 
   SceneObject* ui = CreateChild(editor, "UI");

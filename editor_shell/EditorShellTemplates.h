@@ -2,7 +2,8 @@
 // Builds the editor shell's scene data in code, since the program holds no scene data. The editor object is built
 // inactive and activated once complete, so its components start in their execution priorities. Child names:
 //
-//   editor  "Editor" (QvEDeps, QvStudio, Localization, WindowManager, BuiltInWindows) > "Models" (the shared
+//   editor  "Editor" (QvEDeps, QvStudio, Localization with the shell's string table, WindowManager,
+//           BuiltInWindows, optionally SettingsComponent) > "Models" (the shared
 //           models' root); "Components" (the windows' objects that are no interface elements); "UI" (overlay
 //           Canvas, the editor's UI ray caster) > "DockPanel" (the dock panel, stretched) > … "DialogManager";
 //           "ToolsRoot", "TopBar", "BottomBar", "LeftBar", "RightBar" (rectangles with canvas groups, the bars
@@ -40,6 +41,8 @@ class EditorShellTemplates {
   struct Options {
     bool uiCameras = false;
     bool progressIndicator = false;
+    // The settings service on the editor object (found by the holder, applied after each layout).
+    bool settings = false;
     Windows windows;
   };
 

@@ -15,6 +15,7 @@
 #include "editor_shell/CreateSceneLayer.h"
 #include "editor_shell/EditorExtension.h"
 #include "editor_shell/EditorOverride.h"
+#include "editor_shell/EditorShellResources.h"
 #include "editor_shell/GameObjectsAsset.h"
 #include "editor_shell/GameViewCamera.h"
 #include "editor_shell/IContextMenu.h"
@@ -223,6 +224,7 @@ void RegisterEditorShellTypes() {
       .Field("m_depth", &DaRevadi::GameViewCamera::m_depth);
   DaRevadi::RegisterThemeTypes(module);
   DaRevadi::RegisterBuiltInMenus();
+  DaRevadi::EditorShellResources::Register();
   module.Component<DaRevadi::LayoutExtension, EditorExtension>(kShellNamespace, "LayoutExtension",
                                                              {.executionPriority = -91})
       .Field("m_persitentLayoutName", &DaRevadi::LayoutExtension::m_persitentLayoutName)

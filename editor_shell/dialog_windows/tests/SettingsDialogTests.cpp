@@ -129,9 +129,11 @@ TEST_F(SettingsDialogTest, GraphicsRowsShowOnlyOutsideTheStandardPipelineWithABu
 }
 
 TEST_F(SettingsDialogTest, ThemeOptionsNameTheThemesOrOfferOneDefault) {
+  settings->SetThemes({});
   SettingsDialog* dialog = Open();
   ASSERT_EQ(dialog->m_selectedThemeEditor->Options().size(), 1u);
-  EXPECT_EQ(dialog->m_selectedThemeEditor->Options()[0].Text, "ID_DaRevadi_SettingsDialog_Default");
+  EXPECT_EQ(dialog->m_selectedThemeEditor->Options()[0].Text, "Default") << "from the shell's string table";
+  EXPECT_TRUE(dialog->m_selectedThemeEditor->Options()[0].Value.IsEmpty());
   SceneObject::DestroyImmediate(editor);
   editor = nullptr;
   Tick();
