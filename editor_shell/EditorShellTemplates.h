@@ -53,6 +53,9 @@ class EditorShellTemplates {
   // "Error" (Toggles, on, their "Label" the counter); "List" (a flat virtualizing tree view whose row presenter holds
   // the images "Background", "Frame" and the inactive "Icon", the third); "Details" (package input field).
   static VornEngine::SceneObject* CreateConsoleContent();
+  // The Hierarchy window: "Hierarchy" (HierarchyView) > "FilterInput" (input field along the top), "TreePanel"
+  // (below it) and "TreeViewPrefab" (inactive; a virtualizing tree view whose row presenter holds a text label).
+  static VornEngine::SceneObject* CreateHierarchyContent();
   // The tool strip: "ToolsPanel" (ToolsPanel) > "View", "Move", "Rotate", "Scale", "Rect", "PivotRotation",
   // "PivotMode", "Wireframe", "AutoFocus", "VertexSnapping", "UnitSnapping", "Play" (Toggles), "New", "Save",
   // "SaveAs", "Undo", "Redo" (Buttons), side by side.

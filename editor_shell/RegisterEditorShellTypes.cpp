@@ -18,6 +18,8 @@
 #include "editor_shell/EditorShellResources.h"
 #include "editor_shell/GameObjectsAsset.h"
 #include "editor_shell/GameViewCamera.h"
+#include "editor_shell/HierarchyView.h"
+#include "editor_shell/HierarchyViewImpl.h"
 #include "editor_shell/IContextMenu.h"
 #include "editor_shell/IEditCmd.h"
 #include "editor_shell/IGameObjectCmd.h"
@@ -224,6 +226,13 @@ void RegisterEditorShellTypes() {
       .Field("m_depth", &DaRevadi::GameViewCamera::m_depth);
   DaRevadi::RegisterThemeTypes(module);
   DaRevadi::RegisterBuiltInMenus();
+  module.Component<DaRevadi::HierarchyView, RuntimeWindow>(kShellNamespace, "HierarchyView")
+      .Field("FilterInput", &DaRevadi::HierarchyView::FilterInput)
+      .Field("TreePanel", &DaRevadi::HierarchyView::TreePanel)
+      .Field("TreeViewPrefab", &DaRevadi::HierarchyView::TreeViewPrefab)
+      .Field("DisabledItemColor", &DaRevadi::HierarchyView::DisabledItemColor)
+      .Field("EnabledItemColor", &DaRevadi::HierarchyView::EnabledItemColor);
+  module.Component<DaRevadi::HierarchyViewImpl, VornEngine::ScriptBehaviour>(kShellNamespace, "HierarchyViewImpl");
   DaRevadi::EditorShellResources::Register();
   module.Component<DaRevadi::LayoutExtension, EditorExtension>(kShellNamespace, "LayoutExtension",
                                                              {.executionPriority = -91})

@@ -1,0 +1,83 @@
+#pragma once
+// The Hierarchy window's logic: makes the tree from the window's template, binds the exposed objects to it (the
+// roots in sibling order, or with a filter every match by name in one flat list, rebound 0.3 s after the last
+// keystroke), colours and limits the rows, supplies children on expansion and keeps the tree and the editor's
+// selection in step both ways. The steps are virtual so a subclass placed on the window's object can replace them.
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/ILocalization.h"
+#include "core/IRuntimeSelection.h"
+#include "core/InterfaceRef.h"
+#include "editor_shell/IQvStudio.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Connection.h"
+#include "platform/engine/Ref.h"
+#include "platform/reflection/Value.h"
+#include "ui_controls/SelectionChangedArgs.h"
+#include "ui_controls/VirtualizingItemExpandingArgs.h"
+#include "ui_controls/VirtualizingTreeView.h"
+#include "ui_controls/VirtualizingTreeViewItemDataBindingArgs.h"
+
+namespace Arbelt::QvCommon {
+class ExposeToEditor;
+}
+
+namespace Arbelt::DaRevadi {
+
+class HierarchyView;
+
+class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
+ public:
+  UIControls::VirtualizingTreeView* TreeView() const { return m_treeView.Get(); }
+  QvCommon::IQvStudio* Editor() const { return m_editor.Get(); }
+  // The filter is null, empty or white space only.
+  bool IsFilterEmpty() const;
+  // The object's name contains the filter, both lower-cased; the filter is not trimmed.
+  bool Filter(const QvCommon::ExposeToEditor& object) const;
+
+  virtual void OnFiltering(std::string value);
+  virtual void SelectAll();
+  virtual void BindGameObjects(bool forceUseCache, bool updateSelection);
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnLateUpdate() override;
+
+  virtual void EnableHierarchy();
+  virtual void DisableHierarchy();
+  virtual void OnSceneLoading() { DisableHierarchy(); }
+  virtual void OnSceneLoaded() { EnableHierarchy(); }
+  virtual void OnPlaymodeStateChanged() { BindGameObjects(false, true); }
+  virtual void OnItemExpanding(VornEngine::Object* sender, UIControls::VirtualizingItemExpandingArgs& args);
+  virtual void OnRuntimeSelectionChanged(const QvCommon::ObjectArray& unselected);
+  virtual void OnSelectionChanged(VornEngine::Object* sender, UIControls::SelectionChangedArgs& args);
+  virtual void OnTreeViewSelectionChanged(const std::optional<UIControls::ItemList>& oldItems,
+                                          const std::optional<UIControls::ItemList>& newItems);
+  virtual void OnItemDataBinding(VornEngine::Object* sender, UIControls::VirtualizingTreeViewItemDataBindingArgs& args);
+
+ private:
+  // The editor selection's scene objects that the tree may show selected.
+  UIControls::ItemList SelectableSelection() const;
+
+  bool m_lockSelection = false;
+  VornEngine::Ref<UIControls::VirtualizingTreeView> m_treeView;
+  QvCommon::InterfaceRef<QvCommon::IQvStudio> m_editor;
+  VornEngine::Ref<HierarchyView> m_hierarchyView;
+  float m_applyFilterTime = 0.0f;
+  std::string m_filter;
+  QvCommon::InterfaceRef<QvCommon::ILocalization> m_localization;
+  bool m_inert = true;
+
+  std::vector<VornEngine::ScopedConnection> m_treeConnections;
+  std::vector<VornEngine::ScopedConnection> m_liveConnections;
+  VornEngine::ScopedConnection m_sceneLoading;
+  VornEngine::ScopedConnection m_sceneLoaded;
+};
+
+}  // namespace Arbelt::DaRevadi

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ExposeToEditor.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeSelection.h"
+#include "editor_shell/HierarchyView.h"
+#include "editor_shell/HierarchyViewImpl.h"
+#include "editor_shell/tests/ShellFixture.h"
+#include "platform/engine/Find.h"
+#include "platform/ui/Text.h"
+#include "ui_controls/VirtualizingTreeViewItem.h"
+
+namespace Arbelt::DaRevadi::Testing {
+namespace {
+
+using QvCommon::ExposeToEditor;
+using VornEngine::LogType;
+using VornEngine::SceneObject;
+
+class HierarchyViewTest : public ShellTest {
+ protected:
+  // The shell with the Hierarchy window in its layout, after its first late frame (the first rebind).
+  HierarchyViewImpl* Open() {
+    auto slot = std::make_shared<QvCommon::WindowDescriptor>();
+    slot->ContentPrefab = EditorShellTemplates::CreateHierarchyContent();
+    Start({.windows = {.builtIn = {{"hierarchy", slot}}}});
+    Tick();
+    impl = VornEngine::FindFirst<HierarchyViewImpl>();
+    EXPECT_NE(impl, nullptr);
+    return impl;
+  }
+  static ExposeToEditor* Exposed(const std::string& name, SceneObject* parent = nullptr) {
+    SceneObject* object = SceneObject::Create(name);
+    if (parent) object->Transform()->SetParent(parent->Transform(), false);
+    return object->AddComponent<ExposeToEditor>();
+  }
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> names;
+    if (const auto& items = impl->TreeView()->Items())
+      for (const Reflection::Value& item : *items) names.push_back(item.ReferenceAs<ExposeToEditor>()->SceneObject()->Name());
+    return names;
+  }
+  void Type(const std::string& text) { impl->OnFiltering(text); }
+  QvCommon::IQvE* Editor() { return QvCommon::IOC::Resolve<QvCommon::IQvE>(); }
+
+  HierarchyViewImpl* impl = nullptr;
+};
+
+TEST_F(HierarchyViewTest, TheTreeIsMadeFromTheTemplateAndBindsTheRootsInSiblingOrder) {
+  ExposeToEditor* b = Exposed("B");
+  Exposed("A");
+  Exposed("Child", b->SceneObject());
+  Open();
+  UIControls::VirtualizingTreeView* tree = impl->TreeView();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->SceneObject()->Name(), "HierarchyTreeView");
+  EXPECT_FALSE(tree->CanSelectAll);
+  EXPECT_TRUE(tree->SelectOnPointerUp);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"B", "A"})) << "roots only, in sibling order";
+}
+
+TEST_F(HierarchyViewTest, TheFilterRebindsOnce0_3SecondsAfterTheLastChangeIntoAFlatListByName) {
+  ExposeToEditor* b = Exposed("Box");
+  Exposed("apple");
+  Exposed("Bench", b->SceneObject());
+  Open();
+  Type("b");
+  Tick(0.2f);
+  Type("bo");
+  Tick(0.2f);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Box", "apple"})) << "still waiting";
+  Tick(0.2f);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Box"});
+  Type("B");
+  Tick(0.35f);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bench", "Box"})) << "every depth, by name, either case";
+
+  struct Case {
+    const char* filter;
+    std::vector<std::string> rows;
+  };
+  for (const Case& c : {Case{"   ", {"Box", "apple"}}, Case{" b", {}}, Case{"", {"Box", "apple"}}}) {
+    Type(c.filter);
+    Tick(0.35f);
+    EXPECT_EQ(Rows(), c.rows) << "'" << c.filter << "'";
+  }
+}
+
+TEST_F(HierarchyViewTest, RowsShowNameAndStateAndAFilteredListAllowsNoExpandEditOrDrag) {
+  ExposeToEditor* parent = Exposed("Parent");
+  Exposed("Child", parent->SceneObject());
+  ExposeToEditor* off = Exposed("Off");
+  off->SceneObject()->SetActive(false);
+  off->CanRename = false;
+  HierarchyView* view = nullptr;
+  Open();
+  view = impl->SceneObject()->GetComponent<HierarchyView>();
+  Tick();
+  const auto row = [this](ExposeToEditor* object) {
+    return impl->TreeView()->GetTreeViewItem(Reflection::Value(static_cast<VornEngine::Object*>(object)));
+  };
+  const auto label = [&](ExposeToEditor* object) {
+    return row(object)->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true);
+  };
+  ASSERT_NE(row(parent), nullptr);
+  ASSERT_NE(row(off), nullptr);
+  EXPECT_EQ(label(parent)->GetText(), "Parent");
+  EXPECT_EQ(label(parent)->Color(), view->EnabledItemColor);
+  EXPECT_EQ(label(off)->Color(), view->DisabledItemColor);
+  EXPECT_TRUE(row(parent)->CanExpand());
+  EXPECT_TRUE(row(parent)->CanEdit());
+  EXPECT_FALSE(row(off)->CanEdit()) << "no rename";
+
+  impl->TreeView()->Expand(Reflection::Value(static_cast<VornEngine::Object*>(parent)));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Parent", "Child", "Off"})) << "children supplied on expansion";
+
+  Type("Par");
+  Tick(0.35f);
+  Tick();
+  ASSERT_NE(row(parent), nullptr);
+  EXPECT_FALSE(row(parent)->CanExpand());
+  EXPECT_FALSE(row(parent)->CanEdit());
+  EXPECT_FALSE(row(parent)->CanDrag());
+}
+
+TEST_F(HierarchyViewTest, SelectionFollowsBothWaysWithoutHiddenObjects) {
+  ExposeToEditor* a = Exposed("A");
+  ExposeToEditor* hidden = Exposed("Hidden");
+  hidden->SceneObject()->SetHideFlags(VornEngine::HideFlags::HiddenInHierarchy);
+  Open();
+  Editor()->Selection()->SetObjects({VornEngine::Ref<VornEngine::Object>(a->SceneObject()),
+                                     VornEngine::Ref<VornEngine::Object>(hidden->SceneObject())});
+  ASSERT_TRUE(impl->TreeView()->SelectedItems().has_value());
+  ASSERT_EQ(impl->TreeView()->SelectedItems()->size(), 1u);
+  EXPECT_EQ(impl->TreeView()->SelectedItems()->front().ReferenceAs<ExposeToEditor>(), a);
+
+  Editor()->Selection()->SetObjects({});
+  impl->TreeView()->SetSelectedItems(UIControls::ItemList{Reflection::Value(static_cast<VornEngine::Object*>(a))});
+  EXPECT_EQ(Editor()->Selection()->ActiveGameObject(), a->SceneObject());
+}
+
+TEST_F(HierarchyViewTest, AnEmptyRegistryGivesAnEmptyTreeAndAMissingTemplateAnError) {
+  Open();
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_FALSE(TakeLog(LogType::Warning, "different parents"));
+
+  SceneObject* bare = SceneObject::Create("Bare");
+  bare->SetActive(false);
+  bare->AddComponent<VornEngine::UI::RectTransform>();
+  bare->AddComponent<HierarchyView>();
+  bare->SetActive(true);
+  Tick();
+  EXPECT_EQ(TakeAllLogs(LogType::Error), 2) << "by the window and by its logic";
+  EXPECT_EQ(bare->GetComponent<HierarchyViewImpl>()->TreeView(), nullptr);
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi::Testing
