@@ -11,12 +11,14 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/HideFlags.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/formats/CultureText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/VirtualizingTreeViewItem.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -71,6 +73,13 @@ void HierarchyViewImpl::OnCreate() {
       [this](VornEngine::Object* s, UIControls::SelectionChangedArgs& a) { OnSelectionChanged(s, a); }));
   m_treeConnections.emplace_back(treeView->ItemExpanding.Subscribe(
       [this](VornEngine::Object* s, UIControls::VirtualizingItemExpandingArgs& a) { OnItemExpanding(s, a); }));
+  AttachRemovalHandlers();
+}
+
+void HierarchyViewImpl::AttachRemovalHandlers() {
+  if (UIControls::VirtualizingTreeView* tree = m_treeView.Get())
+    m_itemsRemoving = tree->ItemsRemoving.Subscribe(
+        [this](VornEngine::Object* s, UIControls::ItemsCancelArgs& a) { OnItemsRemoving(s, a); });
 }
 
 void HierarchyViewImpl::OnDestroy() {
@@ -80,6 +89,7 @@ void HierarchyViewImpl::OnDestroy() {
         VornEngine::Delegate<void(std::string)>::Bind(this, &HierarchyViewImpl::OnFiltering));
   }
   m_treeConnections.clear();
+  m_itemsRemoving.Reset();
 }
 
 void HierarchyViewImpl::OnEnable() {
@@ -108,6 +118,21 @@ void HierarchyViewImpl::EnableHierarchy() {
   if (!editor) return;
   m_liveConnections.emplace_back(editor->Selection()->SelectionChanged().Subscribe(
       [this](const QvCommon::ObjectArray& unselected) { OnRuntimeSelectionChanged(unselected); }));
+  if (QvCommon::IRuntimeObjects* registry = editor->Object()) {
+    const auto on = [this, registry](QvCommon::ObjectEvent& event, void (HierarchyViewImpl::*handler)(ExposeToEditor*)) {
+      m_liveConnections.emplace_back(event.Subscribe([this, handler](ExposeToEditor* o) { (this->*handler)(o); }));
+    };
+    on(registry->Awaked(), &HierarchyViewImpl::OnObjectAwaked);
+    on(registry->Enabled(), &HierarchyViewImpl::OnObjectEnabled);
+    on(registry->Disabled(), &HierarchyViewImpl::OnObjectDisabled);
+    on(registry->Destroying(), &HierarchyViewImpl::OnObjectDestroying);
+    on(registry->MarkAsDestroyedChanged(), &HierarchyViewImpl::OnObjectMarkAsDestroyedChanged);
+    m_liveConnections.emplace_back(registry->ParentChanged().Subscribe(
+        [this](ExposeToEditor* o, ExposeToEditor* oldParent, ExposeToEditor* newParent) {
+          OnParentChanged(o, oldParent, newParent);
+        }));
+    on(registry->NameChanged(), &HierarchyViewImpl::OnNameChanged);
+  }
   m_liveConnections.emplace_back(editor->PlaymodeStateChanged().Subscribe([this] { OnPlaymodeStateChanged(); }));
 }
 
@@ -131,6 +156,7 @@ void HierarchyViewImpl::OnFiltering(std::string value) {
 
 void HierarchyViewImpl::OnLateUpdate() {
   if (m_inert) return;
+  m_rootGameObjects.clear();
   if (VornEngine::Time::SinceStart() > m_applyFilterTime) {
     m_applyFilterTime = std::numeric_limits<float>::infinity();
     BindGameObjects(true, true);
@@ -199,6 +225,137 @@ void HierarchyViewImpl::OnItemDataBinding(VornEngine::Object*, UIControls::Virtu
   args.SetCanEdit(object->CanRename && blank);
   args.HasChildren = blank && object->HasChildren(false);
   args.SetCanDrag(blank);
+}
+
+void HierarchyViewImpl::OnItemsRemoving(VornEngine::Object*, UIControls::ItemsCancelArgs& args) {
+  if (!args.Items) return;
+  for (std::size_t i = args.Items->size(); i-- > 0;) {
+    ExposeToEditor* object = ExposedOf((*args.Items)[i]);
+    if (object && !object->CanDelete) args.Items->erase(args.Items->begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+// ---- Registry ----
+
+namespace {
+
+Reflection::Value ItemOf(ExposeToEditor* object) {
+  return object ? Reflection::Value(static_cast<VornEngine::Object*>(object)) : Reflection::Value();
+}
+
+}  // namespace
+
+VornEngine::UI::Text* HierarchyViewImpl::VisibleLabel(ExposeToEditor* object) const {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  UIControls::VirtualizingTreeViewItem* row = tree ? tree->GetTreeViewItem(ItemOf(object)) : nullptr;
+  return row ? row->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true) : nullptr;
+}
+
+void HierarchyViewImpl::OnObjectAwaked(ExposeToEditor* object) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  if (!tree || object->MarkAsDestroyed() || tree->IndexOf(ItemOf(object)) != -1) return;
+  if (IsFilterEmpty()) {
+    tree->AddChild(ItemOf(object->GetParent(false)), ItemOf(object));
+  } else if (Filter(*object)) {
+    tree->Add(ItemOf(object));
+  }
+}
+
+void HierarchyViewImpl::OnObjectEnabled(ExposeToEditor* object) {
+  if (VornEngine::UI::Text* label = VisibleLabel(object)) label->SetColor(m_hierarchyView->EnabledItemColor);
+}
+
+void HierarchyViewImpl::OnObjectDisabled(ExposeToEditor* object) {
+  if (VornEngine::UI::Text* label = VisibleLabel(object)) label->SetColor(m_hierarchyView->DisabledItemColor);
+}
+
+void HierarchyViewImpl::OnObjectDestroying(ExposeToEditor* object) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  if (!tree) return;
+  RemovalHandlersDetached detached(*this);
+  tree->RemoveChild(IsFilterEmpty() ? ItemOf(object->GetParent(false)) : Reflection::Value(), ItemOf(object));
+}
+
+void HierarchyViewImpl::OnObjectMarkAsDestroyedChanged(ExposeToEditor* object) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  if (!tree) return;
+  if (object->MarkAsDestroyed()) {
+    RemovalHandlersDetached detached(*this);
+    tree->RemoveChild(ItemOf(object->GetParent(false)), ItemOf(object));
+  } else if (IsFilterEmpty()) {
+    tree->AddChild(ItemOf(object->GetParent(false)), ItemOf(object));
+    SetSiblingIndex(object);
+  } else if (Filter(*object)) {
+    AddSortedByName(object);
+  }
+}
+
+void HierarchyViewImpl::SetSiblingIndex(ExposeToEditor* object) {
+  if (!object->SceneObject()->Transform()->Parent() && m_rootGameObjects.empty()) {
+    for (VornEngine::SceneObject* root : VornEngine::SceneManager::GetActiveScene().RootObjects())
+      m_rootGameObjects.push_back(root);
+    std::stable_sort(m_rootGameObjects.begin(), m_rootGameObjects.end(), [](auto* a, auto* b) {
+      return a->Transform()->GetSiblingIndex() < b->Transform()->GetSiblingIndex();
+    });
+  }
+  if (ExposeToEditor* next = object->NextSibling(m_rootGameObjects))
+    m_treeView->SetPrevSibling(ItemOf(next), ItemOf(object));
+}
+
+void HierarchyViewImpl::OnParentChanged(ExposeToEditor* object, ExposeToEditor* oldParent, ExposeToEditor* newParent) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  if (!tree || (editor && editor->IsPlaymodeStateChanging()) || !IsFilterEmpty()) return;
+  const bool newExpanded = !newParent || tree->IsExpanded(ItemOf(newParent));
+  const bool oldExpanded = !oldParent || tree->IsExpanded(ItemOf(oldParent));
+  const bool oldEmptied = oldParent && !oldParent->HasChildren(false);
+  if (!newExpanded) {
+    if (auto* row = newParent ? tree->GetTreeViewItem(ItemOf(newParent)) : nullptr) row->SetCanExpand(true);
+    RemovalHandlersDetached detached(*this);
+    tree->RemoveChild(ItemOf(oldParent), ItemOf(object));
+    return;
+  }
+  tree->ChangeParent(ItemOf(newParent), ItemOf(object));
+  if (!oldExpanded && oldEmptied) {
+    if (auto* row = tree->GetTreeViewItem(ItemOf(oldParent))) row->SetCanExpand(false);
+  }
+}
+
+void HierarchyViewImpl::OnNameChanged(ExposeToEditor* object) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  if (!tree) return;
+  if (!IsFilterEmpty()) {
+    RemovalHandlersDetached detached(*this);
+    if (!Filter(*object)) {
+      tree->RemoveChild(Reflection::Value(), ItemOf(object));
+    } else if (!tree->GetItemContainerData(ItemOf(object))) {
+      AddSortedByName(object);
+      tree->SetSelectedItems(SelectableSelection());
+    }
+  }
+  if (VornEngine::UI::Text* label = VisibleLabel(object)) label->SetText(object->SceneObject()->Name());
+}
+
+void HierarchyViewImpl::AddSortedByName(ExposeToEditor* object) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  std::vector<std::string> names;
+  const ItemList current = tree->Items() ? *tree->Items() : ItemList{};
+  for (const Reflection::Value& item : current)
+    if (ExposeToEditor* exposed = ExposedOf(item)) names.push_back(exposed->SceneObject()->Name());
+  const std::string& name = object->SceneObject()->Name();
+  names.push_back(name);
+  const auto less = [](const std::string& a, const std::string& b) { return Formats::CultureText::CompareCulture(a, b) < 0; };
+  std::sort(names.begin(), names.end(), less);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  const auto position = std::find(names.begin(), names.end(), name) - names.begin();
+  if (position > 0 && static_cast<std::size_t>(position - 1) < current.size()) {
+    const Reflection::Value anchor = current[static_cast<std::size_t>(position - 1)];
+    tree->Add(ItemOf(object));
+    tree->SetNextSibling(anchor, ItemOf(object));
+    return;
+  }
+  tree->Add(ItemOf(object));
+  if (!current.empty()) tree->SetPrevSibling(current.front(), ItemOf(object));
 }
 
 // ---- Selection ----

@@ -16,6 +16,7 @@
 #include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
 #include "platform/reflection/Value.h"
+#include "ui_controls/ItemsCancelArgs.h"
 #include "ui_controls/SelectionChangedArgs.h"
 #include "ui_controls/VirtualizingItemExpandingArgs.h"
 #include "ui_controls/VirtualizingTreeView.h"
@@ -23,6 +24,10 @@
 
 namespace Arbelt::QvCommon {
 class ExposeToEditor;
+}
+
+namespace VornEngine::UI {
+class Text;
 }
 
 namespace Arbelt::DaRevadi {
@@ -60,10 +65,40 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
   virtual void OnTreeViewSelectionChanged(const std::optional<UIControls::ItemList>& oldItems,
                                           const std::optional<UIControls::ItemList>& newItems);
   virtual void OnItemDataBinding(VornEngine::Object* sender, UIControls::VirtualizingTreeViewItemDataBindingArgs& args);
+  // Items whose object may not be deleted leave the list, last first.
+  virtual void OnItemsRemoving(VornEngine::Object* sender, UIControls::ItemsCancelArgs& args);
+
+  // ---- Registry ----
+  virtual void OnObjectAwaked(QvCommon::ExposeToEditor* object);
+  virtual void OnObjectEnabled(QvCommon::ExposeToEditor* object);
+  virtual void OnObjectDisabled(QvCommon::ExposeToEditor* object);
+  virtual void OnObjectDestroying(QvCommon::ExposeToEditor* object);
+  virtual void OnObjectMarkAsDestroyedChanged(QvCommon::ExposeToEditor* object);
+  // Places a restored object before its next exposed sibling.
+  virtual void SetSiblingIndex(QvCommon::ExposeToEditor* object);
+  virtual void OnParentChanged(QvCommon::ExposeToEditor* object, QvCommon::ExposeToEditor* oldParent,
+                               QvCommon::ExposeToEditor* newParent);
+  virtual void OnNameChanged(QvCommon::ExposeToEditor* object);
+  // Into the filtered list at the place its name sorts to.
+  void AddSortedByName(QvCommon::ExposeToEditor* object);
 
  private:
   // The editor selection's scene objects that the tree may show selected.
   UIControls::ItemList SelectableSelection() const;
+  // While alive, removals the registry causes skip the user's deletion veto; the handler comes back on every path.
+  class RemovalHandlersDetached {
+   public:
+    explicit RemovalHandlersDetached(HierarchyViewImpl& owner) : m_owner(owner) { m_owner.m_itemsRemoving.Reset(); }
+    ~RemovalHandlersDetached() { m_owner.AttachRemovalHandlers(); }
+    RemovalHandlersDetached(const RemovalHandlersDetached&) = delete;
+    RemovalHandlersDetached& operator=(const RemovalHandlersDetached&) = delete;
+
+   private:
+    HierarchyViewImpl& m_owner;
+  };
+  void AttachRemovalHandlers();
+  // The row's label when the object's row is on screen.
+  VornEngine::UI::Text* VisibleLabel(QvCommon::ExposeToEditor* object) const;
 
   bool m_lockSelection = false;
   VornEngine::Ref<UIControls::VirtualizingTreeView> m_treeView;
@@ -74,7 +109,9 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
   QvCommon::InterfaceRef<QvCommon::ILocalization> m_localization;
   bool m_inert = true;
 
+  std::vector<VornEngine::SceneObject*> m_rootGameObjects;
   std::vector<VornEngine::ScopedConnection> m_treeConnections;
+  VornEngine::ScopedConnection m_itemsRemoving;
   std::vector<VornEngine::ScopedConnection> m_liveConnections;
   VornEngine::ScopedConnection m_sceneLoading;
   VornEngine::ScopedConnection m_sceneLoaded;

@@ -127,6 +127,55 @@ TEST_F(HierarchyViewTest, RowsShowNameAndStateAndAFilteredListAllowsNoExpandEdit
   EXPECT_FALSE(row(parent)->CanDrag());
 }
 
+TEST_F(HierarchyViewTest, RegistryEventsKeepTheTreeWithAndWithoutAFilter) {
+  ExposeToEditor* box = Exposed("Box");
+  Exposed("Cup");
+  Open();
+  ExposeToEditor* made = Exposed("Bowl");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Box", "Cup", "Bowl"})) << "a new root at the end";
+  made->SetMarkAsDestroyed(true);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Box", "Cup"}));
+  made->SetMarkAsDestroyed(false);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Box", "Cup", "Bowl"})) << "restored in sibling order";
+
+  Type("b");
+  Tick(0.35f);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bowl", "Box"}));
+  Exposed("Bag");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bowl", "Box", "Bag"})) << "a new match is appended";
+  box->SetName("Mug");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bowl", "Bag"})) << "no longer a match";
+  box->SetName("Bin");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bowl", "Bin", "Bag"})) << "placed by name among the distinct names";
+  SceneObject::DestroyImmediate(made->SceneObject());
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bin", "Bag"}));
+}
+
+TEST_F(HierarchyViewTest, ReparentingFollowsTheParentsExpansion) {
+  ExposeToEditor* folder = Exposed("Folder");
+  ExposeToEditor* child = Exposed("Child", folder->SceneObject());
+  ExposeToEditor* loose = Exposed("Loose");
+  Open();
+  Tick();
+  loose->SceneObject()->Transform()->SetParent(folder->SceneObject()->Transform(), false);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Folder"})) << "into a collapsed parent: the row goes";
+
+  impl->TreeView()->Expand(Reflection::Value(static_cast<VornEngine::Object*>(folder)));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Folder", "Child", "Loose"}));
+  child->SceneObject()->Transform()->SetParent(nullptr, false);
+  EXPECT_EQ(Rows().back(), "Child") << "out of an expanded parent to the roots";
+}
+
+TEST_F(HierarchyViewTest, TheTreeKeepsObjectsThatMayNotBeDeleted) {
+  ExposeToEditor* kept = Exposed("Kept");
+  kept->CanDelete = false;
+  Exposed("Gone");
+  Open();
+  UIControls::ItemList all = *impl->TreeView()->Items();
+  impl->TreeView()->Remove(all);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Kept"});
+}
+
 TEST_F(HierarchyViewTest, SelectionFollowsBothWaysWithoutHiddenObjects) {
   ExposeToEditor* a = Exposed("A");
   ExposeToEditor* hidden = Exposed("Hidden");
