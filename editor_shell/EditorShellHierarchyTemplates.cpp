@@ -4,6 +4,7 @@
 #include "editor_shell/HierarchyView.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -55,6 +56,10 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
   VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");
   UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(label->Transform()));
+  auto* editorPresenter = static_cast<RectTransform*>(row->Find("EditorPresenter"));
+  VornEngine::UI::InputField* rename = VornEngine::UI::UIFactory::CreateInputField(editorPresenter);
+  rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(rename->Transform()));
   view->TreeViewPrefab = tree->SceneObject();
   return root;
 }

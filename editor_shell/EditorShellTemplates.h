@@ -54,7 +54,8 @@ class EditorShellTemplates {
   // the images "Background", "Frame" and the inactive "Icon", the third); "Details" (package input field).
   static VornEngine::SceneObject* CreateConsoleContent();
   // The Hierarchy window: "Hierarchy" (HierarchyView) > "FilterInput" (input field along the top), "TreePanel"
-  // (below it) and "TreeViewPrefab" (inactive; a virtualizing tree view whose row presenter holds a text label).
+  // (below it) and "TreeViewPrefab" (inactive; a virtualizing tree view whose row's item presenter holds a text label
+  // and whose editor presenter an input field with a layout element).
   static VornEngine::SceneObject* CreateHierarchyContent();
   // The tool strip: "ToolsPanel" (ToolsPanel) > "View", "Move", "Rotate", "Scale", "Rect", "PivotRotation",
   // "PivotMode", "Wireframe", "AutoFocus", "VertexSnapping", "UnitSnapping", "Play" (Toggles), "New", "Save",

@@ -5,9 +5,11 @@
 
 #include "core/ExposeToEditor.h"
 #include "core/GameObjectExtensions.h"
+#include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "core/IRuntimeObjects.h"
 #include "editor_shell/HierarchyView.h"
+#include "editor_shell/IContextMenu.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/HideFlags.h"
 #include "platform/engine/Object.h"
@@ -15,6 +17,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/formats/CultureText.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui_controls/RectTransformExtensions.h"
@@ -73,6 +79,16 @@ void HierarchyViewImpl::OnCreate() {
       [this](VornEngine::Object* s, UIControls::SelectionChangedArgs& a) { OnSelectionChanged(s, a); }));
   m_treeConnections.emplace_back(treeView->ItemExpanding.Subscribe(
       [this](VornEngine::Object* s, UIControls::VirtualizingItemExpandingArgs& a) { OnItemExpanding(s, a); }));
+  m_treeConnections.emplace_back(
+      treeView->ItemDoubleClick.Subscribe([this](VornEngine::Object* s, UIControls::ItemArgs& a) { OnItemDoubleClicked(s, a); }));
+  m_treeConnections.emplace_back(
+      treeView->ItemHold.Subscribe([this](VornEngine::Object* s, UIControls::ItemArgs& a) { OnItemHold(s, a); }));
+  m_treeConnections.emplace_back(
+      treeView->ItemClick.Subscribe([this](VornEngine::Object* s, UIControls::ItemArgs& a) { OnItemClick(s, a); }));
+  m_treeConnections.emplace_back(treeView->ItemBeginEdit.Subscribe(
+      [this](VornEngine::Object* s, UIControls::VirtualizingTreeViewItemDataBindingArgs& a) { OnItemBeginEdit(s, a); }));
+  m_treeConnections.emplace_back(treeView->ItemEndEdit.Subscribe(
+      [this](VornEngine::Object* s, UIControls::VirtualizingTreeViewItemDataBindingArgs& a) { OnItemEndEdit(s, a); }));
   AttachRemovalHandlers();
 }
 
@@ -356,6 +372,144 @@ void HierarchyViewImpl::AddSortedByName(ExposeToEditor* object) {
   }
   tree->Add(ItemOf(object));
   if (!current.empty()) tree->SetPrevSibling(current.front(), ItemOf(object));
+}
+
+void HierarchyViewImpl::Expand(ExposeToEditor* item) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  if (!item || !tree || !IsFilterEmpty()) return;
+  ExposeToEditor* parent = item->GetParent(false);
+  if (parent && !tree->IsExpanded(ItemOf(parent))) Expand(parent);
+  if (item->HasChildren(false)) tree->Expand(ItemOf(item));
+}
+
+// ---- Pointer actions and the context menu ----
+
+void HierarchyViewImpl::OnItemDoubleClicked(VornEngine::Object*, UIControls::ItemArgs& args) {
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  ExposeToEditor* object = args.Items.empty() ? nullptr : ExposedOf(args.Items.front());
+  if (editor && object) editor->Selection()->SetActiveObject(object->SceneObject());
+}
+
+void HierarchyViewImpl::OnItemClick(VornEngine::Object*, UIControls::ItemArgs& args) {
+  if (args.PointerEventData && args.PointerEventData->Button() == VornEngine::UI::PointerEventData::InputButton::Right)
+    OpenContextMenu();
+}
+
+void HierarchyViewImpl::OnItemHold(VornEngine::Object*, UIControls::ItemArgs& args) {
+  if (!args.PointerEventData || args.PointerEventData->PointerId() != 0) return;
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  ExposeToEditor* object = args.Items.empty() ? nullptr : ExposedOf(args.Items.front());
+  if (editor && object) editor->Selection()->SetActiveObject(object->SceneObject());
+  OpenContextMenu();
+}
+
+void HierarchyViewImpl::OpenContextMenu() {
+  auto* contextMenu = QvCommon::IOC::Resolve<QvCommon::IContextMenu>();
+  if (!contextMenu) return;
+  UIControls::MenuItemList items;
+  OnContextMenu(items);
+  contextMenu->Open(items);
+}
+
+void HierarchyViewImpl::OnContextMenu(UIControls::MenuItemList& menuItems) {
+  using Validator = void (HierarchyViewImpl::*)(UIControls::MenuItemValidationArgs&);
+  using Command = void (HierarchyViewImpl::*)(std::string);
+  const auto add = [&](const char* id, const char* fallback, Command command, Validator validator) {
+    auto item = std::make_shared<UIControls::MenuItemInfo>();
+    item->Path = QvCommon::ILocalizationExt::GetString(m_localization.Get(), id, std::string(fallback));
+    item->Action.AddListener(VornEngine::Delegate<void(std::string)>::Bind(this, command));
+    item->Validate.AddListener(VornEngine::Delegate<void(UIControls::MenuItemValidationArgs&)>::Bind(this, validator));
+    menuItems.push_back(std::move(item));
+  };
+  add("ID_DaRevadi_HierarchyViewImpl_Duplicate", "Duplicate", &HierarchyViewImpl::DuplicateContextMenuCmd,
+      &HierarchyViewImpl::DuplicateValidateContextMenuCmd);
+  add("ID_DaRevadi_HierarchyViewImpl_Delete", "Delete", &HierarchyViewImpl::DeleteContextMenuCmd,
+      &HierarchyViewImpl::DeleteValidateContextMenuCmd);
+  add("ID_DaRevadi_HierarchyViewImpl_Rename", "Rename", &HierarchyViewImpl::RenameContextMenuCmd,
+      &HierarchyViewImpl::RenameValidateContextMenuCmd);
+}
+
+std::vector<ExposeToEditor*> HierarchyViewImpl::SelectedObjects() const {
+  std::vector<ExposeToEditor*> objects;
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  if (tree && tree->SelectedItems())
+    for (const Reflection::Value& item : *tree->SelectedItems())
+      if (ExposeToEditor* object = ExposedOf(item)) objects.push_back(object);
+  return objects;
+}
+
+QvCommon::GameObjectArray HierarchyViewImpl::SelectedGameObjects() const {
+  QvCommon::GameObjectArray objects;
+  for (ExposeToEditor* object : SelectedObjects()) objects.push_back(object->SceneObject());
+  return objects;
+}
+
+void HierarchyViewImpl::DuplicateValidateContextMenuCmd(UIControls::MenuItemValidationArgs& args) {
+  const std::vector<ExposeToEditor*> objects = SelectedObjects();
+  if (std::none_of(objects.begin(), objects.end(), [](ExposeToEditor* o) { return o->CanDuplicate; })) args.IsValid = false;
+}
+
+void HierarchyViewImpl::DuplicateContextMenuCmd(std::string) {
+  if (QvCommon::IQvStudio* editor = m_editor.Get()) editor->Duplicate(SelectedGameObjects());
+}
+
+void HierarchyViewImpl::DeleteValidateContextMenuCmd(UIControls::MenuItemValidationArgs& args) {
+  const std::vector<ExposeToEditor*> objects = SelectedObjects();
+  if (std::none_of(objects.begin(), objects.end(), [](ExposeToEditor* o) { return o->CanDelete; })) args.IsValid = false;
+}
+
+void HierarchyViewImpl::DeleteContextMenuCmd(std::string) {
+  if (QvCommon::IQvStudio* editor = m_editor.Get()) editor->Delete(SelectedGameObjects());
+}
+
+void HierarchyViewImpl::RenameValidateContextMenuCmd(UIControls::MenuItemValidationArgs& args) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  ExposeToEditor* object = tree ? ExposedOf(tree->SelectedItem()) : nullptr;
+  if (!object || !object->CanRename) args.IsValid = false;
+}
+
+void HierarchyViewImpl::RenameContextMenuCmd(std::string) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  UIControls::VirtualizingTreeViewItem* row = tree ? tree->GetTreeViewItem(tree->SelectedItem()) : nullptr;
+  if (row && row->CanEdit()) row->SetIsEditing(true);
+}
+
+// ---- Renaming in place ----
+
+void HierarchyViewImpl::OnItemBeginEdit(VornEngine::Object*, UIControls::VirtualizingTreeViewItemDataBindingArgs& args) {
+  ExposeToEditor* object = ExposedOf(args.Item);
+  VornEngine::SceneObject* editorPresenter = args.EditorPresenter.Get();
+  auto* input = editorPresenter ? editorPresenter->GetComponentInChildren<VornEngine::UI::InputField>(true) : nullptr;
+  if (!object || !input) return;
+  const std::string& name = object->SceneObject()->Name();
+  input->SetText(name);
+  input->ActivateInputField();
+  input->Select();
+  VornEngine::SceneObject* itemPresenter = args.ItemPresenter.Get();
+  auto* label = itemPresenter ? itemPresenter->GetComponentInChildren<VornEngine::UI::Text>(true) : nullptr;
+  if (!label) return;
+  label->SetText(name);
+  auto* layout = input->SceneObject()->GetComponent<VornEngine::UI::LayoutElement>();
+  auto* labelRect = label->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+  if (layout && labelRect) layout->SetPreferredWidth(labelRect->Rect().width);
+}
+
+void HierarchyViewImpl::OnItemEndEdit(VornEngine::Object*, UIControls::VirtualizingTreeViewItemDataBindingArgs& args) {
+  ExposeToEditor* object = ExposedOf(args.Item);
+  VornEngine::SceneObject* editorPresenter = args.EditorPresenter.Get();
+  auto* input = editorPresenter ? editorPresenter->GetComponentInChildren<VornEngine::UI::InputField>(true) : nullptr;
+  if (object && input) {
+    if (input->Text().empty()) {
+      input->SetText(object->SceneObject()->Name());
+    } else {
+      object->SetName(input->Text(), false);
+      VornEngine::SceneObject* itemPresenter = args.ItemPresenter.Get();
+      if (auto* label = itemPresenter ? itemPresenter->GetComponentInChildren<VornEngine::UI::Text>(true) : nullptr)
+        label->SetText(object->SceneObject()->Name());
+    }
+  }
+  auto* events = VornEngine::UI::EventSystem::Current();
+  if (events && !events->AlreadySelecting()) events->SetSelectedObject(nullptr);
 }
 
 // ---- Selection ----

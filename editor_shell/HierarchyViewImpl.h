@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ILocalization.h"
+#include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/InterfaceRef.h"
 #include "editor_shell/IQvStudio.h"
@@ -16,7 +17,10 @@
 #include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
 #include "platform/reflection/Value.h"
+#include "ui_controls/ItemArgs.h"
 #include "ui_controls/ItemsCancelArgs.h"
+#include "ui_controls/MenuItemInfo.h"
+#include "ui_controls/MenuItemValidationArgs.h"
 #include "ui_controls/SelectionChangedArgs.h"
 #include "ui_controls/VirtualizingItemExpandingArgs.h"
 #include "ui_controls/VirtualizingTreeView.h"
@@ -44,6 +48,11 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
   bool Filter(const QvCommon::ExposeToEditor& object) const;
 
   virtual void OnFiltering(std::string value);
+  // Opens the object's ancestors from the root down, then the object when it has children; not with a filter.
+  virtual void Expand(QvCommon::ExposeToEditor* item);
+  // Appends Duplicate, Delete and Rename.
+  virtual void OnContextMenu(UIControls::MenuItemList& menuItems);
+  void OpenContextMenu();
   virtual void SelectAll();
   virtual void BindGameObjects(bool forceUseCache, bool updateSelection);
 
@@ -65,6 +74,18 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
   virtual void OnTreeViewSelectionChanged(const std::optional<UIControls::ItemList>& oldItems,
                                           const std::optional<UIControls::ItemList>& newItems);
   virtual void OnItemDataBinding(VornEngine::Object* sender, UIControls::VirtualizingTreeViewItemDataBindingArgs& args);
+  virtual void OnItemDoubleClicked(VornEngine::Object* sender, UIControls::ItemArgs& args);
+  // The right button opens the context menu.
+  virtual void OnItemClick(VornEngine::Object* sender, UIControls::ItemArgs& args);
+  virtual void RenameValidateContextMenuCmd(UIControls::MenuItemValidationArgs& args);
+  virtual void RenameContextMenuCmd(std::string command);
+  virtual void DuplicateValidateContextMenuCmd(UIControls::MenuItemValidationArgs& args);
+  virtual void DuplicateContextMenuCmd(std::string command);
+  virtual void DeleteValidateContextMenuCmd(UIControls::MenuItemValidationArgs& args);
+  virtual void DeleteContextMenuCmd(std::string command);
+  virtual void OnItemBeginEdit(VornEngine::Object* sender, UIControls::VirtualizingTreeViewItemDataBindingArgs& args);
+  // Empty text keeps the name; the new name is not recorded for undo.
+  virtual void OnItemEndEdit(VornEngine::Object* sender, UIControls::VirtualizingTreeViewItemDataBindingArgs& args);
   // Items whose object may not be deleted leave the list, last first.
   virtual void OnItemsRemoving(VornEngine::Object* sender, UIControls::ItemsCancelArgs& args);
 
@@ -97,6 +118,10 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
     HierarchyViewImpl& m_owner;
   };
   void AttachRemovalHandlers();
+  // Only the first touch holds: the held object becomes the active one and the context menu opens.
+  void OnItemHold(VornEngine::Object* sender, UIControls::ItemArgs& args);
+  std::vector<QvCommon::ExposeToEditor*> SelectedObjects() const;
+  QvCommon::GameObjectArray SelectedGameObjects() const;
   // The row's label when the object's row is on screen.
   VornEngine::UI::Text* VisibleLabel(QvCommon::ExposeToEditor* object) const;
 

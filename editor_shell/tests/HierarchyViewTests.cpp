@@ -11,6 +11,9 @@
 #include "editor_shell/HierarchyViewImpl.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/engine/Find.h"
+#include "editor_shell/IContextMenu.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
 
@@ -174,6 +177,87 @@ TEST_F(HierarchyViewTest, TheTreeKeepsObjectsThatMayNotBeDeleted) {
   UIControls::ItemList all = *impl->TreeView()->Items();
   impl->TreeView()->Remove(all);
   EXPECT_EQ(Rows(), std::vector<std::string>{"Kept"});
+}
+
+// Keeps the entries a test opens the menu with.
+class RecordingContextMenu : public QvCommon::IContextMenu {
+ public:
+  QvCommon::QvEEvent<>& Opened() override { return m_opened; }
+  QvCommon::QvEEvent<>& Closed() override { return m_closed; }
+  bool IsOpened() const override { return !items.empty(); }
+  void Open(const UIControls::MenuItemList& entries) override {
+    items = entries;
+    ++opens;
+  }
+  void Close() override {}
+  UIControls::MenuItemList items;
+  int opens = 0;
+
+ private:
+  QvCommon::QvEEvent<> m_opened, m_closed;
+};
+
+TEST_F(HierarchyViewTest, TheContextMenuOffersDuplicateDeleteRenameAndOnlyTheFirstTouchHolds) {
+  ExposeToEditor* fixed = Exposed("Fixed");
+  fixed->CanDelete = false;
+  fixed->CanRename = false;
+  Open();
+  RecordingContextMenu menu;
+  QvCommon::IOC::Register<QvCommon::IContextMenu>(&menu);
+  const Reflection::Value item(static_cast<VornEngine::Object*>(fixed));
+  VornEngine::UI::PointerEventData pointer(nullptr);
+  for (int id : {1, 0}) {
+    pointer.SetPointerId(id);
+    UIControls::ItemArgs hold({item}, &pointer);
+    impl->TreeView()->ItemHold.Raise(nullptr, hold);
+  }
+  EXPECT_EQ(menu.opens, 1) << "a second finger holds nothing";
+  EXPECT_EQ(Editor()->Selection()->ActiveGameObject(), fixed->SceneObject());
+  ASSERT_EQ(menu.items.size(), 3u);
+  std::vector<std::string> paths;
+  std::vector<bool> valid;
+  for (const auto& entry : menu.items) {
+    paths.push_back(entry->Path);
+    UIControls::MenuItemValidationArgs args(entry->Path, false);
+    entry->Validate.Invoke(args);
+    valid.push_back(args.IsValid);
+  }
+  EXPECT_EQ(paths, (std::vector<std::string>{"Duplicate", "Delete", "Rename"}));
+  EXPECT_EQ(valid, (std::vector<bool>{true, false, false}));
+  QvCommon::IOC::Unregister<QvCommon::IContextMenu>(&menu);
+}
+
+TEST_F(HierarchyViewTest, RenamingKeepsTheNameForEmptyTextAndTakesBlanks) {
+  ExposeToEditor* object = Exposed("Old");
+  Open();
+  Tick();
+  UIControls::VirtualizingTreeViewItem* row =
+      impl->TreeView()->GetTreeViewItem(Reflection::Value(static_cast<VornEngine::Object*>(object)));
+  ASSERT_NE(row, nullptr);
+  auto* input = row->SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>(true);
+  ASSERT_NE(input, nullptr);
+  impl->TreeView()->SetSelectedItems(UIControls::ItemList{Reflection::Value(static_cast<VornEngine::Object*>(object))});
+  struct Case {
+    const char* typed;
+    const char* name;
+  };
+  for (const Case& c : {Case{"", "Old"}, Case{"  ", "  "}, Case{"New", "New"}}) {
+    row->SetIsEditing(true);
+    EXPECT_EQ(input->Text(), object->SceneObject()->Name()) << "the field starts with the name";
+    input->SetText(c.typed);
+    row->SetIsEditing(false);
+    EXPECT_EQ(object->SceneObject()->Name(), c.name) << "'" << c.typed << "'";
+  }
+}
+
+TEST_F(HierarchyViewTest, ExpandOpensTheAncestorsFromTheRootDown) {
+  ExposeToEditor* top = Exposed("Top");
+  ExposeToEditor* middle = Exposed("Middle", top->SceneObject());
+  ExposeToEditor* leaf = Exposed("Leaf", middle->SceneObject());
+  Exposed("Below", leaf->SceneObject());
+  Open();
+  impl->Expand(leaf);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Top", "Middle", "Leaf", "Below"}));
 }
 
 TEST_F(HierarchyViewTest, SelectionFollowsBothWaysWithoutHiddenObjects) {
