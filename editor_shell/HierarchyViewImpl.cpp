@@ -195,9 +195,12 @@ void HierarchyViewImpl::BindGameObjects(bool forceUseCache, bool updateSelection
         }
       }
     }
-    std::stable_sort(objects.begin(), objects.end(), [](ExposeToEditor* a, ExposeToEditor* b) {
-      return a->SceneObject()->Transform()->GetSiblingIndex() < b->SceneObject()->Transform()->GetSiblingIndex();
-    });
+    // A sibling index is a search among the siblings: each is read once, not once per comparison.
+    std::vector<std::pair<int, ExposeToEditor*>> indexed;
+    indexed.reserve(objects.size());
+    for (ExposeToEditor* object : objects) indexed.emplace_back(object->SceneObject()->Transform()->GetSiblingIndex(), object);
+    std::stable_sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < indexed.size(); ++i) objects[i] = indexed[i].second;
   } else {
     std::erase_if(objects, [this](ExposeToEditor* object) { return !Filter(*object); });
     std::stable_sort(objects.begin(), objects.end(), [](ExposeToEditor* a, ExposeToEditor* b) {
