@@ -429,5 +429,13 @@ TEST_F(SettingsComponentTest, KnownObjectsAreAPrivateCopyAndCustomPanelsKeepDupl
   EXPECT_FALSE(copy) << "the copy goes with the service";
 }
 
+TEST_F(SettingsComponentTest, TheEditorCanCarryTheServiceWhichItsHolderOffers) {
+  Start({.settings = true});
+  auto* service = editor->GetComponent<SettingsComponent>();
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(QvCommon::IOC::Resolve<QvCommon::ISettingsComponent>(), static_cast<QvCommon::ISettingsComponent*>(service));
+  EXPECT_EQ(service->SelectedTheme()->Name(), "Dark") << "the built-in theme";
+}
+
 }  // namespace
 }  // namespace Arbelt::DaRevadi::Testing
