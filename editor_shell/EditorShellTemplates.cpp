@@ -6,9 +6,9 @@
 #include "core/QvEUIRaycaster.h"
 #include "editor_shell/BuiltInWindows.h"
 #include "editor_shell/ContextMenu.h"
-#include "editor_shell/EditorShellStrings.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
+#include "editor_shell/SettingsComponent.h"
 #include "editor_shell/WindowManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -115,7 +115,8 @@ SceneObject* EditorShellTemplates::CreateEditor(const Options& options) {
   editor->SetActive(false);
   editor->AddComponent<QvCommon::QvEDeps>();
   auto* studio = editor->AddComponent<QvCommon::QvStudio>();
-  editor->AddComponent<QvCommon::Localization>()->SetStringResources({EditorShellStrings::kBaseName});
+  editor->AddComponent<QvCommon::Localization>()->SetStringResources({"DaRevadi.StringResources"});
+  if (options.settings) editor->AddComponent<SettingsComponent>();
   CreateChild(editor, "Models");
 
   SceneObject* ui = CreateChild(editor, "UI");

@@ -2,7 +2,8 @@
 // Builds the editor shell's scene data in code, since the program holds no scene data. The editor object is built
 // inactive and activated once complete, so its components start in their execution priorities. Child names:
 //
-//   editor  "Editor" (QvEDeps, QvStudio, Localization, WindowManager, BuiltInWindows) > "Models" (the shared
+//   editor  "Editor" (QvEDeps, QvStudio, Localization with the shell's string table, WindowManager,
+//           BuiltInWindows, optionally SettingsComponent) > "Models" (the shared
 //           models' root); "Components" (the windows' objects that are no interface elements); "UI" (overlay
 //           Canvas, the editor's UI ray caster) > "DockPanel" (the dock panel, stretched) > … "DialogManager";
 //           "ToolsRoot", "TopBar", "BottomBar", "LeftBar", "RightBar" (rectangles with canvas groups, the bars
@@ -43,6 +44,8 @@ class EditorShellTemplates {
     bool builtInContents = false;
     bool uiCameras = false;
     bool progressIndicator = false;
+    // The settings service on the editor object (found by the holder, applied after each layout).
+    bool settings = false;
     Windows windows;
   };
 
@@ -53,6 +56,10 @@ class EditorShellTemplates {
   // "Error" (Toggles, on, their "Label" the counter); "List" (a flat virtualizing tree view whose row presenter holds
   // the images "Background", "Frame" and the inactive "Icon", the third); "Details" (package input field).
   static VornEngine::SceneObject* CreateConsoleContent();
+  // The Hierarchy window: "Hierarchy" (HierarchyView) > "FilterInput" (input field along the top), "TreePanel"
+  // (below it) and "TreeViewPrefab" (inactive; a virtualizing tree view whose row's item presenter holds a text label
+  // and whose editor presenter an input field with a layout element).
+  static VornEngine::SceneObject* CreateHierarchyContent();
   // The tool strip: "ToolsPanel" (ToolsPanel) > "View", "Move", "Rotate", "Scale", "Rect", "PivotRotation",
   // "PivotMode", "Wireframe", "AutoFocus", "VertexSnapping", "UnitSnapping", "Play" (Toggles), "New", "Save",
   // "SaveAs", "Undo", "Redo" (Buttons), side by side.

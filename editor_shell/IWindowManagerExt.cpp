@@ -4,11 +4,18 @@
 
 #include "editor_shell/BuiltInWindowNames.h"
 #include "scene_view/base/RenderPipelineInfo.h"
+#include "ui_controls/Tab.h"
 
 namespace Arbelt::DaRevadi {
 
 void IWindowManagerExt::RegisterWindow(QvCommon::IWindowManager& wm, const std::string& typeName,
                                        const std::string& header, VornEngine::Sprite* icon,
+                                       VornEngine::SceneObject* contentPrefab, bool isDialog, int maxWindows) {
+  RegisterWindow(wm, typeName, header, icon, nullptr, contentPrefab, isDialog, maxWindows);
+}
+
+void IWindowManagerExt::RegisterWindow(QvCommon::IWindowManager& wm, const std::string& typeName,
+                                       const std::string& header, VornEngine::Sprite* icon, UIControls::Tab* tabPrefab,
                                        VornEngine::SceneObject* contentPrefab, bool isDialog, int maxWindows) {
   QvCommon::CustomWindowDescriptor descriptor;
   descriptor.TypeName = typeName;
@@ -16,6 +23,7 @@ void IWindowManagerExt::RegisterWindow(QvCommon::IWindowManager& wm, const std::
   descriptor.Descriptor = std::make_shared<QvCommon::WindowDescriptor>();
   descriptor.Descriptor->Header = header;
   descriptor.Descriptor->Icon = VornEngine::Ref<VornEngine::Sprite>(icon);
+  descriptor.Descriptor->TabPrefab = VornEngine::Ref<UIControls::Tab>(tabPrefab);
   descriptor.Descriptor->ContentPrefab = VornEngine::Ref<VornEngine::SceneObject>(contentPrefab);
   descriptor.Descriptor->MaxWindows = maxWindows;
   wm.RegisterWindow(descriptor);

@@ -15,6 +15,10 @@ class IWindowManagerExt {
   static void RegisterWindow(QvCommon::IWindowManager& wm, const std::string& typeName, const std::string& header,
                              VornEngine::Sprite* icon, VornEngine::SceneObject* contentPrefab, bool isDialog,
                              int maxWindows);
+  // The same with a tab template of its own (none: the dock panel's).
+  static void RegisterWindow(QvCommon::IWindowManager& wm, const std::string& typeName, const std::string& header,
+                             VornEngine::Sprite* icon, UIControls::Tab* tabPrefab,
+                             VornEngine::SceneObject* contentPrefab, bool isDialog, int maxWindows);
   static VornEngine::Transform* CreateDropdown(QvCommon::IWindowManager& wm, const std::string& windowTypeName,
                                                VornEngine::UI::RectTransform* anchor, bool canResize, float minWidth,
                                                float minHeight);

@@ -3,6 +3,7 @@
 #include "core/QvEBase.h"
 #include "core/QvEBaseInput.h"
 #include "core/RuntimeObjects.h"
+#include "editor_shell/AutoSaveLayout.h"
 #include "editor_shell/BubbleUpPointerExit.h"
 #include "editor_shell/BuiltInWindows.h"
 #include "editor_shell/BusyIndicator.h"
@@ -11,8 +12,14 @@
 #include "editor_shell/ConsoleLogEntry.h"
 #include "editor_shell/ConsoleView.h"
 #include "editor_shell/ContextMenu.h"
+#include "editor_shell/CreateSceneLayer.h"
 #include "editor_shell/EditorExtension.h"
+#include "editor_shell/EditorOverride.h"
+#include "editor_shell/EditorShellResources.h"
+#include "editor_shell/GameObjectsAsset.h"
 #include "editor_shell/GameViewCamera.h"
+#include "editor_shell/HierarchyView.h"
+#include "editor_shell/HierarchyViewImpl.h"
 #include "editor_shell/IContextMenu.h"
 #include "editor_shell/IEditCmd.h"
 #include "editor_shell/IGameObjectCmd.h"
@@ -20,21 +27,28 @@
 #include "editor_shell/IQvEAppearance.h"
 #include "editor_shell/IQvStudio.h"
 #include "editor_shell/IRuntimeConsole.h"
+#include "editor_shell/ISceneSettingsComponent.h"
 #include "editor_shell/ISelectionComponentState.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "editor_shell/IToolCmd.h"
 #include "editor_shell/IWindowManager.h"
+#include "editor_shell/LayoutExtension.h"
 #include "editor_shell/QvEAppearance.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/QvStudioInput.h"
+#include "editor_shell/RegisterBuiltInMenus.h"
 #include "editor_shell/ReflectActiveState.h"
 #include "editor_shell/RegisterShellWindows.h"
 #include "editor_shell/RegisterThemeTypes.h"
 #include "editor_shell/RuntimeConsole.h"
+#include "editor_shell/RuntimeWindowExtension.h"
 #include "editor_shell/SceneComponentExtension.h"
 #include "editor_shell/ScrollRectSync.h"
+#include "editor_shell/SceneSettingPanel.h"
+#include "editor_shell/SceneSettingsComponent.h"
 #include "editor_shell/SelectionComponentState.h"
+#include "editor_shell/SettingsComponent.h"
 #include "editor_shell/ToolCmd.h"
 #include "editor_shell/ToolCmdItem.h"
 #include "editor_shell/ToolsPanel.h"
@@ -44,11 +58,45 @@
 #include "editor_shell/WindowManager.h"
 #include "editor_shell/WindowOverlay.h"
 #include "editor_shell/Workspace.h"
+#include "platform/graphics/LightShadows.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLInclude.h"
 
 namespace Arbelt::QvCommon {
+
+namespace {
+
+// By their names, which the settings dialog's editors bind to.
+void RegisterSettingsProperties(Reflection::ClassBuilder<ISettingsComponent> settings) {
+  using S = ISettingsComponent;
+  settings.Property("SettingsKeyPrefix", &S::SettingsKeyPrefix, &S::SetSettingsKeyPrefix)
+      .Property("IsGridVisible", &S::IsGridVisible, &S::SetIsGridVisible)
+      .Property("GridOpacity", &S::GridOpacity, &S::SetGridOpacity)
+      .Property("IsGridEnabled", &S::IsGridEnabled, &S::SetIsGridEnabled)
+      .Property("GridZTest", &S::GridZTest, &S::SetGridZTest)
+      .Property("GridSize", &S::GridSize, &S::SetGridSize)
+      .Property("UIAutoScale", &S::UIAutoScale, &S::SetUIAutoScale)
+      .Property("UIScale", &S::UIScale, &S::SetUIScale)
+      .Property("ZoomSpeed", &S::ZoomSpeed, &S::SetZoomSpeed)
+      .Property("RotationInvertX", &S::RotationInvertX, &S::SetRotationInvertX)
+      .Property("RotationInvertY", &S::RotationInvertY, &S::SetRotationInvertY)
+      .Property("ConstantZoomSpeed", &S::ConstantZoomSpeed, &S::SetConstantZoomSpeed)
+      .Property("ZoomSensitivity", &S::ZoomSensitivity, &S::SetZoomSensitivity)
+      .Property("MoveSensitivity", &S::MoveSensitivity, &S::SetMoveSensitivity)
+      .Property("RotationSensitivity", &S::RotationSensitivity, &S::SetRotationSensitivity)
+      .Property("FreeRotationSmoothSpeed", &S::FreeRotationSmoothSpeed, &S::SetFreeRotationSmoothSpeed)
+      .Property("FreeMovementSmoothSpeed", &S::FreeMovementSmoothSpeed, &S::SetFreeMovementSmoothSpeed)
+      .Property("SystemOfMeasurement", &S::SystemOfMeasurement, &S::SetSystemOfMeasurement)
+      .Property("GraphicsQuality", &S::GraphicsQuality, &S::SetGraphicsQuality)
+      .Property("LightColor", &S::LightColor, &S::SetLightColor)
+      .Property("LightIntensity", &S::LightIntensity, &S::SetLightIntensity)
+      .Property("ShadowType", &S::ShadowType, &S::SetShadowType)
+      .Property("ShadowStrength", &S::ShadowStrength, &S::SetShadowStrength)
+      .Property("SelectedThemeIndex", &S::SelectedThemeIndex, &S::SetSelectedThemeIndex);
+}
+
+}  // namespace
 
 void RegisterEditorShellTypes() {
   constexpr const char* kNamespace = "Arbelt.QvCommon";
@@ -57,14 +105,23 @@ void RegisterEditorShellTypes() {
   module.Interface<ISelectionComponentState>(kNamespace, "ISelectionComponentState");
   module.Interface<IWindowManager>(kNamespace, "IWindowManager");
   module.Interface<IQvEAppearance>(kNamespace, "IQvEAppearance");
-  module.Interface<ISettingsComponent>(kNamespace, "ISettingsComponent");
+  RegisterSettingsProperties(module.Interface<ISettingsComponent>(kNamespace, "ISettingsComponent"));
   module.Interface<IToolCmd>(kNamespace, "IToolCmd");
   module.Interface<IContextMenu>(kNamespace, "IContextMenu");
   // Command lists are tree items, which the registry boxes.
   module.Class<ToolCmd>(kNamespace, "ToolCmd").Implements<IToolCmd>();
+  module.Enum<GraphicsQuality>(kNamespace, "GraphicsQuality",
+                               {{"High", GraphicsQuality::High},
+                                {"Medium", GraphicsQuality::Medium},
+                                {"Low", GraphicsQuality::Low}});
+  // The settings service's shadow setting is the first registered use of the lights' shadow kind.
+  module.Enum<VornEngine::LightShadows>("VornEngine", "LightShadows",
+                                        {{"None", VornEngine::LightShadows::None},
+                                         {"Hard", VornEngine::LightShadows::Hard},
+                                         {"Soft", VornEngine::LightShadows::Soft}});
   module.Enum<SystemOfMeasurement>(kNamespace, "SystemOfMeasurement",
                                    {{"Metric", SystemOfMeasurement::Metric}, {"Imperial", SystemOfMeasurement::Imperial}});
-  module.Component<SelectionComponentState, VornEngine::ScriptBehaviour>(kNamespace, "SelectionComponentState")
+  module.Component<SelectionComponentState, QvEComponent>(kNamespace, "SelectionComponentState")
       .Implements<ISelectionComponentState>();
   module.Component<QvEDeps, VornEngine::ScriptBehaviour>(kNamespace, "QvEDeps", {.executionPriority = -100});
   module.Component<QvStudio, QvEBase>(
@@ -170,6 +227,62 @@ void RegisterEditorShellTypes() {
       .Field("m_rect", &DaRevadi::GameViewCamera::m_rect)
       .Field("m_depth", &DaRevadi::GameViewCamera::m_depth);
   DaRevadi::RegisterThemeTypes(module);
+  DaRevadi::RegisterBuiltInMenus();
+  module.Component<DaRevadi::HierarchyView, RuntimeWindow>(kShellNamespace, "HierarchyView")
+      .Field("FilterInput", &DaRevadi::HierarchyView::FilterInput)
+      .Field("TreePanel", &DaRevadi::HierarchyView::TreePanel)
+      .Field("TreeViewPrefab", &DaRevadi::HierarchyView::TreeViewPrefab)
+      .Field("DisabledItemColor", &DaRevadi::HierarchyView::DisabledItemColor)
+      .Field("EnabledItemColor", &DaRevadi::HierarchyView::EnabledItemColor);
+  module.Component<DaRevadi::HierarchyViewImpl, VornEngine::ScriptBehaviour>(kShellNamespace, "HierarchyViewImpl");
+  DaRevadi::EditorShellResources::Register();
+  module.Component<DaRevadi::LayoutExtension, EditorExtension>(kShellNamespace, "LayoutExtension",
+                                                             {.executionPriority = -91})
+      .Field("m_persitentLayoutName", &DaRevadi::LayoutExtension::m_persitentLayoutName)
+      .Field("m_persistentLayout", &DaRevadi::LayoutExtension::m_persistentLayout);
+  module.Component<DaRevadi::AutoSaveLayout, DaRevadi::LayoutExtension>(kShellNamespace, "AutoSaveLayout",
+                                                                      {.executionPriority = -91});
+  module.Component<DaRevadi::RuntimeWindowExtension, EditorExtension>(kShellNamespace, "RuntimeWindowExtension")
+      .Abstract();
+  module.Component<DaRevadi::CreateSceneLayer, DaRevadi::RuntimeWindowExtension>(kShellNamespace, "CreateSceneLayer")
+      .Field("m_layer", &DaRevadi::CreateSceneLayer::m_layer);
+  module.Component<DaRevadi::EditorOverride, EditorExtension>(kShellNamespace, "EditorOverride");
+  module.Interface<DaRevadi::ISceneSettingsComponent>(kShellNamespace, "ISceneSettingsComponent");
+  module.Component<DaRevadi::SceneSettingsComponent, QvEComponent>(kShellNamespace, "SceneSettingsComponent")
+      .Implements<DaRevadi::ISceneSettingsComponent>()
+      .Field("m_isUserDefined", &DaRevadi::SceneSettingsComponent::m_isUserDefined);
+  module.Component<DaRevadi::SceneSettingPanel, VornEngine::ScriptBehaviour>(kShellNamespace, "SceneSettingPanel")
+      .Field("m_2dModeToggle", &DaRevadi::SceneSettingPanel::m_2dModeToggle)
+      .Field("m_window", &DaRevadi::SceneSettingPanel::m_window)
+      .Field("m_border", &DaRevadi::SceneSettingPanel::m_border);
+  using DaRevadi::SettingsComponent;
+  module.Component<SettingsComponent, VornEngine::ScriptBehaviour>(kShellNamespace, "SettingsComponent",
+                                                                   {.executionPriority = -2})
+      .Implements<ISettingsComponent>()
+      .Field("m_isGridVisibleDefault", &SettingsComponent::m_isGridVisibleDefault)
+      .Field("m_gridOpacity", &SettingsComponent::m_gridOpacity)
+      .Field("m_isGridEnabledDefault", &SettingsComponent::m_isGridEnabledDefault)
+      .Field("m_gridZTest", &SettingsComponent::m_gridZTest)
+      .Field("m_gridSizeDefault", &SettingsComponent::m_gridSizeDefault)
+      .Field("m_uiAutoScaleDefault", &SettingsComponent::m_uiAutoScaleDefault)
+      .Field("m_uiScaleDefault", &SettingsComponent::m_uiScaleDefault)
+      .Field("m_constantZoomSpeedDefault", &SettingsComponent::m_constantZoomSpeedDefault)
+      .Field("m_rotationInvertX", &SettingsComponent::m_rotationInvertX)
+      .Field("m_rotationInvertY", &SettingsComponent::m_rotationInvertY)
+      .Field("m_zoomSensitivityDefault", &SettingsComponent::m_zoomSensitivityDefault)
+      .Field("m_moveSensitivityDefault", &SettingsComponent::m_moveSensitivityDefault)
+      .Field("m_rotationSensitivityDefault", &SettingsComponent::m_rotationSensitivityDefault)
+      .Field("m_freeMovementSmoothSpeed", &SettingsComponent::m_freeMovementSmoothSpeed)
+      .Field("m_freeRotationSmoothSpeed", &SettingsComponent::m_freeRotationSmoothSpeed)
+      .Field("m_systemOfMeasurementDefault", &SettingsComponent::m_systemOfMeasurementDefault)
+      .Field("m_graphicsQualityDefault", &SettingsComponent::m_graphicsQualityDefault)
+      .Field("m_lightColorDefault", &SettingsComponent::m_lightColorDefault)
+      .Field("m_ligthIntensityDefault", &SettingsComponent::m_ligthIntensityDefault)
+      .Field("m_shadowTypeDefault", &SettingsComponent::m_shadowTypeDefault)
+      .Field("m_shadowStrengthDefault", &SettingsComponent::m_shadowStrengthDefault)
+      .Field("m_themes", &SettingsComponent::m_themes)
+      .Field("m_knownGameObjects", &SettingsComponent::m_knownGameObjects);
+  module.Component<DaRevadi::GameObjectsAsset, VornEngine::DataAsset>(kShellNamespace, "GameObjectsAsset");
 
   // The store's scene markers, which the shell is the first to put on objects.
   constexpr const char* kStoreNamespace = "Arbelt.QvSL";

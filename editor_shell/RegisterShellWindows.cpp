@@ -4,7 +4,6 @@
 #include "editor_shell/AboutDialog.h"
 #include "editor_shell/AnchorPreset.h"
 #include "editor_shell/AnchorPresetSelector.h"
-#include "editor_shell/EditorShellStrings.h"
 #include "editor_shell/GameView.h"
 #include "editor_shell/GameWindowBase.h"
 #include "editor_shell/InputDialog.h"
@@ -62,7 +61,6 @@ void RegisterShellWindows(Reflection::ModuleBuilder& module) {
   module.Component<InputDialog, QvCommon::RuntimeWindow>(kNamespace, "InputDialog")
       .Field("m_inputField", &InputDialog::m_inputField);
   module.Component<AboutDialog, QvCommon::RuntimeWindow>(kNamespace, "AboutDialog");
-  EditorShellStrings::Register();
 }
 
 }  // namespace Arbelt::DaRevadi

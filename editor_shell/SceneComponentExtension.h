@@ -1,8 +1,10 @@
 #pragma once
-// The base of extensions bound to a Scene window's scene component: a subclass runs OnSceneActivated first, then
-// binds itself to that component.
+// The base of extensions that follow the scene component of the active window: OnSceneDeactivated for the one
+// left, OnSceneActivated for the new one (none when the active window has no scene component).
 
+#include "core/InterfaceRef.h"
 #include "editor_shell/EditorExtension.h"
+#include "platform/engine/Connection.h"
 
 namespace Arbelt::QvHandles {
 class IRuntimeSceneComponent;
@@ -10,9 +12,21 @@ class IRuntimeSceneComponent;
 
 namespace Arbelt::QvCommon {
 
+class RuntimeWindow;
+
 class SceneComponentExtension : public EditorExtension {
  protected:
+  void OnInit() override;
+  void OnCleanup() override;
   virtual void OnSceneActivated(QvHandles::IRuntimeSceneComponent* sceneComponent) { (void)sceneComponent; }
+  virtual void OnSceneDeactivated(QvHandles::IRuntimeSceneComponent* sceneComponent) { (void)sceneComponent; }
+
+ private:
+  void OnActiveWindowChanged(RuntimeWindow* deactivatedWindow);
+
+  InterfaceRef<IQvE> m_editor;
+  InterfaceRef<QvHandles::IRuntimeSceneComponent> m_sceneComponent;
+  VornEngine::ScopedConnection m_activeWindowChanged;
 };
 
 }  // namespace Arbelt::QvCommon

@@ -7,6 +7,7 @@
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloatEditor.h"
 #include "inspector/BoundsEditor.h"
+#include "inspector/ColorEditor.h"
 #include "inspector/CustomTypeEditor.h"
 #include "inspector/EditorsMapStorage.h"
 #include "inspector/EnumEditor.h"
@@ -401,6 +402,7 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   set(12, VectorRow<Vector3Editor>("Vector3Editor"));
   set(13, FourFloatRow<Vector4Editor>("Vector4Editor"));
   set(14, FourFloatRow<QuaternionEditor>("QuaternionEditor"));
+  set(15, FourFloatRow<ColorEditor>("ColorEditor"));
   set(16, BoundsRow());
   set(17, SliderRow<RangeIntEditor>("RangeIntEditor"));
   set(18, OptionsRow<OptionsEditor>("OptionsEditor"));

@@ -26,6 +26,7 @@
 #include "inspector/ListEditor.h"
 #include "inspector/ObjectEditor.h"
 #include "inspector/PersistentCallEditor.h"
+#include "inspector/ColorEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/Range.h"
 #include "inspector/RangeEditor.h"
@@ -63,7 +64,9 @@ void RegisterInspectorTypes() {
   module.Interface<IEditorsMapCreator>(kNamespace, "IEditorsMapCreator");
   module.Component<EditorsMap, VornEngine::ScriptBehaviour>(kNamespace, "EditorsMap").Implements<IEditorsMap>();
   module.Component<EditorsMapStorage, VornEngine::DataAsset>(kNamespace, "EditorsMapStorage");
-  module.Component<PropertyEditor, VornEngine::ScriptBehaviour>(kNamespace, "PropertyEditor");
+  // The shell reloads every active editor by this name when the units change.
+  module.Component<PropertyEditor, VornEngine::ScriptBehaviour>(kNamespace, "PropertyEditor")
+      .Method("Reload", &PropertyEditor::Reload, {.invocable = true});
   module.Component<BoolEditor, PropertyEditor>(kNamespace, "BoolEditor");
   module.Component<FloatEditor, PropertyEditor>(kNamespace, "FloatEditor");
   module.Component<RangeEditor, FloatEditor>(kNamespace, "RangeEditor");
@@ -96,6 +99,7 @@ void RegisterInspectorTypes() {
   module.Component<Vector3Editor, PropertyEditor>(kNamespace, "Vector3Editor");
   module.Component<Vector4Editor, PropertyEditor>(kNamespace, "Vector4Editor");
   module.Component<QuaternionEditor, PropertyEditor>(kNamespace, "QuaternionEditor");
+  module.Component<ColorEditor, PropertyEditor>(kNamespace, "ColorEditor");
   module.Component<BoundsEditor, PropertyEditor>(kNamespace, "BoundsEditor");
   module.Class<BoundsAccessor>(kNamespace, "BoundsAccessor")
       .Property("Center", &BoundsAccessor::Center, &BoundsAccessor::SetCenter)

@@ -22,8 +22,8 @@ std::string PlykitInit::ToolName(const VornEngine::SceneObject& tool) {
   return tool.Name();
 }
 
-void PlykitInit::OnInit() {
-  EditorExtension::OnInit();
+void PlykitInit::OnEditorOpened() {
+  EditorExtension::OnEditorOpened();
   QvCommon::IQvE* editor = IOC::Resolve<QvCommon::IQvE>();
   IPlykitTool* tool = IOC::Resolve<IPlykitTool>();
   if (!tool && editor) {

@@ -43,7 +43,8 @@ class PlykitInit : public QvCommon::EditorExtension {
   std::vector<CustomTool> m_customTools;
 
  protected:
-  void OnInit() override;
+  // Each time the editor opens: the tool is made when missing and the windows registered (a taken name is kept).
+  void OnEditorOpened() override;
   void OnDestroy() override;
 
  private:

@@ -6,6 +6,7 @@
 #include "core/face_editor/RegisterFaceEditorTypes.h"
 #include "dialogs/RegisterDialogsTypes.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
+#include "editor_shell/dialog_windows/RegisterEditorShellDialogWindowsTypes.h"
 #include "generators/RegisterGeneratorTypes.h"
 #include "handles/RegisterHandlesTypes.h"
 #include "inspector/RegisterInspectorTypes.h"
@@ -65,6 +66,7 @@ void RegisterAll() {
   Arbelt::DaRevadi::RegisterInspectorTypes();
   Arbelt::DaRevadi::ViewModels::RegisterViewModelsTypes();
   Arbelt::DaRevadi::RegisterDialogsTypes();
+  Arbelt::DaRevadi::RegisterEditorShellDialogWindowsTypes();
   Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
   Arbelt::PlykitIntegration::RegisterMeshTypes();
   Arbelt::PlykitIntegration::RegisterMeshEditorTypes();

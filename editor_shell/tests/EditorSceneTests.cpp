@@ -5,14 +5,17 @@
 
 #include "core/ILocalization.h"
 #include "core/IOC.h"
+#include "core/StringResources.h"
+#include "core/XmlUtility.h"
 #include "editor_shell/AboutDialog.h"
 #include "editor_shell/ConsoleFooter.h"
 #include "editor_shell/ConsoleView.h"
-#include "editor_shell/EditorShellStrings.h"
 #include "editor_shell/InputDialog.h"
 #include "editor_shell/RuntimeGameWindow.h"
 #include "editor_shell/SceneView.h"
 #include "editor_shell/SceneViewImpl.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TextAsset.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "editor_shell/ToolsPanel.h"
@@ -68,8 +71,11 @@ TEST_F(EditorSceneTest, TheEditorsLocalizationReadsTheShellsEnglishTable) {
   Start();
   auto* localization = QvCommon::IOC::Resolve<QvCommon::ILocalization>();
   ASSERT_NE(localization, nullptr);
+  auto* table = VornEngine::Resources::Load<VornEngine::TextAsset>("DaRevadi.StringResources.en-US");
+  ASSERT_NE(table, nullptr);
   std::set<std::string> ids;
-  for (const QvCommon::StringResource& entry : EditorShellStrings::English()) {
+  for (const QvCommon::StringResource& entry :
+       QvCommon::XmlUtility::FromXml<QvCommon::StringResources>(table->Text()).Resources) {
     EXPECT_TRUE(ids.insert(entry.Id).second) << "twice: " << entry.Id;
     EXPECT_EQ(localization->GetString(entry.Id), entry.Value);
   }

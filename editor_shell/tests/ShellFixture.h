@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RuntimeCameraWindow.h"
 #include "core/RuntimeWindow.h"
 #include "core/Tapwell.h"
 #include "editor_shell/EditorShellTemplates.h"
@@ -18,9 +19,11 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/GraphicsSettings.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
+#include "scene_view/RuntimeSceneComponent.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 #include "testing/EngineTest.h"
 #include "ui_controls/Region.h"
@@ -67,6 +70,18 @@ class ShellTest : public Tavrin::Testing::EngineTest {
       VornEngine::SceneObject* extra = VornEngine::SceneObject::CreateTemplate(name + " Extra");
       extra->Transform()->SetParent(root->Transform(), false);
     }
+    return root;
+  }
+  // A Scene window's template: a camera window of the Scene type with its camera and the scene component.
+  static VornEngine::SceneObject* SceneWindowTemplate() {
+    VornEngine::SceneObject* root = VornEngine::SceneObject::CreateTemplate("Scene");
+    root->AddComponent<VornEngine::UI::RectTransform>()->SetSizeDelta({400, 300});
+    auto* window = root->AddComponent<QvCommon::RuntimeCameraWindow>();
+    window->SetWindowType(QvCommon::RuntimeWindowType::Scene);
+    VornEngine::SceneObject* cameraObject = VornEngine::SceneObject::CreateTemplate("Camera");
+    cameraObject->Transform()->SetParent(root->Transform(), false);
+    window->SetCamera(cameraObject->AddComponent<VornEngine::Camera>());
+    root->AddComponent<QvHandles::RuntimeSceneComponent>();
     return root;
   }
   static QvCommon::CustomWindowDescriptor Type(const std::string& name, VornEngine::SceneObject* prefab,

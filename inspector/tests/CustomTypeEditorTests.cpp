@@ -40,7 +40,7 @@ struct Coat {
 
 struct Tinted {
   float alpha = 0;
-  VornEngine::Color color;  // no editor for colours yet
+  VornEngine::Ref<VornEngine::Object> reference;  // a plain object reference has no editor
   bool operator==(const Tinted&) const = default;
 };
 
@@ -82,7 +82,7 @@ class CustomTypeEditorTest : public Testing::CompositeEditorTest {
     module.Enum<Finish>("Tests.Custom", "Finish", {{"Matte", Finish::Matte}, {"Gloss", Finish::Gloss}});
     module.Struct<Outer>("Tests.Custom", "Outer").Field("trio", &Outer::trio).Field("level", &Outer::level);
     module.Struct<Coat>("Tests.Custom", "Coat").Field("finish", &Coat::finish);
-    module.Struct<Tinted>("Tests.Custom", "Tinted").Field("alpha", &Tinted::alpha).Field("color", &Tinted::color);
+    module.Struct<Tinted>("Tests.Custom", "Tinted").Field("alpha", &Tinted::alpha).Field("reference", &Tinted::reference);
     module.Struct<Seven>("Tests.Custom", "Seven")
         .Field("a", &Seven::a)
         .Field("b", &Seven::b)
@@ -205,7 +205,7 @@ TEST_F(CustomTypeEditorTest, StartsExpandedBelowEightFields) {
 TEST_F(CustomTypeEditorTest, MembersWithoutAnEditorOrADescriptorGetNoRow) {
   const Reflection::MemberInfo& tinted = Reflection::Registry::Member(&Owner::tinted);
   CustomTypeEditor* plain = Edit<Tinted>(tinted, Both());
-  ASSERT_EQ(Rows(plain), 1) << "no editor for the colour";
+  ASSERT_EQ(Rows(plain), 1) << "no editor for the reference";
   EXPECT_EQ(LabelOf(Child(*plain->Panel, 0)), "alpha");
 
   const Reflection::MemberInfo& count = Reflection::Registry::Member(&Trio::count);

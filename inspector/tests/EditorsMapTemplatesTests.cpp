@@ -18,6 +18,7 @@
 #include "inspector/LayerMaskEditor.h"
 #include "inspector/LayersEditor.h"
 #include "inspector/OptionsEditor.h"
+#include "inspector/ColorEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/Range.h"
 #include "inspector/RangeEditor.h"
@@ -45,6 +46,7 @@ struct Sample {
   VornEngine::Vector3 v3;
   VornEngine::Vector4 v4;
   VornEngine::Quaternion turn{0, 0, 0, 1};
+  VornEngine::Color tint{1, 1, 1, 1};
   VornEngine::Bounds bounds;
   HeaderText header;
   VornEngine::LayerMask layers;
@@ -66,6 +68,7 @@ class EditorsMapTemplatesTest : public Tavrin::Testing::EngineTest {
         .Field("v3", &Sample::v3)
         .Field("v4", &Sample::v4)
         .Field("turn", &Sample::turn)
+        .Field("tint", &Sample::tint)
         .Field("bounds", &Sample::bounds)
         .Field("header", &Sample::header)
         .Field("layers", &Sample::layers)
@@ -154,6 +157,9 @@ TEST_F(EditorsMapTemplatesTest, EachFilledSlotGivesAWorkingEditorForItsRowKind) 
       {"quaternion", Type<VornEngine::Quaternion>(), Registry::Member(&Sample::turn), Is<QuaternionEditor>(), Nothing,
        [](PropertyEditor& e) { Enter(As<QuaternionEditor>(e).m_xInput.Get(), "0.5"); },
        [](const Sample& s) { return s.turn.x == 0.5f && s.turn.w == 1; }},
+      {"color", Type<VornEngine::Color>(), Registry::Member(&Sample::tint), Is<ColorEditor>(), Nothing,
+       [](PropertyEditor& e) { Enter(As<ColorEditor>(e).m_zInput.Get(), "0.25"); },
+       [](const Sample& s) { return s.tint == VornEngine::Color(1, 1, 0.25f, 1); }},
       {"bounds", Type<VornEngine::Bounds>(), Registry::Member(&Sample::bounds), Is<BoundsEditor>(), Nothing,
        [](PropertyEditor& e) { Enter(As<BoundsEditor>(e).m_extents->m_xInput.Get(), "2"); },
        [](const Sample& s) { return s.bounds.extents.x == 2; }},
@@ -227,7 +233,7 @@ TEST_F(EditorsMapTemplatesTest, ASectionHeadingShowsItsTextAndSlotsWithoutAnEdit
                 std::string("Lighting"), true);
   EXPECT_EQ(heading->Label->GetText(), "Lighting");
 
-  for (const char* fullName : {"VornEngine.Color", "MethodInfo"}) {
+  for (const char* fullName : {"MethodInfo"}) {
     const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(fullName);
     ASSERT_NE(type, nullptr) << fullName;
     EXPECT_EQ(map->GetPropertyEditor(*type, true), nullptr) << fullName << " has no editor yet";

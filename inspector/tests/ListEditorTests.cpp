@@ -44,7 +44,7 @@ class Lists {
   std::vector<Ref<SceneObject>> objects;
   Reflection::Array<Ref<SceneObject>> objectArray;
   std::optional<std::vector<float>> maybeFloats;
-  std::vector<VornEngine::Color> colors;  // no editor for colours yet
+  std::vector<Ref<VornEngine::Object>> references;  // a plain object reference has no editor
   std::vector<std::vector<float>> rows;
 };
 
@@ -58,7 +58,7 @@ class ListEditorTest : public Testing::CompositeEditorTest {
     Containers<Pair>(module);
     Containers<ItemRef>(module);
     Containers<Ref<SceneObject>>(module);
-    Containers<VornEngine::Color>(module);
+    Containers<Ref<VornEngine::Object>>(module);
     Containers<std::vector<float>>(module);
     module.Class<Lists>("Tests.Lists", "Lists")
         .Field("floats", &Lists::floats)
@@ -70,7 +70,7 @@ class ListEditorTest : public Testing::CompositeEditorTest {
         .Field("objects", &Lists::objects)
         .Field("objectArray", &Lists::objectArray)
         .Field("maybeFloats", &Lists::maybeFloats)
-        .Field("colors", &Lists::colors)
+        .Field("references", &Lists::references)
         .Field("rows", &Lists::rows);
   }
   // The program registers some of these itself.
@@ -279,10 +279,10 @@ TEST_F(ListEditorTest, StartsExpandedBelowEightItemsAndWithoutAnElementEditorRem
   EXPECT_FALSE(eight->SizeEditor->ActiveSelf());
   EXPECT_EQ(Rows(eight), 0);
 
-  const Ref<IListEditor> colors =
-      Edit<std::vector<VornEngine::Color>>(Reflection::Registry::Member(&Lists::colors), {Reflection::Value(first)});
-  EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "Editor for colors not found"));
-  EXPECT_EQ(colors.Get(), nullptr) << "the row removed itself";
+  const Ref<IListEditor> references = Edit<std::vector<Ref<VornEngine::Object>>>(
+      Reflection::Registry::Member(&Lists::references), {Reflection::Value(first)});
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "Editor for references not found"));
+  EXPECT_EQ(references.Get(), nullptr) << "the row removed itself";
 }
 
 TEST_F(ListEditorTest, AReloadRebuildsOnlyForAChangedList) {

@@ -93,6 +93,15 @@ WindowBackend::ScreenMetrics ApplicationHost::Screen() const {
   return m_simulatedScreen ? *m_simulatedScreen : m_window->Screen();
 }
 
+WindowBackend::DisplayMode ApplicationHost::CurrentDisplayMode() const {
+  WindowBackend::DisplayMode mode = m_window->CurrentDisplayMode();
+  if (m_simulatedScreen) {
+    mode.width = m_simulatedScreen->width;
+    mode.height = m_simulatedScreen->height;
+  }
+  return mode;
+}
+
 Rect ApplicationHost::SafeArea() const {
   if (m_simulatedSafeArea) return *m_simulatedSafeArea;
   const WindowBackend::ScreenMetrics screen = Screen();

@@ -76,6 +76,8 @@ class ApplicationHost {
   WindowBackend& Window() { return *m_window; }
   // What the window reports, unless a simulated screen was set.
   WindowBackend::ScreenMetrics Screen() const;
+  // The window's display mode; a simulated screen stands for the whole display, at the display's refresh rate.
+  WindowBackend::DisplayMode CurrentDisplayMode() const;
   void SetSimulatedScreen(WindowBackend::ScreenMetrics metrics) {
     m_simulatedScreen = metrics;
     m_simulatedSafeArea.reset();

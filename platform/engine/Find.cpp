@@ -6,12 +6,29 @@
 
 namespace VornEngine {
 
+namespace {
+
+bool IsOfType(Object& object, const EngineTypeInfo& type) {
+  const EngineTypeInfo* own = EngineTypeTable::Find(typeid(object));
+  return own && own->DerivesFrom(type);
+}
+
+}  // namespace
+
 Object* FindFirstOfType(const EngineTypeInfo& type, bool includeInactive) {
   Object* found = nullptr;
   Engine::Current().World().ForEachObject(includeInactive, false, [&](Object& object) {
-    const EngineTypeInfo* own = EngineTypeTable::Find(typeid(object));
-    if (own && own->DerivesFrom(type)) found = &object;
+    if (IsOfType(object, type)) found = &object;
     return found == nullptr;
+  });
+  return found;
+}
+
+std::vector<Object*> FindAllOfType(const EngineTypeInfo& type, bool includeInactive) {
+  std::vector<Object*> found;
+  Engine::Current().World().ForEachObject(includeInactive, false, [&](Object& object) {
+    if (IsOfType(object, type)) found.push_back(&object);
+    return true;
   });
   return found;
 }

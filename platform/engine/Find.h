@@ -32,6 +32,8 @@ T* FindFirst(bool includeInactive = false) {
 
 // The first component of a type known only at run time (the registry's entry for it), derived types included.
 Object* FindFirstOfType(const EngineTypeInfo& type, bool includeInactive = false);
+// Every component of such a type, in FindAll's order.
+std::vector<Object*> FindAllOfType(const EngineTypeInfo& type, bool includeInactive = false);
 
 // Everything in memory: inactive objects, templates and data assets included.
 template <class T>

@@ -12,6 +12,11 @@ int Screen::Width() { return Engine::Current().App().Screen().width; }
 int Screen::Height() { return Engine::Current().App().Screen().height; }
 float Screen::Dpi() { return Engine::Current().App().Screen().dpi; }
 
+Screen::Resolution Screen::CurrentResolution() {
+  const WindowBackend::DisplayMode mode = Engine::Current().App().CurrentDisplayMode();
+  return {mode.width, mode.height, mode.refreshRate};
+}
+
 void Screen::SetSimulated(int width, int height, float dpi) {
   if (width <= 0 || height <= 0) throw ArgumentException("A simulated screen needs a positive size.");
   if (!std::isfinite(dpi) || dpi <= 0.0f) throw ArgumentException("A simulated screen needs a positive dpi.", "dpi");

@@ -87,6 +87,16 @@ WindowBackend::ScreenMetrics SdlWindow::Screen() const {
   return metrics;
 }
 
+WindowBackend::DisplayMode SdlWindow::CurrentDisplayMode() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(m_window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+    const ScreenMetrics screen = Screen();
+    return {screen.width, screen.height, 0};
+  }
+  return {mode.w, mode.h, mode.refresh_rate};
+}
+
 // ---- Seams for the layers above ----
 
 SDL_Window* SdlWindow::TakeOverPresentation() {

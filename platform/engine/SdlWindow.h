@@ -31,6 +31,8 @@ class SdlWindow final : public WindowBackend {
   // Reports this dpi instead of the display's, so a desktop window can be laid out as a phone or a tablet; a value
   // that is not a positive finite number restores the display's.
   void SetDpiOverride(float dpi) { m_dpiOverride = dpi; }
+  // SDL's current mode of the window's display; the window's own size when SDL cannot tell.
+  DisplayMode CurrentDisplayMode() const override;
 
   // ---- Seams for the layers above ----
   // Sees every event the pump takes, before it is mapped: the input layer reads keys, mouse and touches here.

@@ -18,12 +18,20 @@ class WindowBackend {
     float dpi = 0.0f;  // dots per inch
   };
 
+  // The display mode of the display the window is on.
+  struct DisplayMode {
+    int width = 0;        // pixels
+    int height = 0;       // pixels
+    int refreshRate = 0;  // hertz; 0 when the display does not say
+  };
+
   virtual ~WindowBackend() = default;
 
   // Takes everything that happened since the last call off the platform's queue and appends the signals it
   // means, in the order they happened.
   virtual void PumpEvents(std::vector<Signal>& signals) = 0;
   virtual ScreenMetrics Screen() const = 0;
+  virtual DisplayMode CurrentDisplayMode() const = 0;
 };
 
 }  // namespace VornEngine

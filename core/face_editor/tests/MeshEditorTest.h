@@ -57,8 +57,15 @@ using Arbelt::QvHandles::Testing::ScriptedScale;
 class MeshEditorTest : public Tavrin::Testing::EngineTest {
  protected:
   struct SelectionSwitches : Arbelt::QvCommon::ISelectionComponentState {
+    Arbelt::QvCommon::IRuntimeSelectionComponent* Component() const override { return nullptr; }
     void CanSelect(const void*, bool) override {}
     void CanSelectAll(const void*, bool) override {}
+    void IsBoxSelectionEnabled(const void*, bool) override {}
+    void IsPositionHandleEnabled(const void*, bool) override {}
+    void IsRotationHandleEnabled(const void*, bool) override {}
+    void IsScaleHandleEnabled(const void*, bool) override {}
+    void IsRectToolEnabled(const void*, bool) override {}
+    void EnableAll(const void*, bool) override {}
   };
 
   void SetUp() override {

@@ -168,16 +168,22 @@ TEST_F(ObjectTest, FindLooksInCreationOrder) {
   EXPECT_EQ(SceneObject::Find("2"), nullptr) << "Find looks only at active objects";
 }
 
-TEST_F(ObjectTest, FindFirstOfTypeTakesTheRegistryEntryAndDerivedTypes) {
+TEST_F(ObjectTest, FindOfTypeTakesTheRegistryEntryAndDerivedTypes) {
   SceneObject* hidden = SceneObject::Create("hidden");
   DerivedMarker* derived = hidden->AddComponent<DerivedMarker>();
   hidden->SetActive(false);
   Marker* plain = SceneObject::Create("plain")->AddComponent<Marker>();
+  DerivedMarker* later = SceneObject::Create("later")->AddComponent<DerivedMarker>();
+  SceneObject::CreateTemplate("t")->AddComponent<Marker>();
   const EngineTypeInfo& marker = EngineTypeTable::Get(typeid(Marker));
 
   EXPECT_EQ(FindFirstOfType(marker), plain);
   EXPECT_EQ(FindFirstOfType(marker, true), derived) << "a derived type counts, in creation order";
   EXPECT_EQ(FindFirstOfType(EngineTypeTable::Get(typeid(Single))), nullptr);
+  EXPECT_THAT(FindAllOfType(marker), ElementsAre(plain, later));
+  EXPECT_THAT(FindAllOfType(marker, true), ElementsAre(derived, plain, later)) << "FindAll's order, no templates";
+  EXPECT_THAT(FindAllOfType(EngineTypeTable::Get(typeid(DerivedMarker)), true), ElementsAre(derived, later));
+  EXPECT_TRUE(FindAllOfType(EngineTypeTable::Get(typeid(Single))).empty());
 }
 
 TEST_F(ObjectTest, DestroyQueuedHoldsFromDestroyUntilTheObjectGoes) {

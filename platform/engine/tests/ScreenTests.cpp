@@ -22,6 +22,18 @@ TEST_F(ScreenTest, WithoutAWindowTheScreenIs1280By720At96Dpi) {
   EXPECT_EQ(headless.dpi, 96.0f);
 }
 
+TEST_F(ScreenTest, TheCurrentResolutionIsTheDisplaysModeOrTheSimulatedScreen) {
+  Screen::Resolution headless = Screen::CurrentResolution();
+  EXPECT_EQ(headless.width, 1280);
+  EXPECT_EQ(headless.height, 720);
+  EXPECT_EQ(headless.refreshRate, 60);
+  Screen::SetSimulated(3840, 2160, 160.0f);
+  Screen::Resolution simulated = Screen::CurrentResolution();
+  EXPECT_EQ(simulated.width, 3840);
+  EXPECT_EQ(simulated.height, 2160);
+  EXPECT_EQ(simulated.refreshRate, 60) << "the display's rate is kept";
+}
+
 TEST_F(ScreenTest, ASimulatedScreenIsWhatScriptsSee) {
   Screen::SetSimulated(1170, 2532, 460.0f);
   EXPECT_EQ(Screen::Width(), 1170);

@@ -1,0 +1,67 @@
+// The Hierarchy window's content in code.
+
+#include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/HierarchyView.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "ui_controls/ItemControlTemplates.h"
+#include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/VirtualizingScrollRect.h"
+#include "ui_controls/VirtualizingTreeView.h"
+
+namespace Arbelt::DaRevadi {
+
+namespace {
+
+using VornEngine::SceneObject;
+using VornEngine::UI::RectTransform;
+
+constexpr float kFilterHeight = 24.0f;
+
+// Along the parent's top (height > 0) or filling it below that band (height < 0).
+void Band(RectTransform& rect, float height) {
+  rect.SetAnchorMin({0, height > 0 ? 1.0f : 0.0f});
+  rect.SetAnchorMax({1, 1});
+  rect.SetOffsetMin({0, height > 0 ? -height : 0.0f});
+  rect.SetOffsetMax({0, height > 0 ? 0.0f : height});
+}
+
+}  // namespace
+
+SceneObject* EditorShellTemplates::CreateHierarchyContent() {
+  SceneObject* root = SceneObject::CreateTemplate("Hierarchy");
+  auto* rootRect = root->AddComponent<RectTransform>();
+  rootRect->SetSizeDelta({300, 400});
+  auto* view = root->AddComponent<HierarchyView>();
+
+  VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(rootRect);
+  filter->SceneObject()->SetName("FilterInput");
+  Band(*static_cast<RectTransform*>(filter->Transform()), kFilterHeight);
+  view->FilterInput = filter;
+
+  auto* panel = SceneObject::CreateTemplate("TreePanel")->AddComponent<RectTransform>();
+  panel->SetParent(rootRect, false);
+  Band(*panel, -kFilterHeight);
+  view->TreePanel = panel;
+
+  UIControls::ItemControlTemplates::Options options;
+  options.activate = false;
+  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(rootRect, options);
+  tree->SceneObject()->SetName("TreeViewPrefab");
+  RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
+  VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");
+  UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(label->Transform()));
+  auto* editorPresenter = static_cast<RectTransform*>(row->Find("EditorPresenter"));
+  VornEngine::UI::InputField* rename = VornEngine::UI::UIFactory::CreateInputField(editorPresenter);
+  rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(rename->Transform()));
+  view->TreeViewPrefab = tree->SceneObject();
+  return root;
+}
+
+}  // namespace Arbelt::DaRevadi

@@ -1,0 +1,54 @@
+#include "editor_shell/EditorShellResources.h"
+
+#include <string>
+#include <vector>
+
+#include "editor_shell/ThemeAsset.h"
+#include "platform/engine/Resources.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture2D.h"
+
+namespace Arbelt::DaRevadi {
+
+namespace {
+
+constexpr int kSize = 16;
+
+VornEngine::Texture2D* Square(const std::string& name, const VornEngine::Color& color) {
+  VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(kSize, kSize);
+  texture->SetName(name);
+  texture->SetPixels(std::vector<VornEngine::Color>(kSize * kSize, color));
+  texture->Apply();
+  return texture;
+}
+
+}  // namespace
+
+void EditorShellResources::Register() {
+  const VornEngine::Color grey{0.6f, 0.6f, 0.6f, 1};
+  for (const char* name :
+       {"DarkBackV", "DarkBackH", "FolderLarge", "QvE_Object", "None", "FileLarge", "QvE_Mesh", "QvE_AnimationClip",
+        "QvE_NewScene", "QvE_Save", "QvE_Dialog_SaveAs", "QvE_Dialog_Import", "QvE_Dialog_ImportFile",
+        "QvE_Dialog_OpenProject", "QvE_Settings", "QvE_View_Scene", "QvE_View_GameView", "QvE_View_Inspector",
+        "QvE_View_Hierarchy", "QvE_View_Project", "QvE_View_Console", "QvE_View_Animation"}) {
+    VornEngine::Resources::Register<VornEngine::Sprite>(name, [name = std::string(name), grey] {
+      VornEngine::Sprite* sprite =
+          VornEngine::Sprite::Create(Square(name, grey), {0, 0, kSize, kSize}, {0.5f, 0.5f});
+      sprite->SetName(name);
+      return sprite;
+    });
+  }
+  for (const char* name :
+       {"QvE_DropAllowed_Cursor", "QvE_DropNotAllowed_Cursor", "QvE_HResize_Cursor", "QvE_VResize_Cursor"}) {
+    VornEngine::Resources::Register<VornEngine::Texture2D>(name, [name = std::string(name)] {
+      return Square(name, VornEngine::Color{1, 1, 1, 1});
+    });
+  }
+  VornEngine::Resources::Register<ThemeAsset>("Themes/Dark", [] {
+    auto* theme = VornEngine::DataAsset::Create<ThemeAsset>();
+    theme->SetName("Dark");
+    return theme;
+  });
+}
+
+}  // namespace Arbelt::DaRevadi

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ExposeToEditor.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeSelection.h"
+#include "editor_shell/HierarchyView.h"
+#include "editor_shell/HierarchyViewImpl.h"
+#include "editor_shell/tests/ShellFixture.h"
+#include "platform/engine/Find.h"
+#include "editor_shell/IContextMenu.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/Text.h"
+#include "ui_controls/VirtualizingTreeViewItem.h"
+
+namespace Arbelt::DaRevadi::Testing {
+namespace {
+
+using QvCommon::ExposeToEditor;
+using VornEngine::LogType;
+using VornEngine::SceneObject;
+
+class HierarchyViewTest : public ShellTest {
+ protected:
+  // The shell with the Hierarchy window in its layout, after its first late frame (the first rebind).
+  HierarchyViewImpl* Open() {
+    auto slot = std::make_shared<QvCommon::WindowDescriptor>();
+    slot->ContentPrefab = EditorShellTemplates::CreateHierarchyContent();
+    Start({.windows = {.builtIn = {{"hierarchy", slot}}}});
+    Tick();
+    impl = VornEngine::FindFirst<HierarchyViewImpl>();
+    EXPECT_NE(impl, nullptr);
+    return impl;
+  }
+  static ExposeToEditor* Exposed(const std::string& name, SceneObject* parent = nullptr) {
+    SceneObject* object = SceneObject::Create(name);
+    if (parent) object->Transform()->SetParent(parent->Transform(), false);
+    return object->AddComponent<ExposeToEditor>();
+  }
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> names;
+    if (const auto& items = impl->TreeView()->Items())
+      for (const Reflection::Value& item : *items) names.push_back(item.ReferenceAs<ExposeToEditor>()->SceneObject()->Name());
+    return names;
+  }
+  void Type(const std::string& text) { impl->OnFiltering(text); }
+  QvCommon::IQvE* Editor() { return QvCommon::IOC::Resolve<QvCommon::IQvE>(); }
+
+  HierarchyViewImpl* impl = nullptr;
+};
+
+TEST_F(HierarchyViewTest, TheTreeIsMadeFromTheTemplateAndBindsTheRootsInSiblingOrder) {
+  ExposeToEditor* b = Exposed("B");
+  Exposed("A");
+  Exposed("Child", b->SceneObject());
+  Open();
+  UIControls::VirtualizingTreeView* tree = impl->TreeView();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->SceneObject()->Name(), "HierarchyTreeView");
+  EXPECT_FALSE(tree->CanSelectAll);
+  EXPECT_TRUE(tree->SelectOnPointerUp);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"B", "A"})) << "roots only, in sibling order";
+}
+
+TEST_F(HierarchyViewTest, TheFilterRebindsOnce0_3SecondsAfterTheLastChangeIntoAFlatListByName) {
+  ExposeToEditor* b = Exposed("Box");
+  Exposed("apple");
+  Exposed("Bench", b->SceneObject());
+  Open();
+  Type("b");
+  Tick(0.2f);
+  Type("bo");
+  Tick(0.2f);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Box", "apple"})) << "still waiting";
+  Tick(0.2f);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Box"});
+  Type("B");
+  Tick(0.35f);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bench", "Box"})) << "every depth, by name, either case";
+
+  struct Case {
+    const char* filter;
+    std::vector<std::string> rows;
+  };
+  for (const Case& c : {Case{"   ", {"Box", "apple"}}, Case{" b", {}}, Case{"", {"Box", "apple"}}}) {
+    Type(c.filter);
+    Tick(0.35f);
+    EXPECT_EQ(Rows(), c.rows) << "'" << c.filter << "'";
+  }
+}
+
+TEST_F(HierarchyViewTest, RowsShowNameAndStateAndAFilteredListAllowsNoExpandEditOrDrag) {
+  ExposeToEditor* parent = Exposed("Parent");
+  Exposed("Child", parent->SceneObject());
+  ExposeToEditor* off = Exposed("Off");
+  off->SceneObject()->SetActive(false);
+  off->CanRename = false;
+  HierarchyView* view = nullptr;
+  Open();
+  view = impl->SceneObject()->GetComponent<HierarchyView>();
+  Tick();
+  const auto row = [this](ExposeToEditor* object) {
+    return impl->TreeView()->GetTreeViewItem(Reflection::Value(static_cast<VornEngine::Object*>(object)));
+  };
+  const auto label = [&](ExposeToEditor* object) {
+    return row(object)->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true);
+  };
+  ASSERT_NE(row(parent), nullptr);
+  ASSERT_NE(row(off), nullptr);
+  EXPECT_EQ(label(parent)->GetText(), "Parent");
+  EXPECT_EQ(label(parent)->Color(), view->EnabledItemColor);
+  EXPECT_EQ(label(off)->Color(), view->DisabledItemColor);
+  EXPECT_TRUE(row(parent)->CanExpand());
+  EXPECT_TRUE(row(parent)->CanEdit());
+  EXPECT_FALSE(row(off)->CanEdit()) << "no rename";
+
+  impl->TreeView()->Expand(Reflection::Value(static_cast<VornEngine::Object*>(parent)));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Parent", "Child", "Off"})) << "children supplied on expansion";
+
+  Type("Par");
+  Tick(0.35f);
+  Tick();
+  ASSERT_NE(row(parent), nullptr);
+  EXPECT_FALSE(row(parent)->CanExpand());
+  EXPECT_FALSE(row(parent)->CanEdit());
+  EXPECT_FALSE(row(parent)->CanDrag());
+}
+
+TEST_F(HierarchyViewTest, RegistryEventsKeepTheTreeWithAndWithoutAFilter) {
+  ExposeToEditor* box = Exposed("Box");
+  Exposed("Cup");
+  Open();
+  ExposeToEditor* made = Exposed("Bowl");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Box", "Cup", "Bowl"})) << "a new root at the end";
+  made->SetMarkAsDestroyed(true);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Box", "Cup"}));
+  made->SetMarkAsDestroyed(false);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Box", "Cup", "Bowl"})) << "restored in sibling order";
+
+  Type("b");
+  Tick(0.35f);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bowl", "Box"}));
+  Exposed("Bag");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bowl", "Box", "Bag"})) << "a new match is appended";
+  box->SetName("Mug");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bowl", "Bag"})) << "no longer a match";
+  box->SetName("Bin");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bowl", "Bin", "Bag"})) << "placed by name among the distinct names";
+  SceneObject::DestroyImmediate(made->SceneObject());
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bin", "Bag"}));
+}
+
+TEST_F(HierarchyViewTest, ReparentingFollowsTheParentsExpansion) {
+  ExposeToEditor* folder = Exposed("Folder");
+  ExposeToEditor* child = Exposed("Child", folder->SceneObject());
+  ExposeToEditor* loose = Exposed("Loose");
+  Open();
+  Tick();
+  loose->SceneObject()->Transform()->SetParent(folder->SceneObject()->Transform(), false);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Folder"})) << "into a collapsed parent: the row goes";
+
+  impl->TreeView()->Expand(Reflection::Value(static_cast<VornEngine::Object*>(folder)));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Folder", "Child", "Loose"}));
+  child->SceneObject()->Transform()->SetParent(nullptr, false);
+  EXPECT_EQ(Rows().back(), "Child") << "out of an expanded parent to the roots";
+}
+
+TEST_F(HierarchyViewTest, TheTreeKeepsObjectsThatMayNotBeDeleted) {
+  ExposeToEditor* kept = Exposed("Kept");
+  kept->CanDelete = false;
+  Exposed("Gone");
+  Open();
+  UIControls::ItemList all = *impl->TreeView()->Items();
+  impl->TreeView()->Remove(all);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Kept"});
+}
+
+// Keeps the entries a test opens the menu with.
+class RecordingContextMenu : public QvCommon::IContextMenu {
+ public:
+  QvCommon::QvEEvent<>& Opened() override { return m_opened; }
+  QvCommon::QvEEvent<>& Closed() override { return m_closed; }
+  bool IsOpened() const override { return !items.empty(); }
+  void Open(const UIControls::MenuItemList& entries) override {
+    items = entries;
+    ++opens;
+  }
+  void Close() override {}
+  UIControls::MenuItemList items;
+  int opens = 0;
+
+ private:
+  QvCommon::QvEEvent<> m_opened, m_closed;
+};
+
+TEST_F(HierarchyViewTest, TheContextMenuOffersDuplicateDeleteRenameAndOnlyTheFirstTouchHolds) {
+  ExposeToEditor* fixed = Exposed("Fixed");
+  fixed->CanDelete = false;
+  fixed->CanRename = false;
+  Open();
+  RecordingContextMenu menu;
+  QvCommon::IOC::Register<QvCommon::IContextMenu>(&menu);
+  const Reflection::Value item(static_cast<VornEngine::Object*>(fixed));
+  VornEngine::UI::PointerEventData pointer(nullptr);
+  for (int id : {1, 0}) {
+    pointer.SetPointerId(id);
+    UIControls::ItemArgs hold({item}, &pointer);
+    impl->TreeView()->ItemHold.Raise(nullptr, hold);
+  }
+  EXPECT_EQ(menu.opens, 1) << "a second finger holds nothing";
+  EXPECT_EQ(Editor()->Selection()->ActiveGameObject(), fixed->SceneObject());
+  ASSERT_EQ(menu.items.size(), 3u);
+  std::vector<std::string> paths;
+  std::vector<bool> valid;
+  for (const auto& entry : menu.items) {
+    paths.push_back(entry->Path);
+    UIControls::MenuItemValidationArgs args(entry->Path, false);
+    entry->Validate.Invoke(args);
+    valid.push_back(args.IsValid);
+  }
+  EXPECT_EQ(paths, (std::vector<std::string>{"Duplicate", "Delete", "Rename"}));
+  EXPECT_EQ(valid, (std::vector<bool>{true, false, false}));
+  QvCommon::IOC::Unregister<QvCommon::IContextMenu>(&menu);
+}
+
+TEST_F(HierarchyViewTest, RenamingKeepsTheNameForEmptyTextAndTakesBlanks) {
+  ExposeToEditor* object = Exposed("Old");
+  Open();
+  Tick();
+  UIControls::VirtualizingTreeViewItem* row =
+      impl->TreeView()->GetTreeViewItem(Reflection::Value(static_cast<VornEngine::Object*>(object)));
+  ASSERT_NE(row, nullptr);
+  auto* input = row->SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>(true);
+  ASSERT_NE(input, nullptr);
+  impl->TreeView()->SetSelectedItems(UIControls::ItemList{Reflection::Value(static_cast<VornEngine::Object*>(object))});
+  struct Case {
+    const char* typed;
+    const char* name;
+  };
+  for (const Case& c : {Case{"", "Old"}, Case{"  ", "  "}, Case{"New", "New"}}) {
+    row->SetIsEditing(true);
+    EXPECT_EQ(input->Text(), object->SceneObject()->Name()) << "the field starts with the name";
+    input->SetText(c.typed);
+    row->SetIsEditing(false);
+    EXPECT_EQ(object->SceneObject()->Name(), c.name) << "'" << c.typed << "'";
+  }
+}
+
+TEST_F(HierarchyViewTest, ExpandOpensTheAncestorsFromTheRootDown) {
+  ExposeToEditor* top = Exposed("Top");
+  ExposeToEditor* middle = Exposed("Middle", top->SceneObject());
+  ExposeToEditor* leaf = Exposed("Leaf", middle->SceneObject());
+  Exposed("Below", leaf->SceneObject());
+  Open();
+  impl->Expand(leaf);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Top", "Middle", "Leaf", "Below"}));
+}
+
+TEST_F(HierarchyViewTest, SelectionFollowsBothWaysWithoutHiddenObjects) {
+  ExposeToEditor* a = Exposed("A");
+  ExposeToEditor* hidden = Exposed("Hidden");
+  hidden->SceneObject()->SetHideFlags(VornEngine::HideFlags::HiddenInHierarchy);
+  Open();
+  Editor()->Selection()->SetObjects({VornEngine::Ref<VornEngine::Object>(a->SceneObject()),
+                                     VornEngine::Ref<VornEngine::Object>(hidden->SceneObject())});
+  ASSERT_TRUE(impl->TreeView()->SelectedItems().has_value());
+  ASSERT_EQ(impl->TreeView()->SelectedItems()->size(), 1u);
+  EXPECT_EQ(impl->TreeView()->SelectedItems()->front().ReferenceAs<ExposeToEditor>(), a);
+
+  Editor()->Selection()->SetObjects({});
+  impl->TreeView()->SetSelectedItems(UIControls::ItemList{Reflection::Value(static_cast<VornEngine::Object*>(a))});
+  EXPECT_EQ(Editor()->Selection()->ActiveGameObject(), a->SceneObject());
+}
+
+TEST_F(HierarchyViewTest, AnEmptyRegistryGivesAnEmptyTreeAndAMissingTemplateAnError) {
+  Open();
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_FALSE(TakeLog(LogType::Warning, "different parents"));
+
+  SceneObject* bare = SceneObject::Create("Bare");
+  bare->SetActive(false);
+  bare->AddComponent<VornEngine::UI::RectTransform>();
+  bare->AddComponent<HierarchyView>();
+  bare->SetActive(true);
+  Tick();
+  EXPECT_EQ(TakeAllLogs(LogType::Error), 2) << "by the window and by its logic";
+  EXPECT_EQ(bare->GetComponent<HierarchyViewImpl>()->TreeView(), nullptr);
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi::Testing
