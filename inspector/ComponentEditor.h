@@ -11,6 +11,8 @@ class ComponentEditor : public VornEngine::ScriptBehaviour {
  public:
   const Models::ObjectValues& Components() const { return m_components; }
   void SetComponents(Models::ObjectValues components) { m_components = std::move(components); }
+  // Asks the descriptor for its rows again and replaces the property editors.
+  virtual void BuildEditor() {}
 
  private:
   Models::ObjectValues m_components;

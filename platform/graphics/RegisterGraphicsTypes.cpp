@@ -5,8 +5,11 @@
 #include "platform/graphics/LightBakingOutput.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/graphics/RenderLoop.h"
 #include "platform/graphics/Texture.h"
+#include "platform/reflection/Array.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace VornEngine {
@@ -27,6 +30,33 @@ void RegisterSavedValues() {
   core.Struct<LightBakingOutput>("VornEngine", "LightBakingOutput");
 }
 
+// The members the inspector's rows and the animation paths name: lower camel case of the accessor.
+void RegisterRendererMembers() {
+  Reflection::Registry::SyncEngineTypes();
+  Reflection::ModuleBuilder core = Reflection::Registry::Module("VornEngine.CoreModule");
+  core.Enum<VornEngine::ShadowCastingMode>("VornEngine", "ShadowCastingMode",
+                                           {{"Off", ShadowCastingMode::Off},
+                                            {"On", ShadowCastingMode::On},
+                                            {"TwoSided", ShadowCastingMode::TwoSided},
+                                            {"ShadowsOnly", ShadowCastingMode::ShadowsOnly}});
+  core.Class<MeshFilter>("VornEngine", "MeshFilter")
+      .Base<Component>()
+      .Property("sharedMesh", &MeshFilter::SharedMesh, &MeshFilter::SetSharedMesh);
+  // The materials travel as one array, read and written whole.
+  core.Array<Material*>();
+  core.Class<Renderer>("VornEngine", "Renderer")
+      .Base<Component>()
+      .Property("enabled", &Renderer::Enabled, &Renderer::SetEnabled)
+      .Property("shadowCastingMode", &Renderer::ShadowCastingMode, &Renderer::SetShadowCastingMode)
+      .Property("receiveShadows", &Renderer::ReceiveShadows, &Renderer::SetReceiveShadows)
+      .Property(
+          "sharedMaterials",
+          [](const Renderer& renderer) { return Reflection::Array<Material*>(renderer.SharedMaterials()); },
+          [](Renderer& renderer, const Reflection::Array<Material*>& materials) {
+            renderer.SetSharedMaterials(materials.Items());
+          });
+}
+
 }  // namespace
 
 void RegisterGraphicsTypes() {
@@ -36,6 +66,7 @@ void RegisterGraphicsTypes() {
   RegisterTextureTypes();
   RegisterSceneRenderingTypes();
   RegisterRenderLoopTypes();
+  RegisterRendererMembers();
 }
 
 }  // namespace VornEngine

@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/SpringJoint.h"
+#include "platform/reflection/ModuleBuilder.h"
 
 namespace VornEngine {
 namespace {
@@ -42,6 +43,13 @@ void RegisterPhysicsTypes() {
   RegisterComponentType<SpringJoint, Joint>(NamedJoint("VornEngine.SpringJoint"));
 
   RegisterDataAssetType<PhysicMaterial, DataAsset>(Named("VornEngine.PhysicMaterial"));
+
+  // The member the inspector's enable toggle finds by name.
+  Reflection::Registry::SyncEngineTypes();
+  Reflection::Registry::Module("VornEngine.PhysicsModule")
+      .Class<Collider>("VornEngine", "Collider")
+      .Base<Component>()
+      .Property("enabled", &Collider::Enabled, &Collider::SetEnabled);
 }
 
 }  // namespace VornEngine
