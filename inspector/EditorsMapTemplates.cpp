@@ -7,6 +7,7 @@
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloatEditor.h"
 #include "inspector/BoundsEditor.h"
+#include "inspector/ComponentEditor.h"
 #include "inspector/CustomTypeEditor.h"
 #include "inspector/EditorsMapStorage.h"
 #include "inspector/EnumEditor.h"
@@ -380,6 +381,48 @@ SceneObject* BoundsRow() {
   return row.root->SceneObject();
 }
 
+// A component's block: the header line (expander with its arrow, icon, enable toggle, title, reset and remove)
+// above the panel the property editors are stacked in.
+template <class E>
+E* ComponentBlock(const char* name) {
+  RectTransform* root = SceneObject::CreateTemplate(name)->AddComponent<RectTransform>();
+  root->SetSizeDelta({300, kRowHeight});
+  root->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  auto* editor = root->SceneObject()->AddComponent<E>();
+  RectTransform* header = Part("Header", *root);
+  Place(*header, 0, 1, 0, 1);
+  editor->m_headerPanel = header;
+  RectTransform* expander = Part("Expander", *header);
+  Place(*expander, 0, 0.08f);
+  editor->m_expander = UIFactory::CreateToggle(expander, "");
+  editor->m_expanderGraphics = UIFactory::CreateImage(expander)->SceneObject();
+  RectTransform* icon = Part("Icon", *header);
+  Place(*icon, 0.08f, 0.16f);
+  editor->m_iconImage = UIFactory::CreateImage(icon);
+  RectTransform* enabled = Part("Enabled", *header);
+  Place(*enabled, 0.16f, 0.24f);
+  SceneObject* enabledRow = SceneObject::Create("EnabledEditor");
+  auto* enabledRect = enabledRow->AddComponent<RectTransform>();
+  enabledRect->SetParent(enabled, false);
+  Place(*enabledRect, 0, 1);
+  auto* enabledEditor = enabledRow->AddComponent<BoolEditor>();
+  enabledEditor->m_input = UIFactory::CreateToggle(enabledRect, "");
+  editor->m_enabledEditor = enabledEditor;
+  RectTransform* title = Part("Title", *header);
+  Place(*title, 0.24f, 0.7f);
+  editor->m_header = UIFactory::CreateText(title, "");
+  RectTransform* reset = Part("Reset", *header);
+  Place(*reset, 0.7f, 0.85f);
+  editor->m_resetButton = UIFactory::CreateButton(reset, "Reset");
+  RectTransform* remove = Part("Remove", *header);
+  Place(*remove, 0.85f, 1);
+  editor->m_removeButton = UIFactory::CreateButton(remove, "Remove");
+  RectTransform* panel = Part("Editors", *root);
+  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  editor->m_editorsPanel = panel;
+  return editor;
+}
+
 }  // namespace
 
 EditorsMapStorage* EditorsMapTemplates::Build() {
@@ -405,6 +448,7 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   set(17, SliderRow<RangeIntEditor>("RangeIntEditor"));
   set(18, OptionsRow<OptionsEditor>("OptionsEditor"));
   set(19, HeaderRow());
+  set(21, ComponentBlock<ComponentEditor>("ComponentEditor")->SceneObject());
   set(25, FlagsRow<FlagsIntEditor>("FlagsIntEditor"));
   set(26, FlagsRow<LayerMaskEditor>("LayerMaskEditor"));
   set(28, PersistentCallRow());
