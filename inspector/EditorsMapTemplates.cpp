@@ -7,6 +7,7 @@
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloatEditor.h"
 #include "inspector/BoundsEditor.h"
+#include "inspector/ColliderEditor.h"
 #include "inspector/ComponentEditor.h"
 #include "inspector/CustomTypeEditor.h"
 #include "inspector/EditorsMapStorage.h"
@@ -21,6 +22,7 @@
 #include "inspector/RangeEditor.h"
 #include "inspector/RangeIntEditor.h"
 #include "inspector/StringEditor.h"
+#include "inspector/TransformEditor.h"
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
@@ -423,6 +425,15 @@ E* ComponentBlock(const char* name) {
   return editor;
 }
 
+// A collider's block with the edit-collider toggle its editor clones below the rows.
+SceneObject* ColliderBlock() {
+  auto* editor = ComponentBlock<ColliderEditor>("ColliderEditor");
+  RectTransform* holder = SceneObject::CreateTemplate("EditColliderButton")->AddComponent<RectTransform>();
+  holder->SetSizeDelta({300, kRowHeight});
+  editor->ToggleButton = UIFactory::CreateToggle(holder, "Edit Collider")->SceneObject();
+  return editor->SceneObject();
+}
+
 }  // namespace
 
 EditorsMapStorage* EditorsMapTemplates::Build() {
@@ -449,6 +460,8 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   set(18, OptionsRow<OptionsEditor>("OptionsEditor"));
   set(19, HeaderRow());
   set(21, ComponentBlock<ComponentEditor>("ComponentEditor")->SceneObject());
+  set(22, ColliderBlock());
+  set(23, ComponentBlock<TransformEditor>("TransformEditor")->SceneObject());
   set(25, FlagsRow<FlagsIntEditor>("FlagsIntEditor"));
   set(26, FlagsRow<LayerMaskEditor>("LayerMaskEditor"));
   set(28, PersistentCallRow());

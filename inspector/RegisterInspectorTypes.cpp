@@ -6,6 +6,7 @@
 #include "inspector/BoolFloatEditor.h"
 #include "inspector/BoundsEditor.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
+#include "inspector/ColliderEditor.h"
 #include "inspector/ComponentEditor.h"
 #include "inspector/CustomTypeEditor.h"
 #include "inspector/CustomTypeFieldAccessor.h"
@@ -33,6 +34,7 @@
 #include "inspector/RangeOptions.h"
 #include "inspector/StringEditor.h"
 #include "inspector/TexturePicker.h"
+#include "inspector/TransformEditor.h"
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
@@ -57,6 +59,8 @@ void RegisterInspectorTypes() {
   module.Struct<RangeFlags>(kNamespace, "RangeFlags").Base<RangeOptions>();
   module.Component<ComponentEditor, VornEngine::ScriptBehaviour>(kNamespace, "ComponentEditor");
   module.Component<VoidComponentEditor, ComponentEditor>(kNamespace, "VoidComponentEditor");
+  module.Component<TransformEditor, ComponentEditor>(kNamespace, "TransformEditor");
+  module.Component<ColliderEditor, ComponentEditor>(kNamespace, "ColliderEditor");
   module.Interface<IComponentDescriptor>(kNamespace, "IComponentDescriptor");
   module.Class<BuiltInDescriptorAttribute>(kNamespace, "BuiltInDescriptorAttribute").Base<Reflection::Attribute>();
   module.Interface<IEditorsMap>(kNamespace, "IEditorsMap");
