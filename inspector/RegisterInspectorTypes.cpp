@@ -1,5 +1,6 @@
 #include "inspector/RegisterInspectorTypes.h"
 
+#include "inspector/AddComponentControl.h"
 #include "inspector/ArrayEditor.h"
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloat.h"
@@ -61,6 +62,7 @@ void RegisterInspectorTypes() {
   module.Component<VoidComponentEditor, ComponentEditor>(kNamespace, "VoidComponentEditor");
   module.Component<TransformEditor, ComponentEditor>(kNamespace, "TransformEditor");
   module.Component<ColliderEditor, ComponentEditor>(kNamespace, "ColliderEditor");
+  module.Component<AddComponentControl, VornEngine::ScriptBehaviour>(kNamespace, "AddComponentControl");
   module.Interface<IComponentDescriptor>(kNamespace, "IComponentDescriptor");
   module.Class<BuiltInDescriptorAttribute>(kNamespace, "BuiltInDescriptorAttribute").Base<Reflection::Attribute>();
   module.Interface<IEditorsMap>(kNamespace, "IEditorsMap");

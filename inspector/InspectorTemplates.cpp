@@ -1,0 +1,48 @@
+#include "inspector/InspectorTemplates.h"
+
+#include "inspector/AddComponentControl.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
+#include "ui_controls/ItemControlTemplates.h"
+#include "ui_controls/VirtualizingTreeView.h"
+
+namespace Arbelt::DaRevadi {
+
+namespace {
+
+constexpr float kFilterHeight = 28;
+constexpr float kListHeight = 240;
+
+}  // namespace
+
+AddComponentControl* InspectorTemplates::CreateAddComponentControl(VornEngine::UI::RectTransform* parent) {
+  using VornEngine::UI::UIFactory;
+  VornEngine::UI::Vesk_Dropdown* dropDown = UIFactory::CreatePackageDropdown(parent);
+  dropDown->SceneObject()->SetName("AddComponent");
+  if (VornEngine::UI::Vesk_Text* caption = dropDown->CaptionText()) caption->SetText("Add Component");
+  VornEngine::UI::RectTransform* popUp = dropDown->Template();
+  popUp->SetSizeDelta({popUp->SizeDelta().x, kFilterHeight + kListHeight});
+
+  VornEngine::UI::InputField* filter = UIFactory::CreateInputField(popUp);
+  auto* filterRect = filter->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+  filterRect->SetAnchorMin({0, 1});
+  filterRect->SetAnchorMax({1, 1});
+  filterRect->SetOffsetMin({0, -kFilterHeight});
+  filterRect->SetOffsetMax({0, 0});
+
+  UIControls::ItemControlTemplates::Options options;
+  options.size = {popUp->SizeDelta().x, kListHeight};
+  UIControls::VirtualizingTreeView* list = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(popUp, options);
+  auto* listRect = list->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+  listRect->SetAnchorMin({0, 0});
+  listRect->SetAnchorMax({1, 1});
+  listRect->SetOffsetMin({0, 0});
+  listRect->SetOffsetMax({0, -kFilterHeight});
+
+  auto* control = dropDown->SceneObject()->AddComponent<AddComponentControl>();
+  control->m_dropDown = dropDown;
+  return control;
+}
+
+}  // namespace Arbelt::DaRevadi
