@@ -16,6 +16,7 @@
 #include "inspector/FloatValidator.h"
 #include "inspector/HeaderLabel.h"
 #include "inspector/LayerMaskEditor.h"
+#include "inspector/LayersEditor.h"
 #include "inspector/ListEditor.h"
 #include "inspector/PersistentCallEditor.h"
 #include "inspector/QuaternionEditor.h"
@@ -434,6 +435,30 @@ SceneObject* ColliderBlock() {
   return editor->SceneObject();
 }
 
+// The layer list's editor: a column of rows, each the layer's number and a text field for its name. The number's
+// text comes first in the row, so the editor finds it before the field's own texts.
+SceneObject* LayersBlock() {
+  RectTransform* root = SceneObject::CreateTemplate("LayersEditor")->AddComponent<RectTransform>();
+  root->SetSizeDelta({300, kRowHeight});
+  auto* editor = root->SceneObject()->AddComponent<LayersEditor>();
+  RectTransform* panel = Part("Layers", *root);
+  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  editor->m_editorsPanel = panel;
+
+  RectTransform* row = SceneObject::CreateTemplate("LayerRow")->AddComponent<RectTransform>();
+  row->SetSizeDelta({300, kRowHeight});
+  RectTransform* index = Part("Index", *row);
+  Place(*index, 0, kLabelWidth, 0, 1);
+  Place(*Rect(*UIFactory::CreateText(index, "")), 0, 1);
+  RectTransform* name = Part("Name", *row);
+  Place(*name, kLabelWidth, 1, 0, 1);
+  auto* field = name->SceneObject()->AddComponent<StringEditor>();
+  field->m_input = UIFactory::CreateInputField(name);
+  Place(*Rect(*field->m_input), 0, 1);
+  editor->m_editorPrefab = row->SceneObject();
+  return root->SceneObject();
+}
+
 }  // namespace
 
 EditorsMapStorage* EditorsMapTemplates::Build() {
@@ -462,6 +487,7 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   set(21, ComponentBlock<ComponentEditor>("ComponentEditor")->SceneObject());
   set(22, ColliderBlock());
   set(23, ComponentBlock<TransformEditor>("TransformEditor")->SceneObject());
+  set(24, LayersBlock());
   set(25, FlagsRow<FlagsIntEditor>("FlagsIntEditor"));
   set(26, FlagsRow<LayerMaskEditor>("LayerMaskEditor"));
   set(28, PersistentCallRow());

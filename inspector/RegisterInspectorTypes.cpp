@@ -24,7 +24,9 @@
 #include "inspector/IListElementAccessor.h"
 #include "inspector/IntEditor.h"
 #include "inspector/LayerMaskEditor.h"
+#include "inspector/LayerNameAccessor.h"
 #include "inspector/LayersEditor.h"
+#include "inspector/LayersLoader.h"
 #include "inspector/ListEditor.h"
 #include "inspector/ObjectEditor.h"
 #include "inspector/PersistentCallEditor.h"
@@ -114,8 +116,15 @@ void RegisterInspectorTypes() {
   module.Component<TexturePicker, VornEngine::ScriptBehaviour>(kNamespace, "TexturePicker");
   module.Component<FlagsIntEditor, PropertyEditor>(kNamespace, "FlagsIntEditor");
   module.Component<LayerMaskEditor, PropertyEditor>(kNamespace, "LayerMaskEditor");
-  module.Component<LayersInfo, VornEngine::DataAsset>(kNamespace, "LayersInfo");
-  module.Component<LayersEditor, ComponentEditor>(kNamespace, "LayersEditor");
+  module.Struct<LayersInfo::Layer>(kNamespace, "LayersInfo.Layer")
+      .Field("Name", &LayersInfo::Layer::Name)
+      .Field("Index", &LayersInfo::Layer::Index);
+  module.List<LayersInfo::Layer>();
+  module.Component<LayersInfo, VornEngine::DataAsset>(kNamespace, "LayersInfo").Field("Layers", &LayersInfo::Layers);
+  module.Component<LayersEditor, VornEngine::ScriptBehaviour>(kNamespace, "LayersEditor");
+  module.Class<LayerNameAccessor>(kNamespace, "LayerNameAccessor")
+      .Property("Name", &LayerNameAccessor::Name, &LayerNameAccessor::SetName);
+  module.Component<LayersLoader, VornEngine::ScriptBehaviour>(kNamespace, "LayersLoader").Implements<ILayersLoader>();
   module.Component<SliderOverride, VornEngine::UI::Slider>(kNamespace, "SliderOverride");
   EditorsMapTemplates::Register();
 }
