@@ -13,6 +13,8 @@
 #include "inspector/EditorsMapStorage.h"
 #include "inspector/EnumEditor.h"
 #include "inspector/FlagsEditor.h"
+#include "inspector/GameObjectEditor.h"
+#include "inspector/InspectorTemplates.h"
 #include "inspector/FloatValidator.h"
 #include "inspector/HeaderLabel.h"
 #include "inspector/LayerMaskEditor.h"
@@ -459,6 +461,48 @@ SceneObject* LayersBlock() {
   return root->SceneObject();
 }
 
+// The scene objects' editor: the active toggle and the name on the first line, the layer drop-down with its edit
+// button on the second, the component editors' panel, then the add-component drop-down.
+SceneObject* GameObjectBlock() {
+  RectTransform* root = SceneObject::CreateTemplate("GameObjectEditor")->AddComponent<RectTransform>();
+  root->SetSizeDelta({300, kRowHeight * 3});
+  root->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  auto* editor = root->SceneObject()->AddComponent<GameObjectEditor>();
+
+  RectTransform* header = Part("Header", *root);
+  Place(*header, 0, 1, 0, 1);
+  RectTransform* active = Part("IsActive", *header);
+  Place(*active, 0, 0.1f);
+  auto* toggle = active->SceneObject()->AddComponent<BoolEditor>();
+  toggle->m_input = UIFactory::CreateToggle(active, "");
+  editor->IsActiveEditor = toggle;
+  RectTransform* name = Part("Name", *header);
+  Place(*name, 0.1f, 1);
+  editor->InputName = UIFactory::CreateInputField(name);
+  Place(*Rect(*editor->InputName), 0, 1);
+
+  RectTransform* layers = Part("Layers", *root);
+  Place(*layers, 0, 1, 1, 1);
+  editor->LayersEditorRoot = layers->SceneObject();
+  RectTransform* layer = Part("Layer", *layers);
+  Place(*layer, 0, 0.8f);
+  editor->LayerEditor = OptionsRow<OptionsEditor>("LayerEditor", layer)->GetComponent<OptionsEditor>();
+  Place(*Rect(*editor->LayerEditor), 0, 1);
+  RectTransform* edit = Part("EditLayers", *layers);
+  Place(*edit, 0.8f, 1);
+  editor->EditLayersButton = UIFactory::CreateButton(edit, "Edit");
+
+  RectTransform* panel = Part("Components", *root);
+  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  editor->ComponentsPanel = panel;
+
+  RectTransform* add = Part("AddComponent", *root);
+  Place(*add, 0, 1, 2, 1);
+  editor->m_addComponentRoot = add->SceneObject();
+  editor->m_addComponentControl = InspectorTemplates::CreateAddComponentControl(add);
+  return root->SceneObject();
+}
+
 }  // namespace
 
 EditorsMapStorage* EditorsMapTemplates::Build() {
@@ -467,6 +511,7 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   storage->EditorsMapTemplateName = kStorageName;
   storage->Editors.resize(kSlotCount);
   auto set = [storage](int slot, SceneObject* editor) { storage->Editors[static_cast<std::size_t>(slot)] = editor; };
+  set(0, GameObjectBlock());
   set(1, CustomTypeRow());
   set(3, BoolRow());
   set(5, ListRow<ListEditor>("ListEditor"));

@@ -1,6 +1,11 @@
 #include "inspector/InspectorTemplates.h"
 
+#include "editor_shell/IWindowManager.h"
 #include "inspector/AddComponentControl.h"
+#include "inspector/EditorsMap.h"
+#include "inspector/InspectorView.h"
+#include "inspector/LayersLoader.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
@@ -43,6 +48,31 @@ AddComponentControl* InspectorTemplates::CreateAddComponentControl(VornEngine::U
   auto* control = dropDown->SceneObject()->AddComponent<AddComponentControl>();
   control->m_dropDown = dropDown;
   return control;
+}
+
+InspectorView* InspectorTemplates::CreateInspectorContent() {
+  auto* root = VornEngine::SceneObject::CreateTemplate("Inspector")->AddComponent<VornEngine::UI::RectTransform>();
+  root->SetSizeDelta({320, 480});
+  auto* window = root->SceneObject()->AddComponent<InspectorView>();
+  VornEngine::SceneObject* panelObject = VornEngine::SceneObject::Create("Panel");
+  auto* panel = panelObject->AddComponent<VornEngine::UI::RectTransform>();
+  panel->SetParent(root, false);
+  panel->SetAnchorMin({0, 0});
+  panel->SetAnchorMax({1, 1});
+  panel->SetOffsetMin({0, 0});
+  panel->SetOffsetMax({0, 0});
+  panelObject->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  window->m_panel = panel;
+  return window;
+}
+
+void InspectorTemplates::AddInspectorServices(VornEngine::SceneObject& host) {
+  host.AddComponent<EditorsMap>();
+  host.AddComponent<LayersLoader>();
+}
+
+void InspectorTemplates::OverrideInspectorWindow(QvCommon::IWindowManager& windows) {
+  windows.OverrideWindow("inspector", CreateInspectorContent()->SceneObject());
 }
 
 }  // namespace Arbelt::DaRevadi

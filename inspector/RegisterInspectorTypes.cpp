@@ -17,11 +17,14 @@
 #include "inspector/EditorsMapTemplates.h"
 #include "inspector/EnumEditor.h"
 #include "inspector/FlagsEditor.h"
+#include "inspector/GameObjectEditor.h"
+#include "inspector/GameObjectWrapper.h"
 #include "inspector/FloatValidator.h"
 #include "inspector/HeaderLabel.h"
 #include "inspector/HeaderText.h"
 #include "inspector/IEditorsMapCreator.h"
 #include "inspector/IListElementAccessor.h"
+#include "inspector/InspectorView.h"
 #include "inspector/IntEditor.h"
 #include "inspector/LayerMaskEditor.h"
 #include "inspector/LayerNameAccessor.h"
@@ -65,6 +68,10 @@ void RegisterInspectorTypes() {
   module.Component<TransformEditor, ComponentEditor>(kNamespace, "TransformEditor");
   module.Component<ColliderEditor, ComponentEditor>(kNamespace, "ColliderEditor");
   module.Component<AddComponentControl, VornEngine::ScriptBehaviour>(kNamespace, "AddComponentControl");
+  module.Component<GameObjectEditor, VornEngine::ScriptBehaviour>(kNamespace, "GameObjectEditor");
+  module.Component<InspectorView, QvCommon::RuntimeWindow>(kNamespace, "InspectorView");
+  module.Class<GameObjectWrapper>(kNamespace, "GameObjectEditorUtils.GameObjectWrapper")
+      .Property("IsActive", &GameObjectWrapper::IsActive, &GameObjectWrapper::SetIsActive);
   module.Interface<IComponentDescriptor>(kNamespace, "IComponentDescriptor");
   module.Class<BuiltInDescriptorAttribute>(kNamespace, "BuiltInDescriptorAttribute").Base<Reflection::Attribute>();
   module.Interface<IEditorsMap>(kNamespace, "IEditorsMap");
