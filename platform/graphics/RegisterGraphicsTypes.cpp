@@ -1,12 +1,16 @@
 #include "platform/graphics/RegisterGraphicsTypes.h"
 
+#include "platform/graphics/AudioReverbZone.h"
+#include "platform/graphics/AudioSource.h"
 #include "platform/graphics/BoneWeight.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
 #include "platform/graphics/LightBakingOutput.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/graphics/RenderLoop.h"
 #include "platform/graphics/Texture.h"
 #include "platform/reflection/Array.h"
@@ -30,8 +34,9 @@ void RegisterSavedValues() {
   core.Struct<LightBakingOutput>("VornEngine", "LightBakingOutput");
 }
 
-// The members the inspector's rows and the animation paths name: lower camel case of the accessor.
-void RegisterRendererMembers() {
+// The members the inspector's rows, the gizmos' undo records and the animation paths name: lower camel case of the
+// accessor.
+void RegisterComponentMembers() {
   Reflection::Registry::SyncEngineTypes();
   Reflection::ModuleBuilder core = Reflection::Registry::Module("VornEngine.CoreModule");
   core.Enum<VornEngine::ShadowCastingMode>("VornEngine", "ShadowCastingMode",
@@ -55,6 +60,23 @@ void RegisterRendererMembers() {
           [](Renderer& renderer, const Reflection::Array<Material*>& materials) {
             renderer.SetSharedMaterials(materials.Items());
           });
+  core.Class<SkinnedMeshRenderer>("VornEngine", "SkinnedMeshRenderer")
+      .Base<Renderer>()
+      .Property("localBounds", &SkinnedMeshRenderer::LocalBounds, &SkinnedMeshRenderer::SetLocalBounds);
+  core.Class<Light>("VornEngine", "Light")
+      .Base<Behaviour>()
+      .Property("range", &Light::Range, &Light::SetRange)
+      .Property("spotAngle", &Light::SpotAngle, &Light::SetSpotAngle);
+
+  Reflection::ModuleBuilder audio = Reflection::Registry::Module("VornEngine.AudioModule");
+  audio.Class<AudioSource>("VornEngine", "AudioSource")
+      .Base<Behaviour>()
+      .Property("minDistance", &AudioSource::MinDistance, &AudioSource::SetMinDistance)
+      .Property("maxDistance", &AudioSource::MaxDistance, &AudioSource::SetMaxDistance);
+  audio.Class<AudioReverbZone>("VornEngine", "AudioReverbZone")
+      .Base<Behaviour>()
+      .Property("minDistance", &AudioReverbZone::MinDistance, &AudioReverbZone::SetMinDistance)
+      .Property("maxDistance", &AudioReverbZone::MaxDistance, &AudioReverbZone::SetMaxDistance);
 }
 
 }  // namespace
@@ -66,7 +88,7 @@ void RegisterGraphicsTypes() {
   RegisterTextureTypes();
   RegisterSceneRenderingTypes();
   RegisterRenderLoopTypes();
-  RegisterRendererMembers();
+  RegisterComponentMembers();
 }
 
 }  // namespace VornEngine
