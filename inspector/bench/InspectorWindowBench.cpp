@@ -14,6 +14,7 @@
 #include "core/IRuntimeSelection.h"
 #include "inspector/AddComponentControl.h"
 #include "inspector/EditorsMap.h"
+#include "inspector/GameObjectEditor.h"
 #include "inspector/GameObjectEditorUtils.h"
 #include "inspector/InspectorTemplates.h"
 #include "inspector/InspectorView.h"
@@ -52,27 +53,68 @@ void RegisterBenchTypes() {
   RegisterListed(module, std::make_integer_sequence<int, kListedTypes>());
 }
 
+// Forgets every registered service before the engine starts and once it is gone: a service an earlier engine's
+// teardown made anew (the editor runtime asked for after its own end) must not reach this one, nor this one's the
+// next.
+struct ForgetServices {
+  ForgetServices() { QvCommon::IOC::ClearAll(); }
+  ~ForgetServices() { QvCommon::IOC::ClearAll(); }
+};
+
+// Each case runs a fixed count in one engine: an engine made again in the same process meets services the last one
+// left behind.
+constexpr int kRuns = 20;
+
 // An editor scene with the inspector window open and the layer list loaded.
 struct InspectorScene {
   explicit InspectorScene(Tavrin::Testing::BenchEngine& bench) : bench(bench) {
     SceneObject* services = SceneObject::Create("Services");
     InspectorTemplates::AddInspectorServices(*services);
-    VornEngine::UI::Canvas* canvas = VornEngine::UI::UIFactory::CreateCanvas();
+    canvas = VornEngine::UI::UIFactory::CreateCanvas();
+    LayersEditor::ResetForTests(LayersEditor::CreateDefaults({}));
+    // A first selection brings up every service the editors ask for (the editor runtime among them), so the
+    // measured window is made once they all stand.
+    OpenWindow();
+    SceneObject* warmUp = SceneObject::Create("WarmUp");
+    warmUp->AddComponent<QvCommon::ExposeToEditor>();
+    Select({warmUp});
+    Frame();
+    Select({});
+    Frame();
+    VornEngine::Object::DestroyImmediate(window->SceneObject());
+    VornEngine::Object::DestroyImmediate(warmUp);
+    OpenWindow();
+  }
+  void OpenWindow() {
     window = VornEngine::Object::Instantiate(InspectorTemplates::CreateInspectorContent()->SceneObject(),
                                              canvas->Transform(), false)
                  ->GetComponent<InspectorView>();
-    LayersEditor::ResetForTests(LayersEditor::CreateDefaults({}));
     Frame();
     selection = QvCommon::IOC::Resolve<QvCommon::IQvE>()->Selection();
   }
-  ~InspectorScene() { LayersEditor::ResetForTests(); }
+  // The window goes before the engine, so no selection change of the teardown reaches it.
+  ~InspectorScene() {
+    Select({});
+    VornEngine::Object::DestroyImmediate(window->SceneObject());
+    Frame();
+    LayersEditor::ResetForTests();
+  }
   void Frame() { bench.Engine().Tick(kFrame); }
+  // The component blocks the shown editor holds: a run that built nothing reports an error, not a figure.
+  int Blocks() const {
+    VornEngine::SceneObject* shown = window->ObjectEditor();
+    auto* editor = shown ? shown->GetComponent<GameObjectEditor>() : nullptr;
+    return editor && editor->ComponentsPanel ? editor->ComponentsPanel->ChildCount() : 0;
+  }
+  // Unsaved changes would make the next selection change save them first and build the editor once that is done.
+  void Clean() { QvCommon::IOC::Resolve<QvCommon::IQvE>()->SetIsDirty(false); }
   void Select(const std::vector<SceneObject*>& objects) {
     QvCommon::ObjectArray array(objects.begin(), objects.end());
     selection->Select(objects.empty() ? nullptr : objects.front(), array);
   }
 
   Tavrin::Testing::BenchEngine& bench;
+  VornEngine::UI::Canvas* canvas = nullptr;
   InspectorView* window = nullptr;
   QvCommon::IRuntimeSelection* selection = nullptr;
 };
@@ -107,39 +149,57 @@ std::vector<SceneObject*> MakeObjectsSharing6Types(int count) {
   return objects;
 }
 
-// A selection, then the frame in which every component editor binds its rows. Bar: 33 ms.
+// From a bare object's selection to another, then the frame in which every component editor binds its rows.
+// Bar: 33 ms.
 void BM_SelectOneObjectOf20Components(benchmark::State& state) {
+  ForgetServices forget;
   Tavrin::Testing::BenchEngine bench(RegisterBenchTypes);
   InspectorScene scene(bench);
   SceneObject* object = MakeObjectOf20Components("Object");
+  SceneObject* rest = SceneObject::Create("Rest");
+  double built = 0;
   for (auto _ : state) {
     scene.Select({object});
     scene.Frame();
     state.PauseTiming();
-    scene.Select({});
+    built += scene.Blocks();
+    scene.Clean();
+    scene.Select({rest});
     scene.Frame();
+    scene.Clean();
     state.ResumeTiming();
   }
+  // Blocks built per selection, on average: the figure holds only while it is the full count.
+  state.counters["blocks"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SelectOneObjectOf20Components)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectOneObjectOf20Components)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 void BM_Select50ObjectsSharing6Types(benchmark::State& state) {
+  ForgetServices forget;
   Tavrin::Testing::BenchEngine bench(RegisterBenchTypes);
   InspectorScene scene(bench);
   const std::vector<SceneObject*> objects = MakeObjectsSharing6Types(50);
+  SceneObject* rest = SceneObject::Create("Rest");
+  double built = 0;
   for (auto _ : state) {
     scene.Select(objects);
     scene.Frame();
     state.PauseTiming();
-    scene.Select({});
+    built += scene.Blocks();
+    scene.Clean();
+    scene.Select({rest});
     scene.Frame();
+    scene.Clean();
     state.ResumeTiming();
   }
+  // Blocks built per selection, on average: the figure holds only while it is the full count.
+  state.counters["blocks"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_Select50ObjectsSharing6Types)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Select50ObjectsSharing6Types)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 // From one such object to another: the old editor goes and the new one is built. Bar: 33 ms.
 void BM_SwitchBetweenObjectsOf20Components(benchmark::State& state) {
+  ForgetServices forget;
   Tavrin::Testing::BenchEngine bench(RegisterBenchTypes);
   InspectorScene scene(bench);
   SceneObject* objects[] = {MakeObjectOf20Components("First"), MakeObjectOf20Components("Second")};
@@ -147,35 +207,43 @@ void BM_SwitchBetweenObjectsOf20Components(benchmark::State& state) {
   scene.Frame();
   int next = 1;
   for (auto _ : state) {
+    state.PauseTiming();
+    scene.Clean();
+    state.ResumeTiming();
     scene.Select({objects[next]});
     scene.Frame();
     next = 1 - next;
   }
+  state.counters["blocks"] = scene.Blocks();
 }
-BENCHMARK(BM_SwitchBetweenObjectsOf20Components)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchBetweenObjectsOf20Components)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 // A frame of the open inspector with nothing changing. Bar: 1 ms.
 void BM_IdleInspectorFrame(benchmark::State& state) {
+  ForgetServices forget;
   Tavrin::Testing::BenchEngine bench(RegisterBenchTypes);
   InspectorScene scene(bench);
   scene.Select({MakeObjectOf20Components("Object")});
   scene.Frame();
   scene.Frame();
   for (auto _ : state) scene.Frame();
+  state.counters["blocks"] = scene.Blocks();
 }
-BENCHMARK(BM_IdleInspectorFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleInspectorFrame)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 // 100 objects of 20 components each. Bar: 1 ms.
 void BM_ComponentGroupsOf100ObjectsBy20Components(benchmark::State& state) {
+  ForgetServices forget;
   Tavrin::Testing::BenchEngine bench(RegisterBenchTypes);
   std::vector<SceneObject*> objects;
   for (int i = 0; i < 100; ++i) objects.push_back(MakeObjectOf20Components("Object"));
   for (auto _ : state) benchmark::DoNotOptimize(GameObjectEditorUtils::GetComponentGroups(objects));
 }
-BENCHMARK(BM_ComponentGroupsOf100ObjectsBy20Components)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponentGroupsOf100ObjectsBy20Components)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 // Opening the list over 500 more component kinds, then one filter pass. Bar: 5 ms.
 void BM_OpenAndFilterTheAddComponentList(benchmark::State& state) {
+  ForgetServices forget;
   Tavrin::Testing::BenchEngine bench(RegisterBenchTypes);
   InspectorScene scene(bench);
   auto* map = static_cast<EditorsMap*>(QvCommon::IOC::Resolve<IEditorsMap>());
@@ -199,7 +267,7 @@ void BM_OpenAndFilterTheAddComponentList(benchmark::State& state) {
   }
   state.counters["types"] = static_cast<double>(control->Cache().size());
 }
-BENCHMARK(BM_OpenAndFilterTheAddComponentList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndFilterTheAddComponentList)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 }  // namespace
 }  // namespace Arbelt::DaRevadi
