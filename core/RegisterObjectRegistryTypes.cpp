@@ -43,7 +43,11 @@ void RegisterObjectRegistryTypes() {
       .Field("CanSelect", &ExposeToEditor::CanSelect)
       .Field("CanSnap", &ExposeToEditor::CanSnap)
       .Field("AddColliders", &ExposeToEditor::AddColliders)
-      .Property("MarkAsDestroyed", &ExposeToEditor::MarkAsDestroyed, &ExposeToEditor::SetMarkAsDestroyed);
+      .Property("MarkAsDestroyed", &ExposeToEditor::MarkAsDestroyed, &ExposeToEditor::SetMarkAsDestroyed)
+      // The rename step's setter: hide flags do not stop it.
+      .Property(
+          "Name", [](const ExposeToEditor& exposed) { return exposed.Name(); },
+          [](ExposeToEditor& exposed, const std::string& name) { exposed.SetName(name, true); });
   module.Interface<IRuntimeObjects>(kNamespace, "IRuntimeObjects");
   module.Component<RuntimeObjects, VornEngine::ScriptBehaviour>(kNamespace, "RuntimeObjects")
       .Implements<IRuntimeObjects>();

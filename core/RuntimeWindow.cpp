@@ -89,6 +89,8 @@ void RuntimeWindow::OnDestroyOverride() {
 void RuntimeWindow::OnParentChanged() { EnableRaycasts(); }
 
 void RuntimeWindow::OnActiveWindowChanged(RuntimeWindow*) {
+  // The runtime closing as it goes raises this once more, when it no longer answers as the editor.
+  if (!Editor()) return;
   if (Editor()->ActiveWindow() == this) {
     if (m_isActivated) return;
     m_isActivated = true;

@@ -24,7 +24,7 @@ const Reflection::TypeInfo* Root(std::string_view fullName) {
 }
 
 bool IsBuiltIn(const Reflection::TypeInfo& descriptorType) {
-  return descriptorType.GetAttribute<BuiltInDescriptorAttribute>() != nullptr;
+  return descriptorType.HasOwnAttribute<BuiltInDescriptorAttribute>();
 }
 
 }  // namespace

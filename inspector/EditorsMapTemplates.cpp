@@ -7,20 +7,26 @@
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloatEditor.h"
 #include "inspector/BoundsEditor.h"
+#include "inspector/ColliderEditor.h"
 #include "inspector/ColorEditor.h"
+#include "inspector/ComponentEditor.h"
 #include "inspector/CustomTypeEditor.h"
 #include "inspector/EditorsMapStorage.h"
 #include "inspector/EnumEditor.h"
 #include "inspector/FlagsEditor.h"
+#include "inspector/GameObjectEditor.h"
+#include "inspector/InspectorTemplates.h"
 #include "inspector/FloatValidator.h"
 #include "inspector/HeaderLabel.h"
 #include "inspector/LayerMaskEditor.h"
+#include "inspector/LayersEditor.h"
 #include "inspector/ListEditor.h"
 #include "inspector/PersistentCallEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/RangeEditor.h"
 #include "inspector/RangeIntEditor.h"
 #include "inspector/StringEditor.h"
+#include "inspector/TransformEditor.h"
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
@@ -381,6 +387,123 @@ SceneObject* BoundsRow() {
   return row.root->SceneObject();
 }
 
+// A component's block: the header line (expander with its arrow, icon, enable toggle, title, reset and remove)
+// above the panel the property editors are stacked in.
+template <class E>
+E* ComponentBlock(const char* name) {
+  RectTransform* root = SceneObject::CreateTemplate(name)->AddComponent<RectTransform>();
+  root->SetSizeDelta({300, kRowHeight});
+  root->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  auto* editor = root->SceneObject()->AddComponent<E>();
+  RectTransform* header = Part("Header", *root);
+  Place(*header, 0, 1, 0, 1);
+  editor->m_headerPanel = header;
+  RectTransform* expander = Part("Expander", *header);
+  Place(*expander, 0, 0.08f);
+  editor->m_expander = UIFactory::CreateToggle(expander, "");
+  editor->m_expanderGraphics = UIFactory::CreateImage(expander)->SceneObject();
+  RectTransform* icon = Part("Icon", *header);
+  Place(*icon, 0.08f, 0.16f);
+  editor->m_iconImage = UIFactory::CreateImage(icon);
+  RectTransform* enabled = Part("Enabled", *header);
+  Place(*enabled, 0.16f, 0.24f);
+  SceneObject* enabledRow = SceneObject::Create("EnabledEditor");
+  auto* enabledRect = enabledRow->AddComponent<RectTransform>();
+  enabledRect->SetParent(enabled, false);
+  Place(*enabledRect, 0, 1);
+  auto* enabledEditor = enabledRow->AddComponent<BoolEditor>();
+  enabledEditor->m_input = UIFactory::CreateToggle(enabledRect, "");
+  editor->m_enabledEditor = enabledEditor;
+  RectTransform* title = Part("Title", *header);
+  Place(*title, 0.24f, 0.7f);
+  editor->m_header = UIFactory::CreateText(title, "");
+  RectTransform* reset = Part("Reset", *header);
+  Place(*reset, 0.7f, 0.85f);
+  editor->m_resetButton = UIFactory::CreateButton(reset, "Reset");
+  RectTransform* remove = Part("Remove", *header);
+  Place(*remove, 0.85f, 1);
+  editor->m_removeButton = UIFactory::CreateButton(remove, "Remove");
+  RectTransform* panel = Part("Editors", *root);
+  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  editor->m_editorsPanel = panel;
+  return editor;
+}
+
+// A collider's block with the edit-collider toggle its editor clones below the rows.
+SceneObject* ColliderBlock() {
+  auto* editor = ComponentBlock<ColliderEditor>("ColliderEditor");
+  RectTransform* holder = SceneObject::CreateTemplate("EditColliderButton")->AddComponent<RectTransform>();
+  holder->SetSizeDelta({300, kRowHeight});
+  editor->ToggleButton = UIFactory::CreateToggle(holder, "Edit Collider")->SceneObject();
+  return editor->SceneObject();
+}
+
+// The layer list's editor: a column of rows, each the layer's number and a text field for its name. The number's
+// text comes first in the row, so the editor finds it before the field's own texts.
+SceneObject* LayersBlock() {
+  RectTransform* root = SceneObject::CreateTemplate("LayersEditor")->AddComponent<RectTransform>();
+  root->SetSizeDelta({300, kRowHeight});
+  auto* editor = root->SceneObject()->AddComponent<LayersEditor>();
+  RectTransform* panel = Part("Layers", *root);
+  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  editor->m_editorsPanel = panel;
+
+  RectTransform* row = SceneObject::CreateTemplate("LayerRow")->AddComponent<RectTransform>();
+  row->SetSizeDelta({300, kRowHeight});
+  RectTransform* index = Part("Index", *row);
+  Place(*index, 0, kLabelWidth, 0, 1);
+  Place(*Rect(*UIFactory::CreateText(index, "")), 0, 1);
+  RectTransform* name = Part("Name", *row);
+  Place(*name, kLabelWidth, 1, 0, 1);
+  auto* field = name->SceneObject()->AddComponent<StringEditor>();
+  field->m_input = UIFactory::CreateInputField(name);
+  Place(*Rect(*field->m_input), 0, 1);
+  editor->m_editorPrefab = row->SceneObject();
+  return root->SceneObject();
+}
+
+// The scene objects' editor: the active toggle and the name on the first line, the layer drop-down with its edit
+// button on the second, the component editors' panel, then the add-component drop-down.
+SceneObject* GameObjectBlock() {
+  RectTransform* root = SceneObject::CreateTemplate("GameObjectEditor")->AddComponent<RectTransform>();
+  root->SetSizeDelta({300, kRowHeight * 3});
+  root->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  auto* editor = root->SceneObject()->AddComponent<GameObjectEditor>();
+
+  RectTransform* header = Part("Header", *root);
+  Place(*header, 0, 1, 0, 1);
+  RectTransform* active = Part("IsActive", *header);
+  Place(*active, 0, 0.1f);
+  auto* toggle = active->SceneObject()->AddComponent<BoolEditor>();
+  toggle->m_input = UIFactory::CreateToggle(active, "");
+  editor->IsActiveEditor = toggle;
+  RectTransform* name = Part("Name", *header);
+  Place(*name, 0.1f, 1);
+  editor->InputName = UIFactory::CreateInputField(name);
+  Place(*Rect(*editor->InputName), 0, 1);
+
+  RectTransform* layers = Part("Layers", *root);
+  Place(*layers, 0, 1, 1, 1);
+  editor->LayersEditorRoot = layers->SceneObject();
+  RectTransform* layer = Part("Layer", *layers);
+  Place(*layer, 0, 0.8f);
+  editor->LayerEditor = OptionsRow<OptionsEditor>("LayerEditor", layer)->GetComponent<OptionsEditor>();
+  Place(*Rect(*editor->LayerEditor), 0, 1);
+  RectTransform* edit = Part("EditLayers", *layers);
+  Place(*edit, 0.8f, 1);
+  editor->EditLayersButton = UIFactory::CreateButton(edit, "Edit");
+
+  RectTransform* panel = Part("Components", *root);
+  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  editor->ComponentsPanel = panel;
+
+  RectTransform* add = Part("AddComponent", *root);
+  Place(*add, 0, 1, 2, 1);
+  editor->m_addComponentRoot = add->SceneObject();
+  editor->m_addComponentControl = InspectorTemplates::CreateAddComponentControl(add);
+  return root->SceneObject();
+}
+
 }  // namespace
 
 EditorsMapStorage* EditorsMapTemplates::Build() {
@@ -389,6 +512,7 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   storage->EditorsMapTemplateName = kStorageName;
   storage->Editors.resize(kSlotCount);
   auto set = [storage](int slot, SceneObject* editor) { storage->Editors[static_cast<std::size_t>(slot)] = editor; };
+  set(0, GameObjectBlock());
   set(1, CustomTypeRow());
   set(3, BoolRow());
   set(5, ListRow<ListEditor>("ListEditor"));
@@ -407,6 +531,10 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   set(17, SliderRow<RangeIntEditor>("RangeIntEditor"));
   set(18, OptionsRow<OptionsEditor>("OptionsEditor"));
   set(19, HeaderRow());
+  set(21, ComponentBlock<ComponentEditor>("ComponentEditor")->SceneObject());
+  set(22, ColliderBlock());
+  set(23, ComponentBlock<TransformEditor>("TransformEditor")->SceneObject());
+  set(24, LayersBlock());
   set(25, FlagsRow<FlagsIntEditor>("FlagsIntEditor"));
   set(26, FlagsRow<LayerMaskEditor>("LayerMaskEditor"));
   set(28, PersistentCallRow());

@@ -1,11 +1,13 @@
 #include "inspector/RegisterInspectorTypes.h"
 
+#include "inspector/AddComponentControl.h"
 #include "inspector/ArrayEditor.h"
 #include "inspector/BoolEditor.h"
 #include "inspector/BoolFloat.h"
 #include "inspector/BoolFloatEditor.h"
 #include "inspector/BoundsEditor.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
+#include "inspector/ColliderEditor.h"
 #include "inspector/ComponentEditor.h"
 #include "inspector/CustomTypeEditor.h"
 #include "inspector/CustomTypeFieldAccessor.h"
@@ -15,14 +17,19 @@
 #include "inspector/EditorsMapTemplates.h"
 #include "inspector/EnumEditor.h"
 #include "inspector/FlagsEditor.h"
+#include "inspector/GameObjectEditor.h"
+#include "inspector/GameObjectWrapper.h"
 #include "inspector/FloatValidator.h"
 #include "inspector/HeaderLabel.h"
 #include "inspector/HeaderText.h"
 #include "inspector/IEditorsMapCreator.h"
 #include "inspector/IListElementAccessor.h"
+#include "inspector/InspectorView.h"
 #include "inspector/IntEditor.h"
 #include "inspector/LayerMaskEditor.h"
+#include "inspector/LayerNameAccessor.h"
 #include "inspector/LayersEditor.h"
+#include "inspector/LayersLoader.h"
 #include "inspector/ListEditor.h"
 #include "inspector/ObjectEditor.h"
 #include "inspector/PersistentCallEditor.h"
@@ -34,6 +41,7 @@
 #include "inspector/RangeOptions.h"
 #include "inspector/StringEditor.h"
 #include "inspector/TexturePicker.h"
+#include "inspector/TransformEditor.h"
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
@@ -58,6 +66,13 @@ void RegisterInspectorTypes() {
   module.Struct<RangeFlags>(kNamespace, "RangeFlags").Base<RangeOptions>();
   module.Component<ComponentEditor, VornEngine::ScriptBehaviour>(kNamespace, "ComponentEditor");
   module.Component<VoidComponentEditor, ComponentEditor>(kNamespace, "VoidComponentEditor");
+  module.Component<TransformEditor, ComponentEditor>(kNamespace, "TransformEditor");
+  module.Component<ColliderEditor, ComponentEditor>(kNamespace, "ColliderEditor");
+  module.Component<AddComponentControl, VornEngine::ScriptBehaviour>(kNamespace, "AddComponentControl");
+  module.Component<GameObjectEditor, VornEngine::ScriptBehaviour>(kNamespace, "GameObjectEditor");
+  module.Component<InspectorView, QvCommon::RuntimeWindow>(kNamespace, "InspectorView");
+  module.Class<GameObjectWrapper>(kNamespace, "GameObjectEditorUtils.GameObjectWrapper")
+      .Property("IsActive", &GameObjectWrapper::IsActive, &GameObjectWrapper::SetIsActive);
   module.Interface<IComponentDescriptor>(kNamespace, "IComponentDescriptor");
   module.Class<BuiltInDescriptorAttribute>(kNamespace, "BuiltInDescriptorAttribute").Base<Reflection::Attribute>();
   module.Interface<IEditorsMap>(kNamespace, "IEditorsMap");
@@ -112,8 +127,15 @@ void RegisterInspectorTypes() {
   module.Component<TexturePicker, VornEngine::ScriptBehaviour>(kNamespace, "TexturePicker");
   module.Component<FlagsIntEditor, PropertyEditor>(kNamespace, "FlagsIntEditor");
   module.Component<LayerMaskEditor, PropertyEditor>(kNamespace, "LayerMaskEditor");
-  module.Component<LayersInfo, VornEngine::DataAsset>(kNamespace, "LayersInfo");
-  module.Component<LayersEditor, ComponentEditor>(kNamespace, "LayersEditor");
+  module.Struct<LayersInfo::Layer>(kNamespace, "LayersInfo.Layer")
+      .Field("Name", &LayersInfo::Layer::Name)
+      .Field("Index", &LayersInfo::Layer::Index);
+  module.List<LayersInfo::Layer>();
+  module.Component<LayersInfo, VornEngine::DataAsset>(kNamespace, "LayersInfo").Field("Layers", &LayersInfo::Layers);
+  module.Component<LayersEditor, VornEngine::ScriptBehaviour>(kNamespace, "LayersEditor");
+  module.Class<LayerNameAccessor>(kNamespace, "LayerNameAccessor")
+      .Property("Name", &LayerNameAccessor::Name, &LayerNameAccessor::SetName);
+  module.Component<LayersLoader, VornEngine::ScriptBehaviour>(kNamespace, "LayersLoader").Implements<ILayersLoader>();
   module.Component<SliderOverride, VornEngine::UI::Slider>(kNamespace, "SliderOverride");
   EditorsMapTemplates::Register();
 }

@@ -21,8 +21,6 @@
 #include "scene_view/PrefabSpawnPoint.h"
 #include "scene_view/QvEGraphics.h"
 #include "scene_view/QvEGraphicsLayer.h"
-#include "scene_view/RegisterGizmoMembers.h"
-#include "scene_view/RegisterLightAudioMembers.h"
 #include "scene_view/RegisterSceneCameraTypes.h"
 #include "scene_view/ResourcePreviewUtility.h"
 #include "scene_view/RuntimeHighlightComponent.h"
@@ -86,14 +84,12 @@ void RegisterSceneViewTypes() {
   RegisterComponentType<CapsuleGizmo, BaseGizmo>(Named("Arbelt.QvCommon.CapsuleGizmo"));
   RegisterComponentType<CapsuleColliderGizmo, CapsuleGizmo>(Named("Arbelt.QvCommon.CapsuleColliderGizmo"));
   RegisterComponentType<ConeGizmo, BaseGizmo>(Named("Arbelt.QvCommon.ConeGizmo"));
-  RegisterGizmoMembers();
   RegisterComponentType<LightGizmo, QvEComponent>(Named("Arbelt.QvCommon.LightGizmo"));
   RegisterComponentType<DirectionalLightGizmo, BaseGizmo>(Named("Arbelt.QvCommon.DirectionalLightGizmo"));
   RegisterComponentType<PointLightGizmo, SphereGizmo>(Named("Arbelt.QvCommon.PointLightGizmo"));
   RegisterComponentType<SpotlightGizmo, ConeGizmo>(Named("Arbelt.QvCommon.SpotlightGizmo"));
   RegisterComponentType<AudioSourceGizmo, SphereGizmo>(Named("Arbelt.QvCommon.AudioSourceGizmo"));
   RegisterComponentType<AudioReverbZoneGizmo, SphereGizmo>(Named("Arbelt.QvCommon.AudioReverbZoneGizmo"));
-  RegisterLightAudioMembers();
   Arbelt::QvHandles::RegisterSceneCameraTypes();
 }
 

@@ -2,7 +2,9 @@
 // A stand-in for the project store's service in tests: every event exists and can be raised; every operation fails
 // with NotSupportedException until a test overrides it. The state facet keeps what a test sets (a project counts as
 // open unless a test says otherwise, so start-up opens stay away); loads run the test's hook; the utilities answer
-// IsScene and ToGuid from the test's sets, ToType from its map, ToProjectItem, FromProjectItem and GetProjectItemsDependentOn from its maps, and fail otherwise; the lock is a real one; the project open runs the test's hook and records its calls.
+// IsScene and ToGuid from the test's sets, ToType from its map, ToProjectItem, FromProjectItem and
+// GetProjectItemsDependentOn from its maps, and fail otherwise; the lock is a real one; the project open runs the
+// test's hook and records its calls; stored values live in its values map.
 
 #include <algorithm>
 #include <exception>
@@ -17,7 +19,9 @@
 #include "platform/engine/AsyncLock.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/formats/Guid.h"
+#include "project_store/Error.h"
 #include "project_store/IProjectAsync.h"
+#include "project_store/StorageException.h"
 
 namespace Tavrin::Testing {
 
@@ -34,6 +38,10 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   using Task = VornEngine::Task<R>;
 
   template <class R = void>
+  static std::exception_ptr StorageFailure(std::int32_t code) {
+    return std::make_exception_ptr(Arbelt::QvSL::StorageException(code, "Stored value failed in this test."));
+  }
+  template <class R = void>
   static Task<R> NotSupported() {
     return Task<R>::FromException(std::make_exception_ptr(VornEngine::NotSupportedException("Not in this test.")));
   }
@@ -47,12 +55,19 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
 
   // ---- State ----
   bool IsOpened() override { return opened; }
-  std::shared_ptr<Arbelt::QvSL::ProjectInfo> ProjectInfo() override { return nullptr; }
+  std::shared_ptr<Arbelt::QvSL::ProjectInfo> ProjectInfo() override { return projectInfo; }
   std::shared_ptr<Arbelt::QvSL::ProjectItem> RootFolder() override { return nullptr; }
   std::shared_ptr<Arbelt::QvSL::ProjectItem> LoadedScene() override { return loadedScene; }
   void SetLoadedScene(std::shared_ptr<Arbelt::QvSL::ProjectItem> item) override { loadedScene = std::move(item); }
 
   bool opened = true;
+  // The open project's record (its Name), none unless a test sets one.
+  std::shared_ptr<Arbelt::QvSL::ProjectInfo> projectInfo;
+  // The stored values by key; a key without one fails as the store does (StorageException, E_NotFound), and a key
+  // in valueFailures fails with that error code, reading and writing alike. valueWrites counts the writes made.
+  std::map<std::string, Reflection::Value> values;
+  std::map<std::string, std::int32_t> valueFailures;
+  int valueWrites = 0;
   std::shared_ptr<Arbelt::QvSL::ProjectItem> loadedScene;
   // What IsScene and ToGuid answer: these items are scenes; these types have identifiers.
   std::set<std::shared_ptr<Arbelt::QvSL::ProjectItem>> scenes;
@@ -116,11 +131,20 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   Task<std::vector<Reflection::Value>> GetValuesAsync(std::string, const Reflection::TypeInfo*, Token) override {
     return NotSupported<std::vector<Reflection::Value>>();
   }
-  Task<Reflection::Value> GetValueAsync(std::string, const Reflection::TypeInfo*, Token) override {
-    return NotSupported<Reflection::Value>();
+  Task<Reflection::Value> GetValueAsync(std::string key, const Reflection::TypeInfo*, Token) override {
+    if (auto failure = valueFailures.find(key); failure != valueFailures.end())
+      return Task<Reflection::Value>::FromException(StorageFailure(failure->second));
+    auto found = values.find(key);
+    if (found == values.end())
+      return Task<Reflection::Value>::FromException(StorageFailure(Arbelt::QvSL::Error::E_NotFound));
+    return Task<Reflection::Value>::FromResult(found->second);
   }
-  Task<> SetValueAsync(std::string, const Reflection::TypeInfo*, Reflection::Value, Token) override {
-    return NotSupported();
+  Task<> SetValueAsync(std::string key, const Reflection::TypeInfo*, Reflection::Value value, Token) override {
+    if (auto failure = valueFailures.find(key); failure != valueFailures.end())
+      return Task<>::FromException(StorageFailure(failure->second));
+    values[key] = std::move(value);
+    ++valueWrites;
+    return Task<>::CompletedTask();
   }
   Task<> DeleteValueAsync(std::string, const Reflection::TypeInfo*, Token) override { return NotSupported(); }
 

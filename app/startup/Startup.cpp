@@ -1,5 +1,6 @@
 #include "app/startup/Startup.h"
 
+#include "animation/RegisterAnimationTypes.h"
 #include "app/documents/RegisterDocumentsTypes.h"
 #include "app/editing_screen/RegisterEditingScreenTypes.h"
 #include "core/RegisterCoreTypes.h"
@@ -10,6 +11,7 @@
 #include "generators/RegisterGeneratorTypes.h"
 #include "handles/RegisterHandlesTypes.h"
 #include "inspector/RegisterInspectorTypes.h"
+#include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "mesh/RegisterMeshTypes.h"
 #include "mesh/uv_window/RegisterMeshUVWindowTypes.h"
 #include "mesh_editors/RegisterMeshEditorTypes.h"
@@ -64,6 +66,8 @@ void RegisterAll() {
   Arbelt::QvCommon::RegisterEditorShellTypes();
   Arbelt::DaRevadi::Models::RegisterViewModelsBaseTypes();
   Arbelt::DaRevadi::RegisterInspectorTypes();
+  Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes();
+  Arbelt::QvCommon::RegisterAnimationTypes();
   Arbelt::DaRevadi::ViewModels::RegisterViewModelsTypes();
   Arbelt::DaRevadi::RegisterDialogsTypes();
   Arbelt::DaRevadi::RegisterEditorShellDialogWindowsTypes();

@@ -7,6 +7,9 @@
 #include "platform/binding/INotifyPropertyChanged.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/reflection/DataMemberInfo.h"
+#include "platform/reflection/TypeInfo.h"
+#include "platform/reflection/TypeOf.h"
 #include "platform/reflection/Value.h"
 #include "testing/EngineTest.h"
 
@@ -129,6 +132,20 @@ TEST_F(ExposeToEditorTest, NameAndActiveSelfNoticesArriveThroughTheStandardContr
   marker->SetName("Crate");
   marker->SetActiveSelf(false);
   EXPECT_EQ(names, (std::vector<std::string>{"Name", "ActiveSelf", "ActiveInHierarchy"}));
+}
+
+TEST_F(ExposeToEditorTest, TheNameMemberRenamesHiddenObjectsAndAnnouncesTheChange) {
+  ExposeToEditor* hidden = Exposed("Hidden");
+  hidden->SetHideFlags(HideFlags::HiddenInHierarchy);
+  int changes = 0;
+  auto counted = ExposeToEditor::NameChangedEvent().Subscribe([&](ExposeToEditor*) { ++changes; });
+  const ::Reflection::DataMemberInfo* name = ::Reflection::TypeOf<ExposeToEditor>().GetProperty("Name");
+  ASSERT_NE(name, nullptr);
+  ::Reflection::Value target(hidden);
+  name->SetValue(target, ::Reflection::Value(std::string("Renamed")));
+  EXPECT_EQ(hidden->SceneObject()->Name(), "Renamed");
+  EXPECT_EQ(name->GetValue(target).Get<std::string>(), "Renamed");
+  EXPECT_EQ(changes, 1) << "hide flags do not stop the rename step";
 }
 
 }  // namespace

@@ -3,16 +3,23 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/graphics/AudioMixer.h"
 #include "platform/graphics/AudioMixerGroup.h"
+#include "platform/graphics/AudioReverbZone.h"
+#include "platform/graphics/AudioSource.h"
 #include "platform/graphics/BoneWeight.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Flare.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Light.h"
 #include "platform/graphics/LightBakingOutput.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/RenderLoop.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/graphics/RuntimeAnimatorController.h"
+#include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/graphics/Texture.h"
+#include "platform/reflection/Array.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace VornEngine {
@@ -46,6 +53,51 @@ void RegisterDataOnlyAssets() {
       {.fullName = "VornEngine.AudioMixerGroup", .moduleName = "VornEngine.AudioModule"});
 }
 
+// The members the inspector's rows, the gizmos' undo records and the animation paths name: lower camel case of the
+// accessor.
+void RegisterComponentMembers() {
+  Reflection::Registry::SyncEngineTypes();
+  Reflection::ModuleBuilder core = Reflection::Registry::Module("VornEngine.CoreModule");
+  core.Enum<VornEngine::ShadowCastingMode>("VornEngine", "ShadowCastingMode",
+                                           {{"Off", ShadowCastingMode::Off},
+                                            {"On", ShadowCastingMode::On},
+                                            {"TwoSided", ShadowCastingMode::TwoSided},
+                                            {"ShadowsOnly", ShadowCastingMode::ShadowsOnly}});
+  core.Class<MeshFilter>("VornEngine", "MeshFilter")
+      .Base<Component>()
+      .Property("sharedMesh", &MeshFilter::SharedMesh, &MeshFilter::SetSharedMesh);
+  // The materials travel as one array, read and written whole.
+  core.Array<Material*>();
+  core.Class<Renderer>("VornEngine", "Renderer")
+      .Base<Component>()
+      .Property("enabled", &Renderer::Enabled, &Renderer::SetEnabled)
+      .Property("shadowCastingMode", &Renderer::ShadowCastingMode, &Renderer::SetShadowCastingMode)
+      .Property("receiveShadows", &Renderer::ReceiveShadows, &Renderer::SetReceiveShadows)
+      .Property(
+          "sharedMaterials",
+          [](const Renderer& renderer) { return Reflection::Array<Material*>(renderer.SharedMaterials()); },
+          [](Renderer& renderer, const Reflection::Array<Material*>& materials) {
+            renderer.SetSharedMaterials(materials.Items());
+          });
+  core.Class<SkinnedMeshRenderer>("VornEngine", "SkinnedMeshRenderer")
+      .Base<Renderer>()
+      .Property("localBounds", &SkinnedMeshRenderer::LocalBounds, &SkinnedMeshRenderer::SetLocalBounds);
+  core.Class<Light>("VornEngine", "Light")
+      .Base<Behaviour>()
+      .Property("range", &Light::Range, &Light::SetRange)
+      .Property("spotAngle", &Light::SpotAngle, &Light::SetSpotAngle);
+
+  Reflection::ModuleBuilder audio = Reflection::Registry::Module("VornEngine.AudioModule");
+  audio.Class<AudioSource>("VornEngine", "AudioSource")
+      .Base<Behaviour>()
+      .Property("minDistance", &AudioSource::MinDistance, &AudioSource::SetMinDistance)
+      .Property("maxDistance", &AudioSource::MaxDistance, &AudioSource::SetMaxDistance);
+  audio.Class<AudioReverbZone>("VornEngine", "AudioReverbZone")
+      .Base<Behaviour>()
+      .Property("minDistance", &AudioReverbZone::MinDistance, &AudioReverbZone::SetMinDistance)
+      .Property("maxDistance", &AudioReverbZone::MaxDistance, &AudioReverbZone::SetMaxDistance);
+}
+
 }  // namespace
 
 void RegisterGraphicsTypes() {
@@ -56,6 +108,7 @@ void RegisterGraphicsTypes() {
   RegisterTextureTypes();
   RegisterSceneRenderingTypes();
   RegisterRenderLoopTypes();
+  RegisterComponentMembers();
 }
 
 }  // namespace VornEngine

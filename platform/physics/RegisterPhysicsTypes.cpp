@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/SpringJoint.h"
+#include "platform/reflection/ModuleBuilder.h"
 
 namespace VornEngine {
 namespace {
@@ -42,6 +43,27 @@ void RegisterPhysicsTypes() {
   RegisterComponentType<SpringJoint, Joint>(NamedJoint("VornEngine.SpringJoint"));
 
   RegisterDataAssetType<PhysicMaterial, DataAsset>(Named("VornEngine.PhysicMaterial"));
+
+  // The members the inspector's rows and the gizmos' undo records name: lower camel case of the accessor.
+  Reflection::Registry::SyncEngineTypes();
+  Reflection::ModuleBuilder physics = Reflection::Registry::Module("VornEngine.PhysicsModule");
+  physics.Class<Collider>("VornEngine", "Collider")
+      .Base<Component>()
+      .Property("enabled", &Collider::Enabled, &Collider::SetEnabled);
+  physics.Class<BoxCollider>("VornEngine", "BoxCollider")
+      .Base<Collider>()
+      .Property("center", &BoxCollider::Center, &BoxCollider::SetCenter)
+      .Property("size", &BoxCollider::Size, &BoxCollider::SetSize);
+  physics.Class<SphereCollider>("VornEngine", "SphereCollider")
+      .Base<Collider>()
+      .Property("center", &SphereCollider::Center, &SphereCollider::SetCenter)
+      .Property("radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
+  physics.Class<CapsuleCollider>("VornEngine", "CapsuleCollider")
+      .Base<Collider>()
+      .Property("center", &CapsuleCollider::Center, &CapsuleCollider::SetCenter)
+      .Property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight)
+      .Property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius)
+      .Property("direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection);
 }
 
 }  // namespace VornEngine

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/reflection/ModuleBuilder.h"
 
 namespace VornEngine::UI {
 namespace {
@@ -21,6 +22,21 @@ EngineTypeOptions Named(const char* fullName, std::vector<std::type_index> requi
 }
 
 const std::vector<std::type_index> kOnRect{typeid(RectTransform)};
+
+// The members the inspector's rows and the animation paths name: lower camel case of the accessor.
+void RegisterRectTransformMembers() {
+  Reflection::Registry::SyncEngineTypes();
+  Reflection::Registry::Module("VornEngine.CoreModule")
+      .Class<RectTransform>("VornEngine", "RectTransform")
+      .Base<Transform>()
+      .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
+      .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
+      .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
+      .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
+      .Property("offsetMin", &RectTransform::OffsetMin, &RectTransform::SetOffsetMin)
+      .Property("offsetMax", &RectTransform::OffsetMax, &RectTransform::SetOffsetMax)
+      .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot);
+}
 }  // namespace
 
 void RegisterLayoutTypes() {
@@ -42,6 +58,7 @@ void RegisterLayoutTypes() {
   RegisterComponentType<GridLayoutGroup, LayoutGroup>(Named("VornEngine.UI.GridLayoutGroup", kOnRect));
   RegisterComponentType<ContentSizeFitter, UIBehaviour>(Named("VornEngine.UI.ContentSizeFitter", kOnRect));
   RegisterComponentType<RatioFitter, UIBehaviour>(Named("VornEngine.UI.RatioFitter", kOnRect));
+  RegisterRectTransformMembers();
 }
 
 }  // namespace VornEngine::UI
