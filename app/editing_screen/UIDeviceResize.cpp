@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/DeviceTypeChecker.h"
 #include "platform/engine/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace Tavrin {
@@ -53,9 +55,11 @@ void UIDeviceResize::OnUpdate() {
                        static_cast<float>(VornEngine::Screen::Height()));
   const bool resized = resolution.x != screen.x || resolution.y != screen.y;
   std::string shown = TopBarShown();
+  const int cells = ToolbarCells();
   ResolutionChangedThisFrame = resized;
-  if (!resized && shown == m_topBarShown) return;
+  if (!resized && shown == m_topBarShown && cells == m_toolbarCells) return;
   m_topBarShown = std::move(shown);
+  m_toolbarCells = cells;
   if (resized) {
     resolution = screen;
     if (scaler) {
@@ -65,6 +69,7 @@ void UIDeviceResize::OnUpdate() {
   }
   const float drop = topBarDrop;
   LayOutTopBar();
+  LayOutToolbars();
   if (resized) {
     if (screen.x < screen.y) {
       LaunchPortrait();
@@ -104,6 +109,33 @@ void UIDeviceResize::LayOutTopBar() {
   const float under = ScreenLayout::kTopBarHeight + topBarDrop;
   if (SettingsMenu) SettingsMenu->SetAnchoredPosition({SettingsMenu->AnchoredPosition().x, -under});
   if (SceneViewMenu) SceneViewMenu->SetOffsetMax({SceneViewMenu->OffsetMax().x, -under});
+}
+
+std::vector<VornEngine::UI::RectTransform*> UIDeviceResize::ToolbarGrids() const {
+  std::vector<VornEngine::UI::RectTransform*> grids;
+  const UIModalManager* manager = UIModalManager::Instance.Get();
+  if (manager == nullptr) return grids;
+  for (const UIModalManager::ObjectRef* panel : {&manager->ShapeModal, &manager->SelectModal, &manager->EditModal,
+                                                 &manager->UvEditModal, &manager->MaterialsModal}) {
+    const VornEngine::SceneObject* object = panel->Get();
+    const auto* scroll = object ? object->GetComponentInChildren<VornEngine::UI::ScrollRect>(true) : nullptr;
+    if (scroll != nullptr && scroll->Content() != nullptr) grids.push_back(scroll->Content());
+  }
+  return grids;
+}
+
+int UIDeviceResize::ToolbarCells() const {
+  int cells = 0;
+  for (const VornEngine::UI::RectTransform* grid : ToolbarGrids()) cells += grid->ChildCount();
+  return cells;
+}
+
+void UIDeviceResize::LayOutToolbars() {
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  if (canvasScaler == nullptr) return;
+  const float labels =
+      ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+  for (VornEngine::UI::RectTransform* grid : ToolbarGrids()) ToolbarGrid::LayOut(*grid, labels);
 }
 
 // ---- Layouts ----

@@ -7,6 +7,7 @@
 // Positions are anchored positions in canvas units. A missing rectangle is passed over.
 
 #include <string>
+#include <vector>
 
 #include "app/editing_screen/ScreenLayout.h"
 #include "platform/engine/Behaviour.h"
@@ -69,6 +70,9 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   void LayOutTopBar();
   // The mode bar, toast strip and mini menu under the top bar, as low as it reaches.
   void PlaceUnderTopBar();
+  // The toolbars' grids of command buttons (Create, Select, Edit, UV, Materials), their cells and labels grown where
+  // the top bar's labels grow (`ToolbarGrid`).
+  void LayOutToolbars();
 
  protected:
   void OnFirstFrame() override;
@@ -78,6 +82,11 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The top bar's shown controls and their labels when it was last laid out: a workspace switch changes them.
   std::string TopBarShown() const;
   std::string m_topBarShown;
+  // The workspace manager's toolbar grids, and how many buttons they held when last laid out: the controller fills
+  // them after the first layout.
+  std::vector<VornEngine::UI::RectTransform*> ToolbarGrids() const;
+  int ToolbarCells() const;
+  int m_toolbarCells = 0;
 };
 
 }  // namespace Tavrin

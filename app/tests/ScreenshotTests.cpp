@@ -4,9 +4,9 @@
 // panels, the sculpt, paint, material and render panels, and the Start screen). The same screen is built in this
 // process at the same size and dpi and driven by the same clicks, which tells where each surface's controls lie; the
 // picture must then show in each control's rectangle an icon or label standing out of its face (3:1 for any ink,
-// 4.5:1 for a label), an option panel's choices inside it, no icon over a label, and the top bar's labels at least
-// 13 px and 2.5 mm high. A desktop window, a tablet and a phone, each in both orientations, one app start each. On
-// failure the picture of the failing surface is written beside the test log.
+// 4.5:1 for a label), an option panel's choices inside it, no icon over a label, and the labels of the top bar and of
+// the toolbars' command grids at least 13 px and 2.5 mm high. A desktop window, a tablet and a phone, each in both
+// orientations, one app start each. On failure the picture of the failing surface is written beside the test log.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -435,16 +435,23 @@ float DrawnPixels(VornEngine::UI::Text& text) {
   return units > 0 ? text.Layout().fontSize * (c[2].y - c[0].y) / units : 0;
 }
 
-// The top bar's labels (the workspace list that opens from it included) are read at a glance on every device: at
-// least 13 px, and 2.5 mm at the screen's dpi.
-bool InTopBar(const std::string& path) { return path.find("/TopBar/") != std::string::npos; }
-float LeastTopBarLabelPixels() {
+// The labels of the top bar (the workspace list that opens from it included) and of the toolbars' command grids are
+// read at a glance on every device: at least 13 px, and 2.5 mm at the screen's dpi.
+bool HeldToReadableSize(const std::string& path) {
+  if (path.find("/TopBar/") != std::string::npos) return true;
+  for (const char* grid : {"/ShapeModal/Scroll/", "/SelectModal/Scroll/", "/EditModal/Scroll/", "/UvEditModal/Scroll/",
+                           "/MaterialsModal/Scroll/"}) {
+    if (path.find(grid) != std::string::npos) return true;
+  }
+  return false;
+}
+float LeastReadablePixels() {
   return std::max(ScreenLayout::kMinLabelPixels, ScreenLayout::kMinLabelMillimetres * VornEngine::Screen::Dpi() / 25.4f);
 }
 
 // Every control a person can see on the screen now: shown, not see-through, not covered at its middle by something
-// else, with the boxes of its labels' text; and where an icon of its own covers one of its labels, or a top bar label
-// comes out too small to read.
+// else, with the boxes of its labels' text; and where an icon of its own covers one of its labels, or a label held to the
+// readable size comes out smaller.
 Shown ControlsOnScreen(int width, int height, const std::string& panelName) {
   namespace UI = VornEngine::UI;
   Shown shown;
@@ -490,10 +497,10 @@ Shown ControlsOnScreen(int width, int height, const std::string& panelName) {
                 << " is cut by its control at " << whole;
         shown.findings.push_back(finding.str());
       }
-      if (InTopBar(control.name) && DrawnPixels(*text) < LeastTopBarLabelPixels() - 0.5f) {
+      if (HeldToReadableSize(control.name) && DrawnPixels(*text) < LeastReadablePixels() - 0.5f) {
         std::ostringstream finding;
         finding << control.name << ": its label \"" << text->GetText() << "\" is drawn " << DrawnPixels(*text)
-                << " px high, under " << LeastTopBarLabelPixels();
+                << " px high, under " << LeastReadablePixels();
         shown.findings.push_back(finding.str());
       }
       const Box drawn = letters.Cut(box);

@@ -1,0 +1,30 @@
+#pragma once
+// A toolbar's grid of square command buttons (the Create, Edit, Select, UV and Materials panels) where the canvas's
+// units are too small for its labels to be read (a phone): the cells grow with their labels, so fewer fit a row and
+// the panel scrolls through more rows. Tablets and desktop windows keep the grid as built.
+
+#include "platform/ui/RectTransform.h"
+
+namespace VornEngine::UI {
+class Text;
+}  // namespace VornEngine::UI
+
+namespace Tavrin {
+
+struct ToolbarGrid {
+  // The side of the grid's cells for labels of this many units: `ScreenLayout::kCell` at `ScreenLayout::kLabelSize`
+  // or less; larger, as much larger as the labels, and at least as wide as the widest word of the grid's labels needs.
+  static float CellFor(VornEngine::UI::RectTransform& content, float labelSize);
+  // How many lines a label's words take at this size across this width, broken only between words.
+  static int LinesAt(const VornEngine::UI::Text& label, float labelSize, float width);
+  // Lays the grid (the scroll view's content, a grid layout group of buttons) out for labels of this size: as built at
+  // `ScreenLayout::kLabelSize` or less (a grid grown before is given back its built cells and labels); larger, cells
+  // of `CellFor`, every label at that size and never smaller, on as many lines as its words need, its icon above them.
+  static void LayOut(VornEngine::UI::RectTransform& content, float labelSize);
+  // Kept clear on each side of a cell's label.
+  static constexpr float kLabelPad = 4;
+  // A grown label's line, a little more than its font size.
+  static constexpr float kLineHeight = 1.2f;
+};
+
+}  // namespace Tavrin
