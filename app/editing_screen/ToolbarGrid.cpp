@@ -44,7 +44,16 @@ void SizeAs(UI::Text& label, float size, float least) {
   label.SetResizeTextMaxSize(static_cast<int>(size));
 }
 
-// One cell's label and icon for labels of this size in cells of this side.
+// The lines a grown cell's label takes.
+int GrownLines(const UI::Text& label, float labelSize, float side) {
+  return ToolbarGrid::LinesAt(label, labelSize, side - 2 * ToolbarGrid::kLabelPad);
+}
+
+float BandFor(int lines, float labelSize) {
+  return std::ceil(static_cast<float>(lines) * labelSize * ToolbarGrid::kLineHeight);
+}
+
+// One cell's label and icon for labels of this size in cells of this width.
 void LayOutCell(VornEngine::Transform& cell, float labelSize, float side) {
   UI::Text* label = LabelOf(cell);
   if (label == nullptr) return;
@@ -60,14 +69,31 @@ void LayOutCell(VornEngine::Transform& cell, float labelSize, float side) {
     return;
   }
   SizeAs(*label, labelSize, labelSize);
-  const int lines = ToolbarGrid::LinesAt(*label, labelSize, side - 2 * ToolbarGrid::kLabelPad);
+  const int lines = GrownLines(*label, labelSize, side);
   label->SetHorizontalOverflow(lines > 1 ? UI::Text::HorizontalWrapMode::Wrap
                                          : UI::Text::HorizontalWrapMode::Overflow);
   // A label alone fills its cell; under an icon it takes a band of its lines, the icon the rest.
   if (icon == nullptr || band.AnchorMax().y > 0) return;
-  const float height = std::ceil(static_cast<float>(lines) * labelSize * ToolbarGrid::kLineHeight);
+  const float height = BandFor(lines, labelSize);
   band.SetSizeDelta({band.SizeDelta().x, height});
   iconRect->SetOffsetMin({iconRect->OffsetMin().x, height});
+}
+
+// The height of grown cells this wide: whole rows in the view's height, each at least as high as the tallest label
+// and the least icon room need.
+float RowHeight(UI::RectTransform& content, float labelSize, float side, float view) {
+  if (!(view > 0)) return side;
+  int lines = 1;
+  for (int i = 0; i < content.ChildCount(); ++i) {
+    if (const UI::Text* label = LabelOf(*content.GetChild(i))) {
+      lines = std::max(lines, GrownLines(*label, labelSize, side));
+    }
+  }
+  const float least = BandFor(lines, labelSize) + ToolbarGrid::kIconRoom * labelSize;
+  // As many rows as square cells would show whole, one more where the view's remainder leaves room for it.
+  int rows = std::max(1, static_cast<int>(view / side));
+  if (view / static_cast<float>(rows + 1) >= least) ++rows;
+  return std::max(least, std::floor(view / static_cast<float>(rows)));
 }
 
 }  // namespace
@@ -100,13 +126,13 @@ float ToolbarGrid::CellFor(UI::RectTransform& content, float labelSize) {
   return side;
 }
 
-void ToolbarGrid::LayOut(UI::RectTransform& content, float labelSize) {
+void ToolbarGrid::LayOut(UI::RectTransform& content, float labelSize, float view) {
   auto* grid = content.SceneObject()->GetComponent<UI::GridLayoutGroup>();
   if (grid == nullptr) return;
   // As built, the grid stays as it is.
-  if (labelSize <= L::kLabelSize && grid->CellSize().x == L::kCell) return;
+  if (labelSize <= L::kLabelSize && grid->CellSize().x == L::kCell && grid->CellSize().y == L::kCell) return;
   const float side = CellFor(content, labelSize);
-  grid->SetCellSize({side, side});
+  grid->SetCellSize({side, labelSize <= L::kLabelSize ? side : RowHeight(content, labelSize, side, view)});
   for (int i = 0; i < content.ChildCount(); ++i) LayOutCell(*content.GetChild(i), labelSize, side);
 }
 

@@ -19,8 +19,12 @@ struct ToolbarGrid {
   static int LinesAt(const VornEngine::UI::Text& label, float labelSize, float width);
   // Lays the grid (the scroll view's content, a grid layout group of buttons) out for labels of this size: as built at
   // `ScreenLayout::kLabelSize` or less (a grid grown before is given back its built cells and labels); larger, cells
-  // of `CellFor`, every label at that size and never smaller, on as many lines as its words need, its icon above them.
-  static void LayOut(VornEngine::UI::RectTransform& content, float labelSize);
+  // `CellFor` wide, every label at that size and never smaller, on as many lines as its words need, its icon above
+  // them. The cells are as high as whole rows fill the scroll view's height (`view`; square where it is 0), so that
+  // no row opens half shown, though never so low that a label's lines leave its icon less than `kIconRoom` labels.
+  static void LayOut(VornEngine::UI::RectTransform& content, float labelSize, float view = 0);
+  // The least room a grown cell keeps for its icon, in label sizes.
+  static constexpr float kIconRoom = 1.5f;
   // Kept clear on each side of a cell's label.
   static constexpr float kLabelPad = 4;
   // A grown label's line, a little more than its font size.

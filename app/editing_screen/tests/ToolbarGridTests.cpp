@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,20 @@ TEST_F(ToolbarGridTest, GrownCellsHoldTheirLabelsWholeAtTheReadableSizeAndComeBa
   ToolbarGrid::LayOut(*grid, kGrown);
   EXPECT_GE(Cell(), width + 2 * ToolbarGrid::kLabelPad);
 
+  // In a scroll view of a given height the rows open whole, each still high enough for its icon over its lines.
+  for (const float view : {400.0f, 700.0f}) {
+    SCOPED_TRACE(view);
+    ToolbarGrid::LayOut(*grid, kGrown, view);
+    const float height = grid->SceneObject()->GetComponent<UI::GridLayoutGroup>()->CellSize().y;
+    const float rows = std::floor(view / height);
+    EXPECT_GE(rows, 1);
+    EXPECT_LT(view - rows * height, rows) << "a row opens half shown";
+    EXPECT_GE(height, 3 * kGrown * ToolbarGrid::kLineHeight + ToolbarGrid::kIconRoom * kGrown - 1);
+  }
+
   ToolbarGrid::LayOut(*grid, ScreenLayout::kLabelSize);
   EXPECT_EQ(Cell(), ScreenLayout::kCell);
+  EXPECT_EQ(grid->SceneObject()->GetComponent<UI::GridLayoutGroup>()->CellSize().y, ScreenLayout::kCell);
   EXPECT_EQ(labels[0]->FontSize(), ScreenLayout::kLabelSize);
   EXPECT_EQ(labels[0]->ResizeTextMinSize(), ScreenLayout::kMinLabelSize);
   EXPECT_EQ(static_cast<UI::RectTransform*>(labels[0]->Transform())->SizeDelta().y, ScreenLayout::kLabelBand);

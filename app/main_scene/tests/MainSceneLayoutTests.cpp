@@ -1,7 +1,7 @@
 // The editing screen's layout rules, on phones and tablets of both aspect ratios, turned both ways, in every
 // workspace: everything lies in the safe area (a notch is simulated), the controls of one bar never overlap, a
-// finger finds every control, labels are large enough to read (the top bar's and the toolbar grids' at 2.5 mm on a
-// phone too), and with nothing open the centre shows the model.
+// finger finds every control, labels are large enough to read (those of the top bar, the toolbar grids, the side
+// columns and the bottom toolbar at 2.5 mm on a phone too), and with nothing open the centre shows the model.
 
 #include <gtest/gtest.h>
 
@@ -218,8 +218,8 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       }
     }
 
-    // The labels of the top bar and of the toolbars' command grids are read at a glance, at least 13 px and 2.5 mm
-    // high at the screen's dpi, each whole on its control; no two of the bar's controls overlap, whichever of its
+    // The labels of the top bar, the toolbars' command grids, the side columns and the bottom toolbar are read at a
+    // glance, at least 13 px and 2.5 mm high at the screen's dpi, each whole on its control; no two of the bar's controls overlap, whichever of its
     // groups they are in.
     const float least =
         std::max(ScreenLayout::kMinLabelPixels, ScreenLayout::kMinLabelMillimetres * VornEngine::Screen::Dpi() / 25.4f);
@@ -241,6 +241,11 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const UI::ScrollRect* grid = toolbar->GetComponentInChildren<UI::ScrollRect>();
       ASSERT_NE(grid, nullptr);
       for (UI::Text* text : grid->Content()->SceneObject()->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    }
+    for (const VornEngine::SceneObject* bar :
+         {manager->MoveRotateScale.Get(), manager->SelectTools.Get(), manager->BottomToolbar.Get()}) {
+      if (bar == nullptr || !bar->ActiveInHierarchy()) continue;
+      for (UI::Text* text : bar->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
     }
     const std::vector<UI::Selectable*> barControls =
         topBar ? topBar->SceneObject()->GetComponentsInChildren<UI::Selectable>() : std::vector<UI::Selectable*>{};
