@@ -79,8 +79,8 @@ void LayOutCell(VornEngine::Transform& cell, float labelSize, float side) {
   iconRect->SetOffsetMin({iconRect->OffsetMin().x, height});
 }
 
-// The height of grown cells this wide: whole rows in the view's height, each at least as high as the tallest label
-// and the least icon room need.
+// The height of grown cells this wide: whole rows in the view's height, each at least as high as built and as the
+// tallest label and the least icon room need.
 float RowHeight(UI::RectTransform& content, float labelSize, float side, float view) {
   if (!(view > 0)) return side;
   int lines = 1;
@@ -89,7 +89,7 @@ float RowHeight(UI::RectTransform& content, float labelSize, float side, float v
       lines = std::max(lines, GrownLines(*label, labelSize, side));
     }
   }
-  const float least = BandFor(lines, labelSize) + ToolbarGrid::kIconRoom * labelSize;
+  const float least = std::max(L::kCell, BandFor(lines, labelSize) + ToolbarGrid::kIconRoom * labelSize);
   // As many rows as square cells would show whole, one more where the view's remainder leaves room for it.
   int rows = std::max(1, static_cast<int>(view / side));
   if (view / static_cast<float>(rows + 1) >= least) ++rows;
@@ -115,7 +115,8 @@ int ToolbarGrid::LinesAt(const UI::Text& label, float labelSize, float width) {
 
 float ToolbarGrid::CellFor(UI::RectTransform& content, float labelSize) {
   if (labelSize <= L::kLabelSize) return L::kCell;
-  float side = std::ceil(L::kCell * labelSize / L::kLabelSize);
+  // As wide as the widest word: more cells fit a row than cells grown as much as the labels would leave.
+  float side = L::kCell;
   for (int i = 0; i < content.ChildCount(); ++i) {
     const UI::Text* label = LabelOf(*content.GetChild(i));
     if (label == nullptr) continue;

@@ -12,8 +12,8 @@ class Text;
 namespace Tavrin {
 
 struct ToolbarGrid {
-  // The side of the grid's cells for labels of this many units: `ScreenLayout::kCell` at `ScreenLayout::kLabelSize`
-  // or less; larger, as much larger as the labels, and at least as wide as the widest word of the grid's labels needs.
+  // The width of the grid's cells for labels of this many units: `ScreenLayout::kCell` at `ScreenLayout::kLabelSize`
+  // or less; larger, as wide as the widest word of the grid's labels needs at that size (never under `kCell`).
   static float CellFor(VornEngine::UI::RectTransform& content, float labelSize);
   // How many lines a label's words take at this size across this width, broken only between words.
   static int LinesAt(const VornEngine::UI::Text& label, float labelSize, float width);
@@ -21,7 +21,8 @@ struct ToolbarGrid {
   // `ScreenLayout::kLabelSize` or less (a grid grown before is given back its built cells and labels); larger, cells
   // `CellFor` wide, every label at that size and never smaller, on as many lines as its words need, its icon above
   // them. The cells are as high as whole rows fill the scroll view's height (`view`; square where it is 0), so that
-  // no row opens half shown, though never so low that a label's lines leave its icon less than `kIconRoom` labels.
+  // no row opens half shown, though never lower than built nor so low that a label's lines leave its icon less than
+  // `kIconRoom` labels.
   static void LayOut(VornEngine::UI::RectTransform& content, float labelSize, float view = 0);
   // The least room a grown cell keeps for its icon, in label sizes.
   static constexpr float kIconRoom = 1.5f;
