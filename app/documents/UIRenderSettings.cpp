@@ -541,8 +541,10 @@ void UIRenderSettings::ShowOption(int option) {
 void UIRenderSettings::SizeMenuFor(VornEngine::UI::RectTransform& section) {
   currentSubpanel = &section;
   if (!PostProcessingEffects || !SafeArea) return;
-  // Between the scene window's bar, which the menu stands on, and the top bar.
-  float full = SafeArea->Rect().height - ScreenLayout::kStatsStripBottom - ScreenLayout::kTopBarHeight;
+  // Between the scene window's bar, which the menu stands on, and the top bar, as low as the device layout grew it.
+  const UIDeviceResize* device = UIDeviceResize::Instance.Get();
+  const float topBar = ScreenLayout::kTopBarHeight + (device ? device->topBarDrop : 0);
+  float full = SafeArea->Rect().height - ScreenLayout::kStatsStripBottom - topBar;
   const bool upright = VornEngine::Screen::Height() > VornEngine::Screen::Width();
   if (upright && Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Phone) {
     full /= 2;

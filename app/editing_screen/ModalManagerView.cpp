@@ -104,7 +104,10 @@ SceneObject* Toolbar(RectTransform& parent, const std::string& name, Orientation
   PlaceModal(*panel, orientation);
   UI::ScrollRect* scroll = UIFactory::CreateScrollView(Rect(*panel));
   scroll->SceneObject()->SetName("Scroll");
-  L::Place(*Rect(*scroll->SceneObject()), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
+  L::Place(*Rect(*scroll->SceneObject()), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+           {-L::kToolbarInset, -L::kToolbarInset});
+  // A wheel notch scrolls a third of a cell, so a mouse reaches the rows below as a finger's drag does.
+  scroll->SetScrollSensitivity(L::kCell / 3);
   RectTransform* content = scroll->Content();
   content->SceneObject()->SetName("Content");
   auto* grid = content->SceneObject()->AddComponent<UI::GridLayoutGroup>();
@@ -250,6 +253,8 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m, OrientationLayou
     SceneObject* toggle = uvButton->SceneObject();
     toggle->Transform()->SetParent(Rect(*bar), false);
     Sized(toggle->GetComponent<UI::Button>(), w, L::kButton);
+    // Its label shrinks to fit as the other bar buttons' do ("Show Editor" is wider than the button at full size).
+    if (auto* label = toggle->GetComponentInChildren<UI::Text>(true)) L::FitLabel(*label);
     m.ShowUvEditorButton = toggle;
   }
   m.BottomToolbar = bar;

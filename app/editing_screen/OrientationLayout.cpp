@@ -21,6 +21,15 @@ void OrientationLayout::AddByModeBar(VornEngine::UI::RectTransform& rect, Place 
   if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop);
 }
 
+void OrientationLayout::SetSize(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 size) {
+  for (Entry& entry : entries) {
+    if (entry.rect.Get() != &rect) continue;
+    entry.landscape.size = size;
+    entry.portrait.size = size;
+  }
+  rect.SetSizeDelta(size);
+}
+
 void OrientationLayout::Apply(bool portrait, bool modeBarUnder, float topBarDrop) {
   for (const Entry& entry : entries) {
     VornEngine::UI::RectTransform* rect = entry.rect.Get();

@@ -45,6 +45,8 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
   void AddWidths(VornEngine::UI::RectTransform& rect, float landscape, float portrait);
   // The place of a rectangle with the mode bar beside the top bar's groups and under the top bar.
   void AddByModeBar(VornEngine::UI::RectTransform& rect, Place beside, Place under);
+  // Gives a rectangle this size in both orientations (where the device layout grows it for larger labels), and now.
+  void SetSize(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 size);
   // Portrait when the screen is narrower than it is high, as the device layout decides; the mode bar under the top
   // bar or beside its groups.
   void Apply(bool portrait, bool modeBarUnder, float topBarDrop = 0);

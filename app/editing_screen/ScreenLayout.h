@@ -74,6 +74,8 @@ struct ScreenLayout {
   static constexpr float kModalHeightLandscape = 420;
   static constexpr float kModalHeightPortrait = 720;
   static constexpr float kCell = 150;
+  // A toolbar panel's scrolling grid fills it but this much of its width and height.
+  static constexpr float kToolbarInset = 20;
   static constexpr float kDialogWidthLandscape = 900;
   static constexpr float kDialogWidthPortrait = 1000;
   // The sculpt and paint strips along the lower edge: one row of controls that scrolls sideways, starting clear of

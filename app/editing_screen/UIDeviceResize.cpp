@@ -1,12 +1,17 @@
 #include "app/editing_screen/UIDeviceResize.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "app/editing_screen/GrownBar.h"
+#include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/DeviceTypeChecker.h"
 #include "platform/engine/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace Tavrin {
@@ -53,9 +58,11 @@ void UIDeviceResize::OnUpdate() {
                        static_cast<float>(VornEngine::Screen::Height()));
   const bool resized = resolution.x != screen.x || resolution.y != screen.y;
   std::string shown = TopBarShown();
+  const int cells = ToolbarCells();
   ResolutionChangedThisFrame = resized;
-  if (!resized && shown == m_topBarShown) return;
+  if (!resized && shown == m_topBarShown && cells == m_toolbarCells) return;
   m_topBarShown = std::move(shown);
+  m_toolbarCells = cells;
   if (resized) {
     resolution = screen;
     if (scaler) {
@@ -65,6 +72,8 @@ void UIDeviceResize::OnUpdate() {
   }
   const float drop = topBarDrop;
   LayOutTopBar();
+  LayOutToolbars();
+  LayOutBars();
   if (resized) {
     if (screen.x < screen.y) {
       LaunchPortrait();
@@ -78,11 +87,19 @@ void UIDeviceResize::OnUpdate() {
 
 std::string UIDeviceResize::TopBarShown() const {
   std::string shown;
+  const UIModalManager* manager = UIModalManager::Instance.Get();
   const VornEngine::UI::RectTransform* bar = TopBar.Get();
-  if (bar == nullptr) return shown;
-  for (const VornEngine::UI::Text* text : bar->SceneObject()->GetComponentsInChildren<VornEngine::UI::Text>()) {
-    shown += text->GetText();
-    shown += '\n';
+  const VornEngine::SceneObject* bars[] = {bar ? bar->SceneObject() : nullptr,
+                                           manager ? manager->MoveRotateScale.Get() : nullptr,
+                                           manager ? manager->SelectTools.Get() : nullptr,
+                                           manager ? manager->BottomToolbar.Get() : nullptr};
+  for (const VornEngine::SceneObject* object : bars) {
+    if (object == nullptr) continue;
+    for (const VornEngine::UI::Text* text : object->GetComponentsInChildren<VornEngine::UI::Text>()) {
+      shown += text->GetText();
+      shown += '\n';
+    }
+    shown += '|';
   }
   return shown;
 }
@@ -104,6 +121,90 @@ void UIDeviceResize::LayOutTopBar() {
   const float under = ScreenLayout::kTopBarHeight + topBarDrop;
   if (SettingsMenu) SettingsMenu->SetAnchoredPosition({SettingsMenu->AnchoredPosition().x, -under});
   if (SceneViewMenu) SceneViewMenu->SetOffsetMax({SceneViewMenu->OffsetMax().x, -under});
+}
+
+std::vector<VornEngine::UI::RectTransform*> UIDeviceResize::ToolbarGrids() const {
+  std::vector<VornEngine::UI::RectTransform*> grids;
+  const UIModalManager* manager = UIModalManager::Instance.Get();
+  if (manager == nullptr) return grids;
+  for (const UIModalManager::ObjectRef* panel : {&manager->ShapeModal, &manager->SelectModal, &manager->EditModal,
+                                                 &manager->UvEditModal, &manager->MaterialsModal}) {
+    const VornEngine::SceneObject* object = panel->Get();
+    const auto* scroll = object ? object->GetComponentInChildren<VornEngine::UI::ScrollRect>(true) : nullptr;
+    if (scroll != nullptr && scroll->Content() != nullptr) grids.push_back(scroll->Content());
+  }
+  return grids;
+}
+
+int UIDeviceResize::ToolbarCells() const {
+  int cells = 0;
+  for (const VornEngine::UI::RectTransform* grid : ToolbarGrids()) cells += grid->ChildCount();
+  return cells;
+}
+
+void UIDeviceResize::LayOutToolbars() {
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  if (canvasScaler == nullptr) return;
+  const float labels =
+      ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+  // The grids' scroll views fill their panels but a border, whose heights change with the orientation.
+  const float view = (IsPortrait() ? ScreenLayout::kModalHeightPortrait : ScreenLayout::kModalHeightLandscape) -
+                     ScreenLayout::kToolbarInset;
+  for (VornEngine::UI::RectTransform* grid : ToolbarGrids()) ToolbarGrid::LayOut(*grid, labels, view);
+}
+
+void UIDeviceResize::LayOutBars() {
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  UIModalManager* manager = UIModalManager::Instance.Get();
+  if (canvasScaler == nullptr || manager == nullptr) return;
+  const float labels =
+      ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+  // As built, the bars stay as they are; grown before, they are given back their built sizes.
+  const bool grown = labels > ScreenLayout::kLabelSize;
+  if (!grown && !m_barsGrown) return;
+  m_barsGrown = grown;
+  struct Bar {
+    VornEngine::SceneObject* panel;
+    Vector2 control;  // each control as built
+    Vector2 built;    // the panel as built
+    Vector2 border;   // around its controls
+    GrownBar::Run run;
+  };
+  constexpr float kButton = ScreenLayout::kButton;
+  constexpr float kBottom = ScreenLayout::kBottomButtonWidth;
+  const Bar bars[] = {
+      {manager->MoveRotateScale.Get(), {kButton, kButton}, {kButton, 5 * kButton}, {0, 0}, GrownBar::Run::Column},
+      {manager->SelectTools.Get(), {kButton, kButton}, {kButton, 4 * kButton}, {0, 0}, GrownBar::Run::Column},
+      {manager->BottomToolbar.Get(), {kBottom, kButton}, {3 * kBottom + 10, kButton + 10}, {10, 10},
+       GrownBar::Run::Row},
+  };
+  OrientationLayout* orientation = SceneObject()->GetComponent<OrientationLayout>();
+  for (const Bar& bar : bars) {
+    if (bar.panel == nullptr) continue;
+    auto& rect = static_cast<VornEngine::UI::RectTransform&>(*bar.panel->Transform());
+    const Vector2 used = GrownBar::LayOut(rect, labels, bar.control, bar.run) + bar.border;
+    const Vector2 size = grown ? Vector2(std::max(bar.built.x, used.x), std::max(bar.built.y, used.y))
+                             : bar.built;
+    if (orientation) {
+      orientation->SetSize(rect, size);
+    } else {
+      rect.SetSizeDelta(size);
+    }
+  }
+  // The scene list and the camera menu open beside the left column, however wide it grew.
+  const VornEngine::SceneObject* column = manager->SelectTools.Get();
+  const float width = column ? static_cast<VornEngine::UI::RectTransform*>(column->Transform())->SizeDelta().x
+                             : ScreenLayout::kButton;
+  const float beside = 2 * ScreenLayout::kMargin + width;
+  if (VornEngine::UI::RectTransform* list = SceneViewMenu.Get()) {
+    const float listWidth = list->OffsetMax().x - list->OffsetMin().x;
+    list->SetOffsetMin({beside, list->OffsetMin().y});
+    list->SetOffsetMax({beside + listWidth, list->OffsetMax().y});
+  }
+  if (VornEngine::SceneObject* menu = manager->CameraMenu.Get()) {
+    auto* rect = static_cast<VornEngine::UI::RectTransform*>(menu->Transform());
+    rect->SetAnchoredPosition({beside, rect->AnchoredPosition().y});
+  }
 }
 
 // ---- Layouts ----

@@ -7,6 +7,7 @@
 // Positions are anchored positions in canvas units. A missing rectangle is passed over.
 
 #include <string>
+#include <vector>
 
 #include "app/editing_screen/ScreenLayout.h"
 #include "platform/engine/Behaviour.h"
@@ -69,15 +70,29 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   void LayOutTopBar();
   // The mode bar, toast strip and mini menu under the top bar, as low as it reaches.
   void PlaceUnderTopBar();
+  // The toolbars' grids of command buttons (Create, Select, Edit, UV, Materials), their cells and labels grown where
+  // the top bar's labels grow (`ToolbarGrid`).
+  void LayOutToolbars();
+  // The side columns (tool toggles, selection tools) and the bottom toolbar, their controls grown with their labels
+  // where the top bar's grow (`GrownBar`), and their panels as large as the controls.
+  void LayOutBars();
 
  protected:
   void OnFirstFrame() override;
   void OnUpdate() override;
 
  private:
-  // The top bar's shown controls and their labels when it was last laid out: a workspace switch changes them.
+  // The shown labels of the top bar, the side columns and the bottom toolbar when they were last laid out: a workspace
+  // switch or a control that renames itself changes them.
   std::string TopBarShown() const;
   std::string m_topBarShown;
+  // The workspace manager's toolbar grids, and how many buttons they held when last laid out: the controller fills
+  // them after the first layout.
+  std::vector<VornEngine::UI::RectTransform*> ToolbarGrids() const;
+  int ToolbarCells() const;
+  int m_toolbarCells = 0;
+  // Whether the side columns and the bottom toolbar were last laid out grown.
+  bool m_barsGrown = false;
 };
 
 }  // namespace Tavrin

@@ -4,9 +4,10 @@
 // panels, the sculpt, paint, material and render panels, and the Start screen). The same screen is built in this
 // process at the same size and dpi and driven by the same clicks, which tells where each surface's controls lie; the
 // picture must then show in each control's rectangle an icon or label standing out of its face (3:1 for any ink,
-// 4.5:1 for a label), an option panel's choices inside it, no icon over a label, and the top bar's labels at least
-// 13 px and 2.5 mm high. A desktop window, a tablet and a phone, each in both orientations, one app start each. On
-// failure the picture of the failing surface is written beside the test log.
+// 4.5:1 for a label), an option panel's choices inside it, no icon over a label, and the labels of the top bar, the
+// toolbars' command grids, the side columns and the bottom toolbar at least 13 px and 2.5 mm high. A desktop window,
+// a tablet and a phone, each in both orientations, one app start each. On failure the picture of the failing surface
+// is written beside the test log.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -435,16 +436,24 @@ float DrawnPixels(VornEngine::UI::Text& text) {
   return units > 0 ? text.Layout().fontSize * (c[2].y - c[0].y) / units : 0;
 }
 
-// The top bar's labels (the workspace list that opens from it included) are read at a glance on every device: at
-// least 13 px, and 2.5 mm at the screen's dpi.
-bool InTopBar(const std::string& path) { return path.find("/TopBar/") != std::string::npos; }
-float LeastTopBarLabelPixels() {
+// The labels of the top bar (the workspace list that opens from it included), the toolbars' command grids, the side
+// columns and the bottom toolbar are read at a glance on every device: at least 13 px, and 2.5 mm at the screen's dpi.
+bool HeldToReadableSize(const std::string& path) {
+  if (path.find("/TopBar/") != std::string::npos) return true;
+  for (const char* surface : {"/ShapeModal/Scroll/", "/SelectModal/Scroll/", "/EditModal/Scroll/",
+                              "/UvEditModal/Scroll/", "/MaterialsModal/Scroll/", "/MoveRotateScale/", "/SelectTools/",
+                              "/BottomToolbar/"}) {
+    if (path.find(surface) != std::string::npos) return true;
+  }
+  return false;
+}
+float LeastReadablePixels() {
   return std::max(ScreenLayout::kMinLabelPixels, ScreenLayout::kMinLabelMillimetres * VornEngine::Screen::Dpi() / 25.4f);
 }
 
 // Every control a person can see on the screen now: shown, not see-through, not covered at its middle by something
-// else, with the boxes of its labels' text; and where an icon of its own covers one of its labels, or a top bar label
-// comes out too small to read.
+// else, with the boxes of its labels' text; and where an icon of its own covers one of its labels, or a label held to the
+// readable size comes out smaller.
 Shown ControlsOnScreen(int width, int height, const std::string& panelName) {
   namespace UI = VornEngine::UI;
   Shown shown;
@@ -490,10 +499,10 @@ Shown ControlsOnScreen(int width, int height, const std::string& panelName) {
                 << " is cut by its control at " << whole;
         shown.findings.push_back(finding.str());
       }
-      if (InTopBar(control.name) && DrawnPixels(*text) < LeastTopBarLabelPixels() - 0.5f) {
+      if (HeldToReadableSize(control.name) && DrawnPixels(*text) < LeastReadablePixels() - 0.5f) {
         std::ostringstream finding;
         finding << control.name << ": its label \"" << text->GetText() << "\" is drawn " << DrawnPixels(*text)
-                << " px high, under " << LeastTopBarLabelPixels();
+                << " px high, under " << LeastReadablePixels();
         shown.findings.push_back(finding.str());
       }
       const Box drawn = letters.Cut(box);
@@ -595,8 +604,9 @@ std::vector<std::string> Unreadable(const Picture& picture, const Shown& shown) 
 
 // ---- Clicks ----
 
-// A click at the pixel, as the window's mouse: the pointer moves there, then the button goes down and up.
-void ClickAt(Display* x, int px, int py) {
+// A click at the pixel, as the window's mouse: the pointer moves there, then the button goes down and up (button 5 is
+// a notch of the wheel turned down).
+void ClickAt(Display* x, int px, int py, unsigned int button = Button1) {
   const Window root = DefaultRootWindow(x);
   XWarpPointer(x, 0, root, 0, 0, 0, 0, px, py);
   XSync(x, False);
@@ -619,8 +629,8 @@ void ClickAt(Display* x, int px, int py) {
     event.xbutton.y = py;
     event.xbutton.x_root = px;
     event.xbutton.y_root = py;
-    event.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-    event.xbutton.button = Button1;
+    event.xbutton.state = type == ButtonRelease ? (Button1Mask << (button - Button1)) : 0;
+    event.xbutton.button = button;
     event.xbutton.same_screen = True;
     XSendEvent(x, child, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
     XSync(x, False);
@@ -714,6 +724,38 @@ class AcceptanceTest : public ScreenshotTest {
     return std::nullopt;
   }
 
+  // Where a button with this label lies in a scroll view (a toolbar's grid) below the rows it opens with, turns the
+  // wheel over the view, in this process and in the app alike, until the button shows whole, as a person scrolls to
+  // it.
+  void ScrollTo(Display* x, const std::string& target, int width, int height) {
+    namespace UI = VornEngine::UI;
+    if (target.rfind("text:", 0) != 0) return;
+    const UI::RectTransform* button = nullptr;
+    for (UI::Button* candidate : VornEngine::FindAll<UI::Button>()) {
+      const UI::Text* text = candidate->SceneObject()->GetComponentInChildren<UI::Text>();
+      if (candidate->SceneObject()->ActiveInHierarchy() && text != nullptr && text->GetText() == target.substr(5)) {
+        button = static_cast<const UI::RectTransform*>(candidate->Transform());
+        break;
+      }
+    }
+    const UI::ScrollRect* scroll = button ? button->SceneObject()->GetComponentInParent<UI::ScrollRect>() : nullptr;
+    if (scroll == nullptr) return;
+    const Box view = VisibleBox(static_cast<const UI::RectTransform&>(*scroll->Transform()), width, height);
+    if (view.Empty()) return;
+    const std::pair<int, int> middle{(view.x0 + view.x1) / 2, (view.y0 + view.y1) / 2};
+    for (int notch = 0; notch < 20; ++notch) {
+      const Box shown = VisibleBox(*button, width, height);
+      const Box whole = PixelBox(*button, height);
+      if (!shown.Empty() && shown.Height() >= whole.Height() - 1) return;
+      Input().MoveMouse({static_cast<float>(middle.first) + 0.5f, static_cast<float>(height - middle.second) - 0.5f});
+      Input().Scroll({0, -1});
+      Tick(5, 1.0f / 30);
+      const std::optional<Picture> before = Grab(x);
+      ClickAt(x, middle.first, middle.second, Button5);
+      WaitForAnswer(x, before);
+    }
+  }
+
   // A click in this process's screen, as the app's window gets it from the mouse.
   void ClickHere(std::pair<int, int> at, int height) {
     const VornEngine::Vector2 point{static_cast<float>(at.first) + 0.5f, static_cast<float>(height - at.second) - 0.5f};
@@ -783,6 +825,7 @@ TEST_P(AcceptanceTest, EveryCommandSurfaceShowsEveryControlReadably) {
     SCOPED_TRACE(surface.name);
     bool clicked = true;
     for (const char* target : surface.open) {
+      ScrollTo(x, target, device.width, device.height);
       const auto at = Where(target, device.width, device.height);
       EXPECT_TRUE(at.has_value()) << "nothing to click for " << target;
       if (!at) {

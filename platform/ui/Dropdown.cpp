@@ -186,6 +186,9 @@ void BasicDropdown<TextType>::Show() {
   }
 
   VornEngine::SceneObject* list = Object::Instantiate(&source, Transform(), false);
+  // The copy keeps the template's local position, made against no parent: placed against the control's edges again, it
+  // opens at the control's lower edge rather than half the control's height higher, over its caption.
+  RectOf(*list)->SetAnchoredPosition(templateRect->AnchoredPosition());
   list->SetName("Dropdown List");
   list->SetActive(true);
   auto* listCanvas = Ensure<Canvas>(*list);

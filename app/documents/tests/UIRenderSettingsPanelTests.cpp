@@ -514,6 +514,16 @@ TEST_F(UIRenderSettingsPanelTest, ShowOptionOpensOneSectionSizesTheMenuAndScroll
     EXPECT_FLOAT_EQ(panel->PostProcessingEffects->SizeDelta().y, c.menuHeight) << c.width << " " << c.sectionHeight;
     EXPECT_EQ(panel->currentSubpanel.Get(), bloom);
   }
+  // Under a top bar the device layout grew (its second row on a phone), the menu stops as much lower.
+  auto* device = VornEngine::SceneObject::Create("DeviceLayout")->AddComponent<Tavrin::UIDeviceResize>();
+  Tavrin::UIDeviceResize::Instance = VornEngine::Ref<Tavrin::UIDeviceResize>(device);
+  device->topBarDrop = 121;
+  SetScreen(2400, 1080, 420);
+  bloomHeight->SetMinHeight(1000);
+  bloomHeight->SetPreferredHeight(1000);
+  panel->ShowOption(3);
+  EXPECT_FLOAT_EQ(panel->PostProcessingEffects->SizeDelta().y, full - 121);
+  Tavrin::UIDeviceResize::Instance = {};
 
   // A section laid out from its own rows: taller than the menu may be, so the menu is capped and scrolls.
   SetScreen(2400, 1080, 420);

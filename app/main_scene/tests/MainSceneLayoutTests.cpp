@@ -1,7 +1,7 @@
 // The editing screen's layout rules, on phones and tablets of both aspect ratios, turned both ways, in every
 // workspace: everything lies in the safe area (a notch is simulated), the controls of one bar never overlap, a
-// finger finds every control, labels are large enough to read (the top bar's at 2.5 mm on a phone too), and with
-// nothing open the centre shows the model.
+// finger finds every control, labels are large enough to read (those of the top bar, the toolbar grids, the side
+// columns and the bottom toolbar at 2.5 mm on a phone too), and with nothing open the centre shows the model.
 
 #include <gtest/gtest.h>
 
@@ -218,21 +218,39 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       }
     }
 
-    // The top bar's labels are read at a glance, at least 13 px and 2.5 mm high at the screen's dpi, each whole on its
-    // control; no two of the bar's controls overlap, whichever of its groups they are in.
+    // The labels of the top bar, the toolbars' command grids, the side columns and the bottom toolbar are read at a
+    // glance, at least 13 px and 2.5 mm high at the screen's dpi, each whole on its control; no two of the bar's controls overlap, whichever of its
+    // groups they are in.
     const float least =
         std::max(ScreenLayout::kMinLabelPixels, ScreenLayout::kMinLabelMillimetres * VornEngine::Screen::Dpi() / 25.4f);
+    const auto expectReadable = [&](UI::Text& text) {
+      if (text.GetText().empty()) return;
+      const UI::TextLayout& layout = text.Layout();
+      EXPECT_GE(layout.fontSize * scale, least - 0.5f) << PathOf(text.Transform()) << " \"" << text.GetText() << "\"";
+      EXPECT_EQ(layout.visibleLineCount, layout.LineCount())
+          << PathOf(text.Transform()) << " \"" << text.GetText() << "\" loses lines below its control";
+      for (const UI::TextLineInfo& line : layout.lines) {
+        EXPECT_LE(line.width, RectOf(text).Rect().width + 0.5f)
+            << PathOf(text.Transform()) << " \"" << text.GetText() << "\" is cut by its control";
+      }
+    };
+    for (const VornEngine::SceneObject* toolbar : {manager->ShapeModal.Get(), manager->SelectModal.Get(),
+                                                   manager->EditModal.Get(), manager->UvEditModal.Get(),
+                                                   manager->MaterialsModal.Get()}) {
+      if (toolbar == nullptr || !toolbar->ActiveInHierarchy()) continue;
+      const UI::ScrollRect* grid = toolbar->GetComponentInChildren<UI::ScrollRect>();
+      ASSERT_NE(grid, nullptr);
+      for (UI::Text* text : grid->Content()->SceneObject()->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    }
+    for (const VornEngine::SceneObject* bar :
+         {manager->MoveRotateScale.Get(), manager->SelectTools.Get(), manager->BottomToolbar.Get()}) {
+      if (bar == nullptr || !bar->ActiveInHierarchy()) continue;
+      for (UI::Text* text : bar->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    }
     const std::vector<UI::Selectable*> barControls =
         topBar ? topBar->SceneObject()->GetComponentsInChildren<UI::Selectable>() : std::vector<UI::Selectable*>{};
     for (UI::Selectable* control : barControls) {
-      for (UI::Text* text : control->SceneObject()->GetComponentsInChildren<UI::Text>()) {
-        if (text->GetText().empty()) continue;
-        const float drawn = text->Layout().fontSize;
-        EXPECT_GE(drawn * scale, least - 0.5f) << PathOf(text->Transform()) << " \"" << text->GetText() << "\"";
-        EXPECT_LE(text->PreferredWidth() * drawn / static_cast<float>(text->FontSize()),
-                  RectOf(*text).Rect().width + 0.5f)
-            << PathOf(text->Transform()) << " \"" << text->GetText() << "\" is cut by its control";
-      }
+      for (UI::Text* text : control->SceneObject()->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
       const Rect a = FullRect(RectOf(*control));
       for (UI::Selectable* other : barControls) {
         if (other <= control) continue;
@@ -329,6 +347,11 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
       {"ShapeModal", [](UIModalManager&) { UIModalManager::ShowShapeModal(); }},
       {"SelectModal", [](UIModalManager&) { UIModalManager::ShowSelectModal(); }},
       {"EditModal", [](UIModalManager&) { UIModalManager::ShowEditModal(); }},
+      {"UvEditModal",
+       [](UIModalManager& m) {
+         m.Mode->SetValue(UIModalManager::UVMapping);
+         UIModalManager::ShowUvEditModal();
+       }},
       // With a row in it.
       {"SceneViewMenu",
        [](UIModalManager& m) {

@@ -107,6 +107,36 @@ TEST_F(DropdownTest, OpenListHasARowPerOptionAndTheControlExactlyThreeChildren) 
   EXPECT_EQ(changes, (std::vector<int>{1}));
 }
 
+// However high the control, its list opens against its lower edge (the template's 2 units of overlap), never over its
+// caption; and against its upper edge where there is no room below.
+TEST_F(DropdownTest, TheListOpensAtTheControlsEdgeClearOfItsCaption) {
+  const auto edges = [](const VornEngine::Transform& transform) {
+    std::array<Vector3, 4> corners;
+    static_cast<const RectTransform&>(transform).GetWorldCorners(corners);
+    return std::array<float, 2>{corners[0].y, corners[2].y};
+  };
+  auto* rect = static_cast<RectTransform*>(dropdown->Transform());
+  for (const float height : {30.0f, 116.0f}) {
+    SCOPED_TRACE(height);
+    rect->SetSizeDelta({290, height});
+    dropdown->Show();
+    const auto control = edges(*dropdown->Transform());
+    const auto list = edges(*dropdown->Transform()->Find("Dropdown List"));
+    EXPECT_NEAR(list[1], control[0] + 2, 0.5f);
+    dropdown->Hide();
+    Tick();
+  }
+  // Pinned to the canvas's lower edge, the list opens upwards from the control's upper edge.
+  rect->SetAnchorMin({0.5f, 0});
+  rect->SetAnchorMax({0.5f, 0});
+  rect->SetPivot({0.5f, 0});
+  rect->SetAnchoredPosition({0, 0});
+  dropdown->Show();
+  const auto control = edges(*dropdown->Transform());
+  const auto list = edges(*dropdown->Transform()->Find("Dropdown List"));
+  EXPECT_NEAR(list[0], control[1] - 2, 0.5f);
+}
+
 TEST_F(DropdownTest, ChoosingARowSetsTheValueAndCloses) {
   Click(Centre(*dropdown->Transform()));
   ASSERT_TRUE(dropdown->IsExpanded());

@@ -1,0 +1,121 @@
+#include "app/editing_screen/GrownBar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/ToolbarGrid.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Tavrin {
+
+namespace {
+
+namespace UI = VornEngine::UI;
+using L = ScreenLayout;
+using VornEngine::Vector2;
+
+float WidthAt(const UI::Text& label, std::string_view text, float size) {
+  return label.PreferredWidthOf(text) * size / static_cast<float>(std::max(1, label.FontSize()));
+}
+
+float WidestWord(const UI::Text& label, float size) {
+  float widest = 0;
+  const std::string& text = label.GetText();
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t space = std::min(text.find(' ', start), text.size());
+    widest = std::max(widest, WidthAt(label, std::string_view(text).substr(start, space - start), size));
+    start = space + 1;
+  }
+  return widest;
+}
+
+struct Parts {
+  UI::RectTransform* control;
+  UI::Text* label;
+  // An icon stacked over the label's band ("Icon"), or one pinned at the control's top over a label that fills it.
+  UI::RectTransform* icon;
+  bool pinnedIcon;
+};
+
+Parts PartsOf(VornEngine::Transform& child) {
+  Parts parts{static_cast<UI::RectTransform*>(&child), child.SceneObject()->GetComponentInChildren<UI::Text>(true),
+              static_cast<UI::RectTransform*>(child.Find("Icon")), false};
+  if (parts.icon == nullptr) {
+    parts.icon = static_cast<UI::RectTransform*>(child.Find("Image"));
+    parts.pinnedIcon = parts.icon != nullptr;
+  }
+  return parts;
+}
+
+// The room the control keeps above its label: an icon pinned to its top takes its height and inset.
+float PinnedRoom(const UI::RectTransform& icon) { return icon.SizeDelta().y - icon.AnchoredPosition().y; }
+
+}  // namespace
+
+Vector2 GrownBar::LayOut(UI::RectTransform& bar, float labelSize, Vector2 built, Run run) {
+  const bool grown = labelSize > L::kLabelSize;
+  const float pad = ToolbarGrid::kLabelPad;
+  float columnWidth = built.x;
+  if (grown && run == Run::Column) {
+    for (int i = 0; i < bar.ChildCount(); ++i) {
+      const Parts parts = PartsOf(*bar.GetChild(i));
+      if (parts.label) columnWidth = std::max(columnWidth, std::ceil(WidestWord(*parts.label, labelSize) + 2 * pad));
+    }
+  }
+  Vector2 size{0, 0};
+  for (int i = 0; i < bar.ChildCount(); ++i) {
+    const Parts parts = PartsOf(*bar.GetChild(i));
+    Vector2 control = built;
+    if (UI::Text* label = parts.label) {
+      auto& band = static_cast<UI::RectTransform&>(*label->Transform());
+      const bool stacked = parts.icon && !parts.pinnedIcon && band.AnchorMax().y == 0;
+      if (!grown) {
+        label->SetFontSize(static_cast<int>(L::kLabelSize));
+        label->SetResizeTextMinSize(static_cast<int>(L::kMinLabelSize));
+        label->SetResizeTextMaxSize(static_cast<int>(L::kLabelSize));
+        label->SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Overflow);
+        if (stacked) {
+          band.SetSizeDelta({band.SizeDelta().x, L::kLabelBand});
+          parts.icon->SetOffsetMin({parts.icon->OffsetMin().x, L::kLabelBand});
+        }
+      } else {
+        label->SetFontSize(static_cast<int>(labelSize));
+        label->SetResizeTextMinSize(static_cast<int>(labelSize));
+        label->SetResizeTextMaxSize(static_cast<int>(labelSize));
+        if (run == Run::Row) {
+          control.x = std::max(built.x, std::ceil(WidthAt(*label, label->GetText(), labelSize) + 2 * kRowLabelPad));
+        } else {
+          control.x = columnWidth;
+        }
+        const int lines = label->GetText().empty() ? 1 : ToolbarGrid::LinesAt(*label, labelSize, control.x - 2 * pad);
+        label->SetHorizontalOverflow(lines > 1 ? UI::Text::HorizontalWrapMode::Wrap
+                                               : UI::Text::HorizontalWrapMode::Overflow);
+        const float lineBand = std::ceil(static_cast<float>(lines) * labelSize * ToolbarGrid::kLineHeight);
+        if (stacked) {
+          band.SetSizeDelta({band.SizeDelta().x, lineBand});
+          parts.icon->SetOffsetMin({parts.icon->OffsetMin().x, lineBand});
+          control.y = run == Run::Row ? built.y : std::max(built.y, lineBand + kIconRoom);
+        } else {
+          control.y = std::max(built.y, lineBand + (parts.pinnedIcon ? PinnedRoom(*parts.icon) : 2 * pad));
+        }
+      }
+    } else if (run == Run::Column) {
+      control.x = columnWidth;
+    }
+    parts.control->SetSizeDelta(control);
+    if (!parts.control->SceneObject()->ActiveSelf()) continue;
+    if (run == Run::Column) {
+      size = {std::max(size.x, control.x), size.y + control.y};
+    } else {
+      size = {size.x + control.x, std::max(size.y, control.y)};
+    }
+  }
+  return size;
+}
+
+}  // namespace Tavrin

@@ -1,0 +1,35 @@
+#pragma once
+// A toolbar's grid of square command buttons (the Create, Edit, Select, UV and Materials panels) where the canvas's
+// units are too small for its labels to be read (a phone): the cells grow with their labels, so fewer fit a row and
+// the panel scrolls through more rows. Tablets and desktop windows keep the grid as built.
+
+#include "platform/ui/RectTransform.h"
+
+namespace VornEngine::UI {
+class Text;
+}  // namespace VornEngine::UI
+
+namespace Tavrin {
+
+struct ToolbarGrid {
+  // The width of the grid's cells for labels of this many units: `ScreenLayout::kCell` at `ScreenLayout::kLabelSize`
+  // or less; larger, as wide as the widest word of the grid's labels needs at that size (never under `kCell`).
+  static float CellFor(VornEngine::UI::RectTransform& content, float labelSize);
+  // How many lines a label's words take at this size across this width, broken only between words.
+  static int LinesAt(const VornEngine::UI::Text& label, float labelSize, float width);
+  // Lays the grid (the scroll view's content, a grid layout group of buttons) out for labels of this size: as built at
+  // `ScreenLayout::kLabelSize` or less (a grid grown before is given back its built cells and labels); larger, cells
+  // `CellFor` wide, every label at that size and never smaller, on as many lines as its words need, its icon above
+  // them. The cells are as high as whole rows fill the scroll view's height (`view`; square where it is 0), so that
+  // no row opens half shown, though never lower than built nor so low that a label's lines leave its icon less than
+  // `kIconRoom` labels.
+  static void LayOut(VornEngine::UI::RectTransform& content, float labelSize, float view = 0);
+  // The least room a grown cell keeps for its icon, in label sizes.
+  static constexpr float kIconRoom = 1.5f;
+  // Kept clear on each side of a cell's label.
+  static constexpr float kLabelPad = 4;
+  // A grown label's line, a little more than its font size.
+  static constexpr float kLineHeight = 1.2f;
+};
+
+}  // namespace Tavrin
