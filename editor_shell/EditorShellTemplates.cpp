@@ -6,6 +6,7 @@
 #include "core/QvEUIRaycaster.h"
 #include "editor_shell/BuiltInWindows.h"
 #include "editor_shell/ContextMenu.h"
+#include "editor_shell/EditorShellStrings.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/WindowManager.h"
@@ -68,13 +69,30 @@ void AddContextMenu(SceneObject* ui) {
   contextMenu->m_menu = menu;
 }
 
-void AddWindowManager(SceneObject* editor, SceneObject* ui, const EditorShellTemplates::Windows& windows) {
+// The footer's bar below the dock panel.
+void AddConsoleFooter(UIControls::DockPanel* panel, RectTransform* bottomBar) {
+  constexpr float kHeight = 22;
+  bottomBar->SetPivot({0.5f, 0});
+  bottomBar->SetSizeDelta({0, kHeight});
+  if (auto* panelRect = dynamic_cast<RectTransform*>(panel->Transform())) panelRect->SetOffsetMin({0, kHeight});
+  RectTransform* footer = dynamic_cast<RectTransform*>(EditorShellTemplates::CreateConsoleFooter(bottomBar)->Transform());
+  footer->SetAnchorMin({0, 0});
+  footer->SetAnchorMax({1, 1});
+  footer->SetSizeDelta({0, 0});
+  footer->SetAnchoredPosition({0, 0});
+}
+
+void AddWindowManager(SceneObject* editor, SceneObject* ui, const EditorShellTemplates::Options& options) {
+  const EditorShellTemplates::Windows& windows = options.windows;
   auto* canvas = dynamic_cast<RectTransform*>(ui->Transform());
   UIControls::DockPanel* panel = UIControls::DockTemplates::CreateDockPanel(canvas);
   UIControls::DialogManager* dialogs = UIControls::DockTemplates::CreateDialogManager(panel);
 
   auto* manager = editor->AddComponent<WindowManager>();
   manager->m_useLegacyBuiltInWindows = windows.useLegacyBuiltInWindows;
+  if (options.builtInContents) {
+    for (const auto& [name, descriptor] : EditorShellTemplates::BuiltInContents()) manager->OverrideWindow(name, descriptor);
+  }
   for (const auto& [name, descriptor] : windows.builtIn) manager->OverrideWindow(name, descriptor);
   manager->m_customWindows = windows.customWindows;
   manager->m_dockPanels = panel;
@@ -87,6 +105,7 @@ void AddWindowManager(SceneObject* editor, SceneObject* ui, const EditorShellTem
   manager->m_rightBar = CreateBar(ui, "RightBar", {1, 0}, {1, 1});
   manager->m_inputDialog = windows.inputDialog;
   editor->AddComponent<BuiltInWindows>()->m_windows = windows.builtInWindows;
+  if (options.builtInContents) AddConsoleFooter(panel, manager->m_bottomBar.Get());
 }
 
 }  // namespace
@@ -96,14 +115,14 @@ SceneObject* EditorShellTemplates::CreateEditor(const Options& options) {
   editor->SetActive(false);
   editor->AddComponent<QvCommon::QvEDeps>();
   auto* studio = editor->AddComponent<QvCommon::QvStudio>();
-  editor->AddComponent<QvCommon::Localization>();
+  editor->AddComponent<QvCommon::Localization>()->SetStringResources({EditorShellStrings::kBaseName});
   CreateChild(editor, "Models");
 
   SceneObject* ui = CreateChild(editor, "UI");
   ui->AddComponent<RectTransform>();
   ui->AddComponent<VornEngine::UI::Canvas>()->SetRenderMode(VornEngine::UI::RenderMode::ScreenSpaceOverlay);
   ui->AddComponent<QvCommon::QvEUIRaycaster>();
-  AddWindowManager(editor, ui, options.windows);
+  AddWindowManager(editor, ui, options);
   AddContextMenu(ui);
 
   if (options.uiCameras) AddUICameras(editor);

@@ -38,6 +38,9 @@ class EditorShellTemplates {
     VornEngine::Transform* inputDialog = nullptr;
   };
   struct Options {
+    // The console, tools panel, game, scene and about slots get the shell's own contents (slots named in the windows' builtIn
+    // keep those), and the console footer stands in a bottom bar below the dock panel.
+    bool builtInContents = false;
     bool uiCameras = false;
     bool progressIndicator = false;
     Windows windows;
@@ -54,6 +57,18 @@ class EditorShellTemplates {
   // "PivotMode", "Wireframe", "AutoFocus", "VertexSnapping", "UnitSnapping", "Play" (Toggles), "New", "Save",
   // "SaveAs", "Undo", "Redo" (Buttons), side by side.
   static VornEngine::SceneObject* CreateToolsPanelContent();
+  // The game window: "Game" (RuntimeGameWindow) > "Output" (stretched, where render textures show),
+  // "NoCamerasRendering" (its note, a centred label).
+  static VornEngine::SceneObject* CreateGameContent();
+  // The Scene window: "Scene" (SceneView) > "Scene Camera" (its camera, 5 up and 10 back, looking 25 degrees down;
+  // the workspace keeps it under the components root).
+  static VornEngine::SceneObject* CreateSceneContent();
+  // The one-line input dialog: "InputDialog" (InputDialog) > "Input" (package input field, stretched).
+  static VornEngine::SceneObject* CreateInputDialogContent();
+  // The about window: "About" (AboutDialog) > the product's name, centred.
+  static VornEngine::SceneObject* CreateAboutContent();
+  // The slots the shell fills with its own contents: "console", "toolspanel", "game", "scene" and "about".
+  static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);
 

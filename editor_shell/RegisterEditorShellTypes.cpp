@@ -29,6 +29,7 @@
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/QvStudioInput.h"
 #include "editor_shell/ReflectActiveState.h"
+#include "editor_shell/RegisterShellWindows.h"
 #include "editor_shell/RegisterThemeTypes.h"
 #include "editor_shell/RuntimeConsole.h"
 #include "editor_shell/SceneComponentExtension.h"
@@ -77,6 +78,7 @@ void RegisterEditorShellTypes() {
   module.Interface<DaRevadi::IGameObjectCmd>(kShellNamespace, "IGameObjectCmd");
   module.Interface<DaRevadi::IEditCmd>(kShellNamespace, "IEditCmd");
   module.Interface<DaRevadi::ILayersLoader>(kShellNamespace, "ILayersLoader");
+  DaRevadi::RegisterShellWindows(module);
   module.Component<DaRevadi::RuntimeConsole, VornEngine::ScriptBehaviour>(kShellNamespace, "RuntimeConsole")
       .Implements<DaRevadi::IRuntimeConsole>()
       .Field("m_maxItems", &DaRevadi::RuntimeConsole::m_maxItems)

@@ -1,8 +1,8 @@
 #pragma once
 // A stand-in for the project store's service in tests: every event exists and can be raised; every operation fails
 // with NotSupportedException until a test overrides it. The state facet keeps what a test sets (a project counts as
-// open unless a test says otherwise, so start-up opens stay away); the utilities answer IsScene and ToGuid from the
-// test's sets, ToProjectItem, FromProjectItem and GetProjectItemsDependentOn from its maps, and fail otherwise; the lock is a real one; the project open runs the test's hook and records its calls.
+// open unless a test says otherwise, so start-up opens stay away); loads run the test's hook; the utilities answer
+// IsScene and ToGuid from the test's sets, ToType from its map, ToProjectItem, FromProjectItem and GetProjectItemsDependentOn from its maps, and fail otherwise; the lock is a real one; the project open runs the test's hook and records its calls.
 
 #include <algorithm>
 #include <exception>
@@ -62,6 +62,10 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   std::map<VornEngine::Object*, std::shared_ptr<Arbelt::QvSL::ProjectItem>> objectItems;
   std::map<std::shared_ptr<Arbelt::QvSL::ProjectItem>, Items> dependents;
   VornEngine::AsyncLock lock;
+  // What ToType answers per item (others fail), and what a load does (unset: it fails with NotSupportedException).
+  // A load may hand out a task completed later, or a failed one.
+  std::map<std::shared_ptr<Arbelt::QvSL::ProjectItem>, const Reflection::TypeInfo*> itemTypes;
+  std::function<Task<Objects>(const Items&)> load;
   // The opens asked for (name), and what an open does; unset: it fails with NotSupportedException.
   std::vector<std::string> openRequests;
   std::function<Task<InfoPtr>(const std::string&, Arbelt::QvSL::OpenProjectFlags)> openProject;
@@ -90,7 +94,7 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
     return NotSupported<Items>();
   }
   Task<> SavePreviewsAsync(Items, Token) override { return NotSupported(); }
-  Task<Objects> LoadAsync(Items, Token) override { return NotSupported<Objects>(); }
+  Task<Objects> LoadAsync(Items items, Token) override { return load ? load(items) : NotSupported<Objects>(); }
   Task<> UnloadAsync(Items, Token) override { return NotSupported(); }
   Task<> UnloadAllAsync(Token) override { return NotSupported(); }
   Task<Items> DuplicateAsync(Items, Token) override { return NotSupported<Items>(); }
@@ -159,7 +163,11 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
     }
     bool IsStatic(const ItemPtr&) override { throw Unsupported(); }
     bool IsVornObject(const ItemPtr&) override { throw Unsupported(); }
-    const Reflection::TypeInfo* ToType(const ItemPtr&) override { throw Unsupported(); }
+    const Reflection::TypeInfo* ToType(const ItemPtr& item) override {
+      auto found = m_owner.itemTypes.find(item);
+      if (found == m_owner.itemTypes.end()) throw Unsupported();
+      return found->second;
+    }
     Reflection::Value InstanceIDToPersistentID(VornEngine::Object*) override { throw Unsupported(); }
     Reflection::Value ToPersistentID(VornEngine::Object*) override { throw Unsupported(); }
     Reflection::Value ToPersistentID(const ItemPtr&) override { throw Unsupported(); }

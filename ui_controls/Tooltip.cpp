@@ -87,7 +87,7 @@ void Tooltip::SetText(const std::string& text) {
   std::string joined;
   for (const std::string& line : SplitToLines(text, kMaxLineLength)) joined += (joined.empty() ? "" : "\n") + line;
   m_text = joined;
-  if (m_tooltipUI) m_tooltipUI->SetText(m_text);
+  if (m_tooltipUI) m_tooltipUI->SetText(Text());
 }
 
 void Tooltip::OnPointerEnter(VornEngine::UI::PointerEventData&) {
@@ -120,7 +120,7 @@ void Tooltip::MakePanel() {
   RectTransform* rect = panel->RectTransform();
   if (m_location == TooltipLocation::Left) rect->SetPivot({1.0f, 0.0f});
   if (m_location == TooltipLocation::Top) rect->SetPivot({0.0f, 0.0f});
-  panel->SetText(m_text);
+  panel->SetText(Text());
   const auto edge = static_cast<RectTransform::Edge>(static_cast<int>(m_location));
   const bool horizontal = m_location == TooltipLocation::Left || m_location == TooltipLocation::Right;
   rect->SetInsetAndSizeFromParentEdge(edge, -3.0f, horizontal ? rect->Rect().width : rect->Rect().height);

@@ -32,9 +32,10 @@ class Tooltip : public VornEngine::UI::UIBehaviour,
   void SetLayer(VornEngine::UI::RectTransform* layer) { m_layer = layer; }
 
   // ---- Text ----
-  const std::string& Text() const { return m_text; }
+  // What the panel shows; a derived tooltip may read its stored text another way.
+  virtual std::string Text() const { return m_text; }
   // Wrapped at 100 code points; a shown panel changes at once.
-  void SetText(const std::string& text);
+  virtual void SetText(const std::string& text);
   TooltipUI* Panel() const { return m_tooltipUI.Get(); }
   // A shown panel is replaced by a new one while the pointer is over the element.
   void Refresh();

@@ -194,6 +194,15 @@ void BuildTopBar(RectTransform& root, UIModalManager& m) {
   m.SettingsButton =
       BarButton(*right, "SettingsButton", T::kSettings, Call(&UIModalManager::ToggleSettingsMenu), "s_settings", w)
           ->SceneObject();
+  // Where the canvas's units are small the device layout widens the bar's controls to their labels, never under these
+  // widths (ScreenLayout::LayOutTopBar).
+  for (RectTransform* group : {left, right}) {
+    for (int i = 0; i < group->ChildCount(); ++i) {
+      VornEngine::Transform* control = group->GetChild(i);
+      control->SceneObject()->AddComponent<UI::LayoutElement>()->SetPreferredWidth(
+          static_cast<RectTransform*>(control)->SizeDelta().x);
+    }
+  }
 }
 
 // The modelling tool's mode bar, a copy of its toolbar (object, vertex, edge and face, pivot mode and rotation) with
@@ -229,7 +238,7 @@ void BuildModeBar(RectTransform& root, UIModalManager& m, OrientationLayout& ori
   m.PlykitView = bar;
 }
 
-void BuildBottomToolbar(RectTransform& root, UIModalManager& m) {
+void BuildBottomToolbar(RectTransform& root, UIModalManager& m, OrientationLayout& orientation) {
   const float w = L::kBottomButtonWidth;
   SceneObject* bar = Panel(root, "BottomToolbar", {3 * w + 10, L::kButton + 10}, true);
   L::Pin(*Rect(*bar), {0.5f, 0}, {0, 0}, {3 * w + 10, L::kButton + 10});
@@ -248,7 +257,10 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m) {
   // The tool toggles down the right edge, the selection tools down the left, both vertically centred.
   m.MoveRotateScale = Panel(root, "MoveRotateScale", {L::kButton, 5 * L::kButton}, true);
   // A margin below the middle: on a landscape phone the column's top then stays clear of the orientation gizmo.
-  L::Pin(*Rect(*m.MoveRotateScale), {1, 0.5f}, {-L::kMargin, -L::kMargin}, {L::kButton, 5 * L::kButton});
+  // It goes as much lower as a grown top bar takes the gizmo above it.
+  const OrientationLayout::Place tools{{-L::kMargin, -L::kMargin}, {L::kButton, 5 * L::kButton}, std::nullopt, true};
+  L::Pin(*Rect(*m.MoveRotateScale), {1, 0.5f}, tools.position, tools.size);
+  orientation.Add(*Rect(*m.MoveRotateScale), tools, tools);
   m.SelectTools = Panel(root, "SelectTools", {L::kButton, 4 * L::kButton}, true);
   L::Pin(*Rect(*m.SelectTools), {0, 0.5f}, {L::kMargin, 0}, {L::kButton, 4 * L::kButton});
   Packed<UI::VerticalLayoutGroup>(*m.SelectTools, UI::TextAnchor::MiddleCenter);
@@ -540,6 +552,9 @@ void BuildDeviceLayout(UI::Canvas& canvas, SceneObject& host, UIModalManager& m)
   layout->PlykitTools = Rect(*m.PlykitView);
   layout->Stats = m.StatsControl;
   layout->MiniMenu = Rect(*m.MiniMenu);
+  layout->TopBar = static_cast<RectTransform*>(canvas.Transform()->Find("TopBar"));
+  layout->SettingsMenu = Rect(*m.SettingsMenu);
+  layout->SceneViewMenu = Rect(*m.SceneViewMenu);
   layout->SculptParams = ParamsPanel(*m.SculptToolbar, "SculptParams");
   BuildBrushStates(L::ScrollingRow(*layout->SculptParams), m);
   layout->PaintParams = ParamsPanel(*m.PaintToolbar, "PaintParams");
@@ -576,11 +591,11 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
     const float half = size.x / 2 * (tablet ? 1.75f : 1.0f);
     const float underModeBar = L::kTopBarHeight + 22 + L::kModeToggle + 2 * L::kMargin;
     orientation.Add(*Rect(*panel), {{2 * L::kMargin + L::kButton + half, 0}, size, Vector2{0, 0.5f}},
-                    {{0, -(underModeBar + half)}, size, Vector2{0.5f, 1}});
+                    {{0, -(underModeBar + half)}, size, Vector2{0.5f, 1}, true});
   }
   BuildTopBar(root, m);
   BuildModeBar(root, m, orientation);
-  BuildBottomToolbar(root, m);
+  BuildBottomToolbar(root, m, orientation);
   BuildWorkspaceToolbars(root, m, orientation);
   BuildPostEffects(root, m, orientation);
   BuildMenus(root, m);

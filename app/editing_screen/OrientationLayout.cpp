@@ -1,13 +1,14 @@
 #include "app/editing_screen/OrientationLayout.h"
 
 #include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/UIDeviceResize.h"
 #include "platform/engine/Screen.h"
 
 namespace Tavrin {
 
 void OrientationLayout::Add(VornEngine::UI::RectTransform& rect, Place landscape, Place portrait) {
   entries.push_back({VornEngine::Ref<VornEngine::UI::RectTransform>(&rect), landscape, portrait});
-  if (m_applied) Apply(m_portrait, m_modeBarUnder);
+  if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop);
 }
 
 void OrientationLayout::AddWidths(VornEngine::UI::RectTransform& rect, float landscape, float portrait) {
@@ -17,10 +18,10 @@ void OrientationLayout::AddWidths(VornEngine::UI::RectTransform& rect, float lan
 
 void OrientationLayout::AddByModeBar(VornEngine::UI::RectTransform& rect, Place beside, Place under) {
   entries.push_back({VornEngine::Ref<VornEngine::UI::RectTransform>(&rect), beside, under, true});
-  if (m_applied) Apply(m_portrait, m_modeBarUnder);
+  if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop);
 }
 
-void OrientationLayout::Apply(bool portrait, bool modeBarUnder) {
+void OrientationLayout::Apply(bool portrait, bool modeBarUnder, float topBarDrop) {
   for (const Entry& entry : entries) {
     VornEngine::UI::RectTransform* rect = entry.rect.Get();
     if (rect == nullptr) continue;
@@ -31,11 +32,12 @@ void OrientationLayout::Apply(bool portrait, bool modeBarUnder) {
       rect->SetAnchorMax(*place.anchor);
     }
     rect->SetSizeDelta(place.size);
-    rect->SetAnchoredPosition(place.position);
+    rect->SetAnchoredPosition(place.position - VornEngine::Vector2{0, place.underTopBar ? topBarDrop : 0});
   }
   m_applied = true;
   m_portrait = portrait;
   m_modeBarUnder = modeBarUnder;
+  m_topBarDrop = topBarDrop;
 }
 
 void OrientationLayout::OnUpdate() {
@@ -43,11 +45,15 @@ void OrientationLayout::OnUpdate() {
                                    static_cast<float>(VornEngine::Screen::Height()));
   const bool portrait = screen.x < screen.y;
   const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  const UIDeviceResize* device = UIDeviceResize::Instance.Get();
+  const VornEngine::Vector2 groups =
+      device ? device->topBarGroups : VornEngine::Vector2{ScreenLayout::kTopLeftWidth, ScreenLayout::kTopRightWidth};
   const bool under = canvasScaler ? ScreenLayout::ModeBarUnderTopBar(screen, VornEngine::Screen::SafeArea().width,
-                                                                     canvasScaler->ReferenceResolution())
+                                                                     canvasScaler->ReferenceResolution(), groups)
                                   : portrait;
-  if (m_applied && portrait == m_portrait && under == m_modeBarUnder) return;
-  Apply(portrait, under);
+  const float drop = device ? device->topBarDrop : 0;
+  if (m_applied && portrait == m_portrait && under == m_modeBarUnder && drop == m_topBarDrop) return;
+  Apply(portrait, under, drop);
 }
 
 }  // namespace Tavrin

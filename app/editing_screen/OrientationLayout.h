@@ -1,6 +1,6 @@
 #pragma once
 // The places of the editing screen that differ between portrait and landscape beyond the device layout's: the modal
-// panels' heights, the dialogs' widths; and the places that follow the mode bar, which lies between the top bar's
+// panels' heights, the dialogs' widths, places under the top bar (which grows where its labels must); and the places that follow the mode bar, which lies between the top bar's
 // two groups where it fits and under the bar elsewhere (in portrait, and on a landscape screen too narrow for it, as
 // a 4:3 phone): its slot. Applied in the first frame and again whenever
 // the screen turns or the mode bar moves; the rectangles may be inactive.
@@ -23,6 +23,8 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
     VornEngine::Vector2 size;
     // When given, the point of the parent the rectangle is anchored to in this orientation.
     std::optional<VornEngine::Vector2> anchor;
+    // A place hung under the top bar, which goes as much lower as the bar reaches lower (`UIDeviceResize::topBarDrop`).
+    bool underTopBar = false;
   };
   struct Entry {
     VornEngine::Ref<VornEngine::UI::RectTransform> rect;
@@ -45,7 +47,7 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
   void AddByModeBar(VornEngine::UI::RectTransform& rect, Place beside, Place under);
   // Portrait when the screen is narrower than it is high, as the device layout decides; the mode bar under the top
   // bar or beside its groups.
-  void Apply(bool portrait, bool modeBarUnder);
+  void Apply(bool portrait, bool modeBarUnder, float topBarDrop = 0);
 
  protected:
   void OnUpdate() override;
@@ -55,6 +57,7 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
   bool m_applied = false;
   bool m_portrait = false;
   bool m_modeBarUnder = false;
+  float m_topBarDrop = 0;
 };
 
 }  // namespace Tavrin

@@ -80,7 +80,10 @@ void RegisterEditingScreenTypes() {
       .Field("Toast", &UIDeviceResize::Toast)
       .Field("scaler", &UIDeviceResize::scaler)
       .Field("PaintParams", &UIDeviceResize::PaintParams)
-      .Field("SculptParams", &UIDeviceResize::SculptParams);
+      .Field("SculptParams", &UIDeviceResize::SculptParams)
+      .Field("TopBar", &UIDeviceResize::TopBar)
+      .Field("SettingsMenu", &UIDeviceResize::SettingsMenu)
+      .Field("SceneViewMenu", &UIDeviceResize::SceneViewMenu);
   module.Component<OrientationLayout, VornEngine::ScriptBehaviour>(
       "Tavrin", "OrientationLayout", {.executionPriority = ExecutionPriorities::kFrameRateAndLayout});
   module

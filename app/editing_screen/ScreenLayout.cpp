@@ -16,6 +16,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
@@ -75,12 +76,164 @@ VornEngine::Vector2 ScreenLayout::ReadableReference(VornEngine::Vector2 device, 
   return device * (fitted / scale);
 }
 
-bool ScreenLayout::ModeBarUnderTopBar(VornEngine::Vector2 screen, float safeWidth, VornEngine::Vector2 reference) {
+bool ScreenLayout::ModeBarUnderTopBar(VornEngine::Vector2 screen, float safeWidth, VornEngine::Vector2 reference,
+                                      VornEngine::Vector2 groups) {
   if (screen.x < screen.y) return true;
   if (!(reference.x > 0) || !(reference.y > 0)) return false;
   const float scale = std::sqrt((screen.x / reference.x) * (screen.y / reference.y));
-  constexpr float kBeside = 2 * kMargin + kTopLeftWidth + kTopRightWidth + kModeBarToggles * kModeToggle;
-  return scale > 0 && safeWidth / scale < kBeside;
+  const float beside = 2 * kMargin + groups.x + groups.y + kModeBarToggles * kModeToggle;
+  return scale > 0 && safeWidth / scale < beside;
+}
+
+float ScreenLayout::TopBarLabelSize(VornEngine::Vector2 screen, VornEngine::Vector2 reference, float dpi) {
+  if (!(reference.x > 0) || !(reference.y > 0)) return kLabelSize;
+  const float scale = std::sqrt((screen.x / reference.x) * (screen.y / reference.y));
+  if (!(scale > 0)) return kLabelSize;
+  const float pixels = std::max(kMinLabelPixels, kMinLabelMillimetres * dpi / 25.4f);
+  // A hundredth of a unit spared, so the scale's rounding does not add a whole unit.
+  return std::max(kLabelSize, std::ceil(pixels / scale - 0.01f));
+}
+
+std::vector<ScreenLayout::TopBarSpot> ScreenLayout::PlanTopBar(const std::vector<float>& left,
+                                                               const std::vector<float>& right, float width,
+                                                               float gap) {
+  std::vector<TopBarSpot> spots;
+  int row = 0;
+  float x = 0;  // where the row's next button would start
+  const auto flow = [&](float w) {
+    if (x > 0 && x + w > width) {
+      ++row;
+      x = 0;
+    }
+    spots.push_back({x, row});
+    x += w + gap;
+  };
+  for (const float w : left) flow(w);
+  float rightWidth = 0;
+  for (const float w : right) rightWidth += w + gap;
+  rightWidth -= right.empty() ? 0 : gap;
+  if (x > 0 && x + rightWidth > width) {
+    ++row;
+    x = 0;
+  }
+  // Wider than the bar: they wrap as the left group's do.
+  if (rightWidth > width) {
+    for (const float w : right) flow(w);
+    return spots;
+  }
+  x = width - rightWidth;
+  for (const float w : right) {
+    spots.push_back({x, row});
+    x += w + gap;
+  }
+  return spots;
+}
+
+namespace {
+
+// The space kept on each side of a grown top bar label, and the least room its icon keeps above it (as large as the
+// label's line where that is more).
+constexpr float kBarLabelPad = 12;
+constexpr float kBarIconRoom = 60;
+// A grown label's band: its line, a little more than the font size.
+constexpr float kBarLineHeight = 1.2f;
+
+// What a top bar control was built as wide as (its layout element's preferred width), the touch target else.
+float BuiltWidth(const UI::RectTransform& control) {
+  const auto* element = control.SceneObject()->GetComponent<UI::LayoutElement>();
+  return element && element->PreferredWidth() > 0 ? element->PreferredWidth() : ScreenLayout::kTopButtonWidth;
+}
+
+void SizeBarLabel(UI::Text& text, float size, bool shrinks) {
+  const int units = static_cast<int>(size);
+  text.SetFontSize(units);
+  text.SetResizeTextMaxSize(units);
+  text.SetResizeTextMinSize(shrinks ? static_cast<int>(ScreenLayout::kMinLabelSize) : units);
+}
+
+// Gives a control of the bar its labels' size and the label band under its icon; returns the width its labels need
+// (0 for a control without one).
+float StyleBarControl(UI::RectTransform& control, float labelSize, float band) {
+  // At the built size a label still shrinks to fit its control; a grown one is the size it must be read at.
+  const bool shrinks = labelSize <= ScreenLayout::kLabelSize;
+  if (auto* dropdown = control.SceneObject()->GetComponent<UI::Dropdown>()) {
+    for (UI::Text* text : control.SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
+      text->SetFontSize(static_cast<int>(labelSize));
+    }
+    if (UI::RectTransform* list = dropdown->Template()) {
+      for (UI::Text* text : list->SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
+        text->SetFontSize(static_cast<int>(labelSize));
+      }
+    }
+    UI::RectTransform* caption = Child(*dropdown, "Label");
+    const UI::Text* text = caption ? caption->SceneObject()->GetComponent<UI::Text>() : nullptr;
+    if (text == nullptr) return 0;
+    float widest = 0;
+    for (const auto& option : dropdown->Options()) widest = std::max(widest, text->PreferredWidthOf(option.Text()));
+    return widest + caption->OffsetMin().x - caption->OffsetMax().x + kBarLabelPad;
+  }
+  auto* label = static_cast<UI::RectTransform*>(control.Find("Text"));
+  UI::Text* text = label ? label->SceneObject()->GetComponent<UI::Text>() : nullptr;
+  if (text == nullptr) return 0;
+  SizeBarLabel(*text, labelSize, shrinks);
+  if (auto* icon = static_cast<UI::RectTransform*>(control.Find("Icon"))) {
+    label->SetSizeDelta({label->SizeDelta().x, band});
+    icon->SetOffsetMin({icon->OffsetMin().x, band});
+  }
+  return text->GetText().empty() ? 0 : text->PreferredWidthOf(text->GetText()) + 2 * kBarLabelPad;
+}
+
+}  // namespace
+
+ScreenLayout::TopBarFit ScreenLayout::LayOutTopBar(VornEngine::UI::RectTransform& bar, float labelSize, float width) {
+  UI::RectTransform* groups[] = {static_cast<UI::RectTransform*>(bar.Find("TopButtons")),
+                                 static_cast<UI::RectTransform*>(bar.Find("TopRight"))};
+  if (groups[0] == nullptr || groups[1] == nullptr) return {};
+  auto* packing = groups[0]->SceneObject()->GetComponent<UI::HorizontalLayoutGroup>();
+  auto* rightPacking = groups[1]->SceneObject()->GetComponent<UI::HorizontalLayoutGroup>();
+  const bool grown = labelSize > kLabelSize;
+  // As built, the bar stays as it is; one grown before is given back its built sizes and packing.
+  if (!grown && (packing == nullptr || packing->Enabled())) return {};
+  const float band = grown ? std::ceil(labelSize * kBarLineHeight) : kLabelBand;
+  const float height = grown ? std::max(kButton, band + std::max(kBarIconRoom, band)) : kButton;
+  std::vector<float> widths[2];
+  std::vector<UI::RectTransform*> shown;
+  for (int g = 0; g < 2; ++g) {
+    for (int i = 0; i < groups[g]->ChildCount(); ++i) {
+      auto* control = static_cast<UI::RectTransform*>(groups[g]->GetChild(i));
+      const float need = StyleBarControl(*control, labelSize, band);
+      const float w = grown ? std::max(BuiltWidth(*control), std::ceil(need)) : BuiltWidth(*control);
+      control->SetSizeDelta({w, height});
+      if (!control->SceneObject()->ActiveSelf()) continue;
+      widths[g].push_back(w);
+      shown.push_back(control);
+    }
+  }
+  if (packing) packing->SetEnabled(!grown);
+  if (rightPacking) rightPacking->SetEnabled(!grown);
+  if (!grown) {
+    Pin(*groups[0], {0, 1}, {kMargin, -5}, {kTopLeftWidth, kButton});
+    Pin(*groups[1], {1, 1}, {-kMargin, -5}, {kTopRightWidth, kButton});
+    return {};
+  }
+  const std::vector<TopBarSpot> spots = PlanTopBar(widths[0], widths[1], width, kTopBarGap);
+  const int rows = spots.empty() ? 1 : spots.back().row + 1;
+  const float rowsHeight = static_cast<float>(rows) * height + static_cast<float>(rows - 1) * kTopBarRowGap;
+  for (UI::RectTransform* group : groups) Pin(*group, {0, 1}, {kMargin, -5}, {width, rowsHeight});
+  TopBarFit fit{rowsHeight - kButton, {width, width}};
+  if (rows == 1) fit.groups = {0, 0};
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const float y = static_cast<float>(spots[i].row) * (height + kTopBarRowGap);
+    // Each keeps its pivot, as its group's packing leaves it: a drop-down's list opens from the control's pivot.
+    UI::RectTransform& control = *shown[i];
+    const VornEngine::Vector2 size = control.SizeDelta(), pivot = control.Pivot();
+    Place(control, {0, 1}, {0, 1}, pivot, {spots[i].x + size.x * pivot.x, -y - size.y * (1 - pivot.y)}, size);
+    if (rows > 1) continue;
+    const bool left = i < widths[0].size();
+    if (left) fit.groups.x = spots[i].x + shown[i]->SizeDelta().x + kTopBarGap;
+    if (!left && fit.groups.y == 0) fit.groups.y = width - spots[i].x + kTopBarGap;
+  }
+  return fit;
 }
 
 void ScreenLayout::Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin,

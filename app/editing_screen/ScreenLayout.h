@@ -4,6 +4,7 @@
 // (`UIDeviceResize`) or the orientation layout (`OrientationLayout`) moves it.
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
@@ -90,8 +91,40 @@ struct ScreenLayout {
   // width and height half each, so the scale is the square root of the two sides' ratios.
   static VornEngine::Vector2 ReadableReference(VornEngine::Vector2 device, VornEngine::Vector2 screen, float dpi);
   // Whether the mode bar runs under the top bar on a screen of these pixels whose safe area is this many pixels wide,
-  // laid out at this reference resolution.
-  static bool ModeBarUnderTopBar(VornEngine::Vector2 screen, float safeWidth, VornEngine::Vector2 reference);
+  // laid out at this reference resolution, the bar's two groups this wide (as built, or as `LayOutTopBar` grew them).
+  static bool ModeBarUnderTopBar(VornEngine::Vector2 screen, float safeWidth, VornEngine::Vector2 reference,
+                                 VornEngine::Vector2 groups = {kTopLeftWidth, kTopRightWidth});
+
+  // ---- The top bar where the canvas's units are small (phones, small windows) ----
+  // The size of the top bar's labels on a screen of these pixels and dots per inch laid out at this reference:
+  // `kLabelSize` where that reads (tablets, desktop windows), else as many units as the least readable size needs.
+  static float TopBarLabelSize(VornEngine::Vector2 screen, VornEngine::Vector2 reference, float dpi);
+  // Between the top bar's rows where it takes more than one, and between its grown controls, whose large labels
+  // would otherwise read as one.
+  static constexpr float kTopBarRowGap = 5;
+  static constexpr float kTopBarGap = 8;
+  // Where the top bar's buttons go, given their widths in order (the left group's, then the right group's), the
+  // width the bar may take and the gap between buttons: the left group's from the left edge, wrapping onto another
+  // row where the next would not fit; the right group's at the right end of the last row where they fit beside what
+  // it holds, else on a row of their own. Each button's distance from the bar's left edge and its row; one row where
+  // everything fits.
+  struct TopBarSpot {
+    float x;
+    int row;
+  };
+  static std::vector<TopBarSpot> PlanTopBar(const std::vector<float>& left, const std::vector<float>& right,
+                                            float width, float gap);
+  // Lays the top bar's two groups ("TopButtons" and "TopRight", of shown buttons and the workspace drop-down) out for
+  // labels of this size across this width: at `kLabelSize` as built; larger, each control as wide as its whole label
+  // needs (at least as built), its icon above it, the rows as `PlanTopBar` places them.
+  struct TopBarFit {
+    // How much lower than `kTopBarHeight` the bar's lower edge lies.
+    float drop = 0;
+    // How far the groups reach in from the bar's two ends, a gap included where they grew; on more than one row, the
+    // whole width each, since no room is left beside them.
+    VornEngine::Vector2 groups{kTopLeftWidth, kTopRightWidth};
+  };
+  static TopBarFit LayOutTopBar(VornEngine::UI::RectTransform& bar, float labelSize, float width);
 
   // Anchors, pivot, anchored position and size of a rectangle in one call.
   static void Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin, VornEngine::Vector2 anchorMax,

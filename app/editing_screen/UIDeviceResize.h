@@ -6,6 +6,9 @@
 //
 // Positions are anchored positions in canvas units. A missing rectangle is passed over.
 
+#include <string>
+
+#include "app/editing_screen/ScreenLayout.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
@@ -31,12 +34,23 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   VornEngine::Ref<VornEngine::UI::CanvasScaler> scaler;
   VornEngine::Ref<VornEngine::UI::RectTransform> PaintParams;
   VornEngine::Ref<VornEngine::UI::RectTransform> SculptParams;
+  // The top bar (its groups "TopButtons" and "TopRight"), laid out again wherever its labels must grow to be read,
+  // and what hangs under it: the settings menu and the scene list.
+  VornEngine::Ref<VornEngine::UI::RectTransform> TopBar;
+  VornEngine::Ref<VornEngine::UI::RectTransform> SettingsMenu;
+  VornEngine::Ref<VornEngine::UI::RectTransform> SceneViewMenu;
 
   // ---- State ----
   // The screen's width and height in pixels when last laid out; (0, 0) until the first step.
   VornEngine::Vector2 resolution;
   // The reference resolution of the device's layout, a phone's or a tablet's; the scaler's is made from it per screen.
   VornEngine::Vector2 deviceReference;
+  // How much lower than `ScreenLayout::kTopBarHeight` the top bar's lower edge lies: 0 but where its grown labels
+  // take it taller or onto more rows; whatever lies under the bar lies this much lower.
+  float topBarDrop = 0;
+  // How far the top bar's two groups reach in from its ends (`ScreenLayout::TopBarFit`): the mode bar lies between
+  // them where it fits.
+  VornEngine::Vector2 topBarGroups{ScreenLayout::kTopLeftWidth, ScreenLayout::kTopRightWidth};
 
   // ---- Layouts ----
   void LaunchPortrait();
@@ -51,10 +65,19 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // In portrait, and where the safe area at the scaler's reference is too narrow for the mode bar between the top
   // bar's groups.
   bool ModeBarUnderTopBar() const;
+  // The top bar for the screen's labels and the workspace's shown buttons, and the menus that hang under it.
+  void LayOutTopBar();
+  // The mode bar, toast strip and mini menu under the top bar, as low as it reaches.
+  void PlaceUnderTopBar();
 
  protected:
   void OnFirstFrame() override;
   void OnUpdate() override;
+
+ private:
+  // The top bar's shown controls and their labels when it was last laid out: a workspace switch changes them.
+  std::string TopBarShown() const;
+  std::string m_topBarShown;
 };
 
 }  // namespace Tavrin

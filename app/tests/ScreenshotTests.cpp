@@ -4,9 +4,9 @@
 // panels, the sculpt, paint, material and render panels, and the Start screen). The same screen is built in this
 // process at the same size and dpi and driven by the same clicks, which tells where each surface's controls lie; the
 // picture must then show in each control's rectangle an icon or label standing out of its face (3:1 for any ink,
-// 4.5:1 for a label), an option panel's choices inside it, and no icon over a label. A desktop window, a tablet and a
-// phone, each in both orientations, one app start each. On failure the picture of the failing surface is written
-// beside the test log.
+// 4.5:1 for a label), an option panel's choices inside it, no icon over a label, and the top bar's labels at least
+// 13 px and 2.5 mm high. A desktop window, a tablet and a phone, each in both orientations, one app start each. On
+// failure the picture of the failing surface is written beside the test log.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -35,6 +37,7 @@
 #include "app/documents/StartScene.h"
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIStartScreen.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
@@ -423,8 +426,25 @@ bool IsTapCatcher(const VornEngine::SceneObject& object, int width, int height) 
   return !box.Empty() && box.Width() * box.Height() * 10 >= width * height * 9;
 }
 
+// The size a label's letters are drawn at, in pixels: the size its layout used times its rectangle's scale.
+float DrawnPixels(VornEngine::UI::Text& text) {
+  const auto& rect = static_cast<const VornEngine::UI::RectTransform&>(*text.Transform());
+  std::array<VornEngine::Vector3, 4> c;
+  rect.GetWorldCorners(c);
+  const float units = rect.Rect().height;
+  return units > 0 ? text.Layout().fontSize * (c[2].y - c[0].y) / units : 0;
+}
+
+// The top bar's labels (the workspace list that opens from it included) are read at a glance on every device: at
+// least 13 px, and 2.5 mm at the screen's dpi.
+bool InTopBar(const std::string& path) { return path.find("/TopBar/") != std::string::npos; }
+float LeastTopBarLabelPixels() {
+  return std::max(ScreenLayout::kMinLabelPixels, ScreenLayout::kMinLabelMillimetres * VornEngine::Screen::Dpi() / 25.4f);
+}
+
 // Every control a person can see on the screen now: shown, not see-through, not covered at its middle by something
-// else, with the boxes of its labels' text; and where an icon of its own covers one of its labels.
+// else, with the boxes of its labels' text; and where an icon of its own covers one of its labels, or a top bar label
+// comes out too small to read.
 Shown ControlsOnScreen(int width, int height, const std::string& panelName) {
   namespace UI = VornEngine::UI;
   Shown shown;
@@ -468,6 +488,12 @@ Shown ControlsOnScreen(int width, int height, const std::string& panelName) {
         std::ostringstream finding;
         finding << control.name << ": its label \"" << text->GetText() << "\" at " << letters
                 << " is cut by its control at " << whole;
+        shown.findings.push_back(finding.str());
+      }
+      if (InTopBar(control.name) && DrawnPixels(*text) < LeastTopBarLabelPixels() - 0.5f) {
+        std::ostringstream finding;
+        finding << control.name << ": its label \"" << text->GetText() << "\" is drawn " << DrawnPixels(*text)
+                << " px high, under " << LeastTopBarLabelPixels();
         shown.findings.push_back(finding.str());
       }
       const Box drawn = letters.Cut(box);

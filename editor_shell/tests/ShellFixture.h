@@ -10,7 +10,9 @@
 #include "core/RuntimeWindow.h"
 #include "core/Tapwell.h"
 #include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/GameView.h"
 #include "editor_shell/GameViewCamera.h"
+#include "editor_shell/RuntimeGameWindow.h"
 #include "editor_shell/WindowManager.h"
 #include "editor_shell/Workspace.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -46,6 +48,8 @@ class ShellTest : public Tavrin::Testing::EngineTest {
   void TearDown() override {
     if (editor) VornEngine::SceneObject::DestroyImmediate(editor);
     GameViewCamera::ResetForTests();
+    RuntimeGameWindow::ResetForTests();
+    GameView::ResetForTests();
     VornEngine::GraphicsSettings::SetRenderPipelineAsset(nullptr);
     QvCommon::RenderPipelineInfo::Initialize();
     EngineTest::TearDown();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/editing_screen/ScreenLayout.h"
@@ -126,6 +127,63 @@ TEST_F(UIDeviceResizeTest, TheReferenceResolutionFollowsTheDeviceAndKeepsLabelsR
     EXPECT_EQ(UIDeviceResize::Instance.Get(), resize);
     VornEngine::Object::Destroy(resize->SceneObject());
     Tick();
+  }
+}
+
+// The top bar's labels stay at the layout's 26 units wherever those read (tablets, desktop windows) and grow to the
+// least readable size where the canvas's units are small (phones, whose units stop at the phone's reference).
+TEST_F(UIDeviceResizeTest, TheTopBarsLabelsGrowOnlyWhereTheLayoutsUnitsAreTooSmallToRead) {
+  struct Case {
+    const char* name;
+    int width, height;
+    float dpi;
+    float labelSize;
+  };
+  const Case cases[] = {
+      {"tablet", TABLET_LONG, TABLET_SHORT, TABLET_DPI, 26},
+      {"desktop window", 1280, 720, 96, 26},
+      // 2.5 mm at 400 dpi is 39.4 px; the phone's units are 1.118 px here, 1 px upright at 1920 x 1080.
+      {"phone", PHONE_LONG, PHONE_SHORT, PHONE_DPI, 36},
+      {"phone upright", 1080, 1920, PHONE_DPI, 40},
+      // A small phone's units are two thirds of a pixel.
+      {"small phone", 1280, 720, PHONE_DPI, 60},
+      // A small desktop window stops at the phone's units too: 13 px needs 32 of them.
+      {"small window", 800, 450, 96, 32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetScreen(c.width, c.height, c.dpi);
+    const Vector2 screen(static_cast<float>(c.width), static_cast<float>(c.height));
+    const float diagonal = std::hypot(screen.x, screen.y) / c.dpi;
+    const Vector2 device = diagonal > 6.5f ? Vector2(3360, 1890) : ScreenLayout::kPhoneReference;
+    const Vector2 reference = ScreenLayout::ReadableReference(device, screen, c.dpi);
+    EXPECT_EQ(ScreenLayout::TopBarLabelSize(screen, reference, c.dpi), c.labelSize);
+  }
+}
+
+// The top bar's buttons in one row where they fit, else the left group's wrapped and the right group's at the right
+// end of the last row, or of a row of their own.
+TEST_F(UIDeviceResizeTest, TheTopBarPlanWrapsTheLeftGroupAndKeepsTheRightGroupRightAligned) {
+  using Spot = ScreenLayout::TopBarSpot;
+  struct Case {
+    const char* name;
+    std::vector<float> left, right;
+    float width, gap;
+    std::vector<std::pair<float, int>> spots;
+  };
+  const Case cases[] = {
+      {"one row", {100, 200}, {50, 50}, 500, 0, {{0, 0}, {100, 0}, {400, 0}, {450, 0}}},
+      {"left wraps, right beside its last row", {300, 300}, {100}, 500, 10, {{0, 0}, {0, 1}, {400, 1}}},
+      {"right on a row of its own", {300, 150}, {100, 100}, 500, 10, {{0, 0}, {310, 0}, {290, 1}, {400, 1}}},
+      {"right wider than the bar wraps too", {100}, {300, 300}, 500, 0, {{0, 0}, {0, 1}, {0, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<float, int>> spots;
+    for (const Spot& spot : ScreenLayout::PlanTopBar(c.left, c.right, c.width, c.gap)) {
+      spots.emplace_back(spot.x, spot.row);
+    }
+    EXPECT_EQ(spots, c.spots);
   }
 }
 

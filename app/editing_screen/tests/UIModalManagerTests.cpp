@@ -13,7 +13,9 @@
 #include "app/editing_screen/ModalManagerView.h"
 #include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/SculptToolbarView.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/tests/EditingScreenFakes.h"
 #include "core/ConfirmDialog.h"
@@ -38,9 +40,13 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "testing/EngineTest.h"
@@ -621,6 +627,90 @@ TEST_F(UIModalManagerTest, TheViewCarriesTheScreensTextsAndIcons) {
   for (const auto& option : manager->Mode->Options()) options.push_back(option.Text());
   EXPECT_EQ(options, (std::vector<std::string>{"Modeling", "Sculpting", "Materials", "UV Mapping",
                                                "Texture Painting", "Rendering"}));
+}
+
+// Where the canvas's units make the top bar's labels too small to read (a phone), they grow to 2.5 mm and the bar's
+// controls widen to them, wrapping onto a second row upright; elsewhere (a desktop window) the bar is as built.
+TEST_F(UIModalManagerTest, TheTopBarGrowsItsLabelsWhereTheyWouldBeSmallAndIsAsBuiltElsewhere) {
+  VornEngine::Transform* bar = canvas->Transform()->Find("TopBar");
+  ASSERT_NE(bar, nullptr);
+  struct Shown {
+    UI::RectTransform* control;
+    UI::Text* label;
+  };
+  const auto shown = [bar] {
+    std::vector<Shown> controls;
+    for (const char* group : {"TopButtons", "TopRight"}) {
+      VornEngine::Transform* parent = bar->Find(group);
+      for (int i = 0; i < parent->ChildCount(); ++i) {
+        auto* control = static_cast<UI::RectTransform*>(parent->GetChild(i));
+        if (!control->SceneObject()->ActiveSelf()) continue;
+        VornEngine::Transform* label = control->Find("Text") ? control->Find("Text") : control->Find("Label");
+        controls.push_back({control, label->SceneObject()->GetComponent<UI::Text>()});
+      }
+    }
+    return controls;
+  };
+  const auto screenRect = [](const UI::RectTransform& rect) {
+    std::array<VornEngine::Vector3, 4> c;
+    rect.GetWorldCorners(c);
+    return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+  };
+  const auto expectApart = [&](const std::vector<Shown>& controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        const auto a = screenRect(*controls[i].control), b = screenRect(*controls[j].control);
+        EXPECT_FALSE(std::min(a[2], b[2]) - std::max(a[0], b[0]) > 0.5f &&
+                     std::min(a[3], b[3]) - std::max(a[1], b[1]) > 0.5f)
+            << controls[i].control->SceneObject()->Name() << " overlaps " << controls[j].control->SceneObject()->Name();
+      }
+    }
+  };
+  // Upright at 400 dpi the phone's units are pixels: 2.5 mm is 40 of them. Menu, workspace, Create and Edit fill the
+  // first row; undo, redo and the settings go to a second, and the mode bar lies under it.
+  SetScreen(1080, 1920, kDpi);
+  Tick(2);
+  UIDeviceResize* layout = UIDeviceResize::Instance.Get();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_FLOAT_EQ(layout->topBarDrop, ScreenLayout::kButton + ScreenLayout::kTopBarRowGap);
+  EXPECT_EQ(static_cast<UI::RectTransform*>(manager->PlykitView->Transform())->AnchoredPosition(),
+            Vector2(0, -(ScreenLayout::kModeBarTopPortrait + layout->topBarDrop)));
+  for (const int workspace : {UIModalManager::Modeling, UIModalManager::Materials, UIModalManager::UVMapping}) {
+    SCOPED_TRACE(workspace);
+    manager->Mode->SetValue(workspace);
+    Tick(2);
+    const std::vector<Shown> controls = shown();
+    for (const Shown& c : controls) {
+      SCOPED_TRACE(c.control->SceneObject()->Name());
+      EXPECT_EQ(c.label->Layout().fontSize, 40) << "a grown label does not shrink again";
+      EXPECT_LE(c.label->PreferredWidth(), static_cast<UI::RectTransform*>(c.label->Transform())->Rect().width);
+    }
+    expectApart(controls);
+  }
+  manager->Mode->SetValue(UIModalManager::Modeling);
+
+  // A desktop window's units read at 26: each control back at its built width, packed by its group again.
+  SetScreen(1920, 1080, 96);
+  Tick(2);
+  EXPECT_EQ(layout->topBarDrop, 0);
+  EXPECT_EQ(static_cast<UI::RectTransform*>(manager->PlykitView->Transform())->AnchoredPosition(),
+            Vector2(0, -ScreenLayout::kModeBarTopBeside));
+  const std::vector<Shown> controls = shown();
+  float left = ScreenLayout::kMargin;
+  for (const Shown& c : controls) {
+    SCOPED_TRACE(c.control->SceneObject()->Name());
+    EXPECT_EQ(c.label->FontSize(), 26);
+    if (c.label->ResizeTextForBestFit()) {
+      EXPECT_EQ(c.label->ResizeTextMinSize(), 20);
+    }
+    const float built = c.control->SceneObject()->GetComponent<UI::LayoutElement>()->PreferredWidth();
+    EXPECT_EQ(c.control->SizeDelta(), Vector2(built, ScreenLayout::kButton));
+    if (c.control->Parent()->SceneObject()->Name() != "TopButtons") continue;
+    EXPECT_NEAR(screenRect(*c.control)[0], left, 0.5f) << "packed from the left edge";
+    left += built;
+  }
+  EXPECT_TRUE(bar->Find("TopRight")->SceneObject()->GetComponent<UI::HorizontalLayoutGroup>()->Enabled());
+  expectApart(controls);
 }
 
 class UIModalManagerWithoutSceneTest : public Testing::EngineTest {};

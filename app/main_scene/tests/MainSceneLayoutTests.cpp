@@ -1,6 +1,7 @@
 // The editing screen's layout rules, on phones and tablets of both aspect ratios, turned both ways, in every
 // workspace: everything lies in the safe area (a notch is simulated), the controls of one bar never overlap, a
-// finger finds every control, labels are large enough to read, and with nothing open the centre shows the model.
+// finger finds every control, labels are large enough to read (the top bar's at 2.5 mm on a phone too), and with
+// nothing open the centre shows the model.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Vesk_Text.h"
 #include "scene_view/SceneGizmo.h"
 #include "testing/EngineTest.h"
@@ -213,6 +215,31 @@ class MainSceneLayoutTest : public Testing::EngineTest {
         EXPECT_FALSE(std::min(t.XMax(), b.XMax()) - std::max(t.XMin(), b.XMin()) > 0.5f &&
                      std::min(t.YMax(), b.YMax()) - std::max(t.YMin(), b.YMin()) > 0.5f)
             << PathOf(button->Transform()) << " overlaps the mode bar";
+      }
+    }
+
+    // The top bar's labels are read at a glance, at least 13 px and 2.5 mm high at the screen's dpi, each whole on its
+    // control; no two of the bar's controls overlap, whichever of its groups they are in.
+    const float least =
+        std::max(ScreenLayout::kMinLabelPixels, ScreenLayout::kMinLabelMillimetres * VornEngine::Screen::Dpi() / 25.4f);
+    const std::vector<UI::Selectable*> barControls =
+        topBar ? topBar->SceneObject()->GetComponentsInChildren<UI::Selectable>() : std::vector<UI::Selectable*>{};
+    for (UI::Selectable* control : barControls) {
+      for (UI::Text* text : control->SceneObject()->GetComponentsInChildren<UI::Text>()) {
+        if (text->GetText().empty()) continue;
+        const float drawn = text->Layout().fontSize;
+        EXPECT_GE(drawn * scale, least - 0.5f) << PathOf(text->Transform()) << " \"" << text->GetText() << "\"";
+        EXPECT_LE(text->PreferredWidth() * drawn / static_cast<float>(text->FontSize()),
+                  RectOf(*text).Rect().width + 0.5f)
+            << PathOf(text->Transform()) << " \"" << text->GetText() << "\" is cut by its control";
+      }
+      const Rect a = FullRect(RectOf(*control));
+      for (UI::Selectable* other : barControls) {
+        if (other <= control) continue;
+        const Rect b = FullRect(RectOf(*other));
+        EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
+                     std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
+            << PathOf(control->Transform()) << " overlaps " << PathOf(other->Transform());
       }
     }
 
