@@ -99,8 +99,14 @@ bool ConsoleView::CanAdd(LogType type) const {
   return false;
 }
 
+void ConsoleView::OnLateUpdate() {
+  if (m_follow) ShowTheFrame();
+}
+
 void ConsoleView::Bind() {
   if (!m_console) return;
+  m_pending.clear();  // the log holds them
+  m_rebind = false;
   UIControls::ItemList items;
   for (const ConsoleLogEntryPtr& entry : m_console->Log())
     if (CanAdd(entry->LogType())) items.emplace_back(entry);
@@ -118,17 +124,34 @@ bool ConsoleView::ShowsTheEnd() const {
   return m_scrollRect && m_scrollRect->Index() + m_scrollRect->VisibleItemsCount() == m_scrollRect->ItemsCount();
 }
 
-void ConsoleView::OnMessageAdded(IRuntimeConsole*, const ConsoleLogEntryPtr& entry) {
-  const bool follow = ShowsTheEnd();
-  if (CanAdd(entry->LogType())) m_treeView->Add(entry);
-  UpdateCounters();
-  if (follow) m_scrollRect->SetVerticalNormalizedPosition(0);
+void ConsoleView::NoteFollow() {
+  if (!m_follow) m_follow = ShowsTheEnd();
 }
 
+// Appending a row binds the visible rows again and scrolling measures the content again: for a frame of many
+// messages, once each is enough, since the list is seen only when the frame is drawn.
+void ConsoleView::ShowTheFrame() {
+  if (m_rebind) {
+    Bind();
+  } else {
+    if (!m_pending.empty()) m_treeView->InsertRange(m_treeView->ItemsCount(), m_pending);
+    m_pending.clear();
+    UpdateCounters();
+  }
+  if (*m_follow) m_scrollRect->SetVerticalNormalizedPosition(0);
+  m_follow.reset();
+}
+
+void ConsoleView::OnMessageAdded(IRuntimeConsole*, const ConsoleLogEntryPtr& entry) {
+  NoteFollow();
+  if (!m_rebind && CanAdd(entry->LogType())) m_pending.emplace_back(entry);
+}
+
+// The log was trimmed (the list is built from it again at the frame's step, with the messages since) or cleared.
 void ConsoleView::OnMessagesRemoved(IRuntimeConsole*, const std::vector<ConsoleLogEntryPtr>&) {
-  const bool follow = ShowsTheEnd();
-  Bind();
-  if (follow) m_scrollRect->SetVerticalNormalizedPosition(0);
+  NoteFollow();
+  m_rebind = true;
+  m_pending.clear();
 }
 
 void ConsoleView::OnItemDataBinding(VornEngine::Object*, UIControls::VirtualizingTreeViewItemDataBindingArgs& args) {
@@ -151,6 +174,7 @@ void ConsoleView::OnSelectionChanged(VornEngine::Object*, UIControls::SelectionC
 
 void ConsoleView::OnClearClick() {
   if (m_console) m_console->Clear();
+  Bind();  // the press empties the list at once
   m_stackTrace->SetText(std::string());
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The Console window: the console's messages in a flat list filtered by a toggle per severity group, with a counter
 // under each toggle, a clear button and a box showing the selected message with its stack trace. It binds three
-// frames after it starts and then follows the console's events, scrolling along only while it shows the end.
+// frames after it starts and then follows the console's events, scrolling along only while it shows the end. The
+// messages of a frame join the list together at its late update step, the last before it is drawn, with the
+// counters, and the list scrolls to its end once there if it showed the end before the frame's first change.
 // The toggles, the list and the details box are required: without one the window logs an error and stays inert.
 
+#include <optional>
 #include <string>
 
 #include "core/RuntimeWindow.h"
@@ -48,6 +51,7 @@ class ConsoleView : public QvCommon::RuntimeWindow {
   void AwakeOverride() override;
   void OnDestroyOverride() override;
   void OnFirstFrame() override;
+  void OnLateUpdate() override;
   virtual VornEngine::Routine CoStart();
 
  private:
@@ -55,6 +59,10 @@ class ConsoleView : public QvCommon::RuntimeWindow {
   void UpdateCounters();
   // True when the list shows its last row, noted before a change.
   bool ShowsTheEnd() const;
+  // Notes, once a frame, whether the list shows its end before it changes.
+  void NoteFollow();
+  // Appends the frame's messages and scrolls to the end if the list followed it.
+  void ShowTheFrame();
   void OnMessageAdded(IRuntimeConsole* console, const ConsoleLogEntryPtr& entry);
   void OnMessagesRemoved(IRuntimeConsole* console, const std::vector<ConsoleLogEntryPtr>& removed);
   void OnItemDataBinding(VornEngine::Object* sender, UIControls::VirtualizingTreeViewItemDataBindingArgs& args);
@@ -68,6 +76,12 @@ class ConsoleView : public QvCommon::RuntimeWindow {
   IRuntimeConsole* m_console = nullptr;
   VornEngine::Ref<UIControls::VirtualizingScrollRect> m_scrollRect;
   bool m_inert = false;
+  // The frame's messages that pass the filter and are not listed yet, oldest first.
+  UIControls::ItemList m_pending;
+  // The log lost messages this frame: the frame's step builds the list from it again.
+  bool m_rebind = false;
+  // Whether the list showed its end before the frame's first change; empty until a change this frame.
+  std::optional<bool> m_follow;
   VornEngine::Connection m_itemDataBinding;
   VornEngine::Connection m_selectionChanged;
   VornEngine::Connection m_messageAdded;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -181,6 +182,12 @@ void WriteSingle(WireWriter& w, int number, const typename K::Type& value) {
   K::Put(w, value);
 }
 
+// Float members with consecutive field numbers, each left out when zero as WriteSingle would, in one append.
+template <std::size_t N>
+void WriteFloatRun(WireWriter& w, int firstNumber, const float (&values)[N]) {
+  w.WriteFloatFields(firstNumber, values);
+}
+
 template <class K>
 void WriteAlways(WireWriter& w, int number, const typename K::Type& value) {
   w.WriteFieldHeader(number, K::WIRE);
@@ -191,6 +198,12 @@ void WriteAlways(WireWriter& w, int number, const typename K::Type& value) {
 template <class K>
 void WriteArray(WireWriter& w, int number, const std::optional<std::vector<typename K::Type>>& values) {
   if (!values) return;
+  using E = typename K::Type;
+  if constexpr (K::WIRE == WireType::Varint && std::is_integral_v<E> && !std::is_same_v<E, bool>) {
+    // An integer array's fields share one number and go out as one run; a bool array has no contiguous storage.
+    w.WriteVarintFields<E>(number, std::span<const E>(*values));
+    return;
+  }
   for (const auto& value : *values) {
     if constexpr (K::NULLABLE) {
       if (!value) continue;

@@ -64,6 +64,7 @@ TEST_F(ConsoleViewTest, BindsThreeFramesLateThenFiltersAndCountsBySeverity) {
   view->m_togWarning->SetIsOn(false);
   EXPECT_EQ(Rows(), 2);
   for (int i = 0; i < 150; ++i) Debug::LogWarning("again");
+  Tick();
   EXPECT_EQ(Rows(), 2) << "hidden warnings are not listed";
   EXPECT_EQ(Counter(view->m_togWarning.Get()), "99+") << "but still counted";
   EXPECT_EQ(Counter(view->m_togInfo.Get()), "1");
@@ -113,7 +114,33 @@ TEST_F(ConsoleViewTest, FollowsNewMessagesOnlyWhileShowingTheEnd) {
 TEST_F(ConsoleViewTest, TrimmedMessagesLeaveTheList) {
   Tick(4, 1.0f / 30);
   for (int i = 0; i < 601; ++i) Debug::Log("m");
+  Tick();
   EXPECT_EQ(Rows(), 301);
+}
+
+// A frame's messages join the list at once when the frame is drawn; the list is then the one that adding them one
+// by one gave: the console's log through the filter, in order, trims included, at its end, counters up to date.
+TEST_F(ConsoleViewTest, AfterAFrameTheListHoldsTheFramesMessagesAsAddingEachOneDid) {
+  Tick(4, 1.0f / 30);
+  Debug::Log("before");
+  Tick();
+  view->m_togWarning->SetIsOn(false);
+  for (int frame = 0; frame < 2; ++frame) {
+    const int before = Rows();
+    for (int i = 0; i < 400; ++i) {
+      const std::string text = "m" + std::to_string(i);
+      i % 3 == 0 ? Debug::LogWarning(text) : Debug::Log(text);
+    }
+    EXPECT_EQ(Rows(), before) << "nothing changes on screen between two frames";
+    Tick();
+    UIControls::ItemList expected;
+    for (const ConsoleLogEntryPtr& entry : console->Log())
+      if (entry->LogType() != LogType::Warning) expected.emplace_back(entry);
+    EXPECT_EQ(*view->m_treeView->Items(), expected) << "frame " << frame << (frame == 1 ? " (trimmed)" : "");
+    UIControls::VirtualizingScrollRect* scroll = Scroll();
+    EXPECT_EQ(scroll->Index() + scroll->VisibleItemsCount(), scroll->ItemsCount()) << "at the end";
+    EXPECT_EQ(Counter(view->m_togInfo.Get()), "99+");
+  }
 }
 
 TEST_F(ConsoleViewTest, AWindowWithoutItsRequiredPartsNamesThemAndStaysInert) {

@@ -1,9 +1,11 @@
 #include "platform/formats/WireWriter.h"
 
 #include <fmt/format.h>
+#include <google/protobuf/wire_format_lite.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/formats/WireDataException.h"
@@ -28,11 +30,6 @@ void WireWriter::Grow(std::size_t count) {
   constexpr std::size_t GROWTH = 4;
   constexpr std::size_t MIN_CAPACITY = 256;
   m_output.reserve(std::max({m_output.capacity() * GROWTH, m_output.size() + count, MIN_CAPACITY}));
-}
-
-void WireWriter::AppendLongVarint(std::uint64_t value) {
-  std::uint8_t buffer[MAX_VARINT_SIZE];
-  AppendEncoded(buffer, CodedOutputStream::WriteVarint64ToArray(value, buffer));
 }
 
 void WireWriter::RefuseHeader(int number, WireType type) const {
@@ -64,8 +61,7 @@ void WireWriter::WriteString(std::string_view value) {
 void WireWriter::WriteBytes(std::span<const std::uint8_t> value) {
   TakeHeader(WireType::LengthDelimited);
   AppendVarint(value.size());
-  EnsureRoom(value.size());
-  m_output.insert(m_output.end(), value.begin(), value.end());
+  if (!value.empty()) std::memcpy(Extend(value.size()), value.data(), value.size());
 }
 
 void WireWriter::WriteGuid(const Guid& value) {

@@ -7,13 +7,13 @@
 // the whole write succeeded.
 
 #include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/wire_format_lite.h>
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/formats/DateTime.h"
@@ -25,7 +25,8 @@ namespace Formats {
 
 // The small writes are inline, so a record's routine writes its fields without a call per header and value: a few
 // compares guard each one and every refusal is out of line. That is why libprotobuf's coded-stream header is part of
-// this one.
+// this one. The hottest ones are forced inline: the generated routine files are large enough that the compiler
+// stops inlining ordinary inline functions in them part way through.
 class WireWriter {
  public:
   // The reader's default nesting limit; the writer refuses to nest deeper so it never writes what cannot be read.
@@ -42,7 +43,7 @@ class WireWriter {
 
   // A header while another one still waits for its value throws InvalidOperationException, as does a value that
   // does not fit the waiting header's wire type or has no header. Field numbers run from 1 to 2^29 - 1.
-  void WriteFieldHeader(int number, WireType type) {
+  [[gnu::always_inline]] void WriteFieldHeader(int number, WireType type) {
     if (m_pending != NO_HEADER || !IsWritable(number, type)) [[unlikely]] {
       RefuseHeader(number, type);
     }
@@ -55,19 +56,52 @@ class WireWriter {
   void WriteInt32(std::int32_t value) { WriteInt64(value); }
   void WriteInt64(std::int64_t value) { WriteUInt64(static_cast<std::uint64_t>(value)); }
   void WriteUInt32(std::uint32_t value) { WriteUInt64(value); }
-  void WriteUInt64(std::uint64_t value) {
+  [[gnu::always_inline]] void WriteUInt64(std::uint64_t value) {
     TakeHeader(WireType::Varint);
     AppendVarint(value);
   }
   void WriteBool(bool value) { WriteUInt64(value ? 1 : 0); }
   // Fixed32 and Fixed64, little-endian.
-  void WriteFloat(float value) {
+  [[gnu::always_inline]] void WriteFloat(float value) {
     TakeHeader(WireType::Fixed32);
     AppendFixed32(std::bit_cast<std::uint32_t>(value));
   }
-  void WriteDouble(double value) {
+  [[gnu::always_inline]] void WriteDouble(double value) {
     TakeHeader(WireType::Fixed64);
     AppendFixed64(std::bit_cast<std::uint64_t>(value));
+  }
+  // A run of fixed32 fields numbered from firstNumber up, one for each value but those equal to zero (both zeros),
+  // which are left out; the same bytes as a header and WriteFloat for each, appended at once.
+  [[gnu::always_inline]] void WriteFloatFields(int firstNumber, std::span<const float> values) {
+    CheckRun(firstNumber, static_cast<int>(values.size()), WireType::Fixed32);
+    using google::protobuf::io::CodedOutputStream;
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (values[i] == 0) continue;
+      size += CodedOutputStream::VarintSize32(Tag(firstNumber + static_cast<int>(i), WireType::Fixed32)) + 4;
+    }
+    std::uint8_t* p = Extend(size);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (values[i] == 0) continue;
+      p = CodedOutputStream::WriteVarint32ToArray(Tag(firstNumber + static_cast<int>(i), WireType::Fixed32), p);
+      p = CodedOutputStream::WriteLittleEndian32ToArray(std::bit_cast<std::uint32_t>(values[i]), p);
+    }
+  }
+  // A run of varint fields all of one number, one for each value: the same bytes as a header and WriteInt64 (signed
+  // types, sign-extended) or WriteUInt64 for each, appended at once.
+  template <class T>
+    requires std::is_integral_v<T>
+  void WriteVarintFields(int number, std::span<const T> values) {
+    CheckRun(number, values.empty() ? 0 : 1, WireType::Varint);
+    using google::protobuf::io::CodedOutputStream;
+    const std::uint32_t tag = Tag(number, WireType::Varint);
+    std::size_t size = values.size() * CodedOutputStream::VarintSize32(tag);
+    for (const T value : values) size += CodedOutputStream::VarintSize64(VarintBits(value));
+    std::uint8_t* p = Extend(size);
+    for (const T value : values) {
+      p = CodedOutputStream::WriteVarint32ToArray(tag, p);
+      p = CodedOutputStream::WriteVarint64ToArray(VarintBits(value), p);
+    }
   }
   // Length-delimited values and the Guid, decimal and date-time sub-messages.
   void WriteString(std::string_view value);
@@ -79,7 +113,7 @@ class WireWriter {
   // Opens a sub-item after a length-delimited header. owner is the record the content belongs to, or nullptr;
   // opening one at depth 26 or more for an owner that already owns an open sub-item at such a depth throws
   // WireDataException ("A record contains itself…"), as does nesting past the depth limit.
-  SubItemToken StartSubItem(const void* owner) {
+  [[gnu::always_inline]] SubItemToken StartSubItem(const void* owner) {
     TakeHeader(WireType::LengthDelimited);
     const std::size_t depth = m_open.size() + 1;
     if (depth >= m_checkedDepth) [[unlikely]] {
@@ -91,7 +125,7 @@ class WireWriter {
     return {depth};
   }
   // Closes the innermost open sub-item; another token throws InvalidOperationException.
-  void EndSubItem(SubItemToken token) {
+  [[gnu::always_inline]] void EndSubItem(SubItemToken token) {
     if (token.depth == 0 || token.depth != m_open.size() || m_pending != NO_HEADER) [[unlikely]] {
       RefuseEnd(token);
     }
@@ -115,7 +149,6 @@ class WireWriter {
   // No header waits for its value.
   static constexpr WireType NO_HEADER = static_cast<WireType>(0xFF);
   static constexpr int MAX_FIELD_NUMBER = (1 << 29) - 1;
-  static constexpr std::size_t MAX_VARINT_SIZE = 10;
 
   // A field number in range and a wire type other than the groups and the two undefined ones.
   static bool IsWritable(int number, WireType type) {
@@ -123,34 +156,56 @@ class WireWriter {
     const auto bits = static_cast<unsigned>(type);
     return static_cast<unsigned>(number - 1) < MAX_FIELD_NUMBER && bits < 8 && ((WRITABLE_TYPES >> bits) & 1u);
   }
+  static std::uint32_t Tag(int number, WireType type) {
+    return (static_cast<std::uint32_t>(number) << 3) | static_cast<std::uint32_t>(type);
+  }
+  template <class T>
+  static std::uint64_t VarintBits(T value) {
+    if constexpr (std::is_signed_v<T>) {
+      return static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+    } else {
+      return static_cast<std::uint64_t>(value);
+    }
+  }
+  // The fields numbered first to first + count - 1 may be written now, as WriteFieldHeader checks each one.
+  void CheckRun(int first, int count, WireType type) const {
+    if (count == 0) return;
+    if (m_pending != NO_HEADER || !IsWritable(first, type) || !IsWritable(first + count - 1, type)) [[unlikely]] {
+      RefuseHeader(IsWritable(first, type) ? first + count - 1 : first, type);
+    }
+  }
   [[noreturn]] void RefuseHeader(int number, WireType type) const;
   [[noreturn]] void RefuseValue(WireType expected) const;
   [[noreturn]] void RefuseEnd(SubItemToken token) const;
   void CheckDeepSubItem(std::size_t depth, const void* owner) const;
   void WriteLongLength(std::size_t lengthAt, std::size_t length);
 
-  void TakeHeader(WireType expected) {
+  [[gnu::always_inline]] void TakeHeader(WireType expected) {
     if (m_pending != expected) [[unlikely]] {
       RefuseValue(expected);
     }
     m_pending = NO_HEADER;
   }
   // Makes room for count more bytes, growing the output faster than the vector would on its own.
-  void EnsureRoom(std::size_t count) {
+  [[gnu::always_inline]] void EnsureRoom(std::size_t count) {
     if (m_output.capacity() - m_output.size() < count) [[unlikely]] {
       Grow(count);
     }
   }
   void Grow(std::size_t count);
   // The vector holds exactly the bytes written after every call, and room is made first. Encodings of one or two
-  // bytes (most headers and lengths) go out as push_backs, which are inline; longer ones are encoded on the stack
-  // and appended with one range insert. Byte-by-byte push_backs cost more there: each byte's store may alias the
+  // bytes (most headers and lengths) go out as push_backs, which are inline where the compiler allows; longer ones
+  // lengthen the vector once by their size and are encoded in place, where a range insert from a stack buffer
+  // would cost a call and a copy. Byte-by-byte push_backs cost more there: each byte's store may alias the
   // vector's end, so the next push_back waits for that end to be stored and loaded again.
-  void AppendEncoded(const std::uint8_t* begin, const std::uint8_t* end) {
-    m_output.insert(m_output.end(), begin, end);
+  [[gnu::always_inline]] std::uint8_t* Extend(std::size_t count) {
+    EnsureRoom(count);
+    const std::size_t at = m_output.size();
+    m_output.resize(at + count);
+    return m_output.data() + at;
   }
-  void AppendVarint(std::uint64_t value) {
-    EnsureRoom(MAX_VARINT_SIZE);
+  [[gnu::always_inline]] void AppendVarint(std::uint64_t value) {
+    EnsureRoom(2);
     std::vector<std::uint8_t>& output = m_output;  // read once: a byte stored may alias this writer's members too
     if (value < 0x80) {
       output.push_back(static_cast<std::uint8_t>(value));
@@ -161,22 +216,17 @@ class WireWriter {
       output.push_back(static_cast<std::uint8_t>(value >> 7));
       return;
     }
-    AppendLongVarint(value);
+    google::protobuf::io::CodedOutputStream::WriteVarint64ToArray(
+        value, Extend(google::protobuf::io::CodedOutputStream::VarintSize64(value)));
   }
-  void AppendLongVarint(std::uint64_t value);  // out of line, so the short forms above inline where they are used
-  void AppendFixed32(std::uint32_t value) {
-    EnsureRoom(4);
-    std::uint8_t buffer[4];
-    AppendEncoded(buffer, google::protobuf::io::CodedOutputStream::WriteLittleEndian32ToArray(value, buffer));
+  [[gnu::always_inline]] void AppendFixed32(std::uint32_t value) {
+    google::protobuf::io::CodedOutputStream::WriteLittleEndian32ToArray(value, Extend(4));
   }
-  void AppendFixed64(std::uint64_t value) {
-    EnsureRoom(8);
-    std::uint8_t buffer[8];
-    AppendEncoded(buffer, google::protobuf::io::CodedOutputStream::WriteLittleEndian64ToArray(value, buffer));
+  [[gnu::always_inline]] void AppendFixed64(std::uint64_t value) {
+    google::protobuf::io::CodedOutputStream::WriteLittleEndian64ToArray(value, Extend(8));
   }
-  void AppendTag(int number, WireType type) {
-    using google::protobuf::internal::WireFormatLite;
-    AppendVarint(WireFormatLite::MakeTag(number, static_cast<WireFormatLite::WireType>(type)));
+  [[gnu::always_inline]] void AppendTag(int number, WireType type) {
+    AppendVarint(Tag(number, type));
   }
 
   std::vector<std::uint8_t>& m_output;

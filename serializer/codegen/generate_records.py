@@ -1072,6 +1072,31 @@ def write_field(records, values, field):
     return f"  RecordFields::WriteSingle<{trait}>(writer, {field.number}, record.{field.name});"
 
 
+def write_fields(records, values, fields):
+    """The write steps of fields in number order; single floats with consecutive numbers share one run step."""
+    lines = []
+    run = []
+
+    def end_run():
+        if len(run) == 1:
+            lines.append(write_field(records, values, run[0]))
+        elif run:
+            members = ", ".join(f"record.{f.name}" for f in run)
+            lines.append(f"  RecordFields::WriteFloatRun(writer, {run[0].number}, {{{members}}});")
+        run.clear()
+
+    for field in fields:
+        single_float = field.kind == "float" and not (field.is_list or field.array or field.always)
+        if not single_float or (run and field.number != run[-1].number + 1):
+            end_run()
+        if single_float:
+            run.append(field)
+        else:
+            lines.append(write_field(records, values, field))
+    end_run()
+    return lines
+
+
 def read_field(records, values, field, access):
     trait = kind_trait(records, values, field)
     if field.array:
@@ -1098,7 +1123,7 @@ def routine_bodies(records, values, record):
     # these on a record of their own, and the routines below add the guard, the subtypes and the hooks.
     fields = sorted(record.fields, key=lambda f: f.number)
     out.append(f"{prefix}void WriteFields{name}(const {cpp}& record, Formats::WireWriter& writer) {{")
-    out += [write_field(records, values, field) for field in fields]
+    out += write_fields(records, values, fields)
     if not fields:
         out += ["  (void)record;", "  (void)writer;"]
     out.append("}\n")

@@ -109,6 +109,17 @@ class SchemaChecks(unittest.TestCase):
         self.assertNotIn("writer, 1025, ", source)
         self.assertIn("      case 1:\n      case 1025:\n", source)
 
+    def test_single_floats_with_consecutive_numbers_are_written_as_one_run(self):
+        text = ("root A plain\n  field 1 a float\n  field 2 b float\n  field 3 c float[]\n  field 4 d float\n"
+                "  field 6 e float\n  field 7 f float\n  field 8 g int32\n  field 9 h float\n")
+        source = self.generate(text, "model")["serializer/TestRoutines.cpp"]
+        self.assertIn("  RecordFields::WriteFloatRun(writer, 1, {record.a, record.b});\n"
+                      "  RecordFields::WriteArray<RecordFields::FloatKind>(writer, 3, record.c);\n"
+                      "  RecordFields::WriteSingle<RecordFields::FloatKind>(writer, 4, record.d);\n"
+                      "  RecordFields::WriteFloatRun(writer, 6, {record.e, record.f});\n"
+                      "  RecordFields::WriteSingle<RecordFields::Int32Kind>(writer, 8, record.g);\n"
+                      "  RecordFields::WriteSingle<RecordFields::FloatKind>(writer, 9, record.h);\n", source)
+
     def real_schemas_with_keys(self, edit):
         folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "schema")
         names = ["project", "values", "objects", "events"]

@@ -84,6 +84,21 @@ TEST(WireWriterTest, WritesEachKindInItsEncoding) {
        "0A 04 08 01 10 0F"},
       {"empty sub-item",
        field(5, L, [](WireWriter& w) { w.EndSubItem(w.StartSubItem(nullptr)); }), "2A 00"},
+      // Runs give the bytes of one header and value per element; a float run across the one-byte header limit
+      // leaves out both zeros but not a NaN.
+      {"float run",
+       [](WireWriter& w) {
+         const float values[] = {1.0f, -0.0f, std::numeric_limits<float>::quiet_NaN(), 0.0f};
+         w.WriteFloatFields(15, values);
+       },
+       "7D 00 00 80 3F 8D 01 00 00 C0 7F"},
+      {"float run of zeros", [](WireWriter& w) { w.WriteFloatFields(1, std::vector<float>{0.0f, -0.0f}); }, ""},
+      {"signed varint run",
+       [](WireWriter& w) { w.WriteVarintFields<std::int16_t>(1, std::vector<std::int16_t>{-1, 150, 0}); },
+       "08 FF FF FF FF FF FF FF FF FF 01 08 96 01 08 00"},
+      {"unsigned varint run",
+       [](WireWriter& w) { w.WriteVarintFields<std::uint32_t>(16, std::vector<std::uint32_t>{0xFFFFFFFF, 1}); },
+       "80 01 FF FF FF FF 0F 80 01 01"},
   };
   for (const Row& row : rows) {
     std::vector<std::uint8_t> out;
@@ -162,6 +177,14 @@ TEST(WireWriterTest, RefusesValuesThatDoNotFollowTheirHeader) {
   EXPECT_THROW(writer.WriteInt32(2), VornEngine::InvalidOperationException);
   EXPECT_THROW(writer.WriteFieldHeader(0, WireType::Varint), VornEngine::ArgumentOutOfRangeException);
   EXPECT_THROW(writer.WriteFieldHeader(1, WireType::StartGroup), VornEngine::ArgumentException);
+  const float floats[] = {1.0f, 2.0f};
+  EXPECT_THROW(writer.WriteFloatFields(0, floats), VornEngine::ArgumentOutOfRangeException);
+  EXPECT_THROW(writer.WriteFloatFields((1 << 29) - 1, floats), VornEngine::ArgumentOutOfRangeException);
+  EXPECT_THROW(writer.WriteVarintFields<int>(0, std::vector<int>{1}), VornEngine::ArgumentOutOfRangeException);
+  writer.WriteFieldHeader(5, WireType::Varint);
+  EXPECT_THROW(writer.WriteFloatFields(1, floats), VornEngine::InvalidOperationException);
+  EXPECT_THROW(writer.WriteVarintFields<int>(1, std::vector<int>{1}), VornEngine::InvalidOperationException);
+  writer.WriteInt32(1);
 
   writer.WriteFieldHeader(2, WireType::LengthDelimited);
   const auto outer = writer.StartSubItem(nullptr);
