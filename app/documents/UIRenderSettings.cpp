@@ -275,12 +275,23 @@ VornEngine::RenderTexture* UIRenderSettings::RenderOnce(int width, int height) {
     return nullptr;
   }
   RenderCamera->SetTargetTexture(target);
-  if (RenderFitter) RenderFitter->SetRatio(static_cast<float>(width) / static_cast<float>(height));
+  const float ratio = static_cast<float>(width) / static_cast<float>(height);
+  if (RenderFitter) RenderFitter->SetRatio(ratio);
+  ShapePreview(ratio);
   if (RenderRenderTexture) RenderRenderTexture->SetTexture(target);
   RenderCamera->Render();
   RenderedThisFrame = true;
   StartRoutine(TurnOffAfterRenders());
   return target;
+}
+
+// The preview's frame takes the picture's shape, keeping its longer side, so the picture fills it.
+void UIRenderSettings::ShapePreview(float ratio) {
+  VornEngine::Transform* parent = RenderRenderTexture ? RenderRenderTexture->Transform()->Parent() : nullptr;
+  auto* frame = dynamic_cast<VornEngine::UI::RectTransform*>(parent);
+  if (frame == nullptr) return;
+  const VornEngine::Vector2 size = frame->SizeDelta();
+  frame->SetSizeDelta(ScreenLayout::FrameFor(ratio, std::max(size.x, size.y)));
 }
 
 VornEngine::Routine UIRenderSettings::TurnOffAfterRenders() {

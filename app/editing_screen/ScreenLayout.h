@@ -81,8 +81,11 @@ struct ScreenLayout {
   static constexpr float kParamsLeft = 255 + kButton + kMargin;
   static constexpr float kMiniMenuWidth = 420;
   static constexpr VornEngine::Vector2 kToastSize{900, 90};
-  static constexpr VornEngine::Vector2 kRenderPreviewPhone{200, 280};
-  static constexpr VornEngine::Vector2 kRenderPreviewTablet{260, 365};
+  // The render preview's longer side on a phone and a tablet; the other follows the picture's shape.
+  static constexpr float kRenderPreviewPhone = 280;
+  static constexpr float kRenderPreviewTablet = 365;
+  // A frame of the picture's width-to-height ratio whose longer side is `longSide`.
+  static VornEngine::Vector2 FrameFor(float ratio, float longSide);
 
   // The canvas scaler's reference resolution for a screen of the given pixels and dots per inch: the device's own,
   // unless that leaves a label (down to `kMinLabelSize` units) under the least readable size, as a desktop window laid out as a
@@ -117,9 +120,12 @@ struct ScreenLayout {
   // The icon above the label in one button, neither covering the other: the label fills the `kLabelBand` along the
   // lower edge, the icon the rest, a little inset, keeping its aspect.
   static void StackIconOverLabel(VornEngine::UI::Image& icon, VornEngine::UI::RectTransform& label);
-  // A label of several words too wide for the button's width even at `kMinLabelSize` wraps onto two lines, only
-  // between words; where an icon stands above it, its band grows to `kTwoLineBand` and the icon gives up the room.
-  static constexpr float kTwoLineBand = 52;
+  // A label of several words too wide for the room at `kLabelSize` wraps onto two lines, only between words, and
+  // keeps `kLabelInset` clear of its button's sides (the room is the button's width less both insets); where an icon
+  // stands above it, its band grows to `kTwoLineBand`, two lines at the label size, and the icon gives up the room.
+  // Measuring at the full size keeps such a label from being shrunk to one line that runs into its neighbours'.
+  static constexpr float kLabelInset = 4;
+  static constexpr float kTwoLineBand = 62;
   static void BreakBetweenWords(VornEngine::UI::Text& label, float width);
 
   // ---- Controls sized for a finger ----

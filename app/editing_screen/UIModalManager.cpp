@@ -219,7 +219,8 @@ void UIModalManager::OnFirstFrame() {
   ShowHideModeControls(GetMode());
   if (RenderPreview && Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet) {
     if (auto* rect = dynamic_cast<VornEngine::UI::RectTransform*>(RenderPreview->Transform())) {
-      rect->SetSizeDelta({260, 365});
+      const VornEngine::Vector2 size = rect->SizeDelta();
+      rect->SetSizeDelta(ScreenLayout::FrameFor(size.x / size.y, ScreenLayout::kRenderPreviewTablet));
     }
   }
 }

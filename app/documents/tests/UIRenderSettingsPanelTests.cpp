@@ -416,6 +416,26 @@ TEST_F(UIRenderSettingsPanelTest, AnImageTooLargeForTheDeviceIsRefusedAndThePrev
   EXPECT_EQ(UIRenderSettings::ppSettings.renderResolutionWidth, 4000);
 }
 
+// The preview's frame takes the shape of the picture it shows, its longer side kept, so a wide render is not drawn
+// small inside an upright frame.
+TEST_F(UIRenderSettingsPanelTest, ThePreviewFrameTakesThePicturesShapeKeepingItsLongerSide) {
+  auto* frame = static_cast<UI::RectTransform*>(panel->RenderRenderTexture->Transform()->Parent());
+  frame->SetSizeDelta({200, 280});
+  struct Case {
+    const char* width;
+    const char* height;
+    VornEngine::Vector2 frame;
+  };
+  const Case cases[] = {{"1920", "1080", {280, 157.5f}}, {"600", "1200", {140, 280}}, {"500", "500", {280, 280}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    EndEdit(panel->RenderResolutionWidth.Get(), c.width);
+    EndEdit(panel->RenderResolutionHeight.Get(), c.height);
+    EXPECT_NEAR(frame->SizeDelta().x, c.frame.x, 0.01f);
+    EXPECT_NEAR(frame->SizeDelta().y, c.frame.y, 0.01f);
+  }
+}
+
 TEST_F(UIRenderSettingsPanelTest, TheRenderCameraGoesOffOnceAFramePassesWithoutARender) {
   Tick(4, 1.0f / 30);  // the start's render and its step are over
   EXPECT_FALSE(panel->RenderCamera->Enabled());
