@@ -285,13 +285,15 @@ VornEngine::RenderTexture* UIRenderSettings::RenderOnce(int width, int height) {
   return target;
 }
 
-// The preview's frame takes the picture's shape, keeping its longer side, so the picture fills it.
+// The preview's frame takes the picture's shape in the room the screen leaves it, so the picture fills it.
 void UIRenderSettings::ShapePreview(float ratio) {
   VornEngine::Transform* parent = RenderRenderTexture ? RenderRenderTexture->Transform()->Parent() : nullptr;
   auto* frame = dynamic_cast<VornEngine::UI::RectTransform*>(parent);
   if (frame == nullptr) return;
-  const VornEngine::Vector2 size = frame->SizeDelta();
-  frame->SetSizeDelta(ScreenLayout::FrameFor(ratio, std::max(size.x, size.y)));
+  const bool tablet =
+      Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet;
+  const bool upright = VornEngine::Screen::Height() > VornEngine::Screen::Width();
+  frame->SetSizeDelta(ScreenLayout::RenderPreviewFrame(ratio, tablet, upright));
 }
 
 VornEngine::Routine UIRenderSettings::TurnOffAfterRenders() {
@@ -600,7 +602,9 @@ void UIRenderSettings::UpdateSkyboxPanelSize() {
 }
 
 void UIRenderSettings::OnUpdate() {
-  if (!currentSubpanel || !UIDeviceResize::ResolutionChangedThisFrame) return;
+  if (!UIDeviceResize::ResolutionChangedThisFrame) return;
+  if (RenderFitter) ShapePreview(RenderFitter->Ratio());
+  if (!currentSubpanel) return;
   UIModalManager::HideModals();
   if (PostProcessingEffects && PostProcessingEffects->SceneObject()->ActiveSelf()) currentSubpanel = nullptr;
 }

@@ -372,10 +372,9 @@ void BuildPostEffects(RectTransform& root, UIModalManager& m) {
             Call(&UIModalManager::ShowPostEffectsListModal), "s_posteffects", w);
   BarButton(*Rect(*m.PostProcessingToolbar), "RenderButton", T::kRender, Call(&UIModalManager::ToggleRenderMenu),
             "s_render", w);
-  // Square until the first render gives it the picture's shape.
-  const Vector2 preview{L::kRenderPreviewPhone, L::kRenderPreviewPhone};
-  m.RenderPreview = Panel(root, "RenderPreview", preview);
-  L::Pin(*Rect(*m.RenderPreview), {1, 0}, {-L::kMargin, L::kMargin}, preview);
+  // The render panel gives it the shape of its picture in the room the device and orientation leave.
+  m.RenderPreview = Panel(root, "RenderPreview", L::kRenderPreviewPhone);
+  L::Pin(*Rect(*m.RenderPreview), {1, 0}, {-L::kMargin, L::kMargin}, L::kRenderPreviewPhone);
 }
 
 // A dialog's buttons side by side along its lower edge.

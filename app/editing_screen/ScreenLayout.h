@@ -81,11 +81,12 @@ struct ScreenLayout {
   static constexpr float kParamsLeft = 255 + kButton + kMargin;
   static constexpr float kMiniMenuWidth = 420;
   static constexpr VornEngine::Vector2 kToastSize{900, 90};
-  // The render preview's longer side on a phone and a tablet; the other follows the picture's shape.
-  static constexpr float kRenderPreviewPhone = 280;
-  static constexpr float kRenderPreviewTablet = 365;
-  // A frame of the picture's width-to-height ratio whose longer side is `longSide`.
-  static VornEngine::Vector2 FrameFor(float ratio, float longSide);
+  // The room of the render preview in the lower right corner on a phone and a tablet, held upright: beside the
+  // scene window's bar, which leaves it this narrow; held sideways the room is as wide as it is high.
+  static constexpr VornEngine::Vector2 kRenderPreviewPhone{200, 280};
+  static constexpr VornEngine::Vector2 kRenderPreviewTablet{260, 365};
+  // The preview's frame: the largest of the picture's width-to-height ratio in that room, so the picture fills it.
+  static VornEngine::Vector2 RenderPreviewFrame(float ratio, bool tablet, bool upright);
 
   // The canvas scaler's reference resolution for a screen of the given pixels and dots per inch: the device's own,
   // unless that leaves a label (down to `kMinLabelSize` units) under the least readable size, as a desktop window laid out as a

@@ -16,7 +16,6 @@
 #include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "core/ConfirmDialog.h"
-#include "core/DeviceTypeChecker.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
@@ -217,12 +216,6 @@ void UIModalManager::OnFirstFrame() {
   VornEngine::QualitySettings::SetQualityLevel("Low");
   // The screen opens as its workspace shows it, the same as after a switch to it.
   ShowHideModeControls(GetMode());
-  if (RenderPreview && Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet) {
-    if (auto* rect = dynamic_cast<VornEngine::UI::RectTransform*>(RenderPreview->Transform())) {
-      const VornEngine::Vector2 size = rect->SizeDelta();
-      rect->SetSizeDelta(ScreenLayout::FrameFor(size.x / size.y, ScreenLayout::kRenderPreviewTablet));
-    }
-  }
 }
 
 void UIModalManager::OnDisable() { DetachSceneListHandlers(); }

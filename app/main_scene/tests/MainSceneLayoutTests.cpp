@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/documents/UIRenderSettings.h"
 #include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "app/editing_screen/ScreenLayout.h"
@@ -208,6 +209,17 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     for (UI::Vesk_Text* text : root->GetComponentsInChildren<UI::Vesk_Text>()) {
       if (text->Enabled() && !IsEmpty(ScreenRect(RectOf(*text)))) {
         EXPECT_GE(text->FontSize(), ScreenLayout::kLabelSize) << PathOf(text->Transform());
+      }
+    }
+
+    // The render preview, in the lower right corner, lies clear of every control beside it.
+    if (manager->RenderPreview->ActiveInHierarchy()) {
+      const Rect preview = FullRect(*manager->RenderPreview->GetComponent<UI::RectTransform>());
+      for (UI::Selectable* control : controls) {
+        const Rect b = FullRect(RectOf(*control));
+        const float w = std::min(preview.XMax(), b.XMax()) - std::max(preview.XMin(), b.XMin());
+        const float h = std::min(preview.YMax(), b.YMax()) - std::max(preview.YMin(), b.YMin());
+        EXPECT_FALSE(w > 0.5f && h > 0.5f) << "the render preview overlaps " << PathOf(control->Transform());
       }
     }
 
@@ -448,6 +460,28 @@ TEST_F(MainSceneLayoutTest, EveryFieldOfTheRenderPanelIsLabelled) {
           EXPECT_LE(labelArea.XMax(), part.XMin() + 0.5f) << "the label runs into " << row->GetChild(c)->SceneObject()->Name();
         }
       }
+    }
+  }
+}
+
+// The render preview's frame has the shape of the picture it shows, and keeps it as the screen turns.
+TEST_F(MainSceneLayoutTest, TheRenderPreviewHasThePicturesShapeBothWays) {
+  for (const Device& device : {kDevices[0], kDevices[2]}) {
+    SCOPED_TRACE(device.name);
+    Load(device.width, device.height, device.dpi);
+    manager->Mode->SetValue(UIModalManager::Rendering);
+    Tick(2, 1.0f / 30);
+    const auto& frame = *manager->RenderPreview->GetComponent<UI::RectTransform>();
+    const float picture = static_cast<float>(UIRenderSettings::ppSettings.renderResolutionWidth) /
+                          static_cast<float>(UIRenderSettings::ppSettings.renderResolutionHeight);
+    for (const bool upright : {false, true}) {
+      SCOPED_TRACE(upright ? "upright" : "sideways");
+      if (upright) {
+        SetScreen(device.height, device.width, device.dpi);
+        Tick(3, 1.0f / 30);
+      }
+      EXPECT_NEAR(frame.SizeDelta().x / frame.SizeDelta().y, picture, 0.01f);
+      CheckRules(false);
     }
   }
 }
