@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <iterator>
@@ -53,6 +54,17 @@ VornEngine::Ref<UIRenderSettings> UIRenderSettings::Instance;
 PostProcessingSettings UIRenderSettings::ppSettings;
 
 namespace {
+
+// The preview's frame: the largest of the picture's width-to-height ratio in the room of its corner, so the picture
+// fills it.
+VornEngine::Vector2 PreviewFrame(float ratio, bool tablet, bool upright) {
+  const VornEngine::Vector2 uprightRoom =
+      tablet ? ScreenLayout::kRenderPreviewTablet : ScreenLayout::kRenderPreviewPhone;
+  const VornEngine::Vector2 room{upright ? uprightRoom.x : uprightRoom.y, uprightRoom.y};
+  if (!(ratio > 0) || !std::isfinite(ratio)) return room;
+  return ratio >= room.x / room.y ? VornEngine::Vector2{room.x, room.x / ratio}
+                                  : VornEngine::Vector2{room.y * ratio, room.y};
+}
 
 using S = PostProcessingSettings;
 using Field = VornEngine::Ref<VornEngine::UI::InputField> UIRenderSettings::*;
@@ -293,7 +305,7 @@ void UIRenderSettings::ShapePreview(float ratio) {
   const bool tablet =
       Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet;
   const bool upright = VornEngine::Screen::Height() > VornEngine::Screen::Width();
-  frame->SetSizeDelta(ScreenLayout::RenderPreviewFrame(ratio, tablet, upright));
+  frame->SetSizeDelta(PreviewFrame(ratio, tablet, upright));
 }
 
 VornEngine::Routine UIRenderSettings::TurnOffAfterRenders() {

@@ -83,14 +83,6 @@ bool ScreenLayout::ModeBarUnderTopBar(VornEngine::Vector2 screen, float safeWidt
   return scale > 0 && safeWidth / scale < kBeside;
 }
 
-VornEngine::Vector2 ScreenLayout::RenderPreviewFrame(float ratio, bool tablet, bool upright) {
-  const VornEngine::Vector2 uprightRoom = tablet ? kRenderPreviewTablet : kRenderPreviewPhone;
-  const VornEngine::Vector2 room{upright ? uprightRoom.x : uprightRoom.y, uprightRoom.y};
-  if (!(ratio > 0) || !std::isfinite(ratio)) return room;
-  return ratio >= room.x / room.y ? VornEngine::Vector2{room.x, room.x / ratio}
-                                  : VornEngine::Vector2{room.y * ratio, room.y};
-}
-
 void ScreenLayout::Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin,
                          VornEngine::Vector2 anchorMax, VornEngine::Vector2 pivot, VornEngine::Vector2 position,
                          VornEngine::Vector2 size) {

@@ -82,11 +82,10 @@ struct ScreenLayout {
   static constexpr float kMiniMenuWidth = 420;
   static constexpr VornEngine::Vector2 kToastSize{900, 90};
   // The room of the render preview in the lower right corner on a phone and a tablet, held upright: beside the
-  // scene window's bar, which leaves it this narrow; held sideways the room is as wide as it is high.
+  // scene window's bar, which leaves it this narrow; held sideways the room is as wide as it is high. The preview
+  // takes its picture's shape inside it.
   static constexpr VornEngine::Vector2 kRenderPreviewPhone{200, 280};
   static constexpr VornEngine::Vector2 kRenderPreviewTablet{260, 365};
-  // The preview's frame: the largest of the picture's width-to-height ratio in that room, so the picture fills it.
-  static VornEngine::Vector2 RenderPreviewFrame(float ratio, bool tablet, bool upright);
 
   // The canvas scaler's reference resolution for a screen of the given pixels and dots per inch: the device's own,
   // unless that leaves a label (down to `kMinLabelSize` units) under the least readable size, as a desktop window laid out as a
