@@ -70,10 +70,13 @@ RectTransform* Strip(RectTransform& parent, const std::string& name, bool column
 }
 
 constexpr float kScrollbarWidth = 20;
+// The sections keep this far from the menu's edges, as the other menus' rows do.
+constexpr float kPadding = 10;
 constexpr float kRowSpacing = 10;
+constexpr float kRowWidth = ScreenLayout::kMenuWidth - kScrollbarWidth - kPadding;
 constexpr float kControlWidth = ScreenLayout::kMenuWidth / 2;
 // A label takes the rest of the row beside its control, a touch target high: long names wrap onto a second line.
-constexpr float kLabelWidth = ScreenLayout::kMenuWidth - kScrollbarWidth - kControlWidth - kRowSpacing;
+constexpr float kLabelWidth = kRowWidth - kControlWidth - kRowSpacing;
 
 // A control's name in words, less the name of the section it is shown in: in "Bloom", "BloomSoftKnee" reads
 // "Soft Knee" ("EnableBloom" stays "Enable Bloom", and "SkyboxExposure" in "Sky" stays whole).
@@ -170,6 +173,8 @@ RectTransform* ScrollingSections(RectTransform& menu) {
   list->SetPivot({0.5f, 1});
   list->SetAnchoredPosition({0, 0});
   list->SetSizeDelta({0, 0});
+  list->SceneObject()->GetComponent<UI::VerticalLayoutGroup>()->SetPadding(
+      {static_cast<int>(kPadding), 0, static_cast<int>(kPadding), static_cast<int>(kPadding)});
   list->SceneObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
       UI::ContentSizeFitter::FitMode::PreferredSize);
 
@@ -228,7 +233,7 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
       {"Frame All", &UIRenderSettings::FocusAll}};
   for (const auto& [label, action] : buttons) {
     UI::Button* button = UIFactory::CreateButton(actions, label);
-    ScreenLayout::SizeControl(*button, ScreenLayout::kMenuWidth - 20, ScreenLayout::kMinTouchTarget);
+    ScreenLayout::SizeControl(*button, kRowWidth, ScreenLayout::kMinTouchTarget);
     button->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(&panel, action));
   }
 }

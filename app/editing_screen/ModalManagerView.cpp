@@ -261,9 +261,11 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m, OrientationLayou
   const OrientationLayout::Place tools{{-L::kMargin, -L::kMargin}, {L::kButton, 5 * L::kButton}, std::nullopt, true};
   L::Pin(*Rect(*m.MoveRotateScale), {1, 0.5f}, tools.position, tools.size);
   orientation.Add(*Rect(*m.MoveRotateScale), tools, tools);
-  m.SelectTools = Panel(root, "SelectTools", {L::kButton, 4 * L::kButton}, true);
-  L::Pin(*Rect(*m.SelectTools), {0, 0.5f}, {L::kMargin, 0}, {L::kButton, 4 * L::kButton});
+  // As high as the buttons it shows: the multi-select cancel comes and goes.
+  m.SelectTools = Panel(root, "SelectTools", {L::kButton, 0}, true);
+  L::Pin(*Rect(*m.SelectTools), {0, 0.5f}, {L::kMargin, 0}, {L::kButton, 0});
   Packed<UI::VerticalLayoutGroup>(*m.SelectTools, UI::TextAnchor::MiddleCenter);
+  m.SelectTools->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
   m.SceneGrid = Group(root, "SceneGrid")->SceneObject();
 
   // The statistics line: one line at the bottom centre of a strip over the scene window's bar.
@@ -350,15 +352,25 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   m.SceneViewPrefab = row;
 }
 
-void BuildPostEffects(RectTransform& root, UIModalManager& m, OrientationLayout& orientation) {
+void BuildPostEffects(RectTransform& root, UIModalManager& m) {
+  // The list of effects: where a modal panel lies, as high as its rows of effects (one on a wide screen), with the
+  // effects apart, since each shows its own on or off colour.
   m.PostEffectsList = Panel(root, "PostEffectsList", {0, 0});
-  PlaceModal(*m.PostEffectsList, orientation);
+  L::Place(*Rect(*m.PostEffectsList), {0, 0}, {1, 0}, {0.5f, 0}, {0, L::kStatsStripBottom}, {-2 * L::kMargin, 0});
+  auto* column = m.PostEffectsList->AddComponent<UI::VerticalLayoutGroup>();
+  column->SetPadding({10, 10, 10, 10});
+  column->SetChildControlWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandHeight(false);
+  m.PostEffectsList->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
+      UI::ContentSizeFitter::FitMode::PreferredSize);
   RectTransform* items = Group(*Rect(*m.PostEffectsList), "Items");
-  L::Place(*items, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
-  items->SceneObject()->AddComponent<UI::GridLayoutGroup>()->SetCellSize({L::kCell, L::kCell});
+  auto* grid = items->SceneObject()->AddComponent<UI::GridLayoutGroup>();
+  grid->SetCellSize({L::kCell, L::kCell});
+  grid->SetSpacing({10, 10});
   for (int i = 0; i < static_cast<int>(std::size(T::kPostEffectNames)); ++i) {
     UI::Button* item = Sized(ViewButton(*items, T::kPostEffectNames[i], T::kPostEffectNames[i]), L::kCell, L::kCell);
-    L::BreakBetweenWords(*item->SceneObject()->GetComponentInChildren<UI::Text>(true), L::kCell - 8);
+    L::BreakBetweenWords(*item->SceneObject()->GetComponentInChildren<UI::Text>(true), L::kCell - 2 * L::kLabelInset);
     item->OnClick().AddListener(
         VornEngine::Delegate<void()>::FromLambda([i] { UIModalManager::ShowPostEffectsModal(i); }));
   }
@@ -372,6 +384,7 @@ void BuildPostEffects(RectTransform& root, UIModalManager& m, OrientationLayout&
             Call(&UIModalManager::ShowPostEffectsListModal), "s_posteffects", w);
   BarButton(*Rect(*m.PostProcessingToolbar), "RenderButton", T::kRender, Call(&UIModalManager::ToggleRenderMenu),
             "s_render", w);
+  // The render panel gives it the shape of its picture in the room the device and orientation leave.
   m.RenderPreview = Panel(root, "RenderPreview", L::kRenderPreviewPhone);
   L::Pin(*Rect(*m.RenderPreview), {1, 0}, {-L::kMargin, L::kMargin}, L::kRenderPreviewPhone);
 }
@@ -597,7 +610,7 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   BuildModeBar(root, m, orientation);
   BuildBottomToolbar(root, m, orientation);
   BuildWorkspaceToolbars(root, m, orientation);
-  BuildPostEffects(root, m, orientation);
+  BuildPostEffects(root, m);
   BuildMenus(root, m);
   BuildMiniMenu(root, m);
   BuildDialogs(root, m, orientation);
