@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "app/documents/RenderSettingsControl.h"
 #include "app/documents/SkyMaterials.h"
@@ -79,7 +80,9 @@ constexpr float kControlWidth = ScreenLayout::kMenuWidth / 2;
 constexpr float kLabelWidth = kRowWidth - kControlWidth - kRowSpacing;
 
 // A control's name in words, less the name of the section it is shown in: in "Bloom", "BloomSoftKnee" reads
-// "Soft Knee" ("EnableBloom" stays "Enable Bloom", and "SkyboxExposure" in "Sky" stays whole).
+// "Soft Knee" ("EnableBloom" stays "Enable Bloom", and "SkyboxExposure" in "Sky" stays whole). A word the name says
+// twice in a row is said once ("CameraCameraSize" reads "Camera Size"), and a last word of one letter is bound to the
+// word before it, so that a wrapped name never leaves an axis alone on its second line ("Camera / Position X").
 std::string Words(std::string_view name, std::string_view section) {
   std::string prefix;
   for (char c : section) {
@@ -92,12 +95,19 @@ std::string Words(std::string_view name, std::string_view section) {
       std::isupper(static_cast<unsigned char>(name[prefix.size()]))) {
     name.remove_prefix(prefix.size());
   }
-  std::string words;
+  std::vector<std::string> words;
   for (char c : name) {
-    if (!words.empty() && std::isupper(static_cast<unsigned char>(c))) words += ' ';
-    words += c;
+    if (words.empty() || std::isupper(static_cast<unsigned char>(c))) words.emplace_back();
+    words.back() += c;
   }
-  return words;
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  constexpr const char* kNoBreakSpace = "\xC2\xA0";
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 == words.size() && words[i].size() == 1 ? kNoBreakSpace : " ";
+    text += words[i];
+  }
+  return text;
 }
 
 // A row: its label, then the control, so that the row can be shown and hidden as one.

@@ -471,13 +471,28 @@ TEST_F(MainSceneLayoutTest, EveryFieldOfTheRenderPanelIsLabelled) {
         VornEngine::Transform* row = section->GetChild(i);
         if (!row->SceneObject()->ActiveInHierarchy() || row->Find("Label") == nullptr) continue;
         SCOPED_TRACE(std::string(device.name) + ", " + PathOf(row));
-        const auto* label = row->Find("Label")->SceneObject()->GetComponent<UI::Text>();
+        auto* label = row->Find("Label")->SceneObject()->GetComponent<UI::Text>();
         EXPECT_FALSE(label->GetText().empty());
         const Rect labelArea = FullRect(RectOf(*label));
         EXPECT_LE(label->PreferredHeight(), RectOf(*label).SizeDelta().y + 0.5f)
             << "\"" << label->GetText() << "\" does not fit its place";
         EXPECT_GE(labelArea.XMin() - menu.XMin(), kPanelPadding * canvas->ScaleFactor() - 0.5f)
             << "\"" << label->GetText() << "\" touches the menu's left edge";
+        // Read as words: none said twice in a row, and no line holding one letter alone (an axis cut off its name).
+        const std::string& text = label->GetText();
+        std::string word, previous;
+        for (std::istringstream words(text); words >> word; previous = word) {
+          EXPECT_NE(word, previous) << "\"" << text << "\" says a word twice";
+        }
+        const UI::TextLayout& layout = label->Layout();
+        for (const UI::TextLineInfo& line : layout.lines) {
+          int letters = 0;
+          for (int c = line.startCharIdx; c < line.endCharIdx; ++c) {
+            const char at = text[layout.characters[static_cast<std::size_t>(c)].byteIndex];
+            letters += at != ' ' && at != '\n' ? 1 : 0;
+          }
+          EXPECT_GT(letters, 1) << "\"" << text << "\" leaves a letter alone on a line";
+        }
         for (int c = 0; c < row->ChildCount(); ++c) {
           const Rect part = FullRect(*static_cast<UI::RectTransform*>(row->GetChild(c)));
           EXPECT_TRUE(part.XMin() >= menu.XMin() - 0.5f && part.XMax() <= menu.XMax() + 0.5f)
