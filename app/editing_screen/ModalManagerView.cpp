@@ -8,6 +8,7 @@
 #include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ScreenTexts.h"
+#include "app/editing_screen/ToolbarFitter.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/ViewButton.h"
 #include "core/DeviceTypeChecker.h"
@@ -98,13 +99,16 @@ void PlaceDialog(SceneObject& dialog, OrientationLayout& orientation) {
   orientation.AddWidths(*Rect(dialog), L::kDialogWidthLandscape, L::kDialogWidthPortrait);
 }
 
-// A toolbar: its buttons go into "Content", a grid of 150 x 150 cells that scrolls when it is full.
-SceneObject* Toolbar(RectTransform& parent, const std::string& name, OrientationLayout& orientation) {
+// A toolbar: its buttons go into "Content", a grid of 150 x 150 cells that scrolls when it is full. A grid of
+// buttons is as high as its rows, up to a modal panel's height.
+SceneObject* Toolbar(RectTransform& parent, const std::string& name, OrientationLayout& orientation,
+                     bool fitRows = true) {
+  constexpr float kInset = 20;
   SceneObject* panel = Panel(parent, name, {0, 0});
   PlaceModal(*panel, orientation);
   UI::ScrollRect* scroll = UIFactory::CreateScrollView(Rect(*panel));
   scroll->SceneObject()->SetName("Scroll");
-  L::Place(*Rect(*scroll->SceneObject()), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
+  L::Place(*Rect(*scroll->SceneObject()), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-kInset, -kInset});
   RectTransform* content = scroll->Content();
   content->SceneObject()->SetName("Content");
   auto* grid = content->SceneObject()->AddComponent<UI::GridLayoutGroup>();
@@ -112,6 +116,12 @@ SceneObject* Toolbar(RectTransform& parent, const std::string& name, Orientation
   // The grid is as high as its rows, so every row can be scrolled to.
   auto* fitter = content->SceneObject()->AddComponent<UI::ContentSizeFitter>();
   fitter->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
+  if (fitRows) {
+    auto* rows = content->SceneObject()->AddComponent<ToolbarFitter>();
+    rows->panel = Rect(*panel);
+    rows->orientation = &orientation;
+    rows->padding = kInset;
+  }
   return panel;
 }
 
@@ -431,7 +441,8 @@ void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m, OrientationL
   m.SelectModal = Toolbar(root, "SelectModal", orientation);
   m.EditModal = Toolbar(root, "EditModal", orientation);
   m.UvEditModal = Toolbar(root, "UvEditModal", orientation);
-  m.MaterialsModal = Toolbar(root, "MaterialsModal", orientation);
+  // The materials panel lays out its own frame in the panel, not a grid of buttons.
+  m.MaterialsModal = Toolbar(root, "MaterialsModal", orientation, false);
 
   // The sculpt and paint toolbars lie along the lower edge; the device layout sets their parameter panels' lower edge.
   // The middle of the screen stays free for strokes: a press that begins on a panel is the UI's, never a stroke's.

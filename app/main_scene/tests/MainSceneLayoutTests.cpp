@@ -224,13 +224,16 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       }
     }
 
-    // The side columns and the effect list are as high as the controls they show: no empty block above or below.
-    for (const SceneObject* panel : {manager->SelectTools.Get(), manager->MoveRotateScale.Get(),
-                                     manager->PostEffectsList.Get()}) {
+    // The side columns, the effect list and the grid toolbars are as high as the controls they show (a toolbar
+    // too full for its panel scrolls): no empty block above or below.
+    for (const SceneObject* panel :
+         {manager->SelectTools.Get(), manager->MoveRotateScale.Get(), manager->PostEffectsList.Get(),
+          manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get()}) {
       if (!panel->ActiveInHierarchy()) continue;
       const Rect whole = FullRect(*panel->GetComponent<UI::RectTransform>());
       float top = whole.YMin(), bottom = whole.YMax();
       for (UI::Selectable* control : panel->GetComponentsInChildren<UI::Selectable>()) {
+        if (dynamic_cast<UI::Scrollbar*>(control) != nullptr) continue;
         const Rect area = FullRect(RectOf(*control));
         top = std::max(top, area.YMax());
         bottom = std::min(bottom, area.YMin());
@@ -369,6 +372,11 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
       {"ShapeModal", [](UIModalManager&) { UIModalManager::ShowShapeModal(); }},
       {"SelectModal", [](UIModalManager&) { UIModalManager::ShowSelectModal(); }},
       {"EditModal", [](UIModalManager&) { UIModalManager::ShowEditModal(); }},
+      {"UvEditModal",
+       [](UIModalManager& m) {
+         m.Mode->SetValue(UIModalManager::UVMapping);
+         UIModalManager::ShowUvEditModal();
+       }},
       // With a row in it.
       {"SceneViewMenu",
        [](UIModalManager& m) {
