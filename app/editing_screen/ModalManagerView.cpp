@@ -514,15 +514,19 @@ void BuildShellControls(UIModalManager& m) {
   }
 
   RectTransform& select = *Rect(*m.SelectTools);
-  UI::Button* hidden = BarButton(select, "SelectHiddenButton", "", {}, nullptr);
-  UI::Image* image = UIFactory::CreateImage(Rect(*hidden->SceneObject()));
-  image->SceneObject()->SetName("Image");
-  image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("s_visible"));
-  image->SetRaycastTarget(false);
-  L::Place(*Rect(*image), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {60, 60});
+  // Its eye and caption show select-hidden from the start (the shell keeps them in step, finding them as "Image"
+  // and "Text (Vesk)"); the caption, longer than the column is wide, is broken between words onto three lines under
+  // the eye, the button as much taller as the third line takes.
+  constexpr float kThreeLineBand = 1.5f * L::kTwoLineBand;
+  UI::Button* hidden = BarButton(select, "SelectHiddenButton", T::kSelectHiddenOff, {}, "s_visible");
+  Sized(hidden, L::kButton, L::kButton + kThreeLineBand - L::kTwoLineBand);
   UI::Text* caption = hidden->SceneObject()->GetComponentInChildren<UI::Text>();
+  L::BreakBetweenWords(*caption, L::kButton - 2 * L::kLabelInset);
+  Rect(*caption)->SetSizeDelta({Rect(*caption)->SizeDelta().x, kThreeLineBand});
+  RectTransform* eye = Rect(*hidden->Transform()->Find("Icon")->SceneObject());
+  eye->SetOffsetMin({eye->OffsetMin().x, kThreeLineBand});
+  eye->SceneObject()->SetName("Image");
   caption->SceneObject()->SetName("Text (Vesk)");
-  caption->SetAlignment(UI::TextAnchor::LowerCenter);
   shell.m_selectHiddenButton = hidden;
   shell.m_selectVisible = m.visible;
   shell.m_selectInvisible = m.invisible;

@@ -535,7 +535,8 @@ TEST_F(MainSceneLayoutTest, TheRenderPreviewHasThePicturesShapeBothWays) {
   }
 }
 
-// The toolbars' and the effect list's buttons stand in a grid, side by side: every label reads whole at the label
+// The toolbars' and the effect list's buttons stand in a grid, side by side (and the left column's one under the
+// other): every label reads whole at the label
 // size, broken between words where one line is too wide, its letters clear of its button's sides, so that no two
 // neighbours' labels run together.
 TEST_F(MainSceneLayoutTest, GridButtonLabelsReadWholeAtFullSizeClearOfTheirNeighbours) {
@@ -555,6 +556,8 @@ TEST_F(MainSceneLayoutTest, GridButtonLabelsReadWholeAtFullSizeClearOfTheirNeigh
       {"EditModal", UIModalManager::Modeling, Mode::Face, &UIModalManager::ShowEditModal},
       {"UvEditModal", UIModalManager::UVMapping, Mode::Face, &UIModalManager::ShowUvEditModal},
       {"PostEffectsList", UIModalManager::Rendering, Mode::Object, &UIModalManager::ShowPostEffectsListModal},
+      // The left column, always shown: its select-hidden caption is the longest of the screen's side buttons.
+      {"SelectTools", UIModalManager::Modeling, Mode::Object, [] {}},
   };
   const bool orientations[] = {false, true};
   for (const Device& device : {kDevices[0], kDevices[3]}) {
