@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "app/documents/RenderSettingsControl.h"
 #include "app/documents/SkyMaterials.h"
@@ -70,13 +71,18 @@ RectTransform* Strip(RectTransform& parent, const std::string& name, bool column
 }
 
 constexpr float kScrollbarWidth = 20;
+// The sections keep this far from the menu's edges, as the other menus' rows do.
+constexpr float kPadding = 10;
 constexpr float kRowSpacing = 10;
+constexpr float kRowWidth = ScreenLayout::kMenuWidth - kScrollbarWidth - kPadding;
 constexpr float kControlWidth = ScreenLayout::kMenuWidth / 2;
 // A label takes the rest of the row beside its control, a touch target high: long names wrap onto a second line.
-constexpr float kLabelWidth = ScreenLayout::kMenuWidth - kScrollbarWidth - kControlWidth - kRowSpacing;
+constexpr float kLabelWidth = kRowWidth - kControlWidth - kRowSpacing;
 
 // A control's name in words, less the name of the section it is shown in: in "Bloom", "BloomSoftKnee" reads
-// "Soft Knee" ("EnableBloom" stays "Enable Bloom", and "SkyboxExposure" in "Sky" stays whole).
+// "Soft Knee" ("EnableBloom" stays "Enable Bloom", and "SkyboxExposure" in "Sky" stays whole). A word the name says
+// twice in a row is said once ("CameraCameraSize" reads "Camera Size"), and a last word of one letter is bound to the
+// word before it, so that a wrapped name never leaves an axis alone on its second line ("Camera / Position X").
 std::string Words(std::string_view name, std::string_view section) {
   std::string prefix;
   for (char c : section) {
@@ -89,12 +95,19 @@ std::string Words(std::string_view name, std::string_view section) {
       std::isupper(static_cast<unsigned char>(name[prefix.size()]))) {
     name.remove_prefix(prefix.size());
   }
-  std::string words;
+  std::vector<std::string> words;
   for (char c : name) {
-    if (!words.empty() && std::isupper(static_cast<unsigned char>(c))) words += ' ';
-    words += c;
+    if (words.empty() || std::isupper(static_cast<unsigned char>(c))) words.emplace_back();
+    words.back() += c;
   }
-  return words;
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  constexpr const char* kNoBreakSpace = "\xC2\xA0";
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 == words.size() && words[i].size() == 1 ? kNoBreakSpace : " ";
+    text += words[i];
+  }
+  return text;
 }
 
 // A row: its label, then the control, so that the row can be shown and hidden as one.
@@ -170,6 +183,8 @@ RectTransform* ScrollingSections(RectTransform& menu) {
   list->SetPivot({0.5f, 1});
   list->SetAnchoredPosition({0, 0});
   list->SetSizeDelta({0, 0});
+  list->SceneObject()->GetComponent<UI::VerticalLayoutGroup>()->SetPadding(
+      {static_cast<int>(kPadding), 0, static_cast<int>(kPadding), static_cast<int>(kPadding)});
   list->SceneObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
       UI::ContentSizeFitter::FitMode::PreferredSize);
 
@@ -228,7 +243,7 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
       {"Frame All", &UIRenderSettings::FocusAll}};
   for (const auto& [label, action] : buttons) {
     UI::Button* button = UIFactory::CreateButton(actions, label);
-    ScreenLayout::SizeControl(*button, ScreenLayout::kMenuWidth - 20, ScreenLayout::kMinTouchTarget);
+    ScreenLayout::SizeControl(*button, kRowWidth, ScreenLayout::kMinTouchTarget);
     button->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(&panel, action));
   }
 }

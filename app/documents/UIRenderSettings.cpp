@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <iterator>
@@ -53,6 +54,17 @@ VornEngine::Ref<UIRenderSettings> UIRenderSettings::Instance;
 PostProcessingSettings UIRenderSettings::ppSettings;
 
 namespace {
+
+// The preview's frame: the largest of the picture's width-to-height ratio in the room of its corner, so the picture
+// fills it.
+VornEngine::Vector2 PreviewFrame(float ratio, bool tablet, bool upright) {
+  const VornEngine::Vector2 uprightRoom =
+      tablet ? ScreenLayout::kRenderPreviewTablet : ScreenLayout::kRenderPreviewPhone;
+  const VornEngine::Vector2 room{upright ? uprightRoom.x : uprightRoom.y, uprightRoom.y};
+  if (!(ratio > 0) || !std::isfinite(ratio)) return room;
+  return ratio >= room.x / room.y ? VornEngine::Vector2{room.x, room.x / ratio}
+                                  : VornEngine::Vector2{room.y * ratio, room.y};
+}
 
 using S = PostProcessingSettings;
 using Field = VornEngine::Ref<VornEngine::UI::InputField> UIRenderSettings::*;
@@ -275,12 +287,25 @@ VornEngine::RenderTexture* UIRenderSettings::RenderOnce(int width, int height) {
     return nullptr;
   }
   RenderCamera->SetTargetTexture(target);
-  if (RenderFitter) RenderFitter->SetRatio(static_cast<float>(width) / static_cast<float>(height));
+  const float ratio = static_cast<float>(width) / static_cast<float>(height);
+  if (RenderFitter) RenderFitter->SetRatio(ratio);
+  ShapePreview(ratio);
   if (RenderRenderTexture) RenderRenderTexture->SetTexture(target);
   RenderCamera->Render();
   RenderedThisFrame = true;
   StartRoutine(TurnOffAfterRenders());
   return target;
+}
+
+// The preview's frame takes the picture's shape in the room the screen leaves it, so the picture fills it.
+void UIRenderSettings::ShapePreview(float ratio) {
+  VornEngine::Transform* parent = RenderRenderTexture ? RenderRenderTexture->Transform()->Parent() : nullptr;
+  auto* frame = dynamic_cast<VornEngine::UI::RectTransform*>(parent);
+  if (frame == nullptr) return;
+  const bool tablet =
+      Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet;
+  const bool upright = VornEngine::Screen::Height() > VornEngine::Screen::Width();
+  frame->SetSizeDelta(PreviewFrame(ratio, tablet, upright));
 }
 
 VornEngine::Routine UIRenderSettings::TurnOffAfterRenders() {
@@ -591,7 +616,9 @@ void UIRenderSettings::UpdateSkyboxPanelSize() {
 }
 
 void UIRenderSettings::OnUpdate() {
-  if (!currentSubpanel || !UIDeviceResize::ResolutionChangedThisFrame) return;
+  if (!UIDeviceResize::ResolutionChangedThisFrame) return;
+  if (RenderFitter) ShapePreview(RenderFitter->Ratio());
+  if (!currentSubpanel) return;
   UIModalManager::HideModals();
   if (PostProcessingEffects && PostProcessingEffects->SceneObject()->ActiveSelf()) currentSubpanel = nullptr;
 }

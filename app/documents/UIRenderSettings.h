@@ -122,6 +122,7 @@ class UIRenderSettings : public VornEngine::ScriptBehaviour, public IRenderSetti
   // Renders the camera once into a new target of that size; null when the device cannot make one.
   VornEngine::RenderTexture* RenderOnce(int width, int height);
   void SetRenderCameraOn(bool on);
+  void ShapePreview(float ratio);
   void SizeMenuFor(VornEngine::UI::RectTransform& section);
   // The section view's scroll bar to the top (value 1), when the view has one.
   void ScrollSectionsToTop(VornEngine::Transform& view);

@@ -8,6 +8,7 @@
 #include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ScreenTexts.h"
+#include "app/editing_screen/ToolbarFitter.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/ViewButton.h"
 #include "core/DeviceTypeChecker.h"
@@ -98,8 +99,10 @@ void PlaceDialog(SceneObject& dialog, OrientationLayout& orientation) {
   orientation.AddWidths(*Rect(dialog), L::kDialogWidthLandscape, L::kDialogWidthPortrait);
 }
 
-// A toolbar: its buttons go into "Content", a grid of 150 x 150 cells that scrolls when it is full.
-SceneObject* Toolbar(RectTransform& parent, const std::string& name, OrientationLayout& orientation) {
+// A toolbar: its buttons go into "Content", a grid of 150 x 150 cells that scrolls when it is full. A grid of
+// buttons is as high as its rows, up to a modal panel's height.
+SceneObject* Toolbar(RectTransform& parent, const std::string& name, OrientationLayout& orientation,
+                     bool fitRows = true) {
   SceneObject* panel = Panel(parent, name, {0, 0});
   PlaceModal(*panel, orientation);
   UI::ScrollRect* scroll = UIFactory::CreateScrollView(Rect(*panel));
@@ -115,6 +118,12 @@ SceneObject* Toolbar(RectTransform& parent, const std::string& name, Orientation
   // The grid is as high as its rows, so every row can be scrolled to.
   auto* fitter = content->SceneObject()->AddComponent<UI::ContentSizeFitter>();
   fitter->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
+  if (fitRows) {
+    auto* rows = content->SceneObject()->AddComponent<ToolbarFitter>();
+    rows->panel = Rect(*panel);
+    rows->orientation = &orientation;
+    rows->padding = L::kToolbarInset;
+  }
   return panel;
 }
 
@@ -266,9 +275,11 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m, OrientationLayou
   const OrientationLayout::Place tools{{-L::kMargin, -L::kMargin}, {L::kButton, 5 * L::kButton}, std::nullopt, true};
   L::Pin(*Rect(*m.MoveRotateScale), {1, 0.5f}, tools.position, tools.size);
   orientation.Add(*Rect(*m.MoveRotateScale), tools, tools);
-  m.SelectTools = Panel(root, "SelectTools", {L::kButton, 4 * L::kButton}, true);
-  L::Pin(*Rect(*m.SelectTools), {0, 0.5f}, {L::kMargin, 0}, {L::kButton, 4 * L::kButton});
+  // As high as the buttons it shows: the multi-select cancel comes and goes.
+  m.SelectTools = Panel(root, "SelectTools", {L::kButton, 0}, true);
+  L::Pin(*Rect(*m.SelectTools), {0, 0.5f}, {L::kMargin, 0}, {L::kButton, 0});
   Packed<UI::VerticalLayoutGroup>(*m.SelectTools, UI::TextAnchor::MiddleCenter);
+  m.SelectTools->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
   m.SceneGrid = Group(root, "SceneGrid")->SceneObject();
 
   // The statistics line: one line at the bottom centre of a strip over the scene window's bar.
@@ -355,15 +366,25 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   m.SceneViewPrefab = row;
 }
 
-void BuildPostEffects(RectTransform& root, UIModalManager& m, OrientationLayout& orientation) {
+void BuildPostEffects(RectTransform& root, UIModalManager& m) {
+  // The list of effects: where a modal panel lies, as high as its rows of effects (one on a wide screen), with the
+  // effects apart, since each shows its own on or off colour.
   m.PostEffectsList = Panel(root, "PostEffectsList", {0, 0});
-  PlaceModal(*m.PostEffectsList, orientation);
+  L::Place(*Rect(*m.PostEffectsList), {0, 0}, {1, 0}, {0.5f, 0}, {0, L::kStatsStripBottom}, {-2 * L::kMargin, 0});
+  auto* column = m.PostEffectsList->AddComponent<UI::VerticalLayoutGroup>();
+  column->SetPadding({10, 10, 10, 10});
+  column->SetChildControlWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandHeight(false);
+  m.PostEffectsList->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
+      UI::ContentSizeFitter::FitMode::PreferredSize);
   RectTransform* items = Group(*Rect(*m.PostEffectsList), "Items");
-  L::Place(*items, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
-  items->SceneObject()->AddComponent<UI::GridLayoutGroup>()->SetCellSize({L::kCell, L::kCell});
+  auto* grid = items->SceneObject()->AddComponent<UI::GridLayoutGroup>();
+  grid->SetCellSize({L::kCell, L::kCell});
+  grid->SetSpacing({10, 10});
   for (int i = 0; i < static_cast<int>(std::size(T::kPostEffectNames)); ++i) {
     UI::Button* item = Sized(ViewButton(*items, T::kPostEffectNames[i], T::kPostEffectNames[i]), L::kCell, L::kCell);
-    L::BreakBetweenWords(*item->SceneObject()->GetComponentInChildren<UI::Text>(true), L::kCell - 8);
+    L::BreakBetweenWords(*item->SceneObject()->GetComponentInChildren<UI::Text>(true), L::kCell - 2 * L::kLabelInset);
     item->OnClick().AddListener(
         VornEngine::Delegate<void()>::FromLambda([i] { UIModalManager::ShowPostEffectsModal(i); }));
   }
@@ -377,6 +398,7 @@ void BuildPostEffects(RectTransform& root, UIModalManager& m, OrientationLayout&
             Call(&UIModalManager::ShowPostEffectsListModal), "s_posteffects", w);
   BarButton(*Rect(*m.PostProcessingToolbar), "RenderButton", T::kRender, Call(&UIModalManager::ToggleRenderMenu),
             "s_render", w);
+  // The render panel gives it the shape of its picture in the room the device and orientation leave.
   m.RenderPreview = Panel(root, "RenderPreview", L::kRenderPreviewPhone);
   L::Pin(*Rect(*m.RenderPreview), {1, 0}, {-L::kMargin, L::kMargin}, L::kRenderPreviewPhone);
 }
@@ -423,7 +445,8 @@ void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m, OrientationL
   m.SelectModal = Toolbar(root, "SelectModal", orientation);
   m.EditModal = Toolbar(root, "EditModal", orientation);
   m.UvEditModal = Toolbar(root, "UvEditModal", orientation);
-  m.MaterialsModal = Toolbar(root, "MaterialsModal", orientation);
+  // The materials panel lays out its own frame in the panel, not a grid of buttons.
+  m.MaterialsModal = Toolbar(root, "MaterialsModal", orientation, false);
 
   // The sculpt and paint toolbars lie along the lower edge; the device layout sets their parameter panels' lower edge.
   // The middle of the screen stays free for strokes: a press that begins on a panel is the UI's, never a stroke's.
@@ -495,15 +518,19 @@ void BuildShellControls(UIModalManager& m) {
   }
 
   RectTransform& select = *Rect(*m.SelectTools);
-  UI::Button* hidden = BarButton(select, "SelectHiddenButton", "", {}, nullptr);
-  UI::Image* image = UIFactory::CreateImage(Rect(*hidden->SceneObject()));
-  image->SceneObject()->SetName("Image");
-  image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("s_visible"));
-  image->SetRaycastTarget(false);
-  L::Place(*Rect(*image), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {60, 60});
+  // Its eye and caption show select-hidden from the start (the shell keeps them in step, finding them as "Image"
+  // and "Text (Vesk)"); the caption, longer than the column is wide, is broken between words onto three lines under
+  // the eye, the button as much taller as the third line takes.
+  constexpr float kThreeLineBand = 1.5f * L::kTwoLineBand;
+  UI::Button* hidden = BarButton(select, "SelectHiddenButton", T::kSelectHiddenOff, {}, "s_visible");
+  Sized(hidden, L::kButton, L::kButton + kThreeLineBand - L::kTwoLineBand);
   UI::Text* caption = hidden->SceneObject()->GetComponentInChildren<UI::Text>();
+  L::BreakBetweenWords(*caption, L::kButton - 2 * L::kLabelInset);
+  Rect(*caption)->SetSizeDelta({Rect(*caption)->SizeDelta().x, kThreeLineBand});
+  RectTransform* eye = Rect(*hidden->Transform()->Find("Icon")->SceneObject());
+  eye->SetOffsetMin({eye->OffsetMin().x, kThreeLineBand});
+  eye->SceneObject()->SetName("Image");
   caption->SceneObject()->SetName("Text (Vesk)");
-  caption->SetAlignment(UI::TextAnchor::LowerCenter);
   shell.m_selectHiddenButton = hidden;
   shell.m_selectVisible = m.visible;
   shell.m_selectInvisible = m.invisible;
@@ -602,7 +629,7 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   BuildModeBar(root, m, orientation);
   BuildBottomToolbar(root, m, orientation);
   BuildWorkspaceToolbars(root, m, orientation);
-  BuildPostEffects(root, m, orientation);
+  BuildPostEffects(root, m);
   BuildMenus(root, m);
   BuildMiniMenu(root, m);
   BuildDialogs(root, m, orientation);

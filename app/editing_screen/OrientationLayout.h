@@ -50,6 +50,8 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
   // Portrait when the screen is narrower than it is high, as the device layout decides; the mode bar under the top
   // bar or beside its groups.
   void Apply(bool portrait, bool modeBarUnder, float topBarDrop = 0);
+  // The orientation last applied (landscape before the first).
+  bool Portrait() const { return m_portrait; }
 
  protected:
   void OnUpdate() override;

@@ -27,7 +27,7 @@ namespace {
 bool AlwaysTrue() { return true; }
 
 // The width a toolbar button's label has: its grid cell, less a little on each side.
-constexpr float kLabelRoom = ScreenLayout::kCell - 8;
+constexpr float kLabelRoom = ScreenLayout::kCell - 2 * ScreenLayout::kLabelInset;
 
 PlykitToolMode ModeOf(Shown shown) {
   switch (shown) {

@@ -9,6 +9,7 @@
 #include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/OrientationLayout.h"
+#include "app/editing_screen/ToolbarFitter.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SceneViewEntry.h"
@@ -86,6 +87,12 @@ void RegisterEditingScreenTypes() {
       .Field("SceneViewMenu", &UIDeviceResize::SceneViewMenu);
   module.Component<OrientationLayout, VornEngine::ScriptBehaviour>(
       "Tavrin", "OrientationLayout", {.executionPriority = ExecutionPriorities::kFrameRateAndLayout});
+  module
+      .Component<ToolbarFitter, VornEngine::UI::UIBehaviour>(
+          "Tavrin", "ToolbarFitter", {.executionPriority = ExecutionPriorities::kFrameRateAndLayout})
+      .Field("panel", &ToolbarFitter::panel)
+      .Field("orientation", &ToolbarFitter::orientation)
+      .Field("padding", &ToolbarFitter::padding);
   module
       .Component<UIModalManager, VornEngine::ScriptBehaviour>(
           "Tavrin", "UIModalManager", {.executionPriority = ExecutionPriorities::kScreenManagers})

@@ -335,9 +335,10 @@ void ScreenLayout::StackIconOverLabel(VornEngine::UI::Image& icon, VornEngine::U
 
 void ScreenLayout::BreakBetweenWords(VornEngine::UI::Text& label, float width) {
   const std::string& text = label.GetText();
-  // The label's layout measures at its set size; at the least size the line is as much narrower.
+  // Measured at the full label size: a label that fits the button only shrunk is broken instead, so that it reads
+  // at full size and keeps clear of its neighbours. The layout measures at the set size; scaled to the full size.
   const auto widthOf = [&label](std::string_view line) {
-    return label.PreferredWidthOf(line) * kMinLabelSize / static_cast<float>(label.FontSize());
+    return label.PreferredWidthOf(line) * kLabelSize / static_cast<float>(label.FontSize());
   };
   if (text.find(' ') == std::string::npos || widthOf(text) <= width) return;
   float longest = 0;
@@ -346,12 +347,15 @@ void ScreenLayout::BreakBetweenWords(VornEngine::UI::Text& label, float width) {
     longest = std::max(longest, widthOf(std::string_view(text).substr(start, space - start)));
     start = space + 1;
   }
-  // A word wider than the button is not broken: the label stays one line.
-  if (!(longest > 0) || longest > width) return;
+  // A word wider than the button even at the least size is not broken: the label stays one line.
+  if (!(longest > 0) || longest * kMinLabelSize / kLabelSize > width) return;
   // Wrapped only at spaces: no size the label may take makes a word wider than the line.
   label.SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Wrap);
-  label.SetResizeTextMaxSize(static_cast<int>(std::min(kLabelSize, std::floor(kMinLabelSize * width / longest))));
+  label.SetResizeTextMaxSize(static_cast<int>(std::min(kLabelSize, std::floor(kLabelSize * width / longest))));
+  // The lines wrap within the room, clear of the button's sides.
   auto& band = static_cast<UI::RectTransform&>(*label.Transform());
+  band.SetOffsetMin({kLabelInset, band.OffsetMin().y});
+  band.SetOffsetMax({-kLabelInset, band.OffsetMax().y});
   VornEngine::Transform* parent = band.Parent();
   auto* icon = parent ? static_cast<UI::RectTransform*>(parent->Find("Icon")) : nullptr;
   if (icon == nullptr || band.AnchorMax().y > 0) return;

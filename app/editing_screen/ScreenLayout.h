@@ -84,6 +84,9 @@ struct ScreenLayout {
   static constexpr float kParamsLeft = 255 + kButton + kMargin;
   static constexpr float kMiniMenuWidth = 420;
   static constexpr VornEngine::Vector2 kToastSize{900, 90};
+  // The room of the render preview in the lower right corner on a phone and a tablet, held upright: beside the
+  // scene window's bar, which leaves it this narrow; held sideways the room is as wide as it is high. The preview
+  // takes its picture's shape inside it.
   static constexpr VornEngine::Vector2 kRenderPreviewPhone{200, 280};
   static constexpr VornEngine::Vector2 kRenderPreviewTablet{260, 365};
 
@@ -152,9 +155,12 @@ struct ScreenLayout {
   // The icon above the label in one button, neither covering the other: the label fills the `kLabelBand` along the
   // lower edge, the icon the rest, a little inset, keeping its aspect.
   static void StackIconOverLabel(VornEngine::UI::Image& icon, VornEngine::UI::RectTransform& label);
-  // A label of several words too wide for the button's width even at `kMinLabelSize` wraps onto two lines, only
-  // between words; where an icon stands above it, its band grows to `kTwoLineBand` and the icon gives up the room.
-  static constexpr float kTwoLineBand = 52;
+  // A label of several words too wide for the room at `kLabelSize` wraps onto two lines, only between words, and
+  // keeps `kLabelInset` clear of its button's sides (the room is the button's width less both insets); where an icon
+  // stands above it, its band grows to `kTwoLineBand`, two lines at the label size, and the icon gives up the room.
+  // Measuring at the full size keeps such a label from being shrunk to one line that runs into its neighbours'.
+  static constexpr float kLabelInset = 4;
+  static constexpr float kTwoLineBand = 62;
   static void BreakBetweenWords(VornEngine::UI::Text& label, float width);
 
   // ---- Controls sized for a finger ----

@@ -102,6 +102,8 @@ void ShapeDialogView::BuildShapePicker(RectTransform& content, std::function<voi
   for (const PickerShape& shape : kShapes) {
     UI::Button* button = ViewButton(content, shape.name, shape.name, {}, shape.icon);
     ScreenLayout::SizeControl(*button, ScreenLayout::kCell, ScreenLayout::kCell);
+    ScreenLayout::BreakBetweenWords(*button->SceneObject()->GetComponentInChildren<UI::Text>(true),
+                                    ScreenLayout::kCell - 2 * ScreenLayout::kLabelInset);
     button->OnClick().AddListener(
         VornEngine::Delegate<void()>::FromLambda([onPick, type = shape.type] { onPick(type); }));
   }

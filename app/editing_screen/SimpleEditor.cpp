@@ -79,6 +79,7 @@ void SimpleEditor::OnFirstFrame() {
   }
   SubscribeUIEvents();
   UpdateUndoRedoButtons();
+  OnSelectHiddenChanged();
   GesturesEnabled = true;
 }
 

@@ -16,7 +16,6 @@
 #include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "core/ConfirmDialog.h"
-#include "core/DeviceTypeChecker.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
@@ -217,11 +216,6 @@ void UIModalManager::OnFirstFrame() {
   VornEngine::QualitySettings::SetQualityLevel("Low");
   // The screen opens as its workspace shows it, the same as after a switch to it.
   ShowHideModeControls(GetMode());
-  if (RenderPreview && Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet) {
-    if (auto* rect = dynamic_cast<VornEngine::UI::RectTransform*>(RenderPreview->Transform())) {
-      rect->SetSizeDelta({260, 365});
-    }
-  }
 }
 
 void UIModalManager::OnDisable() { DetachSceneListHandlers(); }

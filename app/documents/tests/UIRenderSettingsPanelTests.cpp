@@ -416,6 +416,36 @@ TEST_F(UIRenderSettingsPanelTest, AnImageTooLargeForTheDeviceIsRefusedAndThePrev
   EXPECT_EQ(UIRenderSettings::ppSettings.renderResolutionWidth, 4000);
 }
 
+// The preview's frame takes the shape of the picture it shows, as large as the room in the screen's corner allows: a
+// wide render is not drawn small inside an upright frame, and an upright screen keeps it clear of the scene bar.
+TEST_F(UIRenderSettingsPanelTest, ThePreviewFrameTakesThePicturesShapeInItsRoom) {
+  auto* frame = static_cast<UI::RectTransform*>(panel->RenderRenderTexture->Transform()->Parent());
+  struct Case {
+    const char* screen;
+    int width, height;
+    float dpi;
+    const char* pictureWidth;
+    const char* pictureHeight;
+    VornEngine::Vector2 frame;
+  };
+  const Case cases[] = {
+      {"phone sideways", 1920, 1080, 400, "1920", "1080", {280, 157.5f}},
+      {"phone sideways", 1920, 1080, 400, "600", "1200", {140, 280}},
+      {"phone upright", 1080, 1920, 400, "1920", "1080", {200, 112.5f}},
+      {"phone upright", 1080, 1920, 400, "600", "1200", {140, 280}},
+      {"tablet sideways", 2048, 1536, 264, "500", "500", {365, 365}},
+      {"tablet upright", 1536, 2048, 264, "1920", "1080", {260, 146.25f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + ", " + c.pictureWidth + " x " + c.pictureHeight);
+    SetScreen(c.width, c.height, c.dpi);
+    EndEdit(panel->RenderResolutionWidth.Get(), c.pictureWidth);
+    EndEdit(panel->RenderResolutionHeight.Get(), c.pictureHeight);
+    EXPECT_NEAR(frame->SizeDelta().x, c.frame.x, 0.01f);
+    EXPECT_NEAR(frame->SizeDelta().y, c.frame.y, 0.01f);
+  }
+}
+
 TEST_F(UIRenderSettingsPanelTest, TheRenderCameraGoesOffOnceAFramePassesWithoutARender) {
   Tick(4, 1.0f / 30);  // the start's render and its step are over
   EXPECT_FALSE(panel->RenderCamera->Enabled());

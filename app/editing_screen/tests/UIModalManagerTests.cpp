@@ -502,10 +502,15 @@ TEST_F(UIModalManagerTest, TheShellsControlsAreBuiltAndWired) {
   EXPECT_EQ(shell->m_snappingGrid->Text(), "1");
   EXPECT_EQ(shell->m_pivotModeDropdown->Options().size(), 2u);
 
-  tools->SetSelectHidden(true);
-  tools->SetSelectHidden(false);
+  // The button shows the tools' state (on, as they start) from the first frame, before it is ever toggled.
   auto* label = Testing::FindPath(manager->SelectTools->Transform(), "SelectHiddenButton/Text (Vesk)")
                     ->SceneObject()->GetComponent<UI::Text>();
+  auto* eye = Testing::FindPath(manager->SelectTools->Transform(), "SelectHiddenButton/Image")
+                  ->SceneObject()->GetComponent<UI::Image>();
+  ASSERT_TRUE(tools->SelectHidden());
+  EXPECT_EQ(label->GetText(), "Select Hidden: On");
+  EXPECT_EQ(eye->Sprite(), shell->m_selectInvisible.Get());
+  tools->SetSelectHidden(false);
   EXPECT_EQ(label->GetText(), "Select Hidden: Off");
   EXPECT_FALSE(shell->m_multiSelectCancel->SceneObject()->ActiveSelf());
   EXPECT_EQ(shell->m_undoButton->SceneObject(), manager->UndoButton.Get());

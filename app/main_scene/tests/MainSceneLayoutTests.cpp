@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/documents/UIRenderSettings.h"
 #include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "app/editing_screen/ScreenLayout.h"
@@ -20,9 +23,13 @@
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
 #include "core/ConfirmDialog.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/RuntimeTools.h"
 #include "core/Toast.h"
 #include "handles/HandrelComponent.h"
 #include "mesh/CustomUVEditor.h"
+#include "modelling_tool/base/IPlykitTool.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/SceneManager.h"
@@ -108,6 +115,9 @@ const UI::RectTransform& RectOf(const VornEngine::Component& c) {
   return *static_cast<const UI::RectTransform*>(c.Transform());
 }
 
+// The most a panel leaves between its edges and its rows, as the menus do.
+constexpr float kPanelPadding = 10;
+
 // The scene window's clear colour, what a label drawn over the scene with no panel of its own stands on.
 const VornEngine::Color kSceneBackground{0.19f, 0.2f, 0.23f, 1.0f};
 
@@ -117,6 +127,8 @@ float ContrastOnBacking(const UI::Text& text) {
   const VornEngine::Color under = backing ? backing->Color() : kSceneBackground;
   return ScreenLayout::Contrast(VornEngine::Color::Lerp(under, text.Color(), text.Color().a), under);
 }
+
+Arbelt::QvCommon::RuntimeTools& Tools() { return *Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>()->Tools(); }
 
 bool InToolbarButton(const UI::Text& text) {
   for (const VornEngine::Transform* t = text.Transform(); t != nullptr; t = t->Parent()) {
@@ -199,6 +211,37 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       if (text->Enabled() && !IsEmpty(ScreenRect(RectOf(*text)))) {
         EXPECT_GE(text->FontSize(), ScreenLayout::kLabelSize) << PathOf(text->Transform());
       }
+    }
+
+    // The render preview, in the lower right corner, lies clear of every control beside it.
+    if (manager->RenderPreview->ActiveInHierarchy()) {
+      const Rect preview = FullRect(*manager->RenderPreview->GetComponent<UI::RectTransform>());
+      for (UI::Selectable* control : controls) {
+        const Rect b = FullRect(RectOf(*control));
+        const float w = std::min(preview.XMax(), b.XMax()) - std::max(preview.XMin(), b.XMin());
+        const float h = std::min(preview.YMax(), b.YMax()) - std::max(preview.YMin(), b.YMin());
+        EXPECT_FALSE(w > 0.5f && h > 0.5f) << "the render preview overlaps " << PathOf(control->Transform());
+      }
+    }
+
+    // The side columns, the effect list and the grid toolbars are as high as the controls they show (a toolbar
+    // too full for its panel scrolls): no empty block above or below.
+    for (const SceneObject* panel :
+         {manager->SelectTools.Get(), manager->MoveRotateScale.Get(), manager->PostEffectsList.Get(),
+          manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get()}) {
+      if (!panel->ActiveInHierarchy()) continue;
+      const Rect whole = FullRect(*panel->GetComponent<UI::RectTransform>());
+      float top = whole.YMin(), bottom = whole.YMax();
+      for (UI::Selectable* control : panel->GetComponentsInChildren<UI::Selectable>()) {
+        if (dynamic_cast<UI::Scrollbar*>(control) != nullptr) continue;
+        const Rect area = FullRect(RectOf(*control));
+        top = std::max(top, area.YMax());
+        bottom = std::min(bottom, area.YMin());
+      }
+      const float slack = (kPanelPadding + 0.5f) * scale;
+      EXPECT_TRUE(whole.YMax() - top <= slack && bottom - whole.YMin() <= slack)
+          << PathOf(panel->Transform()) << " at " << Describe(whole) << " shows its controls only from " << bottom
+          << " to " << top;
     }
 
     // The mode bar, between the top bar's groups or under the bar, lies clear of every button of the bar.
@@ -379,6 +422,9 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
          m.Mode->SetValue(UIModalManager::Rendering);
          UIModalManager::ToggleRenderMenu();
        }},
+      // The left column with the multi-select cancel under its buttons.
+      {"SelectTools",
+       [](UIModalManager&) { Tools().SetMultiSelectionMode(Arbelt::QvCommon::MultiSelectionMode::Multi); }},
       // The scene window's bar at its widest: drawing a rectangle shows cancel and select-hidden.
       {"SceneControls",
        [](UIModalManager& m) {
@@ -424,6 +470,7 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
         manager->Mode->SetValue(UIModalManager::Modeling);
         UIModalManager::HideModals();
         manager->simpleEditor->mobileSceneControlsCustom->Cancel();
+        Tools().SetMultiSelectionMode(Arbelt::QvCommon::MultiSelectionMode::Single);
         Arbelt::QvCommon::ConfirmDialog::Cancel();
         Arbelt::QvCommon::Toast::EndLongRunningTask();
         manager->ModifiersMenu->SetActive(false);
@@ -450,11 +497,28 @@ TEST_F(MainSceneLayoutTest, EveryFieldOfTheRenderPanelIsLabelled) {
         VornEngine::Transform* row = section->GetChild(i);
         if (!row->SceneObject()->ActiveInHierarchy() || row->Find("Label") == nullptr) continue;
         SCOPED_TRACE(std::string(device.name) + ", " + PathOf(row));
-        const auto* label = row->Find("Label")->SceneObject()->GetComponent<UI::Text>();
+        auto* label = row->Find("Label")->SceneObject()->GetComponent<UI::Text>();
         EXPECT_FALSE(label->GetText().empty());
         const Rect labelArea = FullRect(RectOf(*label));
         EXPECT_LE(label->PreferredHeight(), RectOf(*label).SizeDelta().y + 0.5f)
             << "\"" << label->GetText() << "\" does not fit its place";
+        EXPECT_GE(labelArea.XMin() - menu.XMin(), kPanelPadding * canvas->ScaleFactor() - 0.5f)
+            << "\"" << label->GetText() << "\" touches the menu's left edge";
+        // Read as words: none said twice in a row, and no line holding one letter alone (an axis cut off its name).
+        const std::string& text = label->GetText();
+        std::string word, previous;
+        for (std::istringstream words(text); words >> word; previous = word) {
+          EXPECT_NE(word, previous) << "\"" << text << "\" says a word twice";
+        }
+        const UI::TextLayout& layout = label->Layout();
+        for (const UI::TextLineInfo& line : layout.lines) {
+          int letters = 0;
+          for (int c = line.startCharIdx; c < line.endCharIdx; ++c) {
+            const char at = text[layout.characters[static_cast<std::size_t>(c)].byteIndex];
+            letters += at != ' ' && at != '\n' ? 1 : 0;
+          }
+          EXPECT_GT(letters, 1) << "\"" << text << "\" leaves a letter alone on a line";
+        }
         for (int c = 0; c < row->ChildCount(); ++c) {
           const Rect part = FullRect(*static_cast<UI::RectTransform*>(row->GetChild(c)));
           EXPECT_TRUE(part.XMin() >= menu.XMin() - 0.5f && part.XMax() <= menu.XMax() + 0.5f)
@@ -462,6 +526,106 @@ TEST_F(MainSceneLayoutTest, EveryFieldOfTheRenderPanelIsLabelled) {
           if (row->GetChild(c) == label->Transform()) continue;
           EXPECT_LE(labelArea.XMax(), part.XMin() + 0.5f) << "the label runs into " << row->GetChild(c)->SceneObject()->Name();
         }
+      }
+    }
+  }
+}
+
+// The render preview's frame has the shape of the picture it shows, and keeps it as the screen turns.
+TEST_F(MainSceneLayoutTest, TheRenderPreviewHasThePicturesShapeBothWays) {
+  for (const Device& device : {kDevices[0], kDevices[2]}) {
+    SCOPED_TRACE(device.name);
+    Load(device.width, device.height, device.dpi);
+    manager->Mode->SetValue(UIModalManager::Rendering);
+    Tick(2, 1.0f / 30);
+    const auto& frame = *manager->RenderPreview->GetComponent<UI::RectTransform>();
+    const float picture = static_cast<float>(UIRenderSettings::ppSettings.renderResolutionWidth) /
+                          static_cast<float>(UIRenderSettings::ppSettings.renderResolutionHeight);
+    for (const bool upright : {false, true}) {
+      SCOPED_TRACE(upright ? "upright" : "sideways");
+      if (upright) {
+        SetScreen(device.height, device.width, device.dpi);
+        Tick(3, 1.0f / 30);
+      }
+      EXPECT_NEAR(frame.SizeDelta().x / frame.SizeDelta().y, picture, 0.01f);
+      CheckRules(false);
+    }
+  }
+}
+
+// The toolbars' and the effect list's buttons stand in a grid, side by side (and the left column's one under the
+// other): every label reads whole at the label
+// size, broken between words where one line is too wide, its letters clear of its button's sides, so that no two
+// neighbours' labels run together.
+TEST_F(MainSceneLayoutTest, GridButtonLabelsReadWholeAtFullSizeClearOfTheirNeighbours) {
+  using Mode = Arbelt::DeDudaziv::PlykitToolMode;
+  struct Grid {
+    const char* name;
+    int workspace;
+    Mode mode;
+    void (*open)();
+  };
+  const Grid grids[] = {
+      {"ShapeModal", UIModalManager::Modeling, Mode::Object, &UIModalManager::ShowShapeModal},
+      {"SelectModal", UIModalManager::Modeling, Mode::Face, &UIModalManager::ShowSelectModal},
+      {"EditModal", UIModalManager::Modeling, Mode::Object, &UIModalManager::ShowEditModal},
+      {"EditModal", UIModalManager::Modeling, Mode::Vertex, &UIModalManager::ShowEditModal},
+      {"EditModal", UIModalManager::Modeling, Mode::Edge, &UIModalManager::ShowEditModal},
+      {"EditModal", UIModalManager::Modeling, Mode::Face, &UIModalManager::ShowEditModal},
+      {"UvEditModal", UIModalManager::UVMapping, Mode::Face, &UIModalManager::ShowUvEditModal},
+      {"PostEffectsList", UIModalManager::Rendering, Mode::Object, &UIModalManager::ShowPostEffectsListModal},
+      // The left column, always shown: its select-hidden caption is the longest of the screen's side buttons.
+      {"SelectTools", UIModalManager::Modeling, Mode::Object, [] {}},
+  };
+  const bool orientations[] = {false, true};
+  for (const Device& device : {kDevices[0], kDevices[3]}) {
+    for (const bool portrait : orientations) {
+      Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
+      auto* tool = Arbelt::QvCommon::IOC::Resolve<Arbelt::DeDudaziv::IPlykitTool>();
+      const float scale = canvas->ScaleFactor();
+      for (const Grid& grid : grids) {
+        manager->Mode->SetValue(grid.workspace);
+        tool->SetMode(grid.mode);
+        Tick(2, 1.0f / 30);
+        grid.open();
+        Tick(2, 1.0f / 30);
+        const VornEngine::Transform* panel = FullUI()->Find(grid.name);
+        ASSERT_TRUE(panel != nullptr && panel->SceneObject()->ActiveInHierarchy()) << grid.name;
+        int labels = 0;
+        for (UI::Button* button : panel->SceneObject()->GetComponentsInChildren<UI::Button>()) {
+          UI::Text* text = button->SceneObject()->GetComponentInChildren<UI::Text>();
+          if (text == nullptr || text->GetText().empty()) continue;
+          SCOPED_TRACE(std::string(device.name) + (portrait ? " portrait, " : " landscape, ") + grid.name + ": \"" +
+                       text->GetText() + "\"");
+          ++labels;
+          const UI::TextLayout& layout = text->Layout();
+          EXPECT_FALSE(layout.truncated);
+          // At the label size, but where a word is too wide for the room even alone on its line.
+          const float room = ScreenLayout::kCell - 2 * ScreenLayout::kLabelInset;
+          float widestWord = 0;
+          std::istringstream words(text->GetText());
+          for (std::string word; words >> word;) {
+            widestWord = std::max(widestWord, text->PreferredWidthOf(word) * ScreenLayout::kLabelSize /
+                                                  static_cast<float>(text->FontSize()));
+          }
+          EXPECT_GE(layout.fontSize, std::min(ScreenLayout::kLabelSize,
+                                              std::floor(ScreenLayout::kLabelSize * room / widestWord)) - 0.01f)
+              << "shrunk rather than broken between words";
+          // The letters' extent across, from the glyphs the layout places in the label's own rectangle.
+          const auto& rect = RectOf(*text);
+          float left = std::numeric_limits<float>::max(), right = -left;
+          for (const UI::TextQuad& quad : layout.quads) {
+            left = std::min(left, quad.min.x);
+            right = std::max(right, quad.max.x);
+          }
+          const Rect own = FullRect(rect), face = FullRect(RectOf(*button));
+          const float toWorld = own.width / rect.Rect().width;
+          const float inset = (ScreenLayout::kLabelInset - 0.5f) * scale;
+          EXPECT_GE(own.XMin() + (left - rect.Rect().x) * toWorld, face.XMin() + inset);
+          EXPECT_LE(own.XMin() + (right - rect.Rect().x) * toWorld, face.XMax() - inset);
+        }
+        EXPECT_GT(labels, 0) << grid.name;
+        UIModalManager::HideModals();
       }
     }
   }
