@@ -73,7 +73,8 @@ Vector2 GrownBar::LayOut(UI::RectTransform& bar, float labelSize, Vector2 built,
     Vector2 control = built;
     if (UI::Text* label = parts.label) {
       auto& band = static_cast<UI::RectTransform&>(*label->Transform());
-      const bool stacked = parts.icon && !parts.pinnedIcon && band.AnchorMax().y == 0;
+      // Stacked by geometry, not by name: the select-hidden eye keeps the shell's name "Image" over a label band.
+      const bool stacked = parts.icon && band.AnchorMax().y == 0;
       if (!grown) {
         label->SetFontSize(static_cast<int>(L::kLabelSize));
         label->SetResizeTextMinSize(static_cast<int>(L::kMinLabelSize));

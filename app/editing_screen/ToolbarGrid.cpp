@@ -120,8 +120,9 @@ float ToolbarGrid::CellFor(UI::RectTransform& content, float labelSize) {
   for (int i = 0; i < content.ChildCount(); ++i) {
     const UI::Text* label = LabelOf(*content.GetChild(i));
     if (label == nullptr) continue;
+    // A unit more each side: glyphs drawn at the grown size come out a little wider than the width scaled to it.
     ForEachWord(label->GetText(), [&](std::string_view word) {
-      side = std::max(side, std::ceil(WidthAt(*label, word, labelSize) + 2 * kLabelPad));
+      side = std::max(side, std::ceil(WidthAt(*label, word, labelSize) + 2 * kLabelPad + 2));
     });
   }
   return side;
