@@ -23,7 +23,11 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
+#include "platform/graphics/AudioListener.h"
+#include "platform/graphics/AudioSource.h"
 #include "platform/graphics/BoneWeight.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
 #include "platform/graphics/LightBakingOutput.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/MeshFilter.h"
@@ -31,6 +35,7 @@
 #include "platform/graphics/ParticleSystemRenderer.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
+#include "platform/graphics/Skybox.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -44,6 +49,7 @@
 #include "platform/terrain/TreeInstance.h"
 #include "platform/terrain/TreePrototype.h"
 #include "platform/ui/AnimationTriggers.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ColorBlock.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/OptionData.h"
@@ -58,10 +64,14 @@
 #include "project_store/RuntimeScene.h"
 #include "serializer/base/PersistentAnimationCurve.h"
 #include "serializer/base/PersistentAnimationTriggers.h"
+#include "serializer/base/PersistentAudioListener.h"
+#include "serializer/base/PersistentAudioSource.h"
 #include "serializer/base/PersistentBehaviour.h"
 #include "serializer/base/PersistentBoneWeight.h"
 #include "serializer/base/PersistentBounds.h"
 #include "serializer/base/PersistentBoxCollider.h"
+#include "serializer/base/PersistentCamera.h"
+#include "serializer/base/PersistentCanvas.h"
 #include "serializer/base/PersistentCapsuleCollider.h"
 #include "serializer/base/PersistentCollider.h"
 #include "serializer/base/PersistentColor.h"
@@ -76,6 +86,7 @@
 #include "serializer/base/PersistentGradientColorKey.h"
 #include "serializer/base/PersistentKeyframe.h"
 #include "serializer/base/PersistentLayerMask.h"
+#include "serializer/base/PersistentLight.h"
 #include "serializer/base/PersistentLightBakingOutput.h"
 #include "serializer/base/PersistentLineRenderer.h"
 #include "serializer/base/PersistentMatrix4x4.h"
@@ -96,6 +107,7 @@
 #include "serializer/base/PersistentSceneObject.h"
 #include "serializer/base/PersistentScriptBehaviour.h"
 #include "serializer/base/PersistentSkinnedMeshRenderer.h"
+#include "serializer/base/PersistentSkybox.h"
 #include "serializer/base/PersistentSphereCollider.h"
 #include "serializer/base/PersistentSpriteRenderer.h"
 #include "serializer/base/PersistentSpriteState.h"
@@ -333,6 +345,31 @@ TypeMapRow OptionData() {
 TypeMapRow RectOffset() {
   return Row<VornEngine::UI::RectOffset, PersistentRectOffset>("1e278dbf-d956-48b2-ac2a-9ae3e738e0b2",
                                                                "6dd76410-062c-46fe-ac3e-d798460e7fa6");
+}
+
+TypeMapRow Camera() {
+  return Row<VornEngine::Camera, PersistentCamera>("217d8696-170b-4b9a-9415-a650b746cc55",
+                                                   "c521e926-6054-4d81-87d5-367e7f2dfc03");
+}
+TypeMapRow AudioSource() {
+  return Row<VornEngine::AudioSource, PersistentAudioSource>("eb28f84a-45f1-4d07-b951-af6bfef01e49",
+                                                             "7b533938-269f-4cbb-b0eb-871dd4b9bf91");
+}
+TypeMapRow Light() {
+  return Row<VornEngine::Light, PersistentLight>("8c5e751c-9a72-4884-84f1-024304006164",
+                                                 "4d2567d1-c19d-46e1-a54d-5e8a0afa57c4");
+}
+TypeMapRow AudioListener() {
+  return Row<VornEngine::AudioListener, PersistentAudioListener>("cd162e82-dd9c-4cb2-9f1b-30a5a5f971f0",
+                                                                 "81781849-0267-4233-a43c-d5ca9d6e349d");
+}
+TypeMapRow Skybox() {
+  return Row<VornEngine::Skybox, PersistentSkybox>("9780962f-b211-440c-bd14-0c2e61bd9031",
+                                                   "ab1b9ce6-4e26-4e60-a240-66c4496d3444");
+}
+TypeMapRow Canvas() {
+  return Row<VornEngine::UI::Canvas, PersistentCanvas>("98a04272-13a1-441a-a643-e84df035a0be",
+                                                       "e3c5d9ec-dc39-4721-8509-b3afd628516a");
 }
 
 }  // namespace Arbelt::QvSL::TypeMapRows

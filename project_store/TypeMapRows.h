@@ -61,5 +61,11 @@ TypeMapRow ScriptBehaviour();
 TypeMapRow ParticleSystemRenderer();
 TypeMapRow SpriteRenderer();
 TypeMapRow TerrainCollider();
+TypeMapRow Camera();
+TypeMapRow AudioSource();
+TypeMapRow Light();
+TypeMapRow AudioListener();
+TypeMapRow Skybox();
+TypeMapRow Canvas();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

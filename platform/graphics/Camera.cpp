@@ -64,6 +64,11 @@ void Camera::CopySettingsFrom(const Camera& other) {
   m_stereoTargetEye = other.m_stereoTargetEye;
   m_depthTextureMode = other.m_depthTextureMode;
   m_projectionOverride = other.m_projectionOverride;
+  m_stored = other.m_stored;
+}
+
+void Camera::SetLayerCullDistances(const std::vector<float>& distances) {
+  m_stored.layerCullDistances.Set(distances, Name());
 }
 
 // ---- Order and selection ----

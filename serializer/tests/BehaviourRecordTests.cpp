@@ -10,8 +10,23 @@
 #include <string>
 #include <vector>
 
+#include "core/IOC.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/LogType.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/formats/Guid.h"
+#include "platform/graphics/AudioListener.h"
+#include "platform/graphics/AudioSource.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
+#include "platform/graphics/Skybox.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/ui/Canvas.h"
+#include "project_store/tests/AssetDBFixture.h"
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/tests/RecordBytes.h"
 
@@ -251,6 +266,231 @@ TYPED_TEST(BehaviourRecordChainTest, AnAnimatorsFieldOneMustHoldAnAvatarRecord) 
   EXPECT_THROW(Testing::ReadWith<QvSLTypeModel>(Hex("B2 40 05 0A 03 8A 40 00"),
                                                 std::shared_ptr<PersistentBehaviour<TID>>()),
                VornEngine::InvalidCastException);
+}
+
+// Live components copied into their records, through the bytes and into new components on a new object.
+template <class TID>
+class BehaviourCopyTest : public TestIds::AssetDBFixture<TID> {
+ protected:
+  void SetUp() override {
+    TestIds::AssetDBFixture<TID>::SetUp();
+    QvCommon::IOC::Register<IAssetDB<TID>>(&this->db);
+    owner = VornEngine::SceneObject::Create("owner");
+    restored = VornEngine::SceneObject::Create("restored");
+    material = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
+    cookie = VornEngine::Texture2D::Create(4, 4);
+    flare = this->text;
+    viewer = VornEngine::SceneObject::Create("viewer")->template AddComponent<VornEngine::Camera>();
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(3), material);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(4), cookie);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(5), flare);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(6), viewer);
+  }
+  void TearDown() override {
+    for (VornEngine::Object* object : std::initializer_list<VornEngine::Object*>{
+             owner, restored, material, cookie, viewer->SceneObject()})
+      VornEngine::Object::DestroyImmediate(object);
+    QvCommon::IOC::Unregister<IAssetDB<TID>>(&this->db);
+    TestIds::AssetDBFixture<TID>::TearDown();
+  }
+
+  // The component on the owner, filled, copied into its record R, written and read through the object root, and
+  // written into a new component on the restored object. The record read back is handed out too.
+  template <class R, class C>
+  C* Restore(const std::function<void(C&)>& fill, std::shared_ptr<Root<TID>>* read = nullptr) {
+    C* saved = owner->template AddComponent<C>();
+    fill(*saved);
+    R record;
+    record.ReadFrom(Reflection::Value(static_cast<VornEngine::Object*>(saved)));
+    auto back = Testing::ReadWith<QvSLTypeModel>(Testing::WriteWith<QvSLTypeModel>(static_cast<Root<TID>&>(record)),
+                                                 std::shared_ptr<Root<TID>>());
+    const Root<TID>& backRecord = *back;
+    EXPECT_EQ(typeid(backRecord), typeid(R));
+    C* fresh = restored->template AddComponent<C>();
+    back->WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(fresh)));
+    if (read) *read = back;
+    return fresh;
+  }
+
+  VornEngine::SceneObject* owner = nullptr;
+  VornEngine::SceneObject* restored = nullptr;
+  VornEngine::Material* material = nullptr;
+  VornEngine::Texture2D* cookie = nullptr;
+  // Any data asset stands for the flare.
+  VornEngine::DataAsset* flare = nullptr;
+  VornEngine::Camera* viewer = nullptr;
+};
+TYPED_TEST_SUITE(BehaviourCopyTest, IdentifierTypes);
+
+TYPED_TEST(BehaviourCopyTest, ACameraKeepsItsProjectionClippingAndStoredSettingsAndAlwaysItsScene) {
+  using TID = TypeParam;
+  using VornEngine::Camera;
+  std::shared_ptr<Root<TID>> read;
+  const std::vector<float> distances{0, 2.5f, 40};
+  const Camera* camera = this->template Restore<PersistentCamera<TID>, Camera>(
+      [&](Camera& saved) {
+        saved.SetEnabled(false);
+        saved.SetOrthographic(true);
+        saved.SetOrthographicSize(2.5f);
+        saved.SetFieldOfView(35);
+        saved.SetNearClipPlane(0.01f);
+        saved.SetFarClipPlane(250);
+        saved.SetDepth(-2);
+        saved.SetCullingMask(0x0F);
+        saved.SetEventMask(0);
+        saved.SetClearFlags(VornEngine::CameraClearFlags::SolidColor);
+        saved.SetBackgroundColor({0.1f, 0.2f, 0.3f, 1});
+        saved.SetRenderingPath(VornEngine::RenderingPath::DeferredShading);
+        saved.SetAllowHDR(false);
+        saved.SetDepthTextureMode(VornEngine::DepthTextureMode::Depth);
+        saved.SetStereoTargetEye(VornEngine::StereoTargetEyeMask::Both);
+        saved.SetOpaqueSortMode(VornEngine::OpaqueSortMode::FrontToBack);
+        saved.SetTransparencySortMode(VornEngine::TransparencySortMode::CustomAxis);
+        saved.SetTransparencySortAxis({0, 1, 0});
+        saved.SetCameraType(VornEngine::CameraType::Preview);
+        saved.SetLayerCullDistances(distances);
+        saved.SetUsePhysicalProperties(true);
+        saved.SetSensorSize({24, 16});
+        saved.SetLensShift({0.5f, 0});
+        saved.SetFocalLength(85);
+        saved.SetTargetDisplay(2);
+        saved.SetStereoConvergence(4);
+      },
+      &read);
+  EXPECT_FALSE(camera->Enabled());
+  EXPECT_TRUE(camera->Orthographic());
+  EXPECT_EQ(camera->OrthographicSize(), 2.5f);
+  EXPECT_EQ(camera->FieldOfView(), 35);
+  EXPECT_EQ(camera->NearClipPlane(), 0.01f);
+  EXPECT_EQ(camera->FarClipPlane(), 250);
+  EXPECT_EQ(camera->Depth(), -2);
+  EXPECT_EQ(camera->CullingMask(), 0x0F);
+  EXPECT_EQ(camera->EventMask(), 0);
+  EXPECT_EQ(camera->ClearFlags(), VornEngine::CameraClearFlags::SolidColor);
+  EXPECT_EQ(camera->BackgroundColor(), (VornEngine::Color{0.1f, 0.2f, 0.3f, 1}));
+  EXPECT_EQ(camera->RenderingPath(), VornEngine::RenderingPath::DeferredShading);
+  EXPECT_FALSE(camera->AllowHDR());
+  EXPECT_EQ(camera->DepthTextureMode(), VornEngine::DepthTextureMode::Depth);
+  EXPECT_EQ(camera->StereoTargetEye(), VornEngine::StereoTargetEyeMask::Both);
+  EXPECT_EQ(camera->OpaqueSortMode(), VornEngine::OpaqueSortMode::FrontToBack);
+  EXPECT_EQ(camera->TransparencySortMode(), VornEngine::TransparencySortMode::CustomAxis);
+  EXPECT_EQ(camera->TransparencySortAxis(), (VornEngine::Vector3{0, 1, 0}));
+  EXPECT_EQ(camera->CameraType(), VornEngine::CameraType::Preview);
+  std::vector<float> everyLayer(32, 0.0f);
+  std::copy(distances.begin(), distances.end(), everyLayer.begin());
+  EXPECT_EQ(camera->LayerCullDistances(), everyLayer);
+  EXPECT_TRUE(camera->UsePhysicalProperties());
+  EXPECT_EQ(camera->SensorSize(), (VornEngine::Vector2{24, 16}));
+  EXPECT_EQ(camera->LensShift(), (VornEngine::Vector2{0.5f, 0}));
+  EXPECT_EQ(camera->FocalLength(), 85);
+  EXPECT_EQ(camera->TargetDisplay(), 2);
+  EXPECT_EQ(camera->StereoConvergence(), 4);
+  EXPECT_EQ(camera->Scene(), VornEngine::Scene());
+  // Every saved camera carries its scene as an empty record, and every layer's distance.
+  const auto& record = static_cast<const PersistentCamera<TID>&>(*read);
+  EXPECT_TRUE(record.scene);
+  EXPECT_EQ(record.layerCullDistances->size(), 32u);
+}
+
+TYPED_TEST(BehaviourCopyTest, ALightKeepsItsColourShadowsAndReferencesAndAlwaysItsBakingOutput) {
+  using TID = TypeParam;
+  using VornEngine::Light;
+  std::shared_ptr<Root<TID>> read;
+  const Light* light = this->template Restore<PersistentLight<TID>, Light>(
+      [&](Light& saved) {
+        saved.SetType(VornEngine::LightType::Spot);
+        saved.SetColor({1, 0.5f, 0.25f, 1});
+        saved.SetIntensity(2);
+        saved.SetRange(4);
+        saved.SetSpotAngle(45);
+        saved.SetCullingMask(-1);
+        saved.SetShadows(VornEngine::LightShadows::Soft);
+        saved.SetShadowStrength(0.5f);
+        saved.SetShadowResolution(VornEngine::LightShadowResolution::VeryHigh);
+        saved.SetShadowBias(0.1f);
+        saved.SetShadowNearPlane(0.5f);
+        saved.SetCookie(this->cookie);
+        saved.SetFlare(this->flare);
+        saved.SetRenderMode(VornEngine::LightRenderMode::ForceVertex);
+        saved.SetColorTemperature(3000);
+        saved.SetShadowCustomResolution(512);
+        saved.SetLayerShadowCullDistances({7});
+        saved.SetLightShadowCasterMode(VornEngine::LightShadowCasterMode::Everything);
+      },
+      &read);
+  EXPECT_EQ(light->Type(), VornEngine::LightType::Spot);
+  EXPECT_EQ(light->Color(), (VornEngine::Color{1, 0.5f, 0.25f, 1}));
+  EXPECT_EQ(light->Intensity(), 2);
+  EXPECT_EQ(light->Range(), 4);
+  EXPECT_EQ(light->SpotAngle(), 45);
+  EXPECT_EQ(light->CullingMask(), -1);
+  EXPECT_EQ(light->Shadows(), VornEngine::LightShadows::Soft);
+  EXPECT_EQ(light->ShadowStrength(), 0.5f);
+  EXPECT_EQ(light->ShadowResolution(), VornEngine::LightShadowResolution::VeryHigh);
+  EXPECT_EQ(light->ShadowBias(), 0.1f);
+  EXPECT_EQ(light->ShadowNearPlane(), 0.5f);
+  EXPECT_EQ(light->Cookie(), this->cookie);
+  EXPECT_EQ(light->Flare(), this->flare);
+  EXPECT_EQ(light->RenderMode(), VornEngine::LightRenderMode::ForceVertex);
+  EXPECT_EQ(light->ColorTemperature(), 3000);
+  EXPECT_EQ(light->ShadowCustomResolution(), 512);
+  EXPECT_EQ(light->LayerShadowCullDistances()[0], 7);
+  EXPECT_EQ(light->LightShadowCasterMode(), VornEngine::LightShadowCasterMode::Everything);
+  EXPECT_TRUE(static_cast<const PersistentLight<TID>&>(*read).bakingOutput);
+}
+
+TYPED_TEST(BehaviourCopyTest, TheCanvasSkyBoxAndAudioComponentsKeepTheirMembers) {
+  using TID = TypeParam;
+  using VornEngine::UI::Canvas;
+  const Canvas* canvas = this->template Restore<PersistentCanvas<TID>, Canvas>([&](Canvas& saved) {
+    saved.SetRenderMode(VornEngine::UI::RenderMode::ScreenSpaceCamera);
+    saved.SetWorldCamera(this->viewer);
+    saved.SetPlaneDistance(5);
+    saved.SetScaleFactor(2);
+    saved.SetOverrideSorting(true);
+    saved.SetSortingOrder(12);
+    saved.SetSortingLayerName("");
+    saved.SetAdditionalShaderChannels(3);
+  });
+  EXPECT_EQ(canvas->GetRenderMode(), VornEngine::UI::RenderMode::ScreenSpaceCamera);
+  EXPECT_EQ(canvas->WorldCamera(), this->viewer);
+  EXPECT_EQ(canvas->PlaneDistance(), 5);
+  EXPECT_EQ(canvas->ScaleFactor(), 2);
+  EXPECT_TRUE(canvas->OverrideSorting());
+  EXPECT_EQ(canvas->SortingOrder(), 12);
+  EXPECT_EQ(canvas->SortingLayerName(), "");
+  EXPECT_EQ(canvas->AdditionalShaderChannels(), 3);
+
+  const auto* sky = this->template Restore<PersistentSkybox<TID>, VornEngine::Skybox>(
+      [&](VornEngine::Skybox& saved) { saved.SetMaterial(this->material); });
+  EXPECT_EQ(sky->Material(), this->material);
+
+  const auto* source = this->template Restore<PersistentAudioSource<TID>, VornEngine::AudioSource>(
+      [](VornEngine::AudioSource& saved) {
+        saved.SetVolume(0.25f);
+        saved.SetPitch(1.5f);
+        saved.SetLoop(true);
+        saved.SetPlayOnAwake(false);
+      });
+  EXPECT_EQ(source->Volume(), 0.25f);
+  EXPECT_EQ(source->Pitch(), 1.5f);
+  EXPECT_TRUE(source->Loop());
+  EXPECT_FALSE(source->PlayOnAwake());
+
+  const auto* listener = this->template Restore<PersistentAudioListener<TID>, VornEngine::AudioListener>(
+      [](VornEngine::AudioListener& saved) { saved.SetEnabled(false); });
+  EXPECT_FALSE(listener->Enabled());
+}
+
+TYPED_TEST(BehaviourCopyTest, DistancesPastTheLastLayerAreIgnoredWithAWarning) {
+  using TID = TypeParam;
+  PersistentCamera<TID> record;
+  record.name = "far camera";
+  record.layerCullDistances = std::vector<float>(40, 3.0f);
+  auto* camera = this->owner->template AddComponent<VornEngine::Camera>();
+  record.WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(camera)));
+  EXPECT_EQ(camera->LayerCullDistances(), std::vector<float>(32, 3.0f));
+  EXPECT_TRUE(this->TakeLog(VornEngine::LogType::Warning, "40 layer distances"));
 }
 
 }  // namespace
