@@ -30,6 +30,7 @@ void TypeMapCreator::Create(ITypeMap<>& typeMap) {
       TypeMapRows::Camera(),
       TypeMapRows::AudioSource(),
       TypeMapRows::Light(),
+      TypeMapRows::Animator(),
       TypeMapRows::AudioListener(),
       TypeMapRows::Behaviour(),
       TypeMapRows::Collider(),

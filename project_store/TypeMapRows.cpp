@@ -23,6 +23,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
+#include "platform/graphics/Animator.h"
 #include "platform/graphics/AudioListener.h"
 #include "platform/graphics/AudioSource.h"
 #include "platform/graphics/BoneWeight.h"
@@ -64,6 +65,7 @@
 #include "project_store/RuntimeScene.h"
 #include "serializer/base/PersistentAnimationCurve.h"
 #include "serializer/base/PersistentAnimationTriggers.h"
+#include "serializer/base/PersistentAnimator.h"
 #include "serializer/base/PersistentAudioListener.h"
 #include "serializer/base/PersistentAudioSource.h"
 #include "serializer/base/PersistentBehaviour.h"
@@ -358,6 +360,10 @@ TypeMapRow AudioSource() {
 TypeMapRow Light() {
   return Row<VornEngine::Light, PersistentLight>("8c5e751c-9a72-4884-84f1-024304006164",
                                                  "4d2567d1-c19d-46e1-a54d-5e8a0afa57c4");
+}
+TypeMapRow Animator() {
+  return Row<VornEngine::Animator, PersistentAnimator>("2fc02b2a-54f6-43ca-a089-142e32b14658",
+                                                       "18cfbcd0-e521-4604-b3ce-f961374c732f");
 }
 TypeMapRow AudioListener() {
   return Row<VornEngine::AudioListener, PersistentAudioListener>("cd162e82-dd9c-4cb2-9f1b-30a5a5f971f0",

@@ -64,6 +64,7 @@ TypeMapRow TerrainCollider();
 TypeMapRow Camera();
 TypeMapRow AudioSource();
 TypeMapRow Light();
+TypeMapRow Animator();
 TypeMapRow AudioListener();
 TypeMapRow Skybox();
 TypeMapRow Canvas();

@@ -148,6 +148,8 @@ std::vector<Row> ComponentRows() {
        "7b533938-269f-4cbb-b0eb-871dd4b9bf91"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.Light"), "PersistentLight", "8c5e751c-9a72-4884-84f1-024304006164",
        "4d2567d1-c19d-46e1-a54d-5e8a0afa57c4"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Animator"), "PersistentAnimator", "2fc02b2a-54f6-43ca-a089-142e32b14658",
+       "18cfbcd0-e521-4604-b3ce-f961374c732f"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.AudioListener"), "PersistentAudioListener", "cd162e82-dd9c-4cb2-9f1b-30a5a5f971f0",
        "81781849-0267-4233-a43c-d5ca9d6e349d"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.Skybox"), "PersistentSkybox", "9780962f-b211-440c-bd14-0c2e61bd9031",

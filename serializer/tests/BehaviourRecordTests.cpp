@@ -17,6 +17,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/formats/Guid.h"
+#include "platform/graphics/Animator.h"
 #include "platform/graphics/AudioListener.h"
 #include "platform/graphics/AudioSource.h"
 #include "platform/graphics/Camera.h"
@@ -439,7 +440,7 @@ TYPED_TEST(BehaviourCopyTest, ALightKeepsItsColourShadowsAndReferencesAndAlwaysI
   EXPECT_TRUE(static_cast<const PersistentLight<TID>&>(*read).bakingOutput);
 }
 
-TYPED_TEST(BehaviourCopyTest, TheCanvasSkyBoxAndAudioComponentsKeepTheirMembers) {
+TYPED_TEST(BehaviourCopyTest, TheCanvasSkyBoxAnimatorAndAudioComponentsKeepTheirMembers) {
   using TID = TypeParam;
   using VornEngine::UI::Canvas;
   const Canvas* canvas = this->template Restore<PersistentCanvas<TID>, Canvas>([&](Canvas& saved) {
@@ -476,6 +477,30 @@ TYPED_TEST(BehaviourCopyTest, TheCanvasSkyBoxAndAudioComponentsKeepTheirMembers)
   EXPECT_EQ(source->Pitch(), 1.5f);
   EXPECT_TRUE(source->Loop());
   EXPECT_FALSE(source->PlayOnAwake());
+
+  const auto* animator = this->template Restore<PersistentAnimator<TID>, VornEngine::Animator>(
+      [](VornEngine::Animator& saved) {
+        saved.SetRootPosition({1, 2, 3});
+        saved.SetRootRotation(VornEngine::Quaternion{0, 0.6f, 0, 0.8f});
+        saved.SetApplyRootMotion(true);
+        saved.SetUpdateMode(VornEngine::AnimatorUpdateMode::UnscaledTime);
+        saved.SetCullingMode(VornEngine::AnimatorCullingMode::CullCompletely);
+        saved.SetSpeed(0.5f);
+        saved.SetFeetPivotActive(0);
+        saved.SetRecorderStopTime(4);
+        saved.SetLogWarnings(false);
+        saved.SetKeepAnimatorControllerStateOnDisable(true);
+      });
+  EXPECT_EQ(animator->RootPosition(), (VornEngine::Vector3{1, 2, 3}));
+  EXPECT_EQ(animator->RootRotation(), (VornEngine::Quaternion{0, 0.6f, 0, 0.8f}));
+  EXPECT_TRUE(animator->ApplyRootMotion());
+  EXPECT_EQ(animator->UpdateMode(), VornEngine::AnimatorUpdateMode::UnscaledTime);
+  EXPECT_EQ(animator->CullingMode(), VornEngine::AnimatorCullingMode::CullCompletely);
+  EXPECT_EQ(animator->Speed(), 0.5f);
+  EXPECT_EQ(animator->FeetPivotActive(), 0);
+  EXPECT_EQ(animator->RecorderStopTime(), 4);
+  EXPECT_FALSE(animator->LogWarnings());
+  EXPECT_TRUE(animator->KeepAnimatorControllerStateOnDisable());
 
   const auto* listener = this->template Restore<PersistentAudioListener<TID>, VornEngine::AudioListener>(
       [](VornEngine::AudioListener& saved) { saved.SetEnabled(false); });
