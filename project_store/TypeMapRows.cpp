@@ -27,11 +27,16 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
+#include "platform/graphics/Animator.h"
+#include "platform/graphics/AudioListener.h"
 #include "platform/graphics/AudioMixer.h"
 #include "platform/graphics/AudioMixerGroup.h"
+#include "platform/graphics/AudioSource.h"
 #include "platform/graphics/BoneWeight.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Flare.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Light.h"
 #include "platform/graphics/LightBakingOutput.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/MeshFilter.h"
@@ -41,6 +46,7 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/RuntimeAnimatorController.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
+#include "platform/graphics/Skybox.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/Texture.h"
 #include "platform/graphics/Texture3D.h"
@@ -57,6 +63,7 @@
 #include "platform/terrain/TreeInstance.h"
 #include "platform/terrain/TreePrototype.h"
 #include "platform/ui/AnimationTriggers.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ColorBlock.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/OptionData.h"
@@ -71,12 +78,17 @@
 #include "project_store/RuntimeScene.h"
 #include "serializer/base/PersistentAnimationCurve.h"
 #include "serializer/base/PersistentAnimationTriggers.h"
+#include "serializer/base/PersistentAnimator.h"
+#include "serializer/base/PersistentAudioListener.h"
 #include "serializer/base/PersistentAudioMixer.h"
 #include "serializer/base/PersistentAudioMixerGroup.h"
+#include "serializer/base/PersistentAudioSource.h"
 #include "serializer/base/PersistentBehaviour.h"
 #include "serializer/base/PersistentBoneWeight.h"
 #include "serializer/base/PersistentBounds.h"
 #include "serializer/base/PersistentBoxCollider.h"
+#include "serializer/base/PersistentCamera.h"
+#include "serializer/base/PersistentCanvas.h"
 #include "serializer/base/PersistentCapsuleCollider.h"
 #include "serializer/base/PersistentCollider.h"
 #include "serializer/base/PersistentColor.h"
@@ -96,6 +108,7 @@
 #include "serializer/base/PersistentHumanLimit.h"
 #include "serializer/base/PersistentKeyframe.h"
 #include "serializer/base/PersistentLayerMask.h"
+#include "serializer/base/PersistentLight.h"
 #include "serializer/base/PersistentLightBakingOutput.h"
 #include "serializer/base/PersistentLineRenderer.h"
 #include "serializer/base/PersistentMatrix4x4.h"
@@ -120,6 +133,7 @@
 #include "serializer/base/PersistentScriptBehaviour.h"
 #include "serializer/base/PersistentSkeletonBone.h"
 #include "serializer/base/PersistentSkinnedMeshRenderer.h"
+#include "serializer/base/PersistentSkybox.h"
 #include "serializer/base/PersistentSphereCollider.h"
 #include "serializer/base/PersistentSpriteRenderer.h"
 #include "serializer/base/PersistentSpriteState.h"
@@ -412,6 +426,34 @@ TypeMapRow HumanLimit() {
 TypeMapRow SkeletonBone() {
   return Row<VornEngine::SkeletonBone, PersistentSkeletonBone>("f5171a9d-68e2-4685-a37c-66804e4de481",
                                                                "db5e24b0-1ce6-4ab1-a1fd-4ac4a9aa103a");
+}
+TypeMapRow Camera() {
+  return Row<VornEngine::Camera, PersistentCamera>("217d8696-170b-4b9a-9415-a650b746cc55",
+                                                   "c521e926-6054-4d81-87d5-367e7f2dfc03");
+}
+TypeMapRow AudioSource() {
+  return Row<VornEngine::AudioSource, PersistentAudioSource>("eb28f84a-45f1-4d07-b951-af6bfef01e49",
+                                                             "7b533938-269f-4cbb-b0eb-871dd4b9bf91");
+}
+TypeMapRow Light() {
+  return Row<VornEngine::Light, PersistentLight>("8c5e751c-9a72-4884-84f1-024304006164",
+                                                 "4d2567d1-c19d-46e1-a54d-5e8a0afa57c4");
+}
+TypeMapRow Animator() {
+  return Row<VornEngine::Animator, PersistentAnimator>("2fc02b2a-54f6-43ca-a089-142e32b14658",
+                                                       "18cfbcd0-e521-4604-b3ce-f961374c732f");
+}
+TypeMapRow AudioListener() {
+  return Row<VornEngine::AudioListener, PersistentAudioListener>("cd162e82-dd9c-4cb2-9f1b-30a5a5f971f0",
+                                                                 "81781849-0267-4233-a43c-d5ca9d6e349d");
+}
+TypeMapRow Skybox() {
+  return Row<VornEngine::Skybox, PersistentSkybox>("9780962f-b211-440c-bd14-0c2e61bd9031",
+                                                   "ab1b9ce6-4e26-4e60-a240-66c4496d3444");
+}
+TypeMapRow Canvas() {
+  return Row<VornEngine::UI::Canvas, PersistentCanvas>("98a04272-13a1-441a-a643-e84df035a0be",
+                                                       "e3c5d9ec-dc39-4721-8509-b3afd628516a");
 }
 
 }  // namespace Arbelt::QvSL::TypeMapRows

@@ -75,5 +75,12 @@ TypeMapRow HumanBone();
 TypeMapRow HumanDescription();
 TypeMapRow HumanLimit();
 TypeMapRow SkeletonBone();
+TypeMapRow Camera();
+TypeMapRow AudioSource();
+TypeMapRow Light();
+TypeMapRow Animator();
+TypeMapRow AudioListener();
+TypeMapRow Skybox();
+TypeMapRow Canvas();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

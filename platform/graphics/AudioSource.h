@@ -18,9 +18,23 @@ class AudioSource : public Behaviour {
   float MaxDistance() const { return m_maxDistance; }
   void SetMaxDistance(float distance) { m_maxDistance = distance; }
 
+  // ---- Playing (stored only) ----
+  float Volume() const { return m_volume; }
+  void SetVolume(float volume) { m_volume = volume; }
+  float Pitch() const { return m_pitch; }
+  void SetPitch(float pitch) { m_pitch = pitch; }
+  bool Loop() const { return m_loop; }
+  void SetLoop(bool loop) { m_loop = loop; }
+  bool PlayOnAwake() const { return m_playOnAwake; }
+  void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
+
  private:
   float m_minDistance = 1;
   float m_maxDistance = 500;
+  float m_volume = 1;
+  float m_pitch = 1;
+  bool m_loop = false;
+  bool m_playOnAwake = true;
 };
 
 }  // namespace VornEngine

@@ -8,6 +8,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/AudioReverbZone.h"
+#include "platform/graphics/Animator.h"
 #include "platform/graphics/AudioListener.h"
 #include "platform/graphics/AudioSource.h"
 #include "platform/graphics/GraphicsSettings.h"
@@ -64,6 +65,11 @@ void Camera::CopySettingsFrom(const Camera& other) {
   m_stereoTargetEye = other.m_stereoTargetEye;
   m_depthTextureMode = other.m_depthTextureMode;
   m_projectionOverride = other.m_projectionOverride;
+  m_stored = other.m_stored;
+}
+
+void Camera::SetLayerCullDistances(const std::vector<float>& distances) {
+  m_stored.layerCullDistances.Set(distances, Name());
 }
 
 // ---- Order and selection ----
@@ -217,6 +223,9 @@ void RegisterSceneRenderingTypes() {
   RegisterComponentType<AudioSource, Behaviour>({.fullName = "VornEngine.AudioSource", .moduleName = audio});
   RegisterComponentType<AudioListener, Behaviour>({.fullName = "VornEngine.AudioListener", .moduleName = audio});
   RegisterComponentType<AudioReverbZone, Behaviour>({.fullName = "VornEngine.AudioReverbZone", .moduleName = audio});
+
+  RegisterComponentType<Animator, Behaviour>(
+      {.fullName = "VornEngine.Animator", .moduleName = "VornEngine.AnimationModule", .singleInstance = true});
 
   RegisterComponentType<MeshFilter, Component>(
       {.fullName = "VornEngine.MeshFilter", .moduleName = core, .singleInstance = true});

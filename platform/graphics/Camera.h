@@ -21,11 +21,17 @@
 #include "platform/engine/Ray.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/CameraClearFlags.h"
 #include "platform/graphics/CameraEvent.h"
+#include "platform/graphics/CameraType.h"
 #include "platform/graphics/DepthTextureMode.h"
+#include "platform/graphics/LayerDistances.h"
+#include "platform/graphics/OpaqueSortMode.h"
 #include "platform/graphics/RenderTexture.h"
+#include "platform/graphics/TransparencySortMode.h"
 
 namespace VornEngine {
 
@@ -127,6 +133,49 @@ class Camera : public Behaviour {
   VornEngine::DepthTextureMode DepthTextureMode() const { return m_depthTextureMode; }
   void SetDepthTextureMode(VornEngine::DepthTextureMode mode) { m_depthTextureMode = mode; }
 
+  // ---- Kept for saved scenes only: nothing drawn reads them ----
+  bool AllowDynamicResolution() const { return m_stored.allowDynamicResolution; }
+  void SetAllowDynamicResolution(bool allow) { m_stored.allowDynamicResolution = allow; }
+  VornEngine::OpaqueSortMode OpaqueSortMode() const { return m_stored.opaqueSortMode; }
+  void SetOpaqueSortMode(VornEngine::OpaqueSortMode mode) { m_stored.opaqueSortMode = mode; }
+  VornEngine::TransparencySortMode TransparencySortMode() const { return m_stored.transparencySortMode; }
+  void SetTransparencySortMode(VornEngine::TransparencySortMode mode) { m_stored.transparencySortMode = mode; }
+  Vector3 TransparencySortAxis() const { return m_stored.transparencySortAxis; }
+  void SetTransparencySortAxis(const Vector3& axis) { m_stored.transparencySortAxis = axis; }
+  // The layers whose objects events would reach.
+  int EventMask() const { return m_stored.eventMask; }
+  void SetEventMask(int mask) { m_stored.eventMask = mask; }
+  bool LayerCullSpherical() const { return m_stored.layerCullSpherical; }
+  void SetLayerCullSpherical(bool spherical) { m_stored.layerCullSpherical = spherical; }
+  VornEngine::CameraType CameraType() const { return m_stored.cameraType; }
+  void SetCameraType(VornEngine::CameraType type) { m_stored.cameraType = type; }
+  // One per layer (LayerDistances).
+  std::vector<float> LayerCullDistances() const { return m_stored.layerCullDistances.Get(); }
+  void SetLayerCullDistances(const std::vector<float>& distances);
+  bool UseOcclusionCulling() const { return m_stored.useOcclusionCulling; }
+  void SetUseOcclusionCulling(bool use) { m_stored.useOcclusionCulling = use; }
+  bool ClearStencilAfterLightingPass() const { return m_stored.clearStencilAfterLightingPass; }
+  void SetClearStencilAfterLightingPass(bool clear) { m_stored.clearStencilAfterLightingPass = clear; }
+  // The physical camera: the projection still comes from the field of view.
+  bool UsePhysicalProperties() const { return m_stored.usePhysicalProperties; }
+  void SetUsePhysicalProperties(bool use) { m_stored.usePhysicalProperties = use; }
+  // In millimetres.
+  Vector2 SensorSize() const { return m_stored.sensorSize; }
+  void SetSensorSize(const Vector2& size) { m_stored.sensorSize = size; }
+  Vector2 LensShift() const { return m_stored.lensShift; }
+  void SetLensShift(const Vector2& shift) { m_stored.lensShift = shift; }
+  float FocalLength() const { return m_stored.focalLength; }
+  void SetFocalLength(float millimetres) { m_stored.focalLength = millimetres; }
+  int TargetDisplay() const { return m_stored.targetDisplay; }
+  void SetTargetDisplay(int display) { m_stored.targetDisplay = display; }
+  // The scene the camera would draw alone; the default handle draws every scene.
+  VornEngine::Scene Scene() const { return m_stored.scene; }
+  void SetScene(const VornEngine::Scene& scene) { m_stored.scene = scene; }
+  float StereoSeparation() const { return m_stored.stereoSeparation; }
+  void SetStereoSeparation(float separation) { m_stored.stereoSeparation = separation; }
+  float StereoConvergence() const { return m_stored.stereoConvergence; }
+  void SetStereoConvergence(float convergence) { m_stored.stereoConvergence = convergence; }
+
   // ---- Matrices ----
   // From the projection settings and Aspect() unless set; a set matrix holds until ResetProjectionMatrix().
   Matrix4x4 ProjectionMatrix() const;
@@ -189,6 +238,27 @@ class Camera : public Behaviour {
   StereoTargetEyeMask m_stereoTargetEye = StereoTargetEyeMask::None;
   VornEngine::DepthTextureMode m_depthTextureMode = VornEngine::DepthTextureMode::None;
   std::optional<Matrix4x4> m_projectionOverride;
+  // The settings kept for saved scenes only, copied as one.
+  struct StoredOnly {
+    bool allowDynamicResolution = false;
+    VornEngine::OpaqueSortMode opaqueSortMode = VornEngine::OpaqueSortMode::Default;
+    VornEngine::TransparencySortMode transparencySortMode = VornEngine::TransparencySortMode::Default;
+    Vector3 transparencySortAxis{0, 0, 1};
+    int eventMask = -1;
+    bool layerCullSpherical = false;
+    VornEngine::CameraType cameraType = VornEngine::CameraType::Game;
+    LayerDistances layerCullDistances;
+    bool useOcclusionCulling = true;
+    bool clearStencilAfterLightingPass = false;
+    bool usePhysicalProperties = false;
+    Vector2 sensorSize{36, 24};
+    Vector2 lensShift{0, 0};
+    float focalLength = 50;
+    int targetDisplay = 0;
+    VornEngine::Scene scene;
+    float stereoSeparation = 0.022f;
+    float stereoConvergence = 10;
+  } m_stored;
   std::map<CameraEvent, std::vector<std::shared_ptr<CommandBuffer>>> m_commandBuffers;
 };
 

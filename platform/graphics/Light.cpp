@@ -27,7 +27,12 @@ Light& Light::operator=(const Light& other) {
   m_cookieSize = other.m_cookieSize;
   m_flare = other.m_flare;
   m_renderMode = other.m_renderMode;
+  m_stored = other.m_stored;
   return *this;
+}
+
+void Light::SetLayerShadowCullDistances(const std::vector<float>& distances) {
+  m_stored.layerShadowCullDistances.Set(distances, Name());
 }
 
 bool Light::LightsLayer(int layer) const {

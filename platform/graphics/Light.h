@@ -10,6 +10,9 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Ref.h"
+#include "platform/graphics/LayerDistances.h"
+#include "platform/graphics/LightBakingOutput.h"
+#include "platform/graphics/LightShadowCasterMode.h"
 #include "platform/graphics/LightShadows.h"
 #include "platform/graphics/LightType.h"
 #include "platform/graphics/Texture.h"
@@ -86,6 +89,21 @@ class Light : public Behaviour {
   LightRenderMode RenderMode() const { return m_renderMode; }
   void SetRenderMode(LightRenderMode mode) { m_renderMode = mode; }
 
+  // ---- Kept for saved scenes only: nothing drawn reads them ----
+  // In kelvin; the colour alone tints the light.
+  float ColorTemperature() const { return m_stored.colorTemperature; }
+  void SetColorTemperature(float kelvin) { m_stored.colorTemperature = kelvin; }
+  // A shadow-map size in texels, -1 for the resolution setting's.
+  int ShadowCustomResolution() const { return m_stored.shadowCustomResolution; }
+  void SetShadowCustomResolution(int texels) { m_stored.shadowCustomResolution = texels; }
+  // One per layer (LayerDistances).
+  std::vector<float> LayerShadowCullDistances() const { return m_stored.layerShadowCullDistances.Get(); }
+  void SetLayerShadowCullDistances(const std::vector<float>& distances);
+  LightBakingOutput BakingOutput() const { return m_stored.bakingOutput; }
+  void SetBakingOutput(const LightBakingOutput& output) { m_stored.bakingOutput = output; }
+  VornEngine::LightShadowCasterMode LightShadowCasterMode() const { return m_stored.lightShadowCasterMode; }
+  void SetLightShadowCasterMode(VornEngine::LightShadowCasterMode mode) { m_stored.lightShadowCasterMode = mode; }
+
   // ---- Every light ----
   std::uint64_t CreationOrder() const { return m_creationOrder; }
   // Every live light in creation order, enabled or not.
@@ -110,6 +128,14 @@ class Light : public Behaviour {
   float m_cookieSize = 10;
   Ref<DataAsset> m_flare;
   LightRenderMode m_renderMode = LightRenderMode::Auto;
+  // The settings kept for saved scenes only, copied as one.
+  struct StoredOnly {
+    float colorTemperature = 6570;
+    int shadowCustomResolution = -1;
+    LayerDistances layerShadowCullDistances;
+    LightBakingOutput bakingOutput;
+    VornEngine::LightShadowCasterMode lightShadowCasterMode = VornEngine::LightShadowCasterMode::Default;
+  } m_stored;
 };
 
 }  // namespace VornEngine

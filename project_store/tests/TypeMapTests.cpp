@@ -142,6 +142,20 @@ std::vector<Row> ComponentRows() {
        "12e20ef4-2981-47d8-b3e9-c1d2f895c070"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.TerrainCollider"), "PersistentTerrainCollider", "a96ef4d0-b22b-4893-9e1d-73ea300ae37f",
        "282e1caa-06f9-4b35-a18a-2836a901c370"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Camera"), "PersistentCamera", "217d8696-170b-4b9a-9415-a650b746cc55",
+       "c521e926-6054-4d81-87d5-367e7f2dfc03"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.AudioSource"), "PersistentAudioSource", "eb28f84a-45f1-4d07-b951-af6bfef01e49",
+       "7b533938-269f-4cbb-b0eb-871dd4b9bf91"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Light"), "PersistentLight", "8c5e751c-9a72-4884-84f1-024304006164",
+       "4d2567d1-c19d-46e1-a54d-5e8a0afa57c4"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Animator"), "PersistentAnimator", "2fc02b2a-54f6-43ca-a089-142e32b14658",
+       "18cfbcd0-e521-4604-b3ce-f961374c732f"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.AudioListener"), "PersistentAudioListener", "cd162e82-dd9c-4cb2-9f1b-30a5a5f971f0",
+       "81781849-0267-4233-a43c-d5ca9d6e349d"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Skybox"), "PersistentSkybox", "9780962f-b211-440c-bd14-0c2e61bd9031",
+       "ab1b9ce6-4e26-4e60-a240-66c4496d3444"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Canvas"), "PersistentCanvas", "98a04272-13a1-441a-a643-e84df035a0be",
+       "e3c5d9ec-dc39-4721-8509-b3afd628516a"},
   };
 }
 

@@ -66,7 +66,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 86> ENTRIES = {
+constexpr std::array<Entry, 93> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -153,6 +153,13 @@ constexpr std::array<Entry, 86> ENTRIES = {
     &RoundTrip<PersistentSprite<Id>>,
     &RoundTrip<PersistentAudioClip<Id>>,
     &RoundTrip<PersistentAvatar<Guid>>,
+    &RoundTrip<PersistentBehaviour<Guid>>,
+    &RoundTrip<PersistentBehaviour<Id>>,
+    &RoundTrip<PersistentCamera<Id>>,
+    &RoundTrip<PersistentLight<Guid>>,
+    &RoundTrip<PersistentAnimator<Id>>,
+    &RoundTrip<PersistentCanvas<Id>>,
+    &RoundTrip<PersistentAudioSource<Guid>>,
 };
 
 }  // namespace
