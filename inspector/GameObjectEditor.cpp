@@ -163,14 +163,16 @@ VornEngine::Task<> GameObjectEditor::LoadLayersAndBuild(VornEngine::Ref<GameObje
     *busy = true;
   }
   self->m_waitingForLayers = true;
+  // Named, not a temporary inside the awaited call: the compiler destroys such temporaries of a co_await twice.
+  LayersEditor::LoadedCallback loaded = [self, clearBusy](LayersInfo* layers) {
+    clearBusy();
+    GameObjectEditor* live = self.Get();
+    if (!live) return;
+    live->m_waitingForLayers = false;
+    if (layers) live->OnLayersLoaded(*layers);
+  };
   try {
-    co_await LayersEditor::LoadLayersAsync([self, clearBusy](LayersInfo* layers) {
-      clearBusy();
-      GameObjectEditor* live = self.Get();
-      if (!live) return;
-      live->m_waitingForLayers = false;
-      if (layers) live->OnLayersLoaded(*layers);
-    });
+    co_await LayersEditor::LoadLayersAsync(std::move(loaded));
   } catch (const std::exception& e) {
     VornEngine::Debug::LogException(e);
   }

@@ -126,9 +126,11 @@ void LayersEditor::LoadLayers(LoadedCallback callback) { (void)LoadLayersAsync(s
 
 VornEngine::Task<> LayersEditor::BeginEdit() {
   auto* editor = QvCommon::IOC::Resolve<QvCommon::IQvE>();
-  co_await LoadLayersAsync([editor](LayersInfo* layers) {
+  // Named, not a temporary inside the awaited call: the compiler destroys such temporaries of a co_await twice.
+  LoadedCallback loaded = [editor](LayersInfo* layers) {
     if (editor && editor->Selection()) editor->Selection()->SetActiveObject(layers);
-  });
+  };
+  co_await LoadLayersAsync(std::move(loaded));
 }
 
 // ---- The open editor ----

@@ -89,7 +89,8 @@ TEST(HumanoidValueTest, TheKeysDispatchTheValuesBoxed) {
   Formats::WireWriter writer(bytes);
   model.Serialize(375, ModelValue::Box(FullDescription()), writer);
   Formats::WireReader reader(bytes);
-  const HumanDescription* read = model.Deserialize(375, ModelValue(), reader).Unbox<HumanDescription>();
+  const ModelValue value = model.Deserialize(375, ModelValue(), reader);
+  const HumanDescription* read = value.Unbox<HumanDescription>();
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(*read, FullDescription());
 }
