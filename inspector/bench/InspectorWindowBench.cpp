@@ -151,34 +151,8 @@ std::vector<SceneObject*> MakeObjectsSharing6Types(int count) {
 
 // From a bare object's selection to another, then the frame in which every component editor binds its rows.
 // Bar: 33 ms.
-void BM_SelectOneObjectOf20Components(benchmark::State& state) {
-  ForgetServices forget;
-  Tavrin::Testing::BenchEngine bench(RegisterBenchTypes);
-  InspectorScene scene(bench);
-  SceneObject* object = MakeObjectOf20Components("Object");
-  SceneObject* rest = SceneObject::Create("Rest");
-  double built = 0;
-  for (auto _ : state) {
-    scene.Select({object});
-    scene.Frame();
-    state.PauseTiming();
-    built += scene.Blocks();
-    scene.Clean();
-    scene.Select({rest});
-    scene.Frame();
-    scene.Clean();
-    state.ResumeTiming();
-  }
-  // Blocks built per selection, on average: the figure holds only while it is the full count.
-  state.counters["blocks"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_SelectOneObjectOf20Components)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
-
-void BM_Select50ObjectsSharing6Types(benchmark::State& state) {
-  ForgetServices forget;
-  Tavrin::Testing::BenchEngine bench(RegisterBenchTypes);
-  InspectorScene scene(bench);
-  const std::vector<SceneObject*> objects = MakeObjectsSharing6Types(50);
+// Selects the objects, lets the window build in a frame, then clears the selection outside the timing.
+void MeasureSelection(benchmark::State& state, InspectorScene& scene, const std::vector<SceneObject*>& objects) {
   SceneObject* rest = SceneObject::Create("Rest");
   double built = 0;
   for (auto _ : state) {
@@ -194,6 +168,21 @@ void BM_Select50ObjectsSharing6Types(benchmark::State& state) {
   }
   // Blocks built per selection, on average: the figure holds only while it is the full count.
   state.counters["blocks"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
+}
+
+void BM_SelectOneObjectOf20Components(benchmark::State& state) {
+  ForgetServices forget;
+  Tavrin::Testing::BenchEngine bench(RegisterBenchTypes);
+  InspectorScene scene(bench);
+  MeasureSelection(state, scene, {MakeObjectOf20Components("Object")});
+}
+BENCHMARK(BM_SelectOneObjectOf20Components)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+
+void BM_Select50ObjectsSharing6Types(benchmark::State& state) {
+  ForgetServices forget;
+  Tavrin::Testing::BenchEngine bench(RegisterBenchTypes);
+  InspectorScene scene(bench);
+  MeasureSelection(state, scene, MakeObjectsSharing6Types(50));
 }
 BENCHMARK(BM_Select50ObjectsSharing6Types)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
