@@ -70,6 +70,11 @@ void Collider::SetMeshDetails(RaycastHit& hit, int triangleIndex, const Vector2&
   hit.m_textureCoord2 = textureCoord2;
 }
 
+void Collider::SetNormalDirection(RaycastHit& hit, const Vector3& direction) {
+  hit.m_normal = direction;
+  hit.m_normalToScale = true;
+}
+
 // ---- Hooks ----
 
 void Collider::OnEnable() { Physics::Register(*this); }

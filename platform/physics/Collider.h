@@ -57,6 +57,8 @@ class Collider : public Component {
   virtual VornEngine::Bounds WorldBounds() const = 0;
   static void SetMeshDetails(RaycastHit& hit, int triangleIndex, const Vector2& textureCoord,
                              const Vector2& textureCoord2);
+  // The hit's normal along this direction of any non-zero length, scaled to unit length when first read.
+  static void SetNormalDirection(RaycastHit& hit, const Vector3& direction);
 
   // ---- Hooks ----
   void OnEnable() override;

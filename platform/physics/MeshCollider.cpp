@@ -153,11 +153,11 @@ bool MeshCollider::RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& h
   if (!m_snapshot->Bvh().Raycast(origin, direction, maxDistance, Physics::QueriesHitBackfaces(), found)) return false;
 
   // Through the inverse transpose the face normal points out of the front also under a mirroring transform.
-  Vector3 normal = RayGeometry::WorldNormal(worldToLocal, found.faceNormal);
+  Vector3 normal = RayGeometry::WorldNormalDirection(worldToLocal, found.faceNormal);
   if (found.backFace) normal = -normal;
   hit.SetDistance(found.distance);
   hit.SetPoint(ray.GetPoint(found.distance));
-  hit.SetNormal(normal);
+  SetNormalDirection(hit, normal);
   hit.SetBarycentricCoordinate({1.0f - found.u - found.v, found.u, found.v});
   const int* corners = &m_snapshot->corners[3 * static_cast<std::size_t>(found.id)];
   SetMeshDetails(hit, found.id, Interpolate(m_snapshot->uv0, corners, found.u, found.v),

@@ -83,9 +83,11 @@ Vector3 Unit(const Vector3& v) {
   return {unit[0], unit[1], unit[2]};
 }
 
-Vector3 WorldNormal(const Matrix4x4& w, const Vector3& n) {
-  return Unit({w.m00 * n.x + w.m10 * n.y + w.m20 * n.z, w.m01 * n.x + w.m11 * n.y + w.m21 * n.z,
-               w.m02 * n.x + w.m12 * n.y + w.m22 * n.z});
+Vector3 WorldNormal(const Matrix4x4& w, const Vector3& n) { return Unit(WorldNormalDirection(w, n)); }
+
+Vector3 WorldNormalDirection(const Matrix4x4& w, const Vector3& n) {
+  return {w.m00 * n.x + w.m10 * n.y + w.m20 * n.z, w.m01 * n.x + w.m11 * n.y + w.m21 * n.z,
+          w.m02 * n.x + w.m12 * n.y + w.m22 * n.z};
 }
 
 }  // namespace VornEngine::RayGeometry

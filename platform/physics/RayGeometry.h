@@ -29,5 +29,7 @@ bool SphereEntry(const Vector3& origin, const Vector3& unitDirection, const Vect
 Vector3 Unit(const Vector3& v);
 // A local surface normal in world space, through the inverse transpose (worldToLocal transposed); unit.
 Vector3 WorldNormal(const Matrix4x4& worldToLocal, const Vector3& localNormal);
+// The same before it is scaled to unit length.
+Vector3 WorldNormalDirection(const Matrix4x4& worldToLocal, const Vector3& localNormal);
 
 }  // namespace VornEngine::RayGeometry

@@ -23,8 +23,11 @@ class RaycastHit {
   const Vector3& Point() const { return m_point; }
   void SetPoint(const Vector3& point) { m_point = point; }
   // Unit, facing the ray's side of the surface.
-  const Vector3& Normal() const { return m_normal; }
-  void SetNormal(const Vector3& normal) { m_normal = normal; }
+  const Vector3& Normal() const;
+  void SetNormal(const Vector3& normal) {
+    m_normal = normal;
+    m_normalToScale = false;
+  }
   // From the ray's origin, in world units.
   float Distance() const { return m_distance; }
   void SetDistance(float distance) { m_distance = distance; }
@@ -45,7 +48,11 @@ class RaycastHit {
 
   Ref<VornEngine::Collider> m_collider;
   Vector3 m_point;
-  Vector3 m_normal;
+  // A mesh hit leaves its normal unscaled until it is read (m_normalToScale): scaling it to unit length is a
+  // chain of two divisions and a root, a good part of a whole cast, and most casts (picking, painting) never read
+  // it. Set or read, it is unit.
+  mutable Vector3 m_normal;
+  mutable bool m_normalToScale = false;
   float m_distance = 0;
   int m_triangleIndex = -1;
   Vector3 m_barycentric;

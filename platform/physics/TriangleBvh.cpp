@@ -16,7 +16,8 @@ using namespace Lanes;
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr int kBinCount = 16;
-constexpr int kMaxLeafSize = 8;
+// One packet a leaf: a leaf of two packets made rays test twice the triangles for a slightly shallower tree.
+constexpr int kMaxLeafSize = 4;
 // Past this depth splits halve the range, which bounds the depth of the tree (and so the query's stack) by
 // kMedianDepth + 32 whatever the triangles look like.
 constexpr int kMedianDepth = 40;
@@ -204,6 +205,13 @@ Float4 SafeInverse(const Vector3& d) {
   const Float4 magnitude = AsFloats(AsBits(lanes) & INT_MAX);
   const Float4 signedTiny = AsFloats(AsBits(Splat(kTiny)) | sign);
   return Splat(1.0f) / (magnitude < Splat(kTiny) ? signedTiny : lanes);
+}
+
+// Asks for the cache lines of a node or a packet ahead of their use.
+template <typename T>
+inline void Prefetch(const T* item) {
+  const char* bytes = reinterpret_cast<const char*>(item);
+  for (std::size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(bytes + line);
 }
 
 }  // namespace
@@ -455,6 +463,15 @@ bool TriangleBvh::Raycast(const Vector3& origin, const Vector3& direction, float
         std::memcpy(&enters[half], &enter, sizeof enter);
       }
       if (met == 0) break;
+      // Every box met is asked for from memory at once, so the ones searched later are on their way meanwhile.
+      for (unsigned ahead = met; ahead != 0; ahead &= ahead - 1) {
+        const int next = node.child[__builtin_ctz(ahead)];
+        if (next >= 0) {
+          Prefetch(&m_nodes[next]);
+        } else {
+          Prefetch(&m_packets[~next >> kLeafCountBits]);
+        }
+      }
       int lane = __builtin_ctz(met);
       child = node.child[lane];
       met &= met - 1;

@@ -60,12 +60,12 @@ class TriangleBvh {
   // a leaf (see TriangleBvh.cpp); unused slots have inside-out boxes, which no ray enters. Eight children make the
   // tree shallow, and a ray's cost is mostly the wait for each level's node to arrive from memory.
   static constexpr int kWidth = 8;
-  struct alignas(16) Node {
+  struct alignas(64) Node {
     float planes[6][kWidth];
     int child[kWidth];
   };
   // Four triangles side by side as the corner and edges Moller-Trumbore wants. Unused lanes are NaN and never hit.
-  struct alignas(16) Packet {
+  struct alignas(32) Packet {
     float ax[4], ay[4], az[4];
     float abx[4], aby[4], abz[4];
     float acx[4], acy[4], acz[4];
