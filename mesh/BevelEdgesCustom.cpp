@@ -68,11 +68,13 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
     return std::nullopt;
   }
 
-  // 3. Slide and bridge every inner edge.
+  // 3. Slide every inner edge in both its faces before bridging any: a corner two bevelled edges share has then
+  // moved along both when the bridges take it, so neighbouring bridges meet on the same points rather than each
+  // taking the corner slid one way only (which left the mesh open). Every slide runs along the edges as they were.
+  const std::vector<Plykit::Vertex> original = vertices;
   std::unordered_map<const Plykit::Face*, std::vector<int>> ignore;
   std::vector<int> slid;
-  std::vector<Plykit::FaceRebuild> rebuilds;
-  std::map<int, std::vector<HoleEntry>> holes;
+  std::vector<WingedEdge*> bevelled;
   for (const Plykit::EdgeLookup& lookup : lookups) {
     auto found = std::find_if(wings.begin(), wings.end(), [&](const WingedEdge* w) { return w->edge == lookup; });
     if (found == wings.end() || !(*found)->opposite) continue;
@@ -83,9 +85,14 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
     }
     AppendUnique(slid, wing.edge.common.a);
     AppendUnique(slid, wing.edge.common.b);
-    Plykit::SlideEdge(vertices, wing, amount);
-    Plykit::SlideEdge(vertices, *wing.opposite, amount);
-    Plykit::BridgedEdge bridged = Plykit::BridgeFace(vertices, wing);
+    Plykit::SlideEdge(original, vertices, wing, amount);
+    Plykit::SlideEdge(original, vertices, *wing.opposite, amount);
+    bevelled.push_back(&wing);
+  }
+  std::vector<Plykit::FaceRebuild> rebuilds;
+  std::map<int, std::vector<HoleEntry>> holes;
+  for (const WingedEdge* wing : bevelled) {
+    Plykit::BridgedEdge bridged = Plykit::BridgeFace(vertices, *wing);
     for (const Plykit::HoleCorners& hole : bridged.holes)
       holes[hole.commonVertex].push_back({rebuilds.size(), hole.corners});
     rebuilds.push_back(std::move(bridged.quad));
@@ -115,7 +122,7 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
   // 7. Their corners split in two. A face that cannot be split stays as it is rather than leaving a hole.
   Plykit::FaceList replaced;
   for (const auto& [face, corners] : affected) {
-    std::optional<Plykit::ExplodedFace> exploded = Plykit::ExplodeVertices(vertices, corners, amount);
+    std::optional<Plykit::ExplodedFace> exploded = Plykit::ExplodeVertices(vertices, original, corners, amount);
     if (!exploded) continue;
     for (const Plykit::HoleCorners& hole : exploded->holes)
       holes[hole.commonVertex].push_back({rebuilds.size(), hole.corners});

@@ -1,7 +1,8 @@
 #pragma once
-// Bevels edges of one mesh: each edge is slid into its two faces, bridged by a new quad, the faces around its ends
-// have their corners split, and the holes left at the corners are capped. The mesh is left compiled as triangles;
-// the caller refreshes it.
+// Bevels edges of one mesh: every edge is slid into its two faces, then each is bridged by a new quad, the faces
+// around its ends have their corners split, and the holes left where the bridges do not meet (three or more
+// bevelled edges at a corner) are capped. A closed mesh stays closed. The mesh is left compiled as triangles; the
+// caller refreshes it.
 
 #include <optional>
 #include <vector>

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
+#include "generators/tests/CsgTestMeshes.h"
 #include "mesh/BevelEdgesCustom.h"
 #include "mesh/tests/MeshTest.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/LogType.h"
+#include "platform/graphics/Mesh.h"
 #include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/ShapeGenerator.h"
 
 namespace Arbelt::PlykitIntegration {
 namespace {
@@ -15,6 +19,30 @@ namespace {
 using Plykit::Edge;
 using VornEngine::Vector3;
 using BevelTest = Testing::MeshTest;
+
+Plykit::PolyMesh ClosedShape(unsigned kind) {
+  using Plykit::PivotLocation;
+  using Plykit::ShapeGenerator;
+  switch (kind) {
+    case 0: return ShapeGenerator::Cube();
+    case 1: return ShapeGenerator::Cylinder(PivotLocation::Center, 6, 1, 2, 1);
+    case 2: return ShapeGenerator::Prism(PivotLocation::Center, {1, 1, 1}, 5);
+    case 3: return ShapeGenerator::Sphere(PivotLocation::Center, 0.5f, 1);
+    case 4: return ShapeGenerator::Torus(PivotLocation::Center, 6, 8);
+    default: return ShapeGenerator::Stair(PivotLocation::Center, {2, 2.5f, 4}, 3);
+  }
+}
+
+int ZeroAreaTriangles(const VornEngine::Mesh& mesh) {
+  const std::vector<Vector3> at = mesh.Vertices();
+  const std::vector<int> triangles = mesh.Triangles();
+  int flat = 0;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const Vector3 a = at[triangles[i]], b = at[triangles[i + 1]], c = at[triangles[i + 2]];
+    flat += Vector3::Cross(b - a, c - a).Magnitude() < 1e-7f;
+  }
+  return flat;
+}
 
 TEST_F(BevelTest, AnAmountPastTheSidesIsCutToTheShortestTouchingEdge) {
   PKMesh* pair = MakeEditable(TwoQuads(), "Pair");
@@ -35,20 +63,72 @@ TEST_F(BevelTest, AnAmountPastTheSidesIsCutToTheShortestTouchingEdge) {
   ExpectValidIndexes(mesh);
 }
 
-TEST_F(BevelTest, BevellingAFacesOutlineBridgesEveryEdgeAndCapsTheCorners) {
+// A bevelled cube face is chamfered: the two bridges at each corner meet on one edge, the face's corner slid along
+// both its edges, so no hole is left there; the volume is that of the mitred chamfer. Bevelling every edge leaves a
+// hole at each corner, where three bridges meet, and each gets its cap.
+TEST_F(BevelTest, ACubeBevelledAlongAFaceOrEveryEdgeStaysClosed) {
+  const float a = 0.1f;
   PKMesh* cube = MakeCube();
   Plykit::PolyMesh& mesh = cube->PlykitMesh()->Mesh();
-  const std::vector<Edge> outline = mesh.Faces()[0]->Edges();
-  const auto bridges = BevelEdgesCustomFace(cube->PlykitMesh(), outline, 0.1f);
+  const auto bridges = BevelEdgesCustomFace(cube->PlykitMesh(), mesh.Faces()[0]->Edges(), a);
   ASSERT_TRUE(bridges);
   EXPECT_EQ(bridges->size(), 4u);
-  EXPECT_EQ(mesh.FaceCount(), 14);  // the six sides, four bridges and four corner caps
+  EXPECT_EQ(mesh.FaceCount(), 10);  // the six sides and four bridges
   ExpectValidIndexes(mesh);
+  EXPECT_TRUE(Tavrin::Testing::IsClosed(*cube->PlykitMesh()->EngineMesh()));
+  EXPECT_NEAR(Tavrin::Testing::SignedVolume(*cube->PlykitMesh()->EngineMesh()), 1 - 2 * a * a + 4 * a * a * a / 3,
+              1e-5);
 
-  PKMesh* other = MakeCube("Other");
-  const auto wings = BevelEdgesCustom(other->PlykitMesh(), other->PlykitMesh()->Mesh().Faces()[0]->Edges(), 0.1f);
+  PKMesh* whole = MakeCube("Whole");
+  std::vector<Edge> every;
+  for (const auto& face : whole->PlykitMesh()->Mesh().Faces())
+    for (const Edge& edge : face->Edges()) every.push_back(edge);
+  const auto wings = BevelEdgesCustom(whole->PlykitMesh(), every, a);
   ASSERT_TRUE(wings);
-  EXPECT_GE(wings->size(), 4u * 4);  // every edge of every new face, the bridges' at least
+  EXPECT_EQ(wings->size(), 12u * 4 + 8 * 3);  // every edge of every bridge and cap
+  EXPECT_EQ(whole->PlykitMesh()->Mesh().FaceCount(), 6 + 12 + 8);
+  EXPECT_TRUE(Tavrin::Testing::IsClosed(*whole->PlykitMesh()->EngineMesh()));
+  EXPECT_NEAR(Tavrin::Testing::SignedVolume(*whole->PlykitMesh()->EngineMesh()),
+              1 - 6 * a * a * (1 - 2 * a) - 20 * a * a * a / 3, 1e-5);
+}
+
+// Random bevels of closed shapes (a few faces apart, or a face with every face beside it) leave them closed,
+// without a triangle of no area.
+TEST_F(BevelTest, RandomBevelsOfClosedShapesStayClosed) {
+  for (unsigned seed = 0; seed < 24; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    PKMesh* shape = MakeEditable(ClosedShape(seed % 6), "Shape");
+    const Plykit::PolyMesh& mesh = shape->PlykitMesh()->Mesh();
+    ASSERT_TRUE(Tavrin::Testing::IsClosed(*shape->PlykitMesh()->EngineMesh()));
+    const int faces = mesh.FaceCount();
+    std::vector<int> picked = {static_cast<int>(random() % faces)};
+    if (seed % 2) {
+      const std::vector<Edge> own = Plykit::CommonEdges(mesh, {mesh.Faces()[picked[0]]});
+      for (int f = 0; f < faces; ++f)
+        for (const Edge& edge : Plykit::CommonEdges(mesh, {mesh.Faces()[f]}))
+          if (f != picked[0] && std::find(own.begin(), own.end(), edge) != own.end()) {
+            picked.push_back(f);
+            break;
+          }
+    } else {
+      for (unsigned more = random() % 3; more > 0; --more) picked.push_back(static_cast<int>(random() % faces));
+    }
+    std::vector<Edge> edges;
+    for (int f : picked)
+      for (const Edge& edge : mesh.Faces()[f]->Edges()) edges.push_back(edge);
+    // Well inside the faces, so that no face is slid past its own middle.
+    float shortest = 1e9f;
+    for (const auto& face : mesh.Faces())
+      for (const Edge& edge : face->Edges())
+        shortest = std::min(shortest, Vector3::Distance(mesh.Positions()[edge.a], mesh.Positions()[edge.b]));
+    const float amount = shortest * (0.05f + 0.25f * static_cast<float>(random() % 100) / 100);
+    ASSERT_TRUE(BevelEdgesCustom(shape->PlykitMesh(), edges, amount));
+    const VornEngine::Mesh& drawn = *shape->PlykitMesh()->EngineMesh();
+    EXPECT_TRUE(Tavrin::Testing::IsClosed(drawn));
+    EXPECT_EQ(ZeroAreaTriangles(drawn), 0);
+    VornEngine::Object::DestroyImmediate(shape->SceneObject());
+  }
 }
 
 // A face at a slid corner whose corners cannot be split (two separate outlines) stays rather than being deleted

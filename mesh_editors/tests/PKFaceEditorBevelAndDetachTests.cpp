@@ -41,9 +41,8 @@ class PKFaceEditorBevelAndDetachTest : public Fixtures::FaceEditorTest {
   QvCommon::IQvE* editor = nullptr;
 };
 
-// The bevel of a cube's front face: four bridges along its edges and four corner caps join the face, which keeps
-// its index.
-TEST_F(PKFaceEditorBevelAndDetachTest, BevelAndInsetSelectTheFaceWithItsBridgesAndCaps) {
+// The bevel of a cube's front face: the four bridges along its edges join the face, which keeps its index.
+TEST_F(PKFaceEditorBevelAndDetachTest, BevelAndInsetSelectTheFaceWithItsBridges) {
   const std::vector<std::pair<std::string, std::function<void(IMeshEditor&)>>> commands = {
       {"Bevel", [](IMeshEditor& e) { e.Bevel(0.1f); }}, {"Inset", [](IMeshEditor& e) { e.Inset(0.1f); }}};
   for (const auto& [name, command] : commands) {
@@ -51,9 +50,9 @@ TEST_F(PKFaceEditorBevelAndDetachTest, BevelAndInsetSelectTheFaceWithItsBridgesA
     PolyMeshComponent* cube = Editable(Plykit::ShapeGenerator::Cube());
     Overlay().Add(*cube, 0);
     command(Editor());
-    EXPECT_EQ(cube->Mesh().FaceCount(), 14);
-    EXPECT_EQ(SelectedNow(*cube), (std::vector<int>{0, 6, 7, 8, 9, 10, 11, 12, 13}));
-    EXPECT_EQ(Highlight().FaceCount(), 9);  // the batch was closed
+    EXPECT_EQ(cube->Mesh().FaceCount(), 10);
+    EXPECT_EQ(SelectedNow(*cube), (std::vector<int>{0, 6, 7, 8, 9}));
+    EXPECT_EQ(Highlight().FaceCount(), 5);  // the batch was closed
     Editor().SelectNone();
     VornEngine::Object::DestroyImmediate(cube->SceneObject());
   }

@@ -19,11 +19,6 @@ int LocalAt(const WingedEdge& wing, int common) {
   return wing.edge.common.a == common ? wing.edge.local.a : wing.edge.local.b;
 }
 
-// The record moved `amount` towards `towards`, every attribute along the same normalised difference.
-Vertex MovedTowards(const Vertex& from, const Vertex& towards, float amount) {
-  return from + Vertex::Normalize(towards - from) * amount;
-}
-
 FaceRebuild NewRebuild(std::vector<Vertex> vertices, std::vector<int> indexes) {
   return {Face::CreateDefault(std::move(indexes)), std::move(vertices), -1};
 }
@@ -32,7 +27,7 @@ FaceRebuild NewRebuild(std::vector<Vertex> vertices, std::vector<int> indexes) {
 
 // ---- Sliding and bridging ----
 
-void SlideEdge(std::vector<Vertex>& vertices, WingedEdge& wing, float amount) {
+void SlideEdge(const std::vector<Vertex>& from, std::vector<Vertex>& vertices, WingedEdge& wing, float amount) {
   wing.face->SetManualUV(true);
   wing.face->SetTextureGroup(-1);
   const Edge& common = wing.edge.common;
@@ -43,10 +38,10 @@ void SlideEdge(std::vector<Vertex>& vertices, WingedEdge& wing, float amount) {
   // The far end of a leading edge is its end away from the corner.
   int farA = LocalAt(*leadingA, common.a) == leadingA->edge.local.a ? leadingA->edge.local.b : leadingA->edge.local.a;
   int farB = LocalAt(*leadingB, common.b) == leadingB->edge.local.a ? leadingB->edge.local.b : leadingB->edge.local.a;
-  Vertex movedA = MovedTowards(vertices[a], vertices[farA], amount);
-  Vertex movedB = MovedTowards(vertices[b], vertices[farB], amount);
-  vertices[a] = movedA;
-  vertices[b] = movedB;
+  const Vertex stepA = Vertex::Normalize(from[farA] - from[a]) * amount;
+  const Vertex stepB = Vertex::Normalize(from[farB] - from[b]) * amount;
+  vertices[a] = vertices[a] + stepA;
+  vertices[b] = vertices[b] + stepB;
 }
 
 BridgedEdge BridgeFace(const std::vector<Vertex>& vertices, const WingedEdge& wing) {
@@ -67,7 +62,7 @@ BridgedEdge BridgeFace(const std::vector<Vertex>& vertices, const WingedEdge& wi
 
 // ---- Corners ----
 
-std::optional<ExplodedFace> ExplodeVertices(const std::vector<Vertex>& vertices,
+std::optional<ExplodedFace> ExplodeVertices(const std::vector<Vertex>& vertices, const std::vector<Vertex>& from,
                                             const std::vector<std::pair<WingedEdge*, int>>& corners, float amount) {
   if (corners.empty() || !corners.front().first) return std::nullopt;
   const Face& face = *corners.front().first->face;
@@ -88,8 +83,9 @@ std::optional<ExplodedFace> ExplodeVertices(const std::vector<Vertex>& vertices,
     }
     // Towards the previous corner first, so the new outline keeps the face's winding.
     int first = static_cast<int>(loop.size());
-    loop.push_back(MovedTowards(corner, vertices[outline[(k + n - 1) % n]], amount));
-    loop.push_back(MovedTowards(corner, vertices[outline[(k + 1) % n]], amount));
+    const Vertex& at = from[outline[k]];
+    loop.push_back(corner + Vertex::Normalize(from[outline[(k + n - 1) % n]] - at) * amount);
+    loop.push_back(corner + Vertex::Normalize(from[outline[(k + 1) % n]] - at) * amount);
     holes.push_back({split->second, {first, first + 1}});
   }
   std::optional<std::vector<int>> triangles = TriangulateLoop(loop, FaceNormal(vertices, face));
