@@ -253,7 +253,8 @@ void PKFaceSelection::Synchronize(Vector3 centerOfMass, Vector3 lastPosition) {
   m_lastPosition = Transform()->InverseTransformPoint(lastPosition);
   m_lastNormal = m_selectionFaces.empty() ? Vector3::forward : Normal(*m_selectionFaces.back());
   VornEngine::Mesh* highlight = m_highlightMesh.Get();
-  if (m_highlightFacesChanged || !highlight || highlight->VertexCount() != static_cast<int>(m_selectionVertices.size())) {
+  if (m_highlightFacesChanged || !highlight ||
+      highlight->VertexCount() != static_cast<int>(m_selectionVertices.size())) {
     RebuildSelectionMesh();
     return;
   }
