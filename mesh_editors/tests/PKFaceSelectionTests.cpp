@@ -157,6 +157,22 @@ TEST_F(PKFaceSelectionTest, ABatchRebuildsTheHighlightOnceAtItsEnd) {
   EXPECT_EQ(HighlightQuads(), 0);
 }
 
+// Past 65,536 corners the highlight needs wide indexes, and takes narrow ones again below (a refused write would
+// log an error, which fails the test).
+TEST_F(PKFaceSelectionTest, AHighlightPastTheNarrowIndexLimitIsWrittenWhole) {
+  PolyMeshComponent* grid = Mesh(Fixtures::Grid(100, 110));
+  Overlay().BeginChange();
+  for (int face = 0; face < 11000; ++face) Overlay().Add(*grid, face);
+  Overlay().EndChange();
+  EXPECT_EQ(Highlight().VertexCount(), 66000);
+  EXPECT_EQ(HighlightQuads(), 11000);
+  EXPECT_EQ(Highlight().IndexFormat(), VornEngine::IndexFormat::UInt32);
+  Overlay().Clear();
+  Overlay().Add(*grid, 5);
+  EXPECT_EQ(HighlightQuads(), 1);
+  EXPECT_EQ(Highlight().IndexFormat(), VornEngine::IndexFormat::UInt16);
+}
+
 // Inside a batch a mesh cleared (or emptied face by face) and selected again keeps its wire, brought up to date with
 // what the batch did to the mesh as a new wire would be; a mesh that stays out loses its wire at the batch's end.
 TEST_F(PKFaceSelectionTest, AMeshSelectedAgainInABatchKeepsItsWireUpToDate) {
