@@ -1,15 +1,14 @@
 #pragma once
 // The coincident groups of a mesh's face edges: every edge with the edges on the same two positions (ends equal as
-// a Vector3Tuple, hashes equal too), found through a grid of cells and kept in flat arrays instead of a node and a
-// set per edge, so a large mesh's first overlay build and its release stay cheap. A group lists each edge once, in
-// face order.
+// a Vector3Tuple, hashes equal too), found by sorting the edges by the grid cells of their ends and kept in flat
+// arrays instead of a node and a set per edge, so a large mesh's first overlay build and its release stay cheap. A
+// group lists each edge once, in face order.
 
 #include <span>
 #include <vector>
 
 #include "mesh_editors/Vector3Tuple.h"
 #include "platform/plykit/Edge.h"
-#include "platform/plykit/FlatTable.h"
 #include "platform/plykit/PolyMesh.h"
 
 namespace Arbelt::PlykitIntegration {

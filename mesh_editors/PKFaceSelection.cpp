@@ -29,7 +29,10 @@ void PKFaceSelection::OnCreate() {
   m_editor = object->GetComponent<PKBaseEditor>();
   auto* filter = object->GetComponent<VornEngine::MeshFilter>();
   if (!filter) filter = object->AddComponent<VornEngine::MeshFilter>();
-  filter->SetSharedMesh(VornEngine::Mesh::Create());
+  m_highlightMesh = VornEngine::Mesh::Create();
+  m_highlightMesh->SetName("Face highlight");
+  m_highlightMesh->MarkDynamic();
+  filter->SetSharedMesh(m_highlightMesh.Get());
   auto* renderer = object->GetComponent<VornEngine::MeshRenderer>();
   if (!renderer) renderer = object->AddComponent<VornEngine::MeshRenderer>();
   m_renderer = renderer;
@@ -38,9 +41,7 @@ void PKFaceSelection::OnCreate() {
   m_material->SetInt("_HandleZTest", static_cast<int>(VornEngine::CompareFunction::LessEqual));
   m_material->SetColor(VornEngine::Color(m_color.r, m_color.g, m_color.b, 0.5f));
   renderer->SetSharedMaterial(m_material.Get());
-  PKMesh* own = object->AddComponent<PKMesh>();
   if (m_editor) object->SetLayer(m_editor->GraphicsLayer());
-  m_selectionMesh = own->PlykitMesh();
 }
 
 void PKFaceSelection::OnDestroy() {
@@ -52,7 +53,7 @@ void PKFaceSelection::OnDestroy() {
   m_edgeShowers.clear();
   m_parkedWires.clear();
   m_keptWires.clear();
-  m_selectionMesh = nullptr;
+  m_highlightMesh = nullptr;
   Clear();
 }
 
@@ -120,6 +121,7 @@ void PKFaceSelection::Add(Plykit::PolyMeshComponent& mesh, int face) {
   highlights[face] = highlight;
   m_selectionFaceToMesh[highlight.get()] = key;
   m_selectionFaces.push_back(highlight);
+  m_highlightFacesChanged = true;
   if (!m_isChanging) RebuildSelectionMesh();
 
   std::shared_ptr<FaceList>* found = m_meshToFaces.Find(key);
@@ -179,6 +181,7 @@ void PKFaceSelection::Remove(Plykit::PolyMeshComponent& mesh, int face) {
     for (int& index : shifted) index -= count;
     (*later)->SetIndexes(std::move(shifted));
   }
+  m_highlightFacesChanged = true;
   if (!m_isChanging) RebuildSelectionMesh();
 
   const std::size_t n = m_selectionFaces.size();
@@ -249,13 +252,33 @@ void PKFaceSelection::Synchronize(Vector3 centerOfMass, Vector3 lastPosition) {
   m_centerOfMass = Transform()->InverseTransformPoint(centerOfMass);
   m_lastPosition = Transform()->InverseTransformPoint(lastPosition);
   m_lastNormal = m_selectionFaces.empty() ? Vector3::forward : Normal(*m_selectionFaces.back());
-  RebuildSelectionMesh();
+  VornEngine::Mesh* highlight = m_highlightMesh.Get();
+  if (m_highlightFacesChanged || !highlight ||
+      highlight->VertexCount() != static_cast<int>(m_selectionVertices.size())) {
+    RebuildSelectionMesh();
+    return;
+  }
+  highlight->SetVertices(m_selectionVertices);
+  highlight->RecalculateBounds();
 }
 
+// The highlight's shader reads positions alone, so no normals, tangents, UVs or colours are derived or sent. The
+// triangles are the highlight faces' index lists in selection order, as a compile of them would give.
 void PKFaceSelection::RebuildSelectionMesh() {
-  Plykit::PolyMeshComponent* highlight = m_selectionMesh.Get();
+  VornEngine::Mesh* highlight = m_highlightMesh.Get();
   if (!highlight) return;
-  highlight->Rebuild(m_selectionVertices, Plykit::FaceList(m_selectionFaces.begin(), m_selectionFaces.end()));
+  std::size_t corners = 0;
+  for (const HighlightFace& face : m_selectionFaces) corners += face->Indexes().size();
+  std::vector<int> triangles;
+  triangles.reserve(corners);
+  for (const HighlightFace& face : m_selectionFaces)
+    triangles.insert(triangles.end(), face->Indexes().begin(), face->Indexes().end());
+  highlight->Clear();
+  highlight->SetIndexFormat(m_selectionVertices.size() > 65535 ? VornEngine::IndexFormat::UInt32
+                                                               : VornEngine::IndexFormat::UInt16);
+  highlight->SetVertices(m_selectionVertices);
+  highlight->SetTriangles(std::move(triangles));
+  m_highlightFacesChanged = false;
 }
 
 // ---- Helpers ----

@@ -1,6 +1,6 @@
 #pragma once
 // The face editor's selection and its display: per mesh the selected faces in selection order, one translucent
-// highlight mesh copying every selected face, a wire with face-centre dots on every mesh with a selected face, and
+// highlight mesh copying every selected face (positions and triangles only, all its shader reads), a wire with face-centre dots on every mesh with a selected face, and
 // the anchor the editor turns into its handle: the running centre of mass, the centre and normal of the last
 // selected face and that face's mesh. Lives on the face editor's object, beside it.
 //
@@ -20,6 +20,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/plykit/Face.h"
 #include "platform/plykit/PolyMeshComponent.h"
@@ -78,9 +79,13 @@ class PKFaceSelection : public VornEngine::ScriptBehaviour {
   // the meshes that stayed out.
   void BeginChange() { m_isChanging = true; }
   void EndChange();
-  // After the meshes moved: re-reads every highlight vertex and takes over the anchor (world points).
+  // After the meshes moved: re-reads every highlight vertex and takes over the anchor (world points). Only the
+  // positions are sent again unless faces were added or removed since the highlight was last written.
   void Synchronize(VornEngine::Vector3 centerOfMass, VornEngine::Vector3 lastPosition);
+  // Writes the highlight's positions and triangles.
   void RebuildSelectionMesh();
+  // The drawn highlight.
+  const VornEngine::Mesh* HighlightMesh() const { return m_highlightMesh.Get(); }
 
  protected:
   void OnCreate() override;
@@ -96,7 +101,9 @@ class PKFaceSelection : public VornEngine::ScriptBehaviour {
   // The parked wire taken back, or a new one.
   void EnsureWire(Plykit::PolyMeshComponent& mesh);
 
-  MeshRef m_selectionMesh;
+  VornEngine::Ref<VornEngine::Mesh> m_highlightMesh;
+  // Faces were added or removed since the highlight's triangles were written.
+  bool m_highlightFacesChanged = false;
   OrderedMap<MeshRef, std::unordered_map<int, HighlightFace>> m_faceToSelectionFace;
   std::unordered_map<const Plykit::Face*, MeshRef> m_selectionFaceToMesh;
   std::vector<VornEngine::Vector3> m_selectionVertices;

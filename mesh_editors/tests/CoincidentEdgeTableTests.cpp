@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "mesh_editors/CoincidentEdgeTable.h"
@@ -77,6 +79,57 @@ TEST(CoincidentEdgeTableTest, GroupsMatchComparingEveryPairOfEdges) {
     EXPECT_TRUE(table.Group({0, 0}).empty());
     EXPECT_TRUE(table.Group({-1, 2}).empty());
   }
+}
+
+// The point with its x moved by `steps` floats.
+Vector3 Nudged(Vector3 p, int steps) {
+  for (; steps > 0; --steps) p.x = std::nextafter(p.x, std::numeric_limits<float>::infinity());
+  for (; steps < 0; ++steps) p.x = std::nextafter(p.x, -std::numeric_limits<float>::infinity());
+  return p;
+}
+
+// Random edges, each with copies a few floats off that hash alike (some near enough to join, some not, so that
+// copies chain), exact and reversed copies, all in shuffled triangles: the tolerance boxes of many ends cross the
+// borders of whatever cells a search files them under.
+TEST(CoincidentEdgeTableTest, NearCopiesThatHashAlikeGroupAsComparingEveryPairOfEdges) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> coordinate(-3, 3);
+  std::uniform_int_distribution<int> steps(-90, 90);
+  const auto point = [&] { return Vector3(coordinate(random), coordinate(random), coordinate(random)); };
+  std::vector<std::pair<Vector3, Vector3>> edges;
+  for (int base = 0; base < 400; ++base) {
+    const Vector3 a = point(), b = point();
+    edges.emplace_back(a, b);
+    edges.emplace_back(b, a);
+    const std::int32_t hash = Vector3Tuple{a, b}.GetHashCode();
+    for (int copy = 0; copy < 3; ++copy) {
+      const Vector3 nearA = Nudged(a, steps(random));
+      for (int m = -200; m <= 200; ++m)
+        if (const Vector3 nearB = Nudged(b, m); Vector3Tuple{nearA, nearB}.GetHashCode() == hash) {
+          edges.emplace_back(nearA, nearB);
+          break;
+        }
+    }
+  }
+  std::shuffle(edges.begin(), edges.end(), random);
+  std::vector<Vector3> points;
+  std::vector<std::vector<int>> triangles;
+  for (const auto& [a, b] : edges) {
+    const int first = static_cast<int>(points.size());
+    points.insert(points.end(), {a, b, point()});
+    triangles.push_back({first, first + 1, first + 2});
+  }
+  const Plykit::PolyMesh mesh = Triangles(std::move(points), triangles);
+  const CoincidentEdgeTable table(mesh);
+  const auto expected = GroupsByComparingEveryPair(mesh);
+  ASSERT_LT(expected.size(), 3 * edges.size() - 400) << "copies join";
+  std::size_t mismatched = 0;
+  for (const auto& group : expected)
+    for (const Edge& edge : group) {
+      const auto found = table.Group(edge);
+      mismatched += std::vector<Edge>(found.begin(), found.end()) != group;
+    }
+  EXPECT_EQ(mismatched, 0u);
 }
 
 }  // namespace

@@ -32,7 +32,12 @@ class PKFaceEditorBevelAndDetachTest : public Fixtures::FaceEditorTest {
     std::sort(faces.begin(), faces.end());
     return faces;
   }
-  const Plykit::PolyMesh& Highlight() { return Overlay().SceneObject()->GetComponent<PolyMeshComponent>()->Mesh(); }
+  // Whether the drawn highlight holds the index lists of exactly the mesh's selected faces.
+  bool HighlightCoversTheSelection(const PolyMeshComponent& mesh) {
+    std::size_t corners = 0;
+    for (int face : Overlay().GetFaces(mesh)) corners += mesh.Mesh().Faces()[face]->Indexes().size();
+    return Overlay().HighlightMesh()->Triangles().size() == corners;
+  }
   static PolyMeshComponent* MeshNamed(const std::string& name) {
     SceneObject* object = SceneObject::Find(name);
     return object ? object->GetComponent<PolyMeshComponent>() : nullptr;
@@ -52,7 +57,7 @@ TEST_F(PKFaceEditorBevelAndDetachTest, BevelAndInsetSelectTheFaceWithItsBridges)
     command(Editor());
     EXPECT_EQ(cube->Mesh().FaceCount(), 10);
     EXPECT_EQ(SelectedNow(*cube), (std::vector<int>{0, 6, 7, 8, 9}));
-    EXPECT_EQ(Highlight().FaceCount(), 5);  // the batch was closed
+    EXPECT_TRUE(HighlightCoversTheSelection(*cube));  // the batch was closed
     Editor().SelectNone();
     VornEngine::Object::DestroyImmediate(cube->SceneObject());
   }
@@ -139,14 +144,14 @@ TEST_F(PKFaceEditorBevelAndDetachTest, NeitherNoSelectedMeshNorAStaleIndexLeaves
   Editor().DetachFaces(*editor);
   EXPECT_EQ(cube->Mesh().FaceCount(), 6);
   Overlay().Add(*cube, 0);
-  EXPECT_EQ(Highlight().FaceCount(), 1);
+  EXPECT_TRUE(HighlightCoversTheSelection(*cube));
 
   Overlay().Add(*cube, 5);
   Editor().Delete();  // face 5 is gone, its index stays selected
   EXPECT_THROW(Editor().DetachFaces(*editor), VornEngine::ArgumentOutOfRangeException);
   EXPECT_EQ(SceneObject::Find("Mesh Detached"), nullptr);
   Overlay().Add(*cube, 1);
-  EXPECT_EQ(Highlight().FaceCount(), 3);
+  EXPECT_EQ(Overlay().HighlightMesh()->Triangles().size(), 18u);  // three quads, the stale one among them
 }
 
 }  // namespace

@@ -7,7 +7,13 @@
 #include "mesh_editors/PKFaceSelection.h"
 #include "platform/graphics/MeshFilter.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
+#include "platform/engine/Color32.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/PixelBuffer.h"
+#include "platform/graphics/RenderTexture.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "testing/EngineTest.h"
 
@@ -36,7 +42,9 @@ class PKFaceSelectionTest : public Tavrin::Testing::EngineTest {
     return package;
   }
   PKFaceSelection& Overlay() { return *m_overlay; }
-  const Plykit::PolyMesh& Highlight() { return m_overlay->SceneObject()->GetComponent<PolyMeshComponent>()->Mesh(); }
+  // The drawn highlight, whose faces here are all quads of two triangles.
+  const VornEngine::Mesh& Highlight() { return *m_overlay->HighlightMesh(); }
+  int HighlightQuads() { return static_cast<int>(Highlight().Triangles().size() / 6); }
   static int Wires(const PolyMeshComponent& mesh) {
     return static_cast<int>(mesh.SceneObject()->GetComponentsInChildren<PKEdgeShower>().size());
   }
@@ -71,7 +79,7 @@ TEST_F(PKFaceSelectionTest, AFaceIsCopiedOnceAndCentredOnItsTriangleCorners) {
   Overlay().Add(*mesh, 0);
   EXPECT_EQ(Overlay().FacesCount(), 1);
   EXPECT_EQ(selected, 1);
-  EXPECT_EQ(Highlight().FaceCount(), 1);
+  EXPECT_EQ(HighlightQuads(), 1);
   EXPECT_EQ(Highlight().VertexCount(), static_cast<int>(mesh->Mesh().Faces()[0]->Indexes().size()));
   const Vector3 centre = Centre(*mesh, 0) + Vector3(10, 0, 0);
   ExpectNear(Overlay().LastPosition(), centre);
@@ -91,9 +99,12 @@ TEST_F(PKFaceSelectionTest, RemovingTheMiddleOfThreeFacesKeepsTheOthersCentreAnd
   ExpectNear(Overlay().CenterOfMass(), (Centre(*row, 0) + Centre(*row, 2)) / 2.0f);
   ExpectNear(Overlay().LastPosition(), Centre(*row, 2));
   // The highlight keeps covering its vertices without gaps.
-  EXPECT_EQ(Highlight().FaceCount(), 2);
+  EXPECT_EQ(HighlightQuads(), 2);
   EXPECT_EQ(Highlight().VertexCount(), 12);
-  ExpectNear(Highlight().Positions()[6], row->Mesh().Positions()[row->Mesh().Faces()[2]->Indexes()[0]]);
+  std::vector<int> corners(12);
+  for (int k = 0; k < 12; ++k) corners[k] = k;
+  EXPECT_EQ(Highlight().Triangles(), corners) << "the later face's corners are renumbered down";
+  ExpectNear(Highlight().Vertices()[6], row->Mesh().Positions()[row->Mesh().Faces()[2]->Indexes()[0]]);
   Overlay().Remove(*row, 1);  // not selected: nothing changes
   EXPECT_EQ(Overlay().FacesCount(), 2);
 }
@@ -138,12 +149,28 @@ TEST_F(PKFaceSelectionTest, ABatchRebuildsTheHighlightOnceAtItsEnd) {
   PolyMeshComponent* grid = Mesh(Fixtures::Grid(3, 3));
   Overlay().BeginChange();
   for (int face = 0; face < 9; ++face) Overlay().Add(*grid, face);
-  EXPECT_EQ(Highlight().FaceCount(), 0);
+  EXPECT_EQ(HighlightQuads(), 0);
   Overlay().EndChange();
-  EXPECT_EQ(Highlight().FaceCount(), 9);
+  EXPECT_EQ(HighlightQuads(), 9);
   Overlay().Remove(*grid);
   EXPECT_EQ(Overlay().MeshesCount(), 0);
-  EXPECT_EQ(Highlight().FaceCount(), 0);
+  EXPECT_EQ(HighlightQuads(), 0);
+}
+
+// Past 65,536 corners the highlight needs wide indexes, and takes narrow ones again below (a refused write would
+// log an error, which fails the test).
+TEST_F(PKFaceSelectionTest, AHighlightPastTheNarrowIndexLimitIsWrittenWhole) {
+  PolyMeshComponent* grid = Mesh(Fixtures::Grid(100, 110));
+  Overlay().BeginChange();
+  for (int face = 0; face < 11000; ++face) Overlay().Add(*grid, face);
+  Overlay().EndChange();
+  EXPECT_EQ(Highlight().VertexCount(), 66000);
+  EXPECT_EQ(HighlightQuads(), 11000);
+  EXPECT_EQ(Highlight().IndexFormat(), VornEngine::IndexFormat::UInt32);
+  Overlay().Clear();
+  Overlay().Add(*grid, 5);
+  EXPECT_EQ(HighlightQuads(), 1);
+  EXPECT_EQ(Highlight().IndexFormat(), VornEngine::IndexFormat::UInt16);
 }
 
 // Inside a batch a mesh cleared (or emptied face by face) and selected again keeps its wire, brought up to date with
@@ -216,9 +243,86 @@ TEST_F(PKFaceSelectionTest, SynchronizeFollowsMovedVerticesAndTakesTheGivenAncho
   for (Vector3& p : moved) p += Vector3(0, 0, 2);
   quad->Mesh().SetPositions(moved);
   Overlay().Synchronize({1, 2, 3}, {4, 5, 6});
-  for (const Vector3& p : Highlight().Positions()) EXPECT_EQ(p.z, 2.0f);
+  for (const Vector3& p : Highlight().Vertices()) EXPECT_EQ(p.z, 2.0f);
   EXPECT_EQ(Overlay().CenterOfMass(), Vector3(1, 2, 3));
   EXPECT_EQ(Overlay().LastPosition(), Vector3(4, 5, 6));
+}
+
+// ---- Real pixels ----
+
+// The highlight drawn on the offscreen GL context against the same faces compiled whole into a package mesh (every
+// channel derived) under the highlight's material: the pictures must be the same, after a selection and after a move.
+class PKFaceSelectionPixelTest : public PKFaceSelectionTest {
+ protected:
+  bool UsesGlDevice() const override { return true; }
+  void SetUp() override {
+    PKFaceSelectionTest::SetUp();
+    ASSERT_NE(Gl(), nullptr) << "needs the offscreen OpenGL context (libegl-mesa0, libgl1-mesa-dri)";
+    SetScreen(kSize, kSize, 96);
+    auto* camera = VornEngine::SceneObject::Create("Camera")->AddComponent<VornEngine::Camera>();
+    camera->Transform()->SetPosition({0, 0, -6});
+    m_target = VornEngine::RenderTexture::Create(kSize, kSize, 24);
+    camera->SetTargetTexture(m_target);
+    camera->SetClearFlags(VornEngine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(VornEngine::Color(0.1f, 0.1f, 0.2f, 1));
+  }
+
+  std::vector<VornEngine::Color32> Picture() {
+    Tick();
+    return m_target->CpuPixels().Colors;
+  }
+  int Lit(const std::vector<VornEngine::Color32>& picture) {
+    const VornEngine::Color32 background = picture[0];
+    return static_cast<int>(std::count_if(picture.begin(), picture.end(), [&](VornEngine::Color32 p) {
+      return p.r != background.r || p.g != background.g || p.b != background.b;
+    }));
+  }
+
+  // The selected faces as the highlight copies them (one vertex per index-list entry, in world space), compiled
+  // whole and drawn with the highlight's material in place of the highlight.
+  std::vector<VornEngine::Color32> WholeCompiledPicture(const PolyMeshComponent& mesh, const std::vector<int>& faces) {
+    std::vector<Vector3> positions;
+    Plykit::FaceList copies;
+    for (int face : faces) {
+      std::vector<int> numbers;
+      for (int vertex : mesh.Mesh().Faces()[face]->Indexes()) {
+        numbers.push_back(static_cast<int>(positions.size()));
+        positions.push_back(mesh.Transform()->TransformPoint(mesh.Mesh().Positions()[vertex]));
+      }
+      copies.push_back(Plykit::Face::CreateDefault(std::move(numbers)));
+    }
+    PolyMeshComponent* whole = Plykit::CreateMeshObject(Plykit::PolyMesh{}, "Whole");
+    whole->SceneObject()->GetComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(
+        Overlay().SceneObject()->GetComponent<VornEngine::MeshRenderer>()->SharedMaterial());
+    whole->Rebuild(std::move(positions), std::move(copies));
+    Overlay().SetIsRendererEnabled(false);
+    std::vector<VornEngine::Color32> picture = Picture();
+    VornEngine::Object::DestroyImmediate(whole->SceneObject());
+    Overlay().SetIsRendererEnabled(true);
+    return picture;
+  }
+
+  static constexpr int kSize = 64;
+  VornEngine::RenderTexture* m_target = nullptr;
+};
+
+TEST_F(PKFaceSelectionPixelTest, TheHighlightLooksAsTheSameFacesCompiledWhole) {
+  PolyMeshComponent* grid = Mesh(Fixtures::Grid(4, 3));
+  grid->Transform()->SetPosition({-2, -1.5f, 0});
+  grid->Transform()->SetRotation(VornEngine::Quaternion::Euler(20, 0, 10));
+  const std::vector<int> faces{0, 2, 5, 7, 11};
+  for (int face : faces) Overlay().Add(*grid, face);
+  const std::vector<VornEngine::Color32> selected = Picture();
+  ASSERT_GT(Lit(selected), 200) << "the highlight shows";
+  EXPECT_TRUE(selected == WholeCompiledPicture(*grid, faces)) << "after the selection";
+
+  std::vector<Vector3> moved = grid->Mesh().Positions();
+  for (std::size_t v = 0; v < moved.size(); v += 3) moved[v] += Vector3(0.3f, 0.2f, -0.4f);
+  grid->Mesh().SetPositions(moved);
+  Overlay().Synchronize(Overlay().CenterOfMass(), Overlay().LastPosition());
+  const std::vector<VornEngine::Color32> followed = Picture();
+  EXPECT_FALSE(followed == selected) << "the move shows";
+  EXPECT_TRUE(followed == WholeCompiledPicture(*grid, faces)) << "after a move";
 }
 
 }  // namespace
