@@ -116,10 +116,10 @@ void UIDeviceResize::LayOutTopBar() {
   const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
   if (bar == nullptr || canvasScaler == nullptr) return;
   const Vector2 reference = canvasScaler->ReferenceResolution();
-  const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
-  if (!(scale > 0)) return;
+  const float safe = SafeWidth();
+  if (!(safe > 0)) return;
   const float labels = ScreenLayout::TopBarLabelSize(resolution, reference, VornEngine::Screen::Dpi());
-  const float width = VornEngine::Screen::SafeArea().width / scale - 2 * ScreenLayout::kMargin;
+  const float width = safe - 2 * ScreenLayout::kMargin;
   const ScreenLayout::TopBarFit fit = ScreenLayout::LayOutTopBar(*bar, labels, width);
   topBarDrop = fit.drop;
   topBarGroups = fit.groups;
@@ -143,7 +143,10 @@ std::vector<VornEngine::UI::RectTransform*> UIDeviceResize::ToolbarGrids() const
 
 int UIDeviceResize::ToolbarCells() const {
   int cells = 0;
-  for (const VornEngine::UI::RectTransform* grid : ToolbarGrids()) cells += grid->ChildCount();
+  // Shown cells: a mode shows other buttons, and a grid of one row is spread over those it shows.
+  for (const VornEngine::UI::RectTransform* grid : ToolbarGrids()) {
+    for (int i = 0; i < grid->ChildCount(); ++i) cells += grid->GetChild(i)->SceneObject()->ActiveSelf() ? 1 : 0;
+  }
   return cells;
 }
 
@@ -155,7 +158,9 @@ void UIDeviceResize::LayOutToolbars() {
   // The grids' scroll views fill their panels but a border, whose heights change with the orientation.
   const float view = (IsPortrait() ? ScreenLayout::kModalHeightPortrait : ScreenLayout::kModalHeightLandscape) -
                      ScreenLayout::kToolbarInset;
-  for (VornEngine::UI::RectTransform* grid : ToolbarGrids()) ToolbarGrid::LayOut(*grid, labels, view);
+  // And across the safe area but the panels' margins.
+  const float width = std::max(0.0f, SafeWidth() - 2 * ScreenLayout::kMargin - ScreenLayout::kToolbarInset);
+  for (VornEngine::UI::RectTransform* grid : ToolbarGrids()) ToolbarGrid::LayOut(*grid, labels, view, width);
 }
 
 void UIDeviceResize::LayOutBars() {
@@ -212,6 +217,15 @@ void UIDeviceResize::LayOutBars() {
   }
 }
 
+float UIDeviceResize::SafeWidth() const {
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  if (canvasScaler == nullptr) return 0;
+  // The scaler matches width and height half each.
+  const Vector2 reference = canvasScaler->ReferenceResolution();
+  const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
+  return scale > 0 ? VornEngine::Screen::SafeArea().width / scale : 0;
+}
+
 VornEngine::SceneObject* UIDeviceResize::SceneBar() const {
   const UIModalManager* manager = UIModalManager::Instance.Get();
   const Arbelt::QvHandles::Demo::SimpleEditor* shell = manager ? manager->simpleEditor.Get() : nullptr;
@@ -240,8 +254,7 @@ void UIDeviceResize::LayOutSceneBar() {
     for (int i = 0; i < bar.ChildCount(); ++i) shown += bar.GetChild(i)->SceneObject()->ActiveSelf() ? 1 : 0;
     // Clear of the hold button where the workspace puts it (`SetTapwellButtonPosition`), on both sides since the bar
     // is centred.
-    const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
-    const float width = scale > 0 ? VornEngine::Screen::SafeArea().width / scale : 0;
+    const float width = SafeWidth();
     float beside = IsPortrait() ? (SculptingOrPainting() ? 30 : 15) + ScreenLayout::kButton + ScreenLayout::kMargin
                                 : ScreenLayout::kParamsLeft;
     // And of the render preview in the lower right corner.
@@ -253,7 +266,7 @@ void UIDeviceResize::LayOutSceneBar() {
     const float room = width - 2 * beside;
     const auto across = [&] { return used.x + static_cast<float>(std::max(0, shown - 1)) * spacing + padding; };
     if (across() > room) used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::WrappedRow);
-    holdOnSceneBar = across() > room;
+    holdOnSceneBar = across() > room && IsPortrait() && !SculptingOrPainting();
   } else if (VornEngine::Transform* hidden = bar.Find("SelectHidden")) {
     // Given back as built: the select-hidden button is wider than the rest.
     auto& rect = static_cast<VornEngine::UI::RectTransform&>(*hidden);
@@ -263,7 +276,9 @@ void UIDeviceResize::LayOutSceneBar() {
   const float built = kBuilt + vertical;
   const float height = grown ? std::max(built, used.y + vertical) : built;
   bar.SetSizeDelta({bar.SizeDelta().x, height});
-  sceneBarRise = height - built;
+  holdOnBarAt = ScreenLayout::kStatsStripBottom + height - built;
+  // The hold button on the bar is stood on as the bar is.
+  sceneBarRise = height - built + (holdOnSceneBar ? ScreenLayout::kButton + ScreenLayout::kMargin : 0);
   StandOnSceneBar();
   SetTapwellButtonPosition();
 }
@@ -319,7 +334,7 @@ void UIDeviceResize::PlaceUnderTopBar() {
 }
 
 Vector2 UIDeviceResize::PortraitHoldPlace() const {
-  return holdOnSceneBar ? Vector2(15, ScreenLayout::kStatsStripBottom + sceneBarRise) : Vector2(15, 125);
+  return holdOnSceneBar ? Vector2(15, holdOnBarAt) : Vector2(15, 125);
 }
 
 void UIDeviceResize::SetToastPosition() {

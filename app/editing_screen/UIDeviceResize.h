@@ -49,13 +49,15 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // How much lower than `ScreenLayout::kTopBarHeight` the top bar's lower edge lies: 0 but where its grown labels
   // take it taller or onto more rows; whatever lies under the bar lies this much lower.
   float topBarDrop = 0;
-  // How much taller than built the scene window's bar stands where its grown labels take two lines: whatever stands
-  // on the bar (the statistics line, the toolbar panels, the render menus, the scene list's lower edge) lies this
+  // How much taller than built the scene window's bar stands where its grown labels take two lines (and the hold
+  // button's room where it stands on the bar): whatever stands on the bar (the statistics line, the toolbar panels, the render menus, the scene list's lower edge) lies this
   // much higher.
   float sceneBarRise = 0;
-  // Upright, where even the taller bar is too wide to leave the hold button its place beside it: the button stands
-  // on the bar's left end instead.
+  // Upright outside sculpting and painting, where even the taller bar is too wide to leave the hold button its place
+  // beside it: the button stands on the bar's left end instead (its lower edge this high), and what stands on the bar
+  // stands on the button too (`sceneBarRise` takes it in).
   bool holdOnSceneBar = false;
+  float holdOnBarAt = 0;
   // How far the top bar's two groups reach in from its ends (`ScreenLayout::TopBarFit`): the mode bar lies between
   // them where it fits.
   VornEngine::Vector2 topBarGroups{ScreenLayout::kTopLeftWidth, ScreenLayout::kTopRightWidth};
@@ -99,11 +101,13 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   std::string TopBarShown() const;
   // The hold button's place upright outside sculpting and painting: beside the scene bar, or on it.
   VornEngine::Vector2 PortraitHoldPlace() const;
+  // The safe area's width in canvas units; 0 before the first layout.
+  float SafeWidth() const;
   // The scene window's bar, when the screen has one.
   VornEngine::SceneObject* SceneBar() const;
   std::string m_topBarShown;
-  // The workspace manager's toolbar grids, and how many buttons they held when last laid out: the controller fills
-  // them after the first layout.
+  // The workspace manager's toolbar grids, and how many buttons they showed when last laid out: the controller fills
+  // them after the first layout, and shows other buttons in each mode.
   std::vector<VornEngine::UI::RectTransform*> ToolbarGrids() const;
   int ToolbarCells() const;
   int m_toolbarCells = 0;

@@ -19,6 +19,7 @@
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
@@ -285,6 +286,24 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const UI::ScrollRect* grid = toolbar->GetComponentInChildren<UI::ScrollRect>();
       ASSERT_NE(grid, nullptr);
       for (UI::Text* text : grid->Content()->SceneObject()->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+      // Its cells fill the grid's width but the scroll bar's room, and none lies under the bar.
+      if (toolbar == manager->MaterialsModal.Get()) continue;
+      const Rect view = FullRect(RectOf(*grid));
+      const UI::Scrollbar* scrollbar = grid->VerticalScrollbar();
+      const bool scrolls = scrollbar != nullptr && scrollbar->SceneObject()->ActiveInHierarchy();
+      float right = view.XMin();
+      for (int i = 0; i < grid->Content()->ChildCount(); ++i) {
+        const VornEngine::Transform* cell = grid->Content()->GetChild(i);
+        if (!cell->SceneObject()->ActiveSelf()) continue;
+        const Rect area = FullRect(*static_cast<const UI::RectTransform*>(cell));
+        right = std::max(right, area.XMax());
+        if (scrolls) {
+          EXPECT_LE(area.XMax(), FullRect(RectOf(*scrollbar)).XMin() + 0.5f)
+              << PathOf(cell) << " lies under its grid's scroll bar";
+        }
+      }
+      EXPECT_LE(view.XMax() - right, (ToolbarGrid::kScrollbarRoom + ScreenLayout::kMargin) * scale)
+          << PathOf(toolbar->Transform()) << " leaves an empty block beside its last column";
     }
     for (const VornEngine::SceneObject* bar :
          {manager->MoveRotateScale.Get(), manager->SelectTools.Get(), manager->BottomToolbar.Get()}) {
