@@ -569,7 +569,7 @@ void UIRenderSettings::SizeMenuFor(VornEngine::UI::RectTransform& section) {
   // Between the scene window's bar, which the menu stands on, and the top bar, as low as the device layout grew it.
   const UIDeviceResize* device = UIDeviceResize::Instance.Get();
   const float topBar = ScreenLayout::kTopBarHeight + (device ? device->topBarDrop : 0);
-  float full = SafeArea->Rect().height - ScreenLayout::kStatsStripBottom - topBar;
+  float full = SafeArea->Rect().height - ScreenLayout::kStatsStripBottom - (device ? device->sceneBarRise : 0) - topBar;
   const bool upright = VornEngine::Screen::Height() > VornEngine::Screen::Width();
   if (upright && Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Phone) {
     full /= 2;

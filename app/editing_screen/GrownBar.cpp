@@ -90,6 +90,8 @@ Vector2 GrownBar::LayOut(UI::RectTransform& bar, float labelSize, Vector2 built,
         label->SetResizeTextMaxSize(static_cast<int>(labelSize));
         if (run == Run::Row) {
           control.x = std::max(built.x, std::ceil(WidthAt(*label, label->GetText(), labelSize) + 2 * kRowLabelPad));
+        } else if (run == Run::WrappedRow) {
+          control.x = std::max(built.x, std::ceil(WidestWord(*label, labelSize) + 2 * kRowLabelPad));
         } else {
           control.x = columnWidth;
         }
@@ -114,6 +116,20 @@ Vector2 GrownBar::LayOut(UI::RectTransform& bar, float labelSize, Vector2 built,
       size = {std::max(size.x, control.x), size.y + control.y};
     } else {
       size = {size.x + control.x, std::max(size.y, control.y)};
+    }
+  }
+  // A wrapped row's controls stand as high as its tallest, their labels' bands as high as its most lines, so that
+  // their icons stand alike above them.
+  if (grown && run == Run::WrappedRow) {
+    const float band = size.y - kIconRoom;
+    for (int i = 0; i < bar.ChildCount(); ++i) {
+      const Parts parts = PartsOf(*bar.GetChild(i));
+      parts.control->SetSizeDelta({parts.control->SizeDelta().x, size.y});
+      if (parts.label == nullptr || parts.icon == nullptr) continue;
+      auto& labelBand = static_cast<UI::RectTransform&>(*parts.label->Transform());
+      if (labelBand.AnchorMax().y != 0) continue;
+      labelBand.SetSizeDelta({labelBand.SizeDelta().x, band});
+      parts.icon->SetOffsetMin({parts.icon->OffsetMin().x, band});
     }
   }
   return size;

@@ -9,12 +9,15 @@
 namespace Tavrin {
 
 struct GrownBar {
-  enum class Run { Column, Row };
+  // A row's labels on one line each, or broken between words (each control as wide as its widest word) where one
+  // line each leaves the row wider than its room.
+  enum class Run { Column, Row, WrappedRow };
   // Lays the bar's controls out for labels of this size, each built `built` large: as built at
   // `ScreenLayout::kLabelSize` or less (a bar grown before is given back its built controls and labels); larger, a
   // column's controls all as wide as its widest word needs, each label on as many lines as its words need there, and a
-  // row's each as wide as its label on one line; a column's controls at least as built and as high as its label's
-  // lines and the least room for its icon need, a row's as high as built (its icon gives up the room). Returns the
+  // row's each as wide as its label on one line (a wrapped row's as wide as its widest word); a column's and a wrapped
+  // row's controls at least as built and as high as their label's lines and the least room for the icon need (a
+  // wrapped row's all as high as its tallest), a row's as high as built (its icon gives up the room). Returns the
   // size the bar's shown controls take, packed one after the other.
   static VornEngine::Vector2 LayOut(VornEngine::UI::RectTransform& bar, float labelSize, VornEngine::Vector2 built,
                                     Run run);

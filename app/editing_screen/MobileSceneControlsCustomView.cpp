@@ -2,13 +2,9 @@
 
 #include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/ViewButton.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/graphics/Sprite.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TyxoVui.h"
 
 namespace Tavrin {
 
@@ -33,27 +29,14 @@ UI::Button* BarButton(UI::RectTransform& bar, const char* name, const char* labe
   return button;
 }
 
-// The shell swaps this button's picture and text by the names of its two children.
+// The shell keeps this button's eye and caption in step with select-hidden, finding them as "Image" and "Text (Vesk)",
+// and takes its click; the eye stands above the caption, as on the bar's other buttons.
 UI::Button* SelectHiddenButton(UI::RectTransform& bar) {
-  UI::RectTransform* rect = Part("SelectHidden", bar);
-  rect->SetSizeDelta({MobileSceneControlsCustomView::kButtonSize * 2, MobileSceneControlsCustomView::kButtonSize});
-  auto* background = rect->SceneObject()->AddComponent<UI::Image>();
-  background->SetColor({0.15f, 0.15f, 0.15f, 0.9f});
-  auto* button = rect->SceneObject()->AddComponent<UI::Button>();
-  button->SetTargetGraphic(background);
-  UI::RectTransform* picture = Part("Image", *rect);
-  picture->SetSizeDelta({64, 64});
-  picture->SetAnchoredPosition({-60, 0});
-  auto* image = picture->SceneObject()->AddComponent<UI::Image>();
-  image->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("s_visible"));
-  image->SetRaycastTarget(false);
-  UI::RectTransform* caption = Part("Text (Vesk)", *rect);
-  caption->SetSizeDelta({140, MobileSceneControlsCustomView::kButtonSize});
-  caption->SetAnchoredPosition({35, 0});
-  auto* text = caption->SceneObject()->AddComponent<UI::TyxoVui>();
-  text->SetText(ScreenTexts::kSelectHidden);
-  text->SetFontSize(kLabelSize);
-  text->SetRaycastTarget(false);
+  UI::Button* button = BarButton(bar, "SelectHidden", ScreenTexts::kSelectHidden, "s_visible");
+  static_cast<UI::RectTransform*>(button->Transform())
+      ->SetSizeDelta({MobileSceneControlsCustomView::kSelectHiddenWidth, MobileSceneControlsCustomView::kButtonSize});
+  button->Transform()->Find("Icon")->SceneObject()->SetName("Image");
+  button->SceneObject()->GetComponentInChildren<UI::Text>(true)->SceneObject()->SetName("Text (Vesk)");
   return button;
 }
 

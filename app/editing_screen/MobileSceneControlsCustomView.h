@@ -14,6 +14,8 @@ class MobileSceneControlsCustomView {
  public:
   // Touch targets are this tall and wide in canvas units: the screen's square bar buttons.
   static constexpr float kButtonSize = ScreenLayout::kButton;
+  // The select-hidden button is two wide, its caption longer than the others'.
+  static constexpr float kSelectHiddenWidth = 2 * kButtonSize;
   static Arbelt::QvHandles::MobileSceneControlsCustom* Build(VornEngine::UI::RectTransform& parent);
 };
 

@@ -90,8 +90,8 @@ void PlaceModal(SceneObject& panel, OrientationLayout& orientation) {
   RectTransform& rect = *Rect(panel);
   const Vector2 at{0, L::kStatsStripBottom};
   L::Place(rect, {0, 0}, {1, 0}, {0.5f, 0}, at, {-2 * L::kMargin, L::kModalHeightLandscape});
-  orientation.Add(rect, {at, {-2 * L::kMargin, L::kModalHeightLandscape}},
-                  {at, {-2 * L::kMargin, L::kModalHeightPortrait}});
+  orientation.Add(rect, {at, {-2 * L::kMargin, L::kModalHeightLandscape}, std::nullopt, false, true},
+                  {at, {-2 * L::kMargin, L::kModalHeightPortrait}, std::nullopt, false, true});
 }
 
 // A dialog: centred, wider in portrait, where the screen is narrow but tall.
@@ -334,7 +334,8 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
 
   m.SceneViewMenu = Panel(root, "SceneViewMenu", {0, 0});
   L::Place(*Rect(*m.SceneViewMenu), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-  Rect(*m.SceneViewMenu)->SetOffsetMin({besideColumn, L::kSceneBarBottom});
+  // On the scene window's bar, whose buttons it would cover where it reaches across.
+  Rect(*m.SceneViewMenu)->SetOffsetMin({besideColumn, L::kStatsStripBottom});
   Rect(*m.SceneViewMenu)->SetOffsetMax({besideColumn + 600, -L::kTopBarHeight});
   UI::ScrollRect* list = UIFactory::CreateScrollView(Rect(*m.SceneViewMenu));
   list->SceneObject()->SetName("SceneViewScroll");

@@ -8,7 +8,7 @@ namespace Tavrin {
 
 void OrientationLayout::Add(VornEngine::UI::RectTransform& rect, Place landscape, Place portrait) {
   entries.push_back({VornEngine::Ref<VornEngine::UI::RectTransform>(&rect), landscape, portrait});
-  if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop);
+  if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop, m_sceneBarRise);
 }
 
 void OrientationLayout::AddWidths(VornEngine::UI::RectTransform& rect, float landscape, float portrait) {
@@ -18,7 +18,7 @@ void OrientationLayout::AddWidths(VornEngine::UI::RectTransform& rect, float lan
 
 void OrientationLayout::AddByModeBar(VornEngine::UI::RectTransform& rect, Place beside, Place under) {
   entries.push_back({VornEngine::Ref<VornEngine::UI::RectTransform>(&rect), beside, under, true});
-  if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop);
+  if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop, m_sceneBarRise);
 }
 
 void OrientationLayout::SetSize(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 size) {
@@ -30,7 +30,7 @@ void OrientationLayout::SetSize(VornEngine::UI::RectTransform& rect, VornEngine:
   rect.SetSizeDelta(size);
 }
 
-void OrientationLayout::Apply(bool portrait, bool modeBarUnder, float topBarDrop) {
+void OrientationLayout::Apply(bool portrait, bool modeBarUnder, float topBarDrop, float sceneBarRise) {
   for (const Entry& entry : entries) {
     VornEngine::UI::RectTransform* rect = entry.rect.Get();
     if (rect == nullptr) continue;
@@ -41,12 +41,14 @@ void OrientationLayout::Apply(bool portrait, bool modeBarUnder, float topBarDrop
       rect->SetAnchorMax(*place.anchor);
     }
     rect->SetSizeDelta(place.size);
-    rect->SetAnchoredPosition(place.position - VornEngine::Vector2{0, place.underTopBar ? topBarDrop : 0});
+    rect->SetAnchoredPosition(place.position - VornEngine::Vector2{0, place.underTopBar ? topBarDrop : 0} +
+                              VornEngine::Vector2{0, place.onSceneBar ? sceneBarRise : 0});
   }
   m_applied = true;
   m_portrait = portrait;
   m_modeBarUnder = modeBarUnder;
   m_topBarDrop = topBarDrop;
+  m_sceneBarRise = sceneBarRise;
 }
 
 void OrientationLayout::OnUpdate() {
@@ -61,8 +63,12 @@ void OrientationLayout::OnUpdate() {
                                                                      canvasScaler->ReferenceResolution(), groups)
                                   : portrait;
   const float drop = device ? device->topBarDrop : 0;
-  if (m_applied && portrait == m_portrait && under == m_modeBarUnder && drop == m_topBarDrop) return;
-  Apply(portrait, under, drop);
+  const float rise = device ? device->sceneBarRise : 0;
+  if (m_applied && portrait == m_portrait && under == m_modeBarUnder && drop == m_topBarDrop &&
+      rise == m_sceneBarRise) {
+    return;
+  }
+  Apply(portrait, under, drop, rise);
 }
 
 }  // namespace Tavrin

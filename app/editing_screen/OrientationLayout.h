@@ -25,6 +25,9 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
     std::optional<VornEngine::Vector2> anchor;
     // A place hung under the top bar, which goes as much lower as the bar reaches lower (`UIDeviceResize::topBarDrop`).
     bool underTopBar = false;
+    // A place standing on the scene window's bar, which goes as much higher as the bar stands taller
+    // (`UIDeviceResize::sceneBarRise`).
+    bool onSceneBar = false;
   };
   struct Entry {
     VornEngine::Ref<VornEngine::UI::RectTransform> rect;
@@ -49,7 +52,7 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
   void SetSize(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 size);
   // Portrait when the screen is narrower than it is high, as the device layout decides; the mode bar under the top
   // bar or beside its groups.
-  void Apply(bool portrait, bool modeBarUnder, float topBarDrop = 0);
+  void Apply(bool portrait, bool modeBarUnder, float topBarDrop = 0, float sceneBarRise = 0);
   // The orientation last applied (landscape before the first).
   bool Portrait() const { return m_portrait; }
 
@@ -62,6 +65,7 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
   bool m_portrait = false;
   bool m_modeBarUnder = false;
   float m_topBarDrop = 0;
+  float m_sceneBarRise = 0;
 };
 
 }  // namespace Tavrin

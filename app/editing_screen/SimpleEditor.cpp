@@ -317,8 +317,10 @@ void SimpleEditor::ForEachUIListener(F apply) {
     apply(input->OnValueChanged(), Delegate<void(std::string)>::Bind(this, &SimpleEditor::OnSnappingChange));
     apply(input->OnEndEdit(), Delegate<void(std::string)>::Bind(this, &SimpleEditor::OnSnappingEndEdit));
   }
+  MobileSceneControlsCustom* bar = mobileSceneControlsCustom.Get();
   const std::pair<VornEngine::UI::Button*, void (SimpleEditor::*)()> buttons[] = {
       {m_selectHiddenButton.Get(), &SimpleEditor::OnSelectHiddenClick},
+      {bar ? bar->m_selectHiddenButton.Get() : nullptr, &SimpleEditor::OnSelectHiddenClick},
       {m_multiSelectCancel.Get(), &SimpleEditor::OnMultiSelectCancelClick},
       {m_undoButton.Get(), &SimpleEditor::OnUndoClick},
       {m_redoButton.Get(), &SimpleEditor::OnRedoClick},
@@ -440,17 +442,22 @@ void SimpleEditor::OnSelectHiddenChanged() {
 
 void SimpleEditor::SetHiddenTextImage() {
   QvCommon::RuntimeTools* tools = Tools();
-  if (tools == nullptr || !m_selectHiddenButton) return;
+  if (tools == nullptr) return;
   const bool on = tools->SelectHidden();
-  VornEngine::Transform* button = m_selectHiddenButton->Transform();
-  if (VornEngine::Transform* image = button->Find("Image")) {
-    if (auto* picture = image->SceneObject()->GetComponent<VornEngine::UI::Image>()) {
-      picture->SetSprite(on ? m_selectInvisible.Get() : m_selectVisible.Get());
+  // The left column's button and the scene bar's, shown while a rectangle is drawn, say the same.
+  const MobileSceneControlsCustom* bar = mobileSceneControlsCustom.Get();
+  for (const VornEngine::UI::Button* shown : {m_selectHiddenButton.Get(), bar ? bar->m_selectHiddenButton.Get() : nullptr}) {
+    if (shown == nullptr) continue;
+    VornEngine::Transform* button = shown->Transform();
+    if (VornEngine::Transform* image = button->Find("Image")) {
+      if (auto* picture = image->SceneObject()->GetComponent<VornEngine::UI::Image>()) {
+        picture->SetSprite(on ? m_selectInvisible.Get() : m_selectVisible.Get());
+      }
     }
-  }
-  if (VornEngine::Transform* text = button->Find("Text (Vesk)")) {
-    if (auto* label = text->SceneObject()->GetComponent<VornEngine::UI::Text>()) {
-      label->SetText(on ? Tavrin::ScreenTexts::kSelectHiddenOn : Tavrin::ScreenTexts::kSelectHiddenOff);
+    if (VornEngine::Transform* text = button->Find("Text (Vesk)")) {
+      if (auto* label = text->SceneObject()->GetComponent<VornEngine::UI::Text>()) {
+        label->SetText(on ? Tavrin::ScreenTexts::kSelectHiddenOn : Tavrin::ScreenTexts::kSelectHiddenOff);
+      }
     }
   }
 }

@@ -128,13 +128,29 @@ float ToolbarGrid::CellFor(UI::RectTransform& content, float labelSize) {
   return side;
 }
 
-void ToolbarGrid::LayOut(UI::RectTransform& content, float labelSize, float view) {
+float ToolbarGrid::SpreadAcross(float side, float width, float spacing, int cells) {
+  const float room = width - kScrollbarRoom;
+  if (!(room > side) || cells < 1) return side;
+  // A grid of one row is spread over its own cells.
+  const float columns = std::min(std::floor((room + spacing) / (side + spacing)), static_cast<float>(cells));
+  return std::max(side, std::floor((room - (columns - 1) * spacing) / columns));
+}
+
+void ToolbarGrid::LayOut(UI::RectTransform& content, float labelSize, float view, float width) {
   auto* grid = content.SceneObject()->GetComponent<UI::GridLayoutGroup>();
   if (grid == nullptr) return;
-  // As built, the grid stays as it is.
-  if (labelSize <= L::kLabelSize && grid->CellSize().x == L::kCell && grid->CellSize().y == L::kCell) return;
   const float side = CellFor(content, labelSize);
-  grid->SetCellSize({side, labelSize <= L::kLabelSize ? side : RowHeight(content, labelSize, side, view)});
+  int cells = 0;
+  for (int i = 0; i < content.ChildCount(); ++i) cells += content.GetChild(i)->SceneObject()->ActiveSelf() ? 1 : 0;
+  const float across = SpreadAcross(side, width, grid->Spacing().x, cells);
+  // As built, but spread across the width, the cells and labels stay as they are.
+  const bool built = labelSize <= L::kLabelSize;
+  if (built && grid->CellSize().y == L::kCell && (grid->CellSize().x == L::kCell || grid->CellSize().x == across)) {
+    grid->SetCellSize({across, L::kCell});
+    return;
+  }
+  grid->SetCellSize({across, built ? side : RowHeight(content, labelSize, side, view)});
+  // The labels are laid out for the cell's width before the spread, which only adds room beside them.
   for (int i = 0; i < content.ChildCount(); ++i) LayOutCell(*content.GetChild(i), labelSize, side);
 }
 

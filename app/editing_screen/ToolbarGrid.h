@@ -23,7 +23,15 @@ struct ToolbarGrid {
   // them. The cells are as high as whole rows fill the scroll view's height (`view`; square where it is 0), so that
   // no row opens half shown, though never lower than built nor so low that a label's lines leave its icon less than
   // `kIconRoom` labels.
-  static void LayOut(VornEngine::UI::RectTransform& content, float labelSize, float view = 0);
+  // Across a grid this wide (0: as wide as the cells come), the cells are spread to fill it whole rows, clear of the
+  // scroll bar's room at its right, so no empty block is left beside the last column nor a column under the bar.
+  static void LayOut(VornEngine::UI::RectTransform& content, float labelSize, float view = 0, float width = 0);
+  // The width of cells at least `side` wide that fill a row of a grid this wide, less the scroll bar's room, with this
+  // spacing between them, or fill it with all `cells` where they take one row; `side` where the grid is no wider
+  // than a cell.
+  static float SpreadAcross(float side, float width, float spacing, int cells);
+  // Kept free at a grid's right for its scroll bar, which shows where the rows are more than the panel holds.
+  static constexpr float kScrollbarRoom = 20;
   // The least room a grown cell keeps for its icon, in label sizes.
   static constexpr float kIconRoom = 1.5f;
   // Kept clear on each side of a cell's label.

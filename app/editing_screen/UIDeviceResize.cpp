@@ -6,11 +6,14 @@
 
 #include "app/editing_screen/GrownBar.h"
 #include "app/editing_screen/OrientationLayout.h"
+#include "app/editing_screen/MobileSceneControlsCustomView.h"
 #include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/DeviceTypeChecker.h"
 #include "platform/engine/Screen.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
@@ -74,6 +77,7 @@ void UIDeviceResize::OnUpdate() {
   LayOutTopBar();
   LayOutToolbars();
   LayOutBars();
+  LayOutSceneBar();
   if (resized) {
     if (screen.x < screen.y) {
       LaunchPortrait();
@@ -92,9 +96,10 @@ std::string UIDeviceResize::TopBarShown() const {
   const VornEngine::SceneObject* bars[] = {bar ? bar->SceneObject() : nullptr,
                                            manager ? manager->MoveRotateScale.Get() : nullptr,
                                            manager ? manager->SelectTools.Get() : nullptr,
-                                           manager ? manager->BottomToolbar.Get() : nullptr};
+                                           manager ? manager->BottomToolbar.Get() : nullptr, SceneBar()};
   for (const VornEngine::SceneObject* object : bars) {
     if (object == nullptr) continue;
+    // Only shown labels: the scene bar shows other buttons in each of its modes.
     for (const VornEngine::UI::Text* text : object->GetComponentsInChildren<VornEngine::UI::Text>()) {
       shown += text->GetText();
       shown += '\n';
@@ -111,10 +116,10 @@ void UIDeviceResize::LayOutTopBar() {
   const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
   if (bar == nullptr || canvasScaler == nullptr) return;
   const Vector2 reference = canvasScaler->ReferenceResolution();
-  const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
-  if (!(scale > 0)) return;
+  const float safe = SafeWidth();
+  if (!(safe > 0)) return;
   const float labels = ScreenLayout::TopBarLabelSize(resolution, reference, VornEngine::Screen::Dpi());
-  const float width = VornEngine::Screen::SafeArea().width / scale - 2 * ScreenLayout::kMargin;
+  const float width = safe - 2 * ScreenLayout::kMargin;
   const ScreenLayout::TopBarFit fit = ScreenLayout::LayOutTopBar(*bar, labels, width);
   topBarDrop = fit.drop;
   topBarGroups = fit.groups;
@@ -138,7 +143,10 @@ std::vector<VornEngine::UI::RectTransform*> UIDeviceResize::ToolbarGrids() const
 
 int UIDeviceResize::ToolbarCells() const {
   int cells = 0;
-  for (const VornEngine::UI::RectTransform* grid : ToolbarGrids()) cells += grid->ChildCount();
+  // Shown cells: a mode shows other buttons, and a grid of one row is spread over those it shows.
+  for (const VornEngine::UI::RectTransform* grid : ToolbarGrids()) {
+    for (int i = 0; i < grid->ChildCount(); ++i) cells += grid->GetChild(i)->SceneObject()->ActiveSelf() ? 1 : 0;
+  }
   return cells;
 }
 
@@ -150,7 +158,9 @@ void UIDeviceResize::LayOutToolbars() {
   // The grids' scroll views fill their panels but a border, whose heights change with the orientation.
   const float view = (IsPortrait() ? ScreenLayout::kModalHeightPortrait : ScreenLayout::kModalHeightLandscape) -
                      ScreenLayout::kToolbarInset;
-  for (VornEngine::UI::RectTransform* grid : ToolbarGrids()) ToolbarGrid::LayOut(*grid, labels, view);
+  // And across the safe area but the panels' margins.
+  const float width = std::max(0.0f, SafeWidth() - 2 * ScreenLayout::kMargin - ScreenLayout::kToolbarInset);
+  for (VornEngine::UI::RectTransform* grid : ToolbarGrids()) ToolbarGrid::LayOut(*grid, labels, view, width);
 }
 
 void UIDeviceResize::LayOutBars() {
@@ -207,6 +217,92 @@ void UIDeviceResize::LayOutBars() {
   }
 }
 
+float UIDeviceResize::SafeWidth() const {
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  if (canvasScaler == nullptr) return 0;
+  // The scaler matches width and height half each.
+  const Vector2 reference = canvasScaler->ReferenceResolution();
+  const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
+  return scale > 0 ? VornEngine::Screen::SafeArea().width / scale : 0;
+}
+
+VornEngine::SceneObject* UIDeviceResize::SceneBar() const {
+  const UIModalManager* manager = UIModalManager::Instance.Get();
+  const Arbelt::QvHandles::Demo::SimpleEditor* shell = manager ? manager->simpleEditor.Get() : nullptr;
+  const Arbelt::QvHandles::MobileSceneControlsCustom* bar = shell ? shell->mobileSceneControlsCustom.Get() : nullptr;
+  return bar ? bar->SceneObject() : nullptr;
+}
+
+void UIDeviceResize::LayOutSceneBar() {
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  VornEngine::SceneObject* object = SceneBar();
+  if (canvasScaler == nullptr || object == nullptr) return;
+  const Vector2 reference = canvasScaler->ReferenceResolution();
+  const float labels = ScreenLayout::TopBarLabelSize(resolution, reference, VornEngine::Screen::Dpi());
+  const bool grown = labels > ScreenLayout::kLabelSize;
+  if (!grown && !m_sceneBarGrown) return;
+  m_sceneBarGrown = grown;
+  holdOnSceneBar = false;
+  auto& bar = static_cast<VornEngine::UI::RectTransform&>(*object->Transform());
+  const auto* row = object->GetComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  const float spacing = row ? row->Spacing() : 0;
+  const float padding = row ? static_cast<float>(row->Padding().Left() + row->Padding().Right()) : 0;
+  constexpr float kBuilt = MobileSceneControlsCustomView::kButtonSize;
+  Vector2 used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::Row);
+  if (grown) {
+    int shown = 0;
+    for (int i = 0; i < bar.ChildCount(); ++i) shown += bar.GetChild(i)->SceneObject()->ActiveSelf() ? 1 : 0;
+    // Clear of the hold button where the workspace puts it (`SetTapwellButtonPosition`), on both sides since the bar
+    // is centred.
+    const float width = SafeWidth();
+    float beside = IsPortrait() ? (SculptingOrPainting() ? 30 : 15) + ScreenLayout::kButton + ScreenLayout::kMargin
+                                : ScreenLayout::kParamsLeft;
+    // And of the render preview in the lower right corner.
+    const UIModalManager* manager = UIModalManager::Instance.Get();
+    if (manager && manager->RenderPreview && UIModalManager::GetMode() == UIModalManager::Rendering) {
+      const auto* preview = static_cast<const VornEngine::UI::RectTransform*>(manager->RenderPreview->Transform());
+      beside = std::max(beside, preview->SizeDelta().x + 2 * ScreenLayout::kMargin);
+    }
+    const float room = width - 2 * beside;
+    const auto across = [&] { return used.x + static_cast<float>(std::max(0, shown - 1)) * spacing + padding; };
+    if (across() > room) used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::WrappedRow);
+    holdOnSceneBar = across() > room && IsPortrait() && !SculptingOrPainting();
+  } else if (VornEngine::Transform* hidden = bar.Find("SelectHidden")) {
+    // Given back as built: the select-hidden button is wider than the rest.
+    auto& rect = static_cast<VornEngine::UI::RectTransform&>(*hidden);
+    rect.SetSizeDelta({MobileSceneControlsCustomView::kSelectHiddenWidth, kBuilt});
+  }
+  const float vertical = row ? static_cast<float>(row->Padding().Top() + row->Padding().Bottom()) : 0;
+  const float built = kBuilt + vertical;
+  const float height = grown ? std::max(built, used.y + vertical) : built;
+  bar.SetSizeDelta({bar.SizeDelta().x, height});
+  holdOnBarAt = ScreenLayout::kStatsStripBottom + height - built;
+  // The hold button on the bar is stood on as the bar is.
+  sceneBarRise = height - built + (holdOnSceneBar ? ScreenLayout::kButton + ScreenLayout::kMargin : 0);
+  StandOnSceneBar();
+  SetTapwellButtonPosition();
+}
+
+void UIDeviceResize::StandOnSceneBar() {
+  UIModalManager* manager = UIModalManager::Instance.Get();
+  if (manager == nullptr) return;
+  const float top = ScreenLayout::kStatsStripBottom + sceneBarRise;
+  const auto stand = [top](VornEngine::UI::RectTransform* rect) {
+    if (rect) rect->SetAnchoredPosition({rect->AnchoredPosition().x, top});
+  };
+  const auto rectOf = [](const UIModalManager::ObjectRef& object) {
+    return object ? static_cast<VornEngine::UI::RectTransform*>(object->Transform()) : nullptr;
+  };
+  stand(manager->StatsControl ? static_cast<VornEngine::UI::RectTransform*>(manager->StatsControl->Parent())
+                              : nullptr);
+  stand(rectOf(manager->RenderMenu));
+  stand(rectOf(manager->PostEffectMenu));
+  stand(rectOf(manager->PostEffectsList));
+  if (VornEngine::UI::RectTransform* list = SceneViewMenu.Get()) {
+    list->SetOffsetMin({list->OffsetMin().x, top});
+  }
+}
+
 // ---- Layouts ----
 
 void UIDeviceResize::LaunchPortrait() {
@@ -237,8 +333,12 @@ void UIDeviceResize::PlaceUnderTopBar() {
   Place(MiniMenu, {132, -((IsPortrait() ? 250.0f : 140.0f) + topBarDrop)});
 }
 
+Vector2 UIDeviceResize::PortraitHoldPlace() const {
+  return holdOnSceneBar ? Vector2(15, holdOnBarAt) : Vector2(15, 125);
+}
+
 void UIDeviceResize::SetToastPosition() {
-  if (!SculptingOrPainting() && IsPortrait()) Place(TapwellButton, {15, 125});
+  if (!SculptingOrPainting() && IsPortrait()) Place(TapwellButton, PortraitHoldPlace());
   // Below the mode bar where it runs under the top bar (sculpting and painting show none).
   Place(Toast, {0, (!SculptingOrPainting() && ModeBarUnderTopBar() ? -302.0f : -182.0f) - topBarDrop});
 }
@@ -262,7 +362,7 @@ void UIDeviceResize::SetTapwellButtonPosition(bool isHorizontal) {
   if (SculptingOrPainting()) {
     Place(TapwellButton, isHorizontal ? Vector2(255, 15) : Vector2(30, 15));
   } else {
-    Place(TapwellButton, isHorizontal ? Vector2(125, 15) : Vector2(15, 125));
+    Place(TapwellButton, isHorizontal ? Vector2(125, 15) : PortraitHoldPlace());
   }
 }
 

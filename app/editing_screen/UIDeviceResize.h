@@ -49,6 +49,15 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // How much lower than `ScreenLayout::kTopBarHeight` the top bar's lower edge lies: 0 but where its grown labels
   // take it taller or onto more rows; whatever lies under the bar lies this much lower.
   float topBarDrop = 0;
+  // How much taller than built the scene window's bar stands where its grown labels take two lines (and the hold
+  // button's room where it stands on the bar): whatever stands on the bar (the statistics line, the toolbar panels, the render menus, the scene list's lower edge) lies this
+  // much higher.
+  float sceneBarRise = 0;
+  // Upright outside sculpting and painting, where even the taller bar is too wide to leave the hold button its place
+  // beside it: the button stands on the bar's left end instead (its lower edge this high), and what stands on the bar
+  // stands on the button too (`sceneBarRise` takes it in).
+  bool holdOnSceneBar = false;
+  float holdOnBarAt = 0;
   // How far the top bar's two groups reach in from its ends (`ScreenLayout::TopBarFit`): the mode bar lies between
   // them where it fits.
   VornEngine::Vector2 topBarGroups{ScreenLayout::kTopLeftWidth, ScreenLayout::kTopRightWidth};
@@ -76,6 +85,11 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The side columns (tool toggles, selection tools) and the bottom toolbar, their controls grown with their labels
   // where the top bar's grow (`GrownBar`), and their panels as large as the controls.
   void LayOutBars();
+  // The scene window's bar, its buttons grown with their labels where the top bar's grow: one line each where the
+  // row fits between the hold button's places, else broken between words on a taller bar; and what stands on it.
+  void LayOutSceneBar();
+  // The statistics line, the render menus and effect list at the scene bar's top, the scene list's lower edge on it.
+  void StandOnSceneBar();
 
  protected:
   void OnFirstFrame() override;
@@ -85,14 +99,21 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The shown labels of the top bar, the side columns and the bottom toolbar when they were last laid out: a workspace
   // switch or a control that renames itself changes them.
   std::string TopBarShown() const;
+  // The hold button's place upright outside sculpting and painting: beside the scene bar, or on it.
+  VornEngine::Vector2 PortraitHoldPlace() const;
+  // The safe area's width in canvas units; 0 before the first layout.
+  float SafeWidth() const;
+  // The scene window's bar, when the screen has one.
+  VornEngine::SceneObject* SceneBar() const;
   std::string m_topBarShown;
-  // The workspace manager's toolbar grids, and how many buttons they held when last laid out: the controller fills
-  // them after the first layout.
+  // The workspace manager's toolbar grids, and how many buttons they showed when last laid out: the controller fills
+  // them after the first layout, and shows other buttons in each mode.
   std::vector<VornEngine::UI::RectTransform*> ToolbarGrids() const;
   int ToolbarCells() const;
   int m_toolbarCells = 0;
-  // Whether the side columns and the bottom toolbar were last laid out grown.
+  // Whether the side columns and the bottom toolbar, and the scene window's bar, were last laid out grown.
   bool m_barsGrown = false;
+  bool m_sceneBarGrown = false;
 };
 
 }  // namespace Tavrin

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "app/editing_screen/GrownBar.h"
 #include "app/editing_screen/ScreenLayout.h"
@@ -55,9 +56,10 @@ TEST_F(GrownBarTest, GrownControlsHoldTheirLabelsWholeAndComeBackAsBuilt) {
     std::array<const char*, 3> labels;
   };
   const Case cases[] = {{GrownBar::Run::Column, {"View", "Objects", "Select Hidden Things"}},
-                        {GrownBar::Run::Row, {"Select", "Selection Size", "Pan"}}};
+                        {GrownBar::Run::Row, {"Select", "Selection Size", "Pan"}},
+                        {GrownBar::Run::WrappedRow, {"Box Select", "Pan", "Reset View"}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.run == GrownBar::Run::Column ? "column" : "row");
+    SCOPED_TRACE(static_cast<int>(c.run));
     auto* bar = VornEngine::SceneObject::Create("Bar")->AddComponent<UI::RectTransform>();
     bar->SetParent(canvas->Transform(), false);
     std::array<UI::RectTransform*, 3> controls{};
@@ -79,6 +81,17 @@ TEST_F(GrownBarTest, GrownControlsHoldTheirLabelsWholeAndComeBackAsBuilt) {
       if (c.run == GrownBar::Run::Column) {
         EXPECT_EQ(control->SizeDelta().x, controls[0]->SizeDelta().x) << "a column's controls line up";
         sum = {std::max(sum.x, control->SizeDelta().x), sum.y + control->SizeDelta().y};
+      } else if (c.run == GrownBar::Run::WrappedRow) {
+        // Broken between words, each as wide as its widest word; all as high as the tallest, their icons alike.
+        const bool words = label.GetText().find(' ') != std::string::npos;
+        EXPECT_EQ(layout.LineCount(), words ? 2 : 1);
+        EXPECT_EQ(control->SizeDelta().y, controls[0]->SizeDelta().y);
+        EXPECT_EQ(band.SizeDelta().y,
+                  static_cast<const UI::RectTransform&>(*LabelOf(*controls[0])->Transform()).SizeDelta().y);
+        if (words) {
+          EXPECT_LT(control->SizeDelta().x, label.PreferredWidthOf(label.GetText()) + 2 * GrownBar::kRowLabelPad);
+        }
+        sum = {sum.x + control->SizeDelta().x, std::max(sum.y, control->SizeDelta().y)};
       } else {
         EXPECT_EQ(layout.LineCount(), 1) << "a row's labels keep to one line";
         EXPECT_EQ(control->SizeDelta().y, built.y) << "a row keeps its height";

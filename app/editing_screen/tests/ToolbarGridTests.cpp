@@ -113,5 +113,27 @@ TEST_F(ToolbarGridTest, GrownCellsHoldTheirLabelsWholeAtTheReadableSizeAndComeBa
       << "a label too wide for the built cell is on two lines again";
 }
 
+// Cells spread to fill a row of the grid less the scroll bar's room: as many columns as fit, or the cells of one row.
+TEST(ToolbarGridSpread, CellsFillTheirRowClearOfTheScrollBar) {
+  struct Case {
+    float side, width, spacing;
+    int cells;
+    float expected;
+  };
+  const Case cases[] = {
+      {150, 1000, 0, 20, 163},  // six columns across 980
+      {150, 1000, 10, 20, 155},  // six, with five gaps of 10
+      {150, 1000, 0, 3, 326},   // one row of three
+      {150, 160, 0, 20, 150},   // narrower than a cell and the bar: as it is
+      {150, 1000, 0, 0, 150},   // nothing to spread
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " wide, " + std::to_string(c.cells) + " cells");
+    const float cell = ToolbarGrid::SpreadAcross(c.side, c.width, c.spacing, c.cells);
+    EXPECT_EQ(cell, c.expected);
+    EXPECT_GE(cell, c.side);
+  }
+}
+
 }  // namespace
 }  // namespace Tavrin

@@ -1,7 +1,7 @@
 // The editing screen's layout rules, on phones and tablets of both aspect ratios, turned both ways, in every
 // workspace: everything lies in the safe area (a notch is simulated), the controls of one bar never overlap, a
 // finger finds every control, labels are large enough to read (those of the top bar, the toolbar grids, the side
-// columns and the bottom toolbar at 2.5 mm on a phone too), and with nothing open the centre shows the model.
+// columns, the bottom toolbar and the scene window's bar at 2.5 mm on a phone too), and with nothing open the centre shows the model.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,8 @@
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/ToolbarGrid.h"
+#include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
@@ -284,11 +286,49 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const UI::ScrollRect* grid = toolbar->GetComponentInChildren<UI::ScrollRect>();
       ASSERT_NE(grid, nullptr);
       for (UI::Text* text : grid->Content()->SceneObject()->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+      // Its cells fill the grid's width but the scroll bar's room, and none lies under the bar.
+      if (toolbar == manager->MaterialsModal.Get()) continue;
+      const Rect view = FullRect(RectOf(*grid));
+      const UI::Scrollbar* scrollbar = grid->VerticalScrollbar();
+      const bool scrolls = scrollbar != nullptr && scrollbar->SceneObject()->ActiveInHierarchy();
+      float right = view.XMin();
+      for (int i = 0; i < grid->Content()->ChildCount(); ++i) {
+        const VornEngine::Transform* cell = grid->Content()->GetChild(i);
+        if (!cell->SceneObject()->ActiveSelf()) continue;
+        const Rect area = FullRect(*static_cast<const UI::RectTransform*>(cell));
+        right = std::max(right, area.XMax());
+        if (scrolls) {
+          EXPECT_LE(area.XMax(), FullRect(RectOf(*scrollbar)).XMin() + 0.5f)
+              << PathOf(cell) << " lies under its grid's scroll bar";
+        }
+      }
+      EXPECT_LE(view.XMax() - right, (ToolbarGrid::kScrollbarRoom + ScreenLayout::kMargin) * scale)
+          << PathOf(toolbar->Transform()) << " leaves an empty block beside its last column";
     }
     for (const VornEngine::SceneObject* bar :
          {manager->MoveRotateScale.Get(), manager->SelectTools.Get(), manager->BottomToolbar.Get()}) {
       if (bar == nullptr || !bar->ActiveInHierarchy()) continue;
       for (UI::Text* text : bar->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    }
+    // The scene window's bar reads as the top bar does, and stands clear of the hold button and of whatever stands on
+    // it or beside it.
+    SceneObject* sceneBar = manager->simpleEditor->mobileSceneControlsCustom->SceneObject();
+    for (UI::Text* text : sceneBar->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    std::vector<const UI::RectTransform*> besideBar{UIDeviceResize::Instance->TapwellButton.Get()};
+    for (const SceneObject* panel :
+         {manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get(),
+          manager->MaterialsModal.Get(), manager->PostEffectsList.Get(), manager->RenderMenu.Get(),
+          manager->PostEffectMenu.Get(), manager->SceneViewMenu.Get(), manager->RenderPreview.Get()}) {
+      if (panel->ActiveInHierarchy()) besideBar.push_back(panel->GetComponent<UI::RectTransform>());
+    }
+    for (UI::Selectable* button : sceneBar->GetComponentsInChildren<UI::Selectable>()) {
+      const Rect a = FullRect(RectOf(*button));
+      for (const UI::RectTransform* other : besideBar) {
+        const Rect b = FullRect(*other);
+        EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
+                     std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
+            << PathOf(button->Transform()) << " overlaps " << PathOf(other);
+      }
     }
     const std::vector<UI::Selectable*> barControls =
         topBar ? topBar->SceneObject()->GetComponentsInChildren<UI::Selectable>() : std::vector<UI::Selectable*>{};

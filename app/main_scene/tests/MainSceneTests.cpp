@@ -27,6 +27,7 @@
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
 #include "core/Tapwell.h"
+#include "core/RuntimeTools.h"
 #include "core/Toast.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
@@ -59,6 +60,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "testing/EngineTest.h"
 #include "testing/UnsetReferences.h"
@@ -169,6 +171,31 @@ TEST_F(MainSceneTest, EachWorkspaceSetsTheSceneBarsMode) {
     Tick();
     EXPECT_EQ(bar->CurrentMode(), c.mode) << c.workspace;
   }
+}
+
+// The scene bar's select-hidden button, shown while a rectangle is drawn, says and toggles what the left column's does.
+TEST_F(MainSceneTest, TheSceneBarsSelectHiddenButtonShowsAndTogglesSelectHidden) {
+  auto* bar = manager->simpleEditor->mobileSceneControlsCustom.Get();
+  ASSERT_NE(bar, nullptr);
+  bar->SetCurrentMode(Arbelt::QvHandles::MobileSceneControlsCustomMode::BoxSelection);
+  Tick();
+  UI::Button* hidden = bar->m_selectHiddenButton.Get();
+  ASSERT_TRUE(hidden->SceneObject()->ActiveInHierarchy());
+  const auto caption = [](const UI::Button& button) {
+    return button.Transform()->Find("Text (Vesk)")->SceneObject()->GetComponent<UI::Text>()->GetText();
+  };
+  const auto eye = [](const UI::Button& button) {
+    return button.Transform()->Find("Image")->SceneObject()->GetComponent<UI::Image>()->Sprite();
+  };
+  auto* tools = editor->Tools();
+  ASSERT_TRUE(tools->SelectHidden());
+  EXPECT_EQ(caption(*hidden), "Select Hidden: On");
+  EXPECT_EQ(eye(*hidden), manager->simpleEditor->m_selectInvisible.Get());
+  hidden->OnClick().Invoke();
+  EXPECT_FALSE(tools->SelectHidden());
+  EXPECT_EQ(caption(*hidden), "Select Hidden: Off");
+  EXPECT_EQ(caption(*manager->simpleEditor->m_selectHiddenButton), "Select Hidden: Off");
+  EXPECT_EQ(eye(*hidden), manager->simpleEditor->m_selectVisible.Get());
 }
 
 // The screen opens as the Modeling workspace shows it, so a trip through every other workspace and back leaves each
