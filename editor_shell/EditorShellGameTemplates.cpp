@@ -86,6 +86,7 @@ SceneObject* EditorShellTemplates::CreateAboutContent() {
 std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> EditorShellTemplates::BuiltInContents() {
   return {
       {BuiltInWindowNames::Console, Descriptor("Console", CreateConsoleContent())},
+      {BuiltInWindowNames::Hierarchy, Descriptor("Hierarchy", CreateHierarchyContent())},
       {BuiltInWindowNames::ToolsPanel, Descriptor("", CreateToolsPanelContent())},
       {BuiltInWindowNames::Game, Descriptor("Game", CreateGameContent())},
       {BuiltInWindowNames::Scene, Descriptor("Scene", CreateSceneContent())},

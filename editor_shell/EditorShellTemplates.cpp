@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "core/KnownAssemblies.h"
 #include "core/Localization.h"
 #include "core/QvEUIRaycaster.h"
 #include "editor_shell/BuiltInWindows.h"
 #include "editor_shell/ContextMenu.h"
+#include "editor_shell/MenuGameObject.h"
+#include "editor_shell/QvEAppearance.h"
+#include "editor_shell/RegisterBuiltInMenus.h"
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/SettingsComponent.h"
@@ -15,11 +19,15 @@
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui_controls/DialogManager.h"
 #include "ui_controls/DockPanel.h"
 #include "ui_controls/DockTemplates.h"
 #include "ui_controls/Menu.h"
+#include "ui_controls/MenuCreator.h"
+#include "ui_controls/RectTransformExtensions.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -57,6 +65,54 @@ void AddUICameras(SceneObject* editor) {
   backgroundCamera->SetActive(false);
   CreateChild(editor, "UICamera")->AddComponent<VornEngine::Camera>();
   CreateChild(editor, "UIBackground")->AddComponent<VornEngine::UI::Canvas>();
+}
+
+constexpr float kMainMenuHeight = 24;
+
+// The main menu bar along the top of the UI: the menu bar over the known modules' menu definitions, the built-in
+// ones joining them here (where the shell starts, not at registration, so that only a scene with this bar lists
+// them), and the Game Object menu, which MenuGameObject fills before the bar adds the declared entries.
+RectTransform* AddMainMenu(SceneObject* editor, SceneObject* ui) {
+  QvCommon::KnownAssemblies::Add(kBuiltInMenusModule);
+  RectTransform* bar = CreateBar(ui, "MainMenu", {0, 1}, {1, 1});
+  bar->SetPivot({0.5f, 1});
+  bar->SetSizeDelta({0, kMainMenuHeight});
+  UIControls::MenuCreator* creator = UIControls::DockTemplates::CreateMenuCreator(bar);
+  auto* gameObjects = VornEngine::Object::Instantiate(UIControls::DockTemplates::CreateMenu(), creator->Transform());
+  gameObjects->SceneObject()->SetName("MenuGameObject");
+  editor->AddComponent<MenuGameObject>()->m_menu = gameObjects;
+  return bar;
+}
+
+// The appearance's chrome: the main menu bar and the footer (the bottom bar) around the window layout (the dock
+// panel, whose free and modal layers reach back over them), a background image behind it, the UI background
+// canvas when the UI cameras are made, and the canvases' scalers.
+void AddChrome(SceneObject* editor, SceneObject* ui, WindowManager* manager) {
+  auto* appearance = editor->AddComponent<QvEAppearance>();
+  auto* background = CreateRect(ui, "Background", {0, 0}, {1, 1});
+  background->SetAsFirstSibling();
+  appearance->m_backgroundImage = background->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  appearance->m_mainMenu = AddMainMenu(editor, ui);
+  appearance->m_footer = manager->m_bottomBar;
+  UIControls::DockPanel* panel = manager->m_dockPanels.Get();
+  appearance->m_layoutRoot = dynamic_cast<RectTransform*>(panel->Transform());
+  const auto layer = [panel](const char* name) {
+    VornEngine::Transform* found = panel->Transform()->Find(name);
+    return found ? dynamic_cast<RectTransform*>(found) : nullptr;
+  };
+  appearance->m_freeLayer = layer("Free");
+  appearance->m_modalLayer = layer("Modal");
+  auto* scaler = ui->AddComponent<VornEngine::UI::CanvasScaler>();
+  appearance->m_uiScaler = scaler;
+  appearance->m_uiForegroundScaler = scaler;
+  if (VornEngine::Transform* uiBackground = editor->Transform()->Find("UIBackground")) {
+    appearance->m_uiBackground = dynamic_cast<RectTransform*>(uiBackground);
+    appearance->m_uiBackgroundScaler = uiBackground->SceneObject()->AddComponent<VornEngine::UI::CanvasScaler>();
+    if (VornEngine::Transform* camera = editor->Transform()->Find("UIBackgroundCamera"))
+      uiBackground->SceneObject()->GetComponent<VornEngine::UI::Canvas>()->SetWorldCamera(
+          camera->SceneObject()->GetComponent<VornEngine::Camera>());
+  }
+  appearance->UpdateLayerOffsets();
 }
 
 void AddContextMenu(SceneObject* ui) {
@@ -127,6 +183,7 @@ SceneObject* EditorShellTemplates::CreateEditor(const Options& options) {
   AddContextMenu(ui);
 
   if (options.uiCameras) AddUICameras(editor);
+  if (options.chrome) AddChrome(editor, ui, editor->GetComponent<WindowManager>());
   if (options.progressIndicator) {
     SceneObject* indicator = CreateChild(editor, "ProgressIndicator");
     indicator->SetActive(false);

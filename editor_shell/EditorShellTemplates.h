@@ -11,6 +11,11 @@
 //           where the menu may open), "Menu" (the menu);
 //           optionally "UIBackgroundCamera" (Camera, disabled, inactive), "UICamera" (Camera) and "UIBackground"
 //           (Canvas); optionally "ProgressIndicator" (inactive; the runtime's progress indicator)
+//   chrome  (optional) QvEAppearance and MenuGameObject on the editor; "UI" gets a CanvasScaler and, first,
+//           "Background" (Image, stretched), and "MainMenu" (a 24-unit bar along the top) > "MenuCreator" (the
+//           menu bar) > "TopMenu" (one button per menu), "MenuGameObject" (the Game Object menu); the dock panel
+//           stands between the main menu and the bottom bar; with the UI cameras the background canvas gets a
+//           CanvasScaler and the background camera as its world camera
 //
 // The window manager takes its built-in slots, registrations, legacy switch and the prompt's content template from
 // the options; slots left empty give windows of "Empty Content".
@@ -39,13 +44,16 @@ class EditorShellTemplates {
     VornEngine::Transform* inputDialog = nullptr;
   };
   struct Options {
-    // The console, tools panel, game, scene and about slots get the shell's own contents (slots named in the windows' builtIn
+    // The console, hierarchy, tools panel, game, scene and about slots get the shell's own contents (slots named in the windows' builtIn
     // keep those), and the console footer stands in a bottom bar below the dock panel.
     bool builtInContents = false;
     bool uiCameras = false;
     bool progressIndicator = false;
     // The settings service on the editor object (found by the holder, applied after each layout).
     bool settings = false;
+    // The appearance service with its chrome: the main menu bar (the built-in menus and the Game Object menu),
+    // the footer, the background image and the canvases' scalers.
+    bool chrome = false;
     Windows windows;
   };
 
@@ -74,7 +82,8 @@ class EditorShellTemplates {
   static VornEngine::SceneObject* CreateInputDialogContent();
   // The about window: "About" (AboutDialog) > the product's name, centred.
   static VornEngine::SceneObject* CreateAboutContent();
-  // The slots the shell fills with its own contents: "console", "toolspanel", "game", "scene" and "about".
+  // The slots the shell fills with its own contents: "console", "hierarchy", "toolspanel", "game", "scene" and
+  // "about".
   static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);

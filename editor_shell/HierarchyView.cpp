@@ -1,6 +1,7 @@
 #include "editor_shell/HierarchyView.h"
 
 #include "editor_shell/HierarchyViewImpl.h"
+#include "editor_shell/HierarchyViewInput.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
 
@@ -15,6 +16,7 @@ void HierarchyView::AwakeOverride() {
 void HierarchyView::OnFirstFrame() {
   m_impl = SceneObject()->GetComponent<HierarchyViewImpl>();
   if (!m_impl) m_impl = SceneObject()->AddComponent<HierarchyViewImpl>();
+  if (!SceneObject()->GetComponent<HierarchyViewInput>()) SceneObject()->AddComponent<HierarchyViewInput>();
 }
 
 void HierarchyView::SelectAll() {

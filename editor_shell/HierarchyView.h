@@ -1,7 +1,7 @@
 #pragma once
 // The Hierarchy window: the exposed scene objects as a tree, with an optional filter box. It holds the window's
 // parts and row colours; its logic is the HierarchyViewImpl on the same object (one placed there in advance, a
-// subclass included, is used instead of a new one).
+// subclass included, is used instead of a new one), its hot keys the HierarchyViewInput beside it.
 
 #include "core/RuntimeWindow.h"
 #include "platform/engine/Color.h"

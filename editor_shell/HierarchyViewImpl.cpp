@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "core/ExposeToEditor.h"
 #include "core/GameObjectExtensions.h"
@@ -37,6 +38,40 @@ constexpr float kFilterDelay = 0.3f;
 
 ExposeToEditor* ExposedOf(const Reflection::Value& item) { return item.ReferenceAs<ExposeToEditor>(); }
 
+// Each object's sibling index, as Transform::GetSiblingIndex gives it, with every list of siblings walked once: a
+// sibling index alone is a search among the siblings, quadratic over 10,000 roots.
+std::vector<int> SiblingIndexes(const std::vector<ExposeToEditor*>& objects) {
+  std::unordered_map<const VornEngine::Transform*, std::unordered_map<const VornEngine::Transform*, int>> byParent;
+  std::unordered_map<int, std::unordered_map<const VornEngine::Transform*, int>> byScene;
+  const auto indexOf = [](std::unordered_map<const VornEngine::Transform*, int>& indexes,
+                          const VornEngine::Transform* transform) {
+    const auto found = indexes.find(transform);
+    return found == indexes.end() ? 0 : found->second;
+  };
+  std::vector<int> indexes;
+  indexes.reserve(objects.size());
+  for (ExposeToEditor* object : objects) {
+    VornEngine::SceneObject* sceneObject = object->SceneObject();
+    const VornEngine::Transform* transform = sceneObject->Transform();
+    if (sceneObject->IsTemplate()) {
+      indexes.push_back(0);
+    } else if (const VornEngine::Transform* parent = transform->Parent()) {
+      auto [it, added] = byParent.try_emplace(parent);
+      if (added)
+        for (int i = 0; i < parent->ChildCount(); ++i) it->second.emplace(parent->GetChild(i), i);
+      indexes.push_back(indexOf(it->second, transform));
+    } else {
+      auto [it, added] = byScene.try_emplace(sceneObject->Scene().Handle());
+      if (added) {
+        int i = 0;
+        for (VornEngine::SceneObject* root : sceneObject->Scene().RootObjects()) it->second.emplace(root->Transform(), i++);
+      }
+      indexes.push_back(indexOf(it->second, transform));
+    }
+  }
+  return indexes;
+}
+
 ItemList ItemsOf(const std::vector<ExposeToEditor*>& objects) {
   ItemList items;
   items.reserve(objects.size());
@@ -57,6 +92,7 @@ void HierarchyViewImpl::OnCreate() {
     return;
   }
   m_inert = false;
+  m_project = QvCommon::InterfaceRef<QvSL::IProjectAsync>(QvCommon::IOC::Resolve<QvSL::IProjectAsync>());
   m_editor = QvCommon::InterfaceRef<QvCommon::IQvStudio>(QvCommon::IOC::Resolve<QvCommon::IQvStudio>());
   if (VornEngine::UI::InputField* filter = view->FilterInput.Get()) {
     filter->OnValueChanged().AddListener(
@@ -73,23 +109,39 @@ void HierarchyViewImpl::OnCreate() {
   if (!treeView) return;
   treeView->CanSelectAll = false;
   treeView->SelectOnPointerUp = true;
-  m_treeConnections.emplace_back(treeView->ItemDataBinding.Subscribe(
-      [this](VornEngine::Object* s, UIControls::VirtualizingTreeViewItemDataBindingArgs& a) { OnItemDataBinding(s, a); }));
-  m_treeConnections.emplace_back(treeView->SelectionChanged.Subscribe(
-      [this](VornEngine::Object* s, UIControls::SelectionChangedArgs& a) { OnSelectionChanged(s, a); }));
-  m_treeConnections.emplace_back(treeView->ItemExpanding.Subscribe(
-      [this](VornEngine::Object* s, UIControls::VirtualizingItemExpandingArgs& a) { OnItemExpanding(s, a); }));
-  m_treeConnections.emplace_back(
-      treeView->ItemDoubleClick.Subscribe([this](VornEngine::Object* s, UIControls::ItemArgs& a) { OnItemDoubleClicked(s, a); }));
-  m_treeConnections.emplace_back(
-      treeView->ItemHold.Subscribe([this](VornEngine::Object* s, UIControls::ItemArgs& a) { OnItemHold(s, a); }));
-  m_treeConnections.emplace_back(
-      treeView->ItemClick.Subscribe([this](VornEngine::Object* s, UIControls::ItemArgs& a) { OnItemClick(s, a); }));
-  m_treeConnections.emplace_back(treeView->ItemBeginEdit.Subscribe(
-      [this](VornEngine::Object* s, UIControls::VirtualizingTreeViewItemDataBindingArgs& a) { OnItemBeginEdit(s, a); }));
-  m_treeConnections.emplace_back(treeView->ItemEndEdit.Subscribe(
-      [this](VornEngine::Object* s, UIControls::VirtualizingTreeViewItemDataBindingArgs& a) { OnItemEndEdit(s, a); }));
+  using UIControls::ItemArgs;
+  using UIControls::ItemDropCancelArgs;
+  using UIControls::PointerEventArgs;
+  using VornEngine::Object;
+  auto& c = m_treeConnections;
+  c.emplace_back(treeView->ItemDataBinding.Subscribe(
+      [this](Object* s, UIControls::VirtualizingTreeViewItemDataBindingArgs& a) { OnItemDataBinding(s, a); }));
+  c.emplace_back(treeView->SelectionChanged.Subscribe(
+      [this](Object* s, UIControls::SelectionChangedArgs& a) { OnSelectionChanged(s, a); }));
   AttachRemovalHandlers();
+  c.emplace_back(treeView->ItemExpanding.Subscribe(
+      [this](Object* s, UIControls::VirtualizingItemExpandingArgs& a) { OnItemExpanding(s, a); }));
+  c.emplace_back(treeView->ItemBeginDrag.Subscribe([this](Object* s, ItemArgs& a) { OnItemBeginDrag(s, a); }));
+  c.emplace_back(treeView->ItemBeginDrop.Subscribe([this](Object* s, ItemDropCancelArgs& a) { OnItemBeginDrop(s, a); }));
+  c.emplace_back(treeView->ItemDrag.Subscribe([this](Object* s, ItemArgs& a) { OnItemDrag(s, a); }));
+  c.emplace_back(treeView->ItemDrop.Subscribe([this](Object* s, UIControls::ItemDropArgs& a) { OnItemDrop(s, a); }));
+  c.emplace_back(treeView->ItemEndDrag.Subscribe([this](Object* s, ItemArgs& a) { OnItemEndDrag(s, a); }));
+  c.emplace_back(treeView->ItemDragEnter.Subscribe([this](Object* s, ItemDropCancelArgs& a) { OnItemDragEnter(s, a); }));
+  c.emplace_back(treeView->ItemDragExit.Subscribe([this](Object* s) { OnItemDragExit(s); }));
+  c.emplace_back(treeView->ItemDoubleClick.Subscribe([this](Object* s, ItemArgs& a) { OnItemDoubleClicked(s, a); }));
+  c.emplace_back(treeView->ItemHold.Subscribe([this](Object* s, ItemArgs& a) { OnItemHold(s, a); }));
+  c.emplace_back(treeView->ItemClick.Subscribe([this](Object* s, ItemArgs& a) { OnItemClick(s, a); }));
+  c.emplace_back(treeView->ItemBeginEdit.Subscribe(
+      [this](Object* s, UIControls::VirtualizingTreeViewItemDataBindingArgs& a) { OnItemBeginEdit(s, a); }));
+  c.emplace_back(treeView->ItemEndEdit.Subscribe(
+      [this](Object* s, UIControls::VirtualizingTreeViewItemDataBindingArgs& a) { OnItemEndEdit(s, a); }));
+  c.emplace_back(treeView->PointerEnter.Subscribe([this](Object* s, PointerEventArgs& a) { OnTreeViewPointerEnter(s, a); }));
+  c.emplace_back(treeView->PointerExit.Subscribe([this](Object* s, PointerEventArgs& a) { OnTreeViewPointerExit(s, a); }));
+  using VornEngine::UI::PointerEventData;
+  m_windowConnections.emplace_back(view->DragEnterEvent.Subscribe([this](PointerEventData& e) { OnDragEnter(e); }));
+  m_windowConnections.emplace_back(view->DragLeaveEvent.Subscribe([this](PointerEventData& e) { OnDragLeave(e); }));
+  m_windowConnections.emplace_back(view->DragEvent.Subscribe([this](PointerEventData& e) { OnDrag(e); }));
+  m_windowConnections.emplace_back(view->DropEvent.Subscribe([this](PointerEventData& e) { OnDrop(e).Forget(); }));
 }
 
 void HierarchyViewImpl::AttachRemovalHandlers() {
@@ -106,6 +158,7 @@ void HierarchyViewImpl::OnDestroy() {
   }
   m_treeConnections.clear();
   m_itemsRemoving.Reset();
+  m_windowConnections.clear();
 }
 
 void HierarchyViewImpl::OnEnable() {
@@ -195,10 +248,10 @@ void HierarchyViewImpl::BindGameObjects(bool forceUseCache, bool updateSelection
         }
       }
     }
-    // A sibling index is a search among the siblings: each is read once, not once per comparison.
+    const std::vector<int> siblingIndexes = SiblingIndexes(objects);
     std::vector<std::pair<int, ExposeToEditor*>> indexed;
     indexed.reserve(objects.size());
-    for (ExposeToEditor* object : objects) indexed.emplace_back(object->SceneObject()->Transform()->GetSiblingIndex(), object);
+    for (std::size_t i = 0; i < objects.size(); ++i) indexed.emplace_back(siblingIndexes[i], objects[i]);
     std::stable_sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < indexed.size(); ++i) objects[i] = indexed[i].second;
   } else {
@@ -272,7 +325,7 @@ VornEngine::UI::Text* HierarchyViewImpl::VisibleLabel(ExposeToEditor* object) co
 
 void HierarchyViewImpl::OnObjectAwaked(ExposeToEditor* object) {
   UIControls::VirtualizingTreeView* tree = m_treeView.Get();
-  if (!tree || object->MarkAsDestroyed() || tree->IndexOf(ItemOf(object)) != -1) return;
+  if (!tree || m_isSpawningPrefab || object->MarkAsDestroyed() || tree->IndexOf(ItemOf(object)) != -1) return;
   if (IsFilterEmpty()) {
     tree->AddChild(ItemOf(object->GetParent(false)), ItemOf(object));
   } else if (Filter(*object)) {

@@ -2,7 +2,10 @@
 // The Hierarchy window's logic: makes the tree from the window's template, binds the exposed objects to it (the
 // roots in sibling order, or with a filter every match by name in one flat list, rebound 0.3 s after the last
 // keystroke), colours and limits the rows, supplies children on expansion and keeps the tree and the editor's
-// selection in step both ways. The steps are virtual so a subclass placed on the window's object can replace them.
+// selection in step both ways. Rows dragged out go to the editor's drag service; rows dropped inside the tree move
+// their objects with one undo step; object templates dragged in from the project are made where the drop marker
+// shows (HierarchyViewImplDrag.cpp). The steps are virtual so a subclass placed on the window's object can replace
+// them.
 
 #include <limits>
 #include <string>
@@ -10,14 +13,20 @@
 
 #include "core/ILocalization.h"
 #include "core/IQvE.h"
+#include "core/IDragDrop.h"
 #include "core/IRuntimeSelection.h"
 #include "core/InterfaceRef.h"
 #include "editor_shell/IQvStudio.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Task.h"
 #include "platform/reflection/Value.h"
+#include "project_store/IProjectAsync.h"
 #include "ui_controls/ItemArgs.h"
+#include "ui_controls/ItemDropAction.h"
+#include "ui_controls/ItemDropCancelArgs.h"
+#include "ui_controls/PointerEventArgs.h"
 #include "ui_controls/ItemsCancelArgs.h"
 #include "ui_controls/MenuItemInfo.h"
 #include "ui_controls/MenuItemValidationArgs.h"
@@ -28,6 +37,12 @@
 
 namespace Arbelt::QvCommon {
 class ExposeToEditor;
+class IRuntimeSelectionComponent;
+class Record;
+}  // namespace Arbelt::QvCommon
+
+namespace Arbelt::UIControls {
+class VirtualizingTreeViewItem;
 }
 
 namespace VornEngine::UI {
@@ -42,6 +57,9 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
  public:
   UIControls::VirtualizingTreeView* TreeView() const { return m_treeView.Get(); }
   QvCommon::IQvStudio* Editor() const { return m_editor.Get(); }
+  QvSL::IProjectAsync* Project() const { return m_project.Get(); }
+  // The drop marker's position at the last step of an outside drag.
+  UIControls::ItemDropAction LastDropAction() const { return m_lastDropAction; }
   // The filter is null, empty or white space only.
   bool IsFilterEmpty() const;
   // The object's name contains the filter, both lower-cased; the filter is not trimmed.
@@ -86,6 +104,22 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
   virtual void OnItemBeginEdit(VornEngine::Object* sender, UIControls::VirtualizingTreeViewItemDataBindingArgs& args);
   // Empty text keeps the name; the new name is not recorded for undo.
   virtual void OnItemEndEdit(VornEngine::Object* sender, UIControls::VirtualizingTreeViewItemDataBindingArgs& args);
+
+  // ---- Rows dragged out and dropped inside ----
+  virtual void OnItemDragEnter(VornEngine::Object* sender, UIControls::ItemDropCancelArgs& args);
+  virtual void OnItemDragExit(VornEngine::Object*) {}
+  virtual void OnTreeViewPointerEnter(VornEngine::Object* sender, UIControls::PointerEventArgs& args);
+  virtual void OnTreeViewPointerExit(VornEngine::Object* sender, UIControls::PointerEventArgs& args);
+  virtual void OnItemBeginDrag(VornEngine::Object* sender, UIControls::ItemArgs& args);
+  virtual void OnItemDrag(VornEngine::Object* sender, UIControls::ItemArgs& args);
+  // Records where the dragged objects were; never cancels.
+  virtual void OnItemBeginDrop(VornEngine::Object* sender, UIControls::ItemDropCancelArgs& args);
+  // Moves the dragged objects as the tree moved their rows and records where they went.
+  virtual void OnItemDrop(VornEngine::Object* sender, UIControls::ItemDropArgs& args);
+  virtual void OnItemEndDrag(VornEngine::Object* sender, UIControls::ItemArgs& args);
+  // The undo and redo step of a drop's two marker records: rebinds the tree once every moved transform is back
+  // in place, and reports no change so one user undo or redo covers the whole move.
+  virtual bool RefreshTree(QvCommon::Record& record, bool isRedo);
   // Items whose object may not be deleted leave the list, last first.
   virtual void OnItemsRemoving(VornEngine::Object* sender, UIControls::ItemsCancelArgs& args);
 
@@ -102,6 +136,23 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
   virtual void OnNameChanged(QvCommon::ExposeToEditor* object);
   // Into the filtered list at the place its name sorts to.
   void AddSortedByName(QvCommon::ExposeToEditor* object);
+
+  // ---- Templates dragged in from the project ----
+  // Some dragged item is an object template of the project.
+  virtual bool CanDrop(const QvCommon::DragItems& dragObjects);
+  virtual void OnDragEnter(VornEngine::UI::PointerEventData& eventData);
+  virtual void OnDragLeave(VornEngine::UI::PointerEventData& eventData);
+  virtual void OnDrag(VornEngine::UI::PointerEventData& eventData);
+  // Loads the dragged templates and places copies where the marker showed; a failed load makes nothing and is
+  // the task's fault.
+  virtual VornEngine::Task<> OnDrop(VornEngine::UI::PointerEventData& eventData);
+  // Every transform of the copy gets an ExposeToEditor; returns the root's.
+  virtual QvCommon::ExposeToEditor* ExposePrefabInstance(VornEngine::SceneObject* instance);
+  virtual void OnActivatePrefabInstance(VornEngine::SceneObject* instance);
+  // A copy at the scene pivot, or the origin without a selection component.
+  virtual VornEngine::SceneObject* InstantiatePrefab(VornEngine::SceneObject* prefab);
+  void OnAssetItemsLoaded(const QvSL::VornObjects& loaded, QvCommon::ExposeToEditor* dropTarget,
+                          UIControls::VirtualizingTreeViewItem* dropTargetRow);
 
  private:
   // The editor selection's scene objects that the tree may show selected.
@@ -124,18 +175,29 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
   QvCommon::GameObjectArray SelectedGameObjects() const;
   // The row's label when the object's row is on screen.
   VornEngine::UI::Text* VisibleLabel(QvCommon::ExposeToEditor* object) const;
+  void SetCursor(QvCommon::KnownCursor cursor);
+  // Records each transform's place with a begin record.
+  void BeginRecordPlaces(const std::vector<VornEngine::Transform*>& transforms);
+  // Gives the copy the target's place among its siblings, in the scene and in the tree.
+  void PlaceBeside(QvCommon::ExposeToEditor* copy, QvCommon::ExposeToEditor* target,
+                   UIControls::VirtualizingTreeViewItem* targetRow, bool after);
 
   bool m_lockSelection = false;
+  bool m_isSpawningPrefab = false;
+  UIControls::ItemDropAction m_lastDropAction = UIControls::ItemDropAction::None;
   VornEngine::Ref<UIControls::VirtualizingTreeView> m_treeView;
   QvCommon::InterfaceRef<QvCommon::IQvStudio> m_editor;
   VornEngine::Ref<HierarchyView> m_hierarchyView;
   float m_applyFilterTime = 0.0f;
   std::string m_filter;
   QvCommon::InterfaceRef<QvCommon::ILocalization> m_localization;
+  QvCommon::InterfaceRef<QvSL::IProjectAsync> m_project;
+  QvCommon::InterfaceRef<QvCommon::IRuntimeSelectionComponent> m_selectionComponent;
   bool m_inert = true;
 
   std::vector<VornEngine::SceneObject*> m_rootGameObjects;
   std::vector<VornEngine::ScopedConnection> m_treeConnections;
+  std::vector<VornEngine::ScopedConnection> m_windowConnections;
   VornEngine::ScopedConnection m_itemsRemoving;
   std::vector<VornEngine::ScopedConnection> m_liveConnections;
   VornEngine::ScopedConnection m_sceneLoading;

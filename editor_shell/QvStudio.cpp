@@ -10,6 +10,7 @@
 #include "core/IRuntimeUndo.h"
 #include "core/RuntimeWindow.h"
 #include "editor_shell/BuiltInWindowNames.h"
+#include "editor_shell/BusyScope.h"
 #include "editor_shell/GameViewCamera.h"
 #include "editor_shell/IEditCmd.h"
 #include "editor_shell/IGameObjectCmd.h"
@@ -44,22 +45,6 @@ namespace Models = DaRevadi::Models;
 namespace {
 
 constexpr const char* kFallbackProjectName = "DefaultProject";
-
-// Busy from construction to destruction, so a failing step between leaves no busy mark behind.
-class BusyScope {
- public:
-  explicit BusyScope(IQvE* editor) : m_editor(editor) {
-    if (m_editor) m_editor->SetIsBusy(true);
-  }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-  ~BusyScope() {
-    if (IQvE* editor = m_editor.Get()) editor->SetIsBusy(false);
-  }
-
- private:
-  InterfaceRef<IQvE> m_editor;
-};
 
 bool StoreKnowsType(QvSL::IProjectUtils& utils, std::type_index type) {
   const Reflection::TypeInfo* info = Reflection::FindTypeOf(type);

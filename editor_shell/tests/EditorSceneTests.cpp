@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -18,7 +19,13 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "editor_shell/GameObjectsAsset.h"
+#include "editor_shell/ISettingsComponent.h"
+#include "editor_shell/MenuGameObject.h"
+#include "editor_shell/QvEAppearance.h"
 #include "editor_shell/ToolsPanel.h"
+#include "platform/engine/DataAsset.h"
+#include "ui_controls/MainMenuButton.h"
 #include "editor_shell/tests/ShellFixture.h"
 
 namespace Arbelt::DaRevadi {
@@ -97,6 +104,57 @@ TEST_F(EditorSceneTest, TheInputDialogFocusesItsFieldAndTheAboutWindowIsOfItsTyp
   auto* about = aboutObject->GetComponent<AboutDialog>();
   about->SceneObject()->SetActive(true);
   EXPECT_EQ(about->WindowType(), QvCommon::RuntimeWindowType::About);
+}
+
+TEST_F(EditorSceneTest, TheChromeHangsTheBuiltInMenusAboveTheWindowLayoutAndTheSwitchesMoveIt) {
+  EditorShellTemplates::Options options;
+  options.builtInContents = true;
+  options.settings = true;
+  options.chrome = true;
+  options.uiCameras = true;
+  editor = EditorShellTemplates::CreateEditor(options);
+  manager = editor->GetComponent<WindowManager>();
+  workspace = manager->ActiveWorkspace();
+  // Known before the first frame: a menu bar button whose menu is empty then hides.
+  auto* known = VornEngine::DataAsset::Create<GameObjectsAsset>();
+  known->Register(SceneObject::CreateTemplate("Crate"), "Objects/Crate");
+  QvCommon::IOC::Resolve<QvCommon::ISettingsComponent>()->SetKnownGameObjects(known);
+  Tick();
+  auto* appearance = editor->GetComponent<QvEAppearance>();
+  ASSERT_NE(appearance, nullptr);
+  EXPECT_EQ(QvCommon::IOC::Resolve<QvCommon::IQvEAppearance>(), appearance) << "the holder's appearance";
+
+  VornEngine::Transform* mainMenu = editor->Transform()->Find("UI")->Find("MainMenu");
+  ASSERT_NE(mainMenu, nullptr);
+  const std::vector<std::string> builtIn = {"MenuFile", "MenuEdit", "MenuGameObject", "MenuWindow", "MenuHelp"};
+  std::vector<std::string> buttons;
+  for (auto* button : mainMenu->SceneObject()->GetComponentsInChildren<UIControls::MainMenuButton>())
+    if (std::find(builtIn.begin(), builtIn.end(), button->SceneObject()->Name()) != builtIn.end())
+      buttons.push_back(button->SceneObject()->Name());
+  EXPECT_EQ(buttons, builtIn) << "the built-in menus, in their order";
+
+  auto* gameObjects = editor->GetComponent<MenuGameObject>();
+  ASSERT_NE(gameObjects, nullptr);
+  ASSERT_NE(gameObjects->m_menu.Get(), nullptr);
+  EXPECT_EQ(gameObjects->m_menu->Transform()->Parent()->Parent(), mainMenu) << "the Game Object button's menu";
+  std::vector<std::string> paths;
+  for (const auto& item : gameObjects->m_menu->Items()) paths.push_back(item->Path);
+  EXPECT_EQ(paths, std::vector<std::string>{"Objects/Crate"});
+
+  auto* layout = dynamic_cast<VornEngine::UI::RectTransform*>(Panel()->Transform());
+  EXPECT_EQ(appearance->m_layoutRoot.Get(), layout);
+  EXPECT_FLOAT_EQ(layout->OffsetMax().y, -24) << "below the main menu";
+  EXPECT_FLOAT_EQ(layout->OffsetMin().y, 22) << "above the footer";
+  appearance->SetIsMainMenuActive(false);
+  EXPECT_FLOAT_EQ(layout->OffsetMax().y, 0);
+  appearance->SetIsFooterActive(false);
+  EXPECT_FLOAT_EQ(layout->OffsetMin().y, 0);
+  appearance->SetIsUIBackgroundActive(false);
+  EXPECT_FALSE(appearance->m_uiBackground->SceneObject()->ActiveSelf());
+
+  appearance->SetUIScale(1.5f);
+  EXPECT_FLOAT_EQ(appearance->m_uiScaler->ScaleFactor(), 1.5f);
+  EXPECT_FLOAT_EQ(appearance->m_uiBackgroundScaler->ScaleFactor(), 1.5f);
 }
 
 }  // namespace

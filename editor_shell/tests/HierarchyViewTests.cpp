@@ -9,7 +9,7 @@
 #include "core/IRuntimeSelection.h"
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/HierarchyViewImpl.h"
-#include "editor_shell/tests/ShellFixture.h"
+#include "editor_shell/tests/HierarchyFixture.h"
 #include "platform/engine/Find.h"
 #include "editor_shell/IContextMenu.h"
 #include "platform/ui/InputField.h"
@@ -23,35 +23,6 @@ namespace {
 using QvCommon::ExposeToEditor;
 using VornEngine::LogType;
 using VornEngine::SceneObject;
-
-class HierarchyViewTest : public ShellTest {
- protected:
-  // The shell with the Hierarchy window in its layout, after its first late frame (the first rebind).
-  HierarchyViewImpl* Open() {
-    auto slot = std::make_shared<QvCommon::WindowDescriptor>();
-    slot->ContentPrefab = EditorShellTemplates::CreateHierarchyContent();
-    Start({.windows = {.builtIn = {{"hierarchy", slot}}}});
-    Tick();
-    impl = VornEngine::FindFirst<HierarchyViewImpl>();
-    EXPECT_NE(impl, nullptr);
-    return impl;
-  }
-  static ExposeToEditor* Exposed(const std::string& name, SceneObject* parent = nullptr) {
-    SceneObject* object = SceneObject::Create(name);
-    if (parent) object->Transform()->SetParent(parent->Transform(), false);
-    return object->AddComponent<ExposeToEditor>();
-  }
-  std::vector<std::string> Rows() const {
-    std::vector<std::string> names;
-    if (const auto& items = impl->TreeView()->Items())
-      for (const Reflection::Value& item : *items) names.push_back(item.ReferenceAs<ExposeToEditor>()->SceneObject()->Name());
-    return names;
-  }
-  void Type(const std::string& text) { impl->OnFiltering(text); }
-  QvCommon::IQvE* Editor() { return QvCommon::IOC::Resolve<QvCommon::IQvE>(); }
-
-  HierarchyViewImpl* impl = nullptr;
-};
 
 TEST_F(HierarchyViewTest, TheTreeIsMadeFromTheTemplateAndBindsTheRootsInSiblingOrder) {
   ExposeToEditor* b = Exposed("B");

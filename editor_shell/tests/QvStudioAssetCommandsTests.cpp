@@ -17,8 +17,10 @@
 #include "project_store/IRuntimeSceneManager.h"
 #include "project_store/ProjectItem.h"
 #include "scene_view/IResourcePreviewUtility.h"
+#include "editor_shell/test_support/ObjectFactoryDouble.h"
+#include "editor_shell/test_support/RecordingPreviews.h"
+#include "editor_shell/test_support/RecordingProject.h"
 #include "testing/EngineTest.h"
-#include "testing/ProjectAsyncDouble.h"
 #include "core/ExposeToEditor.h"
 #include "editor_shell/tests/RecordingWindowManager.h"
 #include "editor_shell/ThemeAsset.h"
@@ -31,94 +33,10 @@ namespace Arbelt::QvCommon {
 namespace {
 
 using Items = QvSL::ProjectItems;
+using Tavrin::Testing::ObjectFactoryDouble;
+using Tavrin::Testing::RecordingPreviews;
+using Tavrin::Testing::RecordingProject;
 using VornEngine::SceneObject;
-
-// A store that records the writes the commands ask for and lets them succeed.
-class RecordingProject : public Tavrin::Testing::ProjectAsyncDouble {
- public:
-  VornEngine::Task<> SaveAsync(Items items, Objects objects, bool userAction, Token) override {
-    saves.push_back({items, objects, userAction});
-    return VornEngine::Task<>::CompletedTask();
-  }
-  VornEngine::Task<> SavePreviewsAsync(Items items, Token) override {
-    previewSaves.push_back(items);
-    return VornEngine::Task<>::CompletedTask();
-  }
-  VornEngine::Task<Objects> LoadAsync(Items items, Token) override {
-    loads.push_back(items);
-    Objects loaded;
-    for (const auto& item : items) {
-      VornEngine::Object* object = nullptr;
-      for (const auto& [stored, storedItem] : objectItems) {
-        if (storedItem == item && !failingLoads.count(item)) object = stored;
-      }
-      loaded.emplace_back(object);
-    }
-    return VornEngine::Task<Objects>::FromResult(loaded);
-  }
-  VornEngine::Task<Objects> GetDependenciesAsync(VornEngine::Object* object, bool exceptMapped, Token) override {
-    EXPECT_TRUE(exceptMapped);
-    dependenciesAsked.push_back(object);
-    return VornEngine::Task<Objects>::FromResult(dependenciesOfObject);
-  }
-  VornEngine::Task<Items> CreateFoldersAsync(Items parents, std::vector<std::string> names, Token) override {
-    Items made;
-    for (std::size_t i = 0; i < parents.size(); ++i) {
-      made.push_back(parents[i]->AddChild(std::make_shared<QvSL::ProjectItem>(names[i])));
-    }
-    createdFolders.push_back(made);
-    return VornEngine::Task<Items>::FromResult(made);
-  }
-  VornEngine::Task<Items> SaveAsync(Items folders, std::vector<QvSL::PreviewBytes> previewData, Objects objects,
-                                    std::optional<std::vector<std::string>> names, bool userAction, Token) override {
-    EXPECT_FALSE(names.has_value());
-    EXPECT_TRUE(userAction);
-    newSaves.push_back({folders, previewData, objects});
-    Items made;
-    for (std::size_t i = 0; i < objects.size(); ++i) made.push_back(std::make_shared<QvSL::AssetItem<std::int64_t>>());
-    return VornEngine::Task<Items>::FromResult(made);
-  }
-  std::shared_ptr<QvSL::ProjectItem> RootFolder() override { return root; }
-  VornEngine::Task<> DeleteAsync(Items items, Token) override {
-    deletes.push_back(items);
-    return VornEngine::Task<>::CompletedTask();
-  }
-
-  struct Save {
-    Items items;
-    Objects objects;
-    bool userAction;
-  };
-  std::vector<Save> saves;
-  std::vector<Items> previewSaves, loads, deletes;
-  std::set<std::shared_ptr<QvSL::ProjectItem>> failingLoads;
-  struct NewSave {
-    Items folders;
-    std::vector<QvSL::PreviewBytes> previews;
-    Objects objects;
-  };
-  std::vector<NewSave> newSaves;
-  std::vector<Items> createdFolders;
-  std::vector<VornEngine::Object*> dependenciesAsked;
-  Objects dependenciesOfObject;
-  std::shared_ptr<QvSL::ProjectItem> root = std::make_shared<QvSL::ProjectItem>("Assets");
-};
-
-// Creates what the object-factory knows: every registered type except the ones a test refuses.
-class FactoryDouble : public QvSL::IVornObjectFactory {
- public:
-  bool CanCreateInstance(const Reflection::TypeInfo* type) override { return !refused.count(type); }
-  bool CanCreateInstance(const Reflection::TypeInfo* type,
-                         const std::shared_ptr<QvSL::IPersistentSurrogate<>>&) override {
-    return CanCreateInstance(type);
-  }
-  VornEngine::Object* CreateInstance(const Reflection::TypeInfo*) override { return nullptr; }
-  VornEngine::Object* CreateInstance(const Reflection::TypeInfo*,
-                                     const std::shared_ptr<QvSL::IPersistentSurrogate<>>&) override {
-    return nullptr;
-  }
-  std::set<const Reflection::TypeInfo*> refused;
-};
 
 // Keeps the actions of the two-button question so a test can answer it.
 class AskingWindowManager : public Testing::RecordingWindowManager {
@@ -150,30 +68,6 @@ class CountingSceneManager : public QvSL::IRuntimeSceneManager {
 
  private:
   VornEngine::Event<> m_creating, m_created;
-};
-
-// Previews are one byte: the object's name length, so each object's preview is told apart.
-class RecordingPreviews : public IResourcePreviewUtility {
- public:
-  VornEngine::Vector3 PreviewObjectScale() const override { return {}; }
-  void SetPreviewObjectScale(const VornEngine::Vector3&) override {}
-  float PreviewScale() const override { return 1; }
-  void SetPreviewScale(float) override {}
-  int PreviewWidth() const override { return 1; }
-  void SetPreviewWidth(int) override {}
-  int PreviewHeight() const override { return 1; }
-  void SetPreviewHeight(int) override {}
-  VornEngine::Camera* Camera() const override { return nullptr; }
-  bool CanCreatePreview(const VornEngine::Object*) const override { return true; }
-  std::vector<std::byte> CreatePreviewData(VornEngine::Object* object, bool instantiate) override {
-    made.push_back({object, instantiate});
-    return {static_cast<std::byte>(object->Name().size())};
-  }
-  VornEngine::Texture2D* CreatePreview(VornEngine::Object*, bool) override { return nullptr; }
-  VornEngine::Texture2D* CreatePreview(VornEngine::SceneObject*, bool) override { return nullptr; }
-  VornEngine::Texture2D* TakeSnapshot(VornEngine::SceneObject*) override { return nullptr; }
-
-  std::vector<std::pair<VornEngine::Object*, bool>> made;
 };
 
 class AssetCommandsTest : public Tavrin::Testing::EngineTest {
@@ -349,7 +243,7 @@ TEST_F(AssetCommandsTest, APrefabWithoutDependenciesIsOneItemInTheRootWithItsPre
 }
 
 TEST_F(AssetCommandsTest, DependenciesGoIntoOneDataFolderMadeOnceWhileTheFactoryDecidesWhatIsKept) {
-  FactoryDouble factory;
+  ObjectFactoryDouble factory;
   IOC::Register<QvSL::IVornObjectFactory>(&factory);
   SceneObject* cube = SceneObject::Create("Cube");
   auto* exposed = cube->AddComponent<ExposeToEditor>();
@@ -374,6 +268,9 @@ TEST_F(AssetCommandsTest, DependenciesGoIntoOneDataFolderMadeOnceWhileTheFactory
   factory.refused.insert(Reflection::FindTypeOf(typeid(*material)));
   Await(studio->CreatePrefabAsync(folder, exposed, true));
   EXPECT_EQ(project.newSaves.back().objects.size(), 1u) << "a type the factory cannot make is left out";
+  EXPECT_EQ(project.exceptMappedAsked, std::vector<bool>(3, true)) << "mapped dependencies left out";
+  EXPECT_FALSE(project.newSaves.back().names.has_value()) << "the store names the new items";
+  EXPECT_TRUE(project.newSaves.back().userAction);
   IOC::Unregister<QvSL::IVornObjectFactory>(&factory);
 }
 

@@ -265,14 +265,6 @@ class SceneViewInputTest : public SceneViewTest {
     qve->ActivateWindow(window);
     Tick();
   }
-  void Chord(std::initializer_list<VornEngine::KeyCode> held, VornEngine::KeyCode key) {
-    for (VornEngine::KeyCode k : held) Input().PressKey(k);
-    Input().PressKey(key);
-    Tick();
-    Input().ReleaseKey(key);
-    for (VornEngine::KeyCode k : held) Input().ReleaseKey(k);
-    Tick();
-  }
 
   SceneObject* selected = nullptr;
   int duplicated = 0;

@@ -3,6 +3,7 @@
 // rectangles carrying a window, and helpers to find what the dock panel made of them.
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,16 @@ class ShellTest : public Tavrin::Testing::EngineTest {
     workspace = manager->ActiveWorkspace();
     Tick();
     return manager;
+  }
+
+  // The held keys and the key pressed in one frame, all released in the next.
+  void Chord(std::initializer_list<VornEngine::KeyCode> held, VornEngine::KeyCode key) {
+    for (VornEngine::KeyCode k : held) Input().PressKey(k);
+    Input().PressKey(key);
+    Tick();
+    Input().ReleaseKey(key);
+    for (VornEngine::KeyCode k : held) Input().ReleaseKey(k);
+    Tick();
   }
 
   UIControls::DockPanel* Panel() const { return workspace->DockPanel(); }

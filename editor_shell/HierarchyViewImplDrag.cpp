@@ -1,0 +1,383 @@
+// The Hierarchy window's drag and drop: rows dragged out through the editor's drag service, rows dropped inside the
+// tree moving their objects (two undo groups that one undo or redo covers), and object templates dragged in from
+// the project made where the drop marker shows.
+
+#include <algorithm>
+#include <exception>
+
+#include "core/ExposeToEditor.h"
+#include "core/IRuntimeUndo.h"
+#include "core/Record.h"
+#include "editor_shell/BusyScope.h"
+#include "editor_shell/HierarchyView.h"
+#include "editor_shell/HierarchyViewImpl.h"
+#include "editor_shell/IQvStudyoExt.h"
+#include "platform/binding/Sequence.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScopedFlag.h"
+#include "platform/engine/Transform.h"
+#include "platform/reflection/TypeOf.h"
+#include "project_store/ProjectItem.h"
+#include "scene_view/IRuntimeSelectionComponent.h"
+#include "ui_controls/TreeViewItemContainerData.h"
+#include "ui_controls/VirtualizingTreeViewItem.h"
+
+namespace Arbelt::DaRevadi {
+
+using QvCommon::ExposeToEditor;
+using QvCommon::KnownCursor;
+using UIControls::ItemDropAction;
+
+namespace {
+
+ExposeToEditor* ExposedOf(const Reflection::Value& item) { return item.ReferenceAs<ExposeToEditor>(); }
+
+Reflection::Value ItemOf(ExposeToEditor* object) {
+  return object ? Reflection::Value(static_cast<VornEngine::Object*>(object)) : Reflection::Value();
+}
+
+std::vector<ExposeToEditor*> ExposedIn(const UIControls::ItemList& items) {
+  std::vector<ExposeToEditor*> objects;
+  for (const Reflection::Value& item : items)
+    if (ExposeToEditor* object = ExposedOf(item)) objects.push_back(object);
+  return objects;
+}
+
+VornEngine::Transform* TransformOf(ExposeToEditor* object) { return object->SceneObject()->Transform(); }
+
+// The dragged items that are object templates of the project.
+QvSL::ProjectItems TemplatesIn(const QvCommon::DragItems& dragObjects, QvSL::IProjectAsync& project) {
+  QvSL::ProjectItems templates;
+  if (!dragObjects) return templates;
+  for (const Reflection::Value& value : *dragObjects) {
+    std::shared_ptr<QvSL::ProjectItem> item = value.SharedAs<QvSL::ProjectItem>();
+    if (QvSL::ProjectItem::IsAssetItem(item.get()) &&
+        project.Utils().ToType(item) == Reflection::FindTypeOf<VornEngine::SceneObject>()) {
+      templates.push_back(std::move(item));
+    }
+  }
+  return templates;
+}
+
+}  // namespace
+
+void HierarchyViewImpl::SetCursor(KnownCursor cursor) {
+  if (QvCommon::IQvStudio* editor = m_editor.Get()) editor->DragDrop()->SetCursor(cursor);
+}
+
+// ---- Rows dragged out ----
+
+void HierarchyViewImpl::OnItemBeginDrag(VornEngine::Object*, UIControls::ItemArgs& args) {
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  if (!editor || !args.PointerEventData) return;
+  std::vector<Reflection::Value> dragged;
+  for (ExposeToEditor* object : ExposedIn(args.Items)) dragged.push_back(ItemOf(object));
+  editor->DragDrop()->RaiseBeginDrag(m_hierarchyView.Get(), ::Binding::Sequence::Of(std::move(dragged)),
+                                     *args.PointerEventData, KnownCursor::DropNotAllowed);
+}
+
+void HierarchyViewImpl::OnItemDrag(VornEngine::Object*, UIControls::ItemArgs& args) {
+  if (QvCommon::IQvStudio* editor = m_editor.Get(); editor && args.PointerEventData)
+    editor->DragDrop()->RaiseDrag(*args.PointerEventData);
+}
+
+void HierarchyViewImpl::OnItemEndDrag(VornEngine::Object*, UIControls::ItemArgs& args) {
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  if (editor && args.PointerEventData && editor->DragDrop()->InProgress())
+    editor->DragDrop()->RaiseDrop(*args.PointerEventData);
+}
+
+void HierarchyViewImpl::OnItemDragEnter(VornEngine::Object*, UIControls::ItemDropCancelArgs&) {
+  SetCursor(KnownCursor::DropAllowed);
+}
+
+void HierarchyViewImpl::OnTreeViewPointerEnter(VornEngine::Object*, UIControls::PointerEventArgs&) {
+  if (m_treeView && m_treeView->DragItems()) SetCursor(KnownCursor::DropAllowed);
+}
+
+void HierarchyViewImpl::OnTreeViewPointerExit(VornEngine::Object*, UIControls::PointerEventArgs&) {
+  if (m_treeView && m_treeView->DragItems()) SetCursor(KnownCursor::DropNotAllowed);
+}
+
+// ---- Rows dropped inside the tree ----
+
+void HierarchyViewImpl::BeginRecordPlaces(const std::vector<VornEngine::Transform*>& transforms) {
+  QvCommon::IRuntimeUndo* undo = m_editor->Undo();
+  for (VornEngine::Transform* transform : transforms)
+    undo->BeginRecordTransform(transform, transform->Parent(), transform->GetSiblingIndex());
+}
+
+// Undo puts the transforms back in the reverse order of their records. Objects leaving their parents are recorded
+// last to first; siblings moving among themselves so that each index is restored after every index that would
+// shift it: those below the target from the nearest down, then those above it from the nearest up.
+void HierarchyViewImpl::OnItemBeginDrop(VornEngine::Object*, UIControls::ItemDropCancelArgs& args) {
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  ExposeToEditor* target = ExposedOf(args.DropTarget);
+  if (args.IsExternal || !editor) return;
+  QvCommon::IRuntimeUndo* undo = editor->Undo();
+  undo->BeginRecord();
+  undo->CreateRecord(std::any(), std::any(), std::any(false),
+                     [this](QvCommon::Record& r) { return RefreshTree(r, true); },
+                     [this](QvCommon::Record& r) { return RefreshTree(r, false); });
+  const std::vector<ExposeToEditor*> dragged = ExposedIn(args.DragItems);
+  ExposeToEditor* targetParent = target ? target->GetParent(false) : nullptr;
+  const bool leaving = args.Action == ItemDropAction::SetLastChild || !target ||
+                       std::any_of(dragged.begin(), dragged.end(),
+                                   [&](ExposeToEditor* o) { return o->GetParent(false) != targetParent; });
+  std::vector<VornEngine::Transform*> transforms;
+  if (leaving) {
+    for (auto it = dragged.rbegin(); it != dragged.rend(); ++it) transforms.push_back(TransformOf(*it));
+  } else {
+    const int t = TransformOf(target)->GetSiblingIndex();
+    std::vector<std::pair<int, VornEngine::Transform*>> above, below;
+    for (ExposeToEditor* object : dragged) {
+      const int index = TransformOf(object)->GetSiblingIndex();
+      if (index > t) above.emplace_back(index, TransformOf(object));
+      if (index < t) below.emplace_back(index, TransformOf(object));
+    }
+    std::sort(above.begin(), above.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(below.begin(), below.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [index, transform] : above) transforms.push_back(transform);
+    for (const auto& [index, transform] : below) transforms.push_back(transform);
+  }
+  BeginRecordPlaces(transforms);
+  undo->EndRecord();
+}
+
+void HierarchyViewImpl::OnItemDrop(VornEngine::Object*, UIControls::ItemDropArgs& args) {
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  ExposeToEditor* target = ExposedOf(args.DropTarget);
+  if (args.IsExternal || !editor || !args.PointerEventData) return;
+  QvCommon::IDragDrop* dragDrop = editor->DragDrop();
+  const bool moves = target && (args.Action == ItemDropAction::SetNextSibling ||
+                                args.Action == ItemDropAction::SetPrevSibling ||
+                                args.Action == ItemDropAction::SetLastChild);
+  if (!moves) {
+    dragDrop->RaiseDrop(*args.PointerEventData);
+    return;
+  }
+  VornEngine::Transform* p = TransformOf(target);
+  const std::vector<ExposeToEditor*> dragged = ExposedIn(args.DragItems);
+  QvCommon::IRuntimeUndo* undo = editor->Undo();
+  undo->BeginRecord();
+  const auto record = [undo](VornEngine::Transform* transform) {
+    undo->EndRecordTransform(transform, transform->Parent(), transform->GetSiblingIndex());
+  };
+  if (args.Action == ItemDropAction::SetNextSibling) {
+    for (auto it = dragged.rbegin(); it != dragged.rend(); ++it) {
+      VornEngine::Transform* moved = TransformOf(*it);
+      const int t = p->GetSiblingIndex();
+      int d = 0;
+      if (moved->Parent() != p->Parent()) {
+        moved->SetParent(p->Parent(), true);
+        d = 1;
+      } else {
+        d = t < moved->GetSiblingIndex() ? 1 : 0;
+      }
+      moved->SetSiblingIndex(t + d);
+      record(moved);
+    }
+  } else if (args.Action == ItemDropAction::SetPrevSibling) {
+    for (ExposeToEditor* object : dragged) {
+      VornEngine::Transform* moved = TransformOf(object);
+      if (moved->Parent() != p->Parent()) moved->SetParent(p->Parent(), true);
+      const int t = p->GetSiblingIndex();
+      moved->SetSiblingIndex(moved->GetSiblingIndex() < t ? t - 1 : t);
+      record(moved);
+    }
+  } else {
+    for (ExposeToEditor* object : dragged) {
+      VornEngine::Transform* moved = TransformOf(object);
+      moved->SetParent(p, true);
+      moved->SetAsLastSibling();
+      record(moved);
+    }
+  }
+  undo->CreateRecord(std::any(), std::any(), std::any(true),
+                     [this](QvCommon::Record& r) { return RefreshTree(r, true); },
+                     [this](QvCommon::Record& r) { return RefreshTree(r, false); });
+  undo->EndRecord();
+  dragDrop->RaiseDrop(*args.PointerEventData);
+}
+
+// A row the replay took out of the tree (its object went into a collapsed parent) has left the tree's selection
+// too, so the selection is taken from the editor's again before the selected objects are opened into view.
+bool HierarchyViewImpl::RefreshTree(QvCommon::Record& record, bool isRedo) {
+  const bool* marker = std::any_cast<bool>(&record.OldState());
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  if (!marker || *marker != isRedo || !tree) return false;
+  BindGameObjects(true, false);
+  {
+    const VornEngine::ScopedFlag locked(m_lockSelection);
+    tree->SetSelectedItems(SelectableSelection());
+  }
+  if (!tree->SelectedItems() || tree->SelectedItems()->empty()) return false;
+  std::vector<std::pair<int, ExposeToEditor*>> selected;
+  for (ExposeToEditor* object : ExposedIn(*tree->SelectedItems()))
+    selected.emplace_back(TransformOf(object)->GetSiblingIndex(), object);
+  std::stable_sort(selected.begin(), selected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [index, object] : selected) Expand(object);
+  return false;
+}
+
+// ---- Templates dragged in from the project ----
+
+bool HierarchyViewImpl::CanDrop(const QvCommon::DragItems& dragObjects) {
+  QvSL::IProjectAsync* project = m_project.Get();
+  return project && !TemplatesIn(dragObjects, *project).empty();
+}
+
+void HierarchyViewImpl::OnDragEnter(VornEngine::UI::PointerEventData& eventData) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  if (!tree) return;
+  if (IsFilterEmpty()) {
+    tree->ExternalBeginDrag({eventData.Position().x, eventData.Position().y, 0});
+  } else {
+    SetCursor(KnownCursor::DropNotAllowed);
+  }
+}
+
+void HierarchyViewImpl::OnDrag(VornEngine::UI::PointerEventData& eventData) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  if (!tree || !editor || !IsFilterEmpty()) return;
+  tree->ExternalDrag({eventData.Position().x, eventData.Position().y, 0});
+  m_lastDropAction = tree->DropAction();
+  if (CanDrop(editor->DragDrop()->DragObjects())) {
+    SetCursor(KnownCursor::DropAllowed);
+  } else {
+    SetCursor(KnownCursor::DropNotAllowed);
+    tree->ClearTarget();
+  }
+}
+
+void HierarchyViewImpl::OnDragLeave(VornEngine::UI::PointerEventData&) {
+  if (UIControls::VirtualizingTreeView* tree = m_treeView.Get(); tree && IsFilterEmpty()) tree->ExternalDrop();
+  SetCursor(KnownCursor::DropNotAllowed);
+}
+
+VornEngine::Task<> HierarchyViewImpl::OnDrop(VornEngine::UI::PointerEventData&) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  QvSL::IProjectAsync* project = m_project.Get();
+  if (!tree || !editor || !IsFilterEmpty()) co_return;
+  const QvCommon::DragItems dragObjects = editor->DragDrop()->DragObjects();
+  const QvSL::ProjectItems templates = project ? TemplatesIn(dragObjects, *project) : QvSL::ProjectItems{};
+  if (templates.empty()) {
+    tree->ExternalDrop();
+    co_return;
+  }
+  VornEngine::Ref<ExposeToEditor> target(ExposedOf(tree->DropTarget()));
+  VornEngine::Ref<UIControls::VirtualizingTreeViewItem> row(target ? tree->GetTreeViewItem(ItemOf(target.Get())) : nullptr);
+  // A failed load leaves neither the spawning flag nor the busy mark behind, ends the outside drag and is this
+  // task's fault.
+  struct Spawning {
+    VornEngine::Ref<HierarchyViewImpl> owner;
+    bool placed = false;
+    explicit Spawning(HierarchyViewImpl* impl) : owner(impl) { impl->m_isSpawningPrefab = true; }
+    ~Spawning() {
+      HierarchyViewImpl* impl = owner.Get();
+      if (!impl) return;
+      impl->m_isSpawningPrefab = false;
+      if (UIControls::VirtualizingTreeView* tree = impl->m_treeView.Get(); tree && !placed) tree->ExternalDrop();
+    }
+    Spawning(const Spawning&) = delete;
+    Spawning& operator=(const Spawning&) = delete;
+  } spawning(this);
+  VornEngine::Task<QvSL::VornObjects> load;
+  {
+    const QvCommon::BusyScope busy(editor);
+    load = project->Safe().LoadAsync(templates, VornEngine::CancellationToken());
+    co_await load.WhenCompleted();
+  }
+  if (!spawning.owner) co_return;
+  if (!load.IsCompletedSuccessfully()) {
+    if (std::exception_ptr failure = load.Exception()) std::rethrow_exception(failure);
+    throw VornEngine::OperationCanceledException("The templates' load was cancelled.");
+  }
+  spawning.placed = true;
+  OnAssetItemsLoaded(load.Result(), target.Get(), row.Get());
+}
+
+void HierarchyViewImpl::OnAssetItemsLoaded(const QvSL::VornObjects& loaded, ExposeToEditor* dropTarget,
+                                           UIControls::VirtualizingTreeViewItem* dropTargetRow) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  if (!tree || !editor) return;
+  m_selectionComponent = QvCommon::InterfaceRef<QvCommon::IRuntimeSelectionComponent>(IQvStudyoExt::GetScenePivot(*editor));
+  // A pooled row may show another item by the time the load ends.
+  if (dropTargetRow && dropTargetRow->Item() != ItemOf(dropTarget)) dropTargetRow = nullptr;
+  QvCommon::GameObjectArray created;
+  for (const VornEngine::Ref<VornEngine::Object>& object : loaded) {
+    auto* prefab = dynamic_cast<VornEngine::SceneObject*>(object.Get());
+    if (!prefab) continue;
+    const bool wasActive = prefab->ActiveSelf();
+    prefab->SetActive(false);
+    VornEngine::SceneObject* copy = InstantiatePrefab(prefab);
+    editor->AddGameObjectToHierarchy(copy, true);
+    prefab->SetActive(wasActive);
+    ExposeToEditor* exposed = ExposePrefabInstance(copy);
+    exposed->SetName(prefab->Name(), false);
+    if (!dropTarget) {
+      copy->Transform()->SetParent(nullptr, true);
+      tree->Add(ItemOf(exposed));
+    } else if (m_lastDropAction == ItemDropAction::SetLastChild) {
+      copy->Transform()->SetParent(TransformOf(dropTarget), true);
+      tree->AddChild(ItemOf(dropTarget), ItemOf(exposed));
+      if (dropTargetRow) {
+        dropTargetRow->SetCanExpand(true);
+        dropTargetRow->SetIsExpanded(true);
+      }
+    } else if (m_lastDropAction == ItemDropAction::SetPrevSibling || m_lastDropAction == ItemDropAction::SetNextSibling) {
+      PlaceBeside(exposed, dropTarget, dropTargetRow, m_lastDropAction == ItemDropAction::SetNextSibling);
+    }
+    OnActivatePrefabInstance(copy);
+    created.push_back(copy);
+  }
+  if (!created.empty()) {
+    QvCommon::IRuntimeSelectionComponent* selection = m_selectionComponent.Get();
+    editor->RegisterCreatedObjects(created, selection ? selection->CanSelect() : true);
+  }
+  tree->ExternalDrop();
+}
+
+void HierarchyViewImpl::PlaceBeside(ExposeToEditor* copy, ExposeToEditor* target,
+                                    UIControls::VirtualizingTreeViewItem* targetRow, bool after) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  const int shift = after ? 1 : 0;
+  const int position = tree->IndexOf(ItemOf(target)) + shift;
+  const int siblingIndex = TransformOf(target)->GetSiblingIndex() + shift;
+  VornEngine::Transform* moved = TransformOf(copy);
+  moved->SetParent(TransformOf(target)->Parent(), true);
+  moved->SetSiblingIndex(siblingIndex);
+  tree->Insert(position, ItemOf(copy));
+  const UIControls::VirtualizingTreeView::Record parent =
+      targetRow ? targetRow->Parent() : [&] {
+        UIControls::VirtualizingTreeView::Record record = tree->GetTreeViewItemContainerData(ItemOf(target));
+        return record ? record->Parent() : nullptr;
+      }();
+  if (UIControls::VirtualizingTreeViewItem* copyRow = tree->GetTreeViewItem(ItemOf(copy))) {
+    copyRow->SetParent(parent);
+  } else if (UIControls::VirtualizingTreeView::Record record = tree->GetTreeViewItemContainerData(ItemOf(copy))) {
+    record->SetParent(parent);
+  }
+}
+
+VornEngine::SceneObject* HierarchyViewImpl::InstantiatePrefab(VornEngine::SceneObject* prefab) {
+  QvCommon::IRuntimeSelectionComponent* selection = m_selectionComponent.Get();
+  const VornEngine::Vector3 position = selection ? selection->SecondaryPivot() : VornEngine::Vector3::zero;
+  return VornEngine::Object::Instantiate(prefab, position, VornEngine::Quaternion::identity);
+}
+
+ExposeToEditor* HierarchyViewImpl::ExposePrefabInstance(VornEngine::SceneObject* instance) {
+  for (VornEngine::Transform* transform : instance->GetComponentsInChildren<VornEngine::Transform>(true)) {
+    VornEngine::SceneObject* object = transform->SceneObject();
+    if (!object->GetComponent<ExposeToEditor>()) object->AddComponent<ExposeToEditor>();
+  }
+  return instance->GetComponent<ExposeToEditor>();
+}
+
+void HierarchyViewImpl::OnActivatePrefabInstance(VornEngine::SceneObject* instance) { instance->SetActive(true); }
+
+}  // namespace Arbelt::DaRevadi
