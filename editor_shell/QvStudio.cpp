@@ -10,6 +10,7 @@
 #include "core/IRuntimeUndo.h"
 #include "core/RuntimeWindow.h"
 #include "editor_shell/BuiltInWindowNames.h"
+#include "editor_shell/BusyScope.h"
 #include "editor_shell/GameViewCamera.h"
 #include "editor_shell/IEditCmd.h"
 #include "editor_shell/IGameObjectCmd.h"
@@ -44,22 +45,6 @@ namespace Models = DaRevadi::Models;
 namespace {
 
 constexpr const char* kFallbackProjectName = "DefaultProject";
-
-// Busy from construction to destruction, so a failing step between leaves no busy mark behind.
-class BusyScope {
- public:
-  explicit BusyScope(IQvE* editor) : m_editor(editor) {
-    if (m_editor) m_editor->SetIsBusy(true);
-  }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-  ~BusyScope() {
-    if (IQvE* editor = m_editor.Get()) editor->SetIsBusy(false);
-  }
-
- private:
-  InterfaceRef<IQvE> m_editor;
-};
 
 bool StoreKnowsType(QvSL::IProjectUtils& utils, std::type_index type) {
   const Reflection::TypeInfo* info = Reflection::FindTypeOf(type);
@@ -374,7 +359,7 @@ VornEngine::Task<> QvStudio::ApplyExtraSettingsAsync() {
   // Held through the open, so no other store call interleaves; released however the open ends.
   LockReleaser lock = co_await project->LockAsync({});
   if (!self || !project || project->State().IsOpened()) co_return;
-  BusyScope busy(this);
+  DaRevadi::BusyScope busy(this);
   co_await project->OpenProjectAsync(name, QvSL::OpenProjectFlags::Default, {});
 }
 
@@ -383,7 +368,7 @@ VornEngine::Task<> QvStudio::OnOpenProjectCompleted(std::string projectName) {
   if (!m_extraSettings || !m_extraSettings->LoadLayers) co_return;
   auto* loader = IOC::Resolve<DaRevadi::ILayersLoader>();
   if (!loader) co_return;
-  BusyScope busy(IOC::Resolve<IQvE>());
+  DaRevadi::BusyScope busy(IOC::Resolve<IQvE>());
   co_await loader->LoadLayersAsync();
 }
 

@@ -20,6 +20,7 @@
 #include "editor_shell/GameViewCamera.h"
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/HierarchyViewImpl.h"
+#include "editor_shell/RegisterProjectWindowTypes.h"
 #include "editor_shell/IContextMenu.h"
 #include "editor_shell/IEditCmd.h"
 #include "editor_shell/IGameObjectCmd.h"
@@ -235,6 +236,7 @@ void RegisterEditorShellTypes() {
       .Field("DisabledItemColor", &DaRevadi::HierarchyView::DisabledItemColor)
       .Field("EnabledItemColor", &DaRevadi::HierarchyView::EnabledItemColor);
   module.Component<DaRevadi::HierarchyViewImpl, VornEngine::ScriptBehaviour>(kShellNamespace, "HierarchyViewImpl");
+  DaRevadi::RegisterProjectWindowTypes(module);
   DaRevadi::EditorShellResources::Register();
   module.Component<DaRevadi::LayoutExtension, EditorExtension>(kShellNamespace, "LayoutExtension",
                                                              {.executionPriority = -91})

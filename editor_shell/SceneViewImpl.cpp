@@ -8,6 +8,7 @@
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "core/Pointer.h"
+#include "editor_shell/BusyScope.h"
 #include "editor_shell/IToolCmd.h"
 #include "editor_shell/IWindowManager.h"
 #include "platform/engine/Debug.h"
@@ -26,22 +27,6 @@ namespace Arbelt::DaRevadi {
 using VornEngine::Vector3;
 
 namespace {
-
-// Keeps the editor busy for as long as it lives.
-class BusyScope {
- public:
-  explicit BusyScope(QvCommon::IQvE* editor) : m_editor(editor) {
-    if (QvCommon::IQvE* e = m_editor.Get()) e->SetIsBusy(true);
-  }
-  ~BusyScope() {
-    if (QvCommon::IQvE* e = m_editor.Get()) e->SetIsBusy(false);
-  }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
- private:
-  QvCommon::InterfaceRef<QvCommon::IQvE> m_editor;
-};
 
 std::shared_ptr<QvSL::ProjectItem> FirstProjectItem(const QvCommon::DragItems& items) {
   if (!items || items->Count() == 0) return nullptr;
