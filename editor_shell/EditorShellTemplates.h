@@ -68,6 +68,10 @@ class EditorShellTemplates {
   // (below it) and "TreeViewPrefab" (inactive; a virtualizing tree view whose row's item presenter holds a text label
   // and whose editor presenter an input field with a layout element).
   static VornEngine::SceneObject* CreateHierarchyContent();
+  // The project tree window: "ProjectTree" (ProjectTreeView, the folder icon) > "TreeViewPrefab" (inactive; a
+  // virtualizing tree view whose row's item presenter holds an image and a text label and whose editor presenter an
+  // image and an input field with a layout element).
+  static VornEngine::SceneObject* CreateProjectTreeContent();
   // The tool strip: "ToolsPanel" (ToolsPanel) > "View", "Move", "Rotate", "Scale", "Rect", "PivotRotation",
   // "PivotMode", "Wireframe", "AutoFocus", "VertexSnapping", "UnitSnapping", "Play" (Toggles), "New", "Save",
   // "SaveAs", "Undo", "Redo" (Buttons), side by side.
@@ -82,8 +86,8 @@ class EditorShellTemplates {
   static VornEngine::SceneObject* CreateInputDialogContent();
   // The about window: "About" (AboutDialog) > the product's name, centred.
   static VornEngine::SceneObject* CreateAboutContent();
-  // The slots the shell fills with its own contents: "console", "hierarchy", "toolspanel", "game", "scene" and
-  // "about".
+  // The slots the shell fills with its own contents: "console", "hierarchy", "toolspanel", "game", "scene", "about"
+  // and "projecttree".
   static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);

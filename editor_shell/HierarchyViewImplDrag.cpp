@@ -287,7 +287,7 @@ VornEngine::Task<> HierarchyViewImpl::OnDrop(VornEngine::UI::PointerEventData&) 
   } spawning(this);
   VornEngine::Task<QvSL::VornObjects> load;
   {
-    const QvCommon::BusyScope busy(editor);
+    const BusyScope busy(editor);
     load = project->Safe().LoadAsync(templates, VornEngine::CancellationToken());
     co_await load.WhenCompleted();
   }

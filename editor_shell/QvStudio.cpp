@@ -359,7 +359,7 @@ VornEngine::Task<> QvStudio::ApplyExtraSettingsAsync() {
   // Held through the open, so no other store call interleaves; released however the open ends.
   LockReleaser lock = co_await project->LockAsync({});
   if (!self || !project || project->State().IsOpened()) co_return;
-  BusyScope busy(this);
+  DaRevadi::BusyScope busy(this);
   co_await project->OpenProjectAsync(name, QvSL::OpenProjectFlags::Default, {});
 }
 
@@ -368,7 +368,7 @@ VornEngine::Task<> QvStudio::OnOpenProjectCompleted(std::string projectName) {
   if (!m_extraSettings || !m_extraSettings->LoadLayers) co_return;
   auto* loader = IOC::Resolve<DaRevadi::ILayersLoader>();
   if (!loader) co_return;
-  BusyScope busy(IOC::Resolve<IQvE>());
+  DaRevadi::BusyScope busy(IOC::Resolve<IQvE>());
   co_await loader->LoadLayersAsync();
 }
 

@@ -21,6 +21,7 @@
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/HierarchyViewImpl.h"
 #include "editor_shell/HierarchyViewInput.h"
+#include "editor_shell/RegisterProjectWindowTypes.h"
 #include "editor_shell/IContextMenu.h"
 #include "editor_shell/IEditCmd.h"
 #include "editor_shell/IGameObjectCmd.h"
@@ -237,6 +238,7 @@ void RegisterEditorShellTypes() {
       .Field("EnabledItemColor", &DaRevadi::HierarchyView::EnabledItemColor);
   module.Component<DaRevadi::HierarchyViewImpl, VornEngine::ScriptBehaviour>(kShellNamespace, "HierarchyViewImpl");
   module.Component<DaRevadi::HierarchyViewInput, VornEngine::ScriptBehaviour>(kShellNamespace, "HierarchyViewInput");
+  DaRevadi::RegisterProjectWindowTypes(module);
   DaRevadi::EditorShellResources::Register();
   module.Component<DaRevadi::LayoutExtension, EditorExtension>(kShellNamespace, "LayoutExtension",
                                                              {.executionPriority = -91})

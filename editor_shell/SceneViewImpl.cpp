@@ -123,7 +123,7 @@ void SceneViewImpl::OnDragEnter(VornEngine::UI::PointerEventData&) {
 
 VornEngine::Task<> SceneViewImpl::Load(std::shared_ptr<QvSL::ProjectItem> item, std::exception_ptr& error,
                                        QvSL::VornObjects& loaded) {
-  QvCommon::BusyScope busy(Editor());
+  BusyScope busy(Editor());
   VornEngine::Task<QvSL::VornObjects> task;
   try {
     task = m_project->Safe().LoadAsync(QvSL::ProjectItems{item}, VornEngine::CancellationToken());

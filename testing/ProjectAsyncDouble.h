@@ -4,7 +4,8 @@
 // open unless a test says otherwise, so start-up opens stay away); loads run the test's hook; the utilities answer
 // IsScene and ToGuid from the test's sets, ToType from its map, ToProjectItem, FromProjectItem and
 // GetProjectItemsDependentOn from its maps, and fail otherwise; the lock is a real one; the project open runs the
-// test's hook and records its calls; stored values live in its values map.
+// test's hook and records its calls; stored values live in its values map. IsStatic answers from the test's set,
+// GetUniqueName by the editor core's rule; folder creation, moves and duplicates run the test's hooks.
 
 #include <algorithm>
 #include <exception>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PathHelper.h"
 #include "platform/engine/AsyncLock.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/formats/Guid.h"
@@ -84,6 +86,16 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   // The opens asked for (name), and what an open does; unset: it fails with NotSupportedException.
   std::vector<std::string> openRequests;
   std::function<Task<InfoPtr>(const std::string&, Arbelt::QvSL::OpenProjectFlags)> openProject;
+  // IsStatic answers from this set.
+  std::set<std::shared_ptr<Arbelt::QvSL::ProjectItem>> staticItems;
+  // What folder creation, moves and duplicates do (unset: they fail with NotSupportedException); each may hand out
+  // a task completed later, or a failed one. The calls are counted.
+  std::function<Task<Items>(const Items& parents, const std::vector<std::string>& names)> createFolders;
+  std::function<Task<>(const Items& items, const ItemPtr& target)> move;
+  std::function<Task<Items>(const Items& items)> duplicate;
+  int createFolderCalls = 0;
+  int moveCalls = 0;
+  int duplicateCalls = 0;
 
   // ---- Operations ----
   Task<std::vector<InfoPtr>> GetProjectsAsync(Token) override { return NotSupported<std::vector<InfoPtr>>(); }
@@ -112,7 +124,10 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   Task<Objects> LoadAsync(Items items, Token) override { return load ? load(items) : NotSupported<Objects>(); }
   Task<> UnloadAsync(Items, Token) override { return NotSupported(); }
   Task<> UnloadAllAsync(Token) override { return NotSupported(); }
-  Task<Items> DuplicateAsync(Items, Token) override { return NotSupported<Items>(); }
+  Task<Items> DuplicateAsync(Items items, Token) override {
+    ++duplicateCalls;
+    return duplicate ? duplicate(items) : NotSupported<Items>();
+  }
   Task<ItemPtr> LoadImportItemsAsync(std::string, bool, Token) override { return NotSupported<ItemPtr>(); }
   void UnloadImportItems(ItemPtr) override {}
   Task<Items> ImportAsync(Items, Token) override { return NotSupported<Items>(); }
@@ -120,9 +135,15 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
                                  Token) override {
     return NotSupported<Items>();
   }
-  Task<Items> CreateFoldersAsync(Items, std::vector<std::string>, Token) override { return NotSupported<Items>(); }
+  Task<Items> CreateFoldersAsync(Items parents, std::vector<std::string> names, Token) override {
+    ++createFolderCalls;
+    return createFolders ? createFolders(parents, names) : NotSupported<Items>();
+  }
   Task<> RenameAsync(Items, std::vector<std::string>, Token) override { return NotSupported(); }
-  Task<> MoveAsync(Items, ItemPtr, Token) override { return NotSupported(); }
+  Task<> MoveAsync(Items items, ItemPtr target, Token) override {
+    ++moveCalls;
+    return move ? move(items, target) : NotSupported();
+  }
   Task<> DeleteAsync(Items, Token) override { return NotSupported(); }
   Task<std::vector<std::string>> GetAssetBundlesAsync(Token) override { return NotSupported<std::vector<std::string>>(); }
   Task<std::vector<std::string>> GetStaticAssetLibrariesAsync(Token) override {
@@ -185,7 +206,7 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
       // A non-empty identifier for a known type; the empty one for the rest.
       return m_owner.knownTypes.count(type) ? Formats::Guid::NewGuid() : Formats::Guid();
     }
-    bool IsStatic(const ItemPtr&) override { throw Unsupported(); }
+    bool IsStatic(const ItemPtr& item) override { return m_owner.staticItems.count(item) > 0; }
     bool IsVornObject(const ItemPtr&) override { throw Unsupported(); }
     const Reflection::TypeInfo* ToType(const ItemPtr& item) override {
       auto found = m_owner.itemTypes.find(item);
@@ -223,7 +244,9 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
     Task<Objects> FindDeepDependenciesAsync(VornEngine::Object*, Token) override { return NotSupported<Objects>(); }
     std::string GetExt(VornEngine::Object*) override { throw Unsupported(); }
     std::string GetExt(const Reflection::TypeInfo*) override { throw Unsupported(); }
-    std::string GetUniqueName(std::string, std::vector<std::string>) override { throw Unsupported(); }
+    std::string GetUniqueName(std::string name, std::vector<std::string> names) override {
+      return Arbelt::QvCommon::PathHelper::GetUniqueName(name, names);
+    }
     std::string GetUniqueName(std::string, const Reflection::TypeInfo*, ItemPtr, bool) override { throw Unsupported(); }
     std::string GetUniqueName(std::string, std::string, ItemPtr, bool) override { throw Unsupported(); }
     std::string GetUniquePath(std::string, const Reflection::TypeInfo*, ItemPtr, bool) override { throw Unsupported(); }

@@ -10,6 +10,7 @@
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/HierarchyViewImpl.h"
 #include "editor_shell/tests/HierarchyFixture.h"
+#include "editor_shell/tests/RecordingContextMenu.h"
 #include "platform/engine/Find.h"
 #include "editor_shell/IContextMenu.h"
 #include "platform/ui/InputField.h"
@@ -149,24 +150,6 @@ TEST_F(HierarchyViewTest, TheTreeKeepsObjectsThatMayNotBeDeleted) {
   impl->TreeView()->Remove(all);
   EXPECT_EQ(Rows(), std::vector<std::string>{"Kept"});
 }
-
-// Keeps the entries a test opens the menu with.
-class RecordingContextMenu : public QvCommon::IContextMenu {
- public:
-  QvCommon::QvEEvent<>& Opened() override { return m_opened; }
-  QvCommon::QvEEvent<>& Closed() override { return m_closed; }
-  bool IsOpened() const override { return !items.empty(); }
-  void Open(const UIControls::MenuItemList& entries) override {
-    items = entries;
-    ++opens;
-  }
-  void Close() override {}
-  UIControls::MenuItemList items;
-  int opens = 0;
-
- private:
-  QvCommon::QvEEvent<> m_opened, m_closed;
-};
 
 TEST_F(HierarchyViewTest, TheContextMenuOffersDuplicateDeleteRenameAndOnlyTheFirstTouchHolds) {
   ExposeToEditor* fixed = Exposed("Fixed");

@@ -1,0 +1,72 @@
+// The project windows' contents in code.
+
+#include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/ProjectTreeView.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "ui_controls/ItemControlTemplates.h"
+#include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/VirtualizingScrollRect.h"
+#include "ui_controls/VirtualizingTreeView.h"
+
+namespace Arbelt::DaRevadi {
+
+namespace {
+
+using VornEngine::SceneObject;
+using VornEngine::UI::RectTransform;
+
+constexpr float kIconSize = 16.0f;
+
+// A small icon at the left of the presenter.
+VornEngine::UI::Image* Icon(RectTransform* presenter) {
+  VornEngine::UI::Image* image = VornEngine::UI::UIFactory::CreateImage(presenter);
+  auto* rect = static_cast<RectTransform*>(image->Transform());
+  rect->SetAnchorMin({0, 0.5f});
+  rect->SetAnchorMax({0, 0.5f});
+  rect->SetPivot({0, 0.5f});
+  rect->SetSizeDelta({kIconSize, kIconSize});
+  return image;
+}
+
+// Stretched over the presenter, right of its icon.
+void BesideIcon(RectTransform& rect) {
+  UIControls::RectTransformExtensions::Stretch(rect);
+  rect.SetOffsetMin({kIconSize + 4, 0});
+}
+
+}  // namespace
+
+SceneObject* EditorShellTemplates::CreateProjectTreeContent() {
+  SceneObject* root = SceneObject::CreateTemplate("ProjectTree");
+  auto* rootRect = root->AddComponent<RectTransform>();
+  rootRect->SetSizeDelta({300, 400});
+  auto* view = root->AddComponent<ProjectTreeView>();
+  view->FolderIcon = VornEngine::Resources::Load<VornEngine::Sprite>("FolderLarge");
+
+  UIControls::ItemControlTemplates::Options options;
+  options.activate = false;
+  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(rootRect, options);
+  tree->SceneObject()->SetName("TreeViewPrefab");
+  RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
+  Icon(presenter);
+  VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");
+  BesideIcon(*static_cast<RectTransform*>(label->Transform()));
+  auto* editorPresenter = static_cast<RectTransform*>(row->Find("EditorPresenter"));
+  Icon(editorPresenter);
+  VornEngine::UI::InputField* rename = VornEngine::UI::UIFactory::CreateInputField(editorPresenter);
+  rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  BesideIcon(*static_cast<RectTransform*>(rename->Transform()));
+  view->TreeViewPrefab = tree->SceneObject();
+  return root;
+}
+
+}  // namespace Arbelt::DaRevadi

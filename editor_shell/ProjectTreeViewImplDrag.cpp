@@ -1,0 +1,184 @@
+// The project tree window's drags: rows dragged inside the tree, and items or scene objects dragged in from other
+// windows (moved into the folder, or made into an object template there).
+
+#include <algorithm>
+
+#include "core/ExposeToEditor.h"
+#include "core/IDragDrop.h"
+#include "core/IOC.h"
+#include "editor_shell/BusyScope.h"
+#include "editor_shell/ProjectTreeViewImpl.h"
+#include "platform/binding/Sequence.h"
+#include "platform/engine/ScopeGuard.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Arbelt::DaRevadi {
+
+using QvSL::ProjectItem;
+using UIControls::ItemList;
+
+namespace {
+
+QvCommon::ExposeToEditor* ExposedOf(const Reflection::Value& item) {
+  if (auto* exposed = item.ReferenceAs<QvCommon::ExposeToEditor>()) return exposed;
+  auto* object = item.ReferenceAs<VornEngine::SceneObject>();
+  return object ? object->GetComponent<QvCommon::ExposeToEditor>() : nullptr;
+}
+
+bool HasChildNamed(const ProjectItem& folder, const std::string& nameExt) {
+  return folder.Children && std::any_of(folder.Children->begin(), folder.Children->end(),
+                                        [&](const std::shared_ptr<ProjectItem>& c) { return c && c->NameExt() == nameExt; });
+}
+
+ItemList DragObjectsOf(QvCommon::IQvStudio* editor) {
+  QvCommon::IDragDrop* dragDrop = editor ? editor->DragDrop() : nullptr;
+  if (!dragDrop || !dragDrop->DragObjects()) return {};
+  ItemList items;
+  for (int i = 0; i < dragDrop->DragObjects()->Count(); ++i) items.push_back(dragDrop->DragObjects()->At(i));
+  return items;
+}
+
+VornEngine::Vector3 ScreenPoint(const VornEngine::UI::PointerEventData& eventData) {
+  return {eventData.Position().x, eventData.Position().y, 0};
+}
+
+}  // namespace
+
+// ---- Drop rules ----
+
+bool ProjectTreeViewImpl::CanDrop(const ItemPtr& target, const ItemList& items) {
+  if (!target) return false;
+  const Items projectItems = ProjectItemsOf(items);
+  if (projectItems.empty()) return false;
+  return std::none_of(projectItems.begin(), projectItems.end(), [&](const ItemPtr& item) {
+    return target->IsDescendantOf(item.get()) || HasChildNamed(*target, item->NameExt());
+  });
+}
+
+bool ProjectTreeViewImpl::CanCreatePrefab(const ItemList& objects) {
+  bool any = false;
+  for (const Reflection::Value& object : objects) {
+    QvCommon::ExposeToEditor* exposed = ExposedOf(object);
+    if (!exposed) continue;
+    if (!exposed->CanCreatePrefab) return false;
+    any = true;
+  }
+  return any;
+}
+
+// ---- Rows dragged inside the tree ----
+
+void ProjectTreeViewImpl::OnItemBeginDrag(VornEngine::Object*, UIControls::ItemArgs& args) {
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  QvCommon::IDragDrop* dragDrop = editor ? editor->DragDrop() : nullptr;
+  if (!dragDrop || !args.PointerEventData) return;
+  dragDrop->RaiseBeginDrag(this, ::Binding::Sequence::Of(args.Items), *args.PointerEventData,
+                           QvCommon::KnownCursor::DropNotAllowed);
+}
+
+void ProjectTreeViewImpl::OnItemDragEnter(VornEngine::Object*, UIControls::ItemDropCancelArgs& args) {
+  const ItemPtr target = args.DropTarget.SharedAs<ProjectItem>();
+  const Items dragged = ProjectItemsOf(args.DragItems);
+  const bool allowed =
+      target && target->IsFolder() && std::find(dragged.begin(), dragged.end(), target) == dragged.end() &&
+      std::none_of(dragged.begin(), dragged.end(), [&](const ItemPtr& item) { return HasChildNamed(*target, item->NameExt()); });
+  SetCursor(allowed ? QvCommon::KnownCursor::DropAllowed : QvCommon::KnownCursor::DropNotAllowed);
+  if (!allowed) args.Cancel = true;
+}
+
+void ProjectTreeViewImpl::OnItemDrag(VornEngine::Object*, UIControls::ItemArgs& args) {
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  if (QvCommon::IDragDrop* dragDrop = editor ? editor->DragDrop() : nullptr; dragDrop && args.PointerEventData)
+    dragDrop->RaiseDrag(*args.PointerEventData);
+}
+
+void ProjectTreeViewImpl::OnItemDragExit(VornEngine::Object*) {
+  SetCursor(QvCommon::KnownCursor::DropNotAllowed);
+}
+
+void ProjectTreeViewImpl::OnItemBeginDrop(VornEngine::Object*, UIControls::ItemDropCancelArgs& args) {
+  if (args.IsExternal) return;
+  if (!CanDrop(args.DropTarget.SharedAs<ProjectItem>(), args.DragItems)) args.Cancel = true;
+}
+
+void ProjectTreeViewImpl::OnItemDrop(VornEngine::Object*, UIControls::ItemDropArgs& args) {
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  if (QvCommon::IDragDrop* dragDrop = editor ? editor->DragDrop() : nullptr; dragDrop && args.PointerEventData)
+    dragDrop->RaiseDrop(*args.PointerEventData);
+  if (args.Action == UIControls::ItemDropAction::SetLastChild)
+    MoveAsync(ProjectItemsOf(args.DragItems), args.DropTarget.SharedAs<ProjectItem>()).Forget();
+}
+
+void ProjectTreeViewImpl::OnItemEndDrag(VornEngine::Object*, UIControls::ItemArgs& args) {
+  QvCommon::IQvStudio* editor = m_editor.Get();
+  if (QvCommon::IDragDrop* dragDrop = editor ? editor->DragDrop() : nullptr; dragDrop && args.PointerEventData)
+    dragDrop->RaiseDrop(*args.PointerEventData);
+}
+
+VornEngine::Task<> ProjectTreeViewImpl::MoveAsync(Items items, ItemPtr target) {
+  QvSL::IProjectAsync* project = m_project.Get();
+  if (!project) co_return;
+  VornEngine::Ref<ProjectTreeViewImpl> self(this);
+  const ItemPtr selected = SelectedItem();
+  const std::string selectedPath = selected ? selected->ToString() : std::string();
+  BusyScope busy(m_editor.Get());
+  std::exception_ptr failure;
+  try {
+    co_await project->Safe().MoveAsync(std::move(items), std::move(target), VornEngine::CancellationToken());
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // The control moved its rows before the store answered: after a refusal the rows follow the store again.
+  if (failure && self) {
+    LoadProject(m_root);
+    if (ItemPtr reselected = m_root && !selectedPath.empty() ? m_root->Get(selectedPath) : nullptr)
+      SetSelectedItem(reselected);
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+// ---- Drags from other windows ----
+
+void ProjectTreeViewImpl::OnDragEnter(VornEngine::UI::PointerEventData& eventData) {
+  if (UIControls::VirtualizingTreeView* tree = m_treeView.Get()) tree->ExternalBeginDrag(ScreenPoint(eventData));
+}
+
+void ProjectTreeViewImpl::OnDrag(VornEngine::UI::PointerEventData& eventData) {
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  if (!tree) return;
+  tree->ExternalDrag(ScreenPoint(eventData));
+  const ItemList objects = DragObjectsOf(m_editor.Get());
+  if (CanCreatePrefab(objects) || CanDrop(tree->DropTarget().SharedAs<ProjectItem>(), objects)) {
+    SetCursor(QvCommon::KnownCursor::DropAllowed);
+  } else {
+    tree->ClearTarget();
+    SetCursor(QvCommon::KnownCursor::DropNotAllowed);
+  }
+}
+
+void ProjectTreeViewImpl::OnDragLeave(VornEngine::UI::PointerEventData&) {
+  if (UIControls::VirtualizingTreeView* tree = m_treeView.Get()) tree->ExternalDrop();
+  SetCursor(QvCommon::KnownCursor::DropNotAllowed);
+}
+
+void ProjectTreeViewImpl::OnDrop(VornEngine::UI::PointerEventData&) { DropFromOutsideAsync().Forget(); }
+
+VornEngine::Task<> ProjectTreeViewImpl::DropFromOutsideAsync() {
+  VornEngine::Ref<UIControls::VirtualizingTreeView> tree = m_treeView;
+  if (!tree) co_return;
+  // The outside drag ends on every path, a failed move included.
+  VornEngine::ScopeGuard endDrag([tree] {
+    if (UIControls::VirtualizingTreeView* t = tree.Get()) t->ExternalDrop();
+  });
+  const ItemPtr target = tree->DropTarget().SharedAs<ProjectItem>();
+  const ItemList objects = DragObjectsOf(m_editor.Get());
+  if (CanDrop(target, objects)) {
+    co_await MoveAsync(ProjectItemsOf(objects), target);
+  } else if (target && target->IsFolder() && CanCreatePrefab(objects)) {
+    QvCommon::ExposeToEditor* first = ExposedOf(objects.front());
+    auto* editor = QvCommon::IOC::Resolve<QvCommon::IQvStudio>();
+    if (first && editor) editor->CreatePrefab(target, first, std::nullopt, [](const QvSL::ProjectItems&) {});
+  }
+}
+
+}  // namespace Arbelt::DaRevadi

@@ -1,0 +1,31 @@
+#include "editor_shell/RegisterProjectWindowTypes.h"
+
+#include "core/RuntimeWindow.h"
+#include "editor_shell/IProjectTree.h"
+#include "editor_shell/ProjectTreeEventArgs.h"
+#include "editor_shell/ProjectTreeView.h"
+#include "editor_shell/ProjectTreeViewImpl.h"
+#include "editor_shell/ProjectTreeViewInput.h"
+#include "platform/reflection/ModuleBuilder.h"
+
+namespace Arbelt::DaRevadi {
+
+void RegisterProjectWindowTypes(Reflection::ModuleBuilder& module) {
+  constexpr const char* kNamespace = "Arbelt.DaRevadi";
+  module.Interface<IProjectTree>(kNamespace, "IProjectTree");
+  module.Class<ProjectTreeEventArgs>(kNamespace, "ProjectTreeEventArgs");
+  module.Class<ProjectTreeCancelEventArgs>(kNamespace, "ProjectTreeCancelEventArgs").Base<ProjectTreeEventArgs>();
+  module.Class<ProjectTreeRenamedEventArgs>(kNamespace, "ProjectTreeRenamedEventArgs").Base<ProjectTreeEventArgs>();
+  module.Class<ProjectTreeContextMenuEventArgs>(kNamespace, "ProjectTreeContextMenuEventArgs")
+      .Base<ProjectTreeEventArgs>();
+  module.Component<ProjectTreeView, QvCommon::RuntimeWindow>(kNamespace, "ProjectTreeView")
+      .Field("TreeViewPrefab", &ProjectTreeView::TreeViewPrefab)
+      .Field("FolderIcon", &ProjectTreeView::FolderIcon)
+      .Field("ExposedFolderIcon", &ProjectTreeView::ExposedFolderIcon)
+      .Field("ShowRootFolder", &ProjectTreeView::ShowRootFolder);
+  module.Component<ProjectTreeViewImpl, VornEngine::ScriptBehaviour>(kNamespace, "ProjectTreeViewImpl")
+      .Implements<IProjectTree>();
+  module.Component<ProjectTreeViewInput, VornEngine::ScriptBehaviour>(kNamespace, "ProjectTreeViewInput");
+}
+
+}  // namespace Arbelt::DaRevadi
