@@ -84,6 +84,9 @@ void CheckWritable(const R& r, std::size_t vertexCount) {
     const bool byTopology = SetsByTopology(r.m_topology, r.subMeshCount);
     for (std::size_t submesh = 0; submesh < r.m_tris->size(); ++submesh) {
       const auto topology = byTopology ? static_cast<MeshTopology>((*r.m_topology)[submesh]) : MeshTopology::Triangles;
+      if (topology != MeshTopology::Triangles && topology != MeshTopology::Quads && topology != MeshTopology::Lines &&
+          topology != MeshTopology::LineStrip && topology != MeshTopology::Points)
+        Refuse("m_topology", "holds the topology " + std::to_string(static_cast<int>(topology)));
       if (topology == MeshTopology::Triangles || topology == MeshTopology::Lines || topology == MeshTopology::Points)
         CheckIndices(IndicesOf((*r.m_tris)[submesh]), topology, vertexCount);
     }
@@ -204,6 +207,9 @@ Reflection::Value PersistentMesh<TID>::WriteToImpl(const Reflection::Value& obje
         mesh.SetTriangles(indices, submesh, false);
       } else if (topology == MeshTopology::Lines || topology == MeshTopology::Points) {
         mesh.SetIndices(indices, topology, submesh, false);
+      } else {
+        // The record keeps no indices of a quad or strip submesh: it keeps its topology, empty.
+        mesh.SetIndices({}, topology, submesh, false);
       }
     }
   }
