@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/Object.h"
+#include "platform/formats/BinaryReader.h"
+#include "platform/formats/BinaryWriter.h"
 #include "platform/formats/WireReader.h"
 #include "platform/formats/WireWriter.h"
 #include "platform/graphics/AudioClip.h"
@@ -30,6 +33,7 @@
 #include "project_store/RuntimeShaderUtil.h"
 #include "project_store/tests/AssetDBFixture.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/base/BinaryReaderWriterExtensions.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -218,6 +222,113 @@ TYPED_TEST(AssetCopyTest, AMeshRecordWithCountsThatDoNotAgreeFailsWithoutChangin
     }
     EXPECT_EQ(target->Version(), version) << c.member;
     EXPECT_EQ(target->Name(), "Untouched");
+  }
+}
+
+// ---- The mesh's binary block ----
+
+using Block = std::vector<std::uint8_t>;
+
+Block Le(std::initializer_list<std::int32_t> words) {
+  Block bytes;
+  for (std::int32_t word : words) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(word >> shift));
+  }
+  return bytes;
+}
+
+template <class Write>
+Block Written(Write write) {
+  Block bytes;
+  Formats::BinaryWriter writer(bytes);
+  write(writer);
+  return bytes;
+}
+
+TEST(MeshBlockEncodings, ArraysCountTheirElementsAndNullIsMinusOne) {
+  using Ext = BinaryReaderWriterExtensions;
+  const Ext::Array<Vector3> none;
+  EXPECT_EQ(Written([&](auto& w) { Ext::Write(w, none); }), Le({-1}));
+  EXPECT_EQ(Written([](auto& w) { Ext::Write(w, Ext::Array<Vector3>(std::vector<Vector3>{})); }), Le({0}));
+  const Block two = Written([](auto& w) { Ext::Write(w, Ext::Array<Vector2>(std::vector<Vector2>{{1, 2}, {3, 4}})); });
+  EXPECT_EQ(two.size(), 4u + 16u);
+  Formats::BinaryReader reader(two);
+  EXPECT_EQ(Ext::ReadVector2Array(reader), (std::vector<Vector2>{{1, 2}, {3, 4}}));
+  const Block minusOne = Le({-1});
+  Formats::BinaryReader nullReader(minusOne);
+  EXPECT_FALSE(Ext::ReadVector3Array(nullReader));
+
+  // The bone weight is its indices, then its weights; bounds are centre then size; a matrix goes column by column.
+  VornEngine::BoneWeight weight;
+  weight.boneIndex0 = 7;
+  weight.weight0 = 1;
+  const Block boneBytes = Written([&](auto& w) { Ext::Write(w, weight); });
+  EXPECT_EQ(Block(boneBytes.begin(), boneBytes.begin() + 20), Le({7, 0, 0, 0, 0x3f800000}));
+  const Block boundsBytes = Written([](auto& w) { Ext::Write(w, VornEngine::Bounds({0, 0, 0}, {2, 0, 0})); });
+  EXPECT_EQ(Block(boundsBytes.begin() + 12, boundsBytes.begin() + 16), Le({0x40000000}));
+  VornEngine::Matrix4x4 matrix;
+  matrix(1, 0) = 1;
+  const Block matrixBytes = Written([&](auto& w) { Ext::Write(w, matrix); });
+  EXPECT_EQ(Block(matrixBytes.begin() + 4, matrixBytes.begin() + 8), Le({0x3f800000}));
+  Formats::BinaryReader matrixReader(matrixBytes);
+  EXPECT_EQ(Ext::ReadMatrix(matrixReader), matrix);
+  Formats::BinaryReader weightReader(boneBytes);
+  EXPECT_EQ(Ext::ReadBoneWeight(weightReader), weight);
+
+  // A count the bytes left cannot hold is refused before an array is made.
+  const Block hostile = Le({0x7fffffff, 0, 0});
+  Formats::BinaryReader hostileReader(hostile);
+  EXPECT_THROW(Ext::ReadMatrixArray(hostileReader), VornEngine::InvalidDataException);
+}
+
+TYPED_TEST(AssetCopyTest, TwoSubmeshesWriteTheirCountThenTheCountedIndexLists) {
+  PersistentMesh<TypeParam> record;
+  record.subMeshCount = 2;
+  auto first = std::make_shared<IntArray>();
+  first->Array = std::vector<std::int32_t>{0, 1, 2};
+  auto second = std::make_shared<IntArray>();
+  second->Array = std::vector<std::int32_t>{0, 1, 2, 2, 1, 3};
+  record.m_tris = std::vector<std::shared_ptr<IntArray>>{first, second};
+  const Block bytes = Written([&](auto& w) { record.Serialize(w); });
+  // Name (empty), hide flags, no vertices, then the submeshes.
+  Block expected{0};
+  const Block words = Le({0, -1, 2, 2, 3, 0, 1, 2, 6, 0, 1, 2, 2, 1, 3, 0, 0});
+  expected.insert(expected.end(), words.begin(), words.end());
+  ASSERT_GE(bytes.size(), expected.size());
+  EXPECT_EQ(Block(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+}
+
+TYPED_TEST(AssetCopyTest, AMeshBlockRoundTripsAllButTheBlendShapesAndATruncatedBlockFails) {
+  using TID = TypeParam;
+  EXPECT_FALSE(PersistentMesh<TID>().AllowStandardSerialization());
+  Mesh* saved = this->Keep(FullMesh());
+  PersistentMesh<TID> record;
+  record.ReadFrom(Reflection::Value(saved));
+  const Block bytes = Written([&](auto& w) { record.Serialize(w); });
+  PersistentMesh<TID> back;
+  Formats::BinaryReader reader(bytes);
+  back.Deserialize(reader);
+  EXPECT_EQ(reader.Remaining(), 0u);
+  EXPECT_EQ(Written([&](auto& w) { back.Serialize(w); }), bytes);
+
+  Mesh* restored = this->Keep(Mesh::Create());
+  back.WriteTo(Reflection::Value(restored));
+  EXPECT_EQ(restored->Name(), "Panel");
+  EXPECT_EQ(restored->Vertices(), saved->Vertices());
+  EXPECT_EQ(restored->Tangents(), saved->Tangents());
+  EXPECT_EQ(restored->Bindposes(), saved->Bindposes());
+  EXPECT_EQ(restored->GetTriangles(0), saved->GetTriangles(0));
+  EXPECT_EQ(restored->GetTopology(1), MeshTopology::Quads);
+  std::vector<Vector2> want, got;
+  saved->GetUVs(7, want);
+  restored->GetUVs(7, got);
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(restored->BlendShapeCount(), 0) << "the block has no blend shapes";
+
+  for (std::size_t length = 0; length < bytes.size(); length += 7) {
+    PersistentMesh<TID> cut;
+    Formats::BinaryReader truncated(std::span(bytes.data(), length));
+    EXPECT_THROW(cut.Deserialize(truncated), VornEngine::Exception) << length;
   }
 }
 
