@@ -181,6 +181,13 @@ std::shared_ptr<PersistentSurrogateBase> ReadDataFile(ISerializer& serializer, c
   const std::span<const std::uint8_t> all(bytes);
   const std::size_t end = offset == -1 ? bytes.size() : static_cast<std::size_t>(offset);
   auto record = AsRecord(serializer.Deserialize(all.first(end), type), *type);
+  // Without a standard record the block holds everything: the record is an empty one of the asked type, which no
+  // bytes read through its chain root do not give (they give the root's own record).
+  if (end == 0 && type->HasParameterlessConstructor()) {
+    // A record made by registry type is reached as the record contract.
+    auto made = std::dynamic_pointer_cast<PersistentSurrogateBase>(type->Create().SharedAs<IPersistentSurrogate<>>());
+    if (made) record = std::move(made);
+  }
   if (end < bytes.size()) {
     Formats::BinaryReader reader(all.subspan(end));
     if (CustomSerializationHeader::Read(reader).IsValid()) {

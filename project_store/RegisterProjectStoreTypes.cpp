@@ -11,6 +11,7 @@
 #include "project_store/AssetItem.h"
 #include "project_store/AssetLibrariesListAsset.h"
 #include "project_store/AssetLibraryAsset.h"
+#include "project_store/FilePathStorage.h"
 #include "project_store/FileSystemStorageAsync.h"
 #include "project_store/IPlayerPrefsStorage.h"
 #include "project_store/IStorageAsync.h"
@@ -29,6 +30,8 @@
 #include "project_store/RuntimeBinaryAsset.h"
 #include "project_store/RuntimePrefab.h"
 #include "project_store/RuntimeScene.h"
+#include "project_store/RuntimeShaderProfilesAsset.h"
+#include "project_store/RuntimeShaderUtil.h"
 #include "project_store/RuntimeTextAsset.h"
 
 namespace Arbelt::QvSL {
@@ -98,6 +101,11 @@ void RegisterProjectStoreTypes() {
   module.Component<RuntimeScene, RuntimePrefab>(kNamespace, "RuntimeScene");
   module.Component<RuntimeTextAsset, VornEngine::DataAsset>(kNamespace, "RuntimeTextAsset");
   module.Component<RuntimeBinaryAsset, VornEngine::DataAsset>(kNamespace, "RuntimeBinaryAsset");
+  module.Component<RuntimeShaderProfilesAsset, VornEngine::DataAsset>(kNamespace, "RuntimeShaderProfilesAsset");
+  module.Component<FilePathStorage, VornEngine::ScriptBehaviour>(kNamespace, "FilePathStorage");
+  // The material records save a material property by property through the descriptions of the built-in shaders.
+  RuntimeShaderProfilesAsset::RegisterBuiltinProfiles();
+  RuntimeShaderUtil::Register();
   module.Enum<ImportStatus>(kNamespace, "ImportStatus",
                             {{"None", ImportStatus::None},
                              {"New", ImportStatus::New},

@@ -28,6 +28,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
 #include "platform/graphics/Animator.h"
+#include "platform/graphics/AudioClip.h"
 #include "platform/graphics/AudioListener.h"
 #include "platform/graphics/AudioMixer.h"
 #include "platform/graphics/AudioMixerGroup.h"
@@ -39,6 +40,8 @@
 #include "platform/graphics/Light.h"
 #include "platform/graphics/LightBakingOutput.h"
 #include "platform/graphics/LineRenderer.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystemRenderer.h"
@@ -47,8 +50,10 @@
 #include "platform/graphics/RuntimeAnimatorController.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/graphics/Skybox.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/Texture.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/graphics/Texture3D.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -79,6 +84,7 @@
 #include "serializer/base/PersistentAnimationCurve.h"
 #include "serializer/base/PersistentAnimationTriggers.h"
 #include "serializer/base/PersistentAnimator.h"
+#include "serializer/base/PersistentAudioClip.h"
 #include "serializer/base/PersistentAudioListener.h"
 #include "serializer/base/PersistentAudioMixer.h"
 #include "serializer/base/PersistentAudioMixerGroup.h"
@@ -111,7 +117,9 @@
 #include "serializer/base/PersistentLight.h"
 #include "serializer/base/PersistentLightBakingOutput.h"
 #include "serializer/base/PersistentLineRenderer.h"
+#include "serializer/base/PersistentMaterial.h"
 #include "serializer/base/PersistentMatrix4x4.h"
+#include "serializer/base/PersistentMesh.h"
 #include "serializer/base/PersistentMeshCollider.h"
 #include "serializer/base/PersistentMeshFilter.h"
 #include "serializer/base/PersistentMeshRenderer.h"
@@ -135,10 +143,12 @@
 #include "serializer/base/PersistentSkinnedMeshRenderer.h"
 #include "serializer/base/PersistentSkybox.h"
 #include "serializer/base/PersistentSphereCollider.h"
+#include "serializer/base/PersistentSprite.h"
 #include "serializer/base/PersistentSpriteRenderer.h"
 #include "serializer/base/PersistentSpriteState.h"
 #include "serializer/base/PersistentTerrainCollider.h"
 #include "serializer/base/PersistentTexture.h"
+#include "serializer/base/PersistentTexture2D.h"
 #include "serializer/base/PersistentTexture3D.h"
 #include "serializer/base/PersistentTransform.h"
 #include "serializer/base/PersistentTreeInstance.h"
@@ -406,6 +416,26 @@ TypeMapRow RuntimeAnimatorController() {
 TypeMapRow Texture() {
   return Row<VornEngine::Texture, PersistentTexture>("b24f0966-2ad9-4179-a4bd-34c144e7aa4c",
                                                      "6746287d-d028-4b09-b1b2-3a547a54d026");
+}
+TypeMapRow Mesh() {
+  return Row<VornEngine::Mesh, PersistentMesh>("da182e8c-905c-4268-9fb8-046d6b8925f9",
+                                               "03a3a21d-3bd0-4a86-a644-502d4ed3b796");
+}
+TypeMapRow Material() {
+  return Row<VornEngine::Material, PersistentMaterial>("a6f07a9d-f0f0-4f2b-a989-178e6dbda96a",
+                                                       "9a14c3c9-6724-4a71-a321-b3bd20c565f4");
+}
+TypeMapRow AudioClip() {
+  return Row<VornEngine::AudioClip, PersistentAudioClip>("2ef24dcd-4017-4c73-9632-8f8564375ff6",
+                                                         "c8fa8dac-1ff9-417c-8c53-c2a795fd9a4e");
+}
+TypeMapRow Texture2D() {
+  return Row<VornEngine::Texture2D, PersistentTexture2D>("cd54cf15-b10a-49a4-95da-11d82972c2c0",
+                                                         "927ad952-4ffb-46aa-a524-87c7f4ec46dc");
+}
+TypeMapRow Sprite() {
+  return Row<VornEngine::Sprite, PersistentSprite>("57543350-6ec3-487b-8d05-45cdcf063648",
+                                                   "92056e03-a6b7-4454-acab-32eaa38a578e");
 }
 TypeMapRow Texture3D() {
   return Row<VornEngine::Texture3D, PersistentTexture3D>("0932ede0-462f-4b21-b6c8-37c5525ec003",

@@ -82,5 +82,11 @@ TypeMapRow Animator();
 TypeMapRow AudioListener();
 TypeMapRow Skybox();
 TypeMapRow Canvas();
+// The assets whose records copy their content by hand.
+TypeMapRow Mesh();
+TypeMapRow Material();
+TypeMapRow AudioClip();
+TypeMapRow Texture2D();
+TypeMapRow Sprite();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

@@ -27,6 +27,11 @@ class BinaryReader {
   Guid ReadGuid();
   // Exactly count bytes.
   std::vector<std::uint8_t> ReadBytes(std::size_t count);
+  // The next count bytes in place, consumed (valid while the span is): for arrays copied in one go.
+  std::span<const std::uint8_t> ReadView(std::size_t count) { return Take(count); }
+  // An array's count: none for -1; InvalidDataException below -1 and when that many elements of minElementBytes
+  // (1 or more) cannot fit in the bytes left.
+  std::optional<std::size_t> ReadCount(std::size_t minElementBytes);
 
   // None for the count -1, else that many elements read through readOne. Every element takes at least
   // minElementBytes (1 or more), which bounds the count by the bytes left before the array is made.
@@ -49,8 +54,6 @@ class BinaryReader {
  private:
   // The next n bytes, consumed; EndOfStreamException when fewer remain.
   std::span<const std::uint8_t> Take(std::size_t n);
-  // An array's count: none for -1, refused below -1 and when its elements cannot fit.
-  std::optional<std::size_t> ReadCount(std::size_t minElementBytes);
   // The text length: up to five 7-bit groups holding a non-negative 32-bit value.
   std::int32_t Read7BitCount();
   [[noreturn]] void Refuse(std::size_t offset, const std::string& what) const;

@@ -1,6 +1,7 @@
 #include "platform/graphics/RegisterGraphicsTypes.h"
 
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/graphics/AudioClip.h"
 #include "platform/graphics/AudioMixer.h"
 #include "platform/graphics/AudioMixerGroup.h"
 #include "platform/graphics/AudioReverbZone.h"
@@ -40,13 +41,15 @@ void RegisterSavedValues() {
   core.Struct<LightBakingOutput>("VornEngine", "LightBakingOutput");
 }
 
-// The assets projects save that nothing here uses: named, with no state.
+// The assets projects save that nothing here uses: named, with no state (the audio clip with its samples).
 void RegisterDataOnlyAssets() {
   RegisterDataAssetType<Flare, DataAsset>({.fullName = "VornEngine.Flare", .moduleName = "VornEngine.CoreModule"});
   RegisterDataAssetType<Font, DataAsset>(
       {.fullName = "VornEngine.Font", .moduleName = "VornEngine.TextRenderingModule"});
   RegisterDataAssetType<RuntimeAnimatorController, DataAsset>(
       {.fullName = "VornEngine.RuntimeAnimatorController", .moduleName = "VornEngine.AnimationModule"});
+  RegisterDataAssetType<AudioClip, DataAsset>(
+      {.fullName = "VornEngine.AudioClip", .moduleName = "VornEngine.AudioModule"});
   RegisterDataAssetType<AudioMixer, DataAsset>(
       {.fullName = "VornEngine.AudioMixer", .moduleName = "VornEngine.AudioModule"});
   RegisterDataAssetType<AudioMixerGroup, DataAsset>(

@@ -15,7 +15,7 @@ namespace VornEngine {
 namespace {
 
 // Declared shaders by name. Resources serves the objects; this map tells a shader name from any other resource.
-std::set<std::string, std::less<>>& DeclaredNames() {
+std::set<std::string, std::less<>>& Declarations() {
   static std::set<std::string, std::less<>> names;
   return names;
 }
@@ -77,7 +77,7 @@ void Shader::Register(Definition definition) {
   }
   std::shared_ptr<const Declaration> shared = declaration;
   std::string name = shared->definition.name;
-  DeclaredNames().insert(name);
+  Declarations().insert(name);
   Resources::Register<Shader>(name, [shared] {
     auto* shader = DataAsset::Create<Shader>();
     shader->SetName(shared->definition.name);
@@ -87,8 +87,12 @@ void Shader::Register(Definition definition) {
 }
 
 Shader* Shader::Find(std::string_view name) {
-  if (!DeclaredNames().contains(name)) return nullptr;
+  if (!Declarations().contains(name)) return nullptr;
   return Resources::Load<Shader>(name);
+}
+
+std::vector<std::string> Shader::DeclaredNames() {
+  return {Declarations().begin(), Declarations().end()};
 }
 
 const Shader::Declaration& Shader::Declared() const {

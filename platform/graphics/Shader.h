@@ -55,6 +55,8 @@ class Shader : public DataAsset {
   static void Register(Definition definition);
   // The running engine's shader of that name, or null when none is declared.
   static Shader* Find(std::string_view name);
+  // Every declared name, in ordinal order.
+  static std::vector<std::string> DeclaredNames();
 
   // ---- Declaration ----
   int RenderQueue() const { return Declared().definition.renderQueue; }

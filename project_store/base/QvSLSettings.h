@@ -18,7 +18,8 @@ class QvSLSettings {
   static inline bool SaveIncludedObjectsOnly = false;
   // A switch of the tools that build the record model; the running store never reads it.
   static inline bool CreateSeparateTypeModelForEachBuiltTarget = false;
-  // Records may write their own binary blocks.
+  // Records may write their own binary blocks. Off by default: a mesh saved as its block loses its blend shapes,
+  // which the block's format has no place for.
   static inline bool IsCustomSerializationEnabled = false;
   // Object templates that come from asset libraries are saved whole.
   static inline bool SerializeAssetLibraryPrefabs = false;

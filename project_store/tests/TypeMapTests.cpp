@@ -188,6 +188,16 @@ std::vector<Row> AssetRows() {
        "12349f2b-d11d-4783-8540-a91edd14ba9d"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.SkeletonBone"), "PersistentSkeletonBone", "f5171a9d-68e2-4685-a37c-66804e4de481",
        "db5e24b0-1ce6-4ab1-a1fd-4ac4a9aa103a"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Mesh"), "PersistentMesh", "da182e8c-905c-4268-9fb8-046d6b8925f9",
+       "03a3a21d-3bd0-4a86-a644-502d4ed3b796"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Material"), "PersistentMaterial", "a6f07a9d-f0f0-4f2b-a989-178e6dbda96a",
+       "9a14c3c9-6724-4a71-a321-b3bd20c565f4"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.AudioClip"), "PersistentAudioClip", "2ef24dcd-4017-4c73-9632-8f8564375ff6",
+       "c8fa8dac-1ff9-417c-8c53-c2a795fd9a4e"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Texture2D"), "PersistentTexture2D", "cd54cf15-b10a-49a4-95da-11d82972c2c0",
+       "927ad952-4ffb-46aa-a524-87c7f4ec46dc"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Sprite"), "PersistentSprite", "57543350-6ec3-487b-8d05-45cdcf063648",
+       "92056e03-a6b7-4454-acab-32eaa38a578e"},
   };
 }
 

@@ -55,6 +55,10 @@ DEFINES = {
     "GetDepsImpl": ("protected", "void GetDepsImpl(GetDepsContext<TID>& context) override;"),
     "CanInstantiate": ("public", "bool CanInstantiate(const Reflection::TypeInfo* type) override;"),
     "Instantiate": ("public", "Reflection::Value Instantiate(const Reflection::TypeInfo* type) override;"),
+    # A record with a binary block of its own (`implements ICustomSerialization "serializer/base/…"`).
+    "AllowStandardSerialization": ("public", "bool AllowStandardSerialization() const override;"),
+    "Serialize": ("public", "void Serialize(Formats::BinaryWriter& writer) override;"),
+    "Deserialize": ("public", "void Deserialize(Formats::BinaryReader& reader) override;"),
     "ObjectType": ("public", "// The saved type this record names, when the store saves it as it is; else null.\n"
                              "  const Reflection::TypeInfo* ObjectType() const;"),
 }
@@ -106,6 +110,9 @@ class Record:
         self.registered = False
         # Headers the copying uses besides the saved type's (`uses "header"`: the functions a member is read with).
         self.uses = []
+        # Interfaces the class implements besides the record contract, with their headers (`implements I "h"`);
+        # the hand-written source defines their members.
+        self.implements = []
         # An extern record's class is written by hand in this header; only its routines are generated.
         self.extern = None
         self.header = f"serializer/base/{name}.h"
@@ -399,6 +406,10 @@ def parse_schema(paths):
                     if current is None or len(tokens) != 2 or not tokens[1].startswith('"'):
                         fail(where, 'a uses line reads \'uses "header"\' inside a record')
                     current.uses.append(tokens[1].strip('"'))
+                elif head == "implements":
+                    if current is None or len(tokens) != 3 or not tokens[2].startswith('"'):
+                        fail(where, 'an implements line reads \'implements Interface "header"\' inside a record')
+                    current.implements.append((tokens[1], tokens[2].strip('"')))
                 elif head == "member":
                     if current is None or len(tokens) < 3:
                         fail(where, "a member reads 'member name C++type' inside a record")
@@ -792,6 +803,7 @@ def record_header(records, values, record):
         includes.add("serializer/base/RecordCopy.h")
         includes.add("serializer/base/RecordCopiers.h" if record.registered else record.saves_header)
         includes.update(record.uses)
+    includes.update(header for _, header in record.implements)
     lines += [f'#include "{h}"' for h in sorted(includes)]
     lines += ["", f"namespace {NAMESPACE} {{", ""]
     if record.generic:
@@ -802,7 +814,8 @@ def record_header(records, values, record):
         base = "PersistentSurrogateBase"
     else:
         base = "PersistentSurrogate<TID>"
-    lines.append(f"class {record.name} : public {base} {{")
+    bases = "".join(f", public {interface}" for interface, _ in record.implements)
+    lines.append(f"class {record.name} : public {base}{bases} {{")
     lines.append(" public:")
     if has_chain(records, record):
         lines.append("  // Pre-order place in the chain and the last place below it: 'is an S' is an interval test.")
@@ -961,14 +974,21 @@ def contract_registration(records, kinds):
 def registration(records, order, kinds):
     order = registered(order)
     lines = [GENERATED_NOTE.format("the record schema"), f'#include "serializer/base/{NAMES["register"]}.h"', ""]
-    lines += ["#include <cstdint>", "", '#include "platform/formats/Guid.h"',
-              '#include "platform/reflection/ModuleBuilder.h"']
+    # The records whose reading or writing is hand-written carry the marker attribute.
+    custom = [r for r in order if {"ReadFromImpl", "WriteToImpl"} & set(r.defines)]
+    lines += ["#include <cstdint>"] + (["#include <memory>"] if custom else [])
+    lines += ["", '#include "platform/formats/Guid.h"', '#include "platform/reflection/ModuleBuilder.h"']
     headers = {r.header for r in order} | ({"serializer/base/PrimitiveContract.h"} if kinds else set())
+    if custom:
+        headers.add("serializer/base/CustomImplementationAttribute.h")
     lines += [f'#include "{h}"' for h in sorted(headers)]
     lines += ["", f"namespace {NAMESPACE} {{", "", f"void {NAMES['register']}() {{",
               f'  constexpr const char* kNamespace = "{FULL_NAMESPACE}";',
               f'  Reflection::ModuleBuilder module = Reflection::Registry::Module("{FULL_NAMESPACE}");']
     lines.append('  module.Interface<IPersistentSurrogate<>>(kNamespace, "IPersistentSurrogate");')
+    if custom:
+        lines.append('  module.Class<CustomImplementationAttribute>(kNamespace, "CustomImplementationAttribute")'
+                     '.Base<Reflection::Attribute>();')
     # A generic record class is a family: a generic definition "PersistentObject<TID>" whose members are the
     # classes for each identifier type, so a type map can hold the family and answer with the member it needs.
     if any(r.generic for r in order):
@@ -988,6 +1008,8 @@ def registration(records, order, kinds):
             if record.generic:
                 call += (f'.GenericOf(module.GenericDefinition(kNamespace, "{record.name}<TID>", 1), '
                          f"{{{argument}}})")
+            if record in custom:
+                call += ".Attribute(std::make_shared<CustomImplementationAttribute>())"
             lines.append(call + ";")
     lines += contract_registration(records, kinds)
     lines += ["}", "", f"}}  // namespace {NAMESPACE}", ""]

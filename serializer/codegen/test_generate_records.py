@@ -39,7 +39,7 @@ class SchemaChecks(unittest.TestCase):
             ("root A\n  field 1 x int32\nrecord B : A @1 alias=1025\n", 3, "used twice"),
             ("root A<Guid>\n", 1, "written by hand"),
             ("banana\n", 1, "unknown line"),
-            ("root A\n  defines Serialize\n", 2, "no member a record may define"),
+            ("root A\n  defines Persist\n", 2, "no member a record may define"),
             ("root A\n  defines WriteToImpl WriteToImpl\n", 2, "named twice"),
             ("root A plain\n  defines WriteToImpl\n", 2, "both families"),
             ('root A\n  field 1 x float\nvalue V "v.h" via A<long> members x y\n', 3, "'y' is no field of A"),
@@ -168,6 +168,22 @@ class SchemaChecks(unittest.TestCase):
                       "  Reflection::Value WriteToImpl(const Reflection::Value& object) override;\n};", header)
         self.assertIn("extern template class A<Formats::Guid>;\nextern template class A<std::int64_t>;", header)
         self.assertNotIn("extern template", self.generate("root A\n")["serializer/base/A.h"])
+
+    def test_a_record_with_a_block_implements_its_interface_and_carries_the_marker(self):
+        files = self.generate('root A\n  implements ICustomSerialization "serializer/base/ICustomSerialization.h"\n'
+                              "  defines ReadFromImpl Serialize Deserialize AllowStandardSerialization\n"
+                              "root B\n")
+        header = files["serializer/base/A.h"]
+        self.assertIn('#include "serializer/base/ICustomSerialization.h"', header)
+        self.assertIn("class A : public PersistentSurrogate<TID>, public ICustomSerialization {", header)
+        self.assertIn("  void Serialize(Formats::BinaryWriter& writer) override;", header)
+        registration = files["serializer/base/RegisterSerializerBaseTypes.cpp"]
+        self.assertIn('"A<Int64>").Implements<IPersistentSurrogate<>>().GenericOf(module.GenericDefinition(kNamespace, '
+                      '"A<TID>", 1), {int64Id}).Attribute(std::make_shared<CustomImplementationAttribute>());',
+                      registration)
+        self.assertNotIn('"B<Int64>").Implements<IPersistentSurrogate<>>().GenericOf(module.GenericDefinition('
+                         'kNamespace, "B<TID>", 1), {int64Id}).Attribute', registration)
+        self.fails("root A\n  implements ICustomSerialization\n", 2, "implements line")
 
     def test_broken_copying_names_its_line(self):
         cases = [

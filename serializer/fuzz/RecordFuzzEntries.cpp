@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/formats/BinaryReader.h"
+#include "platform/formats/BinaryWriter.h"
 #include "platform/formats/Guid.h"
 #include "platform/formats/WireReader.h"
 #include "platform/formats/WireWriter.h"
@@ -62,11 +64,36 @@ void RoundTrip(std::span<const std::uint8_t> bytes) {
   if (settled != WriteOut(*ReadIn<R>(settled))) std::abort();
 }
 
+// A record's own binary block: what reads writes, and reads back to the same bytes.
+template <class R>
+void BlockRoundTrip(std::span<const std::uint8_t> bytes) {
+  auto write = [](R& record) {
+    Bytes block;
+    Formats::BinaryWriter writer(block);
+    record.Serialize(writer);
+    return block;
+  };
+  R record;
+  try {
+    Formats::BinaryReader reader(bytes);
+    record.Deserialize(reader);
+  } catch (const VornEngine::InvalidDataException&) {
+    return;  // a count the bytes cannot hold
+  } catch (const VornEngine::EndOfStreamException&) {
+    return;  // a truncated block
+  }
+  const Bytes block = write(record);
+  R again;
+  Formats::BinaryReader reader(block);
+  again.Deserialize(reader);
+  if (write(again) != block) std::abort();
+}
+
 using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 93> ENTRIES = {
+constexpr std::array<Entry, 94> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -160,6 +187,7 @@ constexpr std::array<Entry, 93> ENTRIES = {
     &RoundTrip<PersistentAnimator<Id>>,
     &RoundTrip<PersistentCanvas<Id>>,
     &RoundTrip<PersistentAudioSource<Guid>>,
+    &BlockRoundTrip<PersistentMesh<Id>>,
 };
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "platform/formats/Guid.h"
 #include "platform/graphics/Flare.h"
 #include "platform/graphics/Font.h"
-#include "platform/graphics/Texture2D.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/ui/VornEvent.h"
 #include "project_store/tests/AssetDBFixture.h"
@@ -194,17 +193,6 @@ TYPED_TEST(EngineRecordCopyTest, APhysicMaterialAndANamedFontRoundTripIntoNewAss
   PersistentFlare<TID> flare;
   EXPECT_THROW(flare.WriteTo(Reflection::Value(headline)), VornEngine::InvalidCastException);
   for (Object* asset : std::initializer_list<Object*>{material, ice, font, headline}) Object::DestroyImmediate(asset);
-}
-
-TYPED_TEST(EngineRecordCopyTest, A2DTextureRecordCopiesOnlyTheNameAndHideFlagsThroughTheTextureLevel) {
-  using TID = TypeParam;
-  VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(2, 2);
-  texture->SetName("Checker");
-  PersistentTexture2D<TID> record;
-  record.ReadFrom(Reflection::Value(texture));
-  EXPECT_EQ(record.name, "Checker");
-  EXPECT_FALSE(record.m_bytes);
-  Object::DestroyImmediate(texture);
 }
 
 }  // namespace
