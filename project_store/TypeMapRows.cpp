@@ -64,7 +64,10 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/reflection/TypeOf.h"
 #include "platform/terrain/DetailPrototype.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainCollider.h"
+#include "platform/terrain/TerrainData.h"
+#include "platform/terrain/TerrainLayer.h"
 #include "platform/terrain/TreeInstance.h"
 #include "platform/terrain/TreePrototype.h"
 #include "platform/ui/AnimationTriggers.h"
@@ -146,7 +149,10 @@
 #include "serializer/base/PersistentSprite.h"
 #include "serializer/base/PersistentSpriteRenderer.h"
 #include "serializer/base/PersistentSpriteState.h"
+#include "serializer/base/PersistentTerrain.h"
 #include "serializer/base/PersistentTerrainCollider.h"
+#include "serializer/base/PersistentTerrainData.h"
+#include "serializer/base/PersistentTerrainLayer.h"
 #include "serializer/base/PersistentTexture.h"
 #include "serializer/base/PersistentTexture2D.h"
 #include "serializer/base/PersistentTexture3D.h"
@@ -282,6 +288,18 @@ TypeMapRow SpriteRenderer() {
 TypeMapRow TerrainCollider() {
   return Row<VornEngine::TerrainCollider, PersistentTerrainCollider>("a96ef4d0-b22b-4893-9e1d-73ea300ae37f",
                                                                      "282e1caa-06f9-4b35-a18a-2836a901c370");
+}
+TypeMapRow Terrain() {
+  return Row<VornEngine::Terrain, PersistentTerrain>("6031dbed-0a73-4995-9e5f-5790872fe843",
+                                                     "6c0be383-3224-4765-a580-58daf474bfea");
+}
+TypeMapRow TerrainData() {
+  return Row<VornEngine::TerrainData, PersistentTerrainData>("941bbdec-4ca8-469a-afdf-7e6ee6b12114",
+                                                             "3dc1985f-45f1-40e4-ad61-05483217d6e8");
+}
+TypeMapRow TerrainLayer() {
+  return Row<VornEngine::TerrainLayer, PersistentTerrainLayer>("8b2b4521-0273-40c3-8df7-b2283e437579",
+                                                               "9bb30907-fdc3-447b-bf11-ad6bf71cb46c");
 }
 TypeMapRow VornEventBase() {
   return Row<VornEngine::UI::VornEventBase, PersistentVornEventBase>("9e9f6774-aeb8-4cc5-b149-597a62077a89",

@@ -61,6 +61,7 @@ TypeMapRow ScriptBehaviour();
 TypeMapRow ParticleSystemRenderer();
 TypeMapRow SpriteRenderer();
 TypeMapRow TerrainCollider();
+TypeMapRow Terrain();
 // The assets projects save (name and hide flags only, so far) and the humanoid values.
 TypeMapRow AudioMixer();
 TypeMapRow AudioMixerGroup();
@@ -71,6 +72,9 @@ TypeMapRow RenderTexture();
 TypeMapRow RuntimeAnimatorController();
 TypeMapRow Texture();
 TypeMapRow Texture3D();
+// The terrain's assets, copied with their grids.
+TypeMapRow TerrainData();
+TypeMapRow TerrainLayer();
 TypeMapRow HumanBone();
 TypeMapRow HumanDescription();
 TypeMapRow HumanLimit();

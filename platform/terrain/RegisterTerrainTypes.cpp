@@ -1,5 +1,6 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -7,6 +8,7 @@
 #include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainCollider.h"
 #include "platform/terrain/TerrainData.h"
+#include "platform/terrain/TerrainLayer.h"
 #include "platform/terrain/TreeInstance.h"
 #include "platform/terrain/TreePrototype.h"
 
@@ -47,11 +49,13 @@ void RegisterSavedValues() {
 
 void RegisterTerrainTypes() {
   RegisterSavedValues();
-  RegisterComponentType<Terrain, Component>({.fullName = "VornEngine.Terrain", .moduleName = "VornEngine.TerrainModule"});
+  RegisterComponentType<Terrain, Behaviour>({.fullName = "VornEngine.Terrain", .moduleName = "VornEngine.TerrainModule"});
   RegisterComponentType<TerrainCollider, Collider>(
       {.fullName = "VornEngine.TerrainCollider", .moduleName = "VornEngine.TerrainPhysicsModule"});
   RegisterDataAssetType<TerrainData, DataAsset>(
       {.fullName = "VornEngine.TerrainData", .moduleName = "VornEngine.TerrainModule"});
+  RegisterDataAssetType<TerrainLayer, DataAsset>(
+      {.fullName = "VornEngine.TerrainLayer", .moduleName = "VornEngine.TerrainModule"});
 }
 
 }  // namespace VornEngine

@@ -8,6 +8,20 @@
 
 namespace VornEngine {
 
+namespace {
+
+void CheckRange(int value, int low, int high, const char* what, const char* parameter) {
+  if (value < low || value > high) {
+    throw ArgumentOutOfRangeException(std::string(what) + " must be " + std::to_string(low) + " to " +
+                                          std::to_string(high) + "; " + std::to_string(value) + " was given.",
+                                      parameter);
+  }
+}
+
+std::size_t Squared(int side) { return static_cast<std::size_t>(side) * static_cast<std::size_t>(side); }
+
+}  // namespace
+
 TerrainData::TerrainData() : m_heights(static_cast<std::size_t>(m_resolution) * m_resolution, 0.0f) {}
 
 TerrainData& TerrainData::operator=(const TerrainData& other) {
@@ -15,6 +29,20 @@ TerrainData& TerrainData::operator=(const TerrainData& other) {
   m_resolution = other.m_resolution;
   m_size = other.m_size;
   m_heights = other.m_heights;
+  m_detailResolution = other.m_detailResolution;
+  m_detailResolutionPerPatch = other.m_detailResolutionPerPatch;
+  m_detailPrototypes = other.m_detailPrototypes;
+  m_detailLayers = other.m_detailLayers;
+  m_treePrototypes = other.m_treePrototypes;
+  m_treeInstances = other.m_treeInstances;
+  m_alphamapResolution = other.m_alphamapResolution;
+  m_terrainLayers = other.m_terrainLayers;
+  m_alphamaps = other.m_alphamaps;
+  m_baseMapResolution = other.m_baseMapResolution;
+  m_wavingGrassStrength = other.m_wavingGrassStrength;
+  m_wavingGrassAmount = other.m_wavingGrassAmount;
+  m_wavingGrassSpeed = other.m_wavingGrassSpeed;
+  m_wavingGrassTint = other.m_wavingGrassTint;
   return *this;
 }
 
@@ -88,6 +116,105 @@ void TerrainData::SetHeights(int xBase, int zBase, int width, const std::vector<
       m_heights[Index(xBase + i, zBase + j)] = std::clamp(h, 0.0f, 1.0f);
     }
   }
+}
+
+// ---- Details ----
+
+void TerrainData::SetDetailResolution(int detailResolution, int resolutionPerPatch) {
+  CheckRange(detailResolution, 0, kMaxDetailResolution, "A terrain's detail resolution", "detailResolution");
+  CheckRange(resolutionPerPatch, kMinDetailResolutionPerPatch, kMaxDetailResolutionPerPatch,
+             "A terrain's detail resolution per patch", "resolutionPerPatch");
+  m_detailResolution = detailResolution;
+  m_detailResolutionPerPatch = resolutionPerPatch;
+  for (auto& layer : m_detailLayers) layer.assign(Squared(detailResolution), 0);
+}
+
+void TerrainData::SetDetailPrototypes(std::vector<std::shared_ptr<DetailPrototype>> prototypes) {
+  m_detailLayers.resize(prototypes.size(), std::vector<int>(Squared(m_detailResolution), 0));
+  m_detailPrototypes = std::move(prototypes);
+}
+
+const std::vector<int>& TerrainData::GetDetailLayer(int layer) const {
+  CheckRange(layer, 0, static_cast<int>(m_detailLayers.size()) - 1, "A detail layer index", "layer");
+  return m_detailLayers[static_cast<std::size_t>(layer)];
+}
+
+void TerrainData::SetDetailLayer(int layer, std::vector<int> densities) {
+  CheckRange(layer, 0, static_cast<int>(m_detailLayers.size()) - 1, "A detail layer index", "layer");
+  if (densities.size() != Squared(m_detailResolution)) {
+    throw ArgumentException("A detail layer must hold " + std::to_string(Squared(m_detailResolution)) +
+                                " densities; " + std::to_string(densities.size()) + " were given.",
+                            "densities");
+  }
+  m_detailLayers[static_cast<std::size_t>(layer)] = std::move(densities);
+}
+
+// ---- Splat maps ----
+
+void TerrainData::SetAlphamapResolution(int resolution) {
+  CheckRange(resolution, kMinAlphamapResolution, kMaxAlphamapResolution, "A terrain's alphamap resolution",
+             "resolution");
+  m_alphamapResolution = resolution;
+  m_alphamaps.assign(Squared(resolution) * m_terrainLayers.size(), 0.0f);
+}
+
+std::vector<TerrainLayer*> TerrainData::TerrainLayers() const {
+  std::vector<TerrainLayer*> layers;
+  layers.reserve(m_terrainLayers.size());
+  for (const auto& layer : m_terrainLayers) layers.push_back(layer.Get());
+  return layers;
+}
+
+void TerrainData::SetTerrainLayers(const std::vector<TerrainLayer*>& layers) {
+  const bool resized = layers.size() != m_terrainLayers.size();
+  m_terrainLayers.assign(layers.begin(), layers.end());
+  if (resized) m_alphamaps.assign(Squared(m_alphamapResolution) * layers.size(), 0.0f);
+}
+
+std::vector<float> TerrainData::GetAlphamaps(int xBase, int yBase, int width, int height) const {
+  const bool inside = xBase >= 0 && yBase >= 0 && width >= 0 && height >= 0 &&
+                      static_cast<long long>(xBase) + width <= m_alphamapResolution &&
+                      static_cast<long long>(yBase) + height <= m_alphamapResolution;
+  if (!inside) throw ArgumentOutOfRangeException("The block does not lie inside the splat map.", "xBase");
+  const std::size_t layers = m_terrainLayers.size();
+  std::vector<float> block;
+  block.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * layers);
+  for (int y = yBase; y < yBase + height; ++y) {
+    const std::size_t row = (static_cast<std::size_t>(y) * m_alphamapResolution + xBase) * layers;
+    block.insert(block.end(), m_alphamaps.begin() + static_cast<std::ptrdiff_t>(row),
+                 m_alphamaps.begin() + static_cast<std::ptrdiff_t>(row + width * layers));
+  }
+  return block;
+}
+
+void TerrainData::SetAlphamaps(int xBase, int yBase, int width, int height, const std::vector<float>& weights) {
+  const bool inside = xBase >= 0 && yBase >= 0 && width >= 0 && height >= 0 &&
+                      static_cast<long long>(xBase) + width <= m_alphamapResolution &&
+                      static_cast<long long>(yBase) + height <= m_alphamapResolution;
+  if (!inside) throw ArgumentOutOfRangeException("The block does not lie inside the splat map.", "xBase");
+  const std::size_t layers = m_terrainLayers.size();
+  if (weights.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * layers) {
+    throw ArgumentException("The weights must be " + std::to_string(width) + " x " + std::to_string(height) +
+                                " samples of " + std::to_string(layers) + " layers.",
+                            "weights");
+  }
+  if (!std::all_of(weights.begin(), weights.end(), [](float w) { return std::isfinite(w); })) {
+    throw ArgumentException("A splat weight must be a finite number.", "weights");
+  }
+  const std::size_t rowLength = static_cast<std::size_t>(width) * layers;
+  for (int j = 0; j < height; ++j) {
+    const std::size_t row = (static_cast<std::size_t>(yBase + j) * m_alphamapResolution + xBase) * layers;
+    std::copy_n(weights.begin() + static_cast<std::ptrdiff_t>(j * rowLength), rowLength,
+                m_alphamaps.begin() + static_cast<std::ptrdiff_t>(row));
+  }
+}
+
+// ---- Base map ----
+
+void TerrainData::SetBaseMapResolution(int resolution) {
+  CheckRange(resolution, kMinBaseMapResolution, kMaxBaseMapResolution, "A terrain's base map resolution",
+             "resolution");
+  m_baseMapResolution = resolution;
 }
 
 }  // namespace VornEngine

@@ -1,12 +1,21 @@
 #pragma once
 // The shape of a terrain: a square grid of height samples over a rectangle of its local space. Sample (x, z) stands
 // at (x * Size().x / (resolution - 1), height * Size().y, z * Size().z / (resolution - 1)); heights are normalised,
-// 0 at the terrain's base and 1 at Size().y. Bad arguments throw and change nothing.
+// 0 at the terrain's base and 1 at Size().y. Bad arguments throw and change nothing. Beside the heights it stores,
+// with no behaviour yet, what saved terrains carry: detail layers and their prototypes, trees, splat maps over its
+// terrain layers, the base-map resolution and the waving-grass settings.
 
+#include <memory>
 #include <vector>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
+#include "platform/terrain/DetailPrototype.h"
+#include "platform/terrain/TerrainLayer.h"
+#include "platform/terrain/TreeInstance.h"
+#include "platform/terrain/TreePrototype.h"
 
 namespace VornEngine {
 
@@ -41,6 +50,66 @@ class TerrainData : public DataAsset {
   // The local height of a sample: its normalised height times Size().y.
   float SampleHeight(int x, int z) const { return m_heights[Index(x, z)] * m_size.y; }
 
+  // ---- Details ----
+  static constexpr int kMaxDetailResolution = 4048;
+  static constexpr int kMinDetailResolutionPerPatch = 8;
+  static constexpr int kMaxDetailResolutionPerPatch = 128;
+  int DetailResolution() const { return m_detailResolution; }
+  int DetailResolutionPerPatch() const { return m_detailResolutionPerPatch; }
+  // Densities per side 0 to kMaxDetailResolution, per patch kMinDetailResolutionPerPatch to
+  // kMaxDetailResolutionPerPatch (else ArgumentOutOfRangeException); every detail layer becomes zeros.
+  void SetDetailResolution(int detailResolution, int resolutionPerPatch);
+  const std::vector<std::shared_ptr<DetailPrototype>>& DetailPrototypes() const { return m_detailPrototypes; }
+  // One detail layer per prototype: the layers of the indices that remain are kept, new ones are zeros.
+  void SetDetailPrototypes(std::vector<std::shared_ptr<DetailPrototype>> prototypes);
+  // The densities of one layer, DetailResolution() rows of DetailResolution(), row by row; a layer that does not
+  // exist is an ArgumentOutOfRangeException, and a layer of another size an ArgumentException.
+  const std::vector<int>& GetDetailLayer(int layer) const;
+  void SetDetailLayer(int layer, std::vector<int> densities);
+
+  // ---- Trees ----
+  const std::vector<std::shared_ptr<TreePrototype>>& TreePrototypes() const { return m_treePrototypes; }
+  void SetTreePrototypes(std::vector<std::shared_ptr<TreePrototype>> prototypes) {
+    m_treePrototypes = std::move(prototypes);
+  }
+  const std::vector<TreeInstance>& TreeInstances() const { return m_treeInstances; }
+  void SetTreeInstances(std::vector<TreeInstance> instances) { m_treeInstances = std::move(instances); }
+
+  // ---- Splat maps ----
+  // A square map of AlphamapResolution() samples a side, each with one weight per terrain layer.
+  static constexpr int kMinAlphamapResolution = 16;
+  static constexpr int kMaxAlphamapResolution = 4096;
+  int AlphamapResolution() const { return m_alphamapResolution; }
+  int AlphamapWidth() const { return m_alphamapResolution; }
+  int AlphamapHeight() const { return m_alphamapResolution; }
+  int AlphamapLayers() const { return static_cast<int>(m_terrainLayers.size()); }
+  // kMinAlphamapResolution to kMaxAlphamapResolution (else ArgumentOutOfRangeException); a new resolution sets every
+  // weight to 0.
+  void SetAlphamapResolution(int resolution);
+  // The layers in weight order; a new number of layers sets every weight to 0.
+  std::vector<TerrainLayer*> TerrainLayers() const;
+  void SetTerrainLayers(const std::vector<TerrainLayer*>& layers);
+  // A block of width x height samples from (xBase, yBase), row by row, each sample's weights in layer order. The
+  // block must lie inside the map and weights must hold width x height x AlphamapLayers() finite values (else
+  // ArgumentOutOfRangeException or ArgumentException, before anything is written).
+  std::vector<float> GetAlphamaps(int xBase, int yBase, int width, int height) const;
+  void SetAlphamaps(int xBase, int yBase, int width, int height, const std::vector<float>& weights);
+
+  // ---- Base map and grass ----
+  static constexpr int kMinBaseMapResolution = 16;
+  static constexpr int kMaxBaseMapResolution = 2048;
+  int BaseMapResolution() const { return m_baseMapResolution; }
+  // kMinBaseMapResolution to kMaxBaseMapResolution, else ArgumentOutOfRangeException.
+  void SetBaseMapResolution(int resolution);
+  float WavingGrassStrength() const { return m_wavingGrassStrength; }
+  void SetWavingGrassStrength(float strength) { m_wavingGrassStrength = strength; }
+  float WavingGrassAmount() const { return m_wavingGrassAmount; }
+  void SetWavingGrassAmount(float amount) { m_wavingGrassAmount = amount; }
+  float WavingGrassSpeed() const { return m_wavingGrassSpeed; }
+  void SetWavingGrassSpeed(float speed) { m_wavingGrassSpeed = speed; }
+  const Color& WavingGrassTint() const { return m_wavingGrassTint; }
+  void SetWavingGrassTint(const Color& tint) { m_wavingGrassTint = tint; }
+
  private:
   std::size_t Index(int x, int z) const {
     return static_cast<std::size_t>(z) * static_cast<std::size_t>(m_resolution) + static_cast<std::size_t>(x);
@@ -51,6 +120,21 @@ class TerrainData : public DataAsset {
   int m_resolution = 33;
   Vector3 m_size{100, 60, 100};
   std::vector<float> m_heights;  // m_resolution rows of m_resolution, row z at z * m_resolution
+
+  int m_detailResolution = 1024;
+  int m_detailResolutionPerPatch = 32;
+  std::vector<std::shared_ptr<DetailPrototype>> m_detailPrototypes;
+  std::vector<std::vector<int>> m_detailLayers;  // one per prototype, each m_detailResolution squared
+  std::vector<std::shared_ptr<TreePrototype>> m_treePrototypes;
+  std::vector<TreeInstance> m_treeInstances;
+  int m_alphamapResolution = 512;
+  std::vector<Ref<TerrainLayer>> m_terrainLayers;
+  std::vector<float> m_alphamaps;  // m_alphamapResolution rows of as many samples of one weight per layer
+  int m_baseMapResolution = 1024;
+  float m_wavingGrassStrength = 0.5f;
+  float m_wavingGrassAmount = 0.5f;
+  float m_wavingGrassSpeed = 0.5f;
+  Color m_wavingGrassTint{0.7f, 0.6f, 0.5f, 1};
 };
 
 }  // namespace VornEngine

@@ -156,6 +156,8 @@ std::vector<Row> ComponentRows() {
        "ab1b9ce6-4e26-4e60-a240-66c4496d3444"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.Canvas"), "PersistentCanvas", "98a04272-13a1-441a-a643-e84df035a0be",
        "e3c5d9ec-dc39-4721-8509-b3afd628516a"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Terrain"), "PersistentTerrain", "6031dbed-0a73-4995-9e5f-5790872fe843",
+       "6c0be383-3224-4765-a580-58daf474bfea"},
   };
 }
 
@@ -198,6 +200,10 @@ std::vector<Row> AssetRows() {
        "927ad952-4ffb-46aa-a524-87c7f4ec46dc"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.Sprite"), "PersistentSprite", "57543350-6ec3-487b-8d05-45cdcf063648",
        "92056e03-a6b7-4454-acab-32eaa38a578e"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.TerrainData"), "PersistentTerrainData", "941bbdec-4ca8-469a-afdf-7e6ee6b12114",
+       "3dc1985f-45f1-40e4-ad61-05483217d6e8"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.TerrainLayer"), "PersistentTerrainLayer", "8b2b4521-0273-40c3-8df7-b2283e437579",
+       "9bb30907-fdc3-447b-bf11-ad6bf71cb46c"},
   };
 }
 

@@ -93,7 +93,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 94> ENTRIES = {
+constexpr std::array<Entry, 99> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -188,6 +188,11 @@ constexpr std::array<Entry, 94> ENTRIES = {
     &RoundTrip<PersistentCanvas<Id>>,
     &RoundTrip<PersistentAudioSource<Guid>>,
     &BlockRoundTrip<PersistentMesh<Id>>,
+    &RoundTrip<PersistentRuntimeTemplate<Id>>,
+    &RoundTrip<PersistentRuntimeScene<Guid>>,
+    &RoundTrip<PersistentRuntimeAnimationClip<Id>>,
+    &RoundTrip<PersistentRuntimeAnimationProperty<Guid>>,
+    &RoundTrip<PersistentTerrainData<Guid>>,
 };
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST(KeyDispatchTest, ARootKeyWritesTheSubtypeFieldsAndALevelKeyOnlyItsOwnFields
 // The dispatch's own failures are raised before the writer or reader is used.
 TEST(KeyDispatchTest, FailuresNameTheirCauseAndTouchNothing) {
   QvSLTypeModel model;
-  const auto mesh = std::make_shared<PersistentTerrainData<Guid>>();
+  const auto mesh = std::make_shared<PersistentParticleSystem<Guid>>();
   struct Case {
     const char* name;
     int key;

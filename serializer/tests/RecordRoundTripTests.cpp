@@ -129,25 +129,26 @@ TEST(RecordRoundTripTest, AnUnlistedSubclassFailsAfterTheEnclosingHeaders) {
 }
 
 TEST(RecordRoundTripTest, PendingRecordsRefuseToWriteOrRead) {
-  PersistentTerrainData<Formats::Guid> terrain;
+  PersistentParticleSystem<Formats::Guid> particles;
   Bytes bytes;
   Formats::WireWriter writer(bytes);
   try {
-    QvSLTypeModel::Write(static_cast<const PersistentObject<Formats::Guid>&>(terrain), writer);
+    QvSLTypeModel::Write(static_cast<const PersistentObject<Formats::Guid>&>(particles), writer);
     ADD_FAILURE() << "written";
   } catch (const VornEngine::NotSupportedException& e) {
     // The registered full name, or the C++ name before registration.
     const std::string message = e.what();
     EXPECT_EQ(message.rfind("No stored layout yet for ", 0), 0u) << message;
-    EXPECT_NE(message.find("PersistentTerrainData<"), std::string::npos) << message;
+    EXPECT_NE(message.find("PersistentParticleSystem<"), std::string::npos) << message;
   }
-  EXPECT_THROW(Read<PersistentObject<Formats::Guid>>(Bytes{0xB2, 0x41, 0x00}), VornEngine::NotSupportedException);
+  EXPECT_THROW(Read<PersistentObject<Formats::Guid>>(Bytes{0xAA, 0x40, 0x03, 0xBA, 0x40, 0x00}),
+               VornEngine::NotSupportedException);
   // A component at a pending level: the component and behaviour levels route it, the force field's level refuses.
   const PersistentParticleSystemForceField<Id> forceField;
   EXPECT_THROW(Write(static_cast<const PersistentObject<Id>&>(forceField)), VornEngine::NotSupportedException);
   EXPECT_THROW(Read<PersistentObject<Id>>(Bytes{0xAA, 0x40, 0x06, 0xA2, 0x40, 0x03, 0xE2, 0x40, 0x00}),
                VornEngine::NotSupportedException);
-  EXPECT_THROW(Read<PersistentObject<Id>>(Bytes{0xBA, 0x41, 0x03, 0x8A, 0x40, 0x00}),
+  EXPECT_THROW(Read<PersistentObject<Id>>(Bytes{0xAA, 0x40, 0x06, 0x92, 0x40, 0x03, 0x8A, 0x40, 0x00}),
                VornEngine::NotSupportedException);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/terrain/TerrainData.h"
+#include "platform/terrain/TerrainLayer.h"
 #include "testing/EngineTest.h"
 
 namespace VornEngine {
@@ -71,6 +73,33 @@ TEST_F(TerrainDataTest, BadArgumentsAreRefusedAndChangeNothing) {
     EXPECT_EQ(data->GetHeights(0, 0, 5, 5), before) << c.what;
     EXPECT_EQ(data->HeightmapResolution(), 5) << c.what;
   }
+}
+
+TEST_F(TerrainDataTest, SplatWeightsRunLayerFastestAndDetailLayersFollowTheirPrototypes) {
+  TerrainLayer* sand = DataAsset::Create<TerrainLayer>();
+  TerrainLayer* grass = DataAsset::Create<TerrainLayer>();
+  data->SetAlphamapResolution(16);
+  data->SetTerrainLayers({sand, grass});
+  // Sample (1, 0) then (2, 0), each with its two weights.
+  data->SetAlphamaps(1, 0, 2, 1, {0.25f, 0.75f, 1, 0});
+  EXPECT_EQ(data->GetAlphamaps(0, 0, 3, 1), (std::vector<float>{0, 0, 0.25f, 0.75f, 1, 0}));
+  EXPECT_THROW(data->SetAlphamaps(0, 0, 2, 1, {1, 0, 1}), ArgumentException);
+  EXPECT_THROW(data->SetAlphamaps(15, 0, 2, 1, {1, 0, 1, 0}), ArgumentOutOfRangeException);
+  EXPECT_EQ(data->GetAlphamaps(1, 0, 1, 1), (std::vector<float>{0.25f, 0.75f})) << "a refused block writes nothing";
+  data->SetTerrainLayers({sand});
+  EXPECT_EQ(data->GetAlphamaps(1, 0, 1, 1), (std::vector<float>{0})) << "a new layer count clears the weights";
+
+  data->SetDetailResolution(2, 8);
+  data->SetDetailPrototypes({std::make_shared<DetailPrototype>()});
+  data->SetDetailLayer(0, {1, 2, 3, 4});
+  data->SetDetailPrototypes({data->DetailPrototypes()[0], std::make_shared<DetailPrototype>()});
+  EXPECT_EQ(data->GetDetailLayer(0), (std::vector<int>{1, 2, 3, 4})) << "a kept prototype keeps its layer";
+  EXPECT_EQ(data->GetDetailLayer(1), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_THROW(data->SetDetailLayer(1, {1}), ArgumentException);
+  EXPECT_THROW(data->GetDetailLayer(2), ArgumentOutOfRangeException);
+  EXPECT_THROW(data->SetDetailResolution(2, 0), ArgumentOutOfRangeException);
+  Object::DestroyImmediate(sand);
+  Object::DestroyImmediate(grass);
 }
 
 }  // namespace
