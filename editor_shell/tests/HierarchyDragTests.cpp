@@ -206,6 +206,15 @@ TEST_F(HierarchyDragTest, RowsDroppedInTheTreeMoveTheirObjectsAndOneUndoAndOneRe
     impl->TreeView()->Expand(ItemOf(folder));
     Tick();
   }
+
+  // Below the last row the tree gives no begin-drop notice: the move is still undone in one step.
+  Editor()->Selection()->SetActiveObject(a->SceneObject());
+  Tick();
+  DragTo(At(a, kMiddle), At(x, kMiddle) - Vector2{0, 60});
+  Release();
+  EXPECT_EQ(Scene(), "B C Folder(X A)") << "after the last row";
+  Editor()->Undo()->Undo();
+  EXPECT_EQ(Scene(), before);
 }
 
 TEST_F(HierarchyDragTest, TemplatesDroppedFromTheProjectLandWhereTheMarkerShows) {
