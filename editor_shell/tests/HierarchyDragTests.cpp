@@ -309,7 +309,7 @@ TEST_F(HierarchyDragTest, AFailedLoadCreatesNothingAndLeavesNoFlagBehind) {
   Tick(2, 1.0f / 30);
   EXPECT_FALSE(Editor()->IsBusy());
   EXPECT_FALSE(impl->TreeView()->IsExternalDragInProgress());
-  EXPECT_TRUE(TakeLog(VornEngine::LogType::Exception, "disk gone") || TakeLog(VornEngine::LogType::Error, "disk gone"));
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Exception, "disk gone")) << "the drop task's fault";
   EXPECT_EQ(Scene(), before);
   Exposed("Later");
   EXPECT_EQ(Rows().back(), "Later") << "registry additions reach the tree again";
