@@ -176,6 +176,8 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
   // The row's label when the object's row is on screen.
   VornEngine::UI::Text* VisibleLabel(QvCommon::ExposeToEditor* object) const;
   void SetCursor(QvCommon::KnownCursor cursor);
+  // The first of a drop's two undo groups: a marker record and where each dragged object is.
+  void RecordPlacesBeforeDrop(const UIControls::ItemDropArgs& args);
   // Records each transform's place with a begin record.
   void BeginRecordPlaces(const std::vector<VornEngine::Transform*>& transforms);
   // Gives the copy the target's place among its siblings, in the scene and in the tree.
@@ -184,6 +186,8 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
 
   bool m_lockSelection = false;
   bool m_isSpawningPrefab = false;
+  // The tree's begin-drop notice recorded the places of the drop under way.
+  bool m_dropRecordBegun = false;
   UIControls::ItemDropAction m_lastDropAction = UIControls::ItemDropAction::None;
   VornEngine::Ref<UIControls::VirtualizingTreeView> m_treeView;
   QvCommon::InterfaceRef<QvCommon::IQvStudio> m_editor;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "core/ExposeToEditor.h"
 #include "core/IRuntimeUndo.h"
@@ -108,13 +109,19 @@ void HierarchyViewImpl::BeginRecordPlaces(const std::vector<VornEngine::Transfor
     undo->BeginRecordTransform(transform, transform->Parent(), transform->GetSiblingIndex());
 }
 
+void HierarchyViewImpl::OnItemBeginDrop(VornEngine::Object*, UIControls::ItemDropCancelArgs& args) {
+  if (args.IsExternal) return;
+  RecordPlacesBeforeDrop(args);
+}
+
 // Undo puts the transforms back in the reverse order of their records. Objects leaving their parents are recorded
 // last to first; siblings moving among themselves so that each index is restored after every index that would
 // shift it: those below the target from the nearest down, then those above it from the nearest up.
-void HierarchyViewImpl::OnItemBeginDrop(VornEngine::Object*, UIControls::ItemDropCancelArgs& args) {
+void HierarchyViewImpl::RecordPlacesBeforeDrop(const UIControls::ItemDropArgs& args) {
   QvCommon::IQvStudio* editor = m_editor.Get();
   ExposeToEditor* target = ExposedOf(args.DropTarget);
-  if (args.IsExternal || !editor) return;
+  if (!editor) return;
+  m_dropRecordBegun = true;
   QvCommon::IRuntimeUndo* undo = editor->Undo();
   undo->BeginRecord();
   undo->CreateRecord(std::any(), std::any(), std::any(false),
@@ -153,10 +160,15 @@ void HierarchyViewImpl::OnItemDrop(VornEngine::Object*, UIControls::ItemDropArgs
   const bool moves = target && (args.Action == ItemDropAction::SetNextSibling ||
                                 args.Action == ItemDropAction::SetPrevSibling ||
                                 args.Action == ItemDropAction::SetLastChild);
+  // A drop below the last row comes without the tree's begin-drop notice: its places are recorded here, before
+  // the objects move, so that undo has them.
+  const bool begun = std::exchange(m_dropRecordBegun, false);
   if (!moves) {
     dragDrop->RaiseDrop(*args.PointerEventData);
     return;
   }
+  if (!begun) RecordPlacesBeforeDrop(args);
+  m_dropRecordBegun = false;
   VornEngine::Transform* p = TransformOf(target);
   const std::vector<ExposeToEditor*> dragged = ExposedIn(args.DragItems);
   QvCommon::IRuntimeUndo* undo = editor->Undo();

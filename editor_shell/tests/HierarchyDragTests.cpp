@@ -206,6 +206,15 @@ TEST_F(HierarchyDragTest, RowsDroppedInTheTreeMoveTheirObjectsAndOneUndoAndOneRe
     impl->TreeView()->Expand(ItemOf(folder));
     Tick();
   }
+
+  // Below the last row the tree gives no begin-drop notice: the move is still undone in one step.
+  Editor()->Selection()->SetActiveObject(a->SceneObject());
+  Tick();
+  DragTo(At(a, kMiddle), At(x, kMiddle) - Vector2{0, 60});
+  Release();
+  EXPECT_EQ(Scene(), "B C Folder(X A)") << "after the last row";
+  Editor()->Undo()->Undo();
+  EXPECT_EQ(Scene(), before);
 }
 
 TEST_F(HierarchyDragTest, TemplatesDroppedFromTheProjectLandWhereTheMarkerShows) {
@@ -300,7 +309,7 @@ TEST_F(HierarchyDragTest, AFailedLoadCreatesNothingAndLeavesNoFlagBehind) {
   Tick(2, 1.0f / 30);
   EXPECT_FALSE(Editor()->IsBusy());
   EXPECT_FALSE(impl->TreeView()->IsExternalDragInProgress());
-  EXPECT_TRUE(TakeLog(VornEngine::LogType::Exception, "disk gone") || TakeLog(VornEngine::LogType::Error, "disk gone"));
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Exception, "disk gone")) << "the drop task's fault";
   EXPECT_EQ(Scene(), before);
   Exposed("Later");
   EXPECT_EQ(Rows().back(), "Later") << "registry additions reach the tree again";
