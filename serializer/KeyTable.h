@@ -61,7 +61,10 @@ constexpr Entry ForReference() {
             QvSLTypeModel::Write(*record, writer);
           },
           [](const ModelValue& value, Formats::WireReader& reader) {
-            return ModelValue::Of(QvSLTypeModel::Read(CheckedReference<T>(value), reader));
+            // The reader is named by its exact type: resolving a call among every record's reader would test the
+            // pointer's conversion to each other record type, for every key (gigabytes for the compiler).
+            constexpr std::shared_ptr<T> (*read)(std::shared_ptr<T>, Formats::WireReader&) = &QvSLTypeModel::Read;
+            return ModelValue::Of(read(CheckedReference<T>(value), reader));
           },
           nullptr};
 }
