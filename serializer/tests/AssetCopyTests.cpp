@@ -34,6 +34,7 @@
 #include "project_store/tests/AssetDBFixture.h"
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/base/BinaryReaderWriterExtensions.h"
+#include "serializer/base/CustomImplementationAttribute.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -82,6 +83,13 @@ class AssetCopyTest : public TestIds::AssetDBFixture<TID> {
 };
 using IdentifierTypes = ::testing::Types<std::int64_t, Formats::Guid>;
 TYPED_TEST_SUITE(AssetCopyTest, IdentifierTypes);
+
+TYPED_TEST(AssetCopyTest, TheHandWrittenRecordsCarryTheMarkerAttributeAndTheGeneratedOnesDoNot) {
+  using TID = TypeParam;
+  EXPECT_TRUE(Reflection::TypeOf<PersistentMesh<TID>>().template HasOwnAttribute<CustomImplementationAttribute>());
+  EXPECT_TRUE(Reflection::TypeOf<PersistentSprite<TID>>().template HasOwnAttribute<CustomImplementationAttribute>());
+  EXPECT_FALSE(Reflection::TypeOf<PersistentFlare<TID>>().template HasOwnAttribute<CustomImplementationAttribute>());
+}
 
 // ---- Mesh ----
 
@@ -407,6 +415,14 @@ TYPED_TEST(MaterialCopyTest, AMaterialRestoresShaderKeywordsValuesTexturesAndQue
   EXPECT_EQ(restored->GetTextureOffset("_MainTex"), Vector2(0.25f, 0.5f));
   EXPECT_EQ(restored->GetTextureScale("_BumpMap"), Vector2(2, 3));
   EXPECT_EQ(restored->RenderQueue(), 2450);
+
+  // The texture is a dependency both of the record and of the live material.
+  GetDepsContext<TID> deps;
+  record.GetDeps(deps);
+  EXPECT_TRUE(deps.Dependencies.Contains(Id<TID>(5)));
+  GetDepsFromContext live;
+  record.GetDepsFrom(Reflection::Value(restored), live);
+  EXPECT_TRUE(live.Dependencies.Contains(VornEngine::Ref<Object>(this->albedo)));
 }
 
 TYPED_TEST(MaterialCopyTest, WithoutADescriptionOnlyTheShaderAndTheEngineMembersTravelAndAnUnmappedShaderGoesByName) {
@@ -501,8 +517,16 @@ TYPED_TEST(AssetCopyTest, ATextureIsEncodedAsItIsOrThroughAReadableCopyAndComesB
   }
 }
 
-TYPED_TEST(AssetCopyTest, ADamagedImageFailsItsLoadAndLeavesTheTexture) {
+TYPED_TEST(AssetCopyTest, ATextureThatCannotBeEncodedIsKeptEmptyAndADamagedImageFailsItsLoad) {
   using TID = TypeParam;
+  // A texture of no size has no image to encode.
+  auto* empty = this->Keep(VornEngine::DataAsset::Create<Texture2D>());
+  PersistentTexture2D<TID> record;
+  record.ReadFrom(Reflection::Value(empty));
+  EXPECT_FALSE(record.m_isReadable);
+  EXPECT_TRUE(record.m_bytes && record.m_bytes->empty());
+  EXPECT_EQ(this->TakeAllLogs(VornEngine::LogType::Error), 1);
+
   PersistentTexture2D<TID> damaged;
   damaged.name = "Broken";
   damaged.m_isReadable = true;
