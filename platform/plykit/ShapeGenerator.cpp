@@ -250,9 +250,12 @@ PolyMesh ShapeGenerator::Pipe(PivotLocation pivot, float radius, float height, f
   thickness = ClampValue(thickness, 0, radius, "thickness");
   subdivAxis = RaiseCount(subdivAxis, 3, "subdivAxis");
   subdivHeight = RaiseCount(subdivHeight, 0, "subdivHeight");
+  // Without a wall, or with one filling the radius, the walls would coincide (or the inner one lie on the axis) as
+  // faces without area, open along every edge; such a pipe is the cylinder it bounds.
+  if (thickness == 0 || thickness == radius) return Cylinder(pivot, subdivAxis, radius, height, subdivHeight, -1);
   float inner = radius - thickness;
   ShapeBuilder b;
-  // The walls keep different smoothing groups so that coincident walls (no thickness) never blend their normals.
+  // The walls keep different smoothing groups so that a thin wall's two sides never blend their normals.
   AddWall(b, subdivAxis, radius, height, subdivHeight + 1, false, 1);
   AddWall(b, subdivAxis, inner, height, subdivHeight + 1, true, 2);
   for (float y : {height * 0.5f, -height * 0.5f})

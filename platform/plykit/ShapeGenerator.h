@@ -43,7 +43,8 @@ class ShapeGenerator {
   static PolyMesh Cylinder(PivotLocation pivot = PivotLocation::Center, int axisDivisions = 8, float radius = 1,
                            float height = 2, int heightCuts = 2, int smoothing = -1);
   // Outer side rows (group 1), inner side rows facing the axis (group 2), then the top and bottom rings (flat).
-  // Thickness is clamped to [0, radius]; 0 gives coincident walls.
+  // Thickness is clamped to [0, radius]; 0 (no wall) or the whole radius (no hole) gives the cylinder of that
+  // radius, height and divisions (sides in group 1).
   static PolyMesh Pipe(PivotLocation pivot = PivotLocation::Center, float radius = 1, float height = 2,
                        float thickness = 0, int subdivAxis = 8, int subdivHeight = 2);
   // n side triangles with apexes of their own (group 1), then the bottom n-gon.

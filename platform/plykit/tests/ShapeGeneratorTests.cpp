@@ -58,19 +58,20 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance,
   EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
 }
 
-// Per geometric edge (shared groups), how often it is run a -> b minus how often b -> a; zero everywhere for a
-// closed, consistently wound surface. Returns the edges that do not balance.
+// The geometric edges (shared groups) not run exactly once each way; none for a closed, consistently wound
+// surface in which every edge joins two faces.
 int UnbalancedEdges(const PolyMesh& mesh) {
-  std::map<std::pair<int, int>, int> balance;
+  std::map<std::pair<int, int>, int> runs;
   for (const auto& face : mesh.Faces())
     for (const Edge& e : face->Edges()) {
       int a = mesh.SharedLookup()[e.a], b = mesh.SharedLookup()[e.b];
-      if (a == b) continue;
-      if (a < b) ++balance[{a, b}];
-      else --balance[{b, a}];
+      if (a != b) ++runs[{a, b}];
     }
   int unbalanced = 0;
-  for (const auto& [edge, count] : balance) unbalanced += count != 0;
+  for (const auto& [edge, count] : runs) {
+    const auto back = runs.find({edge.second, edge.first});
+    unbalanced += count != 1 || back == runs.end() || back->second != 1;
+  }
   return unbalanced;
 }
 
@@ -121,8 +122,9 @@ std::vector<ShapeCase> DefaultShapes() {
        Vector3{2, 2, 2}},
       {"Plane", [](P p) { return ShapeGenerator::Plane(p); }, 1, Always(4), Always(0), false, Vector3{1, 0, 1}},
       {"Door", [](P p) { return ShapeGenerator::Door(p); }, 22, Always(4), Always(0), true, Vector3{3, 2.5f, 1}},
-      {"Pipe", [](P p) { return ShapeGenerator::Pipe(p); }, 64, Always(4),
-       [](int f) { return f < 24 ? 1 : f < 48 ? 2 : 0; }, true, Vector3{2, 2, 2}},
+      // No thickness: the cylinder.
+      {"Pipe", [](P p) { return ShapeGenerator::Pipe(p); }, 26, Below(24, 4, 8), Below(24, 1, 0), true,
+       Vector3{2, 2, 2}},
       {"Pipe with thickness", [](P p) { return ShapeGenerator::Pipe(p, 1, 2, 0.25f); }, 64, Always(4),
        [](int f) { return f < 24 ? 1 : f < 48 ? 2 : 0; }, true, Vector3{2, 2, 2}},
       {"Cone", [](P p) { return ShapeGenerator::Cone(p); }, 9, Below(8, 3, 8), Below(8, 1, 0), true,
@@ -157,6 +159,7 @@ TEST(ShapeGeneratorTests, EveryShapeKeepsTheRulesOfAGeneratedMesh) {
       EXPECT_EQ(face.TextureGroup(), -1);
       EXPECT_EQ(face.Uv(), AutoUnwrapRecord::Tile());
       EXPECT_EQ(face.ManualUV(), shape.manualUVs) << "face " << f;
+      EXPECT_GT(PolygonArea(mesh, face), 0) << "face " << f;
     }
     if (shape.closed) {
       EXPECT_EQ(UnbalancedEdges(mesh), 0);
@@ -333,10 +336,12 @@ TEST(ShapeGeneratorTests, CountsTooSmallForASolidAreRaisedAndLogged) {
   PolyMesh arch = ShapeGenerator::Arch(P::Center, 0, 2, 1, 1, 1);
   EXPECT_TRUE(log.Has("angle"));
   for (const auto& face : arch.Faces()) EXPECT_GT(PolygonArea(arch, *face), 0);
-  // A pipe thicker than its radius is clamped to a solid cylinder wall.
+  // A pipe thicker than its radius is clamped to a solid cylinder, closed and without an inner wall on the axis.
   PolyMesh pipe = ShapeGenerator::Pipe(P::Center, 1, 2, 5, 8, 0);
   EXPECT_TRUE(log.Has("thickness"));
   EXPECT_NEAR(SignedVolume(pipe), SignedVolume(ShapeGenerator::Cylinder(P::Center, 8, 1, 2, 0)), 1e-4f);
+  EXPECT_EQ(UnbalancedEdges(pipe), 0);
+  for (const auto& face : pipe.Faces()) EXPECT_GT(PolygonArea(pipe, *face), 0);
 }
 
 TEST(ShapeGeneratorTests, BadSizesThrowNamingTheParameter) {
