@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "generators/PlaneCSG.h"
 #include "generators/SortArray.h"
@@ -127,6 +128,35 @@ AABB merged_box(const std::vector<FaceBVH>& leaves) {
   return box;
 }
 
+std::uint64_t EdgeKey(int from, int to) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) | static_cast<std::uint32_t>(to);
+}
+
+// Past this many loose corners the kept faces are open by nature (an open operand), not by a cut.
+constexpr std::size_t kMostLooseCorners = 4096;
+constexpr int kMostSplitPasses = 16;
+constexpr int kMostCollapseRounds = 4;
+// In snap distances: how far apart two computations of one crossing of the cut are welded after all.
+constexpr float kCollapseFactor = 16.0f;
+
+// How many faces run along each directed edge.
+class EdgeRuns {
+ public:
+  explicit EdgeRuns(const std::vector<MeshMerge::Face>& faces) {
+    m_runs.reserve(faces.size() * 3);
+    for (const MeshMerge::Face& face : faces)
+      for (int e = 0; e < 3; ++e) ++m_runs[EdgeKey(face.points[e], face.points[(e + 1) % 3])];
+  }
+  // An edge is loose while fewer faces run along it the other way.
+  bool loose(int from, int to) const {
+    const auto back = m_runs.find(EdgeKey(to, from));
+    return back == m_runs.end() || back->second < m_runs.at(EdgeKey(from, to));
+  }
+
+ private:
+  std::unordered_map<std::uint64_t, int> m_runs;
+};
+
 }  // namespace
 
 void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
@@ -179,9 +209,14 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
     }
   }
   // A kept face thinner than the snap distance (its corners on one line, a sliver of the cut) has no surface and no
-  // inside; the faces around it meet across it once the cut's corners split their edges.
-  std::erase_if(kept, [this](const Face& face) { return thinner_than_snap(face); });
-  close_t_junctions(kept);
+  // inside; the faces around it meet across it once the cut's corners split their edges. Where edges are still
+  // loose after that, a short one joins two computations of one crossing: welded, they may leave new slivers and
+  // junctions, so the round is run again.
+  for (int round = 0; round < kMostCollapseRounds; ++round) {
+    std::erase_if(kept, [this](const Face& face) { return thinner_than_snap(face); });
+    close_t_junctions(kept);
+    if (!collapse_short_loose_edges(kept)) break;
+  }
   result.faces.reserve(kept.size());
   for (const Face& face : kept) {
     CSGBrush::Face out(face.submeshIndex);
@@ -193,17 +228,32 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
   }
 }
 
-namespace {
-
-std::uint64_t EdgeKey(int from, int to) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) | static_cast<std::uint32_t>(to);
+bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces) const {
+  const EdgeRuns runs(faces);
+  const float limit = kCollapseFactor * vertex_snap;
+  std::unordered_map<int, int> onto;
+  std::unordered_set<int> moved;
+  std::size_t loose = 0;
+  for (const Face& face : faces)
+    for (int e = 0; e < 3; ++e) {
+      const int from = face.points[e], to = face.points[(e + 1) % 3];
+      if (!runs.loose(from, to)) continue;
+      ++loose;
+      if (!CSGBrush::is_snapable(m_unscaled[from], m_unscaled[to], limit)) continue;
+      if (moved.count(from) || moved.count(to)) continue;
+      onto[to] = from;
+      moved.insert(from);
+      moved.insert(to);
+    }
+  if (onto.empty() || loose > kMostLooseCorners) return false;
+  for (Face& face : faces)
+    for (int& point : face.points)
+      if (const auto found = onto.find(point); found != onto.end()) point = found->second;
+  std::erase_if(faces, [](const Face& face) {
+    return face.points[0] == face.points[1] || face.points[1] == face.points[2] || face.points[0] == face.points[2];
+  });
+  return true;
 }
-
-// Past this many loose corners the kept faces are open by nature (an open operand), not by a cut.
-constexpr std::size_t kMostLooseCorners = 4096;
-constexpr int kMostSplitPasses = 16;
-
-}  // namespace
 
 bool MeshMerge::thinner_than_snap(const Face& face) const {
   const Vector3 a = m_unscaled[face.points[0]], b = m_unscaled[face.points[1]], c = m_unscaled[face.points[2]];
@@ -214,15 +264,8 @@ bool MeshMerge::thinner_than_snap(const Face& face) const {
 
 void MeshMerge::close_t_junctions(std::vector<Face>& faces) const {
   for (int pass = 0; pass < kMostSplitPasses; ++pass) {
-    std::unordered_map<std::uint64_t, int> edges;
-    edges.reserve(faces.size() * 3);
-    for (const Face& face : faces)
-      for (int e = 0; e < 3; ++e) ++edges[EdgeKey(face.points[e], face.points[(e + 1) % 3])];
-    // An edge is loose while fewer faces run along it the other way.
-    const auto loose = [&edges](int from, int to) {
-      const auto back = edges.find(EdgeKey(to, from));
-      return back == edges.end() || back->second < edges.at(EdgeKey(from, to));
-    };
+    const EdgeRuns runs(faces);
+    const auto loose = [&runs](int from, int to) { return runs.loose(from, to); };
     std::vector<int> corners;
     for (const Face& face : faces)
       for (int e = 0; e < 3; ++e)
@@ -242,13 +285,14 @@ void MeshMerge::close_t_junctions(std::vector<Face>& faces) const {
       int edge = -1, corner = -1;
       float at = 1.0f;
       for (int e = 0; e < 3 && edge < 0; ++e) {
-        const int from = face.points[e], to = face.points[(e + 1) % 3];
+        const int from = face.points[e], to = face.points[(e + 1) % 3], opposite = face.points[(e + 2) % 3];
         if (!loose(from, to)) continue;
         const Vector3 a = m_unscaled[from], along = m_unscaled[to] - a;
         const float length = along.SqrMagnitude();
         if (length == 0.0f) continue;
         for (int c : corners) {
-          if (c == from || c == to) continue;
+          // The face's own far corner would split it into a face with a repeated corner and nothing else.
+          if (c == from || c == to || c == opposite) continue;
           const float t = Vector3::Dot(m_unscaled[c] - a, along) / length;
           if (!(t > 0.0f && t < at)) continue;
           if (!CSGBrush::is_snapable(m_unscaled[c], a + along * t, vertex_snap)) continue;

@@ -79,6 +79,11 @@ class MeshMerge {
   // A corner of the cut that lies on another face's edge without being one of its corners leaves the two sides of
   // that edge unmatched: such a face is split at the corner, so the kept faces meet edge to edge.
   void close_t_junctions(std::vector<Face>& faces) const;
+  // Where the cut runs nearly along an edge, the crossing computed from the two faces it crosses can land a few snap
+  // distances apart, leaving a sliver whose edges no face runs the other way. Each loose edge shorter than 16 snap
+  // distances is collapsed (its end welded onto its start, a point at most once per call) and the faces left with
+  // a repeated corner are dropped. False when nothing was collapsed, or the loose edges are too many for a cut.
+  bool collapse_short_loose_edges(std::vector<Face>& faces) const;
   bool thinner_than_snap(const Face& face) const;
 
   // The points as they arrived, before A's scale: what the snap distance is measured on.

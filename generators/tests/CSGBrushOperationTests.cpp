@@ -112,6 +112,12 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
        {169.82579f, 174.931946f, 122.301872f}},
       {"spheres cut a hair from a corner", true, true, {0.197508931f, -0.288514674f, -0.150960118f},
        {19.8461266f, 279.173706f, 143.165039f}},
+      {"sphere crossed twice a few snaps apart", false, true, {0.165237367f, -0.00451770425f, -0.0959390104f},
+       {349.894073f, 311.791504f, 46.1232834f}},
+      {"cube crossed twice a few snaps apart", true, false, {0.143501163f, 0.244076192f, -0.451446235f},
+       {113.410881f, 312.118713f, 213.197144f}},
+      {"spheres with a junction at a face's far corner", true, true, {0.116685092f, 0.105103254f, -0.266333878f},
+       {114.920563f, 36.7082138f, 320.586151f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
