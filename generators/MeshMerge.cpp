@@ -15,6 +15,10 @@ using VornEngine::Vector3;
 
 namespace {
 
+// A ray passing this near (in barycentric units) to an edge or corner of a triangle it crosses or grazes may count
+// that crossing twice or not at all.
+constexpr double kGrazingMargin = 1e-4;
+
 // Weld cells are 1 / 0.31234 snap distances wide.
 constexpr float kSnapFactor = 0.31234f;
 
@@ -357,6 +361,8 @@ bool MeshMerge::bvh_inside(const std::vector<FaceBVH>& nodes, int max_depth, int
 
   std::vector<float> intersectionsA;
   std::vector<float> intersectionsB;
+  bool grazing = false;
+  bool coplanar = false;
   std::vector<std::uint32_t> stack(max_depth);
   int level = 0;
   stack[0] = static_cast<std::uint32_t>(root) | (TEST_AABB_BIT << VISITED_BIT_SHIFT);
@@ -378,8 +384,10 @@ bool MeshMerge::bvh_inside(const std::vector<FaceBVH>& nodes, int max_depth, int
           const Vector3 other_normal = PlaneCSG(q[0], q[1], q[2]).normal;
           if (CSGBrush::is_equal_approx(normal, other_normal) && CSGBrush::is_point_in_triangle(center, q)) {
             // Coplanar and facing the same way: only A's copy counts itself inside, so exactly one copy stays.
+            coplanar = true;
             if (!face.from_b) add_distance(intersectionsA, intersectionsB, other.from_b, 0.0f);
           } else {
+            grazing = grazing || passes_near_edge(center, normal, q);
             Vector3 hit_point;
             if (CSGBrush::ray_intersects_triangle(center, normal, q, CSGBrush::CMP_EPSILON, hit_point)) {
               add_distance(intersectionsA, intersectionsB, other.from_b, (hit_point - center).Magnitude());
@@ -400,11 +408,43 @@ bool MeshMerge::bvh_inside(const std::vector<FaceBVH>& nodes, int max_depth, int
         stack[level] = static_cast<std::uint32_t>(node.right) | (TEST_AABB_BIT << VISITED_BIT_SHIFT);
         break;
       default:
-        if (level == 0) return (intersectionsA.size() + intersectionsB.size()) % 2 == 1;
+        if (level == 0) {
+          if (grazing && !coplanar) return winding_inside(center, others);
+          return (intersectionsA.size() + intersectionsB.size()) % 2 == 1;
+        }
         --level;
         break;
     }
   }
+}
+
+bool MeshMerge::passes_near_edge(const Vector3& from, const Vector3& dir, const std::array<Vector3, 3>& triangle) {
+  const Vector3 e1 = triangle[1] - triangle[0];
+  const Vector3 e2 = triangle[2] - triangle[0];
+  const Vector3 h = Vector3::Cross(dir, e2);
+  const double a = Vector3::Dot(e1, h);
+  if (a == 0.0) return false;
+  const Vector3 s = from - triangle[0];
+  const Vector3 q = Vector3::Cross(s, e1);
+  const double u = Vector3::Dot(s, h) / a;
+  const double v = Vector3::Dot(dir, q) / a;
+  const double t = Vector3::Dot(e2, q) / a;
+  const double w = 1.0 - u - v;
+  if (t < 0.0) return false;
+  return std::min({u, v, w}) > -kGrazingMargin && std::min({u, v, w}) < kGrazingMargin;
+}
+
+bool MeshMerge::winding_inside(const Vector3& point, const std::vector<Face>& others) const {
+  double solid = 0.0;
+  for (const Face& other : others) {
+    const std::array<Vector3, 3> q = face_points(other);
+    const Vector3 a = q[0] - point, b = q[1] - point, c = q[2] - point;
+    const double la = a.Magnitude(), lb = b.Magnitude(), lc = c.Magnitude();
+    const double below = la * lb * lc + Vector3::Dot(a, b) * lc + Vector3::Dot(a, c) * lb + Vector3::Dot(b, c) * la;
+    solid += 2.0 * std::atan2(static_cast<double>(Vector3::Dot(a, Vector3::Cross(b, c))), below);
+  }
+  // A closed brush winds once around a point inside it (4 pi in all), whichever way its faces turn.
+  return std::fabs(solid) > 2.0 * 3.14159265358979323846;
 }
 
 void MeshMerge::add_distance(std::vector<float>& intersectionsA, std::vector<float>& intersectionsB, bool from_B,

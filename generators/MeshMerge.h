@@ -66,7 +66,13 @@ class MeshMerge {
   // Builds the (sub)tree over entries [from, from + size) and returns its root, -1 for no faces.
   int create_bvh(std::vector<FaceBVH>& nodes, std::vector<FaceBVHEntry>& entries, int from, int size, int depth,
                  int& max_depth) const;
+  // Whether the face's centre lies inside the other brush: the parity of the crossings of a ray along the face's
+  // normal, or, where that ray passes near an edge or corner of a face it crosses (a crossing counted twice or not
+  // at all), the winding number of the other brush's faces around the centre.
   bool bvh_inside(const std::vector<FaceBVH>& nodes, int max_depth, int root, int face_idx, bool from_faces_a) const;
+  static bool passes_near_edge(const VornEngine::Vector3& from, const VornEngine::Vector3& dir,
+                               const std::array<VornEngine::Vector3, 3>& triangle);
+  bool winding_inside(const VornEngine::Vector3& point, const std::vector<Face>& others) const;
   static void add_distance(std::vector<float>& intersectionsA, std::vector<float>& intersectionsB, bool from_B,
                            float distance);
   // The leaves of one brush's faces: boxes grown by the snap distance, centres of the ungrown boxes.

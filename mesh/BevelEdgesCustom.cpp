@@ -70,8 +70,8 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
 
   // 3. Slide every inner edge in both its faces before bridging any: a corner two bevelled edges share has then
   // moved along both when the bridges take it, so neighbouring bridges meet on the same points rather than each
-  // taking the corner slid one way only (which left the mesh open). Every slide runs along the edges as they were.
-  const std::vector<Plykit::Vertex> original = vertices;
+  // taking the corner slid one way only (which left the mesh open). Every slide runs along the edges as they were
+  // (the mesh's own records, which stay as they are until step 8).
   std::unordered_map<const Plykit::Face*, std::vector<int>> ignore;
   std::vector<int> slid;
   std::vector<WingedEdge*> bevelled;
@@ -85,8 +85,8 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
     }
     AppendUnique(slid, wing.edge.common.a);
     AppendUnique(slid, wing.edge.common.b);
-    Plykit::SlideEdge(original, vertices, wing, amount);
-    Plykit::SlideEdge(original, vertices, *wing.opposite, amount);
+    Plykit::SlideEdge(mesh, vertices, wing, amount);
+    Plykit::SlideEdge(mesh, vertices, *wing.opposite, amount);
     bevelled.push_back(&wing);
   }
   std::vector<Plykit::FaceRebuild> rebuilds;
@@ -122,7 +122,7 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
   // 7. Their corners split in two. A face that cannot be split stays as it is rather than leaving a hole.
   Plykit::FaceList replaced;
   for (const auto& [face, corners] : affected) {
-    std::optional<Plykit::ExplodedFace> exploded = Plykit::ExplodeVertices(vertices, original, corners, amount);
+    std::optional<Plykit::ExplodedFace> exploded = Plykit::ExplodeVertices(vertices, mesh, corners, amount);
     if (!exploded) continue;
     for (const Plykit::HoleCorners& hole : exploded->holes)
       holes[hole.commonVertex].push_back({rebuilds.size(), hole.corners});

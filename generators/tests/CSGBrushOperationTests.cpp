@@ -89,8 +89,9 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
 // bits and used to fall into neighbouring weld cells, leaving cracks), or end a cut on another face's edge (a corner
 // on an edge it does not split, with a sliver on one line beside it), or run a hair from a face's corner (the cut
 // split the face past that corner, folding it over, or took two edges meeting at a ten-thousandth of a radian for
-// parallel and dropped the face between them). Every result is a closed solid without a triangle thinner than the
-// snap distance, and the volumes add up.
+// parallel and dropped the face between them), or compute one crossing of the cut twice a few snap distances apart,
+// or send the inside test's ray past an edge of the other operand. Every result is a closed solid without a
+// triangle thinner than the snap distance, and the volumes add up.
 TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   struct Case {
     const char* name;
@@ -118,6 +119,8 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
        {113.410881f, 312.118713f, 213.197144f}},
       {"spheres with a junction at a face's far corner", true, true, {0.116685092f, 0.105103254f, -0.266333878f},
        {114.920563f, 36.7082138f, 320.586151f}},
+      {"sphere piece whose ray passes by a cube's edge", false, true, {-0.171955109f, 0.166138172f, -0.43222028f},
+       {293.626923f, 139.148697f, 302.979034f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

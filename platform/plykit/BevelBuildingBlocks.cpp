@@ -27,7 +27,7 @@ FaceRebuild NewRebuild(std::vector<Vertex> vertices, std::vector<int> indexes) {
 
 // ---- Sliding and bridging ----
 
-void SlideEdge(const std::vector<Vertex>& from, std::vector<Vertex>& vertices, WingedEdge& wing, float amount) {
+void SlideEdge(const PolyMesh& unslid, std::vector<Vertex>& vertices, WingedEdge& wing, float amount) {
   wing.face->SetManualUV(true);
   wing.face->SetTextureGroup(-1);
   const Edge& common = wing.edge.common;
@@ -38,8 +38,8 @@ void SlideEdge(const std::vector<Vertex>& from, std::vector<Vertex>& vertices, W
   // The far end of a leading edge is its end away from the corner.
   int farA = LocalAt(*leadingA, common.a) == leadingA->edge.local.a ? leadingA->edge.local.b : leadingA->edge.local.a;
   int farB = LocalAt(*leadingB, common.b) == leadingB->edge.local.a ? leadingB->edge.local.b : leadingB->edge.local.a;
-  const Vertex stepA = Vertex::Normalize(from[farA] - from[a]) * amount;
-  const Vertex stepB = Vertex::Normalize(from[farB] - from[b]) * amount;
+  const Vertex stepA = Vertex::Normalize(unslid.GetVertex(farA) - unslid.GetVertex(a)) * amount;
+  const Vertex stepB = Vertex::Normalize(unslid.GetVertex(farB) - unslid.GetVertex(b)) * amount;
   vertices[a] = vertices[a] + stepA;
   vertices[b] = vertices[b] + stepB;
 }
@@ -62,7 +62,7 @@ BridgedEdge BridgeFace(const std::vector<Vertex>& vertices, const WingedEdge& wi
 
 // ---- Corners ----
 
-std::optional<ExplodedFace> ExplodeVertices(const std::vector<Vertex>& vertices, const std::vector<Vertex>& from,
+std::optional<ExplodedFace> ExplodeVertices(const std::vector<Vertex>& vertices, const PolyMesh& unslid,
                                             const std::vector<std::pair<WingedEdge*, int>>& corners, float amount) {
   if (corners.empty() || !corners.front().first) return std::nullopt;
   const Face& face = *corners.front().first->face;
@@ -83,9 +83,9 @@ std::optional<ExplodedFace> ExplodeVertices(const std::vector<Vertex>& vertices,
     }
     // Towards the previous corner first, so the new outline keeps the face's winding.
     int first = static_cast<int>(loop.size());
-    const Vertex& at = from[outline[k]];
-    loop.push_back(corner + Vertex::Normalize(from[outline[(k + n - 1) % n]] - at) * amount);
-    loop.push_back(corner + Vertex::Normalize(from[outline[(k + 1) % n]] - at) * amount);
+    const Vertex at = unslid.GetVertex(outline[k]);
+    loop.push_back(corner + Vertex::Normalize(unslid.GetVertex(outline[(k + n - 1) % n]) - at) * amount);
+    loop.push_back(corner + Vertex::Normalize(unslid.GetVertex(outline[(k + 1) % n]) - at) * amount);
     holes.push_back({split->second, {first, first + 1}});
   }
   std::optional<std::vector<int>> triangles = TriangulateLoop(loop, FaceNormal(vertices, face));

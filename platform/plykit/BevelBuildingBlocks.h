@@ -46,10 +46,11 @@ struct ExplodedFace {
 // ---- Sliding and bridging ----
 // The wing's face turns manual with texture group -1; then each of the edge's two vertex records moves along the
 // face's leading edge at that corner (the face's other edge there) towards its far end, by the normalised record
-// difference times `amount`. The direction is taken from `from` (the records before any slide), so a corner two
-// bevelled edges share ends at the same place whichever edge slides first, and a corner slid in two faces along
-// their common edge ends at one point. When a corner has no leading edge, neither vertex moves.
-void SlideEdge(const std::vector<Vertex>& from, std::vector<Vertex>& vertices, WingedEdge& wing, float amount);
+// difference times `amount`. The direction is taken from the records of `unslid` (the mesh the working copy came
+// from, before any slide), so a corner two bevelled edges share ends at the same place whichever edge slides first,
+// and a corner slid in two faces along their common edge ends at one point. When a corner has no leading edge,
+// neither vertex moves.
+void SlideEdge(const PolyMesh& unslid, std::vector<Vertex>& vertices, WingedEdge& wing, float amount);
 // A quad over copies of the edge's two records in its face (corners 0, 1) and the matching records in the opposite
 // face (2, 3): triangles (2, 1, 0), (2, 3, 1), reversed when that normal opposes the edge face's. It takes the edge
 // face's submesh, the Tile() record, groups -1 and automatic UVs. ArgumentException without an opposite wing.
@@ -57,10 +58,10 @@ BridgedEdge BridgeFace(const std::vector<Vertex>& vertices, const WingedEdge& wi
 
 // ---- Corners ----
 // The wings' face rebuilt over its outline with each listed corner (a wing of the face touching it, and its shared
-// vertex) split in two, slid `amount` along the corner's previous and next edge (directions from `from`, as for
+// vertex) split in two, slid `amount` along the corner's previous and next edge (directions from `unslid`, as for
 // SlideEdge), in winding order; the face keeps its fields. None for a face without a single outline or when the new
 // outline cannot be triangulated.
-std::optional<ExplodedFace> ExplodeVertices(const std::vector<Vertex>& vertices, const std::vector<Vertex>& from,
+std::optional<ExplodedFace> ExplodeVertices(const std::vector<Vertex>& vertices, const PolyMesh& unslid,
                                             const std::vector<std::pair<WingedEdge*, int>>& corners, float amount);
 
 // ---- Caps ----

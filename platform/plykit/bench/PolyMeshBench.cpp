@@ -190,13 +190,12 @@ BENCHMARK(DeleteBlock)->Arg(100)->Arg(1000)->Iterations(5)->Unit(benchmark::kMil
 void BevelBlock(benchmark::State& state) {
   OnFreshCopies(state, [](PolyMesh& mesh, const FaceList& block) {
     std::vector<Plykit::Vertex> working = mesh.GetVertices();
-    const std::vector<Plykit::Vertex> original = working;
     Plykit::WingedEdgeList wings = Plykit::GetWingedEdges(mesh, block);
     std::vector<Plykit::FaceRebuild> bridges;
     for (Plykit::WingedEdge* wing : wings) {
       if (!wing->opposite || wing->face > wing->opposite->face) continue;
-      Plykit::SlideEdge(original, working, *wing, 0.1f);
-      Plykit::SlideEdge(original, working, *wing->opposite, 0.1f);
+      Plykit::SlideEdge(mesh, working, *wing, 0.1f);
+      Plykit::SlideEdge(mesh, working, *wing->opposite, 0.1f);
       bridges.push_back(Plykit::BridgeFace(working, *wing).quad);
     }
     for (int v : BlockVertices(block)) mesh.SetVertex(v, working[v]);

@@ -42,8 +42,8 @@ TEST(BevelBuildingBlockTests, SlidEdgesAreBridgedFacingLikeTheEdgeFace) {
     ASSERT_NE(wing, nullptr);
     ASSERT_NE(wing->opposite, nullptr);
     std::vector<Vertex> working = vertices;
-    SlideEdge(vertices, working, *wing, 0.25f);
-    SlideEdge(vertices, working, *wing->opposite, 0.25f);
+    SlideEdge(mesh, working, *wing, 0.25f);
+    SlideEdge(mesh, working, *wing->opposite, 0.25f);
     EXPECT_TRUE(wing->face->ManualUV());
     EXPECT_EQ(wing->opposite->face->TextureGroup(), -1);
     float ownX = side == 0 ? 0.75f : 1.25f, otherX = side == 0 ? 1.25f : 0.75f;
@@ -86,13 +86,13 @@ TEST(BevelBuildingBlockTests, AnEdgeWithoutALeadingEdgeStaysButTurnsManual) {
   WingedEdge lone = *wings[0];
   lone.next = lone.previous = nullptr;
   std::vector<Vertex> vertices = mesh.GetVertices();
-  SlideEdge(mesh.GetVertices(), vertices, lone, 0.5f);
+  SlideEdge(mesh, vertices, lone, 0.5f);
   for (size_t k = 0; k < vertices.size(); ++k) EXPECT_EQ(vertices[k].position, mesh.Positions()[k]);
   EXPECT_TRUE(mesh.Faces()[0]->ManualUV());
 
   // With its links the same edge slides both ends, UVs moving with the positions.
   vertices[wings[0]->edge.local.a].uv0 = {0, 0};
-  SlideEdge(mesh.GetVertices(), vertices, *wings[0], 0.5f);
+  SlideEdge(mesh, vertices, *wings[0], 0.5f);
   EXPECT_NE(vertices[wings[0]->edge.local.a].position, mesh.Positions()[wings[0]->edge.local.a]);
   EXPECT_NE(vertices[wings[0]->edge.local.b].position, mesh.Positions()[wings[0]->edge.local.b]);
 }
@@ -103,7 +103,7 @@ TEST(BevelBuildingBlockTests, ExplodedCornersSplitAlongBothEdgesInWindingOrder) 
   WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
   WingedEdge* wing = WingOn(wings, mesh, mesh.Faces()[0].get(), {0, 0, 0}, {0, 1, 0});
   int corner = mesh.SharedLookup()[0];
-  std::optional<ExplodedFace> exploded = ExplodeVertices(mesh.GetVertices(), mesh.GetVertices(), {{wing, corner}}, 0.25f);
+  std::optional<ExplodedFace> exploded = ExplodeVertices(mesh.GetVertices(), mesh, {{wing, corner}}, 0.25f);
   ASSERT_TRUE(exploded);
   const FaceRebuild& rebuild = exploded->rebuild;
   ASSERT_EQ(rebuild.vertices.size(), 5u);

@@ -40,10 +40,11 @@ TEST_F(ShapeObjectTests, EveryKindIsANamedCommittedObjectWithTheDefaultMaterial)
     std::string name;
     int faces;
   };
-  // Face counts of the defaults; Sprite and kinds outside the enumeration are the plain box.
+  // Face counts of the defaults; Sprite and kinds outside the enumeration are the plain box, the pipe of no
+  // thickness its cylinder.
   const std::vector<Case> cases = {{0, "Cube", 6},    {1, "Stair", 16},       {2, "CurvedStair", 41},
                                    {3, "Prism", 5},   {4, "Cylinder", 26},    {5, "Plane", 1},
-                                   {6, "Door", 22},   {7, "Pipe", 64},        {8, "Cone", 9},
+                                   {6, "Door", 22},   {7, "Pipe", 26},        {8, "Cone", 9},
                                    {9, "Sprite", 6},  {10, "Arch", 38},       {11, "Sphere", 320},
                                    {12, "Torus", 192}, {13, "13", 6},         {-1, "-1", 6}};
   for (const Case& c : cases) {
