@@ -53,6 +53,7 @@ void PKFaceSelection::OnDestroy() {
   m_edgeShowers.clear();
   m_parkedWires.clear();
   m_keptWires.clear();
+  if (m_highlightMesh) VornEngine::Object::Destroy(m_highlightMesh.Get());
   m_highlightMesh = nullptr;
   Clear();
 }

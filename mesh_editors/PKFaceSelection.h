@@ -1,8 +1,9 @@
 #pragma once
 // The face editor's selection and its display: per mesh the selected faces in selection order, one translucent
-// highlight mesh copying every selected face (positions and triangles only, all its shader reads), a wire with face-centre dots on every mesh with a selected face, and
-// the anchor the editor turns into its handle: the running centre of mass, the centre and normal of the last
-// selected face and that face's mesh. Lives on the face editor's object, beside it.
+// highlight mesh copying every selected face (positions and triangles only, all its shader reads), a wire with
+// face-centre dots on every mesh with a selected face, and the anchor the editor turns into its handle: the running
+// centre of mass, the centre and normal of the last selected face and that face's mesh. Lives on the face editor's
+// object, beside it; owns its highlight mesh.
 //
 // A mesh stays listed (with an empty face list, no Unselected raised) when its faces are removed one at a time,
 // until Remove(mesh) or Clear; the editor's bevel and inset walk the mesh table while removing faces and rely on it.

@@ -192,7 +192,7 @@ class ScreenshotTest : public Testing::EngineTest, public ::testing::WithParamIn
       VornEngine::FindFirst<UIModalShapeManager>()->ConfirmCreateShape();
       Tick(2, 1.0f / 30);
     }
-    ASSERT_EQ(VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size(), 3u) << "the tool's own and two cubes";
+    ASSERT_EQ(VornEngine::FindAll<Arbelt::PlykitIntegration::PKMesh>().size(), 2u) << "the two cubes";
     StateSaver::SaveState(true, false, false);
     ASSERT_FALSE(VornEngine::SettingsStore::GetString("CurrentFile").empty());
     VornEngine::SettingsStore::Save();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,13 +65,12 @@ TEST_F(SculptWriteBackTest, APositionCountThatDiffersFromTheMeshIsRefusedWithout
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
 
-// The face editor's highlight overlay on the tool's object is an editable mesh too; the sculpting workspace makes
-// only the document's meshes sculptable.
+// The sculpting workspace makes only the document's meshes sculptable, none of the modelling tool's own hierarchy
+// (whose face highlight is a plain engine mesh, no editable one).
 TEST_F(SculptWriteBackTest, OnlyTheDocumentsMeshesAreSculptable) {
   PKMesh* cube = Cube();
   const std::vector<PKMesh*> all = VornEngine::FindAll<PKMesh>();
-  ASSERT_TRUE(std::any_of(all.begin(), all.end(), [this](PKMesh* m) { return m->SceneObject() == tool->SceneObject(); }))
-      << "the tool carries its overlay";
+  EXPECT_EQ(all, std::vector<PKMesh*>{cube});
   EXPECT_EQ(Carvix::Carvix_Model::DocumentMeshes(), std::vector<PKMesh*>{cube});
 }
 

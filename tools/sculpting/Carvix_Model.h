@@ -52,7 +52,7 @@ class Carvix_Model : public VornEngine::ScriptBehaviour {
 
   // ---- Registration ----
   // The editable meshes of the document, which the sculpting workspace makes sculptable: every live one but those
-  // of the modelling tool's own hierarchy (the face editor's highlight overlay is an editable mesh too).
+  // of the modelling tool's own hierarchy, whose overlays are no document meshes.
   static std::vector<Arbelt::PlykitIntegration::PKMesh*> DocumentMeshes();
   void RegisterModel(bool includeInitialData);
   void RegisterSeams();
