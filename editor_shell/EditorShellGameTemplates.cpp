@@ -91,6 +91,7 @@ std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>>
       {BuiltInWindowNames::Scene, Descriptor("Scene", CreateSceneContent())},
       {BuiltInWindowNames::About, Descriptor("About", CreateAboutContent())},
       {BuiltInWindowNames::ProjectTree, Descriptor("Project", CreateProjectTreeContent())},
+      {BuiltInWindowNames::ProjectFolder, Descriptor("Assets", CreateProjectFolderContent())},
   };
 }
 

@@ -1,6 +1,8 @@
 // The project windows' contents in code.
 
 #include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/ProjectFolderView.h"
+#include "editor_shell/ProjectItemView.h"
 #include "editor_shell/ProjectTreeView.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -42,19 +44,11 @@ void BesideIcon(RectTransform& rect) {
   rect.SetOffsetMin({kIconSize + 4, 0});
 }
 
-}  // namespace
-
-SceneObject* EditorShellTemplates::CreateProjectTreeContent() {
-  SceneObject* root = SceneObject::CreateTemplate("ProjectTree");
-  auto* rootRect = root->AddComponent<RectTransform>();
-  rootRect->SetSizeDelta({300, 400});
-  auto* view = root->AddComponent<ProjectTreeView>();
-  view->FolderIcon = VornEngine::Resources::Load<VornEngine::Sprite>("FolderLarge");
-
+// A tree control template whose rows hold an icon and a label, and in the editor an icon and the rename field.
+UIControls::VirtualizingTreeView* RowTreeTemplate(RectTransform* parent) {
   UIControls::ItemControlTemplates::Options options;
   options.activate = false;
-  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(rootRect, options);
-  tree->SceneObject()->SetName("TreeViewPrefab");
+  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(parent, options);
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
   Icon(presenter);
@@ -65,7 +59,36 @@ SceneObject* EditorShellTemplates::CreateProjectTreeContent() {
   VornEngine::UI::InputField* rename = VornEngine::UI::UIFactory::CreateInputField(editorPresenter);
   rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
   BesideIcon(*static_cast<RectTransform*>(rename->Transform()));
+  return tree;
+}
+
+}  // namespace
+
+SceneObject* EditorShellTemplates::CreateProjectTreeContent() {
+  SceneObject* root = SceneObject::CreateTemplate("ProjectTree");
+  auto* rootRect = root->AddComponent<RectTransform>();
+  rootRect->SetSizeDelta({300, 400});
+  auto* view = root->AddComponent<ProjectTreeView>();
+  view->FolderIcon = VornEngine::Resources::Load<VornEngine::Sprite>("FolderLarge");
+
+  UIControls::VirtualizingTreeView* tree = RowTreeTemplate(rootRect);
+  tree->SceneObject()->SetName("TreeViewPrefab");
   view->TreeViewPrefab = tree->SceneObject();
+  return root;
+}
+
+SceneObject* EditorShellTemplates::CreateProjectFolderContent() {
+  SceneObject* root = SceneObject::CreateTemplate("ProjectFolder");
+  auto* rootRect = root->AddComponent<RectTransform>();
+  rootRect->SetSizeDelta({400, 400});
+  auto* view = root->AddComponent<ProjectFolderView>();
+  UIControls::VirtualizingTreeView* list = RowTreeTemplate(rootRect);
+  list->SceneObject()->SetName("ListBoxPrefab");
+  RectTransform* row = list->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
+  auto* image = presenter->SceneObject()->GetComponentInChildren<VornEngine::UI::Image>(true);
+  image->SceneObject()->AddComponent<ProjectItemView>()->m_imgPreview = image;
+  view->ListBoxPrefab = list->SceneObject();
   return root;
 }
 

@@ -1,7 +1,12 @@
 #include "editor_shell/RegisterProjectWindowTypes.h"
 
 #include "core/RuntimeWindow.h"
+#include "editor_shell/IProjectFolder.h"
 #include "editor_shell/IProjectTree.h"
+#include "editor_shell/ProjectFolderView.h"
+#include "editor_shell/ProjectFolderViewImpl.h"
+#include "editor_shell/ProjectFolderViewInput.h"
+#include "editor_shell/ProjectItemView.h"
 #include "editor_shell/ProjectTreeEventArgs.h"
 #include "editor_shell/ProjectTreeView.h"
 #include "editor_shell/ProjectTreeViewImpl.h"
@@ -26,6 +31,14 @@ void RegisterProjectWindowTypes(Reflection::ModuleBuilder& module) {
   module.Component<ProjectTreeViewImpl, VornEngine::ScriptBehaviour>(kNamespace, "ProjectTreeViewImpl")
       .Implements<IProjectTree>();
   module.Component<ProjectTreeViewInput, VornEngine::ScriptBehaviour>(kNamespace, "ProjectTreeViewInput");
+  module.Interface<IProjectFolder>(kNamespace, "IProjectFolder");
+  module.Component<ProjectFolderView, QvCommon::RuntimeWindow>(kNamespace, "ProjectFolderView")
+      .Field("ListBoxPrefab", &ProjectFolderView::ListBoxPrefab);
+  module.Component<ProjectFolderViewImpl, VornEngine::ScriptBehaviour>(kNamespace, "ProjectFolderViewImpl")
+      .Implements<IProjectFolder>();
+  module.Component<ProjectFolderViewInput, VornEngine::ScriptBehaviour>(kNamespace, "ProjectFolderViewInput");
+  module.Component<ProjectItemView, VornEngine::ScriptBehaviour>(kNamespace, "ProjectItemView")
+      .Field("m_imgPreview", &ProjectItemView::m_imgPreview);
 }
 
 }  // namespace Arbelt::DaRevadi

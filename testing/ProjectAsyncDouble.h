@@ -5,7 +5,8 @@
 // IsScene and ToGuid from the test's sets, ToType from its map, ToProjectItem, FromProjectItem and
 // GetProjectItemsDependentOn from its maps, and fail otherwise; the lock is a real one; the project open runs the
 // test's hook and records its calls; stored values live in its values map. IsStatic answers from the test's set,
-// GetUniqueName by the editor core's rule; folder creation, moves and duplicates run the test's hooks.
+// GetUniqueName by the editor core's rule, ToPersistentID by the item's identifier (an object's by its stored
+// item's); folder creation, moves, duplicates and saves of new assets run the test's hooks.
 
 #include <algorithm>
 #include <exception>
@@ -93,6 +94,8 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   std::function<Task<Items>(const Items& parents, const std::vector<std::string>& names)> createFolders;
   std::function<Task<>(const Items& items, const ItemPtr& target)> move;
   std::function<Task<Items>(const Items& items)> duplicate;
+  // What a save of new assets into folders does (unset: it fails with NotSupportedException).
+  std::function<Task<Items>(const Items& folders, const Objects& objects)> saveNew;
   int createFolderCalls = 0;
   int moveCalls = 0;
   int duplicateCalls = 0;
@@ -116,9 +119,9 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   Task<Objects> GetDependenciesAsync(VornEngine::Object*, bool, Token) override { return NotSupported<Objects>(); }
   Task<> SaveAsync(Items, Objects, bool, Token) override { return NotSupported(); }
   Task<> SaveAsync(Items, Objects, Token) override { return NotSupported(); }
-  Task<Items> SaveAsync(Items, std::vector<Arbelt::QvSL::PreviewBytes>, Objects, std::optional<std::vector<std::string>>,
-                        bool, Token) override {
-    return NotSupported<Items>();
+  Task<Items> SaveAsync(Items folders, std::vector<Arbelt::QvSL::PreviewBytes>, Objects objects,
+                        std::optional<std::vector<std::string>>, bool, Token) override {
+    return saveNew ? saveNew(folders, objects) : NotSupported<Items>();
   }
   Task<> SavePreviewsAsync(Items, Token) override { return NotSupported(); }
   Task<Objects> LoadAsync(Items items, Token) override { return load ? load(items) : NotSupported<Objects>(); }
@@ -214,8 +217,14 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
       return found->second;
     }
     Reflection::Value InstanceIDToPersistentID(VornEngine::Object*) override { throw Unsupported(); }
-    Reflection::Value ToPersistentID(VornEngine::Object*) override { throw Unsupported(); }
-    Reflection::Value ToPersistentID(const ItemPtr&) override { throw Unsupported(); }
+    // An item's own identifier; an object's is its stored item's (none for an object the store does not hold).
+    Reflection::Value ToPersistentID(VornEngine::Object* object) override {
+      ItemPtr item = ToProjectItem(object);
+      return item ? ToPersistentID(item) : Reflection::Value();
+    }
+    Reflection::Value ToPersistentID(const ItemPtr& item) override {
+      return item ? Reflection::Value(item->ItemID()) : Reflection::Value();
+    }
     void SetPersistentID(const ItemPtr&, Reflection::Value) override { throw Unsupported(); }
     ItemPtr CreateAssetItem(Formats::Guid, std::string, std::string, ItemPtr) override { throw Unsupported(); }
     ItemPtr ToProjectItem(VornEngine::Object* object) override {
