@@ -1,6 +1,8 @@
 #include "editor_shell/RegisterProjectWindowTypes.h"
 
 #include "core/RuntimeWindow.h"
+#include "editor_shell/AssetLibraryImportStatus.h"
+#include "editor_shell/AssetLibraryImportToggle.h"
 #include "editor_shell/IProjectFolder.h"
 #include "editor_shell/IProjectTree.h"
 #include "editor_shell/ProjectFolderView.h"
@@ -39,6 +41,12 @@ void RegisterProjectWindowTypes(Reflection::ModuleBuilder& module) {
   module.Component<ProjectFolderViewInput, VornEngine::ScriptBehaviour>(kNamespace, "ProjectFolderViewInput");
   module.Component<ProjectItemView, VornEngine::ScriptBehaviour>(kNamespace, "ProjectItemView")
       .Field("m_imgPreview", &ProjectItemView::m_imgPreview);
+  module.Component<AssetLibraryImportStatus, VornEngine::ScriptBehaviour>(kNamespace, "AssetLibraryImportStatus")
+      .Field("m_statusNone", &AssetLibraryImportStatus::m_statusNone)
+      .Field("m_statusNew", &AssetLibraryImportStatus::m_statusNew)
+      .Field("m_statusWarning", &AssetLibraryImportStatus::m_statusWarning)
+      .Field("m_statusOverwrite", &AssetLibraryImportStatus::m_statusOverwrite);
+  module.Component<AssetLibraryImportToggle, VornEngine::ScriptBehaviour>(kNamespace, "AssetLibraryImportToggle");
 }
 
 }  // namespace Arbelt::DaRevadi
