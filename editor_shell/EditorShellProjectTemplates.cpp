@@ -4,6 +4,7 @@
 #include "editor_shell/ProjectFolderView.h"
 #include "editor_shell/ProjectItemView.h"
 #include "editor_shell/ProjectTreeView.h"
+#include "editor_shell/ProjectView.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Sprite.h"
@@ -26,6 +27,16 @@ using VornEngine::SceneObject;
 using VornEngine::UI::RectTransform;
 
 constexpr float kIconSize = 16.0f;
+constexpr float kFilterHeight = 24.0f;
+constexpr float kTreeShare = 0.4f;
+
+// A part of the parent between two horizontal fractions, below the filter band.
+void Column(RectTransform& rect, float from, float to) {
+  rect.SetAnchorMin({from, 0});
+  rect.SetAnchorMax({to, 1});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, -kFilterHeight});
+}
 
 // A small icon at the left of the presenter.
 VornEngine::UI::Image* Icon(RectTransform* presenter) {
@@ -89,6 +100,32 @@ SceneObject* EditorShellTemplates::CreateProjectFolderContent() {
   auto* image = presenter->SceneObject()->GetComponentInChildren<VornEngine::UI::Image>(true);
   image->SceneObject()->AddComponent<ProjectItemView>()->m_imgPreview = image;
   view->ListBoxPrefab = list->SceneObject();
+  return root;
+}
+
+SceneObject* EditorShellTemplates::CreateProjectContent() {
+  SceneObject* root = SceneObject::CreateTemplate("Project");
+  auto* rootRect = root->AddComponent<RectTransform>();
+  rootRect->SetSizeDelta({700, 400});
+  auto* view = root->AddComponent<ProjectView>();
+  VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(rootRect);
+  filter->SceneObject()->SetName("FilterInput");
+  auto* filterRect = static_cast<RectTransform*>(filter->Transform());
+  filterRect->SetAnchorMin({0, 1});
+  filterRect->SetAnchorMax({1, 1});
+  filterRect->SetOffsetMin({0, -kFilterHeight});
+  filterRect->SetOffsetMax({0, 0});
+  view->m_filterInput = filter;
+  SceneObject* tree = CreateProjectTreeContent();
+  auto* treeRect = tree->GetComponent<RectTransform>();
+  treeRect->SetParent(rootRect, false);
+  Column(*treeRect, 0, kTreeShare);
+  view->m_projectTree = tree->GetComponent<ProjectTreeView>();
+  SceneObject* folder = CreateProjectFolderContent();
+  auto* folderRect = folder->GetComponent<RectTransform>();
+  folderRect->SetParent(rootRect, false);
+  Column(*folderRect, kTreeShare, 1);
+  view->m_projectResources = folder->GetComponent<ProjectFolderView>();
   return root;
 }
 

@@ -67,6 +67,9 @@ class EditorShellTemplates {
   // The project folder window: "ProjectFolder" (ProjectFolderView) > "ListBoxPrefab" (inactive; the same rows, the
   // item presenter's image carrying the row's ProjectItemView).
   static VornEngine::SceneObject* CreateProjectFolderContent();
+  // The project window: "Project" (ProjectView) > "FilterInput" (along the top), "ProjectTree" (the left two
+  // fifths below it) and "ProjectFolder" (the rest).
+  static VornEngine::SceneObject* CreateProjectContent();
   // The tool strip: "ToolsPanel" (ToolsPanel) > "View", "Move", "Rotate", "Scale", "Rect", "PivotRotation",
   // "PivotMode", "Wireframe", "AutoFocus", "VertexSnapping", "UnitSnapping", "Play" (Toggles), "New", "Save",
   // "SaveAs", "Undo", "Redo" (Buttons), side by side.
@@ -82,7 +85,7 @@ class EditorShellTemplates {
   // The about window: "About" (AboutDialog) > the product's name, centred.
   static VornEngine::SceneObject* CreateAboutContent();
   // The slots the shell fills with its own contents: "console", "toolspanel", "game", "scene", "about",
-  // "projecttree" and "projectfolder".
+  // "project", "projecttree" and "projectfolder".
   static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);

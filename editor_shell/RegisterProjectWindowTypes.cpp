@@ -13,6 +13,8 @@
 #include "editor_shell/ProjectTreeView.h"
 #include "editor_shell/ProjectTreeViewImpl.h"
 #include "editor_shell/ProjectTreeViewInput.h"
+#include "editor_shell/ProjectView.h"
+#include "editor_shell/ProjectViewImpl.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Arbelt::DaRevadi {
@@ -39,6 +41,11 @@ void RegisterProjectWindowTypes(Reflection::ModuleBuilder& module) {
   module.Component<ProjectFolderViewImpl, VornEngine::ScriptBehaviour>(kNamespace, "ProjectFolderViewImpl")
       .Implements<IProjectFolder>();
   module.Component<ProjectFolderViewInput, VornEngine::ScriptBehaviour>(kNamespace, "ProjectFolderViewInput");
+  module.Component<ProjectView, QvCommon::RuntimeWindow>(kNamespace, "ProjectView")
+      .Field("m_projectTree", &ProjectView::m_projectTree)
+      .Field("m_projectResources", &ProjectView::m_projectResources)
+      .Field("m_filterInput", &ProjectView::m_filterInput);
+  module.Component<ProjectViewImpl, VornEngine::ScriptBehaviour>(kNamespace, "ProjectViewImpl");
   module.Component<ProjectItemView, VornEngine::ScriptBehaviour>(kNamespace, "ProjectItemView")
       .Field("m_imgPreview", &ProjectItemView::m_imgPreview);
   module.Component<AssetLibraryImportStatus, VornEngine::ScriptBehaviour>(kNamespace, "AssetLibraryImportStatus")

@@ -13,6 +13,7 @@
 #include "editor_shell/ProjectFolderView.h"
 #include "editor_shell/ProjectFolderViewImpl.h"
 #include "editor_shell/ProjectItemView.h"
+#include "editor_shell/tests/ProjectItemFixtures.h"
 #include "editor_shell/tests/RecordingContextMenu.h"
 #include "editor_shell/tests/RecordingPreviews.h"
 #include "editor_shell/tests/ShellFixture.h"
@@ -41,22 +42,7 @@ using Items = std::vector<ItemPtr>;
 using Names = std::vector<std::string>;
 using Pointer = VornEngine::UI::PointerEventData;
 
-ItemPtr Folder(const ItemPtr& parent, const std::string& name) {
-  return parent->AddChild(std::make_shared<ProjectItem>(name));
-}
-ItemPtr Asset(const ItemPtr& parent, const std::string& name, const std::string& ext, std::int64_t id) {
-  auto asset = std::make_shared<QvSL::AssetItem<std::int64_t>>();
-  asset->SetName(name);
-  asset->Ext = ext;
-  asset->SetItemID(id);
-  return parent->AddChild(asset);
-}
 Reflection::Value V(const ItemPtr& item) { return Reflection::Value(item); }
-Names NamesOf(const Items& items) {
-  Names names;
-  for (const ItemPtr& item : items) names.push_back(item->NameExt());
-  return names;
-}
 
 // Makes the materials the folder menu creates.
 class MaterialFactory : public QvSL::IVornObjectFactory {
