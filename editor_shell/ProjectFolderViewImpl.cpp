@@ -1,6 +1,7 @@
 #include "editor_shell/ProjectFolderViewImpl.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/ExposeToEditor.h"
 #include "core/ILocalizationExt.h"
@@ -166,11 +167,13 @@ ProjectFolderViewImpl::Items ProjectFolderViewImpl::Ordered(const Items& items) 
   std::unordered_map<const ProjectItem*, bool> seen;
   for (const ItemPtr& item : items)
     if (item && seen.emplace(item.get(), true).second) ordered.push_back(item);
-  std::stable_sort(ordered.begin(), ordered.end(), [](const ItemPtr& a, const ItemPtr& b) {
-    if (a->IsFolder() != b->IsFolder()) return a->IsFolder();
-    return Formats::CultureText::CompareCulture(a->Name().value_or(""), b->Name().value_or("")) < 0;
-  });
+  std::stable_sort(ordered.begin(), ordered.end(), DisplaysBefore);
   return ordered;
+}
+
+bool ProjectFolderViewImpl::DisplaysBefore(const ItemPtr& a, const ItemPtr& b) {
+  if (a->IsFolder() != b->IsFolder()) return a->IsFolder();
+  return Formats::CultureText::CompareCulture(a->Name().value_or(""), b->Name().value_or("")) < 0;
 }
 
 void ProjectFolderViewImpl::SetItems(std::optional<Items> folders, std::optional<Items> items, bool reload) {
@@ -212,29 +215,29 @@ void ProjectFolderViewImpl::DataBind(bool clear) {
 void ProjectFolderViewImpl::InsertItems(const Items& items, bool selectAndScroll) {
   UIControls::VirtualizingTreeView* list = m_listBox.Get();
   if (!m_folders || !list) return;
+  std::unordered_set<const ProjectItem*> shown;
+  for (const ItemPtr& item : m_items) shown.insert(item.get());
   Items added;
   for (const ItemPtr& item : items) {
     const ItemPtr parent = item ? item->Parent.lock() : nullptr;
-    if (parent && std::find(m_folders->begin(), m_folders->end(), parent) != m_folders->end() && CanDisplayItem(item))
+    if (parent && std::find(m_folders->begin(), m_folders->end(), parent) != m_folders->end() && CanDisplayItem(item) &&
+        !shown.contains(item.get()))
       added.push_back(item);
   }
   if (added.empty()) return;
-  Items all = m_items;
-  all.insert(all.end(), added.begin(), added.end());
-  const Items ordered = Ordered(all);
+  // The list is in display order already: each new item goes where it sorts, after its equals, so the last one
+  // inserted is the last in display order.
   ItemPtr lastInserted;
-  for (std::size_t i = 0; i < ordered.size(); ++i) {
-    const ItemPtr& item = ordered[i];
-    const Reflection::Value value = ItemOf(item);
-    if (list->IndexOf(value) < 0) {
-      list->Insert(static_cast<int>(i), value);
-      lastInserted = item;
-    } else if (list->GetItemContainer(value)) {
-      list->DataBindItem(value);
-    }
+  for (const ItemPtr& item : Ordered(added)) {
+    const auto at = std::upper_bound(m_items.begin(), m_items.end(), item, DisplaysBefore);
+    const int index = static_cast<int>(at - m_items.begin());
+    m_items.insert(at, item);
+    list->Insert(index, ItemOf(item));
     if (!item->IsFolder()) m_idToItem.try_emplace(PersistentID(item), item);
+    lastInserted = item;
   }
-  m_items = ordered;
+  // The rows already shown are bound again.
+  list->DataBindVisible();
   if (lastInserted && selectAndScroll) {
     list->SetSelectedItems(ItemList{ItemOf(lastInserted)});
     list->ScrollIntoView(ItemOf(lastInserted));
