@@ -91,7 +91,9 @@ std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>>
       {BuiltInWindowNames::Game, Descriptor("Game", CreateGameContent())},
       {BuiltInWindowNames::Scene, Descriptor("Scene", CreateSceneContent())},
       {BuiltInWindowNames::About, Descriptor("About", CreateAboutContent())},
+      {BuiltInWindowNames::Project, Descriptor("Project", CreateProjectContent())},
       {BuiltInWindowNames::ProjectTree, Descriptor("Project", CreateProjectTreeContent())},
+      {BuiltInWindowNames::ProjectFolder, Descriptor("Assets", CreateProjectFolderContent())},
   };
 }
 

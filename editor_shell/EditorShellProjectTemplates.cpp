@@ -1,7 +1,10 @@
 // The project windows' contents in code.
 
 #include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/ProjectFolderView.h"
+#include "editor_shell/ProjectItemView.h"
 #include "editor_shell/ProjectTreeView.h"
+#include "editor_shell/ProjectView.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Sprite.h"
@@ -24,6 +27,16 @@ using VornEngine::SceneObject;
 using VornEngine::UI::RectTransform;
 
 constexpr float kIconSize = 16.0f;
+constexpr float kFilterHeight = 24.0f;
+constexpr float kTreeShare = 0.4f;
+
+// A part of the parent between two horizontal fractions, below the filter band.
+void Column(RectTransform& rect, float from, float to) {
+  rect.SetAnchorMin({from, 0});
+  rect.SetAnchorMax({to, 1});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, -kFilterHeight});
+}
 
 // A small icon at the left of the presenter.
 VornEngine::UI::Image* Icon(RectTransform* presenter) {
@@ -42,19 +55,11 @@ void BesideIcon(RectTransform& rect) {
   rect.SetOffsetMin({kIconSize + 4, 0});
 }
 
-}  // namespace
-
-SceneObject* EditorShellTemplates::CreateProjectTreeContent() {
-  SceneObject* root = SceneObject::CreateTemplate("ProjectTree");
-  auto* rootRect = root->AddComponent<RectTransform>();
-  rootRect->SetSizeDelta({300, 400});
-  auto* view = root->AddComponent<ProjectTreeView>();
-  view->FolderIcon = VornEngine::Resources::Load<VornEngine::Sprite>("FolderLarge");
-
+// A tree control template whose rows hold an icon and a label, and in the editor an icon and the rename field.
+UIControls::VirtualizingTreeView* RowTreeTemplate(RectTransform* parent) {
   UIControls::ItemControlTemplates::Options options;
   options.activate = false;
-  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(rootRect, options);
-  tree->SceneObject()->SetName("TreeViewPrefab");
+  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(parent, options);
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
   Icon(presenter);
@@ -65,7 +70,62 @@ SceneObject* EditorShellTemplates::CreateProjectTreeContent() {
   VornEngine::UI::InputField* rename = VornEngine::UI::UIFactory::CreateInputField(editorPresenter);
   rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
   BesideIcon(*static_cast<RectTransform*>(rename->Transform()));
+  return tree;
+}
+
+}  // namespace
+
+SceneObject* EditorShellTemplates::CreateProjectTreeContent() {
+  SceneObject* root = SceneObject::CreateTemplate("ProjectTree");
+  auto* rootRect = root->AddComponent<RectTransform>();
+  rootRect->SetSizeDelta({300, 400});
+  auto* view = root->AddComponent<ProjectTreeView>();
+  view->FolderIcon = VornEngine::Resources::Load<VornEngine::Sprite>("FolderLarge");
+
+  UIControls::VirtualizingTreeView* tree = RowTreeTemplate(rootRect);
+  tree->SceneObject()->SetName("TreeViewPrefab");
   view->TreeViewPrefab = tree->SceneObject();
+  return root;
+}
+
+SceneObject* EditorShellTemplates::CreateProjectFolderContent() {
+  SceneObject* root = SceneObject::CreateTemplate("ProjectFolder");
+  auto* rootRect = root->AddComponent<RectTransform>();
+  rootRect->SetSizeDelta({400, 400});
+  auto* view = root->AddComponent<ProjectFolderView>();
+  UIControls::VirtualizingTreeView* list = RowTreeTemplate(rootRect);
+  list->SceneObject()->SetName("ListBoxPrefab");
+  RectTransform* row = list->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
+  auto* image = presenter->SceneObject()->GetComponentInChildren<VornEngine::UI::Image>(true);
+  image->SceneObject()->AddComponent<ProjectItemView>()->m_imgPreview = image;
+  view->ListBoxPrefab = list->SceneObject();
+  return root;
+}
+
+SceneObject* EditorShellTemplates::CreateProjectContent() {
+  SceneObject* root = SceneObject::CreateTemplate("Project");
+  auto* rootRect = root->AddComponent<RectTransform>();
+  rootRect->SetSizeDelta({700, 400});
+  auto* view = root->AddComponent<ProjectView>();
+  VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(rootRect);
+  filter->SceneObject()->SetName("FilterInput");
+  auto* filterRect = static_cast<RectTransform*>(filter->Transform());
+  filterRect->SetAnchorMin({0, 1});
+  filterRect->SetAnchorMax({1, 1});
+  filterRect->SetOffsetMin({0, -kFilterHeight});
+  filterRect->SetOffsetMax({0, 0});
+  view->m_filterInput = filter;
+  SceneObject* tree = CreateProjectTreeContent();
+  auto* treeRect = tree->GetComponent<RectTransform>();
+  treeRect->SetParent(rootRect, false);
+  Column(*treeRect, 0, kTreeShare);
+  view->m_projectTree = tree->GetComponent<ProjectTreeView>();
+  SceneObject* folder = CreateProjectFolderContent();
+  auto* folderRect = folder->GetComponent<RectTransform>();
+  folderRect->SetParent(rootRect, false);
+  Column(*folderRect, kTreeShare, 1);
+  view->m_projectResources = folder->GetComponent<ProjectFolderView>();
   return root;
 }
 

@@ -72,6 +72,12 @@ class EditorShellTemplates {
   // virtualizing tree view whose row's item presenter holds an image and a text label and whose editor presenter an
   // image and an input field with a layout element).
   static VornEngine::SceneObject* CreateProjectTreeContent();
+  // The project folder window: "ProjectFolder" (ProjectFolderView) > "ListBoxPrefab" (inactive; the same rows, the
+  // item presenter's image carrying the row's ProjectItemView).
+  static VornEngine::SceneObject* CreateProjectFolderContent();
+  // The project window: "Project" (ProjectView) > "FilterInput" (along the top), "ProjectTree" (the left two
+  // fifths below it) and "ProjectFolder" (the rest).
+  static VornEngine::SceneObject* CreateProjectContent();
   // The tool strip: "ToolsPanel" (ToolsPanel) > "View", "Move", "Rotate", "Scale", "Rect", "PivotRotation",
   // "PivotMode", "Wireframe", "AutoFocus", "VertexSnapping", "UnitSnapping", "Play" (Toggles), "New", "Save",
   // "SaveAs", "Undo", "Redo" (Buttons), side by side.
@@ -86,8 +92,8 @@ class EditorShellTemplates {
   static VornEngine::SceneObject* CreateInputDialogContent();
   // The about window: "About" (AboutDialog) > the product's name, centred.
   static VornEngine::SceneObject* CreateAboutContent();
-  // The slots the shell fills with its own contents: "console", "hierarchy", "toolspanel", "game", "scene", "about"
-  // and "projecttree".
+  // The slots the shell fills with its own contents: "console", "hierarchy", "toolspanel", "game", "scene", "about",
+  // "project", "projecttree" and "projectfolder".
   static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);

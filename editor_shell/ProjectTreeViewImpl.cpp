@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/ExposeToEditor.h"
-#include "core/IDragDrop.h"
 #include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "editor_shell/BusyScope.h"
 #include "editor_shell/IContextMenu.h"
+#include "editor_shell/ProjectDragDrop.h"
 #include "editor_shell/ProjectTreeView.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
@@ -160,10 +160,7 @@ bool ProjectTreeViewImpl::HasDisplayableChild(const ProjectItem& item) const {
   return std::any_of(item.Children->begin(), item.Children->end(), [this](const ItemPtr& c) { return CanDisplayFolder(c); });
 }
 
-void ProjectTreeViewImpl::SetCursor(QvCommon::KnownCursor cursor) const {
-  QvCommon::IQvStudio* editor = m_editor.Get();
-  if (QvCommon::IDragDrop* dragDrop = editor ? editor->DragDrop() : nullptr) dragDrop->SetCursor(cursor);
-}
+void ProjectTreeViewImpl::SetCursor(QvCommon::KnownCursor cursor) const { ProjectDragDrop::SetCursor(m_editor.Get(), cursor); }
 
 ProjectTreeViewImpl::Items ProjectTreeViewImpl::ProjectItemsOf(const ItemList& items) {
   Items projectItems;

@@ -117,10 +117,16 @@ class ProjectTreeViewImpl : public VornEngine::ScriptBehaviour, public IProjectT
   virtual void AddItem(const ItemPtr& parent, const ItemPtr& folder, const std::vector<std::string>& existingNames,
                        bool select, bool expand);
 
+  // The project items among the list's items, in order.
+  static Items ProjectItemsOf(const UIControls::ItemList& items);
+
   // ---- Drop rules ----
   // The target folder may receive the items: not one of them or inside one, no child of the same name and
   // extension; at least one item is a project item.
   static bool CanDrop(const ItemPtr& target, const UIControls::ItemList& items);
+  // A dragged row may enter the target: a folder, not among the items, holding no child of an item's name and
+  // extension.
+  static bool CanEnter(const ItemPtr& target, const UIControls::ItemList& items);
   // Some item is an editable object and every editable one allows a template.
   static bool CanCreatePrefab(const UIControls::ItemList& objects);
   // The text with blanks trimmed when it may become the item's name: the item has a parent, the text is not empty,
@@ -164,7 +170,6 @@ class ProjectTreeViewImpl : public VornEngine::ScriptBehaviour, public IProjectT
   bool HasDisplayableChild(const QvSL::ProjectItem& item) const;
   void SetCursor(QvCommon::KnownCursor cursor) const;
   std::string Text(const char* id, const char* fallback) const;
-  static Items ProjectItemsOf(const UIControls::ItemList& items);
 
   TreeEvent<UIControls::ItemDataBindingArgs> m_itemDataBinding;
   TreeEvent<SelectionChangedArgs<QvSL::ProjectItem>> m_selectionChanged;

@@ -4,11 +4,10 @@
 #include <algorithm>
 
 #include "core/ExposeToEditor.h"
-#include "core/IDragDrop.h"
 #include "core/IOC.h"
 #include "editor_shell/BusyScope.h"
+#include "editor_shell/ProjectDragDrop.h"
 #include "editor_shell/ProjectTreeViewImpl.h"
-#include "platform/binding/Sequence.h"
 #include "platform/engine/ScopeGuard.h"
 #include "platform/engine/SceneObject.h"
 
@@ -19,23 +18,9 @@ using UIControls::ItemList;
 
 namespace {
 
-QvCommon::ExposeToEditor* ExposedOf(const Reflection::Value& item) {
-  if (auto* exposed = item.ReferenceAs<QvCommon::ExposeToEditor>()) return exposed;
-  auto* object = item.ReferenceAs<VornEngine::SceneObject>();
-  return object ? object->GetComponent<QvCommon::ExposeToEditor>() : nullptr;
-}
-
 bool HasChildNamed(const ProjectItem& folder, const std::string& nameExt) {
   return folder.Children && std::any_of(folder.Children->begin(), folder.Children->end(),
                                         [&](const std::shared_ptr<ProjectItem>& c) { return c && c->NameExt() == nameExt; });
-}
-
-ItemList DragObjectsOf(QvCommon::IQvStudio* editor) {
-  QvCommon::IDragDrop* dragDrop = editor ? editor->DragDrop() : nullptr;
-  if (!dragDrop || !dragDrop->DragObjects()) return {};
-  ItemList items;
-  for (int i = 0; i < dragDrop->DragObjects()->Count(); ++i) items.push_back(dragDrop->DragObjects()->At(i));
-  return items;
 }
 
 VornEngine::Vector3 ScreenPoint(const VornEngine::UI::PointerEventData& eventData) {
@@ -58,7 +43,7 @@ bool ProjectTreeViewImpl::CanDrop(const ItemPtr& target, const ItemList& items) 
 bool ProjectTreeViewImpl::CanCreatePrefab(const ItemList& objects) {
   bool any = false;
   for (const Reflection::Value& object : objects) {
-    QvCommon::ExposeToEditor* exposed = ExposedOf(object);
+    QvCommon::ExposeToEditor* exposed = ProjectDragDrop::ExposedOf(object);
     if (!exposed) continue;
     if (!exposed->CanCreatePrefab) return false;
     any = true;
@@ -69,27 +54,23 @@ bool ProjectTreeViewImpl::CanCreatePrefab(const ItemList& objects) {
 // ---- Rows dragged inside the tree ----
 
 void ProjectTreeViewImpl::OnItemBeginDrag(VornEngine::Object*, UIControls::ItemArgs& args) {
-  QvCommon::IQvStudio* editor = m_editor.Get();
-  QvCommon::IDragDrop* dragDrop = editor ? editor->DragDrop() : nullptr;
-  if (!dragDrop || !args.PointerEventData) return;
-  dragDrop->RaiseBeginDrag(this, ::Binding::Sequence::Of(args.Items), *args.PointerEventData,
-                           QvCommon::KnownCursor::DropNotAllowed);
+  ProjectDragDrop::BeginDrag(m_editor.Get(), this, args.Items, args.PointerEventData);
+}
+
+bool ProjectTreeViewImpl::CanEnter(const ItemPtr& target, const ItemList& items) {
+  const Items dragged = ProjectItemsOf(items);
+  return target && target->IsFolder() && std::find(dragged.begin(), dragged.end(), target) == dragged.end() &&
+         std::none_of(dragged.begin(), dragged.end(), [&](const ItemPtr& item) { return HasChildNamed(*target, item->NameExt()); });
 }
 
 void ProjectTreeViewImpl::OnItemDragEnter(VornEngine::Object*, UIControls::ItemDropCancelArgs& args) {
-  const ItemPtr target = args.DropTarget.SharedAs<ProjectItem>();
-  const Items dragged = ProjectItemsOf(args.DragItems);
-  const bool allowed =
-      target && target->IsFolder() && std::find(dragged.begin(), dragged.end(), target) == dragged.end() &&
-      std::none_of(dragged.begin(), dragged.end(), [&](const ItemPtr& item) { return HasChildNamed(*target, item->NameExt()); });
+  const bool allowed = CanEnter(args.DropTarget.SharedAs<ProjectItem>(), args.DragItems);
   SetCursor(allowed ? QvCommon::KnownCursor::DropAllowed : QvCommon::KnownCursor::DropNotAllowed);
   if (!allowed) args.Cancel = true;
 }
 
 void ProjectTreeViewImpl::OnItemDrag(VornEngine::Object*, UIControls::ItemArgs& args) {
-  QvCommon::IQvStudio* editor = m_editor.Get();
-  if (QvCommon::IDragDrop* dragDrop = editor ? editor->DragDrop() : nullptr; dragDrop && args.PointerEventData)
-    dragDrop->RaiseDrag(*args.PointerEventData);
+  ProjectDragDrop::Drag(m_editor.Get(), args.PointerEventData);
 }
 
 void ProjectTreeViewImpl::OnItemDragExit(VornEngine::Object*) {
@@ -102,17 +83,13 @@ void ProjectTreeViewImpl::OnItemBeginDrop(VornEngine::Object*, UIControls::ItemD
 }
 
 void ProjectTreeViewImpl::OnItemDrop(VornEngine::Object*, UIControls::ItemDropArgs& args) {
-  QvCommon::IQvStudio* editor = m_editor.Get();
-  if (QvCommon::IDragDrop* dragDrop = editor ? editor->DragDrop() : nullptr; dragDrop && args.PointerEventData)
-    dragDrop->RaiseDrop(*args.PointerEventData);
+  ProjectDragDrop::Drop(m_editor.Get(), args.PointerEventData);
   if (args.Action == UIControls::ItemDropAction::SetLastChild)
     MoveAsync(ProjectItemsOf(args.DragItems), args.DropTarget.SharedAs<ProjectItem>()).Forget();
 }
 
 void ProjectTreeViewImpl::OnItemEndDrag(VornEngine::Object*, UIControls::ItemArgs& args) {
-  QvCommon::IQvStudio* editor = m_editor.Get();
-  if (QvCommon::IDragDrop* dragDrop = editor ? editor->DragDrop() : nullptr; dragDrop && args.PointerEventData)
-    dragDrop->RaiseDrop(*args.PointerEventData);
+  ProjectDragDrop::Drop(m_editor.Get(), args.PointerEventData);
 }
 
 VornEngine::Task<> ProjectTreeViewImpl::MoveAsync(Items items, ItemPtr target) {
@@ -147,7 +124,7 @@ void ProjectTreeViewImpl::OnDrag(VornEngine::UI::PointerEventData& eventData) {
   UIControls::VirtualizingTreeView* tree = m_treeView.Get();
   if (!tree) return;
   tree->ExternalDrag(ScreenPoint(eventData));
-  const ItemList objects = DragObjectsOf(m_editor.Get());
+  const ItemList objects = ProjectDragDrop::DragObjects(m_editor.Get());
   if (CanCreatePrefab(objects) || CanDrop(tree->DropTarget().SharedAs<ProjectItem>(), objects)) {
     SetCursor(QvCommon::KnownCursor::DropAllowed);
   } else {
@@ -171,11 +148,11 @@ VornEngine::Task<> ProjectTreeViewImpl::DropFromOutsideAsync() {
     if (UIControls::VirtualizingTreeView* t = tree.Get()) t->ExternalDrop();
   });
   const ItemPtr target = tree->DropTarget().SharedAs<ProjectItem>();
-  const ItemList objects = DragObjectsOf(m_editor.Get());
+  const ItemList objects = ProjectDragDrop::DragObjects(m_editor.Get());
   if (CanDrop(target, objects)) {
     co_await MoveAsync(ProjectItemsOf(objects), target);
   } else if (target && target->IsFolder() && CanCreatePrefab(objects)) {
-    QvCommon::ExposeToEditor* first = ExposedOf(objects.front());
+    QvCommon::ExposeToEditor* first = ProjectDragDrop::ExposedOf(objects.front());
     auto* editor = QvCommon::IOC::Resolve<QvCommon::IQvStudio>();
     if (first && editor) editor->CreatePrefab(target, first, std::nullopt, [](const QvSL::ProjectItems&) {});
   }

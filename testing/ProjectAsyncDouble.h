@@ -5,7 +5,8 @@
 // IsScene and ToGuid from the test's sets, ToType from its map, ToProjectItem, FromProjectItem and
 // GetProjectItemsDependentOn from its maps, and fail otherwise; the lock is a real one; the project open runs the
 // test's hook and records its calls; stored values live in its values map. IsStatic answers from the test's set,
-// GetUniqueName by the editor core's rule; folder creation, moves and duplicates run the test's hooks.
+// GetUniqueName by the editor core's rule, ToPersistentID by the item's identifier (an object's by its stored
+// item's); folder creation, moves, duplicates, saves of new assets, renames and asset queries run the test's hooks.
 
 #include <algorithm>
 #include <exception>
@@ -58,11 +59,13 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   // ---- State ----
   bool IsOpened() override { return opened; }
   std::shared_ptr<Arbelt::QvSL::ProjectInfo> ProjectInfo() override { return projectInfo; }
-  std::shared_ptr<Arbelt::QvSL::ProjectItem> RootFolder() override { return nullptr; }
+  std::shared_ptr<Arbelt::QvSL::ProjectItem> RootFolder() override { return rootFolder; }
   std::shared_ptr<Arbelt::QvSL::ProjectItem> LoadedScene() override { return loadedScene; }
   void SetLoadedScene(std::shared_ptr<Arbelt::QvSL::ProjectItem> item) override { loadedScene = std::move(item); }
 
   bool opened = true;
+  // The open project's tree, none unless a test sets one.
+  std::shared_ptr<Arbelt::QvSL::ProjectItem> rootFolder;
   // The open project's record (its Name), none unless a test sets one.
   std::shared_ptr<Arbelt::QvSL::ProjectInfo> projectInfo;
   // The stored values by key; a key without one fails as the store does (StorageException, E_NotFound), and a key
@@ -93,6 +96,11 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   std::function<Task<Items>(const Items& parents, const std::vector<std::string>& names)> createFolders;
   std::function<Task<>(const Items& items, const ItemPtr& target)> move;
   std::function<Task<Items>(const Items& items)> duplicate;
+  // What a save of new assets into folders does (unset: it fails with NotSupportedException).
+  std::function<Task<Items>(const Items& folders, const Objects& objects)> saveNew;
+  // What renames and asset queries do (unset: they fail with NotSupportedException).
+  std::function<Task<>(const Items& items, const std::vector<std::string>& names)> rename;
+  std::function<Task<Items>(const Items& folders, const std::string& pattern)> assetItems;
   int createFolderCalls = 0;
   int moveCalls = 0;
   int duplicateCalls = 0;
@@ -112,13 +120,15 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   Task<std::vector<Arbelt::QvSL::PreviewBytes>> GetPreviewsAsync(Items, Token) override {
     return NotSupported<std::vector<Arbelt::QvSL::PreviewBytes>>();
   }
-  Task<Items> GetAssetItemsAsync(Items, std::string, Token) override { return NotSupported<Items>(); }
+  Task<Items> GetAssetItemsAsync(Items folders, std::string pattern, Token) override {
+    return assetItems ? assetItems(folders, pattern) : NotSupported<Items>();
+  }
   Task<Objects> GetDependenciesAsync(VornEngine::Object*, bool, Token) override { return NotSupported<Objects>(); }
   Task<> SaveAsync(Items, Objects, bool, Token) override { return NotSupported(); }
   Task<> SaveAsync(Items, Objects, Token) override { return NotSupported(); }
-  Task<Items> SaveAsync(Items, std::vector<Arbelt::QvSL::PreviewBytes>, Objects, std::optional<std::vector<std::string>>,
-                        bool, Token) override {
-    return NotSupported<Items>();
+  Task<Items> SaveAsync(Items folders, std::vector<Arbelt::QvSL::PreviewBytes>, Objects objects,
+                        std::optional<std::vector<std::string>>, bool, Token) override {
+    return saveNew ? saveNew(folders, objects) : NotSupported<Items>();
   }
   Task<> SavePreviewsAsync(Items, Token) override { return NotSupported(); }
   Task<Objects> LoadAsync(Items items, Token) override { return load ? load(items) : NotSupported<Objects>(); }
@@ -139,7 +149,9 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
     ++createFolderCalls;
     return createFolders ? createFolders(parents, names) : NotSupported<Items>();
   }
-  Task<> RenameAsync(Items, std::vector<std::string>, Token) override { return NotSupported(); }
+  Task<> RenameAsync(Items items, std::vector<std::string> names, Token) override {
+    return rename ? rename(items, names) : NotSupported();
+  }
   Task<> MoveAsync(Items items, ItemPtr target, Token) override {
     ++moveCalls;
     return move ? move(items, target) : NotSupported();
@@ -214,8 +226,14 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
       return found->second;
     }
     Reflection::Value InstanceIDToPersistentID(VornEngine::Object*) override { throw Unsupported(); }
-    Reflection::Value ToPersistentID(VornEngine::Object*) override { throw Unsupported(); }
-    Reflection::Value ToPersistentID(const ItemPtr&) override { throw Unsupported(); }
+    // An item's own identifier; an object's is its stored item's (none for an object the store does not hold).
+    Reflection::Value ToPersistentID(VornEngine::Object* object) override {
+      ItemPtr item = ToProjectItem(object);
+      return item ? ToPersistentID(item) : Reflection::Value();
+    }
+    Reflection::Value ToPersistentID(const ItemPtr& item) override {
+      return item ? Reflection::Value(item->ItemID()) : Reflection::Value();
+    }
     void SetPersistentID(const ItemPtr&, Reflection::Value) override { throw Unsupported(); }
     ItemPtr CreateAssetItem(Formats::Guid, std::string, std::string, ItemPtr) override { throw Unsupported(); }
     ItemPtr ToProjectItem(VornEngine::Object* object) override {

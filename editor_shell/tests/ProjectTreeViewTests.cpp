@@ -13,6 +13,7 @@
 #include "editor_shell/IProjectTree.h"
 #include "editor_shell/ProjectTreeView.h"
 #include "editor_shell/ProjectTreeViewImpl.h"
+#include "editor_shell/tests/ProjectItemFixtures.h"
 #include "editor_shell/tests/RecordingContextMenu.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/binding/Sequence.h"
@@ -37,21 +38,7 @@ using ItemPtr = std::shared_ptr<ProjectItem>;
 using Names = std::vector<std::string>;
 using Pointer = VornEngine::UI::PointerEventData;
 
-ItemPtr Folder(const ItemPtr& parent, const std::string& name) {
-  return parent->AddChild(std::make_shared<ProjectItem>(name));
-}
-ItemPtr Asset(const ItemPtr& parent, const std::string& name, const std::string& ext) {
-  auto asset = std::make_shared<QvSL::AssetItem<std::int64_t>>();
-  asset->SetName(name);
-  asset->Ext = ext;
-  return parent->AddChild(asset);
-}
 Reflection::Value V(const ItemPtr& item) { return Reflection::Value(item); }
-Names NamesOf(const std::vector<ItemPtr>& items) {
-  Names names;
-  for (const ItemPtr& item : items) names.push_back(item->NameExt());
-  return names;
-}
 
 class ProjectTreeViewTest : public ShellTest {
  protected:
