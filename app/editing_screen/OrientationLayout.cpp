@@ -6,6 +6,16 @@
 
 namespace Tavrin {
 
+namespace {
+
+// Where a place puts its rectangle under a top bar and on a scene bar grown this much.
+VornEngine::Vector2 Placed(const OrientationLayout::Place& place, float topBarDrop, float sceneBarRise) {
+  return place.position - VornEngine::Vector2{0, place.underTopBar ? topBarDrop : 0} +
+         VornEngine::Vector2{0, place.onSceneBar ? sceneBarRise : 0};
+}
+
+}  // namespace
+
 void OrientationLayout::Add(VornEngine::UI::RectTransform& rect, Place landscape, Place portrait) {
   entries.push_back({VornEngine::Ref<VornEngine::UI::RectTransform>(&rect), landscape, portrait});
   if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop, m_sceneBarRise);
@@ -30,6 +40,15 @@ void OrientationLayout::SetSize(VornEngine::UI::RectTransform& rect, VornEngine:
   rect.SetSizeDelta(size);
 }
 
+void OrientationLayout::SetPosition(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 position) {
+  for (Entry& entry : entries) {
+    if (entry.rect.Get() != &rect) continue;
+    entry.landscape.position = position;
+    entry.portrait.position = position;
+    rect.SetAnchoredPosition(Placed(m_portrait ? entry.portrait : entry.landscape, m_topBarDrop, m_sceneBarRise));
+  }
+}
+
 void OrientationLayout::Apply(bool portrait, bool modeBarUnder, float topBarDrop, float sceneBarRise) {
   for (const Entry& entry : entries) {
     VornEngine::UI::RectTransform* rect = entry.rect.Get();
@@ -41,8 +60,7 @@ void OrientationLayout::Apply(bool portrait, bool modeBarUnder, float topBarDrop
       rect->SetAnchorMax(*place.anchor);
     }
     rect->SetSizeDelta(place.size);
-    rect->SetAnchoredPosition(place.position - VornEngine::Vector2{0, place.underTopBar ? topBarDrop : 0} +
-                              VornEngine::Vector2{0, place.onSceneBar ? sceneBarRise : 0});
+    rect->SetAnchoredPosition(Placed(place, topBarDrop, sceneBarRise));
   }
   m_applied = true;
   m_portrait = portrait;

@@ -61,6 +61,11 @@ struct ScreenLayout {
   static constexpr float kModeBarTopPortrait = 142;
   static constexpr float kModeBarTopBeside = 22;
 
+  // The orientation gizmo hangs from the safe area's top right corner this far down (as much lower as a grown top bar
+  // reaches): under the top bar, and upright under the mode bar too.
+  static constexpr float kGizmoTopLandscape = kTopBarHeight + kMargin;
+  static constexpr float kGizmoTopPortrait = kModeBarTopPortrait + kMinTouchTarget + kMargin;
+
   // The bars' square buttons and toggles, the side columns' width, the bottom toolbar's buttons.
   static constexpr float kButton = kMinTouchTarget;
   static constexpr float kModeToggle = kMinTouchTarget;

@@ -12,6 +12,9 @@
 #include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/DeviceTypeChecker.h"
+#include "handles/HandrelComponent.h"
+#include "platform/engine/Find.h"
+#include "scene_view/SceneGizmo.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
@@ -78,6 +81,7 @@ void UIDeviceResize::OnUpdate() {
   LayOutToolbars();
   LayOutBars();
   LayOutSceneBar();
+  KeepToolsClearOfGizmo();
   if (resized) {
     if (screen.x < screen.y) {
       LaunchPortrait();
@@ -301,6 +305,31 @@ void UIDeviceResize::StandOnSceneBar() {
   if (VornEngine::UI::RectTransform* list = SceneViewMenu.Get()) {
     list->SetOffsetMin({list->OffsetMin().x, top});
   }
+}
+
+void UIDeviceResize::KeepToolsClearOfGizmo() {
+  UIModalManager* manager = UIModalManager::Instance.Get();
+  const auto* gizmo = VornEngine::FindFirst<Arbelt::QvHandles::SceneGizmo>();
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  auto* orientation = SceneObject()->GetComponent<OrientationLayout>();
+  if (manager == nullptr || !manager->MoveRotateScale || gizmo == nullptr || canvasScaler == nullptr ||
+      orientation == nullptr) {
+    return;
+  }
+  const Vector2 reference = canvasScaler->ReferenceResolution();
+  const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
+  if (!(scale > 0)) return;
+  // The gizmo is drawn in screen pixels, so on a small window it takes more of the canvas's units.
+  const float gizmoHeight = gizmo->Size.y * (gizmo->Appearance ? gizmo->Appearance->SceneGizmoScale() : 1.0f) / scale;
+  const float clear = (IsPortrait() ? ScreenLayout::kGizmoTopPortrait : ScreenLayout::kGizmoTopLandscape) +
+                      topBarDrop + gizmoHeight + ScreenLayout::kMargin;
+  auto& column = static_cast<VornEngine::UI::RectTransform&>(*manager->MoveRotateScale->Transform());
+  const float height = VornEngine::Screen::SafeArea().height / scale;
+  const float half = column.SizeDelta().y / 2;
+  // A margin below the middle as built, lower where its top would reach the gizmo, never past the lower margin.
+  const float y = std::max(std::min(-ScreenLayout::kMargin - topBarDrop, height / 2 - half - clear),
+                           ScreenLayout::kMargin + half - height / 2);
+  orientation->SetPosition(column, {column.AnchoredPosition().x, y + topBarDrop});
 }
 
 // ---- Layouts ----

@@ -88,6 +88,9 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The scene window's bar, its buttons grown with their labels where the top bar's grow: one line each where the
   // row fits between the hold button's places, else broken between words on a taller bar; and what stands on it.
   void LayOutSceneBar();
+  // The tool column down the right edge a margin below the middle, or lower where its top would reach the orientation
+  // gizmo, which is as many pixels large on every screen.
+  void KeepToolsClearOfGizmo();
   // The statistics line, the render menus and effect list at the scene bar's top, the scene list's lower edge on it.
   void StandOnSceneBar();
 

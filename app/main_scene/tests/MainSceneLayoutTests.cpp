@@ -350,16 +350,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     EXPECT_TRUE(gizmo.XMin() >= safe.XMin() - 0.5f && gizmo.YMin() >= safe.YMin() - 0.5f &&
                 gizmo.XMax() <= safe.XMax() + 0.5f && gizmo.YMax() <= safe.YMax() + 0.5f)
         << "the orientation gizmo leaves the safe area: " << Describe(gizmo);
-    const VornEngine::Transform* toast = root->Transform()->Find("SafeArea")->Find("Toast");
-    for (UI::Graphic* graphic : root->GetComponentsInChildren<UI::Graphic>()) {
-      const Rect a = ScreenRect(RectOf(*graphic));
-      if (!graphic->Enabled() || graphic->Color().a <= 0 || IsEmpty(a) || graphic->Transform()->IsChildOf(toast)) {
-        continue;
-      }
-      const bool covers = a.XMin() < gizmo.XMax() && a.XMax() > gizmo.XMin() && a.YMin() < gizmo.YMax() &&
-                          a.YMax() > gizmo.YMin();
-      EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the orientation gizmo at " << Describe(gizmo);
-    }
+    CheckGizmoUncovered();
     // The middle fifth of the screen each way shows the model: nothing visible is drawn there.
     const float w = static_cast<float>(VornEngine::Screen::Width());
     const float h = static_cast<float>(VornEngine::Screen::Height());
@@ -372,6 +363,22 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const bool covers = a.XMin() < centre.XMax() && a.XMax() > centre.XMin() && a.YMin() < centre.YMax() &&
                           a.YMax() > centre.YMin();
       EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the centre";
+    }
+  }
+
+  // Nothing but a passing toast is drawn over the orientation gizmo.
+  void CheckGizmoUncovered() {
+    const Rect gizmo = GizmoRect();
+    SceneObject* root = canvas->SceneObject();
+    const VornEngine::Transform* toast = root->Transform()->Find("SafeArea")->Find("Toast");
+    for (UI::Graphic* graphic : root->GetComponentsInChildren<UI::Graphic>()) {
+      const Rect a = ScreenRect(RectOf(*graphic));
+      if (!graphic->Enabled() || graphic->Color().a <= 0 || IsEmpty(a) || graphic->Transform()->IsChildOf(toast)) {
+        continue;
+      }
+      const bool covers = a.XMin() < gizmo.XMax() && a.XMax() > gizmo.XMin() && a.YMin() < gizmo.YMax() &&
+                          a.YMax() > gizmo.YMin();
+      EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the orientation gizmo at " << Describe(gizmo);
     }
   }
 
@@ -414,6 +421,16 @@ TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsB
         }
       }
     }
+  }
+}
+
+// The gizmo is as many pixels large on every screen: on a small desktop window, whose canvas units are few pixels,
+// the tool column goes lower rather than reach it.
+TEST_F(MainSceneLayoutTest, TheToolColumnStaysClearOfTheGizmoOnSmallWindows) {
+  for (const Device& window : {Device{"800x450", 800, 450, 96}, Device{"1280x720", 1280, 720, 96}}) {
+    SCOPED_TRACE(window.name);
+    Load(window.width, window.height, window.dpi);
+    CheckGizmoUncovered();
   }
 }
 
