@@ -210,6 +210,7 @@ void UIDeviceResize::LayOutBars() {
   const float width = column ? static_cast<VornEngine::UI::RectTransform*>(column->Transform())->SizeDelta().x
                              : ScreenLayout::kButton;
   const float beside = 2 * ScreenLayout::kMargin + width;
+  leftColumnGrowth = width - ScreenLayout::kButton;
   if (VornEngine::UI::RectTransform* list = SceneViewMenu.Get()) {
     const float listWidth = list->OffsetMax().x - list->OffsetMin().x;
     list->SetOffsetMin({beside, list->OffsetMin().y});

@@ -58,6 +58,9 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // stands on the button too (`sceneBarRise` takes it in).
   bool holdOnSceneBar = false;
   float holdOnBarAt = 0;
+  // How much wider than built the left column stands where its grown labels need: the UV editor's panel beside it in
+  // landscape lies this much further right.
+  float leftColumnGrowth = 0;
   // How far the top bar's two groups reach in from its ends (`ScreenLayout::TopBarFit`): the mode bar lies between
   // them where it fits.
   VornEngine::Vector2 topBarGroups{ScreenLayout::kTopLeftWidth, ScreenLayout::kTopRightWidth};

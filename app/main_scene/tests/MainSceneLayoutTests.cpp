@@ -226,6 +226,18 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       }
     }
 
+    // The UV editor's panel lies beside the side columns, however wide they grew, not under them.
+    if (const SceneObject* uv = manager->customUVEditor->uvEditorPanel.Get(); uv->ActiveInHierarchy()) {
+      const Rect panel = FullRect(*uv->GetComponent<UI::RectTransform>());
+      for (const SceneObject* column : {manager->SelectTools.Get(), manager->MoveRotateScale.Get()}) {
+        const Rect b = FullRect(*column->GetComponent<UI::RectTransform>());
+        EXPECT_FALSE(std::min(panel.XMax(), b.XMax()) - std::max(panel.XMin(), b.XMin()) > 0.5f &&
+                     std::min(panel.YMax(), b.YMax()) - std::max(panel.YMin(), b.YMin()) > 0.5f)
+            << "the UV editor's panel " << Describe(panel) << " overlaps " << PathOf(column->Transform()) << " at "
+            << Describe(b);
+      }
+    }
+
     // The side columns, the effect list and the grid toolbars are as high as the controls they show (a toolbar
     // too full for its panel scrolls): no empty block above or below.
     for (const SceneObject* panel :
@@ -327,7 +339,8 @@ class MainSceneLayoutTest : public Testing::EngineTest {
         const Rect b = FullRect(*other);
         EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
                      std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
-            << PathOf(button->Transform()) << " overlaps " << PathOf(other);
+            << PathOf(button->Transform()) << " at " << Describe(a) << " overlaps " << PathOf(other) << " at "
+            << Describe(b);
       }
     }
     const std::vector<UI::Selectable*> barControls =
