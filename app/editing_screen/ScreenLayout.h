@@ -89,6 +89,7 @@ struct ScreenLayout {
   static constexpr float kParamsLeft = 255 + kButton + kMargin;
   static constexpr float kMiniMenuWidth = 420;
   static constexpr VornEngine::Vector2 kToastSize{900, 90};
+  static constexpr float kToastTextSize = 40;
   // The room of the render preview in the lower right corner on a phone and a tablet, held upright: beside the
   // scene window's bar, which leaves it this narrow; held sideways the room is as wide as it is high. The preview
   // takes its picture's shape inside it.

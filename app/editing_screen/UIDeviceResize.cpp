@@ -81,6 +81,7 @@ void UIDeviceResize::OnUpdate() {
   LayOutToolbars();
   LayOutBars();
   LayOutSceneBar();
+  LayOutToast();
   KeepToolsClearOfGizmo();
   if (resized) {
     if (screen.x < screen.y) {
@@ -306,6 +307,36 @@ void UIDeviceResize::StandOnSceneBar() {
   if (VornEngine::UI::RectTransform* list = SceneViewMenu.Get()) {
     list->SetOffsetMin({list->OffsetMin().x, top});
   }
+}
+
+void UIDeviceResize::LayOutToast() {
+  VornEngine::UI::RectTransform* strip = Toast.Get();
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  auto* text = strip ? strip->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true) : nullptr;
+  if (text == nullptr || canvasScaler == nullptr) return;
+  const float labels =
+      ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+  const bool grown = labels > ScreenLayout::kToastTextSize;
+  if (!grown && !m_toastGrown) return;
+  // Kept as built when first grown, to be given back.
+  if (!m_toastGrown) {
+    m_toastBuilt = {text->FontSize(), text->ResizeTextMinSize(), text->ResizeTextMaxSize(), text->HorizontalOverflow()};
+  }
+  m_toastGrown = grown;
+  const int size = static_cast<int>(std::ceil(labels));
+  const BuiltText shown = grown ? BuiltText{size, size, size, VornEngine::UI::Text::HorizontalWrapMode::Wrap}
+                                : m_toastBuilt;
+  const float wider = ScreenLayout::kToastSize.x * labels / ScreenLayout::kToastTextSize;
+  const Vector2 stripSize =
+      grown ? Vector2(std::min(wider, SafeWidth() - 2 * ScreenLayout::kMargin),
+                      std::max(ScreenLayout::kToastSize.y, std::ceil(2 * labels * ToolbarGrid::kLineHeight) + 10))
+            : ScreenLayout::kToastSize;
+  strip->SetSizeDelta(stripSize);
+  static_cast<VornEngine::UI::RectTransform*>(text->Transform())->SetSizeDelta(stripSize);
+  text->SetFontSize(shown.font);
+  text->SetResizeTextMinSize(shown.least);
+  text->SetResizeTextMaxSize(shown.most);
+  text->SetHorizontalOverflow(shown.overflow);
 }
 
 void UIDeviceResize::KeepToolsClearOfGizmo() {

@@ -172,6 +172,7 @@ Arbelt::QvCommon::Toast* BuildToast(UI::RectTransform& root) {
   strip->SetRaycastTarget(false);
   L::Pin(*RectOf(*strip), {0.5f, 1}, {0, -182}, L::kToastSize);
   UI::Text* text = TextIn(*RectOf(*strip), "ToastText", {0.5f, 0.5f}, L::kToastSize);
+  text->SetFontSize(static_cast<int>(L::kToastTextSize));
   text->SetAlignment(UI::TextAnchor::MiddleCenter);
   text->SetRaycastTarget(false);
   toast->text = text;

@@ -326,6 +326,10 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     // it or beside it.
     SceneObject* sceneBar = manager->simpleEditor->mobileSceneControlsCustom->SceneObject();
     for (UI::Text* text : sceneBar->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    // So does the toast strip's message.
+    for (UI::Text* text : root->Transform()->Find("SafeArea")->Find("Toast")->SceneObject()->GetComponentsInChildren<UI::Text>()) {
+      if (!IsEmpty(ScreenRect(RectOf(*text)))) expectReadable(*text);
+    }
     std::vector<const UI::RectTransform*> besideBar{UIDeviceResize::Instance->TapwellButton.Get()};
     for (const SceneObject* panel :
          {manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get(),
