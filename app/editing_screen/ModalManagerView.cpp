@@ -616,15 +616,17 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   // shows it, so the UV editor starts hidden.
   m.customUVEditor = Arbelt::PlykitIntegration::CustomUVEditorBuilder::Build(canvas, nullptr, nullptr, nullptr);
   m.customUVEditor->HideEditor();
-  // Its panel lies beside the left column in landscape and under the mode bar in portrait; a tablet draws it larger.
+  // Its panel lies beside the left column (however wide it grew) in landscape and under the mode bar in portrait; a
+  // tablet draws it larger.
   if (SceneObject* panel = m.customUVEditor->uvEditorPanel.Get()) {
     const bool tablet =
         Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet;
     const Vector2 size = Rect(*panel)->SizeDelta();
     const float half = size.x / 2 * (tablet ? 1.75f : 1.0f);
     const float underModeBar = L::kTopBarHeight + 22 + L::kModeToggle + 2 * L::kMargin;
-    orientation.Add(*Rect(*panel), {{2 * L::kMargin + L::kButton + half, 0}, size, Vector2{0, 0.5f}},
-                    {{0, -(underModeBar + half)}, size, Vector2{0.5f, 1}, true});
+    const OrientationLayout::Place beside{
+        {2 * L::kMargin + L::kButton + half, 0}, size, Vector2{0, 0.5f}, false, false, true};
+    orientation.Add(*Rect(*panel), beside, {{0, -(underModeBar + half)}, size, Vector2{0.5f, 1}, true});
   }
   BuildTopBar(root, m);
   BuildModeBar(root, m, orientation);

@@ -6,9 +6,20 @@
 
 namespace Tavrin {
 
+namespace {
+
+// Where a place puts its rectangle under a top bar, on a scene bar and beside a left column grown this much.
+VornEngine::Vector2 Placed(const OrientationLayout::Place& place, float topBarDrop, float sceneBarRise,
+                           float leftColumnGrowth) {
+  return place.position - VornEngine::Vector2{0, place.underTopBar ? topBarDrop : 0} +
+         VornEngine::Vector2{place.besideLeftColumn ? leftColumnGrowth : 0, place.onSceneBar ? sceneBarRise : 0};
+}
+
+}  // namespace
+
 void OrientationLayout::Add(VornEngine::UI::RectTransform& rect, Place landscape, Place portrait) {
   entries.push_back({VornEngine::Ref<VornEngine::UI::RectTransform>(&rect), landscape, portrait});
-  if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop, m_sceneBarRise);
+  if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop, m_sceneBarRise, m_leftColumnGrowth);
 }
 
 void OrientationLayout::AddWidths(VornEngine::UI::RectTransform& rect, float landscape, float portrait) {
@@ -18,7 +29,7 @@ void OrientationLayout::AddWidths(VornEngine::UI::RectTransform& rect, float lan
 
 void OrientationLayout::AddByModeBar(VornEngine::UI::RectTransform& rect, Place beside, Place under) {
   entries.push_back({VornEngine::Ref<VornEngine::UI::RectTransform>(&rect), beside, under, true});
-  if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop, m_sceneBarRise);
+  if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop, m_sceneBarRise, m_leftColumnGrowth);
 }
 
 void OrientationLayout::SetSize(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 size) {
@@ -30,7 +41,18 @@ void OrientationLayout::SetSize(VornEngine::UI::RectTransform& rect, VornEngine:
   rect.SetSizeDelta(size);
 }
 
-void OrientationLayout::Apply(bool portrait, bool modeBarUnder, float topBarDrop, float sceneBarRise) {
+void OrientationLayout::SetPosition(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 position) {
+  for (Entry& entry : entries) {
+    if (entry.rect.Get() != &rect) continue;
+    entry.landscape.position = position;
+    entry.portrait.position = position;
+    rect.SetAnchoredPosition(
+        Placed(m_portrait ? entry.portrait : entry.landscape, m_topBarDrop, m_sceneBarRise, m_leftColumnGrowth));
+  }
+}
+
+void OrientationLayout::Apply(bool portrait, bool modeBarUnder, float topBarDrop, float sceneBarRise,
+                              float leftColumnGrowth) {
   for (const Entry& entry : entries) {
     VornEngine::UI::RectTransform* rect = entry.rect.Get();
     if (rect == nullptr) continue;
@@ -41,14 +63,14 @@ void OrientationLayout::Apply(bool portrait, bool modeBarUnder, float topBarDrop
       rect->SetAnchorMax(*place.anchor);
     }
     rect->SetSizeDelta(place.size);
-    rect->SetAnchoredPosition(place.position - VornEngine::Vector2{0, place.underTopBar ? topBarDrop : 0} +
-                              VornEngine::Vector2{0, place.onSceneBar ? sceneBarRise : 0});
+    rect->SetAnchoredPosition(Placed(place, topBarDrop, sceneBarRise, leftColumnGrowth));
   }
   m_applied = true;
   m_portrait = portrait;
   m_modeBarUnder = modeBarUnder;
   m_topBarDrop = topBarDrop;
   m_sceneBarRise = sceneBarRise;
+  m_leftColumnGrowth = leftColumnGrowth;
 }
 
 void OrientationLayout::OnUpdate() {
@@ -64,11 +86,12 @@ void OrientationLayout::OnUpdate() {
                                   : portrait;
   const float drop = device ? device->topBarDrop : 0;
   const float rise = device ? device->sceneBarRise : 0;
+  const float growth = device ? device->leftColumnGrowth : 0;
   if (m_applied && portrait == m_portrait && under == m_modeBarUnder && drop == m_topBarDrop &&
-      rise == m_sceneBarRise) {
+      rise == m_sceneBarRise && growth == m_leftColumnGrowth) {
     return;
   }
-  Apply(portrait, under, drop, rise);
+  Apply(portrait, under, drop, rise, growth);
 }
 
 }  // namespace Tavrin

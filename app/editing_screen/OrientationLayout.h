@@ -28,6 +28,9 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
     // A place standing on the scene window's bar, which goes as much higher as the bar stands taller
     // (`UIDeviceResize::sceneBarRise`).
     bool onSceneBar = false;
+    // A place beside the left column, which goes as much further right as the column grows wider
+    // (`UIDeviceResize::leftColumnGrowth`).
+    bool besideLeftColumn = false;
   };
   struct Entry {
     VornEngine::Ref<VornEngine::UI::RectTransform> rect;
@@ -50,9 +53,12 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
   void AddByModeBar(VornEngine::UI::RectTransform& rect, Place beside, Place under);
   // Gives a rectangle this size in both orientations (where the device layout grows it for larger labels), and now.
   void SetSize(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 size);
+  // Gives a rectangle this anchored position in both orientations (before a place under the top bar is lowered with
+  // it), and now.
+  void SetPosition(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 position);
   // Portrait when the screen is narrower than it is high, as the device layout decides; the mode bar under the top
   // bar or beside its groups.
-  void Apply(bool portrait, bool modeBarUnder, float topBarDrop = 0, float sceneBarRise = 0);
+  void Apply(bool portrait, bool modeBarUnder, float topBarDrop = 0, float sceneBarRise = 0, float leftColumnGrowth = 0);
   // The orientation last applied (landscape before the first).
   bool Portrait() const { return m_portrait; }
 
@@ -66,6 +72,7 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
   bool m_modeBarUnder = false;
   float m_topBarDrop = 0;
   float m_sceneBarRise = 0;
+  float m_leftColumnGrowth = 0;
 };
 
 }  // namespace Tavrin

@@ -61,6 +61,11 @@ struct ScreenLayout {
   static constexpr float kModeBarTopPortrait = 142;
   static constexpr float kModeBarTopBeside = 22;
 
+  // The orientation gizmo hangs from the safe area's top right corner this far down (as much lower as a grown top bar
+  // reaches): under the top bar, and upright under the mode bar too.
+  static constexpr float kGizmoTopLandscape = kTopBarHeight + kMargin;
+  static constexpr float kGizmoTopPortrait = kModeBarTopPortrait + kMinTouchTarget + kMargin;
+
   // The bars' square buttons and toggles, the side columns' width, the bottom toolbar's buttons.
   static constexpr float kButton = kMinTouchTarget;
   static constexpr float kModeToggle = kMinTouchTarget;
@@ -84,6 +89,7 @@ struct ScreenLayout {
   static constexpr float kParamsLeft = 255 + kButton + kMargin;
   static constexpr float kMiniMenuWidth = 420;
   static constexpr VornEngine::Vector2 kToastSize{900, 90};
+  static constexpr float kToastTextSize = 40;
   // The room of the render preview in the lower right corner on a phone and a tablet, held upright: beside the
   // scene window's bar, which leaves it this narrow; held sideways the room is as wide as it is high. The preview
   // takes its picture's shape inside it.

@@ -12,6 +12,9 @@
 #include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/DeviceTypeChecker.h"
+#include "handles/HandrelComponent.h"
+#include "platform/engine/Find.h"
+#include "scene_view/SceneGizmo.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
@@ -78,6 +81,8 @@ void UIDeviceResize::OnUpdate() {
   LayOutToolbars();
   LayOutBars();
   LayOutSceneBar();
+  LayOutToast();
+  KeepToolsClearOfGizmo();
   if (resized) {
     if (screen.x < screen.y) {
       LaunchPortrait();
@@ -206,6 +211,7 @@ void UIDeviceResize::LayOutBars() {
   const float width = column ? static_cast<VornEngine::UI::RectTransform*>(column->Transform())->SizeDelta().x
                              : ScreenLayout::kButton;
   const float beside = 2 * ScreenLayout::kMargin + width;
+  leftColumnGrowth = width - ScreenLayout::kButton;
   if (VornEngine::UI::RectTransform* list = SceneViewMenu.Get()) {
     const float listWidth = list->OffsetMax().x - list->OffsetMin().x;
     list->SetOffsetMin({beside, list->OffsetMin().y});
@@ -301,6 +307,61 @@ void UIDeviceResize::StandOnSceneBar() {
   if (VornEngine::UI::RectTransform* list = SceneViewMenu.Get()) {
     list->SetOffsetMin({list->OffsetMin().x, top});
   }
+}
+
+void UIDeviceResize::LayOutToast() {
+  VornEngine::UI::RectTransform* strip = Toast.Get();
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  auto* text = strip ? strip->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true) : nullptr;
+  if (text == nullptr || canvasScaler == nullptr) return;
+  const float labels =
+      ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+  const bool grown = labels > ScreenLayout::kToastTextSize;
+  if (!grown && !m_toastGrown) return;
+  // Kept as built when first grown, to be given back.
+  if (!m_toastGrown) {
+    m_toastBuilt = {text->FontSize(), text->ResizeTextMinSize(), text->ResizeTextMaxSize(), text->HorizontalOverflow()};
+  }
+  m_toastGrown = grown;
+  const int size = static_cast<int>(std::ceil(labels));
+  const BuiltText shown = grown ? BuiltText{size, size, size, VornEngine::UI::Text::HorizontalWrapMode::Wrap}
+                                : m_toastBuilt;
+  const float wider = ScreenLayout::kToastSize.x * labels / ScreenLayout::kToastTextSize;
+  const Vector2 stripSize =
+      grown ? Vector2(std::min(wider, SafeWidth() - 2 * ScreenLayout::kMargin),
+                      std::max(ScreenLayout::kToastSize.y, std::ceil(2 * labels * ToolbarGrid::kLineHeight) + 10))
+            : ScreenLayout::kToastSize;
+  strip->SetSizeDelta(stripSize);
+  static_cast<VornEngine::UI::RectTransform*>(text->Transform())->SetSizeDelta(stripSize);
+  text->SetFontSize(shown.font);
+  text->SetResizeTextMinSize(shown.least);
+  text->SetResizeTextMaxSize(shown.most);
+  text->SetHorizontalOverflow(shown.overflow);
+}
+
+void UIDeviceResize::KeepToolsClearOfGizmo() {
+  UIModalManager* manager = UIModalManager::Instance.Get();
+  const auto* gizmo = VornEngine::FindFirst<Arbelt::QvHandles::SceneGizmo>();
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  auto* orientation = SceneObject()->GetComponent<OrientationLayout>();
+  if (manager == nullptr || !manager->MoveRotateScale || gizmo == nullptr || canvasScaler == nullptr ||
+      orientation == nullptr) {
+    return;
+  }
+  const Vector2 reference = canvasScaler->ReferenceResolution();
+  const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
+  if (!(scale > 0)) return;
+  // The gizmo is drawn in screen pixels, so on a small window it takes more of the canvas's units.
+  const float gizmoHeight = gizmo->Size.y * (gizmo->Appearance ? gizmo->Appearance->SceneGizmoScale() : 1.0f) / scale;
+  const float clear = (IsPortrait() ? ScreenLayout::kGizmoTopPortrait : ScreenLayout::kGizmoTopLandscape) +
+                      topBarDrop + gizmoHeight + ScreenLayout::kMargin;
+  auto& column = static_cast<VornEngine::UI::RectTransform&>(*manager->MoveRotateScale->Transform());
+  const float height = VornEngine::Screen::SafeArea().height / scale;
+  const float half = column.SizeDelta().y / 2;
+  // A margin below the middle as built, lower where its top would reach the gizmo, never past the lower margin.
+  const float y = std::max(std::min(-ScreenLayout::kMargin - topBarDrop, height / 2 - half - clear),
+                           ScreenLayout::kMargin + half - height / 2);
+  orientation->SetPosition(column, {column.AnchoredPosition().x, y + topBarDrop});
 }
 
 // ---- Layouts ----

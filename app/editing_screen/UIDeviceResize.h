@@ -15,6 +15,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Tavrin {
 
@@ -58,6 +59,9 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // stands on the button too (`sceneBarRise` takes it in).
   bool holdOnSceneBar = false;
   float holdOnBarAt = 0;
+  // How much wider than built the left column stands where its grown labels need: the UV editor's panel beside it in
+  // landscape lies this much further right.
+  float leftColumnGrowth = 0;
   // How far the top bar's two groups reach in from its ends (`ScreenLayout::TopBarFit`): the mode bar lies between
   // them where it fits.
   VornEngine::Vector2 topBarGroups{ScreenLayout::kTopLeftWidth, ScreenLayout::kTopRightWidth};
@@ -88,6 +92,12 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The scene window's bar, its buttons grown with their labels where the top bar's grow: one line each where the
   // row fits between the hold button's places, else broken between words on a taller bar; and what stands on it.
   void LayOutSceneBar();
+  // The toast strip's message at the top bar's label size where that is larger than the message's as built, on up to
+  // two lines across a strip as much wider (up to the safe area's width) and as high as two lines need.
+  void LayOutToast();
+  // The tool column down the right edge a margin below the middle, or lower where its top would reach the orientation
+  // gizmo, which is as many pixels large on every screen.
+  void KeepToolsClearOfGizmo();
   // The statistics line, the render menus and effect list at the scene bar's top, the scene list's lower edge on it.
   void StandOnSceneBar();
 
@@ -114,6 +124,12 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // Whether the side columns and the bottom toolbar, and the scene window's bar, were last laid out grown.
   bool m_barsGrown = false;
   bool m_sceneBarGrown = false;
+  bool m_toastGrown = false;
+  struct BuiltText {
+    int font = 0, least = 0, most = 0;
+    VornEngine::UI::Text::HorizontalWrapMode overflow{};
+  };
+  BuiltText m_toastBuilt;
 };
 
 }  // namespace Tavrin

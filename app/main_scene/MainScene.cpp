@@ -172,6 +172,7 @@ Arbelt::QvCommon::Toast* BuildToast(UI::RectTransform& root) {
   strip->SetRaycastTarget(false);
   L::Pin(*RectOf(*strip), {0.5f, 1}, {0, -182}, L::kToastSize);
   UI::Text* text = TextIn(*RectOf(*strip), "ToastText", {0.5f, 0.5f}, L::kToastSize);
+  text->SetFontSize(static_cast<int>(L::kToastTextSize));
   text->SetAlignment(UI::TextAnchor::MiddleCenter);
   text->SetRaycastTarget(false);
   toast->text = text;
@@ -343,8 +344,8 @@ void GatherIntoSafeArea(const ScreenRoots& roots, UIModalManager& manager) {
 // under the mode bar too, so no control covers it (a landscape mode bar under the top bar stays clear of the corner).
 void PlaceGizmo(Arbelt::QvHandles::SceneGizmo& gizmo, UI::RectTransform& root, OrientationLayout& orientation) {
   UI::RectTransform* anchor = Stretched(root, "SceneGizmoAnchor");
-  const Vector2 landscape{-L::kMargin, -(L::kTopBarHeight + L::kMargin)};
-  const Vector2 portrait{-L::kMargin, -(L::kModeBarTopPortrait + L::kModeToggle + L::kMargin)};
+  const Vector2 landscape{-L::kMargin, -L::kGizmoTopLandscape};
+  const Vector2 portrait{-L::kMargin, -L::kGizmoTopPortrait};
   L::Pin(*anchor, {1, 1}, landscape, {0, 0});
   orientation.Add(*anchor, {landscape, {0, 0}, std::nullopt, true}, {portrait, {0, 0}, std::nullopt, true});
   gizmo.SceneGizmoAnchor = anchor;

@@ -437,12 +437,13 @@ float DrawnPixels(VornEngine::UI::Text& text) {
 }
 
 // The labels of the top bar (the workspace list that opens from it included), the toolbars' command grids, the side
-// columns and the bottom toolbar are read at a glance on every device: at least 13 px, and 2.5 mm at the screen's dpi.
+// columns, the bottom toolbar and the scene window's bar are read at a glance on every device: at least 13 px, and
+// 2.5 mm at the screen's dpi.
 bool HeldToReadableSize(const std::string& path) {
   if (path.find("/TopBar/") != std::string::npos) return true;
   for (const char* surface : {"/ShapeModal/Scroll/", "/SelectModal/Scroll/", "/EditModal/Scroll/",
                               "/UvEditModal/Scroll/", "/MaterialsModal/Scroll/", "/MoveRotateScale/", "/SelectTools/",
-                              "/BottomToolbar/"}) {
+                              "/BottomToolbar/", "/SceneControls/"}) {
     if (path.find(surface) != std::string::npos) return true;
   }
   return false;

@@ -226,6 +226,18 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       }
     }
 
+    // The UV editor's panel lies beside the side columns, however wide they grew, not under them.
+    if (const SceneObject* uv = manager->customUVEditor->uvEditorPanel.Get(); uv->ActiveInHierarchy()) {
+      const Rect panel = FullRect(*uv->GetComponent<UI::RectTransform>());
+      for (const SceneObject* column : {manager->SelectTools.Get(), manager->MoveRotateScale.Get()}) {
+        const Rect b = FullRect(*column->GetComponent<UI::RectTransform>());
+        EXPECT_FALSE(std::min(panel.XMax(), b.XMax()) - std::max(panel.XMin(), b.XMin()) > 0.5f &&
+                     std::min(panel.YMax(), b.YMax()) - std::max(panel.YMin(), b.YMin()) > 0.5f)
+            << "the UV editor's panel " << Describe(panel) << " overlaps " << PathOf(column->Transform()) << " at "
+            << Describe(b);
+      }
+    }
+
     // The side columns, the effect list and the grid toolbars are as high as the controls they show (a toolbar
     // too full for its panel scrolls): no empty block above or below.
     for (const SceneObject* panel :
@@ -314,6 +326,10 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     // it or beside it.
     SceneObject* sceneBar = manager->simpleEditor->mobileSceneControlsCustom->SceneObject();
     for (UI::Text* text : sceneBar->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    // So does the toast strip's message.
+    for (UI::Text* text : root->Transform()->Find("SafeArea")->Find("Toast")->SceneObject()->GetComponentsInChildren<UI::Text>()) {
+      if (!IsEmpty(ScreenRect(RectOf(*text)))) expectReadable(*text);
+    }
     std::vector<const UI::RectTransform*> besideBar{UIDeviceResize::Instance->TapwellButton.Get()};
     for (const SceneObject* panel :
          {manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get(),
@@ -327,7 +343,8 @@ class MainSceneLayoutTest : public Testing::EngineTest {
         const Rect b = FullRect(*other);
         EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
                      std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
-            << PathOf(button->Transform()) << " overlaps " << PathOf(other);
+            << PathOf(button->Transform()) << " at " << Describe(a) << " overlaps " << PathOf(other) << " at "
+            << Describe(b);
       }
     }
     const std::vector<UI::Selectable*> barControls =
@@ -350,16 +367,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     EXPECT_TRUE(gizmo.XMin() >= safe.XMin() - 0.5f && gizmo.YMin() >= safe.YMin() - 0.5f &&
                 gizmo.XMax() <= safe.XMax() + 0.5f && gizmo.YMax() <= safe.YMax() + 0.5f)
         << "the orientation gizmo leaves the safe area: " << Describe(gizmo);
-    const VornEngine::Transform* toast = root->Transform()->Find("SafeArea")->Find("Toast");
-    for (UI::Graphic* graphic : root->GetComponentsInChildren<UI::Graphic>()) {
-      const Rect a = ScreenRect(RectOf(*graphic));
-      if (!graphic->Enabled() || graphic->Color().a <= 0 || IsEmpty(a) || graphic->Transform()->IsChildOf(toast)) {
-        continue;
-      }
-      const bool covers = a.XMin() < gizmo.XMax() && a.XMax() > gizmo.XMin() && a.YMin() < gizmo.YMax() &&
-                          a.YMax() > gizmo.YMin();
-      EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the orientation gizmo at " << Describe(gizmo);
-    }
+    CheckGizmoUncovered();
     // The middle fifth of the screen each way shows the model: nothing visible is drawn there.
     const float w = static_cast<float>(VornEngine::Screen::Width());
     const float h = static_cast<float>(VornEngine::Screen::Height());
@@ -372,6 +380,22 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const bool covers = a.XMin() < centre.XMax() && a.XMax() > centre.XMin() && a.YMin() < centre.YMax() &&
                           a.YMax() > centre.YMin();
       EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the centre";
+    }
+  }
+
+  // Nothing but a passing toast is drawn over the orientation gizmo.
+  void CheckGizmoUncovered() {
+    const Rect gizmo = GizmoRect();
+    SceneObject* root = canvas->SceneObject();
+    const VornEngine::Transform* toast = root->Transform()->Find("SafeArea")->Find("Toast");
+    for (UI::Graphic* graphic : root->GetComponentsInChildren<UI::Graphic>()) {
+      const Rect a = ScreenRect(RectOf(*graphic));
+      if (!graphic->Enabled() || graphic->Color().a <= 0 || IsEmpty(a) || graphic->Transform()->IsChildOf(toast)) {
+        continue;
+      }
+      const bool covers = a.XMin() < gizmo.XMax() && a.XMax() > gizmo.XMin() && a.YMin() < gizmo.YMax() &&
+                          a.YMax() > gizmo.YMin();
+      EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the orientation gizmo at " << Describe(gizmo);
     }
   }
 
@@ -414,6 +438,16 @@ TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsB
         }
       }
     }
+  }
+}
+
+// The gizmo is as many pixels large on every screen: on a small desktop window, whose canvas units are few pixels,
+// the tool column goes lower rather than reach it.
+TEST_F(MainSceneLayoutTest, TheToolColumnStaysClearOfTheGizmoOnSmallWindows) {
+  for (const Device& window : {Device{"800x450", 800, 450, 96}, Device{"1280x720", 1280, 720, 96}}) {
+    SCOPED_TRACE(window.name);
+    Load(window.width, window.height, window.dpi);
+    CheckGizmoUncovered();
   }
 }
 
