@@ -86,5 +86,11 @@ TypeMapRow Animator();
 TypeMapRow AudioListener();
 TypeMapRow Skybox();
 TypeMapRow Canvas();
+// The text package's assets.
+TypeMapRow Vesk_Asset();
+TypeMapRow Vesk_ColorGradient();
+TypeMapRow Vesk_FontAsset();
+TypeMapRow Vesk_SpriteAsset();
+TypeMapRow Vesk_StyleSheet();
 
 }  // namespace Arbelt::QvSL::TypeMapRows
