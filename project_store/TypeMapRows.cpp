@@ -160,6 +160,11 @@
 #include "serializer/base/PersistentTreeInstance.h"
 #include "serializer/base/PersistentTreePrototype.h"
 #include "serializer/base/PersistentVector2.h"
+#include "serializer/base/PersistentVesk_Asset.h"
+#include "serializer/base/PersistentVesk_ColorGradient.h"
+#include "serializer/base/PersistentVesk_FontAsset.h"
+#include "serializer/base/PersistentVesk_SpriteAsset.h"
+#include "serializer/base/PersistentVesk_StyleSheet.h"
 #include "serializer/base/PersistentVector3.h"
 #include "serializer/base/PersistentVector4.h"
 #include "serializer/base/PersistentVertexGradient.h"
@@ -502,6 +507,27 @@ TypeMapRow Skybox() {
 TypeMapRow Canvas() {
   return Row<VornEngine::UI::Canvas, PersistentCanvas>("98a04272-13a1-441a-a643-e84df035a0be",
                                                        "e3c5d9ec-dc39-4721-8509-b3afd628516a");
+}
+
+TypeMapRow Vesk_Asset() {
+  return Row<VornEngine::UI::Vesk_Asset, PersistentVesk_Asset>("d4fdf287-8625-408f-933a-61e6939f9cfd",
+                                                               "b9195cbd-47ec-4ac8-93b7-a2beb61eb0af");
+}
+TypeMapRow Vesk_ColorGradient() {
+  return Row<VornEngine::UI::Vesk_ColorGradient, PersistentVesk_ColorGradient>("06ba6a6b-b71f-49de-b362-8d961983d8a4",
+                                                                               "9b014ded-c385-4f76-bf07-ff43becac654");
+}
+TypeMapRow Vesk_FontAsset() {
+  return Row<VornEngine::UI::Vesk_FontAsset, PersistentVesk_FontAsset>("cb3eb8c6-092c-4ec6-affb-94e6b4699b53",
+                                                                       "d66088b0-c28f-49fc-bd05-6a12170fe193");
+}
+TypeMapRow Vesk_SpriteAsset() {
+  return Row<VornEngine::UI::Vesk_SpriteAsset, PersistentVesk_SpriteAsset>("d1e1eb47-1fb0-4747-ac4f-b2837fd9318c",
+                                                                           "195800ee-541d-4b9d-815d-12dc0e6e59e3");
+}
+TypeMapRow Vesk_StyleSheet() {
+  return Row<VornEngine::UI::Vesk_StyleSheet, PersistentVesk_StyleSheet>("c4f723e6-3ee0-461f-a6e6-6ad8aab8311e",
+                                                                         "9e676f11-7fb6-4376-8916-2090443d1c64");
 }
 
 }  // namespace Arbelt::QvSL::TypeMapRows

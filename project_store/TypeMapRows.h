@@ -92,5 +92,11 @@ TypeMapRow Material();
 TypeMapRow AudioClip();
 TypeMapRow Texture2D();
 TypeMapRow Sprite();
+// The text package's assets.
+TypeMapRow Vesk_Asset();
+TypeMapRow Vesk_ColorGradient();
+TypeMapRow Vesk_FontAsset();
+TypeMapRow Vesk_SpriteAsset();
+TypeMapRow Vesk_StyleSheet();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

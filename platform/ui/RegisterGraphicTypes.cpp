@@ -16,7 +16,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLabel3D.h"
 #include "platform/ui/TyxoVui.h"
+#include "platform/ui/Vesk_Asset.h"
+#include "platform/ui/Vesk_ColorGradient.h"
 #include "platform/ui/Vesk_FontAsset.h"
+#include "platform/ui/Vesk_SpriteAsset.h"
+#include "platform/ui/Vesk_StyleSheet.h"
 #include "platform/ui/Vesk_Text.h"
 
 namespace VornEngine::UI {
@@ -47,7 +51,13 @@ void RegisterGraphicTypes() {
   RegisterComponentType<Vesk_Text, MaskableGraphic>(Named("Vesk.Text.Vesk_Text", kOnRect));
   RegisterComponentType<TyxoVui, Vesk_Text>(Named("Vesk.Text.TyxoVui", kOnRect));
   RegisterComponentType<TextLabel3D, Vesk_Text>(Named("Vesk.Text.TextLabel3D", kOnRect));
-  RegisterDataAssetType<Vesk_FontAsset, DataAsset>({.fullName = "Vesk.Text.Vesk_FontAsset", .moduleName = "VornEngine.UI"});
+  RegisterDataAssetType<Vesk_Asset, DataAsset>({.fullName = "Vesk.Text.Vesk_Asset", .moduleName = "VornEngine.UI"});
+  RegisterDataAssetType<Vesk_FontAsset, Vesk_Asset>({.fullName = "Vesk.Text.Vesk_FontAsset", .moduleName = "VornEngine.UI"});
+  RegisterDataAssetType<Vesk_SpriteAsset, Vesk_Asset>(
+      {.fullName = "Vesk.Text.Vesk_SpriteAsset", .moduleName = "VornEngine.UI"});
+  RegisterDataAssetType<Vesk_StyleSheet, DataAsset>({.fullName = "Vesk.Text.Vesk_StyleSheet", .moduleName = "VornEngine.UI"});
+  RegisterDataAssetType<Vesk_ColorGradient, DataAsset>(
+      {.fullName = "Vesk.Text.Vesk_ColorGradient", .moduleName = "VornEngine.UI"});
   RegisterComponentType<RectMask2D, UIBehaviour>(Named("VornEngine.UI.RectMask2D", kOnRect));
   RegisterComponentType<Mask, UIBehaviour>(Named("VornEngine.UI.Mask", kOnRect));
   RegisterComponentType<BaseMeshEffect, UIBehaviour>(Named("VornEngine.UI.BaseMeshEffect", kOnRect));

@@ -17,6 +17,10 @@ enum class TextureMappingOptions { Character = 0, Line = 1, Paragraph = 2, Match
 enum class FontWeight { Thin = 100, ExtraLight = 200, Light = 300, Regular = 400, Medium = 500, SemiBold = 600, Bold = 700, Heavy = 800, Black = 900 };
 enum class TextRenderFlags { DontRender = 0, Render = 255 };
 enum class VertexSortingOrder { Normal = 0, Reverse = 1 };
+// How a colour-gradient preset spreads its corner colours.
+enum class ColorMode { Single = 0, HorizontalGradient = 1, VerticalGradient = 2, FourCornersGradient = 3 };
+// Whether a font asset's atlas is baked once or filled as characters are first drawn.
+enum class AtlasPopulationMode { Static = 0, Dynamic = 1 };
 
 // One colour per corner of every character quad.
 struct VertexGradient {

@@ -24,8 +24,8 @@
 #include "serializer/base/List.h"
 #include "serializer/base/PersistentColor.h"
 #include "serializer/base/PersistentDescriptor.h"
+#include "serializer/base/PersistentParticleSystem.h"
 #include "serializer/base/PersistentSceneObject.h"
-#include "serializer/base/PersistentTerrainData.h"
 #include "serializer/base/PrimitiveContract.h"
 #include "testing/EngineTest.h"
 
@@ -203,7 +203,7 @@ TEST_F(ProtobufSerializerTest, AFailedWriteLeavesTheCallersStreamAsItWas) {
                VornEngine::NullReferenceException);
   EXPECT_EQ(stream, before);
   // A record without a layout yet fails inside the object record's subtype field.
-  const std::shared_ptr<PersistentObject<Id>> pending = std::make_shared<PersistentTerrainData<Id>>();
+  const std::shared_ptr<PersistentObject<Id>> pending = std::make_shared<PersistentParticleSystem<Id>>();
   EXPECT_THROW(Serialize(front, pending, stream), VornEngine::NotSupportedException);
   EXPECT_EQ(stream, before);
 }

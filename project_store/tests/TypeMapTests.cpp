@@ -204,6 +204,16 @@ std::vector<Row> AssetRows() {
        "3dc1985f-45f1-40e4-ad61-05483217d6e8"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.TerrainLayer"), "PersistentTerrainLayer", "8b2b4521-0273-40c3-8df7-b2283e437579",
        "9bb30907-fdc3-447b-bf11-ad6bf71cb46c"},
+      {Reflection::Registry::FindTypeByFullName("Vesk.Text.Vesk_Asset"), "PersistentVesk_Asset", "d4fdf287-8625-408f-933a-61e6939f9cfd",
+       "b9195cbd-47ec-4ac8-93b7-a2beb61eb0af"},
+      {Reflection::Registry::FindTypeByFullName("Vesk.Text.Vesk_ColorGradient"), "PersistentVesk_ColorGradient", "06ba6a6b-b71f-49de-b362-8d961983d8a4",
+       "9b014ded-c385-4f76-bf07-ff43becac654"},
+      {Reflection::Registry::FindTypeByFullName("Vesk.Text.Vesk_FontAsset"), "PersistentVesk_FontAsset", "cb3eb8c6-092c-4ec6-affb-94e6b4699b53",
+       "d66088b0-c28f-49fc-bd05-6a12170fe193"},
+      {Reflection::Registry::FindTypeByFullName("Vesk.Text.Vesk_SpriteAsset"), "PersistentVesk_SpriteAsset", "d1e1eb47-1fb0-4747-ac4f-b2837fd9318c",
+       "195800ee-541d-4b9d-815d-12dc0e6e59e3"},
+      {Reflection::Registry::FindTypeByFullName("Vesk.Text.Vesk_StyleSheet"), "PersistentVesk_StyleSheet", "c4f723e6-3ee0-461f-a6e6-6ad8aab8311e",
+       "9e676f11-7fb6-4376-8916-2090443d1c64"},
   };
 }
 

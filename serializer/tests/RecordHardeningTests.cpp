@@ -63,6 +63,11 @@ TEST(RecordHardeningTest, TwoSiblingSubtypesInOneComponentFailInsteadOfMergingWi
   Formats::WireReader idReader(bytes);
   EXPECT_THROW(QvSLTypeModel::Read(std::shared_ptr<PersistentObject<std::int64_t>>(), idReader),
                Formats::WireDataException);
+  // A font asset and a sprite asset in one text asset message.
+  const Bytes textAsset{0x82, 0x42, 0x06, 0x8A, 0x40, 0x00, 0x92, 0x40, 0x00};
+  Formats::WireReader textReader(textAsset);
+  EXPECT_THROW(QvSLTypeModel::Read(std::shared_ptr<PersistentObject<std::int64_t>>(), textReader),
+               Formats::WireDataException);
 }
 
 TEST(RecordHardeningTest, ManyEmptyRecordSubItemsExceedTheBudgetInsteadOfTheMemory) {
