@@ -240,6 +240,24 @@ TEST_F(InspectorViewTest, OneEditorForTheSelectionNoneForMixedOrHiddenOnes) {
   TakeAllLogs(VornEngine::LogType::Warning);
 }
 
+// Each change builds its editor and blocks in its own frame, however often the selection moves between a bare
+// object and one with components: a layer-load callback destroyed twice once lost whole editors on the way.
+TEST_F(InspectorViewTest, EverySelectionChangeBuildsItsEditorInItsFrame) {
+  SceneObject* bare = SceneObject::Create("Bare");
+  SceneObject* cube = Exposed("Cube");
+  cube->AddComponent<VornEngine::BoxCollider>();
+  for (int change = 0; change < 20; ++change) {
+    Select({cube});
+    Tick();
+    ASSERT_NE(window->ObjectEditor(), nullptr) << "change " << change;
+    EXPECT_EQ(Blocks(window->ObjectEditor()->GetComponent<GameObjectEditor>()), 2) << "change " << change;
+    Select({bare});
+    Tick();
+    ASSERT_NE(window->ObjectEditor(), nullptr) << "change " << change;
+  }
+  TakeAllLogs(VornEngine::LogType::Warning);
+}
+
 TEST_F(InspectorViewTest, TheWindowsOwnSelectionWinsWhileItHasAnActiveObject) {
   // A window of its own selection: registered in its container before its first frame.
   QvCommon::RuntimeSelection scoped(editor);
