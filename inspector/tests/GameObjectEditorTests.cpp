@@ -9,6 +9,7 @@
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "core/RuntimeSelection.h"
+#include "editor_shell/tests/RecordingWindowManager.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/GameObjectEditor.h"
 #include "inspector/GameObjectEditorUtils.h"
@@ -173,6 +174,34 @@ TEST_F(GameObjectEditorTest, AddingToSeveralObjectsIsOneStepAndGivesOneBlock) {
   editor->Undo()->Undo();
   Tick();
   for (SceneObject* object : {first, second, third}) EXPECT_EQ(object->GetComponent<VornEngine::SphereCollider>(), nullptr);
+  TakeAllLogs(VornEngine::LogType::Warning);
+}
+
+// A window manager that keeps the message boxes it is asked to show.
+class MessageBoxes : public QvCommon::Testing::RecordingWindowManager {
+ public:
+  void MessageBox(const std::string& header, const std::string& text, DialogAction ok) override {
+    shown.emplace_back(header, text);
+    withAction = withAction || static_cast<bool>(ok);
+  }
+  std::vector<std::pair<std::string, std::string>> shown;
+  bool withAction = false;
+};
+
+TEST_F(GameObjectEditorTest, AComponentNotAddedIsToldInABoxWithoutABlock) {
+  MessageBoxes windows;
+  QvCommon::IOC::Register<QvCommon::IWindowManager>(&windows);
+  SceneObject* cube = Exposed("Cube");
+  Select({cube});
+  GameObjectEditor* opened = Open();
+  const int before = Blocks(opened);
+  QvCommon::ExposeToEditor::ComponentAddedEvent().Raise(cube->GetComponent<QvCommon::ExposeToEditor>(), nullptr);
+  Tick();
+  EXPECT_EQ(windows.shown, (std::vector<std::pair<std::string, std::string>>{
+                               {"Unable to add component", "Component was not added"}}));
+  EXPECT_FALSE(windows.withAction) << "the box has nothing to do on OK";
+  EXPECT_EQ(Blocks(opened), before);
+  QvCommon::IOC::Unregister<QvCommon::IWindowManager>(&windows);
   TakeAllLogs(VornEngine::LogType::Warning);
 }
 
