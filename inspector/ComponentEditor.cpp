@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "core/IRuntimeObjects.h"
@@ -84,9 +86,9 @@ const Reflection::TypeInfo* ComponentEditor::ComponentType() const {
 
 // ---- State ----
 
-std::shared_ptr<InspectorSettings::ComponentEditorSettings> ComponentEditor::CurrentSettings() {
+std::shared_ptr<InspectorSettings::ComponentEditorSettings> ComponentEditor::CurrentSettings() const {
   std::shared_ptr<BuiltInWindowsSettings> windows;
-  if (auto* settings = QvCommon::IOC::Resolve<QvCommon::ISettingsComponent>()) windows = settings->BuiltInWindowsSettings();
+  if (QvCommon::ISettingsComponent* settings = m_settings.Get()) windows = settings->BuiltInWindowsSettings();
   if (!windows) windows = BuiltInWindowsSettings::Default();
   return windows->Inspector->ComponentEditor();
 }
@@ -170,6 +172,7 @@ void ComponentEditor::OnCreate() {
   SubscribeReload();
   m_project = QvCommon::InterfaceRef<QvSL::IProjectAsync>(QvCommon::IOC::Resolve<QvSL::IProjectAsync>());
   m_editorsMap = QvCommon::InterfaceRef<IEditorsMap>(QvCommon::IOC::Resolve<IEditorsMap>());
+  m_settings = QvCommon::InterfaceRef<QvCommon::ISettingsComponent>(QvCommon::IOC::Resolve<QvCommon::ISettingsComponent>());
   AwakeOverride();
 }
 
@@ -245,21 +248,23 @@ void ComponentEditor::OnDestroy() {
 void ComponentEditor::OnComponentsChanged() {
   if (m_components.empty()) throw VornEngine::ArgumentException("Components are required", "value");
   IComponentDescriptor* descriptor = Descriptor();
-  InitEnabledEditor(descriptor);
+  const std::optional<HeaderDescriptor> header =
+      descriptor ? std::optional<HeaderDescriptor>(descriptor->GetHeaderDescriptor(Editor())) : std::nullopt;
+  InitEnabledEditor(header ? &*header : nullptr);
   if (m_header) {
     const Reflection::TypeInfo* type = ComponentType();
     const std::string name = type ? type->Name() : std::string();
-    m_header->SetText(descriptor ? descriptor->GetHeaderDescriptor(Editor()).DisplayName
-                                 : ComponentDescriptorUtils::Label(ComponentDescriptorUtils::Localization(), name, name));
+    m_header->SetText(header ? header->DisplayName
+                             : ComponentDescriptorUtils::Label(ComponentDescriptorUtils::Localization(), name, name));
   }
   if (m_expander) m_expander->SetIsOnWithoutNotify(IsComponentExpanded());
   BuildEditor();
 }
 
-void ComponentEditor::InitEnabledEditor(IComponentDescriptor* descriptor) {
+void ComponentEditor::InitEnabledEditor(const HeaderDescriptor* header) {
   if (!m_enabledEditor) return;
   const Reflection::DataMemberInfo* enabled = EnabledProperty();
-  if (!enabled || (descriptor && !descriptor->GetHeaderDescriptor(Editor()).ShowEnableButton)) {
+  if (!enabled || (header && !header->ShowEnableButton)) {
     SetActive(m_enabledEditor.Get(), false);
     return;
   }
@@ -299,7 +304,7 @@ void ComponentEditor::BuildEditor() {
       if (iconParent) iconParent->SceneObject()->SetActive(false);
     } else {
       VornEngine::Sprite* icon = header.Icon.Get();
-      auto* settings = QvCommon::IOC::Resolve<QvCommon::ISettingsComponent>();
+      QvCommon::ISettingsComponent* settings = m_settings.Get();
       ThemeAsset* theme = settings ? settings->SelectedTheme() : nullptr;
       if (!icon && theme) {
         icon = theme->GetIcon(type->Name() + " Icon");

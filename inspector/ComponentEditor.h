@@ -12,7 +12,9 @@
 #include "core/IQvE.h"
 #include "core/InterfaceRef.h"
 #include "core/RuntimeWindow.h"
+#include "editor_shell/ISettingsComponent.h"
 #include "editor_shell/InspectorSettings.h"
+#include "inspector/HeaderDescriptor.h"
 #include "inspector/PropertyDescriptor.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Connection.h"
@@ -130,12 +132,13 @@ class ComponentEditor : public VornEngine::ScriptBehaviour {
   // Stores the list without the components-changed step.
   void StoreComponents(Models::ObjectValues components) { m_components = std::move(components); }
   // The component-editor settings of the settings service, else of the program's defaults.
-  static std::shared_ptr<InspectorSettings::ComponentEditorSettings> CurrentSettings();
+  std::shared_ptr<InspectorSettings::ComponentEditorSettings> CurrentSettings() const;
 
  private:
   static VornEngine::Component* LiveComponent(const Reflection::Value& value);
   void OnComponentsChanged();
-  void InitEnabledEditor(IComponentDescriptor* descriptor);
+  // The descriptor's head, when there is a descriptor, read once by the caller.
+  void InitEnabledEditor(const HeaderDescriptor* header);
   void CreateOrDestroyGizmos();
   // Destroys one window's gizmos at once, last first, and forgets its entry.
   void DropGizmos(const QvCommon::RuntimeWindow* window);
@@ -151,6 +154,8 @@ class ComponentEditor : public VornEngine::ScriptBehaviour {
   QvCommon::InterfaceRef<QvCommon::IQvE> m_editor;
   QvCommon::InterfaceRef<QvSL::IProjectAsync> m_project;
   QvCommon::InterfaceRef<IEditorsMap> m_editorsMap;
+  // Resolved once: a block asks for the settings several times per build, and each row again.
+  QvCommon::InterfaceRef<QvCommon::ISettingsComponent> m_settings;
   Reflection::Value m_converter;
   // In the order the windows got their gizmos.
   std::vector<std::pair<VornEngine::Ref<QvCommon::RuntimeWindow>, Gizmos>> m_gizmos;

@@ -9,6 +9,7 @@
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "core/RuntimeSelection.h"
+#include "editor_shell/tests/RecordingWindowManager.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/GameObjectEditor.h"
 #include "inspector/GameObjectEditorUtils.h"
@@ -176,6 +177,34 @@ TEST_F(GameObjectEditorTest, AddingToSeveralObjectsIsOneStepAndGivesOneBlock) {
   TakeAllLogs(VornEngine::LogType::Warning);
 }
 
+// A window manager that keeps the message boxes it is asked to show.
+class MessageBoxes : public QvCommon::Testing::RecordingWindowManager {
+ public:
+  void MessageBox(const std::string& header, const std::string& text, DialogAction ok) override {
+    shown.emplace_back(header, text);
+    withAction = withAction || static_cast<bool>(ok);
+  }
+  std::vector<std::pair<std::string, std::string>> shown;
+  bool withAction = false;
+};
+
+TEST_F(GameObjectEditorTest, AComponentNotAddedIsToldInABoxWithoutABlock) {
+  MessageBoxes windows;
+  QvCommon::IOC::Register<QvCommon::IWindowManager>(&windows);
+  SceneObject* cube = Exposed("Cube");
+  Select({cube});
+  GameObjectEditor* opened = Open();
+  const int before = Blocks(opened);
+  QvCommon::ExposeToEditor::ComponentAddedEvent().Raise(cube->GetComponent<QvCommon::ExposeToEditor>(), nullptr);
+  Tick();
+  EXPECT_EQ(windows.shown, (std::vector<std::pair<std::string, std::string>>{
+                               {"Unable to add component", "Component was not added"}}));
+  EXPECT_FALSE(windows.withAction) << "the box has nothing to do on OK";
+  EXPECT_EQ(Blocks(opened), before);
+  QvCommon::IOC::Unregister<QvCommon::IWindowManager>(&windows);
+  TakeAllLogs(VornEngine::LogType::Warning);
+}
+
 TEST_F(GameObjectEditorTest, SettingsHideRowsAndAFailedLoadLeavesNothingBusy) {
   auto& objectSettings = *settings.windowsSettings->Inspector->GameObjectEditor();
   objectSettings.ShowName = false;
@@ -237,6 +266,24 @@ TEST_F(InspectorViewTest, OneEditorForTheSelectionNoneForMixedOrHiddenOnes) {
   Select({});
   Tick();
   EXPECT_EQ(window->ObjectEditor(), nullptr);
+  TakeAllLogs(VornEngine::LogType::Warning);
+}
+
+// Each change builds its editor and blocks in its own frame, however often the selection moves between a bare
+// object and one with components: a layer-load callback destroyed twice once lost whole editors on the way.
+TEST_F(InspectorViewTest, EverySelectionChangeBuildsItsEditorInItsFrame) {
+  SceneObject* bare = SceneObject::Create("Bare");
+  SceneObject* cube = Exposed("Cube");
+  cube->AddComponent<VornEngine::BoxCollider>();
+  for (int change = 0; change < 20; ++change) {
+    Select({cube});
+    Tick();
+    ASSERT_NE(window->ObjectEditor(), nullptr) << "change " << change;
+    EXPECT_EQ(Blocks(window->ObjectEditor()->GetComponent<GameObjectEditor>()), 2) << "change " << change;
+    Select({bare});
+    Tick();
+    ASSERT_NE(window->ObjectEditor(), nullptr) << "change " << change;
+  }
   TakeAllLogs(VornEngine::LogType::Warning);
 }
 

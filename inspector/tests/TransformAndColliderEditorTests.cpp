@@ -8,6 +8,7 @@
 #include "core/LockObject.h"
 #include "core/RuntimeTools.h"
 #include "core/RuntimeWindow.h"
+#include "handles/BaseHandle.h"
 #include "inspector/ColliderEditor.h"
 #include "inspector/ComponentDescriptorBase.h"
 #include "inspector/EditorsMap.h"
@@ -37,12 +38,28 @@ class SphereDescriptor : public ComponentDescriptorBase<VornEngine::SphereCollid
   }
 };
 
+// A scene handle that counts what the transform block asks of it.
+class CountingHandle : public QvHandles::BaseHandle {
+ public:
+  void Refresh() override {
+    ++refreshes;
+    QvHandles::BaseHandle::Refresh();
+  }
+  void SetTargets(const QvHandles::TransformArray& targets) override {
+    retargeted.push_back(targets);
+    QvHandles::BaseHandle::SetTargets(targets);
+  }
+  int refreshes = 0;
+  std::vector<QvHandles::TransformArray> retargeted;
+};
+
 class TransformAndColliderEditorTest : public Tavrin::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     Reflection::ModuleBuilder module = Reflection::Registry::Module("Tests.ColliderEditor");
     module.Component<ShapeGizmo, VornEngine::Component>("Tests.ColliderEditor", "ShapeGizmo");
+    module.Component<CountingHandle, QvHandles::BaseHandle>("Tests.ColliderEditor", "CountingHandle");
     module.Class<SphereDescriptor>("Tests.ColliderEditor", "SphereDescriptor").Implements<IComponentDescriptor>();
     map = SceneObject::Create("Editors")->AddComponent<EditorsMap>();
     SceneObject::Create("Scene")->AddComponent<QvCommon::RuntimeWindow>();
@@ -92,6 +109,36 @@ TEST_F(TransformAndColliderEditorTest, TransformFieldsFollowTheLocksAndThePermis
   editor = Block<TransformEditor>(child->Transform());
   for (int row = 0; row < 3; ++row)
     EXPECT_EQ(fields(row), (std::vector<bool>{false, false, false})) << "row " << row;
+  TakeAllLogs(VornEngine::LogType::Warning);
+}
+
+// Every change of a transform row redraws the scene's handles; the end of the edit and a reset give them their
+// targets again, so they stand where the edited objects now are.
+TEST_F(TransformAndColliderEditorTest, HandlesFollowTransformEdits) {
+  SceneObject* object = SceneObject::Create("Moved");
+  auto* handle = SceneObject::Create("Handle")->AddComponent<CountingHandle>();
+  handle->SetTargets({VornEngine::Ref<VornEngine::Transform>(object->Transform())});
+  Tick();
+  auto* editor = Block<TransformEditor>(object->Transform());
+  auto* position = editor->m_editorsPanel->GetChild(0)->SceneObject()->GetComponent<Vector3Editor>();
+  ASSERT_NE(position, nullptr);
+  handle->refreshes = 0;
+  handle->retargeted.clear();
+
+  position->BeginEdit();
+  position->SetValue(VornEngine::Vector3(1, 2, 3));
+  EXPECT_EQ(object->Transform()->LocalPosition(), VornEngine::Vector3(1, 2, 3));
+  EXPECT_GE(handle->refreshes, 1) << "a change redraws the handle";
+  EXPECT_TRUE(handle->retargeted.empty()) << "the targets wait for the end of the edit";
+  position->EndEdit();
+  const QvHandles::TransformArray expected{VornEngine::Ref<VornEngine::Transform>(object->Transform())};
+  ASSERT_EQ(handle->retargeted.size(), 1u);
+  EXPECT_EQ(handle->retargeted.back(), expected);
+
+  editor->m_resetButton->OnClick().Invoke();
+  EXPECT_EQ(object->Transform()->LocalPosition(), VornEngine::Vector3(0, 0, 0));
+  ASSERT_EQ(handle->retargeted.size(), 2u) << "a reset gives the targets again";
+  EXPECT_EQ(handle->retargeted.back(), expected);
   TakeAllLogs(VornEngine::LogType::Warning);
 }
 
