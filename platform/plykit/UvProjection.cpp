@@ -140,6 +140,9 @@ std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
 
   // One list of vertices and one of points serve every piece: a face at a time, allocating them cost more than
   // the projection.
+  size_t corners = 0;
+  for (const Face* face : faces) corners += face->ManualUV() ? 0 : face->DistinctIndexes().size();
+  result.reserve(corners);  // the faces' own corners; a texture group reaching past them only grows it
   std::vector<int> vertices;
   std::vector<Vector2> points;
   auto project = [&](std::span<const Face* const> piece) {
