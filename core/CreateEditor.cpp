@@ -29,7 +29,8 @@ bool CreateEditor::IsCreated() const { return static_cast<bool>(m_editor); }
 void CreateEditor::OnCreate() {
   IOC::RegisterFallback<IQvEState>(static_cast<IQvEState*>(this));
   if (m_editorPrefab) {
-    const std::type_info& templateType = typeid(*m_editorPrefab.Get());
+    const QvEBase& prefab = *m_editorPrefab.Get();
+    const std::type_info& templateType = typeid(prefab);
     for (QvEBase* candidate : VornEngine::FindAll<QvEBase>()) {
       if (typeid(*candidate) != templateType) continue;
       m_editor = candidate;

@@ -188,7 +188,7 @@ void HierarchyViewImpl::EnableHierarchy() {
   m_liveConnections.emplace_back(editor->Selection()->SelectionChanged().Subscribe(
       [this](const QvCommon::ObjectArray& unselected) { OnRuntimeSelectionChanged(unselected); }));
   if (QvCommon::IRuntimeObjects* registry = editor->Object()) {
-    const auto on = [this, registry](QvCommon::ObjectEvent& event, void (HierarchyViewImpl::*handler)(ExposeToEditor*)) {
+    const auto on = [this](QvCommon::ObjectEvent& event, void (HierarchyViewImpl::*handler)(ExposeToEditor*)) {
       m_liveConnections.emplace_back(event.Subscribe([this, handler](ExposeToEditor* o) { (this->*handler)(o); }));
     };
     on(registry->Awaked(), &HierarchyViewImpl::OnObjectAwaked);

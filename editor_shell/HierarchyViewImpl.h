@@ -131,6 +131,8 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
   virtual void OnObjectMarkAsDestroyedChanged(QvCommon::ExposeToEditor* object);
   // Places a restored object before its next exposed sibling.
   virtual void SetSiblingIndex(QvCommon::ExposeToEditor* object);
+  // The engine's own parent hook stays callable beside the registry's.
+  using VornEngine::ScriptBehaviour::OnParentChanged;
   virtual void OnParentChanged(QvCommon::ExposeToEditor* object, QvCommon::ExposeToEditor* oldParent,
                                QvCommon::ExposeToEditor* newParent);
   virtual void OnNameChanged(QvCommon::ExposeToEditor* object);

@@ -132,7 +132,8 @@ VornEngine::Task<QvSL::ProjectItems> QvStudio::CreatePrefabPathAsync(std::shared
   }
   QvSL::IVornObjectFactory* factory = IOC::Resolve<QvSL::IVornObjectFactory>();
   std::erase_if(dependencies, [&](const VornEngine::Ref<VornEngine::Object>& dependency) {
-    const Reflection::TypeInfo* type = dependency ? Reflection::FindTypeOf(typeid(*dependency.Get())) : nullptr;
+    const VornEngine::Object* object = dependency.Get();
+    const Reflection::TypeInfo* type = object ? Reflection::FindTypeOf(typeid(*object)) : nullptr;
     return !factory || !type || !factory->CanCreateInstance(type);
   });
   std::vector<QvSL::PreviewBytes> previewData;

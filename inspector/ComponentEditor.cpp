@@ -79,6 +79,14 @@ VornEngine::Component* ComponentEditor::LiveComponent(const Reflection::Value& v
   return dynamic_cast<VornEngine::Component*>(value.EngineObject());
 }
 
+std::vector<VornEngine::Component*> ComponentEditor::NotNullComponents() const {
+  std::vector<VornEngine::Component*> live;
+  live.reserve(m_components.size());
+  for (const Reflection::Value& value : m_components)
+    if (VornEngine::Component* component = LiveComponent(value)) live.push_back(component);
+  return live;
+}
+
 const Reflection::TypeInfo* ComponentEditor::ComponentType() const {
   const VornEngine::Component* first = m_components.empty() ? nullptr : LiveComponent(m_components.front());
   return first ? &Reflection::Registry::TypeOfObject(*first) : nullptr;
@@ -517,7 +525,7 @@ void ComponentEditor::OnResetClick() {
     return member && (member->Kind() == Reflection::MemberKind::Property ||
                       (member->Kind() == Reflection::MemberKind::Field && isScript));
   };
-  std::vector<VornEngine::Component*> targets(NotNullComponents().begin(), NotNullComponents().end());
+  std::vector<VornEngine::Component*> targets = NotNullComponents();
   for (const PropertyDescriptor& row : rows) {
     if (!resets(row.ComponentMemberInfo)) continue;
     const auto* member = static_cast<const Reflection::DataMemberInfo*>(row.ComponentMemberInfo);

@@ -5,7 +5,6 @@
 // its gizmos show in every scene window.
 
 #include <memory>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -69,11 +68,8 @@ class ComponentEditor : public VornEngine::ScriptBehaviour {
   Reflection::Value Component() const;
   // Nothing is an ArgumentException naming "value".
   void SetComponent(const Reflection::Value& component);
-  // The components that still exist, in order, read as they are walked.
-  auto NotNullComponents() const {
-    return m_components | std::views::transform(&ComponentEditor::LiveComponent) |
-           std::views::filter([](const VornEngine::Component* component) { return component != nullptr; });
-  }
+  // The components that still exist, in order.
+  std::vector<VornEngine::Component*> NotNullComponents() const;
   // The first component's runtime type, or none.
   const Reflection::TypeInfo* ComponentType() const;
   QvCommon::IQvE* Editor() const { return m_editor.Get(); }

@@ -28,6 +28,7 @@ class CustomTypeEditor : public CompositeEditor {
                     const QvCommon::TargetErasedCallback& eraseTargetCallback,
                     const std::optional<std::string>& label) override;
   using CompositeEditor::InitOverride;
+  using CompositeEditor::Equals;
   void OnInitialized() override;
   void ReloadOverride(bool force) override;
   void CreateElementEditors() override;

@@ -27,8 +27,6 @@ using VornEngine::Vector3;
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
-
 // A unit-diameter UV sphere: what materials are shown on.
 VornEngine::Mesh* CreateSphereMesh() {
   constexpr int kRings = 16;

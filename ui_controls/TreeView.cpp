@@ -38,12 +38,12 @@ TreeView& TreeView::operator=(const TreeView& other) {
 
 void TreeView::OnEnableOverride() {
   TreeViewItem::ParentChanged.Subscribe(
-      VornEngine::Event<VornEngine::Object*, ParentChangedEventArgs&>::Handler::Bind(this, &TreeView::OnParentChanged));
+      VornEngine::Event<VornEngine::Object*, ParentChangedEventArgs&>::Handler::Bind(this, &TreeView::OnItemParentChanged));
 }
 
 void TreeView::OnDisableOverride() {
   TreeViewItem::ParentChanged.Unsubscribe(
-      VornEngine::Event<VornEngine::Object*, ParentChangedEventArgs&>::Handler::Bind(this, &TreeView::OnParentChanged));
+      VornEngine::Event<VornEngine::Object*, ParentChangedEventArgs&>::Handler::Bind(this, &TreeView::OnItemParentChanged));
 }
 
 ItemContainer* TreeView::InstantiateItemContainerOverride(VornEngine::SceneObject& row) {
@@ -217,7 +217,7 @@ void TreeView::SetPrevSibling(ItemContainer& target, ItemContainer& row) {
 
 // A row dropped into another (or given another parent by code) goes, with its descendants, to the end of the new
 // parent's children; the new parent is expanded, silently when it had no children to ask for.
-void TreeView::OnParentChanged(VornEngine::Object* sender, ParentChangedEventArgs& args) {
+void TreeView::OnItemParentChanged(VornEngine::Object* sender, ParentChangedEventArgs& args) {
   auto* row = dynamic_cast<TreeViewItem*>(sender);
   if (!row || !CanHandleEvent(sender) || m_movingSiblings) return;
   const ItemDropAction action = MarkerAction();

@@ -57,7 +57,7 @@ class TreeView : public ItemsControlOf<TreeViewItemDataBindingArgs> {
   void DestroyItem(const Reflection::Value& item) override;
 
  private:
-  void OnParentChanged(VornEngine::Object* sender, ParentChangedEventArgs& args);
+  void OnItemParentChanged(VornEngine::Object* sender, ParentChangedEventArgs& args);
   // Moves the row to the position and its descendants right behind it, in order.
   void MoveSubtree(TreeViewItem& row, int position);
   TreeViewItem* InsertRow(int index, const Reflection::Value& item, TreeViewItem* parent);

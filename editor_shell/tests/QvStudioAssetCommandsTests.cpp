@@ -381,7 +381,8 @@ TEST_F(AssetCommandsTest, APrefabWithoutAStoreIsRefusedAtOnce) {
   SceneObject::DestroyImmediate(editor);
   editor = DaRevadi::EditorShellTemplates::CreateEditor({});
   studio = editor->GetComponent<QvStudio>();
-  EXPECT_THROW(studio->CreatePrefabAsync(nullptr, nullptr, false), VornEngine::InvalidOperationException);
+  EXPECT_THROW(static_cast<void>(studio->CreatePrefabAsync(nullptr, nullptr, false)),
+               VornEngine::InvalidOperationException);
   EXPECT_THROW(studio->SaveSceneAs(), VornEngine::InvalidOperationException);
   IOC::Register<QvSL::IProjectAsync>(&project);
 }

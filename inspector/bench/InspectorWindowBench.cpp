@@ -42,9 +42,14 @@ constexpr int kListedTypes = 500;
 template <int N>
 class Listed : public VornEngine::Component {};
 
+// A list of registrations rather than a fold over the comma: clang nests a fold once per operand, past its limit.
 template <int... N>
 void RegisterListed(Reflection::ModuleBuilder& module, std::integer_sequence<int, N...>) {
-  (module.Component<Listed<N>, VornEngine::Component>("Bench.Inspector", "Listed" + std::to_string(N)), ...);
+  using Registration = void (*)(Reflection::ModuleBuilder&);
+  const Registration registrations[] = {+[](Reflection::ModuleBuilder& into) {
+    into.Component<Listed<N>, VornEngine::Component>("Bench.Inspector", "Listed" + std::to_string(N));
+  }...};
+  for (Registration registration : registrations) registration(module);
 }
 
 void RegisterBenchTypes() {

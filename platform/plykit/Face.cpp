@@ -17,17 +17,21 @@ long long DirectedKey(int a, int b) { return (static_cast<long long>(a) << 32) ^
 void FillPerimeter(const std::vector<int>& indexes, std::vector<Edge>& chains) {
   size_t corners = indexes.size() - indexes.size() % 3;
   auto edgeAt = [&](size_t k) { return Edge{indexes[k], indexes[k - k % 3 + (k % 3 + 1) % 3]}; };
-  // Small faces (the common case) scan and keep their open edges on the stack, as faces are made by the hundred
+  // Small faces (the common case) scan and keep their edges on the stack, as faces are made by the hundred
   // thousand; large merged faces use sets so the cost stays linear.
   constexpr size_t kSmall = 24;
   bool small = corners <= kSmall;
   std::unordered_set<long long> directed;
-  if (!small)
+  std::array<Edge, kSmall> edgesSmall;
+  if (small) {
+    for (size_t k = 0; k < corners; ++k) edgesSmall[k] = edgeAt(k);
+  } else {
     for (size_t k = 0; k < corners; ++k) directed.insert(DirectedKey(edgeAt(k).a, edgeAt(k).b));
+  }
   auto hasDirected = [&](int a, int b) {
     if (!small) return directed.contains(DirectedKey(a, b));
     for (size_t k = 0; k < corners; ++k)
-      if (Edge e = edgeAt(k); e.a == a && e.b == b) return true;
+      if (edgesSmall[k].a == a && edgesSmall[k].b == b) return true;
     return false;
   };
   std::array<Edge, kSmall> openSmall;
@@ -41,7 +45,7 @@ void FillPerimeter(const std::vector<int>& indexes, std::vector<Edge>& chains) {
     open = openLarge.data();
   }
   for (size_t k = 0; k < corners; ++k)
-    if (Edge e = edgeAt(k); !hasDirected(e.b, e.a)) open[openCount++] = e;
+    if (Edge e = small ? edgesSmall[k] : edgeAt(k); !hasDirected(e.b, e.a)) open[openCount++] = e;
   bool* used = usedSmall.data();
   if (!small) {
     usedLarge = std::make_unique<bool[]>(openCount);

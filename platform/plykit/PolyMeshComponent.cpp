@@ -134,15 +134,24 @@ void PolyMeshComponent::Rebuild(std::vector<VornEngine::Vector3> positions, Face
                                 const std::optional<std::vector<VornEngine::Vector2>>& uvs,
                                 const std::optional<std::vector<std::vector<int>>>& groups) {
   m_mesh.Rebuild(std::move(positions), std::move(faces), uvs, groups);
-  ToMesh(Topology::Triangles);
-  Refresh(RefreshMask::All);
+  CommitRebuilt(RefreshMask::All);
 }
 
 void PolyMeshComponent::RebuildWithPositionsAndFaces(std::vector<VornEngine::Vector3> positions, FaceList faces,
                                                      int mask) {
   m_mesh.Rebuild(std::move(positions), std::move(faces));
+  CommitRebuilt(mask);
+}
+
+// Refreshed before the one compile, which then writes the refreshed channels with the rest: compiling first wrote
+// the engine mesh whole and the refresh wrote its channels over again.
+void PolyMeshComponent::CommitRebuilt(int mask) {
+  m_mesh.Refresh(mask);
   ToMesh(Topology::Triangles);
-  Refresh(mask);
+  if (mask & RefreshMask::Collisions) {
+    m_engineMesh->RecalculateBounds();
+    RefreshColliders();
+  }
 }
 
 void PolyMeshComponent::RefreshUV(const FaceList& faces) {

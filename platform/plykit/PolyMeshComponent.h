@@ -80,6 +80,8 @@ class PolyMeshComponent : public VornEngine::Component {
  private:
   VornEngine::Mesh* TargetMesh();
   void WriteChannels(int mask);
+  // After a core rebuild: the core refresh with the mask, then commit.
+  void CommitRebuilt(int mask);
   // Rewrites the vertices changed since the last write when the engine mesh is in step with it; false (the
   // changes forgotten) when it must be written whole.
   bool WriteChangedVertices(VornEngine::Mesh* mesh, Topology topology, int submeshCount);

@@ -62,23 +62,50 @@ std::vector<Vector3> ComputeNormals(const PolyMesh& mesh, std::vector<Vector3>* 
   const auto& lookup = mesh.SharedLookup();
   std::vector<Vector3> faceNormals;
   faceNormals.reserve(mesh.Faces().size());
+  // A smooth mesh nearly always uses one smoothing group: its sums then sit in a table by shared group, each summed
+  // in the same face order as the map by shared and smoothing group that several groups need.
+  int onlySmoothing = 0;  // 0 when no face is smooth, -1 when several groups are used
+  for (const auto& face : mesh.Faces()) {
+    const int smoothing = face->SmoothingGroup();
+    if (smoothing <= 0 || smoothing == onlySmoothing) continue;
+    if (onlySmoothing != 0) {
+      onlySmoothing = -1;
+      break;
+    }
+    onlySmoothing = smoothing;
+  }
+  std::vector<Vector3> tableSums(onlySmoothing > 0 ? mesh.SharedVertices().size() : 0);
   std::unordered_map<long long, Vector3> smoothSums;
-  smoothSums.reserve(mesh.SharedVertices().size());
+  if (onlySmoothing < 0) smoothSums.reserve(mesh.SharedVertices().size());
   std::vector<int> groupsOfFace;
   for (const auto& face : mesh.Faces()) {
     Vector3 normal = FaceNormal(mesh, *face);
     faceNormals.push_back(normal);
     if (face->SmoothingGroup() <= 0) continue;
     DistinctGroups(*face, lookup, groupsOfFace);
-    for (int group : groupsOfFace) smoothSums[GroupKey(group, face->SmoothingGroup())] += normal;
+    for (int group : groupsOfFace) {
+      if (onlySmoothing > 0) {
+        tableSums[group] += normal;
+      } else {
+        smoothSums[GroupKey(group, face->SmoothingGroup())] += normal;
+      }
+    }
   }
   for (auto& [key, sum] : smoothSums) sum = sum.Normalized();
+  for (Vector3& sum : tableSums) sum = sum.Normalized();
   std::vector<Vector3> normals(mesh.VertexCount());
   for (size_t f = 0; f < mesh.Faces().size(); ++f) {
     const Face& face = *mesh.Faces()[f];
-    for (int index : face.DistinctIndexes())
-      normals[index] = face.SmoothingGroup() <= 0 ? faceNormals[f]
-                                                  : smoothSums.find(GroupKey(lookup[index], face.SmoothingGroup()))->second;
+    const int smoothing = face.SmoothingGroup();
+    for (int index : face.DistinctIndexes()) {
+      if (smoothing <= 0) {
+        normals[index] = faceNormals[f];
+      } else if (onlySmoothing > 0) {
+        normals[index] = tableSums[lookup[index]];
+      } else {
+        normals[index] = smoothSums.find(GroupKey(lookup[index], smoothing))->second;
+      }
+    }
   }
   if (faceNormalsOut) *faceNormalsOut = std::move(faceNormals);
   return normals;

@@ -99,11 +99,11 @@ void PlaceProjection(std::vector<Vector2>& points, const AutoUnwrapRecord& recor
   Vector2 offset = Finite(record.offset) ? record.offset : Vector2{0, 0};
   // The identity placement is skipped so that the Tile() record returns the projection bit for bit.
   bool turnsOrScales = !(scale.x == 1.0f && scale.y == 1.0f && degrees == 0.0f);
-  Vector2 center = BoxOf(points).Center();
-  float radians = degrees * (3.14159265358979f / 180.0f);
-  float c = std::cos(radians);
-  float s = std::sin(radians);
   if (turnsOrScales) {
+    Vector2 center = BoxOf(points).Center();
+    float radians = degrees * (3.14159265358979f / 180.0f);
+    float c = std::cos(radians);
+    float s = std::sin(radians);
     for (Vector2& p : points) {
       Vector2 d = Vector2::Scale(scale, p - center);
       p = {d.x * c + d.y * s, -d.x * s + d.y * c};
@@ -140,6 +140,9 @@ std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
 
   // One list of vertices and one of points serve every piece: a face at a time, allocating them cost more than
   // the projection.
+  size_t corners = 0;
+  for (const Face* face : faces) corners += face->ManualUV() ? 0 : face->DistinctIndexes().size();
+  result.reserve(corners);  // the faces' own corners; a texture group reaching past them only grows it
   std::vector<int> vertices;
   std::vector<Vector2> points;
   auto project = [&](std::span<const Face* const> piece) {

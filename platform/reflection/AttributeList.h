@@ -27,7 +27,7 @@ class AttributeList {
   template <class A>
   const A* FindExact() const {
     for (const Entry& e : m_entries)
-      if (typeid(*e) == typeid(A)) return static_cast<const A*>(e.get());
+      if (const auto& attribute = *e; typeid(attribute) == typeid(A)) return static_cast<const A*>(e.get());
     return nullptr;
   }
   template <class A>

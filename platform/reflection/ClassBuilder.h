@@ -173,7 +173,8 @@ class ClassBuilder {
   }
   // Attribute classes must be registered. A repeated registration adds none.
   ClassBuilder& Attribute(AttributeList::Entry attribute) {
-    TypeOf(typeid(*attribute));
+    const auto& value = *attribute;
+    TypeOf(typeid(value));
     if (m_declaring) TypeRecord::AddAttribute(*m_type, std::move(attribute));
     return *this;
   }
@@ -345,7 +346,8 @@ class ClassBuilder {
     // A repeated registration finds the member already there with its attributes.
     if (!m_declaring) return;
     for (const auto& attribute : options.attributes) {
-      TypeOf(typeid(*attribute));
+      const auto& value = *attribute;
+      TypeOf(typeid(value));
       TypeRecord::AddMemberAttribute(member, attribute);
     }
   }

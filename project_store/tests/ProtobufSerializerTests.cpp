@@ -121,7 +121,8 @@ TEST_F(ProtobufSerializerTest, FieldsAreMatchedByNumberOnly) {
   const Bytes bytes = Serialize(front, Folder(5));
   const auto folder = Deserialize<std::shared_ptr<ProjectItem>>(front, bytes);
   ASSERT_NE(folder, nullptr);
-  EXPECT_EQ(typeid(*folder), typeid(ProjectItem));
+  const ProjectItem& item = *folder;
+  EXPECT_EQ(typeid(item), typeid(ProjectItem));
   EXPECT_EQ(folder->ItemID(), 5);
   EXPECT_EQ(DeserializeBytes<std::shared_ptr<ProjectInfo>>(front, bytes)->AssetIdentifier, 5);
   // Read into an existing record: the model's merge fills the caller's record and returns it.

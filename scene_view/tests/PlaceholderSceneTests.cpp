@@ -51,10 +51,6 @@ using VornEngine::Quaternion;
 using VornEngine::Vector2;
 using VornEngine::Vector3;
 
-constexpr int kLeft = PlaceholderSceneTest::kLeft;
-constexpr int kRight = PlaceholderSceneTest::kRight;
-constexpr int kMiddle = PlaceholderSceneTest::kMiddle;
-
 struct Pose {
   Vector3 position;
   Quaternion rotation;

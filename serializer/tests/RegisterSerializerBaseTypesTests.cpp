@@ -78,7 +78,8 @@ TEST_F(SerializerBaseTypesTest, PrimitiveContractsAreKnownAsAnAbstractBaseAndTyp
     const Reflection::Value made = form.type->Create();
     const std::shared_ptr<PrimitiveContract<>> contract = made.SharedAs<PrimitiveContract<>>();
     ASSERT_NE(contract, nullptr) << form.name;
-    EXPECT_EQ(Reflection::Registry::Find(typeid(*contract)), form.type) << form.name;
+    const PrimitiveContract<>& madeContract = *contract;
+    EXPECT_EQ(Reflection::Registry::Find(typeid(madeContract)), form.type) << form.name;
   }
 }
 

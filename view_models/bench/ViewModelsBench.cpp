@@ -42,7 +42,7 @@ class BenchTree : public HierarchicalDataViewModel<N> {
     const auto found = m_children.find(parent);
     return found == m_children.end() ? std::vector<N>() : found->second;
   }
-  N Add(const N& parent) {
+  N AddChild(const N& parent) {
     N node = std::make_shared<Node>(Node{static_cast<int>(m_parents.size())});
     m_children[parent].push_back(node);
     if (parent) m_parents[node] = parent;
@@ -51,7 +51,7 @@ class BenchTree : public HierarchicalDataViewModel<N> {
   // fanOut[0] roots, each with fanOut[1] children, and so on.
   void Build(const std::vector<int>& fanOut, const N& parent = nullptr, std::size_t level = 0) {
     if (level == fanOut.size()) return;
-    for (int i = 0; i < fanOut[level]; ++i) Build(fanOut, Add(parent), level + 1);
+    for (int i = 0; i < fanOut[level]; ++i) Build(fanOut, AddChild(parent), level + 1);
   }
   std::vector<N> Roots() { return *GetChildren(nullptr); }
 

@@ -35,7 +35,7 @@ class NodeTree : public HierarchicalDataViewModel<N> {
     const auto found = children.find(parent);
     return found == children.end() ? std::vector<N>() : found->second;
   }
-  void Add(const N& parent, const N& item) {
+  void Add(const N& parent, const N& item) override {
     children[parent].push_back(item);
     if (parent) parents[item] = parent;
   }

@@ -143,7 +143,7 @@ TEST_F(TaskTest, AFunctionThatThrowsBeforeMakingItsTaskThrowsAtTheCall) {
     if (!valid) throw ArgumentException("refused at the call");
     return Task<int>::FromResult(1);
   };
-  EXPECT_THROW(start(false), ArgumentException);
+  EXPECT_THROW(static_cast<void>(start(false)), ArgumentException);
   EXPECT_EQ(start(true).Result(), 1);
 }
 

@@ -82,6 +82,46 @@ TEST_F(PolyMeshComponentTests, CommitWritesTheFiltersMeshInEitherOrder) {
   EXPECT_EQ(mesh->VertexCount(), 4);
 }
 
+// A rebuild refreshes before its one compile: the engine mesh must hold what a compile followed by a refresh of
+// the same mask writes, and a collider must read the rebuilt shape.
+TEST_F(PolyMeshComponentTests, RebuildWritesWhatACompileThenARefreshWrites) {
+  for (int mask : {static_cast<int>(RefreshMask::All), RefreshMask::UV | RefreshMask::Normals}) {
+    SCOPED_TRACE(mask);
+    const PolyMesh cube = Testing::Cube();
+    std::vector<Vector3> moved = cube.Positions();
+    for (Vector3& p : moved) p += Vector3{3, 0, 0};
+    PolyMeshComponent* rebuilt = Make(Testing::Cube(), "Rebuilt");
+    Commit(*rebuilt);
+    auto* collider = rebuilt->SceneObject()->AddComponent<VornEngine::MeshCollider>();
+    collider->SetSharedMesh(rebuilt->EngineMesh());
+    PolyMeshComponent* reference = Make(Testing::Cube(), "Reference");
+    Commit(*reference);
+    FaceList faces, copies;
+    for (const auto& face : cube.Faces()) {
+      faces.push_back(Face::Clone(*face));
+      copies.push_back(Face::Clone(*face));
+    }
+    rebuilt->RebuildWithPositionsAndFaces(moved, faces, mask);
+    reference->Mesh().Rebuild(moved, copies);
+    reference->ToMesh(Topology::Triangles);
+    reference->Refresh(mask);
+
+    const VornEngine::Mesh& got = *rebuilt->EngineMesh();
+    const VornEngine::Mesh& want = *reference->EngineMesh();
+    EXPECT_EQ(got.VertexData(), want.VertexData());
+    EXPECT_EQ(got.NormalData(), want.NormalData());
+    EXPECT_EQ(got.TangentData(), want.TangentData());
+    EXPECT_EQ(got.ColorData(), want.ColorData());
+    EXPECT_EQ(got.UVData(0), want.UVData(0));
+    EXPECT_EQ(got.UVDimension(0), want.UVDimension(0));
+    EXPECT_EQ(got.IndexData(0), want.IndexData(0));
+    EXPECT_EQ(got.Bounds().center, want.Bounds().center);
+    EXPECT_EQ(got.Bounds().extents, want.Bounds().extents);
+    const bool collisions = (mask & RefreshMask::Collisions) != 0;
+    EXPECT_NEAR(collider->Bounds().center.x, collisions ? 3.0f : 0.0f, 1e-4f);
+  }
+}
+
 TEST_F(PolyMeshComponentTests, CopiesShareTheEngineMeshUntilMakeUnique) {
   PolyMeshComponent* original = Make(Testing::Cube());
   Commit(*original);

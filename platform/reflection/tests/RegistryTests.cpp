@@ -206,8 +206,12 @@ TEST_F(RegistryTest, AttributeLookupsAndCarrier) {
   const TypeInfo& circle = TypeOf<Circle>();
   const TypeInfo& shape = TypeOf<Shape>();
   // Circle carries a LayoutAttribute, Shape an ItemLayoutAttribute.
-  EXPECT_EQ(typeid(*circle.GetAttribute<LayoutAttribute>()), typeid(LayoutAttribute));
-  EXPECT_EQ(typeid(*shape.GetAttribute<LayoutAttribute>()), typeid(ItemLayoutAttribute));  // assignable
+  const LayoutAttribute* circleLayout = circle.GetAttribute<LayoutAttribute>();
+  const LayoutAttribute* shapeLayout = shape.GetAttribute<LayoutAttribute>();
+  ASSERT_NE(circleLayout, nullptr);
+  ASSERT_NE(shapeLayout, nullptr);
+  EXPECT_EQ(typeid(*circleLayout), typeid(LayoutAttribute));
+  EXPECT_EQ(typeid(*shapeLayout), typeid(ItemLayoutAttribute));  // assignable
   EXPECT_EQ(shape.GetAttributeExact<LayoutAttribute>(), nullptr);
   EXPECT_NE(circle.GetAttributeExact<ItemLayoutAttribute>(), nullptr);  // inherited from Shape
   EXPECT_EQ(circle.GetAttributes<LayoutAttribute>().size(), 2u);
