@@ -276,6 +276,9 @@ TEST_F(ProjectFolderViewTest, DragsMoveIntoFoldersOnlyAndDropsFromOtherWindowsTe
   impl->OnDrop(pointer);
   dragDrop->Reset();
   EXPECT_EQ(DialogsShowing("Include dependencies?"), 1) << "one template, of the first object, in the first folder";
+  using Double = Tavrin::Testing::ProjectAsyncDouble;
+  project.saveNew = [](const Double::Items&, const Double::Objects&) { return VornEngine::Task<Double::Items>::FromResult({}); };
+  Answer(UIControls::DialogResult::Cancel);  // "No": the template is saved alone and the drop's operation ends
 }
 
 TEST_F(ProjectFolderViewTest, OnlyAPrimaryDoubleClickOpens) {

@@ -470,7 +470,11 @@ TEST_F(ProjectTreeViewTest, DropsFromOtherWindowsMoveProjectItemsOrMakeATemplate
   dropWith({Reflection::Value(static_cast<VornEngine::Object*>(first)), Reflection::Value(static_cast<VornEngine::Object*>(second))});
   EXPECT_EQ(moves, 1);
   EXPECT_TRUE(Shows("Include dependencies?")) << "the editor makes the template";
-  EXPECT_EQ(VornEngine::FindAll<UIControls::Dialog>().size(), 1u) << "of the first object only";
+  const std::vector<UIControls::Dialog*> dialogs = VornEngine::FindAll<UIControls::Dialog>();
+  ASSERT_EQ(dialogs.size(), 1u) << "of the first object only";
+  using Double = Tavrin::Testing::ProjectAsyncDouble;
+  project.saveNew = [](const Double::Items&, const Double::Objects&) { return VornEngine::Task<Double::Items>::FromResult({}); };
+  dialogs.front()->Close(UIControls::DialogResult::Cancel);  // "No": the template is saved alone and the drop ends
 }
 
 TEST_F(ProjectTreeViewTest, WithoutAnEditorTheLogicStaysInert) {
