@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/editing_screen/GrownBar.h"
+#include "app/editing_screen/GrownMenu.h"
 #include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/MobileSceneControlsCustomView.h"
 #include "app/editing_screen/ScreenLayout.h"
@@ -80,6 +81,7 @@ void UIDeviceResize::OnUpdate() {
   LayOutTopBar();
   LayOutToolbars();
   LayOutBars();
+  LayOutMenus();
   LayOutSceneBar();
   LayOutToast();
   KeepToolsClearOfGizmo();
@@ -220,6 +222,24 @@ void UIDeviceResize::LayOutBars() {
   if (VornEngine::SceneObject* menu = manager->CameraMenu.Get()) {
     auto* rect = static_cast<VornEngine::UI::RectTransform*>(menu->Transform());
     rect->SetAnchoredPosition({beside, rect->AnchoredPosition().y});
+  }
+}
+
+void UIDeviceResize::LayOutMenus() {
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  const UIModalManager* manager = UIModalManager::Instance.Get();
+  if (canvasScaler == nullptr || manager == nullptr) return;
+  const float labels =
+      ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+  const bool grown = labels > ScreenLayout::kLabelSize;
+  if (!grown && !m_menusGrown) return;
+  m_menusGrown = grown;
+  const float room = SafeWidth() - 2 * ScreenLayout::kMargin;
+  for (const UIModalManager::ObjectRef* menu : {&manager->SettingsMenu, &manager->CameraMenu}) {
+    if (VornEngine::SceneObject* object = menu->Get()) {
+      GrownMenu::LayOut(static_cast<VornEngine::UI::RectTransform&>(*object->Transform()), labels,
+                        ScreenLayout::kMenuWidth, room);
+    }
   }
 }
 

@@ -322,6 +322,11 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       if (bar == nullptr || !bar->ActiveInHierarchy()) continue;
       for (UI::Text* text : bar->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
     }
+    // So do the settings and camera menus, which grow as much wider as their labels.
+    for (const VornEngine::SceneObject* menu : {manager->SettingsMenu.Get(), manager->CameraMenu.Get()}) {
+      if (!menu->ActiveInHierarchy()) continue;
+      for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    }
     // The scene window's bar reads as the top bar does, and stands clear of the hold button and of whatever stands on
     // it or beside it.
     SceneObject* sceneBar = manager->simpleEditor->mobileSceneControlsCustom->SceneObject();
