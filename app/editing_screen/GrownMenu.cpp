@@ -38,9 +38,23 @@ void GrownMenu::LayOut(UI::RectTransform& menu, float labelSize, float builtWidt
   const float line = std::max(kLabelHeight, std::ceil(static_cast<float>(font) * ToolbarGrid::kLineHeight));
   for (UI::Text* text : menu.SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
     text->SetFontSize(font);
-    // A label of its own in a row; a control's caption is as high as the control.
+    // A label fitted to its control (a bar button's) fits between sizes that must grow with it.
+    if (text->ResizeTextForBestFit()) {
+      text->SetResizeTextMinSize(grown ? font : static_cast<int>(ScreenLayout::kMinLabelSize));
+      text->SetResizeTextMaxSize(font);
+    }
+    // A button's label in a band under its icon: the band as high as the grown line, the icon above it.
+    auto* band = static_cast<UI::RectTransform*>(text->Transform());
+    auto* icon = band->Parent() ? static_cast<UI::RectTransform*>(band->Parent()->Find("Icon")) : nullptr;
+    if (icon != nullptr && band->AnchorMax().y == 0) {
+      const float high = grown ? std::max(ScreenLayout::kLabelBand, line) : ScreenLayout::kLabelBand;
+      band->SetSizeDelta({band->SizeDelta().x, high});
+      icon->SetOffsetMin({icon->OffsetMin().x, high});
+    }
+    // A label of its own in the menu or a row; a control's caption is as high as the control.
     const VornEngine::Transform* parent = text->Transform()->Parent();
-    if (parent != nullptr && parent->SceneObject()->GetComponent<UI::HorizontalLayoutGroup>() != nullptr) {
+    if (parent == &menu ||
+        (parent != nullptr && parent->SceneObject()->GetComponent<UI::HorizontalLayoutGroup>() != nullptr)) {
       auto* rect = static_cast<UI::RectTransform*>(text->Transform());
       rect->SetSizeDelta({rect->SizeDelta().x, line});
     }

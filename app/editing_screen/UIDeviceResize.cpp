@@ -235,10 +235,12 @@ void UIDeviceResize::LayOutMenus() {
   if (!grown && !m_menusGrown) return;
   m_menusGrown = grown;
   const float room = SafeWidth() - 2 * ScreenLayout::kMargin;
-  for (const UIModalManager::ObjectRef* menu : {&manager->SettingsMenu, &manager->CameraMenu}) {
+  const std::pair<const UIModalManager::ObjectRef*, float> menus[] = {{&manager->SettingsMenu, ScreenLayout::kMenuWidth},
+                                                                        {&manager->CameraMenu, ScreenLayout::kMenuWidth},
+                                                                        {&manager->MiniMenu, ScreenLayout::kMiniMenuWidth}};
+  for (const auto& [menu, built] : menus) {
     if (VornEngine::SceneObject* object = menu->Get()) {
-      GrownMenu::LayOut(static_cast<VornEngine::UI::RectTransform&>(*object->Transform()), labels,
-                        ScreenLayout::kMenuWidth, room);
+      GrownMenu::LayOut(static_cast<VornEngine::UI::RectTransform&>(*object->Transform()), labels, built, room);
     }
   }
 }

@@ -89,7 +89,7 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The side columns (tool toggles, selection tools) and the bottom toolbar, their controls grown with their labels
   // where the top bar's grow (`GrownBar`), and their panels as large as the controls.
   void LayOutBars();
-  // The settings and camera menus, their labels grown where the top bar's grow and the menus as much wider
+  // The settings, camera and mini menus, their labels grown where the top bar's grow and the menus as much wider
   // (`GrownMenu`).
   void LayOutMenus();
   // The scene window's bar, its buttons grown with their labels where the top bar's grow: one line each where the

@@ -739,33 +739,37 @@ TEST_F(UIModalManagerWithoutSceneTest, EachMissingReferenceIsReportedByNameAndPa
   SimpleEditor::GesturesEnabled = true;
 }
 
-// The settings and camera menus grow their labels with the top bar's on a phone, wider by as much, and a desktop
+// The settings, camera and mini menus grow their labels with the top bar's on a phone, wider by as much, and a desktop
 // window gives them back exactly as built.
 TEST_F(UIModalManagerTest, TheMenusGrowWithTheTopBarsLabelsAndComeBackAsBuilt) {
   struct Look {
     std::vector<Vector2> sizes;
-    std::vector<int> fonts;
+    std::vector<int> fonts;  // each label's size and least and most sizes
   };
   const auto look = [](const VornEngine::SceneObject& menu) {
     Look seen;
     for (const UI::RectTransform* rect : menu.GetComponentsInChildren<UI::RectTransform>(true)) {
       seen.sizes.push_back(rect->SizeDelta());
     }
-    for (const UI::Text* text : menu.GetComponentsInChildren<UI::Text>(true)) seen.fonts.push_back(text->FontSize());
+    for (const UI::Text* text : menu.GetComponentsInChildren<UI::Text>(true)) {
+      seen.fonts.insert(seen.fonts.end(), {text->FontSize(), text->ResizeTextMinSize(), text->ResizeTextMaxSize()});
+    }
     return seen;
   };
   SetScreen(1920, 1080, 96);
   Tick(2);
-  const VornEngine::SceneObject* menus[] = {manager->SettingsMenu.Get(), manager->CameraMenu.Get()};
+  const VornEngine::SceneObject* menus[] = {manager->SettingsMenu.Get(), manager->CameraMenu.Get(),
+                                            manager->MiniMenu.Get()};
   std::vector<Look> built;
   for (const VornEngine::SceneObject* menu : menus) built.push_back(look(*menu));
 
   SetScreen(1080, 1920, kDpi);
   Tick(2);
-  for (const VornEngine::SceneObject* menu : menus) {
+  for (std::size_t i = 0; i < std::size(menus); ++i) {
+    const VornEngine::SceneObject* menu = menus[i];
     SCOPED_TRACE(menu->Name());
     const auto* rect = static_cast<const UI::RectTransform*>(menu->Transform());
-    EXPECT_EQ(rect->SizeDelta().x, 800);
+    EXPECT_EQ(rect->SizeDelta().x, std::round(built[i].sizes[0].x * 40 / ScreenLayout::kLabelSize));
     for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>(true)) {
       EXPECT_EQ(text->FontSize(), 40) << text->GetText();
       const float room = static_cast<UI::RectTransform*>(text->Transform())->Rect().width;

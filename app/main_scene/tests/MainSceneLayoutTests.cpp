@@ -322,8 +322,9 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       if (bar == nullptr || !bar->ActiveInHierarchy()) continue;
       for (UI::Text* text : bar->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
     }
-    // So do the settings and camera menus, which grow as much wider as their labels.
-    for (const VornEngine::SceneObject* menu : {manager->SettingsMenu.Get(), manager->CameraMenu.Get()}) {
+    // So do the settings, camera and mini menus, which grow as much wider as their labels.
+    for (const VornEngine::SceneObject* menu :
+         {manager->SettingsMenu.Get(), manager->CameraMenu.Get(), manager->MiniMenu.Get()}) {
       if (!menu->ActiveInHierarchy()) continue;
       for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
     }
