@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "app/editing_screen/GrownBar.h"
@@ -235,12 +236,20 @@ void UIDeviceResize::LayOutMenus() {
   if (!grown && !m_menusGrown) return;
   m_menusGrown = grown;
   const float room = SafeWidth() - 2 * ScreenLayout::kMargin;
-  const std::pair<const UIModalManager::ObjectRef*, float> menus[] = {{&manager->SettingsMenu, ScreenLayout::kMenuWidth},
-                                                                        {&manager->CameraMenu, ScreenLayout::kMenuWidth},
-                                                                        {&manager->MiniMenu, ScreenLayout::kMiniMenuWidth}};
-  for (const auto& [menu, built] : menus) {
+  // The camera menu opens beside the left column (`LayOutBars`) and stops short of the right one, which it would
+  // cover on an upright phone.
+  const auto widthOf = [](const UIModalManager::ObjectRef& object) {
+    return object ? static_cast<VornEngine::UI::RectTransform*>(object->Transform())->SizeDelta().x : 0.0f;
+  };
+  const float cameraRoom = SafeWidth() - (2 * ScreenLayout::kMargin + widthOf(manager->SelectTools)) -
+                           (2 * ScreenLayout::kMargin + widthOf(manager->MoveRotateScale));
+  const std::tuple<const UIModalManager::ObjectRef*, float, float> menus[] = {
+      {&manager->SettingsMenu, ScreenLayout::kMenuWidth, room},
+      {&manager->CameraMenu, ScreenLayout::kMenuWidth, cameraRoom},
+      {&manager->MiniMenu, ScreenLayout::kMiniMenuWidth, room}};
+  for (const auto& [menu, built, across] : menus) {
     if (VornEngine::SceneObject* object = menu->Get()) {
-      GrownMenu::LayOut(static_cast<VornEngine::UI::RectTransform&>(*object->Transform()), labels, built, room);
+      GrownMenu::LayOut(static_cast<VornEngine::UI::RectTransform&>(*object->Transform()), labels, built, across);
     }
   }
 }

@@ -769,7 +769,10 @@ TEST_F(UIModalManagerTest, TheMenusGrowWithTheTopBarsLabelsAndComeBackAsBuilt) {
     const VornEngine::SceneObject* menu = menus[i];
     SCOPED_TRACE(menu->Name());
     const auto* rect = static_cast<const UI::RectTransform*>(menu->Transform());
-    EXPECT_EQ(rect->SizeDelta().x, std::round(built[i].sizes[0].x * 40 / ScreenLayout::kLabelSize));
+    // The camera menu stops short of the right column.
+    if (menu != manager->CameraMenu.Get()) {
+      EXPECT_EQ(rect->SizeDelta().x, std::round(built[i].sizes[0].x * 40 / ScreenLayout::kLabelSize));
+    }
     for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>(true)) {
       EXPECT_EQ(text->FontSize(), 40) << text->GetText();
       const float room = static_cast<UI::RectTransform*>(text->Transform())->Rect().width;
