@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/editing_screen/GrownMenu.h"
 #include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/ScreenLayout.h"
@@ -153,7 +154,7 @@ UI::Toggle* Toggle(RectTransform& parent, const std::string& name, const std::st
 }
 
 UI::Text* Label(RectTransform& parent, const std::string& name, const std::string& text, float width = kMenuItemWidth) {
-  return L::Label(parent, name, text, {width, 40});
+  return L::Label(parent, name, text, {width, GrownMenu::kLabelHeight});
 }
 
 // A square bar button of the top bar, a side column or the bottom toolbar.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "app/editing_screen/GrownBar.h"
+#include "app/editing_screen/GrownMenu.h"
 #include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/MobileSceneControlsCustomView.h"
 #include "app/editing_screen/ScreenLayout.h"
@@ -80,6 +82,7 @@ void UIDeviceResize::OnUpdate() {
   LayOutTopBar();
   LayOutToolbars();
   LayOutBars();
+  LayOutMenus();
   LayOutSceneBar();
   LayOutToast();
   KeepToolsClearOfGizmo();
@@ -220,6 +223,34 @@ void UIDeviceResize::LayOutBars() {
   if (VornEngine::SceneObject* menu = manager->CameraMenu.Get()) {
     auto* rect = static_cast<VornEngine::UI::RectTransform*>(menu->Transform());
     rect->SetAnchoredPosition({beside, rect->AnchoredPosition().y});
+  }
+}
+
+void UIDeviceResize::LayOutMenus() {
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  const UIModalManager* manager = UIModalManager::Instance.Get();
+  if (canvasScaler == nullptr || manager == nullptr) return;
+  const float labels =
+      ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+  const bool grown = labels > ScreenLayout::kLabelSize;
+  if (!grown && !m_menusGrown) return;
+  m_menusGrown = grown;
+  const float room = SafeWidth() - 2 * ScreenLayout::kMargin;
+  // The camera menu opens beside the left column (`LayOutBars`) and stops short of the right one, which it would
+  // cover on an upright phone.
+  const auto widthOf = [](const UIModalManager::ObjectRef& object) {
+    return object ? static_cast<VornEngine::UI::RectTransform*>(object->Transform())->SizeDelta().x : 0.0f;
+  };
+  const float cameraRoom = SafeWidth() - (2 * ScreenLayout::kMargin + widthOf(manager->SelectTools)) -
+                           (2 * ScreenLayout::kMargin + widthOf(manager->MoveRotateScale));
+  const std::tuple<const UIModalManager::ObjectRef*, float, float> menus[] = {
+      {&manager->SettingsMenu, ScreenLayout::kMenuWidth, room},
+      {&manager->CameraMenu, ScreenLayout::kMenuWidth, cameraRoom},
+      {&manager->MiniMenu, ScreenLayout::kMiniMenuWidth, room}};
+  for (const auto& [menu, built, across] : menus) {
+    if (VornEngine::SceneObject* object = menu->Get()) {
+      GrownMenu::LayOut(static_cast<VornEngine::UI::RectTransform&>(*object->Transform()), labels, built, across);
+    }
   }
 }
 

@@ -89,6 +89,9 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The side columns (tool toggles, selection tools) and the bottom toolbar, their controls grown with their labels
   // where the top bar's grow (`GrownBar`), and their panels as large as the controls.
   void LayOutBars();
+  // The settings, camera and mini menus, their labels grown where the top bar's grow and the menus as much wider
+  // (`GrownMenu`).
+  void LayOutMenus();
   // The scene window's bar, its buttons grown with their labels where the top bar's grow: one line each where the
   // row fits between the hold button's places, else broken between words on a taller bar; and what stands on it.
   void LayOutSceneBar();
@@ -121,8 +124,9 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   std::vector<VornEngine::UI::RectTransform*> ToolbarGrids() const;
   int ToolbarCells() const;
   int m_toolbarCells = 0;
-  // Whether the side columns and the bottom toolbar, and the scene window's bar, were last laid out grown.
+  // Whether the side columns and the bottom toolbar, the menus, and the scene window's bar, were last laid out grown.
   bool m_barsGrown = false;
+  bool m_menusGrown = false;
   bool m_sceneBarGrown = false;
   bool m_toastGrown = false;
   struct BuiltText {

@@ -739,5 +739,61 @@ TEST_F(UIModalManagerWithoutSceneTest, EachMissingReferenceIsReportedByNameAndPa
   SimpleEditor::GesturesEnabled = true;
 }
 
+// The settings, camera and mini menus grow their labels with the top bar's on a phone, wider by as much, and a desktop
+// window gives them back exactly as built.
+TEST_F(UIModalManagerTest, TheMenusGrowWithTheTopBarsLabelsAndComeBackAsBuilt) {
+  struct Look {
+    std::vector<Vector2> sizes;
+    std::vector<int> fonts;  // each label's size and least and most sizes
+  };
+  const auto look = [](const VornEngine::SceneObject& menu) {
+    Look seen;
+    for (const UI::RectTransform* rect : menu.GetComponentsInChildren<UI::RectTransform>(true)) {
+      seen.sizes.push_back(rect->SizeDelta());
+    }
+    for (const UI::Text* text : menu.GetComponentsInChildren<UI::Text>(true)) {
+      seen.fonts.insert(seen.fonts.end(), {text->FontSize(), text->ResizeTextMinSize(), text->ResizeTextMaxSize()});
+    }
+    return seen;
+  };
+  SetScreen(1920, 1080, 96);
+  Tick(2);
+  const VornEngine::SceneObject* menus[] = {manager->SettingsMenu.Get(), manager->CameraMenu.Get(),
+                                            manager->MiniMenu.Get()};
+  std::vector<Look> built;
+  for (const VornEngine::SceneObject* menu : menus) built.push_back(look(*menu));
+
+  SetScreen(1080, 1920, kDpi);
+  Tick(2);
+  for (std::size_t i = 0; i < std::size(menus); ++i) {
+    const VornEngine::SceneObject* menu = menus[i];
+    SCOPED_TRACE(menu->Name());
+    const auto* rect = static_cast<const UI::RectTransform*>(menu->Transform());
+    // The camera menu stops short of the right column.
+    if (menu != manager->CameraMenu.Get()) {
+      EXPECT_EQ(rect->SizeDelta().x, std::round(built[i].sizes[0].x * 40 / ScreenLayout::kLabelSize));
+    }
+    for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>(true)) {
+      EXPECT_EQ(text->FontSize(), 40) << text->GetText();
+      const float room = static_cast<UI::RectTransform*>(text->Transform())->Rect().width;
+      if (text->SceneObject()->ActiveInHierarchy()) {
+        EXPECT_LE(text->PreferredWidth(), room) << text->GetText();
+      }
+    }
+  }
+  // Turned and grown again, then back on a desktop window.
+  SetScreen(1920, 1080, kDpi);
+  Tick(2);
+  SetScreen(1600, 1000, 96);
+  Tick(2);
+  for (std::size_t i = 0; i < std::size(menus); ++i) {
+    SCOPED_TRACE(menus[i]->Name());
+    const Look now = look(*menus[i]);
+    EXPECT_EQ(now.fonts, built[i].fonts);
+    ASSERT_EQ(now.sizes.size(), built[i].sizes.size());
+    for (std::size_t j = 0; j < now.sizes.size(); ++j) EXPECT_EQ(now.sizes[j], built[i].sizes[j]) << "rectangle " << j;
+  }
+}
+
 }  // namespace
 }  // namespace Tavrin

@@ -322,6 +322,18 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       if (bar == nullptr || !bar->ActiveInHierarchy()) continue;
       for (UI::Text* text : bar->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
     }
+    // The camera menu, beside the left column, stops short of the right one however wide it grew.
+    if (manager->CameraMenu->ActiveInHierarchy()) {
+      const Rect menu = FullRect(*manager->CameraMenu->GetComponent<UI::RectTransform>());
+      const Rect column = FullRect(*manager->MoveRotateScale->GetComponent<UI::RectTransform>());
+      EXPECT_LE(menu.XMax(), column.XMin() + 0.5f) << "the camera menu " << Describe(menu) << " covers the right column";
+    }
+    // So do the settings, camera and mini menus, which grow as much wider as their labels.
+    for (const VornEngine::SceneObject* menu :
+         {manager->SettingsMenu.Get(), manager->CameraMenu.Get(), manager->MiniMenu.Get()}) {
+      if (!menu->ActiveInHierarchy()) continue;
+      for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    }
     // The scene window's bar reads as the top bar does, and stands clear of the hold button and of whatever stands on
     // it or beside it.
     SceneObject* sceneBar = manager->simpleEditor->mobileSceneControlsCustom->SceneObject();

@@ -1,0 +1,64 @@
+#include "app/editing_screen/GrownMenu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/ToolbarGrid.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Text.h"
+
+namespace Tavrin {
+
+namespace UI = VornEngine::UI;
+
+void GrownMenu::LayOut(UI::RectTransform& menu, float labelSize, float builtWidth, float room) {
+  const float now = menu.SizeDelta().x;
+  if (!(now > 0)) return;
+  const bool grown = labelSize > ScreenLayout::kLabelSize;
+  const float wanted =
+      grown ? std::max(builtWidth, std::min(builtWidth * labelSize / ScreenLayout::kLabelSize, room)) : builtWidth;
+  // From the widths it has now, so that growing again or going back needs nothing kept; in whole units, since the
+  // built widths are whole and going back must give them exactly.
+  const float ratio = wanted / now;
+  const auto widen = [ratio](UI::RectTransform& rect) {
+    // One stretched across its parent follows it.
+    if (rect.AnchorMin().x != rect.AnchorMax().x) return;
+    rect.SetSizeDelta({std::round(rect.SizeDelta().x * ratio), rect.SizeDelta().y});
+  };
+  widen(menu);
+  for (int i = 0; i < menu.ChildCount(); ++i) {
+    auto& row = static_cast<UI::RectTransform&>(*menu.GetChild(i));
+    widen(row);
+    // A row of controls: each of them too. A control's own parts (a toggle's box) keep their size.
+    if (row.SceneObject()->GetComponent<UI::HorizontalLayoutGroup>() == nullptr) continue;
+    for (int j = 0; j < row.ChildCount(); ++j) widen(static_cast<UI::RectTransform&>(*row.GetChild(j)));
+  }
+  const int font = static_cast<int>(grown ? std::ceil(labelSize) : ScreenLayout::kLabelSize);
+  const float line = std::max(kLabelHeight, std::ceil(static_cast<float>(font) * ToolbarGrid::kLineHeight));
+  for (UI::Text* text : menu.SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
+    text->SetFontSize(font);
+    // A label fitted to its control (a bar button's) fits between sizes that must grow with it.
+    if (text->ResizeTextForBestFit()) {
+      text->SetResizeTextMinSize(grown ? font : static_cast<int>(ScreenLayout::kMinLabelSize));
+      text->SetResizeTextMaxSize(font);
+    }
+    // A button's label in a band under its icon: the band as high as the grown line, the icon above it.
+    auto* band = static_cast<UI::RectTransform*>(text->Transform());
+    auto* icon = band->Parent() ? static_cast<UI::RectTransform*>(band->Parent()->Find("Icon")) : nullptr;
+    if (icon != nullptr && band->AnchorMax().y == 0) {
+      const float high = grown ? std::max(ScreenLayout::kLabelBand, line) : ScreenLayout::kLabelBand;
+      band->SetSizeDelta({band->SizeDelta().x, high});
+      icon->SetOffsetMin({icon->OffsetMin().x, high});
+    }
+    // A label of its own in the menu or a row; a control's caption is as high as the control.
+    const VornEngine::Transform* parent = text->Transform()->Parent();
+    if (parent == &menu ||
+        (parent != nullptr && parent->SceneObject()->GetComponent<UI::HorizontalLayoutGroup>() != nullptr)) {
+      auto* rect = static_cast<UI::RectTransform*>(text->Transform());
+      rect->SetSizeDelta({rect->SizeDelta().x, line});
+    }
+  }
+}
+
+}  // namespace Tavrin

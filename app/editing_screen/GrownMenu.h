@@ -1,0 +1,20 @@
+#pragma once
+// A menu of rows (toggles, drop-downs, a label beside a field) where the canvas's units are too small for its labels
+// to be read (a phone): its labels at the readable size, and it, its rows and what stands in a row as much wider as
+// the labels grew; a label of its own in the menu or a row as high as its grown line. Tablets and desktop
+// windows keep it as built.
+
+#include "platform/ui/RectTransform.h"
+
+namespace Tavrin {
+
+struct GrownMenu {
+  // Lays the menu, built `builtWidth` wide, out for labels of this size: as built at `ScreenLayout::kLabelSize` or
+  // less (a menu grown before is given back its built widths and labels), larger as much wider as its labels, but no
+  // wider than `room`.
+  static void LayOut(VornEngine::UI::RectTransform& menu, float labelSize, float builtWidth, float room);
+  // How high a menu's labels of their own are built.
+  static constexpr float kLabelHeight = 40;
+};
+
+}  // namespace Tavrin
