@@ -7,7 +7,6 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -19,6 +18,7 @@
 #include "platform/formats/WireReader.h"
 #include "platform/formats/WireWriter.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/bench/MatchedEncoding.h"
 
 namespace {
 
@@ -132,17 +132,7 @@ void WriteByHand(const Mesh& mesh, Bytes& out) {
 }
 
 const Bytes& Encoded() {
-  static const Bytes encoding = [] {
-    Bytes ours;
-    Bytes theirs;
-    WriteWithModel(Source(), ours);
-    WriteByHand(Source(), theirs);
-    if (ours != theirs) {
-      std::fprintf(stderr, "The record routines and the hand-written code give different bytes\n");
-      std::abort();
-    }
-    return ours;
-  }();
+  static const Bytes encoding = Arbelt::QvSL::Bench::MatchedEncoding(Source(), WriteWithModel, WriteByHand, "record");
   return encoding;
 }
 

@@ -6,7 +6,6 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -28,6 +27,7 @@
 #include "platform/terrain/TerrainLayer.h"
 #include "project_store/AssetDB.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/bench/MatchedEncoding.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
@@ -99,17 +99,7 @@ void WriteByHand(const Data& data, Bytes& out) {
 }
 
 const Bytes& Encoded() {
-  static const Bytes encoding = [] {
-    Bytes ours;
-    Bytes theirs;
-    WriteWithModel(Source(), ours);
-    WriteByHand(Source(), theirs);
-    if (ours != theirs) {
-      std::fprintf(stderr, "The record routines and the hand-written code give different bytes\n");
-      std::abort();
-    }
-    return ours;
-  }();
+  static const Bytes encoding = Arbelt::QvSL::Bench::MatchedEncoding(Source(), WriteWithModel, WriteByHand, "record");
   return encoding;
 }
 
