@@ -60,7 +60,6 @@
 #include "editor_shell/WindowManager.h"
 #include "editor_shell/WindowOverlay.h"
 #include "editor_shell/Workspace.h"
-#include "platform/graphics/LightShadows.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLInclude.h"
@@ -116,11 +115,6 @@ void RegisterEditorShellTypes() {
                                {{"High", GraphicsQuality::High},
                                 {"Medium", GraphicsQuality::Medium},
                                 {"Low", GraphicsQuality::Low}});
-  // The settings service's shadow setting is the first registered use of the lights' shadow kind.
-  module.Enum<VornEngine::LightShadows>("VornEngine", "LightShadows",
-                                        {{"None", VornEngine::LightShadows::None},
-                                         {"Hard", VornEngine::LightShadows::Hard},
-                                         {"Soft", VornEngine::LightShadows::Soft}});
   module.Enum<SystemOfMeasurement>(kNamespace, "SystemOfMeasurement",
                                    {{"Metric", SystemOfMeasurement::Metric}, {"Imperial", SystemOfMeasurement::Imperial}});
   module.Component<SelectionComponentState, QvEComponent>(kNamespace, "SelectionComponentState")

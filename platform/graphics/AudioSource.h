@@ -3,6 +3,8 @@
 // over which it fades.
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/graphics/AudioClip.h"
 
 namespace VornEngine {
 
@@ -19,14 +21,18 @@ class AudioSource : public Behaviour {
   void SetMaxDistance(float distance) { m_maxDistance = distance; }
 
   // ---- Playing (stored only) ----
+  // 0 to 1: a value outside is clamped, NaN is ignored.
   float Volume() const { return m_volume; }
-  void SetVolume(float volume) { m_volume = volume; }
+  void SetVolume(float volume);
   float Pitch() const { return m_pitch; }
   void SetPitch(float pitch) { m_pitch = pitch; }
   bool Loop() const { return m_loop; }
   void SetLoop(bool loop) { m_loop = loop; }
   bool PlayOnAwake() const { return m_playOnAwake; }
   void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
+  // Null once the clip is destroyed.
+  AudioClip* Clip() const { return m_clip.Get(); }
+  void SetClip(AudioClip* clip) { m_clip = clip; }
 
  private:
   float m_minDistance = 1;
@@ -35,6 +41,7 @@ class AudioSource : public Behaviour {
   float m_pitch = 1;
   bool m_loop = false;
   bool m_playOnAwake = true;
+  Ref<AudioClip> m_clip;
 };
 
 }  // namespace VornEngine

@@ -12,6 +12,8 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/LightBakingOutput.h"
+#include "platform/graphics/LightShadows.h"
+#include "platform/graphics/LightType.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
@@ -27,6 +29,45 @@ namespace VornEngine {
 namespace {
 
 // The values meshes and lights hold, which saved files carry as value records.
+// The members the light's inspector rows name: lower camel case of the accessor.
+void RegisterLightMembers(Reflection::ModuleBuilder& core) {
+  core.Enum<LightType>("VornEngine", "LightType",
+                       {{"Spot", LightType::Spot},
+                        {"Directional", LightType::Directional},
+                        {"Point", LightType::Point},
+                        {"Area", LightType::Area}});
+  core.Enum<LightShadows>("VornEngine", "LightShadows",
+                          {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
+  core.Enum<LightShadowResolution>("VornEngine", "LightShadowResolution",
+                                   {{"FromQualitySettings", LightShadowResolution::FromQualitySettings},
+                                    {"Low", LightShadowResolution::Low},
+                                    {"Medium", LightShadowResolution::Medium},
+                                    {"High", LightShadowResolution::High},
+                                    {"VeryHigh", LightShadowResolution::VeryHigh}});
+  core.Enum<LightRenderMode>("VornEngine", "LightRenderMode",
+                             {{"Auto", LightRenderMode::Auto},
+                              {"ForcePixel", LightRenderMode::ForcePixel},
+                              {"ForceVertex", LightRenderMode::ForceVertex}});
+  core.Class<Light>("VornEngine", "Light")
+      .Base<Behaviour>()
+      .Property("type", &Light::Type, &Light::SetType)
+      .Property("range", &Light::Range, &Light::SetRange)
+      .Property("spotAngle", &Light::SpotAngle, &Light::SetSpotAngle)
+      .Property("color", &Light::Color, &Light::SetColor)
+      .Property("intensity", &Light::Intensity, &Light::SetIntensity)
+      .Property("bounceIntensity", &Light::BounceIntensity, &Light::SetBounceIntensity)
+      .Property("shadows", &Light::Shadows, &Light::SetShadows)
+      .Property("shadowStrength", &Light::ShadowStrength, &Light::SetShadowStrength)
+      .Property("shadowResolution", &Light::ShadowResolution, &Light::SetShadowResolution)
+      .Property("shadowBias", &Light::ShadowBias, &Light::SetShadowBias)
+      .Property("shadowNormalBias", &Light::ShadowNormalBias, &Light::SetShadowNormalBias)
+      .Property("shadowNearPlane", &Light::ShadowNearPlane, &Light::SetShadowNearPlane)
+      .Property("cookie", &Light::Cookie, &Light::SetCookie)
+      .Property("cookieSize", &Light::CookieSize, &Light::SetCookieSize)
+      .Property("flare", &Light::Flare, &Light::SetFlare)
+      .Property("renderMode", &Light::RenderMode, &Light::SetRenderMode);
+}
+
 void RegisterSavedValues() {
   Reflection::ModuleBuilder core = Reflection::Registry::Module("VornEngine.CoreModule");
   core.Struct<BoneWeight>("VornEngine", "BoneWeight")
@@ -85,16 +126,23 @@ void RegisterComponentMembers() {
   core.Class<SkinnedMeshRenderer>("VornEngine", "SkinnedMeshRenderer")
       .Base<Renderer>()
       .Property("localBounds", &SkinnedMeshRenderer::LocalBounds, &SkinnedMeshRenderer::SetLocalBounds);
-  core.Class<Light>("VornEngine", "Light")
+  RegisterLightMembers(core);
+  core.Class<Camera>("VornEngine", "Camera")
       .Base<Behaviour>()
-      .Property("range", &Light::Range, &Light::SetRange)
-      .Property("spotAngle", &Light::SpotAngle, &Light::SetSpotAngle);
+      .Property("orthographic", &Camera::Orthographic, &Camera::SetOrthographic)
+      .Property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
+      .Property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
+      .Property("cullingMask", &Camera::CullingMask, &Camera::SetCullingMask);
 
   Reflection::ModuleBuilder audio = Reflection::Registry::Module("VornEngine.AudioModule");
   audio.Class<AudioSource>("VornEngine", "AudioSource")
       .Base<Behaviour>()
       .Property("minDistance", &AudioSource::MinDistance, &AudioSource::SetMinDistance)
-      .Property("maxDistance", &AudioSource::MaxDistance, &AudioSource::SetMaxDistance);
+      .Property("maxDistance", &AudioSource::MaxDistance, &AudioSource::SetMaxDistance)
+      .Property("loop", &AudioSource::Loop, &AudioSource::SetLoop)
+      .Property("playOnAwake", &AudioSource::PlayOnAwake, &AudioSource::SetPlayOnAwake)
+      .Property("clip", &AudioSource::Clip, &AudioSource::SetClip)
+      .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume);
   audio.Class<AudioReverbZone>("VornEngine", "AudioReverbZone")
       .Base<Behaviour>()
       .Property("minDistance", &AudioReverbZone::MinDistance, &AudioReverbZone::SetMinDistance)

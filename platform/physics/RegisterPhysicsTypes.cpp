@@ -5,6 +5,9 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/JointLimits.h"
+#include "platform/physics/JointMotor.h"
+#include "platform/physics/JointSpring.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Rigidbody.h"
@@ -23,6 +26,72 @@ EngineTypeOptions NamedJoint(const char* fullName) {
   EngineTypeOptions options = Named(fullName);
   options.requiredComponents = {typeid(Rigidbody)};
   return options;
+}
+
+void RegisterBodyMembers(Reflection::ModuleBuilder& physics) {
+  physics.Enum<RigidbodyInterpolation>("VornEngine", "RigidbodyInterpolation",
+                                       {{"None", RigidbodyInterpolation::None},
+                                        {"Interpolate", RigidbodyInterpolation::Interpolate},
+                                        {"Extrapolate", RigidbodyInterpolation::Extrapolate}});
+  physics.Enum<CollisionDetectionMode>("VornEngine", "CollisionDetectionMode",
+                                       {{"Discrete", CollisionDetectionMode::Discrete},
+                                        {"Continuous", CollisionDetectionMode::Continuous},
+                                        {"ContinuousDynamic", CollisionDetectionMode::ContinuousDynamic},
+                                        {"ContinuousSpeculative", CollisionDetectionMode::ContinuousSpeculative}});
+  physics.Class<Rigidbody>("VornEngine", "Rigidbody")
+      .Base<Component>()
+      .Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass)
+      .Property("drag", &Rigidbody::Drag, &Rigidbody::SetDrag)
+      .Property("angularDrag", &Rigidbody::AngularDrag, &Rigidbody::SetAngularDrag)
+      .Property("useGravity", &Rigidbody::UseGravity, &Rigidbody::SetUseGravity)
+      .Property("isKinematic", &Rigidbody::IsKinematic, &Rigidbody::SetIsKinematic)
+      .Property("interpolation", &Rigidbody::Interpolation, &Rigidbody::SetInterpolation)
+      .Property("collisionDetectionMode", &Rigidbody::CollisionDetectionMode, &Rigidbody::SetCollisionDetectionMode);
+}
+
+void RegisterJointMembers(Reflection::ModuleBuilder& physics) {
+  physics.Struct<JointLimits>("VornEngine", "JointLimits")
+      .Field("min", &JointLimits::min)
+      .Field("max", &JointLimits::max)
+      .Field("bounciness", &JointLimits::bounciness)
+      .Field("bounceMinVelocity", &JointLimits::bounceMinVelocity)
+      .Field("contactDistance", &JointLimits::contactDistance);
+  physics.Struct<JointSpring>("VornEngine", "JointSpring")
+      .Field("spring", &JointSpring::spring)
+      .Field("damper", &JointSpring::damper)
+      .Field("targetPosition", &JointSpring::targetPosition);
+  physics.Struct<JointMotor>("VornEngine", "JointMotor")
+      .Field("targetVelocity", &JointMotor::targetVelocity)
+      .Field("force", &JointMotor::force)
+      .Field("freeSpin", &JointMotor::freeSpin);
+  physics.Class<Joint>("VornEngine", "Joint")
+      .Base<Component>()
+      .Property("connectedBody", &Joint::ConnectedBody, &Joint::SetConnectedBody)
+      .Property("anchor", &Joint::Anchor, &Joint::SetAnchor)
+      .Property("axis", &Joint::Axis, &Joint::SetAxis)
+      .Property("autoConfigureConnectedAnchor", &Joint::AutoConfigureConnectedAnchor,
+                &Joint::SetAutoConfigureConnectedAnchor)
+      .Property("connectedAnchor", &Joint::ConnectedAnchor, &Joint::SetConnectedAnchor)
+      .Property("breakForce", &Joint::BreakForce, &Joint::SetBreakForce)
+      .Property("breakTorque", &Joint::BreakTorque, &Joint::SetBreakTorque)
+      .Property("enableCollision", &Joint::EnableCollision, &Joint::SetEnableCollision)
+      .Property("enablePreprocessing", &Joint::EnablePreprocessing, &Joint::SetEnablePreprocessing);
+  physics.Class<FixedJoint>("VornEngine", "FixedJoint").Base<Joint>();
+  physics.Class<HingeJoint>("VornEngine", "HingeJoint")
+      .Base<Joint>()
+      .Property("useSpring", &HingeJoint::UseSpring, &HingeJoint::SetUseSpring)
+      .Property("spring", &HingeJoint::Spring, &HingeJoint::SetSpring)
+      .Property("useMotor", &HingeJoint::UseMotor, &HingeJoint::SetUseMotor)
+      .Property("motor", &HingeJoint::Motor, &HingeJoint::SetMotor)
+      .Property("useLimits", &HingeJoint::UseLimits, &HingeJoint::SetUseLimits)
+      .Property("limits", &HingeJoint::Limits, &HingeJoint::SetLimits);
+  physics.Class<SpringJoint>("VornEngine", "SpringJoint")
+      .Base<Joint>()
+      .Property("spring", &SpringJoint::Spring, &SpringJoint::SetSpring)
+      .Property("damper", &SpringJoint::Damper, &SpringJoint::SetDamper)
+      .Property("minDistance", &SpringJoint::MinDistance, &SpringJoint::SetMinDistance)
+      .Property("maxDistance", &SpringJoint::MaxDistance, &SpringJoint::SetMaxDistance)
+      .Property("tolerance", &SpringJoint::Tolerance, &SpringJoint::SetTolerance);
 }
 
 }  // namespace
@@ -49,7 +118,9 @@ void RegisterPhysicsTypes() {
   Reflection::ModuleBuilder physics = Reflection::Registry::Module("VornEngine.PhysicsModule");
   physics.Class<Collider>("VornEngine", "Collider")
       .Base<Component>()
-      .Property("enabled", &Collider::Enabled, &Collider::SetEnabled);
+      .Property("enabled", &Collider::Enabled, &Collider::SetEnabled)
+      .Property("isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger)
+      .Property("sharedMaterial", &Collider::SharedMaterial, &Collider::SetSharedMaterial);
   physics.Class<BoxCollider>("VornEngine", "BoxCollider")
       .Base<Collider>()
       .Property("center", &BoxCollider::Center, &BoxCollider::SetCenter)
@@ -64,6 +135,12 @@ void RegisterPhysicsTypes() {
       .Property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight)
       .Property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius)
       .Property("direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection);
+  physics.Class<MeshCollider>("VornEngine", "MeshCollider")
+      .Base<Collider>()
+      .Property("sharedMesh", &MeshCollider::SharedMesh, &MeshCollider::SetSharedMesh)
+      .Property("convex", &MeshCollider::Convex, &MeshCollider::SetConvex);
+  RegisterBodyMembers(physics);
+  RegisterJointMembers(physics);
 }
 
 }  // namespace VornEngine

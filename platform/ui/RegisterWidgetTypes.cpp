@@ -1,5 +1,7 @@
 #include "platform/ui/RegisterWidgetTypes.h"
 
+#include <memory>
+
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/reflection/ClassBuilder.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -74,6 +76,30 @@ void RegisterEvents(Reflection::ModuleBuilder& module) {
   EventKind<ColorSquare::SquareEvent>(module, kUI, "ColorSquare.SquareEvent");
   EventKind<ColorPicker::ColorChangedEvent>(module, kUI, "ColorPicker.ColorChangedEvent");
 }
+// The navigation and colour records a selectable holds, with the members its rows edit.
+void RegisterNavigationAndColors(Reflection::ModuleBuilder& module) {
+  module.Enum<Navigation::Mode>(kUI, "Navigation.Mode",
+                                {{"None", Navigation::Mode::None},
+                                 {"Horizontal", Navigation::Mode::Horizontal},
+                                 {"Vertical", Navigation::Mode::Vertical},
+                                 {"Automatic", Navigation::Mode::Automatic},
+                                 {"Explicit", Navigation::Mode::Explicit}});
+  module.Struct<Navigation>(kUI, "Navigation")
+      .Property("mode", &Navigation::GetMode, &Navigation::SetMode)
+      .Property("selectOnUp", &Navigation::SelectOnUp, &Navigation::SetSelectOnUp)
+      .Property("selectOnDown", &Navigation::SelectOnDown, &Navigation::SetSelectOnDown)
+      .Property("selectOnLeft", &Navigation::SelectOnLeft, &Navigation::SetSelectOnLeft)
+      .Property("selectOnRight", &Navigation::SelectOnRight, &Navigation::SetSelectOnRight);
+  module.Struct<ColorBlock>(kUI, "ColorBlock")
+      .Property("normalColor", &ColorBlock::NormalColor, &ColorBlock::SetNormalColor)
+      .Property("highlightedColor", &ColorBlock::HighlightedColor, &ColorBlock::SetHighlightedColor)
+      .Property("pressedColor", &ColorBlock::PressedColor, &ColorBlock::SetPressedColor)
+      .Property("selectedColor", &ColorBlock::SelectedColor, &ColorBlock::SetSelectedColor)
+      .Property("disabledColor", &ColorBlock::DisabledColor, &ColorBlock::SetDisabledColor)
+      .Property("colorMultiplier", &ColorBlock::ColorMultiplier, &ColorBlock::SetColorMultiplier)
+      .Property("fadeDuration", &ColorBlock::FadeDuration, &ColorBlock::SetFadeDuration);
+}
+
 // The submit event's accessor, told apart from the submit handler of the same name.
 template <class Field>
 auto SubmitEventOf() {
@@ -125,17 +151,49 @@ void RegisterBindableMembers(Reflection::ModuleBuilder& module) {
   module.Class<ColorPicker>(kUI, "ColorPicker").Event("onColorChanged", &ColorPicker::OnColorChanged);
 }
 
+// An event as a value: a copy of its stored listener calls, written back whole (the run-time listeners stay).
+template <class Owner, class Event>
+void EventProperty(Reflection::ClassBuilder<Owner>& type, const char* name, Event& (Owner::*event)(),
+                   void (Owner::*setEvent)(const Event&)) {
+  type.Property(
+      name, [event](const Owner& owner) { return std::make_shared<Event>((const_cast<Owner&>(owner).*event)()); },
+      [setEvent](Owner& owner, const std::shared_ptr<Event>& value) {
+        (owner.*setEvent)(value ? *value : Event());
+      });
+}
+
+// The members the inspector's selectable, button, toggle and toggle-group rows name: lower camel case of the
+// accessor, a leading "Get" dropped. The events are also properties here, read as copies, so the event editor
+// edits their stored calls.
+void RegisterInspectedMembers(Reflection::ModuleBuilder& module) {
+  module.Enum<Selectable::Transition>(kUI, "Selectable.Transition",
+                                      {{"None", Selectable::Transition::None},
+                                       {"ColorTint", Selectable::Transition::ColorTint},
+                                       {"SpriteSwap", Selectable::Transition::SpriteSwap},
+                                       {"Animation", Selectable::Transition::Animation}});
+  module.Class<Selectable>(kUI, "Selectable")
+      .Property("navigation", &Selectable::Navigation, &Selectable::SetNavigation)
+      .Property("transition", &Selectable::GetTransition, &Selectable::SetTransition)
+      .Property("colors", &Selectable::Colors, &Selectable::SetColors)
+      .Property("targetGraphic", &Selectable::TargetGraphic, &Selectable::SetTargetGraphic);
+  auto button = module.Class<Button>(kUI, "Button");
+  EventProperty(button, "onClick", &Button::OnClick, &Button::SetOnClick);
+  module.Enum<Toggle::ToggleTransition>(kUI, "Toggle.ToggleTransition",
+                                        {{"None", Toggle::ToggleTransition::None},
+                                         {"Fade", Toggle::ToggleTransition::Fade}});
+  auto toggle = module.Class<Toggle>(kUI, "Toggle")
+                    .Property("toggleTransition", &Toggle::GetToggleTransition, &Toggle::SetToggleTransition)
+                    .Property("graphic", &Toggle::Graphic, &Toggle::SetGraphic)
+                    .Property("group", &Toggle::Group, &Toggle::SetGroup);
+  EventProperty(toggle, "onValueChanged", &Toggle::OnValueChanged, &Toggle::SetOnValueChanged);
+  module.Class<ToggleGroup>(kUI, "ToggleGroup")
+      .Property("allowSwitchOff", &ToggleGroup::AllowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
+}
+
 // The settings a selectable, a layout group and a text hold, which saved files carry as value records: the plain
 // ones by value, the animation triggers and the rectangle offset as objects.
 void RegisterSavedValues(Reflection::ModuleBuilder& module) {
-  module.Enum<Navigation::Mode>(kUI, "Navigation.Mode",
-                                {{"None", Navigation::Mode::None},
-                                 {"Horizontal", Navigation::Mode::Horizontal},
-                                 {"Vertical", Navigation::Mode::Vertical},
-                                 {"Automatic", Navigation::Mode::Automatic},
-                                 {"Explicit", Navigation::Mode::Explicit}});
-  module.Struct<Navigation>(kUI, "Navigation").Property("mode", &Navigation::GetMode, &Navigation::SetMode);
-  module.Struct<ColorBlock>(kUI, "ColorBlock");
+  RegisterNavigationAndColors(module);
   module.Struct<SpriteState>(kUI, "SpriteState");
   module.Class<AnimationTriggers>(kUI, "AnimationTriggers")
       .Field("normalTrigger", &AnimationTriggers::normalTrigger)
@@ -143,7 +201,11 @@ void RegisterSavedValues(Reflection::ModuleBuilder& module) {
       .Field("pressedTrigger", &AnimationTriggers::pressedTrigger)
       .Field("selectedTrigger", &AnimationTriggers::selectedTrigger)
       .Field("disabledTrigger", &AnimationTriggers::disabledTrigger);
-  module.Class<RectOffset>("VornEngine", "RectOffset");
+  module.Class<RectOffset>("VornEngine", "RectOffset")
+      .Property("left", &RectOffset::Left, &RectOffset::SetLeft)
+      .Property("right", &RectOffset::Right, &RectOffset::SetRight)
+      .Property("top", &RectOffset::Top, &RectOffset::SetTop)
+      .Property("bottom", &RectOffset::Bottom, &RectOffset::SetBottom);
   module.Struct<VertexGradient>(kPackage, "VertexGradient");
   module.Struct<FontAssetCreationSettings>(kPackage, "FontAssetCreationSettings");
 }
@@ -154,6 +216,7 @@ void RegisterWidgetTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module(kUI);
   RegisterEvents(module);
   RegisterBindableMembers(module);
+  RegisterInspectedMembers(module);
   RegisterSavedValues(module);
 }
 

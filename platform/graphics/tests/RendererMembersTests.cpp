@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/AudioSource.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -48,6 +51,50 @@ TEST_F(RendererMembersTest, RenderersAndFiltersAreReadAndWrittenByTheirMembersNa
 
   EXPECT_EQ(&Reflection::Registry::Member(&MeshFilter::SharedMesh),
             Reflection::TypeOf<MeshFilter>().GetProperty("sharedMesh"));
+}
+
+// Each member the light, camera and audio-source rows name, on its declaring type, with the type it reads as.
+TEST_F(RendererMembersTest, LightCameraAndAudioSourceMembersAreNamedByTheirAccessors) {
+  struct Case {
+    const char* type;
+    const char* member;
+    const char* memberType;
+  };
+  const Case cases[] = {
+      {"VornEngine.Light", "type", "VornEngine.LightType"},
+      {"VornEngine.Light", "color", "VornEngine.Color"},
+      {"VornEngine.Light", "bounceIntensity", "float"},
+      {"VornEngine.Light", "shadows", "VornEngine.LightShadows"},
+      {"VornEngine.Light", "shadowResolution", "VornEngine.LightShadowResolution"},
+      {"VornEngine.Light", "shadowNearPlane", "float"},
+      {"VornEngine.Light", "cookie", "VornEngine.Texture"},
+      {"VornEngine.Light", "flare", "VornEngine.DataAsset"},
+      {"VornEngine.Light", "renderMode", "VornEngine.LightRenderMode"},
+      {"VornEngine.Camera", "orthographic", "bool"},
+      {"VornEngine.Camera", "orthographicSize", "float"},
+      {"VornEngine.Camera", "fieldOfView", "float"},
+      {"VornEngine.Camera", "cullingMask", "int"},
+      {"VornEngine.AudioSource", "loop", "bool"},
+      {"VornEngine.AudioSource", "playOnAwake", "bool"},
+      {"VornEngine.AudioSource", "clip", "VornEngine.AudioClip"},
+      {"VornEngine.AudioSource", "volume", "float"},
+  };
+  for (const Case& c : cases) {
+    const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(c.type);
+    ASSERT_NE(type, nullptr) << c.type;
+    const Reflection::DataMemberInfo* member = type->GetProperty(c.member);
+    ASSERT_NE(member, nullptr) << c.type << "." << c.member;
+    EXPECT_EQ(&member->DeclaringType(), type) << c.member;
+    EXPECT_EQ(member->MemberType()->FullName(), c.memberType) << c.member;
+  }
+  std::vector<std::string> types;
+  for (const auto& entry : Reflection::TypeOf<LightType>().EnumEntries()) types.push_back(entry.name);
+  EXPECT_EQ(types, (std::vector<std::string>{"Spot", "Directional", "Point", "Area"}));
+
+  auto* source = SceneObject::Create("Sound")->AddComponent<AudioSource>();
+  Reflection::Value target(source);
+  Reflection::TypeOf<AudioSource>().GetProperty("volume")->SetValue(target, Reflection::Value(7.0f));
+  EXPECT_EQ(source->Volume(), 1);  // through the member the setter's clamp still holds
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SpringJoint.h"
 #include "platform/reflection/DataMemberInfo.h"
 #include "platform/reflection/Registry.h"
 #include "testing/EngineTest.h"
@@ -20,6 +27,59 @@ TEST_F(ColliderMembersTest, EveryColliderHasItsEnabledFlagAsAMember) {
   enabled->SetValue(target, Reflection::Value(false));
   EXPECT_FALSE(box->Enabled());
   EXPECT_FALSE(enabled->GetValue(target).Get<bool>());
+}
+
+// Each member the inspector's physics rows name, on the type that declares it, with the type it reads as: a
+// member whose type was never registered would throw here.
+TEST_F(ColliderMembersTest, PhysicsMembersAreNamedInLowerCamelCaseOnTheirDeclaringTypes) {
+  struct Case {
+    const char* type;
+    const char* member;
+    const char* memberType;
+  };
+  const Case cases[] = {
+      {"VornEngine.Collider", "isTrigger", "bool"},
+      {"VornEngine.Collider", "sharedMaterial", "VornEngine.PhysicMaterial"},
+      {"VornEngine.MeshCollider", "convex", "bool"},
+      {"VornEngine.MeshCollider", "sharedMesh", "VornEngine.Mesh"},
+      {"VornEngine.Rigidbody", "angularDrag", "float"},
+      {"VornEngine.Rigidbody", "interpolation", "VornEngine.RigidbodyInterpolation"},
+      {"VornEngine.Rigidbody", "collisionDetectionMode", "VornEngine.CollisionDetectionMode"},
+      {"VornEngine.Joint", "connectedBody", "VornEngine.Rigidbody"},
+      {"VornEngine.Joint", "autoConfigureConnectedAnchor", "bool"},
+      {"VornEngine.Joint", "enablePreprocessing", "bool"},
+      {"VornEngine.HingeJoint", "spring", "VornEngine.JointSpring"},
+      {"VornEngine.HingeJoint", "motor", "VornEngine.JointMotor"},
+      {"VornEngine.HingeJoint", "limits", "VornEngine.JointLimits"},
+      {"VornEngine.SpringJoint", "spring", "float"},
+      {"VornEngine.SpringJoint", "tolerance", "float"},
+  };
+  for (const Case& c : cases) {
+    const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(c.type);
+    ASSERT_NE(type, nullptr) << c.type;
+    const Reflection::DataMemberInfo* member = type->GetProperty(c.member);
+    ASSERT_NE(member, nullptr) << c.type << "." << c.member;
+    EXPECT_EQ(&member->DeclaringType(), type) << c.member;
+    EXPECT_EQ(member->MemberType()->FullName(), c.memberType) << c.member;
+  }
+  std::vector<std::string> limits;
+  for (const auto* field : Reflection::TypeOf<JointLimits>().Fields()) limits.push_back(field->Name());
+  EXPECT_EQ(limits, (std::vector<std::string>{"min", "max", "bounciness", "bounceMinVelocity", "contactDistance"}));
+  std::vector<std::string> modes;
+  for (const auto& entry : Reflection::TypeOf<CollisionDetectionMode>().EnumEntries()) modes.push_back(entry.name);
+  EXPECT_EQ(modes,
+            (std::vector<std::string>{"Discrete", "Continuous", "ContinuousDynamic", "ContinuousSpeculative"}));
+}
+
+TEST_F(ColliderMembersTest, JointRecordsAreWrittenThroughTheirMembers) {
+  auto* hinge = SceneObject::Create("Hinge")->AddComponent<HingeJoint>();
+  Reflection::Value target(hinge);
+  const Reflection::DataMemberInfo* limits = Reflection::TypeOf<HingeJoint>().GetProperty("limits");
+  Reflection::Value record = limits->GetValue(target);
+  Reflection::TypeOf<JointLimits>().GetField("max")->SetValue(record, Reflection::Value(45.0f));
+  limits->SetValue(target, record);
+  EXPECT_EQ(hinge->Limits().max, 45.0f);
+  EXPECT_EQ(hinge->Limits().bounceMinVelocity, 0.2f);
 }
 
 }  // namespace
