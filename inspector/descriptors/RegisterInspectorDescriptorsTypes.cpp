@@ -3,6 +3,36 @@
 #include <memory>
 
 #include "inspector/BuiltInDescriptorAttribute.h"
+#include "inspector/descriptors/AudioListenerComponentDescriptor.h"
+#include "inspector/descriptors/AudioSourceComponentDescriptor.h"
+#include "inspector/descriptors/BoxColliderComponentDescriptor.h"
+#include "inspector/descriptors/ButtonComponentDescriptor.h"
+#include "inspector/descriptors/CameraComponentDescriptor.h"
+#include "inspector/descriptors/CanvasComponentDescriptor.h"
+#include "inspector/descriptors/CapsuleColliderComponentDescriptor.h"
+#include "inspector/descriptors/CapsuleColliderPropertyConverter.h"
+#include "inspector/descriptors/FixedJointComponentDescriptor.h"
+#include "inspector/descriptors/GridLayoutGroupComponentDescriptor.h"
+#include "inspector/descriptors/HingeJointComponentDescriptor.h"
+#include "inspector/descriptors/HorizontalLayoutGroupComponentDescriptor.h"
+#include "inspector/descriptors/ImageComponentDescriptor.h"
+#include "inspector/descriptors/ImageProperyConverter.h"
+#include "inspector/descriptors/LayoutElementComponentDescriptor.h"
+#include "inspector/descriptors/LayoutElementPropertyConverter.h"
+#include "inspector/descriptors/LayoutGroupPadding.h"
+#include "inspector/descriptors/LayoutGroupPropertyConverter.h"
+#include "inspector/descriptors/LightComponentDescriptor.h"
+#include "inspector/descriptors/MeshColliderComponentDescriptor.h"
+#include "inspector/descriptors/RigidbodyComponentDescriptor.h"
+#include "inspector/descriptors/SelectableComponentDescriptor.h"
+#include "inspector/descriptors/SphereColliderComponentDescriptor.h"
+#include "inspector/descriptors/SpringJointComponentDescriptor.h"
+#include "inspector/descriptors/TextComponentDescriptor.h"
+#include "inspector/descriptors/ToggleComponentDescriptor.h"
+#include "inspector/descriptors/ToggleGroupComponentDescriptor.h"
+#include "inspector/descriptors/TogglePropertyConverter.h"
+#include "inspector/descriptors/TyxoVuiComponentDescriptor.h"
+#include "inspector/descriptors/VerticalLayoutGroupComponentDescriptor.h"
 #include "inspector/descriptors/MeshFilterComponentDescriptor.h"
 #include "inspector/descriptors/MeshRendererComponentDescriptor.h"
 #include "inspector/descriptors/RectTransformComponentDescriptor.h"
@@ -10,6 +40,7 @@
 #include "inspector/descriptors/SkinnedMeshRendererComponentDescriptor.h"
 #include "inspector/descriptors/TransformComponentDescriptor.h"
 #include "inspector/descriptors/TransformPropertyConverter.h"
+#include "platform/reflection/ClassBuilder.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Arbelt::DaRevadi {
@@ -19,9 +50,83 @@ namespace {
 constexpr const char* kNamespace = "Arbelt.DaRevadi";
 
 template <class D>
-void BuiltIn(Reflection::ModuleBuilder& module, const char* name) {
+Reflection::ClassBuilder<D> BuiltIn(Reflection::ModuleBuilder& module, const char* name) {
   static const auto marker = std::make_shared<BuiltInDescriptorAttribute>();
-  module.Class<D>(kNamespace, name).template Implements<IComponentDescriptor>().Attribute(marker);
+  auto type = module.Class<D>(kNamespace, name);
+  type.template Implements<IComponentDescriptor>().Attribute(marker);
+  return type;
+}
+
+// The physics, audio, camera, light and UI descriptors with their converters; the canvas descriptor unmarked.
+void RegisterComponentFamilies(Reflection::ModuleBuilder& module) {
+  BuiltIn<BoxColliderComponentDescriptor>(module, "BoxColliderComponentDescriptor");
+  BuiltIn<SphereColliderComponentDescriptor>(module, "SphereColliderComponentDescriptor");
+  BuiltIn<CapsuleColliderComponentDescriptor>(module, "CapsuleColliderComponentDescriptor");
+  BuiltIn<MeshColliderComponentDescriptor>(module, "MeshColliderComponentDescriptor");
+  BuiltIn<RigidbodyComponentDescriptor>(module, "RigidbodyComponentDescriptor");
+  BuiltIn<FixedJointComponentDescriptor>(module, "FixedJointComponentDescriptor");
+  BuiltIn<HingeJointComponentDescriptor>(module, "HingeJointComponentDescriptor");
+  BuiltIn<SpringJointComponentDescriptor>(module, "SpringJointComponentDescriptor");
+  using Direction = CapsuleColliderPropertyConverter::CapsuleColliderDirection;
+  module.Enum<Direction>(kNamespace, "CapsuleColliderPropertyConverter.CapsuleColliderDirection",
+                         {{"X", Direction::X}, {"Y", Direction::Y}, {"Z", Direction::Z}});
+  module.Class<CapsuleColliderPropertyConverter>(kNamespace, "CapsuleColliderPropertyConverter")
+      .Property("Component", &CapsuleColliderPropertyConverter::Component,
+                &CapsuleColliderPropertyConverter::SetComponent)
+      .Property("Direction", &CapsuleColliderPropertyConverter::Direction,
+                &CapsuleColliderPropertyConverter::SetDirection);
+
+  BuiltIn<AudioListenerComponentDescriptor>(module, "AudioListenerComponentDescriptor");
+  BuiltIn<AudioSourceComponentDescriptor>(module, "AudioSourceComponentDescriptor");
+  BuiltIn<CameraComponentDescriptor>(module, "CameraComponentDescriptor");
+  BuiltIn<LightComponentDescriptor>(module, "LightComponentDescriptor");
+  using Camera = CameraComponentDescriptor::CameraPropertyConverter;
+  using Projection = CameraComponentDescriptor::Projection;
+  module.Enum<Projection>(kNamespace, "CameraComponentDescriptor.Projection",
+                          {{"Perspective", Projection::Perspective}, {"Orthographic", Projection::Orthographic}});
+  module.Class<Camera>(kNamespace, "CameraComponentDescriptor.CameraPropertyConverter")
+      .Property("Component", &Camera::Component, &Camera::SetComponent)
+      .Property("Projection", &Camera::Projection, &Camera::SetProjection);
+
+  BuiltIn<SelectableComponentDescriptor>(module, "SelectableComponentDescriptor");
+  BuiltIn<ButtonComponentDescriptor>(module, "ButtonComponentDescriptor");
+  BuiltIn<ToggleComponentDescriptor>(module, "ToggleComponentDescriptor");
+  module.Class<TogglePropertyConverter>(kNamespace, "TogglePropertyConverter")
+      .Property("Toggle", &TogglePropertyConverter::Toggle, &TogglePropertyConverter::SetToggle)
+      .Property("IsOn", &TogglePropertyConverter::IsOn, &TogglePropertyConverter::SetIsOn);
+
+  BuiltIn<HorizontalLayoutGroupComponentDescriptor>(module, "HorizontalLayoutGroupComponentDescriptor");
+  BuiltIn<VerticalLayoutGroupComponentDescriptor>(module, "VerticalLayoutGroupComponentDescriptor");
+  BuiltIn<GridLayoutGroupComponentDescriptor>(module, "GridLayoutGroupComponentDescriptor");
+  BuiltIn<LayoutElementComponentDescriptor>(module, "LayoutElementComponentDescriptor");
+  module.Class<LayoutGroupPadding>(kNamespace, "LayoutGroupPadding")
+      .Field("Left", &LayoutGroupPadding::Left)
+      .Field("Right", &LayoutGroupPadding::Right)
+      .Field("Top", &LayoutGroupPadding::Top)
+      .Field("Bottom", &LayoutGroupPadding::Bottom);
+  module.Class<LayoutGroupPropertyConverter>(kNamespace, "LayoutGroupPropertyConverter")
+      .Property("LayoutElement", &LayoutGroupPropertyConverter::LayoutElement,
+                &LayoutGroupPropertyConverter::SetLayoutElement)
+      .Property("Padding", &LayoutGroupPropertyConverter::Padding, &LayoutGroupPropertyConverter::SetPadding);
+  using Element = LayoutElementPropertyConverter;
+  module.Class<Element>(kNamespace, "LayoutElementPropertyConverter")
+      .Property("LayoutElement", &Element::LayoutElement, &Element::SetLayoutElement)
+      .Property("preferredWidth", &Element::preferredWidth, &Element::setPreferredWidth)
+      .Property("preferredHeight", &Element::preferredHeight, &Element::setPreferredHeight)
+      .Property("flexibleWidth", &Element::flexibleWidth, &Element::setFlexibleWidth)
+      .Property("flexibleHeight", &Element::flexibleHeight, &Element::setFlexibleHeight);
+
+  module.Class<CanvasComponentDescriptor>(kNamespace, "CanvasComponentDescriptor")
+      .Implements<IComponentDescriptor>();
+  BuiltIn<ToggleGroupComponentDescriptor>(module, "ToggleGroupComponentDescriptor");
+  BuiltIn<ImageComponentDescriptor>(module, "ImageComponentDescriptor");
+  module.Class<ImageProperyConverter>(kNamespace, "ImageProperyConverter")
+      .Property("Image", &ImageProperyConverter::Image, &ImageProperyConverter::SetImage)
+      .Property("SourceImage", &ImageProperyConverter::SourceImage, &ImageProperyConverter::SetSourceImage);
+  BuiltIn<TextComponentDescriptor>(module, "TextComponentDescriptor")
+      .Field("HeaderText", &TextComponentDescriptor::HeaderText);
+  BuiltIn<TyxoVuiComponentDescriptor>(module, "TyxoVuiComponentDescriptor")
+      .Field("HeaderText", &TyxoVuiComponentDescriptor::HeaderText);
 }
 
 }  // namespace
@@ -33,6 +138,7 @@ void RegisterInspectorDescriptorsTypes() {
   BuiltIn<SkinnedMeshRendererComponentDescriptor>(module, "SkinnedMeshRendererComponentDescriptor");
   BuiltIn<TransformComponentDescriptor>(module, "TransformComponentDescriptor");
   BuiltIn<RectTransformComponentDescriptor>(module, "RectTransformComponentDescriptor");
+  RegisterComponentFamilies(module);
 
   module.Class<TransformPropertyConverter>(kNamespace, "TransformPropertyConverter")
       .Property("ExposeToEditor", &TransformPropertyConverter::ExposeToEditor,
