@@ -151,7 +151,8 @@ void RegisterBindableMembers(Reflection::ModuleBuilder& module) {
   module.Class<ColorPicker>(kUI, "ColorPicker").Event("onColorChanged", &ColorPicker::OnColorChanged);
 }
 
-// An event as a value: a copy of its stored listener calls, written back whole (the run-time listeners stay).
+// An event as a value: a copy of its stored listener calls, written back whole (the run-time listeners stay). The
+// widgets hand their events out through non-const accessors only; the read copies and changes nothing.
 template <class Owner, class Event>
 void EventProperty(Reflection::ClassBuilder<Owner>& type, const char* name, Event& (Owner::*event)(),
                    void (Owner::*setEvent)(const Event&)) {
