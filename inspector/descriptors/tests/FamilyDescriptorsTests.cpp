@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "inspector/BoolFloat.h"
+#include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/EnumEditor.h"
 #include "inspector/LayersEditor.h"
 #include "inspector/Range.h"
@@ -194,6 +195,28 @@ TEST_F(FamilyDescriptorsTest, FixedRowTablesInOrder) {
   EXPECT_EQ(Describe(text[20]), "TextVesk_ExtraPadding|extraPadding|extraPadding|extraPadding");
   EXPECT_EQ(text[1].MemberType()->FullName(), "Arbelt.DaRevadi.HeaderText");
   EXPECT_TRUE(text[1].Targets.empty());
+}
+
+// Every built-in descriptor carries the marker on its own class but the canvas's, so an application's canvas
+// descriptor registered first is the one used.
+TEST_F(FamilyDescriptorsTest, BuiltInDescriptorsAreMarkedButTheCanvasOne) {
+  for (const char* component :
+       {"VornEngine.BoxCollider", "VornEngine.SphereCollider", "VornEngine.CapsuleCollider", "VornEngine.MeshCollider",
+        "VornEngine.Rigidbody", "VornEngine.FixedJoint", "VornEngine.HingeJoint", "VornEngine.SpringJoint",
+        "VornEngine.AudioListener", "VornEngine.AudioSource", "VornEngine.Camera", "VornEngine.Light",
+        "VornEngine.UI.Selectable", "VornEngine.UI.Button", "VornEngine.UI.Toggle", "VornEngine.UI.ToggleGroup",
+        "VornEngine.UI.HorizontalLayoutGroup", "VornEngine.UI.VerticalLayoutGroup", "VornEngine.UI.GridLayoutGroup",
+        "VornEngine.UI.LayoutElement", "VornEngine.UI.Image", "VornEngine.UI.Text", "Vesk.Text.TyxoVui"}) {
+    const IComponentDescriptor& descriptor = DescriptorOf(component);
+    const Reflection::TypeInfo* type = Reflection::Registry::Find(typeid(descriptor));
+    ASSERT_NE(type, nullptr) << component;
+    EXPECT_TRUE(type->HasOwnAttribute<BuiltInDescriptorAttribute>()) << type->FullName();
+  }
+  const IComponentDescriptor& canvasDescriptor = DescriptorOf("VornEngine.Canvas");
+  const Reflection::TypeInfo* canvas = Reflection::Registry::Find(typeid(canvasDescriptor));
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->FullName(), "Arbelt.DaRevadi.CanvasComponentDescriptor");
+  EXPECT_FALSE(canvas->HasOwnAttribute<BuiltInDescriptorAttribute>());
 }
 
 TEST_F(FamilyDescriptorsTest, ChildRowsMetadataAndGizmos) {
