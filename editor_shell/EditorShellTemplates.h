@@ -95,6 +95,9 @@ class EditorShellTemplates {
   // The slots the shell fills with its own contents: "console", "hierarchy", "toolspanel", "game", "scene", "about",
   // "project", "projecttree" and "projectfolder".
   static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();
+  // A slot's descriptor: one window of the content under the header.
+  static std::shared_ptr<QvCommon::WindowDescriptor> Descriptor(const std::string& header,
+                                                                VornEngine::SceneObject* content);
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);
 
