@@ -146,7 +146,6 @@ class QvStudio : public QvEBase, public IQvStudio {
   void ClearSelectionAndUndo();
   // The store, or InvalidOperationException "Project is not initialized".
   QvSL::IProjectAsync& RequireProject() const;
-  // Renews and writes the previews of the items that depend on these, scenes left out.
   VornEngine::Task<> NewSceneAsync(bool confirm);
   VornEngine::Task<> SaveSceneAsync();
   void ShowUnableToSaveInPlayMode();
@@ -165,6 +164,7 @@ class QvStudio : public QvEBase, public IQvStudio {
                                                                    std::shared_ptr<QvSL::ProjectItem> folder,
                                                                    std::vector<QvSL::PreviewBytes> previews,
                                                                    QvSL::VornObjects objects);
+  // Renews and writes the previews of the items that depend on these, scenes left out.
   static VornEngine::Task<> UpdateDependentPreviewsAsync(InterfaceRef<QvSL::IProjectAsync> project,
                                                         QvSL::ProjectItems items);
   VornEngine::SceneObject* CreateSceneObject(const std::string& id, const std::string& fallback);
