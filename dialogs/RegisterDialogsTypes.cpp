@@ -5,6 +5,7 @@
 #include "dialogs/AboutViewModel.h"
 #include "dialogs/DialogViewModel.h"
 #include "dialogs/DialogViewModelSettingsToDialogBindingSettings.h"
+#include "dialogs/FileBrowser.h"
 #include "dialogs/InputViewModel.h"
 #include "platform/binding/AdapterAttribute.h"
 #include "platform/binding/BindableAttribute.h"
@@ -58,6 +59,12 @@ void RegisterDialogsTypes() {
   module.Component<ViewModels::AboutViewModel, VornEngine::ScriptBehaviour>(kViewModels, "AboutViewModel")
       .Attribute(Mark())
       .Property("Text", &ViewModels::AboutViewModel::Text);
+  // Before the default order, so its hosts find its folder set on their first frame.
+  module.Component<FileBrowser, VornEngine::UI::UIBehaviour>("Arbelt.DaRevadi", "FileBrowser",
+                                                             {.executionPriority = -60})
+      .Field("Input", &FileBrowser::Input)
+      .Property("CurrentDir", &FileBrowser::CurrentDir, &FileBrowser::SetCurrentDir)
+      .Property("ShowFiles", &FileBrowser::ShowFiles, &FileBrowser::SetShowFiles);
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -22,14 +22,6 @@ void Stretch(RectTransform* rect) {
   rect->SetSizeDelta({0, 0});
   rect->SetAnchoredPosition({0, 0});
 }
-
-std::shared_ptr<QvCommon::WindowDescriptor> Descriptor(const std::string& header, SceneObject* content) {
-  auto descriptor = std::make_shared<QvCommon::WindowDescriptor>();
-  descriptor->Header = header;
-  descriptor->MaxWindows = 1;
-  descriptor->ContentPrefab = content;
-  return descriptor;
-}
 }  // namespace
 
 SceneObject* EditorShellTemplates::CreateGameContent() {
@@ -81,6 +73,15 @@ SceneObject* EditorShellTemplates::CreateAboutContent() {
   label->SetAlignment(VornEngine::UI::TextAnchor::MiddleCenter);
   Stretch(label->RectTransform());
   return root;
+}
+
+std::shared_ptr<QvCommon::WindowDescriptor> EditorShellTemplates::Descriptor(const std::string& header,
+                                                                          SceneObject* content) {
+  auto descriptor = std::make_shared<QvCommon::WindowDescriptor>();
+  descriptor->Header = header;
+  descriptor->MaxWindows = 1;
+  descriptor->ContentPrefab = content;
+  return descriptor;
 }
 
 std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> EditorShellTemplates::BuiltInContents() {

@@ -92,9 +92,17 @@ class EditorShellTemplates {
   static VornEngine::SceneObject* CreateInputDialogContent();
   // The about window: "About" (AboutDialog) > the product's name, centred.
   static VornEngine::SceneObject* CreateAboutContent();
+  // The anchor-preset selector: "AnchorPresetSelector" (AnchorPresetSelector) > "Dropdown" (package drop-down,
+  // stretched) > "Preview" (its preset), "HorizontalAlignment", "VerticalAlignment" (package texts); the
+  // drop-down's list is a grid of sixteen presets ("Preset Left Top" … "Preset Stretch Stretch", each an
+  // AnchorPresetButton) in rows top, middle, bottom, stretch and columns left, center, right, stretch.
+  static VornEngine::SceneObject* CreateAnchorPresetSelector();
   // The slots the shell fills with its own contents: "console", "hierarchy", "toolspanel", "game", "scene", "about",
   // "project", "projecttree" and "projectfolder".
   static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();
+  // A slot's descriptor: one window of the content under the header.
+  static std::shared_ptr<QvCommon::WindowDescriptor> Descriptor(const std::string& header,
+                                                                VornEngine::SceneObject* content);
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);
 

@@ -11,6 +11,8 @@
 #include "core/IQvE.h"
 #include "core/QvEEvent.h"
 #include "platform/engine/Task.h"
+#include "project_store/AssetItem.h"
+#include "project_store/Error.h"
 #include "project_store/ProjectAsyncOperation.h"
 #include "project_store/ProjectTypes.h"
 #include "ui_controls/CancelArgs.h"
@@ -33,8 +35,19 @@ class IQvStudio : public virtual IQvE {
 
   // ---- Scene commands ----
   virtual void NewScene(bool confirm) = 0;
+  // Writes the open scene over its item; without one opens the save-scene window; refused in play mode.
   virtual void SaveScene() = 0;
   virtual void SaveSceneAs() = 0;
+  // The saves of the active scene (as a BoxedScene among the store's objects): over a scene item, or as a new item
+  // of the name in the folder. Each raises BeforeSceneSave first when it has subscribers (one that sets Cancel ends
+  // the save quietly), keeps the editor busy while the store saves, and purges the undo history only once the store
+  // reported success. OverwriteSceneAsync fails its task on a failed save or without a store; OverwriteScene then
+  // calls back with no error; SaveSceneToFolder logs any failure and calls back with E_Failed.
+  using ErrorCallback = std::function<void(const QvSL::Error&)>;
+  virtual void OverwriteScene(std::shared_ptr<QvSL::AssetItem<>> scene, ErrorCallback callback) = 0;
+  virtual VornEngine::Task<> OverwriteSceneAsync(std::shared_ptr<QvSL::ProjectItem> scene) = 0;
+  virtual void SaveSceneToFolder(std::shared_ptr<QvSL::ProjectItem> folder, std::string name,
+                                 ErrorCallback callback) = 0;
 
   // ---- Window commands ----
   // A free window of the type; nothing at the type's limit or for an unknown type.

@@ -102,9 +102,12 @@ class QvStudio : public QvEBase, public IQvStudio {
   // ---- Scene commands (QvStudioSceneCommands.cpp) ----
   // A new scene, after the user's confirmation when asked for; made under the store's lock.
   void NewScene(bool confirm) override;
-  void SaveScene() override {}
+  void SaveScene() override;
   // Opens or activates the save-scene window; refused with a message in play mode. Throws without a store.
   void SaveSceneAs() override;
+  void OverwriteScene(std::shared_ptr<QvSL::AssetItem<>> scene, ErrorCallback callback) override;
+  VornEngine::Task<> OverwriteSceneAsync(std::shared_ptr<QvSL::ProjectItem> scene) override;
+  void SaveSceneToFolder(std::shared_ptr<QvSL::ProjectItem> folder, std::string name, ErrorCallback callback) override;
 
   // ---- Command relays ----
   bool CmdGameObjectValidate(const std::string& cmd) override;
@@ -143,8 +146,15 @@ class QvStudio : public QvEBase, public IQvStudio {
   void ClearSelectionAndUndo();
   // The store, or InvalidOperationException "Project is not initialized".
   QvSL::IProjectAsync& RequireProject() const;
-  // Renews and writes the previews of the items that depend on these, scenes left out.
   VornEngine::Task<> NewSceneAsync(bool confirm);
+  VornEngine::Task<> SaveSceneAsync();
+  void ShowUnableToSaveInPlayMode();
+  // False when a BeforeSceneSave handler stopped the save.
+  bool ConfirmSceneSave();
+  // Busy around the store's save of the boxed active scene; the undo history purged once it succeeded.
+  VornEngine::Task<> SaveActiveSceneAsync(std::function<VornEngine::Task<>(QvSL::VornObjects)> save);
+  VornEngine::Task<> SaveSceneToFolderAsync(std::shared_ptr<QvSL::ProjectItem> folder, std::string name,
+                                            ErrorCallback callback);
   VornEngine::Task<> CreateNewSceneAsync();
   // One of the two template paths, chosen by the flag.
   VornEngine::Task<QvSL::ProjectItems> CreatePrefabPathAsync(std::shared_ptr<QvSL::ProjectItem> folder,
@@ -154,6 +164,7 @@ class QvStudio : public QvEBase, public IQvStudio {
                                                                    std::shared_ptr<QvSL::ProjectItem> folder,
                                                                    std::vector<QvSL::PreviewBytes> previews,
                                                                    QvSL::VornObjects objects);
+  // Renews and writes the previews of the items that depend on these, scenes left out.
   static VornEngine::Task<> UpdateDependentPreviewsAsync(InterfaceRef<QvSL::IProjectAsync> project,
                                                         QvSL::ProjectItems items);
   VornEngine::SceneObject* CreateSceneObject(const std::string& id, const std::string& fallback);

@@ -3,6 +3,7 @@
 #include "core/RuntimeCameraWindow.h"
 #include "editor_shell/AboutDialog.h"
 #include "editor_shell/AnchorPreset.h"
+#include "editor_shell/AnchorPresetButton.h"
 #include "editor_shell/AnchorPresetSelector.h"
 #include "editor_shell/GameView.h"
 #include "editor_shell/GameWindowBase.h"
@@ -54,6 +55,7 @@ void RegisterShellWindows(Reflection::ModuleBuilder& module) {
       .Field("m_dropDown", &AnchorPresetSelector::m_dropDown)
       .Field("m_horizontalAlignmentLabel", &AnchorPresetSelector::m_horizontalAlignmentLabel)
       .Field("m_verticalAlignmentLabel", &AnchorPresetSelector::m_verticalAlignmentLabel);
+  module.Component<AnchorPresetButton, VornEngine::UI::UIBehaviour>(kNamespace, "AnchorPresetButton");
   module.Component<LocalizedTooltip, UIControls::Tooltip>(kNamespace, "LocalizedTooltip");
   module.Component<SceneView, QvCommon::RuntimeCameraWindow>(kNamespace, "SceneView");
   module.Component<SceneViewImpl, VornEngine::ScriptBehaviour>(kNamespace, "SceneViewImpl");

@@ -11,6 +11,7 @@
 #include "project_store/AssetItem.h"
 #include "project_store/AssetLibrariesListAsset.h"
 #include "project_store/AssetLibraryAsset.h"
+#include "project_store/BoxedScene.h"
 #include "project_store/FilePathStorage.h"
 #include "project_store/FileSystemStorageAsync.h"
 #include "project_store/IPlayerPrefsStorage.h"
@@ -99,6 +100,7 @@ void RegisterProjectStoreTypes() {
   module.Component<AssetLibrariesListAsset, VornEngine::DataAsset>(kNamespace, "AssetLibrariesListAsset");
   module.Component<RuntimePrefab, VornEngine::DataAsset>(kNamespace, "RuntimePrefab");
   module.Component<RuntimeScene, RuntimePrefab>(kNamespace, "RuntimeScene");
+  module.Component<BoxedScene, VornEngine::DataAsset>(kNamespace, "BoxedScene");
   module.Component<RuntimeTextAsset, VornEngine::DataAsset>(kNamespace, "RuntimeTextAsset");
   module.Component<RuntimeBinaryAsset, VornEngine::DataAsset>(kNamespace, "RuntimeBinaryAsset");
   module.Component<RuntimeShaderProfilesAsset, VornEngine::DataAsset>(kNamespace, "RuntimeShaderProfilesAsset");

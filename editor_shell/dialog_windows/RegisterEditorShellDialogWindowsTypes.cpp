@@ -1,5 +1,10 @@
 #include "editor_shell/dialog_windows/RegisterEditorShellDialogWindowsTypes.h"
 
+#include "editor_shell/dialog_windows/FileDialogWindow.h"
+#include "editor_shell/dialog_windows/IOpenFileDialog.h"
+#include "editor_shell/dialog_windows/ISaveFileDialog.h"
+#include "editor_shell/dialog_windows/OpenFileDialog.h"
+#include "editor_shell/dialog_windows/SaveFileDialog.h"
 #include "editor_shell/dialog_windows/SettingsDialog.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -39,6 +44,18 @@ void RegisterEditorShellDialogWindowsTypes() {
       .Field("m_selectedThemeEditor", &SettingsDialog::m_selectedThemeEditor)
       .Field("m_panel", &SettingsDialog::m_panel)
       .Field("m_resetButton", &SettingsDialog::m_resetButton);
+
+  module.Interface<ISaveFileDialog>(kNamespace, "ISaveFileDialog");
+  module.Interface<IOpenFileDialog>(kNamespace, "IOpenFileDialog");
+  module.Component<FileDialogWindow, QvCommon::RuntimeWindow>(kNamespace, "FileDialogWindow")
+      .Field("m_parentDialog", &FileDialogWindow::m_parentDialog)
+      .Field("m_fileBrowser", &FileDialogWindow::m_fileBrowser);
+  module.Component<SaveFileDialog, FileDialogWindow>(kNamespace, "SaveFileDialog")
+      .Implements<ISaveFileDialog>()
+      .Field("m_path", &SaveFileDialog::m_path);
+  module.Component<OpenFileDialog, FileDialogWindow>(kNamespace, "OpenFileDialog")
+      .Implements<IOpenFileDialog>()
+      .Field("m_selectDirectory", &OpenFileDialog::m_selectDirectory);
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -1,7 +1,8 @@
 #pragma once
 // A project store that records the writes the shell's commands ask for and lets them succeed: saves of known and
 // new items, preview saves, loads (of the objects it knows, but the failing ones), the dependencies it is asked
-// for, the folders it makes under the given parents and the deletions.
+// for, the folders it makes under the given parents and the deletions. While a test holds pendingSave, every save
+// waits for it (so its completion or failure is the test's).
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/TaskCompletionSource.h"
 #include "project_store/AssetItem.h"
 #include "project_store/ProjectItem.h"
 #include "testing/ProjectAsyncDouble.h"
@@ -22,7 +24,10 @@ class RecordingProject : public ProjectAsyncDouble {
 
   VornEngine::Task<> SaveAsync(Items items, Objects objects, bool userAction, Token) override {
     saves.push_back({items, objects, userAction});
-    return VornEngine::Task<>::CompletedTask();
+    return pendingSave ? pendingSave->GetTask() : VornEngine::Task<>::CompletedTask();
+  }
+  VornEngine::Task<> SaveAsync(Items items, Objects objects, Token token) override {
+    return SaveAsync(std::move(items), std::move(objects), true, std::move(token));
   }
   VornEngine::Task<> SavePreviewsAsync(Items items, Token) override {
     previewSaves.push_back(items);
@@ -59,6 +64,12 @@ class RecordingProject : public ProjectAsyncDouble {
     for (std::size_t i = 0; i < objects.size(); ++i)
       made.push_back(std::make_shared<Arbelt::QvSL::AssetItem<std::int64_t>>());
     newSaves.push_back({folders, std::move(previewData), std::move(objects), std::move(names), userAction});
+    if (pendingSave) {
+      return [](VornEngine::Task<> pending, Items result) -> VornEngine::Task<Items> {
+        co_await pending;
+        co_return result;
+      }(pendingSave->GetTask(), std::move(made));
+    }
     return VornEngine::Task<Items>::FromResult(made);
   }
   ItemPtr RootFolder() override { return root; }
@@ -73,6 +84,7 @@ class RecordingProject : public ProjectAsyncDouble {
     bool userAction;
   };
   std::vector<Save> saves;
+  std::shared_ptr<VornEngine::TaskCompletionSource<>> pendingSave;
   std::vector<Items> previewSaves, loads, deletes;
   std::set<ItemPtr> failingLoads;
   struct NewSave {

@@ -9,9 +9,11 @@
 #include "core/IOC.h"
 #include "editor_shell/AnchorPreset.h"
 #include "editor_shell/AnchorPresetSelector.h"
+#include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/LocalizedTooltip.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/engine/Mathf.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIFactory.h"
@@ -288,6 +290,56 @@ TEST_F(AnchorPresetSelectorTest, ADisabledSelectorDisablesItsDropDown) {
   EXPECT_FALSE(selector->m_dropDown->Interactable());
   selector->SetInteractable(true);
   EXPECT_TRUE(selector->m_dropDown->Interactable());
+}
+
+// The selector's scene data under an overlay canvas, driven by the mouse: the drop-down opens on a press and each
+// preset of its grid reaches OnPresetClick.
+TEST_F(AnchorPresetTest, TheSelectorsDropDownListsSixteenPresetsAndAClickedOneIsChosen) {
+  VornEngine::UI::Canvas* canvas = VornEngine::UI::UIFactory::CreateCanvas();
+  auto* selector = VornEngine::Object::Instantiate(
+      EditorShellTemplates::CreateAnchorPresetSelector()->GetComponent<AnchorPresetSelector>(), canvas->Transform());
+  auto* rect = dynamic_cast<RectTransform*>(selector->Transform());
+  rect->SetAnchoredPosition({0, 200});
+  Tick();
+  EXPECT_EQ(selector->m_horizontalAlignmentLabel->Text(), "stretch");
+  EXPECT_EQ(selector->m_verticalAlignmentLabel->Text(), "stretch");
+  std::vector<AnchorPreset*> chosen;
+  selector->Selected.Subscribe([&](AnchorPreset* preset) { chosen.push_back(preset); });
+  struct Case {
+    const char* preset;
+    HAlign h;
+    VAlign v;
+    const char* hCaption;
+    const char* vCaption;
+  };
+  for (const Case& c : std::vector<Case>{{"Preset Left Top", HAlign::Left, VAlign::Top, "left", "top"},
+                                         {"Preset Center Bottom", HAlign::Center, VAlign::Bottom, "center", "bottom"},
+                                         {"Preset Stretch Middle", HAlign::Stretch, VAlign::Middle, "stretch", "middle"},
+                                         {"Preset Right Stretch", HAlign::Right, VAlign::Stretch, "right", "stretch"}}) {
+    SCOPED_TRACE(c.preset);
+    Click(Centre(dynamic_cast<RectTransform*>(selector->Preview()->Transform())));
+    ASSERT_TRUE(selector->m_dropDown->IsExpanded());
+    std::vector<AnchorPreset*> listed;
+    for (AnchorPreset* preset : selector->m_dropDown->SceneObject()->GetComponentsInChildren<AnchorPreset>())
+      if (preset != selector->Preview()) listed.push_back(preset);
+    ASSERT_EQ(listed.size(), 16u);
+    AnchorPreset* target = nullptr;
+    for (AnchorPreset* preset : listed)
+      if (preset->SceneObject()->Name() == c.preset) target = preset;
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->HorizontalAlignment(), c.h);
+    EXPECT_EQ(target->VerticalAlignment(), c.v);
+
+    chosen.clear();
+    Click(Centre(dynamic_cast<RectTransform*>(target->Transform())));
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(selector->Preview()->HorizontalAlignment(), c.h);
+    EXPECT_EQ(selector->Preview()->VerticalAlignment(), c.v);
+    EXPECT_EQ(selector->m_horizontalAlignmentLabel->Text(), c.hCaption);
+    EXPECT_EQ(selector->m_verticalAlignmentLabel->Text(), c.vCaption);
+    Tick(10, 0.1f);  // the list fades out
+    EXPECT_FALSE(selector->m_dropDown->IsExpanded());
+  }
 }
 
 // A localization service holding one text.

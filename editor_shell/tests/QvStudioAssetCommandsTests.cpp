@@ -11,7 +11,11 @@
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/QvStudio.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TaskCompletionSource.h"
+#include "project_store/BoxedScene.h"
+#include "project_store/Error.h"
 #include "platform/engine/Transform.h"
 #include "project_store/AssetItem.h"
 #include "project_store/IRuntimeSceneManager.h"
@@ -374,6 +378,145 @@ TEST_F(SceneCommandsTest, SaveAsOpensTheSaveSceneWindowAndIsRefusedInPlayMode) {
   EXPECT_EQ(windows.messages,
             (std::vector<std::vector<std::string>>{{"Unable to save scene", "Unable to save scene in play mode"}}));
   studio->SetIsPlaying(false);
+}
+
+// The save commands over a loaded scene item, with one step in the undo history to purge.
+class SceneSaveTest : public SceneCommandsTest {
+ protected:
+  void SetUp() override {
+    SceneCommandsTest::SetUp();
+    project.loadedScene = scene;
+    AddUndoStep();
+    studio->IsBusyChanged().Subscribe([this] { busyChanges.push_back(studio->IsBusy()); });
+  }
+  void AddUndoStep() {
+    studio->Undo()->CreateRecord([](Record&) { return false; }, [](Record&) { return false; });
+    ASSERT_TRUE(studio->Undo()->CanUndo());
+  }
+  // The one object of the save: the active scene in its box.
+  static void ExpectActiveScene(const QvSL::VornObjects& objects) {
+    ASSERT_EQ(objects.size(), 1u);
+    auto* box = dynamic_cast<QvSL::BoxedScene*>(objects[0].Get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Value, VornEngine::SceneManager::GetActiveScene());
+  }
+  void Veto() {
+    studio->BeforeSceneSave().Subscribe([](UIControls::CancelArgs& args) { args.Cancel = true; });
+  }
+
+  std::shared_ptr<QvSL::ProjectItem> scene = std::make_shared<QvSL::AssetItem<std::int64_t>>();
+  std::vector<bool> busyChanges;
+};
+
+TEST_F(SceneSaveTest, SaveWritesTheActiveSceneOverTheLoadedItemAsksForANameWithoutOneAndIsRefusedInPlay) {
+  studio->SaveScene();
+  ASSERT_EQ(project.saves.size(), 1u);
+  EXPECT_EQ(project.saves[0].items, Items{scene});
+  ExpectActiveScene(project.saves[0].objects);
+  EXPECT_FALSE(studio->Undo()->CanUndo());
+  EXPECT_EQ(busyChanges, (std::vector<bool>{true, false}));
+  Tick();
+  EXPECT_FALSE(project.saves[0].objects[0]) << "the box goes once the save ended";
+
+  studio->SetIsPlaying(true);
+  studio->SaveScene();
+  studio->SetIsPlaying(false);
+  EXPECT_EQ(windows.messages,
+            (std::vector<std::vector<std::string>>{{"Unable to save scene", "Unable to save scene in play mode"}}));
+
+  project.loadedScene = nullptr;
+  studio->SaveScene();
+  EXPECT_EQ(windows.createRequests, std::vector<std::string>{"SaveScene"});
+  EXPECT_EQ(project.saves.size(), 1u) << "neither writes anything";
+}
+
+TEST_F(SceneSaveTest, AVetoEndsTheSaveQuietlyWithTheHistoryKeptAndNothingBusy) {
+  Veto();
+  VornEngine::Task<> overwrite = studio->OverwriteSceneAsync(scene);
+  EXPECT_TRUE(overwrite.IsCompleted() && !overwrite.IsFaulted());
+  std::vector<QvSL::Error> called;
+  studio->SaveSceneToFolder(project.root, "Level", [&](const QvSL::Error& e) { called.push_back(e); });
+  Tick();
+  EXPECT_TRUE(project.saves.empty());
+  EXPECT_TRUE(project.newSaves.empty());
+  EXPECT_TRUE(studio->Undo()->CanUndo());
+  EXPECT_TRUE(busyChanges.empty());
+  ASSERT_EQ(called.size(), 1u);
+  EXPECT_FALSE(called[0].HasError());
+}
+
+TEST_F(SceneSaveTest, TheEditorIsBusyWhileTheStoreSavesAndAFailedSaveKeepsTheHistory) {
+  project.pendingSave = std::make_shared<VornEngine::TaskCompletionSource<>>();
+  VornEngine::Task<> overwrite = studio->OverwriteSceneAsync(scene);
+  Tick();
+  EXPECT_TRUE(studio->IsBusy());
+  EXPECT_TRUE(studio->Undo()->CanUndo()) << "nothing is purged before the store answered";
+  project.pendingSave->SetException(std::make_exception_ptr(VornEngine::InvalidOperationException("disk full")));
+  ASSERT_TRUE(TickUntil([&] { return overwrite.IsCompleted(); }));
+  ASSERT_TRUE(overwrite.IsFaulted());
+  try {
+    std::rethrow_exception(overwrite.Exception());
+  } catch (const VornEngine::InvalidOperationException& e) {
+    EXPECT_STREQ(e.what(), "disk full") << "the store's failure is the task's";
+  }
+  EXPECT_FALSE(studio->IsBusy());
+  EXPECT_TRUE(studio->Undo()->CanUndo());
+
+  project.pendingSave = std::make_shared<VornEngine::TaskCompletionSource<>>();
+  overwrite = studio->OverwriteSceneAsync(scene);
+  Tick();
+  project.pendingSave->SetResult();
+  ASSERT_TRUE(TickUntil([&] { return overwrite.IsCompleted(); }));
+  EXPECT_FALSE(overwrite.IsFaulted());
+  EXPECT_FALSE(studio->Undo()->CanUndo());
+  EXPECT_EQ(busyChanges, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(SceneSaveTest, SavingIntoAFolderMakesANamedItemAndReportsAnyFailureAsFailed) {
+  std::vector<QvSL::Error> called;
+  const auto record = [&](const QvSL::Error& e) { called.push_back(e); };
+  studio->SaveSceneToFolder(project.root, "Level", record);
+  ASSERT_EQ(project.newSaves.size(), 1u);
+  const RecordingProject::NewSave& save = project.newSaves[0];
+  EXPECT_EQ(save.folders, Items{project.root});
+  EXPECT_EQ(save.previews, (std::vector<QvSL::PreviewBytes>{std::vector<std::uint8_t>{}}));
+  EXPECT_EQ(save.names, std::vector<std::string>{"Level"});
+  EXPECT_TRUE(save.userAction);
+  ExpectActiveScene(save.objects);
+  ASSERT_EQ(called.size(), 1u);
+  EXPECT_FALSE(called[0].HasError());
+  EXPECT_FALSE(studio->Undo()->CanUndo());
+
+  AddUndoStep();
+  project.pendingSave = std::make_shared<VornEngine::TaskCompletionSource<>>();
+  studio->SaveSceneToFolder(project.root, "Level", record);
+  project.pendingSave->SetException(std::make_exception_ptr(VornEngine::InvalidOperationException("disk full")));
+  ASSERT_TRUE(TickUntil([&] { return called.size() == 2; }));
+  EXPECT_EQ(called[1].ErrorCode, QvSL::Error::E_Failed);
+  ExpectLog(VornEngine::LogType::Exception, "disk full");
+  EXPECT_TRUE(studio->Undo()->CanUndo());
+  EXPECT_FALSE(studio->IsBusy());
+
+  IOC::Unregister<QvSL::IProjectAsync>(&project);
+  SceneObject::DestroyImmediate(editor);
+  editor = DaRevadi::EditorShellTemplates::CreateEditor({});
+  studio = editor->GetComponent<QvStudio>();
+  Tick();
+  studio->SaveSceneToFolder(project.root, "Level", record);
+  ASSERT_TRUE(TickUntil([&] { return called.size() == 3; }));
+  EXPECT_EQ(called[2].ErrorCode, QvSL::Error::E_Failed);
+  ExpectLog(VornEngine::LogType::Exception, "Project is not initialized");
+  IOC::Register<QvSL::IProjectAsync>(&project);
+}
+
+TEST_F(SceneSaveTest, TheCallbackOverwriteCallsBackWithoutAnError) {
+  auto item = std::make_shared<QvSL::AssetItem<std::int64_t>>();
+  std::vector<QvSL::Error> called;
+  studio->OverwriteScene(item, [&](const QvSL::Error& e) { called.push_back(e); });
+  ASSERT_TRUE(TickUntil([&] { return !called.empty(); }));
+  EXPECT_FALSE(called[0].HasError());
+  ASSERT_EQ(project.saves.size(), 1u);
+  EXPECT_EQ(project.saves[0].items, Items{item});
 }
 
 TEST_F(AssetCommandsTest, APrefabWithoutAStoreIsRefusedAtOnce) {

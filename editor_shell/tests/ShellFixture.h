@@ -113,6 +113,16 @@ class ShellTest : public Tavrin::Testing::EngineTest {
     Tick();
   }
 
+  // A left click at the screen point, each step in its own frame: move, press, release.
+  void Click(VornEngine::Vector2 at) {
+    Input().MoveMouse(at);
+    Tick();
+    Input().PressMouseButton(0);
+    Tick();
+    Input().ReleaseMouseButton(0);
+    Tick();
+  }
+
   UIControls::DockPanel* Panel() const { return workspace->DockPanel(); }
   static UIControls::Region* RegionOf(VornEngine::Transform* content) {
     return content ? UIControls::Region::FindRegion(content) : nullptr;

@@ -49,14 +49,6 @@ class WindowManagerRoutingTest : public ShellTest {
     RegionOf(scene)->GetDragRegion()->GetWorldCorners(corners);
     return {corners[0].x + 20, corners[0].y + 20};
   }
-  void Press(Vector2 at) {
-    Input().MoveMouse(at);
-    Tick();
-    Input().PressMouseButton(0);
-    Tick();
-    Input().ReleaseMouseButton(0);
-    Tick();
-  }
   QvCommon::RuntimeWindow* Active() const { return runtime->ActiveWindow(); }
 
   Transform* floating = nullptr;
@@ -66,16 +58,16 @@ class WindowManagerRoutingTest : public ShellTest {
 
 TEST_F(WindowManagerRoutingTest, APressActivatesTheFloatingWindowAboveTheDockedOneAndTheDockedOneBesideIt) {
   ASSERT_EQ(Active(), WindowIn(scene));
-  Press(Centre(FloatingRect()));
+  Click(Centre(FloatingRect()));
   EXPECT_EQ(Active(), WindowIn(floating));
-  Press(OnSceneOnly());
+  Click(OnSceneOnly());
   EXPECT_EQ(Active(), WindowIn(scene));
 }
 
 TEST_F(WindowManagerRoutingTest, APressOnAResizerOrOverAWindowOverlayActivatesNothing) {
   std::array<VornEngine::Vector3, 4> corners;
   FloatingRect()->GetWorldCorners(corners);
-  Press({corners[0].x + 2, (corners[0].y + corners[2].y) * 0.5f});
+  Click({corners[0].x + 2, (corners[0].y + corners[2].y) * 0.5f});
   EXPECT_EQ(Active(), WindowIn(scene)) << "the press starts a resize";
 
   auto* overlay = SceneObject::Create("Overlay")->AddComponent<RectTransform>();
@@ -85,7 +77,7 @@ TEST_F(WindowManagerRoutingTest, APressOnAResizerOrOverAWindowOverlayActivatesNo
   overlay->SetSizeDelta({0, 0});
   overlay->SceneObject()->AddComponent<WindowOverlay>();
   Tick();
-  Press(Centre(FloatingRect()));
+  Click(Centre(FloatingRect()));
   EXPECT_NE(Active(), WindowIn(floating)) << "the overlay takes the press";
 }
 

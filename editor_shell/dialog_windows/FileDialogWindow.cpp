@@ -1,0 +1,65 @@
+#include "editor_shell/dialog_windows/FileDialogWindow.h"
+
+#include "core/ILocalizationExt.h"
+#include "core/IOC.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Arbelt::DaRevadi {
+
+std::optional<std::vector<std::string>> FileDialogWindow::Extensions() const {
+  if (const FileBrowser* browser = m_fileBrowser.Get(); browser && browser->AllowedExt()) return browser->AllowedExt();
+  return m_extensions;
+}
+
+void FileDialogWindow::SetExtensions(std::optional<std::vector<std::string>> extensions) {
+  m_extensions = std::move(extensions);
+  if (FileBrowser* browser = m_fileBrowser.Get()) browser->SetAllowedExt(m_extensions);
+}
+
+std::string FileDialogWindow::InFolder(const std::string& folder, const std::string& path) {
+  if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) return folder + path;
+  return folder + "/" + path;
+}
+
+void FileDialogWindow::AwakeOverride() {
+  RuntimeWindow::AwakeOverride();
+  m_localization = QvCommon::InterfaceRef<QvCommon::ILocalization>(QvCommon::IOC::Resolve<QvCommon::ILocalization>());
+}
+
+void FileDialogWindow::OnDestroyOverride() {
+  RuntimeWindow::OnDestroyOverride();
+  for (VornEngine::Connection* connection : {&m_ok, &m_browserDoubleClick, &m_browserSelection, &m_browserPath})
+    connection->Disconnect();
+}
+
+void FileDialogWindow::TakeFrameAndBrowser() {
+  m_parentDialog = SceneObject()->GetComponentInParent<UIControls::Dialog>(true);
+  if (UIControls::Dialog* frame = m_parentDialog.Get()) {
+    m_ok = frame->Ok.Subscribe([this](UIControls::Dialog*, UIControls::DialogCancelArgs& args) {
+      // Accepting closes the frame itself; every other press keeps it open.
+      args.Cancel = true;
+      OnOk();
+    });
+    frame->SetOkText(Text("ID_DaRevadi_SaveFileDialog_Btn_Open", "Open"));
+    frame->SetIsOkVisible(true);
+    frame->SetCancelText(Text("ID_DaRevadi_SaveFileDialog_Btn_Cancel", "Cancel"));
+    frame->SetIsCancelVisible(true);
+  }
+  m_fileBrowser = SceneObject()->GetComponent<FileBrowser>();
+  if (FileBrowser* browser = m_fileBrowser.Get()) {
+    m_browserDoubleClick = browser->DoubleClick.Subscribe([this](const std::string& path) { OnDoubleClick(path); });
+    browser->SetAllowedExt(m_extensions ? *m_extensions : std::vector<std::string>{});
+    browser->SetIcons({});
+  }
+}
+
+std::string FileDialogWindow::Text(const char* id, const char* fallback) const {
+  return QvCommon::ILocalizationExt::GetString(m_localization.Get(), id, std::string(fallback));
+}
+
+void FileDialogWindow::CloseAccepted() {
+  m_ok.Disconnect();
+  if (UIControls::Dialog* frame = m_parentDialog.Get()) frame->Close(std::optional<bool>(true));
+}
+
+}  // namespace Arbelt::DaRevadi
