@@ -17,9 +17,9 @@ endfunction()
 # One test binary per folder, from every .cpp in its tests/ folder. In the ThreadSanitizer tree only those of
 # TAVRIN_THREAD_TESTS are built and run (cmake/TavrinSanitize.cmake); the others stay targets, so that the folders'
 # own settings on them still apply, but are left out of the build and of the tests.
-#   tavrin_tests(NAME platform_engine_tests DEPS ...)
+#   tavrin_tests(NAME platform_engine_tests [TIMEOUT seconds] DEPS ...)
 function(tavrin_tests)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT sources)
     return()
@@ -39,8 +39,13 @@ function(tavrin_tests)
   if(TAVRIN_SANITIZE)
     set(environment ENVIRONMENT "${TAVRIN_TEST_ENVIRONMENT}")
   endif()
+  # A folder whose tests drive the built app in a virtual display may ask for more time than the tree's default.
+  set(timeout ${TAVRIN_TEST_TIMEOUT})
+  if(ARG_TIMEOUT AND ARG_TIMEOUT GREATER timeout)
+    set(timeout ${ARG_TIMEOUT})
+  endif()
   # The label lets the ThreadSanitizer tree run these alone, without the tree's other tests of the built app.
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${TAVRIN_TEST_TIMEOUT} LABELS ${ARG_NAME}
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout} LABELS ${ARG_NAME}
                        ${environment})
 endfunction()
 
