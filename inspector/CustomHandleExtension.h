@@ -29,7 +29,7 @@ class CustomHandleExtension : public QvCommon::EditorExtension {
   static_assert(std::is_base_of_v<QvHandles::BaseHandle, T>, "the custom handle is a transform handle");
 
  public:
-  // The handles of all windows, in the order of their window elements.
+  // The handles of all windows that still have one.
   std::vector<T*> Handles() const {
     std::vector<T*> handles;
     for (const auto& [window, handle] : m_windowToHandle)
