@@ -1,5 +1,6 @@
 #include "inspector/EditorsMapTemplates.h"
 
+#include <array>
 #include <string>
 #include <type_traits>
 
@@ -25,6 +26,7 @@
 #include "inspector/QuaternionEditor.h"
 #include "inspector/RangeEditor.h"
 #include "inspector/RangeIntEditor.h"
+#include "inspector/RectTransformEditor.h"
 #include "inspector/StringEditor.h"
 #include "inspector/TransformEditor.h"
 #include "inspector/Vector2Editor.h"
@@ -33,6 +35,7 @@
 #include "inspector/VornEventBaseEditor.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/TyxoVui.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -504,6 +507,84 @@ SceneObject* GameObjectBlock() {
   return root->SceneObject();
 }
 
+// ---- The rectangle transform's block ----
+
+// The anchor-preset picker: a preview preset drawn from its own template rectangle, with the horizontal and the
+// vertical alignment captions beside it.
+AnchorPresetSelector* PresetSelector(RectTransform& parent) {
+  RectTransform* root = Part("AnchorPresetSelector", parent);
+  Place(*root, 0, 1);
+  auto* selector = root->SceneObject()->AddComponent<AnchorPresetSelector>();
+  RectTransform* preview = Part("Preview", *root);
+  Place(*preview, 0, 0.5f);
+  auto* preset = preview->SceneObject()->AddComponent<AnchorPreset>();
+  RectTransform* element = Part("Element", *preview);
+  preset->m_element = element;
+  RectTransform* shape = Part("Template", *preview);
+  shape->SceneObject()->SetActive(false);
+  preset->m_template = shape;
+  selector->m_preview = preset;
+  RectTransform* captions = Part("Captions", *root);
+  Place(*captions, 0.5f, 1);
+  RectTransform* horizontal = Part("Horizontal", *captions);
+  Place(*horizontal, 0, 1, 0, 1);
+  selector->m_horizontalAlignmentLabel = UIFactory::CreatePackageText(horizontal, "");
+  RectTransform* vertical = Part("Vertical", *captions);
+  Place(*vertical, 0, 1, 1, 1);
+  selector->m_verticalAlignmentLabel = UIFactory::CreatePackageText(vertical, "");
+  return selector;
+}
+
+// A position or size row: the axis labels, which the block switches between position and edge distances, above
+// the fields; the row's own label stays empty.
+Vector3Editor* AxisRow(const char* name, RectTransform& panel, const std::array<VornEngine::Ref<VornEngine::UI::Text>*, 3>& labels,
+                       RectTransform** labelArea) {
+  Row<Vector3Editor> row = MakeRow<Vector3Editor>(name, &panel);
+  row.root->SetSizeDelta({300, kRowHeight * 2});
+  Place(*row.label, 0, kLabelWidth, 0, 2);
+  Place(*row.controls, kLabelWidth, 1, 0, 2);
+  VornEngine::Ref<VornEngine::UI::InputField>* fields[] = {&row.editor->m_xInput, &row.editor->m_yInput,
+                                                           &row.editor->m_zInput};
+  for (int c = 0; c < 3; ++c) {
+    const float left = static_cast<float>(c) / 3;
+    const float right = static_cast<float>(c + 1) / 3;
+    if (labels[static_cast<std::size_t>(c)]) {
+      RectTransform* caption = Part("AxisLabel", *row.controls);
+      Place(*caption, left, right, 0, 1);
+      *labels[static_cast<std::size_t>(c)] = UIFactory::CreateText(caption, "");
+    }
+    *fields[c] = Component(*row.editor, *row.controls, "", left, right, 1, 1).field;
+  }
+  if (labelArea) *labelArea = row.label;
+  return row.editor;
+}
+
+template <class E>
+E* LabelledRow(const char* name, RectTransform& panel) {
+  RectTransform* rect = VectorRow<E>(name, &panel)->template GetComponent<RectTransform>();
+  rect->SetSizeDelta({300, kRowHeight});
+  return rect->SceneObject()->template GetComponent<E>();
+}
+
+// The rows in a fixed order: position (with the preset picker in its label's place), size, anchors, pivot,
+// rotation and scale.
+SceneObject* RectTransformBlock() {
+  auto* editor = ComponentBlock<RectTransformEditor>("RectTransformEditor");
+  RectTransform& panel = *Rect(*editor->m_editorsPanel);
+  RectTransform* pickerArea = nullptr;
+  editor->m_posEditor = AxisRow("Position", panel, {&editor->m_posXLabel, &editor->m_posYLabel, &editor->m_posZLabel},
+                                &pickerArea);
+  editor->m_presetSelector = PresetSelector(*pickerArea);
+  editor->m_sizeEditor = AxisRow("Size", panel, {&editor->m_widthLabel, &editor->m_heightLabel, nullptr}, nullptr);
+  editor->m_sizeEditor->m_zInput->SceneObject()->Transform()->Parent()->SceneObject()->SetActive(false);
+  editor->m_anchorMinEditor = LabelledRow<Vector2Editor>("AnchorMin", panel);
+  editor->m_anchorMaxEditor = LabelledRow<Vector2Editor>("AnchorMax", panel);
+  editor->m_pivotEditor = LabelledRow<Vector2Editor>("Pivot", panel);
+  editor->m_rotationEditor = LabelledRow<Vector3Editor>("Rotation", panel);
+  editor->m_scaleEditor = LabelledRow<Vector3Editor>("Scale", panel);
+  return editor->SceneObject();
+}
+
 }  // namespace
 
 EditorsMapStorage* EditorsMapTemplates::Build() {
@@ -537,6 +618,7 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   set(24, LayersBlock());
   set(25, FlagsRow<FlagsIntEditor>("FlagsIntEditor"));
   set(26, FlagsRow<LayerMaskEditor>("LayerMaskEditor"));
+  set(27, RectTransformBlock());
   set(28, PersistentCallRow());
   set(29, EventRow());
   set(30, BoolFloatRow());

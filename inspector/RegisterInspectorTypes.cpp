@@ -40,6 +40,7 @@
 #include "inspector/RangeIntEditor.h"
 #include "inspector/RangeOptions.h"
 #include "inspector/StringEditor.h"
+#include "inspector/RectTransformEditor.h"
 #include "inspector/TexturePicker.h"
 #include "inspector/TransformEditor.h"
 #include "inspector/Vector2Editor.h"
@@ -68,6 +69,7 @@ void RegisterInspectorTypes() {
   module.Component<VoidComponentEditor, ComponentEditor>(kNamespace, "VoidComponentEditor");
   module.Component<TransformEditor, ComponentEditor>(kNamespace, "TransformEditor");
   module.Component<ColliderEditor, ComponentEditor>(kNamespace, "ColliderEditor");
+  module.Component<RectTransformEditor, ComponentEditor>(kNamespace, "RectTransformEditor");
   module.Component<AddComponentControl, VornEngine::ScriptBehaviour>(kNamespace, "AddComponentControl");
   module.Component<GameObjectEditor, VornEngine::ScriptBehaviour>(kNamespace, "GameObjectEditor");
   module.Component<InspectorView, QvCommon::RuntimeWindow>(kNamespace, "InspectorView");

@@ -5,9 +5,8 @@
 #include "core/ExposeToEditor.h"
 #include "core/LockObject.h"
 #include "core/RuntimeTools.h"
-#include "handles/BaseHandle.h"
+#include "inspector/SceneHandles.h"
 #include "inspector/Vector3Editor.h"
-#include "platform/engine/Find.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/reflection/Registry.h"
 
@@ -55,24 +54,17 @@ void TransformEditor::InitEditor(PropertyEditor& editor, const PropertyDescripto
 
 void TransformEditor::OnValueChanged() {
   ComponentEditor::OnValueChanged();
-  for (QvHandles::BaseHandle* handle : VornEngine::FindAll<QvHandles::BaseHandle>()) handle->Refresh();
-}
-
-void TransformEditor::RetargetHandles() {
-  for (QvHandles::BaseHandle* handle : VornEngine::FindAll<QvHandles::BaseHandle>()) {
-    const QvHandles::TransformArray targets = handle->RealTargets();
-    handle->SetTargets(targets);
-  }
+  SceneHandles::Refresh();
 }
 
 void TransformEditor::OnEndEdit() {
   ComponentEditor::OnEndEdit();
-  RetargetHandles();
+  SceneHandles::Retarget();
 }
 
 void TransformEditor::OnResetClick() {
   ComponentEditor::OnResetClick();
-  RetargetHandles();
+  SceneHandles::Retarget();
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -16,7 +16,6 @@ class TransformEditor : public ComponentEditor {
  private:
   // Whether every component's object may be moved: the nearest marker on it or above it decides.
   bool CanTransform() const;
-  static void RetargetHandles();
 };
 
 }  // namespace Arbelt::DaRevadi
