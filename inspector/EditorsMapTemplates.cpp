@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <type_traits>
+#include "editor_shell/EditorShellTemplates.h"
 
 #include "inspector/ArrayEditor.h"
 #include "inspector/BoolEditor.h"
@@ -509,29 +510,13 @@ SceneObject* GameObjectBlock() {
 
 // ---- The rectangle transform's block ----
 
-// The anchor-preset picker: a preview preset drawn from its own template rectangle, with the horizontal and the
-// vertical alignment captions beside it.
+// The anchor-preset picker is the shell's own (its preview and captions on a drop-down of the sixteen presets),
+// made from the shell's template into the row's label area.
 AnchorPresetSelector* PresetSelector(RectTransform& parent) {
-  RectTransform* root = Part("AnchorPresetSelector", parent);
-  Place(*root, 0, 1);
-  auto* selector = root->SceneObject()->AddComponent<AnchorPresetSelector>();
-  RectTransform* preview = Part("Preview", *root);
-  Place(*preview, 0, 0.5f);
-  auto* preset = preview->SceneObject()->AddComponent<AnchorPreset>();
-  RectTransform* element = Part("Element", *preview);
-  preset->m_element = element;
-  RectTransform* shape = Part("Template", *preview);
-  shape->SceneObject()->SetActive(false);
-  preset->m_template = shape;
-  selector->m_preview = preset;
-  RectTransform* captions = Part("Captions", *root);
-  Place(*captions, 0.5f, 1);
-  RectTransform* horizontal = Part("Horizontal", *captions);
-  Place(*horizontal, 0, 1, 0, 1);
-  selector->m_horizontalAlignmentLabel = UIFactory::CreatePackageText(horizontal, "");
-  RectTransform* vertical = Part("Vertical", *captions);
-  Place(*vertical, 0, 1, 1, 1);
-  selector->m_verticalAlignmentLabel = UIFactory::CreatePackageText(vertical, "");
+  SceneObject* shape = EditorShellTemplates::CreateAnchorPresetSelector();
+  auto* selector = VornEngine::Object::Instantiate(shape->GetComponent<AnchorPresetSelector>(), &parent);
+  VornEngine::Object::DestroyImmediate(shape);
+  Place(*Rect(*selector), 0, 1);
   return selector;
 }
 
