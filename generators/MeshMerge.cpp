@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <unordered_set>
 
 #include "generators/PlaneCSG.h"
@@ -273,24 +272,30 @@ bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces) const {
 // so those edges are run twice each way. Taking both away leaves every other edge's runs as they were.
 void MeshMerge::drop_opposite_pairs(std::vector<Face>& faces) {
   // Each face's corners turned so that the smallest comes first; its reverse is then the same key with the last
-  // two swapped.
+  // two swapped. Sorted by key, each key's faces pair off with its reverse's, first with first.
   using Key = std::array<int, 3>;
-  auto key = [](const std::array<int, 3>& p) {
+  std::vector<std::pair<Key, std::size_t>> keyed;
+  keyed.reserve(faces.size());
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    const std::array<int, 3>& p = faces[i].points;
     const int first = p[0] < p[1] ? (p[0] < p[2] ? 0 : 2) : (p[1] < p[2] ? 1 : 2);
-    return Key{p[first], p[(first + 1) % 3], p[(first + 2) % 3]};
+    keyed.push_back({Key{p[first], p[(first + 1) % 3], p[(first + 2) % 3]}, i});
+  }
+  std::sort(keyed.begin(), keyed.end());
+  const auto byKey = [](const std::pair<Key, std::size_t>& a, const std::pair<Key, std::size_t>& b) {
+    return a.first < b.first;
   };
-  std::map<Key, std::vector<std::size_t>> unmatched;
   std::vector<bool> dropped(faces.size(), false);
   bool any = false;
-  for (std::size_t i = 0; i < faces.size(); ++i) {
-    const Key own = key(faces[i].points);
-    const auto reverse = unmatched.find(Key{own[0], own[2], own[1]});
-    if (reverse != unmatched.end() && !reverse->second.empty()) {
-      dropped[reverse->second.back()] = dropped[i] = any = true;
-      reverse->second.pop_back();
-      continue;
+  for (std::size_t at = 0, end = 0; at < keyed.size(); at = end) {
+    const Key own = keyed[at].first;
+    for (end = at; end < keyed.size() && keyed[end].first == own; ++end) {
     }
-    unmatched[own].push_back(i);
+    const Key reverse{own[0], own[2], own[1]};
+    if (!(own < reverse)) continue;  // each pair of keys once; a face with a repeated corner is its own reverse
+    const auto [from, to] = std::equal_range(keyed.begin(), keyed.end(), std::pair{reverse, std::size_t{0}}, byKey);
+    const std::size_t pairs = std::min(end - at, static_cast<std::size_t>(to - from));
+    for (std::size_t k = 0; k < pairs; ++k) dropped[keyed[at + k].second] = dropped[from[k].second] = any = true;
   }
   if (!any) return;
   std::size_t kept = 0;
