@@ -156,6 +156,11 @@ class EdgeRuns {
     const auto back = m_runs.find(EdgeKey(to, from));
     return back == m_runs.end() || back->second < m_runs.at(EdgeKey(from, to));
   }
+  // More than one face runs along it one way or the other.
+  bool crowded(int from, int to) const {
+    const auto back = m_runs.find(EdgeKey(to, from));
+    return m_runs.at(EdgeKey(from, to)) > 1 || (back != m_runs.end() && back->second > 1);
+  }
 
  private:
   std::unordered_map<std::uint64_t, int> m_runs;
@@ -216,10 +221,13 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
   // inside; the faces around it meet across it once the cut's corners split their edges. Where edges are still
   // loose after that, a short one joins two computations of one crossing: welded, they may leave new slivers and
   // junctions, so the round is run again.
+  // A face and its reverse may come from the cut or from a round's splits and welds, so they go after each round.
   for (int round = 0; round < kMostCollapseRounds; ++round) {
     std::erase_if(kept, [this](const Face& face) { return thinner_than_snap(face); });
     close_t_junctions(kept);
-    if (!collapse_short_loose_edges(kept)) break;
+    const bool collapsed = collapse_short_loose_edges(kept);
+    drop_opposite_pairs(kept);
+    if (!collapsed) break;
   }
   result.faces.reserve(kept.size());
   for (const Face& face : kept) {
@@ -241,7 +249,7 @@ bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces) const {
   for (const Face& face : faces)
     for (int e = 0; e < 3; ++e) {
       const int from = face.points[e], to = face.points[(e + 1) % 3];
-      if (!runs.loose(from, to)) continue;
+      if (!runs.loose(from, to) && !runs.crowded(from, to)) continue;
       ++loose;
       if (!CSGBrush::is_snapable(m_unscaled[from], m_unscaled[to], limit)) continue;
       if (moved.count(from) || moved.count(to)) continue;
@@ -257,6 +265,43 @@ bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces) const {
     return face.points[0] == face.points[1] || face.points[1] == face.points[2] || face.points[0] == face.points[2];
   });
   return true;
+}
+
+// A face and its reverse enclose nothing: two slivers of a cut folded onto each other (one kept from each brush, or
+// two pieces welded onto the same corners) run each of their edges once each way on top of the faces around them,
+// so those edges are run twice each way. Taking both away leaves every other edge's runs as they were.
+void MeshMerge::drop_opposite_pairs(std::vector<Face>& faces) {
+  // Each face's corners turned so that the smallest comes first; its reverse is then the same key with the last
+  // two swapped. Sorted by key, each key's faces pair off with its reverse's, first with first.
+  using Key = std::array<int, 3>;
+  std::vector<std::pair<Key, std::size_t>> keyed;
+  keyed.reserve(faces.size());
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    const std::array<int, 3>& p = faces[i].points;
+    const int first = p[0] < p[1] ? (p[0] < p[2] ? 0 : 2) : (p[1] < p[2] ? 1 : 2);
+    keyed.push_back({Key{p[first], p[(first + 1) % 3], p[(first + 2) % 3]}, i});
+  }
+  std::sort(keyed.begin(), keyed.end());
+  const auto byKey = [](const std::pair<Key, std::size_t>& a, const std::pair<Key, std::size_t>& b) {
+    return a.first < b.first;
+  };
+  std::vector<bool> dropped(faces.size(), false);
+  bool any = false;
+  for (std::size_t at = 0, end = 0; at < keyed.size(); at = end) {
+    const Key own = keyed[at].first;
+    for (end = at; end < keyed.size() && keyed[end].first == own; ++end) {
+    }
+    const Key reverse{own[0], own[2], own[1]};
+    if (!(own < reverse)) continue;  // each pair of keys once; a face with a repeated corner is its own reverse
+    const auto [from, to] = std::equal_range(keyed.begin(), keyed.end(), std::pair{reverse, std::size_t{0}}, byKey);
+    const std::size_t pairs = std::min(end - at, static_cast<std::size_t>(to - from));
+    for (std::size_t k = 0; k < pairs; ++k) dropped[keyed[at + k].second] = dropped[from[k].second] = any = true;
+  }
+  if (!any) return;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    if (!dropped[i]) faces[kept++] = faces[i];
+  faces.resize(kept);
 }
 
 bool MeshMerge::thinner_than_snap(const Face& face) const {

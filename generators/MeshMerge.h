@@ -90,6 +90,8 @@ class MeshMerge {
   // distances is collapsed (its end welded onto its start, a point at most once per call) and the faces left with
   // a repeated corner are dropped. False when nothing was collapsed, or the loose edges are too many for a cut.
   bool collapse_short_loose_edges(std::vector<Face>& faces) const;
+  // Drops each face whose reverse (the same corners wound the other way) is also kept, both of them.
+  static void drop_opposite_pairs(std::vector<Face>& faces);
   bool thinner_than_snap(const Face& face) const;
 
   // The points as they arrived, before A's scale: what the snap distance is measured on.

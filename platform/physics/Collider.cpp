@@ -46,33 +46,23 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 }
 
 // Fills the caller's hit in place: a cast is cheap enough that clearing and moving a spare hit shows in its cost.
-// The handle of the collider the hit named before is kept when it names it again: taking and dropping a handle are
-// atomic updates, and a caller casting ray after ray into one hit would pay them on every ray.
+// The hit keeps its collider handle through a miss and while it names the same collider again (see RaycastHit).
 bool Collider::TestRay(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-  Ref<Collider> previous = std::move(hit.m_collider);
+  Ref<Collider> handle = std::move(hit.m_collider);
   hit = RaycastHit{};
   const Vector3& origin = ray.Origin();
   // Written so that a NaN maximum fails as well.
-  if (!(maxDistance >= 0.0f) || ray.Direction().SqrMagnitude() == 0.0f) return false;
-  if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return false;
-  if (!RaycastWorld(ray, maxDistance, hit) || !(hit.m_distance <= maxDistance)) {
+  const bool found = maxDistance >= 0.0f && ray.Direction().SqrMagnitude() != 0.0f && std::isfinite(origin.x) &&
+                     std::isfinite(origin.y) && std::isfinite(origin.z) && RaycastWorld(ray, maxDistance, hit) &&
+                     hit.m_distance <= maxDistance;
+  if (!found) {
     hit = RaycastHit{};  // a collider kind may have filled some of it before it missed
-    return false;
+  } else if (handle.Get() != this) {
+    handle = Ref<Collider>(const_cast<Collider*>(this));
   }
-  hit.m_collider = previous.Get() == this ? std::move(previous) : Ref<Collider>(const_cast<Collider*>(this));
-  return true;
-}
-
-void Collider::SetMeshDetails(RaycastHit& hit, int triangleIndex, const Vector2& textureCoord,
-                              const Vector2& textureCoord2) {
-  hit.m_triangleIndex = triangleIndex;
-  hit.m_textureCoord = textureCoord;
-  hit.m_textureCoord2 = textureCoord2;
-}
-
-void Collider::SetNormalDirection(RaycastHit& hit, const Vector3& direction) {
-  hit.m_normal = direction;
-  hit.m_normalToScale = true;
+  hit.m_collider = std::move(handle);
+  hit.m_named = found;
+  return found;
 }
 
 // ---- Hooks ----

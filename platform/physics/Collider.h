@@ -56,9 +56,16 @@ class Collider : public Component {
   // against the shape (a lone collider is tested at once, so its own test must cull rays that miss the shape).
   virtual VornEngine::Bounds WorldBounds() const = 0;
   static void SetMeshDetails(RaycastHit& hit, int triangleIndex, const Vector2& textureCoord,
-                             const Vector2& textureCoord2);
+                             const Vector2& textureCoord2) {
+    hit.m_triangleIndex = triangleIndex;
+    hit.m_textureCoord = textureCoord;
+    hit.m_textureCoord2 = textureCoord2;
+  }
   // The hit's normal along this direction of any non-zero length, scaled to unit length when first read.
-  static void SetNormalDirection(RaycastHit& hit, const Vector3& direction);
+  static void SetNormalDirection(RaycastHit& hit, const Vector3& direction) {
+    hit.m_normal = direction;
+    hit.m_normalToScale = true;
+  }
 
   // ---- Hooks ----
   void OnEnable() override;

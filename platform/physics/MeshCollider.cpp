@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/engine/Transform.h"
+#include "platform/physics/Lanes.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RayGeometry.h"
 
 namespace VornEngine {
 namespace {
+
+using namespace Lanes;
 
 // Empty unless there is one entry per vertex, so that interpolation never reads past the channel.
 std::vector<Vector2> TwoComponents(const std::vector<Vector4>& values, std::size_t vertexCount) {
@@ -20,7 +24,7 @@ std::vector<Vector2> TwoComponents(const std::vector<Vector4>& values, std::size
   return out;
 }
 
-Vector2 Interpolate(const std::vector<Vector2>& values, const int* corners, float u, float v) {
+inline Vector2 Interpolate(const std::vector<Vector2>& values, const int* corners, float u, float v) {
   if (values.empty()) return Vector2::zero;
   const Vector2& a = values[corners[0]];
   const Vector2& b = values[corners[1]];
@@ -29,12 +33,10 @@ Vector2 Interpolate(const std::vector<Vector2>& values, const int* corners, floa
   return {a.x * w + b.x * u + c.x * v, a.y * w + b.y * u + c.y * v};
 }
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 }  // namespace
 
-const TriangleBvh& MeshCollider::Snapshot::Bvh() const {
-  if (!built) {
+const TriangleBvh& MeshCollider::Snapshot::Build() const {
+  {
     std::vector<TriangleBvh::Triangle> triangles;
     triangles.reserve(corners.size() / 3);
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
@@ -143,21 +145,34 @@ bool MeshCollider::ReadRewrites(Snapshot& snapshot, const Mesh& mesh) {
 }
 
 bool MeshCollider::RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-  if (!m_snapshot || m_snapshot->Bvh().Empty()) return false;
-  const Matrix4x4& worldToLocal = CurrentPlacement().worldToLocal;
-  // The direction keeps its length in local space, so local distances are world distances.
-  Vector3 origin = worldToLocal.MultiplyPoint3x4(ray.Origin());
-  Vector3 direction = worldToLocal.MultiplyVector(ray.Direction());
-  if (!Finite(origin) || !Finite(direction) || direction.SqrMagnitude() == 0.0f) return false;
+  if (!m_snapshot) return false;
+  const TriangleBvh& bvh = m_snapshot->Bvh();
+  if (bvh.Empty()) return false;
+  const Placement& placement = CurrentPlacement();
+  // The direction keeps its length in local space, so local distances are world distances. Each lane sums its
+  // products in the order Matrix4x4's own products do, so the result is theirs bit for bit.
+  const Float4 c0 = Load(placement.columns[0]), c1 = Load(placement.columns[1]), c2 = Load(placement.columns[2]);
+  const Vector3& o = ray.Origin();
+  const Vector3& d = ray.Direction();
+  const Float4 origin = c0 * Splat(o.x) + c1 * Splat(o.y) + c2 * Splat(o.z) + Load(placement.columns[3]);
+  const Float4 direction = c0 * Splat(d.x) + c1 * Splat(d.y) + c2 * Splat(d.z);
+  // Infinite or NaN lanes times zero are NaN, which fails the comparison.
+  if (Bits((origin * Splat(0.0f) == Splat(0.0f)) & (direction * Splat(0.0f) == Splat(0.0f))) != 0xF) return false;
+  const Vector3 localDirection{direction[0], direction[1], direction[2]};
+  if (localDirection.SqrMagnitude() == 0.0f) return false;
   TriangleBvh::Hit found;
-  if (!m_snapshot->Bvh().Raycast(origin, direction, maxDistance, Physics::QueriesHitBackfaces(), found)) return false;
+  if (!bvh.Raycast({origin[0], origin[1], origin[2]}, localDirection, maxDistance, Physics::QueriesHitBackfaces(),
+                   found))
+    return false;
 
   // Through the inverse transpose the face normal points out of the front also under a mirroring transform.
-  Vector3 normal = RayGeometry::WorldNormalDirection(worldToLocal, found.faceNormal);
-  if (found.backFace) normal = -normal;
+  const Float4 normal = Load(placement.rows[0]) * Splat(found.faceNormal.x) +
+                        Load(placement.rows[1]) * Splat(found.faceNormal.y) +
+                        Load(placement.rows[2]) * Splat(found.faceNormal.z);
+  const Vector3 direct{normal[0], normal[1], normal[2]};
   hit.SetDistance(found.distance);
   hit.SetPoint(ray.GetPoint(found.distance));
-  SetNormalDirection(hit, normal);
+  SetNormalDirection(hit, found.backFace ? -direct : direct);
   hit.SetBarycentricCoordinate({1.0f - found.u - found.v, found.u, found.v});
   const int* corners = &m_snapshot->corners[3 * static_cast<std::size_t>(found.id)];
   SetMeshDetails(hit, found.id, Interpolate(m_snapshot->uv0, corners, found.u, found.v),
@@ -179,7 +194,12 @@ const MeshCollider::Placement& MeshCollider::CurrentPlacement() const {
     m_placement.transform = transform;
     m_placement.worldBounds =
         RayGeometry::TransformBounds(transform->LocalToWorldMatrix(), m_snapshot->Bvh().LocalBounds());
-    m_placement.worldToLocal = transform->WorldToLocalMatrix();
+    const Matrix4x4 w = transform->WorldToLocalMatrix();
+    const float columns[4][4] = {{w.m00, w.m10, w.m20, 0}, {w.m01, w.m11, w.m21, 0}, {w.m02, w.m12, w.m22, 0},
+                                 {w.m03, w.m13, w.m23, 0}};
+    const float rows[3][4] = {{w.m00, w.m01, w.m02, 0}, {w.m10, w.m11, w.m12, 0}, {w.m20, w.m21, w.m22, 0}};
+    std::memcpy(m_placement.columns, columns, sizeof columns);
+    std::memcpy(m_placement.rows, rows, sizeof rows);
   }
   return m_placement;
 }

@@ -43,7 +43,8 @@ class MeshCollider : public Collider {
   // What was read from the mesh; shared by clones until they read their own.
   struct Snapshot {
     // The tree over the triangles read, built on first use.
-    const TriangleBvh& Bvh() const;
+    const TriangleBvh& Bvh() const { return built ? bvh : Build(); }
+    const TriangleBvh& Build() const;
     std::vector<int> corners;  // three vertex indices per triangle, by triangle index
     std::vector<Vector2> uv0;  // per vertex, empty when the mesh had none
     std::vector<Vector2> uv1;
@@ -71,7 +72,10 @@ class MeshCollider : public Collider {
     std::uint64_t version = 0;  // 0: to be worked out again
     const VornEngine::Transform* transform = nullptr;
     VornEngine::Bounds worldBounds;
-    Matrix4x4 worldToLocal;
+    // worldToLocal's first three rows by column (the last lane zero), so that a point or a direction is carried in
+    // four lanes at once; and by row, which carries a face normal through the inverse transpose.
+    float columns[4][4];
+    float rows[3][4];
   };
   const Placement& CurrentPlacement() const;
 

@@ -81,6 +81,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     hit = RaycastHit{};
     return false;
   }
+  if (candidates.size() == 1) return candidates.front().collider->TestRay(ray, maxDistance, hit);
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
     return a.enter < b.enter || (a.enter == b.enter && a.collider->EnableOrder() < b.collider->EnableOrder());
   });

@@ -15,7 +15,7 @@ class RaycastHit {
  public:
   // ---- What was hit ----
   // Null when nothing was hit or the collider has been destroyed since.
-  VornEngine::Collider* Collider() const { return m_collider.Get(); }
+  VornEngine::Collider* Collider() const { return m_named ? m_collider.Get() : nullptr; }
   VornEngine::Transform* Transform() const;
   VornEngine::Rigidbody* Rigidbody() const;
 
@@ -46,7 +46,10 @@ class RaycastHit {
   // Colliders fill in who was hit and the mesh details.
   friend class VornEngine::Collider;
 
+  // A miss keeps the handle of the collider hit before and clears m_named: a caller casting ray after ray into one
+  // hit would otherwise drop the handle on each miss and take it again on the next hit, two atomic updates.
   Ref<VornEngine::Collider> m_collider;
+  bool m_named = false;
   Vector3 m_point;
   // A mesh hit leaves its normal unscaled until it is read (m_normalToScale): scaling it to unit length is a
   // chain of two divisions and a root, a good part of a whole cast, and most casts (picking, painting) never read

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Vector3.h"
+#include "platform/physics/HugePageAllocator.h"
 
 namespace VornEngine {
 
@@ -79,8 +80,8 @@ class TriangleBvh {
   };
   void SetSlotBox(const Slot& at, const Vector3& min, const Vector3& max);
 
-  std::vector<Node> m_nodes;
-  std::vector<Packet> m_packets;
+  std::vector<Node, HugePageAllocator<Node>> m_nodes;
+  std::vector<Packet, HugePageAllocator<Packet>> m_packets;
   std::vector<Slot> m_nodeParents;    // by node
   std::vector<Slot> m_packetParents;  // by packet: the slot of the leaf it belongs to
   std::vector<int> m_laneOfId;        // id -> packet * 4 + lane, -1 when left out

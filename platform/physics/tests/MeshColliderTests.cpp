@@ -214,7 +214,10 @@ TEST_F(PhysicsTest, CastsFollowMovedParentsReparentingAndNewMeshes) {
 
   collider->Transform()->SetParent(other->Transform(), false);  // a reparent
   EXPECT_TRUE(std::isnan(castAt(0)));
+  const RaycastHit missed = hit;
+  EXPECT_EQ(missed.Collider(), nullptr);
   EXPECT_EQ(castAt(10), -0.5f);
+  EXPECT_EQ(hit.Collider(), collider);  // named again after a miss
 
   other->Transform()->SetLocalScale({4, 4, 4});  // a scaled parent and then a larger mesh
   EXPECT_EQ(castAt(11.5f), -2.0f);

@@ -75,6 +75,7 @@ TEST_F(PhysicsTest, DisabledCollidersAndInactiveObjectsAreNeverHit) {
   EXPECT_TRUE(hits());
 
   Object::DestroyImmediate(box);
+  EXPECT_EQ(hit.Collider(), nullptr);  // a hit held names no destroyed collider, cast again or not
   EXPECT_FALSE(hits());
   EXPECT_EQ(hit.Collider(), nullptr);
 }
