@@ -47,6 +47,8 @@ using VornEngine::UI::RectTransform;
 using VornEngine::UI::UIFactory;
 
 constexpr const char* kStorageName = "Arbelt_EditorsMapTemplate";
+EditorsMapTemplates::MaterialEditorBuilder g_materialEditorBuilder = nullptr;
+
 constexpr int kSlotCount = 31;  // the default table maps no type past slot 30
 constexpr float kRowHeight = 24;
 // The label takes the row's left part, the controls the rest.
@@ -540,8 +542,14 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   set(28, PersistentCallRow());
   set(29, EventRow());
   set(30, BoolFloatRow());
+  if (g_materialEditorBuilder) {
+    storage->DefaultMaterialEditor = g_materialEditorBuilder(*storage->Editors[10]);
+    storage->IsDefaultMaterialEditorEnabled = true;
+  }
   return storage;
 }
+
+void EditorsMapTemplates::SetMaterialEditorBuilder(MaterialEditorBuilder builder) { g_materialEditorBuilder = builder; }
 
 void EditorsMapTemplates::Register() {
   VornEngine::Resources::Register<EditorsMapStorage>(kStorageName, &EditorsMapTemplates::Build);
