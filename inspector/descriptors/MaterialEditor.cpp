@@ -17,32 +17,34 @@ namespace Arbelt::DaRevadi {
 // ---- Registry ----
 
 const MaterialEditor::DescriptorMap& MaterialEditor::MaterialDescriptors() {
-  static const DescriptorMap registry = [] {
-    DescriptorMap descriptors;
-    std::map<std::string, const Reflection::TypeInfo*, std::less<>> types;
-    for (auto& [type, descriptor] : DescriptorRegistry::InstantiateAll<IMaterialDescriptor>()) {
-      const char* shaderName = descriptor->ShaderName();
-      if (!shaderName) {
-        VornEngine::Debug::LogWarningFormat("ComponentType is null. ShaderName is null {0}", type->FullName());
-        continue;
-      }
-      auto registered = types.find(shaderName);
-      const Reflection::TypeInfo* kept = registered == types.end() ? nullptr : registered->second;
-      switch (DescriptorRegistry::Choose(kept, *type)) {
-        case DescriptorRegistry::Choice::Replace:
-          descriptors[shaderName] = std::move(descriptor);
-          types[shaderName] = type;
-          break;
-        case DescriptorRegistry::Choice::Drop: break;
-        case DescriptorRegistry::Choice::KeepAndWarn:
-          VornEngine::Debug::LogWarningFormat("Duplicate component descriptor for {0} found. Type name {1}. Using {2} instead",
-                                              shaderName, type->FullName(), kept->FullName());
-          break;
-      }
-    }
-    return descriptors;
-  }();
+  static const DescriptorMap registry = CreateMaterialDescriptors();
   return registry;
+}
+
+MaterialEditor::DescriptorMap MaterialEditor::CreateMaterialDescriptors() {
+  DescriptorMap descriptors;
+  std::map<std::string, const Reflection::TypeInfo*, std::less<>> types;
+  for (auto& [type, descriptor] : DescriptorRegistry::InstantiateAll<IMaterialDescriptor>()) {
+    const char* shaderName = descriptor->ShaderName();
+    if (!shaderName) {
+      VornEngine::Debug::LogWarningFormat("ComponentType is null. ShaderName is null {0}", type->FullName());
+      continue;
+    }
+    auto registered = types.find(shaderName);
+    const Reflection::TypeInfo* kept = registered == types.end() ? nullptr : registered->second;
+    switch (DescriptorRegistry::Choose(kept, *type)) {
+      case DescriptorRegistry::Choice::Replace:
+        descriptors[shaderName] = std::move(descriptor);
+        types[shaderName] = type;
+        break;
+      case DescriptorRegistry::Choice::Drop: break;
+      case DescriptorRegistry::Choice::KeepAndWarn:
+        VornEngine::Debug::LogWarningFormat("Duplicate component descriptor for {0} found. Type name {1}. Using {2} instead",
+                                            shaderName, type->FullName(), kept->FullName());
+        break;
+    }
+  }
+  return descriptors;
 }
 
 bool MaterialEditor::IsBulitIn(const Reflection::TypeInfo& type) { return DescriptorRegistry::IsBuiltIn(type); }

@@ -37,6 +37,8 @@ class MaterialEditor : public VornEngine::ScriptBehaviour {
   // Shader name to descriptor, built on first use from every registered IMaterialDescriptor: an application's
   // descriptor replaces a built-in one for the same shader name.
   static const DescriptorMap& MaterialDescriptors();
+  // A registry built now from the registered descriptors (MaterialDescriptors keeps the first one made).
+  static DescriptorMap CreateMaterialDescriptors();
   static bool IsBulitIn(const Reflection::TypeInfo& type);
 
   // A copy of a template takes the template fields only; services, subscriptions and the preview are made anew.
