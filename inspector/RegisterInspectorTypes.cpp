@@ -9,6 +9,7 @@
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/ColliderEditor.h"
 #include "inspector/ComponentEditor.h"
+#include "inspector/CustomSelectionComponent.h"
 #include "inspector/CustomTypeEditor.h"
 #include "inspector/CustomTypeFieldAccessor.h"
 #include "inspector/DragField.h"
@@ -137,6 +138,11 @@ void RegisterInspectorTypes() {
       .Property("Name", &LayerNameAccessor::Name, &LayerNameAccessor::SetName);
   module.Component<LayersLoader, VornEngine::ScriptBehaviour>(kNamespace, "LayersLoader").Implements<ILayersLoader>();
   module.Component<SliderOverride, VornEngine::UI::Slider>(kNamespace, "SliderOverride");
+
+  module.Interface<ICustomSelectionComponent>(kNamespace, "ICustomSelectionComponent");
+  module.Component<CustomSelectionComponent, VornEngine::ScriptBehaviour>(kNamespace, "CustomSelectionComponent")
+      .Implements<ICustomSelectionComponent>();
+
   EditorsMapTemplates::Register();
 }
 
