@@ -10,6 +10,9 @@
 #include "inspector/ColliderEditor.h"
 #include "inspector/ComponentEditor.h"
 #include "inspector/CustomSelectionComponent.h"
+#include "inspector/Expander.h"
+#include "inspector/MethodCaller.h"
+#include "inspector/ObjectEditorLoader.h"
 #include "inspector/CustomTypeEditor.h"
 #include "inspector/CustomTypeFieldAccessor.h"
 #include "inspector/DragField.h"
@@ -139,6 +142,11 @@ void RegisterInspectorTypes() {
   module.Component<LayersLoader, VornEngine::ScriptBehaviour>(kNamespace, "LayersLoader").Implements<ILayersLoader>();
   module.Component<SliderOverride, VornEngine::UI::Slider>(kNamespace, "SliderOverride");
 
+  module.Interface<IObjectEditorLoader>(kNamespace, "IObjectEditorLoader");
+  module.Component<ObjectEditorLoader, VornEngine::ScriptBehaviour>(kNamespace, "ObjectEditorLoader")
+      .Implements<IObjectEditorLoader>();
+  module.Component<MethodCaller, PropertyEditor>(kNamespace, "MethodCaller");
+  module.Component<Expander, VornEngine::ScriptBehaviour>(kNamespace, "Expander");
   module.Interface<ICustomSelectionComponent>(kNamespace, "ICustomSelectionComponent");
   module.Component<CustomSelectionComponent, VornEngine::ScriptBehaviour>(kNamespace, "CustomSelectionComponent")
       .Implements<ICustomSelectionComponent>();

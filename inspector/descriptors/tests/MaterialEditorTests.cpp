@@ -12,6 +12,8 @@
 #include "editor_shell/test_support/RecordingPreviews.h"
 #include "editor_shell/test_support/RecordingProject.h"
 #include "inspector/EditorsMap.h"
+#include "inspector/ObjectEditor.h"
+#include "inspector/RangeEditor.h"
 #include "inspector/PropertyEditor.h"
 #include "inspector/descriptors/MaterialEditor.h"
 #include "inspector/descriptors/StandardMaterialDescriptor.h"
@@ -122,9 +124,14 @@ TEST_F(MaterialEditorTest, TheSelectedMaterialsGetTheirLabelsAndOneRowPerEditabl
   EXPECT_EQ(editor->MaterialList(), (std::vector<Material*>{brick, stone})) << "other objects are passed over";
   EXPECT_EQ(editor->TxtMaterialName->GetText(), "-");
   EXPECT_EQ(editor->TxtShaderName->GetText(), "Standard");
-  // Texture rows wait for the object editor's template; the rest are here in the layout's order.
-  EXPECT_EQ(RowLabels(*editor), (std::vector<std::string>{"Rendering Mode", "Albedo Color", "Metallic", "Smoothness",
-                                                          "Emission Color", "Detail Scale", "Tiling", "Offset"}));
+  const std::vector<std::string> opaque = {"Rendering Mode", "Albedo", "Albedo Color", "Metallic", "Metallic",
+                                           "Smoothness", "Normal Map", "Height Map", "Occlusion Map", "Emission Map",
+                                           "Emission Color", "Detail Mask", "Detail Albedo Map", "Detail Normal Map",
+                                           "Detail Scale", "Tiling", "Offset"};
+  EXPECT_EQ(RowLabels(*editor), opaque);
+  VornEngine::Transform* panel = editor->EditorsPanel.Get();
+  EXPECT_NE(panel->GetChild(1)->SceneObject()->GetComponent<ObjectEditor>(), nullptr) << "textures by reference";
+  EXPECT_NE(panel->GetChild(4)->SceneObject()->GetComponent<RangeEditor>(), nullptr) << "ranges by slider";
 
   // A rebuild replaces the rows: cutout adds its cutoff slider with the row's limits.
   brick->SetFloat("_Mode", 1);
@@ -132,9 +139,8 @@ TEST_F(MaterialEditorTest, TheSelectedMaterialsGetTheirLabelsAndOneRowPerEditabl
   editor->BuildEditor();
   Tick();
   const std::vector<std::string> labels = RowLabels(*editor);
-  ASSERT_GE(labels.size(), 3u);
-  EXPECT_EQ(labels[2], "Alpha Cutoff");
-  EXPECT_EQ(labels.size(), 9u);
+  ASSERT_EQ(labels.size(), opaque.size() + 1);
+  EXPECT_EQ(labels[3], "Alpha Cutoff");
 
   // A rename elsewhere shows within as many frames as there are materials.
   stone->SetName("Brick");
