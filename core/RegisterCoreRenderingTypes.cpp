@@ -3,6 +3,7 @@
 #include "core/ActionOptionsModal.h"
 #include "core/ObjectToTexture.h"
 #include "core/ObjectWireframe.h"
+#include "core/StandardMaterialUtils.h"
 #include "core/TakeSnapshot.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -11,6 +12,14 @@ namespace Arbelt::QvCommon {
 void RegisterCoreRenderingTypes() {
   constexpr const char* kNamespace = "Arbelt.QvCommon";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvCommon");
+  using Standard = StandardMaterialUtils;
+  module.Enum<Standard::BlendMode>(kNamespace, "StandardMaterialUtils.BlendMode",
+                                   {{"Opaque", Standard::BlendMode::Opaque},
+                                    {"Cutout", Standard::BlendMode::Cutout},
+                                    {"Fade", Standard::BlendMode::Fade},
+                                    {"Transparent", Standard::BlendMode::Transparent}});
+  module.Enum<Standard::UVSec>(kNamespace, "StandardMaterialUtils.UVSec",
+                               {{"UV0", Standard::UVSec::UV0}, {"UV1", Standard::UVSec::UV1}});
   module.Component<ObjectToTexture, VornEngine::ScriptBehaviour>(kNamespace, "ObjectToTexture")
       .Field("objectImageLayer", &ObjectToTexture::objectImageLayer)
       .Field("DestroyScripts", &ObjectToTexture::DestroyScripts)

@@ -31,7 +31,7 @@ void StandardMaterialUtils::SetMaterialKeywords(VornEngine::Material& material) 
 }
 
 StandardMaterialUtils::BlendMode StandardMaterialUtils::GetBlendMode(const VornEngine::Material& material) {
-  return static_cast<BlendMode>(static_cast<int>(material.GetFloat("_Mode")));
+  return static_cast<BlendMode>(material.GetInt("_Mode"));
 }
 
 void StandardMaterialUtils::SetBlendMode(VornEngine::Material& material, BlendMode mode) {
@@ -40,7 +40,7 @@ void StandardMaterialUtils::SetBlendMode(VornEngine::Material& material, BlendMo
 
 StandardMaterialUtils::SmoothnessMapChannel StandardMaterialUtils::GetSmoothnessMapChannel(
     const VornEngine::Material& material) {
-  return static_cast<int>(material.GetFloat("_SmoothnessTextureChannel")) == 1
+  return material.GetInt("_SmoothnessTextureChannel") == 1
              ? SmoothnessMapChannel::AlbedoAlpha
              : SmoothnessMapChannel::SpecularMetallicAlpha;
 }

@@ -14,6 +14,8 @@ class StandardMaterialUtils : public IMaterialUtil {
   enum class BlendMode { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };
   enum class WorkflowMode { Specular = 0, Metallic = 1 };
   enum class SmoothnessMapChannel { SpecularMetallicAlpha = 0, AlbedoAlpha = 1 };
+  // Which UV set the detail maps read ("_UVSec").
+  enum class UVSec { UV0 = 0, UV1 = 1 };
 
   static inline WorkflowMode m_workflowMode = WorkflowMode::Metallic;
 
@@ -21,6 +23,8 @@ class StandardMaterialUtils : public IMaterialUtil {
   void SetMaterialKeywords(VornEngine::Material& material) override;
 
   // ---- Properties ----
+  // "_Mode" read as a whole number (NaN 0, huge values saturated), so a stored value outside the four modes comes
+  // back as a number no mode has; SetupMaterialWithBlendMode does nothing for it.
   static BlendMode GetBlendMode(const VornEngine::Material& material);
   static void SetBlendMode(VornEngine::Material& material, BlendMode mode);
   static SmoothnessMapChannel GetSmoothnessMapChannel(const VornEngine::Material& material);

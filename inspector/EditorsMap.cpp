@@ -5,8 +5,8 @@
 
 #include "core/IOC.h"
 #include "core/Reflection.h"
-#include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/DefaultEditorsMapCreator.h"
+#include "inspector/DescriptorRegistry.h"
 #include "inspector/EditorsMapStorage.h"
 #include "inspector/PropertyEditor.h"
 #include "platform/engine/Debug.h"
@@ -21,10 +21,6 @@ namespace {
 
 const Reflection::TypeInfo* Root(std::string_view fullName) {
   return Reflection::Registry::FindTypeByFullName(fullName);
-}
-
-bool IsBuiltIn(const Reflection::TypeInfo& descriptorType) {
-  return descriptorType.HasOwnAttribute<BuiltInDescriptorAttribute>();
 }
 
 }  // namespace
@@ -52,22 +48,8 @@ void EditorsMap::OnDestroy() { QvCommon::IOC::UnregisterFallback<IEditorsMap>(th
 // ---- Descriptors ----
 
 void EditorsMap::ScanDescriptors() {
-  const Reflection::TypeInfo* contract = Reflection::Registry::Find(typeid(IComponentDescriptor));
-  if (!contract) return;
-  for (const Reflection::TypeInfo* type : Reflection::Registry::AllTypesAssignableTo(*contract)) {
-    if (!type->IsClass() || type->IsAbstract()) continue;
-    std::shared_ptr<IComponentDescriptor> descriptor;
-    try {
-      descriptor = type->Create().SharedAs<IComponentDescriptor>();
-    } catch (const std::exception&) {
-      descriptor = nullptr;
-    }
-    if (!descriptor) {
-      VornEngine::Debug::LogWarning("Unable to instantiate descriptor of type " + type->FullName());
-      continue;
-    }
+  for (auto& [type, descriptor] : DescriptorRegistry::InstantiateAll<IComponentDescriptor>())
     AddDescriptor(*type, std::move(descriptor));
-  }
 }
 
 // An application's descriptor replaces a built-in one for the same component type, whatever the scan order.
@@ -79,12 +61,14 @@ void EditorsMap::AddDescriptor(const Reflection::TypeInfo& descriptorType,
     return;
   }
   auto registered = m_descriptorTypes.find(componentType);
-  if (registered == m_descriptorTypes.end() || IsBuiltIn(*registered->second)) {
+  const DescriptorRegistry::Choice choice = DescriptorRegistry::Choose(
+      registered == m_descriptorTypes.end() ? nullptr : registered->second, descriptorType);
+  if (choice == DescriptorRegistry::Choice::Replace) {
     m_componentDescriptors[componentType] = std::move(descriptor);
     m_descriptorTypes[componentType] = &descriptorType;
     return;
   }
-  if (IsBuiltIn(descriptorType)) return;
+  if (choice == DescriptorRegistry::Choice::Drop) return;
   VornEngine::Debug::LogWarningFormat("Duplicate descriptor for {0} found. Type name {1}. Using {2} instead",
                                       componentType->FullName(), descriptorType.FullName(),
                                       registered->second->FullName());

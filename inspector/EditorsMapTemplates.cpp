@@ -23,6 +23,8 @@
 #include "inspector/LayerMaskEditor.h"
 #include "inspector/LayersEditor.h"
 #include "inspector/ListEditor.h"
+#include "inspector/MethodCaller.h"
+#include "inspector/ObjectEditor.h"
 #include "inspector/PersistentCallEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/RangeEditor.h"
@@ -36,7 +38,7 @@
 #include "inspector/VornEventBaseEditor.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/TyxoVui.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -51,6 +53,8 @@ using VornEngine::UI::RectTransform;
 using VornEngine::UI::UIFactory;
 
 constexpr const char* kStorageName = "Arbelt_EditorsMapTemplate";
+EditorsMapTemplates::MaterialEditorBuilder g_materialEditorBuilder = nullptr;
+
 constexpr int kSlotCount = 31;  // the default table maps no type past slot 30
 constexpr float kRowHeight = 24;
 // The label takes the row's left part, the controls the rest.
@@ -362,6 +366,38 @@ SceneObject* PersistentCallRow() {
   return row.root->SceneObject();
 }
 
+// The reference's text (read only), the select button beside it, the type selector below (shown for two or more
+// component types) and the highlight over the row while a suitable object is dragged over it.
+SceneObject* ObjectRow() {
+  Row<ObjectEditor> row = MakeRow<ObjectEditor>("ObjectEditor", nullptr, 2);
+  Place(*row.controls, kLabelWidth, 1, 0, 1);
+  row.editor->Input = UIFactory::CreatePackageInputField(row.controls);
+  row.editor->Input->SetReadOnly(true);
+  Place(*Rect(*row.editor->Input), 0, 0.8f);
+  row.editor->BtnSelect = UIFactory::CreateButton(row.controls, "...");
+  Place(*Rect(*row.editor->BtnSelect), 0.8f, 1);
+  RectTransform* types = Part("Types", *row.root);
+  Place(*types, kLabelWidth, 1, 1, 1);
+  row.editor->TypeSelector = UIFactory::CreatePackageDropdown(types);
+  Place(*Rect(*row.editor->TypeSelector), 0, 1);
+  row.editor->TypeSelector->SceneObject()->SetActive(false);
+  VornEngine::UI::Image* highlight = UIFactory::CreateImage(row.root);
+  highlight->SetColor(VornEngine::Color(1, 1, 1, 0.2f));
+  highlight->SetRaycastTarget(false);
+  Place(*Rect(*highlight), 0, 1);
+  row.editor->DragHighlight = highlight->SceneObject();
+  highlight->SceneObject()->SetActive(false);
+  return row.root->SceneObject();
+}
+
+// A button across the row's controls, captioned by the row's label.
+SceneObject* MethodRow() {
+  Row<MethodCaller> row = MakeRow<MethodCaller>("MethodCaller");
+  VornEngine::UI::Button* button = UIFactory::CreateButton(row.controls, "");
+  Place(*Rect(*button), 0, 1);
+  return row.root->SceneObject();
+}
+
 // The entries stack in the panel, a toggle group in which at most one entry is selected; add and remove below.
 SceneObject* EventRow() {
   Row<VornEventBaseEditor> row = MakeRow<VornEventBaseEditor>("VornEventBaseEditor", nullptr, 3);
@@ -580,6 +616,7 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   auto set = [storage](int slot, SceneObject* editor) { storage->Editors[static_cast<std::size_t>(slot)] = editor; };
   set(0, GameObjectBlock());
   set(1, CustomTypeRow());
+  set(2, ObjectRow());
   set(3, BoolRow());
   set(5, ListRow<ListEditor>("ListEditor"));
   set(6, ListRow<ArrayEditor>("ArrayEditor"));
@@ -597,6 +634,7 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   set(17, SliderRow<RangeIntEditor>("RangeIntEditor"));
   set(18, OptionsRow<OptionsEditor>("OptionsEditor"));
   set(19, HeaderRow());
+  set(20, MethodRow());
   set(21, ComponentBlock<ComponentEditor>("ComponentEditor")->SceneObject());
   set(22, ColliderBlock());
   set(23, ComponentBlock<TransformEditor>("TransformEditor")->SceneObject());
@@ -607,8 +645,14 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   set(28, PersistentCallRow());
   set(29, EventRow());
   set(30, BoolFloatRow());
+  if (g_materialEditorBuilder) {
+    storage->DefaultMaterialEditor = g_materialEditorBuilder(*storage->Editors[10]);
+    storage->IsDefaultMaterialEditorEnabled = true;
+  }
   return storage;
 }
+
+void EditorsMapTemplates::SetMaterialEditorBuilder(MaterialEditorBuilder builder) { g_materialEditorBuilder = builder; }
 
 void EditorsMapTemplates::Register() {
   VornEngine::Resources::Register<EditorsMapStorage>(kStorageName, &EditorsMapTemplates::Build);

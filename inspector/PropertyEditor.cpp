@@ -37,7 +37,7 @@ void PropertyEditor::Init(const ObjectValues& targets, const ObjectValues& acces
                           PropertyEditorCallback reloadCallback) {
   // Reads and writes go through a field's or a property's accessors; anything else is the owner's mistake, told
   // before the editor changes.
-  if (memberInfo && !IsFieldOrProperty(*memberInfo))
+  if (memberInfo && !AcceptsMember(*memberInfo))
     throw VornEngine::ArgumentException(
         fmt::format("{0}.{1} is neither a field nor a property", memberInfo->DeclaringType().FullName(),
                     memberInfo->Name()),
@@ -85,6 +85,8 @@ void PropertyEditor::Init(const ObjectValues& targets, const Reflection::MemberI
        callbacks.endEdit, enableUndo, {}, callbacks.beginRecord, callbacks.endRecord, callbacks.afterRedo,
        callbacks.afterUndo, callbacks.reload);
 }
+
+bool PropertyEditor::AcceptsMember(const Reflection::MemberInfo& member) const { return IsFieldOrProperty(member); }
 
 void PropertyEditor::InitOverride(const ObjectValues& targets, const ObjectValues& accessors,
                                   const Reflection::MemberInfo* memberInfo,

@@ -123,6 +123,9 @@ class PropertyEditor : public VornEngine::ScriptBehaviour {
                             const QvCommon::TargetErasedCallback& /*eraseTargetCallback*/,
                             const std::optional<std::string>& /*label*/) {}
 
+  // Whether Init takes the member: fields and properties (a row that calls methods takes those too).
+  virtual bool AcceptsMember(const Reflection::MemberInfo& member) const;
+
   // ---- For value editors ----
   // The type of the value a row edits: a list element's element type, a custom value's member's declared type,
   // else the member's own.

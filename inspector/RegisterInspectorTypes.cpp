@@ -9,6 +9,10 @@
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/ColliderEditor.h"
 #include "inspector/ComponentEditor.h"
+#include "inspector/CustomSelectionComponent.h"
+#include "inspector/Expander.h"
+#include "inspector/MethodCaller.h"
+#include "inspector/ObjectEditorLoader.h"
 #include "inspector/CustomTypeEditor.h"
 #include "inspector/CustomTypeFieldAccessor.h"
 #include "inspector/DragField.h"
@@ -139,6 +143,16 @@ void RegisterInspectorTypes() {
       .Property("Name", &LayerNameAccessor::Name, &LayerNameAccessor::SetName);
   module.Component<LayersLoader, VornEngine::ScriptBehaviour>(kNamespace, "LayersLoader").Implements<ILayersLoader>();
   module.Component<SliderOverride, VornEngine::UI::Slider>(kNamespace, "SliderOverride");
+
+  module.Interface<IObjectEditorLoader>(kNamespace, "IObjectEditorLoader");
+  module.Component<ObjectEditorLoader, VornEngine::ScriptBehaviour>(kNamespace, "ObjectEditorLoader")
+      .Implements<IObjectEditorLoader>();
+  module.Component<MethodCaller, PropertyEditor>(kNamespace, "MethodCaller");
+  module.Component<Expander, VornEngine::ScriptBehaviour>(kNamespace, "Expander");
+  module.Interface<ICustomSelectionComponent>(kNamespace, "ICustomSelectionComponent");
+  module.Component<CustomSelectionComponent, VornEngine::ScriptBehaviour>(kNamespace, "CustomSelectionComponent")
+      .Implements<ICustomSelectionComponent>();
+
   EditorsMapTemplates::Register();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,22 @@ TEST_F(RenderingUtilitiesTest, StandardMaterialsFollowTheBlendTableOthersAreLeft
   utils.SetMaterialKeywords(*other);
   EXPECT_FALSE(other->IsKeywordEnabled("_ALPHABLEND_ON"));
   EXPECT_EQ(other->GetTag("RenderType"), "");
+}
+
+TEST_F(RenderingUtilitiesTest, AModeOutOfRangeChangesNoBlendStateAndNoNumberReadsAsOpaque) {
+  VornEngine::Material* material = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
+  for (float stored : {1e30f, -1e30f, 7.0f, -1.0f}) {
+    StandardMaterialUtils::SetupMaterialWithBlendMode(*material, StandardMaterialUtils::BlendMode::Cutout);
+    material->SetFloat("_Mode", stored);
+    StandardMaterialUtils::SetupMaterialWithBlendMode(*material, StandardMaterialUtils::GetBlendMode(*material));
+    EXPECT_EQ(material->RenderQueue(), 2450) << stored;
+    EXPECT_EQ(material->GetTag("RenderType"), "TransparentCutout") << stored;
+  }
+  material->SetFloat("_Mode", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(StandardMaterialUtils::GetBlendMode(*material), StandardMaterialUtils::BlendMode::Opaque);
+  material->SetFloat("_SmoothnessTextureChannel", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(StandardMaterialUtils::GetSmoothnessMapChannel(*material),
+            StandardMaterialUtils::SmoothnessMapChannel::SpecularMetallicAlpha);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "inspector/BuiltInDescriptorAttribute.h"
+#include "inspector/EditorsMapTemplates.h"
 #include "inspector/descriptors/AudioListenerComponentDescriptor.h"
 #include "inspector/descriptors/AudioSourceComponentDescriptor.h"
 #include "inspector/descriptors/BoxColliderComponentDescriptor.h"
@@ -15,6 +16,7 @@
 #include "inspector/descriptors/GridLayoutGroupComponentDescriptor.h"
 #include "inspector/descriptors/HingeJointComponentDescriptor.h"
 #include "inspector/descriptors/HorizontalLayoutGroupComponentDescriptor.h"
+#include "inspector/descriptors/IMaterialDescriptor.h"
 #include "inspector/descriptors/ImageComponentDescriptor.h"
 #include "inspector/descriptors/ImageProperyConverter.h"
 #include "inspector/descriptors/LayoutElementComponentDescriptor.h"
@@ -22,6 +24,10 @@
 #include "inspector/descriptors/LayoutGroupPadding.h"
 #include "inspector/descriptors/LayoutGroupPropertyConverter.h"
 #include "inspector/descriptors/LightComponentDescriptor.h"
+#include "inspector/descriptors/MaterialDescriptor.h"
+#include "inspector/descriptors/MaterialEditor.h"
+#include "inspector/descriptors/MaterialEditorTemplate.h"
+#include "inspector/descriptors/MaterialPropertyAccessor.h"
 #include "inspector/descriptors/MeshColliderComponentDescriptor.h"
 #include "inspector/descriptors/RigidbodyComponentDescriptor.h"
 #include "inspector/descriptors/SelectableComponentDescriptor.h"
@@ -38,6 +44,8 @@
 #include "inspector/descriptors/RectTransformComponentDescriptor.h"
 #include "inspector/descriptors/RectTransformPropertyConverter.h"
 #include "inspector/descriptors/SkinnedMeshRendererComponentDescriptor.h"
+#include "inspector/descriptors/StandardMaterialDescriptor.h"
+#include "inspector/descriptors/StandardMaterialValueConverter.h"
 #include "inspector/descriptors/TransformComponentDescriptor.h"
 #include "inspector/descriptors/TransformPropertyConverter.h"
 #include "platform/reflection/ClassBuilder.h"
@@ -129,6 +137,51 @@ void RegisterComponentFamilies(Reflection::ModuleBuilder& module) {
       .Field("HeaderText", &TyxoVuiComponentDescriptor::HeaderText);
 }
 
+template <class D>
+void BuiltInMaterialDescriptor(Reflection::ModuleBuilder& module, const char* name) {
+  static const auto marker = std::make_shared<BuiltInDescriptorAttribute>();
+  module.Class<D>(kNamespace, name).template Implements<IMaterialDescriptor>().Attribute(marker);
+}
+
+// The material descriptors, their accessors and the material editor.
+void RegisterMaterialTypes(Reflection::ModuleBuilder& module) {
+  module.Interface<IMaterialDescriptor>(kNamespace, "IMaterialDescriptor");
+  BuiltInMaterialDescriptor<MaterialDescriptor>(module, "MaterialDescriptor");
+  BuiltInMaterialDescriptor<StandardMaterialDescriptor>(module, "StandardMaterialDescriptor");
+  using A = MaterialPropertyAccessor;
+  module.Class<A>(kNamespace, "MaterialPropertyAccessor")
+      .Property("Material", &A::Material, &A::SetMaterial)
+      .Property("Color", &A::Color, &A::SetColor)
+      .Property("Float", &A::Float, &A::SetFloat)
+      .Property("Vector", &A::Vector, &A::SetVector)
+      .Property("Texture", &A::Texture, &A::SetTexture)
+      .Property("Texture2D", &A::Texture2D, &A::SetTexture2D)
+      .Property("Texture3D", &A::Texture3D, &A::SetTexture3D)
+      .Property("Cubemap", &A::Cubemap, &A::SetCubemap)
+      .Property("Texture2DArray", &A::Texture2DArray, &A::SetTexture2DArray)
+      .Property("TextureOffset", &A::TextureOffset, &A::SetTextureOffset)
+      .Property("TextureScale", &A::TextureScale, &A::SetTextureScale);
+  using C = StandardMaterialValueConverter;
+  module.Class<C>(kNamespace, "StandardMaterialValueConverter")
+      .Property("Material", &C::Material, &C::SetMaterial)
+      .Property("Mode", &C::Mode, &C::SetMode)
+      .Property("Cutoff", &C::Cutoff, &C::SetCutoff)
+      .Property("MetallicGlossMap", &C::MetallicGlossMap, &C::SetMetallicGlossMap)
+      .Property("BumpMap", &C::BumpMap, &C::SetBumpMap)
+      .Property("ParallaxMap", &C::ParallaxMap, &C::SetParallaxMap)
+      .Property("OcclusionMap", &C::OcclusionMap, &C::SetOcclusionMap)
+      .Property("EmissionMap", &C::EmissionMap, &C::SetEmissionMap)
+      .Property("EmissionColor", &C::EmissionColor, &C::SetEmissionColor)
+      .Property("DetailMask", &C::DetailMask, &C::SetDetailMask)
+      .Property("DetailAlbedoMap", &C::DetailAlbedoMap, &C::SetDetailAlbedoMap)
+      .Property("DetailNormalMap", &C::DetailNormalMap, &C::SetDetailNormalMap)
+      .Property("UVSecondary", &C::UVSecondary, &C::SetUVSecondary)
+      .Property("Tiling", &C::Tiling, &C::SetTiling)
+      .Property("Offset", &C::Offset, &C::SetOffset);
+  module.Component<MaterialEditor, VornEngine::ScriptBehaviour>(kNamespace, "MaterialEditor");
+  EditorsMapTemplates::SetMaterialEditorBuilder(&MaterialEditorTemplate::Build);
+}
+
 }  // namespace
 
 void RegisterInspectorDescriptorsTypes() {
@@ -139,6 +192,8 @@ void RegisterInspectorDescriptorsTypes() {
   BuiltIn<TransformComponentDescriptor>(module, "TransformComponentDescriptor");
   BuiltIn<RectTransformComponentDescriptor>(module, "RectTransformComponentDescriptor");
   RegisterComponentFamilies(module);
+
+  RegisterMaterialTypes(module);
 
   module.Class<TransformPropertyConverter>(kNamespace, "TransformPropertyConverter")
       .Property("ExposeToEditor", &TransformPropertyConverter::ExposeToEditor,

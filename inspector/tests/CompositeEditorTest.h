@@ -45,6 +45,13 @@ class CompositeEditorTest : public Tavrin::Testing::EngineTest {
     field->OnEndEdit().Invoke(text);
   }
 
+  // Engine-object references get no row editor from here on, for the cases of a member without one.
+  void DisableObjectRows() {
+    const Reflection::TypeInfo& object = Reflection::TypeOf<VornEngine::Object>();
+    map->RemoveMapping(object);
+    map->AddMapping(object, 2, false, true);
+  }
+
   EditorsMap* map = nullptr;
   QvCommon::IRuntimeUndo* undo = nullptr;
 };

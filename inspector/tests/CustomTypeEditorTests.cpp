@@ -40,7 +40,7 @@ struct Coat {
 
 struct Tinted {
   float alpha = 0;
-  VornEngine::Ref<VornEngine::Object> reference;  // a plain object reference has no editor
+  VornEngine::Ref<VornEngine::Object> reference;  // no editor once the test disables object rows
   bool operator==(const Tinted&) const = default;
 };
 
@@ -204,6 +204,7 @@ TEST_F(CustomTypeEditorTest, StartsExpandedBelowEightFields) {
 
 TEST_F(CustomTypeEditorTest, MembersWithoutAnEditorOrADescriptorGetNoRow) {
   const Reflection::MemberInfo& tinted = Reflection::Registry::Member(&Owner::tinted);
+  DisableObjectRows();
   CustomTypeEditor* plain = Edit<Tinted>(tinted, Both());
   ASSERT_EQ(Rows(plain), 1) << "no editor for the reference";
   EXPECT_EQ(LabelOf(Child(*plain->Panel, 0)), "alpha");

@@ -224,7 +224,7 @@ TEST_F(EditorsMapTemplatesTest, EachFilledSlotGivesAWorkingEditorForItsRowKind) 
   }
 }
 
-TEST_F(EditorsMapTemplatesTest, ASectionHeadingShowsItsTextAndSlotsWithoutAnEditorGiveNone) {
+TEST_F(EditorsMapTemplatesTest, ASectionHeadingShowsItsTextAndTheObjectAndMethodSlotsAreFilled) {
   VornEngine::SceneObject* row = VornEngine::Object::Instantiate(map->GetPropertyEditor(Type<HeaderText>(), false));
   auto* heading = row->GetComponent<HeaderLabel>();
   ASSERT_NE(heading, nullptr);
@@ -233,10 +233,10 @@ TEST_F(EditorsMapTemplatesTest, ASectionHeadingShowsItsTextAndSlotsWithoutAnEdit
                 std::string("Lighting"), true);
   EXPECT_EQ(heading->Label->GetText(), "Lighting");
 
-  for (const char* fullName : {"MethodInfo"}) {
+  for (const char* fullName : {"MethodInfo", "VornEngine.Object"}) {
     const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(fullName);
     ASSERT_NE(type, nullptr) << fullName;
-    EXPECT_EQ(map->GetPropertyEditor(*type, true), nullptr) << fullName << " has no editor yet";
+    EXPECT_NE(map->GetPropertyEditor(*type, true), nullptr) << fullName;
   }
 }
 

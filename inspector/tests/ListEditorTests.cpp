@@ -154,7 +154,8 @@ TEST_F(ListEditorTest, GrowingByTheSizeFieldFillsNewSlotsByElementKind) {
   ASSERT_EQ(first->itemArray.size(), 2u);
   EXPECT_TRUE(first->itemArray[1] && first->itemArray[1] != kept) << "a class's new slots get new instances";
 
-  // No row edits engine objects yet, so these rows remove themselves at the end of the frame; resizing is theirs.
+  // Without an editor for engine objects these rows remove themselves at the end of the frame; resizing is theirs.
+  DisableObjectRows();
   auto* objects = Row<IListEditor, std::vector<Ref<SceneObject>>>();
   objects->Init(targets, &Reflection::Registry::Member(&Lists::objects), {}, true);
   const auto grownList = objects->Resize(Reflection::Value(first->objects), 2).Get<std::vector<Ref<SceneObject>>>();
@@ -279,6 +280,7 @@ TEST_F(ListEditorTest, StartsExpandedBelowEightItemsAndWithoutAnElementEditorRem
   EXPECT_FALSE(eight->SizeEditor->ActiveSelf());
   EXPECT_EQ(Rows(eight), 0);
 
+  DisableObjectRows();
   const Ref<IListEditor> references = Edit<std::vector<Ref<VornEngine::Object>>>(
       Reflection::Registry::Member(&Lists::references), {Reflection::Value(first)});
   EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "Editor for references not found"));

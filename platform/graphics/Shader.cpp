@@ -20,6 +20,12 @@ std::set<std::string, std::less<>>& Declarations() {
   return names;
 }
 
+// The same names in the order they were first declared.
+std::vector<std::string>& DeclarationOrder() {
+  static std::vector<std::string> names;
+  return names;
+}
+
 struct PropertyIds {
   std::mutex mutex;
   std::unordered_map<std::string, int> byName;
@@ -77,7 +83,7 @@ void Shader::Register(Definition definition) {
   }
   std::shared_ptr<const Declaration> shared = declaration;
   std::string name = shared->definition.name;
-  Declarations().insert(name);
+  if (Declarations().insert(name).second) DeclarationOrder().push_back(name);
   Resources::Register<Shader>(name, [shared] {
     auto* shader = DataAsset::Create<Shader>();
     shader->SetName(shared->definition.name);
@@ -91,9 +97,7 @@ Shader* Shader::Find(std::string_view name) {
   return Resources::Load<Shader>(name);
 }
 
-std::vector<std::string> Shader::DeclaredNames() {
-  return {Declarations().begin(), Declarations().end()};
-}
+std::vector<std::string> Shader::DeclaredNames() { return DeclarationOrder(); }
 
 const Shader::Declaration& Shader::Declared() const {
   static const Declaration empty;

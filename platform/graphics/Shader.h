@@ -55,7 +55,7 @@ class Shader : public DataAsset {
   static void Register(Definition definition);
   // The running engine's shader of that name, or null when none is declared.
   static Shader* Find(std::string_view name);
-  // Every declared name, in ordinal order.
+  // Every declared name, in the order first declared (declaring a name again keeps its place).
   static std::vector<std::string> DeclaredNames();
 
   // ---- Declaration ----

@@ -6,10 +6,12 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SystemInfo.h"
+#include "platform/graphics/Cubemap.h"
 #include "platform/graphics/ImageLoaders.h"
 #include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
+#include "platform/graphics/Texture2DArray.h"
 #include "platform/graphics/Texture3D.h"
 
 namespace VornEngine {
@@ -99,6 +101,9 @@ void RegisterTextureTypes() {
                                                  .copyFields = &RenderTexture::CopySettings});
   RegisterDataAssetType<Texture3D, Texture>(
       {.fullName = "VornEngine.Texture3D", .moduleName = "VornEngine.CoreModule"});
+  RegisterDataAssetType<Cubemap, Texture>({.fullName = "VornEngine.Cubemap", .moduleName = "VornEngine.CoreModule"});
+  RegisterDataAssetType<Texture2DArray, Texture>(
+      {.fullName = "VornEngine.Texture2DArray", .moduleName = "VornEngine.CoreModule"});
   RegisterDataAssetType<Sprite, DataAsset>({.fullName = "VornEngine.Sprite", .moduleName = "VornEngine.CoreModule"});
   RegisterImageLoaders();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every texture: size, sampling settings and a version that back ends compare to know when to upload
-// again. Texture pixel (0, 0) is the bottom-left one and v = 0 the bottom row. Made only as a Texture2D or a
-// RenderTexture; kept across calls through Ref<Texture>.
+// again. Texture pixel (0, 0) is the bottom-left one and v = 0 the bottom row. Made as a Texture2D or a
+// RenderTexture, or as the described-only Texture3D, Cubemap or Texture2DArray; kept across calls through
+// Ref<Texture>.
 
 #include <cstdint>
 
@@ -17,7 +18,7 @@ class Texture : public DataAsset {
   // ---- Size ----
   int Width() const { return m_width; }
   int Height() const { return m_height; }
-  TextureDimension Dimension() const { return TextureDimension::Tex2D; }
+  virtual TextureDimension Dimension() const { return TextureDimension::Tex2D; }
 
   // ---- Sampling ----
   VornEngine::FilterMode FilterMode() const { return m_filterMode; }
@@ -53,7 +54,7 @@ class Texture : public DataAsset {
   std::uint64_t m_version;
 };
 
-// Registers Texture, Texture2D, Texture3D, RenderTexture and Sprite with the engine, and the PNG and JPEG loaders
+// Registers Texture, Texture2D, Texture3D, Cubemap, Texture2DArray, RenderTexture and Sprite with the engine, and the PNG and JPEG loaders
 // with Resources. Called by RegisterGraphicsTypes.
 void RegisterTextureTypes();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,23 @@ TEST_F(ShaderTest, RegisteringABrokenDeclarationIsRefused) {
   noPass.name = "Tests/NoPass";
   EXPECT_THROW(Shader::Register(noPass), ArgumentException);
   EXPECT_EQ(Shader::Find("Tests/NoPass"), nullptr);
+}
+
+TEST_F(ShaderTest, DeclaredNamesKeepTheOrderOfDeclaration) {
+  Shader::Definition later;
+  later.subShaders = Shader::Find("Standard")->SubShaders();
+  later.name = "Tests/Zz/DeclaredFirst";
+  Shader::Definition earlier = later;
+  earlier.name = "Tests/Aa/DeclaredSecond";
+  Shader::Register(later);
+  Shader::Register(earlier);
+  Shader::Register(later);  // declared again: keeps its place
+
+  const std::vector<std::string> names = Shader::DeclaredNames();
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[names.size() - 2], "Tests/Zz/DeclaredFirst");
+  EXPECT_EQ(names.back(), "Tests/Aa/DeclaredSecond");
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Tests/Zz/DeclaredFirst"), 1);
 }
 
 }  // namespace

@@ -12,7 +12,12 @@
 #include "platform/engine/SystemInfo.h"
 #include "platform/formats/Jpeg.h"
 #include "platform/formats/Png.h"
+#include "platform/graphics/Cubemap.h"
+#include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Texture2D.h"
+#include "platform/graphics/Texture2DArray.h"
+#include "platform/graphics/Texture3D.h"
+#include "platform/engine/EngineTypeTable.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -405,6 +410,38 @@ TEST_F(TextureTest, LoadImageCanMarkTheTextureNonReadable) {
   EXPECT_THROW(texture->GetPixels32(), InvalidOperationException);
   ASSERT_TRUE(texture->LoadImage(png));  // loading again makes it readable
   EXPECT_EQ(texture->GetPixels32(), Pattern(2, 3));
+}
+
+TEST_F(TextureTest, DescribedTexturesTellTheirKindSizeAndFormat) {
+  struct Case {
+    Texture* texture;
+    TextureDimension dimension;
+    const char* typeName;
+    int width, height, depth;
+  };
+  const Case cases[] = {
+      {Texture3D::Create(4, 5, 6, TextureFormat::RGBAFloat), TextureDimension::Tex3D, "VornEngine.Texture3D", 4, 5, 6},
+      {Cubemap::Create(8, TextureFormat::RGBAFloat), TextureDimension::Cube, "VornEngine.Cubemap", 8, 8, 6},
+      {Texture2DArray::Create(2, 3, 7, TextureFormat::RGBAFloat), TextureDimension::Tex2DArray,
+       "VornEngine.Texture2DArray", 2, 3, 7},
+  };
+  for (const Case& c : cases) {
+    auto* described = static_cast<DataOnlyTexture*>(c.texture);
+    EXPECT_EQ(c.texture->Dimension(), c.dimension) << c.typeName;
+    EXPECT_EQ(c.texture->Width(), c.width) << c.typeName;
+    EXPECT_EQ(c.texture->Height(), c.height) << c.typeName;
+    EXPECT_EQ(described->Depth(), c.depth) << c.typeName;
+    EXPECT_EQ(described->Format(), TextureFormat::RGBAFloat) << c.typeName;
+    const EngineTypeInfo* type = EngineTypeTable::FindByFullName(c.typeName);
+    ASSERT_NE(type, nullptr) << c.typeName;
+    auto* copy = static_cast<DataOnlyTexture*>(Object::Instantiate<Texture>(c.texture));
+    EXPECT_EQ(copy->Depth(), c.depth) << c.typeName;
+    EXPECT_EQ(copy->Width(), c.width) << c.typeName;
+  }
+  EXPECT_EQ(RenderTexture::Create(4, 4, 0)->Dimension(), TextureDimension::Tex2D);
+  SystemInfo::SetMaxTextureSize(64);
+  EXPECT_THROW(Texture3D::Create(4, 4, 65), ArgumentException);
+  EXPECT_THROW(Cubemap::Create(0), ArgumentException);
 }
 
 }  // namespace

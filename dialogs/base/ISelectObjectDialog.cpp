@@ -1,0 +1,7 @@
+#include "dialogs/base/ISelectObjectDialog.h"
+
+namespace Arbelt::DaRevadi {
+
+ISelectObjectDialog::~ISelectObjectDialog() = default;
+
+}  // namespace Arbelt::DaRevadi
