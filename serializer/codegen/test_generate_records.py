@@ -238,7 +238,7 @@ class SchemaChecks(unittest.TestCase):
         registered = self.generate("root A saves Above::T registered\n  field 1 x int32\n")["serializer/base/A.h"]
         self.assertIn("    Copier().WriteTo(*this, object);\n", registered)
         self.assertIn('RecordCopiers::Require<A<TID>>(std::is_same_v<TID, std::int64_t> ? '
-                      '"Arbelt.QvSL.A<Int64>" : "Arbelt.QvSL.A<Guid>", "Above::T")', registered)
+                      '"Arbelt.QvSL.A<Int64>" : "Arbelt.QvSL.A<Guid>", "Above.T")', registered)
         self.assertNotIn("ReadMembers", registered)
 
     def test_output_is_the_same_bytes_every_run(self):
