@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/plykit/Face.h"
+#include "platform/plykit/PolyMeshComponent.h"
 #include "serializer/base/RecordCopiers.h"
 
 namespace Arbelt::QvSL {
@@ -15,13 +17,15 @@ namespace {
 using PlykitIntegration::PKFace;
 using PlykitIntegration::PKMesh;
 
+// The members of a face the record keeps, read from the package's face as the component's faces carry them (without
+// building their unwrap settings, which the record drops).
 template <class TID>
-std::shared_ptr<PersistentPKFace<TID>> FaceRecord(const PKFace& face) {
+std::shared_ptr<PersistentPKFace<TID>> FaceRecord(const Plykit::Face& face) {
   auto record = std::make_shared<PersistentPKFace<TID>>();
-  record->Indexes = face.Indexes;
-  record->SubmeshIndex = face.SubmeshIndex;
-  record->TextureGroup = face.TextureGroup;
-  record->IsManualUV = face.IsManualUV;
+  record->Indexes = face.Indexes();
+  record->SubmeshIndex = face.SubmeshIndex();
+  record->TextureGroup = face.TextureGroup();
+  record->IsManualUV = face.ManualUV();
   return record;
 }
 
@@ -77,11 +81,14 @@ void CheckIndexes(const std::vector<PKFace>& faces, std::size_t positions, std::
 template <class TID>
 void PKMeshRecordCopier<TID>::ReadFrom(PersistentPKMesh<TID>& record, const Reflection::Value& object) {
   PKMesh& mesh = this->template Cast<PKMesh>(object);
-  std::vector<std::shared_ptr<PersistentPKFace<TID>>> faces;
-  for (const PKFace& face : mesh.Faces()) faces.push_back(FaceRecord<TID>(face));
-  record.Faces = std::move(faces);
+  // The getters initialise the component, so the package mesh exists after them.
   record.Positions = RecordsOf<PersistentVector3<TID>>(mesh.Positions());
   record.Textures = RecordsOf<PersistentVector2<TID>>(mesh.Textures());
+  const Plykit::FaceList& faces = mesh.PlykitMesh()->Mesh().Faces();
+  std::vector<std::shared_ptr<PersistentPKFace<TID>>> records;
+  records.reserve(faces.size());
+  for (const auto& face : faces) records.push_back(FaceRecord<TID>(*face));
+  record.Faces = std::move(records);
 }
 
 template <class TID>
