@@ -37,6 +37,7 @@ void TypeMapCreator::Create(ITypeMap<>& typeMap) {
       TypeMapRows::AudioListener(),
       TypeMapRows::AudioMixer(),
       TypeMapRows::AudioMixerGroup(),
+      TypeMapRows::Avatar(),
       TypeMapRows::Behaviour(),
       TypeMapRows::Collider(),
       TypeMapRows::Component(),

@@ -34,6 +34,7 @@
 #include "platform/graphics/AudioMixer.h"
 #include "platform/graphics/AudioMixerGroup.h"
 #include "platform/graphics/AudioSource.h"
+#include "platform/graphics/Avatar.h"
 #include "platform/graphics/BoneWeight.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Flare.h"
@@ -97,6 +98,7 @@
 #include "serializer/base/PersistentAudioMixer.h"
 #include "serializer/base/PersistentAudioMixerGroup.h"
 #include "serializer/base/PersistentAudioSource.h"
+#include "serializer/base/PersistentAvatar.h"
 #include "serializer/base/PersistentBehaviour.h"
 #include "serializer/base/PersistentBoneWeight.h"
 #include "serializer/base/PersistentBounds.h"
@@ -435,6 +437,10 @@ TypeMapRow AudioMixer() {
 TypeMapRow AudioMixerGroup() {
   return Row<VornEngine::AudioMixerGroup, PersistentAudioMixerGroup>("aec0c341-877e-448b-8cc3-c6df80202f7e",
                                                                      "c0b13e9e-0589-46d4-9878-da8b461246b9");
+}
+TypeMapRow Avatar() {
+  return Row<VornEngine::Avatar, PersistentAvatar>("7884ad60-1a88-4d58-8e64-da1b8b25344b",
+                                                   "30432757-8412-4046-903f-d14d7eeb0dd4");
 }
 TypeMapRow Flare() {
   return Row<VornEngine::Flare, PersistentFlare>("a4691d5a-5fbf-4961-84fc-95a71d0a3b0b",

@@ -65,6 +65,7 @@ TypeMapRow Terrain();
 // The assets projects save (name and hide flags only, so far) and the humanoid values.
 TypeMapRow AudioMixer();
 TypeMapRow AudioMixerGroup();
+TypeMapRow Avatar();
 TypeMapRow Flare();
 TypeMapRow Font();
 TypeMapRow PhysicMaterial();

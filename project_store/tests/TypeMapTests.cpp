@@ -178,6 +178,8 @@ std::vector<Row> AssetRows() {
        "82f9a5f2-0aee-4a39-b09c-f9584003de35"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.AudioMixerGroup"), "PersistentAudioMixerGroup", "aec0c341-877e-448b-8cc3-c6df80202f7e",
        "c0b13e9e-0589-46d4-9878-da8b461246b9"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Avatar"), "PersistentAvatar", "7884ad60-1a88-4d58-8e64-da1b8b25344b",
+       "30432757-8412-4046-903f-d14d7eeb0dd4"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.Flare"), "PersistentFlare", "a4691d5a-5fbf-4961-84fc-95a71d0a3b0b",
        "2c1039d5-35df-4160-8527-341740e58bef"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.Font"), "PersistentFont", "6d3cf77d-dd69-4385-b71c-931ec05085cb",

@@ -19,6 +19,9 @@
 #include "platform/graphics/Animator.h"
 #include "platform/graphics/AudioListener.h"
 #include "platform/graphics/AudioSource.h"
+#include "platform/graphics/Avatar.h"
+#include "platform/graphics/AvatarBuilder.h"
+#include "platform/graphics/RuntimeAnimatorController.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
@@ -487,6 +490,99 @@ TYPED_TEST(BehaviourCopyTest, DistancesPastTheLastLayerAreIgnoredWithAWarning) {
   record.WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(camera)));
   EXPECT_EQ(camera->LayerCullDistances(), std::vector<float>(32, 3.0f));
   EXPECT_TRUE(this->TakeLog(VornEngine::LogType::Warning, "40 layer distances"));
+}
+
+// The animator's avatar: by identifier when the project holds it, else inside the record and built anew on writing.
+TYPED_TEST(BehaviourCopyTest, AnAnimatorsAvatarTravelsByIdentifierWhenMappedElseInsideAndIsBuiltAnew) {
+  using TID = TypeParam;
+  using VornEngine::Animator;
+  using VornEngine::Avatar;
+  using VornEngine::AvatarBuilder;
+  VornEngine::HumanDescription description;
+  description.skeleton = {VornEngine::SkeletonBone{.name = "Armature"}, VornEngine::SkeletonBone{.name = "Hips"}};
+  description.armStretch = 0.05f;
+  Avatar* mapped = AvatarBuilder::BuildGenericAvatar("Root");
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(7), mapped);
+  auto* controller = VornEngine::DataAsset::Create<VornEngine::RuntimeAnimatorController>();
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(8), controller);
+  struct Case {
+    const char* name;
+    Avatar* avatar;
+    bool embedded;
+  };
+  Avatar* human = AvatarBuilder::BuildHumanAvatar(description);
+  human->SetName("Human avatar");
+  const Case cases[] = {
+      {"a mapped avatar keeps only its identifier", mapped, false},
+      {"an unmapped generic avatar travels inside", AvatarBuilder::BuildGenericAvatar("Root"), true},
+      {"an unmapped human avatar travels inside", human, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::shared_ptr<Root<TID>> read;
+    Animator* restored = this->template Restore<PersistentAnimator<TID>, Animator>(
+        [&](Animator& saved) {
+          saved.SetAvatar(c.avatar);
+          saved.SetRuntimeAnimatorController(controller);
+        },
+        &read);
+    const auto& record = static_cast<PersistentAnimator<TID>&>(*read);
+    EXPECT_EQ(static_cast<bool>(record.animatorAvatar), c.embedded);
+    EXPECT_EQ(restored->RuntimeAnimatorController(), controller);
+    Avatar* avatar = restored->Avatar();
+    ASSERT_NE(avatar, nullptr);
+    // The record's name is the object's (written by the base step before the avatar is built).
+    const std::string objectName = restored->SceneObject()->Name();
+    // One animator an object: the next case adds its own.
+    VornEngine::Object::DestroyImmediate(this->owner->template GetComponent<Animator>());
+    VornEngine::Object::DestroyImmediate(restored);
+    if (!c.embedded) {
+      EXPECT_EQ(avatar, mapped);
+      continue;
+    }
+    EXPECT_NE(avatar, c.avatar) << "a new avatar is built";
+    EXPECT_EQ(avatar->IsHuman(), c.avatar->IsHuman());
+    EXPECT_EQ(avatar->Name(), c.avatar->Name());
+    if (avatar->IsHuman()) {
+      ASSERT_EQ(avatar->HumanDescription().skeleton.size(), 2u);
+      EXPECT_EQ(avatar->HumanDescription().skeleton[0].name, objectName) << "the first bone takes the object's name";
+      EXPECT_EQ(avatar->HumanDescription().skeleton[1].name, "Hips");
+      EXPECT_EQ(avatar->HumanDescription().armStretch, 0.05f);
+    } else {
+      EXPECT_TRUE(avatar->RootMotionTransformName().empty());
+    }
+    VornEngine::Object::DestroyImmediate(avatar);
+    VornEngine::Object::DestroyImmediate(c.avatar);
+  }
+  VornEngine::Object::DestroyImmediate(mapped);
+  VornEngine::Object::DestroyImmediate(controller);
+}
+
+TYPED_TEST(BehaviourCopyTest, AnEmbeddedAvatarWithoutBonesBuildsAHumanAvatarAndNeedsAnAnimatorOrAnAvatar) {
+  using TID = TypeParam;
+  PersistentAvatar<TID> record;
+  record.name = "boneless";
+  record.isHuman = true;
+  record.humanDescription = std::make_shared<PersistentHumanDescription<TID>>();
+  record.humanDescription->feetSpacing = 0.5f;
+  auto* animator = this->owner->template AddComponent<VornEngine::Animator>();
+  record.WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(animator)));
+  VornEngine::Avatar* built = animator->Avatar();
+  ASSERT_NE(built, nullptr);
+  EXPECT_TRUE(built->IsHuman());
+  EXPECT_TRUE(built->HumanDescription().skeleton.empty());
+  EXPECT_EQ(built->HumanDescription().feetSpacing, 0.5f);
+  EXPECT_EQ(built->Name(), "boneless");
+  EXPECT_EQ(animator->SceneObject()->Name(), "owner") << "the animator's object keeps its name";
+  // Written into an avatar it sets the name only; into anything else it is an invalid cast.
+  record.name = "renamed";
+  record.isHuman = false;
+  record.WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(built)));
+  EXPECT_EQ(built->Name(), "renamed");
+  EXPECT_TRUE(built->IsHuman());
+  EXPECT_THROW(record.WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(this->material))),
+               VornEngine::InvalidCastException);
+  VornEngine::Object::DestroyImmediate(built);
 }
 
 }  // namespace
