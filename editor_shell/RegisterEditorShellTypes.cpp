@@ -61,6 +61,7 @@
 #include "editor_shell/WindowOverlay.h"
 #include "editor_shell/Workspace.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "project_store/base/QvSLAdditive.h"
 #include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLInclude.h"
 
@@ -286,6 +287,7 @@ void RegisterEditorShellTypes() {
   constexpr const char* kStoreNamespace = "Arbelt.QvSL";
   module.Component<QvSL::QvSLIgnore, VornEngine::ScriptBehaviour>(kStoreNamespace, "QvSLIgnore");
   module.Component<QvSL::QvSLInclude, VornEngine::ScriptBehaviour>(kStoreNamespace, "QvSLInclude");
+  module.Component<QvSL::QvSLAdditive, VornEngine::ScriptBehaviour>(kStoreNamespace, "QvSLAdditive");
   QvEDeps::Init();
 }
 

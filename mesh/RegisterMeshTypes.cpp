@@ -7,6 +7,7 @@
 #include "mesh/ManualUVEditor.h"
 #include "mesh/PKMaterialEditor.h"
 #include "mesh/PKPolyShape.h"
+#include "mesh/PKPolyShapeRecordCopier.h"
 #include "mesh/CameraRenderRelay.h"
 #include "mesh/CustomUVEditor.h"
 #include "mesh/CustomUVEditorBuilder.h"
@@ -122,6 +123,7 @@ void RegisterMeshTypes() {
   RegisterShapeType(module);
   RegisterPointShapes(module);
   RegisterUVEditorComponents(module);
+  RegisterPKPolyShapeRecordCopiers();
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -1,5 +1,6 @@
 #include "project_store/TypeMapRows.h"
 
+#include <string>
 #include <string_view>
 
 #include "platform/engine/AnimationCurve.h"
@@ -33,6 +34,7 @@
 #include "platform/graphics/AudioMixer.h"
 #include "platform/graphics/AudioMixerGroup.h"
 #include "platform/graphics/AudioSource.h"
+#include "platform/graphics/Avatar.h"
 #include "platform/graphics/BoneWeight.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Flare.h"
@@ -62,6 +64,7 @@
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeOf.h"
 #include "platform/terrain/DetailPrototype.h"
 #include "platform/terrain/Terrain.h"
@@ -81,7 +84,10 @@
 #include "platform/ui/Vesk_FontAsset.h"
 #include "platform/ui/VornEvent.h"
 #include "platform/ui/VornEventBase.h"
+#include "core/ExposeToEditor.h"
+#include "platform/engine/Exceptions.h"
 #include "project_store/RecordFamily.h"
+#include "project_store/base/QvSLInclude.h"
 #include "project_store/RuntimePrefab.h"
 #include "project_store/RuntimeScene.h"
 #include "serializer/base/PersistentAnimationCurve.h"
@@ -92,6 +98,7 @@
 #include "serializer/base/PersistentAudioMixer.h"
 #include "serializer/base/PersistentAudioMixerGroup.h"
 #include "serializer/base/PersistentAudioSource.h"
+#include "serializer/base/PersistentAvatar.h"
 #include "serializer/base/PersistentBehaviour.h"
 #include "serializer/base/PersistentBoneWeight.h"
 #include "serializer/base/PersistentBounds.h"
@@ -149,6 +156,11 @@
 #include "serializer/base/PersistentSprite.h"
 #include "serializer/base/PersistentSpriteRenderer.h"
 #include "serializer/base/PersistentSpriteState.h"
+#include "serializer/base/PersistentExposeToEditor.h"
+#include "serializer/base/PersistentMaterialPalette.h"
+#include "serializer/base/PersistentPKMesh.h"
+#include "serializer/base/PersistentPKPolyShape.h"
+#include "serializer/base/PersistentQvSLInclude.h"
 #include "serializer/base/PersistentTerrain.h"
 #include "serializer/base/PersistentTerrainCollider.h"
 #include "serializer/base/PersistentTerrainData.h"
@@ -178,6 +190,16 @@ template <class Saved, template <class> class Record>
 TypeMapRow Row(std::string_view vornTypeGuid, std::string_view persistentTypeGuid) {
   return {&Reflection::TypeOf<Saved>(), &RecordFamily<Record>(), Formats::Guid::Parse(vornTypeGuid),
           Formats::Guid::Parse(persistentTypeGuid)};
+}
+
+// A saved type of a folder above the store, by its registered full name.
+template <template <class> class Record>
+TypeMapRow NamedRow(std::string_view vornType, std::string_view vornTypeGuid, std::string_view persistentTypeGuid) {
+  const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(vornType);
+  if (type == nullptr)
+    throw VornEngine::InvalidOperationException("The type map's row of " + std::string(vornType) +
+                                                " needs the type registered first.");
+  return {type, &RecordFamily<Record>(), Formats::Guid::Parse(vornTypeGuid), Formats::Guid::Parse(persistentTypeGuid)};
 }
 
 }  // namespace
@@ -416,6 +438,10 @@ TypeMapRow AudioMixerGroup() {
   return Row<VornEngine::AudioMixerGroup, PersistentAudioMixerGroup>("aec0c341-877e-448b-8cc3-c6df80202f7e",
                                                                      "c0b13e9e-0589-46d4-9878-da8b461246b9");
 }
+TypeMapRow Avatar() {
+  return Row<VornEngine::Avatar, PersistentAvatar>("7884ad60-1a88-4d58-8e64-da1b8b25344b",
+                                                   "30432757-8412-4046-903f-d14d7eeb0dd4");
+}
 TypeMapRow Flare() {
   return Row<VornEngine::Flare, PersistentFlare>("a4691d5a-5fbf-4961-84fc-95a71d0a3b0b",
                                                  "2c1039d5-35df-4160-8527-341740e58bef");
@@ -528,6 +554,26 @@ TypeMapRow Vesk_SpriteAsset() {
 TypeMapRow Vesk_StyleSheet() {
   return Row<VornEngine::UI::Vesk_StyleSheet, PersistentVesk_StyleSheet>("c4f723e6-3ee0-461f-a6e6-6ad8aab8311e",
                                                                          "9e676f11-7fb6-4376-8916-2090443d1c64");
+}
+TypeMapRow ExposeToEditor() {
+  return Row<QvCommon::ExposeToEditor, PersistentExposeToEditor>("12399260-6318-4e55-b8c8-6f519bf8a915",
+                                                                 "357b6657-9ad9-458b-8890-953b32d99abd");
+}
+TypeMapRow QvSLInclude() {
+  return Row<QvSL::QvSLInclude, PersistentQvSLInclude>("82743521-6ecf-4587-b867-ee02b75ffef6",
+                                                       "3c704b52-0a5f-43e6-88ff-a7edd028984b");
+}
+TypeMapRow MaterialPalette() {
+  return NamedRow<PersistentMaterialPalette>("Arbelt.DeDudaziv.MaterialPalette", "dea324f6-ea3e-4ae7-85aa-ffc36dbe5347",
+                                             "17abdc60-3561-4ef2-9d7c-aa7d37910ba9");
+}
+TypeMapRow PKMesh() {
+  return NamedRow<PersistentPKMesh>("Arbelt.PlykitIntegration.PKMesh", "c314a5a5-b065-4558-912e-1f594d1db207",
+                                    "aa8b394e-62f4-4ec5-8548-63c56415dfed");
+}
+TypeMapRow PKPolyShape() {
+  return NamedRow<PersistentPKPolyShape>("Arbelt.PlykitIntegration.PKPolyShape", "6742de5d-ddf2-4645-8c79-e9819072ba57",
+                                         "9a456345-051f-477f-95ab-c18c652f2626");
 }
 
 }  // namespace Arbelt::QvSL::TypeMapRows

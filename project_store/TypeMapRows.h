@@ -65,6 +65,7 @@ TypeMapRow Terrain();
 // The assets projects save (name and hide flags only, so far) and the humanoid values.
 TypeMapRow AudioMixer();
 TypeMapRow AudioMixerGroup();
+TypeMapRow Avatar();
 TypeMapRow Flare();
 TypeMapRow Font();
 TypeMapRow PhysicMaterial();
@@ -98,5 +99,12 @@ TypeMapRow Vesk_ColorGradient();
 TypeMapRow Vesk_FontAsset();
 TypeMapRow Vesk_SpriteAsset();
 TypeMapRow Vesk_StyleSheet();
+// The editor's and the modelling application's own components. The palette, the editable mesh and the poly shape
+// live above the store: they are found by their registered names, so their folders must have registered them.
+TypeMapRow ExposeToEditor();
+TypeMapRow QvSLInclude();
+TypeMapRow MaterialPalette();
+TypeMapRow PKMesh();
+TypeMapRow PKPolyShape();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

@@ -203,6 +203,9 @@ void WriteArray(WireWriter& w, int number, const std::optional<std::vector<typen
     // An integer array's fields share one number and go out as one run; a bool array has no contiguous storage.
     w.WriteVarintFields<E>(number, std::span<const E>(*values));
     return;
+  } else if constexpr (std::is_same_v<K, FloatKind>) {
+    w.WriteFixed32Fields(number, std::span<const float>(*values));
+    return;
   }
   for (const auto& value : *values) {
     if constexpr (K::NULLABLE) {
@@ -252,6 +255,13 @@ void AppendRun(WireReader& d, int number, Vector& values) {
       d.EndSubItem(token);
       return;
     }
+  }
+  if constexpr (std::is_same_v<K, FloatKind> && std::is_same_v<Vector, std::vector<float>>) {
+    // A float array's fields come back as a block (a heightmap holds a million).
+    d.Charge(sizeof(E));
+    values.push_back(K::Get(d, E{}));
+    d.AppendFloatRun(number, values);
+    return;
   }
   do {
     d.Charge(sizeof(E));

@@ -1,6 +1,7 @@
 #include "serializer/RegisterSerializerTypes.h"
 
 #include "platform/reflection/ModuleBuilder.h"
+#include "serializer/PKMeshRecordCopier.h"
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/base/RecordModelBase.h"
 
@@ -11,6 +12,7 @@ void RegisterSerializerTypes() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvSL");
   module.Interface<RecordModelBase>(kNamespace, "RecordModelBase");
   module.Class<QvSLTypeModel>(kNamespace, "QvSLTypeModel").Implements<RecordModelBase>();
+  RegisterPKMeshRecordCopiers();
 }
 
 }  // namespace Arbelt::QvSL

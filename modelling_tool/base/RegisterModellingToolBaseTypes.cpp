@@ -5,6 +5,7 @@
 #include "modelling_tool/base/IPlykitCustomTool.h"
 #include "modelling_tool/base/IPlykitTool.h"
 #include "modelling_tool/base/MaterialPalette.h"
+#include "modelling_tool/base/MaterialPaletteRecordCopier.h"
 #include "modelling_tool/base/PlykitToolMode.h"
 #include "platform/reflection/ModuleBuilder.h"
 
@@ -29,6 +30,7 @@ void RegisterModellingToolBaseTypes() {
   module.Interface<IMaterialPaletteManager>(kNamespace, "IMaterialPaletteManager");
   module.Component<MaterialPalette, VornEngine::ScriptBehaviour>(kNamespace, "MaterialPalette")
       .StaticField("Xray", &MaterialPalette::Xray);
+  RegisterMaterialPaletteRecordCopiers();
 }
 
 }  // namespace Arbelt::DeDudaziv

@@ -7,6 +7,7 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/engine/Exceptions.h"
@@ -282,6 +283,43 @@ float WireReader::ReadFloat() {
   const auto narrow = static_cast<float>(wide);
   if (std::isfinite(wide) && std::isinf(narrow)) Fail(fmt::format("The value {0} overflows a 32-bit float", wide));
   return narrow;
+}
+
+void WireReader::AppendFloatRun(int number, std::vector<float>& values) {
+  std::uint8_t tag[5];
+  const std::size_t tagSize = static_cast<std::size_t>(
+      google::protobuf::io::CodedOutputStream::WriteVarint32ToArray(
+          static_cast<std::uint32_t>(number) << 3 | static_cast<std::uint32_t>(WireType::Fixed32), tag) -
+      tag);
+  const std::size_t fieldSize = tagSize + 4;
+  for (;;) {
+    if (!m_frames.empty() && m_frames.back().group && m_frames.back().ended) return;
+    // The fields ahead written as the writer writes them: the shortest header, then the four bytes.
+    const std::size_t at = Position();
+    const std::size_t end = at + static_cast<std::size_t>(BytesLeft());
+    std::size_t count = 0;
+    for (std::size_t i = at; end - i >= fieldSize && std::memcmp(&m_data[i], tag, tagSize) == 0; i += fieldSize)
+      ++count;
+    if (count > 0) {
+      Charge(count * sizeof(float));
+      const std::size_t first = values.size();
+      values.resize(first + count);
+      for (std::size_t k = 0; k < count; ++k) {
+        std::uint32_t bits = 0;
+        google::protobuf::io::CodedInputStream::ReadLittleEndian32FromArray(&m_data[at + k * fieldSize + tagSize],
+                                                                            &bits);
+        values[first + k] = std::bit_cast<float>(bits);
+      }
+      m_input->Skip(static_cast<int>(count * fieldSize));
+      m_fieldNumber = number;
+      m_wireType = WireType::Fixed32;
+    }
+    // Any other form of a field of this number (a longer header, a 64-bit float, or a packed block, which fails
+    // after unpacked elements as everywhere) goes through the ordinary read.
+    if (!ReadHeaderIf(number)) return;
+    Charge(sizeof(float));
+    values.push_back(ReadFloat());
+  }
 }
 
 double WireReader::ReadDouble() {

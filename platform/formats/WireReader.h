@@ -81,6 +81,9 @@ class WireReader {
   std::int64_t ReadInt64();
   std::uint64_t ReadUInt64();
   float ReadFloat();
+  // After a float of a field read, appends the floats of the fields of the same number that follow it, as ReadFloat
+  // reads each; the fixed32 fields among them are taken as a block.
+  void AppendFloatRun(int number, std::vector<float>& values);
   double ReadDouble();
   std::string ReadString();
   // Appends the field's bytes; an empty field gives an empty vector where there was none.

@@ -103,6 +103,18 @@ class WireWriter {
       p = CodedOutputStream::WriteVarint64ToArray(VarintBits(value), p);
     }
   }
+  // A run of fixed32 fields all of one number, one for each value, zeros included: the same bytes as a header and
+  // WriteFloat for each, appended at once.
+  [[gnu::always_inline]] void WriteFixed32Fields(int number, std::span<const float> values) {
+    CheckRun(number, values.empty() ? 0 : 1, WireType::Fixed32);
+    using google::protobuf::io::CodedOutputStream;
+    const std::uint32_t tag = Tag(number, WireType::Fixed32);
+    std::uint8_t* p = Extend(values.size() * (CodedOutputStream::VarintSize32(tag) + 4));
+    for (const float value : values) {
+      p = CodedOutputStream::WriteVarint32ToArray(tag, p);
+      p = CodedOutputStream::WriteLittleEndian32ToArray(std::bit_cast<std::uint32_t>(value), p);
+    }
+  }
   // Length-delimited values and the Guid, decimal and date-time sub-messages.
   void WriteString(std::string_view value);
   void WriteBytes(std::span<const std::uint8_t> value);

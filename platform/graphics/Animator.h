@@ -1,12 +1,15 @@
 #pragma once
-// An animator on a scene object, kept as data: nothing animates. It holds the settings a saved scene carries, so
-// its record has a saved type; its avatar and controller come with the assets that stand for them.
+// An animator on a scene object, kept as data: nothing animates. It holds the settings a saved scene carries, its
+// avatar and its controller, so its record has a saved type.
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/AnimatorCullingMode.h"
 #include "platform/graphics/AnimatorUpdateMode.h"
+#include "platform/graphics/Avatar.h"
+#include "platform/graphics/RuntimeAnimatorController.h"
 
 namespace VornEngine {
 
@@ -50,6 +53,12 @@ class Animator : public Behaviour {
   bool FireEvents() const { return m_fireEvents; }
   void SetFireEvents(bool fire) { m_fireEvents = fire; }
 
+  // ---- Assets ----
+  VornEngine::Avatar* Avatar() const { return m_avatar.Get(); }
+  void SetAvatar(VornEngine::Avatar* avatar) { m_avatar = avatar; }
+  VornEngine::RuntimeAnimatorController* RuntimeAnimatorController() const { return m_controller.Get(); }
+  void SetRuntimeAnimatorController(VornEngine::RuntimeAnimatorController* controller) { m_controller = controller; }
+
  private:
   Vector3 m_rootPosition{0, 0, 0};
   Quaternion m_rootRotation = Quaternion::identity;
@@ -65,6 +74,8 @@ class Animator : public Behaviour {
   float m_recorderStopTime = -1;
   bool m_logWarnings = true;
   bool m_fireEvents = true;
+  Ref<VornEngine::Avatar> m_avatar;
+  Ref<VornEngine::RuntimeAnimatorController> m_controller;
 };
 
 }  // namespace VornEngine

@@ -8,6 +8,7 @@
 #include "platform/graphics/AudioSource.h"
 #include "platform/graphics/BoneWeight.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Avatar.h"
 #include "platform/graphics/Flare.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Light.h"
@@ -89,6 +90,7 @@ void RegisterDataOnlyAssets() {
       {.fullName = "VornEngine.Font", .moduleName = "VornEngine.TextRenderingModule"});
   RegisterDataAssetType<RuntimeAnimatorController, DataAsset>(
       {.fullName = "VornEngine.RuntimeAnimatorController", .moduleName = "VornEngine.AnimationModule"});
+  RegisterDataAssetType<Avatar, DataAsset>({.fullName = "VornEngine.Avatar", .moduleName = "VornEngine.AnimationModule"});
   RegisterDataAssetType<AudioClip, DataAsset>(
       {.fullName = "VornEngine.AudioClip", .moduleName = "VornEngine.AudioModule"});
   RegisterDataAssetType<AudioMixer, DataAsset>(

@@ -158,6 +158,16 @@ std::vector<Row> ComponentRows() {
        "e3c5d9ec-dc39-4721-8509-b3afd628516a"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.Terrain"), "PersistentTerrain", "6031dbed-0a73-4995-9e5f-5790872fe843",
        "6c0be383-3224-4765-a580-58daf474bfea"},
+      {Reflection::Registry::FindTypeByFullName("Arbelt.QvCommon.ExposeToEditor"), "PersistentExposeToEditor",
+       "12399260-6318-4e55-b8c8-6f519bf8a915", "357b6657-9ad9-458b-8890-953b32d99abd"},
+      {Reflection::Registry::FindTypeByFullName("Arbelt.QvSL.QvSLInclude"), "PersistentQvSLInclude",
+       "82743521-6ecf-4587-b867-ee02b75ffef6", "3c704b52-0a5f-43e6-88ff-a7edd028984b"},
+      {Reflection::Registry::FindTypeByFullName("Arbelt.DeDudaziv.MaterialPalette"), "PersistentMaterialPalette",
+       "dea324f6-ea3e-4ae7-85aa-ffc36dbe5347", "17abdc60-3561-4ef2-9d7c-aa7d37910ba9"},
+      {Reflection::Registry::FindTypeByFullName("Arbelt.PlykitIntegration.PKMesh"), "PersistentPKMesh",
+       "c314a5a5-b065-4558-912e-1f594d1db207", "aa8b394e-62f4-4ec5-8548-63c56415dfed"},
+      {Reflection::Registry::FindTypeByFullName("Arbelt.PlykitIntegration.PKPolyShape"), "PersistentPKPolyShape",
+       "6742de5d-ddf2-4645-8c79-e9819072ba57", "9a456345-051f-477f-95ab-c18c652f2626"},
   };
 }
 
@@ -168,6 +178,8 @@ std::vector<Row> AssetRows() {
        "82f9a5f2-0aee-4a39-b09c-f9584003de35"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.AudioMixerGroup"), "PersistentAudioMixerGroup", "aec0c341-877e-448b-8cc3-c6df80202f7e",
        "c0b13e9e-0589-46d4-9878-da8b461246b9"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.Avatar"), "PersistentAvatar", "7884ad60-1a88-4d58-8e64-da1b8b25344b",
+       "30432757-8412-4046-903f-d14d7eeb0dd4"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.Flare"), "PersistentFlare", "a4691d5a-5fbf-4961-84fc-95a71d0a3b0b",
        "2c1039d5-35df-4160-8527-341740e58bef"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.Font"), "PersistentFont", "6d3cf77d-dd69-4385-b71c-931ec05085cb",

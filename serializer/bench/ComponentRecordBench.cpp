@@ -37,6 +37,7 @@
 #include "platform/reflection/Value.h"
 #include "project_store/AssetDB.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/bench/DescriptorFields.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
@@ -169,15 +170,7 @@ const Written& Source() {
 
 // ---- The anchor's descriptors: the same nesting, proto2, ids as int64 ----
 
-void AddField(pb::DescriptorProto& message, const char* name, int number, pb::FieldDescriptorProto::Type type,
-              const char* typeName = nullptr, bool repeated = false) {
-  pb::FieldDescriptorProto& field = *message.add_field();
-  field.set_name(name);
-  field.set_number(number);
-  field.set_type(type);
-  field.set_label(repeated ? pb::FieldDescriptorProto::LABEL_REPEATED : pb::FieldDescriptorProto::LABEL_OPTIONAL);
-  if (typeName) field.set_type_name(typeName);
-}
+using BenchAnchors::AddField;
 
 struct Anchor {
   Anchor() {

@@ -682,9 +682,11 @@ def copying_members(records, values, record):
                   " protected:"]
         for step in own:
             lines += steps[step]
+        # The message names the saved type by its registered name, as the type registry and the files know it.
         lines += ["", " private:", f"  friend class RecordCopier<{record.cpp()}>;",
                   f"  RecordCopier<{record.cpp()}>& Copier() {{",
-                  f"    return RecordCopiers::Require<{record.cpp()}>({family}, \"{saved}\");", "  }"]
+                  f"    return RecordCopiers::Require<{record.cpp()}>({family}, \"{saved.replace('::', '.')}\");",
+                  "  }"]
         return lines
     fields = copied(record)
     lines += [" public:", f"  // The members of the saved {saved.split('::')[-1]}, in declaration order; the hand-written steps and the",

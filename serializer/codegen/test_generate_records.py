@@ -122,7 +122,7 @@ class SchemaChecks(unittest.TestCase):
 
     def real_schemas_with_keys(self, edit):
         folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "schema")
-        names = ["project", "values", "objects", "events"]
+        names = ["project", "values", "objects", "components", "events"]
         with open(os.path.join(folder, "keys.schema"), encoding="utf-8") as keys:
             text = edit(keys.read())
         temporary = tempfile.TemporaryDirectory()
@@ -238,7 +238,7 @@ class SchemaChecks(unittest.TestCase):
         registered = self.generate("root A saves Above::T registered\n  field 1 x int32\n")["serializer/base/A.h"]
         self.assertIn("    Copier().WriteTo(*this, object);\n", registered)
         self.assertIn('RecordCopiers::Require<A<TID>>(std::is_same_v<TID, std::int64_t> ? '
-                      '"Arbelt.QvSL.A<Int64>" : "Arbelt.QvSL.A<Guid>", "Above::T")', registered)
+                      '"Arbelt.QvSL.A<Int64>" : "Arbelt.QvSL.A<Guid>", "Above.T")', registered)
         self.assertNotIn("ReadMembers", registered)
 
     def test_output_is_the_same_bytes_every_run(self):

@@ -1,7 +1,6 @@
 // The camera, light, animator, canvas, sky-box and audio records: their pinned bytes in both families, their chains
 // under the behaviour record and the rules of their arrays and of the animator's embedded avatar.
 #include <gtest/gtest.h>
-#include <google/protobuf/unknown_field_set.h>
 
 #include <array>
 #include <cstdint>
@@ -20,6 +19,9 @@
 #include "platform/graphics/Animator.h"
 #include "platform/graphics/AudioListener.h"
 #include "platform/graphics/AudioSource.h"
+#include "platform/graphics/Avatar.h"
+#include "platform/graphics/AvatarBuilder.h"
+#include "platform/graphics/RuntimeAnimatorController.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/Canvas.h"
 #include "project_store/tests/AssetDBFixture.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/tests/GoldenRows.h"
 #include "serializer/tests/RecordBytes.h"
 
 namespace Arbelt::QvSL {
@@ -42,30 +45,9 @@ using Id = std::int64_t;
 template <class TID>
 using Root = PersistentObject<TID>;
 
-struct GoldenRow {
-  std::string name;
-  std::string hex;
-  // The bytes written, and those a read of them writes again.
-  std::function<std::array<Bytes, 2>()> writeAndRewrite;
-};
-
-// The record R, filled, written through the routine of its level Through and read back from none.
-template <class Through, class R>
-std::function<std::array<Bytes, 2>()> Row(std::function<void(R&)> fill = [](R&) {}) {
-  return [fill] {
-    auto record = std::make_shared<R>();
-    fill(*record);
-    const Bytes written = Testing::WriteWith<QvSLTypeModel>(static_cast<const Through&>(*record));
-    const auto back = Testing::ReadWith<QvSLTypeModel>(written, std::shared_ptr<Through>());
-    return std::array<Bytes, 2>{written, Testing::WriteWith<QvSLTypeModel>(*back)};
-  };
-}
-
-Guid CountingGuid() {
-  std::array<std::uint8_t, 16> bytes{};
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i);
-  return Guid::FromBytes(bytes);
-}
+using Testing::CountingGuid;
+using Testing::GoldenRow;
+using Testing::LevelRow;
 
 // The rows whose bytes both families share: no identifier, or only the empty one.
 template <class TID>
@@ -74,27 +56,27 @@ std::vector<GoldenRow> SharedRows() {
   using Camera = PersistentCamera<TID>;
   using Light = PersistentLight<TID>;
   return {
-      {"an all-zero camera is an empty field 1025 of the behaviour", "8A 40 00", Row<Behaviour, Camera>()},
+      {"an all-zero camera is an empty field 1025 of the behaviour", "8A 40 00", LevelRow<Behaviour, Camera>()},
       {"a camera under the object, component and behaviour levels", "AA 40 06 A2 40 03 8A 40 00",
-       Row<Root<TID>, Camera>()},
+       LevelRow<Root<TID>, Camera>()},
       {"a camera with only its scene", "B2 12 00",
-       Row<Camera, Camera>([](Camera& camera) { camera.scene = std::make_shared<PersistentScene<TID>>(); })},
-      {"a light with only its baking output", "DA 11 00", Row<Light, Light>([](Light& light) {
+       LevelRow<Camera, Camera>([](Camera& camera) { camera.scene = std::make_shared<PersistentScene<TID>>(); })},
+      {"a light with only its baking output", "DA 11 00", LevelRow<Light, Light>([](Light& light) {
          light.bakingOutput = std::make_shared<PersistentLightBakingOutput<TID>>();
        })},
       {"an audio listener ahead of the behaviour's enabled flag", "DA 40 00 80 10 01",
-       Row<Behaviour, PersistentAudioListener<TID>>([](PersistentAudioListener<TID>& listener) {
+       LevelRow<Behaviour, PersistentAudioListener<TID>>([](PersistentAudioListener<TID>& listener) {
          listener.enabled = true;
        })},
       {"culling distances 0 and 2.5, every element written", "9D 11 00 00 00 00 9D 11 00 00 20 40",
-       Row<Camera, Camera>([](Camera& camera) { camera.layerCullDistances = std::vector<float>{0, 2.5f}; })},
+       LevelRow<Camera, Camera>([](Camera& camera) { camera.layerCullDistances = std::vector<float>{0, 2.5f}; })},
       {"an empty culling distance array writes nothing", "",
-       Row<Camera, Camera>([](Camera& camera) { camera.layerCullDistances = std::vector<float>{}; })},
+       LevelRow<Camera, Camera>([](Camera& camera) { camera.layerCullDistances = std::vector<float>{}; })},
       {"a mask of every layer takes ten bytes", "F8 10 FF FF FF FF FF FF FF FF FF 01",
-       Row<Camera, Camera>([](Camera& camera) { camera.cullingMask = -1; })},
+       LevelRow<Camera, Camera>([](Camera& camera) { camera.cullingMask = -1; })},
       {"a camera's projection, colour and sensor in field order",
        "85 10 00 00 80 3E C8 10 01 B2 11 06 8D 10 00 00 80 3F DA 11 06 85 10 00 00 00 40 C8 12 03",
-       Row<Camera, Camera>([](Camera& camera) {
+       LevelRow<Camera, Camera>([](Camera& camera) {
          camera.nearClipPlane = 0.25f;
          camera.orthographic = true;
          camera.backgroundColor = std::make_shared<PersistentColor<TID>>();
@@ -104,27 +86,27 @@ std::vector<GoldenRow> SharedRows() {
          camera.stereoTargetEye = 3;
        })},
       {"a light's shadow distances and colour", "AD 10 00 00 80 3F F8 10 01 8A 11 06 85 10 00 00 80 3F",
-       Row<Light, Light>([](Light& light) {
+       LevelRow<Light, Light>([](Light& light) {
          light.layerShadowCullDistances = std::vector<float>{1};
          light.color = std::make_shared<PersistentColor<TID>>();
          light.color->r = 1;
          light.type = 1;
        })},
       {"an animator's root position under the behaviour", "B2 40 09 82 10 06 8D 10 00 00 80 3F",
-       Row<Behaviour, PersistentAnimator<TID>>([](PersistentAnimator<TID>& animator) {
+       LevelRow<Behaviour, PersistentAnimator<TID>>([](PersistentAnimator<TID>& animator) {
          animator.rootPosition = std::make_shared<PersistentVector3<TID>>();
          animator.rootPosition->y = 1;
        })},
       {"a canvas's empty sorting layer name is written", "DA 10 00",
-       Row<PersistentCanvas<TID>, PersistentCanvas<TID>>([](PersistentCanvas<TID>& canvas) {
+       LevelRow<PersistentCanvas<TID>, PersistentCanvas<TID>>([](PersistentCanvas<TID>& canvas) {
          canvas.sortingLayerName = "";
        })},
       {"a canvas without a sorting layer name writes nothing", "",
-       Row<PersistentCanvas<TID>, PersistentCanvas<TID>>()},
+       LevelRow<PersistentCanvas<TID>, PersistentCanvas<TID>>()},
       {"a sky box of the empty material is an empty sky-box message", "C2 40 00",
-       Row<Behaviour, PersistentSkybox<TID>>()},
+       LevelRow<Behaviour, PersistentSkybox<TID>>()},
       {"an audio source's volume and loop flag", "85 10 00 00 00 3F B0 10 01",
-       Row<PersistentAudioSource<TID>, PersistentAudioSource<TID>>([](PersistentAudioSource<TID>& source) {
+       LevelRow<PersistentAudioSource<TID>, PersistentAudioSource<TID>>([](PersistentAudioSource<TID>& source) {
          source.volume = 0.5f;
          source.loop = true;
        })},
@@ -140,27 +122,27 @@ std::vector<GoldenRow> AllRows() {
   const std::string guid = "12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F";
   const std::vector<GoldenRow> ownRows = {
       {"a sky box of material 7", "80 10 07",
-       Row<PersistentSkybox<Id>, PersistentSkybox<Id>>([](PersistentSkybox<Id>& sky) { sky.material = 7; })},
+       LevelRow<PersistentSkybox<Id>, PersistentSkybox<Id>>([](PersistentSkybox<Id>& sky) { sky.material = 7; })},
       {"a Guid-keyed sky box's material", "82 10 " + guid,
-       Row<PersistentSkybox<Guid>, PersistentSkybox<Guid>>([](PersistentSkybox<Guid>& sky) {
+       LevelRow<PersistentSkybox<Guid>, PersistentSkybox<Guid>>([](PersistentSkybox<Guid>& sky) {
          sky.material = CountingGuid();
        })},
       {"an audio source's clip and mixer group", "A0 10 05 A8 10 06",
-       Row<PersistentAudioSource<Id>, PersistentAudioSource<Id>>([](PersistentAudioSource<Id>& source) {
+       LevelRow<PersistentAudioSource<Id>, PersistentAudioSource<Id>>([](PersistentAudioSource<Id>& source) {
          source.clip = 5;
          source.outputAudioMixerGroup = 6;
        })},
       {"a Guid-keyed canvas's world camera", "E2 10 " + guid,
-       Row<PersistentCanvas<Guid>, PersistentCanvas<Guid>>([](PersistentCanvas<Guid>& canvas) {
+       LevelRow<PersistentCanvas<Guid>, PersistentCanvas<Guid>>([](PersistentCanvas<Guid>& canvas) {
          canvas.worldCamera = CountingGuid();
        })},
       {"an animator's controller and avatar ids", "F8 10 02 80 11 03",
-       Row<PersistentAnimator<Id>, PersistentAnimator<Id>>([](PersistentAnimator<Id>& animator) {
+       LevelRow<PersistentAnimator<Id>, PersistentAnimator<Id>>([](PersistentAnimator<Id>& animator) {
          animator.runtimeAnimatorController = 2;
          animator.avatar = 3;
        })},
       {"a light's cookie and flare", "B8 10 04 D0 11 09",
-       Row<PersistentLight<Id>, PersistentLight<Id>>([](PersistentLight<Id>& light) {
+       LevelRow<PersistentLight<Id>, PersistentLight<Id>>([](PersistentLight<Id>& light) {
          light.cookie = 4;
          light.flare = 9;
        })},
@@ -170,15 +152,7 @@ std::vector<GoldenRow> AllRows() {
 }
 
 TEST(BehaviourRecordTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers) {
-  for (const GoldenRow& row : AllRows()) {
-    SCOPED_TRACE(row.name);
-    const Bytes expected = Hex(row.hex);
-    const auto [written, rewritten] = row.writeAndRewrite();
-    EXPECT_EQ(written, expected);
-    EXPECT_EQ(rewritten, expected);
-    google::protobuf::UnknownFieldSet fields;
-    EXPECT_TRUE(fields.ParseFromArray(expected.data(), static_cast<int>(expected.size())));
-  }
+  Testing::ExpectGoldenRows(AllRows());
 }
 
 template <class TID>
@@ -516,6 +490,99 @@ TYPED_TEST(BehaviourCopyTest, DistancesPastTheLastLayerAreIgnoredWithAWarning) {
   record.WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(camera)));
   EXPECT_EQ(camera->LayerCullDistances(), std::vector<float>(32, 3.0f));
   EXPECT_TRUE(this->TakeLog(VornEngine::LogType::Warning, "40 layer distances"));
+}
+
+// The animator's avatar: by identifier when the project holds it, else inside the record and built anew on writing.
+TYPED_TEST(BehaviourCopyTest, AnAnimatorsAvatarTravelsByIdentifierWhenMappedElseInsideAndIsBuiltAnew) {
+  using TID = TypeParam;
+  using VornEngine::Animator;
+  using VornEngine::Avatar;
+  using VornEngine::AvatarBuilder;
+  VornEngine::HumanDescription description;
+  description.skeleton = {VornEngine::SkeletonBone{.name = "Armature"}, VornEngine::SkeletonBone{.name = "Hips"}};
+  description.armStretch = 0.05f;
+  Avatar* mapped = AvatarBuilder::BuildGenericAvatar("Root");
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(7), mapped);
+  auto* controller = VornEngine::DataAsset::Create<VornEngine::RuntimeAnimatorController>();
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(8), controller);
+  struct Case {
+    const char* name;
+    Avatar* avatar;
+    bool embedded;
+  };
+  Avatar* human = AvatarBuilder::BuildHumanAvatar(description);
+  human->SetName("Human avatar");
+  const Case cases[] = {
+      {"a mapped avatar keeps only its identifier", mapped, false},
+      {"an unmapped generic avatar travels inside", AvatarBuilder::BuildGenericAvatar("Root"), true},
+      {"an unmapped human avatar travels inside", human, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::shared_ptr<Root<TID>> read;
+    Animator* restored = this->template Restore<PersistentAnimator<TID>, Animator>(
+        [&](Animator& saved) {
+          saved.SetAvatar(c.avatar);
+          saved.SetRuntimeAnimatorController(controller);
+        },
+        &read);
+    const auto& record = static_cast<PersistentAnimator<TID>&>(*read);
+    EXPECT_EQ(static_cast<bool>(record.animatorAvatar), c.embedded);
+    EXPECT_EQ(restored->RuntimeAnimatorController(), controller);
+    Avatar* avatar = restored->Avatar();
+    ASSERT_NE(avatar, nullptr);
+    // The record's name is the object's (written by the base step before the avatar is built).
+    const std::string objectName = restored->SceneObject()->Name();
+    // One animator an object: the next case adds its own.
+    VornEngine::Object::DestroyImmediate(this->owner->template GetComponent<Animator>());
+    VornEngine::Object::DestroyImmediate(restored);
+    if (!c.embedded) {
+      EXPECT_EQ(avatar, mapped);
+      continue;
+    }
+    EXPECT_NE(avatar, c.avatar) << "a new avatar is built";
+    EXPECT_EQ(avatar->IsHuman(), c.avatar->IsHuman());
+    EXPECT_EQ(avatar->Name(), c.avatar->Name());
+    if (avatar->IsHuman()) {
+      ASSERT_EQ(avatar->HumanDescription().skeleton.size(), 2u);
+      EXPECT_EQ(avatar->HumanDescription().skeleton[0].name, objectName) << "the first bone takes the object's name";
+      EXPECT_EQ(avatar->HumanDescription().skeleton[1].name, "Hips");
+      EXPECT_EQ(avatar->HumanDescription().armStretch, 0.05f);
+    } else {
+      EXPECT_TRUE(avatar->RootMotionTransformName().empty());
+    }
+    VornEngine::Object::DestroyImmediate(avatar);
+    VornEngine::Object::DestroyImmediate(c.avatar);
+  }
+  VornEngine::Object::DestroyImmediate(mapped);
+  VornEngine::Object::DestroyImmediate(controller);
+}
+
+TYPED_TEST(BehaviourCopyTest, AnEmbeddedAvatarWithoutBonesBuildsAHumanAvatarAndNeedsAnAnimatorOrAnAvatar) {
+  using TID = TypeParam;
+  PersistentAvatar<TID> record;
+  record.name = "boneless";
+  record.isHuman = true;
+  record.humanDescription = std::make_shared<PersistentHumanDescription<TID>>();
+  record.humanDescription->feetSpacing = 0.5f;
+  auto* animator = this->owner->template AddComponent<VornEngine::Animator>();
+  record.WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(animator)));
+  VornEngine::Avatar* built = animator->Avatar();
+  ASSERT_NE(built, nullptr);
+  EXPECT_TRUE(built->IsHuman());
+  EXPECT_TRUE(built->HumanDescription().skeleton.empty());
+  EXPECT_EQ(built->HumanDescription().feetSpacing, 0.5f);
+  EXPECT_EQ(built->Name(), "boneless");
+  EXPECT_EQ(animator->SceneObject()->Name(), "owner") << "the animator's object keeps its name";
+  // Written into an avatar it sets the name only; into anything else it is an invalid cast.
+  record.name = "renamed";
+  record.isHuman = false;
+  record.WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(built)));
+  EXPECT_EQ(built->Name(), "renamed");
+  EXPECT_TRUE(built->IsHuman());
+  EXPECT_THROW(record.WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(this->material))),
+               VornEngine::InvalidCastException);
+  VornEngine::Object::DestroyImmediate(built);
 }
 
 }  // namespace

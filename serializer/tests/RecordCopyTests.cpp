@@ -213,7 +213,7 @@ TYPED_TEST(RecordCopyTest, ASavedTypeAboveTheRecordLayerIsCopiedByItsRegisteredC
     ADD_FAILURE() << "no copier is registered";
   } catch (const VornEngine::NotSupportedException& error) {
     EXPECT_STREQ(error.what(), ("No copier is registered for Arbelt.QvSL.TestAssetRecord" + name +
-                                ", which saves CopyTests::CopyAsset.")
+                                ", which saves CopyTests.CopyAsset.")
                                    .c_str());
   }
 

@@ -171,6 +171,57 @@ TEST(WireReaderTest, ReadsRunsAndPackedBlocks) {
   EXPECT_EQ(reader.ReadFieldHeader(), 0);
 }
 
+TEST(WireReaderTest, AFloatRunTakesEveryFormOfItsNumberInOrderAndStopsAtAnotherField) {
+  struct Case {
+    const char* name;
+    const char* hex;
+    std::vector<float> expected;
+  };
+  const Case cases[] = {
+      {"fixed32 fields", "0D 00 00 80 3F 0D 00 00 00 00 0D 00 00 20 40 10 07", {1, 0, 2.5f}},
+      {"a 64-bit float between fixed32 fields", "0D 00 00 80 3F 09 00 00 00 00 00 00 04 40 0D 00 00 20 40 10 07",
+       {1, 2.5f, 2.5f}},
+      {"a longer header of the same number", "0D 00 00 80 3F 8D 00 00 00 20 40 0D 00 00 80 3F 10 07", {1, 2.5f, 1}},
+      {"two-byte headers", "C5 10 00 00 80 3F C5 10 00 00 20 40 10 07", {1, 2.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::uint8_t> bytes = WireHex::Bytes(c.hex);
+    WireReader reader(bytes);
+    const int number = reader.ReadFieldHeader();
+    std::vector<float> values{reader.ReadFloat()};
+    reader.AppendFloatRun(number, values);
+    EXPECT_EQ(values, c.expected);
+    EXPECT_EQ(reader.ReadFieldHeader(), 2);
+    EXPECT_EQ(reader.ReadInt32(), 7);
+  }
+  // A packed block after the run is refused as the run's next element; a run in a sub-item ends at its end.
+  const std::vector<std::uint8_t> packed = WireHex::Bytes("0D 00 00 80 3F 0A 04 00 00 80 3F");
+  WireReader reader(packed);
+  reader.ReadFieldHeader();
+  std::vector<float> values{reader.ReadFloat()};
+  EXPECT_THROW(reader.AppendFloatRun(1, values), Formats::WireDataException);
+  const std::vector<std::uint8_t> nested = WireHex::Bytes("12 05 0D 00 00 80 3F 0D 00 00 20 40");
+  WireReader inside(nested);
+  inside.ReadFieldHeader();
+  const auto token = inside.StartSubItem();
+  inside.ReadFieldHeader();
+  std::vector<float> first{inside.ReadFloat()};
+  inside.AppendFloatRun(1, first);
+  EXPECT_EQ(first, std::vector<float>{1});
+  inside.EndSubItem(token);
+  EXPECT_EQ(inside.ReadFieldHeader(), 1);
+}
+
+TEST(WireReaderTest, AFloatRunIsChargedForEveryElement) {
+  const std::vector<std::uint8_t> bytes = WireHex::Bytes("0D 00 00 80 3F 0D 00 00 80 3F 0D 00 00 80 3F");
+  WireReader reader(bytes, {.maxDepth = 4, .budget = 8});
+  reader.ReadFieldHeader();
+  std::vector<float> values{reader.ReadFloat()};
+  reader.Charge(4);
+  EXPECT_THROW(reader.AppendFloatRun(1, values), Formats::WireDataException);
+}
+
 TEST(WireReaderTest, ARunInsideAGroupOfTheSameNumberEndsAtTheGroupsEnd) {
   // Group 1 holding a run of field 1 (5, 6), closed by the end-group header of field 1.
   const std::vector<std::uint8_t> bytes = WireHex::Bytes("0B 08 05 08 06 0C");

@@ -93,6 +93,11 @@ TEST(WireWriterTest, WritesEachKindInItsEncoding) {
        },
        "7D 00 00 80 3F 8D 01 00 00 C0 7F"},
       {"float run of zeros", [](WireWriter& w) { w.WriteFloatFields(1, std::vector<float>{0.0f, -0.0f}); }, ""},
+      // A same-number run writes every value, zeros included, past the one-byte header limit too.
+      {"same-number fixed32 run",
+       [](WireWriter& w) { w.WriteFixed32Fields(264, std::vector<float>{0.0f, 2.5f}); },
+       "C5 10 00 00 00 00 C5 10 00 00 20 40"},
+      {"empty same-number fixed32 run", [](WireWriter& w) { w.WriteFixed32Fields(1, std::vector<float>{}); }, ""},
       {"signed varint run",
        [](WireWriter& w) { w.WriteVarintFields<std::int16_t>(1, std::vector<std::int16_t>{-1, 150, 0}); },
        "08 FF FF FF FF FF FF FF FF FF 01 08 96 01 08 00"},
@@ -181,8 +186,10 @@ TEST(WireWriterTest, RefusesValuesThatDoNotFollowTheirHeader) {
   EXPECT_THROW(writer.WriteFloatFields(0, floats), VornEngine::ArgumentOutOfRangeException);
   EXPECT_THROW(writer.WriteFloatFields((1 << 29) - 1, floats), VornEngine::ArgumentOutOfRangeException);
   EXPECT_THROW(writer.WriteVarintFields<int>(0, std::vector<int>{1}), VornEngine::ArgumentOutOfRangeException);
+  EXPECT_THROW(writer.WriteFixed32Fields(1 << 29, floats), VornEngine::ArgumentOutOfRangeException);
   writer.WriteFieldHeader(5, WireType::Varint);
   EXPECT_THROW(writer.WriteFloatFields(1, floats), VornEngine::InvalidOperationException);
+  EXPECT_THROW(writer.WriteFixed32Fields(1, floats), VornEngine::InvalidOperationException);
   EXPECT_THROW(writer.WriteVarintFields<int>(1, std::vector<int>{1}), VornEngine::InvalidOperationException);
   writer.WriteInt32(1);
 
