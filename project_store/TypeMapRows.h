@@ -98,5 +98,27 @@ TypeMapRow Vesk_ColorGradient();
 TypeMapRow Vesk_FontAsset();
 TypeMapRow Vesk_SpriteAsset();
 TypeMapRow Vesk_StyleSheet();
+// The UI toolkit's behaviours, the scroll view's event and the rectangle transform.
+TypeMapRow BaseInputModule();
+TypeMapRow BaseMeshEffect();
+TypeMapRow BaseRaycaster();
+TypeMapRow EventSystem();
+TypeMapRow GraphicRaycaster();
+TypeMapRow Outline();
+TypeMapRow PointerInputModule();
+TypeMapRow RectTransform();
+TypeMapRow Shadow();
+TypeMapRow StandaloneInputModule();
+TypeMapRow GridLayoutGroup();
+TypeMapRow HorizontalLayoutGroup();
+TypeMapRow HorizontalOrVerticalLayoutGroup();
+TypeMapRow LayoutElement();
+TypeMapRow LayoutGroup();
+TypeMapRow VerticalLayoutGroup();
+TypeMapRow ToggleGroup();
+TypeMapRow Mask();
+TypeMapRow ScrollRect();
+TypeMapRow UIBehaviour();
+TypeMapRow ScrollRectEvent();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

@@ -1,7 +1,6 @@
 // The camera, light, animator, canvas, sky-box and audio records: their pinned bytes in both families, their chains
 // under the behaviour record and the rules of their arrays and of the animator's embedded avatar.
 #include <gtest/gtest.h>
-#include <google/protobuf/unknown_field_set.h>
 
 #include <array>
 #include <cstdint>
@@ -29,6 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "project_store/tests/AssetDBFixture.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/tests/GoldenRows.h"
 #include "serializer/tests/RecordBytes.h"
 
 namespace Arbelt::QvSL {
@@ -42,30 +42,9 @@ using Id = std::int64_t;
 template <class TID>
 using Root = PersistentObject<TID>;
 
-struct GoldenRow {
-  std::string name;
-  std::string hex;
-  // The bytes written, and those a read of them writes again.
-  std::function<std::array<Bytes, 2>()> writeAndRewrite;
-};
-
-// The record R, filled, written through the routine of its level Through and read back from none.
-template <class Through, class R>
-std::function<std::array<Bytes, 2>()> Row(std::function<void(R&)> fill = [](R&) {}) {
-  return [fill] {
-    auto record = std::make_shared<R>();
-    fill(*record);
-    const Bytes written = Testing::WriteWith<QvSLTypeModel>(static_cast<const Through&>(*record));
-    const auto back = Testing::ReadWith<QvSLTypeModel>(written, std::shared_ptr<Through>());
-    return std::array<Bytes, 2>{written, Testing::WriteWith<QvSLTypeModel>(*back)};
-  };
-}
-
-Guid CountingGuid() {
-  std::array<std::uint8_t, 16> bytes{};
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i);
-  return Guid::FromBytes(bytes);
-}
+using Testing::CountingGuid;
+using Testing::GoldenRow;
+using Testing::Row;
 
 // The rows whose bytes both families share: no identifier, or only the empty one.
 template <class TID>
@@ -132,11 +111,7 @@ std::vector<GoldenRow> SharedRows() {
 }
 
 std::vector<GoldenRow> AllRows() {
-  std::vector<GoldenRow> rows = SharedRows<Id>();
-  for (GoldenRow& row : SharedRows<Guid>()) {
-    row.name = "Guid-keyed: " + row.name;
-    rows.push_back(std::move(row));
-  }
+  std::vector<GoldenRow> rows = Testing::BothFamilies(SharedRows<Id>(), SharedRows<Guid>());
   const std::string guid = "12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F";
   const std::vector<GoldenRow> ownRows = {
       {"a sky box of material 7", "80 10 07",
@@ -170,15 +145,7 @@ std::vector<GoldenRow> AllRows() {
 }
 
 TEST(BehaviourRecordTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers) {
-  for (const GoldenRow& row : AllRows()) {
-    SCOPED_TRACE(row.name);
-    const Bytes expected = Hex(row.hex);
-    const auto [written, rewritten] = row.writeAndRewrite();
-    EXPECT_EQ(written, expected);
-    EXPECT_EQ(rewritten, expected);
-    google::protobuf::UnknownFieldSet fields;
-    EXPECT_TRUE(fields.ParseFromArray(expected.data(), static_cast<int>(expected.size())));
-  }
+  Testing::ExpectGoldenRows(AllRows());
 }
 
 template <class TID>

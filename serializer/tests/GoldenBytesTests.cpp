@@ -1,7 +1,6 @@
 // The byte strings the record formats are pinned by: each row builds a record, writes it, compares the hex, reads it
 // back and writes it again to the same bytes; libprotobuf's own parser checks each row's framing independently.
 #include <gtest/gtest.h>
-#include <google/protobuf/unknown_field_set.h>
 
 #include <array>
 #include <cstdint>
@@ -34,6 +33,7 @@
 #include "project_store/LegacyAssetItem.h"
 #include "project_store/ProjectInfo.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/tests/GoldenRows.h"
 #include "serializer/tests/RecordBytes.h"
 
 namespace Arbelt::QvSL {
@@ -89,17 +89,8 @@ std::function<std::array<Bytes, 2>()> ObjectRow(std::function<std::shared_ptr<co
   };
 }
 
-Guid CountingGuid() {
-  std::array<std::uint8_t, 16> bytes{};
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i);
-  return Guid::FromBytes(bytes);
-}
-
-struct GoldenRow {
-  const char* name;
-  const char* hex;
-  std::function<std::array<Bytes, 2>()> writeAndRewrite;
-};
+using Testing::CountingGuid;
+using Testing::GoldenRow;
 
 // A component record under the object root.
 template <class TID, class R>
@@ -647,15 +638,7 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
   rows.insert(rows.end(), componentRows.begin(), componentRows.end());
   const std::vector<GoldenRow> assetRows = AssetRows();
   rows.insert(rows.end(), assetRows.begin(), assetRows.end());
-  for (const GoldenRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    const Bytes expected = Hex(row.hex);
-    const auto [written, rewritten] = row.writeAndRewrite();
-    EXPECT_EQ(written, expected);
-    EXPECT_EQ(rewritten, expected);
-    google::protobuf::UnknownFieldSet fields;
-    EXPECT_TRUE(fields.ParseFromArray(expected.data(), static_cast<int>(expected.size())));
-  }
+  Testing::ExpectGoldenRows(rows);
 }
 
 }  // namespace
