@@ -74,12 +74,32 @@
 #include "platform/terrain/TreeInstance.h"
 #include "platform/terrain/TreePrototype.h"
 #include "platform/ui/AnimationTriggers.h"
+#include "platform/ui/BaseInputModule.h"
+#include "platform/ui/BaseMeshEffect.h"
+#include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ColorBlock.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/OptionData.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/PointerInputModule.h"
 #include "platform/ui/RectOffset.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/SpriteState.h"
+#include "platform/ui/StandaloneInputModule.h"
+#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/VeskTextOptions.h"
 #include "platform/ui/Vesk_FontAsset.h"
 #include "platform/ui/VornEvent.h"
@@ -99,6 +119,9 @@
 #include "serializer/base/PersistentAudioMixerGroup.h"
 #include "serializer/base/PersistentAudioSource.h"
 #include "serializer/base/PersistentAvatar.h"
+#include "serializer/base/PersistentBaseInputModule.h"
+#include "serializer/base/PersistentBaseMeshEffect.h"
+#include "serializer/base/PersistentBaseRaycaster.h"
 #include "serializer/base/PersistentBehaviour.h"
 #include "serializer/base/PersistentBoneWeight.h"
 #include "serializer/base/PersistentBounds.h"
@@ -113,20 +136,28 @@
 #include "serializer/base/PersistentComponent.h"
 #include "serializer/base/PersistentDetailPrototype.h"
 #include "serializer/base/PersistentDropdownNestedOptionData.h"
+#include "serializer/base/PersistentEventSystem.h"
 #include "serializer/base/PersistentFlare.h"
 #include "serializer/base/PersistentFont.h"
 #include "serializer/base/PersistentFontAssetCreationSettings.h"
 #include "serializer/base/PersistentGradient.h"
 #include "serializer/base/PersistentGradientAlphaKey.h"
 #include "serializer/base/PersistentGradientColorKey.h"
+#include "serializer/base/PersistentGraphicRaycaster.h"
+#include "serializer/base/PersistentGridLayoutGroup.h"
+#include "serializer/base/PersistentHorizontalLayoutGroup.h"
+#include "serializer/base/PersistentHorizontalOrVerticalLayoutGroup.h"
 #include "serializer/base/PersistentHumanBone.h"
 #include "serializer/base/PersistentHumanDescription.h"
 #include "serializer/base/PersistentHumanLimit.h"
 #include "serializer/base/PersistentKeyframe.h"
 #include "serializer/base/PersistentLayerMask.h"
+#include "serializer/base/PersistentLayoutElement.h"
+#include "serializer/base/PersistentLayoutGroup.h"
 #include "serializer/base/PersistentLight.h"
 #include "serializer/base/PersistentLightBakingOutput.h"
 #include "serializer/base/PersistentLineRenderer.h"
+#include "serializer/base/PersistentMask.h"
 #include "serializer/base/PersistentMaterial.h"
 #include "serializer/base/PersistentMatrix4x4.h"
 #include "serializer/base/PersistentMesh.h"
@@ -135,11 +166,14 @@
 #include "serializer/base/PersistentMeshRenderer.h"
 #include "serializer/base/PersistentNavigation.h"
 #include "serializer/base/PersistentObject.h"
+#include "serializer/base/PersistentOutline.h"
 #include "serializer/base/PersistentParticleSystemRenderer.h"
 #include "serializer/base/PersistentPhysicMaterial.h"
+#include "serializer/base/PersistentPointerInputModule.h"
 #include "serializer/base/PersistentQuaternion.h"
 #include "serializer/base/PersistentRect.h"
 #include "serializer/base/PersistentRectOffset.h"
+#include "serializer/base/PersistentRectTransform.h"
 #include "serializer/base/PersistentRenderTexture.h"
 #include "serializer/base/PersistentRenderer.h"
 #include "serializer/base/PersistentRigidbody.h"
@@ -149,6 +183,9 @@
 #include "serializer/base/PersistentScene.h"
 #include "serializer/base/PersistentSceneObject.h"
 #include "serializer/base/PersistentScriptBehaviour.h"
+#include "serializer/base/PersistentScrollRect.h"
+#include "serializer/base/PersistentScrollRectNestedScrollRectEvent.h"
+#include "serializer/base/PersistentShadow.h"
 #include "serializer/base/PersistentSkeletonBone.h"
 #include "serializer/base/PersistentSkinnedMeshRenderer.h"
 #include "serializer/base/PersistentSkybox.h"
@@ -161,6 +198,7 @@
 #include "serializer/base/PersistentPKMesh.h"
 #include "serializer/base/PersistentPKPolyShape.h"
 #include "serializer/base/PersistentQvSLInclude.h"
+#include "serializer/base/PersistentStandaloneInputModule.h"
 #include "serializer/base/PersistentTerrain.h"
 #include "serializer/base/PersistentTerrainCollider.h"
 #include "serializer/base/PersistentTerrainData.h"
@@ -168,10 +206,13 @@
 #include "serializer/base/PersistentTexture.h"
 #include "serializer/base/PersistentTexture2D.h"
 #include "serializer/base/PersistentTexture3D.h"
+#include "serializer/base/PersistentToggleGroup.h"
 #include "serializer/base/PersistentTransform.h"
 #include "serializer/base/PersistentTreeInstance.h"
 #include "serializer/base/PersistentTreePrototype.h"
+#include "serializer/base/PersistentUIBehaviour.h"
 #include "serializer/base/PersistentVector2.h"
+#include "serializer/base/PersistentVerticalLayoutGroup.h"
 #include "serializer/base/PersistentVesk_Asset.h"
 #include "serializer/base/PersistentVesk_ColorGradient.h"
 #include "serializer/base/PersistentVesk_FontAsset.h"
@@ -574,6 +615,91 @@ TypeMapRow PKMesh() {
 TypeMapRow PKPolyShape() {
   return NamedRow<PersistentPKPolyShape>("Arbelt.PlykitIntegration.PKPolyShape", "6742de5d-ddf2-4645-8c79-e9819072ba57",
                                          "9a456345-051f-477f-95ab-c18c652f2626");
+}
+
+TypeMapRow BaseInputModule() {
+  return Row<VornEngine::UI::BaseInputModule, PersistentBaseInputModule>("a6498033-96df-46c4-83d8-3c1b01841441",
+                                                                         "ed057f7e-eade-4285-9210-09bc4d1dc5f8");
+}
+TypeMapRow BaseMeshEffect() {
+  return Row<VornEngine::UI::BaseMeshEffect, PersistentBaseMeshEffect>("28147700-e7e3-44b7-820f-18656c2d2569",
+                                                                       "94cd542e-34bd-4492-b63a-42e7f50d00a2");
+}
+TypeMapRow BaseRaycaster() {
+  return Row<VornEngine::UI::BaseRaycaster, PersistentBaseRaycaster>("066bb43d-ae18-4527-b12f-35d8e1e043c2",
+                                                                     "2d9317a3-40e8-4af9-b822-af56d4ee98c2");
+}
+TypeMapRow EventSystem() {
+  return Row<VornEngine::UI::EventSystem, PersistentEventSystem>("bfd3052b-d301-418f-bd0c-ebf8820da28e",
+                                                                 "13768ca0-597d-410d-86b8-1493641becca");
+}
+TypeMapRow GraphicRaycaster() {
+  return Row<VornEngine::UI::GraphicRaycaster, PersistentGraphicRaycaster>("17495d1f-7e9f-4266-9f0c-ccf9081f46d6",
+                                                                           "12a317c3-5d6f-4711-b139-0b0ece49bc95");
+}
+TypeMapRow Outline() {
+  return Row<VornEngine::UI::Outline, PersistentOutline>("10aba627-59a3-415b-bba8-f77f87d08342",
+                                                         "604a4915-a9dd-4ab2-b31f-4d3ea42b2b34");
+}
+TypeMapRow PointerInputModule() {
+  return Row<VornEngine::UI::PointerInputModule, PersistentPointerInputModule>("54e65148-b994-4253-a321-4ce4885ff6ba",
+                                                                               "c6e9847c-1385-4d44-a1ca-5462a754a82e");
+}
+TypeMapRow RectTransform() {
+  return Row<VornEngine::UI::RectTransform, PersistentRectTransform>("fd899b62-4655-4d56-95e6-9c589ecd983f",
+                                                                     "655433b0-f8c8-4cc9-90b4-500c2d01aa26");
+}
+TypeMapRow Shadow() {
+  return Row<VornEngine::UI::Shadow, PersistentShadow>("2bc9e5d9-b349-40ee-bacc-c1e4f8f04930",
+                                                       "6dbef562-0723-45a7-8d87-1f3545e5b6e5");
+}
+TypeMapRow StandaloneInputModule() {
+  return Row<VornEngine::UI::StandaloneInputModule, PersistentStandaloneInputModule>("0882ea6e-4eaf-4463-9f27-c8c653e92b40",
+                                                                                     "4e0f370f-77a0-4d33-bab6-33531e588935");
+}
+TypeMapRow GridLayoutGroup() {
+  return Row<VornEngine::UI::GridLayoutGroup, PersistentGridLayoutGroup>("8317c95c-692f-46ca-80e7-af2d155c973a",
+                                                                         "0a439954-30b5-430c-9fe0-b76923690fd8");
+}
+TypeMapRow HorizontalLayoutGroup() {
+  return Row<VornEngine::UI::HorizontalLayoutGroup, PersistentHorizontalLayoutGroup>("01e651af-5823-4562-96d1-a3004df3e828",
+                                                                                     "6c4f2095-0937-477c-b977-2ec25f5a5f2a");
+}
+TypeMapRow HorizontalOrVerticalLayoutGroup() {
+  return Row<VornEngine::UI::HorizontalOrVerticalLayoutGroup, PersistentHorizontalOrVerticalLayoutGroup>("80cd347f-84ff-430d-aa14-9bef0108bf15",
+                                                                                                         "ff3f315f-48b2-4729-85ef-146ef8184a7a");
+}
+TypeMapRow LayoutElement() {
+  return Row<VornEngine::UI::LayoutElement, PersistentLayoutElement>("c00f8788-8bdf-4227-b458-e66dc5130e68",
+                                                                     "dbec6233-fab7-41d5-8226-c21613052576");
+}
+TypeMapRow LayoutGroup() {
+  return Row<VornEngine::UI::LayoutGroup, PersistentLayoutGroup>("2226d949-9eeb-4331-972e-947f94200bd5",
+                                                                 "9f11e03f-2336-4c3c-a83c-7be9d61ca636");
+}
+TypeMapRow VerticalLayoutGroup() {
+  return Row<VornEngine::UI::VerticalLayoutGroup, PersistentVerticalLayoutGroup>("f8ae3007-46ae-4025-81e6-682fa0c0aa1b",
+                                                                                 "faa91d78-7e3a-4d53-a50f-c61f631834ef");
+}
+TypeMapRow ToggleGroup() {
+  return Row<VornEngine::UI::ToggleGroup, PersistentToggleGroup>("9b05a907-7422-4b00-a4d5-2cffb8583f66",
+                                                                 "d355b359-6203-4ae9-b56f-0551785b4baf");
+}
+TypeMapRow Mask() {
+  return Row<VornEngine::UI::Mask, PersistentMask>("110405e8-6c90-4a5c-a4ad-13204dd19677",
+                                                   "b36305d6-f22a-47f0-bc90-86b56db12ad8");
+}
+TypeMapRow ScrollRect() {
+  return Row<VornEngine::UI::ScrollRect, PersistentScrollRect>("795e6903-760f-470d-ae9f-aca6689d84ca",
+                                                               "c5b285a7-af5f-4ef1-a998-fb4ffd66b178");
+}
+TypeMapRow UIBehaviour() {
+  return Row<VornEngine::UI::UIBehaviour, PersistentUIBehaviour>("ae5b31ed-f6c1-420e-9955-cf75075d7f1a",
+                                                                 "7cc757fb-e7f0-46b2-9e8c-68ab253d2ca8");
+}
+TypeMapRow ScrollRectEvent() {
+  return Row<VornEngine::UI::ScrollRect::ScrollRectEvent, PersistentScrollRectNestedScrollRectEvent>("6f1f32fc-a17a-4afb-9e65-1b0b52fbefeb",
+                                                                                                     "288cc65b-b4fa-4cc5-a5a4-1cb409c3a44e");
 }
 
 }  // namespace Arbelt::QvSL::TypeMapRows

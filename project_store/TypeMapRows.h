@@ -106,5 +106,27 @@ TypeMapRow QvSLInclude();
 TypeMapRow MaterialPalette();
 TypeMapRow PKMesh();
 TypeMapRow PKPolyShape();
+// The UI toolkit's behaviours, the scroll view's event and the rectangle transform.
+TypeMapRow BaseInputModule();
+TypeMapRow BaseMeshEffect();
+TypeMapRow BaseRaycaster();
+TypeMapRow EventSystem();
+TypeMapRow GraphicRaycaster();
+TypeMapRow Outline();
+TypeMapRow PointerInputModule();
+TypeMapRow RectTransform();
+TypeMapRow Shadow();
+TypeMapRow StandaloneInputModule();
+TypeMapRow GridLayoutGroup();
+TypeMapRow HorizontalLayoutGroup();
+TypeMapRow HorizontalOrVerticalLayoutGroup();
+TypeMapRow LayoutElement();
+TypeMapRow LayoutGroup();
+TypeMapRow VerticalLayoutGroup();
+TypeMapRow ToggleGroup();
+TypeMapRow Mask();
+TypeMapRow ScrollRect();
+TypeMapRow UIBehaviour();
+TypeMapRow ScrollRectEvent();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

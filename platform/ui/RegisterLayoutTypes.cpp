@@ -103,7 +103,7 @@ void RegisterInspectedMembers() {
 
 void RegisterLayoutTypes() {
   RegisterComponentType<RectTransform, Transform>(Named("VornEngine.RectTransform", {}, "VornEngine.CoreModule"));
-  RegisterComponentType<UIBehaviour, Behaviour>(Named("VornEngine.EventSystems.UIBehaviour"));
+  RegisterComponentType<UIBehaviour, ScriptBehaviour>(Named("VornEngine.EventSystems.UIBehaviour"));
 
   RegisterComponentType<Canvas, Behaviour>(Named("VornEngine.Canvas", kOnRect, "VornEngine.UIModule"));
   RegisterComponentType<CanvasGroup, Behaviour>(Named("VornEngine.CanvasGroup", {}, "VornEngine.UIModule"));

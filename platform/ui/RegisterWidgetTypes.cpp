@@ -124,7 +124,9 @@ void RegisterBindableMembers(Reflection::ModuleBuilder& module) {
       .Property("maxValue", &Slider::MaxValue, &Slider::SetMaxValue)
       .Property("wholeNumbers", &Slider::WholeNumbers, &Slider::SetWholeNumbers)
       .Event("onValueChanged", &Slider::OnValueChanged);
-  module.Class<ScrollRect>(kUI, "ScrollRect").Event("onValueChanged", &ScrollRect::OnValueChanged);
+  // The event's own accessor, not the const one the serializer reads through.
+  module.Class<ScrollRect>(kUI, "ScrollRect")
+      .Event("onValueChanged", static_cast<ScrollRect::ScrollRectEvent& (ScrollRect::*)()>(&ScrollRect::OnValueChanged));
   module.Class<InputField>(kUI, "InputField")
       .Property("text", &InputField::Text, &InputField::SetText)
       .Event("onValueChanged", &InputField::OnValueChanged)

@@ -80,6 +80,7 @@ class ScrollRect : public UIBehaviour,
   float VerticalNormalizedPosition() const { return NormalizedAlong(1); }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
   ScrollRectEvent& OnValueChanged() { return m_onValueChanged; }
+  const ScrollRectEvent& OnValueChanged() const { return m_onValueChanged; }
   void SetOnValueChanged(const ScrollRectEvent& event) { m_onValueChanged = event; }
 
   // ---- Event handlers ----

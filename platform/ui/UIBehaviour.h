@@ -1,13 +1,13 @@
 #pragma once
 // The base of every UI component. Besides the behaviour lifecycle it hears about changes that only the toolkit
 // knows of: its rectangle changed size, its transform moved in the tree, a canvas or canvas group above it came or
-// went or changed.
+// went or changed. It is a script component, as saved scenes file every UI component under the script components.
 
 #include "platform/engine/Behaviour.h"
 
 namespace VornEngine::UI {
 
-class UIBehaviour : public Behaviour {
+class UIBehaviour : public ScriptBehaviour {
  public:
   // ---- State ----
   // Taking part: enabled on an object active in the hierarchy. Derived types may narrow it.

@@ -92,6 +92,17 @@ template <class R>
 auto ToValue(const std::shared_ptr<R>& record) {
   return record ? record->ToValue() : decltype(record->ToValue()){};
 }
+// An object value's record for a member of type M: M may hold the object itself rather than a pointer to one (a
+// layout group's padding), and then no record gives M's default.
+template <class M, class R>
+auto ToValueFor(const std::shared_ptr<R>& record) {
+  using Member = std::remove_cvref_t<M>;
+  if constexpr (Detail::IsShared<Member>::value) {
+    return ToValue(record);
+  } else {
+    return record ? Member(*record->ToValue()) : Member{};
+  }
+}
 // Each element from its record, in order; none is an empty array.
 template <class R>
 auto ToValues(const std::optional<std::vector<std::shared_ptr<R>>>& records) {

@@ -23,8 +23,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
-#include "platform/formats/WireReader.h"
-#include "platform/formats/WireWriter.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
@@ -38,12 +36,11 @@
 #include "project_store/AssetDB.h"
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/bench/DescriptorFields.h"
+#include "serializer/bench/ObjectRecordRuns.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
 
-using Arbelt::QvSL::QvSLTypeModel;
-using Bytes = std::vector<std::uint8_t>;
 using Id = std::int64_t;
 using Record = Arbelt::QvSL::PersistentObject<Id>;
 namespace pb = google::protobuf;
@@ -141,31 +138,6 @@ const std::vector<std::shared_ptr<Record>>& Records() {
     return made;
   }();
   return records;
-}
-
-// The records as written, one message after another, and where each ends.
-struct Written {
-  Bytes bytes;
-  std::vector<std::size_t> ends;
-};
-
-void WriteAll(Written& out) {
-  out.bytes.clear();
-  out.ends.clear();
-  for (const auto& record : Records()) {
-    Formats::WireWriter writer(out.bytes);
-    QvSLTypeModel::Write(*record, writer);
-    out.ends.push_back(out.bytes.size());
-  }
-}
-
-const Written& Source() {
-  static const Written written = [] {
-    Written w;
-    WriteAll(w);
-    return w;
-  }();
-  return written;
 }
 
 // ---- The anchor's descriptors: the same nesting, proto2, ids as int64 ----
@@ -272,75 +244,15 @@ Anchor& TheAnchor() {
   return anchor;
 }
 
-// The anchor's messages of the same content, parsed from the routines' bytes once.
-const std::vector<std::unique_ptr<pb::Message>>& AnchorMessages() {
-  static const std::vector<std::unique_ptr<pb::Message>> messages = [] {
-    std::vector<std::unique_ptr<pb::Message>> parsed;
-    std::size_t start = 0;
-    for (std::size_t end : Source().ends) {
-      parsed.emplace_back(TheAnchor().prototype->New());
-      if (!parsed.back()->ParseFromArray(Source().bytes.data() + start, static_cast<int>(end - start))) std::abort();
-      start = end;
-    }
-    return parsed;
-  }();
-  return messages;
+const Arbelt::QvSL::Bench::ObjectRecordRuns& Runs() {
+  static const Arbelt::QvSL::Bench::ObjectRecordRuns runs(Records(), *TheAnchor().prototype);
+  return runs;
 }
 
-void Count(benchmark::State& state) {
-  state.counters["records/s"] = benchmark::Counter(RECORDS, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void BM_ComponentsWrite(benchmark::State& state) {
-  Written out;
-  out.bytes.reserve(Source().bytes.size());
-  for (auto _ : state) {
-    WriteAll(out);
-    benchmark::DoNotOptimize(out.bytes.data());
-  }
-  if (out.bytes != Source().bytes) std::abort();
-  Count(state);
-}
-
-void BM_ComponentsWriteDynamicMessage(benchmark::State& state) {
-  const auto& messages = AnchorMessages();
-  std::string out;
-  for (auto _ : state) {
-    out.clear();
-    for (const auto& message : messages) message->AppendToString(&out);
-    benchmark::DoNotOptimize(out.data());
-  }
-  if (out.size() != Source().bytes.size()) std::abort();
-  Count(state);
-}
-
-void BM_ComponentsRead(benchmark::State& state) {
-  const Written& source = Source();
-  for (auto _ : state) {
-    std::size_t start = 0;
-    for (std::size_t end : source.ends) {
-      Formats::WireReader reader(std::span<const std::uint8_t>(source.bytes.data() + start, end - start));
-      benchmark::DoNotOptimize(QvSLTypeModel::Read(std::shared_ptr<Record>(), reader));
-      start = end;
-    }
-  }
-  Count(state);
-}
-
-void BM_ComponentsReadDynamicMessage(benchmark::State& state) {
-  const Written& source = Source();
-  const pb::Message* prototype = TheAnchor().prototype;
-  for (auto _ : state) {
-    std::size_t start = 0;
-    for (std::size_t end : source.ends) {
-      std::unique_ptr<pb::Message> message(prototype->New());
-      if (!message->ParseFromArray(source.bytes.data() + start, static_cast<int>(end - start))) std::abort();
-      benchmark::DoNotOptimize(message.get());
-      start = end;
-    }
-  }
-  Count(state);
-}
+void BM_ComponentsWrite(benchmark::State& state) { Runs().Write(state); }
+void BM_ComponentsWriteDynamicMessage(benchmark::State& state) { Runs().WriteDynamicMessage(state); }
+void BM_ComponentsRead(benchmark::State& state) { Runs().Read(state); }
+void BM_ComponentsReadDynamicMessage(benchmark::State& state) { Runs().ReadDynamicMessage(state); }
 
 BENCHMARK(BM_ComponentsWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComponentsWriteDynamicMessage)->Unit(benchmark::kMillisecond);

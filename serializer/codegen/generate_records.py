@@ -602,8 +602,11 @@ def copy_write(records, values, field):
     if field.kind in SCALARS or field.kind == "value":
         return [f"    {access.write(name)}"]
     cpp, target = field_target(records, field, "TID")
-    if value_of_record(values, target.name) is not None:
+    value = value_of_record(values, target.name)
+    if value is not None:
         converted = f"RecordCopy::ToValue({name})"
+        if value.reference:
+            converted = f"RecordCopy::ToValueFor<decltype({got})>({name})"
         if field.array:
             converted = f"RecordCopy::ToValues({name})"
         return [f"    {access.write(converted)}"]

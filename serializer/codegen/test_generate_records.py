@@ -122,7 +122,7 @@ class SchemaChecks(unittest.TestCase):
 
     def real_schemas_with_keys(self, edit):
         folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "schema")
-        names = ["project", "values", "objects", "components", "events"]
+        names = ["project", "values", "objects", "components", "events", "ui"]
         with open(os.path.join(folder, "keys.schema"), encoding="utf-8") as keys:
             text = edit(keys.read())
         temporary = tempfile.TemporaryDirectory()

@@ -93,7 +93,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 104> ENTRIES = {
+constexpr std::array<Entry, 107> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -198,6 +198,9 @@ constexpr std::array<Entry, 104> ENTRIES = {
     &RoundTrip<PersistentScriptBehaviour<Guid>>,
     &RoundTrip<PersistentPKMesh<Id>>,
     &RoundTrip<PersistentExposeToEditor<Guid>>,
+    &RoundTrip<PersistentUIBehaviour<Guid>>,
+    &RoundTrip<PersistentUIBehaviour<Id>>,
+    &RoundTrip<PersistentRectTransform<Id>>,
 };
 
 }  // namespace

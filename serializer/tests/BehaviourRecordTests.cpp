@@ -114,11 +114,7 @@ std::vector<GoldenRow> SharedRows() {
 }
 
 std::vector<GoldenRow> AllRows() {
-  std::vector<GoldenRow> rows = SharedRows<Id>();
-  for (GoldenRow& row : SharedRows<Guid>()) {
-    row.name = "Guid-keyed: " + row.name;
-    rows.push_back(std::move(row));
-  }
+  std::vector<GoldenRow> rows = Testing::BothFamilies(SharedRows<Id>(), SharedRows<Guid>());
   const std::string guid = "12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F";
   const std::vector<GoldenRow> ownRows = {
       {"a sky box of material 7", "80 10 07",

@@ -217,9 +217,7 @@ TYPED_TEST(ComponentRecordTest, UnlistedSubclassesFailInTheirLevelAndPendingLeve
       EXPECT_NE(std::string(error.what()).find("Unexpected sub-type: "), std::string::npos) << error.what();
     }
   }
-  // The rectangle transform, the force field and the particle system have no layout yet.
-  EXPECT_THROW(Testing::WriteWith<QvSLTypeModel>(static_cast<const Root<TID>&>(PersistentRectTransform<TID>())),
-               VornEngine::NotSupportedException);
+  // The force field and the particle system have no layout yet.
   EXPECT_THROW(Testing::WriteWith<QvSLTypeModel>(
                    static_cast<const Root<TID>&>(PersistentParticleSystemForceField<TID>())),
                VornEngine::NotSupportedException);

@@ -1,7 +1,6 @@
 #pragma once
-// The pinned byte strings of the record tests, as tables: each row builds a record and gives the bytes it writes and
-// those a read of them writes again; the check compares both with the row's hex and has libprotobuf's own parser
-// frame the hex independently.
+// Golden rows of the record tests: a record filled and written through the routine of one level of its chain, the
+// bytes pinned, the read of them written again to the same bytes, and the bytes framed as protocol-buffers fields.
 
 #include <gtest/gtest.h>
 #include <google/protobuf/unknown_field_set.h>
@@ -12,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/formats/Guid.h"
@@ -39,11 +39,20 @@ std::function<std::array<Bytes, 2>()> LevelRow(std::function<void(R&)> fill = []
   };
 }
 
-// The Guid of the bytes 0 to 15, a Guid whose every byte tells.
+// The Guid of the bytes 0 to 15, whose record is "12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F".
 inline Formats::Guid CountingGuid() {
   std::array<std::uint8_t, 16> bytes{};
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i);
   return Formats::Guid::FromBytes(bytes);
+}
+
+// The rows of the 64-bit family, then the same rows of the Guid family, named so.
+inline std::vector<GoldenRow> BothFamilies(std::vector<GoldenRow> idRows, std::vector<GoldenRow> guidRows) {
+  for (GoldenRow& row : guidRows) {
+    row.name = "Guid-keyed: " + row.name;
+    idRows.push_back(std::move(row));
+  }
+  return idRows;
 }
 
 inline void ExpectGoldenRows(const std::vector<GoldenRow>& rows) {
