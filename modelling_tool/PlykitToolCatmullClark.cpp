@@ -21,6 +21,8 @@
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/plykit/EngineMeshes.h"
+#include "platform/plykit/MeshImport.h"
+#include "platform/plykit/RefreshMask.h"
 #include "platform/plykit/PolyMeshComponent.h"
 
 namespace Arbelt::DeDudaziv {
@@ -39,16 +41,40 @@ void DestroyAll(const std::vector<VornEngine::Mesh*>& meshes) {
 }
 
 // The subdivided triangles as the object's mesh: the engine mesh it draws and its editable mesh, imported as
-// triangles without smoothing so the quads step finds the pairs. The editable mesh writes back into the engine mesh
-// it had, so a result no longer drawn is released at once.
-void TakeResult(PKMesh& mesh, VornEngine::Mesh* result) {
-  VornEngine::SceneObject* object = mesh.SceneObject();
+// triangles without smoothing so the quads step finds the pairs, as Plykit::Import does it. The editable mesh writes
+// back into the engine mesh it had, so a result no longer drawn is released at once. The import, the compile and
+// the refresh each take a frame of their own: on a subdivided mesh of a hundred thousand faces each is a long step.
+VornEngine::Routine TakeResult(Ref<PKMesh> mesh, Ref<VornEngine::Mesh> result) {
+  const auto release = [&result](VornEngine::MeshFilter* filter) {
+    if (result && (!filter || filter->SharedMesh() != result.Get())) VornEngine::Object::DestroyImmediate(result.Get());
+  };
+  PKMesh* live = mesh.Get();
+  if (!live || !live->PlykitMesh() || !result) {
+    release(nullptr);
+    co_return;
+  }
+  VornEngine::SceneObject* object = live->SceneObject();
   auto* filter = object->GetComponent<VornEngine::MeshFilter>();
-  if (filter) filter->SetSharedMesh(result);
+  if (filter) filter->SetSharedMesh(result.Get());
   auto* renderer = object->GetComponent<VornEngine::Renderer>();
-  Plykit::Import(*result, renderer ? renderer->SharedMaterials() : std::vector<VornEngine::Material*>{},
-                 Plykit::ImportSettings{false, false, 1}, *mesh.PlykitMesh());
-  if (!filter || filter->SharedMesh() != result) VornEngine::Object::DestroyImmediate(result);
+  const int materials = renderer ? static_cast<int>(renderer->SharedMaterials().size()) : 0;
+  Plykit::ImportMesh(Plykit::FromEngineMesh(*result), Plykit::ImportSettings{false, false, 1},
+                     live->PlykitMesh()->Mesh());
+  co_yield nullptr;
+  live = mesh.Get();
+  if (!live || !live->PlykitMesh()) {
+    release(nullptr);
+    co_return;
+  }
+  live->PlykitMesh()->ToMesh(Plykit::Topology::Triangles, materials);
+  co_yield nullptr;
+  live = mesh.Get();
+  if (!live || !live->PlykitMesh()) {
+    release(nullptr);
+    co_return;
+  }
+  live->PlykitMesh()->Refresh(Plykit::RefreshMask::All);
+  release(live->SceneObject()->GetComponent<VornEngine::MeshFilter>());
 }
 
 }  // namespace
@@ -72,7 +98,7 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
   if (!Toast::ShowLongRunningTask("Subdivide - Catmull Clark", "", 0)) co_return;
 
   // Every result first: a level that stops leaves every object as it was, and the history without a step, since
-  // the group opens only once there is something to apply.
+  // the group opens only once the first object is done (a closed empty group would be a step that undoes nothing).
   std::vector<VornEngine::Mesh*> results;
   for (const Ref<PKMesh>& mesh : meshes) {
     VornEngine::Mesh* result = nullptr;
@@ -86,31 +112,40 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
     results.push_back(result);
   }
   QvCommon::IRuntimeUndo* undo = m_rte->Undo();
-  undo->BeginRecord();
+  bool recording = false;
 
   for (std::size_t i = 0; i < meshes.size(); ++i) {
     PKMesh* live = meshes[i].Get();
     if (!live || !live->PlykitMesh()) continue;
     const VornEngine::Vector3 oldPosition = live->Transform()->Position();
     std::shared_ptr<MeshState> oldState = live->GetState(true);
-    TakeResult(*live, results[i]);
-    Plykit::PolyMeshComponent* polygons = live->PlykitMesh();
-    co_yield PlykitIntegration::QuadUtility::ToQuadsInSteps(polygons, polygons->Mesh().Faces(), true,
-                                                            Toast::ShowLongRunningTask, [](const Plykit::FaceList&) {});
+    co_yield TakeResult(meshes[i], results[i]);
+    live = meshes[i].Get();
+    if (live && live->PlykitMesh()) {
+      Plykit::PolyMeshComponent* polygons = live->PlykitMesh();
+      co_yield PlykitIntegration::QuadUtility::ToQuadsInSteps(
+          polygons, polygons->Mesh().Faces(), true, Toast::ShowLongRunningTask, [](const Plykit::FaceList&) {});
+      co_yield nullptr;  // the rebuild is a long step: it starts a frame of its own
+    }
     live = meshes[i].Get();
     if (!LongRunningTaskRunning() || !live || !live->PlykitMesh()) {
       // Stopped while this object was being rebuilt: it goes back, and the objects recorded so far stay done.
       if (live && live->PlykitMesh()) live->SetState(*oldState);
-      undo->EndRecord();
+      if (recording) undo->EndRecord();
       co_return;
     }
     PlykitIntegration::EditorSteps::Rebuild(*live->PlykitMesh());
+    co_yield nullptr;
+    live = meshes[i].Get();
+    if (!live || !live->PlykitMesh()) continue;  // gone with its object since: there is nothing to record
     Toast::ShowToast(kActionName);
+    if (!recording) undo->BeginRecord();
+    recording = true;
     // Both replays select what was selected when the object was done.
     RecordMeshStep(*live, oldPosition, std::move(oldState), selection->Objects(), selection->ActiveObject(),
                    kActionName, true, false);
   }
-  undo->EndRecord();
+  if (recording) undo->EndRecord();
   UpdateVertexCount();
 }
 
