@@ -1,10 +1,13 @@
 // The Subdivide Smooth command: every selected editable mesh replaced by its Catmull-Clark subdivision inside the
 // long-running-task panel, as one undo step.
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/FrameWorkBudget.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
@@ -21,7 +24,7 @@
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/plykit/EngineMeshes.h"
-#include "platform/plykit/MeshImport.h"
+#include "platform/plykit/MeshImporter.h"
 #include "platform/plykit/RefreshMask.h"
 #include "platform/plykit/PolyMeshComponent.h"
 
@@ -35,21 +38,30 @@ using VornEngine::Ref;
 namespace {
 
 constexpr const char* kActionName = "Subdivide Smooth";
+// The budget's clock is read every few dozen asks: a few faces per ask keep a frame's overrun small.
+constexpr std::size_t kFacesPerStep = 16;
 
 void DestroyAll(const std::vector<VornEngine::Mesh*>& meshes) {
   for (VornEngine::Mesh* mesh : meshes) VornEngine::Object::DestroyImmediate(mesh);
 }
 
+// The object while it still has its editable mesh, else null.
+PKMesh* Editable(const Ref<PKMesh>& mesh) {
+  PKMesh* live = mesh.Get();
+  return live && live->PlykitMesh() ? live : nullptr;
+}
+
 // The subdivided triangles as the object's mesh: the engine mesh it draws and its editable mesh, imported as
 // triangles without smoothing so the quads step finds the pairs, as Plykit::Import does it. The editable mesh writes
-// back into the engine mesh it had, so a result no longer drawn is released at once. The import, the compile and
-// the refresh each take a frame of their own: on a subdivided mesh of a hundred thousand faces each is a long step.
+// back into the engine mesh it had, so a result no longer drawn is released at once. On a subdivided mesh of a
+// hundred thousand faces every stage is long: the faces are made until the frame's work is spent, and every later
+// stage takes a frame of its own.
 VornEngine::Routine TakeResult(Ref<PKMesh> mesh, Ref<VornEngine::Mesh> result) {
   const auto release = [&result](VornEngine::MeshFilter* filter) {
     if (result && (!filter || filter->SharedMesh() != result.Get())) VornEngine::Object::DestroyImmediate(result.Get());
   };
-  PKMesh* live = mesh.Get();
-  if (!live || !live->PlykitMesh() || !result) {
+  PKMesh* live = Editable(mesh);
+  if (!live || !result) {
     release(nullptr);
     co_return;
   }
@@ -58,22 +70,31 @@ VornEngine::Routine TakeResult(Ref<PKMesh> mesh, Ref<VornEngine::Mesh> result) {
   if (filter) filter->SetSharedMesh(result.Get());
   auto* renderer = object->GetComponent<VornEngine::Renderer>();
   const int materials = renderer ? static_cast<int>(renderer->SharedMaterials().size()) : 0;
-  Plykit::ImportMesh(Plykit::FromEngineMesh(*result), Plykit::ImportSettings{false, false, 1},
-                     live->PlykitMesh()->Mesh());
-  co_yield nullptr;
-  live = mesh.Get();
-  if (!live || !live->PlykitMesh()) {
-    release(nullptr);
-    co_return;
+  const Plykit::MeshArrays source = Plykit::FromEngineMesh(*result);
+  Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, live->PlykitMesh()->Mesh());
+  const std::function<void(Plykit::PolyMeshComponent&)> stages[] = {
+      [&](Plykit::PolyMeshComponent&) { importer.Replace(); },
+      [&](Plykit::PolyMeshComponent&) { importer.Group(); },
+      [&](Plykit::PolyMeshComponent&) { importer.Finish(); },
+      [&](Plykit::PolyMeshComponent& polygons) { polygons.ToMesh(Plykit::Topology::Triangles, materials); },
+      [&](Plykit::PolyMeshComponent& polygons) { polygons.Refresh(Plykit::RefreshMask::All); }};
+  QvCommon::FrameWorkBudget budget;
+  while (!importer.MakeFaces(kFacesPerStep)) {
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+    if (!(live = Editable(mesh))) {
+      release(nullptr);
+      co_return;
+    }
   }
-  live->PlykitMesh()->ToMesh(Plykit::Topology::Triangles, materials);
-  co_yield nullptr;
-  live = mesh.Get();
-  if (!live || !live->PlykitMesh()) {
-    release(nullptr);
-    co_return;
+  for (const auto& stage : stages) {
+    co_yield nullptr;
+    if (!(live = Editable(mesh))) {
+      release(nullptr);
+      co_return;
+    }
+    stage(*live->PlykitMesh());
   }
-  live->PlykitMesh()->Refresh(Plykit::RefreshMask::All);
   release(live->SceneObject()->GetComponent<VornEngine::MeshFilter>());
 }
 
