@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/FrameWorkBudget.h"
+#include "platform/plykit/PairMerger.h"
 #include "platform/plykit/QuadOperations.h"
 #include "platform/plykit/WingedEdge.h"
 #include "platform/plykit/WingedEdgeBuilder.h"
@@ -17,8 +18,10 @@ namespace {
 
 constexpr const char* kTitle = "Convert to Quads";
 constexpr float kNormalThreshold = 0.9f;
-// The budget's clock is read every few dozen asks: a few faces per ask keep a frame's overrun to about a millisecond.
+// The budget's clock is read every few dozen asks: a few faces or pairs per ask keep a frame's overrun to about a
+// millisecond.
 constexpr std::size_t kFacesPerWingStep = 16;
+constexpr std::size_t kPairsPerStep = 16;
 
 }  // namespace
 
@@ -85,9 +88,22 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
       if (!mesh || !ToastShowLongRunningTask(kTitle, "Get best quad scores", visited / count)) co_return;
     }
   }
-  // Merging is one long step on a large mesh: it starts a frame of its own.
+  // Merging is long on a large mesh: the pairs are merged until the frame's work is spent, from a frame of their
+  // own, and each of the two steps after takes a frame of its own.
   co_yield nullptr;
-  if (valueCallback && mesh) valueCallback(Plykit::MergePairs(mesh->Mesh(), pairs, smoothing));
+  if (!valueCallback || !mesh) co_return;
+  Plykit::PairMerger merger(mesh->Mesh(), std::move(pairs), smoothing);
+  while (!merger.Merge(kPairsPerStep)) {
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+    if (!mesh) co_return;
+  }
+  co_yield nullptr;
+  if (!mesh) co_return;
+  merger.RemoveAbsorbed();
+  co_yield nullptr;
+  if (!mesh) co_return;
+  valueCallback(merger.Finish());
 }
 
 }  // namespace Arbelt::PlykitIntegration

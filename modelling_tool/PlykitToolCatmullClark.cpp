@@ -14,7 +14,6 @@
 #include "core/Toast.h"
 #include "mesh/QuadUtility.h"
 #include "mesh/model/PKMesh.h"
-#include "mesh_editors/EditorSteps.h"
 #include "modelling_tool/CatmullClark.h"
 #include "modelling_tool/PlykitTool.h"
 #include "platform/engine/Object.h"
@@ -73,7 +72,8 @@ VornEngine::Routine TakeResult(Ref<PKMesh> mesh, Ref<VornEngine::Mesh> result) {
   const Plykit::MeshArrays source = Plykit::FromEngineMesh(*result);
   Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, live->PlykitMesh()->Mesh());
   const std::function<void(Plykit::PolyMeshComponent&)> stages[] = {
-      [&](Plykit::PolyMeshComponent&) { importer.Replace(); },
+      [&](Plykit::PolyMeshComponent&) { importer.ReplaceVertices(); },
+      [&](Plykit::PolyMeshComponent&) { importer.ReplaceFaces(); },
       [&](Plykit::PolyMeshComponent&) { importer.Group(); },
       [&](Plykit::PolyMeshComponent&) { importer.Finish(); },
       [&](Plykit::PolyMeshComponent& polygons) { polygons.ToMesh(Plykit::Topology::Triangles, materials); },
@@ -155,10 +155,14 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
       if (recording) undo->EndRecord();
       co_return;
     }
-    PlykitIntegration::EditorSteps::Rebuild(*live->PlykitMesh());
+    // The editors' rebuild, its compile and its refresh each in a frame of its own; a mesh gone with its object
+    // since has nothing to record.
+    live->PlykitMesh()->ToMesh(Plykit::Topology::Triangles);
     co_yield nullptr;
-    live = meshes[i].Get();
-    if (!live || !live->PlykitMesh()) continue;  // gone with its object since: there is nothing to record
+    if (!(live = Editable(meshes[i]))) continue;
+    live->PlykitMesh()->Refresh(Plykit::RefreshMask::All);
+    co_yield nullptr;
+    if (!(live = Editable(meshes[i]))) continue;
     Toast::ShowToast(kActionName);
     if (!recording) undo->BeginRecord();
     recording = true;

@@ -100,8 +100,7 @@ TEST_F(QuadUtilityTest, NoFacesMergeNothingButStillAnswer) {
   host->StartRoutine(QuadUtility::ToQuadsInSteps(grid->PlykitMesh(), {}, true,
                                                  [](std::string_view, std::string_view, float) { return true; },
                                                  [this](const Plykit::FaceList& faces) { merged = faces; }));
-  Tick(3, 1.0f / 30);
-  ASSERT_TRUE(merged);
+  ASSERT_TRUE(TickUntil([this] { return merged.has_value(); }, 10));
   EXPECT_TRUE(merged->empty());
   EXPECT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 2);
 }

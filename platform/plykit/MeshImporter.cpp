@@ -1,6 +1,7 @@
 #include "platform/plykit/MeshImporter.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/plykit/FaceOperations.h"
@@ -94,11 +95,13 @@ Vertex MeshImporter::VertexOf(int index) const {
   return v;
 }
 
-void MeshImporter::Replace() {
+void MeshImporter::ReplaceVertices() {
   m_target.Clear();
   m_target.SetVertices(m_vertices);
-  m_target.SetFaces(m_faces);
+  m_vertices = {};
 }
+
+void MeshImporter::ReplaceFaces() { m_target.SetFaces(std::move(m_faces)); }
 
 void MeshImporter::Group() { m_target.SetSharedVertices(GroupByPosition(m_target.Positions())); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // ImportMesh in stages, so that a command paced over frames can spread an import of hundreds of thousands of faces
-// over them: the faces a batch at a time, then three long steps, each once and in order. The result is ImportMesh's.
+// over them: the faces a batch at a time, then four long steps, each once and in order. The result is ImportMesh's,
+// and between the stages the target is a whole mesh (its vertices each in a group of their own until grouped).
 
 #include <cstddef>
 #include <vector>
@@ -20,8 +21,10 @@ class MeshImporter {
 
   // Makes up to `count` more faces, each over its own copies of its corners; true once every face is made.
   bool MakeFaces(std::size_t count);
-  // Once every face is made: the faces and their vertices replace the target's.
-  void Replace();
+  // Once every face is made: the vertices replace the target's, which has no faces until the next stage.
+  void ReplaceVertices();
+  // Then the faces replace the target's.
+  void ReplaceFaces();
   // Then the target's shared groups by position.
   void Group();
   // Then quads and smoothing as the settings ask, and the refresh of normals, tangents and colours.

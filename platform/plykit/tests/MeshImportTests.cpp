@@ -89,7 +89,9 @@ TEST(ImportTests, AnImportInStagesMakesTheSameMesh) {
       PolyMesh staged = Testing::LoneQuad();
       MeshImporter importer(source, settings, staged);
       while (!importer.MakeFaces(step)) EXPECT_EQ(staged.FaceCount(), 1) << "nothing replaced before the stages";
-      importer.Replace();
+      importer.ReplaceVertices();
+      EXPECT_EQ(staged.FaceCount(), 0);
+      importer.ReplaceFaces();
       importer.Group();
       importer.Finish();
       ASSERT_EQ(staged.FaceCount(), whole.FaceCount());
