@@ -204,9 +204,7 @@ VornEngine::Texture2D* PKSelectionPickerRenderer::RenderWithReplacementShader(co
     width = camera.PixelWidth();
     height = camera.PixelHeight();
   }
-  VornEngine::SceneObject* holder = VornEngine::SceneObject::Create("PKSelectionPicker Camera");
-  holder->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
-  auto* picking = holder->AddComponent<VornEngine::Camera>();
+  VornEngine::Camera* picking = &PickingCamera();
   picking->CopyFrom(camera);
   picking->SetCullingMask(0x7FFFFFFF);
   picking->SetRenderingPath(VornEngine::RenderingPath::Forward);
@@ -236,8 +234,18 @@ VornEngine::Texture2D* PKSelectionPickerRenderer::RenderWithReplacementShader(co
   VornEngine::RenderTexture::SetActive(previous);
   picking->SetTargetTexture(nullptr);
   VornEngine::RenderTexture::ReleaseTemporary(target);
-  VornEngine::Object::DestroyImmediate(holder);
   return texture;
+}
+
+// Kept on a template: a template belongs to no scene, so no scene-wide search or camera list finds it, no save
+// writes it and the frame never draws it; each pick copies every setting it draws with into it again.
+VornEngine::Camera& PKSelectionPickerRenderer::PickingCamera() {
+  if (!m_camera) {
+    VornEngine::SceneObject* holder = VornEngine::SceneObject::CreateTemplate("PKSelectionPicker Camera");
+    holder->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
+    m_camera = holder->AddComponent<VornEngine::Camera>();
+  }
+  return *m_camera;
 }
 
 void PKSelectionPickerRenderer::PrepareCamera(VornEngine::Camera& camera) {

@@ -11,6 +11,7 @@
 
 #include "mesh/IPKSelectionPickerRenderer.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/RenderTextureFormat.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Shader.h"
@@ -85,7 +86,11 @@ class PKSelectionPickerRenderer : public IPKSelectionPickerRenderer {
   template <class RenderStep>
   VornEngine::Texture2D* ReadingOnly(const PixelWindow& window, RenderStep render);
 
+  // The camera the picks draw with, made on the first pick and kept.
+  VornEngine::Camera& PickingCamera();
+
   std::optional<PixelWindow> m_readWindow;
+  VornEngine::Ref<VornEngine::Camera> m_camera;
 
   static const VornEngine::Color k_Blackf;
   static const VornEngine::Color k_Whitef;

@@ -1,13 +1,16 @@
 #include "mesh/QuadUtility.h"
 
+#include <cstddef>
 #include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "core/FrameWorkBudget.h"
+#include "platform/plykit/PairMerger.h"
 #include "platform/plykit/QuadOperations.h"
 #include "platform/plykit/WingedEdge.h"
+#include "platform/plykit/WingedEdgeBuilder.h"
 
 namespace Arbelt::PlykitIntegration {
 
@@ -15,6 +18,10 @@ namespace {
 
 constexpr const char* kTitle = "Convert to Quads";
 constexpr float kNormalThreshold = 0.9f;
+// The budget's clock is read every few dozen asks: a few faces or pairs per ask keep a frame's overrun to about a
+// millisecond.
+constexpr std::size_t kFacesPerWingStep = 16;
+constexpr std::size_t kPairsPerStep = 16;
 
 }  // namespace
 
@@ -25,12 +32,25 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
   std::unordered_set<const Plykit::Face*> processed;
   co_yield nullptr;
   if (!mesh || !ToastShowLongRunningTask(kTitle, "Getting winged edges", 0)) co_return;
-  const Plykit::WingedEdgeList wings = Plykit::GetWingedEdges(mesh->Mesh(), faces, true);
-  const float count = static_cast<float>(wings.size());
-  Plykit::QuadScores scores;
-
   // Work goes on until the frame's budget is spent, so the frames add little to the conversion's time.
   QvCommon::FrameWorkBudget budget;
+  Plykit::WingedEdgeBuilder builder(mesh->Mesh(), faces, true);
+  while (!builder.Add(kFacesPerWingStep)) {
+    if (budget.Spent()) {
+      co_yield nullptr;
+      const float share = static_cast<float>(builder.FacesAdded()) / static_cast<float>(faces.size());
+      if (!mesh || !ToastShowLongRunningTask(kTitle, "Getting winged edges", share)) co_return;
+    }
+  }
+  const Plykit::WingedEdgeList wings = builder.Take();
+  const float count = static_cast<float>(wings.size());
+  // Reserved up front: growing a table of millions of entries is a pause of its own, far longer than a frame.
+  Plykit::QuadScores scores;
+  std::size_t edges = 0;
+  for (const Plykit::WingedEdge* wing : wings) edges += wing->face->Edges().size();
+  scores.reserve(edges);
+  processed.reserve(wings.size());
+
   for (size_t i = 0; i < wings.size(); ++i) {
     for (Plykit::WingedEdge* edge : Plykit::FaceRing(wings[i]))
       if (edge->opposite && !scores.count(edge->edge))
@@ -68,7 +88,22 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
       if (!mesh || !ToastShowLongRunningTask(kTitle, "Get best quad scores", visited / count)) co_return;
     }
   }
-  if (valueCallback && mesh) valueCallback(Plykit::MergePairs(mesh->Mesh(), pairs, smoothing));
+  // Merging is long on a large mesh: the pairs are merged until the frame's work is spent, from a frame of their
+  // own, and each of the two steps after takes a frame of its own.
+  co_yield nullptr;
+  if (!valueCallback || !mesh) co_return;
+  Plykit::PairMerger merger(mesh->Mesh(), std::move(pairs), smoothing);
+  while (!merger.Merge(kPairsPerStep)) {
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+    if (!mesh) co_return;
+  }
+  co_yield nullptr;
+  if (!mesh) co_return;
+  merger.RemoveAbsorbed();
+  co_yield nullptr;
+  if (!mesh) co_return;
+  valueCallback(merger.Finish());
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "mesh/PKSelectionPickerRenderer.h"
 #include "mesh/PKUtility.h"
 #include "mesh/tests/MeshTest.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
@@ -164,6 +166,75 @@ TEST_F(ColorIdPickingTest, ASmallRectanglePicksTheFaceUnderIt) {
     EXPECT_EQ(picked.at(shown->PlykitMesh()), (std::set<Plykit::Face*>{face.get()}));
     EXPECT_TRUE(PKUtility::PickVertices(*camera, around, View(), objects, true).empty()) << "no corner under it";
   }
+}
+
+// Only the pixels under a pick are read back from the GPU: a small rectangle at each corner and in the middle of each
+// edge of the view picks the one face of a grid larger than the view that lies under it (found by a ray through the
+// rectangle's centre), so a block read from the wrong rows or columns, or clipped off at the target's edge, misses.
+TEST_F(ColorIdPickingTest, TheFaceUnderARectangleAtEachCornerAndEdgeOfTheTargetIsPicked) {
+  // 7 x 7 faces of 2 x 1.6 world units, centred: no corner or edge middle of the view lies near a face's border.
+  PKMesh* shown = MakeEditable(
+      Plykit::ShapeGenerator::Plane(Plykit::PivotLocation::Center, 14, 11.2f, 6, 6, Plykit::Axis::Backward), "Grid");
+  const Plykit::PolyMesh& mesh = shown->PlykitMesh()->Mesh();
+  const Objects objects{shown->SceneObject()};
+  const auto faceAt = [&](const Vector3& point) -> Plykit::Face* {
+    for (const auto& face : mesh.Faces()) {
+      Vector3 low = mesh.Positions()[static_cast<std::size_t>(face->DistinctIndexes()[0])], high = low;
+      for (int vertex : face->DistinctIndexes()) {
+        low = Vector3::Min(low, mesh.Positions()[static_cast<std::size_t>(vertex)]);
+        high = Vector3::Max(high, mesh.Positions()[static_cast<std::size_t>(vertex)]);
+      }
+      if (point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y) return face.get();
+    }
+    return nullptr;
+  };
+  const float width = static_cast<float>(camera->PixelWidth()), height = static_cast<float>(camera->PixelHeight());
+  constexpr float kSide = 3;
+  for (float left : {0.0f, std::floor((width - kSide) / 2), width - kSide}) {
+    for (float top : {0.0f, std::floor((height - kSide) / 2), height - kSide}) {
+      SCOPED_TRACE(testing::Message() << "at (" << left << ", " << top << ")");
+      const Rect around{left, top, kSide, kSide};
+      const VornEngine::Ray ray = camera->ScreenPointToRay({left + kSide / 2, height - top - kSide / 2, 0});
+      const Vector3 point = ray.GetPoint(-ray.Origin().z / ray.Direction().z);
+      Plykit::Face* under = faceAt(point);
+      ASSERT_NE(under, nullptr);
+      const PickedFaces picked = PKUtility::PickFaces(*camera, around, View(), objects, true);
+      ASSERT_EQ(picked.size(), 1u);
+      EXPECT_EQ(picked.at(shown->PlykitMesh()), (std::set<Plykit::Face*>{under}));
+    }
+  }
+}
+
+// The picks draw through one camera of their own, kept between them: a template, so neither the scene's cameras,
+// nor a search of the scene by type or by name, nor the scene's roots show it, and each pick draws with the settings
+// of the camera it is given (here a half-width viewport, then the whole view again).
+TEST_F(ColorIdPickingTest, ThePickingCameraIsKeptOutOfEverySceneWideSearch) {
+  PKMesh* cube = MakeCube();
+  const Objects objects{cube->SceneObject()};
+  const std::vector<VornEngine::Camera*> cameras = VornEngine::Camera::AllCameras();
+  const std::size_t inMemory = VornEngine::FindAllIncludingTemplates<VornEngine::Camera>().size();
+  const auto expectUnseen = [&] {
+    EXPECT_EQ(VornEngine::Camera::AllCameras(), cameras);
+    EXPECT_EQ(VornEngine::FindAll<VornEngine::Camera>(true), cameras);
+    EXPECT_EQ(VornEngine::SceneObject::Find("PKSelectionPicker Camera"), nullptr);
+    for (VornEngine::SceneObject* root : cube->SceneObject()->Scene().RootObjects())
+      EXPECT_TRUE(root->GetComponentsInChildren<VornEngine::Camera>(true).empty() || root == camera->SceneObject())
+          << root->Name();
+  };
+  ASSERT_EQ(PKUtility::PickFaces(*camera, View(), View(), objects, true).size(), 1u);
+  expectUnseen();
+  const std::size_t kept = VornEngine::FindAllIncludingTemplates<VornEngine::Camera>().size();
+  EXPECT_EQ(kept, inMemory + 1) << "one camera made for the picks";
+
+  camera->SetRect({0.5f, 0, 0.5f, 1});
+  const float half = camera->PixelRect().x;
+  const Rect screen{0, 0, 2 * half, static_cast<float>(camera->PixelHeight())};
+  EXPECT_TRUE(PKUtility::PickFaces(*camera, {0, 0, half - 1, screen.height}, screen, objects, true).empty());
+  camera->SetRect({0, 0, 1, 1});
+  EXPECT_EQ(PKUtility::PickVertices(*camera, View(), View(), objects, true).at(cube->PlykitMesh()).size(), 4u);
+  EXPECT_EQ(PKUtility::PickFaces(*camera, View(), View(), objects, true).size(), 1u);
+  expectUnseen();
+  EXPECT_EQ(VornEngine::FindAllIncludingTemplates<VornEngine::Camera>().size(), kept) << "and kept";
 }
 
 // A rectangle left of the viewport reaches past the texture's left edge: it is clipped there, not shifted over the

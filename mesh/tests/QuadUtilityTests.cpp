@@ -60,27 +60,39 @@ TEST_F(QuadUtilityTest, TwoCoplanarTrianglesBecomeOneQuad) {
   EXPECT_TRUE(grid->PlykitMesh()->Mesh().Faces()[0]->IsQuad());
 }
 
-// Without work per frame, the conversion waits after every 32 faces scored or visited.
+// Without work per frame, the conversion waits after every 32 asks of its budget: one per 16 faces given winged
+// edges (the step that ends the build asks nothing), one per face scored, one per face newly visited (its partner is
+// taken with it).
 TEST_F(QuadUtilityTest, ProgressPausesWheneverAFramesWorkIsSpent) {
-  PKMesh* grid = TriangleGrid(24, 4);  // 125 quads, 250 triangles
-  ASSERT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 250);
   const QvCommon::FrameWorkBudget::ScopedWork none(std::chrono::microseconds{0});
-  Run(grid);
-  std::vector<std::string> expected = {"Getting winged edges"};
-  for (int i = 31; i < 250; i += 32) expected.push_back("Calculate quad scores (" + std::to_string(i) + ")");
-  // Each pair is one newly visited face (its partner is taken with it): 125 visits after the last 26 scores.
-  for (int visit = 32 - 26; visit <= 125; visit += 32) expected.push_back("Get best quad scores");
-  EXPECT_EQ(details, expected);
-  ASSERT_TRUE(merged);
-  EXPECT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 125);
+  for (int rows : {4, 12}) {
+    SCOPED_TRACE(rows);
+    PKMesh* grid = TriangleGrid(24, rows);
+    const int triangles = grid->PlykitMesh()->Mesh().FaceCount();
+    ASSERT_EQ(triangles, 2 * 25 * (rows + 1));
+    details.clear();
+    merged.reset();
+    Run(grid);
+    std::vector<std::string> expected = {"Getting winged edges"};
+    int asks = 0;
+    for (int step = 1; step < (triangles + 15) / 16; ++step)
+      if (++asks % 32 == 0) expected.push_back("Getting winged edges");
+    for (int i = 0; i < triangles; ++i)
+      if (++asks % 32 == 0) expected.push_back("Calculate quad scores (" + std::to_string(i) + ")");
+    for (int visit = 0; visit < triangles / 2; ++visit)
+      if (++asks % 32 == 0) expected.push_back("Get best quad scores");
+    EXPECT_EQ(details, expected);
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), triangles / 2);
+  }
 
   details.clear();
   merged.reset();
   PKMesh* stopped = TriangleGrid(24, 4);
-  Run(stopped, "Calculate quad scores (63)");
+  Run(stopped, "Calculate quad scores (48)");
   EXPECT_FALSE(merged);
   EXPECT_EQ(stopped->PlykitMesh()->Mesh().FaceCount(), 250);
-  EXPECT_EQ(details.back(), "Calculate quad scores (63)");
+  EXPECT_EQ(details.back(), "Calculate quad scores (48)");
 }
 
 TEST_F(QuadUtilityTest, NoFacesMergeNothingButStillAnswer) {
@@ -88,8 +100,7 @@ TEST_F(QuadUtilityTest, NoFacesMergeNothingButStillAnswer) {
   host->StartRoutine(QuadUtility::ToQuadsInSteps(grid->PlykitMesh(), {}, true,
                                                  [](std::string_view, std::string_view, float) { return true; },
                                                  [this](const Plykit::FaceList& faces) { merged = faces; }));
-  Tick(3, 1.0f / 30);
-  ASSERT_TRUE(merged);
+  ASSERT_TRUE(TickUntil([this] { return merged.has_value(); }, 10));
   EXPECT_TRUE(merged->empty());
   EXPECT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), 2);
 }

@@ -179,12 +179,12 @@ BENCHMARK(MaterialIndexUnderARay)->Unit(benchmark::kMillisecond);
 void SubdivideSmoothCommand(benchmark::State& state) {
   ToolRuntime scene;
   const Tavrin::Bench::Torus torus = Tavrin::Bench::MakeTorus();
-  int frames = 0;
+  int frames = 0, slowFrames = 0;
   int faces = 0;
   double unpaced = 0, paced = 0, longestFrame = 0;
   // Both forms over the same torus: `paced_over_work` (bar 1.2) is the command's wall time over its work alone;
   // `longest_frame_ms` the longest frame of the paced run, for which the panel stands still (bar: about the frame
-  // budget, 14 ms, plus one step of work).
+  // budget, 14 ms, plus one step of work); `slow_frames` how many frames took longer than 20 ms (bar 0).
   const auto place = [&] {
     PKMesh* mesh = EditableObject("Torus", Tavrin::Bench::MakeEngineMesh(torus, true));
     scene.Select({mesh->SceneObject()});
@@ -205,8 +205,11 @@ void SubdivideSmoothCommand(benchmark::State& state) {
     state.ResumeTiming();
     paced = SecondsOf([&] {
       scene.tool->CatmullClark(1);
-      for (frames = 0; Arbelt::QvCommon::Toast::LongRunningTaskRunning() && frames < 1000000; ++frames)
-        longestFrame = std::max(longestFrame, SecondsOf([&] { scene.Frame(); }));
+      for (frames = 0; Arbelt::QvCommon::Toast::LongRunningTaskRunning() && frames < 1000000; ++frames) {
+        const double frame = SecondsOf([&] { scene.Frame(); });
+        longestFrame = std::max(longestFrame, frame);
+        slowFrames += frame > 0.020;
+      }
     });
     state.PauseTiming();
     clear(mesh);
@@ -217,6 +220,7 @@ void SubdivideSmoothCommand(benchmark::State& state) {
   state.counters["unpaced_s"] = unpaced;
   state.counters["paced_over_work"] = paced / unpaced;
   state.counters["longest_frame_ms"] = longestFrame * 1000;
+  state.counters["slow_frames"] = slowFrames;
 }
 BENCHMARK(SubdivideSmoothCommand)->Unit(benchmark::kSecond)->Iterations(1);
 

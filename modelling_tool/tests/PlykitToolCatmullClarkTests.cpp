@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/FrameWorkBudget.h"
+#include "mesh/QuadUtility.h"
+#include "mesh_editors/EditorSteps.h"
+#include "modelling_tool/CatmullClark.h"
+#include "modelling_tool/tests/MeshSnapshot.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "platform/engine/Find.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/plykit/EngineMeshes.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -56,6 +66,32 @@ TEST_F(SubdivideSmoothTest, EverySelectedEditableMeshIsSmoothedAsOneStep) {
   EXPECT_EQ(Positions(*first), smoothed);
 }
 
+// Spread over frames (here with no work allowed per frame, so every step that can wait does), the command leaves
+// each mesh exactly as the same work done whole in one call: level, import, quads and rebuild.
+TEST_F(SubdivideSmoothTest, PacedOverFramesTheResultIsTheWholeWorksByteForByte) {
+  PKMesh* paced = Cube({}, "Paced");
+  PKMesh* whole = Cube({}, "Whole");
+  VornEngine::Mesh* made = Wenvik::CatmullClark::Subdivide(*whole->PlykitMesh(), 1, {});
+  ASSERT_NE(made, nullptr);
+  auto* filter = whole->SceneObject()->GetComponent<VornEngine::MeshFilter>();
+  filter->SetSharedMesh(made);
+  Plykit::Import(*made, whole->SceneObject()->GetComponent<VornEngine::MeshRenderer>()->SharedMaterials(),
+                 Plykit::ImportSettings{false, false, 1}, *whole->PlykitMesh());
+  if (filter->SharedMesh() != made) VornEngine::Object::DestroyImmediate(made);
+  PlykitIntegration::QuadUtility::ToQuadsInSteps(whole->PlykitMesh(), whole->PlykitMesh()->Mesh().Faces(), true,
+                                                 [](std::string_view, std::string_view, float) { return true; },
+                                                 [](const Plykit::FaceList&) {})
+      .RunToEnd();
+  PlykitIntegration::EditorSteps::Rebuild(*whole->PlykitMesh());
+
+  const QvCommon::FrameWorkBudget::ScopedWork none(std::chrono::microseconds{0});
+  SelectAll({paced->SceneObject()});
+  tool->CatmullClark(1);
+  ASSERT_TRUE(TickUntil([] { return !Toast::LongRunningTaskRunning(); }));
+  EXPECT_EQ(FaceCount(*paced), 24);
+  EXPECT_EQ(TakeSnapshot(*paced), TakeSnapshot(*whole));
+}
+
 // A panel closed while the levels are computed leaves every object as it was and the history without a step.
 TEST_F(SubdivideSmoothTest, AClosedPanelAppliesNothing) {
   for (int framesBeforeClosing : {0, 1, 2}) {
@@ -70,6 +106,43 @@ TEST_F(SubdivideSmoothTest, AClosedPanelAppliesNothing) {
     EXPECT_EQ(FaceCount(*cube), 6);
     EXPECT_FALSE(Undo()->IsRecording());
     EXPECT_FALSE(Undo()->CanUndo());
+    VornEngine::Object::DestroyImmediate(cube->SceneObject());
+  }
+}
+
+// Closed at any frame of a command paced as finely as it can be, the panel leaves the object either as it was with no
+// step in the history, or subdivided with its one step: never half imported or half converted.
+TEST_F(SubdivideSmoothTest, APanelClosedAtAnyFrameLeavesTheObjectWholeEitherWay) {
+  const QvCommon::FrameWorkBudget::ScopedWork none(std::chrono::microseconds{0});
+  const auto start = [&] {
+    PKMesh* cube = Cube();
+    SelectAll({cube->SceneObject()});
+    Undo()->Purge();
+    tool->CatmullClark(1);
+    return cube;
+  };
+  PKMesh* counted = start();
+  int frames = 0;
+  while (Toast::LongRunningTaskRunning() && frames < 300) {
+    Tick();
+    ++frames;
+  }
+  ASSERT_LT(frames, 300);
+  const MeshSnapshot done = TakeSnapshot(*counted);
+  VornEngine::Object::DestroyImmediate(counted->SceneObject());
+  for (int framesBeforeClosing = 0; framesBeforeClosing <= frames; ++framesBeforeClosing) {
+    SCOPED_TRACE(framesBeforeClosing);
+    PKMesh* cube = start();
+    const MeshSnapshot before = TakeSnapshot(*cube);
+    for (int frame = 0; frame < framesBeforeClosing; ++frame) Tick();
+    Toast::EndLongRunningTask();
+    Tick(10, 1.0f / 30.0f);
+    EXPECT_FALSE(Undo()->IsRecording());
+    if (Undo()->CanUndo()) {
+      EXPECT_EQ(TakeSnapshot(*cube), done);
+    } else {
+      EXPECT_EQ(TakeSnapshot(*cube), before);
+    }
     VornEngine::Object::DestroyImmediate(cube->SceneObject());
   }
 }

@@ -82,7 +82,14 @@ Camera* Camera::Main() {
   return nullptr;
 }
 
-const std::vector<Camera*>& Camera::AllCameras() { return LiveComponentList<Camera>::Live(); }
+std::vector<Camera*> Camera::AllCameras() {
+  std::vector<Camera*> cameras;
+  for (Camera* camera : LiveComponentList<Camera>::Live()) {
+    const VornEngine::SceneObject* object = camera->SceneObject();
+    if (!object || !object->IsTemplate()) cameras.push_back(camera);
+  }
+  return cameras;
+}
 
 // ---- Viewport and target ----
 

@@ -74,8 +74,9 @@ class Camera : public Behaviour {
   std::uint64_t CreationOrder() const { return m_creationOrder; }
   // The first enabled camera, in creation order, on an active object tagged "MainCamera"; null when none.
   static Camera* Main();
-  // Every live camera in creation order, enabled or not.
-  static const std::vector<Camera*>& AllCameras();
+  // Every live camera of the scenes in creation order, enabled or not. A template's camera belongs to no scene (it is
+  // never drawn by the frame either) and is left out, as scene-wide searches leave templates out.
+  static std::vector<Camera*> AllCameras();
 
   // ---- Clearing ----
   CameraClearFlags ClearFlags() const { return m_clearFlags; }

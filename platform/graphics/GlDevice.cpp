@@ -75,10 +75,10 @@ GlDevice::GlDevice(std::shared_ptr<GlContext> context) : m_context(std::move(con
   g_seamOwner = this;
   g_seamTargets = &m_targets;
   g_seamContext = m_context.get();
-  RenderTexture::SetPixelSource([](const RenderTexture& target, PixelBuffer& pixels) {
+  RenderTexture::SetPixelSource([](const RenderTexture& target, PixelBuffer& pixels, const PixelBuffer::Block& block) {
     if (!g_seamTargets) return;
     g_seamContext->MakeCurrent();
-    g_seamTargets->ReadBack(target, pixels);
+    g_seamTargets->ReadBack(target, pixels, block);
   });
   RenderTexture::SetDeviceClear([](RenderTexture& target) {
     if (!g_seamOwner) return false;

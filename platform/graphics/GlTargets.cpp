@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Color32.h"
@@ -207,7 +209,7 @@ unsigned GlTargets::ResolvedFramebuffer(RenderTexture& texture) {
   return target->framebuffer;
 }
 
-void GlTargets::ReadBack(const RenderTexture& texture, PixelBuffer& pixels) {
+void GlTargets::ReadBack(const RenderTexture& texture, PixelBuffer& pixels, const PixelBuffer::Block& block) {
   auto found = m_targets.find(texture.InstanceId());
   if (found == m_targets.end()) return;
   Target& target = found->second;
@@ -215,17 +217,29 @@ void GlTargets::ReadBack(const RenderTexture& texture, PixelBuffer& pixels) {
       pixels.Height != target.height) {
     return;
   }
+  const int x0 = std::max(block.x, 0), y0 = std::max(block.y, 0);
+  const int x1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{block.x} + block.width, target.width));
+  const int y1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{block.y} + block.height, target.height));
+  if (x0 >= x1 || y0 >= y1) return;
+  const bool whole = x0 == 0 && y0 == 0 && x1 == target.width && y1 == target.height;
   Resolve(target);
   GLint previous = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Colors.data());
-  if (target.depth && pixels.Depth.size() == pixels.Colors.size()) {
-    glReadPixels(0, 0, target.width, target.height, GL_DEPTH_COMPONENT, GL_FLOAT, pixels.Depth.data());
+  if (whole) {
+    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Colors.data());
+    if (target.depth && pixels.Depth.size() == pixels.Colors.size()) {
+      glReadPixels(0, 0, target.width, target.height, GL_DEPTH_COMPONENT, GL_FLOAT, pixels.Depth.data());
+    }
+    target.gpuNewer = false;
+  } else {
+    // Rows of the block land at their place in the store's rows.
+    glPixelStorei(GL_PACK_ROW_LENGTH, target.width);
+    glReadPixels(x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Colors.data() + pixels.IndexOf(x0, y0));
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
-  target.gpuNewer = false;
 }
 
 void GlTargets::Free(Target& target) {

@@ -6,7 +6,8 @@
 // The CPU store of RenderTexture is the truth whenever the target's Version() changed since the device last looked
 // (made, released, resized or reset on the CPU): the GL copy is then made again and filled from it. After the GPU
 // drew into a target, ReadBack fills the store with glReadPixels (RGBA, unsigned bytes, pack alignment 1), bottom row
-// first as the store keeps it. Needs the device's context current.
+// first as the store keeps it; a read of a block fills that block's colours alone and leaves the GPU copy the newer
+// one, so the next whole read still fills everything. Needs the device's context current.
 
 #include <cstdint>
 #include <unordered_map>
@@ -40,8 +41,9 @@ class GlTargets {
   unsigned ColourTexture(RenderTexture& target);
   // The depth texture to sample (0 near to 1 far, in r), resolved; 0 when the target has no depth.
   unsigned DepthTexture(RenderTexture& target);
-  // Fills pixels from the GPU copy when it is newer; leaves them alone otherwise.
-  void ReadBack(const RenderTexture& target, PixelBuffer& pixels);
+  // Fills pixels (only the colours of the block, clipped to the target, when it is not all of it) from the GPU copy
+  // when it is newer; leaves them alone otherwise.
+  void ReadBack(const RenderTexture& target, PixelBuffer& pixels, const PixelBuffer::Block& block);
   // The framebuffer holding the resolved colour, for copying to the window; 0 when it cannot be made.
   unsigned ResolvedFramebuffer(RenderTexture& target);
 

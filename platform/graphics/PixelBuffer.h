@@ -22,6 +22,11 @@ struct PixelBuffer {
   void FillColor(Color32 colour);
   void FillDepth(float depth);
 
+  // A block of pixels, x and y from the bottom left: what a read of part of a target asks the device for.
+  struct Block {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+
   // ---- Access ----
   std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * Width + x; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }

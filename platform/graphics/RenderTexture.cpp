@@ -261,8 +261,13 @@ PixelBuffer& RenderTexture::Pixels() {
 }
 
 const PixelBuffer& RenderTexture::CpuPixels() {
+  Create();
+  return CpuPixels({0, 0, m_pixels.Width, m_pixels.Height});
+}
+
+const PixelBuffer& RenderTexture::CpuPixels(const PixelBuffer::Block& block) {
   const PixelSource& source = TheTargets().pixelSource;
-  if (Create() && source) source(*this, m_pixels);
+  if (Create() && source) source(*this, m_pixels, block);
   return m_pixels;
 }
 

@@ -5,7 +5,8 @@
 // only. Main thread only.
 //
 // The pixel seam: a device that keeps the real pixels elsewhere (the GL back end keeps them on the GPU) installs a
-// PixelSource. Before every CPU read (CpuPixels) the source fills the store from the device. In the other direction
+// PixelSource. Before every CPU read (CpuPixels) the source fills the store from the device, only the colours of the
+// block read when a read asks for part of the target (the rest may stay stale, and a later whole read fills it). In the other direction
 // the store is the truth whenever Version() changed since the device last looked: a target made, released, resized
 // or reset on the CPU (a fresh temporary, cleared to (0, 0, 0, 0) with depth 1), so the device then clears or
 // uploads its copy. A pooled temporary handed out again is cleared by the device instead when it installed a
@@ -83,7 +84,11 @@ class RenderTexture : public Texture {
   PixelBuffer& Pixels();
   // The store as a CPU read must see it: filled by the pixel source first when one is installed.
   const PixelBuffer& CpuPixels();
-  using PixelSource = std::function<void(const RenderTexture& target, PixelBuffer& pixels)>;
+  // The same for a read of the block's colours alone (inside the store): depths, and colours outside it, may be
+  // stale.
+  const PixelBuffer& CpuPixels(const PixelBuffer::Block& block);
+  using PixelSource =
+      std::function<void(const RenderTexture& target, PixelBuffer& pixels, const PixelBuffer::Block& block)>;
   // Installed by a device that keeps pixels elsewhere; an empty function removes it.
   static void SetPixelSource(PixelSource source);
   // Clears the device's copy of a target to (0, 0, 0, 0) with depth 1 and answers true; false when the device holds

@@ -237,7 +237,9 @@ void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight, std::
 void Texture2D::ReadPixels(VornEngine::Rect source, int destX, int destY, bool) {
   CheckReadable();
   RenderTexture* active = RenderTexture::Active();
-  const PixelBuffer& pixels = active ? active->CpuPixels() : RenderTexture::ScreenTarget().CpuPixels();
+  RenderTexture& target = active ? *active : RenderTexture::ScreenTarget();
+  // The store's size alone first: the device is asked for the pixels read, not the whole target.
+  const PixelBuffer& pixels = target.Pixels();
   // 64-bit, so that no rectangle, however far out (NaN reads as the lowest int), can overflow the clipping.
   std::int64_t x0 = Mathf::FloorToInt(source.x);
   std::int64_t y0 = Mathf::FloorToInt(source.y);
@@ -257,6 +259,9 @@ void Texture2D::ReadPixels(VornEngine::Rect source, int destX, int destY, bool) 
                       std::to_string(pixels.Width) + " x " + std::to_string(pixels.Height) +
                       " source or the texture; only the part inside both is read.");
   }
+  if (iFrom >= iTo || jFrom >= jTo) return;
+  target.CpuPixels({static_cast<int>(x0 + iFrom), static_cast<int>(y0 + jFrom), static_cast<int>(iTo - iFrom),
+                    static_cast<int>(jTo - jFrom)});
   for (std::int64_t j = jFrom; j < jTo; ++j) {
     for (std::int64_t i = iFrom; i < iTo; ++i) {
       Write(static_cast<std::size_t>((dy + j) * Width() + dx + i),

@@ -90,6 +90,7 @@ void PolyMesh::SetFaces(FaceList faces) {
   Restructured();
   m_faces = std::move(faces);
   ForgetFaceIndex();
+  if (m_selectedFaces.empty()) return;  // nothing to look up: a table of every face is a long step on a large mesh
   std::unordered_set<const Face*> present;
   for (const auto& face : m_faces) present.insert(face.get());
   std::erase_if(m_selectedFaces, [&](const auto& face) { return !present.contains(face.get()); });

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <unordered_set>
 
-#include "platform/engine/Exceptions.h"
 #include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/PairMerger.h"
 
 namespace Plykit {
 
@@ -77,31 +76,10 @@ Face* BestPartner(const WingedEdge& wing, const QuadScores& scores) {
 }
 
 FaceList MergePairs(PolyMesh& mesh, const std::vector<std::pair<Face*, Face*>>& pairs, bool smoothing) {
-  for (size_t k = 0; k < pairs.size(); ++k)
-    if (!pairs[k].first || !pairs[k].second || mesh.IndexOf(*pairs[k].first) < 0 || mesh.IndexOf(*pairs[k].second) < 0)
-      throw VornEngine::ArgumentException("Pair " + std::to_string(k) + " names a face not in this mesh", "pairs");
-  FaceList merged;
-  std::vector<const Face*> absorbed;
-  for (const auto& [first, second] : pairs) {
-    std::vector<int> indexes = first->Indexes();
-    for (int index : second->Indexes()) {
-      int group = mesh.SharedLookup()[index];
-      int mapped = index;
-      for (int own : first->DistinctIndexes())
-        if (mesh.SharedLookup()[own] == group) {
-          mapped = own;
-          break;
-        }
-      indexes.push_back(mapped);
-    }
-    first->SetIndexes(std::move(indexes));
-    if (!smoothing) first->SetSmoothingGroup(0);
-    absorbed.push_back(second);
-    merged.push_back(mesh.Faces()[mesh.IndexOf(*first)]);
-  }
-  mesh.RemoveFaces(absorbed);
-  mesh.RemoveUnusedVertices();
-  return merged;
+  PairMerger merger(mesh, pairs, smoothing);
+  merger.Merge(pairs.size());
+  merger.RemoveAbsorbed();
+  return merger.Finish();
 }
 
 FaceList ToQuads(PolyMesh& mesh, const FaceList& faces, bool smoothing) {

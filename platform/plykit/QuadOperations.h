@@ -21,6 +21,7 @@ float QuadScore(const PolyMesh& mesh, const WingedEdge& a, const WingedEdge& b, 
 Face* BestPartner(const WingedEdge& wing, const QuadScores& scores);
 // The first face of each pair keeps its object and index and absorbs the second, whose shared corners map onto
 // the first's. With `smoothing` the first face keeps its smoothing group, else 0. Returns the merged faces.
+// PairMerger does the same in stages.
 FaceList MergePairs(PolyMesh& mesh, const std::vector<std::pair<Face*, Face*>>& pairs, bool smoothing);
 // Scores every edge of the faces and merges each face with its mutual best partner, in face order.
 FaceList ToQuads(PolyMesh& mesh, const FaceList& faces, bool smoothing);

@@ -3,48 +3,14 @@
 #include <unordered_map>
 
 #include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/WingedEdgeBuilder.h"
 
 namespace Plykit {
 
 WingedEdgeList GetWingedEdges(const PolyMesh& mesh, const FaceList& faces, bool oneWingPerFace) {
-  WingedEdgeList list;
-  std::unordered_map<Edge, WingedEdge*, EdgeHash> firstOnEdge;
-  std::unordered_map<Edge, int, EdgeHash> wingsOnEdge;
-  for (const auto& face : faces) {
-    const auto& edges = face->Edges();
-    size_t firstOfFace = list.m_all.size();
-    for (const Edge& edge : edges) {
-      auto wing = std::make_unique<WingedEdge>();
-      wing->edge = ToLookup(mesh, edge);
-      wing->face = face.get();
-      list.m_all.push_back(std::move(wing));
-    }
-    // Links follow the perimeter chains: each wing's next is the wing leaving its end within its own chain.
-    size_t count = edges.size();
-    size_t chainStart = 0;
-    for (size_t k = 0; k < count; ++k) {
-      WingedEdge* wing = list.m_all[firstOfFace + k].get();
-      bool chainEnds = k + 1 == count || edges[k].b == edges[chainStart].a || edges[k + 1].a != edges[k].b;
-      WingedEdge* next = list.m_all[firstOfFace + (chainEnds ? chainStart : k + 1)].get();
-      wing->next = next;
-      next->previous = wing;
-      if (chainEnds) chainStart = k + 1;
-    }
-    for (size_t k = 0; k < count; ++k) {
-      WingedEdge* wing = list.m_all[firstOfFace + k].get();
-      int& seen = wingsOnEdge[wing->edge.common];
-      ++seen;
-      if (seen == 1) {
-        firstOnEdge[wing->edge.common] = wing;
-      } else if (seen == 2) {
-        WingedEdge* other = firstOnEdge[wing->edge.common];
-        other->opposite = wing;
-        wing->opposite = other;
-      }
-      if (!oneWingPerFace || k == 0) list.m_listed.push_back(wing);
-    }
-  }
-  return list;
+  WingedEdgeBuilder builder(mesh, faces, oneWingPerFace);
+  builder.Add(faces.size());
+  return builder.Take();
 }
 
 std::vector<WingedEdge*> FaceRing(WingedEdge* wing) {

@@ -3,7 +3,6 @@
 // to the wing of the neighbouring face on the same geometric edge.
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,9 +21,16 @@ struct WingedEdge {
 };
 
 // Owns every wing of the faces it was built from; lists them, or each face's first wing only. Links stay valid
-// while the list lives (moving it keeps them).
+// while the list lives (moving it keeps them: the wings are stored in place, never moved).
 class WingedEdgeList {
  public:
+  // Moved only: a copy's links would lead into the original.
+  WingedEdgeList() = default;
+  WingedEdgeList(WingedEdgeList&&) = default;
+  WingedEdgeList& operator=(WingedEdgeList&&) = default;
+  WingedEdgeList(const WingedEdgeList&) = delete;
+  WingedEdgeList& operator=(const WingedEdgeList&) = delete;
+
   const std::vector<WingedEdge*>& Wings() const { return m_listed; }
   size_t size() const { return m_listed.size(); }
   WingedEdge* operator[](size_t i) const { return m_listed[i]; }
@@ -32,13 +38,13 @@ class WingedEdgeList {
   auto end() const { return m_listed.end(); }
 
  private:
-  friend WingedEdgeList GetWingedEdges(const PolyMesh&, const FaceList&, bool);
-  std::vector<std::unique_ptr<WingedEdge>> m_all;
+  friend class WingedEdgeBuilder;
+  std::vector<WingedEdge> m_all;
   std::vector<WingedEdge*> m_listed;
 };
 
 // ---- Building ----
-// Wings in face order, then perimeter order.
+// Wings in face order, then perimeter order (WingedEdgeBuilder builds the same list in steps).
 WingedEdgeList GetWingedEdges(const PolyMesh& mesh, const FaceList& faces, bool oneWingPerFace = false);
 
 // ---- Walking ----

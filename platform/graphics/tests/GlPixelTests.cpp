@@ -237,6 +237,48 @@ TEST_F(GlPixels, ReadPixelsKeepsTheBottomLeftOrigin) {
   EXPECT_EQ(static_cast<Color32>(picture->GetPixel(15, 7)), kOpaqueBlack);
 }
 
+// A read of part of a target fetches only that block from the GPU: each block lands in its own place (rows from the
+// bottom, at the target's corners and edges), and the whole read that follows still fetches everything, also after
+// the target was drawn again.
+TEST_F(GlPixels, BlockReadsFetchTheirOwnPixelsAndLeaveTheWholeReadToFetchTheRest) {
+  const Color32 ids[] = {{10, 0, 0, 255}, {20, 0, 0, 255}, {30, 0, 0, 255},
+                         {0, 40, 0, 255}, {0, 50, 0, 255}, {0, 60, 0, 255}};
+  RenderTexture* target = RenderTexture::Create(24, 16, 24, RenderTextureFormat::ARGB32, RenderTextureReadWrite::Linear);
+  const auto cellAt = [&](int x, int y) { return ids[(y / 8) * 3 + x / 8]; };
+  Material* material = MaterialOf("Arbelt/QvHandles/BoxSelectionShader");
+  BeginPixelRender(*target, Color::clear);
+  for (int i = 0; i < 6; ++i) {
+    const float x = static_cast<float>(i % 3) * 8, y = static_cast<float>(i / 3) * 8;
+    MaterialPropertyBlock block;
+    block.SetColor("_SelectionColor", static_cast<Color>(ids[i]));
+    Draw(*Rectangle(x, y, x + 8, y + 8, 5), *material, Matrix4x4::identity, &block);
+  }
+  EndRender();
+  RenderTexture::SetActive(target);
+  Texture2D* one = Texture2D::Create(1, 1, TextureFormat::RGBA32, false);
+  const std::pair<int, int> places[] = {{0, 0}, {23, 0}, {0, 15}, {23, 15}, {12, 0}, {12, 15}, {0, 8}, {23, 7}};
+  for (auto [x, y] : places) {
+    one->ReadPixels(Rect{static_cast<float>(x), static_cast<float>(y), 1, 1}, 0, 0);
+    EXPECT_EQ(static_cast<Color32>(one->GetPixel(0, 0)), cellAt(x, y)) << "at (" << x << ", " << y << ")";
+  }
+  Texture2D* across = Texture2D::Create(4, 2, TextureFormat::RGBA32, false);
+  across->ReadPixels(Rect{6, 7, 4, 2}, 0, 0);  // over four cells
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(static_cast<Color32>(across->GetPixel(i, j)), cellAt(6 + i, 7 + j)) << i << ", " << j;
+  const PixelBuffer& pixels = target->CpuPixels();
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 24; ++x) ASSERT_EQ(pixels.Colors[pixels.IndexOf(x, y)], cellAt(x, y)) << x << ", " << y;
+
+  BeginPixelRender(*target, Color::black);
+  EndRender();
+  RenderTexture::SetActive(target);
+  one->ReadPixels(Rect{23, 15, 1, 1}, 0, 0);
+  EXPECT_EQ(static_cast<Color32>(one->GetPixel(0, 0)), kOpaqueBlack) << "drawn again since the last read";
+  RenderTexture::SetActive(nullptr);
+  EXPECT_EQ(PixelAt(*target, 0, 0), kOpaqueBlack);
+}
+
 TEST_F(GlPixels, TexturesDrawWhatWasLastAppliedAndUnsetOnesDrawTheirDefault) {
   RenderTexture* target = RenderTexture::Create(8, 8, 24);
   Material* material = MaterialOf("Unlit/Texture");

@@ -240,21 +240,33 @@ TEST_F(RenderTextureTest, WithoutAnActiveTargetReadPixelsReadsTheScreen) {
   EXPECT_EQ(RenderTexture::ScreenTarget().Pixels().Height, 10);
 }
 
-TEST_F(RenderTextureTest, APixelSourceFillsTheStoreBeforeEveryCpuRead) {
-  RenderTexture* target = RenderTexture::Create(2, 2, 0);
+TEST_F(RenderTextureTest, APixelSourceFillsTheStoreBeforeEveryCpuReadAskingOnlyForTheBlockRead) {
+  RenderTexture* target = RenderTexture::Create(4, 2, 0);
   int reads = 0;
-  RenderTexture::SetPixelSource([&](const RenderTexture& read, PixelBuffer& pixels) {
+  PixelBuffer::Block asked;
+  RenderTexture::SetPixelSource([&](const RenderTexture& read, PixelBuffer& pixels, const PixelBuffer::Block& block) {
     EXPECT_EQ(&read, target);
     ++reads;
+    asked = block;
     pixels.FillColor({9, 8, 7, 6});
   });
   target->Pixels();  // a back end writing: no read
   EXPECT_EQ(reads, 0);
   RenderTexture::SetActive(target);
   Texture2D* texture = Texture2D::Create(2, 2);
-  texture->ReadPixels({0, 0, 2, 2}, 0, 0);
+  texture->ReadPixels({1, 0, 2, 2}, 0, 0);
   EXPECT_EQ(reads, 1);
   EXPECT_EQ(texture->GetPixels32(), std::vector<Color32>(4, Color32{9, 8, 7, 6}));
+  EXPECT_EQ((std::vector<int>{asked.x, asked.y, asked.width, asked.height}), (std::vector<int>{1, 0, 2, 2}));
+  // Clipped first: only the pixels inside both the target and the texture are asked for, and none when none are.
+  texture->ReadPixels({3, 1, 2, 2}, 0, 0);
+  EXPECT_TRUE(TakeLog(LogType::Warning, "ReadPixels"));
+  EXPECT_EQ((std::vector<int>{asked.x, asked.y, asked.width, asked.height}), (std::vector<int>{3, 1, 1, 1}));
+  texture->ReadPixels({9, 9, 2, 2}, 0, 0);
+  EXPECT_TRUE(TakeLog(LogType::Warning, "ReadPixels"));
+  EXPECT_EQ(reads, 2);
+  target->CpuPixels();
+  EXPECT_EQ((std::vector<int>{asked.x, asked.y, asked.width, asked.height}), (std::vector<int>{0, 0, 4, 2}));
 }
 
 }  // namespace

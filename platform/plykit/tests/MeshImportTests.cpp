@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/plykit/MeshImport.h"
+#include "platform/plykit/MeshImporter.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/VertexOperations.h"
 #include "platform/plykit/tests/MeshFixtures.h"
@@ -65,6 +69,44 @@ TEST(ImportTests, SmoothingUvsAndEngineQuads) {
   EXPECT_TRUE(mesh.Faces()[0]->IsQuad());
   EXPECT_EQ(mesh.Faces()[0]->Edges()[0], (Edge{0, 1}));
   Testing::ExpectValid(mesh);
+}
+
+// Faces made a few at a time, over submeshes of triangles, points (no faces) and quads, give the mesh of the import
+// in one go: every vertex, face, group and refreshed channel.
+TEST(ImportTests, AnImportInStagesMakesTheSameMesh) {
+  MeshArrays source = EngineCube(true);
+  const int cubeCorners = static_cast<int>(source.positions.size());
+  source.positions.insert(source.positions.end(), {{0, 0, 3}, {0, 1, 3}, {1, 1, 3}, {1, 0, 3}, {5, 5, 5}});
+  for (const Vector3& p : std::vector<Vector3>(source.positions.begin() + cubeCorners, source.positions.end()))
+    source.uv0.push_back({p.x, p.y});
+  source.submeshes.push_back({{cubeCorners + 4}, SourceTopology::Points});
+  source.submeshes.push_back({{cubeCorners, cubeCorners + 1, cubeCorners + 2, cubeCorners + 3}, SourceTopology::Quads});
+  for (const ImportSettings settings : {ImportSettings{false, false, 30}, ImportSettings{true, true, 100}}) {
+    PolyMesh whole;
+    ImportMesh(source, settings, whole);
+    for (std::size_t step : {std::size_t{1}, std::size_t{5}}) {
+      SCOPED_TRACE(step);
+      PolyMesh staged = Testing::LoneQuad();
+      MeshImporter importer(source, settings, staged);
+      while (!importer.MakeFaces(step)) EXPECT_EQ(staged.FaceCount(), 1) << "nothing replaced before the stages";
+      importer.ReplaceVertices();
+      EXPECT_EQ(staged.FaceCount(), 0);
+      importer.ReplaceFaces();
+      importer.Group();
+      importer.Finish();
+      ASSERT_EQ(staged.FaceCount(), whole.FaceCount());
+      for (int f = 0; f < whole.FaceCount(); ++f) {
+        EXPECT_EQ(staged.Faces()[f]->Indexes(), whole.Faces()[f]->Indexes());
+        EXPECT_EQ(staged.Faces()[f]->SubmeshIndex(), whole.Faces()[f]->SubmeshIndex());
+        EXPECT_EQ(staged.Faces()[f]->SmoothingGroup(), whole.Faces()[f]->SmoothingGroup());
+      }
+      EXPECT_EQ(staged.Positions(), whole.Positions());
+      EXPECT_EQ(staged.Normals(), whole.Normals());
+      EXPECT_EQ(staged.Tangents(), whole.Tangents());
+      EXPECT_EQ(staged.Textures(), whole.Textures());
+      EXPECT_EQ(staged.SharedLookup(), whole.SharedLookup());
+    }
+  }
 }
 
 TEST(ImportTests, BadSourceLeavesTheTargetAlone) {

@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/plykit/WingedEdge.h"
+#include "platform/plykit/WingedEdgeBuilder.h"
 #include "platform/plykit/tests/MeshFixtures.h"
 
 namespace Plykit {
 namespace {
+
+// Three quads on one edge (x = 1, y from 0 to 1) fanning out.
+PolyMesh ThreeQuadsOnOneEdge() {
+  return Testing::QuadBuilder()
+      .Quad({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}})
+      .Quad({{1, 0, 0}, {1, 1, 0}, {2, 1, 0}, {2, 0, 0}})
+      .Quad({{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}})
+      .Build();
+}
 
 TEST(WingedEdgeTests, CubeIsClosedWithSymmetricOpposites) {
   PolyMesh mesh = Testing::Cube();
@@ -42,12 +55,7 @@ TEST(WingedEdgeTests, OpenBoxBorderSpokesAndCorners) {
 }
 
 TEST(WingedEdgeTests, NonManifoldPairsTheFirstTwoAndOneWingPerFaceKeepsLinks) {
-  // Three quads on one edge (x = 1, y from 0 to 1) fanning out.
-  PolyMesh mesh = Testing::QuadBuilder()
-                      .Quad({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}})
-                      .Quad({{1, 0, 0}, {1, 1, 0}, {2, 1, 0}, {2, 0, 0}})
-                      .Quad({{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}})
-                      .Build();
+  PolyMesh mesh = ThreeQuadsOnOneEdge();
   WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
   Edge shared = wings[2]->edge.common;  // quad 0's edge (1,1)-(1,0)
   std::vector<WingedEdge*> onEdge;
@@ -61,6 +69,45 @@ TEST(WingedEdgeTests, NonManifoldPairsTheFirstTwoAndOneWingPerFaceKeepsLinks) {
   ASSERT_EQ(first.size(), 3u);
   EXPECT_EQ(FaceRing(first[1]).size(), 4u);
   EXPECT_NE(FaceRing(first[0])[2]->opposite, nullptr);
+}
+
+// Built a few faces at a time, the wings and every link between them are those of the build in one go, also with a
+// non-manifold edge (the first two wings pair up, not the last two) and with one wing per face listed.
+TEST(WingedEdgeTests, ABuildInStepsGivesTheSameWingsAndLinks) {
+  PolyMesh fan = ThreeQuadsOnOneEdge();
+  PolyMesh grid = Testing::Grid(4, 3);
+  for (PolyMesh* mesh : {&fan, &grid}) {
+    for (bool oneWingPerFace : {false, true}) {
+      const WingedEdgeList whole = GetWingedEdges(*mesh, mesh->Faces(), oneWingPerFace);
+      // Every wing named by its face and its edge on the face, so two lists compare link by link.
+      const auto describe = [&](const WingedEdgeList& wings) {
+        std::vector<std::vector<int>> described;
+        const auto name = [&](const WingedEdge* wing) {
+          if (!wing) return std::vector<int>{-1, -1, -1};
+          int face = 0;
+          while (mesh->Faces()[static_cast<std::size_t>(face)].get() != wing->face) ++face;
+          return std::vector<int>{face, wing->edge.local.a, wing->edge.local.b};
+        };
+        for (const WingedEdge* wing : wings) {
+          std::vector<int> row = name(wing);
+          for (const WingedEdge* link : {wing->next, wing->previous, wing->opposite}) {
+            const std::vector<int> linked = name(link);
+            row.insert(row.end(), linked.begin(), linked.end());
+          }
+          described.push_back(row);
+        }
+        return described;
+      };
+      for (std::size_t step : {std::size_t{1}, std::size_t{2}, std::size_t{5}}) {
+        WingedEdgeBuilder builder(*mesh, mesh->Faces(), oneWingPerFace);
+        std::size_t calls = 1;
+        while (!builder.Add(step)) ++calls;
+        EXPECT_EQ(calls, (mesh->Faces().size() + step - 1) / step);
+        EXPECT_EQ(builder.FacesAdded(), mesh->Faces().size());
+        EXPECT_EQ(describe(builder.Take()), describe(whole)) << "steps of " << step;
+      }
+    }
+  }
 }
 
 TEST(WingedEdgeTests, ConformOppositeNormalReversesOnlyDisagreeingNeighbours) {

@@ -1,0 +1,36 @@
+#pragma once
+// Builds the winged edges of a list of faces a batch of faces at a time, so that a conversion paced over frames can
+// spread the build over them. The list it hands over is the one GetWingedEdges gives for the same faces.
+
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/plykit/WingedEdge.h"
+
+namespace Plykit {
+
+class WingedEdgeBuilder {
+ public:
+  // Keeps references to the mesh and the faces, which must outlive the build and stay unchanged during it.
+  WingedEdgeBuilder(const PolyMesh& mesh, const FaceList& faces, bool oneWingPerFace);
+
+  // Adds the wings of up to `count` more faces, in order; true once every face is in.
+  bool Add(std::size_t count);
+  std::size_t FacesAdded() const { return m_next; }
+  // The list; call once, after Add has answered true.
+  WingedEdgeList Take() { return std::move(m_list); }
+
+ private:
+  void AddFace(Face& face);
+
+  const PolyMesh& m_mesh;
+  const FaceList& m_faces;
+  bool m_oneWingPerFace;
+  std::size_t m_next = 0;
+  WingedEdgeList m_list;
+  // Per edge of shared groups, its first wing and how many wings run along it.
+  std::unordered_map<Edge, std::pair<WingedEdge*, int>, EdgeHash> m_onEdge;
+};
+
+}  // namespace Plykit

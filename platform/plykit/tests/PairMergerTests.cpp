@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Exceptions.h"
+#include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/PairMerger.h"
+#include "platform/plykit/QuadOperations.h"
+#include "platform/plykit/tests/MeshFixtures.h"
+
+namespace Plykit {
+namespace {
+
+using Pairs = std::vector<std::pair<Face*, Face*>>;
+
+// A 3 x 2 grid with every quad split in two, and each quad's two triangles as a pair.
+std::pair<PolyMesh, Pairs> SplitGrid() {
+  PolyMesh mesh = Testing::Grid(3, 2);
+  Pairs pairs;
+  for (const auto& quad : FaceList(mesh.Faces())) {
+    const FaceList halves = Triangulate(mesh, {quad});
+    pairs.emplace_back(halves[0].get(), halves[1].get());
+  }
+  return {std::move(mesh), pairs};
+}
+
+// Merged a few pairs at a time, the mesh is the one MergePairs makes in one go, and the same faces come back.
+TEST(PairMergerTests, AMergeInStagesMakesTheSameMesh) {
+  for (bool smoothing : {false, true}) {
+    auto [whole, wholePairs] = SplitGrid();
+    const FaceList merged = MergePairs(whole, wholePairs, smoothing);
+    for (std::size_t step : {std::size_t{1}, std::size_t{4}}) {
+      SCOPED_TRACE(step);
+      auto [staged, pairs] = SplitGrid();
+      PairMerger merger(staged, pairs, smoothing);
+      std::size_t calls = 1;
+      while (!merger.Merge(step)) ++calls;
+      EXPECT_EQ(calls, (pairs.size() + step - 1) / step);
+      merger.RemoveAbsorbed();
+      const FaceList stagedMerged = merger.Finish();
+      ASSERT_EQ(stagedMerged.size(), merged.size());
+      for (std::size_t k = 0; k < merged.size(); ++k) EXPECT_EQ(stagedMerged[k].get(), pairs[k].first);
+      ASSERT_EQ(staged.FaceCount(), whole.FaceCount());
+      for (int f = 0; f < whole.FaceCount(); ++f) {
+        EXPECT_EQ(staged.Faces()[f]->Indexes(), whole.Faces()[f]->Indexes());
+        EXPECT_EQ(staged.Faces()[f]->SmoothingGroup(), whole.Faces()[f]->SmoothingGroup());
+      }
+      EXPECT_EQ(staged.Positions(), whole.Positions());
+      EXPECT_EQ(staged.SharedLookup(), whole.SharedLookup());
+      Testing::ExpectValid(staged);
+    }
+  }
+}
+
+TEST(PairMergerTests, APairNamingAFaceOutsideTheMeshIsRefusedBeforeAnythingChanges) {
+  auto [mesh, pairs] = SplitGrid();
+  PolyMesh other = Testing::LoneQuad();
+  pairs.back().second = other.Faces()[0].get();
+  const int faces = mesh.FaceCount();
+  EXPECT_THROW(PairMerger(mesh, pairs, false), VornEngine::ArgumentException);
+  pairs.back().second = nullptr;
+  EXPECT_THROW(PairMerger(mesh, pairs, false), VornEngine::ArgumentException);
+  EXPECT_EQ(mesh.FaceCount(), faces);
+  EXPECT_EQ(mesh.Faces()[0]->Indexes().size(), 3u);
+}
+
+}  // namespace
+}  // namespace Plykit
