@@ -5,6 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/graphics/AudioClip.h"
+#include "platform/graphics/AudioMixerGroup.h"
 
 namespace VornEngine {
 
@@ -33,6 +34,9 @@ class AudioSource : public Behaviour {
   // Null once the clip is destroyed.
   AudioClip* Clip() const { return m_clip.Get(); }
   void SetClip(AudioClip* clip) { m_clip = clip; }
+  // The mixer group the sound is routed to; null once the group is destroyed.
+  AudioMixerGroup* OutputAudioMixerGroup() const { return m_outputAudioMixerGroup.Get(); }
+  void SetOutputAudioMixerGroup(AudioMixerGroup* group) { m_outputAudioMixerGroup = group; }
 
  private:
   float m_minDistance = 1;
@@ -42,6 +46,7 @@ class AudioSource : public Behaviour {
   bool m_loop = false;
   bool m_playOnAwake = true;
   Ref<AudioClip> m_clip;
+  Ref<AudioMixerGroup> m_outputAudioMixerGroup;
 };
 
 }  // namespace VornEngine

@@ -436,17 +436,25 @@ TYPED_TEST(BehaviourCopyTest, TheCanvasSkyBoxAnimatorAndAudioComponentsKeepTheir
       [&](VornEngine::Skybox& saved) { saved.SetMaterial(this->material); });
   EXPECT_EQ(sky->Material(), this->material);
 
+  auto* clip = VornEngine::AudioClip::Create("clip", 8, 1, 8000, false);
+  auto* group = VornEngine::DataAsset::Create<VornEngine::AudioMixerGroup>();
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(7), clip);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(8), group);
   const auto* source = this->template Restore<PersistentAudioSource<TID>, VornEngine::AudioSource>(
-      [](VornEngine::AudioSource& saved) {
+      [&](VornEngine::AudioSource& saved) {
         saved.SetVolume(0.25f);
         saved.SetPitch(1.5f);
         saved.SetLoop(true);
         saved.SetPlayOnAwake(false);
+        saved.SetClip(clip);
+        saved.SetOutputAudioMixerGroup(group);
       });
   EXPECT_EQ(source->Volume(), 0.25f);
   EXPECT_EQ(source->Pitch(), 1.5f);
   EXPECT_TRUE(source->Loop());
   EXPECT_FALSE(source->PlayOnAwake());
+  EXPECT_EQ(source->Clip(), clip);
+  EXPECT_EQ(source->OutputAudioMixerGroup(), group);
 
   const auto* animator = this->template Restore<PersistentAnimator<TID>, VornEngine::Animator>(
       [](VornEngine::Animator& saved) {
