@@ -4,6 +4,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Color.h"
@@ -90,25 +95,18 @@ bool ClipToSphere(double sx, double sy, double sz, double dx, double dy, double 
   return from <= to;
 }
 
-// Rounds half to even, as the colour conversions do, for 0 <= value < 2^23 in the default rounding mode (exact
-// float arithmetic keeps the two steps apart).
-float RoundHalfEven(float value) { return (value + 0x1p23f) - 0x1p23f; }
+using Float4 = float __attribute__((vector_size(16)));
+using Byte4 = std::uint8_t __attribute__((vector_size(4)));
 
-template <bool kClamp>
-std::uint8_t ToByte(float value) {
-  if constexpr (kClamp) value = std::min(std::max(value, 0.0f), 255.0f);
-  return static_cast<std::uint8_t>(RoundHalfEven(value));
-}
-
-// The brush's blend, set up once a dab: in 0..255 units throughout, which is the colour arithmetic scaled by 255.
-// With a colour inside 0..1 every result lies between the texel and the colour already, so the clamp is left out.
+// The brush's blend, set up once a dab: in 0..255 units throughout, which is the colour arithmetic scaled by 255,
+// the four channels side by side (each lane computes what the scalar expression computes, bit for bit). With a
+// colour inside 0..1 every result lies between the texel and the colour already, so the clamp is left out.
 class Blender {
  public:
   explicit Blender(const SphereBrush& brush)
-      : m_r(brush.Color.r * 255.0f),
-        m_g(brush.Color.g * 255.0f),
-        m_b(brush.Color.b * 255.0f),
-        m_a(brush.Color.a * 255.0f),
+      : m_target{brush.Color.r * 255.0f, brush.Color.g * 255.0f, brush.Color.b * 255.0f,
+                 // laid over, alpha only grows towards opaque
+                 brush.Mode == SphereBrush::BlendMode::Replace ? brush.Color.a * 255.0f : 255.0f},
         m_alpha(brush.Color.a),
         m_replace(brush.Mode == SphereBrush::BlendMode::Replace),
         m_inRange(InUnitRange(brush.Color.r) && InUnitRange(brush.Color.g) && InUnitRange(brush.Color.b) &&
@@ -128,16 +126,47 @@ class Blender {
 
   template <bool kClamp>
   void Blend(VornEngine::Color32& texel, float strength) const {
-    const float r = texel.r, g = texel.g, b = texel.b, a = texel.a;
+    const Float4 now = Load(texel);
     const float k = m_replace ? strength : strength * m_alpha;
-    texel.r = ToByte<kClamp>(r + (m_r - r) * k);
-    texel.g = ToByte<kClamp>(g + (m_g - g) * k);
-    texel.b = ToByte<kClamp>(b + (m_b - b) * k);
-    texel.a = ToByte<kClamp>(m_replace ? a + (m_a - a) * k : a + (255.0f - a) * k);
+    Float4 next = now + (m_target - now) * k;
+    if constexpr (kClamp) {
+      next = next < 0.0f ? Float4{} : next;
+      next = next > 255.0f ? Float4{} + 255.0f : next;
+    }
+    // Rounds half to even, as the colour conversions do, for 0 <= value < 2^23 in the default rounding mode
+    // (exact float arithmetic keeps the two steps apart); the result is whole, so the conversion is exact.
+    Store((next + 0x1p23f) - 0x1p23f, texel);
   }
 
-  float m_r, m_g, m_b, m_a;  // the colour, 0..255
-  float m_alpha;             // its alpha, 0..1
+  static Float4 Load(const VornEngine::Color32& texel) {
+#if defined(__SSE2__)
+    std::int32_t word;
+    std::memcpy(&word, &texel, sizeof word);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lanes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
+    return reinterpret_cast<Float4>(_mm_cvtepi32_ps(lanes));
+#else
+    Byte4 bytes;
+    std::memcpy(&bytes, &texel, sizeof bytes);
+    return __builtin_convertvector(bytes, Float4);
+#endif
+  }
+  // Whole values in 0..255.
+  static void Store(Float4 whole, VornEngine::Color32& texel) {
+#if defined(__SSE2__)
+    const __m128i lanes = _mm_cvttps_epi32(reinterpret_cast<__m128>(whole));
+    const __m128i words = _mm_packs_epi32(lanes, lanes);
+    const std::int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+    std::memcpy(static_cast<void*>(&texel), &word, sizeof word);  // Color32 is trivially copyable
+#else
+    const Byte4 bytes =
+        __builtin_convertvector(__builtin_convertvector(whole, std::int32_t __attribute__((vector_size(16)))), Byte4);
+    std::memcpy(static_cast<void*>(&texel), &bytes, sizeof bytes);
+#endif
+  }
+
+  Float4 m_target;  // the colour, 0..255, with 255 for alpha when laid over
+  float m_alpha;    // its alpha, 0..1
   bool m_replace;
   bool m_inRange;
 };
@@ -215,7 +244,7 @@ bool Dab(const SphereBrush& brush, const DabPlace& place, MeshSurface& surface,
       int from = 0, to = run.count - 1;
       if (!ClipToSphere(sx, sy, sz, dx, dy, dz, from, to)) return;
       const std::size_t row = static_cast<std::size_t>(run.wrappedY) * width;
-      int wrappedX = ((run.x + from) % width + width) % width;
+      int wrappedX = WrapTexel(run.x + from, width);
       int first = INT_MAX, last = INT_MIN;
       double px = sx + from * dx, py = sy + from * dy, pz = sz + from * dz;
       for (int step = from; step <= to;

@@ -24,6 +24,9 @@ struct TexelRun {
   double w1x, w2x;  // what they gain per texel along the row
 };
 
+// The texel number n wrapped into 0..size-1; most are inside already, which spares the divisions.
+inline int WrapTexel(int n, int size) { return n >= 0 && n < size ? n : ((n % size) + size) % size; }
+
 // visitRun(run) for every row of the triangle inside the box (unwrapped), left to right.
 template <class VisitRun>
 void RasterizeUvTriangleRuns(VornEngine::Vector2 a, VornEngine::Vector2 b, VornEngine::Vector2 c, int width,
@@ -76,7 +79,7 @@ void RasterizeUvTriangleRuns(VornEngine::Vector2 a, VornEngine::Vector2 b, VornE
     while (from <= to && !inside(from)) ++from;
     while (to >= from && !inside(to)) --to;
     if (from > to) continue;
-    visitRun(TexelRun{y, ((y % height) + height) % height, x0 + from, to - from + 1, w1Row + from * w1x,
+    visitRun(TexelRun{y, WrapTexel(y, height), x0 + from, to - from + 1, w1Row + from * w1x,
                       w2Row + from * w2x, w1x, w2x});
   }
 }
@@ -87,7 +90,7 @@ template <class Visit>
 void RasterizeUvTriangle(VornEngine::Vector2 a, VornEngine::Vector2 b, VornEngine::Vector2 c, int width, int height,
                          TexelBox box, Visit&& visit) {
   RasterizeUvTriangleRuns(a, b, c, width, height, box, [&](const TexelRun& run) {
-    int wrappedX = ((run.x % width) + width) % width;
+    int wrappedX = WrapTexel(run.x, width);
     for (int step = 0; step < run.count; ++step, wrappedX = wrappedX + 1 == width ? 0 : wrappedX + 1) {
       visit(wrappedX, run.wrappedY, static_cast<float>(run.w1 + step * run.w1x),
             static_cast<float>(run.w2 + step * run.w2x));

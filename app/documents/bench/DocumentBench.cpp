@@ -2,11 +2,13 @@
 // material with a 1024 x 1024 texture), against simdjson's DOM parse of the same bytes touching every number.
 // Loading (text to checked records) and saving (records to text in the temporary file) each aim at 2 x the baseline;
 // the flush and rename time the disk and are measured apart. The main-thread collection (records, PNG encodes,
-// thumbnail) aims at 300 ms, the load into the scene (objects and meshes) at 1.5 s.
+// thumbnail) aims at 300 ms, the load into the scene (objects and meshes) at 1.5 s. The read's peak memory is
+// reported against its text (aim at most 8 x).
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,7 @@
 #include "platform/formats/Png.h"
 #include "platform/graphics/GraphicsDevices.h"
 #include "platform/graphics/RecordingDevice.h"
+#include "testing/bench_support/AllocationCount.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
@@ -121,11 +124,45 @@ void BaselineSimdjsonDom(benchmark::State& state) {
 }
 BENCHMARK(BaselineSimdjsonDom)->Unit(benchmark::kMillisecond);
 
+// Also the peak held through operator new while reading, as a multiple of the text ("peak_x_input").
 void LoadRecords(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ReadDocument(Text()));
+  (void)Text();
+  std::size_t peak = 0;
+  for (auto _ : state) {
+    const std::size_t held = Testing::HeldBytes();
+    Testing::ResetPeakBytes();
+    benchmark::DoNotOptimize(ReadDocument(Text()));
+    peak = std::max(peak, Testing::PeakBytes() - held);
+  }
   Report(state);
+  state.counters["peak_x_input"] = static_cast<double>(peak) / static_cast<double>(Text().size());
 }
 BENCHMARK(LoadRecords)->Unit(benchmark::kMillisecond);
+
+// A document built to hurt the read: one mesh of the most faces a document may hold, each the smallest triangle
+// record over the same three positions, so each face's text is small against the records it makes.
+void LoadMostTinyFaces(benchmark::State& state) {
+  static const std::string text = [] {
+    MeshStateSerializer mesh;
+    mesh.Positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.Textures = {{0, 0}, {1, 0}, {0, 1}};
+    mesh.Faces.assign(MAX_DOCUMENT_FACES, PKFaceSerializer(std::vector<int>{0, 1, 2}, 0, 0, -1, 0, false,
+                                                           AutoUnwrapSettingsSerializer(), false));
+    MeshEditorStateSerializer document;
+    document.State.emplace_back("Mesh~-1000", std::move(mesh));
+    return WriteDocument(document);
+  }();
+  std::size_t peak = 0;
+  for (auto _ : state) {
+    const std::size_t held = Testing::HeldBytes();
+    Testing::ResetPeakBytes();
+    benchmark::DoNotOptimize(ReadDocument(text));
+    peak = std::max(peak, Testing::PeakBytes() - held);
+  }
+  state.counters["document_MB"] = static_cast<double>(text.size()) / 1e6;
+  state.counters["peak_x_input"] = static_cast<double>(peak) / static_cast<double>(text.size());
+}
+BENCHMARK(LoadMostTinyFaces)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The records written as text into the temporary file, without the flush.
 void SaveText(benchmark::State& state) {
