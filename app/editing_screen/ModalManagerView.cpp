@@ -132,8 +132,9 @@ SceneObject* Toolbar(RectTransform& parent, const std::string& name, Orientation
 SceneObject* Menu(RectTransform& parent, const std::string& name) {
   SceneObject* menu = Panel(parent, name, {L::kMenuWidth, 0});
   auto* column = Packed<UI::VerticalLayoutGroup>(*menu, UI::TextAnchor::UpperCenter);
-  column->SetPadding({10, 10, 10, 10});
-  column->SetSpacing(4);
+  constexpr int kPadding = static_cast<int>(GrownMenu::kPadding);
+  column->SetPadding({kPadding, kPadding, kPadding, kPadding});
+  column->SetSpacing(GrownMenu::kSpacing);
   return menu;
 }
 

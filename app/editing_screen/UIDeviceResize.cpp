@@ -82,8 +82,8 @@ void UIDeviceResize::OnUpdate() {
   LayOutTopBar();
   LayOutToolbars();
   LayOutBars();
-  LayOutMenus();
   LayOutSceneBar();
+  LayOutMenus();
   LayOutToast();
   KeepToolsClearOfGizmo();
   if (resized) {
@@ -233,41 +233,84 @@ void UIDeviceResize::LayOutMenus() {
   const float labels =
       ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
   const bool grown = labels > ScreenLayout::kLabelSize;
-  if (!grown && !m_menusGrown) return;
-  m_menusGrown = grown;
+  VornEngine::UI::RectTransform* settings = SettingsMenu.Get();
+  // In one column, as built, before it is laid out again.
+  if (settings) GrownMenu::InColumns(*settings, 1, m_settingsColumn);
   const float room = SafeWidth() - 2 * ScreenLayout::kMargin;
-  // The camera menu opens beside the left column (`LayOutBars`) and stops short of the right one, which it would
-  // cover on an upright phone.
   const auto widthOf = [](const UIModalManager::ObjectRef& object) {
     return object ? static_cast<VornEngine::UI::RectTransform*>(object->Transform())->SizeDelta().x : 0.0f;
   };
-  const float cameraRoom = SafeWidth() - (2 * ScreenLayout::kMargin + widthOf(manager->SelectTools)) -
-                           (2 * ScreenLayout::kMargin + widthOf(manager->MoveRotateScale));
-  const std::tuple<const UIModalManager::ObjectRef*, float, float> menus[] = {
-      {&manager->SettingsMenu, ScreenLayout::kMenuWidth, room},
-      {&manager->CameraMenu, ScreenLayout::kMenuWidth, cameraRoom},
-      {&manager->MiniMenu, ScreenLayout::kMiniMenuWidth, room}};
-  for (const auto& [menu, built, across] : menus) {
-    if (VornEngine::SceneObject* object = menu->Get()) {
-      GrownMenu::LayOut(static_cast<VornEngine::UI::RectTransform&>(*object->Transform()), labels, built, across);
+  if (grown || m_menusGrown) {
+    m_menusGrown = grown;
+    // The camera menu opens beside the left column (`LayOutBars`) and stops short of the right one, which it would
+    // cover on an upright phone.
+    const float cameraRoom = SafeWidth() - (2 * ScreenLayout::kMargin + widthOf(manager->SelectTools)) -
+                             (2 * ScreenLayout::kMargin + widthOf(manager->MoveRotateScale));
+    const std::tuple<const UIModalManager::ObjectRef*, float, float> menus[] = {
+        {&manager->SettingsMenu, ScreenLayout::kMenuWidth, room},
+        {&manager->CameraMenu, ScreenLayout::kMenuWidth, cameraRoom},
+        {&manager->MiniMenu, ScreenLayout::kMiniMenuWidth, room}};
+    for (const auto& [menu, built, across] : menus) {
+      if (VornEngine::SceneObject* object = menu->Get()) {
+        GrownMenu::LayOut(static_cast<VornEngine::UI::RectTransform&>(*object->Transform()), labels, built, across);
+      }
     }
   }
+  // The settings menu hangs from the top bar's right end; where it reaches down beside the centred scene bar (a
+  // screen held sideways) it stops short of the bar's buttons, or, with no room for it there, lays its rows out in two
+  // columns, short enough to stay above the bar and clear of the left column.
+  const VornEngine::SceneObject* sceneBar = SceneBar();
+  if (settings == nullptr || sceneBar == nullptr) return;
+  const auto& bar = static_cast<const VornEngine::UI::RectTransform&>(*sceneBar->Transform());
+  const float barTop = bar.AnchoredPosition().y + bar.SizeDelta().y;
+  if (SafeSize().y + settings->AnchoredPosition().y - settings->SizeDelta().y >= barTop) return;
+  const float beside = SafeWidth() / 2 - SceneBarButtonsWidth() / 2 - 2 * ScreenLayout::kMargin;
+  if (beside >= ScreenLayout::kMenuWidth) {
+    if (grown) GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, std::min(room, beside));
+    return;
+  }
+  const float clear = SafeWidth() - 3 * ScreenLayout::kMargin - widthOf(manager->SelectTools);
+  if (grown) {
+    GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth,
+                      (clear - GrownMenu::kSpacing) / 2 + GrownMenu::kPadding);
+  }
+  m_settingsColumn = settings->SizeDelta().x;
+  GrownMenu::InColumns(*settings, 2, m_settingsColumn);
 }
 
-float UIDeviceResize::SafeWidth() const {
+Vector2 UIDeviceResize::SafeSize() const {
   const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
-  if (canvasScaler == nullptr) return 0;
+  if (canvasScaler == nullptr) return {0, 0};
   // The scaler matches width and height half each.
   const Vector2 reference = canvasScaler->ReferenceResolution();
   const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
-  return scale > 0 ? VornEngine::Screen::SafeArea().width / scale : 0;
+  if (!(scale > 0)) return {0, 0};
+  const VornEngine::Rect safe = VornEngine::Screen::SafeArea();
+  return {safe.width / scale, safe.height / scale};
 }
+
+float UIDeviceResize::SafeWidth() const { return SafeSize().x; }
 
 VornEngine::SceneObject* UIDeviceResize::SceneBar() const {
   const UIModalManager* manager = UIModalManager::Instance.Get();
   const Arbelt::QvHandles::Demo::SimpleEditor* shell = manager ? manager->simpleEditor.Get() : nullptr;
   const Arbelt::QvHandles::MobileSceneControlsCustom* bar = shell ? shell->mobileSceneControlsCustom.Get() : nullptr;
   return bar ? bar->SceneObject() : nullptr;
+}
+
+float UIDeviceResize::SceneBarButtonsWidth() const {
+  const VornEngine::SceneObject* object = SceneBar();
+  if (object == nullptr) return 0;
+  const auto* row = object->GetComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  float across = row ? static_cast<float>(row->Padding().Left() + row->Padding().Right()) : 0;
+  int shown = 0;
+  for (int i = 0; i < object->Transform()->ChildCount(); ++i) {
+    const auto& button = static_cast<const VornEngine::UI::RectTransform&>(*object->Transform()->GetChild(i));
+    if (!button.SceneObject()->ActiveSelf()) continue;
+    across += button.SizeDelta().x;
+    ++shown;
+  }
+  return across + static_cast<float>(std::max(0, shown - 1)) * (row ? row->Spacing() : 0);
 }
 
 void UIDeviceResize::LayOutSceneBar() {
@@ -282,13 +325,9 @@ void UIDeviceResize::LayOutSceneBar() {
   holdOnSceneBar = false;
   auto& bar = static_cast<VornEngine::UI::RectTransform&>(*object->Transform());
   const auto* row = object->GetComponent<VornEngine::UI::HorizontalLayoutGroup>();
-  const float spacing = row ? row->Spacing() : 0;
-  const float padding = row ? static_cast<float>(row->Padding().Left() + row->Padding().Right()) : 0;
   constexpr float kBuilt = MobileSceneControlsCustomView::kButtonSize;
   Vector2 used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::Row);
   if (grown) {
-    int shown = 0;
-    for (int i = 0; i < bar.ChildCount(); ++i) shown += bar.GetChild(i)->SceneObject()->ActiveSelf() ? 1 : 0;
     // Clear of the hold button where the workspace puts it (`SetTapwellButtonPosition`), on both sides since the bar
     // is centred.
     const float width = SafeWidth();
@@ -301,9 +340,10 @@ void UIDeviceResize::LayOutSceneBar() {
       beside = std::max(beside, preview->SizeDelta().x + 2 * ScreenLayout::kMargin);
     }
     const float room = width - 2 * beside;
-    const auto across = [&] { return used.x + static_cast<float>(std::max(0, shown - 1)) * spacing + padding; };
-    if (across() > room) used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::WrappedRow);
-    holdOnSceneBar = across() > room && IsPortrait() && !SculptingOrPainting();
+    if (SceneBarButtonsWidth() > room) {
+      used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::WrappedRow);
+    }
+    holdOnSceneBar = SceneBarButtonsWidth() > room && IsPortrait() && !SculptingOrPainting();
   } else if (VornEngine::Transform* hidden = bar.Find("SelectHidden")) {
     // Given back as built: the select-hidden button is wider than the rest.
     auto& rect = static_cast<VornEngine::UI::RectTransform&>(*hidden);

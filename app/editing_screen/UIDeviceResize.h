@@ -114,10 +114,14 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   std::string TopBarShown() const;
   // The hold button's place upright outside sculpting and painting: beside the scene bar, or on it.
   VornEngine::Vector2 PortraitHoldPlace() const;
-  // The safe area's width in canvas units; 0 before the first layout.
+  // The safe area's size in canvas units; 0 before the first layout.
+  VornEngine::Vector2 SafeSize() const;
   float SafeWidth() const;
-  // The scene window's bar, when the screen has one.
+  // The scene window's bar, when the screen has one, and how wide its shown buttons run, centred on it.
   VornEngine::SceneObject* SceneBar() const;
+  float SceneBarButtonsWidth() const;
+  // The settings menu's width in one column, where it stands in two.
+  float m_settingsColumn = ScreenLayout::kMenuWidth;
   std::string m_topBarShown;
   // The workspace manager's toolbar grids, and how many buttons they showed when last laid out: the controller fills
   // them after the first layout, and shows other buttons in each mode.

@@ -328,6 +328,12 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const Rect column = FullRect(*manager->MoveRotateScale->GetComponent<UI::RectTransform>());
       EXPECT_LE(menu.XMax(), column.XMin() + 0.5f) << "the camera menu " << Describe(menu) << " covers the right column";
     }
+    // The settings menu, in two columns where it would reach the scene bar, stops short of the left column.
+    if (manager->SettingsMenu->ActiveInHierarchy()) {
+      const Rect menu = FullRect(*manager->SettingsMenu->GetComponent<UI::RectTransform>());
+      const Rect column = FullRect(*manager->SelectTools->GetComponent<UI::RectTransform>());
+      EXPECT_GE(menu.XMin(), column.XMax() - 0.5f) << "the settings menu " << Describe(menu) << " covers the left column";
+    }
     // So do the settings, camera and mini menus, which grow as much wider as their labels.
     for (const VornEngine::SceneObject* menu :
          {manager->SettingsMenu.Get(), manager->CameraMenu.Get(), manager->MiniMenu.Get()}) {
@@ -346,7 +352,8 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     for (const SceneObject* panel :
          {manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get(),
           manager->MaterialsModal.Get(), manager->PostEffectsList.Get(), manager->RenderMenu.Get(),
-          manager->PostEffectMenu.Get(), manager->SceneViewMenu.Get(), manager->RenderPreview.Get()}) {
+          manager->PostEffectMenu.Get(), manager->SceneViewMenu.Get(), manager->RenderPreview.Get(),
+          manager->SettingsMenu.Get()}) {
       if (panel->ActiveInHierarchy()) besideBar.push_back(panel->GetComponent<UI::RectTransform>());
     }
     for (UI::Selectable* button : sceneBar->GetComponentsInChildren<UI::Selectable>()) {
