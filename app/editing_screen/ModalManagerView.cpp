@@ -96,9 +96,6 @@ void PlaceModal(SceneObject& panel, OrientationLayout& orientation) {
 }
 
 // A dialog: centred, wider in portrait, where the screen is narrow but tall.
-void PlaceDialog(SceneObject& dialog, OrientationLayout& orientation) {
-  orientation.AddWidths(*Rect(dialog), L::kDialogWidthLandscape, L::kDialogWidthPortrait);
-}
 
 // A toolbar: its buttons go into "Content", a grid of 150 x 150 cells that scrolls when it is full. A grid of
 // buttons is as high as its rows, up to a modal panel's height.
@@ -414,9 +411,8 @@ RectTransform* DialogButtons(RectTransform& dialog) {
   return buttons;
 }
 
-void BuildDialogs(RectTransform& root, UIModalManager& m, OrientationLayout& orientation) {
+void BuildDialogs(RectTransform& root, UIModalManager& m) {
   m.RenameMenu = Panel(root, "RenameMenu", {L::kDialogWidthLandscape, 400});
-  PlaceDialog(*m.RenameMenu, orientation);
   RectTransform& rename = *Rect(*m.RenameMenu);
   L::Pin(*Rect(*Label(rename, "Title", T::kRename)), {0.5f, 1}, {0, -20}, {kMenuItemWidth, 40});
   UI::InputField* input = Sized(UIFactory::CreateInputField(&rename), L::kDialogWidthLandscape - 100);
@@ -427,7 +423,6 @@ void BuildDialogs(RectTransform& root, UIModalManager& m, OrientationLayout& ori
   BarButton(renameButtons, "Cancel", T::kCancel, Call(&m, &UIModalManager::HideRename), nullptr, L::kBottomButtonWidth);
 
   m.ModifiersMenu = Panel(root, "ModifiersMenu", {L::kDialogWidthLandscape, 7 * (L::kMenuRow + 4) + 20});
-  PlaceDialog(*m.ModifiersMenu, orientation);
   RectTransform& modifiers = *Rect(*m.ModifiersMenu);
   Packed<UI::VerticalLayoutGroup>(*m.ModifiersMenu, UI::TextAnchor::UpperCenter)->SetSpacing(4);
   Label(modifiers, "Title", T::kModifiers);
@@ -637,7 +632,7 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   BuildPostEffects(root, m);
   BuildMenus(root, m);
   BuildMiniMenu(root, m);
-  BuildDialogs(root, m, orientation);
+  BuildDialogs(root, m);
   BuildShellControls(m);
   BuildDeviceLayout(canvas, host, m);
   return manager;

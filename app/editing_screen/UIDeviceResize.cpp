@@ -13,6 +13,9 @@
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIModalManager.h"
+#include "app/editing_screen/UIModalShapeManager.h"
+#include "core/ConfirmDialog.h"
+#include "core/Toast.h"
 #include "core/DeviceTypeChecker.h"
 #include "handles/HandrelComponent.h"
 #include "platform/engine/Find.h"
@@ -49,6 +52,15 @@ bool SculptingOrPainting() {
   return mode == UIModalManager::Sculpting || mode == UIModalManager::TexturePainting;
 }
 
+// What the object's shown labels say, one a line, and a mark where it ends.
+void AppendShownLabels(const VornEngine::SceneObject& object, std::string& shown) {
+  for (const VornEngine::UI::Text* text : object.GetComponentsInChildren<VornEngine::UI::Text>()) {
+    shown += text->GetText();
+    shown += '\n';
+  }
+  shown += '|';
+}
+
 }  // namespace
 
 // ---- Steps ----
@@ -68,6 +80,11 @@ void UIDeviceResize::OnUpdate() {
   std::string shown = TopBarShown();
   const int cells = ToolbarCells();
   ResolutionChangedThisFrame = resized;
+  // What an open dialog shows changes its height: laid out again alone, or with everything below.
+  if (std::string dialogs = DialogsShown(); dialogs != m_dialogsShown) {
+    m_dialogsShown = std::move(dialogs);
+    if (!resized) LayOutDialogs();
+  }
   if (!resized && shown == m_topBarShown && cells == m_toolbarCells) return;
   m_topBarShown = std::move(shown);
   m_toolbarCells = cells;
@@ -85,6 +102,7 @@ void UIDeviceResize::OnUpdate() {
   LayOutSceneBar();
   LayOutMenus();
   LayOutToast();
+  LayOutDialogs();
   KeepToolsClearOfGizmo();
   if (resized) {
     if (screen.x < screen.y) {
@@ -105,14 +123,9 @@ std::string UIDeviceResize::TopBarShown() const {
                                            manager ? manager->MoveRotateScale.Get() : nullptr,
                                            manager ? manager->SelectTools.Get() : nullptr,
                                            manager ? manager->BottomToolbar.Get() : nullptr, SceneBar()};
+  // Only shown labels: the scene bar shows other buttons in each of its modes.
   for (const VornEngine::SceneObject* object : bars) {
-    if (object == nullptr) continue;
-    // Only shown labels: the scene bar shows other buttons in each of its modes.
-    for (const VornEngine::UI::Text* text : object->GetComponentsInChildren<VornEngine::UI::Text>()) {
-      shown += text->GetText();
-      shown += '\n';
-    }
-    shown += '|';
+    if (object != nullptr) AppendShownLabels(*object, shown);
   }
   return shown;
 }
@@ -377,6 +390,53 @@ void UIDeviceResize::StandOnSceneBar() {
   stand(rectOf(manager->PostEffectsList));
   if (VornEngine::UI::RectTransform* list = SceneViewMenu.Get()) {
     list->SetOffsetMin({list->OffsetMin().x, top});
+  }
+}
+
+std::vector<VornEngine::SceneObject*> UIDeviceResize::Dialogs() const {
+  std::vector<VornEngine::SceneObject*> dialogs;
+  if (const UIModalManager* manager = UIModalManager::Instance.Get()) {
+    dialogs.push_back(manager->RenameMenu.Get());
+    dialogs.push_back(manager->ModifiersMenu.Get());
+  }
+  if (const auto* shapes = VornEngine::FindFirst<UIModalShapeManager>()) {
+    dialogs.push_back(shapes->CreateShapeDetailsModal.Get());
+  }
+  if (const Arbelt::QvCommon::ConfirmDialog* confirm = Arbelt::QvCommon::ConfirmDialog::Instance.Get()) {
+    dialogs.push_back(confirm->ConfirmDialogObject.Get());
+    dialogs.push_back(confirm->ConfirmUnitDialogObject.Get());
+  }
+  if (const Arbelt::QvCommon::Toast* toast = Arbelt::QvCommon::Toast::Instance.Get()) {
+    dialogs.push_back(toast->longRunningTaskModal.Get());
+  }
+  dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), nullptr), dialogs.end());
+  return dialogs;
+}
+
+std::string UIDeviceResize::DialogsShown() const {
+  std::string shown;
+  for (const VornEngine::SceneObject* dialog : Dialogs()) {
+    if (dialog->ActiveInHierarchy()) AppendShownLabels(*dialog, shown);
+  }
+  return shown;
+}
+
+void UIDeviceResize::LayOutDialogs() {
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  if (canvasScaler == nullptr) return;
+  const float labels =
+      ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+  // Wider upright, where the screen leaves more room across than a dialog's built width, but never past the margins.
+  const float width =
+      std::min(IsPortrait() ? ScreenLayout::kDialogWidthPortrait : ScreenLayout::kDialogWidthLandscape,
+               SafeWidth() - 2 * ScreenLayout::kMargin);
+  for (VornEngine::SceneObject* dialog : Dialogs()) {
+    auto& rect = static_cast<VornEngine::UI::RectTransform&>(*dialog->Transform());
+    const auto kept = std::find_if(m_dialogs.begin(), m_dialogs.end(),
+                                   [&rect](const GrownDialog& grown) { return grown.Dialog() == &rect; });
+    // Kept as built when first seen, before anything grew it.
+    GrownDialog& grown = kept != m_dialogs.end() ? *kept : m_dialogs.emplace_back(rect);
+    grown.LayOut(labels, width, SafeSize().y - 2 * ScreenLayout::kMargin);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/editing_screen/GrownDialog.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -95,6 +96,9 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The scene window's bar, its buttons grown with their labels where the top bar's grow: one line each where the
   // row fits between the hold button's places, else broken between words on a taller bar; and what stands on it.
   void LayOutSceneBar();
+  // The dialogs (message and number boxes, the long-task panel, rename, modifiers, the shape details), their labels
+  // grown where the top bar's grow (`GrownDialog`), whenever the screen or what an open one shows changes.
+  void LayOutDialogs();
   // The toast strip's message at the top bar's label size where that is larger than the message's as built, on up to
   // two lines across a strip as much wider (up to the safe area's width) and as high as two lines need.
   void LayOutToast();
@@ -123,6 +127,11 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The settings menu's width in one column, where it stands in two.
   float m_settingsColumn = ScreenLayout::kMenuWidth;
   std::string m_topBarShown;
+  // The dialogs, kept as built when first seen, and the labels the open ones showed when last laid out.
+  std::vector<VornEngine::SceneObject*> Dialogs() const;
+  std::string DialogsShown() const;
+  std::vector<GrownDialog> m_dialogs;
+  std::string m_dialogsShown;
   // The workspace manager's toolbar grids, and how many buttons they showed when last laid out: the controller fills
   // them after the first layout, and shows other buttons in each mode.
   std::vector<VornEngine::UI::RectTransform*> ToolbarGrids() const;

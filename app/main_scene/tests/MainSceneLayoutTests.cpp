@@ -340,6 +340,17 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       if (!menu->ActiveInHierarchy()) continue;
       for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
     }
+    // So do the dialogs: the message and number boxes, the long-task panel, rename, modifiers and the shape details.
+    SceneObject* shapeDetails = VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal.Get();
+    for (const SceneObject* dialog : {manager->RenameMenu.Get(), manager->ModifiersMenu.Get(), shapeDetails}) {
+      if (!dialog->ActiveInHierarchy()) continue;
+      for (UI::Text* text : dialog->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    }
+    for (const char* name : {"ConfirmDialogObject", "ConfirmUnitDialogObject", "LongRunningTask"}) {
+      const VornEngine::Transform* dialog = FullUI()->Parent()->Find(name);
+      if (dialog == nullptr || !dialog->SceneObject()->ActiveInHierarchy()) continue;
+      for (UI::Text* text : dialog->SceneObject()->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    }
     // The scene window's bar reads as the top bar does, and stands clear of the hold button and of whatever stands on
     // it or beside it.
     SceneObject* sceneBar = manager->simpleEditor->mobileSceneControlsCustom->SceneObject();
@@ -545,7 +556,10 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
        }},
   };
   const bool orientations[] = {false, true};
-  for (const Device& device : kDevices) {
+  // And a phone longer than 16:9, whose canvas is narrower than a dialog's built width upright.
+  std::vector<Device> devices(std::begin(kDevices), std::end(kDevices));
+  devices.push_back({"phone 19.5:9", 2340, 1080, 400});
+  for (const Device& device : devices) {
     for (const bool portrait : orientations) {
       Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
       for (const Opening& opening : openings) {
@@ -571,6 +585,41 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
       }
     }
   }
+}
+
+// The dialogs grow with the labels on a phone, and a desktop window gives them back exactly as built.
+TEST_F(MainSceneLayoutTest, TheDialogsGrowOnAPhoneAndComeBackAsBuilt) {
+  Load(1600, 1000, 96);
+  SceneObject* dialogs[] = {manager->RenameMenu.Get(), manager->ModifiersMenu.Get(),
+                            VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal.Get(),
+                            Arbelt::QvCommon::ConfirmDialog::Instance->ConfirmDialogObject.Get(),
+                            Arbelt::QvCommon::ConfirmDialog::Instance->ConfirmUnitDialogObject.Get(),
+                            Arbelt::QvCommon::Toast::Instance->longRunningTaskModal.Get()};
+  const auto look = [](const SceneObject& dialog) {
+    std::vector<float> seen;
+    for (const UI::RectTransform* rect : dialog.GetComponentsInChildren<UI::RectTransform>(true)) {
+      seen.insert(seen.end(), {rect->SizeDelta().x, rect->SizeDelta().y, rect->AnchoredPosition().x,
+                               rect->AnchoredPosition().y});
+    }
+    for (const UI::Text* text : dialog.GetComponentsInChildren<UI::Text>(true)) {
+      seen.insert(seen.end(), {static_cast<float>(text->FontSize()), static_cast<float>(text->ResizeTextMinSize()),
+                               static_cast<float>(text->ResizeTextMaxSize()),
+                               static_cast<float>(text->HorizontalOverflow())});
+    }
+    return seen;
+  };
+  std::vector<std::vector<float>> built;
+  for (const SceneObject* dialog : dialogs) built.push_back(look(*dialog));
+  SetScreen(1080, 1920, 400);
+  Tick(2, 1.0f / 30);
+  for (const SceneObject* dialog : dialogs) {
+    for (const UI::Text* text : dialog->GetComponentsInChildren<UI::Text>(true)) {
+      EXPECT_GE(text->FontSize(), 40) << PathOf(text->Transform());
+    }
+  }
+  SetScreen(1600, 1000, 96);
+  Tick(2, 1.0f / 30);
+  for (std::size_t i = 0; i < std::size(dialogs); ++i) EXPECT_EQ(look(*dialogs[i]), built[i]) << dialogs[i]->Name();
 }
 
 // Every field of the render panel's sections has its name beside it, whole and readable, and the row fits the menu.
