@@ -47,6 +47,10 @@ void SetLowerEdge(const Rect& rect, float offset) {
 bool IsPortrait() { return VornEngine::Screen::Width() < VornEngine::Screen::Height(); }
 
 // Sculpting and painting keep their own toolbars along the lower edge, so the hold button moves beside them.
+// The scene bar's lower edge as built (its buttons inset 8 above it), and the sculpt and paint strips' held sideways.
+constexpr float kBarBottom = ScreenLayout::kSceneBarBottom - 8;
+constexpr float kStripLowerEdge = 15;
+
 bool SculptingOrPainting() {
   const int mode = UIModalManager::GetMode();
   return mode == UIModalManager::Sculpting || mode == UIModalManager::TexturePainting;
@@ -333,13 +337,15 @@ void UIDeviceResize::LayOutSceneBar() {
   const Vector2 reference = canvasScaler->ReferenceResolution();
   const float labels = ScreenLayout::TopBarLabelSize(resolution, reference, VornEngine::Screen::Dpi());
   const bool grown = labels > ScreenLayout::kLabelSize;
-  if (!grown && !m_sceneBarGrown) return;
+  // As built, the buttons stay as they are; grown before, they are given back their built sizes.
+  const bool relaid = grown || m_sceneBarGrown;
   m_sceneBarGrown = grown;
   holdOnSceneBar = false;
   auto& bar = static_cast<VornEngine::UI::RectTransform&>(*object->Transform());
   const auto* row = object->GetComponent<VornEngine::UI::HorizontalLayoutGroup>();
   constexpr float kBuilt = MobileSceneControlsCustomView::kButtonSize;
-  Vector2 used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::Row);
+  Vector2 used{kBuilt, kBuilt};
+  if (relaid) used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::Row);
   if (grown) {
     // Clear of the hold button where the workspace puts it (`SetTapwellButtonPosition`), on both sides since the bar
     // is centred.
@@ -356,8 +362,8 @@ void UIDeviceResize::LayOutSceneBar() {
     if (SceneBarButtonsWidth() > room) {
       used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::WrappedRow);
     }
-    holdOnSceneBar = SceneBarButtonsWidth() > room && IsPortrait() && !SculptingOrPainting();
-  } else if (VornEngine::Transform* hidden = bar.Find("SelectHidden")) {
+    holdOnSceneBar = SceneBarButtonsWidth() > room && IsPortrait();
+  } else if (VornEngine::Transform* hidden = relaid ? bar.Find("SelectHidden") : nullptr) {
     // Given back as built: the select-hidden button is wider than the rest.
     auto& rect = static_cast<VornEngine::UI::RectTransform&>(*hidden);
     rect.SetSizeDelta({MobileSceneControlsCustomView::kSelectHiddenWidth, kBuilt});
@@ -366,11 +372,17 @@ void UIDeviceResize::LayOutSceneBar() {
   const float built = kBuilt + vertical;
   const float height = grown ? std::max(built, used.y + vertical) : built;
   bar.SetSizeDelta({bar.SizeDelta().x, height});
-  holdOnBarAt = ScreenLayout::kStatsStripBottom + height - built;
+  // Sculpting and painting keep a strip along the lower edge from beside the hold button: held sideways the bar
+  // stands on it, upright the strip stands on the bar (`SetPaintSculptParamsHeight`).
+  const float lift = SculptingOrPainting() && !IsPortrait() ? kStripLowerEdge + ScreenLayout::kParamsHeight - kBarBottom
+                                                            : 0.0f;
+  bar.SetAnchoredPosition({bar.AnchoredPosition().x, kBarBottom + lift});
+  holdOnBarAt = ScreenLayout::kStatsStripBottom + height - built + lift;
   // The hold button on the bar is stood on as the bar is.
-  sceneBarRise = height - built + (holdOnSceneBar ? ScreenLayout::kButton + ScreenLayout::kMargin : 0);
+  sceneBarRise = height - built + lift + (holdOnSceneBar ? ScreenLayout::kButton + ScreenLayout::kMargin : 0);
   StandOnSceneBar();
   SetTapwellButtonPosition();
+  SetPaintSculptParamsHeight(!IsPortrait());
 }
 
 void UIDeviceResize::StandOnSceneBar() {
@@ -545,14 +557,21 @@ bool UIDeviceResize::ModeBarUnderTopBar() const {
 }
 
 void UIDeviceResize::SetPaintSculptParamsHeight(bool isHorizontal) {
-  const float offset = isHorizontal ? 15.0f : 235.0f;
+  // Upright, on the scene bar, however tall it grew.
+  const VornEngine::SceneObject* bar = SceneBar();
+  const auto* rect = bar ? static_cast<const VornEngine::UI::RectTransform*>(bar->Transform()) : nullptr;
+  const float barTop = rect ? rect->AnchoredPosition().y + rect->SizeDelta().y
+                            : kBarBottom + MobileSceneControlsCustomView::kButtonSize + 16;
+  const float offset = isHorizontal ? kStripLowerEdge : barTop;
   SetLowerEdge(PaintParams, offset);
   SetLowerEdge(SculptParams, offset);
 }
 
 void UIDeviceResize::SetTapwellButtonPosition(bool isHorizontal) {
   if (SculptingOrPainting()) {
-    Place(TapwellButton, isHorizontal ? Vector2(255, 15) : Vector2(30, 15));
+    // Upright, on the bar's left end where the bar leaves it no room beside it, as in the other workspaces.
+    Place(TapwellButton,
+          isHorizontal ? Vector2(255, 15) : (holdOnSceneBar ? Vector2(15, holdOnBarAt) : Vector2(30, 15)));
   } else {
     Place(TapwellButton, isHorizontal ? Vector2(125, 15) : PortraitHoldPlace());
   }

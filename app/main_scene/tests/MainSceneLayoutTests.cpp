@@ -360,11 +360,12 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       if (!IsEmpty(ScreenRect(RectOf(*text)))) expectReadable(*text);
     }
     std::vector<const UI::RectTransform*> besideBar{UIDeviceResize::Instance->TapwellButton.Get()};
-    for (const SceneObject* panel :
+    for (SceneObject* panel :
          {manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get(),
           manager->MaterialsModal.Get(), manager->PostEffectsList.Get(), manager->RenderMenu.Get(),
           manager->PostEffectMenu.Get(), manager->SceneViewMenu.Get(), manager->RenderPreview.Get(),
-          manager->SettingsMenu.Get()}) {
+          manager->SettingsMenu.Get(), UIDeviceResize::Instance->SculptParams->SceneObject(),
+          UIDeviceResize::Instance->PaintParams->SceneObject()}) {
       if (panel->ActiveInHierarchy()) besideBar.push_back(panel->GetComponent<UI::RectTransform>());
     }
     for (UI::Selectable* button : sceneBar->GetComponentsInChildren<UI::Selectable>()) {
