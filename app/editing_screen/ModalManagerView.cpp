@@ -295,7 +295,9 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m, OrientationLayou
 void BuildMiniMenu(RectTransform& root, UIModalManager& m) {
   SceneObject* menu = Menu(root, "MiniMenu");
   RectTransform& rect = *Rect(*menu);
-  L::Pin(rect, {0, 1}, {132, -140}, {L::kMiniMenuWidth, 6 * (L::kMenuRow + 4) + 20});
+  L::Pin(rect, {0, 1}, {132, -140}, {L::kMiniMenuWidth, 0});
+  // As high as its rows (its two lines of save state are shorter than its buttons, and grow with their labels).
+  menu->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
   const float w = L::kMiniMenuWidth - 20;
   BarButton(rect, "SaveButton", T::kSave, {}, "s_save", w);
   m.LastSaveText = Label(rect, "LastSaveText", "", w);

@@ -24,6 +24,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Tavrin {
 
@@ -54,6 +55,22 @@ constexpr float kStripLowerEdge = 15;
 bool SculptingOrPainting() {
   const int mode = UIModalManager::GetMode();
   return mode == UIModalManager::Sculpting || mode == UIModalManager::TexturePainting;
+}
+
+// How high a column packed by its vertical layout group stands: its shown rows, the spacing between them and its
+// padding.
+float PackedHeight(const VornEngine::UI::RectTransform& column) {
+  const auto* group = column.SceneObject()->GetComponent<VornEngine::UI::VerticalLayoutGroup>();
+  if (group == nullptr) return column.SizeDelta().y;
+  float high = static_cast<float>(group->Padding().Top() + group->Padding().Bottom());
+  int shown = 0;
+  for (int i = 0; i < column.ChildCount(); ++i) {
+    const auto& row = static_cast<const VornEngine::UI::RectTransform&>(*column.GetChild(i));
+    if (!row.SceneObject()->ActiveSelf()) continue;
+    high += row.SizeDelta().y;
+    ++shown;
+  }
+  return high + static_cast<float>(std::max(0, shown - 1)) * group->Spacing();
 }
 
 // What the object's shown labels say, one a line, and a mark where it ends.
@@ -273,15 +290,24 @@ void UIDeviceResize::LayOutMenus() {
       }
     }
   }
-  // The settings menu hangs from the top bar's right end; where it reaches down beside the centred scene bar (a
-  // screen held sideways) it stops short of the bar's buttons, or, with no room for it there, lays its rows out in two
-  // columns, short enough to stay above the bar and clear of the left column.
+  // The settings and mini menus hang from the top bar's ends; where one reaches down beside the centred scene bar (a
+  // screen held sideways) it stops short of the bar's buttons.
   const VornEngine::SceneObject* sceneBar = SceneBar();
-  if (settings == nullptr || sceneBar == nullptr) return;
+  if (sceneBar == nullptr) return;
   const auto& bar = static_cast<const VornEngine::UI::RectTransform&>(*sceneBar->Transform());
   const float barTop = bar.AnchoredPosition().y + bar.SizeDelta().y;
+  const float besideBar = SafeWidth() / 2 - SceneBarButtonsWidth() / 2 - ScreenLayout::kMargin;
+  VornEngine::UI::RectTransform* mini = MiniMenu.Get();
+  // The mini menu is as high as its rows, which its fitter sets only in the frame's layout pass.
+  if (mini && grown && SafeSize().y - MiniMenuTop() - PackedHeight(*mini) < barTop) {
+    GrownMenu::LayOut(*mini, labels, ScreenLayout::kMiniMenuWidth,
+                      std::min(room, besideBar - mini->AnchoredPosition().x));
+  }
+  // The settings menu, with no room for it there, lays its rows out in two columns, short enough to stay above the
+  // bar and clear of the left column.
+  if (settings == nullptr) return;
   if (SafeSize().y + settings->AnchoredPosition().y - settings->SizeDelta().y >= barTop) return;
-  const float beside = SafeWidth() / 2 - SceneBarButtonsWidth() / 2 - 2 * ScreenLayout::kMargin;
+  const float beside = besideBar - ScreenLayout::kMargin;
   if (beside >= ScreenLayout::kMenuWidth) {
     if (grown) GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, std::min(room, beside));
     return;
@@ -534,8 +560,10 @@ void UIDeviceResize::PlaceUnderTopBar() {
     Place(PlykitTools,
           {(topBarGroups.x - topBarGroups.y - built) / 2, -(ScreenLayout::kModeBarTopBeside + topBarDrop / 2)});
   }
-  Place(MiniMenu, {132, -((IsPortrait() ? 250.0f : 140.0f) + topBarDrop)});
+  Place(MiniMenu, {132, -MiniMenuTop()});
 }
+
+float UIDeviceResize::MiniMenuTop() const { return (IsPortrait() ? 250.0f : 140.0f) + topBarDrop; }
 
 Vector2 UIDeviceResize::PortraitHoldPlace() const {
   return holdOnSceneBar ? Vector2(15, holdOnBarAt) : Vector2(15, 125);

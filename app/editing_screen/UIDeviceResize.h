@@ -116,6 +116,8 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The shown labels of the top bar, the side columns and the bottom toolbar when they were last laid out: a workspace
   // switch or a control that renames itself changes them.
   std::string TopBarShown() const;
+  // How far under the safe area's top the mini menu hangs, under the top bar.
+  float MiniMenuTop() const;
   // The hold button's place upright outside sculpting and painting: beside the scene bar, or on it.
   VornEngine::Vector2 PortraitHoldPlace() const;
   // The safe area's size in canvas units; 0 before the first layout.

@@ -242,7 +242,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     // too full for its panel scrolls): no empty block above or below.
     for (const SceneObject* panel :
          {manager->SelectTools.Get(), manager->MoveRotateScale.Get(), manager->PostEffectsList.Get(),
-          manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get()}) {
+          manager->MiniMenu.Get(), manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get()}) {
       if (!panel->ActiveInHierarchy()) continue;
       const Rect whole = FullRect(*panel->GetComponent<UI::RectTransform>());
       float top = whole.YMin(), bottom = whole.YMax();
@@ -364,7 +364,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
          {manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get(),
           manager->MaterialsModal.Get(), manager->PostEffectsList.Get(), manager->RenderMenu.Get(),
           manager->PostEffectMenu.Get(), manager->SceneViewMenu.Get(), manager->RenderPreview.Get(),
-          manager->SettingsMenu.Get(), UIDeviceResize::Instance->SculptParams->SceneObject(),
+          manager->SettingsMenu.Get(), manager->MiniMenu.Get(), UIDeviceResize::Instance->SculptParams->SceneObject(),
           UIDeviceResize::Instance->PaintParams->SceneObject()}) {
       if (panel->ActiveInHierarchy()) besideBar.push_back(panel->GetComponent<UI::RectTransform>());
     }
