@@ -15,6 +15,7 @@
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "core/ConfirmDialog.h"
+#include "mesh/CustomUVEditor.h"
 #include "core/Toast.h"
 #include "core/DeviceTypeChecker.h"
 #include "handles/HandrelComponent.h"
@@ -125,6 +126,7 @@ void UIDeviceResize::OnUpdate() {
   LayOutToast();
   LayOutDialogs();
   KeepToolsClearOfGizmo();
+  KeepUvPanelClearOfSceneBar();
   if (resized) {
     if (screen.x < screen.y) {
       LaunchPortrait();
@@ -531,6 +533,32 @@ void UIDeviceResize::KeepToolsClearOfGizmo() {
   const float y = std::max(std::min(-ScreenLayout::kMargin - topBarDrop, height / 2 - half - clear),
                            ScreenLayout::kMargin + half - height / 2);
   orientation->SetPosition(column, {column.AnchoredPosition().x, y + topBarDrop});
+}
+
+void UIDeviceResize::KeepUvPanelClearOfSceneBar() {
+  UIModalManager* manager = UIModalManager::Instance.Get();
+  auto* orientation = SceneObject()->GetComponent<OrientationLayout>();
+  const VornEngine::SceneObject* bar = SceneBar();
+  const Arbelt::PlykitIntegration::CustomUVEditor* editor = manager ? manager->customUVEditor.Get() : nullptr;
+  VornEngine::SceneObject* object = editor ? editor->uvEditorPanel.Get() : nullptr;
+  if (object == nullptr || orientation == nullptr || bar == nullptr || !(SafeSize().y > 0)) return;
+  auto& panel = static_cast<VornEngine::UI::RectTransform&>(*object->Transform());
+  const auto& barRect = static_cast<const VornEngine::UI::RectTransform&>(*bar->Transform());
+  const float barTop = barRect.AnchoredPosition().y + barRect.SizeDelta().y;
+  const float middle = SafeSize().y / 2;
+  const float underTop = (ModeBarUnderTopBar() ? ScreenLayout::kModeBarTopPortrait + ScreenLayout::kModeToggle
+                                               : ScreenLayout::kTopBarHeight) +
+                         topBarDrop + ScreenLayout::kMargin;
+  // Drawn as large as built (a tablet's larger) where the room between the bars holds it, else as large as it does.
+  if (m_uvPanelScale == 0) m_uvPanelScale = panel.LocalScale().y;
+  const float room = 2 * middle - underTop - barTop - ScreenLayout::kMargin;
+  const float scale =
+      IsPortrait() ? m_uvPanelScale : std::max(0.1f, std::min(m_uvPanelScale, room / panel.SizeDelta().y));
+  panel.SetLocalScale({scale, scale, panel.LocalScale().z});
+  const float half = panel.SizeDelta().y / 2 * scale;
+  const float y = std::min(std::max(0.0f, barTop + ScreenLayout::kMargin - (middle - half)), middle - half - underTop);
+  orientation->SetPosition(panel, {2 * ScreenLayout::kMargin + ScreenLayout::kButton + panel.SizeDelta().x / 2 * scale, y},
+                           true);
 }
 
 // ---- Layouts ----

@@ -105,6 +105,10 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The tool column down the right edge a margin below the middle, or lower where its top would reach the orientation
   // gizmo, which is as many pixels large on every screen.
   void KeepToolsClearOfGizmo();
+  // Held sideways, the UV editor's panel beside the left column, vertically centred but no lower than clears the scene
+  // bar's top and no higher than the top bar and the mode bar under it allow; drawn smaller than built (a tablet draws
+  // it larger) where the room between them is less.
+  void KeepUvPanelClearOfSceneBar();
   // The statistics line, the render menus and effect list at the scene bar's top, the scene list's lower edge on it.
   void StandOnSceneBar();
 
@@ -144,6 +148,8 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   bool m_menusGrown = false;
   bool m_sceneBarGrown = false;
   bool m_toastGrown = false;
+  // The UV editor's panel's scale as built (a tablet draws it larger); 0 until first seen.
+  float m_uvPanelScale = 0;
   struct BuiltText {
     int font = 0, least = 0, most = 0;
     VornEngine::UI::Text::HorizontalWrapMode overflow{};

@@ -75,6 +75,13 @@ const Device kDevices[] = {
     {"tablet 4:3", 2048, 1536, 264},
 };
 
+// And a phone longer than 16:9, whose canvas is narrower than a dialog's built width upright and lower held sideways.
+std::vector<Device> WithLongPhone() {
+  std::vector<Device> devices(std::begin(kDevices), std::end(kDevices));
+  devices.push_back({"phone 19.5:9", 2340, 1080, 400});
+  return devices;
+}
+
 const char* const kWorkspaces[] = {"Modeling", "Sculpting", "Materials", "UV Mapping", "Texture Painting",
                                    "Rendering"};
 
@@ -365,7 +372,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
           manager->MaterialsModal.Get(), manager->PostEffectsList.Get(), manager->RenderMenu.Get(),
           manager->PostEffectMenu.Get(), manager->SceneViewMenu.Get(), manager->RenderPreview.Get(),
           manager->SettingsMenu.Get(), manager->MiniMenu.Get(), UIDeviceResize::Instance->SculptParams->SceneObject(),
-          UIDeviceResize::Instance->PaintParams->SceneObject()}) {
+          UIDeviceResize::Instance->PaintParams->SceneObject(), manager->customUVEditor->uvEditorPanel.Get()}) {
       if (panel->ActiveInHierarchy()) besideBar.push_back(panel->GetComponent<UI::RectTransform>());
     }
     for (UI::Selectable* button : sceneBar->GetComponentsInChildren<UI::Selectable>()) {
@@ -404,10 +411,16 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     const float h = static_cast<float>(VornEngine::Screen::Height());
     const Rect centre = Rect::MinMaxRect(w * 0.4f, h * 0.4f, w * 0.6f, h * 0.6f);
     // The statistics line is one line of text over the model; the paint workspace lifts it over its panel.
+    // A passing toast and the saving indicator, faded out but while a save runs, are let pass too.
     const VornEngine::Transform* stats = manager->StatsControl.Get();
+    const VornEngine::Transform* toast = root->Transform()->Find("SafeArea")->Find("Toast");
+    const VornEngine::Transform* saving = root->Transform()->Find("SafeArea")->Find("SaveIndicator");
     for (UI::Graphic* graphic : root->GetComponentsInChildren<UI::Graphic>()) {
       const Rect a = ScreenRect(RectOf(*graphic));
-      if (!graphic->Enabled() || graphic->Color().a <= 0 || IsEmpty(a) || graphic->Transform() == stats) continue;
+      if (!graphic->Enabled() || graphic->Color().a <= 0 || IsEmpty(a) || graphic->Transform() == stats ||
+          graphic->Transform()->IsChildOf(toast) || graphic->Transform() == saving) {
+        continue;
+      }
       const bool covers = a.XMin() < centre.XMax() && a.XMax() > centre.XMin() && a.YMin() < centre.YMax() &&
                           a.YMax() > centre.YMin();
       EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the centre";
@@ -449,7 +462,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
 
 TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsBothWays) {
   const bool orientations[] = {false, true};
-  for (const Device& device : kDevices) {
+  for (const Device& device : WithLongPhone()) {
     for (const bool portrait : orientations) {
       Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
       ASSERT_NE(manager, nullptr);
@@ -557,10 +570,7 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
        }},
   };
   const bool orientations[] = {false, true};
-  // And a phone longer than 16:9, whose canvas is narrower than a dialog's built width upright.
-  std::vector<Device> devices(std::begin(kDevices), std::end(kDevices));
-  devices.push_back({"phone 19.5:9", 2340, 1080, 400});
-  for (const Device& device : devices) {
+  for (const Device& device : WithLongPhone()) {
     for (const bool portrait : orientations) {
       Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
       for (const Opening& opening : openings) {
