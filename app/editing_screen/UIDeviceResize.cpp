@@ -23,6 +23,7 @@
 #include "scene_view/SceneGizmo.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -237,6 +238,9 @@ void UIDeviceResize::LayOutBars() {
     if (bar.panel == nullptr) continue;
     auto& rect = static_cast<VornEngine::UI::RectTransform&>(*bar.panel->Transform());
     const Vector2 used = GrownBar::LayOut(rect, labels, bar.control, bar.run) + bar.border;
+    // Its layout group places the controls again only when told: the bar itself may keep its size (a small window
+    // resized from a large one), and then the controls stood at their old places, over one another.
+    VornEngine::UI::LayoutRebuilder::MarkLayoutForRebuild(rect);
     const Vector2 size = grown ? Vector2(std::max(bar.built.x, used.x), std::max(bar.built.y, used.y))
                              : bar.built;
     if (orientation) {
@@ -400,6 +404,7 @@ void UIDeviceResize::LayOutSceneBar() {
   const float built = kBuilt + vertical;
   const float height = grown ? std::max(built, used.y + vertical) : built;
   bar.SetSizeDelta({bar.SizeDelta().x, height});
+  VornEngine::UI::LayoutRebuilder::MarkLayoutForRebuild(bar);
   // Sculpting and painting keep a strip along the lower edge from beside the hold button: held sideways the bar
   // stands on it, upright the strip stands on the bar (`SetPaintSculptParamsHeight`).
   const float lift = SculptingOrPainting() && !IsPortrait() ? kStripLowerEdge + ScreenLayout::kParamsHeight - kBarBottom

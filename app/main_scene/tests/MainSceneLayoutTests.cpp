@@ -285,19 +285,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     // The labels of the top bar, the toolbars' command grids, the side columns and the bottom toolbar are read at a
     // glance, at least 13 px and 2.5 mm high at the screen's dpi, each whole on its control; no two of the bar's controls overlap, whichever of its
     // groups they are in.
-    const float least =
-        std::max(ScreenLayout::kMinLabelPixels, ScreenLayout::kMinLabelMillimetres * VornEngine::Screen::Dpi() / 25.4f);
-    const auto expectReadable = [&](UI::Text& text) {
-      if (text.GetText().empty()) return;
-      const UI::TextLayout& layout = text.Layout();
-      EXPECT_GE(layout.fontSize * scale, least - 0.5f) << PathOf(text.Transform()) << " \"" << text.GetText() << "\"";
-      EXPECT_EQ(layout.visibleLineCount, layout.LineCount())
-          << PathOf(text.Transform()) << " \"" << text.GetText() << "\" loses lines below its control";
-      for (const UI::TextLineInfo& line : layout.lines) {
-        EXPECT_LE(line.width, RectOf(text).Rect().width + 0.5f)
-            << PathOf(text.Transform()) << " \"" << text.GetText() << "\" is cut by its control";
-      }
-    };
+    const auto expectReadable = [this](UI::Text& text) { ExpectReadable(text); };
     for (const VornEngine::SceneObject* toolbar : {manager->ShapeModal.Get(), manager->SelectModal.Get(),
                                                    manager->EditModal.Get(), manager->UvEditModal.Get(),
                                                    manager->MaterialsModal.Get()}) {
@@ -427,6 +415,22 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     }
   }
 
+  // A label read at a glance: at least 13 px and 2.5 mm high at the screen's dpi, whole on its control.
+  void ExpectReadable(UI::Text& text) const {
+    if (text.GetText().empty()) return;
+    const float least =
+        std::max(ScreenLayout::kMinLabelPixels, ScreenLayout::kMinLabelMillimetres * VornEngine::Screen::Dpi() / 25.4f);
+    const UI::TextLayout& layout = text.Layout();
+    EXPECT_GE(layout.fontSize * canvas->ScaleFactor(), least - 0.5f)
+        << PathOf(text.Transform()) << " \"" << text.GetText() << "\"";
+    EXPECT_EQ(layout.visibleLineCount, layout.LineCount())
+        << PathOf(text.Transform()) << " \"" << text.GetText() << "\" loses lines below its control";
+    for (const UI::TextLineInfo& line : layout.lines) {
+      EXPECT_LE(line.width, RectOf(text).Rect().width + 0.5f)
+          << PathOf(text.Transform()) << " \"" << text.GetText() << "\" is cut by its control";
+    }
+  }
+
   // Nothing but a passing toast is drawn over the orientation gizmo.
   void CheckGizmoUncovered() {
     const Rect gizmo = GizmoRect();
@@ -492,6 +496,55 @@ TEST_F(MainSceneLayoutTest, TheToolColumnStaysClearOfTheGizmoOnSmallWindows) {
     SCOPED_TRACE(window.name);
     Load(window.width, window.height, window.dpi);
     CheckGizmoUncovered();
+  }
+}
+
+// A small desktop window grows the bars' labels as a phone does: each whole on its control, opened at that size or
+// resized to it.
+TEST_F(MainSceneLayoutTest, TheBarsLabelsReadWholeOnSmallWindows) {
+  for (const Device& window : {Device{"800x450", 800, 450, 96}}) {
+   for (const bool resized : {false, true}) {
+    SCOPED_TRACE(std::string(window.name) + (resized ? ", resized" : ""));
+    Load(resized ? 1600 : window.width, resized ? 1000 : window.height, window.dpi);
+    if (resized) {
+      SetScreen(window.width, window.height, window.dpi);
+      Tick(3, 1.0f / 30);
+    }
+    for (const SceneObject* bar : {manager->MoveRotateScale.Get(), manager->SelectTools.Get(),
+                                   manager->BottomToolbar.Get(), manager->simpleEditor->mobileSceneControlsCustom->SceneObject()}) {
+      for (UI::Text* text : bar->GetComponentsInChildren<UI::Text>()) {
+        ExpectReadable(*text);
+        // Its letters a few pixels clear of its control's sides, so that none looks cut by the edge.
+        const UI::Selectable* control = text->SceneObject()->GetComponentInParent<UI::Selectable>();
+        const UI::TextLayout& layout = text->Layout();
+        if (control == nullptr || layout.quads.empty()) continue;
+        const auto& rect = RectOf(*text);
+        float left = std::numeric_limits<float>::max(), right = -left;
+        for (const UI::TextQuad& quad : layout.quads) {
+          left = std::min(left, quad.min.x);
+          right = std::max(right, quad.max.x);
+        }
+        const Rect own = FullRect(rect), face = FullRect(RectOf(*control));
+        const float toWorld = own.width / rect.Rect().width;
+        constexpr float kClear = 2;
+        EXPECT_GE(own.XMin() + (left - rect.Rect().x) * toWorld, face.XMin() + kClear) << PathOf(text->Transform());
+        EXPECT_LE(own.XMin() + (right - rect.Rect().x) * toWorld, face.XMax() - kClear) << PathOf(text->Transform());
+      }
+      // And no two of its controls overlap, so no label runs under its neighbour.
+      const std::vector<UI::Selectable*> controls = bar->GetComponentsInChildren<UI::Selectable>();
+      for (const UI::Selectable* control : controls) {
+        const Rect a = FullRect(RectOf(*control));
+        for (const UI::Selectable* other : controls) {
+          if (other <= control || other->Transform()->Parent() != control->Transform()->Parent()) continue;
+          const Rect b = FullRect(RectOf(*other));
+          EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
+                       std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
+              << PathOf(control->Transform()) << " at " << Describe(a) << " overlaps " << PathOf(other->Transform())
+              << " at " << Describe(b);
+        }
+      }
+    }
+   }
   }
 }
 
