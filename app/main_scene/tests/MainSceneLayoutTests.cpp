@@ -11,6 +11,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/documents/UIRenderSettings.h"
@@ -122,6 +123,19 @@ std::string PathOf(const VornEngine::Transform* t) {
 
 const UI::RectTransform& RectOf(const VornEngine::Component& c) {
   return *static_cast<const UI::RectTransform*>(c.Transform());
+}
+
+// The letters' extent across on the screen, from the glyphs the layout places in the label's own rectangle.
+std::pair<float, float> LettersAcross(UI::Text& text) {
+  const auto& rect = RectOf(text);
+  float left = std::numeric_limits<float>::max(), right = -left;
+  for (const UI::TextQuad& quad : text.Layout().quads) {
+    left = std::min(left, quad.min.x);
+    right = std::max(right, quad.max.x);
+  }
+  const Rect own = FullRect(rect);
+  const float toWorld = own.width / rect.Rect().width;
+  return {own.XMin() + (left - rect.Rect().x) * toWorld, own.XMin() + (right - rect.Rect().x) * toWorld};
 }
 
 // The most a panel leaves between its edges and its rows, as the menus do.
@@ -518,17 +532,11 @@ TEST_F(MainSceneLayoutTest, TheBarsLabelsReadWholeOnSmallWindows) {
         const UI::Selectable* control = text->SceneObject()->GetComponentInParent<UI::Selectable>();
         const UI::TextLayout& layout = text->Layout();
         if (control == nullptr || layout.quads.empty()) continue;
-        const auto& rect = RectOf(*text);
-        float left = std::numeric_limits<float>::max(), right = -left;
-        for (const UI::TextQuad& quad : layout.quads) {
-          left = std::min(left, quad.min.x);
-          right = std::max(right, quad.max.x);
-        }
-        const Rect own = FullRect(rect), face = FullRect(RectOf(*control));
-        const float toWorld = own.width / rect.Rect().width;
+        const auto [left, right] = LettersAcross(*text);
+        const Rect face = FullRect(RectOf(*control));
         constexpr float kClear = 2;
-        EXPECT_GE(own.XMin() + (left - rect.Rect().x) * toWorld, face.XMin() + kClear) << PathOf(text->Transform());
-        EXPECT_LE(own.XMin() + (right - rect.Rect().x) * toWorld, face.XMax() - kClear) << PathOf(text->Transform());
+        EXPECT_GE(left, face.XMin() + kClear) << PathOf(text->Transform());
+        EXPECT_LE(right, face.XMax() - kClear) << PathOf(text->Transform());
       }
       // And no two of its controls overlap, so no label runs under its neighbour.
       const std::vector<UI::Selectable*> controls = bar->GetComponentsInChildren<UI::Selectable>();
@@ -817,18 +825,11 @@ TEST_F(MainSceneLayoutTest, GridButtonLabelsReadWholeAtFullSizeClearOfTheirNeigh
           EXPECT_GE(layout.fontSize, std::min(ScreenLayout::kLabelSize,
                                               std::floor(ScreenLayout::kLabelSize * room / widestWord)) - 0.01f)
               << "shrunk rather than broken between words";
-          // The letters' extent across, from the glyphs the layout places in the label's own rectangle.
-          const auto& rect = RectOf(*text);
-          float left = std::numeric_limits<float>::max(), right = -left;
-          for (const UI::TextQuad& quad : layout.quads) {
-            left = std::min(left, quad.min.x);
-            right = std::max(right, quad.max.x);
-          }
-          const Rect own = FullRect(rect), face = FullRect(RectOf(*button));
-          const float toWorld = own.width / rect.Rect().width;
+          const auto [left, right] = LettersAcross(*text);
+          const Rect face = FullRect(RectOf(*button));
           const float inset = (ScreenLayout::kLabelInset - 0.5f) * scale;
-          EXPECT_GE(own.XMin() + (left - rect.Rect().x) * toWorld, face.XMin() + inset);
-          EXPECT_LE(own.XMin() + (right - rect.Rect().x) * toWorld, face.XMax() - inset);
+          EXPECT_GE(left, face.XMin() + inset);
+          EXPECT_LE(right, face.XMax() - inset);
         }
         EXPECT_GT(labels, 0) << grid.name;
         UIModalManager::HideModals();
