@@ -53,6 +53,8 @@ bool IsPortrait() { return VornEngine::Screen::Width() < VornEngine::Screen::Hei
 // The scene bar's lower edge as built (its buttons inset 8 above it), and the sculpt and paint strips' held sideways.
 constexpr float kBarBottom = ScreenLayout::kSceneBarBottom - 8;
 constexpr float kStripLowerEdge = 15;
+// How much narrower than its grown labels want a column of the settings menu may be and still hold them on one line.
+constexpr float kLeastColumnShare = 0.9f;
 
 bool SculptingOrPainting() {
   const int mode = UIModalManager::GetMode();
@@ -319,10 +321,12 @@ void UIDeviceResize::LayOutMenus() {
     return;
   }
   const float clear = SafeWidth() - 3 * ScreenLayout::kMargin - widthOf(manager->SelectTools);
-  if (grown) {
-    GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth,
-                      (clear - GrownMenu::kSpacing) / 2 + GrownMenu::kPadding);
-  }
+  const float column = (clear - GrownMenu::kSpacing) / 2 + GrownMenu::kPadding;
+  // Where a column that narrow is much narrower than the grown labels want (the largest labels), they would not fit
+  // it on one line each: the menu stays one column across the screen.
+  const float wanted = ScreenLayout::kMenuWidth * std::max(1.0f, labels / ScreenLayout::kLabelSize);
+  if (column < kLeastColumnShare * wanted) return;
+  if (grown) GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, column);
   m_settingsColumn = settings->SizeDelta().x;
   GrownMenu::InColumns(*settings, 2, m_settingsColumn);
 }
