@@ -59,7 +59,10 @@ float PinnedRoom(const UI::RectTransform& icon) { return icon.SizeDelta().y - ic
 
 Vector2 GrownBar::LayOut(UI::RectTransform& bar, float labelSize, Vector2 built, Run run) {
   const bool grown = labelSize > L::kLabelSize;
-  const float pad = ToolbarGrid::kLabelPad;
+  // The room kept beside a column's label grows with it: in a small window's few pixels a unit, the built pad is a
+  // pixel, and the letters stood against their control's sides.
+  const float pad = ToolbarGrid::kLabelPad * (grown ? labelSize / L::kLabelSize : 1.0f);
+  const float rowPad = kRowLabelPad;
   float columnWidth = built.x;
   if (grown && run == Run::Column) {
     for (int i = 0; i < bar.ChildCount(); ++i) {
@@ -89,9 +92,9 @@ Vector2 GrownBar::LayOut(UI::RectTransform& bar, float labelSize, Vector2 built,
         label->SetResizeTextMinSize(static_cast<int>(labelSize));
         label->SetResizeTextMaxSize(static_cast<int>(labelSize));
         if (run == Run::Row) {
-          control.x = std::max(built.x, std::ceil(WidthAt(*label, label->GetText(), labelSize) + 2 * kRowLabelPad));
+          control.x = std::max(built.x, std::ceil(WidthAt(*label, label->GetText(), labelSize) + 2 * rowPad));
         } else if (run == Run::WrappedRow) {
-          control.x = std::max(built.x, std::ceil(WidestWord(*label, labelSize) + 2 * kRowLabelPad));
+          control.x = std::max(built.x, std::ceil(WidestWord(*label, labelSize) + 2 * rowPad));
         } else {
           control.x = columnWidth;
         }

@@ -5,8 +5,10 @@
 
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ToolbarGrid.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Tavrin {
 
@@ -59,6 +61,35 @@ void GrownMenu::LayOut(UI::RectTransform& menu, float labelSize, float builtWidt
       rect->SetSizeDelta({rect->SizeDelta().x, line});
     }
   }
+}
+
+void GrownMenu::InColumns(UI::RectTransform& menu, int columns, float oneColumn) {
+  VornEngine::SceneObject& object = *menu.SceneObject();
+  auto* column = object.GetComponent<UI::VerticalLayoutGroup>();
+  auto* grid = object.GetComponent<UI::GridLayoutGroup>();
+  if (column == nullptr || menu.ChildCount() == 0 || (columns <= 1 && grid == nullptr)) return;
+  int rows = 0;
+  for (int i = 0; i < menu.ChildCount(); ++i) rows += menu.GetChild(i)->SceneObject()->ActiveSelf() ? 1 : 0;
+  const VornEngine::Vector2 row = static_cast<UI::RectTransform&>(*menu.GetChild(0)).SizeDelta();
+  columns = std::max(1, columns);
+  const int down = (rows + columns - 1) / columns;
+  if (columns > 1 && grid == nullptr) {
+    grid = object.AddComponent<UI::GridLayoutGroup>();
+    grid->SetPadding(column->Padding());
+    grid->SetSpacing({kSpacing, kSpacing});
+    grid->SetStartAxis(UI::GridLayoutGroup::Axis::Vertical);
+    grid->SetConstraint(UI::GridLayoutGroup::Constraint::FixedRowCount);
+    grid->SetChildAlignment(UI::TextAnchor::UpperCenter);
+  }
+  column->SetEnabled(columns == 1);
+  grid->SetEnabled(columns > 1);
+  grid->SetCellSize(row);
+  grid->SetConstraintCount(down);
+  // One column's height is as built: a row and the spacing under it each.
+  const float high = static_cast<float>(down) * (row.y + kSpacing) + 2 * kPadding;
+  const float across =
+      static_cast<float>(columns) * (oneColumn - 2 * kPadding) + static_cast<float>(columns - 1) * kSpacing + 2 * kPadding;
+  menu.SetSizeDelta({across, high});
 }
 
 }  // namespace Tavrin

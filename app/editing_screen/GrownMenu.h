@@ -13,8 +13,15 @@ struct GrownMenu {
   // less (a menu grown before is given back its built widths and labels), larger as much wider as its labels, but no
   // wider than `room`.
   static void LayOut(VornEngine::UI::RectTransform& menu, float labelSize, float builtWidth, float room);
+  // Sets the menu's rows, all as large as its first, in one column (as built) or side by side in columns read down
+  // one after the other, each column as wide as the menu is `oneColumn` wide alone, and the menu as high as its
+  // longest column.
+  static void InColumns(VornEngine::UI::RectTransform& menu, int columns, float oneColumn);
   // How high a menu's labels of their own are built.
   static constexpr float kLabelHeight = 40;
+  // Between a menu's rows and columns, and around them.
+  static constexpr float kSpacing = 4;
+  static constexpr float kPadding = 10;
 };
 
 }  // namespace Tavrin

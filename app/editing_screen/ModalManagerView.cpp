@@ -96,9 +96,6 @@ void PlaceModal(SceneObject& panel, OrientationLayout& orientation) {
 }
 
 // A dialog: centred, wider in portrait, where the screen is narrow but tall.
-void PlaceDialog(SceneObject& dialog, OrientationLayout& orientation) {
-  orientation.AddWidths(*Rect(dialog), L::kDialogWidthLandscape, L::kDialogWidthPortrait);
-}
 
 // A toolbar: its buttons go into "Content", a grid of 150 x 150 cells that scrolls when it is full. A grid of
 // buttons is as high as its rows, up to a modal panel's height.
@@ -132,8 +129,9 @@ SceneObject* Toolbar(RectTransform& parent, const std::string& name, Orientation
 SceneObject* Menu(RectTransform& parent, const std::string& name) {
   SceneObject* menu = Panel(parent, name, {L::kMenuWidth, 0});
   auto* column = Packed<UI::VerticalLayoutGroup>(*menu, UI::TextAnchor::UpperCenter);
-  column->SetPadding({10, 10, 10, 10});
-  column->SetSpacing(4);
+  constexpr int kPadding = static_cast<int>(GrownMenu::kPadding);
+  column->SetPadding({kPadding, kPadding, kPadding, kPadding});
+  column->SetSpacing(GrownMenu::kSpacing);
   return menu;
 }
 
@@ -297,7 +295,9 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m, OrientationLayou
 void BuildMiniMenu(RectTransform& root, UIModalManager& m) {
   SceneObject* menu = Menu(root, "MiniMenu");
   RectTransform& rect = *Rect(*menu);
-  L::Pin(rect, {0, 1}, {132, -140}, {L::kMiniMenuWidth, 6 * (L::kMenuRow + 4) + 20});
+  L::Pin(rect, {0, 1}, {132, -140}, {L::kMiniMenuWidth, 0});
+  // As high as its rows (its two lines of save state are shorter than its buttons, and grow with their labels).
+  menu->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
   const float w = L::kMiniMenuWidth - 20;
   BarButton(rect, "SaveButton", T::kSave, {}, "s_save", w);
   m.LastSaveText = Label(rect, "LastSaveText", "", w);
@@ -413,9 +413,8 @@ RectTransform* DialogButtons(RectTransform& dialog) {
   return buttons;
 }
 
-void BuildDialogs(RectTransform& root, UIModalManager& m, OrientationLayout& orientation) {
+void BuildDialogs(RectTransform& root, UIModalManager& m) {
   m.RenameMenu = Panel(root, "RenameMenu", {L::kDialogWidthLandscape, 400});
-  PlaceDialog(*m.RenameMenu, orientation);
   RectTransform& rename = *Rect(*m.RenameMenu);
   L::Pin(*Rect(*Label(rename, "Title", T::kRename)), {0.5f, 1}, {0, -20}, {kMenuItemWidth, 40});
   UI::InputField* input = Sized(UIFactory::CreateInputField(&rename), L::kDialogWidthLandscape - 100);
@@ -426,7 +425,6 @@ void BuildDialogs(RectTransform& root, UIModalManager& m, OrientationLayout& ori
   BarButton(renameButtons, "Cancel", T::kCancel, Call(&m, &UIModalManager::HideRename), nullptr, L::kBottomButtonWidth);
 
   m.ModifiersMenu = Panel(root, "ModifiersMenu", {L::kDialogWidthLandscape, 7 * (L::kMenuRow + 4) + 20});
-  PlaceDialog(*m.ModifiersMenu, orientation);
   RectTransform& modifiers = *Rect(*m.ModifiersMenu);
   Packed<UI::VerticalLayoutGroup>(*m.ModifiersMenu, UI::TextAnchor::UpperCenter)->SetSpacing(4);
   Label(modifiers, "Title", T::kModifiers);
@@ -636,7 +634,7 @@ UIModalManager* ModalManagerView::Build(UI::Canvas& canvas, SceneObject& host) {
   BuildPostEffects(root, m);
   BuildMenus(root, m);
   BuildMiniMenu(root, m);
-  BuildDialogs(root, m, orientation);
+  BuildDialogs(root, m);
   BuildShellControls(m);
   BuildDeviceLayout(canvas, host, m);
   return manager;

@@ -41,11 +41,13 @@ void OrientationLayout::SetSize(VornEngine::UI::RectTransform& rect, VornEngine:
   rect.SetSizeDelta(size);
 }
 
-void OrientationLayout::SetPosition(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 position) {
+void OrientationLayout::SetPosition(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 position,
+                                    bool sidewaysOnly) {
   for (Entry& entry : entries) {
     if (entry.rect.Get() != &rect) continue;
     entry.landscape.position = position;
-    entry.portrait.position = position;
+    if (!sidewaysOnly) entry.portrait.position = position;
+    if (sidewaysOnly && m_portrait) continue;
     rect.SetAnchoredPosition(
         Placed(m_portrait ? entry.portrait : entry.landscape, m_topBarDrop, m_sceneBarRise, m_leftColumnGrowth));
   }

@@ -53,9 +53,9 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
   void AddByModeBar(VornEngine::UI::RectTransform& rect, Place beside, Place under);
   // Gives a rectangle this size in both orientations (where the device layout grows it for larger labels), and now.
   void SetSize(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 size);
-  // Gives a rectangle this anchored position in both orientations (before a place under the top bar is lowered with
-  // it), and now.
-  void SetPosition(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 position);
+  // Gives a rectangle this anchored position in both orientations, or held sideways only (before a place under the top
+  // bar is lowered with it), and now where that is the orientation applied.
+  void SetPosition(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 position, bool sidewaysOnly = false);
   // Portrait when the screen is narrower than it is high, as the device layout decides; the mode bar under the top
   // bar or beside its groups.
   void Apply(bool portrait, bool modeBarUnder, float topBarDrop = 0, float sceneBarRise = 0, float leftColumnGrowth = 0);

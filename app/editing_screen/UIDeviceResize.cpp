@@ -13,14 +13,20 @@
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIModalManager.h"
+#include "app/editing_screen/UIModalShapeManager.h"
+#include "core/ConfirmDialog.h"
+#include "mesh/CustomUVEditor.h"
+#include "core/Toast.h"
 #include "core/DeviceTypeChecker.h"
 #include "handles/HandrelComponent.h"
 #include "platform/engine/Find.h"
 #include "scene_view/SceneGizmo.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Tavrin {
 
@@ -44,9 +50,40 @@ void SetLowerEdge(const Rect& rect, float offset) {
 bool IsPortrait() { return VornEngine::Screen::Width() < VornEngine::Screen::Height(); }
 
 // Sculpting and painting keep their own toolbars along the lower edge, so the hold button moves beside them.
+// The scene bar's lower edge as built (its buttons inset 8 above it), and the sculpt and paint strips' held sideways.
+constexpr float kBarBottom = ScreenLayout::kSceneBarBottom - 8;
+constexpr float kStripLowerEdge = 15;
+// How much narrower than its grown labels want a column of the settings menu may be and still hold them on one line.
+constexpr float kLeastColumnShare = 0.9f;
+
 bool SculptingOrPainting() {
   const int mode = UIModalManager::GetMode();
   return mode == UIModalManager::Sculpting || mode == UIModalManager::TexturePainting;
+}
+
+// How high a column packed by its vertical layout group stands: its shown rows, the spacing between them and its
+// padding.
+float PackedHeight(const VornEngine::UI::RectTransform& column) {
+  const auto* group = column.SceneObject()->GetComponent<VornEngine::UI::VerticalLayoutGroup>();
+  if (group == nullptr) return column.SizeDelta().y;
+  float high = static_cast<float>(group->Padding().Top() + group->Padding().Bottom());
+  int shown = 0;
+  for (int i = 0; i < column.ChildCount(); ++i) {
+    const auto& row = static_cast<const VornEngine::UI::RectTransform&>(*column.GetChild(i));
+    if (!row.SceneObject()->ActiveSelf()) continue;
+    high += row.SizeDelta().y;
+    ++shown;
+  }
+  return high + static_cast<float>(std::max(0, shown - 1)) * group->Spacing();
+}
+
+// What the object's shown labels say, one a line, and a mark where it ends.
+void AppendShownLabels(const VornEngine::SceneObject& object, std::string& shown) {
+  for (const VornEngine::UI::Text* text : object.GetComponentsInChildren<VornEngine::UI::Text>()) {
+    shown += text->GetText();
+    shown += '\n';
+  }
+  shown += '|';
 }
 
 }  // namespace
@@ -68,6 +105,11 @@ void UIDeviceResize::OnUpdate() {
   std::string shown = TopBarShown();
   const int cells = ToolbarCells();
   ResolutionChangedThisFrame = resized;
+  // What an open dialog shows changes its height: laid out again alone, or with everything below.
+  if (std::string dialogs = DialogsShown(); dialogs != m_dialogsShown) {
+    m_dialogsShown = std::move(dialogs);
+    if (!resized) LayOutDialogs();
+  }
   if (!resized && shown == m_topBarShown && cells == m_toolbarCells) return;
   m_topBarShown = std::move(shown);
   m_toolbarCells = cells;
@@ -82,10 +124,12 @@ void UIDeviceResize::OnUpdate() {
   LayOutTopBar();
   LayOutToolbars();
   LayOutBars();
-  LayOutMenus();
   LayOutSceneBar();
+  LayOutMenus();
   LayOutToast();
+  LayOutDialogs();
   KeepToolsClearOfGizmo();
+  KeepUvPanelClearOfSceneBar();
   if (resized) {
     if (screen.x < screen.y) {
       LaunchPortrait();
@@ -105,14 +149,9 @@ std::string UIDeviceResize::TopBarShown() const {
                                            manager ? manager->MoveRotateScale.Get() : nullptr,
                                            manager ? manager->SelectTools.Get() : nullptr,
                                            manager ? manager->BottomToolbar.Get() : nullptr, SceneBar()};
+  // Only shown labels: the scene bar shows other buttons in each of its modes.
   for (const VornEngine::SceneObject* object : bars) {
-    if (object == nullptr) continue;
-    // Only shown labels: the scene bar shows other buttons in each of its modes.
-    for (const VornEngine::UI::Text* text : object->GetComponentsInChildren<VornEngine::UI::Text>()) {
-      shown += text->GetText();
-      shown += '\n';
-    }
-    shown += '|';
+    if (object != nullptr) AppendShownLabels(*object, shown);
   }
   return shown;
 }
@@ -201,6 +240,9 @@ void UIDeviceResize::LayOutBars() {
     if (bar.panel == nullptr) continue;
     auto& rect = static_cast<VornEngine::UI::RectTransform&>(*bar.panel->Transform());
     const Vector2 used = GrownBar::LayOut(rect, labels, bar.control, bar.run) + bar.border;
+    // Its layout group places the controls again only when told: the bar itself may keep its size (a small window
+    // resized from a large one), and then the controls stood at their old places, over one another.
+    VornEngine::UI::LayoutRebuilder::MarkLayoutForRebuild(rect);
     const Vector2 size = grown ? Vector2(std::max(bar.built.x, used.x), std::max(bar.built.y, used.y))
                              : bar.built;
     if (orientation) {
@@ -233,41 +275,95 @@ void UIDeviceResize::LayOutMenus() {
   const float labels =
       ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
   const bool grown = labels > ScreenLayout::kLabelSize;
-  if (!grown && !m_menusGrown) return;
-  m_menusGrown = grown;
+  VornEngine::UI::RectTransform* settings = SettingsMenu.Get();
+  // In one column, as built, before it is laid out again.
+  if (settings) GrownMenu::InColumns(*settings, 1, m_settingsColumn);
   const float room = SafeWidth() - 2 * ScreenLayout::kMargin;
-  // The camera menu opens beside the left column (`LayOutBars`) and stops short of the right one, which it would
-  // cover on an upright phone.
   const auto widthOf = [](const UIModalManager::ObjectRef& object) {
     return object ? static_cast<VornEngine::UI::RectTransform*>(object->Transform())->SizeDelta().x : 0.0f;
   };
-  const float cameraRoom = SafeWidth() - (2 * ScreenLayout::kMargin + widthOf(manager->SelectTools)) -
-                           (2 * ScreenLayout::kMargin + widthOf(manager->MoveRotateScale));
-  const std::tuple<const UIModalManager::ObjectRef*, float, float> menus[] = {
-      {&manager->SettingsMenu, ScreenLayout::kMenuWidth, room},
-      {&manager->CameraMenu, ScreenLayout::kMenuWidth, cameraRoom},
-      {&manager->MiniMenu, ScreenLayout::kMiniMenuWidth, room}};
-  for (const auto& [menu, built, across] : menus) {
-    if (VornEngine::SceneObject* object = menu->Get()) {
-      GrownMenu::LayOut(static_cast<VornEngine::UI::RectTransform&>(*object->Transform()), labels, built, across);
+  if (grown || m_menusGrown) {
+    m_menusGrown = grown;
+    // The camera menu opens beside the left column (`LayOutBars`) and stops short of the right one, which it would
+    // cover on an upright phone.
+    const float cameraRoom = SafeWidth() - (2 * ScreenLayout::kMargin + widthOf(manager->SelectTools)) -
+                             (2 * ScreenLayout::kMargin + widthOf(manager->MoveRotateScale));
+    const std::tuple<const UIModalManager::ObjectRef*, float, float> menus[] = {
+        {&manager->SettingsMenu, ScreenLayout::kMenuWidth, room},
+        {&manager->CameraMenu, ScreenLayout::kMenuWidth, cameraRoom},
+        {&manager->MiniMenu, ScreenLayout::kMiniMenuWidth, room}};
+    for (const auto& [menu, built, across] : menus) {
+      if (VornEngine::SceneObject* object = menu->Get()) {
+        GrownMenu::LayOut(static_cast<VornEngine::UI::RectTransform&>(*object->Transform()), labels, built, across);
+      }
     }
   }
+  // The settings and mini menus hang from the top bar's ends; where one reaches down beside the centred scene bar (a
+  // screen held sideways) it stops short of the bar's buttons.
+  const VornEngine::SceneObject* sceneBar = SceneBar();
+  if (sceneBar == nullptr) return;
+  const auto& bar = static_cast<const VornEngine::UI::RectTransform&>(*sceneBar->Transform());
+  const float barTop = bar.AnchoredPosition().y + bar.SizeDelta().y;
+  const float besideBar = SafeWidth() / 2 - SceneBarButtonsWidth() / 2 - ScreenLayout::kMargin;
+  VornEngine::UI::RectTransform* mini = MiniMenu.Get();
+  // The mini menu is as high as its rows, which its fitter sets only in the frame's layout pass.
+  if (mini && grown && SafeSize().y - MiniMenuTop() - PackedHeight(*mini) < barTop) {
+    GrownMenu::LayOut(*mini, labels, ScreenLayout::kMiniMenuWidth,
+                      std::min(room, besideBar - mini->AnchoredPosition().x));
+  }
+  // The settings menu, with no room for it there, lays its rows out in two columns, short enough to stay above the
+  // bar and clear of the left column.
+  if (settings == nullptr) return;
+  if (SafeSize().y + settings->AnchoredPosition().y - settings->SizeDelta().y >= barTop) return;
+  const float beside = besideBar - ScreenLayout::kMargin;
+  if (beside >= ScreenLayout::kMenuWidth) {
+    if (grown) GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, std::min(room, beside));
+    return;
+  }
+  const float clear = SafeWidth() - 3 * ScreenLayout::kMargin - widthOf(manager->SelectTools);
+  const float column = (clear - GrownMenu::kSpacing) / 2 + GrownMenu::kPadding;
+  // Where a column that narrow is much narrower than the grown labels want (the largest labels), they would not fit
+  // it on one line each: the menu stays one column across the screen.
+  const float wanted = ScreenLayout::kMenuWidth * std::max(1.0f, labels / ScreenLayout::kLabelSize);
+  if (column < kLeastColumnShare * wanted) return;
+  if (grown) GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, column);
+  m_settingsColumn = settings->SizeDelta().x;
+  GrownMenu::InColumns(*settings, 2, m_settingsColumn);
 }
 
-float UIDeviceResize::SafeWidth() const {
+Vector2 UIDeviceResize::SafeSize() const {
   const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
-  if (canvasScaler == nullptr) return 0;
+  if (canvasScaler == nullptr) return {0, 0};
   // The scaler matches width and height half each.
   const Vector2 reference = canvasScaler->ReferenceResolution();
   const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
-  return scale > 0 ? VornEngine::Screen::SafeArea().width / scale : 0;
+  if (!(scale > 0)) return {0, 0};
+  const VornEngine::Rect safe = VornEngine::Screen::SafeArea();
+  return {safe.width / scale, safe.height / scale};
 }
+
+float UIDeviceResize::SafeWidth() const { return SafeSize().x; }
 
 VornEngine::SceneObject* UIDeviceResize::SceneBar() const {
   const UIModalManager* manager = UIModalManager::Instance.Get();
   const Arbelt::QvHandles::Demo::SimpleEditor* shell = manager ? manager->simpleEditor.Get() : nullptr;
   const Arbelt::QvHandles::MobileSceneControlsCustom* bar = shell ? shell->mobileSceneControlsCustom.Get() : nullptr;
   return bar ? bar->SceneObject() : nullptr;
+}
+
+float UIDeviceResize::SceneBarButtonsWidth() const {
+  const VornEngine::SceneObject* object = SceneBar();
+  if (object == nullptr) return 0;
+  const auto* row = object->GetComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  float across = row ? static_cast<float>(row->Padding().Left() + row->Padding().Right()) : 0;
+  int shown = 0;
+  for (int i = 0; i < object->Transform()->ChildCount(); ++i) {
+    const auto& button = static_cast<const VornEngine::UI::RectTransform&>(*object->Transform()->GetChild(i));
+    if (!button.SceneObject()->ActiveSelf()) continue;
+    across += button.SizeDelta().x;
+    ++shown;
+  }
+  return across + static_cast<float>(std::max(0, shown - 1)) * (row ? row->Spacing() : 0);
 }
 
 void UIDeviceResize::LayOutSceneBar() {
@@ -277,18 +373,16 @@ void UIDeviceResize::LayOutSceneBar() {
   const Vector2 reference = canvasScaler->ReferenceResolution();
   const float labels = ScreenLayout::TopBarLabelSize(resolution, reference, VornEngine::Screen::Dpi());
   const bool grown = labels > ScreenLayout::kLabelSize;
-  if (!grown && !m_sceneBarGrown) return;
+  // As built, the buttons stay as they are; grown before, they are given back their built sizes.
+  const bool relaid = grown || m_sceneBarGrown;
   m_sceneBarGrown = grown;
   holdOnSceneBar = false;
   auto& bar = static_cast<VornEngine::UI::RectTransform&>(*object->Transform());
   const auto* row = object->GetComponent<VornEngine::UI::HorizontalLayoutGroup>();
-  const float spacing = row ? row->Spacing() : 0;
-  const float padding = row ? static_cast<float>(row->Padding().Left() + row->Padding().Right()) : 0;
   constexpr float kBuilt = MobileSceneControlsCustomView::kButtonSize;
-  Vector2 used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::Row);
+  Vector2 used{kBuilt, kBuilt};
+  if (relaid) used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::Row);
   if (grown) {
-    int shown = 0;
-    for (int i = 0; i < bar.ChildCount(); ++i) shown += bar.GetChild(i)->SceneObject()->ActiveSelf() ? 1 : 0;
     // Clear of the hold button where the workspace puts it (`SetTapwellButtonPosition`), on both sides since the bar
     // is centred.
     const float width = SafeWidth();
@@ -301,10 +395,11 @@ void UIDeviceResize::LayOutSceneBar() {
       beside = std::max(beside, preview->SizeDelta().x + 2 * ScreenLayout::kMargin);
     }
     const float room = width - 2 * beside;
-    const auto across = [&] { return used.x + static_cast<float>(std::max(0, shown - 1)) * spacing + padding; };
-    if (across() > room) used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::WrappedRow);
-    holdOnSceneBar = across() > room && IsPortrait() && !SculptingOrPainting();
-  } else if (VornEngine::Transform* hidden = bar.Find("SelectHidden")) {
+    if (SceneBarButtonsWidth() > room) {
+      used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::WrappedRow);
+    }
+    holdOnSceneBar = SceneBarButtonsWidth() > room && IsPortrait();
+  } else if (VornEngine::Transform* hidden = relaid ? bar.Find("SelectHidden") : nullptr) {
     // Given back as built: the select-hidden button is wider than the rest.
     auto& rect = static_cast<VornEngine::UI::RectTransform&>(*hidden);
     rect.SetSizeDelta({MobileSceneControlsCustomView::kSelectHiddenWidth, kBuilt});
@@ -313,11 +408,18 @@ void UIDeviceResize::LayOutSceneBar() {
   const float built = kBuilt + vertical;
   const float height = grown ? std::max(built, used.y + vertical) : built;
   bar.SetSizeDelta({bar.SizeDelta().x, height});
-  holdOnBarAt = ScreenLayout::kStatsStripBottom + height - built;
+  VornEngine::UI::LayoutRebuilder::MarkLayoutForRebuild(bar);
+  // Sculpting and painting keep a strip along the lower edge from beside the hold button: held sideways the bar
+  // stands on it, upright the strip stands on the bar (`SetPaintSculptParamsHeight`).
+  const float lift = SculptingOrPainting() && !IsPortrait() ? kStripLowerEdge + ScreenLayout::kParamsHeight - kBarBottom
+                                                            : 0.0f;
+  bar.SetAnchoredPosition({bar.AnchoredPosition().x, kBarBottom + lift});
+  holdOnBarAt = ScreenLayout::kStatsStripBottom + height - built + lift;
   // The hold button on the bar is stood on as the bar is.
-  sceneBarRise = height - built + (holdOnSceneBar ? ScreenLayout::kButton + ScreenLayout::kMargin : 0);
+  sceneBarRise = height - built + lift + (holdOnSceneBar ? ScreenLayout::kButton + ScreenLayout::kMargin : 0);
   StandOnSceneBar();
   SetTapwellButtonPosition();
+  SetPaintSculptParamsHeight(!IsPortrait());
 }
 
 void UIDeviceResize::StandOnSceneBar() {
@@ -337,6 +439,53 @@ void UIDeviceResize::StandOnSceneBar() {
   stand(rectOf(manager->PostEffectsList));
   if (VornEngine::UI::RectTransform* list = SceneViewMenu.Get()) {
     list->SetOffsetMin({list->OffsetMin().x, top});
+  }
+}
+
+std::vector<VornEngine::SceneObject*> UIDeviceResize::Dialogs() const {
+  std::vector<VornEngine::SceneObject*> dialogs;
+  if (const UIModalManager* manager = UIModalManager::Instance.Get()) {
+    dialogs.push_back(manager->RenameMenu.Get());
+    dialogs.push_back(manager->ModifiersMenu.Get());
+  }
+  if (const auto* shapes = VornEngine::FindFirst<UIModalShapeManager>()) {
+    dialogs.push_back(shapes->CreateShapeDetailsModal.Get());
+  }
+  if (const Arbelt::QvCommon::ConfirmDialog* confirm = Arbelt::QvCommon::ConfirmDialog::Instance.Get()) {
+    dialogs.push_back(confirm->ConfirmDialogObject.Get());
+    dialogs.push_back(confirm->ConfirmUnitDialogObject.Get());
+  }
+  if (const Arbelt::QvCommon::Toast* toast = Arbelt::QvCommon::Toast::Instance.Get()) {
+    dialogs.push_back(toast->longRunningTaskModal.Get());
+  }
+  dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), nullptr), dialogs.end());
+  return dialogs;
+}
+
+std::string UIDeviceResize::DialogsShown() const {
+  std::string shown;
+  for (const VornEngine::SceneObject* dialog : Dialogs()) {
+    if (dialog->ActiveInHierarchy()) AppendShownLabels(*dialog, shown);
+  }
+  return shown;
+}
+
+void UIDeviceResize::LayOutDialogs() {
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  if (canvasScaler == nullptr) return;
+  const float labels =
+      ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+  // Wider upright, where the screen leaves more room across than a dialog's built width, but never past the margins.
+  const float width =
+      std::min(IsPortrait() ? ScreenLayout::kDialogWidthPortrait : ScreenLayout::kDialogWidthLandscape,
+               SafeWidth() - 2 * ScreenLayout::kMargin);
+  for (VornEngine::SceneObject* dialog : Dialogs()) {
+    auto& rect = static_cast<VornEngine::UI::RectTransform&>(*dialog->Transform());
+    const auto kept = std::find_if(m_dialogs.begin(), m_dialogs.end(),
+                                   [&rect](const GrownDialog& grown) { return grown.Dialog() == &rect; });
+    // Kept as built when first seen, before anything grew it.
+    GrownDialog& grown = kept != m_dialogs.end() ? *kept : m_dialogs.emplace_back(rect);
+    grown.LayOut(labels, width, SafeSize().y - 2 * ScreenLayout::kMargin);
   }
 }
 
@@ -395,6 +544,32 @@ void UIDeviceResize::KeepToolsClearOfGizmo() {
   orientation->SetPosition(column, {column.AnchoredPosition().x, y + topBarDrop});
 }
 
+void UIDeviceResize::KeepUvPanelClearOfSceneBar() {
+  UIModalManager* manager = UIModalManager::Instance.Get();
+  auto* orientation = SceneObject()->GetComponent<OrientationLayout>();
+  const VornEngine::SceneObject* bar = SceneBar();
+  const Arbelt::PlykitIntegration::CustomUVEditor* editor = manager ? manager->customUVEditor.Get() : nullptr;
+  VornEngine::SceneObject* object = editor ? editor->uvEditorPanel.Get() : nullptr;
+  if (object == nullptr || orientation == nullptr || bar == nullptr || !(SafeSize().y > 0)) return;
+  auto& panel = static_cast<VornEngine::UI::RectTransform&>(*object->Transform());
+  const auto& barRect = static_cast<const VornEngine::UI::RectTransform&>(*bar->Transform());
+  const float barTop = barRect.AnchoredPosition().y + barRect.SizeDelta().y;
+  const float middle = SafeSize().y / 2;
+  const float underTop = (ModeBarUnderTopBar() ? ScreenLayout::kModeBarTopPortrait + ScreenLayout::kModeToggle
+                                               : ScreenLayout::kTopBarHeight) +
+                         topBarDrop + ScreenLayout::kMargin;
+  // Drawn as large as built (a tablet's larger) where the room between the bars holds it, else as large as it does.
+  if (m_uvPanelScale == 0) m_uvPanelScale = panel.LocalScale().y;
+  const float room = 2 * middle - underTop - barTop - ScreenLayout::kMargin;
+  const float scale =
+      IsPortrait() ? m_uvPanelScale : std::max(0.1f, std::min(m_uvPanelScale, room / panel.SizeDelta().y));
+  panel.SetLocalScale({scale, scale, panel.LocalScale().z});
+  const float half = panel.SizeDelta().y / 2 * scale;
+  const float y = std::min(std::max(0.0f, barTop + ScreenLayout::kMargin - (middle - half)), middle - half - underTop);
+  orientation->SetPosition(panel, {2 * ScreenLayout::kMargin + ScreenLayout::kButton + panel.SizeDelta().x / 2 * scale, y},
+                           true);
+}
+
 // ---- Layouts ----
 
 void UIDeviceResize::LaunchPortrait() {
@@ -422,8 +597,10 @@ void UIDeviceResize::PlaceUnderTopBar() {
     Place(PlykitTools,
           {(topBarGroups.x - topBarGroups.y - built) / 2, -(ScreenLayout::kModeBarTopBeside + topBarDrop / 2)});
   }
-  Place(MiniMenu, {132, -((IsPortrait() ? 250.0f : 140.0f) + topBarDrop)});
+  Place(MiniMenu, {132, -MiniMenuTop()});
 }
+
+float UIDeviceResize::MiniMenuTop() const { return (IsPortrait() ? 250.0f : 140.0f) + topBarDrop; }
 
 Vector2 UIDeviceResize::PortraitHoldPlace() const {
   return holdOnSceneBar ? Vector2(15, holdOnBarAt) : Vector2(15, 125);
@@ -445,14 +622,21 @@ bool UIDeviceResize::ModeBarUnderTopBar() const {
 }
 
 void UIDeviceResize::SetPaintSculptParamsHeight(bool isHorizontal) {
-  const float offset = isHorizontal ? 15.0f : 235.0f;
+  // Upright, on the scene bar, however tall it grew.
+  const VornEngine::SceneObject* bar = SceneBar();
+  const auto* rect = bar ? static_cast<const VornEngine::UI::RectTransform*>(bar->Transform()) : nullptr;
+  const float barTop = rect ? rect->AnchoredPosition().y + rect->SizeDelta().y
+                            : kBarBottom + MobileSceneControlsCustomView::kButtonSize + 16;
+  const float offset = isHorizontal ? kStripLowerEdge : barTop;
   SetLowerEdge(PaintParams, offset);
   SetLowerEdge(SculptParams, offset);
 }
 
 void UIDeviceResize::SetTapwellButtonPosition(bool isHorizontal) {
   if (SculptingOrPainting()) {
-    Place(TapwellButton, isHorizontal ? Vector2(255, 15) : Vector2(30, 15));
+    // Upright, on the bar's left end where the bar leaves it no room beside it, as in the other workspaces.
+    Place(TapwellButton,
+          isHorizontal ? Vector2(255, 15) : (holdOnSceneBar ? Vector2(15, holdOnBarAt) : Vector2(30, 15)));
   } else {
     Place(TapwellButton, isHorizontal ? Vector2(125, 15) : PortraitHoldPlace());
   }

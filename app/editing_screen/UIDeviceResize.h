@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/editing_screen/GrownDialog.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -95,12 +96,19 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The scene window's bar, its buttons grown with their labels where the top bar's grow: one line each where the
   // row fits between the hold button's places, else broken between words on a taller bar; and what stands on it.
   void LayOutSceneBar();
+  // The dialogs (message and number boxes, the long-task panel, rename, modifiers, the shape details), their labels
+  // grown where the top bar's grow (`GrownDialog`), whenever the screen or what an open one shows changes.
+  void LayOutDialogs();
   // The toast strip's message at the top bar's label size where that is larger than the message's as built, on up to
   // two lines across a strip as much wider (up to the safe area's width) and as high as two lines need.
   void LayOutToast();
   // The tool column down the right edge a margin below the middle, or lower where its top would reach the orientation
   // gizmo, which is as many pixels large on every screen.
   void KeepToolsClearOfGizmo();
+  // Held sideways, the UV editor's panel beside the left column, vertically centred but no lower than clears the scene
+  // bar's top and no higher than the top bar and the mode bar under it allow; drawn smaller than built (a tablet draws
+  // it larger) where the room between them is less.
+  void KeepUvPanelClearOfSceneBar();
   // The statistics line, the render menus and effect list at the scene bar's top, the scene list's lower edge on it.
   void StandOnSceneBar();
 
@@ -112,13 +120,24 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The shown labels of the top bar, the side columns and the bottom toolbar when they were last laid out: a workspace
   // switch or a control that renames itself changes them.
   std::string TopBarShown() const;
+  // How far under the safe area's top the mini menu hangs, under the top bar.
+  float MiniMenuTop() const;
   // The hold button's place upright outside sculpting and painting: beside the scene bar, or on it.
   VornEngine::Vector2 PortraitHoldPlace() const;
-  // The safe area's width in canvas units; 0 before the first layout.
+  // The safe area's size in canvas units; 0 before the first layout.
+  VornEngine::Vector2 SafeSize() const;
   float SafeWidth() const;
-  // The scene window's bar, when the screen has one.
+  // The scene window's bar, when the screen has one, and how wide its shown buttons run, centred on it.
   VornEngine::SceneObject* SceneBar() const;
+  float SceneBarButtonsWidth() const;
+  // The settings menu's width in one column, where it stands in two.
+  float m_settingsColumn = ScreenLayout::kMenuWidth;
   std::string m_topBarShown;
+  // The dialogs, kept as built when first seen, and the labels the open ones showed when last laid out.
+  std::vector<VornEngine::SceneObject*> Dialogs() const;
+  std::string DialogsShown() const;
+  std::vector<GrownDialog> m_dialogs;
+  std::string m_dialogsShown;
   // The workspace manager's toolbar grids, and how many buttons they showed when last laid out: the controller fills
   // them after the first layout, and shows other buttons in each mode.
   std::vector<VornEngine::UI::RectTransform*> ToolbarGrids() const;
@@ -129,6 +148,8 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   bool m_menusGrown = false;
   bool m_sceneBarGrown = false;
   bool m_toastGrown = false;
+  // The UV editor's panel's scale as built (a tablet draws it larger); 0 until first seen.
+  float m_uvPanelScale = 0;
   struct BuiltText {
     int font = 0, least = 0, most = 0;
     VornEngine::UI::Text::HorizontalWrapMode overflow{};

@@ -467,7 +467,7 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
     materials->MaterialPaintIndexDropdown = paint->PaintMaterials;
     paint->mobileSceneInputCustom = input;
   }
-  UIModalShapeManager* shapes = ShapeDialogView::BuildDetailsPanel(canvas, screen);
+  ShapeDialogView::BuildDetailsPanel(canvas, screen);
   PlykitCustom* controller = PlykitCustomView::Build(*manager, screen);
   controller->SceneComponent = sceneComponent;
   if (auto* shell = manager->simpleEditor.Get()) {
@@ -491,17 +491,13 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
     manager->customUVEditor->SceneGizmo = gizmo->SceneObject();
     PlaceGizmo(*gizmo->SceneObject()->GetComponent<Arbelt::QvHandles::SceneGizmo>(), *roots.safeArea, *orientation);
   }
-  const auto wider = [orientation](SceneObject* dialog) {
-    orientation->AddWidths(*static_cast<UI::RectTransform*>(dialog->Transform()), L::kDialogWidthLandscape,
-                           L::kDialogWidthPortrait);
-  };
-  for (const char* name : {"LongRunningTask", "ConfirmDialogObject", "ConfirmUnitDialogObject"}) {
-    if (VornEngine::Transform* dialog = roots.safeArea->Find(name)) wider(dialog->SceneObject());
-  }
+  // (The device layout gives the other dialogs their widths, with their labels.)
   if (VornEngine::Transform* backdrop = roots.safeArea->Find("ActionOptionsBackdrop")) {
-    if (VornEngine::Transform* options = backdrop->Find("ActionOptionsModalObject")) wider(options->SceneObject());
+    if (VornEngine::Transform* options = backdrop->Find("ActionOptionsModalObject")) {
+      orientation->AddWidths(*static_cast<UI::RectTransform*>(options), L::kDialogWidthLandscape,
+                             L::kDialogWidthPortrait);
+    }
   }
-  if (shapes->CreateShapeDetailsModal) wider(shapes->CreateShapeDetailsModal.Get());
 
   SceneObject* frameRate = SceneObject::Create("FrameRate");
   frameRate->AddComponent<DynamicTargetFrames>();

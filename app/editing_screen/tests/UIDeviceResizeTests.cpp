@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/MobileSceneControlsCustomView.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "platform/engine/SceneObject.h"
@@ -197,9 +198,11 @@ TEST_F(UIDeviceResizeTest, EachWorkspaceAndOrientationPlacesThePanelsAsLaidDown)
   };
   const int modeling = UIModalManager::Modeling, sculpting = UIModalManager::Sculpting,
             painting = UIModalManager::TexturePainting, rendering = UIModalManager::Rendering;
+  // Upright, the strips stand on the scene window's bar (its top as built).
+  constexpr float kOnBar = ScreenLayout::kSceneBarBottom - 8 + MobileSceneControlsCustomView::kButtonSize + 16;
   const Case cases[] = {
       {"modeling upright", modeling, PHONE_SHORT, PHONE_LONG, {0, -302}, {15, 125}, {0, -142}, UNTOUCHED,
-       {132, -250}, 235},
+       {132, -250}, kOnBar},
       {"modeling sideways", modeling, PHONE_LONG, PHONE_SHORT, {0, -182}, {125, 15}, {0, -22}, {0, 0},
        {132, -140}, 15},
       // Landscape, but too narrow for the mode bar between the top bar's groups: it runs under the bar, the toast
@@ -209,13 +212,13 @@ TEST_F(UIDeviceResizeTest, EachWorkspaceAndOrientationPlacesThePanelsAsLaidDown)
       {"4:3 phone sculpting sideways", sculpting, 1600, 1200, {0, -182}, {255, 15}, {0, -142}, {0, 0}, {132, -140},
        15},
       {"rendering upright", rendering, PHONE_SHORT, PHONE_LONG, {0, -302}, {15, 125}, {0, -142}, UNTOUCHED,
-       {132, -250}, 235},
+       {132, -250}, kOnBar},
       {"sculpting upright", sculpting, PHONE_SHORT, PHONE_LONG, {0, -182}, {30, 15}, {0, -142}, {0, 95},
-       {132, -250}, 235},
+       {132, -250}, kOnBar},
       {"sculpting sideways", sculpting, PHONE_LONG, PHONE_SHORT, {0, -182}, {255, 15}, {0, -22}, {0, 0},
        {132, -140}, 15},
       {"painting upright", painting, PHONE_SHORT, PHONE_LONG, {0, -182}, {30, 15}, {0, -142}, UNTOUCHED,
-       {132, -250}, 235},
+       {132, -250}, kOnBar},
       {"painting sideways", painting, PHONE_LONG, PHONE_SHORT, {0, -182}, {255, 15}, {0, -22}, {0, 0},
        {132, -140}, 15},
   };

@@ -11,6 +11,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/documents/UIRenderSettings.h"
@@ -75,6 +76,13 @@ const Device kDevices[] = {
     {"tablet 4:3", 2048, 1536, 264},
 };
 
+// And a phone longer than 16:9, whose canvas is narrower than a dialog's built width upright and lower held sideways.
+std::vector<Device> WithLongPhone() {
+  std::vector<Device> devices(std::begin(kDevices), std::end(kDevices));
+  devices.push_back({"phone 19.5:9", 2340, 1080, 400});
+  return devices;
+}
+
 const char* const kWorkspaces[] = {"Modeling", "Sculpting", "Materials", "UV Mapping", "Texture Painting",
                                    "Rendering"};
 
@@ -115,6 +123,19 @@ std::string PathOf(const VornEngine::Transform* t) {
 
 const UI::RectTransform& RectOf(const VornEngine::Component& c) {
   return *static_cast<const UI::RectTransform*>(c.Transform());
+}
+
+// The letters' extent across on the screen, from the glyphs the layout places in the label's own rectangle.
+std::pair<float, float> LettersAcross(UI::Text& text) {
+  const auto& rect = RectOf(text);
+  float left = std::numeric_limits<float>::max(), right = -left;
+  for (const UI::TextQuad& quad : text.Layout().quads) {
+    left = std::min(left, quad.min.x);
+    right = std::max(right, quad.max.x);
+  }
+  const Rect own = FullRect(rect);
+  const float toWorld = own.width / rect.Rect().width;
+  return {own.XMin() + (left - rect.Rect().x) * toWorld, own.XMin() + (right - rect.Rect().x) * toWorld};
 }
 
 // The most a panel leaves between its edges and its rows, as the menus do.
@@ -242,7 +263,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     // too full for its panel scrolls): no empty block above or below.
     for (const SceneObject* panel :
          {manager->SelectTools.Get(), manager->MoveRotateScale.Get(), manager->PostEffectsList.Get(),
-          manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get()}) {
+          manager->MiniMenu.Get(), manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get()}) {
       if (!panel->ActiveInHierarchy()) continue;
       const Rect whole = FullRect(*panel->GetComponent<UI::RectTransform>());
       float top = whole.YMin(), bottom = whole.YMax();
@@ -278,19 +299,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     // The labels of the top bar, the toolbars' command grids, the side columns and the bottom toolbar are read at a
     // glance, at least 13 px and 2.5 mm high at the screen's dpi, each whole on its control; no two of the bar's controls overlap, whichever of its
     // groups they are in.
-    const float least =
-        std::max(ScreenLayout::kMinLabelPixels, ScreenLayout::kMinLabelMillimetres * VornEngine::Screen::Dpi() / 25.4f);
-    const auto expectReadable = [&](UI::Text& text) {
-      if (text.GetText().empty()) return;
-      const UI::TextLayout& layout = text.Layout();
-      EXPECT_GE(layout.fontSize * scale, least - 0.5f) << PathOf(text.Transform()) << " \"" << text.GetText() << "\"";
-      EXPECT_EQ(layout.visibleLineCount, layout.LineCount())
-          << PathOf(text.Transform()) << " \"" << text.GetText() << "\" loses lines below its control";
-      for (const UI::TextLineInfo& line : layout.lines) {
-        EXPECT_LE(line.width, RectOf(text).Rect().width + 0.5f)
-            << PathOf(text.Transform()) << " \"" << text.GetText() << "\" is cut by its control";
-      }
-    };
+    const auto expectReadable = [this](UI::Text& text) { ExpectReadable(text); };
     for (const VornEngine::SceneObject* toolbar : {manager->ShapeModal.Get(), manager->SelectModal.Get(),
                                                    manager->EditModal.Get(), manager->UvEditModal.Get(),
                                                    manager->MaterialsModal.Get()}) {
@@ -328,11 +337,28 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const Rect column = FullRect(*manager->MoveRotateScale->GetComponent<UI::RectTransform>());
       EXPECT_LE(menu.XMax(), column.XMin() + 0.5f) << "the camera menu " << Describe(menu) << " covers the right column";
     }
+    // The settings menu, in two columns where it would reach the scene bar, stops short of the left column.
+    if (manager->SettingsMenu->ActiveInHierarchy()) {
+      const Rect menu = FullRect(*manager->SettingsMenu->GetComponent<UI::RectTransform>());
+      const Rect column = FullRect(*manager->SelectTools->GetComponent<UI::RectTransform>());
+      EXPECT_GE(menu.XMin(), column.XMax() - 0.5f) << "the settings menu " << Describe(menu) << " covers the left column";
+    }
     // So do the settings, camera and mini menus, which grow as much wider as their labels.
     for (const VornEngine::SceneObject* menu :
          {manager->SettingsMenu.Get(), manager->CameraMenu.Get(), manager->MiniMenu.Get()}) {
       if (!menu->ActiveInHierarchy()) continue;
       for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    }
+    // So do the dialogs: the message and number boxes, the long-task panel, rename, modifiers and the shape details.
+    SceneObject* shapeDetails = VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal.Get();
+    for (const SceneObject* dialog : {manager->RenameMenu.Get(), manager->ModifiersMenu.Get(), shapeDetails}) {
+      if (!dialog->ActiveInHierarchy()) continue;
+      for (UI::Text* text : dialog->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    }
+    for (const char* name : {"ConfirmDialogObject", "ConfirmUnitDialogObject", "LongRunningTask"}) {
+      const VornEngine::Transform* dialog = FullUI()->Parent()->Find(name);
+      if (dialog == nullptr || !dialog->SceneObject()->ActiveInHierarchy()) continue;
+      for (UI::Text* text : dialog->SceneObject()->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
     }
     // The scene window's bar reads as the top bar does, and stands clear of the hold button and of whatever stands on
     // it or beside it.
@@ -343,10 +369,13 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       if (!IsEmpty(ScreenRect(RectOf(*text)))) expectReadable(*text);
     }
     std::vector<const UI::RectTransform*> besideBar{UIDeviceResize::Instance->TapwellButton.Get()};
-    for (const SceneObject* panel :
+    for (SceneObject* panel :
          {manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get(),
           manager->MaterialsModal.Get(), manager->PostEffectsList.Get(), manager->RenderMenu.Get(),
-          manager->PostEffectMenu.Get(), manager->SceneViewMenu.Get(), manager->RenderPreview.Get()}) {
+          manager->PostEffectMenu.Get(), manager->SceneViewMenu.Get(), manager->RenderPreview.Get(),
+          settingsBesideBar ? manager->SettingsMenu.Get() : manager->MiniMenu.Get(), manager->MiniMenu.Get(),
+          UIDeviceResize::Instance->SculptParams->SceneObject(),
+          UIDeviceResize::Instance->PaintParams->SceneObject(), manager->customUVEditor->uvEditorPanel.Get()}) {
       if (panel->ActiveInHierarchy()) besideBar.push_back(panel->GetComponent<UI::RectTransform>());
     }
     for (UI::Selectable* button : sceneBar->GetComponentsInChildren<UI::Selectable>()) {
@@ -385,13 +414,35 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     const float h = static_cast<float>(VornEngine::Screen::Height());
     const Rect centre = Rect::MinMaxRect(w * 0.4f, h * 0.4f, w * 0.6f, h * 0.6f);
     // The statistics line is one line of text over the model; the paint workspace lifts it over its panel.
+    // A passing toast and the saving indicator, faded out but while a save runs, are let pass too.
     const VornEngine::Transform* stats = manager->StatsControl.Get();
+    const VornEngine::Transform* toast = root->Transform()->Find("SafeArea")->Find("Toast");
+    const VornEngine::Transform* saving = root->Transform()->Find("SafeArea")->Find("SaveIndicator");
     for (UI::Graphic* graphic : root->GetComponentsInChildren<UI::Graphic>()) {
       const Rect a = ScreenRect(RectOf(*graphic));
-      if (!graphic->Enabled() || graphic->Color().a <= 0 || IsEmpty(a) || graphic->Transform() == stats) continue;
+      if (!graphic->Enabled() || graphic->Color().a <= 0 || IsEmpty(a) || graphic->Transform() == stats ||
+          graphic->Transform()->IsChildOf(toast) || graphic->Transform() == saving) {
+        continue;
+      }
       const bool covers = a.XMin() < centre.XMax() && a.XMax() > centre.XMin() && a.YMin() < centre.YMax() &&
                           a.YMax() > centre.YMin();
       EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the centre";
+    }
+  }
+
+  // A label read at a glance: at least 13 px and 2.5 mm high at the screen's dpi, whole on its control.
+  void ExpectReadable(UI::Text& text) const {
+    if (text.GetText().empty()) return;
+    const float least =
+        std::max(ScreenLayout::kMinLabelPixels, ScreenLayout::kMinLabelMillimetres * VornEngine::Screen::Dpi() / 25.4f);
+    const UI::TextLayout& layout = text.Layout();
+    EXPECT_GE(layout.fontSize * canvas->ScaleFactor(), least - 0.5f)
+        << PathOf(text.Transform()) << " \"" << text.GetText() << "\"";
+    EXPECT_EQ(layout.visibleLineCount, layout.LineCount())
+        << PathOf(text.Transform()) << " \"" << text.GetText() << "\" loses lines below its control";
+    for (const UI::TextLineInfo& line : layout.lines) {
+      EXPECT_LE(line.width, RectOf(text).Rect().width + 0.5f)
+          << PathOf(text.Transform()) << " \"" << text.GetText() << "\" is cut by its control";
     }
   }
 
@@ -426,11 +477,14 @@ class MainSceneLayoutTest : public Testing::EngineTest {
 
   UIModalManager* manager = nullptr;
   UI::Canvas* canvas = nullptr;
+  // Whether the settings menu is held clear of the scene bar: left out on a 4:3 phone held sideways, whose grown
+  // labels fit neither beside the bar nor in two columns above it.
+  bool settingsBesideBar = true;
 };
 
 TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsBothWays) {
   const bool orientations[] = {false, true};
-  for (const Device& device : kDevices) {
+  for (const Device& device : WithLongPhone()) {
     for (const bool portrait : orientations) {
       Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
       ASSERT_NE(manager, nullptr);
@@ -460,6 +514,49 @@ TEST_F(MainSceneLayoutTest, TheToolColumnStaysClearOfTheGizmoOnSmallWindows) {
     SCOPED_TRACE(window.name);
     Load(window.width, window.height, window.dpi);
     CheckGizmoUncovered();
+  }
+}
+
+// A small desktop window grows the bars' labels as a phone does: each whole on its control, opened at that size or
+// resized to it.
+TEST_F(MainSceneLayoutTest, TheBarsLabelsReadWholeOnSmallWindows) {
+  for (const Device& window : {Device{"800x450", 800, 450, 96}}) {
+   for (const bool resized : {false, true}) {
+    SCOPED_TRACE(std::string(window.name) + (resized ? ", resized" : ""));
+    Load(resized ? 1600 : window.width, resized ? 1000 : window.height, window.dpi);
+    if (resized) {
+      SetScreen(window.width, window.height, window.dpi);
+      Tick(3, 1.0f / 30);
+    }
+    for (const SceneObject* bar : {manager->MoveRotateScale.Get(), manager->SelectTools.Get(),
+                                   manager->BottomToolbar.Get(), manager->simpleEditor->mobileSceneControlsCustom->SceneObject()}) {
+      for (UI::Text* text : bar->GetComponentsInChildren<UI::Text>()) {
+        ExpectReadable(*text);
+        // Its letters a few pixels clear of its control's sides, so that none looks cut by the edge.
+        const UI::Selectable* control = text->SceneObject()->GetComponentInParent<UI::Selectable>();
+        const UI::TextLayout& layout = text->Layout();
+        if (control == nullptr || layout.quads.empty()) continue;
+        const auto [left, right] = LettersAcross(*text);
+        const Rect face = FullRect(RectOf(*control));
+        constexpr float kClear = 2;
+        EXPECT_GE(left, face.XMin() + kClear) << PathOf(text->Transform());
+        EXPECT_LE(right, face.XMax() - kClear) << PathOf(text->Transform());
+      }
+      // And no two of its controls overlap, so no label runs under its neighbour.
+      const std::vector<UI::Selectable*> controls = bar->GetComponentsInChildren<UI::Selectable>();
+      for (const UI::Selectable* control : controls) {
+        const Rect a = FullRect(RectOf(*control));
+        for (const UI::Selectable* other : controls) {
+          if (other <= control || other->Transform()->Parent() != control->Transform()->Parent()) continue;
+          const Rect b = FullRect(RectOf(*other));
+          EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
+                       std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
+              << PathOf(control->Transform()) << " at " << Describe(a) << " overlaps " << PathOf(other->Transform())
+              << " at " << Describe(b);
+        }
+      }
+    }
+   }
   }
 }
 
@@ -538,9 +635,10 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
        }},
   };
   const bool orientations[] = {false, true};
-  for (const Device& device : kDevices) {
+  for (const Device& device : WithLongPhone()) {
     for (const bool portrait : orientations) {
       Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
+      settingsBesideBar = portrait || std::string(device.name) != "phone 4:3";
       for (const Opening& opening : openings) {
         SCOPED_TRACE(std::string(device.name) + (portrait ? " portrait, " : " landscape, ") + opening.name);
         opening.open(*manager);
@@ -564,6 +662,41 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
       }
     }
   }
+}
+
+// The dialogs grow with the labels on a phone, and a desktop window gives them back exactly as built.
+TEST_F(MainSceneLayoutTest, TheDialogsGrowOnAPhoneAndComeBackAsBuilt) {
+  Load(1600, 1000, 96);
+  SceneObject* dialogs[] = {manager->RenameMenu.Get(), manager->ModifiersMenu.Get(),
+                            VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal.Get(),
+                            Arbelt::QvCommon::ConfirmDialog::Instance->ConfirmDialogObject.Get(),
+                            Arbelt::QvCommon::ConfirmDialog::Instance->ConfirmUnitDialogObject.Get(),
+                            Arbelt::QvCommon::Toast::Instance->longRunningTaskModal.Get()};
+  const auto look = [](const SceneObject& dialog) {
+    std::vector<float> seen;
+    for (const UI::RectTransform* rect : dialog.GetComponentsInChildren<UI::RectTransform>(true)) {
+      seen.insert(seen.end(), {rect->SizeDelta().x, rect->SizeDelta().y, rect->AnchoredPosition().x,
+                               rect->AnchoredPosition().y});
+    }
+    for (const UI::Text* text : dialog.GetComponentsInChildren<UI::Text>(true)) {
+      seen.insert(seen.end(), {static_cast<float>(text->FontSize()), static_cast<float>(text->ResizeTextMinSize()),
+                               static_cast<float>(text->ResizeTextMaxSize()),
+                               static_cast<float>(text->HorizontalOverflow())});
+    }
+    return seen;
+  };
+  std::vector<std::vector<float>> built;
+  for (const SceneObject* dialog : dialogs) built.push_back(look(*dialog));
+  SetScreen(1080, 1920, 400);
+  Tick(2, 1.0f / 30);
+  for (const SceneObject* dialog : dialogs) {
+    for (const UI::Text* text : dialog->GetComponentsInChildren<UI::Text>(true)) {
+      EXPECT_GE(text->FontSize(), 40) << PathOf(text->Transform());
+    }
+  }
+  SetScreen(1600, 1000, 96);
+  Tick(2, 1.0f / 30);
+  for (std::size_t i = 0; i < std::size(dialogs); ++i) EXPECT_EQ(look(*dialogs[i]), built[i]) << dialogs[i]->Name();
 }
 
 // Every field of the render panel's sections has its name beside it, whole and readable, and the row fits the menu.
@@ -697,18 +830,11 @@ TEST_F(MainSceneLayoutTest, GridButtonLabelsReadWholeAtFullSizeClearOfTheirNeigh
           EXPECT_GE(layout.fontSize, std::min(ScreenLayout::kLabelSize,
                                               std::floor(ScreenLayout::kLabelSize * room / widestWord)) - 0.01f)
               << "shrunk rather than broken between words";
-          // The letters' extent across, from the glyphs the layout places in the label's own rectangle.
-          const auto& rect = RectOf(*text);
-          float left = std::numeric_limits<float>::max(), right = -left;
-          for (const UI::TextQuad& quad : layout.quads) {
-            left = std::min(left, quad.min.x);
-            right = std::max(right, quad.max.x);
-          }
-          const Rect own = FullRect(rect), face = FullRect(RectOf(*button));
-          const float toWorld = own.width / rect.Rect().width;
+          const auto [left, right] = LettersAcross(*text);
+          const Rect face = FullRect(RectOf(*button));
           const float inset = (ScreenLayout::kLabelInset - 0.5f) * scale;
-          EXPECT_GE(own.XMin() + (left - rect.Rect().x) * toWorld, face.XMin() + inset);
-          EXPECT_LE(own.XMin() + (right - rect.Rect().x) * toWorld, face.XMax() - inset);
+          EXPECT_GE(left, face.XMin() + inset);
+          EXPECT_LE(right, face.XMax() - inset);
         }
         EXPECT_GT(labels, 0) << grid.name;
         UIModalManager::HideModals();

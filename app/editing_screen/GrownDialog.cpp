@@ -1,0 +1,88 @@
+#include "app/editing_screen/GrownDialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/editing_screen/ScreenLayout.h"
+
+namespace Tavrin {
+
+namespace UI = VornEngine::UI;
+
+GrownDialog::GrownDialog(UI::RectTransform& dialog) : m_dialog(&dialog), m_builtHeight(dialog.SizeDelta().y) {
+  // The dialog's own rectangle is kept apart: its width is the orientation's.
+  for (UI::RectTransform* rect : dialog.SceneObject()->GetComponentsInChildren<UI::RectTransform>(true)) {
+    if (rect != &dialog) m_rects.push_back({rect, rect->SizeDelta(), rect->AnchoredPosition()});
+  }
+  for (UI::Text* text : dialog.SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
+    m_texts.push_back(
+        {text, text->FontSize(), text->ResizeTextMinSize(), text->ResizeTextMaxSize(), text->HorizontalOverflow()});
+  }
+}
+
+void GrownDialog::GiveBack() {
+  UI::RectTransform* dialog = m_dialog.Get();
+  dialog->SetSizeDelta({dialog->SizeDelta().x, m_builtHeight});
+  for (const BuiltRect& built : m_rects) {
+    if (UI::RectTransform* rect = built.rect.Get()) {
+      rect->SetSizeDelta(built.size);
+      rect->SetAnchoredPosition(built.position);
+    }
+  }
+  for (const BuiltText& built : m_texts) {
+    if (UI::Text* text = built.text.Get()) {
+      text->SetFontSize(built.font);
+      text->SetResizeTextMinSize(built.least);
+      text->SetResizeTextMaxSize(built.most);
+      text->SetHorizontalOverflow(built.overflow);
+    }
+  }
+}
+
+void GrownDialog::LayOut(float labelSize, float width, float room) {
+  UI::RectTransform* dialog = m_dialog.Get();
+  if (dialog == nullptr) return;
+  // From the built look each time, so that growing again or going back needs nothing else kept.
+  GiveBack();
+  dialog->SetSizeDelta({width, std::min(m_builtHeight, room)});
+  if (!(labelSize > ScreenLayout::kLabelSize)) return;
+  const int least = static_cast<int>(std::ceil(labelSize));
+  for (const BuiltText& built : m_texts) {
+    UI::Text* text = built.text.Get();
+    if (text == nullptr) continue;
+    const int font = std::max(built.font, least);
+    text->SetFontSize(font);
+    // A label fitted to its control (a button's) fits between sizes that must grow with it.
+    if (text->ResizeTextForBestFit()) {
+      text->SetResizeTextMinSize(font);
+      text->SetResizeTextMaxSize(font);
+    }
+    // Where one line no longer fits the control, the label breaks between its words.
+    const float room = static_cast<UI::RectTransform*>(text->Transform())->Rect().width;
+    if (text->GetText().find(' ') != std::string::npos && text->PreferredWidth() > room) {
+      text->SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Wrap);
+    }
+  }
+  // The dialog's own labels, top down: each as high as its lines, what lies under it from the top as much lower.
+  std::vector<UI::Text*> own;
+  for (int i = 0; i < dialog->ChildCount(); ++i) {
+    auto* text = dialog->GetChild(i)->SceneObject()->GetComponent<UI::Text>();
+    if (text != nullptr) own.push_back(text);
+  }
+  const auto rectOf = [](const UI::Text* text) { return static_cast<UI::RectTransform*>(text->Transform()); };
+  std::sort(own.begin(), own.end(), [&](const UI::Text* a, const UI::Text* b) {
+    return rectOf(a)->AnchoredPosition().y > rectOf(b)->AnchoredPosition().y;
+  });
+  float lower = 0;
+  for (UI::Text* text : own) {
+    UI::RectTransform& rect = *rectOf(text);
+    const bool fromTop = rect.AnchorMin().y == 1 && rect.AnchorMax().y == 1;
+    if (fromTop) rect.SetAnchoredPosition({rect.AnchoredPosition().x, rect.AnchoredPosition().y - lower});
+    const float grow = std::max(0.0f, std::ceil(text->PreferredHeight()) - rect.SizeDelta().y);
+    rect.SetSizeDelta({rect.SizeDelta().x, rect.SizeDelta().y + grow});
+    lower += grow;
+  }
+  dialog->SetSizeDelta({width, std::min(m_builtHeight + lower, room)});
+}
+
+}  // namespace Tavrin
