@@ -480,7 +480,10 @@ void UIDeviceResize::LayOutDialogs() {
       std::min(IsPortrait() ? ScreenLayout::kDialogWidthPortrait : ScreenLayout::kDialogWidthLandscape,
                SafeWidth() - 2 * ScreenLayout::kMargin);
   for (VornEngine::SceneObject* dialog : Dialogs()) {
-    auto& rect = static_cast<VornEngine::UI::RectTransform&>(*dialog->Transform());
+    // Only a dialog laid out on the canvas has a rectangle to grow.
+    auto* placed = dynamic_cast<VornEngine::UI::RectTransform*>(dialog->Transform());
+    if (placed == nullptr) continue;
+    VornEngine::UI::RectTransform& rect = *placed;
     const auto kept = std::find_if(m_dialogs.begin(), m_dialogs.end(),
                                    [&rect](const GrownDialog& grown) { return grown.Dialog() == &rect; });
     // Kept as built when first seen, before anything grew it.
