@@ -80,13 +80,16 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ColorBlock.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/MaskableGraphic.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/OptionData.h"
 #include "platform/ui/Outline.h"
@@ -97,6 +100,7 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/SpriteState.h"
 #include "platform/ui/StandaloneInputModule.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -158,6 +162,11 @@
 #include "serializer/base/PersistentLightBakingOutput.h"
 #include "serializer/base/PersistentLineRenderer.h"
 #include "serializer/base/PersistentMask.h"
+#include "serializer/base/PersistentGraphic.h"
+#include "serializer/base/PersistentImage.h"
+#include "serializer/base/PersistentText.h"
+#include "serializer/base/PersistentMaskableGraphic.h"
+#include "serializer/base/PersistentMaskableGraphicNestedCullStateChangedEvent.h"
 #include "serializer/base/PersistentMaterial.h"
 #include "serializer/base/PersistentMatrix4x4.h"
 #include "serializer/base/PersistentMesh.h"
@@ -700,6 +709,26 @@ TypeMapRow UIBehaviour() {
 TypeMapRow ScrollRectEvent() {
   return Row<VornEngine::UI::ScrollRect::ScrollRectEvent, PersistentScrollRectNestedScrollRectEvent>("6f1f32fc-a17a-4afb-9e65-1b0b52fbefeb",
                                                                                                      "288cc65b-b4fa-4cc5-a5a4-1cb409c3a44e");
+}
+TypeMapRow Graphic() {
+  return Row<VornEngine::UI::Graphic, PersistentGraphic>("1e7fded1-ae42-4c90-8dc2-7833ac72af19",
+      "e0b2b0c3-bd5b-42dd-9baf-af6254a9f9ed");
+}
+TypeMapRow Image() {
+  return Row<VornEngine::UI::Image, PersistentImage>("3c916967-565e-455c-bc97-0cc8e594b516",
+      "336a1e0f-86fd-4a38-b267-fd5cd5075785");
+}
+TypeMapRow Text() {
+  return Row<VornEngine::UI::Text, PersistentText>("8e734665-0a23-4f49-8335-f49f8037ce92",
+      "6136551a-b60f-4191-b030-edcc55024cbc");
+}
+TypeMapRow MaskableGraphic() {
+  return Row<VornEngine::UI::MaskableGraphic, PersistentMaskableGraphic>("19036c9e-8350-4781-aa00-c1f43b719ccb",
+      "2c6deea6-df16-4e93-95ce-8521888a6ae6");
+}
+TypeMapRow CullStateChangedEvent() {
+  return Row<VornEngine::UI::MaskableGraphic::CullStateChangedEvent, PersistentMaskableGraphicNestedCullStateChangedEvent>("cbf06703-2278-42df-be9e-b96bc2959739",
+      "a82a7750-0b5a-4f1c-9d64-6bf369004ae7");
 }
 
 }  // namespace Arbelt::QvSL::TypeMapRows

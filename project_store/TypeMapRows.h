@@ -128,5 +128,11 @@ TypeMapRow Mask();
 TypeMapRow ScrollRect();
 TypeMapRow UIBehaviour();
 TypeMapRow ScrollRectEvent();
+// The UI toolkit's graphics, their cull-state event.
+TypeMapRow Graphic();
+TypeMapRow Image();
+TypeMapRow Text();
+TypeMapRow MaskableGraphic();
+TypeMapRow CullStateChangedEvent();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

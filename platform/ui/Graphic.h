@@ -36,6 +36,8 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   // The material set, else the default one ("UI/Default"; "UI/Text" for texts).
   VornEngine::Material* Material() const;
   void SetMaterial(VornEngine::Material* material);
+  // The material set, null when the default one is drawn: what a saved scene keeps.
+  VornEngine::Material* AssignedMaterial() const { return m_material.Get(); }
   virtual VornEngine::Material* DefaultMaterial() const;
   // The texture sampled; null draws as plain white.
   virtual VornEngine::Texture* MainTexture() const { return nullptr; }

@@ -20,6 +20,8 @@ class MaskableGraphic : public Graphic {
   bool Maskable() const { return m_maskable; }
   void SetMaskable(bool value);
   CullStateChangedEvent& OnCullStateChanged() { return m_onCullStateChanged; }
+  const CullStateChangedEvent& OnCullStateChanged() const { return m_onCullStateChanged; }
+  void SetOnCullStateChanged(const CullStateChangedEvent& event) { m_onCullStateChanged = event; }
   // The intersection of every clipping rectangle above, in the root canvas's space; none when nothing clips.
   std::optional<VornEngine::Rect> ClipRect() const;
   bool IsCulled() const { return m_culled; }

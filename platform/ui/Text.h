@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Ref.h"
+#include "platform/graphics/Font.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/MaskableGraphic.h"
 #include "platform/ui/TextAnchor.h"
@@ -29,6 +31,10 @@ class Text : public MaskableGraphic, public ILayoutElement {
   // Null is the default face.
   std::shared_ptr<FontFace> Font() const { return m_font; }
   void SetFont(std::shared_ptr<FontFace> font);
+  // ---- Stored only ----
+  // The font asset a saved scene names; the text is drawn from Font(), which it does not change.
+  VornEngine::Font* FontAsset() const { return m_fontAsset.Get(); }
+  void SetFontAsset(VornEngine::Font* font) { m_fontAsset = font; }
   bool SupportRichText() const { return m_supportRichText; }
   void SetSupportRichText(bool value);
 
@@ -85,6 +91,7 @@ class Text : public MaskableGraphic, public ILayoutElement {
 
   std::string m_text;
   std::shared_ptr<FontFace> m_font;
+  Ref<VornEngine::Font> m_fontAsset;
   bool m_supportRichText = true;
   FontStyle m_fontStyle = FontStyle::Normal;
   int m_fontSize = 14;

@@ -41,13 +41,16 @@
 #include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/ColorBlock.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/MaskableGraphic.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/OptionData.h"
 #include "platform/ui/Outline.h"
@@ -58,6 +61,7 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/SpriteState.h"
 #include "platform/ui/StandaloneInputModule.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -294,6 +298,16 @@ std::vector<Row> UIRows() {
        "7cc757fb-e7f0-46b2-9e8c-68ab253d2ca8"},
       {&TypeOf<VornEngine::UI::ScrollRect::ScrollRectEvent>(), "PersistentScrollRectNestedScrollRectEvent", "6f1f32fc-a17a-4afb-9e65-1b0b52fbefeb",
        "288cc65b-b4fa-4cc5-a5a4-1cb409c3a44e"},
+      {&TypeOf<VornEngine::UI::Graphic>(), "PersistentGraphic", "1e7fded1-ae42-4c90-8dc2-7833ac72af19",
+       "e0b2b0c3-bd5b-42dd-9baf-af6254a9f9ed"},
+      {&TypeOf<VornEngine::UI::Image>(), "PersistentImage", "3c916967-565e-455c-bc97-0cc8e594b516",
+       "336a1e0f-86fd-4a38-b267-fd5cd5075785"},
+      {&TypeOf<VornEngine::UI::Text>(), "PersistentText", "8e734665-0a23-4f49-8335-f49f8037ce92",
+       "6136551a-b60f-4191-b030-edcc55024cbc"},
+      {&TypeOf<VornEngine::UI::MaskableGraphic>(), "PersistentMaskableGraphic", "19036c9e-8350-4781-aa00-c1f43b719ccb",
+       "2c6deea6-df16-4e93-95ce-8521888a6ae6"},
+      {&TypeOf<VornEngine::UI::MaskableGraphic::CullStateChangedEvent>(), "PersistentMaskableGraphicNestedCullStateChangedEvent", "cbf06703-2278-42df-be9e-b96bc2959739",
+       "a82a7750-0b5a-4f1c-9d64-6bf369004ae7"},
   };
 }
 

@@ -93,7 +93,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 107> ENTRIES = {
+constexpr std::array<Entry, 109> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -201,6 +201,8 @@ constexpr std::array<Entry, 107> ENTRIES = {
     &RoundTrip<PersistentUIBehaviour<Guid>>,
     &RoundTrip<PersistentUIBehaviour<Id>>,
     &RoundTrip<PersistentRectTransform<Id>>,
+    &RoundTrip<PersistentGraphic<Id>>,
+    &RoundTrip<PersistentGraphic<Guid>>,
 };
 
 }  // namespace

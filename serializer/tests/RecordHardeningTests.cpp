@@ -68,9 +68,11 @@ TEST(RecordHardeningTest, TwoSiblingSubtypesInOneComponentFailInsteadOfMergingWi
   Formats::WireReader textReader(textAsset);
   EXPECT_THROW(QvSLTypeModel::Read(std::shared_ptr<PersistentObject<std::int64_t>>(), textReader),
                Formats::WireDataException);
-  // An event system and a mask in one UI component, and a grid and a row group in one layout group.
+  // An event system and a mask in one UI component, a grid and a row group in one layout group, and an image and a
+  // text label in one maskable graphic.
   for (const Bytes& ui : {Bytes{0xA2, 0x40, 0x00, 0xDA, 0x40, 0x00},
-                          Bytes{0xCA, 0x40, 0x06, 0x8A, 0x40, 0x00, 0x92, 0x40, 0x00}}) {
+                          Bytes{0xCA, 0x40, 0x06, 0x8A, 0x40, 0x00, 0x92, 0x40, 0x00},
+                          Bytes{0x8A, 0x40, 0x09, 0x9A, 0x40, 0x06, 0x8A, 0x40, 0x00, 0x92, 0x40, 0x00}}) {
     Formats::WireReader uiReader(ui);
     EXPECT_THROW(QvSLTypeModel::Read(std::shared_ptr<PersistentUIBehaviour<Formats::Guid>>(), uiReader),
                  Formats::WireDataException);

@@ -1,5 +1,6 @@
-// The UI toolkit's behaviour records and the rectangle transform: their pinned bytes in both families, their chains
-// under the script-behaviour and transform records, the scroll view's event field and the copying of live UI.
+// The UI toolkit's behaviour and graphic records and the rectangle transform: their pinned bytes in both families,
+// their chains under the script-behaviour and transform records, the scroll view's and the maskable graphic's event
+// fields and the copying of live UI.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/IOC.h"
+#include "core/PersistentCall.h"
 #include "core/VornEventBaseExtensions.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
@@ -22,6 +24,11 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
@@ -30,6 +37,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/StandaloneInputModule.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -155,6 +163,34 @@ std::vector<GoldenRow> SharedRows() {
          shadow.effectColor->g = 1;
          shadow.effectDistance = Vector<PersistentVector2<TID>, TID>(2, -1);
        })},
+      {"a sliced image keeping its aspect, filled whole, inside the maskable graphic",
+       "8A 40 0C B0 11 01 B8 11 01 D5 11 00 00 80 3F", LevelRow<PersistentMaskableGraphic<TID>, PersistentImage<TID>>([](auto& image) {
+         image.type = 1;
+         image.preserveAspect = true;
+         image.fillAmount = 1;
+       })},
+      {"an image whose fill origin is 0 writes no origin", "C8 11 03", LevelRow<PersistentImage<TID>, PersistentImage<TID>>([](auto& image) {
+         image.fillMethod = 3;
+       })},
+      {"a text label's empty text is written", "82 11 00",
+       LevelRow<PersistentText<TID>, PersistentText<TID>>([](auto& text) { text.text = ""; })},
+      {"a text label of size 14, centred, three levels down", "8A 40 0C 9A 40 09 92 40 06 A8 11 04 B8 11 0E",
+       LevelRow<PersistentUIBehaviour<TID>, PersistentText<TID>>([](auto& text) {
+         text.alignment = 4;
+         text.fontSize = 14;
+       })},
+      {"a graphic's maskable level first, then its colour and ray-cast flag",
+       "9A 40 06 8A 40 00 A0 10 01 B2 10 06 95 10 00 00 80 3F B8 10 01",
+       LevelRow<PersistentGraphic<TID>, PersistentImage<TID>>([](auto& image) {
+         image.maskable = true;
+         image.color = std::make_shared<PersistentColor<TID>>();
+         image.color->b = 1;
+         image.raycastTarget = true;
+       })},
+      {"a maskable graphic's cull-state event without calls still writes its kind", "9A 10 03 9A 40 00",
+       LevelRow<PersistentMaskableGraphic<TID>, PersistentMaskableGraphic<TID>>([](auto& graphic) {
+         graphic.onCullStateChanged = std::make_shared<PersistentMaskableGraphicNestedCullStateChangedEvent<TID>>();
+       })},
   };
 }
 
@@ -169,6 +205,13 @@ std::vector<GoldenRow> AllRows() {
        })},
       {"a Guid-keyed scroll view's content", "82 11 " + guid,
        LevelRow<PersistentScrollRect<Guid>, PersistentScrollRect<Guid>>([](auto& scroll) { scroll.content = CountingGuid(); })},
+      {"an image's sprite 5 and a graphic's material 6", "9A 40 06 8A 40 03 A0 11 05 C0 10 06",
+       LevelRow<PersistentGraphic<Id>, PersistentImage<Id>>([](auto& image) {
+         image.sprite = 5;
+         image.material = 6;
+       })},
+      {"a Guid-keyed text label's font", "FA 10 " + guid,
+       LevelRow<PersistentText<Guid>, PersistentText<Guid>>([](auto& text) { text.font = CountingGuid(); })},
   };
   rows.insert(rows.end(), ownRows.begin(), ownRows.end());
   return rows;
@@ -184,6 +227,8 @@ template <class TID>
 struct UnlistedOutline : PersistentOutline<TID> {};
 template <class TID>
 struct UnlistedLayoutGroup : PersistentLayoutGroup<TID> {};
+template <class TID>
+struct UnlistedMaskableGraphic : PersistentMaskableGraphic<TID> {};
 
 template <class TID>
 class UIRecordChainTest : public ::testing::Test {};
@@ -212,6 +257,10 @@ TYPED_TEST(UIRecordChainTest, EachLevelReadsBackAsItsOwnClassFromNoneAndByMergeF
       [] { return std::make_shared<PersistentVerticalLayoutGroup<TID>>(); },
       [] { return std::make_shared<PersistentScrollRect<TID>>(); },
       [] { return std::make_shared<PersistentMask<TID>>(); },
+      [] { return std::make_shared<PersistentGraphic<TID>>(); },
+      [] { return std::make_shared<PersistentMaskableGraphic<TID>>(); },
+      [] { return std::make_shared<PersistentImage<TID>>(); },
+      [] { return std::make_shared<PersistentText<TID>>(); },
   };
   for (const auto& build : cases) {
     const std::shared_ptr<Root<TID>> record = build();
@@ -248,7 +297,7 @@ TYPED_TEST(UIRecordChainTest, EachLevelReadsBackAsItsOwnClassFromNoneAndByMergeF
   }
   for (const std::shared_ptr<Root<TID>>& unlisted : std::vector<std::shared_ptr<Root<TID>>>{
            std::make_shared<UnlistedUIBehaviour<TID>>(), std::make_shared<UnlistedOutline<TID>>(),
-           std::make_shared<UnlistedLayoutGroup<TID>>()}) {
+           std::make_shared<UnlistedLayoutGroup<TID>>(), std::make_shared<UnlistedMaskableGraphic<TID>>()}) {
     try {
       Testing::WriteWith<QvSLTypeModel>(*unlisted);
       ADD_FAILURE() << "an unlisted subclass was written";
@@ -279,6 +328,11 @@ TYPED_TEST(UIRecordChainTest, FieldsReadBeforeASubtypeFieldAreCarriedIntoTheSubt
   EXPECT_TRUE(grid->padding);
   EXPECT_EQ(grid->childAlignment, 4);
   EXPECT_EQ(grid->constraintCount, 3);
+  // The maskable flag ahead of the image's subtype field.
+  const auto image = std::dynamic_pointer_cast<PersistentImage<TID>>(
+      Testing::ReadWith<QvSLTypeModel>(Hex("A0 10 01 8A 40 00"), std::shared_ptr<PersistentMaskableGraphic<TID>>()));
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(image->maskable);
 }
 
 TYPED_TEST(UIRecordChainTest, EmptyMessagesBadBooleansAndNullNamesReadAsTheWireSays) {
@@ -364,6 +418,29 @@ TYPED_TEST(UIRecordChainTest, TheScrollViewsEventKeepsItsCallsAndIsCheckedForIts
   ASSERT_EQ(merged->onValueChanged->m_calls->size(), 2u);
   EXPECT_EQ((*merged->onValueChanged->m_calls)[0]->m_MethodName, "Held");
   EXPECT_EQ((*merged->onValueChanged->m_calls)[1]->m_MethodName, "Refresh");
+}
+
+TYPED_TEST(UIRecordChainTest, TheCullStateEventKeepsItsCallsAndIsCheckedForItsKind) {
+  using TID = TypeParam;
+  using Maskable = PersistentMaskableGraphic<TID>;
+  using CullEvent = PersistentMaskableGraphicNestedCullStateChangedEvent<TID>;
+  const auto holding = [](const PersistentVornEventBase<TID>& event) {
+    const Bytes inner = Testing::WriteWith<QvSLTypeModel>(event);
+    Bytes bytes{0x9A, 0x10, static_cast<std::uint8_t>(inner.size())};
+    bytes.insert(bytes.end(), inner.begin(), inner.end());
+    return bytes;
+  };
+  CullEvent event;
+  event.m_calls = std::vector{Call<TID>("Hide"), Call<TID>("Show")};
+  const auto back = Testing::ReadWith<QvSLTypeModel>(holding(event), std::shared_ptr<Maskable>());
+  ASSERT_NE(back->onCullStateChanged, nullptr);
+  ASSERT_EQ(back->onCullStateChanged->m_calls->size(), 2u);
+  EXPECT_EQ((*back->onCullStateChanged->m_calls)[1]->m_MethodName, "Show");
+  PersistentScrollRectNestedScrollRectEvent<TID> scrollEvent;
+  PersistentVornEventBase<TID> noKind;
+  for (const Bytes& wrong : {holding(scrollEvent), holding(noKind)}) {
+    EXPECT_THROW(Testing::ReadWith<QvSLTypeModel>(wrong, std::shared_ptr<Maskable>()), VornEngine::InvalidCastException);
+  }
 }
 
 // ---- Copying ----
@@ -662,6 +739,89 @@ TYPED_TEST(UICopyTest, TheScrollViewsEventIsAlwaysItsOwnKindAndKeepsItsCalls) {
   again.ReadFrom(Reflection::Value(static_cast<VornEngine::Object*>(restored)));
   ASSERT_EQ(again.onValueChanged->m_calls->size(), 2u);
   EXPECT_EQ((*again.onValueChanged->m_calls)[1]->m_MethodName, "Redraw");
+}
+
+TYPED_TEST(UICopyTest, AnImageAndATextLabelKeepTheirMembersAndTheirAssetsThroughIdentifiers) {
+  using TID = TypeParam;
+  VornEngine::Texture2D* sheet = VornEngine::Texture2D::Create(8, 8);
+  VornEngine::Sprite* sprite = VornEngine::Sprite::Create(sheet, VornEngine::Rect(0, 0, 8, 8), {0.5f, 0.5f});
+  VornEngine::Material* material = VornEngine::Material::Create(VornEngine::Shader::Find("Unlit/Color"));
+  auto* font = VornEngine::DataAsset::Create<VornEngine::Font>();
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(21), sprite);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(22), material);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(23), font);
+
+  auto* image = this->template Restore<PersistentImage<TID>, UI::Image>([&](UI::Image& saved) {
+    saved.SetColor({1, 0.5f, 0, 0.25f});
+    saved.SetRaycastTarget(false);
+    saved.SetMaterial(material);
+    saved.SetMaskable(false);
+    saved.SetSprite(sprite);
+    saved.SetType(UI::Image::Type::Filled);
+    saved.SetPreserveAspect(true);
+    saved.SetFillCenter(false);
+    saved.SetFillMethod(UI::Image::FillMethod::Vertical);
+    saved.SetFillAmount(0.75f);
+    saved.SetFillClockwise(false);
+    saved.SetFillOrigin(1);
+    saved.SetAlphaHitTestMinimumThreshold(0.5f);
+    saved.SetUseSpriteMesh(true);
+    VornEngine::UI::VornEventBase& cull = saved.OnCullStateChanged();
+    QvCommon::VornEventBaseExtensions::AddPersistentCall(cull, QvCommon::PersistentCall::CreateNew());
+  });
+  EXPECT_EQ(image->Color(), (VornEngine::Color{1, 0.5f, 0, 0.25f}));
+  EXPECT_FALSE(image->RaycastTarget());
+  EXPECT_EQ(image->AssignedMaterial(), material);
+  EXPECT_FALSE(image->Maskable());
+  EXPECT_EQ(image->Sprite(), sprite);
+  EXPECT_EQ(image->OverrideSprite(), nullptr);
+  EXPECT_EQ(image->GetType(), UI::Image::Type::Filled);
+  EXPECT_TRUE(image->PreserveAspect());
+  EXPECT_FALSE(image->FillCenter());
+  EXPECT_EQ(image->GetFillMethod(), UI::Image::FillMethod::Vertical);
+  EXPECT_EQ(image->FillAmount(), 0.75f);
+  EXPECT_FALSE(image->FillClockwise());
+  EXPECT_EQ(image->FillOrigin(), 1);
+  EXPECT_EQ(image->AlphaHitTestMinimumThreshold(), 0.5f);
+  EXPECT_TRUE(image->UseSpriteMesh());
+  const auto calls = QvCommon::VornEventBaseExtensions::GetPersistentCalls(image->OnCullStateChanged());
+  ASSERT_EQ(calls.size(), 1u);
+
+  auto* text = this->template Restore<PersistentText<TID>, UI::Text>([&](UI::Text& saved) {
+    saved.SetFontAsset(font);
+    saved.SetText("Score");
+    saved.SetSupportRichText(false);
+    saved.SetResizeTextForBestFit(true);
+    saved.SetResizeTextMinSize(8);
+    saved.SetResizeTextMaxSize(60);
+    saved.SetAlignment(UI::TextAnchor::LowerRight);
+    saved.SetAlignByGeometry(true);
+    saved.SetFontSize(22);
+    saved.SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Overflow);
+    saved.SetVerticalOverflow(UI::Text::VerticalWrapMode::Overflow);
+    saved.SetLineSpacing(1.5f);
+    saved.SetFontStyle(UI::Text::FontStyle::BoldAndItalic);
+  });
+  EXPECT_EQ(text->FontAsset(), font);
+  EXPECT_EQ(text->GetText(), "Score");
+  EXPECT_FALSE(text->SupportRichText());
+  EXPECT_TRUE(text->ResizeTextForBestFit());
+  EXPECT_EQ(text->ResizeTextMinSize(), 8);
+  EXPECT_EQ(text->ResizeTextMaxSize(), 60);
+  EXPECT_EQ(text->Alignment(), UI::TextAnchor::LowerRight);
+  EXPECT_TRUE(text->AlignByGeometry());
+  EXPECT_EQ(text->FontSize(), 22);
+  EXPECT_EQ(text->HorizontalOverflow(), UI::Text::HorizontalWrapMode::Overflow);
+  EXPECT_EQ(text->VerticalOverflow(), UI::Text::VerticalWrapMode::Overflow);
+  EXPECT_EQ(text->LineSpacing(), 1.5f);
+  EXPECT_EQ(text->GetFontStyle(), UI::Text::FontStyle::BoldAndItalic);
+  // A default material is drawn, not saved.
+  PersistentText<TID> record;
+  record.ReadFrom(Reflection::Value(static_cast<VornEngine::Object*>(text)));
+  EXPECT_TRUE(this->db.IsNullID(record.material));
+
+  for (VornEngine::Object* asset : std::vector<VornEngine::Object*>{font, material, sprite, sheet})
+    VornEngine::Object::DestroyImmediate(asset);
 }
 
 }  // namespace
