@@ -53,13 +53,7 @@ void ObjectEditor::AwakeOverride() {
   m_listening = true;
   m_editorsMap = QvCommon::InterfaceRef<IEditorsMap>(QvCommon::IOC::Resolve<IEditorsMap>());
   m_localization = QvCommon::IOC::Resolve<QvCommon::ILocalization>();
-  IObjectEditorLoader* loader = QvCommon::IOC::Resolve<IObjectEditorLoader>();
-  if (!loader) {
-    QvCommon::IQvE* editor = Editor();
-    VornEngine::Transform* root = editor ? editor->Root() : nullptr;
-    if (root) loader = root->SceneObject()->AddComponent<ObjectEditorLoader>();
-  }
-  m_loader = QvCommon::InterfaceRef<IObjectEditorLoader>(loader);
+  m_loader = QvCommon::InterfaceRef<IObjectEditorLoader>(ObjectEditorLoader::ResolveOrAdd(Editor()));
 }
 
 void ObjectEditor::OnDestroyOverride() {

@@ -9,6 +9,7 @@
 #include "editor_shell/IWindowManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Transform.h"
 #include "platform/reflection/Registry.h"
 #include "project_store/IProjectAsync.h"
 #include "project_store/ProjectItem.h"
@@ -58,6 +59,12 @@ const Reflection::TypeInfo* ObjectEditorLoader::GetObjectType(const Reflection::
     return project ? project->Utils().ToType(item) : nullptr;
   }
   return nullptr;
+}
+
+IObjectEditorLoader* ObjectEditorLoader::ResolveOrAdd(QvCommon::IQvE* editor) {
+  if (IObjectEditorLoader* loader = QvCommon::IOC::Resolve<IObjectEditorLoader>()) return loader;
+  VornEngine::Transform* root = editor ? editor->Root() : nullptr;
+  return root ? root->SceneObject()->AddComponent<ObjectEditorLoader>() : nullptr;
 }
 
 VornEngine::Task<> ObjectEditorLoader::Load(Reflection::Value dragObject, const Reflection::TypeInfo* memberInfoType,

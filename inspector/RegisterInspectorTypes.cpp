@@ -46,6 +46,7 @@
 #include "inspector/StringEditor.h"
 #include "inspector/RectTransformEditor.h"
 #include "inspector/TexturePicker.h"
+#include "inspector/TexturePickerDropArea.h"
 #include "inspector/TransformEditor.h"
 #include "inspector/Vector2Editor.h"
 #include "inspector/Vector3Editor.h"
@@ -131,6 +132,7 @@ void RegisterInspectorTypes() {
   module.Component<EnumEditor, OptionsEditor>(kNamespace, "EnumEditor");
   module.Component<ObjectEditor, PropertyEditor>(kNamespace, "ObjectEditor");
   module.Component<TexturePicker, VornEngine::ScriptBehaviour>(kNamespace, "TexturePicker");
+  module.Component<TexturePickerDropArea, VornEngine::ScriptBehaviour>(kNamespace, "TexturePickerDropArea");
   module.Component<FlagsIntEditor, PropertyEditor>(kNamespace, "FlagsIntEditor");
   module.Component<LayerMaskEditor, PropertyEditor>(kNamespace, "LayerMaskEditor");
   module.Struct<LayersInfo::Layer>(kNamespace, "LayersInfo.Layer")

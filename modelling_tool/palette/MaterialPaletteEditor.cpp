@@ -26,8 +26,10 @@ using Extension = UIControls::VirtualizingTreeViewExtension<Entry>;
 void MaterialPaletteEditor::OnCreate() {
   if (DaRevadi::TexturePicker* picker = m_texturePicker.Get()) {
     picker->SceneObject()->SetActive(false);
+    // Unrecorded: writing Texture applies it to the selected material through the palette manager, which records
+    // that as the one undo step; a record of this property as well would make a drop two steps.
     picker->Init(Reflection::Value(Ref<MaterialPaletteEditor>(this)),
-                 &Reflection::Registry::Member(&MaterialPaletteEditor::Texture), true);
+                 &Reflection::Registry::Member(&MaterialPaletteEditor::Texture), false);
   }
 }
 

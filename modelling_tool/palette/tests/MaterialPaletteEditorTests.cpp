@@ -1,12 +1,15 @@
 #include <string>
 #include <vector>
 
+#include "core/IDragDrop.h"
 #include "core/RuntimeWindow.h"
+#include "inspector/IObjectEditorLoader.h"
 #include "modelling_tool/palette/MaterialPaletteEditor.h"
 #include "modelling_tool/palette/MaterialPaletteEditorBuilder.h"
 #include "modelling_tool/palette/MaterialPaletteItem.h"
 #include "modelling_tool/palette/ObjectEditorEventHandler.h"
 #include "modelling_tool/palette/tests/PaletteTest.h"
+#include "platform/binding/Sequence.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/EventSystem.h"
@@ -130,6 +133,40 @@ TEST_F(PaletteEditorTest, ACreatedMaterialIsSelectedWithItsTextureShown) {
   paletteEditor->SelectMaterial(nullptr);
   EXPECT_FALSE(paletteEditor->m_texturePicker->SceneObject()->ActiveSelf());
   EXPECT_EQ(paletteEditor->Texture(), nullptr);
+}
+
+// Gives every dragged item as the one texture, at once.
+class TextureLoader : public DaRevadi::IObjectEditorLoader {
+ public:
+  VornEngine::Task<> Load(Reflection::Value, const Reflection::TypeInfo*, LoadedCallback callback) override {
+    callback(texture);
+    return VornEngine::Task<>::CompletedTask();
+  }
+  const Reflection::TypeInfo* GetObjectType(const Reflection::Value&, const Reflection::TypeInfo*) override {
+    return &Reflection::TypeOf<VornEngine::Texture2D>();
+  }
+  VornEngine::Texture2D* texture = nullptr;
+};
+
+TEST_F(PaletteEditorTest, ATextureDroppedOnThePickerIsOneUndoStepOfTheSelectedEntry) {
+  Fill(2);
+  paletteEditor->SelectMaterial(Entries()[1]);
+  const bool couldUndo = Undo()->CanUndo();
+  TextureLoader loader;
+  loader.texture = VornEngine::Texture2D::Create(2, 2);
+  QvCommon::IOC::Register<DaRevadi::IObjectEditorLoader>(&loader);
+  VornEngine::UI::PointerEventData data(nullptr);
+  editor->DragDrop()->RaiseBeginDrag(nullptr, ::Binding::Sequence::Of({Reflection::Value(7)}), data,
+                                     QvCommon::KnownCursor::None);
+  VornEngine::Task<> drop = paletteEditor->m_texturePicker->Drop();
+  ASSERT_TRUE(drop.IsCompleted());
+  QvCommon::IOC::Unregister<DaRevadi::IObjectEditorLoader>(&loader);
+  EXPECT_EQ(QvCommon::MaterialExt::MainTexture(Entries()[1]), loader.texture);
+  EXPECT_EQ(paletteEditor->m_texturePicker->Texture(), loader.texture);
+
+  Undo()->Undo();
+  EXPECT_EQ(QvCommon::MaterialExt::MainTexture(Entries()[1]), nullptr);
+  EXPECT_EQ(Undo()->CanUndo(), couldUndo) << "one step per drop";
 }
 
 TEST_F(PaletteEditorTest, RemovingGivesTheFacesAnotherEntryAsOneUndoStep) {
