@@ -15,6 +15,7 @@
 #include "platform/reflection/DataMemberInfo.h"
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeOf.h"
+#include "testing/DeclaredMembers.h"
 #include "testing/EngineTest.h"
 
 namespace VornEngine {
@@ -55,12 +56,7 @@ TEST_F(RendererMembersTest, RenderersAndFiltersAreReadAndWrittenByTheirMembersNa
 
 // Each member the light, camera and audio-source rows name, on its declaring type, with the type it reads as.
 TEST_F(RendererMembersTest, LightCameraAndAudioSourceMembersAreNamedByTheirAccessors) {
-  struct Case {
-    const char* type;
-    const char* member;
-    const char* memberType;
-  };
-  const Case cases[] = {
+  Tavrin::Testing::ExpectDeclaredMembers({
       {"VornEngine.Light", "type", "VornEngine.LightType"},
       {"VornEngine.Light", "color", "VornEngine.Color"},
       {"VornEngine.Light", "bounceIntensity", "float"},
@@ -78,15 +74,7 @@ TEST_F(RendererMembersTest, LightCameraAndAudioSourceMembersAreNamedByTheirAcces
       {"VornEngine.AudioSource", "playOnAwake", "bool"},
       {"VornEngine.AudioSource", "clip", "VornEngine.AudioClip"},
       {"VornEngine.AudioSource", "volume", "float"},
-  };
-  for (const Case& c : cases) {
-    const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(c.type);
-    ASSERT_NE(type, nullptr) << c.type;
-    const Reflection::DataMemberInfo* member = type->GetProperty(c.member);
-    ASSERT_NE(member, nullptr) << c.type << "." << c.member;
-    EXPECT_EQ(&member->DeclaringType(), type) << c.member;
-    EXPECT_EQ(member->MemberType()->FullName(), c.memberType) << c.member;
-  }
+  });
   std::vector<std::string> types;
   for (const auto& entry : Reflection::TypeOf<LightType>().EnumEntries()) types.push_back(entry.name);
   EXPECT_EQ(types, (std::vector<std::string>{"Spot", "Directional", "Point", "Area"}));

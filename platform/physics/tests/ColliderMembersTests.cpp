@@ -11,6 +11,7 @@
 #include "platform/physics/SpringJoint.h"
 #include "platform/reflection/DataMemberInfo.h"
 #include "platform/reflection/Registry.h"
+#include "testing/DeclaredMembers.h"
 #include "testing/EngineTest.h"
 
 namespace VornEngine {
@@ -32,12 +33,7 @@ TEST_F(ColliderMembersTest, EveryColliderHasItsEnabledFlagAsAMember) {
 // Each member the inspector's physics rows name, on the type that declares it, with the type it reads as: a
 // member whose type was never registered would throw here.
 TEST_F(ColliderMembersTest, PhysicsMembersAreNamedInLowerCamelCaseOnTheirDeclaringTypes) {
-  struct Case {
-    const char* type;
-    const char* member;
-    const char* memberType;
-  };
-  const Case cases[] = {
+  Tavrin::Testing::ExpectDeclaredMembers({
       {"VornEngine.Collider", "isTrigger", "bool"},
       {"VornEngine.Collider", "sharedMaterial", "VornEngine.PhysicMaterial"},
       {"VornEngine.MeshCollider", "convex", "bool"},
@@ -53,15 +49,7 @@ TEST_F(ColliderMembersTest, PhysicsMembersAreNamedInLowerCamelCaseOnTheirDeclari
       {"VornEngine.HingeJoint", "limits", "VornEngine.JointLimits"},
       {"VornEngine.SpringJoint", "spring", "float"},
       {"VornEngine.SpringJoint", "tolerance", "float"},
-  };
-  for (const Case& c : cases) {
-    const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(c.type);
-    ASSERT_NE(type, nullptr) << c.type;
-    const Reflection::DataMemberInfo* member = type->GetProperty(c.member);
-    ASSERT_NE(member, nullptr) << c.type << "." << c.member;
-    EXPECT_EQ(&member->DeclaringType(), type) << c.member;
-    EXPECT_EQ(member->MemberType()->FullName(), c.memberType) << c.member;
-  }
+  });
   std::vector<std::string> limits;
   for (const auto* field : Reflection::TypeOf<JointLimits>().Fields()) limits.push_back(field->Name());
   EXPECT_EQ(limits, (std::vector<std::string>{"min", "max", "bounciness", "bounceMinVelocity", "contactDistance"}));

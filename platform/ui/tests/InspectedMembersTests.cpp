@@ -19,6 +19,7 @@
 #include "platform/ui/RectOffset.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "testing/DeclaredMembers.h"
 #include "testing/EngineTest.h"
 
 namespace VornEngine::UI {
@@ -33,12 +34,7 @@ std::vector<std::string> EnumNames(const Reflection::TypeInfo& type) {
 }
 
 TEST_F(InspectedMembersTest, MembersAreNamedInLowerCamelCaseOnTheirDeclaringTypes) {
-  struct Case {
-    const char* type;
-    const char* member;
-    const char* memberType;
-  };
-  const Case cases[] = {
+  Tavrin::Testing::ExpectDeclaredMembers({
       {"VornEngine.Canvas", "worldCamera", "VornEngine.Camera"},
       {"VornEngine.UI.Selectable", "transition", "VornEngine.UI.Selectable.Transition"},
       {"VornEngine.UI.Selectable", "targetGraphic", "VornEngine.UI.Graphic"},
@@ -72,15 +68,7 @@ TEST_F(InspectedMembersTest, MembersAreNamedInLowerCamelCaseOnTheirDeclaringType
       {"Vesk.Text.Vesk_Text", "overflowMode", "Vesk.Text.TextOverflowModes"},
       {"Vesk.Text.Vesk_Text", "margin", "VornEngine.Vector4"},
       {"Vesk.Text.Vesk_Text", "isTextObjectScaleStatic", "bool"},
-  };
-  for (const Case& c : cases) {
-    const Reflection::TypeInfo* type = Reflection::Registry::FindTypeByFullName(c.type);
-    ASSERT_NE(type, nullptr) << c.type;
-    const Reflection::DataMemberInfo* member = type->GetProperty(c.member);
-    ASSERT_NE(member, nullptr) << c.type << "." << c.member;
-    EXPECT_EQ(&member->DeclaringType(), type) << c.member;
-    EXPECT_EQ(member->MemberType()->FullName(), c.memberType) << c.member;
-  }
+  });
   const Reflection::MethodInfo* nativeSize = Reflection::TypeOf<Image>().GetMethod("SetNativeSize");
   ASSERT_NE(nativeSize, nullptr);
   EXPECT_EQ(nativeSize->ParameterCount(), 0);
