@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -166,6 +167,20 @@ TEST_F(ObjectTest, FindLooksInCreationOrder) {
   EXPECT_EQ(FindAllIncludingTemplates<Marker>().size(), 4u);
   EXPECT_EQ(SceneObject::Find("3"), third->SceneObject());
   EXPECT_EQ(SceneObject::Find("2"), nullptr) << "Find looks only at active objects";
+}
+
+TEST_F(ObjectTest, ADestroyedTemplateLeavesTheListOfTemplates) {
+  SceneObject* kept = SceneObject::CreateTemplate("kept");
+  SceneObject* gone = SceneObject::CreateTemplate("gone");
+  SceneObject* later = SceneObject::CreateTemplate("later");
+  Object::DestroyImmediate(gone);
+  Object::Destroy(later);
+  Tick();
+  const std::vector<SceneObject*>& templates = Engine::Current().World().TemplateRoots();
+  EXPECT_EQ(std::count(templates.begin(), templates.end(), kept), 1);
+  // The world destroys what is left in the list when it ends, so a destroyed template must not be there.
+  EXPECT_EQ(std::count(templates.begin(), templates.end(), gone), 0);
+  EXPECT_EQ(std::count(templates.begin(), templates.end(), later), 0);
 }
 
 TEST_F(ObjectTest, FindOfTypeTakesTheRegistryEntryAndDerivedTypes) {
