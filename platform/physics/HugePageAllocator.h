@@ -31,13 +31,10 @@ class HugePageAllocator {
 #endif
     return static_cast<T*>(block);
   }
+  // The unsized forms: a compiler without sized deallocation (clang's default) declares no sized aligned delete.
   void deallocate(T* block, std::size_t count) {
     const std::size_t bytes = count * sizeof(T);
-    if (bytes < kHugePage) {
-      ::operator delete(block, bytes, std::align_val_t{alignof(T)});
-    } else {
-      ::operator delete(block, Rounded(bytes), std::align_val_t{kHugePage});
-    }
+    ::operator delete(block, std::align_val_t{bytes < kHugePage ? alignof(T) : kHugePage});
   }
 
   friend bool operator==(const HugePageAllocator&, const HugePageAllocator&) { return true; }
