@@ -6,23 +6,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/startup/Startup.h"
 #include "platform/formats/Guid.h"
 #include "platform/reflection/TypeInfo.h"
 #include "project_store/TypeMap.h"
-#include "project_store/TypeMapCreator.h"
 #include "project_store/TypeMapRows.h"
-#include "project_store/bench/RegisterProjectStoreBenchTypes.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
 
 using Arbelt::QvSL::TypeMap;
 using Reflection::TypeInfo;
-
-void RegisterTypes() {
-  Arbelt::QvSL::RegisterProjectStoreBenchTypes();
-  Arbelt::QvSL::TypeMapCreator::Register();
-}
 
 // The keys each lookup is asked for, taken in turn: the saved types, their records for the map's TID, the Guids.
 struct Keys {
@@ -50,7 +44,9 @@ Keys KeysOf(TypeMap<TID>& map) {
 
 template <class TID>
 void Lookups(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(RegisterTypes);
+  // The full table names the kinds of every layer, the editor's components among them: the whole start-up runs (it
+  // installs the table as well).
+  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
   TypeMap<TID> map;
   const Keys keys = KeysOf(map);
   std::size_t i = 0;
