@@ -1,6 +1,8 @@
 // The workspace's dialogs: dialog windows of a registered type, message boxes, confirmations, the text prompt and
 // any content as a dialog, and how the bars and the windows react when dialogs open and close.
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ILocalizationExt.h"
@@ -78,6 +80,25 @@ DialogManager::Request TwoButtons(VornEngine::Sprite* icon, const std::string& h
   return request;
 }
 
+// A question closed without an answer (Escape, the top dialog closed from code, a dialog below it closing) is
+// answered as its close button answers it, Cancel, so that a command waiting on the answer always hears one. A close
+// with OK or Cancel carries its result; Alt closes without one, so its action marks the answer given.
+void CancelWhenClosedUnanswered(UIControls::Dialog* dialog) {
+  auto answered = std::make_shared<bool>(false);
+  if (dialog->AltAction) {
+    dialog->AltAction = [alt = std::move(dialog->AltAction), answered](UIControls::Dialog* d, DialogCancelArgs& args) {
+      alt(d, args);
+      if (!args.Cancel) *answered = true;
+    };
+  }
+  dialog->Closed.Subscribe([answered](UIControls::Dialog* closed, std::optional<bool> result) {
+    if (result || *answered || !closed->CancelAction) return;
+    // The dialog is already gone: a veto of this Cancel keeps nothing open.
+    DialogCancelArgs args;
+    closed->CancelAction(closed, args);
+  });
+}
+
 }  // namespace
 
 std::string Workspace::OkText() const {
@@ -146,7 +167,7 @@ void Workspace::Confirmation(VornEngine::Sprite* icon, const std::string& header
     request.altAction = std::move(alt);
     request.altText = altText;
   }
-  m_dialogManager->ShowComplexDialog(request, text, kMessageBoxSize);
+  CancelWhenClosedUnanswered(m_dialogManager->ShowComplexDialog(request, text, kMessageBoxSize));
 }
 
 void Workspace::Prompt(VornEngine::Sprite* icon, const std::string& header, const std::string& text,
@@ -169,8 +190,8 @@ void Workspace::Prompt(VornEngine::Sprite* icon, const std::string& header, cons
       action(dialog, promptArgs);
     };
   };
-  m_dialogManager->ShowComplexDialog(
-      TwoButtons(icon, header, wrap(std::move(ok)), okText, wrap(std::move(cancel)), cancelText), input, kPromptSize);
+  CancelWhenClosedUnanswered(m_dialogManager->ShowComplexDialog(
+      TwoButtons(icon, header, wrap(std::move(ok)), okText, wrap(std::move(cancel)), cancelText), input, kPromptSize));
 }
 
 void Workspace::Dialog(VornEngine::Sprite* icon, const std::string& header, VornEngine::Transform* content, DialogAction ok,

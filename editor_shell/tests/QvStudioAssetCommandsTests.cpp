@@ -304,6 +304,18 @@ TEST_F(AssetCommandsTest, UnsetDependenciesAskAndTheAnswerPicksThePath) {
   IOC::Unregister<IWindowManager>(&windows);
 }
 
+// The question closed without an answer used to leave the command waiting for ever.
+TEST_F(AssetCommandsTest, TheQuestionClosedWithoutAnAnswerEndsTheCommandAsItsCancelDoes) {
+  auto* exposed = SceneObject::Create("Cube")->AddComponent<ExposeToEditor>();
+  auto closed = studio->CreatePrefabAsync(nullptr, exposed);
+  IWindowManager* windows = IOC::Resolve<IWindowManager>();
+  ASSERT_NE(windows, nullptr);
+  ASSERT_TRUE(windows->IsDialogOpened());
+  windows->DestroyDialogWindow();
+  EXPECT_EQ(Await(closed).size(), 1u) << "the path without dependencies, as No takes";
+  EXPECT_TRUE(project.dependenciesAsked.empty());
+}
+
 TEST_F(AssetCommandsTest, TheCallbackFormsHandDoneTheAssetItemsAndCompleteTheOperationWithTheWholeResult) {
   auto folder = std::make_shared<QvSL::ProjectItem>("Folder");
   SceneObject* cube = SceneObject::Create("Cube");

@@ -15,6 +15,7 @@
 #include "platform/reflection/TypeInfo.h"
 #include "platform/reflection/Value.h"
 #include "platform/reflection/Registry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui_controls/Dialog.h"
 #include "ui_controls/DialogManager.h"
@@ -272,6 +273,66 @@ TEST_F(WorkspaceWindowsTest, APromptKeepsItsDialogOpenWhileItsHandlerCancelsAndH
   OpenDialogs().at(0)->Close(UIControls::DialogResult::OK);
   EXPECT_FALSE(manager->IsDialogOpened());
   EXPECT_EQ(seen, (std::vector<std::string>{"typed", "typed"}));
+}
+
+// Escape or a close from code used to run neither action: a command waiting on the answer waited for ever.
+TEST_F(WorkspaceWindowsTest, AQuestionClosedWithoutAnAnswerIsAnsweredCancelOnce) {
+  StartWithTypes();
+  enum class Closing { Ok, Cancel, Alt, CloseButton, Escape, FromCode, DialogBelowCloses };
+  struct Case {
+    const char* name;
+    Closing closing;
+    std::vector<std::string> heard;
+  };
+  for (const Case& c : std::vector<Case>{{"ok", Closing::Ok, {"ok"}},
+                                         {"cancel", Closing::Cancel, {"cancel"}},
+                                         {"alt", Closing::Alt, {"alt"}},
+                                         {"close button", Closing::CloseButton, {"cancel"}},
+                                         {"escape", Closing::Escape, {"cancel"}},
+                                         {"from code", Closing::FromCode, {"cancel"}},
+                                         {"dialog below closes", Closing::DialogBelowCloses, {"cancel"}}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> heard;
+    const auto answer = [&heard](const char* name) {
+      return [&heard, name](Dialog*, DialogCancelArgs&) { heard.push_back(name); };
+    };
+    Dialog* below = nullptr;
+    if (c.closing == Closing::DialogBelowCloses) {
+      manager->MessageBox("Below", "Text", nullptr);
+      below = OpenDialogs().at(0);
+    }
+    manager->Confirmation("Header", "Text", answer("ok"), answer("cancel"), answer("alt"), "Yes", "No", "Maybe");
+    Tick();
+    std::vector<Dialog*> open = OpenDialogs();
+    Dialog* question = *std::find_if(open.begin(), open.end(), [below](Dialog* d) { return d != below; });
+    switch (c.closing) {
+      case Closing::Ok: question->Close(UIControls::DialogResult::OK); break;
+      case Closing::Cancel: question->Close(UIControls::DialogResult::Cancel); break;
+      case Closing::Alt: question->Close(UIControls::DialogResult::Alt); break;
+      case Closing::CloseButton:
+        question->HeaderRoot()->Find("CloseButton")->SceneObject()->GetComponent<VornEngine::UI::Button>()->OnClick().Invoke();
+        break;
+      case Closing::Escape:
+        Input().PressKey(VornEngine::KeyCode::Escape);
+        Tick();
+        Input().ReleaseKey(VornEngine::KeyCode::Escape);
+        break;
+      case Closing::FromCode: manager->DestroyDialogWindow(); break;
+      case Closing::DialogBelowCloses: below->Close(UIControls::DialogResult::OK); break;
+    }
+    Tick();
+    EXPECT_FALSE(manager->IsDialogOpened());
+    EXPECT_EQ(heard, c.heard);
+  }
+}
+
+TEST_F(WorkspaceWindowsTest, APromptClosedWithoutAnAnswerHandsItsCancelTheTypedText) {
+  StartWithTypes();
+  std::vector<std::string> cancelled;
+  manager->Prompt("Name", "initial", nullptr, [&](Dialog*, PromptDialogArgs& args) { cancelled.push_back(args.Text); },
+                  "OK", "Cancel");
+  manager->DestroyDialogWindow();
+  EXPECT_EQ(cancelled, std::vector<std::string>{"initial"});
 }
 
 TEST_F(WorkspaceWindowsTest, TheBarsTakeNoPointerWhileAnyDialogIsUpAndClosingTheLastActivatesTheSceneWindow) {
