@@ -1,12 +1,15 @@
 #include "modelling_tool/palette/MaterialPaletteEditorBuilder.h"
 
+#include "inspector/TexturePickerDropArea.h"
 #include "modelling_tool/palette/MaterialPaletteEditor.h"
 #include "modelling_tool/palette/MaterialPaletteItem.h"
 #include "modelling_tool/palette/ObjectEditorEventHandler.h"
 #include "modelling_tool/palette/PageParts.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui_controls/ItemControlTemplates.h"
+#include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 
 namespace Arbelt::DeDudaziv {
@@ -38,6 +41,22 @@ void BuildRow(SceneObject& presenter) {
   item->m_removeButton = Button(row, "Remove");
 }
 
+// Over the whole picker, with a clear image that takes the pointer so a drag over the picker reaches it, and its
+// highlight shown while a drag hovers.
+DaRevadi::TexturePickerDropArea* DropArea(Transform* picker) {
+  auto* image = PartWith<VornEngine::UI::Image>(picker, "DropArea");
+  image->SetColor(VornEngine::Color::clear);
+  UIControls::RectTransformExtensions::Stretch(*static_cast<VornEngine::UI::RectTransform*>(image->Transform()));
+  auto* area = image->SceneObject()->AddComponent<DaRevadi::TexturePickerDropArea>();
+  auto* highlight = PartWith<VornEngine::UI::Image>(image->Transform(), "Highlight");
+  UIControls::RectTransformExtensions::Stretch(*static_cast<VornEngine::UI::RectTransform*>(highlight->Transform()));
+  highlight->SetColor(VornEngine::Color(1.0f, 1.0f, 1.0f, 0.25f));
+  highlight->SetRaycastTarget(false);
+  highlight->SceneObject()->SetActive(false);
+  area->m_highlight = highlight->SceneObject();
+  return area;
+}
+
 }  // namespace
 
 MaterialPaletteEditor* MaterialPaletteEditorBuilder::Build(VornEngine::UI::RectTransform* parent) {
@@ -61,6 +80,7 @@ MaterialPaletteEditor* MaterialPaletteEditorBuilder::Build(VornEngine::UI::RectT
   editor->m_texturePickerPlaceholder = Part(page->Transform(), "TexturePickerPlaceholder");
   editor->m_texturePickerPlaceholder->SetActive(false);
   editor->m_texturePicker = PartWith<DaRevadi::TexturePicker>(page->Transform(), "TexturePicker");
+  editor->m_texturePicker->m_dropArea = DropArea(editor->m_texturePicker->Transform());
   page->SetActive(true);
   return editor;
 }

@@ -1,15 +1,18 @@
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/IDragDrop.h"
 #include "core/RuntimeWindow.h"
 #include "inspector/IObjectEditorLoader.h"
+#include "inspector/TexturePickerDropArea.h"
 #include "modelling_tool/palette/MaterialPaletteEditor.h"
 #include "modelling_tool/palette/MaterialPaletteEditorBuilder.h"
 #include "modelling_tool/palette/MaterialPaletteItem.h"
 #include "modelling_tool/palette/ObjectEditorEventHandler.h"
 #include "modelling_tool/palette/tests/PaletteTest.h"
 #include "platform/binding/Sequence.h"
+#include "platform/engine/ScopeGuard.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/EventSystem.h"
@@ -167,6 +170,38 @@ TEST_F(PaletteEditorTest, ATextureDroppedOnThePickerIsOneUndoStepOfTheSelectedEn
   Undo()->Undo();
   EXPECT_EQ(QvCommon::MaterialExt::MainTexture(Entries()[1]), nullptr);
   EXPECT_EQ(Undo()->CanUndo(), couldUndo) << "one step per drop";
+}
+
+// The picker had no drop area: a texture dragged over it and let go there went nowhere.
+TEST_F(PaletteEditorTest, ATextureLetGoOverThePickerGoesToTheSelectedEntry) {
+  // The drop area takes the loader there is when it is made: the page is made again with the test's.
+  TextureLoader loader;
+  loader.texture = VornEngine::Texture2D::Create(2, 2);
+  QvCommon::IOC::Register<DaRevadi::IObjectEditorLoader>(&loader);
+  VornEngine::ScopeGuard unregister([&loader] { QvCommon::IOC::Unregister<DaRevadi::IObjectEditorLoader>(&loader); });
+  SceneObject::DestroyImmediate(paletteEditor->SceneObject());
+  paletteEditor = MaterialPaletteEditorBuilder::Build(static_cast<VornEngine::UI::RectTransform*>(hostWindow->Transform()));
+  Tick();
+  Tick();
+  Fill(2);
+  paletteEditor->SelectMaterial(Entries()[1]);
+  Tick();
+  DaRevadi::TexturePickerDropArea* area = paletteEditor->m_texturePicker->m_dropArea.Get();
+  ASSERT_NE(area, nullptr);
+  VornEngine::Texture2D* texture = loader.texture;
+  VornEngine::UI::PointerEventData data(nullptr);
+  editor->DragDrop()->RaiseBeginDrag(nullptr, ::Binding::Sequence::Of({Reflection::Value(7)}), data,
+                                     QvCommon::KnownCursor::None);
+  std::array<VornEngine::Vector3, 4> corners;
+  static_cast<VornEngine::UI::RectTransform*>(area->Transform())->GetWorldCorners(corners);
+  Input().MoveMouse({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+  Tick();
+  EXPECT_TRUE(area->IsPointerOver()) << "the pointer reaches the area";
+  EXPECT_TRUE(area->m_highlight->ActiveSelf());
+  editor->DragDrop()->RaiseDrop(data);
+  Tick();
+  EXPECT_EQ(QvCommon::MaterialExt::MainTexture(Entries()[1]), texture);
+  EXPECT_EQ(paletteEditor->m_texturePicker->Texture(), texture);
 }
 
 TEST_F(PaletteEditorTest, RemovingGivesTheFacesAnotherEntryAsOneUndoStep) {
