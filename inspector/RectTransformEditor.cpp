@@ -103,6 +103,12 @@ std::vector<PropertyDescriptor> RectTransformEditor::GetPropertyDescriptors(cons
   return rows;
 }
 
+// The template's rows are active until a build hides or fills them; the base builds nothing while collapsed.
+void RectTransformEditor::BuildEditor() {
+  if (m_editorsPanel) m_editorsPanel->SceneObject()->SetActive(false);
+  ComponentEditor::BuildEditor();
+}
+
 void RectTransformEditor::BuildEditor(IComponentDescriptor* descriptor, const std::vector<PropertyDescriptor>& rows) {
   DestroyGizmos();
   TryCreateGizmos(descriptor);

@@ -43,6 +43,8 @@ class RectTransformEditor : public ComponentEditor {
 
   // Applies the preset to every edited rectangle as one undo step.
   void OnAnchorPresetSelected(AnchorPreset* preset);
+  // The fixed rows show only once built: a block collapsed when it starts or gets a new list shows none.
+  void BuildEditor() override;
 
  protected:
   void AwakeOverride() override;

@@ -221,6 +221,24 @@ Placement PlacementOf(const RectTransform& rect) {
 
 // The preset moves every rectangle's anchors as one undo step; undo gives back each rectangle's own values, also
 // once the block edits other rectangles, and the scene's handles follow.
+// A block that started collapsed showed the template's rows, empty.
+TEST_F(RectTransformEditorTest, ABlockThatStartsCollapsedShowsNoRowsUntilExpanded) {
+  RectTransform* rect = MakeRect("Item");
+  rect->SetPivot({0.25f, 0.75f});
+  RectTransformEditor* collapsing = Block({rect});
+  ASSERT_NE(collapsing, nullptr);
+  ASSERT_NE(collapsing->m_expander, nullptr);
+  collapsing->m_expander->SetIsOn(false);  // kept for the type: the next block starts collapsed
+
+  RectTransformEditor* block = Block({rect});
+  ASSERT_NE(block, nullptr);
+  EXPECT_FALSE(block->m_expander->IsOn());
+  EXPECT_FALSE(block->m_editorsPanel->SceneObject()->ActiveSelf());
+  block->m_expander->SetIsOn(true);
+  EXPECT_TRUE(block->m_editorsPanel->SceneObject()->ActiveSelf());
+  EXPECT_EQ(block->m_pivotEditor->GetValue(), Vector2(0.25f, 0.75f));
+}
+
 TEST_F(RectTransformEditorTest, APresetOverSeveralRectanglesIsOneUndoStep) {
   RectTransform* parent = MakeRect("Panel");
   parent->SetSizeDelta({400, 300});
