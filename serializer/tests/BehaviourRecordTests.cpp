@@ -33,6 +33,7 @@
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/tests/GoldenRows.h"
 #include "serializer/tests/RecordBytes.h"
+#include "serializer/tests/UnlistedSubtypes.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -189,15 +190,8 @@ TYPED_TEST(BehaviourRecordChainTest, EachRecordReadsBackAsItsOwnClassFromNoneAnd
     EXPECT_EQ(merged->hideFlags, 3);
     EXPECT_TRUE(static_cast<PersistentBehaviour<TID>&>(*merged).enabled);
   }
-  for (const std::shared_ptr<Root<TID>>& unlisted : std::vector<std::shared_ptr<Root<TID>>>{
-           std::make_shared<UnlistedCamera<TID>>(), std::make_shared<UnlistedAudioListener<TID>>()}) {
-    try {
-      Testing::WriteWith<QvSLTypeModel>(*unlisted);
-      ADD_FAILURE() << "an unlisted subclass was written";
-    } catch (const VornEngine::InvalidOperationException& error) {
-      EXPECT_NE(std::string(error.what()).find("Unexpected sub-type: "), std::string::npos) << error.what();
-    }
-  }
+  Testing::ExpectUnlistedSubtypesRefused(std::vector<std::shared_ptr<Root<TID>>>{
+      std::make_shared<UnlistedCamera<TID>>(), std::make_shared<UnlistedAudioListener<TID>>()});
 }
 
 TYPED_TEST(BehaviourRecordChainTest, CullDistancesAppendInEitherFormAndUnusedTagsAreSkipped) {

@@ -42,6 +42,7 @@
 #include "project_store/tests/AssetDBFixture.h"
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/tests/RecordBytes.h"
+#include "serializer/tests/UnlistedSubtypes.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -201,22 +202,10 @@ TYPED_TEST(ComponentRecordTest, EachSubtypeReadsBackAsItsOwnClassFromNoneAndFrom
 
 TYPED_TEST(ComponentRecordTest, UnlistedSubclassesFailInTheirLevelAndPendingLevelsRefuse) {
   using TID = TypeParam;
-  const std::vector<std::function<std::shared_ptr<Root<TID>>()>> unlisted = {
-      [] { return std::make_shared<UnlistedTransform<TID>>(); },
-      [] { return std::make_shared<UnlistedBehaviour<TID>>(); },
-      [] { return std::make_shared<UnlistedScriptBehaviour<TID>>(); },
-      [] { return std::make_shared<UnlistedMeshRenderer<TID>>(); },
-      [] { return std::make_shared<UnlistedCollider<TID>>(); },
-      [] { return std::make_shared<UnlistedRigidbody<TID>>(); },
-  };
-  for (const auto& build : unlisted) {
-    try {
-      Testing::WriteWith<QvSLTypeModel>(*build());
-      ADD_FAILURE() << "an unlisted subclass was written";
-    } catch (const VornEngine::InvalidOperationException& error) {
-      EXPECT_NE(std::string(error.what()).find("Unexpected sub-type: "), std::string::npos) << error.what();
-    }
-  }
+  Testing::ExpectUnlistedSubtypesRefused(std::vector<std::shared_ptr<Root<TID>>>{
+      std::make_shared<UnlistedTransform<TID>>(), std::make_shared<UnlistedBehaviour<TID>>(),
+      std::make_shared<UnlistedScriptBehaviour<TID>>(), std::make_shared<UnlistedMeshRenderer<TID>>(),
+      std::make_shared<UnlistedCollider<TID>>(), std::make_shared<UnlistedRigidbody<TID>>()});
   // The force field and the particle system have no layout yet.
   EXPECT_THROW(Testing::WriteWith<QvSLTypeModel>(
                    static_cast<const Root<TID>&>(PersistentParticleSystemForceField<TID>())),

@@ -45,6 +45,7 @@
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/tests/GoldenRows.h"
 #include "serializer/tests/RecordBytes.h"
+#include "serializer/tests/UnlistedSubtypes.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -295,16 +296,9 @@ TYPED_TEST(UIRecordChainTest, EachLevelReadsBackAsItsOwnClassFromNoneAndByMergeF
     EXPECT_EQ(read->position, (Vector3{1, 2, 3}));
     EXPECT_FALSE(read->anchorMin);
   }
-  for (const std::shared_ptr<Root<TID>>& unlisted : std::vector<std::shared_ptr<Root<TID>>>{
-           std::make_shared<UnlistedUIBehaviour<TID>>(), std::make_shared<UnlistedOutline<TID>>(),
-           std::make_shared<UnlistedLayoutGroup<TID>>(), std::make_shared<UnlistedMaskableGraphic<TID>>()}) {
-    try {
-      Testing::WriteWith<QvSLTypeModel>(*unlisted);
-      ADD_FAILURE() << "an unlisted subclass was written";
-    } catch (const VornEngine::InvalidOperationException& error) {
-      EXPECT_NE(std::string(error.what()).find("Unexpected sub-type: "), std::string::npos) << error.what();
-    }
-  }
+  Testing::ExpectUnlistedSubtypesRefused(std::vector<std::shared_ptr<Root<TID>>>{
+      std::make_shared<UnlistedUIBehaviour<TID>>(), std::make_shared<UnlistedOutline<TID>>(),
+      std::make_shared<UnlistedLayoutGroup<TID>>(), std::make_shared<UnlistedMaskableGraphic<TID>>()});
 }
 
 TYPED_TEST(UIRecordChainTest, FieldsReadBeforeASubtypeFieldAreCarriedIntoTheSubtype) {
