@@ -102,10 +102,12 @@
 #include "platform/ui/StandaloneInputModule.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/VeskTextOptions.h"
 #include "platform/ui/Vesk_FontAsset.h"
+#include "platform/ui/Vesk_Text.h"
 #include "platform/ui/VornEvent.h"
 #include "platform/ui/VornEventBase.h"
 #include "core/ExposeToEditor.h"
@@ -227,6 +229,8 @@
 #include "serializer/base/PersistentVesk_FontAsset.h"
 #include "serializer/base/PersistentVesk_SpriteAsset.h"
 #include "serializer/base/PersistentVesk_StyleSheet.h"
+#include "serializer/base/PersistentVesk_Text.h"
+#include "serializer/base/PersistentTyxoVui.h"
 #include "serializer/base/PersistentVector3.h"
 #include "serializer/base/PersistentVector4.h"
 #include "serializer/base/PersistentVertexGradient.h"
@@ -729,6 +733,14 @@ TypeMapRow MaskableGraphic() {
 TypeMapRow CullStateChangedEvent() {
   return Row<VornEngine::UI::MaskableGraphic::CullStateChangedEvent, PersistentMaskableGraphicNestedCullStateChangedEvent>("cbf06703-2278-42df-be9e-b96bc2959739",
       "a82a7750-0b5a-4f1c-9d64-6bf369004ae7");
+}
+TypeMapRow Vesk_Text() {
+  return Row<VornEngine::UI::Vesk_Text, PersistentVesk_Text>("a185a570-b1d3-465d-9a0f-4540ca5231ef",
+                                                             "a9fa1f78-aa7e-4049-92dc-37c6923237d9");
+}
+TypeMapRow TyxoVui() {
+  return Row<VornEngine::UI::TyxoVui, PersistentTyxoVui>("ccf75f56-4d07-4a01-bc01-9a26dabe633e",
+                                                         "13359ac8-c7d3-461e-9820-a985f7d7b113");
 }
 
 }  // namespace Arbelt::QvSL::TypeMapRows

@@ -134,5 +134,8 @@ TypeMapRow Image();
 TypeMapRow Text();
 TypeMapRow MaskableGraphic();
 TypeMapRow CullStateChangedEvent();
+// The text package's text and its UI text.
+TypeMapRow Vesk_Text();
+TypeMapRow TyxoVui();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

@@ -63,10 +63,12 @@
 #include "platform/ui/StandaloneInputModule.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/VeskTextOptions.h"
 #include "platform/ui/Vesk_FontAsset.h"
+#include "platform/ui/Vesk_Text.h"
 #include "platform/ui/VornEvent.h"
 #include "platform/ui/VornEventBase.h"
 #include "project_store/ITypeMapCreator.h"
@@ -308,6 +310,10 @@ std::vector<Row> UIRows() {
        "2c6deea6-df16-4e93-95ce-8521888a6ae6"},
       {&TypeOf<VornEngine::UI::MaskableGraphic::CullStateChangedEvent>(), "PersistentMaskableGraphicNestedCullStateChangedEvent", "cbf06703-2278-42df-be9e-b96bc2959739",
        "a82a7750-0b5a-4f1c-9d64-6bf369004ae7"},
+      {&TypeOf<VornEngine::UI::Vesk_Text>(), "PersistentVesk_Text", "a185a570-b1d3-465d-9a0f-4540ca5231ef",
+       "a9fa1f78-aa7e-4049-92dc-37c6923237d9"},
+      {&TypeOf<VornEngine::UI::TyxoVui>(), "PersistentTyxoVui", "ccf75f56-4d07-4a01-bc01-9a26dabe633e",
+       "13359ac8-c7d3-461e-9820-a985f7d7b113"},
   };
 }
 

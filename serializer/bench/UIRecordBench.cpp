@@ -1,6 +1,7 @@
 // The UI records of a canvas: 10,000 UI objects, each a rectangle transform and one UI component (event system,
 // input module, raycaster, outline, toggle group, layout element, grid, column, scroll view with its event, or mask,
-// in turn), each record written as a top-level object record and read back, against libprotobuf's DynamicMessage over
+// in turn), then 10,000 images and 10,000 text-package UI texts as copied from live ones, each record written as a
+// top-level object record and read back, against libprotobuf's DynamicMessage over
 // descriptors built for the same nesting (proto2) parsing the same bytes and serializing the same content (ordered by
 // field number, of the same size, which the run checks); records per second.
 
@@ -154,10 +155,63 @@ std::shared_ptr<Record> ComponentRecord(int i) {
   }
 }
 
+std::shared_ptr<QvSL::PersistentColor<Id>> White() {
+  auto color = std::make_shared<QvSL::PersistentColor<Id>>();
+  color->r = color->g = color->b = color->a = 1;
+  return color;
+}
+
+// The graphic levels as a copy from a live graphic fills them: a white colour and the cull-state event always.
+template <class R>
+std::shared_ptr<R> Graphic(int i) {
+  auto graphic = Named<R>(i);
+  graphic->color = White();
+  graphic->raycastTarget = true;
+  graphic->onCullStateChanged = std::make_shared<QvSL::PersistentMaskableGraphicNestedCullStateChangedEvent<Id>>();
+  graphic->maskable = true;
+  return graphic;
+}
+
+std::shared_ptr<Record> ImageRecord(int i) {
+  auto image = Graphic<QvSL::PersistentImage<Id>>(i);
+  image->sprite = 4000 + i;
+  image->type = 1;
+  image->fillCenter = true;
+  image->fillAmount = 1;
+  image->fillClockwise = true;
+  return image;
+}
+
+// A UI text as a new one holds it, with its own text and font.
+std::shared_ptr<Record> TextRecord(int i) {
+  auto text = Graphic<QvSL::PersistentTyxoVui<Id>>(i);
+  text->m_color = {1, 1, 1, 1};
+  text->text = "Label " + std::to_string(i);
+  text->font = 5000;
+  text->alpha = 1;
+  text->colorGradient = std::make_shared<QvSL::PersistentVertexGradient<Id>>();
+  for (auto* corner : {&text->colorGradient->topLeft, &text->colorGradient->topRight, &text->colorGradient->bottomLeft,
+                       &text->colorGradient->bottomRight})
+    *corner = White();
+  text->fontSize = 36;
+  text->fontWeight = 400;
+  text->fontSizeMin = 18;
+  text->fontSizeMax = 72;
+  text->horizontalAlignment = 1;
+  text->verticalAlignment = 256;
+  text->alignment = 257;
+  text->enableWordWrapping = text->enableKerning = text->richText = text->parseCtrlCharacters = true;
+  text->renderMode = 255;
+  text->margin = std::make_shared<QvSL::PersistentVector4<Id>>();
+  text->maskOffset = std::make_shared<QvSL::PersistentVector4<Id>>();
+  return text;
+}
+
 const std::vector<std::shared_ptr<Record>>& Records() {
   static const std::vector<std::shared_ptr<Record>> records = [] {
     std::vector<std::shared_ptr<Record>> made;
     for (int i = 0; i < OBJECTS; ++i) made.insert(made.end(), {RectRecord(i), ComponentRecord(i)});
+    for (int i = 0; i < OBJECTS; ++i) made.insert(made.end(), {ImageRecord(i), TextRecord(i)});
     return made;
   }();
   return records;
@@ -234,7 +288,7 @@ struct Anchor {
     AddMessage(file, "LayoutGroup",
                {{"grid", 1025, m, ".bench.Grid"}, {"rowOrColumn", 1026, m, ".bench.RowOrColumn"},
                 {"padding", 258, m, ".bench.Empty"}, {"childAlignment", 259, i}});
-    AddMessage(file, "Event", {{"scrollRect", 1031, m, ".bench.Empty"}});
+    AddMessage(file, "Event", {{"cullState", 1027, m, ".bench.Empty"}, {"scrollRect", 1031, m, ".bench.Empty"}});
     AddMessage(file, "ScrollRect",
                {{"content", 272, l}, {"horizontal", 273, b}, {"vertical", 274, b}, {"movementType", 275, i},
                 {"elasticity", 276, f}, {"inertia", 277, b}, {"decelerationRate", 278, f},
@@ -245,8 +299,35 @@ struct Anchor {
                 {"velocity", 288, m, ".bench.Vector"}, {"normalizedPosition", 289, m, ".bench.Vector"},
                 {"horizontalNormalizedPosition", 290, f}, {"verticalNormalizedPosition", 291, f}});
     AddMessage(file, "Mask", {{"showMaskGraphic", 257, b}});
+    AddMessage(file, "Image",
+               {{"sprite", 276, l}, {"overrideSprite", 277, l}, {"type", 278, i}, {"preserveAspect", 279, b},
+                {"fillCenter", 280, b}, {"fillMethod", 281, i}, {"fillAmount", 282, f}, {"fillClockwise", 283, b},
+                {"fillOrigin", 284, i}, {"alphaHitTestMinimumThreshold", 286, f}, {"useSpriteMesh", 289, b}});
+    AddMessage(file, "Gradient",
+               {{"topLeft", 256, m, ".bench.Color"}, {"topRight", 257, m, ".bench.Color"},
+                {"bottomLeft", 258, m, ".bench.Color"}, {"bottomRight", 259, m, ".bench.Color"}});
+    AddMessage(file, "UIText", {{"autoSizeTextContainer", 259, b}, {"maskOffset", 260, m, ".bench.Vector"}});
+    AddMessage(file, "Text",
+               {{"uiText", 1025, m, ".bench.UIText"}, {"m_color", 1, m, ".bench.Color"}, {"text", 315, s},
+                {"isRightToLeftText", 317, b}, {"font", 318, l}, {"alpha", 324, f}, {"enableVertexGradient", 325, b},
+                {"colorGradient", 326, m, ".bench.Gradient"}, {"colorGradientPreset", 327, l},
+                {"spriteAsset", 328, l}, {"styleSheet", 330, l}, {"fontSize", 336, f}, {"fontWeight", 337, i},
+                {"enableAutoSizing", 338, b}, {"fontSizeMin", 339, f}, {"fontSizeMax", 340, f},
+                {"fontStyle", 341, i}, {"horizontalAlignment", 342, i}, {"verticalAlignment", 343, i},
+                {"alignment", 344, i}, {"characterSpacing", 345, f}, {"wordSpacing", 346, f},
+                {"lineSpacing", 347, f}, {"paragraphSpacing", 349, f}, {"enableWordWrapping", 351, b},
+                {"overflowMode", 353, i}, {"enableKerning", 355, b}, {"extraPadding", 356, b}, {"richText", 357, b},
+                {"parseCtrlCharacters", 358, b}, {"horizontalMapping", 363, i}, {"verticalMapping", 364, i},
+                {"renderMode", 366, i}, {"geometrySortingOrder", 367, i}, {"isTextObjectScaleStatic", 368, b},
+                {"margin", 376, m, ".bench.Vector"}});
+    AddMessage(file, "MaskableGraphic",
+               {{"image", 1025, m, ".bench.Image"}, {"text", 1027, m, ".bench.Text"},
+                {"onCullStateChanged", 259, m, ".bench.Event"}, {"maskable", 260, b}});
+    AddMessage(file, "Graphic",
+               {{"maskableGraphic", 1027, m, ".bench.MaskableGraphic"}, {"color", 262, m, ".bench.Color"},
+                {"raycastTarget", 263, b}, {"material", 264, l}});
     AddMessage(file, "UIBehaviour",
-               {{"raycaster", 1027, m, ".bench.Raycaster"}, {"eventSystem", 1028, m, ".bench.EventSystem"},
+               {{"graphic", 1025, m, ".bench.Graphic"}, {"raycaster", 1027, m, ".bench.Raycaster"}, {"eventSystem", 1028, m, ".bench.EventSystem"},
                 {"inputModule", 1029, m, ".bench.InputModule"}, {"meshEffect", 1030, m, ".bench.MeshEffect"},
                 {"toggleGroup", 1031, m, ".bench.ToggleGroup"}, {"layoutElement", 1032, m, ".bench.LayoutElement"},
                 {"layoutGroup", 1033, m, ".bench.LayoutGroup"}, {"scrollRect", 1034, m, ".bench.ScrollRect"},
