@@ -134,5 +134,15 @@ TypeMapRow Image();
 TypeMapRow Text();
 TypeMapRow MaskableGraphic();
 TypeMapRow CullStateChangedEvent();
+// The UI toolkit's selectable controls, their events.
+TypeMapRow Button();
+TypeMapRow Toggle();
+TypeMapRow Dropdown();
+TypeMapRow Scrollbar();
+TypeMapRow Selectable();
+TypeMapRow ToggleEvent();
+TypeMapRow ButtonClickedEvent();
+TypeMapRow DropdownEvent();
+TypeMapRow ScrollEvent();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

@@ -222,6 +222,10 @@ TEST(UIBehaviourRecordTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBu
 }
 
 template <class TID>
+struct UnlistedSelectable : PersistentSelectable<TID> {};
+template <class TID>
+struct UnlistedButton : PersistentButton<TID> {};
+template <class TID>
 struct UnlistedUIBehaviour : PersistentUIBehaviour<TID> {};
 template <class TID>
 struct UnlistedOutline : PersistentOutline<TID> {};
@@ -257,6 +261,11 @@ TYPED_TEST(UIRecordChainTest, EachLevelReadsBackAsItsOwnClassFromNoneAndByMergeF
       [] { return std::make_shared<PersistentVerticalLayoutGroup<TID>>(); },
       [] { return std::make_shared<PersistentScrollRect<TID>>(); },
       [] { return std::make_shared<PersistentMask<TID>>(); },
+      [] { return std::make_shared<PersistentSelectable<TID>>(); },
+      [] { return std::make_shared<PersistentButton<TID>>(); },
+      [] { return std::make_shared<PersistentToggle<TID>>(); },
+      [] { return std::make_shared<PersistentDropdown<TID>>(); },
+      [] { return std::make_shared<PersistentScrollbar<TID>>(); },
       [] { return std::make_shared<PersistentGraphic<TID>>(); },
       [] { return std::make_shared<PersistentMaskableGraphic<TID>>(); },
       [] { return std::make_shared<PersistentImage<TID>>(); },
@@ -296,6 +305,7 @@ TYPED_TEST(UIRecordChainTest, EachLevelReadsBackAsItsOwnClassFromNoneAndByMergeF
     EXPECT_FALSE(read->anchorMin);
   }
   for (const std::shared_ptr<Root<TID>>& unlisted : std::vector<std::shared_ptr<Root<TID>>>{
+           std::make_shared<UnlistedSelectable<TID>>(), std::make_shared<UnlistedButton<TID>>(),
            std::make_shared<UnlistedUIBehaviour<TID>>(), std::make_shared<UnlistedOutline<TID>>(),
            std::make_shared<UnlistedLayoutGroup<TID>>(), std::make_shared<UnlistedMaskableGraphic<TID>>()}) {
     try {
