@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/IOC.h"
 #include "core/PersistentCall.h"
 #include "core/VornEventBaseExtensions.h"
 #include "platform/engine/Exceptions.h"
@@ -30,10 +29,10 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VornEventCallState.h"
-#include "project_store/tests/AssetDBFixture.h"
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/tests/GoldenRows.h"
 #include "serializer/tests/RecordBytes.h"
+#include "serializer/tests/UIRecordTesting.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -191,22 +190,7 @@ TYPED_TEST(UISelectableChainTest, FieldsReadBeforeTheSubtypeFieldAreCarriedIntoT
 
 // ---- Events ----
 
-template <class TID>
-std::shared_ptr<PersistentPersistentCall<TID>> Call(const std::string& method) {
-  auto call = std::make_shared<PersistentPersistentCall<TID>>();
-  call->m_MethodName = method;
-  call->m_Mode = 1;
-  return call;
-}
-
-// The bytes of a message whose field (a two-byte header) holds the given event, written through the event base.
-template <class TID>
-Bytes Holding(std::uint8_t first, std::uint8_t second, const PersistentVornEventBase<TID>& event) {
-  const Bytes inner = Testing::WriteWith<QvSLTypeModel>(event);
-  Bytes bytes{first, second, static_cast<std::uint8_t>(inner.size())};
-  bytes.insert(bytes.end(), inner.begin(), inner.end());
-  return bytes;
-}
+using Testing::Call;
 
 TYPED_TEST(UISelectableChainTest, EachControlsEventKeepsItsCallsAndIsCheckedForItsKind) {
   using TID = TypeParam;
@@ -233,10 +217,10 @@ TYPED_TEST(UISelectableChainTest, EachControlsEventKeepsItsCallsAndIsCheckedForI
                               const auto& none) {
     using Control = typename std::remove_cvref_t<decltype(none)>::element_type;
     for (const PersistentVornEventBase<TID>* wrong : std::vector<const PersistentVornEventBase<TID>*>{&otherKind, &noKind, &plain}) {
-      EXPECT_THROW(Testing::ReadWith<QvSLTypeModel>(Holding<TID>(first, second, *wrong), none),
+      EXPECT_THROW(Testing::ReadWith<QvSLTypeModel>(Testing::HoldingEvent<TID>(first, second, *wrong), none),
                    VornEngine::InvalidCastException);
     }
-    EXPECT_NO_THROW(Testing::ReadWith<QvSLTypeModel>(Holding<TID>(first, second, own), std::shared_ptr<Control>()));
+    EXPECT_NO_THROW(Testing::ReadWith<QvSLTypeModel>(Testing::HoldingEvent<TID>(first, second, own), std::shared_ptr<Control>()));
   };
   expectKind(0x92, 0x10, PersistentButtonNestedButtonClickedEvent<TID>(), std::shared_ptr<PersistentButton<TID>>());
   expectKind(0xBA, 0x10, PersistentToggleNestedToggleEvent<TID>(), std::shared_ptr<PersistentToggle<TID>>());
@@ -294,18 +278,8 @@ TYPED_TEST(UISelectableChainTest, TheDropdownsOptionsAppendToTheListHeldAndANull
 // ---- Copying ----
 
 template <class TID>
-class UISelectableCopyTest : public TestIds::AssetDBFixture<TID> {
+class UISelectableCopyTest : public Testing::UIRecordCopyFixture<TID> {
  protected:
-  void SetUp() override {
-    TestIds::AssetDBFixture<TID>::SetUp();
-    QvCommon::IOC::Register<IAssetDB<TID>>(&this->db);
-  }
-  void TearDown() override {
-    for (VornEngine::Object* object : made) VornEngine::Object::DestroyImmediate(object);
-    QvCommon::IOC::Unregister<IAssetDB<TID>>(&this->db);
-    TestIds::AssetDBFixture<TID>::TearDown();
-  }
-
   // The objects under the ids 41, 42, ... in turn, as a load maps a file's ids onto a new hierarchy.
   void Map(const std::vector<VornEngine::Object*>& objects) {
     for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
@@ -313,20 +287,6 @@ class UISelectableCopyTest : public TestIds::AssetDBFixture<TID> {
       this->db.RegisterDynamicResource(TestIds::Id<TID>(41 + i), objects[i]);
     }
   }
-
-  // The live component copied into its record R, written and read back through the object root.
-  template <class R>
-  std::shared_ptr<Root<TID>> Save(VornEngine::Object& from) {
-    R record;
-    record.ReadFrom(Reflection::Value(&from));
-    auto back = Testing::ReadWith<QvSLTypeModel>(Testing::WriteWith<QvSLTypeModel>(static_cast<Root<TID>&>(record)),
-                                                 std::shared_ptr<Root<TID>>());
-    const Root<TID>& read = *back;
-    EXPECT_EQ(typeid(read), typeid(R));
-    return back;
-  }
-
-  std::vector<VornEngine::Object*> made;
 };
 TYPED_TEST_SUITE(UISelectableCopyTest, IdentifierTypes);
 
@@ -403,10 +363,10 @@ TYPED_TEST(UISelectableCopyTest, AScreenOfControlsBuiltInCodeComesBackInANewHier
 
   this->Map(saved.Parts());
   const std::vector<std::shared_ptr<Root<TID>>> records = {
-      this->template Save<PersistentButton<TID>>(*saved.button),
-      this->template Save<PersistentToggle<TID>>(*saved.toggle),
-      this->template Save<PersistentDropdown<TID>>(*saved.dropdown),
-      this->template Save<PersistentScrollbar<TID>>(*saved.bar),
+      this->template Saved<PersistentButton<TID>>(*saved.button),
+      this->template Saved<PersistentToggle<TID>>(*saved.toggle),
+      this->template Saved<PersistentDropdown<TID>>(*saved.dropdown),
+      this->template Saved<PersistentScrollbar<TID>>(*saved.bar),
   };
   // The new screen's controls find their parts only through the ids.
   const std::vector<VornEngine::Object*> freshParts = fresh.Parts();
