@@ -294,13 +294,14 @@ struct Screen {
   UI::Canvas* canvas = nullptr;
   UI::Button* button = nullptr;
   UI::Toggle* toggle = nullptr;
+  UI::Toggle* other = nullptr;
   UI::ToggleGroup* group = nullptr;
   UI::Dropdown* dropdown = nullptr;
   UI::Scrollbar* bar = nullptr;
 
   // What the controls refer to, in one order for both screens.
   std::vector<VornEngine::Object*> Parts() const {
-    return {button->TargetGraphic(), toggle->TargetGraphic(), toggle->Graphic(), group,
+    return {button->TargetGraphic(), toggle->TargetGraphic(), toggle->Graphic(), other->TargetGraphic(), other->Graphic(), group,
             dropdown->TargetGraphic(), dropdown->Template(), dropdown->CaptionText(), dropdown->ItemText(),
             bar->TargetGraphic(), bar->HandleRect(), button};
   }
@@ -312,6 +313,7 @@ Screen BuildScreen() {
   auto* root = screen.canvas->SceneObject()->GetComponent<UI::RectTransform>();
   screen.button = UI::UIFactory::CreateButton(root);
   screen.toggle = UI::UIFactory::CreateToggle(root);
+  screen.other = UI::UIFactory::CreateToggle(root);
   screen.group = screen.canvas->SceneObject()->AddComponent<UI::ToggleGroup>();
   screen.dropdown = UI::UIFactory::CreateDropdown(root);
   screen.bar = UI::UIFactory::CreateScrollbar(root);
@@ -349,9 +351,11 @@ TYPED_TEST(UISelectableCopyTest, AScreenOfControlsBuiltInCodeComesBackInANewHier
   call->SetTarget(saved.button);
   call->SetMethodName("set_interactable");
   QvCommon::VornEventBaseExtensions::AddPersistentCall(saved.button->OnClick(), call);
-  // The toggle, on in the group; the drop-down with three options; the scroll bar.
+  // Two toggles in the group, the first on; the drop-down with three options; the scroll bar.
+  saved.other->SetGroup(saved.group);
   saved.toggle->SetGroup(saved.group);
   saved.toggle->SetIsOn(true);
+  ASSERT_FALSE(saved.other->IsOn());
   saved.toggle->SetToggleTransition(UI::Toggle::ToggleTransition::None);
   saved.dropdown->SetOptions({UI::OptionData("First"), UI::OptionData("", sprite), UI::OptionData("Third")});
   saved.dropdown->SetValue(2);
@@ -365,20 +369,23 @@ TYPED_TEST(UISelectableCopyTest, AScreenOfControlsBuiltInCodeComesBackInANewHier
   const std::vector<std::shared_ptr<Root<TID>>> records = {
       this->template Saved<PersistentButton<TID>>(*saved.button),
       this->template Saved<PersistentToggle<TID>>(*saved.toggle),
+      this->template Saved<PersistentToggle<TID>>(*saved.other),
       this->template Saved<PersistentDropdown<TID>>(*saved.dropdown),
       this->template Saved<PersistentScrollbar<TID>>(*saved.bar),
   };
   // The new screen's controls find their parts only through the ids.
   const std::vector<VornEngine::Object*> freshParts = fresh.Parts();
-  for (UI::Selectable* control : std::vector<UI::Selectable*>{fresh.button, fresh.toggle, fresh.dropdown, fresh.bar})
+  for (UI::Selectable* control :
+       std::vector<UI::Selectable*>{fresh.button, fresh.toggle, fresh.other, fresh.dropdown, fresh.bar})
     control->SetTargetGraphic(nullptr);
   fresh.toggle->SetGraphic(nullptr);
+  fresh.other->SetGraphic(nullptr);
   fresh.dropdown->SetTemplate(nullptr);
   fresh.dropdown->SetCaptionText(nullptr);
   fresh.dropdown->SetItemText(nullptr);
   fresh.bar->SetHandleRect(nullptr);
   this->Map(freshParts);
-  const std::vector<VornEngine::Object*> targets = {fresh.button, fresh.toggle, fresh.dropdown, fresh.bar};
+  const std::vector<VornEngine::Object*> targets = {fresh.button, fresh.toggle, fresh.other, fresh.dropdown, fresh.bar};
   for (std::size_t i = 0; i < records.size(); ++i) records[i]->WriteTo(Reflection::Value(targets[i]));
 
   EXPECT_EQ(fresh.Parts(), freshParts);
@@ -397,8 +404,11 @@ TYPED_TEST(UISelectableCopyTest, AScreenOfControlsBuiltInCodeComesBackInANewHier
   EXPECT_EQ(calls[0]->Target(), fresh.button);
   EXPECT_EQ(calls[0]->MethodName(), "set_interactable");
 
+  // The new toggles start on: loaded, only the one saved on is.
   EXPECT_TRUE(fresh.toggle->IsOn());
+  EXPECT_FALSE(fresh.other->IsOn());
   EXPECT_EQ(fresh.toggle->Group(), fresh.group);
+  EXPECT_EQ(fresh.other->Group(), fresh.group);
   EXPECT_EQ(fresh.toggle->GetToggleTransition(), UI::Toggle::ToggleTransition::None);
   EXPECT_EQ(fresh.dropdown->Options(), (std::vector<UI::OptionData>{UI::OptionData("First"), UI::OptionData("", sprite),
                                                                      UI::OptionData("Third")}));
