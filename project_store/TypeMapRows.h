@@ -137,5 +137,15 @@ TypeMapRow CullStateChangedEvent();
 // The text package's text and its UI text.
 TypeMapRow Vesk_Text();
 TypeMapRow TyxoVui();
+// The UI toolkit's selectable controls, their events.
+TypeMapRow Button();
+TypeMapRow Toggle();
+TypeMapRow Dropdown();
+TypeMapRow Scrollbar();
+TypeMapRow Selectable();
+TypeMapRow ToggleEvent();
+TypeMapRow ButtonClickedEvent();
+TypeMapRow DropdownEvent();
+TypeMapRow ScrollEvent();
 
 }  // namespace Arbelt::QvSL::TypeMapRows

@@ -16,6 +16,7 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
 
   // ---- Event ----
   ButtonClickedEvent& OnClick() { return m_onClick; }
+  const ButtonClickedEvent& OnClick() const { return m_onClick; }
   void SetOnClick(const ButtonClickedEvent& event) { m_onClick = event; }
 
   // ---- Event handlers ----

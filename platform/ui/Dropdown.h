@@ -73,6 +73,7 @@ class BasicDropdown : public Selectable,
   void SetValue(int value) { Set(value, true); }
   void SetValueWithoutNotify(int value) { Set(value, false); }
   DropdownEvent& OnValueChanged() { return m_OnValueChanged; }
+  const DropdownEvent& OnValueChanged() const { return m_OnValueChanged; }
   void SetOnValueChanged(const DropdownEvent& event) { m_OnValueChanged = event; }
   // Seconds the list takes to fade in; 0 shows it at once.
   float AlphaFadeSpeed() const { return m_AlphaFadeSpeed; }

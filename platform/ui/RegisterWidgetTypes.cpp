@@ -107,6 +107,12 @@ auto SubmitEventOf() {
   return static_cast<Event& (Field::*)()>(&Field::OnSubmit);
 }
 
+// An event's own accessor, not the const one the serializer reads through.
+template <class Owner, class Event>
+auto MutableEventOf(Event& (Owner::*event)()) {
+  return event;
+}
+
 // The members and events views bind by name, in the toolkit's own lower-camel names. The setters raise the
 // widgets' own change events, also when written through the registry. Events are registered as events, never as
 // fields or properties: a read would copy the event without its run-time listeners.
@@ -114,19 +120,18 @@ void RegisterBindableMembers(Reflection::ModuleBuilder& module) {
   Reflection::Registry::SyncEngineTypes();
   module.Class<Selectable>(kUI, "Selectable")
       .Property("interactable", &Selectable::Interactable, &Selectable::SetInteractable);
-  module.Class<Button>(kUI, "Button").Event("onClick", &Button::OnClick);
+  module.Class<Button>(kUI, "Button").Event("onClick", MutableEventOf(&Button::OnClick));
   module.Class<Toggle>(kUI, "Toggle")
       .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn)
-      .Event("onValueChanged", &Toggle::OnValueChanged);
+      .Event("onValueChanged", MutableEventOf(&Toggle::OnValueChanged));
   module.Class<Slider>(kUI, "Slider")
       .Property("value", &Slider::Value, &Slider::SetValue)
       .Property("minValue", &Slider::MinValue, &Slider::SetMinValue)
       .Property("maxValue", &Slider::MaxValue, &Slider::SetMaxValue)
       .Property("wholeNumbers", &Slider::WholeNumbers, &Slider::SetWholeNumbers)
       .Event("onValueChanged", &Slider::OnValueChanged);
-  // The event's own accessor, not the const one the serializer reads through.
   module.Class<ScrollRect>(kUI, "ScrollRect")
-      .Event("onValueChanged", static_cast<ScrollRect::ScrollRectEvent& (ScrollRect::*)()>(&ScrollRect::OnValueChanged));
+      .Event("onValueChanged", MutableEventOf(&ScrollRect::OnValueChanged));
   module.Class<InputField>(kUI, "InputField")
       .Property("text", &InputField::Text, &InputField::SetText)
       .Event("onValueChanged", &InputField::OnValueChanged)
@@ -145,11 +150,11 @@ void RegisterBindableMembers(Reflection::ModuleBuilder& module) {
   module.Class<Dropdown>(kUI, "Dropdown")
       .Property("value", &Dropdown::Value, &Dropdown::SetValue)
       .Property("options", &Dropdown::Options, &Dropdown::SetOptions)
-      .Event("onValueChanged", &Dropdown::OnValueChanged);
+      .Event("onValueChanged", MutableEventOf(&Dropdown::OnValueChanged));
   module.Class<Vesk_Dropdown>(kPackage, "Vesk_Dropdown")
       .Property("value", &Vesk_Dropdown::Value, &Vesk_Dropdown::SetValue)
       .Property("options", &Vesk_Dropdown::Options, &Vesk_Dropdown::SetOptions)
-      .Event("onValueChanged", &Vesk_Dropdown::OnValueChanged);
+      .Event("onValueChanged", MutableEventOf(&Vesk_Dropdown::OnValueChanged));
   module.Class<ColorPicker>(kUI, "ColorPicker").Event("onColorChanged", &ColorPicker::OnColorChanged);
 }
 

@@ -40,6 +40,7 @@ class Scrollbar : public Selectable,
   int NumberOfSteps() const { return m_numberOfSteps; }
   void SetNumberOfSteps(int steps);
   ScrollEvent& OnValueChanged() { return m_onValueChanged; }
+  const ScrollEvent& OnValueChanged() const { return m_onValueChanged; }
   void SetOnValueChanged(const ScrollEvent& event) { m_onValueChanged = event; }
 
   // ---- Event handlers ----

@@ -23,6 +23,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void SetIsOn(bool value) { Set(value, true); }
   void SetIsOnWithoutNotify(bool value) { Set(value, false); }
   ToggleEvent& OnValueChanged() { return m_onValueChanged; }
+  const ToggleEvent& OnValueChanged() const { return m_onValueChanged; }
   void SetOnValueChanged(const ToggleEvent& event) { m_onValueChanged = event; }
 
   // ---- Look ----

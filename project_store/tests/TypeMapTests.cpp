@@ -39,7 +39,9 @@
 #include "platform/ui/BaseInputModule.h"
 #include "platform/ui/BaseMeshEffect.h"
 #include "platform/ui/BaseRaycaster.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ColorBlock.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -58,10 +60,13 @@
 #include "platform/ui/RectOffset.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/SpriteState.h"
 #include "platform/ui/StandaloneInputModule.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIBehaviour.h"
@@ -314,6 +319,24 @@ std::vector<Row> UIRows() {
        "a9fa1f78-aa7e-4049-92dc-37c6923237d9"},
       {&TypeOf<VornEngine::UI::TyxoVui>(), "PersistentTyxoVui", "ccf75f56-4d07-4a01-bc01-9a26dabe633e",
        "13359ac8-c7d3-461e-9820-a985f7d7b113"},
+      {&TypeOf<VornEngine::UI::Button>(), "PersistentButton", "f2e7a8f4-3671-4a1d-b175-c9210144f079",
+       "10ac9e96-1fd4-410f-9c40-0aa3ee945c62"},
+      {&TypeOf<VornEngine::UI::Toggle>(), "PersistentToggle", "16950ed9-e0ab-4611-a593-c7b5d5af880b",
+       "650b26a2-7840-4c18-ab5d-481f2d78d569"},
+      {&TypeOf<VornEngine::UI::Dropdown>(), "PersistentDropdown", "5bb4cadd-1001-40d3-a60f-b0cada6e094d",
+       "445b3d64-64a3-476b-b4f3-bc1df2506e5c"},
+      {&TypeOf<VornEngine::UI::Scrollbar>(), "PersistentScrollbar", "45996d60-9e7f-4983-90d1-811d254c5fa2",
+       "0791cf1a-f52c-4340-a377-fa02c832cd48"},
+      {&TypeOf<VornEngine::UI::Selectable>(), "PersistentSelectable", "85170858-a958-4cad-a071-17bdd7f9dbc9",
+       "e8f75291-a2cd-4bc6-8491-7b110b6f6464"},
+      {&TypeOf<VornEngine::UI::Toggle::ToggleEvent>(), "PersistentToggleNestedToggleEvent", "29aca4a8-7a7d-4e13-b1b4-f81abb06b892",
+       "6a4369f8-ad08-4573-b795-d01bb60855f9"},
+      {&TypeOf<VornEngine::UI::Button::ButtonClickedEvent>(), "PersistentButtonNestedButtonClickedEvent", "9f7a326f-9fb7-4052-aef0-31bf89ae0fc0",
+       "5850c0ad-7d5e-4446-9486-2a33e5f154e0"},
+      {&TypeOf<VornEngine::UI::Dropdown::DropdownEvent>(), "PersistentDropdownNestedDropdownEvent", "118e1326-7b0c-4acc-a60b-7fd6ee76ef7d",
+       "dd39da66-d9b9-4752-86a3-c73fd87353e5"},
+      {&TypeOf<VornEngine::UI::Scrollbar::ScrollEvent>(), "PersistentScrollbarNestedScrollEvent", "d268e8b9-33c0-4b57-866b-efd32cbe3ee6",
+       "9ef42052-49d5-4fa7-a667-07ad7570759a"},
   };
 }
 

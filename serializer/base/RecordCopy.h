@@ -114,6 +114,18 @@ auto ToValues(const std::optional<std::vector<std::shared_ptr<R>>>& records) {
   return values;
 }
 
+// Object values into a member's container, which may hold the objects themselves (a drop-down's options): each
+// element from its record, a missing record a default element; none is an empty container.
+template <class M, class R>
+auto ToValuesFor(const std::optional<std::vector<std::shared_ptr<R>>>& records) {
+  using Member = std::remove_cvref_t<M>;
+  Member values;
+  if (records) {
+    for (const auto& record : *records) values.push_back(ToValueFor<typename Member::value_type>(record));
+  }
+  return values;
+}
+
 // Texts as the records keep them, and back: a null text is an empty one in the live object.
 template <class C>
 std::optional<std::vector<std::optional<std::string>>> ToTexts(const C& texts) {

@@ -609,6 +609,8 @@ def copy_write(records, values, field):
             converted = f"RecordCopy::ToValueFor<decltype({got})>({name})"
         if field.array:
             converted = f"RecordCopy::ToValues({name})"
+            if value.reference:
+                converted = f"RecordCopy::ToValuesFor<decltype({got})>({name})"
         return [f"    {access.write(converted)}"]
     if field.array:
         # Each record into a new object; a missing record gives a default one.
@@ -645,8 +647,10 @@ def copy_deps_from(records, values, field):
     cpp, target = field_target(records, field, "TID")
     if not holds_references(records, target):
         return []
-    if value_of_record(values, target.name) is not None:
-        converter = (f"[](const auto& value) {{ auto record = std::make_shared<{cpp}>(); record->SetFrom(value); "
+    value = value_of_record(values, target.name)
+    if value is not None:
+        live = "RecordCopy::LiveOf(value)" if value.reference else "value"
+        converter = (f"[](const auto& value) {{ auto record = std::make_shared<{cpp}>(); record->SetFrom({live}); "
                      "return record; }")
         return [f"    PersistentSurrogate<TID>::AddSurrogateDeps({got}, {converter}, context);"]
     if field.array:

@@ -93,7 +93,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 111> ENTRIES = {
+constexpr std::array<Entry, 113> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -205,6 +205,8 @@ constexpr std::array<Entry, 111> ENTRIES = {
     &RoundTrip<PersistentGraphic<Guid>>,
     &RoundTrip<PersistentVesk_Text<Id>>,
     &RoundTrip<PersistentVesk_Text<Guid>>,
+    &RoundTrip<PersistentSelectable<Id>>,
+    &RoundTrip<PersistentSelectable<Guid>>,
 };
 
 }  // namespace

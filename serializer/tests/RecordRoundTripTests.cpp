@@ -148,10 +148,6 @@ TEST(RecordRoundTripTest, PendingRecordsRefuseToWriteOrRead) {
   EXPECT_THROW(Write(static_cast<const PersistentObject<Id>&>(forceField)), VornEngine::NotSupportedException);
   EXPECT_THROW(Read<PersistentObject<Id>>(Bytes{0xAA, 0x40, 0x06, 0xA2, 0x40, 0x03, 0xE2, 0x40, 0x00}),
                VornEngine::NotSupportedException);
-  // The UI selectable, below the script-behaviour and UI-behaviour levels.
-  EXPECT_THROW(Read<PersistentObject<Id>>(Bytes{0xAA, 0x40, 0x0C, 0xA2, 0x40, 0x09, 0x9A, 0x40, 0x06, 0xFA, 0x40, 0x03,
-                                                0x92, 0x40, 0x00}),
-               VornEngine::NotSupportedException);
 }
 
 TEST(RecordRoundTripTest, AnEventKeepsItsListenerCallsAndItsKind) {

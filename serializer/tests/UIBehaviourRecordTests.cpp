@@ -46,6 +46,7 @@
 #include "serializer/tests/GoldenRows.h"
 #include "serializer/tests/RecordBytes.h"
 #include "serializer/tests/UnlistedSubtypes.h"
+#include "serializer/tests/UIRecordTesting.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -223,6 +224,10 @@ TEST(UIBehaviourRecordTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBu
 }
 
 template <class TID>
+struct UnlistedSelectable : PersistentSelectable<TID> {};
+template <class TID>
+struct UnlistedButton : PersistentButton<TID> {};
+template <class TID>
 struct UnlistedUIBehaviour : PersistentUIBehaviour<TID> {};
 template <class TID>
 struct UnlistedOutline : PersistentOutline<TID> {};
@@ -258,6 +263,11 @@ TYPED_TEST(UIRecordChainTest, EachLevelReadsBackAsItsOwnClassFromNoneAndByMergeF
       [] { return std::make_shared<PersistentVerticalLayoutGroup<TID>>(); },
       [] { return std::make_shared<PersistentScrollRect<TID>>(); },
       [] { return std::make_shared<PersistentMask<TID>>(); },
+      [] { return std::make_shared<PersistentSelectable<TID>>(); },
+      [] { return std::make_shared<PersistentButton<TID>>(); },
+      [] { return std::make_shared<PersistentToggle<TID>>(); },
+      [] { return std::make_shared<PersistentDropdown<TID>>(); },
+      [] { return std::make_shared<PersistentScrollbar<TID>>(); },
       [] { return std::make_shared<PersistentGraphic<TID>>(); },
       [] { return std::make_shared<PersistentMaskableGraphic<TID>>(); },
       [] { return std::make_shared<PersistentImage<TID>>(); },
@@ -297,6 +307,7 @@ TYPED_TEST(UIRecordChainTest, EachLevelReadsBackAsItsOwnClassFromNoneAndByMergeF
     EXPECT_FALSE(read->anchorMin);
   }
   Testing::ExpectUnlistedSubtypesRefused(std::vector<std::shared_ptr<Root<TID>>>{
+      std::make_shared<UnlistedSelectable<TID>>(), std::make_shared<UnlistedButton<TID>>(),
       std::make_shared<UnlistedUIBehaviour<TID>>(), std::make_shared<UnlistedOutline<TID>>(),
       std::make_shared<UnlistedLayoutGroup<TID>>(), std::make_shared<UnlistedMaskableGraphic<TID>>()});
 }
@@ -360,21 +371,12 @@ TYPED_TEST(UIRecordChainTest, EmptyMessagesBadBooleansAndNullNamesReadAsTheWireS
 
 // ---- The scroll view's event ----
 
-template <class TID>
-std::shared_ptr<PersistentPersistentCall<TID>> Call(const std::string& method) {
-  auto call = std::make_shared<PersistentPersistentCall<TID>>();
-  call->m_MethodName = method;
-  call->m_Mode = 1;
-  return call;
-}
+using Testing::Call;
 
 // The bytes of a scroll view whose field 287 holds the given event, written through the event base.
 template <class TID>
 Bytes ScrollViewHolding(const PersistentVornEventBase<TID>& event) {
-  const Bytes inner = Testing::WriteWith<QvSLTypeModel>(event);
-  Bytes bytes{0xFA, 0x11, static_cast<std::uint8_t>(inner.size())};
-  bytes.insert(bytes.end(), inner.begin(), inner.end());
-  return bytes;
+  return Testing::HoldingEvent<TID>(0xFA, 0x11, event);
 }
 
 TYPED_TEST(UIRecordChainTest, TheScrollViewsEventKeepsItsCallsAndIsCheckedForItsKind) {
@@ -418,12 +420,7 @@ TYPED_TEST(UIRecordChainTest, TheCullStateEventKeepsItsCallsAndIsCheckedForItsKi
   using TID = TypeParam;
   using Maskable = PersistentMaskableGraphic<TID>;
   using CullEvent = PersistentMaskableGraphicNestedCullStateChangedEvent<TID>;
-  const auto holding = [](const PersistentVornEventBase<TID>& event) {
-    const Bytes inner = Testing::WriteWith<QvSLTypeModel>(event);
-    Bytes bytes{0x9A, 0x10, static_cast<std::uint8_t>(inner.size())};
-    bytes.insert(bytes.end(), inner.begin(), inner.end());
-    return bytes;
-  };
+  const auto holding = [](const PersistentVornEventBase<TID>& event) { return Testing::HoldingEvent<TID>(0x9A, 0x10, event); };
   CullEvent event;
   event.m_calls = std::vector{Call<TID>("Hide"), Call<TID>("Show")};
   const auto back = Testing::ReadWith<QvSLTypeModel>(holding(event), std::shared_ptr<Maskable>());
@@ -440,33 +437,12 @@ TYPED_TEST(UIRecordChainTest, TheCullStateEventKeepsItsCallsAndIsCheckedForItsKi
 // ---- Copying ----
 
 template <class TID>
-class UICopyTest : public TestIds::AssetDBFixture<TID> {
+class UICopyTest : public Testing::UIRecordCopyFixture<TID> {
  protected:
-  void SetUp() override {
-    TestIds::AssetDBFixture<TID>::SetUp();
-    QvCommon::IOC::Register<IAssetDB<TID>>(&this->db);
-  }
-  void TearDown() override {
-    for (VornEngine::SceneObject* object : made) VornEngine::Object::DestroyImmediate(object);
-    QvCommon::IOC::Unregister<IAssetDB<TID>>(&this->db);
-    TestIds::AssetDBFixture<TID>::TearDown();
-  }
-
-  UI::RectTransform* NewUIObject(const char* name) {
-    VornEngine::SceneObject* object = VornEngine::SceneObject::Create(name);
-    made.push_back(object);
-    return object->AddComponent<UI::RectTransform>();
-  }
-
   // The live component copied into its record R, written and read through the object root, then written into to.
   template <class R>
   std::shared_ptr<Root<TID>> Copy(VornEngine::Object& from, VornEngine::Object& to) {
-    R record;
-    record.ReadFrom(Reflection::Value(&from));
-    auto back = Testing::ReadWith<QvSLTypeModel>(Testing::WriteWith<QvSLTypeModel>(static_cast<Root<TID>&>(record)),
-                                                 std::shared_ptr<Root<TID>>());
-    const Root<TID>& read = *back;
-    EXPECT_EQ(typeid(read), typeid(R));
+    auto back = this->template Saved<R>(from);
     back->WriteTo(Reflection::Value(&to));
     return back;
   }
@@ -474,14 +450,12 @@ class UICopyTest : public TestIds::AssetDBFixture<TID> {
   // A new component C on a new UI object, filled, copied into a second new one.
   template <class R, class C>
   C* Restore(const std::function<void(C&)>& fill) {
-    C* saved = NewUIObject("saved")->SceneObject()->template AddComponent<C>();
+    C* saved = this->NewUIObject("saved")->SceneObject()->template AddComponent<C>();
     fill(*saved);
-    C* fresh = NewUIObject("restored")->SceneObject()->template AddComponent<C>();
+    C* fresh = this->NewUIObject("restored")->SceneObject()->template AddComponent<C>();
     Copy<R>(*saved, *fresh);
     return fresh;
   }
-
-  std::vector<VornEngine::SceneObject*> made;
 };
 TYPED_TEST_SUITE(UICopyTest, IdentifierTypes);
 
