@@ -1,5 +1,7 @@
 #include "platform/formats/JsonNode.h"
 
+#include <cstring>
+
 #include "platform/engine/Exceptions.h"
 #include "platform/formats/JsonDocument.h"
 #include "platform/formats/JsonErrors.h"
@@ -17,7 +19,7 @@ JsonErrors::PathOf Where(const JsonNode* node) {
 
 // ---- Kind ----
 
-JsonKind JsonNode::Kind() const { return m_document->m_nodes[m_index].kind; }
+JsonKind JsonNode::Kind() const { return m_document->m_nodes[m_index].Kind(); }
 
 void JsonNode::ExpectKind(JsonKind kind, const char* expected) const {
   if (Kind() != kind) ThrowKind(expected);
@@ -29,7 +31,7 @@ void JsonNode::ThrowKind(const char* expected) const { JsonErrors::ThrowKind(exp
 
 bool JsonNode::AsBool() const {
   ExpectKind(JsonKind::Bool, "a boolean");
-  return m_document->m_nodes[m_index].boolean;
+  return m_document->m_nodes[m_index].count != 0;
 }
 
 std::string_view JsonNode::RawNumber() const {
@@ -55,7 +57,7 @@ std::vector<std::uint8_t> JsonNode::AsBytes() const { return JsonErrors::DecodeB
 
 std::size_t JsonNode::Size() const {
   const auto& node = m_document->m_nodes[m_index];
-  return node.kind == JsonKind::Array || node.kind == JsonKind::Object ? node.count : 0;
+  return node.Kind() == JsonKind::Array || node.Kind() == JsonKind::Object ? node.count : 0;
 }
 
 JsonNode JsonNode::At(std::size_t index) const {
@@ -68,7 +70,11 @@ JsonNode JsonNode::At(std::size_t index) const {
 
 std::string_view JsonNode::Name() const {
   const auto& node = m_document->m_nodes[m_index];
-  return std::string_view(m_document->m_chars).substr(node.nameOffset, node.nameLength);
+  if (node.nameOffset == JsonDocument::Node::NO_NAME) return {};
+  const char* at = m_document->m_chars.data() + node.nameOffset;
+  std::uint32_t length = 0;
+  std::memcpy(&length, at, sizeof length);
+  return std::string_view(at + sizeof length, length);
 }
 
 std::optional<JsonNode> JsonNode::Find(std::string_view name) const {
@@ -95,11 +101,13 @@ JsonNode JsonNode::Required(std::string_view name) const {
 std::string JsonNode::Path() const {
   const auto& nodes = m_document->m_nodes;
   std::vector<std::uint32_t> chain;
-  for (std::uint32_t i = m_index; nodes[i].parent != JsonDocument::NONE; i = nodes[i].parent) chain.push_back(i);
+  for (std::uint32_t i = m_index; nodes[i].Parent() != JsonDocument::Node::NONE; i = nodes[i].Parent()) {
+    chain.push_back(i);
+  }
   std::string path;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const auto& parent = nodes[nodes[*it].parent];
-    if (parent.kind == JsonKind::Array) {
+    const auto& parent = nodes[nodes[*it].Parent()];
+    if (parent.Kind() == JsonKind::Array) {
       path += '[' + std::to_string(*it - parent.first) + ']';
     } else {
       if (!path.empty()) path += '.';

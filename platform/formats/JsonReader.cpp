@@ -93,7 +93,7 @@ class JsonReader::Builder {
     switch (type) {
       case od::json_type::array: {
         if (depth >= JsonReader::MAX_DEPTH) Fail("nesting deeper than " + std::to_string(JsonReader::MAX_DEPTH), value);
-        node.kind = JsonKind::Array;
+        node.SetKind(JsonKind::Array);
         od::array array;
         Check(value.get_array().get(array), value);
         Open(node, value);
@@ -103,14 +103,14 @@ class JsonReader::Builder {
           Check(element.get(item), value);
           const std::uint32_t child = Claim(node, next, value);
           Value(item, depth + 1, child);
-          m_nodes[child].parent = slot;
+          m_nodes[child].SetParent(slot);
         }
         Close(node, next, value);
         break;
       }
       case od::json_type::object: {
         if (depth >= JsonReader::MAX_DEPTH) Fail("nesting deeper than " + std::to_string(JsonReader::MAX_DEPTH), value);
-        node.kind = JsonKind::Object;
+        node.SetKind(JsonKind::Object);
         od::object object;
         Check(value.get_object().get(object), value);
         Open(node, value);
@@ -120,13 +120,12 @@ class JsonReader::Builder {
           Check(std::move(element).get(field), value);
           std::string_view name;
           Check(field.unescaped_key().get(name), value);
-          std::uint32_t nameOffset = Store(name);
+          const std::uint32_t nameOffset = StoreName(name);
           od::value item = field.value();
           const std::uint32_t child = Claim(node, next, value);
           Value(item, depth + 1, child);
-          m_nodes[child].parent = slot;
+          m_nodes[child].SetParent(slot);
           m_nodes[child].nameOffset = nameOffset;
-          m_nodes[child].nameLength = static_cast<std::uint32_t>(name.size());
         }
         Close(node, next, value);
         break;
@@ -137,7 +136,7 @@ class JsonReader::Builder {
         Check(std::move(raw).get(token), value);
         token = JsonSimdjson::TrimEnd(token);
         if (!JsonNumber::IsValid(token)) FailAt("malformed number", token.data());
-        node.kind = JsonKind::Number;
+        node.SetKind(JsonKind::Number);
         node.first = Store(token);
         node.count = static_cast<std::uint32_t>(token.size());
         break;
@@ -145,14 +144,16 @@ class JsonReader::Builder {
       case od::json_type::string: {
         std::string_view text;
         Check(value.get_string().get(text), value);
-        node.kind = JsonKind::String;
+        node.SetKind(JsonKind::String);
         node.first = Store(text);
         node.count = static_cast<std::uint32_t>(text.size());
         break;
       }
       case od::json_type::boolean: {
-        node.kind = JsonKind::Bool;
-        Check(value.get_bool().get(node.boolean), value);
+        node.SetKind(JsonKind::Bool);
+        bool boolean = false;
+        Check(value.get_bool().get(boolean), value);
+        node.count = boolean ? 1 : 0;
         break;
       }
       case od::json_type::null: {
@@ -173,7 +174,8 @@ class JsonReader::Builder {
   }
 
   void ExpectEnd(od::document& root, const Node& top, std::size_t start) {
-    const std::size_t length = top.kind == JsonKind::Number ? top.count : top.kind == JsonKind::Null ? 4 : 0;
+    const std::size_t length =
+        top.Kind() == JsonKind::Number ? top.count : top.Kind() == JsonKind::Null ? 4 : 0;
     JsonSimdjson::ExpectEnd(m_text, start, length, root);
   }
 
@@ -195,6 +197,15 @@ class JsonReader::Builder {
   std::uint32_t Store(std::string_view text) {
     auto offset = static_cast<std::uint32_t>(m_chars.size());
     m_chars.append(text);
+    return offset;
+  }
+
+  // A member name as its length and its bytes (see JsonDocument::Node).
+  std::uint32_t StoreName(std::string_view name) {
+    auto offset = static_cast<std::uint32_t>(m_chars.size());
+    const auto length = static_cast<std::uint32_t>(name.size());
+    m_chars.append(reinterpret_cast<const char*>(&length), sizeof length);
+    m_chars.append(name);
     return offset;
   }
 
@@ -229,6 +240,8 @@ class JsonReader::Builder {
 };
 
 JsonDocument JsonReader::Read(std::string_view text) {
+  // Node indexes must fit the 29 bits of a node's parent: a value takes at least two bytes of text.
+  static_assert(MAX_INPUT_BYTES / 2 + 1 < JsonDocument::Node::NONE);
   if (text.size() > MAX_INPUT_BYTES) {
     throw VornEngine::InvalidDataException("A JSON text of " + std::to_string(text.size()) +
                                            " bytes is larger than the " + std::to_string(MAX_INPUT_BYTES) +

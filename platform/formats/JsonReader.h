@@ -3,7 +3,7 @@
 // empty or white-space-only text reads as null, like "null". Nesting deeper than 512 is refused.
 //
 // A syntax error throws FormatException with its line and column (1-based, columns in bytes). Every value takes a
-// node of its own (a text of tiny values takes up to some 20 times its size), so a text over MAX_INPUT_BYTES is
+// node of its own (a text of tiny values takes up to some 16 times its size), so a text over MAX_INPUT_BYTES is
 // refused unread (InvalidDataException); larger texts are read into records through JsonStreamReader.
 
 #include <cstddef>

@@ -13,6 +13,11 @@ namespace VornEngine::Lanes {
 
 using Float4 = float __attribute__((vector_size(16)));
 using Mask4 = int __attribute__((vector_size(16)));
+// Eight lanes, one 256-bit register where the function is compiled for it and two halves elsewhere. Helpers
+// taking or returning them would pass them differently in the two kinds of function, so there are none: code
+// spells their arithmetic out.
+using Float8 = float __attribute__((vector_size(32)));
+using Mask8 = int __attribute__((vector_size(32)));
 
 inline Float4 Splat(float f) { return Float4{f, f, f, f}; }
 inline Float4 Load(const float* lanes) {

@@ -207,11 +207,18 @@ Float4 SafeInverse(const Vector3& d) {
   return Splat(1.0f) / (magnitude < Splat(kTiny) ? signedTiny : lanes);
 }
 
-// Asks for the cache lines of a node or a packet ahead of their use.
+// Asks for the cache lines of a node or a packet ahead of their use. Spelled as the instruction on x86-64: GCC
+// drops the builtin's loop from the inlined search, which then waits for every node in turn.
 template <typename T>
 inline void Prefetch(const T* item) {
   const char* bytes = reinterpret_cast<const char*>(item);
-  for (std::size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(bytes + line);
+  for (std::size_t line = 0; line < sizeof(T); line += 64) {
+#if defined(__x86_64__)
+    asm volatile("prefetcht0 %0" : : "m"(bytes[line]));
+#else
+    __builtin_prefetch(bytes + line);
+#endif
+  }
 }
 
 }  // namespace
@@ -409,20 +416,28 @@ bool TriangleBvh::Refit(const std::vector<int>& ids, const std::function<Triangl
 
 // ---- Queries ----
 
-bool TriangleBvh::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, bool hitBackFaces,
-                          Hit& hit) const {
+// Inlined into its callers, so that each is compiled for its own processor. Eight lanes at once where 256-bit
+// vectors are there, else twice four: eight-lane arithmetic split for older processors compiles poorly.
+template <bool kWide>
+[[gnu::always_inline]] inline bool TriangleBvh::Search(const Vector3& origin, const Vector3& direction,
+                                                       float maxDistance, bool hitBackFaces, Hit& hit) const {
   if (Empty() || !(maxDistance >= 0.0f)) return false;
   const Float4 ox = Splat(origin.x), oy = Splat(origin.y), oz = Splat(origin.z);
   const Float4 dx = Splat(direction.x), dy = Splat(direction.y), dz = Splat(direction.z);
   const Float4 inverse = SafeInverse(direction);
   const float inverseX = inverse[0], inverseY = inverse[1], inverseZ = inverse[2];
   const Float4 ix = Splat(inverseX), iy = Splat(inverseY), iz = Splat(inverseZ);
+  static_assert(kWidth == 8, "a node's boxes are tested as eight lanes");
+  const Float8 ox8 = Float8{} + origin.x, oy8 = Float8{} + origin.y, oz8 = Float8{} + origin.z;
+  const Float8 ix8 = Float8{} + inverseX, iy8 = Float8{} + inverseY, iz8 = Float8{} + inverseZ;
   // The planes a ray meets first along each axis: the lower ones where it runs toward plus. Rounding keeps the
   // order of the two distances, so they are the nearer and farther ones of each pair exactly.
   const int nearX = inverseX >= 0.0f ? 0 : 3, nearY = inverseY >= 0.0f ? 1 : 4, nearZ = inverseZ >= 0.0f ? 2 : 5;
   const int farX = 3 - nearX, farY = 5 - nearY, farZ = 7 - nearZ;
   // Widened by a few units in the last place so that rounding never drops a ray grazing a box.
-  const Float4 widen = Splat(1.0f + 4 * std::numeric_limits<float>::epsilon());
+  constexpr float kWiden = 1.0f + 4 * std::numeric_limits<float>::epsilon();
+  const Float4 widen = Splat(kWiden);
+  const Float8 widen8 = Float8{} + kWiden;
   const Float4 zero = Splat(0.0f), one = Splat(1.0f);
   const Float4 low = Splat(-kEdgeSlack), high = Splat(1.0f + kEdgeSlack);
   const Mask4 backFaces = hitBackFaces ? Mask4{-1, -1, -1, -1} : Mask4{0, 0, 0, 0};
@@ -450,17 +465,41 @@ bool TriangleBvh::Raycast(const Vector3& origin, const Vector3& direction, float
       const Node& node = m_nodes[child];
       unsigned met = 0;
       std::array<float, kWidth> enters;
-      for (int half = 0; half < kWidth; half += 4) {
-        const Float4 nearXs = (Load(node.planes[nearX] + half) - ox) * ix;
-        const Float4 nearYs = (Load(node.planes[nearY] + half) - oy) * iy;
-        const Float4 nearZs = (Load(node.planes[nearZ] + half) - oz) * iz;
-        const Float4 farXs = (Load(node.planes[farX] + half) - ox) * ix;
-        const Float4 farYs = (Load(node.planes[farY] + half) - oy) * iy;
-        const Float4 farZs = (Load(node.planes[farZ] + half) - oz) * iz;
-        const Float4 enter = Max(Max(nearXs, nearYs), Max(nearZs, zero));
-        const Float4 exit = Min(Min(farXs, farYs), farZs) * widen;
-        met |= Bits(enter <= Min(exit, Splat(best))) << half;
-        std::memcpy(&enters[half], &enter, sizeof enter);
+      if constexpr (kWide) {
+        // Each line is what Min and Max compute, lane by lane.
+        Float8 nearXs, nearYs, nearZs, farXs, farYs, farZs;
+        std::memcpy(&nearXs, node.planes[nearX], sizeof nearXs);
+        std::memcpy(&nearYs, node.planes[nearY], sizeof nearYs);
+        std::memcpy(&nearZs, node.planes[nearZ], sizeof nearZs);
+        std::memcpy(&farXs, node.planes[farX], sizeof farXs);
+        std::memcpy(&farYs, node.planes[farY], sizeof farYs);
+        std::memcpy(&farZs, node.planes[farZ], sizeof farZs);
+        nearXs = (nearXs - ox8) * ix8, nearYs = (nearYs - oy8) * iy8, nearZs = (nearZs - oz8) * iz8;
+        farXs = (farXs - ox8) * ix8, farYs = (farYs - oy8) * iy8, farZs = (farZs - oz8) * iz8;
+        const Float8 enterXY = nearXs < nearYs ? nearYs : nearXs;
+        const Float8 enterZ = nearZs < Float8{} ? Float8{} : nearZs;
+        const Float8 enter = enterXY < enterZ ? enterZ : enterXY;
+        const Float8 exitXY = farYs < farXs ? farYs : farXs;
+        const Float8 exit = (farZs < exitXY ? farZs : exitXY) * widen8;
+        const Float8 best8 = Float8{} + best;
+        const Mask8 meets = enter <= (best8 < exit ? best8 : exit);
+        Mask4 halves[2];
+        std::memcpy(halves, &meets, sizeof halves);
+        met = Bits(halves[0]) | Bits(halves[1]) << 4;
+        std::memcpy(&enters, &enter, sizeof enters);
+      } else {
+        for (int half = 0; half < kWidth; half += 4) {
+          const Float4 nearXs = (Load(node.planes[nearX] + half) - ox) * ix;
+          const Float4 nearYs = (Load(node.planes[nearY] + half) - oy) * iy;
+          const Float4 nearZs = (Load(node.planes[nearZ] + half) - oz) * iz;
+          const Float4 farXs = (Load(node.planes[farX] + half) - ox) * ix;
+          const Float4 farYs = (Load(node.planes[farY] + half) - oy) * iy;
+          const Float4 farZs = (Load(node.planes[farZ] + half) - oz) * iz;
+          const Float4 enter = Max(Max(nearXs, nearYs), Max(nearZs, zero));
+          const Float4 exit = Min(Min(farXs, farYs), farZs) * widen;
+          met |= Bits(enter <= Min(exit, Splat(best))) << half;
+          std::memcpy(&enters[half], &enter, sizeof enter);
+        }
       }
       if (met == 0) break;
       // Every box met is asked for from memory at once, so the ones searched later are on their way meanwhile.
@@ -526,6 +565,22 @@ bool TriangleBvh::Raycast(const Vector3& origin, const Vector3& direction, float
   hit = {best, foundU, foundV, found->id[foundLane], Vector3::Cross(ab, ac), foundBack};
   return true;
 }
+
+bool TriangleBvh::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, bool hitBackFaces,
+                          Hit& hit) const {
+#if defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx");
+  if (wide) return SearchWide(origin, direction, maxDistance, hitBackFaces, hit);
+#endif
+  return Search<false>(origin, direction, maxDistance, hitBackFaces, hit);
+}
+
+#if defined(__x86_64__)
+bool TriangleBvh::SearchWide(const Vector3& origin, const Vector3& direction, float maxDistance, bool hitBackFaces,
+                             Hit& hit) const {
+  return Search<true>(origin, direction, maxDistance, hitBackFaces, hit);
+}
+#endif
 
 void TriangleBvh::Overlapping(const Bounds& box, std::vector<int>& ids) const {
   if (Empty()) return;

@@ -79,6 +79,14 @@ class TriangleBvh {
     int slot = 0;
   };
   void SetSlotBox(const Slot& at, const Vector3& min, const Vector3& max);
+  // What Raycast finds, made twice from one body: for every x86-64 processor, and for those with 256-bit vectors,
+  // which test a node's eight boxes in one instruction each (the same arithmetic lane by lane, so the same hits).
+  template <bool kWide>
+  bool Search(const Vector3& origin, const Vector3& direction, float maxDistance, bool hitBackFaces, Hit& hit) const;
+#if defined(__x86_64__)
+  [[gnu::target("avx")]] bool SearchWide(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                         bool hitBackFaces, Hit& hit) const;
+#endif
 
   std::vector<Node, HugePageAllocator<Node>> m_nodes;
   std::vector<Packet, HugePageAllocator<Packet>> m_packets;
