@@ -253,11 +253,10 @@ class Value final : public JsonStreamValue {
   std::string_view m_token;  // of a value (not the root), once its kind is known
 };
 
-// The parser stays with the thread between reads of texts up to KEEP_BYTES, so that the many small texts (records,
-// settings) fault in its buffers once. A larger text's parser is let go when its read ends: it holds some 6 times
-// the text (its index and string buffer), which a thread would otherwise keep to its end for one large document;
-// faulting them in again costs a large document about a fifth of its read.
-constexpr std::size_t KEEP_BYTES = std::size_t{4} << 20;
+// The parser stays with the thread between reads of texts up to KEEP_BYTES: a document is read again after each
+// save to check it, and faulting in a fresh parser's buffers for a text of its size costs a fifth of the read.
+// A larger text's parser is let go when its read ends.
+constexpr std::size_t KEEP_BYTES = std::size_t{32} << 20;
 
 // The thread's parser, or one of its own for a read that a record starts inside another read.
 class ParserLease {
