@@ -79,10 +79,10 @@ class Results {
 
 // The subdivided triangles as the object's editable mesh, imported as triangles without smoothing so the quads
 // step finds the pairs, as Plykit::Import does it; the object draws the result meanwhile. The import's own compile
-// and refresh are left to the rebuild after the quads step, which does both whole again: what the quads step reads
-// (positions, faces, groups and the imported UVs) is all the import's. On a subdivided mesh of a hundred thousand
-// faces every stage is long: the faces are made until the frame's work is spent, and every later stage takes a
-// frame of its own.
+// and refreshes are left to the rebuild after the quads step, which does them whole again: what the quads step
+// reads (positions, faces, groups and the imported UVs) is all the import's. On a subdivided mesh of a hundred
+// thousand faces every stage is long: the faces are made until the frame's work is spent, and every later stage
+// takes a frame of its own.
 VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result) {
   PKMesh* live = Editable(mesh);
   if (!live || !result) co_return;
@@ -90,7 +90,7 @@ VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result) {
   const Plykit::MeshArrays source = Plykit::FromEngineMesh(*result);
   Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, live->PlykitMesh()->Mesh());
   const std::function<void()> stages[] = {[&] { importer.ReplaceVertices(); }, [&] { importer.ReplaceFaces(); },
-                                          [&] { importer.Group(); }, [&] { importer.Finish(); }};
+                                          [&] { importer.Group(); }, [&] { importer.FinishFaces(); }};
   QvCommon::FrameWorkBudget budget;
   while (!importer.MakeFaces(kFacesPerStep)) {
     if (!budget.Spent()) continue;
