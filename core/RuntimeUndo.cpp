@@ -50,7 +50,8 @@ void RuntimeUndo::EndRecord() {
 void RuntimeUndo::CloseGroup() {
   RecordGroup records = std::move(*m_group);
   m_group->clear();
-  PushGroup(std::move(records));
+  // A group that recorded nothing is no step: pushed, it would undo nothing and cut off the redo steps.
+  if (!records.empty()) PushGroup(std::move(records));
   m_markAsDestroyedDuringLastOperation.clear();
   m_stateChanged.Raise();
   // Only now: StateChanged handlers still see the group recording.

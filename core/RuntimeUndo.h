@@ -44,6 +44,7 @@ class RuntimeUndo : public IRuntimeUndo {
   // ---- Groups and replay ----
   // A group still open is pushed first, as EndRecord would, so none of its records is lost unpurged.
   void BeginRecord() override;
+  // Closes the open group and raises StateChanged; a group without records leaves the history as it was.
   void EndRecord() override;
   // Passes over groups that change nothing. A record callback that throws is logged, the rest still run, and its
   // group counts as changed, so history and scene stay in step.

@@ -21,7 +21,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
-#include "platform/graphics/Renderer.h"
 #include "platform/plykit/EngineMeshes.h"
 #include "platform/plykit/MeshImporter.h"
 #include "platform/plykit/RefreshMask.h"
@@ -40,62 +39,69 @@ constexpr const char* kActionName = "Subdivide Smooth";
 // The budget's clock is read every few dozen asks: a few faces per ask keep a frame's overrun small.
 constexpr std::size_t kFacesPerStep = 16;
 
-void DestroyAll(const std::vector<VornEngine::Mesh*>& meshes) {
-  for (VornEngine::Mesh* mesh : meshes) VornEngine::Object::DestroyImmediate(mesh);
-}
-
 // The object while it still has its editable mesh, else null.
 PKMesh* Editable(const Ref<PKMesh>& mesh) {
   PKMesh* live = mesh.Get();
   return live && live->PlykitMesh() ? live : nullptr;
 }
 
-// The subdivided triangles as the object's mesh: the engine mesh it draws and its editable mesh, imported as
-// triangles without smoothing so the quads step finds the pairs, as Plykit::Import does it. The editable mesh writes
-// back into the engine mesh it had, so a result no longer drawn is released at once. On a subdivided mesh of a
-// hundred thousand faces every stage is long: the faces are made until the frame's work is spent, and every later
-// stage takes a frame of its own.
-VornEngine::Routine TakeResult(Ref<PKMesh> mesh, Ref<VornEngine::Mesh> result) {
-  const auto release = [&result](VornEngine::MeshFilter* filter) {
-    if (result && (!filter || filter->SharedMesh() != result.Get())) VornEngine::Object::DestroyImmediate(result.Get());
-  };
-  PKMesh* live = Editable(mesh);
-  if (!live || !result) {
-    release(nullptr);
-    co_return;
+// The subdivided meshes, one per object, until their objects are done with them: the object draws its result from
+// the import until its editable mesh writes back into the engine mesh it had. Each one its object does not draw is
+// destroyed when released, and every one not yet released when the command ends, however it ends (a stopped
+// command, an object gone, the routine itself stopped), so none is left behind.
+class Results {
+ public:
+  Results() = default;
+  Results(const Results&) = delete;
+  Results& operator=(const Results&) = delete;
+  ~Results() {
+    for (std::size_t i = 0; i < m_meshes.size(); ++i) Release(i);
   }
-  VornEngine::SceneObject* object = live->SceneObject();
-  auto* filter = object->GetComponent<VornEngine::MeshFilter>();
-  if (filter) filter->SetSharedMesh(result.Get());
-  auto* renderer = object->GetComponent<VornEngine::Renderer>();
-  const int materials = renderer ? static_cast<int>(renderer->SharedMaterials().size()) : 0;
+
+  void Add(const Ref<PKMesh>& object, VornEngine::Mesh* result) { m_meshes.push_back({object, result}); }
+  VornEngine::Mesh* operator[](std::size_t i) const { return m_meshes[i].result.Get(); }
+  void Release(std::size_t i) {
+    Entry& entry = m_meshes[i];
+    PKMesh* live = entry.object.Get();
+    auto* filter = live ? live->SceneObject()->GetComponent<VornEngine::MeshFilter>() : nullptr;
+    if (entry.result && (!filter || filter->SharedMesh() != entry.result.Get()))
+      VornEngine::Object::DestroyImmediate(entry.result.Get());
+    entry.result = nullptr;
+  }
+
+ private:
+  struct Entry {
+    Ref<PKMesh> object;
+    Ref<VornEngine::Mesh> result;
+  };
+  std::vector<Entry> m_meshes;
+};
+
+// The subdivided triangles as the object's editable mesh, imported as triangles without smoothing so the quads
+// step finds the pairs, as Plykit::Import does it; the object draws the result meanwhile. The import's own compile
+// and refreshes are left to the rebuild after the quads step, which does them whole again: what the quads step
+// reads (positions, faces, groups and the imported UVs) is all the import's. On a subdivided mesh of a hundred
+// thousand faces every stage is long: the faces are made until the frame's work is spent, and every later stage
+// takes a frame of its own.
+VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result) {
+  PKMesh* live = Editable(mesh);
+  if (!live || !result) co_return;
+  if (auto* filter = live->SceneObject()->GetComponent<VornEngine::MeshFilter>()) filter->SetSharedMesh(result);
   const Plykit::MeshArrays source = Plykit::FromEngineMesh(*result);
   Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, live->PlykitMesh()->Mesh());
-  const std::function<void(Plykit::PolyMeshComponent&)> stages[] = {
-      [&](Plykit::PolyMeshComponent&) { importer.ReplaceVertices(); },
-      [&](Plykit::PolyMeshComponent&) { importer.ReplaceFaces(); },
-      [&](Plykit::PolyMeshComponent&) { importer.Group(); },
-      [&](Plykit::PolyMeshComponent&) { importer.Finish(); },
-      [&](Plykit::PolyMeshComponent& polygons) { polygons.ToMesh(Plykit::Topology::Triangles, materials); },
-      [&](Plykit::PolyMeshComponent& polygons) { polygons.Refresh(Plykit::RefreshMask::All); }};
+  const std::function<void()> stages[] = {[&] { importer.ReplaceVertices(); }, [&] { importer.ReplaceFaces(); },
+                                          [&] { importer.Group(); }, [&] { importer.FinishFaces(); }};
   QvCommon::FrameWorkBudget budget;
   while (!importer.MakeFaces(kFacesPerStep)) {
     if (!budget.Spent()) continue;
     co_yield nullptr;
-    if (!(live = Editable(mesh))) {
-      release(nullptr);
-      co_return;
-    }
+    if (!Editable(mesh)) co_return;
   }
   for (const auto& stage : stages) {
     co_yield nullptr;
-    if (!(live = Editable(mesh))) {
-      release(nullptr);
-      co_return;
-    }
-    stage(*live->PlykitMesh());
+    if (!Editable(mesh)) co_return;
+    stage();
   }
-  release(live->SceneObject()->GetComponent<VornEngine::MeshFilter>());
 }
 
 }  // namespace
@@ -119,18 +125,15 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
   if (!Toast::ShowLongRunningTask("Subdivide - Catmull Clark", "", 0)) co_return;
 
   // Every result first: a level that stops leaves every object as it was, and the history without a step, since
-  // the group opens only once the first object is done (a closed empty group would be a step that undoes nothing).
-  std::vector<VornEngine::Mesh*> results;
+  // the group opens only once the first object is done.
+  Results results;
   for (const Ref<PKMesh>& mesh : meshes) {
     VornEngine::Mesh* result = nullptr;
     if (PKMesh* live = mesh.Get(); live && live->PlykitMesh())
       co_yield Wenvik::CatmullClark::SubdivideCoroutine(live->PlykitMesh(), iterations, {},
                                                         [&result](VornEngine::Mesh* made) { result = made; });
-    if (!result) {
-      DestroyAll(results);
-      co_return;
-    }
-    results.push_back(result);
+    if (!result) co_return;
+    results.Add(mesh, result);
   }
   QvCommon::IRuntimeUndo* undo = m_rte->Undo();
   bool recording = false;
@@ -156,8 +159,10 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
       co_return;
     }
     // The editors' rebuild, its compile and its refresh each in a frame of its own; a mesh gone with its object
-    // since has nothing to record.
+    // since has nothing to record. The compile writes back into the engine mesh the object had, so the result is
+    // no longer drawn.
     live->PlykitMesh()->ToMesh(Plykit::Topology::Triangles);
+    results.Release(i);
     co_yield nullptr;
     if (!(live = Editable(meshes[i]))) continue;
     live->PlykitMesh()->Refresh(Plykit::RefreshMask::All);

@@ -74,10 +74,8 @@ TEST_F(RuntimeUndoTest, UndoAndRedoRunWholeGroupsInOrderBetweenTheirEvents) {
   EXPECT_EQ(stateChanges, 1);
 }
 
-TEST_F(RuntimeUndoTest, ReplayPassesOverEmptyAndUnchangedGroups) {
+TEST_F(RuntimeUndoTest, ReplayPassesOverUnchangedGroups) {
   Group({"a"});
-  undo.BeginRecord();
-  undo.EndRecord();
   undo.BeginRecord();
   Add("same", false);
   undo.EndRecord();
@@ -93,10 +91,8 @@ TEST_F(RuntimeUndoTest, ReplayPassesOverEmptyAndUnchangedGroups) {
 
 TEST_F(RuntimeUndoTest, PushingOutOfAFullRingPurgesTheOldestInRecordOrder) {
   Group({"old1", "old2"});
-  for (int i = 0; i < RuntimeUndo::Limit - 1; ++i) {
-    undo.BeginRecord();
-    undo.EndRecord();
-  }
+  const auto same = [](Record&) { return true; };
+  for (int i = 0; i < RuntimeUndo::Limit - 1; ++i) undo.CreateRecord(same, same);  // a group each
   EXPECT_TRUE(log.empty());
   Add("new");  // a group of its own
   EXPECT_EQ(log, (std::vector<std::string>{"pold1", "pold2"}));
@@ -173,7 +169,38 @@ TEST_F(RuntimeUndoTest, UndoWhileRecordingClosesTheOpenGroupAndReplayIgnoresReco
   EXPECT_TRUE(undo.IsRecording());
   EXPECT_FALSE(undo.Locked());
   undo.EndRecord();
-  EXPECT_FALSE(undo.CanRedo());  // the empty group cut the redo step
+  EXPECT_TRUE(undo.CanRedo());  // the empty group pushed nothing
+}
+
+// Closed by EndRecord or by the next BeginRecord, a group without records is no step: the history, its redo steps
+// included, stays as it was, and StateChanged still tells that the recording ended.
+TEST_F(RuntimeUndoTest, AnEmptyGroupPushesNothing) {
+  for (const bool closedByBegin : {false, true}) {
+    SCOPED_TRACE(closedByBegin ? "closed by BeginRecord" : "closed by EndRecord");
+    undo.Reset();
+    log.clear();
+    Group({"a"});
+    Group({"b"});
+    undo.Undo();
+    int stateChanges = 0;
+    bool recordingSeen = false;
+    VornEngine::ScopedConnection counting = undo.StateChanged().Subscribe([&] {
+      ++stateChanges;
+      recordingSeen = undo.IsRecording();
+    });
+    undo.BeginRecord();
+    if (closedByBegin) undo.BeginRecord();
+    undo.EndRecord();
+    EXPECT_FALSE(undo.IsRecording());
+    EXPECT_EQ(stateChanges, closedByBegin ? 2 : 1);
+    EXPECT_TRUE(recordingSeen);
+    EXPECT_TRUE(undo.CanRedo());
+    undo.Undo();  // the step below the empty group is the one undone
+    EXPECT_FALSE(undo.CanUndo());
+    undo.Redo();
+    undo.Redo();
+    EXPECT_EQ(log, (std::vector<std::string>{"ub", "ua", "ra", "rb"}));
+  }
 }
 
 TEST_F(RuntimeUndoTest, ThrowingRecordIsLoggedTheRestRunsAndTheLockIsReleased) {
@@ -225,8 +252,6 @@ TEST_F(RuntimeUndoTest, EraseDropsOnlyGroupsWhoseEveryRecordEmptied) {
   eraseRecord("mixed1", true);
   eraseRecord("mixed2", false);
   undo.EndRecord();
-  undo.BeginRecord();
-  undo.EndRecord();  // an empty group is never dropped
 
   int stateChanges = 0;
   undo.StateChanged().Subscribe([&] { ++stateChanges; });

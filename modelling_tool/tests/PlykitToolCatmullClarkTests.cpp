@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -144,6 +145,52 @@ TEST_F(SubdivideSmoothTest, APanelClosedAtAnyFrameLeavesTheObjectWholeEitherWay)
       EXPECT_EQ(TakeSnapshot(*cube), before);
     }
     VornEngine::Object::DestroyImmediate(cube->SceneObject());
+  }
+}
+
+// Stopped at any frame, by the panel closed or by an object deleted, the command leaves no subdivided mesh behind
+// that no object draws: not the one of an object gone before its turn, nor those of the objects not yet applied.
+TEST_F(SubdivideSmoothTest, AStoppedCommandLeavesNoUndrawnResult) {
+  // The meshes there were before the command, the cubes' own included.
+  std::vector<VornEngine::Mesh*> kept;
+  const auto start = [&] {
+    std::vector<VornEngine::Ref<PKMesh>> cubes = {Cube({}, "First"), Cube({3, 0, 0}, "Second")};
+    SelectAll({cubes[0]->SceneObject(), cubes[1]->SceneObject()});
+    Undo()->Purge();
+    kept = VornEngine::FindAllIncludingTemplates<VornEngine::Mesh>();
+    tool->CatmullClark(1);
+    return cubes;
+  };
+  const auto clear = [](const std::vector<VornEngine::Ref<PKMesh>>& cubes) {
+    for (const VornEngine::Ref<PKMesh>& cube : cubes)
+      if (cube) VornEngine::Object::DestroyImmediate(cube->SceneObject());
+  };
+  const std::vector<VornEngine::Ref<PKMesh>> counted = start();
+  int frames = 0;
+  for (; Toast::LongRunningTaskRunning() && frames < 300; ++frames) Tick();
+  ASSERT_LT(frames, 300);
+  clear(counted);
+  for (const bool deleteSecond : {false, true}) {
+    for (int framesBeforeStop = 0; framesBeforeStop <= frames; ++framesBeforeStop) {
+      SCOPED_TRACE(std::string(deleteSecond ? "second object deleted" : "panel closed") + " after " +
+                   std::to_string(framesBeforeStop) + " frames");
+      const std::vector<VornEngine::Ref<PKMesh>> cubes = start();
+      for (int frame = 0; frame < framesBeforeStop; ++frame) Tick();
+      if (deleteSecond) {
+        VornEngine::Object::DestroyImmediate(cubes[1]->SceneObject());
+      } else {
+        Toast::EndLongRunningTask();
+      }
+      // The step under way still ends its stage: the whole command's frames are more than enough.
+      Tick(frames, 1.0f / 30.0f);
+      ASSERT_FALSE(Toast::LongRunningTaskRunning());
+      std::vector<VornEngine::Mesh*> drawn;
+      for (VornEngine::MeshFilter* filter : VornEngine::FindAllIncludingTemplates<VornEngine::MeshFilter>())
+        drawn.push_back(filter->SharedMesh());
+      for (VornEngine::Mesh* mesh : VornEngine::FindAllIncludingTemplates<VornEngine::Mesh>())
+        EXPECT_TRUE(std::ranges::count(kept, mesh) + std::ranges::count(drawn, mesh) > 0) << mesh->Name();
+      clear(cubes);
+    }
   }
 }
 

@@ -103,15 +103,21 @@ void MeshImporter::ReplaceVertices() {
 
 void MeshImporter::ReplaceFaces() { m_target.SetFaces(std::move(m_faces)); }
 
-void MeshImporter::Group() { m_target.SetSharedVertices(GroupByPosition(m_target.Positions())); }
+// The numbers by position are the groups as they stand (numbered in order of first vertex): building the lists
+// first and turning them back into numbers made every group's list twice.
+void MeshImporter::Group() { m_target.SetSharedLookup(GroupNumbersByPosition(m_target.Positions())); }
 
-void MeshImporter::Finish() {
+void MeshImporter::FinishFaces() {
   if (m_settings.quads) ToQuads(m_target, m_target.Faces(), m_settings.smoothing);
   if (m_settings.smoothing) {
     ApplySmoothingGroups(m_target, m_target.Faces(), m_settings.smoothingAngle);
   } else {
     for (const auto& face : m_target.Faces()) face->SetSmoothingGroup(0);
   }
+}
+
+void MeshImporter::Finish() {
+  FinishFaces();
   m_target.Refresh(RefreshMask::Normals | RefreshMask::Tangents | RefreshMask::Colors);
 }
 

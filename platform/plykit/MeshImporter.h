@@ -29,6 +29,9 @@ class MeshImporter {
   void Group();
   // Then quads and smoothing as the settings ask, and the refresh of normals, tangents and colours.
   void Finish();
+  // Finish without its refresh, for a caller that changes the faces further and refreshes whole after that (the
+  // faces' changes read no normal, tangent or colour).
+  void FinishFaces();
 
  private:
   Vertex VertexOf(int index) const;
