@@ -273,7 +273,7 @@ void BaseGizmo::EndDrag() {
   if (!m_isDragging) return;
   OnDrop();
   IRuntimeUndo* undo = Editor() ? Editor()->Undo() : nullptr;
-  // Without undo nothing was noted: an empty group would still become an undo step that does nothing.
+  // The drag's records and those of the override make one step; without undo nothing was noted, so no group opens.
   const bool openGroup = EnableUndo && undo && !undo->IsRecording();
   if (openGroup) undo->BeginRecord();
   EndRecord();
