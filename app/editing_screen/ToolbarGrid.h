@@ -32,8 +32,10 @@ struct ToolbarGrid {
   static float SpreadAcross(float side, float width, float spacing, int cells);
   // Kept free at a grid's right for its scroll bar, which shows where the rows are more than the panel holds.
   static constexpr float kScrollbarRoom = 20;
-  // The least room a grown cell keeps for its icon, in label sizes.
+  // The least room a grown cell keeps for its icon, in label sizes, and the margin kept between a grown cell's icon
+  // and its top and sides: the tallest icons' lines (a cylinder, a pipe) run to their picture's edges.
   static constexpr float kIconRoom = 1.5f;
+  static constexpr float kIconMargin = 0.4f;
   // Kept clear on each side of a cell's label.
   static constexpr float kLabelPad = 4;
   // A grown label's line, a little more than its font size.

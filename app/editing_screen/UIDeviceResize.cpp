@@ -14,6 +14,7 @@
 #include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
+#include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "mesh/CustomUVEditor.h"
 #include "core/Toast.h"
@@ -489,6 +490,11 @@ void UIDeviceResize::LayOutDialogs() {
     // Kept as built when first seen, before anything grew it.
     GrownDialog& grown = kept != m_dialogs.end() ? *kept : m_dialogs.emplace_back(rect);
     grown.LayOut(labels, width, SafeSize().y - 2 * ScreenLayout::kMargin);
+  }
+  // Core's option panel is as wide, its height its choices'.
+  const Arbelt::QvCommon::ActionOptionsModal* options = Arbelt::QvCommon::ActionOptionsModal::Instance.Get();
+  if (auto* panel = options ? dynamic_cast<VornEngine::UI::RectTransform*>(options->ActionOptionsToolbar.Get()) : nullptr) {
+    panel->SetSizeDelta({width, panel->SizeDelta().y});
   }
 }
 

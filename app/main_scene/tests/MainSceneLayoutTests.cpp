@@ -25,6 +25,7 @@
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
+#include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
@@ -307,6 +308,25 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const UI::ScrollRect* grid = toolbar->GetComponentInChildren<UI::ScrollRect>();
       ASSERT_NE(grid, nullptr);
       for (UI::Text* text : grid->Content()->SceneObject()->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+      // Where its labels grew, each icon as drawn (square, centred in its place) stands a millimetre clear of its
+      // cell's top and sides: the tallest icons' lines run to their pictures' edges.
+      for (int i = 0; i < grid->Content()->ChildCount(); ++i) {
+        const VornEngine::Transform* cell = grid->Content()->GetChild(i);
+        const VornEngine::Transform* icon = cell->Find("Icon");
+        const UI::Text* label = cell->SceneObject()->GetComponentInChildren<UI::Text>();
+        if (icon == nullptr || label == nullptr || label->FontSize() <= ScreenLayout::kLabelSize ||
+            !cell->SceneObject()->ActiveInHierarchy()) {
+          continue;
+        }
+        const Rect place = FullRect(*static_cast<const UI::RectTransform*>(icon));
+        const float side = std::min(place.width, place.height);
+        const Rect drawn(place.Center().x - side / 2, place.Center().y - side / 2, side, side);
+        const Rect face = FullRect(*static_cast<const UI::RectTransform*>(cell));
+        const float millimetre = VornEngine::Screen::Dpi() / 25.4f;
+        EXPECT_TRUE(face.YMax() - drawn.YMax() >= millimetre - 0.5f && drawn.XMin() - face.XMin() >= millimetre - 0.5f &&
+                    face.XMax() - drawn.XMax() >= millimetre - 0.5f)
+            << PathOf(icon) << " at " << Describe(drawn) << " touches its cell " << Describe(face);
+      }
       // Its cells fill the grid's width but the scroll bar's room, and none lies under the bar.
       if (toolbar == manager->MaterialsModal.Get()) continue;
       const Rect view = FullRect(RectOf(*grid));
@@ -355,6 +375,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       if (!dialog->ActiveInHierarchy()) continue;
       for (UI::Text* text : dialog->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
     }
+    if (shapeDetails->ActiveInHierarchy()) CheckShapeDetails(*shapeDetails);
     for (const char* name : {"ConfirmDialogObject", "ConfirmUnitDialogObject", "LongRunningTask"}) {
       const VornEngine::Transform* dialog = FullUI()->Parent()->Find(name);
       if (dialog == nullptr || !dialog->SceneObject()->ActiveInHierarchy()) continue;
@@ -427,6 +448,46 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const bool covers = a.XMin() < centre.XMax() && a.XMax() > centre.XMin() && a.YMin() < centre.YMax() &&
                           a.YMax() > centre.YMin();
       EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the centre";
+    }
+  }
+
+  // The shape details: its labels a padding clear of its left edge; what it shows of its controls inside it, none over
+  // another; a group of more rows than it holds scrolls, its scroll bar shown.
+  void CheckShapeDetails(const SceneObject& dialog) const {
+    const float scale = canvas->ScaleFactor();
+    const Rect area = FullRect(*dialog.GetComponent<UI::RectTransform>());
+    for (UI::Text* text : dialog.GetComponentsInChildren<UI::Text>()) {
+      const Rect shown = ScreenRect(RectOf(*text));
+      if (text->GetText().empty() || IsEmpty(shown) || text->Layout().quads.empty()) continue;
+      EXPECT_GE(LettersAcross(*text).first - area.XMin(), kPanelPadding * scale - 0.5f)
+          << PathOf(text->Transform()) << " \"" << text->GetText() << "\" touches the dialog's left edge";
+    }
+    std::vector<const UI::Selectable*> controls;
+    for (const UI::Selectable* control : dialog.GetComponentsInChildren<UI::Selectable>()) {
+      if (!IsEmpty(ScreenRect(RectOf(*control)))) controls.push_back(control);
+    }
+    for (const UI::Selectable* control : controls) {
+      const Rect a = ScreenRect(RectOf(*control));
+      EXPECT_TRUE(a.XMin() >= area.XMin() - 0.5f && a.YMin() >= area.YMin() - 0.5f && a.XMax() <= area.XMax() + 0.5f &&
+                  a.YMax() <= area.YMax() + 0.5f)
+          << PathOf(control->Transform()) << " at " << Describe(a) << " leaves the dialog " << Describe(area);
+      for (const UI::Selectable* other : controls) {
+        if (other <= control || other->Transform()->IsChildOf(control->Transform()) ||
+            control->Transform()->IsChildOf(other->Transform())) {
+          continue;
+        }
+        const Rect b = ScreenRect(RectOf(*other));
+        EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
+                     std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
+            << PathOf(control->Transform()) << " overlaps " << PathOf(other->Transform());
+      }
+    }
+    const UI::ScrollRect* rows = dialog.GetComponentInChildren<UI::ScrollRect>();
+    ASSERT_NE(rows, nullptr) << "the shape details' rows do not scroll";
+    const float view = FullRect(*static_cast<const UI::RectTransform*>(rows->Viewport())).height;
+    if (FullRect(*rows->Content()).height > view + 0.5f) {
+      EXPECT_TRUE(rows->VerticalScrollbar() != nullptr && rows->VerticalScrollbar()->SceneObject()->ActiveInHierarchy())
+          << "the shape details' rows are taller than the dialog shows, with no scroll bar";
     }
   }
 
@@ -633,6 +694,15 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
          UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
          shapes->Content()->Find("Cube")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
        }},
+      // The arch's ten rows, more than the dialog holds.
+      {"CreateShapeDetailsModal",
+       [](UIModalManager& m) {
+         UIModalManager::ShowShapeModal();
+         UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
+         shapes->Content()->Find("Arch")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+       }},
+      // Core's option panel, as wide as a dialog.
+      {"ActionOptionsBackdrop", [](UIModalManager&) { Arbelt::QvCommon::ActionOptionsModal::Show({}); }},
   };
   const bool orientations[] = {false, true};
   for (const Device& device : WithLongPhone()) {
@@ -657,6 +727,7 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
         Tools().SetMultiSelectionMode(Arbelt::QvCommon::MultiSelectionMode::Single);
         Arbelt::QvCommon::ConfirmDialog::Cancel();
         Arbelt::QvCommon::Toast::EndLongRunningTask();
+        Arbelt::QvCommon::ActionOptionsModal::Hide();
         manager->ModifiersMenu->SetActive(false);
         VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal->SetActive(false);
       }
