@@ -127,6 +127,7 @@ void UIDeviceResize::OnUpdate() {
   LayOutBars();
   LayOutSceneBar();
   LayOutMenus();
+  LayOutStrips();
   LayOutToast();
   LayOutDialogs();
   KeepToolsClearOfGizmo();
@@ -149,7 +150,9 @@ std::string UIDeviceResize::TopBarShown() const {
   const VornEngine::SceneObject* bars[] = {bar ? bar->SceneObject() : nullptr,
                                            manager ? manager->MoveRotateScale.Get() : nullptr,
                                            manager ? manager->SelectTools.Get() : nullptr,
-                                           manager ? manager->BottomToolbar.Get() : nullptr, SceneBar()};
+                                           manager ? manager->BottomToolbar.Get() : nullptr, SceneBar(),
+                                           SculptParams ? SculptParams->SceneObject() : nullptr,
+                                           PaintParams ? PaintParams->SceneObject() : nullptr};
   // Only shown labels: the scene bar shows other buttons in each of its modes.
   for (const VornEngine::SceneObject* object : bars) {
     if (object != nullptr) AppendShownLabels(*object, shown);
@@ -234,6 +237,9 @@ void UIDeviceResize::LayOutBars() {
       {manager->MoveRotateScale.Get(), {kButton, kButton}, {kButton, 5 * kButton}, {0, 0}, GrownBar::Run::Column},
       {manager->SelectTools.Get(), {kButton, kButton}, {kButton, 4 * kButton}, {0, 0}, GrownBar::Run::Column},
       {manager->BottomToolbar.Get(), {kBottom, kButton}, {3 * kBottom + 10, kButton + 10}, {10, 10},
+       GrownBar::Run::Row},
+      // The render workspace's own bottom toolbar.
+      {manager->PostProcessingToolbar.Get(), {kBottom, kButton}, {2 * kBottom + 10, kButton + 10}, {10, 10},
        GrownBar::Run::Row},
   };
   OrientationLayout* orientation = SceneObject()->GetComponent<OrientationLayout>();
@@ -495,6 +501,21 @@ void UIDeviceResize::LayOutDialogs() {
   const Arbelt::QvCommon::ActionOptionsModal* options = Arbelt::QvCommon::ActionOptionsModal::Instance.Get();
   if (auto* panel = options ? dynamic_cast<VornEngine::UI::RectTransform*>(options->ActionOptionsToolbar.Get()) : nullptr) {
     panel->SetSizeDelta({width, panel->SizeDelta().y});
+  }
+}
+
+void UIDeviceResize::LayOutStrips() {
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  if (canvasScaler == nullptr) return;
+  const float labels =
+      ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+  for (VornEngine::UI::RectTransform* strip : {SculptParams.Get(), PaintParams.Get()}) {
+    if (strip == nullptr) continue;
+    const auto kept = std::find_if(m_strips.begin(), m_strips.end(),
+                                   [strip](const GrownStrip& grown) { return grown.Strip() == strip; });
+    // Kept as built when first seen, before anything grew it.
+    GrownStrip& grown = kept != m_strips.end() ? *kept : m_strips.emplace_back(*strip);
+    grown.LayOut(labels);
   }
 }
 

@@ -346,10 +346,16 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       EXPECT_LE(view.XMax() - right, (ToolbarGrid::kScrollbarRoom + ScreenLayout::kMargin) * scale)
           << PathOf(toolbar->Transform()) << " leaves an empty block beside its last column";
     }
-    for (const VornEngine::SceneObject* bar :
-         {manager->MoveRotateScale.Get(), manager->SelectTools.Get(), manager->BottomToolbar.Get()}) {
+    for (const VornEngine::SceneObject* bar : {manager->MoveRotateScale.Get(), manager->SelectTools.Get(),
+                                               manager->BottomToolbar.Get(), manager->PostProcessingToolbar.Get()}) {
       if (bar == nullptr || !bar->ActiveInHierarchy()) continue;
       for (UI::Text* text : bar->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    }
+    // So do the sculpt and paint strips', each clear of its neighbours and of a swatch drawn on its control.
+    for (const UI::RectTransform* strip :
+         {UIDeviceResize::Instance->SculptParams.Get(), UIDeviceResize::Instance->PaintParams.Get()}) {
+      if (!strip->SceneObject()->ActiveInHierarchy()) continue;
+      CheckStrip(*strip);
     }
     // The camera menu, beside the left column, stops short of the right one however wide it grew.
     if (manager->CameraMenu->ActiveInHierarchy()) {
@@ -448,6 +454,40 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const bool covers = a.XMin() < centre.XMax() && a.XMax() > centre.XMin() && a.YMin() < centre.YMax() &&
                           a.YMax() > centre.YMin();
       EXPECT_FALSE(covers) << PathOf(graphic->Transform()) << " covers the centre";
+    }
+  }
+
+  // A strip's labels read as the bars' do, their letters clear of their neighbours' and of any picture beside them
+  // on their control.
+  void CheckStrip(const UI::RectTransform& strip) const {
+    std::vector<std::pair<std::pair<float, float>, const UI::Text*>> letters;
+    for (UI::Text* text : strip.SceneObject()->GetComponentsInChildren<UI::Text>()) {
+      if (text->GetText().empty() || text->Layout().quads.empty() || IsEmpty(ScreenRect(RectOf(*text)))) continue;
+      ExpectReadable(*text);
+      letters.push_back({LettersAcross(*text), text});
+      const VornEngine::Transform* control = text->Transform()->Parent();
+      for (int i = 0; control != nullptr && i < control->ChildCount(); ++i) {
+        const VornEngine::Transform* part = control->GetChild(i);
+        if (part == text->Transform() || !part->SceneObject()->ActiveInHierarchy() ||
+            part->SceneObject()->GetComponent<UI::Image>() == nullptr || part->ChildCount() > 0) {
+          continue;
+        }
+        const Rect picture = FullRect(*static_cast<const UI::RectTransform*>(part));
+        const auto [left, right] = LettersAcross(*text);
+        EXPECT_FALSE(std::min(right, picture.XMax()) - std::max(left, picture.XMin()) > 0.5f)
+            << PathOf(text->Transform()) << " \"" << text->GetText() << "\" runs over " << PathOf(part);
+      }
+    }
+    for (const auto& [across, text] : letters) {
+      for (const auto& [otherAcross, other] : letters) {
+        if (other <= text) continue;
+        const Rect a = ScreenRect(RectOf(*text));
+        const Rect b = ScreenRect(RectOf(*other));
+        // Side by side in the row: their letters apart.
+        if (std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) <= 0.5f) continue;
+        EXPECT_FALSE(std::min(across.second, otherAcross.second) - std::max(across.first, otherAcross.first) > 0.5f)
+            << PathOf(text->Transform()) << " \"" << text->GetText() << "\" runs into \"" << other->GetText() << "\"";
+      }
     }
   }
 
