@@ -8,6 +8,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Tavrin {
@@ -63,6 +64,20 @@ void GrownMenu::LayOut(UI::RectTransform& menu, float labelSize, float builtWidt
   }
 }
 
+bool GrownMenu::Holds(UI::RectTransform& menu) {
+  for (UI::Text* text : menu.SceneObject()->GetComponentsInChildren<UI::Text>()) {
+    if (text->GetText().empty()) continue;
+    // As the text lays itself out in its place now: every line shown, none wider than the place.
+    const UI::TextLayout& layout = text->Layout();
+    if (layout.truncated || layout.visibleLineCount != layout.LineCount()) return false;
+    const float width = static_cast<UI::RectTransform*>(text->Transform())->Rect().width;
+    for (const UI::TextLineInfo& line : layout.lines) {
+      if (line.width > width + 0.5f) return false;
+    }
+  }
+  return true;
+}
+
 void GrownMenu::InColumns(UI::RectTransform& menu, int columns, float oneColumn) {
   VornEngine::SceneObject& object = *menu.SceneObject();
   auto* column = object.GetComponent<UI::VerticalLayoutGroup>();
@@ -76,7 +91,7 @@ void GrownMenu::InColumns(UI::RectTransform& menu, int columns, float oneColumn)
   if (columns > 1 && grid == nullptr) {
     grid = object.AddComponent<UI::GridLayoutGroup>();
     grid->SetPadding(column->Padding());
-    grid->SetSpacing({kSpacing, kSpacing});
+    grid->SetSpacing({kColumnGap, kSpacing});
     grid->SetStartAxis(UI::GridLayoutGroup::Axis::Vertical);
     grid->SetConstraint(UI::GridLayoutGroup::Constraint::FixedRowCount);
     grid->SetChildAlignment(UI::TextAnchor::UpperCenter);
@@ -88,7 +103,7 @@ void GrownMenu::InColumns(UI::RectTransform& menu, int columns, float oneColumn)
   // One column's height is as built: a row and the spacing under it each.
   const float high = static_cast<float>(down) * (row.y + kSpacing) + 2 * kPadding;
   const float across =
-      static_cast<float>(columns) * (oneColumn - 2 * kPadding) + static_cast<float>(columns - 1) * kSpacing + 2 * kPadding;
+      static_cast<float>(columns) * (oneColumn - 2 * kPadding) + static_cast<float>(columns - 1) * kColumnGap + 2 * kPadding;
   menu.SetSizeDelta({across, high});
 }
 

@@ -17,11 +17,15 @@ struct GrownMenu {
   // one after the other, each column as wide as the menu is `oneColumn` wide alone, and the menu as high as its
   // longest column.
   static void InColumns(VornEngine::UI::RectTransform& menu, int columns, float oneColumn);
+  // Whether every shown label of the menu holds in its place as laid out now: all its lines shown, none wider than it.
+  static bool Holds(VornEngine::UI::RectTransform& menu);
   // How high a menu's labels of their own are built.
   static constexpr float kLabelHeight = 40;
   // Between a menu's rows and columns, and around them.
   static constexpr float kSpacing = 4;
   static constexpr float kPadding = 10;
+  // Between columns side by side, whose labels would otherwise read across them as one.
+  static constexpr float kColumnGap = 30;
 };
 
 }  // namespace Tavrin

@@ -116,6 +116,12 @@ int ToolbarGrid::LinesAt(const UI::Text& label, float labelSize, float width) {
   return lines;
 }
 
+float ToolbarGrid::WidestWord(const UI::Text& label, float labelSize) {
+  float widest = 0;
+  ForEachWord(label.GetText(), [&](std::string_view word) { widest = std::max(widest, WidthAt(label, word, labelSize)); });
+  return widest;
+}
+
 float ToolbarGrid::CellFor(UI::RectTransform& content, float labelSize) {
   if (labelSize <= L::kLabelSize) return L::kCell;
   // As wide as the widest word: more cells fit a row than cells grown as much as the labels would leave.

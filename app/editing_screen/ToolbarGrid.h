@@ -17,6 +17,8 @@ struct ToolbarGrid {
   static float CellFor(VornEngine::UI::RectTransform& content, float labelSize);
   // How many lines a label's words take at this size across this width, broken only between words.
   static int LinesAt(const VornEngine::UI::Text& label, float labelSize, float width);
+  // How wide the widest of a label's words is at this size.
+  static float WidestWord(const VornEngine::UI::Text& label, float labelSize);
   // Lays the grid (the scroll view's content, a grid layout group of buttons) out for labels of this size: as built at
   // `ScreenLayout::kLabelSize` or less (a grid grown before is given back its built cells and labels); larger, cells
   // `CellFor` wide, every label at that size and never smaller, on as many lines as its words need, its icon above

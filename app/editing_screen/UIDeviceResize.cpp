@@ -54,8 +54,6 @@ bool IsPortrait() { return VornEngine::Screen::Width() < VornEngine::Screen::Hei
 // The scene bar's lower edge as built (its buttons inset 8 above it), and the sculpt and paint strips' held sideways.
 constexpr float kBarBottom = ScreenLayout::kSceneBarBottom - 8;
 constexpr float kStripLowerEdge = 15;
-// How much narrower than its grown labels want a column of the settings menu may be and still hold them on one line.
-constexpr float kLeastColumnShare = 0.9f;
 
 bool SculptingOrPainting() {
   const int mode = UIModalManager::GetMode();
@@ -328,12 +326,14 @@ void UIDeviceResize::LayOutMenus() {
     return;
   }
   const float clear = SafeWidth() - 3 * ScreenLayout::kMargin - widthOf(manager->SelectTools);
-  const float column = (clear - GrownMenu::kSpacing) / 2 + GrownMenu::kPadding;
-  // Where a column that narrow is much narrower than the grown labels want (the largest labels), they would not fit
-  // it on one line each: the menu stays one column across the screen.
-  const float wanted = ScreenLayout::kMenuWidth * std::max(1.0f, labels / ScreenLayout::kLabelSize);
-  if (column < kLeastColumnShare * wanted) return;
+  const float column = (clear - GrownMenu::kColumnGap) / 2 + GrownMenu::kPadding;
   if (grown) GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, column);
+  // Only where every grown label holds in a column that narrow (a word wider than its place would be cut); else the
+  // menu stays one column across the screen.
+  if (!GrownMenu::Holds(*settings)) {
+    GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, room);
+    return;
+  }
   m_settingsColumn = settings->SizeDelta().x;
   GrownMenu::InColumns(*settings, 2, m_settingsColumn);
 }

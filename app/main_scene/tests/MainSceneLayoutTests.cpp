@@ -400,7 +400,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
          {manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get(),
           manager->MaterialsModal.Get(), manager->PostEffectsList.Get(), manager->RenderMenu.Get(),
           manager->PostEffectMenu.Get(), manager->SceneViewMenu.Get(), manager->RenderPreview.Get(),
-          settingsBesideBar ? manager->SettingsMenu.Get() : manager->MiniMenu.Get(), manager->MiniMenu.Get(),
+          manager->SettingsMenu.Get(), manager->MiniMenu.Get(),
           UIDeviceResize::Instance->SculptParams->SceneObject(),
           UIDeviceResize::Instance->PaintParams->SceneObject(), manager->customUVEditor->uvEditorPanel.Get()}) {
       if (panel->ActiveInHierarchy()) besideBar.push_back(panel->GetComponent<UI::RectTransform>());
@@ -578,9 +578,6 @@ class MainSceneLayoutTest : public Testing::EngineTest {
 
   UIModalManager* manager = nullptr;
   UI::Canvas* canvas = nullptr;
-  // Whether the settings menu is held clear of the scene bar: left out on a 4:3 phone held sideways, whose grown
-  // labels fit neither beside the bar nor in two columns above it.
-  bool settingsBesideBar = true;
 };
 
 TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsBothWays) {
@@ -658,6 +655,34 @@ TEST_F(MainSceneLayoutTest, TheBarsLabelsReadWholeOnSmallWindows) {
       }
     }
    }
+  }
+}
+
+// On a small phone held sideways, whose canvas units are the fewest pixels so its grown labels take the most of them,
+// the settings menu holds every label whole and stays clear of the scene window's bar, the left column and the safe
+// area's edges.
+TEST_F(MainSceneLayoutTest, TheSettingsMenuKeepsClearOfTheSceneBarOnSmallPhones) {
+  // A 4.6-inch phone of 1280 x 720.
+  Load(1280, 720, 320);
+  UIModalManager::ToggleSettingsMenu();
+  Tick(2, 1.0f / 30);
+  SceneObject* menu = manager->SettingsMenu.Get();
+  ASSERT_TRUE(menu->ActiveInHierarchy());
+  for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>()) ExpectReadable(*text);
+  const Rect area = FullRect(*menu->GetComponent<UI::RectTransform>());
+  const Rect safe = VornEngine::Screen::SafeArea();
+  EXPECT_TRUE(area.XMin() >= safe.XMin() - 0.5f && area.YMin() >= safe.YMin() - 0.5f &&
+              area.XMax() <= safe.XMax() + 0.5f && area.YMax() <= safe.YMax() + 0.5f)
+      << "the settings menu " << Describe(area) << " leaves the safe area";
+  EXPECT_GE(area.XMin(), FullRect(*manager->SelectTools->GetComponent<UI::RectTransform>()).XMax() - 0.5f)
+      << "the settings menu " << Describe(area) << " covers the left column";
+  for (UI::Selectable* button :
+       manager->simpleEditor->mobileSceneControlsCustom->SceneObject()->GetComponentsInChildren<UI::Selectable>()) {
+    const Rect b = FullRect(RectOf(*button));
+    EXPECT_FALSE(std::min(area.XMax(), b.XMax()) - std::max(area.XMin(), b.XMin()) > 0.5f &&
+                 std::min(area.YMax(), b.YMax()) - std::max(area.YMin(), b.YMin()) > 0.5f)
+        << "the settings menu " << Describe(area) << " overlaps " << PathOf(button->Transform()) << " at "
+        << Describe(b);
   }
 }
 
@@ -748,7 +773,6 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
   for (const Device& device : WithLongPhone()) {
     for (const bool portrait : orientations) {
       Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
-      settingsBesideBar = portrait || std::string(device.name) != "phone 4:3";
       for (const Opening& opening : openings) {
         SCOPED_TRACE(std::string(device.name) + (portrait ? " portrait, " : " landscape, ") + opening.name);
         opening.open(*manager);
