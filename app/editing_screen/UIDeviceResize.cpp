@@ -282,6 +282,7 @@ void UIDeviceResize::LayOutMenus() {
   const bool grown = labels > ScreenLayout::kLabelSize;
   VornEngine::UI::RectTransform* settings = SettingsMenu.Get();
   // In one column, as built, before it is laid out again.
+  m_settingsSplit.Join();
   if (settings) GrownMenu::InColumns(*settings, 1, m_settingsColumn);
   const float room = SafeWidth() - 2 * ScreenLayout::kMargin;
   const auto widthOf = [](const UIModalManager::ObjectRef& object) {
@@ -328,9 +329,12 @@ void UIDeviceResize::LayOutMenus() {
   const float clear = SafeWidth() - 3 * ScreenLayout::kMargin - widthOf(manager->SelectTools);
   const float column = (clear - GrownMenu::kColumnGap) / 2 + GrownMenu::kPadding;
   if (grown) GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, column);
-  // Only where every grown label holds in a column that narrow (a word wider than its place would be cut); else the
-  // menu stays one column across the screen.
+  // Only where every grown label holds in a column that narrow (a word wider than its place would be cut), the
+  // snapping switches side by side or else each in a row of its own (the columns no higher for it, its seven rows
+  // taking four either way); else the menu stays one column across the screen.
+  if (!GrownMenu::Holds(*settings)) m_settingsSplit.Split(*settings);
   if (!GrownMenu::Holds(*settings)) {
+    m_settingsSplit.Join();
     GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, room);
     return;
   }

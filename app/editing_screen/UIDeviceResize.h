@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/editing_screen/GrownDialog.h"
+#include "app/editing_screen/GrownMenu.h"
 #include "app/editing_screen/GrownStrip.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "platform/engine/Behaviour.h"
@@ -136,6 +137,9 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   float SceneBarButtonsWidth() const;
   // The settings menu's width in one column, where it stands in two.
   float m_settingsColumn = ScreenLayout::kMenuWidth;
+  // The settings menu's snapping switches, each in a row of its own where two columns leave them too narrow side by
+  // side.
+  GrownMenu::RowsSplit m_settingsSplit;
   std::string m_topBarShown;
   // The dialogs, kept as built when first seen, and the labels the open ones showed when last laid out.
   std::vector<VornEngine::SceneObject*> Dialogs() const;

@@ -164,14 +164,15 @@ bool InToolbarButton(const UI::Text& text) {
 
 class MainSceneLayoutTest : public Testing::EngineTest {
  protected:
-  void Load(int width, int height, float dpi) {
+  void Load(int width, int height, float dpi, bool notch = true) {
     RestartEngine();
     SetScreen(width, height, dpi);
     // A notch on the long side the device is held by, and rounded corners along the short sides.
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
-    VornEngine::Screen::SetSimulatedSafeArea(width < height ? Rect::MinMaxRect(0, 60, w, h - 100)
-                                                            : Rect::MinMaxRect(100, 40, w - 100, h));
+    VornEngine::Screen::SetSimulatedSafeArea(!notch         ? Rect::MinMaxRect(0, 0, w, h)
+                                             : width < height ? Rect::MinMaxRect(0, 60, w, h - 100)
+                                                              : Rect::MinMaxRect(100, 40, w - 100, h));
     VornEngine::SceneManager::Register("Main", [] { BuildMainScene(); });
     VornEngine::SceneManager::LoadScene("Main");
     Tick(5, 1.0f / 30);
@@ -662,27 +663,34 @@ TEST_F(MainSceneLayoutTest, TheBarsLabelsReadWholeOnSmallWindows) {
 // the settings menu holds every label whole and stays clear of the scene window's bar, the left column and the safe
 // area's edges.
 TEST_F(MainSceneLayoutTest, TheSettingsMenuKeepsClearOfTheSceneBarOnSmallPhones) {
-  // A 4.6-inch phone of 1280 x 720.
-  Load(1280, 720, 320);
-  UIModalManager::ToggleSettingsMenu();
-  Tick(2, 1.0f / 30);
-  SceneObject* menu = manager->SettingsMenu.Get();
-  ASSERT_TRUE(menu->ActiveInHierarchy());
-  for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>()) ExpectReadable(*text);
-  const Rect area = FullRect(*menu->GetComponent<UI::RectTransform>());
-  const Rect safe = VornEngine::Screen::SafeArea();
-  EXPECT_TRUE(area.XMin() >= safe.XMin() - 0.5f && area.YMin() >= safe.YMin() - 0.5f &&
-              area.XMax() <= safe.XMax() + 0.5f && area.YMax() <= safe.YMax() + 0.5f)
-      << "the settings menu " << Describe(area) << " leaves the safe area";
-  EXPECT_GE(area.XMin(), FullRect(*manager->SelectTools->GetComponent<UI::RectTransform>()).XMax() - 0.5f)
-      << "the settings menu " << Describe(area) << " covers the left column";
-  for (UI::Selectable* button :
-       manager->simpleEditor->mobileSceneControlsCustom->SceneObject()->GetComponentsInChildren<UI::Selectable>()) {
-    const Rect b = FullRect(RectOf(*button));
-    EXPECT_FALSE(std::min(area.XMax(), b.XMax()) - std::max(area.XMin(), b.XMin()) > 0.5f &&
-                 std::min(area.YMax(), b.YMax()) - std::max(area.YMin(), b.YMin()) > 0.5f)
-        << "the settings menu " << Describe(area) << " overlaps " << PathOf(button->Transform()) << " at "
-        << Describe(b);
+  struct Phone {
+    const char* name;
+    float dpi;
+    bool notch;
+  };
+  for (const Phone& phone : {Phone{"4.6 inches, a notch", 320, true}, Phone{"3.7 inches", 400, false}}) {
+    SCOPED_TRACE(phone.name);
+    Load(1280, 720, phone.dpi, phone.notch);
+    UIModalManager::ToggleSettingsMenu();
+    Tick(2, 1.0f / 30);
+    SceneObject* menu = manager->SettingsMenu.Get();
+    ASSERT_TRUE(menu->ActiveInHierarchy());
+    for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>()) ExpectReadable(*text);
+    const Rect area = FullRect(*menu->GetComponent<UI::RectTransform>());
+    const Rect safe = VornEngine::Screen::SafeArea();
+    EXPECT_TRUE(area.XMin() >= safe.XMin() - 0.5f && area.YMin() >= safe.YMin() - 0.5f &&
+                area.XMax() <= safe.XMax() + 0.5f && area.YMax() <= safe.YMax() + 0.5f)
+        << "the settings menu " << Describe(area) << " leaves the safe area";
+    EXPECT_GE(area.XMin(), FullRect(*manager->SelectTools->GetComponent<UI::RectTransform>()).XMax() - 0.5f)
+        << "the settings menu " << Describe(area) << " covers the left column";
+    for (UI::Selectable* button :
+         manager->simpleEditor->mobileSceneControlsCustom->SceneObject()->GetComponentsInChildren<UI::Selectable>()) {
+      const Rect b = FullRect(RectOf(*button));
+      EXPECT_FALSE(std::min(area.XMax(), b.XMax()) - std::max(area.XMin(), b.XMin()) > 0.5f &&
+                   std::min(area.YMax(), b.YMax()) - std::max(area.YMin(), b.YMin()) > 0.5f)
+          << "the settings menu " << Describe(area) << " overlaps " << PathOf(button->Transform()) << " at "
+          << Describe(b);
+    }
   }
 }
 
