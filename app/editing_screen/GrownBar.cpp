@@ -23,17 +23,6 @@ float WidthAt(const UI::Text& label, std::string_view text, float size) {
   return label.PreferredWidthOf(text) * size / static_cast<float>(std::max(1, label.FontSize()));
 }
 
-float WidestWord(const UI::Text& label, float size) {
-  float widest = 0;
-  const std::string& text = label.GetText();
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t space = std::min(text.find(' ', start), text.size());
-    widest = std::max(widest, WidthAt(label, std::string_view(text).substr(start, space - start), size));
-    start = space + 1;
-  }
-  return widest;
-}
-
 struct Parts {
   UI::RectTransform* control;
   UI::Text* label;
@@ -67,7 +56,7 @@ Vector2 GrownBar::LayOut(UI::RectTransform& bar, float labelSize, Vector2 built,
   if (grown && run == Run::Column) {
     for (int i = 0; i < bar.ChildCount(); ++i) {
       const Parts parts = PartsOf(*bar.GetChild(i));
-      if (parts.label) columnWidth = std::max(columnWidth, std::ceil(WidestWord(*parts.label, labelSize) + 2 * pad));
+      if (parts.label) columnWidth = std::max(columnWidth, std::ceil(ToolbarGrid::WidestWord(*parts.label, labelSize) + 2 * pad));
     }
   }
   Vector2 size{0, 0};
@@ -94,7 +83,7 @@ Vector2 GrownBar::LayOut(UI::RectTransform& bar, float labelSize, Vector2 built,
         if (run == Run::Row) {
           control.x = std::max(built.x, std::ceil(WidthAt(*label, label->GetText(), labelSize) + 2 * rowPad));
         } else if (run == Run::WrappedRow) {
-          control.x = std::max(built.x, std::ceil(WidestWord(*label, labelSize) + 2 * rowPad));
+          control.x = std::max(built.x, std::ceil(ToolbarGrid::WidestWord(*label, labelSize) + 2 * rowPad));
         } else {
           control.x = columnWidth;
         }

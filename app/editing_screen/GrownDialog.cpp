@@ -9,48 +9,20 @@ namespace Tavrin {
 
 namespace UI = VornEngine::UI;
 
-GrownDialog::GrownDialog(UI::RectTransform& dialog) : m_dialog(&dialog), m_builtHeight(dialog.SizeDelta().y) {
-  // The dialog's own rectangle is kept apart: its width is the orientation's.
-  for (UI::RectTransform* rect : dialog.SceneObject()->GetComponentsInChildren<UI::RectTransform>(true)) {
-    if (rect != &dialog) m_rects.push_back({rect, rect->SizeDelta(), rect->AnchoredPosition()});
-  }
-  for (UI::Text* text : dialog.SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
-    m_texts.push_back(
-        {text, text->FontSize(), text->ResizeTextMinSize(), text->ResizeTextMaxSize(), text->HorizontalOverflow()});
-  }
-}
-
-void GrownDialog::GiveBack() {
-  UI::RectTransform* dialog = m_dialog.Get();
-  dialog->SetSizeDelta({dialog->SizeDelta().x, m_builtHeight});
-  for (const BuiltRect& built : m_rects) {
-    if (UI::RectTransform* rect = built.rect.Get()) {
-      rect->SetSizeDelta(built.size);
-      rect->SetAnchoredPosition(built.position);
-    }
-  }
-  for (const BuiltText& built : m_texts) {
-    if (UI::Text* text = built.text.Get()) {
-      text->SetFontSize(built.font);
-      text->SetResizeTextMinSize(built.least);
-      text->SetResizeTextMaxSize(built.most);
-      text->SetHorizontalOverflow(built.overflow);
-    }
-  }
-}
+GrownDialog::GrownDialog(UI::RectTransform& dialog)
+    : m_dialog(&dialog), m_builtHeight(dialog.SizeDelta().y), m_built(dialog) {}
 
 void GrownDialog::LayOut(float labelSize, float width, float room) {
   UI::RectTransform* dialog = m_dialog.Get();
   if (dialog == nullptr) return;
-  // From the built look each time, so that growing again or going back needs nothing else kept.
-  GiveBack();
+  // From the built look each time, so that growing again or going back needs nothing else kept; the dialog's own
+  // width is the orientation's.
+  m_built.GiveBack();
   dialog->SetSizeDelta({width, std::min(m_builtHeight, room)});
   if (!(labelSize > ScreenLayout::kLabelSize)) return;
   const int least = static_cast<int>(std::ceil(labelSize));
-  for (const BuiltText& built : m_texts) {
-    UI::Text* text = built.text.Get();
-    if (text == nullptr) continue;
-    const int font = std::max(built.font, least);
+  for (UI::Text* text : m_built.Texts()) {
+    const int font = std::max(text->FontSize(), least);
     text->SetFontSize(font);
     // A label fitted to its control (a button's) fits between sizes that must grow with it.
     if (text->ResizeTextForBestFit()) {

@@ -4,12 +4,9 @@
 // wrapped between words where one line no longer fits its control, and a label of the dialog's own as high as its
 // lines need, the dialog as much taller. Tablets and desktop windows keep it as built.
 
-#include <vector>
-
+#include "app/editing_screen/BuiltLook.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Vector2.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 namespace Tavrin {
 
@@ -25,20 +22,9 @@ class GrownDialog {
   const VornEngine::UI::RectTransform* Dialog() const { return m_dialog.Get(); }
 
  private:
-  struct BuiltRect {
-    VornEngine::Ref<VornEngine::UI::RectTransform> rect;
-    VornEngine::Vector2 size, position;
-  };
-  struct BuiltText {
-    VornEngine::Ref<VornEngine::UI::Text> text;
-    int font = 0, least = 0, most = 0;
-    VornEngine::UI::Text::HorizontalWrapMode overflow{};
-  };
-  void GiveBack();
   VornEngine::Ref<VornEngine::UI::RectTransform> m_dialog;
   float m_builtHeight = 0;
-  std::vector<BuiltRect> m_rects;
-  std::vector<BuiltText> m_texts;
+  BuiltLook m_built;
 };
 
 }  // namespace Tavrin

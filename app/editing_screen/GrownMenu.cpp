@@ -5,9 +5,12 @@
 
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ToolbarGrid.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Tavrin {
@@ -63,6 +66,81 @@ void GrownMenu::LayOut(UI::RectTransform& menu, float labelSize, float builtWidt
   }
 }
 
+bool GrownMenu::Holds(UI::RectTransform& menu) {
+  // The menu may be closed: its labels shown once it opens are those active under it.
+  const auto shown = [&menu](const VornEngine::Transform* part) {
+    for (; part != nullptr && part != &menu; part = part->Parent()) {
+      if (!part->SceneObject()->ActiveSelf()) return false;
+    }
+    return true;
+  };
+  for (UI::Text* text : menu.SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
+    if (text->GetText().empty() || !shown(text->Transform())) continue;
+    // As the text lays itself out in its place now: every line shown, none wider than the place.
+    const UI::TextLayout& layout = text->Layout();
+    if (layout.truncated || layout.visibleLineCount != layout.LineCount()) return false;
+    const float width = static_cast<UI::RectTransform*>(text->Transform())->Rect().width;
+    for (const UI::TextLineInfo& line : layout.lines) {
+      if (line.width > width + 0.5f) return false;
+    }
+  }
+  return true;
+}
+
+void GrownMenu::RowsSplit::Split(UI::RectTransform& menu) {
+  Join();
+  std::vector<UI::RectTransform*> rows;
+  for (int i = 0; i < menu.ChildCount(); ++i) rows.push_back(static_cast<UI::RectTransform*>(menu.GetChild(i)));
+  for (UI::RectTransform* row : rows) {
+    const auto* group = row->SceneObject()->GetComponent<UI::HorizontalLayoutGroup>();
+    if (group == nullptr || row->ChildCount() < 2) continue;
+    // Only controls side by side: a label before its field stays with it.
+    std::vector<UI::RectTransform*> controls;
+    for (int i = 0; i < row->ChildCount(); ++i) controls.push_back(static_cast<UI::RectTransform*>(row->GetChild(i)));
+    if (std::any_of(controls.begin(), controls.end(), [](const UI::RectTransform* control) {
+          return control->SceneObject()->GetComponent<UI::Selectable>() == nullptr;
+        })) {
+      continue;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      UI::RectTransform& control = *controls[i];
+      Moved moved{&control, row, nullptr, control.GetSiblingIndex(), control.SizeDelta()};
+      if (i > 0) {
+        // A row like the first, right under the rows before it.
+        auto* own = VornEngine::SceneObject::Create(row->SceneObject()->Name() + " " + control.SceneObject()->Name())
+                        ->AddComponent<UI::RectTransform>();
+        own->SetParent(&menu, false);
+        own->SetSiblingIndex(row->GetSiblingIndex() + static_cast<int>(i));
+        own->SetSizeDelta(row->SizeDelta());
+        auto* layout = own->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
+        layout->SetChildControlWidth(group->ChildControlWidth());
+        layout->SetChildControlHeight(group->ChildControlHeight());
+        layout->SetChildForceExpandWidth(group->ChildForceExpandWidth());
+        layout->SetChildForceExpandHeight(group->ChildForceExpandHeight());
+        layout->SetChildAlignment(group->ChildAlignment());
+        control.SetParent(own, false);
+        moved.row = own;
+      }
+      control.SetSizeDelta({row->SizeDelta().x, control.SizeDelta().y});
+      m_moved.push_back(moved);
+    }
+  }
+}
+
+void GrownMenu::RowsSplit::Join() {
+  for (auto moved = m_moved.rbegin(); moved != m_moved.rend(); ++moved) {
+    UI::RectTransform* control = moved->control.Get();
+    UI::RectTransform* from = moved->from.Get();
+    if (control != nullptr && from != nullptr) {
+      control->SetParent(from, false);
+      control->SetSiblingIndex(moved->index);
+      control->SetSizeDelta(moved->size);
+    }
+    if (UI::RectTransform* row = moved->row.Get()) VornEngine::Object::DestroyImmediate(row->SceneObject());
+  }
+  m_moved.clear();
+}
+
 void GrownMenu::InColumns(UI::RectTransform& menu, int columns, float oneColumn) {
   VornEngine::SceneObject& object = *menu.SceneObject();
   auto* column = object.GetComponent<UI::VerticalLayoutGroup>();
@@ -76,7 +154,7 @@ void GrownMenu::InColumns(UI::RectTransform& menu, int columns, float oneColumn)
   if (columns > 1 && grid == nullptr) {
     grid = object.AddComponent<UI::GridLayoutGroup>();
     grid->SetPadding(column->Padding());
-    grid->SetSpacing({kSpacing, kSpacing});
+    grid->SetSpacing({kColumnGap, kSpacing});
     grid->SetStartAxis(UI::GridLayoutGroup::Axis::Vertical);
     grid->SetConstraint(UI::GridLayoutGroup::Constraint::FixedRowCount);
     grid->SetChildAlignment(UI::TextAnchor::UpperCenter);
@@ -88,7 +166,7 @@ void GrownMenu::InColumns(UI::RectTransform& menu, int columns, float oneColumn)
   // One column's height is as built: a row and the spacing under it each.
   const float high = static_cast<float>(down) * (row.y + kSpacing) + 2 * kPadding;
   const float across =
-      static_cast<float>(columns) * (oneColumn - 2 * kPadding) + static_cast<float>(columns - 1) * kSpacing + 2 * kPadding;
+      static_cast<float>(columns) * (oneColumn - 2 * kPadding) + static_cast<float>(columns - 1) * kColumnGap + 2 * kPadding;
   menu.SetSizeDelta({across, high});
 }
 

@@ -22,11 +22,6 @@ void OrientationLayout::Add(VornEngine::UI::RectTransform& rect, Place landscape
   if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop, m_sceneBarRise, m_leftColumnGrowth);
 }
 
-void OrientationLayout::AddWidths(VornEngine::UI::RectTransform& rect, float landscape, float portrait) {
-  const float height = rect.SizeDelta().y;
-  Add(rect, {{0, 0}, {landscape, height}}, {{0, 0}, {portrait, height}});
-}
-
 void OrientationLayout::AddByModeBar(VornEngine::UI::RectTransform& rect, Place beside, Place under) {
   entries.push_back({VornEngine::Ref<VornEngine::UI::RectTransform>(&rect), beside, under, true});
   if (m_applied) Apply(m_portrait, m_modeBarUnder, m_topBarDrop, m_sceneBarRise, m_leftColumnGrowth);

@@ -1,6 +1,6 @@
 #pragma once
 // The places of the editing screen that differ between portrait and landscape beyond the device layout's: the modal
-// panels' heights, the dialogs' widths, places under the top bar (which grows where its labels must); and the places that follow the mode bar, which lies between the top bar's
+// panels' heights, places under the top bar (which grows where its labels must); and the places that follow the mode bar, which lies between the top bar's
 // two groups where it fits and under the bar elsewhere (in portrait, and on a landscape screen too narrow for it, as
 // a 4:3 phone): its slot. Applied in the first frame and again whenever
 // the screen turns or the mode bar moves; the rectangles may be inactive.
@@ -47,8 +47,6 @@ class OrientationLayout : public VornEngine::ScriptBehaviour {
 
   // The place (anchored position, size delta and perhaps anchor) of a rectangle in each orientation.
   void Add(VornEngine::UI::RectTransform& rect, Place landscape, Place portrait);
-  // A centred dialog, whose width alone changes; its height stays as built.
-  void AddWidths(VornEngine::UI::RectTransform& rect, float landscape, float portrait);
   // The place of a rectangle with the mode bar beside the top bar's groups and under the top bar.
   void AddByModeBar(VornEngine::UI::RectTransform& rect, Place beside, Place under);
   // Gives a rectangle this size in both orientations (where the device layout grows it for larger labels), and now.

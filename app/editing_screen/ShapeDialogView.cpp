@@ -8,9 +8,13 @@
 #include "app/editing_screen/ViewButton.h"
 #include "platform/engine/Delegate.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
@@ -52,8 +56,9 @@ RectTransform* Rect(const VornEngine::Component& component) {
   return static_cast<RectTransform*>(component.Transform());
 }
 
-// The rows of the details dialog, its label and its control side by side.
-constexpr float kRowWidth = ScreenLayout::kDialogWidthLandscape - 60;
+// The details dialog's padding, and its rows inside it: a label and its control side by side.
+constexpr int kPadding = 30;
+constexpr float kRowWidth = ScreenLayout::kDialogWidthLandscape - 2 * kPadding;
 
 RectTransform* Group(RectTransform& parent, const std::string& name) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
@@ -81,6 +86,8 @@ VornEngine::Component* FieldRow(RectTransform& group, const ShapeField& field) {
   if (std::holds_alternative<bool ShapeField::Options::*>(field.member)) {
     UI::Toggle* toggle = UIFactory::CreateToggle(row, "");
     toggle->SceneObject()->SetName("Toggle");
+    // Its box as large as a finger needs, not the toolkit's small default.
+    ScreenLayout::SizeToggle(*toggle, kRowWidth / 2);
     control = toggle;
   } else if (std::holds_alternative<ShapeField::Options::FontType ShapeField::Options::*>(field.member)) {
     UI::Dropdown* fonts = UIFactory::CreateDropdown(row);
@@ -119,9 +126,32 @@ UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, Scen
   Rect(*panelImage)->SetAnchorMin({0.5f, 0.5f});
   Rect(*panelImage)->SetAnchorMax({0.5f, 0.5f});
   Rect(*panelImage)->SetSizeDelta({900, 1000});
-  panel->AddComponent<UI::VerticalLayoutGroup>();
-  RectTransform* options = Group(*Rect(*panelImage), "CreateShapeOptions");
-  options->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  // The labels and the buttons kept the padding clear of its edges; the rows take the room above the buttons.
+  auto* column = panel->AddComponent<UI::VerticalLayoutGroup>();
+  column->SetPadding({kPadding, kPadding, kPadding, kPadding});
+  column->SetSpacing(10);
+  column->SetChildForceExpandHeight(false);
+  // A group of more rows than the dialog holds (the arch's ten, taller with grown labels) scrolls up and down, its
+  // scroll bar showing.
+  UI::ScrollRect* scroll = UIFactory::CreateScrollView(Rect(*panelImage));
+  scroll->SceneObject()->SetName("Scroll");
+  scroll->SceneObject()->GetComponent<UI::Image>()->SetColor(VornEngine::Color::clear);
+  scroll->SceneObject()->AddComponent<UI::LayoutElement>()->SetFlexibleHeight(1);
+  scroll->SetHorizontal(false);
+  if (UI::Scrollbar* horizontal = scroll->HorizontalScrollbar()) {
+    scroll->SetHorizontalScrollbar(nullptr);
+    VornEngine::Object::DestroyImmediate(horizontal->SceneObject());
+  }
+  // The bar stands in the dialog's right padding, beside the rows rather than over their fields.
+  if (UI::Scrollbar* vertical = scroll->VerticalScrollbar()) {
+    Rect(*vertical)->SetAnchoredPosition({kPadding - 5, 0});
+  }
+  scroll->SetScrollSensitivity(ScreenLayout::kMinTouchTarget / 3);
+  RectTransform* options = scroll->Content();
+  options->SceneObject()->SetName("CreateShapeOptions");
+  options->SceneObject()->AddComponent<UI::VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+  options->SceneObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
+      UI::ContentSizeFitter::FitMode::PreferredSize);
   manager->CreateShapeDetailsModal = panel;
   manager->CreateShapeOptions = options->SceneObject();
 

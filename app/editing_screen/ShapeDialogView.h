@@ -3,8 +3,8 @@
 // and the shape details panel with every parameter group's labelled inputs, toggles and font drop-down in the order
 // of the field table, "OK", "Cancel", "Copy Position" and "Paste Position".
 //
-// Names are stable: the panel "CreateShapeDetailsModal" holds "CreateShapeOptions", which holds one group per
-// GroupName, each holding one row per field named after its label; a picker button is named after its shape
+// Names are stable: the panel "CreateShapeDetailsModal" holds the scroll view "Scroll", whose content
+// "CreateShapeOptions" (under its "Viewport") holds one group per GroupName, each holding one row per field named after its label; a picker button is named after its shape
 // ("Cube" …).
 
 #include <functional>

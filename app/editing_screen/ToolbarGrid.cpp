@@ -76,7 +76,9 @@ void LayOutCell(VornEngine::Transform& cell, float labelSize, float side) {
   if (icon == nullptr || band.AnchorMax().y > 0) return;
   const float height = BandFor(lines, labelSize);
   band.SetSizeDelta({band.SizeDelta().x, height});
-  iconRect->SetOffsetMin({iconRect->OffsetMin().x, height});
+  const float margin = std::ceil(ToolbarGrid::kIconMargin * labelSize);
+  iconRect->SetOffsetMin({margin, height});
+  iconRect->SetOffsetMax({-margin, -margin});
 }
 
 // The height of grown cells this wide: whole rows in the view's height, each at least as high as built and as the
@@ -89,7 +91,8 @@ float RowHeight(UI::RectTransform& content, float labelSize, float side, float v
       lines = std::max(lines, GrownLines(*label, labelSize, side));
     }
   }
-  const float least = std::max(L::kCell, BandFor(lines, labelSize) + ToolbarGrid::kIconRoom * labelSize);
+  const float least =
+      std::max(L::kCell, BandFor(lines, labelSize) + (ToolbarGrid::kIconRoom + ToolbarGrid::kIconMargin) * labelSize);
   // As many rows as square cells would show whole, one more where the view's remainder leaves room for it.
   int rows = std::max(1, static_cast<int>(view / side));
   if (view / static_cast<float>(rows + 1) >= least) ++rows;
@@ -111,6 +114,12 @@ int ToolbarGrid::LinesAt(const UI::Text& label, float labelSize, float width) {
     }
   });
   return lines;
+}
+
+float ToolbarGrid::WidestWord(const UI::Text& label, float labelSize) {
+  float widest = 0;
+  ForEachWord(label.GetText(), [&](std::string_view word) { widest = std::max(widest, WidthAt(label, word, labelSize)); });
+  return widest;
 }
 
 float ToolbarGrid::CellFor(UI::RectTransform& content, float labelSize) {

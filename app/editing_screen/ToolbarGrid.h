@@ -17,6 +17,8 @@ struct ToolbarGrid {
   static float CellFor(VornEngine::UI::RectTransform& content, float labelSize);
   // How many lines a label's words take at this size across this width, broken only between words.
   static int LinesAt(const VornEngine::UI::Text& label, float labelSize, float width);
+  // How wide the widest of a label's words is at this size.
+  static float WidestWord(const VornEngine::UI::Text& label, float labelSize);
   // Lays the grid (the scroll view's content, a grid layout group of buttons) out for labels of this size: as built at
   // `ScreenLayout::kLabelSize` or less (a grid grown before is given back its built cells and labels); larger, cells
   // `CellFor` wide, every label at that size and never smaller, on as many lines as its words need, its icon above
@@ -32,8 +34,10 @@ struct ToolbarGrid {
   static float SpreadAcross(float side, float width, float spacing, int cells);
   // Kept free at a grid's right for its scroll bar, which shows where the rows are more than the panel holds.
   static constexpr float kScrollbarRoom = 20;
-  // The least room a grown cell keeps for its icon, in label sizes.
+  // The least room a grown cell keeps for its icon, in label sizes, and the margin kept between a grown cell's icon
+  // and its top and sides: the tallest icons' lines (a cylinder, a pipe) run to their picture's edges.
   static constexpr float kIconRoom = 1.5f;
+  static constexpr float kIconMargin = 0.4f;
   // Kept clear on each side of a cell's label.
   static constexpr float kLabelPad = 4;
   // A grown label's line, a little more than its font size.

@@ -14,6 +14,7 @@
 #include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
+#include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "mesh/CustomUVEditor.h"
 #include "core/Toast.h"
@@ -53,8 +54,6 @@ bool IsPortrait() { return VornEngine::Screen::Width() < VornEngine::Screen::Hei
 // The scene bar's lower edge as built (its buttons inset 8 above it), and the sculpt and paint strips' held sideways.
 constexpr float kBarBottom = ScreenLayout::kSceneBarBottom - 8;
 constexpr float kStripLowerEdge = 15;
-// How much narrower than its grown labels want a column of the settings menu may be and still hold them on one line.
-constexpr float kLeastColumnShare = 0.9f;
 
 bool SculptingOrPainting() {
   const int mode = UIModalManager::GetMode();
@@ -126,6 +125,7 @@ void UIDeviceResize::OnUpdate() {
   LayOutBars();
   LayOutSceneBar();
   LayOutMenus();
+  LayOutStrips();
   LayOutToast();
   LayOutDialogs();
   KeepToolsClearOfGizmo();
@@ -148,7 +148,9 @@ std::string UIDeviceResize::TopBarShown() const {
   const VornEngine::SceneObject* bars[] = {bar ? bar->SceneObject() : nullptr,
                                            manager ? manager->MoveRotateScale.Get() : nullptr,
                                            manager ? manager->SelectTools.Get() : nullptr,
-                                           manager ? manager->BottomToolbar.Get() : nullptr, SceneBar()};
+                                           manager ? manager->BottomToolbar.Get() : nullptr, SceneBar(),
+                                           SculptParams ? SculptParams->SceneObject() : nullptr,
+                                           PaintParams ? PaintParams->SceneObject() : nullptr};
   // Only shown labels: the scene bar shows other buttons in each of its modes.
   for (const VornEngine::SceneObject* object : bars) {
     if (object != nullptr) AppendShownLabels(*object, shown);
@@ -234,6 +236,9 @@ void UIDeviceResize::LayOutBars() {
       {manager->SelectTools.Get(), {kButton, kButton}, {kButton, 4 * kButton}, {0, 0}, GrownBar::Run::Column},
       {manager->BottomToolbar.Get(), {kBottom, kButton}, {3 * kBottom + 10, kButton + 10}, {10, 10},
        GrownBar::Run::Row},
+      // The render workspace's own bottom toolbar.
+      {manager->PostProcessingToolbar.Get(), {kBottom, kButton}, {2 * kBottom + 10, kButton + 10}, {10, 10},
+       GrownBar::Run::Row},
   };
   OrientationLayout* orientation = SceneObject()->GetComponent<OrientationLayout>();
   for (const Bar& bar : bars) {
@@ -277,6 +282,7 @@ void UIDeviceResize::LayOutMenus() {
   const bool grown = labels > ScreenLayout::kLabelSize;
   VornEngine::UI::RectTransform* settings = SettingsMenu.Get();
   // In one column, as built, before it is laid out again.
+  m_settingsSplit.Join();
   if (settings) GrownMenu::InColumns(*settings, 1, m_settingsColumn);
   const float room = SafeWidth() - 2 * ScreenLayout::kMargin;
   const auto widthOf = [](const UIModalManager::ObjectRef& object) {
@@ -321,12 +327,17 @@ void UIDeviceResize::LayOutMenus() {
     return;
   }
   const float clear = SafeWidth() - 3 * ScreenLayout::kMargin - widthOf(manager->SelectTools);
-  const float column = (clear - GrownMenu::kSpacing) / 2 + GrownMenu::kPadding;
-  // Where a column that narrow is much narrower than the grown labels want (the largest labels), they would not fit
-  // it on one line each: the menu stays one column across the screen.
-  const float wanted = ScreenLayout::kMenuWidth * std::max(1.0f, labels / ScreenLayout::kLabelSize);
-  if (column < kLeastColumnShare * wanted) return;
+  const float column = (clear - GrownMenu::kColumnGap) / 2 + GrownMenu::kPadding;
   if (grown) GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, column);
+  // Only where every grown label holds in a column that narrow (a word wider than its place would be cut), the
+  // snapping switches side by side or else each in a row of its own (the columns no higher for it, its seven rows
+  // taking four either way); else the menu stays one column across the screen.
+  if (!GrownMenu::Holds(*settings)) m_settingsSplit.Split(*settings);
+  if (!GrownMenu::Holds(*settings)) {
+    m_settingsSplit.Join();
+    GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, room);
+    return;
+  }
   m_settingsColumn = settings->SizeDelta().x;
   GrownMenu::InColumns(*settings, 2, m_settingsColumn);
 }
@@ -489,6 +500,26 @@ void UIDeviceResize::LayOutDialogs() {
     // Kept as built when first seen, before anything grew it.
     GrownDialog& grown = kept != m_dialogs.end() ? *kept : m_dialogs.emplace_back(rect);
     grown.LayOut(labels, width, SafeSize().y - 2 * ScreenLayout::kMargin);
+  }
+  // Core's option panel is as wide, its height its choices'.
+  const Arbelt::QvCommon::ActionOptionsModal* options = Arbelt::QvCommon::ActionOptionsModal::Instance.Get();
+  if (auto* panel = options ? dynamic_cast<VornEngine::UI::RectTransform*>(options->ActionOptionsToolbar.Get()) : nullptr) {
+    panel->SetSizeDelta({width, panel->SizeDelta().y});
+  }
+}
+
+void UIDeviceResize::LayOutStrips() {
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  if (canvasScaler == nullptr) return;
+  const float labels =
+      ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+  for (VornEngine::UI::RectTransform* strip : {SculptParams.Get(), PaintParams.Get()}) {
+    if (strip == nullptr) continue;
+    const auto kept = std::find_if(m_strips.begin(), m_strips.end(),
+                                   [strip](const GrownStrip& grown) { return grown.Strip() == strip; });
+    // Kept as built when first seen, before anything grew it.
+    GrownStrip& grown = kept != m_strips.end() ? *kept : m_strips.emplace_back(*strip);
+    grown.LayOut(labels);
   }
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/editing_screen/GrownDialog.h"
+#include "app/editing_screen/GrownMenu.h"
+#include "app/editing_screen/GrownStrip.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -96,6 +98,9 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The scene window's bar, its buttons grown with their labels where the top bar's grow: one line each where the
   // row fits between the hold button's places, else broken between words on a taller bar; and what stands on it.
   void LayOutSceneBar();
+  // The sculpt and paint strips, their labels grown where the top bar's grow and their controls as much wider
+  // (`GrownStrip`).
+  void LayOutStrips();
   // The dialogs (message and number boxes, the long-task panel, rename, modifiers, the shape details), their labels
   // grown where the top bar's grow (`GrownDialog`), whenever the screen or what an open one shows changes.
   void LayOutDialogs();
@@ -132,11 +137,16 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   float SceneBarButtonsWidth() const;
   // The settings menu's width in one column, where it stands in two.
   float m_settingsColumn = ScreenLayout::kMenuWidth;
+  // The settings menu's snapping switches, each in a row of its own where two columns leave them too narrow side by
+  // side.
+  GrownMenu::RowsSplit m_settingsSplit;
   std::string m_topBarShown;
   // The dialogs, kept as built when first seen, and the labels the open ones showed when last laid out.
   std::vector<VornEngine::SceneObject*> Dialogs() const;
   std::string DialogsShown() const;
   std::vector<GrownDialog> m_dialogs;
+  // The sculpt and paint strips, kept as built when first seen.
+  std::vector<GrownStrip> m_strips;
   std::string m_dialogsShown;
   // The workspace manager's toolbar grids, and how many buttons they showed when last laid out: the controller fills
   // them after the first layout, and shows other buttons in each mode.

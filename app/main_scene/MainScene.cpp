@@ -485,18 +485,11 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
   GatherIntoSafeArea(roots, *manager);
   // The builders lay default dark labels on dark panels as well as on light buttons.
   L::MakeLabelsReadable(*roots.canvas->Transform());
-  // Core's dialogs and the shape details are wider in portrait, like the screen's own.
+  // (The device layout gives the dialogs and the option panel their widths, with their labels.)
   auto* orientation = screen.GetComponent<OrientationLayout>();
   if (VornEngine::Transform* gizmo = sceneComponent->Transform()->Find("SceneGizmo")) {
     manager->customUVEditor->SceneGizmo = gizmo->SceneObject();
     PlaceGizmo(*gizmo->SceneObject()->GetComponent<Arbelt::QvHandles::SceneGizmo>(), *roots.safeArea, *orientation);
-  }
-  // (The device layout gives the other dialogs their widths, with their labels.)
-  if (VornEngine::Transform* backdrop = roots.safeArea->Find("ActionOptionsBackdrop")) {
-    if (VornEngine::Transform* options = backdrop->Find("ActionOptionsModalObject")) {
-      orientation->AddWidths(*static_cast<UI::RectTransform*>(options), L::kDialogWidthLandscape,
-                             L::kDialogWidthPortrait);
-    }
   }
 
   SceneObject* frameRate = SceneObject::Create("FrameRate");

@@ -262,7 +262,10 @@ void ScrollRect::OnLateUpdate() {
   }
   m_scrolling = false;
   if (!m_hasPrevData) {
+    // The bars show the view from its first frame, though nothing has moved yet.
+    UpdateScrollbars(offset);
     UpdatePrevData();
+    UpdateScrollbarVisibility();
     return;
   }
   if (m_viewBounds != m_prevViewBounds || m_contentBounds != m_prevContentBounds ||

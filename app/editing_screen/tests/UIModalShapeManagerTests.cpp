@@ -400,10 +400,10 @@ TEST_F(UIModalShapeManagerTest, ThePanelHasTheButtonsAndLabelledRows) {
   for (const char* button : {"Buttons/OK", "Buttons/Cancel", "Buttons/Copy Position", "Buttons/Paste Position"}) {
     EXPECT_NE(Testing::FindPath(panel, button), nullptr) << button;
   }
-  VornEngine::Transform* row = Testing::FindPath(panel, "CreateShapeOptions/CreateTorusOptions/Inner Radius");
+  VornEngine::Transform* row = Testing::FindPath(panel, "Scroll/Viewport/CreateShapeOptions/CreateTorusOptions/Inner Radius");
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->Find("Label")->SceneObject()->GetComponent<UI::Text>()->GetText(), "Inner Radius");
-  EXPECT_NE(Testing::FindPath(panel, "CreateShapeOptions/CreateTextOptions/Font"), nullptr);
+  EXPECT_NE(Testing::FindPath(panel, "Scroll/Viewport/CreateShapeOptions/CreateTextOptions/Font"), nullptr);
 }
 
 }  // namespace

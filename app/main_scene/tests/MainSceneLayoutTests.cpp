@@ -25,6 +25,7 @@
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
+#include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
@@ -163,14 +164,15 @@ bool InToolbarButton(const UI::Text& text) {
 
 class MainSceneLayoutTest : public Testing::EngineTest {
  protected:
-  void Load(int width, int height, float dpi) {
+  void Load(int width, int height, float dpi, bool notch = true) {
     RestartEngine();
     SetScreen(width, height, dpi);
     // A notch on the long side the device is held by, and rounded corners along the short sides.
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
-    VornEngine::Screen::SetSimulatedSafeArea(width < height ? Rect::MinMaxRect(0, 60, w, h - 100)
-                                                            : Rect::MinMaxRect(100, 40, w - 100, h));
+    VornEngine::Screen::SetSimulatedSafeArea(!notch         ? Rect::MinMaxRect(0, 0, w, h)
+                                             : width < height ? Rect::MinMaxRect(0, 60, w, h - 100)
+                                                              : Rect::MinMaxRect(100, 40, w - 100, h));
     VornEngine::SceneManager::Register("Main", [] { BuildMainScene(); });
     VornEngine::SceneManager::LoadScene("Main");
     Tick(5, 1.0f / 30);
@@ -307,6 +309,25 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const UI::ScrollRect* grid = toolbar->GetComponentInChildren<UI::ScrollRect>();
       ASSERT_NE(grid, nullptr);
       for (UI::Text* text : grid->Content()->SceneObject()->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+      // Where its labels grew, each icon as drawn (square, centred in its place) stands a millimetre clear of its
+      // cell's top and sides: the tallest icons' lines run to their pictures' edges.
+      for (int i = 0; i < grid->Content()->ChildCount(); ++i) {
+        const VornEngine::Transform* cell = grid->Content()->GetChild(i);
+        const VornEngine::Transform* icon = cell->Find("Icon");
+        const UI::Text* label = cell->SceneObject()->GetComponentInChildren<UI::Text>();
+        if (icon == nullptr || label == nullptr || label->FontSize() <= ScreenLayout::kLabelSize ||
+            !cell->SceneObject()->ActiveInHierarchy()) {
+          continue;
+        }
+        const Rect place = FullRect(*static_cast<const UI::RectTransform*>(icon));
+        const float side = std::min(place.width, place.height);
+        const Rect drawn(place.Center().x - side / 2, place.Center().y - side / 2, side, side);
+        const Rect face = FullRect(*static_cast<const UI::RectTransform*>(cell));
+        const float millimetre = VornEngine::Screen::Dpi() / 25.4f;
+        EXPECT_TRUE(face.YMax() - drawn.YMax() >= millimetre - 0.5f && drawn.XMin() - face.XMin() >= millimetre - 0.5f &&
+                    face.XMax() - drawn.XMax() >= millimetre - 0.5f)
+            << PathOf(icon) << " at " << Describe(drawn) << " touches its cell " << Describe(face);
+      }
       // Its cells fill the grid's width but the scroll bar's room, and none lies under the bar.
       if (toolbar == manager->MaterialsModal.Get()) continue;
       const Rect view = FullRect(RectOf(*grid));
@@ -326,10 +347,16 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       EXPECT_LE(view.XMax() - right, (ToolbarGrid::kScrollbarRoom + ScreenLayout::kMargin) * scale)
           << PathOf(toolbar->Transform()) << " leaves an empty block beside its last column";
     }
-    for (const VornEngine::SceneObject* bar :
-         {manager->MoveRotateScale.Get(), manager->SelectTools.Get(), manager->BottomToolbar.Get()}) {
+    for (const VornEngine::SceneObject* bar : {manager->MoveRotateScale.Get(), manager->SelectTools.Get(),
+                                               manager->BottomToolbar.Get(), manager->PostProcessingToolbar.Get()}) {
       if (bar == nullptr || !bar->ActiveInHierarchy()) continue;
       for (UI::Text* text : bar->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
+    }
+    // So do the sculpt and paint strips', each clear of its neighbours and of a swatch drawn on its control.
+    for (const UI::RectTransform* strip :
+         {UIDeviceResize::Instance->SculptParams.Get(), UIDeviceResize::Instance->PaintParams.Get()}) {
+      if (!strip->SceneObject()->ActiveInHierarchy()) continue;
+      CheckStrip(*strip);
     }
     // The camera menu, beside the left column, stops short of the right one however wide it grew.
     if (manager->CameraMenu->ActiveInHierarchy()) {
@@ -355,6 +382,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       if (!dialog->ActiveInHierarchy()) continue;
       for (UI::Text* text : dialog->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
     }
+    if (shapeDetails->ActiveInHierarchy()) CheckShapeDetails(*shapeDetails);
     for (const char* name : {"ConfirmDialogObject", "ConfirmUnitDialogObject", "LongRunningTask"}) {
       const VornEngine::Transform* dialog = FullUI()->Parent()->Find(name);
       if (dialog == nullptr || !dialog->SceneObject()->ActiveInHierarchy()) continue;
@@ -373,7 +401,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
          {manager->ShapeModal.Get(), manager->SelectModal.Get(), manager->EditModal.Get(), manager->UvEditModal.Get(),
           manager->MaterialsModal.Get(), manager->PostEffectsList.Get(), manager->RenderMenu.Get(),
           manager->PostEffectMenu.Get(), manager->SceneViewMenu.Get(), manager->RenderPreview.Get(),
-          settingsBesideBar ? manager->SettingsMenu.Get() : manager->MiniMenu.Get(), manager->MiniMenu.Get(),
+          manager->SettingsMenu.Get(), manager->MiniMenu.Get(),
           UIDeviceResize::Instance->SculptParams->SceneObject(),
           UIDeviceResize::Instance->PaintParams->SceneObject(), manager->customUVEditor->uvEditorPanel.Get()}) {
       if (panel->ActiveInHierarchy()) besideBar.push_back(panel->GetComponent<UI::RectTransform>());
@@ -430,6 +458,80 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     }
   }
 
+  // A strip's labels read as the bars' do, their letters clear of their neighbours' and of any picture beside them
+  // on their control.
+  void CheckStrip(const UI::RectTransform& strip) const {
+    std::vector<std::pair<std::pair<float, float>, const UI::Text*>> letters;
+    for (UI::Text* text : strip.SceneObject()->GetComponentsInChildren<UI::Text>()) {
+      if (text->GetText().empty() || text->Layout().quads.empty() || IsEmpty(ScreenRect(RectOf(*text)))) continue;
+      ExpectReadable(*text);
+      letters.push_back({LettersAcross(*text), text});
+      const VornEngine::Transform* control = text->Transform()->Parent();
+      for (int i = 0; control != nullptr && i < control->ChildCount(); ++i) {
+        const VornEngine::Transform* part = control->GetChild(i);
+        if (part == text->Transform() || !part->SceneObject()->ActiveInHierarchy() ||
+            part->SceneObject()->GetComponent<UI::Image>() == nullptr || part->ChildCount() > 0) {
+          continue;
+        }
+        const Rect picture = FullRect(*static_cast<const UI::RectTransform*>(part));
+        const auto [left, right] = LettersAcross(*text);
+        EXPECT_FALSE(std::min(right, picture.XMax()) - std::max(left, picture.XMin()) > 0.5f)
+            << PathOf(text->Transform()) << " \"" << text->GetText() << "\" runs over " << PathOf(part);
+      }
+    }
+    for (const auto& [across, text] : letters) {
+      for (const auto& [otherAcross, other] : letters) {
+        if (other <= text) continue;
+        const Rect a = ScreenRect(RectOf(*text));
+        const Rect b = ScreenRect(RectOf(*other));
+        // Side by side in the row: their letters apart.
+        if (std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) <= 0.5f) continue;
+        EXPECT_FALSE(std::min(across.second, otherAcross.second) - std::max(across.first, otherAcross.first) > 0.5f)
+            << PathOf(text->Transform()) << " \"" << text->GetText() << "\" runs into \"" << other->GetText() << "\"";
+      }
+    }
+  }
+
+  // The shape details: its labels a padding clear of its left edge; what it shows of its controls inside it, none over
+  // another; a group of more rows than it holds scrolls, its scroll bar shown.
+  void CheckShapeDetails(const SceneObject& dialog) const {
+    const float scale = canvas->ScaleFactor();
+    const Rect area = FullRect(*dialog.GetComponent<UI::RectTransform>());
+    for (UI::Text* text : dialog.GetComponentsInChildren<UI::Text>()) {
+      const Rect shown = ScreenRect(RectOf(*text));
+      if (text->GetText().empty() || IsEmpty(shown) || text->Layout().quads.empty()) continue;
+      EXPECT_GE(LettersAcross(*text).first - area.XMin(), kPanelPadding * scale - 0.5f)
+          << PathOf(text->Transform()) << " \"" << text->GetText() << "\" touches the dialog's left edge";
+    }
+    std::vector<const UI::Selectable*> controls;
+    for (const UI::Selectable* control : dialog.GetComponentsInChildren<UI::Selectable>()) {
+      if (!IsEmpty(ScreenRect(RectOf(*control)))) controls.push_back(control);
+    }
+    for (const UI::Selectable* control : controls) {
+      const Rect a = ScreenRect(RectOf(*control));
+      EXPECT_TRUE(a.XMin() >= area.XMin() - 0.5f && a.YMin() >= area.YMin() - 0.5f && a.XMax() <= area.XMax() + 0.5f &&
+                  a.YMax() <= area.YMax() + 0.5f)
+          << PathOf(control->Transform()) << " at " << Describe(a) << " leaves the dialog " << Describe(area);
+      for (const UI::Selectable* other : controls) {
+        if (other <= control || other->Transform()->IsChildOf(control->Transform()) ||
+            control->Transform()->IsChildOf(other->Transform())) {
+          continue;
+        }
+        const Rect b = ScreenRect(RectOf(*other));
+        EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
+                     std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
+            << PathOf(control->Transform()) << " overlaps " << PathOf(other->Transform());
+      }
+    }
+    const UI::ScrollRect* rows = dialog.GetComponentInChildren<UI::ScrollRect>();
+    ASSERT_NE(rows, nullptr) << "the shape details' rows do not scroll";
+    const float view = FullRect(*static_cast<const UI::RectTransform*>(rows->Viewport())).height;
+    if (FullRect(*rows->Content()).height > view + 0.5f) {
+      EXPECT_TRUE(rows->VerticalScrollbar() != nullptr && rows->VerticalScrollbar()->SceneObject()->ActiveInHierarchy())
+          << "the shape details' rows are taller than the dialog shows, with no scroll bar";
+    }
+  }
+
   // A label read at a glance: at least 13 px and 2.5 mm high at the screen's dpi, whole on its control.
   void ExpectReadable(UI::Text& text) const {
     if (text.GetText().empty()) return;
@@ -477,9 +579,6 @@ class MainSceneLayoutTest : public Testing::EngineTest {
 
   UIModalManager* manager = nullptr;
   UI::Canvas* canvas = nullptr;
-  // Whether the settings menu is held clear of the scene bar: left out on a 4:3 phone held sideways, whose grown
-  // labels fit neither beside the bar nor in two columns above it.
-  bool settingsBesideBar = true;
 };
 
 TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsBothWays) {
@@ -560,6 +659,41 @@ TEST_F(MainSceneLayoutTest, TheBarsLabelsReadWholeOnSmallWindows) {
   }
 }
 
+// On a small phone held sideways, whose canvas units are the fewest pixels so its grown labels take the most of them,
+// the settings menu holds every label whole and stays clear of the scene window's bar, the left column and the safe
+// area's edges.
+TEST_F(MainSceneLayoutTest, TheSettingsMenuKeepsClearOfTheSceneBarOnSmallPhones) {
+  struct Phone {
+    const char* name;
+    float dpi;
+    bool notch;
+  };
+  for (const Phone& phone : {Phone{"4.6 inches, a notch", 320, true}, Phone{"3.7 inches", 400, false}}) {
+    SCOPED_TRACE(phone.name);
+    Load(1280, 720, phone.dpi, phone.notch);
+    UIModalManager::ToggleSettingsMenu();
+    Tick(2, 1.0f / 30);
+    SceneObject* menu = manager->SettingsMenu.Get();
+    ASSERT_TRUE(menu->ActiveInHierarchy());
+    for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>()) ExpectReadable(*text);
+    const Rect area = FullRect(*menu->GetComponent<UI::RectTransform>());
+    const Rect safe = VornEngine::Screen::SafeArea();
+    EXPECT_TRUE(area.XMin() >= safe.XMin() - 0.5f && area.YMin() >= safe.YMin() - 0.5f &&
+                area.XMax() <= safe.XMax() + 0.5f && area.YMax() <= safe.YMax() + 0.5f)
+        << "the settings menu " << Describe(area) << " leaves the safe area";
+    EXPECT_GE(area.XMin(), FullRect(*manager->SelectTools->GetComponent<UI::RectTransform>()).XMax() - 0.5f)
+        << "the settings menu " << Describe(area) << " covers the left column";
+    for (UI::Selectable* button :
+         manager->simpleEditor->mobileSceneControlsCustom->SceneObject()->GetComponentsInChildren<UI::Selectable>()) {
+      const Rect b = FullRect(RectOf(*button));
+      EXPECT_FALSE(std::min(area.XMax(), b.XMax()) - std::max(area.XMin(), b.XMin()) > 0.5f &&
+                   std::min(area.YMax(), b.YMax()) - std::max(area.YMin(), b.YMin()) > 0.5f)
+          << "the settings menu " << Describe(area) << " overlaps " << PathOf(button->Transform()) << " at "
+          << Describe(b);
+    }
+  }
+}
+
 // Each menu, panel and dialog of the Modeling workspace and each of core's dialogs, opened alone, keeps the rules too.
 TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
   struct Opening {
@@ -633,12 +767,20 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
          UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
          shapes->Content()->Find("Cube")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
        }},
+      // The arch's ten rows, more than the dialog holds.
+      {"CreateShapeDetailsModal",
+       [](UIModalManager& m) {
+         UIModalManager::ShowShapeModal();
+         UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
+         shapes->Content()->Find("Arch")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+       }},
+      // Core's option panel, as wide as a dialog.
+      {"ActionOptionsBackdrop", [](UIModalManager&) { Arbelt::QvCommon::ActionOptionsModal::Show({}); }},
   };
   const bool orientations[] = {false, true};
   for (const Device& device : WithLongPhone()) {
     for (const bool portrait : orientations) {
       Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
-      settingsBesideBar = portrait || std::string(device.name) != "phone 4:3";
       for (const Opening& opening : openings) {
         SCOPED_TRACE(std::string(device.name) + (portrait ? " portrait, " : " landscape, ") + opening.name);
         opening.open(*manager);
@@ -657,6 +799,7 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
         Tools().SetMultiSelectionMode(Arbelt::QvCommon::MultiSelectionMode::Single);
         Arbelt::QvCommon::ConfirmDialog::Cancel();
         Arbelt::QvCommon::Toast::EndLongRunningTask();
+        Arbelt::QvCommon::ActionOptionsModal::Hide();
         manager->ModifiersMenu->SetActive(false);
         VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal->SetActive(false);
       }

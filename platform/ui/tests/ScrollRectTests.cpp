@@ -163,5 +163,28 @@ TEST_F(ScrollRectTest, ScrollbarShowsTheViewAndDrivesThePosition) {
   EXPECT_FLOAT_EQ(ContentY(), 0);
 }
 
+// A view opened at its top with its bar and left still: the bar shows the view's share and place from the first frame,
+// not the bar's own defaults until something moves.
+TEST_F(ScrollRectTest, ScrollbarShowsTheViewFromTheFirstFrame) {
+  RectTransform* view = NewRect("Scroll View", {400, 300}, {200, 200});
+  view->SceneObject()->AddComponent<Image>();
+  content = NewRect("Content", {400, 300}, {200, 600}, view);
+  content->SetAnchorMin({0.5f, 1});
+  content->SetAnchorMax({0.5f, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetAnchoredPosition({0, 0});
+  auto* scroll = view->SceneObject()->AddComponent<ScrollRect>();
+  scroll->SetContent(content);
+  scroll->SetHorizontal(false);
+  RectTransform* barRect = NewRect("Scrollbar", {520, 300}, {20, 200});
+  auto* bar = barRect->SceneObject()->AddComponent<Scrollbar>();
+  bar->SetDirection(Scrollbar::Direction::BottomToTop);
+  bar->SetHandleRect(NewFill("Handle", NewFill("Sliding Area", barRect)));
+  scroll->SetVerticalScrollbar(bar);
+  Tick(3, 1.0f / 30);
+  EXPECT_FLOAT_EQ(bar->Size(), 200.0f / 600.0f);
+  EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
+}
+
 }  // namespace
 }  // namespace VornEngine::UI
