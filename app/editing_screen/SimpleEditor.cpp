@@ -79,6 +79,9 @@ void SimpleEditor::OnFirstFrame() {
   }
   SubscribeUIEvents();
   UpdateUndoRedoButtons();
+  // The tool may have been chosen before this first frame (the tools' input picks Move on its own): the toggles
+  // show it from the start, not from the next change.
+  OnToolChanged();
   OnSelectHiddenChanged();
   GesturesEnabled = true;
 }

@@ -247,6 +247,19 @@ TEST_F(SimpleEditorControlsTest, ControlsSetTheToolsAndFollowTheirEventsWithoutC
   EXPECT_TRUE(shell->m_snappingOffToggle->IsOn());
 }
 
+TEST_F(SimpleEditorControlsTest, TheToolTogglesShowTheToolChosenBeforeTheShellStarted) {
+  SceneObject* host = SceneObject::Create("Later Shell");
+  host->SetActive(false);
+  auto* later = host->AddComponent<SimpleEditor>();
+  later->m_rotationToggle = UI::UIFactory::CreateToggle(dynamic_cast<UI::RectTransform*>(canvas->Transform()));
+  later->m_rotationToggle->SetIsOnWithoutNotify(false);
+  tools->SetCurrent(RuntimeTool::Rotate);
+  host->SetActive(true);
+  Tick();
+  EXPECT_TRUE(later->m_rotationToggle->IsOn());
+  EXPECT_EQ(tools->Current(), RuntimeTool::Rotate);
+}
+
 TEST_F(SimpleEditorControlsTest, SelectHiddenShowsItsStateOnTheButton) {
   auto* image = shell->m_selectHiddenButton->Transform()->Find("Image")->SceneObject()->GetComponent<UI::Image>();
   auto* text = shell->m_selectHiddenButton->Transform()->Find("Text (Vesk)")->SceneObject()->GetComponent<UI::Text>();
