@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/IOC.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector4.h"
@@ -22,6 +21,8 @@
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/tests/GoldenRows.h"
 #include "serializer/tests/RecordBytes.h"
+#include "serializer/tests/UIRecordTesting.h"
+#include "serializer/tests/UnlistedSubtypes.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -154,12 +155,8 @@ TYPED_TEST(UITextChainTest, TheUITextIsTheTextsOnlySubtypeAndKeepsFieldsReadBefo
   ASSERT_NE(masked, nullptr);
   EXPECT_TRUE(masked->maskable);
   // A record of an unlisted subclass of the text is refused.
-  try {
-    Testing::WriteWith<QvSLTypeModel>(static_cast<const PersistentObject<TID>&>(UnlistedText<TID>()));
-    ADD_FAILURE() << "an unlisted subclass was written";
-  } catch (const VornEngine::InvalidOperationException& error) {
-    EXPECT_NE(std::string(error.what()).find("Unexpected sub-type: "), std::string::npos) << error.what();
-  }
+  Testing::ExpectUnlistedSubtypesRefused(
+      std::vector<std::shared_ptr<PersistentObject<TID>>>{std::make_shared<UnlistedText<TID>>()});
 }
 
 TYPED_TEST(UITextChainTest, FontAssetCreationSettingsKeepNothing) {
@@ -173,33 +170,18 @@ TYPED_TEST(UITextChainTest, FontAssetCreationSettingsKeepNothing) {
 // ---- Copying ----
 
 template <class TID>
-class UITextCopyTest : public TestIds::AssetDBFixture<TID> {
+class UITextCopyTest : public Testing::UIRecordCopyFixture<TID> {
  protected:
-  void SetUp() override {
-    TestIds::AssetDBFixture<TID>::SetUp();
-    QvCommon::IOC::Register<IAssetDB<TID>>(&this->db);
-  }
-  void TearDown() override {
-    for (VornEngine::Object* object : made) VornEngine::Object::DestroyImmediate(object);
-    QvCommon::IOC::Unregister<IAssetDB<TID>>(&this->db);
-    TestIds::AssetDBFixture<TID>::TearDown();
-  }
-
   UI::TyxoVui* NewText(const char* name) {
-    VornEngine::SceneObject* object = VornEngine::SceneObject::Create(name);
-    made.push_back(object);
-    object->AddComponent<UI::RectTransform>();
-    return object->AddComponent<UI::TyxoVui>();
+    return this->NewUIObject(name)->SceneObject()->template AddComponent<UI::TyxoVui>();
   }
   template <class A>
   A* NewAsset(int id) {
     A* asset = VornEngine::DataAsset::Create<A>();
-    made.push_back(asset);
+    this->made.push_back(asset);
     this->db.RegisterDynamicResource(TestIds::Id<TID>(id), asset);
     return asset;
   }
-
-  std::vector<VornEngine::Object*> made;
 };
 TYPED_TEST_SUITE(UITextCopyTest, IdentifierTypes);
 
