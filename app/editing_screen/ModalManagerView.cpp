@@ -475,7 +475,8 @@ RectTransform* ParamsPanel(SceneObject& toolbar, const char* name) {
 void BuildBrushStates(RectTransform& row, UIModalManager& m) {
   RectTransform* states = Group(row, "BrushStatesSculptingObjects");
   states->SetSizeDelta({0, L::kMinTouchTarget});
-  Packed<UI::HorizontalLayoutGroup>(*states->SceneObject(), UI::TextAnchor::MiddleLeft);
+  Packed<UI::HorizontalLayoutGroup>(*states->SceneObject(), UI::TextAnchor::MiddleLeft)
+      ->SetSpacing(L::kStripSpacing);
   m.BrushStatesSculptingObjects = states->SceneObject();
 }
 

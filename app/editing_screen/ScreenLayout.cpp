@@ -469,7 +469,7 @@ VornEngine::UI::RectTransform& ScreenLayout::ScrollingRow(VornEngine::UI::RectTr
   layout->SetChildForceExpandWidth(false);
   layout->SetChildForceExpandHeight(false);
   layout->SetChildAlignment(UI::TextAnchor::MiddleLeft);
-  layout->SetSpacing(10);
+  layout->SetSpacing(kStripSpacing);
   const int gap = static_cast<int>(kParamsHeight - kStripBar - kMinTouchTarget);
   layout->SetPadding({10, 10, gap, static_cast<int>(kStripBar)});
   row.SceneObject()->AddComponent<UI::ContentSizeFitter>()->SetHorizontalFit(

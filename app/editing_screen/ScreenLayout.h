@@ -178,8 +178,10 @@ struct ScreenLayout {
   // A readable label of the given size.
   static VornEngine::UI::Text* Label(VornEngine::UI::RectTransform& parent, const std::string& name,
                                      const std::string& text, VornEngine::Vector2 size);
-  // Fills a strip with a row whose controls keep their sizes side by side and scroll sideways when they are wider
-  // than the strip; returns the row the controls go into.
+  // Fills a strip with a row whose controls keep their sizes side by side, this far apart, and scroll sideways when
+  // they are wider than the strip; returns the row the controls go into. A group of controls in the row keeps them as
+  // far apart.
+  static constexpr float kStripSpacing = 10;
   static VornEngine::UI::RectTransform& ScrollingRow(VornEngine::UI::RectTransform& strip);
   // ---- Readable labels ----
   // A label is read against its backing at a contrast of at least this (luminance ratio).

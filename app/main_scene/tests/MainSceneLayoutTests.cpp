@@ -459,8 +459,22 @@ class MainSceneLayoutTest : public Testing::EngineTest {
   }
 
   // A strip's labels read as the bars' do, their letters clear of their neighbours' and of any picture beside them
-  // on their control.
+  // on their control; its controls stand apart, as the bars' do, so that none reads as part of the next.
   void CheckStrip(const UI::RectTransform& strip) const {
+    std::vector<Rect> controls;
+    for (const UI::Selectable* control : strip.SceneObject()->GetComponentsInChildren<UI::Selectable>()) {
+      if (dynamic_cast<const UI::Scrollbar*>(control) == nullptr) controls.push_back(FullRect(RectOf(*control)));
+    }
+    const float apart = ScreenLayout::kStripSpacing * canvas->ScaleFactor() - 0.5f;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        const Rect& a = controls[i];
+        const Rect& b = controls[j];
+        if (std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) <= 0.5f) continue;
+        EXPECT_GE(std::max(a.XMin(), b.XMin()) - std::min(a.XMax(), b.XMax()), apart)
+            << PathOf(&strip) << ": the controls at " << Describe(a) << " and " << Describe(b) << " touch";
+      }
+    }
     std::vector<std::pair<std::pair<float, float>, const UI::Text*>> letters;
     for (UI::Text* text : strip.SceneObject()->GetComponentsInChildren<UI::Text>()) {
       if (text->GetText().empty() || text->Layout().quads.empty() || IsEmpty(ScreenRect(RectOf(*text)))) continue;
