@@ -74,6 +74,15 @@ UI::Button* Button(RectTransform& parent, const std::string& name, VornEngine::D
   return button;
 }
 
+// Half a row each, whatever their own widths: so the fields of a group stand in one column under each other, however
+// long their labels.
+void TakeHalfTheRow(VornEngine::Component& part) {
+  auto* half = part.SceneObject()->AddComponent<UI::LayoutElement>();
+  half->SetMinWidth(0);
+  half->SetPreferredWidth(0);
+  half->SetFlexibleWidth(1);
+}
+
 // One labelled row: the label, then the control that edits the field.
 VornEngine::Component* FieldRow(RectTransform& group, const ShapeField& field) {
   RectTransform* row = Group(group, field.label);
@@ -82,6 +91,7 @@ VornEngine::Component* FieldRow(RectTransform& group, const ShapeField& field) {
   UI::Text* label = UIFactory::CreateText(row, field.label);
   label->SceneObject()->SetName("Label");
   label->SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
+  TakeHalfTheRow(*label);
   VornEngine::Component* control = nullptr;
   if (std::holds_alternative<bool ShapeField::Options::*>(field.member)) {
     UI::Toggle* toggle = UIFactory::CreateToggle(row, "");
@@ -100,6 +110,7 @@ VornEngine::Component* FieldRow(RectTransform& group, const ShapeField& field) {
     control = input;
   }
   ScreenLayout::SizeControl(*control, kRowWidth / 2, ScreenLayout::kMinTouchTarget);
+  TakeHalfTheRow(*control);
   return control;
 }
 

@@ -539,6 +539,28 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     }
     const UI::ScrollRect* rows = dialog.GetComponentInChildren<UI::ScrollRect>();
     ASSERT_NE(rows, nullptr) << "the shape details' rows do not scroll";
+    // The fields of the shown group stand in one column, whatever their labels' widths; a row half scrolled out of
+    // view shows as much of its label as of its field, the label no more hidden than the field is.
+    for (int g = 0; g < rows->Content()->ChildCount(); ++g) {
+      const VornEngine::Transform* group = rows->Content()->GetChild(g);
+      if (!group->SceneObject()->ActiveInHierarchy()) continue;
+      float column = std::numeric_limits<float>::quiet_NaN();
+      for (int r = 0; r < group->ChildCount(); ++r) {
+        const VornEngine::Transform* row = group->GetChild(r);
+        if (!row->SceneObject()->ActiveInHierarchy() || row->ChildCount() < 2) continue;
+        auto* label = row->Find("Label")->SceneObject()->GetComponent<UI::Text>();
+        const auto* field = static_cast<const UI::RectTransform*>(row->GetChild(row->GetChild(0) == label->Transform() ? 1 : 0));
+        const Rect at = FullRect(*field);
+        if (std::isnan(column)) column = at.XMin();
+        EXPECT_NEAR(at.XMin(), column, 0.5f) << PathOf(field) << " stands out of its group's column of fields";
+        const Rect fieldShown = ScreenRect(*field);
+        const Rect labelShown = ScreenRect(RectOf(*label));
+        if (IsEmpty(fieldShown)) continue;
+        EXPECT_FALSE(label->IsCulled()) << PathOf(label->Transform()) << " is hidden while its field shows";
+        EXPECT_NEAR(labelShown.YMin(), fieldShown.YMin(), 0.5f) << PathOf(label->Transform());
+        EXPECT_NEAR(labelShown.YMax(), fieldShown.YMax(), 0.5f) << PathOf(label->Transform());
+      }
+    }
     const float view = FullRect(*static_cast<const UI::RectTransform*>(rows->Viewport())).height;
     if (FullRect(*rows->Content()).height > view + 0.5f) {
       EXPECT_TRUE(rows->VerticalScrollbar() != nullptr && rows->VerticalScrollbar()->SceneObject()->ActiveInHierarchy())
@@ -787,6 +809,17 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
          UIModalManager::ShowShapeModal();
          UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
          shapes->Content()->Find("Arch")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+       }},
+      // The arch's rows scrolled half a row, the top one half out of view.
+      {"CreateShapeDetailsModal",
+       [](UIModalManager& m) {
+         UIModalManager::ShowShapeModal();
+         UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
+         shapes->Content()->Find("Arch")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+         UI::RectTransform* rows = VornEngine::FindFirst<UIModalShapeManager>()
+                                       ->CreateShapeDetailsModal->GetComponentInChildren<UI::ScrollRect>()
+                                       ->Content();
+         rows->SetAnchoredPosition(rows->AnchoredPosition() + VornEngine::Vector2(0, ScreenLayout::kMinTouchTarget / 2));
        }},
       // Core's option panel, as wide as a dialog.
       {"ActionOptionsBackdrop", [](UIModalManager&) { Arbelt::QvCommon::ActionOptionsModal::Show({}); }},
