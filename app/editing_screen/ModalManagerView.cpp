@@ -28,6 +28,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -317,8 +318,19 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   BarButton(column, "CameraButton", T::kCamera, Call(&UIModalManager::ToggleCameraMenu), "s_camera");
 
   const float besideColumn = L::kMargin + L::kButton + L::kMargin;
-  m.SettingsMenu = Menu(root, "SettingsMenu");
-  L::Pin(*Rect(*m.SettingsMenu), {1, 1}, {-L::kMargin, -L::kTopBarHeight}, {L::kMenuWidth, 7 * (L::kMenuRow + 4) + 20});
+  // The settings menu hangs in a view under the top bar, which the device layout stops short of the scene bar where
+  // the menu would reach it even in columns (a small phone held sideways): there what the view leaves out scrolls.
+  RectTransform* settingsView = Group(root, "SettingsView");
+  L::Place(*settingsView, {0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+  settingsView->SetOffsetMax({0, -L::kTopBarHeight});
+  settingsView->SceneObject()->AddComponent<UI::RectMask2D>();
+  auto* settingsScroll = settingsView->SceneObject()->AddComponent<UI::ScrollRect>();
+  settingsScroll->SetHorizontal(false);
+  settingsScroll->SetMovementType(UI::ScrollRect::MovementType::Clamped);
+  settingsScroll->SetViewport(settingsView);
+  m.SettingsMenu = Menu(*settingsView, "SettingsMenu");
+  L::Pin(*Rect(*m.SettingsMenu), {1, 1}, {-L::kMargin, 0}, {L::kMenuWidth, 7 * (L::kMenuRow + 4) + 20});
+  settingsScroll->SetContent(Rect(*m.SettingsMenu));
   m.CameraMenu = Menu(root, "CameraMenu");
   L::Pin(*Rect(*m.CameraMenu), {0, 0.5f}, {besideColumn, 0}, {L::kMenuWidth, L::kMenuRow + 20});
   UI::Toggle* xray = Toggle(*Rect(*m.CameraMenu), "ToggleXrayOn", T::kXray);

@@ -173,7 +173,7 @@ void UIDeviceResize::LayOutTopBar() {
   topBarDrop = fit.drop;
   topBarGroups = fit.groups;
   const float under = ScreenLayout::kTopBarHeight + topBarDrop;
-  if (SettingsMenu) SettingsMenu->SetAnchoredPosition({SettingsMenu->AnchoredPosition().x, -under});
+  if (VornEngine::UI::RectTransform* view = SettingsView()) view->SetOffsetMax({view->OffsetMax().x, -under});
   if (SceneViewMenu) SceneViewMenu->SetOffsetMax({SceneViewMenu->OffsetMax().x, -under});
 }
 
@@ -318,9 +318,14 @@ void UIDeviceResize::LayOutMenus() {
                       std::min(room, besideBar - mini->AnchoredPosition().x));
   }
   // The settings menu, with no room for it there, lays its rows out in two columns, short enough to stay above the
-  // bar and clear of the left column.
+  // bar and clear of the left column; where even they reach the bar, its view stops at the bar and it scrolls.
   if (settings == nullptr) return;
-  if (SafeSize().y + settings->AnchoredPosition().y - settings->SizeDelta().y >= barTop) return;
+  VornEngine::UI::RectTransform* view = SettingsView();
+  if (view == nullptr) return;
+  view->SetOffsetMin({view->OffsetMin().x, 0});
+  settings->SetAnchoredPosition({settings->AnchoredPosition().x, 0});
+  const float top = SafeSize().y + view->OffsetMax().y;
+  if (top - settings->SizeDelta().y >= barTop) return;
   const float beside = besideBar - ScreenLayout::kMargin;
   if (beside >= ScreenLayout::kMenuWidth) {
     if (grown) GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, std::min(room, beside));
@@ -333,13 +338,23 @@ void UIDeviceResize::LayOutMenus() {
   // snapping switches side by side or else each in a row of its own (the columns no higher for it, its seven rows
   // taking four either way); else the menu stays one column across the screen.
   if (!GrownMenu::Holds(*settings)) m_settingsSplit.Split(*settings);
-  if (!GrownMenu::Holds(*settings)) {
-    m_settingsSplit.Join();
-    GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, room);
-    return;
+  if (GrownMenu::Holds(*settings)) {
+    m_settingsColumn = settings->SizeDelta().x;
+    GrownMenu::InColumns(*settings, 2, m_settingsColumn);
+    if (top - settings->SizeDelta().y >= barTop) return;
+    GrownMenu::InColumns(*settings, 1, m_settingsColumn);
   }
-  m_settingsColumn = settings->SizeDelta().x;
-  GrownMenu::InColumns(*settings, 2, m_settingsColumn);
+  m_settingsSplit.Join();
+  GrownMenu::InColumns(*settings, 1, settings->SizeDelta().x);
+  GrownMenu::LayOut(*settings, labels, ScreenLayout::kMenuWidth, room);
+  view->SetOffsetMin({view->OffsetMin().x, barTop});
+}
+
+VornEngine::UI::RectTransform* UIDeviceResize::SettingsView() const {
+  VornEngine::UI::RectTransform* settings = SettingsMenu.Get();
+  if (settings == nullptr || settings->Parent() == nullptr) return nullptr;
+  auto* view = dynamic_cast<VornEngine::UI::RectTransform*>(settings->Parent());
+  return view != nullptr && view->SceneObject()->GetComponent<VornEngine::UI::ScrollRect>() != nullptr ? view : nullptr;
 }
 
 Vector2 UIDeviceResize::SafeSize() const {

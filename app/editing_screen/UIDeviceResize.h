@@ -135,6 +135,8 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // The scene window's bar, when the screen has one, and how wide its shown buttons run, centred on it.
   VornEngine::SceneObject* SceneBar() const;
   float SceneBarButtonsWidth() const;
+  // The scrolling view the settings menu hangs in under the top bar, when it has one.
+  VornEngine::UI::RectTransform* SettingsView() const;
   // The settings menu's width in one column, where it stands in two.
   float m_settingsColumn = ScreenLayout::kMenuWidth;
   // The settings menu's snapping switches, each in a row of its own where two columns leave them too narrow side by

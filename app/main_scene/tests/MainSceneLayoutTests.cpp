@@ -409,7 +409,8 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     for (UI::Selectable* button : sceneBar->GetComponentsInChildren<UI::Selectable>()) {
       const Rect a = FullRect(RectOf(*button));
       for (const UI::RectTransform* other : besideBar) {
-        const Rect b = FullRect(*other);
+        // What shows of it: a menu whose view stops at the bar scrolls the rest.
+        const Rect b = ScreenRect(*other);
         EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
                      std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
             << PathOf(button->Transform()) << " at " << Describe(a) << " overlaps " << PathOf(other) << " at "
@@ -704,7 +705,8 @@ TEST_F(MainSceneLayoutTest, TheSettingsMenuKeepsClearOfTheSceneBarOnSmallPhones)
     float dpi;
     bool notch;
   };
-  for (const Phone& phone : {Phone{"4.6 inches, a notch", 320, true}, Phone{"3.7 inches", 400, false}}) {
+  for (const Phone& phone : {Phone{"4.6 inches, a notch", 320, true}, Phone{"3.7 inches", 400, false},
+                            Phone{"3.7 inches, a notch", 400, true}}) {
     SCOPED_TRACE(phone.name);
     Load(1280, 720, phone.dpi, phone.notch);
     UIModalManager::ToggleSettingsMenu();
@@ -712,7 +714,14 @@ TEST_F(MainSceneLayoutTest, TheSettingsMenuKeepsClearOfTheSceneBarOnSmallPhones)
     SceneObject* menu = manager->SettingsMenu.Get();
     ASSERT_TRUE(menu->ActiveInHierarchy());
     for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>()) ExpectReadable(*text);
-    const Rect area = FullRect(*menu->GetComponent<UI::RectTransform>());
+    // What shows of it; where that is not all of it, the rest scrolls into view.
+    const Rect area = ScreenRect(*menu->GetComponent<UI::RectTransform>());
+    if (FullRect(*menu->GetComponent<UI::RectTransform>()).height > area.height + 0.5f) {
+      const auto* scroll = menu->Transform()->Parent()->SceneObject()->GetComponent<UI::ScrollRect>();
+      EXPECT_TRUE(scroll != nullptr && scroll->Content() == menu->GetComponent<UI::RectTransform>() &&
+                  scroll->Vertical())
+          << "the settings menu is cut at " << Describe(area) << " with no scrolling";
+    }
     const Rect safe = VornEngine::Screen::SafeArea();
     EXPECT_TRUE(area.XMin() >= safe.XMin() - 0.5f && area.YMin() >= safe.YMin() - 0.5f &&
                 area.XMax() <= safe.XMax() + 0.5f && area.YMax() <= safe.YMax() + 0.5f)
@@ -834,6 +843,8 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
         Tick(2, 1.0f / 30);
         VornEngine::Transform* opened = FullUI()->Find(opening.name);
         if (opened == nullptr) opened = FullUI()->Parent()->Find(opening.name);
+        // The settings menu hangs in a view of its own.
+        if (opened == nullptr) opened = FullUI()->Find("SettingsView")->Find(opening.name);
         ASSERT_NE(opened, nullptr);
         ASSERT_TRUE(opened->SceneObject()->ActiveInHierarchy());
         if (opened == manager->SceneViewMenu->Transform()) {
