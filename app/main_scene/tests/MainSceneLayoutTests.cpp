@@ -717,10 +717,16 @@ TEST_F(MainSceneLayoutTest, TheSettingsMenuKeepsClearOfTheSceneBarOnSmallPhones)
     // What shows of it; where that is not all of it, the rest scrolls into view.
     const Rect area = ScreenRect(*menu->GetComponent<UI::RectTransform>());
     if (FullRect(*menu->GetComponent<UI::RectTransform>()).height > area.height + 0.5f) {
-      const auto* scroll = menu->Transform()->Parent()->SceneObject()->GetComponent<UI::ScrollRect>();
-      EXPECT_TRUE(scroll != nullptr && scroll->Content() == menu->GetComponent<UI::RectTransform>() &&
+      auto* scroll = menu->Transform()->Parent()->SceneObject()->GetComponent<UI::ScrollRect>();
+      ASSERT_TRUE(scroll != nullptr && scroll->Content() == menu->GetComponent<UI::RectTransform>() &&
                   scroll->Vertical())
           << "the settings menu is cut at " << Describe(area) << " with no scrolling";
+      // Scrolled to its end, its last row shows whole, still above the bar.
+      scroll->SetVerticalNormalizedPosition(0);
+      Tick(2, 1.0f / 30);
+      const VornEngine::Transform* rows = menu->Transform();
+      const auto& last = *static_cast<const UI::RectTransform*>(rows->GetChild(rows->ChildCount() - 1));
+      EXPECT_NEAR(ScreenRect(last).height, FullRect(last).height, 0.5f) << PathOf(&last) << " never scrolls into view";
     }
     const Rect safe = VornEngine::Screen::SafeArea();
     EXPECT_TRUE(area.XMin() >= safe.XMin() - 0.5f && area.YMin() >= safe.YMin() - 0.5f &&
