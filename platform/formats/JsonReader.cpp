@@ -105,6 +105,8 @@ struct Layout {
       }
     }
     while (!open.empty()) close();
+    // Exactly the counts: room to grow would take up to 4 more bytes for each container while the nodes are held.
+    childCounts.shrink_to_fit();
   }
 };
 

@@ -114,6 +114,11 @@ BENCHMARK(ReadJsonArrayOfZeros)->Unit(benchmark::kMillisecond)->Iterations(2);
 void ReadJsonArrayOfOneZeroArrays(benchmark::State& state) { ReadJsonArrayOf(state, "[0]"); }
 BENCHMARK(ReadJsonArrayOfOneZeroArrays)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// [[[[[[[[0]]]]]]]],...: each bracket more takes a node and a count (16 bytes) for two bytes of text, so deeper items
+// come closer to 8 times the text without reaching it.
+void ReadJsonArrayOfNestedZeros(benchmark::State& state) { ReadJsonArrayOf(state, "[[[[[[[[0]]]]]]]]"); }
+BENCHMARK(ReadJsonArrayOfNestedZeros)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // 256 MiB of zeros deflated into one entry: extraction writes it out in chunks, a read into memory holds it whole.
 const std::string& ZeroEntryArchive() {
   static const std::string bytes = [] {
