@@ -132,13 +132,9 @@ class JsonReader::Builder {
     if (m_p == m_end) {
       m_document.m_nodes[0] = Node(JsonKind::Null, 0, 0, Node::NO_NAME);
     } else {
-      const char* const start = m_p;
       Value(0, 0, Node::NO_NAME);
       SkipSpace();
-      if (m_p != m_end) {
-        if (m_document.m_nodes[0].Kind() == JsonKind::Bool) Fail("Unexpected trailing content in the JSON input", start);
-        Fail("unexpected text after the value", m_p);
-      }
+      if (m_p != m_end) Fail("unexpected text after the value", m_p);
     }
     m_document.m_chars.resize(static_cast<std::size_t>(m_out - m_document.m_chars.data()));
   }
