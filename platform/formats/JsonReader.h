@@ -3,9 +3,10 @@
 // empty or white-space-only text reads as null, like "null". Nesting deeper than 512 is refused.
 //
 // A syntax error throws FormatException with its line and column (1-based, columns in bytes), at the first fault
-// of the text (invalid UTF-8 anywhere is named before any other fault). Every value takes a 12-byte node of its own,
-// so a text of tiny values takes some 7 times its size; a text over MAX_INPUT_BYTES is refused unread
-// (InvalidDataException), and larger texts are read into records through JsonStreamReader.
+// of the text, with the texts and positions JsonStreamReader gives (faults of the text as a whole, such as invalid
+// UTF-8, come first). Every value takes a 12-byte node of its own, so a text of tiny values takes up to some 8 times
+// its size; a text over MAX_INPUT_BYTES is refused unread (InvalidDataException), and larger texts are read into
+// records through JsonStreamReader.
 
 #include <cstddef>
 #include <string_view>
