@@ -210,8 +210,9 @@ class JsonReader::Builder {
 
   // The first pass counts no value between a bracket and a comma ("[,]"), which is no value either.
   [[noreturn]] void Miscounted(JsonKind kind) const {
-    const bool starts = m_p != m_end && (kind == JsonKind::Object ? *m_p == '"' : std::strchr("[{\"tfn-0123456789", *m_p) != nullptr);
-    Fail(starts ? UNEXPECTED_STRUCTURE : IMPROPER_STRUCTURE, m_p);
+    const std::string_view starts = kind == JsonKind::Object ? "\"" : "[{\"tfn-0123456789";
+    const bool value = m_p != m_end && starts.find(*m_p) != std::string_view::npos;
+    Fail(value ? UNEXPECTED_STRUCTURE : IMPROPER_STRUCTURE, m_p);
   }
 
   // A member's name and its colon; the name is stored as its length and its bytes (see JsonDocument::Node).
@@ -237,16 +238,18 @@ class JsonReader::Builder {
     unsigned char high = 0;  // any byte from 0x80, to check as UTF-8
     for (;;) {
       const char* run = m_p;
-      while (m_p < m_end && PLAIN_IN_STRING[static_cast<unsigned char>(*m_p)]) high |= static_cast<unsigned char>(*m_p++);
+      while (m_p < m_end && PLAIN_IN_STRING[static_cast<unsigned char>(*m_p)]) {
+        high |= static_cast<unsigned char>(*m_p++);
+      }
       Put(run, static_cast<std::size_t>(m_p - run));
       if (m_p == m_end) Fail(UNCLOSED_STRING, m_end);
       if (*m_p == '"') break;
       if (*m_p != '\\') Fail(UNESCAPED_CHARACTER, m_p);
       Escape();
     }
-    if ((high & 0x80) != 0 && !VornEngine::Utf8::IsValid(std::string_view(start, static_cast<std::size_t>(m_p - start)))) {
-      Fail("invalid UTF-8", m_p);  // Fail names the first ill-formed byte
-    }
+    // Fail names the first ill-formed byte.
+    const std::string_view text(start, static_cast<std::size_t>(m_p - start));
+    if ((high & 0x80) != 0 && !VornEngine::Utf8::IsValid(text)) Fail("invalid UTF-8", m_p);
     ++m_p;
     return static_cast<std::uint32_t>(m_out - out);
   }
