@@ -24,29 +24,34 @@ class JsonDocument {
   friend class JsonNode;
   friend class JsonReader;
 
-  // One value, in 16 bytes: a text of tiny values makes a node for every two of its bytes. Children of a container
-  // stand next to each other in the table, so position i of a container is node first + i.
+  // One value, in 12 bytes: a text of tiny values makes a node for every two of its bytes. Children of a container
+  // stand next to each other in the table, so position i of a container is node first + i. A container's children
+  // are given their slots when it opens, so the descendants of each child take a run of slots of their own, after
+  // the slots of the container's children; JsonNode::Path finds a value's ancestors from that, as no node keeps its
+  // parent.
   class Node {
    public:
-    static constexpr std::uint32_t NONE = (1u << 29) - 1;  // no parent: the root
+    // No member name: the value is an item of an array, or the root.
+    static constexpr std::uint32_t NO_NAME = (1u << 29) - 1;
 
-    JsonKind Kind() const { return static_cast<JsonKind>(m_parentAndKind >> 29); }
-    void SetKind(JsonKind kind) { m_parentAndKind = static_cast<std::uint32_t>(kind) << 29 | Parent(); }
-    std::uint32_t Parent() const { return m_parentAndKind & NONE; }
-    void SetParent(std::uint32_t parent) { m_parentAndKind = (m_parentAndKind & ~NONE) | parent; }
+    Node() = default;
+    Node(JsonKind kind, std::uint32_t first, std::uint32_t count, std::uint32_t nameOffset)
+        : first(first), count(count), m_kindAndName(static_cast<std::uint32_t>(kind) << 29 | nameOffset) {}
+
+    JsonKind Kind() const { return static_cast<JsonKind>(m_kindAndName >> 29); }
+    bool IsContainer() const { return Kind() == JsonKind::Array || Kind() == JsonKind::Object; }
+    // Member name in m_chars as its length (four bytes) and its bytes, when the parent is an object; else NO_NAME.
+    std::uint32_t NameOffset() const { return m_kindAndName & NO_NAME; }
 
     // Text offset in m_chars (string, number) or index of the first child (container).
     std::uint32_t first = 0;
     // Text length, number of children, or 1 for true.
     std::uint32_t count = 0;
-    // Member name in m_chars as its length (four bytes) and its bytes, when the parent is an object; else NO_NAME.
-    static constexpr std::uint32_t NO_NAME = UINT32_MAX;
-    std::uint32_t nameOffset = NO_NAME;
 
    private:
-    std::uint32_t m_parentAndKind = NONE;  // the kind above the parent's index, which needs 29 bits at most
+    std::uint32_t m_kindAndName = NO_NAME;  // the kind above the name's offset, which needs 29 bits at most
   };
-  static_assert(sizeof(Node) == 16);
+  static_assert(sizeof(Node) == 12);
 
   JsonDocument() = default;
 

@@ -69,9 +69,9 @@ JsonNode JsonNode::At(std::size_t index) const {
 }
 
 std::string_view JsonNode::Name() const {
-  const auto& node = m_document->m_nodes[m_index];
-  if (node.nameOffset == JsonDocument::Node::NO_NAME) return {};
-  const char* at = m_document->m_chars.data() + node.nameOffset;
+  const std::uint32_t offset = m_document->m_nodes[m_index].NameOffset();
+  if (offset == JsonDocument::Node::NO_NAME) return {};
+  const char* at = m_document->m_chars.data() + offset;
   std::uint32_t length = 0;
   std::memcpy(&length, at, sizeof length);
   return std::string_view(at + sizeof length, length);
@@ -99,20 +99,27 @@ JsonNode JsonNode::Required(std::string_view name) const {
 // ---- Position ----
 
 std::string JsonNode::Path() const {
+  // Down from the root: the value is a child of the container, or a descendant of the last of its child containers
+  // whose slots start at or before the value's (see JsonDocument::Node).
   const auto& nodes = m_document->m_nodes;
-  std::vector<std::uint32_t> chain;
-  for (std::uint32_t i = m_index; nodes[i].Parent() != JsonDocument::Node::NONE; i = nodes[i].Parent()) {
-    chain.push_back(i);
-  }
   std::string path;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const auto& parent = nodes[nodes[*it].Parent()];
-    if (parent.Kind() == JsonKind::Array) {
-      path += '[' + std::to_string(*it - parent.first) + ']';
+  for (std::uint32_t at = m_document->m_root; at != m_index;) {
+    const auto& container = nodes[at];
+    std::uint32_t child = container.first;
+    if (m_index >= container.first + container.count) {
+      for (std::uint32_t i = container.first; i < container.first + container.count; ++i) {
+        if (nodes[i].IsContainer() && nodes[i].first <= m_index) child = i;
+      }
+    } else {
+      child = m_index;
+    }
+    if (container.Kind() == JsonKind::Array) {
+      path += '[' + std::to_string(child - container.first) + ']';
     } else {
       if (!path.empty()) path += '.';
-      path += JsonNode(m_document, *it).Name();
+      path += JsonNode(m_document, child).Name();
     }
+    at = child;
   }
   return path;
 }

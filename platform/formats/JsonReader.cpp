@@ -1,272 +1,462 @@
 #include "platform/formats/JsonReader.h"
 
 #include <algorithm>
-#include <limits>
-#include <type_traits>
+#include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Utf8.h"
 #include "platform/formats/JsonErrors.h"
-#include "platform/formats/JsonNumber.h"
-#include "platform/formats/JsonSimdjson.h"
 
 namespace Formats {
 
 namespace {
 
-namespace od = simdjson::ondemand;
+constexpr const char* IMPROPER_STRUCTURE =
+    "The JSON document has an improper structure: missing or superfluous commas, braces, missing keys, etc";
+constexpr const char* ENDED_EARLY = "JSON document ended early in the middle of an object or array";
+constexpr const char* BAD_LITERAL = "The JSON element does not have the requested type";
+constexpr const char* UNCLOSED_STRING = "A string is opened, but never closed";
+constexpr const char* BAD_STRING = "Problem while parsing a string";
+constexpr const char* UNESCAPED_CHARACTER =
+    "Within strings, some characters must be escaped, we found unescaped characters";
+// The first pass and this one read the same structure; anything else is refused rather than written past the table.
+constexpr const char* UNEXPECTED_STRUCTURE = "unexpected structure";
 
-using JsonSimdjson::IsSpace;
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-[[noreturn]] void FailAt(std::string_view text, const std::string& what, std::size_t offset) {
-  JsonErrors::ThrowSyntax(text, what, offset);
-}
+// Where a number's or a literal's token ends: white space or punctuation.
+constexpr std::array<bool, 256> TOKEN_ENDS = [] {
+  std::array<bool, 256> ends{};
+  for (unsigned char c : std::string_view(" \t\n\r,:[]{}")) ends[c] = true;
+  return ends;
+}();
 
-// The number of values directly inside each array and object, in the order they open: one more than the commas
-// at their level, none when nothing but white space stands between the brackets. Read before the values, so that
-// the table is allocated once; simdjson checks the syntax as the values are read.
-std::vector<std::uint32_t> ChildCounts(std::string_view text) {
-  struct Open {
-    std::size_t container;
-    std::uint32_t commas = 0;
-    bool empty = true;
-  };
-  std::vector<std::uint32_t> counts;
-  std::vector<Open> open;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsSpace(c)) continue;
-    if (c == ']' || c == '}') {
-      if (open.empty()) break;
-      counts[open.back().container] = open.back().empty ? 0 : open.back().commas + 1;
+// Bytes a string holds as they stand: all but the quote, the backslash and control characters (bytes from 0x80
+// are checked as UTF-8 once the string ends).
+constexpr std::array<bool, 256> PLAIN_IN_STRING = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x100; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+
+// What the table and the character buffer must hold, from a first pass over the text that only counts: the values
+// directly inside each array and object, in the order they open (one more than the commas at their level, none when
+// nothing but white space stands between the brackets), and a bound on the characters (every byte of a string or a
+// scalar, and four for each string, which may be a member name stored with its length). A text that is not JSON
+// counts something; the second pass refuses it at its first fault, before it needs more than the text before that
+// fault counted.
+struct Layout {
+  std::vector<std::uint32_t> childCounts;
+  std::size_t nodes = 1;
+  std::size_t chars = 0;
+
+  explicit Layout(std::string_view text) {
+    struct Open {
+      std::uint32_t container;
+      std::uint32_t commas;
+      bool empty;
+    };
+    std::vector<Open> open;
+    auto close = [&] {
+      const Open& top = open.back();
+      const std::uint32_t count = top.empty ? 0 : top.commas + 1;
+      childCounts[top.container] = count;
+      nodes += count;
       open.pop_back();
-      continue;
-    }
-    if (open.empty() && !counts.empty()) break;  // text after the root value: simdjson refuses it
-    if (!open.empty()) {
-      if (c == ',') {
-        ++open.back().commas;
-        continue;
+    };
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+      const char c = *p++;
+      switch (c) {
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+        case ':': continue;
+        case ',':
+          if (!open.empty()) ++open.back().commas;
+          continue;
+        case ']':
+        case '}':
+          if (open.empty()) break;
+          close();
+          if (open.empty()) p = end;  // the root closed: the second pass refuses whatever follows
+          continue;
+        default: break;
       }
-      open.back().empty = false;
-    }
-    if (c == '[' || c == '{') {
-      if (open.size() >= static_cast<std::size_t>(JsonReader::MAX_DEPTH)) {
-        FailAt(text, "nesting deeper than " + std::to_string(JsonReader::MAX_DEPTH), i);
+      if (!open.empty()) open.back().empty = false;
+      if (c == '[' || c == '{') {
+        // The second pass refuses this bracket, so nothing after it is needed.
+        if (open.size() >= static_cast<std::size_t>(JsonReader::MAX_DEPTH)) break;
+        open.push_back({static_cast<std::uint32_t>(childCounts.size()), 0, true});
+        childCounts.push_back(0);
+      } else if (c == '"') {
+        const char* start = p;
+        while (p < end && *p != '"') p += *p == '\\' ? 2 : 1;
+        if (p > end) p = end;
+        chars += 4 + static_cast<std::size_t>(p - start);
+        ++p;
+      } else {
+        ++chars;
       }
-      open.push_back({counts.size()});
-      counts.push_back(0);
-    } else if (c == '"') {
-      for (++i; i < text.size() && text[i] != '"'; ++i) {
-        if (text[i] == '\\') ++i;
-      }
     }
+    while (!open.empty()) close();
+    // Exactly the counts: room to grow would take up to 4 more bytes for each container while the nodes are held.
+    childCounts.shrink_to_fit();
   }
-  return counts;
-}
+};
 
 }  // namespace
 
-// Walks simdjson's On-Demand view depth first and writes every value into its slot of the table. A container's
-// children take the next free slots when it opens, so they stand next to each other; their number is known from
-// a first pass over the text (ChildCounts), so the table is allocated once at its size and nothing is copied.
+// Checks the text front to back and writes every value into its slot of the table as it goes. A container's
+// children take the next free slots when it opens, as many as the first pass counted, so they stand next to each
+// other; the table and the character buffer are allocated once, at their size.
 class JsonReader::Builder {
  public:
   using Node = JsonDocument::Node;
 
-  Builder(std::string_view text, std::vector<Node>& nodes, std::string& chars, std::vector<std::uint32_t> childCounts)
-      : m_text(text), m_nodes(nodes), m_chars(chars), m_childCounts(std::move(childCounts)) {
-    std::size_t total = 1;
-    for (std::uint32_t count : m_childCounts) total += count;
-    m_nodes.reserve(total);
-    m_nodes.resize(1);  // the root's slot
+  Builder(std::string_view text, JsonDocument& document)
+      : m_text(text), m_p(text.data()), m_end(text.data() + text.size()), m_layout(text), m_document(document) {
+    document.m_nodes.resize(m_layout.nodes);
+    document.m_chars.resize(m_layout.chars);
+    m_out = document.m_chars.data();
+    m_outEnd = m_out + document.m_chars.size();
   }
 
-  // Fills the slot and, for a container, the slots of its descendants; the caller then sets its parent and name.
-  template <class V>
-  void Value(V& value, int depth, std::uint32_t slot) {
-    od::json_type type{};
-    Check(value.type().get(type), value);
-    Node node;
-    switch (type) {
-      case od::json_type::array: {
-        if (depth >= JsonReader::MAX_DEPTH) Fail("nesting deeper than " + std::to_string(JsonReader::MAX_DEPTH), value);
-        node.SetKind(JsonKind::Array);
-        od::array array;
-        Check(value.get_array().get(array), value);
-        Open(node, value);
-        std::uint32_t next = node.first;
-        for (auto element : array) {
-          od::value item;
-          Check(element.get(item), value);
-          const std::uint32_t child = Claim(node, next, value);
-          Value(item, depth + 1, child);
-          m_nodes[child].SetParent(slot);
-        }
-        Close(node, next, value);
-        break;
-      }
-      case od::json_type::object: {
-        if (depth >= JsonReader::MAX_DEPTH) Fail("nesting deeper than " + std::to_string(JsonReader::MAX_DEPTH), value);
-        node.SetKind(JsonKind::Object);
-        od::object object;
-        Check(value.get_object().get(object), value);
-        Open(node, value);
-        std::uint32_t next = node.first;
-        for (auto element : object) {
-          od::field field;
-          Check(std::move(element).get(field), value);
-          std::string_view name;
-          Check(field.unescaped_key().get(name), value);
-          const std::uint32_t nameOffset = StoreName(name);
-          od::value item = field.value();
-          const std::uint32_t child = Claim(node, next, value);
-          Value(item, depth + 1, child);
-          m_nodes[child].SetParent(slot);
-          m_nodes[child].nameOffset = nameOffset;
-        }
-        Close(node, next, value);
-        break;
-      }
-      case od::json_type::number: {
-        std::string_view token;
-        simdjson::simdjson_result<std::string_view> raw = value.raw_json_token();
-        Check(std::move(raw).get(token), value);
-        token = JsonSimdjson::TrimEnd(token);
-        if (!JsonNumber::IsValid(token)) FailAt("malformed number", token.data());
-        node.SetKind(JsonKind::Number);
-        node.first = Store(token);
-        node.count = static_cast<std::uint32_t>(token.size());
-        break;
-      }
-      case od::json_type::string: {
-        std::string_view text;
-        Check(value.get_string().get(text), value);
-        node.SetKind(JsonKind::String);
-        node.first = Store(text);
-        node.count = static_cast<std::uint32_t>(text.size());
-        break;
-      }
-      case od::json_type::boolean: {
-        node.SetKind(JsonKind::Bool);
-        bool boolean = false;
-        Check(value.get_bool().get(boolean), value);
-        node.count = boolean ? 1 : 0;
-        break;
-      }
-      case od::json_type::null: {
-        bool isNull = false;
-        if constexpr (std::is_same_v<V, od::document>) {
-          // simdjson's root is_null refuses a "null" followed by white space; the token itself is checked instead.
-          std::string_view token;
-          Check(value.raw_json_token().get(token), value);
-          isNull = JsonSimdjson::TrimEnd(token) == "null";
-        } else {
-          Check(value.is_null().get(isNull), value);
-        }
-        if (!isNull) Fail("malformed literal", value);
-        break;
-      }
+  void Read() {
+    SkipSpace();
+    if (m_p == m_end) {
+      m_document.m_nodes[0] = Node(JsonKind::Null, 0, 0, Node::NO_NAME);
+    } else {
+      Value(0, 0, Node::NO_NAME);
+      SkipSpace();
+      if (m_p != m_end) Fail("unexpected text after the value", m_p);
     }
-    m_nodes[slot] = node;
-  }
-
-  void ExpectEnd(od::document& root, const Node& top, std::size_t start) {
-    const std::size_t length =
-        top.Kind() == JsonKind::Number ? top.count : top.Kind() == JsonKind::Null ? 4 : 0;
-    JsonSimdjson::ExpectEnd(m_text, start, length, root);
-  }
-
-  template <class V>
-  void Check(simdjson::error_code error, V& value) {
-    JsonSimdjson::Check(m_text, error, value);
-  }
-
-  template <class V>
-  [[noreturn]] void Fail(const std::string& what, V& value) {
-    JsonSimdjson::Fail(m_text, what, value);
-  }
-
-  [[noreturn]] void FailAt(const std::string& what, const char* location) {
-    JsonSimdjson::FailAt(m_text, what, location);
+    m_document.m_chars.resize(static_cast<std::size_t>(m_out - m_document.m_chars.data()));
   }
 
  private:
-  std::uint32_t Store(std::string_view text) {
-    auto offset = static_cast<std::uint32_t>(m_chars.size());
-    m_chars.append(text);
+  // Reads the value at m_p (not white space) into the slot; for a container, its descendants into theirs.
+  void Value(std::uint32_t slot, int depth, std::uint32_t nameOffset) {
+    if (m_p == m_end) Fail(IMPROPER_STRUCTURE, m_end);
+    Node& node = m_document.m_nodes[slot];
+    switch (*m_p) {
+      case '[': node = Container(JsonKind::Array, depth, nameOffset); return;
+      case '{': node = Container(JsonKind::Object, depth, nameOffset); return;
+      case '"': {
+        const std::uint32_t first = Offset();
+        node = Node(JsonKind::String, first, String(), nameOffset);
+        return;
+      }
+      case 't': Literal("true", depth); node = Node(JsonKind::Bool, 0, 1, nameOffset); return;
+      case 'f': Literal("false", depth); node = Node(JsonKind::Bool, 0, 0, nameOffset); return;
+      case 'n': Literal("null", depth); node = Node(JsonKind::Null, 0, 0, nameOffset); return;
+      case '-':
+      case '0':
+      case '1':
+      case '2':
+      case '3':
+      case '4':
+      case '5':
+      case '6':
+      case '7':
+      case '8':
+      case '9': {
+        const std::uint32_t first = Offset();
+        node = Node(JsonKind::Number, first, Number(), nameOffset);
+        return;
+      }
+      default: Fail(IMPROPER_STRUCTURE, m_p);
+    }
+  }
+
+  Node Container(JsonKind kind, int depth, std::uint32_t nameOffset) {
+    if (depth >= JsonReader::MAX_DEPTH) Fail("nesting deeper than " + std::to_string(JsonReader::MAX_DEPTH), m_p);
+    const char close = kind == JsonKind::Array ? ']' : '}';
+    if (m_nextContainer >= m_layout.childCounts.size()) Fail(UNEXPECTED_STRUCTURE, m_p);
+    const std::uint32_t count = m_layout.childCounts[m_nextContainer++];
+    const std::uint32_t first = m_nextSlot;
+    if (count > m_document.m_nodes.size() - first) Fail(UNEXPECTED_STRUCTURE, m_p);
+    m_nextSlot += count;
+    ++m_p;
+    SkipSpace();
+    std::uint32_t read = 0;
+    if (m_p != m_end && *m_p == close) {
+      ++m_p;
+    } else {
+      for (;;) {
+        if (read == count) Miscounted(kind);
+        std::uint32_t name = Node::NO_NAME;
+        if (kind == JsonKind::Object) {
+          name = Name();
+          SkipSpace();
+        }
+        Value(first + read++, depth + 1, name);
+        SkipSpace();
+        if (m_p == m_end) Fail(IMPROPER_STRUCTURE, m_end);
+        const char c = *m_p++;
+        if (c == close) break;
+        if (c != ',') Fail(IMPROPER_STRUCTURE, m_p - 1);
+        SkipSpace();
+      }
+    }
+    if (read != count) Fail(UNEXPECTED_STRUCTURE, m_p - 1);
+    return Node(kind, first, count, nameOffset);
+  }
+
+  // The first pass counts no value between a bracket and a comma ("[,]"), which is no value either.
+  [[noreturn]] void Miscounted(JsonKind kind) const {
+    const std::string_view starts = kind == JsonKind::Object ? "\"" : "[{\"tfn-0123456789";
+    const bool value = m_p != m_end && starts.find(*m_p) != std::string_view::npos;
+    Fail(value ? UNEXPECTED_STRUCTURE : IMPROPER_STRUCTURE, m_p);
+  }
+
+  // A member's name and its colon; the name is stored as its length and its bytes (see JsonDocument::Node).
+  std::uint32_t Name() {
+    if (m_p == m_end || *m_p != '"') Fail(IMPROPER_STRUCTURE, m_p);
+    const std::uint32_t offset = Offset();
+    if (m_outEnd - m_out < 4) Fail(UNEXPECTED_STRUCTURE, m_p);
+    m_out += 4;
+    m_inName = true;
+    const std::uint32_t length = String();
+    m_inName = false;
+    std::memcpy(m_document.m_chars.data() + offset, &length, sizeof length);
+    SkipSpace();
+    if (m_p == m_end || *m_p != ':') Fail(IMPROPER_STRUCTURE, m_p);
+    ++m_p;
     return offset;
   }
 
-  // A member name as its length and its bytes (see JsonDocument::Node).
-  std::uint32_t StoreName(std::string_view name) {
-    auto offset = static_cast<std::uint32_t>(m_chars.size());
-    const auto length = static_cast<std::uint32_t>(name.size());
-    m_chars.append(reinterpret_cast<const char*>(&length), sizeof length);
-    m_chars.append(name);
-    return offset;
+  // The string at m_p, unescaped into the character buffer; returns its length.
+  std::uint32_t String() {
+    const char* const start = ++m_p;
+    char* const out = m_out;
+    unsigned char high = 0;  // any byte from 0x80, to check as UTF-8
+    for (;;) {
+      const char* run = m_p;
+      while (m_p < m_end && PLAIN_IN_STRING[static_cast<unsigned char>(*m_p)]) {
+        high |= static_cast<unsigned char>(*m_p++);
+      }
+      Put(run, static_cast<std::size_t>(m_p - run));
+      if (m_p == m_end) Fail(UNCLOSED_STRING, m_end);
+      if (*m_p == '"') break;
+      if (*m_p != '\\') Fail(UNESCAPED_CHARACTER, m_p);
+      Escape();
+    }
+    // Fail names the first ill-formed byte.
+    const std::string_view text(start, static_cast<std::size_t>(m_p - start));
+    if ((high & 0x80) != 0 && !VornEngine::Utf8::IsValid(text)) Fail("invalid UTF-8", m_p);
+    ++m_p;
+    return static_cast<std::uint32_t>(m_out - out);
   }
 
-  // Gives a container that opens the next free slots for its children, as many as the first pass counted.
-  template <class V>
-  void Open(Node& container, V& value) {
-    if (m_nextContainer >= m_childCounts.size()) Fail("unexpected structure", value);
-    container.first = static_cast<std::uint32_t>(m_nodes.size());
-    container.count = m_childCounts[m_nextContainer++];
-    if (m_nodes.size() + container.count > m_nodes.capacity()) Fail("unexpected structure", value);
-    m_nodes.resize(m_nodes.size() + container.count);
+  // The escape at m_p (its backslash).
+  void Escape() {
+    const char* const at = m_p++;
+    if (m_p == m_end) Fail(UNCLOSED_STRING, m_end);
+    char c = *m_p++;
+    switch (c) {
+      case '"':
+      case '\\':
+      case '/': break;
+      case 'b': c = '\b'; break;
+      case 'f': c = '\f'; break;
+      case 'n': c = '\n'; break;
+      case 'r': c = '\r'; break;
+      case 't': c = '\t'; break;
+      case 'u': {
+        std::uint32_t code = Hex4(at);
+        if (code >= 0xD800 && code < 0xDC00) {
+          // A high surrogate needs the escape of a low one right after it.
+          if (m_end - m_p < 2 || m_p[0] != '\\' || m_p[1] != 'u') FailInString(at);
+          m_p += 2;
+          const std::uint32_t low = Hex4(at);
+          if (low < 0xDC00 || low > 0xDFFF) FailInString(at);
+          code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        } else if (code >= 0xDC00 && code <= 0xDFFF) {
+          FailInString(at);
+        }
+        PutCodePoint(code, at);
+        return;
+      }
+      default: FailInString(at);
+    }
+    Put(&c, 1);
   }
 
-  // The slot of the container's next child. The first pass and simdjson agree on every text simdjson accepts;
-  // anything else is refused rather than written past the slots.
-  template <class V>
-  std::uint32_t Claim(const Node& container, std::uint32_t& next, V& value) {
-    if (next >= container.first + container.count) Fail("unexpected structure", value);
-    return next++;
+  std::uint32_t Hex4(const char* escape) {
+    std::uint32_t code = 0;
+    for (int i = 0; i < 4; ++i, ++m_p) {
+      if (m_p == m_end) Fail(UNCLOSED_STRING, m_end);
+      const char c = *m_p;
+      std::uint32_t digit;
+      if (c >= '0' && c <= '9') {
+        digit = static_cast<std::uint32_t>(c - '0');
+      } else if (c >= 'a' && c <= 'f') {
+        digit = static_cast<std::uint32_t>(c - 'a' + 10);
+      } else if (c >= 'A' && c <= 'F') {
+        digit = static_cast<std::uint32_t>(c - 'A' + 10);
+      } else {
+        FailInString(escape);
+      }
+      code = code << 4 | digit;
+    }
+    return code;
   }
 
-  template <class V>
-  void Close(const Node& container, std::uint32_t next, V& value) {
-    if (next != container.first + container.count) Fail("unexpected structure", value);
+  void PutCodePoint(std::uint32_t code, const char* escape) {
+    char bytes[4];
+    std::size_t length;
+    if (code < 0x80) {
+      bytes[0] = static_cast<char>(code);
+      length = 1;
+    } else if (code < 0x800) {
+      bytes[0] = static_cast<char>(0xC0 | code >> 6);
+      bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
+      length = 2;
+    } else if (code < 0x10000) {
+      bytes[0] = static_cast<char>(0xE0 | code >> 12);
+      bytes[1] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+      bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
+      length = 3;
+    } else {
+      bytes[0] = static_cast<char>(0xF0 | code >> 18);
+      bytes[1] = static_cast<char>(0x80 | (code >> 12 & 0x3F));
+      bytes[2] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+      bytes[3] = static_cast<char>(0x80 | (code & 0x3F));
+      length = 4;
+    }
+    if (static_cast<std::size_t>(m_outEnd - m_out) < length) Fail(UNEXPECTED_STRUCTURE, escape);
+    std::memcpy(m_out, bytes, length);
+    m_out += length;
+  }
+
+  // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?, copied as it stands; returns its length.
+  std::uint32_t Number() {
+    const char* const start = m_p;
+    auto digits = [&] {
+      const char* from = m_p;
+      while (m_p < m_end && *m_p >= '0' && *m_p <= '9') ++m_p;
+      if (m_p == from) Fail("malformed number", start);
+    };
+    if (*m_p == '-') ++m_p;
+    if (m_p < m_end && *m_p == '0') {
+      ++m_p;
+    } else {
+      digits();
+    }
+    if (m_p < m_end && *m_p == '.') {
+      ++m_p;
+      digits();
+    }
+    if (m_p < m_end && (*m_p == 'e' || *m_p == 'E')) {
+      ++m_p;
+      if (m_p < m_end && (*m_p == '+' || *m_p == '-')) ++m_p;
+      digits();
+    }
+    if (m_p < m_end && !TOKEN_ENDS[static_cast<unsigned char>(*m_p)]) Fail("malformed number", start);
+    const auto length = static_cast<std::size_t>(m_p - start);
+    Put(start, length);
+    return static_cast<std::uint32_t>(length);
+  }
+
+  // A root null that is not one is named apart from the other literals, as the stream reader names them.
+  void Literal(std::string_view word, int depth) {
+    if (static_cast<std::size_t>(m_end - m_p) < word.size() || std::memcmp(m_p, word.data(), word.size()) != 0 ||
+        (m_end - m_p > static_cast<std::ptrdiff_t>(word.size()) &&
+         !TOKEN_ENDS[static_cast<unsigned char>(m_p[word.size()])])) {
+      Fail(depth == 0 && word == "null" ? "malformed literal" : BAD_LITERAL, m_p);
+    }
+    m_p += word.size();
+  }
+
+  void SkipSpace() {
+    while (m_p < m_end && IsSpace(*m_p)) ++m_p;
+  }
+
+  std::uint32_t Offset() const { return static_cast<std::uint32_t>(m_out - m_document.m_chars.data()); }
+
+  void Put(const char* bytes, std::size_t length) {
+    if (static_cast<std::size_t>(m_outEnd - m_out) < length) Fail(UNEXPECTED_STRUCTURE, bytes);
+    std::memcpy(m_out, bytes, length);
+    m_out += length;
+  }
+
+  // A fault in a string is named at the token after it (a member name's, after its colon, which is checked
+  // first), or at the end of the text.
+  [[noreturn, gnu::noinline, gnu::cold]] void FailInString(const char* at) const {
+    auto next = [&] {
+      at = std::min(at, m_end);
+      while (at < m_end && IsSpace(*at)) ++at;
+    };
+    while (at < m_end && *at != '"') at += *at == '\\' ? 2 : 1;
+    ++at;
+    next();
+    if (m_inName) {
+      if (at == m_end || *at != ':') Fail(IMPROPER_STRUCTURE, at);
+      ++at;
+      next();
+    }
+    Fail(BAD_STRING, at);
+  }
+
+  // The faults of the text as a whole are named before the first fault of its syntax, as the stream reader names
+  // them: a string left open, a control character in a string, invalid UTF-8, a text that opens a bracket and does
+  // not end with its closing one.
+  [[noreturn, gnu::noinline, gnu::cold]] void Fail(const std::string& what, const char* at) const {
+    bool inString = false, unescaped = false;
+    for (std::size_t i = 0; i < m_text.size(); ++i) {
+      const char c = m_text[i];
+      if (c == '\\') {
+        // A backslash takes the next byte with it, outside strings too.
+        if (inString && i + 1 < m_text.size() && static_cast<unsigned char>(m_text[i + 1]) < 0x20) unescaped = true;
+        ++i;
+      } else if (c == '"') {
+        inString = !inString;
+      } else if (inString && static_cast<unsigned char>(c) < 0x20) {
+        unescaped = true;
+      }
+    }
+    if (inString) JsonErrors::ThrowSyntax(m_text, UNCLOSED_STRING, m_text.size());
+    const std::size_t first = m_text.find_first_not_of(" \t\n\r");
+    if (unescaped) JsonErrors::ThrowSyntax(m_text, UNESCAPED_CHARACTER, first);
+    const std::size_t invalid = VornEngine::Utf8::FindInvalid(m_text);
+    if (invalid != std::string_view::npos) JsonErrors::ThrowSyntax(m_text, "invalid UTF-8", invalid);
+    const char open = m_text[first];
+    if (open == '[' || open == '{') {
+      const char last = m_text[m_text.find_last_not_of(" \t\n\r")];
+      if (last != (open == '[' ? ']' : '}')) JsonErrors::ThrowSyntax(m_text, ENDED_EARLY, m_text.size());
+    }
+    JsonErrors::ThrowSyntax(m_text, what, static_cast<std::size_t>(at - m_text.data()));
   }
 
   std::string_view m_text;
-  std::vector<Node>& m_nodes;
-  std::string& m_chars;
-  std::vector<std::uint32_t> m_childCounts;  // per container, in the order they open
+  const char* m_p;
+  const char* m_end;
+  Layout m_layout;
+  JsonDocument& m_document;
+  char* m_out = nullptr;  // the character buffer's end so far
+  char* m_outEnd = nullptr;
   std::size_t m_nextContainer = 0;
+  bool m_inName = false;  // reading a member name, whose faults are named after its colon
+  std::uint32_t m_nextSlot = 1;  // slot 0 is the root's
 };
 
 JsonDocument JsonReader::Read(std::string_view text) {
-  // Node indexes must fit the 29 bits of a node's parent: a value takes at least two bytes of text.
-  static_assert(MAX_INPUT_BYTES / 2 + 1 < JsonDocument::Node::NONE);
+  // Node indexes fit 32 bits (a value takes at least two bytes of text), and character offsets the 29 bits of a
+  // node's name (a string takes two bytes of text and up to four more characters, its length as a name).
+  static_assert(MAX_INPUT_BYTES * 3 < JsonDocument::Node::NO_NAME);
   if (text.size() > MAX_INPUT_BYTES) {
     throw VornEngine::InvalidDataException("A JSON text of " + std::to_string(text.size()) +
                                            " bytes is larger than the " + std::to_string(MAX_INPUT_BYTES) +
                                            " that are read into nodes.");
   }
-  text = VornEngine::Utf8::SkipBom(text);
   JsonDocument document;
-  std::size_t start = 0;
-  while (start < text.size() && IsSpace(text[start])) ++start;
-  if (start == text.size()) {
-    document.m_nodes.emplace_back();
-    return document;
-  }
-  JsonSimdjson::CheckSize(text);
-
-  simdjson::padded_string padded(text);
-  od::parser parser;
-  od::document root;
-  auto error = parser.iterate(padded).get(root);
-  JsonSimdjson::CheckStart(padded, error, start);
-
-  Builder builder(padded, document.m_nodes, document.m_chars, ChildCounts(padded));
-  document.m_chars.reserve(text.size());
-  builder.Value(root, 0, 0);
-  builder.ExpectEnd(root, document.m_nodes[0], start);
+  Builder(VornEngine::Utf8::SkipBom(text), document).Read();
   document.m_root = 0;
   return document;
 }

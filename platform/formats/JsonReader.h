@@ -2,9 +2,11 @@
 // Reads JSON into a JsonDocument. The text must be strict JSON and valid UTF-8; a leading BOM is skipped, and an
 // empty or white-space-only text reads as null, like "null". Nesting deeper than 512 is refused.
 //
-// A syntax error throws FormatException with its line and column (1-based, columns in bytes). Every value takes a
-// node of its own (a text of tiny values takes up to some 16 times its size), so a text over MAX_INPUT_BYTES is
-// refused unread (InvalidDataException); larger texts are read into records through JsonStreamReader.
+// A syntax error throws FormatException with its line and column (1-based, columns in bytes), at the first fault
+// of the text, with the texts and positions JsonStreamReader gives (faults of the text as a whole, such as invalid
+// UTF-8, come first). Every value takes a 12-byte node of its own, so a text of tiny values takes up to some 8 times
+// its size; a text over MAX_INPUT_BYTES is refused unread (InvalidDataException), and larger texts are read into
+// records through JsonStreamReader.
 
 #include <cstddef>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
-// The simdjson steps both JSON readers take alike: faults turned into FormatException with line and column, the
-// checks around the top-level value. Only the readers' own files include it (it brings in simdjson).
+// The simdjson steps of the stream reader: faults turned into FormatException with line and column, the checks
+// around the top-level value. Only the reader's own file includes it (it brings in simdjson).
 
 #include <simdjson.h>
 

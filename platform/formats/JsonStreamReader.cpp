@@ -76,9 +76,19 @@ class Value final : public JsonStreamValue {
   bool AsBool() override {
     ExpectKind(JsonKind::Bool, "a boolean");
     Consume();
-    bool value = false;
-    m_walk.Check(m_value.get_bool().get(value), m_value);
-    return value;
+    if constexpr (std::is_same_v<V, od::document>) {
+      // simdjson's root get_bool takes "false" run on into other bytes ("falsex"); the token itself is checked.
+      std::string_view token;
+      m_walk.Check(m_value.raw_json_token().get(token), m_value);
+      token = TrimEnd(token);
+      if (token != "true" && token != "false") m_walk.Fail(JsonSimdjson::Message(simdjson::INCORRECT_TYPE), m_value);
+      m_scalarLength = token.size();
+      return token == "true";
+    } else {
+      bool value = false;
+      m_walk.Check(m_value.get_bool().get(value), m_value);
+      return value;
+    }
   }
 
   float AsFloat() override { return JsonNumber::ToFloat(NumberText(), Where()); }
@@ -99,8 +109,8 @@ class Value final : public JsonStreamValue {
     if (!m_consumed) [[unlikely]] Skip();
   }
 
-  // The length of a number's text, for the check that nothing follows a root number.
-  std::size_t NumberLength() const { return m_numberLength; }
+  // The length of a number's or a root boolean's text, for the check that nothing follows a root scalar.
+  std::size_t ScalarLength() const { return m_scalarLength; }
 
  protected:
   JsonKind ReadKind() override {
@@ -227,7 +237,7 @@ class Value final : public JsonStreamValue {
     if constexpr (std::is_same_v<V, od::document>) m_walk.Check(m_value.raw_json_token().get(token), m_value);
     token = TrimEnd(token);
     if (!JsonNumber::IsValid(token)) m_walk.FailAt("malformed number", token.data() - m_walk.m_text.data());
-    m_numberLength = token.size();
+    m_scalarLength = token.size();
     return token;
   }
 
@@ -249,7 +259,7 @@ class Value final : public JsonStreamValue {
   V& m_value;
   std::size_t m_depth;
   bool m_consumed = false;
-  std::size_t m_numberLength = 0;
+  std::size_t m_scalarLength = 0;
   std::string_view m_token;  // of a value (not the root), once its kind is known
 };
 
@@ -306,7 +316,7 @@ void JsonStreamReader::ReadWith(std::string_view text, RootSink onRoot) {
   onRoot.call(onRoot.function, value);
   value.Finish();
   const std::size_t scalarLength =
-      value.Kind() == JsonKind::Number ? value.NumberLength() : value.Kind() == JsonKind::Null ? 4 : 0;
+      value.Kind() == JsonKind::Null ? 4 : value.ScalarLength();
   JsonSimdjson::ExpectEnd(text, start, scalarLength, root);
 }
 

@@ -1,5 +1,5 @@
 // Time and peak memory of the readers on inputs built to hurt them: one OBJ face of 200,000 corners, ten million
-// tiny OBJ triangles, a new OBJ group for every triangle, a JSON array of zeros as large as the reader takes, and a
+// tiny OBJ triangles, a new OBJ group for every triangle, JSON arrays of zeros as large as the reader takes, and a
 // zip archive of a few hundred kilobytes holding an honest 256 MiB entry. Each reports the peak it held through
 // operator new as a multiple of its input ("peak_x_input"), from the bench's allocation counter.
 
@@ -94,20 +94,30 @@ void ReadObjGroupPerTriangle(benchmark::State& state) {
 }
 BENCHMARK(ReadObjGroupPerTriangle)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// [0,0,...,0]: the most values a JSON text can hold, as large as the reader takes.
-void ReadJsonArrayOfZeros(benchmark::State& state) {
-  static const std::string text = [] {
-    std::string out = "[0";
-    out.reserve(Formats::JsonReader::MAX_INPUT_BYTES);
-    while (out.size() + 3 < Formats::JsonReader::MAX_INPUT_BYTES) out += ",0";
-    return out + "]";
-  }();
+// An array of the item as large as the reader takes, items apart by commas.
+void ReadJsonArrayOf(benchmark::State& state, std::string_view item) {
+  std::string text = "[";
+  text.reserve(Formats::JsonReader::MAX_INPUT_BYTES);
+  while (text.size() + item.size() + 2 < Formats::JsonReader::MAX_INPUT_BYTES) (text += item) += ',';
+  text.back() = ']';
   MeasurePeak(state, text, [&] {
     Formats::JsonDocument document = Formats::JsonReader::Read(text);
     benchmark::DoNotOptimize(document);
   });
 }
+
+// [0,0,...,0]: the most values a JSON text can hold.
+void ReadJsonArrayOfZeros(benchmark::State& state) { ReadJsonArrayOf(state, "0"); }
 BENCHMARK(ReadJsonArrayOfZeros)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// [[0],[0],...]: the most the node reader holds for a text, with a count of values for every container.
+void ReadJsonArrayOfOneZeroArrays(benchmark::State& state) { ReadJsonArrayOf(state, "[0]"); }
+BENCHMARK(ReadJsonArrayOfOneZeroArrays)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// [[[[[[[[0]]]]]]]],...: each bracket more takes a node and a count (16 bytes) for two bytes of text, so deeper items
+// come closer to 8 times the text without reaching it.
+void ReadJsonArrayOfNestedZeros(benchmark::State& state) { ReadJsonArrayOf(state, "[[[[[[[[0]]]]]]]]"); }
+BENCHMARK(ReadJsonArrayOfNestedZeros)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // 256 MiB of zeros deflated into one entry: extraction writes it out in chunks, a read into memory holds it whole.
 const std::string& ZeroEntryArchive() {

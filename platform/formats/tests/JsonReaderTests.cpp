@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
-#include "platform/engine/Exceptions.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/formats/JsonReader.h"
 #include "platform/formats/tests/MessageOf.h"
@@ -11,6 +11,7 @@
 namespace {
 
 using Formats::JsonKind;
+using Formats::JsonNode;
 using Formats::JsonReader;
 using Formats::Testing::MessageOf;
 
@@ -173,6 +174,137 @@ TEST(JsonReaderTest, BracketsAndCommasInStringsAreNotStructure) {
   EXPECT_THROW(JsonReader::Read("[1 2]"), VornEngine::FormatException);
   EXPECT_THROW(JsonReader::Read("[1,]"), VornEngine::FormatException);
   EXPECT_THROW(JsonReader::Read("[\"a\",\"b]"), VornEngine::FormatException);
+}
+
+TEST(JsonReaderTest, EachFaultAtTheEndOfTheTextIsNamedThere) {
+  struct Case {
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"[1,", "column 4: JSON document ended early in the middle of an object or array."},
+      {"{\"a\"", "column 5: JSON document ended early"},
+      {"{\"a\":", "column 6: JSON document ended early"},
+      {"{\"a\":1", "column 7: JSON document ended early"},
+      {"[[]", "column 4: The JSON document has an improper structure"},
+      {"[\"abc", "column 6: A string is opened, but never closed."},
+      {"[\"\\", "column 4: A string is opened, but never closed."},
+      {"\"\\u12", "column 6: A string is opened, but never closed."},
+      {"\"\\u12\"", "column 7: Problem while parsing a string."},
+      {"\"\\ud800\"", "column 9: Problem while parsing a string."},
+      {"[\"a\xC3\"]", "column 4: invalid UTF-8."},
+      {"\"a\xC3", "column 4: A string is opened, but never closed."},
+      {"\"a\xC3\"", "column 3: invalid UTF-8."},
+      {"\"a\t\"", "column 1: Within strings, some characters must be escaped"},
+      {"tru", "column 1: The JSON element does not have the requested type."},
+      {"nul", "column 1: malformed literal."},
+      {"[1e", "column 4: JSON document ended early"},
+      {"1e", "column 1: malformed number."},
+      {"-", "column 1: malformed number."},
+      {"12x", "column 1: malformed number."},
+      {"true x", "column 6: unexpected text after the value."},
+      {"falsex", "column 1: The JSON element does not have the requested type."},
+      {"[] ]", "column 4: unexpected text after the value."},
+      {"[]x", "column 4: JSON document ended early"},
+      {"0 0", "column 3: unexpected text after the value."},
+  };
+  for (const Case& c : cases) {
+    const std::string message = MessageOf<VornEngine::FormatException>([&] { JsonReader::Read(c.text); });
+    EXPECT_NE(message.find(std::string("line 1, ") + c.message), std::string::npos) << c.text << ": " << message;
+  }
+  EXPECT_EQ(JsonReader::Read("12").Root().RawNumber(), "12");
+  EXPECT_FALSE(JsonReader::Read("false").Root().AsBool());
+}
+
+TEST(JsonReaderTest, DeepNestingAtTheLimitKeepsItsSiblingsAndPaths) {
+  // 256 objects and 256 arrays in turn: the innermost value sits at the limit, and values follow each level.
+  std::string text;
+  for (int i = 0; i < 256; ++i) text += "{\"o\":[";
+  text += "7";
+  for (int i = 0; i < 256; ++i) text += "],\"after\":" + std::to_string(i) + "}";
+  auto document = JsonReader::Read(text);
+  JsonNode node = document.Root();
+  for (int i = 0; i < 256; ++i) {
+    ASSERT_EQ(node.Size(), 2u);
+    EXPECT_EQ(node.Required("after").AsInt32(), 255 - i);
+    node = node.Required("o").At(0);
+  }
+  EXPECT_EQ(node.AsInt32(), 7);
+  std::string path;
+  for (int i = 0; i < 256; ++i) path += i == 0 ? "o[0]" : ".o[0]";
+  EXPECT_EQ(node.Path(), path);
+  EXPECT_EQ(document.Root().Required("o").At(0).Required("after").Path(), "o[0].after");
+
+  std::string deeper = text;
+  deeper.replace(deeper.find('7'), 1, "[]");
+  const std::string message = MessageOf<VornEngine::FormatException>([&] { JsonReader::Read(deeper); });
+  EXPECT_NE(message.find("column " + std::to_string(text.find('7') + 1) + ": nesting deeper than 512"),
+            std::string::npos)
+      << message;
+}
+
+TEST(JsonReaderTest, PathsSkipEmptyContainersAndScalarsBesideThem) {
+  auto document = JsonReader::Read(R"({"a":[[],1,{"b":[]},[2,{"c":3}],"s"],"d":{},"e":[[[]],[[4]]]})");
+  auto root = document.Root();
+  EXPECT_EQ(root.Find("a")->At(3).At(1).Find("c")->Path(), "a[3][1].c");
+  EXPECT_EQ(root.Find("a")->At(2).Find("b")->Path(), "a[2].b");
+  EXPECT_EQ(root.Find("a")->At(4).Path(), "a[4]");
+  EXPECT_EQ(root.Find("e")->At(1).At(0).At(0).Path(), "e[1][0][0]");
+  EXPECT_EQ(root.Find("e")->At(1).At(0).At(0).AsInt32(), 4);
+  EXPECT_EQ(root.Find("d")->Path(), "d");
+}
+
+TEST(JsonReaderTest, EscapesAndSurrogatePairsAreUnescaped) {
+  auto document = JsonReader::Read(
+      R"({"a\u0062":"\uD83D\uDE00\u00e9\u20AC","n\/":"x\u0000y","q":"\"\\\/\b\f\n\r\t","\ud834\udd1e":true})");
+  auto root = document.Root();
+  EXPECT_EQ(root[0].Name(), "ab");
+  EXPECT_EQ(root.Find("AB")->AsString(), "\xF0\x9F\x98\x80\xC3\xA9\xE2\x82\xAC");
+  EXPECT_EQ(root.Find("n/")->AsString(), std::string_view("x\0y", 3));
+  EXPECT_EQ(root.Find("q")->AsString(), "\"\\/\b\f\n\r\t");
+  EXPECT_EQ(root[3].Name(), "\xF0\x9D\x84\x9E");
+  for (const char* text : {R"(["\ud800"])", R"(["\ud800\u0041"])", R"(["\udc00\ud800"])", R"(["\ud800\n"])",
+                           R"(["\u12G4"])", R"(["\x"])", R"(["\U00e9"])"}) {
+    const std::string message = MessageOf<VornEngine::FormatException>([&] { JsonReader::Read(text); });
+    EXPECT_NE(message.find("Problem while parsing a string"), std::string::npos) << text << ": " << message;
+  }
+}
+
+TEST(JsonReaderTest, NumbersAtTheirEdges) {
+  auto document =
+      JsonReader::Read("[-0,0,0.0e-0,-9223372036854775808,9223372036854775807,1E+308,4.9e-324,1.5E-45,0e5,-1.0E+2]");
+  auto root = document.Root();
+  EXPECT_TRUE(std::signbit(root[0].AsDouble()));
+  EXPECT_EQ(root[2].RawNumber(), "0.0e-0");
+  EXPECT_EQ(root[3].AsInt64(), INT64_MIN);
+  EXPECT_EQ(root[4].AsInt64(), INT64_MAX);
+  EXPECT_EQ(root[5].AsDouble(), 1e308);
+  EXPECT_EQ(root[6].AsDouble(), 4.9e-324);
+  EXPECT_EQ(root[7].AsFloat(), 1.5e-45f);
+  EXPECT_EQ(root[8].AsInt32(), 0);
+  EXPECT_EQ(root[9].AsInt32(), -100);
+  for (const char* text : {"[-]", "[--1]", "[-01]", "[00]", "[1.]", "[1.e5]", "[1e]", "[1e+]", "[1E-x]", "[1.5.2]",
+                           "[1e5.0]", "[0x1]", "[1f]", "[-a]", "[1\"a\"]"}) {
+    const std::string message = MessageOf<VornEngine::FormatException>([&] { JsonReader::Read(text); });
+    EXPECT_NE(message.find("column 2: malformed number"), std::string::npos) << text << ": " << message;
+  }
+  for (const char* text : {"[.5]", "[+1]", "[Infinity]", "[NaN]"}) {
+    const std::string message = MessageOf<VornEngine::FormatException>([&] { JsonReader::Read(text); });
+    EXPECT_NE(message.find("column 2: The JSON document has an improper structure"), std::string::npos)
+        << text << ": " << message;
+  }
+}
+
+TEST(JsonReaderTest, DuplicateNamesAreAllKeptInOrder) {
+  auto document = JsonReader::Read(R"({"a":1,"A":2,"a":3,"b":{"x":1,"x":[2]}})");
+  auto root = document.Root();
+  ASSERT_EQ(root.Size(), 4u);
+  EXPECT_EQ(root[2].Name(), "a");
+  EXPECT_EQ(root[2].AsInt32(), 3);
+  EXPECT_EQ(root.Find("a")->AsInt32(), 1);  // the first exact match
+  EXPECT_EQ(root.Find("A")->AsInt32(), 2);
+  EXPECT_TRUE(root.Find("b")->Find("x")->IsNumber());
+  EXPECT_EQ(root.Find("b")->At(1).Path(), "b.x");
 }
 
 TEST(JsonReaderTest, ReadsBase64Bytes) {

@@ -159,6 +159,7 @@ TEST(JsonStreamReaderTest, SyntaxErrorsMatchTheNodeReaderReadOrSkipped) {
       "[01]",                  "[1.]",         "[+1]",                 "[nul]",            "{} {}",
       "1 2",                   "null x",       "[\"ok\",\n\"\xC3\x28\"]", "{\"\xFF\":1}", "[\"\\ud800\"]",
       "[\"a\x01\"]",           "[1] // no",    "{\"u\":{\"v\":[tru]}}", "{\"k\\u0000\":-}", nested(513),
+      "falsex",                "false ]",      "true x",
   };
   for (const std::string& text : texts) {
     const std::string expected = MessageOf<VornEngine::FormatException>([&] { Formats::JsonReader::Read(text); });
