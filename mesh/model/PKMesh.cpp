@@ -344,7 +344,7 @@ void PKMesh::ImportMesh(VornEngine::Mesh* sourceMesh, VornEngine::MeshFilter* fi
   packageMesh->Refresh(Plykit::RefreshMask::All);
   // The faces of submesh k take the material the renderer holds in slot k, at the first slot holding it. Renumbered
   // here rather than through SetMaterial, whose check of each face against the mesh would leave a table of every
-  // face behind.
+  // face behind; only faces that move are edited, so the usual import (a material per slot) refreshes in step.
   const std::vector<VornEngine::Material*> slots =
       renderer ? renderer->SharedMaterials() : std::vector<VornEngine::Material*>{};
   const int assignable = std::min(submeshCount, static_cast<int>(slots.size()));
@@ -353,7 +353,8 @@ void PKMesh::ImportMesh(VornEngine::Mesh* sourceMesh, VornEngine::MeshFilter* fi
     if (slots[k]) slotOf[k] = static_cast<int>(std::find(slots.begin(), slots.end(), slots[k]) - slots.begin());
   for (const auto& face : packageMesh->Mesh().Faces()) {
     const int submesh = face->SubmeshIndex();
-    if (submesh >= 0 && submesh < assignable && slotOf[submesh] >= 0) face->SetSubmeshIndex(slotOf[submesh]);
+    if (submesh >= 0 && submesh < assignable && slotOf[submesh] >= 0 && slotOf[submesh] != submesh)
+      face->SetSubmeshIndex(slotOf[submesh]);
   }
   packageMesh->ToMesh(Plykit::Topology::Triangles);
   packageMesh->Refresh(Plykit::RefreshMask::All);

@@ -422,13 +422,13 @@ void Mesh::RecalculateBounds() {
 
 void Mesh::Clear() {
   // Freed, not only emptied: a mesh cleared to be written anew should not hold its old arrays meanwhile.
-  m_vertices = {};
-  m_normals = {};
-  m_tangents = {};
-  m_colors = {};
+  m_vertices = decltype(m_vertices)();
+  m_normals = decltype(m_normals)();
+  m_tangents = decltype(m_tangents)();
+  m_colors = decltype(m_colors)();
   m_uvs = {};
-  m_boneWeights = {};
-  m_blendShapes = {};
+  m_boneWeights = decltype(m_boneWeights)();
+  m_blendShapes = decltype(m_blendShapes)();
   m_subMeshes.assign(1, SubMesh{});
   m_bounds = {};
   m_outOfRange = false;

@@ -60,7 +60,7 @@ void ToEngineMesh(CompiledMesh compiled, VornEngine::Mesh& mesh) {
   mesh.SetTangents(std::move(compiled.tangents));
   mesh.SetColors(std::move(compiled.colors));
   mesh.SetUVs(0, compiled.uv0);
-  compiled.uv0 = {};
+  compiled.uv0 = std::vector<Vector2>();
   std::vector<Vector4>* extra[3] = {&compiled.uv1, &compiled.uv2, &compiled.uv3};
   for (int k = 0; k < 3; ++k)
     if (!extra[k]->empty()) mesh.SetUVs(k + 1, std::move(*extra[k]), 4);

@@ -111,7 +111,7 @@ void MeshImporter::ReplaceVertices() {
     if (std::any_of(uvs.begin(), uvs.end(), [](const Vector4& uv) { return uv != Vector4::zero; }))
       m_target.SetUVs(k + 1, uvs);
   }
-  m_corners = {};
+  m_corners = std::vector<int>();
 }
 
 void MeshImporter::ReplaceFaces() { m_target.SetFaces(std::move(m_faces)); }
