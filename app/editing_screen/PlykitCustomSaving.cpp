@@ -162,7 +162,7 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file, Format
     try {
       if (tool && root) {
         // The editable meshes draw through meshes of their own, so the loaded ones are freed once converted (at the
-        // largest model they were about a sixth of what the import held).
+        // largest model they were about a seventh of what the import held).
         const std::vector<ObjModelLoader::LoadedMesh> loaded = ObjModelLoader::MeshesOf(*root);
         tool->ConvertObjectWithChildrenToPlykit(root.Get(), false, false);
         ObjModelLoader::DestroyReplaced(loaded);
