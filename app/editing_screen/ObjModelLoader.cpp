@@ -119,4 +119,19 @@ VornEngine::SceneObject* ObjModelLoader::Load(const Formats::ObjModel& model, st
   return root;
 }
 
+std::vector<ObjModelLoader::LoadedMesh> ObjModelLoader::MeshesOf(VornEngine::SceneObject& root) {
+  std::vector<LoadedMesh> meshes;
+  for (VornEngine::MeshFilter* filter : root.GetComponentsInChildren<VornEngine::MeshFilter>(true))
+    if (filter->SharedMesh()) meshes.push_back({filter, filter->SharedMesh()});
+  return meshes;
+}
+
+void ObjModelLoader::DestroyReplaced(const std::vector<LoadedMesh>& meshes) {
+  for (const LoadedMesh& loaded : meshes) {
+    VornEngine::MeshFilter* holder = loaded.holder.Get();
+    if (loaded.mesh && (!holder || holder->SharedMesh() != loaded.mesh.Get()))
+      VornEngine::Object::DestroyImmediate(loaded.mesh.Get());
+  }
+}
+
 }  // namespace Tavrin

@@ -6,8 +6,12 @@
 // vertices use 32-bit indexes. Materials are "Standard (Double Sided)" from Kd and alpha, "Default" when none.
 
 #include <string_view>
+#include <vector>
 
+#include "platform/engine/Ref.h"
 #include "platform/formats/ObjModel.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
 
 namespace VornEngine {
 class SceneObject;
@@ -19,6 +23,15 @@ class ObjModelLoader {
  public:
   // The new root; the caller owns it (and destroys it when what follows fails).
   static VornEngine::SceneObject* Load(const Formats::ObjModel& model, std::string_view fileName);
+  // A mesh a loaded object draws, with the holder drawing it.
+  struct LoadedMesh {
+    VornEngine::Ref<VornEngine::MeshFilter> holder;
+    VornEngine::Ref<VornEngine::Mesh> mesh;
+  };
+  static std::vector<LoadedMesh> MeshesOf(VornEngine::SceneObject& root);
+  // Destroys each loaded mesh that its holder no longer draws or that lost its holder: engine meshes live until
+  // destroyed, and a conversion into editable meshes gives each object a mesh of its own.
+  static void DestroyReplaced(const std::vector<LoadedMesh>& meshes);
 };
 
 }  // namespace Tavrin

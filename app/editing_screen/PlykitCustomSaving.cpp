@@ -160,7 +160,13 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file, Format
     Toast::ShowLongRunningTask("Importing OBJ", "Making editable", 0);
     co_yield nullptr;
     try {
-      if (tool && root) tool->ConvertObjectWithChildrenToPlykit(root.Get(), false, false);
+      if (tool && root) {
+        // The editable meshes draw through meshes of their own, so the loaded ones are freed once converted (at the
+        // largest model they were about a seventh of what the import held).
+        const std::vector<ObjModelLoader::LoadedMesh> loaded = ObjModelLoader::MeshesOf(*root);
+        tool->ConvertObjectWithChildrenToPlykit(root.Get(), false, false);
+        ObjModelLoader::DestroyReplaced(loaded);
+      }
     } catch (const std::exception& exception) {
       VornEngine::Debug::LogError(std::string("Unable to import OBJ: ") + exception.what());
       failed = true;

@@ -335,22 +335,27 @@ void PKMesh::ImportMesh(VornEngine::Mesh* sourceMesh, VornEngine::MeshFilter* fi
                                   exception.what());
   }
   const int submeshCount = source ? source->SubMeshCount() : 0;
-  std::vector<Plykit::FaceList> bySubmesh(static_cast<size_t>(submeshCount));
   const bool scaled = !(uvScale == Vector2::one);
   Plykit::AutoUnwrapRecord scaledRecord = Plykit::AutoUnwrapRecord::Tile();
   scaledRecord.scale = uvScale;
-  for (const auto& face : packageMesh->Mesh().Faces()) {
-    if (scaled) face->SetUv(scaledRecord);
-    const int submesh = face->SubmeshIndex();
-    if (submesh >= 0 && submesh < submeshCount) bySubmesh[submesh].push_back(face);
-  }
+  if (scaled)
+    for (const auto& face : packageMesh->Mesh().Faces()) face->SetUv(scaledRecord);
   packageMesh->ToMesh(Plykit::Topology::Triangles);
   packageMesh->Refresh(Plykit::RefreshMask::All);
+  // The faces of submesh k take the material the renderer holds in slot k, at the first slot holding it. Renumbered
+  // here rather than through SetMaterial, whose check of each face against the mesh would leave a table of every
+  // face behind; only faces that move are edited, so the usual import (a material per slot) refreshes in step.
   const std::vector<VornEngine::Material*> slots =
       renderer ? renderer->SharedMaterials() : std::vector<VornEngine::Material*>{};
   const int assignable = std::min(submeshCount, static_cast<int>(slots.size()));
+  std::vector<int> slotOf(static_cast<size_t>(assignable), -1);
   for (int k = 0; k < assignable; ++k)
-    if (slots[k]) packageMesh->SetMaterial(bySubmesh[k], slots[k]);
+    if (slots[k]) slotOf[k] = static_cast<int>(std::find(slots.begin(), slots.end(), slots[k]) - slots.begin());
+  for (const auto& face : packageMesh->Mesh().Faces()) {
+    const int submesh = face->SubmeshIndex();
+    if (submesh >= 0 && submesh < assignable && slotOf[submesh] >= 0 && slotOf[submesh] != submesh)
+      face->SetSubmeshIndex(slotOf[submesh]);
+  }
   packageMesh->ToMesh(Plykit::Topology::Triangles);
   packageMesh->Refresh(Plykit::RefreshMask::All);
 }

@@ -66,6 +66,10 @@ TEST_F(PKMeshTest, ImportingLeavesTheSourceMeshAloneAndKeepsTheSubmeshMaterials)
   ASSERT_EQ(faces.size(), 6u);
   for (int f = 0; f < 6; ++f) EXPECT_EQ(faces[f].SubmeshIndex, f < 3 ? 0 : 1) << f;
   EXPECT_EQ(mesh->Mesh()->SubMeshCount(), 2);
+
+  // Submeshes drawn with one material join at its first slot.
+  PKMesh* joined = EngineCubeObject({blue, blue})->AddComponent<PKMesh>();
+  for (const PKFace& face : joined->Faces()) EXPECT_EQ(face.SubmeshIndex, 0);
 }
 
 TEST_F(PKMeshTest, StoredRecordsRebuildThatGeometryAtTheCurrentTransform) {

@@ -421,13 +421,14 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::Clear() {
-  m_vertices.clear();
-  m_normals.clear();
-  m_tangents.clear();
-  m_colors.clear();
+  // Freed, not only emptied: a mesh cleared to be written anew should not hold its old arrays meanwhile.
+  m_vertices = decltype(m_vertices)();
+  m_normals = decltype(m_normals)();
+  m_tangents = decltype(m_tangents)();
+  m_colors = decltype(m_colors)();
   m_uvs = {};
-  m_boneWeights.clear();
-  m_blendShapes.clear();
+  m_boneWeights = decltype(m_boneWeights)();
+  m_blendShapes = decltype(m_blendShapes)();
   m_subMeshes.assign(1, SubMesh{});
   m_bounds = {};
   m_outOfRange = false;

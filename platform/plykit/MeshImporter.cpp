@@ -1,5 +1,6 @@
 #include "platform/plykit/MeshImporter.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "platform/plykit/QuadOperations.h"
 
 namespace Plykit {
+
+using VornEngine::Vector4;
 
 namespace {
 
@@ -41,6 +44,15 @@ void CheckSource(const MeshArrays& source) {
   }
 }
 
+// The source's values at the given corners, in their order.
+template <typename T>
+std::vector<T> Gather(const std::vector<T>& values, const std::vector<int>& corners) {
+  std::vector<T> out;
+  out.reserve(corners.size());
+  for (int corner : corners) out.push_back(values[static_cast<std::size_t>(corner)]);
+  return out;
+}
+
 // Lines and points make no face.
 int CornersOf(SourceTopology topology) {
   return topology == SourceTopology::Triangles ? 3 : topology == SourceTopology::Quads ? 4 : 0;
@@ -59,7 +71,7 @@ MeshImporter::MeshImporter(const MeshArrays& source, const ImportSettings& setti
     corners += submesh.indexes.size() / size * size;
   }
   m_faces.reserve(faces);
-  m_vertices.reserve(corners);
+  m_corners.reserve(corners);
 }
 
 bool MeshImporter::MakeFaces(std::size_t count) {
@@ -71,8 +83,8 @@ bool MeshImporter::MakeFaces(std::size_t count) {
       m_index = 0;
       continue;
     }
-    const int base = static_cast<int>(m_vertices.size());
-    for (int c = 0; c < size; ++c) m_vertices.push_back(VertexOf(submesh.indexes[m_index + static_cast<std::size_t>(c)]));
+    const int base = static_cast<int>(m_corners.size());
+    for (int c = 0; c < size; ++c) m_corners.push_back(submesh.indexes[m_index + static_cast<std::size_t>(c)]);
     auto face = Face::CreateDefault(size == 3 ? std::vector<int>{base, base + 1, base + 2}
                                               : std::vector<int>{base, base + 1, base + 2, base + 2, base + 3, base});
     face->SetSubmeshIndex(static_cast<int>(m_submesh));
@@ -84,21 +96,22 @@ bool MeshImporter::MakeFaces(std::size_t count) {
   return m_submesh == m_source.submeshes.size();
 }
 
-Vertex MeshImporter::VertexOf(int index) const {
-  Vertex v;
-  v.position = m_source.positions[index];
-  if (!m_source.colors.empty()) v.color = m_source.colors[index];
-  if (m_manual) v.uv0 = m_source.uv0[index];
-  if (!m_source.uv1.empty()) v.uv1 = m_source.uv1[index];
-  if (!m_source.uv2.empty()) v.uv2 = m_source.uv2[index];
-  if (!m_source.uv3.empty()) v.uv3 = m_source.uv3[index];
-  return v;
-}
-
 void MeshImporter::ReplaceVertices() {
+  // Each channel is gathered from the source straight into the target's array, one channel at a time: a whole
+  // vertex record per corner held beside the source was the largest block of a large import.
   m_target.Clear();
-  m_target.SetVertices(m_vertices);
-  m_vertices = {};
+  m_target.SetPositions(Gather(m_source.positions, m_corners));
+  if (m_manual) m_target.SetTextures(Gather(m_source.uv0, m_corners));
+  if (!m_source.colors.empty()) m_target.SetColors(Gather(m_source.colors, m_corners));
+  const std::vector<Vector4>* extra[3] = {&m_source.uv1, &m_source.uv2, &m_source.uv3};
+  for (int k = 0; k < 3; ++k) {
+    if (extra[k]->empty()) continue;
+    std::vector<Vector4> uvs = Gather(*extra[k], m_corners);
+    // A channel of zeros only is no channel, as for a vertex set one by one.
+    if (std::any_of(uvs.begin(), uvs.end(), [](const Vector4& uv) { return uv != Vector4::zero; }))
+      m_target.SetUVs(k + 1, uvs);
+  }
+  m_corners = std::vector<int>();
 }
 
 void MeshImporter::ReplaceFaces() { m_target.SetFaces(std::move(m_faces)); }

@@ -9,7 +9,6 @@
 #include "platform/plykit/MeshArrays.h"
 #include "platform/plykit/MeshImport.h"
 #include "platform/plykit/PolyMesh.h"
-#include "platform/plykit/Vertex.h"
 
 namespace Plykit {
 
@@ -34,8 +33,6 @@ class MeshImporter {
   void FinishFaces();
 
  private:
-  Vertex VertexOf(int index) const;
-
   const MeshArrays& m_source;
   ImportSettings m_settings;
   PolyMesh& m_target;
@@ -43,7 +40,7 @@ class MeshImporter {
   std::size_t m_submesh = 0;  // the next face to make: its submesh and the first of its indexes there
   std::size_t m_index = 0;
   FaceList m_faces;
-  std::vector<Vertex> m_vertices;
+  std::vector<int> m_corners;  // the source index of each vertex made so far
 };
 
 }  // namespace Plykit

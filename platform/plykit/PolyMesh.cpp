@@ -514,8 +514,17 @@ void PolyMesh::Refresh(int mask) {
     for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(m_faces))) m_textures[vertex] = uv;
   }
   if (mask & RefreshMask::Colors) m_colors.resize(m_positions.size(), Color::white);
-  if (mask & RefreshMask::Normals) m_normals = ComputeNormals(*this, &m_faceNormals);
-  if (mask & RefreshMask::Tangents) m_tangents = ComputeTangents(*this, m_normals);
+  // The old arrays go before their new values are computed (from positions, faces and UVs only), so a large mesh
+  // does not hold both.
+  if (mask & RefreshMask::Normals) {
+    m_normals = decltype(m_normals)();
+    m_faceNormals = decltype(m_faceNormals)();
+    m_normals = ComputeNormals(*this, &m_faceNormals);
+  }
+  if (mask & RefreshMask::Tangents) {
+    m_tangents = decltype(m_tangents)();
+    m_tangents = ComputeTangents(*this, m_normals);
+  }
   m_moved.Clear();
   m_changesWhole = true;
   m_shadingValid = (mask & kShading) == kShading;

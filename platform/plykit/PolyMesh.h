@@ -110,6 +110,8 @@ class PolyMesh {
   // for bit; anything else (faces, groups, counts, UVs or colours set, any face edited anywhere) makes it whole.
   void Refresh(int mask = RefreshMask::All);
   CompiledMesh Compile(Topology topology = Topology::Triangles, int minSubmeshCount = 0) const;
+  // The check Refresh and Compile make first: InvalidOperationException naming the face for an index out of range.
+  void CheckIndexesForCompile() const;
   // For a caller that keeps what Compile gave: the vertices whose channels (positions and refreshed channels)
   // changed since the last call, true; or false when more than those changed (faces, groups, counts, channels set,
   // a whole refresh) and the compiled arrays are to be made anew. Either way the next call counts from now.
@@ -154,7 +156,6 @@ class PolyMesh {
   bool ShadingInStep() const;
   void RefreshMoved();
   void ResizeChannels();
-  void CheckIndexesForCompile() const;
   void RebuildGroupsFromLookup();
   void DropEmptyGroups(const std::vector<int>& candidates);
   void ForgetFaceIndex();

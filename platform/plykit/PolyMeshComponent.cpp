@@ -51,8 +51,11 @@ void PolyMeshComponent::ToMesh(Topology topology, int minSubmeshCount) {
   const int submeshCount = std::max(minSubmeshCount, MaterialCount());
   VornEngine::Mesh* target = TargetMesh();
   if (WriteChangedVertices(target, topology, submeshCount)) return;
-  CompiledMesh compiled = m_mesh.Compile(topology, submeshCount);
-  ToEngineMesh(compiled, *target);
+  // The engine mesh is written whole, so its arrays go before the compile and a large mesh is not held twice over;
+  // a mesh the compile refuses leaves the engine mesh as it was.
+  m_mesh.CheckIndexesForCompile();
+  target->Clear();
+  ToEngineMesh(m_mesh.Compile(topology, submeshCount), *target);
   InStep(target, topology, submeshCount);
 }
 

@@ -70,6 +70,9 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
   bool allConnected = false;
   bool mirrorModifier = false;
   bool throwOnConvert = false;
+  // Give the first child a mesh of its own, as a real conversion gives every one; the meshes it found are kept.
+  bool replaceFirstMesh = false;
+  std::vector<VornEngine::Ref<VornEngine::Mesh>> foundMeshes;
   bool throwOnHasSelection = false;
   std::vector<std::string> calls;
 
@@ -140,6 +143,11 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
   VornEngine::SceneObject* ConvertObjectWithChildrenToPlykit(VornEngine::SceneObject* parent, bool, bool) override {
     if (throwOnConvert) throw std::runtime_error("bad mesh");
     converted.push_back(parent->Transform()->ChildCount());
+    for (VornEngine::MeshFilter* filter : parent->GetComponentsInChildren<VornEngine::MeshFilter>(true))
+      foundMeshes.emplace_back(filter->SharedMesh());
+    if (replaceFirstMesh)
+      parent->Transform()->GetChild(0)->SceneObject()->GetComponent<VornEngine::MeshFilter>()->SetSharedMesh(
+          VornEngine::Mesh::Create());
     return parent;
   }
   void AddMaterial(VornEngine::Material* material, Arbelt::DeDudaziv::MaterialPalette* palette, Callback refresh,
@@ -625,6 +633,30 @@ TEST_F(PlykitCustomTest, AnObjImportShowsItsStepsAndConvertsEveryMesh) {
   SceneObject* root = SceneObject::Find("two");
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->Transform()->GetChild(0)->SceneObject()->Name(), "A");
+  EXPECT_TRUE(TakeToast("Imported two.obj"));
+}
+
+// The loaded meshes go once the conversion gave their objects meshes of their own; one still drawn stays.
+TEST_F(PlykitCustomTest, AnObjImportFreesTheLoadedMeshesItsConversionReplaced) {
+  PlykitCustom* screen = OpenScreen();
+  m_tool->replaceFirstMesh = true;
+  Device::PickedFile file;
+  file.Name = "two.obj";
+  const std::string text = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\no A\nf 1 2 3\no B\nf 1 3 4\n";
+  file.Bytes.assign(text.begin(), text.end());
+  screen->ImportObj(file);
+  Tick(3, 1.0f / 30);
+  ASSERT_EQ(m_tool->foundMeshes.size(), 2u);
+  EXPECT_EQ(m_tool->foundMeshes[0].Get(), nullptr);
+  SceneObject* root = SceneObject::Find("two");
+  ASSERT_NE(root, nullptr);
+  auto drawn = [&](int child) {
+    return root->Transform()->GetChild(child)->SceneObject()->GetComponent<VornEngine::MeshFilter>()->SharedMesh();
+  };
+  ASSERT_NE(drawn(1), nullptr);
+  EXPECT_EQ(m_tool->foundMeshes[1].Get(), drawn(1));
+  EXPECT_EQ(drawn(1)->VertexCount(), 3);
+  EXPECT_NE(drawn(0), nullptr);
   EXPECT_TRUE(TakeToast("Imported two.obj"));
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 using VornEngine::Vector2;
 using VornEngine::Vector3;
+using VornEngine::Vector4;
 
 // A 24-vertex cube as an engine mesh lists it: four vertices and two triangles per side.
 MeshArrays EngineCube(bool withUvs) {
@@ -107,6 +108,35 @@ TEST(ImportTests, AnImportInStagesMakesTheSameMesh) {
       EXPECT_EQ(staged.SharedLookup(), whole.SharedLookup());
     }
   }
+}
+
+// Every corner's own copy of its source values, channel by channel; an extra channel of zeros only is no channel.
+TEST(ImportTests, EachCornerCarriesItsSourceChannels) {
+  MeshArrays source;
+  source.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+  source.colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 0.5f}};
+  source.uv0 = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  source.uv1 = std::vector<Vector4>(4, Vector4::zero);
+  source.uv2 = {{0, 0, 0, 0}, {2, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 3, 4}};
+  source.submeshes = {{{0, 1, 2, 3, 2, 1}, SourceTopology::Triangles}};
+  PolyMesh mesh;
+  ImportMesh(source, {false, false, 30}, mesh);
+  const std::vector<int> corners = {0, 1, 2, 3, 2, 1};
+  ASSERT_EQ(mesh.VertexCount(), 6);
+  EXPECT_FALSE(mesh.HasUVs(1));
+  EXPECT_TRUE(mesh.HasUVs(2));
+  EXPECT_FALSE(mesh.HasUVs(3));
+  std::vector<Vector4> uv2;
+  mesh.GetUVs(2, uv2);
+  for (int v = 0; v < 6; ++v) {
+    SCOPED_TRACE(v);
+    const auto c = static_cast<std::size_t>(corners[static_cast<std::size_t>(v)]);
+    EXPECT_EQ(mesh.Positions()[v], source.positions[c]);
+    EXPECT_EQ(mesh.Colors()[v], source.colors[c]);
+    EXPECT_EQ(mesh.Textures()[v], source.uv0[c]);
+    EXPECT_EQ(uv2[v], source.uv2[c]);
+  }
+  Testing::ExpectValid(mesh);
 }
 
 TEST(ImportTests, BadSourceLeavesTheTargetAlone) {
