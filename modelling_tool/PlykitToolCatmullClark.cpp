@@ -90,7 +90,7 @@ VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result) {
   const Plykit::MeshArrays source = Plykit::FromEngineMesh(*result);
   Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, live->PlykitMesh()->Mesh());
   const std::function<void()> stages[] = {[&] { importer.ReplaceVertices(); }, [&] { importer.ReplaceFaces(); },
-                                          [&] { importer.Group(); }, [&] { importer.FinishFaces(); }};
+                                          [&] { importer.FinishFaces(); }};
   QvCommon::FrameWorkBudget budget;
   while (!importer.MakeFaces(kFacesPerStep)) {
     if (!budget.Spent()) continue;

@@ -60,6 +60,7 @@ MeshImporter::MeshImporter(const MeshArrays& source, const ImportSettings& setti
   }
   m_faces.reserve(faces);
   m_vertices.reserve(corners);
+  m_groups.reserve(corners);
 }
 
 bool MeshImporter::MakeFaces(std::size_t count) {
@@ -72,7 +73,10 @@ bool MeshImporter::MakeFaces(std::size_t count) {
       continue;
     }
     const int base = static_cast<int>(m_vertices.size());
-    for (int c = 0; c < size; ++c) m_vertices.push_back(VertexOf(submesh.indexes[m_index + static_cast<std::size_t>(c)]));
+    for (int c = 0; c < size; ++c) {
+      m_vertices.push_back(VertexOf(submesh.indexes[m_index + static_cast<std::size_t>(c)]));
+      m_groups.push_back(m_numbers.Add(m_vertices.back().position));
+    }
     auto face = Face::CreateDefault(size == 3 ? std::vector<int>{base, base + 1, base + 2}
                                               : std::vector<int>{base, base + 1, base + 2, base + 2, base + 3, base});
     face->SetSubmeshIndex(static_cast<int>(m_submesh));
@@ -97,15 +101,12 @@ Vertex MeshImporter::VertexOf(int index) const {
 
 void MeshImporter::ReplaceVertices() {
   m_target.Clear();
-  m_target.SetVertices(m_vertices);
+  m_target.SetVertices(m_vertices, std::move(m_groups));
   m_vertices = {};
+  m_numbers = {};
 }
 
 void MeshImporter::ReplaceFaces() { m_target.SetFaces(std::move(m_faces)); }
-
-// The numbers by position are the groups as they stand (numbered in order of first vertex): building the lists
-// first and turning them back into numbers made every group's list twice.
-void MeshImporter::Group() { m_target.SetSharedLookup(GroupNumbersByPosition(m_target.Positions())); }
 
 void MeshImporter::FinishFaces() {
   if (m_settings.quads) ToQuads(m_target, m_target.Faces(), m_settings.smoothing);

@@ -200,12 +200,41 @@ std::vector<Vertex> PolyMesh::GetVertices() const {
   return vertices;
 }
 
-void PolyMesh::SetVertices(const std::vector<Vertex>& vertices) {
-  std::vector<Vector3> positions;
-  positions.reserve(vertices.size());
-  for (const Vertex& v : vertices) positions.push_back(v.position);
-  SetPositions(std::move(positions));
-  for (int i = 0; i < VertexCount(); ++i) SetVertex(i, vertices[i]);
+void PolyMesh::SetVertices(const std::vector<Vertex>& vertices) { AssignVertices(vertices); }
+
+void PolyMesh::SetVertices(const std::vector<Vertex>& vertices, std::vector<int> groups) {
+  // Sized first, so that sizing the channels does not give every vertex a group of its own only to drop them.
+  m_sharedLookup.resize(vertices.size());
+  AssignVertices(vertices);
+  SetSharedLookup(std::move(groups));
+}
+
+// Channel by channel rather than SetVertex after SetVertex: the same values, a pass over each array.
+void PolyMesh::AssignVertices(const std::vector<Vertex>& vertices) {
+  Restructured();
+  const size_t n = vertices.size();
+  if (n != m_positions.size()) {
+    m_positions.resize(n);
+    ResizeChannels();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const Vertex& v = vertices[i];
+    m_positions[i] = v.position;
+    m_colors[i] = v.color;
+    m_normals[i] = v.normal;
+    m_tangents[i] = v.tangent;
+    m_textures[i] = v.uv0;
+  }
+  for (int k = 0; k < 3; ++k) {
+    const auto extra = [k](const Vertex& v) -> const Vector4& { return k == 0 ? v.uv1 : k == 1 ? v.uv2 : v.uv3; };
+    // As in SetVertex: a record using an absent channel makes it present.
+    if (!m_hasUVs[k] &&
+        std::none_of(vertices.begin(), vertices.end(), [&](const Vertex& v) { return extra(v) != Vector4::zero; }))
+      continue;
+    m_hasUVs[k] = true;
+    m_uvs[k].resize(n);
+    for (size_t i = 0; i < n; ++i) m_uvs[k][i] = extra(vertices[i]);
+  }
 }
 
 // ---- Groups ----

@@ -62,6 +62,9 @@ class PolyMesh {
   std::vector<Vertex> GetVertices() const;
   // Replaces every channel; channels 1..3 become present only when some record uses them or they were present.
   void SetVertices(const std::vector<Vertex>& vertices);
+  // The same with the shared groups as SetSharedLookup takes them, in one go: no vertex is first given a group of
+  // its own.
+  void SetVertices(const std::vector<Vertex>& vertices, std::vector<int> groups);
   Vertex GetVertex(int index) const;
   void SetVertex(int index, const Vertex& vertex);
   void SetPosition(int index, const VornEngine::Vector3& position) {
@@ -154,6 +157,7 @@ class PolyMesh {
   bool ShadingInStep() const;
   void RefreshMoved();
   void ResizeChannels();
+  void AssignVertices(const std::vector<Vertex>& vertices);
   void CheckIndexesForCompile() const;
   void RebuildGroupsFromLookup();
   void DropEmptyGroups(const std::vector<int>& candidates);
