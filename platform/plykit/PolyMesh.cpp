@@ -8,6 +8,7 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/MeshRefresher.h"
 #include "platform/plykit/Shading.h"
 #include "platform/plykit/UvProjection.h"
 
@@ -530,28 +531,9 @@ bool PolyMesh::ShadingInStep() const {
 }
 
 void PolyMesh::Refresh(int mask) {
-  constexpr int kShading = RefreshMask::UV | RefreshMask::Normals | RefreshMask::Tangents;
-  // In step, the arrays hold what a whole refresh gave plus the moves since: with nothing moved they are what a
-  // whole refresh would give now, and the moves alone need redoing. Colours only ever grow to the vertex count,
-  // which a structure change would have shown.
-  if (ShadingInStep() && (m_moved.Empty() || (mask & kShading) == kShading)) {
-    RefreshMoved();
-    return;
+  MeshRefresher refresher(*this, mask);
+  while (!refresher.Step()) {
   }
-  CheckIndexesForCompile();
-  if (mask & RefreshMask::UV) {
-    for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(m_faces))) m_textures[vertex] = uv;
-  }
-  if (mask & RefreshMask::Colors) m_colors.resize(m_positions.size(), Color::white);
-  if (mask & RefreshMask::Normals) m_normals = ComputeNormals(*this, &m_faceNormals);
-  if (mask & RefreshMask::Tangents) m_tangents = ComputeTangents(*this, m_normals);
-  m_moved.Clear();
-  m_changesWhole = true;
-  m_shadingValid = (mask & kShading) == kShading;
-  if (!m_shadingValid) return;
-  m_shadingStructure = m_structure;
-  m_shadingFaceEdits = Face::EditCount();
-  m_vertexFaces = VertexFaces(m_faces, VertexCount());
 }
 
 void PolyMesh::RefreshMoved() {
@@ -670,6 +652,10 @@ VornEngine::Bounds PolyMesh::PositionBounds() const {
 void PolyMesh::RefreshUV(const FaceList& faces) {
   CheckIndexesForCompile();
   Restructured();
+  ProjectAutomatic(faces);
+}
+
+void PolyMesh::ProjectAutomatic(const FaceList& faces) {
   for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(faces))) m_textures[vertex] = uv;
 }
 

@@ -111,6 +111,7 @@ class PolyMesh {
   // refresh of UV, Normals and Tangents together, a refresh that finds only positions moved (through SetPosition or
   // SetPositions) redoes only the faces holding moved vertices with the groups they reach, the same values bit
   // for bit; anything else (faces, groups, counts, UVs or colours set, any face edited anywhere) makes it whole.
+  // MeshRefresher does the same in stages.
   void Refresh(int mask = RefreshMask::All);
   CompiledMesh Compile(Topology topology = Topology::Triangles, int minSubmeshCount = 0) const;
   // For a caller that keeps what Compile gave: the vertices whose channels (positions and refreshed channels)
@@ -147,6 +148,8 @@ class PolyMesh {
   bool selectable = true;
 
  private:
+  friend class MeshRefresher;  // the refresh in stages
+
   // ---- Change tracking ----
   // A change the vertex lists cannot describe: the next refresh and the next TakeVertexChanges are whole.
   void Restructured() { ++m_structure; }
@@ -156,6 +159,8 @@ class PolyMesh {
   }
   bool ShadingInStep() const;
   void RefreshMoved();
+  // The automatic faces' UVs among these projected again.
+  void ProjectAutomatic(const FaceList& faces);
   void ResizeChannels();
   void AssignVertices(const std::vector<Vertex>& vertices);
   void CheckIndexesForCompile() const;
