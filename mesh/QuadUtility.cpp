@@ -95,9 +95,10 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
       if (!mesh || !ToastShowLongRunningTask(kTitle, "Get best quad scores", visited / count)) co_return;
     }
   }
-  // Merging is long on a large mesh: the lookup tables are freed in a frame of their own, the pairs are merged until
-  // the frame's work is spent, from a frame of their own, and each of the two steps after takes a frame of its own.
-  // The faces given stay held to the end, so the absorbed ones are freed in the frame after the last step.
+  // Merging is long on a large mesh: the lookup tables are freed in a frame of their own, the pairs are merged and
+  // then the faces read for the vertices they use until the frame's work is spent, each from a frame of their own,
+  // and removing the absorbed faces and then the unused vertices each take a frame of their own. The faces given
+  // stay held to the end, so the absorbed ones are freed in the frame after the last step.
   co_yield nullptr;
   wings = {};
   scores = {};
@@ -113,6 +114,11 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
   co_yield nullptr;
   if (!mesh) co_return;
   merger.RemoveAbsorbed();
+  co_yield nullptr;
+  while (mesh && !merger.FindUnused(kFacesPerWingStep)) {
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+  }
   co_yield nullptr;
   if (!mesh) co_return;
   valueCallback(merger.Finish());

@@ -10,6 +10,7 @@
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/MeshRefresher.h"
 #include "platform/plykit/Shading.h"
+#include "platform/plykit/UnusedVertexRemover.h"
 #include "platform/plykit/UvProjection.h"
 
 namespace Plykit {
@@ -104,19 +105,20 @@ int PolyMesh::EdgeCount() const {
 }
 
 void PolyMesh::ForgetFaceIndex() {
-  m_faceIndex.clear();
+  m_faceIndex = {};
   m_indexedFaces = 0;
 }
 
 int PolyMesh::IndexOf(const Face& face) const {
   // Faces join the table when a look-up needs them, so appending face after face does no table work.
   if (m_indexedFaces < m_faces.size()) {
-    m_faceIndex.reserve(m_faces.size());
-    for (size_t i = m_indexedFaces; i < m_faces.size(); ++i) m_faceIndex[m_faces[i].get()] = static_cast<int>(i);
+    m_faceIndex.Reserve(m_faces.size());
+    for (size_t i = m_indexedFaces; i < m_faces.size(); ++i)
+      *m_faceIndex.TryEmplace(m_faces[i].get(), static_cast<int>(i)).first = static_cast<int>(i);
     m_indexedFaces = m_faces.size();
   }
-  auto it = m_faceIndex.find(&face);
-  return it == m_faceIndex.end() ? -1 : it->second;
+  const int* at = m_faceIndex.Find(&face);
+  return at ? *at : -1;
 }
 
 // ---- Vertex channels ----
@@ -410,7 +412,7 @@ void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
     }
   // The index holds each face once, at its last place: fewer entries than faces means a face is listed twice, and
   // every place of a removed face goes.
-  if (m_faceIndex.size() < m_faces.size()) {
+  if (m_faceIndex.Size() < m_faces.size()) {
     std::unordered_set<const Face*> removed(faces.begin(), faces.end());
     for (size_t i = 0; i < m_faces.size(); ++i)
       if (removed.contains(m_faces[i].get())) {
@@ -430,14 +432,9 @@ void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
 }
 
 std::vector<int> PolyMesh::RemoveUnusedVertices() {
-  std::vector<char> used(m_positions.size(), 0);
-  for (const auto& face : m_faces)
-    for (int index : face->Indexes()) used[index] = 1;
-  std::vector<int> unused;
-  for (int v = 0; v < VertexCount(); ++v)
-    if (!used[v]) unused.push_back(v);
-  RemoveVertices(unused);
-  return unused;
+  UnusedVertexRemover remover(*this);
+  remover.Mark(m_faces.size());
+  return remover.Remove();
 }
 
 void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {

@@ -18,6 +18,7 @@
 #include "platform/plykit/CompiledMesh.h"
 #include "platform/plykit/Edge.h"
 #include "platform/plykit/Face.h"
+#include "platform/plykit/FlatTable.h"
 #include "platform/plykit/RefreshMask.h"
 #include "platform/plykit/Topology.h"
 #include "platform/plykit/Vertex.h"
@@ -98,6 +99,7 @@ class PolyMesh {
   // Removes the faces (others keep their order); their vertices stay.
   void RemoveFaces(const std::vector<const Face*>& faces);
   // Removes vertices no face uses, every channel, group and selection renumbered; returns their old indexes.
+  // UnusedVertexRemover does the same in stages.
   std::vector<int> RemoveUnusedVertices();
   // Removes the listed vertices (ascending, unused by any face) and renumbers everything else.
   void RemoveVertices(const std::vector<int>& ascending);
@@ -183,8 +185,9 @@ class PolyMesh {
   std::vector<Edge> m_selectedEdges;
   std::vector<int> m_selectedVertices;
   VornEngine::Matrix4x4 m_localToWorld = VornEngine::Matrix4x4::identity;
-  // Face -> index of the first m_indexedFaces faces; a face listed twice maps to its last place.
-  mutable std::unordered_map<const Face*, int> m_faceIndex;
+  // Face -> index of the first m_indexedFaces faces; a face listed twice maps to its last place. Flat: a node per
+  // face made indexing the faces of a large mesh a long step of its own.
+  mutable FlatTable<const Face*, int> m_faceIndex;
   mutable size_t m_indexedFaces = 0;
 
   // Bumped by every change Restructured() names.
