@@ -1,6 +1,7 @@
 #include "mesh/QuadUtility.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -34,7 +35,10 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
   if (!mesh || !ToastShowLongRunningTask(kTitle, "Getting winged edges", 0)) co_return;
   // Work goes on until the frame's budget is spent, so the frames add little to the conversion's time.
   QvCommon::FrameWorkBudget budget;
-  Plykit::WingedEdgeBuilder builder(mesh->Mesh(), faces, true);
+  // Its table of edges is freed as soon as the wings are taken, in a frame of its own: freed with everything else at
+  // the end it was a long pause of the last frame.
+  std::optional<Plykit::WingedEdgeBuilder> building(std::in_place, mesh->Mesh(), faces, true);
+  Plykit::WingedEdgeBuilder& builder = *building;
   while (!builder.Add(kFacesPerWingStep)) {
     if (budget.Spent()) {
       co_yield nullptr;
@@ -42,7 +46,10 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
       if (!mesh || !ToastShowLongRunningTask(kTitle, "Getting winged edges", share)) co_return;
     }
   }
-  const Plykit::WingedEdgeList wings = builder.Take();
+  Plykit::WingedEdgeList wings = builder.Take();
+  building.reset();
+  co_yield nullptr;
+  if (!mesh) co_return;
   const float count = static_cast<float>(wings.size());
   // Reserved up front: growing a table of millions of entries is a pause of its own, far longer than a frame.
   Plykit::QuadScores scores;
@@ -88,8 +95,14 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
       if (!mesh || !ToastShowLongRunningTask(kTitle, "Get best quad scores", visited / count)) co_return;
     }
   }
-  // Merging is long on a large mesh: the pairs are merged until the frame's work is spent, from a frame of their
-  // own, and each of the two steps after takes a frame of its own.
+  // Merging is long on a large mesh: the lookup tables are freed in a frame of their own, the pairs are merged and
+  // then the faces read for the vertices they use until the frame's work is spent, each from a frame of their own,
+  // and removing the absorbed faces and then the unused vertices each take a frame of their own. The faces given
+  // stay held to the end, so the absorbed ones are freed in the frame after the last step.
+  co_yield nullptr;
+  wings = {};
+  scores = {};
+  processed = {};
   co_yield nullptr;
   if (!valueCallback || !mesh) co_return;
   Plykit::PairMerger merger(mesh->Mesh(), std::move(pairs), smoothing);
@@ -102,8 +115,14 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
   if (!mesh) co_return;
   merger.RemoveAbsorbed();
   co_yield nullptr;
+  while (mesh && !merger.FindUnused(kFacesPerWingStep)) {
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+  }
+  co_yield nullptr;
   if (!mesh) co_return;
   valueCallback(merger.Finish());
+  co_yield nullptr;
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -23,6 +23,7 @@
 #include "platform/graphics/MeshFilter.h"
 #include "platform/plykit/EngineMeshes.h"
 #include "platform/plykit/MeshImporter.h"
+#include "platform/plykit/MeshRefresher.h"
 #include "platform/plykit/RefreshMask.h"
 #include "platform/plykit/PolyMeshComponent.h"
 
@@ -90,7 +91,7 @@ VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result) {
   const Plykit::MeshArrays source = Plykit::FromEngineMesh(*result);
   Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, live->PlykitMesh()->Mesh());
   const std::function<void()> stages[] = {[&] { importer.ReplaceVertices(); }, [&] { importer.ReplaceFaces(); },
-                                          [&] { importer.Group(); }, [&] { importer.FinishFaces(); }};
+                                          [&] { importer.FinishFaces(); }};
   QvCommon::FrameWorkBudget budget;
   while (!importer.MakeFaces(kFacesPerStep)) {
     if (!budget.Spent()) continue;
@@ -158,14 +159,22 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
       if (recording) undo->EndRecord();
       co_return;
     }
-    // The editors' rebuild, its compile and its refresh each in a frame of its own; a mesh gone with its object
-    // since has nothing to record. The compile writes back into the engine mesh the object had, so the result is
-    // no longer drawn.
+    // The editors' rebuild: the refresh a stage a frame, then the compile, which writes the refreshed channels with
+    // the rest back into the engine mesh the object had (so the result is no longer drawn), then the bounds and
+    // colliders, each in a frame of its own; a mesh gone with its object since has nothing to record. The engine
+    // mesh ends as a compile followed by a refresh leaves it.
+    Plykit::MeshRefresher refresher(live->PlykitMesh()->Mesh(), Plykit::RefreshMask::All);
+    for (bool refreshed = false; !refreshed;) {
+      refreshed = refresher.Step();
+      co_yield nullptr;
+      if (!(live = Editable(meshes[i]))) break;
+    }
+    if (!live) continue;
     live->PlykitMesh()->ToMesh(Plykit::Topology::Triangles);
     results.Release(i);
     co_yield nullptr;
     if (!(live = Editable(meshes[i]))) continue;
-    live->PlykitMesh()->Refresh(Plykit::RefreshMask::All);
+    live->PlykitMesh()->Refresh(Plykit::RefreshMask::Collisions);
     co_yield nullptr;
     if (!(live = Editable(meshes[i]))) continue;
     Toast::ShowToast(kActionName);

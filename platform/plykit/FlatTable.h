@@ -25,6 +25,8 @@ class FlatTable {
     }
   }
 
+  size_t Size() const { return m_count; }
+
   // ---- Filling ----
   // Room for `count` keys in all, so a table filled with about that many never grows on the way.
   void Reserve(size_t count) {

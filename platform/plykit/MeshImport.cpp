@@ -17,7 +17,6 @@ void ImportMesh(const MeshArrays& source, const ImportSettings& settings, PolyMe
   importer.MakeFaces(std::numeric_limits<std::size_t>::max());
   importer.ReplaceVertices();
   importer.ReplaceFaces();
-  importer.Group();
   importer.Finish();
 }
 

@@ -72,6 +72,7 @@ MeshImporter::MeshImporter(const MeshArrays& source, const ImportSettings& setti
   }
   m_faces.reserve(faces);
   m_corners.reserve(corners);
+  m_groups.reserve(corners);
 }
 
 bool MeshImporter::MakeFaces(std::size_t count) {
@@ -84,7 +85,11 @@ bool MeshImporter::MakeFaces(std::size_t count) {
       continue;
     }
     const int base = static_cast<int>(m_corners.size());
-    for (int c = 0; c < size; ++c) m_corners.push_back(submesh.indexes[m_index + static_cast<std::size_t>(c)]);
+    for (int c = 0; c < size; ++c) {
+      const int corner = submesh.indexes[m_index + static_cast<std::size_t>(c)];
+      m_corners.push_back(corner);
+      m_groups.push_back(m_numbers.Add(m_source.positions[corner]));
+    }
     auto face = Face::CreateDefault(size == 3 ? std::vector<int>{base, base + 1, base + 2}
                                               : std::vector<int>{base, base + 1, base + 2, base + 2, base + 3, base});
     face->SetSubmeshIndex(static_cast<int>(m_submesh));
@@ -100,7 +105,7 @@ void MeshImporter::ReplaceVertices() {
   // Each channel is gathered from the source straight into the target's array, one channel at a time: a whole
   // vertex record per corner held beside the source was the largest block of a large import.
   m_target.Clear();
-  m_target.SetPositions(Gather(m_source.positions, m_corners));
+  m_target.SetPositions(Gather(m_source.positions, m_corners), std::move(m_groups));
   if (m_manual) m_target.SetTextures(Gather(m_source.uv0, m_corners));
   if (!m_source.colors.empty()) m_target.SetColors(Gather(m_source.colors, m_corners));
   const std::vector<Vector4>* extra[3] = {&m_source.uv1, &m_source.uv2, &m_source.uv3};
@@ -112,13 +117,10 @@ void MeshImporter::ReplaceVertices() {
       m_target.SetUVs(k + 1, uvs);
   }
   m_corners = std::vector<int>();
+  m_numbers = {};
 }
 
 void MeshImporter::ReplaceFaces() { m_target.SetFaces(std::move(m_faces)); }
-
-// The numbers by position are the groups as they stand (numbered in order of first vertex): building the lists
-// first and turning them back into numbers made every group's list twice.
-void MeshImporter::Group() { m_target.SetSharedLookup(GroupNumbersByPosition(m_target.Positions())); }
 
 void MeshImporter::FinishFaces() {
   if (m_settings.quads) ToQuads(m_target, m_target.Faces(), m_settings.smoothing);

@@ -1,7 +1,7 @@
 #pragma once
 // ImportMesh in stages, so that a command paced over frames can spread an import of hundreds of thousands of faces
-// over them: the faces a batch at a time, then four long steps, each once and in order. The result is ImportMesh's,
-// and between the stages the target is a whole mesh (its vertices each in a group of their own until grouped).
+// over them: the faces a batch at a time (their corners grouped by position on the way), then three long steps, each
+// once and in order. The result is ImportMesh's, and between the stages the target is a whole mesh.
 
 #include <cstddef>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "platform/plykit/MeshArrays.h"
 #include "platform/plykit/MeshImport.h"
 #include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/PositionNumbers.h"
 
 namespace Plykit {
 
@@ -20,12 +21,11 @@ class MeshImporter {
 
   // Makes up to `count` more faces, each over its own copies of its corners; true once every face is made.
   bool MakeFaces(std::size_t count);
-  // Once every face is made: the vertices replace the target's, which has no faces until the next stage.
+  // Once every face is made: the vertices with their shared groups by position replace the target's, which has no
+  // faces until the next stage.
   void ReplaceVertices();
   // Then the faces replace the target's.
   void ReplaceFaces();
-  // Then the target's shared groups by position.
-  void Group();
   // Then quads and smoothing as the settings ask, and the refresh of normals, tangents and colours.
   void Finish();
   // Finish without its refresh, for a caller that changes the faces further and refreshes whole after that (the
@@ -41,6 +41,8 @@ class MeshImporter {
   std::size_t m_index = 0;
   FaceList m_faces;
   std::vector<int> m_corners;  // the source index of each vertex made so far
+  PositionNumbers m_numbers;
+  std::vector<int> m_groups;  // each vertex's number by position
 };
 
 }  // namespace Plykit

@@ -6,48 +6,19 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/plykit/FlatTable.h"
+#include "platform/plykit/PositionNumbers.h"
 
 namespace Plykit {
 
 using VornEngine::Quaternion;
 using VornEngine::Vector3;
 
-namespace {
-
-struct PositionKey {
-  float x, y, z;
-  bool operator==(const PositionKey& o) const { return x == o.x && y == o.y && z == o.z; }
-};
-
-struct PositionKeyHash {
-  std::size_t operator()(const PositionKey& key) const {
-    std::uint32_t bits[3];
-    std::memcpy(bits, &key, sizeof bits);
-    std::size_t h = bits[0];
-    h = h * 0x9E3779B97F4A7C15ull ^ bits[1];
-    h = h * 0x9E3779B97F4A7C15ull ^ bits[2];
-    return h;
-  }
-};
-
-// Adding +0 turns -0 into +0, so that both hash alike as they compare alike.
-float Rounded(float coordinate) { return std::nearbyint(coordinate * 1000.0f) + 0.0f; }
-
-}  // namespace
 
 std::vector<int> GroupNumbersByPosition(const std::vector<Vector3>& positions) {
-  // A flat table: a node per position made rebuilding a large mesh's groups cost more than the rest of a rebuild.
-  FlatTable<PositionKey, int, PositionKeyHash> numbers;
-  int count = 0;
+  PositionNumbers numbers;
   std::vector<int> lookup;
   lookup.reserve(positions.size());
-  for (const Vector3& p : positions) {
-    PositionKey key{Rounded(p.x), Rounded(p.y), Rounded(p.z)};
-    auto [number, added] = numbers.TryEmplace(key, count);
-    if (added) ++count;
-    lookup.push_back(*number);
-  }
+  for (const Vector3& p : positions) lookup.push_back(numbers.Add(p));
   return lookup;
 }
 

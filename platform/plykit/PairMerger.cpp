@@ -40,10 +40,15 @@ bool PairMerger::Merge(std::size_t count) {
   return m_next == m_pairs.size();
 }
 
-void PairMerger::RemoveAbsorbed() { m_mesh.RemoveFaces(m_absorbed); }
+void PairMerger::RemoveAbsorbed() {
+  m_mesh.RemoveFaces(m_absorbed);
+  m_remover.emplace(m_mesh);
+}
+
+bool PairMerger::FindUnused(std::size_t count) { return m_remover->Mark(count); }
 
 FaceList PairMerger::Finish() {
-  m_mesh.RemoveUnusedVertices();
+  m_remover->Remove();
   return std::move(m_merged);
 }
 

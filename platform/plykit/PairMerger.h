@@ -1,12 +1,15 @@
 #pragma once
 // MergePairs in stages, so that a conversion paced over frames can spread a merge of hundreds of thousands of pairs
-// over them: the pairs a batch at a time, then two long steps, each once and in order. The result is MergePairs'.
+// over them: the pairs a batch at a time, the absorbed faces removed, the faces read a batch at a time for the
+// vertices they use, and the unused vertices removed. The result is MergePairs'.
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/UnusedVertexRemover.h"
 
 namespace Plykit {
 
@@ -20,6 +23,8 @@ class PairMerger {
   bool Merge(std::size_t count);
   // Once every pair is merged: the absorbed faces leave the mesh.
   void RemoveAbsorbed();
+  // Then reads up to `count` more faces for the vertices they use, changing nothing; true once every face is read.
+  bool FindUnused(std::size_t count);
   // Then the vertices no face uses go; the merged faces, in pair order.
   FaceList Finish();
 
@@ -30,6 +35,7 @@ class PairMerger {
   std::size_t m_next = 0;
   FaceList m_merged;
   std::vector<const Face*> m_absorbed;
+  std::optional<UnusedVertexRemover> m_remover;
 };
 
 }  // namespace Plykit

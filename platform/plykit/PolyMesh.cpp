@@ -8,7 +8,9 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/MeshRefresher.h"
 #include "platform/plykit/Shading.h"
+#include "platform/plykit/UnusedVertexRemover.h"
 #include "platform/plykit/UvProjection.h"
 
 namespace Plykit {
@@ -65,6 +67,13 @@ void PolyMesh::SetPositions(std::vector<Vector3> positions) {
   m_positions = std::move(positions);
 }
 
+void PolyMesh::SetPositions(std::vector<Vector3> positions, std::vector<int> groups) {
+  // Sized first, so that sizing the channels does not give every vertex a group of its own only to drop them.
+  m_sharedLookup.resize(positions.size());
+  SetPositions(std::move(positions));
+  SetSharedLookup(std::move(groups));
+}
+
 void PolyMesh::ResizeChannels() {
   size_t n = m_positions.size();
   m_textures.resize(n);
@@ -103,19 +112,20 @@ int PolyMesh::EdgeCount() const {
 }
 
 void PolyMesh::ForgetFaceIndex() {
-  m_faceIndex.clear();
+  m_faceIndex = {};
   m_indexedFaces = 0;
 }
 
 int PolyMesh::IndexOf(const Face& face) const {
   // Faces join the table when a look-up needs them, so appending face after face does no table work.
   if (m_indexedFaces < m_faces.size()) {
-    m_faceIndex.reserve(m_faces.size());
-    for (size_t i = m_indexedFaces; i < m_faces.size(); ++i) m_faceIndex[m_faces[i].get()] = static_cast<int>(i);
+    m_faceIndex.Reserve(m_faces.size());
+    for (size_t i = m_indexedFaces; i < m_faces.size(); ++i)
+      *m_faceIndex.TryEmplace(m_faces[i].get(), static_cast<int>(i)).first = static_cast<int>(i);
     m_indexedFaces = m_faces.size();
   }
-  auto it = m_faceIndex.find(&face);
-  return it == m_faceIndex.end() ? -1 : it->second;
+  const int* at = m_faceIndex.Find(&face);
+  return at ? *at : -1;
 }
 
 // ---- Vertex channels ----
@@ -200,12 +210,35 @@ std::vector<Vertex> PolyMesh::GetVertices() const {
   return vertices;
 }
 
-void PolyMesh::SetVertices(const std::vector<Vertex>& vertices) {
-  std::vector<Vector3> positions;
-  positions.reserve(vertices.size());
-  for (const Vertex& v : vertices) positions.push_back(v.position);
-  SetPositions(std::move(positions));
-  for (int i = 0; i < VertexCount(); ++i) SetVertex(i, vertices[i]);
+void PolyMesh::SetVertices(const std::vector<Vertex>& vertices) { AssignVertices(vertices); }
+
+
+// Channel by channel rather than SetVertex after SetVertex: the same values, a pass over each array.
+void PolyMesh::AssignVertices(const std::vector<Vertex>& vertices) {
+  Restructured();
+  const size_t n = vertices.size();
+  if (n != m_positions.size()) {
+    m_positions.resize(n);
+    ResizeChannels();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const Vertex& v = vertices[i];
+    m_positions[i] = v.position;
+    m_colors[i] = v.color;
+    m_normals[i] = v.normal;
+    m_tangents[i] = v.tangent;
+    m_textures[i] = v.uv0;
+  }
+  for (int k = 0; k < 3; ++k) {
+    const auto extra = [k](const Vertex& v) -> const Vector4& { return k == 0 ? v.uv1 : k == 1 ? v.uv2 : v.uv3; };
+    // As in SetVertex: a record using an absent channel makes it present.
+    if (!m_hasUVs[k] &&
+        std::none_of(vertices.begin(), vertices.end(), [&](const Vertex& v) { return extra(v) != Vector4::zero; }))
+      continue;
+    m_hasUVs[k] = true;
+    m_uvs[k].resize(n);
+    for (size_t i = 0; i < n; ++i) m_uvs[k][i] = extra(vertices[i]);
+  }
 }
 
 // ---- Groups ----
@@ -380,7 +413,7 @@ void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
     }
   // The index holds each face once, at its last place: fewer entries than faces means a face is listed twice, and
   // every place of a removed face goes.
-  if (m_faceIndex.size() < m_faces.size()) {
+  if (m_faceIndex.Size() < m_faces.size()) {
     std::unordered_set<const Face*> removed(faces.begin(), faces.end());
     for (size_t i = 0; i < m_faces.size(); ++i)
       if (removed.contains(m_faces[i].get())) {
@@ -400,14 +433,9 @@ void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
 }
 
 std::vector<int> PolyMesh::RemoveUnusedVertices() {
-  std::vector<char> used(m_positions.size(), 0);
-  for (const auto& face : m_faces)
-    for (int index : face->Indexes()) used[index] = 1;
-  std::vector<int> unused;
-  for (int v = 0; v < VertexCount(); ++v)
-    if (!used[v]) unused.push_back(v);
-  RemoveVertices(unused);
-  return unused;
+  UnusedVertexRemover remover(*this);
+  remover.Mark(m_faces.size());
+  return remover.Remove();
 }
 
 void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
@@ -501,37 +529,9 @@ bool PolyMesh::ShadingInStep() const {
 }
 
 void PolyMesh::Refresh(int mask) {
-  constexpr int kShading = RefreshMask::UV | RefreshMask::Normals | RefreshMask::Tangents;
-  // In step, the arrays hold what a whole refresh gave plus the moves since: with nothing moved they are what a
-  // whole refresh would give now, and the moves alone need redoing. Colours only ever grow to the vertex count,
-  // which a structure change would have shown.
-  if (ShadingInStep() && (m_moved.Empty() || (mask & kShading) == kShading)) {
-    RefreshMoved();
-    return;
+  MeshRefresher refresher(*this, mask);
+  while (!refresher.Step()) {
   }
-  CheckIndexesForCompile();
-  if (mask & RefreshMask::UV) {
-    for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(m_faces))) m_textures[vertex] = uv;
-  }
-  if (mask & RefreshMask::Colors) m_colors.resize(m_positions.size(), Color::white);
-  // The old arrays go before their new values are computed (from positions, faces and UVs only), so a large mesh
-  // does not hold both.
-  if (mask & RefreshMask::Normals) {
-    m_normals = decltype(m_normals)();
-    m_faceNormals = decltype(m_faceNormals)();
-    m_normals = ComputeNormals(*this, &m_faceNormals);
-  }
-  if (mask & RefreshMask::Tangents) {
-    m_tangents = decltype(m_tangents)();
-    m_tangents = ComputeTangents(*this, m_normals);
-  }
-  m_moved.Clear();
-  m_changesWhole = true;
-  m_shadingValid = (mask & kShading) == kShading;
-  if (!m_shadingValid) return;
-  m_shadingStructure = m_structure;
-  m_shadingFaceEdits = Face::EditCount();
-  m_vertexFaces = VertexFaces(m_faces, VertexCount());
 }
 
 void PolyMesh::RefreshMoved() {
@@ -650,6 +650,10 @@ VornEngine::Bounds PolyMesh::PositionBounds() const {
 void PolyMesh::RefreshUV(const FaceList& faces) {
   CheckIndexesForCompile();
   Restructured();
+  ProjectAutomatic(faces);
+}
+
+void PolyMesh::ProjectAutomatic(const FaceList& faces) {
   for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(faces))) m_textures[vertex] = uv;
 }
 

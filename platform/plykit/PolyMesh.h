@@ -18,6 +18,7 @@
 #include "platform/plykit/CompiledMesh.h"
 #include "platform/plykit/Edge.h"
 #include "platform/plykit/Face.h"
+#include "platform/plykit/FlatTable.h"
 #include "platform/plykit/RefreshMask.h"
 #include "platform/plykit/Topology.h"
 #include "platform/plykit/Vertex.h"
@@ -39,6 +40,9 @@ class PolyMesh {
   // Other channels are resized to match (new entries white or zero). At the same count, only the positions that
   // differ count as moved.
   void SetPositions(std::vector<VornEngine::Vector3> positions);
+  // The positions with the shared groups as SetSharedLookup takes them, in one go: no vertex is first given a group
+  // of its own.
+  void SetPositions(std::vector<VornEngine::Vector3> positions, std::vector<int> groups);
   const FaceList& Faces() const { return m_faces; }
   void SetFaces(FaceList faces);
   int VertexCount() const { return static_cast<int>(m_positions.size()); }
@@ -95,6 +99,7 @@ class PolyMesh {
   // Removes the faces (others keep their order); their vertices stay.
   void RemoveFaces(const std::vector<const Face*>& faces);
   // Removes vertices no face uses, every channel, group and selection renumbered; returns their old indexes.
+  // UnusedVertexRemover does the same in stages.
   std::vector<int> RemoveUnusedVertices();
   // Removes the listed vertices (ascending, unused by any face) and renumbers everything else.
   void RemoveVertices(const std::vector<int>& ascending);
@@ -108,6 +113,7 @@ class PolyMesh {
   // refresh of UV, Normals and Tangents together, a refresh that finds only positions moved (through SetPosition or
   // SetPositions) redoes only the faces holding moved vertices with the groups they reach, the same values bit
   // for bit; anything else (faces, groups, counts, UVs or colours set, any face edited anywhere) makes it whole.
+  // MeshRefresher does the same in stages.
   void Refresh(int mask = RefreshMask::All);
   CompiledMesh Compile(Topology topology = Topology::Triangles, int minSubmeshCount = 0) const;
   // The check Refresh and Compile make first: InvalidOperationException naming the face for an index out of range.
@@ -146,6 +152,8 @@ class PolyMesh {
   bool selectable = true;
 
  private:
+  friend class MeshRefresher;  // the refresh in stages
+
   // ---- Change tracking ----
   // A change the vertex lists cannot describe: the next refresh and the next TakeVertexChanges are whole.
   void Restructured() { ++m_structure; }
@@ -155,7 +163,10 @@ class PolyMesh {
   }
   bool ShadingInStep() const;
   void RefreshMoved();
+  // The automatic faces' UVs among these projected again.
+  void ProjectAutomatic(const FaceList& faces);
   void ResizeChannels();
+  void AssignVertices(const std::vector<Vertex>& vertices);
   void RebuildGroupsFromLookup();
   void DropEmptyGroups(const std::vector<int>& candidates);
   void ForgetFaceIndex();
@@ -175,8 +186,9 @@ class PolyMesh {
   std::vector<Edge> m_selectedEdges;
   std::vector<int> m_selectedVertices;
   VornEngine::Matrix4x4 m_localToWorld = VornEngine::Matrix4x4::identity;
-  // Face -> index of the first m_indexedFaces faces; a face listed twice maps to its last place.
-  mutable std::unordered_map<const Face*, int> m_faceIndex;
+  // Face -> index of the first m_indexedFaces faces; a face listed twice maps to its last place. Flat: a node per
+  // face made indexing the faces of a large mesh a long step of its own.
+  mutable FlatTable<const Face*, int> m_faceIndex;
   mutable size_t m_indexedFaces = 0;
 
   // Bumped by every change Restructured() names.

@@ -79,6 +79,7 @@ FaceList MergePairs(PolyMesh& mesh, const std::vector<std::pair<Face*, Face*>>& 
   PairMerger merger(mesh, pairs, smoothing);
   merger.Merge(pairs.size());
   merger.RemoveAbsorbed();
+  merger.FindUnused(mesh.Faces().size());
   return merger.Finish();
 }
 

@@ -3,16 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/plykit/EngineMeshes.h"
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/MeshRefresher.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/PolyMeshComponent.h"
 #include "platform/plykit/RegisterPlykitTypes.h"
@@ -137,6 +140,41 @@ TEST(IncrementalRefreshTests, AMaskedRefreshLeavesTheRestWholeLater) {
   mesh.Refresh();
   whole.Refresh();
   ExpectSameChannels(mesh, whole, "masked");
+}
+
+// Step by step, whole or after moves alone, with the mesh whole between the steps; a second round refreshes after
+// the staged one, so the tracking it leaves is checked too.
+TEST(IncrementalRefreshTests, ARefreshInStagesGivesTheOneCallRefresh) {
+  for (const Edit& edit : Edits()) {
+    PolyMesh mesh = Fixture();
+    mesh.Refresh();
+    for (int round = 0; round < 2; ++round) {
+      const std::string name = std::string(edit.name) + " round " + std::to_string(round);
+      edit.apply(mesh);
+      PolyMesh whole = mesh.Copy();
+      whole.SetColors(whole.Colors());
+      whole.Refresh();
+      MeshRefresher refresher(mesh, RefreshMask::All);
+      int steps = 1;
+      for (; !refresher.Step(); ++steps) {
+        Testing::ExpectValid(mesh);
+        for (std::size_t size : {mesh.Normals().size(), mesh.Tangents().size(), mesh.Textures().size()})
+          EXPECT_EQ(size, mesh.Positions().size()) << name;
+      }
+      ExpectSameChannels(mesh, whole, name);
+      if (std::string(edit.name) == "one vertex") {
+        EXPECT_EQ(steps, 1) << "moves alone are one step";
+      }
+    }
+  }
+  PolyMesh broken = Testing::LoneQuad();
+  std::vector<int> indexes = broken.Faces()[0]->Indexes();
+  indexes[0] = 99;
+  broken.Faces()[0]->SetIndexes(indexes);
+  const std::vector<Vector3> normals = broken.Normals();
+  MeshRefresher refresher(broken, RefreshMask::All);
+  EXPECT_THROW(refresher.Step(), VornEngine::InvalidOperationException);
+  EXPECT_TRUE(SameBits(broken.Normals(), normals));
 }
 
 TEST(IncrementalRefreshTests, VertexChangesNameWhatMovedUntilTheStructureChanges) {

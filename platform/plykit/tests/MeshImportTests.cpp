@@ -93,7 +93,6 @@ TEST(ImportTests, AnImportInStagesMakesTheSameMesh) {
       importer.ReplaceVertices();
       EXPECT_EQ(staged.FaceCount(), 0);
       importer.ReplaceFaces();
-      importer.Group();
       importer.Finish();
       ASSERT_EQ(staged.FaceCount(), whole.FaceCount());
       for (int f = 0; f < whole.FaceCount(); ++f) {
@@ -106,6 +105,7 @@ TEST(ImportTests, AnImportInStagesMakesTheSameMesh) {
       EXPECT_EQ(staged.Tangents(), whole.Tangents());
       EXPECT_EQ(staged.Textures(), whole.Textures());
       EXPECT_EQ(staged.SharedLookup(), whole.SharedLookup());
+      EXPECT_EQ(staged.SharedVertices(), GroupByPosition(staged.Positions()));
     }
   }
 }

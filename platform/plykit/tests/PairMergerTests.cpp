@@ -39,7 +39,11 @@ TEST(PairMergerTests, AMergeInStagesMakesTheSameMesh) {
       while (!merger.Merge(step)) ++calls;
       EXPECT_EQ(calls, (pairs.size() + step - 1) / step);
       merger.RemoveAbsorbed();
+      const int vertices = staged.VertexCount();
+      for (calls = 1; !merger.FindUnused(step); ++calls) EXPECT_EQ(staged.VertexCount(), vertices);
+      EXPECT_EQ(calls, (static_cast<std::size_t>(staged.FaceCount()) + step - 1) / step);
       const FaceList stagedMerged = merger.Finish();
+      EXPECT_LT(staged.VertexCount(), vertices);
       ASSERT_EQ(stagedMerged.size(), merged.size());
       for (std::size_t k = 0; k < merged.size(); ++k) EXPECT_EQ(stagedMerged[k].get(), pairs[k].first);
       ASSERT_EQ(staged.FaceCount(), whole.FaceCount());

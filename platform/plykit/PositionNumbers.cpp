@@ -1,0 +1,31 @@
+#include "platform/plykit/PositionNumbers.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace Plykit {
+
+namespace {
+
+// Adding +0 turns -0 into +0, so that both hash alike as they compare alike.
+float Rounded(float coordinate) { return std::nearbyint(coordinate * 1000.0f) + 0.0f; }
+
+}  // namespace
+
+std::size_t PositionNumbers::KeyHash::operator()(const Key& key) const {
+  std::uint32_t bits[3];
+  std::memcpy(bits, &key, sizeof bits);
+  std::size_t h = bits[0];
+  h = h * 0x9E3779B97F4A7C15ull ^ bits[1];
+  h = h * 0x9E3779B97F4A7C15ull ^ bits[2];
+  return h;
+}
+
+int PositionNumbers::Add(const VornEngine::Vector3& position) {
+  auto [number, added] = m_numbers.TryEmplace(Key{Rounded(position.x), Rounded(position.y), Rounded(position.z)},
+                                              m_count);
+  if (added) ++m_count;
+  return *number;
+}
+
+}  // namespace Plykit

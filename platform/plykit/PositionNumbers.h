@@ -1,0 +1,35 @@
+#pragma once
+// Group numbers by position handed out one position at a time, so that a caller making vertices a batch at a time
+// groups them on the way: the numbers GroupNumbersByPosition gives the same positions in the same order.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/engine/Vector3.h"
+#include "platform/plykit/FlatTable.h"
+
+namespace Plykit {
+
+class PositionNumbers {
+ public:
+  // Room for about `count` positions, so the table does not grow on the way.
+  void Reserve(std::size_t count) { m_numbers.Reserve(count); }
+  // The position's number: that of the first position added whose coordinates x 1000, rounded half to even, are
+  // equal, else the next number.
+  int Add(const VornEngine::Vector3& position);
+
+ private:
+  struct Key {
+    float x, y, z;
+    bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
+
+  // A flat table: a node per position made rebuilding a large mesh's groups cost more than the rest of a rebuild.
+  FlatTable<Key, int, KeyHash> m_numbers;
+  int m_count = 0;
+};
+
+}  // namespace Plykit
