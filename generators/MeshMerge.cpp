@@ -140,8 +140,21 @@ std::uint64_t EdgeKey(int from, int to) {
 constexpr std::size_t kMostLooseCorners = 4096;
 constexpr int kMostSplitPasses = 16;
 constexpr int kMostCollapseRounds = 4;
+constexpr int kMostMendPasses = 8;
+// In snap distances: how far a thin face's weld may move the plane of a face around it.
+constexpr float kMostWeldShift = 2.0f;
 // In snap distances: how far apart two computations of one crossing of the cut are welded after all.
 constexpr float kCollapseFactor = 16.0f;
+
+// Welds each key of onto onto its value and drops the faces left with a repeated corner.
+void move_points(std::vector<MeshMerge::Face>& faces, const std::unordered_map<int, int>& onto) {
+  for (MeshMerge::Face& face : faces)
+    for (int& point : face.points)
+      if (const auto found = onto.find(point); found != onto.end()) point = found->second;
+  std::erase_if(faces, [](const MeshMerge::Face& face) {
+    return face.points[0] == face.points[1] || face.points[1] == face.points[2] || face.points[0] == face.points[2];
+  });
+}
 
 // How many faces run along each directed edge.
 class EdgeRuns {
@@ -229,6 +242,7 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
     drop_opposite_pairs(kept);
     if (!collapsed) break;
   }
+  mend_thin_faces(kept);
   result.faces.reserve(kept.size());
   for (const Face& face : kept) {
     CSGBrush::Face out(face.submeshIndex);
@@ -258,12 +272,7 @@ bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces) const {
       moved.insert(to);
     }
   if (onto.empty() || loose > kMostLooseCorners) return false;
-  for (Face& face : faces)
-    for (int& point : face.points)
-      if (const auto found = onto.find(point); found != onto.end()) point = found->second;
-  std::erase_if(faces, [](const Face& face) {
-    return face.points[0] == face.points[1] || face.points[1] == face.points[2] || face.points[0] == face.points[2];
-  });
+  move_points(faces, onto);
   return true;
 }
 
@@ -302,6 +311,158 @@ void MeshMerge::drop_opposite_pairs(std::vector<Face>& faces) {
   for (std::size_t i = 0; i < faces.size(); ++i)
     if (!dropped[i]) faces[kept++] = faces[i];
   faces.resize(kept);
+}
+
+bool MeshMerge::can_weld(const std::vector<Face>& faces, const std::vector<int>& around_from,
+                         const std::vector<int>& around_to, int from, int to) const {
+  std::vector<int> far_corners, neighbours_from, neighbours_to;
+  for (const int f : around_from) {
+    const Face& face = faces[f];
+    const auto own = std::find(face.points.begin(), face.points.end(), from) - face.points.begin();
+    if (std::find(face.points.begin(), face.points.end(), to) != face.points.end()) {
+      far_corners.push_back(face.points[0] + face.points[1] + face.points[2] - from - to);
+      continue;
+    }
+    std::array<Vector3, 3> p{m_unscaled[face.points[0]], m_unscaled[face.points[1]], m_unscaled[face.points[2]]};
+    const Vector3 before = Vector3::Cross(p[1] - p[0], p[2] - p[0]);
+    const float area = before.Magnitude();
+    const float shift = std::fabs(Vector3::Dot(before, m_unscaled[to] - m_unscaled[from]));
+    if (area == 0.0f || shift >= kMostWeldShift * vertex_snap * area) return false;
+    p[own] = m_unscaled[to];
+    if (Vector3::Dot(Vector3::Cross(p[1] - p[0], p[2] - p[0]), before) <= 0.0f) return false;
+    for (const int c : face.points)
+      if (c != from) neighbours_from.push_back(c);
+  }
+  for (const int f : around_to)
+    for (const int c : faces[f].points)
+      if (c != to) neighbours_to.push_back(c);
+  std::sort(neighbours_from.begin(), neighbours_from.end());
+  std::sort(neighbours_to.begin(), neighbours_to.end());
+  for (const int c : neighbours_from)
+    if (std::binary_search(neighbours_to.begin(), neighbours_to.end(), c) &&
+        std::find(far_corners.begin(), far_corners.end(), c) == far_corners.end())
+      return false;
+  return true;
+}
+
+void MeshMerge::mend_thin_faces(std::vector<Face>& faces) const {
+  for (int pass = 0; pass < kMostMendPasses; ++pass) {
+    std::vector<std::size_t> thin;
+    for (std::size_t i = 0; i < faces.size(); ++i)
+      if (thinner_than_snap(faces[i])) thin.push_back(i);
+    if (thin.empty()) return;
+    // The faces around each corner of a thin face: all the mend looks at.
+    std::unordered_map<int, std::vector<int>> around;
+    for (const std::size_t i : thin)
+      for (const int c : faces[i].points) around[c];
+    for (std::size_t i = 0; i < faces.size(); ++i)
+      for (const int c : faces[i].points)
+        if (const auto found = around.find(c); found != around.end()) found->second.push_back(static_cast<int>(i));
+    // The one face running to -> from where one face runs each way, else -1.
+    const auto across = [&](int from, int to) {
+      int forward = 0, back = 0, found = -1;
+      for (const int f : around.at(from))
+        for (int e = 0; e < 3; ++e) {
+          const int p = faces[f].points[e], q = faces[f].points[(e + 1) % 3];
+          if (p == from && q == to) ++forward;
+          if (p == to && q == from) {
+            ++back;
+            found = f;
+          }
+        }
+      return forward == 1 && back == 1 ? found : -1;
+    };
+    // A face with a loose edge is a sliver of the cut, which the rounds drop.
+    std::erase_if(thin, [&](std::size_t i) {
+      const Face& face = faces[i];
+      for (int e = 0; e < 3; ++e)
+        if (across(face.points[e], face.points[(e + 1) % 3]) < 0) return true;
+      return false;
+    });
+    if (thin.empty()) return;
+
+    std::unordered_map<int, int> onto;
+    std::unordered_set<int> locked;
+    const auto free = [&](int point) {
+      for (const int f : around.at(point))
+        for (const int c : faces[f].points)
+          if (locked.count(c)) return false;
+      return true;
+    };
+    std::vector<std::size_t> caps;
+    for (const std::size_t i : thin) {
+      const Face& face = faces[i];
+      std::array<int, 3> edges{0, 1, 2};
+      const auto length = [&](int e) {
+        return (m_unscaled[face.points[(e + 1) % 3]] - m_unscaled[face.points[e]]).SqrMagnitude();
+      };
+      std::sort(edges.begin(), edges.end(), [&](int l, int r) { return length(l) < length(r); });
+      // Welds of one pass touch no face twice, so each is judged on the faces as they are.
+      bool welded = false;
+      for (int k = 0; k < 3 && !welded; ++k) {
+        const int u = face.points[edges[k]], v = face.points[(edges[k] + 1) % 3];
+        if (!free(u) || !free(v)) break;
+        for (const auto& [from, to] : {std::pair{v, u}, std::pair{u, v}}) {
+          if (!can_weld(faces, around.at(from), around.at(to), from, to)) continue;
+          onto[from] = to;
+          for (const int point : {u, v})
+            for (const int f : around.at(point))
+              for (const int c : faces[f].points) locked.insert(c);
+          welded = true;
+          break;
+        }
+      }
+      if (!welded) caps.push_back(i);
+    }
+    if (!onto.empty()) {
+      move_points(faces, onto);
+      continue;
+    }
+    std::vector<bool> touched(faces.size(), false);
+    std::unordered_set<std::uint64_t> made;  // the edges this pass's flips made
+    bool flipped = false;
+    for (const std::size_t i : caps) {
+      const Face& face = faces[i];
+      // The face runs a -> b along its longest edge with its far corner c; the neighbour runs b -> a with far corner d.
+      int e = 0;
+      float longest = -1.0f;
+      for (int k = 0; k < 3; ++k) {
+        const float length = (m_unscaled[face.points[(k + 1) % 3]] - m_unscaled[face.points[k]]).SqrMagnitude();
+        if (length > longest) {
+          longest = length;
+          e = k;
+        }
+      }
+      const int a = face.points[e], b = face.points[(e + 1) % 3], c = face.points[(e + 2) % 3];
+      const int n = across(a, b);
+      if (touched[i] || touched[n]) continue;
+      const Face& other = faces[n];
+      int k = 0;
+      while (other.points[k] != b) ++k;
+      const int d = other.points[(k + 2) % 3];
+      const auto joined = [&](int from, int to) {
+        for (const int f : around.at(from))
+          if (std::find(faces[f].points.begin(), faces[f].points.end(), to) != faces[f].points.end()) return true;
+        return made.count(EdgeKey(std::min(from, to), std::max(from, to))) > 0;
+      };
+      if (d == c || joined(c, d)) continue;
+      const Vector3 along = m_unscaled[a] - m_unscaled[b];
+      const float t = Vector3::Dot(m_unscaled[c] - m_unscaled[b], along) / along.SqrMagnitude();
+      if (!(t > 0.0f && t < 1.0f)) continue;
+      const Vector2 uv = other.uvs[k] + (other.uvs[(k + 1) % 3] - other.uvs[k]) * t;
+      Face first = other, second = other;
+      first.points[k] = c;
+      first.uvs[k] = uv;
+      second.points[(k + 1) % 3] = c;
+      second.uvs[(k + 1) % 3] = uv;
+      if (thinner_than_snap(first) || thinner_than_snap(second)) continue;
+      faces[n] = first;
+      faces[i] = second;
+      touched[i] = touched[n] = flipped = true;
+      made.insert(EdgeKey(std::min(c, d), std::max(c, d)));
+    }
+    if (!flipped) return;
+  }
 }
 
 bool MeshMerge::thinner_than_snap(const Face& face) const {

@@ -92,6 +92,17 @@ class MeshMerge {
   bool collapse_short_loose_edges(std::vector<Face>& faces) const;
   // Drops each face whose reverse (the same corners wound the other way) is also kept, both of them.
   static void drop_opposite_pairs(std::vector<Face>& faces);
+  // A thin face whose every edge meets one face running the other way lies within a closed surface, where dropping
+  // it would open that surface (the rounds' splits can make such faces after their pass that drops slivers). Along
+  // the shortest of its edges that allows it, one corner is welded onto the other; else, where its far corner lies
+  // along its longest edge, the face across that edge is split at the corner in its place (their shared edge turns).
+  // Passes run while they mend something, at most 8.
+  void mend_thin_faces(std::vector<Face>& faces) const;
+  // Whether welding from onto to keeps the surface: no face around from that stays has its plane moved more than
+  // twice the snap distance or turns over, and the two share no neighbour but the far corners of the faces along
+  // their edge (else the weld would join two sheets at one edge).
+  bool can_weld(const std::vector<Face>& faces, const std::vector<int>& around_from, const std::vector<int>& around_to,
+                int from, int to) const;
   bool thinner_than_snap(const Face& face) const;
 
   // The points as they arrived, before A's scale: what the snap distance is measured on.

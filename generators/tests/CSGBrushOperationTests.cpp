@@ -92,8 +92,10 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
 // parallel and dropped the face between them), or compute one crossing of the cut twice a few snap distances apart,
 // or send the inside test's ray past an edge of the other operand, or keep a sliver together with its own reverse
 // (the same corners wound the other way, from the cut or from the splits after it), or leave an edge shorter than
-// the collapse distance with two faces running each way along it. Every result is a closed solid without a
-// triangle thinner than the snap distance, and the volumes add up.
+// the collapse distance with two faces running each way along it, or split a face after the last pass that drops
+// slivers into one thinner than the snap inside the closed surface (a sliver whose far corner lies on its longest
+// edge, or a needle whose short edge is too long to collapse). Every result is a closed solid without a triangle
+// thinner than the snap distance, and the volumes add up.
 TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   struct Case {
     const char* name;
@@ -101,9 +103,6 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
     bool sphereB;
     Vector3 position;
     Vector3 euler;
-    // Closed, but still with triangles thinner than the snap where a junction's split made them after the pass that
-    // drops them.
-    bool keepsThinTriangles = false;
   };
   const Case cases[] = {
       {"cube", false, false, {-0.365484655f, 0.526454091f, 0.0976306945f}, {133.6082f, 349.207184f, 18.0065098f}},
@@ -127,11 +126,15 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
       {"sphere piece whose ray passes by a cube's edge", false, true, {-0.171955109f, 0.166138172f, -0.43222028f},
        {293.626923f, 139.148697f, 302.979034f}},
       {"sphere sliver kept with its reverse", false, true, {0.040779531f, 0.258658588f, 0.252706647f},
-       {17.2145271f, 217.853516f, 326.076202f}, true},
+       {17.2145271f, 217.853516f, 326.076202f}},
       {"sphere slivers split onto their reverses", false, true, {-0.136099666f, 0.0092561245f, -0.194902092f},
-       {66.0593796f, 217.291077f, 278.003296f}, true},
+       {66.0593796f, 217.291077f, 278.003296f}},
       {"cube cut leaving a short edge four faces share", true, false, {0.16083914f, 0.304151297f, 0.195152044f},
-       {267.21344f, 74.7784958f, 144.67218f}, true},
+       {267.21344f, 74.7784958f, 144.67218f}},
+      {"cubes whose cut leaves a sliver on a cube's face between two cut corners", false, false,
+       {-0.0967795253f, 0.149134457f, 0.258746922f}, {75.1646652f, 258.094452f, 268.009735f}},
+      {"cube cut leaving a needle of two corners 245 snaps apart", true, false,
+       {0.270184875f, -0.432213247f, -0.057497263f}, {288.781189f, 223.000443f, 275.415283f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,7 +150,6 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
     Mesh* difference = Run(Operation::OPERATION_SUBTRACTION);
     for (const Mesh* result : {sum, common, difference}) {
       EXPECT_TRUE(IsClosed(*result));
-      if (c.keepsThinTriangles) continue;
       const std::vector<Vector3> v = result->Vertices();
       const std::vector<int> t = result->Triangles();
       for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
