@@ -1,6 +1,7 @@
 #include "generators/MeshMerge.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <unordered_set>
 
@@ -156,27 +157,50 @@ void move_points(std::vector<MeshMerge::Face>& faces, const std::unordered_map<i
   });
 }
 
-// How many faces run along each directed edge.
+// How many faces run along each directed edge, in an open-addressed table: the rounds count every edge of the kept
+// faces several times, and a node per edge cost more than the counting.
 class EdgeRuns {
  public:
   explicit EdgeRuns(const std::vector<MeshMerge::Face>& faces) {
-    m_runs.reserve(faces.size() * 3);
+    std::size_t capacity = 16;
+    while (capacity < faces.size() * 6) capacity *= 2;
+    m_mask = capacity - 1;
+    m_keys.assign(capacity, kEmpty);
+    m_counts.assign(capacity, 0);
     for (const MeshMerge::Face& face : faces)
-      for (int e = 0; e < 3; ++e) ++m_runs[EdgeKey(face.points[e], face.points[(e + 1) % 3])];
+      for (int e = 0; e < 3; ++e) {
+        const std::uint64_t key = EdgeKey(face.points[e], face.points[(e + 1) % 3]);
+        std::size_t at = slot(key);
+        while (m_keys[at] != key && m_keys[at] != kEmpty) at = (at + 1) & m_mask;
+        m_keys[at] = key;
+        ++m_counts[at];
+      }
   }
   // An edge is loose while fewer faces run along it the other way.
-  bool loose(int from, int to) const {
-    const auto back = m_runs.find(EdgeKey(to, from));
-    return back == m_runs.end() || back->second < m_runs.at(EdgeKey(from, to));
-  }
+  bool loose(int from, int to) const { return runs(to, from) < runs(from, to); }
+  // How many more faces run along it this way than the other.
+  int excess(int from, int to) const { return runs(from, to) - runs(to, from); }
   // More than one face runs along it one way or the other.
-  bool crowded(int from, int to) const {
-    const auto back = m_runs.find(EdgeKey(to, from));
-    return m_runs.at(EdgeKey(from, to)) > 1 || (back != m_runs.end() && back->second > 1);
-  }
+  bool crowded(int from, int to) const { return runs(from, to) > 1 || runs(to, from) > 1; }
 
  private:
-  std::unordered_map<std::uint64_t, int> m_runs;
+  // No face runs from a point to itself.
+  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+
+  std::size_t slot(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & m_mask;
+  }
+  int runs(int from, int to) const {
+    const std::uint64_t key = EdgeKey(from, to);
+    for (std::size_t at = slot(key);; at = (at + 1) & m_mask) {
+      if (m_keys[at] == key) return m_counts[at];
+      if (m_keys[at] == kEmpty) return 0;
+    }
+  }
+
+  std::size_t m_mask = 0;
+  std::vector<std::uint64_t> m_keys;
+  std::vector<int> m_counts;
 };
 
 }  // namespace
@@ -235,13 +259,15 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
   // loose after that, a short one joins two computations of one crossing: welded, they may leave new slivers and
   // junctions, so the round is run again.
   // A face and its reverse may come from the cut or from a round's splits and welds, so they go after each round.
+  bool open = false;
   for (int round = 0; round < kMostCollapseRounds; ++round) {
     std::erase_if(kept, [this](const Face& face) { return thinner_than_snap(face); });
     close_t_junctions(kept);
-    const bool collapsed = collapse_short_loose_edges(kept);
+    const bool collapsed = collapse_short_loose_edges(kept, open);
     drop_opposite_pairs(kept);
     if (!collapsed) break;
   }
+  if (open) close_thin_holes(kept);
   mend_thin_faces(kept);
   result.faces.reserve(kept.size());
   for (const Face& face : kept) {
@@ -254,7 +280,7 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
   }
 }
 
-bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces) const {
+bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces, bool& open) const {
   const EdgeRuns runs(faces);
   const float limit = kCollapseFactor * vertex_snap;
   std::unordered_map<int, int> onto;
@@ -271,6 +297,7 @@ bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces) const {
       moved.insert(from);
       moved.insert(to);
     }
+  open = loose > 0;
   if (onto.empty() || loose > kMostLooseCorners) return false;
   move_points(faces, onto);
   return true;
@@ -343,6 +370,53 @@ bool MeshMerge::can_weld(const std::vector<Face>& faces, const std::vector<int>&
         std::find(far_corners.begin(), far_corners.end(), c) == far_corners.end())
       return false;
   return true;
+}
+
+void MeshMerge::close_thin_holes(std::vector<Face>& faces) const {
+  const EdgeRuns runs(faces);
+  // Each edge run more often one way than the other, with a face and corner that start it, by its start.
+  struct Run {
+    int from, to;
+    std::size_t face;
+    int corner;
+    bool operator<(const Run& other) const { return std::pair{from, to} < std::pair{other.from, other.to}; }
+  };
+  std::vector<Run> loose;
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    for (int e = 0; e < 3; ++e) {
+      const int from = faces[i].points[e], to = faces[i].points[(e + 1) % 3];
+      if (runs.excess(from, to) > 0) loose.push_back({from, to, i, e});
+    }
+  if (loose.empty() || loose.size() > kMostLooseCorners) return;
+  std::sort(loose.begin(), loose.end());
+  loose.erase(std::unique(loose.begin(), loose.end(),
+                          [](const Run& l, const Run& r) { return l.from == r.from && l.to == r.to; }),
+              loose.end());
+  const auto starting = [&loose](int from) {
+    return std::equal_range(loose.begin(), loose.end(), Run{from, INT_MIN, 0, 0},
+                            [](const Run& l, const Run& r) { return l.from < r.from; });
+  };
+  std::vector<Face> fills;
+  for (const Run& ab : loose) {
+    const auto [bc_begin, bc_end] = starting(ab.to);
+    for (auto bc = bc_begin; bc != bc_end; ++bc) {
+      // Each loop once, from its smallest corner.
+      if (bc->to <= ab.from || ab.to <= ab.from) continue;
+      const auto [ca_begin, ca_end] = starting(bc->to);
+      const auto ca = std::find_if(ca_begin, ca_end, [&](const Run& run) { return run.to == ab.from; });
+      if (ca == ca_end) continue;
+      Face fill(faces[ab.face].submeshIndex);
+      fill.from_b = faces[ab.face].from_b;
+      fill.points = {ab.from, bc->to, ab.to};
+      fill.uvs = {faces[ab.face].uvs[ab.corner], faces[ca->face].uvs[ca->corner], faces[bc->face].uvs[bc->corner]};
+      const Vector3 a = m_unscaled[fill.points[0]], b = m_unscaled[fill.points[1]], c = m_unscaled[fill.points[2]];
+      const float longest = std::max({(b - a).Magnitude(), (c - b).Magnitude(), (a - c).Magnitude()});
+      if (Vector3::Cross(b - a, c - a).Magnitude() < kCollapseFactor * vertex_snap * longest) fills.push_back(fill);
+    }
+  }
+  if (fills.empty()) return;
+  faces.insert(faces.end(), fills.begin(), fills.end());
+  drop_opposite_pairs(faces);
 }
 
 void MeshMerge::mend_thin_faces(std::vector<Face>& faces) const {

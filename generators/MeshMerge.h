@@ -89,7 +89,8 @@ class MeshMerge {
   // distances apart, leaving a sliver whose edges no face runs the other way. Each loose edge shorter than 16 snap
   // distances is collapsed (its end welded onto its start, a point at most once per call) and the faces left with
   // a repeated corner are dropped. False when nothing was collapsed, or the loose edges are too many for a cut.
-  bool collapse_short_loose_edges(std::vector<Face>& faces) const;
+  // open tells whether any edge was loose or crowded before the collapse.
+  bool collapse_short_loose_edges(std::vector<Face>& faces, bool& open) const;
   // Drops each face whose reverse (the same corners wound the other way) is also kept, both of them.
   static void drop_opposite_pairs(std::vector<Face>& faces);
   // A thin face whose every edge meets one face running the other way lies within a closed surface, where dropping
@@ -104,6 +105,10 @@ class MeshMerge {
   bool can_weld(const std::vector<Face>& faces, const std::vector<int>& around_from, const std::vector<int>& around_to,
                 int from, int to) const;
   bool thinner_than_snap(const Face& face) const;
+  // Where three edges that faces run more often one way than the other make a loop no thicker than the collapse
+  // distance (a sliver of the cut too wide to weld or drop, a hole where one was dropped, or one kept over the faces
+  // that close the surface), fills the loop with a face; a sliver and its fill then go as a face and its reverse.
+  void close_thin_holes(std::vector<Face>& faces) const;
 
   // The points as they arrived, before A's scale: what the snap distance is measured on.
   std::vector<VornEngine::Vector3> m_unscaled;

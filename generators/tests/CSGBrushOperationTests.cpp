@@ -94,7 +94,8 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
 // (the same corners wound the other way, from the cut or from the splits after it), or leave an edge shorter than
 // the collapse distance with two faces running each way along it, or split a face after the last pass that drops
 // slivers into one thinner than the snap inside the closed surface (a sliver whose far corner lies on its longest
-// edge, or a needle whose short edge is too long to collapse). Every result is a closed solid without a triangle
+// edge, or a needle whose short edge is too long to collapse), or leave a sliver or a hole a few snaps wide whose
+// corners lie too far apart to weld. Every result is a closed solid without a triangle
 // thinner than the snap distance, and the volumes add up.
 TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   struct Case {
@@ -135,6 +136,12 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
        {-0.0967795253f, 0.149134457f, 0.258746922f}, {75.1646652f, 258.094452f, 268.009735f}},
       {"cube cut leaving a needle of two corners 245 snaps apart", true, false,
        {0.270184875f, -0.432213247f, -0.057497263f}, {288.781189f, 223.000443f, 275.415283f}},
+      {"cube piece kept as a sliver too wide to drop over the faces that close the sphere", true, false,
+       {0.492876172f, 0.445569754f, -0.187168241f}, {165.507019f, 265.502808f, 49.1144562f}},
+      {"sphere cut leaving a hole too thin to split into on a cube's face", false, true,
+       {0.120510936f, -0.420667887f, -0.00789281726f}, {167.416809f, 188.487473f, 277.777832f}},
+      {"sphere cut leaving a hole of three corners a few hundred snaps apart", false, true,
+       {0.0560347438f, 0.0113018751f, 0.163856864f}, {315.927185f, 151.689102f, 328.575104f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
