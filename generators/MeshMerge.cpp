@@ -261,7 +261,7 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
   // A face and its reverse may come from the cut or from a round's splits and welds, so they go after each round.
   bool open = false;
   for (int round = 0; round < kMostCollapseRounds; ++round) {
-    std::erase_if(kept, [this](const Face& face) { return thinner_than_snap(face); });
+    std::erase_if(kept, [this](const Face& face) { return thinner_than(face, vertex_snap); });
     close_t_junctions(kept);
     const bool collapsed = collapse_short_loose_edges(kept, open);
     drop_opposite_pairs(kept);
@@ -396,22 +396,45 @@ void MeshMerge::close_thin_holes(std::vector<Face>& faces) const {
     return std::equal_range(loose.begin(), loose.end(), Run{from, INT_MIN, 0, 0},
                             [](const Run& l, const Run& r) { return l.from < r.from; });
   };
+  // A face over the starts of three runs, with their faces' submesh and UVs there.
+  const auto fill = [&](const Run& p, const Run& q, const Run& r) {
+    Face face(faces[p.face].submeshIndex);
+    face.from_b = faces[p.face].from_b;
+    face.points = {p.from, q.from, r.from};
+    face.uvs = {faces[p.face].uvs[p.corner], faces[q.face].uvs[q.corner], faces[r.face].uvs[r.corner]};
+    return face;
+  };
+  const auto thin_enough = [this](const Face& face) { return thinner_than(face, kCollapseFactor * vertex_snap); };
+  const auto closing = [&](int from, int to) {
+    const auto [begin, end] = starting(from);
+    const auto found = std::find_if(begin, end, [to](const Run& run) { return run.to == to; });
+    return found == end ? nullptr : &*found;
+  };
   std::vector<Face> fills;
   for (const Run& ab : loose) {
+    // Each loop once, from its smallest corner.
+    if (ab.to <= ab.from) continue;
     const auto [bc_begin, bc_end] = starting(ab.to);
     for (auto bc = bc_begin; bc != bc_end; ++bc) {
-      // Each loop once, from its smallest corner.
-      if (bc->to <= ab.from || ab.to <= ab.from) continue;
-      const auto [ca_begin, ca_end] = starting(bc->to);
-      const auto ca = std::find_if(ca_begin, ca_end, [&](const Run& run) { return run.to == ab.from; });
-      if (ca == ca_end) continue;
-      Face fill(faces[ab.face].submeshIndex);
-      fill.from_b = faces[ab.face].from_b;
-      fill.points = {ab.from, bc->to, ab.to};
-      fill.uvs = {faces[ab.face].uvs[ab.corner], faces[ca->face].uvs[ca->corner], faces[bc->face].uvs[bc->corner]};
-      const Vector3 a = m_unscaled[fill.points[0]], b = m_unscaled[fill.points[1]], c = m_unscaled[fill.points[2]];
-      const float longest = std::max({(b - a).Magnitude(), (c - b).Magnitude(), (a - c).Magnitude()});
-      if (Vector3::Cross(b - a, c - a).Magnitude() < kCollapseFactor * vertex_snap * longest) fills.push_back(fill);
+      if (bc->to <= ab.from) continue;
+      if (const Run* ca = closing(bc->to, ab.from)) {
+        const Face face = fill(ab, *ca, *bc);
+        if (thin_enough(face)) fills.push_back(face);
+        continue;
+      }
+      // A loop of four: two faces across whichever diagonal leaves both thin enough.
+      const auto [cd_begin, cd_end] = starting(bc->to);
+      for (auto cd = cd_begin; cd != cd_end; ++cd) {
+        if (cd->to <= ab.from || cd->to == ab.to) continue;
+        const Run* da = closing(cd->to, ab.from);
+        if (!da) continue;
+        for (const std::array<Face, 2>& pair : {std::array{fill(ab, *cd, *bc), fill(ab, *da, *cd)},
+                                                std::array{fill(*bc, ab, *da), fill(*bc, *da, *cd)}}) {
+          if (!thin_enough(pair[0]) || !thin_enough(pair[1])) continue;
+          fills.insert(fills.end(), pair.begin(), pair.end());
+          break;
+        }
+      }
     }
   }
   if (fills.empty()) return;
@@ -423,7 +446,7 @@ void MeshMerge::mend_thin_faces(std::vector<Face>& faces) const {
   for (int pass = 0; pass < kMostMendPasses; ++pass) {
     std::vector<std::size_t> thin;
     for (std::size_t i = 0; i < faces.size(); ++i)
-      if (thinner_than_snap(faces[i])) thin.push_back(i);
+      if (thinner_than(faces[i], vertex_snap)) thin.push_back(i);
     if (thin.empty()) return;
     // The faces around each corner of a thin face: all the mend looks at.
     std::unordered_map<int, std::vector<int>> around;
@@ -529,7 +552,7 @@ void MeshMerge::mend_thin_faces(std::vector<Face>& faces) const {
       first.uvs[k] = uv;
       second.points[(k + 1) % 3] = c;
       second.uvs[(k + 1) % 3] = uv;
-      if (thinner_than_snap(first) || thinner_than_snap(second)) continue;
+      if (thinner_than(first, vertex_snap) || thinner_than(second, vertex_snap)) continue;
       faces[n] = first;
       faces[i] = second;
       touched[i] = touched[n] = flipped = true;
@@ -539,11 +562,11 @@ void MeshMerge::mend_thin_faces(std::vector<Face>& faces) const {
   }
 }
 
-bool MeshMerge::thinner_than_snap(const Face& face) const {
+bool MeshMerge::thinner_than(const Face& face, float height) const {
   const Vector3 a = m_unscaled[face.points[0]], b = m_unscaled[face.points[1]], c = m_unscaled[face.points[2]];
   const float longest = std::max({(b - a).Magnitude(), (c - b).Magnitude(), (a - c).Magnitude()});
   // Twice the area over the longest edge is the height over that edge.
-  return longest == 0.0f || Vector3::Cross(b - a, c - a).Magnitude() / longest < vertex_snap;
+  return longest == 0.0f || Vector3::Cross(b - a, c - a).Magnitude() / longest < height;
 }
 
 void MeshMerge::close_t_junctions(std::vector<Face>& faces) const {

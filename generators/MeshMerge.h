@@ -104,10 +104,12 @@ class MeshMerge {
   // their edge (else the weld would join two sheets at one edge).
   bool can_weld(const std::vector<Face>& faces, const std::vector<int>& around_from, const std::vector<int>& around_to,
                 int from, int to) const;
-  bool thinner_than_snap(const Face& face) const;
-  // Where three edges that faces run more often one way than the other make a loop no thicker than the collapse
-  // distance (a sliver of the cut too wide to weld or drop, a hole where one was dropped, or one kept over the faces
-  // that close the surface), fills the loop with a face; a sliver and its fill then go as a face and its reverse.
+  // Its height over its longest edge is below height (or it has no edge).
+  bool thinner_than(const Face& face, float height) const;
+  // Where three or four edges that faces run more often one way than the other make a loop no thicker than the
+  // collapse distance (a hole where a sliver of the cut too wide to weld was dropped, or such a sliver kept over the
+  // faces that close the surface), fills the loop with a face or two; a sliver and its fill then go as a face and its
+  // reverse.
   void close_thin_holes(std::vector<Face>& faces) const;
 
   // The points as they arrived, before A's scale: what the snap distance is measured on.

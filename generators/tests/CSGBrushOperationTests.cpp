@@ -94,8 +94,8 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
 // (the same corners wound the other way, from the cut or from the splits after it), or leave an edge shorter than
 // the collapse distance with two faces running each way along it, or split a face after the last pass that drops
 // slivers into one thinner than the snap inside the closed surface (a sliver whose far corner lies on its longest
-// edge, or a needle whose short edge is too long to collapse), or leave a sliver or a hole a few snaps wide whose
-// corners lie too far apart to weld. Every result is a closed solid without a triangle
+// edge, or a needle whose short edge is too long to collapse), or leave a sliver or a hole of three or four corners a
+// few snaps wide whose corners lie too far apart to weld. Every result is a closed solid without a triangle
 // thinner than the snap distance, and the volumes add up.
 TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   struct Case {
@@ -142,6 +142,8 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
        {0.120510936f, -0.420667887f, -0.00789281726f}, {167.416809f, 188.487473f, 277.777832f}},
       {"sphere cut leaving a hole of three corners a few hundred snaps apart", false, true,
        {0.0560347438f, 0.0113018751f, 0.163856864f}, {315.927185f, 151.689102f, 328.575104f}},
+      {"spheres cut leaving a hole of four corners beside a sliver", true, true,
+       {-0.144917578f, -0.0525963902f, -0.0654858053f}, {289.462769f, 77.3159027f, 142.627808f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
