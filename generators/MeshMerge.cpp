@@ -286,17 +286,29 @@ bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces, bool& open)
   std::unordered_map<int, int> onto;
   std::unordered_set<int> moved;
   std::size_t loose = 0;
+  const auto collapse = [&](int from, int to) {
+    if (!CSGBrush::is_snapable(m_unscaled[from], m_unscaled[to], limit)) return;
+    if (moved.count(from) || moved.count(to)) return;
+    onto[to] = from;
+    moved.insert(from);
+    moved.insert(to);
+  };
+  std::vector<std::pair<int, int>> crowded_sides;
   for (const Face& face : faces)
     for (int e = 0; e < 3; ++e) {
       const int from = face.points[e], to = face.points[(e + 1) % 3];
       if (!runs.loose(from, to) && !runs.crowded(from, to)) continue;
       ++loose;
-      if (!CSGBrush::is_snapable(m_unscaled[from], m_unscaled[to], limit)) continue;
-      if (moved.count(from) || moved.count(to)) continue;
-      onto[to] = from;
-      moved.insert(from);
-      moved.insert(to);
+      collapse(from, to);
+      // A face along a crowded edge with a short side of its own may be one of a shell of slivers closed on itself
+      // (two of its corners a few snaps apart) that meets the surface only along that edge.
+      if (runs.crowded(from, to)) {
+        const int opposite = face.points[(e + 2) % 3];
+        crowded_sides.push_back({to, opposite});
+        crowded_sides.push_back({opposite, from});
+      }
     }
+  for (const auto& [from, to] : crowded_sides) collapse(from, to);
   open = loose > 0;
   if (onto.empty() || loose > kMostLooseCorners) return false;
   move_points(faces, onto);

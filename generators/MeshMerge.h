@@ -88,8 +88,10 @@ class MeshMerge {
   // Where the cut runs nearly along an edge, the crossing computed from the two faces it crosses can land a few snap
   // distances apart, leaving a sliver whose edges no face runs the other way. Each loose edge shorter than 16 snap
   // distances is collapsed (its end welded onto its start, a point at most once per call) and the faces left with
-  // a repeated corner are dropped. False when nothing was collapsed, or the loose edges are too many for a cut.
-  // open tells whether any edge was loose or crowded before the collapse.
+  // a repeated corner are dropped. A short edge that two faces run each way is collapsed too, and so is a short side
+  // of a face along such a crowded edge (a shell of slivers closed on itself that meets the surface only along that
+  // edge). False when nothing was collapsed, or the loose edges are too many for a cut; open tells whether any edge
+  // was loose or crowded before the collapse.
   bool collapse_short_loose_edges(std::vector<Face>& faces, bool& open) const;
   // Drops each face whose reverse (the same corners wound the other way) is also kept, both of them.
   static void drop_opposite_pairs(std::vector<Face>& faces);

@@ -95,7 +95,8 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
 // the collapse distance with two faces running each way along it, or split a face after the last pass that drops
 // slivers into one thinner than the snap inside the closed surface (a sliver whose far corner lies on its longest
 // edge, or a needle whose short edge is too long to collapse), or leave a sliver or a hole of three or four corners a
-// few snaps wide whose corners lie too far apart to weld. Every result is a closed solid without a triangle
+// few snaps wide whose corners lie too far apart to weld, or a shell of four slivers closed on itself that meets the
+// surface along one edge of the cut. Every result is a closed solid without a triangle
 // thinner than the snap distance, and the volumes add up.
 TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   struct Case {
@@ -144,6 +145,8 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
        {0.0560347438f, 0.0113018751f, 0.163856864f}, {315.927185f, 151.689102f, 328.575104f}},
       {"spheres cut leaving a hole of four corners beside a sliver", true, true,
        {-0.144917578f, -0.0525963902f, -0.0654858053f}, {289.462769f, 77.3159027f, 142.627808f}},
+      {"spheres cut leaving a shell of slivers on an edge of the cut", true, true,
+       {0.483555317f, -0.416116089f, -0.132748425f}, {347.910309f, 12.9221935f, 153.294968f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
