@@ -422,6 +422,14 @@ void MeshMerge::close_thin_holes(std::vector<Face>& faces) const {
     const auto found = std::find_if(begin, end, [to](const Run& run) { return run.to == to; });
     return found == end ? nullptr : &*found;
   };
+  // An edge closes one loop at most: two fills along it would leave it run too often the other way.
+  std::vector<bool> used(loose.size(), false);
+  const auto take = [&](std::initializer_list<const Run*> loop) {
+    for (const Run* run : loop)
+      if (used[run - loose.data()]) return false;
+    for (const Run* run : loop) used[run - loose.data()] = true;
+    return true;
+  };
   std::vector<Face> fills;
   for (const Run& ab : loose) {
     // Each loop once, from its smallest corner.
@@ -431,7 +439,7 @@ void MeshMerge::close_thin_holes(std::vector<Face>& faces) const {
       if (bc->to <= ab.from) continue;
       if (const Run* ca = closing(bc->to, ab.from)) {
         const Face face = fill(ab, *ca, *bc);
-        if (thin_enough(face)) fills.push_back(face);
+        if (thin_enough(face) && take({&ab, &*bc, ca})) fills.push_back(face);
         continue;
       }
       // A loop of four: two faces across whichever diagonal leaves both thin enough.
@@ -443,7 +451,7 @@ void MeshMerge::close_thin_holes(std::vector<Face>& faces) const {
         for (const std::array<Face, 2>& pair : {std::array{fill(ab, *cd, *bc), fill(ab, *da, *cd)},
                                                 std::array{fill(*bc, ab, *da), fill(*bc, *da, *cd)}}) {
           if (!thin_enough(pair[0]) || !thin_enough(pair[1])) continue;
-          fills.insert(fills.end(), pair.begin(), pair.end());
+          if (take({&ab, &*bc, &*cd, da})) fills.insert(fills.end(), pair.begin(), pair.end());
           break;
         }
       }
@@ -527,8 +535,8 @@ void MeshMerge::mend_thin_faces(std::vector<Face>& faces) const {
       move_points(faces, onto);
       continue;
     }
-    std::vector<bool> touched(faces.size(), false);
-    std::unordered_set<std::uint64_t> made;  // the edges this pass's flips made
+    // The corners of this pass's flipped faces, whose faces around have changed.
+    std::unordered_set<int> turned;
     bool flipped = false;
     for (const std::size_t i : caps) {
       const Face& face = faces[i];
@@ -543,8 +551,8 @@ void MeshMerge::mend_thin_faces(std::vector<Face>& faces) const {
         }
       }
       const int a = face.points[e], b = face.points[(e + 1) % 3], c = face.points[(e + 2) % 3];
+      if (turned.count(a) || turned.count(b) || turned.count(c)) continue;
       const int n = across(a, b);
-      if (touched[i] || touched[n]) continue;
       const Face& other = faces[n];
       int k = 0;
       while (other.points[k] != b) ++k;
@@ -552,9 +560,9 @@ void MeshMerge::mend_thin_faces(std::vector<Face>& faces) const {
       const auto joined = [&](int from, int to) {
         for (const int f : around.at(from))
           if (std::find(faces[f].points.begin(), faces[f].points.end(), to) != faces[f].points.end()) return true;
-        return made.count(EdgeKey(std::min(from, to), std::max(from, to))) > 0;
+        return false;
       };
-      if (d == c || joined(c, d)) continue;
+      if (d == c || turned.count(d) || joined(c, d)) continue;
       const Vector3 along = m_unscaled[a] - m_unscaled[b];
       const float t = Vector3::Dot(m_unscaled[c] - m_unscaled[b], along) / along.SqrMagnitude();
       if (!(t > 0.0f && t < 1.0f)) continue;
@@ -567,8 +575,8 @@ void MeshMerge::mend_thin_faces(std::vector<Face>& faces) const {
       if (thinner_than(first, vertex_snap) || thinner_than(second, vertex_snap)) continue;
       faces[n] = first;
       faces[i] = second;
-      touched[i] = touched[n] = flipped = true;
-      made.insert(EdgeKey(std::min(c, d), std::max(c, d)));
+      turned.insert({a, b, c, d});
+      flipped = true;
     }
     if (!flipped) return;
   }
