@@ -1,6 +1,7 @@
 #include "generators/MeshMerge.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <unordered_set>
 
@@ -140,30 +141,66 @@ std::uint64_t EdgeKey(int from, int to) {
 constexpr std::size_t kMostLooseCorners = 4096;
 constexpr int kMostSplitPasses = 16;
 constexpr int kMostCollapseRounds = 4;
+constexpr int kMostMendPasses = 8;
+// In snap distances: how far a thin face's weld may move the plane of a face around it.
+constexpr float kMostWeldShift = 2.0f;
 // In snap distances: how far apart two computations of one crossing of the cut are welded after all.
 constexpr float kCollapseFactor = 16.0f;
 
-// How many faces run along each directed edge.
+// Welds each key of onto onto its value and drops the faces left with a repeated corner.
+void move_points(std::vector<MeshMerge::Face>& faces, const std::unordered_map<int, int>& onto) {
+  for (MeshMerge::Face& face : faces)
+    for (int& point : face.points)
+      if (const auto found = onto.find(point); found != onto.end()) point = found->second;
+  std::erase_if(faces, [](const MeshMerge::Face& face) {
+    return face.points[0] == face.points[1] || face.points[1] == face.points[2] || face.points[0] == face.points[2];
+  });
+}
+
+// How many faces run along each directed edge, in an open-addressed table: the rounds count every edge of the kept
+// faces several times, and a node per edge cost more than the counting.
 class EdgeRuns {
  public:
   explicit EdgeRuns(const std::vector<MeshMerge::Face>& faces) {
-    m_runs.reserve(faces.size() * 3);
+    std::size_t capacity = 16;
+    while (capacity < faces.size() * 6) capacity *= 2;
+    m_mask = capacity - 1;
+    m_keys.assign(capacity, kEmpty);
+    m_counts.assign(capacity, 0);
     for (const MeshMerge::Face& face : faces)
-      for (int e = 0; e < 3; ++e) ++m_runs[EdgeKey(face.points[e], face.points[(e + 1) % 3])];
+      for (int e = 0; e < 3; ++e) {
+        const std::uint64_t key = EdgeKey(face.points[e], face.points[(e + 1) % 3]);
+        std::size_t at = slot(key);
+        while (m_keys[at] != key && m_keys[at] != kEmpty) at = (at + 1) & m_mask;
+        m_keys[at] = key;
+        ++m_counts[at];
+      }
   }
   // An edge is loose while fewer faces run along it the other way.
-  bool loose(int from, int to) const {
-    const auto back = m_runs.find(EdgeKey(to, from));
-    return back == m_runs.end() || back->second < m_runs.at(EdgeKey(from, to));
-  }
+  bool loose(int from, int to) const { return runs(to, from) < runs(from, to); }
+  // How many more faces run along it this way than the other.
+  int excess(int from, int to) const { return runs(from, to) - runs(to, from); }
   // More than one face runs along it one way or the other.
-  bool crowded(int from, int to) const {
-    const auto back = m_runs.find(EdgeKey(to, from));
-    return m_runs.at(EdgeKey(from, to)) > 1 || (back != m_runs.end() && back->second > 1);
-  }
+  bool crowded(int from, int to) const { return runs(from, to) > 1 || runs(to, from) > 1; }
 
  private:
-  std::unordered_map<std::uint64_t, int> m_runs;
+  // No face runs from a point to itself.
+  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+
+  std::size_t slot(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & m_mask;
+  }
+  int runs(int from, int to) const {
+    const std::uint64_t key = EdgeKey(from, to);
+    for (std::size_t at = slot(key);; at = (at + 1) & m_mask) {
+      if (m_keys[at] == key) return m_counts[at];
+      if (m_keys[at] == kEmpty) return 0;
+    }
+  }
+
+  std::size_t m_mask = 0;
+  std::vector<std::uint64_t> m_keys;
+  std::vector<int> m_counts;
 };
 
 }  // namespace
@@ -222,13 +259,16 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
   // loose after that, a short one joins two computations of one crossing: welded, they may leave new slivers and
   // junctions, so the round is run again.
   // A face and its reverse may come from the cut or from a round's splits and welds, so they go after each round.
+  bool open = false;
   for (int round = 0; round < kMostCollapseRounds; ++round) {
-    std::erase_if(kept, [this](const Face& face) { return thinner_than_snap(face); });
+    std::erase_if(kept, [this](const Face& face) { return thinner_than(face, vertex_snap); });
     close_t_junctions(kept);
-    const bool collapsed = collapse_short_loose_edges(kept);
+    const bool collapsed = collapse_short_loose_edges(kept, open);
     drop_opposite_pairs(kept);
     if (!collapsed) break;
   }
+  if (open) close_thin_holes(kept);
+  mend_thin_faces(kept);
   result.faces.reserve(kept.size());
   for (const Face& face : kept) {
     CSGBrush::Face out(face.submeshIndex);
@@ -240,30 +280,38 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
   }
 }
 
-bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces) const {
+bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces, bool& open) const {
   const EdgeRuns runs(faces);
   const float limit = kCollapseFactor * vertex_snap;
   std::unordered_map<int, int> onto;
   std::unordered_set<int> moved;
   std::size_t loose = 0;
+  const auto collapse = [&](int from, int to) {
+    if (!CSGBrush::is_snapable(m_unscaled[from], m_unscaled[to], limit)) return;
+    if (moved.count(from) || moved.count(to)) return;
+    onto[to] = from;
+    moved.insert(from);
+    moved.insert(to);
+  };
+  std::vector<std::pair<int, int>> crowded_sides;
   for (const Face& face : faces)
     for (int e = 0; e < 3; ++e) {
       const int from = face.points[e], to = face.points[(e + 1) % 3];
       if (!runs.loose(from, to) && !runs.crowded(from, to)) continue;
       ++loose;
-      if (!CSGBrush::is_snapable(m_unscaled[from], m_unscaled[to], limit)) continue;
-      if (moved.count(from) || moved.count(to)) continue;
-      onto[to] = from;
-      moved.insert(from);
-      moved.insert(to);
+      collapse(from, to);
+      // A face along a crowded edge with a short side of its own may be one of a shell of slivers closed on itself
+      // (two of its corners a few snaps apart) that meets the surface only along that edge.
+      if (runs.crowded(from, to)) {
+        const int opposite = face.points[(e + 2) % 3];
+        crowded_sides.push_back({to, opposite});
+        crowded_sides.push_back({opposite, from});
+      }
     }
+  for (const auto& [from, to] : crowded_sides) collapse(from, to);
+  open = loose > 0;
   if (onto.empty() || loose > kMostLooseCorners) return false;
-  for (Face& face : faces)
-    for (int& point : face.points)
-      if (const auto found = onto.find(point); found != onto.end()) point = found->second;
-  std::erase_if(faces, [](const Face& face) {
-    return face.points[0] == face.points[1] || face.points[1] == face.points[2] || face.points[0] == face.points[2];
-  });
+  move_points(faces, onto);
   return true;
 }
 
@@ -304,11 +352,241 @@ void MeshMerge::drop_opposite_pairs(std::vector<Face>& faces) {
   faces.resize(kept);
 }
 
-bool MeshMerge::thinner_than_snap(const Face& face) const {
+bool MeshMerge::can_weld(const std::vector<Face>& faces, const std::vector<int>& around_from,
+                         const std::vector<int>& around_to, int from, int to) const {
+  std::vector<int> far_corners, neighbours_from, neighbours_to;
+  for (const int f : around_from) {
+    const Face& face = faces[f];
+    const auto own = std::find(face.points.begin(), face.points.end(), from) - face.points.begin();
+    if (std::find(face.points.begin(), face.points.end(), to) != face.points.end()) {
+      far_corners.push_back(face.points[0] + face.points[1] + face.points[2] - from - to);
+      continue;
+    }
+    std::array<Vector3, 3> p{m_unscaled[face.points[0]], m_unscaled[face.points[1]], m_unscaled[face.points[2]]};
+    const Vector3 before = Vector3::Cross(p[1] - p[0], p[2] - p[0]);
+    const float area = before.Magnitude();
+    const float shift = std::fabs(Vector3::Dot(before, m_unscaled[to] - m_unscaled[from]));
+    if (area == 0.0f || shift >= kMostWeldShift * vertex_snap * area) return false;
+    p[own] = m_unscaled[to];
+    if (Vector3::Dot(Vector3::Cross(p[1] - p[0], p[2] - p[0]), before) <= 0.0f) return false;
+    for (const int c : face.points)
+      if (c != from) neighbours_from.push_back(c);
+  }
+  for (const int f : around_to)
+    for (const int c : faces[f].points)
+      if (c != to) neighbours_to.push_back(c);
+  std::sort(neighbours_from.begin(), neighbours_from.end());
+  std::sort(neighbours_to.begin(), neighbours_to.end());
+  for (const int c : neighbours_from)
+    if (std::binary_search(neighbours_to.begin(), neighbours_to.end(), c) &&
+        std::find(far_corners.begin(), far_corners.end(), c) == far_corners.end())
+      return false;
+  return true;
+}
+
+void MeshMerge::close_thin_holes(std::vector<Face>& faces) const {
+  const EdgeRuns runs(faces);
+  // Each edge run more often one way than the other, with a face and corner that start it, by its start.
+  struct Run {
+    int from, to;
+    std::size_t face;
+    int corner;
+    bool operator<(const Run& other) const { return std::pair{from, to} < std::pair{other.from, other.to}; }
+  };
+  std::vector<Run> loose;
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    for (int e = 0; e < 3; ++e) {
+      const int from = faces[i].points[e], to = faces[i].points[(e + 1) % 3];
+      if (runs.excess(from, to) > 0) loose.push_back({from, to, i, e});
+    }
+  if (loose.empty() || loose.size() > kMostLooseCorners) return;
+  std::sort(loose.begin(), loose.end());
+  loose.erase(std::unique(loose.begin(), loose.end(),
+                          [](const Run& l, const Run& r) { return l.from == r.from && l.to == r.to; }),
+              loose.end());
+  const auto starting = [&loose](int from) {
+    return std::equal_range(loose.begin(), loose.end(), Run{from, INT_MIN, 0, 0},
+                            [](const Run& l, const Run& r) { return l.from < r.from; });
+  };
+  // A face over the starts of three runs, with their faces' submesh and UVs there.
+  const auto fill = [&](const Run& p, const Run& q, const Run& r) {
+    Face face(faces[p.face].submeshIndex);
+    face.from_b = faces[p.face].from_b;
+    face.points = {p.from, q.from, r.from};
+    face.uvs = {faces[p.face].uvs[p.corner], faces[q.face].uvs[q.corner], faces[r.face].uvs[r.corner]};
+    return face;
+  };
+  const auto thin_enough = [this](const Face& face) { return thinner_than(face, kCollapseFactor * vertex_snap); };
+  const auto closing = [&](int from, int to) {
+    const auto [begin, end] = starting(from);
+    const auto found = std::find_if(begin, end, [to](const Run& run) { return run.to == to; });
+    return found == end ? nullptr : &*found;
+  };
+  // An edge closes one loop at most: two fills along it would leave it run too often the other way.
+  std::vector<bool> used(loose.size(), false);
+  const auto take = [&](std::initializer_list<const Run*> loop) {
+    for (const Run* run : loop)
+      if (used[run - loose.data()]) return false;
+    for (const Run* run : loop) used[run - loose.data()] = true;
+    return true;
+  };
+  std::vector<Face> fills;
+  for (const Run& ab : loose) {
+    // Each loop once, from its smallest corner.
+    if (ab.to <= ab.from) continue;
+    const auto [bc_begin, bc_end] = starting(ab.to);
+    for (auto bc = bc_begin; bc != bc_end; ++bc) {
+      if (bc->to <= ab.from) continue;
+      if (const Run* ca = closing(bc->to, ab.from)) {
+        const Face face = fill(ab, *ca, *bc);
+        if (thin_enough(face) && take({&ab, &*bc, ca})) fills.push_back(face);
+        continue;
+      }
+      // A loop of four: two faces across whichever diagonal leaves both thin enough.
+      const auto [cd_begin, cd_end] = starting(bc->to);
+      for (auto cd = cd_begin; cd != cd_end; ++cd) {
+        if (cd->to <= ab.from || cd->to == ab.to) continue;
+        const Run* da = closing(cd->to, ab.from);
+        if (!da) continue;
+        for (const std::array<Face, 2>& pair : {std::array{fill(ab, *cd, *bc), fill(ab, *da, *cd)},
+                                                std::array{fill(*bc, ab, *da), fill(*bc, *da, *cd)}}) {
+          if (!thin_enough(pair[0]) || !thin_enough(pair[1])) continue;
+          if (take({&ab, &*bc, &*cd, da})) fills.insert(fills.end(), pair.begin(), pair.end());
+          break;
+        }
+      }
+    }
+  }
+  if (fills.empty()) return;
+  faces.insert(faces.end(), fills.begin(), fills.end());
+  drop_opposite_pairs(faces);
+}
+
+void MeshMerge::mend_thin_faces(std::vector<Face>& faces) const {
+  for (int pass = 0; pass < kMostMendPasses; ++pass) {
+    std::vector<std::size_t> thin;
+    for (std::size_t i = 0; i < faces.size(); ++i)
+      if (thinner_than(faces[i], vertex_snap)) thin.push_back(i);
+    if (thin.empty()) return;
+    // The faces around each corner of a thin face: all the mend looks at.
+    std::unordered_map<int, std::vector<int>> around;
+    for (const std::size_t i : thin)
+      for (const int c : faces[i].points) around[c];
+    for (std::size_t i = 0; i < faces.size(); ++i)
+      for (const int c : faces[i].points)
+        if (const auto found = around.find(c); found != around.end()) found->second.push_back(static_cast<int>(i));
+    // The one face running to -> from where one face runs each way, else -1.
+    const auto across = [&](int from, int to) {
+      int forward = 0, back = 0, found = -1;
+      for (const int f : around.at(from))
+        for (int e = 0; e < 3; ++e) {
+          const int p = faces[f].points[e], q = faces[f].points[(e + 1) % 3];
+          if (p == from && q == to) ++forward;
+          if (p == to && q == from) {
+            ++back;
+            found = f;
+          }
+        }
+      return forward == 1 && back == 1 ? found : -1;
+    };
+    // A face with a loose edge is a sliver of the cut, which the rounds drop.
+    std::erase_if(thin, [&](std::size_t i) {
+      const Face& face = faces[i];
+      for (int e = 0; e < 3; ++e)
+        if (across(face.points[e], face.points[(e + 1) % 3]) < 0) return true;
+      return false;
+    });
+    if (thin.empty()) return;
+
+    std::unordered_map<int, int> onto;
+    std::unordered_set<int> locked;
+    const auto free = [&](int point) {
+      for (const int f : around.at(point))
+        for (const int c : faces[f].points)
+          if (locked.count(c)) return false;
+      return true;
+    };
+    std::vector<std::size_t> caps;
+    for (const std::size_t i : thin) {
+      const Face& face = faces[i];
+      std::array<int, 3> edges{0, 1, 2};
+      const auto length = [&](int e) {
+        return (m_unscaled[face.points[(e + 1) % 3]] - m_unscaled[face.points[e]]).SqrMagnitude();
+      };
+      std::sort(edges.begin(), edges.end(), [&](int l, int r) { return length(l) < length(r); });
+      // Welds of one pass touch no face twice, so each is judged on the faces as they are.
+      bool welded = false;
+      for (int k = 0; k < 3 && !welded; ++k) {
+        const int u = face.points[edges[k]], v = face.points[(edges[k] + 1) % 3];
+        if (!free(u) || !free(v)) break;
+        for (const auto& [from, to] : {std::pair{v, u}, std::pair{u, v}}) {
+          if (!can_weld(faces, around.at(from), around.at(to), from, to)) continue;
+          onto[from] = to;
+          for (const int point : {u, v})
+            for (const int f : around.at(point))
+              for (const int c : faces[f].points) locked.insert(c);
+          welded = true;
+          break;
+        }
+      }
+      if (!welded) caps.push_back(i);
+    }
+    if (!onto.empty()) {
+      move_points(faces, onto);
+      continue;
+    }
+    // The corners of this pass's flipped faces, whose faces around have changed.
+    std::unordered_set<int> turned;
+    bool flipped = false;
+    for (const std::size_t i : caps) {
+      const Face& face = faces[i];
+      // The face runs a -> b along its longest edge with its far corner c; the neighbour runs b -> a with far corner d.
+      int e = 0;
+      float longest = -1.0f;
+      for (int k = 0; k < 3; ++k) {
+        const float length = (m_unscaled[face.points[(k + 1) % 3]] - m_unscaled[face.points[k]]).SqrMagnitude();
+        if (length > longest) {
+          longest = length;
+          e = k;
+        }
+      }
+      const int a = face.points[e], b = face.points[(e + 1) % 3], c = face.points[(e + 2) % 3];
+      if (turned.count(a) || turned.count(b) || turned.count(c)) continue;
+      const int n = across(a, b);
+      const Face& other = faces[n];
+      int k = 0;
+      while (other.points[k] != b) ++k;
+      const int d = other.points[(k + 2) % 3];
+      const auto joined = [&](int from, int to) {
+        for (const int f : around.at(from))
+          if (std::find(faces[f].points.begin(), faces[f].points.end(), to) != faces[f].points.end()) return true;
+        return false;
+      };
+      if (d == c || turned.count(d) || joined(c, d)) continue;
+      const Vector3 along = m_unscaled[a] - m_unscaled[b];
+      const float t = Vector3::Dot(m_unscaled[c] - m_unscaled[b], along) / along.SqrMagnitude();
+      if (!(t > 0.0f && t < 1.0f)) continue;
+      const Vector2 uv = other.uvs[k] + (other.uvs[(k + 1) % 3] - other.uvs[k]) * t;
+      Face first = other, second = other;
+      first.points[k] = c;
+      first.uvs[k] = uv;
+      second.points[(k + 1) % 3] = c;
+      second.uvs[(k + 1) % 3] = uv;
+      if (thinner_than(first, vertex_snap) || thinner_than(second, vertex_snap)) continue;
+      faces[n] = first;
+      faces[i] = second;
+      turned.insert({a, b, c, d});
+      flipped = true;
+    }
+    if (!flipped) return;
+  }
+}
+
+bool MeshMerge::thinner_than(const Face& face, float height) const {
   const Vector3 a = m_unscaled[face.points[0]], b = m_unscaled[face.points[1]], c = m_unscaled[face.points[2]];
   const float longest = std::max({(b - a).Magnitude(), (c - b).Magnitude(), (a - c).Magnitude()});
   // Twice the area over the longest edge is the height over that edge.
-  return longest == 0.0f || Vector3::Cross(b - a, c - a).Magnitude() / longest < vertex_snap;
+  return longest == 0.0f || Vector3::Cross(b - a, c - a).Magnitude() / longest < height;
 }
 
 void MeshMerge::close_t_junctions(std::vector<Face>& faces) const {

@@ -88,11 +88,31 @@ class MeshMerge {
   // Where the cut runs nearly along an edge, the crossing computed from the two faces it crosses can land a few snap
   // distances apart, leaving a sliver whose edges no face runs the other way. Each loose edge shorter than 16 snap
   // distances is collapsed (its end welded onto its start, a point at most once per call) and the faces left with
-  // a repeated corner are dropped. False when nothing was collapsed, or the loose edges are too many for a cut.
-  bool collapse_short_loose_edges(std::vector<Face>& faces) const;
+  // a repeated corner are dropped. A short edge that two faces run each way is collapsed too, and so is a short side
+  // of a face along such a crowded edge (a shell of slivers closed on itself that meets the surface only along that
+  // edge). False when nothing was collapsed, or the loose edges are too many for a cut; open tells whether any edge
+  // was loose or crowded before the collapse.
+  bool collapse_short_loose_edges(std::vector<Face>& faces, bool& open) const;
   // Drops each face whose reverse (the same corners wound the other way) is also kept, both of them.
   static void drop_opposite_pairs(std::vector<Face>& faces);
-  bool thinner_than_snap(const Face& face) const;
+  // A thin face whose every edge meets one face running the other way lies within a closed surface, where dropping
+  // it would open that surface (the rounds' splits can make such faces after their pass that drops slivers). Along
+  // the shortest of its edges that allows it, one corner is welded onto the other; else, where its far corner lies
+  // along its longest edge, the face across that edge is split at the corner in its place (their shared edge turns).
+  // Passes run while they mend something, at most 8.
+  void mend_thin_faces(std::vector<Face>& faces) const;
+  // Whether welding from onto to keeps the surface: no face around from that stays has its plane moved more than
+  // twice the snap distance or turns over, and the two share no neighbour but the far corners of the faces along
+  // their edge (else the weld would join two sheets at one edge).
+  bool can_weld(const std::vector<Face>& faces, const std::vector<int>& around_from, const std::vector<int>& around_to,
+                int from, int to) const;
+  // Its height over its longest edge is below height (or it has no edge).
+  bool thinner_than(const Face& face, float height) const;
+  // Where three or four edges that faces run more often one way than the other make a loop no thicker than the
+  // collapse distance (a hole where a sliver of the cut too wide to weld was dropped, or such a sliver kept over the
+  // faces that close the surface), fills the loop with a face or two; a sliver and its fill then go as a face and its
+  // reverse.
+  void close_thin_holes(std::vector<Face>& faces) const;
 
   // The points as they arrived, before A's scale: what the snap distance is measured on.
   std::vector<VornEngine::Vector3> m_unscaled;

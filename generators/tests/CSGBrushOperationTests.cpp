@@ -92,8 +92,12 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
 // parallel and dropped the face between them), or compute one crossing of the cut twice a few snap distances apart,
 // or send the inside test's ray past an edge of the other operand, or keep a sliver together with its own reverse
 // (the same corners wound the other way, from the cut or from the splits after it), or leave an edge shorter than
-// the collapse distance with two faces running each way along it. Every result is a closed solid without a
-// triangle thinner than the snap distance, and the volumes add up.
+// the collapse distance with two faces running each way along it, or split a face after the last pass that drops
+// slivers into one thinner than the snap inside the closed surface (a sliver whose far corner lies on its longest
+// edge, or a needle whose short edge is too long to collapse), or leave a sliver or a hole of three or four corners a
+// few snaps wide whose corners lie too far apart to weld, or a shell of four slivers closed on itself that meets the
+// surface along one edge of the cut. Every result is a closed solid without a triangle
+// thinner than the snap distance, and the volumes add up.
 TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   struct Case {
     const char* name;
@@ -101,9 +105,6 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
     bool sphereB;
     Vector3 position;
     Vector3 euler;
-    // Closed, but still with triangles thinner than the snap where a junction's split made them after the pass that
-    // drops them.
-    bool keepsThinTriangles = false;
   };
   const Case cases[] = {
       {"cube", false, false, {-0.365484655f, 0.526454091f, 0.0976306945f}, {133.6082f, 349.207184f, 18.0065098f}},
@@ -127,11 +128,25 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
       {"sphere piece whose ray passes by a cube's edge", false, true, {-0.171955109f, 0.166138172f, -0.43222028f},
        {293.626923f, 139.148697f, 302.979034f}},
       {"sphere sliver kept with its reverse", false, true, {0.040779531f, 0.258658588f, 0.252706647f},
-       {17.2145271f, 217.853516f, 326.076202f}, true},
+       {17.2145271f, 217.853516f, 326.076202f}},
       {"sphere slivers split onto their reverses", false, true, {-0.136099666f, 0.0092561245f, -0.194902092f},
-       {66.0593796f, 217.291077f, 278.003296f}, true},
+       {66.0593796f, 217.291077f, 278.003296f}},
       {"cube cut leaving a short edge four faces share", true, false, {0.16083914f, 0.304151297f, 0.195152044f},
-       {267.21344f, 74.7784958f, 144.67218f}, true},
+       {267.21344f, 74.7784958f, 144.67218f}},
+      {"cubes whose cut leaves a sliver on a cube's face between two cut corners", false, false,
+       {-0.0967795253f, 0.149134457f, 0.258746922f}, {75.1646652f, 258.094452f, 268.009735f}},
+      {"cube cut leaving a needle of two corners 245 snaps apart", true, false,
+       {0.270184875f, -0.432213247f, -0.057497263f}, {288.781189f, 223.000443f, 275.415283f}},
+      {"cube piece kept as a sliver too wide to drop over the faces that close the sphere", true, false,
+       {0.492876172f, 0.445569754f, -0.187168241f}, {165.507019f, 265.502808f, 49.1144562f}},
+      {"sphere cut leaving a hole too thin to split into on a cube's face", false, true,
+       {0.120510936f, -0.420667887f, -0.00789281726f}, {167.416809f, 188.487473f, 277.777832f}},
+      {"sphere cut leaving a hole of three corners a few hundred snaps apart", false, true,
+       {0.0560347438f, 0.0113018751f, 0.163856864f}, {315.927185f, 151.689102f, 328.575104f}},
+      {"spheres cut leaving a hole of four corners beside a sliver", true, true,
+       {-0.144917578f, -0.0525963902f, -0.0654858053f}, {289.462769f, 77.3159027f, 142.627808f}},
+      {"spheres cut leaving a shell of slivers on an edge of the cut", true, true,
+       {0.483555317f, -0.416116089f, -0.132748425f}, {347.910309f, 12.9221935f, 153.294968f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,7 +162,6 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
     Mesh* difference = Run(Operation::OPERATION_SUBTRACTION);
     for (const Mesh* result : {sum, common, difference}) {
       EXPECT_TRUE(IsClosed(*result));
-      if (c.keepsThinTriangles) continue;
       const std::vector<Vector3> v = result->Vertices();
       const std::vector<int> t = result->Triangles();
       for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
