@@ -27,8 +27,35 @@ void RingPoints(Quaternion q, Vector3 o, float radius, int s, std::vector<Vector
   }
 }
 
+// The sweep's faces in order. A face of the mesh being rebuilt that nothing else holds (no undo record, no
+// selection) is filled anew in place instead of being freed and made again: making and freeing the faces' records
+// was a good part of a rebuild. Either way it ends as a new face would: only the indexes and smoothing set.
+class FaceMaker {
+ public:
+  FaceMaker(const Plykit::FaceList* old, bool smooth) : m_old(old) {
+    if (smooth) m_fields.SetSmoothingGroup(2);
+  }
+  std::shared_ptr<Plykit::Face> Make(std::vector<int> indexes) {
+    const size_t k = m_made++;
+    if (m_old && k < m_old->size() && (*m_old)[k].use_count() == 1) {
+      const std::shared_ptr<Plykit::Face>& face = (*m_old)[k];
+      face->SetIndexes(std::move(indexes));
+      face->CopyFields(m_fields);
+      return face;
+    }
+    auto face = std::make_shared<Plykit::Face>(std::move(indexes));
+    if (m_fields.SmoothingGroup() != 0) face->SetSmoothingGroup(m_fields.SmoothingGroup());
+    return face;
+  }
+
+ private:
+  const Plykit::FaceList* m_old;
+  Plykit::Face m_fields;
+  size_t m_made = 0;
+};
+
 bool Sweep(std::span<const Vector3> points, std::span<const Quaternion> rotations, float radius, int rows,
-           bool closeLoop, bool smooth, std::vector<Vector3>& positions, Plykit::FaceList& faces) {
+           bool closeLoop, FaceMaker& maker, std::vector<Vector3>& positions, Plykit::FaceList& faces) {
   const int m = static_cast<int>(points.size());
   if (m < 2) return false;
   const int r = std::max(3, rows);
@@ -60,9 +87,7 @@ bool Sweep(std::span<const Vector3> points, std::span<const Quaternion> rotation
       const int b = a + 1;
       const int c = a + 2 * r;
       const int d = c + 1;
-      auto face = std::make_shared<Plykit::Face>(std::vector<int>{a, b, c, c, b, d});
-      if (smooth) face->SetSmoothingGroup(2);
-      faces.push_back(std::move(face));
+      faces.push_back(maker.Make({a, b, c, c, b, d}));
     }
   }
   return true;
@@ -83,7 +108,8 @@ Plykit::PolyMeshComponent* PKSpline::Extrude(std::span<const BezierPoint> bezier
   GetControlPoints(bezierPoints, columns, closeLoop, points, rotations);
   std::vector<Vector3> positions;
   Plykit::FaceList faces;
-  if (!Sweep(points, rotations, radius, rows, closeLoop, smooth, positions, faces)) return target;
+  FaceMaker maker(target ? &target->Mesh().Faces() : nullptr, smooth);
+  if (!Sweep(points, rotations, radius, rows, closeLoop, maker, positions, faces)) return target;
   if (target) {
     target->Rebuild(std::move(positions), std::move(faces));
     return target;

@@ -1,6 +1,7 @@
 #include "platform/plykit/EngineMeshes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Transform.h"
 #include "platform/plykit/PolyMeshComponent.h"
@@ -48,23 +49,23 @@ MeshArrays FromEngineMesh(const VornEngine::Mesh& mesh) {
   return arrays;
 }
 
-void ToEngineMesh(const CompiledMesh& compiled, VornEngine::Mesh& mesh) {
+void ToEngineMesh(CompiledMesh compiled, VornEngine::Mesh& mesh) {
   mesh.Clear();
   mesh.SetIndexFormat(compiled.positions.size() > 65535 ? VornEngine::IndexFormat::UInt32
                                                         : VornEngine::IndexFormat::UInt16);
-  mesh.SetVertices(compiled.positions);
-  mesh.SetNormals(compiled.normals);
-  mesh.SetTangents(compiled.tangents);
-  mesh.SetColors(compiled.colors);
+  mesh.SetVertices(std::move(compiled.positions));
+  mesh.SetNormals(std::move(compiled.normals));
+  mesh.SetTangents(std::move(compiled.tangents));
+  mesh.SetColors(std::move(compiled.colors));
   mesh.SetUVs(0, compiled.uv0);
   const std::vector<Vector4>* extra[3] = {&compiled.uv1, &compiled.uv2, &compiled.uv3};
   for (int k = 0; k < 3; ++k)
     if (!extra[k]->empty()) mesh.SetUVs(k + 1, *extra[k]);
   mesh.SetSubMeshCount(static_cast<int>(compiled.submeshes.size()));
   for (int s = 0; s < static_cast<int>(compiled.submeshes.size()); ++s) {
-    const Submesh& submesh = compiled.submeshes[s];
+    Submesh& submesh = compiled.submeshes[s];
     MeshTopology topology = submesh.topology == Topology::Quads ? MeshTopology::Quads : MeshTopology::Triangles;
-    mesh.SetIndices(submesh.indexes, topology, s, false);
+    mesh.SetIndices(std::move(submesh.indexes), topology, s, false);
   }
   mesh.SetBounds(compiled.bounds);
 }

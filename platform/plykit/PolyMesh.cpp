@@ -510,11 +510,14 @@ void PolyMesh::Refresh(int mask) {
     return;
   }
   CheckIndexesForCompile();
+  // The automatic UVs and the normals start from the same face normals, computed once.
+  if (mask & (RefreshMask::UV | RefreshMask::Normals)) ComputeFaceNormals(*this, m_faceNormals);
   if (mask & RefreshMask::UV) {
-    for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(m_faces))) m_textures[vertex] = uv;
+    for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(m_faces), &m_faceNormals))
+      m_textures[vertex] = uv;
   }
   if (mask & RefreshMask::Colors) m_colors.resize(m_positions.size(), Color::white);
-  if (mask & RefreshMask::Normals) m_normals = ComputeNormals(*this, &m_faceNormals);
+  if (mask & RefreshMask::Normals) m_normals = ComputeNormals(*this, m_faceNormals);
   if (mask & RefreshMask::Tangents) m_tangents = ComputeTangents(*this, m_normals);
   m_moved.Clear();
   m_changesWhole = true;

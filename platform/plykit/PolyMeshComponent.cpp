@@ -51,8 +51,7 @@ void PolyMeshComponent::ToMesh(Topology topology, int minSubmeshCount) {
   const int submeshCount = std::max(minSubmeshCount, MaterialCount());
   VornEngine::Mesh* target = TargetMesh();
   if (WriteChangedVertices(target, topology, submeshCount)) return;
-  CompiledMesh compiled = m_mesh.Compile(topology, submeshCount);
-  ToEngineMesh(compiled, *target);
+  ToEngineMesh(m_mesh.Compile(topology, submeshCount), *target);
   InStep(target, topology, submeshCount);
 }
 
