@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/engine/Mathf.h"
@@ -28,22 +29,24 @@ void RingPoints(Quaternion q, Vector3 o, float radius, int s, std::vector<Vector
 }
 
 // The sweep's faces in order. A face of the mesh being rebuilt that nothing else holds (no undo record, no
-// selection) is filled anew in place instead of being freed and made again: making and freeing the faces' records
-// was a good part of a rebuild. Either way it ends as a new face would: only the indexes and smoothing set.
+// selection) is filled anew in place instead of being freed and made again, and keeps its outline when its
+// indexes are the same (a drag sweeps the same rings again): making and freeing the faces' records was a good part
+// of a rebuild. Either way it ends as a new face would: only the indexes and smoothing set.
 class FaceMaker {
  public:
   FaceMaker(const Plykit::FaceList* old, bool smooth) : m_old(old) {
     if (smooth) m_fields.SetSmoothingGroup(2);
   }
-  std::shared_ptr<Plykit::Face> Make(std::vector<int> indexes) {
+  std::shared_ptr<Plykit::Face> Make(std::initializer_list<int> indexes) {
     const size_t k = m_made++;
     if (m_old && k < m_old->size() && (*m_old)[k].use_count() == 1) {
       const std::shared_ptr<Plykit::Face>& face = (*m_old)[k];
-      face->SetIndexes(std::move(indexes));
+      if (!std::equal(indexes.begin(), indexes.end(), face->Indexes().begin(), face->Indexes().end()))
+        face->SetIndexes(indexes);
       face->CopyFields(m_fields);
       return face;
     }
-    auto face = std::make_shared<Plykit::Face>(std::move(indexes));
+    auto face = std::make_shared<Plykit::Face>(indexes);
     if (m_fields.SmoothingGroup() != 0) face->SetSmoothingGroup(m_fields.SmoothingGroup());
     return face;
   }

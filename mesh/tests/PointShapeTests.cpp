@@ -233,7 +233,12 @@ TEST_F(SplineTest, RebuildingATubeGivesTheSameArraysBitForBit) {
     for (const auto& face : tube->Mesh().Faces()) {
       EXPECT_FALSE(face->ManualUV());
       EXPECT_EQ(face->SubmeshIndex(), 0);
+      face->SetSubmeshIndex(1);
     }
+    // The same rings again, onto faces of the same indexes but other fields.
+    PKSpline::Extrude(path, 0.5f, 6, 8, c.closeLoop, c.smooth, tube);
+    EXPECT_EQ(SweepFingerprint(*tube), made) << c.closeLoop;
+    EXPECT_EQ(tube->Mesh().Faces()[0]->SubmeshIndex(), 0);
   }
 }
 

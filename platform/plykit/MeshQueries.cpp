@@ -42,11 +42,19 @@ std::vector<int> GroupNumbersByPosition(const std::vector<Vector3>& positions) {
   int count = 0;
   std::vector<int> lookup;
   lookup.reserve(positions.size());
+  // Neighbouring vertices often share a position (the corners of neighbouring faces, listed one after the
+  // other), so a key equal to the last one takes its number without a probe.
+  PositionKey last{};
+  int lastNumber = -1;
   for (const Vector3& p : positions) {
     PositionKey key{Rounded(p.x), Rounded(p.y), Rounded(p.z)};
-    auto [number, added] = numbers.TryEmplace(key, count);
-    if (added) ++count;
-    lookup.push_back(*number);
+    if (lastNumber < 0 || !(key == last)) {
+      auto [number, added] = numbers.TryEmplace(key, count);
+      if (added) ++count;
+      last = key;
+      lastNumber = *number;
+    }
+    lookup.push_back(lastNumber);
   }
   return lookup;
 }

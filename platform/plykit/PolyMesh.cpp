@@ -212,7 +212,6 @@ void PolyMesh::SetVertices(const std::vector<Vertex>& vertices) {
 
 void PolyMesh::RebuildGroupsFromLookup() {
   Restructured();
-  m_sharedVertices.clear();
   int highest = -1;
   for (int number : m_sharedLookup) highest = std::max(highest, number);
   // Numbers are nearly always dense, so a table beats a hash map; sparse numbering falls back to one.
@@ -230,9 +229,12 @@ void PolyMesh::RebuildGroupsFromLookup() {
     ++sizes[*slot];
     m_sharedLookup[v] = *slot;
   }
-  // Sized first, filled second: one allocation per group.
+  // Sized first, filled second: one allocation per group, none where a group's list of before is long enough.
   m_sharedVertices.resize(sizes.size());
-  for (size_t g = 0; g < sizes.size(); ++g) m_sharedVertices[g].reserve(sizes[g]);
+  for (size_t g = 0; g < sizes.size(); ++g) {
+    m_sharedVertices[g].clear();
+    m_sharedVertices[g].reserve(sizes[g]);
+  }
   for (int v = 0; v < static_cast<int>(m_sharedLookup.size()); ++v) m_sharedVertices[m_sharedLookup[v]].push_back(v);
 }
 
@@ -474,7 +476,10 @@ void PolyMesh::Rebuild(std::vector<Vector3> positions, FaceList faces, const std
           throw VornEngine::ArgumentException("Shared group " + std::to_string(g) + " holds vertex " +
                                                   std::to_string(v) + ", out of range",
                                               "groups");
+  // The group lists outlive the clear: refilled in place, a rebuild of about as many groups allocates none.
+  std::vector<std::vector<int>> groupLists = std::move(m_sharedVertices);
   Clear();
+  m_sharedVertices = std::move(groupLists);
   // Sized first, so that sizing the channels does not give every vertex a group of its own only to drop them.
   m_sharedLookup.resize(positions.size());
   SetPositions(std::move(positions));
