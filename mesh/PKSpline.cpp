@@ -19,13 +19,20 @@ constexpr float kZeroDirection = 0.0001f;
 // A mesh made without a target is named so.
 constexpr const char* kTubeName = "Bezier Shape";
 
-// The s + 1 points of a ring at steps 0..s round the circle (the last at 360 degrees, not at 0).
-void RingPoints(Quaternion q, Vector3 o, float radius, int s, std::vector<Vector3>& ring) {
-  ring.resize(static_cast<size_t>(s + 1));
+// The s + 1 points of a flat ring of the radius round the origin, at steps 0..s round the circle (the last at 360
+// degrees, not at 0). Every ring of a sweep is this one turned and moved.
+std::vector<Vector3> Circle(float radius, int s) {
+  std::vector<Vector3> circle(static_cast<size_t>(s + 1));
   for (int step = 0; step <= s; ++step) {
     const float angle = static_cast<float>(step) / static_cast<float>(s) * 360 * VornEngine::Mathf::Deg2Rad;
-    ring[static_cast<size_t>(step)] = o + q * Vector3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
+    circle[static_cast<size_t>(step)] = Vector3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
   }
+  return circle;
+}
+
+void RingPoints(Quaternion q, Vector3 o, const std::vector<Vector3>& circle, std::vector<Vector3>& ring) {
+  ring.resize(circle.size());
+  for (size_t step = 0; step < circle.size(); ++step) ring[step] = o + q * circle[step];
 }
 
 // The sweep's faces in order. A face of the mesh being rebuilt that nothing else holds (no undo record, no
@@ -72,14 +79,15 @@ bool Sweep(std::span<const Vector3> points, std::span<const Quaternion> rotation
   };
   // Each segment has four vertices per side of its own: a side's start and end on the ring at each end of the
   // segment. Every point's ring is made once and serves both segments it ends.
+  const std::vector<Vector3> circle = Circle(radius, r);
   std::vector<Vector3> rings[2];
-  RingPoints(orientation(0), points[0], radius, r, rings[0]);
+  RingPoints(orientation(0), points[0], circle, rings[0]);
   for (int i = 0; i < segments; ++i) {
     const int next = (i + 1) % m;
     const int first = static_cast<int>(positions.size());
     std::vector<Vector3>& start = rings[i % 2];
     std::vector<Vector3>& end = rings[1 - i % 2];
-    RingPoints(orientation(next), points[static_cast<size_t>(next)], radius, r, end);
+    RingPoints(orientation(next), points[static_cast<size_t>(next)], circle, end);
     for (const std::vector<Vector3>* ring : {&start, &end})
       for (int e = 0; e < r; ++e) {
         positions.push_back((*ring)[static_cast<size_t>(e)]);

@@ -39,6 +39,8 @@ float Rounded(float coordinate) { return std::nearbyint(coordinate * 1000.0f) + 
 std::vector<int> GroupNumbersByPosition(const std::vector<Vector3>& positions) {
   // A flat table: a node per position made rebuilding a large mesh's groups cost more than the rest of a rebuild.
   FlatTable<PositionKey, int, PositionKeyHash> numbers;
+  // A closed surface of quads has about one position per four corners: a table of that size rarely grows.
+  numbers.Reserve(positions.size() / 4);
   int count = 0;
   std::vector<int> lookup;
   lookup.reserve(positions.size());

@@ -492,6 +492,8 @@ void PolyMesh::Rebuild(std::vector<Vector3> positions, FaceList faces, const std
 }
 
 void PolyMesh::CheckIndexesForCompile() const {
+  // Faces and counts change only with the structure or a face edit, so indexes found in range stay so until one.
+  if (m_indexesChecked && m_checkedStructure == m_structure && m_checkedFaceEdits == Face::EditCount()) return;
   int count = VertexCount();
   for (size_t f = 0; f < m_faces.size(); ++f)
     for (int index : m_faces[f]->Indexes())
@@ -499,6 +501,9 @@ void PolyMesh::CheckIndexesForCompile() const {
         throw VornEngine::InvalidOperationException("Face " + std::to_string(f) + " uses vertex " +
                                                     std::to_string(index) + ", out of range for " +
                                                     std::to_string(count) + " vertices");
+  m_indexesChecked = true;
+  m_checkedStructure = m_structure;
+  m_checkedFaceEdits = Face::EditCount();
 }
 
 bool PolyMesh::ShadingInStep() const {

@@ -188,6 +188,10 @@ class PolyMesh {
   VertexFaces m_vertexFaces;
   std::vector<VornEngine::Vector3> m_faceNormals;
   VertexSet m_moved;
+  // The structure and face edit count at which every face index was last found in range.
+  mutable bool m_indexesChecked = false;
+  mutable std::uint64_t m_checkedStructure = 0;
+  mutable std::uint64_t m_checkedFaceEdits = 0;
   // What TakeVertexChanges hands out next.
   bool m_changesWhole = true;
   std::uint64_t m_changesStructure = 0;
