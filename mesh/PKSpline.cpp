@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/engine/Mathf.h"
@@ -18,17 +19,53 @@ constexpr float kZeroDirection = 0.0001f;
 // A mesh made without a target is named so.
 constexpr const char* kTubeName = "Bezier Shape";
 
-// The s + 1 points of a ring at steps 0..s round the circle (the last at 360 degrees, not at 0).
-void RingPoints(Quaternion q, Vector3 o, float radius, int s, std::vector<Vector3>& ring) {
-  ring.resize(static_cast<size_t>(s + 1));
+// The s + 1 points of a flat ring of the radius round the origin, at steps 0..s round the circle (the last at 360
+// degrees, not at 0). Every ring of a sweep is this one turned and moved.
+std::vector<Vector3> Circle(float radius, int s) {
+  std::vector<Vector3> circle(static_cast<size_t>(s + 1));
   for (int step = 0; step <= s; ++step) {
     const float angle = static_cast<float>(step) / static_cast<float>(s) * 360 * VornEngine::Mathf::Deg2Rad;
-    ring[static_cast<size_t>(step)] = o + q * Vector3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
+    circle[static_cast<size_t>(step)] = Vector3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
   }
+  return circle;
 }
 
+void RingPoints(Quaternion q, Vector3 o, const std::vector<Vector3>& circle, std::vector<Vector3>& ring) {
+  ring.resize(circle.size());
+  for (size_t step = 0; step < circle.size(); ++step) ring[step] = o + q * circle[step];
+}
+
+// The sweep's faces in order. A face of the mesh being rebuilt that nothing else holds (no undo record, no
+// selection) is filled anew in place instead of being freed and made again, and keeps its outline when its
+// indexes are the same (a drag sweeps the same rings again): making and freeing the faces' records was a good part
+// of a rebuild. Either way it ends as a new face would: only the indexes and smoothing set.
+class FaceMaker {
+ public:
+  FaceMaker(const Plykit::FaceList* old, bool smooth) : m_old(old) {
+    if (smooth) m_fields.SetSmoothingGroup(2);
+  }
+  std::shared_ptr<Plykit::Face> Make(std::initializer_list<int> indexes) {
+    const size_t k = m_made++;
+    if (m_old && k < m_old->size() && (*m_old)[k].use_count() == 1) {
+      const std::shared_ptr<Plykit::Face>& face = (*m_old)[k];
+      if (!std::equal(indexes.begin(), indexes.end(), face->Indexes().begin(), face->Indexes().end()))
+        face->SetIndexes(indexes);
+      face->CopyFields(m_fields);
+      return face;
+    }
+    auto face = std::make_shared<Plykit::Face>(indexes);
+    if (m_fields.SmoothingGroup() != 0) face->SetSmoothingGroup(m_fields.SmoothingGroup());
+    return face;
+  }
+
+ private:
+  const Plykit::FaceList* m_old;
+  Plykit::Face m_fields;
+  size_t m_made = 0;
+};
+
 bool Sweep(std::span<const Vector3> points, std::span<const Quaternion> rotations, float radius, int rows,
-           bool closeLoop, bool smooth, std::vector<Vector3>& positions, Plykit::FaceList& faces) {
+           bool closeLoop, FaceMaker& maker, std::vector<Vector3>& positions, Plykit::FaceList& faces) {
   const int m = static_cast<int>(points.size());
   if (m < 2) return false;
   const int r = std::max(3, rows);
@@ -42,14 +79,15 @@ bool Sweep(std::span<const Vector3> points, std::span<const Quaternion> rotation
   };
   // Each segment has four vertices per side of its own: a side's start and end on the ring at each end of the
   // segment. Every point's ring is made once and serves both segments it ends.
+  const std::vector<Vector3> circle = Circle(radius, r);
   std::vector<Vector3> rings[2];
-  RingPoints(orientation(0), points[0], radius, r, rings[0]);
+  RingPoints(orientation(0), points[0], circle, rings[0]);
   for (int i = 0; i < segments; ++i) {
     const int next = (i + 1) % m;
     const int first = static_cast<int>(positions.size());
     std::vector<Vector3>& start = rings[i % 2];
     std::vector<Vector3>& end = rings[1 - i % 2];
-    RingPoints(orientation(next), points[static_cast<size_t>(next)], radius, r, end);
+    RingPoints(orientation(next), points[static_cast<size_t>(next)], circle, end);
     for (const std::vector<Vector3>* ring : {&start, &end})
       for (int e = 0; e < r; ++e) {
         positions.push_back((*ring)[static_cast<size_t>(e)]);
@@ -60,9 +98,7 @@ bool Sweep(std::span<const Vector3> points, std::span<const Quaternion> rotation
       const int b = a + 1;
       const int c = a + 2 * r;
       const int d = c + 1;
-      auto face = std::make_shared<Plykit::Face>(std::vector<int>{a, b, c, c, b, d});
-      if (smooth) face->SetSmoothingGroup(2);
-      faces.push_back(std::move(face));
+      faces.push_back(maker.Make({a, b, c, c, b, d}));
     }
   }
   return true;
@@ -83,7 +119,8 @@ Plykit::PolyMeshComponent* PKSpline::Extrude(std::span<const BezierPoint> bezier
   GetControlPoints(bezierPoints, columns, closeLoop, points, rotations);
   std::vector<Vector3> positions;
   Plykit::FaceList faces;
-  if (!Sweep(points, rotations, radius, rows, closeLoop, smooth, positions, faces)) return target;
+  FaceMaker maker(target ? &target->Mesh().Faces() : nullptr, smooth);
+  if (!Sweep(points, rotations, radius, rows, closeLoop, maker, positions, faces)) return target;
   if (target) {
     target->Rebuild(std::move(positions), std::move(faces));
     return target;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "mesh/BezierPoint.h"
@@ -167,6 +168,78 @@ TEST_F(SplineTest, TooShortAPathLeavesTheTargetAsItWas) {
   EXPECT_EQ(PKSpline::Extrude({}, 0.5f, 16, 8, false, true), nullptr);
   PKSpline::Extrude(DefaultPath(), 0.5f, 2, 3, false, true, cube->PlykitMesh());
   EXPECT_EQ(cube->PlykitMesh()->Mesh().FaceCount(), 2 * 3);
+}
+
+// FNV-1a over the bytes of every array a sweep leaves, in the mesh and in its engine mesh.
+class Fingerprint {
+ public:
+  template <typename T>
+  Fingerprint& Add(const std::vector<T>& values) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+    for (size_t i = 0; i < values.size() * sizeof(T); ++i) m_hash = (m_hash ^ bytes[i]) * 1099511628211ull;
+    return *this;
+  }
+  std::uint64_t Value() const { return m_hash; }
+
+ private:
+  std::uint64_t m_hash = 14695981039346656037ull;
+};
+
+std::uint64_t SweepFingerprint(const Plykit::PolyMeshComponent& tube) {
+  const Plykit::PolyMesh& mesh = tube.Mesh();
+  Fingerprint print;
+  print.Add(mesh.Positions()).Add(mesh.Normals()).Add(mesh.Textures()).Add(mesh.Tangents());
+  print.Add(mesh.SharedLookup());
+  for (const auto& face : mesh.Faces()) print.Add(face->Indexes()).Add(std::vector<int>{face->SmoothingGroup()});
+  const VornEngine::Mesh& drawn = *tube.EngineMesh();
+  std::vector<VornEngine::Vector2> uvs;
+  drawn.GetUVs(0, uvs);
+  print.Add(drawn.Vertices()).Add(drawn.Normals()).Add(drawn.Tangents()).Add(uvs).Add(drawn.Triangles());
+  return print.Value();
+}
+
+// A winding, rolling path, swept anew into an object as a drag does: the arrays stay those the sweep has always
+// given, bit for bit (the prints were taken before the rebuild was made cheaper), whatever the object's faces were
+// before, and a face held elsewhere (as an undo record holds it) is left as it was.
+TEST_F(SplineTest, RebuildingATubeGivesTheSameArraysBitForBit) {
+  std::vector<BezierPoint> path;
+  for (int i = 0; i < 12; ++i) {
+    const float t = static_cast<float>(i);
+    const Vector3 p{t, std::sin(t * 0.5f) * 2, std::cos(t * 0.3f) * 2};
+    path.push_back({p, p - Vector3{0.33f, 0, 0}, p + Vector3{0.33f, 0, 0}, Quaternion::Euler(0, 0, t * 3)});
+  }
+  struct Case {
+    bool closeLoop;
+    bool smooth;
+    std::uint64_t print;
+  };
+  for (const Case& c : {Case{false, true, 10692707589203794413ull}, Case{true, false, 8044691730892024413ull}}) {
+    const std::uint64_t made = SweepFingerprint(*PKSpline::Extrude(path, 0.5f, 6, 8, c.closeLoop, c.smooth));
+    EXPECT_EQ(made, c.print) << c.closeLoop;
+
+    Plykit::PolyMeshComponent* tube = PKSpline::Extrude(path, 0.5f, 7, 5, !c.closeLoop, !c.smooth);
+    for (const auto& face : tube->Mesh().Faces()) {
+      face->SetManualUV(true);
+      face->SetSubmeshIndex(1);
+      face->SetUv(Plykit::AutoUnwrapRecord::Tile());
+    }
+    const std::shared_ptr<Plykit::Face> held = tube->Mesh().Faces()[3];
+    const std::vector<int> heldIndexes = held->Indexes();
+    PKSpline::Extrude(path, 0.5f, 6, 8, c.closeLoop, c.smooth, tube);
+    EXPECT_EQ(SweepFingerprint(*tube), made) << c.closeLoop;
+    EXPECT_EQ(held->Indexes(), heldIndexes);
+    EXPECT_TRUE(held->ManualUV());
+    EXPECT_EQ(tube->Mesh().IndexOf(*held), -1);
+    for (const auto& face : tube->Mesh().Faces()) {
+      EXPECT_FALSE(face->ManualUV());
+      EXPECT_EQ(face->SubmeshIndex(), 0);
+      face->SetSubmeshIndex(1);
+    }
+    // The same rings again, onto faces of the same indexes but other fields.
+    PKSpline::Extrude(path, 0.5f, 6, 8, c.closeLoop, c.smooth, tube);
+    EXPECT_EQ(SweepFingerprint(*tube), made) << c.closeLoop;
+    EXPECT_EQ(tube->Mesh().Faces()[0]->SubmeshIndex(), 0);
+  }
 }
 
 class PointShapeTest : public Arbelt::PlykitIntegration::Testing::MeshTest {

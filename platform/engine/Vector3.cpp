@@ -22,18 +22,7 @@ float& Vector3::operator[](int index) {
   }
 }
 
-// ---- Length ----
-
-float Vector3::Magnitude() const { return Mathf::Sqrt(SqrMagnitude()); }
-
-Vector3 Vector3::Normalized() const {
-  float magnitude = Magnitude();
-  return magnitude > kEpsilon ? *this / magnitude : zero;
-}
-
 // ---- Products and measures ----
-
-float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
   float denominator = Mathf::Sqrt(from.SqrMagnitude() * to.SqrMagnitude());
@@ -109,18 +98,6 @@ void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent) {
   tangent -= normal * Dot(normal, tangent);
   length = tangent.Magnitude();
   tangent = length > kEpsilon ? tangent / length : Orthogonal(normal);
-}
-
-// Scaling by the largest component first keeps tiny and huge inputs away from underflow and overflow; crossing
-// with the axis of the smallest component then gives a length of at least 1.
-Vector3 Vector3::Orthogonal(const Vector3& v) {
-  float largest = Mathf::Max(Mathf::Abs(v.x), Mathf::Max(Mathf::Abs(v.y), Mathf::Abs(v.z)));
-  if (!(largest > 0) || largest == Mathf::Infinity) return right;
-  Vector3 u = v / largest;
-  Vector3 ax{Mathf::Abs(u.x), Mathf::Abs(u.y), Mathf::Abs(u.z)};
-  Vector3 axis = ax.x <= ax.y && ax.x <= ax.z ? right : (ax.y <= ax.z ? up : forward);
-  Vector3 perpendicular = Cross(u, axis);
-  return perpendicular / perpendicular.Magnitude();
 }
 
 // ---- Text ----

@@ -1,6 +1,7 @@
 #pragma once
 // A 3D vector or point in float. The world is left-handed: +x right, +y up, +z forward.
 
+#include <cmath>
 #include <iosfwd>
 #include <limits>
 #include <string>
@@ -43,10 +44,15 @@ struct Vector3 {
   constexpr explicit operator Vector4() const;  // w is zero; defined in Vector4.h
 
   // ---- Length ----
-  float Magnitude() const;
+  // The small helpers are defined here: mesh refreshes call them per face and vertex, and out of line the call
+  // cost as much as the arithmetic.
+  float Magnitude() const { return std::sqrt(SqrMagnitude()); }
   constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
   // The unit vector in this direction, or zero unless the length exceeds kEpsilon.
-  Vector3 Normalized() const;
+  Vector3 Normalized() const {
+    const float magnitude = Magnitude();
+    return magnitude > kEpsilon ? *this / magnitude : Vector3{};
+  }
   void Normalize() { *this = Normalized(); }
 
   // ---- Products and measures ----
@@ -55,7 +61,7 @@ struct Vector3 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
   static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-  static float Distance(const Vector3& a, const Vector3& b);
+  static float Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
   // Unsigned angle in degrees, in [0, 180]; 0 when the product of the lengths is below kEpsilonNormalSqrt.
   static float Angle(const Vector3& from, const Vector3& to);
   // Angle with the sign of Dot(axis, Cross(from, to)); a zero dot counts as positive.
@@ -87,7 +93,7 @@ struct Vector3 {
   // (nearly) parallel to the normal becomes Orthogonal(normal).
   static void OrthoNormalize(Vector3& normal, Vector3& tangent);
   // Some unit vector perpendicular to v (v need not be unit); +x for a zero v.
-  static Vector3 Orthogonal(const Vector3& v);
+  static Vector3 Orthogonal(const Vector3& v);  // defined below the operators
 
   // ---- Text ----
   std::string ToString() const;  // "(1.00, 2.00, 3.00)"
@@ -107,6 +113,19 @@ struct Vector3 {
     return (*this - b).SqrMagnitude() < kEpsilon * kEpsilon;
   }
 };
+
+// Scaling by the largest component first keeps tiny and huge inputs away from underflow and overflow; crossing
+// with the axis of the smallest component then gives a length of at least 1.
+inline Vector3 Vector3::Orthogonal(const Vector3& v) {
+  const float ax = std::fabs(v.x), ay = std::fabs(v.y), az = std::fabs(v.z);
+  const float largest = ax > (ay > az ? ay : az) ? ax : (ay > az ? ay : az);
+  if (!(largest > 0) || largest == std::numeric_limits<float>::infinity()) return {1, 0, 0};
+  const Vector3 u = v / largest;
+  const float ux = std::fabs(u.x), uy = std::fabs(u.y), uz = std::fabs(u.z);
+  const Vector3 axis = ux <= uy && ux <= uz ? Vector3{1, 0, 0} : (uy <= uz ? Vector3{0, 1, 0} : Vector3{0, 0, 1});
+  const Vector3 perpendicular = Cross(u, axis);
+  return perpendicular / perpendicular.Magnitude();
+}
 
 constexpr Vector3 operator*(float d, const Vector3& v) { return v * d; }
 std::ostream& operator<<(std::ostream& out, const Vector3& v);

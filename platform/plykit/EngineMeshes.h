@@ -19,7 +19,7 @@ class PolyMeshComponent;
 // The engine mesh's positions, colours, UV channels 0-3 and submeshes (each with its topology).
 MeshArrays FromEngineMesh(const VornEngine::Mesh& mesh);
 // Replaces the engine mesh's vertices and submeshes with the compiled arrays; UInt32 indexes above 65535 vertices,
-// UInt16 otherwise. The arrays are moved out of `compiled`.
+// UInt16 otherwise. The arrays are moved into the engine mesh: a caller that keeps them passes a copy.
 void ToEngineMesh(CompiledMesh compiled, VornEngine::Mesh& mesh);
 // One record per engine vertex (missing channels zero, colours white), for exporting.
 std::vector<Vertex> VerticesOf(const VornEngine::Mesh& mesh);

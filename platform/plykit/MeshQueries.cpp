@@ -13,9 +13,10 @@ namespace Plykit {
 using VornEngine::Quaternion;
 using VornEngine::Vector3;
 
-
 std::vector<int> GroupNumbersByPosition(const std::vector<Vector3>& positions) {
   PositionNumbers numbers;
+  // A closed surface of quads has about one position per four corners: a table of that size rarely grows.
+  numbers.Reserve(positions.size() / 4);
   std::vector<int> lookup;
   lookup.reserve(positions.size());
   for (const Vector3& p : positions) lookup.push_back(numbers.Add(p));

@@ -28,7 +28,13 @@ bool MeshRefresher::Step() {
       m.CheckIndexesForCompile();
       break;
     case kUV:
-      if (m_mask & RefreshMask::UV) m.ProjectAutomatic(m.m_faces);
+      // The automatic UVs and the normals start from the same face normals, computed once; the old ones go first,
+      // so a large mesh does not hold both.
+      if (m_mask & (RefreshMask::UV | RefreshMask::Normals)) {
+        m.m_faceNormals = decltype(m.m_faceNormals)();
+        ComputeFaceNormals(m, m.m_faceNormals);
+      }
+      if (m_mask & RefreshMask::UV) m.ProjectAutomatic(m.m_faces, &m.m_faceNormals);
       break;
     case kNormals:
       if (m_mask & RefreshMask::Colors) m.m_colors.resize(m.m_positions.size(), VornEngine::Color::white);
@@ -36,8 +42,7 @@ bool MeshRefresher::Step() {
       // mesh does not hold both.
       if (m_mask & RefreshMask::Normals) {
         m.m_normals = decltype(m.m_normals)();
-        m.m_faceNormals = decltype(m.m_faceNormals)();
-        m.m_normals = ComputeNormals(m, &m.m_faceNormals);
+        m.m_normals = ComputeNormals(m, m.m_faceNormals);
       }
       break;
     case kTangents:

@@ -245,7 +245,6 @@ void PolyMesh::AssignVertices(const std::vector<Vertex>& vertices) {
 
 void PolyMesh::RebuildGroupsFromLookup() {
   Restructured();
-  m_sharedVertices.clear();
   int highest = -1;
   for (int number : m_sharedLookup) highest = std::max(highest, number);
   // Numbers are nearly always dense, so a table beats a hash map; sparse numbering falls back to one.
@@ -263,9 +262,12 @@ void PolyMesh::RebuildGroupsFromLookup() {
     ++sizes[*slot];
     m_sharedLookup[v] = *slot;
   }
-  // Sized first, filled second: one allocation per group.
+  // Sized first, filled second: one allocation per group, none where a group's list of before is long enough.
   m_sharedVertices.resize(sizes.size());
-  for (size_t g = 0; g < sizes.size(); ++g) m_sharedVertices[g].reserve(sizes[g]);
+  for (size_t g = 0; g < sizes.size(); ++g) {
+    m_sharedVertices[g].clear();
+    m_sharedVertices[g].reserve(sizes[g]);
+  }
   for (int v = 0; v < static_cast<int>(m_sharedLookup.size()); ++v) m_sharedVertices[m_sharedLookup[v]].push_back(v);
 }
 
@@ -502,7 +504,10 @@ void PolyMesh::Rebuild(std::vector<Vector3> positions, FaceList faces, const std
           throw VornEngine::ArgumentException("Shared group " + std::to_string(g) + " holds vertex " +
                                                   std::to_string(v) + ", out of range",
                                               "groups");
+  // The group lists outlive the clear: refilled in place, a rebuild of about as many groups allocates none.
+  std::vector<std::vector<int>> groupLists = std::move(m_sharedVertices);
   Clear();
+  m_sharedVertices = std::move(groupLists);
   // Sized first, so that sizing the channels does not give every vertex a group of its own only to drop them.
   m_sharedLookup.resize(positions.size());
   SetPositions(std::move(positions));
@@ -515,6 +520,8 @@ void PolyMesh::Rebuild(std::vector<Vector3> positions, FaceList faces, const std
 }
 
 void PolyMesh::CheckIndexesForCompile() const {
+  // Faces and counts change only with the structure or a face edit, so indexes found in range stay so until one.
+  if (m_indexesChecked && m_checkedStructure == m_structure && m_checkedFaceEdits == Face::EditCount()) return;
   int count = VertexCount();
   for (size_t f = 0; f < m_faces.size(); ++f)
     for (int index : m_faces[f]->Indexes())
@@ -522,6 +529,9 @@ void PolyMesh::CheckIndexesForCompile() const {
         throw VornEngine::InvalidOperationException("Face " + std::to_string(f) + " uses vertex " +
                                                     std::to_string(index) + ", out of range for " +
                                                     std::to_string(count) + " vertices");
+  m_indexesChecked = true;
+  m_checkedStructure = m_structure;
+  m_checkedFaceEdits = Face::EditCount();
 }
 
 bool PolyMesh::ShadingInStep() const {
@@ -653,8 +663,8 @@ void PolyMesh::RefreshUV(const FaceList& faces) {
   ProjectAutomatic(faces);
 }
 
-void PolyMesh::ProjectAutomatic(const FaceList& faces) {
-  for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(faces))) m_textures[vertex] = uv;
+void PolyMesh::ProjectAutomatic(const FaceList& faces, const std::vector<Vector3>* faceNormals) {
+  for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(faces), faceNormals)) m_textures[vertex] = uv;
 }
 
 void PolyMesh::ResetUV(const FaceList& faces) {

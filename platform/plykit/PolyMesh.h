@@ -163,8 +163,8 @@ class PolyMesh {
   }
   bool ShadingInStep() const;
   void RefreshMoved();
-  // The automatic faces' UVs among these projected again.
-  void ProjectAutomatic(const FaceList& faces);
+  // The automatic faces' UVs among these projected again; `faceNormals` as ProjectAutomaticFaces takes them.
+  void ProjectAutomatic(const FaceList& faces, const std::vector<VornEngine::Vector3>* faceNormals = nullptr);
   void ResizeChannels();
   void AssignVertices(const std::vector<Vertex>& vertices);
   void RebuildGroupsFromLookup();
@@ -201,6 +201,10 @@ class PolyMesh {
   VertexFaces m_vertexFaces;
   std::vector<VornEngine::Vector3> m_faceNormals;
   VertexSet m_moved;
+  // The structure and face edit count at which every face index was last found in range.
+  mutable bool m_indexesChecked = false;
+  mutable std::uint64_t m_checkedStructure = 0;
+  mutable std::uint64_t m_checkedFaceEdits = 0;
   // What TakeVertexChanges hands out next.
   bool m_changesWhole = true;
   std::uint64_t m_changesStructure = 0;

@@ -22,10 +22,15 @@ std::size_t PositionNumbers::KeyHash::operator()(const Key& key) const {
 }
 
 int PositionNumbers::Add(const VornEngine::Vector3& position) {
-  auto [number, added] = m_numbers.TryEmplace(Key{Rounded(position.x), Rounded(position.y), Rounded(position.z)},
-                                              m_count);
+  const Key key{Rounded(position.x), Rounded(position.y), Rounded(position.z)};
+  // Neighbouring vertices often share a position (the corners of neighbouring faces, listed one after the other),
+  // so a key equal to the last one takes its number without a probe.
+  if (m_lastNumber >= 0 && key == m_last) return m_lastNumber;
+  auto [number, added] = m_numbers.TryEmplace(key, m_count);
   if (added) ++m_count;
-  return *number;
+  m_last = key;
+  m_lastNumber = *number;
+  return m_lastNumber;
 }
 
 }  // namespace Plykit

@@ -30,6 +30,8 @@ class PositionNumbers {
   // A flat table: a node per position made rebuilding a large mesh's groups cost more than the rest of a rebuild.
   FlatTable<Key, int, KeyHash> m_numbers;
   int m_count = 0;
+  Key m_last{};
+  int m_lastNumber = -1;  // the number of m_last, or -1 before the first position
 };
 
 }  // namespace Plykit

@@ -58,10 +58,14 @@ void DistinctGroups(const Face& face, const std::vector<int>& lookup, std::vecto
 
 }  // namespace
 
-std::vector<Vector3> ComputeNormals(const PolyMesh& mesh, std::vector<Vector3>* faceNormalsOut) {
-  const auto& lookup = mesh.SharedLookup();
-  std::vector<Vector3> faceNormals;
+void ComputeFaceNormals(const PolyMesh& mesh, std::vector<Vector3>& faceNormals) {
+  faceNormals.clear();
   faceNormals.reserve(mesh.Faces().size());
+  for (const auto& face : mesh.Faces()) faceNormals.push_back(FaceNormal(mesh, *face));
+}
+
+std::vector<Vector3> ComputeNormals(const PolyMesh& mesh, const std::vector<Vector3>& faceNormals) {
+  const auto& lookup = mesh.SharedLookup();
   // A smooth mesh nearly always uses one smoothing group: its sums then sit in a table by shared group, each summed
   // in the same face order as the map by shared and smoothing group that several groups need.
   int onlySmoothing = 0;  // 0 when no face is smooth, -1 when several groups are used
@@ -78,16 +82,16 @@ std::vector<Vector3> ComputeNormals(const PolyMesh& mesh, std::vector<Vector3>* 
   std::unordered_map<long long, Vector3> smoothSums;
   if (onlySmoothing < 0) smoothSums.reserve(mesh.SharedVertices().size());
   std::vector<int> groupsOfFace;
-  for (const auto& face : mesh.Faces()) {
-    Vector3 normal = FaceNormal(mesh, *face);
-    faceNormals.push_back(normal);
-    if (face->SmoothingGroup() <= 0) continue;
-    DistinctGroups(*face, lookup, groupsOfFace);
+  for (size_t f = 0; f < mesh.Faces().size(); ++f) {
+    const Face& face = *mesh.Faces()[f];
+    if (face.SmoothingGroup() <= 0) continue;
+    const Vector3& normal = faceNormals[f];
+    DistinctGroups(face, lookup, groupsOfFace);
     for (int group : groupsOfFace) {
       if (onlySmoothing > 0) {
         tableSums[group] += normal;
       } else {
-        smoothSums[GroupKey(group, face->SmoothingGroup())] += normal;
+        smoothSums[GroupKey(group, face.SmoothingGroup())] += normal;
       }
     }
   }
@@ -107,7 +111,6 @@ std::vector<Vector3> ComputeNormals(const PolyMesh& mesh, std::vector<Vector3>* 
       }
     }
   }
-  if (faceNormalsOut) *faceNormalsOut = std::move(faceNormals);
   return normals;
 }
 

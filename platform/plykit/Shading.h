@@ -11,11 +11,13 @@ namespace Plykit {
 class PolyMesh;
 class VertexFaces;
 
+// Each face's normal, as FaceNormal gives it, in face order (what ComputeNormals and UpdateNormals start from).
+void ComputeFaceNormals(const PolyMesh& mesh, std::vector<VornEngine::Vector3>& faceNormals);
 // A flat face (smoothing group <= 0) gives each corner its face normal; a corner of a face in group g > 0 gets
 // the normalised sum of the normals of the distinct group-g faces with a corner in its shared group.
-// `faceNormals`, when given, receives each face's normal (what UpdateNormals starts from).
+// `faceNormals` is what ComputeFaceNormals gives for the mesh.
 std::vector<VornEngine::Vector3> ComputeNormals(const PolyMesh& mesh,
-                                                std::vector<VornEngine::Vector3>* faceNormals = nullptr);
+                                                const std::vector<VornEngine::Vector3>& faceNormals);
 // From uv0 and the normals; w is the sign that makes cross(normal, tangent) * w run along +v, as the engine's
 // meshes and shaders take it. Degenerate UVs give some perpendicular, w = +1.
 std::vector<VornEngine::Vector4> ComputeTangents(const PolyMesh& mesh, const std::vector<VornEngine::Vector3>& normals);

@@ -102,8 +102,9 @@ void PlaceProjection(std::vector<Vector2>& points, const AutoUnwrapRecord& recor
   if (turnsOrScales) {
     Vector2 center = BoxOf(points).Center();
     float radians = degrees * (3.14159265358979f / 180.0f);
-    float c = std::cos(radians);
-    float s = std::sin(radians);
+    // No turn (a scale alone, as the Zero() record's) skips the sine and cosine; at +-0 they are 1 and +-0.
+    float c = radians == 0 ? 1.0f : std::cos(radians);
+    float s = radians == 0 ? radians : std::sin(radians);
     for (Vector2& p : points) {
       Vector2 d = Vector2::Scale(scale, p - center);
       p = {d.x * c + d.y * s, -d.x * s + d.y * c};
@@ -120,8 +121,8 @@ void PlaceProjection(std::vector<Vector2>& points, const AutoUnwrapRecord& recor
   for (Vector2& p : points) p -= offset;
 }
 
-std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
-                                                            const std::vector<const Face*>& faces) {
+std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh, const std::vector<const Face*>& faces,
+                                                            const std::vector<Vector3>* faceNormals) {
   std::vector<std::pair<int, Vector2>> result;
   bool worldSpaceUsed = false;
   for (const Face* face : faces) worldSpaceUsed |= face->Uv().useWorldSpace;
@@ -145,14 +146,15 @@ std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
   result.reserve(corners);  // the faces' own corners; a texture group reaching past them only grows it
   std::vector<int> vertices;
   std::vector<Vector2> points;
-  auto project = [&](std::span<const Face* const> piece) {
+  // `known` is the normal of a lone face over the mesh's own positions, when the caller has it.
+  auto project = [&](std::span<const Face* const> piece, const Vector3* known) {
     const AutoUnwrapRecord& record = piece.front()->Uv();
     const std::vector<Vector3>& positions = record.useWorldSpace ? world : mesh.Positions();
     Vector3 normal;
     vertices.clear();
     std::unordered_set<int> seen;
     for (const Face* face : piece) {
-      normal += FaceNormal(positions, *face);
+      normal += known && !record.useWorldSpace ? *known : FaceNormal(positions, *face);
       for (int index : face->DistinctIndexes())
         if (piece.size() == 1 || seen.insert(index).second) vertices.push_back(index);
     }
@@ -162,12 +164,13 @@ std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
   };
 
   std::unordered_set<int> doneGroups;
-  for (const Face* face : faces) {
+  for (size_t k = 0; k < faces.size(); ++k) {
+    const Face* const& face = faces[k];
     if (face->ManualUV()) continue;
     if (face->TextureGroup() <= 0) {
-      project(std::span<const Face* const>(&face, 1));
+      project(std::span<const Face* const>(&face, 1), faceNormals ? &(*faceNormals)[k] : nullptr);
     } else if (doneGroups.insert(face->TextureGroup()).second) {
-      project(groups[face->TextureGroup()]);
+      project(groups[face->TextureGroup()], nullptr);
     }
   }
   return result;

@@ -26,9 +26,12 @@ void PlanarProject(const std::vector<VornEngine::Vector3>& positions, const std:
 // non-finite scale, offset or rotation counts as its default, so the result is always finite for finite points.
 void PlaceProjection(std::vector<VornEngine::Vector2>& points, const AutoUnwrapRecord& record);
 // The new UVs (vertex, uv) of the automatic faces among these; a face of texture group > 0 brings every automatic
-// face of its group, projected as one piece with the record of the group's first face.
-std::vector<std::pair<int, VornEngine::Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
-                                                                        const std::vector<const Face*>& faces);
+// face of its group, projected as one piece with the record of the group's first face. `faceNormals`, when given,
+// holds the listed faces' normals over the mesh's own positions (FaceNormal), which a face projected alone in
+// local space then takes instead of computing it again.
+std::vector<std::pair<int, VornEngine::Vector2>> ProjectAutomaticFaces(
+    const PolyMesh& mesh, const std::vector<const Face*>& faces,
+    const std::vector<VornEngine::Vector3>* faceNormals = nullptr);
 
 // ---- UV utilities ----
 // Minimum to 0; when the larger extent exceeds 1, a uniform scale makes it 1 (zero extents count 0.0001).

@@ -53,6 +53,7 @@ TEST(CompileTests, QuadsOnlyForSubmeshesOfQuadsWindingLikeTheFace) {
 
 TEST(CompileTests, IndexesOutOfRangeThrowNamingTheFace) {
   PolyMesh mesh = Testing::TwoQuads();
+  mesh.Compile();  // found in range once: a face edited or vertices dropped since are still seen
   mesh.Faces()[1]->SetIndexes({4, 5, 60});
   std::vector<Vector2> before = mesh.Textures();
   try {
@@ -63,6 +64,12 @@ TEST(CompileTests, IndexesOutOfRangeThrowNamingTheFace) {
   }
   EXPECT_THROW(mesh.Compile(), VornEngine::InvalidOperationException);
   EXPECT_EQ(mesh.Textures(), before);
+  mesh.Faces()[1]->SetIndexes({4, 5, 6});
+  mesh.Compile();
+  std::vector<Vector3> fewer = mesh.Positions();
+  fewer.resize(6);
+  mesh.SetPositions(fewer);
+  EXPECT_THROW(mesh.Compile(), VornEngine::InvalidOperationException);
 }
 
 TEST(RefreshTests, FlatAndSmoothedNormalsOnTheCube) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Matrix4x4.h"
@@ -159,6 +160,32 @@ Delta CalculateDelta(const std::vector<Vector2>& src, const std::vector<Vector2>
   auto [tLo, tHi] = box(turned);
   auto [sLo, sHi] = box(src);
   return {c - (sLo + sHi) * 0.5f, angle, (tHi - tLo) / (sHi - sLo)};
+}
+
+// The face normals a refresh hands over serve only faces projected alone over the mesh's own positions: a cube
+// turned in the world, one face in world space and two in a texture group, projects as it does without them.
+TEST(AutoUvTests, GivenFaceNormalsChangeNoProjection) {
+  PolyMesh mesh = Testing::Cube();
+  mesh.SetLocalToWorld(Matrix4x4::TRS({1, 2, 3}, VornEngine::Quaternion::Euler(30, 40, 50), {1, 2, 1}));
+  AutoUnwrapRecord world = AutoUnwrapRecord::Tile();
+  world.useWorldSpace = true;
+  mesh.Faces()[0]->SetUv(world);
+  mesh.Faces()[1]->SetTextureGroup(1);
+  mesh.Faces()[2]->SetTextureGroup(1);
+  mesh.Faces()[3]->SetUv(AutoUnwrapRecord::Zero());
+  std::vector<const Face*> faces;
+  std::vector<Vector3> normals;
+  for (const auto& face : mesh.Faces()) {
+    faces.push_back(face.get());
+    normals.push_back(FaceNormal(mesh, *face));
+  }
+  const auto alone = ProjectAutomaticFaces(mesh, faces);
+  const auto given = ProjectAutomaticFaces(mesh, faces, &normals);
+  ASSERT_EQ(given.size(), alone.size());
+  for (size_t k = 0; k < alone.size(); ++k) {
+    EXPECT_EQ(given[k].first, alone[k].first) << k;
+    EXPECT_EQ(std::memcmp(&given[k].second, &alone[k].second, sizeof(Vector2)), 0) << k;
+  }
 }
 
 TEST(AutoUvTests, ManualToAutomaticRoundTripAtAnyAngle) {
