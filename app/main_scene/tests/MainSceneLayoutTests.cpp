@@ -22,6 +22,7 @@
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIDeviceResize.h"
+#include "app/documents/UIMaterialSettings.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
@@ -494,6 +495,63 @@ class MainSceneLayoutTest : public Testing::EngineTest {
 
   // The shape details: its labels a padding clear of its left edge; what it shows of its controls inside it, none over
   // another; a group of more rows than it holds scrolls, its scroll bar shown.
+  // The materials panel's frame shows each of its controls whole inside it, none over another nor over the panel's
+  // Assign and Select buttons, and its labels read.
+  // With the default entry chosen, then with an entry of its own whose editing controls show.
+  void CheckMaterialsPanelBothWays(bool labelsRead) {
+    CheckMaterialsPanel(labelsRead);
+    UIMaterialSettings::Instance->AddNewMaterial();
+    Tick(2, 1.0f / 30);
+    EXPECT_TRUE(UIMaterialSettings::Instance->Subpanel->ActiveSelf());
+    CheckMaterialsPanel(labelsRead);
+  }
+  void CheckMaterialsPanel(bool labelsRead) {
+    const VornEngine::Transform* frame = manager->MaterialsModal->Transform()->Find("MaterialFrame");
+    ASSERT_NE(frame, nullptr);
+    const Rect area = FullRect(*static_cast<const UI::RectTransform*>(frame));
+    std::vector<const UI::Selectable*> controls;
+    for (const UI::Selectable* control : frame->SceneObject()->GetComponentsInChildren<UI::Selectable>()) {
+      if (control->GetComponent<UI::Scrollbar>() == nullptr) controls.push_back(control);
+    }
+    EXPECT_GE(controls.size(), 3u) << "the entry drop-down and the add and delete buttons";
+    std::vector<const UI::Selectable*> buttons;
+    for (const UI::Selectable* button :
+         manager->MaterialsModal->GetComponentInChildren<UI::ScrollRect>()->Content()->SceneObject()
+             ->GetComponentsInChildren<UI::Selectable>()) {
+      buttons.push_back(button);
+    }
+    EXPECT_EQ(buttons.size(), 2u) << "Assign and Select";
+    const Rect preview = FullRect(RectOf(*UIMaterialSettings::Instance->MaterialPreview));
+    for (const UI::Selectable* control : controls) {
+      const Rect a = FullRect(RectOf(*control));
+      EXPECT_FALSE(IsEmpty(a)) << PathOf(control->Transform()) << " has no room";
+      EXPECT_TRUE(a.XMin() >= area.XMin() - 0.5f && a.YMin() >= area.YMin() - 0.5f && a.XMax() <= area.XMax() + 0.5f &&
+                  a.YMax() <= area.YMax() + 0.5f)
+          << PathOf(control->Transform()) << " at " << Describe(a) << " leaves the frame " << Describe(area);
+      std::vector<Rect> others{preview};
+      for (const UI::Selectable* other : controls) {
+        if (other > control && !other->Transform()->IsChildOf(control->Transform()) &&
+            !control->Transform()->IsChildOf(other->Transform())) {
+          others.push_back(FullRect(RectOf(*other)));
+        }
+      }
+      for (const Rect& b : others) {
+        EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
+                     std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
+            << PathOf(control->Transform()) << " at " << Describe(a) << " overlaps " << Describe(b);
+      }
+    }
+    for (const UI::Selectable* button : buttons) {
+      const Rect b = FullRect(RectOf(*button));
+      EXPECT_FALSE(std::min(area.XMax(), b.XMax()) - std::max(area.XMin(), b.XMin()) > 0.5f &&
+                   std::min(area.YMax(), b.YMax()) - std::max(area.YMin(), b.YMin()) > 0.5f)
+          << "the frame " << Describe(area) << " covers " << PathOf(button->Transform()) << " at " << Describe(b);
+    }
+    for (UI::Text* text : frame->SceneObject()->GetComponentsInChildren<UI::Text>()) {
+      if (labelsRead && !text->GetText().empty()) ExpectReadable(*text);
+    }
+  }
+
   void CheckShapeDetails(const SceneObject& dialog) const {
     const float scale = canvas->ScaleFactor();
     const Rect area = FullRect(*dialog.GetComponent<UI::RectTransform>());
@@ -595,7 +653,11 @@ TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsB
         const bool materials = manager->MaterialsModal->ActiveSelf();
         const bool uvEditor = manager->customUVEditor->uvEditorPanel->ActiveInHierarchy();
         CheckRules(materials || uvEditor);
-        if (materials) UIModalManager::ToggleMaterialMenu();
+        if (materials) {
+          // Held sideways the frame stands beside the panel's buttons; its labels are not grown on phones yet.
+          if (!portrait) CheckMaterialsPanelBothWays(std::string(device.name).rfind("phone", 0) != 0);
+          UIModalManager::ToggleMaterialMenu();
+        }
         if (uvEditor) manager->customUVEditor->ToggleEditor();
         if (materials || uvEditor) {
           Tick(2, 1.0f / 30);
@@ -603,6 +665,18 @@ TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsB
         }
       }
     }
+  }
+}
+
+// On a desktop window the materials panel shows its frame beside its buttons, whole and readable, short and tall.
+TEST_F(MainSceneLayoutTest, TheMaterialsPanelShowsItsControlsOnDesktopWindows) {
+  for (const Device& window : {Device{"1280x720", 1280, 720, 96}, Device{"1600x1000", 1600, 1000, 96}}) {
+    SCOPED_TRACE(window.name);
+    Load(window.width, window.height, window.dpi);
+    manager->Mode->SetValue(UIModalManager::Materials);
+    Tick(3, 1.0f / 30);
+    ASSERT_TRUE(manager->MaterialsModal->ActiveSelf());
+    CheckMaterialsPanelBothWays(true);
   }
 }
 
