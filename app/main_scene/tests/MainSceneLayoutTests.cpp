@@ -668,6 +668,25 @@ TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsB
   }
 }
 
+// A toast's message shows whole on a desktop window and a tablet: the render's names the file it wrote, a path longer
+// than the strip's line.
+TEST_F(MainSceneLayoutTest, AToastShowsItsWholeMessage) {
+  const std::string message = "Render saved as /home/someone/.local/share/tavrin/export/export.png";
+  std::size_t letters = 0;
+  for (char c : message) letters += c != ' ' ? 1 : 0;
+  for (const Device& screen : {Device{"1280x720", 1280, 720, 96}, Device{"tablet", 2048, 1536, 264}}) {
+    SCOPED_TRACE(screen.name);
+    Load(screen.width, screen.height, screen.dpi);
+    Arbelt::QvCommon::Toast::ShowToast(message);
+    Tick(2, 1.0f / 30);
+    auto* text = canvas->Transform()->Find("SafeArea")->Find("Toast")->SceneObject()->GetComponentInChildren<UI::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), message);
+    EXPECT_EQ(text->Layout().quads.size(), letters) << "letters of the message left out";
+    ExpectReadable(*text);
+  }
+}
+
 // On a desktop window the materials panel shows its frame beside its buttons, whole and readable, short and tall.
 TEST_F(MainSceneLayoutTest, TheMaterialsPanelShowsItsControlsOnDesktopWindows) {
   for (const Device& window : {Device{"1280x720", 1280, 720, 96}, Device{"1600x1000", 1600, 1000, 96}}) {
