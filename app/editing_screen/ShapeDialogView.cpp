@@ -59,6 +59,7 @@ RectTransform* Rect(const VornEngine::Component& component) {
 // The details dialog's padding, and its rows inside it: a label and its control side by side.
 constexpr int kPadding = 30;
 constexpr float kRowWidth = ScreenLayout::kDialogWidthLandscape - 2 * kPadding;
+constexpr float kRowSpacing = 10;
 
 RectTransform* Group(RectTransform& parent, const std::string& name) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
@@ -78,10 +79,16 @@ UI::Button* Button(RectTransform& parent, const std::string& name, VornEngine::D
 VornEngine::Component* FieldRow(RectTransform& group, const ShapeField& field) {
   RectTransform* row = Group(group, field.label);
   row->SetSizeDelta({kRowWidth, ScreenLayout::kMinTouchTarget});
-  row->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>()->SetSpacing(10);
+  // The label and the control each half the row, so that every row's control starts where the others' do whatever
+  // its label's length.
+  auto* layout = row->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
+  layout->SetSpacing(kRowSpacing);
+  layout->SetChildControlWidth(false);
+  layout->SetChildForceExpandWidth(false);
   UI::Text* label = UIFactory::CreateText(row, field.label);
   label->SceneObject()->SetName("Label");
   label->SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
+  Rect(*label)->SetSizeDelta({kRowWidth / 2 - kRowSpacing, ScreenLayout::kMinTouchTarget});
   VornEngine::Component* control = nullptr;
   if (std::holds_alternative<bool ShapeField::Options::*>(field.member)) {
     UI::Toggle* toggle = UIFactory::CreateToggle(row, "");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -46,6 +47,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
@@ -583,6 +585,18 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     }
     const UI::ScrollRect* rows = dialog.GetComponentInChildren<UI::ScrollRect>();
     ASSERT_NE(rows, nullptr) << "the shape details' rows do not scroll";
+    // The rows' controls stand in one column, whatever their labels' lengths.
+    std::optional<float> column;
+    for (const UI::Selectable* control : controls) {
+      const VornEngine::Transform* row = control->Transform()->Parent();
+      if (row == nullptr || !row->IsChildOf(rows->Content()) ||
+          row->SceneObject()->GetComponent<UI::HorizontalLayoutGroup>() == nullptr) {
+        continue;
+      }
+      const float left = FullRect(RectOf(*control)).XMin();
+      if (!column) column = left;
+      EXPECT_NEAR(left, *column, 0.5f) << PathOf(control->Transform()) << " stands out of its column";
+    }
     const float view = FullRect(*static_cast<const UI::RectTransform*>(rows->Viewport())).height;
     if (FullRect(*rows->Content()).height > view + 0.5f) {
       EXPECT_TRUE(rows->VerticalScrollbar() != nullptr && rows->VerticalScrollbar()->SceneObject()->ActiveInHierarchy())
@@ -866,6 +880,13 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
          UIModalManager::ShowShapeModal();
          UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
          shapes->Content()->Find("Arch")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+       }},
+      // The text's rows: a typed text and the font drop-down among the numbers.
+      {"CreateShapeDetailsModal",
+       [](UIModalManager& m) {
+         UIModalManager::ShowShapeModal();
+         UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
+         shapes->Content()->Find("Text")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
        }},
       // Core's option panel, as wide as a dialog.
       {"ActionOptionsBackdrop", [](UIModalManager&) { Arbelt::QvCommon::ActionOptionsModal::Show({}); }},
