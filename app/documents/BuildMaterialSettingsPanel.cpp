@@ -1,15 +1,20 @@
 #include "app/documents/BuildMaterialSettingsPanel.h"
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/documents/UIMaterialSettings.h"
+#include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ToolbarButtonTemplates.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Tavrin {
@@ -21,10 +26,39 @@ using VornEngine::UI::RectTransform;
 using VornEngine::UI::UIFactory;
 namespace UI = VornEngine::UI;
 
-RectTransform* Group(RectTransform& parent, const std::string& name) {
+// The frame's padding and the room its parts take (the frame's own size is set by the panel: the short frame holds the
+// header, the tall one the editing controls under it as well). The header: the preview, the entry drop-down and the
+// add and delete buttons side by side; under it the colour picker beside a column of labelled rows.
+constexpr int kPadding = 15;
+constexpr float kSpacing = 10;
+constexpr float kPreviewSide = 200;
+constexpr float kHeaderButtonWidth = 140;
+constexpr float kInnerWidth = ScreenLayout::kDialogWidthLandscape - 2 * kPadding;
+constexpr float kDropdownWidth = kInnerWidth - kPreviewSide - 2 * kHeaderButtonWidth - 3 * kSpacing;
+constexpr float kPickerWidth = 380;
+constexpr float kColumnWidth = kInnerWidth - kPickerWidth - kSpacing;
+constexpr float kRowLabelWidth = 170;
+// Five rows (name, metallic, smoothness, blend mode, texture) stand beside the picker, which stands under its label;
+// the rows leave the foot of the frame's left side free, where the tall frame reaches down beside the scene bar.
+constexpr float kRowHeight = 96;
+constexpr float kLabelGap = 4;
+
+// A group whose layout places its parts one after the other at the sizes they are given.
+RectTransform* Group(RectTransform& parent, const std::string& name, bool column) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
   rect->SetParent(&parent, false);
-  rect->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  UI::HorizontalOrVerticalLayoutGroup* layout = nullptr;
+  if (column) {
+    layout = rect->SceneObject()->AddComponent<UI::VerticalLayoutGroup>();
+  } else {
+    layout = rect->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
+  }
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  layout->SetChildAlignment(column ? UI::TextAnchor::UpperLeft : UI::TextAnchor::MiddleLeft);
+  layout->SetSpacing(kSpacing);
   return rect;
 }
 
@@ -34,51 +68,104 @@ T* Named(T* control, const std::string& name) {
   return control;
 }
 
-// A labelled row holding one control.
+// A labelled row holding one control, the label beside it.
 RectTransform* Row(RectTransform& parent, const std::string& label) {
-  RectTransform* row = Group(parent, label + "Row");
-  UIFactory::CreateText(row, label)->SceneObject()->SetName("Label");
+  RectTransform* row = Group(parent, label + "Row", false);
+  row->SetSizeDelta({kColumnWidth, kRowHeight});
+  UI::Text* text = UIFactory::CreateText(row, label);
+  text->SceneObject()->SetName("Label");
+  text->SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
+  text->SetAlignment(UI::TextAnchor::MiddleLeft);
+  text->SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Wrap);
+  static_cast<RectTransform*>(text->Transform())->SetSizeDelta({kRowLabelWidth, kRowHeight});
   return row;
 }
 
+template <class T>
+T* InRow(T* control, const std::string& name) {
+  ScreenLayout::SizeControl(*Named(control, name), kColumnWidth - kRowLabelWidth - kSpacing, kRowHeight);
+  return control;
+}
+
 UI::Slider* UnitSlider(RectTransform& parent, const std::string& name) {
-  UI::Slider* slider = Named(UIFactory::CreateSlider(Row(parent, name)), name);
+  UI::Slider* slider = InRow(UIFactory::CreateSlider(Row(parent, name)), name);
   slider->SetMinValue(0);
   slider->SetMaxValue(1);
   return slider;
+}
+
+// A header button: its label broken between words where one line is too wide.
+UI::Button* HeaderButton(RectTransform& parent, const std::string& label) {
+  UI::Button* button = UIFactory::CreateButton(&parent, label);
+  ScreenLayout::SizeControl(*button, kHeaderButtonWidth, ScreenLayout::kMinTouchTarget);
+  if (auto* text = button->SceneObject()->GetComponentInChildren<UI::Text>()) {
+    ScreenLayout::BreakBetweenWords(*text, kHeaderButtonWidth - 2 * ScreenLayout::kLabelInset);
+  }
+  return button;
 }
 
 }  // namespace
 
 UIMaterialSettings* BuildMaterialSettingsPanel(SceneObject& materialsModal) {
   auto* modal = static_cast<RectTransform*>(materialsModal.Transform());
-  RectTransform* frame = Group(*modal, "MaterialFrame");
-  RectTransform* content = Group(*frame, "MaterialContent");
+  // Backed like the screen's dialogs, so its labels read over whatever lies behind it.
+  UI::Image* backing = UIFactory::CreatePanel(modal);
+  backing->SetColor({0.12f, 0.12f, 0.12f, 0.97f});
+  auto* frame = static_cast<RectTransform*>(backing->Transform());
+  frame->SceneObject()->SetName("MaterialFrame");
+  // At the panel's right, beside its Assign and Select buttons, and as high as the tall frame stays under the top bar
+  // (the frame's place from this anchor is the panel's to set).
+  frame->SetAnchorMin({1, 0.52f});
+  frame->SetAnchorMax({1, 0.52f});
+  frame->SetPivot({1, 0.5f});
+  RectTransform* content = Group(*frame, "MaterialContent", true);
+  ScreenLayout::Place(*content, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2.0f * kPadding, -2.0f * kPadding});
   // On an object of its own that stays active, as the render panel: the screen reads the selection and listens to
   // the panel from its start, while the materials panel is still closed.
   auto* panel = SceneObject::Create("MaterialSettings")->AddComponent<UIMaterialSettings>();
-  panel->MaterialIndexDropdown = Named(UIFactory::CreateDropdown(content), "MaterialIndexDropdown");
-  panel->MaterialPreview = Named(UIFactory::CreateImage(content), "MaterialPreview");
-  UIFactory::CreateButton(content, "Add Material")->OnClick().AddListener(
+  RectTransform* header = Group(*content, "MaterialHeader", false);
+  header->SetSizeDelta({kInnerWidth, kPreviewSide});
+  panel->MaterialPreview = Named(UIFactory::CreateImage(header), "MaterialPreview");
+  panel->MaterialPreview->SetPreserveAspect(true);
+  static_cast<RectTransform*>(panel->MaterialPreview->Transform())->SetSizeDelta({kPreviewSide, kPreviewSide});
+  panel->MaterialIndexDropdown = Named(UIFactory::CreateDropdown(header), "MaterialIndexDropdown");
+  ScreenLayout::SizeControl(*panel->MaterialIndexDropdown, kDropdownWidth, ScreenLayout::kMinTouchTarget);
+  Named(HeaderButton(*header, "Add Material"), "AddMaterialButton")->OnClick().AddListener(
       VornEngine::Delegate<void()>::Bind(panel, &UIMaterialSettings::AddNewMaterial));
-  panel->DeleteButton = Named(UIFactory::CreateButton(content, "Delete Material"), "DeleteButton");
+  panel->DeleteButton = Named(HeaderButton(*header, "Delete Material"), "DeleteButton");
   panel->DeleteButton->OnClick().AddListener(
       VornEngine::Delegate<void()>::Bind(panel, &UIMaterialSettings::DeleteMaterialConfirm));
 
-  RectTransform* subpanel = Group(*content, "Subpanel");
+  RectTransform* subpanel = Group(*content, "Subpanel", false);
   panel->Subpanel = subpanel->SceneObject();
-  panel->MaterialName = Named(UIFactory::CreateInputField(Row(*subpanel, "Name")), "MaterialName");
-  panel->Albedo = Named(UIFactory::CreateColorPicker(Row(*subpanel, "Albedo")), "Albedo");
-  panel->Metallic = UnitSlider(*subpanel, "Metallic");
-  panel->Smoothness = UnitSlider(*subpanel, "Smoothness");
-  UI::Dropdown* mode = Named(UIFactory::CreateDropdown(Row(*subpanel, "Rendering Mode")), "RenderingModeDropdown");
+  RectTransform* rows = Group(*subpanel, "Rows", true);
+  rows->SetSizeDelta({kColumnWidth, 5 * kRowHeight + 4 * kSpacing});
+  RectTransform* albedo = Group(*subpanel, "AlbedoRow", true);
+  albedo->SceneObject()->GetComponent<UI::VerticalLayoutGroup>()->SetSpacing(kLabelGap);
+  UI::Text* albedoLabel = ScreenLayout::Label(*albedo, "Label", "Albedo", {kPickerWidth, ScreenLayout::kLabelBand});
+  albedoLabel->SetAlignment(UI::TextAnchor::MiddleLeft);
+  panel->Albedo = Named(UIFactory::CreateColorPicker(albedo), "Albedo");
+  ScreenLayout::SizeColorPicker(*panel->Albedo, kPickerWidth);
+  const float pickerHeight = static_cast<RectTransform*>(panel->Albedo->Transform())->SizeDelta().y;
+  albedo->SetSizeDelta({kPickerWidth, ScreenLayout::kLabelBand + kLabelGap + pickerHeight});
+  subpanel->SetSizeDelta({kInnerWidth, std::max(albedo->SizeDelta().y, rows->SizeDelta().y)});
+  panel->MaterialName = InRow(UIFactory::CreateInputField(Row(*rows, "Name")), "MaterialName");
+  panel->Metallic = UnitSlider(*rows, "Metallic");
+  panel->Smoothness = UnitSlider(*rows, "Smoothness");
+  UI::Dropdown* mode = InRow(UIFactory::CreateDropdown(Row(*rows, "Rendering Mode")), "RenderingModeDropdown");
   mode->ClearOptions();
   // In the blend modes' numeric order: the option index is the mode.
   mode->AddOptions(std::vector<std::string>{"Opaque", "Cutout", "Fade", "Transparent"});
+  ScreenLayout::SizeListRows(*mode);
   panel->RenderingModeDropdown = mode;
-  panel->AddAlbedoTextureButton = Named(UIFactory::CreateButton(subpanel, "Add Texture"), "AddAlbedoTextureButton");
-  panel->RemoveAlbedoTextureButton =
-      Named(UIFactory::CreateButton(subpanel, "Remove Texture"), "RemoveAlbedoTextureButton");
+  // One of the two shows at a time, in the row's place; the remove button's label names the texture's size on a
+  // second line.
+  for (auto [button, name, label] :
+       {std::tuple{&panel->AddAlbedoTextureButton, "AddAlbedoTextureButton", "Add Texture"},
+        std::tuple{&panel->RemoveAlbedoTextureButton, "RemoveAlbedoTextureButton", "Remove Texture"}}) {
+    *button = Named(UIFactory::CreateButton(rows, label), name);
+    ScreenLayout::SizeControl(**button, kColumnWidth, kRowHeight);
+  }
 
   panel->OptionButtonTemplate = VornEngine::Resources::Load<SceneObject>(ToolbarButtonTemplates::kButton);
   panel->s_512 = VornEngine::Resources::Load<VornEngine::Sprite>("s_512");

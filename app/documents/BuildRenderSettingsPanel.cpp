@@ -176,6 +176,7 @@ RectTransform* ScrollingSections(RectTransform& menu) {
   view->SceneObject()->AddComponent<UI::Image>()->SetColor(VornEngine::Color::clear);
   view->SceneObject()->AddComponent<UI::RectMask2D>();
   auto* scroll = view->SceneObject()->AddComponent<UI::ScrollRect>();
+  scroll->SetScrollSensitivity(ScreenLayout::kWheelNotch);
 
   RectTransform* list = Group(*view, "List", true);
   list->SetAnchorMin({0, 1});

@@ -212,6 +212,7 @@ void BuildStartScene() {
   UI::ScrollRect* scroll = Named(UI::UIFactory::CreateScrollView(screenRect), "DocumentScroll");
   Place(RectOf(scroll), {0, 0}, {1, 1}, {0, 0}, {0, -TITLE_HEIGHT - TOOLBAR_HEIGHT});
   scroll->SetHorizontal(false);
+  scroll->SetScrollSensitivity(ScreenLayout::kWheelNotch);
   UI::RectTransform* grid = scroll->Content();
   grid->SceneObject()->SetName("GridView");
   Place(grid, {0, 1}, {1, 1});

@@ -327,6 +327,7 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   auto* settingsScroll = settingsView->SceneObject()->AddComponent<UI::ScrollRect>();
   settingsScroll->SetHorizontal(false);
   settingsScroll->SetMovementType(UI::ScrollRect::MovementType::Clamped);
+  settingsScroll->SetScrollSensitivity(L::kWheelNotch);
   settingsScroll->SetViewport(settingsView);
   m.SettingsMenu = Menu(*settingsView, "SettingsMenu");
   L::Pin(*Rect(*m.SettingsMenu), {1, 1}, {-L::kMargin, 0}, {L::kMenuWidth, 7 * (L::kMenuRow + 4) + 20});
@@ -352,6 +353,7 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   Rect(*m.SceneViewMenu)->SetOffsetMax({besideColumn + 600, -L::kTopBarHeight});
   UI::ScrollRect* list = UIFactory::CreateScrollView(Rect(*m.SceneViewMenu));
   list->SceneObject()->SetName("SceneViewScroll");
+  list->SetScrollSensitivity(L::kWheelNotch);
   L::Place(*Rect(*list->SceneObject()), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
   // The rows keep their height, one under the other, and the list is as long as they are.
   Packed<UI::VerticalLayoutGroup>(*list->Content()->SceneObject(), UI::TextAnchor::UpperLeft)->SetSpacing(4);

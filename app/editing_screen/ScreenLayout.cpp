@@ -283,6 +283,7 @@ void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown) {
   auto* item = content ? static_cast<UI::RectTransform*>(content->Find("Item")) : nullptr;
   if (item == nullptr) return;
   list->SetSizeDelta({list->SizeDelta().x, kShownRows * (kMinTouchTarget + 2 * kPad)});
+  if (auto* scroll = list->SceneObject()->GetComponent<UI::ScrollRect>()) scroll->SetScrollSensitivity(kWheelNotch);
   static_cast<UI::RectTransform*>(item->Parent())->SetSizeDelta({0, kMinTouchTarget + 2 * kPad});
   item->SetAnchoredPosition({0, -kPad});
   item->SetSizeDelta({0, kMinTouchTarget});
@@ -453,6 +454,7 @@ VornEngine::UI::RectTransform& ScreenLayout::ScrollingRow(VornEngine::UI::RectTr
   // The strip shows its own background; the view stays a clear surface, so a drag between controls still scrolls.
   scroll->SceneObject()->GetComponent<UI::Image>()->SetColor(VornEngine::Color::clear);
   scroll->SetVertical(false);
+  scroll->SetScrollSensitivity(kWheelNotch);
   if (UI::Scrollbar* vertical = scroll->VerticalScrollbar()) {
     scroll->SetVerticalScrollbar(nullptr);
     VornEngine::Object::DestroyImmediate(vertical->SceneObject());

@@ -34,6 +34,9 @@ struct ScreenLayout {
   // and every label at least this large.
   static constexpr float kMinTouchTarget = 116;
   static constexpr float kMinTouchMillimetres = 7;
+  // How far a mouse wheel's notch scrolls a list of rows (a third of a row), so a mouse reaches the rows below as a
+  // finger's drag does; the toolkit's own notch is a single unit.
+  static constexpr float kWheelNotch = kMinTouchTarget / 3;
   static constexpr float kLabelSize = 26;
   // A button's label is one line: it shrinks down to this size where its text is wider than the button.
   static constexpr float kMinLabelSize = 20;

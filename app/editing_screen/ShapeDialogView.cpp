@@ -157,7 +157,7 @@ UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, Scen
   if (UI::Scrollbar* vertical = scroll->VerticalScrollbar()) {
     Rect(*vertical)->SetAnchoredPosition({kPadding - 5, 0});
   }
-  scroll->SetScrollSensitivity(ScreenLayout::kMinTouchTarget / 3);
+  scroll->SetScrollSensitivity(ScreenLayout::kWheelNotch);
   RectTransform* options = scroll->Content();
   options->SceneObject()->SetName("CreateShapeOptions");
   options->SceneObject()->AddComponent<UI::VerticalLayoutGroup>()->SetChildForceExpandHeight(false);

@@ -209,7 +209,12 @@ void UIDeviceResize::LayOutToolbars() {
                      ScreenLayout::kToolbarInset;
   // And across the safe area but the panels' margins.
   const float width = std::max(0.0f, SafeWidth() - 2 * ScreenLayout::kMargin - ScreenLayout::kToolbarInset);
-  for (VornEngine::UI::RectTransform* grid : ToolbarGrids()) ToolbarGrid::LayOut(*grid, labels, view, width);
+  const UIModalManager* manager = UIModalManager::Instance.Get();
+  for (VornEngine::UI::RectTransform* grid : ToolbarGrids()) {
+    // The materials panel's two buttons keep their cells at its left: its frame stands beside them.
+    const bool materials = manager != nullptr && manager->MaterialsModal && grid->IsChildOf(manager->MaterialsModal->Transform());
+    ToolbarGrid::LayOut(*grid, labels, view, materials ? 0 : width);
+  }
 }
 
 void UIDeviceResize::LayOutBars() {

@@ -173,6 +173,11 @@ Arbelt::QvCommon::Toast* BuildToast(UI::RectTransform& root) {
   L::Pin(*RectOf(*strip), {0.5f, 1}, {0, -182}, L::kToastSize);
   UI::Text* text = TextIn(*RectOf(*strip), "ToastText", {0.5f, 0.5f}, L::kToastSize);
   text->SetFontSize(static_cast<int>(L::kToastTextSize));
+  // A long message (the render's names the file it wrote) is shrunk as far as the least label size, on two lines,
+  // rather than lose its second line below the strip or run past its sides.
+  text->SetResizeTextForBestFit(true);
+  text->SetResizeTextMinSize(static_cast<int>(L::kMinLabelSize));
+  text->SetResizeTextMaxSize(static_cast<int>(L::kToastTextSize));
   text->SetAlignment(UI::TextAnchor::MiddleCenter);
   text->SetRaycastTarget(false);
   toast->text = text;

@@ -666,7 +666,8 @@ const std::vector<SurfaceCase>& Surfaces() {
       {"WorkspaceList", {"Mode"}, "", {"Item 0: Modeling"}},
       {"Sculpting", {"Mode", "Item 1: Sculpting"}, "", {}},
       {"Materials", {"Mode", "Item 2: Materials"}, "", {}},
-      {"MaterialsPanel", {"MaterialButton"}, "", {"MaterialButton"}},
+      // A material of its own chosen, the panel shows its editing controls too.
+      {"MaterialsPanel", {"AddMaterialButton"}, "", {}},
       {"UvMapping", {"Mode", "Item 3: UV Mapping"}, "", {}},
       {"UvToolbar", {"UvEditButton"}, "", {"@empty"}},
       {"TexturePainting", {"Mode", "Item 4: Texture Painting"}, "", {}},

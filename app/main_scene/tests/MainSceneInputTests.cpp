@@ -323,5 +323,19 @@ TEST_F(MainSceneInputTest, TheMouseWheelOverTheSceneZoomsTheCamera) {
   EXPECT_FLOAT_EQ(scroll(CentreOf(manager->CreateButton.Get()), 2), 0) << "over a control";
 }
 
+// A wheel notch over any list of the screen (toolbars, dialogs, menus, drop-down lists, strips) scrolls a good part
+// of a row, as a finger's drag would: the toolkit's own notch moves a list a single unit.
+TEST_F(MainSceneInputTest, EveryListScrollsAThirdOfARowOrMoreAWheelNotch) {
+  const std::vector<UI::ScrollRect*> lists = VornEngine::FindAll<UI::ScrollRect>(true);
+  EXPECT_GE(lists.size(), 10u) << "the toolbars, dialogs, menus and drop-down lists";
+  for (const UI::ScrollRect* list : lists) {
+    std::string path = list->SceneObject()->Name();
+    for (const VornEngine::Transform* t = list->Transform()->Parent(); t != nullptr; t = t->Parent()) {
+      path = t->SceneObject()->Name() + "/" + path;
+    }
+    EXPECT_GE(list->ScrollSensitivity(), ScreenLayout::kWheelNotch) << path;
+  }
+}
+
 }  // namespace
 }  // namespace Tavrin

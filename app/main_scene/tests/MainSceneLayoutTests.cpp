@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIDeviceResize.h"
+#include "app/documents/UIMaterialSettings.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
@@ -45,6 +47,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
@@ -509,6 +512,63 @@ class MainSceneLayoutTest : public Testing::EngineTest {
 
   // The shape details: its labels a padding clear of its left edge; what it shows of its controls inside it, none over
   // another; a group of more rows than it holds scrolls, its scroll bar shown.
+  // The materials panel's frame shows each of its controls whole inside it, none over another nor over the panel's
+  // Assign and Select buttons, and its labels read.
+  // With the default entry chosen, then with an entry of its own whose editing controls show.
+  void CheckMaterialsPanelBothWays(bool labelsRead) {
+    CheckMaterialsPanel(labelsRead);
+    UIMaterialSettings::Instance->AddNewMaterial();
+    Tick(2, 1.0f / 30);
+    EXPECT_TRUE(UIMaterialSettings::Instance->Subpanel->ActiveSelf());
+    CheckMaterialsPanel(labelsRead);
+  }
+  void CheckMaterialsPanel(bool labelsRead) {
+    const VornEngine::Transform* frame = manager->MaterialsModal->Transform()->Find("MaterialFrame");
+    ASSERT_NE(frame, nullptr);
+    const Rect area = FullRect(*static_cast<const UI::RectTransform*>(frame));
+    std::vector<const UI::Selectable*> controls;
+    for (const UI::Selectable* control : frame->SceneObject()->GetComponentsInChildren<UI::Selectable>()) {
+      if (control->GetComponent<UI::Scrollbar>() == nullptr) controls.push_back(control);
+    }
+    EXPECT_GE(controls.size(), 3u) << "the entry drop-down and the add and delete buttons";
+    std::vector<const UI::Selectable*> buttons;
+    for (const UI::Selectable* button :
+         manager->MaterialsModal->GetComponentInChildren<UI::ScrollRect>()->Content()->SceneObject()
+             ->GetComponentsInChildren<UI::Selectable>()) {
+      buttons.push_back(button);
+    }
+    EXPECT_EQ(buttons.size(), 2u) << "Assign and Select";
+    const Rect preview = FullRect(RectOf(*UIMaterialSettings::Instance->MaterialPreview));
+    for (const UI::Selectable* control : controls) {
+      const Rect a = FullRect(RectOf(*control));
+      EXPECT_FALSE(IsEmpty(a)) << PathOf(control->Transform()) << " has no room";
+      EXPECT_TRUE(a.XMin() >= area.XMin() - 0.5f && a.YMin() >= area.YMin() - 0.5f && a.XMax() <= area.XMax() + 0.5f &&
+                  a.YMax() <= area.YMax() + 0.5f)
+          << PathOf(control->Transform()) << " at " << Describe(a) << " leaves the frame " << Describe(area);
+      std::vector<Rect> others{preview};
+      for (const UI::Selectable* other : controls) {
+        if (other > control && !other->Transform()->IsChildOf(control->Transform()) &&
+            !control->Transform()->IsChildOf(other->Transform())) {
+          others.push_back(FullRect(RectOf(*other)));
+        }
+      }
+      for (const Rect& b : others) {
+        EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
+                     std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
+            << PathOf(control->Transform()) << " at " << Describe(a) << " overlaps " << Describe(b);
+      }
+    }
+    for (const UI::Selectable* button : buttons) {
+      const Rect b = FullRect(RectOf(*button));
+      EXPECT_FALSE(std::min(area.XMax(), b.XMax()) - std::max(area.XMin(), b.XMin()) > 0.5f &&
+                   std::min(area.YMax(), b.YMax()) - std::max(area.YMin(), b.YMin()) > 0.5f)
+          << "the frame " << Describe(area) << " covers " << PathOf(button->Transform()) << " at " << Describe(b);
+    }
+    for (UI::Text* text : frame->SceneObject()->GetComponentsInChildren<UI::Text>()) {
+      if (labelsRead && !text->GetText().empty()) ExpectReadable(*text);
+    }
+  }
+
   void CheckShapeDetails(const SceneObject& dialog) const {
     const float scale = canvas->ScaleFactor();
     const Rect area = FullRect(*dialog.GetComponent<UI::RectTransform>());
@@ -632,7 +692,11 @@ TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsB
         const bool materials = manager->MaterialsModal->ActiveSelf();
         const bool uvEditor = manager->customUVEditor->uvEditorPanel->ActiveInHierarchy();
         CheckRules(materials || uvEditor);
-        if (materials) UIModalManager::ToggleMaterialMenu();
+        if (materials) {
+          // Held sideways the frame stands beside the panel's buttons; its labels are not grown on phones yet.
+          if (!portrait) CheckMaterialsPanelBothWays(std::string(device.name).rfind("phone", 0) != 0);
+          UIModalManager::ToggleMaterialMenu();
+        }
         if (uvEditor) manager->customUVEditor->ToggleEditor();
         if (materials || uvEditor) {
           Tick(2, 1.0f / 30);
@@ -640,6 +704,37 @@ TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsB
         }
       }
     }
+  }
+}
+
+// A toast's message shows whole on a desktop window and a tablet: the render's names the file it wrote, a path longer
+// than the strip's line.
+TEST_F(MainSceneLayoutTest, AToastShowsItsWholeMessage) {
+  const std::string message = "Render saved as /home/someone/.local/share/tavrin/export/export.png";
+  std::size_t letters = 0;
+  for (char c : message) letters += c != ' ' ? 1 : 0;
+  for (const Device& screen : {Device{"1280x720", 1280, 720, 96}, Device{"tablet", 2048, 1536, 264}}) {
+    SCOPED_TRACE(screen.name);
+    Load(screen.width, screen.height, screen.dpi);
+    Arbelt::QvCommon::Toast::ShowToast(message);
+    Tick(2, 1.0f / 30);
+    auto* text = canvas->Transform()->Find("SafeArea")->Find("Toast")->SceneObject()->GetComponentInChildren<UI::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), message);
+    EXPECT_EQ(text->Layout().quads.size(), letters) << "letters of the message left out";
+    ExpectReadable(*text);
+  }
+}
+
+// On a desktop window the materials panel shows its frame beside its buttons, whole and readable, short and tall.
+TEST_F(MainSceneLayoutTest, TheMaterialsPanelShowsItsControlsOnDesktopWindows) {
+  for (const Device& window : {Device{"1280x720", 1280, 720, 96}, Device{"1600x1000", 1600, 1000, 96}}) {
+    SCOPED_TRACE(window.name);
+    Load(window.width, window.height, window.dpi);
+    manager->Mode->SetValue(UIModalManager::Materials);
+    Tick(3, 1.0f / 30);
+    ASSERT_TRUE(manager->MaterialsModal->ActiveSelf());
+    CheckMaterialsPanelBothWays(true);
   }
 }
 
@@ -835,6 +930,13 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
                                        ->CreateShapeDetailsModal->GetComponentInChildren<UI::ScrollRect>()
                                        ->Content();
          rows->SetAnchoredPosition(rows->AnchoredPosition() + VornEngine::Vector2(0, ScreenLayout::kMinTouchTarget / 2));
+       }},
+      // The text's rows: a typed text and the font drop-down among the numbers.
+      {"CreateShapeDetailsModal",
+       [](UIModalManager& m) {
+         UIModalManager::ShowShapeModal();
+         UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
+         shapes->Content()->Find("Text")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
        }},
       // Core's option panel, as wide as a dialog.
       {"ActionOptionsBackdrop", [](UIModalManager&) { Arbelt::QvCommon::ActionOptionsModal::Show({}); }},
