@@ -237,6 +237,8 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
   panel.RenderResolutionWidth = Field(section, "RenderResolutionWidth");
   panel.RenderResolutionHeight = Field(section, "RenderResolutionHeight");
   RectTransform* actions = Strip(section, "CameraActions", true);
+  // Apart as the section's rows are, so each button reads as one.
+  actions->SceneObject()->GetComponent<UI::VerticalLayoutGroup>()->SetSpacing(4);
   const std::pair<const char*, void (UIRenderSettings::*)()> buttons[] = {
       {"Render", &UIRenderSettings::RenderToFile},
       {"Camera from View", &UIRenderSettings::UpdateCameraPositionToView},

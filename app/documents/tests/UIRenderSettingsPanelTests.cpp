@@ -586,6 +586,23 @@ TEST_F(UIRenderSettingsPanelTest, ShowOptionOpensOneSectionSizesTheMenuAndScroll
   EXPECT_EQ(changes, 0);
 }
 
+// The camera section's four action buttons stand apart, one under the other, so none reads as part of the next.
+TEST_F(UIRenderSettingsPanelTest, TheCameraActionsStandApart) {
+  VornEngine::Transform* sections = panel->PostProcessingEffects->GetChild(0)->GetChild(0);
+  panel->ShowOption(sections->ChildCount() - 1);
+  Tick();
+  VornEngine::Transform* actions = sections->GetChild(sections->ChildCount() - 1)->Find("CameraActions");
+  ASSERT_NE(actions, nullptr);
+  ASSERT_EQ(actions->ChildCount(), 4);
+  for (int i = 1; i < actions->ChildCount(); ++i) {
+    const auto* above = static_cast<UI::RectTransform*>(actions->GetChild(i - 1));
+    const auto* below = static_cast<UI::RectTransform*>(actions->GetChild(i));
+    const float gap = (above->AnchoredPosition().y - above->Rect().height * above->Pivot().y) -
+                      (below->AnchoredPosition().y + below->Rect().height * (1 - below->Pivot().y));
+    EXPECT_GE(gap, 4.0f) << below->SceneObject()->Name();
+  }
+}
+
 TEST_F(UIRenderSettingsPanelTest, TheCameraFieldsAndTheEditingViewFollowEachOther) {
   auto* view = VornEngine::SceneObject::Create("Editing Camera");
   view->SetTag("MainCamera");
