@@ -6,7 +6,6 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/plykit/FaceOperations.h"
-#include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/QuadOperations.h"
 
 namespace Plykit {

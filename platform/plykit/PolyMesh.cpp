@@ -210,11 +210,8 @@ std::vector<Vertex> PolyMesh::GetVertices() const {
   return vertices;
 }
 
-void PolyMesh::SetVertices(const std::vector<Vertex>& vertices) { AssignVertices(vertices); }
-
-
 // Channel by channel rather than SetVertex after SetVertex: the same values, a pass over each array.
-void PolyMesh::AssignVertices(const std::vector<Vertex>& vertices) {
+void PolyMesh::SetVertices(const std::vector<Vertex>& vertices) {
   Restructured();
   const size_t n = vertices.size();
   if (n != m_positions.size()) {

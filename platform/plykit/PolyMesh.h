@@ -166,7 +166,6 @@ class PolyMesh {
   // The automatic faces' UVs among these projected again; `faceNormals` as ProjectAutomaticFaces takes them.
   void ProjectAutomatic(const FaceList& faces, const std::vector<VornEngine::Vector3>* faceNormals = nullptr);
   void ResizeChannels();
-  void AssignVertices(const std::vector<Vertex>& vertices);
   void RebuildGroupsFromLookup();
   void DropEmptyGroups(const std::vector<int>& candidates);
   void ForgetFaceIndex();
