@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/UvProjection.h"
@@ -185,6 +187,53 @@ TEST(AutoUvTests, GivenFaceNormalsChangeNoProjection) {
   for (size_t k = 0; k < alone.size(); ++k) {
     EXPECT_EQ(given[k].first, alone[k].first) << k;
     EXPECT_EQ(std::memcmp(&given[k].second, &alone[k].second, sizeof(Vector2)), 0) << k;
+  }
+}
+
+// Each record's projection over a cube as it stands (axis-aligned faces, whose frames hold signed zeros) and
+// turned off the axes, summed bit by bit into one print per record: the prints were taken before the projection
+// was made cheaper, so a faster placement that rounds or signs one coordinate otherwise shows here.
+TEST(AutoUvTests, EveryRecordKeepsItsProjectionBitForBit) {
+  struct Case {
+    const char* label;
+    void (*edit)(AutoUnwrapRecord&);
+    std::uint64_t print;
+  };
+  const Case cases[] = {
+      {"zero", [](AutoUnwrapRecord& r) { r = AutoUnwrapRecord::Zero(); }, 4443890571529935397ull},
+      {"tile", [](AutoUnwrapRecord&) {}, 2251564635986469122ull},
+      {"fit", [](AutoUnwrapRecord& r) { r.fill = Fill::Fit; }, 14981209216792402233ull},
+      {"stretch", [](AutoUnwrapRecord& r) { r.fill = Fill::Stretch; }, 10895307559817517014ull},
+      {"flips and swap", [](AutoUnwrapRecord& r) { r.flipU = r.flipV = r.swapUV = true; }, 10618989240418171322ull},
+      {"scale", [](AutoUnwrapRecord& r) { r.scale = {2, -0.5f}; }, 8031571437736400585ull},
+      {"scale zero, turned", [](AutoUnwrapRecord& r) { r = AutoUnwrapRecord::Zero(); r.rotation = 30; }, 4443890571529935397ull},
+      {"negative zero turn", [](AutoUnwrapRecord& r) { r.scale = {0.5f, 1}; r.rotation = -0.0f; }, 7883690500601328394ull},
+      {"turned and moved", [](AutoUnwrapRecord& r) { r.rotation = 200; r.offset = {0.25f, -3}; }, 145718924659257370ull},
+      {"anchor middle", [](AutoUnwrapRecord& r) { r.anchor = Anchor::MiddleCenter; r.scale = {2, 1}; }, 12611181794460803382ull},
+      {"anchor lower right", [](AutoUnwrapRecord& r) { r.anchor = Anchor::LowerRight; r.scale = {3, 3}; }, 14981815375996896443ull},
+      {"non-finite", [](AutoUnwrapRecord& r) { r.scale = {INFINITY, NAN}; r.rotation = NAN; r.offset = {NAN, 1}; }, 2251564635986469122ull},
+      {"world space", [](AutoUnwrapRecord& r) { r.useWorldSpace = true; r.rotation = 45; }, 7814526711369708984ull},
+  };
+  for (const Case& c : cases) {
+    std::uint64_t print = 14695981039346656037ull;
+    for (bool turned : {false, true}) {
+      PolyMesh mesh = Testing::Cube();
+      if (turned) {
+        std::vector<Vector3> positions = mesh.Positions();
+        for (Vector3& p : positions) p = VornEngine::Quaternion::Euler(20, 35, 10) * (p * 1.7f) + Vector3{0.3f, -2, 5};
+        mesh.SetPositions(positions);
+      }
+      mesh.SetLocalToWorld(Matrix4x4::TRS({1, 2, 3}, VornEngine::Quaternion::Euler(30, 40, 50), {1, 2, 1}));
+      AutoUnwrapRecord record = AutoUnwrapRecord::Tile();
+      c.edit(record);
+      for (const auto& face : mesh.Faces()) face->SetUv(record);
+      mesh.Faces()[4]->SetTextureGroup(2);
+      mesh.Faces()[5]->SetTextureGroup(2);
+      mesh.Refresh(RefreshMask::UV);
+      const auto* bytes = reinterpret_cast<const unsigned char*>(mesh.Textures().data());
+      for (size_t k = 0; k < mesh.Textures().size() * sizeof(Vector2); ++k) print = (print ^ bytes[k]) * 1099511628211ull;
+    }
+    EXPECT_EQ(print, c.print) << c.label;
   }
 }
 
