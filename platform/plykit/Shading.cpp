@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/plykit/MeshQueries.h"
@@ -24,24 +25,37 @@ long long GroupKey(int sharedGroup, int smoothingGroup) {
 // The whole and the partial refresh both go through here, so their sums agree bit for bit.
 bool TriangleDirections(const std::vector<Vector3>& p, const std::vector<Vector2>& uv, int i0, int i1, int i2,
                         Vector3& sdir, Vector3& tdir) {
-  Vector3 e1 = p[i1] - p[i0];
-  Vector3 e2 = p[i2] - p[i0];
+  // The UVs first: where they are degenerate (every corner of a bare face's zero-scale projection on one point)
+  // the positions are never read.
   Vector2 d1 = uv[i1] - uv[i0];
   Vector2 d2 = uv[i2] - uv[i0];
   float det = d1.x * d2.y - d2.x * d1.y;
   if (std::fabs(det) < 1e-12f || !std::isfinite(det)) return false;
+  Vector3 e1 = p[i1] - p[i0];
+  Vector3 e2 = p[i2] - p[i0];
   float r = 1.0f / det;
   sdir = (e1 * d2.y - e2 * d1.y) * r;
   tdir = (e2 * d1.x - e1 * d2.x) * r;
   return true;
 }
 
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// What TangentOf gives a vertex that no triangle gave a direction: with a finite normal and a zero sum, the sum
+// less its part along the normal is zero, which normalises to zero and so takes the perpendicular.
+bool TakesPerpendicular(const Vector3& n, const Vector3& tan) {
+  return tan.x == 0 && tan.y == 0 && tan.z == 0 && Finite(n);
+}
+
+Vector4 Perpendicular(const Vector3& n) {
+  const Vector3 any = Vector3::Orthogonal(n);
+  return {any.x, any.y, any.z, 1.0f};
+}
+
 Vector4 TangentOf(const Vector3& n, const Vector3& tan, const Vector3& bitan) {
+  if (TakesPerpendicular(n, tan)) return Perpendicular(n);
   Vector3 t = (tan - n * Vector3::Dot(n, tan)).Normalized();
-  if (t == Vector3::zero) {
-    const Vector3 any = Vector3::Orthogonal(n);
-    return {any.x, any.y, any.z, 1.0f};
-  }
+  if (t == Vector3::zero) return Perpendicular(n);
   // The engine's rule, which its tangent recalculation and the Standard shader share: cross(n, t) * w runs along
   // the direction in which v grows.
   float w = Vector3::Dot(Vector3::Cross(n, t), bitan) < 0.0f ? -1.0f : 1.0f;
@@ -189,7 +203,20 @@ std::vector<Vector4> ComputeTangents(const PolyMesh& mesh, const std::vector<Vec
     }
   }
   std::vector<Vector4> tangents(count);
-  for (int i = 0; i < count; ++i) tangents[i] = TangentOf(normals[i], tan[i], bitan[i]);
+  // Neighbouring vertices of a smooth surface often share their normal bit for bit; where neither has a direction
+  // of its own (degenerate UVs) the second takes the first's perpendicular instead of working it out again.
+  bool lastPerpendicular = false;  // whether vertex i - 1 took its normal's perpendicular
+  for (int i = 0; i < count; ++i) {
+    const Vector3& n = normals[i];
+    if (!TakesPerpendicular(n, tan[i])) {
+      tangents[i] = TangentOf(n, tan[i], bitan[i]);
+      lastPerpendicular = false;
+      continue;
+    }
+    const bool same = lastPerpendicular && std::memcmp(&normals[i - 1], &n, sizeof(Vector3)) == 0;
+    tangents[i] = same ? tangents[i - 1] : Perpendicular(n);
+    lastPerpendicular = true;
+  }
   return tangents;
 }
 

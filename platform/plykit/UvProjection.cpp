@@ -22,37 +22,21 @@ namespace {
 struct Box {
   Vector2 min{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
   Vector2 max{-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+  void Grow(const Vector2& p) {
+    min = Vector2::Min(min, p);
+    max = Vector2::Max(max, p);
+  }
   Vector2 Center() const { return (min + max) * 0.5f; }
   Vector2 Size() const { return max - min; }
 };
 
 Box BoxOf(const std::vector<Vector2>& points) {
   Box box;
-  for (const Vector2& p : points) {
-    box.min = Vector2::Min(box.min, p);
-    box.max = Vector2::Max(box.max, p);
-  }
+  for (const Vector2& p : points) box.Grow(p);
   return box;
 }
 
 bool Finite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-void ApplyFill(std::vector<Vector2>& points, Fill fill) {
-  if (fill == Fill::Tile || points.empty()) return;
-  Box box = BoxOf(points);
-  Vector2 size = box.Size();
-  for (Vector2& p : points) p -= box.min;
-  if (fill == Fill::Fit) {
-    float larger = std::max(size.x, size.y);
-    if (larger > 0)
-      for (Vector2& p : points) p /= larger;
-  } else {
-    for (Vector2& p : points) {
-      if (size.x > 0) p.x /= size.x;
-      if (size.y > 0) p.y /= size.y;
-    }
-  }
-}
 
 // Where the anchor sits on a box, as fractions of its size from the minimum corner.
 Vector2 AnchorFraction(Anchor anchor) {
@@ -88,37 +72,65 @@ void PlanarProject(const std::vector<Vector3>& positions, const std::vector<int>
 
 void PlaceProjection(std::vector<Vector2>& points, const AutoUnwrapRecord& record) {
   if (points.empty()) return;
-  ApplyFill(points, record.fill);
-  for (Vector2& p : points) {
-    if (record.swapUV) std::swap(p.x, p.y);
-    if (record.flipU) p.x = -p.x;
-    if (record.flipV) p.y = -p.y;
-  }
+  // Each step in turn over every point, each box over the points the step before left, in their order; a step's
+  // loop also grows the box the next one needs, so a face's few corners are not walked again for every box.
+  const bool fills = record.fill != Fill::Tile;
+  Box box;
+  if (fills)
+    for (const Vector2& p : points) box.Grow(p);
+  const Vector2 size = box.Size();
+  const float larger = std::max(size.x, size.y);
   Vector2 scale = Finite(record.scale) ? record.scale : Vector2{1, 1};
   float degrees = std::isfinite(record.rotation) ? record.rotation : 0.0f;
   Vector2 offset = Finite(record.offset) ? record.offset : Vector2{0, 0};
   // The identity placement is skipped so that the Tile() record returns the projection bit for bit.
   bool turnsOrScales = !(scale.x == 1.0f && scale.y == 1.0f && degrees == 0.0f);
+  const bool anchored = record.anchor != Anchor::None;
+  Box placed;  // of the points as the fill and flips leave them, then as the turn leaves them
+  for (Vector2& p : points) {
+    if (fills) {
+      p -= box.min;
+      if (record.fill == Fill::Fit) {
+        if (larger > 0) p /= larger;
+      } else {
+        if (size.x > 0) p.x /= size.x;
+        if (size.y > 0) p.y /= size.y;
+      }
+    }
+    if (record.swapUV) std::swap(p.x, p.y);
+    if (record.flipU) p.x = -p.x;
+    if (record.flipV) p.y = -p.y;
+    placed.Grow(p);
+  }
   if (turnsOrScales) {
-    Vector2 center = BoxOf(points).Center();
+    Vector2 center = placed.Center();
     float radians = degrees * (3.14159265358979f / 180.0f);
     // No turn (a scale alone, as the Zero() record's) skips the sine and cosine; at +-0 they are 1 and +-0.
     float c = radians == 0 ? 1.0f : std::cos(radians);
     float s = radians == 0 ? radians : std::sin(radians);
+    Box turned;
     for (Vector2& p : points) {
       Vector2 d = Vector2::Scale(scale, p - center);
       p = {d.x * c + d.y * s, -d.x * s + d.y * c};
+      turned.Grow(p);
     }
-    Vector2 shift = center - BoxOf(points).Center();
-    for (Vector2& p : points) p += shift;
+    Vector2 shift = center - turned.Center();
+    placed = Box();
+    for (Vector2& p : points) {
+      p += shift;
+      placed.Grow(p);
+    }
   }
-  if (record.anchor != Anchor::None) {
-    Box box = BoxOf(points);
+  Vector2 move;  // onto the anchor
+  if (anchored) {
     Vector2 fraction = AnchorFraction(record.anchor);
-    Vector2 from = box.min + Vector2::Scale(box.Size(), fraction);
-    for (Vector2& p : points) p += fraction - from;
+    Vector2 from = placed.min + Vector2::Scale(placed.Size(), fraction);
+    move = fraction - from;
   }
-  for (Vector2& p : points) p -= offset;
+  for (Vector2& p : points) {
+    if (anchored) p += move;
+    p -= offset;
+  }
 }
 
 std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh, const std::vector<const Face*>& faces,
@@ -146,21 +158,28 @@ std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
   result.reserve(corners);  // the faces' own corners; a texture group reaching past them only grows it
   std::vector<int> vertices;
   std::vector<Vector2> points;
-  // `known` is the normal of a lone face over the mesh's own positions, when the caller has it.
+  // `known` is the normal of a lone face over the mesh's own positions, when the caller has it. A face projected
+  // alone reads its own corner list.
   auto project = [&](std::span<const Face* const> piece, const Vector3* known) {
     const AutoUnwrapRecord& record = piece.front()->Uv();
     const std::vector<Vector3>& positions = record.useWorldSpace ? world : mesh.Positions();
     Vector3 normal;
-    vertices.clear();
-    std::unordered_set<int> seen;
-    for (const Face* face : piece) {
-      normal += known && !record.useWorldSpace ? *known : FaceNormal(positions, *face);
-      for (int index : face->DistinctIndexes())
-        if (piece.size() == 1 || seen.insert(index).second) vertices.push_back(index);
+    const std::vector<int>* listed = &piece.front()->DistinctIndexes();
+    if (piece.size() == 1) {
+      normal += known && !record.useWorldSpace ? *known : FaceNormal(positions, *piece.front());
+    } else {
+      vertices.clear();
+      std::unordered_set<int> seen;
+      for (const Face* face : piece) {
+        normal += FaceNormal(positions, *face);
+        for (int index : face->DistinctIndexes())
+          if (seen.insert(index).second) vertices.push_back(index);
+      }
+      listed = &vertices;
     }
-    PlanarProject(positions, vertices, normal.Normalized(), points);
+    PlanarProject(positions, *listed, normal.Normalized(), points);
     PlaceProjection(points, record);
-    for (size_t k = 0; k < vertices.size(); ++k) result.emplace_back(vertices[k], points[k]);
+    for (size_t k = 0; k < listed->size(); ++k) result.emplace_back((*listed)[k], points[k]);
   };
 
   std::unordered_set<int> doneGroups;
