@@ -514,6 +514,10 @@ void PolyMesh::Rebuild(std::vector<Vector3> positions, FaceList faces, const std
     SetSharedVertices(*groups);
   else
     SetSharedLookup(GroupNumbersByPosition(m_positions));
+  // Every face index was found in range above, against the count the mesh now has.
+  m_indexesChecked = true;
+  m_checkedStructure = m_structure;
+  m_checkedFaceEdits = Face::EditCount();
 }
 
 void PolyMesh::CheckIndexesForCompile() const {

@@ -1,6 +1,7 @@
 #include "platform/plykit/PolyMeshComponent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/engine/Exceptions.h"
@@ -152,7 +153,13 @@ void PolyMeshComponent::CommitRebuilt(int mask) {
   m_mesh.Refresh(mask);
   ToMesh(Topology::Triangles);
   if (mask & RefreshMask::Collisions) {
-    m_engineMesh->RecalculateBounds();
+    // The compile has just measured the positions; the engine's own measure leaves out non-finite ones, so it
+    // gives another box only where there are some.
+    const auto& positions = m_mesh.Positions();
+    if (!std::all_of(positions.begin(), positions.end(), [](const VornEngine::Vector3& p) {
+          return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+        }))
+      m_engineMesh->RecalculateBounds();
     RefreshColliders();
   }
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+#include <vector>
+
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -82,14 +86,27 @@ TEST_F(PolyMeshComponentTests, CommitWritesTheFiltersMeshInEitherOrder) {
   EXPECT_EQ(mesh->VertexCount(), 4);
 }
 
+template <typename T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+}
+
 // A rebuild refreshes before its one compile: the engine mesh must hold what a compile followed by a refresh of
-// the same mask writes, and a collider must read the rebuilt shape.
+// the same mask writes, its box bit for bit too (the engine's measure leaves out a position that is not finite,
+// the compile's does not), and a collider must read the rebuilt shape.
 TEST_F(PolyMeshComponentTests, RebuildWritesWhatACompileThenARefreshWrites) {
-  for (int mask : {static_cast<int>(RefreshMask::All), RefreshMask::UV | RefreshMask::Normals}) {
-    SCOPED_TRACE(mask);
+  struct Case {
+    int mask;
+    bool broken;  // one position not a number
+  };
+  for (Case c : {Case{RefreshMask::All, false}, Case{RefreshMask::UV | RefreshMask::Normals, false},
+                 Case{RefreshMask::All, true}}) {
+    const int mask = c.mask;
+    SCOPED_TRACE(mask + (c.broken ? 1000 : 0));
     const PolyMesh cube = Testing::Cube();
     std::vector<Vector3> moved = cube.Positions();
     for (Vector3& p : moved) p += Vector3{3, 0, 0};
+    if (c.broken) moved.back().y = std::numeric_limits<float>::quiet_NaN();  // last, so no later one hides it
     PolyMeshComponent* rebuilt = Make(Testing::Cube(), "Rebuilt");
     Commit(*rebuilt);
     auto* collider = rebuilt->SceneObject()->AddComponent<VornEngine::MeshCollider>();
@@ -108,15 +125,16 @@ TEST_F(PolyMeshComponentTests, RebuildWritesWhatACompileThenARefreshWrites) {
 
     const VornEngine::Mesh& got = *rebuilt->EngineMesh();
     const VornEngine::Mesh& want = *reference->EngineMesh();
-    EXPECT_EQ(got.VertexData(), want.VertexData());
-    EXPECT_EQ(got.NormalData(), want.NormalData());
-    EXPECT_EQ(got.TangentData(), want.TangentData());
-    EXPECT_EQ(got.ColorData(), want.ColorData());
-    EXPECT_EQ(got.UVData(0), want.UVData(0));
+    EXPECT_TRUE(SameBits(got.VertexData(), want.VertexData()));
+    EXPECT_TRUE(SameBits(got.NormalData(), want.NormalData()));
+    EXPECT_TRUE(SameBits(got.TangentData(), want.TangentData()));
+    EXPECT_TRUE(SameBits(got.ColorData(), want.ColorData()));
+    EXPECT_TRUE(SameBits(got.UVData(0), want.UVData(0)));
     EXPECT_EQ(got.UVDimension(0), want.UVDimension(0));
-    EXPECT_EQ(got.IndexData(0), want.IndexData(0));
-    EXPECT_EQ(got.Bounds().center, want.Bounds().center);
-    EXPECT_EQ(got.Bounds().extents, want.Bounds().extents);
+    EXPECT_TRUE(SameBits(got.IndexData(0), want.IndexData(0)));
+    const VornEngine::Bounds gotBox = got.Bounds();
+    const VornEngine::Bounds wantBox = want.Bounds();
+    EXPECT_EQ(std::memcmp(&gotBox, &wantBox, sizeof gotBox), 0);
     const bool collisions = (mask & RefreshMask::Collisions) != 0;
     EXPECT_NEAR(collider->Bounds().center.x, collisions ? 3.0f : 0.0f, 1e-4f);
   }
