@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/engine/Mathf.h"
+#include "platform/plykit/PositionNumbers.h"
 #include "platform/plykit/ShapeObjects.h"
 
 namespace Arbelt::PlykitIntegration {
@@ -64,14 +65,18 @@ class FaceMaker {
   size_t m_made = 0;
 };
 
+// The positions come with their group numbers by position: each ring point is numbered once, and every vertex
+// copied from it takes its number, as grouping the copies again would give it.
 bool Sweep(std::span<const Vector3> points, std::span<const Quaternion> rotations, float radius, int rows,
-           bool closeLoop, FaceMaker& maker, std::vector<Vector3>& positions, Plykit::FaceList& faces) {
+           bool closeLoop, FaceMaker& maker, std::vector<Vector3>& positions, std::vector<int>& numbers,
+           Plykit::FaceList& faces) {
   const int m = static_cast<int>(points.size());
   if (m < 2) return false;
   const int r = std::max(3, rows);
   const int segments = closeLoop ? m : m - 1;
   const bool useRotations = rotations.size() == points.size();
   positions.reserve(static_cast<size_t>(segments * 4 * r));
+  numbers.reserve(positions.capacity());
   faces.reserve(static_cast<size_t>(segments * r));
   const auto orientation = [&](int i) {
     const Quaternion q = PKSpline::GetRingRotation(points, i, closeLoop);
@@ -81,18 +86,28 @@ bool Sweep(std::span<const Vector3> points, std::span<const Quaternion> rotation
   // segment. Every point's ring is made once and serves both segments it ends.
   const std::vector<Vector3> circle = Circle(radius, r);
   std::vector<Vector3> rings[2];
+  std::vector<int> ringNumbers[2];
+  Plykit::PositionNumbers byPosition;
+  byPosition.Reserve(static_cast<size_t>((segments + 1) * (r + 1)));
+  const auto number = [&](const std::vector<Vector3>& ring, std::vector<int>& out) {
+    out.resize(ring.size());
+    for (size_t k = 0; k < ring.size(); ++k) out[k] = byPosition.Add(ring[k]);
+  };
   RingPoints(orientation(0), points[0], circle, rings[0]);
+  number(rings[0], ringNumbers[0]);
   for (int i = 0; i < segments; ++i) {
     const int next = (i + 1) % m;
     const int first = static_cast<int>(positions.size());
-    std::vector<Vector3>& start = rings[i % 2];
-    std::vector<Vector3>& end = rings[1 - i % 2];
-    RingPoints(orientation(next), points[static_cast<size_t>(next)], circle, end);
-    for (const std::vector<Vector3>* ring : {&start, &end})
-      for (int e = 0; e < r; ++e) {
-        positions.push_back((*ring)[static_cast<size_t>(e)]);
-        positions.push_back((*ring)[static_cast<size_t>(e + 1)]);
-      }
+    const int start = i % 2;
+    const int end = 1 - start;
+    RingPoints(orientation(next), points[static_cast<size_t>(next)], circle, rings[end]);
+    number(rings[end], ringNumbers[end]);
+    for (int side : {start, end})
+      for (int e = 0; e < r; ++e)
+        for (int k : {e, e + 1}) {
+          positions.push_back(rings[side][static_cast<size_t>(k)]);
+          numbers.push_back(ringNumbers[side][static_cast<size_t>(k)]);
+        }
     for (int e = 0; e < r; ++e) {
       const int a = first + 2 * e;
       const int b = a + 1;
@@ -118,15 +133,16 @@ Plykit::PolyMeshComponent* PKSpline::Extrude(std::span<const BezierPoint> bezier
   std::vector<Quaternion> rotations;
   GetControlPoints(bezierPoints, columns, closeLoop, points, rotations);
   std::vector<Vector3> positions;
+  std::vector<int> numbers;
   Plykit::FaceList faces;
   FaceMaker maker(target ? &target->Mesh().Faces() : nullptr, smooth);
-  if (!Sweep(points, rotations, radius, rows, closeLoop, maker, positions, faces)) return target;
+  if (!Sweep(points, rotations, radius, rows, closeLoop, maker, positions, numbers, faces)) return target;
   if (target) {
-    target->Rebuild(std::move(positions), std::move(faces));
+    target->RebuildWithLookup(std::move(positions), std::move(faces), std::move(numbers));
     return target;
   }
   Plykit::PolyMesh mesh;
-  mesh.Rebuild(std::move(positions), std::move(faces));
+  mesh.RebuildWithLookup(std::move(positions), std::move(faces), std::move(numbers));
   return Plykit::CreateMeshObject(std::move(mesh), kTubeName);
 }
 

@@ -242,13 +242,35 @@ void PolyMesh::SetVertices(const std::vector<Vertex>& vertices) {
 
 void PolyMesh::RebuildGroupsFromLookup() {
   Restructured();
+  // Numbers given in order of first vertex already (as grouping by position gives them) are their own renumbering.
+  std::vector<int> sizes;
+  bool ordered = true;
+  for (int number : m_sharedLookup) {
+    if (number < 0 || number > static_cast<int>(sizes.size())) {
+      ordered = false;
+      break;
+    }
+    if (number == static_cast<int>(sizes.size())) sizes.push_back(0);
+    ++sizes[number];
+  }
+  if (!ordered) RenumberLookup(sizes);
+  // Sized first, filled second: one allocation per group, none where a group's list of before is long enough.
+  m_sharedVertices.resize(sizes.size());
+  for (size_t g = 0; g < sizes.size(); ++g) {
+    m_sharedVertices[g].clear();
+    m_sharedVertices[g].reserve(sizes[g]);
+  }
+  for (int v = 0; v < static_cast<int>(m_sharedLookup.size()); ++v) m_sharedVertices[m_sharedLookup[v]].push_back(v);
+}
+
+void PolyMesh::RenumberLookup(std::vector<int>& sizes) {
+  sizes.clear();
   int highest = -1;
   for (int number : m_sharedLookup) highest = std::max(highest, number);
   // Numbers are nearly always dense, so a table beats a hash map; sparse numbering falls back to one.
   bool dense = highest < 4 * static_cast<int>(m_sharedLookup.size()) + 16;
   std::vector<int> table(dense ? highest + 1 : 0, -1);
   std::unordered_map<int, int> sparse;
-  std::vector<int> sizes;
   for (int v = 0; v < static_cast<int>(m_sharedLookup.size()); ++v) {
     int number = m_sharedLookup[v];
     int* slot = dense ? &table[number] : &sparse.try_emplace(number, -1).first->second;
@@ -259,13 +281,6 @@ void PolyMesh::RebuildGroupsFromLookup() {
     ++sizes[*slot];
     m_sharedLookup[v] = *slot;
   }
-  // Sized first, filled second: one allocation per group, none where a group's list of before is long enough.
-  m_sharedVertices.resize(sizes.size());
-  for (size_t g = 0; g < sizes.size(); ++g) {
-    m_sharedVertices[g].clear();
-    m_sharedVertices[g].reserve(sizes[g]);
-  }
-  for (int v = 0; v < static_cast<int>(m_sharedLookup.size()); ++v) m_sharedVertices[m_sharedLookup[v]].push_back(v);
 }
 
 void PolyMesh::SetSharedVertices(std::vector<std::vector<int>> groups) {
@@ -475,6 +490,19 @@ void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
 
 void PolyMesh::Rebuild(std::vector<Vector3> positions, FaceList faces, const std::optional<std::vector<Vector2>>& uvs,
                        const std::optional<std::vector<std::vector<int>>>& groups) {
+  Replace(std::move(positions), std::move(faces), uvs, groups, nullptr);
+}
+
+void PolyMesh::RebuildWithLookup(std::vector<Vector3> positions, FaceList faces, std::vector<int> sharedLookup) {
+  if (sharedLookup.size() != positions.size())
+    throw VornEngine::ArgumentException("Expected " + std::to_string(positions.size()) + " group numbers, got " +
+                                            std::to_string(sharedLookup.size()),
+                                        "sharedLookup");
+  Replace(std::move(positions), std::move(faces), std::nullopt, std::nullopt, &sharedLookup);
+}
+
+void PolyMesh::Replace(std::vector<Vector3> positions, FaceList faces, const std::optional<std::vector<Vector2>>& uvs,
+                       const std::optional<std::vector<std::vector<int>>>& groups, std::vector<int>* lookup) {
   int count = static_cast<int>(positions.size());
   for (size_t f = 0; f < faces.size(); ++f) {
     if (!faces[f]) throw VornEngine::ArgumentNullException("Face " + std::to_string(f) + " is null", "faces");
@@ -513,7 +541,7 @@ void PolyMesh::Rebuild(std::vector<Vector3> positions, FaceList faces, const std
   if (groups)
     SetSharedVertices(*groups);
   else
-    SetSharedLookup(GroupNumbersByPosition(m_positions));
+    SetSharedLookup(lookup ? std::move(*lookup) : GroupNumbersByPosition(m_positions));
   // Every face index was found in range above, against the count the mesh now has.
   m_indexesChecked = true;
   m_checkedStructure = m_structure;

@@ -109,6 +109,10 @@ class PolyMesh {
   void Rebuild(std::vector<VornEngine::Vector3> positions, FaceList faces,
                const std::optional<std::vector<VornEngine::Vector2>>& uvs = std::nullopt,
                const std::optional<std::vector<std::vector<int>>>& groups = std::nullopt);
+  // The same with zero UVs and the shared groups numbered as SetSharedLookup takes them, for a caller that made the
+  // positions and numbered them as grouping by position does (GroupNumbersByPosition, PositionNumbers) without
+  // going over each of them again; ArgumentException, nothing changed, unless one number per position.
+  void RebuildWithLookup(std::vector<VornEngine::Vector3> positions, FaceList faces, std::vector<int> sharedLookup);
   // Recomputes the masked channels; InvalidOperationException naming the face for an index out of range. After a
   // refresh of UV, Normals and Tangents together, a refresh that finds only positions moved (through SetPosition or
   // SetPositions) redoes only the faces holding moved vertices with the groups they reach, the same values bit
@@ -166,7 +170,13 @@ class PolyMesh {
   // The automatic faces' UVs among these projected again; `faceNormals` as ProjectAutomaticFaces takes them.
   void ProjectAutomatic(const FaceList& faces, const std::vector<VornEngine::Vector3>* faceNormals = nullptr);
   void ResizeChannels();
+  // Rebuild's work; the groups come from `groups`, else `lookup`, else the positions.
+  void Replace(std::vector<VornEngine::Vector3> positions, FaceList faces,
+               const std::optional<std::vector<VornEngine::Vector2>>& uvs,
+               const std::optional<std::vector<std::vector<int>>>& groups, std::vector<int>* lookup);
   void RebuildGroupsFromLookup();
+  // Renumbers the lookup in order of first vertex; `sizes` ends as each group's vertex count.
+  void RenumberLookup(std::vector<int>& sizes);
   void DropEmptyGroups(const std::vector<int>& candidates);
   void ForgetFaceIndex();
 

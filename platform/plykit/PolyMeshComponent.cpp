@@ -141,6 +141,12 @@ void PolyMeshComponent::Rebuild(std::vector<VornEngine::Vector3> positions, Face
   CommitRebuilt(RefreshMask::All);
 }
 
+void PolyMeshComponent::RebuildWithLookup(std::vector<VornEngine::Vector3> positions, FaceList faces,
+                                          std::vector<int> sharedLookup) {
+  m_mesh.RebuildWithLookup(std::move(positions), std::move(faces), std::move(sharedLookup));
+  CommitRebuilt(RefreshMask::All);
+}
+
 void PolyMeshComponent::RebuildWithPositionsAndFaces(std::vector<VornEngine::Vector3> positions, FaceList faces,
                                                      int mask) {
   m_mesh.Rebuild(std::move(positions), std::move(faces));

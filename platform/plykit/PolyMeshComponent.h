@@ -44,6 +44,8 @@ class PolyMeshComponent : public VornEngine::Component {
   void Rebuild(std::vector<VornEngine::Vector3> positions, FaceList faces,
                const std::optional<std::vector<VornEngine::Vector2>>& uvs = std::nullopt,
                const std::optional<std::vector<std::vector<int>>>& groups = std::nullopt);
+  // The core rebuild with numbered groups, then commit.
+  void RebuildWithLookup(std::vector<VornEngine::Vector3> positions, FaceList faces, std::vector<int> sharedLookup);
   // The core rebuild, compiled as triangles and refreshed with the mask.
   void RebuildWithPositionsAndFaces(std::vector<VornEngine::Vector3> positions, FaceList faces, int mask);
   void RefreshUV(const FaceList& faces);

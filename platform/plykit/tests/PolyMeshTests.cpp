@@ -161,6 +161,25 @@ TEST(RebuildTests, SetsUvsZeroAndGroupsByPositionWhenAbsent) {
   EXPECT_TRUE(mesh.SharedVertices().empty());
 }
 
+// Group numbers handed to a rebuild, in order of first vertex or not, end as grouping by position numbers them;
+// a count other than the positions' is refused before anything changes.
+TEST(RebuildTests, GivenGroupNumbersAreRenumberedInOrderOfFirstVertex) {
+  const PolyMesh reference = Testing::TwoQuads();  // {0} {1} {2,5} {3,4} {6} {7}
+  const std::vector<std::vector<int>> numberings{{0, 1, 2, 3, 3, 2, 4, 5}, {7, 9, 4, 0, 0, 4, 8, 1}};
+  for (const std::vector<int>& numbers : numberings) {
+    PolyMesh mesh;
+    FaceList faces;
+    for (const auto& face : reference.Faces()) faces.push_back(Face::Clone(*face));
+    mesh.RebuildWithLookup(reference.Positions(), faces, numbers);
+    EXPECT_EQ(mesh.SharedLookup(), reference.SharedLookup());
+    EXPECT_EQ(mesh.SharedVertices(), reference.SharedVertices());
+    Testing::ExpectValid(mesh);
+  }
+  PolyMesh mesh = Testing::LoneQuad();
+  EXPECT_THROW(mesh.RebuildWithLookup(reference.Positions(), {}, {0, 1}), VornEngine::ArgumentException);
+  EXPECT_EQ(mesh.VertexCount(), 4);
+}
+
 // The groups of vertices below `below` as sorted sets, so that results compare whatever numbers the groups got.
 std::vector<std::vector<int>> Partition(const PolyMesh& mesh, int below) {
   std::vector<std::vector<int>> groups;
