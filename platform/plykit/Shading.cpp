@@ -23,14 +23,21 @@ long long GroupKey(int sharedGroup, int smoothingGroup) {
 
 // One triangle's share of its corners' tangent and bitangent sums; false for degenerate UVs, which add nothing.
 // The whole and the partial refresh both go through here, so their sums agree bit for bit.
+// Whether the triangle's UVs give it a direction at all, with their differences and determinant.
+bool UvSpan(const std::vector<Vector2>& uv, int i0, int i1, int i2, Vector2& d1, Vector2& d2, float& det) {
+  d1 = uv[i1] - uv[i0];
+  d2 = uv[i2] - uv[i0];
+  det = d1.x * d2.y - d2.x * d1.y;
+  return !(std::fabs(det) < 1e-12f || !std::isfinite(det));
+}
+
 bool TriangleDirections(const std::vector<Vector3>& p, const std::vector<Vector2>& uv, int i0, int i1, int i2,
                         Vector3& sdir, Vector3& tdir) {
   // The UVs first: where they are degenerate (every corner of a bare face's zero-scale projection on one point)
   // the positions are never read.
-  Vector2 d1 = uv[i1] - uv[i0];
-  Vector2 d2 = uv[i2] - uv[i0];
-  float det = d1.x * d2.y - d2.x * d1.y;
-  if (std::fabs(det) < 1e-12f || !std::isfinite(det)) return false;
+  Vector2 d1, d2;
+  float det;
+  if (!UvSpan(uv, i0, i1, i2, d1, d2, det)) return false;
   Vector3 e1 = p[i1] - p[i0];
   Vector3 e2 = p[i2] - p[i0];
   float r = 1.0f / det;
@@ -65,9 +72,12 @@ Vector4 TangentOf(const Vector3& n, const Vector3& tan, const Vector3& bitan) {
 // A face counts once per shared group even when two of its corners sit in it.
 void DistinctGroups(const Face& face, const std::vector<int>& lookup, std::vector<int>& groups) {
   groups.clear();
-  for (int index : face.DistinctIndexes()) groups.push_back(lookup[index]);
-  std::sort(groups.begin(), groups.end());
-  groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+  // Kept sorted on the way: a face has a few corners, for which a general sort costs more than the sums.
+  for (int index : face.DistinctIndexes()) {
+    const int group = lookup[index];
+    auto at = std::lower_bound(groups.begin(), groups.end(), group);
+    if (at == groups.end() || *at != group) groups.insert(at, group);
+  }
 }
 
 }  // namespace
@@ -186,35 +196,50 @@ void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const std::ve
 
 std::vector<Vector4> ComputeTangents(const PolyMesh& mesh, const std::vector<Vector3>& normals) {
   int count = mesh.VertexCount();
-  std::vector<Vector3> tan(count);
-  std::vector<Vector3> bitan(count);
   const auto& p = mesh.Positions();
   const auto& uv = mesh.Textures();
-  Vector3 sdir, tdir;
+  // The UVs alone tell whether any triangle gives a direction; where none does (bare faces' zero-scale
+  // projections) every sum stays zero, so none is kept.
+  Vector2 d1, d2;
+  float det;
+  bool directed = false;
   for (const auto& face : mesh.Faces()) {
     const auto& indexes = face->Indexes();
-    for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
-      int i0 = indexes[t], i1 = indexes[t + 1], i2 = indexes[t + 2];
-      if (!TriangleDirections(p, uv, i0, i1, i2, sdir, tdir)) continue;
-      for (int i : {i0, i1, i2}) {
-        tan[i] += sdir;
-        bitan[i] += tdir;
+    for (size_t t = 0; t + 2 < indexes.size() && !directed; t += 3)
+      directed = UvSpan(uv, indexes[t], indexes[t + 1], indexes[t + 2], d1, d2, det);
+    if (directed) break;
+  }
+  std::vector<Vector3> tan(directed ? count : 0);
+  std::vector<Vector3> bitan(directed ? count : 0);
+  Vector3 sdir, tdir;
+  if (directed)
+    for (const auto& face : mesh.Faces()) {
+      const auto& indexes = face->Indexes();
+      for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
+        int i0 = indexes[t], i1 = indexes[t + 1], i2 = indexes[t + 2];
+        if (!TriangleDirections(p, uv, i0, i1, i2, sdir, tdir)) continue;
+        for (int i : {i0, i1, i2}) {
+          tan[i] += sdir;
+          bitan[i] += tdir;
+        }
       }
     }
-  }
-  std::vector<Vector4> tangents(count);
+  std::vector<Vector4> tangents;
+  tangents.reserve(static_cast<size_t>(count));
   // Neighbouring vertices of a smooth surface often share their normal bit for bit; where neither has a direction
   // of its own (degenerate UVs) the second takes the first's perpendicular instead of working it out again.
+  const Vector3 none;
   bool lastPerpendicular = false;  // whether vertex i - 1 took its normal's perpendicular
   for (int i = 0; i < count; ++i) {
     const Vector3& n = normals[i];
-    if (!TakesPerpendicular(n, tan[i])) {
-      tangents[i] = TangentOf(n, tan[i], bitan[i]);
+    const Vector3& sum = directed ? tan[i] : none;
+    if (!TakesPerpendicular(n, sum)) {
+      tangents.push_back(TangentOf(n, sum, directed ? bitan[i] : none));
       lastPerpendicular = false;
       continue;
     }
     const bool same = lastPerpendicular && std::memcmp(&normals[i - 1], &n, sizeof(Vector3)) == 0;
-    tangents[i] = same ? tangents[i - 1] : Perpendicular(n);
+    tangents.push_back(same ? tangents.back() : Perpendicular(n));
     lastPerpendicular = true;
   }
   return tangents;
