@@ -1,7 +1,9 @@
 #include "platform/plykit/Shading.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
@@ -59,6 +61,33 @@ Vector4 Perpendicular(const Vector3& n) {
   return {any.x, any.y, any.z, 1.0f};
 }
 
+// Perpendiculars of the normals met last, by the normal's bits: the corners of a smooth surface that coincide
+// share their normal bit for bit and meet again a ring or a row later, so most are worked out once.
+class PerpendicularCache {
+ public:
+  Vector4 Of(const Vector3& n) {
+    std::uint32_t bits[3];
+    std::memcpy(bits, &n, sizeof bits);
+    const std::uint32_t h = (bits[0] * 0x9E3779B1u) ^ (bits[1] * 0x85EBCA77u) ^ (bits[2] * 0xC2B2AE3Du);
+    Entry& entry = m_entries[h >> (32 - kBits)];
+    if (!entry.used || std::memcmp(entry.bits, bits, sizeof bits) != 0) {
+      std::memcpy(entry.bits, bits, sizeof bits);
+      entry.tangent = Perpendicular(n);
+      entry.used = true;
+    }
+    return entry.tangent;
+  }
+
+ private:
+  static constexpr int kBits = 7;
+  struct Entry {
+    std::uint32_t bits[3] = {0, 0, 0};
+    bool used = false;
+    Vector4 tangent;
+  };
+  std::array<Entry, 1 << kBits> m_entries{};
+};
+
 Vector4 TangentOf(const Vector3& n, const Vector3& tan, const Vector3& bitan) {
   if (TakesPerpendicular(n, tan)) return Perpendicular(n);
   Vector3 t = (tan - n * Vector3::Dot(n, tan)).Normalized();
@@ -72,11 +101,18 @@ Vector4 TangentOf(const Vector3& n, const Vector3& tan, const Vector3& bitan) {
 // A face counts once per shared group even when two of its corners sit in it.
 void DistinctGroups(const Face& face, const std::vector<int>& lookup, std::vector<int>& groups) {
   groups.clear();
-  // Kept sorted on the way: a face has a few corners, for which a general sort costs more than the sums.
-  for (int index : face.DistinctIndexes()) {
+  // In no particular order: each group's sum is its own, so only its faces' order counts. A face has a few
+  // corners, among which a look back costs less than sorting; a long one is sorted.
+  const auto& corners = face.DistinctIndexes();
+  if (corners.size() > 16) {
+    for (int index : corners) groups.push_back(lookup[index]);
+    std::sort(groups.begin(), groups.end());
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+    return;
+  }
+  for (int index : corners) {
     const int group = lookup[index];
-    auto at = std::lower_bound(groups.begin(), groups.end(), group);
-    if (at == groups.end() || *at != group) groups.insert(at, group);
+    if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
   }
 }
 
@@ -226,21 +262,13 @@ std::vector<Vector4> ComputeTangents(const PolyMesh& mesh, const std::vector<Vec
     }
   std::vector<Vector4> tangents;
   tangents.reserve(static_cast<size_t>(count));
-  // Neighbouring vertices of a smooth surface often share their normal bit for bit; where neither has a direction
-  // of its own (degenerate UVs) the second takes the first's perpendicular instead of working it out again.
   const Vector3 none;
-  bool lastPerpendicular = false;  // whether vertex i - 1 took its normal's perpendicular
+  PerpendicularCache perpendiculars;
   for (int i = 0; i < count; ++i) {
     const Vector3& n = normals[i];
     const Vector3& sum = directed ? tan[i] : none;
-    if (!TakesPerpendicular(n, sum)) {
-      tangents.push_back(TangentOf(n, sum, directed ? bitan[i] : none));
-      lastPerpendicular = false;
-      continue;
-    }
-    const bool same = lastPerpendicular && std::memcmp(&normals[i - 1], &n, sizeof(Vector3)) == 0;
-    tangents.push_back(same ? tangents.back() : Perpendicular(n));
-    lastPerpendicular = true;
+    tangents.push_back(TakesPerpendicular(n, sum) ? perpendiculars.Of(n)
+                                                  : TangentOf(n, sum, directed ? bitan[i] : none));
   }
   return tangents;
 }
