@@ -693,7 +693,7 @@ void PolyMesh::RefreshUV(const FaceList& faces) {
 }
 
 void PolyMesh::ProjectAutomatic(const FaceList& faces, const std::vector<Vector3>* faceNormals) {
-  for (const auto& [vertex, uv] : ProjectAutomaticFaces(*this, RawFaces(faces), faceNormals)) m_textures[vertex] = uv;
+  ProjectAutomaticFacesInto(*this, RawFaces(faces), faceNormals, m_textures);
 }
 
 void PolyMesh::ResetUV(const FaceList& faces) {

@@ -133,9 +133,12 @@ void PlaceProjection(std::vector<Vector2>& points, const AutoUnwrapRecord& recor
   }
 }
 
-std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh, const std::vector<const Face*>& faces,
-                                                            const std::vector<Vector3>* faceNormals) {
-  std::vector<std::pair<int, Vector2>> result;
+namespace {
+
+// Hands each projected (vertex, uv) to `emit`, face after face.
+template <typename Emit>
+void ProjectEach(const PolyMesh& mesh, const std::vector<const Face*>& faces, const std::vector<Vector3>* faceNormals,
+                 Emit&& emit) {
   bool worldSpaceUsed = false;
   for (const Face* face : faces) worldSpaceUsed |= face->Uv().useWorldSpace;
   std::vector<Vector3> world;
@@ -153,9 +156,6 @@ std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
 
   // One list of vertices and one of points serve every piece: a face at a time, allocating them cost more than
   // the projection.
-  size_t corners = 0;
-  for (const Face* face : faces) corners += face->ManualUV() ? 0 : face->DistinctIndexes().size();
-  result.reserve(corners);  // the faces' own corners; a texture group reaching past them only grows it
   std::vector<int> vertices;
   std::vector<Vector2> points;
   // `known` is the normal of a lone face over the mesh's own positions, when the caller has it. A face projected
@@ -179,7 +179,7 @@ std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
     }
     PlanarProject(positions, *listed, normal.Normalized(), points);
     PlaceProjection(points, record);
-    for (size_t k = 0; k < listed->size(); ++k) result.emplace_back((*listed)[k], points[k]);
+    for (size_t k = 0; k < listed->size(); ++k) emit((*listed)[k], points[k]);
   };
 
   std::unordered_set<int> doneGroups;
@@ -192,8 +192,25 @@ std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh,
       project(groups[face->TextureGroup()], nullptr);
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::pair<int, Vector2>> ProjectAutomaticFaces(const PolyMesh& mesh, const std::vector<const Face*>& faces,
+                                                            const std::vector<Vector3>* faceNormals) {
+  std::vector<std::pair<int, Vector2>> result;
+  size_t corners = 0;
+  for (const Face* face : faces) corners += face->ManualUV() ? 0 : face->DistinctIndexes().size();
+  result.reserve(corners);  // the faces' own corners; a texture group reaching past them only grows it
+  ProjectEach(mesh, faces, faceNormals, [&](int vertex, const Vector2& uv) { result.emplace_back(vertex, uv); });
   return result;
 }
+
+void ProjectAutomaticFacesInto(const PolyMesh& mesh, const std::vector<const Face*>& faces,
+                               const std::vector<Vector3>* faceNormals, std::vector<Vector2>& uvs) {
+  ProjectEach(mesh, faces, faceNormals, [&](int vertex, const Vector2& uv) { uvs[vertex] = uv; });
+}
+
 
 void FitUVs(std::vector<Vector2>& points) {
   if (points.empty()) return;

@@ -32,6 +32,11 @@ void PlaceProjection(std::vector<VornEngine::Vector2>& points, const AutoUnwrapR
 std::vector<std::pair<int, VornEngine::Vector2>> ProjectAutomaticFaces(
     const PolyMesh& mesh, const std::vector<const Face*>& faces,
     const std::vector<VornEngine::Vector3>* faceNormals = nullptr);
+// The same written straight into `uvs` (one per vertex, the mesh's own UVs allowed: the projection reads positions
+// and faces only), face after face as the list gives them.
+void ProjectAutomaticFacesInto(const PolyMesh& mesh, const std::vector<const Face*>& faces,
+                               const std::vector<VornEngine::Vector3>* faceNormals,
+                               std::vector<VornEngine::Vector2>& uvs);
 
 // ---- UV utilities ----
 // Minimum to 0; when the larger extent exceeds 1, a uniform scale makes it 1 (zero extents count 0.0001).
