@@ -231,7 +231,8 @@ TEST(AutoUvTests, EveryRecordKeepsItsProjectionBitForBit) {
       mesh.Faces()[5]->SetTextureGroup(2);
       mesh.Refresh(RefreshMask::UV);
       const auto* bytes = reinterpret_cast<const unsigned char*>(mesh.Textures().data());
-      for (size_t k = 0; k < mesh.Textures().size() * sizeof(Vector2); ++k) print = (print ^ bytes[k]) * 1099511628211ull;
+      for (size_t k = 0; k < mesh.Textures().size() * sizeof(Vector2); ++k)
+        print = (print ^ bytes[k]) * 1099511628211ull;
     }
     EXPECT_EQ(print, c.print) << c.label;
   }
