@@ -162,13 +162,7 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
     Mesh* difference = Run(Operation::OPERATION_SUBTRACTION);
     for (const Mesh* result : {sum, common, difference}) {
       EXPECT_TRUE(IsClosed(*result));
-      const std::vector<Vector3> v = result->Vertices();
-      const std::vector<int> t = result->Triangles();
-      for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-        const Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
-        const float longest = std::max({(b - a).Magnitude(), (c - b).Magnitude(), (a - c).Magnitude()});
-        EXPECT_GE(Vector3::Cross(b - a, c - a).Magnitude() / longest, kSnap) << "triangle " << i / 3;
-      }
+      EXPECT_EQ(Tavrin::Testing::ThinTriangleCount(*result, kSnap), 0);
     }
     EXPECT_NEAR(SignedVolume(*common) + SignedVolume(*difference), volumeA, 1e-4f);
     EXPECT_NEAR(SignedVolume(*sum), volumeA + volumeB - SignedVolume(*common), 1e-4f);
