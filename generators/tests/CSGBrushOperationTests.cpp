@@ -96,8 +96,9 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
 // slivers into one thinner than the snap inside the closed surface (a sliver whose far corner lies on its longest
 // edge, or a needle whose short edge is too long to collapse), or leave a sliver or a hole of three or four corners a
 // few snaps wide whose corners lie too far apart to weld, or a shell of four slivers closed on itself that meets the
-// surface along one edge of the cut. Every result is a closed solid without a triangle
-// thinner than the snap distance, and the volumes add up.
+// surface along one edge of the cut, or split faces at the cut's corners into new slivers after the pass that drops
+// them, or leave a hole of four corners whose short diagonal is an edge of the surface already. Every result is a
+// closed solid without a triangle thinner than the snap distance, and the volumes add up.
 TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   struct Case {
     const char* name;
@@ -147,6 +148,10 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
        {-0.144917578f, -0.0525963902f, -0.0654858053f}, {289.462769f, 77.3159027f, 142.627808f}},
       {"spheres cut leaving a shell of slivers on an edge of the cut", true, true,
        {0.483555317f, -0.416116089f, -0.132748425f}, {347.910309f, 12.9221935f, 153.294968f}},
+      {"spheres whose junction splits leave faces thinner than the snap beside the cut", true, true,
+       {0.315739453f, -0.185845047f, -0.127496511f}, {329.962189f, 179.287659f, 338.290619f}},
+      {"spheres cut leaving a hole of four corners whose diagonal is a short edge", true, true,
+       {0.134099185f, 0.195609927f, 0.179823399f}, {273.440887f, 338.589569f, 185.593796f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
