@@ -97,8 +97,9 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
 // edge, or a needle whose short edge is too long to collapse), or leave a sliver or a hole of three or four corners a
 // few snaps wide whose corners lie too far apart to weld, or a shell of four slivers closed on itself that meets the
 // surface along one edge of the cut, or split faces at the cut's corners into new slivers after the pass that drops
-// them, or leave a hole of four corners whose short diagonal is an edge of the surface already. Every result is a
-// closed solid without a triangle thinner than the snap distance, and the volumes add up.
+// them, or leave a hole of four corners whose short diagonal is an edge of the surface already, or cut a face into
+// pieces so small, far from its plane's origin, that the area test took one for clockwise and dropped it. Every
+// result is a closed solid without a triangle thinner than the snap distance, and the volumes add up.
 TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   struct Case {
     const char* name;
@@ -152,6 +153,8 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
        {0.315739453f, -0.185845047f, -0.127496511f}, {329.962189f, 179.287659f, 338.290619f}},
       {"spheres cut leaving a hole of four corners whose diagonal is a short edge", true, true,
        {0.134099185f, 0.195609927f, 0.179823399f}, {273.440887f, 338.589569f, 185.593796f}},
+      {"cube face cut into pieces a few ten-thousandths wide around the sphere's pole", true, false,
+       {0.157372355f, -0.110613734f, 0.410024226f}, {272.364258f, 328.603485f, 297.840912f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
