@@ -2,7 +2,7 @@
 // 12-segment sphere of radius 0.6 (the four pairings in turn), B moved up to half a unit on each axis and turned by
 // random Euler angles, under each operation. The counters give how many results are open and how many keep a
 // triangle thinner than the snap distance; each such result is printed to stderr with its pair, so it can become a
-// row of the tests' turned-operands table. A short run of one seed by default; eight seeds of 3,200 pairs (28,800
+// row of the tests' turned-operands table. A short run of one seed by default; twelve seeds of 3,200 pairs (28,800
 // results in three seeds) when TAVRIN_BENCH_LARGE is set:
 //
 //   TAVRIN_BENCH_LARGE=1 build/generators/generators_bench --benchmark_filter=TurnedPairs
@@ -101,7 +101,7 @@ const bool LARGE = [] {
   if (std::getenv("TAVRIN_BENCH_LARGE") != nullptr) {
     benchmark::internal::Benchmark* run = benchmark::RegisterBenchmark("TurnedPairs", TurnedPairs);
     run->ArgNames({"seed", "pairs"})->Unit(benchmark::kMillisecond)->Iterations(1);
-    for (int seed = 1; seed <= 8; ++seed) run->Args({seed, 3200});
+    for (int seed = 1; seed <= 12; ++seed) run->Args({seed, 3200});
   }
   return true;
 }();
