@@ -177,6 +177,22 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   }
 }
 
+// Finely split spheres (8,064 triangles each, B turned 20 degrees about the diagonal and moved): the junction splits
+// of the first round left slivers, and the intersection and subtraction were open with three thin triangles.
+TEST_F(CSGBrushOperationTest, FinelySplitSpheresGiveClosedSolidsWhoseVolumesAddUp) {
+  Mesh* sphere = Tavrin::Testing::MakeSphereMesh(64);
+  Load(sphere, sphere);
+  brushB->obj->Transform()->SetPosition({0.6f, 0.2f, 0.1f});
+  brushB->obj->Transform()->SetRotation(VornEngine::Quaternion::AngleAxis(20.0f, Vector3(1, 1, 1) / std::sqrt(3.0f)));
+  Mesh* common = Run(Operation::OPERATION_INTERSECTION);
+  Mesh* difference = Run(Operation::OPERATION_SUBTRACTION);
+  for (const Mesh* result : {common, difference}) {
+    EXPECT_TRUE(IsClosed(*result));
+    EXPECT_EQ(Tavrin::Testing::ThinTriangleCount(*result, kSnap), 0);
+  }
+  EXPECT_NEAR(SignedVolume(*common) + SignedVolume(*difference), SignedVolume(*sphere), 1e-4f);
+}
+
 TEST_F(CSGBrushOperationTest, DisjointAndNestedCubesKeepWholeFacesFromTheRightOperands) {
   Load(MakeCubeMesh(), MakeCubeMesh(1.0f, {3, 0, 0}));
   EXPECT_EQ(Tavrin::Testing::TriangleCount(*Run(Operation::OPERATION_UNION)), 24);
