@@ -98,8 +98,10 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
 // few snaps wide whose corners lie too far apart to weld, or a shell of four slivers closed on itself that meets the
 // surface along one edge of the cut, or split faces at the cut's corners into new slivers after the pass that drops
 // them, or leave a hole of four corners whose short diagonal is an edge of the surface already, or cut a face into
-// pieces so small, far from its plane's origin, that the area test took one for clockwise and dropped it. Every
-// result is a closed solid without a triangle thinner than the snap distance, and the volumes add up.
+// pieces so small, far from its plane's origin, that the area test took one for clockwise and dropped it, or start a
+// cut at a sliver's far corner a snap distance from the edge across (the edge was split beside the corner and the
+// faces between folded). Every result is a closed solid without a triangle thinner than the snap distance, and the
+// volumes add up.
 TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   struct Case {
     const char* name;
@@ -155,6 +157,8 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
        {0.134099185f, 0.195609927f, 0.179823399f}, {273.440887f, 338.589569f, 185.593796f}},
       {"cube face cut into pieces a few ten-thousandths wide around the sphere's pole", true, false,
        {0.157372355f, -0.110613734f, 0.410024226f}, {272.364258f, 328.603485f, 297.840912f}},
+      {"spheres cut from a sliver's far corner a snap from the edge across", true, true,
+       {0.0805907249f, 0.144034982f, 0.199117124f}, {61.6160316f, 106.683296f, 42.55616f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
