@@ -1,14 +1,16 @@
 // Booleans of closed operands that must stay closed, counted rather than timed: random pairs of a unit cube and a
 // 12-segment sphere of radius 0.6 (the four pairings in turn), B moved up to half a unit on each axis and turned by
 // random Euler angles, under each operation. The counters give how many results are open and how many keep a
-// triangle thinner than the snap distance; each such result is printed to stderr with its pair, so it can become a
-// row of the tests' turned-operands table. A short run of one seed by default; twelve seeds of 3,200 pairs (28,800
+// triangle thinner than the snap distance, and in how many pairs the volumes do not add up (the intersection and
+// subtraction to A, the union to A + B less the intersection, within 1e-4); each such result or pair is printed to
+// stderr, so it can become a row of the tests' turned-operands table. A short run of one seed by default; twelve seeds of 3,200 pairs (28,800
 // results in three seeds) when TAVRIN_BENCH_LARGE is set:
 //
 //   TAVRIN_BENCH_LARGE=1 build/generators/generators_bench --benchmark_filter=TurnedPairs
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -50,11 +52,14 @@ void TurnedPairs(benchmark::State& state) {
   SceneObject* objectB = SceneObject::Create("B");
   SceneObject* objectResult = SceneObject::Create("Result");
   Mesh* result = Mesh::Create();
+  const float volumes[2] = {Tavrin::Testing::SignedVolume(*cube), Tavrin::Testing::SignedVolume(*sphere)};
   int open = 0;
   int thin = 0;
+  int unbalanced = 0;
   for (auto _ : state) {
     open = 0;
     thin = 0;
+    unbalanced = 0;
     // The standard library's distributions, as the pairs of the tests' table were drawn with them.
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> offset(-0.5f, 0.5f);
@@ -66,6 +71,7 @@ void TurnedPairs(benchmark::State& state) {
       const Vector3 euler{angle(random), angle(random), angle(random)};
       objectB->Transform()->SetPosition(position);
       objectB->Transform()->SetEulerAngles(euler);
+      float volume[3] = {};
       for (const Operation operation :
            {Operation::OPERATION_UNION, Operation::OPERATION_INTERSECTION, Operation::OPERATION_SUBTRACTION}) {
         CSGBrush brushA(objectA);
@@ -78,6 +84,7 @@ void TurnedPairs(benchmark::State& state) {
           return;
         }
         merged.getMesh(result);
+        volume[static_cast<int>(operation)] = Tavrin::Testing::SignedVolume(*result);
         const bool isOpen = !Tavrin::Testing::IsClosed(*result);
         const bool isThin = Tavrin::Testing::ThinTriangleCount(*result, kSnap) > 0;
         open += isOpen ? 1 : 0;
@@ -89,11 +96,23 @@ void TurnedPairs(benchmark::State& state) {
                        position.y, position.z, euler.x, euler.y, euler.z);
         }
       }
+      const float volumeA = volumes[sphereA ? 1 : 0];
+      const float volumeB = volumes[sphereB ? 1 : 0];
+      if (std::fabs(volume[1] + volume[2] - volumeA) > 1e-4f ||
+          std::fabs(volume[0] - (volumeA + volumeB - volume[1])) > 1e-4f) {
+        ++unbalanced;
+        std::fprintf(stderr,
+                     "seed %u pair %d volumes do not add up (union %.7g, intersection %.7g, subtraction %.7g): "
+                     "{%.9gf, %.9gf, %.9gf}, {%.9gf, %.9gf, %.9gf}\n",
+                     seed, pair, volume[0], volume[1], volume[2], position.x, position.y, position.z, euler.x, euler.y,
+                     euler.z);
+      }
     }
   }
   state.counters["results"] = 3.0 * pairs;
   state.counters["open"] = open;
   state.counters["thin"] = thin;
+  state.counters["unbalanced"] = unbalanced;
 }
 BENCHMARK(TurnedPairs)->ArgNames({"seed", "pairs"})->Args({1, 40})->Unit(benchmark::kMillisecond)->Iterations(1);
 
