@@ -3,8 +3,8 @@
 // random Euler angles, under each operation. The counters give how many results are open and how many keep a
 // triangle thinner than the snap distance, and in how many pairs the volumes do not add up (the intersection and
 // subtraction to A, the union to A + B less the intersection, within 1e-4); each such result or pair is printed to
-// stderr, so it can become a row of the tests' turned-operands table. A short run of one seed by default; twelve seeds of 3,200 pairs (28,800
-// results in three seeds) when TAVRIN_BENCH_LARGE is set:
+// stderr, so it can become a row of the tests' turned-operands table. A short run of one seed by default; twelve
+// seeds of 3,200 pairs (9,600 results each) when TAVRIN_BENCH_LARGE is set:
 //
 //   TAVRIN_BENCH_LARGE=1 build/generators/generators_bench --benchmark_filter=TurnedPairs
 
@@ -90,7 +90,8 @@ void TurnedPairs(benchmark::State& state) {
         open += isOpen ? 1 : 0;
         thin += isThin ? 1 : 0;
         if (isOpen || isThin) {
-          std::fprintf(stderr, "seed %u pair %d (%s, %s) operation %d%s%s: {%.9gf, %.9gf, %.9gf}, {%.9gf, %.9gf, %.9gf}\n",
+          std::fprintf(stderr,
+                       "seed %u pair %d (%s, %s) operation %d%s%s: {%.9gf, %.9gf, %.9gf}, {%.9gf, %.9gf, %.9gf}\n",
                        seed, pair, sphereA ? "sphere" : "cube", sphereB ? "sphere" : "cube",
                        static_cast<int>(operation), isOpen ? " open" : "", isThin ? " thin" : "", position.x,
                        position.y, position.z, euler.x, euler.y, euler.z);
