@@ -155,6 +155,8 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
        {0.315739453f, -0.185845047f, -0.127496511f}, {329.962189f, 179.287659f, 338.290619f}},
       {"spheres cut leaving a hole of four corners whose diagonal is a short edge", true, true,
        {0.134099185f, 0.195609927f, 0.179823399f}, {273.440887f, 338.589569f, 185.593796f}},
+      {"sphere cut leaving a hole of four corners on a cube's face whose diagonal is a short edge", false, true,
+       {-0.0483466983f, 0.363383055f, 0.419624925f}, {203.152771f, 199.813644f, 141.051865f}},
       {"cube face cut into pieces a few ten-thousandths wide around the sphere's pole", true, false,
        {0.157372355f, -0.110613734f, 0.410024226f}, {272.364258f, 328.603485f, 297.840912f}},
       {"spheres cut from a sliver's far corner a snap from the edge across", true, true,
