@@ -187,10 +187,19 @@ void Build2DFaces::find_edge_intersections(const std::array<Vector2, 2>& segment
     for (int e = 0; e < 3 && !changed; ++e) {
       const int e1 = (e + 1) % 3;
       const std::array<Vector2, 2> edge{p[e], p[e1]};
-      Vector2 cut = get_closest_point_to_segment(segment[0], edge);
-      if (!same_point(cut, segment[0])) {
-        cut = get_closest_point_to_segment(segment[1], edge);
-        if (!same_point(cut, segment[1])) {
+      const int opposite = (e + 2) % 3;
+      // An end of the cut on this edge meets it there. Where that end is also the face's far corner (a sliver a snap
+      // thin), it meets the edge at that corner, which drops the sliver: its point on the edge could lie just over a
+      // snap from the corner, a second point beside it that the merge of the cut's points folded the faces over.
+      const auto end_on_edge = [&](const Vector2& end, Vector2& at) {
+        at = get_closest_point_to_segment(end, edge);
+        if (!same_point(at, end)) return false;
+        if (same_point(end, p[opposite])) at = p[opposite];
+        return true;
+      };
+      Vector2 cut;
+      if (!end_on_edge(segment[0], cut)) {
+        if (!end_on_edge(segment[1], cut)) {
           // An edge with a corner on the cut meets it at that corner. Lines at a small angle cross where the floats
           // cannot place it: the crossing fell past the corner, outside the face, and each split of it made the
           // next one there, folding the face over.
@@ -209,7 +218,6 @@ void Build2DFaces::find_edge_intersections(const std::array<Vector2, 2>& segment
           edge, {vertices[face.vertex_idxz[e]].uv, vertices[face.vertex_idxz[e1]].uv}, cut);
       const int new_vertex_idx = add_vertex({cut, uv});
       add_vertex_idx_sorted(sorted, new_vertex_idx);
-      const int opposite = (e + 2) % 3;
       changed = true;
       if (new_vertex_idx == face.vertex_idxz[opposite]) {
         faces.erase(faces.begin() + static_cast<std::ptrdiff_t>(i));

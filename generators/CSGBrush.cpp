@@ -189,9 +189,12 @@ bool CSGBrush::is_point_in_triangle(const Vector3& point, const std::array<Vecto
 }
 
 bool CSGBrush::is_triangle_degenerate(const std::array<Vector2, 3>& v, float tolerance) {
-  const float twiceArea = v[0].x * v[1].y - v[0].x * v[2].y + v[0].y * v[2].x - v[0].y * v[1].x + v[1].x * v[2].y -
-                          v[1].y * v[2].x;
-  return twiceArea < tolerance;
+  // From the edges rather than the corners' products, the same value in exact arithmetic: products of coordinates
+  // a unit in size are rounded to about 1e-7, so a cut's piece a few ten-thousandths wide a unit from the plane's
+  // origin could come out clockwise and be dropped, leaving a hole.
+  const Vector2 ab = v[1] - v[0];
+  const Vector2 ac = v[2] - v[0];
+  return ab.x * ac.y - ab.y * ac.x < tolerance;
 }
 
 bool CSGBrush::are_segments_parallel(const std::array<Vector2, 2>& segment1, const std::array<Vector2, 2>& segment2,

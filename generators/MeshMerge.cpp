@@ -257,7 +257,8 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
   // A kept face thinner than the snap distance (its corners on one line, a sliver of the cut) has no surface and no
   // inside; the faces around it meet across it once the cut's corners split their edges. Where edges are still
   // loose after that, a short one joins two computations of one crossing: welded, they may leave new slivers and
-  // junctions, so the round is run again.
+  // junctions, so the round is run again. A split can itself leave a sliver (the cut's corner a hair from the split
+  // face's other edge), so a round that welds nothing runs again while the faces are open and one is that thin.
   // A face and its reverse may come from the cut or from a round's splits and welds, so they go after each round.
   bool open = false;
   for (int round = 0; round < kMostCollapseRounds; ++round) {
@@ -265,7 +266,7 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
     close_t_junctions(kept);
     const bool collapsed = collapse_short_loose_edges(kept, open);
     drop_opposite_pairs(kept);
-    if (!collapsed) break;
+    if (!collapsed && !open_with_thin_faces(kept)) break;
   }
   if (open) close_thin_holes(kept);
   mend_thin_faces(kept);
@@ -278,6 +279,16 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
     }
     result.faces.push_back(out);
   }
+}
+
+bool MeshMerge::open_with_thin_faces(const std::vector<Face>& faces) const {
+  if (std::none_of(faces.begin(), faces.end(), [this](const Face& face) { return thinner_than(face, vertex_snap); }))
+    return false;
+  const EdgeRuns runs(faces);
+  for (const Face& face : faces)
+    for (int e = 0; e < 3; ++e)
+      if (runs.loose(face.points[e], face.points[(e + 1) % 3])) return true;
+  return false;
 }
 
 bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces, bool& open) const {
@@ -294,11 +305,13 @@ bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces, bool& open)
     moved.insert(to);
   };
   std::vector<std::pair<int, int>> crowded_sides;
+  std::unordered_set<int> loose_corners;
   for (const Face& face : faces)
     for (int e = 0; e < 3; ++e) {
       const int from = face.points[e], to = face.points[(e + 1) % 3];
       if (!runs.loose(from, to) && !runs.crowded(from, to)) continue;
       ++loose;
+      if (runs.loose(from, to)) loose_corners.insert({from, to});
       collapse(from, to);
       // A face along a crowded edge with a short side of its own may be one of a shell of slivers closed on itself
       // (two of its corners a few snaps apart) that meets the surface only along that edge.
@@ -309,6 +322,14 @@ bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces, bool& open)
       }
     }
   for (const auto& [from, to] : crowded_sides) collapse(from, to);
+  // A short edge that runs between two corners of loose edges without being loose itself: the hole pinches across
+  // it (two computations of one crossing that the cut joined by an edge), and a fill across it would run it twice.
+  if (!loose_corners.empty())
+    for (const Face& face : faces)
+      for (int e = 0; e < 3; ++e) {
+        const int from = face.points[e], to = face.points[(e + 1) % 3];
+        if (loose_corners.count(from) && loose_corners.count(to)) collapse(from, to);
+      }
   open = loose > 0;
   if (onto.empty() || loose > kMostLooseCorners) return false;
   move_points(faces, onto);

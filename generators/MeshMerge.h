@@ -90,9 +90,12 @@ class MeshMerge {
   // distances is collapsed (its end welded onto its start, a point at most once per call) and the faces left with
   // a repeated corner are dropped. A short edge that two faces run each way is collapsed too, and so is a short side
   // of a face along such a crowded edge (a shell of slivers closed on itself that meets the surface only along that
-  // edge). False when nothing was collapsed, or the loose edges are too many for a cut; open tells whether any edge
-  // was loose or crowded before the collapse.
+  // edge), and so is a short edge between two corners of loose edges. False when nothing was collapsed, or the loose
+  // edges are too many for a cut; open tells whether any edge was loose or crowded before the collapse.
   bool collapse_short_loose_edges(std::vector<Face>& faces, bool& open) const;
+  // Some edge is loose and some face thinner than the snap distance: a junction split can make such a face (the
+  // corner a hair from the split face's other edge), which the next round drops.
+  bool open_with_thin_faces(const std::vector<Face>& faces) const;
   // Drops each face whose reverse (the same corners wound the other way) is also kept, both of them.
   static void drop_opposite_pairs(std::vector<Face>& faces);
   // A thin face whose every edge meets one face running the other way lies within a closed surface, where dropping

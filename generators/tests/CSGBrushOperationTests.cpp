@@ -96,8 +96,12 @@ TEST_F(CSGBrushOperationTest, UnitCubesDisjointNestedAndOverlappingUnderEachOper
 // slivers into one thinner than the snap inside the closed surface (a sliver whose far corner lies on its longest
 // edge, or a needle whose short edge is too long to collapse), or leave a sliver or a hole of three or four corners a
 // few snaps wide whose corners lie too far apart to weld, or a shell of four slivers closed on itself that meets the
-// surface along one edge of the cut. Every result is a closed solid without a triangle
-// thinner than the snap distance, and the volumes add up.
+// surface along one edge of the cut, or split faces at the cut's corners into new slivers after the pass that drops
+// them, or leave a hole of four corners whose short diagonal is an edge of the surface already, or cut a face into
+// pieces so small, far from its plane's origin, that the area test took one for clockwise and dropped it, or start a
+// cut at a sliver's far corner a snap distance from the edge across (the edge was split beside the corner and the
+// faces between folded). Every result is a closed solid without a triangle thinner than the snap distance, and the
+// volumes add up.
 TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
   struct Case {
     const char* name;
@@ -147,6 +151,16 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
        {-0.144917578f, -0.0525963902f, -0.0654858053f}, {289.462769f, 77.3159027f, 142.627808f}},
       {"spheres cut leaving a shell of slivers on an edge of the cut", true, true,
        {0.483555317f, -0.416116089f, -0.132748425f}, {347.910309f, 12.9221935f, 153.294968f}},
+      {"spheres whose junction splits leave faces thinner than the snap beside the cut", true, true,
+       {0.315739453f, -0.185845047f, -0.127496511f}, {329.962189f, 179.287659f, 338.290619f}},
+      {"spheres cut leaving a hole of four corners whose diagonal is a short edge", true, true,
+       {0.134099185f, 0.195609927f, 0.179823399f}, {273.440887f, 338.589569f, 185.593796f}},
+      {"sphere cut leaving a hole of four corners on a cube's face whose diagonal is a short edge", false, true,
+       {-0.0483466983f, 0.363383055f, 0.419624925f}, {203.152771f, 199.813644f, 141.051865f}},
+      {"cube face cut into pieces a few ten-thousandths wide around the sphere's pole", true, false,
+       {0.157372355f, -0.110613734f, 0.410024226f}, {272.364258f, 328.603485f, 297.840912f}},
+      {"spheres cut from a sliver's far corner a snap from the edge across", true, true,
+       {0.0805907249f, 0.144034982f, 0.199117124f}, {61.6160316f, 106.683296f, 42.55616f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,17 +176,27 @@ TEST_F(CSGBrushOperationTest, TurnedOperandsGiveClosedSolidsWhoseVolumesAddUp) {
     Mesh* difference = Run(Operation::OPERATION_SUBTRACTION);
     for (const Mesh* result : {sum, common, difference}) {
       EXPECT_TRUE(IsClosed(*result));
-      const std::vector<Vector3> v = result->Vertices();
-      const std::vector<int> t = result->Triangles();
-      for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-        const Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
-        const float longest = std::max({(b - a).Magnitude(), (c - b).Magnitude(), (a - c).Magnitude()});
-        EXPECT_GE(Vector3::Cross(b - a, c - a).Magnitude() / longest, kSnap) << "triangle " << i / 3;
-      }
+      EXPECT_EQ(Tavrin::Testing::ThinTriangleCount(*result, kSnap), 0);
     }
     EXPECT_NEAR(SignedVolume(*common) + SignedVolume(*difference), volumeA, 1e-4f);
     EXPECT_NEAR(SignedVolume(*sum), volumeA + volumeB - SignedVolume(*common), 1e-4f);
   }
+}
+
+// Finely split spheres (8,064 triangles each, B turned 20 degrees about the diagonal and moved): the junction splits
+// of the first round left slivers, and the intersection and subtraction were open with three thin triangles.
+TEST_F(CSGBrushOperationTest, FinelySplitSpheresGiveClosedSolidsWhoseVolumesAddUp) {
+  Mesh* sphere = Tavrin::Testing::MakeSphereMesh(64);
+  Load(sphere, sphere);
+  brushB->obj->Transform()->SetPosition({0.6f, 0.2f, 0.1f});
+  brushB->obj->Transform()->SetRotation(VornEngine::Quaternion::AngleAxis(20.0f, Vector3(1, 1, 1) / std::sqrt(3.0f)));
+  Mesh* common = Run(Operation::OPERATION_INTERSECTION);
+  Mesh* difference = Run(Operation::OPERATION_SUBTRACTION);
+  for (const Mesh* result : {common, difference}) {
+    EXPECT_TRUE(IsClosed(*result));
+    EXPECT_EQ(Tavrin::Testing::ThinTriangleCount(*result, kSnap), 0);
+  }
+  EXPECT_NEAR(SignedVolume(*common) + SignedVolume(*difference), SignedVolume(*sphere), 1e-4f);
 }
 
 TEST_F(CSGBrushOperationTest, DisjointAndNestedCubesKeepWholeFacesFromTheRightOperands) {

@@ -1,5 +1,6 @@
 #include "generators/tests/CsgTestMeshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -97,6 +98,19 @@ bool IsClosed(const Mesh& mesh) {
     if (count != 1 || reverse == edges.end() || reverse->second != 1) return false;
   }
   return true;
+}
+
+int ThinTriangleCount(const Mesh& mesh, float snap) {
+  const std::vector<Vector3> v = mesh.Vertices();
+  const std::vector<int> t = mesh.Triangles();
+  int thin = 0;
+  for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+    const Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
+    const float longest = std::max({(b - a).Magnitude(), (c - b).Magnitude(), (a - c).Magnitude()});
+    // Written so that a triangle of one point (0 / 0) counts as thin too.
+    if (!(Vector3::Cross(b - a, c - a).Magnitude() / longest >= snap)) ++thin;
+  }
+  return thin;
 }
 
 int TriangleCount(const Mesh& mesh) { return static_cast<int>(mesh.Triangles().size() / 3); }

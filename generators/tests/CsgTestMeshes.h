@@ -1,6 +1,7 @@
 #pragma once
 // Meshes and measures shared by the boolean library's tests: a unit cube with UVs, a UV sphere, the signed volume
-// of a mesh and a closedness check after exact welding.
+// of a mesh and a closedness check after exact welding and a count of
+// thin triangles.
 
 #include <vector>
 
@@ -17,6 +18,8 @@ VornEngine::Mesh* MakeSphereMesh(int segments, float radius = 1.0f);
 float SignedVolume(const VornEngine::Mesh& mesh);
 // After welding equal positions, every directed edge has exactly one reverse.
 bool IsClosed(const VornEngine::Mesh& mesh);
+// The triangles whose height over their longest edge is below snap (a repeated corner or corners on one line).
+int ThinTriangleCount(const VornEngine::Mesh& mesh, float snap);
 int TriangleCount(const VornEngine::Mesh& mesh);
 
 }  // namespace Tavrin::Testing

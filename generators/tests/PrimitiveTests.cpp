@@ -117,6 +117,14 @@ TEST(CsgPrimitives, TwoDimensionalTestsOnBothSidesOfTheirTolerances) {
 
   EXPECT_TRUE(CSGBrush::is_triangle_degenerate({Vector2(0, 0), Vector2(0, 1), Vector2(1, 0)}, 1e-10f));  // clockwise
   EXPECT_FALSE(CSGBrush::is_triangle_degenerate({Vector2(0, 0), Vector2(1, 0), Vector2(0, 1)}, 1e-10f));
+  // A piece of a cut a few ten-thousandths wide, a unit from the face's origin: twice its area is 7e-9, which the
+  // products of its coordinates, each a unit in size, cannot resolve.
+  EXPECT_FALSE(CSGBrush::is_triangle_degenerate(
+      {Vector2(-0.69209826f, 0.88129002f), Vector2(-0.69193852f, 0.88128173f), Vector2(-0.69215953f, 0.88133842f)},
+      1e-10f));
+  EXPECT_TRUE(CSGBrush::is_triangle_degenerate(
+      {Vector2(-0.69209826f, 0.88129002f), Vector2(-0.69215953f, 0.88133842f), Vector2(-0.69193852f, 0.88128173f)},
+      1e-10f));
 
   // UVs never extrapolate beyond the segment's end.
   const Vector2 beyond = CSGBrush::interpolate_segment_uv({Vector2(0, 0), Vector2(1, 0)},
