@@ -48,19 +48,17 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 // Fills the caller's hit in place: a cast is cheap enough that clearing and moving a spare hit shows in its cost.
 // The hit keeps its collider handle through a miss and while it names the same collider again (see RaycastHit).
 bool Collider::TestRay(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-  Ref<Collider> handle = std::move(hit.m_collider);
-  hit = RaycastHit{};
+  hit.ClearSurface();
   const Vector3& origin = ray.Origin();
   // Written so that a NaN maximum fails as well.
   const bool found = maxDistance >= 0.0f && ray.Direction().SqrMagnitude() != 0.0f && std::isfinite(origin.x) &&
                      std::isfinite(origin.y) && std::isfinite(origin.z) && RaycastWorld(ray, maxDistance, hit) &&
                      hit.m_distance <= maxDistance;
   if (!found) {
-    hit = RaycastHit{};  // a collider kind may have filled some of it before it missed
-  } else if (handle.Get() != this) {
-    handle = Ref<Collider>(const_cast<Collider*>(this));
+    hit.ClearSurface();  // a collider kind may have filled some of it before it missed
+  } else if (hit.m_collider.Get() != this) {
+    hit.m_collider = Ref<Collider>(const_cast<Collider*>(this));
   }
-  hit.m_collider = std::move(handle);
   hit.m_named = found;
   return found;
 }

@@ -45,6 +45,17 @@ class RaycastHit {
  private:
   // Colliders fill in who was hit and the mesh details.
   friend class VornEngine::Collider;
+  // Everything but who was hit, as a new hit has it.
+  void ClearSurface() {
+    m_point = Vector3{};
+    m_normal = Vector3{};
+    m_normalToScale = false;
+    m_distance = 0;
+    m_triangleIndex = -1;
+    m_barycentric = Vector3{};
+    m_textureCoord = Vector2{};
+    m_textureCoord2 = Vector2{};
+  }
 
   // A miss keeps the handle of the collider hit before and clears m_named: a caller casting ray after ray into one
   // hit would otherwise drop the handle on each miss and take it again on the next hit, two atomic updates.

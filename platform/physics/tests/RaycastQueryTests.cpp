@@ -153,6 +153,39 @@ TEST_F(PhysicsTest, HitNamesColliderTransformAndRigidbody) {
   EXPECT_EQ(hit.Rigidbody(), nullptr);
 }
 
+// A hit is filled in place cast after cast: nothing of the surface met before may stay in it.
+TEST_F(PhysicsTest, AHitCastAgainKeepsNothingOfTheSurfaceBefore) {
+  Mesh* mesh = MakeQuadMesh();
+  mesh->SetUVs(0, std::vector<Vector2>(4, Vector2{0.25f, 0.5f}));
+  mesh->SetUVs(1, std::vector<Vector2>(4, Vector2{0.75f, 1.0f}));
+  auto* quad = AddCollider<MeshCollider>("quad");
+  quad->SetSharedMesh(mesh);
+  BoxCollider* box = BoxAt("box", {10, 0, 0});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray({0.5f, -0.5f, -5}, {0, 0, 1}), hit));
+  ASSERT_EQ(hit.Collider(), quad);
+  ASSERT_EQ(hit.TextureCoord2(), (Vector2{0.75f, 1.0f}));
+
+  ASSERT_TRUE(Physics::Raycast(Ray({10, 0, -5}, {0, 0, 1}), hit));
+  EXPECT_EQ(hit.Collider(), box);
+  EXPECT_EQ(hit.TriangleIndex(), -1);
+  EXPECT_EQ(hit.BarycentricCoordinate(), Vector3::zero);
+  EXPECT_EQ(hit.TextureCoord(), Vector2::zero);
+  EXPECT_EQ(hit.TextureCoord2(), Vector2::zero);
+
+  ASSERT_TRUE(Physics::Raycast(Ray({0.5f, -0.5f, -5}, {0, 0, 1}), hit));
+  EXPECT_FALSE(Physics::Raycast(Ray({0.5f, -0.5f, 5}, {0, 0, -1}), hit));  // the quad's back, tested and missed
+  const RaycastHit fresh;
+  EXPECT_EQ(hit.Collider(), nullptr);
+  EXPECT_EQ(hit.Point(), fresh.Point());
+  EXPECT_EQ(hit.Normal(), fresh.Normal());
+  EXPECT_EQ(hit.Distance(), fresh.Distance());
+  EXPECT_EQ(hit.TriangleIndex(), fresh.TriangleIndex());
+  EXPECT_EQ(hit.BarycentricCoordinate(), fresh.BarycentricCoordinate());
+  EXPECT_EQ(hit.TextureCoord(), fresh.TextureCoord());
+  EXPECT_EQ(hit.TextureCoord2(), fresh.TextureCoord2());
+}
+
 TEST_F(PhysicsTest, BoundsFollowTheTransform) {
   BoxCollider* box = BoxAt("box", {1, 2, 3});
   box->SetCenter({1, 0, 0});
