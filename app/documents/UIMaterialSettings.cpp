@@ -7,10 +7,12 @@
 
 #include "app/documents/AttachHandler.h"
 #include "app/documents/UIRenderSettings.h"
+#include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
+#include "core/Toast.h"
 #include "core/UIButtonInfo.h"
 #include "modelling_tool/base/IPlykitTool.h"
 #include "modelling_tool/base/MaterialPalette.h"
@@ -377,6 +379,10 @@ void UIMaterialSettings::AddAlbedoTextureSize(int width, int height) {
 void UIMaterialSettings::AddSprite() {
   Material* material = GetCurrentMaterial();
   if (!material || material->MainTexture()) return;
+  if (const std::optional<std::string> reason = Device::Services::ImagePicker().Unavailable()) {
+    Arbelt::QvCommon::Toast::ShowToast(ScreenTexts::kNoImageChooser + *reason);
+    return;
+  }
   Ref<UIMaterialSettings> self(this);
   Device::Services::ImagePicker().PickImage("", "image/*", [self](const std::optional<std::string>& path) {
     VornEngine::Debug::Log("Image path: " + path.value_or(""));

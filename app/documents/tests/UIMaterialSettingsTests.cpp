@@ -17,6 +17,7 @@
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
+#include "core/Toast.h"
 #include "modelling_tool/base/MaterialPalette.h"
 #include "modelling_tool/base/tests/NeutralPlykitTool.h"
 #include "platform/device/RecordingImagePicker.h"
@@ -26,6 +27,7 @@
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "testing/EngineTest.h"
@@ -231,6 +233,25 @@ TEST_F(UIMaterialSettingsTest, TextureOptionsComeInOrderAndAddOnlyOneTexture) {
   panel->RemoveAlbedoTextureButton->OnClick().Invoke();
   EXPECT_EQ(Entry(2)->MainTexture(), nullptr);
   EXPECT_TRUE(panel->AddAlbedoTextureButton->SceneObject()->ActiveSelf());
+}
+
+// Where the device has no way to choose a picture, the texture button says so and why, and asks nothing.
+TEST_F(UIMaterialSettingsTest, WithoutAnImageChooserAddingAPictureSaysWhy) {
+  auto* toast = SceneObject::Create("Toast")->AddComponent<Arbelt::QvCommon::Toast>();
+  toast->cg = toast->SceneObject()->AddComponent<UI::CanvasGroup>();
+  toast->text = SceneObject::Create("Strip")->AddComponent<UI::Text>();
+  std::vector<std::string> taken;
+  const VornEngine::ScopedConnection toasts =
+      Arbelt::QvCommon::Toast::Taken.Subscribe([&taken](std::string_view text) { taken.emplace_back(text); });
+  Tick();
+  Select(1);
+  Device::RecordingImagePicker& picker = Device::Services::RecordedImagePicker();
+  picker.ScriptUnavailable("there is no display for a file chooser");
+  panel->AddSprite();
+  Tick(2, 1.0f / 30);
+  EXPECT_TRUE(picker.Requests().empty());
+  EXPECT_TRUE(tool.addedTextures.empty());
+  EXPECT_EQ(taken, std::vector<std::string>{"No image could be chosen: there is no display for a file chooser"});
 }
 
 TEST_F(UIMaterialSettingsTest, GalleryPictureCancelFailureAndDownscale) {
