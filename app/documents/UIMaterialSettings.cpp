@@ -163,14 +163,8 @@ void UIMaterialSettings::LoadMaterialValues() {
 
 void UIMaterialSettings::ShowHideControls() {
   const bool editable = SelectedIndex() >= 1;
-  if (Subpanel) {
-    if (auto* frame = Subpanel->Transform()->Parent() ? Subpanel->Transform()->Parent()->Parent() : nullptr) {
-      auto* rect = static_cast<VornEngine::UI::RectTransform*>(frame);
-      rect->SetSizeDelta(editable ? VornEngine::Vector2{900, 800} : VornEngine::Vector2{900, 230});
-      rect->SetAnchoredPosition({-12, 120});
-    }
-    Subpanel->SetActive(editable);
-  }
+  // The frame's layout sees the editing controls shown or hidden and sizes the frame for them.
+  if (Subpanel) Subpanel->SetActive(editable);
   if (DeleteButton) DeleteButton->SetInteractable(editable);
   if (RenderingModeDropdown) RenderingModeDropdown->SetInteractable(editable);
   const bool hasTexture = HasAlbedoTexture();

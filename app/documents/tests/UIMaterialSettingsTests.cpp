@@ -97,8 +97,9 @@ class UIMaterialSettingsTest : public Tavrin::Testing::EngineTest {
   }
 
   Material* Entry(int index) const { return palette->Materials[static_cast<std::size_t>(index)].Get(); }
-  UI::RectTransform& Frame() const {
-    return *static_cast<UI::RectTransform*>(panel->Subpanel->Transform()->Parent()->Parent());
+  // What the frame shows, at its built size: the header, or the header and the editing controls.
+  VornEngine::Vector2 Shown() const {
+    return static_cast<UI::RectTransform*>(panel->Subpanel->Transform()->Parent())->SizeDelta();
   }
   void Select(int index) { panel->MaterialIndexDropdown->SetValue(index); }
   std::string RemoveLabel() const {
@@ -146,8 +147,7 @@ TEST_F(UIMaterialSettingsTest, SelectionIsClampedAndAReadKeepsTheCorrection) {
 TEST_F(UIMaterialSettingsTest, ShowsTheShortFrameForTheDefaultEntryAndTheControlsForOthers) {
   EXPECT_EQ(panel->MaterialIndexDropdown->Options().size(), 3u);
   EXPECT_EQ(panel->MaterialPaintIndexDropdown.Get(), nullptr);
-  EXPECT_EQ(Frame().SizeDelta(), (VornEngine::Vector2{900, 230}));
-  EXPECT_EQ(Frame().AnchoredPosition(), (VornEngine::Vector2{-12, 120}));
+  EXPECT_EQ(Shown(), (VornEngine::Vector2{870, 200}));
   EXPECT_FALSE(panel->Subpanel->ActiveSelf());
   EXPECT_FALSE(panel->DeleteButton->IsInteractable());
   EXPECT_NE(panel->MaterialPreview->Sprite(), nullptr) << "entry 0 is previewed too";
@@ -158,7 +158,8 @@ TEST_F(UIMaterialSettingsTest, ShowsTheShortFrameForTheDefaultEntryAndTheControl
   Select(1);
   EXPECT_NE(panel->MaterialPreview->Sprite(), entry0Preview) << "each refresh shows a new preview";
   EXPECT_TRUE(entry0Preview->IsDestroyQueued());
-  EXPECT_EQ(Frame().SizeDelta(), (VornEngine::Vector2{900, 800}));
+  Tick();
+  EXPECT_EQ(Shown(), (VornEngine::Vector2{870, 770}));
   EXPECT_TRUE(panel->Subpanel->ActiveSelf());
   EXPECT_TRUE(panel->DeleteButton->IsInteractable());
   EXPECT_FLOAT_EQ(panel->Metallic->Value(), 0.25f);
