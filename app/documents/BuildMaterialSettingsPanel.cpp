@@ -129,6 +129,7 @@ UIMaterialSettings* BuildMaterialSettingsPanel(SceneObject& materialsModal) {
   scroll->SetViewport(viewport);
   scroll->SetContent(content);
   scroll->SetMovementType(UI::ScrollRect::MovementType::Clamped);
+  scroll->SetScrollSensitivity(ScreenLayout::kWheelNotch);
   auto* layout = frame->SceneObject()->AddComponent<MaterialFrameLayout>();
   layout->Panel = modal;
   layout->Content = content;
