@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Tavrin {
@@ -130,6 +131,20 @@ UIMaterialSettings* BuildMaterialSettingsPanel(SceneObject& materialsModal) {
   scroll->SetContent(content);
   scroll->SetMovementType(UI::ScrollRect::MovementType::Clamped);
   scroll->SetScrollSensitivity(ScreenLayout::kWheelNotch);
+  // Thin bars in the padding show how much more there is where it scrolls; a drag on the content scrolls it.
+  UI::Scrollbar* vertical = UIFactory::CreateScrollbar(frame);
+  vertical->SceneObject()->SetName("Scrollbar Vertical");
+  vertical->SetDirection(UI::Scrollbar::Direction::BottomToTop);
+  ScreenLayout::Place(*static_cast<RectTransform*>(vertical->Transform()), {1, 0}, {1, 1}, {1, 0.5f}, {-2, 0},
+                      {kPadding - 4, -2 * kPadding});
+  UI::Scrollbar* horizontal = UIFactory::CreateScrollbar(frame);
+  horizontal->SceneObject()->SetName("Scrollbar Horizontal");
+  ScreenLayout::Place(*static_cast<RectTransform*>(horizontal->Transform()), {0, 0}, {1, 0}, {0.5f, 0}, {0, 2},
+                      {-2 * kPadding, kPadding - 4});
+  scroll->SetVerticalScrollbar(vertical);
+  scroll->SetHorizontalScrollbar(horizontal);
+  scroll->SetVerticalScrollbarVisibility(UI::ScrollRect::ScrollbarVisibility::AutoHide);
+  scroll->SetHorizontalScrollbarVisibility(UI::ScrollRect::ScrollbarVisibility::AutoHide);
   auto* layout = frame->SceneObject()->AddComponent<MaterialFrameLayout>();
   layout->Panel = modal;
   layout->Content = content;
