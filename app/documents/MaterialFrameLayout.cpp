@@ -131,7 +131,9 @@ void MaterialFrameLayout::LayOut() {
     scroll->SetHorizontal(!placement.whole);
     scroll->SetVertical(!placement.whole);
   }
-  if (placement.whole) content->SetAnchoredPosition({0, 0});
+  // Scrolled to the header's right end, where the add and delete buttons are, rather than the preview; at the top.
+  const float hidden = std::max(0.0f, content->SizeDelta().x - (frame->SizeDelta().x - 2 * kPadding));
+  content->SetAnchoredPosition({placement.whole ? 0 : -hidden, 0});
 }
 
 }  // namespace Tavrin
