@@ -257,7 +257,8 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   void CatmullClark(int iterations) override;
 
   // ---- IPlykitTool: export ----
-  void Export(bool autoGenerateUVs, PlykitIntegration::ExportType exportType, bool exportAll) override;
+  std::optional<std::string> Export(bool autoGenerateUVs, PlykitIntegration::ExportType exportType,
+                                    bool exportAll) override;
 
   // ---- IPlykitTool: conversions, quads and the sculpt write-back ----
   VornEngine::SceneObject* ConvertObjectWithChildrenToPlykit(VornEngine::SceneObject* parent, bool quadsAndSmoothing,

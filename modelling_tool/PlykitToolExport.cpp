@@ -87,11 +87,11 @@ const char* MimeOf(ExportType type) { return type == ExportType::Zip ? "applicat
 
 }  // namespace
 
-void PlykitTool::Export(bool autoGenerateUVs, ExportType exportType, bool exportAll) {
-  if (!m_rte) return;
+std::optional<std::string> PlykitTool::Export(bool autoGenerateUVs, ExportType exportType, bool exportAll) {
+  if (!m_rte) return std::nullopt;
   if (!exportAll && !m_rte->Selection()->ActiveObject()) {
     QvCommon::Toast::ShowToast("Select objects to export.");
-    return;
+    return std::nullopt;
   }
   if (autoGenerateUVs) GenerateUVs_Lightmap();
   const std::vector<PKMesh*> meshes = exportAll ? AllExportableMeshes() : SelectedMeshes(*m_rte->Selection());
@@ -104,9 +104,9 @@ void PlykitTool::Export(bool autoGenerateUVs, ExportType exportType, bool export
     path = PlykitIntegration::SimpleExporter::ExportToPath(meshes, *folder, base, exportType, true, true);
   if (!path || path->find_first_not_of(" \t\r\n") == std::string::npos) {
     StartRoutine(ToastNextFrame(kUnableToExport));
-    return;
+    return std::nullopt;
   }
-  if (exportType == ExportType::Directory) return;
+  if (exportType == ExportType::Directory) return path;
   Device::ShareRequest request;
   request.Files = {*path};
   request.ShowChooser = true;
@@ -114,6 +114,7 @@ void PlykitTool::Export(bool autoGenerateUVs, ExportType exportType, bool export
   request.Mime = MimeOf(exportType);
   Device::Services::ShareSheet().Share(request);
   VornEngine::Debug::Log("Attempted to export: " + *path);
+  return path;
 }
 
 }  // namespace Arbelt::DeDudaziv

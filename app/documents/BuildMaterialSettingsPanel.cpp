@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/documents/MaterialFrameLayout.h"
 #include "app/documents/UIMaterialSettings.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ToolbarButtonTemplates.h"
@@ -15,6 +16,9 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Tavrin {
@@ -26,14 +30,14 @@ using VornEngine::UI::RectTransform;
 using VornEngine::UI::UIFactory;
 namespace UI = VornEngine::UI;
 
-// The frame's padding and the room its parts take (the frame's own size is set by the panel: the short frame holds the
-// header, the tall one the editing controls under it as well). The header: the preview, the entry drop-down and the
-// add and delete buttons side by side; under it the colour picker beside a column of labelled rows.
-constexpr int kPadding = 15;
+// The frame's padding and the room its parts take (the frame's own size and place are its layout's: the short frame
+// holds the header, the tall one the editing controls under it as well). The header: the preview, the entry drop-down
+// and the add and delete buttons side by side; under it the colour picker beside a column of labelled rows.
+constexpr float kPadding = MaterialFrameLayout::kPadding;
 constexpr float kSpacing = 10;
 constexpr float kPreviewSide = 200;
 constexpr float kHeaderButtonWidth = 140;
-constexpr float kInnerWidth = ScreenLayout::kDialogWidthLandscape - 2 * kPadding;
+constexpr float kInnerWidth = MaterialFrameLayout::kWidth - 2 * kPadding;
 constexpr float kDropdownWidth = kInnerWidth - kPreviewSide - 2 * kHeaderButtonWidth - 3 * kSpacing;
 constexpr float kPickerWidth = 380;
 constexpr float kColumnWidth = kInnerWidth - kPickerWidth - kSpacing;
@@ -113,13 +117,38 @@ UIMaterialSettings* BuildMaterialSettingsPanel(SceneObject& materialsModal) {
   backing->SetColor({0.12f, 0.12f, 0.12f, 0.97f});
   auto* frame = static_cast<RectTransform*>(backing->Transform());
   frame->SceneObject()->SetName("MaterialFrame");
-  // At the panel's right, beside its Assign and Select buttons, and as high as the tall frame stays under the top bar
-  // (the frame's place from this anchor is the panel's to set).
-  frame->SetAnchorMin({1, 0.52f});
-  frame->SetAnchorMax({1, 0.52f});
-  frame->SetPivot({1, 0.5f});
-  RectTransform* content = Group(*frame, "MaterialContent", true);
-  ScreenLayout::Place(*content, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2.0f * kPadding, -2.0f * kPadding});
+  // The content at its built size in a view inside the padding, which scrolls it only where the screen leaves the
+  // frame less room than the content needs.
+  auto* viewport = SceneObject::Create("Viewport")->AddComponent<RectTransform>();
+  viewport->SetParent(frame, false);
+  ScreenLayout::Place(*viewport, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2.0f * kPadding, -2.0f * kPadding});
+  viewport->SceneObject()->AddComponent<UI::RectMask2D>();
+  RectTransform* content = Group(*viewport, "MaterialContent", true);
+  ScreenLayout::Place(*content, {0, 1}, {0, 1}, {0, 1}, {0, 0},
+                      {kInnerWidth, MaterialFrameLayout::kShortHeight - 2 * kPadding});
+  auto* scroll = frame->SceneObject()->AddComponent<UI::ScrollRect>();
+  scroll->SetViewport(viewport);
+  scroll->SetContent(content);
+  scroll->SetMovementType(UI::ScrollRect::MovementType::Clamped);
+  scroll->SetScrollSensitivity(ScreenLayout::kWheelNotch);
+  // Thin bars in the padding show how much more there is where it scrolls; a drag on the content scrolls it.
+  UI::Scrollbar* vertical = UIFactory::CreateScrollbar(frame);
+  vertical->SceneObject()->SetName("Scrollbar Vertical");
+  vertical->SetDirection(UI::Scrollbar::Direction::BottomToTop);
+  ScreenLayout::Place(*static_cast<RectTransform*>(vertical->Transform()), {1, 0}, {1, 1}, {1, 0.5f}, {-2, 0},
+                      {kPadding - 4, -2 * kPadding});
+  UI::Scrollbar* horizontal = UIFactory::CreateScrollbar(frame);
+  horizontal->SceneObject()->SetName("Scrollbar Horizontal");
+  ScreenLayout::Place(*static_cast<RectTransform*>(horizontal->Transform()), {0, 0}, {1, 0}, {0.5f, 0}, {0, 2},
+                      {-2 * kPadding, kPadding - 4});
+  scroll->SetVerticalScrollbar(vertical);
+  scroll->SetHorizontalScrollbar(horizontal);
+  scroll->SetVerticalScrollbarVisibility(UI::ScrollRect::ScrollbarVisibility::AutoHide);
+  scroll->SetHorizontalScrollbarVisibility(UI::ScrollRect::ScrollbarVisibility::AutoHide);
+  auto* layout = frame->SceneObject()->AddComponent<MaterialFrameLayout>();
+  layout->Panel = modal;
+  layout->Content = content;
+  layout->Scroll = scroll;
   // On an object of its own that stays active, as the render panel: the screen reads the selection and listens to
   // the panel from its start, while the materials panel is still closed.
   auto* panel = SceneObject::Create("MaterialSettings")->AddComponent<UIMaterialSettings>();
@@ -138,6 +167,7 @@ UIMaterialSettings* BuildMaterialSettingsPanel(SceneObject& materialsModal) {
 
   RectTransform* subpanel = Group(*content, "Subpanel", false);
   panel->Subpanel = subpanel->SceneObject();
+  layout->Editing = subpanel->SceneObject();
   RectTransform* rows = Group(*subpanel, "Rows", true);
   rows->SetSizeDelta({kColumnWidth, 5 * kRowHeight + 4 * kSpacing});
   RectTransform* albedo = Group(*subpanel, "AlbedoRow", true);

@@ -9,6 +9,7 @@
 #include "app/documents/TutorialMessageScript.h"
 #include "app/documents/UIDocumentScript.h"
 #include "app/documents/UIErrorLogViewer.h"
+#include "app/documents/MaterialFrameLayout.h"
 #include "app/documents/UIMaterialSettings.h"
 #include "app/documents/UIPaintSettings.h"
 #include "app/documents/UIRenderSettings.h"
@@ -50,6 +51,11 @@ void RegisterDocumentsTypes() {
   module.Component<UIMaterialSettings, VornEngine::ScriptBehaviour>(
       "Tavrin", "UIMaterialSettings", {.executionPriority = ExecutionPriorities::kSettingsPanels});
   Arbelt::QvCommon::IOC::Register<IMaterialSettings>(&LiveMaterialSettings);
+  module.Component<MaterialFrameLayout, VornEngine::ScriptBehaviour>("Tavrin", "MaterialFrameLayout")
+      .Field("Panel", &MaterialFrameLayout::Panel)
+      .Field("Content", &MaterialFrameLayout::Content)
+      .Field("Editing", &MaterialFrameLayout::Editing)
+      .Field("Scroll", &MaterialFrameLayout::Scroll);
   module.Component<UIPaintSettings, VornEngine::ScriptBehaviour>(
       "Tavrin", "UIPaintSettings", {.executionPriority = ExecutionPriorities::kSettingsPanels});
   module.Component<PaintPointerInput, VornEngine::ScriptBehaviour>("Tavrin", "PaintPointerInput");

@@ -7,10 +7,12 @@
 
 #include "app/documents/AttachHandler.h"
 #include "app/documents/UIRenderSettings.h"
+#include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
+#include "core/Toast.h"
 #include "core/UIButtonInfo.h"
 #include "modelling_tool/base/IPlykitTool.h"
 #include "modelling_tool/base/MaterialPalette.h"
@@ -161,14 +163,8 @@ void UIMaterialSettings::LoadMaterialValues() {
 
 void UIMaterialSettings::ShowHideControls() {
   const bool editable = SelectedIndex() >= 1;
-  if (Subpanel) {
-    if (auto* frame = Subpanel->Transform()->Parent() ? Subpanel->Transform()->Parent()->Parent() : nullptr) {
-      auto* rect = static_cast<VornEngine::UI::RectTransform*>(frame);
-      rect->SetSizeDelta(editable ? VornEngine::Vector2{900, 800} : VornEngine::Vector2{900, 230});
-      rect->SetAnchoredPosition({-12, 120});
-    }
-    Subpanel->SetActive(editable);
-  }
+  // The frame's layout sees the editing controls shown or hidden and sizes the frame for them.
+  if (Subpanel) Subpanel->SetActive(editable);
   if (DeleteButton) DeleteButton->SetInteractable(editable);
   if (RenderingModeDropdown) RenderingModeDropdown->SetInteractable(editable);
   const bool hasTexture = HasAlbedoTexture();
@@ -377,6 +373,10 @@ void UIMaterialSettings::AddAlbedoTextureSize(int width, int height) {
 void UIMaterialSettings::AddSprite() {
   Material* material = GetCurrentMaterial();
   if (!material || material->MainTexture()) return;
+  if (const std::optional<std::string> reason = Device::Services::ImagePicker().Unavailable()) {
+    Arbelt::QvCommon::Toast::ShowToast(ScreenTexts::kNoImageChooser + *reason);
+    return;
+  }
   Ref<UIMaterialSettings> self(this);
   Device::Services::ImagePicker().PickImage("", "image/*", [self](const std::optional<std::string>& path) {
     VornEngine::Debug::Log("Image path: " + path.value_or(""));

@@ -39,7 +39,7 @@ class UIMaterialSettings : public VornEngine::ScriptBehaviour, public IMaterialS
 
   // ---- Scene references ----
   VornEngine::Ref<VornEngine::UI::Image> MaterialPreview;
-  // Holds the editing controls; its grandparent's rectangle is the panel frame.
+  // Holds the editing controls, shown while an entry of the document's own is chosen.
   VornEngine::Ref<VornEngine::SceneObject> Subpanel;
   VornEngine::Ref<VornEngine::UI::Button> DeleteButton, AddAlbedoTextureButton, RemoveAlbedoTextureButton;
   VornEngine::Ref<VornEngine::UI::Dropdown> MaterialIndexDropdown;

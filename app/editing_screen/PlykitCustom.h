@@ -192,6 +192,9 @@ class PlykitCustom : public VornEngine::ScriptBehaviour {
   // Saving or autosave is off, by the user or the service's own rules: a skipped autosave is then not owed.
   bool AutoSaveSwitchedOff();
   VornEngine::Routine DeferredSave(bool autoSave, bool waitOtherSave, bool separateThread, bool backToStartScreen);
+  // Shows the toast once a save started this frame has run and the toasts shown meanwhile have had their time, so
+  // neither hides the other.
+  VornEngine::Routine ToastAfterSave(std::string text);
   VornEngine::Routine ImportObjSteps(Device::PickedFile file, Formats::MtlSource companions);
   // The choices of one option panel, built from ButtonPrefab and shown.
   void ShowChoices(const ButtonRow* rows, std::size_t count);

@@ -7,6 +7,7 @@
 #include "app/editing_screen/INativeFileHandler.h"
 #include "app/editing_screen/ObjModelLoader.h"
 #include "app/editing_screen/PlykitCustom.h"
+#include "app/editing_screen/ScreenTexts.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
@@ -85,6 +86,16 @@ VornEngine::Routine PlykitCustom::DeferredSave(bool autoSave, bool waitOtherSave
   // Leaving after a failed save would lose every change since the last one: the user decides.
   Arbelt::QvCommon::ConfirmDialog::ShowDialog("Save Failed", "The document could not be saved. Leave without saving?",
                                               true, [] { VornEngine::SceneManager::LoadScene("Start"); });
+}
+
+VornEngine::Routine PlykitCustom::ToastAfterSave(std::string text) {
+  // The deferred save runs in the next frame and posts its toast for the strip's step after that.
+  for (int frame = 0; frame < 3; ++frame) co_yield nullptr;
+  const float deadline = VornEngine::Time::RealSinceStart() + SAVE_WAIT_LIMIT;
+  co_yield VornEngine::WaitWhile([deadline] {
+    return (SaveInProgress() || Toast::ToastShown()) && VornEngine::Time::RealSinceStart() < deadline;
+  });
+  Toast::ShowToast(text);
 }
 
 void PlykitCustom::SaveButton() {
@@ -206,7 +217,10 @@ void PlykitCustom::Export() {
       if (controller == nullptr) return;
       // The save starts a frame later, so the export runs on the scene as it is now.
       controller->Save(false, true, false, false);
-      if (controller->tool) controller->tool->Export(false, type, true);
+      const std::optional<std::string> written =
+          controller->tool ? controller->tool->Export(false, type, true) : std::nullopt;
+      // Where the files went, whether or not the desktop opens their folder; after the save's own toast.
+      if (written) controller->StartRoutine(controller->ToastAfterSave(ScreenTexts::kExportSavedAs + *written));
       Arbelt::QvCommon::ActionOptionsModal::Hide();
     };
   };

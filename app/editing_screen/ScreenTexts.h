@@ -11,6 +11,10 @@ inline constexpr const char* kAutosaveOff = "Autosave off";
 inline constexpr const char* kShowMaterials = "Show Materials";
 inline constexpr const char* kHideMaterials = "Hide Materials";
 inline constexpr const char* kResetTitle = "Reset to Default";
+// Followed by the device's reason, such as "no file chooser (zenity or kdialog) is installed".
+inline constexpr const char* kNoImageChooser = "No image could be chosen: ";
+// Followed by the written file's path.
+inline constexpr const char* kExportSavedAs = "Export saved as ";
 // Two blanks after the first sentence.
 inline constexpr const char* kResetText =
     "Are you sure you want to reset this panel to default values?  This can't be undone.";

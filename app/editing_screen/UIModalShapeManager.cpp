@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/editing_screen/ScreenTexts.h"
 #include "app/editing_screen/ShapeFields.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "core/ConfirmDialog.h"
@@ -105,6 +106,11 @@ void UIModalShapeManager::OnDestroy() {
 
 void UIModalShapeManager::OnCreateShape(PKShapeType shapeType, ShapeCallback callback) {
   if (shapeType == PKShapeType::Sprite) {
+    // Where nothing can ask for a picture, the answer would be a silent dismissal: say why instead.
+    if (const std::optional<std::string> reason = Device::Services::ImagePicker().Unavailable()) {
+      Arbelt::QvCommon::Toast::ShowToast(ScreenTexts::kNoImageChooser + *reason);
+      return;
+    }
     Device::Services::ImagePicker().PickImage(
         "", "image/*", [callback = std::move(callback)](const std::optional<std::string>& path) {
           OnSpritePicked(path, callback);

@@ -182,8 +182,10 @@ class IPlykitTool {
   // Every face of each selected editable mesh into its own cell of texture space; no undo step, no toast.
   virtual void GenerateUVs_Lightmap() = 0;
   // The selected editable meshes (every registered one with exportAll) into the export folder, named after the open
-  // document, and handed to the share sheet as OBJ or zip; Directory shares nothing.
-  virtual void Export(bool autoGenerateUVs, PlykitIntegration::ExportType exportType, bool exportAll) = 0;
+  // document, and handed to the share sheet as OBJ or zip; Directory shares nothing. The answer is the path written
+  // (the OBJ, or the zip), none when nothing was.
+  virtual std::optional<std::string> Export(bool autoGenerateUVs, PlykitIntegration::ExportType exportType,
+                                            bool exportAll) = 0;
   virtual void FlipNormals() = 0;
   virtual void FreezeTransform() = 0;
   virtual void Triangulate() = 0;

@@ -21,6 +21,8 @@ std::vector<DialogProgram::Filter> FiltersFor(const std::string& mime) {
 
 }  // namespace
 
+std::optional<std::string> DesktopImagePicker::Unavailable() const { return DialogProgram::Unavailable(); }
+
 void DesktopImagePicker::PickImage(const std::string& title, const std::string& mime, Callback callback) {
   DialogProgram::OpenFile(title, FiltersFor(mime),
                           [callback = std::move(callback)](const std::optional<std::string>& path) {

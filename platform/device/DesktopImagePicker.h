@@ -7,6 +7,7 @@ namespace Device {
 
 class DesktopImagePicker final : public IImagePicker {
  public:
+  std::optional<std::string> Unavailable() const override;
   void PickImage(const std::string& title, const std::string& mime, Callback callback) override;
 };
 

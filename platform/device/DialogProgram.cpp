@@ -62,23 +62,25 @@ void AnswerDismissed(DialogProgram::Callback callback) {
 
 }  // namespace
 
+std::optional<std::string> DialogProgram::Unavailable() {
+  if (!HasDisplay()) return "there is no display for a file chooser";
+  if (!ProcessLauncher::FindOnPath("zenity") && !ProcessLauncher::FindOnPath("kdialog")) {
+    return "no file chooser (zenity or kdialog) is installed";
+  }
+  return std::nullopt;
+}
+
 void DialogProgram::OpenFile(const std::string& title, const std::vector<Filter>& filters, Callback callback) {
-  std::vector<std::string> argv;
-  if (HasDisplay() && ProcessLauncher::FindOnPath("zenity")) {
-    argv = ZenityArguments(title, filters);
-  } else if (HasDisplay() && ProcessLauncher::FindOnPath("kdialog")) {
-    argv = KdialogArguments(title, filters);
-  } else {
+  if (const std::optional<std::string> reason = Unavailable()) {
     static std::atomic<bool> warned{false};
     if (!warned.exchange(true)) {
-      VornEngine::Debug::LogWarning(HasDisplay() ? "No file dialog program (zenity or kdialog) is installed; file "
-                                                   "choices are taken as dismissed."
-                                                 : "There is no display for a file dialog; file choices are taken "
-                                                   "as dismissed.");
+      VornEngine::Debug::LogWarning("No file dialog: " + *reason + "; file choices are taken as dismissed.");
     }
     AnswerDismissed(std::move(callback));
     return;
   }
+  const std::vector<std::string> argv = ProcessLauncher::FindOnPath("zenity") ? ZenityArguments(title, filters)
+                                                                              : KdialogArguments(title, filters);
   auto shared = std::make_shared<Callback>(std::move(callback));
   const bool started = ProcessLauncher::Start(
       argv, true, [shared](const ProcessLauncher::Result& result) { (*shared)(ChosenPath(result)); });

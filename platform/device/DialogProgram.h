@@ -19,6 +19,9 @@ class DialogProgram {
   // never inline, and never assume the main thread.
   using Callback = std::function<void(const std::optional<std::string>& path)>;
 
+  // Why no dialog can be shown here ("no file chooser (zenity or kdialog) is installed", "there is no display for a
+  // file chooser"), or none where one can: the caller tells the user rather than wait for an answer that is a dismissal.
+  static std::optional<std::string> Unavailable();
   // Asks for one existing file; the answer is its absolute path, or none when dismissed.
   static void OpenFile(const std::string& title, const std::vector<Filter>& filters, Callback callback);
   // "*.obj *.OBJ": both cases, as the dialogs match case-sensitively.

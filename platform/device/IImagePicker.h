@@ -13,6 +13,9 @@ class IImagePicker {
   using Callback = std::function<void(const std::optional<std::string>& path)>;
 
   virtual ~IImagePicker() = default;
+  // Why no image can be chosen on this device (a sentence part, such as "no file chooser (zenity or kdialog) is
+  // installed"), or none where it can.
+  virtual std::optional<std::string> Unavailable() const = 0;
   // "image/*" offers what the graphics layer decodes: PNG and JPEG.
   virtual void PickImage(const std::string& title, const std::string& mime, Callback callback) = 0;
 };

@@ -26,6 +26,9 @@ RectTransform* NewObject(const std::string& name, RectTransform* parent, Vector2
   object->SetActive(false);
   auto* rect = object->AddComponent<RectTransform>();
   if (parent) rect->SetParent(parent, false);
+  // Parenting puts it at the parent's pivot; a new part stands at its anchors, wherever the parent's pivot lies (a
+  // handle under a square pivoted at its top edge was drawn half the square's height above it).
+  rect->SetAnchoredPosition({0, 0});
   rect->SetSizeDelta(size);
   object->SetActive(true);
   return rect;

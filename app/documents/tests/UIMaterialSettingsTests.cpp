@@ -17,6 +17,7 @@
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
+#include "core/Toast.h"
 #include "modelling_tool/base/MaterialPalette.h"
 #include "modelling_tool/base/tests/NeutralPlykitTool.h"
 #include "platform/device/RecordingImagePicker.h"
@@ -26,6 +27,7 @@
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "testing/EngineTest.h"
@@ -95,8 +97,9 @@ class UIMaterialSettingsTest : public Tavrin::Testing::EngineTest {
   }
 
   Material* Entry(int index) const { return palette->Materials[static_cast<std::size_t>(index)].Get(); }
-  UI::RectTransform& Frame() const {
-    return *static_cast<UI::RectTransform*>(panel->Subpanel->Transform()->Parent()->Parent());
+  // What the frame shows, at its built size: the header, or the header and the editing controls.
+  VornEngine::Vector2 Shown() const {
+    return static_cast<UI::RectTransform*>(panel->Subpanel->Transform()->Parent())->SizeDelta();
   }
   void Select(int index) { panel->MaterialIndexDropdown->SetValue(index); }
   std::string RemoveLabel() const {
@@ -144,8 +147,7 @@ TEST_F(UIMaterialSettingsTest, SelectionIsClampedAndAReadKeepsTheCorrection) {
 TEST_F(UIMaterialSettingsTest, ShowsTheShortFrameForTheDefaultEntryAndTheControlsForOthers) {
   EXPECT_EQ(panel->MaterialIndexDropdown->Options().size(), 3u);
   EXPECT_EQ(panel->MaterialPaintIndexDropdown.Get(), nullptr);
-  EXPECT_EQ(Frame().SizeDelta(), (VornEngine::Vector2{900, 230}));
-  EXPECT_EQ(Frame().AnchoredPosition(), (VornEngine::Vector2{-12, 120}));
+  EXPECT_EQ(Shown(), (VornEngine::Vector2{870, 200}));
   EXPECT_FALSE(panel->Subpanel->ActiveSelf());
   EXPECT_FALSE(panel->DeleteButton->IsInteractable());
   EXPECT_NE(panel->MaterialPreview->Sprite(), nullptr) << "entry 0 is previewed too";
@@ -156,7 +158,8 @@ TEST_F(UIMaterialSettingsTest, ShowsTheShortFrameForTheDefaultEntryAndTheControl
   Select(1);
   EXPECT_NE(panel->MaterialPreview->Sprite(), entry0Preview) << "each refresh shows a new preview";
   EXPECT_TRUE(entry0Preview->IsDestroyQueued());
-  EXPECT_EQ(Frame().SizeDelta(), (VornEngine::Vector2{900, 800}));
+  Tick();
+  EXPECT_EQ(Shown(), (VornEngine::Vector2{870, 770}));
   EXPECT_TRUE(panel->Subpanel->ActiveSelf());
   EXPECT_TRUE(panel->DeleteButton->IsInteractable());
   EXPECT_FLOAT_EQ(panel->Metallic->Value(), 0.25f);
@@ -231,6 +234,25 @@ TEST_F(UIMaterialSettingsTest, TextureOptionsComeInOrderAndAddOnlyOneTexture) {
   panel->RemoveAlbedoTextureButton->OnClick().Invoke();
   EXPECT_EQ(Entry(2)->MainTexture(), nullptr);
   EXPECT_TRUE(panel->AddAlbedoTextureButton->SceneObject()->ActiveSelf());
+}
+
+// Where the device has no way to choose a picture, the texture button says so and why, and asks nothing.
+TEST_F(UIMaterialSettingsTest, WithoutAnImageChooserAddingAPictureSaysWhy) {
+  auto* toast = SceneObject::Create("Toast")->AddComponent<Arbelt::QvCommon::Toast>();
+  toast->cg = toast->SceneObject()->AddComponent<UI::CanvasGroup>();
+  toast->text = SceneObject::Create("Strip")->AddComponent<UI::Text>();
+  std::vector<std::string> taken;
+  const VornEngine::ScopedConnection toasts =
+      Arbelt::QvCommon::Toast::Taken.Subscribe([&taken](std::string_view text) { taken.emplace_back(text); });
+  Tick();
+  Select(1);
+  Device::RecordingImagePicker& picker = Device::Services::RecordedImagePicker();
+  picker.ScriptUnavailable("there is no display for a file chooser");
+  panel->AddSprite();
+  Tick(2, 1.0f / 30);
+  EXPECT_TRUE(picker.Requests().empty());
+  EXPECT_TRUE(tool.addedTextures.empty());
+  EXPECT_EQ(taken, std::vector<std::string>{"No image could be chosen: there is no display for a file chooser"});
 }
 
 TEST_F(UIMaterialSettingsTest, GalleryPictureCancelFailureAndDownscale) {

@@ -14,6 +14,7 @@
 #include "app/editing_screen/IRenderSettings.h"
 #include "app/editing_screen/IStateSaver.h"
 #include "core/IOC.h"
+#include "core/Toast.h"
 #include "modelling_tool/base/tests/NeutralPlykitTool.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -89,6 +90,10 @@ class FakeStateSaver : public IStateSaver {
     saves.push_back({autoSave, waitOtherSave, separateThread, VornEngine::Time::FrameCount()});
     if (throwOnSave) throw std::runtime_error("disk full");
     const bool runs = !skipSave && !doNotSave && !(autoSave && doNotAutoSave);
+    // As the service ends a user's save written on the main thread.
+    if (runs && !failWrites && !autoSave && !separateThread && !completeToast.empty()) {
+      Arbelt::QvCommon::Toast::ShowToastThreadSafe(completeToast);
+    }
     if (!runs || !failWrites) return runs;
     // As the service's write fails: on the main thread it answers false, on its thread after the hand-over.
     failedSave = true;
@@ -115,6 +120,8 @@ class FakeStateSaver : public IStateSaver {
   // Every write fails (a folder gone, a full disk), leaving a failed save for TakeFailedSave.
   bool failWrites = false;
   bool failedSave = false;
+  // Posted, as the service's "Save Complete", by a user's save that writes on the main thread; none when empty.
+  std::string completeToast;
   std::vector<SaveCall> saves;
   std::vector<std::string> appended;
   std::string age;

@@ -34,6 +34,7 @@
 #include "platform/plykit/ShapeGenerator.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -70,6 +71,8 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
   bool allConnected = false;
   bool mirrorModifier = false;
   bool throwOnConvert = false;
+  // What an export answers it wrote.
+  std::optional<std::string> exported;
   // Give the first child a mesh of its own, as a real conversion gives every one; the meshes it found are kept.
   bool replaceFirstMesh = false;
   std::vector<VornEngine::Ref<VornEngine::Mesh>> foundMeshes;
@@ -137,8 +140,9 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
     smoothAngles.push_back(angle);
     calls.push_back(smooth ? "SmoothObject" : "FlatObject");
   }
-  void Export(bool, Arbelt::PlykitIntegration::ExportType type, bool all) override {
+  std::optional<std::string> Export(bool, Arbelt::PlykitIntegration::ExportType type, bool all) override {
     calls.push_back("Export " + std::to_string(static_cast<int>(type)) + (all ? " all" : ""));
+    return exported;
   }
   VornEngine::SceneObject* ConvertObjectWithChildrenToPlykit(VornEngine::SceneObject* parent, bool, bool) override {
     if (throwOnConvert) throw std::runtime_error("bad mesh");
@@ -182,6 +186,8 @@ class PlykitCustomTest : public Testing::EngineTest {
     IOC::Register<IStateSaver>(m_saver);
     auto* toast = SceneObject::Create("Toast")->AddComponent<Arbelt::QvCommon::Toast>();
     toast->text = TextObject("Strip");
+    // Shown or not as on the screen, so what waits for a toast's time sees it.
+    toast->cg = toast->SceneObject()->AddComponent<UI::CanvasGroup>();
     toast->longRunningTaskModal = SceneObject::Create("LongTask");
     toast->title = TextObject("TaskTitle");
     toast->details = TextObject("TaskDetails");
@@ -704,6 +710,34 @@ TEST_F(PlykitCustomTest, AnExportClosesAtOnceAndSavesAFrameLater) {
   Tick();
   ASSERT_EQ(m_saver->saves.size(), 1u);
   EXPECT_TRUE(!m_saver->saves[0].autoSave && m_saver->saves[0].waitOtherSave && !m_saver->saves[0].separateThread);
+}
+
+// The export names the file it wrote once the save's own toast has had its time, so the user reads both; an export
+// that wrote nothing says nothing more.
+TEST_F(PlykitCustomTest, AnExportNamesItsFileAfterTheSaveComplete) {
+  PlykitCustom* screen = OpenScreen();
+  m_saver->completeToast = "Save Complete";
+  const auto exportZip = [&] {
+    screen->Export();
+    Tick();
+    Arbelt::QvCommon::ActionOptionsModal::Instance->ActionOptionsToolbar->GetChild(1)->SceneObject()
+        ->GetComponent<UI::Button>()->OnClick().Invoke();
+    for (int i = 0; i < 200; ++i) Tick();
+  };
+  m_tool->exported = "/data/export/Chair.zip";
+  ClearToasts();
+  exportZip();
+  std::vector<std::string> shown;
+  for (const auto& toast : Toasts()) shown.push_back(toast.text);
+  ASSERT_EQ(shown, (std::vector<std::string>{"Saving...", "Save Complete", "Export saved as /data/export/Chair.zip"}));
+  EXPECT_GT(Toasts()[2].frame - Toasts()[1].frame, 10) << "the save's toast hidden at once";
+
+  m_tool->exported.reset();
+  ClearToasts();
+  exportZip();
+  shown.clear();
+  for (const auto& toast : Toasts()) shown.push_back(toast.text);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Saving...", "Save Complete"}));
 }
 
 // ---- Modes and taps ----

@@ -407,4 +407,18 @@ TEST_F(UIModalShapeManagerTest, ThePanelHasTheButtonsAndLabelledRows) {
 }
 
 }  // namespace
+// Where the device has no way to choose a picture, the Sprite shape says so and why, and asks nothing.
+TEST_F(UIModalShapeManagerTest, WithoutAnImageChooserTheSpriteShapeSaysWhy) {
+  Device::RecordingImagePicker& picker = Device::Services::RecordedImagePicker();
+  picker.ScriptUnavailable("no file chooser (zenity or kdialog) is installed");
+  Open(PKShapeType::Sprite);
+  Tick();
+  Tick();
+  EXPECT_TRUE(picker.Requests().empty());
+  EXPECT_TRUE(confirmed.empty());
+  EXPECT_FALSE(PanelOpen());
+  ASSERT_FALSE(taken.empty());
+  EXPECT_EQ(taken.back(), "No image could be chosen: no file chooser (zenity or kdialog) is installed");
+}
+
 }  // namespace Tavrin

@@ -539,11 +539,14 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     }
     EXPECT_EQ(buttons.size(), 2u) << "Assign and Select";
     const Rect preview = FullRect(RectOf(*UIMaterialSettings::Instance->MaterialPreview));
+    // Where no free place holds the frame whole its content scrolls (MaterialsPanelLayoutTests check that case).
+    const auto* scroll = frame->SceneObject()->GetComponent<UI::ScrollRect>();
+    const bool scrolls = scroll != nullptr && (scroll->Horizontal() || scroll->Vertical());
     for (const UI::Selectable* control : controls) {
       const Rect a = FullRect(RectOf(*control));
       EXPECT_FALSE(IsEmpty(a)) << PathOf(control->Transform()) << " has no room";
-      EXPECT_TRUE(a.XMin() >= area.XMin() - 0.5f && a.YMin() >= area.YMin() - 0.5f && a.XMax() <= area.XMax() + 0.5f &&
-                  a.YMax() <= area.YMax() + 0.5f)
+      EXPECT_TRUE(scrolls || (a.XMin() >= area.XMin() - 0.5f && a.YMin() >= area.YMin() - 0.5f &&
+                              a.XMax() <= area.XMax() + 0.5f && a.YMax() <= area.YMax() + 0.5f))
           << PathOf(control->Transform()) << " at " << Describe(a) << " leaves the frame " << Describe(area);
       std::vector<Rect> others{preview};
       for (const UI::Selectable* other : controls) {

@@ -88,7 +88,7 @@ class NeutralPlykitTool : public IPlykitTool {
   void ConformNormals() override {}
   void MergeObjects() override {}
   void GenerateUVs_Lightmap() override {}
-  void Export(bool, PlykitIntegration::ExportType, bool) override {}
+  std::optional<std::string> Export(bool, PlykitIntegration::ExportType, bool) override { return std::nullopt; }
   void FlipNormals() override {}
   void FreezeTransform() override {}
   void Triangulate() override {}

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/device/DesktopFilePicker.h"
+#include "platform/device/DesktopImagePicker.h"
 #include "platform/device/DesktopShareSheet.h"
 #include "platform/device/Files.h"
 #include "platform/device/tests/TempFolder.h"
@@ -144,6 +145,16 @@ TEST_F(DesktopLaunchTest, ACancelledOrFailedDialogIsADismissal) {
   DesktopFilePicker().PickFile({FileType::Tavm()}, [&](bool chosen, const PickedFile&) { dismissals += !chosen; });
   EXPECT_TRUE(TickWhileWaiting([&] { return dismissals == 2; }));
   ExpectLog(LogType::Error, "/no/such/file.tavm");
+}
+
+// Whether a file chooser can be shown here, and why not: the app tells the user instead of waiting for a dismissal.
+TEST_F(DesktopLaunchTest, TheImagePickerSaysWhyNoChooserCanBeShown) {
+  setenv("PATH", m_bin.Path().c_str(), 1);
+  EXPECT_EQ(DesktopImagePicker().Unavailable(), "no file chooser (zenity or kdialog) is installed");
+  Stub("kdialog");
+  EXPECT_EQ(DesktopImagePicker().Unavailable(), std::nullopt);
+  unsetenv("DISPLAY");
+  EXPECT_EQ(DesktopImagePicker().Unavailable(), "there is no display for a file chooser");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/ColorSquare.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/tests/WidgetTestFixture.h"
@@ -71,6 +73,25 @@ TEST_F(ColorPickerTest, UserChangesNotifyOnceAndCodeWritesNever) {
 
   Click({400, 225});  // the same point again changes nothing
   EXPECT_EQ(changes.size(), 3u);
+}
+
+// The square's mark stands on the picked colour's place in the square (saturation across, value up), not beside it.
+TEST_F(ColorPickerTest, TheSquaresMarkStandsOnThePickedColour) {
+  const Transform* handle = picker->Transform()->Find("Saturation Value")->Find("Handle");
+  ASSERT_NE(handle, nullptr);
+  const struct {
+    Color colour;
+    float x, y;
+  } cases[] = {{Color(1, 1, 1, 1), 300, 435}, {Color(1, 0, 0, 1), 500, 435}, {Color(0.5f, 0.5f, 0.5f, 1), 300, 355},
+               {Color(0.5f, 0.25f, 0.25f, 1), 400, 355}};
+  for (const auto& c : cases) {
+    picker->SetColorWithoutNotify(c.colour);
+    Tick();
+    std::array<Vector3, 4> corners;
+    static_cast<const RectTransform*>(handle)->GetWorldCorners(corners);
+    EXPECT_NEAR((corners[0].x + corners[2].x) / 2, c.x, 0.5f) << c.colour.r << " " << c.colour.g;
+    EXPECT_NEAR((corners[0].y + corners[2].y) / 2, c.y, 0.5f) << c.colour.r << " " << c.colour.g;
+  }
 }
 
 TEST_F(ColorPickerTest, HueSurvivesGreyAndBlack) {
