@@ -39,6 +39,7 @@ namespace {
 constexpr const char* kActionName = "Subdivide Smooth";
 // The budget's clock is read every few dozen asks: a few faces per ask keep a frame's overrun small.
 constexpr std::size_t kFacesPerStep = 16;
+constexpr std::size_t kVerticesPerStep = 1024;
 
 // The object while it still has its editable mesh, else null.
 PKMesh* Editable(const Ref<PKMesh>& mesh) {
@@ -90,10 +91,16 @@ VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result) {
   if (auto* filter = live->SceneObject()->GetComponent<VornEngine::MeshFilter>()) filter->SetSharedMesh(result);
   const Plykit::MeshArrays source = Plykit::FromEngineMesh(*result);
   Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, live->PlykitMesh()->Mesh());
-  const std::function<void()> stages[] = {[&] { importer.ReplaceVertices(); }, [&] { importer.ReplaceFaces(); },
-                                          [&] { importer.FinishFaces(); }};
+  const std::function<void()> stages[] = {[&] { importer.ReplaceFaces(); }, [&] { importer.FinishFaces(); }};
   QvCommon::FrameWorkBudget budget;
   while (!importer.MakeFaces(kFacesPerStep)) {
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+    if (!Editable(mesh)) co_return;
+  }
+  co_yield nullptr;
+  if (!Editable(mesh)) co_return;
+  while (!importer.ReplaceVertices(kVerticesPerStep)) {
     if (!budget.Spent()) continue;
     co_yield nullptr;
     if (!Editable(mesh)) co_return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 #include "platform/plykit/Shading.h"
 #include "platform/plykit/UnusedVertexRemover.h"
 #include "platform/plykit/UvProjection.h"
+#include "platform/plykit/VertexReplacer.h"
 
 namespace Plykit {
 
@@ -68,10 +70,9 @@ void PolyMesh::SetPositions(std::vector<Vector3> positions) {
 }
 
 void PolyMesh::SetPositions(std::vector<Vector3> positions, std::vector<int> groups) {
-  // Sized first, so that sizing the channels does not give every vertex a group of its own only to drop them.
-  m_sharedLookup.resize(positions.size());
-  SetPositions(std::move(positions));
-  SetSharedLookup(std::move(groups));
+  VertexReplacer replacer(*this, std::move(positions), std::move(groups));
+  replacer.Step(std::numeric_limits<std::size_t>::max());
+  replacer.Finish();
 }
 
 void PolyMesh::ResizeChannels() {

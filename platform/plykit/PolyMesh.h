@@ -41,7 +41,7 @@ class PolyMesh {
   // differ count as moved.
   void SetPositions(std::vector<VornEngine::Vector3> positions);
   // The positions with the shared groups as SetSharedLookup takes them, in one go: no vertex is first given a group
-  // of its own.
+  // of its own. VertexReplacer does the same in stages.
   void SetPositions(std::vector<VornEngine::Vector3> positions, std::vector<int> groups);
   const FaceList& Faces() const { return m_faces; }
   void SetFaces(FaceList faces);
@@ -152,7 +152,8 @@ class PolyMesh {
   bool selectable = true;
 
  private:
-  friend class MeshRefresher;  // the refresh in stages
+  friend class MeshRefresher;   // the refresh in stages
+  friend class VertexReplacer;  // the vertices set in stages
 
   // ---- Change tracking ----
   // A change the vertex lists cannot describe: the next refresh and the next TakeVertexChanges are whole.
