@@ -177,7 +177,17 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
       if (!(live = Editable(meshes[i]))) break;
     }
     if (!live) continue;
-    live->PlykitMesh()->ToMesh(Plykit::Topology::Triangles);
+    // The compile a batch at a time while the frame's work lasts, the engine mesh as it was meanwhile; then the
+    // engine mesh written from it.
+    Plykit::MeshCompiler compiler = live->PlykitMesh()->StartCompile(Plykit::Topology::Triangles);
+    QvCommon::FrameWorkBudget budget;
+    while (live && !compiler.Step(kVerticesPerStep)) {
+      if (!budget.Spent()) continue;
+      co_yield nullptr;
+      live = Editable(meshes[i]);
+    }
+    if (!live) continue;
+    live->PlykitMesh()->ToMesh(compiler);
     results.Release(i);
     co_yield nullptr;
     if (!(live = Editable(meshes[i]))) continue;

@@ -8,9 +8,11 @@
 #include <unordered_set>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/plykit/MeshCompiler.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/MeshRefresher.h"
 #include "platform/plykit/Shading.h"
+#include "platform/plykit/SubmeshLister.h"
 #include "platform/plykit/UnusedVertexRemover.h"
 #include "platform/plykit/UvProjection.h"
 #include "platform/plykit/VertexReplacer.h"
@@ -625,21 +627,9 @@ bool PolyMesh::TakeVertexChanges(std::vector<int>& vertices) {
 }
 
 CompiledMesh PolyMesh::Compile(Topology topology, int minSubmeshCount) const {
-  CheckIndexesForCompile();
-  CompiledMesh compiled;
-  compiled.positions = m_positions;
-  compiled.normals = m_normals;
-  compiled.tangents = m_tangents;
-  compiled.colors = m_colors;
-  compiled.uv0 = m_textures;
-  if (m_hasUVs[0]) compiled.uv1 = m_uvs[0];
-  if (m_hasUVs[1]) compiled.uv2 = m_uvs[1];
-  if (m_hasUVs[2]) compiled.uv3 = m_uvs[2];
-  int highest = -1;
-  for (const auto& face : m_faces) highest = std::max(highest, face->SubmeshIndex());
-  compiled.submeshes = GetSubmeshes(m_faces, std::max(minSubmeshCount, highest + 1), topology);
-  compiled.bounds = PositionBounds();
-  return compiled;
+  MeshCompiler compiler(*this, topology, minSubmeshCount);
+  compiler.Step(std::numeric_limits<std::size_t>::max());
+  return compiler.Take();
 }
 
 VornEngine::Bounds PolyMesh::PositionBounds() const {
@@ -722,27 +712,9 @@ void PolyMesh::ClearSelection() {
 // ---- Submeshes ----
 
 std::vector<Submesh> GetSubmeshes(const FaceList& faces, int submeshCount, Topology topology) {
-  int count = std::max(submeshCount, 1);
-  std::vector<std::vector<const Face*>> buckets(count);
-  for (const auto& face : faces) buckets[std::clamp(face->SubmeshIndex(), 0, count - 1)].push_back(face.get());
-  std::vector<Submesh> submeshes(count);
-  for (int s = 0; s < count; ++s) {
-    Submesh& submesh = submeshes[s];
-    bool quads = topology == Topology::Quads && !buckets[s].empty() &&
-                 std::all_of(buckets[s].begin(), buckets[s].end(), [](const Face* f) { return f->IsQuad(); });
-    submesh.topology = quads ? Topology::Quads : Topology::Triangles;
-    size_t size = 0;
-    for (const Face* face : buckets[s]) size += quads ? 4 : face->Indexes().size();
-    submesh.indexes.reserve(size);
-    for (const Face* face : buckets[s]) {
-      if (quads) {
-        for (const Edge& edge : face->Edges()) submesh.indexes.push_back(edge.a);
-      } else {
-        submesh.indexes.insert(submesh.indexes.end(), face->Indexes().begin(), face->Indexes().end());
-      }
-    }
-  }
-  return submeshes;
+  SubmeshLister lister(faces, submeshCount, topology);
+  lister.Step(std::numeric_limits<std::size_t>::max());
+  return lister.Take();
 }
 
 }  // namespace Plykit

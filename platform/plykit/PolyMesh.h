@@ -115,6 +115,7 @@ class PolyMesh {
   // for bit; anything else (faces, groups, counts, UVs or colours set, any face edited anywhere) makes it whole.
   // MeshRefresher does the same in stages.
   void Refresh(int mask = RefreshMask::All);
+  // MeshCompiler does the same in stages.
   CompiledMesh Compile(Topology topology = Topology::Triangles, int minSubmeshCount = 0) const;
   // The check Refresh and Compile make first: InvalidOperationException naming the face for an index out of range.
   void CheckIndexesForCompile() const;
@@ -154,6 +155,7 @@ class PolyMesh {
  private:
   friend class MeshRefresher;   // the refresh in stages
   friend class VertexReplacer;  // the vertices set in stages
+  friend class MeshCompiler;    // the compile in stages
 
   // ---- Change tracking ----
   // A change the vertex lists cannot describe: the next refresh and the next TakeVertexChanges are whole.
@@ -213,7 +215,8 @@ class PolyMesh {
 };
 
 // Faces bucketed by submesh index as Compile does it, the indexes clamped to [0, submeshCount - 1] (at least one
-// submesh). With Quads a submesh of quads only lists each quad's corners in winding order.
+// submesh). With Quads a submesh of quads only lists each quad's corners in winding order. SubmeshLister does the
+// same in stages.
 std::vector<Submesh> GetSubmeshes(const FaceList& faces, int submeshCount, Topology topology);
 
 }  // namespace Plykit
