@@ -119,14 +119,19 @@ void PolyMesh::ForgetFaceIndex() {
   m_indexedFaces = 0;
 }
 
+bool PolyMesh::IndexFaces(std::size_t count) const {
+  if (m_indexedFaces == m_faces.size()) return true;
+  m_faceIndex.Reserve(m_faces.size());
+  const size_t end = m_indexedFaces + std::min(count, m_faces.size() - m_indexedFaces);
+  for (size_t i = m_indexedFaces; i < end; ++i)
+    *m_faceIndex.TryEmplace(m_faces[i].get(), static_cast<int>(i)).first = static_cast<int>(i);
+  m_indexedFaces = end;
+  return m_indexedFaces == m_faces.size();
+}
+
 int PolyMesh::IndexOf(const Face& face) const {
   // Faces join the table when a look-up needs them, so appending face after face does no table work.
-  if (m_indexedFaces < m_faces.size()) {
-    m_faceIndex.Reserve(m_faces.size());
-    for (size_t i = m_indexedFaces; i < m_faces.size(); ++i)
-      *m_faceIndex.TryEmplace(m_faces[i].get(), static_cast<int>(i)).first = static_cast<int>(i);
-    m_indexedFaces = m_faces.size();
-  }
+  IndexFaces(m_faces.size());
   const int* at = m_faceIndex.Find(&face);
   return at ? *at : -1;
 }

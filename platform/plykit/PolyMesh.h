@@ -51,6 +51,9 @@ class PolyMesh {
   int EdgeCount() const;
   // O(1); -1 when the face is not in this mesh.
   int IndexOf(const Face& face) const;
+  // Indexes up to `count` more faces for IndexOf, which indexes the rest itself; true once every face is. A caller
+  // paced over frames spreads the indexing of a large mesh with it.
+  bool IndexFaces(std::size_t count) const;
 
   // ---- Vertex channels ----
   const std::vector<VornEngine::Vector2>& Textures() const { return m_textures; }
