@@ -57,7 +57,7 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
   // Merging is long on a large mesh: the lookup tables are freed in a frame of their own, the pairs are merged and
   // then the faces read for the vertices they use until the frame's work is spent, each from a frame of their own,
   // and removing the absorbed faces and then the unused vertices each take a frame of their own. The faces given
-  // stay held to the end, so the absorbed ones are freed in the frame after the last step.
+  // stay held to the end, so the absorbed ones are freed after the last step.
   finding.reset();
   co_yield nullptr;
   if (!valueCallback || !mesh) co_return;
@@ -78,7 +78,15 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
   co_yield nullptr;
   if (!mesh) co_return;
   valueCallback(merger.Finish());
+  // The faces given hold the absorbed ones, which are freed as the list lets go of them, a batch at a time while
+  // the frame's work lasts: freed all at once they were a long pause of the frame after the last step.
   co_yield nullptr;
+  for (std::size_t k = 0; k < faces.size();) {
+    const std::size_t end = k + std::min(kFacesPerStep, faces.size() - k);
+    for (; k < end; ++k) faces[k] = nullptr;
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+  }
 }
 
 }  // namespace Arbelt::PlykitIntegration
