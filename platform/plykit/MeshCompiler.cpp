@@ -5,8 +5,6 @@
 
 namespace Plykit {
 
-using VornEngine::Vector3;
-
 namespace {
 
 enum Pass { kHighest, kChannels, kSubmeshes, kDone };
@@ -57,8 +55,7 @@ bool MeshCompiler::Step(std::size_t count) {
 }
 
 void MeshCompiler::Channels(std::size_t begin, std::size_t end) {
-  const std::vector<Vector3>& positions = m_mesh.Positions();
-  Append(m_compiled.positions, positions, begin, end);
+  Append(m_compiled.positions, m_mesh.Positions(), begin, end);
   Append(m_compiled.normals, m_mesh.Normals(), begin, end);
   Append(m_compiled.tangents, m_mesh.Tangents(), begin, end);
   Append(m_compiled.colors, m_mesh.Colors(), begin, end);
@@ -66,17 +63,11 @@ void MeshCompiler::Channels(std::size_t begin, std::size_t end) {
   std::vector<VornEngine::Vector4>* extra[3] = {&m_compiled.uv1, &m_compiled.uv2, &m_compiled.uv3};
   for (int k = 0; k < 3; ++k)
     if (m_mesh.m_hasUVs[k]) Append(*extra[k], m_mesh.m_uvs[k], begin, end);
-  // The box as PositionBounds takes it, from the first position on.
-  if (begin == 0 && end > 0) m_min = m_max = positions.front();
-  for (std::size_t v = begin; v < end; ++v) {
-    m_min = Vector3::Min(m_min, positions[v]);
-    m_max = Vector3::Max(m_max, positions[v]);
-  }
 }
 
 CompiledMesh MeshCompiler::Take() {
   m_compiled.submeshes = m_lister->Take();
-  if (!m_mesh.Positions().empty()) m_compiled.bounds.SetMinMax(m_min, m_max);
+  m_compiled.bounds = m_mesh.PositionBounds();
   return std::move(m_compiled);
 }
 

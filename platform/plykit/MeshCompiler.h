@@ -1,7 +1,7 @@
 #pragma once
 // PolyMesh::Compile in stages, so that a command paced over frames can spread the compile of a large mesh over
-// them: the faces read a batch at a time for the highest submesh, the channels copied and the bounds taken a batch
-// of vertices at a time, then the index lists made as SubmeshLister makes them. The mesh must not change
+// them: the faces read a batch at a time for the highest submesh, the channels copied a batch of vertices at a time,
+// then the index lists made as SubmeshLister makes them, and the bounds (PositionBounds) once. The mesh must not change
 // meanwhile. The result is Compile's.
 
 #include <cstddef>
@@ -35,7 +35,6 @@ class MeshCompiler {
   int m_pass = 0;
   std::size_t m_next = 0;
   int m_highest = -1;
-  VornEngine::Vector3 m_min, m_max;
   CompiledMesh m_compiled;
   std::optional<SubmeshLister> m_lister;
 };

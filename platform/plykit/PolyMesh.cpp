@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/plykit/GroupNumbering.h"
 #include "platform/plykit/MeshCompiler.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/MeshRefresher.h"
@@ -252,28 +253,10 @@ void PolyMesh::RebuildGroupsFromLookup() {
   Restructured();
   int highest = -1;
   for (int number : m_sharedLookup) highest = std::max(highest, number);
-  // Numbers are nearly always dense, so a table beats a hash map; sparse numbering falls back to one.
-  bool dense = highest < 4 * static_cast<int>(m_sharedLookup.size()) + 16;
-  std::vector<int> table(dense ? highest + 1 : 0, -1);
-  std::unordered_map<int, int> sparse;
-  std::vector<int> sizes;
-  for (int v = 0; v < static_cast<int>(m_sharedLookup.size()); ++v) {
-    int number = m_sharedLookup[v];
-    int* slot = dense ? &table[number] : &sparse.try_emplace(number, -1).first->second;
-    if (*slot < 0) {
-      *slot = static_cast<int>(sizes.size());
-      sizes.push_back(0);
-    }
-    ++sizes[*slot];
-    m_sharedLookup[v] = *slot;
-  }
-  // Sized first, filled second: one allocation per group, none where a group's list of before is long enough.
-  m_sharedVertices.resize(sizes.size());
-  for (size_t g = 0; g < sizes.size(); ++g) {
-    m_sharedVertices[g].clear();
-    m_sharedVertices[g].reserve(sizes[g]);
-  }
-  for (int v = 0; v < static_cast<int>(m_sharedLookup.size()); ++v) m_sharedVertices[m_sharedLookup[v]].push_back(v);
+  GroupNumbering numbering(std::move(m_sharedLookup), highest);
+  numbering.Step(std::numeric_limits<std::size_t>::max());
+  m_sharedLookup = numbering.TakeLookup();
+  m_sharedVertices = numbering.TakeGroups();
 }
 
 void PolyMesh::SetSharedVertices(std::vector<std::vector<int>> groups) {

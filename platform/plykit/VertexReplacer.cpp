@@ -15,7 +15,7 @@ using VornEngine::Vector4;
 
 namespace {
 
-enum Pass { kChannels, kNumberNew, kRenumber, kReserve, kFill, kDone };
+enum Pass { kChannels, kNumberNew, kGroups, kDone };
 
 // `out` extended to `end` as resizing `old` would make it: its entries where it has them, `fill` after.
 template <typename T>
@@ -48,27 +48,26 @@ VertexReplacer::VertexReplacer(PolyMesh& mesh, std::vector<Vector3> positions, s
 bool VertexReplacer::Step(std::size_t count) {
   const std::size_t n = m_positions.size();
   while (m_pass != kDone && count > 0) {
+    if (m_pass == kGroups) {
+      if (!m_numbering->Step(count)) return false;
+      ++m_pass;
+      break;
+    }
     // The channels' pass also reads the numbers given past the last vertex, which count for the highest.
-    const std::size_t size =
-        m_pass == kChannels ? std::max(n, m_lookup.size()) : m_pass == kReserve ? m_sizes.size() : n;
+    const std::size_t size = m_pass == kChannels ? std::max(n, m_lookup.size()) : n;
     const std::size_t end = m_next + std::min(count, size - m_next);
     count -= end - m_next;
-    switch (m_pass) {
-      case kChannels: Channels(m_next, end); break;
-      case kNumberNew: NumberNew(m_next, end); break;
-      case kRenumber: Renumber(m_next, end); break;
-      case kReserve:
-        for (std::size_t g = m_next; g < end; ++g) m_groups[g].reserve(static_cast<std::size_t>(m_sizes[g]));
-        break;
-      default: Fill(m_next, end); break;
+    if (m_pass == kChannels) {
+      Channels(m_next, end);
+    } else {
+      NumberNew(m_next, end);
     }
     m_next = end;
     if (m_next < size) continue;
     m_next = 0;
     ++m_pass;
     if (m_pass == kNumberNew) m_lookup.resize(n, -1);
-    if (m_pass == kRenumber) StartRenumbering();
-    if (m_pass == kReserve) m_groups.resize(m_sizes.size());
+    if (m_pass == kGroups) m_numbering.emplace(std::move(m_lookup), m_top);
   }
   return m_pass == kDone;
 }
@@ -95,42 +94,13 @@ void VertexReplacer::Channels(std::size_t begin, std::size_t end) {
 
 void VertexReplacer::NumberNew(std::size_t begin, std::size_t end) {
   // A vertex without a number gets a group of its own, numbered on from the highest given.
-  for (std::size_t v = begin; v < end; ++v)
-    if (m_lookup[v] < 0) m_lookup[v] = ++m_highest;
-}
-
-void VertexReplacer::StartRenumbering() {
-  // Numbers are nearly always dense, so a table beats a hash map; sparse numbering falls back to one.
-  int highest = -1;
-  if (!m_lookup.empty()) highest = m_highest;
-  m_dense = highest < 4 * static_cast<int>(m_lookup.size()) + 16;
-  m_table.assign(m_dense ? static_cast<std::size_t>(highest + 1) : 0, -1);
-}
-
-void VertexReplacer::Renumber(std::size_t begin, std::size_t end) {
-  // Groups in order of their first vertex.
   for (std::size_t v = begin; v < end; ++v) {
-    const int number = m_lookup[v];
-    int* slot = m_dense ? &m_table[static_cast<std::size_t>(number)] : &m_sparse.try_emplace(number, -1).first->second;
-    if (*slot < 0) {
-      *slot = static_cast<int>(m_sizes.size());
-      m_sizes.push_back(0);
-    }
-    ++m_sizes[static_cast<std::size_t>(*slot)];
-    m_lookup[v] = *slot;
+    if (m_lookup[v] < 0) m_lookup[v] = ++m_highest;
+    m_top = std::max(m_top, m_lookup[v]);
   }
 }
 
-void VertexReplacer::Fill(std::size_t begin, std::size_t end) {
-  for (std::size_t v = begin; v < end; ++v)
-    m_groups[static_cast<std::size_t>(m_lookup[v])].push_back(static_cast<int>(v));
-}
-
 void VertexReplacer::Finish() {
-  // The tables of the numbering go first: they are no part of the mesh.
-  m_table = {};
-  m_sparse = {};
-  m_sizes = {};
   PolyMesh& mesh = m_mesh;
   if (m_resized) {
     mesh.Restructured();
@@ -145,8 +115,8 @@ void VertexReplacer::Finish() {
     for (int v : m_moved) mesh.Moved(v);
   }
   mesh.m_positions = std::move(m_positions);
-  mesh.m_sharedLookup = std::move(m_lookup);
-  mesh.m_sharedVertices = std::move(m_groups);
+  mesh.m_sharedLookup = m_numbering->TakeLookup();
+  mesh.m_sharedVertices = m_numbering->TakeGroups();
   mesh.Restructured();
 }
 

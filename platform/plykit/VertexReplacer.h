@@ -1,17 +1,18 @@
 #pragma once
 // PolyMesh::SetPositions(positions, groups) in stages, so that a command paced over frames can spread the vertices
-// of a large mesh over them: the channels sized and the groups numbered a batch of vertices at a time, and the
-// groups' lists made a batch of groups at a time, all beside the mesh, which is untouched until the last stage
+// of a large mesh over them: the channels sized and the groups numbered a batch of vertices at a time, then the
+// groups as GroupNumbering makes them, all beside the mesh, which is untouched until the last stage
 // takes them in at once. The result is SetPositions'.
 
 #include <cstddef>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
+#include "platform/plykit/GroupNumbering.h"
 
 namespace Plykit {
 
@@ -30,9 +31,6 @@ class VertexReplacer {
  private:
   void Channels(std::size_t begin, std::size_t end);
   void NumberNew(std::size_t begin, std::size_t end);
-  void Renumber(std::size_t begin, std::size_t end);
-  void Fill(std::size_t begin, std::size_t end);
-  void StartRenumbering();
 
   PolyMesh& m_mesh;
   std::vector<VornEngine::Vector3> m_positions;
@@ -41,6 +39,7 @@ class VertexReplacer {
   int m_pass = 0;
   std::size_t m_next = 0;  // the next vertex (or group) of the pass
   int m_highest = -1;      // the highest group number given
+  int m_top = -1;          // the highest number of a vertex once each has one
   // Each channel sized as the mesh's resize makes it, when the count changes.
   std::vector<VornEngine::Vector2> m_textures;
   std::vector<VornEngine::Vector4> m_uvs[3];
@@ -50,12 +49,7 @@ class VertexReplacer {
   std::vector<int> m_textureLookup;
   // At the same count, the vertices whose positions differ.
   std::vector<int> m_moved;
-  // Group numbers to groups in order of each one's first vertex: a table for dense numbers, else a map.
-  bool m_dense = true;
-  std::vector<int> m_table;
-  std::unordered_map<int, int> m_sparse;
-  std::vector<int> m_sizes;
-  std::vector<std::vector<int>> m_groups;
+  std::optional<GroupNumbering> m_numbering;
 };
 
 }  // namespace Plykit
