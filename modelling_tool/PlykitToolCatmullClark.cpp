@@ -39,6 +39,8 @@ namespace {
 constexpr const char* kActionName = "Subdivide Smooth";
 // The budget's clock is read every few dozen asks: a few faces per ask keep a frame's overrun small.
 constexpr std::size_t kFacesPerStep = 16;
+// Setting or compiling a vertex costs far less than making a face.
+constexpr std::size_t kVerticesPerStep = 1024;
 
 // The object while it still has its editable mesh, else null.
 PKMesh* Editable(const Ref<PKMesh>& mesh) {
@@ -82,18 +84,24 @@ class Results {
 // step finds the pairs, as Plykit::Import does it; the object draws the result meanwhile. The import's own compile
 // and refreshes are left to the rebuild after the quads step, which does them whole again: what the quads step
 // reads (positions, faces, groups and the imported UVs) is all the import's. On a subdivided mesh of a hundred
-// thousand faces every stage is long: the faces are made until the frame's work is spent, and every later stage
-// takes a frame of its own.
+// thousand faces every stage is long: the faces are made, then the vertices set, until the frame's work is spent,
+// and the stages after them take a frame each.
 VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result) {
   PKMesh* live = Editable(mesh);
   if (!live || !result) co_return;
   if (auto* filter = live->SceneObject()->GetComponent<VornEngine::MeshFilter>()) filter->SetSharedMesh(result);
   const Plykit::MeshArrays source = Plykit::FromEngineMesh(*result);
   Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, live->PlykitMesh()->Mesh());
-  const std::function<void()> stages[] = {[&] { importer.ReplaceVertices(); }, [&] { importer.ReplaceFaces(); },
-                                          [&] { importer.FinishFaces(); }};
+  const std::function<void()> stages[] = {[&] { importer.ReplaceFaces(); }, [&] { importer.FinishFaces(); }};
   QvCommon::FrameWorkBudget budget;
   while (!importer.MakeFaces(kFacesPerStep)) {
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+    if (!Editable(mesh)) co_return;
+  }
+  co_yield nullptr;
+  if (!Editable(mesh)) co_return;
+  while (!importer.ReplaceVertices(kVerticesPerStep)) {
     if (!budget.Spent()) continue;
     co_yield nullptr;
     if (!Editable(mesh)) co_return;
@@ -159,10 +167,10 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
       if (recording) undo->EndRecord();
       co_return;
     }
-    // The editors' rebuild: the refresh a stage a frame, then the compile, which writes the refreshed channels with
-    // the rest back into the engine mesh the object had (so the result is no longer drawn), then the bounds and
-    // colliders, each in a frame of its own; a mesh gone with its object since has nothing to record. The engine
-    // mesh ends as a compile followed by a refresh leaves it.
+    // The editors' rebuild: the refresh a stage a frame, then the compile a batch at a time, whose arrays, the
+    // refreshed channels with the rest, go into the engine mesh the object had (so the result is no longer drawn),
+    // then the bounds and colliders in a frame of their own; a mesh gone with its object since has nothing to
+    // record. The engine mesh ends as a compile followed by a refresh leaves it.
     Plykit::MeshRefresher refresher(live->PlykitMesh()->Mesh(), Plykit::RefreshMask::All);
     for (bool refreshed = false; !refreshed;) {
       refreshed = refresher.Step();
@@ -170,7 +178,16 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
       if (!(live = Editable(meshes[i]))) break;
     }
     if (!live) continue;
-    live->PlykitMesh()->ToMesh(Plykit::Topology::Triangles);
+    // The engine mesh stays as it was while the compile lasts.
+    Plykit::MeshCompiler compiler = live->PlykitMesh()->StartCompile(Plykit::Topology::Triangles);
+    QvCommon::FrameWorkBudget budget;
+    while (live && !compiler.Step(kVerticesPerStep)) {
+      if (!budget.Spent()) continue;
+      co_yield nullptr;
+      live = Editable(meshes[i]);
+    }
+    if (!live) continue;
+    live->PlykitMesh()->ToMesh(compiler);
     results.Release(i);
     co_yield nullptr;
     if (!(live = Editable(meshes[i]))) continue;

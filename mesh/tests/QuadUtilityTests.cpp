@@ -60,9 +60,8 @@ TEST_F(QuadUtilityTest, TwoCoplanarTrianglesBecomeOneQuad) {
   EXPECT_TRUE(grid->PlykitMesh()->Mesh().Faces()[0]->IsQuad());
 }
 
-// Without work per frame, the conversion waits after every 32 asks of its budget: one per 16 faces given winged
-// edges (the step that ends the build asks nothing), one per face scored, one per face newly visited (its partner is
-// taken with it).
+// Without work per frame, the conversion waits after every 32 asks of its budget, one per 16 faces of each stage
+// (winged edges, scores, partners), and at the end of each stage, showing the stage it goes on with.
 TEST_F(QuadUtilityTest, ProgressPausesWheneverAFramesWorkIsSpent) {
   const QvCommon::FrameWorkBudget::ScopedWork none(std::chrono::microseconds{0});
   for (int rows : {4, 12}) {
@@ -74,13 +73,17 @@ TEST_F(QuadUtilityTest, ProgressPausesWheneverAFramesWorkIsSpent) {
     merged.reset();
     Run(grid);
     std::vector<std::string> expected = {"Getting winged edges"};
+    const int batches = (triangles + 15) / 16;
     int asks = 0;
-    for (int step = 1; step < (triangles + 15) / 16; ++step)
-      if (++asks % 32 == 0) expected.push_back("Getting winged edges");
-    for (int i = 0; i < triangles; ++i)
-      if (++asks % 32 == 0) expected.push_back("Calculate quad scores (" + std::to_string(i) + ")");
-    for (int visit = 0; visit < triangles / 2; ++visit)
-      if (++asks % 32 == 0) expected.push_back("Get best quad scores");
+    for (int stage = 0; stage < 3; ++stage)
+      for (int batch = 1; batch <= batches; ++batch) {
+        const bool last = batch == batches;
+        if (++asks % 32 != 0 && !last) continue;
+        const int shown = last ? stage + 1 : stage;
+        if (shown == 0) expected.push_back("Getting winged edges");
+        if (shown == 1) expected.push_back("Calculate quad scores (" + std::to_string(last ? 0 : batch * 16) + ")");
+        if (shown == 2) expected.push_back("Get best quad scores");
+      }
     EXPECT_EQ(details, expected);
     ASSERT_TRUE(merged);
     EXPECT_EQ(grid->PlykitMesh()->Mesh().FaceCount(), triangles / 2);
@@ -89,10 +92,10 @@ TEST_F(QuadUtilityTest, ProgressPausesWheneverAFramesWorkIsSpent) {
   details.clear();
   merged.reset();
   PKMesh* stopped = TriangleGrid(24, 4);
-  Run(stopped, "Calculate quad scores (48)");
+  Run(stopped, "Calculate quad scores (0)");
   EXPECT_FALSE(merged);
   EXPECT_EQ(stopped->PlykitMesh()->Mesh().FaceCount(), 250);
-  EXPECT_EQ(details.back(), "Calculate quad scores (48)");
+  EXPECT_EQ(details.back(), "Calculate quad scores (0)");
 }
 
 TEST_F(QuadUtilityTest, NoFacesMergeNothingButStillAnswer) {

@@ -15,7 +15,8 @@ using VornEngine::Vector4;
 void ImportMesh(const MeshArrays& source, const ImportSettings& settings, PolyMesh& target) {
   MeshImporter importer(source, settings, target);
   importer.MakeFaces(std::numeric_limits<std::size_t>::max());
-  importer.ReplaceVertices();
+  while (!importer.ReplaceVertices(std::numeric_limits<std::size_t>::max())) {
+  }
   importer.ReplaceFaces();
   importer.Finish();
 }

@@ -72,6 +72,7 @@ MeshImporter::MeshImporter(const MeshArrays& source, const ImportSettings& setti
   m_faces.reserve(faces);
   m_corners.reserve(corners);
   m_groups.reserve(corners);
+  m_positions.reserve(corners);
 }
 
 bool MeshImporter::MakeFaces(std::size_t count) {
@@ -87,7 +88,8 @@ bool MeshImporter::MakeFaces(std::size_t count) {
     for (int c = 0; c < size; ++c) {
       const int corner = submesh.indexes[m_index + static_cast<std::size_t>(c)];
       m_corners.push_back(corner);
-      m_groups.push_back(m_numbers.Add(m_source.positions[corner]));
+      m_positions.push_back(m_source.positions[corner]);
+      m_groups.push_back(m_numbers.Add(m_positions.back()));
     }
     auto face = Face::CreateDefault(size == 3 ? std::vector<int>{base, base + 1, base + 2}
                                               : std::vector<int>{base, base + 1, base + 2, base + 2, base + 3, base});
@@ -100,13 +102,29 @@ bool MeshImporter::MakeFaces(std::size_t count) {
   return m_submesh == m_source.submeshes.size();
 }
 
-void MeshImporter::ReplaceVertices() {
-  // Each channel is gathered from the source straight into the target's array, one channel at a time: a whole
-  // vertex record per corner held beside the source was the largest block of a large import.
-  m_target.Clear();
-  m_target.SetPositions(Gather(m_source.positions, m_corners), std::move(m_groups));
-  if (m_manual) m_target.SetTextures(Gather(m_source.uv0, m_corners));
-  if (!m_source.colors.empty()) m_target.SetColors(Gather(m_source.colors, m_corners));
+bool MeshImporter::ReplaceVertices(std::size_t count) {
+  // Each channel is gathered from the source straight into an array the target takes, one channel at a time: a
+  // whole vertex record per corner held beside the source was the largest block of a large import.
+  if (m_gathered < m_corners.size() && (m_manual || !m_source.colors.empty())) {
+    const std::size_t end = m_gathered + std::min(count, m_corners.size() - m_gathered);
+    for (std::size_t k = m_gathered; k < end; ++k) {
+      const auto corner = static_cast<std::size_t>(m_corners[k]);
+      if (m_manual) m_textures.push_back(m_source.uv0[corner]);
+      if (!m_source.colors.empty()) m_colors.push_back(m_source.colors[corner]);
+    }
+    m_gathered = end;
+    return false;
+  }
+  if (!m_replacer) {
+    m_target.Clear();
+    m_replacer.emplace(m_target, std::move(m_positions), std::move(m_groups));
+    m_numbers = {};
+    return false;
+  }
+  if (!m_replacer->Step(count)) return false;
+  m_replacer->Finish();
+  if (m_manual) m_target.SetTextures(std::move(m_textures));
+  if (!m_source.colors.empty()) m_target.SetColors(std::move(m_colors));
   const std::vector<Vector4>* extra[3] = {&m_source.uv1, &m_source.uv2, &m_source.uv3};
   for (int k = 0; k < 3; ++k) {
     if (extra[k]->empty()) continue;
@@ -116,7 +134,7 @@ void MeshImporter::ReplaceVertices() {
       m_target.SetUVs(k + 1, uvs);
   }
   m_corners = std::vector<int>();
-  m_numbers = {};
+  return true;
 }
 
 void MeshImporter::ReplaceFaces() { m_target.SetFaces(std::move(m_faces)); }

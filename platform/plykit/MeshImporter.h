@@ -4,12 +4,14 @@
 // once and in order. The result is ImportMesh's, and between the stages the target is a whole mesh.
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/plykit/MeshArrays.h"
 #include "platform/plykit/MeshImport.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/PositionNumbers.h"
+#include "platform/plykit/VertexReplacer.h"
 
 namespace Plykit {
 
@@ -21,9 +23,10 @@ class MeshImporter {
 
   // Makes up to `count` more faces, each over its own copies of its corners; true once every face is made.
   bool MakeFaces(std::size_t count);
-  // Once every face is made: the vertices with their shared groups by position replace the target's, which has no
-  // faces until the next stage.
-  void ReplaceVertices();
+  // Once every face is made: does up to `count` more vertices of the replacement; true once the vertices with their
+  // shared groups by position have replaced the target's, which has no faces until the next stage. The target is
+  // left as it was by the calls before the last pass and empty during it.
+  bool ReplaceVertices(std::size_t count);
   // Then the faces replace the target's.
   void ReplaceFaces();
   // Then quads and smoothing as the settings ask, and the refresh of normals, tangents and colours.
@@ -43,6 +46,12 @@ class MeshImporter {
   std::vector<int> m_corners;  // the source index of each vertex made so far
   PositionNumbers m_numbers;
   std::vector<int> m_groups;  // each vertex's number by position
+  // The vertices' channels gathered from the source, then set through the replacer.
+  std::vector<VornEngine::Vector3> m_positions;
+  std::vector<VornEngine::Vector2> m_textures;
+  std::vector<VornEngine::Color> m_colors;
+  std::size_t m_gathered = 0;
+  std::optional<VertexReplacer> m_replacer;
 };
 
 }  // namespace Plykit

@@ -9,15 +9,21 @@ namespace Plykit {
 
 PairMerger::PairMerger(PolyMesh& mesh, std::vector<std::pair<Face*, Face*>> pairs, bool smoothing)
     : m_mesh(mesh), m_pairs(std::move(pairs)), m_smoothing(smoothing) {
-  for (std::size_t k = 0; k < m_pairs.size(); ++k)
-    if (!m_pairs[k].first || !m_pairs[k].second || mesh.IndexOf(*m_pairs[k].first) < 0 ||
-        mesh.IndexOf(*m_pairs[k].second) < 0)
-      throw VornEngine::ArgumentException("Pair " + std::to_string(k) + " names a face not in this mesh", "pairs");
   m_merged.reserve(m_pairs.size());
   m_absorbed.reserve(m_pairs.size());
 }
 
 bool PairMerger::Merge(std::size_t count) {
+  if (!m_mesh.IndexFaces(count)) return false;
+  if (m_checked < m_pairs.size()) {
+    const std::size_t checked = m_checked + std::min(count, m_pairs.size() - m_checked);
+    for (std::size_t k = m_checked; k < checked; ++k)
+      if (!m_pairs[k].first || !m_pairs[k].second || m_mesh.IndexOf(*m_pairs[k].first) < 0 ||
+          m_mesh.IndexOf(*m_pairs[k].second) < 0)
+        throw VornEngine::ArgumentException("Pair " + std::to_string(k) + " names a face not in this mesh", "pairs");
+    m_checked = checked;
+    return false;
+  }
   const std::size_t end = m_pairs.size() - m_next < count ? m_pairs.size() : m_next + count;
   for (; m_next < end; ++m_next) {
     const auto& [first, second] = m_pairs[m_next];

@@ -1,6 +1,6 @@
 #pragma once
 // MergePairs in stages, so that a conversion paced over frames can spread a merge of hundreds of thousands of pairs
-// over them: the pairs a batch at a time, the absorbed faces removed, the faces read a batch at a time for the
+// over them: the faces indexed and the pairs checked a batch at a time, the pairs merged a batch at a time, the absorbed faces removed, the faces read a batch at a time for the
 // vertices they use, and the unused vertices removed. The result is MergePairs'.
 
 #include <cstddef>
@@ -15,11 +15,12 @@ namespace Plykit {
 
 class PairMerger {
  public:
-  // Checks the pairs as MergePairs does (ArgumentException, mesh untouched). Keeps a reference to the mesh, which
-  // must outlive the merge and change only through it meanwhile.
+  // Keeps a reference to the mesh, which must outlive the merge and change only through it meanwhile.
   PairMerger(PolyMesh& mesh, std::vector<std::pair<Face*, Face*>> pairs, bool smoothing);
 
-  // Merges up to `count` more pairs; true once every pair is merged.
+  // Indexes up to `count` more faces, else checks up to `count` more pairs as MergePairs does (ArgumentException,
+  // mesh untouched), else merges up to `count` more pairs; true once every pair is merged. No pair is merged
+  // before every pair is checked.
   bool Merge(std::size_t count);
   // Once every pair is merged: the absorbed faces leave the mesh.
   void RemoveAbsorbed();
@@ -32,6 +33,7 @@ class PairMerger {
   PolyMesh& m_mesh;
   std::vector<std::pair<Face*, Face*>> m_pairs;
   bool m_smoothing;
+  std::size_t m_checked = 0;
   std::size_t m_next = 0;
   FaceList m_merged;
   std::vector<const Face*> m_absorbed;

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/plykit/GroupNumbering.h"
+#include "platform/plykit/MeshCompiler.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/MeshRefresher.h"
 #include "platform/plykit/Shading.h"
+#include "platform/plykit/SubmeshLister.h"
 #include "platform/plykit/UnusedVertexRemover.h"
 #include "platform/plykit/UvProjection.h"
+#include "platform/plykit/VertexReplacer.h"
 
 namespace Plykit {
 
@@ -68,10 +73,9 @@ void PolyMesh::SetPositions(std::vector<Vector3> positions) {
 }
 
 void PolyMesh::SetPositions(std::vector<Vector3> positions, std::vector<int> groups) {
-  // Sized first, so that sizing the channels does not give every vertex a group of its own only to drop them.
-  m_sharedLookup.resize(positions.size());
-  SetPositions(std::move(positions));
-  SetSharedLookup(std::move(groups));
+  VertexReplacer replacer(*this, std::move(positions), std::move(groups));
+  replacer.Step(std::numeric_limits<std::size_t>::max());
+  replacer.Finish();
 }
 
 void PolyMesh::ResizeChannels() {
@@ -116,14 +120,19 @@ void PolyMesh::ForgetFaceIndex() {
   m_indexedFaces = 0;
 }
 
+bool PolyMesh::IndexFaces(std::size_t count) const {
+  if (m_indexedFaces == m_faces.size()) return true;
+  m_faceIndex.Reserve(m_faces.size());
+  const size_t end = m_indexedFaces + std::min(count, m_faces.size() - m_indexedFaces);
+  for (size_t i = m_indexedFaces; i < end; ++i)
+    *m_faceIndex.TryEmplace(m_faces[i].get(), static_cast<int>(i)).first = static_cast<int>(i);
+  m_indexedFaces = end;
+  return m_indexedFaces == m_faces.size();
+}
+
 int PolyMesh::IndexOf(const Face& face) const {
   // Faces join the table when a look-up needs them, so appending face after face does no table work.
-  if (m_indexedFaces < m_faces.size()) {
-    m_faceIndex.Reserve(m_faces.size());
-    for (size_t i = m_indexedFaces; i < m_faces.size(); ++i)
-      *m_faceIndex.TryEmplace(m_faces[i].get(), static_cast<int>(i)).first = static_cast<int>(i);
-    m_indexedFaces = m_faces.size();
-  }
+  IndexFaces(m_faces.size());
   const int* at = m_faceIndex.Find(&face);
   return at ? *at : -1;
 }
@@ -253,7 +262,15 @@ void PolyMesh::RebuildGroupsFromLookup() {
     if (number == static_cast<int>(sizes.size())) sizes.push_back(0);
     ++sizes[number];
   }
-  if (!ordered) RenumberLookup(sizes);
+  if (!ordered) {
+    int highest = -1;
+    for (int number : m_sharedLookup) highest = std::max(highest, number);
+    GroupNumbering numbering(std::move(m_sharedLookup), highest);
+    numbering.Step(std::numeric_limits<std::size_t>::max());
+    m_sharedLookup = numbering.TakeLookup();
+    m_sharedVertices = numbering.TakeGroups();
+    return;
+  }
   // Sized first, filled second: one allocation per group, none where a group's list of before is long enough.
   m_sharedVertices.resize(sizes.size());
   for (size_t g = 0; g < sizes.size(); ++g) {
@@ -261,26 +278,6 @@ void PolyMesh::RebuildGroupsFromLookup() {
     m_sharedVertices[g].reserve(sizes[g]);
   }
   for (int v = 0; v < static_cast<int>(m_sharedLookup.size()); ++v) m_sharedVertices[m_sharedLookup[v]].push_back(v);
-}
-
-void PolyMesh::RenumberLookup(std::vector<int>& sizes) {
-  sizes.clear();
-  int highest = -1;
-  for (int number : m_sharedLookup) highest = std::max(highest, number);
-  // Numbers are nearly always dense, so a table beats a hash map; sparse numbering falls back to one.
-  bool dense = highest < 4 * static_cast<int>(m_sharedLookup.size()) + 16;
-  std::vector<int> table(dense ? highest + 1 : 0, -1);
-  std::unordered_map<int, int> sparse;
-  for (int v = 0; v < static_cast<int>(m_sharedLookup.size()); ++v) {
-    int number = m_sharedLookup[v];
-    int* slot = dense ? &table[number] : &sparse.try_emplace(number, -1).first->second;
-    if (*slot < 0) {
-      *slot = static_cast<int>(sizes.size());
-      sizes.push_back(0);
-    }
-    ++sizes[*slot];
-    m_sharedLookup[v] = *slot;
-  }
 }
 
 void PolyMesh::SetSharedVertices(std::vector<std::vector<int>> groups) {
@@ -656,21 +653,9 @@ bool PolyMesh::TakeVertexChanges(std::vector<int>& vertices) {
 }
 
 CompiledMesh PolyMesh::Compile(Topology topology, int minSubmeshCount) const {
-  CheckIndexesForCompile();
-  CompiledMesh compiled;
-  compiled.positions = m_positions;
-  compiled.normals = m_normals;
-  compiled.tangents = m_tangents;
-  compiled.colors = m_colors;
-  compiled.uv0 = m_textures;
-  if (m_hasUVs[0]) compiled.uv1 = m_uvs[0];
-  if (m_hasUVs[1]) compiled.uv2 = m_uvs[1];
-  if (m_hasUVs[2]) compiled.uv3 = m_uvs[2];
-  int highest = -1;
-  for (const auto& face : m_faces) highest = std::max(highest, face->SubmeshIndex());
-  compiled.submeshes = GetSubmeshes(m_faces, std::max(minSubmeshCount, highest + 1), topology);
-  compiled.bounds = PositionBounds();
-  return compiled;
+  MeshCompiler compiler(*this, topology, minSubmeshCount);
+  compiler.Step(std::numeric_limits<std::size_t>::max());
+  return compiler.Take();
 }
 
 VornEngine::Bounds PolyMesh::PositionBounds() const {
@@ -753,27 +738,9 @@ void PolyMesh::ClearSelection() {
 // ---- Submeshes ----
 
 std::vector<Submesh> GetSubmeshes(const FaceList& faces, int submeshCount, Topology topology) {
-  int count = std::max(submeshCount, 1);
-  std::vector<std::vector<const Face*>> buckets(count);
-  for (const auto& face : faces) buckets[std::clamp(face->SubmeshIndex(), 0, count - 1)].push_back(face.get());
-  std::vector<Submesh> submeshes(count);
-  for (int s = 0; s < count; ++s) {
-    Submesh& submesh = submeshes[s];
-    bool quads = topology == Topology::Quads && !buckets[s].empty() &&
-                 std::all_of(buckets[s].begin(), buckets[s].end(), [](const Face* f) { return f->IsQuad(); });
-    submesh.topology = quads ? Topology::Quads : Topology::Triangles;
-    size_t size = 0;
-    for (const Face* face : buckets[s]) size += quads ? 4 : face->Indexes().size();
-    submesh.indexes.reserve(size);
-    for (const Face* face : buckets[s]) {
-      if (quads) {
-        for (const Edge& edge : face->Edges()) submesh.indexes.push_back(edge.a);
-      } else {
-        submesh.indexes.insert(submesh.indexes.end(), face->Indexes().begin(), face->Indexes().end());
-      }
-    }
-  }
-  return submeshes;
+  SubmeshLister lister(faces, submeshCount, topology);
+  lister.Step(std::numeric_limits<std::size_t>::max());
+  return lister.Take();
 }
 
 }  // namespace Plykit

@@ -41,7 +41,7 @@ class PolyMesh {
   // differ count as moved.
   void SetPositions(std::vector<VornEngine::Vector3> positions);
   // The positions with the shared groups as SetSharedLookup takes them, in one go: no vertex is first given a group
-  // of its own.
+  // of its own. VertexReplacer does the same in stages.
   void SetPositions(std::vector<VornEngine::Vector3> positions, std::vector<int> groups);
   const FaceList& Faces() const { return m_faces; }
   void SetFaces(FaceList faces);
@@ -51,6 +51,9 @@ class PolyMesh {
   int EdgeCount() const;
   // O(1); -1 when the face is not in this mesh.
   int IndexOf(const Face& face) const;
+  // Indexes up to `count` more faces for IndexOf, which indexes the rest itself; true once every face is. A caller
+  // paced over frames spreads the indexing of a large mesh with it.
+  bool IndexFaces(std::size_t count) const;
 
   // ---- Vertex channels ----
   const std::vector<VornEngine::Vector2>& Textures() const { return m_textures; }
@@ -119,6 +122,7 @@ class PolyMesh {
   // for bit; anything else (faces, groups, counts, UVs or colours set, any face edited anywhere) makes it whole.
   // MeshRefresher does the same in stages.
   void Refresh(int mask = RefreshMask::All);
+  // MeshCompiler does the same in stages.
   CompiledMesh Compile(Topology topology = Topology::Triangles, int minSubmeshCount = 0) const;
   // The check Refresh and Compile make first: InvalidOperationException naming the face for an index out of range.
   void CheckIndexesForCompile() const;
@@ -156,7 +160,9 @@ class PolyMesh {
   bool selectable = true;
 
  private:
-  friend class MeshRefresher;  // the refresh in stages
+  friend class MeshRefresher;   // the refresh in stages
+  friend class VertexReplacer;  // the vertices set in stages
+  friend class MeshCompiler;    // the compile in stages
 
   // ---- Change tracking ----
   // A change the vertex lists cannot describe: the next refresh and the next TakeVertexChanges are whole.
@@ -175,8 +181,6 @@ class PolyMesh {
                const std::optional<std::vector<VornEngine::Vector2>>& uvs,
                const std::optional<std::vector<std::vector<int>>>& groups, std::vector<int>* lookup);
   void RebuildGroupsFromLookup();
-  // Renumbers the lookup in order of first vertex; `sizes` ends as each group's vertex count.
-  void RenumberLookup(std::vector<int>& sizes);
   void DropEmptyGroups(const std::vector<int>& candidates);
   void ForgetFaceIndex();
 
@@ -222,7 +226,8 @@ class PolyMesh {
 };
 
 // Faces bucketed by submesh index as Compile does it, the indexes clamped to [0, submeshCount - 1] (at least one
-// submesh). With Quads a submesh of quads only lists each quad's corners in winding order.
+// submesh). With Quads a submesh of quads only lists each quad's corners in winding order. SubmeshLister does the
+// same in stages.
 std::vector<Submesh> GetSubmeshes(const FaceList& faces, int submeshCount, Topology topology);
 
 }  // namespace Plykit

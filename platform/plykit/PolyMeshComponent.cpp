@@ -60,6 +60,20 @@ void PolyMeshComponent::ToMesh(Topology topology, int minSubmeshCount) {
   InStep(target, topology, submeshCount);
 }
 
+MeshCompiler PolyMeshComponent::StartCompile(Topology topology) const {
+  return MeshCompiler(m_mesh, topology, std::max(0, MaterialCount()));
+}
+
+void PolyMeshComponent::ToMesh(MeshCompiler& compiler) {
+  const Topology topology = compiler.CompiledTopology();
+  const int submeshCount = compiler.MinSubmeshCount();
+  VornEngine::Mesh* target = TargetMesh();
+  if (WriteChangedVertices(target, topology, submeshCount)) return;
+  target->Clear();
+  ToEngineMesh(compiler.Take(), *target);
+  InStep(target, topology, submeshCount);
+}
+
 void PolyMeshComponent::InStep(VornEngine::Mesh* mesh, Topology topology, int submeshCount) {
   m_inStepMesh = mesh;
   m_inStepVersion = mesh ? mesh->Version() : 0;

@@ -13,6 +13,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/plykit/MeshCompiler.h"
 #include "platform/plykit/PolyMesh.h"
 
 namespace Plykit {
@@ -37,6 +38,10 @@ class PolyMeshComponent : public VornEngine::Component {
   void ToMesh(Topology topology = Topology::Triangles) { ToMesh(topology, 0); }
   // The same with at least `minSubmeshCount` submeshes.
   void ToMesh(Topology topology, int minSubmeshCount);
+  // ToMesh(topology) in stages: the compile of Mesh(), which the caller steps to its end while the mesh stays as it
+  // is, then ToMesh(compiler) writes the engine mesh as ToMesh(topology) does.
+  MeshCompiler StartCompile(Topology topology = Topology::Triangles) const;
+  void ToMesh(MeshCompiler& compiler);
   // The core refresh, then the refreshed channels written to the engine mesh when its vertex count matches (else
   // the next ToMesh writes them); in step as above, every channel of the changed vertices only. Collisions recomputes the bounds and makes every MeshCollider read the mesh again.
   void Refresh(int mask = RefreshMask::All);

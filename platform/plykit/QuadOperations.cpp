@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <limits>
 
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PairMerger.h"
+#include "platform/plykit/QuadPairFinder.h"
 
 namespace Plykit {
 
@@ -77,37 +78,20 @@ Face* BestPartner(const WingedEdge& wing, const QuadScores& scores) {
 
 FaceList MergePairs(PolyMesh& mesh, const std::vector<std::pair<Face*, Face*>>& pairs, bool smoothing) {
   PairMerger merger(mesh, pairs, smoothing);
-  merger.Merge(pairs.size());
+  while (!merger.Merge(std::numeric_limits<std::size_t>::max())) {
+  }
   merger.RemoveAbsorbed();
   merger.FindUnused(mesh.Faces().size());
   return merger.Finish();
 }
 
 FaceList ToQuads(PolyMesh& mesh, const FaceList& faces, bool smoothing) {
-  WingedEdgeList wings = GetWingedEdges(mesh, faces, true);
-  QuadScores scores;
-  for (WingedEdge* wing : wings)
-    for (WingedEdge* edge : FaceRing(wing))
-      if (edge->opposite && !scores.contains(edge->edge))
-        scores[edge->edge] = QuadScore(mesh, *edge, *edge->opposite, 0.9f);
-  std::unordered_set<Face*> processed;
   std::vector<std::pair<Face*, Face*>> pairs;
-  for (WingedEdge* wing : wings) {
-    if (!processed.insert(wing->face).second) continue;
-    float best = 0;
-    Face* partner = nullptr;
-    for (WingedEdge* edge : FaceRing(wing)) {
-      if (!edge->opposite || processed.contains(edge->opposite->face)) continue;
-      auto it = scores.find(edge->edge);
-      if (it != scores.end() && it->second > best && BestPartner(*edge->opposite, scores) == wing->face) {
-        best = it->second;
-        partner = edge->opposite->face;
-      }
+  {
+    QuadPairFinder finder(mesh, faces);
+    while (!finder.Step(std::numeric_limits<std::size_t>::max())) {
     }
-    if (partner) {
-      processed.insert(partner);
-      pairs.emplace_back(wing->face, partner);
-    }
+    pairs = finder.TakePairs();
   }
   return MergePairs(mesh, pairs, smoothing);
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/plykit/EngineMeshes.h"
+#include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/MeshCompiler.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/tests/MeshFixtures.h"
@@ -167,6 +170,42 @@ TEST(CompileTests, GetSubmeshesClampsIndexesIntoTheCount) {
   EXPECT_EQ(submeshes[2].indexes, (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(submeshes[2].topology, Topology::Quads);
   EXPECT_EQ(GetSubmeshes(mesh.Faces(), 0, Topology::Triangles).size(), 1u);
+}
+
+// Compiled a few faces or vertices at a time, over a submesh of quads, one of quads and triangles and an empty one,
+// the arrays are the one-call compile's.
+TEST(CompileTests, ACompileInStagesGivesTheSameArrays) {
+  PolyMesh mesh = Testing::Grid(3, 2);
+  Triangulate(mesh, {mesh.Faces()[4]});
+  for (int f = 0; f < mesh.FaceCount(); ++f) mesh.Faces()[f]->SetSubmeshIndex(f % 3 == 0 && mesh.Faces()[f]->IsQuad() ? 2 : 0);
+  mesh.SetUVs(2, std::vector<Vector4>(mesh.Positions().size(), Vector4(1, 0, 2, 0)));
+  mesh.Refresh();
+  for (const auto& [topology, minSubmeshes] : {std::pair{Topology::Triangles, 0}, std::pair{Topology::Quads, 4}}) {
+    const CompiledMesh whole = mesh.Compile(topology, minSubmeshes);
+    for (std::size_t step : {std::size_t{1}, std::size_t{5}}) {
+      SCOPED_TRACE(step);
+      MeshCompiler compiler(mesh, topology, minSubmeshes);
+      std::size_t calls = 1;
+      while (!compiler.Step(step)) ++calls;
+      EXPECT_GT(calls, mesh.Positions().size() / step);
+      const CompiledMesh staged = compiler.Take();
+      EXPECT_EQ(staged.positions, whole.positions);
+      EXPECT_EQ(staged.normals, whole.normals);
+      EXPECT_EQ(staged.tangents, whole.tangents);
+      EXPECT_EQ(staged.colors, whole.colors);
+      EXPECT_EQ(staged.uv0, whole.uv0);
+      EXPECT_TRUE(staged.uv1.empty());
+      EXPECT_EQ(staged.uv2, whole.uv2);
+      EXPECT_EQ(staged.bounds, whole.bounds);
+      ASSERT_EQ(staged.submeshes.size(), whole.submeshes.size());
+      for (std::size_t s = 0; s < whole.submeshes.size(); ++s) {
+        EXPECT_EQ(staged.submeshes[s].indexes, whole.submeshes[s].indexes);
+        EXPECT_EQ(staged.submeshes[s].topology, whole.submeshes[s].topology);
+      }
+    }
+  }
+  EXPECT_EQ(mesh.Compile(Topology::Quads, 4).submeshes[2].topology, Topology::Quads);
+  EXPECT_EQ(mesh.Compile(Topology::Quads, 4).submeshes[0].topology, Topology::Triangles);
 }
 
 }  // namespace

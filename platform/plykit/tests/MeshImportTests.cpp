@@ -90,7 +90,13 @@ TEST(ImportTests, AnImportInStagesMakesTheSameMesh) {
       PolyMesh staged = Testing::LoneQuad();
       MeshImporter importer(source, settings, staged);
       while (!importer.MakeFaces(step)) EXPECT_EQ(staged.FaceCount(), 1) << "nothing replaced before the stages";
-      importer.ReplaceVertices();
+      std::size_t calls = 1;
+      for (; !importer.ReplaceVertices(step); ++calls) {
+        if (staged.FaceCount() != 0) {
+          EXPECT_EQ(staged.VertexCount(), 4) << "the target whole until it is emptied";
+        }
+      }
+      EXPECT_GT(calls, source.positions.size() / step) << "the vertices replaced a batch at a time";
       EXPECT_EQ(staged.FaceCount(), 0);
       importer.ReplaceFaces();
       importer.Finish();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/PairMerger.h"
 #include "platform/plykit/QuadOperations.h"
+#include "platform/plykit/QuadPairFinder.h"
 #include "platform/plykit/tests/MeshFixtures.h"
 
 namespace Plykit {
@@ -36,8 +38,12 @@ TEST(PairMergerTests, AMergeInStagesMakesTheSameMesh) {
       auto [staged, pairs] = SplitGrid();
       PairMerger merger(staged, pairs, smoothing);
       std::size_t calls = 1;
-      while (!merger.Merge(step)) ++calls;
-      EXPECT_EQ(calls, (pairs.size() + step - 1) / step);
+      for (; !merger.Merge(step); ++calls) {
+        if (calls < pairs.size() / step) {
+          EXPECT_EQ(staged.Faces()[0]->Indexes().size(), 3u) << "nothing merged while the faces are indexed and checked";
+        }
+      }
+      EXPECT_GE(calls, 2 * pairs.size() / step);
       merger.RemoveAbsorbed();
       const int vertices = staged.VertexCount();
       for (calls = 1; !merger.FindUnused(step); ++calls) EXPECT_EQ(staged.VertexCount(), vertices);
@@ -58,14 +64,43 @@ TEST(PairMergerTests, AMergeInStagesMakesTheSameMesh) {
   }
 }
 
+// Found a face at a time, the pairs are the ones found in one call, each stage in its order, and they are the
+// pairs ToQuads merges: each grid quad's two halves.
+TEST(PairMergerTests, PairsFoundInStagesAreTheOnesFoundAtOnce) {
+  auto [mesh, halves] = SplitGrid();
+  QuadPairFinder whole(mesh, mesh.Faces());
+  while (!whole.Step(std::size_t{1} << 30)) {
+  }
+  const Pairs pairs = whole.TakePairs();
+  QuadPairFinder staged(mesh, mesh.Faces());
+  std::vector<QuadPairFinder::Stage> stages = {staged.CurrentStage()};
+  while (!staged.Step(1))
+    if (staged.CurrentStage() != stages.back()) stages.push_back(staged.CurrentStage());
+  EXPECT_EQ(stages, (std::vector<QuadPairFinder::Stage>{QuadPairFinder::Stage::Wings, QuadPairFinder::Stage::Scores,
+                                                        QuadPairFinder::Stage::Partners}));
+  EXPECT_EQ(staged.TakePairs(), pairs);
+  ASSERT_EQ(pairs.size(), halves.size());
+  for (const auto& [first, second] : halves)
+    EXPECT_TRUE(std::count(pairs.begin(), pairs.end(), std::pair(first, second)) +
+                    std::count(pairs.begin(), pairs.end(), std::pair(second, first)) == 1);
+  EXPECT_EQ(ToQuads(mesh, mesh.Faces(), false).size(), halves.size());
+}
+
 TEST(PairMergerTests, APairNamingAFaceOutsideTheMeshIsRefusedBeforeAnythingChanges) {
   auto [mesh, pairs] = SplitGrid();
   PolyMesh other = Testing::LoneQuad();
   pairs.back().second = other.Faces()[0].get();
   const int faces = mesh.FaceCount();
-  EXPECT_THROW(PairMerger(mesh, pairs, false), VornEngine::ArgumentException);
+  // Checked a pair at a time, the last pair is refused before the first is merged.
+  auto merge = [&mesh](const Pairs& given) {
+    PairMerger merger(mesh, given, false);
+    while (!merger.Merge(1)) {
+    }
+  };
+  EXPECT_THROW(merge(pairs), VornEngine::ArgumentException);
   pairs.back().second = nullptr;
-  EXPECT_THROW(PairMerger(mesh, pairs, false), VornEngine::ArgumentException);
+  EXPECT_THROW(merge(pairs), VornEngine::ArgumentException);
+  EXPECT_THROW(MergePairs(mesh, pairs, false), VornEngine::ArgumentException);
   EXPECT_EQ(mesh.FaceCount(), faces);
   EXPECT_EQ(mesh.Faces()[0]->Indexes().size(), 3u);
 }

@@ -1,0 +1,42 @@
+#pragma once
+// PolyMesh::Compile in stages, so that a command paced over frames can spread the compile of a large mesh over
+// them: the faces read a batch at a time for the highest submesh, the channels copied a batch of vertices at a time,
+// then the index lists made as SubmeshLister makes them, and the bounds (PositionBounds) once. The mesh must not change
+// meanwhile. The result is Compile's.
+
+#include <cstddef>
+#include <optional>
+
+#include "platform/plykit/CompiledMesh.h"
+#include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/SubmeshLister.h"
+
+namespace Plykit {
+
+class MeshCompiler {
+ public:
+  // Checks the indexes as Compile does (InvalidOperationException naming the face). Keeps a reference to the mesh,
+  // which must outlive the compile.
+  MeshCompiler(const PolyMesh& mesh, Topology topology, int minSubmeshCount);
+
+  // Does up to `count` more faces (or vertices) of the current pass; true once every pass is done.
+  bool Step(std::size_t count);
+  // Once every pass is done: the compiled arrays.
+  CompiledMesh Take();
+  Topology CompiledTopology() const { return m_topology; }
+  int MinSubmeshCount() const { return m_minSubmeshes; }
+
+ private:
+  void Channels(std::size_t begin, std::size_t end);
+
+  const PolyMesh& m_mesh;
+  Topology m_topology;
+  int m_minSubmeshes;
+  int m_pass = 0;
+  std::size_t m_next = 0;
+  int m_highest = -1;
+  CompiledMesh m_compiled;
+  std::optional<SubmeshLister> m_lister;
+};
+
+}  // namespace Plykit
