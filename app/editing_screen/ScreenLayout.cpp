@@ -274,7 +274,7 @@ void ScreenLayout::DrawArrow(VornEngine::UI::Dropdown& dropdown) {
 
 // A drop-down's list lies outside the control (a template it copies when it opens), so its rows are sized apart: a
 // touch target each with a readable label, up to six shown at once.
-void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown) {
+void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown, float row) {
   constexpr float kShownRows = 6;
   constexpr float kPad = 4;
   UI::RectTransform* list = dropdown.Template();
@@ -282,11 +282,11 @@ void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown) {
   VornEngine::Transform* content = viewport ? viewport->Find("Content") : nullptr;
   auto* item = content ? static_cast<UI::RectTransform*>(content->Find("Item")) : nullptr;
   if (item == nullptr) return;
-  list->SetSizeDelta({list->SizeDelta().x, kShownRows * (kMinTouchTarget + 2 * kPad)});
+  list->SetSizeDelta({list->SizeDelta().x, kShownRows * (row + 2 * kPad)});
   if (auto* scroll = list->SceneObject()->GetComponent<UI::ScrollRect>()) scroll->SetScrollSensitivity(kWheelNotch);
-  static_cast<UI::RectTransform*>(item->Parent())->SetSizeDelta({0, kMinTouchTarget + 2 * kPad});
+  static_cast<UI::RectTransform*>(item->Parent())->SetSizeDelta({0, row + 2 * kPad});
   item->SetAnchoredPosition({0, -kPad});
-  item->SetSizeDelta({0, kMinTouchTarget});
+  item->SetSizeDelta({0, row});
   if (auto* mark = static_cast<UI::RectTransform*>(item->Find("Item Checkmark"))) {
     mark->SetAnchoredPosition({30, 0});
     mark->SetSizeDelta({36, 36});

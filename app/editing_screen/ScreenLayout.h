@@ -143,9 +143,10 @@ struct ScreenLayout {
   // Anchors, pivot, anchored position and size of a rectangle in one call.
   static void Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin, VornEngine::Vector2 anchorMax,
                     VornEngine::Vector2 pivot, VornEngine::Vector2 position, VornEngine::Vector2 size);
-  // Sizes a control for a finger, and every label on it to the least readable size; a drop-down's list rows too.
+  // Sizes a control for a finger, and every label on it to the least readable size; a drop-down's list rows too
+  // (as high as a touch target, or as given where a finger needs more units).
   static void SizeControl(VornEngine::Component& control, float width, float height);
-  static void SizeListRows(VornEngine::UI::Dropdown& dropdown);
+  static void SizeListRows(VornEngine::UI::Dropdown& dropdown, float row = kMinTouchTarget);
   // A drop-down's arrow drawn as a chevron at its right end, clear of its caption.
   static void DrawArrow(VornEngine::UI::Dropdown& dropdown);
   // Pinned to one point of its parent (0..1 each way), the pivot there too.
