@@ -45,8 +45,8 @@ std::vector<UI::RectTransform*> BarControls(UI::RectTransform& bar) {
 }
 
 // A bar hung from the canvas's top, `below` units under it: where its controls are under a finger high, the bar grows
-// to hold them so, as far in from its edges as built, and each keeps its right end (or stands as far left of the next
-// as built) at least a finger wide. Returns the bar's height.
+// to hold them so, as far in from its edges as built; each keeps its place but one under a finger wide, which grows
+// leftwards from its right end, and one that its grown neighbour on the right pushes left. Returns the bar's height.
 float GrowBar(UI::RectTransform& bar, float below, float finger) {
   const float height = bar.OffsetMax().y - bar.OffsetMin().y;
   const std::vector<UI::RectTransform*> controls = BarControls(bar);
@@ -69,10 +69,17 @@ float GrowBar(UI::RectTransform& bar, float below, float finger) {
     const float builtRight = builtLeft + r.width;
     const float right = std::min(builtRight, limit);
     const float left = right - std::max(r.width, finger);
-    control->SetAnchorMin({0, 0});
-    control->SetAnchorMax({0, 1});
-    control->SetOffsetMin({left, inset});
-    control->SetOffsetMax({right, -inset});
+    control->SetAnchorMin({control->AnchorMin().x, 0});
+    control->SetAnchorMax({control->AnchorMax().x, 1});
+    control->SetOffsetMin({control->OffsetMin().x, inset});
+    control->SetOffsetMax({control->OffsetMax().x, -inset});
+    // A control that grows or moves keeps its place from the bar's right end, as wide as it grew.
+    if (right != builtRight || left != builtLeft) {
+      control->SetAnchorMin({1, 0});
+      control->SetAnchorMax({1, 1});
+      control->SetOffsetMin({left - barWidth, inset});
+      control->SetOffsetMax({right - barWidth, -inset});
+    }
     limit = left - kGap;
   }
   return grown;
