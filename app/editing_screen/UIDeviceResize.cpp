@@ -55,6 +55,8 @@ bool IsPortrait() { return VornEngine::Screen::Width() < VornEngine::Screen::Hei
 // The scene bar's lower edge as built (its buttons inset 8 above it), and the sculpt and paint strips' held sideways.
 constexpr float kBarBottom = ScreenLayout::kSceneBarBottom - 8;
 constexpr float kStripLowerEdge = 15;
+// The rename dialog's field as built, 100 units narrower than the dialog.
+constexpr float kRenameFieldWidth = ScreenLayout::kDialogWidthLandscape - 100;
 
 bool SculptingOrPainting() {
   const int mode = UIModalManager::GetMode();
@@ -529,6 +531,14 @@ void UIDeviceResize::LayOutDialogs() {
     GrownDialog& grown = kept != m_dialogs.end() ? *kept : m_dialogs.emplace_back(rect);
     grown.LayOut(labels, width, SafeSize().y - 2 * ScreenLayout::kMargin);
   }
+  // The rename field keeps its built margins inside a dialog narrower than built (a small phone upright).
+  const UIModalManager* manager = UIModalManager::Instance.Get();
+  if (auto* field = manager && manager->RenameMenuInput
+                        ? static_cast<VornEngine::UI::RectTransform*>(manager->RenameMenuInput->Transform())
+                        : nullptr) {
+    constexpr float kFieldMargins = ScreenLayout::kDialogWidthLandscape - kRenameFieldWidth;
+    field->SetSizeDelta({std::min(kRenameFieldWidth, width - kFieldMargins), field->SizeDelta().y});
+  }
   // Core's option panel is as wide, its height its choices'.
   const Arbelt::QvCommon::ActionOptionsModal* options = Arbelt::QvCommon::ActionOptionsModal::Instance.Get();
   if (auto* panel = options ? dynamic_cast<VornEngine::UI::RectTransform*>(options->ActionOptionsToolbar.Get()) : nullptr) {
@@ -754,7 +764,15 @@ void UIDeviceResize::PlaceUnderTopBar() {
     Place(PlykitTools,
           {(topBarGroups.x - topBarGroups.y - built) / 2, -(ScreenLayout::kModeBarTopBeside + topBarDrop / 2)});
   }
-  Place(MiniMenu, {132, -MiniMenuTop()});
+  // Beside the menu button, but where the screen is too narrow or too low for it there (a small phone), as far left
+  // and up as keeps it inside the margins, never over the top bar.
+  float x = 132, top = MiniMenuTop();
+  if (MiniMenu && FingerSized()) {
+    x = std::max(ScreenLayout::kMargin, std::min(x, SafeWidth() - ScreenLayout::kMargin - MiniMenu->SizeDelta().x));
+    top = std::max(ScreenLayout::kTopBarHeight + topBarDrop,
+                   std::min(top, SafeSize().y - ScreenLayout::kMargin - PackedHeight(*MiniMenu)));
+  }
+  Place(MiniMenu, {x, -top});
 }
 
 float UIDeviceResize::MiniMenuTop() const { return (IsPortrait() ? 250.0f : 140.0f) + topBarDrop; }

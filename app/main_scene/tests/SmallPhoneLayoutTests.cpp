@@ -158,6 +158,34 @@ class SmallPhoneLayoutTest : public Testing::EngineTest {
     }
   }
 
+  // An opened menu, panel or dialog: each of its controls a finger wide, where it shows inside the safe area, and
+  // none over another of its row or column.
+  void CheckOpened(const VornEngine::SceneObject& opened) {
+    const Rect safe = VornEngine::Screen::SafeArea();
+    const float millimetre = VornEngine::Screen::Dpi() / 25.4f;
+    std::vector<const UI::Selectable*> controls;
+    for (const UI::Selectable* control : opened.GetComponentsInChildren<UI::Selectable>()) {
+      if (control->Interactable() && dynamic_cast<const UI::Scrollbar*>(control) == nullptr &&
+          !IsEmpty(ShownRect(*control))) {
+        controls.push_back(control);
+      }
+    }
+    ASSERT_FALSE(controls.empty()) << opened.Name() << " shows no control";
+    for (const UI::Selectable* control : controls) {
+      const Rect whole = FullRect(*control), shown = ShownRect(*control);
+      const std::string path = PathOf(control->Transform());
+      EXPECT_GE(std::min(whole.width, whole.height), ScreenLayout::kMinTouchMillimetres * millimetre - 0.5f)
+          << path << " at " << Describe(whole) << " is under 7 mm";
+      EXPECT_TRUE(shown.XMin() >= safe.XMin() - 0.5f && shown.YMin() >= safe.YMin() - 0.5f &&
+                  shown.XMax() <= safe.XMax() + 0.5f && shown.YMax() <= safe.YMax() + 0.5f)
+          << path << " at " << Describe(shown) << " leaves the safe area";
+      for (const UI::Selectable* other : controls) {
+        if (other <= control || other->Transform()->Parent() != control->Transform()->Parent()) continue;
+        EXPECT_FALSE(Overlap(whole, FullRect(*other))) << path << " overlaps " << PathOf(other->Transform());
+      }
+    }
+  }
+
   UIModalManager* manager = nullptr;
   VornEngine::SceneObject* root = nullptr;
 };
@@ -179,6 +207,38 @@ TEST_F(SmallPhoneLayoutTest, EveryWorkspaceKeepsEveryControlAFingerWideAndApartB
         if (manager->customUVEditor->uvEditorPanel->ActiveInHierarchy()) manager->customUVEditor->ToggleEditor();
         Tick(2, 1.0f / 30);
         CheckRules();
+      }
+    }
+  }
+}
+
+// The Modeling workspace's menus, toolbars and the rename dialog, opened one at a time.
+TEST_F(SmallPhoneLayoutTest, EveryMenuToolbarAndDialogKeepsItsControlsAFingerWideBothWays) {
+  struct Opening {
+    const char* name;
+    VornEngine::SceneObject* (*open)(UIModalManager&);
+  };
+  const Opening openings[] = {
+      {"settings", [](UIModalManager& m) { UIModalManager::ToggleSettingsMenu(); return m.SettingsMenu.Get(); }},
+      {"camera", [](UIModalManager& m) { UIModalManager::ToggleCameraMenu(); return m.CameraMenu.Get(); }},
+      {"menu", [](UIModalManager& m) { UIModalManager::ToggleMiniMenu(); return m.MiniMenu.Get(); }},
+      {"create", [](UIModalManager& m) { UIModalManager::ShowShapeModal(); return m.ShapeModal.Get(); }},
+      {"select", [](UIModalManager& m) { UIModalManager::ShowSelectModal(); return m.SelectModal.Get(); }},
+      {"edit", [](UIModalManager& m) { UIModalManager::ShowEditModal(); return m.EditModal.Get(); }},
+      {"rename", [](UIModalManager& m) { m.ShowRename(true, m.SceneGrid.Get()); return m.RenameMenu.Get(); }},
+  };
+  for (const Phone& phone : kPhones) {
+    for (const bool upright : {false, true}) {
+      Load(upright, phone);
+      for (const Opening& opening : openings) {
+        SCOPED_TRACE(std::string(phone.name) + (upright ? " upright, " : " sideways, ") + opening.name);
+        VornEngine::SceneObject* opened = opening.open(*manager);
+        Tick(2, 1.0f / 30);
+        ASSERT_TRUE(opened != nullptr && opened->ActiveInHierarchy());
+        CheckOpened(*opened);
+        UIModalManager::HideModals();
+        manager->RenameMenu->SetActive(false);
+        Tick(2, 1.0f / 30);
       }
     }
   }
