@@ -187,9 +187,9 @@ float StyleBarControl(UI::RectTransform& control, float labelSize, float band) {
       for (UI::Text* text : list->SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
         text->SetFontSize(static_cast<int>(labelSize));
       }
-      // As wide as the control, unless narrowed below.
-      list->SetSizeDelta({0, list->SizeDelta().y});
-      list->SetAnchoredPosition({0, list->AnchoredPosition().y});
+      // As wide as the control and under it, unless narrowed below (and moved by the device layout).
+      list->SetOffsetMin({0, list->OffsetMin().y});
+      list->SetOffsetMax({0, list->OffsetMax().y});
     }
     UI::RectTransform* caption = Child(*dropdown, "Label");
     const UI::Text* text = caption ? caption->SceneObject()->GetComponent<UI::Text>() : nullptr;
@@ -271,9 +271,7 @@ void Narrow(const Narrowing& step) {
   switch (step.kind) {
     case Narrowing::Kind::Caption:
       if (UI::RectTransform* list = control.SceneObject()->GetComponent<UI::Dropdown>()->Template()) {
-        const float extra = control.SizeDelta().x - step.width;
-        list->SetSizeDelta({extra, list->SizeDelta().y});
-        list->SetAnchoredPosition({extra / 2, list->AnchoredPosition().y});
+        list->SetOffsetMax({control.SizeDelta().x - step.width, list->OffsetMax().y});
       }
       break;
     case Narrowing::Kind::IconOnly: {
@@ -401,8 +399,8 @@ void ScreenLayout::DrawArrow(VornEngine::UI::Dropdown& dropdown) {
 // A drop-down's list lies outside the control (a template it copies when it opens), so its rows are sized apart: a
 // touch target each with a readable label, up to six shown at once.
 void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown, float row) {
-  constexpr float kShownRows = 6;
-  constexpr float kPad = 4;
+  constexpr float kShownRows = kListRowsShown;
+  constexpr float kPad = kListRowPad;
   UI::RectTransform* list = dropdown.Template();
   VornEngine::Transform* viewport = list ? list->Find("Viewport") : nullptr;
   VornEngine::Transform* content = viewport ? viewport->Find("Content") : nullptr;

@@ -155,6 +155,9 @@ struct ScreenLayout {
   // (as high as a touch target, or as given where a finger needs more units).
   static void SizeControl(VornEngine::Component& control, float width, float height);
   static void SizeListRows(VornEngine::UI::Dropdown& dropdown, float row = kMinTouchTarget);
+  // How many rows such a list shows at once, and the pad above and below each.
+  static constexpr float kListRowsShown = 6;
+  static constexpr float kListRowPad = 4;
   // A drop-down's arrow drawn as a chevron at its right end, clear of its caption.
   static void DrawArrow(VornEngine::UI::Dropdown& dropdown);
   // Pinned to one point of its parent (0..1 each way), the pivot there too.

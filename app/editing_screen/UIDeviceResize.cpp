@@ -180,6 +180,26 @@ void UIDeviceResize::LayOutTopBar() {
   topBarDrop = fit.drop;
   topBarGroups = fit.groups;
   const float under = ScreenLayout::kTopBarHeight + topBarDrop;
+  // The workspace list opens under its drop-down. On a finger-sized screen, where the room under the bar holds too
+  // few of its rows (a list too long for the screen opens above it, out of sight), it is only as long as its rows
+  // (a touch target apart, the first a pad under its top) and rises over the bar as far as it must to stay inside
+  // the margin, never past the safe area's top, beside the drop-down.
+  const UIModalManager* manager = UIModalManager::Instance.Get();
+  if (VornEngine::UI::RectTransform* list = manager && manager->Mode ? manager->Mode->Template() : nullptr) {
+    constexpr float kRow = ScreenLayout::kMinTouchTarget, kPad = ScreenLayout::kListRowPad, kBelow = 2;
+    const float rows = static_cast<float>(std::max<std::size_t>(1, manager->Mode->Options().size()));
+    const float tall = FingerSized() ? rows * kRow + kPad : ScreenLayout::kListRowsShown * (kRow + 2 * kPad);
+    const float rise =
+        FingerSized() ? std::clamp(under + tall - (SafeSize().y - ScreenLayout::kMargin), 0.0f, under - kBelow) : 0;
+    list->SetSizeDelta({list->SizeDelta().x, tall});
+    list->SetAnchoredPosition({list->AnchoredPosition().x, kBelow + rise});
+    // Risen, it opens beside the drop-down, whose caption it would cover.
+    if (rise > 0) {
+      const float beside = static_cast<VornEngine::UI::RectTransform*>(manager->Mode->Transform())->SizeDelta().x;
+      list->SetOffsetMin({list->OffsetMin().x + beside, list->OffsetMin().y});
+      list->SetOffsetMax({list->OffsetMax().x + beside, list->OffsetMax().y});
+    }
+  }
   if (VornEngine::UI::RectTransform* view = SettingsView()) view->SetOffsetMax({view->OffsetMax().x, -under});
   if (SceneViewMenu) SceneViewMenu->SetOffsetMax({SceneViewMenu->OffsetMax().x, -under});
 }

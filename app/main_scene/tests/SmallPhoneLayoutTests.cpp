@@ -225,6 +225,7 @@ TEST_F(SmallPhoneLayoutTest, EveryMenuToolbarAndDialogKeepsItsControlsAFingerWid
       {"create", [](UIModalManager& m) { UIModalManager::ShowShapeModal(); return m.ShapeModal.Get(); }},
       {"select", [](UIModalManager& m) { UIModalManager::ShowSelectModal(); return m.SelectModal.Get(); }},
       {"edit", [](UIModalManager& m) { UIModalManager::ShowEditModal(); return m.EditModal.Get(); }},
+      {"workspaces", [](UIModalManager& m) { m.Mode->Show(); return m.Mode->Transform()->Find("Dropdown List")->SceneObject(); }},
       {"rename", [](UIModalManager& m) { m.ShowRename(true, m.SceneGrid.Get()); return m.RenameMenu.Get(); }},
   };
   for (const Phone& phone : kPhones) {
@@ -237,6 +238,7 @@ TEST_F(SmallPhoneLayoutTest, EveryMenuToolbarAndDialogKeepsItsControlsAFingerWid
         ASSERT_TRUE(opened != nullptr && opened->ActiveInHierarchy());
         CheckOpened(*opened);
         UIModalManager::HideModals();
+        manager->Mode->Hide();
         manager->RenameMenu->SetActive(false);
         Tick(2, 1.0f / 30);
       }
