@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/documents/StartScreenFit.h"
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIDocumentScript.h"
 #include "app/editing_screen/IErrorLogViewer.h"
@@ -26,6 +27,7 @@
 #include "platform/formats/DateTime.h"
 #include "platform/formats/Png.h"
 #include "platform/graphics/QualitySettings.h"
+#include "platform/ui/Canvas.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Image.h"
@@ -85,6 +87,21 @@ std::string LocalShortDate(std::chrono::system_clock::time_point utc) {
 
 void UIStartScreen::OnFirstFrame() {
   Instance = this;
+  // The canvas's units first, so the tiles are made from a template sized for a finger in them.
+  if (scaler) {
+    const bool tablet =
+        Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet;
+    const VornEngine::Vector2 device = tablet ? VornEngine::Vector2(2880, 1620) : VornEngine::Vector2(1920, 1080);
+    const VornEngine::Vector2 screen(static_cast<float>(VornEngine::Screen::Width()),
+                                     static_cast<float>(VornEngine::Screen::Height()));
+    scaler->SetReferenceResolution(ScreenLayout::ReadableReference(device, screen, VornEngine::Screen::Dpi()));
+    scaler->UpdateScale();
+    auto* canvas = scaler->SceneObject()->GetComponent<VornEngine::UI::Canvas>();
+    if (canvas != nullptr && DocumentTemplate) {
+      StartScreenFit::Apply(*scaler->SceneObject()->GetComponent<VornEngine::UI::RectTransform>(), *DocumentTemplate,
+                            StartScreenFit::Finger(canvas->ScaleFactor(), VornEngine::Screen::Dpi()));
+    }
+  }
   GetFiles();
   if (SortOrderDropdown) {
     SortOrderDropdown->OnValueChanged().AddListener(
@@ -96,14 +113,6 @@ void UIStartScreen::OnFirstFrame() {
   }
   if (YesDelete) YesDelete->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(this, &UIStartScreen::YesDeleteAction));
   if (NoDelete) NoDelete->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(this, &UIStartScreen::NoDeleteAction));
-  if (scaler) {
-    const bool tablet =
-        Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet;
-    const VornEngine::Vector2 device = tablet ? VornEngine::Vector2(2880, 1620) : VornEngine::Vector2(1920, 1080);
-    const VornEngine::Vector2 screen(static_cast<float>(VornEngine::Screen::Width()),
-                                     static_cast<float>(VornEngine::Screen::Height()));
-    scaler->SetReferenceResolution(ScreenLayout::ReadableReference(device, screen, VornEngine::Screen::Dpi()));
-  }
   const std::vector<std::string>& levels = VornEngine::QualitySettings::Names();
   if (std::find(levels.begin(), levels.end(), "Low") != levels.end()) VornEngine::QualitySettings::SetQualityLevel("Low", true);
   VornEngine::Physics::SetAutoSimulation(false);

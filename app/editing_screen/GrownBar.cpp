@@ -67,7 +67,11 @@ Vector2 GrownBar::LayOut(UI::RectTransform& bar, float labelSize, Vector2 built,
       auto& band = static_cast<UI::RectTransform&>(*label->Transform());
       // Stacked by geometry, not by name: the select-hidden eye keeps the shell's name "Image" over a label band.
       const bool stacked = parts.icon && band.AnchorMax().y == 0;
-      if (!grown) {
+      const bool iconAlone = grown && run == Run::Icons && stacked;
+      label->SetEnabled(!iconAlone);
+      if (iconAlone) {
+        parts.icon->SetOffsetMin({parts.icon->OffsetMin().x, -parts.icon->OffsetMax().y});
+      } else if (!grown) {
         label->SetFontSize(static_cast<int>(L::kLabelSize));
         label->SetResizeTextMinSize(static_cast<int>(L::kMinLabelSize));
         label->SetResizeTextMaxSize(static_cast<int>(L::kLabelSize));
@@ -80,7 +84,7 @@ Vector2 GrownBar::LayOut(UI::RectTransform& bar, float labelSize, Vector2 built,
         label->SetFontSize(static_cast<int>(labelSize));
         label->SetResizeTextMinSize(static_cast<int>(labelSize));
         label->SetResizeTextMaxSize(static_cast<int>(labelSize));
-        if (run == Run::Row) {
+        if (run == Run::Row || run == Run::Icons) {
           control.x = std::max(built.x, std::ceil(WidthAt(*label, label->GetText(), labelSize) + 2 * rowPad));
         } else if (run == Run::WrappedRow) {
           control.x = std::max(built.x, std::ceil(ToolbarGrid::WidestWord(*label, labelSize) + 2 * rowPad));
@@ -94,7 +98,7 @@ Vector2 GrownBar::LayOut(UI::RectTransform& bar, float labelSize, Vector2 built,
         if (stacked) {
           band.SetSizeDelta({band.SizeDelta().x, lineBand});
           parts.icon->SetOffsetMin({parts.icon->OffsetMin().x, lineBand});
-          control.y = run == Run::Row ? built.y : std::max(built.y, lineBand + kIconRoom);
+          control.y = run == Run::Row || run == Run::Icons ? built.y : std::max(built.y, lineBand + kIconRoom);
         } else {
           control.y = std::max(built.y, lineBand + (parts.pinnedIcon ? PinnedRoom(*parts.icon) : 2 * pad));
         }

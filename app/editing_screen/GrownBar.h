@@ -11,7 +11,8 @@ namespace Tavrin {
 struct GrownBar {
   // A row's labels on one line each, or broken between words (each control as wide as its widest word) where one
   // line each leaves the row wider than its room.
-  enum class Run { Column, Row, WrappedRow };
+  // An icons row's controls show their icons alone, as built, where their labels would take too much room.
+  enum class Run { Column, Row, WrappedRow, Icons };
   // Lays the bar's controls out for labels of this size, each built `built` large: as built at
   // `ScreenLayout::kLabelSize` or less (a bar grown before is given back its built controls and labels); larger, a
   // column's controls all as wide as its widest word needs, each label on as many lines as its words need there, and a

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/editing_screen/ToolbarGrid.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -65,15 +66,37 @@ bool IsPlaceholder(const UI::Text& text) {
 
 }  // namespace
 
-VornEngine::Vector2 ScreenLayout::ReadableReference(VornEngine::Vector2 device, VornEngine::Vector2 screen, float dpi) {
+namespace {
+
+// The canvas's pixels a unit for a device's reference on this screen: fitted to it, or as large as a readable label
+// needs (never more than the phone's reference gives), or as a finger's touch target needs; and the last alone.
+struct Scales {
+  float fitted, readable, finger;
+};
+
+Scales ScalesFor(VornEngine::Vector2 device, VornEngine::Vector2 screen, float dpi) {
   const auto scaleFor = [screen](VornEngine::Vector2 reference) {
     return std::sqrt((screen.x / reference.x) * (screen.y / reference.y));
   };
   const float fitted = scaleFor(device);
-  const float readable = std::max(kMinLabelPixels, kMinLabelMillimetres * dpi / 25.4f) / kMinLabelSize;
-  const float scale = std::max(fitted, std::min(readable, scaleFor(kPhoneReference)));
-  if (!(fitted > 0) || !(scale > fitted)) return device;
-  return device * (fitted / scale);
+  const float label = std::max(ScreenLayout::kMinLabelPixels, ScreenLayout::kMinLabelMillimetres * dpi / 25.4f) /
+                      ScreenLayout::kMinLabelSize;
+  return {fitted, std::min(label, scaleFor(ScreenLayout::kPhoneReference)),
+          ScreenLayout::kMinTouchMillimetres * dpi / 25.4f / ScreenLayout::kMinTouchTarget};
+}
+
+}  // namespace
+
+VornEngine::Vector2 ScreenLayout::ReadableReference(VornEngine::Vector2 device, VornEngine::Vector2 screen, float dpi) {
+  const Scales scales = ScalesFor(device, screen, dpi);
+  const float scale = std::max({scales.fitted, scales.readable, scales.finger});
+  if (!(scales.fitted > 0) || !(scale > scales.fitted)) return device;
+  return device * (scales.fitted / scale);
+}
+
+bool ScreenLayout::FingerSized(VornEngine::Vector2 device, VornEngine::Vector2 screen, float dpi) {
+  const Scales scales = ScalesFor(device, screen, dpi);
+  return scales.fitted > 0 && scales.finger > std::max(scales.fitted, scales.readable);
 }
 
 bool ScreenLayout::ModeBarUnderTopBar(VornEngine::Vector2 screen, float safeWidth, VornEngine::Vector2 reference,
@@ -164,6 +187,9 @@ float StyleBarControl(UI::RectTransform& control, float labelSize, float band) {
       for (UI::Text* text : list->SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
         text->SetFontSize(static_cast<int>(labelSize));
       }
+      // As wide as the control and under it, unless narrowed below (and moved by the device layout).
+      list->SetOffsetMin({0, list->OffsetMin().y});
+      list->SetOffsetMax({0, list->OffsetMax().y});
     }
     UI::RectTransform* caption = Child(*dropdown, "Label");
     const UI::Text* text = caption ? caption->SceneObject()->GetComponent<UI::Text>() : nullptr;
@@ -175,17 +201,100 @@ float StyleBarControl(UI::RectTransform& control, float labelSize, float band) {
   auto* label = static_cast<UI::RectTransform*>(control.Find("Text"));
   UI::Text* text = label ? label->SceneObject()->GetComponent<UI::Text>() : nullptr;
   if (text == nullptr) return 0;
+  label->SceneObject()->SetActive(true);
   SizeBarLabel(*text, labelSize, shrinks);
+  text->SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Overflow);
   if (auto* icon = static_cast<UI::RectTransform*>(control.Find("Icon"))) {
+    icon->SceneObject()->SetActive(true);
     label->SetSizeDelta({label->SizeDelta().x, band});
     icon->SetOffsetMin({icon->OffsetMin().x, band});
   }
   return text->GetText().empty() ? 0 : text->PreferredWidthOf(text->GetText()) + 2 * kBarLabelPad;
 }
 
+// One way the top bar gives up room where its labels would otherwise take it onto another row: a control whose icon
+// says what it does alone (menu, undo, redo, settings, create, edit) shows it alone, a touch target wide; the
+// workspace drop-down shows its current workspace only, its list as wide as its longest name.
+// Last, a workspace button of several words breaks its label between them onto two lines in the whole control, and
+// gives up its icon for the room.
+struct Narrowing {
+  enum class Kind { IconOnly, Caption, TwoLines };
+  UI::RectTransform* control;
+  float width;
+  Kind kind;
+};
+
+std::vector<Narrowing> Narrowings(UI::RectTransform& left, UI::RectTransform& right) {
+  std::vector<Narrowing> steps;
+  const auto iconOnly = [&](VornEngine::Transform* control) {
+    auto* rect = static_cast<UI::RectTransform*>(control);
+    if (rect != nullptr && rect->SceneObject()->ActiveSelf() && rect->Find("Icon") != nullptr &&
+        rect->Find("Text") != nullptr) {
+      steps.push_back({rect, BuiltWidth(*rect), Narrowing::Kind::IconOnly});
+    }
+  };
+  for (int i = 0; i < right.ChildCount(); ++i) iconOnly(right.GetChild(i));
+  iconOnly(left.Find("MiniMenuButton"));
+  if (auto* mode = static_cast<UI::RectTransform*>(left.Find("Mode"))) {
+    auto* dropdown = mode->SceneObject()->GetComponent<UI::Dropdown>();
+    UI::RectTransform* caption = dropdown ? Child(*dropdown, "Label") : nullptr;
+    const UI::Text* text = caption ? caption->SceneObject()->GetComponent<UI::Text>() : nullptr;
+    if (text != nullptr && mode->SceneObject()->ActiveSelf()) {
+      const auto& options = dropdown->Options();
+      const int at = dropdown->Value();
+      const bool known = at >= 0 && at < static_cast<int>(options.size());
+      const float need = known ? text->PreferredWidthOf(options[static_cast<std::size_t>(at)].Text()) +
+                                     caption->OffsetMin().x - caption->OffsetMax().x + kBarLabelPad
+                               : mode->SizeDelta().x;
+      if (need < mode->SizeDelta().x) steps.push_back({mode, std::ceil(need), Narrowing::Kind::Caption});
+    }
+  }
+  iconOnly(left.Find("CreateButton"));
+  iconOnly(left.Find("ModifyButton"));
+  for (int i = 0; i < left.ChildCount(); ++i) {
+    auto* rect = static_cast<UI::RectTransform*>(left.GetChild(i));
+    auto* label = rect->Find("Text");
+    const UI::Text* text = label ? label->SceneObject()->GetComponent<UI::Text>() : nullptr;
+    if (!rect->SceneObject()->ActiveSelf() || text == nullptr || rect->Find("Icon") == nullptr ||
+        text->GetText().find(' ') == std::string::npos) {
+      continue;
+    }
+    const float width = std::ceil(ToolbarGrid::WidestWord(*text, static_cast<float>(text->FontSize())) + 2 * kBarLabelPad);
+    const bool taken = std::any_of(steps.begin(), steps.end(), [&](const Narrowing& n) { return n.control == rect; });
+    if (!taken && width < rect->SizeDelta().x) steps.push_back({rect, std::max(BuiltWidth(*rect) / 2, width), Narrowing::Kind::TwoLines});
+  }
+  return steps;
+}
+
+void Narrow(const Narrowing& step) {
+  UI::RectTransform& control = *step.control;
+  switch (step.kind) {
+    case Narrowing::Kind::Caption:
+      if (UI::RectTransform* list = control.SceneObject()->GetComponent<UI::Dropdown>()->Template()) {
+        list->SetOffsetMax({control.SizeDelta().x - step.width, list->OffsetMax().y});
+      }
+      break;
+    case Narrowing::Kind::IconOnly: {
+      control.Find("Text")->SceneObject()->SetActive(false);
+      auto* icon = static_cast<UI::RectTransform*>(control.Find("Icon"));
+      icon->SetOffsetMin({icon->OffsetMin().x, -icon->OffsetMax().y});
+      break;
+    }
+    case Narrowing::Kind::TwoLines: {
+      auto* label = static_cast<UI::RectTransform*>(control.Find("Text"));
+      label->SetSizeDelta({label->SizeDelta().x, control.SizeDelta().y});
+      label->SceneObject()->GetComponent<UI::Text>()->SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Wrap);
+      control.Find("Icon")->SceneObject()->SetActive(false);
+      break;
+    }
+  }
+  control.SetSizeDelta({step.width, control.SizeDelta().y});
+}
+
 }  // namespace
 
-ScreenLayout::TopBarFit ScreenLayout::LayOutTopBar(VornEngine::UI::RectTransform& bar, float labelSize, float width) {
+ScreenLayout::TopBarFit ScreenLayout::LayOutTopBar(VornEngine::UI::RectTransform& bar, float labelSize, float width,
+                                                     bool narrow) {
   UI::RectTransform* groups[] = {static_cast<UI::RectTransform*>(bar.Find("TopButtons")),
                                  static_cast<UI::RectTransform*>(bar.Find("TopRight"))};
   if (groups[0] == nullptr || groups[1] == nullptr) return {};
@@ -216,8 +325,23 @@ ScreenLayout::TopBarFit ScreenLayout::LayOutTopBar(VornEngine::UI::RectTransform
     Pin(*groups[1], {1, 1}, {-kMargin, -5}, {kTopRightWidth, kButton});
     return {};
   }
-  const std::vector<TopBarSpot> spots = PlanTopBar(widths[0], widths[1], width, kTopBarGap);
-  const int rows = spots.empty() ? 1 : spots.back().row + 1;
+  std::vector<TopBarSpot> spots = PlanTopBar(widths[0], widths[1], width, kTopBarGap);
+  const auto rowsOf = [](const std::vector<TopBarSpot>& plan) { return plan.empty() ? 1 : plan.back().row + 1; };
+  const std::vector<Narrowing> steps = narrow ? Narrowings(*groups[0], *groups[1]) : std::vector<Narrowing>{};
+  const auto planned = [&](std::size_t taken) {
+    std::vector<float> w[2] = {widths[0], widths[1]};
+    for (std::size_t k = 0; k < taken; ++k) {
+      const auto at = static_cast<std::size_t>(std::find(shown.begin(), shown.end(), steps[k].control) - shown.begin());
+      const std::size_t left = widths[0].size();
+      (at < left ? w[0][at] : w[1][at - left]) = steps[k].width;
+    }
+    return PlanTopBar(w[0], w[1], width, kTopBarGap);
+  };
+  const int fewest = rowsOf(planned(steps.size()));
+  std::size_t taken = 0;
+  while (rowsOf(spots) > fewest && taken < steps.size()) spots = planned(++taken);
+  for (std::size_t k = 0; k < taken; ++k) Narrow(steps[k]);
+  const int rows = rowsOf(spots);
   const float rowsHeight = static_cast<float>(rows) * height + static_cast<float>(rows - 1) * kTopBarRowGap;
   for (UI::RectTransform* group : groups) Pin(*group, {0, 1}, {kMargin, -5}, {width, rowsHeight});
   TopBarFit fit{rowsHeight - kButton, {width, width}};
@@ -274,19 +398,19 @@ void ScreenLayout::DrawArrow(VornEngine::UI::Dropdown& dropdown) {
 
 // A drop-down's list lies outside the control (a template it copies when it opens), so its rows are sized apart: a
 // touch target each with a readable label, up to six shown at once.
-void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown) {
-  constexpr float kShownRows = 6;
-  constexpr float kPad = 4;
+void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown, float row) {
+  constexpr float kShownRows = kListRowsShown;
+  constexpr float kPad = kListRowPad;
   UI::RectTransform* list = dropdown.Template();
   VornEngine::Transform* viewport = list ? list->Find("Viewport") : nullptr;
   VornEngine::Transform* content = viewport ? viewport->Find("Content") : nullptr;
   auto* item = content ? static_cast<UI::RectTransform*>(content->Find("Item")) : nullptr;
   if (item == nullptr) return;
-  list->SetSizeDelta({list->SizeDelta().x, kShownRows * (kMinTouchTarget + 2 * kPad)});
+  list->SetSizeDelta({list->SizeDelta().x, kShownRows * (row + 2 * kPad)});
   if (auto* scroll = list->SceneObject()->GetComponent<UI::ScrollRect>()) scroll->SetScrollSensitivity(kWheelNotch);
-  static_cast<UI::RectTransform*>(item->Parent())->SetSizeDelta({0, kMinTouchTarget + 2 * kPad});
+  static_cast<UI::RectTransform*>(item->Parent())->SetSizeDelta({0, row + 2 * kPad});
   item->SetAnchoredPosition({0, -kPad});
-  item->SetSizeDelta({0, kMinTouchTarget});
+  item->SetSizeDelta({0, row});
   if (auto* mark = static_cast<UI::RectTransform*>(item->Find("Item Checkmark"))) {
     mark->SetAnchoredPosition({30, 0});
     mark->SetSizeDelta({36, 36});

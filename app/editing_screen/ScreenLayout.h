@@ -103,7 +103,12 @@ struct ScreenLayout {
   // unless that leaves a label (down to `kMinLabelSize` units) under the least readable size, as a desktop window laid out as a
   // tablet would; then as much smaller as the label needs, though never smaller than the phone's. The scaler matches
   // width and height half each, so the scale is the square root of the two sides' ratios.
+  // Where even that leaves a touch target under a finger's `kMinTouchMillimetres` (a phone with fewer pixels than the
+  // phone's reference), as much smaller again as the target needs.
   static VornEngine::Vector2 ReadableReference(VornEngine::Vector2 device, VornEngine::Vector2 screen, float dpi);
+  // Whether the finger's size made that reference: a screen so small that its bars give up labels whose icons say
+  // enough, and its tool column stands two toggles a row.
+  static bool FingerSized(VornEngine::Vector2 device, VornEngine::Vector2 screen, float dpi);
   // Whether the mode bar runs under the top bar on a screen of these pixels whose safe area is this many pixels wide,
   // laid out at this reference resolution, the bar's two groups this wide (as built, or as `LayOutTopBar` grew them).
   static bool ModeBarUnderTopBar(VornEngine::Vector2 screen, float safeWidth, VornEngine::Vector2 reference,
@@ -138,14 +143,21 @@ struct ScreenLayout {
     // whole width each, since no room is left beside them.
     VornEngine::Vector2 groups{kTopLeftWidth, kTopRightWidth};
   };
-  static TopBarFit LayOutTopBar(VornEngine::UI::RectTransform& bar, float labelSize, float width);
+  // Where `narrow` (a finger-sized screen) and the labels would take the bar onto more rows than it needs, controls
+  // whose icons say enough show those alone and the workspace drop-down only its current workspace, one after another,
+  // until it takes no more rows than that.
+  static TopBarFit LayOutTopBar(VornEngine::UI::RectTransform& bar, float labelSize, float width, bool narrow = false);
 
   // Anchors, pivot, anchored position and size of a rectangle in one call.
   static void Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin, VornEngine::Vector2 anchorMax,
                     VornEngine::Vector2 pivot, VornEngine::Vector2 position, VornEngine::Vector2 size);
-  // Sizes a control for a finger, and every label on it to the least readable size; a drop-down's list rows too.
+  // Sizes a control for a finger, and every label on it to the least readable size; a drop-down's list rows too
+  // (as high as a touch target, or as given where a finger needs more units).
   static void SizeControl(VornEngine::Component& control, float width, float height);
-  static void SizeListRows(VornEngine::UI::Dropdown& dropdown);
+  static void SizeListRows(VornEngine::UI::Dropdown& dropdown, float row = kMinTouchTarget);
+  // How many rows such a list shows at once, and the pad above and below each.
+  static constexpr float kListRowsShown = 6;
+  static constexpr float kListRowPad = 4;
   // A drop-down's arrow drawn as a chevron at its right end, clear of its caption.
   static void DrawArrow(VornEngine::UI::Dropdown& dropdown);
   // Pinned to one point of its parent (0..1 each way), the pivot there too.

@@ -1,6 +1,7 @@
 #include "app/editing_screen/UIDeviceResize.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -54,6 +55,8 @@ bool IsPortrait() { return VornEngine::Screen::Width() < VornEngine::Screen::Hei
 // The scene bar's lower edge as built (its buttons inset 8 above it), and the sculpt and paint strips' held sideways.
 constexpr float kBarBottom = ScreenLayout::kSceneBarBottom - 8;
 constexpr float kStripLowerEdge = 15;
+// The rename dialog's field as built, 100 units narrower than the dialog.
+constexpr float kRenameFieldWidth = ScreenLayout::kDialogWidthLandscape - 100;
 
 bool SculptingOrPainting() {
   const int mode = UIModalManager::GetMode();
@@ -78,7 +81,10 @@ float PackedHeight(const VornEngine::UI::RectTransform& column) {
 
 // What the object's shown labels say, one a line, and a mark where it ends.
 void AppendShownLabels(const VornEngine::SceneObject& object, std::string& shown) {
-  for (const VornEngine::UI::Text* text : object.GetComponentsInChildren<VornEngine::UI::Text>()) {
+  // A label the layout hid (its control shows its icon alone) still counts: its control shows.
+  for (const VornEngine::UI::Text* text : object.GetComponentsInChildren<VornEngine::UI::Text>(true)) {
+    const VornEngine::Transform* control = text->Transform()->Parent();
+    if (control == nullptr || !control->SceneObject()->ActiveInHierarchy()) continue;
     shown += text->GetText();
     shown += '\n';
   }
@@ -128,6 +134,7 @@ void UIDeviceResize::OnUpdate() {
   LayOutStrips();
   LayOutToast();
   LayOutDialogs();
+  SplitToolColumn();
   KeepToolsClearOfGizmo();
   KeepUvPanelClearOfSceneBar();
   if (resized) {
@@ -169,10 +176,30 @@ void UIDeviceResize::LayOutTopBar() {
   if (!(safe > 0)) return;
   const float labels = ScreenLayout::TopBarLabelSize(resolution, reference, VornEngine::Screen::Dpi());
   const float width = safe - 2 * ScreenLayout::kMargin;
-  const ScreenLayout::TopBarFit fit = ScreenLayout::LayOutTopBar(*bar, labels, width);
+  const ScreenLayout::TopBarFit fit = ScreenLayout::LayOutTopBar(*bar, labels, width, FingerSized());
   topBarDrop = fit.drop;
   topBarGroups = fit.groups;
   const float under = ScreenLayout::kTopBarHeight + topBarDrop;
+  // The workspace list opens under its drop-down. On a finger-sized screen, where the room under the bar holds too
+  // few of its rows (a list too long for the screen opens above it, out of sight), it is only as long as its rows
+  // (a touch target apart, the first a pad under its top) and rises over the bar as far as it must to stay inside
+  // the margin, never past the safe area's top, beside the drop-down.
+  const UIModalManager* manager = UIModalManager::Instance.Get();
+  if (VornEngine::UI::RectTransform* list = manager && manager->Mode ? manager->Mode->Template() : nullptr) {
+    constexpr float kRow = ScreenLayout::kMinTouchTarget, kPad = ScreenLayout::kListRowPad, kBelow = 2;
+    const float rows = static_cast<float>(std::max<std::size_t>(1, manager->Mode->Options().size()));
+    const float tall = FingerSized() ? rows * kRow + kPad : ScreenLayout::kListRowsShown * (kRow + 2 * kPad);
+    const float rise =
+        FingerSized() ? std::clamp(under + tall - (SafeSize().y - ScreenLayout::kMargin), 0.0f, under - kBelow) : 0;
+    list->SetSizeDelta({list->SizeDelta().x, tall});
+    list->SetAnchoredPosition({list->AnchoredPosition().x, kBelow + rise});
+    // Risen, it opens beside the drop-down, whose caption it would cover.
+    if (rise > 0) {
+      const float beside = static_cast<VornEngine::UI::RectTransform*>(manager->Mode->Transform())->SizeDelta().x;
+      list->SetOffsetMin({list->OffsetMin().x + beside, list->OffsetMin().y});
+      list->SetOffsetMax({list->OffsetMax().x + beside, list->OffsetMax().y});
+    }
+  }
   if (VornEngine::UI::RectTransform* view = SettingsView()) view->SetOffsetMax({view->OffsetMax().x, -under});
   if (SceneViewMenu) SceneViewMenu->SetOffsetMax({SceneViewMenu->OffsetMax().x, -under});
 }
@@ -426,8 +453,11 @@ void UIDeviceResize::LayOutSceneBar() {
       beside = std::max(beside, preview->SizeDelta().x + 2 * ScreenLayout::kMargin);
     }
     const float room = width - 2 * beside;
+    // On a finger-sized screen the labels broken onto more lines would take the bar over the middle of the screen:
+    // its buttons show their icons alone.
     if (SceneBarButtonsWidth() > room) {
-      used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt}, GrownBar::Run::WrappedRow);
+      used = GrownBar::LayOut(bar, labels, {kBuilt, kBuilt},
+                              FingerSized() ? GrownBar::Run::Icons : GrownBar::Run::WrappedRow);
     }
     holdOnSceneBar = SceneBarButtonsWidth() > room && IsPortrait();
   } else if (VornEngine::Transform* hidden = relaid ? bar.Find("SelectHidden") : nullptr) {
@@ -442,7 +472,7 @@ void UIDeviceResize::LayOutSceneBar() {
   VornEngine::UI::LayoutRebuilder::MarkLayoutForRebuild(bar);
   // Sculpting and painting keep a strip along the lower edge from beside the hold button: held sideways the bar
   // stands on it, upright the strip stands on the bar (`SetPaintSculptParamsHeight`).
-  const float lift = SculptingOrPainting() && !IsPortrait() ? kStripLowerEdge + ScreenLayout::kParamsHeight - kBarBottom
+  const float lift = SculptingOrPainting() && !IsPortrait() ? StripLowerEdge() + ScreenLayout::kParamsHeight - kBarBottom
                                                             : 0.0f;
   bar.SetAnchoredPosition({bar.AnchoredPosition().x, kBarBottom + lift});
   holdOnBarAt = ScreenLayout::kStatsStripBottom + height - built + lift;
@@ -521,6 +551,14 @@ void UIDeviceResize::LayOutDialogs() {
     GrownDialog& grown = kept != m_dialogs.end() ? *kept : m_dialogs.emplace_back(rect);
     grown.LayOut(labels, width, SafeSize().y - 2 * ScreenLayout::kMargin);
   }
+  // The rename field keeps its built margins inside a dialog narrower than built (a small phone upright).
+  const UIModalManager* manager = UIModalManager::Instance.Get();
+  if (auto* field = manager && manager->RenameMenuInput
+                        ? static_cast<VornEngine::UI::RectTransform*>(manager->RenameMenuInput->Transform())
+                        : nullptr) {
+    constexpr float kFieldMargins = ScreenLayout::kDialogWidthLandscape - kRenameFieldWidth;
+    field->SetSizeDelta({std::min(kRenameFieldWidth, width - kFieldMargins), field->SizeDelta().y});
+  }
   // Core's option panel is as wide, its height its choices'.
   const Arbelt::QvCommon::ActionOptionsModal* options = Arbelt::QvCommon::ActionOptionsModal::Instance.Get();
   if (auto* panel = options ? dynamic_cast<VornEngine::UI::RectTransform*>(options->ActionOptionsToolbar.Get()) : nullptr) {
@@ -573,6 +611,81 @@ void UIDeviceResize::LayOutToast() {
   text->SetHorizontalOverflow(shown.overflow);
 }
 
+float UIDeviceResize::StripLowerEdge() const { return FingerSized() ? kStripLowerEdge / 3 : kStripLowerEdge; }
+
+bool UIDeviceResize::FingerSized() const {
+  return ScreenLayout::FingerSized(deviceReference, resolution, VornEngine::Screen::Dpi());
+}
+
+float UIDeviceResize::SceneBarTop() const {
+  const UIModalManager* manager = UIModalManager::Instance.Get();
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  float top = 0;
+  if (canvasScaler == nullptr) return top;
+  const Vector2 reference = canvasScaler->ReferenceResolution();
+  const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
+  const float bottom = VornEngine::Screen::SafeArea().YMin();
+  for (const VornEngine::SceneObject* bar : {SceneBar(), manager ? manager->BottomToolbar.Get() : nullptr}) {
+    if (bar == nullptr || !bar->ActiveInHierarchy() || !(scale > 0)) continue;
+    std::array<VornEngine::Vector3, 4> corners;
+    static_cast<const VornEngine::UI::RectTransform*>(bar->Transform())->GetWorldCorners(corners);
+    top = std::max(top, (corners[2].y - bottom) / scale);
+  }
+  return top + (holdOnSceneBar ? ScreenLayout::kButton + ScreenLayout::kMargin : 0);
+}
+
+float UIDeviceResize::GizmoClear() const {
+  const auto* gizmo = VornEngine::FindFirst<Arbelt::QvHandles::SceneGizmo>();
+  const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
+  if (gizmo == nullptr || canvasScaler == nullptr) return 0;
+  const Vector2 reference = canvasScaler->ReferenceResolution();
+  const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
+  if (!(scale > 0)) return 0;
+  // The gizmo is drawn in screen pixels, so on a small window it takes more of the canvas's units.
+  const float gizmoHeight = gizmo->Size.y * (gizmo->Appearance ? gizmo->Appearance->SceneGizmoScale() : 1.0f) / scale;
+  const float gizmoFoot = (IsPortrait() ? ScreenLayout::kGizmoTopPortrait : ScreenLayout::kGizmoTopLandscape) +
+                          topBarDrop + gizmoHeight + ScreenLayout::kMargin;
+  // On a finger-sized screen held sideways the tool column, two toggles a row, reaches in under the mode bar.
+  if (!FingerSized() || IsPortrait() || !ModeBarUnderTopBar()) return gizmoFoot;
+  return std::max(gizmoFoot, ScreenLayout::kModeBarTopPortrait + topBarDrop + ScreenLayout::kModeToggle +
+                                 ScreenLayout::kMargin);
+}
+
+void UIDeviceResize::SplitToolColumn() {
+  UIModalManager* manager = UIModalManager::Instance.Get();
+  auto* orientation = SceneObject()->GetComponent<OrientationLayout>();
+  VornEngine::SceneObject* object = manager ? manager->MoveRotateScale.Get() : nullptr;
+  auto* packing = object ? object->GetComponent<VornEngine::UI::VerticalLayoutGroup>() : nullptr;
+  if (packing == nullptr || orientation == nullptr) return;
+  auto& column = static_cast<VornEngine::UI::RectTransform&>(*object->Transform());
+  std::vector<VornEngine::UI::RectTransform*> shown;
+  Vector2 cell{0, 0};
+  for (int i = 0; i < column.ChildCount(); ++i) {
+    auto* tool = static_cast<VornEngine::UI::RectTransform*>(column.GetChild(i));
+    if (!tool->SceneObject()->ActiveSelf()) continue;
+    shown.push_back(tool);
+    cell = {std::max(cell.x, tool->SizeDelta().x), std::max(cell.y, tool->SizeDelta().y)};
+  }
+  const float room = SafeSize().y - GizmoClear() - SceneBarTop() - ScreenLayout::kMargin;
+  const bool split = FingerSized() && shown.size() > 1 && column.SizeDelta().y > room;
+  m_toolsSplit = split;
+  packing->SetEnabled(!split);
+  if (!split) return;
+  // Its toggles show their icons alone, the least room two a row take.
+  const float labels = ScreenLayout::TopBarLabelSize(resolution, scaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+  GrownBar::LayOut(column, labels, {ScreenLayout::kButton, ScreenLayout::kButton}, GrownBar::Run::Icons);
+  cell = {ScreenLayout::kButton, ScreenLayout::kButton};
+  // Two toggles a row, the first row's top at the column's.
+  const int rows = static_cast<int>((shown.size() + 1) / 2);
+  const float gap = ScreenLayout::kStripSpacing;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const float x = static_cast<float>(i % 2) * (cell.x + gap);
+    const float y = static_cast<float>(i / 2) * (cell.y + gap);
+    ScreenLayout::Place(*shown[i], {0, 1}, {0, 1}, {0, 1}, {x, -y}, cell);
+  }
+  orientation->SetSize(column, {2 * cell.x + gap, static_cast<float>(rows) * cell.y + static_cast<float>(rows - 1) * gap});
+}
+
 void UIDeviceResize::KeepToolsClearOfGizmo() {
   UIModalManager* manager = UIModalManager::Instance.Get();
   const auto* gizmo = VornEngine::FindFirst<Arbelt::QvHandles::SceneGizmo>();
@@ -585,13 +698,33 @@ void UIDeviceResize::KeepToolsClearOfGizmo() {
   const Vector2 reference = canvasScaler->ReferenceResolution();
   const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
   if (!(scale > 0)) return;
-  // The gizmo is drawn in screen pixels, so on a small window it takes more of the canvas's units.
-  const float gizmoHeight = gizmo->Size.y * (gizmo->Appearance ? gizmo->Appearance->SceneGizmoScale() : 1.0f) / scale;
-  const float clear = (IsPortrait() ? ScreenLayout::kGizmoTopPortrait : ScreenLayout::kGizmoTopLandscape) +
-                      topBarDrop + gizmoHeight + ScreenLayout::kMargin;
+  const float clear = GizmoClear();
   auto& column = static_cast<VornEngine::UI::RectTransform&>(*manager->MoveRotateScale->Transform());
   const float height = VornEngine::Screen::SafeArea().height / scale;
   const float half = column.SizeDelta().y / 2;
+  if (FingerSized()) {
+    // Its top just clear of the gizmo (and the mode bar), the room to the scene bar under it; the column's parent
+    // lies as much lower as the top bar dropped.
+    orientation->SetPosition(column, {column.AnchoredPosition().x, height / 2 - half - clear + topBarDrop});
+    // The left column (centred as built) under the mode bar, where that runs under the top bar.
+    auto* left = manager->SelectTools ? static_cast<VornEngine::UI::RectTransform*>(manager->SelectTools->Transform())
+                                      : nullptr;
+    const bool beneath = left != nullptr && PlykitTools && ModeBarUnderTopBar() &&
+                         ScreenLayout::kMargin + left->SizeDelta().x > (SafeWidth() - PlykitTools->SizeDelta().x) / 2;
+    if (left != nullptr) left->SetAnchoredPosition({left->AnchoredPosition().x, 0});
+    if (beneath) {
+      float tall = 0;
+      for (int i = 0; i < left->ChildCount(); ++i) {
+        const auto* button = static_cast<const VornEngine::UI::RectTransform*>(left->GetChild(i));
+        if (button->SceneObject()->ActiveSelf()) tall += button->SizeDelta().y;
+      }
+      const float modeFoot = ScreenLayout::kModeBarTopPortrait + topBarDrop + PlykitTools->SizeDelta().y +
+                             ScreenLayout::kMargin;
+      const float highest = height / 2 - tall / 2 - modeFoot;
+      left->SetAnchoredPosition({left->AnchoredPosition().x, std::min(0.0f, highest)});
+    }
+    return;
+  }
   // A margin below the middle as built, lower where its top would reach the gizmo, never past the lower margin.
   const float y = std::max(std::min(-ScreenLayout::kMargin - topBarDrop, height / 2 - half - clear),
                            ScreenLayout::kMargin + half - height / 2);
@@ -651,7 +784,15 @@ void UIDeviceResize::PlaceUnderTopBar() {
     Place(PlykitTools,
           {(topBarGroups.x - topBarGroups.y - built) / 2, -(ScreenLayout::kModeBarTopBeside + topBarDrop / 2)});
   }
-  Place(MiniMenu, {132, -MiniMenuTop()});
+  // Beside the menu button, but where the screen is too narrow or too low for it there (a small phone), as far left
+  // and up as keeps it inside the margins, never over the top bar.
+  float x = 132, top = MiniMenuTop();
+  if (MiniMenu && FingerSized()) {
+    x = std::max(ScreenLayout::kMargin, std::min(x, SafeWidth() - ScreenLayout::kMargin - MiniMenu->SizeDelta().x));
+    top = std::max(ScreenLayout::kTopBarHeight + topBarDrop,
+                   std::min(top, SafeSize().y - ScreenLayout::kMargin - PackedHeight(*MiniMenu)));
+  }
+  Place(MiniMenu, {x, -top});
 }
 
 float UIDeviceResize::MiniMenuTop() const { return (IsPortrait() ? 250.0f : 140.0f) + topBarDrop; }
@@ -681,7 +822,7 @@ void UIDeviceResize::SetPaintSculptParamsHeight(bool isHorizontal) {
   const auto* rect = bar ? static_cast<const VornEngine::UI::RectTransform*>(bar->Transform()) : nullptr;
   const float barTop = rect ? rect->AnchoredPosition().y + rect->SizeDelta().y
                             : kBarBottom + MobileSceneControlsCustomView::kButtonSize + 16;
-  const float offset = isHorizontal ? kStripLowerEdge : barTop;
+  const float offset = isHorizontal ? StripLowerEdge() : barTop;
   SetLowerEdge(PaintParams, offset);
   SetLowerEdge(SculptParams, offset);
 }

@@ -129,6 +129,20 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   float MiniMenuTop() const;
   // The hold button's place upright outside sculpting and painting: beside the scene bar, or on it.
   VornEngine::Vector2 PortraitHoldPlace() const;
+  // Whether the canvas's units were made a finger's size (`ScreenLayout::FingerSized`): the smallest phones.
+  bool FingerSized() const;
+  // Held sideways, how high the sculpt and paint strips stand over the safe area's lower edge, the scene bar on them:
+  // closer to it on a finger-sized screen, which leaves the middle of the screen free.
+  float StripLowerEdge() const;
+  // How far under the safe area's top the orientation gizmo's foot lies, a margin included: where the tool column
+  // may start.
+  float GizmoClear() const;
+  // How high the scene window's bar reaches over the safe area's lower edge (with the hold button standing on it).
+  float SceneBarTop() const;
+  // On a finger-sized screen, the tool column two toggles a row, their icons alone, where one a row is too tall for the
+  // room between the gizmo and the scene window's bar; one a row, packed as built, elsewhere.
+  void SplitToolColumn();
+  bool m_toolsSplit = false;
   // The safe area's size in canvas units; 0 before the first layout.
   VornEngine::Vector2 SafeSize() const;
   float SafeWidth() const;

@@ -25,7 +25,12 @@
 #include "platform/engine/Transform.h"
 #include "platform/formats/Png.h"
 #include "platform/graphics/RecordedFrame.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -387,3 +392,62 @@ TEST_F(StartScreenTest, AnEditAnAutosaveAndGoingBackShowTheDocumentWithAFreshThu
 }
 
 }  // namespace
+
+// On a phone of many dots per inch every control of the start screen, its panels' and a tile's long-press buttons
+// included, is a finger's 7 mm each way, inside the screen and clear of its neighbours, held either way.
+TEST_F(StartScreenTest, EveryControlIsAFingerWideOnSmallPhones) {
+  struct Phone {
+    const char* name;
+    int width, height;
+    float dpi;
+  };
+  namespace UI = VornEngine::UI;
+  const auto area = [](const UI::Selectable& control) {
+    std::array<VornEngine::Vector3, 4> corners;
+    control.SceneObject()->GetComponent<UI::RectTransform>()->GetWorldCorners(corners);
+    return VornEngine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  for (const Phone& phone : {Phone{"1920 x 1080", 1920, 1080, 400}, Phone{"1280 x 720", 1280, 720, 400},
+                             Phone{"1280 x 720 upright", 720, 1280, 400}, Phone{"1080 x 1920 upright", 1080, 1920, 400}}) {
+    SCOPED_TRACE(phone.name);
+    RestartEngine();
+    SetScreen(phone.width, phone.height, phone.dpi);
+    VornEngine::SceneManager::Register("Start", [] { BuildStartScene(); });
+    WriteFile(Device::AppFolders::Save() + "/a.tavm", "  ");
+    OpenStart();
+    ASSERT_EQ(Shown(), std::vector<std::string>{"a"});
+    for (const char* panel : {"ConfirmDelete", "TutorialModal", "ErrorLogDialog", "FileErrorMessage", "TutorialMessage"}) {
+      VornEngine::Transform* shown = Screen().scaler->Transform()->Find(panel);
+      ASSERT_NE(shown, nullptr) << panel;
+      shown->SceneObject()->SetActive(true);
+    }
+    VornEngine::Transform* tile = Tile("a")->TileObject->Transform();
+    VornEngine::SceneObject* buttons = tile->Find("ShareButtons")->SceneObject();
+    buttons->SetActive(true);
+    buttons->GetComponent<UI::CanvasGroup>()->SetAlpha(1);
+    Tick();
+    ASSERT_TRUE(buttons->ActiveSelf());
+    const float mm = VornEngine::Screen::Dpi() / 25.4f;
+    std::vector<UI::Selectable*> controls;
+    for (UI::Selectable* control :
+         Screen().scaler->SceneObject()->GetComponentsInChildren<UI::Selectable>()) {
+      if (control->Interactable() && dynamic_cast<UI::Scrollbar*>(control) == nullptr) controls.push_back(control);
+    }
+    ASSERT_GT(controls.size(), 15u);
+    for (const UI::Selectable* control : controls) {
+      const VornEngine::Rect a = area(*control);
+      const std::string name = control->SceneObject()->Name();
+      EXPECT_GE(std::min(a.width, a.height), 7 * mm - 0.5f) << name << " is under 7 mm";
+      EXPECT_TRUE(a.XMin() >= -0.5f && a.YMin() >= -0.5f && a.XMax() <= VornEngine::Screen::Width() + 0.5f &&
+                  a.YMax() <= VornEngine::Screen::Height() + 0.5f)
+          << name << " leaves the screen";
+      for (const UI::Selectable* other : controls) {
+        if (other <= control || other->Transform()->Parent() != control->Transform()->Parent()) continue;
+        const VornEngine::Rect b = area(*other);
+        EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
+                     std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
+            << name << " overlaps " << other->SceneObject()->Name();
+      }
+    }
+  }
+}

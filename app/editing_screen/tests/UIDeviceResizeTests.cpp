@@ -146,8 +146,8 @@ TEST_F(UIDeviceResizeTest, TheTopBarsLabelsGrowOnlyWhereTheLayoutsUnitsAreTooSma
       // 2.5 mm at 400 dpi is 39.4 px; the phone's units are 1.118 px here, 1 px upright at 1920 x 1080.
       {"phone", PHONE_LONG, PHONE_SHORT, PHONE_DPI, 36},
       {"phone upright", 1080, 1920, PHONE_DPI, 40},
-      // A small phone's units are two thirds of a pixel.
-      {"small phone", 1280, 720, PHONE_DPI, 60},
+      // A small phone's units are made as large as a finger's 7 mm needs a touch target's 116: 0.95 px.
+      {"small phone", 1280, 720, PHONE_DPI, 42},
       // A small desktop window stops at the phone's units too: 13 px needs 32 of them.
       {"small window", 800, 450, 96, 32},
   };
