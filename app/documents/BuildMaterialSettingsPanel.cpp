@@ -34,9 +34,9 @@ namespace UI = VornEngine::UI;
 // holds the header, the tall one the editing controls under it as well). The header: the preview, the entry drop-down
 // and the add and delete buttons side by side; under it the colour picker beside a column of labelled rows.
 constexpr float kPadding = MaterialFrameLayout::kPadding;
-constexpr float kSpacing = 10;
+constexpr float kSpacing = MaterialFrameLayout::kSpacing;
 constexpr float kPreviewSide = 200;
-constexpr float kHeaderButtonWidth = 140;
+constexpr float kHeaderButtonWidth = MaterialFrameLayout::kHeaderButtonWidth;
 constexpr float kInnerWidth = MaterialFrameLayout::kWidth - 2 * kPadding;
 constexpr float kDropdownWidth = kInnerWidth - kPreviewSide - 2 * kHeaderButtonWidth - 3 * kSpacing;
 constexpr float kPickerWidth = 380;

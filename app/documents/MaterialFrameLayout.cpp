@@ -64,7 +64,20 @@ MaterialFrameLayout::Key MaterialFrameLayout::CurrentKey() const {
           resize ? resize->leftColumnGrowth : 0, panel ? panel->LossyScale().x : 0};
 }
 
-void MaterialFrameLayout::FitPanelToButtons() {
+std::vector<Rect> MaterialFrameLayout::Controls(const UI::RectTransform& room, const VornEngine::Transform* skip) const {
+  std::vector<Rect> controls;
+  for (const UI::Selectable* control : room.SceneObject()->GetComponentsInChildren<UI::Selectable>()) {
+    if (control->Transform()->IsChildOf(Transform()) || (skip && control->Transform()->IsChildOf(skip)) ||
+        dynamic_cast<const UI::Scrollbar*>(control) != nullptr) {
+      continue;
+    }
+    const Rect area = WorldRect(*static_cast<const UI::RectTransform*>(control->Transform()));
+    if (area.width > 0.5f && area.height > 0.5f) controls.push_back(area);
+  }
+  return controls;
+}
+
+void MaterialFrameLayout::FitPanelToButtons(const UI::RectTransform& room) {
   UI::RectTransform* panel = Panel.Get();
   const auto* grid = panel ? panel->SceneObject()->GetComponentInChildren<UI::GridLayoutGroup>() : nullptr;
   if (grid == nullptr) return;
@@ -85,6 +98,24 @@ void MaterialFrameLayout::FitPanelToButtons() {
   panel->SetPivot({0, 0});
   panel->SetSizeDelta({width, height});
   panel->SetAnchoredPosition({left, bottom});
+
+  // Where that covers another control (a small phone's tool column of two toggles a row reaches that far left), it
+  // goes down until it covers none, no lower than the room's margin.
+  const float unit = panel->LossyScale().x;
+  if (!(unit > 0)) return;
+  const std::vector<Rect> others = Controls(room, panel);
+  const Rect start = WorldRect(*panel);
+  const float floor = WorldRect(room).y + ScreenLayout::kMargin * unit;
+  const auto clear = [&](float y) {
+    const Rect at(start.x, y, start.width, start.height);
+    return std::none_of(others.begin(), others.end(), [&](const Rect& other) { return at.Overlaps(other); });
+  };
+  if (clear(start.y)) return;
+  for (float y = start.y; y >= floor; y -= ScreenLayout::kMargin * unit) {
+    if (!clear(y)) continue;
+    panel->SetAnchoredPosition({left, bottom - (start.y - y) / unit});
+    return;
+  }
 }
 
 void MaterialFrameLayout::LayOut() {
@@ -92,19 +123,13 @@ void MaterialFrameLayout::LayOut() {
   UI::RectTransform* panel = Panel.Get();
   UI::RectTransform* content = Content.Get();
   if (panel == nullptr || content == nullptr) return;
-  FitPanelToButtons();
   const UI::RectTransform* room = Room(*Transform());
+  if (room == nullptr) return;
+  FitPanelToButtons(*room);
   const float unit = panel->LossyScale().x;
-  if (room == nullptr || !(unit > 0)) return;
+  if (!(unit > 0)) return;
 
-  std::vector<Rect> obstacles;
-  for (const UI::Selectable* control : room->SceneObject()->GetComponentsInChildren<UI::Selectable>()) {
-    if (control->Transform()->IsChildOf(Transform()) || dynamic_cast<const UI::Scrollbar*>(control) != nullptr) {
-      continue;
-    }
-    const Rect area = WorldRect(*static_cast<const UI::RectTransform*>(control->Transform()));
-    if (area.width > 0.5f && area.height > 0.5f) obstacles.push_back(area);
-  }
+  const std::vector<Rect> obstacles = Controls(*room);
   const float leastPixels = std::max(ScreenLayout::kMinLabelPixels,
                                      ScreenLayout::kMinLabelMillimetres * VornEngine::Screen::Dpi() / 25.4f);
   const float leastScale = leastPixels / (ScreenLayout::kLabelSize * unit);
@@ -132,8 +157,10 @@ void MaterialFrameLayout::LayOut() {
     scroll->SetVertical(!placement.whole);
   }
   // Scrolled to the header's right end, where the add and delete buttons are, rather than the preview; at the top.
+  // Where the frame is too narrow for both, the add button shows whole and the delete button scrolls into view.
   const float hidden = std::max(0.0f, content->SizeDelta().x - (frame->SizeDelta().x - 2 * kPadding));
-  content->SetAnchoredPosition({placement.whole ? 0 : -hidden, 0});
+  const float addLeft = content->SizeDelta().x - 2 * kHeaderButtonWidth - kSpacing;
+  content->SetAnchoredPosition({placement.whole ? 0 : -std::min(hidden, addLeft), 0});
 }
 
 }  // namespace Tavrin

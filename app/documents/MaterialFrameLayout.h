@@ -7,8 +7,10 @@
 // height (short, or tall with the editing controls) change, after the frame's other layouts have run.
 
 #include <array>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -23,6 +25,9 @@ class MaterialFrameLayout : public VornEngine::ScriptBehaviour {
   static constexpr float kShortHeight = 230;
   static constexpr float kTallHeight = 800;
   static constexpr float kPadding = 15;
+  // The header ends with its add and delete buttons, this wide and this far apart.
+  static constexpr float kHeaderButtonWidth = 140;
+  static constexpr float kSpacing = 10;
 
   // ---- Scene settings ----
   // The materials panel the frame stands in, with its grid of buttons.
@@ -41,7 +46,10 @@ class MaterialFrameLayout : public VornEngine::ScriptBehaviour {
  private:
   using Key = std::array<float, 16>;
   Key CurrentKey() const;
-  void FitPanelToButtons();
+  // The screen's controls but the frame's own, those under `skip` and scroll bars, in world units.
+  std::vector<VornEngine::Rect> Controls(const VornEngine::UI::RectTransform& room,
+                                         const VornEngine::Transform* skip = nullptr) const;
+  void FitPanelToButtons(const VornEngine::UI::RectTransform& room);
 
   Key m_key{};
   // Frames left to lay out again while the bars around settle after a change.

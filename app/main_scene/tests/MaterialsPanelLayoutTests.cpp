@@ -47,7 +47,9 @@ const Screen kScreens[] = {
     {"tablet sideways", 2048, 1536, 264, true}, {"tablet upright", 1536, 2048, 264, true},
     {"wide tablet", 2560, 1440, 250, true},      {"phone sideways", 2340, 1080, 400, true},
     {"phone upright", 1080, 2340, 400, true},    {"16:9 phone sideways", 1920, 1080, 400, true},
-    {"16:9 phone upright", 1080, 1920, 400, true}};
+    {"16:9 phone upright", 1080, 1920, 400, true},  {"small phone sideways", 1280, 720, 400, false},
+    {"small phone upright", 720, 1280, 400, false}, {"small notched phone sideways", 1280, 720, 320, true},
+    {"small notched phone upright", 720, 1280, 320, true}};
 
 Rect WorldRect(const VornEngine::Transform& t) {
   std::array<VornEngine::Vector3, 4> corners;
@@ -126,6 +128,19 @@ class MaterialsPanelLayoutTest : public Testing::EngineTest {
       if (dynamic_cast<const UI::Scrollbar*>(control) == nullptr) controls.push_back(control);
     }
     EXPECT_GE(controls.size(), 3u) << "the entry drop-down and the add and delete buttons";
+    // The first thing to do in it, adding a material, can be tapped as the frame opens, however narrow it is.
+    const VornEngine::Transform* add = frame->Find("AddMaterialButton");
+    if (add == nullptr) {
+      for (const UI::Selectable* control : controls) {
+        if (control->SceneObject()->Name() == "AddMaterialButton") add = control->Transform();
+      }
+    }
+    ASSERT_NE(add, nullptr);
+    const Rect button = WorldRect(*add);
+    const float shownWidth = std::min(button.XMax(), view.XMax()) - std::max(button.XMin(), view.XMin());
+    const float shownHeight = std::min(button.YMax(), view.YMax()) - std::max(button.YMin(), view.YMin());
+    EXPECT_TRUE(shownWidth >= 0.5f * button.width && shownHeight >= 0.5f * button.height)
+        << "Add Material at " << Describe(button) << " shows less than half in " << Describe(view);
     for (const UI::Selectable* control : controls) {
       const Rect a = WorldRect(*control->Transform());
       if (whole) {
