@@ -1,6 +1,7 @@
 #include "app/documents/StartScreenFit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -22,6 +23,8 @@ constexpr int kTileColumns = 2;
 constexpr int kTileRows = 3;
 // Between two tile buttons, and between a bar's grown controls and its edges.
 constexpr float kGap = 8;
+// Places closer than this are the same place.
+constexpr float kSame = 0.5f;
 
 UI::RectTransform* RectNamed(VornEngine::Transform& parent, const char* name) {
   VornEngine::Transform* found = parent.Find(name);
@@ -73,8 +76,10 @@ float GrowBar(UI::RectTransform& bar, float below, float finger) {
     control->SetAnchorMax({control->AnchorMax().x, 1});
     control->SetOffsetMin({control->OffsetMin().x, inset});
     control->SetOffsetMax({control->OffsetMax().x, -inset});
-    // A control that grows or moves keeps its place from the bar's right end, as wide as it grew.
-    if (right != builtRight || left != builtLeft) {
+    // A control that grows or moves keeps its place from the bar's right end, as wide as it grew; one that keeps its
+    // built place keeps its built anchors too, so it still shares the bar with its neighbours as built when the
+    // screen turns (a rounding difference pinned the sort list's width while the search field beside it stretched).
+    if (std::abs(right - builtRight) > kSame || std::abs(left - builtLeft) > kSame) {
       control->SetAnchorMin({1, 0});
       control->SetAnchorMax({1, 1});
       control->SetOffsetMin({left - barWidth, inset});

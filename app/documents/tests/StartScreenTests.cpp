@@ -451,3 +451,28 @@ TEST_F(StartScreenTest, EveryControlIsAFingerWideOnSmallPhones) {
     }
   }
 }
+
+// A phone turned while the start screen shows: the search field and the sort list beside it share the bar as built,
+// one never over the other (the sort list kept its width from the first screen and lay over the search field).
+TEST_F(StartScreenTest, TurningThePhoneKeepsTheSearchAndSortApart) {
+  namespace UI = VornEngine::UI;
+  const auto area = [&](const char* name) {
+    std::array<VornEngine::Vector3, 4> corners;
+    Screen().scaler->Transform()->Find("Toolbar")->Find(name)->SceneObject()->GetComponent<UI::RectTransform>()
+        ->GetWorldCorners(corners);
+    return VornEngine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  for (const bool upright : {false, true}) {
+    SCOPED_TRACE(upright ? "opened upright, turned sideways" : "opened sideways, turned upright");
+    RestartEngine();
+    SetScreen(upright ? 720 : 1280, upright ? 1280 : 720, 400);
+    VornEngine::SceneManager::Register("Start", [] { BuildStartScene(); });
+    OpenStart();
+    SetScreen(upright ? 1280 : 720, upright ? 720 : 1280, 400);
+    Tick(3);
+    const VornEngine::Rect search = area("SearchField"), sort = area("SortOrderDropdown");
+    EXPECT_LT(search.XMax(), sort.XMin()) << "the search field ends at " << search.XMax() << ", the sort list starts at "
+                                          << sort.XMin();
+    EXPECT_LE(sort.XMax(), static_cast<float>(VornEngine::Screen::Width()) + 0.5f);
+  }
+}
