@@ -123,11 +123,7 @@ class SmallPhoneLayoutTest : public Testing::EngineTest {
     for (const UI::Selectable* control : controls) {
       const Rect whole = FullRect(*control), shown = ShownRect(*control);
       const std::string path = PathOf(control->Transform());
-      EXPECT_GE(std::min(whole.width, whole.height), ScreenLayout::kMinTouchMillimetres * millimetre - 0.5f)
-          << path << " at " << Describe(whole) << " is under 7 mm";
-      EXPECT_TRUE(shown.XMin() >= safe.XMin() - 0.5f && shown.YMin() >= safe.YMin() - 0.5f &&
-                  shown.XMax() <= safe.XMax() + 0.5f && shown.YMax() <= safe.YMax() + 0.5f)
-          << path << " at " << Describe(shown) << " leaves the safe area";
+      CheckFingerSizedInside(path, whole, shown, safe, millimetre);
       for (const UI::Selectable* other : controls) {
         // A control and the parts of it that take taps of their own (a drop-down's arrow, say) are one.
         if (other <= control || other->Transform()->IsChildOf(control->Transform()) ||
@@ -158,6 +154,16 @@ class SmallPhoneLayoutTest : public Testing::EngineTest {
     }
   }
 
+  // A control at least a finger wide each way, and what shows of it inside the safe area.
+  static void CheckFingerSizedInside(const std::string& path, const Rect& whole, const Rect& shown, const Rect& safe,
+                                     float millimetre) {
+    EXPECT_GE(std::min(whole.width, whole.height), ScreenLayout::kMinTouchMillimetres * millimetre - 0.5f)
+        << path << " at " << Describe(whole) << " is under 7 mm";
+    EXPECT_TRUE(shown.XMin() >= safe.XMin() - 0.5f && shown.YMin() >= safe.YMin() - 0.5f &&
+                shown.XMax() <= safe.XMax() + 0.5f && shown.YMax() <= safe.YMax() + 0.5f)
+        << path << " at " << Describe(shown) << " leaves the safe area";
+  }
+
   // An opened menu, panel or dialog: each of its controls a finger wide, where it shows inside the safe area, and
   // none over another of its row or column.
   void CheckOpened(const VornEngine::SceneObject& opened) {
@@ -174,11 +180,7 @@ class SmallPhoneLayoutTest : public Testing::EngineTest {
     for (const UI::Selectable* control : controls) {
       const Rect whole = FullRect(*control), shown = ShownRect(*control);
       const std::string path = PathOf(control->Transform());
-      EXPECT_GE(std::min(whole.width, whole.height), ScreenLayout::kMinTouchMillimetres * millimetre - 0.5f)
-          << path << " at " << Describe(whole) << " is under 7 mm";
-      EXPECT_TRUE(shown.XMin() >= safe.XMin() - 0.5f && shown.YMin() >= safe.YMin() - 0.5f &&
-                  shown.XMax() <= safe.XMax() + 0.5f && shown.YMax() <= safe.YMax() + 0.5f)
-          << path << " at " << Describe(shown) << " leaves the safe area";
+      CheckFingerSizedInside(path, whole, shown, safe, millimetre);
       for (const UI::Selectable* other : controls) {
         if (other <= control || other->Transform()->Parent() != control->Transform()->Parent()) continue;
         EXPECT_FALSE(Overlap(whole, FullRect(*other))) << path << " overlaps " << PathOf(other->Transform());
