@@ -163,6 +163,21 @@ void StartScreenFit::Apply(UI::RectTransform& canvas, VornEngine::SceneObject& t
   const float titleHeight = GrowBar(*title, 0, finger);
   const float barsHeight = titleHeight + GrowBar(*toolbar, titleHeight, finger);
   scroll->SetOffsetMax({scroll->OffsetMax().x, -barsHeight});
+  // A panel standing inside the screen (a message, the log) keeps its top under the grown bars, moved down and, where
+  // it would then run past the screen's foot, shortened: laid over the bars it cut their labels in half.
+  const float height = canvas.Rect().height;
+  const float foot = height - barsHeight - kGap;
+  for (int i = 0; i < canvas.ChildCount(); ++i) {
+    auto* panel = canvas.GetChild(i)->SceneObject()->GetComponent<UI::RectTransform>();
+    if (panel == nullptr || panel == title || panel == toolbar || panel == scroll || panel->AnchorMax().y >= 1) continue;
+    const float top = panel->AnchorMax().y * height + panel->OffsetMax().y;
+    const float bottom = panel->AnchorMin().y * height + panel->OffsetMin().y;
+    if (top <= foot) continue;
+    const float shift = top - foot;
+    const float lowered = std::max(bottom - shift, std::min(bottom, kGap));
+    panel->SetOffsetMax({panel->OffsetMax().x, panel->OffsetMax().y - shift});
+    panel->SetOffsetMin({panel->OffsetMin().x, lowered - panel->AnchorMin().y * height});
+  }
   auto grids = scroll->SceneObject()->GetComponentsInChildren<UI::GridLayoutGroup>(true);
   GrowTile(tileTemplate, grids.empty() ? nullptr : grids.front(), finger);
   for (UI::Dropdown* dropdown : canvas.SceneObject()->GetComponentsInChildren<UI::Dropdown>(true)) {

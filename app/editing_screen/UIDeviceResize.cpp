@@ -675,11 +675,14 @@ void UIDeviceResize::SplitToolColumn() {
   const float labels = ScreenLayout::TopBarLabelSize(resolution, scaler->ReferenceResolution(), VornEngine::Screen::Dpi());
   GrownBar::LayOut(column, labels, {ScreenLayout::kButton, ScreenLayout::kButton}, GrownBar::Run::Icons);
   cell = {ScreenLayout::kButton, ScreenLayout::kButton};
-  // Two toggles a row, the first row's top at the column's.
+  // Two toggles a row, the first row's top at the column's; a lone last toggle stands in the outer column, on the
+  // screen's edge, clear of a bottom toolbar that reaches in under it from the middle (the UV workspace's held
+  // sideways in a notch's narrower safe area).
   const int rows = static_cast<int>((shown.size() + 1) / 2);
   const float gap = ScreenLayout::kStripSpacing;
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    const float x = static_cast<float>(i % 2) * (cell.x + gap);
+    const bool lone = shown.size() % 2 == 1 && i + 1 == shown.size();
+    const float x = static_cast<float>(lone ? 1 : i % 2) * (cell.x + gap);
     const float y = static_cast<float>(i / 2) * (cell.y + gap);
     ScreenLayout::Place(*shown[i], {0, 1}, {0, 1}, {0, 1}, {x, -y}, cell);
   }

@@ -428,6 +428,17 @@ TEST_F(StartScreenTest, EveryControlIsAFingerWideOnSmallPhones) {
     Tick();
     ASSERT_TRUE(buttons->ActiveSelf());
     const float mm = VornEngine::Screen::Dpi() / 25.4f;
+    // The messages shown over the documents stand under the grown bars, never over their labels (the log and the
+    // full-screen panels cover the whole screen).
+    const VornEngine::Rect bars = area(*Screen().scaler->Transform()->Find("Toolbar")->Find("SearchField")
+                                            ->SceneObject()->GetComponent<UI::Selectable>());
+    for (const char* panel : {"FileErrorMessage", "TutorialMessage"}) {
+      std::array<VornEngine::Vector3, 4> corners;
+      Screen().scaler->Transform()->Find(panel)->SceneObject()->GetComponent<UI::RectTransform>()->GetWorldCorners(
+          corners);
+      EXPECT_LT(corners[2].y, bars.YMin()) << panel << " reaches up over the search bar";
+      EXPECT_GE(corners[0].y, -0.5f) << panel << " leaves the screen";
+    }
     std::vector<UI::Selectable*> controls;
     for (UI::Selectable* control :
          Screen().scaler->SceneObject()->GetComponentsInChildren<UI::Selectable>()) {

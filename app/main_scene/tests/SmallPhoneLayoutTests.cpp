@@ -198,9 +198,6 @@ TEST_F(SmallPhoneLayoutTest, EveryWorkspaceKeepsEveryControlAFingerWideAndApartB
     for (const bool upright : {false, true}) {
       Load(upright, phone);
       for (int workspace = 0; workspace < static_cast<int>(std::size(workspaces)); ++workspace) {
-        // Not yet: held sideways in a notch's narrower safe area, the UV workspace's bottom toolbar of three labelled
-        // buttons and the tool column two a row do not fit side by side under the scene bar.
-        if (phone.notch && phone.dpi == 400 && !upright && workspaces[workspace] == std::string("UV Mapping")) continue;
         SCOPED_TRACE(std::string(phone.name) + (upright ? " upright, " : " sideways, ") + workspaces[workspace]);
         manager->Mode->SetValue(workspace);
         Tick(3, 1.0f / 30);
