@@ -85,23 +85,28 @@ std::string LocalShortDate(std::chrono::system_clock::time_point utc) {
 
 // ---- Lifecycle ----
 
+void UIStartScreen::FitToScreen() {
+  m_refit = false;
+  m_fittedWidth = VornEngine::Screen::Width();
+  m_fittedHeight = VornEngine::Screen::Height();
+  if (!scaler) return;
+  const bool tablet =
+      Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet;
+  const VornEngine::Vector2 device = tablet ? VornEngine::Vector2(2880, 1620) : VornEngine::Vector2(1920, 1080);
+  const VornEngine::Vector2 screen(static_cast<float>(m_fittedWidth), static_cast<float>(m_fittedHeight));
+  scaler->SetReferenceResolution(ScreenLayout::ReadableReference(device, screen, VornEngine::Screen::Dpi()));
+  scaler->UpdateScale();
+  auto* canvas = scaler->SceneObject()->GetComponent<VornEngine::UI::Canvas>();
+  if (canvas != nullptr && DocumentTemplate) {
+    StartScreenFit::Apply(*scaler->SceneObject()->GetComponent<VornEngine::UI::RectTransform>(), *DocumentTemplate,
+                          StartScreenFit::Finger(canvas->ScaleFactor(), VornEngine::Screen::Dpi()));
+  }
+}
+
 void UIStartScreen::OnFirstFrame() {
   Instance = this;
   // The canvas's units first, so the tiles are made from a template sized for a finger in them.
-  if (scaler) {
-    const bool tablet =
-        Arbelt::QvCommon::DeviceTypeChecker::GetDeviceType() == Arbelt::QvCommon::ENUM_Device_Type::Tablet;
-    const VornEngine::Vector2 device = tablet ? VornEngine::Vector2(2880, 1620) : VornEngine::Vector2(1920, 1080);
-    const VornEngine::Vector2 screen(static_cast<float>(VornEngine::Screen::Width()),
-                                     static_cast<float>(VornEngine::Screen::Height()));
-    scaler->SetReferenceResolution(ScreenLayout::ReadableReference(device, screen, VornEngine::Screen::Dpi()));
-    scaler->UpdateScale();
-    auto* canvas = scaler->SceneObject()->GetComponent<VornEngine::UI::Canvas>();
-    if (canvas != nullptr && DocumentTemplate) {
-      StartScreenFit::Apply(*scaler->SceneObject()->GetComponent<VornEngine::UI::RectTransform>(), *DocumentTemplate,
-                            StartScreenFit::Finger(canvas->ScaleFactor(), VornEngine::Screen::Dpi()));
-    }
-  }
+  FitToScreen();
   GetFiles();
   if (SortOrderDropdown) {
     SortOrderDropdown->OnValueChanged().AddListener(
@@ -124,6 +129,9 @@ void UIStartScreen::OnDestroy() {
 
 void UIStartScreen::OnUpdate() {
   using Arbelt::QvCommon::Tapwell;
+  // A frame after the screen changed, once the canvas has taken its new size.
+  if (m_refit) FitToScreen();
+  m_refit = VornEngine::Screen::Width() != m_fittedWidth || VornEngine::Screen::Height() != m_fittedHeight;
   if (!hasScrolledToTop) {
     ScrollToTop();
     hasScrolledToTop = true;

@@ -72,8 +72,14 @@ class UIStartScreen : public VornEngine::ScriptBehaviour {
 
  private:
   void Rebuild();
+  // The canvas's units and the controls' finger size for the screen as it is now; again a frame after the screen
+  // turns or is resized, so a control grown for the first screen is still a finger wide on the next.
+  void FitToScreen();
   std::shared_ptr<TavmFile> MakeTile(const std::string& path);
   bool m_loading = false;
+  int m_fittedWidth = 0;
+  int m_fittedHeight = 0;
+  bool m_refit = false;
 };
 
 }  // namespace Tavrin

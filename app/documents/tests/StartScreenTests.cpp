@@ -464,7 +464,8 @@ TEST_F(StartScreenTest, EveryControlIsAFingerWideOnSmallPhones) {
 }
 
 // A phone turned while the start screen shows: the search field and the sort list beside it share the bar as built,
-// one never over the other (the sort list kept its width from the first screen and lay over the search field).
+// one never over the other (the sort list kept its width from the first screen and lay over the search field), and
+// every control is fitted again to a finger's size on the turned screen.
 TEST_F(StartScreenTest, TurningThePhoneKeepsTheSearchAndSortApart) {
   namespace UI = VornEngine::UI;
   const auto area = [&](const char* name) {
@@ -480,10 +481,19 @@ TEST_F(StartScreenTest, TurningThePhoneKeepsTheSearchAndSortApart) {
     VornEngine::SceneManager::Register("Start", [] { BuildStartScene(); });
     OpenStart();
     SetScreen(upright ? 1280 : 720, upright ? 720 : 1280, 400);
-    Tick(3);
+    Tick(3, 1.0f / 30);
     const VornEngine::Rect search = area("SearchField"), sort = area("SortOrderDropdown");
     EXPECT_LT(search.XMax(), sort.XMin()) << "the search field ends at " << search.XMax() << ", the sort list starts at "
                                           << sort.XMin();
     EXPECT_LE(sort.XMax(), static_cast<float>(VornEngine::Screen::Width()) + 0.5f);
+    // Every control still a finger wide each way on the turned screen.
+    const float mm = VornEngine::Screen::Dpi() / 25.4f;
+    for (UI::Selectable* control : Screen().scaler->SceneObject()->GetComponentsInChildren<UI::Selectable>()) {
+      if (!control->Interactable() || dynamic_cast<UI::Scrollbar*>(control) != nullptr) continue;
+      std::array<VornEngine::Vector3, 4> corners;
+      control->SceneObject()->GetComponent<UI::RectTransform>()->GetWorldCorners(corners);
+      EXPECT_GE(std::min(corners[2].x - corners[0].x, corners[2].y - corners[0].y), 7 * mm - 0.5f)
+          << control->SceneObject()->Name() << " is under 7 mm after the turn";
+    }
   }
 }
