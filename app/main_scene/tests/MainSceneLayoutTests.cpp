@@ -56,6 +56,7 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Vesk_Text.h"
 #include "scene_view/SceneGizmo.h"
+#include "app/main_scene/tests/LayoutRects.h"
 #include "testing/EngineTest.h"
 
 namespace Tavrin {
@@ -64,6 +65,7 @@ namespace {
 using VornEngine::Rect;
 using VornEngine::SceneObject;
 namespace UI = VornEngine::UI;
+using namespace LayoutRects;
 
 struct Device {
   const char* name;
@@ -89,41 +91,6 @@ std::vector<Device> WithLongPhone() {
 
 const char* const kWorkspaces[] = {"Modeling", "Sculpting", "Materials", "UV Mapping", "Texture Painting",
                                    "Rendering"};
-
-// The rectangle a rect transform covers on the screen.
-Rect FullRect(const UI::RectTransform& rect) {
-  std::array<VornEngine::Vector3, 4> corners;
-  rect.GetWorldCorners(corners);
-  return Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-}
-
-// What of it shows, cut to the masks above it; empty when masked away.
-Rect ScreenRect(const UI::RectTransform& rect) {
-  std::array<VornEngine::Vector3, 4> corners;
-  Rect area = FullRect(rect);
-  for (const VornEngine::Transform* t = rect.Parent(); t != nullptr; t = t->Parent()) {
-    if (t->SceneObject()->GetComponent<UI::RectMask2D>() == nullptr) continue;
-    t->SceneObject()->GetComponent<UI::RectTransform>()->GetWorldCorners(corners);
-    area = Rect::MinMaxRect(std::max(area.XMin(), corners[0].x), std::max(area.YMin(), corners[0].y),
-                            std::min(area.XMax(), corners[2].x), std::min(area.YMax(), corners[2].y));
-  }
-  return area;
-}
-
-std::string Describe(const Rect& r) {
-  return "(" + std::to_string(r.XMin()) + ", " + std::to_string(r.YMin()) + ") .. (" + std::to_string(r.XMax()) + ", " +
-         std::to_string(r.YMax()) + ")";
-}
-
-bool IsEmpty(const Rect& r) { return r.width <= 0.5f || r.height <= 0.5f; }
-
-std::string PathOf(const VornEngine::Transform* t) {
-  std::string path = t->SceneObject()->Name();
-  for (t = t->Parent(); t != nullptr && t->Parent() != nullptr; t = t->Parent()) {
-    path = t->SceneObject()->Name() + "/" + path;
-  }
-  return path;
-}
 
 const UI::RectTransform& RectOf(const VornEngine::Component& c) {
   return *static_cast<const UI::RectTransform*>(c.Transform());
@@ -192,7 +159,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     // What the UV view shows moves with the user's pans and zooms; its panel stays in place.
     const VornEngine::Transform* uvContent = manager->customUVEditor->Transform()->Parent();
     for (UI::Graphic* graphic : root->GetComponentsInChildren<UI::Graphic>()) {
-      const Rect area = ScreenRect(RectOf(*graphic));
+      const Rect area = ShownRect(RectOf(*graphic));
       if (!graphic->Enabled() || IsEmpty(area) || graphic->Transform()->IsChildOf(uvContent)) continue;
       EXPECT_TRUE(area.XMin() >= safe.XMin() - 0.5f && area.YMin() >= safe.YMin() - 0.5f &&
                   area.XMax() <= safe.XMax() + 0.5f && area.YMax() <= safe.YMax() + 0.5f)
@@ -201,7 +168,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
 
     std::vector<UI::Selectable*> controls;
     for (UI::Selectable* control : root->GetComponentsInChildren<UI::Selectable>()) {
-      if (!IsEmpty(ScreenRect(RectOf(*control)))) controls.push_back(control);
+      if (!IsEmpty(ShownRect(RectOf(*control)))) controls.push_back(control);
     }
     for (UI::Selectable* control : controls) {
       // Scrolling is done by dragging the content, so the bars only show where it is; a progress bar is not touched.
@@ -226,7 +193,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     }
 
     for (UI::Text* text : root->GetComponentsInChildren<UI::Text>()) {
-      if (text->Enabled() && !text->GetText().empty() && !IsEmpty(ScreenRect(RectOf(*text)))) {
+      if (text->Enabled() && !text->GetText().empty() && !IsEmpty(ShownRect(RectOf(*text)))) {
         EXPECT_GE(text->FontSize(), ScreenLayout::kLabelSize)
             << PathOf(text->Transform()) << " \"" << text->GetText() << "\"";
         // The toolbars' buttons are copies of their templates, whose look the screenshot test checks.
@@ -236,7 +203,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       }
     }
     for (UI::Vesk_Text* text : root->GetComponentsInChildren<UI::Vesk_Text>()) {
-      if (text->Enabled() && !IsEmpty(ScreenRect(RectOf(*text)))) {
+      if (text->Enabled() && !IsEmpty(ShownRect(RectOf(*text)))) {
         EXPECT_GE(text->FontSize(), ScreenLayout::kLabelSize) << PathOf(text->Transform());
       }
     }
@@ -397,7 +364,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     for (UI::Text* text : sceneBar->GetComponentsInChildren<UI::Text>()) expectReadable(*text);
     // So does the toast strip's message.
     for (UI::Text* text : root->Transform()->Find("SafeArea")->Find("Toast")->SceneObject()->GetComponentsInChildren<UI::Text>()) {
-      if (!IsEmpty(ScreenRect(RectOf(*text)))) expectReadable(*text);
+      if (!IsEmpty(ShownRect(RectOf(*text)))) expectReadable(*text);
     }
     std::vector<const UI::RectTransform*> besideBar{UIDeviceResize::Instance->TapwellButton.Get()};
     for (SceneObject* panel :
@@ -413,7 +380,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       const Rect a = FullRect(RectOf(*button));
       for (const UI::RectTransform* other : besideBar) {
         // What shows of it: a menu whose view stops at the bar scrolls the rest.
-        const Rect b = ScreenRect(*other);
+        const Rect b = ShownRect(*other);
         EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
                      std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
             << PathOf(button->Transform()) << " at " << Describe(a) << " overlaps " << PathOf(other) << " at "
@@ -451,7 +418,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     const VornEngine::Transform* toast = root->Transform()->Find("SafeArea")->Find("Toast");
     const VornEngine::Transform* saving = root->Transform()->Find("SafeArea")->Find("SaveIndicator");
     for (UI::Graphic* graphic : root->GetComponentsInChildren<UI::Graphic>()) {
-      const Rect a = ScreenRect(RectOf(*graphic));
+      const Rect a = ShownRect(RectOf(*graphic));
       if (!graphic->Enabled() || graphic->Color().a <= 0 || IsEmpty(a) || graphic->Transform() == stats ||
           graphic->Transform()->IsChildOf(toast) || graphic->Transform() == saving) {
         continue;
@@ -481,7 +448,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     }
     std::vector<std::pair<std::pair<float, float>, const UI::Text*>> letters;
     for (UI::Text* text : strip.SceneObject()->GetComponentsInChildren<UI::Text>()) {
-      if (text->GetText().empty() || text->Layout().quads.empty() || IsEmpty(ScreenRect(RectOf(*text)))) continue;
+      if (text->GetText().empty() || text->Layout().quads.empty() || IsEmpty(ShownRect(RectOf(*text)))) continue;
       ExpectReadable(*text);
       letters.push_back({LettersAcross(*text), text});
       const VornEngine::Transform* control = text->Transform()->Parent();
@@ -500,8 +467,8 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     for (const auto& [across, text] : letters) {
       for (const auto& [otherAcross, other] : letters) {
         if (other <= text) continue;
-        const Rect a = ScreenRect(RectOf(*text));
-        const Rect b = ScreenRect(RectOf(*other));
+        const Rect a = ShownRect(RectOf(*text));
+        const Rect b = ShownRect(RectOf(*other));
         // Side by side in the row: their letters apart.
         if (std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) <= 0.5f) continue;
         EXPECT_FALSE(std::min(across.second, otherAcross.second) - std::max(across.first, otherAcross.first) > 0.5f)
@@ -576,17 +543,17 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     const float scale = canvas->ScaleFactor();
     const Rect area = FullRect(*dialog.GetComponent<UI::RectTransform>());
     for (UI::Text* text : dialog.GetComponentsInChildren<UI::Text>()) {
-      const Rect shown = ScreenRect(RectOf(*text));
+      const Rect shown = ShownRect(RectOf(*text));
       if (text->GetText().empty() || IsEmpty(shown) || text->Layout().quads.empty()) continue;
       EXPECT_GE(LettersAcross(*text).first - area.XMin(), kPanelPadding * scale - 0.5f)
           << PathOf(text->Transform()) << " \"" << text->GetText() << "\" touches the dialog's left edge";
     }
     std::vector<const UI::Selectable*> controls;
     for (const UI::Selectable* control : dialog.GetComponentsInChildren<UI::Selectable>()) {
-      if (!IsEmpty(ScreenRect(RectOf(*control)))) controls.push_back(control);
+      if (!IsEmpty(ShownRect(RectOf(*control)))) controls.push_back(control);
     }
     for (const UI::Selectable* control : controls) {
-      const Rect a = ScreenRect(RectOf(*control));
+      const Rect a = ShownRect(RectOf(*control));
       EXPECT_TRUE(a.XMin() >= area.XMin() - 0.5f && a.YMin() >= area.YMin() - 0.5f && a.XMax() <= area.XMax() + 0.5f &&
                   a.YMax() <= area.YMax() + 0.5f)
           << PathOf(control->Transform()) << " at " << Describe(a) << " leaves the dialog " << Describe(area);
@@ -595,7 +562,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
             control->Transform()->IsChildOf(other->Transform())) {
           continue;
         }
-        const Rect b = ScreenRect(RectOf(*other));
+        const Rect b = ShownRect(RectOf(*other));
         EXPECT_FALSE(std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
                      std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f)
             << PathOf(control->Transform()) << " overlaps " << PathOf(other->Transform());
@@ -617,8 +584,8 @@ class MainSceneLayoutTest : public Testing::EngineTest {
         const Rect at = FullRect(*field);
         if (std::isnan(column)) column = at.XMin();
         EXPECT_NEAR(at.XMin(), column, 0.5f) << PathOf(field) << " stands out of its group's column of fields";
-        const Rect fieldShown = ScreenRect(*field);
-        const Rect labelShown = ScreenRect(RectOf(*label));
+        const Rect fieldShown = ShownRect(*field);
+        const Rect labelShown = ShownRect(RectOf(*label));
         if (IsEmpty(fieldShown)) continue;
         EXPECT_FALSE(label->IsCulled()) << PathOf(label->Transform()) << " is hidden while its field shows";
         EXPECT_NEAR(labelShown.YMin(), fieldShown.YMin(), 0.5f) << PathOf(label->Transform());
@@ -654,7 +621,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     SceneObject* root = canvas->SceneObject();
     const VornEngine::Transform* toast = root->Transform()->Find("SafeArea")->Find("Toast");
     for (UI::Graphic* graphic : root->GetComponentsInChildren<UI::Graphic>()) {
-      const Rect a = ScreenRect(RectOf(*graphic));
+      const Rect a = ShownRect(RectOf(*graphic));
       if (!graphic->Enabled() || graphic->Color().a <= 0 || IsEmpty(a) || graphic->Transform()->IsChildOf(toast)) {
         continue;
       }
@@ -813,7 +780,7 @@ TEST_F(MainSceneLayoutTest, TheSettingsMenuKeepsClearOfTheSceneBarOnSmallPhones)
     ASSERT_TRUE(menu->ActiveInHierarchy());
     for (UI::Text* text : menu->GetComponentsInChildren<UI::Text>()) ExpectReadable(*text);
     // What shows of it; where that is not all of it, the rest scrolls into view.
-    const Rect area = ScreenRect(*menu->GetComponent<UI::RectTransform>());
+    const Rect area = ShownRect(*menu->GetComponent<UI::RectTransform>());
     if (FullRect(*menu->GetComponent<UI::RectTransform>()).height > area.height + 0.5f) {
       auto* scroll = menu->Transform()->Parent()->SceneObject()->GetComponent<UI::ScrollRect>();
       ASSERT_TRUE(scroll != nullptr && scroll->Content() == menu->GetComponent<UI::RectTransform>() &&
@@ -824,7 +791,7 @@ TEST_F(MainSceneLayoutTest, TheSettingsMenuKeepsClearOfTheSceneBarOnSmallPhones)
       Tick(2, 1.0f / 30);
       const VornEngine::Transform* rows = menu->Transform();
       const auto& last = *static_cast<const UI::RectTransform*>(rows->GetChild(rows->ChildCount() - 1));
-      EXPECT_NEAR(ScreenRect(last).height, FullRect(last).height, 0.5f) << PathOf(&last) << " never scrolls into view";
+      EXPECT_NEAR(ShownRect(last).height, FullRect(last).height, 0.5f) << PathOf(&last) << " never scrolls into view";
     }
     const Rect safe = VornEngine::Screen::SafeArea();
     EXPECT_TRUE(area.XMin() >= safe.XMin() - 0.5f && area.YMin() >= safe.YMin() - 0.5f &&

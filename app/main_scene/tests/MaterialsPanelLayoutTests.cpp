@@ -25,6 +25,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
+#include "app/main_scene/tests/LayoutRects.h"
 #include "testing/EngineTest.h"
 
 namespace Tavrin {
@@ -33,6 +34,7 @@ namespace {
 using VornEngine::Rect;
 using VornEngine::SceneObject;
 namespace UI = VornEngine::UI;
+using namespace LayoutRects;
 
 struct Screen {
   const char* name;
@@ -50,27 +52,6 @@ const Screen kScreens[] = {
     {"16:9 phone upright", 1080, 1920, 400, true},  {"small phone sideways", 1280, 720, 400, false},
     {"small phone upright", 720, 1280, 400, false}, {"small notched phone sideways", 1280, 720, 320, true},
     {"small notched phone upright", 720, 1280, 320, true}};
-
-Rect WorldRect(const VornEngine::Transform& t) {
-  std::array<VornEngine::Vector3, 4> corners;
-  static_cast<const UI::RectTransform&>(t).GetWorldCorners(corners);
-  return Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
-         std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f;
-}
-
-bool Inside(const Rect& a, const Rect& area) {
-  return a.XMin() >= area.XMin() - 0.5f && a.YMin() >= area.YMin() - 0.5f && a.XMax() <= area.XMax() + 0.5f &&
-         a.YMax() <= area.YMax() + 0.5f;
-}
-
-std::string Describe(const Rect& r) {
-  return "(" + std::to_string(r.XMin()) + ", " + std::to_string(r.YMin()) + ") .. (" + std::to_string(r.XMax()) + ", " +
-         std::to_string(r.YMax()) + ")";
-}
 
 class MaterialsPanelLayoutTest : public Testing::EngineTest {
  protected:
@@ -94,16 +75,16 @@ class MaterialsPanelLayoutTest : public Testing::EngineTest {
     ASSERT_TRUE(manager->MaterialsModal->ActiveInHierarchy());
     const VornEngine::Transform* frame = manager->MaterialsModal->Transform()->Find("MaterialFrame");
     ASSERT_NE(frame, nullptr);
-    const Rect area = WorldRect(*frame);
+    const Rect area = FullRect(*frame);
     const Rect safe = VornEngine::Screen::SafeArea();
     EXPECT_TRUE(Inside(area, safe)) << "the frame " << Describe(area) << " leaves the safe area " << Describe(safe);
 
     // Clear of every other control of the screen, the panel's own Assign and Select included; the panel as well.
     SceneObject* root = VornEngine::FindFirst<CanvasHelper>()->canvas->SceneObject();
-    const Rect panel = WorldRect(*manager->MaterialsModal->Transform());
+    const Rect panel = FullRect(*manager->MaterialsModal->Transform());
     for (const UI::Selectable* control : root->GetComponentsInChildren<UI::Selectable>()) {
       if (control->Transform()->IsChildOf(frame) || dynamic_cast<const UI::Scrollbar*>(control) != nullptr) continue;
-      const Rect b = WorldRect(*control->Transform());
+      const Rect b = FullRect(*control->Transform());
       if (b.width <= 0.5f || b.height <= 0.5f) continue;
       EXPECT_FALSE(Overlap(area, b)) << "the frame " << Describe(area) << " covers " << control->SceneObject()->Name()
                                      << " at " << Describe(b);
@@ -116,8 +97,8 @@ class MaterialsPanelLayoutTest : public Testing::EngineTest {
     // Its controls whole inside it, none over another; where it shows less than its content, the content scrolls.
     const auto* scroll = frame->SceneObject()->GetComponent<UI::ScrollRect>();
     ASSERT_NE(scroll, nullptr);
-    const Rect view = WorldRect(*scroll->Viewport());
-    const Rect content = WorldRect(*scroll->Content());
+    const Rect view = FullRect(*scroll->Viewport());
+    const Rect content = FullRect(*scroll->Content());
     const bool whole = Inside(content, view);
     if (!whole) {
       EXPECT_TRUE(content.width <= view.width + 0.5f || scroll->Horizontal()) << "wider than shown, and fixed";
@@ -136,13 +117,13 @@ class MaterialsPanelLayoutTest : public Testing::EngineTest {
       }
     }
     ASSERT_NE(add, nullptr);
-    const Rect button = WorldRect(*add);
+    const Rect button = FullRect(*add);
     const float shownWidth = std::min(button.XMax(), view.XMax()) - std::max(button.XMin(), view.XMin());
     const float shownHeight = std::min(button.YMax(), view.YMax()) - std::max(button.YMin(), view.YMin());
     EXPECT_TRUE(shownWidth >= 0.5f * button.width && shownHeight >= 0.5f * button.height)
         << "Add Material at " << Describe(button) << " shows less than half in " << Describe(view);
     for (const UI::Selectable* control : controls) {
-      const Rect a = WorldRect(*control->Transform());
+      const Rect a = FullRect(*control->Transform());
       if (whole) {
         EXPECT_TRUE(Inside(a, view)) << control->SceneObject()->Name() << " at " << Describe(a) << " is cut";
       }
@@ -151,7 +132,7 @@ class MaterialsPanelLayoutTest : public Testing::EngineTest {
             control->Transform()->IsChildOf(other->Transform())) {
           continue;
         }
-        EXPECT_FALSE(Overlap(a, WorldRect(*other->Transform())))
+        EXPECT_FALSE(Overlap(a, FullRect(*other->Transform())))
             << control->SceneObject()->Name() << " overlaps " << other->SceneObject()->Name();
       }
     }
@@ -196,7 +177,7 @@ TEST_F(MaterialsPanelLayoutTest, TheFrameKeepsItsBuiltSizeWhereItFits) {
   Open({"1600x1000 window", 1600, 1000, 96, false});
   const VornEngine::Transform* frame = manager->MaterialsModal->Transform()->Find("MaterialFrame");
   const float unit = manager->MaterialsModal->Transform()->LossyScale().x;
-  const Rect area = WorldRect(*frame);
+  const Rect area = FullRect(*frame);
   EXPECT_NEAR(area.width, 900 * unit, 1.0f);
   EXPECT_NEAR(area.height, 230 * unit, 1.0f);
 }

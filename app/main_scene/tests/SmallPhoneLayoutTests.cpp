@@ -29,6 +29,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
 #include "scene_view/SceneGizmo.h"
+#include "app/main_scene/tests/LayoutRects.h"
 #include "testing/EngineTest.h"
 
 namespace Tavrin {
@@ -36,6 +37,7 @@ namespace {
 
 using VornEngine::Rect;
 namespace UI = VornEngine::UI;
+using namespace LayoutRects;
 
 struct Phone {
   const char* name;
@@ -44,42 +46,6 @@ struct Phone {
 };
 
 const Phone kPhones[] = {{"4.6 inches, a notch", 320, true}, {"3.7 inches", 400, false}, {"3.7 inches, a notch", 400, true}};
-
-Rect FullRect(const VornEngine::Component& c) {
-  std::array<VornEngine::Vector3, 4> corners;
-  static_cast<const UI::RectTransform*>(c.Transform())->GetWorldCorners(corners);
-  return Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-}
-
-// What of it shows, cut to the masks above it.
-Rect ShownRect(const VornEngine::Component& c) {
-  Rect area = FullRect(c);
-  for (const VornEngine::Transform* t = c.Transform()->Parent(); t != nullptr; t = t->Parent()) {
-    if (t->SceneObject()->GetComponent<UI::RectMask2D>() == nullptr) continue;
-    const Rect mask = FullRect(*t);
-    area = Rect::MinMaxRect(std::max(area.XMin(), mask.XMin()), std::max(area.YMin(), mask.YMin()),
-                            std::min(area.XMax(), mask.XMax()), std::min(area.YMax(), mask.YMax()));
-  }
-  return area;
-}
-
-bool IsEmpty(const Rect& r) { return r.width <= 0.5f || r.height <= 0.5f; }
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > 0.5f &&
-         std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > 0.5f;
-}
-
-std::string Describe(const Rect& r) {
-  return "(" + std::to_string(r.XMin()) + ", " + std::to_string(r.YMin()) + ") .. (" + std::to_string(r.XMax()) + ", " +
-         std::to_string(r.YMax()) + ")";
-}
-
-std::string PathOf(const VornEngine::Transform* t) {
-  std::string path = t->SceneObject()->Name();
-  for (t = t->Parent(); t != nullptr && t->Parent() != nullptr; t = t->Parent()) path = t->SceneObject()->Name() + "/" + path;
-  return path;
-}
 
 class SmallPhoneLayoutTest : public Testing::EngineTest {
  protected:
