@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <utility>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Transform.h"
@@ -15,16 +20,11 @@ using VornEngine::Vector3;
 
 namespace {
 
-// A corner seen by the camera: its world point and screen point (z = depth along the camera's forward).
-struct ScreenCorner {
-  Vector3 world;
-  Vector3 screen;
-};
-
 struct ScreenRect {
   float xMin, yMin, xMax, yMax;
 
   bool Contains(const Vector3& p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+  bool ContainsStrictly(const Vector3& p) const { return p.x > xMin && p.x < xMax && p.y > yMin && p.y < yMax; }
 };
 
 // Whether the convex polygon and the rectangle overlap (touching is no overlap): no separating axis among the
@@ -57,49 +57,100 @@ bool ConvexOverlapsRect(const std::vector<Vector2>& polygon, const ScreenRect& r
   return true;
 }
 
+// One mesh's corners as the camera sees them, projected once per pick: `screen[i]` is position i's screen point
+// (z = depth along the camera's forward).
+struct ProjectedMesh {
+  const VornEngine::ScreenProjection& projection;
+  VornEngine::Matrix4x4 localToWorld;
+  const std::vector<Vector3>& positions;
+  const std::vector<Vector3>& screen;
+  float nearPlane;
+
+  bool InFront(int i) const { return screen[i].z >= nearPlane; }
+};
+
 // The screen outline of the part of the triangle at or beyond the near plane, into `outline` (replaced); empty when
 // none of it is. Clipping happens in world space, where depth is linear, before projecting.
-void VisibleOutline(const VornEngine::ScreenProjection& projection, const std::array<ScreenCorner, 3>& triangle,
-                    float nearPlane, std::vector<Vector2>& outline) {
+void VisibleOutline(const ProjectedMesh& mesh, const std::array<int, 3>& triangle, std::vector<Vector2>& outline) {
   outline.clear();
-  bool allInFront = std::all_of(triangle.begin(), triangle.end(),
-                                [&](const ScreenCorner& c) { return c.screen.z >= nearPlane; });
-  if (allInFront) {
-    for (const ScreenCorner& c : triangle) outline.push_back({c.screen.x, c.screen.y});
-    return;
-  }
   for (size_t k = 0; k < 3; ++k) {
-    const ScreenCorner& a = triangle[k];
-    const ScreenCorner& b = triangle[(k + 1) % 3];
-    bool aIn = a.screen.z >= nearPlane, bIn = b.screen.z >= nearPlane;
-    if (aIn) outline.push_back({a.screen.x, a.screen.y});
+    const int a = triangle[k], b = triangle[(k + 1) % 3];
+    const Vector3& sa = mesh.screen[a];
+    const Vector3& sb = mesh.screen[b];
+    bool aIn = mesh.InFront(a), bIn = mesh.InFront(b);
+    if (aIn) outline.push_back({sa.x, sa.y});
     if (aIn != bIn) {
-      float t = (nearPlane - a.screen.z) / (b.screen.z - a.screen.z);
-      Vector3 crossing = projection.WorldToScreenPoint(a.world + (b.world - a.world) * t);
+      float t = (mesh.nearPlane - sa.z) / (sb.z - sa.z);
+      const Vector3 wa = mesh.localToWorld.MultiplyPoint3x4(mesh.positions[a]);
+      const Vector3 wb = mesh.localToWorld.MultiplyPoint3x4(mesh.positions[b]);
+      Vector3 crossing = mesh.projection.WorldToScreenPoint(wa + (wb - wa) * t);
       outline.push_back({crossing.x, crossing.y});
     }
   }
 }
 
-// `outline` is scratch space, kept by the caller across faces.
-bool FacePicked(const VornEngine::ScreenProjection& projection, const Face& face,
-                const std::vector<ScreenCorner>& corners, const ScreenRect& rect, bool partial, float nearPlane,
+bool Finite(const Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// Whether the triangle's part in front of the near plane overlaps the rectangle. A triangle wholly in front is
+// settled by its corners where they decide it (one strictly inside; all beyond one side, the rectangle's own
+// separating axes); the rest go through the clipped outline. `outline` is scratch space kept by the caller.
+bool TriangleOverlaps(const ProjectedMesh& mesh, const std::array<int, 3>& triangle, const ScreenRect& rect,
+                      std::vector<Vector2>& outline) {
+  const Vector3& a = mesh.screen[triangle[0]];
+  const Vector3& b = mesh.screen[triangle[1]];
+  const Vector3& c = mesh.screen[triangle[2]];
+  if (mesh.InFront(triangle[0]) && mesh.InFront(triangle[1]) && mesh.InFront(triangle[2]) && Finite(a) &&
+      Finite(b) && Finite(c)) {
+    if (rect.ContainsStrictly(a) || rect.ContainsStrictly(b) || rect.ContainsStrictly(c)) return true;
+    if ((a.x <= rect.xMin && b.x <= rect.xMin && c.x <= rect.xMin) ||
+        (a.x >= rect.xMax && b.x >= rect.xMax && c.x >= rect.xMax) ||
+        (a.y <= rect.yMin && b.y <= rect.yMin && c.y <= rect.yMin) ||
+        (a.y >= rect.yMax && b.y >= rect.yMax && c.y >= rect.yMax))
+      return false;
+  }
+  VisibleOutline(mesh, triangle, outline);
+  return outline.size() >= 3 && ConvexOverlapsRect(outline, rect);
+}
+
+bool FacePicked(const ProjectedMesh& mesh, const Face& face, const ScreenRect& rect, bool partial,
                 std::vector<Vector2>& outline) {
-  int count = static_cast<int>(corners.size());
+  int count = static_cast<int>(mesh.screen.size());
   const std::vector<int>& indexes = face.Indexes();
   if (std::any_of(indexes.begin(), indexes.end(), [&](int i) { return i < 0 || i >= count; })) return false;
   if (!partial) {
     const std::vector<int>& distinct = face.DistinctIndexes();
     return !distinct.empty() && std::all_of(distinct.begin(), distinct.end(), [&](int i) {
-      return corners[i].screen.z >= nearPlane && rect.Contains(corners[i].screen);
+      return mesh.InFront(i) && rect.Contains(mesh.screen[i]);
     });
   }
-  for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
-    VisibleOutline(projection, {corners[indexes[t]], corners[indexes[t + 1]], corners[indexes[t + 2]]}, nearPlane,
-                   outline);
-    if (outline.size() >= 3 && ConvexOverlapsRect(outline, rect)) return true;
-  }
+  for (size_t t = 0; t + 2 < indexes.size(); t += 3)
+    if (TriangleOverlaps(mesh, {indexes[t], indexes[t + 1], indexes[t + 2]}, rect, outline)) return true;
   return false;
+}
+
+// Into the order std::less gives pointers, by their addresses' digits from the lowest (eleven bits a pass, over the
+// bits in which the addresses differ): a comparison sort of tens of thousands of faces cost more than finding them.
+void SortByAddress(std::vector<Face*>& faces, std::vector<Face*>& scratch) {
+  if (faces.size() < 2) return;
+  const auto [low, high] = std::minmax_element(faces.begin(), faces.end(), std::less<Face*>());
+  const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(*low);
+  const std::uintptr_t span = reinterpret_cast<std::uintptr_t>(*high) - base;
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  scratch.resize(faces.size());
+  std::vector<std::size_t> starts(kDigits);
+  for (int shift = 0; shift < std::numeric_limits<std::uintptr_t>::digits && (span >> shift) != 0;
+       shift += kDigitBits) {
+    auto digit = [&](const Face* face) {
+      return ((reinterpret_cast<std::uintptr_t>(face) - base) >> shift) & (kDigits - 1);
+    };
+    std::fill(starts.begin(), starts.end(), 0);
+    for (const Face* face : faces) ++starts[digit(face)];
+    std::size_t next = 0;
+    for (std::size_t& start : starts) next += std::exchange(start, next);
+    for (Face* face : faces) scratch[starts[digit(face)]++] = face;
+    faces.swap(scratch);
+  }
 }
 
 }  // namespace
@@ -134,25 +185,26 @@ std::map<PolyMeshComponent*, std::set<Face*>> PickFacesInRect(const VornEngine::
   // Depth is measured from the eye; in front of the near plane the projection is well defined.
   float nearPlane = std::max(camera.NearClipPlane(), 1e-6f);
 
-  // The camera's matrices once per pick, not once per corner.
+  // The camera's matrices once per pick, each corner projected once per pick; the scratch arrays serve every
+  // component and face.
   const VornEngine::ScreenProjection projection(camera);
+  std::vector<Vector3> screen;
   std::vector<Vector2> outline;
+  std::vector<Face*> faces, sorting;
   std::map<PolyMeshComponent*, std::set<Face*>> picked;
   for (PolyMeshComponent* component : components) {
     if (!component) continue;
-    VornEngine::Matrix4x4 localToWorld = component->Transform()->LocalToWorldMatrix();
     const PolyMesh& mesh = component->Mesh();
-    std::vector<ScreenCorner> corners;
-    corners.reserve(mesh.Positions().size());
-    for (const Vector3& p : mesh.Positions()) {
-      Vector3 world = localToWorld.MultiplyPoint3x4(p);
-      corners.push_back({world, projection.WorldToScreenPoint(world)});
-    }
-    std::set<Face*> faces;
+    const ProjectedMesh projected{projection, component->Transform()->LocalToWorldMatrix(), mesh.Positions(), screen,
+                                  nearPlane};
+    projection.LocalToScreenPoints(projected.localToWorld, mesh.Positions(), screen);
+    faces.clear();
     for (const auto& face : mesh.Faces())
-      if (FacePicked(projection, *face, corners, pixels, options.partial, nearPlane, outline))
-        faces.insert(face.get());
-    if (!faces.empty()) picked.emplace(component, std::move(faces));
+      if (FacePicked(projected, *face, pixels, options.partial, outline)) faces.push_back(face.get());
+    if (faces.empty()) continue;
+    // Sorted, the set is built by appending at its end rather than searched for each face.
+    SortByAddress(faces, sorting);
+    picked.emplace(component, std::set<Face*>(faces.begin(), faces.end()));
   }
   return picked;
 }

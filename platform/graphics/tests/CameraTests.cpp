@@ -12,9 +12,11 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Vector4.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/CommandBuffer.h"
 #include "platform/graphics/RenderTexture.h"
+#include "platform/graphics/ScreenProjection.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -115,6 +117,36 @@ TEST_F(CameraTest, KnownScreenPoints) {
   camera->SetOrthographicSize(5);
   ExpectNear(camera->WorldToScreenPoint({0, 0, 3}), {300, 200, 3}, 1e-3f);
   ExpectNear(camera->WorldToScreenPoint({5 * 4.0f / 3, 5, 3}), {500, 350, 3}, 1e-3f);
+}
+
+// The batch projection of a mesh's points gives the bits of the point-by-point one, which gives the bits of the
+// matrices' own arithmetic; eleven points, so that a batch of four and a rest are both met.
+TEST_F(CameraTest, ProjectingManyPointsGivesTheBitsOfProjectingEachOne) {
+  Camera* camera = MakeCamera();
+  camera->Transform()->SetPosition({0.3f, -0.7f, -6});
+  camera->Transform()->SetRotation(Quaternion::Euler(8, -13, 4));
+  Matrix4x4 placement = Matrix4x4::TRS({1.1f, 0.2f, -0.4f}, Quaternion::Euler(35, 70, -20), {1.7f, 0.6f, -1.3f});
+  std::vector<Vector3> local;
+  for (int i = 0; i < 11; ++i)
+    local.push_back({std::sin(i * 1.7f) * 3, std::cos(i * 0.9f) * 2, i * 0.61f - 9});  // some behind the eye
+  for (bool orthographic : {false, true}) {
+    camera->SetOrthographic(orthographic);
+    const ScreenProjection projection(*camera);
+    std::vector<Vector3> screen;
+    projection.LocalToScreenPoints(placement, local, screen);
+    ASSERT_EQ(screen.size(), local.size());
+    for (std::size_t i = 0; i < local.size(); ++i) {
+      const Vector3 world = placement.MultiplyPoint3x4(local[i]);
+      const Vector3 view = camera->WorldToCameraMatrix().MultiplyPoint3x4(world);
+      const Vector4 clip = camera->ProjectionMatrix() * Vector4{view.x, view.y, view.z, 1};
+      const Rect pixels = camera->PixelRect();
+      const Vector3 expected{pixels.x + (clip.x / clip.w + 1) / 2 * pixels.width,
+                             pixels.y + (clip.y / clip.w + 1) / 2 * pixels.height, -view.z};
+      const Vector3 one = projection.WorldToScreenPoint(world);
+      EXPECT_TRUE(one.x == expected.x && one.y == expected.y && one.z == expected.z) << i;
+      EXPECT_TRUE(screen[i].x == one.x && screen[i].y == one.y && screen[i].z == one.z) << i;
+    }
+  }
 }
 
 struct RoundTripCase {
