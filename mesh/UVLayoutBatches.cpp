@@ -151,19 +151,20 @@ void UVLayoutBatches::Rebuild(const Plykit::PolyMesh& mesh, const Selection& sel
   m_fills.offsets.clear();
   {
     VertexSlots slots(points.size(), m_fills.coordinates, colours);
-    for (std::size_t f = 0; f < faces.size(); ++f) {
-      if (!drawable(*faces[f])) continue;
-      const bool chosen = faceSelected[f] != 0;
-      for (int coordinate : faces[f]->Indexes())
-        indices.push_back(slots.At(coordinate, chosen ? 1 : 0, chosen ? plainAndSelected : selection.plain));
-    }
+    // The selected faces after the others, so that they stay on top where faces overlap.
+    for (const bool chosen : {false, true})
+      for (std::size_t f = 0; f < faces.size(); ++f) {
+        if ((faceSelected[f] != 0) != chosen || !drawable(*faces[f])) continue;
+        for (int coordinate : faces[f]->Indexes())
+          indices.push_back(slots.At(coordinate, chosen ? 1 : 0, chosen ? plainAndSelected : selection.plain));
+      }
   }
   m_fills.mesh = MakeMesh(m_fills.coordinates.size(), colours, std::move(indices), MeshTopology::Triangles,
                           m_fills.mesh.Get());
 
   // Outlines: every edge once, its colour stacked from as many plain layers as faces outline it, and a selected one
-  // over them when it is selected.
-  // Each edge keeps the direction a face first gave it, so that its pixels are the ones an outline draws.
+  // over them when it is selected; the selected edges last. Each edge keeps the direction a face first gave it, so
+  // that its pixels are the ones an outline draws.
   struct Outline {
     std::uint64_t key;
     Plykit::Edge edge;
@@ -207,6 +208,7 @@ void UVLayoutBatches::Rebuild(const Plykit::PolyMesh& mesh, const Selection& sel
   edges.erase(std::unique(extra, edges.end(), [](const Outline& x, const Outline& y) { return x.key == y.key; }),
               edges.end());
   for (Outline& outline : edges) outline.selected = std::ranges::binary_search(chosenEdges, outline.key);
+  std::ranges::stable_partition(edges, [](const Outline& outline) { return !outline.selected; });
   std::vector<std::pair<int, bool>> classes;
   std::vector<Color> classColours;
   colours.clear();
@@ -232,7 +234,7 @@ void UVLayoutBatches::Rebuild(const Plykit::PolyMesh& mesh, const Selection& sel
   m_outlines.mesh = MakeMesh(m_outlines.coordinates.size(), colours, std::move(indices), MeshTopology::Lines,
                              m_outlines.mesh.Get());
 
-  // Squares: one on every coordinate, the selected ones in the stacked colour.
+  // Squares: one on every coordinate, the selected ones last in the stacked colour.
   colours.clear();
   m_squareBatch.coordinates.clear();
   m_squareBatch.offsets.clear();
@@ -240,12 +242,15 @@ void UVLayoutBatches::Rebuild(const Plykit::PolyMesh& mesh, const Selection& sel
     std::vector<char> coordinateSelected(points.size(), 0);
     for (int coordinate : selection.coordinates)
       if (inside(coordinate)) coordinateSelected[static_cast<std::size_t>(coordinate)] = 1;
-    for (std::size_t coordinate = 0; coordinate < points.size(); ++coordinate)
-      for (Vector2 corner : kSquareCorners) {
-        indices.push_back(static_cast<int>(m_squareBatch.coordinates.size()));
-        m_squareBatch.coordinates.push_back(static_cast<int>(coordinate));
-        m_squareBatch.offsets.push_back(corner);
-        colours.push_back(coordinateSelected[coordinate] ? plainAndSelected : selection.plain);
+    for (const bool chosen : {false, true})
+      for (std::size_t coordinate = 0; coordinate < points.size(); ++coordinate) {
+        if ((coordinateSelected[coordinate] != 0) != chosen) continue;
+        for (Vector2 corner : kSquareCorners) {
+          indices.push_back(static_cast<int>(m_squareBatch.coordinates.size()));
+          m_squareBatch.coordinates.push_back(static_cast<int>(coordinate));
+          m_squareBatch.offsets.push_back(corner);
+          colours.push_back(chosen ? plainAndSelected : selection.plain);
+        }
       }
   }
   m_squareBatch.mesh = MakeMesh(m_squareBatch.coordinates.size(), colours, std::move(indices), MeshTopology::Quads,

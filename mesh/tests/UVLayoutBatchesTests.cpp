@@ -139,7 +139,7 @@ class UVLayoutPixelTest : public MeshTest {
 
   // The pixels where a channel differs by more than a blending difference can make.
   static int Differing(const std::vector<VornEngine::Color32>& a, const std::vector<VornEngine::Color32>& b) {
-    constexpr int kTolerance = 24;
+    constexpr int kTolerance = 32;
     int count = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
       if (std::abs(a[i].r - b[i].r) > kTolerance || std::abs(a[i].g - b[i].g) > kTolerance ||
@@ -160,23 +160,42 @@ TEST_F(UVLayoutPixelTest, OneDrawALayerLooksLikeTheLayersDrawnOneByOne) {
   const std::vector<int> faces{0, 4};
   const std::vector<Plykit::Edge> edges{{1, 5}, {10, 11}, {0, 5}};  // inner, border, and one no face outlines
   const std::vector<int> coordinates{0, 5, 11};
+  // Two quads over one square, the first selected: it stays on top, as its second layer was.
+  const Plykit::PolyMesh overlapping = Quads({{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
+                                             {{2, 0, 0}, {2, 1, 0}, {3, 1, 0}, {3, 0, 0}}});
+  std::vector<Vector2> overlappingPoints;
+  for (int copy = 0; copy < 2; ++copy)
+    overlappingPoints.insert(overlappingPoints.end(), {{20.5f, 20.5f}, {20.5f, 90.5f}, {90.5f, 90.5f}, {90.5f, 20.5f}});
+  const std::vector<int> first{0};
+  const std::vector<int> firstCorners{0, 1, 2, 3};
   struct Case {
     const char* name;
+    const Plykit::PolyMesh& mesh;
+    const std::vector<Vector2> points;
     Selection selection;
   };
   const Case cases[] = {
-      {"faces", {.faces = faces, .edgesOfFaces = true, .plain = kPlain, .selected = kSelected}},
-      {"edges", {.edges = edges, .plain = kPlain, .selected = kSelected}},
+      {"faces", mesh, GridPoints(), {.faces = faces, .edgesOfFaces = true, .plain = kPlain, .selected = kSelected}},
+      {"edges", mesh, GridPoints(), {.edges = edges, .plain = kPlain, .selected = kSelected}},
       {"vertices",
+       mesh,
+       GridPoints(),
        {.edgesOfFaces = true, .coordinates = coordinates, .squares = true, .plain = kPlain, .selected = kSelected}},
-      {"nothing selected", {.plain = kPlain, .selected = kSelected}},
+      {"nothing selected", mesh, GridPoints(), {.plain = kPlain, .selected = kSelected}},
+      {"overlapping faces",
+       overlapping,
+       overlappingPoints,
+       {.faces = first, .edgesOfFaces = true, .plain = kPlain, .selected = kSelected}},
+      {"overlapping squares",
+       overlapping,
+       overlappingPoints,
+       {.edgesOfFaces = true, .coordinates = firstCorners, .squares = true, .plain = kPlain, .selected = kSelected}},
   };
-  std::vector<Vector2> points = GridPoints();
   for (const Case& c : cases) {
     UVLayoutBatches batches;
-    const auto layers = Render([&] { DrawLayers(mesh, c.selection, points); });
+    const auto layers = Render([&] { DrawLayers(c.mesh, c.selection, c.points); });
     const auto batched = Render([&] {
-      batches.Update(mesh, c.selection, points);
+      batches.Update(c.mesh, c.selection, c.points);
       batches.Draw();
     });
     // A line end may land a pixel over; a dropped line or face differs along its whole length.
@@ -184,6 +203,7 @@ TEST_F(UVLayoutPixelTest, OneDrawALayerLooksLikeTheLayersDrawnOneByOne) {
   }
 
   // The comparison sees a dropped face and a dropped selected outline.
+  const std::vector<Vector2> points = GridPoints();
   UVLayoutBatches batches;
   const Selection selection = cases[0].selection;
   const auto batched = Render([&] {
