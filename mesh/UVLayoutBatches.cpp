@@ -58,8 +58,9 @@ class VertexSlots {
   std::vector<std::vector<int>> m_slots;
 };
 
-VornEngine::Mesh* MakeMesh(std::size_t vertices, const std::vector<Color>& colours, std::vector<int> indices,
-                           MeshTopology topology, VornEngine::Mesh* reused) {
+// One submesh a list of indices.
+VornEngine::Mesh* MakeMesh(std::size_t vertices, const std::vector<Color>& colours,
+                           std::vector<std::vector<int>> submeshes, MeshTopology topology, VornEngine::Mesh* reused) {
   VornEngine::Mesh* mesh = reused;
   if (!mesh) {
     mesh = VornEngine::Mesh::Create();
@@ -72,7 +73,9 @@ VornEngine::Mesh* MakeMesh(std::size_t vertices, const std::vector<Color>& colou
   // Placed by the first Place that follows.
   mesh->SetVertices(std::vector<Vector3>(vertices));
   mesh->SetColors(colours);
-  mesh->SetIndices(std::move(indices), topology, 0, false);
+  mesh->SetSubMeshCount(static_cast<int>(submeshes.size()));
+  for (std::size_t i = 0; i < submeshes.size(); ++i)
+    mesh->SetIndices(std::move(submeshes[i]), topology, static_cast<int>(i), false);
   return mesh;
 }
 
@@ -104,8 +107,10 @@ void UVLayoutBatches::Update(const Plykit::PolyMesh& mesh, const Selection& sele
 }
 
 void UVLayoutBatches::Draw() {
-  for (Batch* batch : {&m_fills, &m_outlines, &m_squareBatch})
-    if (batch->mesh && !batch->coordinates.empty()) VornEngine::ImmediateDraw::DrawMesh(*batch->mesh);
+  // The selected faces' fills cover the other faces' outlines, as their second layer did.
+  for (const auto& [batch, submesh] : {std::pair(&m_fills, 0), std::pair(&m_outlines, 0), std::pair(&m_fills, 1),
+                                       std::pair(&m_outlines, 1), std::pair(&m_squareBatch, 0)})
+    if (batch->mesh && !batch->coordinates.empty()) VornEngine::ImmediateDraw::DrawMesh(*batch->mesh, submesh);
 }
 
 bool UVLayoutBatches::Matches(const Plykit::PolyMesh& mesh, const Selection& selection, std::size_t points) const {
@@ -141,30 +146,29 @@ void UVLayoutBatches::Rebuild(const Plykit::PolyMesh& mesh, const Selection& sel
   const auto drawable = [&](const Plykit::Face& face) { return std::ranges::all_of(face.Indexes(), inside); };
   const Color plainAndSelected = Stacked(std::array{selection.plain, selection.selected});
 
-  // Fills: a selected face in its stacked colour.
+  // Fills: the selected faces in their stacked colour, in a submesh of their own.
   std::vector<char> faceSelected(faces.size(), 0);
   for (int f : selection.faces)
     if (f >= 0 && static_cast<std::size_t>(f) < faces.size()) faceSelected[static_cast<std::size_t>(f)] = 1;
   std::vector<Color> colours;
-  std::vector<int> indices;
+  std::vector<std::vector<int>> indices(2);  // the plain ones, the selected ones
   m_fills.coordinates.clear();
   m_fills.offsets.clear();
   {
     VertexSlots slots(points.size(), m_fills.coordinates, colours);
-    // The selected faces after the others, so that they stay on top where faces overlap.
-    for (const bool chosen : {false, true})
-      for (std::size_t f = 0; f < faces.size(); ++f) {
-        if ((faceSelected[f] != 0) != chosen || !drawable(*faces[f])) continue;
-        for (int coordinate : faces[f]->Indexes())
-          indices.push_back(slots.At(coordinate, chosen ? 1 : 0, chosen ? plainAndSelected : selection.plain));
-      }
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+      if (!drawable(*faces[f])) continue;
+      const bool chosen = faceSelected[f] != 0;
+      for (int coordinate : faces[f]->Indexes())
+        indices[chosen].push_back(slots.At(coordinate, chosen, chosen ? plainAndSelected : selection.plain));
+    }
   }
   m_fills.mesh = MakeMesh(m_fills.coordinates.size(), colours, std::move(indices), MeshTopology::Triangles,
                           m_fills.mesh.Get());
 
   // Outlines: every edge once, its colour stacked from as many plain layers as faces outline it, and a selected one
-  // over them when it is selected; the selected edges last. Each edge keeps the direction a face first gave it, so
-  // that its pixels are the ones an outline draws.
+  // over them when it is selected; the selected edges in a submesh of their own. Each edge keeps the direction a
+  // face first gave it, so that its pixels are the ones an outline draws.
   struct Outline {
     std::uint64_t key;
     Plykit::Edge edge;
@@ -208,10 +212,10 @@ void UVLayoutBatches::Rebuild(const Plykit::PolyMesh& mesh, const Selection& sel
   edges.erase(std::unique(extra, edges.end(), [](const Outline& x, const Outline& y) { return x.key == y.key; }),
               edges.end());
   for (Outline& outline : edges) outline.selected = std::ranges::binary_search(chosenEdges, outline.key);
-  std::ranges::stable_partition(edges, [](const Outline& outline) { return !outline.selected; });
   std::vector<std::pair<int, bool>> classes;
   std::vector<Color> classColours;
   colours.clear();
+  indices.assign(2, {});
   m_outlines.coordinates.clear();
   m_outlines.offsets.clear();
   {
@@ -227,8 +231,9 @@ void UVLayoutBatches::Rebuild(const Plykit::PolyMesh& mesh, const Selection& sel
         known = classes.end() - 1;
       }
       const auto colourClass = static_cast<std::size_t>(known - classes.begin());
-      indices.push_back(slots.At(outline.edge.a, colourClass, classColours[colourClass]));
-      indices.push_back(slots.At(outline.edge.b, colourClass, classColours[colourClass]));
+      std::vector<int>& layer = indices[outline.selected];
+      layer.push_back(slots.At(outline.edge.a, colourClass, classColours[colourClass]));
+      layer.push_back(slots.At(outline.edge.b, colourClass, classColours[colourClass]));
     }
   }
   m_outlines.mesh = MakeMesh(m_outlines.coordinates.size(), colours, std::move(indices), MeshTopology::Lines,
@@ -236,6 +241,7 @@ void UVLayoutBatches::Rebuild(const Plykit::PolyMesh& mesh, const Selection& sel
 
   // Squares: one on every coordinate, the selected ones last in the stacked colour.
   colours.clear();
+  indices.assign(1, {});
   m_squareBatch.coordinates.clear();
   m_squareBatch.offsets.clear();
   if (selection.squares) {
@@ -246,7 +252,7 @@ void UVLayoutBatches::Rebuild(const Plykit::PolyMesh& mesh, const Selection& sel
       for (std::size_t coordinate = 0; coordinate < points.size(); ++coordinate) {
         if ((coordinateSelected[coordinate] != 0) != chosen) continue;
         for (Vector2 corner : kSquareCorners) {
-          indices.push_back(static_cast<int>(m_squareBatch.coordinates.size()));
+          indices[0].push_back(static_cast<int>(m_squareBatch.coordinates.size()));
           m_squareBatch.coordinates.push_back(static_cast<int>(coordinate));
           m_squareBatch.offsets.push_back(corner);
           colours.push_back(chosen ? plainAndSelected : selection.plain);

@@ -1,9 +1,10 @@
 #pragma once
-// One mesh's texture layout as the 2D UV view draws it, kept in up to three engine meshes between repaints: the
-// faces filled, their outlines, and in vertex mode a square on every coordinate. Each is one draw, and each face,
-// edge and square is drawn once, in the colour its stacked layers give (a selected face's fill over the plain fill,
-// an edge once for every face it outlines and once more when selected), so the blender and the rasteriser see a
-// thing once however many layers it is in. The meshes are made again only when the faces, the selection, the mode
+// One mesh's texture layout as the 2D UV view draws it, kept in three engine meshes between repaints: the faces
+// filled, their outlines, and in vertex mode a square on every coordinate. It is drawn in five draws, in the order
+// of the layers it stands for (the plain fills, the plain outlines, the selected fills, the selected outlines, the
+// squares), and each face, edge and square is drawn once, in the colour its stacked layers give (a selected face's
+// fill over the plain fill, an edge once for every face it outlines and once more when selected), so the blender and
+// the rasteriser see a thing once however many layers it is in. The meshes are made again only when the faces, the selection, the mode
 // or the colours change; otherwise a repaint, above all every frame of a handle drag, rewrites only the vertices
 // whose points moved.
 
@@ -45,7 +46,7 @@ class UVLayoutBatches {
   // (points: one per texture coordinate of the mesh, in the view's drawing space). Faces with an index outside the
   // points are left out.
   void Update(const Plykit::PolyMesh& mesh, const Selection& selection, std::span<const VornEngine::Vector2> points);
-  // Fills, then outlines, then squares, with the pass and matrix of immediate drawing.
+  // With the pass and matrix of immediate drawing.
   void Draw();
 
   // The single-draw colour of layers drawn one over the other (first the lowest), for source-alpha blending.

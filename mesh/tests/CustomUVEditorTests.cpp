@@ -407,7 +407,7 @@ TEST_F(CustomUVEditorViewTest, ADragPreviewRewritesOnlyTheMovedCoordinatesOfTheK
   tool.selection->SetFaces(*mesh, std::vector<int>{1});
   editor->RepaintSelection();
   const std::vector<DrawnLayout> before = LastDrawnLayouts();
-  ASSERT_EQ(before.size(), 2u) << "the fills and the outlines";
+  ASSERT_EQ(before.size(), 4u) << "the plain and the selected fills and outlines";
   editor->UVHandleSizeChanging(UVHandleSizeChange({256, 256}, {256, 256}, 0, {256, 256}, {512, 512}, 90, {0, 0}));
   const std::vector<DrawnLayout> after = LastDrawnLayouts();
   ASSERT_EQ(after.size(), before.size());

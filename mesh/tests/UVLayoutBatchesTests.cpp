@@ -139,7 +139,7 @@ class UVLayoutPixelTest : public MeshTest {
 
   // The pixels where a channel differs by more than a blending difference can make.
   static int Differing(const std::vector<VornEngine::Color32>& a, const std::vector<VornEngine::Color32>& b) {
-    constexpr int kTolerance = 32;
+    constexpr int kTolerance = 24;
     int count = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
       if (std::abs(a[i].r - b[i].r) > kTolerance || std::abs(a[i].g - b[i].g) > kTolerance ||
@@ -160,12 +160,12 @@ TEST_F(UVLayoutPixelTest, OneDrawALayerLooksLikeTheLayersDrawnOneByOne) {
   const std::vector<int> faces{0, 4};
   const std::vector<Plykit::Edge> edges{{1, 5}, {10, 11}, {0, 5}};  // inner, border, and one no face outlines
   const std::vector<int> coordinates{0, 5, 11};
-  // Two quads over one square, the first selected: it stays on top, as its second layer was.
+  // A selected quad over a smaller one: the first stays on top of the second's fill and outline, as its second
+  // layer was.
   const Plykit::PolyMesh overlapping = Quads({{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
                                              {{2, 0, 0}, {2, 1, 0}, {3, 1, 0}, {3, 0, 0}}});
-  std::vector<Vector2> overlappingPoints;
-  for (int copy = 0; copy < 2; ++copy)
-    overlappingPoints.insert(overlappingPoints.end(), {{20.5f, 20.5f}, {20.5f, 90.5f}, {90.5f, 90.5f}, {90.5f, 20.5f}});
+  const std::vector<Vector2> overlappingPoints{{20.5f, 20.5f}, {20.5f, 90.5f}, {90.5f, 90.5f}, {90.5f, 20.5f},
+                                               {40.5f, 40.5f}, {40.5f, 70.5f}, {70.5f, 70.5f}, {70.5f, 40.5f}};
   const std::vector<int> first{0};
   const std::vector<int> firstCorners{0, 1, 2, 3};
   struct Case {

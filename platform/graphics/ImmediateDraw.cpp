@@ -101,13 +101,13 @@ void Rewrite(Mesh& mesh) {
     mesh.SetColors(state.colors);
 }
 
-void Submit(Mesh& mesh, MeshTopology mode) {
+void Submit(Mesh& mesh, int submesh) {
   ImmediateState& state = State();
   DrawCommand command = *state.pass;
   command.mesh = &mesh;
   command.meshVersion = mesh.Version();
-  command.submesh = 0;
-  command.topology = mode;
+  command.submesh = submesh;
+  command.topology = mesh.GetTopology(submesh);
   command.matrix = state.matrix;
   command.flipCulling = (state.matrix.Determinant() < 0) != state.invertCulling;
   GraphicsDevices::Current().Draw(command);
@@ -189,10 +189,10 @@ void ImmediateDraw::End() {
     mesh.SetColors(state.colors);
     mesh.SetIndices(std::move(indices), mode, 0);
   }
-  Submit(mesh, mode);
+  Submit(mesh, 0);
 }
 
-void ImmediateDraw::DrawMesh(Mesh& mesh) {
+void ImmediateDraw::DrawMesh(Mesh& mesh, int submesh) {
   if (!Allowed("DrawMesh")) return;
   if (State().mode) {
     Debug::LogError("ImmediateDraw::DrawMesh between Begin and End; nothing is drawn.");
@@ -202,8 +202,13 @@ void ImmediateDraw::DrawMesh(Mesh& mesh) {
     Debug::LogError("ImmediateDraw::DrawMesh needs a pass set by Material::SetPass; nothing is drawn.");
     return;
   }
-  if (mesh.SubMeshCount() == 0 || mesh.VertexCount() == 0) return;
-  Submit(mesh, mesh.GetTopology(0));
+  if (submesh < 0 || submesh >= mesh.SubMeshCount()) {
+    Debug::LogError("ImmediateDraw::DrawMesh: the mesh has no submesh " + std::to_string(submesh) +
+                    "; nothing is drawn.");
+    return;
+  }
+  if (mesh.VertexCount() == 0) return;
+  Submit(mesh, submesh);
 }
 
 // ---- Global state ----

@@ -30,9 +30,9 @@ class ImmediateDraw {
   static void Vertex3(float x, float y, float z) { Vertex({x, y, z}); }
   // Drops vertices that do not complete a primitive.
   static void End();
-  // One draw of a mesh the caller keeps (its first submesh) with the current pass and matrix: a large layer that
-  // changes little between frames, written in part by its owner instead of vertex by vertex.
-  static void DrawMesh(Mesh& mesh);
+  // One draw of a submesh of a mesh the caller keeps, with the current pass and matrix: a large layer that changes
+  // little between frames, written in part by its owner instead of vertex by vertex.
+  static void DrawMesh(Mesh& mesh, int submesh);
 
   // ---- Global state ----
   static bool InvertCulling();

@@ -433,18 +433,20 @@ TEST_F(RenderLoopTest, APrimitiveDrawnAgainKeepsItsMeshAndWritesOnlyWhatChanged)
   EXPECT_EQ(shorter->GetIndices(0), (std::vector<int>{0, 1}));
 }
 
-TEST_F(RenderLoopTest, AKeptMeshIsDrawnWithTheCurrentPassAndMatrix) {
+TEST_F(RenderLoopTest, AKeptMeshsSubmeshIsDrawnWithTheCurrentPassAndMatrix) {
   Material* material = MakeMaterial();
   Mesh* kept = TwoPartQuad();
   Camera* camera = MakeCamera("camera");
   camera->SceneObject()->AddComponent<CallbackProbe>();
   CallbackProbe::PostRender() = [&] {
-    ImmediateDraw::DrawMesh(*kept);
+    ImmediateDraw::DrawMesh(*kept, 0);
     ExpectLog(LogType::Error, "needs a pass");
     ASSERT_TRUE(material->SetPass(0));
+    ImmediateDraw::DrawMesh(*kept, 2);
+    ExpectLog(LogType::Error, "has no submesh 2");
     ImmediateDraw::PushMatrix();
     ImmediateDraw::MultMatrix(Matrix4x4::Scale({-1, 1, 1}));
-    ImmediateDraw::DrawMesh(*kept);
+    ImmediateDraw::DrawMesh(*kept, 1);
     ImmediateDraw::PopMatrix();
   };
   Tick();
@@ -453,7 +455,7 @@ TEST_F(RenderLoopTest, AKeptMeshIsDrawnWithTheCurrentPassAndMatrix) {
   const DrawCommand& command = draws[0].command;
   EXPECT_EQ(command.mesh.Get(), kept);
   EXPECT_EQ(command.source, DrawSource::Immediate);
-  EXPECT_EQ(command.submesh, 0);
+  EXPECT_EQ(command.submesh, 1);
   EXPECT_EQ(command.matrix, Matrix4x4::Scale({-1, 1, 1}));
   EXPECT_TRUE(command.flipCulling) << "a mirroring matrix";
 }
