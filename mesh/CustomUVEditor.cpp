@@ -13,6 +13,7 @@
 #include "core/Toast.h"
 #include "mesh/CameraRenderRelay.h"
 #include "mesh/UIPointerHit.h"
+#include "mesh/UVLayoutBatches.h"
 #include "mesh/model/PKMesh.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Quaternion.h"
@@ -54,32 +55,6 @@ void SetActive(VornEngine::SceneObject* object, bool active) {
 Vector2 XY(Vector3 v) { return {v.x, v.y}; }
 
 void Vertex(Vector2 p) { ImmediateDraw::Vertex3(p.x, p.y, 0); }
-
-// The faces' triangles filled, in one colour.
-void DrawTriangles(const std::vector<Vector2>& graph, const Plykit::FaceList& faces, std::span<const int> which,
-                   Color color) {
-  ImmediateDraw::Begin(MeshTopology::Triangles);
-  ImmediateDraw::Color(color);
-  for (int f : which)
-    for (int vertex : faces[f]->Indexes()) Vertex(graph[vertex]);
-  ImmediateDraw::End();
-}
-
-void DrawAllFaces(const std::vector<Vector2>& graph, const Plykit::FaceList& faces, Color color) {
-  ImmediateDraw::Begin(MeshTopology::Triangles);
-  ImmediateDraw::Color(color);
-  for (const auto& face : faces)
-    for (int vertex : face->Indexes()) Vertex(graph[vertex]);
-  ImmediateDraw::End();
-  ImmediateDraw::Begin(MeshTopology::Lines);
-  ImmediateDraw::Color(color);
-  for (const auto& face : faces)
-    for (const Plykit::Edge& edge : face->Edges()) {
-      Vertex(graph[edge.a]);
-      Vertex(graph[edge.b]);
-    }
-  ImmediateDraw::End();
-}
 
 // Inside or on the border of the triangle.
 bool Contains(Vector2 a, Vector2 b, Vector2 c, Vector2 q) {
@@ -576,17 +551,10 @@ VornEngine::Material* CustomUVEditor::LineMaterial() {
   return material.Get();
 }
 
-void CustomUVEditor::DrawGLQuad(Vector2 position, Color color, float) {
-  ImmediateDraw::Color(color);
-  Vertex(position + Vector2(-3, -3));
-  Vertex(position + Vector2(-3, 3));
-  Vertex(position + Vector2(3, 3));
-  Vertex(position + Vector2(3, -3));
-}
-
 void CustomUVEditor::OnPostRender() {
   if (!readyToRender) return;
   SetUVEditorTexturePreview(false);
+  for (Layout& layout : m_layouts) layout.drawn = false;
   LineMaterial()->SetPass(0);
   ImmediateDraw::PushMatrix();
   ImmediateDraw::MultMatrix(Transform()->LocalToWorldMatrix());
@@ -601,6 +569,18 @@ void CustomUVEditor::OnPostRender() {
   ImmediateDraw::End();
   DrawUVGraph();
   ImmediateDraw::PopMatrix();
+  // A mesh no longer shown lets its layout go.
+  std::erase_if(m_layouts, [](const Layout& layout) { return !layout.drawn; });
+}
+
+UVLayoutBatches& CustomUVEditor::LayoutOf(Plykit::PolyMeshComponent& package) {
+  auto found = std::ranges::find_if(m_layouts, [&](const Layout& layout) { return layout.package.Get() == &package; });
+  if (found == m_layouts.end()) {
+    m_layouts.push_back({&package, std::make_unique<UVLayoutBatches>()});
+    found = m_layouts.end() - 1;
+  }
+  found->drawn = true;
+  return *found->batches;
 }
 
 void CustomUVEditor::DrawUVGrid(Color color) const {
@@ -630,7 +610,9 @@ void CustomUVEditor::DrawUVGraph() {
       if (!package) continue;
       std::vector<Vector2> graphPoints;
       for (Vector2 uv : package->Mesh().Textures()) graphPoints.push_back(UVToGUIPoint(uv));
-      DrawAllFaces(graphPoints, package->Mesh().Faces(), UVColorSecondary);
+      UVLayoutBatches& layout = LayoutOf(*package);
+      layout.Update(package->Mesh(), {.plain = UVColorSecondary, .selected = UVColorPrimary}, graphPoints);
+      layout.Draw();
     }
     return;
   }
@@ -652,37 +634,41 @@ void CustomUVEditor::DrawUVGraph() {
     Plykit::PolyMeshComponent* package = mesh->PlykitMesh();
     if (!package) continue;
     const Plykit::PolyMesh& poly = package->Mesh();
+    const std::vector<int> selectedIndices = selection->GetIndicesDynamic(*mesh);
     std::vector<Vector2> uvs = poly.Textures();
     if (change)
-      for (int vertex : selection->GetIndicesDynamic(*mesh))
-        uvs[vertex] = GetNewPositionBasedOnResize(uvs[vertex], *change);
+      for (int vertex : selectedIndices) uvs[vertex] = GetNewPositionBasedOnResize(uvs[vertex], *change);
     std::vector<Vector2> graphPoints(uvs.size());
     std::transform(uvs.begin(), uvs.end(), graphPoints.begin(), [&](Vector2 uv) { return UVToGUIPoint(uv); });
-    const Plykit::FaceList& faces = poly.Faces();
-    DrawAllFaces(graphPoints, faces, UVColorSecondary);
-
     const std::vector<int> selectedFaces = selection->GetFacesDynamic(*mesh);
-    DrawTriangles(graphPoints, faces, selectedFaces, UVColorPrimary);
+    // The selection's own edges, or else its faces' outlines, which the layout finds when it changes.
+    const MeshSelection::EdgeList* ownEdges =
+        selection->SelectedEdges.Find(VornEngine::Ref<VornEngine::SceneObject>(mesh->SceneObject()));
+    const bool edgesOfFaces = !ownEdges || !*ownEdges;
+    const std::span<const Plykit::Edge> selectedEdges =
+        edgesOfFaces ? std::span<const Plykit::Edge>() : std::span<const Plykit::Edge>(**ownEdges);
+    UVLayoutBatches& layout = LayoutOf(*package);
+    layout.Update(poly,
+                  {.faces = selectedFaces,
+                   .edgesOfFaces = edgesOfFaces,
+                   .edges = selectedEdges,
+                   .coordinates = vertexMode ? std::span<const int>(selectedIndices) : std::span<const int>(),
+                   .squares = vertexMode,
+                   .plain = UVColorSecondary,
+                   .selected = UVColorPrimary},
+                  graphPoints);
+    layout.Draw();
+    // The handle is left where it is while it is dragged.
+    if (preview) continue;
     for (int f : selectedFaces)
-      for (int vertex : faces[f]->Indexes()) record(graphPoints[vertex]);
-    ImmediateDraw::Begin(MeshTopology::Lines);
-    ImmediateDraw::Color(UVColorPrimary);
-    for (const Plykit::Edge& edge : selection->GetEdgesDynamic(*mesh)) {
-      Vertex(graphPoints[edge.a]);
-      Vertex(graphPoints[edge.b]);
+      for (int vertex : poly.Faces()[f]->Indexes()) record(graphPoints[vertex]);
+    // An outline's ends are its face's coordinates.
+    for (const Plykit::Edge& edge : selectedEdges) {
       record(graphPoints[edge.a]);
       record(graphPoints[edge.b]);
     }
-    ImmediateDraw::End();
-    if (vertexMode) {
-      ImmediateDraw::Begin(MeshTopology::Quads);
-      for (Vector2 g : graphPoints) DrawGLQuad(g, UVColorSecondary, 0);
-      for (int vertex : selection->GetIndicesDynamic(*mesh)) {
-        DrawGLQuad(graphPoints[vertex], UVColorPrimary, 0);
-        record(graphPoints[vertex]);
-      }
-      ImmediateDraw::End();
-    }
+    if (vertexMode)
+      for (int vertex : selectedIndices) record(graphPoints[vertex]);
   }
   if (preview || !uvResizeHandle) return;
   if (!primaryDrawn) {

@@ -10,11 +10,13 @@
 // (256, 256).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/IQvE.h"
 #include "core/InterfaceRef.h"
+#include "mesh/UVLayoutBatches.h"
 #include "mesh/UVResizeHandle.h"
 #include "mesh/model/UVHandleSizeChange.h"
 #include "modelling_tool/base/IPlykitTool.h"
@@ -30,6 +32,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Texture2D.h"
+#include "platform/plykit/PolyMeshComponent.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
@@ -175,10 +178,6 @@ class CustomUVEditor : public VornEngine::ScriptBehaviour {
   // The tap selection at the remembered press.
   void DoTouchAction();
 
-  // ---- Drawing (inside the view camera's after-render callback) ----
-  // A 6 × 6 dot; the size is not used.
-  static void DrawGLQuad(VornEngine::Vector2 position, VornEngine::Color color, float size);
-
  protected:
   void OnFirstFrame() override;
   void OnUpdate() override;
@@ -198,10 +197,19 @@ class CustomUVEditor : public VornEngine::ScriptBehaviour {
   void OnPostRender();
   void DrawUVGrid(VornEngine::Color color) const;
   void DrawUVGraph();
+  // The layout kept for the mesh, marked as drawn in this repaint.
+  UVLayoutBatches& LayoutOf(Plykit::PolyMeshComponent& package);
 
   static VornEngine::Material* LineMaterial();
 
   std::vector<VornEngine::ScopedConnection> m_connections;
+  // The drawn meshes' layouts, kept between repaints so that a drag rewrites only what moved.
+  struct Layout {
+    VornEngine::Ref<Plykit::PolyMeshComponent> package;
+    std::unique_ptr<UVLayoutBatches> batches;
+    bool drawn = true;
+  };
+  std::vector<Layout> m_layouts;
 };
 
 }  // namespace Arbelt::PlykitIntegration

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "mesh/CustomUVEditor.h"
 #include "mesh/CustomUVEditorBuilder.h"
 #include "mesh/PKAutoUVConversion.h"
+#include "mesh/UVLayoutBatches.h"
 #include "mesh/tests/MeshTest.h"
 #include "modelling_tool/base/tests/NeutralPlykitTool.h"
 #include "modelling_tool/base/MaterialPalette.h"
@@ -122,7 +124,7 @@ class CustomUVEditorViewTest : public MeshTest {
     tool.selection->SetFaces(*mesh, faces);
     return mesh;
   }
-  // The positions and colours of what the view drew in its last repaint.
+  // The positions and colours of the corners of what the view drew in its last repaint.
   std::vector<std::pair<Vector3, VornEngine::Color>> LastDrawnVertices(VornEngine::MeshTopology topology) {
     std::vector<std::pair<Vector3, VornEngine::Color>> vertices;
     for (const auto& frame : Recording().Frames())
@@ -133,11 +135,29 @@ class CustomUVEditorViewTest : public MeshTest {
           if (draw.command.topology != topology || !draw.command.mesh) continue;
           const auto positions = draw.command.mesh->Vertices();
           const auto colours = draw.command.mesh->Colors();
-          for (size_t i = 0; i < positions.size(); ++i)
+          for (int i : draw.command.mesh->GetIndices(draw.command.submesh))
             vertices.emplace_back(draw.command.matrix.MultiplyPoint3x4(positions[i]), colours[i]);
         }
       }
     return vertices;
+  }
+
+  // The kept layout meshes the view drew in its last repaint, with their part versions then.
+  struct DrawnLayout {
+    const VornEngine::Mesh* mesh;
+    std::uint64_t positions, attributes, indices;
+  };
+  std::vector<DrawnLayout> LastDrawnLayouts() {
+    std::vector<DrawnLayout> layouts;
+    for (const auto& frame : Recording().Frames())
+      for (const auto& render : frame.cameras) {
+        if (render.info.camera != editor->renderingCamera) continue;
+        layouts.clear();
+        for (const auto& draw : render.draws)
+          if (const VornEngine::Mesh* mesh = draw.command.mesh.Get(); mesh && mesh->Name() == "UVLayout")
+            layouts.push_back({mesh, mesh->PositionsVersion(), mesh->AttributesVersion(), mesh->IndicesVersion()});
+      }
+    return layouts;
   }
 
   RecordingPlykitTool tool;
@@ -375,10 +395,31 @@ TEST_F(CustomUVEditorViewTest, TheDragPreviewScalesWithoutTurning) {
   editor->UVHandleSizeChanging(UVHandleSizeChange({256, 256}, {256, 256}, 0, {256, 256}, {512, 512}, 90, {0, 0}));
   std::vector<Vector2> primary;
   for (const auto& [position, colour] : LastDrawnVertices(VornEngine::MeshTopology::Quads))
-    if (colour == editor->UVColorPrimary) primary.emplace_back(position.x, position.y);
+    if (colour == UVLayoutBatches::Stacked(std::array{editor->UVColorSecondary, editor->UVColorPrimary}))
+      primary.emplace_back(position.x, position.y);
   ASSERT_EQ(primary.size(), 16u);
   // The dots of the (0.5, 0.5) corner now lie about (1, 1): graph (512, 512), panel origin at screen (512, 384).
   ExpectNear(primary[8] + Vector2(3, 3), {512 + 512, 384 + 512}, "scaled corner", 1e-2f);
+}
+
+TEST_F(CustomUVEditorViewTest, ADragPreviewRewritesOnlyTheMovedCoordinatesOfTheKeptLayout) {
+  PKMesh* mesh = SelectQuads({{{0, 0}, {0.25f, 0.25f}}, {{0.5f, 0.5f}, {0.75f, 0.75f}}});
+  tool.selection->SetFaces(*mesh, std::vector<int>{1});
+  editor->RepaintSelection();
+  const std::vector<DrawnLayout> before = LastDrawnLayouts();
+  ASSERT_EQ(before.size(), 4u) << "the plain and the selected fills and outlines";
+  editor->UVHandleSizeChanging(UVHandleSizeChange({256, 256}, {256, 256}, 0, {256, 256}, {512, 512}, 90, {0, 0}));
+  const std::vector<DrawnLayout> after = LastDrawnLayouts();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].mesh, before[i].mesh);
+    EXPECT_EQ(after[i].indices, before[i].indices);
+    EXPECT_EQ(after[i].attributes, before[i].attributes);
+    std::vector<std::pair<int, int>> rewritten;
+    ASSERT_TRUE(after[i].mesh->RewrittenSince(VornEngine::Mesh::Part::Positions, before[i].positions, rewritten));
+    // The second quad's four coordinates, each standing under one vertex of each layer.
+    EXPECT_EQ(rewritten, (std::vector<std::pair<int, int>>{{4, 8}})) << i;
+  }
 }
 
 TEST_F(CustomUVEditorViewTest, TheHandleHidesWithoutPrimaryElementsAndInObjectMode) {

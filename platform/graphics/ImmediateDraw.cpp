@@ -1,5 +1,6 @@
 #include "platform/graphics/ImmediateDraw.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/graphics/IGraphicsDevice.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/graphics/VertexUpdate.h"
 
 namespace VornEngine {
 
@@ -65,6 +67,50 @@ int VerticesPerPrimitive(MeshTopology mode) {
     case MeshTopology::Quads: return 4;
     default: return 0;
   }
+}
+
+// Bit for bit: the engine's == forgives tiny differences, which would leave a vertex a hair from where it was put.
+bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const VornEngine::Color& a, const VornEngine::Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Writes the primitive's vertices into the mesh it had last frame: the moved ones alone (the GL buffers take only
+// their ranges), the colours only when one changed.
+void Rewrite(Mesh& mesh) {
+  ImmediateState& state = State();
+  const std::vector<Vector3>& held = mesh.VertexData();
+  std::vector<int> moved;
+  std::vector<Vector3> positions;
+  for (std::size_t i = 0; i < state.vertices.size(); ++i)
+    if (!Same(held[i], state.vertices[i])) {
+      moved.push_back(static_cast<int>(i));
+      positions.push_back(state.vertices[i]);
+    }
+  if (moved.size() == state.vertices.size()) {
+    mesh.SetVertices(state.vertices);
+  } else if (!moved.empty()) {
+    VertexUpdate update;
+    update.positions = &positions;
+    update.packed = true;
+    mesh.UpdateVertices(moved, update);
+  }
+  const std::vector<VornEngine::Color>& colors = mesh.ColorData();
+  if (!std::equal(colors.begin(), colors.end(), state.colors.begin(), state.colors.end(),
+                  [](const auto& a, const auto& b) { return Same(a, b); }))
+    mesh.SetColors(state.colors);
+}
+
+void Submit(Mesh& mesh, int submesh) {
+  ImmediateState& state = State();
+  DrawCommand command = *state.pass;
+  command.mesh = &mesh;
+  command.meshVersion = mesh.Version();
+  command.submesh = submesh;
+  command.topology = mesh.GetTopology(submesh);
+  command.matrix = state.matrix;
+  command.flipCulling = (state.matrix.Determinant() < 0) != state.invertCulling;
+  GraphicsDevices::Current().Draw(command);
 }
 
 }  // namespace
@@ -131,24 +177,38 @@ void ImmediateDraw::End() {
   if (count == 0) return;
   state.vertices.resize(count);
   state.colors.resize(count);
-  std::vector<int> indices(count);
-  for (std::size_t i = 0; i < count; ++i) indices[i] = static_cast<int>(i);
-
   Mesh& mesh = NextMesh();
-  mesh.Clear();
-  if (count > 65535) mesh.SetIndexFormat(IndexFormat::UInt32);
-  mesh.SetVertices(state.vertices);
-  mesh.SetColors(state.colors);
-  mesh.SetIndices(indices, mode, 0);
+  if (mesh.VertexCount() == static_cast<int>(count) && mesh.SubMeshCount() == 1 && mesh.GetTopology(0) == mode) {
+    Rewrite(mesh);
+  } else {
+    std::vector<int> indices(count);
+    for (std::size_t i = 0; i < count; ++i) indices[i] = static_cast<int>(i);
+    mesh.Clear();
+    if (count > 65535) mesh.SetIndexFormat(IndexFormat::UInt32);
+    mesh.SetVertices(state.vertices);
+    mesh.SetColors(state.colors);
+    mesh.SetIndices(std::move(indices), mode, 0);
+  }
+  Submit(mesh, 0);
+}
 
-  DrawCommand command = *state.pass;
-  command.mesh = &mesh;
-  command.meshVersion = mesh.Version();
-  command.submesh = 0;
-  command.topology = mode;
-  command.matrix = state.matrix;
-  command.flipCulling = (state.matrix.Determinant() < 0) != state.invertCulling;
-  GraphicsDevices::Current().Draw(command);
+void ImmediateDraw::DrawMesh(Mesh& mesh, int submesh) {
+  if (!Allowed("DrawMesh")) return;
+  if (State().mode) {
+    Debug::LogError("ImmediateDraw::DrawMesh between Begin and End; nothing is drawn.");
+    return;
+  }
+  if (!State().pass || !State().pass->material) {
+    Debug::LogError("ImmediateDraw::DrawMesh needs a pass set by Material::SetPass; nothing is drawn.");
+    return;
+  }
+  if (submesh < 0 || submesh >= mesh.SubMeshCount()) {
+    Debug::LogError("ImmediateDraw::DrawMesh: the mesh has no submesh " + std::to_string(submesh) +
+                    "; nothing is drawn.");
+    return;
+  }
+  if (mesh.VertexCount() == 0) return;
+  Submit(mesh, submesh);
 }
 
 // ---- Global state ----

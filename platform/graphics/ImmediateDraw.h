@@ -1,7 +1,8 @@
 #pragma once
 // Drawing vertex by vertex from OnPostRender, with the current pass set by Material::SetPass. Each Begin … End
 // becomes one draw of the camera being rendered, through the matrix stack. Used anywhere else, it logs an error
-// and draws nothing.
+// and draws nothing. A primitive drawn again the next frame with as many vertices keeps its buffers: only the
+// vertices that moved and the colours that changed are written again.
 //
 // InvertCulling flips which faces are front faces for every draw while it is set (mirrored renders).
 
@@ -11,6 +12,8 @@
 #include "platform/graphics/MeshTopology.h"
 
 namespace VornEngine {
+
+class Mesh;
 
 class ImmediateDraw {
  public:
@@ -27,6 +30,9 @@ class ImmediateDraw {
   static void Vertex3(float x, float y, float z) { Vertex({x, y, z}); }
   // Drops vertices that do not complete a primitive.
   static void End();
+  // One draw of a submesh of a mesh the caller keeps, with the current pass and matrix: a large layer that changes
+  // little between frames, written in part by its owner instead of vertex by vertex.
+  static void DrawMesh(Mesh& mesh, int submesh);
 
   // ---- Global state ----
   static bool InvertCulling();

@@ -392,6 +392,74 @@ TEST_F(RenderLoopTest, ImmediateDrawingWorksOnlyInOnPostRender) {
   EXPECT_EQ(command.mesh->Colors().at(1), (Color{1, 0, 0, 1}));
 }
 
+TEST_F(RenderLoopTest, APrimitiveDrawnAgainKeepsItsMeshAndWritesOnlyWhatChanged) {
+  Material* material = MakeMaterial();
+  Camera* camera = MakeCamera("camera");
+  camera->SceneObject()->AddComponent<CallbackProbe>();
+  std::vector<Vector3> line{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+  Color colour{1, 0, 0, 1};
+  CallbackProbe::PostRender() = [&] {
+    ASSERT_TRUE(material->SetPass(0));
+    ImmediateDraw::Begin(MeshTopology::Lines);
+    ImmediateDraw::Color(colour);
+    for (const Vector3& p : line) ImmediateDraw::Vertex(p);
+    ImmediateDraw::End();
+  };
+  Tick();
+  const Mesh* mesh = Frame().cameras.at(0).draws.at(0).command.mesh.Get();
+  const std::uint64_t positions = mesh->PositionsVersion(), attributes = mesh->AttributesVersion(),
+                      indices = mesh->IndicesVersion();
+
+  line[3] = {2, 2, 0};
+  Tick();
+  ASSERT_EQ(Frame().cameras.at(0).draws.at(0).command.mesh.Get(), mesh);
+  std::vector<std::pair<int, int>> rewritten;
+  ASSERT_TRUE(mesh->RewrittenSince(Mesh::Part::Positions, positions, rewritten));
+  EXPECT_EQ(rewritten, (std::vector<std::pair<int, int>>{{3, 4}}));
+  EXPECT_EQ(mesh->Vertices(), line);
+  EXPECT_EQ(mesh->AttributesVersion(), attributes);
+  EXPECT_EQ(mesh->IndicesVersion(), indices);
+
+  colour = {0, 0, 1, 1};
+  Tick();
+  EXPECT_NE(mesh->AttributesVersion(), attributes);
+  EXPECT_EQ(mesh->Colors().at(0), colour);
+
+  // Another count is a new primitive: drawn whole.
+  line.resize(2);
+  Tick();
+  const Mesh* shorter = Frame().cameras.at(0).draws.at(0).command.mesh.Get();
+  EXPECT_EQ(shorter->Vertices(), line);
+  EXPECT_EQ(shorter->GetIndices(0), (std::vector<int>{0, 1}));
+}
+
+TEST_F(RenderLoopTest, AKeptMeshsSubmeshIsDrawnWithTheCurrentPassAndMatrix) {
+  Material* material = MakeMaterial();
+  Mesh* kept = TwoPartQuad();
+  Camera* camera = MakeCamera("camera");
+  camera->SceneObject()->AddComponent<CallbackProbe>();
+  CallbackProbe::PostRender() = [&] {
+    ImmediateDraw::DrawMesh(*kept, 0);
+    ExpectLog(LogType::Error, "needs a pass");
+    ASSERT_TRUE(material->SetPass(0));
+    ImmediateDraw::DrawMesh(*kept, 2);
+    ExpectLog(LogType::Error, "has no submesh 2");
+    ImmediateDraw::PushMatrix();
+    ImmediateDraw::MultMatrix(Matrix4x4::Scale({-1, 1, 1}));
+    ImmediateDraw::DrawMesh(*kept, 1);
+    ImmediateDraw::PopMatrix();
+  };
+  Tick();
+  const auto& draws = Frame().cameras.at(0).draws;
+  ASSERT_EQ(draws.size(), 1u);
+  const DrawCommand& command = draws[0].command;
+  EXPECT_EQ(command.mesh.Get(), kept);
+  EXPECT_EQ(command.source, DrawSource::Immediate);
+  EXPECT_EQ(command.submesh, 1);
+  EXPECT_EQ(command.matrix, Matrix4x4::Scale({-1, 1, 1}));
+  EXPECT_TRUE(command.flipCulling) << "a mirroring matrix";
+}
+
 TEST_F(RenderLoopTest, InvertCullingFlipsFrontFacesOfEveryDraw) {
   MakeRenderer("object", {0, 0, 0}, {MakeMaterial()});
   MakeCamera("camera");
