@@ -10,6 +10,7 @@
 #include "platform/plykit/Edge.h"
 #include "platform/plykit/Face.h"
 #include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/WorkingVertices.h"
 
 namespace Plykit {
 
@@ -41,6 +42,7 @@ VornEngine::Vector3 TriangleNormal(const VornEngine::Vector3& a, const VornEngin
 VornEngine::Vector3 FaceNormal(const std::vector<VornEngine::Vector3>& positions, const Face& face);
 VornEngine::Vector3 FaceNormal(const PolyMesh& mesh, const Face& face);
 VornEngine::Vector3 FaceNormal(const std::vector<Vertex>& vertices, const Face& face);
+VornEngine::Vector3 FaceNormal(const WorkingVertices& vertices, const Face& face);
 float PolygonArea(const PolyMesh& mesh, const Face& face);
 // Mean position of the face's distinct vertices.
 VornEngine::Vector3 FaceCenter(const PolyMesh& mesh, const Face& face);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,12 +28,31 @@ using VornEngine::Vector4;
 
 namespace {
 
+// Calls run(from, end, to) for each run [from, end) of the places below `count` that are not in `ascending` (places
+// to remove, ascending), `to` being where the run starts once the removed places are closed up; the places before
+// the first removed one stay where they are and are not listed.
+template <typename Run>
+void ForEachKeptRun(const std::vector<int>& ascending, size_t count, Run run) {
+  size_t to = static_cast<size_t>(ascending.front());
+  for (size_t k = 0; k < ascending.size(); ++k) {
+    const size_t from = static_cast<size_t>(ascending[k]) + 1;
+    const size_t end = std::min(count, k + 1 < ascending.size() ? static_cast<size_t>(ascending[k + 1]) : count);
+    if (from >= end) continue;
+    run(from, end, to);
+    to += end - from;
+  }
+}
+
+// The values at the removed places dropped, the rest closed up a run at a time (a flat move each, where a look-up
+// per value cost a good part of removing a block of vertices from a large mesh).
 template <typename T>
-void Compact(std::vector<T>& values, const std::vector<int>& oldToNew, int newCount) {
+void CloseUp(std::vector<T>& values, const std::vector<int>& ascending, int newCount) {
   if (values.empty()) return;
-  for (size_t i = 0; i < oldToNew.size() && i < values.size(); ++i)
-    if (oldToNew[i] >= 0) values[oldToNew[i]] = values[i];
-  values.resize(newCount);
+  ForEachKeptRun(ascending, values.size(), [&](size_t from, size_t end, size_t to) {
+    std::move(values.begin() + static_cast<std::ptrdiff_t>(from), values.begin() + static_cast<std::ptrdiff_t>(end),
+              values.begin() + static_cast<std::ptrdiff_t>(to));
+  });
+  values.resize(static_cast<size_t>(newCount));
 }
 
 std::vector<const Face*> RawFaces(const FaceList& faces) {
@@ -452,16 +472,22 @@ std::vector<int> PolyMesh::RemoveUnusedVertices() {
 void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
   if (ascending.empty()) return;
   Restructured();
-  std::vector<int> oldToNew(m_positions.size(), 0);
-  for (int v : ascending) oldToNew[v] = -1;
-  int next = 0;
-  for (int& entry : oldToNew) entry = entry < 0 ? -1 : next++;
-  Compact(m_positions, oldToNew, next);
-  Compact(m_textures, oldToNew, next);
-  for (int k = 0; k < 3; ++k) Compact(m_uvs[k], oldToNew, next);
-  Compact(m_colors, oldToNew, next);
-  Compact(m_normals, oldToNew, next);
-  Compact(m_tangents, oldToNew, next);
+  const size_t count = m_positions.size();
+  std::vector<int> oldToNew(count);
+  std::iota(oldToNew.begin(), oldToNew.begin() + ascending.front(), 0);
+  for (int v : ascending) oldToNew[static_cast<size_t>(v)] = -1;
+  int next = ascending.front();
+  ForEachKeptRun(ascending, count, [&](size_t from, size_t end, size_t to) {
+    std::iota(oldToNew.begin() + static_cast<std::ptrdiff_t>(from), oldToNew.begin() + static_cast<std::ptrdiff_t>(end),
+              static_cast<int>(to));
+    next = static_cast<int>(to + (end - from));
+  });
+  CloseUp(m_positions, ascending, next);
+  CloseUp(m_textures, ascending, next);
+  for (int k = 0; k < 3; ++k) CloseUp(m_uvs[k], ascending, next);
+  CloseUp(m_colors, ascending, next);
+  CloseUp(m_normals, ascending, next);
+  CloseUp(m_tangents, ascending, next);
   // The groups are renumbered in place: the new numbers keep every list ascending, and only the groups of removed
   // vertices lose members.
   std::vector<int> losing;
@@ -469,10 +495,10 @@ void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
   for (int group : losing) std::erase_if(m_sharedVertices[group], [&](int v) { return oldToNew[v] < 0; });
   for (std::vector<int>& members : m_sharedVertices)
     for (int& v : members) v = oldToNew[v];
-  Compact(m_sharedLookup, oldToNew, next);
-  Compact(m_sharedTextureLookup, oldToNew, next);
+  CloseUp(m_sharedLookup, ascending, next);
+  CloseUp(m_sharedTextureLookup, ascending, next);
   DropEmptyGroups(losing);
-  for (const auto& face : m_faces) face->Remap(oldToNew);
+  Face::RemapAll(m_faces, oldToNew);
   std::vector<int> vertices;
   for (int v : m_selectedVertices)
     if (oldToNew[v] >= 0) vertices.push_back(oldToNew[v]);
