@@ -160,7 +160,7 @@ void Face::Remap(const std::vector<int>& oldToNew) {
   Renumber(oldToNew);
 }
 
-void Face::RemapAll(const std::vector<std::shared_ptr<Face>>& faces, const std::vector<int>& oldToNew) {
+void Face::RemapAll(std::span<const std::shared_ptr<Face>> faces, const std::vector<int>& oldToNew) {
   Edited();
   for (const auto& face : faces) face->Renumber(oldToNew);
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/plykit/AutoUnwrapRecord.h"
@@ -46,7 +47,7 @@ class Face {
   void Remap(const std::vector<int>& oldToNew);
   // Remap on each face, counted as one edit: a count shared by every mesh, bumped once per face, was a good part of
   // renumbering the faces of a large mesh.
-  static void RemapAll(const std::vector<std::shared_ptr<Face>>& faces, const std::vector<int>& oldToNew);
+  static void RemapAll(std::span<const std::shared_ptr<Face>> faces, const std::vector<int>& oldToNew);
 
   // ---- Fields ----
   int SubmeshIndex() const { return m_submeshIndex; }
