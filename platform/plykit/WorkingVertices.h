@@ -3,9 +3,9 @@
 // it is written, and only the written records are kept, so an edit of a few vertices costs the same in a mesh of
 // any size (a copy of every record made a bevel of a fixed block cost in proportion to the mesh).
 
+#include <memory>
 #include <vector>
 
-#include "platform/plykit/FlatTable.h"
 #include "platform/plykit/Vertex.h"
 
 namespace Plykit {
@@ -28,9 +28,15 @@ class WorkingVertices {
   void WriteTo(PolyMesh& mesh) const;
 
  private:
+  // The vertex's place in m_written, -1 when it was not written.
+  int PlaceOf(int index) const;
+
+  // Vertex -> 1 + its place in m_written (0 when not written), in pages of vertices made by the first write into
+  // them: a look-up is two reads (a hash probe per look-up cost a bevel of a small mesh more than copying every
+  // record did), and an edit of a block makes a few pages whatever the mesh.
+  static constexpr int kPageBits = 10;
   const PolyMesh& m_mesh;
-  // Vertex -> its place in m_written.
-  FlatTable<int, int> m_places;
+  std::vector<std::unique_ptr<int[]>> m_pages;
   std::vector<int> m_indexes;
   std::vector<Vertex> m_written;
 };
