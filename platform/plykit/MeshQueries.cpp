@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "platform/plykit/PositionNumbers.h"
+#include "platform/plykit/WorkingVertices.h"
 
 namespace Plykit {
 

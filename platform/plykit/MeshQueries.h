@@ -10,9 +10,10 @@
 #include "platform/plykit/Edge.h"
 #include "platform/plykit/Face.h"
 #include "platform/plykit/PolyMesh.h"
-#include "platform/plykit/WorkingVertices.h"
 
 namespace Plykit {
+
+class WorkingVertices;
 
 // ---- Grouping ----
 // Groups of positions whose coordinates x 1000, rounded half to even, are equal; numbered by first position,
