@@ -47,7 +47,7 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
     const Plykit::EdgeLookup lookup = Plykit::ToLookup(mesh, edge);
     if (std::find(lookups.begin(), lookups.end(), lookup) == lookups.end()) lookups.push_back(lookup);
   }
-  std::vector<Plykit::Vertex> vertices = mesh.GetVertices();
+  Plykit::WorkingVertices vertices(mesh);
   Plykit::WingedEdgeList wings = Plykit::GetWingedEdges(mesh, mesh.Faces());
   const std::map<int, std::vector<WingedEdge*>> spokes = Plykit::GetSpokes(wings.Wings());
 
@@ -85,8 +85,8 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
     }
     AppendUnique(slid, wing.edge.common.a);
     AppendUnique(slid, wing.edge.common.b);
-    Plykit::SlideEdge(mesh, vertices, wing, amount);
-    Plykit::SlideEdge(mesh, vertices, *wing.opposite, amount);
+    Plykit::SlideEdge(vertices, wing, amount);
+    Plykit::SlideEdge(vertices, *wing.opposite, amount);
     bevelled.push_back(&wing);
   }
   std::vector<Plykit::FaceRebuild> rebuilds;
@@ -122,7 +122,7 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
   // 7. Their corners split in two. A face that cannot be split stays as it is rather than leaving a hole.
   Plykit::FaceList replaced;
   for (const auto& [face, corners] : affected) {
-    std::optional<Plykit::ExplodedFace> exploded = Plykit::ExplodeVertices(vertices, mesh, corners, amount);
+    std::optional<Plykit::ExplodedFace> exploded = Plykit::ExplodeVertices(vertices, corners, amount);
     if (!exploded) continue;
     for (const Plykit::HoleCorners& hole : exploded->holes)
       holes[hole.commonVertex].push_back({rebuilds.size(), hole.corners});
@@ -131,7 +131,7 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
   }
 
   // 8. The slid records, the new faces, the old faces gone, groups from positions.
-  mesh.SetVertices(vertices);
+  vertices.WriteTo(mesh);
   Plykit::ApplyFaceRebuilds(mesh, rebuilds);
   const int removed = static_cast<int>(Plykit::DeleteFaces(mesh, replaced).size());
   mesh.ClearSharedTextures();
@@ -154,14 +154,14 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
   Plykit::FaceList made = bridges;
   for (size_t i = bridges.size(); i < rebuilds.size(); ++i) made.push_back(rebuilds[i].face);
   const Plykit::WingedEdgeList madeWings = Plykit::GetWingedEdges(mesh, made);
-  const std::vector<Plykit::Vertex> records = mesh.GetVertices();
+  const Plykit::WorkingVertices records(mesh);
   std::vector<Plykit::FaceRebuild> caps;
   for (const std::vector<int>& groups : holeGroups) {
     if (groups.size() < 3) continue;
     const auto firstOf = [&](int group) { return mesh.SharedVertices()[group][0]; };
     if (groups.size() == 3) {
-      caps.push_back(Plykit::FaceFromVertices(records[firstOf(groups[0])], records[firstOf(groups[1])],
-                                              records[firstOf(groups[2])]));
+      caps.push_back(Plykit::FaceFromVertices(records.Get(firstOf(groups[0])), records.Get(firstOf(groups[1])),
+                                              records.Get(firstOf(groups[2]))));
       continue;
     }
     std::vector<Edge> rim;

@@ -27,7 +27,7 @@ FaceRebuild NewRebuild(std::vector<Vertex> vertices, std::vector<int> indexes) {
 
 // ---- Sliding and bridging ----
 
-void SlideEdge(const PolyMesh& unslid, std::vector<Vertex>& vertices, WingedEdge& wing, float amount) {
+void SlideEdge(WorkingVertices& vertices, WingedEdge& wing, float amount) {
   wing.face->SetManualUV(true);
   wing.face->SetTextureGroup(-1);
   const Edge& common = wing.edge.common;
@@ -38,18 +38,19 @@ void SlideEdge(const PolyMesh& unslid, std::vector<Vertex>& vertices, WingedEdge
   // The far end of a leading edge is its end away from the corner.
   int farA = LocalAt(*leadingA, common.a) == leadingA->edge.local.a ? leadingA->edge.local.b : leadingA->edge.local.a;
   int farB = LocalAt(*leadingB, common.b) == leadingB->edge.local.a ? leadingB->edge.local.b : leadingB->edge.local.a;
+  const PolyMesh& unslid = vertices.Mesh();
   const Vertex stepA = Vertex::Normalize(unslid.GetVertex(farA) - unslid.GetVertex(a)) * amount;
   const Vertex stepB = Vertex::Normalize(unslid.GetVertex(farB) - unslid.GetVertex(b)) * amount;
-  vertices[a] = vertices[a] + stepA;
-  vertices[b] = vertices[b] + stepB;
+  vertices.Set(a, vertices.Get(a) + stepA);
+  vertices.Set(b, vertices.Get(b) + stepB);
 }
 
-BridgedEdge BridgeFace(const std::vector<Vertex>& vertices, const WingedEdge& wing) {
+BridgedEdge BridgeFace(const WorkingVertices& vertices, const WingedEdge& wing) {
   if (!wing.opposite) throw VornEngine::ArgumentException("A border edge has no second face to bridge to", "wing");
   const Edge& common = wing.edge.common;
   const WingedEdge& opposite = *wing.opposite;
-  std::vector<Vertex> corners = {vertices[wing.edge.local.a], vertices[wing.edge.local.b],
-                                 vertices[LocalAt(opposite, common.a)], vertices[LocalAt(opposite, common.b)]};
+  std::vector<Vertex> corners = {vertices.Get(wing.edge.local.a), vertices.Get(wing.edge.local.b),
+                                 vertices.Get(LocalAt(opposite, common.a)), vertices.Get(LocalAt(opposite, common.b))};
   std::vector<int> indexes = {2, 1, 0, 2, 3, 1};
   Vector3 normal = TriangleNormal(corners[2].position, corners[1].position, corners[0].position);
   if (Vector3::Dot(normal, FaceNormal(vertices, *wing.face)) < 0) std::reverse(indexes.begin(), indexes.end());
@@ -62,7 +63,7 @@ BridgedEdge BridgeFace(const std::vector<Vertex>& vertices, const WingedEdge& wi
 
 // ---- Corners ----
 
-std::optional<ExplodedFace> ExplodeVertices(const std::vector<Vertex>& vertices, const PolyMesh& unslid,
+std::optional<ExplodedFace> ExplodeVertices(const WorkingVertices& vertices,
                                             const std::vector<std::pair<WingedEdge*, int>>& corners, float amount) {
   if (corners.empty() || !corners.front().first) return std::nullopt;
   const Face& face = *corners.front().first->face;
@@ -71,11 +72,12 @@ std::optional<ExplodedFace> ExplodeVertices(const std::vector<Vertex>& vertices,
   std::map<int, int> splitCommonByLocal;
   for (const auto& [wing, common] : corners) splitCommonByLocal[LocalAt(*wing, common)] = common;
 
+  const PolyMesh& unslid = vertices.Mesh();
   std::vector<Vertex> loop;
   std::vector<HoleCorners> holes;
   size_t n = outline.size();
   for (size_t k = 0; k < n; ++k) {
-    const Vertex& corner = vertices[outline[k]];
+    const Vertex corner = vertices.Get(outline[k]);
     auto split = splitCommonByLocal.find(outline[k]);
     if (split == splitCommonByLocal.end()) {
       loop.push_back(corner);
@@ -97,21 +99,21 @@ std::optional<ExplodedFace> ExplodeVertices(const std::vector<Vertex>& vertices,
 
 // ---- Caps ----
 
-FaceRebuild TentCap(const std::vector<Vertex>& vertices, const std::vector<int>& loop) {
+FaceRebuild TentCap(const WorkingVertices& vertices, const std::vector<int>& loop) {
   if (loop.size() < 3)
     throw VornEngine::ArgumentException("A cap needs a loop of at least 3 vertices, got " +
                                             std::to_string(loop.size()),
                                         "loop");
   for (int v : loop)
-    if (v < 0 || v >= static_cast<int>(vertices.size()))
+    if (v < 0 || v >= vertices.Count())
       throw VornEngine::ArgumentOutOfRangeException("Loop vertex " + std::to_string(v) + " is outside the " +
-                                                        std::to_string(vertices.size()) + " records",
+                                                        std::to_string(vertices.Count()) + " records",
                                                     "loop");
   std::vector<Vertex> records;
-  Vertex centre = vertices[loop.front()] * 0;
+  Vertex centre = vertices.Get(loop.front()) * 0;
   for (int v : loop) {
-    records.push_back(vertices[v]);
-    centre = centre + vertices[v];
+    records.push_back(vertices.Get(v));
+    centre = centre + records.back();
   }
   int n = static_cast<int>(records.size());
   records.push_back(centre / static_cast<float>(n));

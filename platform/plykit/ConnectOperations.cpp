@@ -225,17 +225,27 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
   std::unordered_set<Edge, EdgeHash> wanted;
   for (const Edge& edge : edges) wanted.insert(ToCommon(mesh, edge));
   // Only faces holding a wanted edge take part (a wanted edge's faces pair up among them alone); a flat mark on
-  // the wanted edges' end groups passes over every other face with a look per corner.
-  const std::vector<int>& lookup = mesh.SharedLookup();
-  std::vector<char> endGroup(mesh.SharedVertices().size(), 0);
-  for (const Edge& common : wanted) endGroup[common.a] = endGroup[common.b] = 1;
+  // the vertices of the wanted edges' end groups passes over every other face with a look per corner. The same
+  // pass gathers the texture groups in use, which a cut face without one takes its new number among: the faces
+  // are read once.
+  std::vector<char> endVertex(static_cast<size_t>(mesh.VertexCount()), 0);
+  for (const Edge& common : wanted)
+    for (int group : {common.a, common.b})
+      for (int v : mesh.SharedVertices()[group]) endVertex[static_cast<size_t>(v)] = 1;
+  // A new number counts up from 1 past the numbers in use, so it never passes one per face and one per cut face.
+  std::vector<char> textureGroupUsed(2 * static_cast<size_t>(mesh.FaceCount()) + 2, 0);
   FaceList holding;
-  for (const auto& face : mesh.Faces())
+  for (const auto& face : mesh.Faces()) {
+    const int textureGroup = face->TextureGroup();
+    if (textureGroup >= 0 && static_cast<size_t>(textureGroup) < textureGroupUsed.size())
+      textureGroupUsed[static_cast<size_t>(textureGroup)] = 1;
     for (const Edge& edge : face->Edges())
-      if (endGroup[lookup[edge.a]] && endGroup[lookup[edge.b]] && wanted.contains(ToCommon(mesh, edge))) {
+      if (endVertex[static_cast<size_t>(edge.a)] && endVertex[static_cast<size_t>(edge.b)] &&
+          wanted.contains(ToCommon(mesh, edge))) {
         holding.push_back(face);
         break;
       }
+  }
   WingedEdgeList wings = GetWingedEdges(mesh, holding);
   std::vector<std::pair<Face*, std::vector<WingedEdge*>>> touched;
   std::unordered_map<const Face*, size_t> touchedAt;
@@ -257,7 +267,6 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
   std::vector<const Face*> sources;  // the face each result rebuilds
   FaceList cutFaces;
   std::vector<const Face*> replaced;
-  std::optional<std::unordered_set<int>> usedTextureGroups;  // gathered when a cut face first needs a number
   int candidate = 1;
   for (auto& [face, listed] : touched) {
     bool affected = listed.size() >= 2 ||
@@ -289,12 +298,8 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
     }
     int textureGroup = face->TextureGroup();
     if (textureGroup < 0) {
-      if (!usedTextureGroups) {
-        usedTextureGroups.emplace();
-        for (const auto& other : mesh.Faces()) usedTextureGroups->insert(other->TextureGroup());
-      }
-      while (usedTextureGroups->contains(candidate)) ++candidate;
-      usedTextureGroups->insert(candidate);
+      while (textureGroupUsed[static_cast<size_t>(candidate)]) ++candidate;
+      textureGroupUsed[static_cast<size_t>(candidate)] = 1;
       textureGroup = candidate;
     }
     for (RebuildRecord& record : *pieces) {

@@ -157,6 +157,15 @@ bool Face::IsQuad() const {
 
 void Face::Remap(const std::vector<int>& oldToNew) {
   Edited();
+  Renumber(oldToNew);
+}
+
+void Face::RemapAll(std::span<const std::shared_ptr<Face>> faces, const std::vector<int>& oldToNew) {
+  Edited();
+  for (const auto& face : faces) face->Renumber(oldToNew);
+}
+
+void Face::Renumber(const std::vector<int>& oldToNew) {
   for (int& index : m_indexes) index = oldToNew[index];
   for (int& index : m_distinct) index = oldToNew[index];
   // The outline and the distinct list depend only on which indexes are equal, so a map that keeps this face's
@@ -170,7 +179,7 @@ void Face::Remap(const std::vector<int>& oldToNew) {
     apart = std::unordered_set<int>(m_distinct.begin(), m_distinct.end()).size() == m_distinct.size();
   }
   if (!apart) {
-    UpdateDerived();
+    Derive();
     return;
   }
   for (Edge& edge : m_edges) edge = {oldToNew[edge.a], oldToNew[edge.b]};

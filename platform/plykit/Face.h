@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/plykit/AutoUnwrapRecord.h"
@@ -44,6 +45,9 @@ class Face {
   bool IsQuad() const;
   // Renumbers every index through the map (old index -> new index).
   void Remap(const std::vector<int>& oldToNew);
+  // Remap on each face, counted as one edit: a count shared by every mesh, bumped once per face, was a good part of
+  // renumbering the faces of a large mesh.
+  static void RemapAll(std::span<const std::shared_ptr<Face>> faces, const std::vector<int>& oldToNew);
 
   // ---- Fields ----
   int SubmeshIndex() const { return m_submeshIndex; }
@@ -85,6 +89,8 @@ class Face {
 
  private:
   static void Edited() { s_edits.fetch_add(1, std::memory_order_relaxed); }
+  // Remap without counting the edit.
+  void Renumber(const std::vector<int>& oldToNew);
   // The distinct indexes and the outline from the indexes; UpdateDerived also counts the edit.
   void UpdateDerived();
   void Derive();

@@ -25,24 +25,12 @@ using VornEngine::Vector3;
 std::vector<int> DeleteFaces(PolyMesh& mesh, const FaceList& faces) {
   CheckFaces(mesh, faces, "faces");
   std::vector<const Face*> doomed;
-  // Marks rather than a set: every remaining face is looked at, so each look must be cheap.
-  std::vector<char> candidate(mesh.VertexCount(), 0);
-  std::vector<int> removed;
+  std::vector<int> candidates;
   for (const auto& face : faces) {
     doomed.push_back(face.get());
-    for (int index : face->DistinctIndexes())
-      if (!candidate[index]) {
-        candidate[index] = 1;
-        removed.push_back(index);
-      }
+    candidates.insert(candidates.end(), face->DistinctIndexes().begin(), face->DistinctIndexes().end());
   }
-  mesh.RemoveFaces(doomed);
-  for (const auto& face : mesh.Faces())
-    for (int index : face->DistinctIndexes()) candidate[index] = 0;
-  std::erase_if(removed, [&](int index) { return !candidate[index]; });
-  std::sort(removed.begin(), removed.end());
-  mesh.RemoveVertices(removed);
-  return removed;
+  return mesh.RemoveFacesAndUnusedVertices(doomed, std::move(candidates));
 }
 
 std::vector<int> DeleteFaces(PolyMesh& mesh, const std::vector<int>& faceIndexes) {

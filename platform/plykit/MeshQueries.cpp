@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "platform/plykit/PositionNumbers.h"
+#include "platform/plykit/WorkingVertices.h"
 
 namespace Plykit {
 
@@ -89,23 +90,32 @@ std::vector<Edge> CommonEdges(const PolyMesh& mesh, const FaceList& faces) {
 
 Vector3 TriangleNormal(const Vector3& a, const Vector3& b, const Vector3& c) { return Vector3::Cross(b - a, c - a); }
 
-Vector3 FaceNormal(const std::vector<Vector3>& positions, const Face& face) {
+namespace {
+
+// `at(index)` gives a vertex's position.
+template <typename PositionAt>
+Vector3 SummedFaceNormal(const Face& face, PositionAt at) {
   const auto& indexes = face.Indexes();
   Vector3 sum;
   for (size_t t = 0; t + 2 < indexes.size(); t += 3)
-    sum += TriangleNormal(positions[indexes[t]], positions[indexes[t + 1]], positions[indexes[t + 2]]);
+    sum += TriangleNormal(at(indexes[t]), at(indexes[t + 1]), at(indexes[t + 2]));
   return sum.Normalized();
+}
+
+}  // namespace
+
+Vector3 FaceNormal(const std::vector<Vector3>& positions, const Face& face) {
+  return SummedFaceNormal(face, [&](int i) -> const Vector3& { return positions[i]; });
 }
 
 Vector3 FaceNormal(const PolyMesh& mesh, const Face& face) { return FaceNormal(mesh.Positions(), face); }
 
 Vector3 FaceNormal(const std::vector<Vertex>& vertices, const Face& face) {
-  const auto& indexes = face.Indexes();
-  Vector3 sum;
-  for (size_t t = 0; t + 2 < indexes.size(); t += 3)
-    sum += TriangleNormal(vertices[indexes[t]].position, vertices[indexes[t + 1]].position,
-                          vertices[indexes[t + 2]].position);
-  return sum.Normalized();
+  return SummedFaceNormal(face, [&](int i) -> const Vector3& { return vertices[i].position; });
+}
+
+Vector3 FaceNormal(const WorkingVertices& vertices, const Face& face) {
+  return SummedFaceNormal(face, [&](int i) -> const Vector3& { return vertices.Position(i); });
 }
 
 float PolygonArea(const PolyMesh& mesh, const Face& face) {

@@ -13,6 +13,8 @@
 
 namespace Plykit {
 
+class WorkingVertices;
+
 // ---- Grouping ----
 // Groups of positions whose coordinates x 1000, rounded half to even, are equal; numbered by first position,
 // members ascending. The rounded floats are compared as floats, so infinite coordinates group safely.
@@ -41,6 +43,7 @@ VornEngine::Vector3 TriangleNormal(const VornEngine::Vector3& a, const VornEngin
 VornEngine::Vector3 FaceNormal(const std::vector<VornEngine::Vector3>& positions, const Face& face);
 VornEngine::Vector3 FaceNormal(const PolyMesh& mesh, const Face& face);
 VornEngine::Vector3 FaceNormal(const std::vector<Vertex>& vertices, const Face& face);
+VornEngine::Vector3 FaceNormal(const WorkingVertices& vertices, const Face& face);
 float PolygonArea(const PolyMesh& mesh, const Face& face);
 // Mean position of the face's distinct vertices.
 VornEngine::Vector3 FaceCenter(const PolyMesh& mesh, const Face& face);

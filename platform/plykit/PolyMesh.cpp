@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,12 +28,48 @@ using VornEngine::Vector4;
 
 namespace {
 
+// Calls run(from, end, to) for each run [from, end) of the places below `count` that are not in `ascending` (places
+// to remove, ascending), `to` being where the run starts once the removed places are closed up; the places before
+// the first removed one stay where they are and are not listed.
+template <typename Run>
+void ForEachKeptRun(const std::vector<int>& ascending, size_t count, Run run) {
+  if (ascending.empty()) return;
+  size_t to = static_cast<size_t>(ascending.front());
+  for (size_t k = 0; k < ascending.size(); ++k) {
+    const size_t from = static_cast<size_t>(ascending[k]) + 1;
+    const size_t end = std::min(count, k + 1 < ascending.size() ? static_cast<size_t>(ascending[k + 1]) : count);
+    if (from >= end) continue;
+    run(from, end, to);
+    to += end - from;
+  }
+}
+
+// The values at the removed places dropped, the rest closed up a run at a time (a flat move each, where a look-up
+// per value cost a good part of removing a block of vertices from a large mesh).
 template <typename T>
-void Compact(std::vector<T>& values, const std::vector<int>& oldToNew, int newCount) {
+void CloseUp(std::vector<T>& values, const std::vector<int>& ascending, int newCount) {
   if (values.empty()) return;
-  for (size_t i = 0; i < oldToNew.size() && i < values.size(); ++i)
-    if (oldToNew[i] >= 0) values[oldToNew[i]] = values[i];
-  values.resize(newCount);
+  ForEachKeptRun(ascending, values.size(), [&](size_t from, size_t end, size_t to) {
+    std::move(values.begin() + static_cast<std::ptrdiff_t>(from), values.begin() + static_cast<std::ptrdiff_t>(end),
+              values.begin() + static_cast<std::ptrdiff_t>(to));
+  });
+  values.resize(static_cast<size_t>(newCount));
+}
+
+// Old vertex -> new vertex once the listed ones (ascending) are gone, -1 for those; `newCount` is set to the
+// vertices left.
+std::vector<int> RenumberingWithout(const std::vector<int>& ascending, size_t count, int& newCount) {
+  std::vector<int> oldToNew(count);
+  const int first = ascending.empty() ? static_cast<int>(count) : ascending.front();
+  std::iota(oldToNew.begin(), oldToNew.begin() + first, 0);
+  for (int v : ascending) oldToNew[static_cast<size_t>(v)] = -1;
+  newCount = first;
+  ForEachKeptRun(ascending, count, [&](size_t from, size_t end, size_t to) {
+    std::iota(oldToNew.begin() + static_cast<std::ptrdiff_t>(from), oldToNew.begin() + static_cast<std::ptrdiff_t>(end),
+              static_cast<int>(to));
+    newCount = static_cast<int>(to + (end - from));
+  });
+  return oldToNew;
 }
 
 std::vector<const Face*> RawFaces(const FaceList& faces) {
@@ -452,16 +489,66 @@ std::vector<int> PolyMesh::RemoveUnusedVertices() {
 void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
   if (ascending.empty()) return;
   Restructured();
-  std::vector<int> oldToNew(m_positions.size(), 0);
-  for (int v : ascending) oldToNew[v] = -1;
-  int next = 0;
-  for (int& entry : oldToNew) entry = entry < 0 ? -1 : next++;
-  Compact(m_positions, oldToNew, next);
-  Compact(m_textures, oldToNew, next);
-  for (int k = 0; k < 3; ++k) Compact(m_uvs[k], oldToNew, next);
-  Compact(m_colors, oldToNew, next);
-  Compact(m_normals, oldToNew, next);
-  Compact(m_tangents, oldToNew, next);
+  int newCount = 0;
+  const std::vector<int> oldToNew = RenumberingWithout(ascending, m_positions.size(), newCount);
+  CloseUpVertices(ascending, oldToNew, newCount);
+  Face::RemapAll(m_faces, oldToNew);
+}
+
+std::vector<int> PolyMesh::RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces,
+                                                        std::vector<int> candidates) {
+  RemoveFaces(faces);
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  if (candidates.empty()) return candidates;
+  Restructured();
+  const size_t count = m_positions.size();
+  std::vector<char> unused(count, 0);
+  for (int v : candidates) unused[static_cast<size_t>(v)] = 1;
+  // Every candidate taken as unused until a face is found using one; a batch of faces is checked while it is in
+  // cache, then renumbered.
+  int newCount = 0;
+  std::vector<int> oldToNew = RenumberingWithout(candidates, count, newCount);
+  constexpr size_t kBatch = 256;
+  const std::span<const std::shared_ptr<Face>> all(m_faces);
+  size_t done = 0;
+  bool used = false;
+  while (done < all.size() && !used) {
+    const size_t end = std::min(all.size(), done + kBatch);
+    for (size_t f = done; f < end; ++f)
+      for (int index : all[f]->DistinctIndexes())
+        if (unused[static_cast<size_t>(index)]) {
+          unused[static_cast<size_t>(index)] = 0;
+          used = true;
+        }
+    if (used) break;
+    Face::RemapAll(all.subspan(done, end - done), oldToNew);
+    done = end;
+  }
+  if (used) {
+    for (size_t f = done; f < all.size(); ++f)
+      for (int index : all[f]->DistinctIndexes()) unused[static_cast<size_t>(index)] = 0;
+    std::erase_if(candidates, [&](int v) { return !unused[static_cast<size_t>(v)]; });
+    std::vector<int> renumbering = RenumberingWithout(candidates, count, newCount);
+    // Every vertex the first numbering kept, the second keeps too: the faces numbered by the first move over.
+    std::vector<int> again(count, -1);
+    for (size_t v = 0; v < count; ++v)
+      if (oldToNew[v] >= 0) again[static_cast<size_t>(oldToNew[v])] = renumbering[v];
+    Face::RemapAll(all.first(done), again);
+    Face::RemapAll(all.subspan(done), renumbering);
+    oldToNew = std::move(renumbering);
+  }
+  if (!candidates.empty()) CloseUpVertices(candidates, oldToNew, newCount);
+  return candidates;
+}
+
+void PolyMesh::CloseUpVertices(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int newCount) {
+  CloseUp(m_positions, ascending, newCount);
+  CloseUp(m_textures, ascending, newCount);
+  for (int k = 0; k < 3; ++k) CloseUp(m_uvs[k], ascending, newCount);
+  CloseUp(m_colors, ascending, newCount);
+  CloseUp(m_normals, ascending, newCount);
+  CloseUp(m_tangents, ascending, newCount);
   // The groups are renumbered in place: the new numbers keep every list ascending, and only the groups of removed
   // vertices lose members.
   std::vector<int> losing;
@@ -469,10 +556,9 @@ void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
   for (int group : losing) std::erase_if(m_sharedVertices[group], [&](int v) { return oldToNew[v] < 0; });
   for (std::vector<int>& members : m_sharedVertices)
     for (int& v : members) v = oldToNew[v];
-  Compact(m_sharedLookup, oldToNew, next);
-  Compact(m_sharedTextureLookup, oldToNew, next);
+  CloseUp(m_sharedLookup, ascending, newCount);
+  CloseUp(m_sharedTextureLookup, ascending, newCount);
   DropEmptyGroups(losing);
-  for (const auto& face : m_faces) face->Remap(oldToNew);
   std::vector<int> vertices;
   for (int v : m_selectedVertices)
     if (oldToNew[v] >= 0) vertices.push_back(oldToNew[v]);

@@ -106,6 +106,11 @@ class PolyMesh {
   std::vector<int> RemoveUnusedVertices();
   // Removes the listed vertices (ascending, unused by any face) and renumbers everything else.
   void RemoveVertices(const std::vector<int>& ascending);
+  // Removes the faces as RemoveFaces does, then those of the candidate vertices that no remaining face uses as
+  // RemoveVertices does; returns the removed vertices, ascending. The remaining faces are read once for both, their
+  // use of the candidates and their renumbering, a batch at a time (a remaining face using a candidate is found in
+  // its batch, and the faces renumbered before it are renumbered again).
+  std::vector<int> RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces, std::vector<int> candidates);
 
   // ---- Rebuild, refresh and compile ----
   // Validates (ArgumentException naming face and index; nothing changed), then replaces everything.
@@ -182,6 +187,8 @@ class PolyMesh {
                const std::optional<std::vector<std::vector<int>>>& groups, std::vector<int>* lookup);
   void RebuildGroupsFromLookup();
   void DropEmptyGroups(const std::vector<int>& candidates);
+  // RemoveVertices but for the faces: the channels, groups and selection closed up over the removed vertices.
+  void CloseUpVertices(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int newCount);
   void ForgetFaceIndex();
 
   std::vector<VornEngine::Vector3> m_positions;

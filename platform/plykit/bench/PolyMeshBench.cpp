@@ -189,16 +189,16 @@ BENCHMARK(DeleteBlock)->Arg(100)->Arg(1000)->Iterations(5)->Unit(benchmark::kMil
 // between them, the slid records written back.
 void BevelBlock(benchmark::State& state) {
   OnFreshCopies(state, [](PolyMesh& mesh, const FaceList& block) {
-    std::vector<Plykit::Vertex> working = mesh.GetVertices();
+    Plykit::WorkingVertices working(mesh);
     Plykit::WingedEdgeList wings = Plykit::GetWingedEdges(mesh, block);
     std::vector<Plykit::FaceRebuild> bridges;
     for (Plykit::WingedEdge* wing : wings) {
       if (!wing->opposite || wing->face > wing->opposite->face) continue;
-      Plykit::SlideEdge(mesh, working, *wing, 0.1f);
-      Plykit::SlideEdge(mesh, working, *wing->opposite, 0.1f);
+      Plykit::SlideEdge(working, *wing, 0.1f);
+      Plykit::SlideEdge(working, *wing->opposite, 0.1f);
       bridges.push_back(Plykit::BridgeFace(working, *wing).quad);
     }
-    for (int v : BlockVertices(block)) mesh.SetVertex(v, working[v]);
+    working.WriteTo(mesh);
     Plykit::ApplyFaceRebuilds(mesh, bridges);
   });
 }

@@ -34,16 +34,15 @@ TEST(BevelBuildingBlockTests, SlidEdgesAreBridgedFacingLikeTheEdgeFace) {
   PolyMesh mesh = Testing::TwoQuads();  // x 0..1 and 1..2, facing -Z, sharing x = 1
   mesh.Faces()[0]->SetSubmeshIndex(2);
   WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
-  std::vector<Vertex> vertices = mesh.GetVertices();
   for (int side = 0; side < 2; ++side) {
     SCOPED_TRACE(side);
     const Face* own = mesh.Faces()[side].get();
     WingedEdge* wing = WingOn(wings, mesh, own, {1, 0, 0}, {1, 1, 0});
     ASSERT_NE(wing, nullptr);
     ASSERT_NE(wing->opposite, nullptr);
-    std::vector<Vertex> working = vertices;
-    SlideEdge(mesh, working, *wing, 0.25f);
-    SlideEdge(mesh, working, *wing->opposite, 0.25f);
+    WorkingVertices working(mesh);
+    SlideEdge(working, *wing, 0.25f);
+    SlideEdge(working, *wing->opposite, 0.25f);
     EXPECT_TRUE(wing->face->ManualUV());
     EXPECT_EQ(wing->opposite->face->TextureGroup(), -1);
     float ownX = side == 0 ? 0.75f : 1.25f, otherX = side == 0 ? 1.25f : 0.75f;
@@ -52,7 +51,7 @@ TEST(BevelBuildingBlockTests, SlidEdgesAreBridgedFacingLikeTheEdgeFace) {
     const std::vector<Vertex>& corners = bridge.quad.vertices;
     ASSERT_EQ(corners.size(), 4u);
     // Corners 0, 1: the edge's ends in its own face; 2, 3: the same ends in the opposite face.
-    Vector3 a = vertices[wing->edge.local.a].position, b = vertices[wing->edge.local.b].position;
+    Vector3 a = mesh.Positions()[wing->edge.local.a], b = mesh.Positions()[wing->edge.local.b];
     ExpectNear(corners[0].position, {ownX, a.y, 0});
     ExpectNear(corners[1].position, {ownX, b.y, 0});
     ExpectNear(corners[2].position, {otherX, a.y, 0});
@@ -76,7 +75,7 @@ TEST(BevelBuildingBlockTests, SlidEdgesAreBridgedFacingLikeTheEdgeFace) {
     EXPECT_EQ(bridge.holes[1].commonVertex, wing->edge.common.b);
     EXPECT_EQ(bridge.holes[1].corners, (std::vector<int>{1, 3}));
   }
-  EXPECT_THROW(BridgeFace(vertices, *WingOn(wings, mesh, mesh.Faces()[0].get(), {0, 0, 0}, {0, 1, 0})),
+  EXPECT_THROW(BridgeFace(WorkingVertices(mesh), *WingOn(wings, mesh, mesh.Faces()[0].get(), {0, 0, 0}, {0, 1, 0})),
                VornEngine::ArgumentException);
 }
 
@@ -85,16 +84,19 @@ TEST(BevelBuildingBlockTests, AnEdgeWithoutALeadingEdgeStaysButTurnsManual) {
   WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
   WingedEdge lone = *wings[0];
   lone.next = lone.previous = nullptr;
-  std::vector<Vertex> vertices = mesh.GetVertices();
-  SlideEdge(mesh, vertices, lone, 0.5f);
-  for (size_t k = 0; k < vertices.size(); ++k) EXPECT_EQ(vertices[k].position, mesh.Positions()[k]);
+  WorkingVertices vertices(mesh);
+  SlideEdge(vertices, lone, 0.5f);
+  for (int k = 0; k < vertices.Count(); ++k) EXPECT_EQ(vertices.Position(k), mesh.Positions()[k]);
   EXPECT_TRUE(mesh.Faces()[0]->ManualUV());
 
   // With its links the same edge slides both ends, UVs moving with the positions.
-  vertices[wings[0]->edge.local.a].uv0 = {0, 0};
-  SlideEdge(mesh, vertices, *wings[0], 0.5f);
-  EXPECT_NE(vertices[wings[0]->edge.local.a].position, mesh.Positions()[wings[0]->edge.local.a]);
-  EXPECT_NE(vertices[wings[0]->edge.local.b].position, mesh.Positions()[wings[0]->edge.local.b]);
+  const int a = wings[0]->edge.local.a, b = wings[0]->edge.local.b;
+  Vertex record = vertices.Get(a);
+  record.uv0 = {0, 0};
+  vertices.Set(a, record);
+  SlideEdge(vertices, *wings[0], 0.5f);
+  EXPECT_NE(vertices.Position(a), mesh.Positions()[a]);
+  EXPECT_NE(vertices.Position(b), mesh.Positions()[b]);
 }
 
 TEST(BevelBuildingBlockTests, ExplodedCornersSplitAlongBothEdgesInWindingOrder) {
@@ -103,7 +105,7 @@ TEST(BevelBuildingBlockTests, ExplodedCornersSplitAlongBothEdgesInWindingOrder) 
   WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
   WingedEdge* wing = WingOn(wings, mesh, mesh.Faces()[0].get(), {0, 0, 0}, {0, 1, 0});
   int corner = mesh.SharedLookup()[0];
-  std::optional<ExplodedFace> exploded = ExplodeVertices(mesh.GetVertices(), mesh, {{wing, corner}}, 0.25f);
+  std::optional<ExplodedFace> exploded = ExplodeVertices(WorkingVertices(mesh), {{wing, corner}}, 0.25f);
   ASSERT_TRUE(exploded);
   const FaceRebuild& rebuild = exploded->rebuild;
   ASSERT_EQ(rebuild.vertices.size(), 5u);
@@ -121,7 +123,7 @@ TEST(BevelBuildingBlockTests, ExplodedCornersSplitAlongBothEdgesInWindingOrder) 
 
 TEST(BevelBuildingBlockTests, CapsFanAroundTheirCentreAndApplyAtTheirOffsets) {
   PolyMesh mesh = Testing::LoneQuad();
-  std::vector<Vertex> vertices = mesh.GetVertices();
+  const WorkingVertices vertices(mesh);
   FaceRebuild tent = TentCap(vertices, {0, 1, 2, 3});
   ASSERT_EQ(tent.vertices.size(), 5u);
   ExpectNear(tent.vertices[4].position, {0.5f, 0.5f, 0});
@@ -129,7 +131,7 @@ TEST(BevelBuildingBlockTests, CapsFanAroundTheirCentreAndApplyAtTheirOffsets) {
   EXPECT_THROW(TentCap(vertices, {0, 1}), VornEngine::ArgumentException);
   EXPECT_THROW(TentCap(vertices, {0, 1, 9}), VornEngine::ArgumentOutOfRangeException);
 
-  std::vector<FaceRebuild> rebuilds = {tent, FaceFromVertices(vertices[0], vertices[1], vertices[2])};
+  std::vector<FaceRebuild> rebuilds = {tent, FaceFromVertices(vertices.Get(0), vertices.Get(1), vertices.Get(2))};
   ApplyFaceRebuilds(mesh, rebuilds);
   EXPECT_EQ(rebuilds[0].offset, 4);
   EXPECT_EQ(rebuilds[1].offset, 9);
@@ -137,6 +139,35 @@ TEST(BevelBuildingBlockTests, CapsFanAroundTheirCentreAndApplyAtTheirOffsets) {
   EXPECT_EQ(mesh.Faces()[2]->Indexes(), (std::vector<int>{9, 10, 11}));
   ExpectNear(mesh.Positions()[8], {0.5f, 0.5f, 0});
   Testing::ExpectValid(mesh, false);
+}
+
+TEST(BevelBuildingBlockTests, WorkingRecordsReadThroughAndWriteBackOnlyWhatWasWritten) {
+  PolyMesh mesh = Testing::TwoQuads();
+  const std::vector<Vertex> before = mesh.GetVertices();
+  WorkingVertices working(mesh);
+  Vertex moved = working.Get(1);
+  moved.position = {5, 5, 5};
+  moved.uv1 = {1, 2, 3, 4};  // a channel the mesh does not have yet
+  working.Set(1, moved);
+  moved.position = {6, 6, 6};
+  working.Set(1, moved);  // written again: the last record counts
+  working.Set(3, working.Get(3) * 2);
+  EXPECT_EQ(working.Position(1), Vector3(6, 6, 6));
+  EXPECT_EQ(working.Position(0), before[0].position);
+  EXPECT_EQ(mesh.Positions()[1], before[1].position);  // the mesh keeps its records until written back
+  EXPECT_FALSE(mesh.HasUVs(1));
+
+  working.WriteTo(mesh);
+  EXPECT_TRUE(mesh.HasUVs(1));
+  for (int v = 0; v < mesh.VertexCount(); ++v) {
+    SCOPED_TRACE(v);
+    const Vertex expected = v == 1 ? moved : v == 3 ? before[3] * 2 : before[v];
+    const Vertex got = mesh.GetVertex(v);
+    EXPECT_EQ(got.position, expected.position);
+    EXPECT_EQ(got.normal, expected.normal);
+    EXPECT_EQ(got.uv0, expected.uv0);
+    EXPECT_EQ(got.uv1, expected.uv1);
+  }
 }
 
 }  // namespace

@@ -89,6 +89,27 @@ TEST(ConnectEdgesTests, CutFacesKeepTheirGroupsAndASplitElsewhereSurvives) {
   Testing::ExpectValid(mesh);
 }
 
+TEST(ConnectEdgesTests, CutFacesWithoutATextureGroupTakeTheLowestNumbersNotInUse) {
+  // A row of five quads cut across; the two without a group take 3 and 4, past 1 and 2 in use (and 1000 too far
+  // to matter), the others keep theirs.
+  PolyMesh mesh = Testing::Grid(5, 1);
+  const std::vector<int> groups = {-1, 2, -1, 1000, 1};
+  for (int f = 0; f < 5; ++f) mesh.Faces()[f]->SetTextureGroup(groups[f]);
+  std::vector<Edge> ring;
+  for (int x = 0; x <= 5; ++x) {
+    const float fx = static_cast<float>(x);
+    ring.push_back(EdgeAt(mesh, {fx, 0, 0}, {fx, 1, 0}));
+  }
+  std::optional<FaceList> faces;
+  std::optional<std::vector<Edge>> connecting;
+  ASSERT_EQ(ConnectEdges(mesh, ring, true, false, std::nullopt, faces, connecting).status,
+            ActionResult::Status::Success);
+  ASSERT_TRUE(faces);
+  ASSERT_EQ(faces->size(), 10u);
+  const std::vector<int> expected = {3, 2, 4, 1000, 1};
+  for (size_t k = 0; k < faces->size(); ++k) EXPECT_EQ((*faces)[k]->TextureGroup(), expected[k / 2]) << k;
+}
+
 TEST(ConnectBuildingBlockTests, RecordsCarryTheirNewVerticesAndAppendShifted) {
   PolyMesh mesh = Testing::LoneQuad();
   const Face& quad = *mesh.Faces()[0];

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "platform/engine/Exceptions.h"
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/MeshQueries.h"
@@ -22,6 +27,117 @@ TEST(DeleteFacesTests, RemovesFacesAndTheirVerticesRenumbered) {
   EXPECT_THROW(DeleteFaces(mesh, other.Faces()), VornEngine::ArgumentException);
   EXPECT_THROW(DeleteFaces(mesh, std::vector<int>{3}), VornEngine::ArgumentOutOfRangeException);
   EXPECT_EQ(mesh.FaceCount(), 1);
+}
+
+// Deleting keeps what is left as it was, in its order: each case's result against the mesh's records filtered by
+// hand. A face sharing a vertex with a deleted one keeps it, whether it is read before the other faces are
+// renumbered, after some are, or takes every vertex of the deleted face.
+TEST(DeleteFacesTests, WhatIsLeftKeepsItsRecordsOrderGroupsAndSelection) {
+  struct Case {
+    const char* name;
+    std::vector<int> doomed;
+    std::vector<std::pair<int, std::vector<int>>> sharing;  // a face given (or appended with) vertices of another
+  };
+  std::vector<int> block, scattered, last;
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 5; ++x) block.push_back(y * 20 + x);
+  for (int f = 3; f < 400; f += 7) scattered.push_back(f);
+  for (int f = 370; f < 400; ++f) last.push_back(f);
+  const std::vector<Case> cases = {
+      {"a block at the start", block, {}},
+      {"scattered faces", scattered, {}},
+      {"the last faces", last, {}},
+      {"a kept face of the first batch shares a vertex", {350, 351}, {{0, {1400, 1, 2}}}},
+      {"a kept face after the first batch shares a vertex", block, {{-1, {5, 90, 91}}}},
+      {"a kept face takes every vertex of the deleted one", {7}, {{-1, {28, 29, 30, 30, 31, 28}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PolyMesh mesh = Testing::Grid(20, 20);  // more faces than a batch of the renumbering
+    for (const auto& [face, indexes] : c.sharing) {
+      if (face < 0) {
+        mesh.AppendFace(Face::CreateDefault(indexes));
+      } else {
+        mesh.Faces()[face]->SetIndexes(indexes);
+      }
+    }
+    std::vector<VornEngine::Color> colors;
+    std::vector<VornEngine::Vector4> uvs;
+    std::vector<int> textureShares;
+    for (int v = 0; v < mesh.VertexCount(); ++v) {
+      colors.push_back({v * 0.001f, 0, 0, 1});
+      uvs.push_back({static_cast<float>(v), 1, 2, 3});
+      textureShares.push_back(v % 5 == 0 ? v / 5 : -1);
+    }
+    mesh.SetColors(colors);
+    mesh.SetUVs(1, uvs);
+    mesh.SetSharedTextures(textureShares);
+    mesh.Refresh();
+    mesh.SetSelectedVertices({0, 5, 100, 1399, 1599});
+    mesh.SetSelectedEdges({{0, 1}, {100, 101}, {1596, 1597}});
+    const PolyMesh before = mesh.Copy();
+
+    FaceList doomed;
+    for (int f : c.doomed) doomed.push_back(mesh.Faces()[f]);
+    std::vector<char> gone(mesh.FaceCount(), 0);
+    for (int f : c.doomed) gone[f] = 1;
+    std::vector<char> used(mesh.VertexCount(), 0), candidate(mesh.VertexCount(), 0);
+    for (int f = 0; f < mesh.FaceCount(); ++f)
+      for (int v : mesh.Faces()[f]->Indexes()) (gone[f] ? candidate : used)[v] = 1;
+    std::vector<int> expectedRemoved, oldToNew;
+    for (int v = 0; v < mesh.VertexCount(); ++v) {
+      const bool removed = candidate[v] && !used[v];
+      if (removed) expectedRemoved.push_back(v);
+      oldToNew.push_back(removed ? -1 : v - static_cast<int>(expectedRemoved.size()));
+    }
+
+    EXPECT_EQ(DeleteFaces(mesh, doomed), expectedRemoved);
+    ASSERT_EQ(mesh.VertexCount(), before.VertexCount() - static_cast<int>(expectedRemoved.size()));
+    std::map<int, int> groupFor;  // old group -> new group, the same for every kept member
+    std::vector<VornEngine::Vector4> beforeUvs, afterUvs;
+    before.GetUVs(1, beforeUvs);
+    mesh.GetUVs(1, afterUvs);
+    for (int v = 0; v < before.VertexCount(); ++v) {
+      const int to = oldToNew[v];
+      if (to < 0) continue;
+      EXPECT_EQ(mesh.Positions()[to], before.Positions()[v]);
+      EXPECT_EQ(mesh.Colors()[to], before.Colors()[v]);
+      EXPECT_EQ(mesh.Normals()[to], before.Normals()[v]);
+      EXPECT_EQ(mesh.Tangents()[to], before.Tangents()[v]);
+      EXPECT_EQ(mesh.Textures()[to], before.Textures()[v]);
+      EXPECT_EQ(afterUvs[to], beforeUvs[v]);
+      EXPECT_EQ(mesh.SharedTextureLookup()[to], before.SharedTextureLookup()[v]);
+      const auto [entry, added] = groupFor.try_emplace(before.SharedLookup()[v], mesh.SharedLookup()[to]);
+      EXPECT_EQ(entry->second, mesh.SharedLookup()[to]) << "vertex " << v;
+    }
+    EXPECT_EQ(mesh.SharedVertices().size(), groupFor.size());
+    std::vector<int> newGroups;
+    for (const auto& [from, to] : groupFor) newGroups.push_back(to);
+    std::sort(newGroups.begin(), newGroups.end());
+    EXPECT_EQ(std::unique(newGroups.begin(), newGroups.end()), newGroups.end());
+
+    std::vector<std::vector<int>> expectedFaces;
+    for (int f = 0; f < before.FaceCount(); ++f) {
+      if (gone[f]) continue;
+      std::vector<int> indexes = before.Faces()[f]->Indexes();
+      for (int& i : indexes) i = oldToNew[i];
+      expectedFaces.push_back(indexes);
+    }
+    ASSERT_EQ(mesh.FaceCount(), static_cast<int>(expectedFaces.size()));
+    for (int f = 0; f < mesh.FaceCount(); ++f) {
+      EXPECT_EQ(mesh.Faces()[f]->Indexes(), expectedFaces[f]) << "face " << f;
+      EXPECT_EQ(mesh.Faces()[f]->Edges(), PerimeterOf(expectedFaces[f])) << "face " << f;
+    }
+    std::vector<int> selected;
+    for (int v : before.SelectedVertices())
+      if (oldToNew[v] >= 0) selected.push_back(oldToNew[v]);
+    EXPECT_EQ(mesh.SelectedVertices(), selected);
+    std::vector<Edge> edges;
+    for (const Edge& e : before.SelectedEdges())
+      if (oldToNew[e.a] >= 0 && oldToNew[e.b] >= 0) edges.push_back({oldToNew[e.a], oldToNew[e.b]});
+    EXPECT_EQ(mesh.SelectedEdges(), edges);
+    Testing::ExpectValid(mesh, c.sharing.empty());
+  }
 }
 
 TEST(ExtrudeFacesTests, LoneFaceMovesAlongItsNormalWithFourSides) {
