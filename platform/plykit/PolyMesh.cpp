@@ -1,6 +1,7 @@
 #include "platform/plykit/PolyMesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -68,7 +69,10 @@ void PolyMesh::SetPositions(std::vector<Vector3> positions) {
   }
   // Compared bit for bit: a refresh that keeps what it computed must see every change, however small.
   for (size_t i = 0; i < positions.size(); ++i)
-    if (std::memcmp(&positions[i], &m_positions[i], sizeof(Vector3)) != 0) Moved(static_cast<int>(i));
+    if (std::memcmp(&positions[i], &m_positions[i], sizeof(Vector3)) != 0) {
+      BoxMoved(m_positions[i], positions[i]);
+      Moved(static_cast<int>(i));
+    }
   m_positions = std::move(positions);
 }
 
@@ -620,23 +624,24 @@ void PolyMesh::RefreshMoved() {
   std::vector<int> renormalled;
   UpdateNormals(*this, m_vertexFaces, touched, m_faceNormals, m_normals, renormalled);
 
-  // Tangents: every vertex of a triangle whose corners moved or took new UVs, and every vertex with a new normal.
-  std::vector<int> tangentVertices = renormalled;
+  // Tangents: every vertex of a triangle whose corners moved or took new UVs, and every vertex with a new normal,
+  // each once (marked, not sorted: a vertex's tangent does not depend on the order they are computed in).
+  VertexSet& tangentVertices = m_tangentVertices;
+  tangentVertices.Clear();
+  for (int v : renormalled) tangentVertices.Add(v);
   auto addFace = [&](int f) {
-    const auto& corners = faces[f]->DistinctIndexes();
-    tangentVertices.insert(tangentVertices.end(), corners.begin(), corners.end());
+    for (int v : faces[f]->DistinctIndexes()) tangentVertices.Add(v);
   };
   for (int f : touched) addFace(f);
   for (int v : retextured)
     for (int f : m_vertexFaces.Of(v))
       if (!affected[f]) addFace(f);
-  std::sort(tangentVertices.begin(), tangentVertices.end());
-  tangentVertices.erase(std::unique(tangentVertices.begin(), tangentVertices.end()), tangentVertices.end());
-  UpdateTangents(*this, m_vertexFaces, tangentVertices, m_normals, m_tangents);
+  UpdateTangents(*this, m_vertexFaces, tangentVertices.Items(), m_normals, m_tangents);
 
   if (!m_changesWhole)
-    for (const std::vector<int>* written : {&retextured, &tangentVertices})
+    for (const std::vector<int>* written : std::initializer_list<const std::vector<int>*>{&retextured, &tangentVertices.Items()})
       for (int v : *written) m_changed.Add(v);
+  tangentVertices.Clear();
   m_moved.Clear();
 }
 
@@ -661,14 +666,36 @@ CompiledMesh PolyMesh::Compile(Topology topology, int minSubmeshCount) const {
 VornEngine::Bounds PolyMesh::PositionBounds() const {
   VornEngine::Bounds bounds;
   if (m_positions.empty()) return bounds;
-  Vector3 min = m_positions.front();
-  Vector3 max = min;
-  for (const Vector3& p : m_positions) {
-    min = Vector3::Min(min, p);
-    max = Vector3::Max(max, p);
+  if (!m_boxValid || m_boxStructure != m_structure) {
+    Vector3 min = m_positions.front();
+    Vector3 max = min;
+    for (const Vector3& p : m_positions) {
+      min = Vector3::Min(min, p);
+      max = Vector3::Max(max, p);
+    }
+    m_boxMin = min;
+    m_boxMax = max;
+    m_boxValid = true;
+    m_boxStructure = m_structure;
   }
-  bounds.SetMinMax(min, max);
+  bounds.SetMinMax(m_boxMin, m_boxMax);
   return bounds;
+}
+
+void PolyMesh::BoxMoved(const Vector3& from, const Vector3& to) {
+  if (!m_boxValid) return;
+  auto finite = [](const Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+  // A measure that met a non-finite point is not a plain minimum and maximum, so it is not kept up either.
+  bool keep = finite(from) && finite(to) && finite(m_boxMin) && finite(m_boxMax);
+  for (int axis = 0; keep && axis < 3; ++axis)
+    keep = !(from[axis] == m_boxMin[axis] && to[axis] > from[axis]) &&
+           !(from[axis] == m_boxMax[axis] && to[axis] < from[axis]);
+  if (!keep) {
+    m_boxValid = false;
+    return;
+  }
+  m_boxMin = Vector3::Min(m_boxMin, to);
+  m_boxMax = Vector3::Max(m_boxMax, to);
 }
 
 void PolyMesh::RefreshUV(const FaceList& faces) {

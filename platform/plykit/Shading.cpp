@@ -210,10 +210,12 @@ void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const std::ve
     sum = sum.Normalized();
   }
   for (int f : faces) candidates.insert(candidates.end(), all[f]->DistinctIndexes().begin(), all[f]->DistinctIndexes().end());
-  std::sort(candidates.begin(), candidates.end());
-  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  // Each candidate once, marked rather than sorted: a vertex's normal does not depend on the order of the others.
+  std::vector<char> seen(static_cast<std::size_t>(mesh.VertexCount()), 0);
   // A vertex takes the value of its last face, as the whole computation writes face after face.
   for (int v : candidates) {
+    if (seen[static_cast<std::size_t>(v)]) continue;
+    seen[static_cast<std::size_t>(v)] = 1;
     const auto around = table.Of(v);
     if (around.empty()) continue;
     const int last = around.back();
