@@ -1,11 +1,10 @@
 #include "mesh_editors/PKCenterFaceShower.h"
 
-#include <algorithm>
-#include <cstring>
 #include <exception>
 #include <string>
 
 #include "mesh/PKBuiltinMaterials.h"
+#include "mesh/model/MovedFaces.h"
 #include "mesh_editors/FiniteBox.h"
 #include "mesh_editors/OverlayObject.h"
 #include "modelling_tool/base/MaterialPalette.h"
@@ -123,18 +122,7 @@ bool PKCenterFaceShower::MoveDots(const Plykit::PolyMesh& mesh, VornEngine::Mesh
       faces.data() != m_faceList || positions.size() != m_read.size() || target.Version() != m_targetVersion ||
       m_corners.size() != faces.size() * 4 || target.VertexCount() != static_cast<int>(m_corners.size()))
     return false;
-  // Each face once, marked rather than sorted: the rewrite takes its vertices in any order.
-  std::vector<int> moved;
-  std::vector<char> marked(faces.size(), 0);
-  for (std::size_t v = 0; v < positions.size(); ++v) {
-    if (std::memcmp(&positions[v], &m_read[v], sizeof(Vector3)) == 0) continue;
-    m_read[v] = positions[v];
-    for (int f : m_vertexFaces.Of(static_cast<int>(v)))
-      if (!marked[static_cast<std::size_t>(f)]) {
-        marked[static_cast<std::size_t>(f)] = 1;
-        moved.push_back(f);
-      }
-  }
+  const std::vector<int> moved = FacesAtMovedVertices(positions, m_read, m_vertexFaces, faces.size());
   if (moved.empty()) return true;
   std::vector<int> written;
   written.reserve(moved.size() * 4);

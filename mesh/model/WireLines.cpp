@@ -1,8 +1,7 @@
 #include "mesh/model/WireLines.h"
 
 #include <cstddef>
-#include <cstring>
-
+#include "mesh/model/MovedFaces.h"
 #include "platform/plykit/Face.h"
 
 namespace Arbelt::PlykitIntegration {
@@ -40,18 +39,7 @@ bool WireLines::Move(const Plykit::PolyMesh& mesh, VornEngine::Mesh& target) {
     }
     m_tableBuilt = true;
   }
-  // Each face at a moved vertex once, marked: the rewrite is packed and takes its lines in any order.
-  std::vector<int> moved;
-  std::vector<char> marked(faces.size(), 0);
-  for (std::size_t v = 0; v < positions.size(); ++v) {
-    if (std::memcmp(&positions[v], &m_read[v], sizeof(Vector3)) == 0) continue;
-    m_read[v] = positions[v];
-    for (int f : m_vertexFaces.Of(static_cast<int>(v)))
-      if (!marked[static_cast<std::size_t>(f)]) {
-        marked[static_cast<std::size_t>(f)] = 1;
-        moved.push_back(f);
-      }
-  }
+  const std::vector<int> moved = FacesAtMovedVertices(positions, m_read, m_vertexFaces, faces.size());
   if (moved.empty()) return true;
   std::vector<int> written;
   std::vector<Vector3> writtenAt;
