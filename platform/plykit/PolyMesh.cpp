@@ -577,12 +577,13 @@ void PolyMesh::Refresh(int mask) {
 void PolyMesh::RefreshMoved() {
   if (m_moved.Empty()) return;
   const FaceList& faces = m_faces;
-  std::vector<char> affected(faces.size(), 0);
+  VertexSet& affected = m_touchedFaces;  // kept: its marks are not allocated and zeroed for every face each frame
+  affected.Clear();
   std::vector<int> touched;  // the faces holding a moved vertex, ascending
   for (int v : m_moved.Items())
     for (int f : m_vertexFaces.Of(v))
-      if (!affected[f]) {
-        affected[f] = 1;
+      if (!affected.Contains(f)) {
+        affected.Add(f);
         touched.push_back(f);
       }
   std::sort(touched.begin(), touched.end());
@@ -615,14 +616,14 @@ void PolyMesh::RefreshMoved() {
   }
   if (wholeUV) projected = ProjectAutomaticFaces(*this, RawFaces(faces));
   for (const auto& [vertex, uv] : projected) {
-    if (!wholeUV && !affected[lastAutomatic(vertex)]) continue;
+    if (!wholeUV && !affected.Contains(lastAutomatic(vertex))) continue;
     if (same(m_textures[vertex], uv)) continue;
     m_textures[vertex] = uv;
     retextured.push_back(vertex);
   }
 
   std::vector<int> renormalled;
-  UpdateNormals(*this, m_vertexFaces, touched, m_faceNormals, m_normals, renormalled);
+  UpdateNormals(*this, m_vertexFaces, affected, m_faceNormals, m_normals, renormalled, m_tangentVertices);
 
   // Tangents: every vertex of a triangle whose corners moved or took new UVs, and every vertex with a new normal,
   // each once (marked, not sorted: a vertex's tangent does not depend on the order they are computed in).
@@ -635,13 +636,14 @@ void PolyMesh::RefreshMoved() {
   for (int f : touched) addFace(f);
   for (int v : retextured)
     for (int f : m_vertexFaces.Of(v))
-      if (!affected[f]) addFace(f);
+      if (!affected.Contains(f)) addFace(f);
   UpdateTangents(*this, m_vertexFaces, tangentVertices.Items(), m_normals, m_tangents);
 
   if (!m_changesWhole)
     for (const std::vector<int>* written : std::initializer_list<const std::vector<int>*>{&retextured, &tangentVertices.Items()})
       for (int v : *written) m_changed.Add(v);
   tangentVertices.Clear();
+  affected.Clear();
   m_moved.Clear();
 }
 

@@ -219,7 +219,10 @@ class PolyMesh {
   VertexFaces m_vertexFaces;
   std::vector<VornEngine::Vector3> m_faceNormals;
   VertexSet m_moved;
-  VertexSet m_tangentVertices;  // a refresh of moves' scratch, kept so its marks are not allocated every frame
+  // A refresh of moves' scratch, kept so that their marks are not allocated every frame: the faces it redoes, and
+  // the vertices whose normals and then tangents it redoes.
+  VertexSet m_touchedFaces;
+  VertexSet m_tangentVertices;
   // The structure and face edit count at which every face index was last found in range.
   mutable bool m_indexesChecked = false;
   mutable std::uint64_t m_checkedStructure = 0;
