@@ -86,10 +86,9 @@ void EdgeStripMesh::AppendVerticesOf(const Plykit::Edge& edge, std::vector<int>&
 // The bounds of the finite strip ends: every vertex some edge has, in any order (a box does not depend on it).
 void EdgeStripMesh::ExtendBounds(const Plykit::PolyMesh& mesh) {
   const std::vector<Vector3>& positions = mesh.Positions();
-  FiniteBox box;
+  m_box = FiniteBox();
   for (std::size_t v = 0; v + 1 < m_stripStarts.size(); ++v)
-    if (m_stripStarts[v] != m_stripStarts[v + 1]) box.Add(positions[v]);
-  m_bounds = box.Bounds();
+    if (m_stripStarts[v] != m_stripStarts[v + 1]) m_box.Add(positions[v]);
 }
 
 bool EdgeStripMesh::Refresh(const Plykit::PolyMesh& mesh, VornEngine::Mesh& target) {
@@ -99,15 +98,25 @@ bool EdgeStripMesh::Refresh(const Plykit::PolyMesh& mesh, VornEngine::Mesh& targ
       target.InstanceId() != m_targetId || target.Version() != m_targetVersion ||
       target.VertexCount() != VertexCount())
     return false;
+  // Each strip once, marked rather than sorted (the rewrite is packed, in any order); the box follows the moved
+  // ends and is measured again only when one left a side of it.
   std::vector<int> strips;
+  m_stripMarked.resize(m_stripEdges.size(), 0);
+  bool boxKept = true;
   for (std::size_t v = 0; v < positions.size(); ++v) {
     if (std::memcmp(&positions[v], &m_read[v], sizeof(Vector3)) == 0) continue;
+    if (m_stripStarts[v] != m_stripStarts[v + 1] && boxKept) boxKept = m_box.Move(m_read[v], positions[v]);
     m_read[v] = positions[v];
-    for (int k = m_stripStarts[v]; k < m_stripStarts[v + 1]; ++k) strips.push_back(m_stripsOfVertex[static_cast<std::size_t>(k)]);
+    for (int k = m_stripStarts[v]; k < m_stripStarts[v + 1]; ++k) {
+      const int strip = m_stripsOfVertex[static_cast<std::size_t>(k)];
+      if (m_stripMarked[static_cast<std::size_t>(strip)]) continue;
+      m_stripMarked[static_cast<std::size_t>(strip)] = 1;
+      strips.push_back(strip);
+    }
   }
+  for (int k : strips) m_stripMarked[static_cast<std::size_t>(k)] = 0;
+  if (!boxKept) ExtendBounds(mesh);
   if (strips.empty()) return true;
-  std::sort(strips.begin(), strips.end());
-  strips.erase(std::unique(strips.begin(), strips.end()), strips.end());
   // The target holds the strips: only the rewritten vertices are sent, packed in the order they are listed.
   std::vector<int> written;
   std::vector<Vector3> writtenAt;
@@ -128,13 +137,12 @@ bool EdgeStripMesh::Refresh(const Plykit::PolyMesh& mesh, VornEngine::Mesh& targ
       written.push_back(static_cast<int>(k4 + c));
     }
   }
-  ExtendBounds(mesh);
   VornEngine::VertexUpdate update;
   update.packed = true;
   update.positions = &writtenAt;
   update.tangents = &writtenTowards;
   target.UpdateVertices(written, update);
-  target.SetBounds(m_bounds);
+  target.SetBounds(m_box.Bounds());
   m_targetVersion = target.Version();
   return true;
 }
@@ -161,7 +169,7 @@ void EdgeStripMesh::WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, 
   m_tangents.clear();
   // The quads follow from the edge count alone, so a refresh that keeps the vertex count keeps them.
   if (!full && target.SubMeshCount() == 1 && target.IndexData(0).size() == vertices) {
-    target.SetBounds(m_bounds);
+    target.SetBounds(m_box.Bounds());
     return;
   }
   if (full) target.SetColors(std::vector<VornEngine::Color>(vertices, color));
@@ -176,7 +184,7 @@ void EdgeStripMesh::WriteTo(VornEngine::Mesh& target, int edgeCount, bool full, 
   target.SetSubMeshCount(1);
   // The box is known from the build: the target need not work it out again over every strip vertex.
   target.SetIndices(std::move(indexes), VornEngine::MeshTopology::Quads, 0, false);
-  target.SetBounds(m_bounds);
+  target.SetBounds(m_box.Bounds());
 }
 
 }  // namespace Arbelt::PlykitIntegration

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "mesh_editors/FiniteBox.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector3.h"
@@ -54,13 +55,14 @@ class EdgeStripMesh {
   std::vector<VornEngine::Vector3> m_positions;
   std::vector<VornEngine::Vector4> m_tangents;
   int m_vertexCount = 0;
-  VornEngine::Bounds m_bounds;  // of the finite positions, as the target would work them out
+  FiniteBox m_box;  // of the finite strip ends, as the target would work them out; a drag grows it
   // What the last Build read, for Refresh: the mesh's positions, each strip's edge, each vertex's strips
   // (m_stripsOfVertex[m_stripStarts[v]] up to [m_stripStarts[v + 1]]), and the mesh's state then.
   std::vector<VornEngine::Vector3> m_read;
   std::vector<Plykit::Edge> m_stripEdges;
   std::vector<int> m_stripStarts;
   std::vector<int> m_stripsOfVertex;
+  std::vector<char> m_stripMarked;  // a refresh's scratch, one per strip, left all zero
   std::uint64_t m_structure = 0;
   std::uint64_t m_faceEdits = 0;
   const void* m_faceList = nullptr;

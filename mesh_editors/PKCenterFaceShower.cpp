@@ -1,11 +1,10 @@
 #include "mesh_editors/PKCenterFaceShower.h"
 
-#include <algorithm>
-#include <cstring>
 #include <exception>
 #include <string>
 
 #include "mesh/PKBuiltinMaterials.h"
+#include "mesh/model/MovedFaces.h"
 #include "mesh_editors/FiniteBox.h"
 #include "mesh_editors/OverlayObject.h"
 #include "modelling_tool/base/MaterialPalette.h"
@@ -109,6 +108,7 @@ void PKCenterFaceShower::Remember(const Plykit::PolyMesh& mesh, const VornEngine
   m_read = mesh.Positions();
   m_vertexFaces = Plykit::VertexFaces(mesh.Faces(), mesh.VertexCount());
   m_corners = target.VertexData();
+  m_boxMeasured = false;
   m_structure = mesh.StructureVersion();
   m_faceEdits = Plykit::Face::EditCount();
   m_faceList = mesh.Faces().data();
@@ -122,15 +122,8 @@ bool PKCenterFaceShower::MoveDots(const Plykit::PolyMesh& mesh, VornEngine::Mesh
       faces.data() != m_faceList || positions.size() != m_read.size() || target.Version() != m_targetVersion ||
       m_corners.size() != faces.size() * 4 || target.VertexCount() != static_cast<int>(m_corners.size()))
     return false;
-  std::vector<int> moved;
-  for (std::size_t v = 0; v < positions.size(); ++v) {
-    if (std::memcmp(&positions[v], &m_read[v], sizeof(Vector3)) == 0) continue;
-    m_read[v] = positions[v];
-    for (int f : m_vertexFaces.Of(static_cast<int>(v))) moved.push_back(f);
-  }
+  const std::vector<int> moved = FacesAtMovedVertices(positions, m_read, m_vertexFaces, faces.size());
   if (moved.empty()) return true;
-  std::sort(moved.begin(), moved.end());
-  moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
   std::vector<int> written;
   written.reserve(moved.size() * 4);
   for (int f : moved) {
@@ -139,6 +132,7 @@ bool PKCenterFaceShower::MoveDots(const Plykit::PolyMesh& mesh, VornEngine::Mesh
     const std::vector<int>& distinct = faces[static_cast<std::size_t>(f)]->DistinctIndexes();
     for (int v : distinct) centre += positions[static_cast<std::size_t>(v)];
     if (!distinct.empty()) centre = centre / static_cast<float>(distinct.size());
+    if (m_boxMeasured) m_boxMeasured = m_box.Move(m_corners[static_cast<std::size_t>(f) * 4], centre);
     for (std::size_t c = 0; c < 4; ++c) {
       m_corners[static_cast<std::size_t>(f) * 4 + c] = centre;
       written.push_back(f * 4 + static_cast<int>(c));
@@ -147,10 +141,14 @@ bool PKCenterFaceShower::MoveDots(const Plykit::PolyMesh& mesh, VornEngine::Mesh
   VornEngine::VertexUpdate update;
   update.positions = &m_corners;
   target.UpdateVertices(written, update);
-  // The box RecalculateBounds works out, of the finite centres (each corner repeats its face's).
-  FiniteBox box;
-  for (std::size_t k = 0; k < m_corners.size(); k += 4) box.Add(m_corners[k]);
-  target.SetBounds(box.Bounds());
+  // The box RecalculateBounds works out, of the finite centres (each corner repeats its face's); measured whole
+  // only when a moved centre left a side of it.
+  if (!m_boxMeasured) {
+    m_box = FiniteBox();
+    for (std::size_t k = 0; k < m_corners.size(); k += 4) m_box.Add(m_corners[k]);
+    m_boxMeasured = true;
+  }
+  target.SetBounds(m_box.Bounds());
   m_targetVersion = target.Version();
   return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "mesh_editors/FiniteBox.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
@@ -63,6 +64,9 @@ class PKCenterFaceShower : public VornEngine::ScriptBehaviour {
   std::vector<VornEngine::Vector3> m_read;
   Plykit::VertexFaces m_vertexFaces;
   std::vector<VornEngine::Vector3> m_corners;
+  // The box of the centres, followed through the moves once measured.
+  FiniteBox m_box;
+  bool m_boxMeasured = false;
   std::uint64_t m_structure = 0;
   std::uint64_t m_faceEdits = 0;
   const void* m_faceList = nullptr;

@@ -110,6 +110,7 @@ void PKVertexSelection::BuildDotMesh(const PolyMeshComponent& mesh, Overlay& ove
 
 void PKVertexSelection::Remember(const Plykit::PolyMesh& mesh, Overlay& overlay, const VornEngine::Mesh& target) {
   overlay.read = mesh.Positions();
+  overlay.boxMeasured = false;
   overlay.corners = static_cast<std::size_t>(target.VertexCount());
   overlay.targetVersion = target.Version();
 }
@@ -126,6 +127,7 @@ bool PKVertexSelection::MoveDots(const Plykit::PolyMesh& mesh, Overlay& overlay,
   std::vector<Vector3> movedTo;
   for (std::size_t v = 0; v < drawn; ++v) {
     if (std::memcmp(&positions[v], &overlay.read[v], sizeof(Vector3)) == 0) continue;
+    if (overlay.boxMeasured) overlay.boxMeasured = overlay.box.Move(overlay.read[v], positions[v]);
     overlay.read[v] = positions[v];
     for (std::size_t c = v * perDot; c < (v + 1) * perDot; ++c) {
       moved.push_back(static_cast<int>(c));
@@ -137,10 +139,14 @@ bool PKVertexSelection::MoveDots(const Plykit::PolyMesh& mesh, Overlay& overlay,
   update.packed = true;
   update.positions = &movedTo;
   target.UpdateVertices(moved, update);
-  // The box a whole write works out: of the finite corners, which are the drawn vertices' positions.
-  FiniteBox box;
-  for (std::size_t v = 0; v < drawn; ++v) box.Add(positions[v]);
-  target.SetBounds(box.Bounds());
+  // The box a whole write works out: of the finite corners, which are the drawn vertices' positions; measured
+  // whole only when a moved dot left a side of it.
+  if (!overlay.boxMeasured) {
+    overlay.box = FiniteBox();
+    for (std::size_t v = 0; v < drawn; ++v) overlay.box.Add(positions[v]);
+    overlay.boxMeasured = true;
+  }
+  target.SetBounds(overlay.box.Bounds());
   overlay.targetVersion = target.Version();
   return true;
 }

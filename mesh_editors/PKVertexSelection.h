@@ -17,6 +17,7 @@
 
 #include "mesh/model/OrderedMap.h"
 #include "mesh/model/PKMesh.h"
+#include "mesh_editors/FiniteBox.h"
 #include "mesh_editors/PKEdgeShower.h"
 #include "mesh_editors/PickAnchor.h"
 #include "mesh_editors/SelectedMeshes.h"
@@ -102,6 +103,9 @@ class PKVertexSelection : public VornEngine::ScriptBehaviour {
     std::vector<VornEngine::Vector3> read;
     std::size_t corners = 0;
     std::uint64_t targetVersion = 0;
+    // The box of the drawn dots, followed through the moves once measured.
+    FiniteBox box;
+    bool boxMeasured = false;
   };
 
   Overlay* Find(const Plykit::PolyMeshComponent& mesh) const { return m_meshes.Find(mesh); }

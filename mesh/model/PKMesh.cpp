@@ -211,6 +211,7 @@ bool PKMesh::CreateShapeFromPolygon(std::span<const Vector3> points, float extru
 void PKMesh::BuildEdgeMesh(VornEngine::Mesh* target, VornEngine::Color color, bool positionsOnly) {
   EnsureInit();
   const Plykit::PolyMesh& mesh = m_pkMesh->Mesh();
+  if (positionsOnly && m_wireLines.Move(mesh, *target)) return;
   const std::vector<Vector3>& positions = mesh.Positions();
   const long long edgeCount = std::min<long long>(mesh.EdgeCount(), kMaxEdges);
   std::vector<Vector3> vertices;
@@ -232,6 +233,7 @@ void PKMesh::BuildEdgeMesh(VornEngine::Mesh* target, VornEngine::Color color, bo
   }
   if (positionsOnly) {
     target->SetVertices(vertices);
+    m_wireLines.Remember(mesh, edgeCount, *target);
     return;
   }
   target->Clear();
@@ -243,6 +245,7 @@ void PKMesh::BuildEdgeMesh(VornEngine::Mesh* target, VornEngine::Color color, bo
   std::vector<int> indexes(vertices.size());
   std::iota(indexes.begin(), indexes.end(), 0);
   target->SetIndices(indexes, VornEngine::MeshTopology::Lines, 0);
+  m_wireLines.Remember(mesh, edgeCount, *target);
 }
 
 float PKMesh::Area(Vector2 p1, Vector2 p2, Vector2 p3) {

@@ -13,6 +13,7 @@
 #include "mesh/model/MeshState.h"
 #include "mesh/model/PKEdge.h"
 #include "mesh/model/PKFace.h"
+#include "mesh/model/WireLines.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Event.h"
@@ -146,6 +147,7 @@ class PKMesh : public VornEngine::ScriptBehaviour {
   std::vector<VornEngine::Vector3> m_positions;
   std::vector<VornEngine::Vector2> m_textures;
   bool m_isMarkedAsDestroyed = false;
+  WireLines m_wireLines;  // what the last BuildEdgeMesh wrote, for the positions-only builds after it
 };
 
 }  // namespace Arbelt::PlykitIntegration

@@ -210,6 +210,38 @@ TEST_F(PKMeshTest, PositionsOnlyEdgeMeshMovesOnlyTheVerticesItHas) {
   EXPECT_EQ(lines->Colors()[0], VornEngine::Color::white);
 }
 
+// Positions-only builds after moves rewrite only the lines at moved vertices, and hold what a whole build of the
+// moved mesh holds: moves frame after frame, a frame with nothing moved, a face edit in between, another target.
+TEST_F(PKMeshTest, PositionsOnlyEdgeMeshesFollowingMovesHoldWhatAWholeBuildHolds) {
+  PKMesh* mesh = MakeCube();
+  mesh->Subdivide();
+  Plykit::PolyMesh& poly = mesh->PlykitMesh()->Mesh();
+  VornEngine::Mesh* lines = VornEngine::Mesh::Create();
+  mesh->BuildEdgeMesh(lines, VornEngine::Color::white, false);
+  auto sameAsWhole = [&](const char* step) {
+    VornEngine::Mesh* whole = VornEngine::Mesh::Create();
+    MakeEditable(poly.Copy())->BuildEdgeMesh(whole, VornEngine::Color::white, false);
+    EXPECT_EQ(lines->VertexData(), whole->VertexData()) << step;
+    EXPECT_EQ(lines->GetIndices(0), whole->GetIndices(0)) << step;
+    EXPECT_EQ(lines->ColorData(), whole->ColorData()) << step;
+  };
+  const std::vector<int> ring = poly.Faces()[5]->DistinctIndexes();
+  for (int frame = 0; frame < 3; ++frame) {
+    const std::uint64_t before = lines->PositionsVersion();
+    Plykit::TranslateVertices(poly, ring, {0, 0.1f, 0.2f});
+    mesh->BuildEdgeMesh(lines, VornEngine::Color::white, true);
+    std::vector<std::pair<int, int>> ranges;
+    EXPECT_TRUE(lines->RewrittenSince(VornEngine::Mesh::Part::Positions, before, ranges)) << "written in part";
+    sameAsWhole("a move");
+  }
+  mesh->BuildEdgeMesh(lines, VornEngine::Color::white, true);
+  sameAsWhole("nothing moved");
+  poly.Faces()[2]->Reverse();
+  poly.SetPosition(ring[0], poly.Positions()[ring[0]] + Vector3(1, 0, 0));
+  mesh->BuildEdgeMesh(lines, VornEngine::Color::white, true);
+  sameAsWhole("after a face edit");
+}
+
 TEST_F(PKMeshTest, UvTo3DFindsTheSurfacePointInWorldSpace) {
   PKMesh* mesh = MakeEditable(Quads({{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}}), "Quad");
   Plykit::PolyMesh& quad = mesh->PlykitMesh()->Mesh();

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -672,19 +674,36 @@ void Mesh::Rewritten(unsigned drawnData, const std::vector<std::pair<int, int>>&
 
 namespace {
 
-// Ascending vertices as ranges, gaps of up to kGap vertices closed: a back end writes one range in one call, and a
-// few vertices more cost less than another call.
-std::vector<std::pair<int, int>> MergedRanges(std::vector<int> vertices) {
+// The vertices (each in [0, count)) as ascending ranges, gaps of up to kGap vertices closed: a back end writes one
+// range in one call, and a few vertices more cost less than another call. A drag's rewrite lists many thousand
+// vertices in no order: they are marked in a bit per vertex of the mesh and read back in order, a pass over a
+// thirty-second of the mesh's words instead of a sort; a short list or one already ascending is read as it is.
+std::vector<std::pair<int, int>> MergedRanges(const std::vector<int>& vertices, std::size_t count) {
   constexpr int kGap = 16;
-  std::sort(vertices.begin(), vertices.end());
   std::vector<std::pair<int, int>> ranges;
-  for (int v : vertices) {
+  auto add = [&ranges](int v) {
     if (!ranges.empty() && v <= ranges.back().second + kGap) {
       ranges.back().second = std::max(ranges.back().second, v + 1);
     } else {
       ranges.emplace_back(v, v + 1);
     }
+  };
+  if (std::is_sorted(vertices.begin(), vertices.end())) {
+    for (int v : vertices) add(v);
+    return ranges;
   }
+  const std::size_t words = (count + 63) / 64;
+  if (vertices.size() * 8 < words) {
+    std::vector<int> sorted = vertices;
+    std::sort(sorted.begin(), sorted.end());
+    for (int v : sorted) add(v);
+    return ranges;
+  }
+  std::vector<std::uint64_t> marks(words, 0);
+  for (int v : vertices) marks[static_cast<std::size_t>(v) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(v) % 64);
+  for (std::size_t w = 0; w < words; ++w)
+    for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1)
+      add(static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
   return ranges;
 }
 
@@ -730,7 +749,7 @@ void Mesh::UpdateVertices(const std::vector<int>& vertices, const VertexUpdate& 
   for (std::size_t k = 0; k < source.uv123.size(); ++k) copy(source.uv123[k], m_uvs[k + 1].values);
   const bool attributes = source.normals || source.tangents || source.colors || source.uv0 ||
                           std::any_of(source.uv123.begin(), source.uv123.end(), [](const auto* uv) { return uv; });
-  Rewritten((source.positions ? kPositions : 0) | (attributes ? kAttributes : 0), MergedRanges(vertices));
+  Rewritten((source.positions ? kPositions : 0) | (attributes ? kAttributes : 0), MergedRanges(vertices, count));
 }
 
 bool Mesh::RewrittenSince(Part part, std::uint64_t since, std::vector<std::pair<int, int>>& ranges) const {

@@ -1,6 +1,7 @@
 #include "platform/plykit/PolyMesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <numeric>
@@ -105,7 +106,10 @@ void PolyMesh::SetPositions(std::vector<Vector3> positions) {
   }
   // Compared bit for bit: a refresh that keeps what it computed must see every change, however small.
   for (size_t i = 0; i < positions.size(); ++i)
-    if (std::memcmp(&positions[i], &m_positions[i], sizeof(Vector3)) != 0) Moved(static_cast<int>(i));
+    if (std::memcmp(&positions[i], &m_positions[i], sizeof(Vector3)) != 0) {
+      BoxMoved(m_positions[i], positions[i]);
+      Moved(static_cast<int>(i));
+    }
   m_positions = std::move(positions);
 }
 
@@ -659,12 +663,13 @@ void PolyMesh::Refresh(int mask) {
 void PolyMesh::RefreshMoved() {
   if (m_moved.Empty()) return;
   const FaceList& faces = m_faces;
-  std::vector<char> affected(faces.size(), 0);
+  VertexSet& affected = m_touchedFaces;  // kept: its marks are not allocated and zeroed for every face each frame
+  affected.Clear();
   std::vector<int> touched;  // the faces holding a moved vertex, ascending
   for (int v : m_moved.Items())
     for (int f : m_vertexFaces.Of(v))
-      if (!affected[f]) {
-        affected[f] = 1;
+      if (!affected.Contains(f)) {
+        affected.Add(f);
         touched.push_back(f);
       }
   std::sort(touched.begin(), touched.end());
@@ -697,32 +702,34 @@ void PolyMesh::RefreshMoved() {
   }
   if (wholeUV) projected = ProjectAutomaticFaces(*this, RawFaces(faces));
   for (const auto& [vertex, uv] : projected) {
-    if (!wholeUV && !affected[lastAutomatic(vertex)]) continue;
+    if (!wholeUV && !affected.Contains(lastAutomatic(vertex))) continue;
     if (same(m_textures[vertex], uv)) continue;
     m_textures[vertex] = uv;
     retextured.push_back(vertex);
   }
 
   std::vector<int> renormalled;
-  UpdateNormals(*this, m_vertexFaces, touched, m_faceNormals, m_normals, renormalled);
+  UpdateNormals(*this, m_vertexFaces, affected, m_faceNormals, m_normals, renormalled, m_tangentVertices);
 
-  // Tangents: every vertex of a triangle whose corners moved or took new UVs, and every vertex with a new normal.
-  std::vector<int> tangentVertices = renormalled;
+  // Tangents: every vertex of a triangle whose corners moved or took new UVs, and every vertex with a new normal,
+  // each once (marked, not sorted: a vertex's tangent does not depend on the order they are computed in).
+  VertexSet& tangentVertices = m_tangentVertices;
+  tangentVertices.Clear();
+  for (int v : renormalled) tangentVertices.Add(v);
   auto addFace = [&](int f) {
-    const auto& corners = faces[f]->DistinctIndexes();
-    tangentVertices.insert(tangentVertices.end(), corners.begin(), corners.end());
+    for (int v : faces[f]->DistinctIndexes()) tangentVertices.Add(v);
   };
   for (int f : touched) addFace(f);
   for (int v : retextured)
     for (int f : m_vertexFaces.Of(v))
-      if (!affected[f]) addFace(f);
-  std::sort(tangentVertices.begin(), tangentVertices.end());
-  tangentVertices.erase(std::unique(tangentVertices.begin(), tangentVertices.end()), tangentVertices.end());
-  UpdateTangents(*this, m_vertexFaces, tangentVertices, m_normals, m_tangents);
+      if (!affected.Contains(f)) addFace(f);
+  UpdateTangents(*this, m_vertexFaces, tangentVertices.Items(), m_normals, m_tangents);
 
   if (!m_changesWhole)
-    for (const std::vector<int>* written : {&retextured, &tangentVertices})
+    for (const std::vector<int>* written : std::initializer_list<const std::vector<int>*>{&retextured, &tangentVertices.Items()})
       for (int v : *written) m_changed.Add(v);
+  tangentVertices.Clear();
+  affected.Clear();
   m_moved.Clear();
 }
 
@@ -747,14 +754,36 @@ CompiledMesh PolyMesh::Compile(Topology topology, int minSubmeshCount) const {
 VornEngine::Bounds PolyMesh::PositionBounds() const {
   VornEngine::Bounds bounds;
   if (m_positions.empty()) return bounds;
-  Vector3 min = m_positions.front();
-  Vector3 max = min;
-  for (const Vector3& p : m_positions) {
-    min = Vector3::Min(min, p);
-    max = Vector3::Max(max, p);
+  if (!m_boxValid || m_boxStructure != m_structure) {
+    Vector3 min = m_positions.front();
+    Vector3 max = min;
+    for (const Vector3& p : m_positions) {
+      min = Vector3::Min(min, p);
+      max = Vector3::Max(max, p);
+    }
+    m_boxMin = min;
+    m_boxMax = max;
+    m_boxValid = true;
+    m_boxStructure = m_structure;
   }
-  bounds.SetMinMax(min, max);
+  bounds.SetMinMax(m_boxMin, m_boxMax);
   return bounds;
+}
+
+void PolyMesh::BoxMoved(const Vector3& from, const Vector3& to) {
+  if (!m_boxValid) return;
+  auto finite = [](const Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+  // A measure that met a non-finite point is not a plain minimum and maximum, so it is not kept up either.
+  bool keep = finite(from) && finite(to) && finite(m_boxMin) && finite(m_boxMax);
+  for (int axis = 0; keep && axis < 3; ++axis)
+    keep = !(from[axis] == m_boxMin[axis] && to[axis] > from[axis]) &&
+           !(from[axis] == m_boxMax[axis] && to[axis] < from[axis]);
+  if (!keep) {
+    m_boxValid = false;
+    return;
+  }
+  m_boxMin = Vector3::Min(m_boxMin, to);
+  m_boxMax = Vector3::Max(m_boxMax, to);
 }
 
 void PolyMesh::RefreshUV(const FaceList& faces) {

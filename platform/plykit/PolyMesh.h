@@ -72,6 +72,7 @@ class PolyMesh {
   Vertex GetVertex(int index) const;
   void SetVertex(int index, const Vertex& vertex);
   void SetPosition(int index, const VornEngine::Vector3& position) {
+    BoxMoved(m_positions[index], position);
     m_positions[index] = position;
     Moved(index);
   }
@@ -176,6 +177,10 @@ class PolyMesh {
     if (m_shadingValid) m_moved.Add(vertex);
     if (!m_changesWhole) m_changed.Add(vertex);
   }
+  // Keeps the kept box of the positions true for a point moved from `from` to `to`: grown by `to`, or dropped
+  // (measured again when asked) when `from` lay on a side of the box that `to` leaves inward, or either is not
+  // finite.
+  void BoxMoved(const VornEngine::Vector3& from, const VornEngine::Vector3& to);
   bool ShadingInStep() const;
   void RefreshMoved();
   // The automatic faces' UVs among these projected again; `faceNormals` as ProjectAutomaticFaces takes them.
@@ -221,6 +226,10 @@ class PolyMesh {
   VertexFaces m_vertexFaces;
   std::vector<VornEngine::Vector3> m_faceNormals;
   VertexSet m_moved;
+  // A refresh of moves' scratch, kept so that their marks are not allocated every frame: the faces it redoes, and
+  // the vertices whose normals and then tangents it redoes.
+  VertexSet m_touchedFaces;
+  VertexSet m_tangentVertices;
   // The structure and face edit count at which every face index was last found in range.
   mutable bool m_indexesChecked = false;
   mutable std::uint64_t m_checkedStructure = 0;
@@ -230,6 +239,12 @@ class PolyMesh {
   std::uint64_t m_changesStructure = 0;
   std::uint64_t m_changesFaceEdits = 0;
   VertexSet m_changed;
+  // The box of the positions as PositionBounds last measured it, at m_boxStructure, kept by BoxMoved since: a drag
+  // frame grows it by the moved points instead of reading every position.
+  mutable bool m_boxValid = false;
+  mutable std::uint64_t m_boxStructure = 0;
+  mutable VornEngine::Vector3 m_boxMin;
+  mutable VornEngine::Vector3 m_boxMax;
 };
 
 // Faces bucketed by submesh index as Compile does it, the indexes clamped to [0, submeshCount - 1] (at least one

@@ -10,6 +10,7 @@
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/VertexFaces.h"
+#include "platform/plykit/VertexSet.h"
 
 namespace Plykit {
 
@@ -174,15 +175,13 @@ std::vector<Vector3> ComputeNormals(const PolyMesh& mesh, const std::vector<Vect
   return normals;
 }
 
-void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const std::vector<int>& faces,
-                   std::vector<Vector3>& faceNormals, std::vector<Vector3>& normals, std::vector<int>& written) {
+void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const VertexSet& moved,
+                   std::vector<Vector3>& faceNormals, std::vector<Vector3>& normals, std::vector<int>& written,
+                   VertexSet& seen) {
   const auto& lookup = mesh.SharedLookup();
   const FaceList& all = mesh.Faces();
-  std::vector<char> moved(all.size(), 0);
-  for (int f : faces) {
-    faceNormals[f] = FaceNormal(mesh, *all[f]);
-    moved[f] = 1;
-  }
+  const std::vector<int>& faces = moved.Items();
+  for (int f : faces) faceNormals[f] = FaceNormal(mesh, *all[f]);
   // The smooth sums the moved faces feed, each summed again over all its faces in face order, as the whole
   // computation adds them.
   std::unordered_map<long long, Vector3> sums;
@@ -210,16 +209,18 @@ void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const std::ve
     sum = sum.Normalized();
   }
   for (int f : faces) candidates.insert(candidates.end(), all[f]->DistinctIndexes().begin(), all[f]->DistinctIndexes().end());
-  std::sort(candidates.begin(), candidates.end());
-  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  // Each candidate once, marked rather than sorted: a vertex's normal does not depend on the order of the others.
+  seen.Clear();
   // A vertex takes the value of its last face, as the whole computation writes face after face.
   for (int v : candidates) {
+    if (seen.Contains(v)) continue;
+    seen.Add(v);
     const auto around = table.Of(v);
     if (around.empty()) continue;
     const int last = around.back();
     const int smoothing = all[last]->SmoothingGroup();
     if (smoothing <= 0) {
-      if (!moved[last]) continue;
+      if (!moved.Contains(last)) continue;
       normals[v] = faceNormals[last];
     } else {
       auto it = sums.find(GroupKey(lookup[v], smoothing));

@@ -10,6 +10,7 @@ namespace Plykit {
 
 class PolyMesh;
 class VertexFaces;
+class VertexSet;
 
 // Each face's normal, as FaceNormal gives it, in face order (what ComputeNormals and UpdateNormals start from).
 void ComputeFaceNormals(const PolyMesh& mesh, std::vector<VornEngine::Vector3>& faceNormals);
@@ -23,12 +24,12 @@ std::vector<VornEngine::Vector3> ComputeNormals(const PolyMesh& mesh,
 std::vector<VornEngine::Vector4> ComputeTangents(const PolyMesh& mesh, const std::vector<VornEngine::Vector3>& normals);
 
 // ---- Partial refresh: the same values bit for bit, computed only where something changed ----
-// After the faces' corners moved (the faces ascending, `table` read from the mesh's faces): their face normals and
-// every vertex normal they reach through shared and smoothing groups, as ComputeNormals gives them. Appends the
-// vertices written to `written`.
-void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const std::vector<int>& faces,
+// After the corners of the `moved` faces moved (in any order, `table` read from the mesh's faces): their face normals
+// and every vertex normal they reach through shared and smoothing groups, as ComputeNormals gives them. Appends the
+// vertices written to `written`, each once; `seen` is scratch (cleared first, left holding them).
+void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const VertexSet& moved,
                    std::vector<VornEngine::Vector3>& faceNormals, std::vector<VornEngine::Vector3>& normals,
-                   std::vector<int>& written);
+                   std::vector<int>& written, VertexSet& seen);
 // The tangents of the vertices (each once), as ComputeTangents gives them.
 void UpdateTangents(const PolyMesh& mesh, const VertexFaces& table, const std::vector<int>& vertices,
                     const std::vector<VornEngine::Vector3>& normals, std::vector<VornEngine::Vector4>& tangents);

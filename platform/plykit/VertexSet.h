@@ -19,6 +19,9 @@ class VertexSet {
     for (int vertex : m_items) m_marks[static_cast<size_t>(vertex)] = 0;
     m_items.clear();
   }
+  bool Contains(int vertex) const {
+    return vertex >= 0 && static_cast<size_t>(vertex) < m_marks.size() && m_marks[static_cast<size_t>(vertex)];
+  }
   const std::vector<int>& Items() const { return m_items; }
   bool Empty() const { return m_items.empty(); }
 

@@ -732,5 +732,37 @@ TEST_F(MeshTest, APackedRewriteWritesTheListedVerticesInListOrder) {
   EXPECT_EQ(mesh->VertexData(), expected);
 }
 
+// A rewrite's ranges are the same however its list is ordered and however long it is against the mesh: ascending,
+// short and unordered, and long and unordered with repeats, gaps of up to 16 vertices closed.
+TEST_F(MeshTest, ARewriteListsTheSameRangesInAnyOrder) {
+  std::vector<int> many;
+  for (int v = 199; v >= 100; --v) many.push_back(v);
+  many.insert(many.end(), {4999, 216, 150, 234, 100});
+  std::vector<int> ascending = many;
+  std::sort(ascending.begin(), ascending.end());
+  const std::vector<std::pair<int, int>> expected{{100, 217}, {234, 235}, {4999, 5000}};
+  const struct {
+    const char* name;
+    std::vector<int> vertices;
+    std::vector<std::pair<int, int>> ranges;
+  } cases[] = {
+      {"long, unordered", many, expected},
+      {"long, ascending", ascending, expected},
+      {"short, unordered", {4999, 234, 216, 200}, {{200, 217}, {234, 235}, {4999, 5000}}},
+  };
+  for (const auto& c : cases) {
+    Mesh* mesh = Make();
+    mesh->SetVertices(Positions(5000));
+    const std::uint64_t before = mesh->PositionsVersion();
+    const std::vector<Vector3> positions(5000, Vector3(1, 2, 3));
+    VertexUpdate update;
+    update.positions = &positions;
+    mesh->UpdateVertices(c.vertices, update);
+    std::vector<std::pair<int, int>> ranges;
+    ASSERT_TRUE(mesh->RewrittenSince(Mesh::Part::Positions, before, ranges)) << c.name;
+    EXPECT_EQ(ranges, c.ranges) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace VornEngine

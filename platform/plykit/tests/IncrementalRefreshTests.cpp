@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -192,6 +195,65 @@ TEST(IncrementalRefreshTests, VertexChangesNameWhatMovedUntilTheStructureChanges
   EXPECT_TRUE(changed.empty());
   mesh.Faces()[0]->SetSmoothingGroup(4);
   EXPECT_FALSE(mesh.TakeVertexChanges(changed));
+}
+
+// The box kept across moves is the one a fresh measure of the positions gives, move after move: points leaving a
+// side inward, pushing one outward, moving inside, turning non-finite and back, and moves after a structure change.
+TEST(IncrementalRefreshTests, TheBoxKeptAcrossMovesIsAFreshMeasure) {
+  auto measured = [](const PolyMesh& mesh) {
+    Vector3 min = mesh.Positions().front(), max = min;
+    for (const Vector3& p : mesh.Positions()) {
+      min = Vector3::Min(min, p);
+      max = Vector3::Max(max, p);
+    }
+    return std::pair{min, max};
+  };
+  auto extreme = [](const PolyMesh& mesh, int axis, bool highest) {
+    int best = 0;
+    for (int v = 0; v < mesh.VertexCount(); ++v)
+      if (highest ? mesh.Positions()[v][axis] > mesh.Positions()[best][axis]
+                  : mesh.Positions()[v][axis] < mesh.Positions()[best][axis])
+        best = v;
+    return best;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<Edit> moves = {
+      {"every point on the top side inward", [&](PolyMesh& m) {
+         const float top = m.Positions()[extreme(m, 2, true)].z;
+         for (int v = 0; v < m.VertexCount(); ++v)
+           if (m.Positions()[v].z == top) m.SetPosition(v, m.Positions()[v] - Vector3(0, 0, 0.5f));
+       }},
+      {"the lowest x outward", [&](PolyMesh& m) {
+         const int v = extreme(m, 0, false);
+         m.SetPosition(v, m.Positions()[v] - Vector3(3, 0, 0));
+       }},
+      {"the lowest x back inward", [&](PolyMesh& m) {
+         const int v = extreme(m, 0, false);
+         m.SetPosition(v, m.Positions()[v] + Vector3(3, 0, 0));
+       }},
+      {"an inner point", [](PolyMesh& m) { m.SetPosition(40, m.Positions()[40] + Vector3(0.01f, 0.01f, 0)); }},
+      {"the highest y inward through SetPositions", [&](PolyMesh& m) {
+         std::vector<Vector3> positions = m.Positions();
+         positions[static_cast<std::size_t>(extreme(m, 1, true))].y -= 2;
+         m.SetPositions(std::move(positions));
+       }},
+      {"a point made not finite", [nan](PolyMesh& m) { m.SetPosition(3, {nan, 0, 0}); }},
+      {"the point finite again", [](PolyMesh& m) { m.SetPosition(3, {0.5f, 0.5f, 0}); }},
+      {"a deletion then a move", [](PolyMesh& m) {
+         DeleteFaces(m, std::vector<int>{0});
+         m.SetPosition(10, m.Positions()[10] + Vector3(0, 9, 0));
+       }},
+  };
+  PolyMesh mesh = Fixture();
+  for (const Edit& move : moves) {
+    mesh.PositionBounds();  // measured or kept before the move, so the move has a box to keep
+    move.apply(mesh);
+    const auto [min, max] = measured(mesh);
+    const VornEngine::Bounds box = mesh.PositionBounds();
+    if (std::isnan(min.x) || std::isnan(max.x)) continue;  // no plain box to compare with
+    EXPECT_EQ(box.Min(), min) << move.name;
+    EXPECT_EQ(box.Max(), max) << move.name;
+  }
 }
 
 class IncrementalCompileTests : public Tavrin::Testing::EngineTest {
