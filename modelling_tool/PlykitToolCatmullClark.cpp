@@ -167,20 +167,23 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
       if (recording) undo->EndRecord();
       co_return;
     }
-    // The editors' rebuild: the refresh a stage a frame, then the compile a batch at a time, whose arrays, the
-    // refreshed channels with the rest, go into the engine mesh the object had (so the result is no longer drawn),
-    // then the bounds and colliders in a frame of their own; a mesh gone with its object since has nothing to
-    // record. The engine mesh ends as a compile followed by a refresh leaves it.
+    // The editors' rebuild: the refresh a stage a frame, its normals and tangents a batch at a time while the
+    // frame's work lasts, then the compile a batch at a time, whose arrays, the refreshed channels with the rest, go
+    // into the engine mesh the object had (so the result is no longer drawn), then the bounds and colliders in a
+    // frame of their own; a mesh gone with its object since has nothing to record. The engine mesh ends as a
+    // compile followed by a refresh leaves it.
     Plykit::MeshRefresher refresher(live->PlykitMesh()->Mesh(), Plykit::RefreshMask::All);
+    QvCommon::FrameWorkBudget budget;
     for (bool refreshed = false; !refreshed;) {
-      refreshed = refresher.Step();
+      const int stage = refresher.Stage();
+      refreshed = refresher.Step(kVerticesPerStep);
+      if (!refreshed && refresher.Stage() == stage && !budget.Spent()) continue;
       co_yield nullptr;
       if (!(live = Editable(meshes[i]))) break;
     }
     if (!live) continue;
     // The engine mesh stays as it was while the compile lasts.
     Plykit::MeshCompiler compiler = live->PlykitMesh()->StartCompile(Plykit::Topology::Triangles);
-    QvCommon::FrameWorkBudget budget;
     while (live && !compiler.Step(kVerticesPerStep)) {
       if (!budget.Spent()) continue;
       co_yield nullptr;
