@@ -13,6 +13,7 @@
 #include "core/IRuntimeUndo.h"
 #include "core/Toast.h"
 #include "mesh/QuadUtility.h"
+#include "mesh/model/MeshStateCapture.h"
 #include "mesh/model/PKMesh.h"
 #include "modelling_tool/CatmullClark.h"
 #include "modelling_tool/PlykitTool.h"
@@ -197,12 +198,20 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
     live->PlykitMesh()->Refresh(Plykit::RefreshMask::Collisions);
     co_yield nullptr;
     if (!(live = Editable(meshes[i]))) continue;
+    // The record's new state is made a batch of faces at a time, the mesh unchanged meanwhile.
+    PlykitIntegration::MeshStateCapture capture(live->PlykitMesh()->Mesh(), *live->Transform(), true);
+    while (live && !capture.Step(kFacesPerStep)) {
+      if (!budget.Spent()) continue;
+      co_yield nullptr;
+      live = Editable(meshes[i]);
+    }
+    if (!live) continue;
     Toast::ShowToast(kActionName);
     if (!recording) undo->BeginRecord();
     recording = true;
     // Both replays select what was selected when the object was done.
     RecordMeshStep(*live, oldPosition, std::move(oldState), selection->Objects(), selection->ActiveObject(),
-                   kActionName, true, false);
+                   kActionName, true, false, capture.Take());
   }
   if (recording) undo->EndRecord();
   UpdateVertexCount();
