@@ -462,6 +462,10 @@ void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
   Compact(m_colors, oldToNew, next);
   Compact(m_normals, oldToNew, next);
   Compact(m_tangents, oldToNew, next);
+  RenumberRemoved(ascending, oldToNew, next);
+}
+
+void PolyMesh::RenumberRemoved(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int next) {
   // The groups are renumbered in place: the new numbers keep every list ascending, and only the groups of removed
   // vertices lose members.
   std::vector<int> losing;

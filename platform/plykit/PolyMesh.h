@@ -163,6 +163,7 @@ class PolyMesh {
   friend class MeshRefresher;   // the refresh in stages
   friend class VertexReplacer;  // the vertices set in stages
   friend class MeshCompiler;    // the compile in stages
+  friend class UnusedVertexRemover;  // the unused vertices removed in stages
 
   // ---- Change tracking ----
   // A change the vertex lists cannot describe: the next refresh and the next TakeVertexChanges are whole.
@@ -182,6 +183,9 @@ class PolyMesh {
                const std::optional<std::vector<std::vector<int>>>& groups, std::vector<int>* lookup);
   void RebuildGroupsFromLookup();
   void DropEmptyGroups(const std::vector<int>& candidates);
+  // RemoveVertices' work once the vertex channels are compacted: the groups, lookups, faces and selections
+  // renumbered through `oldToNew` (-1 for a removed vertex), `next` vertices left.
+  void RenumberRemoved(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int next);
   void ForgetFaceIndex();
 
   std::vector<VornEngine::Vector3> m_positions;
