@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kShading = RefreshMask::UV | RefreshMask::Normals | RefreshMask::Tangents;
 
-enum Stage { kCheck, kUV, kNormals, kTangents, kFinish, kDone };
+enum Stage { kCheck, kFaceNormals, kUV, kNormals, kTangents, kFinish, kDone };
 
 }  // namespace
 
@@ -27,13 +27,15 @@ bool MeshRefresher::Step(std::size_t count) {
       }
       m.CheckIndexesForCompile();
       break;
-    case kUV:
+    case kFaceNormals:
       // The automatic UVs and the normals start from the same face normals, computed once; the old ones go first,
       // so a large mesh does not hold both.
       if (m_mask & (RefreshMask::UV | RefreshMask::Normals)) {
         m.m_faceNormals = decltype(m.m_faceNormals)();
         ComputeFaceNormals(m, m.m_faceNormals);
       }
+      break;
+    case kUV:
       if (m_mask & RefreshMask::UV) m.ProjectAutomatic(m.m_faces, &m.m_faceNormals);
       break;
     case kNormals:

@@ -1,7 +1,7 @@
 #pragma once
 // PolyMesh::Refresh in stages, so that a command paced over frames can spread a whole refresh of hundreds of
-// thousands of faces over them: the check of the faces' indexes, the automatic UVs, the normals, the tangents and
-// the vertices' face lists, each once and in order (a refresh that finds only moved positions to redo is one
+// thousands of faces over them: the check of the faces' indexes, the face normals, the automatic UVs, the normals,
+// the tangents and the vertices' face lists, each once and in order (a refresh that finds only moved positions to redo is one
 // stage), the normals and the tangents a batch at a time beside the mesh (NormalsComputation,
 // TangentsComputation), each taken in at once. The result is Refresh's; between the steps every channel holds
 // either its old values or its new ones.
