@@ -20,6 +20,8 @@ constexpr const char* kTitle = "Convert to Quads";
 // millisecond.
 constexpr std::size_t kFacesPerStep = 16;
 constexpr std::size_t kPairsPerStep = 16;
+// Copying a vertex's channels costs far less than reading a face.
+constexpr std::size_t kVerticesPerStep = 256;
 
 // What the panel says of the search's stage.
 std::string Detail(const Plykit::QuadPairFinder& finder) {
@@ -54,9 +56,10 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
     if (!found && !ToastShowLongRunningTask(kTitle, Detail(finder), share)) co_return;
   }
   std::vector<std::pair<Plykit::Face*, Plykit::Face*>> pairs = finder.TakePairs();
-  // Merging is long on a large mesh: the lookup tables are freed in a frame of their own, the pairs are merged and
-  // then the faces read for the vertices they use until the frame's work is spent, each from a frame of their own,
-  // and removing the absorbed faces and then the unused vertices each take a frame of their own. The faces given
+  // Merging is long on a large mesh: the lookup tables are freed in a frame of their own, the pairs are merged,
+  // then the faces read for the vertices they use and the vertices kept compacted, until the frame's work is spent,
+  // each from a frame of their own, and removing the absorbed faces and then the unused vertices each take a frame
+  // of their own. The faces given
   // stay held to the end, so the absorbed ones are freed after the last step.
   finding.reset();
   co_yield nullptr;
@@ -72,6 +75,10 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
   merger.RemoveAbsorbed();
   co_yield nullptr;
   while (mesh && !merger.FindUnused(kFacesPerStep)) {
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+  }
+  while (mesh && !merger.CompactUnused(kVerticesPerStep)) {
     if (!budget.Spent()) continue;
     co_yield nullptr;
   }

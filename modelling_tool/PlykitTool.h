@@ -427,10 +427,12 @@ class PlykitTool : public VornEngine::ScriptBehaviour, public IPlykitTool {
   bool BeginElementStep(IMeshEditor*& editor);
   void EndElementStep(IMeshEditor& editor, const std::string& actionName, const State& oldState,
                       const Selection& oldSelection, bool clearSelection, bool forceRefreshHack, bool refreshUV);
+  // `newState` is the mesh's state now, captured here when null.
   void RecordMeshStep(PlykitIntegration::PKMesh& mesh, VornEngine::Vector3 oldPosition,
                       std::shared_ptr<PlykitIntegration::MeshState> oldState,
                       const QvCommon::ObjectArray& oldObjects, VornEngine::Object* oldActive,
-                      const std::string& actionName, bool forceSelectionRefresh, bool forceUvRepaint);
+                      const std::string& actionName, bool forceSelectionRefresh, bool forceUvRepaint,
+                      std::shared_ptr<PlykitIntegration::MeshState> newState = nullptr);
 
   // ---- Shape creation ----
   // The shape with its editable mesh and palette material, welded and committed, registered with the editor.

@@ -13,6 +13,7 @@
 #include "core/IRuntimeUndo.h"
 #include "core/Toast.h"
 #include "mesh/QuadUtility.h"
+#include "mesh/model/MeshStateCapture.h"
 #include "mesh/model/PKMesh.h"
 #include "modelling_tool/CatmullClark.h"
 #include "modelling_tool/PlykitTool.h"
@@ -167,20 +168,23 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
       if (recording) undo->EndRecord();
       co_return;
     }
-    // The editors' rebuild: the refresh a stage a frame, then the compile a batch at a time, whose arrays, the
-    // refreshed channels with the rest, go into the engine mesh the object had (so the result is no longer drawn),
-    // then the bounds and colliders in a frame of their own; a mesh gone with its object since has nothing to
-    // record. The engine mesh ends as a compile followed by a refresh leaves it.
+    // The editors' rebuild: the refresh a stage a frame, its normals and tangents a batch at a time while the
+    // frame's work lasts, then the compile a batch at a time, whose arrays, the refreshed channels with the rest, go
+    // into the engine mesh the object had (so the result is no longer drawn), then the bounds and colliders in a
+    // frame of their own; a mesh gone with its object since has nothing to record. The engine mesh ends as a
+    // compile followed by a refresh leaves it.
     Plykit::MeshRefresher refresher(live->PlykitMesh()->Mesh(), Plykit::RefreshMask::All);
+    QvCommon::FrameWorkBudget budget;
     for (bool refreshed = false; !refreshed;) {
-      refreshed = refresher.Step();
+      const int stage = refresher.Stage();
+      refreshed = refresher.Step(kVerticesPerStep);
+      if (!refreshed && refresher.Stage() == stage && !budget.Spent()) continue;
       co_yield nullptr;
       if (!(live = Editable(meshes[i]))) break;
     }
     if (!live) continue;
     // The engine mesh stays as it was while the compile lasts.
     Plykit::MeshCompiler compiler = live->PlykitMesh()->StartCompile(Plykit::Topology::Triangles);
-    QvCommon::FrameWorkBudget budget;
     while (live && !compiler.Step(kVerticesPerStep)) {
       if (!budget.Spent()) continue;
       co_yield nullptr;
@@ -194,12 +198,20 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
     live->PlykitMesh()->Refresh(Plykit::RefreshMask::Collisions);
     co_yield nullptr;
     if (!(live = Editable(meshes[i]))) continue;
+    // The record's new state is made a batch of faces at a time, the mesh unchanged meanwhile.
+    PlykitIntegration::MeshStateCapture capture(live->PlykitMesh()->Mesh(), *live->Transform(), true);
+    while (live && !capture.Step(kFacesPerStep)) {
+      if (!budget.Spent()) continue;
+      co_yield nullptr;
+      live = Editable(meshes[i]);
+    }
+    if (!live) continue;
     Toast::ShowToast(kActionName);
     if (!recording) undo->BeginRecord();
     recording = true;
     // Both replays select what was selected when the object was done.
     RecordMeshStep(*live, oldPosition, std::move(oldState), selection->Objects(), selection->ActiveObject(),
-                   kActionName, true, false);
+                   kActionName, true, false, capture.Take());
   }
   if (recording) undo->EndRecord();
   UpdateVertexCount();

@@ -145,10 +145,11 @@ VornEngine::Routine PlykitTool::RunStateChangeActionLongRunningTask(EditorRoutin
 
 void PlykitTool::RecordMeshStep(PKMesh& mesh, VornEngine::Vector3 oldPosition, std::shared_ptr<MeshState> oldState,
                                 const ObjectArray& oldObjects, VornEngine::Object* oldActive,
-                                const std::string& actionName, bool forceSelectionRefresh, bool forceUvRepaint) {
+                                const std::string& actionName, bool forceSelectionRefresh, bool forceUvRepaint,
+                                std::shared_ptr<MeshState> newState) {
   QvCommon::IRuntimeSelection* selection = m_rte->Selection();
   const VornEngine::Vector3 newPosition = mesh.Transform()->Position();
-  std::shared_ptr<MeshState> newState = mesh.GetState(true);
+  if (!newState) newState = mesh.GetState(true);
   const ObjectSelection before{VornEngine::Ref<VornEngine::Object>(oldActive), oldObjects};
   const ObjectSelection after{VornEngine::Ref<VornEngine::Object>(selection->ActiveObject()), selection->Objects()};
   const VornEngine::Ref<PKMesh> target(&mesh);

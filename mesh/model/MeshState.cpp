@@ -98,10 +98,16 @@ std::shared_ptr<MeshState> MeshState::Capture(const Plykit::PolyMesh& mesh, cons
     return last;
   auto state = std::make_shared<MeshState>(mesh.Positions(), mesh.Faces(), mesh.Textures(), recordUV, position,
                                            rotation, scale);
-  std::lock_guard lock(lastStatesGuard);
-  std::erase_if(lastStates, [&](const LastState& entry) { return entry.mesh == &mesh && entry.recordUV == recordUV; });
-  lastStates.push_back({&mesh, recordUV, state});
+  Remember(mesh, recordUV, state);
   return state;
+}
+
+void MeshState::Remember(const Plykit::PolyMesh& mesh, bool recordUV, const std::shared_ptr<MeshState>& state) {
+  std::lock_guard lock(lastStatesGuard);
+  std::erase_if(lastStates, [&](const LastState& entry) {
+    return entry.state.expired() || (entry.mesh == &mesh && entry.recordUV == recordUV);
+  });
+  lastStates.push_back({&mesh, recordUV, state});
 }
 
 MeshState::MeshState(std::vector<VornEngine::Vector3> positions, const Plykit::FaceList& faces,
@@ -113,20 +119,25 @@ MeshState::MeshState(std::vector<VornEngine::Vector3> positions, const Plykit::F
       MeshRotation(meshRotation),
       MeshScale(meshScale) {
   Faces.reserve(faces.size());
+  SettingsRun run;
+  AppendFaces(faces, 0, faces.size(), recordUV, run);
+}
+
+void MeshState::AppendFaces(const Plykit::FaceList& faces, std::size_t begin, std::size_t end, bool recordUV,
+                            SettingsRun& run) {
   if (!recordUV) {
-    for (const auto& face : faces) Faces.emplace_back(*face, false);
+    for (std::size_t f = begin; f < end; ++f) Faces.emplace_back(*faces[f], false);
     return;
   }
   // Neighbouring faces mostly hold the same record: one settings object serves a run of them, sparing a large mesh
   // two allocations a face.
-  std::shared_ptr<const PKAutoUnwrapSettings> shared;
-  const Plykit::AutoUnwrapRecord* sharedRecord = nullptr;
-  for (const auto& face : faces) {
-    if (!sharedRecord || !SameRecord(*sharedRecord, face->Uv())) {
-      shared = std::make_shared<const PKAutoUnwrapSettings>(face->Uv());
-      sharedRecord = &face->Uv();
+  for (std::size_t f = begin; f < end; ++f) {
+    const Plykit::Face& face = *faces[f];
+    if (!run.record || !SameRecord(*run.record, face.Uv())) {
+      run.settings = std::make_shared<const PKAutoUnwrapSettings>(face.Uv());
+      run.record = &face.Uv();
     }
-    Faces.emplace_back(*face, shared);
+    Faces.emplace_back(face, run.settings);
   }
 }
 

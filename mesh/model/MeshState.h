@@ -1,6 +1,7 @@
 #pragma once
 // A snapshot of one mesh: local positions, face records, UV channel 0 and the object's placement.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,20 @@ class MeshState {
 
   // The package faces the records describe, new objects each call.
   Plykit::FaceList ToFaces() const;
+
+  // ---- Made a batch at a time (MeshStateCapture) ----
+  // The settings object of the run of faces recorded last and the record it was made from, carried from one call
+  // of AppendFaces to the next.
+  struct SettingsRun {
+    std::shared_ptr<const PKAutoUnwrapSettings> settings;
+    const Plykit::AutoUnwrapRecord* record = nullptr;
+  };
+  // Records faces [begin, end) after the records made so far, one settings object serving each run of faces that
+  // hold the same record (with `recordUV`), as the constructor records them all.
+  void AppendFaces(const Plykit::FaceList& faces, std::size_t begin, std::size_t end, bool recordUV,
+                   SettingsRun& run);
+  // Makes `state` the last state made of `mesh`, which Capture hands out again while the mesh still matches it.
+  static void Remember(const Plykit::PolyMesh& mesh, bool recordUV, const std::shared_ptr<MeshState>& state);
 
   std::vector<VornEngine::Vector3> Positions;
   std::vector<PKFace> Faces;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "mesh/model/MeshEditorState.h"
+#include "mesh/model/MeshStateCapture.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKEdge.h"
 #include "mesh/model/PKFace.h"
@@ -293,6 +295,36 @@ TEST_F(RecordTest, AStateIsHandedOutAgainOnlyWhileHeldAndWhileTheMeshMatchesIt) 
   const MeshState copy = *held;
   held.reset();
   ExpectSameBits(*mesh->GetState(true), copy);
+}
+
+// Made a few faces at a time, a state is the one made whole, its runs of shared settings included, and becomes the
+// mesh's last state: it is handed out again while the mesh matches it.
+TEST_F(RecordTest, AStateMadeABatchAtATimeIsTheStateMadeWhole) {
+  PKMesh* mesh = MakeCube();
+  mesh->Transform()->SetPosition({1, 2, 3});
+  const Plykit::PolyMesh& poly = mesh->PlykitMesh()->Mesh();
+  Plykit::AutoUnwrapRecord rotated = Plykit::AutoUnwrapRecord::Tile();
+  rotated.rotation = 30;
+  poly.Faces()[3]->SetUv(rotated);
+  const VornEngine::Transform& transform = *mesh->Transform();
+  for (const bool recordUV : {true, false})
+    for (const std::size_t batch : {std::size_t{1}, std::size_t{5}, std::size_t{7}}) {
+      SCOPED_TRACE(std::to_string(batch) + (recordUV ? " with UVs" : ""));
+      const MeshState whole(poly.Positions(), poly.Faces(), poly.Textures(), recordUV, transform.Position(),
+                            transform.EulerAngles(), transform.LocalScale());
+      MeshStateCapture capture(poly, transform, recordUV);
+      int steps = 1;
+      for (; !capture.Step(batch); ++steps) {
+      }
+      EXPECT_EQ(steps, static_cast<int>((poly.Faces().size() + batch - 1) / batch));
+      const std::shared_ptr<MeshState> made = capture.Take();
+      ExpectSameBits(*made, whole);
+      for (std::size_t i = 1; i < made->Faces.size(); ++i)
+        EXPECT_EQ(made->Faces[i].UnwrapSettings == made->Faces[i - 1].UnwrapSettings,
+                  whole.Faces[i].UnwrapSettings == whole.Faces[i - 1].UnwrapSettings)
+            << i;
+      EXPECT_EQ(mesh->GetState(recordUV), made);
+    }
 }
 
 }  // namespace

@@ -188,6 +188,9 @@ void SubdivideSmoothCommand(benchmark::State& state) {
   const auto place = [&] {
     PKMesh* mesh = EditableObject("Torus", Tavrin::Bench::MakeEngineMesh(torus, true));
     scene.Select({mesh->SceneObject()});
+    // Drawn once, as an object is on screen before its command runs: the first frame of a new object is no frame
+    // of the command.
+    scene.Frame();
     return mesh;
   };
   const auto clear = [&](PKMesh* mesh) {

@@ -9,11 +9,11 @@ namespace {
 
 constexpr int kShading = RefreshMask::UV | RefreshMask::Normals | RefreshMask::Tangents;
 
-enum Stage { kCheck, kUV, kNormals, kTangents, kFinish, kDone };
+enum Stage { kCheck, kFaceNormals, kUV, kNormals, kTangents, kFinish, kDone };
 
 }  // namespace
 
-bool MeshRefresher::Step() {
+bool MeshRefresher::Step(std::size_t count) {
   PolyMesh& m = m_mesh;
   switch (m_stage) {
     case kCheck:
@@ -27,29 +27,37 @@ bool MeshRefresher::Step() {
       }
       m.CheckIndexesForCompile();
       break;
-    case kUV:
+    case kFaceNormals:
       // The automatic UVs and the normals start from the same face normals, computed once; the old ones go first,
       // so a large mesh does not hold both.
       if (m_mask & (RefreshMask::UV | RefreshMask::Normals)) {
         m.m_faceNormals = decltype(m.m_faceNormals)();
         ComputeFaceNormals(m, m.m_faceNormals);
       }
+      break;
+    case kUV:
       if (m_mask & RefreshMask::UV) m.ProjectAutomatic(m.m_faces, &m.m_faceNormals);
       break;
     case kNormals:
-      if (m_mask & RefreshMask::Colors) m.m_colors.resize(m.m_positions.size(), VornEngine::Color::white);
-      // The old arrays go before their new values are computed (from positions, faces and UVs only), so a large
-      // mesh does not hold both.
-      if (m_mask & RefreshMask::Normals) {
-        m.m_normals = decltype(m.m_normals)();
-        m.m_normals = ComputeNormals(m, m.m_faceNormals);
+      // The new values are computed beside the old ones (from positions, faces and UVs only), which stay in the
+      // mesh until they are replaced at once; the old array goes first.
+      if (!m_normals) {
+        if (m_mask & RefreshMask::Colors) m.m_colors.resize(m.m_positions.size(), VornEngine::Color::white);
+        if (!(m_mask & RefreshMask::Normals)) break;
+        m_normals.emplace(m, m.m_faceNormals);
       }
+      if (!m_normals->Step(count)) return false;
+      m.m_normals = decltype(m.m_normals)();
+      m.m_normals = m_normals->Take();
+      m_normals.reset();
       break;
     case kTangents:
-      if (m_mask & RefreshMask::Tangents) {
-        m.m_tangents = decltype(m.m_tangents)();
-        m.m_tangents = ComputeTangents(m, m.m_normals);
-      }
+      if (!(m_mask & RefreshMask::Tangents)) break;
+      if (!m_tangents) m_tangents.emplace(m, m.m_normals);
+      if (!m_tangents->Step(count)) return false;
+      m.m_tangents = decltype(m.m_tangents)();
+      m.m_tangents = m_tangents->Take();
+      m_tangents.reset();
       break;
     case kFinish:
       m.m_moved.Clear();

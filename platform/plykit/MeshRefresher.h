@@ -1,8 +1,17 @@
 #pragma once
 // PolyMesh::Refresh in stages, so that a command paced over frames can spread a whole refresh of hundreds of
-// thousands of faces over them: the check of the faces' indexes, the automatic UVs, the normals, the tangents and
-// the vertices' face lists, each once and in order (a refresh that finds only moved positions to redo is one
-// stage). The result is Refresh's; between the stages every channel holds either its old values or its new ones.
+// thousands of faces over them: the check of the faces' indexes, the face normals, the automatic UVs, the normals,
+// the tangents and the vertices' face lists, each once and in order (a refresh that finds only moved positions to redo is one
+// stage), the normals and the tangents a batch at a time beside the mesh (NormalsComputation,
+// TangentsComputation), each taken in at once. The result is Refresh's; between the steps every channel holds
+// either its old values or its new ones.
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+
+#include "platform/plykit/NormalsComputation.h"
+#include "platform/plykit/TangentsComputation.h"
 
 namespace Plykit {
 
@@ -13,14 +22,19 @@ class MeshRefresher {
   // Keeps a reference to the mesh, which must outlive the refresh and change only through it meanwhile.
   MeshRefresher(PolyMesh& mesh, int mask) : m_mesh(mesh), m_mask(mask) {}
 
-  // Runs the next stage; true once the refresh is done. The first stage throws InvalidOperationException, naming
-  // the face, for an index out of range, and has then changed nothing.
-  bool Step();
+  // Runs the next stage, or up to `count` more faces or vertices of the normals or the tangents; true once the
+  // refresh is done. The first stage throws InvalidOperationException, naming the face, for an index out of range,
+  // and has then changed nothing.
+  bool Step(std::size_t count = std::numeric_limits<std::size_t>::max());
+  // Changes when a stage ends, so a caller can give each whole stage a frame of its own.
+  int Stage() const { return m_stage; }
 
  private:
   PolyMesh& m_mesh;
   int m_mask;
   int m_stage = 0;
+  std::optional<NormalsComputation> m_normals;
+  std::optional<TangentsComputation> m_tangents;
 };
 
 }  // namespace Plykit

@@ -53,6 +53,8 @@ void PairMerger::RemoveAbsorbed() {
 
 bool PairMerger::FindUnused(std::size_t count) { return m_remover->Mark(count); }
 
+bool PairMerger::CompactUnused(std::size_t count) { return m_remover->Compact(count); }
+
 FaceList PairMerger::Finish() {
   m_remover->Remove();
   return std::move(m_merged);

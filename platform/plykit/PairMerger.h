@@ -1,7 +1,8 @@
 #pragma once
 // MergePairs in stages, so that a conversion paced over frames can spread a merge of hundreds of thousands of pairs
-// over them: the faces indexed and the pairs checked a batch at a time, the pairs merged a batch at a time, the absorbed faces removed, the faces read a batch at a time for the
-// vertices they use, and the unused vertices removed. The result is MergePairs'.
+// over them: the faces indexed and the pairs checked a batch at a time, the pairs merged a batch at a time, the
+// absorbed faces removed, the faces read a batch at a time for the vertices they use, the vertices kept compacted a
+// batch at a time beside the mesh, and the unused vertices removed. The result is MergePairs'.
 
 #include <cstddef>
 #include <optional>
@@ -26,6 +27,9 @@ class PairMerger {
   void RemoveAbsorbed();
   // Then reads up to `count` more faces for the vertices they use, changing nothing; true once every face is read.
   bool FindUnused(std::size_t count);
+  // Then numbers and compacts up to `count` more vertices beside the mesh, changing nothing; true once every vertex
+  // is done (Finish does what is left).
+  bool CompactUnused(std::size_t count);
   // Then the vertices no face uses go; the merged faces, in pair order.
   FaceList Finish();
 

@@ -553,6 +553,10 @@ void PolyMesh::CloseUpVertices(const std::vector<int>& ascending, const std::vec
   CloseUp(m_colors, ascending, newCount);
   CloseUp(m_normals, ascending, newCount);
   CloseUp(m_tangents, ascending, newCount);
+  RenumberRemoved(ascending, oldToNew, newCount);
+}
+
+void PolyMesh::RenumberRemoved(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int newCount) {
   // The groups are renumbered in place: the new numbers keep every list ascending, and only the groups of removed
   // vertices lose members.
   std::vector<int> losing;

@@ -169,6 +169,7 @@ class PolyMesh {
   friend class MeshRefresher;   // the refresh in stages
   friend class VertexReplacer;  // the vertices set in stages
   friend class MeshCompiler;    // the compile in stages
+  friend class UnusedVertexRemover;  // the unused vertices removed in stages
 
   // ---- Change tracking ----
   // A change the vertex lists cannot describe: the next refresh and the next TakeVertexChanges are whole.
@@ -194,6 +195,9 @@ class PolyMesh {
   void DropEmptyGroups(const std::vector<int>& candidates);
   // RemoveVertices but for the faces: the channels, groups and selection closed up over the removed vertices.
   void CloseUpVertices(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int newCount);
+  // CloseUpVertices' work once the vertex channels are closed up: the groups, lookups and selections renumbered
+  // through `oldToNew` (-1 for a removed vertex), `newCount` vertices left. The faces are the caller's.
+  void RenumberRemoved(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int newCount);
   void ForgetFaceIndex();
 
   std::vector<VornEngine::Vector3> m_positions;

@@ -67,9 +67,9 @@ Face* BestPartner(const WingedEdge& wing, const QuadScores& scores) {
   float bestScore = 0;
   for (WingedEdge* edge : FaceRing(const_cast<WingedEdge*>(&wing))) {
     if (!edge->opposite) continue;
-    auto it = scores.find(edge->edge);
-    if (it != scores.end() && it->second > bestScore) {
-      bestScore = it->second;
+    const float* score = scores.Find(edge->edge.common);
+    if (score && *score > bestScore) {
+      bestScore = *score;
       best = edge->opposite->face;
     }
   }

@@ -2,17 +2,18 @@
 // Pairing triangles into quads: a score for two triangles across an edge, a triangle's preferred partner, and the
 // merge of chosen pairs.
 
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/plykit/Edge.h"
+#include "platform/plykit/FlatTable.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/WingedEdge.h"
 
 namespace Plykit {
 
-using QuadScores = std::unordered_map<EdgeLookup, float, EdgeLookupHash>;
+// By the shared-group edge: a flat table, one allocation however many edges a large mesh has, freed at once.
+using QuadScores = FlatTable<Edge, float, EdgeHash>;
 
 // Higher is a better quad; 0 (never paired) unless both are triangles of one submesh whose normals' dot reaches
 // the threshold, forming a convex, non-degenerate quad, and manual faces agree in UV on the shared corners.

@@ -20,10 +20,11 @@ bool QuadPairFinder::Step(std::size_t count) {
     m_wings = m_builder->Take();
     m_builder.reset();
     // Reserved up front: growing a table of millions of entries is a pause of its own, far longer than a frame.
+    // Only edges with an opposite wing are scored, each once for its two wings.
     std::size_t edges = 0;
     for (const WingedEdge* wing : m_wings) edges += wing->face->Edges().size();
-    m_scores.reserve(edges);
-    m_processed.reserve(m_wings.size());
+    m_scores.Reserve(edges / 2 + 1);
+    m_processed.Reserve(m_wings.size());
     m_stage = Stage::Scores;
     return false;
   }
@@ -31,25 +32,25 @@ bool QuadPairFinder::Step(std::size_t count) {
   if (m_stage == Stage::Scores) {
     for (; m_next < end; ++m_next)
       for (WingedEdge* edge : FaceRing(m_wings[m_next]))
-        if (edge->opposite && !m_scores.contains(edge->edge))
-          m_scores.emplace(edge->edge, QuadScore(m_mesh, *edge, *edge->opposite, kNormalThreshold));
+        if (edge->opposite && !m_scores.Find(edge->edge.common))
+          m_scores.TryEmplace(edge->edge.common, QuadScore(m_mesh, *edge, *edge->opposite, kNormalThreshold));
   } else if (m_stage == Stage::Partners) {
     for (; m_next < end; ++m_next) {
       WingedEdge* wing = m_wings[m_next];
-      if (!m_processed.insert(wing->face).second) continue;
+      if (!m_processed.TryEmplace(wing->face, true).second) continue;
       float best = 0;
       Face* partner = nullptr;
       for (WingedEdge* edge : FaceRing(wing)) {
-        if (!edge->opposite || m_processed.contains(edge->opposite->face)) continue;
-        auto score = m_scores.find(edge->edge);
+        if (!edge->opposite || m_processed.Find(edge->opposite->face)) continue;
+        const float* score = m_scores.Find(edge->edge.common);
         // A later edge of an equal score keeps the first partner.
-        if (score != m_scores.end() && score->second > best && BestPartner(*edge->opposite, m_scores) == wing->face) {
-          best = score->second;
+        if (score && *score > best && BestPartner(*edge->opposite, m_scores) == wing->face) {
+          best = *score;
           partner = edge->opposite->face;
         }
       }
       if (partner) {
-        m_processed.insert(partner);
+        m_processed.TryEmplace(partner, true);
         m_pairs.emplace_back(wing->face, partner);
       }
     }

@@ -5,10 +5,10 @@
 
 #include <cstddef>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "platform/plykit/FlatTable.h"
 #include "platform/plykit/QuadOperations.h"
 #include "platform/plykit/WingedEdgeBuilder.h"
 
@@ -37,7 +37,7 @@ class QuadPairFinder {
   std::optional<WingedEdgeBuilder> m_builder;
   WingedEdgeList m_wings;
   QuadScores m_scores;
-  std::unordered_set<const Face*> m_processed;
+  FlatTable<const Face*, bool> m_processed;
   std::vector<std::pair<Face*, Face*>> m_pairs;
 };
 

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/plykit/MeshQueries.h"
+#include "platform/plykit/NormalsComputation.h"
 #include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/TangentsComputation.h"
 #include "platform/plykit/VertexFaces.h"
 #include "platform/plykit/VertexSet.h"
 
@@ -62,33 +65,6 @@ Vector4 Perpendicular(const Vector3& n) {
   return {any.x, any.y, any.z, 1.0f};
 }
 
-// Perpendiculars of the normals met last, by the normal's bits: the corners of a smooth surface that coincide
-// share their normal bit for bit and meet again a ring or a row later, so most are worked out once.
-class PerpendicularCache {
- public:
-  Vector4 Of(const Vector3& n) {
-    std::uint32_t bits[3];
-    std::memcpy(bits, &n, sizeof bits);
-    const std::uint32_t h = (bits[0] * 0x9E3779B1u) ^ (bits[1] * 0x85EBCA77u) ^ (bits[2] * 0xC2B2AE3Du);
-    Entry& entry = m_entries[h >> (32 - kBits)];
-    if (!entry.used || std::memcmp(entry.bits, bits, sizeof bits) != 0) {
-      std::memcpy(entry.bits, bits, sizeof bits);
-      entry.tangent = Perpendicular(n);
-      entry.used = true;
-    }
-    return entry.tangent;
-  }
-
- private:
-  static constexpr int kBits = 7;
-  struct Entry {
-    std::uint32_t bits[3] = {0, 0, 0};
-    bool used = false;
-    Vector4 tangent;
-  };
-  std::array<Entry, 1 << kBits> m_entries{};
-};
-
 Vector4 TangentOf(const Vector3& n, const Vector3& tan, const Vector3& bitan) {
   if (TakesPerpendicular(n, tan)) return Perpendicular(n);
   Vector3 t = (tan - n * Vector3::Dot(n, tan)).Normalized();
@@ -126,53 +102,94 @@ void ComputeFaceNormals(const PolyMesh& mesh, std::vector<Vector3>& faceNormals)
 }
 
 std::vector<Vector3> ComputeNormals(const PolyMesh& mesh, const std::vector<Vector3>& faceNormals) {
-  const auto& lookup = mesh.SharedLookup();
-  // A smooth mesh nearly always uses one smoothing group: its sums then sit in a table by shared group, each summed
-  // in the same face order as the map by shared and smoothing group that several groups need.
-  int onlySmoothing = 0;  // 0 when no face is smooth, -1 when several groups are used
-  for (const auto& face : mesh.Faces()) {
-    const int smoothing = face->SmoothingGroup();
-    if (smoothing <= 0 || smoothing == onlySmoothing) continue;
-    if (onlySmoothing != 0) {
-      onlySmoothing = -1;
+  NormalsComputation normals(mesh, faceNormals);
+  while (!normals.Step(std::numeric_limits<std::size_t>::max())) {
+  }
+  return normals.Take();
+}
+
+bool NormalsComputation::Step(std::size_t count) {
+  const FaceList& faces = m_mesh.Faces();
+  const auto& lookup = m_mesh.SharedLookup();
+  const std::size_t end = faces.size() - std::min(m_next, faces.size()) < count ? faces.size() : m_next + count;
+  switch (m_phase) {
+    case Phase::Scan:
+      // A smooth mesh nearly always uses one smoothing group: its sums then sit in a table by shared group, each
+      // summed in the same face order as the map by shared and smoothing group that several groups need.
+      for (; m_next < end; ++m_next) {
+        const int smoothing = faces[m_next]->SmoothingGroup();
+        if (smoothing <= 0 || smoothing == m_onlySmoothing) continue;
+        if (m_onlySmoothing != 0) {
+          m_onlySmoothing = -1;
+          break;
+        }
+        m_onlySmoothing = smoothing;
+      }
+      if (m_onlySmoothing >= 0 && m_next < faces.size()) return false;
+      StartSums();
+      return false;
+    case Phase::Sum:
+      for (; m_next < end; ++m_next) {
+        const Face& face = *faces[m_next];
+        if (face.SmoothingGroup() <= 0) continue;
+        const Vector3& normal = m_faceNormals[m_next];
+        DistinctGroups(face, lookup, m_groupsOfFace);
+        for (int group : m_groupsOfFace) {
+          if (m_onlySmoothing > 0) {
+            m_tableSums[group] += normal;
+          } else {
+            m_smoothSums[GroupKey(group, face.SmoothingGroup())] += normal;
+          }
+        }
+      }
+      if (m_next < faces.size()) return false;
+      m_next = 0;
+      m_nextSum = m_smoothSums.begin();
+      m_phase = Phase::Normalise;
+      return false;
+    case Phase::Normalise: {
+      std::size_t done = 0;
+      for (; m_nextSum != m_smoothSums.end() && done < count; ++m_nextSum, ++done)
+        m_nextSum->second = m_nextSum->second.Normalized();
+      const std::size_t tableEnd =
+          m_tableSums.size() - m_next < count - done ? m_tableSums.size() : m_next + (count - done);
+      for (; m_next < tableEnd; ++m_next) m_tableSums[m_next] = m_tableSums[m_next].Normalized();
+      if (m_nextSum != m_smoothSums.end() || m_next < m_tableSums.size()) return false;
+      m_normals.assign(static_cast<std::size_t>(m_mesh.VertexCount()), Vector3());
+      m_next = 0;
+      m_phase = Phase::Write;
+      return false;
+    }
+    case Phase::Write:
+      for (; m_next < end; ++m_next) {
+        const Face& face = *faces[m_next];
+        const int smoothing = face.SmoothingGroup();
+        for (int index : face.DistinctIndexes()) {
+          if (smoothing <= 0) {
+            m_normals[index] = m_faceNormals[m_next];
+          } else if (m_onlySmoothing > 0) {
+            m_normals[index] = m_tableSums[lookup[index]];
+          } else {
+            m_normals[index] = m_smoothSums.find(GroupKey(lookup[index], smoothing))->second;
+          }
+        }
+      }
+      if (m_next < faces.size()) return false;
+      m_tableSums = {};
+      m_smoothSums = {};
+      m_phase = Phase::Done;
+      return true;
+    case Phase::Done:
       break;
-    }
-    onlySmoothing = smoothing;
   }
-  std::vector<Vector3> tableSums(onlySmoothing > 0 ? mesh.SharedVertices().size() : 0);
-  std::unordered_map<long long, Vector3> smoothSums;
-  if (onlySmoothing < 0) smoothSums.reserve(mesh.SharedVertices().size());
-  std::vector<int> groupsOfFace;
-  for (size_t f = 0; f < mesh.Faces().size(); ++f) {
-    const Face& face = *mesh.Faces()[f];
-    if (face.SmoothingGroup() <= 0) continue;
-    const Vector3& normal = faceNormals[f];
-    DistinctGroups(face, lookup, groupsOfFace);
-    for (int group : groupsOfFace) {
-      if (onlySmoothing > 0) {
-        tableSums[group] += normal;
-      } else {
-        smoothSums[GroupKey(group, face.SmoothingGroup())] += normal;
-      }
-    }
-  }
-  for (auto& [key, sum] : smoothSums) sum = sum.Normalized();
-  for (Vector3& sum : tableSums) sum = sum.Normalized();
-  std::vector<Vector3> normals(mesh.VertexCount());
-  for (size_t f = 0; f < mesh.Faces().size(); ++f) {
-    const Face& face = *mesh.Faces()[f];
-    const int smoothing = face.SmoothingGroup();
-    for (int index : face.DistinctIndexes()) {
-      if (smoothing <= 0) {
-        normals[index] = faceNormals[f];
-      } else if (onlySmoothing > 0) {
-        normals[index] = tableSums[lookup[index]];
-      } else {
-        normals[index] = smoothSums.find(GroupKey(lookup[index], smoothing))->second;
-      }
-    }
-  }
-  return normals;
+  return true;
+}
+
+void NormalsComputation::StartSums() {
+  m_tableSums.assign(m_onlySmoothing > 0 ? m_mesh.SharedVertices().size() : 0, Vector3());
+  if (m_onlySmoothing < 0) m_smoothSums.reserve(m_mesh.SharedVertices().size());
+  m_next = 0;
+  m_phase = Phase::Sum;
 }
 
 void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const VertexSet& moved,
@@ -232,46 +249,108 @@ void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const VertexS
 }
 
 std::vector<Vector4> ComputeTangents(const PolyMesh& mesh, const std::vector<Vector3>& normals) {
-  int count = mesh.VertexCount();
-  const auto& p = mesh.Positions();
-  const auto& uv = mesh.Textures();
-  // The UVs alone tell whether any triangle gives a direction; where none does (bare faces' zero-scale
-  // projections) every sum stays zero, so none is kept.
-  Vector2 d1, d2;
-  float det;
-  bool directed = false;
-  for (const auto& face : mesh.Faces()) {
-    const auto& indexes = face->Indexes();
-    for (size_t t = 0; t + 2 < indexes.size() && !directed; t += 3)
-      directed = UvSpan(uv, indexes[t], indexes[t + 1], indexes[t + 2], d1, d2, det);
-    if (directed) break;
+  TangentsComputation tangents(mesh, normals);
+  while (!tangents.Step(std::numeric_limits<std::size_t>::max())) {
   }
-  std::vector<Vector3> tan(directed ? count : 0);
-  std::vector<Vector3> bitan(directed ? count : 0);
-  Vector3 sdir, tdir;
-  if (directed)
-    for (const auto& face : mesh.Faces()) {
-      const auto& indexes = face->Indexes();
-      for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
-        int i0 = indexes[t], i1 = indexes[t + 1], i2 = indexes[t + 2];
-        if (!TriangleDirections(p, uv, i0, i1, i2, sdir, tdir)) continue;
-        for (int i : {i0, i1, i2}) {
-          tan[i] += sdir;
-          bitan[i] += tdir;
+  return tangents.Take();
+}
+
+// Perpendiculars of the normals met last, by the normal's bits: the corners of a smooth surface that coincide
+// share their normal bit for bit and meet again a ring or a row later, so most are worked out once.
+class TangentsComputation::Perpendiculars {
+ public:
+  Vector4 Of(const Vector3& n) {
+    std::uint32_t bits[3];
+    std::memcpy(bits, &n, sizeof bits);
+    const std::uint32_t h = (bits[0] * 0x9E3779B1u) ^ (bits[1] * 0x85EBCA77u) ^ (bits[2] * 0xC2B2AE3Du);
+    Entry& entry = m_entries[h >> (32 - kBits)];
+    if (!entry.used || std::memcmp(entry.bits, bits, sizeof bits) != 0) {
+      std::memcpy(entry.bits, bits, sizeof bits);
+      entry.tangent = Perpendicular(n);
+      entry.used = true;
+    }
+    return entry.tangent;
+  }
+
+ private:
+  static constexpr int kBits = 7;
+  struct Entry {
+    std::uint32_t bits[3] = {0, 0, 0};
+    bool used = false;
+    Vector4 tangent;
+  };
+  std::array<Entry, 1 << kBits> m_entries{};
+};
+
+TangentsComputation::TangentsComputation(const PolyMesh& mesh, const std::vector<Vector3>& normals)
+    : m_mesh(mesh), m_normals(normals), m_perpendiculars(std::make_unique<Perpendiculars>()) {}
+
+TangentsComputation::~TangentsComputation() = default;
+
+bool TangentsComputation::Step(std::size_t count) {
+  const FaceList& faces = m_mesh.Faces();
+  const auto& p = m_mesh.Positions();
+  const auto& uv = m_mesh.Textures();
+  const std::size_t end = faces.size() - std::min(m_next, faces.size()) < count ? faces.size() : m_next + count;
+  switch (m_phase) {
+    case Phase::Scan: {
+      // The UVs alone tell whether any triangle gives a direction; where none does (bare faces' zero-scale
+      // projections) every sum stays zero, so none is kept.
+      Vector2 d1, d2;
+      float det;
+      for (; m_next < end && !m_directed; ++m_next) {
+        const auto& indexes = faces[m_next]->Indexes();
+        for (size_t t = 0; t + 2 < indexes.size() && !m_directed; t += 3)
+          m_directed = UvSpan(uv, indexes[t], indexes[t + 1], indexes[t + 2], d1, d2, det);
+      }
+      if (!m_directed && m_next < faces.size()) return false;
+      const std::size_t sums = m_directed ? static_cast<std::size_t>(m_mesh.VertexCount()) : 0;
+      m_tan.assign(sums, Vector3());
+      m_bitan.assign(sums, Vector3());
+      m_next = 0;
+      m_phase = m_directed ? Phase::Sum : Phase::Tangents;
+      if (!m_directed) m_tangents.reserve(static_cast<std::size_t>(m_mesh.VertexCount()));
+      return false;
+    }
+    case Phase::Sum: {
+      Vector3 sdir, tdir;
+      for (; m_next < end; ++m_next) {
+        const auto& indexes = faces[m_next]->Indexes();
+        for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
+          int i0 = indexes[t], i1 = indexes[t + 1], i2 = indexes[t + 2];
+          if (!TriangleDirections(p, uv, i0, i1, i2, sdir, tdir)) continue;
+          for (int i : {i0, i1, i2}) {
+            m_tan[i] += sdir;
+            m_bitan[i] += tdir;
+          }
         }
       }
+      if (m_next < faces.size()) return false;
+      m_next = 0;
+      m_phase = Phase::Tangents;
+      m_tangents.reserve(static_cast<std::size_t>(m_mesh.VertexCount()));
+      return false;
     }
-  std::vector<Vector4> tangents;
-  tangents.reserve(static_cast<size_t>(count));
-  const Vector3 none;
-  PerpendicularCache perpendiculars;
-  for (int i = 0; i < count; ++i) {
-    const Vector3& n = normals[i];
-    const Vector3& sum = directed ? tan[i] : none;
-    tangents.push_back(TakesPerpendicular(n, sum) ? perpendiculars.Of(n)
-                                                  : TangentOf(n, sum, directed ? bitan[i] : none));
+    case Phase::Tangents: {
+      const std::size_t vertices = static_cast<std::size_t>(m_mesh.VertexCount());
+      const std::size_t last = vertices - m_next < count ? vertices : m_next + count;
+      const Vector3 none;
+      for (; m_next < last; ++m_next) {
+        const Vector3& n = m_normals[m_next];
+        const Vector3& sum = m_directed ? m_tan[m_next] : none;
+        m_tangents.push_back(TakesPerpendicular(n, sum) ? m_perpendiculars->Of(n)
+                                                        : TangentOf(n, sum, m_directed ? m_bitan[m_next] : none));
+      }
+      if (m_next < vertices) return false;
+      m_tan = {};
+      m_bitan = {};
+      m_phase = Phase::Done;
+      return true;
+    }
+    case Phase::Done:
+      break;
   }
-  return tangents;
+  return true;
 }
 
 void UpdateTangents(const PolyMesh& mesh, const VertexFaces& table, const std::vector<int>& vertices,

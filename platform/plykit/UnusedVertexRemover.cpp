@@ -1,8 +1,34 @@
 #include "platform/plykit/UnusedVertexRemover.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 #include "platform/plykit/PolyMesh.h"
 
 namespace Plykit {
+
+namespace {
+
+// The kept values among [begin, end) after those kept before, as RemoveVertices moves them down in place.
+template <typename T>
+void KeepRange(const std::vector<T>& values, const std::vector<int>& oldToNew, std::size_t begin, std::size_t end,
+               std::vector<T>& kept) {
+  for (std::size_t i = begin; i < std::min(end, values.size()); ++i)
+    if (oldToNew[i] >= 0) kept.push_back(values[i]);
+}
+
+// Once every vertex is kept or not: what compacting in place leaves past the values moved down, the old values
+// where they stood up to the new count, then defaults; an empty channel stays empty.
+template <typename T>
+void FinishKeeping(const std::vector<T>& values, int count, std::vector<T>& kept) {
+  if (values.empty()) return;
+  const std::size_t size = static_cast<std::size_t>(count);
+  for (std::size_t i = kept.size(); i < std::min(values.size(), size); ++i) kept.push_back(values[i]);
+  kept.resize(size);
+}
+
+}  // namespace
 
 UnusedVertexRemover::UnusedVertexRemover(PolyMesh& mesh)
     : m_mesh(mesh), m_used(static_cast<std::size_t>(mesh.VertexCount()), 0) {}
@@ -15,12 +41,64 @@ bool UnusedVertexRemover::Mark(std::size_t count) {
   return m_next == faces.size();
 }
 
+bool UnusedVertexRemover::Compact(std::size_t count) {
+  const PolyMesh& m = m_mesh;
+  const std::size_t vertices = m_numbered ? m_oldToNew.size() : m_used.size();
+  const std::size_t end = vertices - m_vertex < count ? vertices : m_vertex + count;
+  if (!m_numbered) {
+    m_oldToNew.resize(vertices);
+    for (; m_vertex < end; ++m_vertex) {
+      m_oldToNew[m_vertex] = m_used[m_vertex] ? m_kept++ : -1;
+      if (!m_used[m_vertex]) m_unused.push_back(static_cast<int>(m_vertex));
+    }
+    if (m_vertex < vertices) return false;
+    m_numbered = true;
+    m_vertex = 0;
+    m_used = {};
+    // Nothing to remove leaves the mesh as it is.
+    if (m_unused.empty()) return true;
+    const std::size_t kept = static_cast<std::size_t>(m_kept);
+    m_positions.reserve(kept);
+    m_textures.reserve(kept);
+    for (int k = 0; k < 3; ++k)
+      if (!m.m_uvs[k].empty()) m_uvs[k].reserve(kept);
+    m_colors.reserve(kept);
+    m_normals.reserve(kept);
+    m_tangents.reserve(kept);
+    return false;
+  }
+  if (m_unused.empty()) return true;
+  KeepRange(m.m_positions, m_oldToNew, m_vertex, end, m_positions);
+  KeepRange(m.m_textures, m_oldToNew, m_vertex, end, m_textures);
+  for (int k = 0; k < 3; ++k) KeepRange(m.m_uvs[k], m_oldToNew, m_vertex, end, m_uvs[k]);
+  KeepRange(m.m_colors, m_oldToNew, m_vertex, end, m_colors);
+  KeepRange(m.m_normals, m_oldToNew, m_vertex, end, m_normals);
+  KeepRange(m.m_tangents, m_oldToNew, m_vertex, end, m_tangents);
+  m_vertex = end;
+  return m_vertex == vertices;
+}
+
 std::vector<int> UnusedVertexRemover::Remove() {
-  std::vector<int> unused;
-  for (int v = 0; v < static_cast<int>(m_used.size()); ++v)
-    if (!m_used[static_cast<std::size_t>(v)]) unused.push_back(v);
-  m_mesh.RemoveVertices(unused);
-  return unused;
+  while (!Compact(std::numeric_limits<std::size_t>::max())) {
+  }
+  if (m_unused.empty()) return {};
+  PolyMesh& m = m_mesh;
+  m.Restructured();
+  FinishKeeping(m.m_positions, m_kept, m_positions);
+  FinishKeeping(m.m_textures, m_kept, m_textures);
+  for (int k = 0; k < 3; ++k) FinishKeeping(m.m_uvs[k], m_kept, m_uvs[k]);
+  FinishKeeping(m.m_colors, m_kept, m_colors);
+  FinishKeeping(m.m_normals, m_kept, m_normals);
+  FinishKeeping(m.m_tangents, m_kept, m_tangents);
+  m.m_positions = std::move(m_positions);
+  m.m_textures = std::move(m_textures);
+  for (int k = 0; k < 3; ++k) m.m_uvs[k] = std::move(m_uvs[k]);
+  m.m_colors = std::move(m_colors);
+  m.m_normals = std::move(m_normals);
+  m.m_tangents = std::move(m_tangents);
+  m.RenumberRemoved(m_unused, m_oldToNew, m_kept);
+  Face::RemapAll(m.m_faces, m_oldToNew);
+  return std::move(m_unused);
 }
 
 }  // namespace Plykit

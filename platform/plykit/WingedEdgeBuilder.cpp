@@ -14,7 +14,7 @@ WingedEdgeBuilder::WingedEdgeBuilder(const PolyMesh& mesh, const FaceList& faces
   m_list.m_all.reserve(wings);
   m_list.m_listed.reserve(oneWingPerFace ? faces.size() : wings);
   // An inner edge is met twice: about half as many edges as wings.
-  m_onEdge.reserve(wings / 2 + 1);
+  m_onEdge.Reserve(wings / 2 + 1);
 }
 
 bool WingedEdgeBuilder::Add(std::size_t count) {
@@ -40,11 +40,12 @@ void WingedEdgeBuilder::AddFace(Face& face) {
   }
   for (std::size_t k = 0; k < count; ++k) {
     WingedEdge* wing = &m_list.m_all[firstOfFace + k];
-    auto& [first, seen] = m_onEdge.try_emplace(wing->edge.common, wing, 0).first->second;
+    auto& [first, seen] =
+        *m_onEdge.TryEmplace(wing->edge.common, {static_cast<int>(firstOfFace + k), 0}).first;
     ++seen;
     if (seen == 2) {
-      first->opposite = wing;
-      wing->opposite = first;
+      m_list.m_all[static_cast<std::size_t>(first)].opposite = wing;
+      wing->opposite = &m_list.m_all[static_cast<std::size_t>(first)];
     }
     if (!m_oneWingPerFace || k == 0) m_list.m_listed.push_back(wing);
   }

@@ -3,9 +3,9 @@
 // spread the build over them. The list it hands over is the one GetWingedEdges gives for the same faces.
 
 #include <cstddef>
-#include <unordered_map>
 #include <utility>
 
+#include "platform/plykit/FlatTable.h"
 #include "platform/plykit/WingedEdge.h"
 
 namespace Plykit {
@@ -29,8 +29,9 @@ class WingedEdgeBuilder {
   bool m_oneWingPerFace;
   std::size_t m_next = 0;
   WingedEdgeList m_list;
-  // Per edge of shared groups, its first wing and how many wings run along it.
-  std::unordered_map<Edge, std::pair<WingedEdge*, int>, EdgeHash> m_onEdge;
+  // Per edge of shared groups, its first wing (its place in the list) and how many wings run along it: a flat
+  // table, one allocation freed at once (a node per edge took a long pause to free on a large mesh).
+  FlatTable<Edge, std::pair<int, int>, EdgeHash> m_onEdge;
 };
 
 }  // namespace Plykit

@@ -145,28 +145,37 @@ TEST(IncrementalRefreshTests, AMaskedRefreshLeavesTheRestWholeLater) {
   ExpectSameChannels(mesh, whole, "masked");
 }
 
-// Step by step, whole or after moves alone, with the mesh whole between the steps; a second round refreshes after
-// the staged one, so the tracking it leaves is checked too.
+// Step by step, whole or after moves alone, the normals and tangents whole or a few faces and vertices at a time,
+// with the mesh whole between the steps; a second round refreshes after the staged one, so the tracking it leaves
+// is checked too. The fixture smooths with two groups, or with one (whose sums sit in a table by shared group).
 TEST(IncrementalRefreshTests, ARefreshInStagesGivesTheOneCallRefresh) {
+  constexpr std::size_t kBatches[] = {std::numeric_limits<std::size_t>::max(), 1, 5, 7};
   for (const Edit& edit : Edits()) {
-    PolyMesh mesh = Fixture();
-    mesh.Refresh();
-    for (int round = 0; round < 2; ++round) {
-      const std::string name = std::string(edit.name) + " round " + std::to_string(round);
-      edit.apply(mesh);
-      PolyMesh whole = mesh.Copy();
-      whole.SetColors(whole.Colors());
-      whole.Refresh();
-      MeshRefresher refresher(mesh, RefreshMask::All);
-      int steps = 1;
-      for (; !refresher.Step(); ++steps) {
-        Testing::ExpectValid(mesh);
-        for (std::size_t size : {mesh.Normals().size(), mesh.Tangents().size(), mesh.Textures().size()})
-          EXPECT_EQ(size, mesh.Positions().size()) << name;
-      }
-      ExpectSameChannels(mesh, whole, name);
-      if (std::string(edit.name) == "one vertex") {
-        EXPECT_EQ(steps, 1) << "moves alone are one step";
+    for (const bool oneGroup : {false, true}) {
+      for (const std::size_t batch : kBatches) {
+        PolyMesh mesh = Fixture();
+        if (oneGroup)
+          for (const auto& face : mesh.Faces()) face->SetSmoothingGroup(1);
+        mesh.Refresh();
+        for (int round = 0; round < 2; ++round) {
+          const std::string name = std::string(edit.name) + " round " + std::to_string(round) + " batch " +
+                                   std::to_string(batch) + (oneGroup ? " one group" : "");
+          edit.apply(mesh);
+          PolyMesh whole = mesh.Copy();
+          whole.SetColors(whole.Colors());
+          whole.Refresh();
+          MeshRefresher refresher(mesh, RefreshMask::All);
+          int steps = 1;
+          for (; !refresher.Step(batch); ++steps) {
+            Testing::ExpectValid(mesh);
+            for (std::size_t size : {mesh.Normals().size(), mesh.Tangents().size(), mesh.Textures().size()})
+              EXPECT_EQ(size, mesh.Positions().size()) << name;
+          }
+          ExpectSameChannels(mesh, whole, name);
+          if (std::string(edit.name) == "one vertex") {
+            EXPECT_EQ(steps, 1) << "moves alone are one step";
+          }
+        }
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -10,12 +11,50 @@
 #include "platform/plykit/PairMerger.h"
 #include "platform/plykit/QuadOperations.h"
 #include "platform/plykit/QuadPairFinder.h"
+#include "platform/plykit/UnusedVertexRemover.h"
 #include "platform/plykit/tests/MeshFixtures.h"
 
 namespace Plykit {
 namespace {
 
+using VornEngine::Vector3;
+using VornEngine::Vector4;
 using Pairs = std::vector<std::pair<Face*, Face*>>;
+
+template <typename T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+void ExpectSameChannels(const PolyMesh& staged, const PolyMesh& whole) {
+  EXPECT_TRUE(SameBits(staged.Positions(), whole.Positions()));
+  EXPECT_TRUE(SameBits(staged.Textures(), whole.Textures()));
+  for (int k = 1; k <= 3; ++k) {
+    std::vector<Vector4> a, b;
+    staged.GetUVs(k, a);
+    whole.GetUVs(k, b);
+    EXPECT_TRUE(SameBits(a, b)) << k;
+  }
+  EXPECT_TRUE(SameBits(staged.Colors(), whole.Colors()));
+  EXPECT_TRUE(SameBits(staged.Normals(), whole.Normals()));
+  EXPECT_TRUE(SameBits(staged.Tangents(), whole.Tangents()));
+  EXPECT_EQ(staged.SharedVertices(), whole.SharedVertices());
+  EXPECT_EQ(staged.SharedLookup(), whole.SharedLookup());
+  EXPECT_EQ(staged.SharedTextureLookup(), whole.SharedTextureLookup());
+}
+
+// A second UV channel and colours shorter than the vertices, so every kind of channel is compacted.
+void AddChannels(PolyMesh& mesh) {
+  std::vector<Vector4> uvs;
+  std::vector<VornEngine::Color> colors;
+  for (int v = 0; v < mesh.VertexCount(); ++v) {
+    const float f = static_cast<float>(v);
+    uvs.emplace_back(f, f * 0.5f, -f, 1.0f);
+    if (v + 3 < mesh.VertexCount()) colors.emplace_back(f / 32.0f, 0.5f, 1.0f, 1.0f);
+  }
+  mesh.SetUVs(2, uvs);
+  mesh.SetColors(colors);
+}
 
 // A 3 x 2 grid with every quad split in two, and each quad's two triangles as a pair.
 std::pair<PolyMesh, Pairs> SplitGrid() {
@@ -25,6 +64,7 @@ std::pair<PolyMesh, Pairs> SplitGrid() {
     const FaceList halves = Triangulate(mesh, {quad});
     pairs.emplace_back(halves[0].get(), halves[1].get());
   }
+  AddChannels(mesh);
   return {std::move(mesh), pairs};
 }
 
@@ -48,6 +88,9 @@ TEST(PairMergerTests, AMergeInStagesMakesTheSameMesh) {
       const int vertices = staged.VertexCount();
       for (calls = 1; !merger.FindUnused(step); ++calls) EXPECT_EQ(staged.VertexCount(), vertices);
       EXPECT_EQ(calls, (static_cast<std::size_t>(staged.FaceCount()) + step - 1) / step);
+      const std::vector<Vector3> before = staged.Positions();
+      for (calls = 1; !merger.CompactUnused(step); ++calls) EXPECT_EQ(staged.Positions(), before);
+      EXPECT_EQ(calls, 2 * ((static_cast<std::size_t>(vertices) + step - 1) / step)) << "numbered, then compacted";
       const FaceList stagedMerged = merger.Finish();
       EXPECT_LT(staged.VertexCount(), vertices);
       ASSERT_EQ(stagedMerged.size(), merged.size());
@@ -57,10 +100,43 @@ TEST(PairMergerTests, AMergeInStagesMakesTheSameMesh) {
         EXPECT_EQ(staged.Faces()[f]->Indexes(), whole.Faces()[f]->Indexes());
         EXPECT_EQ(staged.Faces()[f]->SmoothingGroup(), whole.Faces()[f]->SmoothingGroup());
       }
-      EXPECT_EQ(staged.Positions(), whole.Positions());
-      EXPECT_EQ(staged.SharedLookup(), whole.SharedLookup());
+      ExpectSameChannels(staged, whole);
       Testing::ExpectValid(staged);
     }
+  }
+}
+
+// Numbered and compacted a few vertices at a time beside the mesh, the unused vertices go as RemoveVertices removes
+// them in place: every channel, group, face and selection.
+TEST(PairMergerTests, UnusedVerticesRemovedInStagesGoAsRemovedInPlace) {
+  for (std::size_t step : {std::size_t{1}, std::size_t{5}, std::size_t{7}}) {
+    SCOPED_TRACE(step);
+    PolyMesh mesh = Testing::Grid(3, 2);
+    AddChannels(mesh);
+    mesh.Refresh();
+    mesh.RemoveFaces({mesh.Faces()[0].get(), mesh.Faces()[4].get()});
+    mesh.SetSelectedVertices({0, 5, mesh.VertexCount() - 1});
+    std::vector<char> used(static_cast<std::size_t>(mesh.VertexCount()), 0);
+    for (const auto& face : mesh.Faces())
+      for (int v : face->Indexes()) used[static_cast<std::size_t>(v)] = 1;
+    std::vector<int> unused;
+    for (int v = 0; v < mesh.VertexCount(); ++v)
+      if (!used[static_cast<std::size_t>(v)]) unused.push_back(v);
+    ASSERT_FALSE(unused.empty());
+    PolyMesh inPlace = mesh.Copy();
+    inPlace.RemoveVertices(unused);
+
+    UnusedVertexRemover remover(mesh);
+    while (!remover.Mark(step)) {
+    }
+    const std::vector<Vector3> before = mesh.Positions();
+    while (!remover.Compact(step)) EXPECT_EQ(mesh.Positions(), before);
+    EXPECT_EQ(remover.Remove(), unused);
+    ExpectSameChannels(mesh, inPlace);
+    ASSERT_EQ(mesh.FaceCount(), inPlace.FaceCount());
+    for (int f = 0; f < mesh.FaceCount(); ++f) EXPECT_EQ(mesh.Faces()[f]->Indexes(), inPlace.Faces()[f]->Indexes());
+    EXPECT_EQ(mesh.SelectedVertices(), inPlace.SelectedVertices());
+    Testing::ExpectValid(mesh);
   }
 }
 
