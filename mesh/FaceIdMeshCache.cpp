@@ -1,0 +1,155 @@
+#include "mesh/FaceIdMeshCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/graphics/VertexUpdate.h"
+#include "scene_view/SelectionPicker.h"
+
+namespace Arbelt::PlykitIntegration {
+
+using VornEngine::Color32;
+using VornEngine::Vector3;
+
+namespace {
+
+// A rewrite of more than this share of the vertices is written whole.
+constexpr std::size_t kWholeWriteShare = 4;
+// A corner whose clip w is this small beside its x and y is taken to lie at the eye.
+constexpr double kNearEye = 1e-6;
+
+void Destroy(VornEngine::Ref<VornEngine::Mesh>& mesh) {
+  if (mesh) VornEngine::Object::DestroyImmediate(mesh.Get());
+  mesh = nullptr;
+}
+
+}  // namespace
+
+FaceIdMeshCache::~FaceIdMeshCache() {
+  for (Entry& entry : m_entries) Destroy(entry.shown);
+}
+
+FaceIdMeshCache::Shown FaceIdMeshCache::For(Plykit::PolyMeshComponent& mesh, std::uint32_t firstId,
+                                            const VornEngine::Matrix4x4& objectToClip, const ClipWindow& window) {
+  const VornEngine::Ref<Plykit::PolyMeshComponent> owner(&mesh);
+  auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.owner == owner; });
+  Entry& entry = found != m_entries.end() ? *found : m_entries.emplace_back();
+  entry.owner = owner;
+  const Plykit::PolyMesh& poly = mesh.Mesh();
+  if (entry.shown && ShowsFacesOf(entry, poly, firstId)) {
+    FollowPositions(*entry.shown, poly.Positions());
+  } else {
+    Build(entry, poly, firstId);
+  }
+  DrawOnlyIn(entry, poly.Positions(), objectToClip, window);
+  return {entry.shown.Get(), entry.faces};
+}
+
+void FaceIdMeshCache::KeepOnly(const std::vector<Plykit::PolyMeshComponent*>& meshes) {
+  std::erase_if(m_entries, [&](Entry& entry) {
+    const bool listed = entry.owner && std::any_of(meshes.begin(), meshes.end(), [&](Plykit::PolyMeshComponent* m) {
+                          return entry.owner == VornEngine::Ref<Plykit::PolyMeshComponent>(m);
+                        });
+    if (!listed) Destroy(entry.shown);
+    return !listed;
+  });
+}
+
+bool FaceIdMeshCache::ShowsFacesOf(const Entry& entry, const Plykit::PolyMesh& poly, std::uint32_t firstId) {
+  const auto& faces = poly.Faces();
+  if (entry.firstId != firstId || entry.faces.size() != faces.size() ||
+      entry.shown->VertexCount() != poly.VertexCount())
+    return false;
+  std::size_t at = 0;
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    const std::vector<int>& indexes = faces[f]->Indexes();
+    if (entry.faces[f] != faces[f].get() || at + indexes.size() > entry.indexes.size() ||
+        !std::equal(indexes.begin(), indexes.end(), entry.indexes.begin() + static_cast<std::ptrdiff_t>(at)))
+      return false;
+    at += indexes.size();
+  }
+  return at == entry.indexes.size();
+}
+
+void FaceIdMeshCache::Build(Entry& entry, const Plykit::PolyMesh& poly, std::uint32_t firstId) {
+  entry.firstId = firstId;
+  entry.faces.clear();
+  entry.indexes.clear();
+  std::size_t indexCount = 0;
+  for (const auto& face : poly.Faces()) indexCount += face->Indexes().size();
+  entry.faces.reserve(poly.Faces().size());
+  entry.indexes.reserve(indexCount);
+  std::vector<Color32> colors(static_cast<std::size_t>(poly.VertexCount()), Color32(0, 0, 0, 255));
+  std::uint32_t id = firstId;
+  for (const auto& face : poly.Faces()) {
+    const Color32 color = QvCommon::SelectionPicker::EncodeRGBA(id++);
+    for (int vertex : face->DistinctIndexes()) colors[static_cast<std::size_t>(vertex)] = color;
+    entry.faces.push_back(face.get());
+    entry.indexes.insert(entry.indexes.end(), face->Indexes().begin(), face->Indexes().end());
+  }
+  entry.drawn.clear();
+  if (!entry.shown) {
+    entry.shown = VornEngine::Mesh::Create();
+    entry.shown->SetName("Face Depth Test");
+    entry.shown->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
+    entry.shown->MarkDynamic();
+  }
+  VornEngine::Mesh& shown = *entry.shown;
+  shown.Clear();
+  if (poly.VertexCount() >= 65536) shown.SetIndexFormat(VornEngine::IndexFormat::UInt32);
+  shown.SetVertices(poly.Positions());
+  shown.SetColors32(colors);
+  // The triangles are the pick's to set: it draws only those it needs.
+  shown.RecalculateBounds();
+}
+
+void FaceIdMeshCache::DrawOnlyIn(Entry& entry, const std::vector<Vector3>& positions,
+                                 const VornEngine::Matrix4x4& objectToClip, const ClipWindow& window) {
+  // Per corner, the window edges it lies beyond. In double, with the window a little wider than the pixels read, so
+  // no rounding can leave out a triangle that reaches them; a corner near or behind the eye is beyond none, as the
+  // triangle is clipped there.
+  const VornEngine::Matrix4x4& m = objectToClip;
+  std::vector<std::uint8_t> outside(positions.size());
+  for (std::size_t v = 0; v < positions.size(); ++v) {
+    const double px = positions[v].x, py = positions[v].y, pz = positions[v].z;
+    const double x = m.m00 * px + m.m01 * py + m.m02 * pz + m.m03;
+    const double y = m.m10 * px + m.m11 * py + m.m12 * pz + m.m13;
+    const double w = m.m30 * px + m.m31 * py + m.m32 * pz + m.m33;
+    if (!(w > kNearEye * (std::abs(x) + std::abs(y) + 1))) continue;
+    outside[v] = static_cast<std::uint8_t>((x < window.left * w ? 1 : 0) | (x > window.right * w ? 2 : 0) |
+                                           (y < window.bottom * w ? 4 : 0) | (y > window.top * w ? 8 : 0));
+  }
+  std::vector<int> drawn;
+  drawn.reserve(entry.indexes.size());
+  const std::vector<int>& all = entry.indexes;
+  for (std::size_t i = 0; i + 2 < all.size(); i += 3) {
+    if (outside[static_cast<std::size_t>(all[i])] & outside[static_cast<std::size_t>(all[i + 1])] &
+        outside[static_cast<std::size_t>(all[i + 2])])
+      continue;
+    drawn.insert(drawn.end(), {all[i], all[i + 1], all[i + 2]});
+  }
+  // The same triangles as last time: nothing to upload.
+  if (drawn == entry.drawn) return;
+  entry.drawn = std::move(drawn);
+  entry.shown->SetTriangles(entry.drawn, 0, false);
+}
+
+void FaceIdMeshCache::FollowPositions(VornEngine::Mesh& shown, const std::vector<Vector3>& positions) {
+  const std::vector<Vector3>& held = shown.VertexData();
+  std::vector<int> moved;
+  for (std::size_t v = 0; v < positions.size(); ++v)
+    if (std::memcmp(&held[v], &positions[v], sizeof(Vector3)) != 0) moved.push_back(static_cast<int>(v));
+  if (moved.empty()) return;
+  if (moved.size() > positions.size() / kWholeWriteShare) {
+    shown.SetVertices(positions);
+  } else {
+    VornEngine::VertexUpdate update;
+    update.positions = &positions;
+    shown.UpdateVertices(moved, update);
+    // A rewrite keeps the bounds, and the render loop culls by them.
+    shown.RecalculateBounds();
+  }
+}
+
+}  // namespace Arbelt::PlykitIntegration
