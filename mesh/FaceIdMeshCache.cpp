@@ -56,36 +56,39 @@ void FaceIdMeshCache::KeepOnly(const std::vector<Plykit::PolyMeshComponent*>& me
   });
 }
 
-bool FaceIdMeshCache::ShowsFacesOf(const Entry& entry, const Plykit::PolyMesh& poly, std::uint32_t firstId) {
-  const auto& faces = poly.Faces();
-  if (entry.firstId != firstId || entry.faces.size() != faces.size() ||
-      entry.shown->VertexCount() != poly.VertexCount())
+bool FaceIdMeshCache::ShowsFacesOf(Entry& entry, const Plykit::PolyMesh& poly, std::uint32_t firstId) {
+  const Plykit::FaceList& faces = poly.Faces();
+  if (entry.firstId != firstId || entry.faces != faces || entry.shown->VertexCount() != poly.VertexCount())
     return false;
+  // The same face objects: their indexes changed only if some face was edited since.
+  const std::uint64_t edits = Plykit::Face::EditCount();
+  if (entry.faceEdits == edits) return true;
   std::size_t at = 0;
-  for (std::size_t f = 0; f < faces.size(); ++f) {
-    const std::vector<int>& indexes = faces[f]->Indexes();
-    if (entry.faces[f] != faces[f].get() || at + indexes.size() > entry.indexes.size() ||
+  for (const auto& face : faces) {
+    const std::vector<int>& indexes = face->Indexes();
+    if (at + indexes.size() > entry.indexes.size() ||
         !std::equal(indexes.begin(), indexes.end(), entry.indexes.begin() + static_cast<std::ptrdiff_t>(at)))
       return false;
     at += indexes.size();
   }
-  return at == entry.indexes.size();
+  if (at != entry.indexes.size()) return false;
+  entry.faceEdits = edits;
+  return true;
 }
 
 void FaceIdMeshCache::Build(Entry& entry, const Plykit::PolyMesh& poly, std::uint32_t firstId) {
   entry.firstId = firstId;
-  entry.faces.clear();
+  entry.faces = poly.Faces();
+  entry.faceEdits = Plykit::Face::EditCount();
   entry.indexes.clear();
   std::size_t indexCount = 0;
   for (const auto& face : poly.Faces()) indexCount += face->Indexes().size();
-  entry.faces.reserve(poly.Faces().size());
   entry.indexes.reserve(indexCount);
   std::vector<Color32> colors(static_cast<std::size_t>(poly.VertexCount()), Color32(0, 0, 0, 255));
   std::uint32_t id = firstId;
   for (const auto& face : poly.Faces()) {
     const Color32 color = QvCommon::SelectionPicker::EncodeRGBA(id++);
     for (int vertex : face->DistinctIndexes()) colors[static_cast<std::size_t>(vertex)] = color;
-    entry.faces.push_back(face.get());
     entry.indexes.insert(entry.indexes.end(), face->Indexes().begin(), face->Indexes().end());
   }
   entry.drawn.clear();
@@ -110,28 +113,34 @@ void FaceIdMeshCache::DrawOnlyIn(Entry& entry, const std::vector<Vector3>& posit
   // no rounding can leave out a triangle that reaches them; a corner near or behind the eye is beyond none, as the
   // triangle is clipped there.
   const VornEngine::Matrix4x4& m = objectToClip;
-  std::vector<std::uint8_t> outside(positions.size());
+  std::vector<std::uint8_t>& sides = entry.sides;
+  sides.resize(positions.size());
   for (std::size_t v = 0; v < positions.size(); ++v) {
     const double px = positions[v].x, py = positions[v].y, pz = positions[v].z;
     const double x = m.m00 * px + m.m01 * py + m.m02 * pz + m.m03;
     const double y = m.m10 * px + m.m11 * py + m.m12 * pz + m.m13;
     const double w = m.m30 * px + m.m31 * py + m.m32 * pz + m.m33;
-    if (!(w > kNearEye * (std::abs(x) + std::abs(y) + 1))) continue;
-    outside[v] = static_cast<std::uint8_t>((x < window.left * w ? 1 : 0) | (x > window.right * w ? 2 : 0) |
-                                           (y < window.bottom * w ? 4 : 0) | (y > window.top * w ? 8 : 0));
+    const bool placed = w > kNearEye * (std::abs(x) + std::abs(y) + 1);
+    sides[v] = static_cast<std::uint8_t>(placed * ((x < window.left * w) | (x > window.right * w) << 1 |
+                                                   (y < window.bottom * w) << 2 | (y > window.top * w) << 3));
   }
-  std::vector<int> drawn;
-  drawn.reserve(entry.indexes.size());
+  std::vector<int>& drawing = entry.drawing;
   const std::vector<int>& all = entry.indexes;
+  drawing.resize(all.size());
+  std::size_t kept = 0;
   for (std::size_t i = 0; i + 2 < all.size(); i += 3) {
-    if (outside[static_cast<std::size_t>(all[i])] & outside[static_cast<std::size_t>(all[i + 1])] &
-        outside[static_cast<std::size_t>(all[i + 2])])
-      continue;
-    drawn.insert(drawn.end(), {all[i], all[i + 1], all[i + 2]});
+    const int a = all[i], b = all[i + 1], c = all[i + 2];
+    drawing[kept] = a;
+    drawing[kept + 1] = b;
+    drawing[kept + 2] = c;
+    const bool beyondOneEdge = sides[static_cast<std::size_t>(a)] & sides[static_cast<std::size_t>(b)] &
+                               sides[static_cast<std::size_t>(c)];
+    kept += beyondOneEdge ? 0 : 3;
   }
+  drawing.resize(kept);
   // The same triangles as last time: nothing to upload.
-  if (drawn == entry.drawn) return;
-  entry.drawn = std::move(drawn);
+  if (drawing == entry.drawn) return;
+  std::swap(entry.drawn, drawing);
   entry.shown->SetTriangles(entry.drawn, 0, false);
 }
 

@@ -20,7 +20,7 @@ class FaceIdMeshCache {
   struct Shown {
     VornEngine::Mesh* mesh;
     // Face i of the list shows id firstId + i.
-    const std::vector<Plykit::Face*>& faces;
+    const Plykit::FaceList& faces;
   };
 
   // What a pick reads, in normalised device coordinates (-1 to 1 over the render).
@@ -45,14 +45,20 @@ class FaceIdMeshCache {
     VornEngine::Ref<Plykit::PolyMeshComponent> owner;
     VornEngine::Ref<VornEngine::Mesh> shown;
     std::uint32_t firstId = 0;
-    std::vector<Plykit::Face*> faces;
-    // Every face's indexes one after the other; the id mesh holds those of the triangles drawn.
+    // Held, so that no face made later takes the address of one shown here.
+    Plykit::FaceList faces;
+    // Every face's indexes one after the other, as of this count of face edits; the id mesh holds those of the
+    // triangles drawn.
     std::vector<int> indexes;
+    std::uint64_t faceEdits = 0;
     std::vector<int> drawn;
+    // Scratch of the last pick, kept for the next: the corners' sides and the triangles to draw.
+    std::vector<std::uint8_t> sides;
+    std::vector<int> drawing;
   };
 
   // Whether the entry still shows the mesh's faces, in order, with the same corners.
-  static bool ShowsFacesOf(const Entry& entry, const Plykit::PolyMesh& poly, std::uint32_t firstId);
+  static bool ShowsFacesOf(Entry& entry, const Plykit::PolyMesh& poly, std::uint32_t firstId);
   static void Build(Entry& entry, const Plykit::PolyMesh& poly, std::uint32_t firstId);
   // Writes the positions that differ from the mesh's into the id mesh.
   static void FollowPositions(VornEngine::Mesh& shown, const std::vector<VornEngine::Vector3>& positions);

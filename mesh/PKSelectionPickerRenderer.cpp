@@ -140,17 +140,26 @@ Picked CollectShownIds(VornEngine::Texture2D* texture, const Map& map) {
     if (id < shown.size()) shown[id] = 1;
   });
   VornEngine::Object::DestroyImmediate(texture);
-  // Rising ids come mesh by mesh and, within one, mostly in the sets' order, so each goes in at the end.
-  typename Picked::mapped_type* into = nullptr;
-  Plykit::PolyMeshComponent* intoMesh = nullptr;
+  // Rising ids come mesh by mesh; each mesh's elements are sorted first, so that every one goes in at the end.
+  using Element = typename Picked::mapped_type::value_type;
+  std::vector<Element> elements;
+  Plykit::PolyMeshComponent* of = nullptr;
+  const auto flush = [&] {
+    if (elements.empty()) return;
+    std::sort(elements.begin(), elements.end());
+    auto& into = picked[of];
+    for (const Element& element : elements) into.insert(into.end(), element);
+    elements.clear();
+  };
   ForEachEntry(map, [&](std::uint32_t id, const auto& entry) {
     if (!shown[id]) return;
-    if (!into || intoMesh != entry.first) {
-      intoMesh = entry.first;
-      into = &picked[intoMesh];
+    if (entry.first != of) {
+      flush();
+      of = entry.first;
     }
-    into->insert(into->end(), entry.second);
+    elements.push_back(entry.second);
   });
+  flush();
   return picked;
 }
 
@@ -331,7 +340,7 @@ PKSelectionPickerRenderer::PickingObjects PKSelectionPickerRenderer::GenerateFac
     const FaceIdMeshCache::Shown shown =
         m_faceMeshes.For(*mesh, static_cast<std::uint32_t>(map.size()),
                          worldToClip * mesh->Transform()->LocalToWorldMatrix(), window);
-    for (Plykit::Face* face : shown.faces) map.emplace_back(mesh, face);
+    for (const auto& face : shown.faces) map.emplace_back(mesh, face.get());
     objects.emplace_back(PickingObject(*mesh, " (Face Depth Test)", shown.mesh, material));
   }
   return objects;
