@@ -112,17 +112,23 @@ void FaceIdMeshCache::DrawOnlyIn(Entry& entry, const std::vector<Vector3>& posit
   // Per corner, the window edges it lies beyond. In double, with the window a little wider than the pixels read, so
   // no rounding can leave out a triangle that reaches them; a corner near or behind the eye is beyond none, as the
   // triangle is clipped there.
+  // Copied out first: the byte stores below may alias anything, so members would be read again each time.
   const VornEngine::Matrix4x4& m = objectToClip;
-  std::vector<std::uint8_t>& sides = entry.sides;
-  sides.resize(positions.size());
-  for (std::size_t v = 0; v < positions.size(); ++v) {
-    const double px = positions[v].x, py = positions[v].y, pz = positions[v].z;
-    const double x = m.m00 * px + m.m01 * py + m.m02 * pz + m.m03;
-    const double y = m.m10 * px + m.m11 * py + m.m12 * pz + m.m13;
-    const double w = m.m30 * px + m.m31 * py + m.m32 * pz + m.m33;
+  const double m00 = m.m00, m01 = m.m01, m02 = m.m02, m03 = m.m03, m10 = m.m10, m11 = m.m11, m12 = m.m12,
+               m13 = m.m13, m30 = m.m30, m31 = m.m31, m32 = m.m32, m33 = m.m33;
+  const double left = window.left, right = window.right, bottom = window.bottom, top = window.top;
+  entry.sides.resize(positions.size());
+  std::uint8_t* sides = entry.sides.data();
+  const Vector3* corners = positions.data();
+  const std::size_t count = positions.size();
+  for (std::size_t v = 0; v < count; ++v) {
+    const double px = corners[v].x, py = corners[v].y, pz = corners[v].z;
+    const double x = m00 * px + m01 * py + m02 * pz + m03;
+    const double y = m10 * px + m11 * py + m12 * pz + m13;
+    const double w = m30 * px + m31 * py + m32 * pz + m33;
     const bool placed = w > kNearEye * (std::abs(x) + std::abs(y) + 1);
-    sides[v] = static_cast<std::uint8_t>(placed * ((x < window.left * w) | (x > window.right * w) << 1 |
-                                                   (y < window.bottom * w) << 2 | (y > window.top * w) << 3));
+    sides[v] = static_cast<std::uint8_t>(placed * ((x < left * w) | (x > right * w) << 1 | (y < bottom * w) << 2 |
+                                                   (y > top * w) << 3));
   }
   std::vector<int>& drawing = entry.drawing;
   const std::vector<int>& all = entry.indexes;
@@ -133,8 +139,7 @@ void FaceIdMeshCache::DrawOnlyIn(Entry& entry, const std::vector<Vector3>& posit
     drawing[kept] = a;
     drawing[kept + 1] = b;
     drawing[kept + 2] = c;
-    const bool beyondOneEdge = sides[static_cast<std::size_t>(a)] & sides[static_cast<std::size_t>(b)] &
-                               sides[static_cast<std::size_t>(c)];
+    const bool beyondOneEdge = sides[a] & sides[b] & sides[c];
     kept += beyondOneEdge ? 0 : 3;
   }
   drawing.resize(kept);

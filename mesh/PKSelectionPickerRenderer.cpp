@@ -336,6 +336,9 @@ PKSelectionPickerRenderer::PickingObjects PKSelectionPickerRenderer::GenerateFac
   const FaceIdMeshCache::ClipWindow window{2 * (read.x0 - kMargin) / w - 1, 2 * (read.x1 + kMargin) / w - 1,
                                            2 * (read.y0 - kMargin) / h - 1, 2 * (read.y1 + kMargin) / h - 1};
   const VornEngine::Matrix4x4 worldToClip = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+  std::size_t faceCount = map.size();
+  for (Plykit::PolyMeshComponent* mesh : meshes) faceCount += mesh->Mesh().Faces().size();
+  map.reserve(faceCount);
   for (Plykit::PolyMeshComponent* mesh : meshes) {
     const FaceIdMeshCache::Shown shown =
         m_faceMeshes.For(*mesh, static_cast<std::uint32_t>(map.size()),
