@@ -34,7 +34,7 @@ class FaceIdMeshCache {
   FaceIdMeshCache& operator=(const FaceIdMeshCache&) = delete;
 
   // The id mesh of the mesh's faces as they are now, numbered from firstId, holding the triangles that can show in
-  // the window when drawn through objectToClip.
+  // the window when drawn through objectToClip. The face list is the cache's, good until its next call.
   Shown For(Plykit::PolyMeshComponent& mesh, std::uint32_t firstId, const VornEngine::Matrix4x4& objectToClip,
             const ClipWindow& window);
   // Destroys the id meshes of every mesh not listed.
