@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
+#include "app/main_scene/tests/LayoutRects.h"
 #include "app/main_scene/tests/MainAppTest.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
@@ -35,6 +37,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "scene_view/RuntimeSceneComponent.h"
@@ -105,6 +108,12 @@ class MainSceneInputTest : public Testing::MainAppTest {
     Input().EndTouch(1);
     Tick(2, kFrame);
   }
+  static SceneObject* Named(SceneObject* root, const std::string& name) {
+    for (VornEngine::Transform* part : root->GetComponentsInChildren<VornEngine::Transform>(true)) {
+      if (part->SceneObject()->Name() == name) return part->SceneObject();
+    }
+    return nullptr;
+  }
   static SceneObject* OkOf(SceneObject* dialog) {
     for (UI::Button* button : dialog->GetComponentsInChildren<UI::Button>()) {
       if (button->SceneObject()->Name() == "OK") return button->SceneObject();
@@ -174,6 +183,67 @@ TEST_F(MainSceneInputTest, OptionPanelsLayTheirChoicesOutInRowsAndCloseOnAChoice
   Tap(modal->buttons.front()->Go.Get());
   EXPECT_FALSE(backdrop->ActiveInHierarchy());
   EXPECT_GT(Cubes().at(0)->PlykitMesh()->Mesh().FaceCount(), faces) << "plain Subdivide ran";
+}
+
+// A tap on a control of the top bar while a dialog is open (the shape details or core's number dialog) either
+// closes the dialog or leaves it whole: every part where it stood before.
+TEST_F(MainSceneInputTest, ATapOnTheTopBarWithADialogOpenLeavesTheDialogWhole) {
+  struct Dialog {
+    const char* name;
+    std::function<SceneObject*()> open;
+    std::function<void()> close;
+  };
+  const std::vector<Dialog> dialogs = {
+      {"Sphere",
+       [&] {
+         Tap(manager->CreateButton.Get());
+         Tap(manager->ShapeModal->GetComponentInChildren<UI::ScrollRect>(true)->Content()->Find("Sphere")->SceneObject());
+         return VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal.Get();
+       },
+       [] { UIModalShapeManager::HideModals(); }},
+      {"Number",
+       [] {
+         ConfirmDialog::ShowUnitDialog("Extrude", "Distance", 0, 10, 1, false, [](float) {});
+         return ConfirmDialog::Instance->ConfirmUnitDialogObject.Get();
+       },
+       [] { ConfirmDialog::Cancel(); }},
+  };
+  const std::vector<std::pair<const char*, SceneObject*>> controls = {
+      {"workspaces", manager->Mode->SceneObject()},
+      {"menu", manager->CreateButton->Transform()->Parent()->Find("MiniMenuButton")->SceneObject()},
+      {"create", manager->CreateButton.Get()},     {"edit", manager->ModifyButton.Get()},
+      {"undo", manager->UndoButton.Get()},         {"redo", manager->RedoButton.Get()},
+      {"settings", manager->SettingsButton.Get()}, {"rotate tool", Named(manager->MoveRotateScale.Get(), "RotateToggle")},
+      {"face mode", Named(manager->PlykitView.Get(), "Face")},
+  };
+  for (const Dialog& dialog : dialogs) {
+    for (const auto& [name, control] : controls) {
+      SCOPED_TRACE(std::string(dialog.name) + " dialog, " + name);
+      ASSERT_NE(control, nullptr);
+      SceneObject* shown = dialog.open();
+      Tick(2, kFrame);
+      ASSERT_TRUE(shown->ActiveInHierarchy());
+      std::vector<std::pair<VornEngine::Transform*, Rect>> before;
+      for (UI::RectTransform* part : shown->GetComponentsInChildren<UI::RectTransform>()) {
+        before.emplace_back(part, LayoutRects::FullRect(*part));
+      }
+      Tap(control);
+      Tick(2, kFrame);
+      if (shown->ActiveInHierarchy()) {
+        for (const auto& [part, was] : before) {
+          const Rect now = LayoutRects::FullRect(*part);
+          const bool kept = std::abs(now.XMin() - was.XMin()) <= 0.5f && std::abs(now.YMin() - was.YMin()) <= 0.5f &&
+                            std::abs(now.width - was.width) <= 0.5f && std::abs(now.height - was.height) <= 0.5f;
+          EXPECT_TRUE(kept) << LayoutRects::PathOf(part) << " moved from " << LayoutRects::Describe(was) << " to "
+                            << LayoutRects::Describe(now);
+        }
+      }
+      dialog.close();
+      if (manager->Mode->IsExpanded()) manager->Mode->Hide();
+      UIModalManager::HideModals();
+      Tick(2, kFrame);
+    }
+  }
 }
 
 // A tap on a dialog's OK that lies over another object neither picks that object nor one of its faces; the same tap
