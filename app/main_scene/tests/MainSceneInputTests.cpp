@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/UIModalManager.h"
@@ -37,9 +40,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Toggle.h"
 #include "scene_view/RuntimeSceneComponent.h"
 #include "testing/EngineTest.h"
 
@@ -185,9 +190,9 @@ TEST_F(MainSceneInputTest, OptionPanelsLayTheirChoicesOutInRowsAndCloseOnAChoice
   EXPECT_GT(Cubes().at(0)->PlykitMesh()->Mesh().FaceCount(), faces) << "plain Subdivide ran";
 }
 
-// A tap on a control of the top bar while a dialog is open (the shape details or core's number dialog) either
-// closes the dialog or leaves it whole: every part where it stood before.
-TEST_F(MainSceneInputTest, ATapOnTheTopBarWithADialogOpenLeavesTheDialogWhole) {
+// While a dialog is open (the shape details, core's number dialog) the controls behind it take no taps: a tap on the
+// top bar, the tool column or the mode bar opens, switches and moves nothing, and the dialog stays open and whole.
+TEST_F(MainSceneInputTest, TheControlsBehindAnOpenDialogTakeNoTaps) {
   struct Dialog {
     const char* name;
     std::function<SceneObject*()> open;
@@ -216,6 +221,9 @@ TEST_F(MainSceneInputTest, ATapOnTheTopBarWithADialogOpenLeavesTheDialogWhole) {
       {"settings", manager->SettingsButton.Get()}, {"rotate tool", Named(manager->MoveRotateScale.Get(), "RotateToggle")},
       {"face mode", Named(manager->PlykitView.Get(), "Face")},
   };
+  // A step for undo to take back.
+  AddCube({0, 0, 0});
+  UIModalManager::HideModals();
   for (const Dialog& dialog : dialogs) {
     for (const auto& [name, control] : controls) {
       SCOPED_TRACE(std::string(dialog.name) + " dialog, " + name);
@@ -223,21 +231,39 @@ TEST_F(MainSceneInputTest, ATapOnTheTopBarWithADialogOpenLeavesTheDialogWhole) {
       SceneObject* shown = dialog.open();
       Tick(2, kFrame);
       ASSERT_TRUE(shown->ActiveInHierarchy());
-      std::vector<std::pair<VornEngine::Transform*, Rect>> before;
-      for (UI::RectTransform* part : shown->GetComponentsInChildren<UI::RectTransform>()) {
-        before.emplace_back(part, LayoutRects::FullRect(*part));
-      }
+      // What shows, where it stands and what is switched on, of the whole screen.
+      SceneObject* screen = VornEngine::FindFirst<CanvasHelper>()->canvas->SceneObject();
+      const auto look = [&] {
+        std::vector<std::tuple<VornEngine::Transform*, bool, Rect>> parts;
+        for (UI::RectTransform* part : screen->GetComponentsInChildren<UI::RectTransform>(true)) {
+          parts.emplace_back(part, part->SceneObject()->ActiveInHierarchy(), LayoutRects::FullRect(*part));
+        }
+        std::vector<bool> switches;
+        for (UI::Toggle* toggle : screen->GetComponentsInChildren<UI::Toggle>(true)) switches.push_back(toggle->IsOn());
+        return std::pair(parts, switches);
+      };
+      const auto before = look();
       Tap(control);
       Tick(2, kFrame);
-      if (shown->ActiveInHierarchy()) {
-        for (const auto& [part, was] : before) {
-          const Rect now = LayoutRects::FullRect(*part);
-          const bool kept = std::abs(now.XMin() - was.XMin()) <= 0.5f && std::abs(now.YMin() - was.YMin()) <= 0.5f &&
-                            std::abs(now.width - was.width) <= 0.5f && std::abs(now.height - was.height) <= 0.5f;
-          EXPECT_TRUE(kept) << LayoutRects::PathOf(part) << " moved from " << LayoutRects::Describe(was) << " to "
-                            << LayoutRects::Describe(now);
-        }
+      EXPECT_TRUE(shown->ActiveInHierarchy()) << "the dialog stays open";
+      EXPECT_FALSE(manager->Mode->IsExpanded());
+      const auto after = look();
+      EXPECT_EQ(after.first.size(), before.first.size()) << "nothing made or destroyed";
+      for (std::size_t i = 0; i < std::min(before.first.size(), after.first.size()); ++i) {
+        const auto& [part, wasShown, was] = before.first[i];
+        const auto& [same, isShown, now] = after.first[i];
+        const bool kept = same == part && isShown == wasShown && std::abs(now.XMin() - was.XMin()) <= 0.5f &&
+                          std::abs(now.YMin() - was.YMin()) <= 0.5f && std::abs(now.width - was.width) <= 0.5f &&
+                          std::abs(now.height - was.height) <= 0.5f;
+        if (kept) continue;
+        // The first part changed says enough.
+        ADD_FAILURE() << LayoutRects::PathOf(part) << (wasShown ? " shown" : " hidden") << " at "
+                      << LayoutRects::Describe(was) << ", now" << (isShown ? " shown" : " hidden") << " at "
+                      << LayoutRects::Describe(now);
+        break;
       }
+      EXPECT_EQ(after.second, before.second) << "no switch turned";
+      EXPECT_EQ(Cubes().size(), 1u) << "nothing undone";
       dialog.close();
       if (manager->Mode->IsExpanded()) manager->Mode->Hide();
       UIModalManager::HideModals();
