@@ -201,8 +201,12 @@ TEST_F(MainSceneInputTest, TheControlsBehindAnOpenDialogTakeNoTaps) {
   const std::vector<Dialog> dialogs = {
       {"Sphere",
        [&] {
-         Tap(manager->CreateButton.Get());
-         Tap(manager->ShapeModal->GetComponentInChildren<UI::ScrollRect>(true)->Content()->Find("Sphere")->SceneObject());
+         // Through the shape list, however far down a phone's grid the Sphere lies.
+         UIModalManager::ShowShapeModal();
+         UI::ScrollRect* shapes = manager->ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
+         shapes->Content()->Find("Sphere")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+         // As the tap on the Sphere would, it closes the list.
+         UIModalManager::HideModals();
          return VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal.Get();
        },
        [] { UIModalShapeManager::HideModals(); }},
@@ -218,56 +222,69 @@ TEST_F(MainSceneInputTest, TheControlsBehindAnOpenDialogTakeNoTaps) {
       {"menu", manager->CreateButton->Transform()->Parent()->Find("MiniMenuButton")->SceneObject()},
       {"create", manager->CreateButton.Get()},     {"edit", manager->ModifyButton.Get()},
       {"undo", manager->UndoButton.Get()},         {"redo", manager->RedoButton.Get()},
-      {"settings", manager->SettingsButton.Get()}, {"rotate tool", Named(manager->MoveRotateScale.Get(), "RotateToggle")},
+      {"settings", manager->SettingsButton.Get()},
+      {"rotate tool", Named(manager->MoveRotateScale.Get(), "RotateToggle")},
       {"face mode", Named(manager->PlykitView.Get(), "Face")},
   };
   // A step for undo to take back.
   AddCube({0, 0, 0});
   UIModalManager::HideModals();
-  for (const Dialog& dialog : dialogs) {
-    for (const auto& [name, control] : controls) {
-      SCOPED_TRACE(std::string(dialog.name) + " dialog, " + name);
-      ASSERT_NE(control, nullptr);
-      SceneObject* shown = dialog.open();
-      Tick(2, kFrame);
-      ASSERT_TRUE(shown->ActiveInHierarchy());
-      // What shows, where it stands and what is switched on, of the whole screen.
-      SceneObject* screen = VornEngine::FindFirst<CanvasHelper>()->canvas->SceneObject();
-      const auto look = [&] {
-        std::vector<std::tuple<VornEngine::Transform*, bool, Rect>> parts;
-        for (UI::RectTransform* part : screen->GetComponentsInChildren<UI::RectTransform>(true)) {
-          parts.emplace_back(part, part->SceneObject()->ActiveInHierarchy(), LayoutRects::FullRect(*part));
+  struct Screen {
+    const char* name;
+    int width, height;
+    float dpi;
+  };
+  // The window, and a phone held upright, whose bar wraps and whose labels grow.
+  for (const Screen& screen : {Screen{"window", 1280, 720, 160}, Screen{"phone", 720, 1280, 400}}) {
+    SetScreen(screen.width, screen.height, screen.dpi);
+    Tick(3, kFrame);
+    for (const Dialog& dialog : dialogs) {
+      for (const auto& [name, control] : controls) {
+        SCOPED_TRACE(std::string(screen.name) + ", " + dialog.name + " dialog, " + name);
+        ASSERT_NE(control, nullptr);
+        SceneObject* shown = dialog.open();
+        Tick(2, kFrame);
+        ASSERT_TRUE(shown->ActiveInHierarchy());
+        // What shows, where it stands and what is switched on, of the whole screen.
+        SceneObject* whole = VornEngine::FindFirst<CanvasHelper>()->canvas->SceneObject();
+        const auto look = [&] {
+          std::vector<std::tuple<VornEngine::Transform*, bool, Rect>> parts;
+          for (UI::RectTransform* part : whole->GetComponentsInChildren<UI::RectTransform>(true)) {
+            parts.emplace_back(part, part->SceneObject()->ActiveInHierarchy(), LayoutRects::FullRect(*part));
+          }
+          std::vector<bool> switches;
+          for (UI::Toggle* toggle : whole->GetComponentsInChildren<UI::Toggle>(true)) {
+            switches.push_back(toggle->IsOn());
+          }
+          return std::pair(parts, switches);
+        };
+        const auto before = look();
+        Tap(control);
+        Tick(2, kFrame);
+        EXPECT_TRUE(shown->ActiveInHierarchy()) << "the dialog stays open";
+        EXPECT_FALSE(manager->Mode->IsExpanded());
+        const auto after = look();
+        EXPECT_EQ(after.first.size(), before.first.size()) << "nothing made or destroyed";
+        for (std::size_t i = 0; i < std::min(before.first.size(), after.first.size()); ++i) {
+          const auto& [part, wasShown, was] = before.first[i];
+          const auto& [same, isShown, now] = after.first[i];
+          const bool kept = same == part && isShown == wasShown && std::abs(now.XMin() - was.XMin()) <= 0.5f &&
+                            std::abs(now.YMin() - was.YMin()) <= 0.5f && std::abs(now.width - was.width) <= 0.5f &&
+                            std::abs(now.height - was.height) <= 0.5f;
+          if (kept) continue;
+          // The first part changed says enough.
+          ADD_FAILURE() << LayoutRects::PathOf(part) << (wasShown ? " shown" : " hidden") << " at "
+                        << LayoutRects::Describe(was) << ", now" << (isShown ? " shown" : " hidden") << " at "
+                        << LayoutRects::Describe(now);
+          break;
         }
-        std::vector<bool> switches;
-        for (UI::Toggle* toggle : screen->GetComponentsInChildren<UI::Toggle>(true)) switches.push_back(toggle->IsOn());
-        return std::pair(parts, switches);
-      };
-      const auto before = look();
-      Tap(control);
-      Tick(2, kFrame);
-      EXPECT_TRUE(shown->ActiveInHierarchy()) << "the dialog stays open";
-      EXPECT_FALSE(manager->Mode->IsExpanded());
-      const auto after = look();
-      EXPECT_EQ(after.first.size(), before.first.size()) << "nothing made or destroyed";
-      for (std::size_t i = 0; i < std::min(before.first.size(), after.first.size()); ++i) {
-        const auto& [part, wasShown, was] = before.first[i];
-        const auto& [same, isShown, now] = after.first[i];
-        const bool kept = same == part && isShown == wasShown && std::abs(now.XMin() - was.XMin()) <= 0.5f &&
-                          std::abs(now.YMin() - was.YMin()) <= 0.5f && std::abs(now.width - was.width) <= 0.5f &&
-                          std::abs(now.height - was.height) <= 0.5f;
-        if (kept) continue;
-        // The first part changed says enough.
-        ADD_FAILURE() << LayoutRects::PathOf(part) << (wasShown ? " shown" : " hidden") << " at "
-                      << LayoutRects::Describe(was) << ", now" << (isShown ? " shown" : " hidden") << " at "
-                      << LayoutRects::Describe(now);
-        break;
+        EXPECT_EQ(after.second, before.second) << "no switch turned";
+        EXPECT_EQ(Cubes().size(), 1u) << "nothing undone";
+        dialog.close();
+        if (manager->Mode->IsExpanded()) manager->Mode->Hide();
+        UIModalManager::HideModals();
+        Tick(2, kFrame);
       }
-      EXPECT_EQ(after.second, before.second) << "no switch turned";
-      EXPECT_EQ(Cubes().size(), 1u) << "nothing undone";
-      dialog.close();
-      if (manager->Mode->IsExpanded()) manager->Mode->Hide();
-      UIModalManager::HideModals();
-      Tick(2, kFrame);
     }
   }
 }
