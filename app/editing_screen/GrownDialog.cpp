@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/editing_screen/ScreenLayout.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace Tavrin {
 
@@ -18,6 +19,9 @@ void GrownDialog::LayOut(float labelSize, float width, float room) {
   // From the built look each time, so that growing again or going back needs nothing else kept; the dialog's own
   // width is the orientation's.
   m_built.GiveBack();
+  // What a layout group places (the shape details' rows and buttons) was kept before it ever ran, under other
+  // anchors: given back so, it stood in a narrow column at the dialog's corner until the group placed it again.
+  UI::LayoutRebuilder::MarkLayoutForRebuild(*dialog);
   dialog->SetSizeDelta({width, std::min(m_builtHeight, room)});
   if (!(labelSize > ScreenLayout::kLabelSize)) return;
   const int least = static_cast<int>(std::ceil(labelSize));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/editing_screen/GrownMenu.h"
+#include "app/editing_screen/ModalBackdrop.h"
 #include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/SceneViewEntry.h"
 #include "app/editing_screen/ScreenLayout.h"
@@ -452,6 +453,8 @@ void BuildDialogs(RectTransform& root, UIModalManager& m) {
   Packed<UI::HorizontalLayoutGroup>(*buttons->SceneObject(), UI::TextAnchor::MiddleCenter)->SetSpacing(20);
   BarButton(*buttons, "OK", T::kOk, Call(&m, &UIModalManager::DoModifiers), nullptr, L::kBottomButtonWidth);
   BarButton(*buttons, "Cancel", T::kCancel, Call(&m, &UIModalManager::HideModifiers), nullptr, L::kBottomButtonWidth);
+  ModalBackdrop::Attach(*m.RenameMenu);
+  ModalBackdrop::Attach(*m.ModifiersMenu);
 }
 
 void BuildWorkspaceToolbars(RectTransform& root, UIModalManager& m, OrientationLayout& orientation) {

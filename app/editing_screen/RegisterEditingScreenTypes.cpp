@@ -8,6 +8,7 @@
 #include "app/editing_screen/ExecutionPriorities.h"
 #include "app/editing_screen/MobileSceneControlsCustom.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
+#include "app/editing_screen/ModalBackdrop.h"
 #include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/ToolbarFitter.h"
 #include "app/editing_screen/PKMeshModifier.h"
@@ -229,6 +230,8 @@ void RegisterEditingScreenTypes() {
       .Field("canvas", &CanvasHelper::canvas)
       .Field("rectTransform", &CanvasHelper::rectTransform)
       .Field("safeAreaTransform", &CanvasHelper::safeAreaTransform);
+  module.Component<ModalBackdrop, VornEngine::ScriptBehaviour>("Tavrin", "ModalBackdrop")
+      .Field("backdrop", &ModalBackdrop::backdrop);
   module.Component<TextLinkHandler, VornEngine::ScriptBehaviour>("Tavrin", "TextLinkHandler")
       .Field("text", &TextLinkHandler::text);
   module.Component<junkscript, VornEngine::ScriptBehaviour>("Tavrin", "junkscript").Field("prefab", &junkscript::prefab);

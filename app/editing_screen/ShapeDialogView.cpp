@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/editing_screen/ModalBackdrop.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ShapeFields.h"
 #include "app/editing_screen/ViewButton.h"
@@ -195,6 +196,7 @@ UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, Scen
   Button(*buttons, "Cancel", VornEngine::Delegate<void()>::Bind(manager, &UIModalShapeManager::CancelCreateShape));
   Button(*buttons, "OK", VornEngine::Delegate<void()>::Bind(manager, &UIModalShapeManager::ConfirmCreateShape));
   panel->SetActive(false);
+  ModalBackdrop::Attach(*panel);
   return manager;
 }
 

@@ -14,6 +14,7 @@
 #include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/DynamicTargetFrames.h"
 #include "app/editing_screen/MobileSceneControlsCustomView.h"
+#include "app/editing_screen/ModalBackdrop.h"
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/ModalManagerView.h"
 #include "app/editing_screen/OrientationLayout.h"
@@ -184,6 +185,7 @@ Arbelt::QvCommon::Toast* BuildToast(UI::RectTransform& root) {
   SceneObject* task = CentredPanel(root, "LongRunningTask", {L::kDialogWidthLandscape, 400});
   UI::RectTransform& taskRect = *RectOf(*task->GetComponent<UI::Image>());
   toast->longRunningTaskModal = task;
+  ModalBackdrop::Attach(*task);
   toast->title = TitleIn(taskRect);
   toast->details = BodyIn(taskRect);
   toast->progress = UI::UIFactory::CreateSlider(&taskRect);
@@ -241,6 +243,7 @@ void BuildDialogs(UI::RectTransform& root) {
   SceneObject* confirm = CentredPanel(root, "ConfirmDialogObject", {L::kDialogWidthLandscape, 420});
   UI::RectTransform& confirmRect = *RectOf(*confirm->GetComponent<UI::Image>());
   dialog->ConfirmDialogObject = confirm;
+  ModalBackdrop::Attach(*confirm);
   dialog->ConfirmDialogTitle = TitleIn(confirmRect);
   dialog->ConfirmDialogText = BodyIn(confirmRect);
   UI::Button* cancel = ButtonIn(confirmRect, "Cancel", ScreenTexts::kCancel, &Arbelt::QvCommon::ConfirmDialog::Cancel);
@@ -250,6 +253,7 @@ void BuildDialogs(UI::RectTransform& root) {
   SceneObject* unit = CentredPanel(root, "ConfirmUnitDialogObject", {L::kDialogWidthLandscape, 520});
   UI::RectTransform& unitRect = *RectOf(*unit->GetComponent<UI::Image>());
   dialog->ConfirmUnitDialogObject = unit;
+  ModalBackdrop::Attach(*unit);
   dialog->ConfirmUnitDialogTitle = TitleIn(unitRect);
   dialog->ConfirmUnitDialogText = BodyIn(unitRect);
   dialog->ConfirmUnitDialogInput = UI::UIFactory::CreateInputField(&unitRect);

@@ -5,16 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
+#include "app/main_scene/tests/LayoutRects.h"
 #include "app/main_scene/tests/MainAppTest.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
@@ -35,8 +40,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Toggle.h"
 #include "scene_view/RuntimeSceneComponent.h"
 #include "testing/EngineTest.h"
 
@@ -104,6 +112,12 @@ class MainSceneInputTest : public Testing::MainAppTest {
     }
     Input().EndTouch(1);
     Tick(2, kFrame);
+  }
+  static SceneObject* Named(SceneObject* root, const std::string& name) {
+    for (VornEngine::Transform* part : root->GetComponentsInChildren<VornEngine::Transform>(true)) {
+      if (part->SceneObject()->Name() == name) return part->SceneObject();
+    }
+    return nullptr;
   }
   static SceneObject* OkOf(SceneObject* dialog) {
     for (UI::Button* button : dialog->GetComponentsInChildren<UI::Button>()) {
@@ -174,6 +188,105 @@ TEST_F(MainSceneInputTest, OptionPanelsLayTheirChoicesOutInRowsAndCloseOnAChoice
   Tap(modal->buttons.front()->Go.Get());
   EXPECT_FALSE(backdrop->ActiveInHierarchy());
   EXPECT_GT(Cubes().at(0)->PlykitMesh()->Mesh().FaceCount(), faces) << "plain Subdivide ran";
+}
+
+// While a dialog is open (the shape details, core's number dialog) the controls behind it take no taps: a tap on the
+// top bar, the tool column or the mode bar opens, switches and moves nothing, and the dialog stays open and whole.
+TEST_F(MainSceneInputTest, TheControlsBehindAnOpenDialogTakeNoTaps) {
+  struct Dialog {
+    const char* name;
+    std::function<SceneObject*()> open;
+    std::function<void()> close;
+  };
+  const std::vector<Dialog> dialogs = {
+      {"Sphere",
+       [&] {
+         // Through the shape list, however far down a phone's grid the Sphere lies.
+         UIModalManager::ShowShapeModal();
+         UI::ScrollRect* shapes = manager->ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
+         shapes->Content()->Find("Sphere")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+         // As the tap on the Sphere would, it closes the list.
+         UIModalManager::HideModals();
+         return VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal.Get();
+       },
+       [] { UIModalShapeManager::HideModals(); }},
+      {"Number",
+       [] {
+         ConfirmDialog::ShowUnitDialog("Extrude", "Distance", 0, 10, 1, false, [](float) {});
+         return ConfirmDialog::Instance->ConfirmUnitDialogObject.Get();
+       },
+       [] { ConfirmDialog::Cancel(); }},
+  };
+  const std::vector<std::pair<const char*, SceneObject*>> controls = {
+      {"workspaces", manager->Mode->SceneObject()},
+      {"menu", manager->CreateButton->Transform()->Parent()->Find("MiniMenuButton")->SceneObject()},
+      {"create", manager->CreateButton.Get()},     {"edit", manager->ModifyButton.Get()},
+      {"undo", manager->UndoButton.Get()},         {"redo", manager->RedoButton.Get()},
+      {"settings", manager->SettingsButton.Get()},
+      {"rotate tool", Named(manager->MoveRotateScale.Get(), "RotateToggle")},
+      {"face mode", Named(manager->PlykitView.Get(), "Face")},
+  };
+  // A step for undo to take back.
+  AddCube({0, 0, 0});
+  UIModalManager::HideModals();
+  struct Screen {
+    const char* name;
+    int width, height;
+    float dpi;
+  };
+  // The window, and a phone held upright, whose bar wraps and whose labels grow.
+  for (const Screen& screen : {Screen{"window", 1280, 720, 160}, Screen{"phone", 720, 1280, 400}}) {
+    SetScreen(screen.width, screen.height, screen.dpi);
+    Tick(3, kFrame);
+    for (const Dialog& dialog : dialogs) {
+      for (const auto& [name, control] : controls) {
+        SCOPED_TRACE(std::string(screen.name) + ", " + dialog.name + " dialog, " + name);
+        ASSERT_NE(control, nullptr);
+        SceneObject* shown = dialog.open();
+        Tick(2, kFrame);
+        ASSERT_TRUE(shown->ActiveInHierarchy());
+        // What shows, where it stands and what is switched on, of the whole screen.
+        SceneObject* whole = VornEngine::FindFirst<CanvasHelper>()->canvas->SceneObject();
+        const auto look = [&] {
+          std::vector<std::tuple<VornEngine::Transform*, bool, Rect>> parts;
+          for (UI::RectTransform* part : whole->GetComponentsInChildren<UI::RectTransform>(true)) {
+            parts.emplace_back(part, part->SceneObject()->ActiveInHierarchy(), LayoutRects::FullRect(*part));
+          }
+          std::vector<bool> switches;
+          for (UI::Toggle* toggle : whole->GetComponentsInChildren<UI::Toggle>(true)) {
+            switches.push_back(toggle->IsOn());
+          }
+          return std::pair(parts, switches);
+        };
+        const auto before = look();
+        Tap(control);
+        Tick(2, kFrame);
+        EXPECT_TRUE(shown->ActiveInHierarchy()) << "the dialog stays open";
+        EXPECT_FALSE(manager->Mode->IsExpanded());
+        const auto after = look();
+        EXPECT_EQ(after.first.size(), before.first.size()) << "nothing made or destroyed";
+        for (std::size_t i = 0; i < std::min(before.first.size(), after.first.size()); ++i) {
+          const auto& [part, wasShown, was] = before.first[i];
+          const auto& [same, isShown, now] = after.first[i];
+          const bool kept = same == part && isShown == wasShown && std::abs(now.XMin() - was.XMin()) <= 0.5f &&
+                            std::abs(now.YMin() - was.YMin()) <= 0.5f && std::abs(now.width - was.width) <= 0.5f &&
+                            std::abs(now.height - was.height) <= 0.5f;
+          if (kept) continue;
+          // The first part changed says enough.
+          ADD_FAILURE() << LayoutRects::PathOf(part) << (wasShown ? " shown" : " hidden") << " at "
+                        << LayoutRects::Describe(was) << ", now" << (isShown ? " shown" : " hidden") << " at "
+                        << LayoutRects::Describe(now);
+          break;
+        }
+        EXPECT_EQ(after.second, before.second) << "no switch turned";
+        EXPECT_EQ(Cubes().size(), 1u) << "nothing undone";
+        dialog.close();
+        if (manager->Mode->IsExpanded()) manager->Mode->Hide();
+        UIModalManager::HideModals();
+        Tick(2, kFrame);
+      }
+    }
+  }
 }
 
 // A tap on a dialog's OK that lies over another object neither picks that object nor one of its faces; the same tap
