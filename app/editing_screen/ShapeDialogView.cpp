@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
@@ -59,6 +60,8 @@ RectTransform* Rect(const VornEngine::Component& component) {
 
 // The details dialog's padding, and its rows inside it: a label and its control side by side.
 constexpr int kPadding = 30;
+constexpr float kButtonWidth = 190;
+constexpr float kButtonSpacing = 10;
 constexpr float kRowWidth = ScreenLayout::kDialogWidthLandscape - 2 * kPadding;
 
 RectTransform* Group(RectTransform& parent, const std::string& name) {
@@ -71,7 +74,7 @@ UI::Button* Button(RectTransform& parent, const std::string& name, VornEngine::D
   UI::Button* button = UIFactory::CreateButton(&parent, name);
   button->SceneObject()->SetName(name);
   button->OnClick().AddListener(onClick);
-  ScreenLayout::SizeControl(*button, 190, ScreenLayout::kButton);
+  ScreenLayout::SizeControl(*button, kButtonWidth, ScreenLayout::kButton);
   return button;
 }
 
@@ -183,21 +186,31 @@ UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, Scen
   }
 
   RectTransform* buttons = Group(*Rect(*panelImage), "Buttons");
-  auto* row = buttons->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
-  row->SetChildControlWidth(false);
-  row->SetChildControlHeight(false);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  row->SetChildAlignment(UI::TextAnchor::MiddleCenter);
-  row->SetSpacing(10);
+  // A grid of as many columns as buttons, unless FitButtons halves it; its height is its rows'.
+  auto* grid = buttons->SceneObject()->AddComponent<UI::GridLayoutGroup>();
+  grid->SetCellSize({kButtonWidth, ScreenLayout::kButton});
+  grid->SetSpacing({kButtonSpacing, kButtonSpacing});
+  grid->SetChildAlignment(UI::TextAnchor::MiddleCenter);
+  grid->SetConstraint(UI::GridLayoutGroup::Constraint::FixedColumnCount);
   Button(*buttons, "Copy Position", VornEngine::Delegate<void()>::Bind(manager, &UIModalShapeManager::CopyPosition));
   Button(*buttons, "Paste Position",
          VornEngine::Delegate<void()>::Bind(manager, &UIModalShapeManager::PastePosition));
   Button(*buttons, "Cancel", VornEngine::Delegate<void()>::Bind(manager, &UIModalShapeManager::CancelCreateShape));
   Button(*buttons, "OK", VornEngine::Delegate<void()>::Bind(manager, &UIModalShapeManager::ConfirmCreateShape));
+  grid->SetConstraintCount(buttons->ChildCount());
   panel->SetActive(false);
   ModalBackdrop::Attach(*panel);
   return manager;
+}
+
+void ShapeDialogView::FitButtons(SceneObject& dialog, float width) {
+  if (dialog.Name() != "CreateShapeDetailsModal") return;
+  VornEngine::Transform* buttons = dialog.Transform()->Find("Buttons");
+  auto* grid = buttons ? buttons->SceneObject()->GetComponent<UI::GridLayoutGroup>() : nullptr;
+  if (grid == nullptr) return;
+  const int count = buttons->ChildCount();
+  const float row = static_cast<float>(count) * (kButtonWidth + kButtonSpacing) - kButtonSpacing;
+  grid->SetConstraintCount(row <= width - 2 * kPadding ? count : (count + 1) / 2);
 }
 
 }  // namespace Tavrin

@@ -22,6 +22,9 @@ class ShapeDialogView {
                                std::function<void(UIModalShapeManager::PKShapeType)> onPick);
   // The details panel, closed, with its manager on host.
   static UIModalShapeManager* BuildDetailsPanel(VornEngine::UI::Canvas& canvas, VornEngine::SceneObject& host);
+  // The details panel's buttons in one row where they fit across a dialog this wide, else in two rows of two (an
+  // upright phone, where the four at a readable size are wider than the screen). Any other dialog is left alone.
+  static void FitButtons(VornEngine::SceneObject& dialog, float width);
 };
 
 }  // namespace Tavrin

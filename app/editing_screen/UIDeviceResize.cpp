@@ -11,6 +11,7 @@
 #include "app/editing_screen/OrientationLayout.h"
 #include "app/editing_screen/MobileSceneControlsCustomView.h"
 #include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/ShapeDialogView.h"
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIModalManager.h"
@@ -550,6 +551,7 @@ void UIDeviceResize::LayOutDialogs() {
     // Kept as built when first seen, before anything grew it.
     GrownDialog& grown = kept != m_dialogs.end() ? *kept : m_dialogs.emplace_back(rect);
     grown.LayOut(labels, width, SafeSize().y - 2 * ScreenLayout::kMargin);
+    ShapeDialogView::FitButtons(*dialog, width);
   }
   // The rename field keeps its built margins inside a dialog narrower than built (a small phone upright).
   const UIModalManager* manager = UIModalManager::Instance.Get();

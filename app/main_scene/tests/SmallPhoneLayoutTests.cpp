@@ -12,6 +12,7 @@
 #include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/UIModalManager.h"
+#include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
 #include "mesh/CustomUVEditor.h"
 #include "platform/engine/Find.h"
@@ -21,12 +22,14 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "scene_view/SceneGizmo.h"
 #include "app/main_scene/tests/LayoutRects.h"
@@ -177,7 +180,7 @@ TEST_F(SmallPhoneLayoutTest, EveryWorkspaceKeepsEveryControlAFingerWideAndApartB
   }
 }
 
-// The Modeling workspace's menus, toolbars and the rename dialog, opened one at a time.
+// The Modeling workspace's menus, toolbars, the rename dialog and a shape's details, opened one at a time.
 TEST_F(SmallPhoneLayoutTest, EveryMenuToolbarAndDialogKeepsItsControlsAFingerWideBothWays) {
   struct Opening {
     const char* name;
@@ -192,6 +195,14 @@ TEST_F(SmallPhoneLayoutTest, EveryMenuToolbarAndDialogKeepsItsControlsAFingerWid
       {"edit", [](UIModalManager& m) { UIModalManager::ShowEditModal(); return m.EditModal.Get(); }},
       {"workspaces", [](UIModalManager& m) { m.Mode->Show(); return m.Mode->Transform()->Find("Dropdown List")->SceneObject(); }},
       {"rename", [](UIModalManager& m) { m.ShowRename(true, m.SceneGrid.Get()); return m.RenameMenu.Get(); }},
+      // A shape's details, its four buttons under the rows.
+      {"cube details",
+       [](UIModalManager& m) {
+         UIModalManager::ShowShapeModal();
+         UI::ScrollRect* shapes = m.ShapeModal->GetComponentInChildren<UI::ScrollRect>(true);
+         shapes->Content()->Find("Cube")->SceneObject()->GetComponent<UI::Button>()->OnClick().Invoke();
+         return VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal.Get();
+       }},
   };
   for (const Phone& phone : kPhones) {
     for (const bool upright : {false, true}) {
@@ -205,6 +216,7 @@ TEST_F(SmallPhoneLayoutTest, EveryMenuToolbarAndDialogKeepsItsControlsAFingerWid
         UIModalManager::HideModals();
         manager->Mode->Hide();
         manager->RenameMenu->SetActive(false);
+        VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal->SetActive(false);
         Tick(2, 1.0f / 30);
       }
     }
