@@ -68,15 +68,17 @@ void AddDepthMasks(const Meshes& meshes, VornEngine::Material* mask,
   }
 }
 
-// Picking objects go with their meshes; a depth mask shows the object's own mesh, which stays.
+// Picking objects go with their meshes; a depth mask shows the object's own mesh, which stays, and the face id
+// meshes are kept for the next pick.
 void DestroyPickingObjects(const PKSelectionPickerRenderer::PickingObjects& objects,
-                           VornEngine::Material* maskMaterial) {
+                           VornEngine::Material* maskMaterial, bool keepMeshes = false) {
   for (const auto& object : objects) {
     if (!object) continue;
     auto* renderer = object->GetComponent<VornEngine::MeshRenderer>();
     auto* filter = object->GetComponent<VornEngine::MeshFilter>();
     const bool mask = renderer && renderer->SharedMaterial() == maskMaterial && maskMaterial;
-    if (!mask && filter && filter->SharedMesh()) VornEngine::Object::DestroyImmediate(filter->SharedMesh());
+    if (!mask && !keepMeshes && filter && filter->SharedMesh())
+      VornEngine::Object::DestroyImmediate(filter->SharedMesh());
     VornEngine::Object::DestroyImmediate(object.Get());
   }
   if (maskMaterial) VornEngine::Object::DestroyImmediate(maskMaterial);
@@ -110,18 +112,54 @@ void ForEachPixel(const VornEngine::Texture2D& texture, Visit visit) {
   for (const Color32& pixel : texture.GetPixels32()) visit(Decode(pixel));
 }
 
+// The entries of a map in rising id order, with the highest id a map can hold.
+template <class Visit>
+void ForEachEntry(const PKSelectionPickerRenderer::FaceMap& map, Visit visit) {
+  for (std::size_t id = 0; id < map.size(); ++id) visit(static_cast<std::uint32_t>(id), map[id]);
+}
+std::size_t IdCount(const PKSelectionPickerRenderer::FaceMap& map) { return map.size(); }
+template <class Map, class Visit>
+void ForEachEntry(const Map& map, Visit visit) {
+  for (const auto& [id, entry] : map) visit(id, entry);
+}
+template <class Map>
+std::size_t IdCount(const Map& map) {
+  return map.empty() ? 0 : map.rbegin()->first + 1;
+}
+
 // Every element whose id shows at least once in the rectangle, per mesh; the texture is destroyed after reading.
 template <class Picked, class Map>
 Picked CollectShownIds(VornEngine::Texture2D* texture, const Map& map) {
   Picked picked;
   if (!texture) return picked;
-  std::unordered_map<std::uint32_t, bool> seen;
+  std::vector<char> shown(IdCount(map), 0);
+  std::uint32_t last = UINT32_MAX;  // no decoded id; neighbouring pixels mostly show one id
   ForEachPixel(*texture, [&](std::uint32_t id) {
-    if (!seen.try_emplace(id, true).second) return;
-    auto found = map.find(id);
-    if (found != map.end()) picked[found->second.first].insert(found->second.second);
+    if (id == last) return;
+    last = id;
+    if (id < shown.size()) shown[id] = 1;
   });
   VornEngine::Object::DestroyImmediate(texture);
+  // Rising ids come mesh by mesh; each mesh's elements are sorted first, so that every one goes in at the end.
+  using Element = typename Picked::mapped_type::value_type;
+  std::vector<Element> elements;
+  Plykit::PolyMeshComponent* of = nullptr;
+  const auto flush = [&] {
+    if (elements.empty()) return;
+    std::sort(elements.begin(), elements.end());
+    auto& into = picked[of];
+    for (const Element& element : elements) into.insert(into.end(), element);
+    elements.clear();
+  };
+  ForEachEntry(map, [&](std::uint32_t id, const auto& entry) {
+    if (!shown[id]) return;
+    if (entry.first != of) {
+      flush();
+      of = entry.first;
+    }
+    elements.push_back(entry.second);
+  });
+  flush();
   return picked;
 }
 
@@ -214,6 +252,11 @@ VornEngine::Texture2D* PKSelectionPickerRenderer::RenderWithReplacementShader(co
   picking->SetAllowHDR(false);
   picking->SetAllowMSAA(false);
   picking->SetForceIntoRenderTexture(true);
+  // Inside a pick only the pixels under its rectangle are drawn and copied out.
+  const PixelWindow read = m_readWindow.value_or(PixelWindow{0, 0, width, height});
+  const int readWidth = read.x1 - read.x0, readHeight = read.y1 - read.y0;
+  picking->SetScissorRect(VornEngine::Rect{static_cast<float>(read.x0), static_cast<float>(read.y0),
+                                           static_cast<float>(readWidth), static_cast<float>(readHeight)});
   // Linear: nothing may convert the id colours.
   VornEngine::RenderTexture* target = VornEngine::RenderTexture::GetTemporary(
       width, height, 16, s_RenderTextureFormat, VornEngine::RenderTextureReadWrite::Linear, 1);
@@ -222,9 +265,6 @@ VornEngine::Texture2D* PKSelectionPickerRenderer::RenderWithReplacementShader(co
   VornEngine::RenderTexture::SetActive(target);
   PrepareCamera(*picking);
   Render(*picking, shader, tag);
-  // Inside a pick only the pixels under its rectangle are copied out.
-  const PixelWindow read = m_readWindow.value_or(PixelWindow{0, 0, width, height});
-  const int readWidth = read.x1 - read.x0, readHeight = read.y1 - read.y0;
   VornEngine::Texture2D* texture =
       VornEngine::Texture2D::Create(readWidth, readHeight, VornEngine::TextureFormat::ARGB32, false, true);
   texture->ReadPixels({static_cast<float>(read.x0), static_cast<float>(read.y0), static_cast<float>(readWidth),
@@ -279,33 +319,32 @@ VornEngine::Texture2D* PKSelectionPickerRenderer::RenderEdgesWithRepacementShade
 
 // ---- Faces ----
 
-PKSelectionPickerRenderer::PickingObjects PKSelectionPickerRenderer::GenerateFacePickingObjects(const Meshes& meshes,
-                                                                                                FaceMap& map) {
+PKSelectionPickerRenderer::PickingObjects PKSelectionPickerRenderer::GenerateFacePickingObjects(
+    const VornEngine::Camera& camera, const Meshes& meshes, FaceMap& map, int width, int height) {
   PickingObjects objects;
   VornEngine::Material* material = PKBuiltinMaterials::facePickerMaterial();
   material->SetColor("_Tint", k_Whitef);
-  std::uint32_t id = 0;
+  m_faceMeshes.KeepOnly(meshes);
+  if (width < 0 || height < 0) {
+    width = camera.PixelWidth();
+    height = camera.PixelHeight();
+  }
+  // The picking camera draws with this camera's matrices over the whole render; two pixels of margin.
+  const PixelWindow read = m_readWindow.value_or(PixelWindow{0, 0, width, height});
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  constexpr float kMargin = 2;
+  const FaceIdMeshCache::ClipWindow window{2 * (read.x0 - kMargin) / w - 1, 2 * (read.x1 + kMargin) / w - 1,
+                                           2 * (read.y0 - kMargin) / h - 1, 2 * (read.y1 + kMargin) / h - 1};
+  const VornEngine::Matrix4x4 worldToClip = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+  std::size_t faceCount = map.size();
+  for (Plykit::PolyMeshComponent* mesh : meshes) faceCount += mesh->Mesh().Faces().size();
+  map.reserve(faceCount);
   for (Plykit::PolyMeshComponent* mesh : meshes) {
-    const Plykit::PolyMesh& poly = mesh->Mesh();
-    std::vector<Color32> colors(static_cast<size_t>(poly.VertexCount()), Color32(0, 0, 0, 255));
-    std::vector<int> triangles;
-    std::size_t indexCount = 0;
-    for (const auto& face : poly.Faces()) indexCount += face->Indexes().size();
-    triangles.reserve(indexCount);
-    for (const auto& face : poly.Faces()) {
-      const Color32 color = Encode(id);
-      // Ids rise face by face, so each entry goes in at the end of the map.
-      map.insert_or_assign(map.end(), Decode(color), std::make_pair(mesh, face.get()));
-      for (int vertex : face->DistinctIndexes()) colors[vertex] = color;
-      triangles.insert(triangles.end(), face->Indexes().begin(), face->Indexes().end());
-      ++id;
-    }
-    VornEngine::Mesh* shown = NewMesh("Face Depth Test");
-    if (poly.VertexCount() >= 65536) shown->SetIndexFormat(VornEngine::IndexFormat::UInt32);
-    shown->SetVertices(poly.Positions());
-    shown->SetColors32(colors);
-    shown->SetTriangles(triangles);
-    objects.emplace_back(PickingObject(*mesh, " (Face Depth Test)", shown, material));
+    const FaceIdMeshCache::Shown shown =
+        m_faceMeshes.For(*mesh, static_cast<std::uint32_t>(map.size()),
+                         worldToClip * mesh->Transform()->LocalToWorldMatrix(), window);
+    for (const auto& face : shown.faces) map.emplace_back(mesh, face.get());
+    objects.emplace_back(PickingObject(*mesh, " (Face Depth Test)", shown.mesh, material));
   }
   return objects;
 }
@@ -313,10 +352,10 @@ PKSelectionPickerRenderer::PickingObjects PKSelectionPickerRenderer::GenerateFac
 VornEngine::Texture2D* PKSelectionPickerRenderer::RenderSelectionPickerTexture(const VornEngine::Camera& camera,
                                                                                const Meshes& meshes, FaceMap& map,
                                                                                int width, int height) {
-  const PickingObjects objects = GenerateFacePickingObjects(meshes, map);
+  const PickingObjects objects = GenerateFacePickingObjects(camera, meshes, map, width, height);
   VornEngine::Texture2D* texture =
       RenderFacesWithRepacementShader(camera, PKBuiltinMaterials::selectionPickerShader(), kTag, width, height);
-  DestroyPickingObjects(objects, nullptr);
+  DestroyPickingObjects(objects, nullptr, true);
   return texture;
 }
 

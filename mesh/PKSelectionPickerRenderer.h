@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "mesh/FaceIdMeshCache.h"
 #include "mesh/IPKSelectionPickerRenderer.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
@@ -21,7 +22,8 @@ namespace Arbelt::PlykitIntegration {
 
 class PKSelectionPickerRenderer : public IPKSelectionPickerRenderer {
  public:
-  using FaceMap = std::map<std::uint32_t, std::pair<Plykit::PolyMeshComponent*, Plykit::Face*>>;
+  // Indexed by id: face ids run from 0 without gaps over the meshes of a pick.
+  using FaceMap = std::vector<std::pair<Plykit::PolyMeshComponent*, Plykit::Face*>>;
   using VertexMap = std::map<std::uint32_t, std::pair<Plykit::PolyMeshComponent*, int>>;
   using EdgeMap = std::map<std::uint32_t, std::pair<Plykit::PolyMeshComponent*, Plykit::Edge>>;
   using PickingObjects = std::vector<VornEngine::Ref<VornEngine::SceneObject>>;
@@ -32,8 +34,10 @@ class PKSelectionPickerRenderer : public IPKSelectionPickerRenderer {
   virtual VornEngine::Texture2D* RenderSelectionPickerTexture(const VornEngine::Camera& camera,
                                                               const std::vector<Plykit::PolyMeshComponent*>& meshes,
                                                               FaceMap& map, int width, int height);
-  virtual PickingObjects GenerateFacePickingObjects(const std::vector<Plykit::PolyMeshComponent*>& meshes,
-                                                    FaceMap& map);
+  // The id meshes of the faces that can show in a render of that size through the camera.
+  virtual PickingObjects GenerateFacePickingObjects(const VornEngine::Camera& camera,
+                                                    const std::vector<Plykit::PolyMeshComponent*>& meshes,
+                                                    FaceMap& map, int width, int height);
   virtual VornEngine::Texture2D* RenderFacesWithRepacementShader(const VornEngine::Camera& camera,
                                                                  VornEngine::Shader* shader, std::string_view tag,
                                                                  int width, int height);
@@ -91,6 +95,7 @@ class PKSelectionPickerRenderer : public IPKSelectionPickerRenderer {
 
   std::optional<PixelWindow> m_readWindow;
   VornEngine::Ref<VornEngine::Camera> m_camera;
+  FaceIdMeshCache m_faceMeshes;
 
   static const VornEngine::Color k_Blackf;
   static const VornEngine::Color k_Whitef;

@@ -112,12 +112,16 @@ void BM_TapPickVertex(benchmark::State& state) {
 }
 BENCHMARK(BM_TapPickVertex)->Unit(benchmark::kMillisecond);
 
-// The faces picked in the middle quarter of the view, the count kept as a counter.
-void BoxPickFaces(benchmark::State& state, GridScene& scene, bool depthTest) {
+// The faces picked in the middle quarter of the view, the count kept as a counter. Growing, the rectangle is a
+// pixel wider each pick over 16 picks, as in a box drag, so no pick draws the same triangles as the last.
+void BoxPickFaces(benchmark::State& state, GridScene& scene, bool depthTest, bool growing = false) {
   const std::vector<VornEngine::Ref<VornEngine::SceneObject>> objects{scene.mesh->SceneObject()};
   std::size_t picked = 0;
+  int pick = 0;
   for (auto _ : state) {
-    const auto faces = PKUtility::PickFaces(*scene.camera, scene.Quarter(), scene.View(), objects, depthTest);
+    VornEngine::Rect rect = scene.Quarter();
+    if (growing) rect.width += static_cast<float>(pick++ % 16);
+    const auto faces = PKUtility::PickFaces(*scene.camera, rect, scene.View(), objects, depthTest);
     picked = faces.empty() ? 0 : faces.begin()->second.size();
   }
   state.counters["faces"] = static_cast<double>(picked);
@@ -136,6 +140,13 @@ void BM_BoxPickFacesWithDepthTestOnGl(benchmark::State& state) {
   BoxPickFaces(state, scene, true);
 }
 BENCHMARK(BM_BoxPickFacesWithDepthTestOnGl)->Unit(benchmark::kMillisecond);
+
+void BM_BoxPickFacesWithDepthTestOnGlGrowing(benchmark::State& state) {
+  GridScene scene;
+  VornEngine::GraphicsDevices::Install(scene.engine.Engine(), VornEngine::GlDevice::Offscreen());
+  BoxPickFaces(state, scene, true, true);
+}
+BENCHMARK(BM_BoxPickFacesWithDepthTestOnGlGrowing)->Unit(benchmark::kMillisecond);
 
 // A drag frame's rebuild: 1,000 vertices moved, the commit, the wire's positions.
 void BM_DragFrameRebuild(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/plykit/ShapeGenerator.h"
+#include "platform/plykit/VertexOperations.h"
 
 namespace Arbelt::PlykitIntegration {
 namespace {
@@ -201,6 +203,66 @@ TEST_F(ColorIdPickingTest, TheFaceUnderARectangleAtEachCornerAndEdgeOfTheTargetI
       const PickedFaces picked = PKUtility::PickFaces(*camera, around, View(), objects, true);
       ASSERT_EQ(picked.size(), 1u);
       EXPECT_EQ(picked.at(shown->PlykitMesh()), (std::set<Plykit::Face*>{under}));
+    }
+  }
+}
+
+// A pick draws only what its rectangle can show, into a pooled target, from id meshes kept between picks: each
+// rectangle must give exactly the faces a whole render by a renderer of its own shows in those pixels, as the mesh
+// is first made and after each edit. Before each pick a shifted whole-view pick leaves other ids in every pixel of
+// the pooled target, so a pick clearing or drawing short of its rectangle reads them, and a triangle left out that
+// reaches the rectangle loses its face. The small faces of a turned grid make most rectangle edges cut triangles.
+TEST_F(ColorIdPickingTest, ARectanglePicksExactlyTheFacesAWholeRenderShowsInItsPixels) {
+  PKMesh* shown = MakeEditable(
+      Plykit::ShapeGenerator::Plane(Plykit::PivotLocation::Center, 3, 3, 11, 11, Plykit::Axis::Backward), "Grid");
+  shown->Transform()->SetRotation(VornEngine::Quaternion::Euler(25, 35, 10));
+  Plykit::PolyMeshComponent* package = shown->PlykitMesh();
+  const Objects objects{shown->SceneObject()};
+  const int width = camera->PixelWidth(), height = camera->PixelHeight();
+  const auto expected = [&](const Rect& rect) {
+    PKSelectionPickerRenderer whole;
+    PKSelectionPickerRenderer::FaceMap map;
+    VornEngine::Texture2D* texture = whole.RenderSelectionPickerTexture(*camera, {package}, map, width, height);
+    const std::vector<VornEngine::Color32> pixels = texture->GetPixels32();
+    VornEngine::Object::DestroyImmediate(texture);
+    std::set<Plykit::Face*> faces;
+    const int x0 = static_cast<int>(rect.x), y0 = height - static_cast<int>(rect.y + rect.height);
+    for (int row = y0; row < y0 + static_cast<int>(rect.height); ++row)
+      for (int column = x0; column < x0 + static_cast<int>(rect.width); ++column) {
+        const std::uint32_t id = PKSelectionPicker::DecodeRGBA(pixels[static_cast<std::size_t>(row * width + column)]);
+        if (id < map.size()) faces.insert(map[id].second);
+      }
+    return faces;
+  };
+  const auto decoy = [&] {
+    const Vector3 at = shown->Transform()->Position();
+    shown->Transform()->SetPosition(at + Vector3{0.11f, 0.07f, 0});
+    ASSERT_EQ(PKUtility::PickFaces(*camera, View(), View(), objects, true).size(), 1u);
+    shown->Transform()->SetPosition(at);
+  };
+  struct Edit {
+    const char* name;
+    std::function<void(Plykit::PolyMesh&)> apply;
+  };
+  const Edit edits[] = {
+      {"as made", [](Plykit::PolyMesh&) {}},
+      {"a corner face moved over the middle, in front",
+       [](Plykit::PolyMesh& m) { Plykit::TranslateVertices(m, m.Faces()[0]->DistinctIndexes(), {1.4f, 1.4f, -0.2f}); }},
+      {"a face turned away", [](Plykit::PolyMesh& m) { m.Faces()[60]->Reverse(); }},
+      {"faces removed", [](Plykit::PolyMesh& m) { m.RemoveFaces({m.Faces()[70].get(), m.Faces()[71].get()}); }},
+  };
+  const Rect rects[] = {View(),          {150, 110, 3, 3}, {131, 97, 14, 9}, {171, 103, 1, 30},
+                        {120, 124, 40, 1}, {140, 90, 2, 2},  {0, 0, 1, 1},     {width - 5.0f, height - 7.0f, 5, 7}};
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    edit.apply(package->Mesh());
+    for (const Rect& rect : rects) {
+      SCOPED_TRACE(testing::Message() << "(" << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height
+                                      << ")");
+      decoy();
+      const PickedFaces picked = PKUtility::PickFaces(*camera, rect, View(), objects, true);
+      const std::set<Plykit::Face*> faces = picked.empty() ? std::set<Plykit::Face*>{} : picked.at(package);
+      EXPECT_EQ(faces, expected(rect));
     }
   }
 }

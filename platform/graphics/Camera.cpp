@@ -56,6 +56,7 @@ void Camera::CopySettingsFrom(const Camera& other) {
   m_nearClipPlane = other.m_nearClipPlane;
   m_farClipPlane = other.m_farClipPlane;
   m_rect = other.m_rect;
+  m_scissorRect = other.m_scissorRect;
   m_aspect = other.m_aspect;
   m_targetTexture = other.m_targetTexture;
   m_allowHDR = other.m_allowHDR;

@@ -117,6 +117,10 @@ class Camera : public Behaviour {
   // The size of what the camera draws into: its target, else the screen.
   int TargetWidth() const;
   int TargetHeight() const;
+  // In target pixels: the camera's clears and draws leave every pixel outside it as it was (none by default). A
+  // render read back in part draws only the part read.
+  const std::optional<VornEngine::Rect>& ScissorRect() const { return m_scissorRect; }
+  void SetScissorRect(std::optional<VornEngine::Rect> pixels) { m_scissorRect = pixels; }
 
   // ---- Stored settings ----
   bool AllowHDR() const { return m_allowHDR; }
@@ -230,6 +234,7 @@ class Camera : public Behaviour {
   float m_nearClipPlane = 0.3f;
   float m_farClipPlane = 1000;
   VornEngine::Rect m_rect{0, 0, 1, 1};
+  std::optional<VornEngine::Rect> m_scissorRect;
   std::optional<float> m_aspect;
   Ref<RenderTexture> m_targetTexture;
   bool m_allowHDR = true;

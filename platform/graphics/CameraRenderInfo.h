@@ -3,6 +3,8 @@
 // still binds the target, sets the viewport and clears through the device's own calls; this is the header a
 // recording keeps and a back end may use to prepare the render.
 
+#include <optional>
+
 #include "platform/engine/Color.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Rect.h"
@@ -20,6 +22,7 @@ struct CameraRenderInfo {
   Ref<RenderTexture> target;                   // the camera's target, or the screen target
   bool toScreen = false;                       // the target is RenderTexture::ScreenTarget()
   Rect viewport;                               // PixelRect, in target pixels
+  std::optional<Rect> scissor;                 // ScissorRect: clears and draws keep inside it
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   bool clearColour = false;
   bool clearDepth = false;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/engine/Color32.h"
 #include "platform/engine/SystemInfo.h"
@@ -171,6 +172,7 @@ void GlDevice::BeginCamera(const CameraRenderInfo& info) {
   m_context->MakeCurrent();
   m_view = info.view;
   m_projection = info.projection;
+  m_scissor = info.scissor;
   m_picture = info.picture;
   m_ambient = info.ambient;
   m_lights.clear();
@@ -182,6 +184,7 @@ void GlDevice::BeginCamera(const CameraRenderInfo& info) {
 void GlDevice::EndCamera() {
   m_view = Matrix4x4::identity;
   m_projection = Matrix4x4::identity;
+  m_scissor.reset();
   m_picture = nullptr;
   m_ambient = nullptr;
   m_lights.clear();
@@ -268,9 +271,7 @@ bool GlDevice::Rebind() {
 
 void GlDevice::Clear(bool clearDepth, bool clearColour, const Color& colour) {
   if ((!clearDepth && !clearColour) || !Rebind()) return;
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(RoundPixel(m_viewport.x), RoundPixel(m_viewport.y), RoundPixel(m_viewport.width),
-            RoundPixel(m_viewport.height));
+  Scissor(m_viewport);
   // Through the engine's 8-bit rule first, so the clear lands on exactly the bytes a CPU clear would.
   Color exact = static_cast<Color>(static_cast<Color32>(colour));
   glClearColor(exact.r, exact.g, exact.b, exact.a);
@@ -304,6 +305,8 @@ void GlDevice::Blit(Texture& source, RenderTexture& destination, const DrawComma
   Ref<RenderTexture> colour = m_colour;
   Ref<RenderTexture> depth = m_depth;
   Rect viewport = m_viewport;
+  // The camera's scissor rectangle is in its own target's pixels: a blit fills the whole destination.
+  const std::optional<Rect> scissor = std::exchange(m_scissor, std::nullopt);
   m_colour = &destination;
   m_depth = &destination;
   m_viewport = Rect{0, 0, static_cast<float>(destination.Width()), static_cast<float>(destination.Height())};
@@ -318,6 +321,7 @@ void GlDevice::Blit(Texture& source, RenderTexture& destination, const DrawComma
   m_colour = colour;
   m_depth = depth;
   m_viewport = viewport;
+  m_scissor = scissor;
   Rebind();
 }
 
@@ -372,7 +376,22 @@ void GlDevice::DrawPass(const DrawCommand& command, Shader& shader, const Shader
   bool instanced = !quad && !command.instanceMatrices.empty();
   SetBuiltins(*program, command.matrix, command.layer, instanced, quad, geometry.range.billboard,
               command.receiveShadows);
+  if (m_scissor) Scissor(*m_scissor);
   Submit(geometry, instanced ? command.instanceMatrices : std::vector<Matrix4x4>{});
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::Scissor(const Rect& pixels) const {
+  int x0 = RoundPixel(pixels.x), y0 = RoundPixel(pixels.y);
+  int x1 = x0 + RoundPixel(pixels.width), y1 = y0 + RoundPixel(pixels.height);
+  if (m_scissor) {
+    x0 = std::max(x0, RoundPixel(m_scissor->x));
+    y0 = std::max(y0, RoundPixel(m_scissor->y));
+    x1 = std::min(x1, RoundPixel(m_scissor->x) + RoundPixel(m_scissor->width));
+    y1 = std::min(y1, RoundPixel(m_scissor->y) + RoundPixel(m_scissor->height));
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 void GlDevice::Submit(const Geometry& geometry, const std::vector<Matrix4x4>& instances) {

@@ -84,6 +84,8 @@ class GlDevice final : public IGraphicsDevice {
   void DrawPasses(const DrawCommand& command, bool quad);
   void DrawPass(const DrawCommand& command, Shader& shader, const ShaderPass& pass, bool quad);
   void Submit(const Geometry& geometry, const std::vector<Matrix4x4>& instances);
+  // Scissors to the pixels, within the camera's scissor rectangle when it has one.
+  void Scissor(const Rect& pixels) const;
   void SetBuiltins(const GlProgramCache::Program& program, const Matrix4x4& matrix, int layer, bool instanced,
                    bool quad, int billboard, bool receiveShadows);
   void SetShadowReading(const GlProgramCache::Builtins& builtins, int lightIndex);
@@ -109,6 +111,7 @@ class GlDevice final : public IGraphicsDevice {
   Ref<RenderTexture> m_colour;
   Ref<RenderTexture> m_depth;
   Rect m_viewport;
+  std::optional<Rect> m_scissor;  // the camera's scissor rectangle, in target pixels
   Ref<RenderTexture> m_picture;  // post-processing's picture, whose lit draws also write their ambient term
   Ref<RenderTexture> m_ambient;  // into this target
   bool m_ambientBound = false;   // the bound framebuffer writes output 1 into m_ambient

@@ -416,6 +416,7 @@ CameraRenderInfo InfoFor(Camera& camera, RenderTexture& target) {
   info.target = &target;
   info.toScreen = camera.TargetTexture() == nullptr;
   info.viewport = camera.PixelRect();
+  info.scissor = camera.ScissorRect();
   info.clearFlags = camera.ClearFlags();
   info.clearColour = info.clearFlags == CameraClearFlags::Skybox || info.clearFlags == CameraClearFlags::SolidColor;
   info.clearDepth = info.clearFlags != CameraClearFlags::Nothing;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Quaternion.h"
@@ -81,6 +83,36 @@ TEST_F(GlRender, ASkyClearDrawsTheSkyMaterialOverTheWholeTarget) {
   for (auto [x, y] : {std::pair{0, 0}, std::pair{15, 15}, std::pair{8, 3}}) {
     EXPECT_EQ(PixelAt(*target, x, y), (Color32{10, 100, 200, 255}));
   }
+}
+
+// A camera's scissor rectangle keeps its clear and its draws inside it, to the pixel, and the next camera without one
+// draws over the whole target again.
+TEST_F(GlRender, AScissorRectangleKeepsTheClearAndTheDrawsInsideIt) {
+  RenderTexture* target = RenderTexture::Create(64, 64, 24);
+  Camera* camera = CameraLookingAtTheOrigin(target);
+  Material* red = MaterialOf("Hidden/QvCommon/UnlitColor");
+  red->SetColor("_Color", Color::red);
+  SceneObject* wall = CubeObject(red);  // covers the whole view
+  wall->Transform()->SetLocalScale({10, 10, 1});
+  auto* renderer = wall->GetComponent<MeshRenderer>();
+  const Color32 white{255, 255, 255, 255}, black{0, 0, 0, 255}, drawn{255, 0, 0, 255};
+
+  renderer->SetEnabled(false);
+  camera->SetBackgroundColor(Color::white);
+  camera->Render();
+  renderer->SetEnabled(true);
+  camera->SetBackgroundColor(Color::black);
+  camera->SetScissorRect(Rect{16, 16, 8, 40});
+  camera->Render();
+  for (auto [x, y] : {std::pair{16, 16}, std::pair{23, 55}, std::pair{20, 32}})
+    EXPECT_EQ(PixelAt(*target, x, y), drawn) << x << ", " << y;
+  for (auto [x, y] : {std::pair{15, 32}, std::pair{24, 32}, std::pair{20, 15}, std::pair{20, 56}, std::pair{0, 0}})
+    EXPECT_EQ(PixelAt(*target, x, y), white) << x << ", " << y;
+
+  renderer->SetEnabled(false);
+  camera->SetScissorRect(std::nullopt);
+  camera->Render();
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{63, 63}, std::pair{20, 32}}) EXPECT_EQ(PixelAt(*target, x, y), black);
 }
 
 TEST_F(GlRender, BlitsCopyExactlyAndDrawThroughAMaterial) {
