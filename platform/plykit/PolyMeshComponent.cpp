@@ -251,6 +251,9 @@ Material* PolyMeshComponent::DefaultMaterial() {
   if (!shader) throw VornEngine::InvalidOperationException("The shader \"Standard\" is missing");
   Material* material = Material::Create(shader);
   material->SetName("Plykit Default Face Material");
+  // A light grey, not white: the scene's light and its ambient add up past full white on the faces turned toward the
+  // light, which then show as one flat patch; grey keeps their shading readable.
+  material->SetColor(VornEngine::Color{0.75f, 0.75f, 0.75f, 1});
   cached = material;
   return material;
 }

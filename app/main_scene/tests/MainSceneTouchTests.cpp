@@ -102,9 +102,11 @@ class MainSceneTouchTest : public Testing::MainAppTest {
   }
 
   // ---- The screen ----
-  void AddCube() {
+  void AddCube() { AddShape("Cube"); }
+  // A shape of the Create list, made with its details as they open.
+  void AddShape(const std::string& shape) {
     Tap(manager->CreateButton.Get());
-    Tap(Named(manager->ShapeModal.Get(), "Cube"));
+    Tap(Named(manager->ShapeModal.Get(), shape));
     auto* shapes = VornEngine::FindFirst<UIModalShapeManager>();
     SceneObject* ok = nullptr;
     for (UI::Button* button : shapes->CreateShapeDetailsModal->GetComponentsInChildren<UI::Button>()) {
@@ -351,6 +353,38 @@ class MainSceneRenderTest : public MainSceneTouchTest {
     return image;
   }
 };
+
+// A new shape under the scene's own light reads as a shape: the light comes from behind the default view, so on a
+// white material every point facing it within about 40 degrees came out the same full white, a flat disc.
+TEST_F(MainSceneRenderTest, ANewSphereInTheScenesLightIsShadedWithoutAFlatWhiteDisc) {
+  EnterWorkspace(UIModalManager::Rendering, "Rendering");
+  constexpr int kWidth = 320, kHeight = 180;
+  OpenCameraAndImage();
+  Type("RenderResolutionWidth", std::to_string(kWidth));
+  Type("RenderResolutionHeight", std::to_string(kHeight));
+  VornEngine::Texture2D* empty = RenderThroughTheButton();
+  EnterWorkspace(UIModalManager::Modeling, "Modeling");
+  AddShape("Sphere");
+  EnterWorkspace(UIModalManager::Rendering, "Rendering");
+  VornEngine::Texture2D* sphere = RenderThroughTheButton();
+  ASSERT_EQ(sphere->Width(), kWidth);
+
+  std::vector<float> shades;
+  int white = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const VornEngine::Color c = sphere->GetPixel(x, y), sky = empty->GetPixel(x, y);
+      if (std::abs(c.r - sky.r) + std::abs(c.g - sky.g) + std::abs(c.b - sky.b) < 0.1f) continue;
+      shades.push_back(c.r + c.g + c.b);
+      white += std::min({c.r, c.g, c.b}) > 0.99f;
+    }
+  }
+  ASSERT_GT(shades.size(), 100u) << "the sphere shows in the render";
+  EXPECT_EQ(white, 0) << "of " << shades.size() << " pixels of the sphere";
+  std::sort(shades.begin(), shades.end());
+  EXPECT_GT(shades.back() - shades[shades.size() / 2], 0.15f) << "light falls off from the sphere's lit middle";
+  ExpectNoError();
+}
 
 TEST_F(MainSceneRenderTest, BloomAndVignetteSwitchedOnShowInTheRenderedFileAndComeBackWithTheDocument) {
   AddCube();
