@@ -27,9 +27,9 @@ float DistanceToSegment(Point p, Point a, Point b) {
 // Coverage of a pixel whose centre lies `distance` inside (positive) or outside an edge: a one-pixel ramp.
 float Ramp(float distance) { return std::clamp(distance / kPixel + 0.5f, 0.0f, 1.0f); }
 
-Point OnCircle(Point centre, float radius, float degrees) {
+Point OnEllipse(Point centre, Point radii, float degrees) {
   const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-  return {centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
+  return {centre.x + radii.x * std::cos(radians), centre.y + radii.y * std::sin(radians)};
 }
 
 }  // namespace
@@ -71,10 +71,14 @@ void IconPainter::Circle(Point centre, float radius, float width) {
 }
 
 void IconPainter::Arc(Point centre, float radius, float fromDegrees, float toDegrees, float width) {
+  EllipticArc(centre, {radius, radius}, fromDegrees, toDegrees, width);
+}
+
+void IconPainter::EllipticArc(Point centre, Point radii, float fromDegrees, float toDegrees, float width) {
   constexpr int kSteps = 24;
   std::vector<Point> points;
   for (int i = 0; i <= kSteps; ++i) {
-    points.push_back(OnCircle(centre, radius, fromDegrees + (toDegrees - fromDegrees) * i / kSteps));
+    points.push_back(OnEllipse(centre, radii, fromDegrees + (toDegrees - fromDegrees) * i / kSteps));
   }
   Polyline(points, false, width);
 }

@@ -29,6 +29,8 @@ class IconPainter {
   void Circle(Point centre, float radius, float width = kStroke);
   // An arc from one angle to the other, in degrees counter-clockwise from +x.
   void Arc(Point centre, float radius, float fromDegrees, float toDegrees, float width = kStroke);
+  // The same along an ellipse of the given half-widths in x and y: a circle seen at a slant.
+  void EllipticArc(Point centre, Point radii, float fromDegrees, float toDegrees, float width = kStroke);
   // A dashed line of dashes and gaps each `dash` long.
   void Dashed(Point a, Point b, float dash = 0.06f, float width = kStroke * 0.7f);
 

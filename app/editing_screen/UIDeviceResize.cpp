@@ -26,6 +26,7 @@
 #include "scene_view/SceneGizmo.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -672,6 +673,8 @@ void UIDeviceResize::SplitToolColumn() {
   const bool split = FingerSized() && shown.size() > 1 && column.SizeDelta().y > room;
   m_toolsSplit = split;
   packing->SetEnabled(!split);
+  // Split, the toggles stand on their own backings: the column's would show as a blank cell beside a lone last one.
+  if (auto* backing = object->GetComponent<VornEngine::UI::Image>()) backing->SetEnabled(!split);
   if (!split) return;
   // Its toggles show their icons alone, the least room two a row take.
   const float labels = ScreenLayout::TopBarLabelSize(resolution, scaler->ReferenceResolution(), VornEngine::Screen::Dpi());

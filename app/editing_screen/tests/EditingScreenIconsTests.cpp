@@ -1,5 +1,5 @@
 // The screen's own icons: every name the toolbars, option panels, export choices, shape picker and view buttons
-// use loads a distinct 96 x 96 line drawing.
+// use loads a distinct 96 x 96 line drawing, whole inside its picture.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,15 @@ TEST_F(EditingScreenIconsTest, EveryNamedIconIsADistinctLineDrawing) {
     std::vector<std::uint8_t> alpha;
     for (const VornEngine::Color32& c : pixels) alpha.push_back(c.a);
     EXPECT_TRUE(pictures.insert(alpha).second) << "no two names share a picture";
+    // A stroke reaching the picture's edge is cut off there when the icon is shown.
+    int onBorder = 0;
+    for (int i = 0; i < IconPainter::kSize; ++i) {
+      for (const int at : {i, (IconPainter::kSize - 1) * IconPainter::kSize + i, i * IconPainter::kSize,
+                           i * IconPainter::kSize + IconPainter::kSize - 1}) {
+        onBorder += alpha[static_cast<std::size_t>(at)] > 64;
+      }
+    }
+    EXPECT_EQ(onBorder, 0) << "the drawing stays inside its picture";
   }
 }
 

@@ -4,18 +4,26 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Vector2.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace Tavrin::LayoutRects {
 
 using VornEngine::Rect;
+
+// The most a panel leaves between its edges and its rows, as the menus do.
+constexpr float kPanelPadding = 10;
 
 // The rectangle a rect transform covers on the screen.
 inline Rect FullRect(const VornEngine::Transform& t) {
@@ -50,6 +58,30 @@ inline bool Overlap(const Rect& a, const Rect& b) {
 inline bool Inside(const Rect& a, const Rect& area) {
   return a.XMin() >= area.XMin() - 0.5f && a.YMin() >= area.YMin() - 0.5f && a.XMax() <= area.XMax() + 0.5f &&
          a.YMax() <= area.YMax() + 0.5f;
+}
+
+// A point of a shown panel's own backing farther than `reach` from each of its controls, if there is one: an empty
+// cell that looks like a missing control. Sampled a few points a control's width.
+inline std::optional<VornEngine::Vector2> BareBackingPoint(const VornEngine::SceneObject& panel, float reach) {
+  const auto* backing = panel.GetComponent<VornEngine::UI::Image>();
+  if (!panel.ActiveInHierarchy() || backing == nullptr || !backing->Enabled()) return std::nullopt;
+  std::vector<Rect> controls;
+  float step = 0;
+  for (const VornEngine::UI::Selectable* control : panel.GetComponentsInChildren<VornEngine::UI::Selectable>()) {
+    controls.push_back(FullRect(*control));
+    step = std::max(step, std::min(controls.back().width, controls.back().height) / 4);
+  }
+  const Rect whole = FullRect(*panel.Transform());
+  if (step <= 0) return whole.Center();
+  for (float y = whole.YMin() + step / 2; y < whole.YMax(); y += step) {
+    for (float x = whole.XMin() + step / 2; x < whole.XMax(); x += step) {
+      const bool near = std::any_of(controls.begin(), controls.end(), [&](const Rect& r) {
+        return std::max({r.XMin() - x, x - r.XMax(), r.YMin() - y, y - r.YMax()}) <= reach;
+      });
+      if (!near) return VornEngine::Vector2{x, y};
+    }
+  }
+  return std::nullopt;
 }
 
 inline std::string Describe(const Rect& r) {

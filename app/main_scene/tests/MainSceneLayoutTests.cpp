@@ -109,9 +109,6 @@ std::pair<float, float> LettersAcross(UI::Text& text) {
   return {own.XMin() + (left - rect.Rect().x) * toWorld, own.XMin() + (right - rect.Rect().x) * toWorld};
 }
 
-// The most a panel leaves between its edges and its rows, as the menus do.
-constexpr float kPanelPadding = 10;
-
 // The scene window's clear colour, what a label drawn over the scene with no panel of its own stands on.
 const VornEngine::Color kSceneBackground{0.19f, 0.2f, 0.23f, 1.0f};
 
@@ -249,6 +246,15 @@ class MainSceneLayoutTest : public Testing::EngineTest {
       EXPECT_TRUE(whole.YMax() - top <= slack && bottom - whole.YMin() <= slack)
           << PathOf(panel->Transform()) << " at " << Describe(whole) << " shows its controls only from " << bottom
           << " to " << top;
+    }
+
+    // A side column's own backing shows only around its controls: no dark cell where a control seems missing (the
+    // lone last toggle of a column split in two).
+    for (const SceneObject* column : {manager->SelectTools.Get(), manager->MoveRotateScale.Get()}) {
+      const std::optional<VornEngine::Vector2> bare =
+          BareBackingPoint(*column, (kPanelPadding + ScreenLayout::kStripSpacing + 0.5f) * scale);
+      EXPECT_FALSE(bare) << PathOf(column->Transform()) << " shows its backing with no control at " << bare->x
+                         << ", " << bare->y;
     }
 
     // The mode bar, between the top bar's groups or under the bar, lies clear of every button of the bar.

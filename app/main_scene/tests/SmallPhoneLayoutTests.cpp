@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,14 @@ class SmallPhoneLayoutTest : public Testing::EngineTest {
             << path << " at " << Describe(shown) << " overlaps " << PathOf(other->Transform()) << " at "
             << Describe(ShownRect(*other));
       }
+    }
+    // The side columns' backings show only around their controls: no dark cell where a control seems missing.
+    const float scale = root->GetComponent<UI::Canvas>()->ScaleFactor();
+    for (const VornEngine::SceneObject* column : {manager->SelectTools.Get(), manager->MoveRotateScale.Get()}) {
+      const std::optional<VornEngine::Vector2> bare =
+          BareBackingPoint(*column, (kPanelPadding + ScreenLayout::kStripSpacing + 0.5f) * scale);
+      EXPECT_FALSE(bare) << PathOf(column->Transform()) << " shows its backing with no control at " << bare->x
+                         << ", " << bare->y;
     }
     const Rect gizmo = GizmoRect();
     const float w = static_cast<float>(VornEngine::Screen::Width());
