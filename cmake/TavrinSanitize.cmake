@@ -32,5 +32,12 @@ elseif(TAVRIN_SANITIZE)
   # Mesa's software rasteriser keeps allocations to the end of the process; the suppressions name its libraries
   # only, so a leak of our own still fails. Set on every test (cmake/TavrinTargets.cmake), so ctest run by hand in
   # the sanitized tree checks the same way.
-  set(TAVRIN_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testing/leaks.supp:print_suppressions=0")
+  # intercept_tls_get_addr=0: g++ 12's leak checker reads the extent of a dlopened library's thread-local block
+  # (LLVM's under Mesa) from the 16 bytes before it whenever the block starts 16 bytes into a page, a layout the C
+  # library no longer uses; here those bytes are the allocator's chunk header, and the check scans a made-up range
+  # and crashes ("Tracer caught signal 11"). Where a block lands follows from every allocation before it, down to
+  # the length of the path the binary was started by, so any change can move a test onto it. Without the hook the
+  # blocks are still scanned, as allocations of the dynamic linker, which the checker counts as reachable.
+  set(TAVRIN_TEST_ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testing/leaks.supp:print_suppressions=0:intercept_tls_get_addr=0")
 endif()

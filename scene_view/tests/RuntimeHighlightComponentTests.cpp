@@ -338,11 +338,6 @@ class RuntimeHighlightColourIdPixelTest : public RuntimeHighlightColourIdTest {
  protected:
   bool UsesGlDevice() const override { return true; }
   void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-    // The leak checker run at the end of the sanitized tree's process stops on these pictures (its thread tracer
-    // crashes under ctest, never when the binary is run by hand); what they check is checked on the plain build.
-    GTEST_SKIP() << "checked on the plain build";
-#endif
     RuntimeHighlightColourIdTest::SetUp();
     ASSERT_NE(Gl(), nullptr) << "needs the offscreen OpenGL context (libegl-mesa0, libgl1-mesa-dri)";
     SetScreen(64, 48, 96);
