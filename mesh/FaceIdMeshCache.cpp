@@ -1,7 +1,6 @@
 #include "mesh/FaceIdMeshCache.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "platform/graphics/VertexUpdate.h"
@@ -18,6 +17,34 @@ namespace {
 constexpr std::size_t kWholeWriteShare = 4;
 // A corner whose clip w is this small beside its x and y is taken to lie at the eye.
 constexpr double kNearEye = 1e-6;
+
+// Two doubles side by side in GCC's vector type (the width of the build's target), and the masks their comparisons
+// give.
+using Double2 = double __attribute__((vector_size(16)));
+using Long2 = std::int64_t __attribute__((vector_size(16)));
+
+// The window edges each of two corners lies beyond, as bits (left 1, right 2, bottom 4, top 8). Copied out of the
+// matrix and window: stores of sides may alias anything, so members would be read again each time.
+struct SideTest {
+  SideTest(const VornEngine::Matrix4x4& m, const FaceIdMeshCache::ClipWindow& window)
+      : m00(m.m00), m01(m.m01), m02(m.m02), m03(m.m03), m10(m.m10), m11(m.m11), m12(m.m12), m13(m.m13),
+        m30(m.m30), m31(m.m31), m32(m.m32), m33(m.m33), left(window.left), right(window.right),
+        bottom(window.bottom), top(window.top) {}
+
+  Long2 Sides(Double2 px, Double2 py, Double2 pz) const {
+    const Double2 x = m00 * px + m01 * py + m02 * pz + m03;
+    const Double2 y = m10 * px + m11 * py + m12 * pz + m13;
+    const Double2 w = m30 * px + m31 * py + m32 * pz + m33;
+    const Double2 zero{};
+    // Comparisons give -1 for true in each lane.
+    const Long2 placed = w > kNearEye * ((x < zero ? -x : x) + (y < zero ? -y : y) + 1);
+    const Long2 beyond = ((x < left * w) & 1) | ((x > right * w) & 2) | ((y < bottom * w) & 4) | ((y > top * w) & 8);
+    return placed & beyond;
+  }
+
+  double m00, m01, m02, m03, m10, m11, m12, m13, m30, m31, m32, m33;
+  double left, right, bottom, top;
+};
 
 void Destroy(VornEngine::Ref<VornEngine::Mesh>& mesh) {
   if (mesh) VornEngine::Object::DestroyImmediate(mesh.Get());
@@ -111,25 +138,21 @@ void FaceIdMeshCache::DrawOnlyIn(Entry& entry, const std::vector<Vector3>& posit
                                  const VornEngine::Matrix4x4& objectToClip, const ClipWindow& window) {
   // Per corner, the window edges it lies beyond. In double, with the window a little wider than the pixels read, so
   // no rounding can leave out a triangle that reaches them; a corner near or behind the eye is beyond none, as the
-  // triangle is clipped there.
-  // Copied out first: the byte stores below may alias anything, so members would be read again each time.
-  const VornEngine::Matrix4x4& m = objectToClip;
-  const double m00 = m.m00, m01 = m.m01, m02 = m.m02, m03 = m.m03, m10 = m.m10, m11 = m.m11, m12 = m.m12,
-               m13 = m.m13, m30 = m.m30, m31 = m.m31, m32 = m.m32, m33 = m.m33;
-  const double left = window.left, right = window.right, bottom = window.bottom, top = window.top;
+  // triangle is clipped there. Two corners at a time: each lane computes what the one-corner expression does.
+  const SideTest test{objectToClip, window};
   entry.sides.resize(positions.size());
   std::uint8_t* sides = entry.sides.data();
-  const Vector3* corners = positions.data();
+  const Vector3* p = positions.data();
   const std::size_t count = positions.size();
-  for (std::size_t v = 0; v < count; ++v) {
-    const double px = corners[v].x, py = corners[v].y, pz = corners[v].z;
-    const double x = m00 * px + m01 * py + m02 * pz + m03;
-    const double y = m10 * px + m11 * py + m12 * pz + m13;
-    const double w = m30 * px + m31 * py + m32 * pz + m33;
-    const bool placed = w > kNearEye * (std::abs(x) + std::abs(y) + 1);
-    sides[v] = static_cast<std::uint8_t>(placed * ((x < left * w) | (x > right * w) << 1 | (y < bottom * w) << 2 |
-                                                   (y > top * w) << 3));
+  std::size_t v = 0;
+  for (; v + 2 <= count; v += 2) {
+    const Long2 beyond =
+        test.Sides(Double2{p[v].x, p[v + 1].x}, Double2{p[v].y, p[v + 1].y}, Double2{p[v].z, p[v + 1].z});
+    sides[v] = static_cast<std::uint8_t>(beyond[0]);
+    sides[v + 1] = static_cast<std::uint8_t>(beyond[1]);
   }
+  if (v < count)
+    sides[v] = static_cast<std::uint8_t>(test.Sides(Double2{p[v].x}, Double2{p[v].y}, Double2{p[v].z})[0]);
   std::vector<int>& drawing = entry.drawing;
   const std::vector<int>& all = entry.indexes;
   drawing.resize(all.size());

@@ -16,6 +16,7 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/RenderTextureReadWrite.h"
+#include "platform/plykit/SortByAddress.h"
 #include "scene_view/SelectionPicker.h"
 
 namespace Arbelt::PlykitIntegration {
@@ -127,6 +128,12 @@ std::size_t IdCount(const Map& map) {
   return map.empty() ? 0 : map.rbegin()->first + 1;
 }
 
+// Into the order of their set, so that it is built by appending.
+void SortForSet(std::vector<Plykit::Face*>& faces, std::vector<Plykit::Face*>& scratch) {
+  Plykit::SortByAddress(faces, scratch);
+}
+void SortForSet(std::vector<int>& groups, std::vector<int>&) { std::sort(groups.begin(), groups.end()); }
+
 // Every element whose id shows at least once in the rectangle, per mesh; the texture is destroyed after reading.
 template <class Picked, class Map>
 Picked CollectShownIds(VornEngine::Texture2D* texture, const Map& map) {
@@ -142,11 +149,11 @@ Picked CollectShownIds(VornEngine::Texture2D* texture, const Map& map) {
   VornEngine::Object::DestroyImmediate(texture);
   // Rising ids come mesh by mesh; each mesh's elements are sorted first, so that every one goes in at the end.
   using Element = typename Picked::mapped_type::value_type;
-  std::vector<Element> elements;
+  std::vector<Element> elements, scratch;
   Plykit::PolyMeshComponent* of = nullptr;
   const auto flush = [&] {
     if (elements.empty()) return;
-    std::sort(elements.begin(), elements.end());
+    SortForSet(elements, scratch);
     auto& into = picked[of];
     for (const Element& element : elements) into.insert(into.end(), element);
     elements.clear();

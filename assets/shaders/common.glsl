@@ -31,9 +31,11 @@ vec3 TvObjectToWorldPoint(vec3 position) { return (TvObjectToWorld() * vec4(posi
 
 vec4 TvWorldToClip(vec3 world) { return tv_Projection * (tv_WorldToView * vec4(world, 1.0)); }
 
+// A choice of two values, not an early return: the software rasteriser runs its vertices in lanes, and a return
+// inside a branch makes every step after it masked, a fifth of the vertex stage's time over a large mesh.
 vec4 TvObjectToClip(vec3 position) {
-  if (tv_Blit != 0) return vec4(position.xy, 0.0, 1.0);
-  return TvWorldToClip(TvObjectToWorldPoint(position));
+  vec4 clip = TvWorldToClip(TvObjectToWorldPoint(position));
+  return tv_Blit != 0 ? vec4(position.xy, 0.0, 1.0) : clip;
 }
 
 // Moves a clip-space point by a distance in target pixels, whatever its depth.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/ShapeGenerator.h"
 #include "platform/plykit/VertexOperations.h"
 
@@ -265,6 +267,23 @@ TEST_F(ColorIdPickingTest, ARectanglePicksExactlyTheFacesAWholeRenderShowsInItsP
       EXPECT_EQ(faces, expected(rect));
     }
   }
+}
+
+// The corners are placed in pairs, the last of an odd count alone: a triangle of three corners reaching a small
+// rectangle by its last corner only (the other two and the object's origin lie left of it) is still drawn there.
+TEST_F(ColorIdPickingTest, ATriangleReachingTheRectangleByTheLastOfAnOddCountOfCornersIsPicked) {
+  Plykit::PolyMesh mesh;
+  std::vector<Vector3> positions{{-2, 1, 0}, {-2, -1, 0}, {0.5f, 0, 0}};
+  auto groups = Plykit::GroupByPosition(positions);
+  Plykit::FaceList faces{Plykit::Face::CreateDefault({0, 2, 1})};
+  mesh.Rebuild(std::move(positions), std::move(faces), std::nullopt, std::move(groups));
+  mesh.Refresh();
+  PKMesh* wedge = MakeEditable(std::move(mesh), "Wedge");
+  const Vector3 tip = camera->WorldToScreenPoint({0.5f, 0, 0});
+  const Rect nearTip{tip.x - 4, camera->PixelHeight() - tip.y - 3, 6, 6};
+  const PickedFaces picked = PKUtility::PickFaces(*camera, nearTip, View(), Objects{wedge->SceneObject()}, true);
+  ASSERT_EQ(picked.size(), 1u);
+  EXPECT_EQ(picked.at(wedge->PlykitMesh()).size(), 1u);
 }
 
 // The picks draw through one camera of their own, kept between them: a template, so neither the scene's cameras,

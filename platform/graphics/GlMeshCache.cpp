@@ -14,18 +14,24 @@ namespace VornEngine {
 namespace {
 
 // Slot 0 of common.glsl (the position) has a buffer of its own, uploaded straight from the mesh, so moving the
-// vertices uploads only that; slots 1-5 (normal, tangent, colour, uv0, uv1) are interleaved in a second buffer.
+// vertices uploads only that. Slot 3 (the colour) has one too: the colour-id renders read only positions and colours,
+// and a software rasteriser fetches colours packed together several times faster than from a whole record per
+// vertex. Slots 1, 2, 4 and 5 (normal, tangent, uv0, uv1) are interleaved in a third buffer.
 constexpr GLuint kPositionSlot = 0;
-constexpr std::array<int, 5> kAttributeFloats{3, 4, 4, 4, 4};
-constexpr int kStride = 19;  // floats per vertex of the attribute buffer
+constexpr GLuint kColourSlot = 3;
+struct AttributeSlot {
+  GLuint slot;
+  int floats;
+};
+constexpr std::array<AttributeSlot, 4> kAttributeSlots{{{1, 3}, {2, 4}, {4, 4}, {5, 4}}};
+constexpr int kStride = 15;  // floats per vertex of the attribute buffer
 
 struct Vertex {
   std::array<float, kStride> f{};
 
   void Normal(const Vector3& v) { Put(0, {v.x, v.y, v.z}); }
   void Tangent(const Vector4& v) { Put(3, {v.x, v.y, v.z, v.w}); }
-  void Colour(const Color& c) { Put(7, {c.r, c.g, c.b, c.a}); }
-  void UV(int channel, const Vector4& v) { Put(11 + 4 * channel, {v.x, v.y, v.z, v.w}); }
+  void UV(int channel, const Vector4& v) { Put(7 + 4 * channel, {v.x, v.y, v.z, v.w}); }
 
  private:
   void Put(int at, std::initializer_list<float> values) {
@@ -36,6 +42,7 @@ struct Vertex {
 // Vertices of an expanded buffer: copies of the mesh's, then the corners that billboard passes add.
 struct VertexArrays {
   std::vector<Vector3> positions;
+  std::vector<Color> colours;
   std::vector<Vertex> attributes;
 };
 
@@ -45,18 +52,27 @@ std::vector<Vertex> StoredAttributes(const Mesh& mesh, std::size_t first = 0, st
   std::vector<Vertex> vertices(end - first);
   const auto& normals = mesh.NormalData();
   const auto& tangents = mesh.TangentData();
-  const auto& colours = mesh.ColorData();
   const auto& uv0 = mesh.UVData(0);
   const auto& uv1 = mesh.UVData(1);
   for (std::size_t i = first; i < end; ++i) {
     Vertex& v = vertices[i - first];
     if (i < normals.size()) v.Normal(normals[i]);
     if (i < tangents.size()) v.Tangent(tangents[i]);
-    v.Colour(i < colours.size() ? colours[i] : Color::white);
     if (i < uv0.size()) v.UV(0, uv0[i]);
     if (i < uv1.size()) v.UV(1, uv1[i]);
   }
   return vertices;
+}
+
+// The colours of vertices [first, end), white where the mesh has none.
+std::vector<Color> StoredColours(const Mesh& mesh, std::size_t first = 0, std::size_t end = SIZE_MAX) {
+  end = std::min(end, mesh.VertexData().size());
+  const auto& colours = mesh.ColorData();
+  std::vector<Color> stored(end - first, Color::white);
+  const std::size_t given = std::clamp(colours.size(), first, end);
+  std::copy(colours.begin() + static_cast<std::ptrdiff_t>(first),
+            colours.begin() + static_cast<std::ptrdiff_t>(given), stored.begin());
+  return stored;
 }
 
 GLenum ModeOf(MeshTopology topology) {
@@ -97,6 +113,7 @@ GlMeshCache::Range AppendSubmesh(const Mesh& mesh, int submesh, VertexArrays* ex
   bool isLine = topology == MeshTopology::Lines || topology == MeshTopology::LineStrip;
   auto addCorner = [&](int of, const Vertex& v) {
     expanded->positions.push_back(expanded->positions[static_cast<std::size_t>(of)]);
+    expanded->colours.push_back(expanded->colours[static_cast<std::size_t>(of)]);
     expanded->attributes.push_back(v);
   };
   if (expanded && isLine) {
@@ -141,25 +158,28 @@ GlMeshCache::Range AppendSubmesh(const Mesh& mesh, int submesh, VertexArrays* ex
   return range;
 }
 
-// The vertex array and its three buffers, made once with the attribute layout.
+// The vertex array and its four buffers, made once with the attribute layout.
 void Prepare(GlMeshCache::Buffers& buffers) {
   if (buffers.vao) return;
   glGenVertexArrays(1, &buffers.vao);
   glGenBuffers(1, &buffers.positions);
+  glGenBuffers(1, &buffers.colours);
   glGenBuffers(1, &buffers.attributes);
   glGenBuffers(1, &buffers.indices);
   glBindVertexArray(buffers.vao);
   glBindBuffer(GL_ARRAY_BUFFER, buffers.positions);
   glEnableVertexAttribArray(kPositionSlot);
   glVertexAttribPointer(kPositionSlot, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers.colours);
+  glEnableVertexAttribArray(kColourSlot);
+  glVertexAttribPointer(kColourSlot, 4, GL_FLOAT, GL_FALSE, sizeof(Color), nullptr);
   glBindBuffer(GL_ARRAY_BUFFER, buffers.attributes);
   std::size_t offset = 0;
-  for (std::size_t k = 0; k < kAttributeFloats.size(); ++k) {
-    const auto slot = static_cast<GLuint>(kPositionSlot + 1 + k);
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, kAttributeFloats[k], GL_FLOAT, GL_FALSE, kStride * sizeof(float),
+  for (const AttributeSlot& attribute : kAttributeSlots) {
+    glEnableVertexAttribArray(attribute.slot);
+    glVertexAttribPointer(attribute.slot, attribute.floats, GL_FLOAT, GL_FALSE, kStride * sizeof(float),
                           reinterpret_cast<const void*>(offset * sizeof(float)));
-    offset += static_cast<std::size_t>(kAttributeFloats[k]);
+    offset += static_cast<std::size_t>(attribute.floats);
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
   glBindVertexArray(0);
@@ -181,13 +201,21 @@ void StoreArray(GLenum target, unsigned buffer, const std::vector<T>& values, st
   Store(target, buffer, values.data(), values.size() * sizeof(T), storedBytes);
 }
 
+// Rewrites the records of vertices from `first` on in a vertex buffer of one record per vertex.
+template <class T>
+void StoreRange(unsigned buffer, std::size_t first, const std::vector<T>& records) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(T)),
+                  static_cast<GLsizeiptr>(records.size() * sizeof(T)), records.data());
+}
+
 // Element-array bindings belong to the vertex array, so it is bound around every store.
-void StoreAll(GlMeshCache::Buffers& buffers, const std::vector<Vector3>& positions,
-              const std::vector<Vertex>& attributes, const std::vector<unsigned>& elements) {
+void StoreAll(GlMeshCache::Buffers& buffers, const VertexArrays& vertices, const std::vector<unsigned>& elements) {
   Prepare(buffers);
   glBindVertexArray(buffers.vao);
-  StoreArray(GL_ARRAY_BUFFER, buffers.positions, positions, buffers.positionBytes);
-  StoreArray(GL_ARRAY_BUFFER, buffers.attributes, attributes, buffers.attributeBytes);
+  StoreArray(GL_ARRAY_BUFFER, buffers.positions, vertices.positions, buffers.positionBytes);
+  StoreArray(GL_ARRAY_BUFFER, buffers.colours, vertices.colours, buffers.colourBytes);
+  StoreArray(GL_ARRAY_BUFFER, buffers.attributes, vertices.attributes, buffers.attributeBytes);
   StoreArray(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, elements, buffers.indexBytes);
   glBindVertexArray(0);
 }
@@ -196,6 +224,7 @@ void Free(GlMeshCache::Buffers& buffers) {
   if (!buffers.vao) return;
   glDeleteVertexArrays(1, &buffers.vao);
   glDeleteBuffers(1, &buffers.positions);
+  glDeleteBuffers(1, &buffers.colours);
   glDeleteBuffers(1, &buffers.attributes);
   glDeleteBuffers(1, &buffers.indices);
   buffers = {};
@@ -203,13 +232,13 @@ void Free(GlMeshCache::Buffers& buffers) {
 
 // Billboard passes draw from copies of every vertex plus the corners they add, rebuilt whole on any change.
 void BuildExpanded(const Mesh& mesh, GlMeshCache::Buffers& buffers) {
-  VertexArrays arrays{mesh.VertexData(), StoredAttributes(mesh)};
+  VertexArrays arrays{mesh.VertexData(), StoredColours(mesh), StoredAttributes(mesh)};
   std::vector<unsigned> elements;
   buffers.submeshes.clear();
   for (int submesh = 0; submesh < mesh.SubMeshCount(); ++submesh) {
     buffers.submeshes.push_back(AppendSubmesh(mesh, submesh, &arrays, elements));
   }
-  StoreAll(buffers, arrays.positions, arrays.attributes, elements);
+  StoreAll(buffers, arrays, elements);
 }
 
 }  // namespace
@@ -224,19 +253,18 @@ GlMeshCache::~GlMeshCache() {
 
 const GlMeshCache::Buffers& GlMeshCache::Quad() {
   if (m_quad.vao) return m_quad;
-  std::vector<Vector3> positions;
-  std::vector<Vertex> attributes;
+  VertexArrays quad;
   for (const Vector2& corner : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{1, 1}, Vector2{-1, 1}}) {
-    positions.push_back({corner.x, corner.y, 0});
+    quad.positions.push_back({corner.x, corner.y, 0});
+    quad.colours.push_back(Color::white);
     Vertex v;
     v.Normal({0, 0, -1});
-    v.Colour(Color::white);
     v.UV(0, {(corner.x + 1) / 2, (corner.y + 1) / 2, 0, 0});
-    attributes.push_back(v);
+    quad.attributes.push_back(v);
   }
   std::vector<unsigned> elements;
   PushCornerTriangles(elements, 0);
-  StoreAll(m_quad, positions, attributes, elements);
+  StoreAll(m_quad, quad, elements);
   m_quad.submeshes = {Range{GL_TRIANGLES, 0, 6, 0}};
   return m_quad;
 }
@@ -290,15 +318,14 @@ void GlMeshCache::Update(const Mesh& mesh, Entry& entry) {
   if (entry.attributesVersion != mesh.AttributesVersion()) {
     if (RewrittenRanges(mesh, Mesh::Part::Attributes, entry.attributesVersion, buffers.attributeBytes,
                         sizeof(Vertex), ranges)) {
-      glBindBuffer(GL_ARRAY_BUFFER, buffers.attributes);
       for (const auto& [first, end] : ranges) {
-        const std::vector<Vertex> records = StoredAttributes(mesh, static_cast<std::size_t>(first),
-                                                             static_cast<std::size_t>(end));
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)),
-                        static_cast<GLsizeiptr>(records.size() * sizeof(Vertex)), records.data());
+        const auto from = static_cast<std::size_t>(first), to = static_cast<std::size_t>(end);
+        StoreRange(buffers.attributes, from, StoredAttributes(mesh, from, to));
+        StoreRange(buffers.colours, from, StoredColours(mesh, from, to));
       }
     } else {
       StoreArray(GL_ARRAY_BUFFER, buffers.attributes, StoredAttributes(mesh), buffers.attributeBytes);
+      StoreArray(GL_ARRAY_BUFFER, buffers.colours, StoredColours(mesh), buffers.colourBytes);
     }
     entry.attributesVersion = mesh.AttributesVersion();
   }

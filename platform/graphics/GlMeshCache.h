@@ -1,10 +1,11 @@
 #pragma once
 // The GL buffers of meshes, uploaded from the mesh's data views. Every vertex carries the slots of
 // assets/shaders/common.glsl (missing channels filled: white colours, zero elsewhere); quads become the triangles
-// (a, b, c) and (a, c, d). Positions, the other channels and the indices have buffers of their own, and a change
-// re-uploads only those whose part version moved (Mesh::PositionsVersion and the rest). Billboard passes get a second, expanded buffer made once per version: each
-// line segment becomes a strip of four corners holding (position, tangent = the other end, w = side), each point a
-// square of four corners holding their offsets (±1, ±1) in uv0. Needs the device's context current.
+// (a, b, c) and (a, c, d). Positions, colours, the other channels and the indices have buffers of their own, and a
+// change re-uploads only those whose part version moved (Mesh::PositionsVersion and the rest). Billboard passes get a
+// second, expanded buffer made once per version: each line segment becomes a strip of four corners holding
+// (position, tangent = the other end, w = side), each point a square of four corners holding their offsets (±1, ±1)
+// in uv0. Needs the device's context current.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,10 +30,12 @@ class GlMeshCache {
   struct Buffers {
     unsigned vao = 0;
     unsigned positions = 0;
+    unsigned colours = 0;
     unsigned attributes = 0;
     unsigned indices = 0;
     // What each buffer holds now, so a store of the same size replaces it in place.
     std::size_t positionBytes = 0;
+    std::size_t colourBytes = 0;
     std::size_t attributeBytes = 0;
     std::size_t indexBytes = 0;
     std::vector<Range> submeshes;

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <functional>
-#include <limits>
 #include <utility>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector2.h"
 #include "platform/graphics/ScreenProjection.h"
+#include "platform/plykit/SortByAddress.h"
 
 namespace Plykit {
 
@@ -126,31 +124,6 @@ bool FacePicked(const ProjectedMesh& mesh, const Face& face, const ScreenRect& r
   for (size_t t = 0; t + 2 < indexes.size(); t += 3)
     if (TriangleOverlaps(mesh, {indexes[t], indexes[t + 1], indexes[t + 2]}, rect, outline)) return true;
   return false;
-}
-
-// Into the order std::less gives pointers, by their addresses' digits from the lowest (eleven bits a pass, over the
-// bits in which the addresses differ): a comparison sort of tens of thousands of faces cost more than finding them.
-void SortByAddress(std::vector<Face*>& faces, std::vector<Face*>& scratch) {
-  if (faces.size() < 2) return;
-  const auto [low, high] = std::minmax_element(faces.begin(), faces.end(), std::less<Face*>());
-  const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(*low);
-  const std::uintptr_t span = reinterpret_cast<std::uintptr_t>(*high) - base;
-  constexpr int kDigitBits = 11;
-  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-  scratch.resize(faces.size());
-  std::vector<std::size_t> starts(kDigits);
-  for (int shift = 0; shift < std::numeric_limits<std::uintptr_t>::digits && (span >> shift) != 0;
-       shift += kDigitBits) {
-    auto digit = [&](const Face* face) {
-      return ((reinterpret_cast<std::uintptr_t>(face) - base) >> shift) & (kDigits - 1);
-    };
-    std::fill(starts.begin(), starts.end(), 0);
-    for (const Face* face : faces) ++starts[digit(face)];
-    std::size_t next = 0;
-    for (std::size_t& start : starts) next += std::exchange(start, next);
-    for (Face* face : faces) scratch[starts[digit(face)]++] = face;
-    faces.swap(scratch);
-  }
 }
 
 }  // namespace
