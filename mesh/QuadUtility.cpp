@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/FrameWorkBudget.h"
+#include "platform/engine/FreedBlocks.h"
 #include "platform/plykit/PairMerger.h"
 #include "platform/plykit/QuadPairFinder.h"
 
@@ -91,6 +92,7 @@ VornEngine::Routine QuadUtility::ToQuadsInSteps(Plykit::PolyMeshComponent* meshC
   for (std::size_t k = 0; k < faces.size();) {
     const std::size_t end = k + std::min(kFacesPerStep, faces.size() - k);
     for (; k < end; ++k) faces[k] = nullptr;
+    VornEngine::GatherFreedBlocks();
     if (!budget.Spent()) continue;
     co_yield nullptr;
   }

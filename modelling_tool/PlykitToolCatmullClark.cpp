@@ -93,6 +93,10 @@ VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result) {
   if (auto* filter = live->SceneObject()->GetComponent<VornEngine::MeshFilter>()) filter->SetSharedMesh(result);
   const Plykit::MeshArrays source = Plykit::FromEngineMesh(*result);
   Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, live->PlykitMesh()->Mesh());
+  // The faces are made from a frame of their own: the old state, the engine mesh's arrays and the importer's tables
+  // are a good part of one.
+  co_yield nullptr;
+  if (!Editable(mesh)) co_return;
   const std::function<void()> stages[] = {[&] { importer.ReplaceFaces(); }, [&] { importer.FinishFaces(); }};
   QvCommon::FrameWorkBudget budget;
   while (!importer.MakeFaces(kFacesPerStep)) {
@@ -149,6 +153,7 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
   bool recording = false;
 
   for (std::size_t i = 0; i < meshes.size(); ++i) {
+    co_yield nullptr;  // the old state is taken from a frame of its own: on a large mesh it is a good part of one
     PKMesh* live = meshes[i].Get();
     if (!live || !live->PlykitMesh()) continue;
     const VornEngine::Vector3 oldPosition = live->Transform()->Position();
@@ -190,7 +195,8 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
       co_yield nullptr;
       live = Editable(meshes[i]);
     }
-    if (!live) continue;
+    co_yield nullptr;  // writing the arrays is a long step of its own
+    if (!live || !(live = Editable(meshes[i]))) continue;
     live->PlykitMesh()->ToMesh(compiler);
     results.Release(i);
     co_yield nullptr;
