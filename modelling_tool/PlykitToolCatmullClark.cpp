@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/FrameWorkBudget.h"
@@ -12,6 +13,7 @@
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "core/Toast.h"
+#include "mesh/FaceRelease.h"
 #include "mesh/QuadUtility.h"
 #include "mesh/model/MeshStateCapture.h"
 #include "mesh/model/PKMesh.h"
@@ -81,18 +83,21 @@ class Results {
   std::vector<Entry> m_meshes;
 };
 
-// The subdivided triangles as the object's editable mesh, imported as triangles without smoothing so the quads
-// step finds the pairs, as Plykit::Import does it; the object draws the result meanwhile. The import's own compile
-// and refreshes are left to the rebuild after the quads step, which does them whole again: what the quads step
-// reads (positions, faces, groups and the imported UVs) is all the import's. On a subdivided mesh of a hundred
-// thousand faces every stage is long: the faces are made, then the vertices set, until the frame's work is spent,
-// and the stages after them take a frame each.
-VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result) {
+// The subdivided triangles imported into `built`, the mesh the object's editable mesh becomes, as triangles without
+// smoothing so the quads step finds the pairs, as Plykit::Import does it; the object draws the result meanwhile.
+// `built` starts as a clear of the object's mesh leaves it. The import's own compile and refreshes are left to the
+// rebuild after the quads step, which does them whole again: what the quads step reads (positions, faces, groups
+// and the imported UVs) is all the import's. On a subdivided mesh of a hundred thousand faces every stage is long:
+// the faces are made, then the vertices set, until the frame's work is spent, and the stages after them take a
+// frame each. `imported` tells whether they all ran.
+VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result, Plykit::PolyMesh& built, bool& imported) {
   PKMesh* live = Editable(mesh);
   if (!live || !result) co_return;
   if (auto* filter = live->SceneObject()->GetComponent<VornEngine::MeshFilter>()) filter->SetSharedMesh(result);
+  built.selectable = live->PlykitMesh()->Mesh().selectable;
+  built.SetLocalToWorld(live->PlykitMesh()->Mesh().LocalToWorld());
   const Plykit::MeshArrays source = Plykit::FromEngineMesh(*result);
-  Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, live->PlykitMesh()->Mesh());
+  Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, built);
   // The faces are made from a frame of their own: the old state, the engine mesh's arrays and the importer's tables
   // are a good part of one.
   co_yield nullptr;
@@ -116,6 +121,16 @@ VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result) {
     if (!Editable(mesh)) co_return;
     stage();
   }
+  imported = true;
+}
+
+// A mesh that has left its object freed: all but its faces at once, then the faces a batch at a time from the next
+// frame.
+VornEngine::Routine Free(Plykit::PolyMesh& mesh) {
+  Plykit::FaceList faces = mesh.Faces();
+  mesh.Clear();
+  co_yield nullptr;
+  co_yield PlykitIntegration::ReleaseFacesInSteps(std::move(faces));
 }
 
 }  // namespace
@@ -158,16 +173,24 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
     if (!live || !live->PlykitMesh()) continue;
     const VornEngine::Vector3 oldPosition = live->Transform()->Position();
     std::shared_ptr<MeshState> oldState = live->GetState(true);
-    co_yield TakeResult(meshes[i], results[i]);
-    live = meshes[i].Get();
-    if (live && live->PlykitMesh()) {
-      Plykit::PolyMeshComponent* polygons = live->PlykitMesh();
-      co_yield PlykitIntegration::QuadUtility::ToQuadsInSteps(
-          polygons, polygons->Mesh().Faces(), true, Toast::ShowLongRunningTask, [](const Plykit::FaceList&) {});
+    // The new mesh is built beside the object's, which stays whole and as it was until the new one replaces it at
+    // once: the steps that empty, compact and renumber a mesh are spread over frames on the mesh no one else sees.
+    Plykit::PolyMesh built;
+    bool imported = false;
+    co_yield TakeResult(meshes[i], results[i], built, imported);
+    if (imported) {
+      co_yield PlykitIntegration::QuadUtility::ToQuadsInSteps(built, built.Faces(), true, Toast::ShowLongRunningTask,
+                                                              [](const Plykit::FaceList&) {});
+      live = Editable(meshes[i]);
+      if (live && LongRunningTaskRunning()) {
+        std::swap(live->PlykitMesh()->Mesh(), built);
+        co_yield nullptr;
+        co_yield Free(built);
+      }
       co_yield nullptr;  // the rebuild is a long step: it starts a frame of its own
     }
     live = meshes[i].Get();
-    if (!LongRunningTaskRunning() || !live || !live->PlykitMesh()) {
+    if (!imported || !LongRunningTaskRunning() || !live || !live->PlykitMesh()) {
       // Stopped while this object was being rebuilt: it goes back, and the objects recorded so far stay done.
       if (live && live->PlykitMesh()) live->SetState(*oldState);
       if (recording) undo->EndRecord();

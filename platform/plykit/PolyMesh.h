@@ -198,6 +198,14 @@ class PolyMesh {
   // CloseUpVertices' work once the vertex channels are closed up: the groups, lookups and selections renumbered
   // through `oldToNew` (-1 for a removed vertex), `newCount` vertices left. The faces are the caller's.
   void RenumberRemoved(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int newCount);
+  // RenumberRemoved in parts, for a caller that spreads it: the groups losing a member (one per removed vertex),
+  // the removed members erased from losing groups [begin, end), the members of groups [begin, end) renumbered, then
+  // the lookups closed up, the emptied groups dropped and the selections renumbered.
+  std::vector<int> LosingGroups(const std::vector<int>& ascending) const;
+  void EraseRemovedMembers(const std::vector<int>& losing, const std::vector<int>& oldToNew, size_t begin, size_t end);
+  void RenumberMembers(const std::vector<int>& oldToNew, size_t begin, size_t end);
+  void FinishRenumbering(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int newCount,
+                         const std::vector<int>& losing);
   void ForgetFaceIndex();
 
   std::vector<VornEngine::Vector3> m_positions;

@@ -84,13 +84,20 @@ TEST(PairMergerTests, AMergeInStagesMakesTheSameMesh) {
         }
       }
       EXPECT_GE(calls, 2 * pairs.size() / step);
-      merger.RemoveAbsorbed();
+      const FaceList facesBefore = staged.Faces();
+      for (calls = 1; !merger.RemoveAbsorbed(step); ++calls)
+        EXPECT_EQ(staged.Faces(), facesBefore) << "the faces kept listed beside the mesh";
+      EXPECT_EQ(calls, (pairs.size() + step - 1) / step + (facesBefore.size() + step - 1) / step)
+          << "marked, then listed, the last list removing them";
       const int vertices = staged.VertexCount();
       for (calls = 1; !merger.FindUnused(step); ++calls) EXPECT_EQ(staged.VertexCount(), vertices);
       EXPECT_EQ(calls, (static_cast<std::size_t>(staged.FaceCount()) + step - 1) / step);
       const std::vector<Vector3> before = staged.Positions();
       for (calls = 1; !merger.CompactUnused(step); ++calls) EXPECT_EQ(staged.Positions(), before);
       EXPECT_EQ(calls, 2 * ((static_cast<std::size_t>(vertices) + step - 1) / step)) << "numbered, then compacted";
+      for (calls = 1; !merger.RemoveUnused(step); ++calls) {
+      }
+      EXPECT_GT(calls, static_cast<std::size_t>(staged.FaceCount()) / step) << "the faces renumbered a batch at a time";
       const FaceList stagedMerged = merger.Finish();
       EXPECT_LT(staged.VertexCount(), vertices);
       ASSERT_EQ(stagedMerged.size(), merged.size());
@@ -126,17 +133,26 @@ TEST(PairMergerTests, UnusedVerticesRemovedInStagesGoAsRemovedInPlace) {
     PolyMesh inPlace = mesh.Copy();
     inPlace.RemoveVertices(unused);
 
-    UnusedVertexRemover remover(mesh);
-    while (!remover.Mark(step)) {
+    // Removed at once after the compaction, or renumbered a batch of groups or faces at a time.
+    for (bool spread : {false, true}) {
+      SCOPED_TRACE(spread ? "renumbered in batches" : "removed at once");
+      PolyMesh staged = mesh.Copy();
+      UnusedVertexRemover remover(staged);
+      while (!remover.Mark(step)) {
+      }
+      const std::vector<Vector3> before = staged.Positions();
+      while (!remover.Compact(step)) EXPECT_EQ(staged.Positions(), before);
+      if (spread)
+        while (!remover.Renumber(step)) {
+        }
+      EXPECT_EQ(remover.Remove(), unused);
+      ExpectSameChannels(staged, inPlace);
+      ASSERT_EQ(staged.FaceCount(), inPlace.FaceCount());
+      for (int f = 0; f < staged.FaceCount(); ++f)
+        EXPECT_EQ(staged.Faces()[f]->Indexes(), inPlace.Faces()[f]->Indexes());
+      EXPECT_EQ(staged.SelectedVertices(), inPlace.SelectedVertices());
+      Testing::ExpectValid(staged);
     }
-    const std::vector<Vector3> before = mesh.Positions();
-    while (!remover.Compact(step)) EXPECT_EQ(mesh.Positions(), before);
-    EXPECT_EQ(remover.Remove(), unused);
-    ExpectSameChannels(mesh, inPlace);
-    ASSERT_EQ(mesh.FaceCount(), inPlace.FaceCount());
-    for (int f = 0; f < mesh.FaceCount(); ++f) EXPECT_EQ(mesh.Faces()[f]->Indexes(), inPlace.Faces()[f]->Indexes());
-    EXPECT_EQ(mesh.SelectedVertices(), inPlace.SelectedVertices());
-    Testing::ExpectValid(mesh);
   }
 }
 
