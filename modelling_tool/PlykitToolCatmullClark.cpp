@@ -124,6 +124,22 @@ VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result, Plyki
   imported = true;
 }
 
+// The object's state for its record, a batch of faces at a time while the frame's work lasts, the mesh unchanged
+// meanwhile (taken whole, the state of a large mesh was a long pause of its own); `state` stays null when the object
+// is no longer editable.
+VornEngine::Routine CaptureState(Ref<PKMesh> mesh, std::shared_ptr<MeshState>& state) {
+  PKMesh* live = Editable(mesh);
+  if (!live) co_return;
+  PlykitIntegration::MeshStateCapture capture(live->PlykitMesh()->Mesh(), *live->Transform(), true);
+  QvCommon::FrameWorkBudget budget;
+  while (!capture.Step(kFacesPerStep)) {
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+    if (!Editable(mesh)) co_return;
+  }
+  state = capture.Take();
+}
+
 // A mesh that has left its object freed: all but its faces at once, then the faces a batch at a time from the next
 // frame.
 VornEngine::Routine Free(Plykit::PolyMesh& mesh) {
@@ -168,11 +184,13 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
   bool recording = false;
 
   for (std::size_t i = 0; i < meshes.size(); ++i) {
-    co_yield nullptr;  // the old state is taken from a frame of its own: on a large mesh it is a good part of one
+    co_yield nullptr;  // the engine mesh of the level, or the last object's record, ended the frame before
     PKMesh* live = meshes[i].Get();
     if (!live || !live->PlykitMesh()) continue;
     const VornEngine::Vector3 oldPosition = live->Transform()->Position();
-    std::shared_ptr<MeshState> oldState = live->GetState(true);
+    std::shared_ptr<MeshState> oldState;
+    co_yield CaptureState(meshes[i], oldState);
+    if (!oldState) continue;
     // The new mesh is built beside the object's, which stays whole and as it was until the new one replaces it at
     // once: the steps that empty, compact and renumber a mesh are spread over frames on the mesh no one else sees.
     Plykit::PolyMesh built;
@@ -227,20 +245,15 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
     live->PlykitMesh()->Refresh(Plykit::RefreshMask::Collisions);
     co_yield nullptr;
     if (!(live = Editable(meshes[i]))) continue;
-    // The record's new state is made a batch of faces at a time, the mesh unchanged meanwhile.
-    PlykitIntegration::MeshStateCapture capture(live->PlykitMesh()->Mesh(), *live->Transform(), true);
-    while (live && !capture.Step(kFacesPerStep)) {
-      if (!budget.Spent()) continue;
-      co_yield nullptr;
-      live = Editable(meshes[i]);
-    }
-    if (!live) continue;
+    std::shared_ptr<MeshState> newState;
+    co_yield CaptureState(meshes[i], newState);
+    if (!newState || !(live = Editable(meshes[i]))) continue;
     Toast::ShowToast(kActionName);
     if (!recording) undo->BeginRecord();
     recording = true;
     // Both replays select what was selected when the object was done.
     RecordMeshStep(*live, oldPosition, std::move(oldState), selection->Objects(), selection->ActiveObject(),
-                   kActionName, true, false, capture.Take());
+                   kActionName, true, false, std::move(newState));
   }
   if (recording) undo->EndRecord();
   UpdateVertexCount();
