@@ -27,7 +27,8 @@ class PairMerger {
   // Once every pair is merged: the absorbed faces leave the mesh.
   void RemoveAbsorbed();
   // The same over calls: marks up to `count` more absorbed faces, else lists up to `count` more faces kept beside
-  // the mesh, which is unchanged until the call that removes them all at once answers true.
+  // the mesh, which is unchanged until one call removes them all at once, else lets go of up to `count` more of the
+  // faces listed before; true once the removal is done.
   bool RemoveAbsorbed(std::size_t count);
   // Then reads up to `count` more faces for the vertices they use, changing nothing; true once every face is read.
   bool FindUnused(std::size_t count);
@@ -55,6 +56,9 @@ class PairMerger {
   std::size_t m_listed = 0;
   FaceList m_kept;
   bool m_twice = false;
+  // The mesh's list before the removal, let go of up to m_released.
+  FaceList m_before;
+  std::size_t m_released = 0;
   std::optional<UnusedVertexRemover> m_remover;
 };
 

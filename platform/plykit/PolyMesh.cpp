@@ -150,6 +150,12 @@ void PolyMesh::SetFaces(FaceList faces) {
   std::erase_if(m_selectedFaces, [&](const auto& face) { return !present.contains(face.get()); });
 }
 
+FaceList PolyMesh::ExchangeFaces(FaceList faces) {
+  FaceList before = std::move(m_faces);
+  SetFaces(std::move(faces));
+  return before;
+}
+
 int PolyMesh::EdgeCount() const {
   int count = 0;
   for (const auto& face : m_faces) count += static_cast<int>(face->Edges().size());

@@ -45,6 +45,8 @@ class PolyMesh {
   void SetPositions(std::vector<VornEngine::Vector3> positions, std::vector<int> groups);
   const FaceList& Faces() const { return m_faces; }
   void SetFaces(FaceList faces);
+  // SetFaces, handing back the faces before: a caller paced over frames lets go of a long list a batch at a time.
+  FaceList ExchangeFaces(FaceList faces);
   int VertexCount() const { return static_cast<int>(m_positions.size()); }
   int FaceCount() const { return static_cast<int>(m_faces.size()); }
   // The sum of the faces' perimeter edge counts.

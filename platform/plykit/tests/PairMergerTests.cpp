@@ -85,10 +85,12 @@ TEST(PairMergerTests, AMergeInStagesMakesTheSameMesh) {
       }
       EXPECT_GE(calls, 2 * pairs.size() / step);
       const FaceList facesBefore = staged.Faces();
+      std::size_t removedAt = 0;
       for (calls = 1; !merger.RemoveAbsorbed(step); ++calls)
-        EXPECT_EQ(staged.Faces(), facesBefore) << "the faces kept listed beside the mesh";
-      EXPECT_EQ(calls, (pairs.size() + step - 1) / step + (facesBefore.size() + step - 1) / step)
-          << "marked, then listed, the last list removing them";
+        if (!removedAt && staged.Faces() != facesBefore) removedAt = calls;
+      const std::size_t listing = (pairs.size() + step - 1) / step + (facesBefore.size() + step - 1) / step;
+      EXPECT_EQ(removedAt, listing + 1) << "marked, then the kept faces listed beside the mesh, then removed at once";
+      EXPECT_EQ(calls, removedAt + (facesBefore.size() + step - 1) / step) << "the list before let go of in batches";
       const int vertices = staged.VertexCount();
       for (calls = 1; !merger.FindUnused(step); ++calls) EXPECT_EQ(staged.VertexCount(), vertices);
       EXPECT_EQ(calls, (static_cast<std::size_t>(staged.FaceCount()) + step - 1) / step);
@@ -164,13 +166,27 @@ TEST(PairMergerTests, PairsFoundInStagesAreTheOnesFoundAtOnce) {
   while (!whole.Step(std::size_t{1} << 30)) {
   }
   const Pairs pairs = whole.TakePairs();
-  QuadPairFinder staged(mesh, mesh.Faces());
-  std::vector<QuadPairFinder::Stage> stages = {staged.CurrentStage()};
-  while (!staged.Step(1))
-    if (staged.CurrentStage() != stages.back()) stages.push_back(staged.CurrentStage());
-  EXPECT_EQ(stages, (std::vector<QuadPairFinder::Stage>{QuadPairFinder::Stage::Wings, QuadPairFinder::Stage::Scores,
-                                                        QuadPairFinder::Stage::Partners}));
-  EXPECT_EQ(staged.TakePairs(), pairs);
+  // Its room made a few faces or slots at a time first, or by the first step.
+  for (std::size_t prepareStep : {std::size_t{0}, std::size_t{1}, std::size_t{7}}) {
+    SCOPED_TRACE(prepareStep);
+    QuadPairFinder staged(mesh, mesh.Faces());
+    std::size_t prepared = 0;
+    if (prepareStep > 0)
+      for (prepared = 1; !staged.Prepare(prepareStep); ++prepared) {
+      }
+    if (prepareStep == 1) {
+      EXPECT_GT(prepared, mesh.Faces().size()) << "the wings counted, then the slots readied";
+    }
+    std::vector<QuadPairFinder::Stage> stages = {staged.CurrentStage()};
+    while (!staged.Step(1))
+      if (staged.CurrentStage() != stages.back()) stages.push_back(staged.CurrentStage());
+    EXPECT_EQ(stages, (std::vector<QuadPairFinder::Stage>{QuadPairFinder::Stage::Wings, QuadPairFinder::Stage::Scores,
+                                                          QuadPairFinder::Stage::Partners}));
+    EXPECT_EQ(staged.TakePairs(), pairs);
+    int released = 1;
+    while (!staged.ReleaseTables()) ++released;
+    EXPECT_EQ(released, 3) << "a table a call";
+  }
   ASSERT_EQ(pairs.size(), halves.size());
   for (const auto& [first, second] : halves)
     EXPECT_TRUE(std::count(pairs.begin(), pairs.end(), std::pair(first, second)) +
