@@ -21,6 +21,11 @@ class QuadUtility {
   // rebuilds the engine mesh.
   static VornEngine::Routine ToQuadsInSteps(Plykit::PolyMeshComponent* mesh, Plykit::FaceList faces, bool smoothing,
                                             Progress ToastShowLongRunningTask, ValueCallback valueCallback);
+  // The same over a mesh of the caller's own that nothing else reads or changes until the routine ends (one built
+  // beside an object's): the unused vertices go a batch at a time too, the mesh not whole meanwhile. The mesh must
+  // outlive the routine.
+  static VornEngine::Routine ToQuadsInSteps(Plykit::PolyMesh& mesh, Plykit::FaceList faces, bool smoothing,
+                                            Progress ToastShowLongRunningTask, ValueCallback valueCallback);
 };
 
 }  // namespace Arbelt::PlykitIntegration

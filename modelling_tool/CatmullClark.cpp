@@ -94,7 +94,12 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   for (int p = 0; p < static_cast<int>(old.positions.size()); ++p) mesh.AddPosition(old.GetPosition(p));
   for (int v = 0; v < old.vertexCount(); ++v) mesh.AddVertex(old.GetVertex(v, vertexPart), false);
 
-  // Work goes on until the frame's budget is spent, so the frames add little to the level's time.
+  // Work goes on until the frame's budget is spent, so the frames add little to the level's time. It starts in a
+  // frame of its own: the tables and the copies above are a good part of one.
+  if (paced) {
+    co_yield nullptr;
+    if (!Show("Add face points (0)", 0)) co_return;
+  }
   QvCommon::FrameWorkBudget budget;
   const float faceCount = static_cast<float>(old.faceCount());
   int edgeTotal = 0;
@@ -395,6 +400,8 @@ Routine CatmullClark::SubdivideCoroutine(Plykit::PolyMeshComponent* polyMesh, in
   }
   std::shared_ptr<MeshX> result;
   co_yield RunIterations(mesh, iterations, options, true, [&result](std::shared_ptr<MeshX> m) { result = m; });
+  // The engine mesh is made in a frame of its own: on a large level it is a good part of one.
+  if (result) co_yield nullptr;
   callback(result ? result->ConvertToMesh() : nullptr);
 }
 

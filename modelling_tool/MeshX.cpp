@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 #include "core/FrameWorkBudget.h"
 #include "core/Toast.h"
@@ -110,7 +109,15 @@ VornEngine::Routine MeshX::LoadMeshCoroutine(Plykit::PolyMeshComponent* polyMesh
       case 0: LoadVertexContent(*mesh); break;
       case 1: LoadPositions(*mesh); break;
       case 2: LoadVertexAttributes(*mesh); break;
-      default: LoadFaces(*mesh, *polyMesh); break;
+      default: {
+        bool loaded = false;
+        co_yield LoadFacesInSteps(mesh, polyMesh.Get(), &polyMesh, loaded);
+        if (!loaded) {
+          callback(false);
+          co_return;
+        }
+        break;
+      }
     }
   }
   callback(true);
@@ -158,37 +165,114 @@ void MeshX::LoadVertexAttributes(const VornEngine::Mesh& mesh) {
 }
 
 void MeshX::LoadFaces(const VornEngine::Mesh& mesh, const Plykit::PolyMeshComponent& polyMesh) {
-  submeshes.assign(mesh.SubMeshCount(), Submesh{});
-  const Plykit::FaceList& polyFaces = polyMesh.Mesh().Faces();
-  for (int s = 0; s < mesh.SubMeshCount(); ++s) {
-    const std::vector<int>& triangles = mesh.IndexData(s);
-    const Faces candidates = *MakeQuadFaces(triangles, false);
-    std::unordered_map<std::array<int, 4>, int, SortedQuadHash> firstCandidate;
-    for (int c = 0; c < static_cast<int>(candidates.size()); ++c)
+  bool loaded = false;
+  LoadFacesInSteps(&mesh, &polyMesh, nullptr, loaded).RunToEnd();
+}
+
+// The candidates, the table of first candidates and the polygon faces' match each go a batch at a time, while the
+// frame's work lasts when paced (a mesh of a hundred thousand quads made loading its faces one long frame); the
+// result is the same faces in the same order. Paced, `paced` is the component, read again after every wait: the
+// object may go meanwhile, and then `loaded` stays false.
+VornEngine::Routine MeshX::LoadFacesInSteps(const VornEngine::Mesh* mesh, const Plykit::PolyMeshComponent* polyMesh,
+                                            const VornEngine::Ref<Plykit::PolyMeshComponent>* paced, bool& loaded) {
+  // Pairs of triangles per batch: a batch is a few microseconds, so the budget's clock is read rarely.
+  constexpr std::size_t kPairsPerStep = 64;
+  QvCommon::FrameWorkBudget budget;
+  const auto wait = [&]() { return paced && budget.Spent(); };
+  const auto resume = [&]() {
+    polyMesh = paced->Get();
+    mesh = polyMesh ? polyMesh->EngineMesh() : nullptr;
+    return mesh != nullptr;
+  };
+  // Whole triangle pairs per batch, the batch reaching the end taking a last odd triangle with it, so the batches'
+  // faces are the whole list's.
+  const auto batch = [](std::span<const int> triangles, std::size_t pair) {
+    const std::size_t from = pair * 6;
+    const std::size_t to = from + kPairsPerStep * 6 >= triangles.size() ? triangles.size() : from + kPairsPerStep * 6;
+    return triangles.subspan(from, to - from);
+  };
+  const auto pairsOf = [](std::span<const int> triangles) { return (triangles.size() / 3 + 1) / 2; };
+  const int submeshCount = mesh->SubMeshCount();
+  submeshes.assign(submeshCount, Submesh{});
+  for (int s = 0; s < submeshCount; ++s) {
+    Faces candidates;
+    for (std::size_t pair = 0; pair < pairsOf(mesh->IndexData(s)); pair += kPairsPerStep) {
+      Faces part = *MakeQuadFaces(batch(mesh->IndexData(s), pair), false);
+      candidates.insert(candidates.end(), part.begin(), part.end());
+      if (!wait()) continue;
+      co_yield nullptr;
+      if (!resume()) co_return;
+    }
+    // Open addressing over the candidates' places, at most half full: one block, where a node per quad made its
+    // release a long pause of the frame.
+    const auto sortedCorners = [&candidates](int c) {
+      const FaceCorners& q = candidates[c];
+      return Sorted({q[0], q[1], q[2], q[3]});
+    };
+    std::size_t capacity = 16;
+    while (capacity < candidates.size() * 2) capacity *= 2;
+    std::vector<int> firstCandidate(capacity, -1);
+    // The slot of the candidate with these sorted corners, else the empty slot where it goes.
+    const auto slotOf = [&](const std::array<int, 4>& key) {
+      std::size_t slot = SortedQuadHash{}(key) & (capacity - 1);
+      while (firstCandidate[slot] != -1 && sortedCorners(firstCandidate[slot]) != key) slot = (slot + 1) & (capacity - 1);
+      return slot;
+    };
+    for (int c = 0; c < static_cast<int>(candidates.size()); ++c) {
       if (candidates[c].size() == 4)
-        firstCandidate.emplace(Sorted({candidates[c][0], candidates[c][1], candidates[c][2], candidates[c][3]}), c);
+        if (int& first = firstCandidate[slotOf(sortedCorners(c))]; first == -1) first = c;
+      if (!wait()) continue;
+      co_yield nullptr;
+      if (!resume()) co_return;
+    }
     Faces& faces = submeshes[s].faces;
     bool asTriangles = false;
-    for (const auto& polyFace : polyFaces) {
-      if (polyFace->SubmeshIndex() != s) continue;
-      std::vector<int> distinct = Distinct(polyFace->Indexes());
-      if (distinct.size() > 4) {
-        asTriangles = true;
-        break;
+    for (std::size_t f = 0; f < polyMesh->Mesh().Faces().size(); ++f) {
+      const Plykit::Face& polyFace = *polyMesh->Mesh().Faces()[f];
+      if (polyFace.SubmeshIndex() == s) {
+        std::vector<int> distinct = Distinct(polyFace.Indexes());
+        if (distinct.size() > 4) {
+          asTriangles = true;
+          break;
+        }
+        if (distinct.size() < 4) {
+          faces.push_back(std::move(distinct));
+        } else {
+          const int match = firstCandidate[slotOf(Sorted({distinct[0], distinct[1], distinct[2], distinct[3]}))];
+          if (match == -1)
+            asTriangles = true;
+          else if (!asTriangles)
+            faces.push_back(candidates[match]);
+        }
       }
-      if (distinct.size() < 4) {
-        faces.push_back(std::move(distinct));
-        continue;
-      }
-      const auto match = firstCandidate.find(Sorted({distinct[0], distinct[1], distinct[2], distinct[3]}));
-      if (match == firstCandidate.end())
-        asTriangles = true;
-      else if (!asTriangles)
-        faces.push_back(candidates[match->second]);
+      if (!wait()) continue;
+      co_yield nullptr;
+      if (!resume()) co_return;
     }
-    if (asTriangles) faces = TrianglesToFaces(triangles);
+    if (!asTriangles) continue;
+    // As TrianglesToFaces: quads when every pair makes one, else triangles.
+    faces.clear();
+    bool quads = true;
+    for (std::size_t pair = 0; quads && pair < pairsOf(mesh->IndexData(s)); pair += kPairsPerStep) {
+      std::optional<Faces> part = MakeQuadFaces(batch(mesh->IndexData(s), pair), true);
+      quads = part.has_value();
+      if (quads) faces.insert(faces.end(), part->begin(), part->end());
+      if (!wait()) continue;
+      co_yield nullptr;
+      if (!resume()) co_return;
+    }
+    if (quads) continue;
+    faces.clear();
+    for (std::size_t pair = 0; pair < pairsOf(mesh->IndexData(s)); pair += kPairsPerStep) {
+      Faces part = MakeTriangleFaces(batch(mesh->IndexData(s), pair));
+      faces.insert(faces.end(), part.begin(), part.end());
+      if (!wait()) continue;
+      co_yield nullptr;
+      if (!resume()) co_return;
+    }
   }
-  name = mesh.Name();
+  name = mesh->Name();
+  loaded = true;
 }
 
 // ---- Adjacency ----

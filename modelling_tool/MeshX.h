@@ -19,6 +19,7 @@
 #include "modelling_tool/Submesh.h"
 #include "modelling_tool/Vertex.h"
 #include "modelling_tool/VertexContent.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
@@ -142,6 +143,8 @@ class MeshX {
   void LoadPositions(const VornEngine::Mesh& mesh);
   void LoadVertexAttributes(const VornEngine::Mesh& mesh);
   void LoadFaces(const VornEngine::Mesh& mesh, const Plykit::PolyMeshComponent& polyMesh);
+  VornEngine::Routine LoadFacesInSteps(const VornEngine::Mesh* mesh, const Plykit::PolyMeshComponent* polyMesh,
+                                       const VornEngine::Ref<Plykit::PolyMeshComponent>* paced, bool& loaded);
   void LoadPositionVertices(int begin, int end);
   void AddVertexEdge(const Edge& edge);
   void ClearHelpers();

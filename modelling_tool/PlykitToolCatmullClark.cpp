@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/FrameWorkBudget.h"
@@ -12,6 +13,7 @@
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "core/Toast.h"
+#include "mesh/FaceRelease.h"
 #include "mesh/QuadUtility.h"
 #include "mesh/model/MeshStateCapture.h"
 #include "mesh/model/PKMesh.h"
@@ -81,18 +83,25 @@ class Results {
   std::vector<Entry> m_meshes;
 };
 
-// The subdivided triangles as the object's editable mesh, imported as triangles without smoothing so the quads
-// step finds the pairs, as Plykit::Import does it; the object draws the result meanwhile. The import's own compile
-// and refreshes are left to the rebuild after the quads step, which does them whole again: what the quads step
-// reads (positions, faces, groups and the imported UVs) is all the import's. On a subdivided mesh of a hundred
-// thousand faces every stage is long: the faces are made, then the vertices set, until the frame's work is spent,
-// and the stages after them take a frame each.
-VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result) {
+// The subdivided triangles imported into `built`, the mesh the object's editable mesh becomes, as triangles without
+// smoothing so the quads step finds the pairs, as Plykit::Import does it; the object draws the result meanwhile.
+// `built` starts as a clear of the object's mesh leaves it. The import's own compile and refreshes are left to the
+// rebuild after the quads step, which does them whole again: what the quads step reads (positions, faces, groups
+// and the imported UVs) is all the import's. On a subdivided mesh of a hundred thousand faces every stage is long:
+// the faces are made, then the vertices set, until the frame's work is spent, and the stages after them take a
+// frame each. `imported` tells whether they all ran.
+VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result, Plykit::PolyMesh& built, bool& imported) {
   PKMesh* live = Editable(mesh);
   if (!live || !result) co_return;
   if (auto* filter = live->SceneObject()->GetComponent<VornEngine::MeshFilter>()) filter->SetSharedMesh(result);
+  built.selectable = live->PlykitMesh()->Mesh().selectable;
+  built.SetLocalToWorld(live->PlykitMesh()->Mesh().LocalToWorld());
   const Plykit::MeshArrays source = Plykit::FromEngineMesh(*result);
-  Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, live->PlykitMesh()->Mesh());
+  Plykit::MeshImporter importer(source, Plykit::ImportSettings{false, false, 1}, built);
+  // The faces are made from a frame of their own: the old state, the engine mesh's arrays and the importer's tables
+  // are a good part of one.
+  co_yield nullptr;
+  if (!Editable(mesh)) co_return;
   const std::function<void()> stages[] = {[&] { importer.ReplaceFaces(); }, [&] { importer.FinishFaces(); }};
   QvCommon::FrameWorkBudget budget;
   while (!importer.MakeFaces(kFacesPerStep)) {
@@ -112,6 +121,32 @@ VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result) {
     if (!Editable(mesh)) co_return;
     stage();
   }
+  imported = true;
+}
+
+// The object's state for its record, a batch of faces at a time while the frame's work lasts, the mesh unchanged
+// meanwhile (taken whole, the state of a large mesh was a long pause of its own); `state` stays null when the object
+// is no longer editable.
+VornEngine::Routine CaptureState(Ref<PKMesh> mesh, std::shared_ptr<MeshState>& state) {
+  PKMesh* live = Editable(mesh);
+  if (!live) co_return;
+  PlykitIntegration::MeshStateCapture capture(live->PlykitMesh()->Mesh(), *live->Transform(), true);
+  QvCommon::FrameWorkBudget budget;
+  while (!capture.Step(kFacesPerStep)) {
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+    if (!Editable(mesh)) co_return;
+  }
+  state = capture.Take();
+}
+
+// A mesh that has left its object freed: all but its faces at once, then the faces a batch at a time from the next
+// frame.
+VornEngine::Routine Free(Plykit::PolyMesh& mesh) {
+  Plykit::FaceList faces = mesh.Faces();
+  mesh.Clear();
+  co_yield nullptr;
+  co_yield PlykitIntegration::ReleaseFacesInSteps(std::move(faces));
 }
 
 }  // namespace
@@ -149,20 +184,31 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
   bool recording = false;
 
   for (std::size_t i = 0; i < meshes.size(); ++i) {
+    co_yield nullptr;  // the engine mesh of the level, or the last object's record, ended the frame before
     PKMesh* live = meshes[i].Get();
     if (!live || !live->PlykitMesh()) continue;
     const VornEngine::Vector3 oldPosition = live->Transform()->Position();
-    std::shared_ptr<MeshState> oldState = live->GetState(true);
-    co_yield TakeResult(meshes[i], results[i]);
-    live = meshes[i].Get();
-    if (live && live->PlykitMesh()) {
-      Plykit::PolyMeshComponent* polygons = live->PlykitMesh();
-      co_yield PlykitIntegration::QuadUtility::ToQuadsInSteps(
-          polygons, polygons->Mesh().Faces(), true, Toast::ShowLongRunningTask, [](const Plykit::FaceList&) {});
+    std::shared_ptr<MeshState> oldState;
+    co_yield CaptureState(meshes[i], oldState);
+    if (!oldState) continue;
+    // The new mesh is built beside the object's, which stays whole and as it was until the new one replaces it at
+    // once: the steps that empty, compact and renumber a mesh are spread over frames on the mesh no one else sees.
+    Plykit::PolyMesh built;
+    bool imported = false;
+    co_yield TakeResult(meshes[i], results[i], built, imported);
+    if (imported) {
+      co_yield PlykitIntegration::QuadUtility::ToQuadsInSteps(built, built.Faces(), true, Toast::ShowLongRunningTask,
+                                                              [](const Plykit::FaceList&) {});
+      live = Editable(meshes[i]);
+      if (live && LongRunningTaskRunning()) {
+        std::swap(live->PlykitMesh()->Mesh(), built);
+        co_yield nullptr;
+        co_yield Free(built);
+      }
       co_yield nullptr;  // the rebuild is a long step: it starts a frame of its own
     }
     live = meshes[i].Get();
-    if (!LongRunningTaskRunning() || !live || !live->PlykitMesh()) {
+    if (!imported || !LongRunningTaskRunning() || !live || !live->PlykitMesh()) {
       // Stopped while this object was being rebuilt: it goes back, and the objects recorded so far stay done.
       if (live && live->PlykitMesh()) live->SetState(*oldState);
       if (recording) undo->EndRecord();
@@ -190,7 +236,8 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
       co_yield nullptr;
       live = Editable(meshes[i]);
     }
-    if (!live) continue;
+    co_yield nullptr;  // writing the arrays is a long step of its own
+    if (!live || !(live = Editable(meshes[i]))) continue;
     live->PlykitMesh()->ToMesh(compiler);
     results.Release(i);
     co_yield nullptr;
@@ -198,20 +245,15 @@ VornEngine::Routine PlykitTool::CatmullClarkSubdivide(int iterations) {
     live->PlykitMesh()->Refresh(Plykit::RefreshMask::Collisions);
     co_yield nullptr;
     if (!(live = Editable(meshes[i]))) continue;
-    // The record's new state is made a batch of faces at a time, the mesh unchanged meanwhile.
-    PlykitIntegration::MeshStateCapture capture(live->PlykitMesh()->Mesh(), *live->Transform(), true);
-    while (live && !capture.Step(kFacesPerStep)) {
-      if (!budget.Spent()) continue;
-      co_yield nullptr;
-      live = Editable(meshes[i]);
-    }
-    if (!live) continue;
+    std::shared_ptr<MeshState> newState;
+    co_yield CaptureState(meshes[i], newState);
+    if (!newState || !(live = Editable(meshes[i]))) continue;
     Toast::ShowToast(kActionName);
     if (!recording) undo->BeginRecord();
     recording = true;
     // Both replays select what was selected when the object was done.
     RecordMeshStep(*live, oldPosition, std::move(oldState), selection->Objects(), selection->ActiveObject(),
-                   kActionName, true, false, capture.Take());
+                   kActionName, true, false, std::move(newState));
   }
   if (recording) undo->EndRecord();
   UpdateVertexCount();

@@ -9,6 +9,7 @@
 #include "mesh/QuadUtility.h"
 #include "mesh/tests/MeshTest.h"
 #include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/QuadOperations.h"
 #include "platform/plykit/ShapeGenerator.h"
 #include "testing/RecordingBehaviour.h"
 
@@ -96,6 +97,38 @@ TEST_F(QuadUtilityTest, ProgressPausesWheneverAFramesWorkIsSpent) {
   EXPECT_FALSE(merged);
   EXPECT_EQ(stopped->PlykitMesh()->Mesh().FaceCount(), 250);
   EXPECT_EQ(details.back(), "Calculate quad scores (0)");
+}
+
+// A mesh of the caller's own converts over frames, its unused vertices removed a batch at a time, to the mesh
+// converting in one go makes: the same faces, vertices, channels and groups.
+TEST_F(QuadUtilityTest, AMeshOfTheCallersOwnConvertsAsAWholeConversionDoes) {
+  Plykit::PolyMesh plane = Plykit::ShapeGenerator::Plane(Plykit::PivotLocation::Center, 4, 4, 24, 12);
+  Plykit::Triangulate(plane, Plykit::FaceList(plane.Faces()));
+  plane.Refresh();
+  Plykit::PolyMesh whole = plane.Copy();
+  const Plykit::FaceList wholeMerged = Plykit::ToQuads(whole, whole.Faces(), true);
+  for (const auto work : {std::chrono::microseconds{0}, std::chrono::microseconds{std::chrono::hours{1}}}) {
+    SCOPED_TRACE(work.count() == 0 ? "a wait every few faces" : "no wait");
+    const QvCommon::FrameWorkBudget::ScopedWork perFrame(work);
+    Plykit::PolyMesh aside = plane.Copy();
+    merged.reset();
+    host->StartRoutine(QuadUtility::ToQuadsInSteps(aside, aside.Faces(), true,
+                                                   [](std::string_view, std::string_view, float) { return true; },
+                                                   [this](const Plykit::FaceList& faces) { merged = faces; }));
+    ASSERT_TRUE(TickUntil([this] { return merged.has_value(); }, 3000));
+    EXPECT_EQ(merged->size(), wholeMerged.size());
+    ASSERT_EQ(aside.FaceCount(), whole.FaceCount());
+    for (int f = 0; f < whole.FaceCount(); ++f) {
+      EXPECT_EQ(aside.Faces()[f]->Indexes(), whole.Faces()[f]->Indexes());
+      EXPECT_EQ(aside.Faces()[f]->SmoothingGroup(), whole.Faces()[f]->SmoothingGroup());
+    }
+    EXPECT_EQ(aside.Positions(), whole.Positions());
+    EXPECT_EQ(aside.Textures(), whole.Textures());
+    EXPECT_EQ(aside.Normals(), whole.Normals());
+    EXPECT_EQ(aside.SharedVertices(), whole.SharedVertices());
+    EXPECT_EQ(aside.SharedLookup(), whole.SharedLookup());
+    EXPECT_EQ(aside.SharedTextureLookup(), whole.SharedTextureLookup());
+  }
 }
 
 TEST_F(QuadUtilityTest, NoFacesMergeNothingButStillAnswer) {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/FrameWorkBudget.h"
@@ -323,6 +325,49 @@ TEST_F(CatmullClarkTest, SteppedLevelWaitsAFrameOnlyWhenAFramesWorkIsSpent) {
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->faceCount(), 1600);
   EXPECT_EQ(result->name, "M/s1");
+}
+
+// Loaded over frames, a wait after every few faces or none, a polygon mesh gives the faces loading it in one go
+// gives: quads matched to their triangle pairs (a cylinder's caps are larger faces, so its submesh loads from its
+// triangles), the same order; an object gone between frames loads nothing.
+TEST_F(CatmullClarkTest, PacedLoadingGivesTheFacesOfTheWholeLoad) {
+  const std::pair<const char*, Plykit::PolyMesh> shapes[] = {
+      {"Torus", Plykit::ShapeGenerator::Torus(Plykit::PivotLocation::Center, 24, 32)},
+      {"Cylinder", Plykit::ShapeGenerator::Cylinder()},
+  };
+  for (const auto& [name, shape] : shapes) {
+    Plykit::PolyMeshComponent* object = Plykit::CreateMeshObject(shape.Copy(), name);
+    const MeshX whole(*object);
+    for (const auto work : {std::chrono::microseconds{0}, std::chrono::microseconds{std::chrono::hours{1}}}) {
+      SCOPED_TRACE(std::string(name) + (work.count() == 0 ? ", a wait every few faces" : ", no wait"));
+      const WorkPerFrame perFrame(work);
+      MeshX paced;
+      std::optional<bool> loaded;
+      Toast::StartLongRunningTask();
+      toast->StartRoutine(paced.LoadMeshCoroutine(object, [&](bool ok) { loaded = ok; }));
+      ASSERT_TRUE(TickUntil([&] { return loaded.has_value(); }));
+      Toast::EndLongRunningTask();
+      ASSERT_TRUE(*loaded);
+      ASSERT_EQ(paced.submeshes.size(), whole.submeshes.size());
+      for (std::size_t s = 0; s < whole.submeshes.size(); ++s) EXPECT_EQ(paced.submeshes[s].faces, whole.submeshes[s].faces);
+      EXPECT_EQ(paced.posIndices, whole.posIndices);
+      EXPECT_EQ(paced.name, whole.name);
+    }
+  }
+  const WorkPerFrame none(std::chrono::microseconds{0});
+  Plykit::PolyMeshComponent* object =
+      Plykit::CreateMeshObject(Plykit::ShapeGenerator::Torus(Plykit::PivotLocation::Center, 24, 32), "Gone");
+  MeshX paced;
+  std::optional<bool> loaded;
+  Toast::StartLongRunningTask();
+  toast->StartRoutine(paced.LoadMeshCoroutine(object, [&](bool ok) { loaded = ok; }));
+  // The four stages before the faces take a frame each; the faces then take several.
+  for (int frame = 0; frame < 5; ++frame) Tick();
+  ASSERT_FALSE(loaded.has_value());
+  VornEngine::Object::DestroyImmediate(object->SceneObject());
+  ASSERT_TRUE(TickUntil([&] { return loaded.has_value(); }));
+  Toast::EndLongRunningTask();
+  EXPECT_FALSE(*loaded);
 }
 
 TEST_F(CatmullClarkTest, ClosingThePanelAtAnyFrameHandsBackNothing) {

@@ -32,6 +32,34 @@ class FlatTable {
   void Reserve(size_t count) {
     if (2 * count > m_slots.size()) Rehash(count);
   }
+  // Reserve over calls, for a caller that spreads the first touch of a large table over frames: readies up to
+  // `slots` more of the room, beside the table; true once the table has it, as Reserve leaves it. An empty table
+  // only: one holding keys takes the room at once. The table must not be used until it answers true.
+  bool ReserveInSteps(size_t count, size_t slots) {
+    if (2 * count <= m_slots.size()) return true;
+    if (m_count > 0) {
+      Rehash(count);
+      return true;
+    }
+    const int bits = BitsFor(count);
+    const size_t size = size_t{1} << bits;
+    if (m_readyTags.capacity() < size) {
+      m_readyTags = std::vector<uint8_t>();
+      m_readySlots = std::vector<Slot>();
+      m_readyTags.reserve(size);
+      m_readySlots.reserve(size);
+    }
+    const size_t end = size - m_readyTags.size() < slots ? size : m_readyTags.size() + slots;
+    m_readyTags.resize(end, kEmpty);
+    m_readySlots.resize(end);
+    if (end < size) return false;
+    m_tags = std::move(m_readyTags);
+    m_slots = std::move(m_readySlots);
+    m_readyTags = std::vector<uint8_t>();
+    m_readySlots = std::vector<Slot>();
+    m_shift = 64 - bits;
+    return true;
+  }
   // The key's value, set to `value` first when the key is new; the flag tells whether it was.
   std::pair<Value*, bool> TryEmplace(const Key& key, const Value& value) {
     if (2 * (m_count + 1) > m_slots.size()) Rehash(m_count + 1);
@@ -65,10 +93,14 @@ class FlatTable {
     h = (h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull;
     return {static_cast<size_t>(h >> m_shift), static_cast<uint8_t>(0x80 | ((h >> (m_shift - 7)) & 0x7F))};
   }
-  // Load stays at or under one half so probes for absent keys end quickly.
-  void Rehash(size_t count) {
+  // Load stays at or under one half so probes for absent keys end quickly: the table's size in bits for `count` keys.
+  static int BitsFor(size_t count) {
     int bits = 4;
     while ((size_t{1} << bits) < 2 * count) ++bits;
+    return bits;
+  }
+  void Rehash(size_t count) {
+    const int bits = BitsFor(count);
     std::vector<uint8_t> oldTags = std::exchange(m_tags, std::vector<uint8_t>(size_t{1} << bits, kEmpty));
     std::vector<Slot> oldSlots = std::exchange(m_slots, std::vector<Slot>(size_t{1} << bits));
     m_shift = 64 - bits;
@@ -83,6 +115,9 @@ class FlatTable {
 
   std::vector<uint8_t> m_tags;
   std::vector<Slot> m_slots;
+  // The room ReserveInSteps readies, until it is whole.
+  std::vector<uint8_t> m_readyTags;
+  std::vector<Slot> m_readySlots;
   size_t m_count = 0;
   int m_shift = 64;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/FreedBlocks.h"
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/QuadOperations.h"
 
@@ -42,6 +43,9 @@ void CheckSource(const MeshArrays& source) {
                                             "source");
   }
 }
+
+// Freeing a face costs about as much as a few dozen vertices of the replacement's passes.
+constexpr std::size_t kVerticesPerFace = 32;
 
 // The source's values at the given corners, in their order.
 template <typename T>
@@ -116,9 +120,20 @@ bool MeshImporter::ReplaceVertices(std::size_t count) {
     return false;
   }
   if (!m_replacer) {
+    // The target's faces outlive the clear, to be freed a batch per call: freed with the rest, a large mesh's
+    // faces were a long pause of their own.
+    m_oldFaces = m_target.Faces();
     m_target.Clear();
     m_replacer.emplace(m_target, std::move(m_positions), std::move(m_groups));
     m_numbers = {};
+    return false;
+  }
+  if (m_freed < m_oldFaces.size()) {
+    const std::size_t batch = std::max<std::size_t>(count / kVerticesPerFace, 1);
+    const std::size_t end = m_freed + std::min(batch, m_oldFaces.size() - m_freed);
+    for (; m_freed < end; ++m_freed) m_oldFaces[m_freed] = nullptr;
+    VornEngine::GatherFreedBlocks();
+    if (m_freed == m_oldFaces.size()) m_oldFaces = FaceList();
     return false;
   }
   if (!m_replacer->Step(count)) return false;

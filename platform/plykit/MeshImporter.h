@@ -25,7 +25,8 @@ class MeshImporter {
   bool MakeFaces(std::size_t count);
   // Once every face is made: does up to `count` more vertices of the replacement; true once the vertices with their
   // shared groups by position have replaced the target's, which has no faces until the next stage. The target is
-  // left as it was by the calls before the last pass and empty during it.
+  // left as it was by the calls before the last pass and empty during it; its faces of before are freed a batch per
+  // call meanwhile.
   bool ReplaceVertices(std::size_t count);
   // Then the faces replace the target's.
   void ReplaceFaces();
@@ -52,6 +53,9 @@ class MeshImporter {
   std::vector<VornEngine::Color> m_colors;
   std::size_t m_gathered = 0;
   std::optional<VertexReplacer> m_replacer;
+  // The target's faces before, freed a batch at a time once it is emptied.
+  FaceList m_oldFaces;
+  std::size_t m_freed = 0;
 };
 
 }  // namespace Plykit

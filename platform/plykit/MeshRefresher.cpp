@@ -1,7 +1,10 @@
 #include "platform/plykit/MeshRefresher.h"
 
+#include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/Shading.h"
+
+#include <utility>
 
 namespace Plykit {
 
@@ -31,8 +34,17 @@ bool MeshRefresher::Step(std::size_t count) {
       // The automatic UVs and the normals start from the same face normals, computed once; the old ones go first,
       // so a large mesh does not hold both.
       if (m_mask & (RefreshMask::UV | RefreshMask::Normals)) {
-        m.m_faceNormals = decltype(m.m_faceNormals)();
-        ComputeFaceNormals(m, m.m_faceNormals);
+        if (!m_faceNormals) {
+          m.m_faceNormals = decltype(m.m_faceNormals)();
+          m_faceNormals.emplace();
+          m_faceNormals->reserve(m.m_faces.size());
+        }
+        const std::size_t end = m.m_faces.size() - m_faceNormals->size() < count ? m.m_faces.size()
+                                                                                 : m_faceNormals->size() + count;
+        for (std::size_t f = m_faceNormals->size(); f < end; ++f) m_faceNormals->push_back(FaceNormal(m, *m.m_faces[f]));
+        if (end < m.m_faces.size()) return false;
+        m.m_faceNormals = std::move(*m_faceNormals);
+        m_faceNormals.reset();
       }
       break;
     case kUV:
@@ -60,13 +72,19 @@ bool MeshRefresher::Step(std::size_t count) {
       m_tangents.reset();
       break;
     case kFinish:
+      // Each vertex's faces are read beside the mesh, which takes them in with the rest of the tracking at once.
+      if ((m_mask & kShading) == kShading) {
+        if (!m_vertexFaces) m_vertexFaces.emplace(m.m_faces, m.VertexCount());
+        if (!m_vertexFaces->Step(count)) return false;
+      }
       m.m_moved.Clear();
       m.m_changesWhole = true;
       m.m_shadingValid = (m_mask & kShading) == kShading;
       if (m.m_shadingValid) {
         m.m_shadingStructure = m.m_structure;
         m.m_shadingFaceEdits = Face::EditCount();
-        m.m_vertexFaces = VertexFaces(m.m_faces, m.VertexCount());
+        m.m_vertexFaces = m_vertexFaces->Take();
+        m_vertexFaces.reset();
       }
       break;
     default:

@@ -1,6 +1,7 @@
 #include "platform/plykit/PairMerger.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/engine/Exceptions.h"
@@ -47,8 +48,49 @@ bool PairMerger::Merge(std::size_t count) {
 }
 
 void PairMerger::RemoveAbsorbed() {
-  m_mesh.RemoveFaces(m_absorbed);
+  while (!RemoveAbsorbed(std::numeric_limits<std::size_t>::max())) {
+  }
+}
+
+// The faces kept are listed beside the mesh a batch at a time, then replace its list at once, and the list before
+// is let go a batch at a time: the mesh stays whole between the calls, and the list is the one RemoveFaces leaves.
+// RemoveFaces itself does the removal where listing would not give its result: a face listed twice in the mesh (the
+// face index places it once), or selected faces, which it keeps apart from the absorbed ones by their places.
+bool PairMerger::RemoveAbsorbed(std::size_t count) {
+  if (m_remover) {
+    const std::size_t end = m_released + std::min(count, m_before.size() - m_released);
+    for (; m_released < end; ++m_released) m_before[m_released] = nullptr;
+    if (m_released < m_before.size()) return false;
+    m_before = FaceList();
+    return true;
+  }
+  const FaceList& faces = m_mesh.Faces();
+  const bool listing = !m_absorbed.empty() && m_mesh.SelectedFaces().empty();
+  if (listing && m_doomed.empty()) {
+    m_doomed.assign(faces.size(), 0);
+    m_kept.reserve(faces.size());
+  }
+  if (listing && m_marked < m_absorbed.size()) {
+    const std::size_t end = m_marked + std::min(count, m_absorbed.size() - m_marked);
+    for (; m_marked < end; ++m_marked) m_doomed[static_cast<std::size_t>(m_mesh.IndexOf(*m_absorbed[m_marked]))] = 1;
+    return false;
+  }
+  if (listing && !m_twice && m_listed < faces.size()) {
+    const std::size_t end = m_listed + std::min(count, faces.size() - m_listed);
+    for (; m_listed < end && !m_twice; ++m_listed) {
+      m_twice = m_mesh.IndexOf(*faces[m_listed]) != static_cast<int>(m_listed);
+      if (!m_doomed[m_listed]) m_kept.push_back(faces[m_listed]);
+    }
+    return false;
+  }
+  if (listing && !m_twice)
+    m_before = m_mesh.ExchangeFaces(std::move(m_kept));
+  else
+    m_mesh.RemoveFaces(m_absorbed);
+  m_kept = FaceList();
+  m_doomed = std::vector<char>();
   m_remover.emplace(m_mesh);
+  return m_before.empty();
 }
 
 bool PairMerger::FindUnused(std::size_t count) { return m_remover->Mark(count); }
@@ -59,5 +101,7 @@ FaceList PairMerger::Finish() {
   m_remover->Remove();
   return std::move(m_merged);
 }
+
+bool PairMerger::RemoveUnused(std::size_t count) { return m_remover->Renumber(count); }
 
 }  // namespace Plykit

@@ -150,6 +150,12 @@ void PolyMesh::SetFaces(FaceList faces) {
   std::erase_if(m_selectedFaces, [&](const auto& face) { return !present.contains(face.get()); });
 }
 
+FaceList PolyMesh::ExchangeFaces(FaceList faces) {
+  FaceList before = std::move(m_faces);
+  SetFaces(std::move(faces));
+  return before;
+}
+
 int PolyMesh::EdgeCount() const {
   int count = 0;
   for (const auto& face : m_faces) count += static_cast<int>(face->Edges().size());
@@ -557,13 +563,33 @@ void PolyMesh::CloseUpVertices(const std::vector<int>& ascending, const std::vec
 }
 
 void PolyMesh::RenumberRemoved(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int newCount) {
-  // The groups are renumbered in place: the new numbers keep every list ascending, and only the groups of removed
-  // vertices lose members.
+  const std::vector<int> losing = LosingGroups(ascending);
+  EraseRemovedMembers(losing, oldToNew, 0, losing.size());
+  RenumberMembers(oldToNew, 0, m_sharedVertices.size());
+  FinishRenumbering(ascending, oldToNew, newCount, losing);
+}
+
+std::vector<int> PolyMesh::LosingGroups(const std::vector<int>& ascending) const {
   std::vector<int> losing;
+  losing.reserve(ascending.size());
   for (int v : ascending) losing.push_back(m_sharedLookup[v]);
-  for (int group : losing) std::erase_if(m_sharedVertices[group], [&](int v) { return oldToNew[v] < 0; });
-  for (std::vector<int>& members : m_sharedVertices)
-    for (int& v : members) v = oldToNew[v];
+  return losing;
+}
+
+void PolyMesh::EraseRemovedMembers(const std::vector<int>& losing, const std::vector<int>& oldToNew, size_t begin,
+                                   size_t end) {
+  for (size_t k = begin; k < end; ++k) std::erase_if(m_sharedVertices[losing[k]], [&](int v) { return oldToNew[v] < 0; });
+}
+
+// The groups are renumbered in place: the new numbers keep every list ascending, and only the groups of removed
+// vertices lose members.
+void PolyMesh::RenumberMembers(const std::vector<int>& oldToNew, size_t begin, size_t end) {
+  for (size_t g = begin; g < end; ++g)
+    for (int& v : m_sharedVertices[g]) v = oldToNew[v];
+}
+
+void PolyMesh::FinishRenumbering(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int newCount,
+                                 const std::vector<int>& losing) {
   CloseUp(m_sharedLookup, ascending, newCount);
   CloseUp(m_sharedTextureLookup, ascending, newCount);
   DropEmptyGroups(losing);

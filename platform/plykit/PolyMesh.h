@@ -45,6 +45,8 @@ class PolyMesh {
   void SetPositions(std::vector<VornEngine::Vector3> positions, std::vector<int> groups);
   const FaceList& Faces() const { return m_faces; }
   void SetFaces(FaceList faces);
+  // SetFaces, handing back the faces before: a caller paced over frames lets go of a long list a batch at a time.
+  FaceList ExchangeFaces(FaceList faces);
   int VertexCount() const { return static_cast<int>(m_positions.size()); }
   int FaceCount() const { return static_cast<int>(m_faces.size()); }
   // The sum of the faces' perimeter edge counts.
@@ -198,6 +200,14 @@ class PolyMesh {
   // CloseUpVertices' work once the vertex channels are closed up: the groups, lookups and selections renumbered
   // through `oldToNew` (-1 for a removed vertex), `newCount` vertices left. The faces are the caller's.
   void RenumberRemoved(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int newCount);
+  // RenumberRemoved in parts, for a caller that spreads it: the groups losing a member (one per removed vertex),
+  // the removed members erased from losing groups [begin, end), the members of groups [begin, end) renumbered, then
+  // the lookups closed up, the emptied groups dropped and the selections renumbered.
+  std::vector<int> LosingGroups(const std::vector<int>& ascending) const;
+  void EraseRemovedMembers(const std::vector<int>& losing, const std::vector<int>& oldToNew, size_t begin, size_t end);
+  void RenumberMembers(const std::vector<int>& oldToNew, size_t begin, size_t end);
+  void FinishRenumbering(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int newCount,
+                         const std::vector<int>& losing);
   void ForgetFaceIndex();
 
   std::vector<VornEngine::Vector3> m_positions;

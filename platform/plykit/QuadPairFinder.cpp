@@ -10,20 +10,25 @@ constexpr float kNormalThreshold = 0.9f;
 
 }  // namespace
 
-QuadPairFinder::QuadPairFinder(const PolyMesh& mesh, const FaceList& faces) : m_mesh(mesh) {
+QuadPairFinder::QuadPairFinder(const PolyMesh& mesh, const FaceList& faces) : m_mesh(mesh), m_faces(faces.size()) {
   m_builder.emplace(mesh, faces, true);
+}
+
+bool QuadPairFinder::Prepare(std::size_t count) {
+  if (!m_builder->Prepare(count)) return false;
+  const std::size_t wings = m_builder->Wings();
+  return m_scores.ReserveInSteps(wings / 2 + 1, count) && m_processed.ReserveInSteps(m_faces, count);
 }
 
 bool QuadPairFinder::Step(std::size_t count) {
   if (m_stage == Stage::Wings) {
     if (!m_builder->Add(count)) return false;
+    const std::size_t wings = m_builder->Wings();
     m_wings = m_builder->Take();
     m_builder.reset();
-    // Reserved up front: growing a table of millions of entries is a pause of its own, far longer than a frame.
-    // Only edges with an opposite wing are scored, each once for its two wings.
-    std::size_t edges = 0;
-    for (const WingedEdge* wing : m_wings) edges += wing->face->Edges().size();
-    m_scores.Reserve(edges / 2 + 1);
+    // Reserved up front (by Prepare, or here): growing a table of millions of entries is a pause of its own, far
+    // longer than a frame. Only edges with an opposite wing are scored, each once for its two wings.
+    m_scores.Reserve(wings / 2 + 1);
     m_processed.Reserve(m_wings.size());
     m_stage = Stage::Scores;
     return false;
@@ -59,6 +64,14 @@ bool QuadPairFinder::Step(std::size_t count) {
   m_next = 0;
   m_stage = m_stage == Stage::Scores ? Stage::Partners : Stage::Done;
   return m_stage == Stage::Done;
+}
+
+bool QuadPairFinder::ReleaseTables() {
+  switch (m_released++) {
+    case 0: m_scores = {}; return false;
+    case 1: m_processed = {}; return false;
+    default: m_wings = {}; return true;
+  }
 }
 
 }  // namespace Plykit

@@ -21,6 +21,10 @@ class QuadPairFinder {
   // Keeps references to the mesh and the faces, which must outlive the search and stay unchanged during it.
   QuadPairFinder(const PolyMesh& mesh, const FaceList& faces);
 
+  // Before the first Step, for a caller that spreads the search's room over frames too: counts up to `count` more
+  // faces' wings, else readies up to `count` more slots of its tables; true once the room is made. Step makes what
+  // is left of it.
+  bool Prepare(std::size_t count);
   // Does up to `count` more faces of the current stage; true once the pairs are found. A call ends with its
   // stage: the winged edges' table is freed in the call that ends theirs.
   bool Step(std::size_t count);
@@ -29,9 +33,14 @@ class QuadPairFinder {
   std::size_t Done() const { return m_stage == Stage::Wings ? m_builder->FacesAdded() : m_next; }
   // Once found: the pairs, first face first, in face order. The tables stay until the finder goes.
   std::vector<std::pair<Face*, Face*>> TakePairs() { return std::move(m_pairs); }
+  // Once the pairs are taken: lets go of one of the tables per call, for a caller that gives each a frame of its
+  // own (a large mesh's tables are hundreds of megabytes, whose return to the system was a long pause together);
+  // true once the last is gone.
+  bool ReleaseTables();
 
  private:
   const PolyMesh& m_mesh;
+  std::size_t m_faces;  // how many faces are searched
   Stage m_stage = Stage::Wings;
   std::size_t m_next = 0;
   std::optional<WingedEdgeBuilder> m_builder;
@@ -39,6 +48,7 @@ class QuadPairFinder {
   QuadScores m_scores;
   FlatTable<const Face*, bool> m_processed;
   std::vector<std::pair<Face*, Face*>> m_pairs;
+  int m_released = 0;  // the tables let go of so far
 };
 
 }  // namespace Plykit

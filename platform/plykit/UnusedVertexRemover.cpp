@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "platform/plykit/PolyMesh.h"
@@ -79,9 +80,60 @@ bool UnusedVertexRemover::Compact(std::size_t count) {
 }
 
 std::vector<int> UnusedVertexRemover::Remove() {
-  while (!Compact(std::numeric_limits<std::size_t>::max())) {
+  while (!Renumber(std::numeric_limits<std::size_t>::max())) {
   }
-  if (m_unused.empty()) return {};
+  return std::move(m_unused);
+}
+
+bool UnusedVertexRemover::Renumber(std::size_t count) {
+  PolyMesh& m = m_mesh;
+  // The cursor's end in a range of `size` items.
+  const auto until = [&](std::size_t size) { return size - m_step < count ? size : m_step + count; };
+  switch (m_phase) {
+    case Phase::Compact:
+      if (!Compact(count)) return false;
+      if (m_unused.empty()) {
+        m_phase = Phase::Done;
+        return true;
+      }
+      TakeChannels();
+      m_phase = Phase::Erase;
+      return false;
+    case Phase::Erase: {
+      const std::size_t end = until(m_losing.size());
+      m.EraseRemovedMembers(m_losing, m_oldToNew, m_step, end);
+      m_step = end;
+      if (m_step < m_losing.size()) return false;
+      m_phase = Phase::Members;
+      m_step = 0;
+      return false;
+    }
+    case Phase::Members: {
+      const std::size_t end = until(m.m_sharedVertices.size());
+      m.RenumberMembers(m_oldToNew, m_step, end);
+      m_step = end;
+      if (m_step < m.m_sharedVertices.size()) return false;
+      m.FinishRenumbering(m_unused, m_oldToNew, m_kept, m_losing);
+      m_losing = {};
+      m_phase = Phase::Faces;
+      m_step = 0;
+      return false;
+    }
+    case Phase::Faces: {
+      const std::size_t end = until(m.m_faces.size());
+      Face::RemapAll(std::span(m.m_faces).subspan(m_step, end - m_step), m_oldToNew);
+      m_step = end;
+      if (m_step < m.m_faces.size()) return false;
+      m_phase = Phase::Done;
+      return true;
+    }
+    case Phase::Done:
+      break;
+  }
+  return true;
+}
+
+void UnusedVertexRemover::TakeChannels() {
   PolyMesh& m = m_mesh;
   m.Restructured();
   FinishKeeping(m.m_positions, m_kept, m_positions);
@@ -96,9 +148,8 @@ std::vector<int> UnusedVertexRemover::Remove() {
   m.m_colors = std::move(m_colors);
   m.m_normals = std::move(m_normals);
   m.m_tangents = std::move(m_tangents);
-  m.RenumberRemoved(m_unused, m_oldToNew, m_kept);
-  Face::RemapAll(m.m_faces, m_oldToNew);
-  return std::move(m_unused);
+  m_losing = m.LosingGroups(m_unused);
+  m_step = 0;
 }
 
 }  // namespace Plykit

@@ -1,23 +1,33 @@
 #include "platform/plykit/WingedEdgeBuilder.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/plykit/MeshQueries.h"
 
 namespace Plykit {
 
-// Every wing is stored in place in one list reserved up front, so the links between wings never move.
 WingedEdgeBuilder::WingedEdgeBuilder(const PolyMesh& mesh, const FaceList& faces, bool oneWingPerFace)
-    : m_mesh(mesh), m_faces(faces), m_oneWingPerFace(oneWingPerFace) {
-  std::size_t wings = 0;
-  for (const auto& face : faces) wings += face->Edges().size();
-  m_list.m_all.reserve(wings);
-  m_list.m_listed.reserve(oneWingPerFace ? faces.size() : wings);
+    : m_mesh(mesh), m_faces(faces), m_oneWingPerFace(oneWingPerFace) {}
+
+// Every wing is stored in place in one list reserved up front, so the links between wings never move.
+bool WingedEdgeBuilder::Prepare(std::size_t count) {
+  if (m_prepared) return true;
+  if (m_counted < m_faces.size()) {
+    const std::size_t end = std::min(m_faces.size(), m_counted + count);
+    for (; m_counted < end; ++m_counted) m_wings += m_faces[m_counted]->Edges().size();
+    if (m_counted < m_faces.size()) return false;
+    m_list.m_all.reserve(m_wings);
+    m_list.m_listed.reserve(m_oneWingPerFace ? m_faces.size() : m_wings);
+  }
   // An inner edge is met twice: about half as many edges as wings.
-  m_onEdge.Reserve(wings / 2 + 1);
+  m_prepared = m_onEdge.ReserveInSteps(m_wings / 2 + 1, count);
+  return m_prepared;
 }
 
 bool WingedEdgeBuilder::Add(std::size_t count) {
+  while (!Prepare(std::numeric_limits<std::size_t>::max())) {
+  }
   const std::size_t end = std::min(m_faces.size(), m_next + count);
   for (; m_next < end; ++m_next) AddFace(*m_faces[m_next]);
   return m_next == m_faces.size();

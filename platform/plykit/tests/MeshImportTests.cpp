@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
@@ -88,6 +89,7 @@ TEST(ImportTests, AnImportInStagesMakesTheSameMesh) {
     for (std::size_t step : {std::size_t{1}, std::size_t{5}}) {
       SCOPED_TRACE(step);
       PolyMesh staged = Testing::LoneQuad();
+      const std::weak_ptr<Face> before = staged.Faces()[0];
       MeshImporter importer(source, settings, staged);
       while (!importer.MakeFaces(step)) EXPECT_EQ(staged.FaceCount(), 1) << "nothing replaced before the stages";
       std::size_t calls = 1;
@@ -98,6 +100,7 @@ TEST(ImportTests, AnImportInStagesMakesTheSameMesh) {
       }
       EXPECT_GT(calls, source.positions.size() / step) << "the vertices replaced a batch at a time";
       EXPECT_EQ(staged.FaceCount(), 0);
+      EXPECT_TRUE(before.expired()) << "the target's faces before freed by the time its vertices are replaced";
       importer.ReplaceFaces();
       importer.Finish();
       ASSERT_EQ(staged.FaceCount(), whole.FaceCount());

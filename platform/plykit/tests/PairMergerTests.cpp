@@ -84,13 +84,22 @@ TEST(PairMergerTests, AMergeInStagesMakesTheSameMesh) {
         }
       }
       EXPECT_GE(calls, 2 * pairs.size() / step);
-      merger.RemoveAbsorbed();
+      const FaceList facesBefore = staged.Faces();
+      std::size_t removedAt = 0;
+      for (calls = 1; !merger.RemoveAbsorbed(step); ++calls)
+        if (!removedAt && staged.Faces() != facesBefore) removedAt = calls;
+      const std::size_t listing = (pairs.size() + step - 1) / step + (facesBefore.size() + step - 1) / step;
+      EXPECT_EQ(removedAt, listing + 1) << "marked, then the kept faces listed beside the mesh, then removed at once";
+      EXPECT_EQ(calls, removedAt + (facesBefore.size() + step - 1) / step) << "the list before let go of in batches";
       const int vertices = staged.VertexCount();
       for (calls = 1; !merger.FindUnused(step); ++calls) EXPECT_EQ(staged.VertexCount(), vertices);
       EXPECT_EQ(calls, (static_cast<std::size_t>(staged.FaceCount()) + step - 1) / step);
       const std::vector<Vector3> before = staged.Positions();
       for (calls = 1; !merger.CompactUnused(step); ++calls) EXPECT_EQ(staged.Positions(), before);
       EXPECT_EQ(calls, 2 * ((static_cast<std::size_t>(vertices) + step - 1) / step)) << "numbered, then compacted";
+      for (calls = 1; !merger.RemoveUnused(step); ++calls) {
+      }
+      EXPECT_GT(calls, static_cast<std::size_t>(staged.FaceCount()) / step) << "the faces renumbered a batch at a time";
       const FaceList stagedMerged = merger.Finish();
       EXPECT_LT(staged.VertexCount(), vertices);
       ASSERT_EQ(stagedMerged.size(), merged.size());
@@ -126,17 +135,26 @@ TEST(PairMergerTests, UnusedVerticesRemovedInStagesGoAsRemovedInPlace) {
     PolyMesh inPlace = mesh.Copy();
     inPlace.RemoveVertices(unused);
 
-    UnusedVertexRemover remover(mesh);
-    while (!remover.Mark(step)) {
+    // Removed at once after the compaction, or renumbered a batch of groups or faces at a time.
+    for (bool spread : {false, true}) {
+      SCOPED_TRACE(spread ? "renumbered in batches" : "removed at once");
+      PolyMesh staged = mesh.Copy();
+      UnusedVertexRemover remover(staged);
+      while (!remover.Mark(step)) {
+      }
+      const std::vector<Vector3> before = staged.Positions();
+      while (!remover.Compact(step)) EXPECT_EQ(staged.Positions(), before);
+      if (spread)
+        while (!remover.Renumber(step)) {
+        }
+      EXPECT_EQ(remover.Remove(), unused);
+      ExpectSameChannels(staged, inPlace);
+      ASSERT_EQ(staged.FaceCount(), inPlace.FaceCount());
+      for (int f = 0; f < staged.FaceCount(); ++f)
+        EXPECT_EQ(staged.Faces()[f]->Indexes(), inPlace.Faces()[f]->Indexes());
+      EXPECT_EQ(staged.SelectedVertices(), inPlace.SelectedVertices());
+      Testing::ExpectValid(staged);
     }
-    const std::vector<Vector3> before = mesh.Positions();
-    while (!remover.Compact(step)) EXPECT_EQ(mesh.Positions(), before);
-    EXPECT_EQ(remover.Remove(), unused);
-    ExpectSameChannels(mesh, inPlace);
-    ASSERT_EQ(mesh.FaceCount(), inPlace.FaceCount());
-    for (int f = 0; f < mesh.FaceCount(); ++f) EXPECT_EQ(mesh.Faces()[f]->Indexes(), inPlace.Faces()[f]->Indexes());
-    EXPECT_EQ(mesh.SelectedVertices(), inPlace.SelectedVertices());
-    Testing::ExpectValid(mesh);
   }
 }
 
@@ -148,13 +166,27 @@ TEST(PairMergerTests, PairsFoundInStagesAreTheOnesFoundAtOnce) {
   while (!whole.Step(std::size_t{1} << 30)) {
   }
   const Pairs pairs = whole.TakePairs();
-  QuadPairFinder staged(mesh, mesh.Faces());
-  std::vector<QuadPairFinder::Stage> stages = {staged.CurrentStage()};
-  while (!staged.Step(1))
-    if (staged.CurrentStage() != stages.back()) stages.push_back(staged.CurrentStage());
-  EXPECT_EQ(stages, (std::vector<QuadPairFinder::Stage>{QuadPairFinder::Stage::Wings, QuadPairFinder::Stage::Scores,
-                                                        QuadPairFinder::Stage::Partners}));
-  EXPECT_EQ(staged.TakePairs(), pairs);
+  // Its room made a few faces or slots at a time first, or by the first step.
+  for (std::size_t prepareStep : {std::size_t{0}, std::size_t{1}, std::size_t{7}}) {
+    SCOPED_TRACE(prepareStep);
+    QuadPairFinder staged(mesh, mesh.Faces());
+    std::size_t prepared = 0;
+    if (prepareStep > 0)
+      for (prepared = 1; !staged.Prepare(prepareStep); ++prepared) {
+      }
+    if (prepareStep == 1) {
+      EXPECT_GT(prepared, mesh.Faces().size()) << "the wings counted, then the slots readied";
+    }
+    std::vector<QuadPairFinder::Stage> stages = {staged.CurrentStage()};
+    while (!staged.Step(1))
+      if (staged.CurrentStage() != stages.back()) stages.push_back(staged.CurrentStage());
+    EXPECT_EQ(stages, (std::vector<QuadPairFinder::Stage>{QuadPairFinder::Stage::Wings, QuadPairFinder::Stage::Scores,
+                                                          QuadPairFinder::Stage::Partners}));
+    EXPECT_EQ(staged.TakePairs(), pairs);
+    int released = 1;
+    while (!staged.ReleaseTables()) ++released;
+    EXPECT_EQ(released, 3) << "a table a call";
+  }
   ASSERT_EQ(pairs.size(), halves.size());
   for (const auto& [first, second] : halves)
     EXPECT_TRUE(std::count(pairs.begin(), pairs.end(), std::pair(first, second)) +

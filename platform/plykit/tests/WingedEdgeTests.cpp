@@ -100,6 +100,10 @@ TEST(WingedEdgeTests, ABuildInStepsGivesTheSameWingsAndLinks) {
       };
       for (std::size_t step : {std::size_t{1}, std::size_t{2}, std::size_t{5}}) {
         WingedEdgeBuilder builder(*mesh, mesh->Faces(), oneWingPerFace);
+        // The room made a few faces or slots at a time for one step size, by the first Add for the others.
+        if (step == 2)
+          while (!builder.Prepare(step)) {
+          }
         std::size_t calls = 1;
         while (!builder.Add(step)) ++calls;
         EXPECT_EQ(calls, (mesh->Faces().size() + step - 1) / step);
