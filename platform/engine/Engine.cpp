@@ -11,6 +11,7 @@
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/FrameClock.h"
+#include "platform/engine/FreedBlocks.h"
 #include "platform/engine/ObjectWorld.h"
 #include "platform/engine/ResourceCache.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -36,6 +37,7 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options)) {
   }
   try {
     Debug::SetMainThread(std::this_thread::get_id());
+    KeepFreedMemory();
     m_clock = std::make_unique<FrameClock>(m_options.realClock);
     m_dispatcher = std::make_unique<Dispatcher>();
     m_pool = std::make_unique<ThreadPool>(std::max(2, static_cast<int>(std::thread::hardware_concurrency())));

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <malloc.h>
+
 namespace VornEngine {
 
 void GatherFreedBlocks() {
@@ -10,6 +12,13 @@ void GatherFreedBlocks() {
   constexpr std::size_t kLargeRequest = 4096;
   void* volatile block = std::malloc(kLargeRequest);
   std::free(block);
+}
+
+void KeepFreedMemory() {
+  constexpr int kKeptTop = 256 << 20;
+  constexpr int kLargestFromHeap = 32 << 20;
+  mallopt(M_TRIM_THRESHOLD, kKeptTop);
+  mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
 }
 
 }  // namespace VornEngine

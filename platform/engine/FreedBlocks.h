@@ -8,4 +8,12 @@ namespace VornEngine {
 
 void GatherFreedBlocks();
 
+// Editing a large mesh frees and asks again for blocks of its size over and over (an overlay built on entering a
+// mode, the arrays of a refresh): by default the allocator hands freed memory at the top of its heap back to the
+// system at once, and each block asked for again then costs a page fault a page, which under a busy machine took
+// two thirds of entering vertex mode on a 100,000-face mesh. KeepFreedMemory keeps up to 256 MB of it for reuse, and
+// blocks up to 32 MB (the largest the allocator's own rule takes from the heap) in the heap, so that they are reused
+// too. Set once, when the engine starts.
+void KeepFreedMemory();
+
 }  // namespace VornEngine
