@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kTitle = "Subdivide - Catmull Clark";
 // Copying a vertex's channels into the engine mesh's arrays, or a face's triangles, costs little.
-constexpr std::size_t kVerticesPerConversionStep = 1024;
+constexpr std::size_t kVerticesPerConversionStep = 256;
 constexpr int kSlotsPerFace = 5;  // four edge points, then the face point
 constexpr int kFaceShift = 3;
 constexpr int kSubmeshShift = kFaceShift + CatmullClark::keyBitsSubmeshFaces;

@@ -19,6 +19,7 @@
 #include "modelling_tool/EngineMeshConversion.h"
 #include "modelling_tool/MeshX.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
@@ -441,6 +442,43 @@ TEST_F(CatmullClarkTest, ClosingThePanelAtAnyFrameHandsBackNothing) {
   }));
   EXPECT_TRUE(done);
   EXPECT_EQ(handed, nullptr);
+}
+
+// Closed while the engine mesh is being made, or just before or after, the polygon form hands back either nothing
+// or the whole mesh, and leaves no other engine mesh behind: none exists until its arrays are all filled.
+TEST_F(CatmullClarkTest, ClosingThePanelWhileTheEngineMeshIsMadeLeavesNoMeshBehind) {
+  const WorkPerFrame none(std::chrono::microseconds{0});
+  // Enough vertices and faces for the arrays to be filled over several frames.
+  Plykit::PolyMeshComponent* plane = Plykit::CreateMeshObject(
+      Plykit::ShapeGenerator::Plane(Plykit::PivotLocation::Center, 1, 1, 47, 47), "Plane");
+  const std::vector<VornEngine::Mesh*> before = VornEngine::FindAllIncludingTemplates<VornEngine::Mesh>();
+  const auto run = [&](std::optional<int> closeAfter) {
+    bool done = false;
+    VornEngine::Mesh* handed = nullptr;
+    Toast::StartLongRunningTask();
+    toast->StartRoutine(CatmullClark::SubdivideCoroutine(plane, 1, {}, [&](VornEngine::Mesh* m) {
+      handed = m;
+      done = true;
+    }));
+    int frames = 0;
+    for (; !done && frames < 100000; ++frames) {
+      if (closeAfter && frames == *closeAfter) Toast::EndLongRunningTask();
+      Tick();
+    }
+    Toast::EndLongRunningTask();
+    EXPECT_TRUE(done);
+    for (VornEngine::Mesh* mesh : VornEngine::FindAllIncludingTemplates<VornEngine::Mesh>())
+      EXPECT_TRUE(std::ranges::count(before, mesh) > 0 || mesh == handed) << mesh->Name();
+    if (handed) VornEngine::Object::DestroyImmediate(handed);
+    return std::pair(frames, handed != nullptr);
+  };
+  const auto [frames, made] = run(std::nullopt);
+  ASSERT_TRUE(made);
+  // The last frame makes the mesh from the filled arrays without asking the panel again; each frame before it asks.
+  for (int closeAfter = frames - 6; closeAfter < frames; ++closeAfter) {
+    SCOPED_TRACE(closeAfter);
+    EXPECT_EQ(run(closeAfter).second, closeAfter == frames - 1);
+  }
 }
 
 TEST_F(CatmullClarkTest, CheckMeshFilterNamesTheObject) {
