@@ -5,6 +5,7 @@
 
 #include "core/FrameWorkBudget.h"
 #include "core/Toast.h"
+#include "modelling_tool/EngineMeshConversion.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Ref.h"
@@ -21,6 +22,8 @@ using Key = CatmullClark::VertexKey;
 namespace {
 
 constexpr const char* kTitle = "Subdivide - Catmull Clark";
+// Copying a vertex's channels into the engine mesh's arrays, or a face's triangles, costs little.
+constexpr std::size_t kVerticesPerConversionStep = 256;
 constexpr int kSlotsPerFace = 5;  // four edge points, then the face point
 constexpr int kFaceShift = 3;
 constexpr int kSubmeshShift = kFaceShift + CatmullClark::keyBitsSubmeshFaces;
@@ -400,9 +403,25 @@ Routine CatmullClark::SubdivideCoroutine(Plykit::PolyMeshComponent* polyMesh, in
   }
   std::shared_ptr<MeshX> result;
   co_yield RunIterations(mesh, iterations, options, true, [&result](std::shared_ptr<MeshX> m) { result = m; });
-  // The engine mesh is made in a frame of its own: on a large level it is a good part of one.
-  if (result) co_yield nullptr;
-  callback(result ? result->ConvertToMesh() : nullptr);
+  if (!result) {
+    callback(nullptr);
+    co_return;
+  }
+  // On a large level the engine mesh is a few frames' work: its arrays are filled until each frame's work is spent,
+  // then the mesh is made from them in a frame of its own. A closed panel leaves only the arrays, freed here.
+  co_yield nullptr;
+  EngineMeshConversion conversion(*result);
+  QvCommon::FrameWorkBudget budget;
+  while (!conversion.Step(kVerticesPerConversionStep)) {
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+    if (!Show("Making the mesh", 1)) {
+      callback(nullptr);
+      co_return;
+    }
+  }
+  co_yield nullptr;
+  callback(conversion.Finish());
 }
 
 Routine CatmullClark::SubdivideCoroutine(std::shared_ptr<MeshX> mesh, int iterations, Options options,

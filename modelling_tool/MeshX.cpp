@@ -9,6 +9,7 @@
 
 #include "core/FrameWorkBudget.h"
 #include "core/Toast.h"
+#include "modelling_tool/EngineMeshConversion.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Vector4.h"
 #include "platform/graphics/IndexFormat.h"
@@ -466,31 +467,7 @@ void MeshX::MakeNormalPerPosition() {
   normalPerPosition = true;
 }
 
-VornEngine::Mesh* MeshX::ConvertToMesh() const {
-  VornEngine::Mesh* mesh = VornEngine::Mesh::Create();
-  mesh->SetName(name);
-  if (vertexCount() > 65536) mesh->SetIndexFormat(VornEngine::IndexFormat::UInt32);
-  std::vector<Vector3> vertices(vertexCount());
-  for (int v = 0; v < vertexCount(); ++v) vertices[v] = positions[posIndices[v]];
-  mesh->SetVertices(vertices);
-  if (M::HasNormal(content)) {
-    for (int v = 0; v < vertexCount(); ++v) vertices[v] = normals[normalPerPosition ? posIndices[v] : v];
-    mesh->SetNormals(vertices);
-  }
-  if (M::HasTangent(content)) {
-    std::vector<Vector4> tangents4(vertexCount());
-    for (int v = 0; v < vertexCount(); ++v) tangents4[v] = {tangents[v].x, tangents[v].y, tangents[v].z, 1};
-    mesh->SetTangents(tangents4);
-  }
-  const std::vector<Vector2>* channels[] = {&uvs0, &uvs1, &uvs2, &uvs3};
-  const VertexContent flags[] = {VertexContent::uv0, VertexContent::uv1, VertexContent::uv2, VertexContent::uv3};
-  for (int c = 0; c < 4; ++c)
-    if (M::Has(content, flags[c])) mesh->SetUVs(c, *channels[c]);
-  mesh->SetSubMeshCount(static_cast<int>(submeshes.size()));
-  for (int s = 0; s < static_cast<int>(submeshes.size()); ++s)
-    mesh->SetTriangles(FacesToTriangles(submeshes[s].faces), s);
-  return mesh;
-}
+VornEngine::Mesh* MeshX::ConvertToMesh() const { return EngineMeshConversion(*this).Finish(); }
 
 // ---- Faces and edges ----
 
@@ -634,14 +611,17 @@ MeshX::Faces MeshX::TrianglesToFaces(std::span<const int> triangles) {
   return quads ? std::move(*quads) : MakeTriangleFaces(triangles);
 }
 
+void MeshX::AppendTriangles(const FaceCorners& face, std::vector<int>& triangles) {
+  for (std::size_t k = 0; k + 2 < face.size(); ++k) {
+    triangles.push_back(face[0]);
+    triangles.push_back(face[k + 1]);
+    triangles.push_back(face[k + 2]);
+  }
+}
+
 std::vector<int> MeshX::FacesToTriangles(const Faces& faces) {
   std::vector<int> triangles;
-  for (const FaceCorners& face : faces)
-    for (std::size_t k = 0; k + 2 < face.size(); ++k) {
-      triangles.push_back(face[0]);
-      triangles.push_back(face[k + 1]);
-      triangles.push_back(face[k + 2]);
-    }
+  for (const FaceCorners& face : faces) AppendTriangles(face, triangles);
   return triangles;
 }
 

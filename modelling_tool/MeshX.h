@@ -98,7 +98,8 @@ class MeshX {
   std::vector<Vertex> GetVertices(std::span<const int> indexes) const;
   // Each position's normal becomes the normalised mean of its vertices' normals.
   void MakeNormalPerPosition();
-  // A new engine mesh named `name`: one vertex per vertex, tangent w 1, faces as fans.
+  // A new engine mesh named `name`: one vertex per vertex, tangent w 1, faces as fans (EngineMeshConversion makes
+  // it in steps).
   VornEngine::Mesh* ConvertToMesh() const;
 
   // ---- Faces and edges ----
@@ -132,6 +133,8 @@ class MeshX {
   static Faces MakeTriangleFaces(std::span<const int> triangles);
   static Faces TrianglesToFaces(std::span<const int> triangles);
   static std::vector<int> FacesToTriangles(const Faces& faces);
+  // The face's fan of triangles after the ones already there.
+  static void AppendTriangles(const FaceCorners& face, std::vector<int>& triangles);
   static VertexContent GetMeshVertexContent(const VornEngine::Mesh& mesh);
   static const std::array<QuadVariant, 9>& GetQuadVariants() { return quadVariants; }
 

@@ -19,6 +19,7 @@
 #include "mesh/model/PKMesh.h"
 #include "modelling_tool/CatmullClark.h"
 #include "modelling_tool/PlykitTool.h"
+#include "platform/engine/FreedBlocks.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -130,8 +131,9 @@ VornEngine::Routine TakeResult(Ref<PKMesh> mesh, VornEngine::Mesh* result, Plyki
 VornEngine::Routine CaptureState(Ref<PKMesh> mesh, std::shared_ptr<MeshState>& state) {
   PKMesh* live = Editable(mesh);
   if (!live) co_return;
-  PlykitIntegration::MeshStateCapture capture(live->PlykitMesh()->Mesh(), *live->Transform(), true);
+  // The capture's copies of the channels are a good part of the first frame's work.
   QvCommon::FrameWorkBudget budget;
+  PlykitIntegration::MeshStateCapture capture(live->PlykitMesh()->Mesh(), *live->Transform(), true);
   while (!capture.Step(kFacesPerStep)) {
     if (!budget.Spent()) continue;
     co_yield nullptr;
@@ -140,10 +142,17 @@ VornEngine::Routine CaptureState(Ref<PKMesh> mesh, std::shared_ptr<MeshState>& s
   state = capture.Take();
 }
 
-// A mesh that has left its object freed: all but its faces at once, then the faces a batch at a time from the next
-// frame.
+// A mesh that has left its object freed: its shared-vertex groups, a small block each, a batch at a time while the
+// frame's work lasts (all at once they were a long frame), then all but its faces at once, then the faces a batch
+// at a time from the next frame.
 VornEngine::Routine Free(Plykit::PolyMesh& mesh) {
   Plykit::FaceList faces = mesh.Faces();
+  QvCommon::FrameWorkBudget budget;
+  while (!mesh.ReleaseGroups(kVerticesPerStep)) {
+    VornEngine::GatherFreedBlocks();
+    if (!budget.Spent()) continue;
+    co_yield nullptr;
+  }
   mesh.Clear();
   co_yield nullptr;
   co_yield PlykitIntegration::ReleaseFacesInSteps(std::move(faces));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +16,10 @@
 #include "core/FrameWorkBudget.h"
 #include "core/Toast.h"
 #include "modelling_tool/CatmullClark.h"
+#include "modelling_tool/EngineMeshConversion.h"
 #include "modelling_tool/MeshX.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
@@ -31,6 +34,7 @@ namespace {
 using Arbelt::DeDudaziv::Wenvik::CatmullClark;
 using Arbelt::DeDudaziv::Wenvik::Edge;
 using Arbelt::DeDudaziv::Wenvik::EdgeType;
+using Arbelt::DeDudaziv::Wenvik::EngineMeshConversion;
 using Arbelt::DeDudaziv::Wenvik::MeshX;
 using Arbelt::DeDudaziv::Wenvik::Vertex;
 using Arbelt::DeDudaziv::Wenvik::VertexContent;
@@ -174,6 +178,56 @@ TEST_F(CatmullClarkTest, SteppedPolygonFormHandsBackTheEngineMesh) {
   EXPECT_EQ(handed->IndexData(0).size(), 24u * 6);
   EXPECT_EQ(handed->TangentData().size(), handed->NormalData().size());
   for (const auto& t : handed->TangentData()) EXPECT_EQ(t.w, 1.0f);
+}
+
+template <typename T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// Filled in steps of any size, the engine mesh is the one ConvertToMesh makes, byte for byte: normals per vertex or
+// per position, tangents, two UV channels, quads, a triangle, a pentagon's fan and an empty submesh.
+TEST_F(CatmullClarkTest, AConversionInStepsMakesTheWholeConversionsMesh) {
+  std::vector<Vector3> points;
+  for (int i = 0; i < 9; ++i) points.push_back({static_cast<float>(i % 3), 0.25f * i, static_cast<float>(i / 3)});
+  std::vector<Vector2> uvs;
+  for (int v = 0; v < 11; ++v) uvs.push_back({0.1f * v, 1 - 0.07f * v});
+  MeshX source = Build(points, {{{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7}}, {}, {{4, 5, 8, 7, 10}, {9, 0, 3, 6}}}, uvs,
+                       {0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 1});
+  source.content = source.content | VertexContent::normal | VertexContent::tangent | VertexContent::uv2;
+  for (int v = 0; v < source.vertexCount(); ++v) {
+    source.normals.push_back(Vector3{0.3f, 1, 0.01f * v}.Normalized());
+    source.tangents.push_back({1, 0.02f * v, 0});
+    source.uvs2.push_back({0.5f * v, 0.25f});
+  }
+  MeshX perPosition = source;
+  perPosition.MakeNormalPerPosition();
+  for (const MeshX* mesh : {&source, &perPosition}) {
+    VornEngine::Mesh* whole = mesh->ConvertToMesh();
+    for (const std::size_t batch : {1u, 5u, 6u, 7u}) {
+      SCOPED_TRACE(std::to_string(batch) + (mesh->normalPerPosition ? " per position" : " per vertex"));
+      EngineMeshConversion conversion(*mesh);
+      int steps = 0;
+      while (!conversion.Step(batch)) ++steps;
+      EXPECT_GT(steps, 1);
+      VornEngine::Mesh* staged = conversion.Finish();
+      EXPECT_EQ(staged->Name(), whole->Name());
+      EXPECT_TRUE(SameBytes(staged->VertexData(), whole->VertexData()));
+      EXPECT_TRUE(SameBytes(staged->NormalData(), whole->NormalData()));
+      EXPECT_TRUE(SameBytes(staged->TangentData(), whole->TangentData()));
+      for (int channel : {0, 1, 2}) {
+        std::vector<Vector2> a, b;
+        staged->GetUVs(channel, a);
+        whole->GetUVs(channel, b);
+        EXPECT_TRUE(SameBytes(a, b)) << channel;
+      }
+      ASSERT_EQ(staged->SubMeshCount(), 3);
+      for (int s = 0; s < 3; ++s) EXPECT_EQ(staged->IndexData(s), whole->IndexData(s)) << s;
+      EXPECT_EQ(staged->IndexData(2).size(), 3u * 5);
+      VornEngine::Object::DestroyImmediate(staged);
+    }
+    VornEngine::Object::DestroyImmediate(whole);
+  }
 }
 
 // ---- Boundaries ----
@@ -388,6 +442,43 @@ TEST_F(CatmullClarkTest, ClosingThePanelAtAnyFrameHandsBackNothing) {
   }));
   EXPECT_TRUE(done);
   EXPECT_EQ(handed, nullptr);
+}
+
+// Closed while the engine mesh is being made, or just before or after, the polygon form hands back either nothing
+// or the whole mesh, and leaves no other engine mesh behind: none exists until its arrays are all filled.
+TEST_F(CatmullClarkTest, ClosingThePanelWhileTheEngineMeshIsMadeLeavesNoMeshBehind) {
+  const WorkPerFrame none(std::chrono::microseconds{0});
+  // Enough vertices and faces for the arrays to be filled over several frames.
+  Plykit::PolyMeshComponent* plane = Plykit::CreateMeshObject(
+      Plykit::ShapeGenerator::Plane(Plykit::PivotLocation::Center, 1, 1, 47, 47), "Plane");
+  const std::vector<VornEngine::Mesh*> before = VornEngine::FindAllIncludingTemplates<VornEngine::Mesh>();
+  const auto run = [&](std::optional<int> closeAfter) {
+    bool done = false;
+    VornEngine::Mesh* handed = nullptr;
+    Toast::StartLongRunningTask();
+    toast->StartRoutine(CatmullClark::SubdivideCoroutine(plane, 1, {}, [&](VornEngine::Mesh* m) {
+      handed = m;
+      done = true;
+    }));
+    int frames = 0;
+    for (; !done && frames < 100000; ++frames) {
+      if (closeAfter && frames == *closeAfter) Toast::EndLongRunningTask();
+      Tick();
+    }
+    Toast::EndLongRunningTask();
+    EXPECT_TRUE(done);
+    for (VornEngine::Mesh* mesh : VornEngine::FindAllIncludingTemplates<VornEngine::Mesh>())
+      EXPECT_TRUE(std::ranges::count(before, mesh) > 0 || mesh == handed) << mesh->Name();
+    if (handed) VornEngine::Object::DestroyImmediate(handed);
+    return std::pair(frames, handed != nullptr);
+  };
+  const auto [frames, made] = run(std::nullopt);
+  ASSERT_TRUE(made);
+  // The last frame makes the mesh from the filled arrays without asking the panel again; each frame before it asks.
+  for (int closeAfter = frames - 6; closeAfter < frames; ++closeAfter) {
+    SCOPED_TRACE(closeAfter);
+    EXPECT_EQ(run(closeAfter).second, closeAfter == frames - 1);
+  }
 }
 
 TEST_F(CatmullClarkTest, CheckMeshFilterNamesTheObject) {

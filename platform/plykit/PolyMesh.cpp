@@ -842,6 +842,13 @@ void PolyMesh::Clear() {
   m_localToWorld = localToWorld;
 }
 
+bool PolyMesh::ReleaseGroups(size_t count) {
+  Restructured();
+  m_sharedVertices.erase(m_sharedVertices.end() - static_cast<std::ptrdiff_t>(std::min(count, m_sharedVertices.size())),
+                         m_sharedVertices.end());
+  return m_sharedVertices.empty();
+}
+
 // ---- Selection ----
 
 void PolyMesh::SetSelectedFaces(FaceList faces) {

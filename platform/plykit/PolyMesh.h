@@ -154,6 +154,9 @@ class PolyMesh {
   }
   const VornEngine::Matrix4x4& LocalToWorld() const { return m_localToWorld; }
   void Clear();
+  // For a mesh being freed, so that a caller can spread its many small frees: lets go of the member lists of up to
+  // `count` more shared-vertex groups, the last first; true once none is left. The mesh is whole again once cleared.
+  bool ReleaseGroups(size_t count);
 
   // ---- Element selection ----
   const FaceList& SelectedFaces() const { return m_selectedFaces; }

@@ -7,6 +7,8 @@ namespace Plykit {
 namespace {
 
 constexpr float kNormalThreshold = 0.9f;
+// Some 25 MB of wings given back to the system a call: a few milliseconds.
+constexpr std::size_t kWingsPerRelease = std::size_t{1} << 19;
 
 }  // namespace
 
@@ -70,7 +72,7 @@ bool QuadPairFinder::ReleaseTables() {
   switch (m_released++) {
     case 0: m_scores = {}; return false;
     case 1: m_processed = {}; return false;
-    default: m_wings = {}; return true;
+    default: return m_wings.Release(kWingsPerRelease);
   }
 }
 

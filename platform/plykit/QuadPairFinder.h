@@ -33,9 +33,9 @@ class QuadPairFinder {
   std::size_t Done() const { return m_stage == Stage::Wings ? m_builder->FacesAdded() : m_next; }
   // Once found: the pairs, first face first, in face order. The tables stay until the finder goes.
   std::vector<std::pair<Face*, Face*>> TakePairs() { return std::move(m_pairs); }
-  // Once the pairs are taken: lets go of one of the tables per call, for a caller that gives each a frame of its
-  // own (a large mesh's tables are hundreds of megabytes, whose return to the system was a long pause together);
-  // true once the last is gone.
+  // Once the pairs are taken: lets go of one of the tables per call, the winged edges a part per call, for a caller
+  // that gives each a frame of its own (a large mesh's tables are hundreds of megabytes, whose return to the system
+  // was a long pause together, the winged edges' alone too); true once the last is gone.
   bool ReleaseTables();
 
  private:

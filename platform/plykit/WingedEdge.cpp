@@ -1,11 +1,28 @@
 #include "platform/plykit/WingedEdge.h"
 
+#include <algorithm>
 #include <unordered_map>
 
+#include "platform/engine/ReturnedPages.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/WingedEdgeBuilder.h"
 
 namespace Plykit {
+
+bool WingedEdgeList::Release(std::size_t count) {
+  const std::size_t wings = m_all.size(), total = wings + m_listed.size();
+  const std::size_t end = std::min(total, m_released + count);
+  if (m_released < wings)
+    VornEngine::ReturnPages(m_all.data() + m_released, (std::min(end, wings) - m_released) * sizeof(WingedEdge));
+  if (end > wings) {
+    const std::size_t from = std::max(m_released, wings) - wings;
+    VornEngine::ReturnPages(m_listed.data() + from, (end - wings - from) * sizeof(WingedEdge*));
+  }
+  m_released = end;
+  if (end < total) return false;
+  *this = WingedEdgeList();
+  return true;
+}
 
 WingedEdgeList GetWingedEdges(const PolyMesh& mesh, const FaceList& faces, bool oneWingPerFace) {
   WingedEdgeBuilder builder(mesh, faces, oneWingPerFace);

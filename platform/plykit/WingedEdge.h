@@ -36,11 +36,16 @@ class WingedEdgeList {
   WingedEdge* operator[](size_t i) const { return m_listed[i]; }
   auto begin() const { return m_listed.begin(); }
   auto end() const { return m_listed.end(); }
+  // Lets go of the list a part at a time, for a caller that spreads a large list's return to the system over
+  // several calls: the pages of up to `count` more wings (then of as many list entries) per call, and the storage
+  // itself in the call that ends it; true once the list is empty. Nothing may read the list from the first call.
+  bool Release(std::size_t count);
 
  private:
   friend class WingedEdgeBuilder;
   std::vector<WingedEdge> m_all;
   std::vector<WingedEdge*> m_listed;
+  std::size_t m_released = 0;  // the wings, then list entries, whose pages are given back
 };
 
 // ---- Building ----

@@ -161,6 +161,35 @@ TEST(RebuildTests, SetsUvsZeroAndGroupsByPositionWhenAbsent) {
   EXPECT_TRUE(mesh.SharedVertices().empty());
 }
 
+// Let go of a batch at a time, the groups go from the last, the others kept as they were, and the clear after leaves
+// the mesh a whole clear leaves, its selectable flag and placement kept.
+TEST(RebuildTests, GroupsLetGoOfInBatchesGoFromTheLastAndTheClearAfterIsAWholeClear) {
+  const PolyMesh source = Testing::Grid(4, 3);
+  const std::vector<std::vector<int>> groups = source.SharedVertices();
+  ASSERT_EQ(groups.size(), 20u);
+  PolyMesh placed = source.Copy();
+  placed.selectable = false;
+  placed.SetLocalToWorld(VornEngine::Matrix4x4::Translate({1, 2, 3}));
+  for (size_t batch : {size_t{1}, size_t{5}, size_t{7}, size_t{20}}) {
+    SCOPED_TRACE(batch);
+    PolyMesh mesh = placed.Copy();
+    mesh.selectable = false;
+    mesh.SetLocalToWorld(placed.LocalToWorld());
+    size_t calls = 1;
+    for (; !mesh.ReleaseGroups(batch); ++calls) {
+      const size_t left = groups.size() - calls * batch;
+      EXPECT_EQ(mesh.SharedVertices(), std::vector<std::vector<int>>(groups.begin(), groups.begin() + left));
+    }
+    EXPECT_EQ(calls, (groups.size() + batch - 1) / batch);
+    mesh.Clear();
+    EXPECT_EQ(mesh.VertexCount(), 0);
+    EXPECT_EQ(mesh.FaceCount(), 0);
+    EXPECT_TRUE(mesh.SharedLookup().empty());
+    EXPECT_FALSE(mesh.selectable);
+    EXPECT_EQ(mesh.LocalToWorld(), placed.LocalToWorld());
+  }
+}
+
 // Group numbers handed to a rebuild, in order of first vertex or not, end as grouping by position numbers them;
 // a count other than the positions' is refused before anything changes.
 TEST(RebuildTests, GivenGroupNumbersAreRenumberedInOrderOfFirstVertex) {

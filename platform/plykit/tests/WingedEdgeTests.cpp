@@ -114,6 +114,32 @@ TEST(WingedEdgeTests, ABuildInStepsGivesTheSameWingsAndLinks) {
   }
 }
 
+// A list let go of in parts gives its pages back a part a call and ends empty only in the last call, leaving what
+// lies around it untouched: a list built just before and just after it still has every wing and link.
+TEST(WingedEdgeTests, AListLetGoOfInPartsEndsEmptyAndLeavesItsNeighboursWhole) {
+  PolyMesh grid = Testing::Grid(40, 40);
+  const auto links = [](const WingedEdgeList& wings) {
+    std::vector<const void*> all;
+    for (const WingedEdge* wing : wings)
+      all.insert(all.end(), {wing->face, wing->next, wing->previous, wing->opposite});
+    return all;
+  };
+  for (std::size_t part : {std::size_t{1000}, std::size_t{4096}, std::size_t{1} << 20}) {
+    SCOPED_TRACE(part);
+    const WingedEdgeList before = GetWingedEdges(grid, grid.Faces());
+    WingedEdgeList released = GetWingedEdges(grid, grid.Faces());
+    const WingedEdgeList after = GetWingedEdges(grid, grid.Faces());
+    const std::vector<const void*> beforeLinks = links(before), afterLinks = links(after);
+    const std::size_t entries = 2 * released.size();
+    std::size_t calls = 1;
+    while (!released.Release(part)) ++calls;
+    EXPECT_EQ(calls, (entries + part - 1) / part);
+    EXPECT_EQ(released.size(), 0u);
+    EXPECT_EQ(links(before), beforeLinks);
+    EXPECT_EQ(links(after), afterLinks);
+  }
+}
+
 TEST(WingedEdgeTests, ConformOppositeNormalReversesOnlyDisagreeingNeighbours) {
   PolyMesh mesh = Testing::TwoQuads();
   WingedEdgeList wings = GetWingedEdges(mesh, mesh.Faces());
