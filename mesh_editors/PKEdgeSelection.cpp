@@ -1,6 +1,7 @@
 #include "mesh_editors/PKEdgeSelection.h"
 
 #include <algorithm>
+#include <future>
 #include <iterator>
 
 #include "mesh/PKBuiltinMaterials.h"
@@ -23,6 +24,8 @@ PKEdgeSelection::EdgeSet AsSet(std::span<const Edge> group) {
   for (const Edge& edge : group) set.insert(edge);
   return set;
 }
+
+constexpr int kGroupsApartFrom = 40000;  // face edges
 
 bool TopologyChanged(const Plykit::PolyMesh& mesh, int meshEdgeCount, int vertexCount, int edgeCount, int faceCount) {
   return mesh.VertexCount() != vertexCount || meshEdgeCount != edgeCount || mesh.FaceCount() != faceCount;
@@ -133,10 +136,15 @@ void PKEdgeSelection::BuildEdgeMesh(const PolyMeshComponent& mesh, Overlay& over
   const int edgeCount = poly.EdgeCount();
   const bool full = !positionsOnly ||
                     TopologyChanged(poly, edgeCount, overlay.vertexCount, overlay.edgeCount, overlay.faceCount);
+  // A large mesh's groups take about as long as its strips and read only its positions and faces, which the strips
+  // leave alone, so they are found on another core meanwhile; a small mesh's take less than starting a thread.
+  std::future<CoincidentEdgeTable> groups;
+  if (full && edgeCount >= kGroupsApartFrom)
+    groups = std::async(std::launch::async, [&poly] { return CoincidentEdgeTable(poly); });
   overlay.strips.Build(poly, edgeCount);
   overlay.strips.WriteTo(*target, edgeCount, full, m_color);
   if (!full) return;
-  overlay.coincident = CoincidentEdgeTable(poly);
+  overlay.coincident = groups.valid() ? groups.get() : CoincidentEdgeTable(poly);
   overlay.vertexCount = poly.VertexCount();
   overlay.edgeCount = edgeCount;
   overlay.faceCount = poly.FaceCount();

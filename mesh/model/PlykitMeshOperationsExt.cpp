@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 #include "mesh/model/MeshState.h"
@@ -36,16 +35,6 @@ bool SameFace(const PKFace& record, const Plykit::Face& face) {
   return record.Indexes == face.Indexes() && record.SubmeshIndex == face.SubmeshIndex() &&
          record.ElementGroup == face.ElementGroup() && record.SmoothingGroup == face.SmoothingGroup() &&
          record.IsManualUV == face.ManualUV() && textureGroup == face.TextureGroup() && SameRecord(uv, face.Uv());
-}
-
-// The same numbers as the package gives groups: in order of each group's first vertex.
-std::vector<int> InOrderOfFirstVertex(const std::vector<int>& numbers) {
-  std::vector<int> renumbered(numbers.size());
-  std::unordered_map<int, int> seen;
-  seen.reserve(numbers.size() / 2);
-  for (size_t v = 0; v < numbers.size(); ++v)
-    renumbered[v] = seen.try_emplace(numbers[v], static_cast<int>(seen.size())).first->second;
-  return renumbered;
 }
 
 std::vector<Vector3> Cleaned(const std::vector<Vector3>& positions) {
@@ -115,7 +104,7 @@ bool PlykitMeshOperationsExt::RestorePositions(Plykit::PolyMeshComponent& mesh, 
   for (size_t v = 0; v < count; ++v)
     if (!automatic[v] && !SameBits(live.Textures()[v], state.Textures[v])) return false;
   std::vector<Vector3> positions = Cleaned(state.Positions);
-  if (InOrderOfFirstVertex(Plykit::GroupNumbersByPosition(positions)) != live.SharedLookup()) return false;
+  if (!Plykit::IsGroupedByPosition(live.SharedLookup(), positions)) return false;
   live.ClearSelection();  // as a rebuild leaves it
   live.SetPositions(std::move(positions));
   mesh.ToMesh(Plykit::Topology::Triangles);

@@ -185,6 +185,19 @@ TEST_F(PKEdgeSelectionTest, OverlaysWidenTheirIndexesFrom16384Edges) {
   }
 }
 
+// A large mesh's groups are found beside its strips: an inner edge still lights its neighbour's copy, and the
+// groups are those the table gives.
+TEST_F(PKEdgeSelectionTest, ALargeMeshsEdgeLightsItsCopyAsASmallOnesDoes) {
+  PolyMeshComponent* grid = Counted(Fixtures::Grid(100, 101));  // 40,400 face edges
+  const Edge inner = grid->Mesh().Faces()[5050]->Edges()[0];
+  Overlay().Add(*grid, std::vector<Edge>{inner});
+  EXPECT_EQ(Lit(*Drawn(*grid), Overlay().m_selectedColor), 8);
+  const std::vector<Edge> copies = Overlay().GetCoincidentEdges(*grid, std::vector<Edge>{inner});
+  const PKEdgeSelection::EdgeSet expected = PKEdgeSelection::FindCoincidentEdges(grid->Mesh(), inner);
+  EXPECT_EQ(copies.size(), 2u);
+  EXPECT_EQ(PKEdgeSelection::EdgeSet(copies.begin(), copies.end()), expected);
+}
+
 // The selection strips follow moves by rewriting only the moved strips, keep the selection's colours, and hold the
 // positions a fresh build gives.
 TEST_F(PKEdgeSelectionTest, StripsFollowingMovesKeepTheirColoursAndHoldWhatAFreshBuildHolds) {

@@ -26,6 +26,14 @@ class FlatTable {
   }
 
   size_t Size() const { return m_count; }
+  // Starts loading the key's home slot: a caller that knows the keys it looks up next hides the cache misses of a
+  // large table behind its work on the current one.
+  void Prefetch(const Key& key) const {
+    if (m_slots.empty()) return;
+    const size_t i = Place(key).first;
+    __builtin_prefetch(&m_tags[i]);
+    __builtin_prefetch(&m_slots[i]);
+  }
 
   // ---- Filling ----
   // Room for `count` keys in all, so a table filled with about that many never grows on the way.

@@ -20,8 +20,37 @@ std::vector<int> GroupNumbersByPosition(const std::vector<Vector3>& positions) {
   numbers.Reserve(positions.size() / 4);
   std::vector<int> lookup;
   lookup.reserve(positions.size());
-  for (const Vector3& p : positions) lookup.push_back(numbers.Add(p));
+  for (std::size_t v = 0; v < positions.size(); ++v) {
+    if (v + PositionNumbers::kPrefetchDistance < positions.size())
+      numbers.Prefetch(positions[v + PositionNumbers::kPrefetchDistance]);
+    lookup.push_back(numbers.Add(positions[v]));
+  }
   return lookup;
+}
+
+bool IsGroupedByPosition(const std::vector<int>& lookup, const std::vector<Vector3>& positions) {
+  if (lookup.size() != positions.size()) return false;
+  // Numbered by first position: each position either opens the next group or joins an open one.
+  std::vector<std::size_t> firstOf;
+  for (std::size_t v = 0; v < lookup.size(); ++v) {
+    const int group = lookup[v];
+    if (group == static_cast<int>(firstOf.size())) firstOf.push_back(v);
+    else if (group < 0 || group > static_cast<int>(firstOf.size())) return false;
+  }
+  // No group's key is an earlier group's: one probe per group, not per position.
+  PositionNumbers numbers;
+  numbers.Reserve(firstOf.size());
+  for (std::size_t g = 0; g < firstOf.size(); ++g) {
+    if (g + PositionNumbers::kPrefetchDistance < firstOf.size())
+      numbers.Prefetch(positions[firstOf[g + PositionNumbers::kPrefetchDistance]]);
+    if (numbers.Add(positions[firstOf[g]]) != static_cast<int>(g)) return false;
+  }
+  // Every other position holds its group's key.
+  for (std::size_t v = 0; v < lookup.size(); ++v) {
+    const std::size_t first = firstOf[static_cast<std::size_t>(lookup[v])];
+    if (first != v && !PositionNumbers::SameNumber(positions[v], positions[first])) return false;
+  }
+  return true;
 }
 
 std::vector<std::vector<int>> GroupByPosition(const std::vector<Vector3>& positions) {

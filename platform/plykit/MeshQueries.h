@@ -21,6 +21,9 @@ class WorkingVertices;
 std::vector<std::vector<int>> GroupByPosition(const std::vector<VornEngine::Vector3>& positions);
 // The same grouping as one group number per position (the form PolyMesh::SetSharedLookup takes).
 std::vector<int> GroupNumbersByPosition(const std::vector<VornEngine::Vector3>& positions);
+// Whether `lookup` is GroupNumbersByPosition(positions), found with one table probe per group rather than one per
+// position.
+bool IsGroupedByPosition(const std::vector<int>& lookup, const std::vector<VornEngine::Vector3>& positions);
 
 // ---- Shared groups ----
 // Every member of every group touched: groups in order of first touch, members ascending, each once.

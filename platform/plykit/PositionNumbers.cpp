@@ -12,6 +12,15 @@ float Rounded(float coordinate) { return std::nearbyint(coordinate * 1000.0f) + 
 
 }  // namespace
 
+PositionNumbers::Key::Key(const VornEngine::Vector3& position)
+    : x(Rounded(position.x)), y(Rounded(position.y)), z(Rounded(position.z)) {}
+
+bool PositionNumbers::SameNumber(const VornEngine::Vector3& a, const VornEngine::Vector3& b) {
+  // Coincident vertices mostly hold one position to the bit, which needs no rounding; a NaN is never coincident.
+  if (std::memcmp(&a, &b, sizeof a) == 0) return !std::isnan(a.x + a.y + a.z);
+  return Key(a) == Key(b);
+}
+
 std::size_t PositionNumbers::KeyHash::operator()(const Key& key) const {
   std::uint32_t bits[3];
   std::memcpy(bits, &key, sizeof bits);
@@ -22,7 +31,7 @@ std::size_t PositionNumbers::KeyHash::operator()(const Key& key) const {
 }
 
 int PositionNumbers::Add(const VornEngine::Vector3& position) {
-  const Key key{Rounded(position.x), Rounded(position.y), Rounded(position.z)};
+  const Key key(position);
   // Neighbouring vertices often share a position (the corners of neighbouring faces, listed one after the other),
   // so a key equal to the last one takes its number without a probe.
   if (m_lastNumber >= 0 && key == m_last) return m_lastNumber;

@@ -17,10 +17,18 @@ class PositionNumbers {
   // The position's number: that of the first position added whose coordinates x 1000, rounded half to even, are
   // equal, else the next number.
   int Add(const VornEngine::Vector3& position);
+  // Readies the table for an Add of `position` a few positions from now: a large table's probes miss the cache.
+  void Prefetch(const VornEngine::Vector3& position) const { m_numbers.Prefetch(Key(position)); }
+  // How many positions ahead of its Add a position is best prefetched.
+  static constexpr std::size_t kPrefetchDistance = 16;
+  // Whether `a` and `b` get one number.
+  static bool SameNumber(const VornEngine::Vector3& a, const VornEngine::Vector3& b);
 
  private:
   struct Key {
-    float x, y, z;
+    explicit Key(const VornEngine::Vector3& position);
+    Key() = default;
+    float x = 0, y = 0, z = 0;
     bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
   };
   struct KeyHash {
