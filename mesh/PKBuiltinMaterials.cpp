@@ -41,6 +41,9 @@ void PKBuiltinMaterials::Init() {
   // Once per engine: the materials die with the engine that made them.
   if (s_IsInitialized && s_FacePickerMaterial) return;
   s_IsInitialized = true;
+  // The billboards' shaders read the factor as a global of the running engine, which starts at zero, not at the
+  // factor's 1.0: unset, every edge and vertex overlay was drawn zero pixels wide.
+  Shader::SetGlobalFloat("_PKScaleMultiplicator", m_scaleMultiplicator);
   try {
     Plykit::PolyMeshComponent::DefaultMaterial();
   } catch (const std::exception& exception) {
@@ -70,6 +73,7 @@ Material* PKBuiltinMaterials::DefaultMaterial() {
 }
 
 Material* PKBuiltinMaterials::LinesMaterial() {
+  Init();
   if (!m_linesMaterial) m_linesMaterial = Material::Create(Shader::Find("Custom/Plykit/LineBillboardMetal"));
   return m_linesMaterial.Get();
 }

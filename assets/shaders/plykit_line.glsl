@@ -1,5 +1,6 @@
 // Mesh edges as strips from (position, tangent = the other end, w = side), "_Scale" x the global
-// "_PKScaleMultiplicator" pixels wide, "_Color" x vertex colour.
+// "_PKScaleMultiplicator" pixels wide, "_Color" x vertex colour. An edge lies on the faces it bounds, whose depth a
+// thin strip would tie pixel by pixel, showing as dashes: it is drawn pulled a little toward the camera.
 #ifdef VERTEX
 uniform float _Scale;
 uniform float _PKScaleMultiplicator;
@@ -7,8 +8,10 @@ out vec4 v_Color;
 
 void main() {
   v_Color = tv_Color;
-  gl_Position = TvStripCorner(TvObjectToClip(tv_Position), TvObjectToClip(tv_Tangent.xyz), tv_Tangent.w,
-                              _Scale * _PKScaleMultiplicator);
+  vec4 clip = TvStripCorner(TvObjectToClip(tv_Position), TvObjectToClip(tv_Tangent.xyz), tv_Tangent.w,
+                            _Scale * _PKScaleMultiplicator);
+  clip.z -= 5e-5 * clip.w;
+  gl_Position = clip;
 }
 #endif
 

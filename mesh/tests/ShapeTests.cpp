@@ -64,6 +64,9 @@ TEST_F(ShapeTest, TheDefaultTorusIsBoxProjectedAndThePlaneIsOneQuad) {
 
 TEST_F(ShapeTest, BuiltinMaterialsFallBackToTheirShaders) {
   EXPECT_EQ(PKBuiltinMaterials::ScaleMultiplicator(), 1.0f);
+  // The overlays' shaders see the factor before any write: lines and points of a zero factor are not drawn.
+  PKBuiltinMaterials::LinesMaterial();
+  EXPECT_EQ(VornEngine::Shader::GetGlobalFloat("_PKScaleMultiplicator"), 1.0f);
   EXPECT_FALSE(PKBuiltinMaterials::geometryShadersSupported());
   EXPECT_EQ(PKBuiltinMaterials::PointsMaterial()->Shader(), VornEngine::Shader::Find("Custom/Plykit/VertexShader"));
   EXPECT_EQ(PKBuiltinMaterials::LinesMaterial()->Shader(),

@@ -468,5 +468,35 @@ TEST_F(GlPixels, ModellingLineStripsAreScaleTimesTheGlobalMultiplierWide) {
   EXPECT_EQ(CoveredRows(*target, 16, kOpaqueBlack), Span(14, 17)) << "4 pixels wide around y = 16.5";
 }
 
+// An edge drawn over the faces it bounds shows along its whole width and length: at the faces' own depths a strip
+// would lose pixels to them here and there, and read as dashes.
+TEST_F(GlPixels, ModellingLineStripsShowWholeOverTheFacesTheyBound) {
+  RenderTexture* target = RenderTexture::Create(32, 32, 24);
+  Material* wall = MaterialOf("Hidden/QvCommon/UnlitColor");
+  wall->SetColor("_Color", Color::red);
+  Material* line = MaterialOf("Custom/Plykit/LineBillboardMetal");
+  line->SetColor("_Color", Color::green);
+  line->SetFloat("_Scale", 3);
+  Shader::SetGlobalFloat("_PKScaleMultiplicator", 1);
+  // A quad over the plane z = 2 + (x + y) / 16, and the strip of its diagonal, the edge its two triangles share,
+  // whose depth across the strip is the quad's.
+  Mesh* face = Mesh::Create();
+  face->SetVertices({{0, 0, 2}, {0, 32, 4}, {32, 32, 6}, {32, 0, 4}});
+  face->SetTriangles({0, 1, 2, 0, 2, 3});
+  Mesh* edge = Mesh::Create();
+  edge->SetVertices({{0, 0, 2}, {0, 0, 2}, {32, 32, 6}, {32, 32, 6}});
+  edge->SetTangents({{32, 32, 6, 1}, {32, 32, 6, -1}, {0, 0, 2, 1}, {0, 0, 2, -1}});
+  edge->SetTriangles({0, 1, 2, 0, 2, 3});
+  BeginPixelRender(*target, Color::black);
+  Draw(*face, *wall);
+  Draw(*edge, *line);
+  EndRender();
+  int hidden = 0;
+  for (int x = 1; x < 30; ++x)
+    for (auto [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}})
+      hidden += !(PixelAt(*target, x + dx, x + dy) == Color32{0, 255, 0, 255});
+  EXPECT_EQ(hidden, 0) << "pixels of the strip the quad hides";
+}
+
 }  // namespace
 }  // namespace Tavrin::Testing
