@@ -39,6 +39,16 @@ std::vector<int> CoveredColumns(RenderTexture& target, int y, Color32 background
   return columns;
 }
 
+// One edge from a to b as the modelling tool builds it: both ends twice, with the other end in the tangent and the
+// side in its w.
+Mesh* Strip(const Vector3& a, const Vector3& b) {
+  Mesh* edge = Mesh::Create();
+  edge->SetVertices({a, a, b, b});
+  edge->SetTangents({{b.x, b.y, b.z, 1}, {b.x, b.y, b.z, -1}, {a.x, a.y, a.z, 1}, {a.x, a.y, a.z, -1}});
+  edge->SetTriangles({0, 1, 2, 0, 2, 3});
+  return edge;
+}
+
 std::vector<int> Span(int first, int last) {
   std::vector<int> values;
   for (int v = first; v <= last; ++v) values.push_back(v);
@@ -456,14 +466,8 @@ TEST_F(GlPixels, ModellingLineStripsAreScaleTimesTheGlobalMultiplierWide) {
   Material* material = MaterialOf("Custom/Plykit/LineBillboardMetal");
   material->SetFloat("_Scale", 2);
   Shader::SetGlobalFloat("_PKScaleMultiplicator", 2);
-  // One edge from (4, 16.5) to (28, 16.5) as the modelling tool builds it: both ends twice, with the other end in
-  // the tangent and the side in its w.
-  Mesh* edge = Mesh::Create();
-  edge->SetVertices({{4, 16.5f, 5}, {4, 16.5f, 5}, {28, 16.5f, 5}, {28, 16.5f, 5}});
-  edge->SetTangents({{28, 16.5f, 5, 1}, {28, 16.5f, 5, -1}, {4, 16.5f, 5, 1}, {4, 16.5f, 5, -1}});
-  edge->SetTriangles({0, 1, 2, 0, 2, 3});
   BeginPixelRender(*target, Color::black);
-  Draw(*edge, *material);
+  Draw(*Strip({4, 16.5f, 5}, {28, 16.5f, 5}), *material);
   EndRender();
   EXPECT_EQ(CoveredRows(*target, 16, kOpaqueBlack), Span(14, 17)) << "4 pixels wide around y = 16.5";
 }
@@ -483,13 +487,9 @@ TEST_F(GlPixels, ModellingLineStripsShowWholeOverTheFacesTheyBound) {
   Mesh* face = Mesh::Create();
   face->SetVertices({{0, 0, 2}, {0, 32, 4}, {32, 32, 6}, {32, 0, 4}});
   face->SetTriangles({0, 1, 2, 0, 2, 3});
-  Mesh* edge = Mesh::Create();
-  edge->SetVertices({{0, 0, 2}, {0, 0, 2}, {32, 32, 6}, {32, 32, 6}});
-  edge->SetTangents({{32, 32, 6, 1}, {32, 32, 6, -1}, {0, 0, 2, 1}, {0, 0, 2, -1}});
-  edge->SetTriangles({0, 1, 2, 0, 2, 3});
   BeginPixelRender(*target, Color::black);
   Draw(*face, *wall);
-  Draw(*edge, *line);
+  Draw(*Strip({0, 0, 2}, {32, 32, 6}), *line);
   EndRender();
   int hidden = 0;
   for (int x = 1; x < 30; ++x)
