@@ -279,6 +279,12 @@ void EditingScreenIcons::Register() {
       return painter.ToSprite(name);
     });
   }
+  // The UV editor shows its state on its show/hide button through these two names, plain tints where it is built
+  // alone; on this screen the button shows the eye icons the others do.
+  VornEngine::Resources::Register<VornEngine::Sprite>(
+      "visible", [] { return VornEngine::Resources::Load<VornEngine::Sprite>("s_visible"); });
+  VornEngine::Resources::Register<VornEngine::Sprite>(
+      "invisible", [] { return VornEngine::Resources::Load<VornEngine::Sprite>("s_hidden"); });
 }
 
 std::vector<std::string> EditingScreenIcons::Names() {

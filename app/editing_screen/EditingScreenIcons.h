@@ -11,7 +11,8 @@ namespace Tavrin {
 
 class EditingScreenIcons {
  public:
-  // Part of the start-up: registers every icon below.
+  // Part of the start-up: registers every icon below, and the UV editor's "visible" and "invisible" as the eye
+  // icons.
   static void Register();
   // Every icon's name, in drawing order.
   static std::vector<std::string> Names();

@@ -14,6 +14,7 @@
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/ViewButton.h"
 #include "core/DeviceTypeChecker.h"
+#include "mesh/CustomUVEditor.h"
 #include "mesh/CustomUVEditorBuilder.h"
 #include "modelling_tool/ui/PlykitToolbarTemplate.h"
 #include "platform/engine/Delegate.h"
@@ -258,14 +259,23 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m, OrientationLayou
   Packed<UI::HorizontalLayoutGroup>(*bar, UI::TextAnchor::MiddleCenter);
   BarButton(*Rect(*bar), "SelectButton", T::kSelect, Call(&UIModalManager::ShowSelectModal), "s_select", w);
   BarButton(*Rect(*bar), "SelectionSizeButton", T::kSelectionSize, {}, "s_selectionsize", w);
-  // The UV editor's own show/hide button (the editor sets its picture and text) is this toolbar's third.
-  if (UI::Image* uvButton = m.customUVEditor->ShowUvEditorButtonImage.Get()) {
-    SceneObject* toggle = uvButton->SceneObject();
-    toggle->Transform()->SetParent(Rect(*bar), false);
-    Sized(toggle->GetComponent<UI::Button>(), w, L::kButton);
+  // The UV editor's show/hide button is this toolbar's third, made as the other two are, its eye icon above its
+  // label; the editor sets both from now on ("visible" and "invisible" are this screen's eye icons, see
+  // EditingScreenIcons), and the plain button it was built with goes.
+  Arbelt::PlykitIntegration::CustomUVEditor* editor = m.customUVEditor.Get();
+  if (UI::Image* built = editor ? editor->ShowUvEditorButtonImage.Get() : nullptr) {
+    const std::string label = editor->ShowUvEditorButtonText ? editor->ShowUvEditorButtonText->GetText() : "";
+    UI::Button* toggle = BarButton(*Rect(*bar), "ShowUvEditorButton", label,
+                                   Call(editor, &Arbelt::PlykitIntegration::CustomUVEditor::ToggleEditor),
+                                   "invisible", w);
+    auto* icon = toggle->Transform()->Find("Icon")->SceneObject()->GetComponent<UI::Image>();
+    icon->SetSprite(built->Sprite());
+    VornEngine::Object::Destroy(built->SceneObject());
+    editor->ShowUvEditorButtonImage = icon;
+    editor->ShowUvEditorButtonText = toggle->SceneObject()->GetComponentInChildren<UI::Text>();
     // Its label shrinks to fit as the other bar buttons' do ("Show Editor" is wider than the button at full size).
-    if (auto* label = toggle->GetComponentInChildren<UI::Text>(true)) L::FitLabel(*label);
-    m.ShowUvEditorButton = toggle;
+    L::FitLabel(*editor->ShowUvEditorButtonText);
+    m.ShowUvEditorButton = toggle->SceneObject();
   }
   m.BottomToolbar = bar;
 

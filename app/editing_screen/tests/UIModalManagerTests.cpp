@@ -25,6 +25,7 @@
 #include "core/RuntimeTools.h"
 #include "core/Tapwell.h"
 #include "core/Toast.h"
+#include "mesh/CustomUVEditor.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh/UVResizeHandle.h"
 #include "modelling_tool/base/MaterialPalette.h"
@@ -36,6 +37,7 @@
 #include "platform/graphics/QualitySettings.h"
 #include "platform/plykit/ShapeGenerator.h"
 #include "platform/plykit/ShapeObjects.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
@@ -45,6 +47,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Toggle.h"
@@ -307,6 +310,26 @@ TEST_F(UIModalManagerTest, TheMaterialButtonSaysWhatItWillDo) {
   EXPECT_FALSE(fakes().material.listening);
   EXPECT_EQ(manager->MaterialButtonText->GetText(), "Show Materials");
   EXPECT_EQ(manager->MaterialButtonImage->Sprite(), manager->visible.Get());
+}
+
+// The UV editor's show/hide button is a bar button as Select is: its eye icon above its label, open or shut as
+// the editor is shown or hidden.
+TEST_F(UIModalManagerTest, TheUVEditorsButtonShowsItsStateWithTheEyeIcons) {
+  manager->Mode->SetValue(UIModalManager::UVMapping);
+  VornEngine::Transform* icon = manager->ShowUvEditorButton->Transform()->Find("Icon");
+  ASSERT_NE(icon, nullptr);
+  ASSERT_EQ(manager->ShowUvEditorButton->Transform()->Parent(), manager->BottomToolbar->Transform());
+  const auto sprite = [&] { return icon->SceneObject()->GetComponent<UI::Image>()->Sprite(); };
+  const auto label = [&] { return manager->ShowUvEditorButton->GetComponentInChildren<UI::Text>()->GetText(); };
+  Arbelt::PlykitIntegration::CustomUVEditor& editor = *manager->customUVEditor;
+  const bool shown = Active(editor.uvEditorPanel);
+  for (int press = 0; press < 2; ++press) {
+    manager->ShowUvEditorButton->GetComponent<UI::Button>()->OnClick().Invoke();
+    const bool now = (press == 0) != shown;
+    EXPECT_EQ(Active(editor.uvEditorPanel), now);
+    EXPECT_EQ(sprite(), now ? manager->visible.Get() : manager->invisible.Get());
+    EXPECT_EQ(label(), now ? "Hide Editor" : "Show Editor");
+  }
 }
 
 TEST_F(UIModalManagerTest, ThePostEffectListIsColouredByTheDocumentsSwitches) {
