@@ -17,7 +17,7 @@ PositionNumbers::Key::Key(const VornEngine::Vector3& position)
 
 bool PositionNumbers::SameNumber(const VornEngine::Vector3& a, const VornEngine::Vector3& b) {
   // Coincident vertices mostly hold one position to the bit, which needs no rounding; a NaN is never coincident.
-  if (std::memcmp(&a, &b, sizeof a) == 0) return !std::isnan(a.x + a.y + a.z);
+  if (std::memcmp(&a, &b, sizeof a) == 0) return !std::isnan(a.x) && !std::isnan(a.y) && !std::isnan(a.z);
   return Key(a) == Key(b);
 }
 

@@ -123,20 +123,23 @@ TEST(GroupingTests, KeysRoundToThousandthsHalfToEven) {
 }
 
 TEST(GroupingTests, IsGroupedByPositionAgreesWithGroupingAgain) {
-  // Positions 0, 2 and 4 round alike, as do 1 and 5; 3 stands alone, and so does each NaN.
+  // Positions 0, 2 and 4 round alike, as do 1 and 5, and the two infinite ones; 3 stands alone, and so does each
+  // NaN.
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  std::vector<Vector3> positions{{0, 0, 0},         {1, 1, 1},         {0.0004f, 0, 0}, {2, 0, 0},
-                                 {-0.0001f, 0, 0},  {1, 1, 1.0004f},   {nan, 0, 0},     {nan, 0, 0}};
-  ASSERT_EQ(GroupNumbersByPosition(positions), (std::vector<int>{0, 1, 0, 2, 0, 1, 3, 4}));
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<Vector3> positions{{0, 0, 0},        {1, 1, 1},       {0.0004f, 0, 0}, {2, 0, 0},     {-0.0001f, 0, 0},
+                                 {1, 1, 1.0004f},  {nan, 0, 0},     {nan, 0, 0},     {inf, -inf, 0}, {inf, -inf, 0}};
+  ASSERT_EQ(GroupNumbersByPosition(positions), (std::vector<int>{0, 1, 0, 2, 0, 1, 3, 4, 5, 5}));
   const std::vector<std::vector<int>> lookups{
-      {0, 1, 0, 2, 0, 1, 3, 4},   // the grouping itself
-      {1, 0, 1, 2, 1, 0, 3, 4},   // the same groups, not numbered by first position
-      {0, 1, 0, 2, 3, 1, 4, 5},   // a group split in two
-      {0, 1, 0, 1, 0, 1, 2, 3},   // two groups of other keys merged
-      {0, 1, 2, 3, 0, 1, 4, 5},   // a split whose part opens a group of an earlier key
-      {0, 1, 0, 2, 0, 1, 3, 3},   // the NaNs as one
-      {0, 1, 0, 2, 0, -1, 3, 4},  // a number out of range
-      {0, 1, 0, 2, 0, 1, 3},      // one number short
+      {0, 1, 0, 2, 0, 1, 3, 4, 5, 5},   // the grouping itself
+      {1, 0, 1, 2, 1, 0, 3, 4, 5, 5},   // the same groups, not numbered by first position
+      {0, 1, 0, 2, 3, 1, 4, 5, 6, 6},   // a group split in two
+      {0, 1, 0, 1, 0, 1, 2, 3, 4, 4},   // two groups of other keys merged
+      {0, 1, 2, 3, 0, 1, 4, 5, 6, 6},   // a split whose part opens a group of an earlier key
+      {0, 1, 0, 2, 0, 1, 3, 3, 4, 4},   // the NaNs as one
+      {0, 1, 0, 2, 0, 1, 3, 4, 5, 6},   // the infinite ones apart
+      {0, 1, 0, 2, 0, -1, 3, 4, 5, 5},  // a number out of range
+      {0, 1, 0, 2, 0, 1, 3, 4, 5},      // one number short
   };
   for (const std::vector<int>& lookup : lookups)
     EXPECT_EQ(IsGroupedByPosition(lookup, positions), lookup == GroupNumbersByPosition(positions))
