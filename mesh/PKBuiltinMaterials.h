@@ -18,7 +18,8 @@ class PKBuiltinMaterials {
   static VornEngine::Material* LinesMaterial();
   static VornEngine::Material* PointsMaterial();
   static bool geometryShadersSupported();
-  // 1.0 until written; a write sets the global shader float "_PKScaleMultiplicator".
+  // 1.0 until written. The global shader float "_PKScaleMultiplicator" holds it from the materials' set-up in each
+  // engine on, and each write sets it.
   static float ScaleMultiplicator() { return m_scaleMultiplicator; }
   static void SetScaleMultiplicator(float value);
 
