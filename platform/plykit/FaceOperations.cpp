@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/plykit/FlatTable.h"
+#include "platform/plykit/KeyedRuns.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/Triangulation.h"
 #include "platform/plykit/UvProjection.h"
@@ -133,78 +136,152 @@ std::shared_ptr<Face> CreatePolygon(PolyMesh& mesh, const std::vector<int>& vert
 
 // ---- Reshaping ----
 
+namespace {
+
+// For each edge of the list, how many edges of the list join the same two numbers (either way round), the numbers
+// being below `count`: the edges gathered by their lower end, and sorted there by the other, put each pair in a run.
+std::vector<int> SameEdgeCounts(const std::vector<Edge>& edges, size_t count) {
+  std::vector<int> counts(edges.size());
+  auto upper = [&](int e) { return std::max(edges[e].a, edges[e].b); };
+  KeyedRuns byLower(edges.size(), count, [&](size_t e) { return std::min(edges[e].a, edges[e].b); });
+  for (size_t low = 0; low < count; ++low) {
+    std::span<int> run = byLower.Of(low);
+    std::sort(run.begin(), run.end(), [&](int x, int y) { return upper(x) < upper(y); });
+    for (auto at = run.begin(); at != run.end();) {
+      auto next = std::find_if(at, run.end(), [&](int e) { return upper(e) != upper(*at); });
+      for (auto e = at; e != next; ++e) counts[*e] = static_cast<int>(next - at);
+      at = next;
+    }
+  }
+  return counts;
+}
+
+}  // namespace
+
 FaceList ExtrudeFaces(PolyMesh& mesh, const FaceList& faces, ExtrudeMethod, float distance) {
   CheckFaces(mesh, faces, "faces");
   // Read only until the side records are appended below.
   const std::vector<int>& lookup = mesh.SharedLookup();
-  int groupCount = static_cast<int>(mesh.SharedVertices().size());
-  // Direction of each touched group: the normalised sum of its cap faces' normals, each face once.
-  std::unordered_map<int, Vector3> direction;
-  direction.reserve(faces.size() * 4);
-  std::vector<int> seen;  // the face's groups so far: a face has a few corners
-  for (const auto& face : faces) {
-    Vector3 normal = FaceNormal(mesh, *face);
-    seen.clear();
-    for (int index : face->DistinctIndexes())
-      if (std::find(seen.begin(), seen.end(), lookup[index]) == seen.end()) {
-        seen.push_back(lookup[index]);
-        direction[lookup[index]] += normal;
+  const int groupCount = static_cast<int>(mesh.SharedVertices().size());
+  // The cap's groups are numbered 0.. in order of first touch (slots) and everything after the first walk over the
+  // faces works on vectors by slot and by corner: node maps, or tables keyed by vertices or edges spread over a large
+  // mesh, cost more than the rest of the extrusion. A block of quads has about one group per face.
+  FlatTable<int, int> slotOf;
+  slotOf.Reserve(faces.size());
+  std::vector<int> slotGroup;
+  std::vector<Vector3> direction;   // per slot: the normalised sum of its cap faces' normals, each face once
+  std::vector<int> cornerVertices;  // each face's distinct indexes in turn
+  std::vector<int> cornerSlots;     // and their slots
+  std::vector<Edge> outline;        // each face's outline in turn
+  std::vector<Edge> outlineSlots;   // and its edges as slots
+  std::vector<int> outlineFace;     // the face of each outline edge
+  // Room for a block of quads, so the vectors do not grow on the way: a large vector's every growth is a fresh
+  // allocation whose pages are new to the process.
+  slotGroup.reserve(faces.size());
+  direction.reserve(faces.size());
+  for (auto* corners : {&cornerVertices, &cornerSlots, &outlineFace}) corners->reserve(4 * faces.size());
+  outline.reserve(4 * faces.size());
+  outlineSlots.reserve(4 * faces.size());
+  for (size_t k = 0; k < faces.size(); ++k) {
+    // In a large mesh the faces are cold here: each face's record is loaded eight faces ahead and its lists four
+    // ahead, so their cache misses overlap the work on the faces before.
+    if (k + 8 < faces.size()) __builtin_prefetch(faces[k + 8].get());
+    if (k + 4 < faces.size()) {
+      const Face& ahead = *faces[k + 4];
+      __builtin_prefetch(ahead.Indexes().data());
+      __builtin_prefetch(ahead.DistinctIndexes().data());
+      __builtin_prefetch(ahead.Edges().data());
+    }
+    const Face& face = *faces[k];
+    const Vector3 normal = FaceNormal(mesh, face);
+    const auto first = static_cast<std::ptrdiff_t>(cornerSlots.size());
+    for (int index : face.DistinctIndexes()) {
+      auto [slot, added] = slotOf.TryEmplace(lookup[index], static_cast<int>(slotGroup.size()));
+      if (added) {
+        slotGroup.push_back(lookup[index]);
+        direction.emplace_back();
       }
+      if (std::find(cornerSlots.begin() + first, cornerSlots.end(), *slot) == cornerSlots.end())
+        direction[*slot] += normal;
+      cornerVertices.push_back(index);
+      cornerSlots.push_back(*slot);
+    }
+    auto slotOfCorner = [&](int index) {
+      return cornerSlots[std::find(cornerVertices.begin() + first, cornerVertices.end(), index) -
+                         cornerVertices.begin()];
+    };
+    for (const Edge& edge : face.Edges()) {
+      outline.push_back(edge);
+      outlineSlots.push_back({slotOfCorner(edge.a), slotOfCorner(edge.b)});
+      outlineFace.push_back(static_cast<int>(k));
+    }
   }
-  std::unordered_map<Edge, int, EdgeHash> edgeUses;
-  for (const auto& face : faces)
-    for (const Edge& edge : face->Edges()) ++edgeUses[ToCommon(mesh, edge)];
+  for (Vector3& d : direction) d = d.Normalized() * distance;
+  const size_t slots = slotGroup.size();
+  // An outline edge no other cap face shares is a border edge, which gets a side.
+  const std::vector<int> uses = SameEdgeCounts(outlineSlots, slots);
 
   std::vector<Vertex> records;
   std::vector<int> recordGroups;
-  std::vector<std::pair<std::shared_ptr<Face>, int>> sides;  // face, first record
-  for (const auto& face : faces)
-    for (const Edge& edge : face->Edges()) {
-      if (edgeUses[ToCommon(mesh, edge)] != 1) continue;
-      int first = static_cast<int>(records.size());
-      Vertex a = mesh.GetVertex(edge.a);
-      Vertex b = mesh.GetVertex(edge.b);
-      Vertex topA = a;
-      Vertex topB = b;
-      topA.position += direction[lookup[edge.a]].Normalized() * distance;
-      topB.position += direction[lookup[edge.b]].Normalized() * distance;
-      records.insert(records.end(), {a, b, topB, topA});
-      // Bottom corners stay with the neighbours' groups; top corners get one new group per old group, which the
-      // cap's corners join below.
-      recordGroups.insert(recordGroups.end(),
-                          {lookup[edge.a], lookup[edge.b], groupCount + lookup[edge.b], groupCount + lookup[edge.a]});
-      auto side = Face::CreateDefault(QuadIndexes(first, first + 1, first + 2, first + 3));
-      side->SetSubmeshIndex(face->SubmeshIndex());
-      sides.emplace_back(side, first);
-    }
-
-  std::vector<std::pair<int, int>> cap;  // vertex, its old group
-  std::unordered_set<int> moved;
-  moved.reserve(faces.size() * 4);
-  for (const auto& face : faces)
-    for (int index : face->DistinctIndexes())
-      if (moved.insert(index).second) {
-        mesh.SetPosition(index, mesh.Positions()[index] + direction[lookup[index]].Normalized() * distance);
-        cap.emplace_back(index, lookup[index]);
-      }
-  int offset = mesh.AppendVertices(records, recordGroups);
-  std::unordered_map<int, int> topGroup;  // old group -> the new group of the side tops above it
-  for (size_t k = 0; k < recordGroups.size(); ++k)
-    if (recordGroups[k] >= groupCount)
-      topGroup.emplace(recordGroups[k] - groupCount, mesh.SharedLookup()[offset + static_cast<int>(k)]);
-  int newGroups = static_cast<int>(mesh.SharedVertices().size());
-  for (auto& [vertex, group] : cap) {
-    auto top = topGroup.find(group);
-    group = top != topGroup.end() ? top->second : newGroups + group;
-  }
-  mesh.RegroupVertices(cap);
+  std::vector<std::pair<int, int>> tops;  // record, the slot it stands above
   FaceList result;
-  for (auto& [side, first] : sides) {
+  for (size_t e = 0; e < outline.size(); ++e) {
+    if (uses[e] != 1) continue;
+    const Edge& edge = outline[e];
+    const int first = static_cast<int>(records.size());
+    Vertex a = mesh.GetVertex(edge.a);
+    Vertex b = mesh.GetVertex(edge.b);
+    Vertex topA = a;
+    Vertex topB = b;
+    topA.position += direction[outlineSlots[e].a];
+    topB.position += direction[outlineSlots[e].b];
+    records.insert(records.end(), {a, b, topB, topA});
+    // Bottom corners stay with the neighbours' groups; top corners get one new group per old group, which the cap's
+    // corners join below.
+    recordGroups.insert(recordGroups.end(),
+                        {lookup[edge.a], lookup[edge.b], groupCount + lookup[edge.b], groupCount + lookup[edge.a]});
+    tops.emplace_back(first + 2, outlineSlots[e].b);
+    tops.emplace_back(first + 3, outlineSlots[e].a);
+    auto side = Face::CreateDefault(QuadIndexes(first, first + 1, first + 2, first + 3));
+    side->SetSubmeshIndex(faces[static_cast<size_t>(outlineFace[e])]->SubmeshIndex());
+    result.push_back(side);
+  }
+
+  // Each cap vertex moves once: its corners are gathered by slot, and a vertex lies in one slot.
+  std::vector<std::pair<int, int>> cap;  // vertex, its slot
+  // A group wholly in the cap with no side above it would only be renumbered: its vertices stay together, apart from
+  // every other vertex, so they keep the group they have. Over a large block that is nearly every cap vertex.
+  std::vector<char> keeps(slots);
+  KeyedRuns bySlot(cornerSlots.size(), slots, [&](size_t c) { return cornerSlots[c]; });
+  for (size_t slot = 0; slot < slots; ++slot) {
+    std::span<int> run = bySlot.Of(slot);
+    std::sort(run.begin(), run.end(), [&](int x, int y) { return cornerVertices[x] < cornerVertices[y]; });
+    size_t members = 0;
+    for (auto at = run.begin(); at != run.end(); ++at) {
+      const int index = cornerVertices[*at];
+      if (at != run.begin() && cornerVertices[*(at - 1)] == index) continue;
+      mesh.SetPosition(index, mesh.Positions()[index] + direction[slot]);
+      cap.emplace_back(index, static_cast<int>(slot));
+      ++members;
+    }
+    keeps[slot] = members == mesh.SharedVertices()[slotGroup[slot]].size();
+  }
+  const int offset = mesh.AppendVertices(records, recordGroups);
+  std::vector<int> topGroup(slots, -1);  // per slot: the new group of the side tops above it
+  for (auto [record, slot] : tops) topGroup[slot] = mesh.SharedLookup()[offset + record];
+  const int newGroups = static_cast<int>(mesh.SharedVertices().size());
+  std::vector<std::pair<int, int>> moves;  // vertex, its new group
+  for (auto [vertex, slot] : cap)
+    if (topGroup[slot] >= 0)
+      moves.emplace_back(vertex, topGroup[slot]);
+    else if (!keeps[slot])
+      moves.emplace_back(vertex, newGroups + slotGroup[slot]);
+  mesh.RegroupVertices(moves);
+  for (const auto& side : result) {
     std::vector<int> indexes = side->Indexes();
     for (int& index : indexes) index += offset;
     side->SetIndexes(std::move(indexes));
     mesh.AppendFace(side);
-    result.push_back(side);
   }
   return result;
 }

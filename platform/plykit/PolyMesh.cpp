@@ -184,6 +184,14 @@ int PolyMesh::IndexOf(const Face& face) const {
   return at ? *at : -1;
 }
 
+std::vector<int> PolyMesh::IndexesOf(const FaceList& faces) const {
+  IndexFaces(m_faces.size());
+  std::vector<int> indexes(faces.size(), -1);
+  for (size_t k = 0; k < faces.size(); ++k)
+    if (const int* at = faces[k] ? m_faceIndex.Find(faces[k].get()) : nullptr) indexes[k] = *at;
+  return indexes;
+}
+
 // ---- Vertex channels ----
 
 void PolyMesh::SetTextures(std::vector<Vector2> uvs) {

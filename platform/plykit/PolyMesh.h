@@ -53,6 +53,9 @@ class PolyMesh {
   int EdgeCount() const;
   // O(1); -1 when the face is not in this mesh.
   int IndexOf(const Face& face) const;
+  // IndexOf of each face (null: -1), in one loop: in a large mesh every look-up misses the cache, and there the misses
+  // of the next faces' look-ups overlap.
+  std::vector<int> IndexesOf(const FaceList& faces) const;
   // Indexes up to `count` more faces for IndexOf, which indexes the rest itself; true once every face is. A caller
   // paced over frames spreads the indexing of a large mesh with it.
   bool IndexFaces(std::size_t count) const;

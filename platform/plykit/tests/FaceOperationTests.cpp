@@ -25,6 +25,7 @@ TEST(DeleteFacesTests, RemovesFacesAndTheirVerticesRenumbered) {
   Testing::ExpectValid(mesh);
   PolyMesh other = Testing::LoneQuad();
   EXPECT_THROW(DeleteFaces(mesh, other.Faces()), VornEngine::ArgumentException);
+  EXPECT_THROW(DeleteFaces(mesh, FaceList{kept, nullptr}), VornEngine::ArgumentNullException);
   EXPECT_THROW(DeleteFaces(mesh, std::vector<int>{3}), VornEngine::ArgumentOutOfRangeException);
   EXPECT_EQ(mesh.FaceCount(), 1);
 }
@@ -182,6 +183,36 @@ TEST(ExtrudeFacesTests, ConnectedBlockMovesAsOneAndDistanceZeroSeparatesGroups) 
   EXPECT_EQ(flat.Positions()[corner], Vector3(1, 1, 0));
   for (int v : flat.SharedVertices()[flat.SharedLookup()[corner]]) EXPECT_NE(v, 5);
   Testing::ExpectValid(flat);
+}
+
+// Corners wholly inside the cap stay one group as they move; an outside face touching the cap at one point only keeps
+// its corner there, apart from the cap's.
+TEST(ExtrudeFacesTests, InsideCornersMoveTogetherAndLeaveAFaceTouchingOnlyThere) {
+  PolyMesh mesh = Testing::Grid(3, 3);
+  FaceList cap = mesh.Faces();
+  auto vertexAt = [&](const Vector3& p) {
+    return static_cast<int>(std::find(mesh.Positions().begin(), mesh.Positions().end(), p) - mesh.Positions().begin());
+  };
+  Vertex foot;
+  Vertex up;
+  Vertex side;
+  foot.position = {1, 1, 0};
+  up.position = {1, 1, 1};
+  side.position = {1.5f, 1, 1};
+  int first = mesh.AppendVertices({foot, up, side}, {mesh.SharedLookup()[vertexAt({1, 1, 0})], -1, -1});
+  mesh.AppendFace(Face::CreateDefault({first, first + 1, first + 2}));
+
+  FaceList sides = ExtrudeFaces(mesh, cap, ExtrudeMethod::GroupsAlongFaceNormals, 0.5f);
+  EXPECT_EQ(sides.size(), 12u);
+  EXPECT_EQ(mesh.SharedVertices()[mesh.SharedLookup()[first]], std::vector<int>{first});
+  for (const Vector3& point : {Vector3(1, 1, -0.5f), Vector3(2, 2, -0.5f)}) {
+    std::vector<int> corners;
+    for (int v = 0; v < 36; ++v)
+      if (mesh.Positions()[v] == point) corners.push_back(v);
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_EQ(mesh.SharedVertices()[mesh.SharedLookup()[corners[0]]], corners);
+  }
+  Testing::ExpectValid(mesh);
 }
 
 TEST(TriangulateTests, FirstTriangleKeepsTheFaceRestAppended) {
