@@ -1,14 +1,19 @@
 #include "animation/RegisterAnimationTypes.h"
 
 #include <memory>
+#include <utility>
 
 #include "animation/RuntimeAnimationComponentDescriptor.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
+#include "inspector/RegisterInspectorTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Arbelt::QvCommon {
 
 void RegisterAnimationTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  Arbelt::DaRevadi::RegisterInspectorTypes();
   constexpr const char* kNamespace = "Arbelt.QvCommon";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvCommon");
   module.Component<RuntimeAnimationClip, VornEngine::DataAsset>(kNamespace, "RuntimeAnimationClip");

@@ -1,5 +1,7 @@
 #include "core/RegisterCoreTypes.h"
 
+#include <utility>
+
 #include "core/IOCGroup.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
@@ -16,13 +18,31 @@
 #include "core/SelectionMode.h"
 #include "core/SnapToMode.h"
 #include "core/SnappingMode.h"
+#include "platform/binding/RegisterBindingTypes.h"
+#include "platform/engine/RegisterEngineTypes.h"
+#include "platform/formats/RegisterFormatsTypes.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/reflection/ClassBuilder.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/RegisterReflectionTypes.h"
 #include "platform/reflection/Registry.h"
+#include "platform/ui/RegisterUITypes.h"
+#include "scene_view/base/RegisterSceneViewBaseTypes.h"
 
 namespace Arbelt::QvCommon {
 
 void RegisterCoreTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  VornEngine::RegisterEngineTypes();
+  Reflection::RegisterReflectionTypes();
+  Formats::RegisterFormatsTypes();
+  VornEngine::RegisterGraphicsTypes();
+  VornEngine::RegisterPhysicsTypes();
+  VornEngine::UI::RegisterUITypes();
+  Binding::RegisterBindingTypes();
+  RegisterSceneViewBaseTypes();
   constexpr const char* kNamespace = "Arbelt.QvCommon";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvCommon");
 

@@ -1,7 +1,9 @@
 #include "dialogs/RegisterDialogsTypes.h"
 
 #include <memory>
+#include <utility>
 
+#include "core/RegisterCoreTypes.h"
 #include "dialogs/AboutViewModel.h"
 #include "dialogs/DialogViewModel.h"
 #include "dialogs/DialogViewModelSettingsToDialogBindingSettings.h"
@@ -10,10 +12,14 @@
 #include "platform/binding/AdapterAttribute.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/INotifyPropertyChanged.h"
+#include "platform/binding/RegisterBindingTypes.h"
+#include "platform/engine/RegisterEngineTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
 #include "ui_controls/DialogBinding.h"
 #include "ui_controls/DialogSettingsFields.h"
+#include "ui_controls/RegisterUIControlsTypes.h"
+#include "view_models/RegisterViewModelsTypes.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -46,6 +52,13 @@ void RegisterDialogViewModel(Reflection::ModuleBuilder& module) {
 }  // namespace
 
 void RegisterDialogsTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  VornEngine::RegisterEngineTypes();
+  ::Binding::RegisterBindingTypes();
+  Arbelt::QvCommon::RegisterCoreTypes();
+  Arbelt::UIControls::RegisterUIControlsTypes();
+  Arbelt::DaRevadi::ViewModels::RegisterViewModelsTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DaRevadi");
   RegisterDialogViewModel(module);
   using Adapter = Binding::Adapters::DialogViewModelSettingsToDialogBindingSettings;

@@ -2,7 +2,8 @@
 
 namespace Arbelt::DaRevadi {
 
-// The dialog view models and their adapter, by the names views bind to; called after the view models' types.
+// The dialog view models and their adapter, by the names views bind to. Starts the libraries it links first; calling
+// it again does nothing.
 void RegisterDialogsTypes();
 
 }  // namespace Arbelt::DaRevadi

@@ -1,7 +1,10 @@
 #include "editor_shell/RegisterEditorShellTypes.h"
 
+#include <utility>
+
 #include "core/QvEBase.h"
 #include "core/QvEBaseInput.h"
+#include "core/RegisterCoreTypes.h"
 #include "core/RuntimeObjects.h"
 #include "editor_shell/AutoSaveLayout.h"
 #include "editor_shell/BubbleUpPointerExit.h"
@@ -21,7 +24,6 @@
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/HierarchyViewImpl.h"
 #include "editor_shell/HierarchyViewInput.h"
-#include "editor_shell/RegisterProjectWindowTypes.h"
 #include "editor_shell/IContextMenu.h"
 #include "editor_shell/IEditCmd.h"
 #include "editor_shell/IGameObjectCmd.h"
@@ -39,16 +41,17 @@
 #include "editor_shell/QvEDeps.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/QvStudioInput.h"
-#include "editor_shell/RegisterBuiltInMenus.h"
 #include "editor_shell/ReflectActiveState.h"
+#include "editor_shell/RegisterBuiltInMenus.h"
+#include "editor_shell/RegisterProjectWindowTypes.h"
 #include "editor_shell/RegisterShellWindows.h"
 #include "editor_shell/RegisterThemeTypes.h"
 #include "editor_shell/RuntimeConsole.h"
 #include "editor_shell/RuntimeWindowExtension.h"
 #include "editor_shell/SceneComponentExtension.h"
-#include "editor_shell/ScrollRectSync.h"
 #include "editor_shell/SceneSettingPanel.h"
 #include "editor_shell/SceneSettingsComponent.h"
+#include "editor_shell/ScrollRectSync.h"
 #include "editor_shell/SelectionComponentState.h"
 #include "editor_shell/SettingsComponent.h"
 #include "editor_shell/ToolCmd.h"
@@ -60,10 +63,12 @@
 #include "editor_shell/WindowManager.h"
 #include "editor_shell/WindowOverlay.h"
 #include "editor_shell/Workspace.h"
+#include "handles/RegisterHandlesTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
-#include "project_store/base/QvSLAdditive.h"
-#include "project_store/base/QvSLIgnore.h"
-#include "project_store/base/QvSLInclude.h"
+#include "project_store/RegisterProjectStoreTypes.h"
+#include "scene_view/RegisterSceneViewTypes.h"
+#include "ui_controls/RegisterUIControlsTypes.h"
+#include "view_models/base/RegisterViewModelsBaseTypes.h"
 
 namespace Arbelt::QvCommon {
 
@@ -101,6 +106,14 @@ void RegisterSettingsProperties(Reflection::ClassBuilder<ISettingsComponent> set
 }  // namespace
 
 void RegisterEditorShellTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  RegisterCoreTypes();
+  Arbelt::UIControls::RegisterUIControlsTypes();
+  Arbelt::QvHandles::RegisterHandlesTypes();
+  RegisterSceneViewTypes();
+  Arbelt::DaRevadi::Models::RegisterViewModelsBaseTypes();
+  Arbelt::QvSL::RegisterProjectStoreTypes();
   constexpr const char* kNamespace = "Arbelt.QvCommon";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvCommon");
   module.Interface<IQvStudio>(kNamespace, "IQvStudio");
@@ -282,12 +295,6 @@ void RegisterEditorShellTypes() {
       .Field("m_themes", &SettingsComponent::m_themes)
       .Field("m_knownGameObjects", &SettingsComponent::m_knownGameObjects);
   module.Component<DaRevadi::GameObjectsAsset, VornEngine::DataAsset>(kShellNamespace, "GameObjectsAsset");
-
-  // The store's scene markers, which the shell is the first to put on objects.
-  constexpr const char* kStoreNamespace = "Arbelt.QvSL";
-  module.Component<QvSL::QvSLIgnore, VornEngine::ScriptBehaviour>(kStoreNamespace, "QvSLIgnore");
-  module.Component<QvSL::QvSLInclude, VornEngine::ScriptBehaviour>(kStoreNamespace, "QvSLInclude");
-  module.Component<QvSL::QvSLAdditive, VornEngine::ScriptBehaviour>(kStoreNamespace, "QvSLAdditive");
   QvEDeps::Init();
 }
 

@@ -1,6 +1,9 @@
 #include "handles/RegisterHandlesTypes.h"
 
+#include <utility>
+
 #include "core/QvEComponent.h"
+#include "core/RegisterCoreTypes.h"
 #include "handles/BaseHandle.h"
 #include "handles/BaseHandleInput.h"
 #include "handles/BaseHandleModel.h"
@@ -17,10 +20,23 @@
 #include "handles/ScaleHandle.h"
 #include "handles/ScaleHandleModel.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/formats/RegisterFormatsTypes.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
+#include "platform/ui/RegisterUITypes.h"
+#include "scene_view/base/RegisterSceneViewBaseTypes.h"
 
 namespace Arbelt::QvHandles {
 
 void RegisterHandlesTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  Formats::RegisterFormatsTypes();
+  VornEngine::RegisterGraphicsTypes();
+  VornEngine::RegisterPhysicsTypes();
+  VornEngine::UI::RegisterUITypes();
+  Arbelt::QvCommon::RegisterSceneViewBaseTypes();
+  Arbelt::QvCommon::RegisterCoreTypes();
   using VornEngine::RegisterComponentType;
   using VornEngine::ScriptBehaviour;
   RegisterComponentType<HandrelComponent, ScriptBehaviour>({.fullName = "Arbelt.QvHandles.HandrelComponent"});

@@ -2,7 +2,8 @@
 
 namespace Arbelt::QvHandles {
 
-// Registers the handles' component types with the engine. Called once by the shared start-up, after the core's.
+// Registers the handles' component types with the engine. Starts the libraries it links first; calling it again does
+// nothing.
 void RegisterHandlesTypes();
 
 }  // namespace Arbelt::QvHandles

@@ -1,5 +1,9 @@
 #include "inspector/RegisterInspectorTypes.h"
 
+#include <utility>
+
+#include "core/RegisterCoreTypes.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
 #include "inspector/AddComponentControl.h"
 #include "inspector/ArrayEditor.h"
 #include "inspector/BoolEditor.h"
@@ -8,11 +12,9 @@
 #include "inspector/BoundsEditor.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/ColliderEditor.h"
+#include "inspector/ColorEditor.h"
 #include "inspector/ComponentEditor.h"
 #include "inspector/CustomSelectionComponent.h"
-#include "inspector/Expander.h"
-#include "inspector/MethodCaller.h"
-#include "inspector/ObjectEditorLoader.h"
 #include "inspector/CustomTypeEditor.h"
 #include "inspector/CustomTypeFieldAccessor.h"
 #include "inspector/DragField.h"
@@ -20,10 +22,11 @@
 #include "inspector/EditorsMapStorage.h"
 #include "inspector/EditorsMapTemplates.h"
 #include "inspector/EnumEditor.h"
+#include "inspector/Expander.h"
 #include "inspector/FlagsEditor.h"
+#include "inspector/FloatValidator.h"
 #include "inspector/GameObjectEditor.h"
 #include "inspector/GameObjectWrapper.h"
-#include "inspector/FloatValidator.h"
 #include "inspector/HeaderLabel.h"
 #include "inspector/HeaderText.h"
 #include "inspector/IEditorsMapCreator.h"
@@ -35,16 +38,17 @@
 #include "inspector/LayersEditor.h"
 #include "inspector/LayersLoader.h"
 #include "inspector/ListEditor.h"
+#include "inspector/MethodCaller.h"
 #include "inspector/ObjectEditor.h"
+#include "inspector/ObjectEditorLoader.h"
 #include "inspector/PersistentCallEditor.h"
-#include "inspector/ColorEditor.h"
 #include "inspector/QuaternionEditor.h"
 #include "inspector/Range.h"
 #include "inspector/RangeEditor.h"
 #include "inspector/RangeIntEditor.h"
 #include "inspector/RangeOptions.h"
-#include "inspector/StringEditor.h"
 #include "inspector/RectTransformEditor.h"
+#include "inspector/StringEditor.h"
 #include "inspector/TexturePicker.h"
 #include "inspector/TexturePickerDropArea.h"
 #include "inspector/TransformEditor.h"
@@ -52,7 +56,13 @@
 #include "inspector/Vector3Editor.h"
 #include "inspector/Vector4Editor.h"
 #include "inspector/VornEventBaseEditor.h"
+#include "platform/binding/RegisterBindingTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/RegisterReflectionTypes.h"
+#include "platform/ui/RegisterUITypes.h"
+#include "project_store/RegisterProjectStoreTypes.h"
+#include "ui_controls/RegisterUIControlsTypes.h"
+#include "view_models/base/RegisterViewModelsBaseTypes.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -61,6 +71,16 @@ constexpr const char* kNamespace = "Arbelt.DaRevadi";
 }
 
 void RegisterInspectorTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  Reflection::RegisterReflectionTypes();
+  VornEngine::UI::RegisterUITypes();
+  Binding::RegisterBindingTypes();
+  Arbelt::QvCommon::RegisterCoreTypes();
+  Arbelt::UIControls::RegisterUIControlsTypes();
+  Arbelt::QvCommon::RegisterEditorShellTypes();
+  Arbelt::DaRevadi::Models::RegisterViewModelsBaseTypes();
+  Arbelt::QvSL::RegisterProjectStoreTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DaRevadi");
   module.Struct<Range>(kNamespace, "Range").Field("Min", &Range::Min).Field("Max", &Range::Max);
   module.Struct<RangeInt>(kNamespace, "RangeInt").Base<Range>();

@@ -1,6 +1,6 @@
 #pragma once
 // Enters the property editors' component types by their full names and registers the editors map's built-in
-// templates. Called by the start-up routine after the editor shell's registrations.
+// templates. Starts the libraries it links first; calling it again does nothing.
 
 namespace Arbelt::DaRevadi {
 

@@ -1,22 +1,36 @@
 #include "mesh/RegisterMeshTypes.h"
 
+#include <utility>
+
+#include "core/RegisterCoreTypes.h"
+#include "handles/RegisterHandlesTypes.h"
+#include "mesh/CameraRenderRelay.h"
+#include "mesh/CustomUVEditor.h"
+#include "mesh/CustomUVEditorBuilder.h"
+#include "mesh/ManualUVEditor.h"
 #include "mesh/PKAutoUVEditor.h"
 #include "mesh/PKBezierShape.h"
 #include "mesh/PKComplexShape.h"
 #include "mesh/PKComplexShapeSelection.h"
-#include "mesh/ManualUVEditor.h"
 #include "mesh/PKMaterialEditor.h"
 #include "mesh/PKPolyShape.h"
 #include "mesh/PKPolyShapeRecordCopier.h"
-#include "mesh/CameraRenderRelay.h"
-#include "mesh/CustomUVEditor.h"
-#include "mesh/CustomUVEditorBuilder.h"
 #include "mesh/UVResizeHandle.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh/model/PKShapeType.h"
+#include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
 #include "platform/engine/EngineTypeTable.h"
+#include "platform/engine/RegisterEngineTypes.h"
+#include "platform/formats/RegisterFormatsTypes.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
+#include "platform/plykit/RegisterPlykitTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/RegisterReflectionTypes.h"
+#include "scene_view/RegisterSceneViewTypes.h"
+#include "scene_view/base/RegisterSceneViewBaseTypes.h"
+#include "serializer/base/RegisterSerializerBaseTypes.h"
 
 namespace Arbelt::PlykitIntegration {
 
@@ -114,6 +128,20 @@ void RegisterUVEditorComponents(Reflection::ModuleBuilder& module) {
 }  // namespace
 
 void RegisterMeshTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  VornEngine::RegisterEngineTypes();
+  Reflection::RegisterReflectionTypes();
+  Formats::RegisterFormatsTypes();
+  VornEngine::RegisterGraphicsTypes();
+  VornEngine::RegisterPhysicsTypes();
+  Plykit::RegisterPlykitTypes();
+  Arbelt::QvCommon::RegisterSceneViewBaseTypes();
+  Arbelt::QvCommon::RegisterCoreTypes();
+  Arbelt::QvHandles::RegisterHandlesTypes();
+  Arbelt::QvCommon::RegisterSceneViewTypes();
+  Arbelt::QvSL::RegisterSerializerBaseTypes();
+  Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.PlykitIntegration");
   module.Interface<IMaterialEditor>(kNamespace, "IMaterialEditor");
   module.Interface<IAutoUVEditor>(kNamespace, "IAutoUVEditor");

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the editable mesh's components and records with the engine and the type registry. Called once by the
-// shared start-up routine, after the editor shell's registrations.
+// Registers the editable mesh's components and records with the engine and the type registry. Starts the libraries it
+// links first; calling it again does nothing.
 
 namespace Arbelt::PlykitIntegration {
 void RegisterMeshTypes();

@@ -1,7 +1,9 @@
 #include "mesh_editors/RegisterMeshEditorTypes.h"
 
-#include "mesh_editors/base/IMeshEditor.h"
-#include "mesh_editors/base/MeshEditorSelectionMode.h"
+#include <utility>
+
+#include "core/RegisterCoreTypes.h"
+#include "mesh/RegisterMeshTypes.h"
 #include "mesh_editors/PKCenterFaceShower.h"
 #include "mesh_editors/PKEdgeEditor.h"
 #include "mesh_editors/PKEdgeSelection.h"
@@ -10,8 +12,13 @@
 #include "mesh_editors/PKFaceSelection.h"
 #include "mesh_editors/PKVertexEditor.h"
 #include "mesh_editors/PKVertexSelection.h"
+#include "mesh_editors/base/IMeshEditor.h"
+#include "mesh_editors/base/MeshEditorSelectionMode.h"
 #include "mesh_editors/base/PKBaseEditor.h"
+#include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
+#include "platform/plykit/RegisterPlykitTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "scene_view/RegisterSceneViewTypes.h"
 
 namespace Arbelt::PlykitIntegration {
 
@@ -20,6 +27,13 @@ constexpr const char* kNamespace = "Arbelt.PlykitIntegration";
 }  // namespace
 
 void RegisterMeshEditorTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  Plykit::RegisterPlykitTypes();
+  Arbelt::QvCommon::RegisterCoreTypes();
+  Arbelt::QvCommon::RegisterSceneViewTypes();
+  Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
+  RegisterMeshTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.PlykitIntegration");
   module.Enum<MeshEditorSelectionMode>(kNamespace, "MeshEditorSelectionMode",
                                        {{"Add", MeshEditorSelectionMode::Add},

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the element editors' contract, base and overlays with the engine and the type registry. Called once by
-// the shared start-up routine, after the editable mesh's registrations.
+// Registers the element editors' contract, base and overlays with the engine and the type registry. Starts the
+// libraries it links first; calling it again does nothing.
 
 namespace Arbelt::PlykitIntegration {
 void RegisterMeshEditorTypes();

@@ -2,9 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "core/RegisterCoreTypes.h"
+#include "platform/engine/RegisterEngineTypes.h"
 #include "platform/formats/Guid.h"
+#include "platform/formats/RegisterFormatsTypes.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/RegisterReflectionTypes.h"
 #include "platform/reflection/TypeOf.h"
 #include "project_store/AssetBundleInfo.h"
 #include "project_store/AssetBundleItemInfo.h"
@@ -15,8 +22,8 @@
 #include "project_store/FilePathStorage.h"
 #include "project_store/FileSystemStorageAsync.h"
 #include "project_store/IPlayerPrefsStorage.h"
-#include "project_store/IStorageAsync.h"
 #include "project_store/ISerializer.h"
+#include "project_store/IStorageAsync.h"
 #include "project_store/ImportStatus.h"
 #include "project_store/LegacyAssetItem.h"
 #include "project_store/NilContainer.h"
@@ -34,6 +41,12 @@
 #include "project_store/RuntimeShaderProfilesAsset.h"
 #include "project_store/RuntimeShaderUtil.h"
 #include "project_store/RuntimeTextAsset.h"
+#include "project_store/TypeMapCreator.h"
+#include "project_store/base/QvSLAdditive.h"
+#include "project_store/base/QvSLIgnore.h"
+#include "project_store/base/QvSLInclude.h"
+#include "scene_view/base/RegisterSceneViewBaseTypes.h"
+#include "serializer/base/RegisterSerializerBaseTypes.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -93,6 +106,16 @@ void RegisterStorages(Reflection::ModuleBuilder& module) {
 }  // namespace
 
 void RegisterProjectStoreTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  VornEngine::RegisterEngineTypes();
+  Reflection::RegisterReflectionTypes();
+  Formats::RegisterFormatsTypes();
+  VornEngine::RegisterGraphicsTypes();
+  VornEngine::RegisterPhysicsTypes();
+  Arbelt::QvCommon::RegisterSceneViewBaseTypes();
+  Arbelt::QvCommon::RegisterCoreTypes();
+  RegisterSerializerBaseTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvSL");
   RegisterRecordFamily<PersistentRuntimeBinaryAsset>(module, "PersistentRuntimeBinaryAsset");
   RegisterRecordFamily<PersistentRuntimeTextAsset>(module, "PersistentRuntimeTextAsset");
@@ -120,6 +143,13 @@ void RegisterProjectStoreTypes() {
   module.Interface<IPlayerPrefsStorage>(kNamespace, "IPlayerPrefsStorage");
   module.Class<PlayerPrefsStorage<>>(kNamespace, "PlayerPrefsStorage").Implements<IPlayerPrefsStorage>();
   RegisterStorages(module);
+  // The scene markers, in the module stored scenes name them by (the shell's, which was first to put them on
+  // objects).
+  Reflection::ModuleBuilder markers = Reflection::Registry::Module("Arbelt.QvCommon");
+  markers.Component<QvSLIgnore, VornEngine::ScriptBehaviour>(kNamespace, "QvSLIgnore");
+  markers.Component<QvSLInclude, VornEngine::ScriptBehaviour>(kNamespace, "QvSLInclude");
+  markers.Component<QvSLAdditive, VornEngine::ScriptBehaviour>(kNamespace, "QvSLAdditive");
+  TypeMapCreator::Register();
 }
 
 }  // namespace Arbelt::QvSL

@@ -2,8 +2,8 @@
 
 namespace Arbelt::QvSL {
 
-// Enters the store's own persistent records into the type registry, after RegisterSerializerBaseTypes(). Safe to
-// call more than once.
+// Enters the store's own persistent records into the type registry. Starts the libraries it links first; calling it
+// again does nothing.
 void RegisterProjectStoreTypes();
 
 }  // namespace Arbelt::QvSL

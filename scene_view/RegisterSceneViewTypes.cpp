@@ -1,6 +1,14 @@
 #include "scene_view/RegisterSceneViewTypes.h"
 
+#include <utility>
+
+#include "core/RegisterCoreTypes.h"
+#include "handles/RegisterHandlesTypes.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
+#include "platform/terrain/RegisterTerrainTypes.h"
+#include "platform/ui/RegisterUITypes.h"
 #include "scene_view/AudioReverbZoneGizmo.h"
 #include "scene_view/AudioSourceGizmo.h"
 #include "scene_view/BaseGizmo.h"
@@ -38,6 +46,8 @@
 #include "scene_view/SpriteGizmo.h"
 #include "scene_view/SpriteGizmoManager.h"
 #include "scene_view/UIRectGizmo.h"
+#include "scene_view/base/RegisterSceneViewBaseTypes.h"
+#include "ui_controls/RegisterUIControlsTypes.h"
 
 namespace Arbelt::QvCommon {
 
@@ -48,6 +58,16 @@ VornEngine::EngineTypeOptions Named(const char* fullName) { return {.fullName = 
 }  // namespace
 
 void RegisterSceneViewTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  VornEngine::RegisterGraphicsTypes();
+  VornEngine::RegisterPhysicsTypes();
+  VornEngine::RegisterTerrainTypes();
+  VornEngine::UI::RegisterUITypes();
+  RegisterSceneViewBaseTypes();
+  RegisterCoreTypes();
+  Arbelt::UIControls::RegisterUIControlsTypes();
+  Arbelt::QvHandles::RegisterHandlesTypes();
   using VornEngine::RegisterComponentType;
   using VornEngine::ScriptBehaviour;
   RegisterComponentType<QvEGraphics, ScriptBehaviour>(Named("Arbelt.QvCommon.QvEGraphics"));

@@ -1,12 +1,7 @@
 #include "testing/EngineTest.h"
 
-#include "core/Toast.h"
-#include "platform/engine/Time.h"
-
 #include <cstdlib>
 
-#include "app/startup/Startup.h"
-#include "app/documents/MyNativeFileHandler.h"
 #include "platform/device/FileDelivery.h"
 #include "platform/device/Services.h"
 #include "platform/engine/ApplicationHost.h"
@@ -16,13 +11,14 @@
 #include "platform/engine/SystemInfo.h"
 #include "platform/engine/WallClock.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
 #include "platform/graphics/GraphicsDevices.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Physics.h"
-#include "project_store/base/QvSLSettings.h"
 #include "testing/KeepGraphicsLibrariesLoaded.h"
 #include "testing/RecordingBehaviour.h"
-#include "ui_controls/ResetUIControlsClassEvents.h"
+#include "testing/TestStart.h"
 
 namespace Tavrin::Testing {
 
@@ -54,29 +50,26 @@ void EngineTest::SetUp() {
   setenv("TAVRIN_ASSETS_DIR", TAVRIN_SOURCE_ASSETS_DIR, 0);
   Debug::ResetForTests();
   Debug::SetStderrEnabled(false);
-  VornEngine::Resources::ResetForTests();
-  Arbelt::QvSL::QvSLSettings::ResetForTests();
+  VornEngine::Resources::RestoreKeptRegistrationsForTests();
   VornEngine::SystemInfo::ResetGraphicsForTests();
   VornEngine::Physics::ResetForTests();
   VornEngine::WallClock::Reset();
-  Arbelt::UIControls::ResetUIControlsClassEvents();
-  // Registration announces itself once per process in the app; a test captures only what its own code logs.
-  Tavrin::Startup::RegisterAll();
+  // Registration announces itself once per process in the app; a test captures only what its own code logs. The
+  // fixture's own engine set-up (its graphics device) needs the graphics layer's types whatever the binary tests.
+  VornEngine::RegisterGraphicsTypes();
+  StartLibraries(*this);
+  // The libraries' registrations run once a process; what they made stays for every test after this one.
+  VornEngine::Resources::KeepRegistrationsForTests();
   m_logConnection = VornEngine::ScopedConnection(Debug::MessageReceivedThreaded().Subscribe(
       [this](const std::string& message, const std::string&, LogType type) {
         std::lock_guard lock(m_logMutex);
         m_logs.push_back({type, message, std::this_thread::get_id()});
-      }));
-  m_toastConnection = VornEngine::ScopedConnection(Arbelt::QvCommon::Toast::Taken.Subscribe(
-      [this](std::string_view text) {
-        if (!text.empty()) m_toasts.push_back({std::string(text), VornEngine::Time::FrameCount()});
       }));
   RecordingBehaviour::Register();
   RecordingBehaviour::Journal().clear();
   VornEngine::Random::InitState(12345);
   Device::Services::InstallRecordingFakes();
   Device::FileDelivery::Instance().ResetForTests();
-  Tavrin::MyNativeFileHandler::ResetForTests();
   StartEngine();
 }
 
@@ -110,7 +103,7 @@ void EngineTest::StopEngine() { m_engine.reset(); }
 
 void EngineTest::TearDown() {
   StopEngine();
-  m_toastConnection.Reset();
+  m_libraryConnections.clear();
   m_logConnection.Reset();
   std::vector<CapturedLog> logs = Logs();
   for (const CapturedLog& log : logs) {
@@ -149,7 +142,15 @@ void EngineTest::RestartEngine() {
   StartEngine();
 }
 
-// ---- Logs ----
+void EngineTest::KeepConnection(VornEngine::ScopedConnection connection) {
+  m_libraryConnections.push_back(std::move(connection));
+}
+
+// ---- Toasts ----
+
+void EngineTest::RecordToast(std::string_view text) {
+  if (!text.empty()) m_toasts.push_back({std::string(text), VornEngine::Time::FrameCount()});
+}
 
 bool EngineTest::TakeToast(std::string_view text) {
   for (auto it = m_toasts.begin(); it != m_toasts.end(); ++it) {
@@ -160,6 +161,8 @@ bool EngineTest::TakeToast(std::string_view text) {
   }
   return false;
 }
+
+// ---- Logs ----
 
 std::vector<CapturedLog> EngineTest::Logs() const {
   std::lock_guard lock(m_logMutex);

@@ -1,6 +1,6 @@
 #pragma once
-// The shared test fixture: per test a fresh headless engine after the start-up routine, a fresh temporary data
-// folder, a seeded random generator, a simulated screen and a manual real clock. Every log message is captured; an
+// The shared test fixture: per test a fresh headless engine after the libraries the test binary starts
+// (testing/TestStart.h), a fresh temporary data folder, a seeded random generator, a simulated screen and a manual real clock. Every log message is captured; an
 // error or exception that a test does not take fails it, and all logs are printed when a test fails.
 
 #include <gtest/gtest.h>
@@ -36,6 +36,13 @@ struct CapturedToast {
 };
 
 class EngineTest : public ::testing::Test {
+ public:
+  // ---- What the binary's libraries connect for the test (testing/TestStart.h) ----
+  // Held until the test's engine has stopped.
+  void KeepConnection(VornEngine::ScopedConnection connection);
+  // Takes a toast the strip shows now, for Toasts().
+  void RecordToast(std::string_view text);
+
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -59,8 +66,10 @@ class EngineTest : public ::testing::Test {
   // Removes every captured message of the type; returns how many there were.
   int TakeAllLogs(VornEngine::LogType type);
 
-  // ---- Toasts (the strip must exist: a toast without one shows nothing) ----
+  // ---- Toasts (the strip must exist: a toast without one shows nothing; the binary connects it,
+  // testing/EditorTestStart.h) ----
   const std::vector<CapturedToast>& Toasts() const { return m_toasts; }
+
   // Removes the first captured toast with exactly this text; whether there was one.
   bool TakeToast(std::string_view text);
   void ClearToasts() { m_toasts.clear(); }
@@ -98,7 +107,7 @@ class EngineTest : public ::testing::Test {
   std::shared_ptr<VornEngine::GlDevice> m_gl;
   ScriptedInput m_input;
   VornEngine::ScopedConnection m_logConnection;
-  VornEngine::ScopedConnection m_toastConnection;
+  std::vector<VornEngine::ScopedConnection> m_libraryConnections;
   std::vector<CapturedToast> m_toasts;
   mutable std::mutex m_logMutex;
   std::vector<CapturedLog> m_logs;

@@ -1,7 +1,14 @@
 #include "ui_controls/RegisterUIControlsTypes.h"
 
+#include <utility>
+
+#include "core/RegisterCoreTypes.h"
+#include "platform/binding/RegisterBindingTypes.h"
+#include "platform/engine/RegisterEngineTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/RegisterReflectionTypes.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RegisterUITypes.h"
 #include "ui_controls/DragAndDropListener.h"
 #include "ui_controls/EatPointerEvents.h"
 #include "ui_controls/InputProvider.h"
@@ -174,6 +181,13 @@ void RegisterSimpleControls(Reflection::ModuleBuilder& module) {
 }  // namespace
 
 void RegisterUIControlsTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  VornEngine::RegisterEngineTypes();
+  Reflection::RegisterReflectionTypes();
+  VornEngine::UI::RegisterUITypes();
+  Binding::RegisterBindingTypes();
+  Arbelt::QvCommon::RegisterCoreTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.UIControls");
   RegisterSmallControls(module);
   RegisterInputProviders(module);

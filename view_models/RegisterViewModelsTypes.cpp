@@ -1,12 +1,17 @@
 #include "view_models/RegisterViewModelsTypes.h"
 
 #include <memory>
+#include <utility>
 
+#include "editor_shell/RegisterEditorShellTypes.h"
+#include "inspector/RegisterInspectorTypes.h"
 #include "platform/binding/AdapterAttribute.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/IAdapter.h"
+#include "platform/binding/RegisterBindingTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "ui_controls/MenuItemInfo.h"
+#include "ui_controls/RegisterUIControlsTypes.h"
 #include "view_models/BaseLayoutStorageModel.h"
 #include "view_models/ContextMenuEventArgs.h"
 #include "view_models/ContextMenuView.h"
@@ -20,6 +25,7 @@
 #include "view_models/ViewBinding.h"
 #include "view_models/ViewInput.h"
 #include "view_models/ViewModel.h"
+#include "view_models/base/RegisterViewModelsBaseTypes.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
 
@@ -56,6 +62,13 @@ void RegisterContextMenuTypes(Reflection::ModuleBuilder& module) {
 }  // namespace
 
 void RegisterViewModelsTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  ::Binding::RegisterBindingTypes();
+  Arbelt::UIControls::RegisterUIControlsTypes();
+  Arbelt::QvCommon::RegisterEditorShellTypes();
+  Arbelt::DaRevadi::Models::RegisterViewModelsBaseTypes();
+  Arbelt::DaRevadi::RegisterInspectorTypes();
   constexpr const char* kViewModels = "Arbelt.DaRevadi.ViewModels";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DaRevadi");
   module.Component<ViewModelBase, VornEngine::ScriptBehaviour>(kViewModels, "ViewModelBase")

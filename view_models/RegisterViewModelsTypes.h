@@ -1,6 +1,6 @@
 #pragma once
-// Enters the view-model and view bases, their bindable members and the view's events in the type registry. Called by
-// the start-up routine after the inspector's registrations.
+// Enters the view-model and view bases, their bindable members and the view's events in the type registry. Starts the
+// libraries it links first; calling it again does nothing.
 
 namespace Arbelt::DaRevadi::ViewModels {
 

@@ -1,7 +1,10 @@
 #include "app/documents/RegisterDocumentsTypes.h"
 
+#include <utility>
+
 #include "app/documents/FileErrorMessageScript.h"
 #include "app/documents/LiveDocumentPalette.h"
+#include "app/documents/MaterialFrameLayout.h"
 #include "app/documents/MyLocalCrashReporter.h"
 #include "app/documents/MyNativeFileHandler.h"
 #include "app/documents/PaintPointerInput.h"
@@ -9,14 +12,24 @@
 #include "app/documents/TutorialMessageScript.h"
 #include "app/documents/UIDocumentScript.h"
 #include "app/documents/UIErrorLogViewer.h"
-#include "app/documents/MaterialFrameLayout.h"
 #include "app/documents/UIMaterialSettings.h"
 #include "app/documents/UIPaintSettings.h"
 #include "app/documents/UIRenderSettings.h"
 #include "app/documents/UIStartScreen.h"
 #include "app/editing_screen/ExecutionPriorities.h"
+#include "app/editing_screen/RegisterEditingScreenTypes.h"
 #include "core/IOC.h"
+#include "core/RegisterCoreTypes.h"
+#include "mesh/RegisterMeshTypes.h"
+#include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
+#include "platform/engine/RegisterEngineTypes.h"
+#include "platform/formats/RegisterFormatsTypes.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
+#include "platform/painting/RegisterPaintingTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
+#include "platform/plykit/RegisterPlykitTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/ui/RegisterUITypes.h"
 
 namespace Tavrin {
 
@@ -32,6 +45,19 @@ IErrorLogViewer* LiveErrorLogViewer() { return UIErrorLogViewer::Instance.Get();
 }  // namespace
 
 void RegisterDocumentsTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  VornEngine::RegisterEngineTypes();
+  Formats::RegisterFormatsTypes();
+  VornEngine::RegisterGraphicsTypes();
+  VornEngine::RegisterPhysicsTypes();
+  Painting::RegisterPaintingTypes();
+  Plykit::RegisterPlykitTypes();
+  VornEngine::UI::RegisterUITypes();
+  Arbelt::QvCommon::RegisterCoreTypes();
+  Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
+  Arbelt::PlykitIntegration::RegisterMeshTypes();
+  RegisterEditingScreenTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Tavrin");
   module
       .Component<UIRenderSettings, VornEngine::ScriptBehaviour>(

@@ -1,5 +1,7 @@
 #include "app/editing_screen/RegisterEditingScreenTypes.h"
 
+#include <utility>
+
 #include "app/editing_screen/AutoAdjustCameraPlanes.h"
 #include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/DoubleTapScrollToTop.h"
@@ -10,7 +12,6 @@
 #include "app/editing_screen/MobileSceneInputCustom.h"
 #include "app/editing_screen/ModalBackdrop.h"
 #include "app/editing_screen/OrientationLayout.h"
-#include "app/editing_screen/ToolbarFitter.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SceneViewEntry.h"
@@ -19,17 +20,38 @@
 #include "app/editing_screen/TargetFrames.h"
 #include "app/editing_screen/TextLinkHandler.h"
 #include "app/editing_screen/ToolbarButtonTemplates.h"
+#include "app/editing_screen/ToolbarFitter.h"
 #include "app/editing_screen/TouchCircleDrawer.h"
 #include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/editing_screen/junkscript.h"
+#include "core/RegisterCoreTypes.h"
+#include "generators/RegisterGeneratorTypes.h"
+#include "handles/RegisterHandlesTypes.h"
+#include "mesh/RegisterMeshTypes.h"
+#include "mesh_editors/RegisterMeshEditorTypes.h"
+#include "modelling_tool/RegisterModellingToolTypes.h"
+#include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "scene_view/RegisterSceneViewTypes.h"
 #include "scene_view/RuntimeSelectionInputBase.h"
+#include "tools/sculpting/RegisterSculptingTypes.h"
 
 namespace Tavrin {
 
 void RegisterEditingScreenTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  Arbelt::QvCommon::RegisterCoreTypes();
+  RegisterGeneratorTypes();
+  Arbelt::QvHandles::RegisterHandlesTypes();
+  Arbelt::QvCommon::RegisterSceneViewTypes();
+  Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
+  Arbelt::PlykitIntegration::RegisterMeshTypes();
+  Arbelt::PlykitIntegration::RegisterMeshEditorTypes();
+  Arbelt::DeDudaziv::RegisterModellingToolTypes();
+  Carvix::RegisterSculptingTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Tavrin");
   // The subsystems below this library reach the modifier only through these names; its setters are also what the
   // screen's toggles may call.

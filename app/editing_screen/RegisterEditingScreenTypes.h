@@ -2,7 +2,8 @@
 
 namespace Tavrin {
 
-// Enters the editing screen's component types; their fields are readable by name. Safe to call more than once.
+// Enters the editing screen's component types; their fields are readable by name. Starts the libraries it links
+// first; calling it again does nothing.
 void RegisterEditingScreenTypes();
 
 }  // namespace Tavrin

@@ -1,9 +1,10 @@
 #pragma once
-// The one start-up routine of the app and of every test: each library's registration function, in a fixed order.
+// The app's start-up: the registrations of the libraries at the top of the tree, each of which starts the libraries
+// it links first, so that every library of the app is registered lowest first.
 
 namespace Tavrin::Startup {
 
-// Registers every type of every library, lowest layer first. Safe to call more than once.
+// Registers every type of every library of the app. Safe to call more than once.
 void RegisterAll();
 
 }  // namespace Tavrin::Startup

@@ -2,8 +2,8 @@
 
 namespace MeshTools {
 
-// Enters the face editor's component types and its service interface. Safe to call more than once; the shared
-// start-up calls it after the editor shell's registration, whose extension bases it builds on.
+// Enters the face editor's component types and its service interface. Starts the libraries it links first; calling it
+// again does nothing.
 void RegisterFaceEditorTypes();
 
 }  // namespace MeshTools

@@ -8,13 +8,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "core/Dispatcher.h"
 #include "core/IOC.h"
 #include "core/Tapwell.h"
 #include "editor_shell/ConsoleView.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/IRuntimeConsole.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
@@ -33,7 +33,7 @@ constexpr int kMessages = 10000;
 // past the frames in which the Console window binds its list.
 class ConsoleShell {
  public:
-  explicit ConsoleShell(bool builtInContents) : m_bench(Tavrin::Startup::RegisterAll) {
+  explicit ConsoleShell(bool builtInContents) : m_bench(Arbelt::QvCommon::RegisterEditorShellTypes) {
     VornEngine::Screen::SetSimulated(1920, 1080, 96.0f);
     VornEngine::UI::UIFactory::CreateEventSystem();
     SceneObject::Create("Tapwell")->AddComponent<QvCommon::Tapwell>();

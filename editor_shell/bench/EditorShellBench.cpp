@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "core/IOC.h"
 #include "core/IQvEInputModule.h"
 #include "core/RuntimeWindow.h"
 #include "core/Tapwell.h"
 #include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
 #include "editor_shell/WindowManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -71,7 +71,7 @@ QvCommon::CustomWindowDescriptor Type(const std::string& name, SceneObject* pref
 // The editor with a 30-object, a 50-object and a 1,000-graphic window type, after its first frame.
 class Shell {
  public:
-  Shell() : m_bench(Tavrin::Startup::RegisterAll) {
+  Shell() : m_bench(Arbelt::QvCommon::RegisterEditorShellTypes) {
     VornEngine::Screen::SetSimulated(1920, 1080, 96.0f);
     VornEngine::UI::UIFactory::CreateEventSystem();
     SceneObject::Create("Tapwell")->AddComponent<QvCommon::Tapwell>();

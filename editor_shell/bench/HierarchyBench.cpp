@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "app/startup/Startup.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
@@ -16,6 +15,7 @@
 #include "core/Tapwell.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/HierarchyViewImpl.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
 #include "editor_shell/WindowManager.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneObject.h"
@@ -37,7 +37,7 @@ constexpr int kObjects = 10000;
 // The shell with the Hierarchy window and 10,000 exposed objects: all roots, or chains five deep.
 class HierarchyShell {
  public:
-  explicit HierarchyShell(int depth) : m_bench(Tavrin::Startup::RegisterAll) {
+  explicit HierarchyShell(int depth) : m_bench(Arbelt::QvCommon::RegisterEditorShellTypes) {
     VornEngine::Screen::SetSimulated(1920, 1080, 96.0f);
     VornEngine::UI::UIFactory::CreateEventSystem();
     SceneObject::Create("Tapwell")->AddComponent<QvCommon::Tapwell>();

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "app/startup/Startup.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/QvStudio.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
 #include "editor_shell/ThemeAsset.h"
 #include "editor_shell/test_support/ObjectFactoryDouble.h"
 #include "editor_shell/test_support/RecordingPreviews.h"
@@ -26,7 +26,7 @@ using VornEngine::SceneObject;
 constexpr int kDependencies = 200;
 
 void BM_CreatePrefabWithTwoHundredDependencies(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine bench(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine bench(Arbelt::QvCommon::RegisterEditorShellTypes);
   Tavrin::Testing::RecordingProject project;
   Tavrin::Testing::RecordingPreviews previews;
   Tavrin::Testing::ObjectFactoryDouble factory;

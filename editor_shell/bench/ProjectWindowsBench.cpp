@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "core/IOC.h"
 #include "core/Tapwell.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/ProjectFolderViewImpl.h"
 #include "editor_shell/ProjectTreeViewImpl.h"
 #include "editor_shell/ProjectViewImpl.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
@@ -50,7 +50,7 @@ ItemPtr MakeTree(int folders, int assets) {
 // The shell with one project window content in the Project slot, over the store double.
 class ProjectShell {
  public:
-  ProjectShell(VornEngine::SceneObject* (*content)(), ItemPtr root) : m_bench(Tavrin::Startup::RegisterAll) {
+  ProjectShell(VornEngine::SceneObject* (*content)(), ItemPtr root) : m_bench(Arbelt::QvCommon::RegisterEditorShellTypes) {
     VornEngine::Screen::SetSimulated(1920, 1080, 96.0f);
     VornEngine::UI::UIFactory::CreateEventSystem();
     SceneObject::Create("Tapwell")->AddComponent<QvCommon::Tapwell>();

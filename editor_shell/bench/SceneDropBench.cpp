@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "app/startup/Startup.h"
 #include "core/Dispatcher.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/Tapwell.h"
 #include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
 #include "editor_shell/SceneView.h"
 #include "editor_shell/SceneViewImpl.h"
 #include "platform/binding/Sequence.h"
@@ -35,7 +35,7 @@ using VornEngine::SceneObject;
 constexpr float kFrame = 1.0f / 30.0f;
 
 void BM_DragMoveFrameWithALiveCopyOver1000Colliders(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine bench(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine bench(Arbelt::QvCommon::RegisterEditorShellTypes);
   auto tick = [&bench] { bench.Engine().Tick(kFrame); };
   VornEngine::Screen::SetSimulated(1920, 1080, 96.0f);
   VornEngine::UI::UIFactory::CreateEventSystem();

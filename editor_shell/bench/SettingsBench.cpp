@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "app/startup/Startup.h"
 #include "core/IOC.h"
 #include "core/IOCContainer.h"
 #include "core/RuntimeCameraWindow.h"
 #include "core/Tapwell.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/QvEAppearance.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
 #include "editor_shell/SettingsComponent.h"
 #include "editor_shell/WindowManager.h"
 #include "platform/engine/SceneObject.h"
@@ -56,7 +56,7 @@ void AddSceneComponent(VornEngine::Transform* content) {
 // The shell with four Scene windows, the settings service tracking them and 100 directional lights.
 class SettingsShell {
  public:
-  SettingsShell() : m_bench(Tavrin::Startup::RegisterAll) {
+  SettingsShell() : m_bench(Arbelt::QvCommon::RegisterEditorShellTypes) {
     VornEngine::Screen::SetSimulated(1920, 1080, 96.0f);
     VornEngine::UI::UIFactory::CreateEventSystem();
     SceneObject::Create("Tapwell")->AddComponent<QvCommon::Tapwell>();
@@ -111,7 +111,7 @@ void BM_ReadOneSetting(benchmark::State& state) {
 BENCHMARK(BM_ReadOneSetting)->Unit(benchmark::kNanosecond);
 
 void BM_ApplyColorsOver5000StyleMarkers(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine bench(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine bench(Arbelt::QvCommon::RegisterEditorShellTypes);
   SceneObject* root = SceneObject::Create("Root");
   auto* appearance = root->AddComponent<QvEAppearance>();
   const char* styles[] = {"PrimaryColor", "SecondaryColor", "BorderColor", "TextColor", "ScrollBarBackgroundColor"};

@@ -1,16 +1,26 @@
 #include "editor_shell/dialog_windows/RegisterEditorShellDialogWindowsTypes.h"
 
+#include <utility>
+
+#include "dialogs/RegisterDialogsTypes.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
 #include "editor_shell/dialog_windows/FileDialogWindow.h"
 #include "editor_shell/dialog_windows/IOpenFileDialog.h"
 #include "editor_shell/dialog_windows/ISaveFileDialog.h"
 #include "editor_shell/dialog_windows/OpenFileDialog.h"
 #include "editor_shell/dialog_windows/SaveFileDialog.h"
 #include "editor_shell/dialog_windows/SettingsDialog.h"
+#include "inspector/RegisterInspectorTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 
 namespace Arbelt::DaRevadi {
 
 void RegisterEditorShellDialogWindowsTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  Arbelt::QvCommon::RegisterEditorShellTypes();
+  RegisterInspectorTypes();
+  RegisterDialogsTypes();
   constexpr const char* kNamespace = "Arbelt.DaRevadi";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DaRevadi.DialogWindows");
   module.Component<SettingsDialog, QvCommon::RuntimeWindow>(kNamespace, "SettingsDialog")

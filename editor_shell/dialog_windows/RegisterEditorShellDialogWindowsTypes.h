@@ -1,5 +1,5 @@
 #pragma once
-// Registers the shell's dialog windows (after the dialogs library's types).
+// Registers the shell's dialog windows. Starts the libraries it links first; calling it again does nothing.
 
 namespace Arbelt::DaRevadi {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/startup/Startup.h"
 #include "generators/Font3DMaker.h"
+#include "generators/RegisterGeneratorTypes.h"
 #include "generators/StaticWriter.h"
 #include "platform/engine/SceneObject.h"
 #include "testing/bench_support/BenchEngine.h"
@@ -14,7 +14,7 @@
 namespace {
 
 void MakeThreeGlyphSets(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Tavrin::RegisterGeneratorTypes);
   for (auto _ : state) {
     for (int type = 0; type < 3; ++type) benchmark::DoNotOptimize(Tavrin::Font3DMaker::Make(type));
   }
@@ -22,7 +22,7 @@ void MakeThreeGlyphSets(benchmark::State& state) {
 BENCHMARK(MakeThreeGlyphSets)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void CreateWordOf100Characters(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Tavrin::RegisterGeneratorTypes);
   VornEngine::SceneObject::Create("Writer")->AddComponent<Tavrin::StaticWriter>();
   engine.Engine().Tick(1.0f / 30);
   std::string text;

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "app/startup/Startup.h"
 #include "handles/HandrelComponent.h"
 #include "handles/RegisterHandlesTypes.h"
 #include "platform/engine/Debug.h"
@@ -37,7 +36,7 @@ class BenchScene {
     std::filesystem::create_directories(m_folder);
     setenv("TAVRIN_DATA_DIR", m_folder.c_str(), 1);
     Debug::SetStderrEnabled(false);
-    Tavrin::Startup::RegisterAll();
+    Arbelt::QvHandles::RegisterHandlesTypes();
     Arbelt::QvHandles::RegisterHandlesTypes();
     m_engine = std::make_unique<Engine>();
     SceneObject* cameraObject = SceneObject::Create("Camera");

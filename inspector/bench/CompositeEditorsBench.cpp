@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "core/PersistentCall.h"
 #include "core/VornEventBaseExtensions.h"
 #include "editor_shell/QvEDeps.h"
 #include "inspector/CustomTypeEditor.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/IListEditor.h"
+#include "inspector/RegisterInspectorTypes.h"
 #include "inspector/VornEventBaseEditor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/reflection/Array.h"
@@ -48,7 +48,7 @@ class Clickable : public VornEngine::ScriptBehaviour {
 };
 
 void RegisterBenchTypes() {
-  Tavrin::Startup::RegisterAll();
+  Arbelt::DaRevadi::RegisterInspectorTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Bench.Composite");
   module.Struct<Twenty>("Bench.Composite", "Twenty")
       .Field("f0", &Twenty::f0)

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
@@ -19,6 +18,7 @@
 #include "inspector/InspectorTemplates.h"
 #include "inspector/InspectorView.h"
 #include "inspector/LayersEditor.h"
+#include "inspector/RegisterInspectorTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -53,7 +53,7 @@ void RegisterListed(Reflection::ModuleBuilder& module, std::integer_sequence<int
 }
 
 void RegisterBenchTypes() {
-  Tavrin::Startup::RegisterAll();
+  Arbelt::DaRevadi::RegisterInspectorTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Bench.Inspector");
   RegisterListed(module, std::make_integer_sequence<int, kListedTypes>());
 }

@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/startup/Startup.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/ObjectEditor.h"
+#include "inspector/RegisterInspectorTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/MeshFilter.h"
@@ -28,7 +28,7 @@ class Referrer : public VornEngine::ScriptBehaviour {
 };
 
 void RegisterBenchTypes() {
-  Tavrin::Startup::RegisterAll();
+  Arbelt::DaRevadi::RegisterInspectorTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Bench.Objects");
   module.Component<Referrer, VornEngine::ScriptBehaviour>("Bench.Objects", "Referrer")
       .Field("target", &Referrer::target);

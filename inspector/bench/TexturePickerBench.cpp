@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/startup/Startup.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "inspector/EditorsMap.h"
+#include "inspector/RegisterInspectorTypes.h"
 #include "inspector/TexturePicker.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -26,7 +26,7 @@ class Textured : public VornEngine::ScriptBehaviour {
 };
 
 void RegisterBenchTypes() {
-  Tavrin::Startup::RegisterAll();
+  Arbelt::DaRevadi::RegisterInspectorTypes();
   Reflection::Registry::Module("Bench.Textures")
       .Component<Textured, VornEngine::ScriptBehaviour>("Bench.Textures", "Textured")
       .Field("texture", &Textured::texture);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "inspector/descriptors/RectTransformPropertyConverter.h"
+#include "inspector/RectTransformPropertyConverter.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Arbelt::DaRevadi {

@@ -1,9 +1,13 @@
 #include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 
 #include <memory>
+#include <utility>
 
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/EditorsMapTemplates.h"
+#include "inspector/RectTransformPropertyConverter.h"
+#include "inspector/RegisterInspectorTypes.h"
+#include "inspector/TransformPropertyConverter.h"
 #include "inspector/descriptors/AudioListenerComponentDescriptor.h"
 #include "inspector/descriptors/AudioSourceComponentDescriptor.h"
 #include "inspector/descriptors/BoxColliderComponentDescriptor.h"
@@ -29,27 +33,29 @@
 #include "inspector/descriptors/MaterialEditorTemplate.h"
 #include "inspector/descriptors/MaterialPropertyAccessor.h"
 #include "inspector/descriptors/MeshColliderComponentDescriptor.h"
+#include "inspector/descriptors/MeshFilterComponentDescriptor.h"
+#include "inspector/descriptors/MeshRendererComponentDescriptor.h"
+#include "inspector/descriptors/RectTransformComponentDescriptor.h"
 #include "inspector/descriptors/RigidbodyComponentDescriptor.h"
 #include "inspector/descriptors/SelectableComponentDescriptor.h"
+#include "inspector/descriptors/SkinnedMeshRendererComponentDescriptor.h"
 #include "inspector/descriptors/SphereColliderComponentDescriptor.h"
 #include "inspector/descriptors/SpringJointComponentDescriptor.h"
+#include "inspector/descriptors/StandardMaterialDescriptor.h"
+#include "inspector/descriptors/StandardMaterialValueConverter.h"
 #include "inspector/descriptors/TextComponentDescriptor.h"
 #include "inspector/descriptors/ToggleComponentDescriptor.h"
 #include "inspector/descriptors/ToggleGroupComponentDescriptor.h"
 #include "inspector/descriptors/TogglePropertyConverter.h"
+#include "inspector/descriptors/TransformComponentDescriptor.h"
 #include "inspector/descriptors/TyxoVuiComponentDescriptor.h"
 #include "inspector/descriptors/VerticalLayoutGroupComponentDescriptor.h"
-#include "inspector/descriptors/MeshFilterComponentDescriptor.h"
-#include "inspector/descriptors/MeshRendererComponentDescriptor.h"
-#include "inspector/descriptors/RectTransformComponentDescriptor.h"
-#include "inspector/descriptors/RectTransformPropertyConverter.h"
-#include "inspector/descriptors/SkinnedMeshRendererComponentDescriptor.h"
-#include "inspector/descriptors/StandardMaterialDescriptor.h"
-#include "inspector/descriptors/StandardMaterialValueConverter.h"
-#include "inspector/descriptors/TransformComponentDescriptor.h"
-#include "inspector/descriptors/TransformPropertyConverter.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/reflection/ClassBuilder.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/ui/RegisterUITypes.h"
+#include "scene_view/RegisterSceneViewTypes.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -185,6 +191,13 @@ void RegisterMaterialTypes(Reflection::ModuleBuilder& module) {
 }  // namespace
 
 void RegisterInspectorDescriptorsTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  VornEngine::RegisterGraphicsTypes();
+  VornEngine::RegisterPhysicsTypes();
+  VornEngine::UI::RegisterUITypes();
+  Arbelt::QvCommon::RegisterSceneViewTypes();
+  RegisterInspectorTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DaRevadi");
   BuiltIn<MeshFilterComponentDescriptor>(module, "MeshFilterComponentDescriptor");
   BuiltIn<MeshRendererComponentDescriptor>(module, "MeshRendererComponentDescriptor");

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "inspector/descriptors/TransformPropertyConverter.h"
+#include "inspector/TransformPropertyConverter.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/reflection/Registry.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "mesh/ManualUVEditor.h"
+#include "mesh/RegisterMeshTypes.h"
 #include "mesh/tests/FakePlykitTool.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/engine/SceneObject.h"
@@ -22,7 +22,7 @@ using Arbelt::PlykitIntegration::PKMesh;
 using VornEngine::Vector3;
 
 void BM_ManualUVMoveStep(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Arbelt::PlykitIntegration::RegisterMeshTypes);
   Arbelt::PlykitIntegration::Testing::FakePlykitTool tool;
   Plykit::PolyMesh grid = Arbelt::PlykitIntegration::Fixtures::Grid(100, 100);
   for (const auto& face : grid.Faces()) face->SetManualUV(true);

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "mesh/ModelCustom.h"
 #include "mesh/ObjExporterCustom.h"
 #include "mesh/PKUtility.h"
+#include "mesh/RegisterMeshTypes.h"
 #include "mesh/model/PKMesh.h"
 #include "platform/engine/Mathf.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/GlDevice.h"
@@ -52,7 +52,7 @@ PKMesh* EditableObject(std::vector<Vector3> positions, Plykit::FaceList faces, c
 }
 
 struct GridScene {
-  GridScene() : engine(Tavrin::Startup::RegisterAll) {
+  GridScene() : engine(Arbelt::PlykitIntegration::RegisterMeshTypes) {
     VornEngine::Screen::SetSimulated(1280, 720, 96);
     std::vector<Vector3> positions;
     Plykit::FaceList faces;
@@ -195,7 +195,7 @@ BENCHMARK(BM_ObjTextOfTheGrid)->Unit(benchmark::kMillisecond);
 
 // A latitude-longitude sphere of 100 x 98 quads and two fans of 100 triangles at the poles: 10,000 faces.
 void BM_SmartUnwrapOfA10000FaceSphere(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Arbelt::PlykitIntegration::RegisterMeshTypes);
   constexpr int kSegments = 100, kRings = 100;
   auto at = [](int ring, int segment) {
     const float polar = VornEngine::Mathf::PI * static_cast<float>(ring) / kRings;

@@ -8,10 +8,10 @@
 #include <numeric>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "core/IOC.h"
 #include "mesh/CustomUVEditorBuilder.h"
 #include "mesh/PKTextureMoveTool.h"
+#include "mesh/RegisterMeshTypes.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/base/MeshSelection.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
@@ -20,9 +20,9 @@
 #include "platform/engine/Screen.h"
 #include "platform/graphics/GlDevice.h"
 #include "platform/graphics/GraphicsDevices.h"
-#include "platform/ui/UIFactory.h"
 #include "platform/plykit/Face.h"
 #include "platform/plykit/ShapeObjects.h"
+#include "platform/ui/UIFactory.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
@@ -33,7 +33,7 @@ using VornEngine::Vector3;
 
 struct SelectedGrid {
   // Manual UVs laying the grid over the unit square, as an unwrapped mesh's lie.
-  SelectedGrid(int columns, int rows) : engine(Tavrin::Startup::RegisterAll) {
+  SelectedGrid(int columns, int rows) : engine(Arbelt::PlykitIntegration::RegisterMeshTypes) {
     Plykit::PolyMesh poly = Arbelt::PlykitIntegration::Fixtures::Grid(columns, rows);
     std::vector<VornEngine::Vector2> uvs;
     for (const Vector3& p : poly.Positions()) uvs.emplace_back(p.x / columns, p.y / rows);

@@ -3,7 +3,6 @@
 #include <limits>
 #include <vector>
 
-#include "app/editing_screen/PKMeshModifier.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/plykit/ShapeGenerator.h"
+#include "testing/MeshModifierDouble.h"
 
 namespace Arbelt::PlykitIntegration {
 namespace {
@@ -88,10 +88,10 @@ TEST_F(OperationTest, FreezeWithANegativeScaleGivesOutwardFacesAndKeepsTheUVs) {
 
 TEST_F(OperationTest, BakingTwoMirrorAxesDoublesTwiceAndUndoRestoresTheFlags) {
   PKMesh* mesh = OffsetCube();
-  auto* modifier = mesh->SceneObject()->AddComponent<Tavrin::PKMeshModifier>();
+  auto* modifier = mesh->SceneObject()->AddComponent<Tavrin::Testing::MeshModifierDouble>();
   modifier->MirrorX = true;
   modifier->MirrorY = true;
-  Tavrin::PKMeshModifier::StateChanged = false;
+  Tavrin::Testing::MeshModifierDouble::StateChanged = false;
   const size_t objects = VornEngine::FindAll<VornEngine::SceneObject>().size();
 
   editor->Undo()->BeginRecord();
@@ -99,14 +99,14 @@ TEST_F(OperationTest, BakingTwoMirrorAxesDoublesTwiceAndUndoRestoresTheFlags) {
   editor->Undo()->EndRecord();
   EXPECT_EQ(mesh->PlykitMesh()->Mesh().FaceCount(), 24);
   EXPECT_FALSE(modifier->MirrorX || modifier->MirrorY);
-  EXPECT_TRUE(Tavrin::PKMeshModifier::StateChanged);
+  EXPECT_TRUE(Tavrin::Testing::MeshModifierDouble::StateChanged);
   EXPECT_EQ(VornEngine::FindAll<VornEngine::SceneObject>().size(), objects);  // the copies are gone
 
-  Tavrin::PKMeshModifier::StateChanged = false;
+  Tavrin::Testing::MeshModifierDouble::StateChanged = false;
   editor->Undo()->Undo();
   EXPECT_TRUE(modifier->MirrorX && modifier->MirrorY);
   EXPECT_FALSE(modifier->MirrorZ);
-  EXPECT_TRUE(Tavrin::PKMeshModifier::StateChanged);
+  EXPECT_TRUE(Tavrin::Testing::MeshModifierDouble::StateChanged);
   editor->Undo()->Redo();
   EXPECT_FALSE(modifier->MirrorX || modifier->MirrorY);
   Tick(2, 1.0f / 30);

@@ -1,6 +1,6 @@
 #pragma once
-// Enters the UV window's and the UV page's component types by their full names. Called by the start-up routine
-// after the inspector's and the editor shell's registrations.
+// Enters the UV window's and the UV page's component types by their full names. Starts the libraries it links first;
+// calling it again does nothing.
 
 namespace Arbelt::PlykitIntegration {
 

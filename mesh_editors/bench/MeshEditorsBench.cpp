@@ -11,12 +11,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/CoincidentEdgeTable.h"
 #include "mesh_editors/PKEdgeSelection.h"
 #include "mesh_editors/PKFaceEditor.h"
 #include "mesh_editors/PKVertexEditor.h"
+#include "mesh_editors/RegisterMeshEditorTypes.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/MeshCollider.h"
@@ -40,7 +40,7 @@ constexpr int kSide = 316;  // 99,856 quads
 // The grid as an editable, collidable object.
 class GridScene {
  public:
-  GridScene() : m_engine(Tavrin::Startup::RegisterAll) {
+  GridScene() : m_engine(Arbelt::PlykitIntegration::RegisterMeshEditorTypes) {
     mesh = Plykit::CreateMeshObject(Arbelt::PlykitIntegration::Fixtures::Grid(kSide, kSide), "Grid");
     PKMesh* pkMesh = mesh->SceneObject()->AddComponent<PKMesh>();
     mesh->SceneObject()->AddComponent<VornEngine::MeshCollider>()->SetSharedMesh(pkMesh->Mesh());

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "mesh/BezierPoint.h"
 #include "mesh/PKSpline.h"
+#include "modelling_tool/RegisterModellingToolTypes.h"
 #include "platform/plykit/PolyMeshComponent.h"
 #include "testing/bench_support/BenchEngine.h"
 
@@ -31,7 +31,7 @@ std::vector<BezierPoint> WindingPath(int count) {
 }
 
 void BM_BezierTubeSweep(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Arbelt::DeDudaziv::RegisterModellingToolTypes);
   const std::vector<BezierPoint> path = WindingPath(100);
   Plykit::PolyMeshComponent* target = PKSpline::Extrude(path, 0.5f, 16, 8, false, true);
   for (auto _ : state) {

@@ -17,9 +17,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "modelling_tool/CatmullClark.h"
 #include "modelling_tool/MeshX.h"
+#include "modelling_tool/RegisterModellingToolTypes.h"
 #include "modelling_tool/bench/BenchTorus.h"
 #include "platform/graphics/Mesh.h"
 #include "testing/bench_support/BenchEngine.h"
@@ -140,7 +140,7 @@ float Difference(const Torus& torus, const VornEngine::Mesh& mesh) {
 }
 
 void BM_CatmullClarkOurs(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Arbelt::DeDudaziv::RegisterModellingToolTypes);
   const Torus torus = MakeTorus();
   VornEngine::Mesh* mesh = MakeEngineMesh(torus, state.range(0) != 0);
   const float difference = Difference(torus, *mesh);

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
@@ -29,6 +28,7 @@
 #include "mesh/model/PKMesh.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
 #include "modelling_tool/PlykitTool.h"
+#include "modelling_tool/RegisterModellingToolTypes.h"
 #include "modelling_tool/base/MaterialPalette.h"
 #include "modelling_tool/bench/BenchTorus.h"
 #include "modelling_tool/ui/RaycastHelper.h"
@@ -76,7 +76,7 @@ class SteppedTool : public PlykitTool {
 // The editor runtime with its Scene window, the toast strip and the tool.
 class ToolRuntime {
  public:
-  ToolRuntime() : m_engine(Tavrin::Startup::RegisterAll) {
+  ToolRuntime() : m_engine(Arbelt::DeDudaziv::RegisterModellingToolTypes) {
     VornEngine::RegisterComponentType<BenchStudio, Arbelt::QvCommon::QvStudio>({.fullName = "Bench.BenchStudio"});
     VornEngine::RegisterComponentType<SteppedTool, PlykitTool>({.fullName = "Bench.SteppedTool"});
     SceneObject* runtime = SceneObject::Create("QvE");
@@ -164,7 +164,7 @@ void ElementCommandOnALargeSelection(benchmark::State& state) {
 BENCHMARK(ElementCommandOnALargeSelection)->Unit(benchmark::kMillisecond);
 
 void MaterialIndexUnderARay(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Arbelt::DeDudaziv::RegisterModellingToolTypes);
   Plykit::PolyMeshComponent* grid =
       Plykit::CreateMeshObject(Arbelt::PlykitIntegration::Fixtures::Grid(224, 224), "Grid");  // 100,352 triangles
   PKMesh* mesh = grid->SceneObject()->AddComponent<PKMesh>();
@@ -272,7 +272,7 @@ void PaletteSwapOverAThousandObjects(benchmark::State& state) {
 BENCHMARK(PaletteSwapOverAThousandObjects)->Unit(benchmark::kMillisecond);
 
 void PaletteRefreshOf256Entries(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Arbelt::DeDudaziv::RegisterModellingToolTypes);
   auto* palette = SceneObject::Create("MaterialPalette")->AddComponent<Arbelt::DeDudaziv::MaterialPalette>();
   for (int i = 0; i < 256; ++i)
     palette->Materials.emplace_back(VornEngine::Material::Create(VornEngine::Shader::Find("Standard")));
@@ -282,7 +282,7 @@ void PaletteRefreshOf256Entries(benchmark::State& state) {
 BENCHMARK(PaletteRefreshOf256Entries)->Unit(benchmark::kMicrosecond);
 
 void WireframeOfAHundredThousandFaces(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Arbelt::DeDudaziv::RegisterModellingToolTypes);
   Plykit::PolyMeshComponent* grid =
       Plykit::CreateMeshObject(Arbelt::PlykitIntegration::Fixtures::Grid(kSide, kSide), "Grid");
   PKMesh* mesh = grid->SceneObject()->AddComponent<PKMesh>();

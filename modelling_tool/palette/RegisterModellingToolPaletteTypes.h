@@ -2,7 +2,7 @@
 
 namespace Arbelt::DeDudaziv {
 
-// The palette service.
+// The palette service. Starts the libraries it links first; calling it again does nothing.
 void RegisterModellingToolPaletteTypes();
 
 }  // namespace Arbelt::DeDudaziv

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/editing_screen/PKMeshModifier.h"
 #include "core/IRuntimeSelection.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "platform/engine/Object.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "testing/MeshModifierDouble.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -43,7 +43,7 @@ class ObjectCommandTest : public PlykitToolTest {
     object->AddComponent<QvCommon::ExposeToEditor>();
     return object;
   }
-  static void Hide(SceneObject* object) { object->AddComponent<Tavrin::PKMeshModifier>()->visible = false; }
+  static void Hide(SceneObject* object) { object->AddComponent<Tavrin::Testing::MeshModifierDouble>()->visible = false; }
   static bool Destroyed(const PKMesh* mesh) {
     return mesh->SceneObject()->GetComponent<QvCommon::ExposeToEditor>()->MarkAsDestroyed();
   }
@@ -345,7 +345,7 @@ TEST_F(ObjectCommandTest, TheQueriesAnswerForTheSelection) {
   Select({a->SceneObject(), b->SceneObject()});
   ExpectNear(tool->GetBounds(true), {4, 1, 1});
   EXPECT_FALSE(tool->HasMirrorModifier());
-  b->SceneObject()->AddComponent<Tavrin::PKMeshModifier>()->MirrorY = true;
+  b->SceneObject()->AddComponent<Tavrin::Testing::MeshModifierDouble>()->MirrorY = true;
   EXPECT_TRUE(tool->HasMirrorModifier());
   Hide(plain);
   EXPECT_TRUE(tool->HasAllObjectsSelected());

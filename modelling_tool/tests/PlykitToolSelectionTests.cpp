@@ -1,10 +1,10 @@
-#include "app/editing_screen/PKMeshModifier.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "scene_view/IBoxSelection.h"
+#include "testing/MeshModifierDouble.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -60,7 +60,7 @@ class SelectionTest : public PlykitToolTest {
 TEST_F(SelectionTest, ABoxSelectsVisibleElementsAsOneStep) {
   PKMesh* cube = Cube();
   PKMesh* hidden = Cube({0, 2, 0}, "Hidden");
-  hidden->SceneObject()->AddComponent<Tavrin::PKMeshModifier>()->visible = false;
+  hidden->SceneObject()->AddComponent<Tavrin::Testing::MeshModifierDouble>()->visible = false;
   tool->SetMode(PlykitToolMode::Face);
   box.Select({cube->SceneObject(), hidden->SceneObject()});
   EXPECT_EQ(box.method, QvCommon::BoxSelectionMethod::Vertex);

@@ -1,5 +1,15 @@
 #include "modelling_tool/ui/RegisterModellingToolUITypes.h"
 
+#include <utility>
+
+#include "core/RegisterCoreTypes.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
+#include "inspector/RegisterInspectorTypes.h"
+#include "mesh/RegisterMeshTypes.h"
+#include "mesh/uv_window/RegisterMeshUVWindowTypes.h"
+#include "mesh_editors/RegisterMeshEditorTypes.h"
+#include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
+#include "modelling_tool/palette/RegisterModellingToolPaletteTypes.h"
 #include "modelling_tool/ui/PlykitBezierShapeTool.h"
 #include "modelling_tool/ui/PlykitCustomTool.h"
 #include "modelling_tool/ui/PlykitPolyShapeEditor.h"
@@ -14,11 +24,33 @@
 #include "modelling_tool/ui/WireframeIndividualObject.h"
 #include "modelling_tool/ui/WireframeMesh.h"
 #include "modelling_tool/ui/WireframeToggle.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/ui/RegisterUITypes.h"
+#include "project_store/RegisterProjectStoreTypes.h"
+#include "scene_view/RegisterSceneViewTypes.h"
+#include "ui_controls/RegisterUIControlsTypes.h"
+#include "view_models/RegisterViewModelsTypes.h"
 
 namespace Arbelt::DeDudaziv {
 
 void RegisterModellingToolUITypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  VornEngine::RegisterGraphicsTypes();
+  VornEngine::UI::RegisterUITypes();
+  Arbelt::QvCommon::RegisterCoreTypes();
+  Arbelt::UIControls::RegisterUIControlsTypes();
+  Arbelt::QvCommon::RegisterSceneViewTypes();
+  Arbelt::QvCommon::RegisterEditorShellTypes();
+  Arbelt::DaRevadi::RegisterInspectorTypes();
+  Arbelt::DaRevadi::ViewModels::RegisterViewModelsTypes();
+  Arbelt::QvSL::RegisterProjectStoreTypes();
+  RegisterModellingToolBaseTypes();
+  Arbelt::PlykitIntegration::RegisterMeshTypes();
+  Arbelt::PlykitIntegration::RegisterMeshEditorTypes();
+  Arbelt::PlykitIntegration::RegisterMeshUVWindowTypes();
+  RegisterModellingToolPaletteTypes();
   constexpr const char* kNamespace = "Arbelt.DeDudaziv";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DeDudaziv");
   module.Component<WireframeMesh, VornEngine::ScriptBehaviour>(kNamespace, "WireframeMesh");

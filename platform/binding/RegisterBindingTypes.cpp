@@ -1,6 +1,7 @@
 #include "platform/binding/RegisterBindingTypes.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/binding/AdapterAttribute.h"
 #include "platform/binding/AdapterOptions.h"
@@ -20,8 +21,10 @@
 #include "platform/binding/Template.h"
 #include "platform/binding/ValueList.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/RegisterEngineTypes.h"
 #include "platform/reflection/ClassBuilder.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/RegisterReflectionTypes.h"
 
 namespace Binding {
 
@@ -30,6 +33,10 @@ constexpr const char* kNamespace = "Binding";
 }
 
 void RegisterBindingTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  VornEngine::RegisterEngineTypes();
+  Reflection::RegisterReflectionTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Binding");
 
   // ---- Contracts ----

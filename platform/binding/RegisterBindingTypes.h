@@ -2,8 +2,8 @@
 
 namespace Binding {
 
-// Registers the binding layer's types in the registry module "Binding". Called once by the start-up routine, after
-// the UI toolkit's types.
+// Registers the binding layer's types in the registry module "Binding". Starts the libraries it links first; calling
+// it again does nothing.
 void RegisterBindingTypes();
 
 }  // namespace Binding

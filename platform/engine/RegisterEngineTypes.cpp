@@ -1,5 +1,7 @@
 #include "platform/engine/RegisterEngineTypes.h"
 
+#include <utility>
+
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -20,6 +22,8 @@ EngineTypeInfo RootType(std::type_index type, const char* fullName, const Engine
 }  // namespace
 
 void RegisterEngineTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
   const EngineTypeInfo& object = EngineTypeTable::Register(RootType(typeid(Object), "VornEngine.Object", nullptr, false, false));
   EngineTypeTable::Register(RootType(typeid(Component), "VornEngine.Component", &object, true, false));
   EngineTypeTable::Register(RootType(typeid(DataAsset), "VornEngine.DataAsset", &object, false, true));

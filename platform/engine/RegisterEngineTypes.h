@@ -2,8 +2,8 @@
 
 namespace VornEngine {
 
-// Registers the engine's own object, component and data-asset types. Called first by the start-up routine;
-// calling it again does nothing.
+// Registers the engine's own object, component and data-asset types: the bottom of every library's start. Calling it
+// again does nothing.
 void RegisterEngineTypes();
 
 }  // namespace VornEngine

@@ -34,6 +34,12 @@ Registry& TheRegistry() {
   return registry;
 }
 
+// What RestoreKeptRegistrationsForTests goes back to.
+Registry& KeptRegistry() {
+  static Registry registry;
+  return registry;
+}
+
 // Cache keys keep code-made objects and files apart, so a factory named like a file never takes its place.
 std::string CodeKey(std::string_view name) { return "code:" + std::string(name); }
 std::string FileKey(const std::string& relativeFile) { return "file:" + relativeFile; }
@@ -276,6 +282,10 @@ void Resources::RegisterDerivedLoader(std::string extension, DerivedLoader loade
 }
 
 void Resources::ResetForTests() { TheRegistry() = Registry(); }
+
+void Resources::KeepRegistrationsForTests() { KeptRegistry() = TheRegistry(); }
+
+void Resources::RestoreKeptRegistrationsForTests() { TheRegistry() = KeptRegistry(); }
 
 void RegisterResourceTypes() {
   EngineTypeOptions options;

@@ -77,6 +77,10 @@ class Resources {
   static void RegisterDerivedLoader(std::string extension, DerivedLoader loader);
   // Forgets every factory and loader, as in a fresh process.
   static void ResetForTests();
+  // The libraries' registrations make their factories and loaders once a process; the test fixture keeps what is
+  // registered after them and goes back to it before each later test, forgetting what a test registered.
+  static void KeepRegistrationsForTests();
+  static void RestoreKeptRegistrationsForTests();
 
  private:
   using TypeTest = bool (*)(const Object&);

@@ -1,14 +1,18 @@
 #include "platform/graphics/RegisterGraphicsTypes.h"
 
+#include <utility>
+
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/RegisterEngineTypes.h"
+#include "platform/formats/RegisterFormatsTypes.h"
 #include "platform/graphics/AudioClip.h"
 #include "platform/graphics/AudioMixer.h"
 #include "platform/graphics/AudioMixerGroup.h"
 #include "platform/graphics/AudioReverbZone.h"
 #include "platform/graphics/AudioSource.h"
+#include "platform/graphics/Avatar.h"
 #include "platform/graphics/BoneWeight.h"
 #include "platform/graphics/Camera.h"
-#include "platform/graphics/Avatar.h"
 #include "platform/graphics/Flare.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Light.h"
@@ -25,6 +29,7 @@
 #include "platform/graphics/Texture.h"
 #include "platform/reflection/Array.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/RegisterReflectionTypes.h"
 
 namespace VornEngine {
 namespace {
@@ -154,6 +159,11 @@ void RegisterComponentMembers() {
 }  // namespace
 
 void RegisterGraphicsTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  RegisterEngineTypes();
+  Reflection::RegisterReflectionTypes();
+  Formats::RegisterFormatsTypes();
   RegisterSavedValues();
   RegisterDataOnlyAssets();
   RegisterMeshTypes();

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the painter's component types with the engine. Called once by the shared start-up routine, after the
-// graphics and physics types.
+// Registers the painter's component types with the engine. Starts the libraries it links first; calling it again does
+// nothing.
 
 namespace Painting {
 

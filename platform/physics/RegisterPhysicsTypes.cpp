@@ -1,6 +1,10 @@
 #include "platform/physics/RegisterPhysicsTypes.h"
 
+#include <utility>
+
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/RegisterEngineTypes.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/FixedJoint.h"
@@ -97,6 +101,10 @@ void RegisterJointMembers(Reflection::ModuleBuilder& physics) {
 }  // namespace
 
 void RegisterPhysicsTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  RegisterEngineTypes();
+  RegisterGraphicsTypes();
   RegisterComponentType<Collider, Component>(Named("VornEngine.Collider"));
   RegisterComponentType<BoxCollider, Collider>(Named("VornEngine.BoxCollider"));
   RegisterComponentType<SphereCollider, Collider>(Named("VornEngine.SphereCollider"));

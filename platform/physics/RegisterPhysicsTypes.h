@@ -1,6 +1,6 @@
 #pragma once
-// Registers this layer's component and asset types with the engine and the type registry. Called once by the
-// shared start-up routine, after the engine's own types.
+// Registers this layer's component and asset types with the engine and the type registry. Starts the libraries it
+// links first; calling it again does nothing.
 
 namespace VornEngine {
 

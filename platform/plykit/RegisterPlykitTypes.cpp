@@ -1,17 +1,26 @@
 #include "platform/plykit/RegisterPlykitTypes.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/RegisterEngineTypes.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/plykit/Log.h"
 #include "platform/plykit/PolyMeshComponent.h"
 
 namespace Plykit {
 
 void RegisterPlykitTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  VornEngine::RegisterEngineTypes();
+  VornEngine::RegisterGraphicsTypes();
+  VornEngine::RegisterPhysicsTypes();
   VornEngine::RegisterComponentType<PolyMeshComponent, VornEngine::Component>(
       {.fullName = "Plykit.PolyMeshComponent",
        .moduleName = "Plykit",

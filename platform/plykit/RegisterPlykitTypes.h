@@ -1,6 +1,6 @@
 #pragma once
-// Registers the package's engine types and routes the package log to the engine's log. Called once by the shared
-// start-up routine, after the graphics and physics registrations.
+// Registers the package's engine types and routes the package log to the engine's log. Starts the libraries it links
+// first; calling it again does nothing.
 
 namespace Plykit {
 

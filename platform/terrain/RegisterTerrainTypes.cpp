@@ -1,9 +1,15 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 
+#include <utility>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/RegisterEngineTypes.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/RegisterReflectionTypes.h"
 #include "platform/terrain/DetailPrototype.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainCollider.h"
@@ -48,6 +54,12 @@ void RegisterSavedValues() {
 }  // namespace
 
 void RegisterTerrainTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  RegisterEngineTypes();
+  Reflection::RegisterReflectionTypes();
+  RegisterGraphicsTypes();
+  RegisterPhysicsTypes();
   RegisterSavedValues();
   RegisterComponentType<Terrain, Behaviour>({.fullName = "VornEngine.Terrain", .moduleName = "VornEngine.TerrainModule"});
   RegisterComponentType<TerrainCollider, Collider>(

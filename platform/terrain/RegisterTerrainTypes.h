@@ -1,6 +1,6 @@
 #pragma once
-// Enters the terrain's component and data types by their full names; the shared start-up calls it after the
-// physics types.
+// Enters the terrain's component and data types by their full names. Starts the libraries it links first; calling it
+// again does nothing.
 
 namespace VornEngine {
 

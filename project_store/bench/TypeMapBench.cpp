@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "platform/formats/Guid.h"
 #include "platform/reflection/TypeInfo.h"
 #include "project_store/TypeMap.h"
 #include "project_store/TypeMapRows.h"
+#include "serializer/RegisterSerializerTypes.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
@@ -46,7 +46,7 @@ template <class TID>
 void Lookups(benchmark::State& state) {
   // The full table names the kinds of every layer, the editor's components among them: the whole start-up runs (it
   // installs the table as well).
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Arbelt::QvSL::RegisterSerializerTypes);
   TypeMap<TID> map;
   const Keys keys = KeysOf(map);
   std::size_t i = 0;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/editing_screen/PKMeshModifier.h"
 #include "core/IRuntimeSelection.h"
 #include "core/RuntimeTools.h"
 #include "platform/engine/Quaternion.h"
@@ -17,6 +16,7 @@
 #include "scene_view/BoxSelectionInput.h"
 #include "scene_view/SpriteGizmo.h"
 #include "scene_view/tests/SceneViewTest.h"
+#include "testing/MeshModifierDouble.h"
 
 namespace Arbelt::QvCommon::Tests {
 
@@ -198,8 +198,8 @@ TEST_F(BoxSelectionTest, AFilteringVetoAndAHiddenModifierDropOnlyTheirObject) {
   SceneObject* hidden = MakeBox("Hidden", {0, 0, 0}, 0.5f)->SceneObject();
   SceneObject* shown = MakeBox("Shown", {1, 0, 0}, 0.5f)->SceneObject();
   SceneObject* kept = MakeBox("Kept", {0, 1, 0}, 0.5f)->SceneObject();
-  hidden->AddComponent<Tavrin::PKMeshModifier>()->visible = false;
-  shown->AddComponent<Tavrin::PKMeshModifier>();
+  hidden->AddComponent<Tavrin::Testing::MeshModifierDouble>()->visible = false;
+  shown->AddComponent<Tavrin::Testing::MeshModifierDouble>();
   std::vector<SceneObject*> offered;
   VornEngine::ScopedConnection connection =
       box->Filtering().Subscribe([&](IBoxSelection*, FilteringArgs& args) {

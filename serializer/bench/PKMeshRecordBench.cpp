@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "core/IOC.h"
 #include "mesh/model/PKMesh.h"
 #include "platform/engine/Object.h"
@@ -27,6 +26,7 @@
 #include "platform/reflection/Value.h"
 #include "project_store/AssetDB.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/RegisterSerializerTypes.h"
 #include "serializer/bench/DescriptorFields.h"
 #include "testing/bench_support/BenchEngine.h"
 
@@ -45,7 +45,7 @@ constexpr int ROWS = 400;  // 100,000 quads
 Reflection::Value ValueOf(VornEngine::Object* object) { return Reflection::Value(object); }
 
 struct Scene {
-  Scene() : engine(Tavrin::Startup::RegisterAll) {
+  Scene() : engine(Arbelt::QvSL::RegisterSerializerTypes) {
     Arbelt::QvCommon::IOC::Register<Arbelt::QvSL::IAssetDB<Id>>(&db);
     Plykit::PolyMeshComponent* package = Plykit::CreateMeshObject(
         Plykit::ShapeGenerator::Plane(Plykit::PivotLocation::Center, COLUMNS, ROWS, COLUMNS - 1, ROWS - 1), "Plane");

@@ -1,12 +1,23 @@
 #include "tools/sculpting/RegisterSculptingTypes.h"
 
+#include <utility>
+
+#include "core/RegisterCoreTypes.h"
+#include "handles/RegisterHandlesTypes.h"
+#include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
+#include "platform/engine/RegisterEngineTypes.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
+#include "platform/plykit/RegisterPlykitTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/RegisterReflectionTypes.h"
+#include "platform/ui/RegisterUITypes.h"
+#include "scene_view/RegisterSceneViewTypes.h"
 #include "tools/sculpting/Carvix_HeightmapBrushSrc.h"
 #include "tools/sculpting/Carvix_InputSample.h"
 #include "tools/sculpting/Carvix_Model.h"
 #include "tools/sculpting/Carvix_Realtime.h"
 #include "tools/sculpting/Carvix_Thread.h"
-#include "tools/sculpting/SculptStatus.h"
 
 namespace Carvix {
 
@@ -15,8 +26,18 @@ constexpr const char* kNamespace = "Carvix";
 }  // namespace
 
 void RegisterSculptingTypes() {
-  SculptStatus::threadDone = true;
-  SculptStatus::threadProgress = 0.0f;
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  VornEngine::RegisterEngineTypes();
+  Reflection::RegisterReflectionTypes();
+  VornEngine::RegisterGraphicsTypes();
+  VornEngine::RegisterPhysicsTypes();
+  Plykit::RegisterPlykitTypes();
+  VornEngine::UI::RegisterUITypes();
+  Arbelt::QvCommon::RegisterCoreTypes();
+  Arbelt::QvHandles::RegisterHandlesTypes();
+  Arbelt::QvCommon::RegisterSceneViewTypes();
+  Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Carvix");
   module.Component<Carvix_Model, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Model");
   module.Component<Carvix_Thread, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_Thread");

@@ -2,8 +2,7 @@
 
 namespace Carvix {
 
-// Registers the sculpting components and starts the worker's shared status values afresh. Called by the start-up
-// routine after the modelling tool's registration.
+// Registers the sculpting components. Starts the libraries it links first; calling it again does nothing.
 void RegisterSculptingTypes();
 
 }  // namespace Carvix

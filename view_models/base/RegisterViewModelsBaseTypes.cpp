@@ -1,5 +1,8 @@
 #include "view_models/base/RegisterViewModelsBaseTypes.h"
 
+#include <utility>
+
+#include "core/RegisterCoreTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "view_models/base/IGroupingModel.h"
 #include "view_models/base/IImporterModel.h"
@@ -10,6 +13,9 @@
 namespace Arbelt::DaRevadi::Models {
 
 void RegisterViewModelsBaseTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  Arbelt::QvCommon::RegisterCoreTypes();
   constexpr const char* kNamespace = "Arbelt.DaRevadi.Models";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DaRevadi");
   module.Interface<IPlacementModel>(kNamespace, "IPlacementModel");

@@ -1,6 +1,6 @@
 #pragma once
-// Enters the shared view-model services (the inspector model) in the type registry. Called by the start-up routine
-// after the editor shell's registrations.
+// Enters the shared view-model services (the inspector model) in the type registry. Starts the libraries it links
+// first; calling it again does nothing.
 
 namespace Arbelt::DaRevadi::Models {
 

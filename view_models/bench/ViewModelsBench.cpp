@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +18,7 @@
 #include "ui_controls/VirtualizingTreeViewBinding.h"
 #include "view_models/HierarchicalDataViewModel.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
+#include "view_models/RegisterViewModelsTypes.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
 namespace {
@@ -61,7 +61,7 @@ class BenchTree : public HierarchicalDataViewModel<N> {
 };
 
 void RegisterBenchTypes() {
-  Tavrin::Startup::RegisterAll();
+  Arbelt::DaRevadi::ViewModels::RegisterViewModelsTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Bench.ViewModels");
   module.Class<Node>("Bench.ViewModels", "Node");
   RegisterHierarchicalDataViewModel<N>(module);

@@ -18,9 +18,9 @@
 
 #include "app/documents/DocumentText.h"
 #include "app/documents/IDocumentPalette.h"
+#include "app/documents/RegisterDocumentsTypes.h"
 #include "app/documents/SceneDocument.h"
 #include "app/documents/StateSaver.h"
-#include "app/startup/Startup.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/formats/Png.h"
@@ -195,7 +195,7 @@ BENCHMARK(FlushAndRename)->Unit(benchmark::kMillisecond);
 // The scene of the document, made on a headless engine.
 class SceneFixture {
  public:
-  SceneFixture() : m_engine(&Startup::RegisterAll) {
+  SceneFixture() : m_engine(&Tavrin::RegisterDocumentsTypes) {
     VornEngine::GraphicsDevices::Install(m_engine.Engine(), std::make_shared<VornEngine::RecordingDevice>());
   }
   Testing::BenchEngine m_engine;

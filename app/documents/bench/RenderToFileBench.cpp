@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/documents/BuildRenderSettingsPanel.h"
+#include "app/documents/RegisterDocumentsTypes.h"
 #include "app/documents/UIRenderSettings.h"
-#include "app/startup/Startup.h"
 #include "core/ExposeToEditor.h"
 #include "mesh/PKShapeGenerator.h"
 #include "platform/device/AppFolders.h"
@@ -62,7 +62,7 @@ UIRenderSettings* BuildScene() {
 }
 
 void RenderToFileAt1920x1080(benchmark::State& state) {
-  Testing::BenchEngine engine(&Startup::RegisterAll);
+  Testing::BenchEngine engine(&Tavrin::RegisterDocumentsTypes);
   try {
     VornEngine::GraphicsDevices::Install(engine.Engine(), VornEngine::GlDevice::Offscreen());
   } catch (const std::exception& error) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "app/documents/RegisterDocumentsTypes.h"
 #include "app/documents/StateSaver.h"
 #include "app/documents/UIRenderSettings.h"
-#include "app/startup/Startup.h"
 #include "core/ExposeToEditor.h"
 #include "mesh/PKShapeGenerator.h"
 #include "platform/engine/Debug.h"
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   setenv("TAVRIN_ASSETS_DIR", argv[2], 1);
   const int first = std::atoi(argv[3]);
   VornEngine::Debug::SetStderrEnabled(false);
-  Startup::RegisterAll();
+  RegisterDocumentsTypes();
   VornEngine::EngineOptions options;
   options.headless = true;
   VornEngine::Engine engine(std::move(options));

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/editing_screen/AutoAdjustCameraPlanes.h"
-#include "app/startup/Startup.h"
+#include "app/editing_screen/RegisterEditingScreenTypes.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
@@ -19,7 +19,7 @@
 namespace {
 
 void BM_CalculateSceneBounds(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Tavrin::RegisterEditingScreenTypes);
   // The editor's object registry lists the objects exposed after it started.
   Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
   for (int i = 0; i < state.range(0); ++i) {

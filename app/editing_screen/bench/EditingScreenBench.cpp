@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "app/editing_screen/PlykitCustom.h"
-#include "app/startup/Startup.h"
+#include "app/editing_screen/RegisterEditingScreenTypes.h"
+#include "app/editing_screen/tests/ScreenParts.h"
 #include "core/IOC.h"
 #include "modelling_tool/base/tests/NeutralPlykitTool.h"
-#include "app/editing_screen/tests/ScreenParts.h"
 #include "platform/engine/SceneObject.h"
 #include "testing/bench_support/BenchEngine.h"
 
@@ -27,7 +27,7 @@ class FaceTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
 };
 
 void BM_AddButtons(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Tavrin::RegisterEditingScreenTypes);
   auto tool = std::make_shared<FaceTool>();
   Arbelt::QvCommon::IOC::Register<Arbelt::DeDudaziv::IPlykitTool>(tool);
   for (auto _ : state) {
@@ -45,7 +45,7 @@ BENCHMARK(BM_AddButtons)->Unit(benchmark::kMillisecond);
 
 // A mode change's refresh of every record, then the frame that lays the toolbars out again.
 void BM_UpdateButtonsAndLayout(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Tavrin::RegisterEditingScreenTypes);
   auto tool = std::make_shared<FaceTool>();
   Arbelt::QvCommon::IOC::Register<Arbelt::DeDudaziv::IPlykitTool>(tool);
   PlykitCustom* screen = Tavrin::Testing::ScreenParts();

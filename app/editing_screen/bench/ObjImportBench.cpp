@@ -13,11 +13,11 @@
 #include <string>
 
 #include "app/editing_screen/ObjModelLoader.h"
-#include "app/startup/Startup.h"
+#include "app/editing_screen/RegisterEditingScreenTypes.h"
 #include "mesh/model/PKMesh.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/Transform.h"
 #include "platform/formats/MtlSource.h"
 #include "platform/formats/ObjReader.h"
@@ -61,7 +61,7 @@ std::vector<VornEngine::Ref<SceneObject>> Import(const std::string& text) {
 }
 
 void ImportTinyTriangles(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(Tavrin::RegisterEditingScreenTypes);
   const std::string text = TinyTriangles(static_cast<int>(state.range(0)));
   std::size_t peak = 0;
   std::size_t kept = 0;

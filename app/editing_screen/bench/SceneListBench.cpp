@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/editing_screen/ModalManagerView.h"
+#include "app/editing_screen/RegisterEditingScreenTypes.h"
 #include "app/editing_screen/UIModalManager.h"
-#include "app/startup/Startup.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
@@ -22,7 +22,7 @@
 namespace {
 
 void BM_SceneListRefresh(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(&Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine engine(&Tavrin::RegisterEditingScreenTypes);
   Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
   VornEngine::UI::UIFactory::CreateEventSystem();
   VornEngine::UI::Canvas* canvas = VornEngine::UI::UIFactory::CreateCanvas();

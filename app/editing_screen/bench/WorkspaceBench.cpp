@@ -8,8 +8,8 @@
 
 #include "app/editing_screen/ModalManagerView.h"
 #include "app/editing_screen/PKMeshModifier.h"
+#include "app/editing_screen/RegisterEditingScreenTypes.h"
 #include "app/editing_screen/UIModalManager.h"
-#include "app/startup/Startup.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Material.h"
@@ -30,7 +30,7 @@ constexpr float kFrame = 1.0f / 30;
 
 // From the Modeling workspace to the one given, and back: two switches per iteration.
 void ShowHideModeControls(benchmark::State& state) {
-  Testing::BenchEngine engine(&Startup::RegisterAll);
+  Testing::BenchEngine engine(&Tavrin::RegisterEditingScreenTypes);
   VornEngine::UI::UIFactory::CreateEventSystem();
   VornEngine::UI::Canvas* canvas = VornEngine::UI::UIFactory::CreateCanvas();
   UIModalManager* manager = ModalManagerView::Build(*canvas, *SceneObject::Create("Screen"));
@@ -61,7 +61,7 @@ VornEngine::Mesh* Cube() {
 // 100 objects mirrored on all three axes (700 copies); state 1 raises the change signal before each frame, state 0
 // is the same frame without it.
 void ModifiersRefreshUnderStateChanged(benchmark::State& state) {
-  Testing::BenchEngine engine(&Startup::RegisterAll);
+  Testing::BenchEngine engine(&Tavrin::RegisterEditingScreenTypes);
   VornEngine::Material* material = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
   for (int i = 0; i < 100; ++i) {
     SceneObject* object = SceneObject::Create("Mesh");

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "editor_shell/QvEDeps.h"
 #include "inspector/ComponentEditor.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/EnumEditor.h"
+#include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Sprite.h"
@@ -55,7 +55,7 @@ void TypeChanges(benchmark::State& state, Tavrin::Testing::BenchEngine& bench, C
 
 // 50 lights switched between directional and spot (10 and 17 rows). Bar: 16 ms.
 void BM_LightBlockOf50RebuiltAfterATypeChange(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine bench(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine bench(Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes);
   std::vector<VornEngine::Light*> lights;
   for (int i = 0; i < 50; ++i) {
     lights.push_back(VornEngine::SceneObject::Create("Light")->AddComponent<VornEngine::Light>());
@@ -71,7 +71,7 @@ BENCHMARK(BM_LightBlockOf50RebuiltAfterATypeChange)->Unit(benchmark::kMillisecon
 // 200 images of one texture switched between simple and filled (7 and 12 rows). Bar: 16 ms.
 void BM_ImageBlockOf200RebuiltAfterATypeChange(benchmark::State& state) {
   using VornEngine::UI::Image;
-  Tavrin::Testing::BenchEngine bench(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine bench(Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes);
   VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(16, 16);
   VornEngine::Sprite* sprite =
       VornEngine::Sprite::Create(texture, VornEngine::Rect(0, 0, 16, 16), VornEngine::Vector2(0.5f, 0.5f));

@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "core/IOC.h"
 #include "core/IRuntimeSelection.h"
-#include "editor_shell/IQvStudio.h"
 #include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/IQvStudio.h"
 #include "editor_shell/test_support/RecordingProject.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/descriptors/MaterialEditor.h"
+#include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "inspector/descriptors/StandardMaterialValueConverter.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Material.h"
@@ -32,7 +32,7 @@ std::vector<VornEngine::Material*> StandardMaterials(int count) {
 
 // The material editor of "Standard" over 10 selected materials, from its copy to its rows. Bar: 33 ms.
 void BM_StandardMaterialEditorOver10Materials(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine bench(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine bench(Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes);
   Tavrin::Testing::RecordingProject project;
   QvCommon::IOC::Register<QvSL::IProjectAsync>(&project);
   EditorShellTemplates::CreateEditor({});
@@ -60,7 +60,7 @@ BENCHMARK(BM_StandardMaterialEditorOver10Materials)->Unit(benchmark::kMillisecon
 
 // One rendering-mode write (blend setup and keywords) on 100 materials through their converters. Bar: 2 ms.
 void BM_ModeWriteOn100Materials(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine bench(Tavrin::Startup::RegisterAll);
+  Tavrin::Testing::BenchEngine bench(Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes);
   std::vector<StandardMaterialValueConverter> converters(100);
   const std::vector<VornEngine::Material*> materials = StandardMaterials(100);
   for (std::size_t i = 0; i < converters.size(); ++i) converters[i].SetMaterial(materials[i]);

@@ -10,10 +10,11 @@
 #include "core/ILocalization.h"
 #include "core/IOC.h"
 #include "inspector/EditorsMap.h"
+#include "inspector/RectTransformPropertyConverter.h"
+#include "inspector/TransformPropertyConverter.h"
 #include "inspector/descriptors/RectTransformComponentDescriptor.h"
-#include "inspector/descriptors/RectTransformPropertyConverter.h"
 #include "inspector/descriptors/TransformComponentDescriptor.h"
-#include "inspector/descriptors/TransformPropertyConverter.h"
+#include "inspector/descriptors/tests/DescriptorsFixture.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshFilter.h"
@@ -21,7 +22,6 @@
 #include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/reflection/DataMemberInfo.h"
 #include "platform/ui/RectTransform.h"
-#include "inspector/descriptors/tests/DescriptorsFixture.h"
 #include "testing/EngineTest.h"
 
 namespace Arbelt::DaRevadi {

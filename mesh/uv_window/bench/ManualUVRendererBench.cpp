@@ -4,13 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/startup/Startup.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/RegisterCoreRenderingTypes.h"
 #include "core/RuntimeCameraWindow.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh/uv_window/ManualUVRenderer.h"
+#include "mesh/uv_window/RegisterMeshUVWindowTypes.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/plykit/ShapeObjects.h"
@@ -27,7 +27,7 @@ using Arbelt::PlykitIntegration::PKMesh;
 struct UVScene {
   UVScene()
       : engine([] {
-          Tavrin::Startup::RegisterAll();
+          Arbelt::PlykitIntegration::RegisterMeshUVWindowTypes();
           Arbelt::QvCommon::RegisterCoreRenderingTypes();
         }) {
     Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/editing_screen/PKMeshModifier.h"
 #include "mesh_editors/base/IMeshEditorExt.h"
 #include "mesh_editors/base/MeshSelection.h"
 #include "mesh_editors/base/tests/MeshFixtures.h"
@@ -14,6 +13,7 @@
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/ShapeObjects.h"
 #include "testing/EngineTest.h"
+#include "testing/MeshModifierDouble.h"
 
 namespace Arbelt::PlykitIntegration {
 namespace {
@@ -153,7 +153,7 @@ TEST_F(MeshSelectionTest, SelectingByMaterialSkipsHiddenObjectsAndFindsTheSlot) 
     renderer->SetSharedMaterials({renderer->SharedMaterial(), paint});
     mesh->PlykitMesh()->Mesh().Faces()[1]->SetSubmeshIndex(1);
   }
-  hidden->SceneObject()->AddComponent<Tavrin::PKMeshModifier>()->visible = false;
+  hidden->SceneObject()->AddComponent<Tavrin::Testing::MeshModifierDouble>()->visible = false;
   auto selection = IMeshEditorExt::Select(paint);
   EXPECT_FALSE(selection->SelectedFaces.Contains(hidden->SceneObject()));
   ASSERT_TRUE(selection->SelectedFaces.Contains(shown->SceneObject()));

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/startup/Startup.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SettingsStore.h"
@@ -30,7 +30,7 @@ class Quiet : public ScriptBehaviour {};
 using Tavrin::Testing::BenchEngine;
 
 void RegisterEngineBenchTypes() {
-  Tavrin::Startup::RegisterAll();
+  VornEngine::RegisterEngineTypes();
   RegisterComponentType<Stepping, ScriptBehaviour>({.fullName = "Bench.Stepping"});
   RegisterComponentType<Quiet, ScriptBehaviour>({.fullName = "Bench.Quiet"});
 }

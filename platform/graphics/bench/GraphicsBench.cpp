@@ -14,13 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/Startup.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/DataAsset.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/CameraRenderInfo.h"
 #include "platform/graphics/DirectionalShadows.h"
@@ -35,6 +34,7 @@
 #include "platform/graphics/PostProcessLayer.h"
 #include "platform/graphics/PostProcessProfile.h"
 #include "platform/graphics/PostProcessVolume.h"
+#include "platform/graphics/RegisterGraphicsTypes.h"
 #include "platform/graphics/RenderTexture.h"
 
 namespace {
@@ -53,7 +53,7 @@ class GlBenchEngine {
     std::filesystem::create_directories(m_folder);
     setenv("TAVRIN_DATA_DIR", m_folder.c_str(), 1);
     Debug::SetStderrEnabled(false);
-    Tavrin::Startup::RegisterAll();
+    VornEngine::RegisterGraphicsTypes();
     m_engine = std::make_unique<Engine>();
     device = GlDevice::Offscreen();
     GraphicsDevices::Install(*m_engine, device);

@@ -11,7 +11,6 @@
 #include <numbers>
 #include <vector>
 
-#include "app/startup/Startup.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
@@ -20,6 +19,7 @@
 #include "tools/sculpting/Carvix_Model.h"
 #include "tools/sculpting/Carvix_Thread.h"
 #include "tools/sculpting/LaplacianFilterSmoothing.h"
+#include "tools/sculpting/RegisterSculptingTypes.h"
 #include "tools/sculpting/SeamSearch.h"
 
 namespace {
@@ -56,7 +56,7 @@ VornEngine::Mesh* Sphere(int rings, int segments) {
 // The sphere (about `vertices` of them) as a registered model, and a Raise record on it.
 class SphereScene {
  public:
-  explicit SphereScene(int vertices) : m_engine(Tavrin::Startup::RegisterAll) {
+  explicit SphereScene(int vertices) : m_engine(Carvix::RegisterSculptingTypes) {
     const int side = static_cast<int>(std::sqrt(static_cast<float>(vertices) / 2.0f));
     auto* object = VornEngine::SceneObject::Create("Sphere");
     object->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(Sphere(side, 2 * side));

@@ -1,10 +1,10 @@
 #include <thread>
 
-#include "app/startup/Startup.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/MeshFilter.h"
 #include "testing/EngineTest.h"
+#include "testing/TestStart.h"
 #include "tools/sculpting/Carvix_Debug.h"
 #include "tools/sculpting/SculptStatus.h"
 
@@ -36,11 +36,11 @@ TEST_F(Carvix_DebugTest, LogsFromAnotherThread) {
   EXPECT_TRUE(TakeLog(LogType::Log, "(Unknown sender) [(Unknown sender)]: from the worker"));
 }
 
-TEST_F(Carvix_DebugTest, EveryEngineStartsIdle) {
+TEST_F(Carvix_DebugTest, EveryTestStartsIdle) {
   SculptStatus::threadDone = false;
   SculptStatus::threadProgress = 0.5f;
-  // The start-up routine runs before every engine.
-  Tavrin::Startup::RegisterAll();
+  // What the binary starts for each test.
+  Tavrin::Testing::StartLibraries(*this);
   EXPECT_TRUE(SculptStatus::threadDone);
   EXPECT_EQ(SculptStatus::threadProgress, 0.0f);
 }

@@ -4,7 +4,7 @@
 // left and top, Size the right and bottom); the Euler angles and scale as the transform's converter has them.
 
 #include "core/ExposeToEditor.h"
-#include "inspector/descriptors/TransformPropertyConverter.h"
+#include "inspector/TransformPropertyConverter.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "inspector/descriptors/RectTransformPropertyConverter.h"
+#include "inspector/RectTransformPropertyConverter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "inspector/descriptors/TransformPropertyConverter.h"
+#include "inspector/TransformPropertyConverter.h"
 
 namespace Arbelt::DaRevadi {
 

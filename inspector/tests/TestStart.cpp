@@ -1,0 +1,16 @@
+// What this binary's tests start (testing/TestStart.h).
+#include "testing/TestStart.h"
+
+#include "inspector/RegisterInspectorTypes.h"
+#include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
+#include "testing/EditorTestStart.h"
+
+namespace Tavrin::Testing {
+
+void StartLibraries(EngineTest& test) {
+  StartEditorLibraries(test);
+  Arbelt::DaRevadi::RegisterInspectorTypes();
+  Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes();
+}
+
+}  // namespace Tavrin::Testing

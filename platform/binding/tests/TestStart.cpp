@@ -1,0 +1,14 @@
+// What this binary's tests start (testing/TestStart.h).
+#include "testing/TestStart.h"
+
+#include "platform/binding/RegisterBindingTypes.h"
+#include "platform/ui/RegisterUITypes.h"
+
+namespace Tavrin::Testing {
+
+void StartLibraries(EngineTest&) {
+  Binding::RegisterBindingTypes();
+  VornEngine::UI::RegisterUITypes();
+}
+
+}  // namespace Tavrin::Testing
