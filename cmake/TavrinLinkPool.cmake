@@ -1,5 +1,5 @@
-# Caps how many executables link at once by the machine's memory. The test binaries each link the whole app, and
-# under the sanitizers a link takes a few gigabytes: as many links as cores run a machine out of memory and the
+# Caps how many executables link at once by the machine's memory. The upper libraries' test binaries link most of the
+# app, and under the sanitizers a link takes a few gigabytes: as many links as cores run a machine out of memory and the
 # kernel kills the linker.
 cmake_host_system_information(RESULT tavrin_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
 if(TAVRIN_SANITIZE)

@@ -9,9 +9,10 @@
 # target tavrin_threaded_tests: scripts/test --thread builds and runs just those, where any report fails the test.
 set(TAVRIN_SANITIZE OFF CACHE STRING
     "ON: AddressSanitizer and UndefinedBehaviorSanitizer on every target; thread: ThreadSanitizer")
-# Every test binary links the whole app. Instrumented, the app is about 450 MB, so static libraries would put one
-# copy into each test binary and the tree would outgrow a build machine's disk: the sanitized trees link the
-# libraries as shared objects, one copy for all. The plain tree stays static, as shipped and benchmarked.
+# A test binary links its library's cone, and the binaries of the upper libraries hold most of the app.
+# Instrumented, the app is about 450 MB, so static libraries would put a copy of it into each of those and the tree
+# would outgrow a build machine's disk: the sanitized trees link the libraries as shared objects, one copy for all.
+# The plain tree stays static, as shipped and benchmarked.
 set(TAVRIN_LIBRARY_TYPE STATIC)
 if(TAVRIN_SANITIZE)
   set(TAVRIN_LIBRARY_TYPE SHARED)

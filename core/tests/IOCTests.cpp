@@ -4,7 +4,7 @@
 
 #include "core/IOC.h"
 #include "core/IOCGroup.h"
-#include "core/RegisterCoreTypes.h"
+#include "core/QvEBase.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -44,11 +44,12 @@ class IOCTest : public Tavrin::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    RegisterCoreTypes();
     IOC::ClearAll();
   }
   void TearDown() override {
     IOC::ClearAll();
+    // The core's start-up registers the editor runtime's fallback once a process; later tests of the process need it.
+    QvEBase::Init();
     EngineTest::TearDown();
   }
   IOCContainer container;

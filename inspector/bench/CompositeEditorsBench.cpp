@@ -12,8 +12,8 @@
 #include "inspector/CustomTypeEditor.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/IListEditor.h"
-#include "inspector/RegisterInspectorTypes.h"
 #include "inspector/VornEventBaseEditor.h"
+#include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/reflection/Array.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -48,7 +48,7 @@ class Clickable : public VornEngine::ScriptBehaviour {
 };
 
 void RegisterBenchTypes() {
-  Arbelt::DaRevadi::RegisterInspectorTypes();
+  Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Bench.Composite");
   module.Struct<Twenty>("Bench.Composite", "Twenty")
       .Field("f0", &Twenty::f0)

@@ -8,7 +8,7 @@
 
 #include "inspector/EditorsMap.h"
 #include "inspector/FloatEditor.h"
-#include "inspector/RegisterInspectorTypes.h"
+#include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "testing/bench_support/BenchEngine.h"
@@ -30,7 +30,7 @@ class Level4 : public Level3 {};
 class Level5 : public Level4 {};
 
 void RegisterBenchTypes() {
-  Arbelt::DaRevadi::RegisterInspectorTypes();
+  Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Bench.Inspector");
   module.Class<Sample>("Bench.Inspector", "Sample").Field("value", &Sample::value);
   module.Class<Level1>("Bench.Inspector", "Level1");

@@ -11,6 +11,8 @@
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
+#include "core/QvEBase.h"
+#include "editor_shell/QvEDeps.h"
 #include "inspector/AddComponentControl.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/GameObjectEditor.h"
@@ -18,7 +20,7 @@
 #include "inspector/InspectorTemplates.h"
 #include "inspector/InspectorView.h"
 #include "inspector/LayersEditor.h"
-#include "inspector/RegisterInspectorTypes.h"
+#include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -28,6 +30,8 @@
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIFactory.h"
+#include "project_store/RuntimeShaderUtil.h"
+#include "project_store/TypeMapCreator.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace Arbelt::DaRevadi {
@@ -53,17 +57,24 @@ void RegisterListed(Reflection::ModuleBuilder& module, std::integer_sequence<int
 }
 
 void RegisterBenchTypes() {
-  Arbelt::DaRevadi::RegisterInspectorTypes();
+  Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Bench.Inspector");
   RegisterListed(module, std::make_integer_sequence<int, kListedTypes>());
 }
 
 // Forgets every registered service before the engine starts and once it is gone: a service an earlier engine's
 // teardown made anew (the editor runtime asked for after its own end) must not reach this one, nor this one's the
-// next.
+// next. The fallbacks the libraries' start-up registers, which it does once a process, are put back.
 struct ForgetServices {
-  ForgetServices() { QvCommon::IOC::ClearAll(); }
-  ~ForgetServices() { QvCommon::IOC::ClearAll(); }
+  ForgetServices() { Forget(); }
+  ~ForgetServices() { Forget(); }
+  static void Forget() {
+    QvCommon::IOC::ClearAll();
+    QvCommon::QvEBase::Init();
+    QvCommon::QvEDeps::Init();
+    QvSL::TypeMapCreator::Register();
+    QvSL::RuntimeShaderUtil::Register();
+  }
 };
 
 // Each case runs a fixed count in one engine: an engine made again in the same process meets services the last one

@@ -6,7 +6,7 @@
 #include "editor_shell/EditorShellTemplates.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/ObjectEditor.h"
-#include "inspector/RegisterInspectorTypes.h"
+#include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/MeshFilter.h"
@@ -28,7 +28,7 @@ class Referrer : public VornEngine::ScriptBehaviour {
 };
 
 void RegisterBenchTypes() {
-  Arbelt::DaRevadi::RegisterInspectorTypes();
+  Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Bench.Objects");
   module.Component<Referrer, VornEngine::ScriptBehaviour>("Bench.Objects", "Referrer")
       .Field("target", &Referrer::target);

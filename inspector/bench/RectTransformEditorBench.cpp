@@ -11,7 +11,7 @@
 #include "editor_shell/AnchorPreset.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/RectTransformEditor.h"
-#include "inspector/RegisterInspectorTypes.h"
+#include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -56,7 +56,7 @@ RectTransformEditor* Block(EditorsMap& map, const Models::ObjectValues& rects) {
 // A new block over the rectangles until its first frame has built the rows, the locks, the labels and the
 // preview. Bar: 16 ms.
 void BM_RectBlockOver100RectanglesUnderLayouts(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine bench(Arbelt::DaRevadi::RegisterInspectorTypes);
+  Tavrin::Testing::BenchEngine bench(Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes);
   auto* map = SceneObject::Create("Editors")->AddComponent<EditorsMap>();
   bench.Engine().Tick(kFrame);
   const Models::ObjectValues rects = Rectangles();
@@ -73,7 +73,7 @@ BENCHMARK(BM_RectBlockOver100RectanglesUnderLayouts)->Unit(benchmark::kMilliseco
 // One preset picked over the 100 rectangles: the values before and after and one record each, in one group; the
 // presets alternate so each pick changes every rectangle. Bar: 5 ms.
 void BM_AnchorPresetOver100Rectangles(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine bench(Arbelt::DaRevadi::RegisterInspectorTypes);
+  Tavrin::Testing::BenchEngine bench(Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes);
   auto* map = SceneObject::Create("Editors")->AddComponent<EditorsMap>();
   bench.Engine().Tick(kFrame);
   RectTransformEditor* editor = Block(*map, Rectangles());

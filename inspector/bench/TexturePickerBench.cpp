@@ -5,8 +5,8 @@
 
 #include "editor_shell/EditorShellTemplates.h"
 #include "inspector/EditorsMap.h"
-#include "inspector/RegisterInspectorTypes.h"
 #include "inspector/TexturePicker.h"
+#include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Texture2D.h"
@@ -26,7 +26,7 @@ class Textured : public VornEngine::ScriptBehaviour {
 };
 
 void RegisterBenchTypes() {
-  Arbelt::DaRevadi::RegisterInspectorTypes();
+  Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes();
   Reflection::Registry::Module("Bench.Textures")
       .Component<Textured, VornEngine::ScriptBehaviour>("Bench.Textures", "Textured")
       .Field("texture", &Textured::texture);

@@ -10,8 +10,8 @@
 
 #include "platform/engine/DataAsset.h"
 #include "project_store/AssetDB.h"
+#include "project_store/RegisterProjectStoreTypes.h"
 #include "project_store/RuntimeTextAsset.h"
-#include "project_store/bench/RegisterProjectStoreBenchTypes.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
@@ -40,7 +40,7 @@ AssetDB<std::int64_t>::ObjectMap ToMap(const std::vector<Object*>& objects) {
 
 // Lookups in a map of 100,000 project objects, walking the objects so that the caches see what the store's do.
 void Lookups(benchmark::State& state) {
-  BenchEngine engine(Arbelt::QvSL::RegisterProjectStoreBenchTypes);
+  BenchEngine engine(Arbelt::QvSL::RegisterProjectStoreTypes);
   const std::vector<Object*> objects = MakeObjects(100000);
   AssetDB<std::int64_t> db([](Object*) { return std::int64_t{0}; });
   db.RegisterDynamicResources(ToMap(objects));
@@ -58,7 +58,7 @@ void Lookups(benchmark::State& state) {
 BENCHMARK(Lookups)->ArgName("ToID_IsMapped_FromID")->DenseRange(0, 2);
 
 void RegisterDynamicResources10000(benchmark::State& state) {
-  BenchEngine engine(Arbelt::QvSL::RegisterProjectStoreBenchTypes);
+  BenchEngine engine(Arbelt::QvSL::RegisterProjectStoreTypes);
   const auto map = ToMap(MakeObjects(10000));
   for (auto _ : state) {
     AssetDB<std::int64_t> db([](Object*) { return std::int64_t{0}; });
@@ -70,7 +70,7 @@ void RegisterDynamicResources10000(benchmark::State& state) {
 BENCHMARK(RegisterDynamicResources10000)->Unit(benchmark::kMillisecond);
 
 void AddLibraryOf10000EntriesWithTwoParts(benchmark::State& state) {
-  BenchEngine engine(Arbelt::QvSL::RegisterProjectStoreBenchTypes);
+  BenchEngine engine(Arbelt::QvSL::RegisterProjectStoreTypes);
   const std::vector<Object*> objects = MakeObjects(30000);
   auto* library = DataAsset::Create<AssetLibraryAsset>();
   auto& assets = (*library->AssetLibrary()->Folders)[1]->Assets;

@@ -17,7 +17,7 @@
 #include "platform/reflection/TypeOf.h"
 #include "project_store/FileSystemStorageAsync.h"
 #include "project_store/ProtobufSerializer.h"
-#include "project_store/bench/RegisterProjectStoreBenchTypes.h"
+#include "project_store/RegisterProjectStoreTypes.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "serializer/base/PersistentObject.h"
 #include "testing/bench_support/BenchEngine.h"
@@ -30,7 +30,7 @@ using Id = std::int64_t;
 using Tavrin::Testing::BenchEngine;
 
 void RegisterTypes() {
-  RegisterProjectStoreBenchTypes();
+  RegisterProjectStoreTypes();
   RegisterSerializerTypes();
 }
 

@@ -16,7 +16,7 @@
 #include "platform/reflection/TypeOf.h"
 #include "project_store/AssetItem.h"
 #include "project_store/ProtobufSerializer.h"
-#include "project_store/bench/RegisterProjectStoreBenchTypes.h"
+#include "project_store/RegisterProjectStoreTypes.h"
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "testing/bench_support/BenchEngine.h"
@@ -35,7 +35,7 @@ constexpr int VECTORS = 1'000'000;
 
 ProtobufSerializer& Front() {
   static ProtobufSerializer* front = [] {
-    Arbelt::QvSL::RegisterProjectStoreBenchTypes();
+    Arbelt::QvSL::RegisterProjectStoreTypes();
     Arbelt::QvSL::RegisterSerializerTypes();
     return new ProtobufSerializer();
   }();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "mesh/RegisterMeshTypes.h"
 #include "platform/formats/Guid.h"
 #include "platform/reflection/TypeInfo.h"
 #include "project_store/TypeMap.h"
@@ -46,7 +47,11 @@ template <class TID>
 void Lookups(benchmark::State& state) {
   // The full table names the kinds of every layer, the editor's components among them: the whole start-up runs (it
   // installs the table as well).
-  Tavrin::Testing::BenchEngine engine(Arbelt::QvSL::RegisterSerializerTypes);
+  // The full table names the editable mesh's and the palette's types besides the record model's.
+  Tavrin::Testing::BenchEngine engine([] {
+    Arbelt::QvSL::RegisterSerializerTypes();
+    Arbelt::PlykitIntegration::RegisterMeshTypes();
+  });
   TypeMap<TID> map;
   const Keys keys = KeysOf(map);
   std::size_t i = 0;

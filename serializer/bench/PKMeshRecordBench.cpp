@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/IOC.h"
+#include "mesh/RegisterMeshTypes.h"
 #include "mesh/model/PKMesh.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
@@ -45,7 +46,11 @@ constexpr int ROWS = 400;  // 100,000 quads
 Reflection::Value ValueOf(VornEngine::Object* object) { return Reflection::Value(object); }
 
 struct Scene {
-  Scene() : engine(Arbelt::QvSL::RegisterSerializerTypes) {
+  Scene()
+      : engine([] {
+          Arbelt::QvSL::RegisterSerializerTypes();
+          Arbelt::PlykitIntegration::RegisterMeshTypes();
+        }) {
     Arbelt::QvCommon::IOC::Register<Arbelt::QvSL::IAssetDB<Id>>(&db);
     Plykit::PolyMeshComponent* package = Plykit::CreateMeshObject(
         Plykit::ShapeGenerator::Plane(Plykit::PivotLocation::Center, COLUMNS, ROWS, COLUMNS - 1, ROWS - 1), "Plane");
