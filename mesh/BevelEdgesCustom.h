@@ -13,8 +13,12 @@
 
 namespace Arbelt::PlykitIntegration {
 
-// The winged edges of every bridge, rebuilt and cap face; none when nothing was bevelled (an amount the touching
-// edges leave no room for, or only open border edges). ArgumentNullException for a missing mesh.
+// The winged edges of every face the bevel made, one per edge of each: the bridges, the faces around the edges'
+// ends that were rebuilt with those corners split, and the caps. The faces the edges were slid into keep their
+// place in the mesh and are not among them. Where the bridges at a corner meet, nothing there is rebuilt or capped:
+// bevelling a whole face outline of a cube answers the four bridges' edges alone. None when nothing was bevelled
+// (an amount the touching edges leave no room for, or only open border edges). ArgumentNullException for a missing
+// mesh.
 std::optional<Plykit::WingedEdgeList> BevelEdgesCustom(Plykit::PolyMeshComponent* mesh,
                                                        const std::vector<Plykit::Edge>& edges, float amount);
 // The same bevel, answering the bridge faces made along the edges.

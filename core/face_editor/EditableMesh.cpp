@@ -118,9 +118,8 @@ void EditableMesh::Separate(const FaceArray& faces) {
   if (!normals.empty()) mesh->SetNormals(normals);
   if (!uvs.empty()) mesh->SetUv(uvs);
   // Submeshes of other topologies keep their indices: the new vertices only append.
-  const std::vector<VornEngine::SubMeshDescriptor> ranges = Utils::TriangleRanges(*mesh);
-  for (int submesh = 0; submesh < static_cast<int>(ranges.size()); ++submesh) {
-    const VornEngine::SubMeshDescriptor& range = ranges[static_cast<std::size_t>(submesh)];
+  for (int submesh = 0; submesh < mesh->SubMeshCount(); ++submesh) {
+    const VornEngine::SubMeshDescriptor range = mesh->GetSubMesh(submesh);
     if (range.topology != VornEngine::MeshTopology::Triangles) continue;
     const auto first = triangles.begin() + range.indexStart;
     mesh->SetTriangles(std::vector<int>(first, first + range.indexCount), submesh);

@@ -1,7 +1,6 @@
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/face_editor/MeshEditor.h"
-#include "core/face_editor/Utils.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Mesh.h"
 
@@ -65,9 +64,8 @@ MeshEditor::MeshesState::MeshesState(const MeshEditor& editor)
       data.Normals = mesh->Normals();
       data.UV = mesh->Uv();
       data.Triangles = mesh->Triangles();
-      const std::vector<VornEngine::SubMeshDescriptor> ranges = Utils::TriangleRanges(*mesh);
-      for (int submesh = 0; submesh < static_cast<int>(ranges.size()); ++submesh) {
-        const VornEngine::SubMeshDescriptor& range = ranges[static_cast<std::size_t>(submesh)];
+      for (int submesh = 0; submesh < mesh->SubMeshCount(); ++submesh) {
+        const VornEngine::SubMeshDescriptor range = mesh->GetSubMesh(submesh);
         data.Descriptors.emplace_back(static_cast<unsigned>(range.indexStart), static_cast<unsigned>(range.indexCount));
         if (range.topology != VornEngine::MeshTopology::Triangles)
           data.OtherSubMeshes.push_back({submesh, range.topology, mesh->GetIndices(submesh)});

@@ -48,16 +48,4 @@ bool Utils::FaceRaycast(const VornEngine::Ray& ray, const VornEngine::Mesh& mesh
   return found;
 }
 
-std::vector<VornEngine::SubMeshDescriptor> Utils::TriangleRanges(const VornEngine::Mesh& mesh) {
-  std::vector<VornEngine::SubMeshDescriptor> ranges;
-  int start = 0;
-  for (int submesh = 0; submesh < mesh.SubMeshCount(); ++submesh) {
-    const VornEngine::SubMeshDescriptor all = mesh.GetSubMesh(submesh);
-    const bool triangles = all.topology == VornEngine::MeshTopology::Triangles;
-    ranges.push_back({start, triangles ? all.indexCount : 0, all.topology});
-    start += ranges.back().indexCount;
-  }
-  return ranges;
-}
-
 }  // namespace MeshTools

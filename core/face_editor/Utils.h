@@ -1,12 +1,9 @@
 #pragma once
 // Ray casts against the triangles of a mesh itself (not its collider), so a pick always names a triangle of the
-// mesh being edited, and where each submesh's triangles sit in the mesh's joined triangle list.
-
-#include <vector>
+// mesh being edited.
 
 #include "platform/engine/Ray.h"
 #include "platform/engine/Vector3.h"
-#include "platform/graphics/SubMeshDescriptor.h"
 
 namespace VornEngine {
 class Mesh;
@@ -33,11 +30,6 @@ class Utils {
   // The nearest triangle the world ray meets; of triangles at the same distance the later one. False on a miss.
   static bool FaceRaycast(const VornEngine::Ray& ray, const VornEngine::Mesh& mesh,
                           const VornEngine::Transform& transform, RaycastHit& hit, CullingMode cullingMode);
-
-  // Per submesh, its place in Mesh::Triangles(), which joins the triangle submeshes only: faces and the editor's
-  // index list count in that list, not in the engine's list of every submesh's indices. A submesh of another
-  // topology has no triangles there: count 0 at the place where it would start.
-  static std::vector<VornEngine::SubMeshDescriptor> TriangleRanges(const VornEngine::Mesh& mesh);
 };
 
 }  // namespace MeshTools

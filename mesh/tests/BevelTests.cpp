@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "generators/tests/CsgTestMeshes.h"
@@ -90,6 +92,66 @@ TEST_F(BevelTest, ACubeBevelledAlongAFaceOrEveryEdgeStaysClosed) {
   EXPECT_TRUE(Tavrin::Testing::IsClosed(*whole->PlykitMesh()->EngineMesh()));
   EXPECT_NEAR(Tavrin::Testing::SignedVolume(*whole->PlykitMesh()->EngineMesh()),
               1 - 6 * a * a * (1 - 2 * a) - 20 * a * a * a / 3, 1e-5);
+}
+
+// The rebuilt answer names every face the bevel made, each with one record per edge: the bridges, the faces around
+// the edges' ends rebuilt with their corners split, and the caps, and none of the faces the edges were slid into
+// (they stay in the mesh). On a cube face the bridges meet at every corner, so they are the whole answer; on an open
+// grid the cells at the ends are rebuilt and the corners capped. The face answer is the bridges alone.
+TEST_F(BevelTest, TheAnswersNameEveryFaceMadeOrTheBridges) {
+  std::vector<std::vector<Vector3>> cells;
+  for (float x = 0; x < 3; ++x)
+    for (float y = 0; y < 3; ++y) cells.push_back({{x, y, 0}, {x, y + 1, 0}, {x + 1, y + 1, 0}, {x + 1, y, 0}});
+  struct Case {
+    const char* name;
+    std::function<Plykit::PolyMesh()> make;
+    std::function<std::vector<Edge>(const Plykit::PolyMesh&)> edges;
+    size_t bridges, made;
+  };
+  const auto outline = [](int face) {
+    return [face](const Plykit::PolyMesh& mesh) { return mesh.Faces()[face]->Edges(); };
+  };
+  const std::vector<Case> cases = {
+      {"cube face", [] { return Plykit::ShapeGenerator::Cube(); }, outline(0), 4, 4},
+      // One bridge, the two cells at each end rebuilt, a cap at each end.
+      {"grid inner edge", [&] { return Quads(cells); },
+       [](const Plykit::PolyMesh& mesh) {
+         return std::vector<Edge>{EdgeBetween(mesh, 4, {1, 1, 0}, {2, 1, 0}), EdgeBetween(mesh, 0, {0, 0, 0}, {0, 1, 0})};
+       },
+       1, 7},
+      // Four bridges, the four diagonal cells rebuilt, a cap at each corner.
+      {"grid middle cell", [&] { return Quads(cells); }, outline(4), 4, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PKMesh* shape = MakeEditable(c.make(), "Shape");
+    Plykit::PolyMesh& mesh = shape->PlykitMesh()->Mesh();
+    const Plykit::FaceList before = mesh.Faces();
+    const auto wings = BevelEdgesCustom(shape->PlykitMesh(), c.edges(mesh), 0.1f);
+    ASSERT_TRUE(wings);
+    std::set<const Plykit::Face*> named;
+    size_t edges = 0;
+    for (const Plykit::WingedEdge* wing : *wings)
+      if (named.insert(wing->face).second) edges += wing->face->Edges().size();
+    std::set<const Plykit::Face*> made;
+    for (const auto& face : mesh.Faces())
+      if (std::find(before.begin(), before.end(), face) == before.end()) made.insert(face.get());
+    EXPECT_EQ(named, made);
+    EXPECT_EQ(made.size(), c.made);
+    EXPECT_EQ(wings->size(), edges);
+
+    PKMesh* other = MakeEditable(c.make(), "Other");
+    const auto bridges =
+        BevelEdgesCustomFace(other->PlykitMesh(), c.edges(other->PlykitMesh()->Mesh()), 0.1f);
+    ASSERT_TRUE(bridges);
+    EXPECT_EQ(bridges->size(), c.bridges);
+    for (const auto& bridge : *bridges) {
+      EXPECT_GE(other->PlykitMesh()->Mesh().IndexOf(*bridge), 0);
+      EXPECT_EQ(bridge->DistinctIndexes().size(), 4u);
+    }
+    VornEngine::Object::DestroyImmediate(shape->SceneObject());
+    VornEngine::Object::DestroyImmediate(other->SceneObject());
+  }
 }
 
 // Random bevels of closed shapes (a few faces apart, or a face with every face beside it) leave them closed,

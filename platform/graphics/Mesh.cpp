@@ -333,10 +333,13 @@ void Mesh::SetSubMeshCount(int count) {
 MeshTopology Mesh::GetTopology(int submesh) const { return SubMeshAt(submesh).topology; }
 
 SubMeshDescriptor Mesh::GetSubMesh(int submesh) const {
+  const auto triangleCount = [](const SubMesh& part) {
+    return part.topology == MeshTopology::Triangles ? static_cast<int>(part.indices.size()) : 0;
+  };
   const SubMesh& target = SubMeshAt(submesh);
   int start = 0;
-  for (int i = 0; i < submesh; ++i) start += static_cast<int>(m_subMeshes[i].indices.size());
-  return {start, static_cast<int>(target.indices.size()), target.topology};
+  for (int i = 0; i < submesh; ++i) start += triangleCount(m_subMeshes[i]);
+  return {start, triangleCount(target), target.topology};
 }
 
 std::vector<int> Mesh::GetTriangles(int submesh) const {

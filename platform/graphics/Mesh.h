@@ -137,7 +137,9 @@ class Mesh : public DataAsset {
   void SetSubMeshCount(int count);
   // Submesh indices out of range throw ArgumentOutOfRangeException in the getters and are an error in the setters.
   MeshTopology GetTopology(int submesh) const;
-  // The start counts into the joined list of every submesh's indices, in submesh order.
+  // The submesh's place in Triangles(): the start counts the triangle submeshes' indices before it, so drawing or
+  // picking by it reads the submesh's own triangles. A submesh of another topology has none there: count 0 where it
+  // would start (its indices are read with GetIndices).
   SubMeshDescriptor GetSubMesh(int submesh) const;
   // Empty when the submesh has another topology.
   std::vector<int> GetTriangles(int submesh) const;

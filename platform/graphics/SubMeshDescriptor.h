@@ -1,5 +1,5 @@
 #pragma once
-// Where one submesh sits in the joined list of every submesh's indices, and how its indices are read.
+// Where one submesh's triangles sit in the mesh's joined triangle list, and how its indices are read.
 
 #include "platform/graphics/MeshTopology.h"
 

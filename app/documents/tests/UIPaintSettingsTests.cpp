@@ -518,15 +518,18 @@ TEST_F(UIPaintSettingsTest, AFailedCommitRebuildsTheSetAndSwitchingMaterialKeeps
 }
 
 // The sampler reads the material of the hit triangle's submesh, with the texture's wrap placing tiled coordinates,
-// and shows the texel in gamma with its alpha; it ends on the release after a sample.
+// and shows the texel in gamma with its alpha; it ends on the release after a sample. An outline submesh between
+// the two triangles takes no triangle of the hit's count.
 TEST_F(UIPaintSettingsTest, TheSamplerReadsTheHitSubmeshWrappedAndInGamma) {
-  // A quad at z = 0 with texture coordinates 0..2: the upper-left triangle is submesh 0, the lower-right submesh 1.
+  // A quad at z = 0 with texture coordinates 0..2: the upper-left triangle is submesh 0, the lower-right submesh 2,
+  // its outline (drawn with the untextured default material) submesh 1.
   VornEngine::Mesh* mesh = VornEngine::Mesh::Create();
   mesh->SetVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
   mesh->SetUv(std::vector<Vector2>{{0, 0}, {2, 0}, {2, 2}, {0, 2}});
-  mesh->SetSubMeshCount(2);
+  mesh->SetSubMeshCount(3);
   mesh->SetTriangles(std::vector<int>{0, 3, 2}, 0);
-  mesh->SetTriangles(std::vector<int>{0, 2, 1}, 1);
+  mesh->SetIndices(std::vector<int>{0, 1, 1, 2, 2, 3, 3, 0}, VornEngine::MeshTopology::Lines, 1);
+  mesh->SetTriangles(std::vector<int>{0, 2, 1}, 2);
   Texture2D* tiled = Texture2D::Create(2, 2, VornEngine::TextureFormat::RGBA32, false);
   tiled->SetPixels({{0.5f, 0.25f, 0, 0.4f}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}});
   tiled->Apply();
@@ -537,7 +540,7 @@ TEST_F(UIPaintSettingsTest, TheSamplerReadsTheHitSubmeshWrappedAndInGamma) {
   Entry(2)->SetMainTexture(grey);
   SceneObject* quad = SceneObject::Create("Quad");
   quad->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(mesh);
-  quad->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterials({Entry(1), Entry(2)});
+  quad->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterials({Entry(1), Entry(0), Entry(2)});
   quad->AddComponent<VornEngine::MeshCollider>()->SetSharedMesh(mesh);
 
   struct Case {

@@ -269,8 +269,8 @@ TEST_F(MeshTest, SubmeshesKeepTopologyNumbersAndJoinTrianglesInOrder) {
   EXPECT_EQ(mesh->Triangles(), (std::vector<int>{0, 1, 2, 5, 6, 7}));
   EXPECT_TRUE(mesh->GetTriangles(1).empty());
   EXPECT_EQ(mesh->GetIndices(2), (std::vector<int>{4, 5, 6, 7}));
-  EXPECT_EQ(mesh->GetSubMesh(2), (SubMeshDescriptor{5, 4, MeshTopology::Quads}));
-  EXPECT_EQ(mesh->GetSubMesh(4), (SubMeshDescriptor{12, 3, MeshTopology::Triangles}));
+  EXPECT_EQ(mesh->GetSubMesh(2), (SubMeshDescriptor{3, 0, MeshTopology::Quads}));
+  EXPECT_EQ(mesh->GetSubMesh(4), (SubMeshDescriptor{3, 3, MeshTopology::Triangles}));
 
   mesh->SetSubMeshCount(2);
   EXPECT_EQ(mesh->Triangles(), (std::vector<int>{0, 1, 2}));
@@ -284,6 +284,47 @@ TEST_F(MeshTest, SubmeshesKeepTopologyNumbersAndJoinTrianglesInOrder) {
   mesh->SetSubMeshCount(-1);
   ExpectLog(LogType::Error, "submesh count");
   EXPECT_EQ(mesh->SubMeshCount(), 3);
+}
+
+// A submesh's descriptor places it in Triangles(), which joins the triangle submeshes only: slicing that list by
+// it gives a triangle submesh its own triangles and never reads past the end, whatever other topologies sit
+// between; a submesh of another topology has an empty slice where it would start.
+TEST_F(MeshTest, SubmeshDescriptorsSliceTheJoinedTriangleList) {
+  using Part = std::pair<MeshTopology, std::vector<int>>;
+  const Part tri1{MeshTopology::Triangles, {0, 1, 2}}, tri2{MeshTopology::Triangles, {3, 4, 5, 5, 6, 7}},
+      none{MeshTopology::Triangles, {}}, lines{MeshTopology::Lines, {1, 2, 3, 4}},
+      strip{MeshTopology::LineStrip, {0, 1, 2}}, quads{MeshTopology::Quads, {4, 5, 6, 7}},
+      points{MeshTopology::Points, {6}};
+  const std::vector<std::pair<const char*, std::vector<Part>>> cases = {
+      {"triangles, lines, triangles", {tri1, lines, tri2}},
+      {"lines first", {lines, tri2}},
+      {"every topology", {tri1, quads, strip, points, tri2}},
+      {"lines last", {tri1, tri2, lines}},
+      {"an empty triangle submesh between", {tri2, none, points, tri1}},
+      {"no triangles", {lines, quads}},
+  };
+  for (const auto& [name, parts] : cases) {
+    SCOPED_TRACE(name);
+    Mesh* mesh = Make();
+    mesh->SetVertices(Positions(8));
+    mesh->SetSubMeshCount(static_cast<int>(parts.size()));
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i) mesh->SetIndices(parts[i].second, parts[i].first, i);
+    const std::vector<int> joined = mesh->Triangles();
+    int start = 0;
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
+      SCOPED_TRACE(i);
+      const SubMeshDescriptor range = mesh->GetSubMesh(i);
+      const bool triangles = parts[i].first == MeshTopology::Triangles;
+      EXPECT_EQ(range, (SubMeshDescriptor{start, triangles ? static_cast<int>(parts[i].second.size()) : 0,
+                                          parts[i].first}));
+      ASSERT_LE(range.indexStart + range.indexCount, static_cast<int>(joined.size()));
+      const std::vector<int> slice(joined.begin() + range.indexStart,
+                                   joined.begin() + range.indexStart + range.indexCount);
+      EXPECT_EQ(slice, mesh->GetTriangles(i));
+      start += range.indexCount;
+    }
+    EXPECT_EQ(start, static_cast<int>(joined.size()));
+  }
 }
 
 // ---- Clear and bounds ----
@@ -479,8 +520,9 @@ TEST_F(MeshTest, CombineUnmergedKeepsOnePiecePerSubmeshAndMatricesCanBeIgnored) 
   EXPECT_EQ(result->VertexCount(), 8);
   EXPECT_EQ(result->VertexData()[5], (Vector3{1, 0, 0}));
   EXPECT_EQ(result->SubMeshCount(), 2);
-  EXPECT_EQ(result->GetSubMesh(0), (SubMeshDescriptor{0, 2, MeshTopology::Lines}));
-  EXPECT_EQ(result->GetSubMesh(1), (SubMeshDescriptor{2, 3, MeshTopology::Triangles}));
+  EXPECT_EQ(result->GetTopology(0), MeshTopology::Lines);
+  EXPECT_EQ(result->GetIndices(0), (std::vector<int>{2, 3}));
+  EXPECT_EQ(result->GetSubMesh(1), (SubMeshDescriptor{0, 3, MeshTopology::Triangles}));
   EXPECT_EQ(result->GetIndices(1), (std::vector<int>{4, 5, 6}));
 
   // A mesh may be combined into itself.
@@ -610,7 +652,8 @@ TEST_F(MeshTest, InstantiateMakesAnIndependentCopy) {
   EXPECT_EQ(copy->Vertices(), original->Vertices());
   EXPECT_EQ(copy->Colors(), original->Colors());
   EXPECT_EQ(copy->IndexFormat(), IndexFormat::UInt32);
-  EXPECT_EQ(copy->GetSubMesh(1), (SubMeshDescriptor{3, 2, MeshTopology::Lines}));
+  EXPECT_EQ(copy->GetTopology(1), MeshTopology::Lines);
+  EXPECT_EQ(copy->GetIndices(1), (std::vector<int>{0, 1}));
 
   copy->SetVertices({{5, 5, 5}, {6, 6, 6}, {7, 7, 7}});
   EXPECT_EQ(original->Vertices()[0], Vector3::zero);
