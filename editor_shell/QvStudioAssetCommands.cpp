@@ -289,8 +289,8 @@ std::shared_ptr<IQvStudio::AssetOperation> QvStudio::SaveAsset(VornEngine::Objec
     Finish(*operation, done, nullptr);
     return operation;
   }
-  // One busy mark for the whole chain, released where the Part releases it, or with the chain's last callback when
-  // the store drops it.
+  // One busy mark for the whole chain, released once the dependents' previews are written or the save failed, or
+  // with the chain's last callback when the store drops it.
   auto busy = std::make_shared<std::optional<DaRevadi::BusyScope>>();
   busy->emplace(this);
   VornEngine::Ref<QvStudio> self(this);

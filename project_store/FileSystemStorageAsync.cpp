@@ -253,8 +253,8 @@ std::int64_t CounterAfter(std::int64_t id) {
       ordinal > AssetLibraryInfo::DYNAMICLIB_LAST) {
     return 0;
   }
-  return ((std::int64_t{ordinal} - AssetLibraryInfo::DYNAMICLIB_FIRST) << 16 | static_cast<std::int64_t>(bits & 0xFFFFu)) +
-         1;
+  const std::int64_t high = std::int64_t{ordinal} - AssetLibraryInfo::DYNAMICLIB_FIRST;
+  return (high << 16 | static_cast<std::int64_t>(bits & 0xFFFFu)) + 1;
 }
 
 // A record for a project whose saved one cannot be read: its counters start past every identifier the project's
@@ -274,14 +274,17 @@ std::shared_ptr<ProjectInfo> RebuiltProjectRecord(ISerializer& serializer, const
       if (asset == nullptr) continue;
       counter = std::max(counter, CounterAfter(asset->ID));
       for (const auto* ids : {&asset->DependencyIDs, &asset->EmbeddedIDs}) {
-        for (std::int64_t id : ids->value_or(std::vector<std::int64_t>())) counter = std::max(counter, CounterAfter(id));
+        for (std::int64_t id : ids->value_or(std::vector<std::int64_t>())) {
+          counter = std::max(counter, CounterAfter(id));
+        }
       }
     }
   }
   info->AssetIdentifier = static_cast<std::int32_t>(counter);
   for (const auto& bundle : bundles) {
-    if (bundle->Ordinal >= AssetLibraryInfo::BUNDLEDLIB_FIRST && bundle->Ordinal <= AssetLibraryInfo::BUNDLEDLIB_LAST) {
-      info->BundleIdentifier = std::max(info->BundleIdentifier, bundle->Ordinal - AssetLibraryInfo::BUNDLEDLIB_FIRST + 1);
+    const std::int32_t ordinal = bundle->Ordinal;  // read from a file: checked before any arithmetic
+    if (ordinal >= AssetLibraryInfo::BUNDLEDLIB_FIRST && ordinal <= AssetLibraryInfo::BUNDLEDLIB_LAST) {
+      info->BundleIdentifier = std::max(info->BundleIdentifier, ordinal - AssetLibraryInfo::BUNDLEDLIB_FIRST + 1);
     }
   }
   Debug::LogWarningFormat("The project record {0} is damaged; its counters were rebuilt from the project's items: "
@@ -338,7 +341,9 @@ void SweepTemporaries(const StoragePaths& paths) {
   std::error_code error;
   for (std::filesystem::recursive_directory_iterator it(assets, error), end; !error && it != end; it.increment(error)) {
     std::error_code ignored;
-    if (it->is_directory(ignored) && !it->is_symlink(ignored)) VornEngine::RemoveStaleTemporaryFiles(it->path(), notAnItem);
+    if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+      VornEngine::RemoveStaleTemporaryFiles(it->path(), notAnItem);
+    }
   }
 }
 
@@ -538,6 +543,7 @@ FileSystemStorageAsync<TID>::GetOrCreateProjectAsync(std::string projectPath, To
   return OnPool([paths, projectPath, &serializer = Serializer()] {
     std::pair<InfoPtr, std::vector<BundlePtr>> result;
     const std::string meta = paths.ProjectMeta();
+    SweepTemporaries(paths);
     if (!Files::FileExists(meta)) {
       Files::CreateDirectory(paths.Project());
       result.first = std::make_shared<ProjectInfo>();
@@ -546,7 +552,6 @@ FileSystemStorageAsync<TID>::GetOrCreateProjectAsync(std::string projectPath, To
       WriteRecord(serializer, result.first, meta);
       return result;
     }
-    SweepTemporaries(paths);
     result.second = ReadBundles(serializer, paths);
     result.first = ReadProjectRecord(serializer, paths, &result.second);
     result.first->Name = projectPath;

@@ -78,8 +78,9 @@ std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path&
 
 void RemoveStaleTemporaryFiles(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
-  RemoveStaleTemporaryFiles(file.parent_path(),
-                            [&name](const std::filesystem::path&, const std::string& target) { return target == name; });
+  RemoveStaleTemporaryFiles(file.parent_path(), [&name](const std::filesystem::path&, const std::string& target) {
+    return target == name;
+  });
 }
 
 void RemoveStaleTemporaryFiles(

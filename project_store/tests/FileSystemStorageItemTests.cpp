@@ -372,7 +372,8 @@ TYPED_TEST(ItemStorageTest, NamesNoUserCouldTypeBackAreRefusedWhereverANameIsGiv
       } catch (const VornEngine::ArgumentException& e) {
         // The copy's target path is checked as a project path first.
         const bool copied = std::string(place.argument) == "targetPath" && e.ParamName() == "projectPath";
-        EXPECT_TRUE(e.ParamName() == place.argument || copied) << place.what << " \"" << name << "\": " << e.ParamName();
+        EXPECT_TRUE(e.ParamName() == place.argument || copied)
+            << place.what << " \"" << name << "\": " << e.ParamName();
       }
     }
   }

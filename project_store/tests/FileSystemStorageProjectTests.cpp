@@ -366,6 +366,12 @@ TYPED_TEST(ProjectStorageTest, OpeningAProjectSweepsTheStoresLeftTemporariesAndN
   EXPECT_TRUE(Files::DirectoryExists(p + "/Assets/.Folder.txt.abcdef"));
   EXPECT_TRUE(Files::FileExists(p + "/Assets/Docs/Readme.txt"));
   EXPECT_TRUE(Files::FileExists(p + "/Values/note"));
+
+  // A project whose first record write was cut short opens with a record and without the temporary.
+  this->Write(this->P("Fresh") + "/.Project.qvmeta.AbCdEf", "cut short");
+  (void)this->Await(this->storage->GetOrCreateProjectAsync("Fresh", {}));
+  EXPECT_FALSE(Files::FileExists(this->P("Fresh") + "/.Project.qvmeta.AbCdEf"));
+  EXPECT_TRUE(Files::FileExists(this->P("Fresh") + "/Project.qvmeta"));
 }
 
 TYPED_TEST(ProjectStorageTest, TheRootIsTheDataFolderUntilSetAsGiven) {
