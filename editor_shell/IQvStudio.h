@@ -83,6 +83,19 @@ class IQvStudio : public virtual IQvE {
   virtual std::shared_ptr<ItemsOperation> SaveAssets(std::vector<VornEngine::Object*> assets, ItemsDone done) = 0;
   virtual std::shared_ptr<ItemsOperation> DeleteAssets(QvSL::ProjectItems projectItems, ItemsDone done) = 0;
 
+  // ---- The callback forms over the callback-style store (the IProject in IOC; without one they throw
+  // InvalidOperationException "Project is not initialized" at once). The operation is returned at once and
+  // completed after done, which gets its result ----
+  using AssetOperation = QvSL::ProjectAsyncOperation<std::shared_ptr<QvSL::AssetItem<>>>;
+  using AssetDone = std::function<void(const std::shared_ptr<QvSL::AssetItem<>>&)>;
+  // Writes the object over its asset item, busy while the store saves, then renews the previews of what depends on
+  // it; the item saved. A store error is shown ("Unable to save asset" and the error's text) and becomes the
+  // operation's, with no item. An object the store does not know completes at once with no item and no error.
+  virtual std::shared_ptr<AssetOperation> SaveAsset(VornEngine::Object* object, AssetDone done) = 0;
+  // Gives the object's asset item a new preview of the object, keyed by the item's identifier (nothing is
+  // written); the item, or none.
+  virtual std::shared_ptr<AssetOperation> UpdatePreview(VornEngine::Object* object, AssetDone done) = 0;
+
   // ---- Command relays ----
   // Over the registered IGameObjectCmd and IEditCmd: false, or nothing, while none is registered.
   virtual bool CmdGameObjectValidate(const std::string& cmd) = 0;

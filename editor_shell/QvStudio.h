@@ -19,6 +19,7 @@
 #include "platform/engine/EngineTypeInfo.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Task.h"
+#include "project_store/IProject.h"
 #include "project_store/IProjectAsync.h"
 #include "project_store/IRuntimeSceneManager.h"
 #include "ui_controls/MenuItemValidationArgs.h"
@@ -96,6 +97,8 @@ class QvStudio : public QvEBase, public IQvStudio {
                                                std::optional<bool> includeDependencies, ItemsDone done) override;
   std::shared_ptr<ItemsOperation> SaveAssets(std::vector<VornEngine::Object*> assets, ItemsDone done) override;
   std::shared_ptr<ItemsOperation> DeleteAssets(QvSL::ProjectItems projectItems, ItemsDone done) override;
+  std::shared_ptr<AssetOperation> SaveAsset(VornEngine::Object* object, AssetDone done) override;
+  std::shared_ptr<AssetOperation> UpdatePreview(VornEngine::Object* object, AssetDone done) override;
   // Hides the legacy import-file entry.
   void CmdCreateWindowValidate(UIControls::MenuItemValidationArgs& args);
 
@@ -149,6 +152,7 @@ class QvStudio : public QvEBase, public IQvStudio {
   VornEngine::Task<> NewSceneAsync(bool confirm);
   VornEngine::Task<> SaveSceneAsync();
   void ShowUnableToSaveInPlayMode();
+  void ShowUnableToSaveAsset(const QvSL::Error& error);
   // False when a BeforeSceneSave handler stopped the save.
   bool ConfirmSceneSave();
   // Busy around the store's save of the boxed active scene; the undo history purged once it succeeded.
@@ -167,6 +171,10 @@ class QvStudio : public QvEBase, public IQvStudio {
   // Renews and writes the previews of the items that depend on these, scenes left out.
   static VornEngine::Task<> UpdateDependentPreviewsAsync(InterfaceRef<QvSL::IProjectAsync> project,
                                                         QvSL::ProjectItems items);
+  // The same over the callback-style store, then done. A store error ends the refresh with the log: the assets
+  // themselves were saved, only the dependents keep their old previews.
+  static void UpdateDependentPreview(InterfaceRef<QvSL::IProject> project, QvSL::ProjectItems items,
+                                     std::function<void()> done);
   VornEngine::SceneObject* CreateSceneObject(const std::string& id, const std::string& fallback);
 
   template <class I>

@@ -1,6 +1,8 @@
 // The asset commands of the editor runtime: saving and deleting assets and renewing their previews, with the
 // previews of the assets that depend on them.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -9,12 +11,14 @@
 #include "core/IRuntimeUndo.h"
 #include "core/ExposeToEditor.h"
 #include "core/ILocalizationExt.h"
+#include "editor_shell/BusyScope.h"
 #include "editor_shell/IProjectTree.h"
 #include "editor_shell/QvStudio.h"
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/reflection/TypeOf.h"
 #include "project_store/base/IVornObjectFactory.h"
 #include "view_models/base/IProjectTreeModel.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
@@ -33,6 +37,29 @@ QvSL::PreviewBytes PreviewOf(IResourcePreviewUtility* previews, VornEngine::Obje
   std::vector<std::uint8_t> bytes(data.size());
   std::transform(data.begin(), data.end(), bytes.begin(), [](std::byte b) { return std::to_integer<std::uint8_t>(b); });
   return bytes;
+}
+
+// Each item's preview made from the object loaded for it; none for an item nothing was loaded for.
+void SetLoadedPreviews(const QvSL::ProjectItems& items, const QvSL::VornObjects& loaded) {
+  IResourcePreviewUtility* previews = IOC::Resolve<IResourcePreviewUtility>();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i]->SetPreview(PreviewOf(previews, i < loaded.size() ? loaded[i].Get() : nullptr));
+  }
+}
+
+QvSL::IProject& RequireCallbackProject() {
+  auto* project = IOC::Resolve<QvSL::IProject>();
+  if (!project) throw VornEngine::InvalidOperationException("Project is not initialized");
+  return *project;
+}
+
+// Hands done the item, then completes the operation with it and the error (none by default).
+void Finish(IQvStudio::AssetOperation& operation, const IQvStudio::AssetDone& done,
+            std::shared_ptr<QvSL::AssetItem<>> item, QvSL::Error error = {}) {
+  if (done) done(item);
+  operation.SetError(std::move(error));
+  operation.SetResult(std::move(item));
+  operation.SetIsCompleted(true);
 }
 
 // Completes the operation with the task's result once it ends, after handing done the result (only its asset items
@@ -248,12 +275,89 @@ VornEngine::Task<> QvStudio::UpdateDependentPreviewsAsync(InterfaceRef<QvSL::IPr
 
   QvSL::VornObjects loaded = co_await project->LoadAsync(dependents, {});
   if (!project) co_return;
-  IResourcePreviewUtility* previews = IOC::Resolve<IResourcePreviewUtility>();
-  for (std::size_t i = 0; i < dependents.size(); ++i) {
-    VornEngine::Object* object = i < loaded.size() ? loaded[i].Get() : nullptr;
-    dependents[i]->SetPreview(PreviewOf(previews, object));
-  }
+  SetLoadedPreviews(dependents, loaded);
   co_await project->SavePreviewsAsync(dependents, {});
+}
+
+// ---- The callback forms over the callback-style store ----
+
+std::shared_ptr<IQvStudio::AssetOperation> QvStudio::SaveAsset(VornEngine::Object* object, AssetDone done) {
+  InterfaceRef<QvSL::IProject> project(&RequireCallbackProject());
+  auto operation = std::make_shared<AssetOperation>();
+  std::shared_ptr<QvSL::AssetItem<>> item = project->ToAssetItem(object);
+  if (!item) {
+    Finish(*operation, done, nullptr);
+    return operation;
+  }
+  // One busy mark for the whole chain, released once the dependents' previews are written or the save failed, or
+  // with the chain's last callback when the store drops it.
+  auto busy = std::make_shared<std::optional<DaRevadi::BusyScope>>();
+  busy->emplace(this);
+  VornEngine::Ref<QvStudio> self(this);
+  project->Save({item}, {VornEngine::Ref<VornEngine::Object>(object)},
+                [self, project, operation, done, busy](const QvSL::Error& error, const QvSL::ProjectItems& saved) {
+                  if (error.HasError()) {
+                    busy->reset();
+                    if (self) self->ShowUnableToSaveAsset(error);
+                    Finish(*operation, done, nullptr, error);
+                    return;
+                  }
+                  auto first = saved.empty() ? nullptr : std::dynamic_pointer_cast<QvSL::AssetItem<>>(saved.front());
+                  UpdateDependentPreview(project, saved, [operation, done, busy, first] {
+                    busy->reset();
+                    Finish(*operation, done, first);
+                  });
+                });
+  return operation;
+}
+
+void QvStudio::ShowUnableToSaveAsset(const QvSL::Error& error) {
+  if (IWindowManager* wm = WindowManager()) {
+    wm->MessageBox(
+        ILocalizationExt::GetString(m_localization.Get(), "ID_DaRevadi_UnableToSaveAsset", "Unable to save asset"),
+        error.ErrorText, {});
+  }
+}
+
+std::shared_ptr<IQvStudio::AssetOperation> QvStudio::UpdatePreview(VornEngine::Object* object, AssetDone done) {
+  QvSL::IProject& project = RequireCallbackProject();
+  auto operation = std::make_shared<AssetOperation>();
+  std::shared_ptr<QvSL::AssetItem<>> item = project.ToAssetItem(object);
+  if (item) {
+    auto preview = std::make_shared<QvSL::Preview<>>();
+    preview->PreviewData = PreviewOf(IOC::Resolve<IResourcePreviewUtility>(), object);
+    project.SetPersistentID(preview, project.ToPersistentID(std::shared_ptr<QvSL::ProjectItem>(item)));
+    item->SetPreview(preview);
+  }
+  Finish(*operation, done, item);
+  return operation;
+}
+
+void QvStudio::UpdateDependentPreview(InterfaceRef<QvSL::IProject> project, QvSL::ProjectItems items,
+                                      std::function<void()> done) {
+  QvSL::ProjectItems dependents = project->GetDependantAssetItems(std::move(items));
+  std::erase_if(dependents, [&](const auto& item) { return !item || project->IsScene(item); });
+  if (dependents.empty()) {
+    done();
+    return;
+  }
+  auto logged = [](const char* step, const QvSL::Error& error) {
+    VornEngine::Debug::LogError(fmt::format("The previews of the dependent assets were not {0}: {1}", step,
+                                            error.ToString()));
+  };
+  project->Load(dependents, [project, dependents, done, logged](const QvSL::Error& error,
+                                                               const QvSL::VornObjects& loaded) {
+    if (error.HasError() || !project) {
+      if (error.HasError()) logged("renewed", error);
+      done();
+      return;
+    }
+    SetLoadedPreviews(dependents, loaded);
+    project->SavePreview(dependents, [done, logged](const QvSL::Error& saveError, const QvSL::ProjectItems&) {
+      if (saveError.HasError()) logged("saved", saveError);
+      done();
+    });
+  });
 }
 
 }  // namespace Arbelt::QvCommon

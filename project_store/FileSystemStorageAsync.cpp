@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "core/IOC.h"
 #include "platform/device/Files.h"
 #include "platform/engine/AppFolders.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Exceptions.h"
@@ -21,6 +24,7 @@
 #include "platform/formats/ZipReader.h"
 #include "platform/formats/ZipWriter.h"
 #include "platform/reflection/TypeOf.h"
+#include "project_store/AssetLibraryInfo.h"
 #include "project_store/CustomSerializationHeader.h"
 #include "project_store/Error.h"
 #include "project_store/LegacyAssetItem.h"
@@ -57,14 +61,15 @@ void WriteRecord(ISerializer& serializer, const std::shared_ptr<T>& record, cons
   Files::WriteAllBytesAtomic(path, Serialize(serializer, record));
 }
 
-// The record in the file, or null (with the log) when it cannot be read.
+// The record in the file, or null (with the log, and the reason in error when asked) when it cannot be read.
 template <class T>
-std::shared_ptr<T> TryLoad(ISerializer& serializer, const std::string& path) {
+std::shared_ptr<T> TryLoad(ISerializer& serializer, const std::string& path, std::string* error = nullptr) {
   try {
     std::shared_ptr<T> record = Deserialize<std::shared_ptr<T>>(serializer, Files::ReadAllBytes(path));
     return record ? record : std::make_shared<T>();
   } catch (const std::exception& e) {
     Debug::LogErrorFormat("Unable to read meta file: {0} -> got exception: {1} ", path, e.what());
+    if (error) *error = e.what();
     return nullptr;
   }
 }
@@ -238,12 +243,108 @@ void WalkFolder(ISerializer& serializer, const std::string& folder, const std::s
   }
 }
 
+// The identifier counter that comes after a dynamic identifier (its ordinal's offset from the first dynamic ordinal
+// in the high half, its local identifier in the low half, plus one); 0 for any other identifier.
+std::int64_t CounterAfter(std::int64_t id) {
+  constexpr std::uint64_t DYNAMIC_RESOURCE = std::uint64_t{1} << 36;
+  const auto bits = static_cast<std::uint64_t>(id);
+  const auto ordinal = static_cast<int>((bits >> 16) & 0xFFFFu);
+  if ((bits & ~std::uint64_t{0xFFFFFFFF}) != DYNAMIC_RESOURCE || ordinal < AssetLibraryInfo::DYNAMICLIB_FIRST ||
+      ordinal > AssetLibraryInfo::DYNAMICLIB_LAST) {
+    return 0;
+  }
+  const std::int64_t high = std::int64_t{ordinal} - AssetLibraryInfo::DYNAMICLIB_FIRST;
+  return (high << 16 | static_cast<std::int64_t>(bits & 0xFFFFu)) + 1;
+}
+
+// A record for a project whose saved one cannot be read: its counters start past every identifier the project's
+// items hold and every bundle ordinal its bundle records hold, so no identifier in use is handed out again.
+std::shared_ptr<ProjectInfo> RebuiltProjectRecord(ISerializer& serializer, const StoragePaths& paths,
+                                                  const std::vector<std::shared_ptr<AssetBundleInfo>>& bundles,
+                                                  std::string error) {
+  auto info = std::make_shared<ProjectInfo>();
+  info->ReadError = std::move(error);
+  std::int64_t counter = info->AssetIdentifier;
+  if (Files::DirectoryExists(paths.AssetsFolder())) {
+    auto root = std::make_shared<ProjectItem>(std::string(StoragePaths::AssetsRootFolder));
+    root->Children.emplace();
+    WalkFolder(serializer, paths.AssetsFolder(), root);
+    for (const auto& item : root->Flatten(true, false)) {
+      auto* asset = dynamic_cast<AssetItem<std::int64_t>*>(item.get());
+      if (asset == nullptr) continue;
+      counter = std::max(counter, CounterAfter(asset->ID));
+      for (const auto* ids : {&asset->DependencyIDs, &asset->EmbeddedIDs}) {
+        for (std::int64_t id : ids->value_or(std::vector<std::int64_t>())) {
+          counter = std::max(counter, CounterAfter(id));
+        }
+      }
+    }
+  }
+  info->AssetIdentifier = static_cast<std::int32_t>(counter);
+  for (const auto& bundle : bundles) {
+    const std::int32_t ordinal = bundle->Ordinal;  // read from a file: checked before any arithmetic
+    if (ordinal >= AssetLibraryInfo::BUNDLEDLIB_FIRST && ordinal <= AssetLibraryInfo::BUNDLEDLIB_LAST) {
+      info->BundleIdentifier = std::max(info->BundleIdentifier, ordinal - AssetLibraryInfo::BUNDLEDLIB_FIRST + 1);
+    }
+  }
+  Debug::LogWarningFormat("The project record {0} is damaged; its counters were rebuilt from the project's items: "
+                          "asset identifier {1}, bundle identifier {2}",
+                          paths.ProjectMeta(), info->AssetIdentifier, info->BundleIdentifier);
+  return info;
+}
+
+// The project's bundle records; a damaged one is logged and left out rather than listed as an empty bundle of
+// ordinal 0.
+std::vector<std::shared_ptr<AssetBundleInfo>> ReadBundles(ISerializer& serializer, const StoragePaths& paths) {
+  std::vector<std::shared_ptr<AssetBundleInfo>> bundles;
+  for (const std::string& file : Files::GetFiles(paths.Project(), std::string("*") + StoragePaths::BundleExt)) {
+    if (auto bundle = TryLoad<AssetBundleInfo>(serializer, file)) bundles.push_back(std::move(bundle));
+  }
+  return bundles;
+}
+
+// The saved project record, or the rebuilt one when it cannot be read (from the bundle records given, else read).
+std::shared_ptr<ProjectInfo> ReadProjectRecord(ISerializer& serializer, const StoragePaths& paths,
+                                               const std::vector<std::shared_ptr<AssetBundleInfo>>* bundles) {
+  std::string error;
+  if (auto info = TryLoad<ProjectInfo>(serializer, paths.ProjectMeta(), &error)) return info;
+  return RebuiltProjectRecord(serializer, paths, bundles ? *bundles : ReadBundles(serializer, paths), std::move(error));
+}
+
 // A copied or imported project's record, named after its new project path and rewritten whole.
-void RenameProjectRecord(ISerializer& serializer, const std::string& meta, const std::string& projectPath) {
-  std::shared_ptr<ProjectInfo> info = Load<ProjectInfo>(serializer, meta);
+void RenameProjectRecord(ISerializer& serializer, const StoragePaths& paths, const std::string& projectPath) {
+  const std::string meta = paths.ProjectMeta();
+  std::shared_ptr<ProjectInfo> info =
+      Files::FileExists(meta) ? ReadProjectRecord(serializer, paths, nullptr) : std::make_shared<ProjectInfo>();
   info->Name = Files::GetFileNameWithoutExtension(projectPath);
   info->LastWriteTime = Files::FileExists(meta) ? LastWriteTimeUtc(meta) : UtcNow();
   WriteRecord(serializer, info, meta);
+}
+
+// Deletes the hidden temporaries that kills left behind the atomic writes of the store's own files, and nothing else:
+// in the project folder those of the project and bundle records, in the values folder those of values, and in every
+// folder of the tree those of data files and their companions. A hidden item's own files can look the same
+// (".x.qvmeta", or ".a.bcdefg" with its record beside it), so those stay. Links are neither followed nor removed.
+void SweepTemporaries(const StoragePaths& paths) {
+  VornEngine::RemoveStaleTemporaryFiles(paths.Project(), [](const std::filesystem::path&, const std::string& target) {
+    return target == StoragePaths::ProjectMetaFile || target.ends_with(StoragePaths::BundleExt);
+  });
+  VornEngine::RemoveStaleTemporaryFiles(paths.ValuesFolder(),
+                                        [](const std::filesystem::path&, const std::string&) { return true; });
+  const auto notAnItem = [](const std::filesystem::path& temporary, const std::string&) {
+    const std::string path = temporary.string();
+    return !path.ends_with(StoragePaths::MetaExt) && !path.ends_with(StoragePaths::PreviewExt) &&
+           !Files::FileExists(StoragePaths::Meta(path));
+  };
+  const std::filesystem::path assets = paths.AssetsFolder();
+  VornEngine::RemoveStaleTemporaryFiles(assets, notAnItem);
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator it(assets, error), end; !error && it != end; it.increment(error)) {
+    std::error_code ignored;
+    if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+      VornEngine::RemoveStaleTemporaryFiles(it->path(), notAnItem);
+    }
+  }
 }
 
 // Every file with overwriting, then every subfolder the same way, depth first.
@@ -257,14 +358,24 @@ void CopyTree(const std::string& from, const std::string& to) {
   }
 }
 
-// A file with its record and thumbnail, or a folder with its own record beside it; anything else is skipped.
+// Every entry to move or rename must be there before the first one moves: a missing one is the call's failure,
+// never a success that moved nothing.
+void RequireSources(const std::vector<std::pair<std::string, std::string>>& moves) {
+  for (const auto& move : moves) {
+    if (!Files::FileExists(move.first) && !Files::DirectoryExists(move.first)) {
+      throw StorageException(Error::E_NotFound, "Not Found: " + move.first);
+    }
+  }
+}
+
+// A file with its record and thumbnail, or a folder with its own record beside it.
 void MoveEntry(const std::string& from, const std::string& to) {
   if (Files::FileExists(from)) {
     Files::MoveFile(from, to);
   } else if (Files::DirectoryExists(from)) {
     Files::MoveDirectory(from, to);
   } else {
-    return;
+    throw StorageException(Error::E_NotFound, "Not Found: " + from);
   }
   for (const std::string& companion : {StoragePaths::Meta(from), StoragePaths::Preview(from)}) {
     if (Files::FileExists(companion)) Files::MoveFile(companion, to + companion.substr(from.size()));
@@ -390,11 +501,16 @@ FileSystemStorageAsync<TID>::GetProjectsAsync(Token) {
       }
       const std::string meta = Files::ChildPath(folder, StoragePaths::ProjectMetaFile);
       if (!Files::FileExists(meta)) continue;
-      if (InfoPtr info = TryLoad<ProjectInfo>(serializer, meta)) {
-        info->Name = name;
-        info->LastWriteTime = LastWriteTimeUtc(meta);
-        projects.push_back(std::move(info));
+      // A damaged record is listed with its error: the project is still there and opens with rebuilt counters.
+      std::string error;
+      InfoPtr info = TryLoad<ProjectInfo>(serializer, meta, &error);
+      if (!info) {
+        info = std::make_shared<ProjectInfo>();
+        info->ReadError = std::move(error);
       }
+      info->Name = name;
+      info->LastWriteTime = LastWriteTimeUtc(meta);
+      projects.push_back(std::move(info));
     }
     return projects;
   });
@@ -404,6 +520,7 @@ template <StoreID TID>
 VornEngine::Task<typename FileSystemStorageAsync<TID>::InfoPtr> FileSystemStorageAsync<TID>::CreateProjectAsync(
     std::string projectPath, Token) {
   const StoragePaths paths = PathsOf(projectPath);
+  StoragePaths::RequireTypable(projectPath, 0, "projectPath");
   if (Files::DirectoryExists(paths.Project()) || Files::FileExists(paths.Project())) {
     throw StorageException(Error::E_AlreadyExist, "Project with the same name already exists " + projectPath);
   }
@@ -422,9 +539,11 @@ VornEngine::Task<std::pair<typename FileSystemStorageAsync<TID>::InfoPtr,
                            std::vector<typename FileSystemStorageAsync<TID>::BundlePtr>>>
 FileSystemStorageAsync<TID>::GetOrCreateProjectAsync(std::string projectPath, Token) {
   const StoragePaths paths = PathsOf(projectPath);
+  if (!Files::FileExists(paths.ProjectMeta())) StoragePaths::RequireTypable(projectPath, 0, "projectPath");
   return OnPool([paths, projectPath, &serializer = Serializer()] {
     std::pair<InfoPtr, std::vector<BundlePtr>> result;
     const std::string meta = paths.ProjectMeta();
+    SweepTemporaries(paths);
     if (!Files::FileExists(meta)) {
       Files::CreateDirectory(paths.Project());
       result.first = std::make_shared<ProjectInfo>();
@@ -433,13 +552,10 @@ FileSystemStorageAsync<TID>::GetOrCreateProjectAsync(std::string projectPath, To
       WriteRecord(serializer, result.first, meta);
       return result;
     }
-    result.first = Load<ProjectInfo>(serializer, meta);
+    result.second = ReadBundles(serializer, paths);
+    result.first = ReadProjectRecord(serializer, paths, &result.second);
     result.first->Name = projectPath;
     result.first->LastWriteTime = LastWriteTimeUtc(meta);
-    for (const std::string& file : Files::GetFiles(paths.Project(), std::string("*") + StoragePaths::BundleExt)) {
-      // A damaged bundle record is logged and left out rather than listed as an empty bundle of ordinal 0.
-      if (BundlePtr bundle = TryLoad<AssetBundleInfo>(serializer, file)) result.second.push_back(std::move(bundle));
-    }
     return result;
   });
 }
@@ -449,12 +565,13 @@ VornEngine::Task<> FileSystemStorageAsync<TID>::CopyProjectAsync(std::string pro
                                                                  Token) {
   const StoragePaths source = PathsOf(projectPath);
   const StoragePaths target = StoragePaths(m_rootPath, targetPath);
+  StoragePaths::RequireTypable(targetPath, 0, "targetPath");
   if (targetPath == projectPath) {
     throw VornEngine::ArgumentException("A project cannot be copied onto itself.", "targetPath");
   }
   return OnPool([source, target, targetPath, &serializer = Serializer()] {
     CopyTree(source.Project(), target.Project());
-    RenameProjectRecord(serializer, target.ProjectMeta(), targetPath);
+    RenameProjectRecord(serializer, target, targetPath);
   });
 }
 
@@ -469,12 +586,13 @@ template <StoreID TID>
 VornEngine::Task<> FileSystemStorageAsync<TID>::ImportProjectAsync(std::string projectPath, std::string sourcePath,
                                                                    Token) {
   const StoragePaths paths = PathsOf(projectPath);
+  StoragePaths::RequireTypable(projectPath, 0, "projectPath");
   return OnPool([paths, projectPath, sourcePath, &serializer = Serializer()] {
     if (Files::DirectoryExists(paths.Project()) || Files::FileExists(paths.Project())) {
       throw StorageException(Error::E_AlreadyExist, "Project with the same name already exists " + projectPath);
     }
     Formats::ZipReader::Open(sourcePath).ExtractTo(paths.Project());
-    RenameProjectRecord(serializer, paths.ProjectMeta(), projectPath);
+    RenameProjectRecord(serializer, paths, projectPath);
   });
 }
 
@@ -568,8 +686,12 @@ VornEngine::Task<> FileSystemStorageAsync<TID>::SaveAsync(std::string projectPat
       throw VornEngine::ArgumentNullException("A record to save is missing.", "persistentObjects");
     }
     const ProjectItem& item = *items[i];
-    entries.push_back({paths.Item(folderPaths[i], "folderPaths"),
-                       paths.DataFile(folderPaths[i], item.Name().value_or(""), item.Ext.value_or(""))});
+    const std::string ext = item.Ext.value_or("");
+    Entry& entry = entries.emplace_back(Entry{paths.Item(folderPaths[i], "folderPaths"),
+                                              paths.DataFile(folderPaths[i], item.Name().value_or(""), ext)});
+    if (!Files::FileExists(entry.data)) {
+      StoragePaths::RequireTypable(item.Name().value_or(""), ext.size() + StoragePaths::CompanionRoom, "name");
+    }
   }
   return OnPool([paths, entries = std::move(entries), items = std::move(items), records = std::move(persistentObjects),
                  projectInfo = std::move(projectInfo), previewOnly,
@@ -672,6 +794,7 @@ VornEngine::Task<> FileSystemStorageAsync<TID>::MoveAsync(std::string projectPat
                        project.Child(target, names[i], "names"));
   }
   return OnPool([moves = std::move(moves)] {
+    RequireSources(moves);
     for (const auto& [from, to] : moves) MoveEntry(from, to);
   });
 }
@@ -695,9 +818,11 @@ VornEngine::Task<> FileSystemStorageAsync<TID>::RenameAsync(std::string projectP
   std::vector<std::pair<std::string, std::string>> renames;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     const std::string folder = project.Item(paths[i], "paths");
+    StoragePaths::RequireTypable(names[i], StoragePaths::CompanionRoom, "names");
     renames.emplace_back(project.Child(folder, oldNames[i], "oldNames"), project.Child(folder, names[i], "names"));
   }
   return OnPool([project, renames = std::move(renames)] {
+    RequireSources(renames);
     for (const auto& [from, to] : renames) {
       if (from == to) continue;
       if (Files::DirectoryExists(from) && EqualIgnoringCase(from, to)) {
@@ -719,6 +844,7 @@ VornEngine::Task<> FileSystemStorageAsync<TID>::CreateFoldersAsync(std::string p
   RequireSameLength(paths.size(), names.size(), "names");
   std::vector<std::string> folders;
   for (std::size_t i = 0; i < paths.size(); ++i) {
+    StoragePaths::RequireTypable(names[i], 0, "names");
     folders.push_back(project.Child(project.Item(paths[i], "paths"), names[i], "names"));
   }
   return [](std::vector<std::string> created) -> VornEngine::Task<> {
@@ -763,6 +889,7 @@ VornEngine::Task<> FileSystemStorageAsync<TID>::SetValueAsync(std::string projec
                                                               Record persistentObject, Token) {
   const StoragePaths paths = PathsOf(projectPath);
   const std::string file = paths.Value(key);
+  StoragePaths::RequireTypable(key, StoragePaths::TemporaryRoom, "key");
   if (!persistentObject) throw VornEngine::ArgumentNullException("No record to store.", "persistentObject");
   return OnPool([paths, file, persistentObject, &serializer = Serializer()] {
     Files::CreateDirectory(paths.ValuesFolder());

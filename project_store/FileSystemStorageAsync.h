@@ -14,8 +14,10 @@
 // Every path is made by StoragePaths, so the refusals IStorageAsync lists are thrown at the call, before any file
 // is touched. Every file is written by atomic replacement: a crash or a full disk in the middle of a save leaves
 // each file as it was or whole, never half-written (and never loses the project record's identifier counter).
-// Names read from disk pass the same name rules; one damaged project, item or thumbnail record is logged and read
-// as a default record (a project listing skips it), so it never hides the others.
+// Names read from disk pass the same name rules; one damaged item or thumbnail record is logged and read as a
+// default record, so it never hides the others. A damaged project record is never replaced by a default one: the
+// listing shows the project with its ReadError, and opening or copying it rebuilds its counters from what the
+// project holds, so no identifier in use is handed out again.
 //
 // Each task operation runs its file work as one work item on the engine's thread pool and completes on the main
 // thread; the root-path members and CreateFoldersAsync yield once and run on the caller's loop. Records passed to a
@@ -62,10 +64,14 @@ class FileSystemStorageAsync final : public IStorageAsync<TID> {
   VornEngine::Task<std::string> GetRootPathAsync() override;
   // As given: no "/" is appended.
   VornEngine::Task<> SetRootPathAsync(std::string rootPath) override;
-  // Folders holding a project record, in sorted order; one whose record cannot be read is logged and skipped.
+  // Folders holding a project record, in sorted order; one whose record cannot be read is logged and listed with
+  // only its name, its last write time and its ReadError.
   VornEngine::Task<std::vector<InfoPtr>> GetProjectsAsync(Token ct) override;
   // An existing project folder throws StorageException E_AlreadyExist at the call.
   VornEngine::Task<InfoPtr> CreateProjectAsync(std::string projectPath, Token ct) override;
+  // First deletes the temporaries that kills left behind the store's writes in the project. A record that cannot be
+  // read opens as one with its ReadError and its counters rebuilt past the highest asset identifier the items hold
+  // and the highest bundle ordinal (the damaged file stays until the next save replaces it whole).
   VornEngine::Task<std::pair<InfoPtr, std::vector<BundlePtr>>> GetOrCreateProjectAsync(std::string projectPath,
                                                                                        Token ct) override;
   // The target is a project path too (one valid name, not the project itself).
@@ -95,7 +101,9 @@ class FileSystemStorageAsync final : public IStorageAsync<TID> {
   VornEngine::Task<Records> LoadAsync(std::string projectPath, ProjectItems items,
                                       std::vector<const Reflection::TypeInfo*> types, Token ct) override;
   VornEngine::Task<BundlePtr> LoadAsync(std::string projectPath, std::string bundleName, Token ct) override;
-  // Files move with their record and thumbnail, folders with their own record beside them.
+  // Files move with their record and thumbnail, folders with their own record beside them. Every entry must be there
+  // before the first moves: a missing one fails the task with StorageException E_NotFound and nothing moves (the
+  // same for RenameAsync).
   VornEngine::Task<> MoveAsync(std::string projectPath, Paths paths, Paths names, std::string targetPath,
                                Token ct) override;
   VornEngine::Task<> DeleteAsync(std::string projectPath, Paths paths, Token ct) override;

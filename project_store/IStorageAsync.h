@@ -9,7 +9,10 @@
 // - a folder, asset or item path with a part failing the name rule (".." and "." included), a name or extension
 //   failing IsValidName / IsValidExt;
 // - a value key that is not one valid name; a search pattern holding a separator or "..";
-// - any composed path outside its project folder (paths are joined with Device::Files::ChildPath).
+// - any composed path outside its project folder (paths are joined with Device::Files::ChildPath);
+// - a name given to something new (a project created, copied or imported, an item saved for the first time, a
+//   folder created, a rename target, a value key set) that fails Device::Files::IsTypableName, the rule the documents'
+//   names follow too (StoragePaths::RequireTypable): no user could type it back or another system hold it.
 // Names read from disk are checked alike: an item whose name fails is skipped with a warning.
 //
 // The identifier members throw InvalidCastException for an item that is not an AssetItem<TID> (a folder included).

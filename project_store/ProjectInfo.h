@@ -19,6 +19,9 @@ class ProjectInfo {
   std::optional<std::string> Version = QvSLVersion::Version.ToString();
   std::optional<std::string> Name;
   Formats::DateTime LastWriteTime;
+  // Why the saved record could not be read, when it could not: the storage lists such a project with it and opens it
+  // with its counters rebuilt from what the project holds. Never saved.
+  std::optional<std::string> ReadError;
 };
 
 }  // namespace Arbelt::QvSL

@@ -36,6 +36,14 @@ StoragePaths::StoragePaths(std::string_view root, std::string_view projectPath) 
   m_fullProject = Files::GetFullPath(m_project);
 }
 
+void StoragePaths::RequireTypable(std::string_view name, std::size_t room, const char* argument) {
+  if (room > Files::MAX_NAME_BYTES || !Files::IsTypableName(name, Files::MAX_NAME_BYTES - room)) {
+    Refuse("The name \"" + std::string(name) +
+               "\" cannot be given: it is blank, too long, not UTF-8 or holds a character some system refuses.",
+           argument);
+  }
+}
+
 std::string StoragePaths::ProjectMeta() const { return Files::ChildPath(m_project, ProjectMetaFile); }
 std::string StoragePaths::AssetsFolder() const { return Files::ChildPath(m_project, AssetsRootFolder); }
 std::string StoragePaths::ValuesFolder() const { return Files::ChildPath(m_project, KeyValueStorage); }

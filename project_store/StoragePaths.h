@@ -41,6 +41,16 @@ class StoragePaths {
   // by "_"; it must then be one valid name.
   std::string Bundle(std::string_view uniqueName) const;
 
+  // A name given to something new (a project created, copied or imported, an item saved for the first time, a folder,
+  // a rename target, a value key set) must also pass Device::Files::IsTypableName, with room kept for what the store
+  // adds to it; names of what exists pass the lookup rules only, so nothing named before stays out of reach.
+  static void RequireTypable(std::string_view name, std::size_t room, const char* argument);
+  // What the store adds to a data file's name at most: a companion's ".qvmeta" and the hidden temporary's "." and
+  // ".XXXXXX" around it.
+  static constexpr std::size_t CompanionRoom = 7 + 8;
+  // A value's or record's hidden temporary around its name.
+  static constexpr std::size_t TemporaryRoom = 8;
+
   // The companions of a data file (or a folder's own record beside it).
   static std::string Meta(const std::string& path) { return path + MetaExt; }
   static std::string Preview(const std::string& path) { return path + PreviewExt; }

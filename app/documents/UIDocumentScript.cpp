@@ -217,13 +217,7 @@ void UIDocumentScript::StopEditing(const std::string&) {
 }
 
 bool UIDocumentScript::IsValidFilename(std::string_view testName) {
-  if (Trim(testName).empty()) return false;
-  if (testName.size() + std::string_view(".tavm.png").size() > Files::MAX_NAME_BYTES) return false;
-  const std::vector<char>& refused = Files::PortableInvalidFileNameChars();
-  return std::none_of(testName.begin(), testName.end(), [&](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F || std::find(refused.begin(), refused.end(), c) != refused.end();
-  });
+  return Files::IsTypableName(testName, Files::MAX_NAME_BYTES - std::string_view(".tavm.png").size());
 }
 
 void UIDocumentScript::DoRename(const std::string& newValue) {

@@ -59,8 +59,8 @@ class UIDocumentScript : public VornEngine::ScriptBehaviour {
   static void SetInsideAll(bool value);
 
   // ---- File names ----
-  // A name a document may take everywhere: not empty or blank, none of the characters some system refuses, no
-  // control character, and short enough for "<name>.tavm.png" in a file name.
+  // A name a document may take everywhere: the typable-name rule of Device::Files, short enough for
+  // "<name>.tavm.png" in a file name.
   static bool IsValidFilename(std::string_view testName);
   // The next free "<base> <n>.tavm" in the path's folder: the name's trailing " <digits>" is its number (none is 0;
   // digits too many for 64 bits belong to the base), the base is trimmed, and n counts up from the number + 1.

@@ -11,6 +11,7 @@
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/QvStudio.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/LogType.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskCompletionSource.h"
@@ -26,6 +27,7 @@
 #include "editor_shell/test_support/RecordingProject.h"
 #include "testing/EngineTest.h"
 #include "core/ExposeToEditor.h"
+#include "editor_shell/tests/RecordingCallbackProject.h"
 #include "editor_shell/tests/RecordingWindowManager.h"
 #include "editor_shell/ThemeAsset.h"
 #include "platform/engine/DataAsset.h"
@@ -333,15 +335,16 @@ TEST_F(AssetCommandsTest, TheCallbackFormsHandDoneTheAssetItemsAndCompleteTheOpe
   EXPECT_EQ(handed, (std::vector<Items>{Items{cubeItem}, Items{folder, cubeItem}})) << "deletion hands every item";
 }
 
-// ---- Scene commands ----
+// ---- The callback forms over the callback-style store ----
 
-class SceneCommandsTest : public AssetCommandsTest {
+// The editor made again with a window manager and the services a test adds, which it finds as it starts.
+class WindowedCommandsTest : public AssetCommandsTest {
  protected:
   void SetUp() override {
     AssetCommandsTest::SetUp();
     SceneObject::DestroyImmediate(editor);
     IOC::Register<IWindowManager>(&windows);
-    IOC::Register<QvSL::IRuntimeSceneManager>(&scenes);
+    RegisterServices();
     editor = DaRevadi::EditorShellTemplates::CreateEditor({});
     studio = editor->GetComponent<QvStudio>();
     Tick();
@@ -349,11 +352,153 @@ class SceneCommandsTest : public AssetCommandsTest {
   void TearDown() override {
     SceneObject::DestroyImmediate(editor);
     editor = nullptr;
-    IOC::Unregister<QvSL::IRuntimeSceneManager>(&scenes);
+    UnregisterServices();
     IOC::Unregister<IWindowManager>(&windows);
     AssetCommandsTest::TearDown();
   }
+  virtual void RegisterServices() {}
+  virtual void UnregisterServices() {}
+
   AskingWindowManager windows;
+};
+
+class CallbackAssetCommandsTest : public WindowedCommandsTest {
+ protected:
+  void RegisterServices() override { IOC::Register<QvSL::IProject>(&callbackProject); }
+  void UnregisterServices() override { IOC::Unregister<QvSL::IProject>(&callbackProject); }
+  std::shared_ptr<QvSL::AssetItem<>> Known(VornEngine::Object* object, std::int64_t id) {
+    auto item = std::make_shared<QvSL::AssetItem<std::int64_t>>();
+    item->ID = id;
+    callbackProject.objectItems[object] = item;
+    return item;
+  }
+  // What done was handed, once per call.
+  IQvStudio::AssetDone Recording() {
+    return [this](const std::shared_ptr<QvSL::AssetItem<>>& item) {
+      handed.push_back(item);
+      EXPECT_FALSE(studio->IsBusy()) << "done comes after the busy mark is gone";
+    };
+  }
+
+  Testing::RecordingCallbackProject callbackProject;
+  std::vector<std::shared_ptr<QvSL::AssetItem<>>> handed;
+};
+
+TEST_F(CallbackAssetCommandsTest, SavingAnAssetIsBusyUntilItsDependentsPreviewsAreSavedThenHandsOnTheItem) {
+  SceneObject* material = SceneObject::Create("Material");
+  auto item = Known(material, 3);
+  auto user = Known(SceneObject::Create("User"), 4);
+  auto gone = Known(SceneObject::Create("Gone"), 5);
+  gone->SetPreview(Bytes(1));
+  auto scene = Known(SceneObject::Create("Scene"), 6);
+  callbackProject.scenes.insert(scene);
+  callbackProject.dependents[item] = {user, gone, scene};
+  callbackProject.failingLoads.insert(gone);
+
+  auto operation = studio->SaveAsset(material, Recording());
+  ASSERT_EQ(callbackProject.saves.size(), 1u);
+  EXPECT_EQ(callbackProject.saves[0].items, Items{item});
+  ASSERT_EQ(callbackProject.saves[0].objects.size(), 1u);
+  EXPECT_EQ(callbackProject.saves[0].objects[0].Get(), material);
+  EXPECT_TRUE(studio->IsBusy());
+  EXPECT_FALSE(operation->IsCompleted());
+
+  callbackProject.AnswerSave(QvSL::Error::NoError());
+  // The dependents' refresh leaves the scene out and clears the preview of the one that failed to load.
+  EXPECT_EQ(callbackProject.loads, (std::vector<Items>{Items{user, gone}}));
+  EXPECT_EQ(callbackProject.previewSaves, (std::vector<Items>{Items{user, gone}}));
+  EXPECT_EQ(user->GetPreview(), Bytes(4));
+  EXPECT_FALSE(gone->GetPreview().has_value());
+  EXPECT_FALSE(studio->IsBusy());
+  EXPECT_EQ(handed, (std::vector<std::shared_ptr<QvSL::AssetItem<>>>{item}));
+  EXPECT_TRUE(operation->IsCompleted());
+  EXPECT_FALSE(operation->HasError());
+  EXPECT_EQ(operation->Result(), item);
+  EXPECT_TRUE(windows.messages.empty());
+}
+
+TEST_F(CallbackAssetCommandsTest, AFailedAssetSaveIsShownAndHandedOnWithNoItem) {
+  SceneObject* material = SceneObject::Create("Material");
+  auto item = Known(material, 3);
+  callbackProject.dependents[item] = {Known(SceneObject::Create("User"), 4)};
+  auto operation = studio->SaveAsset(material, Recording());
+  QvSL::Error full(QvSL::Error::E_Exception);
+  full.ErrorText = "The disk is full";
+  callbackProject.AnswerSave(full);
+
+  EXPECT_EQ(windows.messages, (std::vector<std::vector<std::string>>{{"Unable to save asset", "The disk is full"}}));
+  EXPECT_FALSE(studio->IsBusy());
+  EXPECT_EQ(handed, (std::vector<std::shared_ptr<QvSL::AssetItem<>>>{nullptr}));
+  EXPECT_TRUE(operation->IsCompleted());
+  EXPECT_EQ(operation->Error().ErrorCode, QvSL::Error::E_Exception);
+  EXPECT_EQ(operation->Result(), nullptr);
+  EXPECT_TRUE(callbackProject.loads.empty()) << "no dependents' refresh after a failed save";
+}
+
+TEST_F(CallbackAssetCommandsTest, AFailedDependentsRefreshIsLoggedAndTheSavedAssetStillHandedOn) {
+  SceneObject* material = SceneObject::Create("Material");
+  auto item = Known(material, 3);
+  auto user = Known(SceneObject::Create("User"), 4);
+  user->SetPreview(Bytes(1));
+  callbackProject.dependents[item] = {user};
+  callbackProject.loadError = QvSL::Error(QvSL::Error::E_NotFound);
+  auto operation = studio->SaveAsset(material, Recording());
+  callbackProject.AnswerSave(QvSL::Error::NoError());
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error, "The previews of the dependent assets were not renewed"));
+  EXPECT_EQ(user->GetPreview(), Bytes(1)) << "the old preview is kept";
+  EXPECT_TRUE(callbackProject.previewSaves.empty());
+  EXPECT_FALSE(studio->IsBusy());
+  EXPECT_EQ(operation->Result(), item);
+  EXPECT_FALSE(operation->HasError());
+}
+
+TEST_F(CallbackAssetCommandsTest, AnObjectTheStoreDoesNotKnowCompletesAtOnceWithNoItem) {
+  SceneObject* loose = SceneObject::Create("Loose");
+  auto saving = studio->SaveAsset(loose, Recording());
+  auto previewing = studio->UpdatePreview(loose, Recording());
+  for (const auto& operation : {saving, previewing}) {
+    EXPECT_TRUE(operation->IsCompleted());
+    EXPECT_FALSE(operation->HasError());
+    EXPECT_EQ(operation->Result(), nullptr);
+  }
+  EXPECT_EQ(handed.size(), 2u);
+  EXPECT_TRUE(callbackProject.saves.empty());
+  EXPECT_FALSE(studio->IsBusy());
+}
+
+TEST_F(CallbackAssetCommandsTest, UpdatingAPreviewGivesTheItemANewOneKeyedByItsIdentifierAndWritesNothing) {
+  SceneObject* cube = SceneObject::Create("Cube");
+  auto item = Known(cube, 42);
+  auto operation = studio->UpdatePreview(cube, Recording());
+  EXPECT_EQ(item->GetPreview(), Bytes(4));
+  EXPECT_EQ(callbackProject.previewIDs, std::vector<std::int64_t>{42});
+  EXPECT_TRUE(callbackProject.previewSaves.empty());
+  EXPECT_EQ(handed, (std::vector<std::shared_ptr<QvSL::AssetItem<>>>{item}));
+  EXPECT_EQ(operation->Result(), item);
+  EXPECT_TRUE(operation->IsCompleted());
+}
+
+TEST_F(CallbackAssetCommandsTest, WithoutTheCallbackStoreBothFormsRefuseAtOnce) {
+  IOC::Unregister<QvSL::IProject>(&callbackProject);
+  SceneObject* cube = SceneObject::Create("Cube");
+  for (auto call : {&QvStudio::SaveAsset, &QvStudio::UpdatePreview}) {
+    try {
+      (void)(studio->*call)(cube, Recording());
+      ADD_FAILURE() << "no refusal";
+    } catch (const VornEngine::InvalidOperationException& e) {
+      EXPECT_STREQ(e.what(), "Project is not initialized");
+    }
+  }
+  EXPECT_TRUE(handed.empty());
+  IOC::Register<QvSL::IProject>(&callbackProject);
+}
+
+// ---- Scene commands ----
+
+class SceneCommandsTest : public WindowedCommandsTest {
+ protected:
+  void RegisterServices() override { IOC::Register<QvSL::IRuntimeSceneManager>(&scenes); }
+  void UnregisterServices() override { IOC::Unregister<QvSL::IRuntimeSceneManager>(&scenes); }
   CountingSceneManager scenes;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/device/FileError.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Utf8.h"
 
 namespace Device {
 
@@ -75,6 +76,17 @@ std::string Files::ChildPath(std::string_view folder, std::string_view name) {
     if (IsControl(c)) refuse("holds a control character");
   }
   return Combine(folder, name);
+}
+
+bool Files::IsTypableName(std::string_view name, std::size_t maxBytes) {
+  const bool blank = std::all_of(name.begin(), name.end(), [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  });
+  if (blank || name.size() > maxBytes || !VornEngine::Utf8::IsValid(name)) return false;
+  const std::vector<char>& refused = PortableInvalidFileNameChars();
+  return std::none_of(name.begin(), name.end(), [&](char c) {
+    return IsControl(c) || std::find(refused.begin(), refused.end(), c) != refused.end();
+  });
 }
 
 // ---- Name parts ----

@@ -23,6 +23,10 @@ class Files {
   // could reach outside the folder or name a file no other system can hold.
   static std::string ChildPath(std::string_view folder, std::string_view name);
   static constexpr std::size_t MAX_NAME_BYTES = 255;
+  // The rule for a name a user gives a file (a document, a project, an asset): one a user can type back and that
+  // every common system can hold. False when it is blank, longer than maxBytes (the caller keeps room for what it
+  // adds to the name), not well-formed UTF-8, or holds a control character or a PortableInvalidFileNameChars one.
+  static bool IsTypableName(std::string_view name, std::size_t maxBytes = MAX_NAME_BYTES);
 
   // ---- Name parts ----
   static std::string GetFileName(std::string_view path);

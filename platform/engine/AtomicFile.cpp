@@ -17,10 +17,15 @@ namespace {
 std::string TemporaryPrefix(const std::filesystem::path& file) { return "." + file.filename().string() + "."; }
 constexpr std::size_t TEMPORARY_SUFFIX = 6;
 
-bool IsTemporaryName(const std::string& name, const std::string& prefix) {
-  if (name.size() != prefix.size() + TEMPORARY_SUFFIX || !name.starts_with(prefix)) return false;
-  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                     [](unsigned char c) { return std::isalnum(c) != 0; });
+// The name of the file a temporary of this name was written for, or none when the name is not of that form.
+std::optional<std::string> TemporaryTarget(const std::string& name) {
+  // ".", at least one character of the target, ".", the six characters.
+  if (name.size() < 3 + TEMPORARY_SUFFIX || name.front() != '.' || name[name.size() - TEMPORARY_SUFFIX - 1] != '.') {
+    return std::nullopt;
+  }
+  const auto suffix = name.end() - static_cast<std::ptrdiff_t>(TEMPORARY_SUFFIX);
+  if (!std::all_of(suffix, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; })) return std::nullopt;
+  return name.substr(1, name.size() - TEMPORARY_SUFFIX - 2);
 }
 
 int CreateTemporary(const std::filesystem::path& file, const AtomicWriteOptions& options, std::string& temporary) {
@@ -72,13 +77,20 @@ std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path&
 }
 
 void RemoveStaleTemporaryFiles(const std::filesystem::path& file) {
-  const std::string prefix = TemporaryPrefix(file);
+  const std::string name = file.filename().string();
+  RemoveStaleTemporaryFiles(file.parent_path(), [&name](const std::filesystem::path&, const std::string& target) {
+    return target == name;
+  });
+}
+
+void RemoveStaleTemporaryFiles(
+    const std::filesystem::path& folder,
+    const std::function<bool(const std::filesystem::path& temporary, const std::string& target)>& owns) {
   std::error_code error;
-  for (std::filesystem::directory_iterator it(file.parent_path(), error), end; !error && it != end;
-       it.increment(error)) {
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code ignored;
-    if (IsTemporaryName(it->path().filename().string(), prefix) && it->is_regular_file(ignored) &&
-        !it->is_symlink(ignored)) {
+    const std::optional<std::string> target = TemporaryTarget(it->path().filename().string());
+    if (target && it->is_regular_file(ignored) && !it->is_symlink(ignored) && owns(it->path(), *target)) {
       std::filesystem::remove(it->path(), ignored);
     }
   }

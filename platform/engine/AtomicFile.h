@@ -3,7 +3,9 @@
 // renamed over the old file, so a crash or a full disk never leaves a half-written file behind.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace VornEngine {
@@ -30,5 +32,10 @@ std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path&
 // files named as WriteFileAtomically names them go; anything else in the folder stays. Failures are ignored: a file
 // left over is only clutter.
 void RemoveStaleTemporaryFiles(const std::filesystem::path& file);
+// The same for a folder whose files a caller writes under names it cannot list: the temporaries there of every target
+// name the predicate owns (it is given the temporary's path and the name of the file it was writing).
+void RemoveStaleTemporaryFiles(
+    const std::filesystem::path& folder,
+    const std::function<bool(const std::filesystem::path& temporary, const std::string& target)>& owns);
 
 }  // namespace VornEngine

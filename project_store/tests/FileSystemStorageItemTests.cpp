@@ -216,8 +216,7 @@ TYPED_TEST(ItemStorageTest, FilesMoveRenameAndDeleteWithTheirCompanionsAndFolder
     this->Write(assets + file, file);
   }
   Files::CreateDirectory(assets + "/B");
-  this->Await(this->storage->MoveAsync("Demo", {"/Assets/A", "/Assets/A", "/Assets"}, {"Cube.qvmesh", "Sub", "None"},
-                                       "/Assets/B", {}));
+  this->Await(this->storage->MoveAsync("Demo", {"/Assets/A", "/Assets/A"}, {"Cube.qvmesh", "Sub"}, "/Assets/B", {}));
   for (const char* file :
        {"/B/Cube.qvmesh", "/B/Cube.qvmesh.qvmeta", "/B/Cube.qvmesh.qvview", "/B/Sub/x.txt", "/B/Sub.qvmeta"}) {
     EXPECT_TRUE(Files::FileExists(assets + file)) << file;
@@ -335,6 +334,80 @@ TYPED_TEST(ItemStorageTest, HostileArgumentsAreRefusedBeforeAnyFileChanges) {
   // "../" in a bundle name is made safe by the replacement and lands inside the project.
   this->Await(storage.SaveAsync("Demo", bundle("../lib"), this->info, {}));
   EXPECT_TRUE(Files::FileExists(this->P() + "/.._lib.qvbundle"));
+}
+
+TYPED_TEST(ItemStorageTest, NamesNoUserCouldTypeBackAreRefusedWhereverANameIsGiven) {
+  using TID = TypeParam;
+  auto& storage = *this->storage;
+  auto record = std::make_shared<PersistentRuntimeTextAsset<TID>>();
+  this->Write(this->P() + "/Assets/Keep.txt", "keep");
+  this->Write(this->P() + "/Assets/Keep.txt.qvmeta", "");
+  struct Where {
+    const char* what;
+    const char* argument;
+    std::function<void(const std::string&)> call;
+  };
+  const Where places[] = {
+      {"new project", "projectPath", [&](const std::string& name) { (void)storage.CreateProjectAsync(name, {}); }},
+      {"opened new", "projectPath", [&](const std::string& name) { (void)storage.GetOrCreateProjectAsync(name, {}); }},
+      {"copy target", "targetPath", [&](const std::string& name) { (void)storage.CopyProjectAsync("Demo", name, {}); }},
+      {"import", "projectPath", [&](const std::string& name) { (void)storage.ImportProjectAsync(name, "x.zip", {}); }},
+      {"new item", "name",
+       [&](const std::string& name) {
+         (void)storage.SaveAsync("Demo", {"/Assets"}, {this->Asset(name, ".txt", 1)}, {record}, this->info, false, {});
+       }},
+      {"rename target", "names",
+       [&](const std::string& name) { (void)storage.RenameAsync("Demo", {"/Assets"}, {"Keep.txt"}, {name}, {}); }},
+      {"new folder", "names",
+       [&](const std::string& name) { (void)storage.CreateFoldersAsync("Demo", {"/Assets"}, {name}, {}); }},
+      {"value key", "key", [&](const std::string& name) { (void)storage.SetValueAsync("Demo", name, record, {}); }},
+  };
+  const std::string refused[] = {"C:", "*?", "a<b>", " ", "\t", "", "\xFF\xFE", "caf\xC3", std::string(256, 'x')};
+  const auto before = this->Disk();
+  for (const Where& place : places) {
+    for (const std::string& name : refused) {
+      try {
+        place.call(name);
+        ADD_FAILURE() << place.what << " accepted \"" << name << "\"";
+      } catch (const VornEngine::ArgumentException& e) {
+        // The copy's target path is checked as a project path first.
+        const bool copied = std::string(place.argument) == "targetPath" && e.ParamName() == "projectPath";
+        EXPECT_TRUE(e.ParamName() == place.argument || copied)
+            << place.what << " \"" << name << "\": " << e.ParamName();
+      }
+    }
+  }
+  // An item's name keeps room for its record's name and the hidden temporary written for it.
+  EXPECT_THROW((void)storage.SaveAsync("Demo", {"/Assets"}, {this->Asset(std::string(237, 'x'), ".txt", 1)}, {record},
+                                       this->info, false, {}),
+               VornEngine::ArgumentException);
+  this->Tick(3, 1.0f / 30.0f);
+  EXPECT_EQ(this->Disk(), before);
+  this->Save("/Assets", {this->Asset(std::string(236, 'x'), ".txt", 1)}, {record});
+  EXPECT_TRUE(Files::FileExists(this->P() + "/Assets/" + std::string(236, 'x') + ".txt.qvmeta"));
+
+  // What was named before the rule stays reachable: saved again, renamed to a name a user can type.
+  this->Write(this->P() + "/Assets/Old:one.txt", "old");
+  this->Save("/Assets", {this->Asset("Old:one", ".txt", 2)}, {record});
+  this->Await(storage.RenameAsync("Demo", {"/Assets"}, {"Old:one.txt"}, {"Old one.txt"}, {}));
+  EXPECT_TRUE(Files::FileExists(this->P() + "/Assets/Old one.txt.qvmeta"));
+}
+
+TYPED_TEST(ItemStorageTest, MovingOrRenamingAMissingItemFailsAndMovesNothing) {
+  this->Write(this->P() + "/Assets/A/Cube.qvmesh", "cube");
+  Files::CreateDirectory(this->P() + "/Assets/B");
+  const auto before = this->Disk();
+  EXPECT_TRUE(IsStorageFailure(
+      this->Failure(this->storage->MoveAsync("Demo", {"/Assets/A", "/Assets/A"}, {"Cube.qvmesh", "Gone.qvmesh"},
+                                             "/Assets/B", {})),
+      Error::E_NotFound, "Not Found: " + this->P() + "/Assets/A/Gone.qvmesh"));
+  EXPECT_TRUE(IsStorageFailure(
+      this->Failure(this->storage->RenameAsync("Demo", {"/Assets/A"}, {"Gone.qvmesh"}, {"Ball.qvmesh"}, {})),
+      Error::E_NotFound, "Not Found: " + this->P() + "/Assets/A/Gone.qvmesh"));
+  EXPECT_TRUE(IsStorageFailure(
+      this->Failure(this->storage->RenameAsync("Demo", {"/Assets/A"}, {"Gone.qvmesh"}, {"Gone.qvmesh"}, {})),
+      Error::E_NotFound, "Not Found: " + this->P() + "/Assets/A/Gone.qvmesh"));
+  EXPECT_EQ(this->Disk(), before);
 }
 
 TYPED_TEST(ItemStorageTest, TheItemAccessorsWorkOnAssetItemsOnly) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,11 +42,14 @@ TYPED_TEST(ProjectStorageTest, ProjectsAreCreatedListedOpenedCopiedAndDeleted) {
     EXPECT_STREQ(e.what(), "Project with the same name already exists Demo");
   }
 
-  // A folder without a record is not listed; a damaged record is skipped with the log, and hides nothing.
+  // A folder without a record is not listed; a damaged record is listed as damaged, with the log, and hides nothing.
   Files::CreateDirectory(this->P("Bare"));
   this->Write(this->P("Broken") + "/Project.qvmeta", "\xFF\xFF\xFF");
   (void)this->Await(this->storage->CreateProjectAsync("Zeta", {}));
-  EXPECT_EQ(NamesOf(this->Await(this->storage->GetProjectsAsync({}))), (std::vector<std::string>{"Demo", "Zeta"}));
+  const auto listed = this->Await(this->storage->GetProjectsAsync({}));
+  EXPECT_EQ(NamesOf(listed), (std::vector<std::string>{"Broken", "Demo", "Zeta"}));
+  EXPECT_TRUE(listed[0]->ReadError);
+  EXPECT_FALSE(listed[1]->ReadError);
   EXPECT_TRUE(this->TakeLog(LogType::Error, "Unable to read meta file: " + this->P("Broken") + "/Project.qvmeta"));
 
   // Opening a folder without a record gives it one and no bundles; an existing project lists its bundles.
@@ -75,7 +82,7 @@ TYPED_TEST(ProjectStorageTest, ProjectsAreCreatedListedOpenedCopiedAndDeleted) {
   EXPECT_EQ(copied->AssetIdentifier, 40);
   EXPECT_TRUE(this->TakeLog(LogType::Error, "Unable to read meta file: " + this->P("Copy.v2") + "/Damaged.qvbundle"));
   EXPECT_EQ(NamesOf(this->Await(this->storage->GetProjectsAsync({}))),
-            (std::vector<std::string>{"Bare", "Copy.v2", "Demo", "Zeta"}));
+            (std::vector<std::string>{"Bare", "Broken", "Copy.v2", "Demo", "Zeta"}));
   EXPECT_TRUE(this->TakeLog(LogType::Error, "Unable to read meta file: " + this->P("Broken") + "/Project.qvmeta"));
 
   this->Await(this->storage->DeleteProjectAsync("Copy.v2", {}));
@@ -240,6 +247,131 @@ TYPED_TEST(ProjectStorageTest, TheTreeListsFoldersBeforeAssetsWithNamesFromTheMe
   EXPECT_EQ(root->Children->size(), 4u);
   EXPECT_TRUE(this->TakeLog(LogType::Error, "Unable to read meta file: " + assets + "/Readme.txt.qvmeta"));
   this->TakeAllLogs(LogType::Warning);
+}
+
+// The dynamic identifier that the counter value hands out.
+std::int64_t DynamicID(std::int64_t counter) {
+  return std::int64_t{1} << 36 | (44535 + (counter >> 16)) << 16 | (counter & 0xFFFF);
+}
+
+using CounterStorageTest = StorageTest<std::int64_t>;
+
+TEST_F(CounterStorageTest, ADamagedProjectRecordIsListedAsDamagedAndOpensWithItsCountersRebuilt) {
+  struct Damage {
+    const char* name;
+    std::function<void(const std::string& meta, const Bytes& saved)> apply;
+  };
+  const Damage damages[] = {
+      {"cut", [](const std::string& meta, const Bytes& saved) {
+         Files::WriteAllBytes(meta, Bytes(saved.begin(), saved.end() - 1));
+       }},
+      {"flipped", [](const std::string& meta, Bytes saved) {
+         saved[0] ^= 0x07;  // the first field's wire type becomes one that does not exist
+         Files::WriteAllBytes(meta, saved);
+       }},
+      {"garbage", [](const std::string& meta, const Bytes&) { Files::WriteAllText(meta, "\xFF\xFF\xFF\xFF"); }},
+      {"a FIFO", [](const std::string& meta, const Bytes&) {
+         Files::DeleteFile(meta);
+         ASSERT_EQ(::mkfifo(meta.c_str(), 0600), 0);
+       }},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    const std::string project = std::string("P-") + (damage.name[0] == 'a' ? "fifo" : damage.name);
+    auto info = this->Await(this->storage->CreateProjectAsync(project, {}));
+    // Counter values 0 to 40 were handed out; the highest sits in an embedded list in a subfolder.
+    auto cube = this->Asset("Cube", ".txt", DynamicID(7));
+    auto prefab = this->Asset("Prefab", ".txt", DynamicID(12));
+    prefab->EmbeddedIDs = std::vector<std::int64_t>{DynamicID(13), DynamicID(40)};
+    prefab->DependencyIDs = std::vector<std::int64_t>{DynamicID(9), std::int64_t{1} << 34 | 0x7FFFFFFF};
+    auto text = std::make_shared<PersistentRuntimeTextAsset<std::int64_t>>();
+    info->AssetIdentifier = 41;
+    info->BundleIdentifier = 3;
+    this->Await(this->storage->SaveAsync(project, {"/Assets", "/Assets/Deep/Er"}, {cube, prefab}, {text, text}, info,
+                                         false, {}));
+    auto bundle = std::make_shared<AssetBundleInfo>();
+    bundle->UniqueName = "trees";
+    bundle->Ordinal = 23535 + 2;
+    this->Await(this->storage->SaveAsync(project, bundle, info, {}));
+    const std::string meta = this->P(project) + "/Project.qvmeta";
+    damage.apply(meta, this->Read(meta));
+
+    std::shared_ptr<ProjectInfo> listed;
+    for (const auto& entry : this->Await(this->storage->GetProjectsAsync({}))) {
+      if (entry->Name == project) listed = entry;
+    }
+    ASSERT_NE(listed, nullptr) << "the damaged project vanished from the listing";
+    EXPECT_TRUE(listed->ReadError);
+
+    auto opened = this->Await(this->storage->GetOrCreateProjectAsync(project, {})).first;
+    EXPECT_TRUE(opened->ReadError);
+    EXPECT_EQ(opened->AssetIdentifier, 41);
+    EXPECT_EQ(opened->BundleIdentifier, 3);
+    EXPECT_TRUE(this->TakeLog(LogType::Warning, "The project record " + meta + " is damaged"));
+    // The next save writes a whole record holding the rebuilt counter.
+    if (damage.name[0] == 'a') {
+      Files::DeleteFile(meta);
+    } else {
+      // A copy made from the damaged project gets the rebuilt counters too (a FIFO is not copied).
+      const std::string copy = project + "-copy";
+      this->Await(this->storage->CopyProjectAsync(project, copy, {}));
+      EXPECT_EQ(this->Await(this->storage->GetOrCreateProjectAsync(copy, {})).first->AssetIdentifier, 41);
+    }
+    this->Await(this->storage->SaveAsync(project, {}, {}, {}, opened, false, {}));
+    auto reopened = this->Await(this->storage->GetOrCreateProjectAsync(project, {})).first;
+    EXPECT_FALSE(reopened->ReadError);
+    EXPECT_EQ(reopened->AssetIdentifier, 41);
+    this->TakeAllLogs(LogType::Error);
+    this->TakeAllLogs(LogType::Warning);
+  }
+}
+
+TYPED_TEST(ProjectStorageTest, OpeningAProjectSweepsTheStoresLeftTemporariesAndNothingElse) {
+  using TID = TypeParam;
+  auto info = this->Await(this->storage->CreateProjectAsync("Demo", {}));
+  auto text = std::make_shared<PersistentRuntimeTextAsset<TID>>();
+  this->Await(this->storage->SaveAsync("Demo", {"/Assets/Docs"}, {this->Asset("Readme", ".txt", 1)}, {text}, info,
+                                       false, {}));
+  this->Await(this->storage->SetValueAsync("Demo", "note", text, {}));
+  const std::string p = this->P();
+  const std::vector<std::string> left{p + "/.Project.qvmeta.Ab12Cd",
+                                      p + "/.trees.qvbundle.x1Y2z3",
+                                      p + "/Values/.note.zzzzzz",
+                                      p + "/Assets/.New.qvmesh.000000",
+                                      p + "/Assets/Docs/.Readme.txt.a1b2c3",
+                                      p + "/Assets/Docs/.Readme.txt.qvmeta.QWErty",
+                                      p + "/Assets/Docs/.Readme.txt.qvview.qwerty",
+                                      p + "/Assets/Docs/Deeper/.Other.txt.qvmeta.ABCDEF"};
+  const std::vector<std::string> kept{p + "/.notes.txt.abc123",             // not a record the store writes there
+                                      p + "/Assets/Docs/.Readme.txt.abc12",  // five characters
+                                      p + "/Assets/Docs/.Readme.txt.abc-12",
+                                      p + "/Assets/Docs/Readme.txt.abc123",  // not hidden
+                                      p + "/Assets/Docs/.x.abcdef",          // an item: its record is beside it
+                                      p + "/Assets/Docs/.x.abcdef.qvmeta",
+                                      p + "/Assets/Docs/.hidden",            // a hidden item's record and thumbnail
+                                      p + "/Assets/Docs/.hidden.qvmeta",
+                                      p + "/Assets/Docs/.hidden.qvview",
+                                      this->root + "Outside/.Secret.txt.abcdef"};
+  for (const std::string& file : left) this->Write(file, "cut short");
+  for (const std::string& file : kept) this->Write(file, "kept");
+  // Links are neither removed nor followed.
+  std::filesystem::create_symlink(this->root + "Outside/.Secret.txt.abcdef", p + "/Assets/.Link.txt.abcdef");
+  std::filesystem::create_directory_symlink(this->root + "Outside", p + "/Assets/Docs/Linked");
+  Files::CreateDirectory(p + "/Assets/.Folder.txt.abcdef");
+
+  (void)this->Await(this->storage->GetOrCreateProjectAsync("Demo", {}));
+  for (const std::string& file : left) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  for (const std::string& file : kept) EXPECT_TRUE(Files::FileExists(file)) << file;
+  EXPECT_TRUE(std::filesystem::is_symlink(p + "/Assets/.Link.txt.abcdef"));
+  EXPECT_TRUE(Files::DirectoryExists(p + "/Assets/.Folder.txt.abcdef"));
+  EXPECT_TRUE(Files::FileExists(p + "/Assets/Docs/Readme.txt"));
+  EXPECT_TRUE(Files::FileExists(p + "/Values/note"));
+
+  // A project whose first record write was cut short opens with a record and without the temporary.
+  this->Write(this->P("Fresh") + "/.Project.qvmeta.AbCdEf", "cut short");
+  (void)this->Await(this->storage->GetOrCreateProjectAsync("Fresh", {}));
+  EXPECT_FALSE(Files::FileExists(this->P("Fresh") + "/.Project.qvmeta.AbCdEf"));
+  EXPECT_TRUE(Files::FileExists(this->P("Fresh") + "/Project.qvmeta"));
 }
 
 TYPED_TEST(ProjectStorageTest, TheRootIsTheDataFolderUntilSetAsGiven) {

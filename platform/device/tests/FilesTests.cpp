@@ -47,6 +47,20 @@ TEST(FilesTest, ChildPathAcceptsPlainNamesAndRefusesEscapes) {
   }
 }
 
+TEST(FilesTest, TypableNamesAreThoseAUserCanTypeBackAnywhere) {
+  for (const std::string& name : {std::string("Chair 1"), std::string("\xC3\xBC ber"), std::string(".hidden"),
+                                  std::string("Assets"), std::string(255, 'a')}) {
+    EXPECT_TRUE(Files::IsTypableName(name)) << name;
+  }
+  const std::vector<std::string> refused{"",        " ",       " \t ",     "C:",        "*?",        "a<b",
+                                         "a|b",     "a\"b",    "a/b",       "a\\b",      "tab\tname", "\x7f",
+                                         "\xC3",    "\xFF\xFE", "\xC0\xAF", "\xED\xA0\x80", std::string(256, 'a')};
+  for (const std::string& name : refused) EXPECT_FALSE(Files::IsTypableName(name)) << name;
+  // The caller keeps room for what it adds to the name.
+  EXPECT_TRUE(Files::IsTypableName("abcd", 4));
+  EXPECT_FALSE(Files::IsTypableName("abcde", 4));
+}
+
 // ---- Name parts and full paths ----
 
 TEST(FilesTest, NamePartsFollowTheLastSlashAndTheLastDot) {
