@@ -123,13 +123,13 @@ MeshEditorStateSerializer MeshEditorStateSerializer::FromJson(Formats::JsonStrea
   static constexpr std::string_view NAMES[] = {"State", "Materials", "PostProcessingSettings"};
   MeshEditorStateSerializer root;
   value.ForEachField(NAMES, [&](std::size_t field, Formats::JsonStreamValue& member) {
+    // A null member is one not stored, as everywhere in a document: the render settings keep their defaults, which
+    // is also what the document reads as once it is saved again (the writer leaves nulls out).
+    if (member.IsNull()) return;
     if (field == 2) {
-      root.PostProcessingSettings = member.IsNull()
-                                        ? std::nullopt
-                                        : std::optional(Tavrin::PostProcessingSettings::FromJson(member));
+      root.PostProcessingSettings = Tavrin::PostProcessingSettings::FromJson(member);
       return;
     }
-    if (member.IsNull()) return;
     if (field == 0) {
       root.State = ReadState(member);
     } else {

@@ -123,8 +123,11 @@ TEST(DocumentTextTest, ReaderTolerance) {
          EXPECT_TRUE(d->State.empty());
          EXPECT_EQ(d->PostProcessingSettings, PostProcessingSettings());
        }},
-      {"null render settings read as none", R"({"PostProcessingSettings":null})",
-       [](auto& d) { EXPECT_FALSE(d->PostProcessingSettings); }},
+      {"null render settings read as the defaults, as once saved", R"({"PostProcessingSettings":null,"eials":[]})",
+       [](auto& d) {
+         EXPECT_EQ(d->PostProcessingSettings, PostProcessingSettings());
+         EXPECT_EQ(ReadDocument(WriteDocument(*d)), d);
+       }},
       {"null colours keep their defaults", R"({"postprocessingsettings":{"bloomColor":null,"enableBloom":true}})",
        [](auto& d) {
          EXPECT_TRUE(d->PostProcessingSettings->enableBloom);
