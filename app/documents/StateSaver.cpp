@@ -124,6 +124,7 @@ void StateSaver::OnCreate() {
   if (s_liveSaveThreads == 0) {
     FileProcessInProgress = false;
     s_failedSave = false;
+    s_failureShown = false;
   }
 }
 
@@ -256,6 +257,7 @@ bool StateSaver::TakeFailedSave() { return s_failedSave.exchange(false); }
 
 void StateSaver::ReportFailedSave(const std::string& reason) {
   s_failedSave = true;
+  s_failureShown = true;
   Arbelt::QvCommon::Toast::ShowToastThreadSafe("Unable to save: " + reason);
 }
 
@@ -299,10 +301,11 @@ bool StateSaver::SaveTavmFile(const std::string& fileName, bool autoSave, const 
       ReportFailedSave(error.what());
     }
   }
-  // Only a document renamed into place settles what earlier failures owed.
+  // Only a document renamed into place settles what earlier failures owed. After a failure was shown even an
+  // autosave says that it wrote, so the last word the user saw is not the failure.
   if (saved) {
     s_failedSave = false;
-    ShowSaveComplete(autoSave);
+    ShowSaveComplete(autoSave && !s_failureShown.exchange(false));
   }
   return saved;
 }

@@ -60,7 +60,8 @@ class StateSaver : public VornEngine::ScriptBehaviour {
   // The thumbnail's PNG.
   using Thumbnail = std::vector<std::byte>;
   // Any thread: the record as text into fileName + ".temp", then over the document; true once it is in place, and
-  // only then the thumbnail beside it.
+  // only then the thumbnail beside it. "Save Complete" follows an autosave too when a failure was shown since the
+  // last save that wrote.
   static bool SaveTavmFile(const std::string& fileName, bool autoSave, const MeshEditorStateSerializer& state,
                            const Thumbnail& thumbnail);
   // Main thread: the meshes drawn alone, or a solid picture when nothing could be drawn.
@@ -123,6 +124,8 @@ class StateSaver : public VornEngine::ScriptBehaviour {
 
   static inline std::atomic<int> s_liveSaveThreads{0};
   static inline std::atomic<bool> s_failedSave{false};
+  // "Unable to save" was shown and no save has written since.
+  static inline std::atomic<bool> s_failureShown{false};
 };
 
 }  // namespace Tavrin

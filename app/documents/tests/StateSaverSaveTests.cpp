@@ -219,6 +219,35 @@ TEST_F(StateSaverSaveTest, TheThumbnailIsWrittenOnlyAfterTheDocument) {
 
 // A save handed to its thread is done only when its file is in place: the folder gone under it is said with the
 // reason and leaves the edits owed, and the next save that writes settles them.
+// After "Unable to save" the next save that writes says so, an autosave too, so the failure is not the last word;
+// the autosaves after it are quiet again.
+TEST_F(StateSaverSaveTest, AfterAFailureTheNextWrittenAutosaveShowsSaveComplete) {
+  Cube();
+  auto real = StateSaver::TestHooks().writeFile;
+  bool full = false;
+  StateSaver::TestHooks().writeFile = [&](const fs::path& file, std::string_view bytes,
+                                          const VornEngine::AtomicWriteOptions& options)
+      -> std::optional<VornEngine::AtomicWriteError> {
+    if (full) return VornEngine::AtomicWriteError{ENOSPC, "cannot write"};
+    return real(file, bytes, options);
+  };
+  for (bool thread : {false, true}) {
+    SCOPED_TRACE(thread ? "on the save thread" : "on the main thread");
+    full = true;
+    StateSaver::SaveState(true, false, thread);
+    ASSERT_TRUE(WaitForSaveThreads());
+    TakeLog(LogType::Error, "was not saved");
+    EXPECT_EQ(TakeToast(), "Unable to save: No space left on device");
+    full = false;
+    EXPECT_TRUE(StateSaver::SaveState(true, false, thread));
+    ASSERT_TRUE(WaitForSaveThreads());
+    EXPECT_EQ(TakeToast(), "Save Complete");
+    EXPECT_TRUE(StateSaver::SaveState(true, false, thread));
+    ASSERT_TRUE(WaitForSaveThreads());
+    EXPECT_EQ(TakeToast(), "");
+  }
+}
+
 TEST_F(StateSaverSaveTest, ABackgroundSaveIntoAFolderThatIsGoneIsOwedUntilTheNextSaveWrites) {
   Cube();
   const fs::path folder = fs::path(Document()).parent_path();
