@@ -70,6 +70,8 @@ TEST_F(StateSaverSaveTest, AManualSaveWritesTheSceneTheThumbnailAndShowsSaveComp
   Formats::PngInfo info = Formats::Png::ReadInfo(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
   EXPECT_EQ(info.Width, 256u);
   EXPECT_EQ(info.Height, 256u);
+  // Readable as its document is, by whatever copies or backs up the folder.
+  EXPECT_EQ(fs::status(Document() + ".png").permissions(), fs::status(Document()).permissions());
 }
 
 TEST_F(StateSaverSaveTest, SkipRulesWriteNothingAndHideTheIndicator) {
@@ -217,8 +219,6 @@ TEST_F(StateSaverSaveTest, TheThumbnailIsWrittenOnlyAfterTheDocument) {
   }
 }
 
-// A save handed to its thread is done only when its file is in place: the folder gone under it is said with the
-// reason and leaves the edits owed, and the next save that writes settles them.
 // After "Unable to save" the next save that writes says so, an autosave too, so the failure is not the last word;
 // the autosaves after it are quiet again.
 TEST_F(StateSaverSaveTest, AfterAFailureTheNextWrittenAutosaveShowsSaveComplete) {
@@ -248,6 +248,8 @@ TEST_F(StateSaverSaveTest, AfterAFailureTheNextWrittenAutosaveShowsSaveComplete)
   }
 }
 
+// A save handed to its thread is done only when its file is in place: the folder gone under it is said with the
+// reason and leaves the edits owed, and the next save that writes settles them.
 TEST_F(StateSaverSaveTest, ABackgroundSaveIntoAFolderThatIsGoneIsOwedUntilTheNextSaveWrites) {
   Cube();
   const fs::path folder = fs::path(Document()).parent_path();
