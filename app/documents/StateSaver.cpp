@@ -356,8 +356,8 @@ void StateSaver::WriteThumbnail(const std::string& fileName, const Thumbnail& pn
   // The document is in place: a picture left as it was only shows less than the document holds.
   if (std::optional<VornEngine::AtomicWriteError> error =
           WriteFile(fileName + ".png", std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
-    Debug::LogError(fmt::format("The thumbnail {0}.png was not written: {1} ({2}).", fileName, error->step,
-                                std::error_code(error->code, std::generic_category()).message()));
+    Debug::LogWarning(fmt::format("The thumbnail {0}.png was not written: {1} ({2}).", fileName, error->step,
+                                  std::error_code(error->code, std::generic_category()).message()));
   }
 }
 

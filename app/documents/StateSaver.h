@@ -116,7 +116,7 @@ class StateSaver : public VornEngine::ScriptBehaviour {
   static void SweepHiddenTemporaries(const std::string& folder);
   static void WriteInBackground(std::string fileName, bool autoSave, MeshEditorStateSerializer state,
                                 Thumbnail thumbnail);
-  // A failure is logged: the document holds the edits all the same.
+  // A failure is a warning: the document holds the edits all the same.
   static void WriteThumbnail(const std::string& fileName, const Thumbnail& png);
   // Any thread: the edits are owed and the user is told why.
   static void ReportFailedSave(const std::string& reason);

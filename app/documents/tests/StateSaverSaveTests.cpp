@@ -210,7 +210,7 @@ TEST_F(StateSaverSaveTest, TheThumbnailIsWrittenOnlyAfterTheDocument) {
     fullFor(".png");
     EXPECT_TRUE(StateSaver::SaveState(false, false, thread));
     ASSERT_TRUE(WaitForSaveThreads());
-    EXPECT_TRUE(TakeLog(LogType::Error, "thumbnail"));
+    EXPECT_TRUE(TakeLog(LogType::Warning, "thumbnail"));
     EXPECT_EQ(TakeToast(), "Save Complete");
     EXPECT_FALSE(StateSaver::TakeFailedSave());
     EXPECT_EQ(written, (std::vector<std::string>{".tavm", ".png"}));
