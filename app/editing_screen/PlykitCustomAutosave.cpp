@@ -127,7 +127,11 @@ void PlykitCustom::OnFocusChanged(bool hasFocus) {
     return;
   }
   DebugLog("Not Focused");
-  if (!didLoad || !triggerAutoSave) return;
+  // A save still writing on its thread when the window closes may yet fail, and no later frame would hear of it:
+  // the close saves after it.
+  const bool closingDuringSave = VornEngine::Application::IsQuitting() && StateSaver() &&
+                                 StateSaver()->GetFileProcessInProgress();
+  if (!didLoad || !(triggerAutoSave || closingDuringSave)) return;
   DebugLog("Not Focused - Saving");
   // The engine raises this before a window closes, so closing the window saves here, before the handler returns.
   // Unless the user switched saving off, the autosave stays armed until the document is written: a save skipped
@@ -157,7 +161,7 @@ PlykitCustom::FocusSave PlykitCustom::SaveNow() {
 }
 
 void PlykitCustom::KeepWindowAfterFailedSave() {
-  // Without a dialog to ask there is no way to quit later: the close goes on.
+  // Without a dialog to ask, a window kept open could never be closed while the disk stays full: the close goes on.
   if (!Arbelt::QvCommon::ConfirmDialog::Instance) return;
   VornEngine::Application::CancelQuit();
   VornEngine::Ref<PlykitCustom> self(this);

@@ -577,6 +577,25 @@ TEST_F(PlykitCustomTest, ClosingTheWindowAfterAFailedSaveKeepsItOpenAndAsks) {
   EXPECT_TRUE(Engine().HasQuit());
 }
 
+// A window closed while the countdown's save still writes on its thread saves after it, so a failure there is not
+// lost with the window.
+TEST_F(PlykitCustomTest, ClosingTheWindowDuringASaveSavesAfterIt) {
+  m_saver->isNew = false;
+  PlykitCustom* screen = OpenScreen();
+  Edit();
+  Tick(42, 0.5f);
+  ASSERT_EQ(m_saver->saves.size(), 1u);
+  EXPECT_FALSE(screen->triggerAutoSave);
+  m_saver->busy = true;
+  m_saver->failWrites = true;
+  SimulateWindowClose();
+  Tick();
+  ASSERT_EQ(m_saver->saves.size(), 2u);
+  EXPECT_TRUE(m_saver->saves[1].waitOtherSave);
+  EXPECT_FALSE(Engine().HasQuit());
+  EXPECT_EQ(m_dialog->ConfirmDialogTitle->GetText(), "Save Failed");
+}
+
 TEST_F(PlykitCustomTest, ClosingTheWindowAfterASaveThatWritesQuits) {
   m_saver->isNew = false;
   OpenScreen();
