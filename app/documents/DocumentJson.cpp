@@ -17,4 +17,9 @@ void RefuseItems(const Formats::JsonStreamValue& array, std::size_t maxItems) {
                                          " items a document may hold there.");
 }
 
+void RefuseTotal(std::size_t limit, const char* what) {
+  throw VornEngine::InvalidDataException("The document holds more than the " + std::to_string(limit) + " " + what +
+                                         " a document may hold.");
+}
+
 }  // namespace Tavrin::DocumentJson

@@ -39,6 +39,8 @@ float FloatOr(Formats::JsonStreamValue& value, float fallback);
 int IntOr(Formats::JsonStreamValue& value, int fallback);
 bool BoolOr(Formats::JsonStreamValue& value, bool fallback);
 [[noreturn]] void RefuseItems(const Formats::JsonStreamValue& array, std::size_t maxItems);
+// The document's meshes together hold more than limit of what ("faces"): InvalidDataException.
+[[noreturn]] void RefuseTotal(std::size_t limit, const char* what);
 // The items of an array, each read by read(item). An array of more than maxItems is refused (InvalidDataException
 // naming its path) as the item past them arrives, so a text of tiny items never grows a record past its bound.
 template <class Item, class Read>

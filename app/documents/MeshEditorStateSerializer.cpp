@@ -49,10 +49,8 @@ std::vector<std::pair<std::string, MeshStateSerializer>> ReadState(Formats::Json
   std::vector<std::pair<std::string, MeshStateSerializer>> meshes;
   std::unordered_set<std::string_view> keys;
   std::size_t positions = 0, uvs = 0, faces = 0, triangles = 0;
-  auto within = [&](std::size_t total, std::size_t limit, const char* what) {
-    if (total <= limit) return;
-    throw VornEngine::InvalidDataException("The document holds more than the " + std::to_string(limit) + " " + what +
-                                           " a document may hold.");
+  auto within = [](std::size_t total, std::size_t limit, const char* what) {
+    if (total > limit) RefuseTotal(limit, what);
   };
   state.ForEachMember([&](std::string_view key, Formats::JsonStreamValue& mesh) {
     if (key.find('~') == std::string_view::npos) {
@@ -62,11 +60,13 @@ std::vector<std::pair<std::string, MeshStateSerializer>> ReadState(Formats::Json
     if (!keys.insert(key).second) {
       throw VornEngine::FormatException("The key \"" + std::string(key) + "\" stands twice in State.");
     }
-    const MeshStateSerializer& read = meshes.emplace_back(std::string(key), MeshStateSerializer::FromJson(mesh)).second;
-    // Each mesh is bounded as it is read; the totals are checked before the next one is.
+    const MeshStateSerializer& read =
+        meshes.emplace_back(std::string(key), MeshStateSerializer::FromJson(mesh, MAX_DOCUMENT_FACES - faces)).second;
+    // Each mesh is bounded as it is read, its faces before any is built; the other totals are checked before the
+    // next one is read.
+    faces += read.Faces.size();
     within(positions += read.Positions.size(), MAX_DOCUMENT_POSITIONS, "positions");
     within(uvs += read.Textures.size(), MAX_DOCUMENT_POSITIONS, "UVs");
-    within(faces += read.Faces.size(), MAX_DOCUMENT_FACES, "faces");
     for (const PKFaceSerializer& face : read.Faces) triangles += face.Indexes.size() / 3;
     within(triangles, MAX_DOCUMENT_TRIANGLES, "triangles");
   });
@@ -123,13 +123,13 @@ MeshEditorStateSerializer MeshEditorStateSerializer::FromJson(Formats::JsonStrea
   static constexpr std::string_view NAMES[] = {"State", "Materials", "PostProcessingSettings"};
   MeshEditorStateSerializer root;
   value.ForEachField(NAMES, [&](std::size_t field, Formats::JsonStreamValue& member) {
+    // A null member is one not stored, as everywhere in a document: the render settings keep their defaults, which
+    // is also what the document reads as once it is saved again (the writer leaves nulls out).
+    if (member.IsNull()) return;
     if (field == 2) {
-      root.PostProcessingSettings = member.IsNull()
-                                        ? std::nullopt
-                                        : std::optional(Tavrin::PostProcessingSettings::FromJson(member));
+      root.PostProcessingSettings = Tavrin::PostProcessingSettings::FromJson(member);
       return;
     }
-    if (member.IsNull()) return;
     if (field == 0) {
       root.State = ReadState(member);
     } else {

@@ -19,7 +19,8 @@ struct MeshEditorStateSerializer {
   // Written in this order, read in text order; keys are unique.
   std::vector<std::pair<std::string, MeshStateSerializer>> State;
   std::vector<MaterialSerializer> Materials;
-  // None when the text holds null: the render settings in force are kept.
+  // Present in every document read (a null or missing member reads as the defaults); a record built without it is
+  // written without the member.
   std::optional<Tavrin::PostProcessingSettings> PostProcessingSettings = Tavrin::PostProcessingSettings();
 
   bool operator==(const MeshEditorStateSerializer&) const = default;

@@ -87,7 +87,7 @@ void MeshStateSerializer::ToJson(Formats::JsonWriter& writer) const {
   writer.EndObject();
 }
 
-MeshStateSerializer MeshStateSerializer::FromJson(Formats::JsonStreamValue& value) {
+MeshStateSerializer MeshStateSerializer::FromJson(Formats::JsonStreamValue& value, std::size_t facesLeft) {
   static constexpr std::string_view NAMES[] = {
       "Positions",    "Faces",     "Textures", "MaterialPaletteIndexes", "MeshPosition",   "MeshRotation",
       "MeshScale",    "RecordUV",  "Visible",  "CastShadows",            "ReceiveShadows", "MirrorX",
@@ -111,7 +111,15 @@ MeshStateSerializer MeshStateSerializer::FromJson(Formats::JsonStreamValue& valu
       case 0:
         mesh.Positions = ReadArray<Vector3Serializer>(member, Vector3Serializer::FromJson, MAX_DOCUMENT_POSITIONS);
         break;
-      case 1: mesh.Faces = ReadArray<PKFaceSerializer>(member, PKFaceSerializer::FromJson, MAX_DOCUMENT_FACES); break;
+      case 1: {
+        // A face takes some hundreds of bytes once built, a hundred times its text: counted first, faces past the
+        // document's bound are refused before they take the memory of the largest document that may be read.
+        const std::size_t count = member.CountItems();
+        if (count > MAX_DOCUMENT_FACES) RefuseItems(member, MAX_DOCUMENT_FACES);
+        if (count > facesLeft) RefuseTotal(MAX_DOCUMENT_FACES, "faces");
+        mesh.Faces = ReadArray<PKFaceSerializer>(member, PKFaceSerializer::FromJson, count);
+        break;
+      }
       case 2:
         mesh.Textures = ReadArray<Vector3Serializer>(member, Vector3Serializer::FromJson, MAX_DOCUMENT_POSITIONS);
         break;

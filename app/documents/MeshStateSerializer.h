@@ -2,6 +2,7 @@
 // One editable mesh object in a document: positions in the object's local space, faces, UV channel 0 (one per
 // position), the palette index of each material slot, the placement and the six display flags.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,8 @@ struct MeshStateSerializer {
 
   void ToJson(Formats::JsonWriter& writer) const;
   // Positions, Faces, Textures and MaterialPaletteIndexes must be there; a missing placement reads as (0, 0, 0).
-  static MeshStateSerializer FromJson(Formats::JsonStreamValue& value);
+  // More faces than facesLeft (what the document may still hold) are refused before any is built.
+  static MeshStateSerializer FromJson(Formats::JsonStreamValue& value, std::size_t facesLeft);
 };
 
 }  // namespace Tavrin

@@ -124,6 +124,7 @@ void StateSaver::OnCreate() {
   if (s_liveSaveThreads == 0) {
     FileProcessInProgress = false;
     s_failedSave = false;
+    s_failureShown = false;
   }
 }
 
@@ -236,12 +237,14 @@ bool StateSaver::SaveState(bool autoSave, bool waitOtherSave, bool separateThrea
     }
     const std::vector<Plykit::PolyMeshComponent*> meshes = SceneDocument::EditableMeshes();
     MeshEditorStateSerializer state = SceneDocument::Collect(meshes, Palette(), UIRenderSettings::ppSettings);
-    GenerateThumbnail(fileName, meshes);
+    // Drawn here, where the scene is; written only after the document, so that it never shows edits the document
+    // does not hold.
+    Thumbnail thumbnail = RenderThumbnail(meshes);
     if (!separateThread) {
       handedOver = true;
-      return SaveTavmFile(fileName, autoSave, state);
+      return SaveTavmFile(fileName, autoSave, state, thumbnail);
     }
-    WriteInBackground(fileName, autoSave, std::move(state));
+    WriteInBackground(fileName, autoSave, std::move(state), std::move(thumbnail));
     handedOver = true;
     return true;
   } catch (const std::exception& error) {
@@ -254,15 +257,18 @@ bool StateSaver::TakeFailedSave() { return s_failedSave.exchange(false); }
 
 void StateSaver::ReportFailedSave(const std::string& reason) {
   s_failedSave = true;
+  s_failureShown = true;
   Arbelt::QvCommon::Toast::ShowToastThreadSafe("Unable to save: " + reason);
 }
 
-void StateSaver::WriteInBackground(std::string fileName, bool autoSave, MeshEditorStateSerializer state) {
+void StateSaver::WriteInBackground(std::string fileName, bool autoSave, MeshEditorStateSerializer state,
+                                   Thumbnail thumbnail) {
   ++s_liveSaveThreads;
   try {
-    std::thread([fileName = std::move(fileName), autoSave, state = std::move(state)] {
+    std::thread([fileName = std::move(fileName), autoSave, state = std::move(state),
+                 thumbnail = std::move(thumbnail)] {
       VornEngine::ScopeGuard counted([] { --s_liveSaveThreads; });
-      SaveTavmFile(fileName, autoSave, state);
+      SaveTavmFile(fileName, autoSave, state, thumbnail);
     }).detach();
   } catch (...) {
     --s_liveSaveThreads;
@@ -270,7 +276,8 @@ void StateSaver::WriteInBackground(std::string fileName, bool autoSave, MeshEdit
   }
 }
 
-bool StateSaver::SaveTavmFile(const std::string& fileName, bool autoSave, const MeshEditorStateSerializer& state) {
+bool StateSaver::SaveTavmFile(const std::string& fileName, bool autoSave, const MeshEditorStateSerializer& state,
+                              const Thumbnail& thumbnail) {
   bool saved = false;
   {
     VornEngine::ScopeGuard release([] {
@@ -287,16 +294,18 @@ bool StateSaver::SaveTavmFile(const std::string& fileName, bool autoSave, const 
         ReportFailedSave(reason);
       } else {
         saved = true;
+        WriteThumbnail(fileName, thumbnail);
       }
     } catch (const std::exception& error) {
       Debug::LogError(fmt::format("The document {0} was not saved: {1}", fileName, error.what()));
       ReportFailedSave(error.what());
     }
   }
-  // Only a document renamed into place settles what earlier failures owed.
+  // Only a document renamed into place settles what earlier failures owed. After a failure was shown even an
+  // autosave says that it wrote, so the last word the user saw is not the failure.
   if (saved) {
     s_failedSave = false;
-    ShowSaveComplete(autoSave);
+    ShowSaveComplete(autoSave && !s_failureShown.exchange(false));
   }
   return saved;
 }
@@ -313,8 +322,7 @@ VornEngine::Texture2D* StateSaver::CreateSolidTexture(int width, int height, con
   return texture;
 }
 
-void StateSaver::GenerateThumbnail(const std::string& fileName,
-                                   const std::vector<Plykit::PolyMeshComponent*>& meshes) {
+StateSaver::Thumbnail StateSaver::RenderThumbnail(const std::vector<Plykit::PolyMeshComponent*>& meshes) {
   VornEngine::SceneObject* root = VornEngine::SceneObject::Create("Thumbnail");
   std::vector<Moved> moved;
   VornEngine::ScopeGuard restore([&] {
@@ -341,12 +349,15 @@ void StateSaver::GenerateThumbnail(const std::string& fileName,
   VornEngine::Texture2D* picture = TestHooks().render(root, ModelingShader());
   if (picture == nullptr) picture = CreateSolidTexture(256, 256, textureColor);
   VornEngine::ScopeGuard dropPicture([picture] { VornEngine::Object::DestroyImmediate(picture); });
-  const std::vector<std::byte> png = picture->EncodeToPNG();
+  return picture->EncodeToPNG();
+}
+
+void StateSaver::WriteThumbnail(const std::string& fileName, const Thumbnail& png) {
+  // The document is in place: a picture left as it was only shows less than the document holds.
   if (std::optional<VornEngine::AtomicWriteError> error =
           WriteFile(fileName + ".png", std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
-    throw VornEngine::IOException(fmt::format("the thumbnail {0}.png was not written ({1})",
-                                              Files::GetFileName(fileName),
-                                              std::error_code(error->code, std::generic_category()).message()));
+    Debug::LogWarning(fmt::format("The thumbnail {0}.png was not written: {1} ({2}).", fileName, error->step,
+                                  std::error_code(error->code, std::generic_category()).message()));
   }
 }
 

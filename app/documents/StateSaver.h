@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -56,9 +57,15 @@ class StateSaver : public VornEngine::ScriptBehaviour {
   static bool SaveState(bool autoSave, bool waitOtherSave, bool separateThread);
   // Any thread. True once after a save failed, unless a later save wrote the document since: its edits are owed.
   static bool TakeFailedSave();
-  // Any thread: the record as text into fileName + ".temp", then over the document; true once it is in place.
-  static bool SaveTavmFile(const std::string& fileName, bool autoSave, const MeshEditorStateSerializer& state);
-  static void GenerateThumbnail(const std::string& fileName, const std::vector<Plykit::PolyMeshComponent*>& meshes);
+  // The thumbnail's PNG.
+  using Thumbnail = std::vector<std::byte>;
+  // Any thread: the record as text into fileName + ".temp", then over the document; true once it is in place, and
+  // only then the thumbnail beside it. "Save Complete" follows an autosave too when a failure was shown since the
+  // last save that wrote.
+  static bool SaveTavmFile(const std::string& fileName, bool autoSave, const MeshEditorStateSerializer& state,
+                           const Thumbnail& thumbnail);
+  // Main thread: the meshes drawn alone, or a solid picture when nothing could be drawn.
+  static Thumbnail RenderThumbnail(const std::vector<Plykit::PolyMeshComponent*>& meshes);
   static VornEngine::Texture2D* CreateSolidTexture(int width, int height, const VornEngine::Color& color);
   static bool FileGreaterThanThreshold(const std::string& fileName);
   // Any thread.
@@ -107,13 +114,18 @@ class StateSaver : public VornEngine::ScriptBehaviour {
   // Sleeps while another save holds the file; false after WAIT_LIMIT.
   static bool WaitForOtherSave();
   static void SweepHiddenTemporaries(const std::string& folder);
-  static void WriteInBackground(std::string fileName, bool autoSave, MeshEditorStateSerializer state);
+  static void WriteInBackground(std::string fileName, bool autoSave, MeshEditorStateSerializer state,
+                                Thumbnail thumbnail);
+  // A failure is a warning: the document holds the edits all the same.
+  static void WriteThumbnail(const std::string& fileName, const Thumbnail& png);
   // Any thread: the edits are owed and the user is told why.
   static void ReportFailedSave(const std::string& reason);
   static void ApplyDocument(const MeshEditorStateSerializer& document);
 
   static inline std::atomic<int> s_liveSaveThreads{0};
   static inline std::atomic<bool> s_failedSave{false};
+  // "Unable to save" was shown and no save has written since.
+  static inline std::atomic<bool> s_failureShown{false};
 };
 
 }  // namespace Tavrin

@@ -186,9 +186,12 @@ class PlykitCustom : public VornEngine::ScriptBehaviour {
   void SelectionChanged() { UpdateButtons(); }
   void ObjectSelectionChanged() { UpdateButtons(); }
   void ToolChanged() { UpdateButtons(); }
-  // The save the focus-lost path runs on the main thread, after a save already writing; true once written. A
-  // failure is reported.
-  bool SaveNow();
+  enum class FocusSave { Written, Skipped, Failed };
+  // The save the focus-lost path runs on the main thread, after a save already writing. A failure is reported.
+  FocusSave SaveNow();
+  // The window closes while its edits are owed after a failed save: it stays open, and the dialog lets the user quit
+  // without them.
+  void KeepWindowAfterFailedSave();
   // Saving or autosave is off, by the user or the service's own rules: a skipped autosave is then not owed.
   bool AutoSaveSwitchedOff();
   VornEngine::Routine DeferredSave(bool autoSave, bool waitOtherSave, bool separateThread, bool backToStartScreen);

@@ -3,6 +3,7 @@
 #include "app/editing_screen/DynamicTargetFrames.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
+#include "core/ConfirmDialog.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
@@ -10,6 +11,7 @@
 #include "core/RuntimeTools.h"
 #include "core/Tapwell.h"
 #include "core/Toast.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Physics.h"
@@ -125,26 +127,50 @@ void PlykitCustom::OnFocusChanged(bool hasFocus) {
     return;
   }
   DebugLog("Not Focused");
-  if (!didLoad || !triggerAutoSave) return;
+  // A save still writing on its thread when the window closes may yet fail, and no later frame would hear of it:
+  // the close saves after it.
+  const bool closingDuringSave = VornEngine::Application::IsQuitting() && StateSaver() &&
+                                 StateSaver()->GetFileProcessInProgress();
+  if (!didLoad || !(triggerAutoSave || closingDuringSave)) return;
   DebugLog("Not Focused - Saving");
   // The engine raises this before a window closes, so closing the window saves here, before the handler returns.
   // Unless the user switched saving off, the autosave stays armed until the document is written: a save skipped
   // because another was still writing or a long task ran leaves the latest edits for the next save.
-  if (!SaveNow() && !AutoSaveSwitchedOff()) return;
-  triggerAutoSave = false;
-  nextAutoSaveTimer = AUTO_SAVE_WAIT_TIME;
+  const FocusSave saved = SaveNow();
+  if (saved == FocusSave::Written || AutoSaveSwitchedOff()) {
+    triggerAutoSave = false;
+    nextAutoSaveTimer = AUTO_SAVE_WAIT_TIME;
+    return;
+  }
+  // A window closing now would take the owed edits with it and leave a failure as the last word.
+  if (saved == FocusSave::Failed && VornEngine::Application::IsQuitting()) KeepWindowAfterFailedSave();
 }
 
-bool PlykitCustom::SaveNow() {
+PlykitCustom::FocusSave PlykitCustom::SaveNow() {
   try {
     // Waits, bounded, for a save already writing: it collected the scene before the latest edits, and after a
     // close no later frame would write them.
-    return Save(true, true, false, false);
+    if (Save(true, true, false, false)) return FocusSave::Written;
   } catch (const std::exception& exception) {
     VornEngine::Debug::LogException(exception);
     Arbelt::QvCommon::Toast::ShowToast("Autosave failed");
-    return false;
+    return FocusSave::Failed;
   }
+  InterfaceRef<IStateSaver> saver = StateSaver();
+  return saver && saver->TakeFailedSave() ? FocusSave::Failed : FocusSave::Skipped;
+}
+
+void PlykitCustom::KeepWindowAfterFailedSave() {
+  // Without a dialog to ask, a window kept open could never be closed while the disk stays full: the close goes on.
+  if (!Arbelt::QvCommon::ConfirmDialog::Instance) return;
+  VornEngine::Application::CancelQuit();
+  VornEngine::Ref<PlykitCustom> self(this);
+  Arbelt::QvCommon::ConfirmDialog::ShowDialog(
+      "Save Failed", "The document could not be saved. Quit without saving?", true, [self] {
+        // The edits are given up, so the quit's own focus loss tries no save and asks nothing again.
+        if (PlykitCustom* screen = self.Get()) screen->triggerAutoSave = false;
+        VornEngine::Application::Quit();
+      });
 }
 
 void PlykitCustom::OnPauseChanged(bool paused) {

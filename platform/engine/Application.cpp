@@ -18,6 +18,8 @@ ApplicationHost& Host() { return Engine::Current().App(); }
 // ---- State ----
 
 void Application::Quit() { Host().RequestQuit(); }
+bool Application::IsQuitting() { return Host().QuitRequested(); }
+void Application::CancelQuit() { Host().CancelQuit(); }
 bool Application::IsFocused() { return Host().IsFocused(); }
 bool Application::IsPaused() { return Host().IsPaused(); }
 bool Application::IsMobilePlatform() { return Host().IsMobilePlatform(); }

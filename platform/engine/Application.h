@@ -15,6 +15,12 @@ class Application {
   // Quits at the end of the current frame: focus loss (also when the focus was already lost), then Quitting, then
   // shutdown.
   static void Quit();
+  // True from a close or a Quit until the application has quit, unless CancelQuit came first; a focus-loss
+  // handler sees it, so it knows that no later frame follows.
+  static bool IsQuitting();
+  // From a handler of that focus loss, before the frame ends: the application keeps running (a close the user
+  // must confirm first). The next close or Quit raises its focus loss again.
+  static void CancelQuit();
   static bool IsFocused();
   static bool IsPaused();
   static bool IsPlaying() { return true; }

@@ -47,13 +47,21 @@ void ApplicationHost::PollEvents() {
   for (WindowBackend::Signal signal : signals) Handle(signal);
 }
 
-void ApplicationHost::FinishQuit() {
-  if (m_quitFinished) return;
-  m_quitFinished = true;
+bool ApplicationHost::FinishQuit() {
+  if (m_quitFinished) return true;
   // A quit asked for by code gets the focus loss a close gets, so whatever saves on focus loss saves here too.
   LoseFocusToQuit();
+  if (!m_quitRequested) return false;
+  m_quitFinished = true;
   Raise(m_quitting);
   m_settings->Save();
+  return true;
+}
+
+void ApplicationHost::CancelQuit() {
+  if (m_quitFinished) return;
+  m_quitRequested = false;
+  m_focusLostToQuit = false;
 }
 
 void ApplicationHost::Shutdown() {
@@ -119,8 +127,9 @@ void ApplicationHost::Handle(WindowBackend::Signal signal) {
     case WindowBackend::Signal::CloseRequested:
       // A desktop window closes without losing focus first; a phone always loses it, and what saves the user's
       // work listens for that, so a close raises it before anything else.
-      LoseFocusToQuit();
+      // Asked first, so that what saves on that loss knows the window is closing.
       m_quitRequested = true;
+      LoseFocusToQuit();
       break;
     case WindowBackend::Signal::LowMemory: Raise(m_lowMemory); break;
   }

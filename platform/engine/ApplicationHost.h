@@ -40,14 +40,18 @@ class ApplicationHost {
   // Checked at each frame's end.
   bool QuitRequested() const { return m_quitRequested; }
   // The frame that asked to quit has ended: focus loss unless a close already raised it, then Quitting, then the
-  // settings are saved. Only the first call does anything.
-  void FinishQuit();
+  // settings are saved; true once that is done. False, with nothing more done, when a handler of that focus loss
+  // kept the application running (CancelQuit). Once it has quit, later calls do nothing and answer true.
+  bool FinishQuit();
   // Teardown, after the scenes are unloaded: saves the settings and closes the window. Only the first call does
   // anything.
   void Shutdown();
 
   // ---- State ----
   void RequestQuit() { m_quitRequested = true; }
+  // Before the frame that asked to quit ends (from a handler of its focus loss): the application keeps running,
+  // and the next close or quit raises its focus loss again. Nothing once it has quit.
+  void CancelQuit();
   bool IsFocused() const { return m_focused; }
   bool IsPaused() const { return m_paused; }
   bool IsMobilePlatform() const { return m_mobilePlatform; }

@@ -7,15 +7,19 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <random>
 #include <string>
+#include <string_view>
 
 namespace VornEngine {
 
 namespace {
 
-// mkstemp's six characters after this prefix.
+// Six letters or digits after this prefix, as mkstemp would make them.
 std::string TemporaryPrefix(const std::filesystem::path& file) { return "." + file.filename().string() + "."; }
 constexpr std::size_t TEMPORARY_SUFFIX = 6;
+// Every file written here gets the mode a new document gets (less the umask): the temporary becomes the file.
+constexpr mode_t FILE_MODE = 0644;
 
 // The name of the file a temporary of this name was written for, or none when the name is not of that form.
 std::optional<std::string> TemporaryTarget(const std::string& name) {
@@ -28,13 +32,29 @@ std::optional<std::string> TemporaryTarget(const std::string& name) {
   return name.substr(1, name.size() - TEMPORARY_SUFFIX - 2);
 }
 
-int CreateTemporary(const std::filesystem::path& file, const AtomicWriteOptions& options, std::string& temporary) {
-  if (!options.temporary.empty()) {
-    temporary = options.temporary.string();
-    return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+int CreateExclusively(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FILE_MODE);
+}
+
+// mkstemp's names, but not its mode 0600, which the renamed file would keep.
+int CreateHidden(const std::filesystem::path& file, std::string& temporary) {
+  static constexpr std::string_view LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, LETTERS.size() - 1);
+  const std::string prefix = (file.parent_path() / TemporaryPrefix(file)).string();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = prefix;
+    for (std::size_t i = 0; i < TEMPORARY_SUFFIX; ++i) temporary += LETTERS[pick(random)];
+    const int fd = CreateExclusively(temporary);
+    if (fd >= 0 || errno != EEXIST) return fd;
   }
-  temporary = (file.parent_path() / (TemporaryPrefix(file) + std::string(TEMPORARY_SUFFIX, 'X'))).string();
-  return ::mkstemp(temporary.data());
+  return -1;  // errno is EEXIST
+}
+
+int CreateTemporary(const std::filesystem::path& file, const AtomicWriteOptions& options, std::string& temporary) {
+  if (options.temporary.empty()) return CreateHidden(file, temporary);
+  temporary = options.temporary.string();
+  return CreateExclusively(temporary);
 }
 
 int Rename(const std::string& from, const std::filesystem::path& to, bool noReplace) {

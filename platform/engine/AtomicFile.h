@@ -24,7 +24,8 @@ struct AtomicWriteOptions {
   bool noReplace = false;
 };
 
-// Nothing on success. On failure the old file is untouched and no temporary file of this write stays behind.
+// Nothing on success: the file has mode 0644 less the umask, through either kind of temporary. On failure the old
+// file is untouched and no temporary file of this write stays behind.
 std::optional<AtomicWriteError> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                                                     const AtomicWriteOptions& options = {});
 

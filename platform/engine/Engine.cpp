@@ -95,10 +95,7 @@ void Engine::Tick(float dt) {
   } catch (const std::exception& e) {
     Debug::LogException(e);
   }
-  if (m_app->QuitRequested() && !m_quitFinished) {
-    m_quitFinished = true;
-    m_app->FinishQuit();
-  }
+  if (m_app->QuitRequested() && !m_quitFinished) m_quitFinished = m_app->FinishQuit();
   m_world->RunDeferredDestructions();
   m_world->FreeDestroyed();
 }

@@ -82,6 +82,15 @@ FileText ReadLimited(const std::filesystem::path& file, std::uintmax_t limit) {
   }
 }
 
+// Where a save writes: a settings.json that is a link (to a file kept elsewhere, say) stays one, and the file it
+// leads to is replaced.
+std::filesystem::path WrittenFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(file, error)) return file;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
+  return error ? file : target;
+}
+
 std::string UtcStamp() {
   std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -104,7 +113,7 @@ std::shared_ptr<const ISettingsCodec> SettingsFile::Codec() { return InstalledCo
 SettingsFile::SettingsFile(std::filesystem::path folder)
     : m_folder(std::move(folder)), m_file(m_folder / "settings.json"), m_codec(InstalledCodec()) {
   if (!m_codec) return;
-  RemoveStaleTemporaryFiles(m_file);
+  RemoveStaleTemporaryFiles(WrittenFile(m_file));
   Read();
 }
 
@@ -188,7 +197,7 @@ void SettingsFile::Save() {
   }
   std::error_code ignored;
   std::filesystem::create_directories(m_folder, ignored);  // a failure shows in the write below
-  if (auto error = WriteFileAtomically(m_file, text)) {
+  if (auto error = WriteFileAtomically(WrittenFile(m_file), text)) {
     Debug::LogError(fmt::format("Settings could not be saved to {0}: {1}: {2}", m_file.string(), error->step,
                                 ErrnoText(error->code)));
     return;

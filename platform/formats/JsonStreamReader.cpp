@@ -159,12 +159,18 @@ class Value final : public JsonStreamValue {
     }
   }
 
+  std::size_t CountItems() override {
+    ExpectKind(JsonKind::Array, "an array");
+    if (m_consumed) [[unlikely]] RefuseSecondRead();
+    std::size_t count = 0;
+    m_walk.Check(Array().count_elements().get(count), m_value);
+    return count;
+  }
+
   void VisitItems(ItemSink sink) override {
     Open(JsonKind::Array, "an array");
-    od::array array;
-    m_walk.Check(m_value.get_array().get(array), m_value);
     std::size_t index = 0;
-    for (auto element : array) {
+    for (auto element : Array()) {
       od::value item;
       m_walk.Check(element.get(item), m_value);
       Walk::Step& step = m_walk.m_steps[m_depth];
@@ -221,6 +227,16 @@ class Value final : public JsonStreamValue {
     }
   }
 
+  // Entered once: a count leaves it at its start for the read.
+  od::array& Array() {
+    if (!m_array) {
+      od::array array;
+      m_walk.Check(m_value.get_array().get(array), m_value);
+      m_array = array;
+    }
+    return *m_array;
+  }
+
   // The child's step on the path is set by the caller.
   template <class Read>
   void Child(od::value& item, Read read) {
@@ -261,6 +277,7 @@ class Value final : public JsonStreamValue {
   bool m_consumed = false;
   std::size_t m_scalarLength = 0;
   std::string_view m_token;  // of a value (not the root), once its kind is known
+  std::optional<od::array> m_array;
 };
 
 // The parser stays with the thread between reads of texts up to KEEP_BYTES: a document is read again after each

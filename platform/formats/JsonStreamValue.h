@@ -62,6 +62,10 @@ class JsonStreamValue {
                     (*static_cast<std::remove_reference_t<F>*>(f))(name, value);
                   }});
   }
+  // The items of an array, counted over its structure before one is read (FormatException when it is not an array,
+  // or its structure is broken), so that a bound is checked before anything is built from them; ForEachItem then
+  // reads them as ever.
+  virtual std::size_t CountItems() = 0;
   // onItem(JsonStreamValue& item) for each item of an array, in text order.
   template <class F>
   void ForEachItem(F&& onItem) {

@@ -2,8 +2,9 @@
 // The object root's after-read step: a saved scene read from an older file holds its embedded assets and their ids
 // in the scene's own fields; they move to the template's. The 32-bit identifiers of the oldest files become ids of
 // the second identifier space ((1 << 33) | identifier): a 64-bit id as it stands, while no Guid is made from a
-// number, so a Guid-family scene of that form fails to read. Only the root's read runs it, once per record read
-// through the root; the scene's step before writing comes with its binary block.
+// number, so a Guid-family scene of that form fails to read; beside ids of the newer form they are dropped, so one
+// read settles a record. Only the root's read runs it, once per record read through the root; the scene's step
+// before writing comes with its binary block.
 
 #include <cstdint>
 #include <memory>
@@ -29,11 +30,15 @@ TID SavedSceneAssetId(std::int32_t identifier) {
 
 template <class TID>
 void UpgradeSavedScene(PersistentRuntimeScene<TID>& scene) {
-  if (scene.AssetIdentifiers && !scene.AssetIds) {
-    std::vector<TID> ids;
-    ids.reserve(scene.AssetIdentifiers->size());
-    for (std::int32_t identifier : *scene.AssetIdentifiers) ids.push_back(SavedSceneAssetId<TID>(identifier));
-    scene.AssetIds = std::move(ids);
+  if (scene.AssetIdentifiers) {
+    if (!scene.AssetIds) {
+      std::vector<TID> ids;
+      ids.reserve(scene.AssetIdentifiers->size());
+      for (std::int32_t identifier : *scene.AssetIdentifiers) ids.push_back(SavedSceneAssetId<TID>(identifier));
+      scene.AssetIds = std::move(ids);
+    }
+    // Beside ids of the newer form the 32-bit list is their older copy. Kept, it would be converted by the next
+    // read, once the ids below have moved on, and a record read, written and read again would change.
     scene.AssetIdentifiers.reset();
   }
   if (scene.AssetIds && !scene.EmbeddedAssetIds) {

@@ -215,8 +215,8 @@ TYPED_TEST(TemplateRecordTest, AnOlderSceneMovesToTheCurrentFormAfterARead) {
       {"both id forms present keep both", {}, Ids{seven}, Ids{nine}, false, false, {}, Ids{seven}, Ids{nine}, nullptr,
        nullptr},
       {"both asset forms present keep both", {}, {}, {}, true, true, {}, {}, {}, "old", "new"},
-      {"the oldest identifiers stay beside ids of the newer form", std::vector<std::int32_t>{5}, Ids{seven}, {}, false,
-       false, std::vector<std::int32_t>{5}, {}, Ids{seven}, nullptr, nullptr},
+      {"the oldest identifiers beside ids of the newer form are dropped", std::vector<std::int32_t>{5}, Ids{seven}, {},
+       false, false, {}, {}, Ids{seven}, nullptr, nullptr},
       {"a current scene is left as it is", {}, {}, Ids{nine}, false, true, {}, {}, Ids{nine}, nullptr, "new"},
   };
   for (const auto& row : rows) {
@@ -289,6 +289,20 @@ TEST(SavedSceneUpgradeTest, TheOldestIdentifiersBecomeIdsOfTheSecondSpaceAndNoGu
   } catch (const VornEngine::InvalidCastException& error) {
     EXPECT_NE(std::string(error.what()).find("AssetIdentifiers"), std::string::npos);
   }
+}
+
+// A scene of a file that holds both the 32-bit identifiers and ids of the newer form: the first read settles it, so
+// written again it reads back the same.
+TEST(SavedSceneUpgradeTest, AnOldSceneWithBothIdentifierListsIsSettledByOneRead) {
+  // AssetIdentifiers {5} and AssetIds {7} in a scene inside the object record.
+  const Bytes both = Hex("AA 41 08 8A 40 05 12 01 05 18 07");
+  const auto once = std::dynamic_pointer_cast<PersistentRuntimeScene<Id>>(Read<PersistentObject<Id>>(both));
+  ASSERT_NE(once, nullptr);
+  EXPECT_FALSE(once->AssetIdentifiers);
+  EXPECT_FALSE(once->AssetIds);
+  EXPECT_EQ(once->EmbeddedAssetIds, (std::vector<Id>{7}));
+  const Bytes rewritten = Write(static_cast<const PersistentObject<Id>&>(*once));
+  EXPECT_EQ(Write(*Read<PersistentObject<Id>>(rewritten)), rewritten);
 }
 
 TEST(TemplateRecordIdTest, The64BitFamilyReadsPackedIdentifiers) {

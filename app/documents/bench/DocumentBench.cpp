@@ -232,13 +232,11 @@ void MainThreadCollection(benchmark::State& state) {
   SceneFixture fixture;
   OneMaterialPalette palette(Document().Materials[0].ToMaterial());
   Document().ToMeshEditorState(0, {}).Apply();
-  const std::string thumbnail = (std::filesystem::temp_directory_path() / "tavrin-document-bench").string();
   for (auto _ : state) {
     const auto meshes = SceneDocument::EditableMeshes();
     benchmark::DoNotOptimize(SceneDocument::Collect(meshes, &palette, PostProcessingSettings()));
-    StateSaver::GenerateThumbnail(thumbnail, meshes);
+    benchmark::DoNotOptimize(StateSaver::RenderThumbnail(meshes));
   }
-  std::filesystem::remove(thumbnail + ".png");
 }
 BENCHMARK(MainThreadCollection)->Unit(benchmark::kMillisecond)->Iterations(5);
 

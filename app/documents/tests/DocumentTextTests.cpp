@@ -123,8 +123,11 @@ TEST(DocumentTextTest, ReaderTolerance) {
          EXPECT_TRUE(d->State.empty());
          EXPECT_EQ(d->PostProcessingSettings, PostProcessingSettings());
        }},
-      {"null render settings read as none", R"({"PostProcessingSettings":null})",
-       [](auto& d) { EXPECT_FALSE(d->PostProcessingSettings); }},
+      {"null render settings read as the defaults, as once saved", R"({"PostProcessingSettings":null,"eials":[]})",
+       [](auto& d) {
+         EXPECT_EQ(d->PostProcessingSettings, PostProcessingSettings());
+         EXPECT_EQ(ReadDocument(WriteDocument(*d)), d);
+       }},
       {"null colours keep their defaults", R"({"postprocessingsettings":{"bloomColor":null,"enableBloom":true}})",
        [](auto& d) {
          EXPECT_TRUE(d->PostProcessingSettings->enableBloom);
@@ -210,11 +213,14 @@ TEST(DocumentTextTest, WhatADocumentHoldsInAllIsBounded) {
     return "\"" + key + "\":{\"Positions\":[" + positions + "],\"Textures\":[" + positions +
            "],\"MaterialPaletteIndexes\":[0],\"Faces\":[" + faces + "]}";
   };
-  const std::string half = repeated("{}", MAX_DOCUMENT_FACES / 2 + 1);
+  // Faces past the bound are refused before one of them is read, so a broken first face is never reached: counted
+  // first, they never take the memory that faces as many as may be read take.
+  const std::string unread = "{\"Indexes\":\"not read\"}";
   const std::pair<std::string, std::string> cases[] = {
-      {mesh("A~1", "", repeated("{}", MAX_DOCUMENT_FACES + 1)),
+      {mesh("A~1", "", unread + "," + repeated("{}", MAX_DOCUMENT_FACES)),
        "State.A~1.Faces: more than the 2000000 items a document may hold there."},
-      {mesh("A~1", "", half) + "," + mesh("B~2", "", half),
+      {mesh("A~1", "", repeated("{}", 10)) + "," +
+           mesh("B~2", "", unread + "," + repeated("{}", MAX_DOCUMENT_FACES - 10)),
        "The document holds more than the 2000000 faces a document may hold."},
       {mesh("A~1", "{},{},{}",
             repeated("{\"Indexes\":[" + repeated("0", 3 * MAX_DOCUMENT_TRIANGLES / 2 + 3) + "]}", 2)),

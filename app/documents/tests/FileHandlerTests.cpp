@@ -151,23 +151,20 @@ TEST_F(FileHandlerInEditingTest, TheEditingSceneIsSavedBeforeStartOpens) {
 TEST_F(FileHandlerInEditingTest, AFailedSaveAsksBeforeStartOpens) {
   int startLoads = 0;
   VornEngine::SceneManager::Register("Start", [&] { ++startLoads; });
-  for (const char* failing : {".png", ".tavm"}) {
-    Cube("Edit that cannot be saved");
-    StateSaver::TestHooks().writeFile = [failing](const fs::path& file, std::string_view,
-                                                  const VornEngine::AtomicWriteOptions&) {
-      return file.extension() == failing ? std::optional(VornEngine::AtomicWriteError{ENOSPC, "cannot write"})
-                                         : std::nullopt;
-    };
-    MyNativeFileHandler::OnFilesOpened({{"Third.tavm", {'{', '}'}}});
-    TakeAllLogs(LogType::Error);
-    Tick();
-    EXPECT_EQ(startLoads, 0) << failing;
-    const std::string toast = TakeToast();
-    EXPECT_THAT(toast, ::testing::StartsWith("Unable to save: ")) << failing;
-    EXPECT_THAT(toast, ::testing::HasSubstr("No space left on device")) << failing;
-    EXPECT_EQ(DialogText(), "The document could not be saved. Leave without saving?") << failing;
-    ClearDialog();
-  }
+  Cube("Edit that cannot be saved");
+  StateSaver::TestHooks().writeFile = [](const fs::path& file, std::string_view,
+                                         const VornEngine::AtomicWriteOptions&) {
+    return file.extension() == ".tavm" ? std::optional(VornEngine::AtomicWriteError{ENOSPC, "cannot write"})
+                                       : std::nullopt;
+  };
+  MyNativeFileHandler::OnFilesOpened({{"Third.tavm", {'{', '}'}}});
+  TakeAllLogs(LogType::Error);
+  Tick();
+  EXPECT_EQ(startLoads, 0);
+  const std::string toast = TakeToast();
+  EXPECT_THAT(toast, ::testing::StartsWith("Unable to save: "));
+  EXPECT_THAT(toast, ::testing::HasSubstr("No space left on device"));
+  EXPECT_EQ(DialogText(), "The document could not be saved. Leave without saving?");
   Arbelt::QvCommon::ConfirmDialog::Submit();
   Tick();
   EXPECT_EQ(startLoads, 1);

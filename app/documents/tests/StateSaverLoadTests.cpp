@@ -82,7 +82,8 @@ TEST_F(StateSaverLoadTest, EntryZeroIsTheDefaultEvenWithoutStoredMaterials) {
   ASSERT_EQ(Palette().materials.size(), 1u);
   EXPECT_EQ(Palette().materials[0], Plykit::PolyMeshComponent::DefaultMaterial());
   EXPECT_EQ(Named("A")[0]->GetComponent<VornEngine::Renderer>()->SharedMaterial(), Palette().materials[0]);
-  EXPECT_EQ(UIRenderSettings::ppSettings.bloomIntensity, 4);  // null settings keep the ones in force
+  // Null settings are the defaults, as the document holds them once saved.
+  EXPECT_EQ(UIRenderSettings::ppSettings.bloomIntensity, PostProcessingSettings().bloomIntensity);
 }
 
 TEST_F(StateSaverLoadTest, ANewOrEmptyDocumentChangesNothingAndLeavesTheServiceFree) {

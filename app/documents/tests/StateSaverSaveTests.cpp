@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <mutex>
 
 #include "app/documents/DocumentText.h"
 #include "app/documents/UIRenderSettings.h"
@@ -69,6 +70,8 @@ TEST_F(StateSaverSaveTest, AManualSaveWritesTheSceneTheThumbnailAndShowsSaveComp
   Formats::PngInfo info = Formats::Png::ReadInfo(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
   EXPECT_EQ(info.Width, 256u);
   EXPECT_EQ(info.Height, 256u);
+  // Readable as its document is, by whatever copies or backs up the folder.
+  EXPECT_EQ(fs::status(Document() + ".png").permissions(), fs::status(Document()).permissions());
 }
 
 TEST_F(StateSaverSaveTest, SkipRulesWriteNothingAndHideTheIndicator) {
@@ -140,25 +143,20 @@ TEST_F(StateSaverSaveTest, EachFailingFileStepLeavesTheOldDocumentAndFreesTheSer
   TakeToast();
   const std::string before = ReadFile(Document());
   Cube("Later");
-  for (const char* step : {"cannot write", "cannot flush", "cannot replace the file", "thumbnail"}) {
+  for (const char* step : {"cannot write", "cannot flush", "cannot replace the file"}) {
     StateSaver::ResetHooks();
     auto real = StateSaver::TestHooks().writeFile;
     StateSaver::TestHooks().writeFile = [step, real](const fs::path& file, std::string_view bytes,
                                                      const VornEngine::AtomicWriteOptions& options)
         -> std::optional<VornEngine::AtomicWriteError> {
-      const bool thumbnail = file.extension() == ".png";
-      if (thumbnail == (std::string_view(step) == "thumbnail")) return VornEngine::AtomicWriteError{EIO, step};
+      if (file.extension() == ".tavm") return VornEngine::AtomicWriteError{EIO, step};
       return real(file, bytes, options);
     };
     for (bool thread : {false, true}) {
-      if (std::string_view(step) == "thumbnail") {
-        EXPECT_THROW(StateSaver::SaveState(false, false, thread), VornEngine::IOException) << step;
-      } else {
-        // A write that failed on the main thread answers false; one handed to its thread was started.
-        EXPECT_EQ(StateSaver::SaveState(false, false, thread), thread) << step;
-        ASSERT_TRUE(WaitForSaveThreads());
-        EXPECT_TRUE(TakeLog(LogType::Error, step)) << step;
-      }
+      // A write that failed on the main thread answers false; one handed to its thread was started.
+      EXPECT_EQ(StateSaver::SaveState(false, false, thread), thread) << step;
+      ASSERT_TRUE(WaitForSaveThreads());
+      EXPECT_TRUE(TakeLog(LogType::Error, step)) << step;
       EXPECT_FALSE(StateSaver::FileProcessInProgress) << step;
       EXPECT_FALSE(Arbelt::QvCommon::SaveIndicator::Shown()) << step;
       EXPECT_EQ(ReadFile(Document()), before) << step;
@@ -167,6 +165,86 @@ TEST_F(StateSaverSaveTest, EachFailingFileStepLeavesTheOldDocumentAndFreesTheSer
       EXPECT_TRUE(StateSaver::TakeFailedSave()) << step;
       EXPECT_FALSE(StateSaver::TakeFailedSave()) << step;
     }
+  }
+}
+
+// The thumbnail follows the document: a disk too full for the document leaves the old picture, so the start screen
+// never shows edits the document does not hold; a picture that cannot be written after the document leaves the
+// save done.
+TEST_F(StateSaverSaveTest, TheThumbnailIsWrittenOnlyAfterTheDocument) {
+  Cube();
+  StateSaver::SaveState(false, false, false);
+  TakeToast();
+  auto real = StateSaver::TestHooks().writeFile;
+  std::vector<std::string> written;
+  std::mutex writes;
+  auto fullFor = [&](const char* extension) {
+    StateSaver::TestHooks().writeFile = [&, extension](const fs::path& file, std::string_view bytes,
+                                                       const VornEngine::AtomicWriteOptions& options)
+        -> std::optional<VornEngine::AtomicWriteError> {
+      {
+        std::lock_guard lock(writes);
+        written.push_back(file.extension().string());
+      }
+      if (file.extension() == extension) return VornEngine::AtomicWriteError{ENOSPC, "cannot write"};
+      return real(file, bytes, options);
+    };
+  };
+  for (bool thread : {false, true}) {
+    SCOPED_TRACE(thread ? "on the save thread" : "on the main thread");
+    const std::string document = ReadFile(Document());
+    const std::string picture = ReadFile(Document() + ".png");
+    Cube("Later");
+    written.clear();
+    fullFor(".tavm");
+    StateSaver::SaveState(true, false, thread);
+    ASSERT_TRUE(WaitForSaveThreads());
+    TakeLog(LogType::Error, "was not saved");
+    EXPECT_EQ(TakeToast(), "Unable to save: No space left on device");
+    EXPECT_TRUE(StateSaver::TakeFailedSave());
+    EXPECT_EQ(written, std::vector<std::string>{".tavm"});
+    EXPECT_EQ(ReadFile(Document()), document);
+    EXPECT_EQ(ReadFile(Document() + ".png"), picture);
+
+    written.clear();
+    fullFor(".png");
+    EXPECT_TRUE(StateSaver::SaveState(false, false, thread));
+    ASSERT_TRUE(WaitForSaveThreads());
+    EXPECT_TRUE(TakeLog(LogType::Warning, "thumbnail"));
+    EXPECT_EQ(TakeToast(), "Save Complete");
+    EXPECT_FALSE(StateSaver::TakeFailedSave());
+    EXPECT_EQ(written, (std::vector<std::string>{".tavm", ".png"}));
+    EXPECT_EQ(Saved().State.size(), thread ? 3u : 2u);
+    EXPECT_EQ(ReadFile(Document() + ".png"), picture);
+  }
+}
+
+// After "Unable to save" the next save that writes says so, an autosave too, so the failure is not the last word;
+// the autosaves after it are quiet again.
+TEST_F(StateSaverSaveTest, AfterAFailureTheNextWrittenAutosaveShowsSaveComplete) {
+  Cube();
+  auto real = StateSaver::TestHooks().writeFile;
+  bool full = false;
+  StateSaver::TestHooks().writeFile = [&](const fs::path& file, std::string_view bytes,
+                                          const VornEngine::AtomicWriteOptions& options)
+      -> std::optional<VornEngine::AtomicWriteError> {
+    if (full) return VornEngine::AtomicWriteError{ENOSPC, "cannot write"};
+    return real(file, bytes, options);
+  };
+  for (bool thread : {false, true}) {
+    SCOPED_TRACE(thread ? "on the save thread" : "on the main thread");
+    full = true;
+    StateSaver::SaveState(true, false, thread);
+    ASSERT_TRUE(WaitForSaveThreads());
+    TakeLog(LogType::Error, "was not saved");
+    EXPECT_EQ(TakeToast(), "Unable to save: No space left on device");
+    full = false;
+    EXPECT_TRUE(StateSaver::SaveState(true, false, thread));
+    ASSERT_TRUE(WaitForSaveThreads());
+    EXPECT_EQ(TakeToast(), "Save Complete");
+    EXPECT_TRUE(StateSaver::SaveState(true, false, thread));
+    ASSERT_TRUE(WaitForSaveThreads());
+    EXPECT_EQ(TakeToast(), "");
   }
 }
 
@@ -220,10 +298,8 @@ TEST_F(StateSaverSaveTest, TheThumbnailFallsBackToSolidAndTheSceneIsRestoredEven
     sawArrangement = cube->Transform()->Parent() == root->Transform() && mirror->ActiveSelf() && !helper->ActiveSelf();
     return nullptr;
   };
-  const std::string document = Document();
-  StateSaver::GenerateThumbnail(document, {cube->GetComponent<Plykit::PolyMeshComponent>()});
+  const StateSaver::Thumbnail png = StateSaver::RenderThumbnail({cube->GetComponent<Plykit::PolyMeshComponent>()});
   EXPECT_TRUE(sawArrangement);
-  const std::string png = ReadFile(document + ".png");
   Formats::PngImage image =
       Formats::Png::Decode(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
   EXPECT_EQ(image.Width, 256u);

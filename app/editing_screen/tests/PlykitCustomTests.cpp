@@ -25,6 +25,8 @@
 #include "core/Toast.h"
 #include "mesh/model/PKMesh.h"
 #include "modelling_tool/base/tests/NeutralPlykitTool.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -540,6 +542,71 @@ TEST_F(PlykitCustomTest, LeavingAfterAFailedSaveAsksFirst) {
   Arbelt::QvCommon::ConfirmDialog::Submit();
   Tick();
   EXPECT_EQ(starts, 1);
+}
+
+// A window closed while its save fails would lose the owed edits: it stays open and asks. Cancel keeps it (the edits
+// stay owed, and a later close that saves quits); OK quits without them and tries no further save.
+TEST_F(PlykitCustomTest, ClosingTheWindowAfterAFailedSaveKeepsItOpenAndAsks) {
+  m_saver->isNew = false;
+  PlykitCustom* screen = OpenScreen();
+  m_saver->failWrites = true;
+  Edit();
+  SimulateWindowClose();
+  Tick();
+  ASSERT_EQ(m_saver->saves.size(), 1u);
+  EXPECT_FALSE(Engine().HasQuit());
+  EXPECT_FALSE(VornEngine::Application::IsQuitting());
+  EXPECT_EQ(m_dialog->ConfirmDialogTitle->GetText(), "Save Failed");
+  EXPECT_EQ(m_dialog->ConfirmDialogText->GetText(), "The document could not be saved. Quit without saving?");
+  EXPECT_TRUE(screen->triggerAutoSave);
+  Arbelt::QvCommon::ConfirmDialog::Cancel();
+  Tick();
+  EXPECT_FALSE(Engine().HasQuit());
+
+  // Closed again, the save throws: asked again, and OK quits at that frame's end without another save.
+  m_saver->failWrites = false;
+  m_saver->throwOnSave = true;
+  SimulateWindowClose();
+  Tick();
+  EXPECT_TRUE(TakeLog(LogType::Exception, "disk full"));
+  ASSERT_EQ(m_saver->saves.size(), 2u);
+  EXPECT_FALSE(Engine().HasQuit());
+  Arbelt::QvCommon::ConfirmDialog::Submit();
+  Tick();
+  EXPECT_EQ(m_saver->saves.size(), 2u);
+  EXPECT_TRUE(Engine().HasQuit());
+}
+
+// A window closed while the countdown's save still writes on its thread saves after it, so a failure there is not
+// lost with the window.
+TEST_F(PlykitCustomTest, ClosingTheWindowDuringASaveSavesAfterIt) {
+  m_saver->isNew = false;
+  PlykitCustom* screen = OpenScreen();
+  Edit();
+  Tick(42, 0.5f);
+  ASSERT_EQ(m_saver->saves.size(), 1u);
+  EXPECT_FALSE(screen->triggerAutoSave);
+  m_saver->busy = true;
+  m_saver->failWrites = true;
+  SimulateWindowClose();
+  Tick();
+  ASSERT_EQ(m_saver->saves.size(), 2u);
+  EXPECT_TRUE(m_saver->saves[1].waitOtherSave);
+  EXPECT_FALSE(Engine().HasQuit());
+  EXPECT_EQ(m_dialog->ConfirmDialogTitle->GetText(), "Save Failed");
+}
+
+TEST_F(PlykitCustomTest, ClosingTheWindowAfterASaveThatWritesQuits) {
+  m_saver->isNew = false;
+  OpenScreen();
+  m_saver->failWrites = true;
+  Edit();
+  Tick(42, 0.5f);  // the countdown's save fails on its thread
+  m_saver->failWrites = false;
+  SimulateWindowClose();
+  Tick();
+  EXPECT_EQ(m_saver->saves.size(), 2u);
+  EXPECT_TRUE(Engine().HasQuit());
 }
 
 TEST_F(PlykitCustomTest, ASaveWaitsAcrossFramesForARunningOne) {

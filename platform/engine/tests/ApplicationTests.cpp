@@ -123,6 +123,39 @@ TEST_F(ApplicationTest, EveryCloseOrQuitRaisesOneFocusLossWhateverTheFocusDidBef
   }
 }
 
+// A handler of a close's or a quit's focus loss may keep the application running (a close the user must confirm
+// first): no Quitting follows, and the next close or quit raises its focus loss again.
+TEST_F(ApplicationTest, AFocusLossHandlerCanKeepTheApplicationRunning) {
+  for (bool quitFromCode : {false, true}) {
+    SCOPED_TRACE(quitFromCode ? "quit from code" : "window close");
+    RestartEngine();
+    m_connections.clear();
+    m_journal.clear();
+    Record();
+    int keep = 1;
+    ScopedConnection keeper(Application::FocusChanged().Subscribe([&keep](bool focused) {
+      if (!focused && Application::IsQuitting() && keep-- > 0) Application::CancelQuit();
+    }));
+    auto quit = [quitFromCode, this] {
+      if (quitFromCode) {
+        Application::Quit();
+      } else {
+        SimulateWindowClose();
+      }
+    };
+    quit();
+    Tick();
+    Tick();
+    EXPECT_THAT(m_journal, ElementsAre("focus:false"));
+    EXPECT_FALSE(Engine().HasQuit());
+    EXPECT_FALSE(Application::IsQuitting());
+    quit();
+    Tick();
+    EXPECT_THAT(m_journal, ElementsAre("focus:false", "focus:false", "quitting"));
+    EXPECT_TRUE(Engine().HasQuit());
+  }
+}
+
 TEST_F(ApplicationTest, QuitFromCodeLosesFocusAndQuitsAtTheEndOfThatFrame) {
   MarkFramePhases();
   Application::Quit();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -74,6 +75,26 @@ TEST_F(AtomicFileTest, AFailedRenameRemovesTheNamedTemporary) {
   EXPECT_TRUE(WriteFileAtomically(m_folder / "doc.tavm", "new", {.temporary = m_folder / "doc.tavm.temp"}));
   EXPECT_FALSE(fs::exists(m_folder / "doc.tavm.temp"));
   EXPECT_TRUE(fs::is_directory(m_folder / "doc.tavm"));
+}
+
+// The temporary becomes the file, so its mode is the file's: a hidden one (thumbnails, settings, documents handed
+// over) as a named one (saved documents), new or replacing.
+TEST_F(AtomicFileTest, EveryWriteGivesTheModeOfANewFile) {
+  const mode_t before = ::umask(022);
+  for (bool named : {false, true}) {
+    for (bool replacing : {false, true}) {
+      const fs::path file = m_folder / (std::string(named ? "named" : "hidden") + (replacing ? "-old" : "-new"));
+      if (replacing) {
+        Write(file, "old");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+      }
+      AtomicWriteOptions options;
+      if (named) options.temporary = file.string() + ".temp";
+      EXPECT_FALSE(WriteFileAtomically(file, "new", options)) << file;
+      EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644)) << file;
+    }
+  }
+  ::umask(before);
 }
 
 }  // namespace

@@ -108,4 +108,24 @@ TEST_F(SettingsFileTest, AFileThatMayNotBeReadIsKeptAndNeverSavedOver) {
   EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1);
 }
 
+// A settings.json that is a link (to a file kept with the user's other settings, say) stays a link: a save replaces
+// the file it leads to.
+TEST_F(SettingsFileTest, ASettingsFileThatIsALinkStaysOneAndItsTargetIsSaved) {
+  const fs::path kept = DataFolder() / "elsewhere" / "tavrin.json";
+  fs::create_directories(kept.parent_path());
+  std::ofstream(kept, std::ios::binary) << R"({"Kept":{"int":1}})";
+  fs::create_directories(Folder());
+  fs::create_symlink(kept, SettingsPath());
+
+  SettingsFile file(Folder());
+  EXPECT_EQ(file.GetInt("Kept"), 1);
+  file.SetInt("New", 2);
+  file.Save();
+  EXPECT_TRUE(fs::is_symlink(SettingsPath()));
+  EXPECT_EQ(fs::read_symlink(SettingsPath()), kept);
+  EXPECT_EQ(ReadFile(kept), R"({"Kept":{"int":1},"New":{"int":2}})");
+  EXPECT_EQ(std::distance(fs::directory_iterator(kept.parent_path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(SettingsFile(Folder()).GetInt("New"), 2);
+}
+
 }  // namespace

@@ -96,6 +96,33 @@ TEST(JsonStreamReaderTest, AReadInsideAnotherReadLeavesItWhereItStands) {
   EXPECT_EQ(EchoOf(R"({"after":true})"), "{after:true}");  // the thread's parser serves the next read
 }
 
+// Counted first, an array is still read whole after, at the root as inside a record; what is not an array is named.
+TEST(JsonStreamReaderTest, AnArrayCountedBeforeItIsReadIsReadWhole) {
+  for (const char* text : {R"([1,{"a":[2,3]},[],"x"])", R"({"list":[1,{"a":[2,3]},[],"x"]})"}) {
+    std::size_t count = 0;
+    std::string echo;
+    JsonStreamReader::Read(text, [&](JsonStreamValue& root) {
+      auto read = [&](JsonStreamValue& array) {
+        count = array.CountItems();
+        echo = Echo(array);
+      };
+      if (root.Kind() == JsonKind::Array) {
+        read(root);
+      } else {
+        root.ForEachMember([&](std::string_view, JsonStreamValue& member) { read(member); });
+      }
+    });
+    EXPECT_EQ(count, 4u) << text;
+    EXPECT_EQ(echo, "[1.000000,{a:[2.000000,3.000000]},[],'x']") << text;
+  }
+  EXPECT_EQ(MessageOf<VornEngine::FormatException>([] {
+              JsonStreamReader::Read(R"({"list":{}})", [](JsonStreamValue& root) {
+                root.ForEachMember([](std::string_view, JsonStreamValue& member) { member.CountItems(); });
+              });
+            }),
+            "Expected an array at list, found an object.");
+}
+
 TEST(JsonStreamReaderTest, ErrorsNameTheMemberPath) {
   using Read = std::function<void(JsonStreamValue&)>;
   const std::string text = R"({"State":{"Cube~1":{"Positions":[{},{},{},{"x":"one","y":1e39,"z":1.5}]}}})";
