@@ -135,8 +135,9 @@ class RuntimeUndo : public IRuntimeUndo {
   void RecordMarkAsDestroyed(const ExposeToEditorArray& objects, bool newState, const char* redoToast,
                              const char* undoToast, UndoAction afterRedo, UndoAction afterUndo);
   void RecordValues(const ::Reflection::Value& target, const ::Reflection::Value& accessor,
-                    const MemberInfoArray& members, std::vector<::Reflection::Value> oldValues,
-                    TargetErasedCallback targetErased, UndoAction afterRedo, UndoAction afterUndo);
+                    const MemberInfoArray& members, std::vector<::Reflection::Value> newValues,
+                    std::vector<::Reflection::Value> oldValues, TargetErasedCallback targetErased,
+                    UndoAction afterRedo, UndoAction afterUndo);
   void RecordTransform(bool applyOnRedo, VornEngine::Transform* transform, VornEngine::Transform* parent,
                        int siblingIndex, TransformCallback callback, TransformCallback undoCallback);
   void AddComponentRecord(ExposeToEditor* marker, std::type_index type);

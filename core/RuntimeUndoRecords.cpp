@@ -187,8 +187,8 @@ void RuntimeUndo::RecordValue(const Value& target, const ::Reflection::MemberInf
 void RuntimeUndo::RecordValue(const Value& target, const Value& accessor, const ::Reflection::MemberInfo* member,
                               UndoAction afterRedo, UndoAction afterUndo) {
   if (!CanRecord()) return;
-  RecordValues(target, accessor, {member}, {GetValue(accessor, member)}, {}, std::move(afterRedo),
-               std::move(afterUndo));
+  RecordValues(target, accessor, {member}, {GetValue(accessor, member)}, {GetValue(accessor, member)}, {},
+               std::move(afterRedo), std::move(afterUndo));
 }
 
 void RuntimeUndo::BeginRecordValue(const Value& target, const ::Reflection::MemberInfo* member) {
@@ -218,17 +218,16 @@ void RuntimeUndo::EndRecordValue(const Value& target, const Value& accessor, con
   Value oldValue = std::move(pending->second);
   entry->second.erase(pending);
   if (entry->second.empty()) m_objToValue.erase(entry);
-  RecordValues(target, accessor, {member}, {std::move(oldValue)}, std::move(targetErased), std::move(afterRedo),
-               std::move(afterUndo));
+  // An edit that ends where it began is no step: recorded, it would undo nothing and still cut off the redo steps.
+  Value current = GetValue(accessor, member);
+  if (!IsValueChanged(current, oldValue)) return;
+  RecordValues(target, accessor, {member}, {std::move(current)}, {std::move(oldValue)}, std::move(targetErased),
+               std::move(afterRedo), std::move(afterUndo));
 }
 
 void RuntimeUndo::RecordValues(const Value& target, const Value& accessor, const MemberInfoArray& members,
-                               std::vector<Value> oldValues, TargetErasedCallback targetErased, UndoAction afterRedo,
-                               UndoAction afterUndo) {
-  std::vector<Value> current;
-  current.reserve(members.size());
-  for (const ::Reflection::MemberInfo* member : members) current.push_back(GetValue(accessor, member));
-
+                               std::vector<Value> newValues, std::vector<Value> oldValues,
+                               TargetErasedCallback targetErased, UndoAction afterRedo, UndoAction afterUndo) {
   auto assign = [](const SetValuesState& state, const UndoAction& after) {
     if (state.Accessor.IsEmpty()) return false;
     bool changed = false;
@@ -276,7 +275,7 @@ void RuntimeUndo::RecordValues(const Value& target, const Value& accessor, const
     }
     return (newState->Values.empty() && oldState->Values.empty()) || newState->Accessor.IsEmpty();
   };
-  CreateRecord(target, std::make_shared<SetValuesState>(accessor, members, std::move(current)),
+  CreateRecord(target, std::make_shared<SetValuesState>(accessor, members, std::move(newValues)),
                std::make_shared<SetValuesState>(accessor, members, std::move(oldValues)), redo, undo, {}, erase);
 }
 
