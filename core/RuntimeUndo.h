@@ -113,7 +113,8 @@ class RuntimeUndo : public IRuntimeUndo {
   static ::Reflection::Value GetValue(const ::Reflection::Value& accessor, const ::Reflection::MemberInfo* member);
   static void AssignValue(const ::Reflection::Value& accessor, const ::Reflection::MemberInfo* member,
                           const ::Reflection::Value& value);
-  // 2-, 3- and 4-float vectors within a squared distance of 1e-10 count as unchanged.
+  // 2-, 3- and 4-float vectors, and quaternions component by component, within a squared distance of 1e-10 count
+  // as unchanged.
   static bool IsValueChanged(const ::Reflection::Value& current, const ::Reflection::Value& recorded);
 
  private:

@@ -15,6 +15,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/EngineTypeTable.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector4.h"
@@ -49,13 +50,20 @@ void Call(const UndoAction& action) {
   if (action) action();
 }
 
+// A quaternion's own equality takes every multiple of a rotation for it: a raw component edit is no change there.
+VornEngine::Vector4 Components(const VornEngine::Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+template <class V>
+const V& Components(const V& vector) {
+  return vector;
+}
+
 template <class V>
 bool VectorsChanged(const Value& current, const Value& recorded, bool& compared) {
   const V* a = current.As<V>();
   const V* b = recorded.As<V>();
   if (!a || !b) return false;
   compared = true;
-  return (*a - *b).SqrMagnitude() >= 1e-10f;
+  return (Components(*a) - Components(*b)).SqrMagnitude() >= 1e-10f;
 }
 
 bool IsList(const ::Reflection::TypeInfo* type) {
@@ -172,7 +180,8 @@ bool RuntimeUndo::IsValueChanged(const Value& current, const Value& recorded) {
   bool compared = false;
   const bool vectorChanged = VectorsChanged<VornEngine::Vector3>(current, recorded, compared) ||
                              VectorsChanged<VornEngine::Vector2>(current, recorded, compared) ||
-                             VectorsChanged<VornEngine::Vector4>(current, recorded, compared);
+                             VectorsChanged<VornEngine::Vector4>(current, recorded, compared) ||
+                             VectorsChanged<VornEngine::Quaternion>(current, recorded, compared);
   if (compared) return vectorChanged;
   return !(current == recorded);
 }

@@ -30,6 +30,11 @@ struct Span {
   bool operator==(const Span&) const = default;
 };
 
+class Part {
+ public:
+  float size = 4;
+};
+
 class Shapes {
  public:
   float size = 2;
@@ -39,6 +44,7 @@ class Shapes {
   Color tint{1, 0.5f, 0, 1};
   std::vector<float> sizes{1, 2};
   Span span;
+  std::shared_ptr<Part> part = std::make_shared<Part>();  // compared as the same instance
   bool operator==(const Shapes&) const = default;
 };
 
@@ -49,6 +55,7 @@ class UnchangedEditTest : public Testing::CompositeEditorTest {
     CompositeEditorTest::SetUp();
     Reflection::ModuleBuilder module = Reflection::Registry::Module("Tests.Unchanged");
     module.Struct<Span>("Tests.Unchanged", "Span").Field("size", &Span::size).Field("count", &Span::count);
+    module.Class<Part>("Tests.Unchanged", "Part").Field("size", &Part::size);
     module.Class<Shapes>("Tests.Unchanged", "Shapes")
         .Field("size", &Shapes::size)
         .Field("count", &Shapes::count)
@@ -56,7 +63,8 @@ class UnchangedEditTest : public Testing::CompositeEditorTest {
         .Field("offset", &Shapes::offset)
         .Field("tint", &Shapes::tint)
         .Field("sizes", &Shapes::sizes)
-        .Field("span", &Shapes::span);
+        .Field("span", &Shapes::span)
+        .Field("part", &Shapes::part);
   }
   template <class E, class V, class M>
   E* Edit(M Shapes::*member) {
@@ -119,6 +127,12 @@ TEST_F(UnchangedEditTest, AGestureThatEndsWhereItBeganMakesNoStepAndKeepsRedo) {
          auto* editor = Edit<CustomTypeEditor, Span>(&Shapes::span);
          ASSERT_EQ(editor->Panel->ChildCount(), 2);
          Type(Child<FloatEditor>(*editor->Panel, 0)->m_input.Get(), {"7", "1"});
+       }},
+      {"a class field typed away and back",
+       [&] {
+         auto* editor = Edit<CustomTypeEditor, Part>(&Shapes::part);
+         ASSERT_EQ(editor->Panel->ChildCount(), 1);
+         Type(Child<FloatEditor>(*editor->Panel, 0)->m_input.Get(), {"7", "4"});
        }},
   };
   for (const Case& test : cases) {
