@@ -84,7 +84,8 @@ class IRuntimeUndo {
   virtual void RecordValue(const ::Reflection::Value& target, const ::Reflection::Value& accessor,
                            const ::Reflection::MemberInfo* member, UndoAction afterRedo = {},
                            UndoAction afterUndo = {}) = 0;
-  // Captures the value before a change; EndRecordValue records the change since then.
+  // Captures the value before a change; EndRecordValue records the change since then. A value that ends as it
+  // began records nothing, so a gesture that changed nothing leaves the history, redo steps included, alone.
   virtual void BeginRecordValue(const ::Reflection::Value& target, const ::Reflection::MemberInfo* member) = 0;
   virtual void BeginRecordValue(const ::Reflection::Value& target, const ::Reflection::Value& accessor,
                                 const ::Reflection::MemberInfo* member) = 0;

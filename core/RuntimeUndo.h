@@ -113,7 +113,8 @@ class RuntimeUndo : public IRuntimeUndo {
   static ::Reflection::Value GetValue(const ::Reflection::Value& accessor, const ::Reflection::MemberInfo* member);
   static void AssignValue(const ::Reflection::Value& accessor, const ::Reflection::MemberInfo* member,
                           const ::Reflection::Value& value);
-  // 2-, 3- and 4-float vectors within a squared distance of 1e-10 count as unchanged.
+  // 2-, 3- and 4-float vectors, and quaternions component by component, within a squared distance of 1e-10 count
+  // as unchanged.
   static bool IsValueChanged(const ::Reflection::Value& current, const ::Reflection::Value& recorded);
 
  private:
@@ -135,8 +136,9 @@ class RuntimeUndo : public IRuntimeUndo {
   void RecordMarkAsDestroyed(const ExposeToEditorArray& objects, bool newState, const char* redoToast,
                              const char* undoToast, UndoAction afterRedo, UndoAction afterUndo);
   void RecordValues(const ::Reflection::Value& target, const ::Reflection::Value& accessor,
-                    const MemberInfoArray& members, std::vector<::Reflection::Value> oldValues,
-                    TargetErasedCallback targetErased, UndoAction afterRedo, UndoAction afterUndo);
+                    const MemberInfoArray& members, std::vector<::Reflection::Value> newValues,
+                    std::vector<::Reflection::Value> oldValues, TargetErasedCallback targetErased,
+                    UndoAction afterRedo, UndoAction afterUndo);
   void RecordTransform(bool applyOnRedo, VornEngine::Transform* transform, VornEngine::Transform* parent,
                        int siblingIndex, TransformCallback callback, TransformCallback undoCallback);
   void AddComponentRecord(ExposeToEditor* marker, std::type_index type);

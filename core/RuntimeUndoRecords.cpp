@@ -15,6 +15,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/EngineTypeTable.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector4.h"
@@ -49,13 +50,20 @@ void Call(const UndoAction& action) {
   if (action) action();
 }
 
+// A quaternion's own equality takes every multiple of a rotation for it: a raw component edit is no change there.
+VornEngine::Vector4 Components(const VornEngine::Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+template <class V>
+const V& Components(const V& vector) {
+  return vector;
+}
+
 template <class V>
 bool VectorsChanged(const Value& current, const Value& recorded, bool& compared) {
   const V* a = current.As<V>();
   const V* b = recorded.As<V>();
   if (!a || !b) return false;
   compared = true;
-  return (*a - *b).SqrMagnitude() >= 1e-10f;
+  return (Components(*a) - Components(*b)).SqrMagnitude() >= 1e-10f;
 }
 
 bool IsList(const ::Reflection::TypeInfo* type) {
@@ -172,7 +180,8 @@ bool RuntimeUndo::IsValueChanged(const Value& current, const Value& recorded) {
   bool compared = false;
   const bool vectorChanged = VectorsChanged<VornEngine::Vector3>(current, recorded, compared) ||
                              VectorsChanged<VornEngine::Vector2>(current, recorded, compared) ||
-                             VectorsChanged<VornEngine::Vector4>(current, recorded, compared);
+                             VectorsChanged<VornEngine::Vector4>(current, recorded, compared) ||
+                             VectorsChanged<VornEngine::Quaternion>(current, recorded, compared);
   if (compared) return vectorChanged;
   return !(current == recorded);
 }
@@ -187,8 +196,8 @@ void RuntimeUndo::RecordValue(const Value& target, const ::Reflection::MemberInf
 void RuntimeUndo::RecordValue(const Value& target, const Value& accessor, const ::Reflection::MemberInfo* member,
                               UndoAction afterRedo, UndoAction afterUndo) {
   if (!CanRecord()) return;
-  RecordValues(target, accessor, {member}, {GetValue(accessor, member)}, {}, std::move(afterRedo),
-               std::move(afterUndo));
+  RecordValues(target, accessor, {member}, {GetValue(accessor, member)}, {GetValue(accessor, member)}, {},
+               std::move(afterRedo), std::move(afterUndo));
 }
 
 void RuntimeUndo::BeginRecordValue(const Value& target, const ::Reflection::MemberInfo* member) {
@@ -218,17 +227,16 @@ void RuntimeUndo::EndRecordValue(const Value& target, const Value& accessor, con
   Value oldValue = std::move(pending->second);
   entry->second.erase(pending);
   if (entry->second.empty()) m_objToValue.erase(entry);
-  RecordValues(target, accessor, {member}, {std::move(oldValue)}, std::move(targetErased), std::move(afterRedo),
-               std::move(afterUndo));
+  // An edit that ends where it began is no step: recorded, it would undo nothing and still cut off the redo steps.
+  Value current = GetValue(accessor, member);
+  if (!IsValueChanged(current, oldValue)) return;
+  RecordValues(target, accessor, {member}, {std::move(current)}, {std::move(oldValue)}, std::move(targetErased),
+               std::move(afterRedo), std::move(afterUndo));
 }
 
 void RuntimeUndo::RecordValues(const Value& target, const Value& accessor, const MemberInfoArray& members,
-                               std::vector<Value> oldValues, TargetErasedCallback targetErased, UndoAction afterRedo,
-                               UndoAction afterUndo) {
-  std::vector<Value> current;
-  current.reserve(members.size());
-  for (const ::Reflection::MemberInfo* member : members) current.push_back(GetValue(accessor, member));
-
+                               std::vector<Value> newValues, std::vector<Value> oldValues,
+                               TargetErasedCallback targetErased, UndoAction afterRedo, UndoAction afterUndo) {
   auto assign = [](const SetValuesState& state, const UndoAction& after) {
     if (state.Accessor.IsEmpty()) return false;
     bool changed = false;
@@ -276,7 +284,7 @@ void RuntimeUndo::RecordValues(const Value& target, const Value& accessor, const
     }
     return (newState->Values.empty() && oldState->Values.empty()) || newState->Accessor.IsEmpty();
   };
-  CreateRecord(target, std::make_shared<SetValuesState>(accessor, members, std::move(current)),
+  CreateRecord(target, std::make_shared<SetValuesState>(accessor, members, std::move(newValues)),
                std::make_shared<SetValuesState>(accessor, members, std::move(oldValues)), redo, undo, {}, erase);
 }
 

@@ -47,6 +47,13 @@ std::vector<ExposeToEditor*> ExposedIn(const UIControls::ItemList& items) {
 
 VornEngine::Transform* TransformOf(ExposeToEditor* object) { return object->SceneObject()->Transform(); }
 
+// A drop onto a row with a place beside or inside it; any other drop moves nothing.
+bool MovesRows(const UIControls::ItemDropArgs& args) {
+  return ExposedOf(args.DropTarget) &&
+         (args.Action == ItemDropAction::SetNextSibling || args.Action == ItemDropAction::SetPrevSibling ||
+          args.Action == ItemDropAction::SetLastChild);
+}
+
 // The dragged items that are object templates of the project.
 QvSL::ProjectItems TemplatesIn(const QvCommon::DragItems& dragObjects, QvSL::IProjectAsync& project) {
   QvSL::ProjectItems templates;
@@ -109,8 +116,10 @@ void HierarchyViewImpl::BeginRecordPlaces(const std::vector<VornEngine::Transfor
     undo->BeginRecordTransform(transform, transform->Parent(), transform->GetSiblingIndex());
 }
 
+// A drop that moves nothing records nothing: its places alone would be a step that undoes nothing and cuts off the
+// redo steps.
 void HierarchyViewImpl::OnItemBeginDrop(VornEngine::Object*, UIControls::ItemDropCancelArgs& args) {
-  if (args.IsExternal) return;
+  if (args.IsExternal || !MovesRows(args)) return;
   RecordPlacesBeforeDrop(args);
 }
 
@@ -157,9 +166,7 @@ void HierarchyViewImpl::OnItemDrop(VornEngine::Object*, UIControls::ItemDropArgs
   ExposeToEditor* target = ExposedOf(args.DropTarget);
   if (args.IsExternal || !editor || !args.PointerEventData) return;
   QvCommon::IDragDrop* dragDrop = editor->DragDrop();
-  const bool moves = target && (args.Action == ItemDropAction::SetNextSibling ||
-                                args.Action == ItemDropAction::SetPrevSibling ||
-                                args.Action == ItemDropAction::SetLastChild);
+  const bool moves = MovesRows(args);
   // A drop below the last row comes without the tree's begin-drop notice: its places are recorded here, before
   // the objects move, so that undo has them.
   const bool begun = std::exchange(m_dropRecordBegun, false);

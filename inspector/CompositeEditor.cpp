@@ -1,5 +1,7 @@
 #include "inspector/CompositeEditor.h"
 
+#include <algorithm>
+
 #include "core/IOC.h"
 #include "inspector/ChildEditors.h"
 #include "platform/engine/SceneObject.h"
@@ -64,10 +66,25 @@ void CompositeEditor::BuildEditor() {
 void CompositeEditor::OnBeginRecordValue() {
   if (IsEditing()) return;
   BeginEdit(true);
-  for (int i = 0; i < static_cast<int>(Targets().size()); ++i) SetValue(Duplicate(GetValue(i)), i);
+  m_originals.clear();
+  for (int i = 0; i < static_cast<int>(Targets().size()); ++i) {
+    m_originals.push_back(GetValue(i));
+    SetValue(Duplicate(m_originals.back()), i);
+  }
 }
 
-void CompositeEditor::OnEndRecordValue() { EndEdit(true); }
+// A copy that still holds what its original held gives the original back, so a row edit that changed nothing
+// records no step.
+void CompositeEditor::OnEndRecordValue() {
+  if (IsEditing()) {
+    for (int i = 0; i < static_cast<int>(std::min(m_originals.size(), Targets().size())); ++i) {
+      const Reflection::Value copy = GetValue(i);
+      if (!(copy == m_originals[i]) && HoldsTheSame(m_originals[i], copy)) SetValue(m_originals[i], i);
+    }
+  }
+  m_originals.clear();
+  EndEdit(true);
+}
 
 // ---- Dragging over ----
 

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "inspector/DelayedExpansion.h"
 #include "inspector/IEditorsMap.h"
@@ -55,6 +56,9 @@ class CompositeEditor : public PropertyEditorOf<Reflection::Value>,
   void BuildEditor();
   // A copy of a target's value for the rows to write into while the records keep the original.
   virtual Reflection::Value Duplicate(const Reflection::Value& value) const = 0;
+  // Whether the copy still holds what the original held, where the copy is another instance (a class) that the
+  // records would take for a change. By default nothing is known, and the copy stays.
+  virtual bool HoldsTheSame(const Reflection::Value&, const Reflection::Value&) const { return false; }
   void OnBeginRecordValue();
   void OnEndRecordValue();
   PropertyEditorCallback BeginRecordCallback() {
@@ -71,6 +75,8 @@ class CompositeEditor : public PropertyEditorOf<Reflection::Value>,
 
   IEditorsMap* m_editorsMap = nullptr;
   DelayedExpansion m_coExpand;
+  // Each target's value before the open edit replaced it by a copy.
+  std::vector<Reflection::Value> m_originals;
 };
 
 }  // namespace Arbelt::DaRevadi

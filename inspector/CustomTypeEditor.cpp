@@ -73,6 +73,11 @@ bool CustomTypeEditor::Equals(const Reflection::TypeInfo& type, const Reflection
   return true;
 }
 
+bool CustomTypeEditor::HoldsTheSame(const Reflection::Value& original, const Reflection::Value& copy) const {
+  const Reflection::TypeInfo* type = original.Type();
+  return type && type == copy.Type() && Equals(*type, original, copy);
+}
+
 // ---- Binding ----
 
 void CustomTypeEditor::InitOverride(const ObjectValues& targets, const ObjectValues& accessors,

@@ -33,6 +33,7 @@ class CustomTypeEditor : public CompositeEditor {
   void ReloadOverride(bool force) override;
   void CreateElementEditors() override;
   Reflection::Value Duplicate(const Reflection::Value& value) const override { return DeepCopy(value); }
+  bool HoldsTheSame(const Reflection::Value& original, const Reflection::Value& copy) const override;
 
  private:
   void CreateElementEditor(const Reflection::DataMemberInfo& member, const Reflection::TypeInfo& type);

@@ -263,6 +263,9 @@ void RectTransformEditor::OnAnchorPresetSelected(AnchorPreset* preset) {
     record->Before = RectTransformPresetRecord::Values::Of(*rect);
     preset->CopyTo(*rect, copyPivot, copyPosition);
     record->After = RectTransformPresetRecord::Values::Of(*rect);
+    // A rectangle the preset left as it was gets no record: it would undo nothing, and a group of only such
+    // records would cut off the redo steps.
+    if (record->After == record->Before) continue;
     undo->CreateRecord([record](QvCommon::Record&) { return record->Redo(); },
                        [record](QvCommon::Record&) { return record->Undo(); });
   }

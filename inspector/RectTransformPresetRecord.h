@@ -33,6 +33,7 @@ struct RectTransformPresetRecord {
       rect.SetOffsetMin(OffsetMin);
       rect.SetOffsetMax(OffsetMax);
     }
+    bool operator==(const Values&) const = default;
   };
 
   VornEngine::Ref<VornEngine::UI::RectTransform> Rect;

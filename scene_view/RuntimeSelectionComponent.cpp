@@ -94,8 +94,6 @@ void RuntimeSelectionComponent::AwakeOverride() {
   if (m_grid && !m_grid->Window()) m_grid->SetWindow(Window());
 
   if (IQvE* editor = Editor()) {
-    m_editorSelectionChanged = VornEngine::ScopedConnection(editor->Selection()->SelectionChanged().Subscribe(
-        [this](const ObjectArray& previous) { OnEditorSelectionChanged(previous); }));
     m_toolChanged = VornEngine::ScopedConnection(editor->Tools()->ToolChanged().Subscribe(
         std::function<void()>([this] { OnRuntimeToolChanged(); })));
   }
@@ -108,15 +106,24 @@ void RuntimeSelectionComponent::AwakeOverride() {
     grid->SceneObject()->SetActive(m_isGridVisible);
     grid->SetZTest(m_gridZTest);
   }
-  if (IQvE* editor = Editor()) {
-    HandleRuntimeSelectionChange(*editor->Selection(), {});
-    UpdateHandlesState();
-  }
+  FollowEditorSelection();
+}
+
+// A runtime registered before its own start has no selection yet: the window then follows it from its first frame.
+void RuntimeSelectionComponent::FollowEditorSelection() {
+  IQvE* editor = Editor();
+  IRuntimeSelection* selection = editor ? editor->Selection() : nullptr;
+  if (!selection || m_editorSelectionChanged.IsConnected()) return;
+  m_editorSelectionChanged = VornEngine::ScopedConnection(selection->SelectionChanged().Subscribe(
+      [this](const ObjectArray& previous) { OnEditorSelectionChanged(previous); }));
+  HandleRuntimeSelectionChange(*selection, {});
+  UpdateHandlesState();
 }
 
 void RuntimeSelectionComponent::OnFirstFrame() {
   // A window without a driver of its own still picks by mouse and keyboard.
   if (!SceneObject()->GetComponent<RuntimeSelectionInputBase>()) SceneObject()->AddComponent<RuntimeSelectionInput>();
+  FollowEditorSelection();
   QvEComponent::OnFirstFrame();
   // Handles that were never active have not run their own set-up; one activation gives it to them.
   for (const HandleSlot& slot : HandleSlots()) {
@@ -264,7 +271,8 @@ void RuntimeSelectionComponent::SetSelection(IRuntimeSelection* value) {
   if (editor && value == editor->Selection()) value = nullptr;
   m_selectionOverride = value;
   if (m_selectionOverride) {
-    HandleRuntimeSelectionChange(*m_selectionOverride, editor ? editor->Selection()->Objects() : ObjectArray{});
+    IRuntimeSelection* editorSelection = editor ? editor->Selection() : nullptr;
+    HandleRuntimeSelectionChange(*m_selectionOverride, editorSelection ? editorSelection->Objects() : ObjectArray{});
     UpdateHandlesState();
     m_overrideSelectionChanged = VornEngine::ScopedConnection(m_selectionOverride->SelectionChanged().Subscribe(
         [this](const ObjectArray& previous) { OnOverrideSelectionChanged(previous); }));

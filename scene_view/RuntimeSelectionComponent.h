@@ -158,6 +158,9 @@ class RuntimeSelectionComponent : public QvEComponent, public virtual IRuntimeSe
   void OnDestroyOverride() override;
 
  private:
+  // Subscribes to the editor's selection once it exists, and shows it.
+  void FollowEditorSelection();
+
   // ---- Selecting ----
   // The next-hit choice among the candidates, when it passes CanSelectObject; else null.
   template <class Hit, class ObjectOf>

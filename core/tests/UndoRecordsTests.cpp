@@ -149,6 +149,33 @@ TEST_F(UndoRecordsTest, RecordValueRestoresTheValueFromBeforeTheChangeBothWays) 
   EXPECT_EQ(settings->Speed, 1.0f);
 }
 
+TEST_F(UndoRecordsTest, AValueThatEndsAsItBeganIsNoStepAndKeepsTheRedoSteps) {
+  auto* settings = SceneObject::Create("Settings")->AddComponent<Settings>();
+  const ::Reflection::Value target(settings);
+  undo.BeginRecordValue(target, Member("Speed"));
+  settings->Speed = 5.0f;
+  undo.EndRecordValue(target, Member("Speed"));
+  undo.Undo();
+  ASSERT_TRUE(undo.CanRedo());
+  for (const bool grouped : {false, true}) {
+    SCOPED_TRACE(grouped ? "inside a group" : "on its own");
+    if (grouped) undo.BeginRecord();
+    undo.BeginRecordValue(target, Member("Speed"));
+    undo.BeginRecordValue(target, Member("Offset"));
+    settings->Speed = 9.0f;
+    settings->Offset = {2, 0, 0};
+    settings->Speed = 1.0f;
+    settings->Offset = {0, 0, 0};
+    undo.EndRecordValue(target, Member("Speed"));
+    undo.EndRecordValue(target, Member("Offset"));
+    if (grouped) undo.EndRecord();
+    EXPECT_FALSE(undo.CanUndo()) << "no step";
+    EXPECT_TRUE(undo.CanRedo()) << "the redo step is kept";
+  }
+  undo.Redo();
+  EXPECT_EQ(settings->Speed, 5.0f);
+}
+
 TEST_F(UndoRecordsTest, ValueRecordEdgeCases) {
   auto* settings = SceneObject::Create("Settings")->AddComponent<Settings>();
   const ::Reflection::Value target(settings);

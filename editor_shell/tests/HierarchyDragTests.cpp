@@ -217,6 +217,29 @@ TEST_F(HierarchyDragTest, RowsDroppedInTheTreeMoveTheirObjectsAndOneUndoAndOneRe
   EXPECT_EQ(Scene(), before);
 }
 
+TEST_F(HierarchyDragTest, ADropInTheTreeThatMovesNothingMakesNoStepAndKeepsRedo) {
+  OpenScene();
+  Editor()->Selection()->SetActiveObject(a->SceneObject());
+  Tick();
+  DragTo(At(a, kMiddle), At(c, kBottom));
+  Release();
+  ASSERT_EQ(Scene(), "B C A Folder(X)");
+  Editor()->Undo()->Undo();
+  ASSERT_EQ(Scene(), "A B C Folder(X)");
+
+  // With reordering and reparenting off the marker offers no place: the drop's action is none.
+  impl->TreeView()->CanReorder = false;
+  impl->TreeView()->CanReparent = false;
+  Editor()->Selection()->SetActiveObject(a->SceneObject());
+  Tick();
+  DragTo(At(a, kMiddle), At(c, kMiddle));
+  Release();
+  EXPECT_EQ(Scene(), "A B C Folder(X)");
+  ASSERT_TRUE(Editor()->Undo()->CanRedo()) << "no step: the undone move can still be redone";
+  Editor()->Undo()->Redo();
+  EXPECT_EQ(Scene(), "B C A Folder(X)");
+}
+
 TEST_F(HierarchyDragTest, TemplatesDroppedFromTheProjectLandWhereTheMarkerShows) {
   OpenScene();
   impl->TreeView()->Collapse(ItemOf(folder));

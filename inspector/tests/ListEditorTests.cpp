@@ -200,15 +200,22 @@ TEST_F(ListEditorTest, ASizeThatIsNoCountChangesNothingAndKeepsNoStep) {
   first->floats = {1, 2};
   IListEditor* editor = Edit<std::vector<float>>(Floats(), {Reflection::Value(first)});
   TypeSize(editor, "3");
+  undo->Undo();
+  ASSERT_EQ(first->floats.size(), 2u);
   for (const char* text : {"-1", "abc", "2.5", ""}) {
     SCOPED_TRACE(text);
     TypeSize(editor, text);
-    EXPECT_EQ(first->floats.size(), 3u);
-    EXPECT_EQ(editor->SizeInput->Text(), "3");
+    EXPECT_EQ(first->floats.size(), 2u);
+    EXPECT_EQ(editor->SizeInput->Text(), "2");
     EXPECT_FALSE(editor->IsEditing()) << "the edit typing opened is closed";
+    EXPECT_FALSE(undo->CanUndo());
+    EXPECT_TRUE(undo->CanRedo()) << "the undone resize can still be redone";
   }
+  undo->Redo();
+  EXPECT_EQ(first->floats.size(), 3u);
+  TypeSize(editor, "-1");
   undo->Undo();
-  EXPECT_EQ(first->floats.size(), 2u) << "undo passed over the unchanged steps to the resize";
+  EXPECT_EQ(first->floats.size(), 2u) << "undo takes back the resize";
 }
 
 TEST_F(ListEditorTest, AnElementEditWritesThatIndexOfEveryListAsOneStep) {

@@ -239,6 +239,27 @@ TEST_F(RectTransformEditorTest, ABlockThatStartsCollapsedShowsNoRowsUntilExpande
   EXPECT_EQ(block->m_pivotEditor->GetValue(), Vector2(0.25f, 0.75f));
 }
 
+TEST_F(RectTransformEditorTest, APresetTheRectangleAlreadyHasMakesNoStep) {
+  RectTransform* parent = MakeRect("Panel");
+  parent->SetSizeDelta({400, 300});
+  RectTransform* rect = MakeRect("Item", parent);
+  rect->SetSizeDelta({40, 20});
+  const Placement before = PlacementOf(*rect);
+  RectTransformEditor* editor = Block({rect});
+  ASSERT_NE(editor, nullptr);
+  auto* preset = MakeRect("Preset")->SceneObject()->AddComponent<AnchorPreset>();
+  preset->m_template = MakeRect("Stretch");
+  preset->m_template->SetAnchorMin({0, 0});
+  preset->m_template->SetAnchorMax({1, 1});
+  editor->m_presetSelector->Selected.Raise(preset);
+  const Placement stretched = PlacementOf(*rect);
+  editor->m_presetSelector->Selected.Raise(preset);
+  EXPECT_EQ(PlacementOf(*rect), stretched);
+  Undo()->Undo();
+  EXPECT_EQ(PlacementOf(*rect), before) << "one undo takes back the preset that changed something";
+  EXPECT_FALSE(Undo()->CanUndo());
+}
+
 TEST_F(RectTransformEditorTest, APresetOverSeveralRectanglesIsOneUndoStep) {
   RectTransform* parent = MakeRect("Panel");
   parent->SetSizeDelta({400, 300});

@@ -26,7 +26,8 @@
 
 namespace Arbelt::QvCommon::Tests {
 
-class SceneViewTest : public Tavrin::Testing::EngineTest {
+// Only the types and the touch library: no editor runtime yet.
+class SceneViewTypesTest : public Tavrin::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -37,6 +38,15 @@ class SceneViewTest : public Tavrin::Testing::EngineTest {
     RenderPipelineInfo::Initialize();
     // The editor input reads the pointer through the touch library.
     SceneObject::Create("Tapwell")->AddComponent<Tapwell>();
+  }
+
+  using SceneObject = VornEngine::SceneObject;
+};
+
+class SceneViewTest : public SceneViewTypesTest {
+ protected:
+  void SetUp() override {
+    SceneViewTypesTest::SetUp();
     editor = IOC::Resolve<IQvE>();
     if (!IOC::Resolve<IQvEGraphics>()) SceneObject::Create("Graphics")->AddComponent<QvEGraphics>();
     sceneWindow = editor->GetWindow(RuntimeWindowType::Scene);
@@ -45,8 +55,6 @@ class SceneViewTest : public Tavrin::Testing::EngineTest {
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5);
   }
-
-  using SceneObject = VornEngine::SceneObject;
 
   // A box of the given size at the position, drawn with the standard shader.
   static VornEngine::MeshRenderer* MakeBox(const std::string& name, const VornEngine::Vector3& position,
