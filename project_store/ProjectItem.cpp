@@ -37,7 +37,21 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 
 }  // namespace
 
-ProjectItem::~ProjectItem() = default;
+// Releases the descendants this item holds the last reference to one by one instead of through nested
+// destructors, so a tree of any depth (it comes from disks and files) cannot overflow the stack. A child still held
+// elsewhere keeps its subtree.
+ProjectItem::~ProjectItem() {
+  if (!Children) return;
+  std::vector<Ptr> pending = std::move(*Children);
+  while (!pending.empty()) {
+    Ptr child = std::move(pending.back());
+    pending.pop_back();
+    if (child.use_count() == 1 && child->Children) {
+      for (Ptr& grandchild : *child->Children) pending.push_back(std::move(grandchild));
+      child->Children->clear();
+    }
+  }
+}
 
 const ProjectItem::Bytes& ProjectItem::GetPreview() const {
   static const Bytes none;
@@ -55,16 +69,30 @@ std::string ProjectItem::ToString() const {
 std::string ProjectItem::RelativePath(bool includeExt) const {
   std::vector<const ProjectItem*> chain;
   for (const ProjectItem* item = this; item->Parent.lock(); item = item->Parent.lock().get()) chain.push_back(item);
+  // Names can reach an item without SetName (records, the storage), so each part is checked again here: callers
+  // join the result to a folder, and a part such as ".." would leave it.
+  const auto refuse = [this] {
+    throw VornEngine::InvalidOperationException("The item \"" + ToString() +
+                                                "\" has a name that cannot be part of a path.");
+  };
   std::string path;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const std::string& name = (*it)->m_name ? *(*it)->m_name : std::string();
+    if (!IsValidName(name)) refuse();
     if (it != chain.rbegin()) path += "/";
-    path += (*it)->m_name.value_or("");
+    path += name;
   }
-  if (includeExt && !chain.empty()) path += Ext.value_or("");
+  if (includeExt && !chain.empty()) {
+    if (!IsValidExt(Ext.value_or(""))) refuse();
+    path += Ext.value_or("");
+  }
   return path;
 }
 
 void ProjectItem::SetName(std::optional<std::string> name) {
+  if (name && !IsValidName(*name)) {
+    throw VornEngine::ArgumentException("The name \"" + *name + "\" is not a valid item name.", "name");
+  }
   if (name == m_name) return;
   m_name = std::move(name);
   RaisePropertyChanged("Name");
@@ -86,7 +114,10 @@ bool ProjectItem::IsValidExt(std::string_view ext) {
 
 ProjectItem::Ptr ProjectItem::AddChild(Ptr item) {
   if (!item) throw VornEngine::ArgumentNullException("Value cannot be null.", "item");
-  if (IsDescendantOf(item.get())) {
+  // Only this item, or one with children, can be this item's ancestor: adding a leaf (every step of building a
+  // tree) needs no walk to the root.
+  const bool mayBeAncestor = item.get() == this || (item->Children && !item->Children->empty());
+  if (mayBeAncestor && IsDescendantOf(item.get())) {
     throw VornEngine::InvalidOperationException("An item cannot be added to itself or to one of its descendants.");
   }
   if (!Children) Children.emplace();
@@ -127,10 +158,23 @@ void ProjectItem::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + index, std::move(self));
 }
 
+// Depth-first with an explicit stack of (item, next child index), so depth costs heap rather than stack. Each entry
+// holds its item, so a callback that removes it from the tree cannot free it under the walk.
 void ProjectItem::Foreach(const Ptr& item, const std::function<void(const Ptr&)>& callback) {
   if (!item) return;
   callback(item);
-  for (std::size_t i = 0; item->Children && i < item->Children->size(); ++i) Foreach((*item->Children)[i], callback);
+  std::vector<std::pair<Ptr, std::size_t>> stack;
+  stack.emplace_back(item, 0);
+  while (!stack.empty()) {
+    auto& [node, next] = stack.back();
+    if (!node->Children || next >= node->Children->size()) {
+      stack.pop_back();
+      continue;
+    }
+    Ptr child = (*node->Children)[next++];
+    callback(child);
+    stack.emplace_back(std::move(child), 0);
+  }
 }
 
 std::vector<ProjectItem::Ptr> ProjectItem::Flatten(bool excludeFolders, bool excludeAssets) {

@@ -71,7 +71,8 @@ class ProjectItem : public std::enable_shared_from_this<ProjectItem> {
 
   // ---- Name ----
   const std::optional<std::string>& Name() const { return m_name; }
-  // An equal name (null equal to null) changes nothing and raises nothing.
+  // An equal name (null equal to null) changes nothing and raises nothing. A name failing IsValidName throws
+  // ArgumentException, the name unchanged.
   void SetName(std::optional<std::string> name);
   // Name followed by Ext (a null extension read as empty).
   std::string NameExt() const;
@@ -98,7 +99,8 @@ class ProjectItem : public std::enable_shared_from_this<ProjectItem> {
   std::vector<Ptr> Flatten(bool excludeFolders, bool excludeAssets);
   // True when the ancestor is this item or one of its parents.
   bool IsDescendantOf(const ProjectItem* ancestor) const;
-  // The path below the root, without a leading "/": "Docs/Readme.txt"; the root gives "".
+  // The path below the root, without a leading "/": "Docs/Readme.txt"; the root gives "". A part failing the name
+  // rules (or, with includeExt, an extension failing them) throws InvalidOperationException: no path is built from it.
   std::string RelativePath(bool includeExt) const;
 
   // ---- Lookup (parts compared with Name and Ext, case-sensitively) ----

@@ -184,5 +184,85 @@ TEST_F(ProjectItemTest, NameChangesAndPreviewsNotifyOnlyWhenTheyDiffer) {
   EXPECT_FALSE(docs->GetPreview().has_value());
 }
 
+// Depth is outside input (a project folder on disk, a file's tree): every step must be linear and none may recurse
+// once per level, so a million levels neither take minutes nor overflow the stack (here, and when released).
+TEST_F(ProjectItemTest, AMillionNestedFoldersAreBuiltWalkedFlattenedPathedAndReleased) {
+  constexpr std::size_t kDepth = 1000000;
+  auto top = std::make_shared<ProjectItem>("Top");
+  std::vector<ProjectItem*> order{top.get()};
+  Ptr deepest = top;
+  for (std::size_t i = 0; i < kDepth; ++i) {
+    deepest = deepest->AddChild(std::make_shared<ProjectItem>("f"));
+    order.push_back(deepest.get());
+  }
+
+  std::size_t visited = 0;
+  bool inOrder = true;
+  ProjectItem::Foreach(top, [&](const Ptr& item) { inOrder = inOrder && item.get() == order[visited++]; });
+  EXPECT_EQ(visited, kDepth + 1);
+  EXPECT_TRUE(inOrder);
+  EXPECT_EQ(top->Flatten(false, true).size(), kDepth + 1);
+  const std::string path = deepest->RelativePath(true);
+  EXPECT_EQ(path.size(), 2 * kDepth - 1);
+  EXPECT_EQ(path.substr(0, 4), "f/f/");
+
+  // A deep item still held elsewhere keeps itself when the tree above it goes.
+  order.clear();
+  top.reset();
+  EXPECT_EQ(deepest->Parent.lock(), nullptr);
+  EXPECT_EQ(deepest->Name(), "f");
+}
+
+TEST_F(ProjectItemTest, CyclesAreRefusedAtAnyDepthAndChildrenAddedDuringAWalkAreVisited) {
+  Ptr deep = readme;
+  for (int i = 0; i < 5; ++i) deep = docs->GetOrCreateFolder("A/B/C/D/E" + std::to_string(i));
+  const std::vector<std::string> before = Paths();
+  for (const Ptr& target : {docs, root->Get("Docs/A/B"), deep}) {
+    EXPECT_THROW(target->AddChild(docs), VornEngine::InvalidOperationException) << target->ToString();
+  }
+  EXPECT_THROW(docs->AddChild(docs), VornEngine::InvalidOperationException);
+  EXPECT_EQ(Paths(), before);
+
+  // The child count is read again on every step, so a child added on the way is visited in its place.
+  std::vector<std::string> visited;
+  ProjectItem::Foreach(root, [&](const Ptr& item) {
+    visited.push_back(item->ToString());
+    if (item == empty && !empty->Children) empty->AddChild(std::make_shared<ProjectItem>("Added"));
+  });
+  EXPECT_EQ(visited.back(), "/Assets/Empty/Added");
+  EXPECT_EQ(visited.size(), before.size() + 1);
+}
+
+// A name reaches file paths through RelativePath, so one that would leave its folder is refused where it is set,
+// and a path is never built from one that arrived another way (records and the storage set m_name directly).
+TEST_F(ProjectItemTest, NamesThatLeaveTheirFolderAreRefusedAndNeverBecomeAPath) {
+  int events = 0;
+  docs->PropertyChanged.Subscribe([&](ProjectItem*, const std::string&) { ++events; });
+  const std::vector<std::string> refused{".", "..", "../../etc", "a/b", "a\\b", "a\x01" "b", std::string("a\0b", 3)};
+  for (const std::string& name : refused) {
+    try {
+      docs->SetName(name);
+      ADD_FAILURE() << "accepted " << name;
+    } catch (const VornEngine::ArgumentException& e) {
+      EXPECT_EQ(e.ParamName(), "name");
+    }
+    EXPECT_EQ(docs->Name(), "Docs");
+    EXPECT_THROW(ProjectItem{name}, VornEngine::ArgumentException) << name;
+  }
+  EXPECT_EQ(events, 0);
+  for (const char* name : {"", "Cube", "a.b", "My Cube 2"}) {
+    docs->SetName(name);
+    EXPECT_EQ(docs->Name(), name);
+  }
+
+  docs->SetName("Docs");
+  docs->m_name = "..";
+  EXPECT_THROW(readme->RelativePath(false), VornEngine::InvalidOperationException);
+  docs->m_name = "Docs";
+  readme->Ext = "/x";
+  EXPECT_EQ(readme->RelativePath(false), "Docs/Readme");
+  EXPECT_THROW(readme->RelativePath(true), VornEngine::InvalidOperationException);
+}
+
 }  // namespace
 }  // namespace Arbelt::QvSL

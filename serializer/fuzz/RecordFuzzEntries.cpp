@@ -41,10 +41,7 @@ std::shared_ptr<R> ReadIn(std::span<const std::uint8_t> bytes) {
   return QvSLTypeModel::Read(std::shared_ptr<R>(), reader);
 }
 
-// Passes is how many write-and-read passes the bytes need to settle. A record whose constructor gives a member a
-// non-zero default needs two: a saved zero is left out like every other zero and reads back as the default, as
-// stored files rely on, so only the second pass writes what every later one does.
-template <class R, int Passes = 1>
+template <class R>
 void RoundTrip(std::span<const std::uint8_t> bytes) {
   std::shared_ptr<R> record;
   try {
@@ -58,10 +55,9 @@ void RoundTrip(std::span<const std::uint8_t> bytes) {
   } catch (const VornEngine::NotSupportedException&) {
     return;  // a record without a stored layout yet
   }
-  // What was read must write, and once settled read back to the same bytes.
-  Bytes settled = WriteOut(*record);
-  for (int pass = 1; pass < Passes; ++pass) settled = WriteOut(*ReadIn<R>(settled));
-  if (settled != WriteOut(*ReadIn<R>(settled))) std::abort();
+  // What was read must write, and read back to the same bytes.
+  const Bytes written = WriteOut(*record);
+  if (written != WriteOut(*ReadIn<R>(written))) std::abort();
 }
 
 // A record's own binary block: what reads writes, and reads back to the same bytes.
@@ -93,7 +89,7 @@ using Entry = void (*)(std::span<const std::uint8_t>);
 
 // The record types with a stored layout, as the model's callers enter them (chain roots). New entries go at the end,
 // so the first byte of every saved input keeps picking its type.
-constexpr std::array<Entry, 113> ENTRIES = {
+constexpr std::array<Entry, RecordEntryCount> ENTRIES = {
     &RoundTrip<IntArray>,
     &RoundTrip<PersistentObject<Guid>>,
     &RoundTrip<PersistentObject<Id>>,
@@ -121,8 +117,8 @@ constexpr std::array<Entry, 113> ENTRIES = {
     &RoundTrip<List<Guid>>,
     &RoundTrip<List<Formats::DateTime>>,
     &RoundTrip<ProjectItem>,
-    &RoundTrip<ProjectInfo, 2>,
-    &RoundTrip<AssetBundleInfo, 2>,
+    &RoundTrip<ProjectInfo>,
+    &RoundTrip<AssetBundleInfo>,
     &RoundTrip<PrefabPart>,
     &RoundTrip<Preview<>>,
     &RoundTrip<Preview<Guid>>,

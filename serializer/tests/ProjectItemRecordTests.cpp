@@ -89,22 +89,48 @@ TEST(ProjectItemRecordTest, PreviewBytesGivenTwiceAppend) {
   EXPECT_EQ(preview->PreviewData, (std::vector<std::uint8_t>{0xAA, 0xBB, 0xCC}));
 }
 
-// Zero is left out like every other member, so a saved 0 reads back as the constructor's default. Stored files
-// rely on this form; these are the members it concerns.
-TEST(ProjectItemRecordTest, ASavedZeroReadsBackAsTheConstructorDefault) {
-  ProjectInfo info;
-  info.AssetIdentifier = 0;
-  info.Version.reset();
-  const auto infoBack =
-      Testing::ReadWith<QvSLTypeModel>(Testing::WriteWith<QvSLTypeModel>(info), std::shared_ptr<ProjectInfo>());
-  EXPECT_EQ(infoBack->AssetIdentifier, 1);
-  EXPECT_EQ(infoBack->Version, "3.5.3.0");
+// A counter whose constructor gives it a non-zero value is written even at zero, so the zero reads back; other
+// values write the bytes they always did, and bytes without the field (every older file) read as the default.
+TEST(ProjectItemRecordTest, ACounterWithANonZeroDefaultReadsBackAsWritten) {
+  struct Case {
+    const char* name;
+    std::int32_t value;
+    const char* infoHex;    // ProjectInfo with this AssetIdentifier, the rest as constructed
+    const char* bundleHex;  // AssetBundleInfo with this Identifier, the rest as constructed
+  };
+  const Case cases[] = {
+      {"zero", 0, "10 00 22 07 33 2E 35 2E 33 2E 30", "20 00"},
+      {"the constructor's value", 1, "10 01 22 07 33 2E 35 2E 33 2E 30", "20 01"},
+      {"a large one", 300, "10 AC 02 22 07 33 2E 35 2E 33 2E 30", "20 AC 02"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectInfo info;
+    info.AssetIdentifier = c.value;
+    const Bytes infoBytes = Testing::WriteWith<QvSLTypeModel>(info);
+    EXPECT_EQ(infoBytes, Hex(c.infoHex));
+    EXPECT_EQ(Testing::ReadWith<QvSLTypeModel>(infoBytes, std::shared_ptr<ProjectInfo>())->AssetIdentifier, c.value);
 
-  AssetBundleInfo bundle;
-  bundle.Identifier = 0;
-  const auto bundleBack = Testing::ReadWith<QvSLTypeModel>(Testing::WriteWith<QvSLTypeModel>(bundle),
-                                                           std::shared_ptr<AssetBundleInfo>());
-  EXPECT_EQ(bundleBack->Identifier, 4);
+    AssetBundleInfo bundle;
+    bundle.Identifier = c.value;
+    const Bytes bundleBytes = Testing::WriteWith<QvSLTypeModel>(bundle);
+    EXPECT_EQ(bundleBytes, Hex(c.bundleHex));
+    EXPECT_EQ(Testing::ReadWith<QvSLTypeModel>(bundleBytes, std::shared_ptr<AssetBundleInfo>())->Identifier, c.value);
+  }
+
+  EXPECT_EQ(Testing::ReadWith<QvSLTypeModel>(Hex("22 07 33 2E 35 2E 33 2E 30"), std::shared_ptr<ProjectInfo>())
+                ->AssetIdentifier,
+            1);
+  EXPECT_EQ(Testing::ReadWith<QvSLTypeModel>(Bytes{}, std::shared_ptr<AssetBundleInfo>())->Identifier, 4);
+}
+
+// A null text and an absent one are the same bytes, so a null version reads back as the constructor's version.
+TEST(ProjectItemRecordTest, ANullVersionReadsBackAsTheCurrentVersion) {
+  ProjectInfo info;
+  info.Version.reset();
+  const auto back =
+      Testing::ReadWith<QvSLTypeModel>(Testing::WriteWith<QvSLTypeModel>(info), std::shared_ptr<ProjectInfo>());
+  EXPECT_EQ(back->Version, ProjectInfo().Version);
 }
 
 TEST(ProjectItemRecordTest, AnItemOfAnUnsavedClassIsRefusedByName) {
