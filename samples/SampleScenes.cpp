@@ -1,0 +1,34 @@
+#include "samples/SampleScenes.h"
+
+#include <array>
+
+#include "platform/engine/SceneManager.h"
+#include "samples/ui_controls/ListBoxScenes.h"
+#include "samples/ui_controls/RegisterUIControlsSamples.h"
+
+namespace Tavrin::Samples {
+
+namespace {
+
+constexpr std::array kScenes{
+    SampleScene{"Arbelt.UIControls.ListBox", &BuildListBoxScene,
+                "the scene's root objects in a list box: rows name them, removed rows destroy them, drops re-parent "
+                "and reorder them"},
+};
+
+}  // namespace
+
+std::span<const SampleScene> SampleScenes() { return kScenes; }
+
+std::vector<std::string> SampleSceneNames() {
+  std::vector<std::string> names;
+  for (const SampleScene& scene : kScenes) names.emplace_back(scene.name);
+  return names;
+}
+
+void RegisterSamples() {
+  RegisterUIControlsSamples();
+  for (const SampleScene& scene : kScenes) VornEngine::SceneManager::Register(scene.name, scene.build);
+}
+
+}  // namespace Tavrin::Samples
