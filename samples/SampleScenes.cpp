@@ -5,6 +5,7 @@
 #include "platform/engine/SceneManager.h"
 #include "samples/ui_controls/ListBoxScenes.h"
 #include "samples/ui_controls/RegisterUIControlsSamples.h"
+#include "samples/ui_controls/TreeViewScenes.h"
 
 namespace Tavrin::Samples {
 
@@ -14,6 +15,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.UIControls.ListBox", &BuildListBoxScene,
                 "the scene's root objects in a list box: rows name them, removed rows destroy them, drops re-parent "
                 "and reorder them"},
+    SampleScene{"Arbelt.UIControls.TreeView", &BuildTreeViewScene,
+                "the scene hierarchy in a tree view: rows expand into children, drops re-parent and reorder, J and K "
+                "select the first five rows or none, and an element outside the tree drags new objects into it"},
 };
 
 }  // namespace

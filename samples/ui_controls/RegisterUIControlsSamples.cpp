@@ -5,7 +5,14 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
+#include "platform/engine/Resources.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBehaviour.h"
+#include "samples/ui_controls/ExternalDragItem.h"
 #include "samples/ui_controls/ListBoxDemo.h"
+#include "samples/ui_controls/TreeViewDemo.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 
 namespace Tavrin::Samples {
@@ -14,11 +21,31 @@ namespace {
 
 constexpr const char* kNamespace = "Arbelt.UIControls";
 
+VornEngine::EngineTypeOptions OnRect() { return {.requiredComponents = {typeid(VornEngine::UI::RectTransform)}}; }
+
 void RegisterTypes() {
   using namespace Arbelt::UIControls;
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.UIControls.Samples");
   module.Component<ListBoxDemo, VornEngine::ScriptBehaviour>(kNamespace, "ListBoxDemo")
       .Field("ListBox", &ListBoxDemo::ListBox);
+  module.Component<TreeViewDemo, VornEngine::ScriptBehaviour>(kNamespace, "TreeViewDemo")
+      .Field("TreeView", &TreeViewDemo::TreeView);
+  module.Component<ExternalDragItem, VornEngine::UI::UIBehaviour>(kNamespace, "ExternalDragItem", OnRect())
+      .Field("TreeView", &ExternalDragItem::TreeView);
+}
+
+// The tree demos' row icon: a small generated picture, since the samples ship no image files.
+VornEngine::Sprite* MakeIcon(VornEngine::Color color) {
+  constexpr int kSize = 16;
+  VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(kSize, kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const bool edge = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
+      texture->SetPixel(x, y, edge ? VornEngine::Color::white : color);
+    }
+  }
+  texture->Apply();
+  return VornEngine::Sprite::Create(texture, {0, 0, kSize, kSize}, {0.5f, 0.5f});
 }
 
 }  // namespace
@@ -29,6 +56,7 @@ void RegisterUIControlsSamples() {
     Arbelt::UIControls::RegisterUIControlsTypes();
     RegisterTypes();
   }
+  VornEngine::Resources::Register<VornEngine::Sprite>("cube", [] { return MakeIcon(VornEngine::Color(0.4f, 0.6f, 0.9f, 1.0f)); });
 }
 
 }  // namespace Tavrin::Samples

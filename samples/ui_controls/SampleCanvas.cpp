@@ -3,7 +3,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIPalette.h"
 
 namespace Tavrin::Samples {
 
@@ -16,11 +18,32 @@ VornEngine::UI::RectTransform* CreateSampleCanvas() {
   return canvas->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
 }
 
-void PlaceTopLeft(VornEngine::UI::RectTransform& control, float x, float y) {
-  control.SetAnchorMin({0.0f, 1.0f});
-  control.SetAnchorMax({0.0f, 1.0f});
-  control.SetPivot({0.0f, 1.0f});
-  control.SetAnchoredPosition({x, -y});
+void PlaceTopLeft(VornEngine::UI::RectTransform& part, float x, float y, VornEngine::Vector2 size) {
+  part.SetAnchorMin({0.0f, 1.0f});
+  part.SetAnchorMax({0.0f, 1.0f});
+  part.SetPivot({0.0f, 1.0f});
+  part.SetSizeDelta(size);
+  part.SetAnchoredPosition({x, -y});
+}
+
+Arbelt::UIControls::ItemControlTemplates::Options DemoControlOptions(VornEngine::Vector2 size) {
+  Arbelt::UIControls::ItemControlTemplates::Options options;
+  options.size = size;
+  options.rowHeight = 28.0f;
+  options.activate = false;
+  return options;
+}
+
+void StyleDemoControl(Arbelt::UIControls::ItemsControl& control, VornEngine::Vector2 size) {
+  PlaceTopLeft(*control.GetComponent<VornEngine::UI::RectTransform>(), 20.0f, 20.0f, size);
+  control.GetComponent<VornEngine::UI::Image>()->SetColor(VornEngine::UI::UIPalette::kPanel);
+  control.ItemContainerTemplate->AddComponent<VornEngine::UI::Image>()->SetColor(VornEngine::Color(1.0f, 1.0f, 1.0f, 0.05f));
+}
+
+VornEngine::UI::Text* CreateLabel(VornEngine::UI::RectTransform& part, const std::string& text) {
+  VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(&part, text);
+  label->SetColor(VornEngine::UI::UIPalette::kLabel);
+  return label;
 }
 
 }  // namespace Tavrin::Samples

@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "samples/testing/SampleSceneTest.h"
+#include "samples/ui_controls/tests/HierarchyText.h"
 #include "samples/ui_controls/ListBoxDemo.h"
 #include "ui_controls/ItemContainer.h"
 #include "ui_controls/ListBox.h"
@@ -39,23 +40,6 @@ class ListBoxDemoTest : public SampleSceneTest {
   std::string LabelOf(SceneObject* object) const {
     auto* row = box->GetItemContainer(Value(object));
     return row ? row->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true)->GetText() : "<no row>";
-  }
-
-  // The demo's objects as "name(x)[children]", roots in sibling order.
-  static std::string Hierarchy() {
-    std::string text;
-    for (SceneObject* root : VornEngine::SceneManager::GetActiveScene().RootObjects()) {
-      if (root->Name().find("Object ") == std::string::npos) continue;
-      text += (text.empty() ? "" : " ") + Describe(*root->Transform());
-    }
-    return text;
-  }
-  static std::string Describe(const VornEngine::Transform& t) {
-    std::string text = t.SceneObject()->Name() + "(" + std::to_string(static_cast<int>(t.Position().x)) + ")";
-    if (t.ChildCount() == 0) return text;
-    text += "[";
-    for (int i = 0; i < t.ChildCount(); ++i) text += (i ? " " : "") + Describe(*t.GetChild(i));
-    return text + "]";
   }
 
   ListBox* box = nullptr;
