@@ -48,25 +48,36 @@ void SampleSceneTest::HoldKey(VornEngine::KeyCode key, int frames) {
 }
 
 void SampleSceneTest::Drag(VornEngine::Vector2 from, VornEngine::Vector2 to, Pointer pointer, int steps) {
-  const bool mouse = pointer == Pointer::Mouse;
-  if (mouse) {
-    Input().MoveMouse(from);
+  PressPointer(from, pointer);
+  MovePointer(from, to, pointer, steps);
+  ReleasePointer(pointer);
+}
+
+void SampleSceneTest::PressPointer(VornEngine::Vector2 at, Pointer pointer) {
+  if (pointer == Pointer::Mouse) {
+    Input().MoveMouse(at);
     Input().PressMouseButton(0);
   } else {
-    Input().BeginTouch(0, from);
+    Input().BeginTouch(0, at);
   }
   Tick(kFrame);
+}
+
+void SampleSceneTest::MovePointer(VornEngine::Vector2 from, VornEngine::Vector2 to, Pointer pointer, int steps) {
   for (int step = 1; step <= steps; ++step) {
     const float f = static_cast<float>(step) / static_cast<float>(steps);
     const VornEngine::Vector2 at{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
-    if (mouse) {
+    if (pointer == Pointer::Mouse) {
       Input().MoveMouse(at);
     } else {
       Input().MoveTouch(0, at);
     }
     Tick(kFrame);
   }
-  if (mouse) {
+}
+
+void SampleSceneTest::ReleasePointer(Pointer pointer) {
+  if (pointer == Pointer::Mouse) {
     Input().ReleaseMouseButton(0);
   } else {
     Input().EndTouch(0);

@@ -42,6 +42,10 @@ class SampleSceneTest : public Tavrin::Testing::EngineTest {
   enum class Pointer { Mouse, Touch };
   // Presses at `from`, moves in steps to `to` one frame each, and releases there.
   void Drag(VornEngine::Vector2 from, VornEngine::Vector2 to, Pointer pointer = Pointer::Mouse, int steps = 6);
+  // The parts of a drag, one frame each step, for a scenario that acts in the middle of one.
+  void PressPointer(VornEngine::Vector2 at, Pointer pointer);
+  void MovePointer(VornEngine::Vector2 from, VornEngine::Vector2 to, Pointer pointer, int steps);
+  void ReleasePointer(Pointer pointer);
   // The screen point at the middle of a UI element.
   static VornEngine::Vector2 CenterOf(const VornEngine::SceneObject& element);
 

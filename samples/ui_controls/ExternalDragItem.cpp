@@ -37,11 +37,16 @@ void InsertBeside(UIControls::TreeView& tree, VornEngine::SceneObject& target, b
 }  // namespace
 
 void ExternalDragItem::OnBeginDrag(VornEngine::UI::PointerEventData& eventData) {
+  m_shownAction = ItemDropAction::None;
+  m_dropped = false;
   if (UIControls::TreeView* tree = TreeView.Get()) tree->ExternalBeginDrag(ScreenPoint(eventData));
 }
 
 void ExternalDragItem::OnDrag(VornEngine::UI::PointerEventData& eventData) {
-  if (UIControls::TreeView* tree = TreeView.Get()) tree->ExternalItemDrag(ScreenPoint(eventData));
+  UIControls::TreeView* tree = TreeView.Get();
+  if (tree == nullptr) return;
+  tree->ExternalItemDrag(ScreenPoint(eventData));
+  m_shownAction = tree->DropAction();
 }
 
 void ExternalDragItem::OnDrop(VornEngine::UI::PointerEventData&) {
@@ -49,6 +54,7 @@ void ExternalDragItem::OnDrop(VornEngine::UI::PointerEventData&) {
   if (tree == nullptr) return;
   if (VornEngine::SceneObject* target = SceneHierarchy::ObjectOf(tree->DropTarget())) {
     tree->AddChild(Reflection::Value(target), Reflection::Value(NewChildOf(*target)));
+    m_dropped = true;
   }
   tree->ExternalItemDrop();
 }
@@ -56,8 +62,9 @@ void ExternalDragItem::OnDrop(VornEngine::UI::PointerEventData&) {
 void ExternalDragItem::OnEndDrag(VornEngine::UI::PointerEventData&) {
   UIControls::TreeView* tree = TreeView.Get();
   if (tree == nullptr) return;
-  if (VornEngine::SceneObject* target = SceneHierarchy::ObjectOf(tree->DropTarget())) {
-    switch (tree->DropAction()) {
+  VornEngine::SceneObject* target = m_dropped ? nullptr : SceneHierarchy::ObjectOf(tree->DropTarget());
+  if (target != nullptr) {
+    switch (m_shownAction) {
       case ItemDropAction::SetLastChild: {
         const Reflection::Value targetItem(target);
         tree->AddChild(targetItem, Reflection::Value(NewChildOf(*target)));
@@ -69,7 +76,7 @@ void ExternalDragItem::OnEndDrag(VornEngine::UI::PointerEventData&) {
       }
       case ItemDropAction::SetPrevSibling:
       case ItemDropAction::SetNextSibling:
-        InsertBeside(*tree, *target, tree->DropAction() == ItemDropAction::SetNextSibling);
+        InsertBeside(*tree, *target, m_shownAction == ItemDropAction::SetNextSibling);
         break;
       case ItemDropAction::None:
         VornEngine::SceneObject::Create();

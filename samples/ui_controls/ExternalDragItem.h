@@ -21,6 +21,13 @@ class ExternalDragItem : public VornEngine::UI::UIBehaviour,
   void OnDrag(VornEngine::UI::PointerEventData& eventData) override;
   void OnDrop(VornEngine::UI::PointerEventData& eventData) override;
   void OnEndDrag(VornEngine::UI::PointerEventData& eventData) override;
+
+ private:
+  // The drop the tree's marker showed at the last drag step, where the pointer was released: a release over a row
+  // ends the tree's own drag handling first, which clears its marker before this element's end of drag arrives.
+  ItemDropAction m_shownAction = ItemDropAction::None;
+  // A drop over the element itself already made the drag's object.
+  bool m_dropped = false;
 };
 
 }  // namespace Arbelt::UIControls

@@ -19,11 +19,10 @@ VornEngine::UI::RectTransform* CreateSampleCanvas() {
 }
 
 void PlaceTopLeft(VornEngine::UI::RectTransform& part, float x, float y, VornEngine::Vector2 size) {
-  part.SetAnchorMin({0.0f, 1.0f});
-  part.SetAnchorMax({0.0f, 1.0f});
+  using Edge = VornEngine::UI::RectTransform::Edge;
   part.SetPivot({0.0f, 1.0f});
-  part.SetSizeDelta(size);
-  part.SetAnchoredPosition({x, -y});
+  part.SetInsetAndSizeFromParentEdge(Edge::Left, x, size.x);
+  part.SetInsetAndSizeFromParentEdge(Edge::Top, y, size.y);
 }
 
 Arbelt::UIControls::ItemControlTemplates::Options DemoControlOptions(VornEngine::Vector2 size) {
@@ -37,6 +36,8 @@ Arbelt::UIControls::ItemControlTemplates::Options DemoControlOptions(VornEngine:
 void StyleDemoControl(Arbelt::UIControls::ItemsControl& control, VornEngine::Vector2 size) {
   PlaceTopLeft(*control.GetComponent<VornEngine::UI::RectTransform>(), 20.0f, 20.0f, size);
   control.GetComponent<VornEngine::UI::Image>()->SetColor(VornEngine::UI::UIPalette::kPanel);
+  // The viewport's mask graphic would cover the panel; it only has to take the pointer.
+  control.Transform()->Find("Viewport")->SceneObject()->GetComponent<VornEngine::UI::Image>()->SetColor(VornEngine::Color(0.0f, 0.0f, 0.0f, 0.0f));
   control.ItemContainerTemplate->AddComponent<VornEngine::UI::Image>()->SetColor(VornEngine::Color(1.0f, 1.0f, 1.0f, 0.05f));
 }
 

@@ -59,7 +59,7 @@ void BuildTreeViewScene() {
   dragItem->SceneObject()->SetName("External Drag Item");
   auto* dragRect = dragItem->SceneObject()->GetComponent<RectTransform>();
   PlaceTopLeft(*dragRect, 420.0f, 20.0f, {260.0f, 40.0f});
-  CreateLabel(*dragRect, "Drag into the tree: a new object");
+  CreateLabel(*dragRect, "Drag me into the tree");
   dragItem->SceneObject()->AddComponent<Arbelt::UIControls::ExternalDragItem>()->TreeView = tree;
 
   SceneObject::Create("TreeViewDemo")->AddComponent<Arbelt::UIControls::TreeViewDemo>()->TreeView = tree;

@@ -18,15 +18,18 @@ inline std::string Describe(const VornEngine::Transform& t) {
   return text + "]";
 }
 
-// The roots the demo scenes create ("Object …", and children moved to the roots), in sibling order.
-inline std::string Hierarchy() {
+// The roots the demo scenes create ("Object …", children moved to the roots, and roots of the extra name), in
+// sibling order.
+inline std::string HierarchyWith(const std::string& extra) {
   std::string text;
   for (VornEngine::SceneObject* root : VornEngine::SceneManager::GetActiveScene().RootObjects()) {
     const std::string& name = root->Name();
-    if (name.rfind("Object ", 0) != 0 && name.find("Child") == std::string::npos) continue;
+    if (name.rfind("Object ", 0) != 0 && name.find("Child") == std::string::npos && name != extra) continue;
     text += (text.empty() ? "" : " ") + Describe(*root->Transform());
   }
   return text;
 }
+
+inline std::string Hierarchy() { return HierarchyWith(""); }
 
 }  // namespace Tavrin::Samples::Testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UIFactory.h"
 #include "samples/testing/SampleSceneTest.h"
+#include "platform/ui/PointerEventData.h"
+#include "samples/ui_controls/ExternalDragItem.h"
 #include "samples/ui_controls/TreeViewDemo.h"
 #include "samples/ui_controls/tests/HierarchyText.h"
 #include "ui_controls/ItemControlTemplates.h"
@@ -98,6 +101,61 @@ TEST_F(TreeViewDemoTest, DropsLeaveTheDraggedObjectsBesideTheTargetInDragOrder) 
     tree->ItemDrop.Raise(tree, drop);
     EXPECT_EQ(Hierarchy(), c.hierarchy);
   }
+}
+
+TEST_F(TreeViewDemoTest, AnExternalDragAddsAnObjectAtTheSamePlaceInTreeAndScene) {
+  struct Case {
+    const char* what;
+    float down;  // where on the target's row the drag is released, as a fraction of its height from the top
+    std::string hierarchy;
+  };
+  const Case cases[] = {
+      {"into the row", 0.5f, "Object 0(0)[Child 0(0)[Grandchild(0)] Child 1(0)] Object 1(1)[New Object(0)] Object 2(2)"},
+      {"before the row", 0.1f, "Object 0(0)[Child 0(0)[Grandchild(0)] Child 1(0)] New Object(0) Object 1(1) Object 2(2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load();
+    SceneObject* target = FindObject("Object 1");
+    std::array<VornEngine::Vector3, 4> corners;
+    tree->GetItemContainer(Value(target))->RectTransform()->GetWorldCorners(corners);
+    const VornEngine::Vector2 at{(corners[0].x + corners[2].x) / 2, corners[1].y - (corners[1].y - corners[0].y) * c.down};
+    Drag(CenterOf(*FindObject("Canvas/External Drag Item")), at);
+    Advance(2);
+    EXPECT_EQ(HierarchyWith("New Object"), c.hierarchy);
+    // The new row stands where the new object does: under the target's row, or just before it among the roots.
+    SceneObject* added = VornEngine::SceneObject::Find("New Object");
+    ASSERT_NE(added, nullptr);
+    TreeViewItem* row = tree->GetTreeViewItem(Value(added));
+    ASSERT_NE(row, nullptr);
+    TreeViewItem* targetRow = tree->GetTreeViewItem(Value(target));
+    if (added->Transform()->Parent() != nullptr) {
+      EXPECT_EQ(row->Parent(), targetRow);
+    } else {
+      EXPECT_EQ(row->Parent(), nullptr);
+      EXPECT_EQ(tree->IndexOf(Value(added)) + 1, tree->IndexOf(Value(target)));
+    }
+  }
+}
+
+TEST_F(TreeViewDemoTest, ADropOnTheElementItselfAddsOneObjectUnderTheTargetInTreeAndScene) {
+  SceneObject* target = FindObject("Object 1");
+  VornEngine::SceneObject& element = *FindObject("Canvas/External Drag Item");
+  const VornEngine::Vector2 from = CenterOf(element);
+  PressPointer(from, Pointer::Mouse);
+  MovePointer(from, CenterOf(*tree->GetItemContainer(Value(target))->SceneObject()), Pointer::Mouse, 6);
+  VornEngine::UI::PointerEventData drop(nullptr);
+  element.GetComponent<Arbelt::UIControls::ExternalDragItem>()->OnDrop(drop);
+  ReleasePointer(Pointer::Mouse);
+  Advance(2);
+  EXPECT_EQ(HierarchyWith("New Object"),
+            "Object 0(0)[Child 0(0)[Grandchild(0)] Child 1(0)] Object 1(1)[New Object(0)] Object 2(2)");
+  TreeViewItem* targetRow = tree->GetTreeViewItem(Value(target));
+  ASSERT_TRUE(targetRow->CanExpand());
+  tree->Expand(*targetRow);
+  TreeViewItem* row = tree->GetTreeViewItem(Value(FindObject("Object 1/New Object")));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->Parent(), targetRow);
 }
 
 TEST_F(TreeViewDemoTest, AnExternalDragReleasedOffTheRowsCreatesNothing) {
