@@ -18,6 +18,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.UIControls.TreeView", &BuildTreeViewScene,
                 "the scene hierarchy in a tree view: rows expand into children, drops re-parent and reorder, J and K "
                 "select the first five rows or none, and an element outside the tree drags new objects into it"},
+    SampleScene{"Arbelt.UIControls.VirtualizingTreeView", &BuildVirtualizingTreeViewScene,
+                "a thousand created objects and the scene's other roots in a virtualizing tree view, with the same "
+                "expansion, drops and external drags"},
 };
 
 }  // namespace

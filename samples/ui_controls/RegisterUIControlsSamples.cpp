@@ -13,6 +13,8 @@
 #include "samples/ui_controls/ExternalDragItem.h"
 #include "samples/ui_controls/ListBoxDemo.h"
 #include "samples/ui_controls/TreeViewDemo.h"
+#include "samples/ui_controls/VirtualizingExternalDragItem.h"
+#include "samples/ui_controls/VirtualizingTreeViewDemo.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 
 namespace Tavrin::Samples {
@@ -32,6 +34,12 @@ void RegisterTypes() {
       .Field("TreeView", &TreeViewDemo::TreeView);
   module.Component<ExternalDragItem, VornEngine::UI::UIBehaviour>(kNamespace, "ExternalDragItem", OnRect())
       .Field("TreeView", &ExternalDragItem::TreeView);
+  module.Component<VirtualizingTreeViewDemo, VornEngine::ScriptBehaviour>(kNamespace, "VirtualizingTreeViewDemo")
+      .Field("TreeView", &VirtualizingTreeViewDemo::TreeView)
+      .Field("GameObjectNum", &VirtualizingTreeViewDemo::GameObjectNum);
+  module.Component<VirtualizingExternalDragItem, VornEngine::UI::UIBehaviour>(kNamespace,
+                                                                             "VirtualizingExternalDragItem", OnRect())
+      .Field("TreeView", &VirtualizingExternalDragItem::TreeView);
 }
 
 // The tree demos' row icon: a small generated picture, since the samples ship no image files.
@@ -57,6 +65,7 @@ void RegisterUIControlsSamples() {
     RegisterTypes();
   }
   VornEngine::Resources::Register<VornEngine::Sprite>("cube", [] { return MakeIcon(VornEngine::Color(0.4f, 0.6f, 0.9f, 1.0f)); });
+  VornEngine::Resources::Register<VornEngine::Sprite>("IconNew", [] { return MakeIcon(VornEngine::Color(0.4f, 0.8f, 0.4f, 1.0f)); });
 }
 
 }  // namespace Tavrin::Samples

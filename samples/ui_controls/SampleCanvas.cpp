@@ -33,11 +33,15 @@ Arbelt::UIControls::ItemControlTemplates::Options DemoControlOptions(VornEngine:
   return options;
 }
 
-void StyleDemoControl(Arbelt::UIControls::ItemsControl& control, VornEngine::Vector2 size) {
+void PlaceDemoControl(VornEngine::Component& control, VornEngine::Vector2 size) {
   PlaceTopLeft(*control.GetComponent<VornEngine::UI::RectTransform>(), 20.0f, 20.0f, size);
   control.GetComponent<VornEngine::UI::Image>()->SetColor(VornEngine::UI::UIPalette::kPanel);
   // The viewport's mask graphic would cover the panel; it only has to take the pointer.
   control.Transform()->Find("Viewport")->SceneObject()->GetComponent<VornEngine::UI::Image>()->SetColor(VornEngine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void StyleDemoControl(Arbelt::UIControls::ItemsControl& control, VornEngine::Vector2 size) {
+  PlaceDemoControl(control, size);
   control.ItemContainerTemplate->AddComponent<VornEngine::UI::Image>()->SetColor(VornEngine::Color(1.0f, 1.0f, 1.0f, 0.05f));
 }
 

@@ -8,10 +8,10 @@
 #include "core/Tapwell.h"
 #include "samples/ui_controls/RowIcon.h"
 #include "samples/ui_controls/SceneHierarchy.h"
+#include "samples/ui_controls/TreeDemoHandlers.h"
 
 namespace Arbelt::UIControls {
 
-using VornEngine::Object;
 
 bool TreeViewDemo::IsPrefab(const VornEngine::Transform& transform) { return SceneHierarchy::IsPrefab(transform); }
 
@@ -22,26 +22,8 @@ void TreeViewDemo::OnFirstFrame() {
     return;
   }
   const ItemList items = SceneHierarchy::RootObjects();
-  m_subscriptions.emplace_back(tree->ItemDataBinding.Subscribe(
-      [this](Object*, TreeViewItemDataBindingArgs& args) { OnItemDataBinding(args); }));
-  m_subscriptions.emplace_back(tree->SelectionChanged.Subscribe([](Object*, SelectionChangedArgs&) {}));
-  m_subscriptions.emplace_back(tree->ItemsRemoved.Subscribe(
-      [](Object*, ItemsRemovedArgs& args) { SceneHierarchy::DestroyObjects(args.Items); }));
-  m_subscriptions.emplace_back(tree->ItemExpanding.Subscribe([](Object*, ItemExpandingArgs& args) {
-    VornEngine::SceneObject* object = SceneHierarchy::ObjectOf(args.Item);
-    if (object == nullptr || object->Transform()->ChildCount() == 0) return;
-    ItemList children;
-    for (int i = 0; i < object->Transform()->ChildCount(); ++i) {
-      children.emplace_back(object->Transform()->GetChild(i)->SceneObject());
-    }
-    args.Children = std::move(children);
-  }));
-  m_subscriptions.emplace_back(tree->ItemBeginDrag.Subscribe([](Object*, ItemArgs&) {}));
-  m_subscriptions.emplace_back(tree->ItemDrop.Subscribe([](Object*, ItemDropArgs& args) {
-    SceneHierarchy::ApplyDrop(args, SceneHierarchy::SiblingRule::KeepDragOrder);
-  }));
-  m_subscriptions.emplace_back(tree->ItemBeginDrop.Subscribe([](Object*, ItemDropCancelArgs&) {}));
-  m_subscriptions.emplace_back(tree->ItemEndDrag.Subscribe([](Object*, ItemArgs&) {}));
+  SubscribeTreeDemo<UIControls::TreeView, TreeViewItemDataBindingArgs, ItemExpandingArgs>(
+      *tree, m_subscriptions, [this](TreeViewItemDataBindingArgs& args) { OnItemDataBinding(args); });
   tree->SetItems(items);
   m_started = true;
 }

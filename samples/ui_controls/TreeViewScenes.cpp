@@ -5,11 +5,16 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIFactory.h"
 #include "samples/ui_controls/ExternalDragItem.h"
 #include "samples/ui_controls/SampleCanvas.h"
 #include "samples/ui_controls/TreeViewDemo.h"
+#include "samples/ui_controls/VirtualizingExternalDragItem.h"
+#include "samples/ui_controls/VirtualizingTreeViewDemo.h"
+#include "ui_controls/VirtualizingScrollRect.h"
 #include "ui_controls/ItemControlTemplates.h"
+#include "ui_controls/TreeViewItem.h"
 
 namespace Tavrin::Samples {
 
@@ -30,6 +35,27 @@ void CreateHierarchy() {
   SceneObject::Create("Grandchild")->Transform()->SetParent(first->GetChild(0), false);
 }
 
+// The five images the tree demos' rows hold under their presenter: the demo shows its icon in the fifth; the others
+// stand for the row parts a real row template would draw, and show nothing.
+void AddRowImages(RectTransform& presenter) {
+  for (int i = 0; i < 5; ++i) {
+    VornEngine::UI::Image* image = VornEngine::UI::UIFactory::CreateImage(&presenter);
+    image->SceneObject()->SetName(i == 4 ? "Icon" : "Part " + std::to_string(i));
+    if (i < 4) image->SetColor(VornEngine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    PlaceTopLeft(*image->SceneObject()->GetComponent<RectTransform>(), 2.0f, 4.0f, {20.0f, 20.0f});
+  }
+}
+
+// The element beside the tree that drags new objects into it.
+SceneObject& CreateDragItem(RectTransform& canvas) {
+  VornEngine::UI::Image* dragItem = VornEngine::UI::UIFactory::CreatePanel(&canvas);
+  dragItem->SceneObject()->SetName("External Drag Item");
+  auto* dragRect = dragItem->SceneObject()->GetComponent<RectTransform>();
+  PlaceTopLeft(*dragRect, 420.0f, 20.0f, {260.0f, 40.0f});
+  CreateLabel(*dragRect, "Drag me into the tree");
+  return *dragItem->SceneObject();
+}
+
 }  // namespace
 
 void BuildTreeViewScene() {
@@ -39,30 +65,42 @@ void BuildTreeViewScene() {
   const ItemControlTemplates::Options options = DemoControlOptions(size);
   Arbelt::UIControls::TreeView* tree = ItemControlTemplates::CreateTreeView(canvas, options);
   StyleDemoControl(*tree, size);
+  // The demo names the object in a plain text label of the row's presenter and shows the icon in its fifth image;
+  // the row names its presenter, or it would be its own, expander included.
   SceneObject& row = *tree->ItemContainerTemplate;
-  // The demo names the object in a plain text label and shows its icon in the fifth image of the row's presenter.
   auto* presenter = static_cast<RectTransform*>(row.Transform()->Find("ItemPresenter"));
-  for (int i = 0; i < 5; ++i) {
-    VornEngine::UI::Image* image = VornEngine::UI::UIFactory::CreateImage(presenter);
-    image->SceneObject()->SetName(i == 4 ? "Icon" : "Part " + std::to_string(i));
-    auto* rect = image->SceneObject()->GetComponent<RectTransform>();
-    // Only the icon shows: the other images are the row parts a real row template would draw.
-    if (i < 4) image->SetColor(VornEngine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    PlaceTopLeft(*rect, 2.0f, 4.0f, {20.0f, 20.0f});
-  }
+  row.AddComponent<Arbelt::UIControls::TreeViewItem>()->ItemPresenter = presenter->SceneObject();
+  AddRowImages(*presenter);
   VornEngine::UI::Text* label = CreateLabel(*presenter, "");
   label->SceneObject()->SetName("Name");
   PlaceTopLeft(*label->SceneObject()->GetComponent<RectTransform>(), 28.0f, 0.0f, {300.0f, options.rowHeight});
   tree->SceneObject()->SetActive(true);
 
-  VornEngine::UI::Image* dragItem = VornEngine::UI::UIFactory::CreatePanel(canvas);
-  dragItem->SceneObject()->SetName("External Drag Item");
-  auto* dragRect = dragItem->SceneObject()->GetComponent<RectTransform>();
-  PlaceTopLeft(*dragRect, 420.0f, 20.0f, {260.0f, 40.0f});
-  CreateLabel(*dragRect, "Drag me into the tree");
-  dragItem->SceneObject()->AddComponent<Arbelt::UIControls::ExternalDragItem>()->TreeView = tree;
-
+  CreateDragItem(*canvas).AddComponent<Arbelt::UIControls::ExternalDragItem>()->TreeView = tree;
   SceneObject::Create("TreeViewDemo")->AddComponent<Arbelt::UIControls::TreeViewDemo>()->TreeView = tree;
+}
+
+void BuildVirtualizingTreeViewScene() {
+  RectTransform* canvas = CreateSampleCanvas();
+  CreateHierarchy();
+  const VornEngine::Vector2 size{360.0f, 420.0f};
+  Arbelt::UIControls::VirtualizingTreeView* tree =
+      ItemControlTemplates::CreateVirtualizingTreeView(canvas, DemoControlOptions(size));
+  PlaceDemoControl(*tree, size);
+  // The row's presenter is its package text label, which the demo names the object in; the icon goes in the fifth
+  // image under it.
+  RectTransform& row = *tree->GetComponent<Arbelt::UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  auto* presenter = static_cast<RectTransform*>(row.Find("ItemPresenter"));
+  AddRowImages(*presenter);
+  auto* label = presenter->SceneObject()->GetComponent<VornEngine::UI::TyxoVui>();
+  label->SetFontSize(16.0f);
+  label->SetMargin({28.0f, 0.0f, 0.0f, 0.0f});  // clear of the icon
+  label->SetOverflowMode(VornEngine::UI::TextOverflowModes::Ellipsis);
+  tree->SceneObject()->SetActive(true);
+
+  CreateDragItem(*canvas).AddComponent<Arbelt::UIControls::VirtualizingExternalDragItem>()->TreeView = tree;
+  SceneObject::Create("VirtualizingTreeViewDemo")->AddComponent<Arbelt::UIControls::VirtualizingTreeViewDemo>()->TreeView =
+      tree;
 }
 
 }  // namespace Tavrin::Samples

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/engine/LogType.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -14,6 +16,10 @@
 #include "platform/ui/PointerEventData.h"
 #include "samples/ui_controls/ExternalDragItem.h"
 #include "samples/ui_controls/TreeViewDemo.h"
+#include "samples/ui_controls/VirtualizingTreeViewDemo.h"
+#include "ui_controls/VirtualizingItemContainer.h"
+#include "ui_controls/VirtualizingTreeView.h"
+#include "ui_controls/TreeViewItemContainerData.h"
 #include "samples/ui_controls/tests/HierarchyText.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/TreeView.h"
@@ -27,6 +33,7 @@ using Arbelt::UIControls::ItemDropArgs;
 using Arbelt::UIControls::ItemList;
 using Arbelt::UIControls::TreeView;
 using Arbelt::UIControls::TreeViewItem;
+using Arbelt::UIControls::VirtualizingTreeView;
 using Reflection::Value;
 using VornEngine::KeyCode;
 using VornEngine::SceneObject;
@@ -65,7 +72,8 @@ TEST_F(TreeViewDemoTest, RowsNameTheirObjectsShowTheIconAndExpandIntoTheChildren
   ASSERT_NE(row, nullptr);
   EXPECT_TRUE(row->CanExpand());
   EXPECT_FALSE(tree->GetTreeViewItem(Value(FindObject("Object 2")))->CanExpand());
-  EXPECT_NE(row->SceneObject()->GetComponentsInChildren<VornEngine::UI::Image>()[5]->Sprite(), nullptr);
+  auto* icon = row->Transform()->Find("ItemPresenter")->Find("Icon")->SceneObject()->GetComponent<VornEngine::UI::Image>();
+  EXPECT_EQ(icon->Sprite(), VornEngine::Resources::Load<VornEngine::Sprite>("cube"));
   tree->Expand(*row);
   EXPECT_EQ(tree->IndexOf(Value(FindObject("Object 0/Child 0"))), tree->IndexOf(Value(FindObject("Object 0"))) + 1);
   EXPECT_EQ(tree->IndexOf(Value(FindObject("Object 0/Child 1"))), tree->IndexOf(Value(FindObject("Object 0"))) + 2);
@@ -182,6 +190,60 @@ TEST_F(TreeViewDemoTest, ARowTemplateWithThreeImagesShowsNoIconAndSaysSoOnce) {
   EXPECT_GT(small->ItemsCount(), 3);
   EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "has 3 images"));
   EXPECT_FALSE(TakeLog(VornEngine::LogType::Warning, "has 3 images"));
+}
+
+class VirtualizingTreeViewDemoTest : public SampleSceneTest {
+ protected:
+  void SetUp() override {
+    SampleSceneTest::SetUp();
+    LoadSample("Arbelt.UIControls.VirtualizingTreeView");
+    Advance(2);
+    tree = FindComponent<VirtualizingTreeView>("Canvas/Virtualizing List");
+    ASSERT_NE(tree, nullptr);
+  }
+  static int Instantiated() {
+    int count = 0;
+    for (SceneObject* root : VornEngine::SceneManager::GetActiveScene().RootObjects()) {
+      count += root->Name().rfind("Instantiated GameObject", 0) == 0 ? 1 : 0;
+    }
+    return count;
+  }
+
+  VirtualizingTreeView* tree = nullptr;
+};
+
+TEST_F(VirtualizingTreeViewDemoTest, CreatesItsObjectsAndShowsTheActiveScenesRoots) {
+  EXPECT_EQ(Instantiated(), 1000);
+  EXPECT_NE(FindObject("Instantiated GameObject999"), nullptr);
+  EXPECT_EQ(FindObject("Instantiated GameObject1000"), nullptr);
+  EXPECT_EQ(tree->ItemsCount(), static_cast<int>(VornEngine::SceneManager::GetActiveScene().RootObjects().size()));
+  EXPECT_EQ(tree->IndexOf(Value(FindObject("Instantiated GameObject0"))) + 999,
+            tree->IndexOf(Value(FindObject("Instantiated GameObject999"))));
+
+  // A demo told to create none creates none.
+  SceneObject* holder = SceneObject::Create("No Objects");
+  holder->SetActive(false);
+  auto* none = holder->AddComponent<Arbelt::UIControls::VirtualizingTreeViewDemo>();
+  none->TreeView = tree;
+  none->GameObjectNum = 0;
+  holder->SetActive(true);
+  Advance(1);
+  EXPECT_EQ(Instantiated(), 1000);
+}
+
+TEST_F(VirtualizingTreeViewDemoTest, AnExternalDragBeforeARowAddsTheObjectThereInTreeAndScene) {
+  SceneObject* target = FindObject("Object 1");
+  std::array<VornEngine::Vector3, 4> corners;
+  tree->GetItemContainer(Value(target))->RectTransform()->GetWorldCorners(corners);
+  const VornEngine::Vector2 at{(corners[0].x + corners[2].x) / 2, corners[1].y - (corners[1].y - corners[0].y) * 0.1f};
+  Drag(CenterOf(*FindObject("Canvas/External Drag Item")), at);
+  Advance(2);
+  EXPECT_EQ(HierarchyWith("New Object"),
+            "Object 0(0)[Child 0(0)[Grandchild(0)] Child 1(0)] New Object(0) Object 1(1) Object 2(2)");
+  SceneObject* added = VornEngine::SceneObject::Find("New Object");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(tree->IndexOf(Value(added)) + 1, tree->IndexOf(Value(target)));
+  EXPECT_EQ(tree->GetTreeViewItemContainerData(Value(added))->Parent(), nullptr);
 }
 
 }  // namespace
