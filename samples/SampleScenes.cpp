@@ -15,6 +15,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.UIControls.ListBox", &BuildListBoxScene,
                 "the scene's root objects in a list box: rows name them, removed rows destroy them, drops re-parent "
                 "and reorder them"},
+    SampleScene{"Arbelt.UIControls.VirtualizingListBox", &BuildVirtualizingListBoxScene,
+                "21 numbered items of a view model bound to a virtualizing list box, its selection bound back "
+                "through an adapter, each row's text bound to its item's number"},
     SampleScene{"Arbelt.UIControls.TreeView", &BuildTreeViewScene,
                 "the scene hierarchy in a tree view: rows expand into children, drops re-parent and reorder, J and K "
                 "select the first five rows or none, and an element outside the tree drags new objects into it"},

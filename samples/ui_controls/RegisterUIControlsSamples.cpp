@@ -1,5 +1,7 @@
 #include "samples/ui_controls/RegisterUIControlsSamples.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/engine/Behaviour.h"
@@ -11,7 +13,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIBehaviour.h"
 #include "samples/ui_controls/ExternalDragItem.h"
+#include "platform/binding/AdapterAttribute.h"
+#include "platform/binding/BindableAttribute.h"
+#include "platform/binding/INotifyPropertyChanged.h"
 #include "samples/ui_controls/ListBoxDemo.h"
+#include "samples/ui_controls/RowTextBinding.h"
+#include "samples/ui_controls/VirtualizingListBoxDemo.h"
+#include "ui_controls/ControlBinding.h"
 #include "samples/ui_controls/TreeViewDemo.h"
 #include "samples/ui_controls/VirtualizingExternalDragItem.h"
 #include "samples/ui_controls/VirtualizingTreeViewDemo.h"
@@ -24,6 +32,29 @@ namespace {
 constexpr const char* kNamespace = "Arbelt.UIControls";
 
 VornEngine::EngineTypeOptions OnRect() { return {.requiredComponents = {typeid(VornEngine::UI::RectTransform)}}; }
+
+void RegisterListBoxViewModel(Reflection::ModuleBuilder& module) {
+  using namespace Arbelt::UIControls;
+  using Demo = VirtualizingListBoxDemo;
+  constexpr const char* kDemo = "Arbelt.UIControls.VirtualizingListBoxDemo";
+  module.Component<Demo, VornEngine::ScriptBehaviour>(kNamespace, "VirtualizingListBoxDemo")
+      .Implements<::Binding::INotifyPropertyChanged>()
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Items", &Demo::GetItems, &Demo::SetItems)
+      .Property("SelectedItems", &Demo::SelectedItems, &Demo::SetSelectedItems);
+  module.Class<Demo::Item>(kDemo, "Item")
+      .Implements<::Binding::INotifyPropertyChanged>()
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Index", &Demo::Item::Index, &Demo::Item::SetIndex);
+  using Items = Demo::Items;
+  module.Class<Demo::IEnumerableToIEnumerableOfItemAdapter>(kDemo, "IEnumerableToIEnumerableOfItemAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(Items), typeid(Items)));
+  module.Component<RowTextBinding, ControlBinding>(kNamespace, "RowTextBinding");
+  module.Class<TextFormAdapter>(kNamespace, "TextFormAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(Reflection::Value), typeid(std::string)));
+}
 
 void RegisterTypes() {
   using namespace Arbelt::UIControls;
@@ -40,6 +71,7 @@ void RegisterTypes() {
   module.Component<VirtualizingExternalDragItem, VornEngine::UI::UIBehaviour>(kNamespace,
                                                                              "VirtualizingExternalDragItem", OnRect())
       .Field("TreeView", &VirtualizingExternalDragItem::TreeView);
+  RegisterListBoxViewModel(module);
 }
 
 // The tree demos' row icon: a small generated picture, since the samples ship no image files.
