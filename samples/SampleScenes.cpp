@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/engine/SceneManager.h"
+#include "samples/editor_examples/EditorExampleScene.h"
+#include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/ui_controls/ListBoxScenes.h"
 #include "samples/ui_controls/RegisterUIControlsSamples.h"
 #include "samples/ui_controls/TreeViewScenes.h"
@@ -24,6 +26,10 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.UIControls.VirtualizingTreeView", &BuildVirtualizingTreeViewScene,
                 "a thousand created objects and the scene's other roots in a virtualizing tree view, with the same "
                 "expansion, drops and external drags"},
+    // The harness's own scene, for looking at the framework's windows as they land; not an example.
+    SampleScene{"Editor", &BuildEditorScene,
+                "the editor shell's built-in windows in its default layout, without a project: the base of the "
+                "editor examples"},
 };
 
 }  // namespace
@@ -38,6 +44,7 @@ std::vector<std::string> SampleSceneNames() {
 
 void RegisterSamples() {
   RegisterUIControlsSamples();
+  RegisterEditorExamples();
   for (const SampleScene& scene : kScenes) VornEngine::SceneManager::Register(scene.name, scene.build);
 }
 

@@ -6,13 +6,30 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "samples/SampleScenes.h"
-#include "ui_controls/ResetUIControlsClassEvents.h"
+#include "editor_shell/GameView.h"
+#include "editor_shell/GameViewCamera.h"
+#include "editor_shell/RuntimeGameWindow.h"
+#include "platform/graphics/GraphicsSettings.h"
+#include "scene_view/base/RenderPipelineInfo.h"
+#include "testing/EditorTestStart.h"
+#include "testing/UnsetReferences.h"
 
 namespace Tavrin::Samples::Testing {
 
-void StartSamples() {
-  Arbelt::UIControls::ResetUIControlsClassEvents();
+void StartSamples(Tavrin::Testing::EngineTest& test) {
+  Tavrin::Testing::StartEditorLibraries(test);
   RegisterSamples();
+}
+
+std::vector<std::string> SampleUnsetReferences() { return Tavrin::Testing::UnsetReferences("Samples."); }
+
+void SampleSceneTest::TearDown() {
+  Arbelt::DaRevadi::GameViewCamera::ResetForTests();
+  Arbelt::DaRevadi::RuntimeGameWindow::ResetForTests();
+  Arbelt::DaRevadi::GameView::ResetForTests();
+  VornEngine::GraphicsSettings::SetRenderPipelineAsset(nullptr);
+  Arbelt::QvCommon::RenderPipelineInfo::Initialize();
+  Tavrin::Testing::EngineTest::TearDown();
 }
 
 void SampleSceneTest::LoadSample(const std::string& name) {

@@ -4,6 +4,7 @@
 // on a loaded example scene: find its parts, press keys, drag the pointer over its UI, and let time pass.
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector2.h"
@@ -12,13 +13,20 @@
 
 namespace Tavrin::Samples::Testing {
 
-// What a samples test binary starts for each test: the samples (and the libraries they link), with the item
-// controls' class-wide events reset.
-void StartSamples();
+// What a samples test binary starts for each test: the samples (and the libraries they link), with what the editor
+// libraries keep from one test to the next reset.
+void StartSamples(Tavrin::Testing::EngineTest& test);
+
+// The reference fields of the samples' own components that their builders left unset (UnsetReferences(), without
+// the fields of the libraries the samples show).
+std::vector<std::string> SampleUnsetReferences();
 
 class SampleSceneTest : public Tavrin::Testing::EngineTest {
  protected:
   static constexpr float kFrame = 1.0f / 30.0f;
+
+  // Resets what the editor shell keeps in class-wide state, for the test after an editor example.
+  void TearDown() override;
 
   // Loads the registered scene and runs its first frame.
   void LoadSample(const std::string& name);

@@ -12,7 +12,6 @@
 #include "samples/StartSceneChoice.h"
 #include "samples/testing/SampleSceneTest.h"
 #include "samples/ui_controls/ListBoxDemo.h"
-#include "testing/UnsetReferences.h"
 
 namespace Tavrin::Samples::Testing {
 namespace {
@@ -33,7 +32,7 @@ TEST_F(SampleScenesTest, EverySampleRunsWithEveryReferenceSet) {
     SCOPED_TRACE(name);
     LoadSample(name);
     Advance(60);
-    EXPECT_EQ(Tavrin::Testing::UnsetReferences(), std::vector<std::string>{});
+    EXPECT_EQ(SampleUnsetReferences(), std::vector<std::string>{});
     EXPECT_EQ(CountLogs(Logs(), LogType::Error, "") + CountLogs(Logs(), LogType::Exception, ""), 0);
   }
 }
@@ -44,7 +43,7 @@ TEST_F(SampleScenesTest, ASceneWhoseBuilderForgetsAReferenceReportsItOnce) {
   });
   LoadSample("Broken");
   Advance(60);
-  EXPECT_EQ(Tavrin::Testing::UnsetReferences(), std::vector<std::string>{"ListBoxDemo: ListBoxDemo.ListBox"});
+  EXPECT_EQ(SampleUnsetReferences(), std::vector<std::string>{"ListBoxDemo: ListBoxDemo.ListBox"});
   EXPECT_EQ(CountLogs(Logs(), LogType::Error, "Set ListBox field"), 1);
   // Taken, or the fixture would fail the test on it: a sample scene's own test fails this way.
   EXPECT_TRUE(TakeLog(LogType::Error, "Set ListBox field"));

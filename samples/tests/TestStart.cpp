@@ -5,6 +5,6 @@
 
 namespace Tavrin::Testing {
 
-void StartLibraries(EngineTest&) { Samples::Testing::StartSamples(); }
+void StartLibraries(EngineTest& test) { Samples::Testing::StartSamples(test); }
 
 }  // namespace Tavrin::Testing

@@ -58,7 +58,7 @@ void RegisterListBoxViewModel(Reflection::ModuleBuilder& module) {
 
 void RegisterTypes() {
   using namespace Arbelt::UIControls;
-  Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.UIControls.Samples");
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.UIControls");
   module.Component<ListBoxDemo, VornEngine::ScriptBehaviour>(kNamespace, "ListBoxDemo")
       .Field("ListBox", &ListBoxDemo::ListBox);
   module.Component<TreeViewDemo, VornEngine::ScriptBehaviour>(kNamespace, "TreeViewDemo")
