@@ -91,15 +91,21 @@ TEST_F(ListBoxDemoTest, DropsMoveTheObjectsAsTheRowsMovedKeepingWorldPositions) 
 }
 
 TEST_F(ListBoxDemoTest, ADraggedRowMovesItsObjectBeforeTheRowItIsDroppedOn) {
-  SceneObject* first = FindObject("Object 0");
-  SceneObject* last = FindObject("Object 2");
-  const VornEngine::Vector2 from = CenterOf(*box->GetItemContainer(Value(last))->SceneObject());
-  VornEngine::Vector2 to = CenterOf(*box->GetItemContainer(Value(first))->SceneObject());
-  to.y += 8;  // the upper part of the row: before it
-  Drag(from, to);
-  Advance(2);
-  EXPECT_EQ(Hierarchy(), "Object 2(2) Object 0(0)[Child of Object 0(0)] Object 1(1)[Child of Object 1(1)]");
-  EXPECT_EQ(box->IndexOf(Value(last)) + 1, box->IndexOf(Value(first)));
+  for (const Pointer pointer : {Pointer::Mouse, Pointer::Touch}) {
+    SCOPED_TRACE(pointer == Pointer::Mouse ? "mouse" : "touch");
+    LoadSample("Arbelt.UIControls.ListBox");
+    Advance(2);
+    box = FindComponent<ListBox>("Canvas/List Box");
+    SceneObject* first = FindObject("Object 0");
+    SceneObject* last = FindObject("Object 2");
+    const VornEngine::Vector2 from = CenterOf(*box->GetItemContainer(Value(last))->SceneObject());
+    VornEngine::Vector2 to = CenterOf(*box->GetItemContainer(Value(first))->SceneObject());
+    to.y += 8;  // the upper part of the row: before it
+    Drag(from, to, pointer);
+    Advance(2);
+    EXPECT_EQ(Hierarchy(), "Object 2(2) Object 0(0)[Child of Object 0(0)] Object 1(1)[Child of Object 1(1)]");
+    EXPECT_EQ(box->IndexOf(Value(last)) + 1, box->IndexOf(Value(first)));
+  }
 }
 
 TEST_F(ListBoxDemoTest, RemovedRowsDestroyTheirObjectsAndSkipTheOnesAlreadyGone) {
