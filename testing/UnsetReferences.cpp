@@ -22,11 +22,12 @@ std::string PathOf(const VornEngine::Transform& transform) {
 
 }  // namespace
 
-std::vector<std::string> UnsetReferences() {
+std::vector<std::string> UnsetReferences(std::string_view modulePrefix) {
   std::vector<std::string> unset;
   for (VornEngine::Component* component : VornEngine::FindAll<VornEngine::Component>(true)) {
     const Reflection::TypeInfo& type = Reflection::Registry::TypeOfObject(*component);
     if (type.FullName().rfind("VornEngine.", 0) == 0) continue;
+    if (type.Module().rfind(modulePrefix, 0) != 0) continue;
     for (const std::string& field : Reflection::UnsetReferenceFields(*component)) {
       unset.push_back(PathOf(*component->Transform()) + ": " + type.Name() + "." + field);
     }

@@ -1,0 +1,51 @@
+#include "samples/editor_examples/EditorExampleScene.h"
+
+#include <utility>
+
+#include "core/IOC.h"
+#include "core/Tapwell.h"
+#include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/WindowManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/graphics/GraphicsSettings.h"
+#include "platform/ui/UIFactory.h"
+#include "samples/editor_examples/ProjectServiceRegistration.h"
+#include "scene_view/base/RenderPipelineInfo.h"
+
+namespace Tavrin::Samples {
+
+using VornEngine::SceneObject;
+
+VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& options) {
+  // The shell draws through the built-in pipeline; a window or a headless test starts it the same way.
+  VornEngine::GraphicsSettings::SetRenderPipelineAsset(nullptr);
+  Arbelt::QvCommon::RenderPipelineInfo::Initialize();
+  VornEngine::UI::UIFactory::CreateEventSystem();
+  SceneObject::Create("Tapwell")->AddComponent<Arbelt::QvCommon::Tapwell>();
+
+  SceneObject& examples = *SceneObject::Create("Examples");
+  if (options.project) {
+    examples.AddComponent<ProjectServiceRegistration>()->Register(options.project);
+  } else {
+    VornEngine::Debug::LogWarning(
+        "The editor example starts with no project open: no project store service is available to it yet.");
+  }
+  if (options.beforeEditor) options.beforeEditor(examples);
+
+  Arbelt::DaRevadi::EditorShellTemplates::Options shell;
+  shell.builtInContents = options.builtInContents;
+  shell.settings = options.settings;
+  shell.chrome = options.chrome;
+  SceneObject* editor = Arbelt::DaRevadi::EditorShellTemplates::CreateEditor(shell);
+  // Read at the editor's creation step, which runs once the scene is built.
+  editor->GetComponent<Arbelt::QvCommon::QvStudio>()->m_extraSettings = options.studio;
+  if (options.layout) {
+    editor->GetComponent<Arbelt::DaRevadi::WindowManager>()->OverrideDefaultLayout(options.layout,
+                                                                                    options.activateWindowOfType);
+  }
+  return examples;
+}
+
+void BuildEditorScene() { BuildEditorExampleScene({}); }
+
+}  // namespace Tavrin::Samples

@@ -1,0 +1,21 @@
+#include "samples/editor_examples/RegisterEditorExamples.h"
+
+#include <utility>
+
+#include "editor_shell/RegisterEditorShellTypes.h"
+#include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/Registry.h"
+#include "samples/editor_examples/ProjectServiceRegistration.h"
+
+namespace Tavrin::Samples {
+
+void RegisterEditorExamples() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  Arbelt::QvCommon::RegisterEditorShellTypes();
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.EditorExamples");
+  module.Component<ProjectServiceRegistration, VornEngine::ScriptBehaviour>("Tavrin.Samples",
+                                                                           "ProjectServiceRegistration");
+}
+
+}  // namespace Tavrin::Samples

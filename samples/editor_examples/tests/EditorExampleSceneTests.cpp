@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/IOC.h"
+#include "editor_shell/ConsoleView.h"
+#include "editor_shell/EditorExtension.h"
+#include "editor_shell/SceneView.h"
+#include "editor_shell/WindowManager.h"
+#include "editor_shell/test_support/RecordingProject.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/LogType.h"
+#include "platform/engine/SceneManager.h"
+#include "samples/editor_examples/EditorExampleScene.h"
+#include "samples/testing/SampleSceneTest.h"
+
+namespace Tavrin::Samples::Testing {
+namespace {
+
+using VornEngine::SceneObject;
+
+// An extension that writes down its hooks under its name.
+class RecordingExtension : public Arbelt::QvCommon::EditorExtension {
+ public:
+  static inline std::vector<std::string> journal;
+  std::string name;
+
+ protected:
+  void OnInit() override { journal.push_back(name + " init"); }
+  void OnEditorExist() override {
+    journal.push_back(name + " exist");
+    EditorExtension::OnEditorExist();
+  }
+  void OnEditorOpened() override { journal.push_back(name + " opened"); }
+  void OnEditorClosed() override { journal.push_back(name + " closed"); }
+  void OnCleanup() override { journal.push_back(name + " cleanup"); }
+};
+
+class EditorExampleSceneTest : public SampleSceneTest {
+ protected:
+  void SetUp() override {
+    SampleSceneTest::SetUp();
+    VornEngine::RegisterComponentType<RecordingExtension, Arbelt::QvCommon::EditorExtension>(
+        {.fullName = "Tests.RecordingExtension"});
+    RecordingExtension::journal.clear();
+  }
+  static void Add(SceneObject& examples, const std::string& name) {
+    examples.AddComponent<RecordingExtension>()->name = name;
+  }
+};
+
+TEST_F(EditorExampleSceneTest, TheEditorSceneShowsTheShellsWindowsWithoutAProject) {
+  LoadSample("Editor");
+  Advance(3);
+  auto* manager = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>();
+  ASSERT_NE(manager, nullptr);
+  SceneObject* editor = manager->SceneObject();
+  EXPECT_NE(editor->GetComponentInChildren<Arbelt::DaRevadi::ConsoleView>(true), nullptr);
+  EXPECT_NE(editor->GetComponentInChildren<Arbelt::DaRevadi::SceneView>(true), nullptr);
+  EXPECT_NE(FindObject("Examples"), nullptr);
+  EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IProjectAsync>(), nullptr);
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "starts with no project open"));
+}
+
+TEST_F(EditorExampleSceneTest, TheProjectGivenIsTheEditorsForAsLongAsTheSceneLives) {
+  auto project = std::make_shared<Tavrin::Testing::RecordingProject>();
+  // The project window lists the root folder's assets: there are none.
+  project->assetItems = [](const auto&, const std::string&) {
+    return VornEngine::Task<Tavrin::Testing::RecordingProject::Items>::FromResult({});
+  };
+  VornEngine::SceneManager::Register("Tests.WithProject", [project] {
+    EditorExampleOptions options;
+    options.project = project;
+    options.studio.OpenDefaultProject = false;
+    options.studio.LoadLayers = false;  // the double stores no layers
+    BuildEditorExampleScene(options);
+  });
+  LoadSample("Tests.WithProject");
+  Advance(2);
+  EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IProjectAsync>(), project.get());
+  LoadSample("Arbelt.UIControls.ListBox");
+  EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IProjectAsync>(), nullptr);
+}
+
+TEST_F(EditorExampleSceneTest, ExtensionsAddedBeforeAndAfterTheEditorRunTheirHooksInOrder) {
+  VornEngine::SceneManager::Register("Tests.Extensions", [] {
+    EditorExampleOptions options;
+    options.beforeEditor = [](SceneObject& examples) { Add(examples, "before"); };
+    Add(BuildEditorExampleScene(options), "after");
+  });
+  LoadSample("Tests.Extensions");
+  Advance(3);
+  TakeLog(VornEngine::LogType::Warning, "starts with no project open");
+  const std::vector<std::string> started = RecordingExtension::journal;
+  LoadSample("Arbelt.UIControls.ListBox");
+  const std::vector<std::string> expected{"before init", "before exist", "before opened",
+                                          "after init",  "after exist",  "after opened"};
+  EXPECT_EQ(started, expected);
+  // The scene's end closes the editor and cleans each extension up once.
+  const std::vector<std::string> ended(RecordingExtension::journal.begin() + static_cast<long>(started.size()),
+                                       RecordingExtension::journal.end());
+  EXPECT_EQ(std::count(ended.begin(), ended.end(), "before cleanup"), 1);
+  EXPECT_EQ(std::count(ended.begin(), ended.end(), "after cleanup"), 1);
+}
+
+}  // namespace
+}  // namespace Tavrin::Samples::Testing

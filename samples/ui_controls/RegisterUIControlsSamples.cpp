@@ -1,0 +1,103 @@
+#include "samples/ui_controls/RegisterUIControlsSamples.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/reflection/ModuleBuilder.h"
+#include "platform/reflection/Registry.h"
+#include "platform/engine/Resources.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBehaviour.h"
+#include "samples/ui_controls/ExternalDragItem.h"
+#include "platform/binding/AdapterAttribute.h"
+#include "platform/binding/BindableAttribute.h"
+#include "platform/binding/INotifyPropertyChanged.h"
+#include "samples/ui_controls/ListBoxDemo.h"
+#include "samples/ui_controls/RowTextBinding.h"
+#include "samples/ui_controls/VirtualizingListBoxDemo.h"
+#include "ui_controls/ControlBinding.h"
+#include "samples/ui_controls/TreeViewDemo.h"
+#include "samples/ui_controls/VirtualizingExternalDragItem.h"
+#include "samples/ui_controls/VirtualizingTreeViewDemo.h"
+#include "ui_controls/RegisterUIControlsTypes.h"
+
+namespace Tavrin::Samples {
+
+namespace {
+
+constexpr const char* kNamespace = "Arbelt.UIControls";
+
+VornEngine::EngineTypeOptions OnRect() { return {.requiredComponents = {typeid(VornEngine::UI::RectTransform)}}; }
+
+void RegisterListBoxViewModel(Reflection::ModuleBuilder& module) {
+  using namespace Arbelt::UIControls;
+  using Demo = VirtualizingListBoxDemo;
+  constexpr const char* kDemo = "Arbelt.UIControls.VirtualizingListBoxDemo";
+  module.Component<Demo, VornEngine::ScriptBehaviour>(kNamespace, "VirtualizingListBoxDemo")
+      .Implements<::Binding::INotifyPropertyChanged>()
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Items", &Demo::GetItems, &Demo::SetItems)
+      .Property("SelectedItems", &Demo::SelectedItems, &Demo::SetSelectedItems);
+  module.Class<Demo::Item>(kDemo, "Item")
+      .Implements<::Binding::INotifyPropertyChanged>()
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Index", &Demo::Item::Index, &Demo::Item::SetIndex);
+  using Items = Demo::Items;
+  module.Class<Demo::IEnumerableToIEnumerableOfItemAdapter>(kDemo, "IEnumerableToIEnumerableOfItemAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(Items), typeid(Items)));
+  module.Component<RowTextBinding, ControlBinding>(kNamespace, "RowTextBinding");
+  module.Class<TextFormAdapter>(kNamespace, "TextFormAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(Reflection::Value), typeid(std::string)));
+}
+
+void RegisterTypes() {
+  using namespace Arbelt::UIControls;
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.UIControls");
+  module.Component<ListBoxDemo, VornEngine::ScriptBehaviour>(kNamespace, "ListBoxDemo")
+      .Field("ListBox", &ListBoxDemo::ListBox);
+  module.Component<TreeViewDemo, VornEngine::ScriptBehaviour>(kNamespace, "TreeViewDemo")
+      .Field("TreeView", &TreeViewDemo::TreeView);
+  module.Component<ExternalDragItem, VornEngine::UI::UIBehaviour>(kNamespace, "ExternalDragItem", OnRect())
+      .Field("TreeView", &ExternalDragItem::TreeView);
+  module.Component<VirtualizingTreeViewDemo, VornEngine::ScriptBehaviour>(kNamespace, "VirtualizingTreeViewDemo")
+      .Field("TreeView", &VirtualizingTreeViewDemo::TreeView)
+      .Field("GameObjectNum", &VirtualizingTreeViewDemo::GameObjectNum);
+  module.Component<VirtualizingExternalDragItem, VornEngine::UI::UIBehaviour>(kNamespace,
+                                                                             "VirtualizingExternalDragItem", OnRect())
+      .Field("TreeView", &VirtualizingExternalDragItem::TreeView);
+  RegisterListBoxViewModel(module);
+}
+
+// The tree demos' row icon: a small generated picture, since the samples ship no image files.
+VornEngine::Sprite* MakeIcon(VornEngine::Color color) {
+  constexpr int kSize = 16;
+  VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(kSize, kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const bool edge = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
+      texture->SetPixel(x, y, edge ? VornEngine::Color::white : color);
+    }
+  }
+  texture->Apply();
+  return VornEngine::Sprite::Create(texture, {0, 0, kSize, kSize}, {0.5f, 0.5f});
+}
+
+}  // namespace
+
+void RegisterUIControlsSamples() {
+  static bool registered = false;
+  if (!std::exchange(registered, true)) {
+    Arbelt::UIControls::RegisterUIControlsTypes();
+    RegisterTypes();
+  }
+  VornEngine::Resources::Register<VornEngine::Sprite>("cube", [] { return MakeIcon(VornEngine::Color(0.4f, 0.6f, 0.9f, 1.0f)); });
+  VornEngine::Resources::Register<VornEngine::Sprite>("IconNew", [] { return MakeIcon(VornEngine::Color(0.4f, 0.8f, 0.4f, 1.0f)); });
+}
+
+}  // namespace Tavrin::Samples

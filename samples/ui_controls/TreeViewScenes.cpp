@@ -1,0 +1,106 @@
+#include "samples/ui_controls/TreeViewScenes.h"
+
+#include <string>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TyxoVui.h"
+#include "platform/ui/UIFactory.h"
+#include "samples/ui_controls/ExternalDragItem.h"
+#include "samples/ui_controls/SampleCanvas.h"
+#include "samples/ui_controls/TreeViewDemo.h"
+#include "samples/ui_controls/VirtualizingExternalDragItem.h"
+#include "samples/ui_controls/VirtualizingTreeViewDemo.h"
+#include "ui_controls/VirtualizingScrollRect.h"
+#include "ui_controls/ItemControlTemplates.h"
+#include "ui_controls/TreeViewItem.h"
+
+namespace Tavrin::Samples {
+
+using Arbelt::UIControls::ItemControlTemplates;
+using VornEngine::SceneObject;
+using VornEngine::UI::RectTransform;
+
+namespace {
+
+// Three roots; the first holds two children, the first of which holds one more.
+void CreateHierarchy() {
+  for (int i = 0; i < 3; ++i) {
+    SceneObject* root = SceneObject::Create("Object " + std::to_string(i));
+    root->Transform()->SetPosition({static_cast<float>(i), 0.0f, 0.0f});
+  }
+  VornEngine::Transform* first = SceneObject::Find("Object 0")->Transform();
+  for (int i = 0; i < 2; ++i) SceneObject::Create("Child " + std::to_string(i))->Transform()->SetParent(first, false);
+  SceneObject::Create("Grandchild")->Transform()->SetParent(first->GetChild(0), false);
+}
+
+// The five images the tree demos' rows hold under their presenter: the demo shows its icon in the fifth; the others
+// stand for the row parts a real row template would draw, and show nothing.
+void AddRowImages(RectTransform& presenter) {
+  for (int i = 0; i < 5; ++i) {
+    VornEngine::UI::Image* image = VornEngine::UI::UIFactory::CreateImage(&presenter);
+    image->SceneObject()->SetName(i == 4 ? "Icon" : "Part " + std::to_string(i));
+    if (i < 4) image->SetColor(VornEngine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    PlaceTopLeft(*image->SceneObject()->GetComponent<RectTransform>(), 2.0f, 4.0f, {20.0f, 20.0f});
+  }
+}
+
+// The element beside the tree that drags new objects into it.
+SceneObject& CreateDragItem(RectTransform& canvas) {
+  VornEngine::UI::Image* dragItem = VornEngine::UI::UIFactory::CreatePanel(&canvas);
+  dragItem->SceneObject()->SetName("External Drag Item");
+  auto* dragRect = dragItem->SceneObject()->GetComponent<RectTransform>();
+  PlaceTopLeft(*dragRect, 420.0f, 20.0f, {260.0f, 40.0f});
+  CreateLabel(*dragRect, "Drag me into the tree");
+  return *dragItem->SceneObject();
+}
+
+}  // namespace
+
+void BuildTreeViewScene() {
+  RectTransform* canvas = CreateSampleCanvas();
+  CreateHierarchy();
+  const VornEngine::Vector2 size{360.0f, 420.0f};
+  const ItemControlTemplates::Options options = DemoControlOptions(size);
+  Arbelt::UIControls::TreeView* tree = ItemControlTemplates::CreateTreeView(canvas, options);
+  StyleDemoControl(*tree, size);
+  // The demo names the object in a plain text label of the row's presenter and shows the icon in its fifth image;
+  // the row names its presenter, or it would be its own, expander included.
+  SceneObject& row = *tree->ItemContainerTemplate;
+  auto* presenter = static_cast<RectTransform*>(row.Transform()->Find("ItemPresenter"));
+  row.AddComponent<Arbelt::UIControls::TreeViewItem>()->ItemPresenter = presenter->SceneObject();
+  AddRowImages(*presenter);
+  VornEngine::UI::Text* label = CreateLabel(*presenter, "");
+  label->SceneObject()->SetName("Name");
+  PlaceTopLeft(*label->SceneObject()->GetComponent<RectTransform>(), 28.0f, 0.0f, {300.0f, options.rowHeight});
+  tree->SceneObject()->SetActive(true);
+
+  CreateDragItem(*canvas).AddComponent<Arbelt::UIControls::ExternalDragItem>()->TreeView = tree;
+  SceneObject::Create("TreeViewDemo")->AddComponent<Arbelt::UIControls::TreeViewDemo>()->TreeView = tree;
+}
+
+void BuildVirtualizingTreeViewScene() {
+  RectTransform* canvas = CreateSampleCanvas();
+  CreateHierarchy();
+  const VornEngine::Vector2 size{360.0f, 420.0f};
+  Arbelt::UIControls::VirtualizingTreeView* tree =
+      ItemControlTemplates::CreateVirtualizingTreeView(canvas, DemoControlOptions(size));
+  PlaceDemoControl(*tree, size);
+  // The row's presenter is its package text label, which the demo names the object in; the icon goes in the fifth
+  // image under it.
+  RectTransform& row = *tree->GetComponent<Arbelt::UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  auto* presenter = static_cast<RectTransform*>(row.Find("ItemPresenter"));
+  AddRowImages(*presenter);
+  auto* label = presenter->SceneObject()->GetComponent<VornEngine::UI::TyxoVui>();
+  label->SetFontSize(16.0f);
+  label->SetMargin({28.0f, 0.0f, 0.0f, 0.0f});  // clear of the icon
+  label->SetOverflowMode(VornEngine::UI::TextOverflowModes::Ellipsis);
+  tree->SceneObject()->SetActive(true);
+
+  CreateDragItem(*canvas).AddComponent<Arbelt::UIControls::VirtualizingExternalDragItem>()->TreeView = tree;
+  SceneObject::Create("VirtualizingTreeViewDemo")->AddComponent<Arbelt::UIControls::VirtualizingTreeViewDemo>()->TreeView =
+      tree;
+}
+
+}  // namespace Tavrin::Samples
