@@ -92,7 +92,10 @@ TEST_F(VirtualizingListBoxDemoTest, EverySetRaisesItsNoticeAndANullListLogsNothi
   EXPECT_EQ(indexNotices, 2);
 }
 
-TEST(IEnumerableToIEnumerableOfItemAdapterTest, PassesSequencesKeepsNullAndRefusesOtherValues) {
+// On the sample fixture: a value of the demo's item needs the samples' types registered.
+using IEnumerableToIEnumerableOfItemAdapterTest = SampleSceneTest;
+
+TEST_F(IEnumerableToIEnumerableOfItemAdapterTest, PassesSequencesKeepsNullAndRefusesOtherValues) {
   const Demo::IEnumerableToIEnumerableOfItemAdapter adapter;
   EXPECT_TRUE(adapter.Convert(Value(), nullptr).IsEmpty());
   const auto items = ::Binding::Sequence::Of(std::vector<Value>{Value(std::make_shared<Demo::Item>())});
