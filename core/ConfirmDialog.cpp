@@ -9,6 +9,7 @@
 #include "core/Tapwell.h"
 #include "platform/engine/Mathf.h"
 #include "platform/formats/CultureText.h"
+#include "platform/input/Input.h"
 
 namespace Arbelt::QvCommon {
 
@@ -34,6 +35,15 @@ std::string FloatText(float value) {
 // turns a truncated -0 into 0.
 std::string IntegerText(float value) { return fmt::format("{:.0f}", std::trunc(value) + 0.0f); }
 
+bool GestureUnderWay() {
+  using VornEngine::Input;
+  for (int i = 0; i < Input::TouchCount(); ++i) {
+    const VornEngine::TouchPhase phase = Input::GetTouch(i).phase;
+    if (phase != VornEngine::TouchPhase::Ended && phase != VornEngine::TouchPhase::Canceled) return true;
+  }
+  return Input::GetMouseButton(0) || Input::GetMouseButton(1) || Input::GetMouseButton(2);
+}
+
 }  // namespace
 
 // ---- Showing ----
@@ -51,6 +61,17 @@ void ConfirmDialog::ShowDialog(std::string_view title, std::string_view text, bo
   SetText(dialog->ConfirmDialogText, text);
   dialog->ConfirmAction = std::move(confirm);
   dialog->CancelAction = std::move(cancel);
+}
+
+void ConfirmDialog::ShowDialogWhenIdle(std::string title, std::string text, bool showCancel,
+                                       std::function<void()> confirm, std::function<void()> cancel) {
+  ConfirmDialog* dialog = Instance.Get();
+  if (!dialog) return;
+  if (dialog->m_waiting.empty() && !GestureUnderWay()) {
+    ShowDialog(title, text, showCancel, std::move(confirm), std::move(cancel));
+    return;
+  }
+  dialog->m_waiting.push_back({std::move(title), std::move(text), showCancel, std::move(confirm), std::move(cancel)});
 }
 
 void ConfirmDialog::ShowUnitDialog(std::string_view title, std::string_view text, float min, float max, float value,
@@ -161,6 +182,13 @@ void ConfirmDialog::HideAll() {
 void ConfirmDialog::OnFirstFrame() {
   Instance = this;
   GesturesEnabled = true;
+}
+
+void ConfirmDialog::OnUpdate() {
+  if (m_waiting.empty() || GestureUnderWay()) return;
+  Waiting next = std::move(m_waiting.front());
+  m_waiting.erase(m_waiting.begin());
+  ShowDialog(next.title, next.text, next.showCancel, std::move(next.confirm), std::move(next.cancel));
 }
 
 }  // namespace Arbelt::QvCommon

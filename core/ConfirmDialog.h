@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -25,6 +26,10 @@ class ConfirmDialog : public VornEngine::ScriptBehaviour {
   // Without a cancel callback none is kept.
   static void ShowDialog(std::string_view title, std::string_view text, bool showCancel,
                          std::function<void()> confirm, std::function<void()> cancel = {});
+  // For a dialog the app opens by itself, not in answer to a tap: shown once no finger or mouse button is down, so
+  // that it never takes a drag under way (showing a dialog stops the screen's gestures). At once when none is.
+  static void ShowDialogWhenIdle(std::string title, std::string text, bool showCancel, std::function<void()> confirm,
+                                 std::function<void()> cancel = {});
   // The value starts unclamped; with forceInteger the field takes integers only and starts truncated toward zero.
   static void ShowUnitDialog(std::string_view title, std::string_view text, float min, float max, float value,
                              bool forceInteger, std::function<void(float)> confirm,
@@ -58,6 +63,7 @@ class ConfirmDialog : public VornEngine::ScriptBehaviour {
 
  protected:
   void OnFirstFrame() override;
+  void OnUpdate() override;
 
  private:
   // The field's number (invariant culture), defaultValue when it is none, clamped to min..max. At the end of an
@@ -68,6 +74,14 @@ class ConfirmDialog : public VornEngine::ScriptBehaviour {
   void DetachUnitListeners();
   void HideAll();
 
+  struct Waiting {
+    std::string title;
+    std::string text;
+    bool showCancel = false;
+    std::function<void()> confirm;
+    std::function<void()> cancel;
+  };
+  std::vector<Waiting> m_waiting;
 };
 
 }  // namespace Arbelt::QvCommon

@@ -141,8 +141,10 @@ void MyNativeFileHandler::OnFilesOpened(const std::vector<Device::DeliveredFile>
     VornEngine::SceneManager::LoadScene("Start");
     return;
   }
-  Arbelt::QvCommon::ConfirmDialog::ShowDialog("Save Failed", "The document could not be saved. Leave without saving?",
-                                              true, [] { VornEngine::SceneManager::LoadScene("Start"); });
+  // Files arrive by themselves, in the middle of a drag as well: the question waits for the fingers to lift.
+  Arbelt::QvCommon::ConfirmDialog::ShowDialogWhenIdle("Save Failed",
+                                                      "The document could not be saved. Leave without saving?", true,
+                                                      [] { VornEngine::SceneManager::LoadScene("Start"); });
 }
 
 void MyNativeFileHandler::ImportModels(std::vector<Device::PickedFile> models, Formats::MtlSource companions) {

@@ -6,6 +6,7 @@
 #include "app/editing_screen/PKMeshModifier.h"
 #include "core/ExposeToEditor.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/HideFlags.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Renderer.h"
@@ -19,6 +20,15 @@ bool HasTriangles(const Plykit::PolyMeshComponent& mesh) {
   return std::any_of(faces.begin(), faces.end(), [](const auto& face) { return face && !face->Indexes().empty(); });
 }
 
+// A soft-deleted object (a boolean's cutter, merged or deleted objects, an undone creation) stays in the scene only
+// so that undo can bring it back: it and the objects under it are marked not to be saved, and the document, which
+// holds what the user sees, leaves them out.
+bool InDocument(const VornEngine::SceneObject& object) {
+  const auto* marker = object.GetComponent<Arbelt::QvCommon::ExposeToEditor>();
+  return marker != nullptr && !marker->MarkAsDestroyed() &&
+         (object.HideFlags() & VornEngine::HideFlags::NotSaved) == VornEngine::HideFlags::None;
+}
+
 }  // namespace
 
 std::vector<Plykit::PolyMeshComponent*> MeshesWithTriangles() {
@@ -29,9 +39,7 @@ std::vector<Plykit::PolyMeshComponent*> MeshesWithTriangles() {
 
 std::vector<Plykit::PolyMeshComponent*> EditableMeshes() {
   std::vector<Plykit::PolyMeshComponent*> meshes = MeshesWithTriangles();
-  std::erase_if(meshes, [](Plykit::PolyMeshComponent* mesh) {
-    return mesh->SceneObject()->GetComponent<Arbelt::QvCommon::ExposeToEditor>() == nullptr;
-  });
+  std::erase_if(meshes, [](Plykit::PolyMeshComponent* mesh) { return !InDocument(*mesh->SceneObject()); });
   std::stable_sort(meshes.begin(), meshes.end(), [](auto* a, auto* b) {
     return a->SceneObject()->InstanceId() < b->SceneObject()->InstanceId();
   });

@@ -10,7 +10,7 @@
 namespace Tavrin::SceneDocument {
 
 // Package meshes with at least one triangle on objects exposed to the editor (inactive ones too, so a hidden object
-// is kept), in ascending instance number of their objects.
+// is kept) and not soft-deleted, in ascending instance number of their objects.
 std::vector<Plykit::PolyMeshComponent*> EditableMeshes();
 // Package meshes with at least one triangle, whatever their object: what a load replaces.
 std::vector<Plykit::PolyMeshComponent*> MeshesWithTriangles();

@@ -36,6 +36,8 @@ constexpr float TITLE_HEIGHT = 120;
 constexpr float TOOLBAR_HEIGHT = 100;
 constexpr Vector2 TILE{320, 380};
 constexpr Vector2 TILE_SPACING{24, 24};
+// The name field's own inset of its text.
+constexpr float TILE_PADDING = 10;
 constexpr const char* TITLE = "Documents";
 constexpr const char* NEW_TEXT = "New";
 constexpr const char* TUTORIAL_TEXT = "How to";
@@ -134,8 +136,18 @@ VornEngine::SceneObject* MakeDocumentTemplate() {
   Place(RectOf(name), {0, 0.15f}, {1, 0.3f});
   name->SetReadOnly(true);
   name->SetInteractable(false);
-  Place(RectOf(Named(UI::UIFactory::CreateText(rect, ""), "DocDate")), {0, 0}, {0.5f, 0.15f});
-  Place(RectOf(Named(UI::UIFactory::CreateText(rect, ""), "DocSize")), {0.5f, 0}, {1, 0.15f});
+  // The date and size line on a strip of its own under the name, their letters a padding in from the tile's sides:
+  // on the bare page they read as a line outside the tile, flush against the screen's edge.
+  UI::Image* info = Named(UI::UIFactory::CreateImage(rect), "DocInfo");
+  Place(RectOf(info), {0, 0}, {1, 0.15f});
+  // The shade of the read-only name field above, so that the two read as one strip of the tile.
+  info->SetColor(UI::UIPalette::kControl * name->Colors().DisabledColor());
+  UI::Text* date = Named(UI::UIFactory::CreateText(rect, ""), "DocDate");
+  Place(RectOf(date), {0, 0}, {0.5f, 0.15f}, {TILE_PADDING, 0}, {0, 0});
+  date->SetAlignment(UI::TextAnchor::MiddleLeft);
+  UI::Text* size = Named(UI::UIFactory::CreateText(rect, ""), "DocSize");
+  Place(RectOf(size), {0.5f, 0}, {1, 0.15f}, {0, 0}, {-TILE_PADDING, 0});
+  size->SetAlignment(UI::TextAnchor::MiddleRight);
   // The tap target over the picture: transparent, but it takes the tap that opens the document.
   UI::Image* hit = Named(UI::UIFactory::CreateImage(rect), "DocClickInvisible");
   Place(RectOf(hit), {0, 0.3f}, {1, 1});

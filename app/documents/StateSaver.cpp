@@ -184,7 +184,8 @@ bool StateSaver::FileGreaterThanThreshold(const std::string& fileName) {
   if (megabytes < 25.0) return false;
   if (ForceAutoSave) return false;
   if (!alertedThatAutoSaveDisabled.exchange(true)) {
-    Arbelt::QvCommon::ConfirmDialog::ShowDialog(
+    // An autosave runs by itself, in the middle of a drag as well: the dialog waits for the fingers to lift.
+    Arbelt::QvCommon::ConfirmDialog::ShowDialogWhenIdle(
         "Autosave Disabled",
         "Because of file size, autosave has been disabled.  You can override this, by re-enabling autosave in the "
         "main file menu.",

@@ -346,7 +346,8 @@ void UIRenderSettings::RenderToFile() {
     Arbelt::QvCommon::Toast::ShowToast("Unable to save the render");
     return;
   }
-  Arbelt::QvCommon::Toast::ShowToast("Render saved as " + path);
+  // The machine's part of the path would overflow the toast on a phone; the user finds the file from the data folder.
+  Arbelt::QvCommon::Toast::ShowToast("Render saved as " + Device::AppFolders::InDataFolder(path));
 
   Device::ShareRequest request;
   request.Files = {path};

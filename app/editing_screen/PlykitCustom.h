@@ -199,6 +199,8 @@ class PlykitCustom : public VornEngine::ScriptBehaviour {
   // neither hides the other.
   VornEngine::Routine ToastAfterSave(std::string text);
   VornEngine::Routine ImportObjSteps(Device::PickedFile file, Formats::MtlSource companions);
+  // The objects an import added since before, set beside the rest, selected and framed; answers how many.
+  std::size_t PlaceImported(const std::vector<VornEngine::SceneObject*>& before);
   // The choices of one option panel, built from ButtonPrefab and shown.
   void ShowChoices(const ButtonRow* rows, std::size_t count);
   void OnCreate(Arbelt::PlykitIntegration::PKShapeType type);

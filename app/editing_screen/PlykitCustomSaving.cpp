@@ -1,24 +1,30 @@
 // Saving, the autosave switch, leaving, import and export.
 
-#include <fmt/format.h>
-
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/editing_screen/INativeFileHandler.h"
+#include "app/editing_screen/ImportPlacement.h"
 #include "app/editing_screen/ObjModelLoader.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/ScreenTexts.h"
 #include "core/ActionOptionsModal.h"
 #include "core/ConfirmDialog.h"
 #include "core/IOC.h"
+#include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
 #include "core/SaveIndicator.h"
 #include "core/Toast.h"
+#include "platform/device/Services.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/YieldInstructions.h"
 #include "platform/formats/MtlSource.h"
 #include "platform/formats/ObjReader.h"
+#include "scene_view/FocusMode.h"
 
 namespace Tavrin {
 
@@ -126,6 +132,11 @@ void PlykitCustom::BackToStart() { Save(false, true, false, true); }
 void PlykitCustom::Import() {
   INativeFileHandler* handler = Arbelt::QvCommon::IOC::Resolve<INativeFileHandler>();
   if (handler == nullptr) return;
+  // Where nothing can ask for a file, the answer would be a silent dismissal: say what is missing instead.
+  if (const std::optional<std::string> reason = Device::Services::FilePicker().Unavailable()) {
+    Toast::ShowToast(ScreenTexts::kNoFileChooser + *reason);
+    return;
+  }
   VornEngine::Ref<PlykitCustom> self(this);
   handler->OpenFile(
       [self](const Device::PickedFile& file) {
@@ -158,6 +169,7 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file, Format
   // nothing a user could act on.
   std::string reason = "the file is not a model this app can read";
   std::size_t materials = 0;
+  std::size_t objects = 0;
   try {
     const Formats::ObjModel model = Formats::ObjReader::Read(file.Bytes, companions);
     materials = model.Materials.size();
@@ -170,28 +182,44 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file, Format
   if (!failed) {
     Toast::ShowLongRunningTask("Importing OBJ", "Making editable", 0);
     co_yield nullptr;
+    Arbelt::QvCommon::IRuntimeUndo* undo = qve != nullptr ? qve->Undo() : nullptr;
+    // The new objects, their place and their selection are one step: one undo takes the import away.
+    if (undo != nullptr) undo->BeginRecord();
     try {
       if (tool && root) {
+        const std::vector<VornEngine::SceneObject*> before = ImportPlacement::DocumentObjects();
+        objects = static_cast<std::size_t>(root->Transform()->ChildCount());
         // The editable meshes draw through meshes of their own, so the loaded ones are freed once converted (at the
         // largest model they were about a seventh of what the import held).
         const std::vector<ObjModelLoader::LoadedMesh> loaded = ObjModelLoader::MeshesOf(*root);
         tool->ConvertObjectWithChildrenToPlykit(root.Get(), false, false);
         ObjModelLoader::DestroyReplaced(loaded);
+        PlaceImported(before);
       }
     } catch (const std::exception& exception) {
       VornEngine::Debug::LogError(std::string("Unable to import OBJ: ") + exception.what());
       failed = true;
     }
+    if (undo != nullptr) undo->EndRecord();
   }
   Toast::EndLongRunningTask();
   if (failed) {
     if (root) VornEngine::Object::DestroyImmediate(root.Get());
     Toast::ShowToast("Unable to import " + file.Name + ": " + reason);
-  } else if (materials > 0) {
-    Toast::ShowToast(fmt::format("Imported {0} with {1} material{2}", file.Name, materials, materials == 1 ? "" : "s"));
   } else {
-    Toast::ShowToast("Imported " + file.Name);
+    Toast::ShowToast(ImportPlacement::Announcement(file.Name, objects, materials));
   }
+}
+
+std::size_t PlykitCustom::PlaceImported(const std::vector<VornEngine::SceneObject*>& before) {
+  const std::vector<VornEngine::SceneObject*> added = ImportPlacement::AddedSince(before);
+  ImportPlacement::PlaceBeside(added, before);
+  if (!added.empty() && qve != nullptr) {
+    const Arbelt::QvCommon::ObjectArray selected(added.begin(), added.end());
+    qve->Selection()->Select(added.front(), selected);
+    if (SceneComponent) SceneComponent->Focus(Arbelt::QvHandles::FocusMode::Selected);
+  }
+  return added.size();
 }
 
 void PlykitCustom::ImportTavm(const Device::PickedFile& file) {
@@ -199,7 +227,9 @@ void PlykitCustom::ImportTavm(const Device::PickedFile& file) {
   Arbelt::QvCommon::InterfaceRef<IStateSaver> saver = StateSaver();
   if (!saver) return;
   try {
+    const std::vector<VornEngine::SceneObject*> before = ImportPlacement::DocumentObjects();
     saver->AppendState(file.Name, file.Text);
+    Toast::ShowToast(ImportPlacement::Announcement(file.Name, PlaceImported(before), 0));
   } catch (const std::exception& exception) {
     VornEngine::Debug::Log(std::string("Unable to import document: ") + exception.what());
     Toast::ShowToast("Unable to import document");

@@ -13,6 +13,7 @@ inline constexpr const char* kHideMaterials = "Hide Materials";
 inline constexpr const char* kResetTitle = "Reset to Default";
 // Followed by the device's reason, such as "no file chooser (zenity or kdialog) is installed".
 inline constexpr const char* kNoImageChooser = "No image could be chosen: ";
+inline constexpr const char* kNoFileChooser = "No file could be chosen: ";
 // Followed by the written file's path.
 inline constexpr const char* kExportSavedAs = "Export saved as ";
 // Two blanks after the first sentence.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -226,6 +228,39 @@ TEST_F(ConfirmDialogTest, SubmitRunsTheCommandOnceAndReopensGestures) {
   ConfirmDialog::Submit();
   EXPECT_EQ(confirmed, 1);
   EXPECT_EQ(cancelled, 1);
+}
+
+// A dialog the app opens by itself waits while a finger or a mouse button is down, so the gesture under way goes on
+// to its end; with nothing down it shows at once.
+TEST_F(ConfirmDialogTest, ADialogOpenedByItselfWaitsForTheGestureUnderWayToEnd) {
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    std::function<void()> release;
+  };
+  const std::vector<Case> cases = {
+      {"a finger", [this] { Input().BeginTouch(1, {100, 100}); }, [this] { Input().EndTouch(1); }},
+      {"the left button", [this] { Input().PressMouseButton(0); }, [this] { Input().ReleaseMouseButton(0); }},
+      {"the right button", [this] { Input().PressMouseButton(1); }, [this] { Input().ReleaseMouseButton(1); }},
+  };
+  dialog->ConfirmDialogObject->SetActive(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.press();
+    Tick();
+    ConfirmDialog::ShowDialogWhenIdle("Autosave Disabled", "Because of file size", false, {});
+    Tick(3);
+    EXPECT_FALSE(dialog->ConfirmDialogObject->ActiveSelf());
+    EXPECT_TRUE(ConfirmDialog::GesturesEnabled) << "the drag goes on";
+    c.release();
+    Tick(2);
+    EXPECT_TRUE(dialog->ConfirmDialogObject->ActiveSelf());
+    EXPECT_FALSE(ConfirmDialog::GesturesEnabled);
+    ConfirmDialog::Submit();
+  }
+  ConfirmDialog::ShowDialogWhenIdle("Autosave Disabled", "Because of file size", false, {});
+  EXPECT_TRUE(dialog->ConfirmDialogObject->ActiveSelf()) << "nothing down: at once";
+  ConfirmDialog::Submit();
 }
 
 TEST_F(ConfirmDialogTest, ClosingAnyModalSwitchesCountingBackOnWhileALongTaskIsOpen) {

@@ -15,6 +15,9 @@ class AppFolders {
   static std::string Inbox();   // files other apps drop for this one
   // Where the inbox keeps the files it handed over, so none is delivered twice and none is lost.
   static std::string InboxDelivered();
+  // A path as the user finds it from the data folder ("export/export.png"), the machine's own part left out; a path
+  // outside the data folder comes back whole.
+  static std::string InDataFolder(const std::string& path);
 
   // ---- Shipped with the app, read-only ----
   // Need not exist.

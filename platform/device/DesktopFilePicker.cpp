@@ -24,6 +24,8 @@ std::vector<DialogProgram::Filter> FiltersFor(const std::vector<FileType>& types
 
 }  // namespace
 
+std::optional<std::string> DesktopFilePicker::Unavailable() const { return DialogProgram::Unavailable(); }
+
 void DesktopFilePicker::PickFile(const std::vector<FileType>& types, Callback callback) {
   DialogProgram::OpenFile("Open", FiltersFor(types),
                           [callback = std::move(callback)](const std::optional<std::string>& path) {

@@ -8,6 +8,7 @@ namespace Device {
 
 class DesktopFilePicker final : public IFilePicker {
  public:
+  std::optional<std::string> Unavailable() const override;
   void PickFile(const std::vector<FileType>& types, Callback callback) override;
 };
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/device/IFilePicker.h"
@@ -15,17 +16,21 @@ class RecordingFilePicker final : public IFilePicker {
   // ---- Scripting ----
   void ScriptPick(PickedFile file) { m_scripted.emplace_back(std::move(file)); }
   void ScriptDismissal() { m_scripted.emplace_back(std::nullopt); }
+  // A device with no way to choose a file, for the reason given (none: it has one again).
+  void ScriptUnavailable(std::optional<std::string> reason) { m_unavailable = std::move(reason); }
 
   // ---- Recorded ----
   // The types of each request, in order.
   const std::vector<std::vector<FileType>>& Requests() const { return m_requests; }
 
   // ---- IFilePicker ----
+  std::optional<std::string> Unavailable() const override { return m_unavailable; }
   void PickFile(const std::vector<FileType>& types, Callback callback) override;
 
  private:
   std::deque<std::optional<PickedFile>> m_scripted;
   std::vector<std::vector<FileType>> m_requests;
+  std::optional<std::string> m_unavailable;
 };
 
 }  // namespace Device

@@ -187,6 +187,41 @@ TEST_F(StartScreenTest, TilesListTheFolderNewestFirstWithDatesSizesAndPictures) 
   EXPECT_NE(image->Sprite(), nullptr);
 }
 
+// A tile's date and size stand on a strip of the tile, their letters a padding in from its sides: on the bare page
+// the line read as lying outside the tile, the date flush against the screen's edge.
+TEST_F(StartScreenTest, TheDateAndSizeLineStandsInsideItsTile) {
+  Document("Old", 300, 1536);
+  OpenStart();
+  VornEngine::Transform* tile = Tile("Old")->TileObject->Transform();
+  const auto worldRect = [](VornEngine::Transform* part) {
+    std::array<VornEngine::Vector3, 4> corners;
+    static_cast<VornEngine::UI::RectTransform*>(part)->GetWorldCorners(corners);
+    return VornEngine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  VornEngine::Transform* strip = tile->Find("DocInfo");
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(strip->SceneObject()->GetComponent<VornEngine::UI::Image>());
+  const VornEngine::Rect backing = worldRect(strip);
+  for (const char* part : {"DocDate", "DocSize"}) {
+    SCOPED_TRACE(part);
+    auto* text = tile->Find(part)->SceneObject()->GetComponent<VornEngine::UI::Text>();
+    ASSERT_FALSE(text->Layout().quads.empty());
+    auto& rect = *static_cast<VornEngine::UI::RectTransform*>(text->Transform());
+    const VornEngine::Rect own = worldRect(&rect);
+    const float scale = own.width / rect.Rect().width;
+    for (const VornEngine::UI::TextQuad& quad : text->Layout().quads) {
+      const float left = own.XMin() + (quad.min.x - rect.Rect().x) * scale;
+      const float right = own.XMin() + (quad.max.x - rect.Rect().x) * scale;
+      const float bottom = own.YMin() + (quad.min.y - rect.Rect().y) * scale;
+      const float top = own.YMin() + (quad.max.y - rect.Rect().y) * scale;
+      EXPECT_GE(left, backing.XMin() + 5 * scale);
+      EXPECT_LE(right, backing.XMax() - 5 * scale);
+      EXPECT_GE(bottom, backing.YMin());
+      EXPECT_LE(top, backing.YMax());
+    }
+  }
+}
+
 // A FIFO or a device under a thumbnail's name never holds the screen up, and a file too large to be a thumbnail, or
 // a picture too large, is never unpacked: each tile shows no picture.
 TEST_F(StartScreenTest, OnlyARegularThumbnailOfBoundedSizeIsRead) {

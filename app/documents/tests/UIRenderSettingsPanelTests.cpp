@@ -323,7 +323,7 @@ TEST_F(UIRenderSettingsPanelTest, RenderToFileWritesTheImageBesideTheFolderFiles
   EXPECT_EQ(names, (std::set<std::string>{"export.png", "link", "stray.png", "sub"}));
   EXPECT_TRUE(fs::exists(outside / "kept.txt"));
   EXPECT_TRUE(fs::exists(fs::path(folder) / "sub" / "inner.txt"));
-  EXPECT_TRUE(TakeToast("Render saved as " + folder + "/export.png"));
+  EXPECT_TRUE(TakeToast("Render saved as export/export.png"));
   // The panel's preview shows the picture at its size.
   ASSERT_NE(panel->RenderRenderTexture->Texture(), nullptr);
   EXPECT_EQ(panel->RenderRenderTexture->Texture()->Width(), 64);

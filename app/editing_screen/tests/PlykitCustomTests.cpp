@@ -706,7 +706,7 @@ TEST_F(PlykitCustomTest, AnObjImportShowsItsStepsAndConvertsEveryMesh) {
   SceneObject* root = SceneObject::Find("two");
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->Transform()->GetChild(0)->SceneObject()->Name(), "A");
-  EXPECT_TRUE(TakeToast("Imported two.obj"));
+  EXPECT_TRUE(TakeToast("Imported two.obj: 2 objects"));
 }
 
 // The loaded meshes go once the conversion gave their objects meshes of their own; one still drawn stays.
@@ -730,7 +730,7 @@ TEST_F(PlykitCustomTest, AnObjImportFreesTheLoadedMeshesItsConversionReplaced) {
   EXPECT_EQ(m_tool->foundMeshes[1].Get(), drawn(1));
   EXPECT_EQ(drawn(1)->VertexCount(), 3);
   EXPECT_NE(drawn(0), nullptr);
-  EXPECT_TRUE(TakeToast("Imported two.obj"));
+  EXPECT_TRUE(TakeToast("Imported two.obj: 2 objects"));
 }
 
 TEST_F(PlykitCustomTest, ADamagedObjClosesThePanelAndLeavesNothing) {

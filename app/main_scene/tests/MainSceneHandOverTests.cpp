@@ -71,7 +71,7 @@ TEST_F(MainSceneHandOverTest, AHandedOverModelComesInWithItsMaterialsIntoANewOrT
   Tick(3, kFrame);
   EXPECT_EQ(Cubes().size(), 1u);
   EXPECT_EQ(RedMeshes(), 1) << "the MTL's material";
-  EXPECT_TRUE(TakeToast("Imported chair.obj with 1 material"));
+  EXPECT_TRUE(TakeToast("Imported chair.obj: 1 object, 1 material"));
   const std::string document = StateSaver::GetFilename();
   EXPECT_NE(document, "");
 
@@ -84,7 +84,7 @@ TEST_F(MainSceneHandOverTest, AHandedOverModelComesInWithItsMaterialsIntoANewOrT
 
   MyNativeFileHandler::OnFilesOpened({{"stool.obj", Bytes("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n")}});
   Tick(5, kFrame);
-  EXPECT_TRUE(TakeToast("Imported stool.obj"));
+  EXPECT_TRUE(TakeToast("Imported stool.obj: 1 object"));
   EXPECT_EQ(Cubes().size(), 2u);
   EXPECT_EQ(StateSaver::GetFilename(), document);
   TakeAllLogs(VornEngine::LogType::Error);
@@ -104,7 +104,7 @@ TEST_F(MainSceneHandOverTest, AModelPickedThroughTheMenuTakesTheMtlBesideIt) {
 
   LoadedScreen()->Import();
   Tick(6, kFrame);
-  EXPECT_TRUE(TakeToast("Imported chair.obj with 1 material"));
+  EXPECT_TRUE(TakeToast("Imported chair.obj: 1 object, 1 material"));
   EXPECT_EQ(RedMeshes(), 1);
 }
 

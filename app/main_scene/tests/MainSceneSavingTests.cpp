@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,15 +20,19 @@
 #include "core/IRuntimeUndo.h"
 #include "platform/device/Files.h"
 #include "platform/device/PickedFile.h"
+#include "platform/device/RecordingFilePicker.h"
+#include "platform/device/Services.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/formats/ObjReader.h"
+#include "platform/graphics/Renderer.h"
 
 namespace Tavrin {
 namespace {
 
 namespace fs = std::filesystem;
+using Arbelt::PlykitIntegration::PKMesh;
 
 class MainSceneSavingTest : public Testing::MainAppTest {
  protected:
@@ -39,7 +46,7 @@ class MainSceneSavingTest : public Testing::MainAppTest {
   }
   void TearDown() override {
     m_toasts.Disconnect();
-    EngineTest::TearDown();
+    MainAppTest::TearDown();
   }
   bool Toasted(const std::string& text) const {
     for (const std::string& shown : toasts) {
@@ -128,6 +135,60 @@ TEST_F(MainSceneSavingTest, AnObjPastTheTriangleLimitIsRefusedBeforeItIsBuilt) {
   EXPECT_TRUE(Toasted("more than the 2000000"));
   EXPECT_FALSE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
   EXPECT_EQ(Cubes().size(), before);
+}
+
+// Each import, through a model or a document, says what came in, lands beside what is there (not on the import
+// before it), and is selected and framed; one undo takes a model's import away whole.
+TEST_F(MainSceneSavingTest, EachImportIsAnnouncedSetBesideTheOthersSelectedAndFramed) {
+  const std::string box =
+      "v -1 -1 -1\nv 1 -1 -1\nv 1 1 -1\nv -1 1 -1\nv -1 -1 1\nv 1 -1 1\nv 1 1 1\nv -1 1 1\n"
+      "f 1 2 3 4\nf 5 8 7 6\nf 1 5 6 2\nf 2 6 7 3\nf 3 7 8 4\nf 5 1 4 8\n";
+  Device::PickedFile model;
+  model.Name = "box.obj";
+  model.Extension = "obj";
+  model.Bytes.assign(box.begin(), box.end());
+  const auto boxOf = [](PKMesh* mesh) {
+    return mesh->SceneObject()->GetComponent<VornEngine::Renderer>()->Bounds();
+  };
+  const auto importAndCheck = [&](const std::function<void()>& import, const std::string& toast) {
+    const std::vector<PKMesh*> before = Cubes();
+    toasts.clear();
+    import();
+    Tick(30, kFrame);
+    const std::vector<PKMesh*> after = Cubes();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    PKMesh* added = nullptr;
+    for (PKMesh* mesh : after)
+      if (std::find(before.begin(), before.end(), mesh) == before.end()) added = mesh;
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(Toasted(toast)) << toast;
+    for (PKMesh* other : before) EXPECT_FALSE(boxOf(added).Intersects(boxOf(other))) << "lands beside the others";
+    EXPECT_EQ(editor->Selection()->ActiveGameObject(), added->SceneObject());
+    ASSERT_TRUE(screen->SceneComponent);
+    EXPECT_LT((screen->SceneComponent->Pivot() - boxOf(added).center).SqrMagnitude(), 0.01f) << "framed";
+  };
+  importAndCheck([&] { screen->ImportObj(model); }, "Imported box.obj: 1 object");
+  importAndCheck([&] { screen->ImportObj(model); }, "Imported box.obj: 1 object");
+  editor->Undo()->Undo();
+  EXPECT_EQ(Cubes().size(), 1u) << "the second import undone in one step";
+
+  ASSERT_TRUE(StateSaver::SaveState(false, true, false));
+  Device::PickedFile document;
+  document.Name = "boxes.tavm";
+  document.Extension = "tavm";
+  document.Text = Device::Files::ReadAllText(StateSaver::GetFilename());
+  importAndCheck([&] { screen->ImportTavm(document); }, "Imported boxes.tavm: 1 object");
+}
+
+// Without a program that shows a file chooser, Import says which is missing instead of doing nothing.
+TEST_F(MainSceneSavingTest, WithoutAFileChooserImportNamesTheMissingProgram) {
+  Device::RecordingFilePicker& picker = Device::Services::RecordedFilePicker();
+  picker.ScriptUnavailable("no file chooser (zenity or kdialog) is installed");
+  screen->Import();
+  Tick(2, kFrame);
+  EXPECT_TRUE(picker.Requests().empty());
+  EXPECT_TRUE(Toasted("No file could be chosen: no file chooser (zenity or kdialog) is installed"));
+  picker.ScriptUnavailable(std::nullopt);
 }
 
 }  // namespace

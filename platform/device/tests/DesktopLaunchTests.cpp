@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -148,13 +149,17 @@ TEST_F(DesktopLaunchTest, ACancelledOrFailedDialogIsADismissal) {
 }
 
 // Whether a file chooser can be shown here, and why not: the app tells the user instead of waiting for a dismissal.
-TEST_F(DesktopLaunchTest, TheImagePickerSaysWhyNoChooserCanBeShown) {
+TEST_F(DesktopLaunchTest, TheImageAndFilePickersSayWhyNoChooserCanBeShown) {
+  const auto both = [](const std::optional<std::string>& reason) {
+    EXPECT_EQ(DesktopImagePicker().Unavailable(), reason);
+    EXPECT_EQ(DesktopFilePicker().Unavailable(), reason);
+  };
   setenv("PATH", m_bin.Path().c_str(), 1);
-  EXPECT_EQ(DesktopImagePicker().Unavailable(), "no file chooser (zenity or kdialog) is installed");
+  both("no file chooser (zenity or kdialog) is installed");
   Stub("kdialog");
-  EXPECT_EQ(DesktopImagePicker().Unavailable(), std::nullopt);
+  both(std::nullopt);
   unsetenv("DISPLAY");
-  EXPECT_EQ(DesktopImagePicker().Unavailable(), "there is no display for a file chooser");
+  both("there is no display for a file chooser");
 }
 
 }  // namespace

@@ -49,6 +49,20 @@ TEST_F(DeviceServicesTest, AppFoldersAreMadeOnDemandUnderTheDataFolder) {
   EXPECT_TRUE(Files::IsPathRooted(AppFolders::StreamingData()));
 }
 
+// What a message shows of a written file: its path from the data folder, so the machine's part never crowds it out;
+// a file elsewhere keeps its whole path.
+TEST_F(DeviceServicesTest, APathIsShownFromTheDataFolder) {
+  const std::string data = DataFolder().string();
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {AppFolders::Export() + "/export.png", "export/export.png"},
+      {data + "/save/./Table.tavm", "save/Table.tavm"},
+      {data + "/../elsewhere.png", data + "/../elsewhere.png"},
+      {"/tmp/other.png", "/tmp/other.png"},
+      {data, data},
+  };
+  for (const auto& [path, shown] : cases) EXPECT_EQ(AppFolders::InDataFolder(path), shown) << path;
+}
+
 // ---- Fakes ----
 
 TEST_F(DeviceServicesTest, FakesRecordInOrderAndCallBackAFrameLaterOnTheMainThread) {
