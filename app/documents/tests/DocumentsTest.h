@@ -80,9 +80,6 @@ class DocumentsTest : public EngineTest {
     EXPECT_TRUE(WaitForSaveThreads());
     Arbelt::QvCommon::IOC::Unregister<IDocumentPalette>(m_palette);
     EngineTest::TearDown();
-    // The hooks outlive a test (the libraries start once a process): a hook a test set, with its captures, would
-    // reach the next one.
-    StateSaver::ResetHooks();
   }
 
   // Real time, as the save thread takes it; at most ten seconds.

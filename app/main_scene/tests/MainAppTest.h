@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/documents/StartScene.h"
-#include "app/documents/StateSaver.h"
 #include "app/documents/UIStartScreen.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/main_scene/MainScene.h"
@@ -26,13 +25,6 @@ namespace Tavrin::Testing {
 class MainAppTest : public EngineTest {
  protected:
   static constexpr float kFrame = 1.0f / 30;
-
-  // The document service's hooks outlive a test (the libraries start once a process): a hook a test set, with its
-  // captures, would reach the next one.
-  void TearDown() override {
-    EngineTest::TearDown();
-    StateSaver::ResetHooks();
-  }
 
   void StartApp() {
     SetScreen(1280, 720, 160);

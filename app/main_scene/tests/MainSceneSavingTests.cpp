@@ -46,7 +46,7 @@ class MainSceneSavingTest : public Testing::MainAppTest {
   }
   void TearDown() override {
     m_toasts.Disconnect();
-    MainAppTest::TearDown();
+    EngineTest::TearDown();
   }
   bool Toasted(const std::string& text) const {
     for (const std::string& shown : toasts) {
