@@ -98,6 +98,10 @@ void RegisterDocumentsTypes() {
   Arbelt::QvCommon::IOC::Register<IErrorLogViewer>(&LiveErrorLogViewer);
   Arbelt::QvCommon::IOC::Register<INativeFileHandler>(&LiveFileHandler);
   Arbelt::QvCommon::IOC::Register<IDocumentPalette>(&LiveDocumentPalette::Live);
+  ResetDocumentsState();
+}
+
+void ResetDocumentsState() {
   StateSaver::ResetHooks();
   UIRenderSettings::ppSettings = PostProcessingSettings();
   PaintPointerInput::DisablePaint = false;

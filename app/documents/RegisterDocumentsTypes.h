@@ -7,4 +7,9 @@ namespace Tavrin {
 // nothing.
 void RegisterDocumentsTypes();
 
+// Puts the documents' process-wide settings back as the app starts with them: the saver's seams, the render panel's
+// post-processing and the paint switch. The registration calls it once; a test binary calls it before every test, so
+// that what one test set (a seam with its captures) never reaches the next.
+void ResetDocumentsState();
+
 }  // namespace Tavrin

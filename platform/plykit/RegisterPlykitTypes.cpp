@@ -26,6 +26,10 @@ void RegisterPlykitTypes() {
        .moduleName = "Plykit",
        .singleInstance = true,
        .requiredComponents = {typeid(VornEngine::MeshFilter), typeid(VornEngine::MeshRenderer)}});
+  RouteLogToEngine();
+}
+
+void RouteLogToEngine() {
   Log::SetSink([](Log::Level level, std::string_view message) {
     std::string text(message);
     switch (level) {

@@ -6,4 +6,8 @@ namespace Plykit {
 
 void RegisterPlykitTypes();
 
+// Sends the package log to the engine's log. The registration calls it once; tests that replace the package's sink
+// call it to put the engine's back.
+void RouteLogToEngine();
+
 }  // namespace Plykit

@@ -13,6 +13,7 @@ void StartLibraries(EngineTest& test) {
   Carvix::SculptStatus::Reset();
   MyNativeFileHandler::ResetForTests();
   RegisterDocumentsTypes();
+  ResetDocumentsState();
 }
 
 }  // namespace Tavrin::Testing

@@ -2,6 +2,7 @@
 #include "testing/TestStart.h"
 
 #include "app/documents/MyNativeFileHandler.h"
+#include "app/documents/RegisterDocumentsTypes.h"
 #include "app/startup/Startup.h"
 #include "testing/EditorTestStart.h"
 #include "tools/sculpting/SculptStatus.h"
@@ -13,6 +14,7 @@ void StartLibraries(EngineTest& test) {
   Carvix::SculptStatus::Reset();
   MyNativeFileHandler::ResetForTests();
   Startup::RegisterAll();
+  ResetDocumentsState();
 }
 
 }  // namespace Tavrin::Testing

@@ -8,6 +8,7 @@
 
 #include "platform/engine/LogType.h"
 #include "platform/engine/Resources.h"
+#include "platform/graphics/ImmediateDraw.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MaterialPropertyBlock.h"
 #include "platform/graphics/MaterialSnapshot.h"
@@ -20,8 +21,9 @@ namespace {
 
 class MaterialTest : public Tavrin::Testing::EngineTest {
  protected:
+  // The graphics start installs the immediate-drawing handler once a process: a test that replaces it puts it back.
   void TearDown() override {
-    Material::SetPassHandler(nullptr);
+    ImmediateDraw::InstallPassHandler();
     EngineTest::TearDown();
   }
 
@@ -326,6 +328,7 @@ TEST_F(MaterialTest, PropertyBlocksKeepValuesByNameOrIdAndCopyByValue) {
 TEST_F(MaterialTest, SetPassNeedsAHandlerAndAnExistingPass) {
   Material* material = Material::Create(Shader::Find("Hidden/Tavrin/VertexColor"));
   material->SetName("Lines");
+  Material::SetPassHandler(nullptr);
   EXPECT_FALSE(material->SetPass(0));
   ExpectLog(LogType::Error, "Lines");
 

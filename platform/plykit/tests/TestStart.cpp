@@ -7,6 +7,8 @@ namespace Tavrin::Testing {
 
 void StartLibraries(EngineTest&) {
   Plykit::RegisterPlykitTypes();
+  // Tests replace the package's sink and clear it when they end.
+  Plykit::RouteLogToEngine();
 }
 
 }  // namespace Tavrin::Testing
