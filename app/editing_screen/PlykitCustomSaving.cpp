@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "app/editing_screen/INativeFileHandler.h"
 #include "app/editing_screen/ObjModelLoader.h"
@@ -160,6 +162,8 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file, Format
   std::size_t materials = 0;
   try {
     const Formats::ObjModel model = Formats::ObjReader::Read(file.Bytes, companions);
+    // The text is read: a large file's bytes would otherwise be held through the whole conversion.
+    std::vector<std::uint8_t>().swap(file.Bytes);
     materials = model.Materials.size();
     root = ObjModelLoader::Load(model, file.Name);
   } catch (const std::exception& exception) {
