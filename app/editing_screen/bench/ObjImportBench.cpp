@@ -7,8 +7,8 @@
 // libraries take with malloc but is a high-water mark of the whole process: it is true of the import alone only for
 // the first iteration of a benchmark run on its own (--benchmark_filter naming one case).
 // The 200,000 triangle cases run always; the 2,000,000 tiny triangles, the 1,000,000 triangle grid and the
-// 10,000,000 triangle grid (the most the reader takes, some 730 MB of text and several GB held, minutes) run when
-// TAVRIN_BENCH_LARGE is set: too slow for CI's short run.
+// 10,000,000 triangle grid (the most the reader takes, some 8 GB held, a minute) run when TAVRIN_BENCH_LARGE is
+// set: too slow and too large for CI's short run.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -46,32 +46,33 @@ std::string TinyTriangles(int count) {
   return text;
 }
 
-// A square grid of side * side quads, each cut into two triangles, every corner with its UV and normal.
-std::string TriangleGrid(int side) {
+// A square grid of side * side quads, each cut into two triangles, every corner with its UV and normal when
+// `attributes`, else positions only.
+std::string TriangleGrid(int side, bool attributes) {
   std::string text;
   const std::size_t points = static_cast<std::size_t>(side + 1) * static_cast<std::size_t>(side + 1);
-  text.reserve(points * 60 + static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 2 * 50);
+  text.reserve(points * 40 + static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 2 * 50);
   char line[128];
+  auto add = [&](int length) { text.append(line, static_cast<std::size_t>(length)); };
   for (int z = 0; z <= side; ++z)
-    for (int x = 0; x <= side; ++x) {
-      text.append(line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "v %.4f 0 %.4f\n", x * 0.01, z * 0.01)));
-    }
-  for (int z = 0; z <= side; ++z)
-    for (int x = 0; x <= side; ++x) {
-      text.append(line, static_cast<std::size_t>(
-                            std::snprintf(line, sizeof line, "vt %.5f %.5f\n", x / double(side), z / double(side))));
-    }
-  text += "vn 0 1 0\n";
+    for (int x = 0; x <= side; ++x) add(std::snprintf(line, sizeof line, "v %.4f 0 %.4f\n", x * 0.01, z * 0.01));
+  if (attributes) {
+    for (int z = 0; z <= side; ++z)
+      for (int x = 0; x <= side; ++x)
+        add(std::snprintf(line, sizeof line, "vt %.5f %.5f\n", x / double(side), z / double(side)));
+    text += "vn 0 1 0\n";
+  }
+  const char* triangle = attributes ? "f %d/%d/1 %d/%d/1 %d/%d/1\n" : "f %d %d %d\n";
+  auto face = [&](int p, int q, int r) {
+    add(attributes ? std::snprintf(line, sizeof line, triangle, p, p, q, q, r, r)
+                   : std::snprintf(line, sizeof line, triangle, p, q, r));
+  };
   for (int z = 0; z < side; ++z)
     for (int x = 0; x < side; ++x) {
       const int a = z * (side + 1) + x + 1;
-      const int b = a + 1;
       const int c = a + side + 1;
-      const int d = c + 1;
-      text.append(line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "f %d/%d/1 %d/%d/1 %d/%d/1\n", a,
-                                                               a, c, c, b, b)));
-      text.append(line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "f %d/%d/1 %d/%d/1 %d/%d/1\n", b,
-                                                               b, c, c, d, d)));
+      face(a, c, a + 1);
+      face(a + 1, c, c + 1);
     }
   return text;
 }
@@ -159,13 +160,14 @@ void ImportTinyTriangles(benchmark::State& state) {
 }
 BENCHMARK(ImportTinyTriangles)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// range(0) is the grid's side in quads: 317 makes 200,978 triangles, 708 makes 1,002,528 and 2237 makes 10,008,338
-// (past the reader's most, so the large case is 2236: 9,999,392).
+// range(0) is the grid's side in quads: 317 makes 200,978 triangles, 708 makes 1,002,528 and 2236 makes 9,999,392
+// (2237 would be past the reader's most); range(1) is 1 for UVs and normals. The largest grid is written with
+// positions only: with UVs and normals its text (737 MB) is past what the reader takes.
 void ImportTriangleGrid(benchmark::State& state) {
   const auto side = static_cast<std::size_t>(state.range(0));
-  MeasureImport(state, TriangleGrid(static_cast<int>(side)), side * side * 2);
+  MeasureImport(state, TriangleGrid(static_cast<int>(side), state.range(1) == 1), side * side * 2);
 }
-BENCHMARK(ImportTriangleGrid)->Arg(317)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(ImportTriangleGrid)->Args({317, 1})->Unit(benchmark::kMillisecond)->Iterations(2);
 
 const bool LARGE = [] {
   if (std::getenv("TAVRIN_BENCH_LARGE") != nullptr) {
@@ -174,8 +176,8 @@ const bool LARGE = [] {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark("ImportTriangleGrid", ImportTriangleGrid)
-        ->Arg(708)
-        ->Arg(2236)
+        ->Args({708, 1})
+        ->Args({2236, 0})
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }
