@@ -1,5 +1,8 @@
 // Saving, the autosave switch, leaving, import and export.
 
+#include <fmt/format.h>
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -172,6 +175,8 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file, Format
   std::size_t objects = 0;
   try {
     const Formats::ObjModel model = Formats::ObjReader::Read(file.Bytes, companions);
+    // The text is read: a large file's bytes would otherwise be held through the whole conversion.
+    std::vector<std::uint8_t>().swap(file.Bytes);
     materials = model.Materials.size();
     root = ObjModelLoader::Load(model, file.Name);
   } catch (const std::exception& exception) {

@@ -96,9 +96,11 @@ std::vector<Vertex> VerticesOf(const VornEngine::Mesh& mesh) {
 
 void Import(const VornEngine::Mesh& engineMesh, const std::vector<VornEngine::Material*>& materials,
             const ImportSettings& settings, PolyMeshComponent& component) {
-  ImportMesh(FromEngineMesh(engineMesh), settings, component.Mesh());
-  component.ToMesh(Topology::Triangles, static_cast<int>(materials.size()));
-  component.Refresh(RefreshMask::All);
+  // The arrays read from the engine mesh go once the faces are made, and the one whole refresh runs before the
+  // one compile: the normals and tangents refreshed before the compile and again after it, with the compiled arrays
+  // held meanwhile, made the largest part of a large import's peak.
+  ImportUnrefreshed(FromEngineMesh(engineMesh), settings, component.Mesh());
+  component.CommitRebuilt(RefreshMask::All, static_cast<int>(materials.size()));
 }
 
 std::vector<PolyMeshComponent*> CombineMeshes(const std::vector<PolyMeshComponent*>& meshes,

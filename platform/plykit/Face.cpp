@@ -147,7 +147,7 @@ std::vector<int> Face::OutlineCorners() const {
 }
 
 bool Face::IsQuad() const {
-  if (m_indexes.size() != 6 || m_distinct.size() != 4) return false;
+  if (m_indexes.size() != 6 || DistinctIndexes().size() != 4) return false;
   int shared = 0;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
@@ -171,12 +171,13 @@ void Face::Renumber(const std::vector<int>& oldToNew) {
   // The outline and the distinct list depend only on which indexes are equal, so a map that keeps this face's
   // indexes apart (as removing unused vertices does) renumbers them in place; rebuilding them for every face was
   // most of the cost of removing vertices from a large mesh.
+  const std::vector<int>& distinct = DistinctIndexes();
   bool apart = true;
-  if (m_distinct.size() <= 12) {
-    for (size_t i = 0; apart && i < m_distinct.size(); ++i)
-      apart = std::find(m_distinct.begin() + i + 1, m_distinct.end(), m_distinct[i]) == m_distinct.end();
+  if (distinct.size() <= 12) {
+    for (size_t i = 0; apart && i < distinct.size(); ++i)
+      apart = std::find(distinct.begin() + i + 1, distinct.end(), distinct[i]) == distinct.end();
   } else {
-    apart = std::unordered_set<int>(m_distinct.begin(), m_distinct.end()).size() == m_distinct.size();
+    apart = std::unordered_set<int>(distinct.begin(), distinct.end()).size() == distinct.size();
   }
   if (!apart) {
     Derive();
@@ -199,12 +200,17 @@ void Face::Derive() {
     for (int index : m_indexes)
       if (std::find(distinct.begin(), distinct.begin() + count, index) == distinct.begin() + count)
         distinct[count++] = index;
-    m_distinct.assign(distinct.begin(), distinct.begin() + count);
+    if (count < m_indexes.size()) {
+      m_distinct.assign(distinct.begin(), distinct.begin() + count);
+    } else {
+      std::vector<int>().swap(m_distinct);
+    }
   } else {
     m_distinct.clear();
     std::unordered_set<int> seen;
     for (int index : m_indexes)
       if (seen.insert(index).second) m_distinct.push_back(index);
+    if (m_distinct.size() == m_indexes.size()) std::vector<int>().swap(m_distinct);
   }
   FillPerimeter(m_indexes, m_edges);
 }

@@ -34,7 +34,7 @@ class Face {
   const std::vector<int>& Indexes() const { return m_indexes; }
   void SetIndexes(std::vector<int> indexes);
   // Each index once, in order of first appearance.
-  const std::vector<int>& DistinctIndexes() const { return m_distinct; }
+  const std::vector<int>& DistinctIndexes() const { return m_distinct.empty() ? m_indexes : m_distinct; }
   // The outline: triangle edges whose reverse is not in this face, in closed chains directed as wound.
   const std::vector<Edge>& Edges() const { return m_edges; }
   // Turns every triangle (a, b, c) into (c, b, a).
@@ -98,6 +98,8 @@ class Face {
   static inline std::atomic<std::uint64_t> s_edits{0};
 
   std::vector<int> m_indexes;
+  // Empty when the indexes name each vertex once (every triangle face): the indexes are then their own distinct
+  // list, and a face of a large triangle mesh holds one list on the heap fewer.
   std::vector<int> m_distinct;
   std::vector<Edge> m_edges;
   int m_submeshIndex = 0;

@@ -13,12 +13,17 @@ using VornEngine::Vector3;
 using VornEngine::Vector4;
 
 void ImportMesh(const MeshArrays& source, const ImportSettings& settings, PolyMesh& target) {
+  ImportUnrefreshed(source, settings, target);
+  target.Refresh(RefreshMask::Normals | RefreshMask::Tangents | RefreshMask::Colors);
+}
+
+void ImportUnrefreshed(const MeshArrays& source, const ImportSettings& settings, PolyMesh& target) {
   MeshImporter importer(source, settings, target);
   importer.MakeFaces(std::numeric_limits<std::size_t>::max());
   while (!importer.ReplaceVertices(std::numeric_limits<std::size_t>::max())) {
   }
   importer.ReplaceFaces();
-  importer.Finish();
+  importer.FinishFaces();
 }
 
 void Append(PolyMesh& target, const PolyMesh& other, const VornEngine::Matrix4x4& otherToThis,

@@ -169,9 +169,9 @@ void PolyMeshComponent::RebuildWithPositionsAndFaces(std::vector<VornEngine::Vec
 
 // Refreshed before the one compile, which then writes the refreshed channels with the rest: compiling first wrote
 // the engine mesh whole and the refresh wrote its channels over again.
-void PolyMeshComponent::CommitRebuilt(int mask) {
+void PolyMeshComponent::CommitRebuilt(int mask, int minSubmeshCount) {
   m_mesh.Refresh(mask);
-  ToMesh(Topology::Triangles);
+  ToMesh(Topology::Triangles, minSubmeshCount);
   if (mask & RefreshMask::Collisions) {
     // The compile has just measured the positions; the engine's own measure leaves out non-finite ones, so it
     // gives another box only where there are some.

@@ -53,6 +53,10 @@ class PolyMeshComponent : public VornEngine::Component {
   void RebuildWithLookup(std::vector<VornEngine::Vector3> positions, FaceList faces, std::vector<int> sharedLookup);
   // The core rebuild, compiled as triangles and refreshed with the mask.
   void RebuildWithPositionsAndFaces(std::vector<VornEngine::Vector3> positions, FaceList faces, int mask);
+  // After the core was made anew (rebuilt, imported): the core refresh with the mask, then one compile as
+  // triangles with at least `minSubmeshCount` submeshes, which writes the refreshed channels with the rest; the
+  // engine mesh ends as ToMesh then Refresh with the mask leave it.
+  void CommitRebuilt(int mask, int minSubmeshCount = 0);
   void RefreshUV(const FaceList& faces);
   // The core reset, compiled again.
   void ResetUV(const FaceList& faces);
@@ -87,8 +91,6 @@ class PolyMeshComponent : public VornEngine::Component {
  private:
   VornEngine::Mesh* TargetMesh();
   void WriteChannels(int mask);
-  // After a core rebuild: the core refresh with the mask, then commit.
-  void CommitRebuilt(int mask);
   // Rewrites the vertices changed since the last write when the engine mesh is in step with it; false (the
   // changes forgotten) when it must be written whole.
   bool WriteChangedVertices(VornEngine::Mesh* mesh, Topology topology, int submeshCount);

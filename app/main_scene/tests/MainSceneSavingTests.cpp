@@ -123,6 +123,7 @@ TEST_F(MainSceneSavingTest, ADamagedDocumentPickedForImportIsRefusedWithAToast) 
 TEST_F(MainSceneSavingTest, AnObjPastTheTriangleLimitIsRefusedBeforeItIsBuilt) {
   const std::size_t before = Cubes().size();
   std::string text = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+  text.reserve(text.size() + 8 * (Formats::ObjReader::MAX_TRIANGLES + 1));
   for (std::uint64_t i = 0; i <= Formats::ObjReader::MAX_TRIANGLES; ++i) text += "f 1 2 3\n";
   Device::PickedFile picked;
   picked.Name = "Huge.obj";
@@ -130,9 +131,9 @@ TEST_F(MainSceneSavingTest, AnObjPastTheTriangleLimitIsRefusedBeforeItIsBuilt) {
   picked.Bytes.assign(text.begin(), text.end());
   screen->ImportObj(picked);
   Tick(5, kFrame);
-  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error, "triangles, more than the 2000000"));
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error, "triangles, more than the 10000000"));
   EXPECT_TRUE(Toasted("Unable to import Huge.obj: OBJ: the model has"));
-  EXPECT_TRUE(Toasted("more than the 2000000"));
+  EXPECT_TRUE(Toasted("more than the 10000000"));
   EXPECT_FALSE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
   EXPECT_EQ(Cubes().size(), before);
 }

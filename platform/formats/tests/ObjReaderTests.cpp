@@ -169,12 +169,13 @@ TEST_F(ObjReaderTest, RefusesBadIndicesAndShortFacesNamingTheLine) {
 // the default limit, and polygons counted as the triangles they make.
 TEST_F(ObjReaderTest, AModelPastItsTrianglesIsRefusedBeforeItIsBuilt) {
   std::string many = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+  many.reserve(many.size() + 8 * (ObjReader::MAX_TRIANGLES + 1));
   for (std::uint64_t i = 0; i <= ObjReader::MAX_TRIANGLES; ++i) many += "f 1 2 3\n";
   try {
     ObjReader::Read(ToBytes(many), MtlSource::None());
     ADD_FAILURE() << "read";
   } catch (const VornEngine::InvalidDataException& e) {
-    EXPECT_STREQ(e.what(), "OBJ: the model has 2000001 triangles, more than the 2000000 that are read.");
+    EXPECT_STREQ(e.what(), "OBJ: the model has 10000001 triangles, more than the 10000000 that are read.");
   }
   const std::string pentagons = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 0 2 0\nf 1 2 3 4 5\nf 5 4 3 2 1\n";
   EXPECT_EQ(ObjReader::Read(ToBytes(pentagons), MtlSource::None(), 6).FaceSizes.size(), 2u);

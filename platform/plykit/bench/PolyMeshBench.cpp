@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <numeric>
 #include <optional>
@@ -75,6 +76,59 @@ void RebuildGroupedByPosition(benchmark::State& state) {
   }
 }
 BENCHMARK(RebuildGroupedByPosition)->Unit(benchmark::kMillisecond);
+
+// The bytes malloc hands out now (operator new takes its blocks there).
+double HeldBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// What an editable mesh holds per face and per corner (a vertex of a face's outline), refreshed as a component
+// keeps it: a 100k-quad grid of four own vertices per quad (range 0) and 200k triangles of three own vertices each
+// and no shared vertices (range 1, as an import of separate triangles leaves them). The face records alone
+// ("faces_B_per_face") and the whole mesh ("B_per_face", "B_per_corner") once rebuilt and refreshed.
+void MeshMemory(benchmark::State& state) {
+  const bool triangles = state.range(0) == 1;
+  const int faceCount = triangles ? 200000 : kSide * kSide;
+  const int corners = triangles ? 3 : 4;
+  double faceBytes = 0;
+  double meshBytes = 0;
+  for (auto _ : state) {
+    const double before = HeldBytes();
+    std::vector<Vector3> positions;
+    FaceList faces;
+    positions.reserve(static_cast<std::size_t>(faceCount) * corners);
+    faces.reserve(static_cast<std::size_t>(faceCount));
+    const double emptyLists = HeldBytes();
+    for (int f = 0; f < faceCount; ++f) {
+      const int base = f * corners;
+      const auto x = static_cast<float>(f % 1000);
+      const auto y = static_cast<float>(f / 1000);
+      positions.insert(positions.end(), {{x, y, 0}, {x, y + 1, 0}, {x + 1, y + 1, 0}});
+      if (triangles) {
+        faces.push_back(Face::CreateDefault({base, base + 1, base + 2}));
+      } else {
+        positions.emplace_back(x + 1, y, 0);
+        faces.push_back(Face::CreateDefault({base, base + 1, base + 2, base + 2, base + 3, base}));
+      }
+    }
+    faceBytes = HeldBytes() - emptyLists;
+    PolyMesh mesh;
+    if (triangles) {
+      std::vector<int> own(positions.size());
+      std::iota(own.begin(), own.end(), 0);
+      mesh.RebuildWithLookup(std::move(positions), std::move(faces), std::move(own));
+    } else {
+      mesh.Rebuild(std::move(positions), std::move(faces));
+    }
+    mesh.Refresh(Plykit::RefreshMask::All);
+    meshBytes = HeldBytes() - before;
+  }
+  state.counters["faces_B_per_face"] = faceBytes / faceCount;
+  state.counters["B_per_face"] = meshBytes / faceCount;
+  state.counters["B_per_corner"] = meshBytes / (static_cast<double>(faceCount) * corners);
+}
+BENCHMARK(MeshMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Growing a selection ring by ring from a corner of a 100 x 100 grid until it holds every face: about 200 growths.
 void FloodFromACorner(benchmark::State& state) {
@@ -176,14 +230,14 @@ void ConnectBlock(benchmark::State& state) {
     benchmark::DoNotOptimize(Plykit::ConnectEdges(mesh, edges, true, true, std::nullopt, faces, connecting));
   });
 }
-BENCHMARK(ConnectBlock)->Arg(100)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConnectBlock)->Arg(100)->Arg(316)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void DeleteBlock(benchmark::State& state) {
   OnFreshCopies(state, [](PolyMesh& mesh, const FaceList& block) {
     benchmark::DoNotOptimize(Plykit::DeleteFaces(mesh, block));
   });
 }
-BENCHMARK(DeleteBlock)->Arg(100)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteBlock)->Arg(100)->Arg(316)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The building blocks of an edge bevel over every edge inside the block: both sides slid, a bridging quad
 // between them, the slid records written back.

@@ -311,5 +311,46 @@ TEST_F(IncrementalCompileTests, DragFramesWriteWhatAWholeCompileWrites) {
   }
 }
 
+// An import refreshes once, before its one compile; the package mesh and the engine mesh end as the import's
+// refresh of normals, tangents and colours, a compile and a whole refresh after it left them. Sources with UVs
+// (manual faces) and without (automatic ones), as triangles and as quads, with and without smoothing.
+TEST_F(IncrementalCompileTests, AnImportEndsAsItsRefreshACompileAndAWholeRefreshLeaveIt) {
+  VornEngine::Mesh* textured = VornEngine::Mesh::Create();
+  PolyMesh source = Fixture();
+  source.Refresh();
+  ToEngineMesh(source.Compile(Topology::Triangles, 2), *textured);
+  VornEngine::Mesh* bare = VornEngine::Mesh::Create();
+  bare->SetVertices(textured->Vertices());
+  bare->SetSubMeshCount(textured->SubMeshCount());
+  for (int s = 0; s < textured->SubMeshCount(); ++s) bare->SetTriangles(textured->GetIndices(s), s);
+  const std::vector<VornEngine::Material*> slots{nullptr, nullptr};
+  for (VornEngine::Mesh* engineMesh : {textured, bare})
+    for (const ImportSettings settings : {ImportSettings{false, false, 30}, ImportSettings{true, true, 30}}) {
+      const std::string label = std::string(engineMesh == textured ? "textured" : "bare") +
+                                (settings.quads ? ", quads and smoothing" : ", triangles");
+      auto* imported = VornEngine::SceneObject::Create("Imported")->AddComponent<PolyMeshComponent>();
+      Import(*engineMesh, slots, settings, *imported);
+      auto* reference = VornEngine::SceneObject::Create("Reference")->AddComponent<PolyMeshComponent>();
+      ImportMesh(FromEngineMesh(*engineMesh), settings, reference->Mesh());
+      reference->ToMesh(Topology::Triangles, static_cast<int>(slots.size()));
+      reference->Refresh(RefreshMask::All);
+      ExpectSameChannels(imported->Mesh(), reference->Mesh(), label);
+      ASSERT_EQ(imported->Mesh().FaceCount(), reference->Mesh().FaceCount()) << label;
+      for (int f = 0; f < imported->Mesh().FaceCount(); ++f) {
+        const Face& face = *imported->Mesh().Faces()[f];
+        const Face& expected = *reference->Mesh().Faces()[f];
+        EXPECT_EQ(face.Indexes(), expected.Indexes()) << label << " face " << f;
+        EXPECT_EQ(face.SmoothingGroup(), expected.SmoothingGroup()) << label << " face " << f;
+        EXPECT_EQ(face.ManualUV(), expected.ManualUV()) << label << " face " << f;
+      }
+      EXPECT_EQ(imported->Mesh().SharedLookup(), reference->Mesh().SharedLookup()) << label;
+      ExpectSameEngineMesh(*imported->EngineMesh(), *reference->EngineMesh(), label);
+      // The next commit finds the engine mesh as a whole compile writes it.
+      imported->ToMesh(Topology::Triangles, static_cast<int>(slots.size()));
+      imported->Refresh(RefreshMask::All);
+      ExpectSameEngineMesh(*imported->EngineMesh(), *reference->EngineMesh(), label + ", committed again");
+    }
+}
+
 }  // namespace
 }  // namespace Plykit

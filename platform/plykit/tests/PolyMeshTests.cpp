@@ -74,6 +74,40 @@ TEST(FaceTests, RemapGivesWhatAFaceOverTheRenumberedIndexesHas) {
   }
 }
 
+// Each vertex once in order of first use, whether the face was made so, given new indexes (a quad becoming a
+// triangle and back) or renumbered so that two corners become one.
+TEST(FaceTests, DistinctIndexesFollowEveryChangeOfTheIndexes) {
+  std::vector<int> many(30);
+  for (size_t k = 0; k < many.size(); ++k) many[k] = static_cast<int>(k);
+  std::vector<int> manyJoined = many;
+  manyJoined[29] = 0;
+  std::vector<int> manyDistinct(many.begin(), many.end() - 1);
+  struct Case {
+    const char* name;
+    std::vector<int> made;
+    std::vector<int> set;  // given through SetIndexes when not empty
+    std::vector<int> map;  // then renumbered through it when not empty
+    std::vector<int> distinct;
+  };
+  const std::vector<Case> cases{
+      {"triangle", {4, 2, 7}, {}, {}, {4, 2, 7}},
+      {"quad", {0, 1, 2, 2, 3, 0}, {}, {}, {0, 1, 2, 3}},
+      {"corner named twice", {0, 1, 1}, {}, {}, {0, 1}},
+      {"quad set to a triangle", {0, 1, 2, 2, 3, 0}, {5, 6, 7}, {}, {5, 6, 7}},
+      {"triangle set to a quad", {5, 6, 7}, {0, 1, 2, 2, 3, 0}, {}, {0, 1, 2, 3}},
+      {"triangle renumbered", {0, 1, 2}, {}, {9, 8, 7}, {9, 8, 7}},
+      {"triangle's corners joined", {0, 1, 2}, {}, {3, 4, 3}, {3, 4}},
+      {"large face's corners joined", many, {}, manyJoined, manyDistinct},
+  };
+  for (const Case& c : cases) {
+    Face face(c.made);
+    if (!c.set.empty()) face.SetIndexes(c.set);
+    if (!c.map.empty()) face.Remap(c.map);
+    EXPECT_EQ(face.DistinctIndexes(), c.distinct) << c.name;
+    EXPECT_EQ(Face(face).DistinctIndexes(), c.distinct) << c.name << ", copied";
+  }
+}
+
 TEST(FaceTests, IsQuadNeedsOneSharedDiagonalOverFourVertices) {
   EXPECT_FALSE(Face({0, 1, 2}).IsQuad());
   EXPECT_FALSE(Face({0, 1, 2, 3, 4, 5}).IsQuad());  // two separate triangles
