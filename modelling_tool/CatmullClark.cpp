@@ -238,7 +238,9 @@ class Level {
     return Point{vertex.position, m_withNormal ? vertex.normal : VornEngine::Vector3{}};
   }
   int FaceSlot(const Face& face) const { return m_faceStarts[face.submesh] + face.index; }
-  std::size_t EdgeSlot(const Edge& edge) const { return static_cast<std::size_t>(FaceSlot(edge.face) * 4 + edge.index); }
+  std::size_t EdgeSlot(const Edge& edge) const {
+    return static_cast<std::size_t>(FaceSlot(edge.face) * 4 + edge.index);
+  }
   const Point& FacePoint(const Face& face) const { return m_facePoints[static_cast<std::size_t>(FaceSlot(face))]; }
   // Without UVs or tangents a vertex is its position and normal, summed where they stand instead of copied.
   void AddPositionOf(PositionSum& sum, int vertex) const {
@@ -409,7 +411,9 @@ void CatmullClark::MeshVertices::AddVertices(const Vertex& position,
   }
 }
 
-void CatmullClark::MeshVertices::AddVertex(const Vertex& vertex, VertexKey key) { Remember(key, mesh.AddVertex(vertex, true)); }
+void CatmullClark::MeshVertices::AddVertex(const Vertex& vertex, VertexKey key) {
+  Remember(key, mesh.AddVertex(vertex, true));
+}
 
 void CatmullClark::MeshVertices::Remember(VertexKey key, int index) {
   const int slot = Slot(key);
