@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "generators/PlaneCSG.h"
@@ -32,17 +33,52 @@ int snap_coordinate(float x, float s) {
 
 }  // namespace
 
-std::size_t MeshMerge::SnapKeyHash::operator()(const SnapKey& key) const {
+// ---- Weld keys ----
+
+void MeshMerge::SnapTable::reserve(std::size_t keys) {
+  std::size_t capacity = 16;
+  int shift = 60;
+  while (capacity < keys * 2) capacity *= 2, --shift;
+  if (capacity <= m_entries.size()) return;
+  std::vector<Entry> old = std::move(m_entries);
+  m_entries.assign(capacity, Entry{});
+  m_shift = shift;
+  m_size = 0;
+  for (const Entry& entry : old)
+    if (entry.point >= 0) insert(entry.key, entry.point);
+}
+
+std::size_t MeshMerge::SnapTable::slot(const SnapKey& key) const {
   std::uint64_t h = static_cast<std::uint32_t>(key.x);
   h = h * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(key.y);
   h = h * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(key.z);
-  return static_cast<std::size_t>(h ^ (h >> 29));
+  return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> m_shift);
+}
+
+int MeshMerge::SnapTable::find(const SnapKey& key) const {
+  if (m_entries.empty()) return -1;
+  const std::size_t mask = m_entries.size() - 1;
+  for (std::size_t at = slot(key);; at = (at + 1) & mask) {
+    const Entry& entry = m_entries[at];
+    if (entry.point < 0) return -1;
+    if (entry.key == key) return entry.point;
+  }
+}
+
+void MeshMerge::SnapTable::insert(const SnapKey& key, int point) {
+  if ((m_size + 1) * 2 > m_entries.size()) reserve(m_size + 1 > 8 ? (m_size + 1) * 2 : 8);
+  const std::size_t mask = m_entries.size() - 1;
+  std::size_t at = slot(key);
+  while (m_entries[at].point >= 0) at = (at + 1) & mask;
+  m_entries[at] = {key, point};
+  ++m_size;
 }
 
 MeshMerge::MeshMerge(int faces_from_a, int faces_from_b) {
   faces_a.reserve(faces_from_a);
   faces_b.reserve(faces_from_b);
-  snap_cache.reserve(static_cast<std::size_t>(faces_from_a + faces_from_b) * 3);
+  // A closed mesh has about half as many points as faces; the cut adds a few.
+  snap_cache.reserve(static_cast<std::size_t>(faces_from_a + faces_from_b) / 2 + 16);
   m_unscaled.reserve(static_cast<std::size_t>(faces_from_a + faces_from_b) * 3);
 }
 
@@ -53,7 +89,7 @@ MeshMerge::SnapKey MeshMerge::snap_key(const Vector3& point) const {
 
 int MeshMerge::weld(const Vector3& point) {
   const SnapKey key = snap_key(point);
-  if (const auto found = snap_cache.find(key); found != snap_cache.end()) return found->second;
+  if (const int found = snap_cache.find(key); found >= 0) return found;
   // The same corner reached from both sides of a cut can differ in its last bits and fall either side of a cell
   // boundary; welded apart, the two copies would leave a crack between the faces that share it. The nearest point
   // within the snap distance in the cells around is taken instead (the cells are wider than the distance).
@@ -62,11 +98,11 @@ int MeshMerge::weld(const Vector3& point) {
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dz = -1; dz <= 1; ++dz) {
-        const auto found = snap_cache.find({key.x + dx, key.y + dy, key.z + dz});
-        if (found == snap_cache.end()) continue;
-        const float distance = (m_unscaled[found->second] - point).SqrMagnitude();
+        const int found = snap_cache.find({key.x + dx, key.y + dy, key.z + dz});
+        if (found < 0) continue;
+        const float distance = (m_unscaled[found] - point).SqrMagnitude();
         if (distance < nearestDistance) {
-          nearest = found->second;
+          nearest = found;
           nearestDistance = distance;
         }
       }
@@ -74,7 +110,7 @@ int MeshMerge::weld(const Vector3& point) {
   }
   if (nearest >= 0) return nearest;
   const int index = static_cast<int>(points.size());
-  snap_cache.emplace(key, index);
+  snap_cache.insert(key, index);
   points.push_back(Vector3::Scale(point, scale_a));
   m_unscaled.push_back(point);
   return index;

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "generators/CSGBrush.h"
@@ -40,8 +39,27 @@ class MeshMerge {
     int z = 0;
     bool operator==(const SnapKey&) const = default;
   };
-  struct SnapKeyHash {
-    std::size_t operator()(const SnapKey& key) const;
+  // Which point each weld key went to, in an open-addressed table kept at most half full: a weld looks up its own
+  // cell and, for a new point, the 26 around it, so lookups are a good part of the welding, and a node per key
+  // made each one a cache miss.
+  class SnapTable {
+   public:
+    // Room for this many keys before the table grows.
+    void reserve(std::size_t keys);
+    // -1 when no point has the key.
+    int find(const SnapKey& key) const;
+    // A key not in the table.
+    void insert(const SnapKey& key, int point);
+
+   private:
+    struct Entry {
+      SnapKey key;
+      int point = -1;  // -1: an empty entry
+    };
+    std::size_t slot(const SnapKey& key) const;
+    std::vector<Entry> m_entries;
+    std::size_t m_size = 0;
+    int m_shift = 64;  // the slot is the top bits of the mixed key
   };
 
   MeshMerge(int faces_from_a, int faces_from_b);
@@ -52,7 +70,7 @@ class MeshMerge {
   int face_from_a = 0;
   int face_from_b = 0;
   float vertex_snap = 0.0f;
-  std::unordered_map<SnapKey, int, SnapKeyHash> snap_cache;
+  SnapTable snap_cache;
   VornEngine::Vector3 scale_a{1.0f, 1.0f, 1.0f};
 
   // The first corner to arrive with a key fixes the point of every later corner with that key, and of every later

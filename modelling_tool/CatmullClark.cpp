@@ -44,8 +44,11 @@ void RefuseUnkeyable(const MeshX& mesh) {
 }
 
 // A running weighted mean of positions and normals, summed in the order and with the operations
-// MeshX::AverageVertices uses, so its result is the same to the bit.
+// MeshX::AverageVertices uses, so its result is the same to the bit. Without normals the normal stays zero, as
+// normalising a zero sum gives, without its square root.
 struct PositionSum {
+  explicit PositionSum(bool withNormal) : withNormal(withNormal) {}
+  bool withNormal;
   VornEngine::Vector3 position{0, 0, 0};
   VornEngine::Vector3 normal{0, 0, 0};
   float total = 0;
@@ -55,21 +58,217 @@ struct PositionSum {
     total += weight;
     ++count;
     position += p * weight;
-    normal += n * weight;
+    if (withNormal) normal += n * weight;
   }
   Vertex Average(int posIndex) const {
     Vertex mean;
     mean.posIndex = posIndex;
     mean.position = position / total;
-    mean.normal = MeshX::NormalisedOrZero(normal);
+    if (withNormal) mean.normal = MeshX::NormalisedOrZero(normal);
     return mean;
   }
+};
+
+// The work of one level, a face, an edge or a position at a time. Kept out of the routine: a routine keeps its
+// locals in its frame in memory, and the per-item sums and vertices would be stored and read back there on every
+// step.
+class Level {
+ public:
+  using CC = CatmullClark;
+
+  Level(MeshX& old, CatmullClark::Options options)
+      : m_old(old),
+        m_rule(options.boundaryInterpolation),
+        m_all(old.content),
+        m_positionPart(old.content & CC::maskPosition),
+        m_vertexPart(old.content & CC::maskVertex),
+        m_positionsOnly(m_vertexPart == VertexContent::none),
+        m_withNormal(VertexContentMethods::HasNormal(m_positionPart)),
+        m_built(old) {
+    MeshX& mesh = m_built.mesh;
+    mesh.name = old.name + "/s";
+    mesh.normalPerPosition = true;
+    mesh.content = old.content;
+    mesh.StartBuilding();
+    m_built.Reserve();
+    for (int p = 0; p < static_cast<int>(old.positions.size()); ++p) mesh.AddPosition(old.GetPosition(p));
+    for (int v = 0; v < old.vertexCount(); ++v) mesh.AddVertex(old.GetVertex(v, m_vertexPart), false);
+    int edgeTotal = 0;
+    for (const Submesh& submesh : old.submeshes) {
+      m_faceStarts.push_back(edgeTotal / 4);
+      edgeTotal += static_cast<int>(submesh.faces.size()) * 4;
+    }
+    m_facePoints.resize(static_cast<std::size_t>(edgeTotal / 4));
+    m_midpoints.resize(static_cast<std::size_t>(edgeTotal));
+    m_types.resize(static_cast<std::size_t>(edgeTotal));
+  }
+
+  int EdgeTotal() const { return static_cast<int>(m_types.size()); }
+
+  void AddFacePoint(int s, int f) {
+    const FaceCorners& face = m_old.submeshes[s].faces[f];
+    Vertex point;
+    if (m_positionsOnly) {
+      PositionSum sum(m_withNormal);
+      for (int v : face) AddPositionOf(sum, v);
+      point = sum.Average(0);
+    } else {
+      std::array<Vertex, 4> corners;
+      for (std::size_t i = 0; i < face.size(); ++i) corners[i] = m_old.GetVertex(face[i]);
+      point = MeshX::AverageVertices(std::span(corners.data(), face.size()), m_all);
+    }
+    m_built.AddVertex(point, CC::GetFacePointKey(s, f));
+    m_facePoints[static_cast<std::size_t>(m_faceStarts[s] + f)] = PointOf(point);
+  }
+
+  // Every half keeps its type, and each front half its midpoint, for the later steps.
+  void AddEdgePoint(const Edge& edge) {
+    static constexpr float kTwoOneOne[] = {2, 1, 1};
+    const EdgeType type = m_old.GetEdgeType(edge);
+    m_types[EdgeSlot(edge)] = type;
+    if (type == EdgeType::back) return;
+    const auto [a, b] = m_old.GetEdgeVertexIndices(edge);
+    Vertex midpoint;
+    if (m_positionsOnly) {
+      PositionSum sum(m_withNormal);
+      AddPositionOf(sum, a);
+      AddPositionOf(sum, b);
+      midpoint = sum.Average(0);
+    } else {
+      midpoint = MeshX::Average(m_old.GetVertex(a, m_all), m_old.GetVertex(b, m_all), m_all);
+    }
+    m_midpoints[EdgeSlot(edge)] = PointOf(midpoint);
+    const Key key = CC::GetEdgePointKey(edge);
+    if (type == EdgeType::boundary) {
+      m_built.AddVertex(midpoint, key);
+      return;
+    }
+    const Edge neighbor = m_old.GetNeighbor(edge);
+    if (type == EdgeType::solid && m_positionsOnly) {
+      PositionSum sum(m_withNormal);
+      sum.Add(midpoint.position, midpoint.normal, 2);
+      for (const Point& face : {FacePoint(edge.face), FacePoint(neighbor.face)}) sum.Add(face.position, face.normal);
+      const Vertex point = sum.Average(0);
+      m_built.AddVertex(point, key);
+      return;
+    }
+    const Vertex points[] = {midpoint, m_built.GetVertex(CC::GetFacePointKey(edge.face), m_all),
+                             m_built.GetVertex(CC::GetFacePointKey(neighbor.face), m_all)};
+    if (type == EdgeType::solid) {
+      const Vertex point = MeshX::AverageVertices(points, m_all, kTwoOneOne);
+      m_built.AddVertex(point, key);
+      return;
+    }
+    // A seam: one position, and on each side a vertex with that side's plain midpoint attributes.
+    const auto [c, d] = m_old.GetEdgeVertexIndices(neighbor);
+    const Vertex other =
+        MeshX::Average(m_old.GetVertex(c, m_vertexPart), m_old.GetVertex(d, m_vertexPart), m_vertexPart);
+    const Vertex position = MeshX::AverageVertices(points, m_positionPart, kTwoOneOne);
+    m_built.AddVertices(position, {CC::Pair(midpoint, key), CC::Pair(other, CC::GetEdgePointKey(neighbor))});
+  }
+
+  // Averaged over positions and normals only (the parts a control point has) without gathering whole vertices.
+  void MoveControlPoint(int p) {
+    PositionSum faceArounds(m_withNormal), inner(m_withNormal), boundary(m_withNormal);
+    for (int w : m_old.PositionVertices(p))
+      for (const Edge& out : m_old.VertexEdges(w)) {
+        const Point& face = FacePoint(out.face);
+        faceArounds.Add(face.position, face.normal);
+        for (const Edge& edge : {out, m_old.GetNextInFace(out, -1)}) {
+          const EdgeType type = m_types[EdgeSlot(edge)];
+          if (type == EdgeType::back) continue;
+          const Point& midpoint = m_midpoints[EdgeSlot(edge)];
+          (type == EdgeType::boundary ? boundary : inner).Add(midpoint.position, midpoint.normal);
+        }
+      }
+    const int n = faceArounds.count;
+    // A position no face uses has nothing to move towards.
+    if (n == 0) return;
+    MeshX& mesh = m_built.mesh;
+    const Vertex old_position = m_old.GetPosition(p);
+    if (boundary.count == 0) {
+      const Vertex parts[] = {faceArounds.Average(p), inner.Average(p), old_position};
+      const float weights[] = {1, 2, static_cast<float>(n - 3)};
+      mesh.SetPosition(p, MeshX::AverageVertices(parts, m_positionPart, weights));
+    } else if (m_rule == CC::BoundaryInterpolation::fixBoundaries ||
+               (m_rule == CC::BoundaryInterpolation::fixCorners && n == 1)) {
+      mesh.SetPosition(p, old_position);
+    } else {
+      boundary.Add(old_position.position, old_position.normal);
+      mesh.SetPosition(p, boundary.Average(p));
+    }
+  }
+
+  // One quad per corner, in the parent's corner order.
+  void AddQuads(int s, int f) {
+    std::vector<FaceCorners>& quads = m_built.mesh.submeshes[s].faces;
+    if (f == 0) quads.reserve(m_old.submeshes[s].faces.size() * 4);
+    const FaceCorners& face = m_old.submeshes[s].faces[f];
+    const int n = static_cast<int>(face.size());
+    const int facePoint = IndexOf(CC::GetFacePointKey(s, f));
+    std::array<int, 4> edgePoints{};
+    for (int i = 0; i < n; ++i) {
+      const Edge edge{{s, f}, i};
+      Edge owner = edge;
+      if (m_types[EdgeSlot(edge)] == EdgeType::back &&
+          m_types[EdgeSlot(m_old.GetNeighbor(edge))] == EdgeType::solid)
+        owner = m_old.GetNeighbor(edge);
+      edgePoints[i] = IndexOf(CC::GetEdgePointKey(owner));
+    }
+    for (int i = 0; i < n; ++i) {
+      const int j = n == 4 ? i : 0;
+      std::array<int, 4> quad;
+      quad[j % 4] = face[i];
+      quad[(j + 1) % 4] = edgePoints[i];
+      quad[(j + 2) % 4] = facePoint;
+      quad[(j + 3) % 4] = edgePoints[(i + n - 1) % n];
+      quads.emplace_back(std::span<const int>(quad));
+    }
+  }
+
+  MeshX& Mesh() { return m_built.mesh; }
+
+ private:
+  // A face's or an edge's new point as the later steps read it: its position and (with normals) its normal, kept
+  // by slot beside the mesh, so that they need not find its vertex by key and its position through the index.
+  struct Point {
+    VornEngine::Vector3 position, normal;
+  };
+  Point PointOf(const Vertex& vertex) const {
+    return Point{vertex.position, m_withNormal ? vertex.normal : VornEngine::Vector3{}};
+  }
+  int FaceSlot(const Face& face) const { return m_faceStarts[face.submesh] + face.index; }
+  std::size_t EdgeSlot(const Edge& edge) const {
+    return static_cast<std::size_t>(FaceSlot(edge.face) * 4 + edge.index);
+  }
+  const Point& FacePoint(const Face& face) const { return m_facePoints[static_cast<std::size_t>(FaceSlot(face))]; }
+  // Without UVs or tangents a vertex is its position and normal, summed where they stand instead of copied.
+  void AddPositionOf(PositionSum& sum, int vertex) const {
+    const int p = m_old.posIndices[vertex];
+    sum.Add(m_old.positions[p], m_withNormal ? m_old.normals[p] : VornEngine::Vector3{});
+  }
+  int IndexOf(Key key) const {
+    const int index = m_built.IndexOf(key);
+    if (index >= 0) return index;
+    VornEngine::Debug::LogError("Missing VertexKey Catmull-Clark: " + std::to_string(key));
+    return 0;
+  }
+
+  const MeshX& m_old;
+  const CC::BoundaryInterpolation m_rule;
+  // Averages over the attributes the mesh has; the others stay zero either way.
+  const VertexContent m_all, m_positionPart, m_vertexPart;
+  const bool m_positionsOnly, m_withNormal;
+  CC::MeshVertices m_built;
+  std::vector<int> m_faceStarts;
+  std::vector<Point> m_facePoints;  // by face slot
+  std::vector<Point> m_midpoints;   // by edge slot, front halves only
+  std::vector<EdgeType> m_types;    // by edge slot
 };
 
 // One level over `old`; `result` stays empty when the panel closed. Without pacing it never waits, so the
 // synchronous forms run it to its end in one call.
 Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::shared_ptr<MeshX>& result) {
-  using CC = CatmullClark;
   RefuseUnkeyable(old);
   if (paced && !Show("Initializing", 0)) co_return;
   if (!old.helpersInited()) {
@@ -82,20 +281,7 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
     }
   }
   old.MakeNormalPerPosition();
-
-  // Averages over the attributes the mesh has; the others stay zero either way.
-  const VertexContent all = old.content;
-  const VertexContent positionPart = old.content & CC::maskPosition;
-  const VertexContent vertexPart = old.content & CC::maskVertex;
-  CC::MeshVertices built(old);
-  MeshX& mesh = built.mesh;
-  mesh.name = old.name + "/s";
-  mesh.normalPerPosition = true;
-  mesh.content = old.content;
-  mesh.StartBuilding();
-  built.Reserve();
-  for (int p = 0; p < static_cast<int>(old.positions.size()); ++p) mesh.AddPosition(old.GetPosition(p));
-  for (int v = 0; v < old.vertexCount(); ++v) mesh.AddVertex(old.GetVertex(v, vertexPart), false);
+  Level level(old, options);
 
   // Work goes on until the frame's budget is spent, so the frames add little to the level's time. It starts in a
   // frame of its own: the tables and the copies above are a good part of one.
@@ -105,23 +291,6 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
   }
   QvCommon::FrameWorkBudget budget;
   const float faceCount = static_cast<float>(old.faceCount());
-  int edgeTotal = 0;
-  std::vector<int> faceStarts;
-  for (const Submesh& submesh : old.submeshes) {
-    faceStarts.push_back(edgeTotal / 4);
-    edgeTotal += static_cast<int>(submesh.faces.size()) * 4;
-  }
-  const auto faceSlot = [&faceStarts](const Face& face) { return faceStarts[face.submesh] + face.index; };
-
-  // Without UVs or tangents a vertex is its position and normal, summed where they stand instead of copied.
-  const bool positionsOnly = vertexPart == VertexContent::none;
-  const bool withNormal = VertexContentMethods::HasNormal(positionPart);
-  const auto addPositionOf = [withNormal](PositionSum& sum, const MeshX& from, int vertex, float weight) {
-    const int p = from.posIndices[vertex];
-    sum.Add(from.positions[p], withNormal ? from.normals[p] : VornEngine::Vector3{}, weight);
-  };
-
-  // Face points.
   int m = 0;
   for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s)
     for (int f = 0; f < static_cast<int>(old.submeshes[s].faces.size()); ++f) {
@@ -130,29 +299,10 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
         co_yield nullptr;
         if (!Show("Add face points (" + std::to_string(m) + ")", m / faceCount + 0)) co_return;
       }
-      const FaceCorners& face = old.submeshes[s].faces[f];
-      if (positionsOnly) {
-        PositionSum sum;
-        for (int v : face) addPositionOf(sum, old, v, 1);
-        const Vertex point = sum.Average(0);
-        built.AddVertices(point, {CC::Pair(point, CC::GetFacePointKey(s, f))});
-        continue;
-      }
-      std::array<Vertex, 4> corners;
-      for (std::size_t i = 0; i < face.size(); ++i) corners[i] = old.GetVertex(face[i]);
-      const Vertex point = MeshX::AverageVertices(std::span(corners.data(), face.size()), all);
-      built.AddVertices(point, {CC::Pair(point, CC::GetFacePointKey(s, f))});
+      level.AddFacePoint(s, f);
     }
 
-  // Edge points; every half keeps its type, and each front half its midpoint, for the later steps.
-  struct Midpoint {
-    VornEngine::Vector3 position, normal;
-  };
-  std::vector<Midpoint> midpoints(edgeTotal);
-  std::vector<EdgeType> types(edgeTotal);
-  const auto typeOf = [&](const Edge& edge) { return types[faceSlot(edge.face) * 4 + edge.index]; };
-  const float edgeCount = static_cast<float>(edgeTotal);
-  const float twoOneOne[] = {2, 1, 1};
+  const float edgeCount = static_cast<float>(level.EdgeTotal());
   m = 0;
   for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s)
     for (int f = 0; f < static_cast<int>(old.submeshes[s].faces.size()); ++f)
@@ -162,130 +312,31 @@ Routine RunLevel(MeshX& old, CatmullClark::Options options, bool paced, std::sha
           co_yield nullptr;
           if (!Show("Add edge points (" + std::to_string(m) + ")", m / edgeCount + 0.25f)) co_return;
         }
-        const Edge edge{{s, f}, i};
-        const EdgeType type = old.GetEdgeType(edge);
-        types[faceSlot(edge.face) * 4 + i] = type;
-        if (type == EdgeType::back) continue;
-        const auto [a, b] = old.GetEdgeVertexIndices(edge);
-        Vertex midpoint;
-        if (positionsOnly) {
-          PositionSum sum;
-          addPositionOf(sum, old, a, 1);
-          addPositionOf(sum, old, b, 1);
-          midpoint = sum.Average(0);
-        } else {
-          midpoint = MeshX::Average(old.GetVertex(a, all), old.GetVertex(b, all), all);
-        }
-        midpoints[faceSlot(edge.face) * 4 + i] = {midpoint.position, midpoint.normal};
-        const Key key = CC::GetEdgePointKey(edge);
-        if (type == EdgeType::boundary) {
-          built.AddVertices(midpoint, {CC::Pair(midpoint, key)});
-          continue;
-        }
-        const Edge neighbor = old.GetNeighbor(edge);
-        if (type == EdgeType::solid && positionsOnly) {
-          PositionSum sum;
-          sum.Add(midpoint.position, midpoint.normal, 2);
-          addPositionOf(sum, mesh, built.IndexOf(CC::GetFacePointKey(edge.face)), 1);
-          addPositionOf(sum, mesh, built.IndexOf(CC::GetFacePointKey(neighbor.face)), 1);
-          const Vertex point = sum.Average(0);
-          built.AddVertices(point, {CC::Pair(point, key)});
-          continue;
-        }
-        const Vertex points[] = {midpoint, built.GetVertex(CC::GetFacePointKey(edge.face), all),
-                                 built.GetVertex(CC::GetFacePointKey(neighbor.face), all)};
-        if (type == EdgeType::solid) {
-          const Vertex point = MeshX::AverageVertices(points, all, twoOneOne);
-          built.AddVertices(point, {CC::Pair(point, key)});
-          continue;
-        }
-        // A seam: one position, and on each side a vertex with that side's plain midpoint attributes.
-        const auto [c, d] = old.GetEdgeVertexIndices(neighbor);
-        const Vertex other = MeshX::Average(old.GetVertex(c, vertexPart), old.GetVertex(d, vertexPart), vertexPart);
-        const Vertex position = MeshX::AverageVertices(points, positionPart, twoOneOne);
-        built.AddVertices(position, {CC::Pair(midpoint, key), CC::Pair(other, CC::GetEdgePointKey(neighbor))});
+        level.AddEdgePoint(Edge{{s, f}, i});
       }
 
-  // Control points, averaged over positions and normals only (the parts a control point has) without gathering
-  // whole vertices.
   const float positionCount = static_cast<float>(old.positions.size());
-  const CC::BoundaryInterpolation rule = options.boundaryInterpolation;
   for (int p = 0; p < static_cast<int>(old.positions.size()); ++p) {
     if (paced && budget.Spent()) {
       co_yield nullptr;
       if (!Show("Move control points (" + std::to_string(p) + ")", p / positionCount + 0.5f)) co_return;
     }
-    PositionSum faceArounds, inner, boundary;
-    for (int w : old.PositionVertices(p))
-      for (const Edge& out : old.VertexEdges(w)) {
-        addPositionOf(faceArounds, mesh, built.IndexOf(CC::GetFacePointKey(out.face)), 1);
-        for (const Edge& edge : {out, old.GetNextInFace(out, -1)}) {
-          const EdgeType type = typeOf(edge);
-          if (type == EdgeType::back) continue;
-          const Midpoint& midpoint = midpoints[faceSlot(edge.face) * 4 + edge.index];
-          (type == EdgeType::boundary ? boundary : inner)
-              .Add(midpoint.position, withNormal ? midpoint.normal : VornEngine::Vector3{});
-        }
-      }
-    const int n = faceArounds.count;
-    // A position no face uses has nothing to move towards.
-    if (n == 0) continue;
-    const Vertex old_position = old.GetPosition(p);
-    if (boundary.count == 0) {
-      const Vertex parts[] = {faceArounds.Average(p), inner.Average(p), old_position};
-      const float weights[] = {1, 2, static_cast<float>(n - 3)};
-      mesh.SetPosition(p, MeshX::AverageVertices(parts, positionPart, weights));
-    } else if (rule == CC::BoundaryInterpolation::fixBoundaries ||
-               (rule == CC::BoundaryInterpolation::fixCorners && n == 1)) {
-      mesh.SetPosition(p, old_position);
-    } else {
-      boundary.Add(old_position.position, old_position.normal);
-      mesh.SetPosition(p, boundary.Average(p));
-    }
+    level.MoveControlPoint(p);
   }
 
-  // Quads, one per corner, in the parent's corner order.
-  mesh.submeshes.resize(old.submeshes.size());
+  level.Mesh().submeshes.resize(old.submeshes.size());
   m = 0;
-  for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s) {
-    std::vector<FaceCorners>& quads = mesh.submeshes[s].faces;
-    quads.reserve(old.submeshes[s].faces.size() * 4);
+  for (int s = 0; s < static_cast<int>(old.submeshes.size()); ++s)
     for (int f = 0; f < static_cast<int>(old.submeshes[s].faces.size()); ++f) {
       ++m;
       if (paced && budget.Spent()) {
         co_yield nullptr;
         if (!Show("Add quads to each face (" + std::to_string(m) + ")", m / faceCount + 0.75f)) co_return;
       }
-      const FaceCorners& face = old.submeshes[s].faces[f];
-      const int n = static_cast<int>(face.size());
-      const auto indexOf = [&built](Key key) {
-        const int index = built.IndexOf(key);
-        if (index >= 0) return index;
-        VornEngine::Debug::LogError("Missing VertexKey Catmull-Clark: " + std::to_string(key));
-        return 0;
-      };
-      const int facePoint = indexOf(CC::GetFacePointKey(s, f));
-      std::array<int, 4> edgePoints{};
-      for (int i = 0; i < n; ++i) {
-        const Edge edge{{s, f}, i};
-        Edge owner = edge;
-        if (typeOf(edge) == EdgeType::back && typeOf(old.GetNeighbor(edge)) == EdgeType::solid)
-          owner = old.GetNeighbor(edge);
-        edgePoints[i] = indexOf(CC::GetEdgePointKey(owner));
-      }
-      for (int i = 0; i < n; ++i) {
-        const int j = n == 4 ? i : 0;
-        std::array<int, 4> quad;
-        quad[j % 4] = face[i];
-        quad[(j + 1) % 4] = edgePoints[i];
-        quad[(j + 2) % 4] = facePoint;
-        quad[(j + 3) % 4] = edgePoints[(i + n - 1) % n];
-        quads.emplace_back(std::span<const int>(quad));
-      }
+      level.AddQuads(s, f);
     }
-  }
-  mesh.FinishBuilding();
-  result = std::make_shared<MeshX>(std::move(mesh));
+  level.Mesh().FinishBuilding();
+  result = std::make_shared<MeshX>(std::move(level.Mesh()));
 }
 
 // `iterations` levels; the callback gets the last level renamed, or null when a level stopped.
@@ -356,10 +407,17 @@ void CatmullClark::MeshVertices::AddVertices(const Vertex& position,
   const int posIndex = mesh.AddPosition(position);
   for (auto [vertex, key] : vertices) {
     vertex.posIndex = posIndex;
-    const int index = mesh.AddVertex(vertex, false);
-    const int slot = Slot(key);
-    if (slot >= 0) m_vertexIndices[slot] = index;
+    Remember(key, mesh.AddVertex(vertex, false));
   }
+}
+
+void CatmullClark::MeshVertices::AddVertex(const Vertex& vertex, VertexKey key) {
+  Remember(key, mesh.AddVertex(vertex, true));
+}
+
+void CatmullClark::MeshVertices::Remember(VertexKey key, int index) {
+  const int slot = Slot(key);
+  if (slot >= 0) m_vertexIndices[slot] = index;
 }
 
 int CatmullClark::MeshVertices::IndexOf(VertexKey key) const {

@@ -61,6 +61,8 @@ class CatmullClark {
     void Reserve();
     // Adds the position once, then each paired vertex at it, remembering its key.
     void AddVertices(const Vertex& position, std::initializer_list<std::pair<Vertex, VertexKey>> vertices);
+    // Adds the vertex and its own position, remembering its key.
+    void AddVertex(const Vertex& vertex, VertexKey key);
     // The vertex of the key with the attributes of the mask.
     Vertex GetVertex(VertexKey key, VertexContent mask) const;
     // -1 when no vertex has the key.
@@ -68,6 +70,7 @@ class CatmullClark {
 
    private:
     int Slot(VertexKey key) const;
+    void Remember(VertexKey key, int index);
     std::vector<int> m_faceStarts;
     std::size_t m_vertexCapacity = 0;
     std::size_t m_positionCapacity = 0;

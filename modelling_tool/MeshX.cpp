@@ -301,6 +301,7 @@ void MeshX::ClearHelpers() {
       for (int v : face) ++counts[v];
   m_vertexEdgeStarts = Starts(counts);
   m_vertexEdges.assign(m_vertexEdgeStarts.back(), Edge::Invalid());
+  m_vertexEdgeEnds.assign(m_vertexEdgeStarts.back(), -1);
   m_vertexEdgeFill.assign(m_vertexEdgeStarts.begin(), m_vertexEdgeStarts.end() - 1);
   neighbors.resize(submeshes.size());
   for (std::size_t s = 0; s < submeshes.size(); ++s)
@@ -313,7 +314,10 @@ void MeshX::LoadPositionVertices(int begin, int end) {
 }
 
 void MeshX::AddVertexEdge(const Edge& edge) {
-  m_vertexEdges[m_vertexEdgeFill[submeshes[edge.face.submesh].faces[edge.face.index][edge.index]]++] = edge;
+  const auto [from, to] = GetEdgeVertexIndices(edge);
+  const int at = m_vertexEdgeFill[from]++;
+  m_vertexEdges[at] = edge;
+  m_vertexEdgeEnds[at] = posIndices[to];
 }
 
 void MeshX::FindAllNeighbors() {
@@ -518,8 +522,8 @@ Edge MeshX::FindNeighbor(const Edge& edge) const {
   const auto [a, b] = GetEdgeVertexIndices(edge);
   const int positionA = posIndices[a];
   for (int w : PositionVertices(posIndices[b]))
-    for (const Edge& candidate : VertexEdges(w))
-      if (posIndices[GetEdgeVertexIndices(candidate).second] == positionA) return candidate;
+    for (int k = m_vertexEdgeStarts[w]; k < m_vertexEdgeStarts[w + 1]; ++k)
+      if (m_vertexEdgeEnds[k] == positionA) return m_vertexEdges[k];
   return Edge::Invalid();
 }
 

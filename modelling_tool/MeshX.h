@@ -160,6 +160,9 @@ class MeshX {
   std::vector<int> m_positionVertices;
   std::vector<int> m_vertexEdgeStarts;
   std::vector<Edge> m_vertexEdges;
+  // The position each of m_vertexEdges runs to, side by side with it: the neighbour search compares these
+  // without reading every candidate's face.
+  std::vector<int> m_vertexEdgeEnds;
   std::vector<int> m_positionVertexFill;
   std::vector<int> m_vertexEdgeFill;
 };

@@ -1,7 +1,8 @@
 // One Catmull-Clark level of a 100,000-quad torus (500 x 200, no boundary; per-corner UVs with one seam each way),
 // single-threaded: ours from the engine mesh (load, adjacency, level) against the anchor library's CPU refinement
 // from a topology descriptor (refiner, uniform level 1, primvar interpolation). Both first refine the same positions
-// (as sorted sets, within 1e-4), so the two time equal work.
+// (as sorted sets, within 1e-4), so the two time equal work. Ours is also checked bit for bit against a checksum of
+// the level as it was when it was last changed on purpose: a speed-up must not move a single bit.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,11 +25,14 @@
 #include "modelling_tool/bench/BenchTorus.h"
 #include "platform/graphics/Mesh.h"
 #include "testing/bench_support/BenchEngine.h"
+#include "testing/bench_support/SideBySide.h"
 
 namespace {
 
 using Arbelt::DeDudaziv::Wenvik::CatmullClark;
+using Arbelt::DeDudaziv::Wenvik::FaceCorners;
 using Arbelt::DeDudaziv::Wenvik::MeshX;
+using Arbelt::DeDudaziv::Wenvik::Submesh;
 using Tavrin::Bench::MakeEngineMesh;
 using Tavrin::Bench::MakeTorus;
 using Tavrin::Bench::Torus;
@@ -101,6 +106,31 @@ MeshX OurLevel(const VornEngine::Mesh& mesh) {
   return CatmullClark::Subdivide(loaded, {});
 }
 
+// FNV-1a over every channel, index and face of the level, as bits.
+std::uint64_t Checksum(const MeshX& mesh) {
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto add = [&hash](const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+  };
+  const auto addAll = [&add](const auto& values) {
+    add(values.data(), values.size() * sizeof(values[0]));
+    const std::size_t count = values.size();
+    add(&count, sizeof count);
+  };
+  addAll(mesh.positions);
+  addAll(mesh.posIndices);
+  addAll(mesh.normals);
+  addAll(mesh.tangents);
+  addAll(mesh.uvs0);
+  for (const Submesh& submesh : mesh.submeshes)
+    for (const FaceCorners& face : submesh.faces) add(face.data(), face.size() * sizeof(int));
+  return hash;
+}
+
+// The level's checksum, positions only and with UVs.
+constexpr std::uint64_t kExpectedChecksum[] = {9373030476535258984ull, 1725255967944106856ull};
+
 using Points = std::vector<std::array<float, 3>>;
 
 // The largest distance from a point of `from` to its nearest point of `to`, searched in cells of 1e-3 around it.
@@ -139,20 +169,30 @@ float Difference(const Torus& torus, const VornEngine::Mesh& mesh) {
   return std::max(FarthestNearest(ours, anchor), FarthestNearest(anchor, ours));
 }
 
+// Both checks before any timing; false, and the benchmark skipped with the reason, when either fails.
+bool CheckedLevel(benchmark::State& state, const Torus& torus, const VornEngine::Mesh& mesh) {
+  const float difference = Difference(torus, mesh);
+  if (!(difference <= 1e-4f)) {
+    state.SkipWithError(("ours and the anchor refine to different positions: " + std::to_string(difference)).c_str());
+    return false;
+  }
+  if (const std::uint64_t checksum = Checksum(OurLevel(mesh)); checksum != kExpectedChecksum[state.range(0)]) {
+    state.SkipWithError(("the level changed: checksum " + std::to_string(checksum)).c_str());
+    return false;
+  }
+  state.counters["max_difference"] = difference;
+  return true;
+}
+
 void BM_CatmullClarkOurs(benchmark::State& state) {
   Tavrin::Testing::BenchEngine engine(Arbelt::DeDudaziv::RegisterModellingToolTypes);
   const Torus torus = MakeTorus();
   VornEngine::Mesh* mesh = MakeEngineMesh(torus, state.range(0) != 0);
-  const float difference = Difference(torus, *mesh);
-  if (!(difference <= 1e-4f)) {
-    state.SkipWithError(("ours and the anchor refine to different positions: " + std::to_string(difference)).c_str());
-    return;
-  }
+  if (!CheckedLevel(state, torus, *mesh)) return;
   for (auto _ : state) {
     MeshX out = OurLevel(*mesh);
     benchmark::DoNotOptimize(out.positions.data());
   }
-  state.counters["max_difference"] = difference;
 }
 BENCHMARK(BM_CatmullClarkOurs)->Arg(0)->Arg(1)->ArgName("uvs")->Unit(benchmark::kMillisecond);
 
@@ -164,5 +204,24 @@ void BM_CatmullClarkAnchor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CatmullClarkAnchor)->Arg(0)->Arg(1)->ArgName("uvs")->Unit(benchmark::kMillisecond);
+
+// Both by turns in one case: counters ours, theirs (ms) and ratio.
+void BM_CatmullClarkSideBySide(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(Arbelt::DeDudaziv::RegisterModellingToolTypes);
+  const Torus torus = MakeTorus();
+  const bool withUVs = state.range(0) != 0;
+  VornEngine::Mesh* mesh = MakeEngineMesh(torus, withUVs);
+  if (!CheckedLevel(state, torus, *mesh)) return;
+  Tavrin::Bench::RunSideBySide(
+      state,
+      [&] {
+        return Tavrin::Bench::Timed([&] { benchmark::DoNotOptimize(OurLevel(*mesh).positions.data()); });
+      },
+      [&] {
+        return Tavrin::Bench::Timed([&] { benchmark::DoNotOptimize(AnchorLevel(torus, withUVs).data()); });
+      },
+      1, 1e-3);
+}
+BENCHMARK(BM_CatmullClarkSideBySide)->Arg(0)->Arg(1)->ArgName("uvs")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -161,6 +161,56 @@ TEST_F(CatmullClarkTest, CubeLevelsMatchHandValues) {
   EXPECT_EQ(CountEdges(closed, EdgeType::boundary), 0);
 }
 
+// A mesh without UVs takes the level's positions-only path; one with a UV channel but no seam (one vertex per
+// position) takes the general one. Both must give the same level to the bit.
+TEST_F(CatmullClarkTest, PositionsOnlyLevelIsTheGeneralLevelToTheBit) {
+  const std::vector<Vector3> cube = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                                     {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+  const std::vector<std::vector<int>> cubeFaces = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                                                   {2, 3, 7, 6}, {1, 2, 6, 5}, {0, 4, 7, 3}};
+  std::vector<Vector3> bumpy;
+  for (int z = 0; z <= 4; ++z)
+    for (int x = 0; x <= 5; ++x) bumpy.push_back({x * 0.37f, std::sin(x * 1.3f + z) * 0.2f, z * 0.41f});
+  std::vector<std::vector<int>> bumpyFaces;
+  for (int z = 0; z < 4; ++z)
+    for (int x = 0; x < 5; ++x) {
+      const int a = z * 6 + x;
+      if ((x + z) % 3 == 0) {  // a quad split in two triangles here and there
+        bumpyFaces.push_back({a, a + 6, a + 7});
+        bumpyFaces.push_back({a, a + 7, a + 1});
+      } else {
+        bumpyFaces.push_back({a, a + 6, a + 7, a + 1});
+      }
+    }
+  struct Case {
+    const char* name;
+    std::vector<Vector3> points;
+    std::vector<std::vector<std::vector<int>>> faces;
+  };
+  const std::vector<Case> cases = {
+      {"one quad", {{0, 0, 0}, {0, 0, 1}, {1, 0.2f, 1}, {1, 0, 0}}, {{{0, 1, 2, 3}}}},
+      {"one triangle", {{0, 0, 0}, {0, 0.3f, 1}, {1, 0, 0}}, {{{0, 1, 2}}}},
+      {"a quad of a repeated corner", {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}}, {{{0, 1, 2, 2}}}},
+      {"a closed cube in two submeshes", cube,
+       {{cubeFaces.begin(), cubeFaces.begin() + 3}, {cubeFaces.begin() + 3, cubeFaces.end()}}},
+      {"an open uneven grid of quads and triangles", bumpy, {bumpyFaces}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshX plain = Build(c.points, c.faces);
+    MeshX withUVs = Build(c.points, c.faces, std::vector<Vector2>(c.points.size(), {0.25f, 0.5f}));
+    for (const Rule rule : {Rule::normal, Rule::fixCorners, Rule::fixBoundaries}) {
+      const MeshX a = CatmullClark::Subdivide(plain, {rule});
+      const MeshX b = CatmullClark::Subdivide(withUVs, {rule});
+      ASSERT_EQ(a.positions.size(), b.positions.size());
+      EXPECT_EQ(std::memcmp(a.positions.data(), b.positions.data(), a.positions.size() * sizeof(Vector3)), 0);
+      EXPECT_EQ(a.posIndices, b.posIndices);
+      ASSERT_EQ(a.submeshes.size(), b.submeshes.size());
+      for (std::size_t s = 0; s < a.submeshes.size(); ++s) EXPECT_EQ(a.submeshes[s].faces, b.submeshes[s].faces);
+    }
+  }
+}
+
 TEST_F(CatmullClarkTest, SteppedPolygonFormHandsBackTheEngineMesh) {
   Plykit::PolyMeshComponent* cube = Plykit::CreateMeshObject(Plykit::ShapeGenerator::Cube(), "Cube");
   VornEngine::Mesh* handed = nullptr;

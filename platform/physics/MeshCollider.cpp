@@ -42,7 +42,7 @@ const TriangleBvh& MeshCollider::Snapshot::Build() const {
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
       triangles.push_back({vertices[corners[i]], vertices[corners[i + 1]], vertices[corners[i + 2]],
                            static_cast<int>(i / 3)});
-    bvh = TriangleBvh(triangles);
+    bvh.Build(triangles);
     built = true;
   }
   return bvh;
@@ -65,9 +65,8 @@ void MeshCollider::ReadMesh() {
     m_snapshot.reset();
     return;
   }
-  // A snapshot no clone shares is filled again in place: its storage is reused, and its old tree is let go only once
-  // the new one is built, so that re-reading a large mesh every frame does not hand the memory back and fault it in
-  // again.
+  // A snapshot no clone shares is filled again in place: its storage is reused, its tree built again in the old
+  // tree's memory, so that re-reading a large mesh every frame does not hand the memory back and fault it in again.
   std::shared_ptr<Snapshot> snapshot = m_snapshot.use_count() == 1 ? std::const_pointer_cast<Snapshot>(m_snapshot)
                                                                     : std::make_shared<Snapshot>();
   if (snapshot == m_snapshot && ReadRewrites(*snapshot, *mesh)) return;

@@ -225,7 +225,19 @@ inline void Prefetch(const T* item) {
 
 // ---- Building ----
 
-TriangleBvh::TriangleBvh(const std::vector<Triangle>& triangles) {
+TriangleBvh::TriangleBvh(const std::vector<Triangle>& triangles) { Build(triangles); }
+
+void TriangleBvh::Build(const std::vector<Triangle>& triangles) {
+  // The arrays keep their memory: a tree built again over a mesh of about the same size writes over pages already
+  // faulted in instead of asking the kernel for fresh ones.
+  m_nodes.clear();
+  m_packets.clear();
+  m_nodeParents.clear();
+  m_packetParents.clear();
+  m_laneOfId.clear();
+  m_area = m_builtArea = 0;
+  m_bounds = {};
+  m_triangleCount = 0;
   std::vector<BuildItem> items;
   items.reserve(triangles.size());
   for (int i = 0; i < static_cast<int>(triangles.size()); ++i) {
@@ -265,13 +277,11 @@ TriangleBvh::TriangleBvh(const std::vector<Triangle>& triangles) {
     }
     return ~(first << kLeafCountBits | (static_cast<int>(m_packets.size()) - first - 1));
   };
-  m_nodeParents.emplace_back();
   struct Fold {
     int node;    // the wide node to fill
     int source;  // the binary node it stands for
   };
   m_nodes.reserve(binary.size() / 2 + 1);
-  m_nodeParents.reserve(binary.size() / 2 + 1);
   m_packets.reserve(binary.size() / 2 + 1);  // at most one a leaf, and the leaves are half the binary nodes
   m_nodes.emplace_back();
   std::vector<Fold> work{{0, 0}};
@@ -303,12 +313,10 @@ TriangleBvh::TriangleBvh(const std::vector<Triangle>& triangles) {
       int child = 0;
       if (slot < kidCount && binary[kids[slot]].count > 0) {
         child = addPackets(binary[kids[slot]]);
-        m_packetParents.resize(m_packets.size(), Slot{fold.node, slot});
         m_area += box.HalfArea();
       } else if (slot < kidCount) {
         child = static_cast<int>(m_nodes.size());
         m_nodes.emplace_back();
-        m_nodeParents.push_back({fold.node, slot});
         work.push_back({child, kids[slot]});
         m_area += box.HalfArea();
       }
@@ -339,7 +347,21 @@ void TriangleBvh::SetSlotBox(const Slot& at, const Vector3& min, const Vector3& 
 bool TriangleBvh::Refit(const std::vector<int>& ids, const std::function<Triangle(int id)>& corner) {
   if (Empty()) return ids.empty();
   if (m_laneOfId.empty()) {
-    // Made on the first refit: a tree that is never refitted costs nothing for it.
+    // Made on the first refit: a tree that is never refitted costs nothing for them. Children are numbered after
+    // their parents, so the root is node 0 and every other node is some slot's child.
+    m_nodeParents.assign(m_nodes.size(), Slot{});
+    m_packetParents.assign(m_packets.size(), Slot{});
+    for (int n = 0; n < static_cast<int>(m_nodes.size()); ++n)
+      for (int slot = 0; slot < kWidth; ++slot) {
+        const int child = m_nodes[static_cast<std::size_t>(n)].child[slot];
+        if (child > 0) {
+          m_nodeParents[static_cast<std::size_t>(child)] = {n, slot};
+        } else if (child < 0) {
+          const int code = ~child, first = code >> kLeafCountBits;
+          for (int p = first; p <= first + (code & ((1 << kLeafCountBits) - 1)); ++p)
+            m_packetParents[static_cast<std::size_t>(p)] = {n, slot};
+        }
+      }
     for (std::size_t p = 0; p < m_packets.size(); ++p)
       for (int lane = 0; lane < 4; ++lane) {
         const int id = m_packets[p].id[lane];

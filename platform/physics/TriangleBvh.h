@@ -31,6 +31,8 @@ class TriangleBvh {
   // ---- Building ----
   TriangleBvh() = default;
   explicit TriangleBvh(const std::vector<Triangle>& triangles);
+  // The same tree as the constructor's, in this one's memory.
+  void Build(const std::vector<Triangle>& triangles);
 
   // ---- Refitting ----
   // The triangles of these ids (ids numbered 0 up, as the collider numbers them) now have the corners `corner`
@@ -90,6 +92,7 @@ class TriangleBvh {
 
   std::vector<Node, HugePageAllocator<Node>> m_nodes;
   std::vector<Packet, HugePageAllocator<Packet>> m_packets;
+  // Made on the first refit, so that a build pays nothing for refitting.
   std::vector<Slot> m_nodeParents;    // by node
   std::vector<Slot> m_packetParents;  // by packet: the slot of the leaf it belongs to
   std::vector<int> m_laneOfId;        // id -> packet * 4 + lane, -1 when left out

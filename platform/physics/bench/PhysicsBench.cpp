@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Mathf.h"
@@ -21,6 +23,7 @@
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/physics/TriangleBvh.h"
 #include "testing/bench_support/BenchEngine.h"
+#include "testing/bench_support/SideBySide.h"
 
 namespace {
 
@@ -56,6 +59,16 @@ Sphere MakeSphere() {
     }
   }
   return sphere;
+}
+
+std::vector<TriangleBvh::Triangle> SphereTriangles() {
+  const Sphere sphere = MakeSphere();
+  std::vector<TriangleBvh::Triangle> triangles;
+  for (std::size_t i = 0; i < sphere.triangles.size(); i += 3) {
+    triangles.push_back({sphere.vertices[sphere.triangles[i]], sphere.vertices[sphere.triangles[i + 1]],
+                         sphere.vertices[sphere.triangles[i + 2]], static_cast<int>(i / 3)});
+  }
+  return triangles;
 }
 
 Mesh* MakeSphereMesh() {
@@ -99,13 +112,7 @@ BENCHMARK(BM_RaycastLargeMeshCollider);
 
 // The hierarchy alone, without the query's pass over colliders and the hit's world-space details.
 void BM_RaycastLargeTriangleHierarchy(benchmark::State& state) {
-  const Sphere sphere = MakeSphere();
-  std::vector<TriangleBvh::Triangle> triangles;
-  for (std::size_t i = 0; i < sphere.triangles.size(); i += 3) {
-    triangles.push_back({sphere.vertices[sphere.triangles[i]], sphere.vertices[sphere.triangles[i + 1]],
-                         sphere.vertices[sphere.triangles[i + 2]], static_cast<int>(i / 3)});
-  }
-  const TriangleBvh bvh(triangles);
+  const TriangleBvh bvh(SphereTriangles());
   const std::vector<Ray> rays = MakeRays();
   std::size_t next = 0;
   std::int64_t hits = 0;
@@ -120,22 +127,32 @@ void BM_RaycastLargeTriangleHierarchy(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastLargeTriangleHierarchy);
 
-// Reading the mesh and the first cast after it, which builds the tree.
-void BM_BuildLargeMeshColliderHierarchy(benchmark::State& state) {
-  Tavrin::Testing::BenchEngine engine(RegisterPhysicsBenchTypes);
+// A collider over the sphere whose tree is built again on every Build: reading the mesh and the first cast after
+// it. The engine must be running.
+struct RebuiltCollider {
   Mesh* mesh = MakeSphereMesh();
-  auto* collider = SceneObject::Create("sphere")->AddComponent<MeshCollider>();
-  const Ray ray = MakeRays().front();
+  MeshCollider* collider = SceneObject::Create("sphere")->AddComponent<MeshCollider>();
+  Ray ray = MakeRays().front();
   RaycastHit hit;
-  const std::vector<Vector3> vertices = mesh->VertexData();
-  for (auto _ : state) {
-    state.PauseTiming();
-    mesh->SetVertices(vertices);  // a whole change: an unchanged mesh keeps its tree
-    state.ResumeTiming();
+  std::vector<Vector3> vertices = mesh->VertexData();
+
+  void Change() { mesh->SetVertices(vertices); }  // a whole change: an unchanged mesh keeps its tree
+  void Build() {
     collider->SetSharedMesh(mesh);
     benchmark::DoNotOptimize(Physics::Raycast(ray, hit));
   }
-  state.counters["triangles"] = static_cast<double>(mesh->IndexData(0).size() / 3);
+};
+
+void BM_BuildLargeMeshColliderHierarchy(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(RegisterPhysicsBenchTypes);
+  RebuiltCollider rebuilt;
+  for (auto _ : state) {
+    state.PauseTiming();
+    rebuilt.Change();
+    state.ResumeTiming();
+    rebuilt.Build();
+  }
+  state.counters["triangles"] = static_cast<double>(rebuilt.mesh->IndexData(0).size() / 3);
 }
 BENCHMARK(BM_BuildLargeMeshColliderHierarchy)->Unit(benchmark::kMillisecond);
 
@@ -223,6 +240,21 @@ class EmbreeSphere {
   RTCScene m_scene;
 };
 
+bool EmbreeRaycast(RTCScene scene, RTCIntersectContext& context, const Ray& ray) {
+  RTCRayHit query{};
+  query.ray.org_x = ray.Origin().x;
+  query.ray.org_y = ray.Origin().y;
+  query.ray.org_z = ray.Origin().z;
+  query.ray.dir_x = ray.Direction().x;
+  query.ray.dir_y = ray.Direction().y;
+  query.ray.dir_z = ray.Direction().z;
+  query.ray.tfar = std::numeric_limits<float>::infinity();
+  query.ray.mask = ~0u;
+  query.hit.geomID = RTC_INVALID_GEOMETRY_ID;
+  rtcIntersect1(scene, &context, &query);
+  return query.hit.geomID != RTC_INVALID_GEOMETRY_ID;
+}
+
 void BM_EmbreeRaycastLargeMesh(benchmark::State& state) {
   EmbreeSphere sphere;
   rtcCommitScene(sphere.Scene());
@@ -232,19 +264,7 @@ void BM_EmbreeRaycastLargeMesh(benchmark::State& state) {
   std::size_t next = 0;
   std::int64_t hits = 0;
   for (auto _ : state) {
-    const Ray& ray = rays[next];
-    RTCRayHit query{};
-    query.ray.org_x = ray.Origin().x;
-    query.ray.org_y = ray.Origin().y;
-    query.ray.org_z = ray.Origin().z;
-    query.ray.dir_x = ray.Direction().x;
-    query.ray.dir_y = ray.Direction().y;
-    query.ray.dir_z = ray.Direction().z;
-    query.ray.tfar = std::numeric_limits<float>::infinity();
-    query.ray.mask = ~0u;
-    query.hit.geomID = RTC_INVALID_GEOMETRY_ID;
-    rtcIntersect1(sphere.Scene(), &context, &query);
-    hits += query.hit.geomID != RTC_INVALID_GEOMETRY_ID ? 1 : 0;
+    hits += EmbreeRaycast(sphere.Scene(), context, rays[next]) ? 1 : 0;
     next = (next + 1) % rays.size();
   }
   state.SetItemsProcessed(state.iterations());
@@ -261,5 +281,79 @@ void BM_EmbreeBuildLargeMesh(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EmbreeBuildLargeMesh)->Unit(benchmark::kMillisecond);
+
+// ---- Side by side: each of ours and Embree's by turns in one case, counters ours, theirs and ratio ----
+
+// FNV-1a over every ray's hit (triangle, distance and weights as bits), the hierarchy's answers as they were when
+// the tree last changed on purpose: a change of the build or the search must not move one.
+constexpr std::uint64_t kExpectedHits = 2155443847464891388ull;
+std::uint64_t HitChecksum(const TriangleBvh& bvh, const std::vector<Ray>& rays) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const Ray& ray : rays) {
+    TriangleBvh::Hit hit{};
+    const bool met = bvh.Raycast(ray.Origin(), ray.Direction(), std::numeric_limits<float>::infinity(), false, hit);
+    float fields[3] = {met ? hit.distance : -1.0f, met ? hit.u : 0.0f, met ? hit.v : 0.0f};
+    std::uint32_t words[4] = {static_cast<std::uint32_t>(met ? hit.id : -1)};
+    std::memcpy(words + 1, fields, sizeof fields);
+    for (std::uint32_t word : words) hash = (hash ^ word) * 1099511628211ull;
+  }
+  return hash;
+}
+
+// Ns per ray, the collider through Physics::Raycast (range 0) or the bare hierarchy (1), against rtcIntersect1.
+void BM_RaycastSideBySide(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(RegisterPhysicsBenchTypes);
+  auto* collider = SceneObject::Create("sphere")->AddComponent<MeshCollider>();
+  collider->SetSharedMesh(MakeSphereMesh());
+  const TriangleBvh bvh(SphereTriangles());
+  const std::vector<Ray> rays = MakeRays();
+  if (const std::uint64_t checksum = HitChecksum(bvh, rays); checksum != kExpectedHits) {
+    state.SkipWithError(("the hierarchy's hits changed: checksum " + std::to_string(checksum)).c_str());
+    return;
+  }
+  EmbreeSphere sphere;
+  rtcCommitScene(sphere.Scene());
+  RTCIntersectContext context;
+  rtcInitIntersectContext(&context);
+  const bool bare = state.range(0) != 0;
+  std::int64_t ours = 0, theirs = 0;
+  RaycastHit hit;
+  TriangleBvh::Hit bareHit;
+  const auto oursPass = [&] {
+    for (const Ray& ray : rays)
+      ours += (bare ? bvh.Raycast(ray.Origin(), ray.Direction(), std::numeric_limits<float>::infinity(), false, bareHit)
+                    : Physics::Raycast(ray, hit))
+                  ? 1
+                  : 0;
+  };
+  const auto theirPass = [&] {
+    for (const Ray& ray : rays) theirs += EmbreeRaycast(sphere.Scene(), context, ray) ? 1 : 0;
+  };
+  // Each side's timed pass follows an untimed one, so that it finds its tree in the caches as a run of casts does,
+  // not where the other side's pass left them.
+  Tavrin::Bench::RunSideBySide(
+      state, [&] { return oursPass(), Tavrin::Bench::Timed(oursPass); },
+      [&] { return theirPass(), Tavrin::Bench::Timed(theirPass); }, static_cast<double>(rays.size()), 1e-9);
+  if (ours != theirs) state.SkipWithError("ours and Embree hit different counts of rays");
+}
+BENCHMARK(BM_RaycastSideBySide)->ArgName("bare")->Arg(0)->Arg(1);
+
+// Ms per build: a whole read and the first cast against a scene commit.
+void BM_BuildSideBySide(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine(RegisterPhysicsBenchTypes);
+  RebuiltCollider rebuilt;
+  Tavrin::Bench::RunSideBySide(
+      state,
+      [&] {
+        rebuilt.Change();
+        return Tavrin::Bench::Timed([&] { rebuilt.Build(); });
+      },
+      [&] {
+        EmbreeSphere sphere;
+        return Tavrin::Bench::Timed([&] { rtcCommitScene(sphere.Scene()); });
+      },
+      1, 1e-3);
+}
+BENCHMARK(BM_BuildSideBySide)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -144,51 +144,101 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A tree refitted after moves (small nudges and long jumps across the mesh, round after round) casts exactly as a
 // tree built afresh on the moved triangles.
+// The same bounds, the same hits to the bit on random rays (answers how many hit) and the same box query.
+int ExpectSameAnswers(const TriangleBvh& tree, const TriangleBvh& fresh, std::mt19937& random) {
+  EXPECT_EQ(tree.Empty(), fresh.Empty());
+  EXPECT_EQ(tree.TriangleCount(), fresh.TriangleCount());
+  EXPECT_EQ(tree.LocalBounds().Min(), fresh.LocalBounds().Min());
+  EXPECT_EQ(tree.LocalBounds().Max(), fresh.LocalBounds().Max());
+  int hits = 0;
+  for (int i = 0; i < 300; ++i) {
+    const Vector3 origin = RandomPoint(random, 20);
+    const Vector3 direction = (RandomPoint(random, 8) - origin).Normalized();
+    TriangleBvh::Hit a{}, b{};
+    const bool found = tree.Raycast(origin, direction, std::numeric_limits<float>::infinity(), i % 2, a);
+    EXPECT_EQ(found, fresh.Raycast(origin, direction, std::numeric_limits<float>::infinity(), i % 2, b))
+        << "ray " << i;
+    if (!found) continue;
+    ++hits;
+    EXPECT_EQ(a.id, b.id);
+    EXPECT_EQ(a.distance, b.distance);
+    EXPECT_EQ(a.u, b.u);
+    EXPECT_EQ(a.v, b.v);
+  }
+  std::vector<int> inBox, inFreshBox;
+  const VornEngine::Bounds box({0, 0, 0}, {6, 6, 6});
+  tree.Overlapping(box, inBox);
+  fresh.Overlapping(box, inFreshBox);
+  std::sort(inBox.begin(), inBox.end());
+  std::sort(inFreshBox.begin(), inFreshBox.end());
+  EXPECT_EQ(inBox, inFreshBox);
+  return hits;
+}
+
+// Moves some of the triangles, as a drag does, and answers their ids.
+std::vector<int> MoveSome(std::vector<TriangleBvh::Triangle>& triangles, std::mt19937& random) {
+  std::vector<int> ids;
+  if (triangles.empty()) return ids;
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(triangles.size()) - 1);
+  for (int k = 0; k < 40; ++k) {
+    TriangleBvh::Triangle& t = triangles[static_cast<std::size_t>(pick(random))];
+    const Vector3 offset = k % 4 == 0 ? RandomPoint(random, 8) : RandomPoint(random, 0.2f);
+    t.a += offset;
+    t.b += offset;
+    t.c += offset * 0.5f;
+    ids.push_back(t.id);
+  }
+  return ids;
+}
+
 TEST(TriangleBvhTest, ARefittedTreeCastsAsAFreshBuild) {
   for (MeshKind kind : {MeshKind::BumpyGrid, MeshKind::LargeSoup}) {
     std::mt19937 random(77);
     std::vector<TriangleBvh::Triangle> triangles = MakeMesh(kind, random);
     TriangleBvh refitted(triangles);
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(triangles.size()) - 1);
     for (int round = 0; round < 4; ++round) {
-      std::vector<int> ids;
-      for (int k = 0; k < 40; ++k) {
-        TriangleBvh::Triangle& t = triangles[static_cast<std::size_t>(pick(random))];
-        const Vector3 offset = k % 4 == 0 ? RandomPoint(random, 8) : RandomPoint(random, 0.2f);
-        t.a += offset;
-        t.b += offset;
-        t.c += offset * 0.5f;
-        ids.push_back(t.id);
-      }
+      SCOPED_TRACE(round);
+      const std::vector<int> ids = MoveSome(triangles, random);
       const bool kept = refitted.Refit(ids, [&](int id) { return triangles[static_cast<std::size_t>(id)]; });
       if (!kept) refitted = TriangleBvh(triangles);
-      const TriangleBvh fresh(triangles);
-      EXPECT_EQ(refitted.LocalBounds().Min(), fresh.LocalBounds().Min());
-      EXPECT_EQ(refitted.LocalBounds().Max(), fresh.LocalBounds().Max());
-      int hits = 0;
-      for (int i = 0; i < 300; ++i) {
-        const Vector3 origin = RandomPoint(random, 20);
-        const Vector3 direction = (RandomPoint(random, 8) - origin).Normalized();
-        TriangleBvh::Hit a{}, b{};
-        const bool found = refitted.Raycast(origin, direction, std::numeric_limits<float>::infinity(), i % 2, a);
-        ASSERT_EQ(found, fresh.Raycast(origin, direction, std::numeric_limits<float>::infinity(), i % 2, b))
-            << "round " << round << " ray " << i;
-        if (!found) continue;
-        ++hits;
-        EXPECT_EQ(a.id, b.id);
-        EXPECT_EQ(a.distance, b.distance);
-        EXPECT_EQ(a.u, b.u);
-        EXPECT_EQ(a.v, b.v);
-      }
-      EXPECT_GT(hits, 30);
-      std::vector<int> inBox, inFreshBox;
-      const VornEngine::Bounds box({0, 0, 0}, {6, 6, 6});
-      refitted.Overlapping(box, inBox);
-      fresh.Overlapping(box, inFreshBox);
-      std::sort(inBox.begin(), inBox.end());
-      std::sort(inFreshBox.begin(), inFreshBox.end());
-      EXPECT_EQ(inBox, inFreshBox);
+      EXPECT_GT(ExpectSameAnswers(refitted, TriangleBvh(triangles), random), 30);
     }
+  }
+}
+
+// A tree built again keeps its memory and must not keep anything else: not the old tree's refit tables, bounds or
+// area, whatever it held before.
+TEST(TriangleBvhTest, ATreeBuiltAgainIsAFreshTree) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::mt19937 random(5);
+  const Vector3 p{1, 2, 3};
+  struct Case {
+    const char* name;
+    std::vector<TriangleBvh::Triangle> triangles;
+  };
+  const std::vector<Case> cases = {
+      {"empty", {}},
+      {"one triangle", {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, 0}}},
+      {"degenerate: points, a line, a non-finite corner", {{p, p, p, 0}, {p, p + Vector3{1, 0, 0}, p, 1},
+                                                            {p, {nan, 0, 0}, p, 2}}},
+      {"a mix of twins, slivers and non-finite corners", MakeMesh(MeshKind::Mix, random)},
+      {"large", MakeMesh(MeshKind::LargeSoup, random)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The tree to build again held a larger mesh and was refitted, so that it has refit tables.
+    std::vector<TriangleBvh::Triangle> before = MakeMesh(MeshKind::LargeSoup, random);
+    TriangleBvh tree(before);
+    ASSERT_TRUE(tree.Refit(MoveSome(before, random), [&](int id) { return before[static_cast<std::size_t>(id)]; }));
+    std::vector<TriangleBvh::Triangle> triangles = c.triangles;
+    tree.Build(triangles);
+    TriangleBvh fresh(triangles);
+    ExpectSameAnswers(tree, fresh, random);
+    // And refits as the fresh one does.
+    const std::vector<int> ids = MoveSome(triangles, random);
+    const auto corner = [&](int id) { return triangles[static_cast<std::size_t>(id)]; };
+    EXPECT_EQ(tree.Refit(ids, corner), fresh.Refit(ids, corner));
+    ExpectSameAnswers(tree, fresh, random);
   }
 }
 
