@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/DisabledUndo.h"
 #include "core/ExposeToEditor.h"
@@ -47,6 +49,28 @@ void AddComponentByName(VornEngine::SceneObject& object, const char* fullName) {
     object.AddComponent(type->type);
 }
 
+// The sibling index of each marker's transform (0 where it is in no sibling list, as a template root). Each sibling
+// list is walked once however many of the markers share it: a search per marker would cost with the square of a
+// large deletion.
+std::unordered_map<const VornEngine::Transform*, int> SiblingIndices(const std::vector<ExposeToEditor*>& markers) {
+  std::unordered_map<const VornEngine::Transform*, int> indices;
+  std::unordered_set<const VornEngine::Transform*> parents;
+  std::unordered_set<int> scenes;
+  for (const ExposeToEditor* marker : markers) {
+    VornEngine::Transform* parent = marker->Transform()->Parent();
+    if (parent) {
+      if (!parents.insert(parent).second) continue;
+      for (int i = 0; i < parent->ChildCount(); ++i) indices.emplace(parent->GetChild(i), i);
+    } else {
+      const VornEngine::Scene scene = marker->SceneObject()->Scene();
+      if (!scenes.insert(scene.Handle()).second) continue;
+      const std::vector<VornEngine::SceneObject*> roots = scene.RootObjects();
+      for (std::size_t i = 0; i < roots.size(); ++i) indices.emplace(roots[i]->Transform(), static_cast<int>(i));
+    }
+  }
+  return indices;
+}
+
 // The markers of the objects that pass the filter, highest sibling index first.
 template <class Filter>
 ExposeToEditorArray SortedMarkers(const GameObjectArray& objects, Filter&& accept) {
@@ -55,10 +79,18 @@ ExposeToEditorArray SortedMarkers(const GameObjectArray& objects, Filter&& accep
     if (!object) continue;
     if (auto* marker = object->GetComponent<ExposeToEditor>(); marker && accept(*marker)) markers.push_back(marker);
   }
-  std::stable_sort(markers.begin(), markers.end(), [](const ExposeToEditor* a, const ExposeToEditor* b) {
-    return a->Transform()->GetSiblingIndex() > b->Transform()->GetSiblingIndex();
-  });
-  return ExposeToEditorArray(markers.begin(), markers.end());
+  const std::unordered_map<const VornEngine::Transform*, int> indices = SiblingIndices(markers);
+  std::vector<std::pair<int, ExposeToEditor*>> keyed;
+  keyed.reserve(markers.size());
+  for (ExposeToEditor* marker : markers) {
+    auto found = indices.find(marker->Transform());
+    keyed.emplace_back(found == indices.end() ? 0 : found->second, marker);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  ExposeToEditorArray sorted;
+  sorted.reserve(keyed.size());
+  for (const auto& [index, marker] : keyed) sorted.emplace_back(marker);
+  return sorted;
 }
 
 ObjectArray ToObjectArray(const GameObjectArray& objects) {
@@ -531,13 +563,12 @@ void QvEBase::Delete(const GameObjectArray& gameObjects) {
   const bool began = BeginGroupIfIdle(*undo);
   IRuntimeSelection* selection = Selection();
   if (!selection->Objects().empty()) {
+    std::unordered_set<const VornEngine::Object*> deleted;
+    for (const Ref<ExposeToEditor>& marker : markers)
+      if (marker) deleted.insert(marker->SceneObject());
     ObjectArray rest;
-    for (const Ref<VornEngine::Object>& selected : selection->Objects()) {
-      const bool deleted = std::any_of(markers.begin(), markers.end(), [&](const Ref<ExposeToEditor>& marker) {
-        return marker && selected.Get() == marker->SceneObject();
-      });
-      if (!deleted) rest.push_back(selected);
-    }
+    for (const Ref<VornEngine::Object>& selected : selection->Objects())
+      if (!deleted.contains(selected.Get())) rest.push_back(selected);
     selection->SetObjects(rest);
   }
   undo->DestroyObjects(markers);

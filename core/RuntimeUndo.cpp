@@ -73,6 +73,17 @@ void RuntimeUndo::RunPurges() {
   groups.clear();
   // Its storage comes back, so a full ring pushes without allocating for the list.
   if (m_purgeRecords.empty()) m_purgeRecords.swap(groups);
+  DestroyPurgedObjects();
+}
+
+void RuntimeUndo::DestroyPurgedObjects() {
+  if (m_purgedObjects.empty()) return;
+  std::vector<VornEngine::SceneObject*> objects;
+  objects.reserve(m_purgedObjects.size());
+  for (const VornEngine::Ref<VornEngine::SceneObject>& object : m_purgedObjects) objects.push_back(object.Get());
+  // Emptied first: destruction steps may record, and a purge that follows must not see these again.
+  m_purgedObjects.clear();
+  VornEngine::Object::DestroyImmediate(objects);
 }
 
 // ---- Replay ----
@@ -124,6 +135,7 @@ void RuntimeUndo::PurgeHistory() {
     for (const std::shared_ptr<Record>& record : *node.Data()) record->Purge();
   m_stack->Clear();
   m_group.reset();
+  DestroyPurgedObjects();
   DropPendingValues();
 }
 
@@ -168,6 +180,7 @@ void RuntimeUndo::Erase(VornEngine::Object* oldReference, VornEngine::Object* ne
     m_stack->Purge(node);
   }
   m_purgeNodes.clear();
+  DestroyPurgedObjects();
   m_stateChanged.Raise();
 }
 

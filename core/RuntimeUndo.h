@@ -129,6 +129,8 @@ class RuntimeUndo : public IRuntimeUndo {
   void RunPurges();
   // Every record's purge callback, then an empty history; the open group is dropped.
   void PurgeHistory();
+  // Ends a pass of purge callbacks: the soft-deleted objects they gave up go now, as one batch.
+  void DestroyPurgedObjects();
   static bool Apply(const RecordGroup& group, bool undo);
   // Pending values of unfinished BeginRecordValue calls are dropped with a warning.
   void DropPendingValues();
@@ -166,6 +168,10 @@ class RuntimeUndo : public IRuntimeUndo {
   // Objects the operation being recorded soft-deleted: purges that the same operation triggers must not destroy
   // them. Filled by the soft-delete records, emptied by EndRecord.
   std::unordered_set<VornEngine::Ref<ExposeToEditor>> m_markAsDestroyedDuringLastOperation;
+  // Filled by the soft-delete records' purge callbacks, emptied (its storage kept) by DestroyPurgedObjects. Destroyed
+  // one at a time, each object would cost a pass over its sibling list, so a purge of many deletions would cost with
+  // their square.
+  std::vector<VornEngine::Ref<VornEngine::SceneObject>> m_purgedObjects;
 };
 
 }  // namespace Arbelt::QvCommon

@@ -132,7 +132,7 @@ void RuntimeUndo::RecordMarkAsDestroyed(const ExposeToEditorArray& objects, bool
   auto purge = [this](Record& record) {
     for (const VornEngine::Ref<ExposeToEditor>& marker : std::any_cast<const ExposeToEditorArray&>(record.Target())) {
       if (!marker || !marker->MarkAsDestroyed() || m_markAsDestroyedDuringLastOperation.contains(marker)) continue;
-      VornEngine::Object::DestroyImmediate(marker->SceneObject());
+      m_purgedObjects.push_back(marker->SceneObject());
     }
   };
   auto erase = [](Record& record, VornEngine::Object* oldReference, VornEngine::Object* newReference) {

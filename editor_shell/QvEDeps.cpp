@@ -51,7 +51,7 @@ void QvEDeps::Init() {
 }
 
 QvEDeps* QvEDeps::Instance() {
-  if (!m_instance) m_instance = VornEngine::FindFirst<QvEDeps>();
+  if (!m_instance && Counted::s_count > 0) m_instance = VornEngine::FindFirst<QvEDeps>();
   return m_instance.Get();
 }
 

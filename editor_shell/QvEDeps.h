@@ -4,6 +4,8 @@
 // out the shell's services through fallback factories that read the current holder's fields. Each getter is virtual
 // so a subclass can supply another implementation.
 
+#include <atomic>
+
 #include "core/InterfaceRef.h"
 #include "editor_shell/IContextMenu.h"
 #include "editor_shell/IEditCmd.h"
@@ -72,6 +74,16 @@ class QvEDeps : public VornEngine::ScriptBehaviour {
   static I* HolderField();
 
   static VornEngine::Ref<QvEDeps> m_instance;
+  // Counts the holders in memory however each was made (a clone copies), so that Instance need not walk every
+  // object of the scene to learn that there is none: every fallback resolve asks it.
+  struct Counted {
+    Counted() { ++s_count; }
+    Counted(const Counted&) { ++s_count; }
+    Counted& operator=(const Counted&) { return *this; }
+    ~Counted() { --s_count; }
+    static inline std::atomic<int> s_count = 0;
+  };
+  Counted m_counted;
 };
 
 }  // namespace Arbelt::QvCommon

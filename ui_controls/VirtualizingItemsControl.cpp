@@ -460,13 +460,14 @@ bool VirtualizingItemsControl::CanDrop(const std::vector<std::shared_ptr<ItemCon
                       [&](const std::shared_ptr<ItemContainerData>& item) { return item.get() == dropTarget; });
 }
 
-// The items end up next to the target in their dragged order.
+// The items end up next to the target in their dragged order, moved as one block.
 void VirtualizingItemsControl::Drop(const std::vector<std::shared_ptr<ItemContainerData>>& dragItems,
                                     const ItemContainerData& dropTarget, ItemDropAction action) {
-  if (action == ItemDropAction::SetNextSibling) {
-    for (auto it = dragItems.rbegin(); it != dragItems.rend(); ++it) SetNextSiblingInternal(dropTarget, **it);
-  } else if (action == ItemDropAction::SetPrevSibling) {
-    for (const auto& item : dragItems) SetPrevSiblingInternal(dropTarget, *item);
+  if (action == ItemDropAction::SetNextSibling || action == ItemDropAction::SetPrevSibling) {
+    ItemList items;
+    items.reserve(dragItems.size());
+    for (const auto& item : dragItems) items.push_back(item->Item);
+    m_scrollRect->MoveNextTo(dropTarget.Item, items, action == ItemDropAction::SetNextSibling);
   }
   m_selectedIndex = IndexOf(SelectedItem());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/engine/Debug.h"
@@ -553,6 +554,48 @@ void VirtualizingScrollRect::SetPrevSibling(const Value& sibling, const Value& p
   if (s < 0 || m < 0 || sibling == prevSibling) return;
   m_items->erase(m_items->begin() + m);
   m_items->insert(m_items->begin(), prevSibling);
+  Reconcile();
+  ItemsChanged.Raise(this);
+}
+
+void VirtualizingScrollRect::MoveNextTo(const Value& anchor, const ItemList& items, bool after) {
+  // A discrete list follows each item taken from above its shown range, one at a time.
+  if (m_scrollMode == UIControls::ScrollMode::Discrete) {
+    if (after) {
+      for (auto it = items.rbegin(); it != items.rend(); ++it) SetNextSibling(anchor, *it);
+    } else {
+      for (const Value& item : items) SetPrevSibling(anchor, item);
+    }
+    return;
+  }
+  if (!m_items || std::find(m_items->begin(), m_items->end(), anchor) == m_items->end()) return;
+  // An item named twice ends where its first (placed after) or last (placed before) naming puts it.
+  std::unordered_set<Value> named;
+  ItemList block;
+  auto name = [&](const Value& item) {
+    if (item != anchor && named.insert(item).second) block.push_back(item);
+  };
+  if (after) {
+    std::for_each(items.begin(), items.end(), name);
+  } else {
+    std::for_each(items.rbegin(), items.rend(), name);
+    std::reverse(block.begin(), block.end());
+  }
+  // One pass takes out the first place of each named item, as a search would find it. Item by item, each move
+  // would search the list twice and shift it twice.
+  ItemList rest;
+  rest.reserve(m_items->size());
+  std::unordered_set<Value> taken;
+  std::ptrdiff_t anchorAt = -1;
+  for (Value& item : *m_items) {
+    if (named.contains(item) && taken.insert(item).second) continue;
+    if (anchorAt < 0 && item == anchor) anchorAt = static_cast<std::ptrdiff_t>(rest.size());
+    rest.push_back(std::move(item));
+  }
+  std::erase_if(block, [&](const Value& item) { return !taken.contains(item); });
+  rest.insert(rest.begin() + anchorAt + (after ? 1 : 0), block.begin(), block.end());
+  *m_items = std::move(rest);
+  if (block.empty()) return;
   Reconcile();
   ItemsChanged.Raise(this);
 }

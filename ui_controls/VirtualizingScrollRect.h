@@ -33,7 +33,7 @@ class VirtualizingScrollRect : public VornEngine::UI::ScrollRect {
   // Binds a row to an item, or to null when the row is to show nothing.
   using DataBindAction = VornEngine::Delegate<void(VornEngine::UI::RectTransform*, const Reflection::Value&)>;
   VornEngine::Event<VornEngine::UI::RectTransform*, const Reflection::Value&> ItemDataBinding;
-  // After InsertItem, RemoveItems, SetNextSibling and SetPrevSibling.
+  // After InsertItem, RemoveItems, SetNextSibling, SetPrevSibling and MoveNextTo.
   VornEngine::Event<VornEngine::Object*> ItemsChanged;
 
   // ---- Settings (before the control is created) ----
@@ -88,6 +88,10 @@ class VirtualizingScrollRect : public VornEngine::UI::ScrollRect {
   // Moves nextSibling to directly after sibling; nothing for the same item or an item not in the list.
   void SetNextSibling(const Reflection::Value& sibling, const Reflection::Value& nextSibling);
   void SetPrevSibling(const Reflection::Value& sibling, const Reflection::Value& prevSibling);
+  // The items, in their order, right after (or before) the anchor: what SetNextSibling for each item from the last
+  // (SetPrevSibling for each from the first) leaves, with one ItemsChanged. Items that are not in the list stay out;
+  // an anchor that is not stays nothing.
+  void MoveNextTo(const Reflection::Value& anchor, const ItemList& items, bool after);
 
   // ---- Rows ----
   // The row showing the item, or null.

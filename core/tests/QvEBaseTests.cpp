@@ -16,6 +16,7 @@
 #include "core/RuntimeCameraWindow.h"
 #include "core/RuntimeWindow.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -381,6 +382,28 @@ TEST_F(QvEBaseObjectsTest, RegisterDuplicateAndDeleteAreOneGroupEach) {
   EXPECT_FALSE(clone->GetComponent<ExposeToEditor>()->MarkAsDestroyed());
   EXPECT_EQ(editor.Selection()->ActiveGameObject(), clone);
   EXPECT_EQ(UndoSteps(undo), 2);
+}
+
+// Children of one parent and roots of the scene, given in no order: the deletion marks the highest sibling index
+// first, whichever list it is in, and keeps the given order among equal indices.
+TEST_F(QvEBaseObjectsTest, DeleteMarksTheHighestSiblingIndexFirst) {
+  QvEBase& editor = Editor();
+  Tick();
+  SceneObject* parent = Exposed("parent");
+  std::vector<SceneObject*> children;
+  for (const char* name : {"c0", "c1", "c2"}) {
+    children.push_back(Exposed(name));
+    children.back()->Transform()->SetParent(parent->Transform(), false);
+  }
+  SceneObject* a = Exposed("a");
+  SceneObject* b = Exposed("b");
+  ASSERT_GT(a->Transform()->GetSiblingIndex(), 2);
+  std::vector<std::string> marked;
+  const VornEngine::ScopedConnection connection = ExposeToEditor::MarkAsDestroyedChangedEvent().Subscribe(
+      [&](ExposeToEditor* marker) { marked.push_back(marker->SceneObject()->Name()); });
+
+  editor.Delete({children[0], b, children[2], a, children[1]});
+  EXPECT_EQ(marked, (std::vector<std::string>{"b", "a", "c2", "c1", "c0"}));
 }
 
 TEST_F(QvEBaseObjectsTest, AnInactiveSourceGivesAnInactiveCloneThatHasWokenAndIsRegistered) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "testing/EngineTest.h"
+#include "testing/RecordingBehaviour.h"
 
 namespace Arbelt::QvCommon {
 namespace {
@@ -111,6 +113,51 @@ TEST_F(UndoRecordsTest, UndoneCreationIsDestroyedWhenANewActionCutsItOff) {
   EXPECT_TRUE(marker->MarkAsDestroyed());
   undo.CreateRecord([](Record&) { return true; }, [](Record&) { return true; });
   EXPECT_FALSE(object);
+}
+
+// Deletions of every shape (many objects in one record, one a group, a child with its parent, an object brought
+// back and deleted again, so that two deletion records name it), then a purge: each deleted object goes exactly
+// once, and an object whose deletion was undone stays.
+TEST_F(UndoRecordsTest, PurgeAfterManyDeletionsFreesEveryDeletedObjectOnce) {
+  auto exposed = [](const std::string& name) {
+    ExposeToEditor* marker = Exposed(name);
+    marker->SceneObject()->AddComponent<Tavrin::Testing::RecordingBehaviour>();
+    return marker;
+  };
+  std::vector<Ref<ExposeToEditor>> deleted;
+  ExposeToEditorArray together;
+  for (int i = 0; i < 150; ++i) together.emplace_back(exposed("together" + std::to_string(i)));
+  ExposeToEditor* child = exposed("child");
+  child->Transform()->SetParent(together[3]->Transform(), false);
+  together.emplace_back(child);
+  undo.DestroyObjects(together);
+  deleted.insert(deleted.end(), together.begin(), together.end());
+  for (int i = 0; i < 40; ++i) {
+    ExposeToEditor* alone = exposed("alone" + std::to_string(i));
+    undo.BeginRecord();
+    undo.DestroyObjects({alone});
+    undo.EndRecord();
+    deleted.emplace_back(alone);
+  }
+  ExposeToEditor* again = exposed("again");
+  undo.DestroyObjects({again});
+  undo.RegisterCreatedObjects({again});
+  undo.DestroyObjects({again});
+  deleted.emplace_back(again);
+  ExposeToEditor* restored = exposed("restored");
+  undo.DestroyObjects({restored});
+  undo.Undo();
+  Tavrin::Testing::RecordingBehaviour::Journal().clear();
+
+  undo.Purge();
+  for (const Ref<ExposeToEditor>& marker : deleted) EXPECT_FALSE(marker);
+  std::map<std::string, int> destroyed;
+  for (const std::string& entry : Tavrin::Testing::RecordingBehaviour::Journal())
+    if (entry.ends_with(".OnDestroy")) ++destroyed[entry];
+  EXPECT_EQ(destroyed.size(), deleted.size());
+  for (const auto& [entry, times] : destroyed) EXPECT_EQ(times, 1) << entry;
+  EXPECT_TRUE(Ref<ExposeToEditor>(restored));
+  EXPECT_FALSE(restored->MarkAsDestroyed());
 }
 
 TEST_F(UndoRecordsTest, DisabledServiceLeavesObjectsAlone) {

@@ -32,8 +32,9 @@ class CreationOrderList {
 
   // The entry under the id, taken out (empty when there is none).
   Entry Remove(int id) {
-    auto it = std::lower_bound(m_slots.begin(), m_slots.end(), id, [](const Slot& s, int i) { return s.id > i; });
+    auto it = Locate(id);
     if (it == m_slots.end() || it->id != id || !it->entry) return Entry{};
+    m_hint = static_cast<std::size_t>(it - m_slots.begin());
     Entry taken = std::move(it->entry);
     it->entry = Entry{};
     --m_live;
@@ -61,12 +62,45 @@ class CreationOrderList {
     Entry entry;
   };
 
+  // The first slot whose id is not above the given one. The search gallops out from the last removal: a large batch
+  // goes in creation order, so each step is short, where a search over the whole array misses the cache at each
+  // of its halvings.
+  auto Locate(int id) {
+    auto above = [](const Slot& s, int i) { return s.id > i; };
+    const std::size_t size = m_slots.size();
+    std::size_t low = 0, high = size;  // the answer lies in [low, high]
+    std::size_t at = std::min(m_hint, size);
+    if (at < size && m_slots[at].id > id) {
+      low = at + 1;
+      for (std::size_t step = 1; low + step <= size; step *= 2) {
+        if (m_slots[low + step - 1].id <= id) {
+          high = low + step - 1;
+          break;
+        }
+        low += step;
+      }
+    } else {
+      high = at;
+      for (std::size_t step = 1; step <= high; step *= 2) {
+        if (m_slots[high - step].id > id) {
+          low = high - step + 1;
+          break;
+        }
+        high -= step;
+      }
+    }
+    return std::lower_bound(m_slots.begin() + static_cast<std::ptrdiff_t>(low),
+                            m_slots.begin() + static_cast<std::ptrdiff_t>(std::min(high, size)), id, above);
+  }
+
   void Squeeze() {
     std::erase_if(m_slots, [](const Slot& s) { return !s.entry; });
+    m_hint = 0;
   }
 
   std::vector<Slot> m_slots;
   std::size_t m_live = 0;
+  std::size_t m_hint = 0;  // where the last removal was: only where a search starts
 };
 
 }  // namespace VornEngine

@@ -4,6 +4,7 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/ObjectWorld.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
 
 namespace VornEngine {
 namespace {
@@ -35,6 +36,14 @@ void Object::Destroy(Object* obj) {
 
 void Object::DestroyImmediate(Object* obj) {
   if (obj && obj->IsAlive()) Engine::Current().World().DestroyNow(*obj);
+}
+
+void Object::DestroyImmediate(const std::vector<SceneObject*>& objects) {
+  std::vector<SceneObject*> alive;
+  alive.reserve(objects.size());
+  for (SceneObject* object : objects)
+    if (object && object->IsAlive()) alive.push_back(object);
+  if (!alive.empty()) Engine::Current().World().DestroyNow(alive);
 }
 
 Object* Object::InstantiateObject(const Object* original, Transform* parent, bool worldPositionStays,

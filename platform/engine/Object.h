@@ -6,11 +6,13 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "platform/engine/HideFlags.h"
 
 namespace VornEngine {
 
+class SceneObject;
 class Transform;
 struct Quaternion;
 struct Vector3;
@@ -52,6 +54,10 @@ class Object {
   // A null or already destroyed object is ignored; a Transform is refused with an error.
   static void Destroy(Object* obj);
   static void DestroyImmediate(Object* obj);
+  // Scene objects destroyed at once as one batch, as the frame's deferred destructions are: the disable steps of
+  // all of them in priority order, then each object's destruction steps, and one pass over each sibling list they
+  // leave however many leave it. Null and destroyed entries are ignored.
+  static void DestroyImmediate(const std::vector<SceneObject*>& objects);
   // True once Destroy was called on this object itself, until it goes: code that counts what will still be there
   // after this frame passes such objects over. Children of a queued object are not marked.
   bool IsDestroyQueued() const { return m_destroyQueued; }

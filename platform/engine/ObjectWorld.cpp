@@ -261,8 +261,11 @@ void ObjectWorld::DestroySubtrees(const std::vector<SceneObject*>& roots, Destro
       if (c->m_created) Guarded([&] { HookCaller::Destroy(*c); });
     }
   } else {
+    // A copy of each object's list, as hooks may change it; one buffer serves the whole batch.
+    std::vector<Component*> own;
     for (SceneObject* object : all) {
-      for (Component* c : std::vector<Component*>(object->m_components)) {
+      own.assign(object->m_components.begin(), object->m_components.end());
+      for (Component* c : own) {
         if (c->m_created) Guarded([&] { HookCaller::Destroy(*c); });
       }
     }
@@ -271,6 +274,7 @@ void ObjectWorld::DestroySubtrees(const std::vector<SceneObject*>& roots, Destro
   // Unhook the roots from the tree, one pass per sibling list however many roots leave it, then tell surviving
   // parents that a child went.
   std::unordered_set<Transform*> leaving;
+  leaving.reserve(topRoots.size());
   std::vector<std::vector<Transform*>*> lists;
   std::vector<SceneObject*> parents;
   for (SceneObject* root : topRoots) {
@@ -292,7 +296,6 @@ void ObjectWorld::DestroySubtrees(const std::vector<SceneObject*>& roots, Destro
   Transform::NotePlacementChange();
   for (SceneObject* parent : parents) NotifyChildrenChanged(*parent);
 
-  m_graveyard.reserve(m_graveyard.size() + all.size() + components.size());
   for (SceneObject* object : all) {
     for (auto& owned : object->m_owned) {
       m_components.Remove(owned->InstanceId());

@@ -55,6 +55,7 @@ class ObjectWorld {
   // ---- Destruction ----
   void QueueDestroy(Object& object);
   void DestroyNow(Object& object);
+  void DestroyNow(const std::vector<SceneObject*>& roots) { DestroySubtrees(roots); }
   // One batch, as a scene unload does: the destruction steps too run in priority order.
   void DestroyRoots(const std::vector<SceneObject*>& roots);
   // Runs queued destructions until none remain, then frees what was destroyed.

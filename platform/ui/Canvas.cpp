@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/ComponentRoles.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -21,9 +22,12 @@ VornEngine::SceneObject* ParentObject(const VornEngine::SceneObject& object) {
   return parent ? parent->SceneObject() : nullptr;
 }
 
+// Asked for every ancestor of every graphic that changes: the type's learned role, not a cast per component, which
+// compares type names through each class hierarchy.
 Canvas* EnabledCanvasOn(const VornEngine::SceneObject& object) {
   for (Component* c : object.GetComponents()) {
-    if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->IsActiveAndEnabled()) return canvas;
+    if (!ComponentRoles::Of(*c).canvas) continue;
+    if (auto* canvas = static_cast<Canvas*>(c); canvas->IsActiveAndEnabled()) return canvas;
   }
   return nullptr;
 }

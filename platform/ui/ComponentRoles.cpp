@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/IClipper.h"
 #include "platform/ui/ILayoutElement.h"
@@ -44,6 +45,7 @@ ComponentRoles ComponentRoles::Learn(const Component& component) {
   roles.layoutSelfController = dynamic_cast<const ILayoutSelfController*>(&component) != nullptr;
   roles.layoutGroup = dynamic_cast<const ILayoutGroup*>(&component) != nullptr;
   roles.layoutIgnorer = dynamic_cast<const ILayoutIgnorer*>(&component) != nullptr;
+  roles.canvas = dynamic_cast<const Canvas*>(&component) != nullptr;
   roles.canvasGroup = dynamic_cast<const CanvasGroup*>(&component) != nullptr;
   roles.clipper = dynamic_cast<const IClipper*>(&component) != nullptr;
   roles.behaviour = dynamic_cast<const Behaviour*>(&component) != nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // What a component's type is to the toolkit (a rectangle, a layout element, a controller, a group, an ignorer, a
-// canvas group, a clipper, a behaviour that can be switched off), learned once per type. Layout passes and ray
+// canvas, a canvas group, a clipper, a behaviour that can be switched off), learned once per type. Layout passes and ray
 // casts ask this for every component of every rectangle and its ancestors, where a cast per question would cost
 // more than the pass itself.
 
@@ -17,6 +17,7 @@ struct ComponentRoles {
   bool layoutSelfController = false;
   bool layoutGroup = false;
   bool layoutIgnorer = false;
+  bool canvas = false;
   bool canvasGroup = false;
   bool clipper = false;
   bool behaviour = false;

@@ -208,6 +208,61 @@ TEST_F(VirtualizingScrollRectTest, SiblingMovesIntoOutOfAndWithinTheView) {
   EXPECT_EQ(changed, 5);
 }
 
+// A block move leaves the list as moving its items one at a time does (SetNextSibling from the last item,
+// SetPrevSibling from the first), in one ItemsChanged, and the rows show it.
+TEST_F(VirtualizingScrollRectTest, BlockMovesMatchTheMovesOneAtATime) {
+  const struct Case {
+    const char* name;
+    int anchor;
+    std::vector<int> moved;
+  } cases[] = {
+      {"from both sides of the anchor", 22, {3, 40, 21, 90, 23}},
+      {"named twice, the anchor among them", 30, {5, 31, 5, 30, 60, 31}},
+      {"some not in the list", 10, {12345, 50, -7, 2}},
+      {"none in the list", 10, {12345}},
+      {"an anchor not in the list", 12345, {1, 2, 3}},
+      {"onto the first and last items", 0, {99, 50, 98}},
+  };
+  auto ints = [](const ItemList& list) {
+    std::vector<int> out;
+    for (const Value& item : list) out.push_back(item.Get<int>());
+    return out;
+  };
+  ItemList untouched;
+  for (int i = 0; i < 100; ++i) untouched.emplace_back(i);
+  for (ScrollMode mode : {ScrollMode::Continuous, ScrollMode::Discrete}) {
+    for (const bool after : {true, false}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (after ? ", after" : ", before") +
+                     (mode == ScrollMode::Continuous ? ", continuous" : ", discrete"));
+        ItemList moved;
+        for (int item : c.moved) moved.emplace_back(item);
+        Make(100, 130, mode);
+        scroll->SetRoundedIndex(20);
+        if (after) {
+          for (auto it = moved.rbegin(); it != moved.rend(); ++it) scroll->SetNextSibling(Value(c.anchor), *it);
+        } else {
+          for (const Value& item : moved) scroll->SetPrevSibling(Value(c.anchor), item);
+        }
+        const std::vector<int> oneAtATime = ints(*items);
+        const int firstOneAtATime = scroll->RoundedIndex();
+
+        Make(100, 130, mode);
+        scroll->SetRoundedIndex(20);
+        int changed = 0;
+        scroll->ItemsChanged.Subscribe([&](VornEngine::Object*) { ++changed; });
+        scroll->MoveNextTo(Value(c.anchor), moved, after);
+        EXPECT_EQ(ints(*items), oneAtATime);
+        EXPECT_EQ(scroll->RoundedIndex(), firstOneAtATime);
+        if (mode == ScrollMode::Continuous) {
+          EXPECT_EQ(changed, oneAtATime == ints(untouched) ? 0 : 1);
+        }
+        ExpectInvariants();
+      }
+    }
+  }
+}
+
 TEST_F(VirtualizingScrollRectTest, GridsFillWholeLinesAndKeepTheFirstIndexOnALine) {
   Options options;
   options.size.x = 180;  // three 60-unit cells

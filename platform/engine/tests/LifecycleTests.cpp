@@ -167,6 +167,31 @@ TEST_F(LifecycleTest, DestroyingASubtreeDisablesAllThenDestroysParentFirst) {
   EXPECT_THAT(Journal(), ElementsAre("P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"));
 }
 
+TEST_F(LifecycleTest, DestroyImmediateOfManyIsOneBatchThatLeavesTheTreeWhole) {
+  auto* parent = SceneObject::Create("P");
+  parent->AddComponent<RecordingBehaviour>();
+  auto* child = SceneObject::Create("C");
+  child->AddComponent<RecordingBehaviour>();
+  child->Transform()->SetParent(parent->Transform(), false);
+  auto* kept = SceneObject::Create("K");
+  auto* sibling = SceneObject::Create("S");
+  sibling->AddComponent<RecordingBehaviour>();
+  sibling->Transform()->SetParent(kept->Transform(), false);
+  auto* other = SceneObject::Create("O");
+  other->Transform()->SetParent(kept->Transform(), false);
+  auto* dead = SceneObject::Create("dead");
+  Object::DestroyImmediate(dead);
+  Journal().clear();
+
+  // The child comes before its parent and again through it; null and destroyed entries are passed over.
+  Object::DestroyImmediate(std::vector<SceneObject*>{child, nullptr, parent, dead, sibling, child});
+  EXPECT_THAT(Journal(), ElementsAre("P.OnDisable", "C.OnDisable", "S.OnDisable", "C.OnDestroy", "P.OnDestroy",
+                                     "S.OnDestroy"));
+  EXPECT_THAT(SceneManager::GetActiveScene().RootObjects(), ElementsAre(kept));
+  ASSERT_EQ(kept->Transform()->ChildCount(), 1);
+  EXPECT_EQ(kept->Transform()->GetChild(0), other->Transform());
+}
+
 TEST_F(LifecycleTest, DestroyingATransformIsRefused) {
   auto* object = SceneObject::Create("T");
   Object::DestroyImmediate(object->Transform());
