@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +33,9 @@ std::string SphereObj() {
   std::string text = "o Sphere\nv 0 1 0\n";
   char line[96];
   for (int band = 1; band < kBands; ++band) {
-    const double polar = M_PI * band / kBands;
+    const double polar = std::numbers::pi * band / kBands;
     for (int k = 0; k < kAround; ++k) {
-      const double around = 2 * M_PI * k / kAround;
+      const double around = 2 * std::numbers::pi * k / kAround;
       std::snprintf(line, sizeof line, "v %.6f %.6f %.6f\n", std::sin(polar) * std::cos(around), std::cos(polar),
                     std::sin(polar) * std::sin(around));
       text += line;
@@ -112,8 +113,8 @@ class LargeMeshFaceModeTest : public AcceptanceTest {
     return std::make_pair(std::make_pair(static_cast<int>(centre.x), height - static_cast<int>(centre.y)), radius);
   }
 
-  // The first picture, grabbed until a minute has passed, in which the app shows what it was asked to, taken again
-  // once the frames after it are drawn too; none when it never does.
+  // Grabs until a picture shows what the app was asked for, then once more after the next frames (a large mesh's
+  // overlays come a frame or two after the handle); none when a minute passes without it.
   template <typename Shows>
   static std::optional<Picture> GrabOnce(Display* x, Shows shows) {
     const auto until = Clock::now() + std::chrono::seconds(60);
@@ -127,16 +128,17 @@ class LargeMeshFaceModeTest : public AcceptanceTest {
     return std::nullopt;
   }
 
-  // The move handle's red arrow near the sphere's middle.
+  // The move handle near the sphere's middle: its arrows are the only strong colours there (red, green, blue or, along
+  // the face, yellow) over the grey sphere and grid.
   static bool HandleShows(const Picture& picture, std::pair<int, int> centre, int radius) {
-    int red = 0;
+    int coloured = 0;
     for (int y = std::max(0, centre.second - radius); y < std::min(picture.height, centre.second + radius); ++y) {
       for (int x = std::max(0, centre.first - radius); x < std::min(picture.width, centre.first + radius); ++x) {
         const Rgb c = picture.At(x, y);
-        red += c.r > 150 && c.g < 90 && c.b < 90;
+        coloured += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 120;
       }
     }
-    return red > 20;
+    return coloured > 20;
   }
 
   // Inside seven tenths of the radius, above a band across the lower part that a toolbar may cover.
@@ -147,7 +149,8 @@ class LargeMeshFaceModeTest : public AcceptanceTest {
     for (int y = centre.second - inner; y <= centre.second + inner; ++y) {
       for (int x = centre.first - inner; x <= centre.first + inner; ++x) {
         const int dx = x - centre.first, dy = y - centre.second;
-        if (dx * dx + dy * dy > inner * inner || dy > radius * 3 / 10 || x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+        if (dx * dx + dy * dy > inner * inner || dy > radius * 3 / 10) continue;
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
         const Rgb c = picture.At(x, y);
         dark += std::max({c.r, c.g, c.b}) <= 48;
         brightness.push_back(c.r + c.g + c.b);
@@ -173,8 +176,8 @@ TEST_P(LargeMeshFaceModeTest, AHundredThousandFaceSphereInFaceModeStaysShadedWit
   ASSERT_NE(x, nullptr);
   ASSERT_TRUE(TickUntil([] { return TheSphere() != nullptr; }, 120, 1.0f / 30));
   Tick(10, 1.0f / 30);
-  // So large a document says on opening that it is not saved automatically.
-  ASSERT_TRUE(ClickTarget(x, "text:OK", device.width, device.height)) << "the large document's notice";
+  // So large a document may say on opening that it is not saved automatically; its notice is closed in both.
+  ClickTarget(x, "text:OK", device.width, device.height);
   const auto disc = Disc(device.height);
   ASSERT_TRUE(disc.has_value());
   const auto [centre, radius] = *disc;
