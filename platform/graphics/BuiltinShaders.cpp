@@ -301,8 +301,10 @@ void DeclareModellingShaders() {
            FloatProperty("_HandleZTest", "ZTest", static_cast<float>(CompareFunction::LessEqual))});
   Declare("Arbelt/DeDudaziv/NormalPreview", kTransparent, kTransparentTags,
           {DepthTestFrom(TwoSided(Blended("normal_preview")), "_HandleZTest")}, HandleLineProperties());
+  std::vector<ShaderProperty> lines = PlykitLineProperties();
+  lines.push_back(FloatProperty("_FadeLength", "Fade Length", 0));
   Declare("Custom/Plykit/LineBillboardMetal", kTransparent, kTransparentTags, {PlykitPass("plykit_line")},
-          PlykitLineProperties());
+          std::move(lines));
   Declare("Custom/Plykit/VertexShader", kTransparent, kTransparentTags, {PlykitPass("plykit_point")},
           PlykitPointProperties());
   // Never chosen (there are no geometry shaders), but looked up by name: it draws as the one above.

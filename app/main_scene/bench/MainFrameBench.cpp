@@ -16,6 +16,10 @@
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "mesh/model/PKMesh.h"
+#include "mesh_editors/PKFaceEditor.h"
+#include "mesh_editors/PKFaceSelection.h"
+#include "modelling_tool/base/IPlykitTool.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
@@ -111,5 +115,55 @@ void BM_MainFrameGlMoving(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MainFrameGlMoving)->Unit(benchmark::kMillisecond);
+
+// One editable torus of 400 x 250 quads (100,000 faces) in face mode, 1,000 of its faces selected so that its wire
+// and the highlight show, moved by the face editor a little each frame as a handle drag moves it. The frame on the
+// GL back end, read back (aim 33 ms), and its CPU side on the recording back end (aim 8 ms, the element editors' drag
+// frame).
+void FaceDragOnALargeMesh(benchmark::State& state, bool gl) {
+  Tavrin::Testing::BenchEngine engine(&Tavrin::Startup::RegisterAll);
+  VornEngine::InputSystem::Install(engine.Engine());
+  VornEngine::GraphicsDevices::Install(engine.Engine(), gl ? std::shared_ptr<VornEngine::IGraphicsDevice>(
+                                                                 VornEngine::GlDevice::Offscreen())
+                                                           : std::make_shared<VornEngine::RecordingDevice>());
+  VornEngine::Screen::SetSimulated(1280, 720, 160);
+  VornEngine::SceneManager::Register("Main", [] { Tavrin::BuildMainScene(); });
+  VornEngine::SceneManager::LoadScene("Main");
+  for (int i = 0; i < 5; ++i) engine.Engine().Tick(kFrame);
+  auto* editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  auto* tool = Arbelt::QvCommon::IOC::Resolve<Arbelt::DeDudaziv::IPlykitTool>();
+  if (!editor || !tool) {
+    state.SkipWithError("Main did not come up");
+    return;
+  }
+  Plykit::PolyMeshComponent* mesh = Plykit::CreateMeshObject(
+      Plykit::ShapeGenerator::Torus(Plykit::PivotLocation::Center, 400, 250, 1.5f, 0.5f), "Torus");
+  VornEngine::SceneObject* object = mesh->SceneObject();
+  object->AddComponent<Arbelt::PlykitIntegration::PKMesh>();
+  object->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
+  for (int i = 0; i < 3; ++i) engine.Engine().Tick(kFrame);
+  editor->Selection()->SetActiveObject(object);
+  tool->SetMode(Arbelt::DeDudaziv::PlykitToolMode::Face);
+  for (int i = 0; i < 3; ++i) engine.Engine().Tick(kFrame);
+  auto* faces = VornEngine::FindFirst<Arbelt::PlykitIntegration::PKFaceEditor>();
+  if (!faces || mesh->Mesh().FaceCount() != 100000) {
+    state.SkipWithError("no face editor over the torus of 100,000 faces");
+    return;
+  }
+  Arbelt::PlykitIntegration::PKFaceSelection* selection = faces->FaceSelection();
+  selection->BeginChange();
+  for (int face = 0; face < 1000; ++face) selection->Add(*mesh, face * 97);
+  selection->EndChange();
+  for (int i = 0; i < 3; ++i) engine.Engine().Tick(kFrame);
+  faces->BeginMove();
+  for (auto _ : state) {
+    faces->SetPosition(faces->Position() + VornEngine::Vector3(0, 0.001f, 0));
+    engine.Engine().Tick(kFrame);
+    if (gl) benchmark::DoNotOptimize(VornEngine::RenderTexture::ScreenTarget().CpuPixels().Colors.data());
+  }
+  faces->EndMove();
+}
+BENCHMARK_CAPTURE(FaceDragOnALargeMesh, Gl, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FaceDragOnALargeMesh, Recording, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace

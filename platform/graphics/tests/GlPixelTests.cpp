@@ -472,6 +472,36 @@ TEST_F(GlPixels, ModellingLineStripsAreScaleTimesTheGlobalMultiplierWide) {
   EXPECT_EQ(CoveredRows(*target, 16, kOpaqueBlack), Span(14, 17)) << "4 pixels wide around y = 16.5";
 }
 
+// With a fade length, a strip shorter on screen than that many widths fades (to nothing at a fifth of it), so that a
+// dense mesh's wire of edges a pixel or two long leaves its faces visible; without one every strip is whole.
+TEST_F(GlPixels, ModellingLineStripsShorterThanTheFadeLengthFade) {
+  struct Case {
+    float fadeLength;
+    float length;  // pixels, along y = 16.5 from x = 4
+    int least, most;  // of the strip's middle pixel's red, over black
+  };
+  const Case cases[] = {
+      {10, 24, 255, 255},  // longer than 10 widths of 2 pixels: whole
+      {10, 12, 96, 160},   // halfway between 4 and 20 pixels
+      {10, 3, 0, 0},       // under a fifth of the length: gone
+      {0, 3, 255, 255},    // no fade length: whole however short
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "fade " << c.fadeLength << ", length " << c.length);
+    RenderTexture* target = RenderTexture::Create(32, 32, 24);
+    Material* material = MaterialOf("Custom/Plykit/LineBillboardMetal");
+    material->SetFloat("_Scale", 2);
+    material->SetFloat("_FadeLength", c.fadeLength);
+    Shader::SetGlobalFloat("_PKScaleMultiplicator", 1);
+    BeginPixelRender(*target, Color::black);
+    Draw(*Strip({4, 16.5f, 5}, {4 + c.length, 16.5f, 5}), *material);
+    EndRender();
+    const Color32 middle = PixelAt(*target, 4 + static_cast<int>(c.length / 2), 16);
+    EXPECT_GE(middle.r, c.least);
+    EXPECT_LE(middle.r, c.most);
+  }
+}
+
 // An edge drawn over the faces it bounds shows along its whole width and length: at the faces' own depths a strip
 // would lose pixels to them here and there, and read as dashes.
 TEST_F(GlPixels, ModellingLineStripsShowWholeOverTheFacesTheyBound) {
