@@ -1,7 +1,5 @@
 // Saving, the autosave switch, leaving, import and export.
 
-#include <fmt/format.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>
