@@ -1,0 +1,179 @@
+// The running app in a real window, mouse as a finger: taps on an open surface (a drop-down list, a menu, a toolbar,
+// an option panel) over a face in face mode leave the selection and the history as they were; the Objects list's rows
+// carry the objects' names. The same screen in
+// this process tells where each control lies and what the selection and the history hold after each click.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/editing_screen/SceneViewEntry.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
+#include "modelling_tool/base/IPlykitTool.h"
+#include "platform/physics/Physics.h"
+#include "platform/graphics/Camera.h"
+
+// Last: it brings Xlib, whose macros (None, Status, Bool) would rewrite the names above.
+#include "app/tests/WindowAcceptance.h"
+
+namespace Tavrin {
+namespace {
+
+using namespace Acceptance;
+namespace UI = VornEngine::UI;
+using Arbelt::PlykitIntegration::PKMesh;
+
+class WindowTapsTest : public AcceptanceTest {
+ protected:
+  // Whether the scene's camera sees an object through the pixel.
+  static bool OnAnObject(std::pair<int, int> at, int height) {
+    VornEngine::Camera* camera = VornEngine::Camera::Main();
+    VornEngine::RaycastHit hit;
+    return camera != nullptr &&
+           VornEngine::Physics::Raycast(
+               camera->ScreenPointToRay({at.first + 0.5f, height - at.second - 0.5f, 0}), hit);
+  }
+  // The wheel turned towards the scene at the pixel, here and in the app, until the point lies on an object.
+  void ZoomUntilOnAnObject(Display* x, std::pair<int, int> centre, std::pair<int, int> point, int height) {
+    for (int notch = 0; notch < 25 && !OnAnObject(point, height); ++notch) {
+      Input().MoveMouse({centre.first + 0.5f, height - centre.second - 0.5f});
+      Input().Scroll({0, 1});
+      Tick(5, 1.0f / 30);
+      const std::optional<Picture> before = Grab(x);
+      ClickAt(x, centre.first, centre.second, Button4);
+      WaitForAnswer(x, before);
+    }
+  }
+  // The selected faces of every mesh, and the active object: what a stray tap would change.
+  static std::vector<std::vector<int>> Selected() {
+    auto* tool = Arbelt::QvCommon::IOC::Resolve<Arbelt::DeDudaziv::IPlykitTool>();
+    const auto selection = tool ? tool->CurrentSelection() : nullptr;
+    std::vector<std::vector<int>> faces;
+    for (PKMesh* mesh : VornEngine::FindAll<PKMesh>()) {
+      faces.push_back(selection ? selection->GetFacesDynamic(*mesh) : std::vector<int>{});
+    }
+    return faces;
+  }
+};
+
+// A surface, a tap inside it that does nothing of its own (the current workspace's row, a part of the panel between
+// its controls) and how it closes.
+struct TapCase {
+  const char* name;
+  std::vector<const char*> open;
+  const char* surface;  // the object the tap lands inside
+  const char* tap;      // a target, or "" for a point of the surface between its controls
+  std::vector<const char*> close;
+};
+
+TEST_P(WindowTapsTest, TapsOnOpenSurfacesOverAFaceLeaveTheSelectionAndTheHistory) {
+  TAVRIN_LOOK_ON_PLAIN_BUILD();
+  const DeviceCase& device = GetParam();
+  Display* x = StartApp(device);
+  ASSERT_NE(x, nullptr);
+  ASSERT_TRUE(ClickTarget(x, "Face", device.width, device.height)) << "the face mode";
+  const std::vector<TapCase> cases = {
+      {"WorkspaceList", {"Mode"}, "Dropdown List", "Item 0: Modeling", {}},
+      {"SettingsMenu", {"SettingsButton"}, "SettingsMenu", "", {"SettingsButton"}},
+      {"SelectToolbar", {"SelectButton"}, "SelectModal", "", {"@empty"}},
+      {"SceneList", {"SceneViewButton"}, "SceneViewMenu", "", {"SceneViewButton"}},
+  };
+  auto* undo = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>()->Undo();
+  for (const TapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* target : c.open) ASSERT_TRUE(ClickTarget(x, target, device.width, device.height)) << target;
+    std::optional<std::pair<int, int>> at;
+    if (*c.tap != 0) {
+      at = Where(c.tap, device.width, device.height);
+    } else {
+      // A point of the surface that no control of it takes.
+      for (UI::RectTransform* rect : VornEngine::FindAll<UI::RectTransform>()) {
+        if (rect->SceneObject()->Name() != c.surface || !rect->SceneObject()->ActiveInHierarchy()) continue;
+        const Box box = VisibleBox(*rect, device.width, device.height);
+        for (int gy = 1; gy < 12 && !at; ++gy) {
+          for (int gx = 1; gx < 12 && !at; ++gx) {
+            const std::pair<int, int> p{box.x0 + box.Width() * gx / 12, box.y0 + box.Height() * gy / 12};
+            VornEngine::SceneObject* hit = HitAt(p.first, p.second, device.height);
+            if (hit != nullptr && IsUnder(hit->Transform(), rect) &&
+                hit->GetComponentInParent<UI::Selectable>() == nullptr) {
+              at = p;
+            }
+          }
+        }
+      }
+    }
+    ASSERT_TRUE(at.has_value()) << "nowhere to tap inside " << c.surface;
+    // Closed again to bring an object under the point, then opened over it.
+    for (const char* target : c.close) ClickTarget(x, target, device.width, device.height);
+    if (c.close.empty()) ClickTarget(x, c.tap, device.width, device.height);
+    ZoomUntilOnAnObject(x, {device.width / 2, device.height / 2}, *at, device.height);
+    EXPECT_TRUE(OnAnObject(*at, device.height)) << "an object under the tap";
+    for (const char* target : c.open) ASSERT_TRUE(ClickTarget(x, target, device.width, device.height)) << target;
+    const std::vector<std::vector<int>> faces = Selected();
+    const bool couldUndo = undo->CanUndo();
+    const bool failedBefore = HasFailure();
+    const std::optional<Picture> before = Grab(x);
+    ClickBoth(x, *at, device.height);
+    for (const char* target : c.close) ClickTarget(x, target, device.width, device.height);
+    EXPECT_TRUE(Selected() == faces) << "the tap selected what lies under it";
+    EXPECT_EQ(undo->CanUndo(), couldUndo) << "the tap made a step";
+    if (before && HasFailure() && !failedBefore) Keep(*before, device.name, std::string("taps-") + c.name);
+  }
+  StopApp(x);
+}
+
+// Each row of the Objects list shows its object's name, whole inside the row and readable against it (4.5:1).
+TEST_P(WindowTapsTest, TheObjectsListRowsCarryTheObjectsNames) {
+  TAVRIN_LOOK_ON_PLAIN_BUILD();
+  const DeviceCase& device = GetParam();
+  Display* x = StartApp(device);
+  ASSERT_NE(x, nullptr);
+  ASSERT_TRUE(ClickTarget(x, "SceneViewButton", device.width, device.height));
+  struct Row {
+    std::string path;
+    Box row, letters;
+  };
+  std::vector<Row> rows;
+  for (SceneViewEntry* entry : VornEngine::FindAll<SceneViewEntry>()) {
+    if (!entry->SceneObject()->ActiveInHierarchy() || !entry->Script) continue;
+    const std::string path = PathOf(entry->Transform());
+    ASSERT_TRUE(entry->Name) << path << " has no name";
+    EXPECT_EQ(entry->Name->GetText(), entry->Script->SceneObject()->Name()) << path;
+    EXPECT_FALSE(entry->Name->Layout().truncated) << path;
+    const Box row = VisibleBox(static_cast<const UI::RectTransform&>(*entry->Transform()), device.width, device.height);
+    const Box letters = TextBox(*entry->Name, device.height);
+    EXPECT_TRUE(!letters.Empty() && letters.Inside(row, 2)) << path << ": its name at " << letters << " is out of " << row;
+    rows.push_back({path, row, letters.Cut(row)});
+  }
+  EXPECT_EQ(rows.size(), 2u) << "a row for each cube";
+  std::vector<std::string> problems{"no picture"};
+  std::optional<Picture> last;
+  const auto until = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < until && m_app.Running()) {
+    last = Grab(x);
+    if (!last) continue;
+    problems.clear();
+    for (const Row& row : rows) {
+      if (row.letters.Empty() || PixelsStandingOut(*last, row.letters, FaceColour(*last, row.letters), 4.5) < 20) {
+        problems.push_back(row.path + ": no name reads on it");
+      }
+    }
+    if (problems.empty()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  }
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  if (!problems.empty() && last) Keep(*last, device.name, "ObjectsListNames");
+  StopApp(x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, WindowTapsTest, Devices(), DeviceName);
+
+}  // namespace
+}  // namespace Tavrin
