@@ -1,21 +1,25 @@
-// The running app in a real window, mouse as a finger: taps on an open surface (a drop-down list, a menu, a toolbar,
-// an option panel) over a face in face mode leave the selection and the history as they were; the Objects list's rows
-// carry the objects' names. The same screen in
-// this process tells where each control lies and what the selection and the history hold after each click.
+// The running app in a real window, mouse as a finger: taps on an open surface (the workspace list, a menu, a
+// toolbar, the Objects list) over a face in face mode leave the selection and the history as they were; the UV view's
+// handle lies on the selected island inside the view; the Objects list's rows carry the objects' names. The same
+// screen in this process tells where each control lies and what the selection and the history hold after each click.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/editing_screen/SceneViewEntry.h"
+#include "app/editing_screen/UIModalManager.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
+#include "mesh/CustomUVEditor.h"
+#include "mesh/UVResizeHandle.h"
 #include "modelling_tool/base/IPlykitTool.h"
 #include "platform/physics/Physics.h"
 #include "platform/graphics/Camera.h"
@@ -170,6 +174,79 @@ TEST_P(WindowTapsTest, TheObjectsListRowsCarryTheObjectsNames) {
   }
   EXPECT_EQ(problems, std::vector<std::string>{});
   if (!problems.empty() && last) Keep(*last, device.name, "ObjectsListNames");
+  StopApp(x);
+}
+
+// In the UV Mapping workspace, in face mode, a tap on a face of a cube puts the UV view's handle around that face's island: the
+// handle's frame and grips lie inside the view, the view clear of the screen's bars.
+TEST_P(WindowTapsTest, TheUvHandleLiesOnTheSelectedIslandInsideTheView) {
+  TAVRIN_LOOK_ON_PLAIN_BUILD();
+  const DeviceCase& device = GetParam();
+  Display* x = StartApp(device);
+  ASSERT_NE(x, nullptr);
+  for (const char* target : {"Mode", "Item 3: UV Mapping", "Face"}) {
+    ASSERT_TRUE(ClickTarget(x, target, device.width, device.height)) << target;
+  }
+  auto* editor = UIModalManager::Instance->customUVEditor.Get();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->uvEditorPanel->ActiveInHierarchy()) << "the UV view shows";
+  const UI::RectTransform& view = *editor->uvRawImage;
+  const Box viewBox = PixelBox(view, device.height);
+  const Box panelBox =
+      PixelBox(*editor->uvEditorPanel->GetComponent<UI::RectTransform>(), device.height);
+  // A point of a cube off every control and off the view, the nearest the middle of the screen, where the cube
+  // stands however the window's first frames framed it.
+  std::optional<std::pair<int, int>> onCube;
+  long nearest = std::numeric_limits<long>::max();
+  for (int gy = 1; gy < 20; ++gy) {
+    for (int gx = 1; gx < 20; ++gx) {
+      const std::pair<int, int> p{device.width * gx / 20, device.height * gy / 20};
+      const long dx = p.first - device.width / 2, dy = p.second - device.height / 2;
+      const bool inView = Box{p.first, p.second, p.first + 1, p.second + 1}.Inside(panelBox, 0);
+      if (dx * dx + dy * dy < nearest && !inView && OnAnObject(p, device.height) &&
+          OffTheControls(HitAt(p.first, p.second, device.height), device.width, device.height)) {
+        onCube = p;
+        nearest = dx * dx + dy * dy;
+      }
+    }
+  }
+  ASSERT_TRUE(onCube.has_value()) << "no cube to tap beside the UV view";
+  ClickBoth(x, *onCube, device.height);
+  Tick(10, 1.0f / 30);
+  const Arbelt::PlykitIntegration::UVResizeHandle* handle = editor->uvResizeHandle.Get();
+  ASSERT_NE(handle, nullptr);
+  ASSERT_TRUE(handle->SelfRect && handle->SelfRect->SceneObject()->ActiveInHierarchy()) << "a face is selected";
+  for (const auto* part : {&handle->SelfRect, &handle->TL, &handle->TR, &handle->BL, &handle->BR}) {
+    const Box box = PixelBox(**part, device.height);
+    EXPECT_TRUE(box.Inside(viewBox, 2)) << PathOf(part->Get()) << " at " << box << " is out of the view at "
+                                        << viewBox;
+  }
+  // The view stands clear of every other control of the screen.
+  for (const Control& control : ControlsOnScreen(device.width, device.height, "").controls) {
+    if (IsUnder(HitAt((control.face.x0 + control.face.x1) / 2, (control.face.y0 + control.face.y1) / 2, device.height)
+                    ->Transform(),
+                editor->uvEditorPanel->Transform())) {
+      continue;
+    }
+    EXPECT_TRUE(control.face.Cut(viewBox).Empty()) << control.name << " at " << control.face << " under the view at "
+                                                   << viewBox;
+  }
+  // The app draws the handle's corner grips (white squares) where this screen places them.
+  std::optional<Picture> picture;
+  int drawn = 0;
+  const auto until = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < until && m_app.Running() && drawn < 4) {
+    picture = Grab(x);
+    drawn = 0;
+    for (const auto* grip : {&handle->TL, &handle->TR, &handle->BL, &handle->BR}) {
+      const Box box = PixelBox(**grip, device.height);
+      const Rgb c = picture ? picture->At((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2) : Rgb{0, 0, 0};
+      drawn += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+    }
+    if (drawn < 4) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  }
+  EXPECT_EQ(drawn, 4) << "the picture shows the handle's four corners (the tap at " << onCube->first << "," << onCube->second << ")";
+  if (picture && HasFailure()) Keep(*picture, device.name, "UvView");
   StopApp(x);
 }
 
