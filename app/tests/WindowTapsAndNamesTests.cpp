@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@
 #include "modelling_tool/base/IPlykitTool.h"
 #include "platform/physics/Physics.h"
 #include "platform/graphics/Camera.h"
+#include "platform/ui/UIPalette.h"
 
 // Last: it brings Xlib, whose macros (None, Status, Bool) would rewrite the names above.
 #include "app/tests/WindowAcceptance.h"
@@ -247,6 +250,58 @@ TEST_P(WindowTapsTest, TheUvHandleLiesOnTheSelectedIslandInsideTheView) {
   }
   EXPECT_EQ(drawn, 4) << "the picture shows the handle's four corners (the tap at " << onCube->first << "," << onCube->second << ")";
   if (picture && HasFailure()) Keep(*picture, device.name, "UvView");
+  StopApp(x);
+}
+
+// After choosing Rotate, Rotate alone of the tool toggles is lit (the chosen colour fills its face), in the picture as
+// in the toggles' states.
+TEST_P(WindowTapsTest, AfterChoosingRotateOnlyRotateIsLit) {
+  TAVRIN_LOOK_ON_PLAIN_BUILD();
+  const DeviceCase& device = GetParam();
+  Display* x = StartApp(device);
+  ASSERT_NE(x, nullptr);
+  const char* const tools[] = {"ViewToggle", "MoveToggle", "RotateToggle", "ScaleToggle", "RectToggle"};
+  const Rgb chosen{static_cast<int>(UI::UIPalette::kChosen.r * 255 + 0.5f), static_cast<int>(UI::UIPalette::kChosen.g * 255 + 0.5f),
+                   static_cast<int>(UI::UIPalette::kChosen.b * 255 + 0.5f)};
+  // Lit: a third of the toggle or more shows the chosen colour.
+  const auto isLit = [&](const Picture& picture, const char* name) {
+    for (UI::Toggle* toggle : VornEngine::FindAll<UI::Toggle>()) {
+      if (toggle->SceneObject()->Name() != name || !toggle->SceneObject()->ActiveInHierarchy()) continue;
+      const Box box = VisibleBox(static_cast<const UI::RectTransform&>(*toggle->Transform()), device.width,
+                                 device.height);
+      int count = 0;
+      for (int y = box.y0; y < box.y1; ++y) {
+        for (int px = box.x0; px < box.x1; ++px) {
+          const Rgb c = picture.At(px, y);
+          count += std::abs(c.r - chosen.r) + std::abs(c.g - chosen.g) + std::abs(c.b - chosen.b) < 16 ? 1 : 0;
+        }
+      }
+      return !box.Empty() && count * 3 >= box.Width() * box.Height();
+    }
+    return false;
+  };
+  ASSERT_TRUE(ClickTarget(x, "RotateToggle", device.width, device.height));
+  std::vector<std::string> wrong{"no picture"};
+  std::optional<Picture> last;
+  const auto until = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < until && m_app.Running()) {
+    last = Grab(x);
+    if (!last) continue;
+    wrong.clear();
+    for (const char* tool : tools) {
+      const bool lit = isLit(*last, tool);
+      if (lit != (std::string(tool) == "RotateToggle")) wrong.push_back(std::string(tool) + (lit ? " lit" : " dark"));
+    }
+    if (wrong.empty()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  }
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+  for (UI::Toggle* toggle : VornEngine::FindAll<UI::Toggle>()) {
+    const std::string name = toggle->SceneObject()->Name();
+    if (std::find(std::begin(tools), std::end(tools), name) == std::end(tools)) continue;
+    EXPECT_EQ(toggle->IsOn(), name == "RotateToggle") << name;
+  }
+  if (!wrong.empty() && last) Keep(*last, device.name, "RotateLit");
   StopApp(x);
 }
 
