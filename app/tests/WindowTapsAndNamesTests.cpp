@@ -1,13 +1,15 @@
 // The running app in a real window, mouse as a finger: taps on an open surface (the workspace list, a menu, a
 // toolbar, the Objects list) over a face in face mode leave the selection and the history as they were; the UV view's
-// handle lies on the selected island inside the view; the Objects list's rows carry the objects' names. The same
-// screen in this process tells where each control lies and what the selection and the history hold after each click.
+// handle lies on the selected island inside the view; the Objects list's rows carry the objects' names; after
+// choosing Rotate only Rotate is lit. The same screen in this process tells where each control lies and what the
+// selection, the history and the toggles hold after each click.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -57,6 +59,22 @@ class WindowTapsTest : public AcceptanceTest {
       ClickAt(x, centre.first, centre.second, Button4);
       WaitForAnswer(x, before);
     }
+  }
+  // Grabs the app's screen until the check finds nothing wrong in it (the app draws at its own pace), or ten seconds
+  // pass; what it found wrong last, and the picture in `last`, kept beside the log as `surface` when wrong.
+  std::vector<std::string> UntilShown(Display* x, const std::function<std::vector<std::string>(const Picture&)>& check,
+                                      const std::string& surface) {
+    std::vector<std::string> wrong{"no picture"};
+    std::optional<Picture> last;
+    const auto until = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < until && m_app.Running()) {
+      last = Grab(x);
+      if (last) wrong = check(*last);
+      if (wrong.empty()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    if (!wrong.empty() && last) Keep(*last, GetParam().name, surface);
+    return wrong;
   }
   // The selected faces of every mesh, and the active object: what a stray tap would change.
   static std::vector<std::vector<int>> Selected() {
@@ -128,9 +146,10 @@ TEST_P(WindowTapsTest, TapsOnOpenSurfacesOverAFaceLeaveTheSelectionAndTheHistory
     const bool failedBefore = HasFailure();
     const std::optional<Picture> before = Grab(x);
     ClickBoth(x, *at, device.height);
-    for (const char* target : c.close) ClickTarget(x, target, device.width, device.height);
     EXPECT_TRUE(Selected() == faces) << "the tap selected what lies under it";
     EXPECT_EQ(undo->CanUndo(), couldUndo) << "the tap made a step";
+    // Closed where it closes: a tap outside it on the scene may pick what lies there.
+    for (const char* target : c.close) ClickTarget(x, target, device.width, device.height);
     if (before && HasFailure() && !failedBefore) Keep(*before, device.name, std::string("taps-") + c.name);
   }
   StopApp(x);
@@ -160,23 +179,16 @@ TEST_P(WindowTapsTest, TheObjectsListRowsCarryTheObjectsNames) {
     rows.push_back({path, row, letters.Cut(row)});
   }
   EXPECT_EQ(rows.size(), 2u) << "a row for each cube";
-  std::vector<std::string> problems{"no picture"};
-  std::optional<Picture> last;
-  const auto until = Clock::now() + std::chrono::seconds(10);
-  while (Clock::now() < until && m_app.Running()) {
-    last = Grab(x);
-    if (!last) continue;
-    problems.clear();
+  const auto unreadNames = [&](const Picture& picture) {
+    std::vector<std::string> problems;
     for (const Row& row : rows) {
-      if (row.letters.Empty() || PixelsStandingOut(*last, row.letters, FaceColour(*last, row.letters), 4.5) < 20) {
+      if (row.letters.Empty() || PixelsStandingOut(picture, row.letters, FaceColour(picture, row.letters), 4.5) < 20) {
         problems.push_back(row.path + ": no name reads on it");
       }
     }
-    if (problems.empty()) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  }
-  EXPECT_EQ(problems, std::vector<std::string>{});
-  if (!problems.empty() && last) Keep(*last, device.name, "ObjectsListNames");
+    return problems;
+  };
+  EXPECT_EQ(UntilShown(x, unreadNames, "ObjectsListNames"), std::vector<std::string>{});
   StopApp(x);
 }
 
@@ -235,21 +247,17 @@ TEST_P(WindowTapsTest, TheUvHandleLiesOnTheSelectedIslandInsideTheView) {
                                                    << viewBox;
   }
   // The app draws the handle's corner grips (white squares) where this screen places them.
-  std::optional<Picture> picture;
-  int drawn = 0;
-  const auto until = Clock::now() + std::chrono::seconds(10);
-  while (Clock::now() < until && m_app.Running() && drawn < 4) {
-    picture = Grab(x);
-    drawn = 0;
+  const auto gripsMissing = [&](const Picture& picture) {
+    std::vector<std::string> missing;
     for (const auto* grip : {&handle->TL, &handle->TR, &handle->BL, &handle->BR}) {
       const Box box = PixelBox(**grip, device.height);
-      const Rgb c = picture ? picture->At((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2) : Rgb{0, 0, 0};
-      drawn += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+      const Rgb c = picture.At((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
+      if (c.r <= 200 || c.g <= 200 || c.b <= 200) missing.push_back(PathOf(grip->Get()) + " is not drawn");
     }
-    if (drawn < 4) std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  }
-  EXPECT_EQ(drawn, 4) << "the picture shows the handle's four corners (the tap at " << onCube->first << "," << onCube->second << ")";
-  if (picture && HasFailure()) Keep(*picture, device.name, "UvView");
+    return missing;
+  };
+  EXPECT_EQ(UntilShown(x, gripsMissing, "UvView"), std::vector<std::string>{})
+      << "the tap at " << onCube->first << "," << onCube->second;
   StopApp(x);
 }
 
@@ -281,27 +289,20 @@ TEST_P(WindowTapsTest, AfterChoosingRotateOnlyRotateIsLit) {
     return false;
   };
   ASSERT_TRUE(ClickTarget(x, "RotateToggle", device.width, device.height));
-  std::vector<std::string> wrong{"no picture"};
-  std::optional<Picture> last;
-  const auto until = Clock::now() + std::chrono::seconds(10);
-  while (Clock::now() < until && m_app.Running()) {
-    last = Grab(x);
-    if (!last) continue;
-    wrong.clear();
+  const auto wronglyLit = [&](const Picture& picture) {
+    std::vector<std::string> wrong;
     for (const char* tool : tools) {
-      const bool lit = isLit(*last, tool);
+      const bool lit = isLit(picture, tool);
       if (lit != (std::string(tool) == "RotateToggle")) wrong.push_back(std::string(tool) + (lit ? " lit" : " dark"));
     }
-    if (wrong.empty()) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  }
-  EXPECT_EQ(wrong, std::vector<std::string>{});
+    return wrong;
+  };
+  EXPECT_EQ(UntilShown(x, wronglyLit, "RotateLit"), std::vector<std::string>{});
   for (UI::Toggle* toggle : VornEngine::FindAll<UI::Toggle>()) {
     const std::string name = toggle->SceneObject()->Name();
     if (std::find(std::begin(tools), std::end(tools), name) == std::end(tools)) continue;
     EXPECT_EQ(toggle->IsOn(), name == "RotateToggle") << name;
   }
-  if (!wrong.empty() && last) Keep(*last, device.name, "RotateLit");
   StopApp(x);
 }
 
