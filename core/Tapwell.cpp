@@ -284,17 +284,7 @@ bool Tapwell::MouseOverUI() {
   if (!raycaster || goodTouches.empty()) return false;
   pointerEventData->SetPosition({mousePosition.x, mousePosition.y});
   raycastResults.clear();
-  raycaster->Raycast(*pointerEventData, raycastResults);
-  if (!raycastResults.empty()) return true;
-  // The canvases nested in the screen's count too: an open drop-down's list and the blocker behind it are canvases
-  // of their own, and a press on them must not reach the scene.
-  const VornEngine::Transform* screen = raycaster->Transform();
-  for (VornEngine::UI::GraphicRaycaster* nested : VornEngine::FindAll<VornEngine::UI::GraphicRaycaster>()) {
-    if (nested == raycaster || !nested->IsActiveAndEnabled() || !nested->Transform()->IsChildOf(screen)) continue;
-    nested->Raycast(*pointerEventData, raycastResults);
-    if (!raycastResults.empty()) return true;
-  }
-  return false;
+  return raycaster->HitsWithNested(*pointerEventData, raycastResults);
 }
 
 }  // namespace Arbelt::QvCommon

@@ -194,6 +194,41 @@ void CustomUVEditor::HideUI() {
   SetActive(SceneGizmo.Get(), false);
 }
 
+void CustomUVEditor::RepaintSelection() {
+  KeepSelectionInView();
+  Repaint(false);
+}
+
+void CustomUVEditor::KeepSelectionInView() {
+  VornEngine::Transform* content = Transform()->Parent();
+  const std::shared_ptr<MeshSelection> selection = tool && tool->HasSelection() ? tool->CurrentSelection() : nullptr;
+  if (!content || !selection) return;
+  Vector2 boxMin(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+  Vector2 boxMax = -boxMin;
+  for (PKMesh* mesh : selection->GetSelectedMeshes()) {
+    const Plykit::PolyMeshComponent* package = mesh->PlykitMesh();
+    if (!package) continue;
+    ForEachSelectedCoordinate(*selection, *mesh, [&](int vertex) {
+      const Vector2 g = UVToGUIPoint(package->Mesh().Textures()[vertex]);
+      boxMin = Vector2::Min(boxMin, g);
+      boxMax = Vector2::Max(boxMax, g);
+    });
+  }
+  if (boxMin.x > boxMax.x) return;
+  float scale = content->LocalScale().x;
+  const Vector2 position = XY(content->LocalPosition());
+  const Vector2 shownMin = boxMin * scale + position, shownMax = boxMax * scale + position;
+  if (shownMin.x >= -kHalfPanel && shownMin.y >= -kHalfPanel && shownMax.x <= kHalfPanel && shownMax.y <= kHalfPanel) {
+    return;
+  }
+  const float extent = std::max(boxMax.x - boxMin.x, boxMax.y - boxMin.y);
+  const float fits = 2 * kHalfPanel / 1.05f;
+  if (extent * scale > fits) scale = fits / extent;
+  const Vector2 centre = (boxMin + boxMax) / 2.0f;
+  content->SetLocalScale(Vector3::one * scale);
+  content->SetLocalPosition({-centre.x * scale, -centre.y * scale, 0});
+}
+
 void CustomUVEditor::ZoomToFit() {
   VornEngine::Transform* content = Transform()->Parent();
   if (!content) return;
@@ -600,6 +635,24 @@ void CustomUVEditor::DrawUVGrid(Color color) const {
   ImmediateDraw::End();
 }
 
+void CustomUVEditor::ForEachSelectedCoordinate(const MeshSelection& selection, PKMesh& mesh,
+                                               const std::function<void(int)>& visit) const {
+  const Plykit::PolyMesh& poly = mesh.PlykitMesh()->Mesh();
+  for (int f : selection.GetFacesDynamic(mesh))
+    for (int vertex : poly.Faces()[f]->Indexes()) visit(vertex);
+  // An outline's ends are its face's coordinates.
+  if (const MeshSelection::EdgeList* edges =
+          selection.SelectedEdges.Find(VornEngine::Ref<VornEngine::SceneObject>(mesh.SceneObject()));
+      edges && *edges) {
+    for (const Plykit::Edge& edge : **edges) {
+      visit(edge.a);
+      visit(edge.b);
+    }
+  }
+  if (tool && tool->Mode() == PlykitToolMode::Vertex)
+    for (int vertex : selection.GetIndicesDynamic(mesh)) visit(vertex);
+}
+
 void CustomUVEditor::DrawUVGraph() {
   if (!tool) return;
   if (!tool->HasSelection()) {
@@ -660,15 +713,7 @@ void CustomUVEditor::DrawUVGraph() {
     layout.Draw();
     // The handle is left where it is while it is dragged.
     if (preview) continue;
-    for (int f : selectedFaces)
-      for (int vertex : poly.Faces()[f]->Indexes()) record(graphPoints[vertex]);
-    // An outline's ends are its face's coordinates.
-    for (const Plykit::Edge& edge : selectedEdges) {
-      record(graphPoints[edge.a]);
-      record(graphPoints[edge.b]);
-    }
-    if (vertexMode)
-      for (int vertex : selectedIndices) record(graphPoints[vertex]);
+    ForEachSelectedCoordinate(*selection, *mesh, [&](int vertex) { record(graphPoints[vertex]); });
   }
   if (preview || !uvResizeHandle) return;
   if (!primaryDrawn) {

@@ -121,7 +121,8 @@ class CustomUVEditor : public VornEngine::ScriptBehaviour {
 
   // ---- Redrawing ----
   void Repaint(bool moving);
-  void RepaintSelection() { Repaint(false); }
+  // A new selection lying wholly or partly outside the view is brought into it first (see KeepSelectionInView).
+  void RepaintSelection();
   void RepaintSelectionObject() { Repaint(false); }
   void RepaintMode() { Repaint(false); }
   // Only while the panel is active: a frame later, once no long-running task runs.
@@ -135,6 +136,10 @@ class CustomUVEditor : public VornEngine::ScriptBehaviour {
   void HideUI();
   // The unit square centred with a margin.
   void ZoomToFit();
+  // Where the selected texture coordinates lie partly or wholly outside the view (an island around the UV origin,
+  // as a planar projection makes it), pans the view to centre them, zooming out only as far as they then fit with
+  // the margin ZoomToFit keeps: the island and its handle are then drawn inside the view.
+  void KeepSelectionInView();
 
   // ---- Texture list and preview ----
   void ShowTextureSelect();
@@ -193,6 +198,10 @@ class CustomUVEditor : public VornEngine::ScriptBehaviour {
   // destruction.
   VornEngine::Texture2D* PlainTexture(VornEngine::Material& material, bool& copied);
   VornEngine::Routine RepaintAfterFrame();
+  // Each selected texture coordinate of the mesh: its selected faces' corners, its selected edges' ends and, in
+  // vertex mode, its selected vertices (a coordinate may come more than once).
+  void ForEachSelectedCoordinate(const MeshSelection& selection, PKMesh& mesh,
+                                 const std::function<void(int)>& visit) const;
   void PlaceCamera();
   void OnPostRender();
   void DrawUVGrid(VornEngine::Color color) const;

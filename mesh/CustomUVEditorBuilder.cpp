@@ -6,6 +6,7 @@
 #include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/UIFactory.h"
 
 namespace Arbelt::PlykitIntegration {
@@ -76,6 +77,8 @@ CustomUVEditor* CustomUVEditorBuilder::Build(VornEngine::UI::Canvas& canvas, Sce
   viewImage->SetColor({0, 0, 0, 0});
   RectTransform* view = Rect(*viewImage);
   view->SetSizeDelta({kPanel, kPanel});
+  // Panned or zoomed, the texture preview and the handle show only inside the view, never over the scene.
+  viewImage->SceneObject()->AddComponent<VornEngine::UI::RectMask2D>();
 
   RectTransform* content = Child(*view, "UVContent", {0, 0});
   VornEngine::UI::Image* preview = UIFactory::CreateImage(content);

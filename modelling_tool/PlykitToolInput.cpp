@@ -109,8 +109,7 @@ bool PlykitTool::IsOverUI(Vector3 position) {
     m_pointerEventData = std::make_unique<VornEngine::UI::PointerEventData>(m_rte->EventSystem());
   m_pointerEventData->SetPosition({position.x, position.y});
   results.clear();
-  raycaster->Raycast(*m_pointerEventData, results);
-  return !results.empty();
+  return raycaster->HitsWithNested(*m_pointerEventData, results);
 }
 
 bool PlykitTool::GetToolWasMoved() const {

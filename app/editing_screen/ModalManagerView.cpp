@@ -372,14 +372,24 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   fitter->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
   m.SceneViewScrollView = list->Content();
 
+  // A row: the object's name along its top, then its picture and its buttons.
+  constexpr float kRowWidth = 560, kNameBand = 44, kNameInset = 10;
   SceneObject* row = SceneObject::CreateTemplate("SceneViewPrefab");
   auto* rowRect = row->AddComponent<RectTransform>();
-  rowRect->SetSizeDelta({560, 140});
-  auto* rowLayout = Packed<UI::HorizontalLayoutGroup>(*row, UI::TextAnchor::MiddleLeft);
+  rowRect->SetSizeDelta({kRowWidth, 140 + kNameBand});
+  auto* rowLayout = Packed<UI::HorizontalLayoutGroup>(*row, UI::TextAnchor::LowerLeft);
   rowLayout->SetSpacing(6);
+  rowLayout->SetPadding({0, 0, static_cast<int>(kNameBand), 6});
   auto* entry = row->AddComponent<SceneViewEntry>();
   entry->Background = row->AddComponent<UI::Image>();
   entry->Background->SetColor({36 / 255.0f, 36 / 255.0f, 36 / 255.0f, 1});
+  entry->Name = L::Label(*rowRect, "Name", "", {kRowWidth - 2 * kNameInset, kNameBand});
+  entry->Name->SceneObject()->AddComponent<UI::LayoutElement>()->SetIgnoreLayout(true);
+  entry->Name->SetAlignment(UI::TextAnchor::MiddleLeft);
+  entry->Name->SetColor(L::LabelColourOn(entry->Background->Color()));
+  entry->Name->SetRaycastTarget(false);
+  L::Pin(*static_cast<RectTransform*>(entry->Name->Transform()), {0, 1}, {kNameInset, 0},
+         {kRowWidth - 2 * kNameInset, kNameBand});
   entry->Preview = UIFactory::CreateImage(rowRect);
   entry->Preview->SceneObject()->SetName("Preview");
   static_cast<RectTransform*>(entry->Preview->Transform())->SetSizeDelta({128, 128});

@@ -224,6 +224,7 @@ void RegisterEditingScreenTypes() {
       .Field("VisibleButton", &SceneViewEntry::VisibleButton)
       .Field("Background", &SceneViewEntry::Background)
       .Field("Preview", &SceneViewEntry::Preview)
+      .Field("Name", &SceneViewEntry::Name)
       .Field("SelectButton", &SceneViewEntry::SelectButton)
       .Field("RenameButton", &SceneViewEntry::RenameButton)
       .Field("ModifiersButton", &SceneViewEntry::ModifiersButton);

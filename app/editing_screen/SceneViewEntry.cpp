@@ -33,6 +33,7 @@ void SceneViewEntry::OnFirstFrame() {
 }
 
 void SceneViewEntry::UpdateView(int mode) {
+  if (Name && Script) Name->SetText(Script->SceneObject()->Name());
   UpdateSelectionHighlight(mode);
   UpdateVisibility();
   UpdatePreview();

@@ -14,6 +14,7 @@
 #include "platform/graphics/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Tavrin {
 
@@ -29,11 +30,13 @@ class SceneViewEntry : public VornEngine::ScriptBehaviour {
   VornEngine::Ref<VornEngine::UI::Button> VisibleButton;
   VornEngine::Ref<VornEngine::UI::Image> Background;
   VornEngine::Ref<VornEngine::UI::Image> Preview;
+  // The object's name, so that rows of objects that look alike are told apart.
+  VornEngine::Ref<VornEngine::UI::Text> Name;
   VornEngine::Ref<VornEngine::UI::Button> SelectButton;
   VornEngine::Ref<VornEngine::UI::Button> RenameButton;
   VornEngine::Ref<VornEngine::UI::Button> ModifiersButton;
 
-  // Refreshes the row for the workspace mode.
+  // Refreshes the row for the workspace mode, its name included.
   void UpdateView(int mode);
   // Grey 0.3 while the shell counts the object as selected, else grey 36/255.
   void UpdateSelectionHighlight(int mode);

@@ -396,10 +396,11 @@ void SimpleEditor::OnToolChanged() {
         {m_scaleToggle.Get(), RuntimeTool::Scale},   {m_viewToggle.Get(), RuntimeTool::View},
         {m_rectToggle.Get(), RuntimeTool::Rect},
     };
+    // The toggles are not grouped: the one of the current tool goes on and the others off, so that one alone is lit.
+    const bool shown = current == RuntimeTool::None ||
+                       std::any_of(std::begin(toggles), std::end(toggles), [&](const auto& t) { return t.second == current; });
     for (const auto& [toggle, tool] : toggles) {
-      if (toggle == nullptr) continue;
-      if (current == RuntimeTool::None) toggle->SetIsOn(false);
-      else if (current == tool) toggle->SetIsOn(true);
+      if (toggle != nullptr && shown) toggle->SetIsOn(current == tool);
     }
   });
 }

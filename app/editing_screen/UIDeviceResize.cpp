@@ -755,9 +755,23 @@ void UIDeviceResize::KeepUvPanelClearOfSceneBar() {
                          topBarDrop + ScreenLayout::kMargin;
   // Drawn as large as built (a tablet's larger) where the room between the bars holds it, else as large as it does.
   if (m_uvPanelScale == 0) m_uvPanelScale = panel.LocalScale().y;
+  if (IsPortrait()) {
+    // Under the mode bar, between the two tool columns, which it would cover on an upright phone.
+    const auto widthOf = [](const UIModalManager::ObjectRef& column) {
+      return column && column->ActiveInHierarchy()
+                 ? static_cast<VornEngine::UI::RectTransform*>(column->Transform())->SizeDelta().x
+                 : 0.0f;
+    };
+    const float left = 2 * ScreenLayout::kMargin + widthOf(manager->SelectTools);
+    const float right = SafeWidth() - 2 * ScreenLayout::kMargin - widthOf(manager->MoveRotateScale);
+    const float scale = std::max(0.1f, std::min(m_uvPanelScale, (right - left) / panel.SizeDelta().x));
+    panel.SetLocalScale({scale, scale, panel.LocalScale().z});
+    const float below = ScreenLayout::kModeBarTopPortrait + ScreenLayout::kModeToggle + ScreenLayout::kMargin;
+    orientation->SetPosition(panel, {(left + right) / 2 - SafeWidth() / 2, -(below + panel.SizeDelta().y / 2 * scale)});
+    return;
+  }
   const float room = 2 * middle - underTop - barTop - ScreenLayout::kMargin;
-  const float scale =
-      IsPortrait() ? m_uvPanelScale : std::max(0.1f, std::min(m_uvPanelScale, room / panel.SizeDelta().y));
+  const float scale = std::max(0.1f, std::min(m_uvPanelScale, room / panel.SizeDelta().y));
   panel.SetLocalScale({scale, scale, panel.LocalScale().z});
   const float half = panel.SizeDelta().y / 2 * scale;
   const float y = std::min(std::max(0.0f, barTop + ScreenLayout::kMargin - (middle - half)), middle - half - underTop);

@@ -250,8 +250,7 @@ bool UIModalManager::PressHitsNoControl() const {
   VornEngine::UI::PointerEventData pointer(VornEngine::UI::EventSystem::Current());
   pointer.SetPosition({Tapwell::mousePosition.x, Tapwell::mousePosition.y});
   std::vector<VornEngine::UI::RaycastResult> hits;
-  m_Raycaster->Raycast(pointer, hits);
-  return hits.empty();
+  return !m_Raycaster->HitsWithNested(pointer, hits);
 }
 
 // ---- Menus and panels ----

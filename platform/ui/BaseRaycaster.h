@@ -22,6 +22,10 @@ class BaseRaycaster : public UIBehaviour {
   // ---- Casting ----
   // Appends this ray caster's hits under the pointer's position, topmost first; never clears the list.
   virtual void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) = 0;
+  // Whether this ray caster or an enabled one below it in the hierarchy hits something under the pointer: a canvas
+  // nested in a screen's (an open drop-down's list and the blocker behind it) is part of that screen. The hits are
+  // appended to the list as Raycast does.
+  bool HitsWithNested(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList);
 
   // ---- Ranking ----
   // The camera its hits are seen through; null for an overlay.

@@ -416,6 +416,47 @@ TEST_F(MainSceneInputTest, ATapOnAnOpenDropDownListOverAnObjectReachesNothingBeh
   EXPECT_FALSE(dialog->ConfirmDialogObject->ActiveSelf()) << "the press reached the object behind the list";
 }
 
+// The same tap in face mode, with the mouse as with a finger: a row of the open list over a face picks the row and
+// leaves the face selection, and so the history, as they were.
+TEST_F(MainSceneInputTest, ATapOnAnOpenDropDownListOverAFaceKeepsTheFaceSelection) {
+  Tap(manager->Mode->SceneObject());
+  Tick(2, kFrame);
+  VornEngine::Transform* content = manager->Mode->Transform()->Find("Dropdown List")->Find("Viewport")->Find("Content");
+  const Vector2 at = CentreOf(content->GetChild(content->ChildCount() - 1)->SceneObject());
+  manager->Mode->Hide();
+  Tick(2, kFrame);
+  AddCube(Behind(at));
+  UIModalManager::HideModals();
+  tool->SetMode(Arbelt::DeDudaziv::PlykitToolMode::Face);
+  Tick(2, kFrame);
+  const std::vector<std::vector<int>> faces = SelectedFaces();
+  ASSERT_TRUE(faces.back().empty());
+  const auto byMouse = [this](Vector2 point) {
+    Input().MoveMouse(point);
+    Tick(kFrame);
+    Input().PressMouseButton(0);
+    Tick(kFrame);
+    Input().ReleaseMouseButton(0);
+    Tick(2, kFrame);
+  };
+  for (const bool mouse : {false, true}) {
+    SCOPED_TRACE(mouse ? "mouse" : "finger");
+    manager->Mode->SetValue(UIModalManager::Modeling);
+    Tick(2, kFrame);
+    Tap(manager->Mode->SceneObject());
+    Tick(2, kFrame);
+    ASSERT_TRUE(manager->Mode->IsExpanded());
+    if (mouse) {
+      byMouse(at);
+    } else {
+      TapAt(at);
+    }
+    Tick(2, kFrame);
+    EXPECT_NE(UIModalManager::GetMode(), UIModalManager::Modeling) << "the row was picked";
+    EXPECT_TRUE(SelectedFaces() == faces) << "the tap reached the face behind the row";
+  }
+}
+
 // The wheel turned up over the scene brings the camera nearer its pivot, turned down takes it away; over a control
 // of the screen it moves nothing.
 TEST_F(MainSceneInputTest, TheMouseWheelOverTheSceneZoomsTheCamera) {
