@@ -79,7 +79,9 @@ SceneObject* EditorShellTemplates::CreateConsoleContent() {
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
   for (const char* image : {"Background", "Frame", "Icon"}) {
     RectTransform* part = TemplateRect(image, presenter);
-    part->SceneObject()->AddComponent<VornEngine::UI::Image>();
+    auto* graphic = part->SceneObject()->AddComponent<VornEngine::UI::Image>();
+    // The row shows the list's panel through it; the icon is tinted by the message's severity.
+    if (std::string_view(image) != "Icon") graphic->SetColor({0, 0, 0, 0});
     if (std::string_view(image) == "Icon") {
       part->SetAnchorMin({0, 0});
       part->SetAnchorMax({0, 1});
@@ -103,9 +105,24 @@ SceneObject* EditorShellTemplates::CreateConsoleFooter(RectTransform* parent) {
   auto* rect = object->AddComponent<RectTransform>();
   if (parent) rect->SetParent(parent, false);
   auto* footer = object->AddComponent<ConsoleFooter>();
+  // The latest message's icon at the bar's left end, its text after it on one line.
+  constexpr float kIcon = 14;
+  constexpr float kGap = 4;
   footer->m_image = UIFactory::CreateImage(rect);
   footer->m_image->SceneObject()->SetName("Icon");
+  auto* icon = footer->m_image->RectTransform();
+  icon->SetAnchorMin({0, 0.5f});
+  icon->SetAnchorMax({0, 0.5f});
+  icon->SetPivot({0, 0.5f});
+  icon->SetSizeDelta({kIcon, kIcon});
+  icon->SetAnchoredPosition({kGap, 0});
   footer->m_text = UIFactory::CreateText(rect, "");
+  footer->m_text->SetAlignment(VornEngine::UI::TextAnchor::MiddleLeft);
+  auto* text = footer->m_text->RectTransform();
+  text->SetAnchorMin({0, 0});
+  text->SetAnchorMax({1, 1});
+  text->SetOffsetMin({2 * kGap + kIcon, 0});
+  text->SetOffsetMax({-kGap, 0});
   footer->m_infoIcon = PlaceholderIcon("ConsoleInfoIcon");
   footer->m_warningIcon = PlaceholderIcon("ConsoleWarningIcon");
   footer->m_errorIcon = PlaceholderIcon("ConsoleErrorIcon");

@@ -92,6 +92,8 @@ void AddChrome(SceneObject* editor, SceneObject* ui, WindowManager* manager) {
   auto* background = CreateRect(ui, "Background", {0, 0}, {1, 1});
   background->SetAsFirstSibling();
   appearance->m_backgroundImage = background->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  // Darker than the regions' panels, so the gaps between them read as the frame they sit in.
+  appearance->m_backgroundImage->SetColor({0.07f, 0.07f, 0.07f, 1.0f});
   appearance->m_mainMenu = AddMainMenu(editor, ui);
   appearance->m_footer = manager->m_bottomBar;
   UIControls::DockPanel* panel = manager->m_dockPanels.Get();
