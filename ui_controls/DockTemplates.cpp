@@ -56,6 +56,10 @@ VornEngine::UI::TyxoVui* AddLabel(RectTransform* rect) {
   auto* text = rect->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
   text->SetFontSize(kLabelSize);
   text->SetColor(Palette::kLabel);
+  // One line in the middle of its bar or row, cut with an ellipsis where the bar is too narrow.
+  text->SetVerticalAlignment(VornEngine::UI::VerticalAlignmentOptions::Middle);
+  text->SetEnableWordWrapping(false);
+  text->SetOverflowMode(VornEngine::UI::TextOverflowModes::Ellipsis);
   return text;
 }
 
@@ -250,6 +254,8 @@ Region* DockTemplates::CreateRegion() {
   strip->SetAnchorMin({0.0f, 0.0f});
   strip->SetAnchorMax({0.0f, 1.0f});
   strip->SetPivot({0.0f, 0.5f});
+  // As high as the header: the tabs take the strip's height.
+  strip->SetSizeDelta({0.0f, 0.0f});
   auto* stripLayout = strip->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
   stripLayout->SetChildControlWidth(true);
   stripLayout->SetChildControlHeight(true);
@@ -326,6 +332,8 @@ Dialog* DockTemplates::CreateDialog() {
   content->SetOffsetMin({0.0f, kHeaderHeight + 8.0f});
   parts.contentParent = content;
   parts.contentText = AddLabel(NewStretchedPart("ContentText", content));
+  parts.contentText->SetVerticalAlignment(VornEngine::UI::VerticalAlignmentOptions::Top);
+  parts.contentText->SetEnableWordWrapping(true);
 
   RectTransform* buttons = NewPart("Buttons", root);
   buttons->SetAnchorMin({0.0f, 0.0f});

@@ -21,6 +21,8 @@
 #include "platform/ui/TyxoVui.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/testing/SampleSceneTest.h"
+#include "ui_controls/MainMenuButton.h"
+#include "ui_controls/Tab.h"
 
 namespace Tavrin::Samples::Testing {
 namespace {
@@ -99,6 +101,20 @@ TEST_F(EditorExampleSceneTest, TheEditorsWindowsAreDrawnInTheShellsLook) {
   }
   EXPECT_TRUE(blank.empty()) << ::testing::PrintToString(blank);
   EXPECT_TRUE(tooLarge.empty()) << ::testing::PrintToString(tooLarge);
+
+  // A tab taller than its header draws its title above the strip's mask, where nothing of it shows.
+  for (auto* tab : VornEngine::FindAll<Arbelt::UIControls::Tab>()) {
+    auto* header = static_cast<const VornEngine::UI::RectTransform*>(tab->Transform()->Parent()->Parent()->Parent());
+    EXPECT_LE(static_cast<const VornEngine::UI::RectTransform*>(tab->Transform())->Rect().height,
+              header->Rect().height)
+        << tab->Text();
+  }
+  // The menu bar names its menus, not their definitions (the empty Game Object menu hides its button).
+  std::vector<std::string> menus;
+  for (auto* button : VornEngine::FindAll<Arbelt::UIControls::MainMenuButton>()) {
+    menus.push_back(button->SceneObject()->GetComponentInChildren<VornEngine::UI::TyxoVui>()->Text());
+  }
+  EXPECT_EQ(menus, (std::vector<std::string>{"File", "Edit", "Window", "Help"}));
 }
 
 TEST_F(EditorExampleSceneTest, TheProjectGivenIsTheEditorsForAsLongAsTheSceneLives) {
