@@ -174,10 +174,11 @@ void AddWindowManager(SceneObject* editor, SceneObject* ui, const EditorShellTem
   manager->m_dockPanels = panel;
   manager->m_dialogManager = dialogs;
   manager->m_componentsRoot = CreateChild(editor, "Components")->Transform();
-  // The tool strip shares the top row with the main menu bar, on its right half, clear of the menus' buttons.
-  RectTransform* tools = CreateBar(ui, "ToolsRoot", {0.5f, 1}, {1, 1});
+  // The tool strip shares the top row with the main menu bar, after the room of its five built-in menus' buttons.
+  RectTransform* tools = CreateBar(ui, "ToolsRoot", {0, 1}, {1, 1});
   tools->SetPivot({0.5f, 1});
-  tools->SetSizeDelta({0, kMainMenuHeight});
+  tools->SetOffsetMin({5 * UIControls::DockTemplates::kMenuButtonWidth, -kMainMenuHeight});
+  tools->SetOffsetMax({0, 0});
   manager->m_toolsRoot = tools;
   manager->m_topBar = CreateBar(ui, "TopBar", {0, 1}, {1, 1});
   manager->m_bottomBar = CreateBar(ui, "BottomBar", {0, 0}, {1, 0});
