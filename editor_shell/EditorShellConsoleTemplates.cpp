@@ -6,6 +6,7 @@
 #include "platform/graphics/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIFactory.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
@@ -58,13 +59,18 @@ SceneObject* EditorShellTemplates::CreateConsoleContent() {
   const char* names[] = {"Clear", "Info", "Warning", "Error"};
   VornEngine::UI::Selectable* controls[] = {view->m_btnClear.Get(), view->m_togInfo.Get(), view->m_togWarning.Get(),
                                             view->m_togError.Get()};
+  // From the toolbar's left end, each as wide as its label needs: a share of a narrow window would break "Clear".
+  float x = 0;
   for (int i = 0; i < 4; ++i) {
     controls[i]->SceneObject()->SetName(names[i]);
     auto* rect = static_cast<RectTransform*>(controls[i]->Transform());
-    rect->SetAnchorMin({i * 0.1f, 0});
-    rect->SetAnchorMax({(i + 1) * 0.1f, 1});
-    rect->SetSizeDelta({0, 0});
-    rect->SetAnchoredPosition({0, 0});
+    const float width = i == 0 ? 60.0f : 48.0f;
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 1});
+    rect->SetPivot({0, 0.5f});
+    rect->SetSizeDelta({width, 0});
+    rect->SetAnchoredPosition({x, 0});
+    x += width + 4;
   }
   view->m_infoIcon = PlaceholderIcon("ConsoleInfoIcon");
   view->m_warningIcon = PlaceholderIcon("ConsoleWarningIcon");
@@ -77,9 +83,13 @@ SceneObject* EditorShellTemplates::CreateConsoleContent() {
   Band(*static_cast<RectTransform*>(tree->Transform()), 0.25f, 0.9f);
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
+  // The message starts after its severity icon.
+  presenter->SceneObject()->GetComponent<VornEngine::UI::TyxoVui>()->SetMargin({20, 0, 0, 0});
   for (const char* image : {"Background", "Frame", "Icon"}) {
     RectTransform* part = TemplateRect(image, presenter);
-    part->SceneObject()->AddComponent<VornEngine::UI::Image>();
+    auto* graphic = part->SceneObject()->AddComponent<VornEngine::UI::Image>();
+    // The row shows the list's panel through it; the icon is tinted by the message's severity.
+    if (std::string_view(image) != "Icon") graphic->SetColor({0, 0, 0, 0});
     if (std::string_view(image) == "Icon") {
       part->SetAnchorMin({0, 0});
       part->SetAnchorMax({0, 1});
@@ -103,9 +113,24 @@ SceneObject* EditorShellTemplates::CreateConsoleFooter(RectTransform* parent) {
   auto* rect = object->AddComponent<RectTransform>();
   if (parent) rect->SetParent(parent, false);
   auto* footer = object->AddComponent<ConsoleFooter>();
+  // The latest message's icon at the bar's left end, its text after it on one line.
+  constexpr float kIcon = 14;
+  constexpr float kGap = 4;
   footer->m_image = UIFactory::CreateImage(rect);
   footer->m_image->SceneObject()->SetName("Icon");
+  auto* icon = footer->m_image->RectTransform();
+  icon->SetAnchorMin({0, 0.5f});
+  icon->SetAnchorMax({0, 0.5f});
+  icon->SetPivot({0, 0.5f});
+  icon->SetSizeDelta({kIcon, kIcon});
+  icon->SetAnchoredPosition({kGap, 0});
   footer->m_text = UIFactory::CreateText(rect, "");
+  footer->m_text->SetAlignment(VornEngine::UI::TextAnchor::MiddleLeft);
+  auto* text = footer->m_text->RectTransform();
+  text->SetAnchorMin({0, 0});
+  text->SetAnchorMax({1, 1});
+  text->SetOffsetMin({2 * kGap + kIcon, 0});
+  text->SetOffsetMax({-kGap, 0});
   footer->m_infoIcon = PlaceholderIcon("ConsoleInfoIcon");
   footer->m_warningIcon = PlaceholderIcon("ConsoleWarningIcon");
   footer->m_errorIcon = PlaceholderIcon("ConsoleErrorIcon");

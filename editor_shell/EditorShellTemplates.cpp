@@ -1,6 +1,8 @@
 #include "editor_shell/EditorShellTemplates.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/KnownAssemblies.h"
 #include "core/Localization.h"
@@ -25,6 +27,7 @@
 #include "ui_controls/DialogManager.h"
 #include "ui_controls/DockPanel.h"
 #include "ui_controls/DockTemplates.h"
+#include "ui_controls/MainMenuButton.h"
 #include "ui_controls/Menu.h"
 #include "ui_controls/MenuCreator.h"
 #include "ui_controls/RectTransformExtensions.h"
@@ -78,9 +81,24 @@ RectTransform* AddMainMenu(SceneObject* editor, SceneObject* ui) {
   bar->SetPivot({0.5f, 1});
   bar->SetSizeDelta({0, kMainMenuHeight});
   UIControls::MenuCreator* creator = UIControls::DockTemplates::CreateMenuCreator(bar);
-  auto* gameObjects = VornEngine::Object::Instantiate(UIControls::DockTemplates::CreateMenu(), creator->Transform());
-  gameObjects->SceneObject()->SetName("MenuGameObject");
-  editor->AddComponent<MenuGameObject>()->m_menu = gameObjects;
+  // The built-in top menus with their captions: the creator fills menus it finds by name and keeps their buttons,
+  // where a button it made itself would read the menu's name ("MenuFile").
+  UIControls::Menu* menuTemplate = UIControls::DockTemplates::CreateMenu();
+  UIControls::MainMenuButton* buttonTemplate = UIControls::DockTemplates::CreateMainMenuButton();
+  buttonTemplate->SceneObject()->SetActive(false);
+  VornEngine::Transform* topMenu = creator->Transform()->Find("TopMenu");
+  for (const auto& [name, caption] : {std::pair{"MenuFile", "File"}, std::pair{"MenuEdit", "Edit"},
+                                      std::pair{"MenuGameObject", "Game Object"}, std::pair{"MenuWindow", "Window"},
+                                      std::pair{"MenuHelp", "Help"}}) {
+    auto* menu = VornEngine::Object::Instantiate(menuTemplate, creator->Transform());
+    menu->SceneObject()->SetName(name);
+    auto* button = VornEngine::Object::Instantiate(buttonTemplate, topMenu);
+    button->SceneObject()->SetName(name);
+    button->SetText(caption);
+    button->SetMenu(menu);
+    button->SceneObject()->SetActive(true);
+    if (std::string_view(name) == "MenuGameObject") editor->AddComponent<MenuGameObject>()->m_menu = menu;
+  }
   return bar;
 }
 
@@ -92,6 +110,8 @@ void AddChrome(SceneObject* editor, SceneObject* ui, WindowManager* manager) {
   auto* background = CreateRect(ui, "Background", {0, 0}, {1, 1});
   background->SetAsFirstSibling();
   appearance->m_backgroundImage = background->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  // Darker than the regions' panels, so the gaps between them read as the frame they sit in.
+  appearance->m_backgroundImage->SetColor({0.07f, 0.07f, 0.07f, 1.0f});
   appearance->m_mainMenu = AddMainMenu(editor, ui);
   appearance->m_footer = manager->m_bottomBar;
   UIControls::DockPanel* panel = manager->m_dockPanels.Get();
@@ -154,7 +174,12 @@ void AddWindowManager(SceneObject* editor, SceneObject* ui, const EditorShellTem
   manager->m_dockPanels = panel;
   manager->m_dialogManager = dialogs;
   manager->m_componentsRoot = CreateChild(editor, "Components")->Transform();
-  manager->m_toolsRoot = CreateBar(ui, "ToolsRoot", {0, 1}, {1, 1});
+  // The tool strip shares the top row with the main menu bar, after the room of its five built-in menus' buttons.
+  RectTransform* tools = CreateBar(ui, "ToolsRoot", {0, 1}, {1, 1});
+  tools->SetPivot({0.5f, 1});
+  tools->SetOffsetMin({5 * UIControls::DockTemplates::kMenuButtonWidth, -kMainMenuHeight});
+  tools->SetOffsetMax({0, 0});
+  manager->m_toolsRoot = tools;
   manager->m_topBar = CreateBar(ui, "TopBar", {0, 1}, {1, 1});
   manager->m_bottomBar = CreateBar(ui, "BottomBar", {0, 0}, {1, 0});
   manager->m_leftBar = CreateBar(ui, "LeftBar", {0, 0}, {0, 1});

@@ -59,12 +59,17 @@ void ReloadPropertyEditors() {
   }
 }
 
-// The display's width over 1920, to one decimal (half to even), kept within 0.5 .. 4.
+// The display's width over 1920, to one decimal (half to even), kept within 0.5 .. 4, and never smaller on the
+// screen than the least scale of a 96-dpi desktop: the width alone ignores how dense the screen is, and a phone's
+// 1080 pixels at 400 dpi would leave the labels under a millimetre high.
 float AutomaticScale() {
+  constexpr float kLeast = 0.5f;
+  constexpr float kDesktopDpi = 96.0f;
   // Tenths counted exactly: a width of 2784 is 14.5 tenths and rounds to 1.4.
   const float tenths = static_cast<float>(VornEngine::Screen::CurrentResolution().width) * 10.0f / 1920.0f;
-  const float scale = std::nearbyint(tenths) / 10.0f;
-  return std::clamp(scale, 0.5f, 4.0f);
+  const float byWidth = std::nearbyint(tenths) / 10.0f;
+  const float byDensity = std::nearbyint(kLeast * VornEngine::Screen::Dpi() / kDesktopDpi * 10.0f) / 10.0f;
+  return std::clamp(std::max(byWidth, byDensity), kLeast, 4.0f);
 }
 
 }  // namespace

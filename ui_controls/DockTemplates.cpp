@@ -9,6 +9,7 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TyxoVui.h"
+#include "platform/ui/UIPalette.h"
 #include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/Dialog.h"
 #include "ui_controls/DialogManager.h"
@@ -36,6 +37,31 @@ using VornEngine::Vector2;
 using VornEngine::UI::RectTransform;
 
 namespace {
+
+namespace Palette = VornEngine::UI::UIPalette;
+
+// The templates are built in the toolkit's look (a theme may recolour them later): a region's header a shade
+// lighter than its panel, so the tab strip reads as the region's title.
+constexpr VornEngine::Color kHeaderColor{0.17f, 0.17f, 0.17f, 1.0f};
+// Labels sized for a bar or a row of kHeaderHeight.
+constexpr float kLabelSize = 13.0f;
+
+VornEngine::UI::Image* AddImage(RectTransform* rect, const VornEngine::Color& color) {
+  auto* image = rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  image->SetColor(color);
+  return image;
+}
+
+VornEngine::UI::TyxoVui* AddLabel(RectTransform* rect) {
+  auto* text = rect->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  text->SetFontSize(kLabelSize);
+  text->SetColor(Palette::kLabel);
+  // One line in the middle of its bar or row, cut with an ellipsis where the bar is too narrow.
+  text->SetVerticalAlignment(VornEngine::UI::VerticalAlignmentOptions::Middle);
+  text->SetEnableWordWrapping(false);
+  text->SetOverflowMode(VornEngine::UI::TextOverflowModes::Ellipsis);
+  return text;
+}
 
 RectTransform* NewPart(const char* name, RectTransform* parent) {
   auto* rect = SceneObject::CreateTemplate(name)->AddComponent<RectTransform>();
@@ -72,7 +98,7 @@ RectTransform* NewSidePart(const char* name, RectTransform* parent, float anchor
 // An icon-sized image at one side of the parent, inactive until something is shown in it.
 VornEngine::UI::Image* NewHiddenIcon(const char* name, RectTransform* parent, float anchorX) {
   RectTransform* rect = NewSidePart(name, parent, anchorX, 4.0f, DockTemplates::kButtonSize);
-  auto* image = rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  auto* image = AddImage(rect, Palette::kMark);
   rect->SceneObject()->SetActive(false);
   return image;
 }
@@ -82,7 +108,7 @@ VornEngine::UI::TyxoVui* NewLabel(RectTransform* parent) {
   RectTransform* rect = NewStretchedPart("Text", parent);
   rect->SetOffsetMin({24.0f, 0.0f});
   rect->SetOffsetMax({-24.0f, 0.0f});
-  return rect->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  return AddLabel(rect);
 }
 
 // A button over one end of the strip's viewport, hidden until the strip overflows.
@@ -92,7 +118,7 @@ RepeatButton* NewScrollButton(const char* name, RectTransform& viewport, float a
   rect->SetAnchorMax({anchorX, 1.0f});
   rect->SetPivot({anchorX, 0.5f});
   rect->SetSizeDelta({DockTemplates::kButtonSize, 0.0f});
-  rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  AddImage(rect, Palette::kTrack);
   auto* button = rect->SceneObject()->AddComponent<RepeatButton>();
   rect->SceneObject()->SetActive(false);
   return button;
@@ -102,10 +128,10 @@ RepeatButton* NewScrollButton(const char* name, RectTransform& viewport, float a
 VornEngine::UI::Button* NewRowButton(const char* name, RectTransform& row) {
   RectTransform* rect = NewPart(name, &row);
   rect->SetSizeDelta({80.0f, DockTemplates::kHeaderHeight});
-  rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  AddImage(rect, Palette::kControl);
   rect->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredWidth(80.0f);
   auto* button = rect->SceneObject()->AddComponent<VornEngine::UI::Button>();
-  NewStretchedPart("Text", rect)->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  AddLabel(NewStretchedPart("Text", rect));
   return button;
 }
 
@@ -144,24 +170,23 @@ Tab* DockTemplates::CreateTab() {
   parts.canvasGroup = root->SceneObject()->AddComponent<VornEngine::UI::CanvasGroup>();
 
   RectTransform* toggleRect = NewStretchedPart("Toggle", root);
-  toggleRect->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetColor({0.22f, 0.22f, 0.22f, 1.0f});
+  AddImage(toggleRect, Palette::kControl);
   parts.toggle = toggleRect->SceneObject()->AddComponent<VornEngine::UI::Toggle>();
   RectTransform* selected = NewStretchedPart("Selected", toggleRect);
-  auto* selectedImage = selected->SceneObject()->AddComponent<VornEngine::UI::Image>();
-  selectedImage->SetColor({0.32f, 0.32f, 0.32f, 1.0f});
+  auto* selectedImage = AddImage(selected, Palette::kChosen);
   parts.toggle->SetGraphic(selectedImage);
 
   RectTransform* icon = NewSidePart("Icon", root, 0.0f, 4.0f, 16.0f);
-  parts.icon = icon->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  parts.icon = AddImage(icon, Palette::kMark);
   icon->SceneObject()->SetActive(false);
 
   RectTransform* text = NewStretchedPart("Text", root);
   text->SetOffsetMin({24.0f, 0.0f});
   text->SetOffsetMax({-24.0f, 0.0f});
-  parts.text = text->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  parts.text = AddLabel(text);
 
   RectTransform* close = NewSidePart("CloseButton", root, 1.0f, 4.0f, 16.0f);
-  close->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  AddImage(close, Palette::kTrack);
   parts.closeButton = close->SceneObject()->AddComponent<VornEngine::UI::Button>();
 
   // Hangs from the tab's top-left corner, so that a size given to it reaches right and down from there.
@@ -185,7 +210,7 @@ Tab* DockTemplates::CreateTab() {
 VornEngine::UI::Button* DockTemplates::CreateCloseButton() {
   RectTransform* rect = NewPart("CloseButton", nullptr);
   rect->SetSizeDelta({kButtonSize, kButtonSize});
-  rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  AddImage(rect, Palette::kTrack);
   rect->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredWidth(kButtonSize);
   return rect->SceneObject()->AddComponent<VornEngine::UI::Button>();
 }
@@ -193,7 +218,7 @@ VornEngine::UI::Button* DockTemplates::CreateCloseButton() {
 VornEngine::UI::Toggle* DockTemplates::CreateMaximizeToggle() {
   RectTransform* rect = NewPart("MaximizeToggle", nullptr);
   rect->SetSizeDelta({kButtonSize, kButtonSize});
-  rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  AddImage(rect, Palette::kTrack);
   rect->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredWidth(kButtonSize);
   return rect->SceneObject()->AddComponent<VornEngine::UI::Toggle>();
 }
@@ -205,7 +230,7 @@ Region* DockTemplates::CreateRegion() {
   parts.layoutElement = root->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
 
   RectTransform* frame = NewStretchedPart("Frame", root);
-  parts.frameImage = frame->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  parts.frameImage = AddImage(frame, Palette::kPanel);
   parts.frameImage->SetRaycastTarget(false);
   // A drop shadow under the frame sets floating regions off what lies beneath them.
   auto* shadow = frame->SceneObject()->AddComponent<VornEngine::UI::Shadow>();
@@ -218,7 +243,7 @@ Region* DockTemplates::CreateRegion() {
   header->SetAnchorMax({1.0f, 1.0f});
   header->SetPivot({0.5f, 1.0f});
   header->SetSizeDelta({0.0f, kHeaderHeight});
-  parts.headerImage = header->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  parts.headerImage = AddImage(header, kHeaderColor);
   header->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
   auto* headerPanel = header->SceneObject()->AddComponent<HeaderPanel>();
 
@@ -229,6 +254,8 @@ Region* DockTemplates::CreateRegion() {
   strip->SetAnchorMin({0.0f, 0.0f});
   strip->SetAnchorMax({0.0f, 1.0f});
   strip->SetPivot({0.0f, 0.5f});
+  // As high as the header: the tabs take the strip's height.
+  strip->SetSizeDelta({0.0f, 0.0f});
   auto* stripLayout = strip->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
   stripLayout->SetChildControlWidth(true);
   stripLayout->SetChildControlHeight(true);
@@ -298,13 +325,15 @@ Dialog* DockTemplates::CreateDialog() {
   parts.headerIcon = NewHiddenIcon("Icon", header, 0.0f);
   parts.headerText = NewLabel(header);
   RectTransform* close = NewSidePart("CloseButton", header, 1.0f, 4.0f, kButtonSize);
-  close->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  AddImage(close, Palette::kTrack);
   parts.closeButton = close->SceneObject()->AddComponent<VornEngine::UI::Button>();
 
   RectTransform* content = NewStretchedPart("Content", root);
   content->SetOffsetMin({0.0f, kHeaderHeight + 8.0f});
   parts.contentParent = content;
-  parts.contentText = NewStretchedPart("ContentText", content)->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  parts.contentText = AddLabel(NewStretchedPart("ContentText", content));
+  parts.contentText->SetVerticalAlignment(VornEngine::UI::VerticalAlignmentOptions::Top);
+  parts.contentText->SetEnableWordWrapping(true);
 
   RectTransform* buttons = NewPart("Buttons", root);
   buttons->SetAnchorMin({0.0f, 0.0f});
@@ -334,10 +363,9 @@ TooltipUI* DockTemplates::CreateTooltip() {
   RectTransform* root = NewPart("TooltipUI", nullptr);
   root->SetPivot({0.0f, 1.0f});
   root->SetSizeDelta({200.0f, 40.0f});
-  root->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetRaycastTarget(false);
+  AddImage(root, Palette::kPanel)->SetRaycastTarget(false);
   root->SceneObject()->AddComponent<VornEngine::UI::CanvasGroup>()->SetBlocksRaycasts(false);
-  RectTransform* text = NewStretchedPart("Text", root);
-  text->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>()->SetRaycastTarget(false);
+  AddLabel(NewStretchedPart("Text", root))->SetRaycastTarget(false);
   return root->SceneObject()->AddComponent<TooltipUI>();
 }
 
@@ -350,7 +378,7 @@ Menu* DockTemplates::CreateMenu() {
   root->SetAnchorMin({0.0f, 1.0f});
   root->SetAnchorMax({0.0f, 1.0f});
   root->SetSizeDelta({kMenuRowWidth, 0.0f});
-  root->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  AddImage(root, Palette::kPanel);
   auto* group = root->SceneObject()->AddComponent<VornEngine::UI::CanvasGroup>();
   auto* layout = root->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
   layout->SetChildForceExpandHeight(false);
@@ -373,7 +401,7 @@ MenuItem* DockTemplates::CreateMenuItem(Menu* submenuTemplate) {
   element->SetPreferredHeight(kMenuRowHeight);
   MenuItem::Parts parts;
   RectTransform* selection = NewStretchedPart("Selection", root);
-  parts.selection = selection->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  parts.selection = AddImage(selection, Palette::kChosen);
   parts.selection->SetRaycastTarget(false);
   selection->SceneObject()->SetActive(false);
   parts.icon = NewHiddenIcon("Icon", root, 0.0f);
@@ -392,10 +420,10 @@ MenuItem* DockTemplates::CreateMenuItem(Menu* submenuTemplate) {
 MainMenuButton* DockTemplates::CreateMainMenuButton() {
   RectTransform* root = NewPart("MainMenuButton", nullptr);
   root->SetSizeDelta({kMenuButtonWidth, kHeaderHeight});
-  root->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  AddImage(root, kHeaderColor);
   root->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredWidth(kMenuButtonWidth);
   RectTransform* text = NewStretchedPart("Text", root);
-  auto* label = text->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  auto* label = AddLabel(text);
   label->SetRaycastTarget(false);
   auto* button = root->SceneObject()->AddComponent<MainMenuButton>();
   button->SetTextPart(label);

@@ -1,12 +1,18 @@
 #include "ui_controls/ItemControlTemplates.h"
 
+#include <cstdlib>
+#include <vector>
+
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TyxoVui.h"
+#include "platform/ui/UIPalette.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/Vesk_InputField.h"
 #include "ui_controls/ItemDropMarker.h"
@@ -23,7 +29,6 @@
 #include "ui_controls/VirtualizingListBox.h"
 #include "ui_controls/VirtualizingListBoxItem.h"
 #include "ui_controls/VirtualizingScrollRect.h"
-#include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/VirtualizingTreeView.h"
 #include "ui_controls/VirtualizingTreeViewDropMarker.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
@@ -36,10 +41,65 @@ using VornEngine::UI::RectTransform;
 
 namespace {
 
+namespace Palette = VornEngine::UI::UIPalette;
+
+constexpr float kLabelSize = 13.0f;
+
 RectTransform* NewRect(const char* name, RectTransform* parent) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
   if (parent) rect->SetParent(parent, false);
   return rect;
+}
+
+VornEngine::UI::TyxoVui* AddLabel(RectTransform& rect) {
+  auto* text = rect.SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  text->SetFontSize(kLabelSize);
+  text->SetColor(Palette::kLabel);
+  return text;
+}
+
+// The expander's arrow: a white triangle the image's colour tints, pointing right (closed) or down (open).
+VornEngine::Sprite* ArrowSprite(bool open) {
+  constexpr int kSize = 16;
+  std::vector<VornEngine::Color> pixels(kSize * kSize, VornEngine::Color{1, 1, 1, 0});
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      // Rows run from the bottom. Closed: the tip at the right middle; open: the tip at the bottom middle.
+      const int along = open ? kSize - 1 - y : x;
+      const int across = open ? x : y;
+      const int half = (kSize / 2 - 4) - (along - 4) / 2;
+      if (along >= 4 && along < 12 && std::abs(across * 2 + 1 - kSize) <= half * 2) pixels[y * kSize + x] = {1, 1, 1, 1};
+    }
+  }
+  VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(kSize, kSize);
+  texture->SetPixels(pixels);
+  texture->Apply();
+  VornEngine::Sprite* sprite = VornEngine::Sprite::Create(texture, {0, 0, kSize, kSize}, {0.5f, 0.5f});
+  sprite->SetName(open ? "ExpanderOpen" : "ExpanderClosed");
+  return sprite;
+}
+
+// The expander's two arrows in a square at its left end: the toggle shows the open one while on, the expander the
+// closed one while off.
+void AddExpanderArrows(RectTransform& expander, float rowHeight) {
+  VornEngine::UI::Image* arrows[2] = {};
+  for (const bool open : {false, true}) {
+    SceneObject* part = SceneObject::CreateTemplate(open ? "On" : "Off");
+    auto* rect = part->AddComponent<RectTransform>();
+    rect->SetParent(&expander, false);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({0.0f, 1.0f});
+    rect->SetPivot({0.0f, 0.5f});
+    rect->SetSizeDelta({rowHeight, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    auto* image = part->AddComponent<VornEngine::UI::Image>();
+    image->SetSprite(ArrowSprite(open));
+    image->SetColor(Palette::kMark);
+    image->SetPreserveAspect(true);
+    arrows[open ? 1 : 0] = image;
+  }
+  expander.SceneObject()->AddComponent<VornEngine::UI::Toggle>()->SetGraphic(arrows[1]);
+  expander.SceneObject()->AddComponent<TreeViewExpander>()->OffGraphic = arrows[0];
 }
 
 // Rows hang from their top edge (left edge across), which the drop markers rely on.
@@ -71,7 +131,7 @@ template <class TRow>
 void AddRowParts(RectTransform& row) {
   auto* container = row.SceneObject()->AddComponent<TRow>();
   RectTransform* item = NewRowPart("ItemPresenter", row);
-  item->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  AddLabel(*item);
   RectTransform* editor = NewRowPart("EditorPresenter", row);
   editor->SceneObject()->AddComponent<VornEngine::UI::Vesk_InputField>();
   editor->SceneObject()->SetActive(false);
@@ -94,7 +154,9 @@ RectTransform* NewMarkerLine(const char* name, RectTransform& marker) {
   RectTransform* line = NewRect(name, &marker);
   RectTransformExtensions::Stretch(*line);
   // The marker lies over the row under the pointer and must not take the pointer from it.
-  line->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetRaycastTarget(false);
+  auto* image = line->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  image->SetColor(Palette::kChosen);
+  image->SetRaycastTarget(false);
   return line;
 }
 
@@ -111,12 +173,9 @@ VornEngine::SceneObject* NewSimpleRowTemplate(const ItemControlTemplates::Option
   if (tree) {
     RectTransform* expander = NewRowPart("Expander", *rect);
     expander->SetSizeDelta({options.rowHeight, options.rowHeight});
-    expander->SceneObject()->AddComponent<VornEngine::UI::Toggle>();
-    RectTransform* off = NewRowPart("Off", *expander);
-    expander->SceneObject()->AddComponent<TreeViewExpander>()->OffGraphic =
-        off->SceneObject()->AddComponent<VornEngine::UI::Image>();
+    AddExpanderArrows(*expander, options.rowHeight);
   }
-  NewRowPart("ItemPresenter", *rect)->SceneObject()->AddComponent<VornEngine::UI::TyxoVui>();
+  AddLabel(*NewRowPart("ItemPresenter", *rect));
   NewRowPart("Toggle", *rect)->SceneObject()->AddComponent<VornEngine::UI::Toggle>()->SetInteractable(false);
   return row;
 }
@@ -146,13 +205,14 @@ Control* ItemControlTemplates::CreateSimple(const char* name, RectTransform* par
   RectTransform* root = NewRect(name, parent);
   root->SceneObject()->SetActive(false);
   root->SetSizeDelta(options.size);
-  root->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  root->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetColor(Palette::kPanel);
   auto* scroll = root->SceneObject()->AddComponent<VornEngine::UI::ScrollRect>();
   auto* control = root->SceneObject()->AddComponent<Control>();
 
   RectTransform* viewport = NewRect("Viewport", root);
   RectTransformExtensions::Stretch(*viewport);
-  viewport->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  // The viewport takes the pointer over the whole list, rows or not, and lets the list's panel show through.
+  viewport->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
   viewport->SceneObject()->AddComponent<VornEngine::UI::RectMask2D>();
   viewport->SceneObject()->AddComponent<RectTransformChangeListener>();
   RectTransform* content = NewRect("Content", viewport);
@@ -214,8 +274,7 @@ VirtualizingTreeView* ItemControlTemplates::CreateVirtualizingTreeView(RectTrans
   layout->SetChildForceExpandHeight(true);
   row.SceneObject()->GetComponent<VirtualizingTreeViewItem>()->ItemLayout = layout;
   RectTransform* expander = NewRowPart("Expander", row);
-  expander->SceneObject()->AddComponent<VornEngine::UI::Toggle>();
-  expander->SceneObject()->AddComponent<TreeViewExpander>();
+  AddExpanderArrows(*expander, options.rowHeight);
   // The presenters take the row's width after the indentation; the toggles keep their place.
   for (auto* part : {row.Find("Toggle"), static_cast<VornEngine::Transform*>(expander)}) {
     part->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetIgnoreLayout(true);
@@ -234,12 +293,13 @@ VirtualizingScrollRect* ItemControlTemplates::CreateVirtualizingScrollRect(RectT
   RectTransform* root = NewRect("Virtualizing List", parent);
   root->SceneObject()->SetActive(false);
   root->SetSizeDelta(options.size);
-  root->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  root->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetColor(Palette::kPanel);
   auto* scroll = root->SceneObject()->AddComponent<VirtualizingScrollRect>();
 
   RectTransform* viewport = NewRect("Viewport", root);
   RectTransformExtensions::Stretch(*viewport);
-  viewport->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  // The viewport takes the pointer over the whole list, rows or not, and lets the list's panel show through.
+  viewport->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
   viewport->SceneObject()->AddComponent<VornEngine::UI::RectMask2D>();
   viewport->SceneObject()->AddComponent<RectTransformChangeListener>();
   viewport->SceneObject()->AddComponent<PointerEnterExitListener>();

@@ -244,11 +244,14 @@ TEST_F(SettingsComponentTest, EndEditUIScaleAppliesTheChosenOrTheAutomaticScale)
   struct Case {
     int width;
     float scale;
+    float dpi = 96.0f;
   };
-  // 2784 and 2976 are ties at 14.5 and 15.5 tenths, which go to the even tenth.
+  // 2784 and 2976 are ties at 14.5 and 15.5 tenths, which go to the even tenth. A dense screen keeps a unit at least
+  // as large as the least scale (0.5) gives it at 96 dpi: a phone's labels stay readable.
   for (const Case& c : {Case{3840, 2.0f}, Case{1366, 0.7f}, Case{800, 0.5f}, Case{9000, 4.0f}, Case{2784, 1.4f},
+                        Case{1080, 2.1f, 400.0f}, Case{2048, 1.4f, 264.0f}, Case{3840, 2.0f, 264.0f},
                         Case{2976, 1.6f}}) {
-    SetScreen(c.width, 1080, 96.0f);
+    SetScreen(c.width, 1080, c.dpi);
     settings->EndEditUIScale();
     EXPECT_FLOAT_EQ(handles->HandleScale(), c.scale) << c.width;
     EXPECT_FLOAT_EQ(QvCommon::GizmoUtility::LineScale(), c.scale) << c.width;

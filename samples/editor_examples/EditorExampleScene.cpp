@@ -4,8 +4,11 @@
 
 #include "core/IOC.h"
 #include "core/Tapwell.h"
+#include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/WindowManager.h"
+#include "inspector/InspectorTemplates.h"
+#include "inspector/InspectorView.h"
 #include "platform/engine/Debug.h"
 #include "platform/graphics/GraphicsSettings.h"
 #include "platform/ui/UIFactory.h"
@@ -39,6 +42,15 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
   SceneObject* editor = Arbelt::DaRevadi::EditorShellTemplates::CreateEditor(shell);
   // Read at the editor's creation step, which runs once the scene is built.
   editor->GetComponent<Arbelt::QvCommon::QvStudio>()->m_extraSettings = options.studio;
+  if (options.builtInContents) {
+    // The shell cannot reach the inspector, which stands above it: its window joins the shell's own, as the
+    // windows an editor scene shows.
+    Arbelt::DaRevadi::InspectorTemplates::AddInspectorServices(*editor);
+    editor->GetComponent<Arbelt::DaRevadi::WindowManager>()->OverrideWindow(
+        Arbelt::DaRevadi::BuiltInWindowNames::Inspector,
+        Arbelt::DaRevadi::EditorShellTemplates::Descriptor(
+            "Inspector", Arbelt::DaRevadi::InspectorTemplates::CreateInspectorContent()->SceneObject()));
+  }
   if (options.layout) {
     editor->GetComponent<Arbelt::DaRevadi::WindowManager>()->OverrideDefaultLayout(options.layout,
                                                                                     options.activateWindowOfType);

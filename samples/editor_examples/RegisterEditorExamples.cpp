@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "editor_shell/RegisterEditorShellTypes.h"
+#include "inspector/RegisterInspectorTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
@@ -13,6 +14,7 @@ void RegisterEditorExamples() {
   static bool registered = false;
   if (std::exchange(registered, true)) return;
   Arbelt::QvCommon::RegisterEditorShellTypes();
+  Arbelt::DaRevadi::RegisterInspectorTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.EditorExamples");
   module.Component<ProjectServiceRegistration, VornEngine::ScriptBehaviour>("Tavrin.Samples",
                                                                            "ProjectServiceRegistration");

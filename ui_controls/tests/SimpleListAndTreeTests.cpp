@@ -10,6 +10,7 @@
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UIFactory.h"
 #include "testing/EngineTest.h"
 #include "ui_controls/ItemContainer.h"
@@ -264,6 +265,14 @@ TEST_F(SimpleListTest, TheExpanderShowsItsStates) {
   EXPECT_FALSE(b->OffGraphic->SceneObject()->ActiveSelf());
 
   TreeViewExpander* a = expanderOf("A");
+  // Both arrows are drawn from sprites: an image without one is a blank square.
+  auto* closed = dynamic_cast<VornEngine::UI::Image*>(a->OffGraphic.Get());
+  auto* open = dynamic_cast<VornEngine::UI::Image*>(a->Toggle()->Graphic());
+  ASSERT_NE(closed, nullptr);
+  ASSERT_NE(open, nullptr);
+  EXPECT_NE(closed->Sprite(), nullptr);
+  EXPECT_NE(open->Sprite(), nullptr);
+  EXPECT_NE(closed->Sprite(), open->Sprite());
   EXPECT_TRUE(a->Toggle()->Interactable());
   EXPECT_TRUE(a->OffGraphic->SceneObject()->ActiveSelf());  // collapsed
   a->Toggle()->SetIsOn(true);                               // the user expands it

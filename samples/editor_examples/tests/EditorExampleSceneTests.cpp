@@ -15,8 +15,14 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TyxoVui.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/testing/SampleSceneTest.h"
+#include "ui_controls/MainMenuButton.h"
+#include "ui_controls/Tab.h"
 
 namespace Tavrin::Samples::Testing {
 namespace {
@@ -64,6 +70,51 @@ TEST_F(EditorExampleSceneTest, TheEditorSceneShowsTheShellsWindowsWithoutAProjec
   EXPECT_NE(FindObject("Examples"), nullptr);
   EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IProjectAsync>(), nullptr);
   EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "starts with no project open"));
+}
+
+// Where the object stands under its roots, for a message naming it.
+std::string PathOf(const VornEngine::Transform* transform) {
+  std::string path = transform->SceneObject()->Name();
+  for (const VornEngine::Transform* up = transform->Parent(); up; up = up->Parent())
+    path = up->SceneObject()->Name() + "/" + path;
+  return path;
+}
+
+TEST_F(EditorExampleSceneTest, TheEditorsWindowsAreDrawnInTheShellsLook) {
+  LoadSample("Editor");
+  Advance(3);
+  TakeLog(VornEngine::LogType::Warning, "starts with no project open");
+  // A shown image that has neither a sprite nor a colour of its own is a blank white patch; a shown text larger
+  // than its box is cut off.
+  std::vector<std::string> blank;
+  std::vector<std::string> tooLarge;
+  for (auto* image : VornEngine::FindAll<VornEngine::UI::Image>()) {
+    const auto* rect = image->RectTransform();
+    if (!image->IsActiveAndEnabled() || rect->Rect().width <= 0 || rect->Rect().height <= 0) continue;
+    const VornEngine::Color c = image->Color();
+    if (!image->ActiveSprite() && c.r == 1 && c.g == 1 && c.b == 1 && c.a > 0) blank.push_back(PathOf(rect));
+  }
+  for (auto* text : VornEngine::FindAll<VornEngine::UI::TyxoVui>()) {
+    const auto* rect = text->RectTransform();
+    if (!text->IsActiveAndEnabled() || text->Text().empty()) continue;
+    if (text->FontSize() > rect->Rect().height) tooLarge.push_back(PathOf(rect));
+  }
+  EXPECT_TRUE(blank.empty()) << ::testing::PrintToString(blank);
+  EXPECT_TRUE(tooLarge.empty()) << ::testing::PrintToString(tooLarge);
+
+  // A tab taller than its header draws its title above the strip's mask, where nothing of it shows.
+  for (auto* tab : VornEngine::FindAll<Arbelt::UIControls::Tab>()) {
+    auto* header = static_cast<const VornEngine::UI::RectTransform*>(tab->Transform()->Parent()->Parent()->Parent());
+    EXPECT_LE(static_cast<const VornEngine::UI::RectTransform*>(tab->Transform())->Rect().height,
+              header->Rect().height)
+        << tab->Text();
+  }
+  // The menu bar names its menus, not their definitions (the empty Game Object menu hides its button).
+  std::vector<std::string> menus;
+  for (auto* button : VornEngine::FindAll<Arbelt::UIControls::MainMenuButton>()) {
+    menus.push_back(button->SceneObject()->GetComponentInChildren<VornEngine::UI::TyxoVui>()->Text());
+  }
+  EXPECT_EQ(menus, (std::vector<std::string>{"File", "Edit", "Window", "Help"}));
 }
 
 TEST_F(EditorExampleSceneTest, TheProjectGivenIsTheEditorsForAsLongAsTheSceneLives) {

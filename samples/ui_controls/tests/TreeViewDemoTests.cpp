@@ -188,8 +188,9 @@ TEST_F(TreeViewDemoTest, ARowTemplateWithThreeImagesShowsNoIconAndSaysSoOnce) {
   SceneObject::Create("Small Demo")->AddComponent<Arbelt::UIControls::TreeViewDemo>()->TreeView = small;
   Advance(3);
   EXPECT_GT(small->ItemsCount(), 3);
-  EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "has 3 images"));
-  EXPECT_FALSE(TakeLog(VornEngine::LogType::Warning, "has 3 images"));
+  // The row's own expander arrow counts among its images too: still fewer than five.
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "the icon needs a fifth"));
+  EXPECT_FALSE(TakeLog(VornEngine::LogType::Warning, "the icon needs a fifth"));
 }
 
 class VirtualizingTreeViewDemoTest : public SampleSceneTest {
