@@ -309,11 +309,14 @@ bool IsLevel(const T& record) {
   }
 }
 
+[[noreturn, gnu::noinline, gnu::cold]] inline void RefuseSubtype(const std::type_info& type) {
+  throw VornEngine::InvalidOperationException("Unexpected sub-type: " + RecordTypeName(type));
+}
+
+// Every element of an array of records passes this check: a compare, with the refusal out of line.
 template <class T, class R>
 void RequireExact(const R& record) {
-  if (typeid(record) != typeid(T)) {
-    throw VornEngine::InvalidOperationException("Unexpected sub-type: " + RecordTypeName(typeid(record)));
-  }
+  if (typeid(record) != typeid(T)) [[unlikely]] RefuseSubtype(typeid(record));
 }
 
 template <class Model, class S>

@@ -4,6 +4,7 @@
 // stored"). A value of the wrong kind throws FormatException naming its path. Records read their members with
 // JsonStreamValue::ForEachField, so a missing member keeps the record's default.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -42,17 +43,25 @@ bool BoolOr(Formats::JsonStreamValue& value, bool fallback);
 // The document's meshes together hold more than limit of what ("faces"): InvalidDataException.
 [[noreturn]] void RefuseTotal(std::size_t limit, const char* what);
 // The items of an array, each read by read(item). An array of more than maxItems is refused (InvalidDataException
-// naming its path) as the item past them arrives, so a text of tiny items never grows a record past its bound.
+// naming its path) as the item past them arrives, so a text of tiny items never grows a record past its bound. Room
+// for `expected` items is made at the first (most arrays are a face's few indexes: one allocation).
 template <class Item, class Read>
-std::vector<Item> ReadArray(Formats::JsonStreamValue& array, Read read, std::size_t maxItems) {
+std::vector<Item> ReadArray(Formats::JsonStreamValue& array, Read read, std::size_t maxItems, std::size_t expected = 8) {
   std::vector<Item> items;
   array.ForEachItem([&](Formats::JsonStreamValue& item) {
     if (items.size() == maxItems) RefuseItems(array, maxItems);
-    // Most arrays are a face's few indexes: room for them at the first item makes them one allocation.
-    if (items.empty()) items.reserve(8);
+    if (items.empty()) items.reserve(std::min(expected, maxItems));
     items.push_back(read(item));
   });
   return items;
+}
+// The items of an array, counted first: past maxItems it is refused before any is built; else each is read by
+// read(item) into a vector of exactly their number.
+template <class Item, class Read>
+std::vector<Item> ReadCountedArray(Formats::JsonStreamValue& array, Read read, std::size_t maxItems) {
+  const std::size_t count = array.CountItems();
+  if (count > maxItems) RefuseItems(array, maxItems);
+  return ReadArray<Item>(array, read, count, count);
 }
 
 }  // namespace Tavrin::DocumentJson

@@ -109,7 +109,8 @@ MeshStateSerializer MeshStateSerializer::FromJson(Formats::JsonStreamValue& valu
     }
     switch (field) {
       case 0:
-        mesh.Positions = ReadArray<Vector3Serializer>(member, Vector3Serializer::FromJson, MAX_DOCUMENT_POSITIONS);
+        mesh.Positions =
+            ReadCountedArray<Vector3Serializer>(member, Vector3Serializer::FromJson, MAX_DOCUMENT_POSITIONS);
         break;
       case 1: {
         // A face takes some hundreds of bytes once built, a hundred times its text: counted first, faces past the
@@ -117,11 +118,12 @@ MeshStateSerializer MeshStateSerializer::FromJson(Formats::JsonStreamValue& valu
         const std::size_t count = member.CountItems();
         if (count > MAX_DOCUMENT_FACES) RefuseItems(member, MAX_DOCUMENT_FACES);
         if (count > facesLeft) RefuseTotal(MAX_DOCUMENT_FACES, "faces");
-        mesh.Faces = ReadArray<PKFaceSerializer>(member, PKFaceSerializer::FromJson, count);
+        mesh.Faces = ReadArray<PKFaceSerializer>(member, PKFaceSerializer::FromJson, count, count);
         break;
       }
       case 2:
-        mesh.Textures = ReadArray<Vector3Serializer>(member, Vector3Serializer::FromJson, MAX_DOCUMENT_POSITIONS);
+        mesh.Textures =
+            ReadCountedArray<Vector3Serializer>(member, Vector3Serializer::FromJson, MAX_DOCUMENT_POSITIONS);
         break;
       case 3:
         mesh.MaterialPaletteIndexes = ReadArray<int>(

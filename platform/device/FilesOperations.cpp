@@ -239,14 +239,19 @@ Buffer ReadBounded(std::string_view path, std::uint64_t maxBytes) {
   const auto size = static_cast<std::uint64_t>(info.st_size);
   if (size > maxBytes) throw tooLarge();
   // The size is a hint only (files under /proc tell none): a file that grows or shrinks while it is read still reads
-  // whole, up to the limit. The room for one more chunk takes the read that finds the end without growing the buffer.
+  // whole, up to the limit. The size told and one byte more are read first, so a file that kept its size takes one
+  // read and one of a byte that finds the end; only what grew is read by chunks. (Room for a chunk more for every
+  // file, zero-filled twice, was most of opening a tree of small records, and on a worker's own heap its fresh
+  // pages were faulted in again for each file.)
   constexpr std::size_t CHUNK = 64 * 1024;
+  const auto told = static_cast<std::size_t>(size);
   Buffer bytes;
-  bytes.reserve(static_cast<std::size_t>(size) + CHUNK);
+  bytes.reserve(told + 1);
   for (;;) {
     const std::size_t before = bytes.size();
-    bytes.resize(before + CHUNK);
-    const ssize_t n = ::read(fd.Get(), bytes.data() + before, CHUNK);
+    const std::size_t room = before <= told ? told - before + 1 : CHUNK;
+    bytes.resize(before + room);
+    const ssize_t n = ::read(fd.Get(), bytes.data() + before, room);
     const int error = errno;
     bytes.resize(before + static_cast<std::size_t>(n > 0 ? n : 0));
     if (n < 0 && error == EINTR) continue;

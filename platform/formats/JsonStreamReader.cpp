@@ -1,5 +1,6 @@
 #include "platform/formats/JsonStreamReader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -280,39 +281,54 @@ class Value final : public JsonStreamValue {
   std::optional<od::array> m_array;
 };
 
-// The parser stays with the thread between reads of texts up to KEEP_BYTES: a document is read again after each
-// save to check it, and faulting in a fresh parser's buffers for a text of its size costs a fifth of the read.
-// A larger text's parser is let go when its read ends.
-constexpr std::size_t KEEP_BYTES = std::size_t{32} << 20;
+// The parser and the padded copy of the text stay with the thread between reads of texts up to KEEP_BYTES: a
+// document is read again after each save to check it, and faulting in fresh buffers for a text of its size cost about
+// a fifth of the read (a third at 70 MB). A larger text's buffers are let go when its read ends.
+constexpr std::size_t KEEP_BYTES = std::size_t{128} << 20;
 
-// The thread's parser, or one of its own for a read that a record starts inside another read.
+// The thread's buffers, or buffers of its own for a read that a record starts inside another read.
 class ParserLease {
  public:
   explicit ParserLease(std::size_t textSize) : m_textSize(textSize) {
-    thread_local od::parser kept;
+    thread_local Buffers kept;
     thread_local bool busy = false;
     if (busy) {
-      m_parser = &m_own.emplace();
+      m_buffers = &m_own.emplace();
       return;
     }
     busy = true;
     m_busy = &busy;
-    m_parser = &kept;
+    m_buffers = &kept;
   }
   ParserLease(const ParserLease&) = delete;
   ParserLease& operator=(const ParserLease&) = delete;
   ~ParserLease() {
     if (!m_busy) return;
     *m_busy = false;
-    if (m_textSize > KEEP_BYTES) *m_parser = od::parser();
+    if (m_textSize > KEEP_BYTES) *m_buffers = Buffers();
   }
 
-  od::parser& Parser() { return *m_parser; }
+  od::parser& Parser() { return m_buffers->parser; }
+
+  // The text copied into the lease's buffer, followed by the zeros simdjson may read past its end.
+  simdjson::padded_string_view Pad(std::string_view text) {
+    std::vector<char>& padded = m_buffers->text;
+    const std::size_t size = text.size() + simdjson::SIMDJSON_PADDING;
+    if (padded.size() < size) padded.resize(size);
+    std::copy(text.begin(), text.end(), padded.begin());
+    std::fill_n(padded.begin() + static_cast<std::ptrdiff_t>(text.size()), simdjson::SIMDJSON_PADDING, '\0');
+    return simdjson::padded_string_view(padded.data(), text.size(), padded.size());
+  }
 
  private:
+  struct Buffers {
+    od::parser parser;
+    std::vector<char> text;
+  };
+
   std::size_t m_textSize;
-  std::optional<od::parser> m_own;
-  od::parser* m_parser = nullptr;
+  std::optional<Buffers> m_own;
+  Buffers* m_buffers = nullptr;
   bool* m_busy = nullptr;
 };
 
@@ -322,11 +338,11 @@ void JsonStreamReader::ReadWith(std::string_view text, RootSink onRoot) {
   text = VornEngine::Utf8::SkipBom(text);
   if (text.find_first_not_of(" \t\n\r") == std::string_view::npos) text = "null";
   JsonSimdjson::CheckSize(text);
-  const simdjson::padded_string padded(text);
-  text = std::string_view(padded.data(), padded.size());
+  ParserLease lease(text.size());
+  const simdjson::padded_string_view padded = lease.Pad(text);
+  text = std::string_view(padded.data(), padded.length());
   Walk walk(text);
   const std::size_t start = text.find_first_not_of(" \t\n\r");
-  ParserLease lease(text.size());
   od::document root;
   JsonSimdjson::CheckStart(text, lease.Parser().iterate(padded).get(root), start);
   Value<od::document> value(walk, root, 0);

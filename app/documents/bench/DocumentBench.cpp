@@ -3,7 +3,9 @@
 // Loading (text to checked records) and saving (records to text in the temporary file) each aim at 2 x the baseline;
 // the flush and rename time the disk and are measured apart. The main-thread collection (records, PNG encodes,
 // thumbnail) aims at 300 ms, the load into the scene (objects and meshes) at 1.5 s. The read's peak memory is
-// reported against its text (aim at most 8 x).
+// reported against its text (aim at most 8 x). Documents of 10,000 and 100,000 quads (one mesh, no texture) are
+// loaded beside simdjson's DOM parse of the same bytes too: run them with --benchmark_enable_random_interleaving=true
+// and repetitions, and compare the medians (the load's aim is 1.5 x).
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -37,14 +39,15 @@ constexpr int MESHES = 10;
 constexpr int QUADS_PER_MESH = 3700;
 constexpr int TEXTURE_SIDE = 1024;
 
-MeshEditorStateSerializer MakeDocument() {
+// Meshes of quads, each quad with its own four vertices at random coordinates; no material.
+MeshEditorStateSerializer MakeMeshes(int meshes, int quads) {
   std::mt19937 random(27);
   std::uniform_real_distribution<float> coordinate(-50.0f, 50.0f);
   std::uniform_real_distribution<float> uv(0.0f, 1.0f);
   MeshEditorStateSerializer document;
-  for (int m = 0; m < MESHES; ++m) {
+  for (int m = 0; m < meshes; ++m) {
     MeshStateSerializer mesh;
-    for (int q = 0; q < QUADS_PER_MESH; ++q) {
+    for (int q = 0; q < quads; ++q) {
       const int first = static_cast<int>(mesh.Positions.size());
       for (int corner = 0; corner < 4; ++corner) {
         mesh.Positions.emplace_back(coordinate(random), coordinate(random), coordinate(random));
@@ -58,6 +61,11 @@ MeshEditorStateSerializer MakeDocument() {
     mesh.RecordUV = true;
     document.State.emplace_back("Mesh~" + std::to_string(-1000 - m), std::move(mesh));
   }
+  return document;
+}
+
+MeshEditorStateSerializer MakeDocument() {
+  MeshEditorStateSerializer document = MakeMeshes(MESHES, QUADS_PER_MESH);
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(TEXTURE_SIDE) * TEXTURE_SIDE * 4);
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>((i * 7 + (i >> 12)) & 0xFF);
   MaterialSerializer material;
@@ -73,23 +81,32 @@ const MeshEditorStateSerializer& Document() {
   return document;
 }
 
-// The fixture saved once to a file, and its bytes as read back.
+// A document saved to a file, and its bytes as read back.
+std::string SavedText(const MeshEditorStateSerializer& document) {
+  const std::string written = WriteDocument(document);
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "tavrin-document-bench.tavm";
+  std::ofstream(file, std::ios::binary) << written;
+  std::ifstream in(file, std::ios::binary);
+  std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  return read;
+}
+
 const std::string& Text() {
-  static const std::string text = [] {
-    const std::string written = WriteDocument(Document());
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tavrin-document-bench.tavm";
-    std::ofstream(file, std::ios::binary) << written;
-    std::ifstream in(file, std::ios::binary);
-    std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(file);
-    return read;
-  }();
+  static const std::string text = SavedText(Document());
   return text;
 }
 
-void Report(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Text().size()));
-  state.counters["document_MB"] = static_cast<double>(Text().size()) / 1e6;
+// The text of one mesh of the given number of quads.
+const std::string& QuadsText(std::int64_t quads) {
+  static const std::string tenThousand = SavedText(MakeMeshes(1, 10'000));
+  static const std::string hundredThousand = SavedText(MakeMeshes(1, 100'000));
+  return quads == 10'000 ? tenThousand : hundredThousand;
+}
+
+void Report(benchmark::State& state, const std::string& text = Text()) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.counters["document_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 
 double Touch(simdjson::dom::element element) {
@@ -113,16 +130,33 @@ double Touch(simdjson::dom::element element) {
   return sum;
 }
 
-void BaselineSimdjsonDom(benchmark::State& state) {
+void ParseAndTouch(benchmark::State& state, const std::string& text) {
   simdjson::dom::parser parser;
-  const simdjson::padded_string padded(Text());
+  const simdjson::padded_string padded(text);
   for (auto _ : state) {
     simdjson::dom::element root = parser.parse(padded);
     benchmark::DoNotOptimize(Touch(root));
   }
-  Report(state);
+  Report(state, text);
 }
+
+void BaselineSimdjsonDom(benchmark::State& state) { ParseAndTouch(state, Text()); }
 BENCHMARK(BaselineSimdjsonDom)->Unit(benchmark::kMillisecond);
+
+void QuadsSimdjsonDom(benchmark::State& state) { ParseAndTouch(state, QuadsText(state.range(0))); }
+BENCHMARK(QuadsSimdjsonDom)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The load of the same bytes, its records checked against the document they were written from before timing.
+void QuadsLoadRecords(benchmark::State& state) {
+  const std::string& text = QuadsText(state.range(0));
+  if (WriteDocument(ReadDocument(text).value()) != text) {
+    state.SkipWithError("the records read do not write the same text");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(ReadDocument(text));
+  Report(state, text);
+}
+BENCHMARK(QuadsLoadRecords)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // Also the peak held through operator new while reading, as a multiple of the text ("peak_x_input").
 void LoadRecords(benchmark::State& state) {

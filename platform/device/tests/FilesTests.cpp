@@ -236,6 +236,19 @@ TEST(FilesTest, ReadsOnlyRegularFilesUpToTheLimit) {
   EXPECT_THROW(Files::ReadAllText("/proc/self/mounts", 1), VornEngine::IOException);
 }
 
+// A file is read in the size it tells and a byte more: every size around the old chunk of 64 KiB reads back whole.
+TEST(FilesTest, ReadsEveryByteWhateverTheSize) {
+  TempFolder temp;
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
+                                 std::size_t{65537}, std::size_t{300001}}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
+    Touch(temp / "file.bin", bytes);
+    EXPECT_EQ(Files::ReadAllBytes(temp / "file.bin"), std::vector<std::uint8_t>(bytes.begin(), bytes.end())) << size;
+    EXPECT_EQ(Files::ReadAllText(temp / "file.bin", size), bytes) << size;
+  }
+}
+
 TEST(FilesTest, MoveAndCopyKeepAnExistingTargetUnlessAskedToOverwrite) {
   TempFolder temp;
   Touch(temp / "a", "new");

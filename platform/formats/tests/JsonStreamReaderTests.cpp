@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/formats/JsonReader.h"
@@ -94,6 +95,31 @@ TEST(JsonStreamReaderTest, AReadInsideAnotherReadLeavesItWhereItStands) {
   EXPECT_EQ(outer, "a=[1.000000,2.000000,3.000000] b='x' ");
   EXPECT_EQ(inner, "[4.000000,{c:5.000000}] [4.000000,{c:5.000000}] ");
   EXPECT_EQ(EchoOf(R"({"after":true})"), "{after:true}");  // the thread's parser serves the next read
+}
+
+// The thread keeps the text's padded copy with its parser: each text read after longer ones (whose bytes still
+// stand in the buffer past its end) reads as it does on a thread of its own, value or fault.
+TEST(JsonStreamReaderTest, ATextReadAfterLongerOnesReadsAsOnAFreshThread) {
+  std::string large = "[";
+  for (int i = 0; i < 200000; ++i) large += std::to_string(i % 977) + ".25,";
+  large += "1]";
+  const std::string texts[] = {large, "[1,2,3,4,5,6,7,8,9]", "[1,2", "12", "1", "  ", "\"ab", "{\"a\":[1]}", "7e1", ""};
+  auto outcome = [](const std::string& text) {
+    try {
+      return EchoOf(text);
+    } catch (const VornEngine::FormatException& error) {
+      return std::string("fault: ") + error.what();
+    }
+  };
+  for (const std::string& text : texts) {
+    std::string fresh;
+    std::thread([&] { fresh = outcome(text); }).join();
+    EXPECT_EQ(outcome(text), fresh) << text.substr(0, 40);
+  }
+  EXPECT_EQ(outcome("12"), "12.000000");
+  EXPECT_EQ(outcome("[1,2"),
+            "fault: JSON syntax error at line 1, column 5: JSON document ended early in the middle of an object or "
+            "array.");
 }
 
 // Counted first, an array is still read whole after, at the root as inside a record; what is not an array is named.
