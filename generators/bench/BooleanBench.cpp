@@ -44,21 +44,6 @@ Mesh* MovedCopy(const Mesh& sphere) {
   return moved;
 }
 
-// FNV-1a over the result's positions and triangles, cut to the 52 bits a counter shows exactly: a change that
-// should leave the result alone must leave this figure alone.
-std::uint64_t ResultBits(const Mesh& mesh) {
-  std::uint64_t hash = 14695981039346656037ull;
-  const auto add = [&hash](const void* data, std::size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
-  };
-  const std::vector<Vector3> vertices = mesh.Vertices();
-  const std::vector<int> triangles = mesh.Triangles();
-  add(vertices.data(), vertices.size() * sizeof(Vector3));
-  add(triangles.data(), triangles.size() * sizeof(int));
-  return hash & ((std::uint64_t{1} << 52) - 1);
-}
-
 void RunBoolean(benchmark::State& state, Mesh* a, Mesh* b, Operation operation) {
   SceneObject* objectA = SceneObject::Create("A");
   SceneObject* objectB = SceneObject::Create("B");
@@ -80,7 +65,7 @@ void RunBoolean(benchmark::State& state, Mesh* a, Mesh* b, Operation operation) 
   state.counters["triangles_in"] = static_cast<double>(a->Triangles().size() / 3);
   state.counters["triangles_out"] = static_cast<double>(result->Triangles().size() / 3);
   state.counters["volume"] = Tavrin::Testing::SignedVolume(*result);
-  state.counters["result_bits"] = static_cast<double>(ResultBits(*result));
+  state.counters["result_bits"] = Tavrin::Testing::CounterBits(Tavrin::Testing::ResultHash(*result));
 }
 
 void SphereMinusSphere(benchmark::State& state) {

@@ -3,14 +3,16 @@
 // random Euler angles, under each operation. The counters give how many results are open and how many keep a
 // triangle thinner than the snap distance, and in how many pairs the volumes do not add up (the intersection and
 // subtraction to A, the union to A + B less the intersection, within 1e-4); each such result or pair is printed to
-// stderr, so it can become a row of the tests' turned-operands table. A short run of one seed by default; twelve
-// seeds of 3,200 pairs (9,600 results each) when TAVRIN_BENCH_LARGE is set:
+// stderr, so it can become a row of the tests' turned-operands table. The counter result_bits folds every result's
+// positions and triangles into one hash, so a change meant to leave results alone shows that it did. A short run of
+// one seed by default; twelve seeds of 3,200 pairs (9,600 results each) when TAVRIN_BENCH_LARGE is set:
 //
 //   TAVRIN_BENCH_LARGE=1 build/generators/generators_bench --benchmark_filter=TurnedPairs
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -56,10 +58,12 @@ void TurnedPairs(benchmark::State& state) {
   int open = 0;
   int thin = 0;
   int unbalanced = 0;
+  std::uint64_t hash = 0;
   for (auto _ : state) {
     open = 0;
     thin = 0;
     unbalanced = 0;
+    hash = Tavrin::Testing::kResultHashStart;
     // The standard library's distributions, as the pairs of the tests' table were drawn with them.
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> offset(-0.5f, 0.5f);
@@ -85,6 +89,7 @@ void TurnedPairs(benchmark::State& state) {
         }
         merged.getMesh(result);
         volume[static_cast<int>(operation)] = Tavrin::Testing::SignedVolume(*result);
+        hash = Tavrin::Testing::ResultHash(*result, hash);
         const bool isOpen = !Tavrin::Testing::IsClosed(*result);
         const bool isThin = Tavrin::Testing::ThinTriangleCount(*result, kSnap) > 0;
         open += isOpen ? 1 : 0;
@@ -114,6 +119,7 @@ void TurnedPairs(benchmark::State& state) {
   state.counters["open"] = open;
   state.counters["thin"] = thin;
   state.counters["unbalanced"] = unbalanced;
+  state.counters["result_bits"] = Tavrin::Testing::CounterBits(hash);
 }
 BENCHMARK(TurnedPairs)->ArgNames({"seed", "pairs"})->Args({1, 40})->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -115,4 +115,18 @@ int ThinTriangleCount(const Mesh& mesh, float snap) {
 
 int TriangleCount(const Mesh& mesh) { return static_cast<int>(mesh.Triangles().size() / 3); }
 
+std::uint64_t ResultHash(const Mesh& mesh, std::uint64_t hash) {
+  const auto add = [&hash](const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+  };
+  const std::vector<Vector3> vertices = mesh.Vertices();
+  const std::vector<int> triangles = mesh.Triangles();
+  add(vertices.data(), vertices.size() * sizeof(Vector3));
+  add(triangles.data(), triangles.size() * sizeof(int));
+  return hash;
+}
+
+double CounterBits(std::uint64_t hash) { return static_cast<double>(hash & ((std::uint64_t{1} << 52) - 1)); }
+
 }  // namespace Tavrin::Testing

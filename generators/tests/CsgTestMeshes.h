@@ -3,6 +3,7 @@
 // of a mesh and a closedness check after exact welding and a count of
 // thin triangles.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Vector3.h"
@@ -21,5 +22,11 @@ bool IsClosed(const VornEngine::Mesh& mesh);
 // The triangles whose height over their longest edge is below snap (a repeated corner or corners on one line).
 int ThinTriangleCount(const VornEngine::Mesh& mesh, float snap);
 int TriangleCount(const VornEngine::Mesh& mesh);
+// FNV-1a over the mesh's positions and triangles, continued from hash, so a run of results folds into one figure:
+// a change that should leave results alone must leave it alone.
+inline constexpr std::uint64_t kResultHashStart = 14695981039346656037ull;
+std::uint64_t ResultHash(const VornEngine::Mesh& mesh, std::uint64_t hash = kResultHashStart);
+// The hash cut to the 52 bits a benchmark counter shows exactly.
+double CounterBits(std::uint64_t hash);
 
 }  // namespace Tavrin::Testing
