@@ -6,8 +6,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "generators/EdgeRuns.h"
 #include "generators/PlaneCSG.h"
 #include "generators/SortArray.h"
+#include "generators/WindingSum.h"
 #include "platform/engine/Mathf.h"
 
 namespace LibCSG {
@@ -139,6 +141,11 @@ std::array<Vector3, 3> MeshMerge::face_points(const Face& face) const {
   return {points[face.points[0]], points[face.points[1]], points[face.points[2]]};
 }
 
+Vector3 MeshMerge::face_center(const Face& face) const {
+  const std::array<Vector3, 3> p = face_points(face);
+  return (p[0] + p[1] + p[2]) / 3.0f;
+}
+
 std::vector<FaceBVH> MeshMerge::make_leaves(const std::vector<Face>& faces) const {
   std::vector<FaceBVH> nodes(faces.size());
   for (std::size_t i = 0; i < faces.size(); ++i) {
@@ -169,10 +176,6 @@ AABB merged_box(const std::vector<FaceBVH>& leaves) {
   return box;
 }
 
-std::uint64_t EdgeKey(int from, int to) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) | static_cast<std::uint32_t>(to);
-}
-
 // Past this many loose corners the kept faces are open by nature (an open operand), not by a cut.
 constexpr std::size_t kMostLooseCorners = 4096;
 constexpr int kMostSplitPasses = 16;
@@ -193,51 +196,14 @@ void move_points(std::vector<MeshMerge::Face>& faces, const std::unordered_map<i
   });
 }
 
-// How many faces run along each directed edge, in an open-addressed table: the rounds count every edge of the kept
-// faces several times, and a node per edge cost more than the counting.
-class EdgeRuns {
- public:
-  explicit EdgeRuns(const std::vector<MeshMerge::Face>& faces) {
-    std::size_t capacity = 16;
-    while (capacity < faces.size() * 6) capacity *= 2;
-    m_mask = capacity - 1;
-    m_keys.assign(capacity, kEmpty);
-    m_counts.assign(capacity, 0);
-    for (const MeshMerge::Face& face : faces)
-      for (int e = 0; e < 3; ++e) {
-        const std::uint64_t key = EdgeKey(face.points[e], face.points[(e + 1) % 3]);
-        std::size_t at = slot(key);
-        while (m_keys[at] != key && m_keys[at] != kEmpty) at = (at + 1) & m_mask;
-        m_keys[at] = key;
-        ++m_counts[at];
-      }
-  }
-  // An edge is loose while fewer faces run along it the other way.
-  bool loose(int from, int to) const { return runs(to, from) < runs(from, to); }
-  // How many more faces run along it this way than the other.
-  int excess(int from, int to) const { return runs(from, to) - runs(to, from); }
-  // More than one face runs along it one way or the other.
-  bool crowded(int from, int to) const { return runs(from, to) > 1 || runs(to, from) > 1; }
-
- private:
-  // No face runs from a point to itself.
-  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
-
-  std::size_t slot(std::uint64_t key) const {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & m_mask;
-  }
-  int runs(int from, int to) const {
-    const std::uint64_t key = EdgeKey(from, to);
-    for (std::size_t at = slot(key);; at = (at + 1) & m_mask) {
-      if (m_keys[at] == key) return m_counts[at];
-      if (m_keys[at] == kEmpty) return 0;
-    }
-  }
-
-  std::size_t m_mask = 0;
-  std::vector<std::uint64_t> m_keys;
-  std::vector<int> m_counts;
-};
+// The edge counts of the faces as they are.
+EdgeRuns runs_of(const std::vector<MeshMerge::Face>& faces) {
+  // A closed surface has half as many edges as face sides.
+  EdgeRuns runs(faces.size() * 3 / 2 + 16);
+  for (const MeshMerge::Face& face : faces)
+    for (int e = 0; e < 3; ++e) runs.add(face.points[e], face.points[(e + 1) % 3]);
+  return runs;
+}
 
 }  // namespace
 
@@ -264,6 +230,17 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
   if (!valid) return;
   std::vector<Face> kept;
   kept.reserve(faces_a.size() + faces_b.size());
+  // Each brush's winding sum, made when a face of the other brush first needs it.
+  std::optional<WindingSum> windings[2];
+  const auto winding = [&](int t) -> const WindingSum& {
+    if (!windings[t]) {
+      std::vector<std::array<Vector3, 3>> triangles;
+      triangles.reserve(faces[t]->size());
+      for (const Face& face : *faces[t]) triangles.push_back(face_points(face));
+      windings[t].emplace(std::move(triangles), trees[t].nodes, trees[t].root);
+    }
+    return *windings[t];
+  };
   for (int t = 0; t < 2; ++t) {
     const bool from_a = t == 0;
     const BrushTree& own = trees[t];
@@ -271,7 +248,9 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
     for (std::size_t i = 0; i < faces[t]->size(); ++i) {
       bool inside = false;
       if (testing && own.nodes[i].aabb.intersects_inclusive(intersection_box)) {
-        inside = bvh_inside(other.nodes, other.max_depth, other.root, static_cast<int>(i), from_a);
+        const std::optional<bool> crossed =
+            bvh_inside(other.nodes, other.max_depth, other.root, static_cast<int>(i), from_a);
+        inside = crossed ? *crossed : winding(1 - t).inside(face_center((*faces[t])[i]));
       }
       const bool keep = operation == Operation::OPERATION_INTERSECTION ? inside
                         : operation == Operation::OPERATION_SUBTRACTION && !from_a ? inside
@@ -299,8 +278,9 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
   bool open = false;
   for (int round = 0; round < kMostCollapseRounds; ++round) {
     std::erase_if(kept, [this](const Face& face) { return thinner_than(face, vertex_snap); });
-    close_t_junctions(kept);
-    const bool collapsed = collapse_short_loose_edges(kept, open);
+    EdgeRuns runs = runs_of(kept);
+    close_t_junctions(kept, runs);
+    const bool collapsed = collapse_short_loose_edges(kept, open, runs);
     drop_opposite_pairs(kept);
     if (!collapsed && !open_with_thin_faces(kept)) break;
   }
@@ -320,15 +300,12 @@ void MeshMerge::do_operation(Operation operation, CSGBrush& result) const {
 bool MeshMerge::open_with_thin_faces(const std::vector<Face>& faces) const {
   if (std::none_of(faces.begin(), faces.end(), [this](const Face& face) { return thinner_than(face, vertex_snap); }))
     return false;
-  const EdgeRuns runs(faces);
-  for (const Face& face : faces)
-    for (int e = 0; e < 3; ++e)
-      if (runs.loose(face.points[e], face.points[(e + 1) % 3])) return true;
-  return false;
+  bool loose = false;
+  runs_of(faces).for_each([&loose](int, int, int forward, int backward) { loose = loose || forward != backward; });
+  return loose;
 }
 
-bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces, bool& open) const {
-  const EdgeRuns runs(faces);
+bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces, bool& open, const EdgeRuns& runs) const {
   const float limit = kCollapseFactor * vertex_snap;
   std::unordered_map<int, int> onto;
   std::unordered_set<int> moved;
@@ -340,14 +317,24 @@ bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces, bool& open)
     moved.insert(from);
     moved.insert(to);
   };
+  // The corners of edges loose or crowded, and of loose edges: the faces elsewhere need no lookup.
+  constexpr std::uint8_t kUneven = 1, kLooseCorner = 2;
+  std::vector<std::uint8_t> corners(points.size(), 0);
+  bool any_loose = false;
+  runs.for_each([&](int low, int high, int forward, int backward) {
+    const bool uneven = forward != backward, crowded = forward > 1 || backward > 1;
+    const std::uint8_t flags = (uneven ? kUneven | kLooseCorner : 0) | (crowded ? kUneven : 0);
+    corners[low] |= flags;
+    corners[high] |= flags;
+    any_loose = any_loose || forward != backward;
+  });
   std::vector<std::pair<int, int>> crowded_sides;
-  std::unordered_set<int> loose_corners;
   for (const Face& face : faces)
     for (int e = 0; e < 3; ++e) {
       const int from = face.points[e], to = face.points[(e + 1) % 3];
+      if (!(corners[from] & corners[to] & kUneven)) continue;
       if (!runs.loose(from, to) && !runs.crowded(from, to)) continue;
       ++loose;
-      if (runs.loose(from, to)) loose_corners.insert({from, to});
       collapse(from, to);
       // A face along a crowded edge with a short side of its own may be one of a shell of slivers closed on itself
       // (two of its corners a few snaps apart) that meets the surface only along that edge.
@@ -360,11 +347,11 @@ bool MeshMerge::collapse_short_loose_edges(std::vector<Face>& faces, bool& open)
   for (const auto& [from, to] : crowded_sides) collapse(from, to);
   // A short edge that runs between two corners of loose edges without being loose itself: the hole pinches across
   // it (two computations of one crossing that the cut joined by an edge), and a fill across it would run it twice.
-  if (!loose_corners.empty())
+  if (any_loose)
     for (const Face& face : faces)
       for (int e = 0; e < 3; ++e) {
         const int from = face.points[e], to = face.points[(e + 1) % 3];
-        if (loose_corners.count(from) && loose_corners.count(to)) collapse(from, to);
+        if (corners[from] & corners[to] & kLooseCorner) collapse(from, to);
       }
   open = loose > 0;
   if (onto.empty() || loose > kMostLooseCorners) return false;
@@ -442,7 +429,7 @@ bool MeshMerge::can_weld(const std::vector<Face>& faces, const std::vector<int>&
 }
 
 void MeshMerge::close_thin_holes(std::vector<Face>& faces) const {
-  const EdgeRuns runs(faces);
+  const EdgeRuns runs = runs_of(faces);
   // Each edge run more often one way than the other, with a face and corner that start it, by its start.
   struct Run {
     int from, to;
@@ -646,25 +633,26 @@ bool MeshMerge::thinner_than(const Face& face, float height) const {
   return longest == 0.0f || Vector3::Cross(b - a, c - a).Magnitude() / longest < height;
 }
 
-void MeshMerge::close_t_junctions(std::vector<Face>& faces) const {
+void MeshMerge::close_t_junctions(std::vector<Face>& faces, EdgeRuns& runs) const {
+  // Marks the loose corners of a pass: a face with no two of them has no loose edge, and needs no lookup.
+  std::vector<std::uint8_t> marked(points.size(), 0);
   for (int pass = 0; pass < kMostSplitPasses; ++pass) {
-    const EdgeRuns runs(faces);
-    const auto loose = [&runs](int from, int to) { return runs.loose(from, to); };
     std::vector<int> corners;
-    for (const Face& face : faces)
-      for (int e = 0; e < 3; ++e)
-        if (loose(face.points[e], face.points[(e + 1) % 3])) {
-          corners.push_back(face.points[e]);
-          corners.push_back(face.points[(e + 1) % 3]);
-        }
+    runs.for_each([&corners](int low, int high, int forward, int backward) {
+      if (forward == backward) return;
+      corners.push_back(low);
+      corners.push_back(high);
+    });
     std::sort(corners.begin(), corners.end());
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     if (corners.empty() || corners.size() > kMostLooseCorners) return;
+    for (const int c : corners) marked[c] = 1;
+    const auto loose = [&](int from, int to) { return marked[from] && marked[to] && runs.loose(from, to); };
 
-    bool split = false;
-    std::vector<Face> out;
-    out.reserve(faces.size());
-    for (const Face& face : faces) {
+    // Each split face with its two halves, in the faces' order; the pass decides them all on its own counts.
+    std::vector<std::pair<std::size_t, std::array<Face, 2>>> splits;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      const Face& face = faces[i];
       // The loose corner nearest the start of a loose edge that passes through it splits the face in two.
       int edge = -1, corner = -1;
       float at = 1.0f;
@@ -685,11 +673,7 @@ void MeshMerge::close_t_junctions(std::vector<Face>& faces) const {
           at = t;
         }
       }
-      if (edge < 0) {
-        out.push_back(face);
-        continue;
-      }
-      split = true;
+      if (edge < 0) continue;
       const int next = (edge + 1) % 3;
       const Vector2 uv = face.uvs[edge] + (face.uvs[next] - face.uvs[edge]) * at;
       Face first = face, second = face;
@@ -697,11 +681,34 @@ void MeshMerge::close_t_junctions(std::vector<Face>& faces) const {
       first.uvs[next] = uv;
       second.points[edge] = corner;
       second.uvs[edge] = uv;
-      out.push_back(first);
-      out.push_back(second);
+      splits.push_back({i, {first, second}});
     }
+    for (const int c : corners) marked[c] = 0;
+    if (splits.empty()) return;
+
+    std::vector<Face> out;
+    out.reserve(faces.size() + splits.size());
+    std::size_t done = 0;
+    for (const auto& [i, halves] : splits) {
+      out.insert(out.end(), faces.begin() + static_cast<std::ptrdiff_t>(done),
+                 faces.begin() + static_cast<std::ptrdiff_t>(i));
+      out.insert(out.end(), halves.begin(), halves.end());
+      done = i + 1;
+      // The face's edge from -> to is now from -> corner -> to, and the halves meet along corner <-> opposite.
+      const std::array<int, 3>& whole = faces[i].points;
+      const std::array<int, 3>& cut = halves[1].points;
+      for (int e = 0; e < 3; ++e)
+        if (cut[e] != whole[e]) {
+          const int from = whole[e], to = whole[(e + 1) % 3], opposite = whole[(e + 2) % 3], corner = cut[e];
+          runs.remove(from, to);
+          runs.add(from, corner);
+          runs.add(corner, to);
+          runs.add(corner, opposite);
+          runs.add(opposite, corner);
+        }
+    }
+    out.insert(out.end(), faces.begin() + static_cast<std::ptrdiff_t>(done), faces.end());
     faces = std::move(out);
-    if (!split) return;
   }
 }
 
@@ -731,12 +738,12 @@ int MeshMerge::create_bvh(std::vector<FaceBVH>& nodes, std::vector<FaceBVHEntry>
   return static_cast<int>(nodes.size()) - 1;
 }
 
-bool MeshMerge::bvh_inside(const std::vector<FaceBVH>& nodes, int max_depth, int root, int face_idx,
-                           bool from_faces_a) const {
+std::optional<bool> MeshMerge::bvh_inside(const std::vector<FaceBVH>& nodes, int max_depth, int root, int face_idx,
+                                          bool from_faces_a) const {
   const Face& face = from_faces_a ? faces_a[face_idx] : faces_b[face_idx];
   const std::vector<Face>& others = from_faces_a ? faces_b : faces_a;
   const std::array<Vector3, 3> p = face_points(face);
-  const Vector3 center = (p[0] + p[1] + p[2]) / 3.0f;
+  const Vector3 center = face_center(face);
   const Vector3 normal = PlaneCSG(p[0], p[1], p[2]).normal;
 
   std::vector<float> intersectionsA;
@@ -789,7 +796,7 @@ bool MeshMerge::bvh_inside(const std::vector<FaceBVH>& nodes, int max_depth, int
         break;
       default:
         if (level == 0) {
-          if (grazing && !coplanar) return winding_inside(center, others);
+          if (grazing && !coplanar) return std::nullopt;
           return (intersectionsA.size() + intersectionsB.size()) % 2 == 1;
         }
         --level;
@@ -812,19 +819,6 @@ bool MeshMerge::passes_near_edge(const Vector3& from, const Vector3& dir, const 
   const double w = 1.0 - u - v;
   if (t < 0.0) return false;
   return std::min({u, v, w}) > -kGrazingMargin && std::min({u, v, w}) < kGrazingMargin;
-}
-
-bool MeshMerge::winding_inside(const Vector3& point, const std::vector<Face>& others) const {
-  double solid = 0.0;
-  for (const Face& other : others) {
-    const std::array<Vector3, 3> q = face_points(other);
-    const Vector3 a = q[0] - point, b = q[1] - point, c = q[2] - point;
-    const double la = a.Magnitude(), lb = b.Magnitude(), lc = c.Magnitude();
-    const double below = la * lb * lc + Vector3::Dot(a, b) * lc + Vector3::Dot(a, c) * lb + Vector3::Dot(b, c) * la;
-    solid += 2.0 * std::atan2(static_cast<double>(Vector3::Dot(a, Vector3::Cross(b, c))), below);
-  }
-  // A closed brush winds once around a point inside it (4 pi in all), whichever way its faces turn.
-  return std::fabs(solid) > 2.0 * 3.14159265358979323846;
 }
 
 void MeshMerge::add_distance(std::vector<float>& intersectionsA, std::vector<float>& intersectionsB, bool from_B,

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "generators/CSGBrush.h"
@@ -15,6 +16,8 @@
 #include "platform/engine/Vector3.h"
 
 namespace LibCSG {
+
+class EdgeRuns;
 
 class MeshMerge {
  public:
@@ -85,12 +88,12 @@ class MeshMerge {
   int create_bvh(std::vector<FaceBVH>& nodes, std::vector<FaceBVHEntry>& entries, int from, int size, int depth,
                  int& max_depth) const;
   // Whether the face's centre lies inside the other brush: the parity of the crossings of a ray along the face's
-  // normal, or, where that ray passes near an edge or corner of a face it crosses (a crossing counted twice or not
-  // at all), the winding number of the other brush's faces around the centre.
-  bool bvh_inside(const std::vector<FaceBVH>& nodes, int max_depth, int root, int face_idx, bool from_faces_a) const;
+  // normal; none where that ray passes near an edge or corner of a face it crosses (a crossing counted twice or not
+  // at all), for the winding number of the other brush's faces around the centre to decide.
+  std::optional<bool> bvh_inside(const std::vector<FaceBVH>& nodes, int max_depth, int root, int face_idx,
+                                 bool from_faces_a) const;
   static bool passes_near_edge(const VornEngine::Vector3& from, const VornEngine::Vector3& dir,
                                const std::array<VornEngine::Vector3, 3>& triangle);
-  bool winding_inside(const VornEngine::Vector3& point, const std::vector<Face>& others) const;
   static void add_distance(std::vector<float>& intersectionsA, std::vector<float>& intersectionsB, bool from_B,
                            float distance);
   // The leaves of one brush's faces: boxes grown by the snap distance, centres of the ungrown boxes.
@@ -98,11 +101,13 @@ class MeshMerge {
 
  private:
   std::array<VornEngine::Vector3, 3> face_points(const Face& face) const;
+  VornEngine::Vector3 face_center(const Face& face) const;
   // The index of the welded point for a corner, a new point when none lies close enough.
   int weld(const VornEngine::Vector3& point);
   // A corner of the cut that lies on another face's edge without being one of its corners leaves the two sides of
   // that edge unmatched: such a face is split at the corner, so the kept faces meet edge to edge.
-  void close_t_junctions(std::vector<Face>& faces) const;
+  // The runs are the faces' edge counts, kept so as the faces split.
+  void close_t_junctions(std::vector<Face>& faces, EdgeRuns& runs) const;
   // Where the cut runs nearly along an edge, the crossing computed from the two faces it crosses can land a few snap
   // distances apart, leaving a sliver whose edges no face runs the other way. Each loose edge shorter than 16 snap
   // distances is collapsed (its end welded onto its start, a point at most once per call) and the faces left with
@@ -110,7 +115,8 @@ class MeshMerge {
   // of a face along such a crowded edge (a shell of slivers closed on itself that meets the surface only along that
   // edge), and so is a short edge between two corners of loose edges. False when nothing was collapsed, or the loose
   // edges are too many for a cut; open tells whether any edge was loose or crowded before the collapse.
-  bool collapse_short_loose_edges(std::vector<Face>& faces, bool& open) const;
+  // The runs are the faces' edge counts as they come (stale after a collapse).
+  bool collapse_short_loose_edges(std::vector<Face>& faces, bool& open, const EdgeRuns& runs) const;
   // Some edge is loose and some face thinner than the snap distance: a junction split can make such a face (the
   // corner a hair from the split face's other edge), which the next round drops.
   bool open_with_thin_faces(const std::vector<Face>& faces) const;
