@@ -26,11 +26,28 @@ constexpr double kGrazingMargin = 1e-4;
 // Weld cells are 1 / 0.31234 snap distances wide.
 constexpr float kSnapFactor = 0.31234f;
 
-int snap_coordinate(float x, float s) {
+// Where x falls in weld cells (a cell is one unit wide, centred on its key).
+float snap_quotient(float x, float s) {
   const float sum = x + s;
   const float product = sum * kSnapFactor;
-  const float quotient = product / s;
-  return VornEngine::Mathf::FloatToInt32(std::nearbyint(quotient));
+  return product / s;
+}
+
+int snap_coordinate(float x, float s) { return VornEngine::Mathf::FloatToInt32(std::nearbyint(snap_quotient(x, s))); }
+
+// Whether the cells on either side of a corner's cell along one axis may hold a point within the snap distance of
+// it, given its quotient q on that axis. A point keyed in the next cell has its quotient at least half a unit from
+// the key, and the snap distance is kSnapFactor units; each quotient carries three roundings (at most 2^-24 of its
+// size each), and the distance beyond is kept a thousandth above the snap so that its float square cannot fall
+// under the snap's. Far out, where keys clamp or quotients round coarsely, both sides count as near.
+struct NearSides {
+  bool low = true;
+  bool high = true;
+};
+NearSides near_sides(float q, int key) {
+  if (!(std::fabs(q) < 0x1p30f)) return {};
+  const double reach = kSnapFactor * 1.001 + 8.0 * 0x1p-24 * (std::fabs(q) + 2.0) + 1e-3;
+  return {q - (key - 0.5) < reach, (key + 0.5) - q < reach};
 }
 
 }  // namespace
@@ -94,12 +111,20 @@ int MeshMerge::weld(const Vector3& point) {
   if (const int found = snap_cache.find(key); found >= 0) return found;
   // The same corner reached from both sides of a cut can differ in its last bits and fall either side of a cell
   // boundary; welded apart, the two copies would leave a crack between the faces that share it. The nearest point
-  // within the snap distance in the cells around is taken instead (the cells are wider than the distance).
+  // within the snap distance in the cells around is taken instead (the cells are wider than the distance). A
+  // corner well inside its cell on an axis has no such point on that side, so those cells are not looked up.
+  const NearSides sides[3] = {near_sides(snap_quotient(point.x, vertex_snap), key.x),
+                              near_sides(snap_quotient(point.y, vertex_snap), key.y),
+                              near_sides(snap_quotient(point.z, vertex_snap), key.z)};
+  const auto looked = [](const NearSides& side, int d) { return d == 0 || (d < 0 ? side.low : side.high); };
   int nearest = -1;
   float nearestDistance = vertex_snap * vertex_snap;
   for (int dx = -1; dx <= 1; ++dx) {
+    if (!looked(sides[0], dx)) continue;
     for (int dy = -1; dy <= 1; ++dy) {
+      if (!looked(sides[1], dy)) continue;
       for (int dz = -1; dz <= 1; ++dz) {
+        if (!looked(sides[2], dz)) continue;
         const int found = snap_cache.find({key.x + dx, key.y + dy, key.z + dz});
         if (found < 0) continue;
         const float distance = (m_unscaled[found] - point).SqrMagnitude();

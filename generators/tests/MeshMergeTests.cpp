@@ -51,6 +51,35 @@ TEST(MeshMerge, CornersWeldByFirstArrivalWithinACellAndAcrossItsBoundaryWithinTh
   EXPECT_EQ(split.points.size(), 4u);
 }
 
+TEST(MeshMerge, ACornerWeldsOntoAPointOfItsCellOrWithinTheSnapInAnyCellAround) {
+  // Pairs a little under and over the snap distance apart in seeded directions, so the second corner lands in
+  // each of the cells around the first, near their boundaries and across their corners, at small and large
+  // coordinates (where a float's step is a sizeable part of the snap).
+  std::mt19937 random(5);
+  std::normal_distribution<float> normal;
+  std::uniform_real_distribution<float> share(0.5f, 1.5f);
+  int welded = 0, apart = 0;
+  for (const float spread : {0.01f, 3.0f, 400.0f}) {
+    std::uniform_real_distribution<float> coordinate(-spread, spread);
+    for (int i = 0; i < 2000; ++i) {
+      const Vector3 first(coordinate(random), coordinate(random), coordinate(random));
+      const Vector3 direction = Vector3(normal(random), normal(random), normal(random)).Normalized();
+      const Vector3 second = first + direction * (1e-5f * share(random));
+      MeshMerge merge = MakeMerge();
+      merge.add_face({first, Vector3(1e3f, 0, 0), Vector3(0, 1e3f, 0)}, kNoUVs, false, 0);
+      merge.add_face({second, Vector3(-1e3f, 0, 0), Vector3(0, -1e3f, 0)}, kNoUVs, false, 0);
+      const bool expected = merge.snap_key(first) == merge.snap_key(second) ||
+                            (second - first).SqrMagnitude() < merge.vertex_snap * merge.vertex_snap;
+      ASSERT_EQ(merge.faces_a[1].points[0] == 0, expected)
+          << first.x << ", " << first.y << ", " << first.z << " and " << second.x << ", " << second.y << ", "
+          << second.z;
+      (expected ? welded : apart) += 1;
+    }
+  }
+  EXPECT_GT(welded, 1000);
+  EXPECT_GT(apart, 1000);
+}
+
 TEST(MeshMerge, PointsAreScaledAfterKeyingAndWeldedFacesAreDropped) {
   MeshMerge merge = MakeMerge();
   merge.scale_a = {2, 3, 4};
