@@ -213,9 +213,17 @@ constexpr float kCollapseFactor = 16.0f;
 
 // Welds each key of onto onto its value and drops the faces left with a repeated corner.
 void move_points(std::vector<MeshMerge::Face>& faces, const std::unordered_map<int, int>& onto) {
+  // Every corner of every face is looked up: a table by point is cheaper than the map.
+  int last = -1;
+  for (const auto& [from, to] : onto) last = std::max(last, from);
+  std::vector<int> target(static_cast<std::size_t>(last + 1), -1);
+  for (const auto& [from, to] : onto) target[static_cast<std::size_t>(from)] = to;
   for (MeshMerge::Face& face : faces)
     for (int& point : face.points)
-      if (const auto found = onto.find(point); found != onto.end()) point = found->second;
+      if (point <= last) {
+        const int moved = target[static_cast<std::size_t>(point)];
+        if (moved >= 0) point = moved;
+      }
   std::erase_if(faces, [](const MeshMerge::Face& face) {
     return face.points[0] == face.points[1] || face.points[1] == face.points[2] || face.points[0] == face.points[2];
   });
@@ -539,11 +547,12 @@ void MeshMerge::mend_thin_faces(std::vector<Face>& faces) const {
     if (thin.empty()) return;
     // The faces around each corner of a thin face: all the mend looks at.
     std::unordered_map<int, std::vector<int>> around;
+    std::vector<std::uint8_t> thin_corner(points.size(), 0);  // every face's corners are asked: a mark is cheaper
     for (const std::size_t i : thin)
-      for (const int c : faces[i].points) around[c];
+      for (const int c : faces[i].points) around[c], thin_corner[static_cast<std::size_t>(c)] = 1;
     for (std::size_t i = 0; i < faces.size(); ++i)
       for (const int c : faces[i].points)
-        if (const auto found = around.find(c); found != around.end()) found->second.push_back(static_cast<int>(i));
+        if (thin_corner[static_cast<std::size_t>(c)]) around[c].push_back(static_cast<int>(i));
     // The one face running to -> from where one face runs each way, else -1.
     const auto across = [&](int from, int to) {
       int forward = 0, back = 0, found = -1;
