@@ -15,6 +15,7 @@
 #include "view_models/BaseLayoutStorageModel.h"
 #include "view_models/ContextMenuEventArgs.h"
 #include "view_models/ContextMenuView.h"
+#include "view_models/GroupingModel.h"
 #include "view_models/HierarchicalDataView.h"
 #include "view_models/IsActiveProperty.h"
 #include "view_models/MenuItemInfoToMenuItemViewModelAdapter.h"
@@ -128,6 +129,10 @@ void RegisterViewModelsTypes() {
       .Implements<Models::ILayoutStorageModel>();
   module.Component<Models::PlayerPrefsLayoutStorageModel, Models::BaseLayoutStorageModel>(
       kModels, "PlayerPrefsLayoutStorageModel");
+  // Before most components, so that the fallback is in place when they start.
+  module.Component<Models::GroupingModel, VornEngine::ScriptBehaviour>(kModels, "GroupingModel",
+                                                                         {.executionPriority = -100})
+      .Implements<Models::IGroupingModel>();
 }
 
 }  // namespace Arbelt::DaRevadi::ViewModels
