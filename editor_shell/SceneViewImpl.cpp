@@ -1,6 +1,5 @@
 #include "editor_shell/SceneViewImpl.h"
 
-#include <cmath>
 #include <limits>
 
 #include "core/ExposeToEditor.h"
@@ -9,6 +8,7 @@
 #include "core/IRuntimeUndo.h"
 #include "core/Pointer.h"
 #include "editor_shell/BusyScope.h"
+#include "editor_shell/DragPlane.h"
 #include "editor_shell/IToolCmd.h"
 #include "editor_shell/IWindowManager.h"
 #include "platform/engine/Debug.h"
@@ -74,12 +74,7 @@ bool SceneViewImpl::CanSelect() const {
 void SceneViewImpl::CreateDragPlane() {
   auto* pivot = m_window ? m_window->IOCContainer().Resolve<QvHandles::IScenePivot>() : nullptr;
   VornEngine::Camera* camera = Camera();
-  Vector3 normal = Vector3::up;
-  if (camera) {
-    const Vector3 up = camera->Transform()->Up();
-    if (std::fabs(Vector3::Dot(up, Vector3::up)) > 0.9998477f) normal = Vector3::Cross(camera->Transform()->Right(), Vector3::up);
-  }
-  m_dragPlane = GetDragPlane(pivot, normal);
+  m_dragPlane = GetDragPlane(pivot, DragPlaneNormal(camera ? camera->Transform() : nullptr));
 }
 
 VornEngine::Plane SceneViewImpl::GetDragPlane(QvHandles::IScenePivot* scenePivot, const Vector3& up) {
@@ -88,14 +83,7 @@ VornEngine::Plane SceneViewImpl::GetDragPlane(QvHandles::IScenePivot* scenePivot
 
 bool SceneViewImpl::GetPointOnDragPlane(Vector3& point) {
   QvCommon::Pointer* pointer = Pointer();
-  float distance = 0;
-  if (pointer) {
-    const VornEngine::Ray ray = pointer->Ray();
-    if (m_dragPlane.Raycast(ray, distance)) {
-      point = ray.GetPoint(distance);
-      return true;
-    }
-  }
+  if (pointer) return PointOnDragPlane(m_dragPlane, pointer->Ray(), point);
   point = Vector3::zero;
   return false;
 }

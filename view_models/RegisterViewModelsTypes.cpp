@@ -21,6 +21,7 @@
 #include "view_models/MenuItemInfoToMenuItemViewModelAdapter.h"
 #include "view_models/MenuItemViewModel.h"
 #include "view_models/MenuItemViewModelToMenuItemInfoAdapter.h"
+#include "view_models/PlacementModel.h"
 #include "view_models/PlayerPrefsLayoutStorageModel.h"
 #include "view_models/View.h"
 #include "view_models/ViewBinding.h"
@@ -133,6 +134,8 @@ void RegisterViewModelsTypes() {
   module.Component<Models::GroupingModel, VornEngine::ScriptBehaviour>(kModels, "GroupingModel",
                                                                          {.executionPriority = -100})
       .Implements<Models::IGroupingModel>();
+  module.Component<Models::PlacementModel, VornEngine::ScriptBehaviour>(kModels, "PlacementModel")
+      .Implements<Models::IPlacementModel>();
 }
 
 }  // namespace Arbelt::DaRevadi::ViewModels
