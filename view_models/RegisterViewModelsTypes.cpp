@@ -23,6 +23,8 @@
 #include "view_models/MenuItemViewModelToMenuItemInfoAdapter.h"
 #include "view_models/PlacementModel.h"
 #include "view_models/PlayerPrefsLayoutStorageModel.h"
+#include "view_models/SceneView.h"
+#include "view_models/SceneViewModel.h"
 #include "view_models/View.h"
 #include "view_models/ViewBinding.h"
 #include "view_models/ViewInput.h"
@@ -123,6 +125,19 @@ void RegisterViewModelsTypes() {
       .Property("IsActive", &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::IsActive,
                 &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::SetIsActive);
   RegisterContextMenuTypes(module);
+  module.Component<SceneViewModel, ViewModel>(kViewModels, "SceneViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Pointer", &SceneViewModel::Pointer, &SceneViewModel::SetPointer)
+      .Property("CameraTransform", &SceneViewModel::CameraTransform, &SceneViewModel::SetCameraTransform)
+      .Property("PrefabInstance", &SceneViewModel::PrefabInstance, &SceneViewModel::SetPrefabInstance)
+      .Property("DragPlane", &SceneViewModel::DragPlane, &SceneViewModel::SetDragPlane);
+  // Apart from the shell's Scene window, "Arbelt.DaRevadi.SceneView".
+  using Views::SceneView;
+  module.Component<SceneView, View>(kViews, "SceneView")
+      .Event("PointerChanged", &SceneView::PointerChanged)
+      .Event("CameraTransformChanged", &SceneView::CameraTransformChanged)
+      .Property("Pointer", &SceneView::Pointer, &SceneView::SetPointer)
+      .Property("CameraTransform", &SceneView::CameraTransform, &SceneView::SetCameraTransform);
   // The layout storage keeps the shell's names for its models.
   constexpr const char* kModels = "Arbelt.DaRevadi.Models";
   module.Component<Models::BaseLayoutStorageModel, VornEngine::ScriptBehaviour>(kModels, "BaseLayoutStorageModel")
