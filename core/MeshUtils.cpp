@@ -265,6 +265,12 @@ Mesh* MeshUtils::CombineRenderMesh(const Matrix4x4& targetToLocal, const Matrix4
 }
 
 Mesh* MeshUtils::RemoveRotation(Mesh* mesh, const Matrix4x4& rotation, bool merge) {
+  // Nothing to turn and nothing to merge: a copy is the same mesh, without splitting it apart and back.
+  if (!merge && rotation == Matrix4x4::identity) {
+    Mesh* copy = Copy(mesh);
+    copy->RecalculateBounds();
+    return copy;
+  }
   // Each submesh with its own vertices: a piece naming a submesh of the whole mesh would bring every vertex along.
   std::vector<CombineInstance> pieces;
   for (Mesh* piece : Separate(mesh)) pieces.push_back({piece, 0, rotation});
