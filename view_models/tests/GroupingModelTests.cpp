@@ -13,6 +13,7 @@
 #include "core/IRuntimeUndo.h"
 #include "core/RuntimeTools.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
@@ -306,6 +307,8 @@ TEST_F(GroupingModelTest, AnOptimizedMergeGroupsByMaterialInThirtyTwoBitIndices)
             (std::vector<Material*>{red}));
   EXPECT_EQ(result.GameObject->GetComponent<VornEngine::MeshFilter>()->SharedMesh(), result.Mesh.Get());
   EXPECT_EQ(result.GameObject->Transform()->Rotation(), VornEngine::Quaternion::identity);
+  // A fresh merged object's marker has no mesh collider to take the collider mesh: none may stay behind unowned.
+  for (Mesh* mesh : VornEngine::FindAllIncludingTemplates<Mesh>()) EXPECT_NE(mesh->Name(), "ACollider");
 }
 
 TEST_F(GroupingModelTest, SeparatingGivesOnePartPerSubmeshCentredOnItsBoxAndLookingUnchanged) {

@@ -14,6 +14,7 @@
 #include "editor_shell/SceneView.h"
 #include "editor_shell/SceneViewImpl.h"
 #include "editor_shell/tests/ShellFixture.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/physics/BoxCollider.h"
 #include "scene_view/IRuntimeSelectionComponent.h"
@@ -154,6 +155,22 @@ TEST_F(PlacementModelTest, AnObjectMadeThroughTheGameObjectMenuLandsAtThePivotSe
   EXPECT_NEAR(made->Transform()->Position().x, 2, 1e-5f);
   EXPECT_TRUE(qve->Undo()->CanUndo());
   QvCommon::IOC::Unregister<QvCommon::ISettingsComponent>(&settings);
+}
+
+class LonePlacementModelTest : public Tavrin::Testing::EngineTest {};
+
+TEST_F(LonePlacementModelTest, WithoutASceneWindowThereIsNoDragPlaneAndObjectsGoToTheOrigin) {
+  auto* model = SceneObject::Create("Models")->AddComponent<PlacementModel>();
+  EXPECT_EQ(QvCommon::IOC::Resolve<IPlacementModel>(), model);
+  EXPECT_EQ(model->GetSelectionComponent(), nullptr);
+  SceneObject* cameraObject = SceneObject::Create("Camera");
+  EXPECT_THROW(model->GetDragPlane(cameraObject->Transform()), VornEngine::InvalidOperationException);
+  SceneObject* made = SceneObject::Create("Made");
+  made->Transform()->SetPosition({3, 3, 3});
+  model->AddGameObjectToScene(made, true);
+  EXPECT_EQ(made->Transform()->Position(), Vector3::zero);
+  EXPECT_EQ(QvCommon::IOC::Resolve<QvCommon::IQvE>()->Selection()->ActiveGameObject(), made)
+      << "no selection component forbids it";
 }
 
 }  // namespace
