@@ -124,17 +124,6 @@ class Detached {
   std::vector<VornEngine::Ref<Transform>> m_parents;
 };
 
-// Separated collider pieces, combined, then turned by rotation into one mesh named name + "Collider".
-Mesh* ColliderMeshFrom(const std::vector<CombineInstance>& pieces, const Matrix4x4& rotation, const std::string& name) {
-  if (pieces.empty()) return nullptr;
-  Mesh* combined = CombineInto(pieces, true, IndexFormat::UInt32);
-  DestroyMeshes(pieces);
-  Mesh* result = CombineInto({CombineInstance{combined, 0, rotation}}, true, IndexFormat::UInt32);
-  result->SetName(name + "Collider");
-  Object::DestroyImmediate(combined);
-  return result;
-}
-
 }  // namespace
 
 // ---- Splitting and welding ----
@@ -261,11 +250,44 @@ bool MeshUtils::BuildCombineInstance(const Matrix4x4& targetToLocal, const std::
   return singleSubmeshes && materials.size() < 2;
 }
 
+Mesh* MeshUtils::CombineRenderMesh(const Matrix4x4& targetToLocal, const Matrix4x4& rotation,
+                                   const std::vector<VornEngine::MeshFilter*>& filters,
+                                   const std::vector<VornEngine::SkinnedMeshRenderer*>& skinned,
+                                   const std::string& name, std::vector<Material*>& materials) {
+  std::vector<CombineInstance> groups;
+  const bool merge = BuildCombineInstance(targetToLocal, filters, skinned, groups, materials);
+  Mesh* perMaterial = CombineInto(groups, merge, IndexFormat::UInt32);
+  DestroyMeshes(groups);
+  Mesh* mesh = RemoveRotation(perMaterial, rotation, merge);
+  mesh->SetName(name);
+  Object::DestroyImmediate(perMaterial);
+  return mesh;
+}
+
 Mesh* MeshUtils::RemoveRotation(Mesh* mesh, const Matrix4x4& rotation, bool merge) {
+  // Nothing to turn and nothing to merge: a copy is the same mesh, without splitting it apart and back.
+  if (!merge && rotation == Matrix4x4::identity) {
+    Mesh* copy = Copy(mesh);
+    copy->RecalculateBounds();
+    return copy;
+  }
+  // Each submesh with its own vertices: a piece naming a submesh of the whole mesh would bring every vertex along.
   std::vector<CombineInstance> pieces;
-  for (int i = 0; i < mesh->SubMeshCount(); ++i) pieces.push_back({mesh, i, rotation});
-  Mesh* result = CombineInto(pieces, merge, IndexFormat::UInt32);
+  for (Mesh* piece : Separate(mesh)) pieces.push_back({piece, 0, rotation});
+  Mesh* result = CombineInto(pieces, merge, mesh->IndexFormat());
+  DestroyMeshes(pieces);
   result->RecalculateBounds();
+  return result;
+}
+
+Mesh* MeshUtils::CombineColliderPieces(const std::vector<CombineInstance>& pieces, const Matrix4x4& rotation,
+                                       const std::string& name) {
+  if (pieces.empty()) return nullptr;
+  Mesh* combined = CombineInto(pieces, true, IndexFormat::UInt32);
+  DestroyMeshes(pieces);
+  Mesh* result = CombineInto({CombineInstance{combined, 0, rotation}}, true, IndexFormat::UInt32);
+  result->SetName(name + "Collider");
+  Object::DestroyImmediate(combined);
   return result;
 }
 
@@ -292,21 +314,15 @@ CombineResult MeshUtils::Combine(const std::vector<SceneObject*>& gameObjects, S
     for (Mesh* mesh : GetColliderMeshes(object)) colliderPieces.push_back({mesh, 0, placement});
   }
 
-  if (Mesh* colliderMesh = ColliderMeshFrom(colliderPieces, rotation, target->Name())) {
+  if (Mesh* colliderMesh = CombineColliderPieces(colliderPieces, rotation, target->Name())) {
     auto* collider = clone->AddComponent<VornEngine::MeshCollider>();
     collider->SetSharedMesh(colliderMesh);
     auto* body = clone->GetComponent<VornEngine::Rigidbody>();
     if (body && !body->IsKinematic()) collider->SetConvex(true);
   }
 
-  std::vector<CombineInstance> groups;
   std::vector<Material*> materials;
-  bool merge = BuildCombineInstance(worldToLocal, filters, skinned, groups, materials);
-  Mesh* perMaterial = CombineInto(groups, false, IndexFormat::UInt32);
-  DestroyMeshes(groups);
-  Mesh* mesh = RemoveRotation(perMaterial, rotation, merge);
-  mesh->SetName(target->Name());
-  Object::DestroyImmediate(perMaterial);
+  Mesh* mesh = CombineRenderMesh(worldToLocal, rotation, filters, skinned, target->Name(), materials);
 
   clone->Transform()->SetRotation(VornEngine::Quaternion::identity);
   clone->Transform()->SetLocalScale(Vector3::one);
@@ -338,7 +354,7 @@ Mesh* MeshUtils::CreateColliderMesh(const std::vector<SceneObject*>* gameObjects
     Matrix4x4 placement = worldToLocal * object->Transform()->LocalToWorldMatrix();
     for (Mesh* piece : Separate(filter->SharedMesh())) pieces.push_back({piece, 0, placement});
   }
-  Mesh* result = ColliderMeshFrom(pieces, rotation, (*gameObjects)[0]->Name());
+  Mesh* result = CombineColliderPieces(pieces, rotation, (*gameObjects)[0]->Name());
   detached.Restore();
   return result;
 }

@@ -3,6 +3,7 @@
 // meshes, combine objects into one mesh per material, move a pivot, and centres. Every mesh an operation returns is
 // new and belongs to the caller; input meshes are never changed unless stated.
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,12 +50,24 @@ class MeshUtils {
                                    const std::vector<VornEngine::SkinnedMeshRenderer*>& skinned,
                                    std::vector<VornEngine::CombineInstance>& pieces,
                                    std::vector<VornEngine::Material*>& materials);
-  // The mesh's submeshes turned by the matrix into a new 32-bit mesh, merged into one submesh when asked.
+  // The filters' and skinned renderers' meshes grouped by material (BuildCombineInstance), combined into one 32-bit
+  // mesh and turned by rotation (RemoveRotation), named name; materials gets one entry per submesh.
+  static VornEngine::Mesh* CombineRenderMesh(const VornEngine::Matrix4x4& targetToLocal,
+                                             const VornEngine::Matrix4x4& rotation,
+                                             const std::vector<VornEngine::MeshFilter*>& filters,
+                                             const std::vector<VornEngine::SkinnedMeshRenderer*>& skinned,
+                                             const std::string& name, std::vector<VornEngine::Material*>& materials);
+  // The mesh's submeshes (each with the vertices it uses) turned by the matrix into a new mesh of the same index
+  // format, merged into one submesh when asked.
   static VornEngine::Mesh* RemoveRotation(VornEngine::Mesh* mesh, const VornEngine::Matrix4x4& rotation, bool merge);
   // A clone of the target with one mesh (one submesh per material) and one collider mesh of all objects; the
   // objects are deactivated. No target: the first object. An empty array throws ArgumentNullException.
   static CombineResult Combine(const std::vector<VornEngine::SceneObject*>& gameObjects,
                                VornEngine::SceneObject* target);
+  // Separated collider pieces (destroyed here) combined into one submesh, then turned by the matrix into one 32-bit
+  // mesh named name + "Collider"; null for no pieces.
+  static VornEngine::Mesh* CombineColliderPieces(const std::vector<VornEngine::CombineInstance>& pieces,
+                                                 const VornEngine::Matrix4x4& rotation, const std::string& name);
   // One collider mesh of the objects' meshes, in the first object's space; null when there is nothing to combine.
   static VornEngine::Mesh* CreateColliderMesh(const std::vector<VornEngine::SceneObject*>* gameObjects);
 

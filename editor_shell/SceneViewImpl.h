@@ -9,6 +9,7 @@
 #include "core/IQvE.h"
 #include "core/InterfaceRef.h"
 #include "core/RuntimeWindow.h"
+#include "editor_shell/SceneDrops.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Plane.h"
@@ -31,7 +32,8 @@ class IScenePivot;
 
 namespace Arbelt::DaRevadi {
 
-class SceneViewImpl : public VornEngine::ScriptBehaviour {
+// The template copy's steps (InstantiatePrefab, ExposePrefabInstance, OnActivatePrefabInstance) are TemplateCopier's.
+class SceneViewImpl : public VornEngine::ScriptBehaviour, public TemplateCopier {
  public:
   VornEngine::SceneObject* PrefabInstance() const { return m_prefabInstance.Get(); }
   QvCommon::RuntimeWindow* Window() const { return m_window.Get(); }
@@ -53,10 +55,6 @@ class SceneViewImpl : public VornEngine::ScriptBehaviour {
 
   virtual void OnDragEnter(VornEngine::UI::PointerEventData& eventData);
   virtual void OnAssetItemLoaded(const std::exception_ptr& error, const QvSL::VornObjects& loaded);
-  virtual QvCommon::ExposeToEditor* ExposePrefabInstance(VornEngine::SceneObject* instance);
-  virtual VornEngine::SceneObject* InstantiatePrefab(VornEngine::SceneObject* prefab, const VornEngine::Vector3& position,
-                                                     const VornEngine::Quaternion& rotation);
-  virtual void OnActivatePrefabInstance(VornEngine::SceneObject* instance);
   virtual void OnDragLeave(VornEngine::UI::PointerEventData& eventData);
   virtual void OnDrag(VornEngine::UI::PointerEventData& eventData);
   virtual void OnDrop(VornEngine::UI::PointerEventData& eventData);
@@ -65,9 +63,6 @@ class SceneViewImpl : public VornEngine::ScriptBehaviour {
   virtual bool GetPointOnDragPlane(VornEngine::Vector3& point);
 
  private:
-  // Loads the item through the store's lock, keeping the editor busy until the load completes or fails.
-  VornEngine::Task<> Load(std::shared_ptr<QvSL::ProjectItem> item, std::exception_ptr& error, QvSL::VornObjects& loaded);
-  VornEngine::Task<> LoadPrefabAsync(std::shared_ptr<QvSL::ProjectItem> item);
   bool CanSelect() const;
   void SetCursor(QvCommon::KnownCursor cursor);
 
@@ -79,8 +74,6 @@ class SceneViewImpl : public VornEngine::ScriptBehaviour {
   VornEngine::Ref<VornEngine::SceneObject> m_dropTarget;
   std::shared_ptr<QvSL::ProjectItem> m_dragItem;
   VornEngine::Ref<QvCommon::RuntimeWindow> m_window;
-  // Counts the drags that left; a template load that sees it change makes no copy.
-  int m_dragLeaves = 0;
   std::vector<VornEngine::Connection> m_connections;
 };
 

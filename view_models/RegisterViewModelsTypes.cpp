@@ -15,12 +15,16 @@
 #include "view_models/BaseLayoutStorageModel.h"
 #include "view_models/ContextMenuEventArgs.h"
 #include "view_models/ContextMenuView.h"
+#include "view_models/GroupingModel.h"
 #include "view_models/HierarchicalDataView.h"
 #include "view_models/IsActiveProperty.h"
 #include "view_models/MenuItemInfoToMenuItemViewModelAdapter.h"
 #include "view_models/MenuItemViewModel.h"
 #include "view_models/MenuItemViewModelToMenuItemInfoAdapter.h"
+#include "view_models/PlacementModel.h"
 #include "view_models/PlayerPrefsLayoutStorageModel.h"
+#include "view_models/SceneView.h"
+#include "view_models/SceneViewModel.h"
 #include "view_models/View.h"
 #include "view_models/ViewBinding.h"
 #include "view_models/ViewInput.h"
@@ -121,6 +125,19 @@ void RegisterViewModelsTypes() {
       .Property("IsActive", &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::IsActive,
                 &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::SetIsActive);
   RegisterContextMenuTypes(module);
+  module.Component<SceneViewModel, ViewModel>(kViewModels, "SceneViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Pointer", &SceneViewModel::Pointer, &SceneViewModel::SetPointer)
+      .Property("CameraTransform", &SceneViewModel::CameraTransform, &SceneViewModel::SetCameraTransform)
+      .Property("PrefabInstance", &SceneViewModel::PrefabInstance, &SceneViewModel::SetPrefabInstance)
+      .Property("DragPlane", &SceneViewModel::DragPlane, &SceneViewModel::SetDragPlane);
+  // Apart from the shell's Scene window, "Arbelt.DaRevadi.SceneView".
+  using Views::SceneView;
+  module.Component<SceneView, View>(kViews, "SceneView")
+      .Event("PointerChanged", &SceneView::PointerChanged)
+      .Event("CameraTransformChanged", &SceneView::CameraTransformChanged)
+      .Property("Pointer", &SceneView::Pointer, &SceneView::SetPointer)
+      .Property("CameraTransform", &SceneView::CameraTransform, &SceneView::SetCameraTransform);
   // The layout storage keeps the shell's names for its models.
   constexpr const char* kModels = "Arbelt.DaRevadi.Models";
   module.Component<Models::BaseLayoutStorageModel, VornEngine::ScriptBehaviour>(kModels, "BaseLayoutStorageModel")
@@ -128,6 +145,12 @@ void RegisterViewModelsTypes() {
       .Implements<Models::ILayoutStorageModel>();
   module.Component<Models::PlayerPrefsLayoutStorageModel, Models::BaseLayoutStorageModel>(
       kModels, "PlayerPrefsLayoutStorageModel");
+  // Before most components, so that the fallback is in place when they start.
+  module.Component<Models::GroupingModel, VornEngine::ScriptBehaviour>(kModels, "GroupingModel",
+                                                                         {.executionPriority = -100})
+      .Implements<Models::IGroupingModel>();
+  module.Component<Models::PlacementModel, VornEngine::ScriptBehaviour>(kModels, "PlacementModel")
+      .Implements<Models::IPlacementModel>();
 }
 
 }  // namespace Arbelt::DaRevadi::ViewModels

@@ -143,6 +143,20 @@ TEST_F(MeshUtilsTests, BuildCombineInstanceSwitchesTo32BitAbove65534Vertices) {
   }
 }
 
+TEST_F(MeshUtilsTests, RemoveRotationTurnsEachSubmeshOnceInTheMeshsIndexFormat) {
+  for (bool merge : {false, true}) {
+    SCOPED_TRACE(merge);
+    Mesh* cube = Cube(3);
+    const VornEngine::Matrix4x4 turn = VornEngine::Matrix4x4::Rotate(VornEngine::Quaternion::Euler(0, 90, 0));
+    for (const VornEngine::Matrix4x4& matrix : {turn, VornEngine::Matrix4x4::identity}) {
+      Mesh* result = MeshUtils::RemoveRotation(cube, matrix, merge);
+      EXPECT_EQ(result->VertexCount(), 24) << "each vertex once, not once per submesh";
+      EXPECT_EQ(result->SubMeshCount(), merge ? 1 : 3);
+      EXPECT_EQ(result->IndexFormat(), VornEngine::IndexFormat::UInt16);
+    }
+  }
+}
+
 TEST_F(MeshUtilsTests, CollidersAndCombine) {
   VornEngine::SceneObject* plain = VornEngine::SceneObject::Create("Plain");
   plain->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(Cube(1));

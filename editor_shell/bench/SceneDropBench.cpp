@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <string>
 
 #include "core/Dispatcher.h"
 #include "core/IOC.h"
@@ -14,16 +13,15 @@
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "editor_shell/SceneView.h"
 #include "editor_shell/SceneViewImpl.h"
+#include "editor_shell/test_support/TemplateDragScene.h"
 #include "platform/binding/Sequence.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
-#include "project_store/AssetItem.h"
 #include "testing/ProjectAsyncDouble.h"
 #include "testing/bench_support/BenchEngine.h"
 
@@ -59,23 +57,13 @@ void BM_DragMoveFrameWithALiveCopyOver1000Colliders(benchmark::State& state) {
   auto* window = windowObject->AddComponent<SceneView>();
   windowObject->SetActive(true);
   window->SetCamera(camera);
-  for (int i = 0; i < 1000; ++i) {
-    SceneObject* box = SceneObject::Create("Box " + std::to_string(i));
-    box->Transform()->SetPosition({static_cast<float>(i % 40) - 20, static_cast<float>(i / 40) * 0.5f - 5, 5});
-    box->AddComponent<VornEngine::BoxCollider>()->SetSize({0.8f, 0.4f, 0.8f});
-  }
+  Testing::AddColliderWall();
   tick();
 
-  SceneObject* prefab = SceneObject::CreateTemplate("Crate");
-  prefab->AddComponent<VornEngine::BoxCollider>();
-  auto item = std::make_shared<QvSL::AssetItem<std::int64_t>>();
-  project.itemTypes[item] = Reflection::FindTypeOf<SceneObject>();
-  project.load = [prefab](const QvSL::ProjectItems&) {
-    return VornEngine::Task<QvSL::VornObjects>::FromResult(QvSL::VornObjects{prefab});
-  };
+  std::shared_ptr<QvSL::ProjectItem> item = Testing::TemplateItem(project);
   QvCommon::IQvE* qve = QvCommon::IOC::Resolve<QvCommon::IQvE>();
   VornEngine::UI::PointerEventData data(nullptr);
-  QvCommon::DragItems items = ::Binding::Sequence::Of({Reflection::Value(std::shared_ptr<QvSL::ProjectItem>(item))});
+  QvCommon::DragItems items = ::Binding::Sequence::Of({Reflection::Value(item)});
   qve->DragDrop()->RaiseBeginDrag(nullptr, items, data, QvCommon::KnownCursor::DropNotAllowed);
   window->DragEnter(*items, data);
   for (int i = 0; i < 3; ++i) tick();

@@ -49,9 +49,17 @@ using DaRevadi::Models::IPlacementModel;
 using VornEngine::SceneObject;
 using VornEngine::Transform;
 
-// Stands in for the placement model of view_models/, under the name the runtime adds it by.
+// Stands in for the placement model of view_models/ where a test provides the model itself.
 class FakePlacementModel : public VornEngine::ScriptBehaviour, public IPlacementModel {
  public:
+  VornEngine::Plane GetDragPlane(VornEngine::Transform*) override { return {}; }
+  VornEngine::Plane GetDragPlane(const VornEngine::Vector3& normal, const VornEngine::Vector3& point) override {
+    return VornEngine::Plane(normal, point);
+  }
+  bool GetPointOnDragPlane(const VornEngine::Plane&, const VornEngine::Ray&, VornEngine::Vector3&) override {
+    return false;
+  }
+  bool GetHitPoint(const VornEngine::Ray&, VornEngine::Vector3&) override { return false; }
   IRuntimeSelectionComponent* GetSelectionComponent() override { return nullptr; }
   void AddGameObjectToScene(VornEngine::SceneObject* object, bool select) override {
     placed.push_back({object, select, false});
@@ -96,7 +104,7 @@ class QvStudioTest : public Tavrin::Testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     VornEngine::RegisterComponentType<FakePlacementModel, VornEngine::ScriptBehaviour>(
-        {.fullName = "Arbelt.DaRevadi.Models.PlacementModel"});
+        {.fullName = "Tests.FakePlacementModel"});
     VornEngine::SettingsStore::DeleteKey(QvStudio::DefaultProjectKey);
   }
   void TearDown() override {
@@ -167,9 +175,15 @@ TEST_F(QvStudioTest, ModelsAreMadeUnderTheModelsRootOnFirstUseKeptAndForgottenWi
   EXPECT_EQ(IOC::Resolve<DaRevadi::Models::IInspectorModel>(), inspector) << "later calls get the kept model";
   EXPECT_EQ(IOC::Resolve<IPlacementModel>(), placement);
   EXPECT_EQ(dynamic_cast<DaRevadi::Models::InspectorModel*>(inspector)->SceneObject(), models);
-  EXPECT_EQ(dynamic_cast<FakePlacementModel*>(placement)->SceneObject(), models);
-  EXPECT_EQ(models->GetComponents<FakePlacementModel>().size(), 1u);
-  EXPECT_EQ(IOC::Resolve<IGroupingModel>(), nullptr) << "no grouping model is registered under its name";
+  // The models of view_models/ are known here only by the names they are registered under.
+  auto* placementComponent = dynamic_cast<VornEngine::Component*>(placement);
+  ASSERT_NE(placementComponent, nullptr);
+  EXPECT_EQ(placementComponent->SceneObject(), models);
+  EXPECT_EQ(placementComponent->TypeInfo().fullName, "Arbelt.DaRevadi.Models.PlacementModel");
+  auto* grouping = dynamic_cast<VornEngine::Component*>(IOC::Resolve<IGroupingModel>());
+  ASSERT_NE(grouping, nullptr);
+  EXPECT_EQ(grouping->SceneObject(), models);
+  EXPECT_EQ(IOC::Resolve<IGroupingModel>(), dynamic_cast<IGroupingModel*>(grouping));
 
   SceneObject::DestroyImmediate(editor);
   editor = nullptr;
@@ -195,6 +209,8 @@ TEST_F(QvStudioTest, WithoutAModelsChildModelsGoOnTheEditorAndANormalRegistratio
 
 TEST_F(QvStudioTest, PlacementShortcutsGoToThePlacementModelResolvedAtEachCall) {
   QvStudio* studio = MakeEditor();
+  FakePlacementModel* fake = SceneObject::Create("Own")->AddComponent<FakePlacementModel>();
+  IOC::Register<IPlacementModel>(fake);
   SceneObject* cube = SceneObject::Create("Cube");
   DaRevadi::IQvStudyoExt::AddGameObjectToScene(*studio, cube, true);
   DaRevadi::IQvStudyoExt::AddGameObjectToScene(*studio, cube, {1, 2, 3}, false);
@@ -205,6 +221,7 @@ TEST_F(QvStudioTest, PlacementShortcutsGoToThePlacementModelResolvedAtEachCall) 
   EXPECT_TRUE(!model->placed[1].select && model->placed[1].withPivot);
   EXPECT_EQ(DaRevadi::IQvStudyoExt::GetScenePivot(*studio), nullptr);
   // Without a placement model the shortcuts do nothing.
+  IOC::Unregister<IPlacementModel>(fake);
   studio->UnregisterModels();
   ASSERT_EQ(IOC::Resolve<IPlacementModel>(), nullptr);
   DaRevadi::IQvStudyoExt::AddGameObjectToScene(*studio, cube, true);
