@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLInclude.h"
 #include "project_store/base/QvSLSettings.h"
+#include "project_store/tests/AssetDBFixture.h"
 #include "testing/EngineTest.h"
 
 namespace Arbelt::QvSL {
@@ -25,11 +25,7 @@ using VornEngine::SceneObject;
 
 template <class TID>
 TID IDOf(int n) {
-  if constexpr (std::is_same_v<TID, std::int64_t>) {
-    return n;
-  } else {
-    return Formats::Guid::Parse(fmt::format("00000000-0000-0000-0000-{0:012}", n));
-  }
+  return TestIds::Id<TID>(n);
 }
 
 template <class TID>
