@@ -175,14 +175,16 @@ Task<IProjectAsyncSafe::InfoPtr> ProjectAsyncImpl<TID>::OpenProjectAsync(std::st
 
   // Everything is read and checked before any of it is published, so a failure here leaves the state as it was.
   IStorageAsync<TID>& storage = Storage();
+  const std::vector<ItemPtr> assets = root->Flatten(true, false);
   std::unordered_map<TID, ItemPtr> cache;
-  for (const ItemPtr& item : root->Flatten(true, false)) {
+  cache.reserve(assets.size());
+  for (const ItemPtr& item : assets) {
     const TID id = storage.GetID(item);
     auto [slot, added] = cache.try_emplace(id, item);
     if (!added) {
-      VornEngine::Debug::LogWarning(fmt::format("{0} and {1} have one identifier: the first is kept, the second is "
-                                                "left out until it is saved again.",
-                                                slot->second->ToString(), item->ToString()));
+      VornEngine::Debug::LogWarning(fmt::format(
+          "{0} and {1} have one identifier: the first is kept, the second is left out of the identifier cache.",
+          slot->second->ToString(), item->ToString()));
       continue;
     }
     if (std::optional<std::vector<TID>> embedded = storage.GetEmbeddedIDs(item)) {
