@@ -9,6 +9,7 @@
 #include "platform/reflection/Registry.h"
 #include "platform/engine/Resources.h"
 #include "project_store/DictionaryExt.h"
+#include "project_store/ResourceIDs.h"
 #include "project_store/UnloadUnusedAssets.h"
 
 namespace Arbelt::QvSL {
@@ -268,11 +269,7 @@ bool InRange(int ordinal, int first, int last) {
 
 std::int64_t Compose(std::int64_t flag, int ordinal, int id) {
   if (id > Library::ORDINAL_MASK) throw VornEngine::ArgumentException("id > AssetLibraryInfo.ORDINAL_MASK");
-  // Unsigned throughout: an ordinal of 32768 or more must not spread into the null bit and above.
-  const std::uint64_t ordinalBits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(ordinal) & 0xFFFFu)
-                                    << Library::ORDINAL_OFFSET;
-  const std::uint64_t localBits = static_cast<std::uint32_t>(id) & 0xFFFFu;
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(flag) | ordinalBits | localBits);
+  return ComposeResourceID(flag, ordinal, id);
 }
 
 std::int64_t WithFlag(std::int32_t low, std::int64_t flag) {
@@ -282,8 +279,7 @@ std::int64_t WithFlag(std::int32_t low, std::int64_t flag) {
 }  // namespace
 
 std::int64_t AssetDB<void>::CreateID(VornEngine::Object* object) {
-  if (!object) throw VornEngine::ArgumentNullException("An identifier needs an object.", "obj");
-  return WithFlag(object->InstanceId(), m_instanceIDMask);
+  return CreateInstanceID(object);
 }
 
 std::int64_t AssetDB<void>::ToStaticResourceID(int ordinal, int id) const {

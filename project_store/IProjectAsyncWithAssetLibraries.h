@@ -7,7 +7,8 @@
 
 namespace Arbelt::QvSL {
 
-class IProjectAsyncWithAssetLibraries : public IProjectAsync {
+// The service is shared with the store that implements both: it is a virtual base.
+class IProjectAsyncWithAssetLibraries : public virtual IProjectAsync {
  public:
   virtual std::string BuiltInLibraryName() = 0;
   virtual void SetBuiltInLibraryName(std::string name) = 0;

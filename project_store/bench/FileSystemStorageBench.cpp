@@ -1,7 +1,9 @@
 // The file-system storage against plain loops doing the same file work with Files and the serializer directly: what
 // the storage's path checks, thread-pool hop and record handling add. Bars: opening a project of 10,000 assets in
 // 100 folders within 1.5x of the plain loop and under 1 s; saving 1,000 small assets with thumbnails within 1.5x of
-// writing the same 3,000 files atomically; loading them within 1.5x of reading them directly.
+// writing the same 3,000 files atomically; loading them within 1.5x of reading them directly. The task-form store
+// over it: its open of that project within 10 ms of the storage's reads and under 1.2 s, and 1,000,000 identifiers
+// from the counter under 20 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +17,13 @@
 #include "platform/device/Files.h"
 #include "platform/engine/AppFolders.h"
 #include "platform/reflection/TypeOf.h"
+#include "platform/engine/SceneObject.h"
+#include "project_store/AssetDB.h"
 #include "project_store/FileSystemStorageAsync.h"
+#include "project_store/ProjectAsyncImpl64.h"
+#include "project_store/ProjectAsyncState.h"
+#include "project_store/ResourceIDs.h"
+#include "project_store/RuntimeSceneManager.h"
 #include "project_store/ProtobufSerializer.h"
 #include "project_store/RegisterProjectStoreTypes.h"
 #include "serializer/RegisterSerializerTypes.h"
@@ -188,5 +196,65 @@ void Load1000(benchmark::State& state) {
   state.SetLabel(plain ? "plain reads" : "storage; bar <= 1.5x the plain reads");
 }
 BENCHMARK(Load1000)->ArgName("plain")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The 64-bit store over the bench's storage, with its state, identifier map and scene manager registered.
+struct StoreBench : Bench {
+  StoreBench() {
+    storage = std::make_unique<FileSystemStorageAsync<Id>>();
+    Register();
+    store = std::make_unique<ProjectAsyncImpl<>>();
+  }
+  ~StoreBench() {
+    store->Dispose();
+    store.reset();
+    IOC::Unregister<IAssetDB<Id>>(&db);
+    IOC::Unregister<IRuntimeSceneManager>(&scenes);
+    IOC::Unregister<IProjectAsyncState<Id>>(&state);
+    IOC::Unregister<IStorageAsync<Id>>(storage.get());
+    state.Dispose();
+  }
+  void Register() {
+    IOC::Register<IStorageAsync<Id>>(storage.get());
+    IOC::Register<IProjectAsyncState<Id>>(&state);
+    IOC::Register<IRuntimeSceneManager>(&scenes);
+    IOC::Register<IAssetDB<Id>>(&db);
+  }
+  using IOC = Arbelt::QvCommon::IOC;
+
+  ProjectAsyncState<Id> state{VornEngine::SceneObject::Create("QvSL")};
+  RuntimeSceneManager scenes;
+  AssetDB<Id> db{CreateInstanceID};
+  std::unique_ptr<ProjectAsyncImpl<>> store;
+};
+
+void OpenProject10000(benchmark::State& state) {
+  StoreBench bench;
+  WriteProject(bench, 100, 100);
+  const bool storageOnly = state.range(0) == 1;
+  for (auto _ : state) {
+    if (storageOnly) {
+      benchmark::DoNotOptimize(Wait(bench.storage->GetOrCreateProjectAsync("Bench", {})));
+      benchmark::DoNotOptimize(Wait(bench.storage->GetProjectTreeAsync("Bench", {})));
+      continue;
+    }
+    benchmark::DoNotOptimize(Wait(bench.store->OpenProjectAsync("Bench", OpenProjectFlags::Default, {})));
+  }
+  if (bench.state.ProjectItemsCache().size() != (storageOnly ? 0u : 10000u)) throw std::runtime_error("cache");
+  state.SetLabel(storageOnly ? "the storage's record and tree reads"
+                             : "the store's open; bar: within 10 ms of the storage's reads, < 1.2 s");
+}
+BENCHMARK(OpenProject10000)->ArgName("storage")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+void GenerateIdentifiers1000000(benchmark::State& state) {
+  StoreBench bench;
+  auto info = std::make_shared<ProjectInfo>();
+  bench.state.SetProjectInfo(info);
+  for (auto _ : state) {
+    info->AssetIdentifier = 1;
+    benchmark::DoNotOptimize(bench.store->GenerateIdentifiersAsync(1000000, {}).Result());
+  }
+  state.SetLabel("bar < 20 ms");
+}
+BENCHMARK(GenerateIdentifiers1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

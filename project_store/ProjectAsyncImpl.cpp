@@ -1,0 +1,534 @@
+#include "project_store/ProjectAsyncImpl.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "core/IOC.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Dispatcher.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TaskCompletionSource.h"
+#include "platform/engine/Transform.h"
+
+namespace Arbelt::QvSL {
+namespace {
+
+using VornEngine::Task;
+
+constexpr const char* kSaveLoad = "the save and load roads (issue 86)";
+constexpr const char* kTreeEdits = "the tree edits, thumbnails and values (issue 87)";
+constexpr const char* kLibraries = "the asset-library layer (issue 88)";
+
+template <class T>
+T* Require(const char* name) {
+  T* service = QvCommon::IOC::Resolve<T>();
+  if (!service) throw VornEngine::InvalidOperationException(fmt::format("The project store needs {0}.", name));
+  return service;
+}
+
+}  // namespace
+
+template <class TID>
+ProjectAsyncImpl<TID>::ProjectAsyncImpl()
+    : m_storage(Require<IStorageAsync<TID>>("a storage (IStorageAsync)")),
+      m_idGen(QvCommon::IOC::Resolve<IIDGenerator<TID>>()),
+      m_factory(QvCommon::IOC::Resolve<IVornObjectFactory>()),
+      m_state(Require<IProjectAsyncState<TID>>("a project state (IProjectAsyncState)")),
+      m_safe(std::make_unique<ProjectAsyncSafe>(*this)) {
+  m_sceneManager = QvCommon::IOC::Resolve<IRuntimeSceneManager>();
+  if (m_sceneManager) {
+    m_newSceneCreating = m_sceneManager->NewSceneCreating().Subscribe([this] {
+      if (m_state) m_state->SetLoadedScene(nullptr);
+    });
+  }
+}
+
+template <class TID>
+ProjectAsyncImpl<TID>::~ProjectAsyncImpl() = default;
+
+template <class TID>
+IProjectAsyncSafe& ProjectAsyncImpl<TID>::Safe() {
+  if (!m_safe) throw VornEngine::InvalidOperationException("The project store was disposed.");
+  return *m_safe;
+}
+
+template <class TID>
+IProjectAsyncState<TID>& ProjectAsyncImpl<TID>::ProjectState() const {
+  if (!m_state) throw VornEngine::InvalidOperationException("The project store was disposed.");
+  return *m_state;
+}
+
+template <class TID>
+IStorageAsync<TID>& ProjectAsyncImpl<TID>::Storage() const {
+  if (!m_storage) throw VornEngine::InvalidOperationException("The project store was disposed.");
+  return *m_storage;
+}
+
+template <class TID>
+IAssetDB<TID>* ProjectAsyncImpl<TID>::TryAssetDB() {
+  if (!m_assetDB) m_assetDB = QvCommon::IOC::Resolve<IAssetDB<TID>>();
+  return m_assetDB;
+}
+
+template <class TID>
+IAssetDB<TID>& ProjectAsyncImpl<TID>::AssetDB() {
+  IAssetDB<TID>* db = TryAssetDB();
+  if (!db) throw VornEngine::InvalidOperationException("The project store needs an identifier map (IAssetDB).");
+  return *db;
+}
+
+template <class TID>
+VornEngine::CancellationToken ProjectAsyncImpl<TID>::WorkingToken(const Token& ct) const {
+  return VornEngine::CancellationTokenSource::CreateLinked(ct, ProjectState().CancellationToken()).Token();
+}
+
+template <class TID>
+Task<QvCommon::LockReleaser> ProjectAsyncImpl<TID>::LockAsync(Token ct) {
+  return ProjectState().LockAsync([this] { Raise(m_locked); }, [this] { Raise(m_released); }, WorkingToken(ct));
+}
+
+// ---- Projects ----
+
+template <class TID>
+Task<std::vector<IProjectAsyncSafe::InfoPtr>> ProjectAsyncImpl<TID>::GetProjectsAsync(Token ct) {
+  Token token = WorkingToken(ct);
+  std::vector<InfoPtr> projects = co_await Storage().GetProjectsAsync(token);
+  token.ThrowIfCancellationRequested();
+  Raise(m_getProjectsCompleted, projects);
+  co_return projects;
+}
+
+template <class TID>
+Task<IProjectAsyncSafe::InfoPtr> ProjectAsyncImpl<TID>::CreateProjectAsync(std::string project, Token ct) {
+  Token token = WorkingToken(ct);
+  InfoPtr info = co_await Storage().CreateProjectAsync(project, token);
+  token.ThrowIfCancellationRequested();
+  Raise(m_createProjectCompleted, info);
+  co_return info;
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::CopyProjectAsync(std::string project, std::string targetProject, Token ct) {
+  Token token = WorkingToken(ct);
+  co_await Storage().CopyProjectAsync(project, targetProject, token);
+  token.ThrowIfCancellationRequested();
+  Raise(m_copyProjectCompleted, TwoNames(std::move(project), std::move(targetProject)));
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::DeleteProjectAsync(std::string project, Token ct) {
+  Token token = WorkingToken(ct);
+  if (project.empty()) co_return;
+  co_await Storage().DeleteProjectAsync(project, token);
+  token.ThrowIfCancellationRequested();
+  Raise(m_deleteProjectCompleted, std::move(project));
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::ExportProjectAsync(std::string project, std::string targetPath, Token ct) {
+  Token token = WorkingToken(ct);
+  co_await Storage().ExportProjectAsync(project, targetPath, token);
+  token.ThrowIfCancellationRequested();
+  Raise(m_exportProjectCompleted, TwoNames(std::move(project), std::move(targetPath)));
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::ImportProjectAsync(std::string project, std::string sourcePath, bool overwrite,
+                                                 Token ct) {
+  Token token = WorkingToken(ct);
+  if (overwrite) {
+    co_await Storage().DeleteProjectAsync(project, token);
+    token.ThrowIfCancellationRequested();
+  }
+  co_await Storage().ImportProjectAsync(project, sourcePath, token);
+  token.ThrowIfCancellationRequested();
+  Raise(m_importProjectCompleted, TwoNames(std::move(project), std::move(sourcePath)));
+}
+
+template <class TID>
+Task<IProjectAsyncSafe::InfoPtr> ProjectAsyncImpl<TID>::OpenProjectAsync(std::string project, OpenProjectFlags flags,
+                                                                         Token ct) {
+  Token token = WorkingToken(ct);
+  if (HasFlag(flags, OpenProjectFlags::DestroyObjects)) {
+    UnloadUnregisterDestroy();
+  } else {
+    UnloadUnregister();
+  }
+  IProjectAsyncState<TID>& state = ProjectState();
+  if (state.ProjectInfo()) {
+    if (HasFlag(flags, OpenProjectFlags::CreateNewScene) && m_sceneManager) {
+      m_sceneManager->CreateNewScene();  // its NewSceneCreating clears LoadedScene
+    } else if (HasFlag(flags, OpenProjectFlags::ClearScene) && m_sceneManager) {
+      m_sceneManager->ClearScene();
+    }
+    state.SetLoadedScene(nullptr);
+  }
+
+  auto [info, bundles] = co_await Storage().GetOrCreateProjectAsync(project, token);
+  token.ThrowIfCancellationRequested();
+  OnAssetBundleInfoLoaded(bundles);
+  ItemPtr root = co_await Storage().GetProjectTreeAsync(project, token);
+  token.ThrowIfCancellationRequested();
+
+  // Everything is read and checked before any of it is published, so a failure here leaves the state as it was.
+  IStorageAsync<TID>& storage = Storage();
+  const std::vector<ItemPtr> assets = root->Flatten(true, false);
+  std::unordered_map<TID, ItemPtr> cache;
+  cache.reserve(assets.size());
+  for (const ItemPtr& item : assets) {
+    const TID id = storage.GetID(item);
+    auto [slot, added] = cache.try_emplace(id, item);
+    if (!added) {
+      VornEngine::Debug::LogWarning(fmt::format(
+          "{0} and {1} have one identifier: the first is kept, the second is left out of the identifier cache.",
+          slot->second->ToString(), item->ToString()));
+      continue;
+    }
+    if (std::optional<std::vector<TID>> embedded = storage.GetEmbeddedIDs(item)) {
+      for (const TID& part : *embedded) cache[part] = item;
+    }
+  }
+  IProjectAsyncState<TID>& published = ProjectState();
+  published.SetRootFolder(std::move(root));
+  published.SetProjectInfo(info);
+  published.SetProjectPath(std::move(project));
+  published.ClearProjectItemsCache();
+  for (auto& [id, item] : cache) published.SetAt(id, std::move(item));
+  Raise(m_openProjectCompleted, info);
+  co_return published.ProjectInfo();
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::CloseProjectAsync(Token ct) {
+  co_await VornEngine::Dispatcher::Yield();
+  ct.ThrowIfCancellationRequested();
+  IProjectAsyncState<TID>& state = ProjectState();
+  if (state.ProjectInfo()) UnloadUnregisterDestroy();
+  std::string closed = state.ProjectPath();
+  state.SetProjectPath({});
+  state.SetProjectInfo(nullptr);
+  state.SetRootFolder(nullptr);
+  state.SetLoadedScene(nullptr);
+  if (m_sceneManager) m_sceneManager->ClearScene();
+  Raise(m_closeProjectCompleted, std::move(closed));
+}
+
+// ---- Unloading ----
+
+template <class TID>
+void ProjectAsyncImpl<TID>::UnloadUnregister() {
+  // With no identifier map registered, nothing was ever registered in one.
+  if (IAssetDB<TID>* db = TryAssetDB()) {
+    db->UnregisterSceneObjects();
+    db->UnregisterDynamicResources();
+    db->UnregisterStaticResources();
+  }
+  ProjectState().ClearProjectItemsCache();
+}
+
+template <class TID>
+void ProjectAsyncImpl<TID>::UnloadUnregisterDestroy() {
+  IAssetDB<TID>* db = TryAssetDB();
+  const std::vector<VornEngine::Ref<VornEngine::Object>> loaded =
+      db ? db->GetDynamicResources() : std::vector<VornEngine::Ref<VornEngine::Object>>();
+  UnloadUnregister();
+  for (const VornEngine::Ref<VornEngine::Object>& object : loaded) {
+    if (object && !dynamic_cast<VornEngine::Transform*>(object.Get())) VornEngine::Object::Destroy(object.Get());
+  }
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::UnloadAsync(ProjectItems assetItems, Token ct) {
+  co_await VornEngine::Dispatcher::Yield();
+  ct.ThrowIfCancellationRequested();
+  IAssetDB<TID>& db = AssetDB();
+  IStorageAsync<TID>& storage = Storage();
+  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
+  for (const ItemPtr& item : assetItems) {
+    const TID id = storage.GetID(item);
+    if (!db.IsDynamicResourceID(id)) {
+      VornEngine::Debug::LogWarning("Unable to unload " + item->ToString() +
+                                    ". It is possible to unload dynamic resources only");
+      continue;
+    }
+    if (std::optional<std::vector<TID>> embedded = storage.GetEmbeddedIDs(item)) {
+      for (const TID& part : *embedded) {
+        if (!db.IsDynamicResourceID(part)) continue;
+        VornEngine::Object* object = db.FromID(part, anyObject);
+        db.UnregisterDynamicResource(part);
+        // Scene objects and components of a template go with its root.
+        if (object && !dynamic_cast<VornEngine::SceneObject*>(object) && !dynamic_cast<VornEngine::Component*>(object)) {
+          VornEngine::Object::Destroy(object);
+        }
+      }
+    }
+    VornEngine::Object* object = db.FromID(id, anyObject);
+    db.UnregisterDynamicResource(id);
+    if (object) VornEngine::Object::Destroy(object);
+  }
+  Raise(m_unloadCompleted, std::move(assetItems));
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::UnloadAllAsync(Token ct) {
+  Token token = WorkingToken(ct);
+  UnloadUnregisterDestroy();
+  VornEngine::TaskCompletionSource<> unloaded;
+  (void)AssetDB().UnloadUnusedAssets([unloaded, token](VornEngine::AsyncOperation&) mutable {
+    if (token.IsCancellationRequested()) {
+      unloaded.TrySetCanceled();
+    } else {
+      unloaded.TrySetResult();
+    }
+  });
+  co_await unloaded.GetTask();
+  Raise(m_unloadAllCompleted);
+}
+
+template <class TID>
+void ProjectAsyncImpl<TID>::Dispose() {
+  if (!m_state) return;
+  UnloadUnregisterDestroy();
+  m_state->Cancel();
+  m_newSceneCreating.Reset();
+  m_sceneManager = nullptr;
+  m_state = nullptr;
+  m_storage = nullptr;
+  m_idGen = nullptr;
+  m_assetDB = nullptr;
+  m_factory = nullptr;
+  m_safe.reset();
+}
+
+// ---- What the layers above override ----
+
+template <class TID>
+Task<std::vector<TID>> ProjectAsyncImpl<TID>::GenerateIdentifiersAsync(int count, Token ct) {
+  if (!m_idGen) throw VornEngine::InvalidOperationException("The project store needs an identifier source (IIDGenerator).");
+  return m_idGen->GenerateAsync(count, std::move(ct));
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::ResolveDependenciesAsync(ProjectItems, std::unordered_set<TID>, Token ct) {
+  co_await VornEngine::Dispatcher::Yield();
+  ct.ThrowIfCancellationRequested();
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::LoadLibraryWithSceneDependenciesAsync(Token ct) {
+  co_await VornEngine::Dispatcher::Yield();
+  ct.ThrowIfCancellationRequested();
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::LoadAllAssetLibrariesAsync(ProjectItems, Token ct) {
+  co_await VornEngine::Dispatcher::Yield();
+  ct.ThrowIfCancellationRequested();
+}
+
+// ---- Libraries and import without the library layer ----
+
+template <class TID>
+Task<ProjectItem::Ptr> ProjectAsyncImpl<TID>::LoadImportItemsAsync(std::string, bool, Token ct) {
+  Token token = WorkingToken(ct);
+  co_await VornEngine::Dispatcher::Yield();
+  token.ThrowIfCancellationRequested();
+  co_return nullptr;
+}
+
+template <class TID>
+Task<ProjectItems> ProjectAsyncImpl<TID>::ImportAsync(ProjectItems, Token ct) {
+  Token token = WorkingToken(ct);
+  co_await VornEngine::Dispatcher::Yield();
+  token.ThrowIfCancellationRequested();
+  Raise(m_importCompleted, ProjectItems());
+  co_return ProjectItems();
+}
+
+template <class TID>
+Task<std::vector<std::string>> ProjectAsyncImpl<TID>::GetStaticAssetLibrariesAsync(Token) {
+  return Task<std::vector<std::string>>::FromResult({});
+}
+
+template <class TID>
+Task<std::vector<std::string>> ProjectAsyncImpl<TID>::GetAssetBundlesAsync(Token) {
+  return Task<std::vector<std::string>>::FromException(NotBuiltYet("GetAssetBundlesAsync", kLibraries));
+}
+
+// ---- Saving and loading, and the utilities ----
+
+template <class TID>
+Task<VornObjects> ProjectAsyncImpl<TID>::GetDependenciesAsync(VornEngine::Object*, bool, Token) {
+  return Task<VornObjects>::FromException(NotBuiltYet("GetDependenciesAsync", kSaveLoad));
+}
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems, VornObjects, bool, Token) {
+  return Task<void>::FromException(NotBuiltYet("SaveAsync", kSaveLoad));
+}
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems, VornObjects, Token) {
+  return Task<void>::FromException(NotBuiltYet("SaveAsync", kSaveLoad));
+}
+template <class TID>
+Task<ProjectItems> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems, std::vector<PreviewBytes>, VornObjects,
+                                                    std::optional<std::vector<std::string>>, bool, Token) {
+  return Task<ProjectItems>::FromException(NotBuiltYet("SaveAsync", kSaveLoad));
+}
+template <class TID>
+Task<VornObjects> ProjectAsyncImpl<TID>::LoadAsync(ProjectItems, Token) {
+  return Task<VornObjects>::FromException(NotBuiltYet("LoadAsync", kSaveLoad));
+}
+template <class TID>
+Task<ProjectItems> ProjectAsyncImpl<TID>::CreatePrefabsAsync(ProjectItems,
+                                                             std::vector<VornEngine::Ref<VornEngine::SceneObject>>,
+                                                             bool, PreviewMaker, Token) {
+  return Task<ProjectItems>::FromException(NotBuiltYet("CreatePrefabsAsync", kSaveLoad));
+}
+template <class TID>
+bool ProjectAsyncImpl<TID>::IsStatic(const ItemPtr&) {
+  std::rethrow_exception(NotBuiltYet("IsStatic", kSaveLoad));
+}
+template <class TID>
+bool ProjectAsyncImpl<TID>::IsScene(const ItemPtr&) {
+  std::rethrow_exception(NotBuiltYet("IsScene", kSaveLoad));
+}
+template <class TID>
+bool ProjectAsyncImpl<TID>::IsVornObject(const ItemPtr&) {
+  std::rethrow_exception(NotBuiltYet("IsVornObject", kSaveLoad));
+}
+template <class TID>
+const Reflection::TypeInfo* ProjectAsyncImpl<TID>::ToType(const ItemPtr&) {
+  std::rethrow_exception(NotBuiltYet("ToType", kSaveLoad));
+}
+template <class TID>
+Formats::Guid ProjectAsyncImpl<TID>::ToGuid(const Reflection::TypeInfo*) {
+  std::rethrow_exception(NotBuiltYet("ToGuid", kSaveLoad));
+}
+template <class TID>
+Reflection::Value ProjectAsyncImpl<TID>::InstanceIDToPersistentID(VornEngine::Object*) {
+  std::rethrow_exception(NotBuiltYet("InstanceIDToPersistentID", kSaveLoad));
+}
+template <class TID>
+Reflection::Value ProjectAsyncImpl<TID>::ToPersistentID(VornEngine::Object*) {
+  std::rethrow_exception(NotBuiltYet("ToPersistentID", kSaveLoad));
+}
+template <class TID>
+Reflection::Value ProjectAsyncImpl<TID>::ToPersistentID(const ItemPtr&) {
+  std::rethrow_exception(NotBuiltYet("ToPersistentID", kSaveLoad));
+}
+template <class TID>
+void ProjectAsyncImpl<TID>::SetPersistentID(const ItemPtr&, Reflection::Value) {
+  std::rethrow_exception(NotBuiltYet("SetPersistentID", kSaveLoad));
+}
+template <class TID>
+ProjectItem::Ptr ProjectAsyncImpl<TID>::CreateAssetItem(Formats::Guid, std::string, std::string, ItemPtr) {
+  std::rethrow_exception(NotBuiltYet("CreateAssetItem", kSaveLoad));
+}
+template <class TID>
+ProjectItem::Ptr ProjectAsyncImpl<TID>::ToProjectItem(VornEngine::Object*) {
+  std::rethrow_exception(NotBuiltYet("ToProjectItem", kSaveLoad));
+}
+template <class TID>
+Reflection::Value ProjectAsyncImpl<TID>::FromProjectItem(const ItemPtr&, const Reflection::TypeInfo&) {
+  std::rethrow_exception(NotBuiltYet("FromProjectItem", kSaveLoad));
+}
+template <class TID>
+Reflection::Value ProjectAsyncImpl<TID>::FromPersistentID(Reflection::Value, const Reflection::TypeInfo&) {
+  std::rethrow_exception(NotBuiltYet("FromPersistentID", kSaveLoad));
+}
+template <class TID>
+ProjectItems ProjectAsyncImpl<TID>::GetProjectItemsDependentOn(ProjectItems) {
+  std::rethrow_exception(NotBuiltYet("GetProjectItemsDependentOn", kSaveLoad));
+}
+template <class TID>
+VornObjects ProjectAsyncImpl<TID>::FindDeepDependencies(VornEngine::Object*) {
+  std::rethrow_exception(NotBuiltYet("FindDeepDependencies", kSaveLoad));
+}
+template <class TID>
+Task<VornObjects> ProjectAsyncImpl<TID>::FindDeepDependenciesAsync(VornEngine::Object*, Token) {
+  return Task<VornObjects>::FromException(NotBuiltYet("FindDeepDependenciesAsync", kSaveLoad));
+}
+template <class TID>
+std::string ProjectAsyncImpl<TID>::GetExt(VornEngine::Object*) {
+  std::rethrow_exception(NotBuiltYet("GetExt", kSaveLoad));
+}
+template <class TID>
+std::string ProjectAsyncImpl<TID>::GetExt(const Reflection::TypeInfo*) {
+  std::rethrow_exception(NotBuiltYet("GetExt", kSaveLoad));
+}
+template <class TID>
+std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string, std::vector<std::string>) {
+  std::rethrow_exception(NotBuiltYet("GetUniqueName", kSaveLoad));
+}
+template <class TID>
+std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string, const Reflection::TypeInfo*, ItemPtr, bool) {
+  std::rethrow_exception(NotBuiltYet("GetUniqueName", kSaveLoad));
+}
+template <class TID>
+std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string, std::string, ItemPtr, bool) {
+  std::rethrow_exception(NotBuiltYet("GetUniqueName", kSaveLoad));
+}
+template <class TID>
+std::string ProjectAsyncImpl<TID>::GetUniquePath(std::string, const Reflection::TypeInfo*, ItemPtr, bool) {
+  std::rethrow_exception(NotBuiltYet("GetUniquePath", kSaveLoad));
+}
+
+// ---- Tree edits, thumbnails and values ----
+
+template <class TID>
+Task<std::vector<PreviewBytes>> ProjectAsyncImpl<TID>::GetPreviewsAsync(ProjectItems, Token) {
+  return Task<std::vector<PreviewBytes>>::FromException(NotBuiltYet("GetPreviewsAsync", kTreeEdits));
+}
+template <class TID>
+Task<ProjectItems> ProjectAsyncImpl<TID>::GetAssetItemsAsync(ProjectItems, std::string, Token) {
+  return Task<ProjectItems>::FromException(NotBuiltYet("GetAssetItemsAsync", kTreeEdits));
+}
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::SavePreviewsAsync(ProjectItems, Token) {
+  return Task<void>::FromException(NotBuiltYet("SavePreviewsAsync", kTreeEdits));
+}
+template <class TID>
+Task<ProjectItems> ProjectAsyncImpl<TID>::DuplicateAsync(ProjectItems, Token) {
+  return Task<ProjectItems>::FromException(NotBuiltYet("DuplicateAsync", kTreeEdits));
+}
+template <class TID>
+Task<ProjectItems> ProjectAsyncImpl<TID>::CreateFoldersAsync(ProjectItems, std::vector<std::string>, Token) {
+  return Task<ProjectItems>::FromException(NotBuiltYet("CreateFoldersAsync", kTreeEdits));
+}
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::RenameAsync(ProjectItems, std::vector<std::string>, Token) {
+  return Task<void>::FromException(NotBuiltYet("RenameAsync", kTreeEdits));
+}
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::MoveAsync(ProjectItems, ItemPtr, Token) {
+  return Task<void>::FromException(NotBuiltYet("MoveAsync", kTreeEdits));
+}
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::DeleteAsync(ProjectItems, Token) {
+  return Task<void>::FromException(NotBuiltYet("DeleteAsync", kTreeEdits));
+}
+template <class TID>
+Task<std::vector<Reflection::Value>> ProjectAsyncImpl<TID>::GetValuesAsync(std::string, const Reflection::TypeInfo*,
+                                                                            Token) {
+  return Task<std::vector<Reflection::Value>>::FromException(NotBuiltYet("GetValuesAsync", kTreeEdits));
+}
+template <class TID>
+Task<Reflection::Value> ProjectAsyncImpl<TID>::GetValueAsync(std::string, const Reflection::TypeInfo*, Token) {
+  return Task<Reflection::Value>::FromException(NotBuiltYet("GetValueAsync", kTreeEdits));
+}
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::SetValueAsync(std::string, const Reflection::TypeInfo*, Reflection::Value, Token) {
+  return Task<void>::FromException(NotBuiltYet("SetValueAsync", kTreeEdits));
+}
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::DeleteValueAsync(std::string, const Reflection::TypeInfo*, Token) {
+  return Task<void>::FromException(NotBuiltYet("DeleteValueAsync", kTreeEdits));
+}
+
+template class ProjectAsyncImpl<std::int64_t>;
+template class ProjectAsyncImpl<Formats::Guid>;
+
+}  // namespace Arbelt::QvSL
