@@ -49,7 +49,8 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
     editor->GetComponent<Arbelt::DaRevadi::WindowManager>()->OverrideWindow(
         Arbelt::DaRevadi::BuiltInWindowNames::Inspector,
         Arbelt::DaRevadi::EditorShellTemplates::Descriptor(
-            "Inspector", Arbelt::DaRevadi::InspectorTemplates::CreateInspectorContent()->SceneObject()));
+            "Inspector", Arbelt::DaRevadi::InspectorTemplates::CreateInspectorContent()->SceneObject(),
+            "QvE_View_Inspector"));
   }
   if (options.layout) {
     editor->GetComponent<Arbelt::DaRevadi::WindowManager>()->OverrideDefaultLayout(options.layout,

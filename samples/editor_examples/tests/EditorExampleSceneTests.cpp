@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "platform/engine/LogType.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TyxoVui.h"
@@ -101,6 +104,36 @@ TEST_F(EditorExampleSceneTest, TheEditorsWindowsAreDrawnInTheShellsLook) {
   }
   EXPECT_TRUE(blank.empty()) << ::testing::PrintToString(blank);
   EXPECT_TRUE(tooLarge.empty()) << ::testing::PrintToString(tooLarge);
+
+  // An icon-sized image filled edge to edge is a placeholder square, not a drawn icon. An icon reaching out of its
+  // parent, or a part of a header out of the header, is cut off by what lies beside it.
+  const auto within = [](const VornEngine::UI::RectTransform& inner, const VornEngine::Transform& outer) {
+    std::array<VornEngine::Vector3, 4> a, b;
+    inner.GetWorldCorners(a);
+    static_cast<const VornEngine::UI::RectTransform&>(outer).GetWorldCorners(b);
+    constexpr float kSlack = 0.5f;
+    return a[0].x >= b[0].x - kSlack && a[0].y >= b[0].y - kSlack && a[2].x <= b[2].x + kSlack &&
+           a[2].y <= b[2].y + kSlack;
+  };
+  std::vector<std::string> squares;
+  std::vector<std::string> outside;
+  for (auto* image : VornEngine::FindAll<VornEngine::UI::Image>()) {
+    const auto* rect = image->RectTransform();
+    const VornEngine::Rect r = rect->Rect();
+    if (!image->IsActiveAndEnabled() || image->Color().a == 0 || r.width <= 0 || r.height <= 0) continue;
+    if (r.width <= 24 && r.height <= 24) {
+      const VornEngine::Sprite* sprite = image->ActiveSprite();
+      if (!sprite || sprite->Texture()->GetPixel(0, 0).a > 0) squares.push_back(PathOf(rect));
+      if (!within(*rect, *rect->Parent())) outside.push_back(PathOf(rect));
+    }
+    for (const VornEngine::Transform* up = rect->Parent(); up; up = up->Parent()) {
+      if (up->SceneObject()->Name() != "Header") continue;
+      if (!within(*rect, *up)) outside.push_back(PathOf(rect));
+      break;
+    }
+  }
+  EXPECT_TRUE(squares.empty()) << ::testing::PrintToString(squares);
+  EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
 
   // A tab taller than its header draws its title above the strip's mask, where nothing of it shows.
   for (auto* tab : VornEngine::FindAll<Arbelt::UIControls::Tab>()) {
