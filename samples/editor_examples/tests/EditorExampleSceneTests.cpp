@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/IOC.h"
@@ -26,6 +27,7 @@
 #include "samples/testing/SampleSceneTest.h"
 #include "ui_controls/MainMenuButton.h"
 #include "ui_controls/Tab.h"
+#include "ui_controls/Region.h"
 
 namespace Tavrin::Samples::Testing {
 namespace {
@@ -148,6 +150,55 @@ TEST_F(EditorExampleSceneTest, TheEditorsWindowsAreDrawnInTheShellsLook) {
     menus.push_back(button->SceneObject()->GetComponentInChildren<VornEngine::UI::TyxoVui>()->Text());
   }
   EXPECT_EQ(menus, (std::vector<std::string>{"File", "Edit", "Window", "Help"}));
+}
+
+// The world rectangle's bottom and top, in screen pixels on the overlay canvas.
+std::pair<float, float> Span(const VornEngine::Transform& transform) {
+  std::array<VornEngine::Vector3, 4> corners;
+  static_cast<const VornEngine::UI::RectTransform&>(transform).GetWorldCorners(corners);
+  return {corners[0].y, corners[2].y};
+}
+
+TEST_F(EditorExampleSceneTest, OnAPhoneTheWindowsShareOneTabGroupAtAFingersSizeUnderTheirOwnToolRow) {
+  struct Case {
+    const char* what;
+    float dpi;
+    bool phone;
+  };
+  for (const Case& c : {Case{"a desktop", 96.0f, false}, Case{"a 320-dpi phone", 320.0f, true},
+                        Case{"a 400-dpi phone", 400.0f, true}}) {
+    SCOPED_TRACE(c.what);
+    SetScreen(1280, 720, c.dpi);
+    LoadSample("Editor");
+    Advance(3);
+    TakeLog(VornEngine::LogType::Warning, "starts with no project open");
+    auto* manager = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>();
+    ASSERT_NE(manager, nullptr);
+    VornEngine::Transform* scene = manager->GetWindow("scene");
+    ASSERT_NE(scene, nullptr);
+    const Arbelt::UIControls::Region* region = Arbelt::UIControls::Region::FindRegion(scene);
+    std::vector<std::string> apart;
+    for (const char* type : {"game", "inspector", "console", "hierarchy", "project"}) {
+      VornEngine::Transform* window = manager->GetWindow(type);
+      if (!window || Arbelt::UIControls::Region::FindRegion(window) != region) apart.push_back(type);
+    }
+    EXPECT_EQ(apart.empty(), c.phone) << ::testing::PrintToString(apart);
+    if (!c.phone) continue;
+    EXPECT_TRUE(manager->IsActive("scene"));
+    const float sixMillimetres = 6.0f / 25.4f * c.dpi;
+    for (auto* tab : VornEngine::FindAll<Arbelt::UIControls::Tab>()) {
+      if (!tab->IsActiveAndEnabled()) continue;
+      const auto [bottom, top] = Span(*tab->Transform());
+      EXPECT_GE(top - bottom, sixMillimetres - 0.5f) << tab->Text();
+    }
+    // The tool strip's row lies between the menus and the docked windows.
+    const auto [toolsBottom, toolsTop] = Span(*manager->m_toolsRoot);
+    const auto [menusBottom, menusTop] = Span(*FindObject("Editor/UI/MainMenu/MenuCreator/TopMenu")->Transform());
+    const auto [dockBottom, dockTop] = Span(*manager->m_dockPanels->Transform());
+    EXPECT_NEAR(toolsTop, menusBottom, 0.5f);
+    EXPECT_NEAR(dockTop, toolsBottom, 0.5f);
+    EXPECT_GE(toolsTop - toolsBottom, sixMillimetres - 0.5f);
+  }
 }
 
 TEST_F(EditorExampleSceneTest, TheProjectGivenIsTheEditorsForAsLongAsTheSceneLives) {
