@@ -3,11 +3,13 @@
 #include "editor_shell/ConsoleFooter.h"
 #include "editor_shell/ConsoleView.h"
 #include "editor_shell/EditorShellTemplates.h"
-#include "platform/graphics/Texture2D.h"
+#include "platform/engine/Resources.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIPalette.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
 
@@ -19,15 +21,7 @@ using VornEngine::UI::UIFactory;
 
 namespace {
 
-// The icons are authored outside the program; until then each is a named white square the colour tints.
-VornEngine::Sprite* PlaceholderIcon(const char* name) {
-  VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(4, 4);
-  texture->SetPixels(std::vector<VornEngine::Color>(16, VornEngine::Color{1, 1, 1, 1}));
-  texture->Apply();
-  VornEngine::Sprite* sprite = VornEngine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f});
-  sprite->SetName(name);
-  return sprite;
-}
+VornEngine::Sprite* Icon(const char* name) { return VornEngine::Resources::Load<VornEngine::Sprite>(name); }
 
 RectTransform* TemplateRect(const char* name, RectTransform* parent) {
   auto* rect = SceneObject::CreateTemplate(name)->AddComponent<RectTransform>();
@@ -72,9 +66,25 @@ SceneObject* EditorShellTemplates::CreateConsoleContent() {
     rect->SetAnchoredPosition({x, 0});
     x += width + 4;
   }
-  view->m_infoIcon = PlaceholderIcon("ConsoleInfoIcon");
-  view->m_warningIcon = PlaceholderIcon("ConsoleWarningIcon");
-  view->m_errorIcon = PlaceholderIcon("ConsoleErrorIcon");
+  view->m_infoIcon = Icon("ConsoleInfoIcon");
+  view->m_warningIcon = Icon("ConsoleWarningIcon");
+  view->m_errorIcon = Icon("ConsoleErrorIcon");
+  // Each filter shows its kind's icon in place of a check box: in the kind's colour while its messages show, faint
+  // while they are hidden.
+  const std::pair<VornEngine::UI::Toggle*, VornEngine::Sprite*> filters[] = {
+      {view->m_togInfo.Get(), view->m_infoIcon.Get()},
+      {view->m_togWarning.Get(), view->m_warningIcon.Get()},
+      {view->m_togError.Get(), view->m_errorIcon.Get()}};
+  const VornEngine::Color colors[] = {view->m_infoColor, view->m_warningColor, view->m_errorColor};
+  for (int i = 0; i < 3; ++i) {
+    auto* off = dynamic_cast<VornEngine::UI::Image*>(filters[i].first->TargetGraphic());
+    auto* on = dynamic_cast<VornEngine::UI::Image*>(filters[i].first->Graphic());
+    if (!off || !on) continue;
+    off->SetSprite(filters[i].second);
+    off->SetColor(VornEngine::UI::UIPalette::kHint);
+    on->SetSprite(filters[i].second);
+    on->SetColor(colors[i]);
+  }
 
   UIControls::ItemControlTemplates::Options list;
   list.size = {600, 200};
@@ -93,7 +103,10 @@ SceneObject* EditorShellTemplates::CreateConsoleContent() {
     if (std::string_view(image) == "Icon") {
       part->SetAnchorMin({0, 0});
       part->SetAnchorMax({0, 1});
+      part->SetPivot({0, 0.5f});
       part->SetSizeDelta({16, 0});
+      part->SetAnchoredPosition({2, 0});
+      graphic->SetPreserveAspect(true);
       part->SceneObject()->SetActive(false);
     } else {
       UIControls::RectTransformExtensions::Stretch(*part);
@@ -131,9 +144,9 @@ SceneObject* EditorShellTemplates::CreateConsoleFooter(RectTransform* parent) {
   text->SetAnchorMax({1, 1});
   text->SetOffsetMin({2 * kGap + kIcon, 0});
   text->SetOffsetMax({-kGap, 0});
-  footer->m_infoIcon = PlaceholderIcon("ConsoleInfoIcon");
-  footer->m_warningIcon = PlaceholderIcon("ConsoleWarningIcon");
-  footer->m_errorIcon = PlaceholderIcon("ConsoleErrorIcon");
+  footer->m_infoIcon = Icon("ConsoleInfoIcon");
+  footer->m_warningIcon = Icon("ConsoleWarningIcon");
+  footer->m_errorIcon = Icon("ConsoleErrorIcon");
   object->SetActive(true);
   return object;
 }

@@ -6,7 +6,9 @@
 #include "editor_shell/InputDialog.h"
 #include "editor_shell/RuntimeGameWindow.h"
 #include "editor_shell/SceneView.h"
+#include "platform/engine/Resources.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
 
@@ -76,9 +78,11 @@ SceneObject* EditorShellTemplates::CreateAboutContent() {
 }
 
 std::shared_ptr<QvCommon::WindowDescriptor> EditorShellTemplates::Descriptor(const std::string& header,
-                                                                          SceneObject* content) {
+                                                                          SceneObject* content,
+                                                                          const std::string& icon) {
   auto descriptor = std::make_shared<QvCommon::WindowDescriptor>();
   descriptor->Header = header;
+  if (!icon.empty()) descriptor->Icon = VornEngine::Resources::Load<VornEngine::Sprite>(icon);
   descriptor->MaxWindows = 1;
   descriptor->ContentPrefab = content;
   return descriptor;
@@ -86,14 +90,15 @@ std::shared_ptr<QvCommon::WindowDescriptor> EditorShellTemplates::Descriptor(con
 
 std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> EditorShellTemplates::BuiltInContents() {
   return {
-      {BuiltInWindowNames::Console, Descriptor("Console", CreateConsoleContent())},
-      {BuiltInWindowNames::Hierarchy, Descriptor("Hierarchy", CreateHierarchyContent())},
+      {BuiltInWindowNames::Console, Descriptor("Console", CreateConsoleContent(), "QvE_View_Console")},
+      {BuiltInWindowNames::Hierarchy, Descriptor("Hierarchy", CreateHierarchyContent(), "QvE_View_Hierarchy")},
       {BuiltInWindowNames::ToolsPanel, Descriptor("", CreateToolsPanelContent())},
-      {BuiltInWindowNames::Game, Descriptor("Game", CreateGameContent())},
-      {BuiltInWindowNames::Scene, Descriptor("Scene", CreateSceneContent())},
+      {BuiltInWindowNames::Game, Descriptor("Game", CreateGameContent(), "QvE_View_GameView")},
+      {BuiltInWindowNames::Scene, Descriptor("Scene", CreateSceneContent(), "QvE_View_Scene")},
       {BuiltInWindowNames::About, Descriptor("About", CreateAboutContent())},
-      {BuiltInWindowNames::Project, Descriptor("Project", CreateProjectContent())},
-      {BuiltInWindowNames::ProjectTree, Descriptor("Project", CreateProjectTreeContent())},
+      {BuiltInWindowNames::Project, Descriptor("Project", CreateProjectContent(), "QvE_View_Project")},
+      {BuiltInWindowNames::ProjectTree, Descriptor("Project", CreateProjectTreeContent(), "QvE_View_Project")},
+      {BuiltInWindowNames::Animation, Descriptor("Animation", nullptr, "QvE_View_Animation")},
       {BuiltInWindowNames::ProjectFolder, Descriptor("Assets", CreateProjectFolderContent())},
   };
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_shell/EditorShellIcons.h"
 #include "editor_shell/ThemeAsset.h"
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Sprite.h"
@@ -25,13 +26,10 @@ VornEngine::Texture2D* Square(const std::string& name, const VornEngine::Color& 
 }  // namespace
 
 void EditorShellResources::Register() {
+  EditorShellIcons::Register();
+  // The scroll bars' backgrounds are plain: the image's colour is all they show.
   const VornEngine::Color grey{0.6f, 0.6f, 0.6f, 1};
-  for (const char* name :
-       {"DarkBackV", "DarkBackH", "FolderLarge", "QvE_Object", "None", "FileLarge", "QvE_Mesh", "QvE_AnimationClip",
-        "QvE_NewScene", "QvE_Save", "QvE_Dialog_SaveAs", "QvE_Dialog_Import", "QvE_Dialog_ImportFile",
-        "QvE_Dialog_OpenProject", "QvE_Settings", "QvE_View_Scene", "QvE_View_GameView", "QvE_View_Inspector",
-        "QvE_View_Hierarchy", "QvE_View_Project", "QvE_View_Console", "QvE_View_Animation", "QvEAsset_FolderLarge",
-        "QvEAsset_SceneLarge", "QvEAsset_Object"}) {
+  for (const char* name : {"DarkBackV", "DarkBackH"}) {
     VornEngine::Resources::Register<VornEngine::Sprite>(name, [name = std::string(name), grey] {
       VornEngine::Sprite* sprite =
           VornEngine::Sprite::Create(Square(name, grey), {0, 0, kSize, kSize}, {0.5f, 0.5f});

@@ -1,7 +1,6 @@
 #pragma once
-// The shell's resources made in code until they are authored: grey placeholder sprites for the scroll-bar
-// backgrounds, the asset icons and the menu icons, placeholder cursor textures, and the "Dark" theme (the default
-// colours) in "Themes".
+// The shell's resources made in code: its icons (EditorShellIcons), plain sprites for the scroll-bar backgrounds,
+// placeholder cursor textures, and the "Dark" theme (the default colours) in "Themes".
 
 namespace Arbelt::DaRevadi {
 

@@ -98,11 +98,13 @@ class EditorShellTemplates {
   // AnchorPresetButton) in rows top, middle, bottom, stretch and columns left, center, right, stretch.
   static VornEngine::SceneObject* CreateAnchorPresetSelector();
   // The slots the shell fills with its own contents: "console", "hierarchy", "toolspanel", "game", "scene", "about",
-  // "project", "projecttree" and "projectfolder".
+  // "project", "projecttree" and "projectfolder"; and "animation" with its header and icon only, as no animation
+  // window is built yet (the default layout places it, so its tab is named).
   static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();
-  // A slot's descriptor: one window of the content under the header.
+  // A slot's descriptor: one window of the content under the header, its tab showing the named icon sprite.
   static std::shared_ptr<QvCommon::WindowDescriptor> Descriptor(const std::string& header,
-                                                                VornEngine::SceneObject* content);
+                                                                VornEngine::SceneObject* content,
+                                                                const std::string& icon = {});
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);
 

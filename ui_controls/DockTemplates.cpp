@@ -27,6 +27,7 @@
 #include "ui_controls/MainMenuButton.h"
 #include "ui_controls/Menu.h"
 #include "ui_controls/MenuCreator.h"
+#include "ui_controls/ControlIcons.h"
 #include "ui_controls/MenuItem.h"
 #include "platform/ui/RectMask2D.h"
 
@@ -50,6 +51,13 @@ VornEngine::UI::Image* AddImage(RectTransform* rect, const VornEngine::Color& co
   auto* image = rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
   image->SetColor(color);
   return image;
+}
+
+// A command's picture in the mark colour; the whole square still takes the pointer.
+void AddIcon(RectTransform* rect, VornEngine::Sprite* sprite) {
+  VornEngine::UI::Image* image = AddImage(rect, Palette::kMark);
+  image->SetSprite(sprite);
+  image->SetPreserveAspect(true);
 }
 
 VornEngine::UI::TyxoVui* AddLabel(RectTransform* rect) {
@@ -118,7 +126,10 @@ RepeatButton* NewScrollButton(const char* name, RectTransform& viewport, float a
   rect->SetAnchorMax({anchorX, 1.0f});
   rect->SetPivot({anchorX, 0.5f});
   rect->SetSizeDelta({DockTemplates::kButtonSize, 0.0f});
-  AddImage(rect, Palette::kTrack);
+  // The strip's tabs scroll under the button: a backing keeps its arrow readable over them.
+  AddImage(rect, kHeaderColor);
+  AddIcon(NewStretchedPart("Arrow", rect),
+          ControlIcons::Arrow(anchorX == 0.0f ? ControlIcons::Pointing::Left : ControlIcons::Pointing::Right));
   auto* button = rect->SceneObject()->AddComponent<RepeatButton>();
   rect->SceneObject()->SetActive(false);
   return button;
@@ -186,7 +197,7 @@ Tab* DockTemplates::CreateTab() {
   parts.text = AddLabel(text);
 
   RectTransform* close = NewSidePart("CloseButton", root, 1.0f, 4.0f, 16.0f);
-  AddImage(close, Palette::kTrack);
+  AddIcon(close, ControlIcons::Close());
   parts.closeButton = close->SceneObject()->AddComponent<VornEngine::UI::Button>();
 
   // Hangs from the tab's top-left corner, so that a size given to it reaches right and down from there.
@@ -210,7 +221,7 @@ Tab* DockTemplates::CreateTab() {
 VornEngine::UI::Button* DockTemplates::CreateCloseButton() {
   RectTransform* rect = NewPart("CloseButton", nullptr);
   rect->SetSizeDelta({kButtonSize, kButtonSize});
-  AddImage(rect, Palette::kTrack);
+  AddIcon(rect, ControlIcons::Close());
   rect->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredWidth(kButtonSize);
   return rect->SceneObject()->AddComponent<VornEngine::UI::Button>();
 }
@@ -218,7 +229,7 @@ VornEngine::UI::Button* DockTemplates::CreateCloseButton() {
 VornEngine::UI::Toggle* DockTemplates::CreateMaximizeToggle() {
   RectTransform* rect = NewPart("MaximizeToggle", nullptr);
   rect->SetSizeDelta({kButtonSize, kButtonSize});
-  AddImage(rect, Palette::kTrack);
+  AddIcon(rect, ControlIcons::Maximize());
   rect->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredWidth(kButtonSize);
   return rect->SceneObject()->AddComponent<VornEngine::UI::Toggle>();
 }
@@ -275,6 +286,7 @@ Region* DockTemplates::CreateRegion() {
   commands->SetAnchorMax({1.0f, 1.0f});
   commands->SetPivot({1.0f, 0.5f});
   commands->SetSizeDelta({kCommandsWidth, 0.0f});
+  commands->SetAnchoredPosition({0.0f, 0.0f});
   auto* commandsLayout = commands->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
   commandsLayout->SetChildForceExpandWidth(false);
   parts.commandsPanel = commands;
@@ -325,7 +337,7 @@ Dialog* DockTemplates::CreateDialog() {
   parts.headerIcon = NewHiddenIcon("Icon", header, 0.0f);
   parts.headerText = NewLabel(header);
   RectTransform* close = NewSidePart("CloseButton", header, 1.0f, 4.0f, kButtonSize);
-  AddImage(close, Palette::kTrack);
+  AddIcon(close, ControlIcons::Close());
   parts.closeButton = close->SceneObject()->AddComponent<VornEngine::UI::Button>();
 
   RectTransform* content = NewStretchedPart("Content", root);

@@ -1,11 +1,6 @@
 #include "ui_controls/ItemControlTemplates.h"
 
-#include <cstdlib>
-#include <vector>
-
 #include "platform/engine/SceneObject.h"
-#include "platform/graphics/Sprite.h"
-#include "platform/graphics/Texture2D.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
@@ -15,6 +10,7 @@
 #include "platform/ui/UIPalette.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/Vesk_InputField.h"
+#include "ui_controls/ControlIcons.h"
 #include "ui_controls/ItemDropMarker.h"
 #include "ui_controls/ListBox.h"
 #include "ui_controls/PointerEnterExitListener.h"
@@ -58,27 +54,6 @@ VornEngine::UI::TyxoVui* AddLabel(RectTransform& rect) {
   return text;
 }
 
-// The expander's arrow: a white triangle the image's colour tints, pointing right (closed) or down (open).
-VornEngine::Sprite* ArrowSprite(bool open) {
-  constexpr int kSize = 16;
-  std::vector<VornEngine::Color> pixels(kSize * kSize, VornEngine::Color{1, 1, 1, 0});
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      // Rows run from the bottom. Closed: the tip at the right middle; open: the tip at the bottom middle.
-      const int along = open ? kSize - 1 - y : x;
-      const int across = open ? x : y;
-      const int half = (kSize / 2 - 4) - (along - 4) / 2;
-      if (along >= 4 && along < 12 && std::abs(across * 2 + 1 - kSize) <= half * 2) pixels[y * kSize + x] = {1, 1, 1, 1};
-    }
-  }
-  VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(kSize, kSize);
-  texture->SetPixels(pixels);
-  texture->Apply();
-  VornEngine::Sprite* sprite = VornEngine::Sprite::Create(texture, {0, 0, kSize, kSize}, {0.5f, 0.5f});
-  sprite->SetName(open ? "ExpanderOpen" : "ExpanderClosed");
-  return sprite;
-}
-
 // The expander's two arrows in a square at its left end: the toggle shows the open one while on, the expander the
 // closed one while off.
 void AddExpanderArrows(RectTransform& expander, float rowHeight) {
@@ -93,7 +68,7 @@ void AddExpanderArrows(RectTransform& expander, float rowHeight) {
     rect->SetSizeDelta({rowHeight, 0.0f});
     rect->SetAnchoredPosition({0.0f, 0.0f});
     auto* image = part->AddComponent<VornEngine::UI::Image>();
-    image->SetSprite(ArrowSprite(open));
+    image->SetSprite(ControlIcons::Arrow(open ? ControlIcons::Pointing::Down : ControlIcons::Pointing::Right));
     image->SetColor(Palette::kMark);
     image->SetPreserveAspect(true);
     arrows[open ? 1 : 0] = image;

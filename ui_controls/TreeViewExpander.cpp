@@ -43,7 +43,14 @@ void TreeViewExpander::SetCanExpand(bool value) {
   Refresh();
 }
 
-void TreeViewExpander::OnToggleValueChanged(bool) { Refresh(); }
+void TreeViewExpander::OnToggleValueChanged(bool isOn) {
+  // Setting IsOn stores it before the toggle echoes it; any other change is the user's, and refreshing with the old
+  // state would switch the toggle back under the finger.
+  const bool switched = isOn != m_isOn;
+  m_isOn = isOn;
+  Refresh();
+  if (switched) Switched.Raise(isOn);
+}
 
 void TreeViewExpander::Refresh() {
   if (!m_started && IsActiveAndEnabled()) {

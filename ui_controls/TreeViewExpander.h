@@ -1,8 +1,11 @@
 #pragma once
 // The expand toggle of a tree row, shared by the simple and the virtualizing tree. Expandable, the toggle can be
 // switched and OffGraphic shows while collapsed; otherwise the toggle cannot be switched and shows neither state.
-// Before its first frame a change waits for the end of the frame, when the row's layout has settled.
+// Before its first frame a change waits for the end of the frame, when the row's layout has settled. A switch of the
+// toggle away from IsOn (a tap) takes it as IsOn and raises Switched, on which the row expands or collapses; the row
+// subscribes when it is created, before this component has found its toggle.
 
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Graphic.h"
@@ -15,6 +18,10 @@ class TreeViewExpander : public VornEngine::UI::UIBehaviour {
  public:
   // Shown while collapsed.
   VornEngine::Ref<VornEngine::UI::Graphic> OffGraphic;
+
+  using SwitchedEvent = VornEngine::Event<bool>;
+  // The new state, after a switch that setting IsOn did not make.
+  SwitchedEvent Switched;
 
   bool IsOn() const { return m_isOn; }
   void SetIsOn(bool value);

@@ -6,7 +6,7 @@
 
 namespace Arbelt::UIControls {
 
-using Listener = VornEngine::UI::Toggle::ToggleEvent::Listener;
+using Switch = TreeViewExpander::SwitchedEvent::Handler;
 
 void TreeViewItem::OnCreateOverride() {
   m_expander = SceneObject()->GetComponentInChildren<TreeViewExpander>(true);
@@ -17,14 +17,14 @@ void TreeViewItem::OnCreateOverride() {
     toggle->SetInteractable(false);
     break;
   }
-  if (VornEngine::UI::Toggle* toggle = m_expander ? m_expander->Toggle() : nullptr) {
-    toggle->OnValueChanged().AddListener(Listener::Bind(this, &TreeViewItem::OnExpanderToggled));
+  if (TreeViewExpander* expander = m_expander.Get()) {
+    expander->Switched.Subscribe(Switch::Bind(this, &TreeViewItem::OnExpanderSwitched));
   }
 }
 
 void TreeViewItem::OnDestroyOverride() {
-  if (VornEngine::UI::Toggle* toggle = m_expander ? m_expander->Toggle() : nullptr) {
-    toggle->OnValueChanged().RemoveListener(Listener::Bind(this, &TreeViewItem::OnExpanderToggled));
+  if (TreeViewExpander* expander = m_expander.Get()) {
+    expander->Switched.Unsubscribe(Switch::Bind(this, &TreeViewItem::OnExpanderSwitched));
   }
 }
 
@@ -38,7 +38,7 @@ void TreeViewItem::OnFirstFrameOverride() {
   if (m_canExpand && tree->AutoExpand) SetIsExpanded(true);
 }
 
-void TreeViewItem::OnExpanderToggled(bool isOn) { SetIsExpanded(isOn); }
+void TreeViewItem::OnExpanderSwitched(bool isOn) { SetIsExpanded(isOn); }
 
 UIControls::TreeView* TreeViewItem::Tree() const {
   if (!m_treeView) m_treeView = SceneObject()->GetComponentInParent<UIControls::TreeView>(true);

@@ -58,7 +58,7 @@ class TreeViewItem : public ItemContainer {
   UIControls::TreeView* Tree() const;
   TreeViewItem* RowAt(int index) const;
   int OwnIndex() const;
-  void OnExpanderToggled(bool isOn);
+  void OnExpanderSwitched(bool isOn);
 
   VornEngine::Ref<TreeViewExpander> m_expander;
   VornEngine::Ref<VornEngine::UI::HorizontalLayoutGroup> m_itemLayout;

@@ -6,6 +6,8 @@
 
 namespace Arbelt::UIControls {
 
+using Switch = TreeViewExpander::SwitchedEvent::Handler;
+
 VirtualizingTreeView* VirtualizingTreeViewItem::TreeView() const {
   return dynamic_cast<VirtualizingTreeView*>(ItemsControl());
 }
@@ -17,7 +19,16 @@ void VirtualizingTreeViewItem::OnCreateOverride() {
     toggle->SetIsOn(IsSelected());
   }
   m_expander = SceneObject()->GetComponentInChildren<TreeViewExpander>(true);
+  if (TreeViewExpander* expander = m_expander.Get()) {
+    expander->Switched.Subscribe(Switch::Bind(this, &VirtualizingTreeViewItem::SetIsExpanded));
+  }
   UpdateExpander();
+}
+
+void VirtualizingTreeViewItem::OnDestroyOverride() {
+  if (TreeViewExpander* expander = m_expander.Get()) {
+    expander->Switched.Unsubscribe(Switch::Bind(this, &VirtualizingTreeViewItem::SetIsExpanded));
+  }
 }
 
 void VirtualizingTreeViewItem::OnFirstFrameOverride() {

@@ -1,7 +1,7 @@
 #pragma once
 // The row of the virtualizing tree: the bound item's indentation (the left padding of its layout), expander and
 // selection. Setting IsExpanded expands or collapses the item in the tree; windows set it, for example on a double
-// tap. The row takes its record's selection once a frame, after every update.
+// tap, and a tap on the expander does. The row takes its record's selection once a frame, after every update.
 
 #include <memory>
 
@@ -58,6 +58,7 @@ class VirtualizingTreeViewItem : public VirtualizingItemContainer {
  protected:
   void OnCreateOverride() override;
   void OnFirstFrameOverride() override;
+  void OnDestroyOverride() override;
   void OnLateUpdate() override;
 
  private:

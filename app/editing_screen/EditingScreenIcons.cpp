@@ -4,11 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "app/editing_screen/IconPainter.h"
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Sprite.h"
+#include "ui_controls/IconPainter.h"
 
 namespace Tavrin {
+
+using Arbelt::UIControls::IconPainter;
 
 namespace {
 

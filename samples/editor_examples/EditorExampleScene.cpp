@@ -10,8 +10,11 @@
 #include "inspector/InspectorTemplates.h"
 #include "inspector/InspectorView.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Find.h"
 #include "platform/graphics/GraphicsSettings.h"
 #include "platform/ui/UIFactory.h"
+#include "samples/editor_examples/ExampleLayout.h"
+#include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 
@@ -33,6 +36,7 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
     VornEngine::Debug::LogWarning(
         "The editor example starts with no project open: no project store service is available to it yet.");
   }
+  if (options.layout) examples.AddComponent<ExampleLayout>()->Build = options.layout;
   if (options.beforeEditor) options.beforeEditor(examples);
 
   Arbelt::DaRevadi::EditorShellTemplates::Options shell;
@@ -49,15 +53,22 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
     editor->GetComponent<Arbelt::DaRevadi::WindowManager>()->OverrideWindow(
         Arbelt::DaRevadi::BuiltInWindowNames::Inspector,
         Arbelt::DaRevadi::EditorShellTemplates::Descriptor(
-            "Inspector", Arbelt::DaRevadi::InspectorTemplates::CreateInspectorContent()->SceneObject()));
-  }
-  if (options.layout) {
-    editor->GetComponent<Arbelt::DaRevadi::WindowManager>()->OverrideDefaultLayout(options.layout,
-                                                                                    options.activateWindowOfType);
+            "Inspector", Arbelt::DaRevadi::InspectorTemplates::CreateInspectorContent()->SceneObject(),
+            "QvE_View_Inspector"));
   }
   return examples;
 }
 
-void BuildEditorScene() { BuildEditorExampleScene({}); }
+void BuildEditorScene() {
+  EditorExampleOptions options;
+  const bool phone = PhoneScreen::IsPhone();
+  if (phone) {
+    options.layout = &PhoneScreen::Layout;
+  }
+  SceneObject& examples = BuildEditorExampleScene(options);
+  if (!phone) return;
+  examples.AddComponent<PhoneUIScale>();
+  if (auto* editor = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>()) PhoneScreen::Arrange(*editor->SceneObject());
+}
 
 }  // namespace Tavrin::Samples

@@ -14,10 +14,9 @@
 namespace Tavrin::Samples {
 
 struct EditorExampleOptions {
-  // The layout the window manager builds instead of its default, and the window type it activates; none keeps the
-  // shell's default layout.
+  // The layout the window manager builds instead of its default (through ExampleLayout, the scene window active);
+  // none keeps the shell's default layout.
   Arbelt::QvCommon::IWindowManager::LayoutBuilder layout;
-  std::string activateWindowOfType;
   // The editor's start-up (open the default project or not, its camera and light, ...).
   Arbelt::QvCommon::QvStudio::Settings studio;
   // The shell's options: its own window contents, the settings service, the chrome (menus, footer, theme).
@@ -35,7 +34,8 @@ struct EditorExampleOptions {
 // Builds the event system, the touch library's "Tapwell", the "Examples" root and the editor; returns the root.
 VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& options);
 
-// The base with nothing added: the shell's built-in windows in its default layout, without a project.
+// The base with nothing added: the shell's built-in windows in its default layout, without a project; on a phone
+// in one tab group at a finger's scale (PhoneScreen).
 void BuildEditorScene();
 
 }  // namespace Tavrin::Samples

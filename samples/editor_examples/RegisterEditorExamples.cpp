@@ -6,6 +6,8 @@
 #include "inspector/RegisterInspectorTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
+#include "samples/editor_examples/ExampleLayout.h"
+#include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
 
 namespace Tavrin::Samples {
@@ -18,6 +20,8 @@ void RegisterEditorExamples() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.EditorExamples");
   module.Component<ProjectServiceRegistration, VornEngine::ScriptBehaviour>("Tavrin.Samples",
                                                                            "ProjectServiceRegistration");
+  module.Component<ExampleLayout, Arbelt::DaRevadi::LayoutExtension>("Tavrin.Samples", "ExampleLayout");
+  module.Component<PhoneUIScale, Arbelt::QvCommon::EditorExtension>("Tavrin.Samples", "PhoneUIScale");
 }
 
 }  // namespace Tavrin::Samples

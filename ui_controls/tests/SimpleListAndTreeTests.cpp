@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,9 +63,11 @@ class SimpleListTest : public Tavrin::Testing::EngineTest {
     return list;
   }
   // A data tree: each name's children.
-  TreeView* MakeTree(std::map<std::string, Names> children, const Names& roots) {
+  // With rowOnTemplate the row template carries its TreeViewItem, so a row's creation runs before its expander's.
+  TreeView* MakeTree(std::map<std::string, Names> children, const Names& roots, bool rowOnTemplate = false) {
     data = std::move(children);
     TreeView* tree = ItemControlTemplates::CreateTreeView(canvas, {});
+    if (rowOnTemplate) tree->ItemContainerTemplate->AddComponent<TreeViewItem>();
     tree->ItemExpanding.Subscribe([this](VornEngine::Object*, ItemExpandingArgs& args) {
       const auto found = data.find(args.Item.Get<std::string>());
       if (found != data.end()) args.Children = Values(found->second);
@@ -80,6 +83,16 @@ class SimpleListTest : public Tavrin::Testing::EngineTest {
   static Names Rows(const ItemsControl& control) { return NamesOf(control.Items()); }
   static TreeViewItem* Row(TreeView& tree, const char* name) { return tree.GetTreeViewItem(V(name)); }
   PointerEventData Pointer() const { return PointerEventData(nullptr); }
+  // A mouse click through the event system at the middle of the element, then past the double-click time.
+  void Tap(const VornEngine::SceneObject& element) {
+    std::array<VornEngine::Vector3, 4> corners;
+    element.GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(corners);
+    Input().MoveMouse({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Input().PressMouseButton(0);
+    Tick();
+    Input().ReleaseMouseButton(0);
+    Tick(10, 0.1f);
+  }
 
   VornEngine::UI::RectTransform* canvas = nullptr;
   std::map<std::string, Names> data;
@@ -279,6 +292,23 @@ TEST_F(SimpleListTest, TheExpanderShowsItsStates) {
   EXPECT_TRUE(Row(*tree, "A")->IsExpanded());
   EXPECT_FALSE(a->OffGraphic->SceneObject()->ActiveSelf());
   EXPECT_EQ(Rows(*tree), (Names{"A", "A1", "B"}));
+}
+
+TEST_F(SimpleListTest, TappingTheArrowOpensAndClosesTheRowWhicheverPartIsCreatedFirst) {
+  for (const bool rowOnTemplate : {false, true}) {
+    SCOPED_TRACE(rowOnTemplate ? "row component on the template" : "row component added to each row");
+    TreeView* tree = MakeTree({{"A", {"A1"}}}, {"A", "B"}, rowOnTemplate);
+    TreeViewExpander* expander = Row(*tree, "A")->SceneObject()->GetComponentInChildren<TreeViewExpander>(true);
+    Tap(*expander->OffGraphic->SceneObject());
+    EXPECT_TRUE(Row(*tree, "A")->IsExpanded());
+    EXPECT_TRUE(expander->IsOn());
+    EXPECT_EQ(Rows(*tree), (Names{"A", "A1", "B"}));
+    Tap(*expander->Toggle()->Graphic()->SceneObject());
+    EXPECT_FALSE(Row(*tree, "A")->IsExpanded());
+    EXPECT_TRUE(expander->OffGraphic->SceneObject()->ActiveSelf());
+    EXPECT_EQ(Rows(*tree), (Names{"A", "B"}));
+    VornEngine::Object::DestroyImmediate(tree->SceneObject());
+  }
 }
 
 TEST_F(SimpleListTest, TheTreeRemovesOnlyThroughRemoveChild) {

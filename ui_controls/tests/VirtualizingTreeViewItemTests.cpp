@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/VirtualizingTreeViewDropMarker.h"
 #include "ui_controls/tests/TreeFixture.h"
@@ -42,6 +44,27 @@ TEST_F(TreeTest, SwitchingCanExpandOffCollapsesTheRow) {
   TreeRowOf(1)->SetCanExpand(false);
   EXPECT_FALSE(tree->IsExpanded(Value(1)));
   EXPECT_EQ(Order(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(TreeTest, TappingTheArrowOpensAndClosesTheRow) {
+  MakeTree({1, 2}, Sample());
+  const auto arrowOf = [&](int item) {
+    TreeViewExpander* expander = TreeRowOf(item)->SceneObject()->GetComponentInChildren<TreeViewExpander>(true);
+    return expander->IsOn() ? expander->Toggle()->Graphic()->SceneObject() : expander->OffGraphic->SceneObject();
+  };
+  const auto tap = [&](const VornEngine::SceneObject& arrow) {
+    std::array<VornEngine::Vector3, 4> corners;
+    arrow.GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(corners);
+    Click({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  };
+  tap(*arrowOf(1));
+  EXPECT_TRUE(tree->IsExpanded(Value(1)));
+  EXPECT_EQ(Order(), (std::vector<int>{1, 10, 11, 2}));
+  EXPECT_EQ(log, (std::vector<std::string>{"expanding 1", "expanded 1"}));
+  tap(*arrowOf(1));
+  EXPECT_FALSE(tree->IsExpanded(Value(1)));
+  EXPECT_EQ(Order(), (std::vector<int>{1, 2}));
+  CheckInvariants();
 }
 
 class TreeMarkerTest : public TreeTest {

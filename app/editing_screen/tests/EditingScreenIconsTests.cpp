@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "app/editing_screen/EditingScreenIcons.h"
-#include "app/editing_screen/IconPainter.h"
 #include "platform/engine/Color32.h"
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
 #include "testing/EngineTest.h"
+#include "ui_controls/IconPainter.h"
 
 namespace Tavrin {
+
+using Arbelt::UIControls::IconPainter;
 namespace {
 
 using EditingScreenIconsTest = Testing::EngineTest;

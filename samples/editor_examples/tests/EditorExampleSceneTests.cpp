@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/IOC.h"
@@ -16,6 +18,8 @@
 #include "platform/engine/LogType.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TyxoVui.h"
@@ -23,6 +27,7 @@
 #include "samples/testing/SampleSceneTest.h"
 #include "ui_controls/MainMenuButton.h"
 #include "ui_controls/Tab.h"
+#include "ui_controls/Region.h"
 
 namespace Tavrin::Samples::Testing {
 namespace {
@@ -102,6 +107,36 @@ TEST_F(EditorExampleSceneTest, TheEditorsWindowsAreDrawnInTheShellsLook) {
   EXPECT_TRUE(blank.empty()) << ::testing::PrintToString(blank);
   EXPECT_TRUE(tooLarge.empty()) << ::testing::PrintToString(tooLarge);
 
+  // An icon-sized image filled edge to edge is a placeholder square, not a drawn icon. An icon reaching out of its
+  // parent, or a part of a header out of the header, is cut off by what lies beside it.
+  const auto within = [](const VornEngine::UI::RectTransform& inner, const VornEngine::Transform& outer) {
+    std::array<VornEngine::Vector3, 4> a, b;
+    inner.GetWorldCorners(a);
+    static_cast<const VornEngine::UI::RectTransform&>(outer).GetWorldCorners(b);
+    constexpr float kSlack = 0.5f;
+    return a[0].x >= b[0].x - kSlack && a[0].y >= b[0].y - kSlack && a[2].x <= b[2].x + kSlack &&
+           a[2].y <= b[2].y + kSlack;
+  };
+  std::vector<std::string> squares;
+  std::vector<std::string> outside;
+  for (auto* image : VornEngine::FindAll<VornEngine::UI::Image>()) {
+    const auto* rect = image->RectTransform();
+    const VornEngine::Rect r = rect->Rect();
+    if (!image->IsActiveAndEnabled() || image->Color().a == 0 || r.width <= 0 || r.height <= 0) continue;
+    if (r.width <= 24 && r.height <= 24) {
+      const VornEngine::Sprite* sprite = image->ActiveSprite();
+      if (!sprite || sprite->Texture()->GetPixel(0, 0).a > 0) squares.push_back(PathOf(rect));
+      if (!within(*rect, *rect->Parent())) outside.push_back(PathOf(rect));
+    }
+    for (const VornEngine::Transform* up = rect->Parent(); up; up = up->Parent()) {
+      if (up->SceneObject()->Name() != "Header") continue;
+      if (!within(*rect, *up)) outside.push_back(PathOf(rect));
+      break;
+    }
+  }
+  EXPECT_TRUE(squares.empty()) << ::testing::PrintToString(squares);
+  EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
+
   // A tab taller than its header draws its title above the strip's mask, where nothing of it shows.
   for (auto* tab : VornEngine::FindAll<Arbelt::UIControls::Tab>()) {
     auto* header = static_cast<const VornEngine::UI::RectTransform*>(tab->Transform()->Parent()->Parent()->Parent());
@@ -115,6 +150,55 @@ TEST_F(EditorExampleSceneTest, TheEditorsWindowsAreDrawnInTheShellsLook) {
     menus.push_back(button->SceneObject()->GetComponentInChildren<VornEngine::UI::TyxoVui>()->Text());
   }
   EXPECT_EQ(menus, (std::vector<std::string>{"File", "Edit", "Window", "Help"}));
+}
+
+// The world rectangle's bottom and top, in screen pixels on the overlay canvas.
+std::pair<float, float> Span(const VornEngine::Transform& transform) {
+  std::array<VornEngine::Vector3, 4> corners;
+  static_cast<const VornEngine::UI::RectTransform&>(transform).GetWorldCorners(corners);
+  return {corners[0].y, corners[2].y};
+}
+
+TEST_F(EditorExampleSceneTest, OnAPhoneTheWindowsShareOneTabGroupAtAFingersSizeUnderTheirOwnToolRow) {
+  struct Case {
+    const char* what;
+    float dpi;
+    bool phone;
+  };
+  for (const Case& c : {Case{"a desktop", 96.0f, false}, Case{"a 320-dpi phone", 320.0f, true},
+                        Case{"a 400-dpi phone", 400.0f, true}}) {
+    SCOPED_TRACE(c.what);
+    SetScreen(1280, 720, c.dpi);
+    LoadSample("Editor");
+    Advance(3);
+    TakeLog(VornEngine::LogType::Warning, "starts with no project open");
+    auto* manager = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>();
+    ASSERT_NE(manager, nullptr);
+    VornEngine::Transform* scene = manager->GetWindow("scene");
+    ASSERT_NE(scene, nullptr);
+    const Arbelt::UIControls::Region* region = Arbelt::UIControls::Region::FindRegion(scene);
+    std::vector<std::string> apart;
+    for (const char* type : {"game", "inspector", "console", "hierarchy", "project"}) {
+      VornEngine::Transform* window = manager->GetWindow(type);
+      if (!window || Arbelt::UIControls::Region::FindRegion(window) != region) apart.push_back(type);
+    }
+    EXPECT_EQ(apart.empty(), c.phone) << ::testing::PrintToString(apart);
+    if (!c.phone) continue;
+    EXPECT_TRUE(manager->IsActive("scene"));
+    const float sixMillimetres = 6.0f / 25.4f * c.dpi;
+    for (auto* tab : VornEngine::FindAll<Arbelt::UIControls::Tab>()) {
+      if (!tab->IsActiveAndEnabled()) continue;
+      const auto [bottom, top] = Span(*tab->Transform());
+      EXPECT_GE(top - bottom, sixMillimetres - 0.5f) << tab->Text();
+    }
+    // The tool strip's row lies between the menus and the docked windows.
+    const auto [toolsBottom, toolsTop] = Span(*manager->m_toolsRoot);
+    const auto [menusBottom, menusTop] = Span(*FindObject("Editor/UI/MainMenu/MenuCreator/TopMenu")->Transform());
+    const auto [dockBottom, dockTop] = Span(*manager->m_dockPanels->Transform());
+    EXPECT_NEAR(toolsTop, menusBottom, 0.5f);
+    EXPECT_NEAR(dockTop, toolsBottom, 0.5f);
+    EXPECT_GE(toolsTop - toolsBottom, sixMillimetres - 0.5f);
+  }
 }
 
 TEST_F(EditorExampleSceneTest, TheProjectGivenIsTheEditorsForAsLongAsTheSceneLives) {

@@ -1,5 +1,5 @@
 #pragma once
-// Draws the editing screen's icons: white line art on a transparent square picture, anti-aliased. Coordinates are
+// Draws icons in code: white line art on a transparent square picture, anti-aliased. Coordinates are
 // in a 0..1 square, y up, so a drawing does not depend on the picture's size; widths are in the same units.
 
 #include <string>
@@ -11,7 +11,7 @@ namespace VornEngine {
 class Sprite;
 }  // namespace VornEngine
 
-namespace Tavrin {
+namespace Arbelt::UIControls {
 
 class IconPainter {
  public:
@@ -52,4 +52,4 @@ class IconPainter {
   std::vector<float> m_coverage = std::vector<float>(kSize * kSize, 0.0f);
 };
 
-}  // namespace Tavrin
+}  // namespace Arbelt::UIControls

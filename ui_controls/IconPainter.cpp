@@ -1,4 +1,4 @@
-#include "app/editing_screen/IconPainter.h"
+#include "ui_controls/IconPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
 
-namespace Tavrin {
+namespace Arbelt::UIControls {
 
 using Point = IconPainter::Point;
 
@@ -122,4 +122,4 @@ VornEngine::Sprite* IconPainter::ToSprite(const std::string& name) const {
   return sprite;
 }
 
-}  // namespace Tavrin
+}  // namespace Arbelt::UIControls
