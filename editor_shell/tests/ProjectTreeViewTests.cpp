@@ -189,7 +189,7 @@ TEST_F(ProjectTreeViewTest, RenamingInPlaceKeepsToTheStoreNameRule) {
     const char* name;
   };
   for (const Case& k : {Case{"", "Old"}, Case{"   ", "Old"}, Case{"a/b", "Old"}, Case{"..", "Old"}, Case{"Taken", "Old"},
-                        Case{"  Asset ", "Asset"}, Case{"old", "old"}, Case{" Fine  ", "Fine"}}) {
+                        Case{"con", "Old"}, Case{"Lpt1.txt", "Old"}, Case{"  Asset ", "Asset"}, Case{"old", "old"}, Case{" Fine  ", "Fine"}}) {
     UIControls::VirtualizingTreeViewItem* row = Row(old);
     ASSERT_NE(row, nullptr);
     auto* input = row->SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>(true);
