@@ -10,8 +10,8 @@
 #include "core/IRuntimeSelection.h"
 #include "editor_shell/ProjectDragDrop.h"
 #include "editor_shell/ProjectFolderView.h"
+#include "editor_shell/ProjectItemRules.h"
 #include "editor_shell/ProjectItemView.h"
-#include "editor_shell/ProjectTreeViewImpl.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScopeGuard.h"
@@ -156,7 +156,7 @@ void ProjectFolderViewImpl::SetCursor(QvCommon::KnownCursor cursor) const {
 std::optional<ProjectFolderViewImpl::Items> ProjectFolderViewImpl::SelectedItems() const {
   UIControls::VirtualizingTreeView* list = m_listBox.Get();
   if (!list || !list->SelectedItems()) return std::nullopt;
-  return ProjectTreeViewImpl::ProjectItemsOf(*list->SelectedItems());
+  return ProjectItemRules::ProjectItemsOf(*list->SelectedItems());
 }
 
 // ---- Contents ----
@@ -264,7 +264,7 @@ void ProjectFolderViewImpl::OnDeleted(const Items& items) {
 }
 
 void ProjectFolderViewImpl::OnItemsRemoved(VornEngine::Object*, UIControls::ItemsRemovedArgs& args) {
-  const Items removed = ProjectTreeViewImpl::ProjectItemsOf(args.Items);
+  const Items removed = ProjectItemRules::ProjectItemsOf(args.Items);
   for (const ItemPtr& item : removed) {
     std::erase(m_items, item);
     if (!item->IsFolder()) m_idToItem.erase(PersistentID(item));
@@ -292,7 +292,7 @@ VornEngine::UI::Text* ProjectFolderViewImpl::VisibleLabel(const ItemPtr& item) c
 
 bool ProjectFolderViewImpl::TryRename(const ItemPtr& item, const std::string& text, VornEngine::UI::Text* label) {
   const std::string oldName = item->Name().value_or("");
-  if (std::optional<std::string> name = ProjectTreeViewImpl::AcceptedName(*item, text)) item->SetName(*name);
+  if (std::optional<std::string> name = ProjectItemRules::AcceptedName(*item, text, NameComparison::Exact)) item->SetName(*name);
   const bool renamed = item->Name().value_or("") != oldName;
   if (renamed) {
     ProjectTreeRenamedEventArgs args({item}, {oldName});
@@ -351,7 +351,7 @@ void ProjectFolderViewImpl::OnItemEndEdit(VornEngine::Object*, UIControls::Virtu
 
 void ProjectFolderViewImpl::OnListSelectionChanged(VornEngine::Object*, UIControls::SelectionChangedArgs& args) {
   if (!m_raiseSelectionChange || !m_selectionChanged.HasSubscribers()) return;
-  ProjectTreeEventArgs selected(args.NewItems ? ProjectTreeViewImpl::ProjectItemsOf(*args.NewItems) : Items{});
+  ProjectTreeEventArgs selected(args.NewItems ? ProjectItemRules::ProjectItemsOf(*args.NewItems) : Items{});
   m_selectionChanged.Raise(this, selected);
 }
 
@@ -392,7 +392,7 @@ void ProjectFolderViewImpl::OnItemDrag(VornEngine::Object*, UIControls::ItemArgs
 }
 
 void ProjectFolderViewImpl::OnItemDragEnter(VornEngine::Object*, UIControls::ItemDropCancelArgs& args) {
-  const bool allowed = ProjectTreeViewImpl::CanEnter(args.DropTarget.SharedAs<ProjectItem>(), args.DragItems);
+  const bool allowed = ProjectItemRules::CanEnter(args.DropTarget.SharedAs<ProjectItem>(), args.DragItems, NameComparison::Exact);
   SetCursor(allowed ? QvCommon::KnownCursor::DropAllowed : QvCommon::KnownCursor::DropNotAllowed);
   if (!allowed) args.Cancel = true;
 }
@@ -402,14 +402,14 @@ void ProjectFolderViewImpl::OnItemDragExit(VornEngine::Object*) { SetCursor(QvCo
 void ProjectFolderViewImpl::OnItemDrop(VornEngine::Object*, UIControls::ItemDropArgs& args) {
   ProjectDragDrop::Drop(m_editor.Get(), args.PointerEventData);
   const ItemPtr target = args.DropTarget.SharedAs<ProjectItem>();
-  const Items dragged = ProjectTreeViewImpl::ProjectItemsOf(args.DragItems);
+  const Items dragged = ProjectItemRules::ProjectItemsOf(args.DragItems);
   if (target && !ProjectItem::IsAssetItem(target.get()) && std::find(dragged.begin(), dragged.end(), target) == dragged.end())
     MoveAsync(dragged, target).Forget();
 }
 
 void ProjectFolderViewImpl::OnItemEndDrag(VornEngine::Object*, UIControls::ItemArgs& args) {
   ProjectDragDrop::Drop(m_editor.Get(), args.PointerEventData);
-  Remove(ProjectTreeViewImpl::ProjectItemsOf(args.Items));
+  Remove(ProjectItemRules::ProjectItemsOf(args.Items));
 }
 
 VornEngine::Task<> ProjectFolderViewImpl::MoveAsync(Items items, ItemPtr target) {
@@ -428,7 +428,7 @@ void ProjectFolderViewImpl::OnDrag(VornEngine::UI::PointerEventData& eventData) 
   UIControls::VirtualizingTreeView* list = m_listBox.Get();
   if (!list) return;
   list->ExternalDrag({eventData.Position().x, eventData.Position().y, 0});
-  if (ProjectTreeViewImpl::CanCreatePrefab(ProjectDragDrop::DragObjects(m_editor.Get()))) {
+  if (ProjectItemRules::CanCreatePrefab(ProjectDragDrop::DragObjects(m_editor.Get()))) {
     const ItemPtr target = list->DropTarget().SharedAs<ProjectItem>();
     if (!target || !target->IsFolder()) list->ClearTarget();
     SetCursor(QvCommon::KnownCursor::DropAllowed);
@@ -447,7 +447,7 @@ void ProjectFolderViewImpl::OnDrop(VornEngine::UI::PointerEventData&) {
   UIControls::VirtualizingTreeView* list = m_listBox.Get();
   if (!list) return;
   const ItemList objects = ProjectDragDrop::DragObjects(m_editor.Get());
-  const bool possible = ProjectTreeViewImpl::CanCreatePrefab(objects);
+  const bool possible = ProjectItemRules::CanCreatePrefab(objects);
   ItemPtr folder = list->DropTarget().SharedAs<ProjectItem>();
   if (!folder || !folder->IsFolder() || !possible) folder = nullptr;
   QvCommon::ExposeToEditor* first = objects.empty() ? nullptr : ProjectDragDrop::ExposedOf(objects.front());
@@ -461,7 +461,7 @@ void ProjectFolderViewImpl::OnDrop(VornEngine::UI::PointerEventData&) {
 void ProjectFolderViewImpl::OnItemDoubleClick(VornEngine::Object*, UIControls::ItemArgs& args) {
   if (!args.PointerEventData || args.PointerEventData->Button() != VornEngine::UI::PointerEventData::InputButton::Left)
     return;
-  ProjectTreeEventArgs clicked(ProjectTreeViewImpl::ProjectItemsOf(args.Items));
+  ProjectTreeEventArgs clicked(ProjectItemRules::ProjectItemsOf(args.Items));
   m_itemDoubleClick.Raise(this, clicked);
   ProjectTreeEventArgs opened(clicked.ProjectItems);
   m_itemOpen.Raise(this, opened);

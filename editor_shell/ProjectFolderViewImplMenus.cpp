@@ -9,7 +9,7 @@
 #include "editor_shell/IContextMenu.h"
 #include "editor_shell/ProjectFolderView.h"
 #include "editor_shell/ProjectFolderViewImpl.h"
-#include "editor_shell/ProjectTreeViewImpl.h"
+#include "editor_shell/ProjectItemRules.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScopeGuard.h"
 #include "platform/graphics/Material.h"
@@ -59,7 +59,7 @@ void ProjectFolderViewImpl::OnHold(VornEngine::Object*, UIControls::PointerEvent
 void ProjectFolderViewImpl::OpenItemMenu(const ItemList& items) {
   UIControls::MenuItemList menuItems;
   OnContextMenu(menuItems);
-  OpenMenu(std::move(menuItems), ProjectTreeViewImpl::ProjectItemsOf(items));
+  OpenMenu(std::move(menuItems), ProjectItemRules::ProjectItemsOf(items));
 }
 
 void ProjectFolderViewImpl::OpenAreaMenu() {

@@ -8,6 +8,7 @@
 #include "editor_shell/BusyScope.h"
 #include "editor_shell/IContextMenu.h"
 #include "editor_shell/ProjectDragDrop.h"
+#include "editor_shell/ProjectItemRules.h"
 #include "editor_shell/ProjectTreeView.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
@@ -40,20 +41,6 @@ template <class C>
 C* FirstIn(const VornEngine::Ref<VornEngine::SceneObject>& presenter) {
   VornEngine::SceneObject* object = presenter.Get();
   return object ? object->GetComponentInChildren<C>(true) : nullptr;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool HasChildNamed(const ProjectItem& folder, const std::string& nameExt) {
-  if (!folder.Children) return false;
-  return std::any_of(folder.Children->begin(), folder.Children->end(),
-                     [&](const std::shared_ptr<ProjectItem>& child) { return child && child->NameExt() == nameExt; });
 }
 
 }  // namespace
@@ -161,22 +148,6 @@ bool ProjectTreeViewImpl::HasDisplayableChild(const ProjectItem& item) const {
 }
 
 void ProjectTreeViewImpl::SetCursor(QvCommon::KnownCursor cursor) const { ProjectDragDrop::SetCursor(m_editor.Get(), cursor); }
-
-ProjectTreeViewImpl::Items ProjectTreeViewImpl::ProjectItemsOf(const ItemList& items) {
-  Items projectItems;
-  for (const Reflection::Value& item : items)
-    if (ItemPtr projectItem = ProjectItemOf(item)) projectItems.push_back(std::move(projectItem));
-  return projectItems;
-}
-
-std::optional<std::string> ProjectTreeViewImpl::AcceptedName(const ProjectItem& item, std::string_view text) {
-  const ItemPtr parent = item.Parent.lock();
-  if (!parent) return std::nullopt;
-  const std::string name(Trimmed(text));
-  if (name.empty() || !ProjectItem::IsValidName(name)) return std::nullopt;
-  if (HasChildNamed(*parent, name + item.Ext.value_or(""))) return std::nullopt;
-  return name;
-}
 
 // ---- Showing the store ----
 
@@ -288,7 +259,7 @@ ProjectTreeViewImpl::ItemPtr ProjectTreeViewImpl::SelectedItem() const {
 ProjectTreeViewImpl::Items ProjectTreeViewImpl::SelectedFolders() const {
   UIControls::VirtualizingTreeView* tree = m_treeView.Get();
   if (!tree || !tree->SelectedItems()) return {};
-  return ProjectItemsOf(*tree->SelectedItems());
+  return ProjectItemRules::ProjectItemsOf(*tree->SelectedItems());
 }
 
 void ProjectTreeViewImpl::SetSelectedItem(ItemPtr item) {
@@ -423,7 +394,7 @@ void ProjectTreeViewImpl::OnItemsRemoving(VornEngine::Object*, UIControls::Items
 
 void ProjectTreeViewImpl::OnItemsRemoved(VornEngine::Object*, UIControls::ItemsRemovedArgs& args) {
   if (!m_raiseItemsDeleted || !m_itemsDeleted.HasSubscribers()) return;
-  ProjectTreeEventArgs deleted(ProjectItemsOf(args.Items));
+  ProjectTreeEventArgs deleted(ProjectItemRules::ProjectItemsOf(args.Items));
   m_itemsDeleted.Raise(this, deleted);
 }
 
@@ -456,7 +427,7 @@ void ProjectTreeViewImpl::OnItemEndEdit(VornEngine::Object*, UIControls::Virtual
     const std::string oldName = item->Name().value_or("");
     auto* input = FirstIn<VornEngine::UI::InputField>(args.EditorPresenter);
     if (input) {
-      if (std::optional<std::string> name = AcceptedName(*item, input->Text())) item->SetName(*name);
+      if (std::optional<std::string> name = ProjectItemRules::AcceptedName(*item, input->Text(), NameComparison::Exact)) item->SetName(*name);
     }
     if (item->Name().value_or("") != oldName && m_itemRenamed.HasSubscribers()) {
       ProjectTreeRenamedEventArgs renamed({item}, {oldName});
@@ -472,17 +443,17 @@ void ProjectTreeViewImpl::OnItemEndEdit(VornEngine::Object*, UIControls::Virtual
 
 void ProjectTreeViewImpl::OnItemClick(VornEngine::Object*, UIControls::ItemArgs& args) {
   if (args.PointerEventData && args.PointerEventData->Button() == VornEngine::UI::PointerEventData::InputButton::Right)
-    OpenContextMenu(ProjectItemsOf(args.Items));
+    OpenContextMenu(ProjectItemRules::ProjectItemsOf(args.Items));
 }
 
 void ProjectTreeViewImpl::OnItemHold(VornEngine::Object*, UIControls::ItemArgs& args) {
-  if (args.PointerEventData && args.PointerEventData->PointerId() == 0) OpenContextMenu(ProjectItemsOf(args.Items));
+  if (args.PointerEventData && args.PointerEventData->PointerId() == 0) OpenContextMenu(ProjectItemRules::ProjectItemsOf(args.Items));
 }
 
 void ProjectTreeViewImpl::OnItemDoubleClick(VornEngine::Object*, UIControls::ItemArgs& args) {
   if (!args.PointerEventData || args.PointerEventData->Button() != VornEngine::UI::PointerEventData::InputButton::Left)
     return;
-  const Items items = ProjectItemsOf(args.Items);
+  const Items items = ProjectItemRules::ProjectItemsOf(args.Items);
   if (!items.empty()) Toggle(items.front());
 }
 

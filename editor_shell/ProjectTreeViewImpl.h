@@ -117,23 +117,6 @@ class ProjectTreeViewImpl : public VornEngine::ScriptBehaviour, public IProjectT
   virtual void AddItem(const ItemPtr& parent, const ItemPtr& folder, const std::vector<std::string>& existingNames,
                        bool select, bool expand);
 
-  // The project items among the list's items, in order.
-  static Items ProjectItemsOf(const UIControls::ItemList& items);
-
-  // ---- Drop rules ----
-  // The target folder may receive the items: not one of them or inside one, no child of the same name and
-  // extension; at least one item is a project item.
-  static bool CanDrop(const ItemPtr& target, const UIControls::ItemList& items);
-  // A dragged row may enter the target: a folder, not among the items, holding no child of an item's name and
-  // extension.
-  static bool CanEnter(const ItemPtr& target, const UIControls::ItemList& items);
-  // Some item is an editable object and every editable one allows a template.
-  static bool CanCreatePrefab(const UIControls::ItemList& objects);
-  // The text with blanks trimmed when it may become the item's name: the item has a parent, the text is not empty,
-  // passes the store's name rule, and no child of the parent (the item counted) has that name with the item's
-  // extension (case-sensitive). Otherwise none.
-  static std::optional<std::string> AcceptedName(const QvSL::ProjectItem& item, std::string_view text);
-
   // The running store steps, for callers that wait for them.
   VornEngine::Task<> CreateFolderAsync();
   VornEngine::Task<> MoveAsync(Items items, ItemPtr target);

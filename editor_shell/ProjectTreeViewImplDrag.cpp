@@ -7,6 +7,7 @@
 #include "core/IOC.h"
 #include "editor_shell/BusyScope.h"
 #include "editor_shell/ProjectDragDrop.h"
+#include "editor_shell/ProjectItemRules.h"
 #include "editor_shell/ProjectTreeViewImpl.h"
 #include "platform/engine/ScopeGuard.h"
 #include "platform/engine/SceneObject.h"
@@ -18,38 +19,11 @@ using UIControls::ItemList;
 
 namespace {
 
-bool HasChildNamed(const ProjectItem& folder, const std::string& nameExt) {
-  return folder.Children && std::any_of(folder.Children->begin(), folder.Children->end(),
-                                        [&](const std::shared_ptr<ProjectItem>& c) { return c && c->NameExt() == nameExt; });
-}
-
 VornEngine::Vector3 ScreenPoint(const VornEngine::UI::PointerEventData& eventData) {
   return {eventData.Position().x, eventData.Position().y, 0};
 }
 
 }  // namespace
-
-// ---- Drop rules ----
-
-bool ProjectTreeViewImpl::CanDrop(const ItemPtr& target, const ItemList& items) {
-  if (!target) return false;
-  const Items projectItems = ProjectItemsOf(items);
-  if (projectItems.empty()) return false;
-  return std::none_of(projectItems.begin(), projectItems.end(), [&](const ItemPtr& item) {
-    return target->IsDescendantOf(item.get()) || HasChildNamed(*target, item->NameExt());
-  });
-}
-
-bool ProjectTreeViewImpl::CanCreatePrefab(const ItemList& objects) {
-  bool any = false;
-  for (const Reflection::Value& object : objects) {
-    QvCommon::ExposeToEditor* exposed = ProjectDragDrop::ExposedOf(object);
-    if (!exposed) continue;
-    if (!exposed->CanCreatePrefab) return false;
-    any = true;
-  }
-  return any;
-}
 
 // ---- Rows dragged inside the tree ----
 
@@ -57,14 +31,8 @@ void ProjectTreeViewImpl::OnItemBeginDrag(VornEngine::Object*, UIControls::ItemA
   ProjectDragDrop::BeginDrag(m_editor.Get(), this, args.Items, args.PointerEventData);
 }
 
-bool ProjectTreeViewImpl::CanEnter(const ItemPtr& target, const ItemList& items) {
-  const Items dragged = ProjectItemsOf(items);
-  return target && target->IsFolder() && std::find(dragged.begin(), dragged.end(), target) == dragged.end() &&
-         std::none_of(dragged.begin(), dragged.end(), [&](const ItemPtr& item) { return HasChildNamed(*target, item->NameExt()); });
-}
-
 void ProjectTreeViewImpl::OnItemDragEnter(VornEngine::Object*, UIControls::ItemDropCancelArgs& args) {
-  const bool allowed = CanEnter(args.DropTarget.SharedAs<ProjectItem>(), args.DragItems);
+  const bool allowed = ProjectItemRules::CanEnter(args.DropTarget.SharedAs<ProjectItem>(), args.DragItems, NameComparison::Exact);
   SetCursor(allowed ? QvCommon::KnownCursor::DropAllowed : QvCommon::KnownCursor::DropNotAllowed);
   if (!allowed) args.Cancel = true;
 }
@@ -79,13 +47,13 @@ void ProjectTreeViewImpl::OnItemDragExit(VornEngine::Object*) {
 
 void ProjectTreeViewImpl::OnItemBeginDrop(VornEngine::Object*, UIControls::ItemDropCancelArgs& args) {
   if (args.IsExternal) return;
-  if (!CanDrop(args.DropTarget.SharedAs<ProjectItem>(), args.DragItems)) args.Cancel = true;
+  if (!ProjectItemRules::CanDrop(args.DropTarget.SharedAs<ProjectItem>(), args.DragItems, NameComparison::Exact)) args.Cancel = true;
 }
 
 void ProjectTreeViewImpl::OnItemDrop(VornEngine::Object*, UIControls::ItemDropArgs& args) {
   ProjectDragDrop::Drop(m_editor.Get(), args.PointerEventData);
   if (args.Action == UIControls::ItemDropAction::SetLastChild)
-    MoveAsync(ProjectItemsOf(args.DragItems), args.DropTarget.SharedAs<ProjectItem>()).Forget();
+    MoveAsync(ProjectItemRules::ProjectItemsOf(args.DragItems), args.DropTarget.SharedAs<ProjectItem>()).Forget();
 }
 
 void ProjectTreeViewImpl::OnItemEndDrag(VornEngine::Object*, UIControls::ItemArgs& args) {
@@ -125,7 +93,7 @@ void ProjectTreeViewImpl::OnDrag(VornEngine::UI::PointerEventData& eventData) {
   if (!tree) return;
   tree->ExternalDrag(ScreenPoint(eventData));
   const ItemList objects = ProjectDragDrop::DragObjects(m_editor.Get());
-  if (CanCreatePrefab(objects) || CanDrop(tree->DropTarget().SharedAs<ProjectItem>(), objects)) {
+  if (ProjectItemRules::CanCreatePrefab(objects) || ProjectItemRules::CanDrop(tree->DropTarget().SharedAs<ProjectItem>(), objects, NameComparison::Exact)) {
     SetCursor(QvCommon::KnownCursor::DropAllowed);
   } else {
     tree->ClearTarget();
@@ -149,9 +117,9 @@ VornEngine::Task<> ProjectTreeViewImpl::DropFromOutsideAsync() {
   });
   const ItemPtr target = tree->DropTarget().SharedAs<ProjectItem>();
   const ItemList objects = ProjectDragDrop::DragObjects(m_editor.Get());
-  if (CanDrop(target, objects)) {
-    co_await MoveAsync(ProjectItemsOf(objects), target);
-  } else if (target && target->IsFolder() && CanCreatePrefab(objects)) {
+  if (ProjectItemRules::CanDrop(target, objects, NameComparison::Exact)) {
+    co_await MoveAsync(ProjectItemRules::ProjectItemsOf(objects), target);
+  } else if (target && target->IsFolder() && ProjectItemRules::CanCreatePrefab(objects)) {
     QvCommon::ExposeToEditor* first = ProjectDragDrop::ExposedOf(objects.front());
     auto* editor = QvCommon::IOC::Resolve<QvCommon::IQvStudio>();
     if (first && editor) editor->CreatePrefab(target, first, std::nullopt, [](const QvSL::ProjectItems&) {});

@@ -17,6 +17,18 @@ bool IsBlank(std::string_view part) {
   return part.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
 }
 
+bool IsBlankChar(char c) { return IsBlank(std::string_view(&c, 1)); }
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Names some systems keep for devices, whatever the case and whatever extension follows ("con", "Com1.txt").
+bool IsReservedDeviceName(std::string_view name) {
+  std::string stem(name.substr(0, name.find('.')));
+  std::transform(stem.begin(), stem.end(), stem.begin(), AsciiUpper);
+  if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
+  return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' && stem[3] <= '9';
+}
+
 // A part names a folder when it has no "." or one only as its last character.
 bool HasExtension(std::string_view part) {
   const auto dot = part.rfind('.');
@@ -102,6 +114,17 @@ std::string ProjectItem::NameExt() const { return m_name.value_or("") + Ext.valu
 
 bool ProjectItem::IsValidName(std::string_view name) {
   return name != "." && name != ".." && std::none_of(name.begin(), name.end(), IsRefusedChar);
+}
+
+std::optional<std::string> ProjectItem::CheckUserName(std::string_view name) {
+  constexpr std::size_t kMaxBytes = 255;
+  if (IsBlank(name)) return "The name is empty";
+  if (IsBlankChar(name.front()) || IsBlankChar(name.back())) return "The name starts or ends with a blank";
+  if (name == "." || name == "..") return "The name \".\" or \"..\" is reserved";
+  if (std::any_of(name.begin(), name.end(), IsRefusedChar)) return "The name contains \"/\", \"\\\" or a control character";
+  if (IsReservedDeviceName(name)) return "The name is reserved for a device";
+  if (name.size() > kMaxBytes) return "The name is longer than 255 bytes";
+  return std::nullopt;
 }
 
 bool ProjectItem::IsValidExt(std::string_view ext) {

@@ -79,6 +79,10 @@ class ProjectItem : public std::enable_shared_from_this<ProjectItem> {
   ProjectItem* Self() { return this; }
   // A name with no NUL, "/", "\" or control character that is not "." or ".."; the empty name passes.
   static bool IsValidName(std::string_view name);
+  // Why a name a user typed is refused, or none: stricter than IsValidName, since a typed name must also survive
+  // the project being copied to another system (no blank or padded name, no reserved device name, at most 255
+  // bytes).
+  static std::optional<std::string> CheckUserName(std::string_view name);
   // Empty, or "." followed by at least one character, none of them ".", NUL, "/", "\" or a control character.
   static bool IsValidExt(std::string_view ext);
   // True for an item whose IsFolder is false.

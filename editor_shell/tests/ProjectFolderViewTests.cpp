@@ -220,7 +220,7 @@ TEST_F(ProjectFolderViewTest, RenamesGoThroughTheNameRuleFromTheRowTheInterfaceA
   UIControls::VirtualizingTreeViewItem* row = List()->GetTreeViewItem(V(a));
   ASSERT_NE(row, nullptr);
   auto* input = row->SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>(true);
-  for (const char* typed : {"  ", "Taken", " Row "}) {
+  for (const char* typed : {"  ", "Taken", "aux", " Row "}) {
     row->SetIsEditing(true);
     input->SetText(typed);
     row->SetIsEditing(false);

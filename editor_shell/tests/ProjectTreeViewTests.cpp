@@ -11,6 +11,7 @@
 #include "core/IQvE.h"
 #include "editor_shell/IContextMenu.h"
 #include "editor_shell/IProjectTree.h"
+#include "editor_shell/ProjectItemRules.h"
 #include "editor_shell/ProjectTreeView.h"
 #include "editor_shell/ProjectTreeViewImpl.h"
 #include "editor_shell/tests/ProjectItemFixtures.h"
@@ -188,7 +189,7 @@ TEST_F(ProjectTreeViewTest, RenamingInPlaceKeepsToTheStoreNameRule) {
     const char* name;
   };
   for (const Case& k : {Case{"", "Old"}, Case{"   ", "Old"}, Case{"a/b", "Old"}, Case{"..", "Old"}, Case{"Taken", "Old"},
-                        Case{"  Asset ", "Asset"}, Case{"old", "old"}, Case{" Fine  ", "Fine"}}) {
+                        Case{"con", "Old"}, Case{"Lpt1.txt", "Old"}, Case{"  Asset ", "Asset"}, Case{"old", "old"}, Case{" Fine  ", "Fine"}}) {
     UIControls::VirtualizingTreeViewItem* row = Row(old);
     ASSERT_NE(row, nullptr);
     auto* input = row->SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>(true);
@@ -390,8 +391,8 @@ TEST_F(ProjectTreeViewTest, DropRules) {
       {"an object that is not editable", c, {plainObject}, false, false},
   };
   for (const Case& k : cases) {
-    EXPECT_EQ(ProjectTreeViewImpl::CanDrop(k.target, k.items), k.canDrop) << k.name;
-    EXPECT_EQ(ProjectTreeViewImpl::CanCreatePrefab(k.items), k.canCreatePrefab) << k.name;
+    EXPECT_EQ(ProjectItemRules::CanDrop(k.target, k.items, NameComparison::Exact), k.canDrop) << k.name;
+    EXPECT_EQ(ProjectItemRules::CanCreatePrefab(k.items), k.canCreatePrefab) << k.name;
   }
 
   Open();

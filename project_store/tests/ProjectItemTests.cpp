@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,31 @@ TEST_F(ProjectItemTest, NameAndExtensionRules) {
   }
   EXPECT_FALSE(ProjectItem::IsValidName(std::string("a\0b", 3)));
   EXPECT_FALSE(ProjectItem::IsValidExt(std::string(".\0", 2)));
+}
+
+TEST_F(ProjectItemTest, TypedNamesAreCheckedForEverySystemTheProjectMayBeCopiedTo) {
+  struct Case {
+    std::string text;
+    const char* reason;  // a word of the reason, null when the name is accepted
+  };
+  const Case cases[] = {
+      {"", "empty"},           {"   ", "empty"},          {" a", "blank"},       {"a\t", "blank"},
+      {".", "reserved"},       {"..", "reserved"},        {"a/b", "control"},    {"a\\b", "control"},
+      {std::string("a\0b", 3), "control"},               {"a\x01b", "control"}, {"a\x7f", "control"},
+      {"con", "device"},       {"Com1.txt", "device"},    {"LPT9", "device"},    {"nul.tar.gz", "device"},
+      {"COM0", nullptr},       {"console", nullptr},      {"lpt10", nullptr},    {"Models 2", nullptr},
+      {std::string(255, 'x'), nullptr},                   {std::string(256, 'x'), "255"},
+      {"\xc3\xa9t\xc3\xa9", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> reason = ProjectItem::CheckUserName(c.text);
+    if (!c.reason) {
+      EXPECT_FALSE(reason) << c.text << ": " << reason.value_or("");
+    } else {
+      ASSERT_TRUE(reason) << c.text;
+      EXPECT_NE(reason->find(c.reason), std::string::npos) << c.text << ": " << *reason;
+    }
+  }
 }
 
 TEST_F(ProjectItemTest, NameChangesAndPreviewsNotifyOnlyWhenTheyDiffer) {
