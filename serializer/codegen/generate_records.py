@@ -61,6 +61,23 @@ DEFINES = {
     "Deserialize": ("public", "void Deserialize(Formats::BinaryReader& reader) override;"),
     "ObjectType": ("public", "// The saved type this record names, when the store saves it as it is; else null.\n"
                              "  const Reflection::TypeInfo* ObjectType() const;"),
+    # The identifier of an object this record saves (the collection forms stay the base's).
+    "ToID": ("public", "using PersistentSurrogate<TID>::ToID;\n  TID ToID(VornEngine::Object* object) override;"),
+    # The steps of a record that reads or writes a whole hierarchy: run at once by ReadFrom and WriteTo, or as
+    # tasks that let the main-thread loop run between them.
+    "CoReadFrom": ("public", "VornEngine::Routine CoReadFrom(Reflection::Value object);",
+                   "platform/engine/Routine.h"),
+    "CoWriteTo": ("public", "VornEngine::Routine CoWriteTo(Reflection::Value object);", "platform/engine/Routine.h"),
+    "ReadFromAsync": ("public", "VornEngine::Task<void> ReadFromAsync(Reflection::Value object);",
+                      "platform/engine/Task.h"),
+    "WriteToAsync": ("public", "VornEngine::Task<Reflection::Value> WriteToAsync(Reflection::Value object);",
+                     "platform/engine/Task.h"),
+    # The store's type map, resolved from IOC on first use, never when the record is made (the storage makes
+    # records on worker threads); none registered is an InvalidOperationException naming the record.
+    # The helper class of those steps, in the record's hand-written source.
+    "HierarchySteps": ("public", "template <class> friend class HierarchySteps;"),
+    "TypeMap": ("public", "ITypeMap<TID>& TypeMap();\n\n private:\n  ITypeMap<TID>* m_typeMap = nullptr;\n\n public:",
+                "project_store/base/ITypeMap.h"),
 }
 
 
@@ -813,6 +830,7 @@ def record_header(records, values, record):
         includes.add("serializer/base/RecordCopiers.h" if record.registered else record.saves_header)
         includes.update(record.uses)
     includes.update(header for _, header in record.implements)
+    includes.update(DEFINES[m][2] for m in record.defines if len(DEFINES[m]) > 2)
     lines += [f'#include "{h}"' for h in sorted(includes)]
     lines += ["", f"namespace {NAMESPACE} {{", ""]
     if record.generic:
