@@ -18,6 +18,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/formats/BinaryReader.h"
+#include "platform/formats/BinaryWriter.h"
 #include "platform/formats/Guid.h"
 #include "platform/formats/WireDataException.h"
 #include "platform/formats/WireReader.h"
@@ -45,7 +47,10 @@
 #include "project_store/base/QvSLSettings.h"
 #include "project_store/tests/AssetDBFixture.h"
 #include "serializer/base/HierarchyRebuild.h"
+#include "serializer/base/IntArray.h"
 #include "serializer/base/PersistentComponent.h"
+#include "serializer/base/PersistentMaterial.h"
+#include "serializer/base/PersistentMesh.h"
 #include "serializer/base/PersistentRuntimeScene.h"
 #include "serializer/base/PersistentRuntimeTemplate.h"
 #include "testing/EngineTest.h"
@@ -491,6 +496,118 @@ TYPED_TEST(HierarchyRecordTest, AHierarchyDeeperThanTheWireAllowsIsRefused) {
   EXPECT_NE(this->RoundTrip(tree(limit)), nullptr);
   EXPECT_THROW(Serialize(this->serializer, std::shared_ptr<PersistentObject<TID>>(tree(limit + 1))),
                Formats::WireDataException);
+}
+
+// A scene record whose embedded assets are a material and a mesh, and its standard record and block as the storage
+// writes them with custom serialization on.
+template <class TID>
+struct SceneWithBlock {
+  std::shared_ptr<PersistentRuntimeScene<TID>> record = std::make_shared<PersistentRuntimeScene<TID>>();
+  std::shared_ptr<PersistentMesh<TID>> mesh = std::make_shared<PersistentMesh<TID>>();
+
+  SceneWithBlock() {
+    auto material = std::make_shared<PersistentMaterial<TID>>();
+    material->name = "Material";
+    mesh->name = "Mesh";
+    mesh->vertices = std::vector{VornEngine::Vector3(1, 2, 3)};
+    mesh->m_tris = std::vector<std::shared_ptr<IntArray>>{};
+    mesh->m_topology = std::vector<std::int32_t>{};
+    record->EmbeddedAssets = std::vector<std::shared_ptr<PersistentObject<TID>>>{material, mesh};
+    record->EmbeddedAssetIds = std::vector{Id<TID>(1), Id<TID>(2)};
+  }
+  std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> Save(ISerializer& serializer) {
+    auto standard = Serialize(serializer, std::shared_ptr<PersistentObject<TID>>(record));
+    std::vector<std::uint8_t> block;
+    Formats::BinaryWriter writer(block);
+    record->Serialize(writer);
+    return {standard, block};
+  }
+};
+
+TYPED_TEST(HierarchyRecordTest, ASceneCarriesItsMeshesInItsBlockAndAWriteNeverChangesTheRecord) {
+  using TID = TypeParam;
+  QvSLSettings::IsCustomSerializationEnabled = true;
+  SceneWithBlock<TID> scene;
+  const auto [standard, block] = scene.Save(this->serializer);
+  // The record still holds both assets, and a second save gives the same bytes.
+  ASSERT_EQ(scene.record->EmbeddedAssets->size(), 2u);
+  EXPECT_EQ(scene.record->EmbeddedAssets->at(1), scene.mesh);
+  EXPECT_EQ(scene.Save(this->serializer), std::pair(standard, block));
+  // One entry: the mesh, left out of the standard record, at index 1 under its record type's Guid.
+  Formats::BinaryReader header(block);
+  EXPECT_EQ(header.ReadInt32(), 1);
+  EXPECT_FALSE(header.ReadBoolean());
+  EXPECT_EQ(header.ReadInt32(), 1);
+  EXPECT_EQ(this->typeMap->ToType(header.ReadGuid()), &TypeOf<PersistentMesh<TID>>());
+  auto read = std::dynamic_pointer_cast<PersistentRuntimeScene<TID>>(
+      Deserialize<std::shared_ptr<PersistentObject<TID>>>(this->serializer, standard));
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->EmbeddedAssets->size(), 1u);
+  EXPECT_EQ(read->EmbeddedAssetIds->size(), 2u);
+  Formats::BinaryReader reader(block);
+  read->Deserialize(reader);
+  EXPECT_EQ(reader.Remaining(), 0u);
+  ASSERT_EQ(read->EmbeddedAssets->size(), 2u);
+  EXPECT_EQ(read->EmbeddedAssets->at(0)->name, "Material");
+  auto mesh = std::dynamic_pointer_cast<PersistentMesh<TID>>(read->EmbeddedAssets->at(1));
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->vertices, scene.mesh->vertices);
+  // With the setting off the standard record holds everything and the block nothing.
+  QvSLSettings::IsCustomSerializationEnabled = false;
+  SceneWithBlock<TID> plain;
+  const auto [allIn, empty] = plain.Save(this->serializer);
+  EXPECT_EQ(std::dynamic_pointer_cast<PersistentRuntimeScene<TID>>(
+                Deserialize<std::shared_ptr<PersistentObject<TID>>>(this->serializer, allIn))
+                ->EmbeddedAssets->size(),
+            2u);
+  EXPECT_EQ(empty, (std::vector<std::uint8_t>{0, 0, 0, 0}));
+}
+
+TYPED_TEST(HierarchyRecordTest, AHostileSceneBlockFailsClearly) {
+  using TID = TypeParam;
+  const Formats::Guid meshGuid = this->typeMap->ToGuid(&TypeOf<PersistentMesh<TID>>());
+  const Formats::Guid materialGuid = this->typeMap->ToGuid(&TypeOf<PersistentMaterial<TID>>());
+  struct Entry {
+    bool standard;
+    std::int32_t index;
+    Formats::Guid type;
+  };
+  struct Case {
+    const char* name;
+    std::int32_t count;
+    std::vector<Entry> entries;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"a count past the bytes left", 1000, {{false, 1, meshGuid}}, "elements where"},
+      {"no count", -1, {}, "no count"},
+      {"an index past the end", 1, {{false, 3, meshGuid}}, "names the index 3 of 2"},
+      {"a negative index", 1, {{true, -1, meshGuid}}, "names the index -1 of 2"},
+      {"an asset without a block", 1, {{true, 0, materialGuid}}, "has no block of its own"},
+      {"an unknown type", 1, {{false, 0, Formats::Guid::NewGuid()}}, "Unknown type guid "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneWithBlock<TID> scene;
+    std::vector<std::uint8_t> block;
+    Formats::BinaryWriter writer(block);
+    writer.WriteInt32(c.count);
+    for (const Entry& entry : c.entries) {
+      writer.WriteBoolean(entry.standard);
+      writer.WriteInt32(entry.index);
+      writer.WriteGuid(entry.type);
+    }
+    for (int i = 0; i < 8; ++i) writer.WriteInt32(-1);
+    Formats::BinaryReader reader(block);
+    try {
+      scene.record->Deserialize(reader);
+      ADD_FAILURE() << "no failure";
+    } catch (const VornEngine::Exception& error) {
+      EXPECT_NE(std::string(error.what()).find(c.failure), std::string::npos) << error.what();
+    }
+    // The embedded assets are as they were.
+    EXPECT_EQ(scene.record->EmbeddedAssets->size(), 2u);
+  }
 }
 
 }  // namespace
