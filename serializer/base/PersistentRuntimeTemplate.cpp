@@ -319,11 +319,14 @@ class HierarchySteps {
 
   static void DestroyGameObjects(const VornEngine::Scene& scene) {
     if (VornEngine::FindFirst<QvSLAdditive>() != nullptr) return;
+    std::vector<SceneObject*> destroyed;
     for (SceneObject* root : Roots(scene)) {
       if (Carries<QvSLIgnore>(*root) || NotSaved(*root)) continue;
       if (QvSLSettings::SaveIncludedObjectsOnly && !Carries<QvSLInclude>(*root)) continue;
-      Object::DestroyImmediate(root);
+      destroyed.push_back(root);
     }
+    // At once, as one batch: the engine tears a batch down in one pass.
+    Object::DestroyImmediate(destroyed);
   }
 
   static VornEngine::Routine CoRestoreDataAndResolveDependencies(Record& record, ObjectMap* given) {
