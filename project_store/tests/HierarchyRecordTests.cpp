@@ -333,6 +333,15 @@ TYPED_TEST(HierarchyRecordTest, TheRecordsEdgeCases) {
   ASSERT_EQ(ignoredRecord->Descriptors->size(), 1u);
   EXPECT_EQ(ignoredRecord->Descriptors->at(0), nullptr);
   EXPECT_TRUE(ignoredRecord->Data->empty());
+  // Without the store's type map the record names itself.
+  IOC::Unregister<ITypeMap<TID>>(this->typeMap);
+  try {
+    this->ReadTemplate(this->Make("Alone"));
+    ADD_FAILURE() << "no failure";
+  } catch (const VornEngine::InvalidOperationException& error) {
+    EXPECT_NE(std::string(error.what()).find("PersistentRuntimeTemplate"), std::string::npos) << error.what();
+  }
+  IOC::Register<ITypeMap<TID>>(this->typeMap);
   // A template's object must be a scene object.
   EXPECT_THROW(PersistentRuntimeTemplate<TID>().ReadFrom(Value(this->template Asset<VornEngine::Mesh>("Mesh"))),
                VornEngine::InvalidCastException);
@@ -552,6 +561,10 @@ TYPED_TEST(HierarchyRecordTest, ASceneCarriesItsMeshesInItsBlockAndAWriteNeverCh
   auto mesh = std::dynamic_pointer_cast<PersistentMesh<TID>>(read->EmbeddedAssets->at(1));
   ASSERT_NE(mesh, nullptr);
   EXPECT_EQ(mesh->vertices, scene.mesh->vertices);
+  // A scene without embedded assets writes an empty block.
+  SceneWithBlock<TID> bare;
+  bare.record->EmbeddedAssets.reset();
+  EXPECT_EQ(bare.Save(this->serializer).second, (std::vector<std::uint8_t>{0, 0, 0, 0}));
   // With the setting off the standard record holds everything and the block nothing.
   QvSLSettings::IsCustomSerializationEnabled = false;
   SceneWithBlock<TID> plain;
