@@ -52,6 +52,8 @@
 #include "serializer/base/PersistentMaterial.h"
 #include "serializer/base/PersistentMesh.h"
 #include "serializer/base/PersistentRuntimeScene.h"
+#include "serializer/base/PersistentRuntimeSerializableObject.h"
+#include "serializer/base/PersistentSceneObject.h"
 #include "serializer/base/PersistentRuntimeTemplate.h"
 #include "testing/EngineTest.h"
 
@@ -408,6 +410,28 @@ TYPED_TEST(HierarchyRecordTest, TheRecordsEdgeCases) {
   EXPECT_TRUE(this->TakeLog(VornEngine::LogType::Warning, "associated with component Descriptor"));
   const auto roots = VornEngine::SceneManager::GetActiveScene().RootObjects();
   EXPECT_EQ(roots.back()->template GetComponent<VornEngine::MeshFilter>(), nullptr);
+}
+
+TYPED_TEST(HierarchyRecordTest, TheRestoreWarnsOfWhatItCannotPlaceAndGoesOn) {
+  using TID = TypeParam;
+  SceneObject* target = this->Make("Target");
+  auto record = std::make_shared<PersistentRuntimeTemplate<TID>>();
+  auto unknown = std::make_shared<PersistentRuntimeSerializableObject<TID>>();
+  unknown->AssemblyQualifiedName = "Nowhere.Nothing, Nowhere";
+  record->EmbeddedAssets = std::vector<std::shared_ptr<PersistentObject<TID>>>{unknown};
+  record->EmbeddedAssetIds = std::vector{Id<TID>(1)};
+  auto missing = std::make_shared<PersistentSceneObject<TID>>();
+  auto present = std::make_shared<PersistentSceneObject<TID>>();
+  present->layer = 3;
+  record->Data = std::vector<std::shared_ptr<PersistentObject<TID>>>{missing, present};
+  record->Identifiers = std::vector{Id<TID>(2), Id<TID>(3)};
+  this->db.RegisterDynamicResource(Id<TID>(3), target);
+  record->WriteTo(Value(target));
+  this->db.UnregisterDynamicResource(Id<TID>(3));
+  EXPECT_TRUE(this->TakeLog(VornEngine::LogType::Warning, "Unable to resolve vorn type for Arbelt.QvSL.PersistentRuntimeSerializableObject"));
+  EXPECT_TRUE(this->TakeLog(VornEngine::LogType::Warning, "objects does not have object with instance id " +
+                                                              IdText(Id<TID>(2)) + " however PersistentData of type"));
+  EXPECT_EQ(target->Layer(), 3);
 }
 
 TYPED_TEST(HierarchyRecordTest, AnimatorsAreWrittenLastAndObjectsActivatedAtTheEnd) {
