@@ -9,7 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ScopeGuard.h"
-#include "project_store/BoxedScene.h"
+#include "project_store/base/BoxedScene.h"
 #include "ui_controls/Dialog.h"
 
 namespace Arbelt::QvCommon {

@@ -10,13 +10,11 @@
 #include "platform/engine/Resources.h"
 #include "project_store/DictionaryExt.h"
 #include "project_store/ResourceIDs.h"
+#include "project_store/base/StoreID.h"
 #include "project_store/UnloadUnusedAssets.h"
 
 namespace Arbelt::QvSL {
 namespace {
-
-std::string IdText(std::int64_t id) { return std::to_string(id); }
-std::string IdText(const Formats::Guid& id) { return id.ToString(); }
 
 template <class TID>
 void ThrowDuplicate(const TID& id) {

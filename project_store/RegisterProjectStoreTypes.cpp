@@ -18,7 +18,7 @@
 #include "project_store/AssetItem.h"
 #include "project_store/AssetLibrariesListAsset.h"
 #include "project_store/AssetLibraryAsset.h"
-#include "project_store/BoxedScene.h"
+#include "project_store/base/BoxedScene.h"
 #include "project_store/FilePathStorage.h"
 #include "project_store/FileSystemStorageAsync.h"
 #include "project_store/IPlayerPrefsStorage.h"

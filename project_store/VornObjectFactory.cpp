@@ -17,6 +17,7 @@
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeOf.h"
 #include "scene_view/base/RenderPipelineInfo.h"
+#include "serializer/base/PersistentSceneObject.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -70,8 +71,10 @@ VornEngine::Object* VornObjectFactory::CreateInstance(const Reflection::TypeInfo
       return VornEngine::Texture2D::Create(1, 1, VornEngine::TextureFormat::ARGB32, true);
     }
     if (type->IsDataAsset()) return VornEngine::DataAsset::Create(type->CppType());
-    // A scene object has no registered constructor (nor can its record make one): the engine makes it by name.
-    if (Is<VornEngine::SceneObject>(type)) return VornEngine::SceneObject::Create();
+    // A scene object has no registered constructor: its record makes it through the engine, given or not.
+    if (Is<VornEngine::SceneObject>(type) && record == nullptr) {
+      return PersistentSceneObject<std::int64_t>().Instantiate(type).EngineObject();
+    }
     return (record != nullptr ? record->Instantiate(type) : type->Create()).EngineObject();
   } catch (const std::exception& error) {
     VornEngine::Debug::LogError(error.what());

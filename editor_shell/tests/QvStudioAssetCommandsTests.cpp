@@ -15,7 +15,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskCompletionSource.h"
-#include "project_store/BoxedScene.h"
+#include "project_store/base/BoxedScene.h"
 #include "project_store/Error.h"
 #include "platform/engine/Transform.h"
 #include "project_store/AssetItem.h"

@@ -21,6 +21,14 @@ class InsertionOrderedSet {
   }
   bool Contains(const T& element) const { return m_index.contains(element); }
   std::size_t Count() const { return m_items.size(); }
+  // Drops each element that is there, keeping the order of the rest; one pass over the set.
+  template <class Range>
+  void RemoveAll(const Range& elements) {
+    std::size_t removed = 0;
+    for (const T& element : elements) removed += m_index.erase(element);
+    if (removed == 0) return;
+    std::erase_if(m_items, [this](const T& item) { return !m_index.contains(item); });
+  }
   void Clear() {
     m_index.clear();
     m_items.clear();

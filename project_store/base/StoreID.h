@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <string>
 
 #include "platform/formats/Guid.h"
 
@@ -10,5 +11,9 @@ namespace Arbelt::QvSL {
 
 template <class T>
 concept StoreID = std::same_as<T, std::int64_t> || std::same_as<T, Formats::Guid>;
+
+// An identifier as messages show it.
+inline std::string IdText(std::int64_t id) { return std::to_string(id); }
+inline std::string IdText(const Formats::Guid& id) { return id.ToString(); }
 
 }  // namespace Arbelt::QvSL

@@ -1,6 +1,6 @@
 #pragma once
 // The identifier-map fixture of the store's typed tests: an AssetDB<TID> whose new ids are Id(99), two text assets
-// and a binary asset, destroyed after each test. Id(n) is n, or the Guid whose last byte is n.
+// and a binary asset, destroyed after each test. Id(n) is n, or the Guid whose last two bytes are n.
 
 #include <array>
 #include <cstdint>
@@ -24,6 +24,7 @@ TID Id(int n) {
     return n;
   } else {
     std::array<std::uint8_t, 16> bytes{};
+    bytes[14] = static_cast<std::uint8_t>(n >> 8);
     bytes[15] = static_cast<std::uint8_t>(n);
     return Formats::Guid::FromBytes(bytes);
   }

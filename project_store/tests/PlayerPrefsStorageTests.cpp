@@ -133,21 +133,27 @@ TYPED_TEST(PlayerPrefsStorageTest, AnObjectIsStoredAsTheBase64OfItsRecordAndRead
   EXPECT_EQ(this->Get("note", TypeOf<NoteAsset>()).error.ErrorCode, Error::E_NotFound);
 }
 
-TYPED_TEST(PlayerPrefsStorageTest, ASceneObjectIsStoredThroughItsRecordButItsRecordCannotMakeOne) {
+TYPED_TEST(PlayerPrefsStorageTest, ASceneObjectIsStoredThroughItsRecordAndReadBackIntoANewOne) {
   using TID = TypeParam;
   auto* cube = VornEngine::SceneObject::Create("Cube");
   this->made.push_back(cube);
+  cube->SetLayer(5);
+  cube->SetIsStatic(true);
   EXPECT_EQ(this->Set("cube", Value(cube)).ErrorCode, Error::OK);
   auto record = std::make_shared<PersistentSceneObject<TID>>();
   record->ReadFrom(Value(cube));
   const std::shared_ptr<PersistentObject<TID>> asRoot = record;
   const std::string stored = Formats::Base64::Encode(Serialize(*this->serializer, asRoot));
   EXPECT_EQ(SettingsStore::GetString("cube"), stored);
-  // A scene object is made in a scene, never by type: the record's Instantiate refuses, and the call reports it.
+  // The record makes the scene object through the engine, then writes its state into it.
   const Called got = this->Get("cube", TypeOf<VornEngine::SceneObject>());
-  EXPECT_EQ(got.error.ErrorCode, Error::E_Exception);
-  EXPECT_NE(got.error.ErrorText.find("no parameterless constructor"), std::string::npos) << got.error.ErrorText;
-  EXPECT_EQ(SettingsStore::GetString("cube"), stored);
+  ASSERT_EQ(got.error.ErrorCode, Error::OK) << got.error.ErrorText;
+  auto* read = got.result.ReferenceAs<VornEngine::SceneObject>();
+  ASSERT_NE(read, nullptr);
+  EXPECT_NE(read, cube);
+  EXPECT_EQ(read->Name(), "Cube");
+  EXPECT_EQ(read->Layer(), 5);
+  EXPECT_TRUE(read->IsStatic());
 }
 
 TYPED_TEST(PlayerPrefsStorageTest, AMissingKeyOrATypeWithoutARecordIsNotFound) {

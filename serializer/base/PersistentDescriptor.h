@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/formats/Guid.h"
+#include "project_store/base/StoreID.h"
 #include "serializer/base/PersistentSurrogate.h"
 
 namespace Arbelt::QvSL {
@@ -34,6 +35,20 @@ class PersistentDescriptor : public PersistentSurrogate<TID> {
   Formats::Guid PersistentTypeGuid;
   std::optional<std::string> Name;
   Formats::Guid RuntimeTypeGuid;
+
+  // What the rebuild's messages show of a descriptor: the path is the ancestors' identifiers, nearest first, each
+  // after a "/", and "/" alone for a root.
+  std::string ToString() const {
+    std::string path;
+    for (auto ancestor = Parent.lock(); ancestor; ancestor = ancestor->Parent.lock()) {
+      path += "/" + IdText(ancestor->PersistentID);
+    }
+    if (path.empty()) path = "/";
+    const auto count = [](const auto& group) { return std::to_string(group ? group->size() : 0); };
+    return "Descriptor InstanceId = " + IdText(PersistentID) + ", Type = " + PersistentTypeGuid.ToString() +
+           ", Path = " + path + ", Children = " + count(Children) + " Components = " + count(Components) +
+           ", RuntimeTypeGuid = " + RuntimeTypeGuid.ToString();
+  }
 };
 
 // The after-read step: the components, in order, then the children, in order, get this descriptor as Parent.

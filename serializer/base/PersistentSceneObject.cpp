@@ -1,10 +1,12 @@
-// The hand-written write step of the scene-object record: an unknown tag must not lose the rest of the restore.
+// The hand-written steps of the scene-object record: an unknown tag must not lose the rest of the restore, and a
+// scene object, which has no registered constructor, is made by the engine.
 #include "serializer/base/PersistentSceneObject.h"
 
 #include <cstdint>
 #include <exception>
 
 #include "platform/engine/Debug.h"
+#include "platform/reflection/TypeOf.h"
 
 namespace Arbelt::QvSL {
 
@@ -20,6 +22,17 @@ Reflection::Value PersistentSceneObject<TID>::WriteToImpl(const Reflection::Valu
     VornEngine::Debug::LogException(std::current_exception());
   }
   return written;
+}
+
+template <class TID>
+bool PersistentSceneObject<TID>::CanInstantiate(const Reflection::TypeInfo* type) {
+  return type == &Reflection::TypeOf<VornEngine::SceneObject>();
+}
+
+template <class TID>
+Reflection::Value PersistentSceneObject<TID>::Instantiate(const Reflection::TypeInfo* type) {
+  if (!CanInstantiate(type)) return PersistentObject<TID>::Instantiate(type);
+  return Reflection::Value(VornEngine::SceneObject::Create());
 }
 
 template class PersistentSceneObject<std::int64_t>;

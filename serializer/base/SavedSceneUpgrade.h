@@ -3,8 +3,8 @@
 // in the scene's own fields; they move to the template's. The 32-bit identifiers of the oldest files become ids of
 // the second identifier space ((1 << 33) | identifier): a 64-bit id as it stands, while no Guid is made from a
 // number, so a Guid-family scene of that form fails to read; beside ids of the newer form they are dropped, so one
-// read settles a record. Only the root's read runs it, once per record read through the root; the scene's step
-// before writing comes with its binary block.
+// read settles a record. Only the root's read runs it, once per record read through the root; the step before a
+// write is SavedSceneWrite.h.
 
 #include <cstdint>
 #include <memory>

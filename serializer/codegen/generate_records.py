@@ -61,6 +61,25 @@ DEFINES = {
     "Deserialize": ("public", "void Deserialize(Formats::BinaryReader& reader) override;"),
     "ObjectType": ("public", "// The saved type this record names, when the store saves it as it is; else null.\n"
                              "  const Reflection::TypeInfo* ObjectType() const;"),
+    # The identifier of an object this record saves (the collection forms stay the base's).
+    "ToID": ("public", "using PersistentSurrogate<TID>::ToID;\n  TID ToID(VornEngine::Object* object) override;"),
+    # The steps of a record that reads or writes a whole hierarchy: run at once by ReadFrom and WriteTo, or as
+    # tasks that let the main-thread loop run between them.
+    "CoReadFrom": ("public", "VornEngine::Routine CoReadFrom(Reflection::Value object);",
+                   "platform/engine/Routine.h"),
+    "CoWriteTo": ("public", "VornEngine::Routine CoWriteTo(Reflection::Value object);", "platform/engine/Routine.h"),
+    "ReadFromAsync": ("public", "VornEngine::Task<void> ReadFromAsync(Reflection::Value object);",
+                      "platform/engine/Task.h"),
+    "WriteToAsync": ("public", "VornEngine::Task<Reflection::Value> WriteToAsync(Reflection::Value object);",
+                     "platform/engine/Task.h"),
+    # The store's type map, resolved from IOC on first use, never when the record is made (the storage makes
+    # records on worker threads); none registered is an InvalidOperationException naming the record.
+    # The saved scene's step before a write through the object root: it lists the assets its block carries.
+    "OnBeforeSerialization": ("public", "void OnBeforeSerialization();"),
+    # The helper class of those steps, in the record's hand-written source.
+    "HierarchySteps": ("public", "template <class> friend class HierarchySteps;"),
+    "TypeMap": ("public", "ITypeMap<TID>& TypeMap();\n\n private:\n  ITypeMap<TID>* m_typeMap = nullptr;\n\n public:",
+                "project_store/base/ITypeMap.h"),
 }
 
 
@@ -75,6 +94,7 @@ class Field:
         # How the generated copying reaches the saved type's member (FieldAccess), and whether it copies it at all
         # (`nocopy`: hand-written steps fill it) or only reads it (`readonly`: a later step applies it).
         self.access, self.nocopy, self.readonly = None, False, False
+        self.written = None
 
 
 # The families a record name may fix ("AssetItem<Guid>"), and the C++ argument of each; "<>" is the class of the
@@ -376,7 +396,8 @@ def parse_schema(paths):
                         fail(where, f"unknown kind '{kind}'")
                     if (kind in ("rec", "obj", "event", "value")) != (target is not None):
                         fail(where, f"kind '{kind}' {'needs' if target is None else 'takes no'} a type")
-                    modifiers = [m for m in tokens[4:] if not m.startswith("=")]
+                    written = [m[len("written="):] for m in tokens[4:] if m.startswith("written=")]
+                    modifiers = [m for m in tokens[4:] if not m.startswith("=") and not m.startswith("written=")]
                     accesses = [m[1:] for m in tokens[4:] if m.startswith("=")]
                     for modifier in modifiers:
                         if modifier not in ("list", "always", "nocopy", "readonly"):
@@ -387,6 +408,12 @@ def parse_schema(paths):
                                   match.group("array") is not None or "list" in modifiers,
                                   "list" in modifiers, "always" in modifiers)
                     field.nocopy, field.readonly = "nocopy" in modifiers, "readonly" in modifiers
+                    # `written=f`: the array written is f(record, scratch), what a write leaves out of the
+                    # member without changing the caller's record.
+                    if written and (not field.array or field.is_list or
+                                    not re.fullmatch(r"[A-Za-z_][A-Za-z_0-9:]*", written[0])):
+                        fail(where, "'written=f' names a function, on an array field")
+                    field.written = written[0] if written else None
                     if len(accesses) > 1:
                         fail(where, "a field names its member once")
                     field.access = FieldAccess(where, field.name, accesses[0] if accesses else None)
@@ -813,6 +840,7 @@ def record_header(records, values, record):
         includes.add("serializer/base/RecordCopiers.h" if record.registered else record.saves_header)
         includes.update(record.uses)
     includes.update(header for _, header in record.implements)
+    includes.update(DEFINES[m][2] for m in record.defines if len(DEFINES[m]) > 2)
     lines += [f'#include "{h}"' for h in sorted(includes)]
     lines += ["", f"namespace {NAMESPACE} {{", ""]
     if record.generic:
@@ -1096,6 +1124,9 @@ def write_field(records, values, field):
     trait = kind_trait(records, values, field)
     if field.is_list:
         return f"  RecordFields::WriteList<{trait}>(writer, {field.number}, record.{field.name});"
+    if field.array and field.written:
+        return (f"  {{\n    std::remove_cvref_t<decltype(record.{field.name})> scratch;\n"
+                f"    RecordFields::WriteArray<{trait}>(writer, {field.number}, {field.written}(record, scratch));\n  }}")
     if field.array:
         return f"  RecordFields::WriteArray<{trait}>(writer, {field.number}, record.{field.name});"
     if field.always:

@@ -35,6 +35,7 @@ class SchemaChecks(unittest.TestCase):
             ("root A\n  field 1 x quaternion\n", 2, "unknown kind"),
             ("root A pending\n  field 1 x int32\n", 2, "pending"),
             ("root A\n  field 1 x int32 packed\n", 2, "unknown modifier"),
+            ("root A\n  field 1 x int32 written=F\n", 2, "on an array field"),
             ("root A\nrecord B : A @7 alias=8\n", 2, "below 1024"),
             ("root A\n  field 1 x int32\nrecord B : A @1 alias=1025\n", 3, "used twice"),
             ("root A<Guid>\n", 1, "written by hand"),
@@ -119,6 +120,12 @@ class SchemaChecks(unittest.TestCase):
                       "  RecordFields::WriteFloatRun(writer, 6, {record.e, record.f});\n"
                       "  RecordFields::WriteSingle<RecordFields::Int32Kind>(writer, 8, record.g);\n"
                       "  RecordFields::WriteSingle<RecordFields::FloatKind>(writer, 9, record.h);\n", source)
+
+    def test_an_array_written_through_a_function_leaves_the_record_as_it_is(self):
+        source = self.generate("root A plain\n  field 1 a int32[] written=Kept\n", "model")["serializer/TestRoutines.cpp"]
+        self.assertIn("  {\n    std::remove_cvref_t<decltype(record.a)> scratch;\n"
+                      "    RecordFields::WriteArray<RecordFields::Int32Kind>(writer, 1, Kept(record, scratch));\n  }\n",
+                      source)
 
     def real_schemas_with_keys(self, edit):
         folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "schema")
