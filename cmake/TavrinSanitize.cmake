@@ -16,6 +16,10 @@ set(TAVRIN_SANITIZE OFF CACHE STRING
 set(TAVRIN_LIBRARY_TYPE STATIC)
 if(TAVRIN_SANITIZE)
   set(TAVRIN_LIBRARY_TYPE SHARED)
+  # Optimised once, not twice: the checks' code through -O2 more than doubles a source's compile time (the largest
+  # generated record routines take five minutes), while -O1 keeps the checked programs fast enough and is the level
+  # the sanitizers are made for.
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
 endif()
 set(TAVRIN_THREAD_TESTS platform_engine_tests tools_sculpting_tests app_documents_tests)
 # Seconds a test may take (cmake/TavrinTargets.cmake): the thread checker slows a test down up to tenfold, and the

@@ -27,6 +27,9 @@ function(tavrin_tests)
   add_executable(${ARG_NAME} ${sources})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} tavrin_testing tavrin_test_main GTest::gtest GTest::gmock)
   tavrin_warnings(${ARG_NAME})
+  # The tests' own sources are mostly the test framework's templates: -O1 compiles them about a quarter faster than
+  # -O2, and what they measure runs in the libraries, which keep the tree's level.
+  target_compile_options(${ARG_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
   if(TAVRIN_SANITIZE STREQUAL "thread")
     if(NOT ARG_NAME IN_LIST TAVRIN_THREAD_TESTS)
       set_target_properties(${ARG_NAME} PROPERTIES EXCLUDE_FROM_ALL ON)
