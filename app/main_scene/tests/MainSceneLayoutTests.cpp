@@ -767,6 +767,59 @@ TEST_F(MainSceneLayoutTest, TheBarsLabelsReadWholeOnSmallWindows) {
   }
 }
 
+// The mode bar's toggles carry the names of what they turn on, each whole and readable on its toggle, under its
+// icon and clear of its neighbours' names, on desktop windows, tablets and phones; on a small phone upright, where
+// readable names would not fit across, the icons stand alone and a mode change's toast names the mode.
+TEST_F(MainSceneLayoutTest, TheModeBarNamesItsModes) {
+  struct Screen {
+    Device device;
+    bool portrait;
+    bool notch;
+    bool named;
+  };
+  const Device smallPhone{"small phone", 1280, 720, 400};
+  const Screen screens[] = {
+      {{"desktop", 1600, 1000, 96}, false, false, true}, {{"small window", 800, 450, 96}, false, false, true},
+      {kDevices[2], false, true, true},                  {kDevices[2], true, true, true},
+      {kDevices[0], false, true, true},                  {kDevices[0], true, true, true},
+      {smallPhone, false, false, true},
+      // The notch leaves too little room between the left column and the gizmo.
+      {smallPhone, false, true, false},                  {smallPhone, true, false, false},
+  };
+  const std::pair<const char*, const char*> names[] = {{"Object", "Object"}, {"Vertex", "Vertex"},
+                                                       {"Edge", "Edge"},     {"Face", "Face"},
+                                                       {"PivotMode", "Center"}, {"PivotRotation", "Global"}};
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(std::string(screen.device.name) + (screen.portrait ? " upright" : "") + (screen.notch ? ", notch" : ""));
+    Load(screen.portrait ? screen.device.height : screen.device.width,
+         screen.portrait ? screen.device.width : screen.device.height, screen.device.dpi, screen.notch);
+    std::vector<Rect> letters;
+    for (const auto& [toggle, name] : names) {
+      SCOPED_TRACE(toggle);
+      VornEngine::Transform* control = manager->PlykitView->Transform()->Find(toggle);
+      ASSERT_NE(control, nullptr);
+      VornEngine::Transform* label = control->Find("Label");
+      ASSERT_NE(label, nullptr);
+      auto* text = label->SceneObject()->GetComponent<UI::Text>();
+      EXPECT_EQ(text->GetText(), name);
+      ASSERT_EQ(text->Enabled(), screen.named);
+      if (!screen.named) continue;
+      ExpectReadable(*text);
+      const Rect face = FullRect(RectOf(*control->SceneObject()->GetComponent<UI::Toggle>()));
+      const auto [left, right] = LettersAcross(*text);
+      EXPECT_GE(left, face.XMin() + 2);
+      EXPECT_LE(right, face.XMax() - 2);
+      const Rect icon = FullRect(RectOf(*control->Find("Icon")->SceneObject()->GetComponent<UI::Image>()));
+      EXPECT_GE(icon.YMin(), FullRect(RectOf(*text)).YMax() - 0.5f) << "the icon lies over its name";
+      letters.push_back(Rect::MinMaxRect(left, face.YMin(), right, face.YMax()));
+    }
+    // Two neighbours' names read as two: a few pixels apart at least.
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+      EXPECT_GE(letters[i].XMin() - letters[i - 1].XMax(), 8.0f) << names[i - 1].second << " runs into " << names[i].second;
+    }
+  }
+}
+
 // On a small phone held sideways, whose canvas units are the fewest pixels so its grown labels take the most of them,
 // the settings menu holds every label whole and stays clear of the scene window's bar, the left column and the safe
 // area's edges.
@@ -933,6 +986,10 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
         ASSERT_TRUE(opened->SceneObject()->ActiveInHierarchy());
         if (opened == manager->SceneViewMenu->Transform()) {
           ASSERT_EQ(manager->SceneViewScrollView->ChildCount(), 1);
+          // Off the screen's right edge by the margin, as the columns are (upright it ran up to the edge).
+          const Rect list = FullRect(*manager->SceneViewMenu->GetComponent<UI::RectTransform>());
+          EXPECT_LE(list.XMax(), VornEngine::Screen::SafeArea().XMax() - ScreenLayout::kMargin * canvas->ScaleFactor() + 0.5f)
+              << Describe(list);
         }
         CheckRules(true);
         manager->Mode->SetValue(UIModalManager::Modeling);
