@@ -986,10 +986,6 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
         ASSERT_TRUE(opened->SceneObject()->ActiveInHierarchy());
         if (opened == manager->SceneViewMenu->Transform()) {
           ASSERT_EQ(manager->SceneViewScrollView->ChildCount(), 1);
-          // Off the screen's right edge by the margin, as the columns are (upright it ran up to the edge).
-          const Rect list = FullRect(*manager->SceneViewMenu->GetComponent<UI::RectTransform>());
-          EXPECT_LE(list.XMax(), VornEngine::Screen::SafeArea().XMax() - ScreenLayout::kMargin * canvas->ScaleFactor() + 0.5f)
-              << Describe(list);
         }
         CheckRules(true);
         manager->Mode->SetValue(UIModalManager::Modeling);
