@@ -706,15 +706,23 @@ void UIDeviceResize::SplitToolColumn() {
   // Split, the toggles stand on their own backings: the column's would show as a blank cell beside a lone last one.
   if (auto* backing = object->GetComponent<VornEngine::UI::Image>()) backing->SetEnabled(!split);
   if (!split) return;
-  // Its toggles show their icons alone, the least room two a row take.
-  const float labels = ScreenLayout::TopBarLabelSize(resolution, scaler->ReferenceResolution(), VornEngine::Screen::Dpi());
-  GrownBar::LayOut(column, labels, {ScreenLayout::kButton, ScreenLayout::kButton}, GrownBar::Run::Icons);
-  cell = {ScreenLayout::kButton, ScreenLayout::kButton};
+  // Held sideways its toggles keep their readable labels, each cell as large as the largest toggle grew for them,
+  // where two such cells a row stay the margin clear of the centred scene bar; else (upright, where they would reach
+  // over the middle of the screen, or beside a notch) they show their icons alone.
+  const float gap = ScreenLayout::kStripSpacing;
+  const float labelledRight = SafeWidth() / 2 + SceneBarButtonsWidth() / 2 + ScreenLayout::kMargin;
+  const bool labelled =
+      !IsPortrait() && SafeWidth() - ScreenLayout::kMargin - (2 * cell.x + gap) >= labelledRight;
+  if (!labelled) {
+    const float labels =
+        ScreenLayout::TopBarLabelSize(resolution, scaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+    GrownBar::LayOut(column, labels, {ScreenLayout::kButton, ScreenLayout::kButton}, GrownBar::Run::Icons);
+    cell = {ScreenLayout::kButton, ScreenLayout::kButton};
+  }
   // Two toggles a row, the first row's top at the column's; a lone last toggle stands in the outer column, on the
   // screen's edge, clear of a bottom toolbar that reaches in under it from the middle (the UV workspace's held
   // sideways in a notch's narrower safe area).
   const int rows = static_cast<int>((shown.size() + 1) / 2);
-  const float gap = ScreenLayout::kStripSpacing;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const bool lone = shown.size() % 2 == 1 && i + 1 == shown.size();
     const float x = static_cast<float>(lone ? 1 : i % 2) * (cell.x + gap);

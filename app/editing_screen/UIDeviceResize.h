@@ -140,8 +140,9 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   float GizmoClear() const;
   // How high the scene window's bar reaches over the safe area's lower edge (with the hold button standing on it).
   float SceneBarTop() const;
-  // On a finger-sized screen, the tool column two toggles a row, their icons alone, where one a row is too tall for the
-  // room between the gizmo and the scene window's bar; one a row, packed as built, elsewhere.
+  // On a finger-sized screen, the tool column two toggles a row where one a row is too tall for the room between the
+  // gizmo and the scene window's bar (labelled where two labelled cells keep clear of the scene bar, else their icons
+  // alone); one a row, packed as built, elsewhere.
   void SplitToolColumn();
   bool m_toolsSplit = false;
   // The safe area's size in canvas units; 0 before the first layout.

@@ -820,6 +820,35 @@ TEST_F(MainSceneLayoutTest, TheModeBarNamesItsModes) {
   }
 }
 
+// A phone held sideways, the tool column two toggles a row, keeps each toggle's name readable and whole on it (the
+// toggles showed their icons alone); upright, and beside a notch, where two labelled cells a row would reach the
+// scene bar, the icons stand alone.
+TEST_F(MainSceneLayoutTest, TheToolTogglesKeepTheirNamesOnAPhoneHeldSideways) {
+  struct Screen {
+    int width, height;
+    bool notch;
+    bool named;
+  };
+  const Screen screens[] = {{1280, 720, false, true}, {1280, 720, true, false}, {720, 1280, false, false}};
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height) + (screen.notch ? ", notch" : ""));
+    Load(screen.width, screen.height, 400, screen.notch);
+    for (const char* name : {"ViewToggle", "MoveToggle", "RotateToggle", "ScaleToggle", "RectToggle"}) {
+      SCOPED_TRACE(name);
+      VornEngine::Transform* toggle = manager->MoveRotateScale->Transform()->Find(name);
+      ASSERT_NE(toggle, nullptr);
+      auto* text = toggle->Find("Label")->SceneObject()->GetComponent<UI::Text>();
+      ASSERT_EQ(text->Enabled(), screen.named);
+      if (!screen.named) continue;
+      ExpectReadable(*text);
+      const Rect face = FullRect(RectOf(*toggle->SceneObject()->GetComponent<UI::Toggle>()));
+      const auto [left, right] = LettersAcross(*text);
+      EXPECT_GE(left, face.XMin() + 2);
+      EXPECT_LE(right, face.XMax() - 2);
+    }
+  }
+}
+
 // On a small phone held sideways, whose canvas units are the fewest pixels so its grown labels take the most of them,
 // the settings menu holds every label whole and stays clear of the scene window's bar, the left column and the safe
 // area's edges.
