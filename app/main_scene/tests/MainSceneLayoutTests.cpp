@@ -621,6 +621,23 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     }
   }
 
+  // A toggle's label, shown or hidden as `named` says; shown, readable and whole on the toggle: its letters' extent
+  // across then, none when hidden.
+  std::optional<std::pair<float, float>> ExpectNamedToggle(VornEngine::Transform& toggle, bool named) const {
+    VornEngine::Transform* label = toggle.Find("Label");
+    EXPECT_NE(label, nullptr);
+    if (label == nullptr) return std::nullopt;
+    auto* text = label->SceneObject()->GetComponent<UI::Text>();
+    EXPECT_EQ(text->Enabled(), named);
+    if (!named || !text->Enabled()) return std::nullopt;
+    ExpectReadable(*text);
+    const Rect face = FullRect(RectOf(*toggle.SceneObject()->GetComponent<UI::Toggle>()));
+    const std::pair<float, float> across = LettersAcross(*text);
+    EXPECT_GE(across.first, face.XMin() + 2);
+    EXPECT_LE(across.second, face.XMax() - 2);
+    return across;
+  }
+
   // Nothing but a passing toast is drawn over the orientation gizmo.
   void CheckGizmoUncovered() {
     const Rect gizmo = GizmoRect();
@@ -798,20 +815,13 @@ TEST_F(MainSceneLayoutTest, TheModeBarNamesItsModes) {
       SCOPED_TRACE(toggle);
       VornEngine::Transform* control = manager->PlykitView->Transform()->Find(toggle);
       ASSERT_NE(control, nullptr);
-      VornEngine::Transform* label = control->Find("Label");
-      ASSERT_NE(label, nullptr);
-      auto* text = label->SceneObject()->GetComponent<UI::Text>();
+      auto* text = control->Find("Label")->SceneObject()->GetComponent<UI::Text>();
       EXPECT_EQ(text->GetText(), name);
-      ASSERT_EQ(text->Enabled(), screen.named);
-      if (!screen.named) continue;
-      ExpectReadable(*text);
-      const Rect face = FullRect(RectOf(*control->SceneObject()->GetComponent<UI::Toggle>()));
-      const auto [left, right] = LettersAcross(*text);
-      EXPECT_GE(left, face.XMin() + 2);
-      EXPECT_LE(right, face.XMax() - 2);
+      const std::optional<std::pair<float, float>> across = ExpectNamedToggle(*control, screen.named);
+      if (!across) continue;
       const Rect icon = FullRect(RectOf(*control->Find("Icon")->SceneObject()->GetComponent<UI::Image>()));
       EXPECT_GE(icon.YMin(), FullRect(RectOf(*text)).YMax() - 0.5f) << "the icon lies over its name";
-      letters.push_back(Rect::MinMaxRect(left, face.YMin(), right, face.YMax()));
+      letters.push_back(Rect::MinMaxRect(across->first, icon.YMin(), across->second, icon.YMax()));
     }
     // Two neighbours' names read as two: a few pixels apart at least.
     for (std::size_t i = 1; i < letters.size(); ++i) {
@@ -837,14 +847,7 @@ TEST_F(MainSceneLayoutTest, TheToolTogglesKeepTheirNamesOnAPhoneHeldSideways) {
       SCOPED_TRACE(name);
       VornEngine::Transform* toggle = manager->MoveRotateScale->Transform()->Find(name);
       ASSERT_NE(toggle, nullptr);
-      auto* text = toggle->Find("Label")->SceneObject()->GetComponent<UI::Text>();
-      ASSERT_EQ(text->Enabled(), screen.named);
-      if (!screen.named) continue;
-      ExpectReadable(*text);
-      const Rect face = FullRect(RectOf(*toggle->SceneObject()->GetComponent<UI::Toggle>()));
-      const auto [left, right] = LettersAcross(*text);
-      EXPECT_GE(left, face.XMin() + 2);
-      EXPECT_LE(right, face.XMax() - 2);
+      ExpectNamedToggle(*toggle, screen.named);
     }
   }
 }
