@@ -621,18 +621,15 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     }
   }
 
-  // A toggle's label, shown or hidden as `named` says; shown, readable and whole on the toggle: its letters' extent
+  // A control's label, shown or hidden as `named` says; shown, readable and whole on the control: its letters' extent
   // across then, none when hidden.
-  std::optional<std::pair<float, float>> ExpectNamedToggle(VornEngine::Transform& toggle, bool named) const {
-    VornEngine::Transform* label = toggle.Find("Label");
-    EXPECT_NE(label, nullptr);
-    if (label == nullptr) return std::nullopt;
-    auto* text = label->SceneObject()->GetComponent<UI::Text>();
-    EXPECT_EQ(text->Enabled(), named);
-    if (!named || !text->Enabled()) return std::nullopt;
-    ExpectReadable(*text);
-    const Rect face = FullRect(RectOf(*toggle.SceneObject()->GetComponent<UI::Toggle>()));
-    const std::pair<float, float> across = LettersAcross(*text);
+  std::optional<std::pair<float, float>> ExpectNamed(const VornEngine::Transform& control, UI::Text& text,
+                                                     bool named) const {
+    EXPECT_EQ(text.Enabled(), named) << PathOf(text.Transform());
+    if (!named || !text.Enabled()) return std::nullopt;
+    ExpectReadable(text);
+    const Rect face = FullRect(RectOf(*control.SceneObject()->GetComponent<UI::Selectable>()));
+    const std::pair<float, float> across = LettersAcross(text);
     EXPECT_GE(across.first, face.XMin() + 2);
     EXPECT_LE(across.second, face.XMax() - 2);
     return across;
@@ -817,7 +814,7 @@ TEST_F(MainSceneLayoutTest, TheModeBarNamesItsModes) {
       ASSERT_NE(control, nullptr);
       auto* text = control->Find("Label")->SceneObject()->GetComponent<UI::Text>();
       EXPECT_EQ(text->GetText(), name);
-      const std::optional<std::pair<float, float>> across = ExpectNamedToggle(*control, screen.named);
+      const std::optional<std::pair<float, float>> across = ExpectNamed(*control, *text, screen.named);
       if (!across) continue;
       const Rect icon = FullRect(RectOf(*control->Find("Icon")->SceneObject()->GetComponent<UI::Image>()));
       EXPECT_GE(icon.YMin(), FullRect(RectOf(*text)).YMax() - 0.5f) << "the icon lies over its name";
@@ -830,24 +827,32 @@ TEST_F(MainSceneLayoutTest, TheModeBarNamesItsModes) {
   }
 }
 
-// A phone held sideways, the tool column two toggles a row, keeps each toggle's name readable and whole on it (the
-// toggles showed their icons alone); upright, and beside a notch, where two labelled cells a row would reach the
-// scene bar, the icons stand alone.
-TEST_F(MainSceneLayoutTest, TheToolTogglesKeepTheirNamesOnAPhoneHeldSideways) {
+// A phone held sideways keeps each tool toggle's name and each name of the scene window's bar readable and whole on
+// its control (on a small phone the tool toggles showed their icons alone); where the names would not fit clear of
+// the bar (a small phone beside a notch, or upright), or the bar's beside the hold button (a small phone), the icons
+// stand alone.
+TEST_F(MainSceneLayoutTest, TheToolTogglesAndTheSceneBarKeepTheirNamesOnAPhoneHeldSideways) {
   struct Screen {
     int width, height;
     bool notch;
-    bool named;
+    bool toolsNamed, barNamed;
   };
-  const Screen screens[] = {{1280, 720, false, true}, {1280, 720, true, false}, {720, 1280, false, false}};
+  const Screen screens[] = {
+      {1920, 1080, false, true, true}, {1920, 1080, true, true, true},
+      {1280, 720, false, true, false},  {1280, 720, true, false, false}, {720, 1280, false, false, false}};
   for (const Screen& screen : screens) {
     SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height) + (screen.notch ? ", notch" : ""));
     Load(screen.width, screen.height, 400, screen.notch);
     for (const char* name : {"ViewToggle", "MoveToggle", "RotateToggle", "ScaleToggle", "RectToggle"}) {
-      SCOPED_TRACE(name);
       VornEngine::Transform* toggle = manager->MoveRotateScale->Transform()->Find(name);
-      ASSERT_NE(toggle, nullptr);
-      ExpectNamedToggle(*toggle, screen.named);
+      ASSERT_NE(toggle, nullptr) << name;
+      ExpectNamed(*toggle, *toggle->Find("Label")->SceneObject()->GetComponent<UI::Text>(), screen.toolsNamed);
+    }
+    VornEngine::Transform* bar = manager->simpleEditor->mobileSceneControlsCustom->Transform();
+    for (int i = 0; i < bar->ChildCount(); ++i) {
+      VornEngine::Transform* button = bar->GetChild(i);
+      if (!button->SceneObject()->ActiveSelf()) continue;
+      ExpectNamed(*button, *button->SceneObject()->GetComponentInChildren<UI::Text>(true), screen.barNamed);
     }
   }
 }
