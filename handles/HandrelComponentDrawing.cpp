@@ -1,5 +1,6 @@
 // Recording the move, rotate and scale handles and the scene orientation gizmo.
 
+#include <algorithm>
 #include <array>
 
 #include "handles/HandrelComponent.h"
@@ -24,6 +25,9 @@ using QvCommon::GraphicsUtility;
 namespace {
 
 constexpr const char* kColor = "_Color";
+// The rotate rings' strips are never thinner than this many pixels: at a small handle scale (a small window's) they
+// were drawn under two pixels wide, hard to see against the scene, though their hit band is a finger wide.
+constexpr float kLeastRingPixels = 3;
 
 // One draw of submesh 0 or the given one, pass 0, with a handle's own block.
 void DrawWithBlock(VornEngine::CommandBuffer& commandBuffer, Mesh* mesh, int submesh, const Matrix4x4& matrix,
@@ -194,6 +198,7 @@ void HandrelComponent::DoRotationHandle(VornEngine::CommandBuffer& commandBuffer
     const Color32 color = ring.locked ? colors.DisabledColor
                                       : (selected == ring.part ? colors.SelectionColor : ring.color);
     blocks[i].SetColor(kColor, color);
+    blocks[i].SetFloat("_Scale", std::max(m_handleScale, kLeastRingPixels));
     GraphicsUtility::DrawMesh(commandBuffer, ring.mesh, ring.matrix, ring.material, &blocks[i]);
   }
 }

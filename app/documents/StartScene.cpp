@@ -234,6 +234,9 @@ void BuildStartScene() {
   layout->SetChildAlignment(UI::TextAnchor::UpperLeft);
   layout->SetCellSize(TILE);
   layout->SetSpacing(TILE_SPACING);
+  // The screen's margin around the tiles, as the editing screen keeps its controls off the edges.
+  constexpr int kMargin = static_cast<int>(ScreenLayout::kMargin);
+  layout->SetPadding({kMargin, kMargin, kMargin, kMargin});
   layout->SetConstraint(UI::GridLayoutGroup::Constraint::Flexible);
   grid->SceneObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
   screen->GridView = grid;

@@ -230,10 +230,14 @@ void BuildModeBar(RectTransform& root, UIModalManager& m, OrientationLayout& ori
   orientation.AddByModeBar(*slot, {{(left - right) / 2, 0}, {-(left + right), 0}}, {{0, 0}, {0, 0}});
   SceneObject* bar = VornEngine::Object::Instantiate(Arbelt::DeDudaziv::PlykitToolbarTemplate::Create(), slot);
   bar->SetName("PlykitView");
-  const char* const icons[][2] = {{"Object", "s_mode_object"}, {"Vertex", "s_mode_vertex"}, {"Edge", "s_mode_edge"},
-                                  {"Face", "s_mode_face"},     {"PivotMode", "s_pivot_center"},
-                                  {"PivotRotation", "s_pivot_global"}};
-  for (const auto& [name, icon] : icons) {
+  // Each toggle's label names what it turns on.
+  const char* const icons[][3] = {{"Object", "s_mode_object", T::kModes[0]},
+                                  {"Vertex", "s_mode_vertex", T::kModes[1]},
+                                  {"Edge", "s_mode_edge", T::kModes[2]},
+                                  {"Face", "s_mode_face", T::kModes[3]},
+                                  {"PivotMode", "s_pivot_center", T::kPivotModes[0]},
+                                  {"PivotRotation", "s_pivot_global", T::kPivotRotations[1]}};
+  for (const auto& [name, icon, label] : icons) {
     VornEngine::Transform* toggle = bar->Transform()->Find(name);
     if (toggle == nullptr) continue;
     if (auto* element = toggle->SceneObject()->GetComponent<UI::LayoutElement>()) {
@@ -244,8 +248,11 @@ void BuildModeBar(RectTransform& root, UIModalManager& m, OrientationLayout& ori
     UI::Image* picture = UIFactory::CreateImage(static_cast<RectTransform*>(toggle));
     picture->SceneObject()->SetName("Icon");
     picture->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(icon));
-    picture->SetRaycastTarget(false);
-    L::Pin(*Rect(*picture), {0.5f, 0.5f}, {0, 0}, {64, 64});
+    UI::Text* caption = UIFactory::CreateText(static_cast<RectTransform*>(toggle), label);
+    caption->SceneObject()->SetName("Label");
+    caption->SetRaycastTarget(false);
+    L::FitLabel(*caption);
+    L::StackIconOverLabel(*picture, *Rect(*caption));
   }
   static_assert(std::size(icons) == L::kModeBarToggles);
   L::Pin(*Rect(*bar), {0.5f, 1}, {0, -L::kModeBarTopBeside}, {L::kModeBarToggles * L::kModeToggle, L::kModeToggle});
@@ -361,7 +368,7 @@ void BuildMenus(RectTransform& root, UIModalManager& m) {
   L::Place(*Rect(*m.SceneViewMenu), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
   // On the scene window's bar, whose buttons it would cover where it reaches across.
   Rect(*m.SceneViewMenu)->SetOffsetMin({besideColumn, L::kStatsStripBottom});
-  Rect(*m.SceneViewMenu)->SetOffsetMax({besideColumn + 600, -L::kTopBarHeight});
+  Rect(*m.SceneViewMenu)->SetOffsetMax({besideColumn + L::kSceneListWidth, -L::kTopBarHeight});
   UI::ScrollRect* list = UIFactory::CreateScrollView(Rect(*m.SceneViewMenu));
   list->SceneObject()->SetName("SceneViewScroll");
   list->SetScrollSensitivity(L::kWheelNotch);

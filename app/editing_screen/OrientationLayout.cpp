@@ -76,11 +76,11 @@ void OrientationLayout::OnUpdate() {
   const bool portrait = screen.x < screen.y;
   const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
   const UIDeviceResize* device = UIDeviceResize::Instance.Get();
-  const VornEngine::Vector2 groups =
-      device ? device->topBarGroups : VornEngine::Vector2{ScreenLayout::kTopLeftWidth, ScreenLayout::kTopRightWidth};
-  const bool under = canvasScaler ? ScreenLayout::ModeBarUnderTopBar(screen, VornEngine::Screen::SafeArea().width,
-                                                                     canvasScaler->ReferenceResolution(), groups)
-                                  : portrait;
+  // The device layout knows how wide the top bar's groups and the mode bar grew.
+  const bool under = device         ? device->ModeBarUnderTopBar()
+                     : canvasScaler ? ScreenLayout::ModeBarUnderTopBar(screen, VornEngine::Screen::SafeArea().width,
+                                                                       canvasScaler->ReferenceResolution())
+                                    : portrait;
   const float drop = device ? device->topBarDrop : 0;
   const float rise = device ? device->sceneBarRise : 0;
   const float growth = device ? device->leftColumnGrowth : 0;

@@ -18,6 +18,7 @@
 #include "core/IRuntimeUndo.h"
 #include "core/SaveIndicator.h"
 #include "core/Toast.h"
+#include "platform/device/AppFolders.h"
 #include "platform/device/Services.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
@@ -252,8 +253,9 @@ void PlykitCustom::Export() {
       controller->Save(false, true, false, false);
       const std::optional<std::string> written =
           controller->tool ? controller->tool->Export(false, type, true) : std::nullopt;
-      // Where the files went, whether or not the desktop opens their folder; after the save's own toast.
-      if (written) controller->StartRoutine(controller->ToastAfterSave(ScreenTexts::kExportSavedAs + *written));
+      // Where the files went, whether or not the desktop opens their folder; after the save's own toast. The path
+      // from the data folder: the machine's whole path would run out of the toast's box.
+      if (written) controller->StartRoutine(controller->ToastAfterSave(ScreenTexts::kExportSavedAs + Device::AppFolders::InDataFolder(*written)));
       Arbelt::QvCommon::ActionOptionsModal::Hide();
     };
   };

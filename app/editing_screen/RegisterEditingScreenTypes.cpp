@@ -180,7 +180,8 @@ void RegisterEditingScreenTypes() {
       .Component<UIModalShapeManager, VornEngine::ScriptBehaviour>(
           "Tavrin", "UIModalShapeManager", {.executionPriority = ExecutionPriorities::kScreenManagers})
       .Field("CreateShapeDetailsModal", &UIModalShapeManager::CreateShapeDetailsModal)
-      .Field("CreateShapeOptions", &UIModalShapeManager::CreateShapeOptions);
+      .Field("CreateShapeOptions", &UIModalShapeManager::CreateShapeOptions)
+      .Field("Title", &UIModalShapeManager::Title);
   module
       .Component<Arbelt::QvHandles::Demo::SimpleEditor, VornEngine::ScriptBehaviour>(
           "Arbelt.QvHandles.Demo", "SimpleEditor", {.executionPriority = ExecutionPriorities::kShell})

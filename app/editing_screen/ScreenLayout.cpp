@@ -100,11 +100,11 @@ bool ScreenLayout::FingerSized(VornEngine::Vector2 device, VornEngine::Vector2 s
 }
 
 bool ScreenLayout::ModeBarUnderTopBar(VornEngine::Vector2 screen, float safeWidth, VornEngine::Vector2 reference,
-                                      VornEngine::Vector2 groups) {
+                                      VornEngine::Vector2 groups, float modeBar) {
   if (screen.x < screen.y) return true;
   if (!(reference.x > 0) || !(reference.y > 0)) return false;
   const float scale = std::sqrt((screen.x / reference.x) * (screen.y / reference.y));
-  const float beside = 2 * kMargin + groups.x + groups.y + kModeBarToggles * kModeToggle;
+  const float beside = 2 * kMargin + groups.x + groups.y + modeBar;
   return scale > 0 && safeWidth / scale < beside;
 }
 

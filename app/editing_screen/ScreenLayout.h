@@ -78,6 +78,8 @@ struct ScreenLayout {
   static constexpr float kStatsStripBottom = kSceneBarBottom + kButton + 5;
 
   static constexpr float kMenuWidth = 520;
+  // The Objects list beside the left column.
+  static constexpr float kSceneListWidth = 600;
   static constexpr float kMenuRow = kMinTouchTarget;
   static constexpr float kModalHeightLandscape = 420;
   static constexpr float kModalHeightPortrait = 720;
@@ -110,9 +112,11 @@ struct ScreenLayout {
   // enough, and its tool column stands two toggles a row.
   static bool FingerSized(VornEngine::Vector2 device, VornEngine::Vector2 screen, float dpi);
   // Whether the mode bar runs under the top bar on a screen of these pixels whose safe area is this many pixels wide,
-  // laid out at this reference resolution, the bar's two groups this wide (as built, or as `LayOutTopBar` grew them).
+  // laid out at this reference resolution, the bar's two groups this wide (as built, or as `LayOutTopBar` grew them)
+  // and the mode bar this wide (as built, or grown with its labels).
   static bool ModeBarUnderTopBar(VornEngine::Vector2 screen, float safeWidth, VornEngine::Vector2 reference,
-                                 VornEngine::Vector2 groups = {kTopLeftWidth, kTopRightWidth});
+                                 VornEngine::Vector2 groups = {kTopLeftWidth, kTopRightWidth},
+                                 float modeBar = kModeBarToggles * kModeToggle);
 
   // ---- The top bar where the canvas's units are small (phones, small windows) ----
   // The size of the top bar's labels on a screen of these pixels and dots per inch laid out at this reference:

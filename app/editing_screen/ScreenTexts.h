@@ -43,6 +43,8 @@ inline constexpr const char* kRotate = "Rotate";
 inline constexpr const char* kScale = "Scale";
 inline constexpr const char* kRect = "Rect";
 inline constexpr const char* kCancel = "Cancel";
+// The mode bar's element modes, in the modelling tool's order.
+inline constexpr const char* kModes[] = {"Object", "Vertex", "Edge", "Face"};
 
 // ---- The bottom toolbars ----
 inline constexpr const char* kSelect = "Select";

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIPalette.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Tavrin {
@@ -60,6 +61,7 @@ RectTransform* Rect(const VornEngine::Component& component) {
 
 // The details dialog's padding, and its rows inside it: a label and its control side by side.
 constexpr int kPadding = 30;
+constexpr float kTitleHeight = 50;
 constexpr float kButtonWidth = 190;
 constexpr float kButtonSpacing = 10;
 constexpr float kRowWidth = ScreenLayout::kDialogWidthLandscape - 2 * kPadding;
@@ -146,6 +148,15 @@ UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, Scen
   column->SetPadding({kPadding, kPadding, kPadding, kPadding});
   column->SetSpacing(10);
   column->SetChildForceExpandHeight(false);
+  // Its heading over the rows, filled as it opens.
+  UI::Text* title = UIFactory::CreateText(Rect(*panelImage), "");
+  title->SceneObject()->SetName("Title");
+  title->SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
+  title->SetAlignment(UI::TextAnchor::MiddleLeft);
+  title->SetColor(UI::UIPalette::kLabel);
+  title->SetRaycastTarget(false);
+  title->SceneObject()->AddComponent<UI::LayoutElement>()->SetPreferredHeight(kTitleHeight);
+  manager->Title = title;
   // A group of more rows than the dialog holds (the arch's ten, taller with grown labels) scrolls up and down, its
   // scroll bar showing.
   UI::ScrollRect* scroll = UIFactory::CreateScrollView(Rect(*panelImage));

@@ -290,14 +290,39 @@ void UIDeviceResize::LayOutBars() {
       rect.SetSizeDelta(size);
     }
   }
+  // The mode bar's labels on one line each where the bar then fits between the screen's margins, a gap between its
+  // toggles (whose faces are the bar's colour, so two large labels would read as one); else its toggles show their
+  // icons alone, and the toast of a mode change names the chosen mode.
+  auto* modes = PlykitTools.Get();
+  auto* modeRow = modes ? modes->SceneObject()->GetComponent<VornEngine::UI::HorizontalLayoutGroup>() : nullptr;
+  if (modeRow != nullptr) {
+    constexpr Vector2 kToggle{ScreenLayout::kModeToggle, ScreenLayout::kModeToggle};
+    // With the labels' own pads, enough to tell two names apart; little, for the bar to fit a small phone held
+    // sideways.
+    constexpr float kGap = 5;
+    const float gap = grown ? kGap : 0;
+    Vector2 used = GrownBar::LayOut(*modes, labels, kToggle, GrownBar::Run::Row);
+    used.x += (ScreenLayout::kModeBarToggles - 1) * gap;
+    // Centred, it keeps the margin to the left column and, held sideways, to the gizmo beside it at its height.
+    const auto* left = manager->SelectTools ? static_cast<const VornEngine::UI::RectTransform*>(manager->SelectTools->Transform())
+                                            : nullptr;
+    const float beside = std::max(left && !IsPortrait() ? left->SizeDelta().x + ScreenLayout::kMargin : 0.0f,
+                                  IsPortrait() ? 0.0f : GizmoSize().x + ScreenLayout::kMargin);
+    const bool labelled = used.x <= SafeWidth() - 2 * (ScreenLayout::kMargin + beside);
+    if (!labelled) used = GrownBar::LayOut(*modes, labels, kToggle, GrownBar::Run::Icons);
+    modeRow->SetSpacing(labelled ? gap : 0);
+    modes->SetSizeDelta(used);
+    VornEngine::UI::LayoutRebuilder::MarkLayoutForRebuild(*modes);
+  }
   // The scene list and the camera menu open beside the left column, however wide it grew.
   const VornEngine::SceneObject* column = manager->SelectTools.Get();
   const float width = column ? static_cast<VornEngine::UI::RectTransform*>(column->Transform())->SizeDelta().x
                              : ScreenLayout::kButton;
   const float beside = 2 * ScreenLayout::kMargin + width;
   leftColumnGrowth = width - ScreenLayout::kButton;
+  // As wide as built where that leaves the margin at the screen's right edge (an upright phone has less room).
   if (VornEngine::UI::RectTransform* list = SceneViewMenu.Get()) {
-    const float listWidth = list->OffsetMax().x - list->OffsetMin().x;
+    const float listWidth = std::min(ScreenLayout::kSceneListWidth, SafeWidth() - ScreenLayout::kMargin - beside);
     list->SetOffsetMin({beside, list->OffsetMin().y});
     list->SetOffsetMax({beside + listWidth, list->OffsetMax().y});
   }
@@ -637,15 +662,20 @@ float UIDeviceResize::SceneBarTop() const {
   return top + (holdOnSceneBar ? ScreenLayout::kButton + ScreenLayout::kMargin : 0);
 }
 
-float UIDeviceResize::GizmoClear() const {
+Vector2 UIDeviceResize::GizmoSize() const {
   const auto* gizmo = VornEngine::FindFirst<Arbelt::QvHandles::SceneGizmo>();
   const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
-  if (gizmo == nullptr || canvasScaler == nullptr) return 0;
+  if (gizmo == nullptr || canvasScaler == nullptr) return {0, 0};
   const Vector2 reference = canvasScaler->ReferenceResolution();
   const float scale = std::sqrt(resolution.x / reference.x * (resolution.y / reference.y));
-  if (!(scale > 0)) return 0;
+  if (!(scale > 0)) return {0, 0};
   // The gizmo is drawn in screen pixels, so on a small window it takes more of the canvas's units.
-  const float gizmoHeight = gizmo->Size.y * (gizmo->Appearance ? gizmo->Appearance->SceneGizmoScale() : 1.0f) / scale;
+  return gizmo->Size * ((gizmo->Appearance ? gizmo->Appearance->SceneGizmoScale() : 1.0f) / scale);
+}
+
+float UIDeviceResize::GizmoClear() const {
+  const float gizmoHeight = GizmoSize().y;
+  if (!(gizmoHeight > 0)) return 0;
   const float gizmoFoot = (IsPortrait() ? ScreenLayout::kGizmoTopPortrait : ScreenLayout::kGizmoTopLandscape) +
                           topBarDrop + gizmoHeight + ScreenLayout::kMargin;
   // On a finger-sized screen held sideways the tool column, two toggles a row, reaches in under the mode bar.
@@ -676,15 +706,23 @@ void UIDeviceResize::SplitToolColumn() {
   // Split, the toggles stand on their own backings: the column's would show as a blank cell beside a lone last one.
   if (auto* backing = object->GetComponent<VornEngine::UI::Image>()) backing->SetEnabled(!split);
   if (!split) return;
-  // Its toggles show their icons alone, the least room two a row take.
-  const float labels = ScreenLayout::TopBarLabelSize(resolution, scaler->ReferenceResolution(), VornEngine::Screen::Dpi());
-  GrownBar::LayOut(column, labels, {ScreenLayout::kButton, ScreenLayout::kButton}, GrownBar::Run::Icons);
-  cell = {ScreenLayout::kButton, ScreenLayout::kButton};
+  // Held sideways its toggles keep their readable labels, each cell as large as the largest toggle grew for them,
+  // where two such cells a row stay the margin clear of the centred scene bar; else (upright, where they would reach
+  // over the middle of the screen, or beside a notch) they show their icons alone.
+  const float gap = ScreenLayout::kStripSpacing;
+  const float labelledRight = SafeWidth() / 2 + SceneBarButtonsWidth() / 2 + ScreenLayout::kMargin;
+  const bool labelled =
+      !IsPortrait() && SafeWidth() - ScreenLayout::kMargin - (2 * cell.x + gap) >= labelledRight;
+  if (!labelled) {
+    const float labels =
+        ScreenLayout::TopBarLabelSize(resolution, scaler->ReferenceResolution(), VornEngine::Screen::Dpi());
+    GrownBar::LayOut(column, labels, {ScreenLayout::kButton, ScreenLayout::kButton}, GrownBar::Run::Icons);
+    cell = {ScreenLayout::kButton, ScreenLayout::kButton};
+  }
   // Two toggles a row, the first row's top at the column's; a lone last toggle stands in the outer column, on the
   // screen's edge, clear of a bottom toolbar that reaches in under it from the middle (the UV workspace's held
   // sideways in a notch's narrower safe area).
   const int rows = static_cast<int>((shown.size() + 1) / 2);
-  const float gap = ScreenLayout::kStripSpacing;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const bool lone = shown.size() % 2 == 1 && i + 1 == shown.size();
     const float x = static_cast<float>(lone ? 1 : i % 2) * (cell.x + gap);
@@ -834,8 +872,11 @@ bool UIDeviceResize::ModeBarUnderTopBar() const {
                        static_cast<float>(VornEngine::Screen::Height()));
   const VornEngine::UI::CanvasScaler* canvasScaler = scaler.Get();
   if (canvasScaler == nullptr) return IsPortrait();
+  // Never narrower than built: grown, its toggles only widen.
+  constexpr float kBuilt = ScreenLayout::kModeBarToggles * ScreenLayout::kModeToggle;
   return ScreenLayout::ModeBarUnderTopBar(screen, VornEngine::Screen::SafeArea().width,
-                                          canvasScaler->ReferenceResolution(), topBarGroups);
+                                          canvasScaler->ReferenceResolution(), topBarGroups,
+                                          PlykitTools ? std::max(kBuilt, PlykitTools->SizeDelta().x) : kBuilt);
 }
 
 void UIDeviceResize::SetPaintSculptParamsHeight(bool isHorizontal) {

@@ -134,13 +134,15 @@ class UIDeviceResize : public VornEngine::ScriptBehaviour {
   // Held sideways, how high the sculpt and paint strips stand over the safe area's lower edge, the scene bar on them:
   // closer to it on a finger-sized screen, which leaves the middle of the screen free.
   float StripLowerEdge() const;
-  // How far under the safe area's top the orientation gizmo's foot lies, a margin included: where the tool column
-  // may start.
+  // The orientation gizmo's size in canvas units (none before there is one), and how far under the safe area's top
+  // its foot lies, a margin included: where the tool column may start.
+  VornEngine::Vector2 GizmoSize() const;
   float GizmoClear() const;
   // How high the scene window's bar reaches over the safe area's lower edge (with the hold button standing on it).
   float SceneBarTop() const;
-  // On a finger-sized screen, the tool column two toggles a row, their icons alone, where one a row is too tall for the
-  // room between the gizmo and the scene window's bar; one a row, packed as built, elsewhere.
+  // On a finger-sized screen, the tool column two toggles a row where one a row is too tall for the room between the
+  // gizmo and the scene window's bar (labelled where two labelled cells keep clear of the scene bar, else their icons
+  // alone); one a row, packed as built, elsewhere.
   void SplitToolColumn();
   bool m_toolsSplit = false;
   // The safe area's size in canvas units; 0 before the first layout.

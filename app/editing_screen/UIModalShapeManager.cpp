@@ -287,7 +287,9 @@ void UIModalShapeManager::ShowCreateShapeModals() {
     if (group.root) group.root->SetActive(false);
   }
   if (CreateShapeDetailsModal) CreateShapeDetailsModal->SetActive(true);
-  if (OptionsGroup* shown = ShownGroup(createShapeType); shown && shown->root) shown->root->SetActive(true);
+  OptionsGroup* shown = ShownGroup(createShapeType);
+  if (shown && shown->root) shown->root->SetActive(true);
+  if (Title) Title->SetText(shown ? GroupTitle(static_cast<GroupId>(shown - groups.data())) : "");
 }
 
 void UIModalShapeManager::SetListeners(OptionsGroup& group, bool attach) {
@@ -384,6 +386,13 @@ const char* UIModalShapeManager::GroupName(GroupId id) {
       "TranslateMoveOptions",   "TranslateRotateOptions",   "TranslateScaleOptions",     "UvTranslateMoveOptions",
       "UvTranslateRotateOptions", "UvTranslateScaleOptions"};
   return names[static_cast<std::size_t>(id)];
+}
+
+const char* UIModalShapeManager::GroupTitle(GroupId id) {
+  static const char* const titles[kGroupCount] = {
+      "Cube",   "Stairs", "Curved Stairs", "Prism",   "Cylinder", "Pipe",      "Plane",   "Text",     "Arch",
+      "Sphere", "Cone",   "Torus",         "Move",    "Rotate",   "Scale",     "UV Move", "UV Rotate", "UV Scale"};
+  return titles[static_cast<std::size_t>(id)];
 }
 
 }  // namespace Tavrin

@@ -20,6 +20,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 
 namespace Tavrin {
 
@@ -67,6 +68,8 @@ class UIModalShapeManager : public VornEngine::ScriptBehaviour {
   // ---- Scene settings ----
   VornEngine::Ref<VornEngine::SceneObject> CreateShapeDetailsModal;
   VornEngine::Ref<VornEngine::SceneObject> CreateShapeOptions;
+  // The dialog's heading: the name of what the shown group makes or applies (none over a dialog of no group).
+  VornEngine::Ref<VornEngine::UI::Text> Title;
   std::array<OptionsGroup, kGroupCount> groups;
   OptionsGroup& Group(GroupId id) { return groups[static_cast<std::size_t>(id)]; }
   // The copied position; kept for the screen's life.
@@ -82,8 +85,10 @@ class UIModalShapeManager : public VornEngine::ScriptBehaviour {
   void OnShapeIndexChange(int index);
   void OnShapeEndEdit(std::string text);
 
-  // The group's field name on the screen ("CreateCubeOptions" …).
+  // The group's field name on the screen ("CreateCubeOptions" …), and its dialog's heading ("Cube" …, as the shape
+  // picker names the shape, and "Move" … "UV Scale", as the commands that open it are named).
   static const char* GroupName(GroupId id);
+  static const char* GroupTitle(GroupId id);
 
  protected:
   void OnFirstFrame() override;

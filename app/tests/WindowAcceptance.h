@@ -430,11 +430,11 @@ inline float DrawnPixels(VornEngine::UI::Text& text) {
   return units > 0 ? text.Layout().fontSize * (c[2].y - c[0].y) / units : 0;
 }
 
-// The labels of the top bar (the workspace list that opens from it included), the toolbars' command grids, the side
-// columns, the bottom toolbar and the scene window's bar are read at a glance on every device: at least 13 px, and
-// 2.5 mm at the screen's dpi.
+// The labels of the top bar (the workspace list that opens from it included), the mode bar, the toolbars' command
+// grids, the side columns, the bottom toolbar and the scene window's bar are read at a glance on every device: at
+// least 13 px, and 2.5 mm at the screen's dpi.
 inline bool HeldToReadableSize(const std::string& path) {
-  if (path.find("/TopBar/") != std::string::npos) return true;
+  if (path.find("/TopBar/") != std::string::npos || path.find("/PlykitView/") != std::string::npos) return true;
   for (const char* surface : {"/ShapeModal/Scroll/", "/SelectModal/Scroll/", "/EditModal/Scroll/",
                               "/UvEditModal/Scroll/", "/MaterialsModal/Scroll/", "/MoveRotateScale/", "/SelectTools/",
                               "/BottomToolbar/", "/SceneControls/"}) {

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 #include "app/documents/DocumentText.h"
 #include "app/documents/StartScene.h"
@@ -218,6 +220,37 @@ TEST_F(StartScreenTest, TheDateAndSizeLineStandsInsideItsTile) {
       EXPECT_LE(right, backing.XMax() - 5 * scale);
       EXPECT_GE(bottom, backing.YMin());
       EXPECT_LE(top, backing.YMax());
+    }
+  }
+}
+
+// The tiles keep the screen's margin from its edges and from the search bar above them, on a desktop window and on a
+// phone either way up (they started at the screen's very left edge).
+TEST_F(StartScreenTest, TheTilesKeepTheMarginFromTheScreensEdges) {
+  namespace UI = VornEngine::UI;
+  for (const auto& [width, height, dpi] : {std::tuple{1600, 1000, 96.0f}, std::tuple{1280, 720, 400.0f},
+                                           std::tuple{720, 1280, 400.0f}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    RestartEngine();
+    SetScreen(width, height, dpi);
+    m_save = Device::AppFolders::Save();
+    VornEngine::SceneManager::Register("Start", [] { BuildStartScene(); });
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) Document(name);
+    OpenStart();
+    ASSERT_EQ(Shown().size(), 7u);
+    const auto corners = [](VornEngine::Transform* part) {
+      std::array<VornEngine::Vector3, 4> c;
+      static_cast<UI::RectTransform*>(part)->GetWorldCorners(c);
+      return VornEngine::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+    };
+    auto* canvas = static_cast<UI::RectTransform*>(Screen().scaler->Transform());
+    const float margin = ScreenLayout::kMargin * corners(canvas).width / canvas->Rect().width - 0.5f;
+    const VornEngine::Rect search = corners(canvas->Find("Toolbar")->Find("SearchField"));
+    for (const std::string& name : Shown()) {
+      const VornEngine::Rect tile = corners(Tile(name)->TileObject->Transform());
+      EXPECT_GE(tile.XMin(), margin) << name;
+      EXPECT_LE(tile.XMax(), static_cast<float>(width) - margin) << name;
+      EXPECT_LE(tile.YMax(), search.YMin() - margin) << name;
     }
   }
 }

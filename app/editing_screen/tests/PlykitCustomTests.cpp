@@ -25,6 +25,7 @@
 #include "core/Toast.h"
 #include "mesh/model/PKMesh.h"
 #include "modelling_tool/base/tests/NeutralPlykitTool.h"
+#include "platform/device/AppFolders.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LogType.h"
@@ -791,12 +792,12 @@ TEST_F(PlykitCustomTest, AnExportNamesItsFileAfterTheSaveComplete) {
         ->GetComponent<UI::Button>()->OnClick().Invoke();
     for (int i = 0; i < 200; ++i) Tick();
   };
-  m_tool->exported = "/data/export/Chair.zip";
+  m_tool->exported = Device::AppFolders::Export() + "/Chair.zip";
   ClearToasts();
   exportZip();
   std::vector<std::string> shown;
   for (const auto& toast : Toasts()) shown.push_back(toast.text);
-  ASSERT_EQ(shown, (std::vector<std::string>{"Saving...", "Save Complete", "Export saved as /data/export/Chair.zip"}));
+  ASSERT_EQ(shown, (std::vector<std::string>{"Saving...", "Save Complete", "Export saved as export/Chair.zip"}));
   EXPECT_GT(Toasts()[2].frame - Toasts()[1].frame, 10) << "the save's toast hidden at once";
 
   m_tool->exported.reset();

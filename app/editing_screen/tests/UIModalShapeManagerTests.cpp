@@ -206,25 +206,35 @@ TEST_F(UIModalShapeManagerTest, TypingParsesAtOnceWithoutRewritingAndTogglesCoun
   EXPECT_EQ(Input(GroupId::Torus, "Rows")->Text(), "12") << "opening again starts from the defaults";
 }
 
-TEST_F(UIModalShapeManagerTest, EachTypeShowsItsOneGroup) {
+// Each type shows its one group under its heading: the shape's name as the picker gives it, or the command's.
+TEST_F(UIModalShapeManagerTest, EachTypeShowsItsOneGroupUnderItsTitle) {
   struct Case {
     const char* name;
     PKShapeType type;
     RuntimeTool tool;
     int workspace;
     std::vector<std::string> shown;
+    const char* title;
   };
   const Case cases[] = {
-      {"cube", PKShapeType::Cube, RuntimeTool::Move, UIModalManager::Modeling, {"CreateCubeOptions"}},
-      {"text", PKShapeType::Text, RuntimeTool::Move, UIModalManager::Modeling, {"CreateTextOptions"}},
-      {"door", PKShapeType::Door, RuntimeTool::Move, UIModalManager::Modeling, {}},
-      {"move", PKShapeType::Translate, RuntimeTool::Move, UIModalManager::Modeling, {"TranslateMoveOptions"}},
-      {"rotate", PKShapeType::Translate, RuntimeTool::Rotate, UIModalManager::Modeling, {"TranslateRotateOptions"}},
-      {"scale", PKShapeType::Translate, RuntimeTool::Scale, UIModalManager::Modeling, {"TranslateScaleOptions"}},
-      {"view tool", PKShapeType::Translate, RuntimeTool::View, UIModalManager::Modeling, {}},
-      {"uv move", PKShapeType::UvMove, RuntimeTool::Move, UIModalManager::UVMapping, {"UvTranslateMoveOptions"}},
-      {"uv rotate", PKShapeType::UvRotate, RuntimeTool::Move, UIModalManager::UVMapping, {"UvTranslateRotateOptions"}},
-      {"uv scale", PKShapeType::UvScale, RuntimeTool::Move, UIModalManager::UVMapping, {"UvTranslateScaleOptions"}},
+      {"cube", PKShapeType::Cube, RuntimeTool::Move, UIModalManager::Modeling, {"CreateCubeOptions"}, "Cube"},
+      {"curved stairs", PKShapeType::CurvedStair, RuntimeTool::Move, UIModalManager::Modeling,
+       {"CreateCurvedStairsOptions"}, "Curved Stairs"},
+      {"text", PKShapeType::Text, RuntimeTool::Move, UIModalManager::Modeling, {"CreateTextOptions"}, "Text"},
+      {"torus", PKShapeType::Torus, RuntimeTool::Move, UIModalManager::Modeling, {"CreateTorusOptions"}, "Torus"},
+      {"door", PKShapeType::Door, RuntimeTool::Move, UIModalManager::Modeling, {}, ""},
+      {"move", PKShapeType::Translate, RuntimeTool::Move, UIModalManager::Modeling, {"TranslateMoveOptions"}, "Move"},
+      {"rotate", PKShapeType::Translate, RuntimeTool::Rotate, UIModalManager::Modeling, {"TranslateRotateOptions"},
+       "Rotate"},
+      {"scale", PKShapeType::Translate, RuntimeTool::Scale, UIModalManager::Modeling, {"TranslateScaleOptions"},
+       "Scale"},
+      {"view tool", PKShapeType::Translate, RuntimeTool::View, UIModalManager::Modeling, {}, ""},
+      {"uv move", PKShapeType::UvMove, RuntimeTool::Move, UIModalManager::UVMapping, {"UvTranslateMoveOptions"},
+       "UV Move"},
+      {"uv rotate", PKShapeType::UvRotate, RuntimeTool::Move, UIModalManager::UVMapping, {"UvTranslateRotateOptions"},
+       "UV Rotate"},
+      {"uv scale", PKShapeType::UvScale, RuntimeTool::Move, UIModalManager::UVMapping, {"UvTranslateScaleOptions"},
+       "UV Scale"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -233,6 +243,8 @@ TEST_F(UIModalShapeManagerTest, EachTypeShowsItsOneGroup) {
     Open(c.type);
     EXPECT_TRUE(PanelOpen());
     EXPECT_EQ(ShownGroups(), c.shown);
+    ASSERT_TRUE(shapes->Title);
+    EXPECT_EQ(shapes->Title->GetText(), c.title);
     shapes->CancelCreateShape();
     EXPECT_FALSE(PanelOpen());
   }

@@ -621,6 +621,20 @@ class MainSceneLayoutTest : public Testing::EngineTest {
     }
   }
 
+  // A control's label, shown or hidden as `named` says; shown, readable and whole on the control: its letters' extent
+  // across then, none when hidden.
+  std::optional<std::pair<float, float>> ExpectNamed(const VornEngine::Transform& control, UI::Text& text,
+                                                     bool named) const {
+    EXPECT_EQ(text.Enabled(), named) << PathOf(text.Transform());
+    if (!named || !text.Enabled()) return std::nullopt;
+    ExpectReadable(text);
+    const Rect face = FullRect(RectOf(*control.SceneObject()->GetComponent<UI::Selectable>()));
+    const std::pair<float, float> across = LettersAcross(text);
+    EXPECT_GE(across.first, face.XMin() + 2);
+    EXPECT_LE(across.second, face.XMax() - 2);
+    return across;
+  }
+
   // Nothing but a passing toast is drawn over the orientation gizmo.
   void CheckGizmoUncovered() {
     const Rect gizmo = GizmoRect();
@@ -764,6 +778,82 @@ TEST_F(MainSceneLayoutTest, TheBarsLabelsReadWholeOnSmallWindows) {
       }
     }
    }
+  }
+}
+
+// The mode bar's toggles carry the names of what they turn on, each whole and readable on its toggle, under its
+// icon and clear of its neighbours' names, on desktop windows, tablets and phones; on a small phone upright, where
+// readable names would not fit across, the icons stand alone and a mode change's toast names the mode.
+TEST_F(MainSceneLayoutTest, TheModeBarNamesItsModes) {
+  struct Screen {
+    Device device;
+    bool portrait;
+    bool notch;
+    bool named;
+  };
+  const Device smallPhone{"small phone", 1280, 720, 400};
+  const Screen screens[] = {
+      {{"desktop", 1600, 1000, 96}, false, false, true}, {{"small window", 800, 450, 96}, false, false, true},
+      {kDevices[2], false, true, true},                  {kDevices[2], true, true, true},
+      {kDevices[0], false, true, true},                  {kDevices[0], true, true, true},
+      {smallPhone, false, false, true},
+      // The notch leaves too little room between the left column and the gizmo.
+      {smallPhone, false, true, false},                  {smallPhone, true, false, false},
+  };
+  const std::pair<const char*, const char*> names[] = {{"Object", "Object"}, {"Vertex", "Vertex"},
+                                                       {"Edge", "Edge"},     {"Face", "Face"},
+                                                       {"PivotMode", "Center"}, {"PivotRotation", "Global"}};
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(std::string(screen.device.name) + (screen.portrait ? " upright" : "") + (screen.notch ? ", notch" : ""));
+    Load(screen.portrait ? screen.device.height : screen.device.width,
+         screen.portrait ? screen.device.width : screen.device.height, screen.device.dpi, screen.notch);
+    std::vector<Rect> letters;
+    for (const auto& [toggle, name] : names) {
+      SCOPED_TRACE(toggle);
+      VornEngine::Transform* control = manager->PlykitView->Transform()->Find(toggle);
+      ASSERT_NE(control, nullptr);
+      auto* text = control->Find("Label")->SceneObject()->GetComponent<UI::Text>();
+      EXPECT_EQ(text->GetText(), name);
+      const std::optional<std::pair<float, float>> across = ExpectNamed(*control, *text, screen.named);
+      if (!across) continue;
+      const Rect icon = FullRect(RectOf(*control->Find("Icon")->SceneObject()->GetComponent<UI::Image>()));
+      EXPECT_GE(icon.YMin(), FullRect(RectOf(*text)).YMax() - 0.5f) << "the icon lies over its name";
+      letters.push_back(Rect::MinMaxRect(across->first, icon.YMin(), across->second, icon.YMax()));
+    }
+    // Two neighbours' names read as two: a few pixels apart at least.
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+      EXPECT_GE(letters[i].XMin() - letters[i - 1].XMax(), 8.0f) << names[i - 1].second << " runs into " << names[i].second;
+    }
+  }
+}
+
+// A phone held sideways keeps each tool toggle's name and each name of the scene window's bar readable and whole on
+// its control (on a small phone the tool toggles showed their icons alone); where the names would not fit clear of
+// the bar (a small phone beside a notch, or upright), or the bar's beside the hold button (a small phone), the icons
+// stand alone.
+TEST_F(MainSceneLayoutTest, TheToolTogglesAndTheSceneBarKeepTheirNamesOnAPhoneHeldSideways) {
+  struct Screen {
+    int width, height;
+    bool notch;
+    bool toolsNamed, barNamed;
+  };
+  const Screen screens[] = {
+      {1920, 1080, false, true, true}, {1920, 1080, true, true, true},
+      {1280, 720, false, true, false},  {1280, 720, true, false, false}, {720, 1280, false, false, false}};
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height) + (screen.notch ? ", notch" : ""));
+    Load(screen.width, screen.height, 400, screen.notch);
+    for (const char* name : {"ViewToggle", "MoveToggle", "RotateToggle", "ScaleToggle", "RectToggle"}) {
+      VornEngine::Transform* toggle = manager->MoveRotateScale->Transform()->Find(name);
+      ASSERT_NE(toggle, nullptr) << name;
+      ExpectNamed(*toggle, *toggle->Find("Label")->SceneObject()->GetComponent<UI::Text>(), screen.toolsNamed);
+    }
+    VornEngine::Transform* bar = manager->simpleEditor->mobileSceneControlsCustom->Transform();
+    for (int i = 0; i < bar->ChildCount(); ++i) {
+      VornEngine::Transform* button = bar->GetChild(i);
+      if (!button->SceneObject()->ActiveSelf()) continue;
+      ExpectNamed(*button, *button->SceneObject()->GetComponentInChildren<UI::Text>(true), screen.barNamed);
+    }
   }
 }
 

@@ -232,5 +232,22 @@ TEST_F(SmallPhoneLayoutTest, EveryMenuToolbarAndDialogKeepsItsControlsAFingerWid
   }
 }
 
+// The Objects list opens beside the left column and stops the layout's margin short of the screen's right edge (on an
+// upright phone it ran up to the edge).
+TEST_F(SmallPhoneLayoutTest, TheObjectsListKeepsTheMarginFromTheRightEdge) {
+  for (const Phone& phone : kPhones) {
+    for (const bool upright : {false, true}) {
+      SCOPED_TRACE(std::string(phone.name) + (upright ? " upright" : " sideways"));
+      Load(upright, phone);
+      manager->ToggleSceneview();
+      Tick(2, 1.0f / 30);
+      ASSERT_TRUE(manager->SceneViewMenu->ActiveInHierarchy());
+      const Rect list = FullRect(*manager->SceneViewMenu->Transform());
+      const float margin = ScreenLayout::kMargin * root->GetComponent<UI::Canvas>()->ScaleFactor();
+      EXPECT_LE(list.XMax(), VornEngine::Screen::SafeArea().XMax() - margin + 0.5f) << Describe(list);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Tavrin
