@@ -464,7 +464,9 @@ def check(records, values, order):
             if field is None:
                 fail(value.where, f"'{member.field}' is no field of {value.record}")
             nested = value_of_record(values, field_record_name(field)) if field.kind == "rec" else None
-            if field.kind == "rec" and (nested is None or nested.reference):
+            # A plain value may hold an object value (a particle curve's animation curves) through a pointer, never
+            # an object value another object value.
+            if field.kind == "rec" and (nested is None or (nested.reference and value.reference)):
                 fail(value.where, f"'{member.field}' nests {field.target}, which stores no declared plain value")
             if field.kind in ("rec", "id") and not value.in_base:
                 fail(value.where, f"'{member.field}': only a platform value converts nested records and ids")
@@ -898,7 +900,11 @@ def conversion_members(records, values, record):
                              "        if (element) elements.push_back(element->ToValue());", "      }",
                              f"      {member.write(target, 'std::move(elements)')}", "    }"]
             else:
-                to_record += [f"    {field.name} = std::make_shared<{cpp}>();", f"    {field.name}->SetFrom({got});"]
+                nested = value_of_record(values, field_record_name(field))
+                # An object value the member points at converts from that object (none: every member absent).
+                source_value = f"std::to_address({got})" if nested.reference else got
+                to_record += [f"    {field.name} = std::make_shared<{cpp}>();",
+                              f"    {field.name}->SetFrom({source_value});"]
                 to_value.append(f"    if ({field.name}) {member.write(target, f'{field.name}->ToValue()')}")
         elif field.array:
             if field.kind not in SCALARS and field.kind != "value":
