@@ -38,11 +38,6 @@ template class ReferenceSlots<Transform>;
 
 void ParticleEmissionModule::SetBursts(std::vector<ParticleBurst> bursts) { m_bursts = std::move(bursts); }
 
-void ParticleEmissionModule::SetBurstCount(int count) {
-  CheckIndex(count);
-  m_bursts.resize(static_cast<std::size_t>(count));
-}
-
 ParticleSystemForceField* ParticleExternalForcesModule::GetInfluence(int index) const {
   CheckIndex(index);
   return index < InfluenceCount() ? m_influences[static_cast<std::size_t>(index)].Get() : nullptr;

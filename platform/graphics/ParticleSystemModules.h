@@ -108,8 +108,9 @@ struct ParticleCustomDataModule {
 
 struct ParticleEmissionModule {
   const std::vector<ParticleBurst>& Bursts() const { return m_bursts; }
-  // Sets them all at once; burstCount follows.
+  // Sets them all at once.
   void SetBursts(std::vector<ParticleBurst> bursts);
+  int BurstCount() const { return static_cast<int>(m_bursts.size()); }
 
   bool operator==(const ParticleEmissionModule&) const = default;
 
@@ -118,9 +119,6 @@ struct ParticleEmissionModule {
   float rateOverTimeMultiplier = 0;
   MinMaxCurve rateOverDistance;
   float rateOverDistanceMultiplier = 0;
-  // The bursts in use: fewer than those held leaves the others unused; more adds default bursts.
-  int BurstCount() const { return static_cast<int>(m_bursts.size()); }
-  void SetBurstCount(int count);
 
  private:
   std::vector<ParticleBurst> m_bursts;

@@ -163,7 +163,13 @@ BASE_VALUE_HEADERS = ("platform/",)
 class Value:
     def __init__(self, where, cpp, header, record, family, members, reference=False, hand_written=False):
         self.where, self.cpp, self.header, self.record, self.family = where, cpp, header, record, family
-        self.members = [Member(where, token) for token in members]
+        # 'parts=Scope': the fields no member names are converted by hand, by Scope::FromValue(record, value) and
+        # Scope::ToValue(record, result, current), after the members (a header after the first declares them).
+        parts = [token for token in members if token.startswith("parts=")]
+        self.parts = parts[0][len("parts="):] if parts else None
+        if len(parts) > 1 or (self.parts is not None and not re.fullmatch(r"[A-Za-z_][A-Za-z_0-9:]*", self.parts)):
+            fail(where, "a value names one 'parts=Scope'")
+        self.members = [Member(where, token) for token in members if not token.startswith("parts=")]
         # A reference type passes the dispatch like a record, possibly as none: none converts to a record with every
         # member absent, and a record converts back to a new object. Without members its conversions are written by
         # hand.
@@ -924,6 +930,9 @@ def conversion_members(records, values, record):
             to_value.append(f"    {member.write(target, field.name)}")
         else:
             fail(value.where, f"'{field.name}': a {field.kind} field has no conversion")
+    if value.parts is not None:
+        to_record.append(f"    {value.parts}::FromValue(*this, from);")
+        to_value.append(f"    {value.parts}::ToValue(*this, result, current);")
     if value.reference:
         lines = ["", f"  // Sets the kept members of a {value.short}; none leaves every member absent.",
                  f"  void SetFrom(const {value.cpp}* from) {{"]
@@ -1228,8 +1237,8 @@ def routine_bodies(records, values, record):
 def has_ids(records, value):
     """A value holding object references: converting back reaches the identifier map and takes the current value,
     whose references an unknown identifier keeps."""
-    return any(field.kind == "id" for field in records[value.record].fields
-               if field.name in {member.field for member in value.members})
+    return value.parts is not None or any(field.kind == "id" for field in records[value.record].fields
+                                          if field.name in {member.field for member in value.members})
 
 
 def routines_source(records, values, schema, group, includes):

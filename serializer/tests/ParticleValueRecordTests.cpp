@@ -27,6 +27,8 @@ namespace {
 using Formats::Guid;
 using Testing::Bytes;
 using Testing::GoldenRow;
+using Testing::RecordRow;
+using Testing::ValueRow;
 using Testing::Hex;
 using Testing::ReadValue;
 using VornEngine::Keyframe;
@@ -35,26 +37,6 @@ using VornEngine::MinMaxGradient;
 using VornEngine::ParticleBurst;
 using Id = std::int64_t;
 
-// A record filled and written, and what a read of it from none writes again.
-template <class R>
-std::function<std::array<Bytes, 2>()> RecordRow(std::function<void(R&)> fill) {
-  return [fill] {
-    R record;
-    fill(record);
-    const Bytes written = Testing::WriteWith<QvSLTypeModel>(record);
-    const auto back = Testing::ReadWith<QvSLTypeModel>(written, std::shared_ptr<R>());
-    return std::array<Bytes, 2>{written, Testing::WriteWith<QvSLTypeModel>(*back)};
-  };
-}
-
-// A value written through its record, and what the value read back from the default writes again.
-template <class V>
-std::function<std::array<Bytes, 2>()> ValueRow(V value) {
-  return [value] {
-    const Bytes written = Testing::WriteWith<QvSLTypeModel>(value);
-    return std::array<Bytes, 2>{written, Testing::WriteWith<QvSLTypeModel>(ReadValue<V>(written))};
-  };
-}
 
 // The record rows, the same in both families: these records hold no identifier.
 template <class TID>

@@ -48,8 +48,6 @@ TEST_F(ParticleModuleTest, ASystemTakesADetachedModuleWhole) {
   EXPECT_EQ(system->Emission().rateOverTime.constant, 12);
   EXPECT_TRUE(system->Emission().rateOverTime.curve->keys().empty());
   EXPECT_EQ(system->Emission().BurstCount(), 2);
-  system->Emission().SetBurstCount(3);
-  EXPECT_EQ(system->Emission().Bursts()[2], ParticleBurst{});
 
   // The collision planes stay slots of the module.
   auto* floor = SceneObject::Create("Floor");
