@@ -169,6 +169,8 @@ class Value:
         self.parts = parts[0][len("parts="):] if parts else None
         if len(parts) > 1 or (self.parts is not None and not re.fullmatch(r"[A-Za-z_][A-Za-z_0-9:]*", self.parts)):
             fail(where, "a value names one 'parts=Scope'")
+        if self.parts is not None and reference:
+            fail(where, "only a plain value has hand-written parts")
         self.members = [Member(where, token) for token in members if not token.startswith("parts=")]
         # A reference type passes the dispatch like a record, possibly as none: none converts to a record with every
         # member absent, and a record converts back to a new object. Without members its conversions are written by

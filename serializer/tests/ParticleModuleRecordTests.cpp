@@ -444,6 +444,17 @@ TEST_F(ParticleModuleValueTest, TheModuleKeysWriteAndReadTheirModulesBoxed) {
     EXPECT_THROW(model.Serialize(c.key, ModelValue::Box(VornEngine::Vector3{}), refusedWriter),
                  VornEngine::InvalidCastException);
   }
+  // The module records pass under their own keys, both families.
+  auto guidCollision = std::make_shared<PersistentParticleSystemNestedCollisionModule<Guid>>();
+  guidCollision->m_planes = std::vector<Guid>{Guid()};
+  auto limit = std::make_shared<PersistentParticleSystemNestedLimitVelocityOverLifetimeModule<Id>>();
+  limit->enabled = true;
+  Testing::ExpectKeyRows(model, {
+      {"Guid-keyed collision record", 308, ModelValue::Of(guidCollision), "0A 00"},
+      {"collision record", 411, ModelValue::Of(std::make_shared<PersistentParticleSystemNestedCollisionModule<Id>>()),
+       ""},
+      {"limit-velocity record", 420, ModelValue::Of(limit), "80 10 01"},
+  });
 }
 
 }  // namespace
