@@ -110,6 +110,7 @@ std::vector<GoldenRow> SharedRows() {
 
 TEST(ParticleModuleRecordTest, EveryRowWritesItsBytesInBothFamilies) {
   std::vector<GoldenRow> rows = Testing::BothFamilies(SharedRows<Id>(), SharedRows<Guid>());
+  const std::string guid = "12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F";
   const std::vector<GoldenRow> own = {
       {"two planes 7 and 0, the zero written", "08 07 08 00",
        RecordRow<PersistentParticleSystemNestedCollisionModule<Id>>(
@@ -117,6 +118,10 @@ TEST(ParticleModuleRecordTest, EveryRowWritesItsBytesInBothFamilies) {
       {"Guid-keyed: two empty planes, each an empty Guid", "0A 00 0A 00",
        RecordRow<PersistentParticleSystemNestedCollisionModule<Guid>>(
            [](auto& module) { module.m_planes = std::vector<Guid>{Guid(), Guid()}; })},
+      {"Guid-keyed: planes A, the empty id and B, the middle one an empty Guid",
+       "0A " + guid + " 0A 00 0A " + guid, RecordRow<PersistentParticleSystemNestedCollisionModule<Guid>>([](auto& module) {
+         module.m_planes = std::vector<Guid>{Testing::CountingGuid(), Guid(), Testing::CountingGuid()};
+       })},
       {"three influences, the second 0", "08 03 08 00 08 05",
        RecordRow<PersistentParticleSystemNestedExternalForcesModule<Id>>(
            [](auto& module) { module.m_influences = std::vector<Id>{3, 0, 5}; })},
@@ -145,6 +150,12 @@ TEST(ParticleModuleRecordTest, TheReaderTakesPackedIdsAppendsRunsAndSkipsUnknown
   EXPECT_EQ(runs->m_planes, (std::vector<Id>{1, 2, 3}));
   EXPECT_TRUE(runs->enabled);
   EXPECT_EQ(runs->type, 1);  // after the unknown field 278
+  // A curve met twice: the second merges into the record the first made.
+  const auto twice = Testing::ReadWith<QvSLTypeModel>(Hex("9A 10 06 BD 10 00 00 80 3F 9A 10 06 AD 10 00 00 00 40"),
+                                                      std::shared_ptr<Collision>());
+  ASSERT_NE(twice->dampen, nullptr);
+  EXPECT_EQ(twice->dampen->constant, 1);
+  EXPECT_EQ(twice->dampen->constantMax, 2);
   // Bursts read onto a record holding one come after it.
   using Emission = PersistentParticleSystemNestedEmissionModule<Id>;
   auto emission = std::make_shared<Emission>();

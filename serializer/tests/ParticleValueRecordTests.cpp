@@ -48,6 +48,8 @@ std::vector<GoldenRow> RecordRows() {
       {"a min-max curve at its defaults writes nothing", "", RecordRow<Curve>([](Curve&) {})},
       {"a min-max gradient at its defaults writes nothing", "", RecordRow<Gradient>([](Gradient&) {})},
       {"a burst at its defaults writes nothing", "", RecordRow<Burst>([](Burst&) {})},
+      {"a curve of constant 5 alone writes field 263", "BD 10 00 00 A0 40",
+       RecordRow<Curve>([](Curve& curve) { curve.constant = 5; })},
       {"constant and constantMax are separate fields", "AD 10 00 00 00 3F BD 10 00 00 00 3F",
        RecordRow<Curve>([](Curve& curve) {
          curve.constant = 0.5f;
