@@ -46,6 +46,7 @@
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/ParticleSystemRenderer.h"
 #include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Renderer.h"
@@ -193,6 +194,20 @@
 #include "serializer/base/PersistentObject.h"
 #include "serializer/base/PersistentOutline.h"
 #include "serializer/base/PersistentParticleSystemRenderer.h"
+#include "serializer/base/PersistentParticleSystemForceField.h"
+#include "serializer/base/PersistentParticleSystemNestedCollisionModule.h"
+#include "serializer/base/PersistentParticleSystemNestedColorBySpeedModule.h"
+#include "serializer/base/PersistentParticleSystemNestedColorOverLifetimeModule.h"
+#include "serializer/base/PersistentParticleSystemNestedCustomDataModule.h"
+#include "serializer/base/PersistentParticleSystemNestedEmissionModule.h"
+#include "serializer/base/PersistentParticleSystemNestedExternalForcesModule.h"
+#include "serializer/base/PersistentParticleSystemNestedForceOverLifetimeModule.h"
+#include "serializer/base/PersistentParticleSystemNestedInheritVelocityModule.h"
+#include "serializer/base/PersistentParticleSystemNestedLightsModule.h"
+#include "serializer/base/PersistentParticleSystemNestedLimitVelocityOverLifetimeModule.h"
+#include "serializer/base/PersistentParticleSystemNestedMinMaxCurve.h"
+#include "serializer/base/PersistentParticleSystemNestedMinMaxGradient.h"
+#include "serializer/base/PersistentParticleSystemNestedBurst.h"
 #include "serializer/base/PersistentPhysicMaterial.h"
 #include "serializer/base/PersistentPointerInputModule.h"
 #include "serializer/base/PersistentQuaternion.h"
@@ -791,6 +806,63 @@ TypeMapRow DropdownEvent() {
 TypeMapRow ScrollEvent() {
   return Row<VornEngine::UI::Scrollbar::ScrollEvent, PersistentScrollbarNestedScrollEvent>("d268e8b9-33c0-4b57-866b-efd32cbe3ee6",
       "9ef42052-49d5-4fa7-a667-07ad7570759a");
+}
+
+TypeMapRow ParticleSystemForceField() {
+  return Row<VornEngine::ParticleSystemForceField, PersistentParticleSystemForceField>("1c527d7c-8b0c-4ba9-8c5d-1e74218d0b84",
+      "e737a6c3-2fa9-4236-9d55-2e887b4c9b8b");
+}
+TypeMapRow CollisionModule() {
+  return Row<VornEngine::ParticleCollisionModule, PersistentParticleSystemNestedCollisionModule>("4b8816f6-6a05-4da3-b8d8-3b3b8b8dd501",
+      "56d1570e-15db-4d36-a198-142dfc51f44b");
+}
+TypeMapRow ColorBySpeedModule() {
+  return Row<VornEngine::ParticleColorBySpeedModule, PersistentParticleSystemNestedColorBySpeedModule>("8c539223-ddaa-4284-9e9b-78fec6f0e316",
+      "aa5e687d-ffea-4a3d-82aa-c8fdaddaa0dd");
+}
+TypeMapRow ColorOverLifetimeModule() {
+  return Row<VornEngine::ParticleColorOverLifetimeModule, PersistentParticleSystemNestedColorOverLifetimeModule>("2cb6eb51-83d5-4b23-906f-512bf397f95b",
+      "0767de08-786c-4e8d-b892-b0daa302fa0c");
+}
+TypeMapRow CustomDataModule() {
+  return Row<VornEngine::ParticleCustomDataModule, PersistentParticleSystemNestedCustomDataModule>("82251343-2a29-4b4e-98d8-dfd4ed45ba3a",
+      "6d9ff9f9-58d9-4e78-84fb-f31386579654");
+}
+TypeMapRow EmissionModule() {
+  return Row<VornEngine::ParticleEmissionModule, PersistentParticleSystemNestedEmissionModule>("b8a99134-96fb-43a1-87ad-118c092ad916",
+      "cd2aa54e-cc6e-4bb1-bb3c-86c70b49c85f");
+}
+TypeMapRow ExternalForcesModule() {
+  return Row<VornEngine::ParticleExternalForcesModule, PersistentParticleSystemNestedExternalForcesModule>("43b927a7-4e67-42ae-af9a-a93c53501a0f",
+      "de2dbb9e-9364-4498-95c6-4a1010714e64");
+}
+TypeMapRow ForceOverLifetimeModule() {
+  return Row<VornEngine::ParticleForceOverLifetimeModule, PersistentParticleSystemNestedForceOverLifetimeModule>("084ee678-127d-4c0d-9a08-465c1f068e00",
+      "c44452b3-d9af-463e-ab15-a7c5fba40d15");
+}
+TypeMapRow InheritVelocityModule() {
+  return Row<VornEngine::ParticleInheritVelocityModule, PersistentParticleSystemNestedInheritVelocityModule>("8028abc1-76f4-4812-bf6e-80a4870ddb61",
+      "47ba8ef1-f712-440d-bc89-ebc7bf75fe5c");
+}
+TypeMapRow LightsModule() {
+  return Row<VornEngine::ParticleLightsModule, PersistentParticleSystemNestedLightsModule>("a7ed6b10-8a74-489e-a509-6d0a89e2d137",
+      "c7d1e9a2-ae07-4d5c-9b27-b0f65f856394");
+}
+TypeMapRow LimitVelocityOverLifetimeModule() {
+  return Row<VornEngine::ParticleLimitVelocityOverLifetimeModule, PersistentParticleSystemNestedLimitVelocityOverLifetimeModule>("8f82a1f8-3c8d-4c4c-9af9-7da6f8a6476f",
+      "0fbdc8af-4311-4bf7-9888-709ef7cb0051");
+}
+TypeMapRow MinMaxCurve() {
+  return Row<VornEngine::MinMaxCurve, PersistentParticleSystemNestedMinMaxCurve>("290cb6d4-7107-416d-9d24-f14d0fbfb379",
+      "2c5612e7-eb80-4919-a2d8-350abfff902c");
+}
+TypeMapRow MinMaxGradient() {
+  return Row<VornEngine::MinMaxGradient, PersistentParticleSystemNestedMinMaxGradient>("3f88f443-083b-47f4-80c6-b8e0ebc60930",
+      "83f9b469-a540-40fb-9b1d-a1dfe97b12f4");
+}
+TypeMapRow Burst() {
+  return Row<VornEngine::ParticleBurst, PersistentParticleSystemNestedBurst>("6e28fe87-baaf-4bb0-a36d-b759673fe3ca",
+      "d09cac8e-cd51-4889-9465-2596386214fc");
 }
 
 }  // namespace Arbelt::QvSL::TypeMapRows

@@ -18,6 +18,8 @@ class AnimationCurve {
   WrapMode preWrapMode = WrapMode::Default;
   WrapMode postWrapMode = WrapMode::Default;
 
+  bool operator==(const AnimationCurve&) const = default;
+
  private:
   std::vector<Keyframe> m_keys;
 };

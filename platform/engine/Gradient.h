@@ -20,6 +20,8 @@ class Gradient {
 
   GradientMode mode = GradientMode::Blend;
 
+  bool operator==(const Gradient&) const = default;
+
  private:
   std::vector<GradientColorKey> m_colorKeys;
   std::vector<GradientAlphaKey> m_alphaKeys;

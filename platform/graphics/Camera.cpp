@@ -250,6 +250,8 @@ void RegisterSceneRenderingTypes() {
   const std::string particles = "VornEngine.ParticleSystemModule";
   RegisterComponentType<ParticleSystem, Component>(
       {.fullName = "VornEngine.ParticleSystem", .moduleName = particles, .singleInstance = true});
+  RegisterComponentType<ParticleSystemForceField, Behaviour>(
+      {.fullName = "VornEngine.ParticleSystemForceField", .moduleName = particles});
   RegisterComponentType<ParticleSystemRenderer, Renderer>(
       {.fullName = "VornEngine.ParticleSystemRenderer", .moduleName = particles, .singleInstance = true});
 

@@ -1,5 +1,7 @@
 #include "platform/graphics/ParticleSystem.h"
 
+#include <utility>
+
 #include "platform/engine/Exceptions.h"
 
 namespace VornEngine {
@@ -13,20 +15,37 @@ void CheckIndex(int index) {
 }  // namespace
 
 template <class T>
-T* ParticleSystem::ReferenceSlots<T>::Get(int index) const {
+T* ReferenceSlots<T>::Get(int index) const {
   CheckIndex(index);
   return index < Count() ? m_slots[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
 template <class T>
-void ParticleSystem::ReferenceSlots<T>::Set(int index, T* value) {
+void ReferenceSlots<T>::Set(int index, T* value) {
   CheckIndex(index);
   if (index >= Count()) m_slots.resize(static_cast<std::size_t>(index) + 1);
   m_slots[static_cast<std::size_t>(index)] = Ref<T>(value);
 }
 
-template class ParticleSystem::ReferenceSlots<Component>;
-template class ParticleSystem::ReferenceSlots<Transform>;
+template <class T>
+void ReferenceSlots<T>::Resize(int count) {
+  CheckIndex(count);
+  m_slots.resize(static_cast<std::size_t>(count));
+}
+
+template class ReferenceSlots<Component>;
+template class ReferenceSlots<Transform>;
+
+void ParticleEmissionModule::SetBursts(std::vector<ParticleBurst> bursts) { m_bursts = std::move(bursts); }
+
+ParticleSystemForceField* ParticleExternalForcesModule::GetInfluence(int index) const {
+  CheckIndex(index);
+  return index < InfluenceCount() ? m_influences[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+void ParticleExternalForcesModule::AddInfluence(ParticleSystemForceField* field) {
+  if (Ref<ParticleSystemForceField>(field)) m_influences.emplace_back(field);
+}
 
 bool ParticleSystem::IsAlive(bool /*withChildren*/) const { return false; }
 

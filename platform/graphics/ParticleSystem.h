@@ -1,50 +1,30 @@
 #pragma once
-// A particle system, kept as data: nothing is emitted or simulated, so it is never alive. Of its modules it keeps
-// the two whose references the editor counts: the colliders of the trigger module and the planes of the collision
-// module, each a list of slots that may be empty.
-
-#include <vector>
+// A particle system, kept as data: nothing is emitted or simulated, so it is never alive. It keeps one of each
+// module it stores, handed out by reference; assigning a module value to one sets the whole module.
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
+#include "platform/graphics/ParticleSystemModules.h"
 
 namespace VornEngine {
 
 class ParticleSystem : public Component {
  public:
-  // Slots of references: setting one past the end adds empty slots up to it; reading past the end or an empty or
-  // destroyed slot gives null. A negative index throws ArgumentOutOfRangeException.
   template <class T>
-  class ReferenceSlots {
-   public:
-    int Count() const { return static_cast<int>(m_slots.size()); }
-    T* Get(int index) const;
-    void Set(int index, T* value);
-
-   private:
-    std::vector<Ref<T>> m_slots;
-  };
-  // The colliders whose volumes the particles report entering and leaving.
-  class TriggerModule {
-   public:
-    int MaxColliderCount() const { return m_colliders.Count(); }
-    Component* GetCollider(int index) const { return m_colliders.Get(index); }
-    void SetCollider(int index, Component* collider) { m_colliders.Set(index, collider); }
-
-   private:
-    ReferenceSlots<Component> m_colliders;
-  };
-  // The planes (transforms) the particles bounce off.
-  class CollisionModule {
-   public:
-    int MaxPlaneCount() const { return m_planes.Count(); }
-    VornEngine::Transform* GetPlane(int index) const { return m_planes.Get(index); }
-    void SetPlane(int index, VornEngine::Transform* plane) { m_planes.Set(index, plane); }
-
-   private:
-    ReferenceSlots<VornEngine::Transform> m_planes;
-  };
+  using ReferenceSlots = VornEngine::ReferenceSlots<T>;
+  using MinMaxCurve = VornEngine::MinMaxCurve;
+  using MinMaxGradient = VornEngine::MinMaxGradient;
+  using Burst = ParticleBurst;
+  using TriggerModule = ParticleTriggerModule;
+  using CollisionModule = ParticleCollisionModule;
+  using ColorBySpeedModule = ParticleColorBySpeedModule;
+  using ColorOverLifetimeModule = ParticleColorOverLifetimeModule;
+  using CustomDataModule = ParticleCustomDataModule;
+  using EmissionModule = ParticleEmissionModule;
+  using ExternalForcesModule = ParticleExternalForcesModule;
+  using ForceOverLifetimeModule = ParticleForceOverLifetimeModule;
+  using InheritVelocityModule = ParticleInheritVelocityModule;
+  using LightsModule = ParticleLightsModule;
+  using LimitVelocityOverLifetimeModule = ParticleLimitVelocityOverLifetimeModule;
 
   ParticleSystem() = default;
 
@@ -54,10 +34,37 @@ class ParticleSystem : public Component {
   const TriggerModule& Trigger() const { return m_trigger; }
   CollisionModule& Collision() { return m_collision; }
   const CollisionModule& Collision() const { return m_collision; }
+  ColorBySpeedModule& ColorBySpeed() { return m_colorBySpeed; }
+  const ColorBySpeedModule& ColorBySpeed() const { return m_colorBySpeed; }
+  ColorOverLifetimeModule& ColorOverLifetime() { return m_colorOverLifetime; }
+  const ColorOverLifetimeModule& ColorOverLifetime() const { return m_colorOverLifetime; }
+  CustomDataModule& CustomData() { return m_customData; }
+  const CustomDataModule& CustomData() const { return m_customData; }
+  EmissionModule& Emission() { return m_emission; }
+  const EmissionModule& Emission() const { return m_emission; }
+  ExternalForcesModule& ExternalForces() { return m_externalForces; }
+  const ExternalForcesModule& ExternalForces() const { return m_externalForces; }
+  ForceOverLifetimeModule& ForceOverLifetime() { return m_forceOverLifetime; }
+  const ForceOverLifetimeModule& ForceOverLifetime() const { return m_forceOverLifetime; }
+  InheritVelocityModule& InheritVelocity() { return m_inheritVelocity; }
+  const InheritVelocityModule& InheritVelocity() const { return m_inheritVelocity; }
+  LightsModule& Lights() { return m_lights; }
+  const LightsModule& Lights() const { return m_lights; }
+  LimitVelocityOverLifetimeModule& LimitVelocityOverLifetime() { return m_limitVelocityOverLifetime; }
+  const LimitVelocityOverLifetimeModule& LimitVelocityOverLifetime() const { return m_limitVelocityOverLifetime; }
 
  private:
   TriggerModule m_trigger;
   CollisionModule m_collision;
+  ColorBySpeedModule m_colorBySpeed;
+  ColorOverLifetimeModule m_colorOverLifetime;
+  CustomDataModule m_customData;
+  EmissionModule m_emission;
+  ExternalForcesModule m_externalForces;
+  ForceOverLifetimeModule m_forceOverLifetime;
+  InheritVelocityModule m_inheritVelocity;
+  LightsModule m_lights;
+  LimitVelocityOverLifetimeModule m_limitVelocityOverLifetime;
 };
 
 }  // namespace VornEngine

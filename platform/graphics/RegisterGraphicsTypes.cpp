@@ -22,6 +22,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/RenderLoop.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/RuntimeAnimatorController.h"
@@ -86,6 +87,123 @@ void RegisterSavedValues() {
       .Field("boneIndex2", &BoneWeight::boneIndex2)
       .Field("boneIndex3", &BoneWeight::boneIndex3);
   core.Struct<LightBakingOutput>("VornEngine", "LightBakingOutput");
+}
+
+// The particle modules and the values they share, which saved particle systems carry as value records.
+void RegisterParticleTypes() {
+  Reflection::ModuleBuilder particles = Reflection::Registry::Module("VornEngine.ParticleSystemModule");
+  particles.Enum<ParticleSystemCurveMode>("VornEngine", "ParticleSystemCurveMode", {{"Constant", ParticleSystemCurveMode::Constant}, {"Curve", ParticleSystemCurveMode::Curve}, {"TwoCurves", ParticleSystemCurveMode::TwoCurves}, {"TwoConstants", ParticleSystemCurveMode::TwoConstants}});
+  particles.Enum<ParticleSystemGradientMode>("VornEngine", "ParticleSystemGradientMode", {{"Color", ParticleSystemGradientMode::Color}, {"Gradient", ParticleSystemGradientMode::Gradient}, {"TwoColors", ParticleSystemGradientMode::TwoColors}, {"TwoGradients", ParticleSystemGradientMode::TwoGradients}, {"RandomColor", ParticleSystemGradientMode::RandomColor}});
+  particles.Enum<ParticleSystemCollisionType>("VornEngine", "ParticleSystemCollisionType", {{"Planes", ParticleSystemCollisionType::Planes}, {"World", ParticleSystemCollisionType::World}});
+  particles.Enum<ParticleSystemCollisionMode>("VornEngine", "ParticleSystemCollisionMode", {{"Collision3D", ParticleSystemCollisionMode::Collision3D}, {"Collision2D", ParticleSystemCollisionMode::Collision2D}});
+  particles.Enum<ParticleSystemCollisionQuality>("VornEngine", "ParticleSystemCollisionQuality", {{"High", ParticleSystemCollisionQuality::High}, {"Medium", ParticleSystemCollisionQuality::Medium}, {"Low", ParticleSystemCollisionQuality::Low}});
+  particles.Enum<ParticleSystemCustomDataMode>("VornEngine", "ParticleSystemCustomDataMode", {{"Disabled", ParticleSystemCustomDataMode::Disabled}, {"Vector", ParticleSystemCustomDataMode::Vector}, {"Color", ParticleSystemCustomDataMode::Color}});
+  particles.Enum<ParticleSystemGameObjectFilter>("VornEngine", "ParticleSystemGameObjectFilter", {{"LayerMask", ParticleSystemGameObjectFilter::LayerMask}, {"List", ParticleSystemGameObjectFilter::List}, {"LayerMaskAndList", ParticleSystemGameObjectFilter::LayerMaskAndList}});
+  particles.Enum<ParticleSystemSimulationSpace>("VornEngine", "ParticleSystemSimulationSpace", {{"Local", ParticleSystemSimulationSpace::Local}, {"World", ParticleSystemSimulationSpace::World}, {"Custom", ParticleSystemSimulationSpace::Custom}});
+  particles.Enum<ParticleSystemInheritVelocityMode>("VornEngine", "ParticleSystemInheritVelocityMode", {{"Initial", ParticleSystemInheritVelocityMode::Initial}, {"Current", ParticleSystemInheritVelocityMode::Current}});
+  particles.Enum<ParticleSystemForceFieldShape>("VornEngine", "ParticleSystemForceFieldShape", {{"Sphere", ParticleSystemForceFieldShape::Sphere}, {"Hemisphere", ParticleSystemForceFieldShape::Hemisphere}, {"Cylinder", ParticleSystemForceFieldShape::Cylinder}, {"Box", ParticleSystemForceFieldShape::Box}});
+  particles.Struct<MinMaxCurve>("VornEngine", "ParticleSystem.MinMaxCurve")
+      .Field("mode", &MinMaxCurve::mode)
+      .Field("curveMultiplier", &MinMaxCurve::curveMultiplier)
+      .Field("constantMax", &MinMaxCurve::constantMax)
+      .Field("constantMin", &MinMaxCurve::constantMin)
+      .Field("constant", &MinMaxCurve::constant);
+  particles.Struct<MinMaxGradient>("VornEngine", "ParticleSystem.MinMaxGradient")
+      .Field("mode", &MinMaxGradient::mode)
+      .Field("colorMax", &MinMaxGradient::colorMax)
+      .Field("colorMin", &MinMaxGradient::colorMin)
+      .Field("color", &MinMaxGradient::color);
+  particles.Struct<ParticleBurst>("VornEngine", "ParticleSystem.Burst")
+      .Field("time", &ParticleBurst::time)
+      .Field("count", &ParticleBurst::count)
+      .Field("cycleCount", &ParticleBurst::cycleCount)
+      .Field("repeatInterval", &ParticleBurst::repeatInterval)
+      .Field("probability", &ParticleBurst::probability);
+  particles.Struct<ParticleCollisionModule>("VornEngine", "ParticleSystem.CollisionModule")
+      .Field("enabled", &ParticleCollisionModule::enabled)
+      .Field("type", &ParticleCollisionModule::type)
+      .Field("mode", &ParticleCollisionModule::mode)
+      .Field("dampen", &ParticleCollisionModule::dampen)
+      .Field("dampenMultiplier", &ParticleCollisionModule::dampenMultiplier)
+      .Field("bounce", &ParticleCollisionModule::bounce)
+      .Field("bounceMultiplier", &ParticleCollisionModule::bounceMultiplier)
+      .Field("lifetimeLoss", &ParticleCollisionModule::lifetimeLoss)
+      .Field("lifetimeLossMultiplier", &ParticleCollisionModule::lifetimeLossMultiplier)
+      .Field("minKillSpeed", &ParticleCollisionModule::minKillSpeed)
+      .Field("maxKillSpeed", &ParticleCollisionModule::maxKillSpeed)
+      .Field("collidesWith", &ParticleCollisionModule::collidesWith)
+      .Field("enableDynamicColliders", &ParticleCollisionModule::enableDynamicColliders)
+      .Field("maxCollisionShapes", &ParticleCollisionModule::maxCollisionShapes)
+      .Field("quality", &ParticleCollisionModule::quality)
+      .Field("voxelSize", &ParticleCollisionModule::voxelSize)
+      .Field("radiusScale", &ParticleCollisionModule::radiusScale)
+      .Field("sendCollisionMessages", &ParticleCollisionModule::sendCollisionMessages)
+      .Field("colliderForce", &ParticleCollisionModule::colliderForce)
+      .Field("multiplyColliderForceByCollisionAngle", &ParticleCollisionModule::multiplyColliderForceByCollisionAngle)
+      .Field("multiplyColliderForceByParticleSpeed", &ParticleCollisionModule::multiplyColliderForceByParticleSpeed)
+      .Field("multiplyColliderForceByParticleSize", &ParticleCollisionModule::multiplyColliderForceByParticleSize);
+  particles.Struct<ParticleColorBySpeedModule>("VornEngine", "ParticleSystem.ColorBySpeedModule")
+      .Field("enabled", &ParticleColorBySpeedModule::enabled)
+      .Field("color", &ParticleColorBySpeedModule::color);
+  particles.Struct<ParticleColorOverLifetimeModule>("VornEngine", "ParticleSystem.ColorOverLifetimeModule")
+      .Field("enabled", &ParticleColorOverLifetimeModule::enabled)
+      .Field("color", &ParticleColorOverLifetimeModule::color);
+  particles.Struct<ParticleCustomDataModule>("VornEngine", "ParticleSystem.CustomDataModule")
+      .Field("enabled", &ParticleCustomDataModule::enabled);
+  particles.Struct<ParticleEmissionModule>("VornEngine", "ParticleSystem.EmissionModule")
+      .Field("enabled", &ParticleEmissionModule::enabled)
+      .Field("rateOverTime", &ParticleEmissionModule::rateOverTime)
+      .Field("rateOverTimeMultiplier", &ParticleEmissionModule::rateOverTimeMultiplier)
+      .Field("rateOverDistance", &ParticleEmissionModule::rateOverDistance)
+      .Field("rateOverDistanceMultiplier", &ParticleEmissionModule::rateOverDistanceMultiplier);
+  particles.Struct<ParticleExternalForcesModule>("VornEngine", "ParticleSystem.ExternalForcesModule")
+      .Field("enabled", &ParticleExternalForcesModule::enabled)
+      .Field("multiplier", &ParticleExternalForcesModule::multiplier)
+      .Field("influenceFilter", &ParticleExternalForcesModule::influenceFilter);
+  particles.Struct<ParticleForceOverLifetimeModule>("VornEngine", "ParticleSystem.ForceOverLifetimeModule")
+      .Field("enabled", &ParticleForceOverLifetimeModule::enabled)
+      .Field("x", &ParticleForceOverLifetimeModule::x)
+      .Field("y", &ParticleForceOverLifetimeModule::y)
+      .Field("z", &ParticleForceOverLifetimeModule::z)
+      .Field("xMultiplier", &ParticleForceOverLifetimeModule::xMultiplier)
+      .Field("yMultiplier", &ParticleForceOverLifetimeModule::yMultiplier)
+      .Field("zMultiplier", &ParticleForceOverLifetimeModule::zMultiplier)
+      .Field("space", &ParticleForceOverLifetimeModule::space)
+      .Field("randomized", &ParticleForceOverLifetimeModule::randomized);
+  particles.Struct<ParticleInheritVelocityModule>("VornEngine", "ParticleSystem.InheritVelocityModule")
+      .Field("enabled", &ParticleInheritVelocityModule::enabled)
+      .Field("mode", &ParticleInheritVelocityModule::mode)
+      .Field("curve", &ParticleInheritVelocityModule::curve)
+      .Field("curveMultiplier", &ParticleInheritVelocityModule::curveMultiplier);
+  particles.Struct<ParticleLightsModule>("VornEngine", "ParticleSystem.LightsModule")
+      .Field("enabled", &ParticleLightsModule::enabled)
+      .Field("ratio", &ParticleLightsModule::ratio)
+      .Field("useRandomDistribution", &ParticleLightsModule::useRandomDistribution)
+      .Field("useParticleColor", &ParticleLightsModule::useParticleColor)
+      .Field("sizeAffectsRange", &ParticleLightsModule::sizeAffectsRange)
+      .Field("alphaAffectsIntensity", &ParticleLightsModule::alphaAffectsIntensity)
+      .Field("range", &ParticleLightsModule::range)
+      .Field("rangeMultiplier", &ParticleLightsModule::rangeMultiplier)
+      .Field("intensity", &ParticleLightsModule::intensity)
+      .Field("intensityMultiplier", &ParticleLightsModule::intensityMultiplier)
+      .Field("maxLights", &ParticleLightsModule::maxLights);
+  particles.Struct<ParticleLimitVelocityOverLifetimeModule>("VornEngine", "ParticleSystem.LimitVelocityOverLifetimeModule")
+      .Field("enabled", &ParticleLimitVelocityOverLifetimeModule::enabled)
+      .Field("limitX", &ParticleLimitVelocityOverLifetimeModule::limitX)
+      .Field("limitXMultiplier", &ParticleLimitVelocityOverLifetimeModule::limitXMultiplier)
+      .Field("limitY", &ParticleLimitVelocityOverLifetimeModule::limitY)
+      .Field("limitYMultiplier", &ParticleLimitVelocityOverLifetimeModule::limitYMultiplier)
+      .Field("limitZ", &ParticleLimitVelocityOverLifetimeModule::limitZ)
+      .Field("limitZMultiplier", &ParticleLimitVelocityOverLifetimeModule::limitZMultiplier)
+      .Field("limit", &ParticleLimitVelocityOverLifetimeModule::limit)
+      .Field("limitMultiplier", &ParticleLimitVelocityOverLifetimeModule::limitMultiplier)
+      .Field("dampen", &ParticleLimitVelocityOverLifetimeModule::dampen)
+      .Field("separateAxes", &ParticleLimitVelocityOverLifetimeModule::separateAxes)
+      .Field("space", &ParticleLimitVelocityOverLifetimeModule::space)
+      .Field("drag", &ParticleLimitVelocityOverLifetimeModule::drag)
+      .Field("dragMultiplier", &ParticleLimitVelocityOverLifetimeModule::dragMultiplier)
+      .Field("multiplyDragByParticleSize", &ParticleLimitVelocityOverLifetimeModule::multiplyDragByParticleSize)
+      .Field("multiplyDragByParticleVelocity", &ParticleLimitVelocityOverLifetimeModule::multiplyDragByParticleVelocity);
 }
 
 // The assets projects save that nothing here uses: named, with no state (the audio clip with its samples).
@@ -165,6 +283,7 @@ void RegisterGraphicsTypes() {
   Reflection::RegisterReflectionTypes();
   Formats::RegisterFormatsTypes();
   RegisterSavedValues();
+  RegisterParticleTypes();
   RegisterDataOnlyAssets();
   RegisterMeshTypes();
   RegisterShadingTypes();

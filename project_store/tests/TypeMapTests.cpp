@@ -202,6 +202,40 @@ std::vector<Row> ComponentRows() {
   };
 }
 
+// The full table's rows of the particle force field, modules and values.
+std::vector<Row> ParticleRows() {
+  return {
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystemForceField"), "PersistentParticleSystemForceField", "1c527d7c-8b0c-4ba9-8c5d-1e74218d0b84",
+       "e737a6c3-2fa9-4236-9d55-2e887b4c9b8b"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.CollisionModule"), "PersistentParticleSystemNestedCollisionModule", "4b8816f6-6a05-4da3-b8d8-3b3b8b8dd501",
+       "56d1570e-15db-4d36-a198-142dfc51f44b"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.ColorBySpeedModule"), "PersistentParticleSystemNestedColorBySpeedModule", "8c539223-ddaa-4284-9e9b-78fec6f0e316",
+       "aa5e687d-ffea-4a3d-82aa-c8fdaddaa0dd"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.ColorOverLifetimeModule"), "PersistentParticleSystemNestedColorOverLifetimeModule", "2cb6eb51-83d5-4b23-906f-512bf397f95b",
+       "0767de08-786c-4e8d-b892-b0daa302fa0c"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.CustomDataModule"), "PersistentParticleSystemNestedCustomDataModule", "82251343-2a29-4b4e-98d8-dfd4ed45ba3a",
+       "6d9ff9f9-58d9-4e78-84fb-f31386579654"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.EmissionModule"), "PersistentParticleSystemNestedEmissionModule", "b8a99134-96fb-43a1-87ad-118c092ad916",
+       "cd2aa54e-cc6e-4bb1-bb3c-86c70b49c85f"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.ExternalForcesModule"), "PersistentParticleSystemNestedExternalForcesModule", "43b927a7-4e67-42ae-af9a-a93c53501a0f",
+       "de2dbb9e-9364-4498-95c6-4a1010714e64"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.ForceOverLifetimeModule"), "PersistentParticleSystemNestedForceOverLifetimeModule", "084ee678-127d-4c0d-9a08-465c1f068e00",
+       "c44452b3-d9af-463e-ab15-a7c5fba40d15"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.InheritVelocityModule"), "PersistentParticleSystemNestedInheritVelocityModule", "8028abc1-76f4-4812-bf6e-80a4870ddb61",
+       "47ba8ef1-f712-440d-bc89-ebc7bf75fe5c"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.LightsModule"), "PersistentParticleSystemNestedLightsModule", "a7ed6b10-8a74-489e-a509-6d0a89e2d137",
+       "c7d1e9a2-ae07-4d5c-9b27-b0f65f856394"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.LimitVelocityOverLifetimeModule"), "PersistentParticleSystemNestedLimitVelocityOverLifetimeModule", "8f82a1f8-3c8d-4c4c-9af9-7da6f8a6476f",
+       "0fbdc8af-4311-4bf7-9888-709ef7cb0051"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.MinMaxCurve"), "PersistentParticleSystemNestedMinMaxCurve", "290cb6d4-7107-416d-9d24-f14d0fbfb379",
+       "2c5612e7-eb80-4919-a2d8-350abfff902c"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.MinMaxGradient"), "PersistentParticleSystemNestedMinMaxGradient", "3f88f443-083b-47f4-80c6-b8e0ebc60930",
+       "83f9b469-a540-40fb-9b1d-a1dfe97b12f4"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.Burst"), "PersistentParticleSystemNestedBurst", "6e28fe87-baaf-4bb0-a36d-b759673fe3ca",
+       "d09cac8e-cd51-4889-9465-2596386214fc"},
+  };
+}
+
 // The full table's rows of the assets saved by name and hide flags only, and of the humanoid values.
 std::vector<Row> AssetRows() {
   return {
@@ -482,7 +516,7 @@ TYPED_TEST(TypeMapTest, TheFullTableMapsEachEngineValueToItsRecordUnderItsOwnGui
 TYPED_TEST(TypeMapTest, TheFullTableMapsTheEngineComponentsAssetsHumanoidValuesAndUIToTheirRecordsWithFixedGuids) {
   TypeMapCreator::Register();
   TypeMap<TypeParam> map;
-  for (const auto& rows : {ComponentRows(), AssetRows(), UIRows()}) {
+  for (const auto& rows : {ComponentRows(), AssetRows(), UIRows(), ParticleRows()}) {
     for (const Row& row : rows) {
       ASSERT_NE(row.saved, nullptr) << row.record;
       TestFixture::ExpectRow(map, row);

@@ -183,7 +183,15 @@ BASE_VALUE_HEADERS = ("platform/",)
 class Value:
     def __init__(self, where, cpp, header, record, family, members, reference=False, hand_written=False):
         self.where, self.cpp, self.header, self.record, self.family = where, cpp, header, record, family
-        self.members = [Member(where, token) for token in members]
+        # 'parts=Scope': the fields no member names are converted by hand, by Scope::FromValue(record, value) and
+        # Scope::ToValue(record, result, current), after the members (a header after the first declares them).
+        parts = [token for token in members if token.startswith("parts=")]
+        self.parts = parts[0][len("parts="):] if parts else None
+        if len(parts) > 1 or (self.parts is not None and not re.fullmatch(r"[A-Za-z_][A-Za-z_0-9:]*", self.parts)):
+            fail(where, "a value names one 'parts=Scope'")
+        if self.parts is not None and reference:
+            fail(where, "only a plain value has hand-written parts")
+        self.members = [Member(where, token) for token in members if not token.startswith("parts=")]
         # A reference type passes the dispatch like a record, possibly as none: none converts to a record with every
         # member absent, and a record converts back to a new object. Without members its conversions are written by
         # hand.
@@ -491,7 +499,9 @@ def check(records, values, order):
             if field is None:
                 fail(value.where, f"'{member.field}' is no field of {value.record}")
             nested = value_of_record(values, field_record_name(field)) if field.kind == "rec" else None
-            if field.kind == "rec" and (nested is None or nested.reference):
+            # A plain value may hold an object value (a particle curve's animation curves) through a pointer, never
+            # an object value another object value.
+            if field.kind == "rec" and (nested is None or (nested.reference and value.reference)):
                 fail(value.where, f"'{member.field}' nests {field.target}, which stores no declared plain value")
             if field.kind in ("rec", "id") and not value.in_base:
                 fail(value.where, f"'{member.field}': only a platform value converts nested records and ids")
@@ -926,7 +936,11 @@ def conversion_members(records, values, record):
                              "        if (element) elements.push_back(element->ToValue());", "      }",
                              f"      {member.write(target, 'std::move(elements)')}", "    }"]
             else:
-                to_record += [f"    {field.name} = std::make_shared<{cpp}>();", f"    {field.name}->SetFrom({got});"]
+                nested = value_of_record(values, field_record_name(field))
+                # An object value the member points at converts from that object (none: every member absent).
+                source_value = f"std::to_address({got})" if nested.reference else got
+                to_record += [f"    {field.name} = std::make_shared<{cpp}>();",
+                              f"    {field.name}->SetFrom({source_value});"]
                 to_value.append(f"    if ({field.name}) {member.write(target, f'{field.name}->ToValue()')}")
         elif field.array:
             if field.kind not in SCALARS and field.kind != "value":
@@ -946,6 +960,9 @@ def conversion_members(records, values, record):
             to_value.append(f"    {member.write(target, field.name)}")
         else:
             fail(value.where, f"'{field.name}': a {field.kind} field has no conversion")
+    if value.parts is not None:
+        to_record.append(f"    {value.parts}::FromValue(*this, from);")
+        to_value.append(f"    {value.parts}::ToValue(*this, result, current);")
     if value.reference:
         lines = ["", f"  // Sets the kept members of a {value.short}; none leaves every member absent.",
                  f"  void SetFrom(const {value.cpp}* from) {{"]
@@ -1253,8 +1270,8 @@ def routine_bodies(records, values, record):
 def has_ids(records, value):
     """A value holding object references: converting back reaches the identifier map and takes the current value,
     whose references an unknown identifier keeps."""
-    return any(field.kind == "id" for field in records[value.record].fields
-               if field.name in {member.field for member in value.members})
+    return value.parts is not None or any(field.kind == "id" for field in records[value.record].fields
+                                          if field.name in {member.field for member in value.members})
 
 
 def routines_source(records, values, schema, group, includes):

@@ -52,10 +52,26 @@ class SchemaChecks(unittest.TestCase):
             ('root A\n  field 1 x id[]\nvalue V "platform/v.h" via A<long> members x\n', 3, "an id\\[\\] field"),
             ('root A\n  field 1 x id\nvalue V "mesh/v.h" via A<long> members x\n', 3,
              "only a platform value converts nested records and ids"),
+            ('root A\n  field 1 x float\nvalue V "platform/v.h" via A<long> members x parts=P parts=Q\n', 3,
+             "names one 'parts=Scope'"),
+            ('root A\n  field 1 x float\nvalue V "platform/v.h" via A<long> reference members x parts=P\n', 3,
+             "only a plain value has hand-written parts"),
         ]
         for text, line, message in cases:
             with self.subTest(text=text):
                 self.fails(text, line, message)
+
+    def test_a_plain_value_nests_an_object_value_and_converts_its_parts_by_hand(self):
+        text = ('root C\n  field 1 k int32[]\nvalue O "platform/o.h" via C<long> reference members k\n'
+                'root A\n  field 1 c rec<C>\n  field 2 m_own int32[]\n'
+                'value V "platform/v.h" "platform/parts.h" via A<long> members c parts=Parts\n')
+        header = self.generate(text)["serializer/base/A.h"]
+        self.assertIn("    c->SetFrom(std::to_address(from.c));\n", header)
+        self.assertIn("    if (c) result.c = c->ToValue();\n", header)
+        self.assertIn("    Parts::FromValue(*this, from);\n", header)
+        self.assertIn("  V ToValue(const V& current = {}) {\n", header)
+        self.assertIn("    Parts::ToValue(*this, result, current);\n", header)
+        self.assertIn('#include "platform/parts.h"', header)
 
     def test_a_platform_value_converts_in_its_record_by_field_property_and_nested_record(self):
         files = self.generate('root A direct\n  field 1 x float\nvalue V "platform/v.h" via A<long> members x\n'

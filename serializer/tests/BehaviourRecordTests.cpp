@@ -25,9 +25,11 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
+#include "platform/graphics/ParticleSystemForceField.h"
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/Skybox.h"
 #include "platform/graphics/Texture2D.h"
+#include "platform/graphics/Texture3D.h"
 #include "platform/ui/Canvas.h"
 #include "project_store/tests/AssetDBFixture.h"
 #include "serializer/QvSLTypeModel.h"
@@ -106,6 +108,23 @@ std::vector<GoldenRow> SharedRows() {
        LevelRow<PersistentCanvas<TID>, PersistentCanvas<TID>>()},
       {"a sky box of the empty material is an empty sky-box message", "C2 40 00",
        LevelRow<Behaviour, PersistentSkybox<TID>>()},
+      {"a force field's shape, end range and gravity curve under the behaviour",
+       "E2 40 12 80 10 03 95 10 00 00 80 3F E2 10 06 BD 10 00 00 80 3F",
+       LevelRow<Behaviour, PersistentParticleSystemForceField<TID>>([](PersistentParticleSystemForceField<TID>& field) {
+         field.shape = 3;
+         field.endRange = 1;
+         field.gravity = std::make_shared<PersistentParticleSystemNestedMinMaxCurve<TID>>();
+         field.gravity->constant = 1;
+       })},
+      {"an empty force field is an empty field 1036", "E2 40 00",
+       LevelRow<Behaviour, PersistentParticleSystemForceField<TID>>()},
+      {"an animator writes its embedded avatar (field 1) before its root position",
+       "0A 03 92 41 00 82 10 06 8D 10 00 00 80 3F",
+       LevelRow<PersistentAnimator<TID>, PersistentAnimator<TID>>([](PersistentAnimator<TID>& animator) {
+         animator.animatorAvatar = std::make_shared<PersistentAvatar<TID>>();
+         animator.rootPosition = std::make_shared<PersistentVector3<TID>>();
+         animator.rootPosition->y = 1;
+       })},
       {"an audio source's volume and loop flag", "85 10 00 00 00 3F B0 10 01",
        LevelRow<PersistentAudioSource<TID>, PersistentAudioSource<TID>>([](PersistentAudioSource<TID>& source) {
          source.volume = 0.5f;
@@ -138,6 +157,12 @@ std::vector<GoldenRow> AllRows() {
          animator.runtimeAnimatorController = 2;
          animator.avatar = 3;
        })},
+      {"a force field's vector field", "C0 10 07",
+       LevelRow<PersistentParticleSystemForceField<Id>, PersistentParticleSystemForceField<Id>>(
+           [](PersistentParticleSystemForceField<Id>& field) { field.vectorField = 7; })},
+      {"a Guid-keyed force field's vector field", "C2 10 " + guid,
+       LevelRow<PersistentParticleSystemForceField<Guid>, PersistentParticleSystemForceField<Guid>>(
+           [](PersistentParticleSystemForceField<Guid>& field) { field.vectorField = CountingGuid(); })},
       {"a light's cookie and flare", "B8 10 04 D0 11 09",
        LevelRow<PersistentLight<Id>, PersistentLight<Id>>([](PersistentLight<Id>& light) {
          light.cookie = 4;
@@ -477,6 +502,61 @@ TYPED_TEST(BehaviourCopyTest, TheCanvasSkyBoxAnimatorAndAudioComponentsKeepTheir
   const auto* listener = this->template Restore<PersistentAudioListener<TID>, VornEngine::AudioListener>(
       [](VornEngine::AudioListener& saved) { saved.SetEnabled(false); });
   EXPECT_FALSE(listener->Enabled());
+}
+
+TYPED_TEST(BehaviourCopyTest, AForceFieldKeepsItsSettingsAndCurves) {
+  using TID = TypeParam;
+  using VornEngine::ParticleSystemForceField;
+  auto* volume = VornEngine::Texture3D::Create(2, 2, 2);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(9), volume);
+  auto curve = [](float constant) {
+    VornEngine::MinMaxCurve made;
+    made.mode = VornEngine::ParticleSystemCurveMode::TwoConstants;
+    made.constantMin = -constant;
+    made.constantMax = constant;
+    made.curveMax->SetKeys({VornEngine::Keyframe{0, constant}});
+    return made;
+  };
+  const auto* field = this->template Restore<PersistentParticleSystemForceField<TID>, ParticleSystemForceField>(
+      [&](ParticleSystemForceField& saved) {
+        saved.SetShape(VornEngine::ParticleSystemForceFieldShape::Cylinder);
+        saved.SetStartRange(1);
+        saved.SetEndRange(5);
+        saved.SetLength(2);
+        saved.SetGravityFocus(0.5f);
+        saved.SetRotationRandomness({0.25f, 0.75f});
+        saved.SetMultiplyDragByParticleSize(true);
+        saved.SetMultiplyDragByParticleVelocity(true);
+        saved.SetVectorField(volume);
+        saved.SetDirectionX(curve(1));
+        saved.SetDirectionY(curve(2));
+        saved.SetDirectionZ(curve(3));
+        saved.SetGravity(curve(4));
+        saved.SetRotationSpeed(curve(5));
+        saved.SetRotationAttraction(curve(6));
+        saved.SetDrag(curve(7));
+        saved.SetVectorFieldSpeed(curve(8));
+        saved.SetVectorFieldAttraction(curve(9));
+      });
+  EXPECT_EQ(field->Shape(), VornEngine::ParticleSystemForceFieldShape::Cylinder);
+  EXPECT_EQ(field->StartRange(), 1);
+  EXPECT_EQ(field->EndRange(), 5);
+  EXPECT_EQ(field->Length(), 2);
+  EXPECT_EQ(field->GravityFocus(), 0.5f);
+  EXPECT_EQ(field->RotationRandomness(), (VornEngine::Vector2{0.25f, 0.75f}));
+  EXPECT_TRUE(field->MultiplyDragByParticleSize());
+  EXPECT_TRUE(field->MultiplyDragByParticleVelocity());
+  EXPECT_EQ(field->VectorField(), volume);
+  EXPECT_EQ(field->DirectionX(), curve(1));
+  EXPECT_EQ(field->DirectionY(), curve(2));
+  EXPECT_EQ(field->DirectionZ(), curve(3));
+  EXPECT_EQ(field->Gravity(), curve(4));
+  EXPECT_EQ(field->RotationSpeed(), curve(5));
+  EXPECT_EQ(field->RotationAttraction(), curve(6));
+  EXPECT_EQ(field->Drag(), curve(7));
+  EXPECT_EQ(field->VectorFieldSpeed(), curve(8));
+  EXPECT_EQ(field->VectorFieldAttraction(), curve(9));
+  VornEngine::Object::DestroyImmediate(volume);
 }
 
 TYPED_TEST(BehaviourCopyTest, DistancesPastTheLastLayerAreIgnoredWithAWarning) {

@@ -206,10 +206,7 @@ TYPED_TEST(ComponentRecordTest, UnlistedSubclassesFailInTheirLevelAndPendingLeve
       std::make_shared<UnlistedTransform<TID>>(), std::make_shared<UnlistedBehaviour<TID>>(),
       std::make_shared<UnlistedScriptBehaviour<TID>>(), std::make_shared<UnlistedMeshRenderer<TID>>(),
       std::make_shared<UnlistedCollider<TID>>(), std::make_shared<UnlistedRigidbody<TID>>()});
-  // The force field and the particle system have no layout yet.
-  EXPECT_THROW(Testing::WriteWith<QvSLTypeModel>(
-                   static_cast<const Root<TID>&>(PersistentParticleSystemForceField<TID>())),
-               VornEngine::NotSupportedException);
+  // The particle system has no layout yet.
   EXPECT_THROW(Testing::WriteWith<QvSLTypeModel>(static_cast<const Root<TID>&>(PersistentParticleSystem<TID>())),
                VornEngine::NotSupportedException);
 }

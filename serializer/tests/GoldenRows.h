@@ -17,6 +17,7 @@
 #include "platform/formats/Guid.h"
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/tests/RecordBytes.h"
+#include "serializer/tests/ValueBytes.h"
 
 namespace Arbelt::QvSL::Testing {
 
@@ -36,6 +37,27 @@ std::function<std::array<Bytes, 2>()> LevelRow(std::function<void(R&)> fill = []
     const Bytes written = WriteWith<QvSLTypeModel>(static_cast<const Through&>(*record));
     const auto back = ReadWith<QvSLTypeModel>(written, std::shared_ptr<Through>());
     return std::array<Bytes, 2>{written, WriteWith<QvSLTypeModel>(*back)};
+  };
+}
+
+// A record filled and written by its own routine, and what a read of those bytes from none writes again.
+template <class R>
+std::function<std::array<Bytes, 2>()> RecordRow(std::function<void(R&)> fill = [](R&) {}) {
+  return [fill] {
+    R record;
+    fill(record);
+    const Bytes written = WriteWith<QvSLTypeModel>(record);
+    const auto back = ReadWith<QvSLTypeModel>(written, std::shared_ptr<R>());
+    return std::array<Bytes, 2>{written, WriteWith<QvSLTypeModel>(*back)};
+  };
+}
+
+// A plain engine value written through its record, and what the value read back onto the default writes again.
+template <class V>
+std::function<std::array<Bytes, 2>()> ValueRow(V value) {
+  return [value] {
+    const Bytes written = WriteWith<QvSLTypeModel>(value);
+    return std::array<Bytes, 2>{written, WriteWith<QvSLTypeModel>(ReadValue<V>(written))};
   };
 }
 

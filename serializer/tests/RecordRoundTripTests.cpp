@@ -143,11 +143,6 @@ TEST(RecordRoundTripTest, PendingRecordsRefuseToWriteOrRead) {
   }
   EXPECT_THROW(Read<PersistentObject<Formats::Guid>>(Bytes{0xAA, 0x40, 0x03, 0xBA, 0x40, 0x00}),
                VornEngine::NotSupportedException);
-  // A component at a pending level: the component and behaviour levels route it, the force field's level refuses.
-  const PersistentParticleSystemForceField<Id> forceField;
-  EXPECT_THROW(Write(static_cast<const PersistentObject<Id>&>(forceField)), VornEngine::NotSupportedException);
-  EXPECT_THROW(Read<PersistentObject<Id>>(Bytes{0xAA, 0x40, 0x06, 0xA2, 0x40, 0x03, 0xE2, 0x40, 0x00}),
-               VornEngine::NotSupportedException);
 }
 
 TEST(RecordRoundTripTest, AnEventKeepsItsListenerCallsAndItsKind) {

@@ -1,0 +1,472 @@
+// The particle module records: pinned bytes of both families, every setting of a module value kept through its
+// record (also on a module that belongs to no system), a read merging onto the module handed in, the hand-written
+// bursts, planes, influences and custom-data streams, and the module keys.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/IOC.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/formats/Guid.h"
+#include "platform/formats/WireReader.h"
+#include "platform/formats/WireWriter.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "project_store/AssetDB.h"
+#include "project_store/base/IAssetDB.h"
+#include "serializer/QvSLTypeModel.h"
+#include "serializer/base/ParticleModuleParts.h"
+#include "serializer/tests/GoldenRows.h"
+#include "serializer/tests/RecordBytes.h"
+#include "serializer/tests/ValueBytes.h"
+#include "testing/EngineTest.h"
+
+namespace Arbelt::QvSL {
+namespace {
+
+using Formats::Guid;
+using QvCommon::IOC;
+using Testing::Bytes;
+using Testing::GoldenRow;
+using Testing::RecordRow;
+using Testing::ValueRow;
+using Testing::Hex;
+using Testing::ReadValue;
+using VornEngine::Keyframe;
+using VornEngine::MinMaxCurve;
+using VornEngine::MinMaxGradient;
+using VornEngine::ParticleBurst;
+using VornEngine::ParticleSystem;
+using Id = std::int64_t;
+
+// An array member of a record set to the elements given, nulls included.
+template <class O>
+void Fill(O& member, std::initializer_list<typename O::value_type::value_type> elements) {
+  member.emplace(elements);
+}
+
+
+template <class TID>
+std::shared_ptr<PersistentParticleSystemNestedBurst<TID>> BurstAtOne() {
+  auto burst = std::make_shared<PersistentParticleSystemNestedBurst<TID>>();
+  burst->time = 1;
+  return burst;
+}
+
+// The rows both families share: no identifier, or only the empty one.
+template <class TID>
+std::vector<GoldenRow> SharedRows() {
+  using Emission = PersistentParticleSystemNestedEmissionModule<TID>;
+  using CustomData = PersistentParticleSystemNestedCustomDataModule<TID>;
+  using Lights = PersistentParticleSystemNestedLightsModule<TID>;
+  return {
+      {"an empty collision module", "", RecordRow<PersistentParticleSystemNestedCollisionModule<TID>>()},
+      {"an empty colour-by-speed module", "", RecordRow<PersistentParticleSystemNestedColorBySpeedModule<TID>>()},
+      {"an empty custom-data module", "", RecordRow<CustomData>()},
+      {"an empty external-forces module", "", RecordRow<PersistentParticleSystemNestedExternalForcesModule<TID>>()},
+      {"an empty force-over-lifetime module", "",
+       RecordRow<PersistentParticleSystemNestedForceOverLifetimeModule<TID>>()},
+      {"an empty inherit-velocity module", "", RecordRow<PersistentParticleSystemNestedInheritVelocityModule<TID>>()},
+      {"an empty limit-velocity module", "",
+       RecordRow<PersistentParticleSystemNestedLimitVelocityOverLifetimeModule<TID>>()},
+      {"an enabled colour-over-lifetime module without a colour", "80 10 01",
+       RecordRow<PersistentParticleSystemNestedColorOverLifetimeModule<TID>>(
+           [](auto& module) { module.enabled = true; })},
+      {"an emission of one burst at time 1", "0A 06 85 10 00 00 80 3F",
+       RecordRow<Emission>([](Emission& emission) { Fill(emission.m_bursts, {BurstAtOne<TID>()}); })},
+      {"a null burst between two is left out", "0A 06 85 10 00 00 80 3F 0A 06 85 10 00 00 80 3F",
+       RecordRow<Emission>([](Emission& emission) {
+         Fill(emission.m_bursts, {BurstAtOne<TID>(), nullptr, BurstAtOne<TID>()});
+       })},
+      {"a burst count without bursts", "A8 10 03", RecordRow<Emission>([](Emission& emission) {
+         emission.burstCount = 3;
+       })},
+      {"a lights module without a light writes no 259", "80 10 01 D8 10 02", RecordRow<Lights>([](Lights& lights) {
+         lights.enabled = true;
+         lights.maxLights = 2;
+       })},
+      {"custom data: its own members 1 to 8 before enabled, a null curve left out",
+       "08 01 28 03 3A 06 BD 10 00 00 80 3F 80 10 01", RecordRow<CustomData>([](CustomData& data) {
+         data.m_mode1 = 1;
+         data.m_vectorComponentCount1 = 3;
+         auto curve = std::make_shared<PersistentParticleSystemNestedMinMaxCurve<TID>>();
+         curve->constant = 1;
+         Fill(data.m_vectors1, {curve, nullptr});
+         data.enabled = true;
+       })},
+      {"a limit-velocity module's separate axes at 266", "D0 10 01",
+       RecordRow<PersistentParticleSystemNestedLimitVelocityOverLifetimeModule<TID>>(
+           [](auto& module) { module.separateAxes = true; })},
+  };
+}
+
+TEST(ParticleModuleRecordTest, EveryRowWritesItsBytesInBothFamilies) {
+  std::vector<GoldenRow> rows = Testing::BothFamilies(SharedRows<Id>(), SharedRows<Guid>());
+  const std::string guid = "12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F";
+  const std::vector<GoldenRow> own = {
+      {"two planes 7 and 0, the zero written", "08 07 08 00",
+       RecordRow<PersistentParticleSystemNestedCollisionModule<Id>>(
+           [](auto& module) { module.m_planes = std::vector<Id>{7, 0}; })},
+      {"Guid-keyed: two empty planes, each an empty Guid", "0A 00 0A 00",
+       RecordRow<PersistentParticleSystemNestedCollisionModule<Guid>>(
+           [](auto& module) { module.m_planes = std::vector<Guid>{Guid(), Guid()}; })},
+      {"Guid-keyed: planes A, the empty id and B, the middle one an empty Guid",
+       "0A " + guid + " 0A 00 0A " + guid, RecordRow<PersistentParticleSystemNestedCollisionModule<Guid>>([](auto& module) {
+         module.m_planes = std::vector<Guid>{Testing::CountingGuid(), Guid(), Testing::CountingGuid()};
+       })},
+      {"three influences, the second 0", "08 03 08 00 08 05",
+       RecordRow<PersistentParticleSystemNestedExternalForcesModule<Id>>(
+           [](auto& module) { module.m_influences = std::vector<Id>{3, 0, 5}; })},
+      {"a lights module's light", "98 10 07",
+       RecordRow<PersistentParticleSystemNestedLightsModule<Id>>([](auto& module) { module.light = 7; })},
+      // A module value's conversion makes every nested record: a disabled module still writes its colour.
+      {"a disabled colour-over-lifetime module writes its colour",
+       "8A 10 12 8A 10 00 92 10 00 9A 10 00 A2 10 00 AA 10 00 B2 10 00",
+       ValueRow(ParticleSystem::ColorOverLifetimeModule{})},
+      {"a disabled external-forces module writes nothing", "", ValueRow(ParticleSystem::ExternalForcesModule{})},
+  };
+  rows.insert(rows.end(), own.begin(), own.end());
+  Testing::ExpectGoldenRows(rows);
+}
+
+TEST(ParticleModuleRecordTest, TheReaderTakesPackedIdsAppendsRunsAndSkipsUnknownFields) {
+  using Collision = PersistentParticleSystemNestedCollisionModule<Id>;
+  const auto packed = Testing::ReadWith<QvSLTypeModel>(Hex("0A 03 07 00 05"), std::shared_ptr<Collision>());
+  const auto unpacked = Testing::ReadWith<QvSLTypeModel>(Hex("08 07 08 00 08 05"), std::shared_ptr<Collision>());
+  EXPECT_EQ(packed->m_planes, (std::vector<Id>{7, 0, 5}));
+  EXPECT_EQ(unpacked->m_planes, packed->m_planes);
+  // Onto a record holding one plane, two runs around another field: the old one, then both runs.
+  auto held = std::make_shared<Collision>();
+  held->m_planes = std::vector<Id>{1};
+  const auto runs = Testing::ReadWith<QvSLTypeModel>(Hex("08 02 80 10 01 08 03 B0 11 01 88 10 01"), held);
+  EXPECT_EQ(runs->m_planes, (std::vector<Id>{1, 2, 3}));
+  EXPECT_TRUE(runs->enabled);
+  EXPECT_EQ(runs->type, 1);  // after the unknown field 278
+  // A curve met twice: the second merges into the record the first made.
+  const auto twice = Testing::ReadWith<QvSLTypeModel>(Hex("9A 10 06 BD 10 00 00 80 3F 9A 10 06 AD 10 00 00 00 40"),
+                                                      std::shared_ptr<Collision>());
+  ASSERT_NE(twice->dampen, nullptr);
+  EXPECT_EQ(twice->dampen->constant, 1);
+  EXPECT_EQ(twice->dampen->constantMax, 2);
+  // Bursts read onto a record holding one come after it.
+  using Emission = PersistentParticleSystemNestedEmissionModule<Id>;
+  auto emission = std::make_shared<Emission>();
+  emission->m_bursts.emplace({BurstAtOne<Id>()});
+  const auto appended = Testing::ReadWith<QvSLTypeModel>(Hex("0A 00 0A 00"), emission);
+  ASSERT_EQ(appended->m_bursts->size(), 3u);
+  EXPECT_EQ(appended->m_bursts->front()->time, 1);
+}
+
+// Both families' identifier maps, knowing two planes (1, 2), two force fields (3, 4) and a light (5).
+class ParticleModuleValueTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    floor = VornEngine::SceneObject::Create("Floor")->Transform();
+    wall = VornEngine::SceneObject::Create("Wall")->Transform();
+    wind = VornEngine::SceneObject::Create("Wind")->AddComponent<VornEngine::ParticleSystemForceField>();
+    vortex = VornEngine::SceneObject::Create("Vortex")->AddComponent<VornEngine::ParticleSystemForceField>();
+    lamp = VornEngine::SceneObject::Create("Lamp")->AddComponent<VornEngine::Light>();
+    db.RegisterDynamicResource(1, floor);
+    db.RegisterDynamicResource(2, wall);
+    db.RegisterDynamicResource(3, wind);
+    db.RegisterDynamicResource(4, vortex);
+    db.RegisterDynamicResource(5, lamp);
+    IOC::Register<IAssetDB<Id>>(&db);
+  }
+  void TearDown() override {
+    IOC::Unregister<IAssetDB<Id>>(&db);
+    EngineTest::TearDown();
+  }
+
+  AssetDB<Id> db{[](VornEngine::Object*) { return Id{0}; }};
+  VornEngine::Transform* floor = nullptr;
+  VornEngine::Transform* wall = nullptr;
+  VornEngine::ParticleSystemForceField* wind = nullptr;
+  VornEngine::ParticleSystemForceField* vortex = nullptr;
+  VornEngine::Light* lamp = nullptr;
+};
+
+MinMaxCurve Curve(float constant) {
+  MinMaxCurve curve;
+  curve.mode = VornEngine::ParticleSystemCurveMode::Curve;
+  curve.constant = constant;
+  curve.curveMultiplier = 2;
+  curve.curve->SetKeys({Keyframe{0, constant}, Keyframe{1, -constant}});
+  return curve;
+}
+
+MinMaxGradient Colours(float red) {
+  MinMaxGradient gradient;
+  gradient.mode = VornEngine::ParticleSystemGradientMode::TwoColors;
+  gradient.colorMin = {red, 0, 0, 1};
+  gradient.colorMax = {0, red, 0, 1};
+  gradient.gradient->SetAlphaKeys({VornEngine::GradientAlphaKey{red, 0.5f}});
+  return gradient;
+}
+
+struct ModuleCase {
+  const char* name;
+  std::function<void()> check;
+};
+
+// The module written through its record and read back onto a default module, which belongs to no system, gives every
+// setting; zero bytes read onto it give it back unchanged.
+template <class M>
+ModuleCase Module(const char* name, M module) {
+  return {name, [module] {
+            const Bytes bytes = Testing::WriteWith<QvSLTypeModel>(module);
+            EXPECT_TRUE(ReadValue<M>(bytes) == module);
+            EXPECT_TRUE(ReadValue<M>(Bytes{}, module) == module);
+            EXPECT_FALSE(ReadValue<M>(Bytes{}) == module);
+          }};
+}
+
+TEST_F(ParticleModuleValueTest, EveryModuleKeepsItsSettingsWithoutASystem) {
+  ParticleSystem::CollisionModule collision;
+  collision.enabled = true;
+  collision.type = VornEngine::ParticleSystemCollisionType::World;
+  collision.mode = VornEngine::ParticleSystemCollisionMode::Collision2D;
+  collision.dampen = Curve(0.5f);
+  collision.bounce = Curve(1);
+  collision.lifetimeLoss = Curve(2);
+  collision.dampenMultiplier = 0.25f;
+  collision.bounceMultiplier = 3;
+  collision.lifetimeLossMultiplier = 4;
+  collision.minKillSpeed = 1;
+  collision.maxKillSpeed = 9;
+  collision.collidesWith = VornEngine::LayerMask{5};
+  collision.enableDynamicColliders = true;
+  collision.maxCollisionShapes = 16;
+  collision.quality = VornEngine::ParticleSystemCollisionQuality::Low;
+  collision.voxelSize = 0.5f;
+  collision.radiusScale = 2;
+  collision.sendCollisionMessages = true;
+  collision.colliderForce = 7;
+  collision.multiplyColliderForceByCollisionAngle = true;
+  collision.multiplyColliderForceByParticleSpeed = true;
+  collision.multiplyColliderForceByParticleSize = true;
+  collision.SetPlane(0, floor);
+  collision.SetPlane(2, wall);  // slot 1 stays empty
+
+  ParticleSystem::EmissionModule emission;
+  emission.enabled = true;
+  emission.rateOverTime = Curve(10);
+  emission.rateOverTimeMultiplier = 10;
+  emission.rateOverDistance = Curve(3);
+  emission.rateOverDistanceMultiplier = 3;
+  emission.SetBursts({ParticleBurst{0.5f, Curve(4), 2, 8, 3, 1, 0.5f}, ParticleBurst{}});
+
+  ParticleSystem::ExternalForcesModule forces;
+  forces.enabled = true;
+  forces.multiplier = 2;
+  forces.influenceFilter = VornEngine::ParticleSystemGameObjectFilter::List;
+  forces.AddInfluence(vortex);
+  forces.AddInfluence(wind);
+
+  ParticleSystem::CustomDataModule custom;
+  custom.enabled = true;
+  custom.streams[0].mode = VornEngine::ParticleSystemCustomDataMode::Vector;
+  custom.streams[0].vectorComponentCount = 3;
+  for (int i = 0; i < 3; ++i) custom.streams[0].vectors[i] = Curve(static_cast<float>(i + 1));
+  custom.streams[1].mode = VornEngine::ParticleSystemCustomDataMode::Color;
+  custom.streams[1].color = Colours(0.5f);
+
+  ParticleSystem::LightsModule lights{true, 0.5f, true, lamp, true, true, true, Curve(1), 2, Curve(3), 4, 20};
+  ParticleSystem::LimitVelocityOverLifetimeModule limit{true, Curve(1), 1, Curve(2), 2, Curve(3), 3, Curve(4), 4,
+                                                        0.5f, true, VornEngine::ParticleSystemSimulationSpace::World,
+                                                        Curve(5), 5, true, true};
+  const ModuleCase cases[] = {
+      Module("collision", collision),
+      Module("colour by speed", ParticleSystem::ColorBySpeedModule{true, Colours(1), VornEngine::Vector2{1, 5}}),
+      Module("colour over lifetime", ParticleSystem::ColorOverLifetimeModule{true, Colours(0.25f)}),
+      Module("custom data", custom),
+      Module("emission", emission),
+      Module("external forces", forces),
+      Module("force over lifetime",
+             ParticleSystem::ForceOverLifetimeModule{true, Curve(1), Curve(2), Curve(3), 1, 2, 3,
+                                                     VornEngine::ParticleSystemSimulationSpace::Custom, true}),
+      Module("inherit velocity",
+             ParticleSystem::InheritVelocityModule{true, VornEngine::ParticleSystemInheritVelocityMode::Current,
+                                                   Curve(0.5f), 0.5f}),
+      Module("lights", lights),
+      Module("limit velocity over lifetime", limit),
+  };
+  for (const ModuleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check();
+  }
+}
+
+TEST_F(ParticleModuleValueTest, AReadMergesOntoTheModuleHandedIn) {
+  ParticleSystem::InheritVelocityModule given;
+  given.curveMultiplier = 2;
+  given.curve = Curve(1);
+  const auto read = ReadValue(Hex("80 10 01 88 10 01"), given);
+  EXPECT_TRUE(read.enabled);
+  EXPECT_EQ(read.mode, VornEngine::ParticleSystemInheritVelocityMode::Current);
+  EXPECT_EQ(read.curveMultiplier, 2);
+  EXPECT_EQ(read.curve, given.curve);
+  // Planes read onto a module holding one come after it, and the module made takes them all.
+  ParticleSystem::CollisionModule planes;
+  planes.SetPlane(0, floor);
+  const auto more = ReadValue(Hex("08 00 08 02"), planes);
+  ASSERT_EQ(more.MaxPlaneCount(), 3);
+  EXPECT_EQ(more.GetPlane(0), floor);
+  EXPECT_EQ(more.GetPlane(1), nullptr);
+  EXPECT_EQ(more.GetPlane(2), wall);
+}
+
+TEST_F(ParticleModuleValueTest, BurstsAreSetAtOnceAndAnAbsentArrayClearsThem) {
+  ParticleSystem::EmissionModule emission;
+  emission.SetBursts({ParticleBurst{2}});
+  const auto read = ReadValue(Hex("0A 06 85 10 00 00 80 3F"), emission);
+  ASSERT_EQ(read.BurstCount(), 2);
+  EXPECT_EQ(read.Bursts()[0].time, 2);
+  EXPECT_EQ(read.Bursts()[1].time, 1);
+  PersistentParticleSystemNestedEmissionModule<Id> record;
+  record.burstCount = 5;  // a count a file gives makes no bursts
+  EXPECT_EQ(record.ToValue(emission).BurstCount(), 0);
+}
+
+TEST_F(ParticleModuleValueTest, PlaneSlotsAreFilledUpToTheCountAndClearedWhenAbsent) {
+  ParticleSystem::CollisionModule module;
+  module.SetPlaneCount(2);
+  ParticleModuleParts::WritePlanes(module, std::vector<VornEngine::Transform*>{floor, wall, floor});
+  ASSERT_EQ(module.MaxPlaneCount(), 2);
+  EXPECT_EQ(module.GetPlane(0), floor);
+  EXPECT_EQ(module.GetPlane(1), wall);
+  ParticleModuleParts::WritePlanes(module, std::vector<VornEngine::Transform*>{wall});
+  EXPECT_EQ(module.GetPlane(0), wall);
+  EXPECT_EQ(module.GetPlane(1), wall);
+  ParticleModuleParts::WritePlanes(module, std::nullopt);
+  EXPECT_EQ(module.MaxPlaneCount(), 2);
+  EXPECT_EQ(module.GetPlane(0), nullptr);
+  EXPECT_EQ(module.GetPlane(1), nullptr);
+}
+
+TEST_F(ParticleModuleValueTest, OnlyResolvedLiveInfluencesAreAdded) {
+  VornEngine::Object::DestroyImmediate(vortex->SceneObject());
+  // 4 is the destroyed field, 9 maps to nothing, 0 is none.
+  const auto read = ReadValue<ParticleSystem::ExternalForcesModule>(Hex("08 04 08 09 08 00 08 03"));
+  ASSERT_EQ(read.InfluenceCount(), 1);
+  EXPECT_EQ(read.GetInfluence(0), wind);
+}
+
+TEST_F(ParticleModuleValueTest, CustomDataStreamsKeepTheirModesCurvesAndColours) {
+  using Record = PersistentParticleSystemNestedCustomDataModule<Id>;
+  auto curveRecord = [](float constant) {
+    auto curve = std::make_shared<PersistentParticleSystemNestedMinMaxCurve<Id>>();
+    curve->constant = constant;
+    return curve;
+  };
+  Record record;
+  record.m_mode1 = 1;
+  record.m_vectorComponentCount1 = 2;
+  Fill(record.m_vectors1, {curveRecord(1), nullptr, curveRecord(3)});  // the third is past the count
+  record.m_mode2 = 2;
+  record.m_color2 = std::make_shared<PersistentParticleSystemNestedMinMaxGradient<Id>>();
+  record.m_color2->SetFrom(Colours(1));
+  Fill(record.m_vectors2, {curveRecord(5)});  // colour mode: its curves are not used
+  const auto module = record.ToValue();
+  EXPECT_EQ(module.streams[0].mode, VornEngine::ParticleSystemCustomDataMode::Vector);
+  EXPECT_EQ(module.streams[0].vectorComponentCount, 2);
+  EXPECT_EQ(module.streams[0].vectors[0].constant, 1);
+  EXPECT_EQ(module.streams[0].vectors[1], MinMaxCurve{});
+  EXPECT_EQ(module.streams[0].vectors[2], MinMaxCurve{});
+  EXPECT_EQ(module.streams[1].mode, VornEngine::ParticleSystemCustomDataMode::Color);
+  EXPECT_EQ(module.streams[1].color, Colours(1));
+  EXPECT_EQ(module.streams[1].vectors[0], MinMaxCurve{});
+
+  // Counts from a file are kept within 0 to four components.
+  const struct {
+    std::int32_t count;
+    int kept;
+  } counts[] = {{-1, 0}, {4, 4}, {7, 4}, {1 << 30, 4}};
+  for (const auto& c : counts) {
+    SCOPED_TRACE(c.count);
+    Record clamped;
+    clamped.m_mode2 = 1;
+    clamped.m_vectorComponentCount2 = c.count;
+    Fill(clamped.m_vectors2, {curveRecord(1), curveRecord(2), curveRecord(3), curveRecord(4), curveRecord(5)});
+    const auto kept = clamped.ToValue();
+    EXPECT_EQ(kept.streams[1].vectorComponentCount, c.kept);
+    EXPECT_EQ(kept.streams[1].vectors[3].constant, c.kept == 4 ? 4 : 0);
+  }
+}
+
+TEST_F(ParticleModuleValueTest, TheModuleKeysWriteAndReadTheirModulesBoxed) {
+  QvSLTypeModel model;
+  ParticleSystem::LightsModule lights;
+  lights.light = lamp;
+  lights.ratio = 1;
+  // Planes read onto a box holding planes would come after them: this box has none.
+  ParticleSystem::CollisionModule collision;
+  collision.enabled = true;
+  const struct {
+    const char* name;
+    int key;
+    ModelValue box;
+    std::function<bool(const ModelValue&, const ModelValue&)> same;
+  } cases[] = {
+#define TAVRIN_MODULE_CASE(label, key, Type, value)                                                \
+  {label, key, ModelValue::Box(value), [](const ModelValue& a, const ModelValue& b) {            \
+     return a.Unbox<Type>() && b.Unbox<Type>() && *a.Unbox<Type>() == *b.Unbox<Type>();           \
+   }}
+      TAVRIN_MODULE_CASE("collision", 309, ParticleSystem::CollisionModule, collision),
+      TAVRIN_MODULE_CASE("colour by speed", 311, ParticleSystem::ColorBySpeedModule,
+                         (ParticleSystem::ColorBySpeedModule{true})),
+      TAVRIN_MODULE_CASE("colour over lifetime", 313, ParticleSystem::ColorOverLifetimeModule,
+                         (ParticleSystem::ColorOverLifetimeModule{true})),
+      TAVRIN_MODULE_CASE("custom data", 315, ParticleSystem::CustomDataModule, (ParticleSystem::CustomDataModule{true})),
+      TAVRIN_MODULE_CASE("emission", 317, ParticleSystem::EmissionModule, ParticleSystem::EmissionModule{}),
+      TAVRIN_MODULE_CASE("external forces", 319, ParticleSystem::ExternalForcesModule,
+                         ParticleSystem::ExternalForcesModule{}),
+      TAVRIN_MODULE_CASE("force over lifetime", 321, ParticleSystem::ForceOverLifetimeModule,
+                         (ParticleSystem::ForceOverLifetimeModule{true})),
+      TAVRIN_MODULE_CASE("inherit velocity", 323, ParticleSystem::InheritVelocityModule,
+                         (ParticleSystem::InheritVelocityModule{true})),
+      TAVRIN_MODULE_CASE("lights", 325, ParticleSystem::LightsModule, lights),
+      TAVRIN_MODULE_CASE("limit velocity over lifetime", 327, ParticleSystem::LimitVelocityOverLifetimeModule,
+                         (ParticleSystem::LimitVelocityOverLifetimeModule{true})),
+#undef TAVRIN_MODULE_CASE
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ModelValue before = c.box;
+    Bytes bytes;
+    Formats::WireWriter writer(bytes);
+    model.Serialize(c.key, c.box, writer);
+    Formats::WireReader reader(bytes);
+    EXPECT_TRUE(c.same(model.Deserialize(c.key, ModelValue(), reader), c.box));
+    Formats::WireReader again(bytes);
+    EXPECT_TRUE(c.same(model.Deserialize(c.key, c.box, again), c.box));
+    EXPECT_TRUE(c.same(c.box, before));
+    Bytes refused;
+    Formats::WireWriter refusedWriter(refused);
+    EXPECT_THROW(model.Serialize(c.key, ModelValue::Box(VornEngine::Vector3{}), refusedWriter),
+                 VornEngine::InvalidCastException);
+  }
+  // The module records pass under their own keys, both families.
+  auto guidCollision = std::make_shared<PersistentParticleSystemNestedCollisionModule<Guid>>();
+  guidCollision->m_planes = std::vector<Guid>{Guid()};
+  auto limit = std::make_shared<PersistentParticleSystemNestedLimitVelocityOverLifetimeModule<Id>>();
+  limit->enabled = true;
+  Testing::ExpectKeyRows(model, {
+      {"Guid-keyed collision record", 308, ModelValue::Of(guidCollision), "0A 00"},
+      {"collision record", 411, ModelValue::Of(std::make_shared<PersistentParticleSystemNestedCollisionModule<Id>>()),
+       ""},
+      {"limit-velocity record", 420, ModelValue::Of(limit), "80 10 01"},
+  });
+}
+
+}  // namespace
+}  // namespace Arbelt::QvSL
