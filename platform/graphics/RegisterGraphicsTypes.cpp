@@ -22,6 +22,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/ModelLoader.h"
 #include "platform/graphics/RenderLoop.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/RuntimeAnimatorController.h"
@@ -169,6 +170,7 @@ void RegisterGraphicsTypes() {
   RegisterMeshTypes();
   RegisterShadingTypes();
   RegisterTextureTypes();
+  RegisterModelLoader();
   RegisterSceneRenderingTypes();
   RegisterRenderLoopTypes();
   RegisterComponentMembers();
