@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Dispatcher.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/graphics/AssetBundle.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -73,6 +77,33 @@ std::string ProjectAsyncWithAssetLibraries<TID>::LibraryName(std::int32_t ordina
     if (found != m_assetLibraryIDToAssetBundleInfo.end()) return found->second->UniqueName.value_or(std::string());
   }
   return {};
+}
+
+template <class TID>
+std::int32_t ProjectAsyncWithAssetLibraries<TID>::AssignBundleOrdinal(VornEngine::AssetBundle& bundle,
+                                                                    const std::string& name) {
+  constexpr std::int32_t kFirst = 23535;
+  std::shared_ptr<QvSL::ProjectInfo> info = this->ProjectInfo();
+  if (!info) throw VornEngine::InvalidOperationException("Unable to load asset bundle. Open project first");
+  auto taken = [this](std::int32_t ordinal) { return m_assetLibraryIDToAssetBundleInfo.contains(ordinal); };
+  if (auto* id = dynamic_cast<VornEngine::TextAsset*>(bundle.LoadAsset("BundleID"))) {
+    std::string text = id->Text();
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    std::int32_t number = -1;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool whole = error == std::errc() && end == text.data() + text.size();
+    if (whole && number >= 0 && IsBundledLibrary(kFirst + std::min(number, 21000)) && !taken(kFirst + number)) {
+      return kFirst + number;
+    }
+    VornEngine::Debug::LogWarning(fmt::format(
+        "The asset bundle {0} gives the number \"{1}\", which is out of range or taken: the project's next one is used.",
+        name, text));
+  }
+  while (info->BundleIdentifier < 20999 && taken(kFirst + info->BundleIdentifier)) ++info->BundleIdentifier;
+  if (info->BundleIdentifier >= 20999) {
+    throw VornEngine::InvalidOperationException("Unable to load asset bundle. Bundle identifiers exhausted");
+  }
+  return kFirst + info->BundleIdentifier++;
 }
 
 template <class TID>

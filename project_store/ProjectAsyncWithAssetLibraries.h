@@ -18,6 +18,10 @@
 #include "project_store/IProjectAsyncWithAssetLibraries.h"
 #include "project_store/ProjectAsyncImpl.h"
 
+namespace VornEngine {
+class AssetBundle;
+}
+
 namespace Arbelt::QvSL {
 
 template <class TID>
@@ -46,6 +50,13 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   // The resource name of an ordinal's library asset: the static name map's; the built-in or scene name, followed by
   // k + 1 for the k-th library after the first; a bundle description's bundle name; "" for none.
   std::string LibraryName(std::int32_t ordinal);
+
+  // The ordinal of a bundle new to the open project: 23535 + the number of its text asset "BundleID" (line ends
+  // left out). The number comes from the bundle, so one that gives no bundled ordinal, or one another description
+  // has, is warned about naming the bundle and the project's bundle counter is used instead; the counter grows past
+  // the ordinals taken, and one at 20999 is InvalidOperationException "Unable to load asset bundle. Bundle
+  // identifiers exhausted". InvalidOperationException without an open project.
+  std::int32_t AssignBundleOrdinal(VornEngine::AssetBundle& bundle, const std::string& name);
 
   // The application's list of static libraries; while none is set, the resource "Lists/AssetLibrariesList".
   AssetLibrariesListAsset* StaticAssetLibraries() const { return m_staticAssetLibraries.Get(); }

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "project_store/tests/BundleFixture.h"
 #include "project_store/tests/ProjectAsyncFixture.h"
 
 namespace Arbelt::QvSL::StorageTesting {
@@ -97,6 +101,52 @@ TEST_F(LibraryLayerTest, TwoDescriptionsOfOneOrdinalKeepTheFirstAndTheProjectSti
 
   Await(store->CloseProjectAsync({}));
   EXPECT_EQ(store->LibraryName(23542), "") << "closing forgets the descriptions";
+}
+
+TEST_F(LibraryLayerTest, ABundlesOwnNumberGivesItsOrdinalOnlyInRangeAndUntakenElseTheCounterDoes) {
+  auto info = Await(storage->GetOrCreateProjectAsync("Demo", {})).first;
+  for (auto [name, ordinal] : {std::pair{"seven", 23542}, std::pair{"zero", 23535}}) {
+    auto bundle = std::make_shared<AssetBundleInfo>();
+    bundle->UniqueName = name;
+    bundle->Ordinal = ordinal;
+    Await(storage->SaveAsync("Demo", bundle, info, {}));
+  }
+  ASSERT_TRUE(Await(store->OpenProjectAsync("Demo", OpenProjectFlags::None, {})));
+  struct Case {
+    std::optional<std::string> bundleID;  // none: the bundle has no such asset
+    std::int32_t ordinal;
+    bool warned;
+  };
+  // In order: the counter starts at 0, whose ordinal "zero" has, and grows past what is taken.
+  const std::vector<Case> cases = {
+      {"7", 23536, true},  // "seven" has 23542
+      {"8\r\n", 23543, false},
+      {std::nullopt, 23537, false},
+      {"21000", 23538, true},  // past the bundled range
+      {"-3", 23539, true},
+      {"x7", 23540, true},
+      {"99999999999", 23541, true},
+      {"20999", 44534, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string name = "b" + std::to_string(++n);
+    std::map<std::string, std::string> entries{{"note.txt", "x"}};
+    if (c.bundleID) entries["BundleID.txt"] = *c.bundleID;
+    BundleTesting::WriteBundle(DataFolder() / name, DataFolder() / (name + "-source"), entries);
+    std::shared_ptr<VornEngine::AssetBundle> bundle = BundleTesting::OpenBundle(DataFolder() / name);
+    ASSERT_TRUE(bundle) << name;
+    EXPECT_EQ(store->AssignBundleOrdinal(*bundle, name), c.ordinal) << c.bundleID.value_or("none");
+    EXPECT_EQ(TakeLog(VornEngine::LogType::Warning, "The asset bundle " + name + " gives the number"), c.warned)
+        << c.bundleID.value_or("none");
+  }
+  EXPECT_EQ(store->ProjectInfo()->BundleIdentifier, 7);
+
+  store->ProjectInfo()->BundleIdentifier = 20999;
+  BundleTesting::WriteBundle(DataFolder() / "last", DataFolder() / "last-source", {{"note.txt", "x"}});
+  std::shared_ptr<VornEngine::AssetBundle> last = BundleTesting::OpenBundle(DataFolder() / "last");
+  ASSERT_TRUE(last);
+  EXPECT_THROW((void)store->AssignBundleOrdinal(*last, "last"), VornEngine::InvalidOperationException);
 }
 
 }  // namespace
