@@ -96,7 +96,8 @@ std::int32_t ProjectAsyncWithAssetLibraries<TID>::AssignBundleOrdinal(VornEngine
       return kFirst + number;
     }
     VornEngine::Debug::LogWarning(fmt::format(
-        "The asset bundle {0} gives the number \"{1}\", which is out of range or taken: the project's next one is used.",
+        "The asset bundle {0} gives the number \"{1}\", which is out of range or taken: the project's next one is "
+        "used.",
         name, text));
   }
   while (info->BundleIdentifier < 20999 && taken(kFirst + info->BundleIdentifier)) ++info->BundleIdentifier;

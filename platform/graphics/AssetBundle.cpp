@@ -77,9 +77,10 @@ void AssetBundle::LoadFromFileAsync(fs::path path, std::function<void(std::share
       folder.clear();
       Debug::LogWarning("The asset bundle " + path.string() + " could not be opened: " + error.what());
     }
-    bool posted = Dispatcher::TryBeginInvoke([folder, names = std::move(names), callback]() mutable {
+    auto deliver = [folder, names = std::move(names), callback = std::move(callback)]() mutable {
       callback(folder.empty() ? nullptr : std::shared_ptr<AssetBundle>(new AssetBundle(folder, std::move(names))));
-    });
+    };
+    bool posted = Dispatcher::TryBeginInvoke(std::move(deliver));
     if (!posted && !folder.empty()) RemoveFolder(folder);
   });
 }

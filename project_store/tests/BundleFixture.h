@@ -31,7 +31,9 @@ inline void WriteBundle(const std::filesystem::path& archive, const std::filesys
 inline std::shared_ptr<VornEngine::AssetBundle> OpenBundle(const std::filesystem::path& archive) {
   VornEngine::TaskCompletionSource<std::shared_ptr<VornEngine::AssetBundle>> opened;
   VornEngine::AssetBundle::LoadFromFileAsync(
-      archive, [opened](std::shared_ptr<VornEngine::AssetBundle> bundle) mutable { opened.TrySetResult(std::move(bundle)); });
+      archive, [opened](std::shared_ptr<VornEngine::AssetBundle> bundle) mutable {
+        opened.TrySetResult(std::move(bundle));
+      });
   auto task = opened.GetTask();
   EXPECT_TRUE(task.Wait(std::chrono::seconds(20))) << "the bundle did not open";
   return task.IsCompleted() ? task.Result() : nullptr;

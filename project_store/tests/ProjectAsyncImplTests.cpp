@@ -290,7 +290,9 @@ TYPED_TEST(ProjectAsyncTest, DisposeCancelsARunningOperationAndLaterOnesSeeNoPro
 class HeldBundleLoader final : public IAssetBundleLoader {
  public:
   std::function<void(std::vector<std::string>)> answer;
-  void GetAssetBundles(std::function<void(std::vector<std::string>)> callback) override { answer = std::move(callback); }
+  void GetAssetBundles(std::function<void(std::vector<std::string>)> callback) override {
+    answer = std::move(callback);
+  }
   void Load(const std::string&, std::function<void(Bundle)> callback) override { callback(nullptr); }
 };
 

@@ -87,7 +87,9 @@ TEST_F(AssetBundleTest, EntriesLoadAsTheirKindsOnceAndModelsBringTheirSubAssets)
   EXPECT_FALSE(chair->ActiveSelf());
   EXPECT_EQ(chair->Transform()->ChildCount(), 2);
   std::vector<std::string> subAssets;
-  for (std::size_t i = 1; i < model.size(); ++i) subAssets.push_back(model[i]->Name() + ":" + AssetTypeFullName(*model[i]));
+  for (std::size_t i = 1; i < model.size(); ++i) {
+    subAssets.push_back(model[i]->Name() + ":" + AssetTypeFullName(*model[i]));
+  }
   EXPECT_EQ(subAssets, (std::vector<std::string>{"seat:VornEngine.Mesh", "back:VornEngine.Mesh",
                                                  "seat:VornEngine.Material", "back:VornEngine.Material"}));
   EXPECT_EQ(bundle->LoadAllAssets(), (std::vector<Object*>{id, chair, picture}));
