@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/engine/Transform.h"
+#include "project_store/AssetBundleLoader.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -20,7 +21,6 @@ using VornEngine::Task;
 
 constexpr const char* kSaveLoad = "the save and load roads (issue 86)";
 constexpr const char* kTreeEdits = "the tree edits, thumbnails and values (issue 87)";
-constexpr const char* kLibraries = "the asset-library layer (issue 88)";
 
 template <class T>
 T* Require(const char* name) {
@@ -354,8 +354,18 @@ Task<std::vector<std::string>> ProjectAsyncImpl<TID>::GetStaticAssetLibrariesAsy
 }
 
 template <class TID>
-Task<std::vector<std::string>> ProjectAsyncImpl<TID>::GetAssetBundlesAsync(Token) {
-  return Task<std::vector<std::string>>::FromException(NotBuiltYet("GetAssetBundlesAsync", kLibraries));
+Task<std::vector<std::string>> ProjectAsyncImpl<TID>::GetAssetBundlesAsync(Token ct) {
+  Token token = WorkingToken(ct);
+  VornEngine::TaskCompletionSource<std::vector<std::string>> names;
+  VornEngine::CancellationRegistration cancel = token.Register([names]() mutable { names.TrySetCanceled(); });
+  auto give = [names](std::vector<std::string> bundles) mutable { names.TrySetResult(std::move(bundles)); };
+  // Without a registered loader, the bundles shipped with the application.
+  if (IAssetBundleLoader* loader = QvCommon::IOC::Resolve<IAssetBundleLoader>()) {
+    loader->GetAssetBundles(std::move(give));
+  } else {
+    AssetBundleLoader().GetAssetBundles(std::move(give));
+  }
+  co_return co_await names.GetTask();
 }
 
 // ---- Saving and loading, and the utilities ----

@@ -2,8 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <utility>
 
+#include <fmt/format.h>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Dispatcher.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/graphics/AssetBundle.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -25,6 +35,124 @@ template <class TID>
 std::string ProjectAsyncWithAssetLibraries<TID>::SceneDepsAssetLibraryName() {
   if (!IsBlank(m_sceneDepsLibraryName)) return m_sceneDepsLibraryName;
   return "Scenes/" + VornEngine::SceneManager::GetActiveScene().Name() + "/SceneAssetLibrary";
+}
+
+template <class TID>
+bool ProjectAsyncWithAssetLibraries<TID>::IsStaticLibrary(std::int32_t ordinal) {
+  return static_cast<std::uint32_t>(ordinal) < 21000;
+}
+template <class TID>
+bool ProjectAsyncWithAssetLibraries<TID>::IsBuiltinLibrary(std::int32_t ordinal) {
+  return static_cast<std::uint32_t>(ordinal) - 21000u < 35u;
+}
+template <class TID>
+bool ProjectAsyncWithAssetLibraries<TID>::IsSceneLibrary(std::int32_t ordinal) {
+  return static_cast<std::uint32_t>(ordinal) - 21035u < 2500u;
+}
+template <class TID>
+bool ProjectAsyncWithAssetLibraries<TID>::IsBundledLibrary(std::int32_t ordinal) {
+  return static_cast<std::uint32_t>(ordinal) - 23535u < 21000u;
+}
+
+template <class TID>
+std::int32_t ProjectAsyncWithAssetLibraries<TID>::ToPersistentID(std::int32_t ordinal, std::int32_t localID) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(ordinal) * 65536u + static_cast<std::uint32_t>(localID));
+}
+
+template <class TID>
+std::string ProjectAsyncWithAssetLibraries<TID>::LibraryName(std::int32_t ordinal) {
+  // The first library of a chain has the bare name; the k-th after it the name followed by k + 1.
+  auto chained = [ordinal](std::string name, std::int32_t first) {
+    return ordinal == first ? name : name + std::to_string(ordinal - first + 1);
+  };
+  if (IsStaticLibrary(ordinal)) {
+    const auto& names = AssetLibraryIDToLibraryName();
+    auto found = names.find(ordinal);
+    return found == names.end() ? std::string() : found->second;
+  }
+  if (IsBuiltinLibrary(ordinal)) return chained(BuiltInLibraryName(), 21000);
+  if (IsSceneLibrary(ordinal)) return chained(SceneDepsAssetLibraryName(), 21035);
+  if (IsBundledLibrary(ordinal)) {
+    auto found = m_assetLibraryIDToAssetBundleInfo.find(ordinal);
+    if (found != m_assetLibraryIDToAssetBundleInfo.end()) return found->second->UniqueName.value_or(std::string());
+  }
+  return {};
+}
+
+template <class TID>
+std::int32_t ProjectAsyncWithAssetLibraries<TID>::AssignBundleOrdinal(VornEngine::AssetBundle& bundle,
+                                                                    const std::string& name) {
+  constexpr std::int32_t kFirst = 23535;
+  std::shared_ptr<QvSL::ProjectInfo> info = this->ProjectInfo();
+  if (!info) throw VornEngine::InvalidOperationException("Unable to load asset bundle. Open project first");
+  auto taken = [this](std::int32_t ordinal) { return m_assetLibraryIDToAssetBundleInfo.contains(ordinal); };
+  if (auto* id = dynamic_cast<VornEngine::TextAsset*>(bundle.LoadAsset("BundleID"))) {
+    std::string text = id->Text();
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    std::int32_t number = -1;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool whole = error == std::errc() && end == text.data() + text.size();
+    if (whole && number >= 0 && IsBundledLibrary(kFirst + std::min(number, 21000)) && !taken(kFirst + number)) {
+      return kFirst + number;
+    }
+    VornEngine::Debug::LogWarning(fmt::format(
+        "The asset bundle {0} gives the number \"{1}\", which is out of range or taken: the project's next one is "
+        "used.",
+        name, text));
+  }
+  while (info->BundleIdentifier < 20999 && taken(kFirst + info->BundleIdentifier)) ++info->BundleIdentifier;
+  if (info->BundleIdentifier >= 20999) {
+    throw VornEngine::InvalidOperationException("Unable to load asset bundle. Bundle identifiers exhausted");
+  }
+  return kFirst + info->BundleIdentifier++;
+}
+
+template <class TID>
+const std::map<std::int32_t, std::string>& ProjectAsyncWithAssetLibraries<TID>::AssetLibraryIDToLibraryName() {
+  static const std::map<std::int32_t, std::string> none;
+  if (m_assetLibraryIDToLibraryName) return *m_assetLibraryIDToLibraryName;
+  AssetLibrariesListAsset* list = StaticAssetLibraries();
+  if (!list) list = VornEngine::Resources::Load<AssetLibrariesListAsset>("Lists/AssetLibrariesList");
+  if (!list) return none;
+  std::map<std::int32_t, std::string>& names = m_assetLibraryIDToLibraryName.emplace();
+  for (const AssetLibraryListEntry& entry : list->List) {
+    const std::size_t suffix = entry.Library.rfind(".asset");
+    names.try_emplace(entry.Ordinal, entry.Library.substr(0, suffix));
+  }
+  return names;
+}
+
+template <class TID>
+VornEngine::Task<std::vector<std::string>> ProjectAsyncWithAssetLibraries<TID>::GetStaticAssetLibrariesAsync(Token ct) {
+  co_await VornEngine::Dispatcher::Yield();
+  Token token = this->WorkingToken(ct);
+  token.ThrowIfCancellationRequested();
+  std::vector<std::string> names;
+  for (const auto& [ordinal, name] : AssetLibraryIDToLibraryName()) names.push_back(name);
+  co_return names;
+}
+
+template <class TID>
+void ProjectAsyncWithAssetLibraries<TID>::OnAssetBundleInfoLoaded(
+    const std::vector<std::shared_ptr<AssetBundleInfo>>& bundles) {
+  m_assetLibraryIDToAssetBundleInfo.clear();
+  for (const std::shared_ptr<AssetBundleInfo>& bundle : bundles) {
+    if (!bundle) continue;
+    auto [kept, added] = m_assetLibraryIDToAssetBundleInfo.try_emplace(bundle->Ordinal, bundle);
+    if (!added) {
+      VornEngine::Debug::LogWarning(fmt::format(
+          "The asset bundle description {0}.qvbundle has the ordinal {1} of {2}.qvbundle: it is left out.",
+          bundle->UniqueName.value_or(""), bundle->Ordinal, kept->second->UniqueName.value_or("")));
+    }
+  }
+  ProjectAsyncImpl<TID>::OnAssetBundleInfoLoaded(bundles);
+}
+
+template <class TID>
+void ProjectAsyncWithAssetLibraries<TID>::UnloadUnregister() {
+  ProjectAsyncImpl<TID>::UnloadUnregister();
+  m_assetLibraryIDToLibraryName.reset();
+  m_assetLibraryIDToAssetBundleInfo.clear();
 }
 
 template <class TID>

@@ -1,15 +1,26 @@
 #pragma once
-// The asset-library layer of the task-form store: for now the library names and the identifier mapping's hooks;
-// loading libraries, bundles and import come with the library layer's own work (issue 88), until then the store
-// below answers as a store without libraries.
+// The asset-library layer of the task-form store: for now the library names by ordinal, the static library list,
+// the project's bundle descriptions and the identifier mapping's hooks; loading libraries and import come with the
+// library layer's own work (issue 88), until then the store below answers as a store without libraries.
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/engine/Ref.h"
+#include "project_store/AssetBundleInfo.h"
+#include "project_store/AssetLibrariesListAsset.h"
 #include "project_store/AssetLibraryAsset.h"
 #include "project_store/IProjectAsyncWithAssetLibraries.h"
 #include "project_store/ProjectAsyncImpl.h"
+
+namespace VornEngine {
+class AssetBundle;
+}
 
 namespace Arbelt::QvSL {
 
@@ -27,14 +38,53 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   std::string SceneDepsAssetLibraryName() override;
   void SetSceneDepsAssetLibraryName(std::string name) override { m_sceneDepsLibraryName = std::move(name); }
 
+  // ---- Ordinals (the identifier map's ranges; each test reads the ordinal as unsigned) ----
+  static bool IsStaticLibrary(std::int32_t ordinal);   // below 21000
+  static bool IsBuiltinLibrary(std::int32_t ordinal);  // 21000 to 21034
+  static bool IsSceneLibrary(std::int32_t ordinal);    // 21035 to 23534
+  static bool IsBundledLibrary(std::int32_t ordinal);  // 23535 to 44534
+  // ordinal x 65536 + local identifier, in 32 bits: bundled ordinals past 32767 wrap to negative values, as stored
+  // files have them.
+  static std::int32_t ToPersistentID(std::int32_t ordinal, std::int32_t localID);
+
+  // The resource name of an ordinal's library asset: the static name map's; the built-in or scene name, followed by
+  // k + 1 for the k-th library after the first; a bundle description's bundle name; "" for none.
+  std::string LibraryName(std::int32_t ordinal);
+
+  // The ordinal of a bundle new to the open project: 23535 + the number of its text asset "BundleID" (line ends
+  // left out). The number comes from the bundle, so one that gives no bundled ordinal, or one another description
+  // has, is warned about naming the bundle and the project's bundle counter is used instead; the counter grows past
+  // the ordinals taken, and one at 20999 is InvalidOperationException "Unable to load asset bundle. Bundle
+  // identifiers exhausted". InvalidOperationException without an open project.
+  std::int32_t AssignBundleOrdinal(VornEngine::AssetBundle& bundle, const std::string& name);
+
+  // The application's list of static libraries; while none is set, the resource "Lists/AssetLibrariesList".
+  AssetLibrariesListAsset* StaticAssetLibraries() const { return m_staticAssetLibraries.Get(); }
+  void SetStaticAssetLibraries(AssetLibrariesListAsset* list) { m_staticAssetLibraries = list; }
+  // The static library names by ordinal: the first entry of an ordinal wins, its name without the last ".asset" and
+  // what follows. Built on first use and kept; without a list it is empty and looked for again next time.
+  const std::map<std::int32_t, std::string>& AssetLibraryIDToLibraryName();
+  // The static library names in ordinal order, a frame after the call.
+  VornEngine::Task<std::vector<std::string>> GetStaticAssetLibrariesAsync(Token ct) override;
+
   // The store identifiers of a library's objects, and keeping them; NotSupportedException until the library layer
   // lands, but where a store's identifiers follow from the ordinal.
   virtual VornEngine::Task<IDMap> LoadIDsForAssetLibraryAsync(int ordinal, AssetLibraryAsset* library, Token ct);
   virtual VornEngine::Task<> SaveIDsForAssetLibraryAsync(int ordinal, IDMap ids, Token ct);
 
+ protected:
+  // The project's bundle descriptions by ordinal. A second description of one ordinal is left out with a warning
+  // naming its file, so one damaged record cannot make the project unopenable.
+  void OnAssetBundleInfoLoaded(const std::vector<std::shared_ptr<AssetBundleInfo>>& bundles) override;
+  // The base's steps, then the static name map and the bundle descriptions forgotten.
+  void UnloadUnregister() override;
+
  private:
   std::string m_builtInLibraryName;
   std::string m_sceneDepsLibraryName;
+  std::map<std::int32_t, std::shared_ptr<AssetBundleInfo>> m_assetLibraryIDToAssetBundleInfo;
+  VornEngine::Ref<AssetLibrariesListAsset> m_staticAssetLibraries;
+  std::optional<std::map<std::int32_t, std::string>> m_assetLibraryIDToLibraryName;
 };
 
 }  // namespace Arbelt::QvSL

@@ -110,13 +110,8 @@ Object* Made(ResourceCache& cache, std::string_view name) {
 Object* Loaded(ResourceCache& cache, const std::string& relativeFile) {
   std::string key = FileKey(relativeFile);
   if (Object* kept = cache.Find(key)) return kept;
-  fs::path file = *cache.AssetsFolder() / relativeFile;
-  const Registry& registry = TheRegistry();
-  auto loader = registry.loaders.find(LowerCase(file.extension().string()));
-  Object* loaded =
-      MakeGuarded([&] { return loader == registry.loaders.end() ? LoadTextAsset(file) : loader->second(file); });
+  Object* loaded = Resources::LoadFile(*cache.AssetsFolder() / relativeFile);
   if (!loaded) return nullptr;
-  loaded->SetName(file.stem().string());
   cache.Keep(std::move(key), loaded);
   return loaded;
 }
@@ -265,6 +260,15 @@ void Resources::RegisterFactory(std::string name, std::function<Object*()> facto
                             "name");
   }
   TheRegistry().factories.insert_or_assign(Normal(name), std::move(factory));
+}
+
+Object* Resources::LoadFile(const fs::path& file) {
+  const Registry& registry = TheRegistry();
+  auto loader = registry.loaders.find(LowerCase(file.extension().string()));
+  Object* loaded =
+      MakeGuarded([&] { return loader == registry.loaders.end() ? LoadTextAsset(file) : loader->second(file); });
+  if (loaded) loaded->SetName(file.stem().string());
+  return loaded;
 }
 
 void Resources::RegisterLoader(std::string extension, FileLoader loader) {

@@ -54,6 +54,11 @@ class Resources {
                     [callback = std::move(callback)](Object* object) { callback(static_cast<T*>(object)); });
   }
 
+  // The object one file makes, as a resource of it would be made (its extension's loader, else a TextAsset), named
+  // by the file's stem, for files outside assets/ (an asset bundle's entries). It is not kept as a resource: the
+  // caller destroys it. Null, logged, when the loader fails or refuses the file.
+  static Object* LoadFile(const std::filesystem::path& file);
+
   // ---- Unloading ----
   // Forgets a loaded resource and destroys it at once; null or an object that is not a loaded resource: nothing.
   static void UnloadAsset(Object* object);

@@ -22,6 +22,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/ModelLoader.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/RenderLoop.h"
 #include "platform/graphics/Renderer.h"
@@ -288,6 +289,7 @@ void RegisterGraphicsTypes() {
   RegisterMeshTypes();
   RegisterShadingTypes();
   RegisterTextureTypes();
+  RegisterModelLoader();
   RegisterSceneRenderingTypes();
   RegisterRenderLoopTypes();
   RegisterComponentMembers();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/CancellationToken.h"
 #include "platform/engine/LogType.h"
+#include "platform/engine/ScopeGuard.h"
+#include "project_store/IAssetBundleLoader.h"
 #include "project_store/tests/ProjectAsyncFixture.h"
 
 namespace Arbelt::QvSL::StorageTesting {
@@ -282,12 +286,39 @@ TYPED_TEST(ProjectAsyncTest, DisposeCancelsARunningOperationAndLaterOnesSeeNoPro
   EXPECT_FALSE(this->state->CancellationToken().IsCancellationRequested());
 }
 
+// A bundle loader that answers when the test says so.
+class HeldBundleLoader final : public IAssetBundleLoader {
+ public:
+  std::function<void(std::vector<std::string>)> answer;
+  void GetAssetBundles(std::function<void(std::vector<std::string>)> callback) override {
+    answer = std::move(callback);
+  }
+  void Load(const std::string&, std::function<void(Bundle)> callback) override { callback(nullptr); }
+};
+
+TYPED_TEST(ProjectAsyncTest, BundleNamesComeFromTheRegisteredLoaderOrEndCancelledWhenTheTokenIsFirst) {
+  HeldBundleLoader loader;
+  QvCommon::IOC::Register<IAssetBundleLoader>(&loader);
+  VornEngine::ScopeGuard unregister([&] { QvCommon::IOC::Unregister<IAssetBundleLoader>(&loader); });
+  auto named = this->store->GetAssetBundlesAsync({});
+  ASSERT_TRUE(loader.answer);
+  EXPECT_FALSE(named.IsCompleted());
+  loader.answer({"furniture", "props"});
+  EXPECT_EQ(this->Await(named), (std::vector<std::string>{"furniture", "props"}));
+
+  VornEngine::CancellationTokenSource source;
+  auto cancelled = this->store->GetAssetBundlesAsync(source.Token());
+  source.Cancel();
+  loader.answer({"late"});
+  this->Settle(cancelled);
+  EXPECT_TRUE(cancelled.IsCanceled());
+}
+
 TYPED_TEST(ProjectAsyncTest, LaterOperationsNameWhatTheyComeWith) {
   auto& store = *this->store;
   const std::vector<std::pair<std::exception_ptr, std::string>> cases = {
       {this->Failure(store.LoadAsync({}, {})), "LoadAsync comes with the save and load roads (issue 86)."},
       {this->Failure(store.DeleteAsync({}, {})), "DeleteAsync comes with the tree edits, thumbnails and values (issue 87)."},
-      {this->Failure(store.GetAssetBundlesAsync({})), "GetAssetBundlesAsync comes with the asset-library layer (issue 88)."},
   };
   for (const auto& [failure, text] : cases) {
     try {
