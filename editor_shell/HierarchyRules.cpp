@@ -97,4 +97,30 @@ std::vector<ExposeToEditor*> FilteredByName(std::vector<ExposeToEditor*> objects
   return objects;
 }
 
+std::vector<VornEngine::Transform*> DropRecordOrder(const std::vector<ExposeToEditor*>& dragged, ExposeToEditor* target,
+                                                    bool asLastChild) {
+  const auto transformOf = [](ExposeToEditor* object) { return object->SceneObject()->Transform(); };
+  ExposeToEditor* targetParent = target ? target->GetParent(false) : nullptr;
+  const bool leaving = asLastChild || !target || std::any_of(dragged.begin(), dragged.end(), [&](ExposeToEditor* o) {
+                         return o->GetParent(false) != targetParent;
+                       });
+  std::vector<VornEngine::Transform*> transforms;
+  if (leaving) {
+    for (auto it = dragged.rbegin(); it != dragged.rend(); ++it) transforms.push_back(transformOf(*it));
+    return transforms;
+  }
+  const int t = transformOf(target)->GetSiblingIndex();
+  std::vector<std::pair<int, VornEngine::Transform*>> below, above;
+  for (ExposeToEditor* object : dragged) {
+    const int index = transformOf(object)->GetSiblingIndex();
+    if (index > t) below.emplace_back(index, transformOf(object));
+    if (index < t) above.emplace_back(index, transformOf(object));
+  }
+  std::sort(below.begin(), below.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(above.begin(), above.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [index, transform] : below) transforms.push_back(transform);
+  for (const auto& [index, transform] : above) transforms.push_back(transform);
+  return transforms;
+}
+
 }  // namespace Arbelt::DaRevadi::HierarchyRules

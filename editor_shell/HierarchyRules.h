@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace VornEngine {
+class Transform;
+}
+
 namespace Arbelt::QvCommon {
 class ExposeToEditor;
 }
@@ -27,5 +31,12 @@ std::vector<QvCommon::ExposeToEditor*> RootsInSiblingOrder(std::vector<QvCommon:
 // The objects whose names pass a non-blank filter, in name order.
 std::vector<QvCommon::ExposeToEditor*> FilteredByName(std::vector<QvCommon::ExposeToEditor*> objects,
                                                       std::string_view filter);
+
+// The order in which a drop records where each dragged object was. Undo puts the objects back in the reverse order of
+// their records, so each index must be restored after every index that would shift it: objects leaving their parent
+// (or going in as last children) last to first; siblings moving among themselves those below the target from the
+// nearest down, then those above it from the nearest up.
+std::vector<VornEngine::Transform*> DropRecordOrder(const std::vector<QvCommon::ExposeToEditor*>& dragged,
+                                                    QvCommon::ExposeToEditor* target, bool asLastChild);
 
 }  // namespace Arbelt::DaRevadi::HierarchyRules

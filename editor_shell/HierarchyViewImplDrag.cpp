@@ -10,6 +10,7 @@
 #include "core/IRuntimeUndo.h"
 #include "core/Record.h"
 #include "editor_shell/BusyScope.h"
+#include "editor_shell/HierarchyRules.h"
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/HierarchyViewImpl.h"
 #include "editor_shell/IQvStudyoExt.h"
@@ -123,9 +124,6 @@ void HierarchyViewImpl::OnItemBeginDrop(VornEngine::Object*, UIControls::ItemDro
   RecordPlacesBeforeDrop(args);
 }
 
-// Undo puts the transforms back in the reverse order of their records. Objects leaving their parents are recorded
-// last to first; siblings moving among themselves so that each index is restored after every index that would
-// shift it: those below the target from the nearest down, then those above it from the nearest up.
 void HierarchyViewImpl::RecordPlacesBeforeDrop(const UIControls::ItemDropArgs& args) {
   QvCommon::IQvStudio* editor = m_editor.Get();
   ExposeToEditor* target = ExposedOf(args.DropTarget);
@@ -136,28 +134,8 @@ void HierarchyViewImpl::RecordPlacesBeforeDrop(const UIControls::ItemDropArgs& a
   undo->CreateRecord(std::any(), std::any(), std::any(false),
                      [this](QvCommon::Record& r) { return RefreshTree(r, true); },
                      [this](QvCommon::Record& r) { return RefreshTree(r, false); });
-  const std::vector<ExposeToEditor*> dragged = ExposedIn(args.DragItems);
-  ExposeToEditor* targetParent = target ? target->GetParent(false) : nullptr;
-  const bool leaving = args.Action == ItemDropAction::SetLastChild || !target ||
-                       std::any_of(dragged.begin(), dragged.end(),
-                                   [&](ExposeToEditor* o) { return o->GetParent(false) != targetParent; });
-  std::vector<VornEngine::Transform*> transforms;
-  if (leaving) {
-    for (auto it = dragged.rbegin(); it != dragged.rend(); ++it) transforms.push_back(TransformOf(*it));
-  } else {
-    const int t = TransformOf(target)->GetSiblingIndex();
-    std::vector<std::pair<int, VornEngine::Transform*>> above, below;
-    for (ExposeToEditor* object : dragged) {
-      const int index = TransformOf(object)->GetSiblingIndex();
-      if (index > t) above.emplace_back(index, TransformOf(object));
-      if (index < t) below.emplace_back(index, TransformOf(object));
-    }
-    std::sort(above.begin(), above.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::sort(below.begin(), below.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [index, transform] : above) transforms.push_back(transform);
-    for (const auto& [index, transform] : below) transforms.push_back(transform);
-  }
-  BeginRecordPlaces(transforms);
+  BeginRecordPlaces(HierarchyRules::DropRecordOrder(ExposedIn(args.DragItems), target,
+                                                    args.Action == ItemDropAction::SetLastChild));
   undo->EndRecord();
 }
 
