@@ -21,7 +21,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/reflection/TypeOf.h"
 #include "project_store/ProjectItem.h"
-#include "scene_view/IRuntimeSelectionComponent.h"
 #include "ui_controls/TreeViewItemContainerData.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
 
@@ -302,40 +301,24 @@ void HierarchyViewImpl::OnAssetItemsLoaded(const QvSL::VornObjects& loaded, Expo
   UIControls::VirtualizingTreeView* tree = m_treeView.Get();
   QvCommon::IQvStudio* editor = m_editor.Get();
   if (!tree || !editor) return;
-  m_selectionComponent = QvCommon::InterfaceRef<QvCommon::IRuntimeSelectionComponent>(IQvStudyoExt::GetScenePivot(*editor));
   // A pooled row may show another item by the time the load ends.
   if (dropTargetRow && dropTargetRow->Item() != ItemOf(dropTarget)) dropTargetRow = nullptr;
-  QvCommon::GameObjectArray created;
-  for (const VornEngine::Ref<VornEngine::Object>& object : loaded) {
-    auto* prefab = dynamic_cast<VornEngine::SceneObject*>(object.Get());
-    if (!prefab) continue;
-    const bool wasActive = prefab->ActiveSelf();
-    prefab->SetActive(false);
-    VornEngine::SceneObject* copy = InstantiatePrefab(prefab);
-    editor->AddGameObjectToHierarchy(copy, true);
-    prefab->SetActive(wasActive);
-    ExposeToEditor* exposed = ExposePrefabInstance(copy);
-    exposed->SetName(prefab->Name(), false);
+  CopyTemplates(*editor, loaded, [&](ExposeToEditor& exposed) {
+    VornEngine::Transform* copy = TransformOf(&exposed);
     if (!dropTarget) {
-      copy->Transform()->SetParent(nullptr, true);
-      tree->Add(ItemOf(exposed));
+      copy->SetParent(nullptr, true);
+      tree->Add(ItemOf(&exposed));
     } else if (m_lastDropAction == ItemDropAction::SetLastChild) {
-      copy->Transform()->SetParent(TransformOf(dropTarget), true);
-      tree->AddChild(ItemOf(dropTarget), ItemOf(exposed));
+      copy->SetParent(TransformOf(dropTarget), true);
+      tree->AddChild(ItemOf(dropTarget), ItemOf(&exposed));
       if (dropTargetRow) {
         dropTargetRow->SetCanExpand(true);
         dropTargetRow->SetIsExpanded(true);
       }
     } else if (m_lastDropAction == ItemDropAction::SetPrevSibling || m_lastDropAction == ItemDropAction::SetNextSibling) {
-      PlaceBeside(exposed, dropTarget, dropTargetRow, m_lastDropAction == ItemDropAction::SetNextSibling);
+      PlaceBeside(&exposed, dropTarget, dropTargetRow, m_lastDropAction == ItemDropAction::SetNextSibling);
     }
-    OnActivatePrefabInstance(copy);
-    created.push_back(copy);
-  }
-  if (!created.empty()) {
-    QvCommon::IRuntimeSelectionComponent* selection = m_selectionComponent.Get();
-    editor->RegisterCreatedObjects(created, selection ? selection->CanSelect() : true);
-  }
+  });
   tree->ExternalDrop();
 }
 
@@ -360,21 +343,5 @@ void HierarchyViewImpl::PlaceBeside(ExposeToEditor* copy, ExposeToEditor* target
     record->SetParent(parent);
   }
 }
-
-VornEngine::SceneObject* HierarchyViewImpl::InstantiatePrefab(VornEngine::SceneObject* prefab) {
-  QvCommon::IRuntimeSelectionComponent* selection = m_selectionComponent.Get();
-  const VornEngine::Vector3 position = selection ? selection->SecondaryPivot() : VornEngine::Vector3::zero;
-  return VornEngine::Object::Instantiate(prefab, position, VornEngine::Quaternion::identity);
-}
-
-ExposeToEditor* HierarchyViewImpl::ExposePrefabInstance(VornEngine::SceneObject* instance) {
-  for (VornEngine::Transform* transform : instance->GetComponentsInChildren<VornEngine::Transform>(true)) {
-    VornEngine::SceneObject* object = transform->SceneObject();
-    if (!object->GetComponent<ExposeToEditor>()) object->AddComponent<ExposeToEditor>();
-  }
-  return instance->GetComponent<ExposeToEditor>();
-}
-
-void HierarchyViewImpl::OnActivatePrefabInstance(VornEngine::SceneObject* instance) { instance->SetActive(true); }
 
 }  // namespace Arbelt::DaRevadi
