@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "core/ExposeToEditor.h"
 #include "core/GameObjectExtensions.h"
 #include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "core/IRuntimeObjects.h"
+#include "editor_shell/HierarchyRules.h"
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/IContextMenu.h"
 #include "platform/engine/Debug.h"
@@ -17,7 +17,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/formats/CultureText.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
@@ -37,40 +36,6 @@ namespace {
 constexpr float kFilterDelay = 0.3f;
 
 ExposeToEditor* ExposedOf(const Reflection::Value& item) { return item.ReferenceAs<ExposeToEditor>(); }
-
-// Each object's sibling index, as Transform::GetSiblingIndex gives it, with every list of siblings walked once: a
-// sibling index alone is a search among the siblings, quadratic over 10,000 roots.
-std::vector<int> SiblingIndexes(const std::vector<ExposeToEditor*>& objects) {
-  std::unordered_map<const VornEngine::Transform*, std::unordered_map<const VornEngine::Transform*, int>> byParent;
-  std::unordered_map<int, std::unordered_map<const VornEngine::Transform*, int>> byScene;
-  const auto indexOf = [](std::unordered_map<const VornEngine::Transform*, int>& indexes,
-                          const VornEngine::Transform* transform) {
-    const auto found = indexes.find(transform);
-    return found == indexes.end() ? 0 : found->second;
-  };
-  std::vector<int> indexes;
-  indexes.reserve(objects.size());
-  for (ExposeToEditor* object : objects) {
-    VornEngine::SceneObject* sceneObject = object->SceneObject();
-    const VornEngine::Transform* transform = sceneObject->Transform();
-    if (sceneObject->IsTemplate()) {
-      indexes.push_back(0);
-    } else if (const VornEngine::Transform* parent = transform->Parent()) {
-      auto [it, added] = byParent.try_emplace(parent);
-      if (added)
-        for (int i = 0; i < parent->ChildCount(); ++i) it->second.emplace(parent->GetChild(i), i);
-      indexes.push_back(indexOf(it->second, transform));
-    } else {
-      auto [it, added] = byScene.try_emplace(sceneObject->Scene().Handle());
-      if (added) {
-        int i = 0;
-        for (VornEngine::SceneObject* root : sceneObject->Scene().RootObjects()) it->second.emplace(root->Transform(), i++);
-      }
-      indexes.push_back(indexOf(it->second, transform));
-    }
-  }
-  return indexes;
-}
 
 ItemList ItemsOf(const std::vector<ExposeToEditor*>& objects) {
   ItemList items;
@@ -209,13 +174,10 @@ void HierarchyViewImpl::DisableHierarchy() { m_liveConnections.clear(); }
 
 // ---- Filter and binding ----
 
-bool HierarchyViewImpl::IsFilterEmpty() const {
-  return std::all_of(m_filter.begin(), m_filter.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
+bool HierarchyViewImpl::IsFilterEmpty() const { return HierarchyRules::IsBlankFilter(m_filter); }
 
 bool HierarchyViewImpl::Filter(const ExposeToEditor& object) const {
-  const std::string name = Formats::CultureText::ToLowerInvariant(object.SceneObject()->Name());
-  return name.find(Formats::CultureText::ToLowerInvariant(m_filter)) != std::string::npos;
+  return HierarchyRules::MatchesFilter(object.SceneObject()->Name(), m_filter);
 }
 
 void HierarchyViewImpl::OnFiltering(std::string value) {
@@ -238,28 +200,8 @@ void HierarchyViewImpl::BindGameObjects(bool forceUseCache, bool updateSelection
   if (!tree || !editor || !editor->Object()) return;
   const bool blank = IsFilterEmpty();
   std::vector<ExposeToEditor*> objects = editor->Object()->Get(blank, forceUseCache || editor->IsPlaying());
-  if (blank) {
-    if (!objects.empty()) {
-      VornEngine::Transform* parent = objects.front()->SceneObject()->Transform()->Parent();
-      for (ExposeToEditor* object : objects) {
-        if (object->SceneObject()->Transform()->Parent() != parent) {
-          VornEngine::Debug::LogWarning("ExposeToEditor objects have different parents, hierarchy may not work correctly.");
-          break;
-        }
-      }
-    }
-    const std::vector<int> siblingIndexes = SiblingIndexes(objects);
-    std::vector<std::pair<int, ExposeToEditor*>> indexed;
-    indexed.reserve(objects.size());
-    for (std::size_t i = 0; i < objects.size(); ++i) indexed.emplace_back(siblingIndexes[i], objects[i]);
-    std::stable_sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < indexed.size(); ++i) objects[i] = indexed[i].second;
-  } else {
-    std::erase_if(objects, [this](ExposeToEditor* object) { return !Filter(*object); });
-    std::stable_sort(objects.begin(), objects.end(), [](ExposeToEditor* a, ExposeToEditor* b) {
-      return Formats::CultureText::CompareCulture(a->SceneObject()->Name(), b->SceneObject()->Name()) < 0;
-    });
-  }
+  objects = blank ? HierarchyRules::RootsInSiblingOrder(std::move(objects))
+                  : HierarchyRules::FilteredByName(std::move(objects), m_filter);
   tree->SetItems(ItemsOf(objects), updateSelection);
 }
 
@@ -410,24 +352,17 @@ void HierarchyViewImpl::OnNameChanged(ExposeToEditor* object) {
 
 void HierarchyViewImpl::AddSortedByName(ExposeToEditor* object) {
   UIControls::VirtualizingTreeView* tree = m_treeView.Get();
-  std::vector<std::string> names;
   const ItemList current = tree->Items() ? *tree->Items() : ItemList{};
+  std::vector<std::string> names;
   for (const Reflection::Value& item : current)
     if (ExposeToEditor* exposed = ExposedOf(item)) names.push_back(exposed->SceneObject()->Name());
-  const std::string& name = object->SceneObject()->Name();
-  names.push_back(name);
-  const auto less = [](const std::string& a, const std::string& b) { return Formats::CultureText::CompareCulture(a, b) < 0; };
-  std::sort(names.begin(), names.end(), less);
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-  const auto position = std::find(names.begin(), names.end(), name) - names.begin();
-  if (position > 0 && static_cast<std::size_t>(position - 1) < current.size()) {
-    const Reflection::Value anchor = current[static_cast<std::size_t>(position - 1)];
-    tree->Add(ItemOf(object));
-    tree->SetNextSibling(anchor, ItemOf(object));
-    return;
-  }
+  const std::ptrdiff_t anchor = HierarchyRules::SortedNameAnchor(std::move(names), object->SceneObject()->Name());
   tree->Add(ItemOf(object));
-  if (!current.empty()) tree->SetPrevSibling(current.front(), ItemOf(object));
+  if (anchor >= 0 && static_cast<std::size_t>(anchor) < current.size()) {
+    tree->SetNextSibling(current[static_cast<std::size_t>(anchor)], ItemOf(object));
+  } else if (!current.empty()) {
+    tree->SetPrevSibling(current.front(), ItemOf(object));
+  }
 }
 
 void HierarchyViewImpl::Expand(ExposeToEditor* item) {

@@ -16,6 +16,7 @@
 #include "core/IDragDrop.h"
 #include "core/IRuntimeSelection.h"
 #include "core/InterfaceRef.h"
+#include "editor_shell/HierarchyTemplateCopier.h"
 #include "editor_shell/IQvStudio.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Connection.h"
@@ -37,7 +38,6 @@
 
 namespace Arbelt::QvCommon {
 class ExposeToEditor;
-class IRuntimeSelectionComponent;
 class Record;
 }  // namespace Arbelt::QvCommon
 
@@ -53,7 +53,9 @@ namespace Arbelt::DaRevadi {
 
 class HierarchyView;
 
-class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
+// The template copy's steps (InstantiatePrefab, ExposePrefabInstance, OnActivatePrefabInstance) are
+// HierarchyTemplateCopier's.
+class HierarchyViewImpl : public VornEngine::ScriptBehaviour, public HierarchyTemplateCopier {
  public:
   UIControls::VirtualizingTreeView* TreeView() const { return m_treeView.Get(); }
   QvCommon::IQvStudio* Editor() const { return m_editor.Get(); }
@@ -148,11 +150,6 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
   // Loads the dragged templates and places copies where the marker showed; a failed load makes nothing and is
   // the task's fault.
   virtual VornEngine::Task<> OnDrop(VornEngine::UI::PointerEventData& eventData);
-  // Every transform of the copy gets an ExposeToEditor; returns the root's.
-  virtual QvCommon::ExposeToEditor* ExposePrefabInstance(VornEngine::SceneObject* instance);
-  virtual void OnActivatePrefabInstance(VornEngine::SceneObject* instance);
-  // A copy at the scene pivot, or the origin without a selection component.
-  virtual VornEngine::SceneObject* InstantiatePrefab(VornEngine::SceneObject* prefab);
   void OnAssetItemsLoaded(const QvSL::VornObjects& loaded, QvCommon::ExposeToEditor* dropTarget,
                           UIControls::VirtualizingTreeViewItem* dropTargetRow);
 
@@ -198,7 +195,6 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour {
   std::string m_filter;
   QvCommon::InterfaceRef<QvCommon::ILocalization> m_localization;
   QvCommon::InterfaceRef<QvSL::IProjectAsync> m_project;
-  QvCommon::InterfaceRef<QvCommon::IRuntimeSelectionComponent> m_selectionComponent;
   bool m_inert = true;
 
   std::vector<VornEngine::SceneObject*> m_rootGameObjects;

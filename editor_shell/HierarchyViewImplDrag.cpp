@@ -10,6 +10,7 @@
 #include "core/IRuntimeUndo.h"
 #include "core/Record.h"
 #include "editor_shell/BusyScope.h"
+#include "editor_shell/HierarchyRules.h"
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/HierarchyViewImpl.h"
 #include "editor_shell/IQvStudyoExt.h"
@@ -20,7 +21,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/reflection/TypeOf.h"
 #include "project_store/ProjectItem.h"
-#include "scene_view/IRuntimeSelectionComponent.h"
 #include "ui_controls/TreeViewItemContainerData.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
 
@@ -123,9 +123,6 @@ void HierarchyViewImpl::OnItemBeginDrop(VornEngine::Object*, UIControls::ItemDro
   RecordPlacesBeforeDrop(args);
 }
 
-// Undo puts the transforms back in the reverse order of their records. Objects leaving their parents are recorded
-// last to first; siblings moving among themselves so that each index is restored after every index that would
-// shift it: those below the target from the nearest down, then those above it from the nearest up.
 void HierarchyViewImpl::RecordPlacesBeforeDrop(const UIControls::ItemDropArgs& args) {
   QvCommon::IQvStudio* editor = m_editor.Get();
   ExposeToEditor* target = ExposedOf(args.DropTarget);
@@ -136,28 +133,8 @@ void HierarchyViewImpl::RecordPlacesBeforeDrop(const UIControls::ItemDropArgs& a
   undo->CreateRecord(std::any(), std::any(), std::any(false),
                      [this](QvCommon::Record& r) { return RefreshTree(r, true); },
                      [this](QvCommon::Record& r) { return RefreshTree(r, false); });
-  const std::vector<ExposeToEditor*> dragged = ExposedIn(args.DragItems);
-  ExposeToEditor* targetParent = target ? target->GetParent(false) : nullptr;
-  const bool leaving = args.Action == ItemDropAction::SetLastChild || !target ||
-                       std::any_of(dragged.begin(), dragged.end(),
-                                   [&](ExposeToEditor* o) { return o->GetParent(false) != targetParent; });
-  std::vector<VornEngine::Transform*> transforms;
-  if (leaving) {
-    for (auto it = dragged.rbegin(); it != dragged.rend(); ++it) transforms.push_back(TransformOf(*it));
-  } else {
-    const int t = TransformOf(target)->GetSiblingIndex();
-    std::vector<std::pair<int, VornEngine::Transform*>> above, below;
-    for (ExposeToEditor* object : dragged) {
-      const int index = TransformOf(object)->GetSiblingIndex();
-      if (index > t) above.emplace_back(index, TransformOf(object));
-      if (index < t) below.emplace_back(index, TransformOf(object));
-    }
-    std::sort(above.begin(), above.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::sort(below.begin(), below.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [index, transform] : above) transforms.push_back(transform);
-    for (const auto& [index, transform] : below) transforms.push_back(transform);
-  }
-  BeginRecordPlaces(transforms);
+  BeginRecordPlaces(HierarchyRules::DropRecordOrder(ExposedIn(args.DragItems), target,
+                                                    args.Action == ItemDropAction::SetLastChild));
   undo->EndRecord();
 }
 
@@ -324,40 +301,24 @@ void HierarchyViewImpl::OnAssetItemsLoaded(const QvSL::VornObjects& loaded, Expo
   UIControls::VirtualizingTreeView* tree = m_treeView.Get();
   QvCommon::IQvStudio* editor = m_editor.Get();
   if (!tree || !editor) return;
-  m_selectionComponent = QvCommon::InterfaceRef<QvCommon::IRuntimeSelectionComponent>(IQvStudyoExt::GetScenePivot(*editor));
   // A pooled row may show another item by the time the load ends.
   if (dropTargetRow && dropTargetRow->Item() != ItemOf(dropTarget)) dropTargetRow = nullptr;
-  QvCommon::GameObjectArray created;
-  for (const VornEngine::Ref<VornEngine::Object>& object : loaded) {
-    auto* prefab = dynamic_cast<VornEngine::SceneObject*>(object.Get());
-    if (!prefab) continue;
-    const bool wasActive = prefab->ActiveSelf();
-    prefab->SetActive(false);
-    VornEngine::SceneObject* copy = InstantiatePrefab(prefab);
-    editor->AddGameObjectToHierarchy(copy, true);
-    prefab->SetActive(wasActive);
-    ExposeToEditor* exposed = ExposePrefabInstance(copy);
-    exposed->SetName(prefab->Name(), false);
+  CopyTemplates(*editor, loaded, [&](ExposeToEditor& exposed) {
+    VornEngine::Transform* copy = TransformOf(&exposed);
     if (!dropTarget) {
-      copy->Transform()->SetParent(nullptr, true);
-      tree->Add(ItemOf(exposed));
+      copy->SetParent(nullptr, true);
+      tree->Add(ItemOf(&exposed));
     } else if (m_lastDropAction == ItemDropAction::SetLastChild) {
-      copy->Transform()->SetParent(TransformOf(dropTarget), true);
-      tree->AddChild(ItemOf(dropTarget), ItemOf(exposed));
+      copy->SetParent(TransformOf(dropTarget), true);
+      tree->AddChild(ItemOf(dropTarget), ItemOf(&exposed));
       if (dropTargetRow) {
         dropTargetRow->SetCanExpand(true);
         dropTargetRow->SetIsExpanded(true);
       }
     } else if (m_lastDropAction == ItemDropAction::SetPrevSibling || m_lastDropAction == ItemDropAction::SetNextSibling) {
-      PlaceBeside(exposed, dropTarget, dropTargetRow, m_lastDropAction == ItemDropAction::SetNextSibling);
+      PlaceBeside(&exposed, dropTarget, dropTargetRow, m_lastDropAction == ItemDropAction::SetNextSibling);
     }
-    OnActivatePrefabInstance(copy);
-    created.push_back(copy);
-  }
-  if (!created.empty()) {
-    QvCommon::IRuntimeSelectionComponent* selection = m_selectionComponent.Get();
-    editor->RegisterCreatedObjects(created, selection ? selection->CanSelect() : true);
-  }
+  });
   tree->ExternalDrop();
 }
 
@@ -382,21 +343,5 @@ void HierarchyViewImpl::PlaceBeside(ExposeToEditor* copy, ExposeToEditor* target
     record->SetParent(parent);
   }
 }
-
-VornEngine::SceneObject* HierarchyViewImpl::InstantiatePrefab(VornEngine::SceneObject* prefab) {
-  QvCommon::IRuntimeSelectionComponent* selection = m_selectionComponent.Get();
-  const VornEngine::Vector3 position = selection ? selection->SecondaryPivot() : VornEngine::Vector3::zero;
-  return VornEngine::Object::Instantiate(prefab, position, VornEngine::Quaternion::identity);
-}
-
-ExposeToEditor* HierarchyViewImpl::ExposePrefabInstance(VornEngine::SceneObject* instance) {
-  for (VornEngine::Transform* transform : instance->GetComponentsInChildren<VornEngine::Transform>(true)) {
-    VornEngine::SceneObject* object = transform->SceneObject();
-    if (!object->GetComponent<ExposeToEditor>()) object->AddComponent<ExposeToEditor>();
-  }
-  return instance->GetComponent<ExposeToEditor>();
-}
-
-void HierarchyViewImpl::OnActivatePrefabInstance(VornEngine::SceneObject* instance) { instance->SetActive(true); }
 
 }  // namespace Arbelt::DaRevadi
