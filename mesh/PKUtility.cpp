@@ -324,6 +324,36 @@ void PKUtility::BuildVertexMesh(const std::vector<Vector3>& positions, VornEngin
   BuildVertexMesh(positions, color, target, &indexes);
 }
 
+void PKUtility::SetNeighbourOffsets(const Plykit::PolyMesh& mesh, VornEngine::Mesh& target) {
+  const std::vector<Vector3>& positions = mesh.Positions();
+  std::vector<VornEngine::Vector4> offsets(positions.size());
+  std::vector<float> nearest(positions.size(), std::numeric_limits<float>::infinity());
+  const auto count = static_cast<int>(positions.size());
+  auto consider = [&](int from, int to) {
+    if (from < 0 || to < 0 || from >= count || to >= count) return;
+    const Vector3 offset = positions[static_cast<std::size_t>(to)] - positions[static_cast<std::size_t>(from)];
+    const float length = offset.SqrMagnitude();
+    if (!(length > 0) || length >= nearest[static_cast<std::size_t>(from)]) return;
+    nearest[static_cast<std::size_t>(from)] = length;
+    offsets[static_cast<std::size_t>(from)] = {offset.x, offset.y, offset.z, 1};
+  };
+  for (const auto& face : mesh.Faces()) {
+    const std::vector<int>& indexes = face->Indexes();
+    for (std::size_t t = 0; t + 2 < indexes.size(); t += 3)
+      for (std::size_t k = 0; k < 3; ++k) {
+        const int a = indexes[t + k], b = indexes[t + (k + 1) % 3];
+        consider(a, b);
+        consider(b, a);
+      }
+  }
+  // Each point's corners share their vertex's offset: one corner a point, or four.
+  const std::size_t corners = static_cast<std::size_t>(target.VertexCount());
+  const std::size_t perPoint = PKBuiltinMaterials::geometryShadersSupported() ? 1 : 4;
+  std::vector<VornEngine::Vector4> tangents(corners);
+  for (std::size_t c = 0; c < corners && c / perPoint < offsets.size(); ++c) tangents[c] = offsets[c / perPoint];
+  target.SetTangents(std::move(tangents));
+}
+
 void PKUtility::BuildVertexMeshNew(const std::vector<Vector3>& positions, VornEngine::Color color,
                                    VornEngine::Mesh& target, const std::vector<int>* indexes) {
   if (!indexes) {

@@ -138,6 +138,10 @@ class PKUtility {
                               VornEngine::Mesh& target, const std::vector<int>* indexes);
   static void BuildVertexMesh(const std::vector<VornEngine::Vector3>& positions, VornEngine::Color color,
                               VornEngine::Mesh& target);
+  // Gives each vertex's points in a vertex mesh of the mesh's vertices (from BuildVertexMesh) the offset to its
+  // nearest other vertex along a triangle edge as their tangent, w 1 (zero for a vertex on no edge of length), so
+  // that the point shader can fade points crowded on screen.
+  static void SetNeighbourOffsets(const Plykit::PolyMesh& mesh, VornEngine::Mesh& target);
   static void BuildVertexMeshLegacy(const std::vector<VornEngine::Vector3>& positions, VornEngine::Color color,
                                     VornEngine::Mesh& target, const std::vector<int>* indexes);
   static void BuildVertexMeshNew(const std::vector<VornEngine::Vector3>& positions, VornEngine::Color color,

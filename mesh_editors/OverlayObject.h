@@ -12,6 +12,14 @@
 
 namespace Arbelt::PlykitIntegration::OverlayObject {
 
+// How far apart on screen the overlays' wire edges and vertex dots stay whole (the line and point shaders'
+// "_FadeLength"): an edge shorter than kEdgeFadeLength strip widths fades, and so does a dot whose nearest neighbour
+// lies closer than kDotFadeLength dot widths. Over a face whose edges are that long the wire takes about a fifth of
+// its pixels and the dots about half; a 100,000-face sphere seen whole has edges of a pixel or two, whose black
+// strips, or 20-pixel dots, covered all of it.
+constexpr float kEdgeFadeLength = 10;
+constexpr float kDotFadeLength = 1.5f;
+
 // Destroys (at the end of the frame) the object of every T on the parent or its active children, then makes a new
 // child object of that name at the identity local transform carrying a new T.
 template <class T>

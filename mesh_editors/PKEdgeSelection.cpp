@@ -39,6 +39,7 @@ void PKEdgeSelection::OnCreate() {
   m_editor = SceneObject()->GetComponent<PKBaseEditor>();
   m_material = OverlayObject::CopyMaterial(*PKBuiltinMaterials::LinesMaterial(), m_zTest, m_scale);
   m_material->SetInt("_HandleZWrite", static_cast<int>(m_zWrite));
+  m_material->SetFloat("_FadeLength", OverlayObject::kEdgeFadeLength);
 }
 
 void PKEdgeSelection::OnDestroy() {

@@ -6,13 +6,6 @@
 
 namespace Arbelt::PlykitIntegration {
 
-namespace {
-// In strip widths: a wire edge shorter than this on screen fades (see the line shader). Over a face whose edges are
-// that long the wire takes about a fifth of its pixels; a 100,000-face sphere seen whole has edges of a pixel or two,
-// whose black strips covered all of it.
-constexpr float kFadeLength = 10;
-}  // namespace
-
 PKEdgeShower* PKEdgeShower::CreateInstance(VornEngine::SceneObject* parent, bool addCenterFace) {
   PKEdgeShower* shower = OverlayObject::Replace<PKEdgeShower>(parent, "Edges Free");
   shower->m_addCenterFaceShower = addCenterFace;
@@ -26,7 +19,7 @@ void PKEdgeShower::SynchronizeAll() {
 void PKEdgeShower::OnFirstFrame() {
   m_material = OverlayObject::CopyMaterial(*PKBuiltinMaterials::LinesMaterial(), m_zTest, m_scale);
   m_material->SetInt("_HandleZWrite", static_cast<int>(m_zWrite));
-  m_material->SetFloat("_FadeLength", kFadeLength);
+  m_material->SetFloat("_FadeLength", OverlayObject::kEdgeFadeLength);
   VornEngine::Transform* parent = Transform()->Parent();
   m_mesh = parent ? parent->SceneObject()->GetComponent<Plykit::PolyMeshComponent>() : nullptr;
   m_meshFilter = OverlayObject::AttachMesh(*SceneObject(), m_material.Get());

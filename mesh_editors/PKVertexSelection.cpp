@@ -41,6 +41,7 @@ void PKVertexSelection::OnCreate() {
   m_material->SetFloat("_WiggleX", m_wiggleX);
   m_material->SetFloat("_WiggleY", m_wiggleY);
   m_material->SetFloat("_HandleZWrite", std::trunc(m_zWrite));
+  m_material->SetFloat("_FadeLength", OverlayObject::kDotFadeLength);
 }
 
 // The dots go with the wires: they would stay on the meshes, drawn with a destroyed material.
@@ -103,6 +104,7 @@ void PKVertexSelection::BuildDotMesh(const PolyMeshComponent& mesh, Overlay& ove
     return;
   }
   PKUtility::BuildVertexMesh(poly.Positions(), m_color, *target);
+  PKUtility::SetNeighbourOffsets(poly, *target);
   overlay.vertexCount = poly.VertexCount();
   Remember(poly, overlay, *target);
   if (!overlay.list.empty()) Recolor(mesh, overlay, overlay.list, m_selectedColor);
@@ -178,12 +180,24 @@ void PKVertexSelection::Recolor(const PolyMeshComponent& mesh, Overlay& overlay,
     if (first + corners > cornerCount) continue;
     for (std::size_t c = first; c < first + corners; ++c) painted.push_back(static_cast<int>(c));
   }
-  // Only the painted corners are written (and uploaded); the positions stay as MoveDots last saw them.
+  // Only the painted corners are written (and uploaded); the positions stay as MoveDots last saw them. A dot in
+  // any colour but the plain one (a selected vertex) stays whole where crowded dots fade: its tangent's w says so.
   const bool inStep = target->Version() == overlay.targetVersion;
   const std::vector<VornEngine::Color> colors(painted.size(), color);
   VornEngine::VertexUpdate update;
   update.packed = true;
   update.colors = &colors;
+  std::vector<VornEngine::Vector4> tangents;
+  const std::vector<VornEngine::Vector4>& offsets = target->TangentData();
+  if (offsets.size() == cornerCount) {
+    tangents.reserve(painted.size());
+    for (int corner : painted) {
+      VornEngine::Vector4 tangent = offsets[static_cast<std::size_t>(corner)];
+      tangent.w = color == m_color ? 1.0f : 0.0f;
+      tangents.push_back(tangent);
+    }
+    update.tangents = &tangents;
+  }
   target->UpdateVertices(painted, update);
   if (inStep) overlay.targetVersion = target->Version();
 }

@@ -1,11 +1,13 @@
-// The running app with a large imported mesh in face mode: a sphere of 100,000 faces, seen whole as the document
-// opens, keeps its shading once a face is tapped (its wire drawn), and shows the faces selected.
+// The running app with a large imported mesh: a sphere of 100,000 faces, seen whole as the document opens, keeps its
+// shading once a face is tapped in face mode (its wire drawn) and shows the faces selected, and keeps it once a vertex
+// or an edge is tapped in those modes (their dots or wire drawn).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <tuple>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -141,6 +143,35 @@ class LargeMeshFaceModeTest : public AcceptanceTest {
     return coloured > 20;
   }
 
+  // Starts the app on the device with the sphere seen whole and its notice closed: the sphere's disc in picture
+  // pixels, large enough to read.
+  void StartWithTheSphere(const DeviceCase& device, Display*& x, std::pair<int, int>& centre, int& radius) {
+    x = StartApp(device);
+    ASSERT_NE(x, nullptr);
+    ASSERT_TRUE(TickUntil([] { return TheSphere() != nullptr; }, 120, 1.0f / 30));
+    Tick(10, 1.0f / 30);
+    // So large a document may say on opening that it is not saved automatically; its notice is closed in both.
+    ClickTarget(x, "text:OK", device.width, device.height);
+    const auto disc = Disc(device.height);
+    ASSERT_TRUE(disc.has_value());
+    std::tie(centre, radius) = *disc;
+    ASSERT_GT(radius, 40) << "the sphere is seen whole and large enough to read";
+  }
+
+  // In the mode, a tap on the sphere's middle selects the element under it: the picture once its move handle has
+  // come, and with it the mode's overlay of the sphere (its wire, or its dots); none, the last picture kept, when it
+  // does not.
+  std::optional<Picture> TapInMode(Display* x, const DeviceCase& device, const char* mode,
+                                   std::pair<int, int> centre, int radius) {
+    if (!ClickTarget(x, mode, device.width, device.height)) return std::nullopt;
+    ClickBoth(x, centre, device.height);
+    std::optional<Picture> tapped = GrabOnce(x, [&](const Picture& p) { return HandleShows(p, centre, radius); });
+    if (!tapped) {
+      if (const std::optional<Picture> last = Grab(x)) Keep(*last, device.name, std::string("LargeMeshTapped") + mode);
+    }
+    return tapped;
+  }
+
   // Inside seven tenths of the radius, above a band across the lower part that a toolbar may cover.
   static DiscReading Read(const Picture& picture, std::pair<int, int> centre, int radius) {
     std::vector<int> brightness, tint;
@@ -172,25 +203,12 @@ class LargeMeshFaceModeTest : public AcceptanceTest {
 TEST_P(LargeMeshFaceModeTest, AHundredThousandFaceSphereInFaceModeStaysShadedWithItsSelectionShown) {
   TAVRIN_LOOK_ON_PLAIN_BUILD();
   const DeviceCase& device = GetParam();
-  Display* x = StartApp(device);
-  ASSERT_NE(x, nullptr);
-  ASSERT_TRUE(TickUntil([] { return TheSphere() != nullptr; }, 120, 1.0f / 30));
-  Tick(10, 1.0f / 30);
-  // So large a document may say on opening that it is not saved automatically; its notice is closed in both.
-  ClickTarget(x, "text:OK", device.width, device.height);
-  const auto disc = Disc(device.height);
-  ASSERT_TRUE(disc.has_value());
-  const auto [centre, radius] = *disc;
-  ASSERT_GT(radius, 40) << "the sphere is seen whole and large enough to read";
-
-  ASSERT_TRUE(ClickTarget(x, "Face", device.width, device.height));
-  // A tap on the sphere selects the face under it: its move handle comes, and with it the sphere's wire.
-  ClickBoth(x, centre, device.height);
-  const std::optional<Picture> tapped = GrabOnce(x, [&](const Picture& p) { return HandleShows(p, centre, radius); });
-  if (!tapped) {
-    if (const std::optional<Picture> last = Grab(x)) Keep(*last, device.name, "LargeMeshTapped");
-    FAIL() << "the tapped face's handle does not show";
-  }
+  Display* x = nullptr;
+  std::pair<int, int> centre;
+  int radius = 0;
+  ASSERT_NO_FATAL_FAILURE(StartWithTheSphere(device, x, centre, radius));
+  const std::optional<Picture> tapped = TapInMode(x, device, "Face", centre, radius);
+  ASSERT_TRUE(tapped.has_value()) << "the tapped face's handle does not show";
   const DiscReading one = Read(*tapped, centre, radius);
   EXPECT_LT(one.darkShare, 0.25) << "not a black disc";
   EXPECT_GT(one.shadeSpread, 8) << "its shading shows";
@@ -209,6 +227,28 @@ TEST_P(LargeMeshFaceModeTest, AHundredThousandFaceSphereInFaceModeStaysShadedWit
     if (const std::optional<Picture> last = Grab(x)) Keep(*last, device.name, "LargeMeshInFaceMode");
   }
   StopApp(x);
+}
+
+// Vertex and edge modes draw every vertex as a dot and every edge as a strip: on a sphere this dense, dots and strips
+// crowded closer on screen than they are wide fade, so the sphere keeps its shading instead of turning a flat disc.
+// Each mode in an app of its own: a tap after another mode's selection may land on the handle it left.
+TEST_P(LargeMeshFaceModeTest, AHundredThousandFaceSphereInVertexAndEdgeModesStaysShaded) {
+  TAVRIN_LOOK_ON_PLAIN_BUILD();
+  const DeviceCase& device = GetParam();
+  for (const char* mode : {"Vertex", "Edge"}) {
+    SCOPED_TRACE(mode);
+    Display* x = nullptr;
+    std::pair<int, int> centre;
+    int radius = 0;
+    ASSERT_NO_FATAL_FAILURE(StartWithTheSphere(device, x, centre, radius));
+    const std::optional<Picture> tapped = TapInMode(x, device, mode, centre, radius);
+    ASSERT_TRUE(tapped.has_value()) << "the tapped element's handle does not show";
+    const DiscReading reading = Read(*tapped, centre, radius);
+    EXPECT_LT(reading.darkShare, 0.25) << "not a black disc";
+    EXPECT_GT(reading.shadeSpread, 8) << "its shading shows, not a flat disc";
+    if (HasFailure()) Keep(*tapped, device.name, std::string("LargeMeshIn") + mode + "Mode");
+    StopApp(x);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, LargeMeshFaceModeTest,

@@ -55,6 +55,18 @@ vec4 TvStripCorner(vec4 here, vec4 other, float side, float width) {
   return TvOffsetPixels(here, across * side * width * 0.5);
 }
 
+// How much of an overlay element between `here` and `other` (both clip space) is drawn: whole when they lie at least
+// `fadeLength` x `width` target pixels apart on screen, fading to nothing at a fifth of that. Where a dense mesh's
+// edges and vertices are a pixel or two apart their strips and squares would cover every pixel of its faces; fading
+// them keeps the overlay's share of a face's pixels small at every size while elements far enough apart stay whole.
+// A fade length of 0, or an end at or behind the eye (no length on screen), leaves it whole.
+float TvShortFade(vec4 here, vec4 other, float width, float fadeLength) {
+  vec2 along = (here.xy / here.w - other.xy / other.w) * tv_ScreenSize.xy * 0.5;
+  float whole = fadeLength * width;
+  bool measurable = whole > 0.0 && here.w > 1e-6 && other.w > 1e-6;
+  return measurable ? clamp((length(along) - 0.2 * whole) / max(0.8 * whole, 1e-6), 0.0, 1.0) : 1.0;
+}
+
 // The position of a line or point shader's vertex: strips and squares `width` pixels wide from an expanded buffer,
 // squares from quad meshes whose coincident corners carry their offsets (±1, ±1) in uv0, else as stored.
 vec4 TvBillboardPosition(float width) {

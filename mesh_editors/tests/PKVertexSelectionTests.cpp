@@ -205,6 +205,31 @@ TEST_F(PKVertexSelectionTest, SynchronizeAfterAChangedVertexCountRebuildsTheDots
   EXPECT_EQ(Overlay().MeshesCount(), 0);
 }
 
+// Each dot carries the offset to its vertex's nearest neighbour along an edge, by which crowded dots fade; a selected
+// dot is marked to stay whole (w 0), and goes back to fading once unselected.
+TEST_F(PKVertexSelectionTest, DotsCarryTheirNearestNeighbourAndSelectedOnesStayWhole) {
+  PolyMeshComponent* cube = Counted(Plykit::ShapeGenerator::Cube());
+  auto expectDots = [&](int selected, const char* step) {
+    const std::vector<int> lit = Plykit::Coincident(cube->Mesh(), std::vector<int>{selected});
+    const VornEngine::Mesh& dots = *Dots(*cube);
+    const std::vector<VornEngine::Vector4>& tangents = dots.TangentData();
+    ASSERT_EQ(tangents.size(), static_cast<std::size_t>(dots.VertexCount())) << step;
+    for (std::size_t corner = 0; corner < tangents.size(); ++corner) {
+      const int vertex = static_cast<int>(corner / 4);
+      const VornEngine::Vector4 t = tangents[corner];
+      EXPECT_FLOAT_EQ(Vector3(t.x, t.y, t.z).Magnitude(), 1) << step << ", vertex " << vertex << ": a cube edge";
+      const bool whole = std::find(lit.begin(), lit.end(), vertex) != lit.end();
+      EXPECT_EQ(t.w, whole ? 0 : 1) << step << ", vertex " << vertex;
+    }
+  };
+  Overlay().Add(*cube, std::vector<int>{0});
+  expectDots(0, "vertex 0 selected");
+  Overlay().Add(*cube, std::vector<int>{7});
+  const std::vector<int> zero{0};
+  Overlay().Remove(*cube, &zero);
+  expectDots(7, "vertex 0 unselected, 7 selected");
+}
+
 // Dots following moves are rewritten only where a vertex moved, and hold what dots built afresh hold, through a
 // repaint and a move outside the old box.
 TEST_F(PKVertexSelectionTest, DotsFollowingMovesHoldWhatFreshDotsHold) {

@@ -284,6 +284,7 @@ std::vector<ShaderProperty> PlykitPointProperties() {
   std::vector<ShaderProperty> properties = PlykitLineProperties();
   properties.push_back(FloatProperty("_WiggleX", "Wiggle X", 0));
   properties.push_back(FloatProperty("_WiggleY", "Wiggle Y", 0));
+  properties.push_back(FloatProperty("_FadeLength", "Fade Length", 0));
   return properties;
 }
 

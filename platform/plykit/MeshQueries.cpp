@@ -123,8 +123,7 @@ namespace {
 
 // `at(index)` gives a vertex's position.
 template <typename PositionAt>
-Vector3 SummedFaceNormal(const Face& face, PositionAt at) {
-  const auto& indexes = face.Indexes();
+Vector3 SummedFaceNormal(std::span<const int> indexes, PositionAt at) {
   Vector3 sum;
   for (size_t t = 0; t + 2 < indexes.size(); t += 3)
     sum += TriangleNormal(at(indexes[t]), at(indexes[t + 1]), at(indexes[t + 2]));
@@ -134,17 +133,21 @@ Vector3 SummedFaceNormal(const Face& face, PositionAt at) {
 }  // namespace
 
 Vector3 FaceNormal(const std::vector<Vector3>& positions, const Face& face) {
-  return SummedFaceNormal(face, [&](int i) -> const Vector3& { return positions[i]; });
+  return FaceNormal(positions, face.Indexes());
+}
+
+Vector3 FaceNormal(const std::vector<Vector3>& positions, std::span<const int> indexes) {
+  return SummedFaceNormal(indexes, [&](int i) -> const Vector3& { return positions[i]; });
 }
 
 Vector3 FaceNormal(const PolyMesh& mesh, const Face& face) { return FaceNormal(mesh.Positions(), face); }
 
 Vector3 FaceNormal(const std::vector<Vertex>& vertices, const Face& face) {
-  return SummedFaceNormal(face, [&](int i) -> const Vector3& { return vertices[i].position; });
+  return SummedFaceNormal(face.Indexes(), [&](int i) -> const Vector3& { return vertices[i].position; });
 }
 
 Vector3 FaceNormal(const WorkingVertices& vertices, const Face& face) {
-  return SummedFaceNormal(face, [&](int i) -> const Vector3& { return vertices.Position(i); });
+  return SummedFaceNormal(face.Indexes(), [&](int i) -> const Vector3& { return vertices.Position(i); });
 }
 
 float PolygonArea(const PolyMesh& mesh, const Face& face) {

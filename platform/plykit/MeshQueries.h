@@ -2,6 +2,7 @@
 // Read-only questions about a PolyMesh's groups and topology.
 
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,8 @@ VornEngine::Vector3 TriangleNormal(const VornEngine::Vector3& a, const VornEngin
                                    const VornEngine::Vector3& c);
 // The normalised sum of the face's triangle cross products; zero when degenerate.
 VornEngine::Vector3 FaceNormal(const std::vector<VornEngine::Vector3>& positions, const Face& face);
+// The same from a face's indexes (three a triangle).
+VornEngine::Vector3 FaceNormal(const std::vector<VornEngine::Vector3>& positions, std::span<const int> indexes);
 VornEngine::Vector3 FaceNormal(const PolyMesh& mesh, const Face& face);
 VornEngine::Vector3 FaceNormal(const std::vector<Vertex>& vertices, const Face& face);
 VornEngine::Vector3 FaceNormal(const WorkingVertices& vertices, const Face& face);

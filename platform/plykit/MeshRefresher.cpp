@@ -72,10 +72,16 @@ bool MeshRefresher::Step(std::size_t count) {
       m_tangents.reset();
       break;
     case kFinish:
-      // Each vertex's faces are read beside the mesh, which takes them in with the rest of the tracking at once.
+      // Each vertex's faces, then the faces' layout, are read beside the mesh, which takes them in with the rest
+      // of the tracking at once.
       if ((m_mask & kShading) == kShading) {
-        if (!m_vertexFaces) m_vertexFaces.emplace(m.m_faces, m.VertexCount());
-        if (!m_vertexFaces->Step(count)) return false;
+        if (!m_faceLayout) {
+          if (!m_vertexFaces) m_vertexFaces.emplace(m.m_faces, m.VertexCount());
+          if (!m_vertexFaces->Step(count)) return false;
+          m_faceLayout.emplace(m.m_faces, m.m_sharedLookup, static_cast<int>(m.m_sharedVertices.size()));
+          return false;
+        }
+        if (!m_faceLayout->Step(count)) return false;
       }
       m.m_moved.Clear();
       m.m_changesWhole = true;
@@ -85,6 +91,8 @@ bool MeshRefresher::Step(std::size_t count) {
         m.m_shadingFaceEdits = Face::EditCount();
         m.m_vertexFaces = m_vertexFaces->Take();
         m_vertexFaces.reset();
+        m.m_faceLayout = m_faceLayout->Take();
+        m_faceLayout.reset();
       }
       break;
     default:

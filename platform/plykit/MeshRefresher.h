@@ -4,13 +4,16 @@
 // the tangents and the vertices' face lists, each once and in order (a refresh that finds only moved positions to
 // redo is one stage), the face normals, the normals, the tangents and the face lists a batch at a time beside the
 // mesh (NormalsComputation, TangentsComputation, VertexFaces::Builder), each taken in at once. The result is
-// Refresh's; between the steps every channel holds either its old values or its new ones.
+// Refresh's; between the steps every channel holds either its old values or its new ones. A refresh of UV,
+// normals and tangents together ends with each vertex's faces and the faces' layout (FaceLayout::Builder), what a
+// refresh of moves reads, a batch of faces at a time.
 
 #include <cstddef>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "platform/plykit/FaceLayout.h"
 #include "platform/plykit/NormalsComputation.h"
 #include "platform/plykit/TangentsComputation.h"
 #include "platform/plykit/VertexFaces.h"
@@ -35,9 +38,10 @@ class MeshRefresher {
   PolyMesh& m_mesh;
   int m_mask;
   int m_stage = 0;
-  // Beside the mesh until each is taken in at once: the face normals and each vertex's faces.
+  // Beside the mesh until each is taken in at once: the face normals, each vertex's faces and the faces' layout.
   std::optional<std::vector<VornEngine::Vector3>> m_faceNormals;
   std::optional<VertexFaces::Builder> m_vertexFaces;
+  std::optional<FaceLayout::Builder> m_faceLayout;
   std::optional<NormalsComputation> m_normals;
   std::optional<TangentsComputation> m_tangents;
 };

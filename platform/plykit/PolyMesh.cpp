@@ -701,33 +701,32 @@ void PolyMesh::Refresh(int mask) {
 void PolyMesh::RefreshMoved() {
   if (m_moved.Empty()) return;
   const FaceList& faces = m_faces;
+  const FaceLayout& layout = m_faceLayout;
   VertexSet& affected = m_touchedFaces;  // kept: its marks are not allocated and zeroed for every face each frame
   affected.Clear();
-  std::vector<int> touched;  // the faces holding a moved vertex, ascending
   for (int v : m_moved.Items())
-    for (int f : m_vertexFaces.Of(v))
-      if (!affected.Contains(f)) {
-        affected.Add(f);
-        touched.push_back(f);
-      }
-  std::sort(touched.begin(), touched.end());
+    for (int f : m_vertexFaces.Of(v)) affected.Add(f);
   auto same = [](const Vector2& a, const Vector2& b) { return std::memcmp(&a, &b, sizeof(Vector2)) == 0; };
 
-  // UVs: the touched automatic faces projected again. A vertex keeps the value of the last automatic face holding
-  // it, as the whole projection writes face after face; a texture group is projected as one piece, so one in
-  // reach makes the projection whole (its changes found by comparing).
+  // UVs: the touched automatic faces projected again, in face order. A vertex keeps the value of the last
+  // automatic face holding it, as the whole projection writes face after face; a texture group is projected as one
+  // piece, so one in reach makes the projection whole (its changes found by comparing).
   std::vector<int> retextured;
-  std::vector<const Face*> pieces;
+  std::vector<int> automatic;
   bool wholeUV = false;
-  for (int f : touched) {
-    if (faces[f]->ManualUV()) continue;
-    wholeUV |= faces[f]->TextureGroup() > 0;
-    pieces.push_back(faces[f].get());
+  for (int f : affected.Items()) {
+    if (layout.ManualUV(f)) continue;
+    wholeUV |= layout.InTextureGroup(f);
+    automatic.push_back(f);
   }
+  std::sort(automatic.begin(), automatic.end());
+  std::vector<const Face*> pieces;
+  pieces.reserve(automatic.size());
+  for (int f : automatic) pieces.push_back(faces[f].get());
   auto lastAutomatic = [&](int v) {
     const auto around = m_vertexFaces.Of(v);
     for (auto it = around.rbegin(); it != around.rend(); ++it)
-      if (!faces[*it]->ManualUV()) return *it;
+      if (!layout.ManualUV(*it)) return *it;
     return -1;
   };
   std::vector<std::pair<int, Vector2>> projected;
@@ -735,7 +734,7 @@ void PolyMesh::RefreshMoved() {
     projected = ProjectAutomaticFaces(*this, pieces);
     for (const auto& [vertex, uv] : projected) {
       const int last = lastAutomatic(vertex);
-      if (last >= 0 && faces[last]->TextureGroup() > 0) wholeUV = true;
+      if (last >= 0 && layout.InTextureGroup(last)) wholeUV = true;
     }
   }
   if (wholeUV) projected = ProjectAutomaticFaces(*this, RawFaces(faces));
@@ -747,7 +746,8 @@ void PolyMesh::RefreshMoved() {
   }
 
   std::vector<int> renormalled;
-  UpdateNormals(*this, m_vertexFaces, affected, m_faceNormals, m_normals, renormalled, m_tangentVertices);
+  UpdateNormals(*this, m_vertexFaces, layout, affected, m_faceNormals, m_normals, renormalled, m_tangentVertices,
+                m_touchedGroups);
 
   // Tangents: every vertex of a triangle whose corners moved or took new UVs, and every vertex with a new normal,
   // each once (marked, not sorted: a vertex's tangent does not depend on the order they are computed in).
@@ -755,18 +755,19 @@ void PolyMesh::RefreshMoved() {
   tangentVertices.Clear();
   for (int v : renormalled) tangentVertices.Add(v);
   auto addFace = [&](int f) {
-    for (int v : faces[f]->DistinctIndexes()) tangentVertices.Add(v);
+    for (int v : layout.CornersOf(f)) tangentVertices.Add(v);
   };
-  for (int f : touched) addFace(f);
+  for (int f : affected.Items()) addFace(f);
   for (int v : retextured)
     for (int f : m_vertexFaces.Of(v))
       if (!affected.Contains(f)) addFace(f);
-  UpdateTangents(*this, m_vertexFaces, tangentVertices.Items(), m_normals, m_tangents);
+  UpdateTangents(*this, m_vertexFaces, layout, tangentVertices.Items(), m_normals, m_tangents);
 
   if (!m_changesWhole)
     for (const std::vector<int>* written : std::initializer_list<const std::vector<int>*>{&retextured, &tangentVertices.Items()})
       for (int v : *written) m_changed.Add(v);
   tangentVertices.Clear();
+  m_touchedGroups.Clear();
   affected.Clear();
   m_moved.Clear();
 }

@@ -18,6 +18,7 @@
 #include "platform/plykit/CompiledMesh.h"
 #include "platform/plykit/Edge.h"
 #include "platform/plykit/Face.h"
+#include "platform/plykit/FaceLayout.h"
 #include "platform/plykit/FlatTable.h"
 #include "platform/plykit/RefreshMask.h"
 #include "platform/plykit/Topology.h"
@@ -239,16 +240,18 @@ class PolyMesh {
   // Bumped by every change Restructured() names.
   std::uint64_t m_structure = 0;
   // The last whole refresh of UV, normals and tangents together, at m_structure and the faces' edit count then:
-  // each vertex's faces and each face's normal, and the vertices moved since.
+  // each vertex's faces, the faces' layout and each face's normal, and the vertices moved since.
   bool m_shadingValid = false;
   std::uint64_t m_shadingStructure = 0;
   std::uint64_t m_shadingFaceEdits = 0;
   VertexFaces m_vertexFaces;
+  FaceLayout m_faceLayout;
   std::vector<VornEngine::Vector3> m_faceNormals;
   VertexSet m_moved;
-  // A refresh of moves' scratch, kept so that their marks are not allocated every frame: the faces it redoes, and
-  // the vertices whose normals and then tangents it redoes.
+  // A refresh of moves' scratch, kept so that their marks are not allocated every frame: the faces it redoes, the
+  // shared groups whose smooth sums it redoes, and the vertices whose normals and then tangents it redoes.
   VertexSet m_touchedFaces;
+  VertexSet m_touchedGroups;
   VertexSet m_tangentVertices;
   // The structure and face edit count at which every face index was last found in range.
   mutable bool m_indexesChecked = false;

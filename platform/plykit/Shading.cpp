@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <unordered_map>
+#include <utility>
 
+#include "platform/plykit/FaceLayout.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/NormalsComputation.h"
 #include "platform/plykit/PolyMesh.h"
@@ -192,59 +195,51 @@ void NormalsComputation::StartSums() {
   m_phase = Phase::Sum;
 }
 
-void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const VertexSet& moved,
+void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const FaceLayout& layout, const VertexSet& moved,
                    std::vector<Vector3>& faceNormals, std::vector<Vector3>& normals, std::vector<int>& written,
-                   VertexSet& seen) {
+                   VertexSet& seen, VertexSet& groups) {
   const auto& lookup = mesh.SharedLookup();
-  const FaceList& all = mesh.Faces();
   const std::vector<int>& faces = moved.Items();
-  for (int f : faces) faceNormals[f] = FaceNormal(mesh, *all[f]);
-  // The smooth sums the moved faces feed, each summed again over all its faces in face order, as the whole
-  // computation adds them.
-  std::unordered_map<long long, Vector3> sums;
-  std::vector<int> groups;
+  groups.Clear();
   for (int f : faces) {
-    const int smoothing = all[f]->SmoothingGroup();
-    if (smoothing <= 0) continue;
-    DistinctGroups(*all[f], lookup, groups);
-    for (int group : groups) sums.try_emplace(GroupKey(group, smoothing));
+    faceNormals[f] = FaceNormal(mesh.Positions(), layout.CornersOf(f));
+    if (layout.SmoothingOf(f) > 0)
+      for (int v : layout.CornersOf(f)) groups.Add(lookup[v]);
   }
-  std::vector<int> candidates;
-  std::vector<int> members;
-  for (auto& [key, sum] : sums) {
-    const int group = static_cast<int>(key >> 32);
-    const int smoothing = static_cast<int>(static_cast<unsigned int>(key & 0xffffffffLL));
-    members.clear();
-    for (int v : mesh.SharedVertices()[group]) {
-      candidates.push_back(v);
-      for (int f : table.Of(v))
-        if (all[f]->SmoothingGroup() == smoothing) members.push_back(f);
-    }
-    std::sort(members.begin(), members.end());
-    members.erase(std::unique(members.begin(), members.end()), members.end());
-    for (int f : members) sum += faceNormals[f];
-    sum = sum.Normalized();
-  }
-  for (int f : faces) candidates.insert(candidates.end(), all[f]->DistinctIndexes().begin(), all[f]->DistinctIndexes().end());
   // Each candidate once, marked rather than sorted: a vertex's normal does not depend on the order of the others.
-  seen.Clear();
   // A vertex takes the value of its last face, as the whole computation writes face after face.
-  for (int v : candidates) {
-    if (seen.Contains(v)) continue;
+  seen.Clear();
+  auto write = [&](int v, const Vector3& normal) {
+    normals[v] = normal;
     seen.Add(v);
-    const auto around = table.Of(v);
-    if (around.empty()) continue;
-    const int last = around.back();
-    const int smoothing = all[last]->SmoothingGroup();
-    if (smoothing <= 0) {
-      if (!moved.Contains(last)) continue;
-      normals[v] = faceNormals[last];
-    } else {
-      auto it = sums.find(GroupKey(lookup[v], smoothing));
-      if (it == sums.end()) continue;
-      normals[v] = it->second;
-    }
     written.push_back(v);
+  };
+  // Every smooth sum of a shared group the moved faces feed, summed again over its faces in face order as the
+  // whole computation adds them, then handed to the group's vertices whose last face is smooth.
+  std::vector<std::pair<int, Vector3>> sums;  // by smoothing group, for the shared group at hand
+  auto sumOf = [&](int smoothing) {
+    return std::find_if(sums.begin(), sums.end(), [&](const auto& sum) { return sum.first == smoothing; });
+  };
+  for (int group : groups.Items()) {
+    const std::span<const int> smooth = layout.SmoothFacesOf(group);
+    sums.clear();
+    for (int f : smooth) {
+      auto sum = sumOf(layout.SmoothingOf(f));
+      if (sum == sums.end()) sum = sums.insert(sums.end(), {layout.SmoothingOf(f), Vector3()});
+      sum->second += faceNormals[f];
+    }
+    for (auto& sum : sums) sum.second = sum.second.Normalized();
+    for (int f : smooth)
+      for (int v : layout.CornersOf(f)) {
+        if (lookup[v] != group || seen.Contains(v)) continue;
+        const int smoothing = layout.SmoothingOf(table.Of(v).back());
+        if (smoothing > 0) write(v, sumOf(smoothing)->second);
+      }
+  }
+  for (int f : faces) {
+    if (layout.SmoothingOf(f) > 0) continue;
+    for (int v : layout.CornersOf(f))
+      if (!seen.Contains(v) && table.Of(v).back() == f) write(v, faceNormals[f]);
   }
 }
 
@@ -353,17 +348,17 @@ bool TangentsComputation::Step(std::size_t count) {
   return true;
 }
 
-void UpdateTangents(const PolyMesh& mesh, const VertexFaces& table, const std::vector<int>& vertices,
-                    const std::vector<Vector3>& normals, std::vector<Vector4>& tangents) {
+void UpdateTangents(const PolyMesh& mesh, const VertexFaces& table, const FaceLayout& layout,
+                    const std::vector<int>& vertices, const std::vector<Vector3>& normals,
+                    std::vector<Vector4>& tangents) {
   const auto& p = mesh.Positions();
   const auto& uv = mesh.Textures();
-  const FaceList& all = mesh.Faces();
   Vector3 sdir, tdir;
   for (int v : vertices) {
     // The vertex's share of every triangle holding it, in face and triangle order, once per corner it holds.
     Vector3 tan, bitan;
     for (int f : table.Of(v)) {
-      const auto& indexes = all[f]->Indexes();
+      const std::span<const int> indexes = layout.CornersOf(f);
       for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
         int i0 = indexes[t], i1 = indexes[t + 1], i2 = indexes[t + 2];
         if (i0 != v && i1 != v && i2 != v) continue;

@@ -8,6 +8,7 @@
 
 namespace Plykit {
 
+class FaceLayout;
 class PolyMesh;
 class VertexFaces;
 class VertexSet;
@@ -24,14 +25,16 @@ std::vector<VornEngine::Vector3> ComputeNormals(const PolyMesh& mesh,
 std::vector<VornEngine::Vector4> ComputeTangents(const PolyMesh& mesh, const std::vector<VornEngine::Vector3>& normals);
 
 // ---- Partial refresh: the same values bit for bit, computed only where something changed ----
-// After the corners of the `moved` faces moved (in any order, `table` read from the mesh's faces): their face normals
-// and every vertex normal they reach through shared and smoothing groups, as ComputeNormals gives them. Appends the
-// vertices written to `written`, each once; `seen` is scratch (cleared first, left holding them).
-void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const VertexSet& moved,
+// After the corners of the `moved` faces moved (in any order; `table` and `layout` read from the mesh's faces): their
+// face normals and every vertex normal they reach through shared and smoothing groups, as ComputeNormals gives
+// them. Appends the vertices written to `written`, each once; `seen` and `groups` are scratch (cleared first, left
+// holding the vertices written and the shared groups summed again).
+void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const FaceLayout& layout, const VertexSet& moved,
                    std::vector<VornEngine::Vector3>& faceNormals, std::vector<VornEngine::Vector3>& normals,
-                   std::vector<int>& written, VertexSet& seen);
+                   std::vector<int>& written, VertexSet& seen, VertexSet& groups);
 // The tangents of the vertices (each once), as ComputeTangents gives them.
-void UpdateTangents(const PolyMesh& mesh, const VertexFaces& table, const std::vector<int>& vertices,
-                    const std::vector<VornEngine::Vector3>& normals, std::vector<VornEngine::Vector4>& tangents);
+void UpdateTangents(const PolyMesh& mesh, const VertexFaces& table, const FaceLayout& layout,
+                    const std::vector<int>& vertices, const std::vector<VornEngine::Vector3>& normals,
+                    std::vector<VornEngine::Vector4>& tangents);
 
 }  // namespace Plykit

@@ -502,6 +502,45 @@ TEST_F(GlPixels, ModellingLineStripsShorterThanTheFadeLengthFade) {
   }
 }
 
+// A vertex square fades as a short edge does, by how near its neighbour (the tangent's offset, w 1) lies on screen in
+// square widths; one without a neighbour, one kept whole (w 0) or one with no fade length stays whole.
+TEST_F(GlPixels, ModellingPointsNearerTheirNeighbourThanTheFadeLengthFade) {
+  struct Case {
+    float fadeLength;
+    float apart;  // pixels to the neighbour, along x
+    float fades;  // the tangent's w
+    int least, most;  // of the square's middle pixel's red, over black
+  };
+  const Case cases[] = {
+      {1.5f, 12, 1, 255, 255},  // farther than 1.5 widths of 4 pixels: whole
+      {1.5f, 3.6f, 1, 96, 160},  // halfway between 1.2 and 6 pixels
+      {1.5f, 0.6f, 1, 0, 0},     // under a fifth of the length: gone
+      {1.5f, 0.6f, 0, 255, 255},  // kept whole
+      {1.5f, 0, 1, 255, 255},    // no neighbour
+      {0, 0.6f, 1, 255, 255},    // no fade length
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "fade " << c.fadeLength << ", apart " << c.apart);
+    RenderTexture* target = RenderTexture::Create(32, 32, 24);
+    Material* material = MaterialOf("Custom/Plykit/VertexShader");
+    material->SetFloat("_Scale", 4);
+    material->SetFloat("_FadeLength", c.fadeLength);
+    Shader::SetGlobalFloat("_PKScaleMultiplicator", 1);
+    Mesh* square = Mesh::Create();
+    square->SetVertices(std::vector<Vector3>(4, {16, 16, 5}));
+    square->SetUVs(1, std::vector<Vector2>{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
+    square->SetColors(std::vector<Color>(4, Color::white));
+    square->SetTangents(std::vector<Vector4>(4, {c.apart, 0, 0, c.fades}));
+    square->SetTriangles({0, 1, 2, 1, 3, 2});
+    BeginPixelRender(*target, Color::black);
+    Draw(*square, *material);
+    EndRender();
+    const Color32 middle = PixelAt(*target, 16, 16);
+    EXPECT_GE(middle.r, c.least);
+    EXPECT_LE(middle.r, c.most);
+  }
+}
+
 // An edge drawn over the faces it bounds shows along its whole width and length: at the faces' own depths a strip
 // would lose pixels to them here and there, and read as dashes.
 TEST_F(GlPixels, ModellingLineStripsShowWholeOverTheFacesTheyBound) {

@@ -9,7 +9,9 @@
 #include "platform/plykit/ConnectOperations.h"
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/FaceSelection.h"
+#include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PolyMesh.h"
+#include "platform/plykit/ShapeGenerator.h"
 #include "platform/plykit/VertexOperations.h"
 #include "platform/plykit/WingedEdge.h"
 
@@ -269,6 +271,22 @@ void MoveBlock(benchmark::State& state) {
   }
 }
 BENCHMARK(MoveBlock)->Arg(100)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// A handle drag's refresh on a smooth torus of 400 x 250 quads (100,000 faces): 1,000 faces spread over it move
+// with their shared corners each frame, and the refresh redoes what they reach (their neighbours' normals and
+// tangents); it should cost in proportion to the moved faces, not the mesh.
+void RefreshAfterMovingScatteredFaces(benchmark::State& state) {
+  PolyMesh mesh = Plykit::ShapeGenerator::Torus(Plykit::PivotLocation::Center, 400, 250, 1.5f, 0.5f);
+  mesh.Refresh();
+  FaceList faces;
+  for (int f = 0; f < 1000; ++f) faces.push_back(mesh.Faces()[static_cast<std::size_t>(f) * 97]);
+  const std::vector<int> vertices = Plykit::Coincident(mesh, faces);
+  for (auto _ : state) {
+    Plykit::TranslateVertices(mesh, vertices, Vector3(0, 0.001f, 0));
+    mesh.Refresh();
+  }
+}
+BENCHMARK(RefreshAfterMovingScatteredFaces)->Unit(benchmark::kMillisecond);
 
 void WeldAndRemoveDegenerates(benchmark::State& state) {
   PolyMesh source = GridMesh(kSide, true);

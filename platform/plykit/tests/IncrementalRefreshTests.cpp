@@ -22,6 +22,7 @@
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/PolyMeshComponent.h"
 #include "platform/plykit/RegisterPlykitTypes.h"
+#include "platform/plykit/ShapeGenerator.h"
 #include "platform/plykit/VertexOperations.h"
 #include "platform/plykit/tests/MeshFixtures.h"
 #include "testing/EngineTest.h"
@@ -128,6 +129,56 @@ TEST(IncrementalRefreshTests, EveryEditRefreshesAsAWholeRefreshDoes) {
       mesh.Refresh();
       whole.Refresh();
       ExpectSameChannels(mesh, whole, std::string(edit.name) + " round " + std::to_string(round));
+    }
+  }
+}
+
+// A bumpy grid of `side` x `side` quads whose faces share their corner vertices, as an indexed import leaves them.
+PolyMesh IndexedGrid(int side) {
+  std::vector<Vector3> positions;
+  for (int y = 0; y <= side; ++y)
+    for (int x = 0; x <= side; ++x)
+      positions.emplace_back(static_cast<float>(x), static_cast<float>(y), 0.1f * static_cast<float>((x * 3 + y) % 4));
+  FaceList faces;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const int a = y * (side + 1) + x, b = a + side + 1;
+      faces.push_back(Face::CreateDefault({a, b, b + 1, b + 1, a + 1, a}));
+    }
+  PolyMesh mesh;
+  mesh.Rebuild(std::move(positions), std::move(faces));
+  return mesh;
+}
+
+// Drag frames with scattered faces moving with their shared corners, among faces of two smoothing groups, flat
+// faces and automatic ones, so each moved face reaches its ring of neighbours through every kind of group: on a
+// torus, whose faces keep their own corners tied by shared groups of four, and on a grid whose faces share their
+// vertices (a vertex takes its last face's normal).
+TEST(IncrementalRefreshTests, ScatteredFaceDragFramesRefreshAsAWholeRefreshDoes) {
+  struct Case {
+    const char* name;
+    PolyMesh mesh;
+  };
+  Case cases[] = {{"torus", ShapeGenerator::Torus(PivotLocation::Center, 24, 20, 1.5f, 0.5f)},
+                  {"shared vertices", IndexedGrid(20)}};
+  for (Case& c : cases) {
+    PolyMesh& mesh = c.mesh;
+    const FaceList& faces = mesh.Faces();
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+      faces[f]->SetSmoothingGroup(f % 5 == 0 ? 0 : f % 7 == 0 ? 2 : 1);
+      if (f % 3 == 0) faces[f]->SetManualUV(!faces[f]->ManualUV());
+    }
+    mesh.Refresh();
+    FaceList moved;
+    for (std::size_t f = 0; f < faces.size(); f += 11) moved.push_back(faces[f]);
+    const std::vector<int> vertices = Coincident(mesh, moved);
+    for (int frame = 0; frame < 3; ++frame) {
+      TranslateVertices(mesh, vertices, {0.01f, 0.03f * static_cast<float>(frame + 1), -0.02f});
+      PolyMesh whole = mesh.Copy();
+      whole.SetColors(whole.Colors());
+      mesh.Refresh();
+      whole.Refresh();
+      ExpectSameChannels(mesh, whole, std::string(c.name) + " frame " + std::to_string(frame));
     }
   }
 }
