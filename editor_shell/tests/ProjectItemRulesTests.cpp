@@ -6,6 +6,7 @@
 
 #include "editor_shell/ProjectItemRules.h"
 #include "editor_shell/tests/ProjectItemFixtures.h"
+#include "testing/EngineTest.h"
 
 namespace Arbelt::DaRevadi {
 namespace {
@@ -15,9 +16,12 @@ using Testing::Asset;
 using Testing::Folder;
 using ItemPtr = std::shared_ptr<ProjectItem>;
 
+// Dragged items travel as reflected values, which needs the store's types registered.
+class ProjectItemRulesTest : public Tavrin::Testing::EngineTest {};
+
 // One table, both comparisons: the windows take a case-only change, the view models refuse it, and both refuse
 // every name the typed-name check refuses.
-TEST(ProjectItemRulesTest, AcceptedNameUnderEachComparison) {
+TEST_F(ProjectItemRulesTest, AcceptedNameUnderEachComparison) {
   const ItemPtr root = std::make_shared<ProjectItem>("Assets");
   const ItemPtr models = Folder(root, "models");
   Folder(root, "Taken");
@@ -50,7 +54,7 @@ TEST(ProjectItemRulesTest, AcceptedNameUnderEachComparison) {
   EXPECT_EQ(ProjectItemRules::AcceptedName(*root, "Other", NameComparison::Exact), std::nullopt) << "the root";
 }
 
-TEST(ProjectItemRulesTest, MovesClashUnderTheCallersComparison) {
+TEST_F(ProjectItemRulesTest, MovesClashUnderTheCallersComparison) {
   const ItemPtr root = std::make_shared<ProjectItem>("Assets");
   const ItemPtr models = Folder(root, "models");
   const ItemPtr holder = Folder(root, "Holder");
