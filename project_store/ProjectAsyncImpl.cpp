@@ -2,9 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <deque>
 #include <utility>
 
 #include "core/IOC.h"
+#include "core/PathHelper.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/Scene.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/Shader.h"
+#include "platform/reflection/Registry.h"
+#include "project_store/RuntimeBinaryAsset.h"
+#include "project_store/RuntimeScene.h"
+#include "project_store/RuntimeTextAsset.h"
+#include "project_store/base/BoxedScene.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Dispatcher.h"
@@ -21,6 +35,40 @@ using VornEngine::Task;
 constexpr const char* kSaveLoad = "the save and load roads (issue 86)";
 constexpr const char* kTreeEdits = "the tree edits, thumbnails and values (issue 87)";
 constexpr const char* kLibraries = "the asset-library layer (issue 88)";
+
+// Exact types only: a subclass of a listed type is named after itself.
+std::string ExtensionOf(const Reflection::TypeInfo* type) {
+  using Reflection::TypeOf;
+  if (!type) return {};
+  static const std::vector<std::pair<const Reflection::TypeInfo*, const char*>> kExact = {
+      {&TypeOf<VornEngine::Scene>(), ".qvscene"},    {&TypeOf<RuntimeScene>(), ".qvscene"},
+      {&TypeOf<BoxedScene>(), ".qvscene"},
+      {&TypeOf<VornEngine::SceneObject>(), ".qvprefab"}, {&TypeOf<VornEngine::DataAsset>(), ".qvasset"},
+      {&TypeOf<VornEngine::Material>(), ".qvmat"},   {&TypeOf<VornEngine::Mesh>(), ".qvmesh"},
+      {&TypeOf<VornEngine::Shader>(), ".qvshader"},  {&TypeOf<RuntimeTextAsset>(), ".txt"},
+      {&TypeOf<RuntimeBinaryAsset>(), ".bin"},
+  };
+  for (const auto& [exact, ext] : kExact) {
+    if (type == exact) return ext;
+  }
+  // The terrain types live above the store; they are known by their registered names.
+  if (type->FullName() == "VornEngine.TerrainData") return ".qvterdata";
+  if (type->FullName() == "VornEngine.TerrainLayer") return ".qvterlayer";
+  // Up to three letters: a type name may be shorter.
+  std::string ext = ".qv" + type->Name().substr(0, 3);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
+// The names with extensions of the folder's assets, as the unique-name rule compares them.
+std::vector<std::string> AssetNames(const std::vector<ProjectItem::Ptr>& children) {
+  std::vector<std::string> names;
+  names.reserve(children.size());
+  for (const ProjectItem::Ptr& child : children) {
+    if (ProjectItem::IsAssetItem(child.get())) names.push_back(child->NameExt());
+  }
+  return names;
+}
 
 template <class T>
 T* Require(const char* name) {
@@ -53,6 +101,16 @@ template <class TID>
 IProjectAsyncSafe& ProjectAsyncImpl<TID>::Safe() {
   if (!m_safe) throw VornEngine::InvalidOperationException("The project store was disposed.");
   return *m_safe;
+}
+
+template <class TID>
+ITypeMap<>& ProjectAsyncImpl<TID>::TypeMap() {
+  if (!m_typeMap) {
+    m_typeMap = QvCommon::IOC::Resolve<ITypeMap<TID>>();
+    if (!m_typeMap) m_typeMap = QvCommon::IOC::Resolve<ITypeMap<>>();
+    if (!m_typeMap) throw VornEngine::InvalidOperationException("The project store needs a type map (ITypeMap).");
+  }
+  return *m_typeMap;
 }
 
 template <class TID>
@@ -299,6 +357,7 @@ void ProjectAsyncImpl<TID>::Dispose() {
   m_storage = nullptr;
   m_idGen = nullptr;
   m_assetDB = nullptr;
+  m_typeMap = nullptr;
   m_factory = nullptr;
   m_safe.reset();
 }
@@ -388,60 +447,86 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::CreatePrefabsAsync(ProjectItems,
   return Task<ProjectItems>::FromException(NotBuiltYet("CreatePrefabsAsync", kSaveLoad));
 }
 template <class TID>
-bool ProjectAsyncImpl<TID>::IsStatic(const ItemPtr&) {
-  std::rethrow_exception(NotBuiltYet("IsStatic", kSaveLoad));
+bool ProjectAsyncImpl<TID>::IsStatic(const ItemPtr& item) {
+  return ProjectItem::IsAssetItem(item.get()) && AssetDB().IsStaticResourceID(Storage().GetID(item));
 }
 template <class TID>
-bool ProjectAsyncImpl<TID>::IsScene(const ItemPtr&) {
-  std::rethrow_exception(NotBuiltYet("IsScene", kSaveLoad));
+bool ProjectAsyncImpl<TID>::IsScene(const ItemPtr& item) {
+  if (!ProjectItem::IsAssetItem(item.get())) return false;
+  // Scenes are saved under the engine's scene type; the scene row of the full table names them too.
+  const Reflection::TypeInfo* type = ToType(item);
+  return type == &Reflection::TypeOf<VornEngine::Scene>() || type == &Reflection::TypeOf<RuntimeScene>();
 }
 template <class TID>
-bool ProjectAsyncImpl<TID>::IsVornObject(const ItemPtr&) {
-  std::rethrow_exception(NotBuiltYet("IsVornObject", kSaveLoad));
+bool ProjectAsyncImpl<TID>::IsVornObject(const ItemPtr& item) {
+  if (!ProjectItem::IsAssetItem(item.get())) return false;
+  const Reflection::TypeInfo* type = ToType(item);
+  return type && Reflection::TypeOf<VornEngine::Object>().IsAssignableFrom(*type);
 }
 template <class TID>
-const Reflection::TypeInfo* ProjectAsyncImpl<TID>::ToType(const ItemPtr&) {
-  std::rethrow_exception(NotBuiltYet("ToType", kSaveLoad));
+const Reflection::TypeInfo* ProjectAsyncImpl<TID>::ToType(const ItemPtr& assetItem) {
+  return assetItem ? TypeMap().ToType(assetItem->GetTypeGuid()) : nullptr;
 }
 template <class TID>
-Formats::Guid ProjectAsyncImpl<TID>::ToGuid(const Reflection::TypeInfo*) {
-  std::rethrow_exception(NotBuiltYet("ToGuid", kSaveLoad));
+Formats::Guid ProjectAsyncImpl<TID>::ToGuid(const Reflection::TypeInfo* type) {
+  return TypeMap().ToGuid(type);
 }
 template <class TID>
-Reflection::Value ProjectAsyncImpl<TID>::InstanceIDToPersistentID(VornEngine::Object*) {
-  std::rethrow_exception(NotBuiltYet("InstanceIDToPersistentID", kSaveLoad));
+Reflection::Value ProjectAsyncImpl<TID>::InstanceIDToPersistentID(VornEngine::Object* object) {
+  return Reflection::Value(AssetDB().CreateID(object));
 }
 template <class TID>
-Reflection::Value ProjectAsyncImpl<TID>::ToPersistentID(VornEngine::Object*) {
-  std::rethrow_exception(NotBuiltYet("ToPersistentID", kSaveLoad));
+Reflection::Value ProjectAsyncImpl<TID>::ToPersistentID(VornEngine::Object* object) {
+  return Reflection::Value(AssetDB().ToID(object));
 }
 template <class TID>
-Reflection::Value ProjectAsyncImpl<TID>::ToPersistentID(const ItemPtr&) {
-  std::rethrow_exception(NotBuiltYet("ToPersistentID", kSaveLoad));
+Reflection::Value ProjectAsyncImpl<TID>::ToPersistentID(const ItemPtr& item) {
+  return Reflection::Value(Storage().GetID(item));
 }
 template <class TID>
-void ProjectAsyncImpl<TID>::SetPersistentID(const ItemPtr&, Reflection::Value) {
-  std::rethrow_exception(NotBuiltYet("SetPersistentID", kSaveLoad));
+void ProjectAsyncImpl<TID>::SetPersistentID(const ItemPtr& item, Reflection::Value id) {
+  Storage().SetID(item, id.Get<TID>());
 }
 template <class TID>
-ProjectItem::Ptr ProjectAsyncImpl<TID>::CreateAssetItem(Formats::Guid, std::string, std::string, ItemPtr) {
-  std::rethrow_exception(NotBuiltYet("CreateAssetItem", kSaveLoad));
+ProjectItem::Ptr ProjectAsyncImpl<TID>::CreateAssetItem(Formats::Guid typeGuid, std::string name, std::string ext,
+                                                        ItemPtr parent) {
+  return Storage().CreateAssetItem(TID{}, typeGuid, std::move(name), std::move(ext), std::move(parent));
 }
 template <class TID>
-ProjectItem::Ptr ProjectAsyncImpl<TID>::ToProjectItem(VornEngine::Object*) {
-  std::rethrow_exception(NotBuiltYet("ToProjectItem", kSaveLoad));
+ProjectItem::Ptr ProjectAsyncImpl<TID>::ToProjectItem(VornEngine::Object* object) {
+  ItemPtr item;
+  return ProjectState().TryGetProjectItemFromCache(AssetDB().ToID(object), item) ? item : nullptr;
 }
 template <class TID>
-Reflection::Value ProjectAsyncImpl<TID>::FromProjectItem(const ItemPtr&, const Reflection::TypeInfo&) {
-  std::rethrow_exception(NotBuiltYet("FromProjectItem", kSaveLoad));
+Reflection::Value ProjectAsyncImpl<TID>::FromProjectItem(const ItemPtr& item, const Reflection::TypeInfo& type) {
+  return Reflection::Value(AssetDB().FromID(Storage().GetID(item), type));
 }
 template <class TID>
-Reflection::Value ProjectAsyncImpl<TID>::FromPersistentID(Reflection::Value, const Reflection::TypeInfo&) {
-  std::rethrow_exception(NotBuiltYet("FromPersistentID", kSaveLoad));
+Reflection::Value ProjectAsyncImpl<TID>::FromPersistentID(Reflection::Value id, const Reflection::TypeInfo& type) {
+  return Reflection::Value(AssetDB().FromID(id.Get<TID>(), type));
 }
 template <class TID>
-ProjectItems ProjectAsyncImpl<TID>::GetProjectItemsDependentOn(ProjectItems) {
-  std::rethrow_exception(NotBuiltYet("GetProjectItemsDependentOn", kSaveLoad));
+ProjectItems ProjectAsyncImpl<TID>::GetProjectItemsDependentOn(ProjectItems items) {
+  IStorageAsync<TID>& storage = Storage();
+  // An item cached under its embedded identifiers too appears more than once; the seen set takes it once.
+  const std::vector<ItemPtr> cached = ProjectState().ProjectItemsCache();
+  std::unordered_set<const ProjectItem*> given;
+  for (const ItemPtr& item : items) given.insert(item.get());
+  std::unordered_set<const ProjectItem*> seen;
+  std::deque<ItemPtr> queue(items.begin(), items.end());
+  ProjectItems dependents;
+  while (!queue.empty()) {
+    ItemPtr item = std::move(queue.front());
+    queue.pop_front();
+    if (!item || !seen.insert(item.get()).second) continue;
+    if (!given.contains(item.get())) dependents.push_back(item);
+    const TID id = storage.GetID(item);
+    for (const ItemPtr& other : cached) {
+      const std::optional<std::vector<TID>> deps = storage.GetDependencyIDs(other);
+      if (deps && std::find(deps->begin(), deps->end(), id) != deps->end()) queue.push_back(other);
+    }
+  }
+  return dependents;
 }
 template <class TID>
 VornObjects ProjectAsyncImpl<TID>::FindDeepDependencies(VornEngine::Object*) {
@@ -452,28 +537,38 @@ Task<VornObjects> ProjectAsyncImpl<TID>::FindDeepDependenciesAsync(VornEngine::O
   return Task<VornObjects>::FromException(NotBuiltYet("FindDeepDependenciesAsync", kSaveLoad));
 }
 template <class TID>
-std::string ProjectAsyncImpl<TID>::GetExt(VornEngine::Object*) {
-  std::rethrow_exception(NotBuiltYet("GetExt", kSaveLoad));
+std::string ProjectAsyncImpl<TID>::GetExt(VornEngine::Object* object) {
+  if (auto* text = dynamic_cast<RuntimeTextAsset*>(object)) return text->Ext.value_or("");
+  if (auto* binary = dynamic_cast<RuntimeBinaryAsset*>(object)) return binary->Ext.value_or("");
+  if (dynamic_cast<BoxedScene*>(object)) return GetExt(&Reflection::TypeOf<RuntimeScene>());
+  return GetExt(object ? &Reflection::Registry::TypeOfObject(*object) : nullptr);
 }
 template <class TID>
-std::string ProjectAsyncImpl<TID>::GetExt(const Reflection::TypeInfo*) {
-  std::rethrow_exception(NotBuiltYet("GetExt", kSaveLoad));
+std::string ProjectAsyncImpl<TID>::GetExt(const Reflection::TypeInfo* type) {
+  return ExtensionOf(type);
 }
 template <class TID>
-std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string, std::vector<std::string>) {
-  std::rethrow_exception(NotBuiltYet("GetUniqueName", kSaveLoad));
+std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string name, std::vector<std::string> names) {
+  return QvCommon::PathHelper::GetUniqueName(name, names);
 }
 template <class TID>
-std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string, const Reflection::TypeInfo*, ItemPtr, bool) {
-  std::rethrow_exception(NotBuiltYet("GetUniqueName", kSaveLoad));
+std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string name, const Reflection::TypeInfo* type, ItemPtr folder,
+                                                 bool noSpace) {
+  return GetUniqueName(std::move(name), GetExt(type), std::move(folder), noSpace);
 }
 template <class TID>
-std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string, std::string, ItemPtr, bool) {
-  std::rethrow_exception(NotBuiltYet("GetUniqueName", kSaveLoad));
+std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string name, std::string ext, ItemPtr folder, bool noSpace) {
+  if (!folder || !folder->Children) return name;
+  return QvCommon::PathHelper::GetUniqueName(name, ext, AssetNames(*folder->Children), noSpace);
 }
 template <class TID>
-std::string ProjectAsyncImpl<TID>::GetUniquePath(std::string, const Reflection::TypeInfo*, ItemPtr, bool) {
-  std::rethrow_exception(NotBuiltYet("GetUniquePath", kSaveLoad));
+std::string ProjectAsyncImpl<TID>::GetUniquePath(std::string path, const Reflection::TypeInfo* type, ItemPtr folder,
+                                                 bool noSpace) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  const std::size_t slash = path.rfind('/');
+  // A bare name stays bare rather than becoming a rooted path.
+  if (slash == std::string::npos) return GetUniqueName(std::move(path), type, std::move(folder), noSpace);
+  return path.substr(0, slash + 1) + GetUniqueName(path.substr(slash + 1), type, std::move(folder), noSpace);
 }
 
 // ---- Tree edits, thumbnails and values ----

@@ -31,6 +31,7 @@
 #include "project_store/IStorageAsync.h"
 #include "project_store/ProjectAsyncSafe.h"
 #include "project_store/base/IAssetDB.h"
+#include "project_store/base/ITypeMap.h"
 #include "project_store/base/IVornObjectFactory.h"
 
 namespace Arbelt::QvSL {
@@ -197,6 +198,9 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   IStorageAsync<TID>& Storage() const;
   // Resolved on first use; InvalidOperationException when none is registered.
   IAssetDB<TID>& AssetDB();
+  // The map under the store's identifier type, else the plain one; resolved on first use, InvalidOperationException
+  // when none is registered.
+  ITypeMap<>& TypeMap();
   template <class P>
   void Raise(const ProjectEvent<P>& event, P payload) {
     if (event.HasSubscribers()) event.Raise(this, ProjectEventArgs<P>(std::move(payload)));
@@ -239,6 +243,7 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   ProjectEvent<ProjectItems> m_importCompleted;
 
   IAssetDB<TID>* m_assetDB = nullptr;
+  ITypeMap<>* m_typeMap = nullptr;
   IRuntimeSceneManager* m_sceneManager = nullptr;
   IStorageAsync<TID>* m_storage = nullptr;
   IIDGenerator<TID>* m_idGen = nullptr;

@@ -296,7 +296,6 @@ TYPED_TEST(ProjectAsyncTest, LaterOperationsNameWhatTheyComeWith) {
       EXPECT_EQ(e.what(), text);
     }
   }
-  EXPECT_THROW((void)store.IsScene(nullptr), VornEngine::NotSupportedException);
   // Without the library layer's work, import answers with nothing.
   EXPECT_EQ(this->Await(store.LoadImportItemsAsync("x", true, {})), nullptr);
   EXPECT_TRUE(this->Await(store.ImportAsync({}, {})).empty());
