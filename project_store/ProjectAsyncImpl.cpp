@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <functional>
 #include <utility>
 
 #include "core/IOC.h"
@@ -19,6 +20,14 @@
 #include "project_store/RuntimeScene.h"
 #include "project_store/RuntimeTextAsset.h"
 #include "project_store/base/BoxedScene.h"
+#include "project_store/base/GetDepsContext.h"
+#include "project_store/base/InsertionOrderedSet.h"
+#include "project_store/base/QvSLIgnore.h"
+#include "project_store/base/QvSLSettings.h"
+#include "serializer/base/PersistentRuntimeScene.h"
+#include "serializer/base/PersistentRuntimeSerializableObject.h"
+#include "serializer/base/PersistentRuntimeTemplate.h"
+#include "serializer/base/PersistentSurrogateBase.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Dispatcher.h"
@@ -68,6 +77,15 @@ std::vector<std::string> AssetNames(const std::vector<ProjectItem::Ptr>& childre
     if (ProjectItem::IsAssetItem(child.get())) names.push_back(child->NameExt());
   }
   return names;
+}
+
+// A new asset's name: what a file name may hold and the store's name rule allows, else the type's short name,
+// then free among the taken names with extensions.
+std::string NewAssetName(const std::string& wanted, const std::string& ext, const Reflection::TypeInfo& type,
+                         const std::vector<std::string>& taken) {
+  std::string name = QvCommon::PathHelper::RemoveInvalidFileNameCharacters(wanted);
+  if (!ProjectItem::IsValidName(name)) name = type.Name();
+  return QvCommon::PathHelper::GetUniqueName(name, ext, taken, false);
 }
 
 template <class T>
@@ -424,17 +442,311 @@ Task<VornObjects> ProjectAsyncImpl<TID>::GetDependenciesAsync(VornEngine::Object
   return Task<VornObjects>::FromException(NotBuiltYet("GetDependenciesAsync", kSaveLoad));
 }
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems, VornObjects, bool, Token) {
-  return Task<void>::FromException(NotBuiltYet("SaveAsync", kSaveLoad));
+Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems assetItems, VornObjects objects, bool isUserAction, Token ct) {
+  // Built outside the await: a braced temporary inside a co_await expression is freed twice by this compiler.
+  SaveRequest request{.existing = std::move(assetItems), .objects = std::move(objects)};
+  (void)co_await RunSave(std::move(request), isUserAction, std::move(ct));
 }
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems, VornObjects, Token) {
-  return Task<void>::FromException(NotBuiltYet("SaveAsync", kSaveLoad));
+Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems assetItems, VornObjects objects, Token ct) {
+  return SaveAsync(std::move(assetItems), std::move(objects), true, std::move(ct));
 }
 template <class TID>
-Task<ProjectItems> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems, std::vector<PreviewBytes>, VornObjects,
-                                                    std::optional<std::vector<std::string>>, bool, Token) {
-  return Task<ProjectItems>::FromException(NotBuiltYet("SaveAsync", kSaveLoad));
+Task<ProjectItems> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems folders, std::vector<PreviewBytes> previewData,
+                                                    VornObjects objects,
+                                                    std::optional<std::vector<std::string>> nameOverrides,
+                                                    bool isUserAction, Token ct) {
+  return RunSave({.folders = std::move(folders),
+                  .previews = std::move(previewData),
+                  .objects = std::move(objects),
+                  .nameOverrides = std::move(nameOverrides)},
+                 isUserAction, std::move(ct));
+}
+
+template <class TID>
+Task<ProjectItems> ProjectAsyncImpl<TID>::RunSave(SaveRequest request, bool isUserAction, Token ct) {
+  Token token = WorkingToken(ct);
+  if (m_beginSave.HasSubscribers()) {
+    std::vector<SavedObject> saved;
+    saved.reserve(request.objects.size());
+    for (const VornEngine::Ref<VornEngine::Object>& object : request.objects) {
+      if (auto* box = dynamic_cast<BoxedScene*>(object.Get())) {
+        saved.emplace_back(box->Value);
+      } else {
+        saved.emplace_back(object);
+      }
+    }
+    Raise(m_beginSave, std::move(saved));
+  }
+  std::exception_ptr failure;
+  ProjectItems items;
+  try {
+    items = co_await SaveRoad(std::move(request), token);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    if (m_saveCompleted.HasSubscribers()) {
+      m_saveCompleted.Raise(this, ProjectEventArgs<std::pair<ProjectItems, bool>>({ProjectItems(), isUserAction}, true));
+    }
+    std::rethrow_exception(failure);
+  }
+  Raise(m_saveCompleted, std::pair<ProjectItems, bool>(items, isUserAction));
+  co_return items;
+}
+
+template <class TID>
+const Reflection::TypeInfo* ProjectAsyncImpl<TID>::RecordTypeOf(VornEngine::Object* object) {
+  if (!object) return nullptr;
+  ITypeMap<>& map = TypeMap();
+  if (dynamic_cast<BoxedScene*>(object)) {
+    return map.ToPersistentType(&Reflection::TypeOf<VornEngine::Scene>()) ? &Reflection::TypeOf<PersistentRuntimeScene<TID>>()
+                                                                          : nullptr;
+  }
+  const Reflection::TypeInfo* recordType = map.ToPersistentType(&Reflection::Registry::TypeOfObject(*object));
+  if (recordType && dynamic_cast<VornEngine::SceneObject*>(object)) return &Reflection::TypeOf<PersistentRuntimeTemplate<TID>>();
+  return recordType;
+}
+
+template <class TID>
+void ProjectAsyncImpl<TID>::CollectUnmapped(VornEngine::SceneObject* root, std::vector<VornEngine::Object*>& out) {
+  if (root->GetComponent<QvSLIgnore>()) return;
+  IAssetDB<TID>& db = AssetDB();
+  const auto take = [&](VornEngine::Object* object) {
+    if (object && !db.IsMapped(object)) out.push_back(object);
+  };
+  take(root);
+  const std::function<void(VornEngine::Transform*)> walk = [&](VornEngine::Transform* transform) {
+    VornEngine::SceneObject* object = transform->SceneObject();
+    if (object != root) take(object);
+    for (VornEngine::Component* component : object->GetComponents()) take(component);
+    for (int i = 0; i < transform->ChildCount(); ++i) walk(transform->GetChild(i));
+  };
+  walk(root->Transform());
+}
+
+template <class TID>
+void ProjectAsyncImpl<TID>::CollectPartIDs(const PersistentDescriptor<TID>& descriptor, bool includeSelf,
+                                           std::vector<TID>& out) {
+  ITypeMap<>& map = TypeMap();
+  const Reflection::TypeInfo* recordType = map.ToType(descriptor.PersistentTypeGuid);
+  bool resolved = false;
+  if (!recordType) {
+    VornEngine::Debug::LogWarning(fmt::format("Unable to resolve type with guid {0}", descriptor.PersistentTypeGuid.ToString()));
+  } else {
+    const Reflection::TypeInfo* type = recordType == &Reflection::TypeOf<PersistentRuntimeSerializableObject<TID>>()
+                                           ? map.ToType(descriptor.RuntimeTypeGuid)
+                                           : map.ToVornType(recordType);
+    if (!type) {
+      VornEngine::Debug::LogWarning(fmt::format("Unable to resolve vorn type for {0}", recordType->FullName()));
+    } else if (map.ToGuid(type) == Formats::Guid()) {
+      VornEngine::Debug::LogWarning(fmt::format("Unable convert type {0} to guid", type->FullName()));
+    } else {
+      resolved = true;
+    }
+  }
+  if (resolved && includeSelf) out.push_back(descriptor.PersistentID);
+  for (const auto* group : {&descriptor.Children, &descriptor.Components}) {
+    if (!*group) continue;
+    for (const auto& part : **group) {
+      if (part) CollectPartIDs(*part, true, out);
+    }
+  }
+}
+
+template <class TID>
+Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token token) {
+  IProjectAsyncState<TID>& state = ProjectState();
+  if (!state.ProjectInfo()) throw VornEngine::InvalidOperationException("Project is not opened. Use OpenProjectAsync method");
+  IAssetDB<TID>& db = AssetDB();
+  IStorageAsync<TID>& storage = Storage();
+  const VornObjects& objects = request.objects;
+  const std::size_t count = objects.size();
+  if (request.existing) {
+    if (request.existing->size() != count) {
+      throw VornEngine::ArgumentException("existingAssetItems.Length != objects.Length", "existingAssetItems");
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      const ItemPtr& item = (*request.existing)[i];
+      if (item && !dynamic_cast<BoxedScene*>(objects[i].Get()) && storage.GetID(item) != db.ToID(objects[i].Get())) {
+        throw VornEngine::ArgumentException(
+            "Unable to override item with different object: assetItemID != obj.PersistentID. Either delete the "
+            "AssetItem, or load the object before updating.");
+      }
+    }
+  }
+  co_await LoadLibraryWithSceneDependenciesAsync(token);
+  token.ThrowIfCancellationRequested();
+
+  // Where each new asset goes: the folders given, else the root.
+  std::vector<ItemPtr> folders;
+  if (request.folders) {
+    for (const ItemPtr& folder : *request.folders) {
+      if (!folder || !folder->IsFolder()) throw VornEngine::ArgumentException("parent is not folder", "parent");
+    }
+    if (request.folders->empty()) co_return ProjectItems();
+    folders = std::move(*request.folders);
+    if (folders.size() < count) folders.resize(count, folders.back());
+  } else {
+    folders.assign(count, state.RootFolder());
+  }
+
+  // The objects that need identifiers, and a placeholder for each scene saved the first time. The guard gives
+  // back what this save registered and made, however it ends.
+  std::vector<VornEngine::Object*> unmapped;
+  std::vector<VornEngine::Object*> placeholders(count, nullptr);
+  std::vector<bool> skipped(count, false);
+  for (std::size_t i = 0; i < count; ++i) {
+    VornEngine::Object* object = objects[i].Get();
+    if (!RecordTypeOf(object)) {
+      VornEngine::Debug::LogWarning(fmt::format(
+          "PersistentClass for {0} does not exist. Tools->Qv SaveLoad->Persistent Classes->Edit",
+          object ? Reflection::Registry::TypeOfObject(*object).FullName() : std::string("null")));
+      skipped[i] = true;
+      continue;
+    }
+    const ItemPtr existing = request.existing ? (*request.existing)[i] : nullptr;
+    if (existing && !db.IsDynamicResourceID(storage.GetID(existing))) continue;
+    if (auto* sceneObject = dynamic_cast<VornEngine::SceneObject*>(object)) {
+      CollectUnmapped(sceneObject, unmapped);
+    } else if (dynamic_cast<BoxedScene*>(object)) {
+      // A scene that has its item keeps that item's identifier: only a new one needs a placeholder.
+      if (!existing) {
+        placeholders[i] = VornEngine::DataAsset::Create<RuntimeScene>();
+        unmapped.push_back(placeholders[i]);
+      }
+    } else if (!db.IsMapped(object)) {
+      unmapped.push_back(object);
+    }
+  }
+  std::vector<TID> generated;
+  struct Cleanup {
+    IAssetDB<TID>& db;
+    std::vector<TID>& ids;
+    std::vector<VornEngine::Object*>& placeholders;
+    void operator()() {
+      for (const TID& id : ids) db.UnregisterDynamicResource(id);
+      ids.clear();
+      for (VornEngine::Object*& placeholder : placeholders) {
+        if (placeholder) VornEngine::Object::DestroyImmediate(placeholder);
+        placeholder = nullptr;
+      }
+    }
+    ~Cleanup() { (*this)(); }
+  } cleanup{db, generated, placeholders};
+
+  if (!unmapped.empty()) {
+    generated = co_await GenerateIdentifiersAsync(static_cast<int>(unmapped.size()), token);
+    token.ThrowIfCancellationRequested();
+    for (std::size_t k = 0; k < unmapped.size() && k < generated.size(); ++k) {
+      db.RegisterDynamicResource(generated[k], unmapped[k]);
+    }
+  }
+
+  ProjectItems items = request.existing ? *request.existing : ProjectItems(count);
+  std::vector<typename IStorageAsync<TID>::Record> records(count);
+  std::vector<bool> isNew(count, false);
+  // Each folder's names with extensions: later names of this save count against earlier ones.
+  std::unordered_map<const ProjectItem*, std::vector<std::string>> taken;
+  ITypeMap<>& map = TypeMap();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (skipped[i]) continue;
+    VornEngine::Object* object = objects[i].Get();
+    const Reflection::TypeInfo* recordType = RecordTypeOf(object);
+    auto record = std::dynamic_pointer_cast<PersistentSurrogateBase>(recordType->Create().SharedAs<IPersistentSurrogate<>>());
+    if (!record) {
+      throw VornEngine::InvalidCastException("Unable to cast object of type '" + recordType->FullName() +
+                                             "' to type 'Arbelt.QvSL.IPersistentSurrogate'.");
+    }
+    auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get());
+    if (asTemplate) {
+      co_await asTemplate->ReadFromAsync(Reflection::Value(object));
+    } else {
+      record->ReadFrom(Reflection::Value(object));
+    }
+    if (QvSLSettings::ShouldYield(static_cast<std::int64_t>(i) + 1, QvSLSettings::ProjectReadsPerBatch)) {
+      co_await VornEngine::Dispatcher::Yield();
+      token.ThrowIfCancellationRequested();
+    }
+    const bool isScene = dynamic_cast<BoxedScene*>(object) != nullptr;
+    ItemPtr& item = items[i];
+    if (!item) {
+      const ItemPtr& folder = folders[i];
+      const std::string* override = request.nameOverrides && i < request.nameOverrides->size()
+                                        ? &(*request.nameOverrides)[i]
+                                        : nullptr;
+      const Reflection::TypeInfo& type =
+          isScene ? Reflection::TypeOf<VornEngine::Scene>() : Reflection::Registry::TypeOfObject(*object);
+      const std::string ext = GetExt(object);
+      auto [names, fresh] = taken.try_emplace(folder.get());
+      if (fresh && folder->Children) names->second = AssetNames(*folder->Children);
+      const std::string name = NewAssetName(override && !override->empty() ? *override : object->Name(), ext,
+                                            type, names->second);
+      TID id;
+      if (isScene) {
+        id = db.ToID(placeholders[i]);
+        VornEngine::Object::DestroyImmediate(placeholders[i]);
+        placeholders[i] = nullptr;
+      } else {
+        id = db.ToID(object);
+      }
+      // Joined to its folder once the storage has written it, so a failed save leaves the folder as it was.
+      item = storage.CreateAssetItem(id, map.ToGuid(&type), name, ext, nullptr);
+      names->second.push_back(name + ext);
+      isNew[i] = true;
+    }
+    if (i < request.previews.size()) item->SetPreview(request.previews[i]);
+    if (asTemplate && !isScene && asTemplate->Descriptors) {
+      std::vector<TID> parts;
+      for (const auto& descriptor : *asTemplate->Descriptors) {
+        if (descriptor) CollectPartIDs(*descriptor, false, parts);
+      }
+      storage.SetEmbeddedIDs(item, std::move(parts));
+    }
+    InsertionOrderedSet<std::int32_t> libraries;
+    const auto addLibrary = [&](const TID& id) {
+      const int library = db.GetAssetLibraryID(id);
+      if (library != -1) libraries.Add(library);
+    };
+    addLibrary(storage.GetID(item));
+    GetDepsContext<TID> deps;
+    dynamic_cast<IPersistentSurrogate<TID>&>(*record).GetDeps(deps);
+    std::vector<TID> depIDs(deps.Dependencies.begin(), deps.Dependencies.end());
+    for (const TID& dep : depIDs) addLibrary(dep);
+    storage.SetDependencyIDs(item, std::move(depIDs));
+    item->SetAssetLibraryIDs(libraries.Count() == 0 ? std::nullopt
+                                                    : std::optional<std::vector<std::int32_t>>(libraries.Items()));
+    records[i] = std::move(record);
+  }
+  cleanup();
+
+  ProjectItems saved;
+  std::vector<typename IStorageAsync<TID>::Record> savedRecords;
+  std::vector<std::string> paths;
+  std::vector<std::pair<ItemPtr, ItemPtr>> joining;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!items[i] || !records[i]) continue;
+    const ItemPtr folder = isNew[i] ? folders[i] : items[i]->Parent.lock();
+    paths.push_back(folder ? folder->ToString() : std::string());
+    if (isNew[i]) joining.emplace_back(items[i], folders[i]);
+    saved.push_back(items[i]);
+    savedRecords.push_back(std::move(records[i]));
+  }
+  co_await storage.SaveAsync(state.ProjectPath(), std::move(paths), saved, std::move(savedRecords),
+                             state.ProjectInfo(), false, token);
+  for (const auto& [item, folder] : joining) folder->AddChild(item);
+  for (const ItemPtr& item : saved) {
+    if (std::optional<std::vector<TID>> embedded = storage.GetEmbeddedIDs(item)) {
+      for (const TID& part : *embedded) {
+        if (!state.ContainsProjectItemWithKey(part)) state.AddProjectItemToCache(part, item);
+      }
+    }
+    const TID id = storage.GetID(item);
+    if (!state.ContainsProjectItemWithKey(id)) state.AddProjectItemToCache(id, item);
+  }
+  // Checked once the written items are in the tree, so a cancellation never leaves files the tree does not show.
+  token.ThrowIfCancellationRequested();
+  co_return saved;
 }
 template <class TID>
 Task<VornObjects> ProjectAsyncImpl<TID>::LoadAsync(ProjectItems, Token) {

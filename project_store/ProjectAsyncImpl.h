@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -33,6 +34,7 @@
 #include "project_store/base/IAssetDB.h"
 #include "project_store/base/ITypeMap.h"
 #include "project_store/base/IVornObjectFactory.h"
+#include "serializer/base/PersistentDescriptor.h"
 
 namespace Arbelt::QvSL {
 
@@ -214,6 +216,27 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   }
 
  private:
+  // What one save is asked for; the three save forms (and duplicating) fill it differently.
+  struct SaveRequest {
+    std::optional<ProjectItems> existing;
+    std::optional<ProjectItems> folders;
+    std::vector<PreviewBytes> previews;
+    VornObjects objects;
+    std::optional<std::vector<std::string>> nameOverrides;
+  };
+  // BeginSave, the road, SaveCompleted (with the error flag when the road fails; the failure goes on).
+  VornEngine::Task<ProjectItems> RunSave(SaveRequest request, bool isUserAction, Token ct);
+  // The save road itself; it raises no events.
+  VornEngine::Task<ProjectItems> SaveRoad(SaveRequest request, Token token);
+  // The record type an object is saved as: a scene object's is the template record, a boxed scene's the scene
+  // record; null for a type without one.
+  const Reflection::TypeInfo* RecordTypeOf(VornEngine::Object* object);
+  // The unmapped objects of a scene object's hierarchy, in the engine's depth-first order; QvSLIgnore hierarchies
+  // give nothing.
+  void CollectUnmapped(VornEngine::SceneObject* root, std::vector<VornEngine::Object*>& out);
+  // The identifiers of a template's parts, each descriptor that resolves to a saved type contributing its own.
+  void CollectPartIDs(const PersistentDescriptor<TID>& descriptor, bool includeSelf, std::vector<TID>& out);
+
   // UnloadUnregister, then destroys the project objects that were registered (transforms go with their objects).
   void UnloadUnregisterDestroy();
   IAssetDB<TID>* TryAssetDB();

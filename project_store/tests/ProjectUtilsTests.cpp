@@ -12,9 +12,8 @@
 #include "platform/graphics/Mesh.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
-#include "project_store/TypeMap.h"
 #include "project_store/base/BoxedScene.h"
-#include "project_store/tests/ProjectAsyncFixture.h"
+#include "project_store/tests/StoreRoadsFixture.h"
 
 namespace Arbelt::QvSL::StorageTesting {
 namespace {
@@ -25,23 +24,15 @@ using TestIds::Id;
 class GlossMaterial : public VornEngine::Material {};
 class Ab : public VornEngine::DataAsset {};
 
-// The store with a type map registered, as the set-up gives it.
 template <class TID>
-class ProjectUtilsTest : public ProjectAsyncTest<TID> {
+class ProjectUtilsTest : public StoreRoadsTest<TID> {
  protected:
   void SetUp() override {
-    ProjectAsyncTest<TID>::SetUp();
+    StoreRoadsTest<TID>::SetUp();
     Reflection::ModuleBuilder module = Reflection::Registry::Module("Tests");
     module.template Class<GlossMaterial>("Tests", "GlossMaterial").template Base<VornEngine::Material>();
     module.template Class<Ab>("Tests", "Ab").template Base<VornEngine::DataAsset>();
-    typeMap = std::make_shared<TypeMap<TID>>();
-    QvCommon::IOC::Register<ITypeMap<TID>>(typeMap);
   }
-  void TearDown() override {
-    QvCommon::IOC::Unregister<ITypeMap<TID>>(typeMap);
-    ProjectAsyncTest<TID>::TearDown();
-  }
-  IProjectUtils& Utils() { return this->store->Utils(); }
   // A folder whose child list holds these assets ("Name.ext" each).
   static ProjectItem::Ptr FolderWith(const std::vector<std::pair<std::string, std::string>>& assets) {
     auto folder = std::make_shared<ProjectItem>(std::string("Folder"));
@@ -54,8 +45,6 @@ class ProjectUtilsTest : public ProjectAsyncTest<TID> {
     }
     return folder;
   }
-
-  std::shared_ptr<TypeMap<TID>> typeMap;
 };
 
 TYPED_TEST_SUITE(ProjectUtilsTest, IdentifierTypes);
