@@ -12,6 +12,7 @@
 #include "core/PathHelper.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/Shader.h"
@@ -24,6 +25,8 @@
 #include "project_store/base/InsertionOrderedSet.h"
 #include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLSettings.h"
+#include "serializer/base/HierarchyRebuild.h"
+#include "serializer/base/PersistentObject.h"
 #include "serializer/base/PersistentRuntimeScene.h"
 #include "serializer/base/PersistentRuntimeSerializableObject.h"
 #include "serializer/base/PersistentRuntimeTemplate.h"
@@ -65,7 +68,8 @@ std::string ExtensionOf(const Reflection::TypeInfo* type) {
   if (type->FullName() == "VornEngine.TerrainLayer") return ".qvterlayer";
   // Up to three letters: a type name may be shorter.
   std::string ext = ".qv" + type->Name().substr(0, 3);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return ext;
 }
 
@@ -486,9 +490,7 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::RunSave(SaveRequest request, bool isUs
     failure = std::current_exception();
   }
   if (failure) {
-    if (m_saveCompleted.HasSubscribers()) {
-      m_saveCompleted.Raise(this, ProjectEventArgs<std::pair<ProjectItems, bool>>({ProjectItems(), isUserAction}, true));
-    }
+    RaiseFailed(m_saveCompleted, std::pair<ProjectItems, bool>(ProjectItems(), isUserAction));
     std::rethrow_exception(failure);
   }
   Raise(m_saveCompleted, std::pair<ProjectItems, bool>(items, isUserAction));
@@ -496,16 +498,22 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::RunSave(SaveRequest request, bool isUs
 }
 
 template <class TID>
+const Reflection::TypeInfo* ProjectAsyncImpl<TID>::RecordTypeFor(const Reflection::TypeInfo* type) {
+  if (!type) return nullptr;
+  const Reflection::TypeInfo* recordType = TypeMap().ToPersistentType(type);
+  if (!recordType) return nullptr;
+  if (type == &Reflection::TypeOf<VornEngine::SceneObject>()) {
+    return &Reflection::TypeOf<PersistentRuntimeTemplate<TID>>();
+  }
+  if (type == &Reflection::TypeOf<VornEngine::Scene>()) return &Reflection::TypeOf<PersistentRuntimeScene<TID>>();
+  return recordType;
+}
+
+template <class TID>
 const Reflection::TypeInfo* ProjectAsyncImpl<TID>::RecordTypeOf(VornEngine::Object* object) {
   if (!object) return nullptr;
-  ITypeMap<>& map = TypeMap();
-  if (dynamic_cast<BoxedScene*>(object)) {
-    return map.ToPersistentType(&Reflection::TypeOf<VornEngine::Scene>()) ? &Reflection::TypeOf<PersistentRuntimeScene<TID>>()
-                                                                          : nullptr;
-  }
-  const Reflection::TypeInfo* recordType = map.ToPersistentType(&Reflection::Registry::TypeOfObject(*object));
-  if (recordType && dynamic_cast<VornEngine::SceneObject*>(object)) return &Reflection::TypeOf<PersistentRuntimeTemplate<TID>>();
-  return recordType;
+  if (dynamic_cast<BoxedScene*>(object)) return RecordTypeFor(&Reflection::TypeOf<VornEngine::Scene>());
+  return RecordTypeFor(&Reflection::Registry::TypeOfObject(*object));
 }
 
 template <class TID>
@@ -532,7 +540,8 @@ void ProjectAsyncImpl<TID>::CollectPartIDs(const PersistentDescriptor<TID>& desc
   const Reflection::TypeInfo* recordType = map.ToType(descriptor.PersistentTypeGuid);
   bool resolved = false;
   if (!recordType) {
-    VornEngine::Debug::LogWarning(fmt::format("Unable to resolve type with guid {0}", descriptor.PersistentTypeGuid.ToString()));
+    VornEngine::Debug::LogWarning(
+        fmt::format("Unable to resolve type with guid {0}", descriptor.PersistentTypeGuid.ToString()));
   } else {
     const Reflection::TypeInfo* type = recordType == &Reflection::TypeOf<PersistentRuntimeSerializableObject<TID>>()
                                            ? map.ToType(descriptor.RuntimeTypeGuid)
@@ -557,7 +566,9 @@ void ProjectAsyncImpl<TID>::CollectPartIDs(const PersistentDescriptor<TID>& desc
 template <class TID>
 Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token token) {
   IProjectAsyncState<TID>& state = ProjectState();
-  if (!state.ProjectInfo()) throw VornEngine::InvalidOperationException("Project is not opened. Use OpenProjectAsync method");
+  if (!state.ProjectInfo()) {
+    throw VornEngine::InvalidOperationException("Project is not opened. Use OpenProjectAsync method");
+  }
   IAssetDB<TID>& db = AssetDB();
   IStorageAsync<TID>& storage = Storage();
   const VornObjects& objects = request.objects;
@@ -653,7 +664,8 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token to
     if (skipped[i]) continue;
     VornEngine::Object* object = objects[i].Get();
     const Reflection::TypeInfo* recordType = RecordTypeOf(object);
-    auto record = std::dynamic_pointer_cast<PersistentSurrogateBase>(recordType->Create().SharedAs<IPersistentSurrogate<>>());
+    auto record =
+        std::dynamic_pointer_cast<PersistentSurrogateBase>(recordType->Create().SharedAs<IPersistentSurrogate<>>());
     if (!record) {
       throw VornEngine::InvalidCastException("Unable to cast object of type '" + recordType->FullName() +
                                              "' to type 'Arbelt.QvSL.IPersistentSurrogate'.");
@@ -749,9 +761,146 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token to
   co_return saved;
 }
 template <class TID>
-Task<VornObjects> ProjectAsyncImpl<TID>::LoadAsync(ProjectItems, Token) {
-  return Task<VornObjects>::FromException(NotBuiltYet("LoadAsync", kSaveLoad));
+Task<VornObjects> ProjectAsyncImpl<TID>::LoadAsync(ProjectItems assetItems, Token ct) {
+  Token token = WorkingToken(ct);
+  Raise(m_beginLoad, assetItems);
+  std::exception_ptr failure;
+  VornObjects objects;
+  try {
+    objects = co_await LoadRoad(assetItems, token);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    RaiseFailed(m_loadCompleted, std::pair<ProjectItems, VornObjects>(std::move(assetItems), VornObjects()));
+    std::rethrow_exception(failure);
+  }
+  Raise(m_loadCompleted, std::pair<ProjectItems, VornObjects>(std::move(assetItems), objects));
+  co_return objects;
 }
+
+template <class TID>
+Task<VornObjects> ProjectAsyncImpl<TID>::LoadRoad(ProjectItems assetItems, Token token) {
+  IProjectAsyncState<TID>& state = ProjectState();
+  IAssetDB<TID>& db = AssetDB();
+  IStorageAsync<TID>& storage = Storage();
+  ITypeMap<>& map = TypeMap();
+
+  // What to read: the items and, depth first, their cached dependencies; an item already loaded is not read again
+  // and its dependencies are not followed.
+  ProjectItems chosen;
+  std::unordered_set<const ProjectItem*> seen;
+  std::unordered_set<TID> unresolved;
+  const std::function<void(const ItemPtr&)> choose = [&](const ItemPtr& item) {
+    if (!ProjectItem::IsAssetItem(item.get())) return;
+    if (!RecordTypeFor(map.ToType(item->GetTypeGuid())) || !seen.insert(item.get()).second) return;
+    if (db.IsMapped(storage.GetID(item))) return;
+    chosen.push_back(item);
+    const std::optional<std::vector<TID>> deps = storage.GetDependencyIDs(item);
+    if (!deps) return;
+    for (const TID& dep : *deps) {
+      ItemPtr cached;
+      if (state.TryGetProjectItemFromCache(dep, cached)) {
+        choose(cached);
+      } else {
+        unresolved.insert(dep);
+      }
+    }
+  };
+  for (const ItemPtr& item : assetItems) choose(item);
+
+  co_await ResolveDependenciesAsync(chosen, std::move(unresolved), token);
+  token.ThrowIfCancellationRequested();
+  std::vector<const Reflection::TypeInfo*> types;
+  types.reserve(chosen.size());
+  for (const ItemPtr& item : chosen) types.push_back(RecordTypeFor(map.ToType(item->GetTypeGuid())));
+  const typename IStorageAsync<TID>::Records records =
+      co_await storage.LoadAsync(state.ProjectPath(), chosen, std::move(types), token);
+  token.ThrowIfCancellationRequested();
+  co_await LoadAllAssetLibrariesAsync(chosen, token);
+  token.ThrowIfCancellationRequested();
+
+  // Every object is made before any record is written, so records find the objects they refer to.
+  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
+  for (std::size_t i = 0; i < chosen.size() && i < records.size(); ++i) {
+    const ItemPtr& item = chosen[i];
+    const auto& record = records[i];
+    const TID id = storage.GetID(item);
+    if (!db.IsDynamicResourceID(id) || db.IsMapped(id) || !dynamic_cast<PersistentObject<TID>*>(record.get())) continue;
+    if (dynamic_cast<PersistentRuntimeScene<TID>*>(record.get())) continue;
+    if (auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get())) {
+      typename IAssetDB<TID>::ObjectMap built;
+      std::vector<VornEngine::SceneObject*> created;
+      if (asTemplate->Descriptors) {
+        for (const auto& descriptor : *asTemplate->Descriptors) {
+          if (descriptor) {
+            CreateGameObjectWithComponents<TID>(map, *descriptor, built, state.RuntimePrefabsRoot(), &created);
+          }
+        }
+      }
+      std::erase_if(built, [](const auto& entry) { return !entry.second; });
+      db.RegisterDynamicResources(built);
+      for (VornEngine::SceneObject* object : created) object->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
+      continue;
+    }
+    const Reflection::TypeInfo* type = map.ToType(item->GetTypeGuid());
+    if (!type) {
+      VornEngine::Debug::LogWarning("Unable to resolve type by guid " + item->GetTypeGuid().ToString());
+      continue;
+    }
+    const auto contract = std::static_pointer_cast<IPersistentSurrogate<>>(record);
+    VornEngine::Object* object = nullptr;
+    if (m_factory && m_factory->CanCreateInstance(type, contract)) {
+      object = m_factory->CreateInstance(type, contract);
+    } else {
+      VornEngine::Debug::LogWarning("Unable to create object of type " + type->FullName());
+    }
+    if (object) db.RegisterDynamicResource(id, object);
+  }
+
+  std::shared_ptr<PersistentRuntimeScene<TID>> scene;
+  for (std::size_t i = 0; i < chosen.size() && i < records.size(); ++i) {
+    const ItemPtr& item = chosen[i];
+    const auto& record = records[i];
+    if (!record) continue;
+    if (auto asScene = std::dynamic_pointer_cast<PersistentRuntimeScene<TID>>(record)) {
+      scene = std::move(asScene);
+      state.SetLoadedScene(item);
+      continue;
+    }
+    const TID id = storage.GetID(item);
+    VornEngine::Object* object = db.FromID(id, anyObject);
+    if (!object) {
+      VornEngine::Debug::LogWarning(
+          "Unable to find VornEngine.Object for " + item->ToString() + " with id: " + Reflection::Value(id).ToText() +
+          ". This typically means that asset or corresponding asset library was removed (or its asset library id "
+          "was changed).");
+      continue;
+    }
+    if (auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get())) {
+      (void)co_await asTemplate->WriteToAsync(Reflection::Value(object));
+    } else {
+      (void)record->WriteTo(Reflection::Value(object));
+    }
+    object->SetName(item->Name().value_or(""));
+    if (db.IsDynamicResourceID(id)) object->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
+  }
+  if (scene) {
+    // The scene record writes into a box around the active scene, as it reads one when saved.
+    std::unique_ptr<BoxedScene, void (*)(BoxedScene*)> box(
+        BoxedScene::Create(VornEngine::SceneManager::GetActiveScene()),
+        [](BoxedScene* b) { VornEngine::Object::DestroyImmediate(b); });
+    (void)co_await scene->WriteToAsync(Reflection::Value(box.get()));
+  }
+
+  VornObjects loaded;
+  loaded.reserve(assetItems.size());
+  for (const ItemPtr& item : assetItems) {
+    loaded.emplace_back(item ? db.FromID(storage.GetID(item), anyObject) : nullptr);
+  }
+  co_return loaded;
+}
+
 template <class TID>
 Task<ProjectItems> ProjectAsyncImpl<TID>::CreatePrefabsAsync(ProjectItems,
                                                              std::vector<VornEngine::Ref<VornEngine::SceneObject>>,

@@ -207,6 +207,11 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   void Raise(const ProjectEvent<P>& event, P payload) {
     if (event.HasSubscribers()) event.Raise(this, ProjectEventArgs<P>(std::move(payload)));
   }
+  // The completion of an operation whose steps failed: the error flag set.
+  template <class P>
+  void RaiseFailed(const ProjectEvent<P>& event, P payload) {
+    if (event.HasSubscribers()) event.Raise(this, ProjectEventArgs<P>(std::move(payload), true));
+  }
   void Raise(const ProjectEvent<>& event) {
     if (event.HasSubscribers()) event.Raise(this, ProjectEventArgs<>::Empty());
   }
@@ -228,8 +233,11 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   VornEngine::Task<ProjectItems> RunSave(SaveRequest request, bool isUserAction, Token ct);
   // The save road itself; it raises no events.
   VornEngine::Task<ProjectItems> SaveRoad(SaveRequest request, Token token);
-  // The record type an object is saved as: a scene object's is the template record, a boxed scene's the scene
-  // record; null for a type without one.
+  // The load road: what the items need read, made and written; it raises no events.
+  VornEngine::Task<VornObjects> LoadRoad(ProjectItems assetItems, Token token);
+  // The record type a type is saved as: a scene object's is the template record, a scene's the scene record; null
+  // for a type without one. A boxed scene is saved as its scene.
+  const Reflection::TypeInfo* RecordTypeFor(const Reflection::TypeInfo* type);
   const Reflection::TypeInfo* RecordTypeOf(VornEngine::Object* object);
   // The unmapped objects of a scene object's hierarchy, in the engine's depth-first order; QvSLIgnore hierarchies
   // give nothing.

@@ -10,6 +10,8 @@
 #include "platform/engine/LogType.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/Shader.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
@@ -222,6 +224,111 @@ TYPED_TEST(SaveRoadTest, AFailingStorageSaveLeavesTheFoldersChildrenAsTheyWere) 
   // The save's identifiers are given back either way.
   EXPECT_FALSE(this->db.IsMapped(lost));
   EXPECT_EQ(this->saves.back(), "0 auto failed");
+}
+
+// The store that remembers what the load road asked its libraries to resolve.
+template <class TID>
+class ResolvingStore final : public StoreOf<TID>::type {
+ public:
+  std::unordered_set<TID> unresolved;
+  VornEngine::Task<> ResolveDependenciesAsync(ProjectItems items, std::unordered_set<TID> ids,
+                                              VornEngine::CancellationToken ct) override {
+    unresolved = ids;
+    return StoreOf<TID>::type::ResolveDependenciesAsync(std::move(items), std::move(ids), std::move(ct));
+  }
+};
+
+TYPED_TEST(SaveRoadTest, SavedAssetsLoadBackAfterReopeningWithTheirDependenciesFirst) {
+  this->Open();
+  auto* mesh = VornEngine::Mesh::Create();
+  mesh->SetName("Blade");
+  mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  this->made.push_back(mesh);
+  VornEngine::Material* red = this->Material("Red");
+  red->SetColor("_Color", VornEngine::Color{1, 0, 0, 1});
+  auto* rig = VornEngine::SceneObject::Create("Rig");
+  this->made.push_back(rig);
+  auto* arm = VornEngine::SceneObject::Create("Arm");
+  arm->Transform()->SetParent(rig->Transform(), false);
+  arm->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(mesh);
+  const ProjectItems assets = this->SaveNew({this->Root()}, {mesh, red});
+  // The template is saved once its mesh is a project asset, so it depends on the mesh.
+  this->db.RegisterDynamicResource(this->storage->GetID(assets[0]), mesh);
+  const ProjectItems prefab = this->SaveNew({this->Root()}, {rig});
+  this->db.UnregisterDynamicResource(this->storage->GetID(assets[0]));
+  ASSERT_EQ(prefab.size(), 1u);
+  EXPECT_EQ(this->storage->GetDependencyIDs(prefab[0]),
+            (std::optional<std::vector<TypeParam>>{{this->storage->GetID(assets[0])}}));
+
+  (void)this->Await(this->store->CloseProjectAsync({}));
+  this->Open();
+  ProjectItem::Ptr root = this->Root();
+  const auto find = [&](const std::string& nameExt) {
+    for (const auto& child : *root->Children) {
+      if (child->NameExt() == nameExt) return child;
+    }
+    return ProjectItem::Ptr();
+  };
+  const VornObjects loaded = this->Await(this->store->LoadAsync({find("Rig.qvprefab"), find("Red.qvmat")}, {}));
+  ASSERT_EQ(loaded.size(), 2u);
+  auto* rigBack = dynamic_cast<VornEngine::SceneObject*>(loaded[0].Get());
+  auto* redBack = dynamic_cast<VornEngine::Material*>(loaded[1].Get());
+  ASSERT_TRUE(rigBack && redBack);
+  EXPECT_EQ(redBack->Name(), "Red");
+  EXPECT_EQ(redBack->GetColor("_Color").r, 1.0f);
+  EXPECT_EQ(redBack->HideFlags(), VornEngine::HideFlags::HiddenAndNotSaved);
+  // The template is built under the inactive template root; its mesh came with it.
+  EXPECT_EQ(rigBack->Name(), "Rig");
+  EXPECT_EQ(rigBack->Transform()->Parent(), this->state->RuntimePrefabsRoot());
+  ASSERT_EQ(rigBack->Transform()->ChildCount(), 1);
+  auto* filter = rigBack->Transform()->GetChild(0)->SceneObject()->template GetComponent<VornEngine::MeshFilter>();
+  ASSERT_TRUE(filter && filter->SharedMesh());
+  EXPECT_EQ(filter->SharedMesh()->VertexCount(), 3);
+  EXPECT_EQ(filter->SharedMesh()->Name(), "Blade");
+  EXPECT_NE(filter->SharedMesh(), mesh);
+
+  // Loaded again, the mapped objects come back as they are, nothing read.
+  const VornObjects again = this->Await(this->store->LoadAsync({find("Red.qvmat")}, {}));
+  EXPECT_EQ(again[0].Get(), redBack);
+}
+
+TYPED_TEST(SaveRoadTest, LoadingPassesUncachedDependenciesOnWarnsOfMissingObjectsAndSetsTheLoadedScene) {
+  using TID = TypeParam;
+  ResolvingStore<TID> store;
+  (void)this->Await(store.OpenProjectAsync("P", OpenProjectFlags::None, {}));
+  auto* box = BoxedScene::Create(VornEngine::SceneManager::GetActiveScene());
+  this->made.push_back(box);
+  box->SetName("Level");
+  auto* text = VornEngine::DataAsset::Create<RuntimeTextAsset>();
+  text->SetName("Notes");
+  this->made.push_back(text);
+  const ProjectItems items =
+      this->Await(store.SaveAsync(ProjectItems{store.RootFolder()}, {}, {box, text}, std::nullopt, false, {}));
+  ASSERT_EQ(items.size(), 2u);
+  this->storage->SetDependencyIDs(items[1], std::vector<TID>{Id<TID>(77)});
+  // An item of a saved type the factory cannot make on its own (a component): its object is missing.
+  const Reflection::TypeInfo& filterType = Reflection::TypeOf<VornEngine::MeshFilter>();
+  auto filterItem =
+      this->storage->CreateAssetItem(Id<TID>(78), this->Utils().ToGuid(&filterType), "Filter", ".qvmes",
+                                     store.RootFolder());
+  const Reflection::TypeInfo* filterRecord = this->typeMap->ToPersistentType(&filterType);
+  ASSERT_TRUE(filterRecord);
+  auto record =
+      std::dynamic_pointer_cast<PersistentSurrogateBase>(filterRecord->Create().SharedAs<IPersistentSurrogate<>>());
+  this->Await(this->storage->SaveAsync("P", {store.RootFolder()->ToString()}, {filterItem}, {record},
+                                       store.ProjectInfo(), false, {}));
+
+  const VornObjects loaded = this->Await(store.LoadAsync({items[0], items[1], filterItem}, {}));
+  EXPECT_EQ(store.unresolved, (std::unordered_set<TID>{Id<TID>(77)}));
+  EXPECT_EQ(store.LoadedScene(), items[0]);
+  EXPECT_EQ(loaded[0].Get(), nullptr);
+  ASSERT_TRUE(loaded[1]);
+  EXPECT_EQ(loaded[1]->Name(), "Notes");
+  EXPECT_EQ(loaded[2].Get(), nullptr);
+  EXPECT_TRUE(this->TakeLog(LogType::Warning, "Unable to create object of type " + filterType.FullName()));
+  EXPECT_TRUE(this->TakeLog(LogType::Warning, "Unable to find VornEngine.Object for " + filterItem->ToString() +
+                                                  " with id: "));
+  store.Dispose();
 }
 
 }  // namespace
