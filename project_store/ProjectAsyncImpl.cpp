@@ -44,7 +44,6 @@ namespace {
 
 using VornEngine::Task;
 
-constexpr const char* kSaveLoad = "the save and load roads (issue 86)";
 constexpr const char* kTreeEdits = "the tree edits, thumbnails and values (issue 87)";
 constexpr const char* kLibraries = "the asset-library layer (issue 88)";
 
@@ -442,8 +441,99 @@ Task<std::vector<std::string>> ProjectAsyncImpl<TID>::GetAssetBundlesAsync(Token
 // ---- Saving and loading, and the utilities ----
 
 template <class TID>
-Task<VornObjects> ProjectAsyncImpl<TID>::GetDependenciesAsync(VornEngine::Object*, bool, Token) {
-  return Task<VornObjects>::FromException(NotBuiltYet("GetDependenciesAsync", kSaveLoad));
+Task<VornObjects> ProjectAsyncImpl<TID>::GetDependenciesAsync(VornEngine::Object* object, bool exceptMappedObjects,
+                                                              Token ct) {
+  Token token = WorkingToken(ct);
+  if (!RecordTypeOf(object)) {
+    VornEngine::Debug::LogWarning(fmt::format(
+        "PersistentClass for {0} does not exist. To create or edit persistent classes click Tools->Qv "
+        "SaveLoad->Persistent Classes->Edit.",
+        object ? Reflection::Registry::TypeOfObject(*object).FullName() : std::string("null")));
+    co_return VornObjects();
+  }
+  co_await LoadLibraryWithSceneDependenciesAsync(token);
+  token.ThrowIfCancellationRequested();
+  co_return co_await DeepDependenciesAsync(object, exceptMappedObjects, token);
+}
+
+template <class TID>
+std::shared_ptr<PersistentSurrogateBase> ProjectAsyncImpl<TID>::MakeRecord(const Reflection::TypeInfo& recordType) {
+  auto record =
+      std::dynamic_pointer_cast<PersistentSurrogateBase>(recordType.Create().SharedAs<IPersistentSurrogate<>>());
+  if (!record) {
+    throw VornEngine::InvalidCastException("Unable to cast object of type '" + recordType.FullName() +
+                                           "' to type 'Arbelt.QvSL.IPersistentSurrogate'.");
+  }
+  return record;
+}
+
+namespace {
+bool IsScenePart(VornEngine::Object* object) {
+  return dynamic_cast<VornEngine::SceneObject*>(object) || dynamic_cast<VornEngine::Component*>(object);
+}
+}  // namespace
+
+template <class TID>
+bool ProjectAsyncImpl<TID>::StartDeepWalk(VornEngine::Object* object, DeepWalk& walk) {
+  const Reflection::TypeInfo* recordType = RecordTypeOf(object);
+  if (!recordType) return false;
+  GetDepsFromContext direct;
+  MakeRecord(*recordType)->GetDepsFrom(Reflection::Value(object), direct);
+  walk.root = object;
+  for (const VornEngine::Ref<VornEngine::Object>& dep : direct.Dependencies) {
+    if (!dep || IsScenePart(dep.Get()) || dep.Get() == object) continue;
+    if (walk.exceptMapped && AssetDB().IsMapped(dep.Get())) continue;
+    if (walk.found.Add(dep)) walk.queue.push_back(dep);
+  }
+  return true;
+}
+
+template <class TID>
+bool ProjectAsyncImpl<TID>::StepDeepWalk(DeepWalk& walk) {
+  if (walk.queue.empty()) return false;
+  const VornEngine::Ref<VornEngine::Object> next = std::move(walk.queue.front());
+  walk.queue.pop_front();
+  ++walk.visited;
+  VornEngine::Object* object = next.Get();
+  if (!object || IsScenePart(object) || (walk.exceptMapped && AssetDB().IsMapped(object))) return true;
+  const Reflection::TypeInfo* recordType = RecordTypeOf(object);
+  if (!recordType) return true;
+  std::shared_ptr<PersistentSurrogateBase> record = MakeRecord(*recordType);
+  record->ReadFrom(Reflection::Value(object));
+  GetDepsFromContext deps;
+  record->GetDepsFrom(Reflection::Value(object), deps);
+  for (const VornEngine::Ref<VornEngine::Object>& dep : deps.Dependencies) {
+    if (!dep || IsScenePart(dep.Get()) || dep.Get() == walk.root) continue;
+    if (walk.found.Add(dep)) walk.queue.push_back(dep);
+  }
+  return true;
+}
+
+template <class TID>
+VornObjects ProjectAsyncImpl<TID>::DeepWalkResult(const DeepWalk& walk) {
+  VornObjects result;
+  result.reserve(walk.found.Count());
+  for (const VornEngine::Ref<VornEngine::Object>& object : walk.found) {
+    if (!object) continue;
+    if (walk.exceptMapped && AssetDB().IsMapped(object.Get())) continue;
+    result.push_back(object);
+  }
+  return result;
+}
+
+template <class TID>
+Task<VornObjects> ProjectAsyncImpl<TID>::DeepDependenciesAsync(VornEngine::Object* object, bool exceptMappedObjects,
+                                                               Token token) {
+  DeepWalk walk;
+  walk.exceptMapped = exceptMappedObjects;
+  if (!StartDeepWalk(object, walk)) co_return VornObjects();
+  while (StepDeepWalk(walk)) {
+    if (QvSLSettings::ShouldYield(walk.visited, QvSLSettings::ProjectFindDeepDependenciesPerBatch)) {
+      co_await VornEngine::Dispatcher::Yield();
+      token.ThrowIfCancellationRequested();
+    }
+  }
+  co_return DeepWalkResult(walk);
 }
 template <class TID>
 Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems assetItems, VornObjects objects, bool isUserAction, Token ct) {
@@ -663,13 +753,7 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token to
   for (std::size_t i = 0; i < count; ++i) {
     if (skipped[i]) continue;
     VornEngine::Object* object = objects[i].Get();
-    const Reflection::TypeInfo* recordType = RecordTypeOf(object);
-    auto record =
-        std::dynamic_pointer_cast<PersistentSurrogateBase>(recordType->Create().SharedAs<IPersistentSurrogate<>>());
-    if (!record) {
-      throw VornEngine::InvalidCastException("Unable to cast object of type '" + recordType->FullName() +
-                                             "' to type 'Arbelt.QvSL.IPersistentSurrogate'.");
-    }
+    std::shared_ptr<PersistentSurrogateBase> record = MakeRecord(*RecordTypeOf(object));
     auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get());
     if (asTemplate) {
       co_await asTemplate->ReadFromAsync(Reflection::Value(object));
@@ -902,10 +986,41 @@ Task<VornObjects> ProjectAsyncImpl<TID>::LoadRoad(ProjectItems assetItems, Token
 }
 
 template <class TID>
-Task<ProjectItems> ProjectAsyncImpl<TID>::CreatePrefabsAsync(ProjectItems,
-                                                             std::vector<VornEngine::Ref<VornEngine::SceneObject>>,
-                                                             bool, PreviewMaker, Token) {
-  return Task<ProjectItems>::FromException(NotBuiltYet("CreatePrefabsAsync", kSaveLoad));
+Task<ProjectItems> ProjectAsyncImpl<TID>::CreatePrefabsAsync(ProjectItems parentFolders,
+                                                             std::vector<VornEngine::Ref<VornEngine::SceneObject>> prefabs,
+                                                             bool includeDeps, PreviewMaker createPreview, Token ct) {
+  ProjectItems folders;
+  VornObjects objects;
+  std::vector<PreviewBytes> previews;
+  std::unordered_set<VornEngine::Object*> listed;
+  const auto add = [&](VornEngine::Object* object, ItemPtr folder) {
+    if (!listed.insert(object).second) return;
+    folders.push_back(std::move(folder));
+    objects.emplace_back(object);
+    previews.push_back(createPreview ? createPreview(object) : PreviewBytes());
+  };
+  for (std::size_t i = 0; i < prefabs.size(); ++i) {
+    VornEngine::SceneObject* prefab = prefabs[i].Get();
+    ItemPtr folder = i < parentFolders.size() ? parentFolders[i]
+                                              : (parentFolders.empty() ? nullptr : parentFolders.back());
+    if (!includeDeps) {
+      folders.push_back(std::move(folder));
+      objects.emplace_back(prefab);
+      previews.push_back(createPreview ? createPreview(prefab) : PreviewBytes());
+      continue;
+    }
+    // Dependencies first, so the template's record finds them saved; an object several templates share once.
+    for (const VornEngine::Ref<VornEngine::Object>& dep : co_await GetDependenciesAsync(prefab, true, ct)) {
+      if (dep && m_factory && m_factory->CanCreateInstance(&Reflection::Registry::TypeOfObject(*dep))) {
+        add(dep.Get(), folder);
+      }
+    }
+    add(prefab, folder);
+  }
+  ProjectItems items = co_await SaveAsync(std::move(folders), std::move(previews), std::move(objects), std::nullopt,
+                                          true, ct);
+  Raise(m_createPrefabsCompleted, items);
+  co_return items;
 }
 template <class TID>
 bool ProjectAsyncImpl<TID>::IsStatic(const ItemPtr& item) {
@@ -990,12 +1105,18 @@ ProjectItems ProjectAsyncImpl<TID>::GetProjectItemsDependentOn(ProjectItems item
   return dependents;
 }
 template <class TID>
-VornObjects ProjectAsyncImpl<TID>::FindDeepDependencies(VornEngine::Object*) {
-  std::rethrow_exception(NotBuiltYet("FindDeepDependencies", kSaveLoad));
+VornObjects ProjectAsyncImpl<TID>::FindDeepDependencies(VornEngine::Object* object) {
+  // The same walk run through on the calling thread: waiting for the asynchronous form here would need this
+  // thread's loop, which the wait blocks.
+  DeepWalk walk;
+  if (!StartDeepWalk(object, walk)) return VornObjects();
+  while (StepDeepWalk(walk)) {
+  }
+  return DeepWalkResult(walk);
 }
 template <class TID>
-Task<VornObjects> ProjectAsyncImpl<TID>::FindDeepDependenciesAsync(VornEngine::Object*, Token) {
-  return Task<VornObjects>::FromException(NotBuiltYet("FindDeepDependenciesAsync", kSaveLoad));
+Task<VornObjects> ProjectAsyncImpl<TID>::FindDeepDependenciesAsync(VornEngine::Object* object, Token ct) {
+  return DeepDependenciesAsync(object, false, WorkingToken(ct));
 }
 template <class TID>
 std::string ProjectAsyncImpl<TID>::GetExt(VornEngine::Object* object) {

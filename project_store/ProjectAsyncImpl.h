@@ -15,6 +15,7 @@
 // ProjectAsyncImpl<Formats::Guid> itself. Main thread only.
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -33,8 +34,10 @@
 #include "project_store/ProjectAsyncSafe.h"
 #include "project_store/base/IAssetDB.h"
 #include "project_store/base/ITypeMap.h"
+#include "project_store/base/InsertionOrderedSet.h"
 #include "project_store/base/IVornObjectFactory.h"
 #include "serializer/base/PersistentDescriptor.h"
+#include "serializer/base/PersistentSurrogateBase.h"
 
 namespace Arbelt::QvSL {
 
@@ -87,7 +90,7 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   VornEngine::Task<> UnloadAsync(ProjectItems assetItems, Token ct) override;
   VornEngine::Task<> UnloadAllAsync(Token ct) override;
 
-  // ---- Saving and loading, and the utilities (issue 86): NotSupportedException for now ----
+  // ---- Saving and loading, dependencies and the utilities ----
   VornEngine::Task<VornObjects> GetDependenciesAsync(VornEngine::Object* object, bool exceptMappedObjects,
                                                      Token ct) override;
   VornEngine::Task<> SaveAsync(ProjectItems assetItems, VornObjects objects, bool isUserAction, Token ct) override;
@@ -242,6 +245,24 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   // The unmapped objects of a scene object's hierarchy, in the engine's depth-first order; QvSLIgnore hierarchies
   // give nothing.
   void CollectUnmapped(VornEngine::SceneObject* root, std::vector<VornEngine::Object*>& out);
+  // A record of the type; InvalidCastException when the type is no record.
+  static std::shared_ptr<PersistentSurrogateBase> MakeRecord(const Reflection::TypeInfo& recordType);
+  // The breadth-first search for what an object depends on, one object per step, so the asynchronous form can yield
+  // between steps and the synchronous one runs it through. Scene objects and components are never followed.
+  struct DeepWalk {
+    VornEngine::Object* root = nullptr;
+    bool exceptMapped = false;
+    std::int64_t visited = 0;
+    std::deque<VornEngine::Ref<VornEngine::Object>> queue;
+    InsertionOrderedSet<VornEngine::Ref<VornEngine::Object>> found;
+  };
+  // Seeds the walk with the object's direct dependencies; false when its type has no record type.
+  bool StartDeepWalk(VornEngine::Object* object, DeepWalk& walk);
+  // Visits the next queued object; false once the queue is empty.
+  bool StepDeepWalk(DeepWalk& walk);
+  VornObjects DeepWalkResult(const DeepWalk& walk);
+  VornEngine::Task<VornObjects> DeepDependenciesAsync(VornEngine::Object* object, bool exceptMappedObjects,
+                                                      Token token);
   // The identifiers of a template's parts, each descriptor that resolves to a saved type contributing its own.
   void CollectPartIDs(const PersistentDescriptor<TID>& descriptor, bool includeSelf, std::vector<TID>& out);
 

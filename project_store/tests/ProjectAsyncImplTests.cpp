@@ -285,8 +285,6 @@ TYPED_TEST(ProjectAsyncTest, DisposeCancelsARunningOperationAndLaterOnesSeeNoPro
 TYPED_TEST(ProjectAsyncTest, LaterOperationsNameWhatTheyComeWith) {
   auto& store = *this->store;
   const std::vector<std::pair<std::exception_ptr, std::string>> cases = {
-      {this->Failure(store.FindDeepDependenciesAsync(nullptr, {})),
-       "FindDeepDependenciesAsync comes with the save and load roads (issue 86)."},
       {this->Failure(store.DeleteAsync({}, {})), "DeleteAsync comes with the tree edits, thumbnails and values (issue 87)."},
       {this->Failure(store.GetAssetBundlesAsync({})), "GetAssetBundlesAsync comes with the asset-library layer (issue 88)."},
   };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <unordered_set>
@@ -12,10 +14,13 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/graphics/Shader.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
 #include "project_store/base/BoxedScene.h"
+#include "project_store/base/QvSLSettings.h"
 #include "project_store/tests/StoreRoadsFixture.h"
 
 namespace Arbelt::QvSL::StorageTesting {
@@ -329,6 +334,55 @@ TYPED_TEST(SaveRoadTest, LoadingPassesUncachedDependenciesOnWarnsOfMissingObject
   EXPECT_TRUE(this->TakeLog(LogType::Warning, "Unable to find VornEngine.Object for " + filterItem->ToString() +
                                                   " with id: "));
   store.Dispose();
+}
+
+TYPED_TEST(SaveRoadTest, DeepDependenciesAreTheSameSynchronouslyAndByBatchesAndPrefabsSaveThemFirst) {
+  this->Open();
+  auto* texture = VornEngine::Texture2D::Create(2, 2);
+  texture->SetName("Grain");
+  this->made.push_back(texture);
+  VornEngine::Material* wood = this->Material("Wood");
+  wood->SetTexture("_MainTex", texture);
+  auto* crate = VornEngine::SceneObject::Create("Crate");
+  this->made.push_back(crate);
+  auto* lid = VornEngine::SceneObject::Create("Lid");
+  lid->Transform()->SetParent(crate->Transform(), false);
+  lid->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(wood);
+  const auto names = [](const VornObjects& objects) {
+    Strings found;
+    for (const auto& object : objects) found.push_back(object->Name());
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  // The material's shader is a dependency too, though no save makes one.
+  const Strings expected{"Grain", "Standard", "Wood"};
+  IProjectUtils& utils = this->Utils();
+  // The synchronous form never waits for the loop it runs on, whatever the batch size.
+  for (int batch : {0, 1}) {
+    QvSLSettings::ProjectFindDeepDependenciesPerBatch = batch;
+    EXPECT_EQ(names(utils.FindDeepDependencies(crate)), expected) << batch;
+    auto pending = utils.FindDeepDependenciesAsync(crate, {});
+    // A batch of one yields before the first frame ends; none never does.
+    EXPECT_EQ(pending.IsCompleted(), batch == 0) << batch;
+    EXPECT_EQ(names(this->Await(std::move(pending))), expected) << batch;
+  }
+  QvSLSettings::ProjectFindDeepDependenciesPerBatch = INT_MAX;
+
+  std::vector<std::string> previewed;
+  const ProjectItems items = this->Await(this->store->CreatePrefabsAsync(
+      {this->Root()}, {VornEngine::Ref<VornEngine::SceneObject>(crate)}, true,
+      [&](VornEngine::Object* object) {
+        previewed.push_back(object->Name());
+        return PreviewBytes(std::vector<std::uint8_t>{1});
+      },
+      {}));
+  // The dependencies the factory can make come before the template that uses them, each with its thumbnail.
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(previewed.size(), 3u);
+  EXPECT_EQ(items.back()->NameExt(), "Crate.qvprefab");
+  EXPECT_EQ(previewed.back(), "Crate");
+  EXPECT_EQ(this->saves.front(), "begin 3");
+  EXPECT_EQ(this->saves.back(), "3 user");
 }
 
 }  // namespace
