@@ -5,7 +5,8 @@
 // Direct calls take no lock; callers that must not overlap go through Safe() or hold LockAsync's releaser. Every
 // operation but CloseProjectAsync, UnloadAsync and CreatePrefabsAsync links the caller's token with the state's, so
 // Dispose (which cancels the state's source) ends each running one as cancelled at its next check; each check follows
-// an await. Events are raised with this service as sender, only when they have handlers, and only on success.
+// an await. Events are raised with this service as sender, only when they have handlers, and only on success, but
+// SaveCompleted and LoadCompleted, which a failed save or load raises with the error flag before the failure goes on.
 //
 // Opening publishes the new record, path, tree and cache together once everything is read: a failure or a
 // cancellation before that leaves the previous project's state as it was (its objects already unregistered). Two
