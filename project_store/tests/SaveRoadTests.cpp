@@ -33,6 +33,26 @@ using Strings = std::vector<std::string>;
 // A data asset no record saves.
 class Unsaved : public VornEngine::DataAsset {};
 
+// The store that remembers how many identifiers the save road asked for and what the load road asked its
+// libraries to resolve.
+template <class TID>
+class WatchedStore final : public StoreOf<TID>::type {
+  using Base = typename StoreOf<TID>::type;
+
+ public:
+  std::vector<int> identifiersAsked;
+  std::unordered_set<TID> unresolved;
+  VornEngine::Task<std::vector<TID>> GenerateIdentifiersAsync(int count, VornEngine::CancellationToken ct) override {
+    identifiersAsked.push_back(count);
+    return Base::GenerateIdentifiersAsync(count, std::move(ct));
+  }
+  VornEngine::Task<> ResolveDependenciesAsync(ProjectItems items, std::unordered_set<TID> ids,
+                                              VornEngine::CancellationToken ct) override {
+    unresolved = ids;
+    return Base::ResolveDependenciesAsync(std::move(items), std::move(ids), std::move(ct));
+  }
+};
+
 template <class TID>
 class SaveRoadTest : public StoreRoadsTest<TID> {
  protected:
@@ -217,6 +237,30 @@ TYPED_TEST(SaveRoadTest, ASceneObjectIsSavedAsATemplateWithItsPartsAsEmbeddedIde
   EXPECT_TRUE(this->db.GetDynamicResources().empty());
 }
 
+TYPED_TEST(SaveRoadTest, OverwritingALibraryAssetCollectsNoIdentifiers) {
+  using TID = TypeParam;
+  WatchedStore<TID> store;
+  (void)this->Await(store.OpenProjectAsync("P", OpenProjectFlags::None, {}));
+  auto* rig = VornEngine::SceneObject::Create("Rig");
+  this->made.push_back(rig);
+  auto* arm = VornEngine::SceneObject::Create("Arm");
+  arm->Transform()->SetParent(rig->Transform(), false);
+  // The same hierarchy saved new asks for the root, its child and both transforms.
+  (void)this->Await(store.SaveAsync(ProjectItems{store.RootFolder()}, {}, {rig}, std::nullopt, false, {}));
+  EXPECT_EQ(store.identifiersAsked, (std::vector<int>{4}));
+
+  store.identifiersAsked.clear();
+  const Formats::Guid prefabGuid = store.Utils().ToGuid(&Reflection::TypeOf<VornEngine::SceneObject>());
+  auto libraryItem = this->storage->CreateAssetItem(Id<TID>(40), prefabGuid, "Rig", ".qvprefab", store.RootFolder());
+  // One part of the library template is not mapped: a project save would ask an identifier for it.
+  const std::vector<VornEngine::Object*> parts{rig, rig->Transform(), arm};
+  for (std::size_t i = 0; i < parts.size(); ++i) this->db.RegisterStaticResource(1, Id<TID>(40 + int(i)), parts[i]);
+  this->Await(store.SaveAsync(ProjectItems{libraryItem}, {rig}, {}));
+  EXPECT_TRUE(store.identifiersAsked.empty());
+  this->db.UnregisterStaticResources();
+  store.Dispose();
+}
+
 TYPED_TEST(SaveRoadTest, AFailingStorageSaveLeavesTheFoldersChildrenAsTheyWere) {
   this->Open();
   auto folder = this->Folder("Mats");
@@ -231,17 +275,6 @@ TYPED_TEST(SaveRoadTest, AFailingStorageSaveLeavesTheFoldersChildrenAsTheyWere) 
   EXPECT_EQ(this->saves.back(), "0 auto failed");
 }
 
-// The store that remembers what the load road asked its libraries to resolve.
-template <class TID>
-class ResolvingStore final : public StoreOf<TID>::type {
- public:
-  std::unordered_set<TID> unresolved;
-  VornEngine::Task<> ResolveDependenciesAsync(ProjectItems items, std::unordered_set<TID> ids,
-                                              VornEngine::CancellationToken ct) override {
-    unresolved = ids;
-    return StoreOf<TID>::type::ResolveDependenciesAsync(std::move(items), std::move(ids), std::move(ct));
-  }
-};
 
 TYPED_TEST(SaveRoadTest, SavedAssetsLoadBackAfterReopeningWithTheirDependenciesFirst) {
   this->Open();
@@ -299,7 +332,7 @@ TYPED_TEST(SaveRoadTest, SavedAssetsLoadBackAfterReopeningWithTheirDependenciesF
 
 TYPED_TEST(SaveRoadTest, LoadingPassesUncachedDependenciesOnWarnsOfMissingObjectsAndSetsTheLoadedScene) {
   using TID = TypeParam;
-  ResolvingStore<TID> store;
+  WatchedStore<TID> store;
   (void)this->Await(store.OpenProjectAsync("P", OpenProjectFlags::None, {}));
   auto* box = BoxedScene::Create(VornEngine::SceneManager::GetActiveScene());
   this->made.push_back(box);
