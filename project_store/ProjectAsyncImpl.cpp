@@ -2,9 +2,35 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <deque>
+#include <functional>
 #include <utility>
 
 #include "core/IOC.h"
+#include "core/PathHelper.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/Shader.h"
+#include "platform/reflection/Registry.h"
+#include "project_store/RuntimeBinaryAsset.h"
+#include "project_store/RuntimeScene.h"
+#include "project_store/RuntimeTextAsset.h"
+#include "project_store/base/BoxedScene.h"
+#include "project_store/base/GetDepsContext.h"
+#include "project_store/base/InsertionOrderedSet.h"
+#include "project_store/base/QvSLIgnore.h"
+#include "project_store/base/QvSLSettings.h"
+#include "serializer/base/HierarchyRebuild.h"
+#include "serializer/base/PersistentObject.h"
+#include "serializer/base/PersistentRuntimeScene.h"
+#include "serializer/base/PersistentRuntimeSerializableObject.h"
+#include "serializer/base/PersistentRuntimeTemplate.h"
+#include "serializer/base/PersistentSurrogateBase.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Dispatcher.h"
@@ -19,8 +45,51 @@ namespace {
 
 using VornEngine::Task;
 
-constexpr const char* kSaveLoad = "the save and load roads (issue 86)";
 constexpr const char* kTreeEdits = "the tree edits, thumbnails and values (issue 87)";
+
+// Exact types only: a subclass of a listed type is named after itself.
+std::string ExtensionOf(const Reflection::TypeInfo* type) {
+  using Reflection::TypeOf;
+  if (!type) return {};
+  static const std::vector<std::pair<const Reflection::TypeInfo*, const char*>> kExact = {
+      {&TypeOf<VornEngine::Scene>(), ".qvscene"},    {&TypeOf<RuntimeScene>(), ".qvscene"},
+      {&TypeOf<BoxedScene>(), ".qvscene"},
+      {&TypeOf<VornEngine::SceneObject>(), ".qvprefab"}, {&TypeOf<VornEngine::DataAsset>(), ".qvasset"},
+      {&TypeOf<VornEngine::Material>(), ".qvmat"},   {&TypeOf<VornEngine::Mesh>(), ".qvmesh"},
+      {&TypeOf<VornEngine::Shader>(), ".qvshader"},  {&TypeOf<RuntimeTextAsset>(), ".txt"},
+      {&TypeOf<RuntimeBinaryAsset>(), ".bin"},
+  };
+  for (const auto& [exact, ext] : kExact) {
+    if (type == exact) return ext;
+  }
+  // The terrain types live above the store; they are known by their registered names.
+  if (type->FullName() == "VornEngine.TerrainData") return ".qvterdata";
+  if (type->FullName() == "VornEngine.TerrainLayer") return ".qvterlayer";
+  // Up to three letters: a type name may be shorter.
+  std::string ext = ".qv" + type->Name().substr(0, 3);
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
+// The names with extensions of the folder's assets, as the unique-name rule compares them.
+std::vector<std::string> AssetNames(const std::vector<ProjectItem::Ptr>& children) {
+  std::vector<std::string> names;
+  names.reserve(children.size());
+  for (const ProjectItem::Ptr& child : children) {
+    if (ProjectItem::IsAssetItem(child.get())) names.push_back(child->NameExt());
+  }
+  return names;
+}
+
+// A new asset's name: what a file name may hold and the store's name rule allows, else the type's short name,
+// then free among the taken names with extensions.
+std::string NewAssetName(const std::string& wanted, const std::string& ext, const Reflection::TypeInfo& type,
+                         const std::vector<std::string>& taken) {
+  std::string name = QvCommon::PathHelper::RemoveInvalidFileNameCharacters(wanted);
+  if (!ProjectItem::IsValidName(name)) name = type.Name();
+  return QvCommon::PathHelper::GetUniqueName(name, ext, taken, false);
+}
 
 template <class T>
 T* Require(const char* name) {
@@ -53,6 +122,16 @@ template <class TID>
 IProjectAsyncSafe& ProjectAsyncImpl<TID>::Safe() {
   if (!m_safe) throw VornEngine::InvalidOperationException("The project store was disposed.");
   return *m_safe;
+}
+
+template <class TID>
+ITypeMap<>& ProjectAsyncImpl<TID>::TypeMap() {
+  if (!m_typeMap) {
+    m_typeMap = QvCommon::IOC::Resolve<ITypeMap<TID>>();
+    if (!m_typeMap) m_typeMap = QvCommon::IOC::Resolve<ITypeMap<>>();
+    if (!m_typeMap) throw VornEngine::InvalidOperationException("The project store needs a type map (ITypeMap).");
+  }
+  return *m_typeMap;
 }
 
 template <class TID>
@@ -299,6 +378,7 @@ void ProjectAsyncImpl<TID>::Dispose() {
   m_storage = nullptr;
   m_idGen = nullptr;
   m_assetDB = nullptr;
+  m_typeMap = nullptr;
   m_factory = nullptr;
   m_safe.reset();
 }
@@ -371,119 +451,716 @@ Task<std::vector<std::string>> ProjectAsyncImpl<TID>::GetAssetBundlesAsync(Token
 // ---- Saving and loading, and the utilities ----
 
 template <class TID>
-Task<VornObjects> ProjectAsyncImpl<TID>::GetDependenciesAsync(VornEngine::Object*, bool, Token) {
-  return Task<VornObjects>::FromException(NotBuiltYet("GetDependenciesAsync", kSaveLoad));
+Task<VornObjects> ProjectAsyncImpl<TID>::GetDependenciesAsync(VornEngine::Object* object, bool exceptMappedObjects,
+                                                              Token ct) {
+  Token token = WorkingToken(ct);
+  if (!RecordTypeOf(object)) {
+    VornEngine::Debug::LogWarning(fmt::format(
+        "PersistentClass for {0} does not exist. To create or edit persistent classes click Tools->Qv "
+        "SaveLoad->Persistent Classes->Edit.",
+        object ? Reflection::Registry::TypeOfObject(*object).FullName() : std::string("null")));
+    co_return VornObjects();
+  }
+  co_await LoadLibraryWithSceneDependenciesAsync(token);
+  token.ThrowIfCancellationRequested();
+  co_return co_await DeepDependenciesAsync(object, exceptMappedObjects, token);
+}
+
+template <class TID>
+std::shared_ptr<PersistentSurrogateBase> ProjectAsyncImpl<TID>::MakeRecord(const Reflection::TypeInfo& recordType) {
+  auto record =
+      std::dynamic_pointer_cast<PersistentSurrogateBase>(recordType.Create().SharedAs<IPersistentSurrogate<>>());
+  if (!record) {
+    throw VornEngine::InvalidCastException("Unable to cast object of type '" + recordType.FullName() +
+                                           "' to type 'Arbelt.QvSL.IPersistentSurrogate'.");
+  }
+  return record;
+}
+
+namespace {
+bool IsScenePart(VornEngine::Object* object) {
+  return dynamic_cast<VornEngine::SceneObject*>(object) || dynamic_cast<VornEngine::Component*>(object);
+}
+}  // namespace
+
+template <class TID>
+bool ProjectAsyncImpl<TID>::StartDeepWalk(VornEngine::Object* object, DeepWalk& walk) {
+  const Reflection::TypeInfo* recordType = RecordTypeOf(object);
+  if (!recordType) return false;
+  GetDepsFromContext direct;
+  MakeRecord(*recordType)->GetDepsFrom(Reflection::Value(object), direct);
+  walk.root = object;
+  for (const VornEngine::Ref<VornEngine::Object>& dep : direct.Dependencies) {
+    if (!dep || IsScenePart(dep.Get()) || dep.Get() == object) continue;
+    if (walk.exceptMapped && AssetDB().IsMapped(dep.Get())) continue;
+    if (walk.found.Add(dep)) walk.queue.push_back(dep);
+  }
+  return true;
+}
+
+template <class TID>
+bool ProjectAsyncImpl<TID>::StepDeepWalk(DeepWalk& walk) {
+  if (walk.queue.empty()) return false;
+  const VornEngine::Ref<VornEngine::Object> next = std::move(walk.queue.front());
+  walk.queue.pop_front();
+  ++walk.visited;
+  VornEngine::Object* object = next.Get();
+  if (!object || IsScenePart(object) || (walk.exceptMapped && AssetDB().IsMapped(object))) return true;
+  const Reflection::TypeInfo* recordType = RecordTypeOf(object);
+  if (!recordType) return true;
+  std::shared_ptr<PersistentSurrogateBase> record = MakeRecord(*recordType);
+  record->ReadFrom(Reflection::Value(object));
+  GetDepsFromContext deps;
+  record->GetDepsFrom(Reflection::Value(object), deps);
+  for (const VornEngine::Ref<VornEngine::Object>& dep : deps.Dependencies) {
+    if (!dep || IsScenePart(dep.Get()) || dep.Get() == walk.root) continue;
+    if (walk.found.Add(dep)) walk.queue.push_back(dep);
+  }
+  return true;
+}
+
+template <class TID>
+VornObjects ProjectAsyncImpl<TID>::DeepWalkResult(const DeepWalk& walk) {
+  VornObjects result;
+  result.reserve(walk.found.Count());
+  for (const VornEngine::Ref<VornEngine::Object>& object : walk.found) {
+    if (!object) continue;
+    if (walk.exceptMapped && AssetDB().IsMapped(object.Get())) continue;
+    result.push_back(object);
+  }
+  return result;
+}
+
+template <class TID>
+Task<VornObjects> ProjectAsyncImpl<TID>::DeepDependenciesAsync(VornEngine::Object* object, bool exceptMappedObjects,
+                                                               Token token) {
+  DeepWalk walk;
+  walk.exceptMapped = exceptMappedObjects;
+  if (!StartDeepWalk(object, walk)) co_return VornObjects();
+  while (StepDeepWalk(walk)) {
+    if (QvSLSettings::ShouldYield(walk.visited, QvSLSettings::ProjectFindDeepDependenciesPerBatch)) {
+      co_await VornEngine::Dispatcher::Yield();
+      token.ThrowIfCancellationRequested();
+    }
+  }
+  co_return DeepWalkResult(walk);
 }
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems, VornObjects, bool, Token) {
-  return Task<void>::FromException(NotBuiltYet("SaveAsync", kSaveLoad));
+Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems assetItems, VornObjects objects, bool isUserAction, Token ct) {
+  // Built outside the await: a braced temporary inside a co_await expression is freed twice by this compiler.
+  SaveRequest request{.existing = std::move(assetItems), .objects = std::move(objects)};
+  (void)co_await RunSave(std::move(request), isUserAction, std::move(ct));
 }
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems, VornObjects, Token) {
-  return Task<void>::FromException(NotBuiltYet("SaveAsync", kSaveLoad));
+Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems assetItems, VornObjects objects, Token ct) {
+  return SaveAsync(std::move(assetItems), std::move(objects), true, std::move(ct));
 }
 template <class TID>
-Task<ProjectItems> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems, std::vector<PreviewBytes>, VornObjects,
-                                                    std::optional<std::vector<std::string>>, bool, Token) {
-  return Task<ProjectItems>::FromException(NotBuiltYet("SaveAsync", kSaveLoad));
+Task<ProjectItems> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems folders, std::vector<PreviewBytes> previewData,
+                                                    VornObjects objects,
+                                                    std::optional<std::vector<std::string>> nameOverrides,
+                                                    bool isUserAction, Token ct) {
+  return RunSave({.folders = std::move(folders),
+                  .previews = std::move(previewData),
+                  .objects = std::move(objects),
+                  .nameOverrides = std::move(nameOverrides)},
+                 isUserAction, std::move(ct));
+}
+
+template <class TID>
+Task<ProjectItems> ProjectAsyncImpl<TID>::RunSave(SaveRequest request, bool isUserAction, Token ct) {
+  Token token = WorkingToken(ct);
+  if (m_beginSave.HasSubscribers()) {
+    std::vector<SavedObject> saved;
+    saved.reserve(request.objects.size());
+    for (const VornEngine::Ref<VornEngine::Object>& object : request.objects) {
+      if (auto* box = dynamic_cast<BoxedScene*>(object.Get())) {
+        saved.emplace_back(box->Value);
+      } else {
+        saved.emplace_back(object);
+      }
+    }
+    Raise(m_beginSave, std::move(saved));
+  }
+  std::exception_ptr failure;
+  ProjectItems items;
+  try {
+    items = co_await SaveRoad(std::move(request), token);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    RaiseFailed(m_saveCompleted, std::pair<ProjectItems, bool>(ProjectItems(), isUserAction));
+    std::rethrow_exception(failure);
+  }
+  Raise(m_saveCompleted, std::pair<ProjectItems, bool>(items, isUserAction));
+  co_return items;
+}
+
+template <class TID>
+const Reflection::TypeInfo* ProjectAsyncImpl<TID>::RecordTypeFor(const Reflection::TypeInfo* type) {
+  if (!type) return nullptr;
+  const Reflection::TypeInfo* recordType = TypeMap().ToPersistentType(type);
+  if (!recordType) return nullptr;
+  if (type == &Reflection::TypeOf<VornEngine::SceneObject>()) {
+    return &Reflection::TypeOf<PersistentRuntimeTemplate<TID>>();
+  }
+  if (type == &Reflection::TypeOf<VornEngine::Scene>()) return &Reflection::TypeOf<PersistentRuntimeScene<TID>>();
+  return recordType;
+}
+
+template <class TID>
+const Reflection::TypeInfo* ProjectAsyncImpl<TID>::RecordTypeOf(VornEngine::Object* object) {
+  if (!object) return nullptr;
+  if (dynamic_cast<BoxedScene*>(object)) return RecordTypeFor(&Reflection::TypeOf<VornEngine::Scene>());
+  return RecordTypeFor(&Reflection::Registry::TypeOfObject(*object));
+}
+
+template <class TID>
+void ProjectAsyncImpl<TID>::CollectUnmapped(VornEngine::SceneObject* root, std::vector<VornEngine::Object*>& out) {
+  if (root->GetComponent<QvSLIgnore>()) return;
+  IAssetDB<TID>& db = AssetDB();
+  const auto take = [&](VornEngine::Object* object) {
+    if (object && !db.IsMapped(object)) out.push_back(object);
+  };
+  take(root);
+  const std::function<void(VornEngine::Transform*)> walk = [&](VornEngine::Transform* transform) {
+    VornEngine::SceneObject* object = transform->SceneObject();
+    if (object != root) take(object);
+    for (VornEngine::Component* component : object->GetComponents()) take(component);
+    for (int i = 0; i < transform->ChildCount(); ++i) walk(transform->GetChild(i));
+  };
+  walk(root->Transform());
+}
+
+template <class TID>
+void ProjectAsyncImpl<TID>::CollectPartIDs(const PersistentDescriptor<TID>& descriptor, bool includeSelf,
+                                           std::vector<TID>& out) {
+  ITypeMap<>& map = TypeMap();
+  const Reflection::TypeInfo* recordType = map.ToType(descriptor.PersistentTypeGuid);
+  bool resolved = false;
+  if (!recordType) {
+    VornEngine::Debug::LogWarning(
+        fmt::format("Unable to resolve type with guid {0}", descriptor.PersistentTypeGuid.ToString()));
+  } else {
+    const Reflection::TypeInfo* type = recordType == &Reflection::TypeOf<PersistentRuntimeSerializableObject<TID>>()
+                                           ? map.ToType(descriptor.RuntimeTypeGuid)
+                                           : map.ToVornType(recordType);
+    if (!type) {
+      VornEngine::Debug::LogWarning(fmt::format("Unable to resolve vorn type for {0}", recordType->FullName()));
+    } else if (map.ToGuid(type) == Formats::Guid()) {
+      VornEngine::Debug::LogWarning(fmt::format("Unable convert type {0} to guid", type->FullName()));
+    } else {
+      resolved = true;
+    }
+  }
+  if (resolved && includeSelf) out.push_back(descriptor.PersistentID);
+  for (const auto* group : {&descriptor.Children, &descriptor.Components}) {
+    if (!*group) continue;
+    for (const auto& part : **group) {
+      if (part) CollectPartIDs(*part, true, out);
+    }
+  }
+}
+
+template <class TID>
+Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token token) {
+  IProjectAsyncState<TID>& state = ProjectState();
+  if (!state.ProjectInfo()) {
+    throw VornEngine::InvalidOperationException("Project is not opened. Use OpenProjectAsync method");
+  }
+  IAssetDB<TID>& db = AssetDB();
+  IStorageAsync<TID>& storage = Storage();
+  const VornObjects& objects = request.objects;
+  const std::size_t count = objects.size();
+  if (request.existing) {
+    if (request.existing->size() != count) {
+      throw VornEngine::ArgumentException("existingAssetItems.Length != objects.Length", "existingAssetItems");
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      const ItemPtr& item = (*request.existing)[i];
+      if (item && !dynamic_cast<BoxedScene*>(objects[i].Get()) && storage.GetID(item) != db.ToID(objects[i].Get())) {
+        throw VornEngine::ArgumentException(
+            "Unable to override item with different object: assetItemID != obj.PersistentID. Either delete the "
+            "AssetItem, or load the object before updating.");
+      }
+    }
+  }
+  co_await LoadLibraryWithSceneDependenciesAsync(token);
+  token.ThrowIfCancellationRequested();
+
+  // Where each new asset goes: the folders given, else the root.
+  std::vector<ItemPtr> folders;
+  if (request.folders) {
+    for (const ItemPtr& folder : *request.folders) {
+      if (!folder || !folder->IsFolder()) throw VornEngine::ArgumentException("parent is not folder", "parent");
+    }
+    if (request.folders->empty()) co_return ProjectItems();
+    folders = std::move(*request.folders);
+    if (folders.size() < count) folders.resize(count, folders.back());
+  } else {
+    folders.assign(count, state.RootFolder());
+  }
+
+  // The objects that need identifiers, and a placeholder for each scene saved the first time. The guard gives
+  // back what this save registered and made, however it ends.
+  std::vector<VornEngine::Object*> unmapped;
+  std::vector<VornEngine::Object*> placeholders(count, nullptr);
+  std::vector<bool> skipped(count, false);
+  for (std::size_t i = 0; i < count; ++i) {
+    VornEngine::Object* object = objects[i].Get();
+    if (!RecordTypeOf(object)) {
+      VornEngine::Debug::LogWarning(fmt::format(
+          "PersistentClass for {0} does not exist. Tools->Qv SaveLoad->Persistent Classes->Edit",
+          object ? Reflection::Registry::TypeOfObject(*object).FullName() : std::string("null")));
+      skipped[i] = true;
+      continue;
+    }
+    const ItemPtr existing = request.existing ? (*request.existing)[i] : nullptr;
+    if (existing && !db.IsDynamicResourceID(storage.GetID(existing))) continue;
+    if (auto* sceneObject = dynamic_cast<VornEngine::SceneObject*>(object)) {
+      CollectUnmapped(sceneObject, unmapped);
+    } else if (dynamic_cast<BoxedScene*>(object)) {
+      // A scene that has its item keeps that item's identifier: only a new one needs a placeholder.
+      if (!existing) {
+        placeholders[i] = VornEngine::DataAsset::Create<RuntimeScene>();
+        unmapped.push_back(placeholders[i]);
+      }
+    } else if (!db.IsMapped(object)) {
+      unmapped.push_back(object);
+    }
+  }
+  std::vector<TID> generated;
+  struct Cleanup {
+    IAssetDB<TID>& db;
+    std::vector<TID>& ids;
+    std::vector<VornEngine::Object*>& placeholders;
+    void operator()() {
+      for (const TID& id : ids) db.UnregisterDynamicResource(id);
+      ids.clear();
+      for (VornEngine::Object*& placeholder : placeholders) {
+        if (placeholder) VornEngine::Object::DestroyImmediate(placeholder);
+        placeholder = nullptr;
+      }
+    }
+    ~Cleanup() { (*this)(); }
+  } cleanup{db, generated, placeholders};
+
+  if (!unmapped.empty()) {
+    generated = co_await GenerateIdentifiersAsync(static_cast<int>(unmapped.size()), token);
+    token.ThrowIfCancellationRequested();
+    for (std::size_t k = 0; k < unmapped.size() && k < generated.size(); ++k) {
+      db.RegisterDynamicResource(generated[k], unmapped[k]);
+    }
+  }
+
+  ProjectItems items = request.existing ? *request.existing : ProjectItems(count);
+  std::vector<typename IStorageAsync<TID>::Record> records(count);
+  std::vector<bool> isNew(count, false);
+  // Each folder's names with extensions: later names of this save count against earlier ones.
+  std::unordered_map<const ProjectItem*, std::vector<std::string>> taken;
+  ITypeMap<>& map = TypeMap();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (skipped[i]) continue;
+    VornEngine::Object* object = objects[i].Get();
+    std::shared_ptr<PersistentSurrogateBase> record = MakeRecord(*RecordTypeOf(object));
+    auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get());
+    if (asTemplate) {
+      co_await asTemplate->ReadFromAsync(Reflection::Value(object));
+    } else {
+      record->ReadFrom(Reflection::Value(object));
+    }
+    if (QvSLSettings::ShouldYield(static_cast<std::int64_t>(i) + 1, QvSLSettings::ProjectReadsPerBatch)) {
+      co_await VornEngine::Dispatcher::Yield();
+      token.ThrowIfCancellationRequested();
+    }
+    const bool isScene = dynamic_cast<BoxedScene*>(object) != nullptr;
+    ItemPtr& item = items[i];
+    if (!item) {
+      const ItemPtr& folder = folders[i];
+      const std::string* override = request.nameOverrides && i < request.nameOverrides->size()
+                                        ? &(*request.nameOverrides)[i]
+                                        : nullptr;
+      const Reflection::TypeInfo& type =
+          isScene ? Reflection::TypeOf<VornEngine::Scene>() : Reflection::Registry::TypeOfObject(*object);
+      const std::string ext = GetExt(object);
+      auto [names, fresh] = taken.try_emplace(folder.get());
+      if (fresh && folder->Children) names->second = AssetNames(*folder->Children);
+      const std::string name = NewAssetName(override && !override->empty() ? *override : object->Name(), ext,
+                                            type, names->second);
+      TID id;
+      if (isScene) {
+        id = db.ToID(placeholders[i]);
+        VornEngine::Object::DestroyImmediate(placeholders[i]);
+        placeholders[i] = nullptr;
+      } else {
+        id = db.ToID(object);
+      }
+      // Joined to its folder once the storage has written it, so a failed save leaves the folder as it was.
+      item = storage.CreateAssetItem(id, map.ToGuid(&type), name, ext, nullptr);
+      names->second.push_back(name + ext);
+      isNew[i] = true;
+    }
+    if (i < request.previews.size()) item->SetPreview(request.previews[i]);
+    if (asTemplate && !isScene && asTemplate->Descriptors) {
+      std::vector<TID> parts;
+      for (const auto& descriptor : *asTemplate->Descriptors) {
+        if (descriptor) CollectPartIDs(*descriptor, false, parts);
+      }
+      storage.SetEmbeddedIDs(item, std::move(parts));
+    }
+    InsertionOrderedSet<std::int32_t> libraries;
+    const auto addLibrary = [&](const TID& id) {
+      const int library = db.GetAssetLibraryID(id);
+      if (library != -1) libraries.Add(library);
+    };
+    addLibrary(storage.GetID(item));
+    GetDepsContext<TID> deps;
+    dynamic_cast<IPersistentSurrogate<TID>&>(*record).GetDeps(deps);
+    std::vector<TID> depIDs(deps.Dependencies.begin(), deps.Dependencies.end());
+    for (const TID& dep : depIDs) addLibrary(dep);
+    storage.SetDependencyIDs(item, std::move(depIDs));
+    item->SetAssetLibraryIDs(libraries.Count() == 0 ? std::nullopt
+                                                    : std::optional<std::vector<std::int32_t>>(libraries.Items()));
+    records[i] = std::move(record);
+  }
+  cleanup();
+
+  ProjectItems saved;
+  std::vector<typename IStorageAsync<TID>::Record> savedRecords;
+  std::vector<std::string> paths;
+  std::vector<std::pair<ItemPtr, ItemPtr>> joining;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!items[i] || !records[i]) continue;
+    const ItemPtr folder = isNew[i] ? folders[i] : items[i]->Parent.lock();
+    paths.push_back(folder ? folder->ToString() : std::string());
+    if (isNew[i]) joining.emplace_back(items[i], folders[i]);
+    saved.push_back(items[i]);
+    savedRecords.push_back(std::move(records[i]));
+  }
+  co_await storage.SaveAsync(state.ProjectPath(), std::move(paths), saved, std::move(savedRecords),
+                             state.ProjectInfo(), false, token);
+  for (const auto& [item, folder] : joining) folder->AddChild(item);
+  for (const ItemPtr& item : saved) {
+    if (std::optional<std::vector<TID>> embedded = storage.GetEmbeddedIDs(item)) {
+      for (const TID& part : *embedded) {
+        if (!state.ContainsProjectItemWithKey(part)) state.AddProjectItemToCache(part, item);
+      }
+    }
+    const TID id = storage.GetID(item);
+    if (!state.ContainsProjectItemWithKey(id)) state.AddProjectItemToCache(id, item);
+  }
+  // Checked once the written items are in the tree, so a cancellation never leaves files the tree does not show.
+  token.ThrowIfCancellationRequested();
+  co_return saved;
 }
 template <class TID>
-Task<VornObjects> ProjectAsyncImpl<TID>::LoadAsync(ProjectItems, Token) {
-  return Task<VornObjects>::FromException(NotBuiltYet("LoadAsync", kSaveLoad));
+Task<VornObjects> ProjectAsyncImpl<TID>::LoadAsync(ProjectItems assetItems, Token ct) {
+  Token token = WorkingToken(ct);
+  Raise(m_beginLoad, assetItems);
+  std::exception_ptr failure;
+  VornObjects objects;
+  try {
+    objects = co_await LoadRoad(assetItems, token);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    RaiseFailed(m_loadCompleted, std::pair<ProjectItems, VornObjects>(std::move(assetItems), VornObjects()));
+    std::rethrow_exception(failure);
+  }
+  Raise(m_loadCompleted, std::pair<ProjectItems, VornObjects>(std::move(assetItems), objects));
+  co_return objects;
+}
+
+template <class TID>
+Task<VornObjects> ProjectAsyncImpl<TID>::LoadRoad(ProjectItems assetItems, Token token) {
+  IProjectAsyncState<TID>& state = ProjectState();
+  IAssetDB<TID>& db = AssetDB();
+  IStorageAsync<TID>& storage = Storage();
+  ITypeMap<>& map = TypeMap();
+
+  // What to read: the items and, depth first, their cached dependencies; an item already loaded is not read again
+  // and its dependencies are not followed.
+  ProjectItems chosen;
+  std::unordered_set<const ProjectItem*> seen;
+  std::unordered_set<TID> unresolved;
+  const std::function<void(const ItemPtr&)> choose = [&](const ItemPtr& item) {
+    if (!ProjectItem::IsAssetItem(item.get())) return;
+    if (!RecordTypeFor(map.ToType(item->GetTypeGuid())) || !seen.insert(item.get()).second) return;
+    if (db.IsMapped(storage.GetID(item))) return;
+    chosen.push_back(item);
+    const std::optional<std::vector<TID>> deps = storage.GetDependencyIDs(item);
+    if (!deps) return;
+    for (const TID& dep : *deps) {
+      ItemPtr cached;
+      if (state.TryGetProjectItemFromCache(dep, cached)) {
+        choose(cached);
+      } else {
+        unresolved.insert(dep);
+      }
+    }
+  };
+  for (const ItemPtr& item : assetItems) choose(item);
+
+  co_await ResolveDependenciesAsync(chosen, std::move(unresolved), token);
+  token.ThrowIfCancellationRequested();
+  std::vector<const Reflection::TypeInfo*> types;
+  types.reserve(chosen.size());
+  for (const ItemPtr& item : chosen) types.push_back(RecordTypeFor(map.ToType(item->GetTypeGuid())));
+  const typename IStorageAsync<TID>::Records records =
+      co_await storage.LoadAsync(state.ProjectPath(), chosen, std::move(types), token);
+  token.ThrowIfCancellationRequested();
+  co_await LoadAllAssetLibrariesAsync(chosen, token);
+  token.ThrowIfCancellationRequested();
+
+  // Every object is made before any record is written, so records find the objects they refer to.
+  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
+  for (std::size_t i = 0; i < chosen.size() && i < records.size(); ++i) {
+    const ItemPtr& item = chosen[i];
+    const auto& record = records[i];
+    const TID id = storage.GetID(item);
+    if (!db.IsDynamicResourceID(id) || db.IsMapped(id) || !dynamic_cast<PersistentObject<TID>*>(record.get())) continue;
+    if (dynamic_cast<PersistentRuntimeScene<TID>*>(record.get())) continue;
+    if (auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get())) {
+      typename IAssetDB<TID>::ObjectMap built;
+      std::vector<VornEngine::SceneObject*> created;
+      if (asTemplate->Descriptors) {
+        for (const auto& descriptor : *asTemplate->Descriptors) {
+          if (descriptor) {
+            CreateGameObjectWithComponents<TID>(map, *descriptor, built, state.RuntimePrefabsRoot(), &created);
+          }
+        }
+      }
+      std::erase_if(built, [](const auto& entry) { return !entry.second; });
+      db.RegisterDynamicResources(built);
+      for (VornEngine::SceneObject* object : created) object->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
+      continue;
+    }
+    const Reflection::TypeInfo* type = map.ToType(item->GetTypeGuid());
+    if (!type) {
+      VornEngine::Debug::LogWarning("Unable to resolve type by guid " + item->GetTypeGuid().ToString());
+      continue;
+    }
+    const auto contract = std::static_pointer_cast<IPersistentSurrogate<>>(record);
+    VornEngine::Object* object = nullptr;
+    if (m_factory && m_factory->CanCreateInstance(type, contract)) {
+      object = m_factory->CreateInstance(type, contract);
+    } else {
+      VornEngine::Debug::LogWarning("Unable to create object of type " + type->FullName());
+    }
+    if (object) db.RegisterDynamicResource(id, object);
+  }
+
+  std::shared_ptr<PersistentRuntimeScene<TID>> scene;
+  for (std::size_t i = 0; i < chosen.size() && i < records.size(); ++i) {
+    const ItemPtr& item = chosen[i];
+    const auto& record = records[i];
+    if (!record) continue;
+    if (auto asScene = std::dynamic_pointer_cast<PersistentRuntimeScene<TID>>(record)) {
+      scene = std::move(asScene);
+      state.SetLoadedScene(item);
+      continue;
+    }
+    const TID id = storage.GetID(item);
+    VornEngine::Object* object = db.FromID(id, anyObject);
+    if (!object) {
+      VornEngine::Debug::LogWarning(
+          "Unable to find VornEngine.Object for " + item->ToString() + " with id: " + Reflection::Value(id).ToText() +
+          ". This typically means that asset or corresponding asset library was removed (or its asset library id "
+          "was changed).");
+      continue;
+    }
+    if (auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get())) {
+      (void)co_await asTemplate->WriteToAsync(Reflection::Value(object));
+    } else {
+      (void)record->WriteTo(Reflection::Value(object));
+    }
+    object->SetName(item->Name().value_or(""));
+    if (db.IsDynamicResourceID(id)) object->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
+  }
+  if (scene) {
+    // The scene record writes into a box around the active scene, as it reads one when saved.
+    std::unique_ptr<BoxedScene, void (*)(BoxedScene*)> box(
+        BoxedScene::Create(VornEngine::SceneManager::GetActiveScene()),
+        [](BoxedScene* b) { VornEngine::Object::DestroyImmediate(b); });
+    (void)co_await scene->WriteToAsync(Reflection::Value(box.get()));
+  }
+
+  VornObjects loaded;
+  loaded.reserve(assetItems.size());
+  for (const ItemPtr& item : assetItems) {
+    loaded.emplace_back(item ? db.FromID(storage.GetID(item), anyObject) : nullptr);
+  }
+  co_return loaded;
+}
+
+template <class TID>
+Task<ProjectItems> ProjectAsyncImpl<TID>::CreatePrefabsAsync(ProjectItems parentFolders,
+                                                             std::vector<VornEngine::Ref<VornEngine::SceneObject>> prefabs,
+                                                             bool includeDeps, PreviewMaker createPreview, Token ct) {
+  ProjectItems folders;
+  VornObjects objects;
+  std::vector<PreviewBytes> previews;
+  std::unordered_set<VornEngine::Object*> listed;
+  const auto add = [&](VornEngine::Object* object, ItemPtr folder) {
+    if (!listed.insert(object).second) return;
+    folders.push_back(std::move(folder));
+    objects.emplace_back(object);
+    previews.push_back(createPreview ? createPreview(object) : PreviewBytes());
+  };
+  for (std::size_t i = 0; i < prefabs.size(); ++i) {
+    VornEngine::SceneObject* prefab = prefabs[i].Get();
+    ItemPtr folder = i < parentFolders.size() ? parentFolders[i]
+                                              : (parentFolders.empty() ? nullptr : parentFolders.back());
+    if (!includeDeps) {
+      folders.push_back(std::move(folder));
+      objects.emplace_back(prefab);
+      previews.push_back(createPreview ? createPreview(prefab) : PreviewBytes());
+      continue;
+    }
+    // Dependencies first, so the template's record finds them saved; an object several templates share once.
+    for (const VornEngine::Ref<VornEngine::Object>& dep : co_await GetDependenciesAsync(prefab, true, ct)) {
+      if (dep && m_factory && m_factory->CanCreateInstance(&Reflection::Registry::TypeOfObject(*dep))) {
+        add(dep.Get(), folder);
+      }
+    }
+    add(prefab, folder);
+  }
+  ProjectItems items = co_await SaveAsync(std::move(folders), std::move(previews), std::move(objects), std::nullopt,
+                                          true, ct);
+  Raise(m_createPrefabsCompleted, items);
+  co_return items;
 }
 template <class TID>
-Task<ProjectItems> ProjectAsyncImpl<TID>::CreatePrefabsAsync(ProjectItems,
-                                                             std::vector<VornEngine::Ref<VornEngine::SceneObject>>,
-                                                             bool, PreviewMaker, Token) {
-  return Task<ProjectItems>::FromException(NotBuiltYet("CreatePrefabsAsync", kSaveLoad));
+bool ProjectAsyncImpl<TID>::IsStatic(const ItemPtr& item) {
+  return ProjectItem::IsAssetItem(item.get()) && AssetDB().IsStaticResourceID(Storage().GetID(item));
 }
 template <class TID>
-bool ProjectAsyncImpl<TID>::IsStatic(const ItemPtr&) {
-  std::rethrow_exception(NotBuiltYet("IsStatic", kSaveLoad));
+bool ProjectAsyncImpl<TID>::IsScene(const ItemPtr& item) {
+  if (!ProjectItem::IsAssetItem(item.get())) return false;
+  // Scenes are saved under the engine's scene type; the scene row of the full table names them too.
+  const Reflection::TypeInfo* type = ToType(item);
+  return type == &Reflection::TypeOf<VornEngine::Scene>() || type == &Reflection::TypeOf<RuntimeScene>();
 }
 template <class TID>
-bool ProjectAsyncImpl<TID>::IsScene(const ItemPtr&) {
-  std::rethrow_exception(NotBuiltYet("IsScene", kSaveLoad));
+bool ProjectAsyncImpl<TID>::IsVornObject(const ItemPtr& item) {
+  if (!ProjectItem::IsAssetItem(item.get())) return false;
+  const Reflection::TypeInfo* type = ToType(item);
+  return type && Reflection::TypeOf<VornEngine::Object>().IsAssignableFrom(*type);
 }
 template <class TID>
-bool ProjectAsyncImpl<TID>::IsVornObject(const ItemPtr&) {
-  std::rethrow_exception(NotBuiltYet("IsVornObject", kSaveLoad));
+const Reflection::TypeInfo* ProjectAsyncImpl<TID>::ToType(const ItemPtr& assetItem) {
+  return assetItem ? TypeMap().ToType(assetItem->GetTypeGuid()) : nullptr;
 }
 template <class TID>
-const Reflection::TypeInfo* ProjectAsyncImpl<TID>::ToType(const ItemPtr&) {
-  std::rethrow_exception(NotBuiltYet("ToType", kSaveLoad));
+Formats::Guid ProjectAsyncImpl<TID>::ToGuid(const Reflection::TypeInfo* type) {
+  return TypeMap().ToGuid(type);
 }
 template <class TID>
-Formats::Guid ProjectAsyncImpl<TID>::ToGuid(const Reflection::TypeInfo*) {
-  std::rethrow_exception(NotBuiltYet("ToGuid", kSaveLoad));
+Reflection::Value ProjectAsyncImpl<TID>::InstanceIDToPersistentID(VornEngine::Object* object) {
+  return Reflection::Value(AssetDB().CreateID(object));
 }
 template <class TID>
-Reflection::Value ProjectAsyncImpl<TID>::InstanceIDToPersistentID(VornEngine::Object*) {
-  std::rethrow_exception(NotBuiltYet("InstanceIDToPersistentID", kSaveLoad));
+Reflection::Value ProjectAsyncImpl<TID>::ToPersistentID(VornEngine::Object* object) {
+  return Reflection::Value(AssetDB().ToID(object));
 }
 template <class TID>
-Reflection::Value ProjectAsyncImpl<TID>::ToPersistentID(VornEngine::Object*) {
-  std::rethrow_exception(NotBuiltYet("ToPersistentID", kSaveLoad));
+Reflection::Value ProjectAsyncImpl<TID>::ToPersistentID(const ItemPtr& item) {
+  return Reflection::Value(Storage().GetID(item));
 }
 template <class TID>
-Reflection::Value ProjectAsyncImpl<TID>::ToPersistentID(const ItemPtr&) {
-  std::rethrow_exception(NotBuiltYet("ToPersistentID", kSaveLoad));
+void ProjectAsyncImpl<TID>::SetPersistentID(const ItemPtr& item, Reflection::Value id) {
+  Storage().SetID(item, id.Get<TID>());
 }
 template <class TID>
-void ProjectAsyncImpl<TID>::SetPersistentID(const ItemPtr&, Reflection::Value) {
-  std::rethrow_exception(NotBuiltYet("SetPersistentID", kSaveLoad));
+ProjectItem::Ptr ProjectAsyncImpl<TID>::CreateAssetItem(Formats::Guid typeGuid, std::string name, std::string ext,
+                                                        ItemPtr parent) {
+  return Storage().CreateAssetItem(TID{}, typeGuid, std::move(name), std::move(ext), std::move(parent));
 }
 template <class TID>
-ProjectItem::Ptr ProjectAsyncImpl<TID>::CreateAssetItem(Formats::Guid, std::string, std::string, ItemPtr) {
-  std::rethrow_exception(NotBuiltYet("CreateAssetItem", kSaveLoad));
+ProjectItem::Ptr ProjectAsyncImpl<TID>::ToProjectItem(VornEngine::Object* object) {
+  ItemPtr item;
+  return ProjectState().TryGetProjectItemFromCache(AssetDB().ToID(object), item) ? item : nullptr;
 }
 template <class TID>
-ProjectItem::Ptr ProjectAsyncImpl<TID>::ToProjectItem(VornEngine::Object*) {
-  std::rethrow_exception(NotBuiltYet("ToProjectItem", kSaveLoad));
+Reflection::Value ProjectAsyncImpl<TID>::FromProjectItem(const ItemPtr& item, const Reflection::TypeInfo& type) {
+  return Reflection::Value(AssetDB().FromID(Storage().GetID(item), type));
 }
 template <class TID>
-Reflection::Value ProjectAsyncImpl<TID>::FromProjectItem(const ItemPtr&, const Reflection::TypeInfo&) {
-  std::rethrow_exception(NotBuiltYet("FromProjectItem", kSaveLoad));
+Reflection::Value ProjectAsyncImpl<TID>::FromPersistentID(Reflection::Value id, const Reflection::TypeInfo& type) {
+  return Reflection::Value(AssetDB().FromID(id.Get<TID>(), type));
 }
 template <class TID>
-Reflection::Value ProjectAsyncImpl<TID>::FromPersistentID(Reflection::Value, const Reflection::TypeInfo&) {
-  std::rethrow_exception(NotBuiltYet("FromPersistentID", kSaveLoad));
+ProjectItems ProjectAsyncImpl<TID>::GetProjectItemsDependentOn(ProjectItems items) {
+  IStorageAsync<TID>& storage = Storage();
+  // An item cached under its embedded identifiers too appears more than once; the seen set takes it once.
+  const std::vector<ItemPtr> cached = ProjectState().ProjectItemsCache();
+  std::unordered_set<const ProjectItem*> given;
+  for (const ItemPtr& item : items) given.insert(item.get());
+  std::unordered_set<const ProjectItem*> seen;
+  std::deque<ItemPtr> queue(items.begin(), items.end());
+  ProjectItems dependents;
+  while (!queue.empty()) {
+    ItemPtr item = std::move(queue.front());
+    queue.pop_front();
+    if (!item || !seen.insert(item.get()).second) continue;
+    if (!given.contains(item.get())) dependents.push_back(item);
+    const TID id = storage.GetID(item);
+    for (const ItemPtr& other : cached) {
+      const std::optional<std::vector<TID>> deps = storage.GetDependencyIDs(other);
+      if (deps && std::find(deps->begin(), deps->end(), id) != deps->end()) queue.push_back(other);
+    }
+  }
+  return dependents;
 }
 template <class TID>
-ProjectItems ProjectAsyncImpl<TID>::GetProjectItemsDependentOn(ProjectItems) {
-  std::rethrow_exception(NotBuiltYet("GetProjectItemsDependentOn", kSaveLoad));
+VornObjects ProjectAsyncImpl<TID>::FindDeepDependencies(VornEngine::Object* object) {
+  // The same walk run through on the calling thread: waiting for the asynchronous form here would need this
+  // thread's loop, which the wait blocks.
+  DeepWalk walk;
+  if (!StartDeepWalk(object, walk)) return VornObjects();
+  while (StepDeepWalk(walk)) {
+  }
+  return DeepWalkResult(walk);
 }
 template <class TID>
-VornObjects ProjectAsyncImpl<TID>::FindDeepDependencies(VornEngine::Object*) {
-  std::rethrow_exception(NotBuiltYet("FindDeepDependencies", kSaveLoad));
+Task<VornObjects> ProjectAsyncImpl<TID>::FindDeepDependenciesAsync(VornEngine::Object* object, Token ct) {
+  return DeepDependenciesAsync(object, false, WorkingToken(ct));
 }
 template <class TID>
-Task<VornObjects> ProjectAsyncImpl<TID>::FindDeepDependenciesAsync(VornEngine::Object*, Token) {
-  return Task<VornObjects>::FromException(NotBuiltYet("FindDeepDependenciesAsync", kSaveLoad));
+std::string ProjectAsyncImpl<TID>::GetExt(VornEngine::Object* object) {
+  if (auto* text = dynamic_cast<RuntimeTextAsset*>(object)) return text->Ext.value_or("");
+  if (auto* binary = dynamic_cast<RuntimeBinaryAsset*>(object)) return binary->Ext.value_or("");
+  if (dynamic_cast<BoxedScene*>(object)) return GetExt(&Reflection::TypeOf<RuntimeScene>());
+  return GetExt(object ? &Reflection::Registry::TypeOfObject(*object) : nullptr);
 }
 template <class TID>
-std::string ProjectAsyncImpl<TID>::GetExt(VornEngine::Object*) {
-  std::rethrow_exception(NotBuiltYet("GetExt", kSaveLoad));
+std::string ProjectAsyncImpl<TID>::GetExt(const Reflection::TypeInfo* type) {
+  return ExtensionOf(type);
 }
 template <class TID>
-std::string ProjectAsyncImpl<TID>::GetExt(const Reflection::TypeInfo*) {
-  std::rethrow_exception(NotBuiltYet("GetExt", kSaveLoad));
+std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string name, std::vector<std::string> names) {
+  return QvCommon::PathHelper::GetUniqueName(name, names);
 }
 template <class TID>
-std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string, std::vector<std::string>) {
-  std::rethrow_exception(NotBuiltYet("GetUniqueName", kSaveLoad));
+std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string name, const Reflection::TypeInfo* type, ItemPtr folder,
+                                                 bool noSpace) {
+  return GetUniqueName(std::move(name), GetExt(type), std::move(folder), noSpace);
 }
 template <class TID>
-std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string, const Reflection::TypeInfo*, ItemPtr, bool) {
-  std::rethrow_exception(NotBuiltYet("GetUniqueName", kSaveLoad));
+std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string name, std::string ext, ItemPtr folder, bool noSpace) {
+  if (!folder || !folder->Children) return name;
+  return QvCommon::PathHelper::GetUniqueName(name, ext, AssetNames(*folder->Children), noSpace);
 }
 template <class TID>
-std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string, std::string, ItemPtr, bool) {
-  std::rethrow_exception(NotBuiltYet("GetUniqueName", kSaveLoad));
-}
-template <class TID>
-std::string ProjectAsyncImpl<TID>::GetUniquePath(std::string, const Reflection::TypeInfo*, ItemPtr, bool) {
-  std::rethrow_exception(NotBuiltYet("GetUniquePath", kSaveLoad));
+std::string ProjectAsyncImpl<TID>::GetUniquePath(std::string path, const Reflection::TypeInfo* type, ItemPtr folder,
+                                                 bool noSpace) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  const std::size_t slash = path.rfind('/');
+  // A bare name stays bare rather than becoming a rooted path.
+  if (slash == std::string::npos) return GetUniqueName(std::move(path), type, std::move(folder), noSpace);
+  return path.substr(0, slash + 1) + GetUniqueName(path.substr(slash + 1), type, std::move(folder), noSpace);
 }
 
 // ---- Tree edits, thumbnails and values ----

@@ -5,7 +5,8 @@
 // Direct calls take no lock; callers that must not overlap go through Safe() or hold LockAsync's releaser. Every
 // operation but CloseProjectAsync, UnloadAsync and CreatePrefabsAsync links the caller's token with the state's, so
 // Dispose (which cancels the state's source) ends each running one as cancelled at its next check; each check follows
-// an await. Events are raised with this service as sender, only when they have handlers, and only on success.
+// an await. Events are raised with this service as sender, only when they have handlers, and only on success, but
+// SaveCompleted and LoadCompleted, which a failed save or load raises with the error flag before the failure goes on.
 //
 // Opening publishes the new record, path, tree and cache together once everything is read: a failure or a
 // cancellation before that leaves the previous project's state as it was (its objects already unregistered). Two
@@ -15,8 +16,10 @@
 // ProjectAsyncImpl<Formats::Guid> itself. Main thread only.
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -31,7 +34,11 @@
 #include "project_store/IStorageAsync.h"
 #include "project_store/ProjectAsyncSafe.h"
 #include "project_store/base/IAssetDB.h"
+#include "project_store/base/ITypeMap.h"
+#include "project_store/base/InsertionOrderedSet.h"
 #include "project_store/base/IVornObjectFactory.h"
+#include "serializer/base/PersistentDescriptor.h"
+#include "serializer/base/PersistentSurrogateBase.h"
 
 namespace Arbelt::QvSL {
 
@@ -84,7 +91,7 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   VornEngine::Task<> UnloadAsync(ProjectItems assetItems, Token ct) override;
   VornEngine::Task<> UnloadAllAsync(Token ct) override;
 
-  // ---- Saving and loading, and the utilities (issue 86): NotSupportedException for now ----
+  // ---- Saving and loading, dependencies and the utilities ----
   VornEngine::Task<VornObjects> GetDependenciesAsync(VornEngine::Object* object, bool exceptMappedObjects,
                                                      Token ct) override;
   VornEngine::Task<> SaveAsync(ProjectItems assetItems, VornObjects objects, bool isUserAction, Token ct) override;
@@ -197,9 +204,17 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   IStorageAsync<TID>& Storage() const;
   // Resolved on first use; InvalidOperationException when none is registered.
   IAssetDB<TID>& AssetDB();
+  // The map under the store's identifier type, else the plain one; resolved on first use, InvalidOperationException
+  // when none is registered.
+  ITypeMap<>& TypeMap();
   template <class P>
   void Raise(const ProjectEvent<P>& event, P payload) {
     if (event.HasSubscribers()) event.Raise(this, ProjectEventArgs<P>(std::move(payload)));
+  }
+  // The completion of an operation whose steps failed: the error flag set.
+  template <class P>
+  void RaiseFailed(const ProjectEvent<P>& event, P payload) {
+    if (event.HasSubscribers()) event.Raise(this, ProjectEventArgs<P>(std::move(payload), true));
   }
   void Raise(const ProjectEvent<>& event) {
     if (event.HasSubscribers()) event.Raise(this, ProjectEventArgs<>::Empty());
@@ -210,6 +225,48 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   }
 
  private:
+  // What one save is asked for; the three save forms (and duplicating) fill it differently.
+  struct SaveRequest {
+    std::optional<ProjectItems> existing;
+    std::optional<ProjectItems> folders;
+    std::vector<PreviewBytes> previews;
+    VornObjects objects;
+    std::optional<std::vector<std::string>> nameOverrides;
+  };
+  // BeginSave, the road, SaveCompleted (with the error flag when the road fails; the failure goes on).
+  VornEngine::Task<ProjectItems> RunSave(SaveRequest request, bool isUserAction, Token ct);
+  // The save road itself; it raises no events.
+  VornEngine::Task<ProjectItems> SaveRoad(SaveRequest request, Token token);
+  // The load road: what the items need read, made and written; it raises no events.
+  VornEngine::Task<VornObjects> LoadRoad(ProjectItems assetItems, Token token);
+  // The record type a type is saved as: a scene object's is the template record, a scene's the scene record; null
+  // for a type without one. A boxed scene is saved as its scene.
+  const Reflection::TypeInfo* RecordTypeFor(const Reflection::TypeInfo* type);
+  const Reflection::TypeInfo* RecordTypeOf(VornEngine::Object* object);
+  // The unmapped objects of a scene object's hierarchy, in the engine's depth-first order; QvSLIgnore hierarchies
+  // give nothing.
+  void CollectUnmapped(VornEngine::SceneObject* root, std::vector<VornEngine::Object*>& out);
+  // A record of the type; InvalidCastException when the type is no record.
+  static std::shared_ptr<PersistentSurrogateBase> MakeRecord(const Reflection::TypeInfo& recordType);
+  // The breadth-first search for what an object depends on, one object per step, so the asynchronous form can yield
+  // between steps and the synchronous one runs it through. Scene objects and components are never followed.
+  struct DeepWalk {
+    VornEngine::Object* root = nullptr;
+    bool exceptMapped = false;
+    std::int64_t visited = 0;
+    std::deque<VornEngine::Ref<VornEngine::Object>> queue;
+    InsertionOrderedSet<VornEngine::Ref<VornEngine::Object>> found;
+  };
+  // Seeds the walk with the object's direct dependencies; false when its type has no record type.
+  bool StartDeepWalk(VornEngine::Object* object, DeepWalk& walk);
+  // Visits the next queued object; false once the queue is empty.
+  bool StepDeepWalk(DeepWalk& walk);
+  VornObjects DeepWalkResult(const DeepWalk& walk);
+  VornEngine::Task<VornObjects> DeepDependenciesAsync(VornEngine::Object* object, bool exceptMappedObjects,
+                                                      Token token);
+  // The identifiers of a template's parts, each descriptor that resolves to a saved type contributing its own.
+  void CollectPartIDs(const PersistentDescriptor<TID>& descriptor, bool includeSelf, std::vector<TID>& out);
+
   // UnloadUnregister, then destroys the project objects that were registered (transforms go with their objects).
   void UnloadUnregisterDestroy();
   IAssetDB<TID>* TryAssetDB();
@@ -239,6 +296,7 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   ProjectEvent<ProjectItems> m_importCompleted;
 
   IAssetDB<TID>* m_assetDB = nullptr;
+  ITypeMap<>* m_typeMap = nullptr;
   IRuntimeSceneManager* m_sceneManager = nullptr;
   IStorageAsync<TID>* m_storage = nullptr;
   IIDGenerator<TID>* m_idGen = nullptr;

@@ -317,7 +317,6 @@ TYPED_TEST(ProjectAsyncTest, BundleNamesComeFromTheRegisteredLoaderOrEndCancelle
 TYPED_TEST(ProjectAsyncTest, LaterOperationsNameWhatTheyComeWith) {
   auto& store = *this->store;
   const std::vector<std::pair<std::exception_ptr, std::string>> cases = {
-      {this->Failure(store.LoadAsync({}, {})), "LoadAsync comes with the save and load roads (issue 86)."},
       {this->Failure(store.DeleteAsync({}, {})), "DeleteAsync comes with the tree edits, thumbnails and values (issue 87)."},
   };
   for (const auto& [failure, text] : cases) {
@@ -327,7 +326,6 @@ TYPED_TEST(ProjectAsyncTest, LaterOperationsNameWhatTheyComeWith) {
       EXPECT_EQ(e.what(), text);
     }
   }
-  EXPECT_THROW((void)store.IsScene(nullptr), VornEngine::NotSupportedException);
   // Without the library layer's work, import answers with nothing.
   EXPECT_EQ(this->Await(store.LoadImportItemsAsync("x", true, {})), nullptr);
   EXPECT_TRUE(this->Await(store.ImportAsync({}, {})).empty());

@@ -1,0 +1,48 @@
+#pragma once
+// The task-form store ready to save and load: an identifier source for the Guid store (the 64-bit store counts in
+// the project record) and the object factory registered before the store is made, the type map after the engine
+// started; Open() opens (and so creates) the project "P".
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "core/IOC.h"
+#include "project_store/GuidGenerator.h"
+#include "project_store/TypeMap.h"
+#include "project_store/VornObjectFactory.h"
+#include "project_store/tests/ProjectAsyncFixture.h"
+
+namespace Arbelt::QvSL::StorageTesting {
+
+template <class TID>
+class StoreRoadsTest : public ProjectAsyncTest<TID> {
+ protected:
+  void SetUp() override {
+    // The store takes these two when it is made; the type map is found on first use, once the engine started.
+    QvCommon::IOC::Register<IVornObjectFactory>(&factory);
+    if constexpr (std::is_same_v<TID, Formats::Guid>) QvCommon::IOC::Register<IIDGenerator<TID>>(&guids);
+    ProjectAsyncTest<TID>::SetUp();
+    typeMap = std::make_shared<TypeMap<TID>>();
+    QvCommon::IOC::Register<ITypeMap<TID>>(typeMap);
+  }
+  void TearDown() override {
+    ProjectAsyncTest<TID>::TearDown();
+    if constexpr (std::is_same_v<TID, Formats::Guid>) QvCommon::IOC::Unregister<IIDGenerator<TID>>(&guids);
+    QvCommon::IOC::Unregister<IVornObjectFactory>(&factory);
+    QvCommon::IOC::Unregister<ITypeMap<TID>>(typeMap);
+  }
+  IProjectUtils& Utils() { return this->store->Utils(); }
+  void Open(const std::string& project = "P") {
+    (void)this->Await(this->store->OpenProjectAsync(project, OpenProjectFlags::None, {}));
+  }
+  ProjectItem::Ptr Root() { return this->store->RootFolder(); }
+
+  std::shared_ptr<TypeMap<TID>> typeMap;
+  VornObjectFactory factory;
+  GuidGenerator guids;
+};
+
+}  // namespace Arbelt::QvSL::StorageTesting
