@@ -245,15 +245,22 @@ VirtualizingTreeView* ItemControlTemplates::CreateVirtualizingTreeView(RectTrans
   auto* layout = row.SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
   layout->SetChildControlWidth(true);
   layout->SetChildControlHeight(true);
-  layout->SetChildForceExpandWidth(true);
+  layout->SetChildForceExpandWidth(false);
   layout->SetChildForceExpandHeight(true);
   row.SceneObject()->GetComponent<VirtualizingTreeViewItem>()->ItemLayout = layout;
+  // The expander leads the row at the indentation, a square of the row's height, so that deeper rows show their
+  // arrow under their parent's name and never over their own content; the presenters take the rest of the row.
   RectTransform* expander = NewRowPart("Expander", row);
+  expander->SetAsFirstSibling();
   AddExpanderArrows(*expander, options.rowHeight);
-  // The presenters take the row's width after the indentation; the toggles keep their place.
-  for (auto* part : {row.Find("Toggle"), static_cast<VornEngine::Transform*>(expander)}) {
-    part->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetIgnoreLayout(true);
+  auto* square = expander->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  square->SetMinWidth(options.rowHeight);
+  square->SetPreferredWidth(options.rowHeight);
+  for (const char* presenter : {"ItemPresenter", "EditorPresenter"}) {
+    row.Find(presenter)->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetFlexibleWidth(1.0f);
   }
+  // The selection toggle spans the whole row, indentation included.
+  row.Find("Toggle")->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetIgnoreLayout(true);
 
   auto* marker = tree->SceneObject()->GetComponentInChildren<VirtualizingTreeViewDropMarker>(true);
   RectTransform* frame = NewMarkerLine("ChildGraphics", *marker->RectTransform());

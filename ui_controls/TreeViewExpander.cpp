@@ -14,6 +14,13 @@ TreeViewExpander& TreeViewExpander::operator=(const TreeViewExpander& other) {
   return *this;
 }
 
+VornEngine::UI::Toggle* TreeViewExpander::SelectionToggleOf(const VornEngine::SceneObject& row) {
+  for (VornEngine::UI::Toggle* toggle : row.GetComponentsInChildren<VornEngine::UI::Toggle>(true)) {
+    if (!toggle->GetComponent<TreeViewExpander>()) return toggle;
+  }
+  return nullptr;
+}
+
 void TreeViewExpander::OnCreate() {
   m_toggle = GetComponent<VornEngine::UI::Toggle>();
   if (VornEngine::UI::Graphic* off = OffGraphic.Get()) off->SceneObject()->SetActive(false);

@@ -31,6 +31,10 @@ class TreeViewExpander : public VornEngine::UI::UIBehaviour {
 
   TreeViewExpander& operator=(const TreeViewExpander& other);
 
+  // The row's selection toggle: its first toggle, inactive ones included, that is no expander's (a row may hold its
+  // expander before it).
+  static VornEngine::UI::Toggle* SelectionToggleOf(const VornEngine::SceneObject& row);
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override { m_started = true; }

@@ -11,12 +11,8 @@ using Switch = TreeViewExpander::SwitchedEvent::Handler;
 void TreeViewItem::OnCreateOverride() {
   m_expander = SceneObject()->GetComponentInChildren<TreeViewExpander>(true);
   m_itemLayout = SceneObject()->GetComponentInChildren<VornEngine::UI::HorizontalLayoutGroup>(true);
-  for (VornEngine::UI::Toggle* toggle : SceneObject()->GetComponentsInChildren<VornEngine::UI::Toggle>(true)) {
-    if (toggle->GetComponent<TreeViewExpander>()) continue;
-    m_toggle = toggle;
-    toggle->SetInteractable(false);
-    break;
-  }
+  m_toggle = TreeViewExpander::SelectionToggleOf(*SceneObject());
+  if (VornEngine::UI::Toggle* toggle = m_toggle.Get()) toggle->SetInteractable(false);
   if (TreeViewExpander* expander = m_expander.Get()) {
     expander->Switched.Subscribe(Switch::Bind(this, &TreeViewItem::OnExpanderSwitched));
   }

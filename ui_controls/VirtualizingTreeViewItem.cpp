@@ -13,7 +13,7 @@ VirtualizingTreeView* VirtualizingTreeViewItem::TreeView() const {
 }
 
 void VirtualizingTreeViewItem::OnCreateOverride() {
-  m_toggle = SceneObject()->GetComponentInChildren<VornEngine::UI::Toggle>(true);
+  m_toggle = TreeViewExpander::SelectionToggleOf(*SceneObject());
   if (VornEngine::UI::Toggle* toggle = m_toggle.Get()) {
     toggle->SetInteractable(false);
     toggle->SetIsOn(IsSelected());

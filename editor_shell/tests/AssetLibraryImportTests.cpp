@@ -91,7 +91,8 @@ TEST_F(AssetLibraryImportTest, TheToggleSelectsDownTheTreeAndUpToAncestorsWhoseC
   Tick(2, 1.0f / 30.0f);
   const auto toggleOf = [&](const ItemPtr& item) {
     auto* row = tree->GetItemContainer(Reflection::Value(item));
-    return row ? row->SceneObject()->GetComponentInChildren<VornEngine::UI::Toggle>(true) : nullptr;
+    auto* box = row ? row->SceneObject()->GetComponentInChildren<AssetLibraryImportToggle>(true) : nullptr;
+    return box ? box->SceneObject()->GetComponent<VornEngine::UI::Toggle>() : nullptr;
   };
   const auto selected = [&] {
     std::vector<std::string> names;

@@ -19,6 +19,7 @@
 #include "samples/ui_controls/VirtualizingTreeViewDemo.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 #include "ui_controls/VirtualizingTreeView.h"
+#include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/TreeViewItemContainerData.h"
 #include "samples/ui_controls/tests/HierarchyText.h"
 #include "ui_controls/ItemControlTemplates.h"
@@ -230,6 +231,32 @@ TEST_F(VirtualizingTreeViewDemoTest, CreatesItsObjectsAndShowsTheActiveScenesRoo
   holder->SetActive(true);
   Advance(1);
   EXPECT_EQ(Instantiated(), 1000);
+}
+
+// Left and right edges of a part of the canvas, in world units.
+std::array<float, 2> Across(const VornEngine::SceneObject& part) {
+  std::array<VornEngine::Vector3, 4> corners;
+  part.GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(corners);
+  return {corners[0].x, corners[2].x};
+}
+
+TEST_F(VirtualizingTreeViewDemoTest, EachRowsArrowSitsAtItsIndentBeforeTheRowsIcon) {
+  ASSERT_TRUE(tree->Expand(Value(FindObject("Object 0"))));
+  ASSERT_TRUE(tree->Expand(Value(FindObject("Object 0/Child 0"))));
+  Advance(2);
+  const float scale = FindObject("Canvas")->GetComponent<VornEngine::UI::Canvas>()->ScaleFactor();
+  for (const auto& [path, level] : std::vector<std::pair<std::string, int>>{
+           {"Object 0", 0}, {"Object 0/Child 0", 1}, {"Object 0/Child 0/Grandchild", 2}}) {
+    SCOPED_TRACE(path);
+    auto* row = tree->GetItemContainer(Value(FindObject(path)));
+    ASSERT_NE(row, nullptr);
+    const auto* expander = row->SceneObject()->GetComponentInChildren<Arbelt::UIControls::TreeViewExpander>(true);
+    ASSERT_NE(expander, nullptr);
+    const auto rowEdges = Across(*row->SceneObject());
+    const auto arrowEdges = Across(*expander->SceneObject());
+    EXPECT_NEAR(arrowEdges[0], rowEdges[0] + static_cast<float>(level * tree->Indent) * scale, 0.5f);
+    EXPECT_LE(arrowEdges[1], Across(*row->Transform()->Find("ItemPresenter")->Find("Icon")->SceneObject())[0] + 0.5f);
+  }
 }
 
 TEST_F(VirtualizingTreeViewDemoTest, AnExternalDragBeforeARowAddsTheObjectThereInTreeAndScene) {
