@@ -21,6 +21,8 @@
 #include "view_models/MenuItemViewModel.h"
 #include "view_models/MenuItemViewModelToMenuItemInfoAdapter.h"
 #include "view_models/PlayerPrefsLayoutStorageModel.h"
+#include "view_models/ProjectTreeViewModel.h"
+#include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/View.h"
 #include "view_models/ViewBinding.h"
 #include "view_models/ViewInput.h"
@@ -57,6 +59,15 @@ void RegisterContextMenuTypes(Reflection::ModuleBuilder& module) {
   module.Class<MenuItemInfoToMenuItemViewModelAdapter>(kAdapters, "MenuItemInfoToMenuItemViewModelAdapter")
       .Implements<::Binding::IAdapter>()
       .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(UIControls::MenuItemList), typeid(MenuItemViewModelList)));
+}
+
+void RegisterProjectTypes(Reflection::ModuleBuilder& module) {
+  using Item = std::shared_ptr<QvSL::ProjectItem>;
+  RegisterHierarchicalDataViewModel<Item>(module);
+  module.Component<ProjectTreeViewModel, HierarchicalDataViewModel<Item>>("Arbelt.DaRevadi.ViewModels",
+                                                                          "ProjectTreeViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Implements<Models::IProjectTreeModel>();
 }
 
 }  // namespace
@@ -121,6 +132,7 @@ void RegisterViewModelsTypes() {
       .Property("IsActive", &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::IsActive,
                 &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::SetIsActive);
   RegisterContextMenuTypes(module);
+  RegisterProjectTypes(module);
   // The layout storage keeps the shell's names for its models.
   constexpr const char* kModels = "Arbelt.DaRevadi.Models";
   module.Component<Models::BaseLayoutStorageModel, VornEngine::ScriptBehaviour>(kModels, "BaseLayoutStorageModel")
