@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/IOC.h"
+#include "editor_shell/IResourcePreviewUtilityExtensions.h"
 #include "editor_shell/ProjectItemView.h"
 #include "editor_shell/ThemeAsset.h"
 #include "editor_shell/test_support/RecordingPreviews.h"
@@ -195,6 +196,40 @@ TEST_F(ProjectItemViewTest, MissingPreviewsAreMadeTenAtATimeOverFrames) {
   bool alone = false;
   behaviour->StartRoutine(ProjectItemView::CoCreatePreviews(items, nullptr, [&] { alone = true; }));
   EXPECT_TRUE(alone) << "without a preview service only the completion runs";
+}
+
+TEST_F(ProjectItemViewTest, TheSharedRoutinePausesAtTheEndOfTheFrameAfterEachBatchAndRunsDoneOnce) {
+  using ViewModels::IResourcePreviewUtilityExtensions;
+  RecordingPreviews previews;
+  auto* host = SceneObject::Create("Host")->AddComponent<ProjectItemView>();
+  std::vector<ItemPtr> items;
+  for (int i = 0; i < 25; ++i) {
+    auto item = NewAsset("a" + std::to_string(i), i + 1);
+    project.objectItems[SceneObject::Create("o" + std::to_string(i))] = item;
+    items.push_back(item);
+  }
+  struct Case {
+    int batchSize;
+    std::vector<std::size_t> madeAfterEachFrame;  // the first before any frame
+  };
+  // A batch below 1 counts as 1: a pause after every item instead of a division by zero.
+  for (const Case& k : {Case{10, {1, 11, 21, 25}}, Case{0, {1, 2, 3}}}) {
+    previews.made.clear();
+    for (const ItemPtr& item : items) item->SetPreview(std::nullopt);
+    int done = 0;
+    host->StartRoutine(
+        IResourcePreviewUtilityExtensions::CoCreatePreviews(&previews, items, [&] { ++done; }, false, k.batchSize));
+    for (std::size_t frame = 0; frame < k.madeAfterEachFrame.size(); ++frame) {
+      EXPECT_EQ(previews.made.size(), k.madeAfterEachFrame[frame]) << "batch " << k.batchSize << ", frame " << frame;
+      Tick();
+    }
+    for (int frame = 0; done == 0 && frame < 40; ++frame) Tick();
+    Tick();
+    EXPECT_EQ(done, 1) << "once, after the last item";
+  }
+  int alone = 0;
+  host->StartRoutine(IResourcePreviewUtilityExtensions::CoCreatePreviews(nullptr, items, [&] { ++alone; }, true, 10));
+  EXPECT_EQ(alone, 1) << "without a preview utility done runs at once";
 }
 
 }  // namespace
