@@ -31,7 +31,7 @@ void EditorShellResources::Register() {
         "QvE_NewScene", "QvE_Save", "QvE_Dialog_SaveAs", "QvE_Dialog_Import", "QvE_Dialog_ImportFile",
         "QvE_Dialog_OpenProject", "QvE_Settings", "QvE_View_Scene", "QvE_View_GameView", "QvE_View_Inspector",
         "QvE_View_Hierarchy", "QvE_View_Project", "QvE_View_Console", "QvE_View_Animation", "QvEAsset_FolderLarge",
-        "QvEAsset_SceneLarge", "QvEAsset_Object"}) {
+        "QvEAsset_FolderSmall", "QvEAsset_SceneLarge", "QvEAsset_Object"}) {
     VornEngine::Resources::Register<VornEngine::Sprite>(name, [name = std::string(name), grey] {
       VornEngine::Sprite* sprite =
           VornEngine::Sprite::Create(Square(name, grey), {0, 0, kSize, kSize}, {0.5f, 0.5f});
@@ -49,7 +49,8 @@ void EditorShellResources::Register() {
     auto* theme = VornEngine::DataAsset::Create<ThemeAsset>();
     theme->SetName("Dark");
     // The project windows' item icons.
-    for (const char* icon : {"QvEAsset_FolderLarge", "QvEAsset_SceneLarge", "QvEAsset_Object", "None"})
+    for (const char* icon :
+         {"QvEAsset_FolderLarge", "QvEAsset_FolderSmall", "QvEAsset_SceneLarge", "QvEAsset_Object", "None"})
       theme->AddIcon(icon, VornEngine::Resources::Load<VornEngine::Sprite>(icon));
     return theme;
   });

@@ -10,6 +10,7 @@
 #include "platform/binding/IAdapter.h"
 #include "platform/binding/RegisterBindingTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "project_store/ImportStatus.h"
 #include "ui_controls/MenuItemInfo.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 #include "view_models/BaseLayoutStorageModel.h"
@@ -21,6 +22,9 @@
 #include "view_models/MenuItemViewModel.h"
 #include "view_models/MenuItemViewModelToMenuItemInfoAdapter.h"
 #include "view_models/PlayerPrefsLayoutStorageModel.h"
+#include "view_models/ProjectItemAdapterOptions.h"
+#include "view_models/ProjectItemAdapters.h"
+#include "view_models/ProjectItemIconSelector.h"
 #include "view_models/ProjectTreeViewModel.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/View.h"
@@ -68,6 +72,27 @@ void RegisterProjectTypes(Reflection::ModuleBuilder& module) {
                                                                           "ProjectTreeViewModel")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())
       .Implements<Models::IProjectTreeModel>();
+  constexpr const char* kAdapters = "Arbelt.DaRevadi.Binding.Adapters";
+  using namespace ::Arbelt::DaRevadi::Binding::Adapters;
+  module.Component<ProjectItemAdapterOptions, ::Binding::AdapterOptions>(kAdapters, "ProjectItemAdapterOptions")
+      .Field("m_folderIcon", &ProjectItemAdapterOptions::m_folderIcon)
+      .Field("m_sceneIcon", &ProjectItemAdapterOptions::m_sceneIcon);
+  module.Class<ProjectItemSequence>(kAdapters, "ProjectItemSequence").Base<::Binding::Sequence>();
+  module.Class<IEnumerableToIEnumerableOfProjectItemAdapter>(kAdapters, "IEnumerableToIEnumerableOfProjectItemAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(::Binding::Sequence), typeid(QvSL::ProjectItems)));
+  module.Class<ProjectItemToImportStatusAdapter>(kAdapters, "ProjectItemToImportStatusAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(QvSL::ProjectItem), typeid(QvSL::ImportStatus)));
+  module.Class<ProjectItemToSpriteAdapter>(kAdapters, "ProjectItemToSpriteAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(QvSL::ProjectItem), typeid(VornEngine::Sprite)));
+  using Views::ProjectItemIconSelector;
+  module.Component<ProjectItemIconSelector, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Views", "ProjectItemIconSelector")
+      .Field("m_image", &ProjectItemIconSelector::m_image)
+      .Field("m_folderIcon", &ProjectItemIconSelector::m_folderIcon)
+      .Field("m_assetIcon", &ProjectItemIconSelector::m_assetIcon)
+      .Property("ProjectItem", &ProjectItemIconSelector::ProjectItem, &ProjectItemIconSelector::SetProjectItem);
 }
 
 }  // namespace
