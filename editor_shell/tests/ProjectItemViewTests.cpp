@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/IOC.h"
+#include "core/RuntimeSelection.h"
 #include "editor_shell/IResourcePreviewUtilityExtensions.h"
 #include "editor_shell/ProjectItemView.h"
 #include "editor_shell/ThemeAsset.h"
@@ -196,6 +197,28 @@ TEST_F(ProjectItemViewTest, MissingPreviewsAreMadeTenAtATimeOverFrames) {
   bool alone = false;
   behaviour->StartRoutine(ProjectItemView::CoCreatePreviews(items, nullptr, [&] { alone = true; }));
   EXPECT_TRUE(alone) << "without a preview service only the completion runs";
+}
+
+TEST_F(ProjectItemViewTest, TheActiveObjectsItemLosesItsStoredPreviewSoThatItIsMadeAgain) {
+  using ViewModels::IResourcePreviewUtilityExtensions;
+  std::vector<ItemPtr> items{std::make_shared<ProjectItem>("Folder"), NewAsset("a", 1), NewAsset("b", 2)};
+  SceneObject* active = SceneObject::Create("b");
+  project.objectItems[active] = items[2];
+  for (const ItemPtr& item : items) item->SetPreview(std::vector<std::uint8_t>{7});
+  QvCommon::RuntimeSelection selection;
+  IResourcePreviewUtilityExtensions::ResetPreview(&selection, items);
+  EXPECT_EQ(items[2]->GetPreview(), (std::vector<std::uint8_t>{7})) << "nothing without an active object";
+  selection.SetActiveObject(active);
+  IResourcePreviewUtilityExtensions::ResetPreview(&selection, items);
+  EXPECT_FALSE(items[2]->GetPreview());
+  EXPECT_EQ(items[1]->GetPreview(), (std::vector<std::uint8_t>{7}));
+
+  RecordingPreviews previews;
+  auto* host = SceneObject::Create("Host")->AddComponent<ProjectItemView>();
+  host->StartRoutine(IResourcePreviewUtilityExtensions::CoCreatePreviews(&previews, items, nullptr, false, 10));
+  Tick();
+  ASSERT_EQ(previews.made.size(), 1u) << "only the cleared item is made again";
+  EXPECT_EQ(previews.made.front().first, active);
 }
 
 TEST_F(ProjectItemViewTest, TheSharedRoutinePausesAtTheEndOfTheFrameAfterEachBatchAndRunsDoneOnce) {
