@@ -113,6 +113,7 @@ const std::vector<std::pair<std::string, Draw>>& Icons() {
       // ---- Assets ----
       {"FolderLarge", [](IconPainter& p) { Folder(p); }},
       {"QvEAsset_FolderLarge", [](IconPainter& p) { Folder(p); }},
+      {"QvEAsset_FolderSmall", [](IconPainter& p) { Folder(p); }},
       {"FileLarge", [](IconPainter& p) { Page(p); }},
       {"None", [](IconPainter& p) { Page(p); }},
       {"QvE_Object", [](IconPainter& p) { Cube(p); }},

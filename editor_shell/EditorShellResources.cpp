@@ -47,7 +47,8 @@ void EditorShellResources::Register() {
     auto* theme = VornEngine::DataAsset::Create<ThemeAsset>();
     theme->SetName("Dark");
     // The project windows' item icons.
-    for (const char* icon : {"QvEAsset_FolderLarge", "QvEAsset_SceneLarge", "QvEAsset_Object", "None"})
+    for (const char* icon :
+         {"QvEAsset_FolderLarge", "QvEAsset_FolderSmall", "QvEAsset_SceneLarge", "QvEAsset_Object", "None"})
       theme->AddIcon(icon, VornEngine::Resources::Load<VornEngine::Sprite>(icon));
     return theme;
   });

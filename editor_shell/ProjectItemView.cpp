@@ -5,14 +5,12 @@
 #include <string>
 
 #include "core/IOC.h"
-#include "core/IQvE.h"
-#include "core/IRuntimeSelection.h"
+#include "editor_shell/IResourcePreviewUtilityExtensions.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "editor_shell/ThemeAsset.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/YieldInstructions.h"
-#include "project_store/ImportAssetItem.h"
 #include "scene_view/IResourcePreviewUtility.h"
 
 namespace Arbelt::DaRevadi {
@@ -20,13 +18,7 @@ namespace Arbelt::DaRevadi {
 namespace {
 
 constexpr float kBatchWait = 0.005f;
-constexpr std::size_t kBatch = 10;
-
-std::vector<std::uint8_t> Bytes(const std::vector<std::byte>& data) {
-  std::vector<std::uint8_t> bytes(data.size());
-  std::transform(data.begin(), data.end(), bytes.begin(), [](std::byte b) { return static_cast<std::uint8_t>(b); });
-  return bytes;
-}
+constexpr int kBatch = 10;
 
 }  // namespace
 
@@ -123,34 +115,8 @@ VornEngine::Routine ProjectItemView::CoCreatePreviews(std::vector<ItemPtr> items
 VornEngine::Routine ProjectItemView::CoCreatePreviews(std::vector<ItemPtr> items,
                                                       QvCommon::IResourcePreviewUtility* previews,
                                                       std::function<void()> done) {
-  auto* project = QvCommon::IOC::Resolve<QvSL::IProjectAsync>();
-  if (!previews || !project) {
-    if (done) done();
-    co_return;
-  }
-  auto* editor = QvCommon::IOC::Resolve<QvCommon::IQvE>();
-  VornEngine::Object* active = editor && editor->Selection() ? editor->Selection()->ActiveObject() : nullptr;
-  if (active) {
-    const Reflection::Value activeID = project->Utils().ToPersistentID(active);
-    for (const ItemPtr& item : items) {
-      if (!item || item->IsFolder() || dynamic_cast<QvSL::ImportAssetItem*>(item.get())) continue;
-      if (project->Utils().ToPersistentID(item) == activeID) {
-        item->SetPreview(std::nullopt);
-        break;
-      }
-    }
-  }
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const ItemPtr& item = items[i];
-    if (auto* import = dynamic_cast<QvSL::ImportAssetItem*>(item.get())) {
-      if (VornEngine::Object* object = import->Object.Get()) item->SetPreview(Bytes(previews->CreatePreviewData(object, true)));
-    } else if (item && !item->IsFolder() && !item->GetPreview()) {
-      const Reflection::Value loaded = project->Utils().FromProjectItem(item, Reflection::TypeOf<VornEngine::Object>());
-      if (auto* object = loaded.ReferenceAs<VornEngine::Object>()) item->SetPreview(Bytes(previews->CreatePreviewData(object, true)));
-    }
-    if (i % kBatch == 0) co_yield VornEngine::WaitForSeconds{kBatchWait};
-  }
-  if (done) done();
+  return ViewModels::IResourcePreviewUtilityExtensions::CoCreatePreviews(previews, std::move(items), std::move(done),
+                                                                         true, kBatch, kBatchWait);
 }
 
 }  // namespace Arbelt::DaRevadi

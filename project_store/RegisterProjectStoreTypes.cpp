@@ -25,6 +25,7 @@
 #include "project_store/ISerializer.h"
 #include "project_store/IStorageAsync.h"
 #include "project_store/ImportStatus.h"
+#include "project_store/ImportAssetItem.h"
 #include "project_store/LegacyAssetItem.h"
 #include "project_store/NilContainer.h"
 #include "project_store/PersistentRuntimeBinaryAsset.h"
@@ -73,6 +74,7 @@ void RegisterProjectRecords(Reflection::ModuleBuilder& module) {
   const Reflection::TypeInfo* guidId = &Reflection::TypeOf<Formats::Guid>();
   module.Class<ProjectItem>(kNamespace, "ProjectItem");
   module.Class<LegacyAssetItem>(kNamespace, "LegacyAssetItem").Base<ProjectItem>();
+  module.Class<ImportAssetItem>(kNamespace, "ImportAssetItem").Base<ProjectItem>();
   module.Class<AssetItem<>>(kNamespace, "AssetItem").Base<ProjectItem>();
   const Reflection::TypeInfo& assets = module.GenericDefinition(kNamespace, "AssetItem<TID>", 1);
   module.Class<AssetItem<std::int64_t>>(kNamespace, "AssetItem<Int64>").Base<AssetItem<>>().GenericOf(assets, {int64Id});

@@ -10,6 +10,7 @@
 #include "platform/binding/IAdapter.h"
 #include "platform/binding/RegisterBindingTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "project_store/ImportStatus.h"
 #include "ui_controls/MenuItemInfo.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 #include "view_models/BaseLayoutStorageModel.h"
@@ -23,6 +24,11 @@
 #include "view_models/MenuItemViewModelToMenuItemInfoAdapter.h"
 #include "view_models/PlacementModel.h"
 #include "view_models/PlayerPrefsLayoutStorageModel.h"
+#include "view_models/ProjectItemAdapterOptions.h"
+#include "view_models/ProjectItemAdapters.h"
+#include "view_models/ProjectItemIconSelector.h"
+#include "view_models/ProjectTreeViewModel.h"
+#include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/SceneView.h"
 #include "view_models/SceneViewModel.h"
 #include "view_models/View.h"
@@ -61,6 +67,36 @@ void RegisterContextMenuTypes(Reflection::ModuleBuilder& module) {
   module.Class<MenuItemInfoToMenuItemViewModelAdapter>(kAdapters, "MenuItemInfoToMenuItemViewModelAdapter")
       .Implements<::Binding::IAdapter>()
       .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(UIControls::MenuItemList), typeid(MenuItemViewModelList)));
+}
+
+void RegisterProjectTypes(Reflection::ModuleBuilder& module) {
+  using Item = std::shared_ptr<QvSL::ProjectItem>;
+  RegisterHierarchicalDataViewModel<Item>(module);
+  module.Component<ProjectTreeViewModel, HierarchicalDataViewModel<Item>>("Arbelt.DaRevadi.ViewModels",
+                                                                          "ProjectTreeViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Implements<Models::IProjectTreeModel>();
+  constexpr const char* kAdapters = "Arbelt.DaRevadi.Binding.Adapters";
+  using namespace ::Arbelt::DaRevadi::Binding::Adapters;
+  module.Component<ProjectItemAdapterOptions, ::Binding::AdapterOptions>(kAdapters, "ProjectItemAdapterOptions")
+      .Field("m_folderIcon", &ProjectItemAdapterOptions::m_folderIcon)
+      .Field("m_sceneIcon", &ProjectItemAdapterOptions::m_sceneIcon);
+  module.Class<ProjectItemSequence>(kAdapters, "ProjectItemSequence").Base<::Binding::Sequence>();
+  module.Class<IEnumerableToIEnumerableOfProjectItemAdapter>(kAdapters, "IEnumerableToIEnumerableOfProjectItemAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(::Binding::Sequence), typeid(QvSL::ProjectItems)));
+  module.Class<ProjectItemToImportStatusAdapter>(kAdapters, "ProjectItemToImportStatusAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(QvSL::ProjectItem), typeid(QvSL::ImportStatus)));
+  module.Class<ProjectItemToSpriteAdapter>(kAdapters, "ProjectItemToSpriteAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(QvSL::ProjectItem), typeid(VornEngine::Sprite)));
+  using Views::ProjectItemIconSelector;
+  module.Component<ProjectItemIconSelector, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Views", "ProjectItemIconSelector")
+      .Field("m_image", &ProjectItemIconSelector::m_image)
+      .Field("m_folderIcon", &ProjectItemIconSelector::m_folderIcon)
+      .Field("m_assetIcon", &ProjectItemIconSelector::m_assetIcon)
+      .Property("ProjectItem", &ProjectItemIconSelector::ProjectItem, &ProjectItemIconSelector::SetProjectItem);
 }
 
 }  // namespace
@@ -138,6 +174,7 @@ void RegisterViewModelsTypes() {
       .Event("CameraTransformChanged", &SceneView::CameraTransformChanged)
       .Property("Pointer", &SceneView::Pointer, &SceneView::SetPointer)
       .Property("CameraTransform", &SceneView::CameraTransform, &SceneView::SetCameraTransform);
+  RegisterProjectTypes(module);
   // The layout storage keeps the shell's names for its models.
   constexpr const char* kModels = "Arbelt.DaRevadi.Models";
   module.Component<Models::BaseLayoutStorageModel, VornEngine::ScriptBehaviour>(kModels, "BaseLayoutStorageModel")

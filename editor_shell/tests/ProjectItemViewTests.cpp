@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/IOC.h"
+#include "core/RuntimeSelection.h"
+#include "editor_shell/IResourcePreviewUtilityExtensions.h"
 #include "editor_shell/ProjectItemView.h"
 #include "editor_shell/ThemeAsset.h"
 #include "editor_shell/test_support/RecordingPreviews.h"
@@ -195,6 +197,62 @@ TEST_F(ProjectItemViewTest, MissingPreviewsAreMadeTenAtATimeOverFrames) {
   bool alone = false;
   behaviour->StartRoutine(ProjectItemView::CoCreatePreviews(items, nullptr, [&] { alone = true; }));
   EXPECT_TRUE(alone) << "without a preview service only the completion runs";
+}
+
+TEST_F(ProjectItemViewTest, TheActiveObjectsItemLosesItsStoredPreviewSoThatItIsMadeAgain) {
+  using ViewModels::IResourcePreviewUtilityExtensions;
+  std::vector<ItemPtr> items{std::make_shared<ProjectItem>("Folder"), NewAsset("a", 1), NewAsset("b", 2)};
+  SceneObject* active = SceneObject::Create("b");
+  project.objectItems[active] = items[2];
+  for (const ItemPtr& item : items) item->SetPreview(std::vector<std::uint8_t>{7});
+  QvCommon::RuntimeSelection selection;
+  IResourcePreviewUtilityExtensions::ResetPreview(&selection, items);
+  EXPECT_EQ(items[2]->GetPreview(), (std::vector<std::uint8_t>{7})) << "nothing without an active object";
+  selection.SetActiveObject(active);
+  IResourcePreviewUtilityExtensions::ResetPreview(&selection, items);
+  EXPECT_FALSE(items[2]->GetPreview());
+  EXPECT_EQ(items[1]->GetPreview(), (std::vector<std::uint8_t>{7}));
+
+  RecordingPreviews previews;
+  auto* host = SceneObject::Create("Host")->AddComponent<ProjectItemView>();
+  host->StartRoutine(IResourcePreviewUtilityExtensions::CoCreatePreviews(&previews, items, nullptr, false, 10));
+  Tick();
+  ASSERT_EQ(previews.made.size(), 1u) << "only the cleared item is made again";
+  EXPECT_EQ(previews.made.front().first, active);
+}
+
+TEST_F(ProjectItemViewTest, TheSharedRoutinePausesAtTheEndOfTheFrameAfterEachBatchAndRunsDoneOnce) {
+  using ViewModels::IResourcePreviewUtilityExtensions;
+  RecordingPreviews previews;
+  auto* host = SceneObject::Create("Host")->AddComponent<ProjectItemView>();
+  std::vector<ItemPtr> items;
+  for (int i = 0; i < 25; ++i) {
+    auto item = NewAsset("a" + std::to_string(i), i + 1);
+    project.objectItems[SceneObject::Create("o" + std::to_string(i))] = item;
+    items.push_back(item);
+  }
+  struct Case {
+    int batchSize;
+    std::vector<std::size_t> madeAfterEachFrame;  // the first before any frame
+  };
+  // A batch below 1 counts as 1: a pause after every item instead of a division by zero.
+  for (const Case& k : {Case{10, {1, 11, 21, 25}}, Case{0, {1, 2, 3}}}) {
+    previews.made.clear();
+    for (const ItemPtr& item : items) item->SetPreview(std::nullopt);
+    int done = 0;
+    host->StartRoutine(
+        IResourcePreviewUtilityExtensions::CoCreatePreviews(&previews, items, [&] { ++done; }, false, k.batchSize));
+    for (std::size_t frame = 0; frame < k.madeAfterEachFrame.size(); ++frame) {
+      EXPECT_EQ(previews.made.size(), k.madeAfterEachFrame[frame]) << "batch " << k.batchSize << ", frame " << frame;
+      Tick();
+    }
+    for (int frame = 0; done == 0 && frame < 40; ++frame) Tick();
+    Tick();
+    EXPECT_EQ(done, 1) << "once, after the last item";
+  }
+  int alone = 0;
+  host->StartRoutine(IResourcePreviewUtilityExtensions::CoCreatePreviews(nullptr, items, [&] { ++alone; }, true, 10));
+  EXPECT_EQ(alone, 1) << "without a preview utility done runs at once";
 }
 
 }  // namespace

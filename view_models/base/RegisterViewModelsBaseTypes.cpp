@@ -8,6 +8,7 @@
 #include "view_models/base/IImporterModel.h"
 #include "view_models/base/ILayoutStorageModel.h"
 #include "view_models/base/IPlacementModel.h"
+#include "view_models/base/IProjectTreeModel.h"
 #include "view_models/base/InspectorModel.h"
 
 namespace Arbelt::DaRevadi::Models {
@@ -23,6 +24,7 @@ void RegisterViewModelsBaseTypes() {
   module.Interface<IInspectorModel>(kNamespace, "IInspectorModel");
   module.Interface<IImporterModel>(kNamespace, "IImporterModel");
   module.Interface<ILayoutStorageModel>(kNamespace, "ILayoutStorageModel");
+  module.Interface<IProjectTreeModel>(kNamespace, "IProjectTreeModel");
   module.Component<InspectorModel, VornEngine::ScriptBehaviour>(kNamespace, "InspectorModel")
       .Implements<IInspectorModel>();
 }
