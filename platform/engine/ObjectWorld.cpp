@@ -290,8 +290,9 @@ void ObjectWorld::DestroySubtrees(const std::vector<SceneObject*>& roots, Destro
   for (std::vector<Transform*>* siblings : lists) {
     std::erase_if(*siblings, [&](Transform* t) { return leaving.count(t) != 0; });
   }
-  // A template has no sibling list: a destroyed template root leaves the world's list of templates.
-  std::erase_if(m_templateRoots, [&](const SceneObject* root) { return leaving.count(root->m_transform) != 0; });
+  // A template has no sibling list: a destroyed template leaves the world's list of templates, also one made alone and
+  // put under another since, which goes with its new root rather than as a root of this batch.
+  std::erase_if(m_templateRoots, [](const SceneObject* root) { return root->m_destroying; });
   for (SceneObject* root : topRoots) root->m_transform->m_parent = nullptr;
   Transform::NotePlacementChange();
   for (SceneObject* parent : parents) NotifyChildrenChanged(*parent);

@@ -173,14 +173,18 @@ TEST_F(ObjectTest, ADestroyedTemplateLeavesTheListOfTemplates) {
   SceneObject* kept = SceneObject::CreateTemplate("kept");
   SceneObject* gone = SceneObject::CreateTemplate("gone");
   SceneObject* later = SceneObject::CreateTemplate("later");
+  // A template made alone and then put under another goes with it.
+  SceneObject* part = SceneObject::CreateTemplate("part");
+  part->Transform()->SetParent(gone->Transform(), false);
   Object::DestroyImmediate(gone);
   Object::Destroy(later);
   Tick();
   const std::vector<SceneObject*>& templates = Engine::Current().World().TemplateRoots();
   EXPECT_EQ(std::count(templates.begin(), templates.end(), kept), 1);
   // The world destroys what is left in the list when it ends, so a destroyed template must not be there.
-  EXPECT_EQ(std::count(templates.begin(), templates.end(), gone), 0);
-  EXPECT_EQ(std::count(templates.begin(), templates.end(), later), 0);
+  for (const SceneObject* destroyed : {gone, later, part}) {
+    EXPECT_EQ(std::count(templates.begin(), templates.end(), destroyed), 0);
+  }
 }
 
 TEST_F(ObjectTest, FindOfTypeTakesTheRegistryEntryAndDerivedTypes) {
