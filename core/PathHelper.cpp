@@ -37,12 +37,23 @@ std::optional<int> ParseInt(const std::string& text) {
 
 }  // namespace
 
+PathHelper::TakenNames::TakenNames(const std::vector<std::string>& names) {
+  for (const std::string& name : names) Add(name);
+}
+
+bool PathHelper::TakenNames::Contains(const std::string& name) const { return m_lower.contains(Lower(name)); }
+
+void PathHelper::TakenNames::Add(const std::string& name) { m_lower.insert(Lower(name)); }
+
 std::string PathHelper::GetUniqueName(const std::string& desiredName, const std::string& extension,
                                       const std::vector<std::string>& existingNames, bool noSpace) {
   if (existingNames.empty()) return desiredName;
-  std::unordered_set<std::string> taken;
-  for (const std::string& name : existingNames) taken.insert(Lower(name));
-  if (!taken.contains(Lower(desiredName + extension))) return desiredName;
+  return GetUniqueName(desiredName, extension, TakenNames(existingNames), noSpace);
+}
+
+std::string PathHelper::GetUniqueName(const std::string& desiredName, const std::string& extension,
+                                      const TakenNames& taken, bool noSpace) {
+  if (!taken.Contains(desiredName + extension)) return desiredName;
 
   std::string stem = desiredName;
   // Wide, so counting on from the largest integer a name can end in does not overflow.
@@ -58,7 +69,7 @@ std::string PathHelper::GetUniqueName(const std::string& desiredName, const std:
   for (int i = 0; i < 10000; ++i, ++n) {
     std::string candidate = fmt::format("{0} {1}", stem, n);
     if (noSpace) candidate = WithoutBlanks(candidate);
-    if (!taken.contains(Lower(candidate + extension))) return candidate;
+    if (!taken.Contains(candidate + extension)) return candidate;
   }
   return stem + " " + Formats::Guid::NewGuid().ToString('N');
 }

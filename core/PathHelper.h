@@ -2,6 +2,7 @@
 // Unique names for new items and files, and the path tests the project store uses.
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Arbelt::QvCommon {
@@ -18,6 +19,19 @@ class PathHelper {
   static std::string GetUniqueName(const std::string& desiredName, const std::vector<std::string>& existingNames) {
     return GetUniqueName(desiredName, {}, existingNames, false);
   }
+  // Taken names kept as the rule compares them, for naming many new items of one folder in turn: building the
+  // comparison set once per folder rather than once per name keeps a large save linear.
+  class TakenNames {
+   public:
+    explicit TakenNames(const std::vector<std::string>& names);
+    bool Contains(const std::string& name) const;
+    void Add(const std::string& name);
+
+   private:
+    std::unordered_set<std::string> m_lower;
+  };
+  static std::string GetUniqueName(const std::string& desiredName, const std::string& extension,
+                                   const TakenNames& taken, bool noSpace);
 
   // ---- Paths ----
   // The name without the characters a file name may not hold here ("/" and NUL).

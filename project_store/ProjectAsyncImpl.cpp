@@ -85,7 +85,7 @@ std::vector<std::string> AssetNames(const std::vector<ProjectItem::Ptr>& childre
 // A new asset's name: what a file name may hold and the store's name rule allows, else the type's short name,
 // then free among the taken names with extensions.
 std::string NewAssetName(const std::string& wanted, const std::string& ext, const Reflection::TypeInfo& type,
-                         const std::vector<std::string>& taken) {
+                         const QvCommon::PathHelper::TakenNames& taken) {
   std::string name = QvCommon::PathHelper::RemoveInvalidFileNameCharacters(wanted);
   if (!ProjectItem::IsValidName(name)) name = type.Name();
   return QvCommon::PathHelper::GetUniqueName(name, ext, taken, false);
@@ -758,7 +758,7 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token to
   std::vector<typename IStorageAsync<TID>::Record> records(count);
   std::vector<bool> isNew(count, false);
   // Each folder's names with extensions: later names of this save count against earlier ones.
-  std::unordered_map<const ProjectItem*, std::vector<std::string>> taken;
+  std::unordered_map<const ProjectItem*, QvCommon::PathHelper::TakenNames> taken;
   ITypeMap<>& map = TypeMap();
   for (std::size_t i = 0; i < count; ++i) {
     if (skipped[i]) continue;
@@ -784,8 +784,13 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token to
       const Reflection::TypeInfo& type =
           isScene ? Reflection::TypeOf<VornEngine::Scene>() : Reflection::Registry::TypeOfObject(*object);
       const std::string ext = GetExt(object);
-      auto [names, fresh] = taken.try_emplace(folder.get());
-      if (fresh && folder->Children) names->second = AssetNames(*folder->Children);
+      auto names = taken.find(folder.get());
+      if (names == taken.end()) {
+        names = taken.emplace(folder.get(), QvCommon::PathHelper::TakenNames(
+                                                folder->Children ? AssetNames(*folder->Children)
+                                                                 : std::vector<std::string>()))
+                    .first;
+      }
       const std::string name = NewAssetName(override && !override->empty() ? *override : object->Name(), ext,
                                             type, names->second);
       TID id;
@@ -798,7 +803,7 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token to
       }
       // Joined to its folder once the storage has written it, so a failed save leaves the folder as it was.
       item = storage.CreateAssetItem(id, map.ToGuid(&type), name, ext, nullptr);
-      names->second.push_back(name + ext);
+      names->second.Add(name + ext);
       isNew[i] = true;
     }
     if (i < request.previews.size()) item->SetPreview(request.previews[i]);
