@@ -5,8 +5,11 @@
 #include <unordered_set>
 
 #include "core/IOC.h"
+#include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
 #include "platform/formats/CultureText.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopeGuard.h"
 #include "platform/graphics/Material.h"
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeOf.h"
@@ -75,6 +78,15 @@ VornEngine::Task<Items> SaveNewAssetAsync(QvSL::IProjectAsync& project, VornEngi
   QvSL::VornObjects objects{VornEngine::Ref<VornEngine::Object>(asset)};
   return project.Safe().SaveAsync(std::move(folders), std::move(preview), std::move(objects), std::nullopt, true,
                                   VornEngine::CancellationToken());
+}
+
+void ClearSelectionWithoutUndo(QvCommon::IRuntimeSelection& selection, QvCommon::IRuntimeUndo* undo) {
+  const bool recording = undo && undo->Enabled();
+  if (undo) undo->SetEnabled(false);
+  VornEngine::ScopeGuard restore([undo, recording] {
+    if (undo) undo->SetEnabled(recording);
+  });
+  selection.SetObjects({});
 }
 
 }  // namespace Arbelt::DaRevadi::ProjectContents

@@ -17,6 +17,10 @@ class Object;
 namespace Reflection {
 class TypeInfo;
 }
+namespace Arbelt::QvCommon {
+class IRuntimeSelection;
+class IRuntimeUndo;
+}
 
 namespace Arbelt::DaRevadi::ProjectContents {
 
@@ -46,5 +50,9 @@ std::string DefaultAssetName(const CreatableAsset& kind, std::string text);
 VornEngine::Task<Items> CreateUniqueFolderAsync(QvSL::IProjectAsync& project, ItemPtr parent, std::string baseName);
 // Saves a new asset with its preview into the folder, as a user action.
 VornEngine::Task<Items> SaveNewAssetAsync(QvSL::IProjectAsync& project, VornEngine::Object* asset, ItemPtr folder);
+
+// After a confirmed delete: the editor's selection may hold objects of the deleted assets; clearing it is no step
+// the user could undo, so it is made with undo recording off (and the recording state restored).
+void ClearSelectionWithoutUndo(QvCommon::IRuntimeSelection& selection, QvCommon::IRuntimeUndo* undo);
 
 }  // namespace Arbelt::DaRevadi::ProjectContents

@@ -254,14 +254,7 @@ void ProjectFolderViewImpl::DeleteSelectedItems() {
         if (!window) return;
         if (UIControls::VirtualizingTreeView* l = window->m_listBox.Get()) l->RemoveSelectedItems();
         QvCommon::IQvStudio* editor = window->m_editor.Get();
-        if (!editor || !editor->Selection()) return;
-        QvCommon::IRuntimeUndo* undo = editor->Undo();
-        const bool recording = undo && undo->Enabled();
-        if (undo) undo->SetEnabled(false);
-        VornEngine::ScopeGuard restore([undo, recording] {
-          if (undo) undo->SetEnabled(recording);
-        });
-        editor->Selection()->SetObjects({});
+        if (editor && editor->Selection()) ProjectContents::ClearSelectionWithoutUndo(*editor->Selection(), editor->Undo());
       },
       [](UIControls::Dialog*, UIControls::DialogCancelArgs&) {},
       Text("ID_DaRevadi_ProjectFolderView_BtnDelete", "Delete"), Text("ID_DaRevadi_ProjectFolderView_BtnCancel", "Cancel"));
