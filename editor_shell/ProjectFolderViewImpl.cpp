@@ -8,6 +8,7 @@
 #include "core/IOC.h"
 #include "core/IRuntimeObjects.h"
 #include "core/IRuntimeSelection.h"
+#include "editor_shell/ProjectContents.h"
 #include "editor_shell/ProjectDragDrop.h"
 #include "editor_shell/ProjectFolderView.h"
 #include "editor_shell/ProjectItemRules.h"
@@ -161,21 +162,6 @@ std::optional<ProjectFolderViewImpl::Items> ProjectFolderViewImpl::SelectedItems
 
 // ---- Contents ----
 
-ProjectFolderViewImpl::Items ProjectFolderViewImpl::Ordered(const Items& items) {
-  Items ordered;
-  ordered.reserve(items.size());
-  std::unordered_map<const ProjectItem*, bool> seen;
-  for (const ItemPtr& item : items)
-    if (item && seen.emplace(item.get(), true).second) ordered.push_back(item);
-  std::stable_sort(ordered.begin(), ordered.end(), DisplaysBefore);
-  return ordered;
-}
-
-bool ProjectFolderViewImpl::DisplaysBefore(const ItemPtr& a, const ItemPtr& b) {
-  if (a->IsFolder() != b->IsFolder()) return a->IsFolder();
-  return Formats::CultureText::CompareCulture(a->Name().value_or(""), b->Name().value_or("")) < 0;
-}
-
 void ProjectFolderViewImpl::SetItems(std::optional<Items> folders, std::optional<Items> items, bool reload) {
   if (!folders || !items) {
     m_folders.reset();
@@ -191,7 +177,7 @@ void ProjectFolderViewImpl::SetItems(std::optional<Items> folders, std::optional
   m_idToItem.clear();
   for (const ItemPtr& item : kept)
     if (!item->IsFolder()) m_idToItem[PersistentID(item)] = item;
-  m_items = Ordered(kept);
+  m_items = ProjectContents::Ordered(kept);
   DataBind(reload);
   EditorSelectionChanged();
 }
@@ -228,8 +214,8 @@ void ProjectFolderViewImpl::InsertItems(const Items& items, bool selectAndScroll
   // The list is in display order already: each new item goes where it sorts, after its equals, so the last one
   // inserted is the last in display order.
   ItemPtr lastInserted;
-  for (const ItemPtr& item : Ordered(added)) {
-    const auto at = std::upper_bound(m_items.begin(), m_items.end(), item, DisplaysBefore);
+  for (const ItemPtr& item : ProjectContents::Ordered(added)) {
+    const auto at = std::upper_bound(m_items.begin(), m_items.end(), item, ProjectContents::DisplaysBefore);
     const int index = static_cast<int>(at - m_items.begin());
     m_items.insert(at, item);
     list->Insert(index, ItemOf(item));

@@ -144,9 +144,6 @@ class ProjectFolderViewImpl : public VornEngine::ScriptBehaviour, public IProjec
  private:
   void Subscribe();
   void DataBind(bool clear);
-  // Folders first, then the rest, each by name (stable, culture-aware); each item once.
-  static Items Ordered(const Items& items);
-  static bool DisplaysBefore(const ItemPtr& a, const ItemPtr& b);
   Reflection::Value PersistentID(const ItemPtr& item) const;
   // The name rule: applied in memory and ItemRenamed raised when it changes the name; the label shows the name.
   bool TryRename(const ItemPtr& item, const std::string& text, VornEngine::UI::Text* label);

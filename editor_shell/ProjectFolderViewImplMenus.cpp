@@ -9,14 +9,11 @@
 #include "editor_shell/IContextMenu.h"
 #include "editor_shell/ProjectFolderView.h"
 #include "editor_shell/ProjectFolderViewImpl.h"
+#include "editor_shell/ProjectContents.h"
 #include "editor_shell/ProjectItemRules.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScopeGuard.h"
-#include "platform/graphics/Material.h"
-#include "platform/reflection/Registry.h"
-#include "platform/reflection/TypeOf.h"
 #include "project_store/base/IVornObjectFactory.h"
-#include "scene_view/IResourcePreviewUtility.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
 
 namespace Arbelt::DaRevadi {
@@ -27,13 +24,6 @@ using UIControls::ItemList;
 namespace {
 
 constexpr const char* kCurrentFolder = "CurrentFolder";
-constexpr const char* kAnimationClipType = "Arbelt.QvCommon.RuntimeAnimationClip";
-
-QvSL::PreviewBytes PreviewOf(const std::vector<std::byte>& data) {
-  std::vector<std::uint8_t> bytes(data.size());
-  std::transform(data.begin(), data.end(), bytes.begin(), [](std::byte b) { return static_cast<std::uint8_t>(b); });
-  return bytes;
-}
 
 }  // namespace
 
@@ -96,25 +86,21 @@ void ProjectFolderViewImpl::AddCreateEntries(UIControls::MenuItemList& menuItems
   menuItems.push_back(std::move(folder));
 
   QvSL::IProjectAsync* project = m_project.Get();
-  const auto addAsset = [&](const Reflection::TypeInfo* type, const char* id, const char* fallback, bool noBlanks) {
-    // Only the types the store can save get an entry.
-    if (!type || !project || project->Utils().ToGuid(type).IsEmpty()) return;
-    const std::string text = Text(id, fallback);
-    std::string name = text;
-    if (noBlanks) std::erase(name, ' ');
+  if (!project) return;
+  for (const ProjectContents::CreatableAsset& kind : ProjectContents::CreatableAssets(*project)) {
+    const std::string text = Text(("ID_DaRevadi_ProjectFolderView_" + std::string(kind.Key)).c_str(), kind.Fallback);
     auto entry = std::make_shared<UIControls::MenuItemInfo>();
     entry->Path = create + text;
     entry->Command = kCurrentFolder;
     VornEngine::Ref<ProjectFolderViewImpl> self(this);
+    const Reflection::TypeInfo* type = kind.Type;
+    std::string name = ProjectContents::DefaultAssetName(kind, text);
     entry->Action.AddListener(VornEngine::Delegate<void(std::string)>::FromLambda([self, type, name](std::string command) {
       if (ProjectFolderViewImpl* window = self.Get()) window->CreateAssetOfType(type, name, command);
     }));
     validate(*entry, &ProjectFolderViewImpl::CreateValidateContextMenuCmd);
     menuItems.push_back(std::move(entry));
-  };
-  addAsset(Reflection::FindTypeOf<VornEngine::Material>(), "ID_DaRevadi_ProjectFolderView_Material", "Material", false);
-  addAsset(Reflection::Registry::FindTypeByFullName(kAnimationClipType), "ID_DaRevadi_ProjectFolderView_AnimationClip",
-           "Animation Clip", true);
+  }
 }
 
 void ProjectFolderViewImpl::OnContextMenu(UIControls::MenuItemList& menuItems) {
@@ -186,14 +172,8 @@ VornEngine::Task<> ProjectFolderViewImpl::CreateFolderAsync(std::string command)
   if (!parent) co_return;
   VornEngine::Ref<ProjectFolderViewImpl> self(this);
   BusyScope busy(m_editor.Get());
-  std::vector<std::string> names;
-  if (parent->Children)
-    for (const ItemPtr& child : *parent->Children)
-      if (child && child->IsFolder()) names.push_back(child->Name().value_or(""));
-  std::vector<std::string> newNames{project->Utils().GetUniqueName(Text("ID_DaRevadi_ProjectFolderView_Folder", "Folder"), names)};
-  Items parents{parent};
-  const Items made = co_await project->Safe().CreateFoldersAsync(std::move(parents), std::move(newNames),
-                                                                 VornEngine::CancellationToken());
+  const Items made = co_await ProjectContents::CreateUniqueFolderAsync(
+      *project, parent, Text("ID_DaRevadi_ProjectFolderView_Folder", "Folder"));
   if (!self || made.empty() || !made.front()) co_return;
   parent->AddChild(made.front());
   if (fromArea) InsertItems({made.front()}, true);
@@ -220,15 +200,10 @@ VornEngine::Task<> ProjectFolderViewImpl::CreateAssetAsync(VornEngine::Object* a
   QvSL::IProjectAsync* project = m_project.Get();
   if (!m_folders || !project || !asset) co_return;
   VornEngine::Ref<VornEngine::Object> object(asset);
-  auto* previews = QvCommon::IOC::Resolve<QvCommon::IResourcePreviewUtility>();
-  std::vector<QvSL::PreviewBytes> preview{previews ? PreviewOf(previews->CreatePreviewData(asset, true)) : QvSL::PreviewBytes()};
   VornEngine::Ref<ProjectFolderViewImpl> self(this);
   {
     BusyScope busy(m_editor.Get());
-    Items folders{folder};
-    QvSL::VornObjects objects{VornEngine::Ref<VornEngine::Object>(asset)};
-    co_await project->Safe().SaveAsync(std::move(folders), std::move(preview), std::move(objects), std::nullopt, true,
-                                       VornEngine::CancellationToken());
+    co_await ProjectContents::SaveNewAssetAsync(*project, asset, folder);
   }
   if (!self) co_return;
   if (folder != FirstFolder()) {
@@ -279,14 +254,7 @@ void ProjectFolderViewImpl::DeleteSelectedItems() {
         if (!window) return;
         if (UIControls::VirtualizingTreeView* l = window->m_listBox.Get()) l->RemoveSelectedItems();
         QvCommon::IQvStudio* editor = window->m_editor.Get();
-        if (!editor || !editor->Selection()) return;
-        QvCommon::IRuntimeUndo* undo = editor->Undo();
-        const bool recording = undo && undo->Enabled();
-        if (undo) undo->SetEnabled(false);
-        VornEngine::ScopeGuard restore([undo, recording] {
-          if (undo) undo->SetEnabled(recording);
-        });
-        editor->Selection()->SetObjects({});
+        if (editor && editor->Selection()) ProjectContents::ClearSelectionWithoutUndo(*editor->Selection(), editor->Undo());
       },
       [](UIControls::Dialog*, UIControls::DialogCancelArgs&) {},
       Text("ID_DaRevadi_ProjectFolderView_BtnDelete", "Delete"), Text("ID_DaRevadi_ProjectFolderView_BtnCancel", "Cancel"));

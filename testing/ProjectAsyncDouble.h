@@ -77,6 +77,8 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   // What IsScene and ToGuid answer: these items are scenes; these types have identifiers.
   std::set<std::shared_ptr<Arbelt::QvSL::ProjectItem>> scenes;
   std::set<const Reflection::TypeInfo*> knownTypes;
+  // What IsVornObject answers: these items hold engine objects.
+  std::set<std::shared_ptr<Arbelt::QvSL::ProjectItem>> vornObjects;
   // The stored objects' items (ToProjectItem; FromProjectItem reads it backwards) and, per item, the items that
   // depend on it (GetProjectItemsDependentOn, in the order asked, no item twice).
   std::map<VornEngine::Object*, std::shared_ptr<Arbelt::QvSL::ProjectItem>> objectItems;
@@ -219,7 +221,7 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
       return m_owner.knownTypes.count(type) ? Formats::Guid::NewGuid() : Formats::Guid();
     }
     bool IsStatic(const ItemPtr& item) override { return m_owner.staticItems.count(item) > 0; }
-    bool IsVornObject(const ItemPtr&) override { throw Unsupported(); }
+    bool IsVornObject(const ItemPtr& item) override { return m_owner.vornObjects.count(item) > 0; }
     const Reflection::TypeInfo* ToType(const ItemPtr& item) override {
       auto found = m_owner.itemTypes.find(item);
       if (found == m_owner.itemTypes.end()) throw Unsupported();

@@ -27,7 +27,11 @@
 #include "view_models/ProjectItemAdapterOptions.h"
 #include "view_models/ProjectItemAdapters.h"
 #include "view_models/ProjectItemIconSelector.h"
+#include "view_models/ProjectFolderView.h"
+#include "view_models/ProjectFolderViewModel.h"
 #include "view_models/ProjectTreeViewModel.h"
+#include "view_models/ProjectView.h"
+#include "view_models/ProjectViewModel.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/SceneView.h"
 #include "view_models/SceneViewModel.h"
@@ -76,6 +80,19 @@ void RegisterProjectTypes(Reflection::ModuleBuilder& module) {
                                                                           "ProjectTreeViewModel")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())
       .Implements<Models::IProjectTreeModel>();
+  module.Component<ProjectFolderViewModel, HierarchicalDataViewModel<Item>>("Arbelt.DaRevadi.ViewModels",
+                                                                            "ProjectFolderViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Implements<Models::IProjectFolderViewModel>();
+  // Apart from the shell's window, "Arbelt.DaRevadi.ProjectFolderView".
+  module.Component<Views::ProjectFolderView, Views::HierarchicalDataView>("Arbelt.DaRevadi.Views", "ProjectFolderView");
+  module.Component<ProjectViewModel, ViewModel>("Arbelt.DaRevadi.ViewModels", "ProjectViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("FilterText", &ProjectViewModel::FilterText, &ProjectViewModel::SetFilterText)
+      .Property("ProjectTree", &ProjectViewModel::ProjectTree)
+      .Property("ProjectFolder", &ProjectViewModel::ProjectFolder);
+  // Apart from the shell's window, "Arbelt.DaRevadi.ProjectView".
+  module.Component<Views::ProjectView, Views::View>("Arbelt.DaRevadi.Views", "ProjectView");
   constexpr const char* kAdapters = "Arbelt.DaRevadi.Binding.Adapters";
   using namespace ::Arbelt::DaRevadi::Binding::Adapters;
   module.Component<ProjectItemAdapterOptions, ::Binding::AdapterOptions>(kAdapters, "ProjectItemAdapterOptions")

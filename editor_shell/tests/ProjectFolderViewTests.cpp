@@ -45,25 +45,6 @@ using Pointer = VornEngine::UI::PointerEventData;
 
 Reflection::Value V(const ItemPtr& item) { return Reflection::Value(item); }
 
-// Makes the materials the folder menu creates.
-class MaterialFactory : public QvSL::IVornObjectFactory {
- public:
-  bool CanCreateInstance(const Reflection::TypeInfo*) override { return true; }
-  bool CanCreateInstance(const Reflection::TypeInfo*, const std::shared_ptr<QvSL::IPersistentSurrogate<>>&) override {
-    return true;
-  }
-  VornEngine::Object* CreateInstance(const Reflection::TypeInfo*) override {
-    VornEngine::Material* material = VornEngine::Material::Create(nullptr);
-    made.push_back(material);
-    return material;
-  }
-  VornEngine::Object* CreateInstance(const Reflection::TypeInfo* type,
-                                     const std::shared_ptr<QvSL::IPersistentSurrogate<>>&) override {
-    return CreateInstance(type);
-  }
-  std::vector<VornEngine::Ref<VornEngine::Object>> made;
-};
-
 class ProjectFolderViewTest : public ShellTest {
  protected:
   void SetUp() override {

@@ -8,6 +8,7 @@
 #include "view_models/base/IImporterModel.h"
 #include "view_models/base/ILayoutStorageModel.h"
 #include "view_models/base/IPlacementModel.h"
+#include "view_models/base/IProjectFolderViewModel.h"
 #include "view_models/base/IProjectTreeModel.h"
 #include "view_models/base/InspectorModel.h"
 
@@ -25,6 +26,7 @@ void RegisterViewModelsBaseTypes() {
   module.Interface<IImporterModel>(kNamespace, "IImporterModel");
   module.Interface<ILayoutStorageModel>(kNamespace, "ILayoutStorageModel");
   module.Interface<IProjectTreeModel>(kNamespace, "IProjectTreeModel");
+  module.Interface<IProjectFolderViewModel>(kNamespace, "IProjectFolderViewModel");
   module.Component<InspectorModel, VornEngine::ScriptBehaviour>(kNamespace, "InspectorModel")
       .Implements<IInspectorModel>();
 }
