@@ -27,6 +27,7 @@
 #include "view_models/ProjectItemAdapterOptions.h"
 #include "view_models/ProjectItemAdapters.h"
 #include "view_models/ProjectItemIconSelector.h"
+#include "view_models/HierarchyViewModel.h"
 #include "view_models/ProjectTreeViewModel.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/SceneView.h"
@@ -67,6 +68,21 @@ void RegisterContextMenuTypes(Reflection::ModuleBuilder& module) {
   module.Class<MenuItemInfoToMenuItemViewModelAdapter>(kAdapters, "MenuItemInfoToMenuItemViewModelAdapter")
       .Implements<::Binding::IAdapter>()
       .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(UIControls::MenuItemList), typeid(MenuItemViewModelList)));
+}
+
+// Apart from the shell's Hierarchy window, "Arbelt.DaRevadi.HierarchyView".
+void RegisterHierarchyTypes(Reflection::ModuleBuilder& module) {
+  using Item = HierarchyViewModel::Item;
+  RegisterHierarchicalDataViewModel<Item>(module);
+  constexpr const char* kViewModels = "Arbelt.DaRevadi.ViewModels";
+  module.Component<HierarchyViewModel, HierarchicalDataViewModel<Item>>(kViewModels, "HierarchyViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>());
+  using Row = HierarchyViewModel::ExposeToEditorViewModel;
+  module.Class<Row>(kViewModels, "HierarchyViewModel.ExposeToEditorViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Field("ActiveInHierarchy", &Row::ActiveInHierarchy)
+      .Field("ActiveSelf", &Row::ActiveSelf)
+      .Field("Name", &Row::Name);
 }
 
 void RegisterProjectTypes(Reflection::ModuleBuilder& module) {
@@ -175,6 +191,7 @@ void RegisterViewModelsTypes() {
       .Property("Pointer", &SceneView::Pointer, &SceneView::SetPointer)
       .Property("CameraTransform", &SceneView::CameraTransform, &SceneView::SetCameraTransform);
   RegisterProjectTypes(module);
+  RegisterHierarchyTypes(module);
   // The layout storage keeps the shell's names for its models.
   constexpr const char* kModels = "Arbelt.DaRevadi.Models";
   module.Component<Models::BaseLayoutStorageModel, VornEngine::ScriptBehaviour>(kModels, "BaseLayoutStorageModel")
