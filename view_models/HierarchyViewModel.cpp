@@ -1,13 +1,40 @@
 #include "view_models/HierarchyViewModel.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "core/IOC.h"
+#include "core/IRuntimeObjects.h"
+#include "editor_shell/HierarchyRules.h"
+#include "platform/engine/HideFlags.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
 
 using QvCommon::ExposeToEditor;
+using Item = HierarchyViewModel::Item;
+using Args = UIControls::HierarchicalDataChangedEventArgs;
+using ItemFlags = UIControls::HierarchicalDataItemFlags;
+
+namespace {
+
+Reflection::Value ValueOf(ExposeToEditor* object) { return object ? Reflection::Value(Item(object)) : Reflection::Value(); }
+
+std::vector<Item> ItemsOf(const std::vector<ExposeToEditor*>& objects) { return {objects.begin(), objects.end()}; }
+
+std::vector<ExposeToEditor*> Alive(std::vector<ExposeToEditor*> objects) {
+  std::erase_if(objects, [](ExposeToEditor* object) { return object->MarkAsDestroyed(); });
+  return objects;
+}
+
+bool IsHiddenInHierarchy(const ExposeToEditor* object) {
+  return VornEngine::HasFlag(object->SceneObject()->HideFlags(), VornEngine::HideFlags::HiddenInHierarchy);
+}
+
+}  // namespace
 
 // ---- Life ----
 
@@ -50,6 +77,188 @@ void HierarchyViewModel::Enable() {
   if (QvCommon::IRuntimeSelection* selection = Selection())
     m_liveConnections.emplace_back(selection->SelectionChanged().Subscribe(
         [this](const QvCommon::ObjectArray& unselected) { OnEditorSelectionChanged(unselected); }));
+  SubscribeRegistry();
+}
+
+void HierarchyViewModel::SubscribeRegistry() {
+  QvCommon::IRuntimeObjects* registry = Editor()->Object();
+  if (!registry) return;
+  const auto on = [this](QvCommon::ObjectEvent& event, void (HierarchyViewModel::*handler)(ExposeToEditor*)) {
+    m_liveConnections.emplace_back(event.Subscribe([this, handler](ExposeToEditor* o) { (this->*handler)(o); }));
+  };
+  on(registry->Awaked(), &HierarchyViewModel::OnObjectAwaked);
+  on(registry->Enabled(), &HierarchyViewModel::OnObjectEnabled);
+  on(registry->Disabled(), &HierarchyViewModel::OnObjectDisabled);
+  on(registry->Destroying(), &HierarchyViewModel::OnObjectDestroying);
+  on(registry->MarkAsDestroyedChanging(), &HierarchyViewModel::OnObjectMarkAsDestroyedChanged);
+  m_liveConnections.emplace_back(registry->ParentChanged().Subscribe(
+      [this](ExposeToEditor* o, ExposeToEditor* oldParent, ExposeToEditor* newParent) {
+        OnObjectParentChanged(o, oldParent, newParent);
+      }));
+  on(registry->NameChanged(), &HierarchyViewModel::OnObjectNameChanged);
+}
+
+// ---- Filter ----
+
+void HierarchyViewModel::SetFilterText(std::string value) {
+  if (m_filterText == value) return;
+  m_filterText = std::move(value);
+  m_forceUseCache = true;
+  RaisePropertyChanged("FilterText");
+  BindData();
+}
+
+bool HierarchyViewModel::IsFilterTextEmpty() const { return HierarchyRules::IsBlankFilter(m_filterText); }
+
+bool HierarchyViewModel::Filter(const Item& item) const {
+  return item && HierarchyRules::MatchesFilter(item->SceneObject()->Name(), m_filterText);
+}
+
+bool HierarchyViewModel::UseCacheOnce() {
+  QvCommon::IQvStudio* editor = Editor();
+  return std::exchange(m_forceUseCache, false) || (editor && editor->IsPlaying());
+}
+
+// ---- Data source ----
+
+UIControls::HierarchicalDataItemFlags HierarchyViewModel::GetItemFlags(const Item& item) {
+  ItemFlags flags = ItemFlags::Default;
+  const bool filtered = !IsFilterTextEmpty();
+  if (item && !item->CanDelete) flags = flags & ~ItemFlags::CanRemove;
+  if ((item && !item->CanRename) || filtered) flags = flags & ~ItemFlags::CanEdit;
+  if (filtered) flags = flags & ~ItemFlags::CanChangeParent;
+  return flags;
+}
+
+Item HierarchyViewModel::GetParent(const Item& item) { return item ? Item(item->GetParent(false)) : Item(); }
+
+bool HierarchyViewModel::HasChildren(const Item& parent) {
+  if (!IsFilterTextEmpty()) return false;
+  if (parent) return parent->HasChildren(false);
+  QvCommon::IQvStudio* editor = Editor();
+  QvCommon::IRuntimeObjects* registry = editor ? editor->Object() : nullptr;
+  if (!registry) return false;
+  const std::vector<ExposeToEditor*> roots = registry->Get(true, true);
+  return std::any_of(roots.begin(), roots.end(), [](ExposeToEditor* root) { return !root->MarkAsDestroyed(); });
+}
+
+std::optional<std::vector<Item>> HierarchyViewModel::GetChildren(const Item& parent) {
+  if (parent) return ItemsOf(parent->GetChildren(false));
+  QvCommon::IQvStudio* editor = Editor();
+  QvCommon::IRuntimeObjects* registry = editor ? editor->Object() : nullptr;
+  if (!registry) return std::vector<Item>();
+  const bool useCache = UseCacheOnce();
+  if (IsFilterTextEmpty()) return ItemsOf(Alive(HierarchyRules::RootsInSiblingOrder(registry->Get(true, useCache))));
+  return ItemsOf(Alive(HierarchyRules::FilteredByName(registry->Get(false, useCache), m_filterText)));
+}
+
+int HierarchyViewModel::IndexOf(const Item& parent, const Item& item) {
+  std::vector<ExposeToEditor*> siblings;
+  if (parent) {
+    siblings = parent->GetChildren(false);
+  } else if (QvCommon::IRuntimeObjects* registry = Editor() ? Editor()->Object() : nullptr) {
+    siblings = Alive(registry->Get(true, true));
+  }
+  const auto found = std::find(siblings.begin(), siblings.end(), item.Get());
+  return found == siblings.end() ? -1 : static_cast<int>(found - siblings.begin());
+}
+
+void HierarchyViewModel::Add(const Item& parent, const Item& item) {
+  if (!item) return;
+  item->SetMarkAsDestroyed(false);
+  item->SceneObject()->Transform()->SetParent(parent ? parent->SceneObject()->Transform() : nullptr, true);
+}
+
+void HierarchyViewModel::Insert(const Item& parent, const Item& item, int index) {
+  Add(parent, item);
+  if (item) item->SceneObject()->Transform()->SetSiblingIndex(index);
+}
+
+void HierarchyViewModel::Remove(const Item& /*parent*/, const Item& item) {
+  if (item) item->SetMarkAsDestroyed(true);
+}
+
+void HierarchyViewModel::ExpandTo(const Item& item) {
+  if (IsFilterTextEmpty()) Base::ExpandTo(item);
+}
+
+// ---- Registry notices ----
+
+void HierarchyViewModel::OnObjectAwaked(ExposeToEditor* object) {
+  if (object->MarkAsDestroyed()) return;
+  if (IsFilterTextEmpty()) {
+    RaiseHierarchicalDataChanged(Args::ItemAdded(ValueOf(object->GetParent(false)), ValueOf(object)));
+  } else if (Filter(Item(object))) {
+    RaiseHierarchicalDataChanged(Args::ItemAdded(Reflection::Value(), ValueOf(object)));
+  }
+}
+
+void HierarchyViewModel::RaiseActiveNotices(ExposeToEditor* object) {
+  object->RaisePropertyChanged("ActiveSelf");
+  object->RaisePropertyChanged("ActiveInHierarchy");
+}
+
+void HierarchyViewModel::OnObjectDestroying(ExposeToEditor* object) {
+  const Reflection::Value parent = IsFilterTextEmpty() ? ValueOf(object->GetParent(false)) : Reflection::Value();
+  RaiseHierarchicalDataChanged(Args::ItemRemoved(parent, ValueOf(object)));
+}
+
+void HierarchyViewModel::OnObjectMarkAsDestroyedChanged(ExposeToEditor* object) {
+  if (object->MarkAsDestroyed()) {
+    RaiseHierarchicalDataChanged(Args::ItemRemoved(ValueOf(object->GetParent(false)), ValueOf(object)));
+  } else if (IsHiddenInHierarchy(object)) {
+    return;
+  } else if (IsFilterTextEmpty()) {
+    RaiseHierarchicalDataChanged(Args::ItemAdded(ValueOf(object->GetParent(false)), ValueOf(object)));
+    SetSiblingIndex(object);
+  } else if (Filter(Item(object))) {
+    AddSortedByName(object);
+  }
+}
+
+void HierarchyViewModel::SetSiblingIndex(ExposeToEditor* object) {
+  if (!object->SceneObject()->Transform()->Parent() && m_rootGameObjects.empty()) {
+    m_rootGameObjects = VornEngine::SceneManager::GetActiveScene().RootObjects();
+    std::stable_sort(m_rootGameObjects.begin(), m_rootGameObjects.end(), [](auto* a, auto* b) {
+      return a->Transform()->GetSiblingIndex() < b->Transform()->GetSiblingIndex();
+    });
+  }
+  if (ExposeToEditor* next = object->NextSibling(m_rootGameObjects))
+    RaiseHierarchicalDataChanged(Args::PrevSiblingsChanged(ValueOf(object), ValueOf(next)));
+}
+
+void HierarchyViewModel::OnObjectParentChanged(ExposeToEditor* object, ExposeToEditor* oldParent,
+                                               ExposeToEditor* /*newParent*/) {
+  QvCommon::IQvStudio* editor = Editor();
+  if ((editor && editor->IsPlaymodeStateChanging()) || !IsFilterTextEmpty()) return;
+  RaiseHierarchicalDataChanged(Args::ParentChanged(ValueOf(oldParent), ValueOf(object)));
+}
+
+void HierarchyViewModel::OnObjectNameChanged(ExposeToEditor* object) {
+  if (IsFilterTextEmpty()) return;
+  if (!Filter(Item(object))) {
+    RaiseHierarchicalDataChanged(Args::ParentChanged(Reflection::Value(), ValueOf(object)));
+    return;
+  }
+  AddSortedByName(object);
+  EditorSelectionToSelectedObjects();
+}
+
+void HierarchyViewModel::AddSortedByName(ExposeToEditor* object) {
+  // The object's own row, when it has one, is no place to put it.
+  std::vector<Item> rows = GetChildren(Item()).value_or(std::vector<Item>());
+  std::erase(rows, Item(object));
+  std::vector<std::string> names;
+  names.reserve(rows.size());
+  for (const Item& row : rows) names.push_back(row->SceneObject()->Name());
+  const std::ptrdiff_t anchor = HierarchyRules::SortedNameAnchor(std::move(names), object->SceneObject()->Name());
+  RaiseHierarchicalDataChanged(Args::ItemAdded(Reflection::Value(), ValueOf(object)));
+  if (anchor >= 0) {
+    RaiseHierarchicalDataChanged(
+        Args::NextSiblingsChanged(ValueOf(object), Reflection::Value(rows[static_cast<std::size_t>(anchor)])));
+  } else if (!rows.empty()) {
+    RaiseHierarchicalDataChanged(Args::PrevSiblingsChanged(ValueOf(object), Reflection::Value(rows.front())));
+  }
 }
 
 void HierarchyViewModel::Disable() { m_liveConnections.clear(); }

@@ -1,8 +1,11 @@
 #pragma once
-// The hierarchy window's view model: a tree of the scene's exposed objects, kept in step with the editor. While a
-// scene loads it listens to nothing, so the half-loaded scene never reaches the tree; the editor selection is copied
-// into the tree without being sent back.
+// The hierarchy window's view model: a tree of the scene's exposed objects, kept in step with the object registry
+// by its change notices. A name filter turns the tree into a flat, name-sorted list. While a scene loads it listens
+// to nothing, so the half-loaded scene never reaches the tree; the editor selection is copied into the tree without
+// being sent back. Objects marked destroyed (soft-deleted, so undo can bring them back) have no row.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/ExposeToEditor.h"
@@ -30,8 +33,30 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
   };
 
   QvSL::IProjectAsync* Project() const { return m_project.Get(); }
+  const std::string& FilterText() const { return m_filterText; }
+  void SetFilterText(std::string value);
+  // White space only counts as no filter.
+  bool IsFilterTextEmpty() const;
+
+  // ---- Data source ----
+  UIControls::HierarchicalDataFlags GetFlags() override { return UIControls::HierarchicalDataFlags::Default; }
+  UIControls::HierarchicalDataItemFlags GetItemFlags(const Item& item) override;
+  Item GetParent(const Item& item) override;
+  bool HasChildren(const Item& parent) override;
+  std::optional<std::vector<Item>> GetChildren(const Item& parent) override;
+  int IndexOf(const Item& parent, const Item& item) override;
+  // Clears the destroyed mark and reparents keeping the world pose.
+  void Add(const Item& parent, const Item& item) override;
+  void Insert(const Item& parent, const Item& item, int index) override;
+  // A soft delete: the object is only marked destroyed.
+  void Remove(const Item& parent, const Item& item) override;
+  // The filtered list is flat: nothing to open.
+  void ExpandTo(const Item& item) override;
 
  protected:
+  virtual bool Filter(const Item& item) const;
+  // The scene's roots live at most one frame.
+  void OnLateUpdate() override { m_rootGameObjects.clear(); }
   virtual void Enable();
   virtual void Disable();
   virtual void OnSceneLoading() { Disable(); }
@@ -40,6 +65,16 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
     EditorSelectionToSelectedObjects();
   }
   virtual void OnPlaymodeStateChanged() { BindData(); }
+  virtual void OnObjectAwaked(QvCommon::ExposeToEditor* object);
+  virtual void OnObjectEnabled(QvCommon::ExposeToEditor* object) { RaiseActiveNotices(object); }
+  virtual void OnObjectDisabled(QvCommon::ExposeToEditor* object) { RaiseActiveNotices(object); }
+  virtual void OnObjectDestroying(QvCommon::ExposeToEditor* object);
+  virtual void OnObjectMarkAsDestroyedChanged(QvCommon::ExposeToEditor* object);
+  virtual void OnObjectParentChanged(QvCommon::ExposeToEditor* object, QvCommon::ExposeToEditor* oldParent,
+                                     QvCommon::ExposeToEditor* newParent);
+  virtual void OnObjectNameChanged(QvCommon::ExposeToEditor* object);
+  // Adds the row to the flat list, placed among the rows by name.
+  virtual void AddSortedByName(QvCommon::ExposeToEditor* object);
 
   Models::IPlacementModel* PlacementModel() const { return m_placementModel.Get(); }
   Models::IGroupingModel* GroupingModel() const { return m_groupingModel.Get(); }
@@ -53,9 +88,19 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
   void OnDisable() override;
 
  private:
+  static void RaiseActiveNotices(QvCommon::ExposeToEditor* object);
+  void SubscribeRegistry();
+  // The root query may use the registry's cache in play mode or once after a filter change.
+  bool UseCacheOnce();
+  // A notice placing an object that came back before its next exposed sibling still alive.
+  void SetSiblingIndex(QvCommon::ExposeToEditor* object);
+
+  bool m_forceUseCache = false;
+  std::string m_filterText;
   QvCommon::InterfaceRef<QvSL::IProjectAsync> m_project;
   QvCommon::InterfaceRef<Models::IPlacementModel> m_placementModel;
   QvCommon::InterfaceRef<Models::IGroupingModel> m_groupingModel;
+  std::vector<VornEngine::SceneObject*> m_rootGameObjects;
   // Removed by Disable, each from the event it was added to.
   std::vector<VornEngine::ScopedConnection> m_liveConnections;
   VornEngine::ScopedConnection m_sceneLoading;

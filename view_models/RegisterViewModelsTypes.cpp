@@ -76,7 +76,8 @@ void RegisterHierarchyTypes(Reflection::ModuleBuilder& module) {
   RegisterHierarchicalDataViewModel<Item>(module);
   constexpr const char* kViewModels = "Arbelt.DaRevadi.ViewModels";
   module.Component<HierarchyViewModel, HierarchicalDataViewModel<Item>>(kViewModels, "HierarchyViewModel")
-      .Attribute(std::make_shared<::Binding::BindableAttribute>());
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("FilterText", &HierarchyViewModel::FilterText, &HierarchyViewModel::SetFilterText);
   using Row = HierarchyViewModel::ExposeToEditorViewModel;
   module.Class<Row>(kViewModels, "HierarchyViewModel.ExposeToEditorViewModel")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ExposeToEditor.h"
@@ -9,6 +10,7 @@
 #include "editor_shell/IQvStudio.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "view_models/HierarchyViewModel.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
@@ -107,6 +109,154 @@ TEST_F(HierarchyViewModelTest, DisablingRemovesEverySubscriptionAndEnablingAddsT
   const int afterEnable = binds;
   editor->PlaymodeStateChanged().Raise();
   EXPECT_EQ(binds, afterEnable + 1);
+}
+
+// Three roots, the second with two children, and a recording of every change notice but selections.
+class HierarchyTreeTest : public HierarchyViewModelTest {
+ protected:
+  void SetUp() override {
+    HierarchyViewModelTest::SetUp();
+    // a ("A") and b ("B") are the first two roots.
+    c1 = Child("C1", b);
+    c2 = Child("C2", b);
+    r3 = Exposed("R3");
+    Tick();
+    vm->HierarchicalDataChanged().Subscribe(
+        [this](UIControls::INotifyHierarchicalDataChanged*, const UIControls::HierarchicalDataChangedEventArgs& args) {
+          if (args.Action() != Action::Select) notices.push_back(Describe(args));
+        });
+  }
+  static ExposeToEditor* Child(const char* name, ExposeToEditor* parent) {
+    ExposeToEditor* child = Exposed(name);
+    child->SceneObject()->Transform()->SetParent(parent->SceneObject()->Transform(), true);
+    return child;
+  }
+  static std::string NameOf(const Reflection::Value& value) {
+    if (value.IsEmpty()) return "-";
+    const ExposeToEditor* object = value.ReferenceAs<ExposeToEditor>();
+    return object ? object->SceneObject()->Name() : "?";
+  }
+  static std::string Describe(const UIControls::HierarchicalDataChangedEventArgs& args) {
+    static const char* const kNames[] = {"Add", "Insert", "Remove", "RemoveSelected", "Next", "Prev", "Parent",
+                                         "Expand", "Collapse", "Select", "Reset", "DataBindVisible"};
+    return std::string(kNames[static_cast<int>(args.Action())]) + " " + NameOf(args.Item()) + " " +
+           NameOf(args.TargetItem());
+  }
+  Names Rows(const Item& parent = Item()) {
+    Names names;
+    for (const Item& item : vm->GetChildren(parent).value_or(std::vector<Item>()))
+      names.push_back(item->SceneObject()->Name());
+    return names;
+  }
+  Names TakeNotices() { return std::exchange(notices, {}); }
+
+  ExposeToEditor* c1 = nullptr;
+  ExposeToEditor* c2 = nullptr;
+  ExposeToEditor* r3 = nullptr;
+  Names notices;
+};
+
+using Flags = UIControls::HierarchicalDataItemFlags;
+
+TEST_F(HierarchyTreeTest, TheTreeShowsLiveObjectsInSiblingOrder) {
+  r3->SceneObject()->Transform()->SetSiblingIndex(0);
+  EXPECT_EQ(Rows(), (Names{"R3", "A", "B"}));
+  EXPECT_EQ(Rows(b), (Names{"C1", "C2"}));
+  EXPECT_TRUE(vm->HasChildren(b));
+  EXPECT_FALSE(vm->HasChildren(a));
+  EXPECT_EQ(vm->GetParent(c2), Item(b));
+  EXPECT_EQ(vm->IndexOf(b, c2), 1);
+
+  vm->Remove(b, c1);
+  EXPECT_TRUE(c1->MarkAsDestroyed()) << "a removal is a soft delete";
+  EXPECT_EQ(Rows(b), Names{"C2"});
+  EXPECT_EQ(vm->IndexOf(b, c2), 0);
+  vm->Insert(Item(), c1, 0);
+  EXPECT_FALSE(c1->MarkAsDestroyed());
+  EXPECT_EQ(c1->SceneObject()->Transform()->Parent(), nullptr);
+  EXPECT_EQ(Rows().front(), "C1");
+  EXPECT_EQ(Rows(b), Names{"C2"});
+}
+
+TEST_F(HierarchyTreeTest, ItemFlagsFollowTheObjectAndTheFilter) {
+  c1->CanDelete = false;
+  c2->CanRename = false;
+  const auto flags = [this](ExposeToEditor* object) { return vm->GetItemFlags(Item(object)); };
+  EXPECT_EQ(flags(a), Flags::Default);
+  EXPECT_EQ(flags(c1), Flags::Default & ~Flags::CanRemove);
+  EXPECT_EQ(flags(c2), Flags::Default & ~Flags::CanEdit);
+  vm->SetFilterText("c");
+  EXPECT_EQ(flags(a), Flags::Default & ~(Flags::CanEdit | Flags::CanChangeParent));
+  EXPECT_EQ(flags(c1), Flags::Default & ~(Flags::CanEdit | Flags::CanChangeParent | Flags::CanRemove));
+  vm->SetFilterText("  ");
+  EXPECT_EQ(flags(a), Flags::Default) << "white space is no filter";
+}
+
+TEST_F(HierarchyTreeTest, AFilterGivesAFlatNameSortedList) {
+  std::vector<std::string> changed;
+  vm->PropertyChanged().Subscribe([&](auto*, const auto& args) { changed.push_back(std::string(args.PropertyName)); });
+  vm->SetFilterText("C");
+  EXPECT_EQ(changed, (Names{"FilterText", "DataSource"}));
+  vm->SetFilterText("C");
+  EXPECT_EQ(changed.size(), 2u) << "the same text changes nothing";
+  c2->SetName("c0");
+  TakeNotices();
+  EXPECT_EQ(Rows(), (Names{"c0", "C1"}));
+  EXPECT_FALSE(vm->HasChildren(Item()));
+  EXPECT_FALSE(vm->HasChildren(b));
+  vm->ExpandTo(c1);
+  EXPECT_FALSE(vm->IsExpanded(b)) << "nothing opens in a flat list";
+}
+
+TEST_F(HierarchyTreeTest, RegistryChangesBecomeTreeNotices) {
+  ExposeToEditor* d = Child("D", b);
+  Tick();
+  EXPECT_EQ(TakeNotices(), (Names{"Add D -", "Parent D -"})) << "awaked as a root, then moved under B";
+
+  b->SetMarkAsDestroyed(true);
+  EXPECT_EQ(TakeNotices(), (Names{"Remove B -"}));
+  b->SetMarkAsDestroyed(false);
+  EXPECT_EQ(TakeNotices(), (Names{"Add B -", "Prev R3 B"})) << "back before its next root sibling";
+
+  c1->SceneObject()->Transform()->SetParent(nullptr, true);
+  EXPECT_EQ(TakeNotices(), (Names{"Parent C1 B"}));
+
+  std::vector<std::string> rowNotices;
+  auto row = r3->PropertyChanged().Subscribe(
+      [&](auto*, const auto& args) { rowNotices.push_back(std::string(args.PropertyName)); });
+  r3->SceneObject()->SetActive(false);
+  EXPECT_EQ(rowNotices, (Names{"ActiveSelf", "ActiveInHierarchy"}));
+  row.Disconnect();
+
+  editor->SceneLoading().Raise();
+  ExposeToEditor* late = Exposed("Late");
+  Tick();
+  d->SceneObject()->Transform()->SetParent(nullptr, true);
+  a->SetMarkAsDestroyed(true);
+  EXPECT_TRUE(TakeNotices().empty()) << "nothing while a scene loads";
+  editor->SceneLoaded().Raise();
+  late->SetMarkAsDestroyed(true);
+  EXPECT_EQ(TakeNotices(), (Names{"Remove Late -"}));
+}
+
+TEST_F(HierarchyTreeTest, WithAFilterARenameLeavesTheListOrMovesToItsSortedPlace) {
+  vm->SetFilterText("c");
+  editor->Selection()->SetActiveObject(c2->SceneObject());
+  TakeNotices();
+  c2->SetName("Ca");  // rows "C1", then "Ca" goes after it
+  EXPECT_EQ(TakeNotices(), (Names{"Add Ca -", "Next C1 Ca"}));
+  EXPECT_EQ(TreeSelection(), Names{"Ca"}) << "the editor selection is taken again";
+  c1->SetName("Cb");  // now before nothing: "Ca" < "Cb", so after "Ca"
+  EXPECT_EQ(TakeNotices(), (Names{"Add Cb -", "Next Ca Cb"}));
+  c1->SetName("0c");
+  EXPECT_EQ(TakeNotices(), (Names{"Add 0c -", "Prev Ca 0c"})) << "first in the list";
+  c2->SetName("Gone");
+  EXPECT_EQ(TakeNotices(), (Names{"Parent Gone -"})) << "it leaves the list";
+
+  Exposed("xc");
+  Exposed("other");
+  Tick();
+  EXPECT_EQ(TakeNotices(), (Names{"Add xc -"})) << "only objects that pass are added, without a parent";
 }
 
 }  // namespace
