@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "core/ExposeToEditor.h"
+#include "core/GameObjectExtensions.h"
+#include "platform/engine/HideFlags.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/formats/CultureText.h"
@@ -57,6 +59,11 @@ std::vector<int> SiblingIndexes(const std::vector<ExposeToEditor*>& objects) {
 
 bool IsBlankFilter(std::string_view filter) {
   return std::all_of(filter.begin(), filter.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+bool IsSelectableInTree(const VornEngine::SceneObject* object) {
+  return object && !QvCommon::GameObjectExtensions::IsPrefab(object) &&
+         !VornEngine::HasFlag(object->HideFlags(), VornEngine::HideFlags::HiddenInHierarchy);
 }
 
 bool MatchesFilter(std::string_view name, std::string_view filter) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace VornEngine {
+class SceneObject;
 class Transform;
 }
 
@@ -18,6 +19,9 @@ namespace Arbelt::DaRevadi::HierarchyRules {
 
 // A filter of white space only (or none) shows the whole tree.
 bool IsBlankFilter(std::string_view filter);
+// Templates and objects hidden in the hierarchy have no row, so the editor's selection of them is not the tree's.
+bool IsSelectableInTree(const VornEngine::SceneObject* object);
+
 // The name contains the filter, both lower-cased; the filter is not trimmed, so " a" asks for a space before the a.
 bool MatchesFilter(std::string_view name, std::string_view filter);
 

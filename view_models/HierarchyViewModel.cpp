@@ -11,6 +11,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/reflection/TypeOf.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
 
@@ -182,6 +183,53 @@ void HierarchyViewModel::ExpandTo(const Item& item) {
   if (IsFilterTextEmpty()) Base::ExpandTo(item);
 }
 
+// ---- Commands ----
+
+std::vector<VornEngine::SceneObject*> HierarchyViewModel::EditorSelectionObjects() const {
+  std::vector<VornEngine::SceneObject*> objects;
+  if (QvCommon::IRuntimeSelection* selection = Selection())
+    for (const VornEngine::Ref<VornEngine::SceneObject>& object : selection->GameObjects())
+      if (object) objects.push_back(object.Get());
+  return objects;
+}
+
+void HierarchyViewModel::OnSelectAll() {
+  SetSelectedItems(std::make_shared<const std::vector<Item>>(GetExpandedItems()));
+}
+
+void HierarchyViewModel::OnDelete() {
+  if (QvCommon::IQvStudio* editor = Editor()) editor->Delete(EditorSelectionObjects());
+}
+
+void HierarchyViewModel::OnDuplicate() {
+  if (QvCommon::IQvStudio* editor = Editor()) editor->Duplicate(EditorSelectionObjects());
+}
+
+namespace {
+const Reflection::MemberInfo* NameMember() { return Reflection::TypeOf<ExposeToEditor>().GetMember("Name"); }
+}  // namespace
+
+void HierarchyViewModel::OnItemBeginEdit() {
+  Base::OnItemBeginEdit();
+  m_editedItem = TargetItem();
+  if (!m_editedItem) return;
+  m_nameBeforeEdit = m_editedItem->SceneObject()->Name();
+  if (QvCommon::IRuntimeUndo* undo = Undo()) undo->BeginRecordValue(Reflection::Value(m_editedItem), NameMember());
+}
+
+void HierarchyViewModel::OnItemEndEdit() {
+  Base::OnItemEndEdit();
+  const Item item = std::exchange(m_editedItem, Item());
+  if (!item) return;
+  if (item->SceneObject()->Name().empty()) item->SetName(m_nameBeforeEdit);
+  if (QvCommon::IRuntimeUndo* undo = Undo()) undo->EndRecordValue(Reflection::Value(item), NameMember());
+}
+
+void HierarchyViewModel::OnItemHold() {
+  if (const Item& item = TargetItem(); item && Selection()) Selection()->SetActiveObject(item->SceneObject());
+  OpenContextMenu();
+}
+
 // ---- Registry notices ----
 
 void HierarchyViewModel::OnObjectAwaked(ExposeToEditor* object) {
@@ -270,7 +318,7 @@ void HierarchyViewModel::EditorSelectionToSelectedObjects() {
   if (!selection) return;
   auto items = std::make_shared<std::vector<Item>>();
   for (const VornEngine::Ref<VornEngine::SceneObject>& object : selection->GameObjects())
-    if (object)
+    if (HierarchyRules::IsSelectableInTree(object.Get()))
       if (ExposeToEditor* exposed = object->GetComponent<ExposeToEditor>()) items->emplace_back(exposed);
   m_copyingEditorSelection = true;
   SetSelectedItems(std::move(items));

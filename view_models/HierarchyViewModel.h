@@ -53,6 +53,16 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
   // The filtered list is flat: nothing to open.
   void ExpandTo(const Item& item) override;
 
+  // ---- Hooks ----
+  void OnSelectAll() override;
+  void OnDelete() override;
+  void OnDuplicate() override;
+  // One undo step per rename, recorded on the edited row; an empty name keeps the old one.
+  void OnItemBeginEdit() override;
+  void OnItemEndEdit() override;
+  // The held row's object becomes the active object before the menu opens for it.
+  void OnItemHold() override;
+
  protected:
   virtual bool Filter(const Item& item) const;
   // The scene's roots live at most one frame.
@@ -89,6 +99,8 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
 
  private:
   static void RaiseActiveNotices(QvCommon::ExposeToEditor* object);
+  // The editor selection's scene objects.
+  std::vector<VornEngine::SceneObject*> EditorSelectionObjects() const;
   void SubscribeRegistry();
   // The root query may use the registry's cache in play mode or once after a filter change.
   bool UseCacheOnce();
@@ -105,6 +117,9 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
   std::vector<VornEngine::ScopedConnection> m_liveConnections;
   VornEngine::ScopedConnection m_sceneLoading;
   VornEngine::ScopedConnection m_sceneLoaded;
+  // The row being renamed and its name before.
+  Item m_editedItem;
+  std::string m_nameBeforeEdit;
   // Set while the editor's selection is copied in, so that the copy is not sent back.
   bool m_copyingEditorSelection = false;
 };

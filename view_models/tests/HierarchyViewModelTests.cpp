@@ -7,8 +7,10 @@
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
 #include "editor_shell/IQvStudio.h"
 #include "editor_shell/tests/ShellFixture.h"
+#include "platform/engine/HideFlags.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "view_models/HierarchyViewModel.h"
@@ -257,6 +259,69 @@ TEST_F(HierarchyTreeTest, WithAFilterARenameLeavesTheListOrMovesToItsSortedPlace
   Exposed("other");
   Tick();
   EXPECT_EQ(TakeNotices(), (Names{"Add xc -"})) << "only objects that pass are added, without a parent";
+}
+
+TEST_F(HierarchyTreeTest, TemplatesAndHiddenObjectsAreNeverSelectedInTheTree) {
+  VornEngine::SceneObject* prefab = VornEngine::SceneObject::CreateTemplate("Template");
+  prefab->AddComponent<ExposeToEditor>();
+  ExposeToEditor* hidden = Exposed("Hidden");
+  hidden->SceneObject()->SetHideFlags(VornEngine::HideFlags::HiddenInHierarchy);
+  editor->Selection()->SetObjects({prefab, hidden->SceneObject(), c1->SceneObject()});
+  EXPECT_EQ(TreeSelection(), Names{"C1"});
+  EXPECT_TRUE(vm->IsExpanded(b)) << "a selected row's parent opens";
+}
+
+TEST_F(HierarchyTreeTest, SelectAllTakesTheVisibleRowsAndHoldMakesTheRowActive) {
+  vm->OnSelectAll();
+  EXPECT_EQ(TreeSelection(), (Names{"A", "B", "R3"})) << "B's children are not shown";
+  EXPECT_EQ(editor->Selection()->Objects().size(), 3u);
+
+  vm->SetTargetItem(c2);
+  vm->OnItemHold();
+  EXPECT_EQ(editor->Selection()->ActiveObject(), c2->SceneObject());
+  EXPECT_NE(vm->ContextMenu(), nullptr);
+}
+
+TEST_F(HierarchyTreeTest, DeleteAndDuplicateTakeTheEditorSelection) {
+  std::vector<std::string> seen;
+  const auto record = [&seen](const char* what) {
+    return [&seen, what](const QvCommon::GameObjectArray& objects) {
+      for (VornEngine::SceneObject* object : objects) seen.push_back(std::string(what) + " " + object->Name());
+    };
+  };
+  auto duplicated = editor->ObjectsDuplicated().Subscribe(record("duplicated"));
+  auto deleted = editor->ObjectsDeleted().Subscribe(record("deleted"));
+  editor->Selection()->SetObjects({c1->SceneObject()});
+  vm->OnDuplicate();
+  editor->Selection()->SetObjects({c2->SceneObject()});
+  vm->OnDelete();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), "deleted C2");
+  EXPECT_EQ(seen.front().rfind("duplicated C1", 0), 0u);
+  duplicated.Disconnect();
+  deleted.Disconnect();
+}
+
+TEST_F(HierarchyTreeTest, ARenameIsUndoneOnTheEditedRowEvenWhenAnotherObjectIsActive) {
+  QvCommon::IRuntimeUndo* undo = editor->Undo();
+  ASSERT_EQ(editor->Selection()->ActiveObject(), a->SceneObject());
+  vm->SetTargetItem(c1);
+  vm->OnItemBeginEdit();
+  c1->SetName("Renamed");
+  vm->OnItemEndEdit();
+  ASSERT_TRUE(undo->CanUndo());
+  undo->Undo();
+  EXPECT_EQ(c1->SceneObject()->Name(), "C1");
+  EXPECT_EQ(a->SceneObject()->Name(), "A");
+  undo->Redo();
+  EXPECT_EQ(c1->SceneObject()->Name(), "Renamed");
+
+  vm->OnItemBeginEdit();
+  c1->SetName("");
+  vm->OnItemEndEdit();
+  EXPECT_EQ(c1->SceneObject()->Name(), "Renamed") << "an empty name keeps the old one";
+  undo->Undo();
+  EXPECT_EQ(c1->SceneObject()->Name(), "C1") << "the empty edit left no step of its own";
 }
 
 }  // namespace
