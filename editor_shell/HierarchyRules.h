@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +43,12 @@ std::vector<QvCommon::ExposeToEditor*> FilteredByName(std::vector<QvCommon::Expo
 // nearest down, then those above it from the nearest up.
 std::vector<VornEngine::Transform*> DropRecordOrder(const std::vector<QvCommon::ExposeToEditor*>& dragged,
                                                     QvCommon::ExposeToEditor* target, bool asLastChild);
+
+enum class DropPlace { Before, After, LastChild };
+// Moves the dragged objects (world poses kept) before or after the target among its siblings, or to the end of its
+// children; `moved` sees each transform once it is in place, for its end record. Objects go after the target from
+// the last to the first, so that they land in their dragged order.
+void MoveDropped(const std::vector<QvCommon::ExposeToEditor*>& dragged, QvCommon::ExposeToEditor* target,
+                 DropPlace place, const std::function<void(VornEngine::Transform*)>& moved);
 
 }  // namespace Arbelt::DaRevadi::HierarchyRules

@@ -1,6 +1,7 @@
 #include "view_models/HierarchyViewModel.h"
 
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <utility>
 
@@ -230,6 +231,70 @@ void HierarchyViewModel::OnItemHold() {
   OpenContextMenu();
 }
 
+// ---- Drag and drop ----
+
+std::vector<ExposeToEditor*> HierarchyViewModel::DraggedObjects() const {
+  std::vector<ExposeToEditor*> objects;
+  if (const Sequence& items = SourceItems())
+    for (const Reflection::Value& item : *items)
+      if (ExposeToEditor* object = item.ReferenceAs<ExposeToEditor>()) objects.push_back(object);
+  return objects;
+}
+
+void HierarchyViewModel::AddRefreshRecord(bool oldState) {
+  Undo()->CreateRecord(std::any(), std::any(), std::any(oldState),
+                       [this](QvCommon::Record& r) { return RefreshTree(r, true); },
+                       [this](QvCommon::Record& r) { return RefreshTree(r, false); });
+}
+
+void HierarchyViewModel::RecordPlacesBeforeDrop() {
+  QvCommon::IRuntimeUndo* undo = Undo();
+  m_dropRecordBegun = true;
+  undo->BeginRecord();
+  AddRefreshRecord(false);
+  for (VornEngine::Transform* transform : HierarchyRules::DropRecordOrder(
+           DraggedObjects(), TargetItem().Get(), LastDragDropAction() == DragDropAction::SetLastChild))
+    undo->BeginRecordTransform(transform, transform->Parent(), transform->GetSiblingIndex());
+  undo->EndRecord();
+}
+
+// A drop that moves nothing records nothing: a step that undoes nothing would cut off the redo steps.
+void HierarchyViewModel::OnItemsBeginDrop() {
+  Base::OnItemsBeginDrop();
+  if (Undo() && DropMovesRows()) RecordPlacesBeforeDrop();
+}
+
+void HierarchyViewModel::OnItemsDrop() {
+  Base::OnItemsDrop();
+  const bool begun = std::exchange(m_dropRecordBegun, false);
+  QvCommon::IRuntimeUndo* undo = Undo();
+  if (!undo || !DropMovesRows()) return;
+  // A drop below the last row comes without its begin-drop notice: its places are recorded here, before the
+  // objects move, else undo would skip the move and undo the step before it.
+  if (!begun) RecordPlacesBeforeDrop();
+  m_dropRecordBegun = false;
+  const DragDropAction action = LastDragDropAction();
+  const HierarchyRules::DropPlace place = action == DragDropAction::SetNextSibling   ? HierarchyRules::DropPlace::After
+                                          : action == DragDropAction::SetPrevSilbling ? HierarchyRules::DropPlace::Before
+                                                                                      : HierarchyRules::DropPlace::LastChild;
+  undo->BeginRecord();
+  HierarchyRules::MoveDropped(DraggedObjects(), TargetItem().Get(), place, [undo](VornEngine::Transform* transform) {
+    undo->EndRecordTransform(transform, transform->Parent(), transform->GetSiblingIndex());
+  });
+  AddRefreshRecord(true);
+  undo->EndRecord();
+}
+
+// A row the replay took out (its object went into a collapsed parent) has left the tree's selection too, so the
+// selection is taken from the editor's again before the selected rows are opened into view.
+bool HierarchyViewModel::RefreshTree(QvCommon::Record& record, bool isRedo) {
+  const bool* oldState = std::any_cast<bool>(&record.OldState());
+  if (!oldState || *oldState != isRedo) return false;
+  BindData();
+  EditorSelectionToSelectedObjects();
+  return false;
+}
+
 // ---- Registry notices ----
 
 void HierarchyViewModel::OnObjectAwaked(ExposeToEditor* object) {
@@ -323,11 +388,16 @@ void HierarchyViewModel::EditorSelectionToSelectedObjects() {
   m_copyingEditorSelection = true;
   SetSelectedItems(std::move(items));
   m_copyingEditorSelection = false;
-  if (const Items& selected = SelectedItems())
-    for (const Item& item : *selected) {
-      const Item parent = GetParent(item);
-      if (parent && !IsExpanded(parent)) ExpandTo(item);
-    }
+  const Items& selected = SelectedItems();
+  if (!selected) return;
+  // In sibling order, so that rows open from the top.
+  std::vector<Item> opening;
+  for (const Item& item : *selected)
+    if (const Item parent = GetParent(item); parent && !IsExpanded(parent)) opening.push_back(item);
+  std::stable_sort(opening.begin(), opening.end(), [](const Item& x, const Item& y) {
+    return x->SceneObject()->Transform()->GetSiblingIndex() < y->SceneObject()->Transform()->GetSiblingIndex();
+  });
+  for (const Item& item : opening) ExpandTo(item);
 }
 
 void HierarchyViewModel::OnSelectedItemsChanged(const Items& oldItems, const Items& newItems) {

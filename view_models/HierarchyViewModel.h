@@ -11,6 +11,7 @@
 #include "core/ExposeToEditor.h"
 #include "core/IRuntimeSelection.h"
 #include "core/InterfaceRef.h"
+#include "core/Record.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
 #include "project_store/IProjectAsync.h"
@@ -62,6 +63,10 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
   void OnItemEndEdit() override;
   // The held row's object becomes the active object before the menu opens for it.
   void OnItemHold() override;
+  // A drop is two undo groups: where the objects were, then where they went; each holds a record that rebuilds the
+  // tree once the transforms are back, so undoing and redoing both show the replayed scene.
+  void OnItemsBeginDrop() override;
+  void OnItemsDrop() override;
 
  protected:
   virtual bool Filter(const Item& item) const;
@@ -85,6 +90,8 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
   virtual void OnObjectNameChanged(QvCommon::ExposeToEditor* object);
   // Adds the row to the flat list, placed among the rows by name.
   virtual void AddSortedByName(QvCommon::ExposeToEditor* object);
+  // Acts only when isRedo is the record's old state; reports no further change.
+  virtual bool RefreshTree(QvCommon::Record& record, bool isRedo);
 
   Models::IPlacementModel* PlacementModel() const { return m_placementModel.Get(); }
   Models::IGroupingModel* GroupingModel() const { return m_groupingModel.Get(); }
@@ -99,6 +106,10 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
 
  private:
   static void RaiseActiveNotices(QvCommon::ExposeToEditor* object);
+  std::vector<QvCommon::ExposeToEditor*> DraggedObjects() const;
+  bool DropMovesRows() const { return TargetItem() && LastDragDropAction() != DragDropAction::None; }
+  void AddRefreshRecord(bool oldState);
+  void RecordPlacesBeforeDrop();
   // The editor selection's scene objects.
   std::vector<VornEngine::SceneObject*> EditorSelectionObjects() const;
   void SubscribeRegistry();
@@ -120,6 +131,8 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
   // The row being renamed and its name before.
   Item m_editedItem;
   std::string m_nameBeforeEdit;
+  // The first undo group of the running drop is recorded.
+  bool m_dropRecordBegun = false;
   // Set while the editor's selection is copied in, so that the copy is not sent back.
   bool m_copyingEditorSelection = false;
 };

@@ -13,6 +13,8 @@
 #include "platform/engine/HideFlags.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/reflection/TypeOf.h"
+#include "platform/binding/Sequence.h"
 #include "view_models/HierarchyViewModel.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
@@ -151,6 +153,13 @@ class HierarchyTreeTest : public HierarchyViewModelTest {
     return names;
   }
   Names TakeNotices() { return std::exchange(notices, {}); }
+  // One undo step of its own.
+  void RenameRecorded(ExposeToEditor* object, const char* name) {
+    const Reflection::MemberInfo* member = Reflection::TypeOf<ExposeToEditor>().GetMember("Name");
+    editor->Undo()->BeginRecordValue(Reflection::Value(Item(object)), member);
+    object->SetName(name);
+    editor->Undo()->EndRecordValue(Reflection::Value(Item(object)), member);
+  }
 
   ExposeToEditor* c1 = nullptr;
   ExposeToEditor* c2 = nullptr;
@@ -322,6 +331,86 @@ TEST_F(HierarchyTreeTest, ARenameIsUndoneOnTheEditedRowEvenWhenAnotherObjectIsAc
   EXPECT_EQ(c1->SceneObject()->Name(), "Renamed") << "an empty name keeps the old one";
   undo->Undo();
   EXPECT_EQ(c1->SceneObject()->Name(), "C1") << "the empty edit left no step of its own";
+}
+
+// Every object's place, "parent/index", in the order of the fixture's objects.
+std::vector<std::string> Places(const std::vector<ExposeToEditor*>& objects) {
+  std::vector<std::string> places;
+  for (ExposeToEditor* object : objects) {
+    const VornEngine::Transform* transform = object->SceneObject()->Transform();
+    const VornEngine::Transform* parent = transform->Parent();
+    places.push_back((parent ? parent->SceneObject()->Name() : std::string("-")) + "/" +
+                     std::to_string(transform->GetSiblingIndex()));
+  }
+  return places;
+}
+
+enum class Place { Before, After, LastChild };
+
+TEST_F(HierarchyTreeTest, DropsMoveTheRowsAndOneUndoOrRedoReplaysTheMove) {
+  struct Case {
+    const char* name;
+    int dragged;  // indexes into the fixture's objects a, b, c1, c2, r3
+    Place place;
+    int target;
+    bool beginDrop;  // false: a drop below the last row, which comes without it
+    int parent;  // -1: the roots
+    Names rows;  // the new parent's rows after the drop ("A2": A renamed as the step before)
+  };
+  const Case cases[] = {
+      {"before its own parent", 3, Place::Before, 1, true, -1, {"A2", "C2", "B", "R3"}},
+      {"after a preceding sibling", 4, Place::After, 0, true, -1, {"A2", "R3", "B"}},
+      {"after a following sibling", 0, Place::After, 1, true, -1, {"B", "A2", "R3"}},
+      {"as last child", 0, Place::LastChild, 1, true, 1, {"C1", "C2", "A2"}},
+      {"below the last row", 2, Place::After, 4, false, -1, {"A2", "B", "R3", "C1"}},
+  };
+  QvCommon::IRuntimeUndo* undo = editor->Undo();
+  const std::vector<ExposeToEditor*> all{a, b, c1, c2, r3};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExposeToEditor* dragged = all[static_cast<std::size_t>(c.dragged)];
+    editor->Selection()->SetObjects({dragged->SceneObject()});
+    RenameRecorded(a, "A2");
+    const std::vector<std::string> before = Places(all);
+    vm->SetSourceItems(::Binding::Sequence::Of(std::vector<Item>{dragged}));
+    vm->OnItemsBeginDrag();
+    vm->SetTargetItem(all[static_cast<std::size_t>(c.target)]);
+    if (c.place == Place::Before) vm->OnItemsSetPrevSibling();
+    if (c.place == Place::After) vm->OnItemsSetNextSibling();
+    if (c.place == Place::LastChild) vm->OnItemsSetLastChild();
+    if (c.beginDrop) vm->OnItemsBeginDrop();
+    vm->OnItemsDrop();
+    vm->OnItemsEndDrag();
+    EXPECT_EQ(Rows(c.parent == 1 ? Item(b) : Item()), c.rows);
+    const std::vector<std::string> after = Places(all);
+
+    const int bindsBefore = binds;
+    undo->Undo();
+    EXPECT_EQ(Places(all), before) << "every parent and index back";
+    EXPECT_EQ(a->SceneObject()->Name(), "A2") << "one undo covers the drop only";
+    EXPECT_EQ(binds, bindsBefore + 1) << "the tree is rebuilt once";
+    EXPECT_EQ(TreeSelection(), Names{dragged->SceneObject()->Name()}) << "the editor's selection";
+    undo->Redo();
+    EXPECT_EQ(Places(all), after);
+    EXPECT_EQ(binds, bindsBefore + 2);
+    undo->Undo();
+    undo->Undo();
+    EXPECT_EQ(a->SceneObject()->Name(), "A");
+    EXPECT_EQ(Places(all), before);
+    vm->SetTargetItem(Item());
+  }
+}
+
+TEST_F(HierarchyTreeTest, ADropWithNoPlaceRecordsNothing) {
+  RenameRecorded(a, "A2");
+  vm->SetSourceItems(::Binding::Sequence::Of(std::vector<Item>{c1}));
+  vm->OnItemsBeginDrag();
+  vm->SetTargetItem(a);
+  vm->OnItemsBeginDrop();
+  vm->OnItemsDrop();
+  EXPECT_EQ(Places({c1}).front(), "B/0");
+  editor->Undo()->Undo();
+  EXPECT_EQ(a->SceneObject()->Name(), "A") << "the drop added no step of its own";
 }
 
 }  // namespace
