@@ -54,20 +54,6 @@ bool MovesRows(const UIControls::ItemDropArgs& args) {
           args.Action == ItemDropAction::SetLastChild);
 }
 
-// The dragged items that are object templates of the project.
-QvSL::ProjectItems TemplatesIn(const QvCommon::DragItems& dragObjects, QvSL::IProjectAsync& project) {
-  QvSL::ProjectItems templates;
-  if (!dragObjects) return templates;
-  for (const Reflection::Value& value : *dragObjects) {
-    std::shared_ptr<QvSL::ProjectItem> item = value.SharedAs<QvSL::ProjectItem>();
-    if (QvSL::ProjectItem::IsAssetItem(item.get()) &&
-        project.Utils().ToType(item) == Reflection::FindTypeOf<VornEngine::SceneObject>()) {
-      templates.push_back(std::move(item));
-    }
-  }
-  return templates;
-}
-
 }  // namespace
 
 void HierarchyViewImpl::SetCursor(KnownCursor cursor) {

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <any>
+#include <exception>
 #include <memory>
 #include <utility>
 
+#include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "core/IRuntimeObjects.h"
+#include "editor_shell/BusyScope.h"
 #include "editor_shell/HierarchyRules.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/HideFlags.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -295,10 +301,97 @@ bool HierarchyViewModel::RefreshTree(QvCommon::Record& record, bool isRedo) {
   return false;
 }
 
+// ---- Object templates from the project ----
+
+bool HierarchyViewModel::AllowDropExternalObjects() {
+  if (!TargetItem()) return true;
+  if (!IsFilterTextEmpty()) return false;
+  QvSL::IProjectAsync* project = Project();
+  return project && !TemplatesIn(ExternalDragObjects(), *project).empty();
+}
+
+namespace {
+std::string MessageOf(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return {};
+  }
+}
+}  // namespace
+
+VornEngine::Task<> HierarchyViewModel::DropTemplatesAsync() {
+  QvSL::IProjectAsync* project = Project();
+  const QvSL::ProjectItems templates =
+      project && AllowDropExternalObjects() ? TemplatesIn(ExternalDragObjects(), *project) : QvSL::ProjectItems{};
+  if (templates.empty()) {
+    SetCanDropExternalObjects(false);
+    co_return;
+  }
+  VornEngine::Ref<HierarchyViewModel> self(this);
+  const Item target = TargetItem();
+  const DragDropAction action = LastDragDropAction();
+  VornEngine::Task<QvSL::VornObjects> load;
+  {
+    const BusyScope busy(Editor());
+    load = project->Safe().LoadAsync(templates, VornEngine::CancellationToken());
+    co_await load.WhenCompleted();
+  }
+  // Disabled or gone meanwhile: the drop is over for this tree.
+  HierarchyViewModel* vm = self.Get();
+  if (!vm || !vm->IsActiveAndEnabled()) co_return;
+  if (load.IsCompletedSuccessfully()) {
+    vm->OnProjectItemsLoaded(load.Result(), target, action);
+    co_return;
+  }
+  std::exception_ptr failure = load.Exception();
+  if (!failure)
+    failure = std::make_exception_ptr(VornEngine::OperationCanceledException("The templates' load was cancelled."));
+  VornEngine::Debug::LogException(failure);
+  vm->SetCanDropExternalObjects(false);
+  if (QvCommon::IWindowManager* wm = vm->WindowManager())
+    wm->MessageBox(QvCommon::ILocalizationExt::GetString(vm->Localization(),
+                                                         "ID_DaRevadi_HierarchyView_UnableToLoadAssetItems",
+                                                         std::string("Unable to load asset items")),
+                   MessageOf(failure), {});
+}
+
+void HierarchyViewModel::OnProjectItemsLoaded(const QvSL::VornObjects& objects, const Item& dropTarget,
+                                              DragDropAction action) {
+  QvCommon::IQvStudio* editor = Editor();
+  if (!editor) return;
+  const VornEngine::ScopedFlag spawning(m_isSpawningPrefab);
+  CopyTemplates(*editor, objects, [&](ExposeToEditor& exposed) {
+    VornEngine::Transform* copy = exposed.SceneObject()->Transform();
+    const Reflection::Value copyValue = ValueOf(&exposed);
+    if (!dropTarget) {
+      copy->SetParent(nullptr, true);
+      RaiseHierarchicalDataChanged(Args::ItemAdded(Reflection::Value(), copyValue));
+      return;
+    }
+    VornEngine::Transform* target = dropTarget->SceneObject()->Transform();
+    if (action == DragDropAction::SetLastChild) {
+      copy->SetParent(target, true);
+      RaiseHierarchicalDataChanged(Args::ItemAdded(Reflection::Value(dropTarget), copyValue));
+      Expand(dropTarget);
+    } else if (action == DragDropAction::SetPrevSilbling || action == DragDropAction::SetNextSibling) {
+      const bool after = action == DragDropAction::SetNextSibling;
+      copy->SetParent(target->Parent(), false);
+      copy->SetSiblingIndex(target->GetSiblingIndex() + (after ? 1 : 0));
+      RaiseHierarchicalDataChanged(Args::ItemAdded(ValueOf(dropTarget->GetParent(false)), copyValue));
+      RaiseHierarchicalDataChanged(after ? Args::NextSiblingsChanged(copyValue, Reflection::Value(dropTarget))
+                                         : Args::PrevSiblingsChanged(copyValue, Reflection::Value(dropTarget)));
+    }
+  });
+  SetCanDropExternalObjects(false);
+}
+
 // ---- Registry notices ----
 
 void HierarchyViewModel::OnObjectAwaked(ExposeToEditor* object) {
-  if (object->MarkAsDestroyed()) return;
+  if (m_isSpawningPrefab || object->MarkAsDestroyed()) return;
   if (IsFilterTextEmpty()) {
     RaiseHierarchicalDataChanged(Args::ItemAdded(ValueOf(object->GetParent(false)), ValueOf(object)));
   } else if (Filter(Item(object))) {

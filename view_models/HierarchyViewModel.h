@@ -12,8 +12,10 @@
 #include "core/IRuntimeSelection.h"
 #include "core/InterfaceRef.h"
 #include "core/Record.h"
+#include "editor_shell/HierarchyTemplateCopier.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Task.h"
 #include "project_store/IProjectAsync.h"
 #include "view_models/HierarchicalDataViewModel.h"
 #include "view_models/base/IGroupingModel.h"
@@ -21,7 +23,9 @@
 
 namespace Arbelt::DaRevadi::ViewModels {
 
-class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCommon::ExposeToEditor>> {
+// The template copy's steps (InstantiatePrefab, ExposePrefabInstance, OnActivatePrefabInstance) are the copier's.
+class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCommon::ExposeToEditor>>,
+                           public HierarchyTemplateCopier {
  public:
   using Item = VornEngine::Ref<QvCommon::ExposeToEditor>;
   using Base = HierarchicalDataViewModel<Item>;
@@ -67,6 +71,9 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
   // tree once the transforms are back, so undoing and redoing both show the replayed scene.
   void OnItemsBeginDrop() override;
   void OnItemsDrop() override;
+  // Object templates from the project are copied where they are dropped, the editor busy while they load.
+  void OnExternalObjectDrop() override { DropTemplatesAsync().Forget(); }
+  VornEngine::Task<> DropTemplatesAsync();
 
  protected:
   virtual bool Filter(const Item& item) const;
@@ -90,6 +97,10 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
   virtual void OnObjectNameChanged(QvCommon::ExposeToEditor* object);
   // Adds the row to the flat list, placed among the rows by name.
   virtual void AddSortedByName(QvCommon::ExposeToEditor* object);
+  // A drop on no row adds roots; with a filter nothing may be dropped on a row.
+  bool AllowDropExternalObjects() override;
+  virtual void OnProjectItemsLoaded(const QvSL::VornObjects& objects, const Item& dropTarget,
+                                    DragDropAction action);
   // Acts only when isRedo is the record's old state; reports no further change.
   virtual bool RefreshTree(QvCommon::Record& record, bool isRedo);
 
@@ -131,6 +142,8 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
   // The row being renamed and its name before.
   Item m_editedItem;
   std::string m_nameBeforeEdit;
+  // Set while dropped templates are copied: the registry's additions of the copies are placed by the drop.
+  bool m_isSpawningPrefab = false;
   // The first undo group of the running drop is recorded.
   bool m_dropRecordBegun = false;
   // Set while the editor's selection is copied in, so that the copy is not sent back.

@@ -6,12 +6,19 @@
 
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
+#include "core/IRuntimeObjects.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "editor_shell/IQvStudio.h"
+#include "editor_shell/IQvStudyoExt.h"
+#include "editor_shell/tests/RecordingWindowManager.h"
 #include "editor_shell/tests/ShellFixture.h"
+#include "project_store/AssetItem.h"
+#include "scene_view/IRuntimeSelectionComponent.h"
+#include "testing/ProjectAsyncDouble.h"
 #include "platform/engine/HideFlags.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TaskCompletionSource.h"
 #include "platform/engine/Transform.h"
 #include "platform/reflection/TypeOf.h"
 #include "platform/binding/Sequence.h"
@@ -29,6 +36,7 @@ class HierarchyViewModelTest : public Testing::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     Start();
+    Provide();
     editor = QvCommon::IOC::Resolve<QvCommon::IQvStudio>();
     a = Exposed("A");
     b = Exposed("B");
@@ -44,6 +52,8 @@ class HierarchyViewModelTest : public Testing::ShellTest {
     Tick();
   }
 
+  // Services the view model resolves when it is made.
+  virtual void Provide() {}
   static ExposeToEditor* Exposed(const char* name) {
     return VornEngine::SceneObject::Create(name)->AddComponent<ExposeToEditor>();
   }
@@ -411,6 +421,127 @@ TEST_F(HierarchyTreeTest, ADropWithNoPlaceRecordsNothing) {
   EXPECT_EQ(Places({c1}).front(), "B/0");
   editor->Undo()->Undo();
   EXPECT_EQ(a->SceneObject()->Name(), "A") << "the drop added no step of its own";
+}
+
+class HierarchyTemplateDropTest : public HierarchyTreeTest {
+ protected:
+  class MessageWindows : public QvCommon::Testing::RecordingWindowManager {
+   public:
+    void MessageBox(const std::string& header, const std::string& text, DialogAction) override {
+      boxes.push_back(header + ": " + text);
+    }
+    std::vector<std::string> boxes;
+  };
+
+  void Provide() override {
+    QvCommon::IOC::Register<QvSL::IProjectAsync>(&project);
+    QvCommon::IOC::Register<QvCommon::IWindowManager>(&windows);
+  }
+  void TearDown() override {
+    QvCommon::IOC::Unregister<QvCommon::IWindowManager>(&windows);
+    QvCommon::IOC::Unregister<QvSL::IProjectAsync>(&project);
+    HierarchyTreeTest::TearDown();
+  }
+  // A drag of one object template (and a folder, which is no template) over the row, dropped at the place.
+  void DropTemplate(const Item& target, void (HierarchyViewModel::*place)()) {
+    auto asset = std::make_shared<QvSL::AssetItem<std::int64_t>>();
+    project.itemTypes[asset] = Reflection::FindTypeOf<VornEngine::SceneObject>();
+    vm->SetExternalDragObjects(::Binding::Sequence::Of(
+        std::vector<Reflection::Value>{Reflection::Value(std::make_shared<QvSL::ProjectItem>("Folder")),
+                                       Reflection::Value(std::shared_ptr<QvSL::ProjectItem>(asset))}));
+    vm->OnExternalObjectEnter();
+    vm->SetTargetItem(target);
+    if (place) (vm->*place)();
+    ASSERT_TRUE(vm->CanDropExternalObjects());
+    vm->OnExternalObjectDrop();
+    Tick();
+    vm->SetExternalDragObjects(nullptr);
+  }
+  void LoadsTemplate(const char* name) {
+    VornEngine::SceneObject* prefab = VornEngine::SceneObject::CreateTemplate(name);
+    project.load = [prefab](const QvSL::ProjectItems&) {
+      return VornEngine::Task<QvSL::VornObjects>::FromResult(QvSL::VornObjects{prefab});
+    };
+  }
+  std::vector<VornEngine::SceneObject*> Named(const std::string& name) const {
+    std::vector<VornEngine::SceneObject*> found;
+    for (ExposeToEditor* exposed : editor->Object()->Get(false, false))
+      if (exposed->SceneObject()->Name() == name) found.push_back(exposed->SceneObject());
+    return found;
+  }
+
+  Tavrin::Testing::ProjectAsyncDouble project;
+  MessageWindows windows;
+};
+
+TEST_F(HierarchyTemplateDropTest, ATemplateDroppedOnEmptySpaceBecomesARootAtThePivot) {
+  LoadsTemplate("Crate");
+  DropTemplate(Item(), nullptr);
+  const auto copies = Named("Crate");
+  ASSERT_EQ(copies.size(), 1u);
+  VornEngine::SceneObject* copy = copies.front();
+  EXPECT_EQ(copy->Transform()->Parent(), nullptr);
+  EXPECT_TRUE(copy->ActiveSelf());
+  QvCommon::IRuntimeSelectionComponent* pivot = IQvStudyoExt::GetScenePivot(*editor);
+  const VornEngine::Vector3 expected = pivot ? pivot->SecondaryPivot() : VornEngine::Vector3::zero;
+  EXPECT_EQ(copy->Transform()->Position(), expected);
+  EXPECT_EQ(TakeNotices(), (Names{"Add Crate -"})) << "added once: the copy's own awake is not a second row";
+  EXPECT_FALSE(vm->CanDropExternalObjects());
+  EXPECT_FALSE(editor->IsBusy());
+}
+
+TEST_F(HierarchyTemplateDropTest, ATemplateDroppedAsLastChildOpensTheTarget) {
+  LoadsTemplate("Crate");
+  DropTemplate(a, &HierarchyViewModel::OnItemsSetLastChild);
+  const auto copies = Named("Crate");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies.front()->Transform()->Parent(), a->SceneObject()->Transform());
+  const Names seen = TakeNotices();
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(Names(seen.end() - 2, seen.end()), (Names{"Add Crate A", "Expand A -"}));
+  EXPECT_TRUE(vm->IsExpanded(a));
+}
+
+TEST_F(HierarchyTemplateDropTest, AFailedLoadIsReportedAndChangesNothing) {
+  project.load = [](const QvSL::ProjectItems&) {
+    return VornEngine::Task<QvSL::VornObjects>::FromException(std::make_exception_ptr(VornEngine::Exception("disk gone")));
+  };
+  const Names rows = Rows();
+  DropTemplate(b, &HierarchyViewModel::OnItemsSetNextSibling);
+  EXPECT_EQ(windows.boxes, Names{"Unable to load asset items: disk gone"});
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Exception, "disk gone"));
+  EXPECT_FALSE(editor->IsBusy());
+  EXPECT_EQ(Rows(), rows);
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(HierarchyTemplateDropTest, ALoadEndingAfterDisableMakesNothingAndLeavesTheEditorIdle) {
+  VornEngine::TaskCompletionSource<QvSL::VornObjects> pending;
+  project.load = [&pending](const QvSL::ProjectItems&) { return pending.GetTask(); };
+  DropTemplate(Item(), nullptr);
+  EXPECT_TRUE(editor->IsBusy());
+  vm->SceneObject()->SetActive(false);
+  pending.TrySetResult(QvSL::VornObjects{VornEngine::SceneObject::CreateTemplate("Crate")});
+  Tick(2);
+  EXPECT_TRUE(Named("Crate").empty());
+  EXPECT_FALSE(editor->IsBusy());
+  EXPECT_TRUE(windows.boxes.empty());
+}
+
+TEST_F(HierarchyTemplateDropTest, WithAFilterNoRowTakesAnOutsideDrop) {
+  vm->SetFilterText("b");
+  auto asset = std::make_shared<QvSL::AssetItem<std::int64_t>>();
+  project.itemTypes[asset] = Reflection::FindTypeOf<VornEngine::SceneObject>();
+  vm->SetExternalDragObjects(::Binding::Sequence::Of(
+      std::vector<Reflection::Value>{Reflection::Value(std::shared_ptr<QvSL::ProjectItem>(asset))}));
+  vm->OnExternalObjectEnter();
+  EXPECT_TRUE(vm->CanDropExternalObjects()) << "empty space takes it";
+  vm->SetTargetItem(b);
+  EXPECT_FALSE(vm->CanDropExternalObjects());
+  vm->SetFilterText("");
+  vm->SetTargetItem(a);
+  EXPECT_TRUE(vm->CanDropExternalObjects()) << "a template on a row without a filter";
+  vm->SetExternalDragObjects(nullptr);
 }
 
 }  // namespace
