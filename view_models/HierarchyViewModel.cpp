@@ -18,6 +18,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "project_store/ProjectItem.h"
+#include "view_models/base/IProjectTreeModel.h"
 #include "platform/reflection/TypeOf.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
@@ -299,6 +301,127 @@ bool HierarchyViewModel::RefreshTree(QvCommon::Record& record, bool isRedo) {
   BindData();
   EditorSelectionToSelectedObjects();
   return false;
+}
+
+// ---- Context menu ----
+
+std::string HierarchyViewModel::Text(const char* id, const char* fallback) const {
+  return QvCommon::ILocalizationExt::GetString(Localization(), id, std::string(fallback));
+}
+
+std::vector<VornEngine::SceneObject*> HierarchyViewModel::SelectedGameObjects() const {
+  std::vector<VornEngine::SceneObject*> objects;
+  if (const Items& selected = SelectedItems())
+    for (const Item& item : *selected)
+      if (item) objects.push_back(item->SceneObject());
+  return objects;
+}
+
+bool HierarchyViewModel::AnySelectedAllows(bool ExposeToEditor::*permission) const {
+  const Items& selected = SelectedItems();
+  return selected && std::any_of(selected->begin(), selected->end(),
+                                 [permission](const Item& item) { return item && (*item).*permission; });
+}
+
+void HierarchyViewModel::OnContextMenu(MenuItemViewModelList& menuItems) {
+  Base::OnContextMenu(menuItems);
+  using Command = void (HierarchyViewModel::*)(const std::string&);
+  using Validator = void (HierarchyViewModel::*)(MenuItemViewModel::ValidationArgs&);
+  const auto add = [&](const char* id, const char* fallback, const char* command, Command action, Validator valid) {
+    auto item = std::make_shared<MenuItemViewModel>();
+    item->Path = Text(id, fallback);
+    if (command) item->SetCommand(command);
+    item->Action = [this, action](const std::string& arg) { (this->*action)(arg); };
+    item->Validate = [this, valid](MenuItemViewModel::ValidationArgs& args) { (this->*valid)(args); };
+    menuItems.push_back(std::move(item));
+  };
+  using VM = HierarchyViewModel;
+  add("ID_DaRevadi_CreatePrefab", "Create Prefab", nullptr, &VM::CreatePrefabContextMenuCmd,
+      &VM::CreatePrefabValidateContextMenuCmd);
+  add("ID_DaRevadi_HierarchyViewImpl_Duplicate", "Duplicate", nullptr, &VM::DuplicateContextMenuCmd,
+      &VM::DuplicateValidateContextMenuCmd);
+  add("ID_DaRevadi_HierarchyViewImpl_Delete", "Delete", nullptr, &VM::DeleteContextMenuCmd,
+      &VM::DeleteValidateContextMenuCmd);
+  add("ID_DaRevadi_HierarchyViewImpl_Rename", "Rename", nullptr, &VM::RenameContextMenuCmd,
+      &VM::RenameValidateContextMenuCmd);
+  add("ID_DaRevadi_HierarchyViewModel_Group", "Grouping/Group", nullptr, &VM::GroupContextMenuCmd,
+      &VM::GroupValidateContextMenuCmd);
+  add("ID_DaRevadi_HierarchyViewModel_GroupLocal", "Grouping/Group (Local)", "Local", &VM::GroupContextMenuCmd,
+      &VM::GroupValidateContextMenuCmd);
+  add("ID_DaRevadi_HierarchyViewModel_Ungroup", "Grouping/Ungroup", nullptr, &VM::UngroupContextMenuCmd,
+      &VM::UngroupValidateContextMenuCmd);
+}
+
+void HierarchyViewModel::CreatePrefabValidateContextMenuCmd(MenuItemViewModel::ValidationArgs& args) {
+  args.IsValid = HasSelectedItems();
+}
+
+// Into the project window's selected folder, else the root folder.
+void HierarchyViewModel::CreatePrefabContextMenuCmd(const std::string&) {
+  QvCommon::IQvStudio* editor = Editor();
+  QvSL::IProjectAsync* project = Project();
+  const Item item = SelectedItem();
+  if (!editor || !project || !item) return;
+  std::shared_ptr<QvSL::ProjectItem> folder;
+  if (Models::IProjectTreeModel* tree = QvCommon::IOC::Resolve<Models::IProjectTreeModel>()) folder = tree->SelectedItem();
+  if (!folder || !folder->IsFolder()) folder = project->State().RootFolder();
+  editor->CreatePrefab(std::move(folder), item.Get(), std::nullopt, {});
+}
+
+void HierarchyViewModel::DuplicateValidateContextMenuCmd(MenuItemViewModel::ValidationArgs& args) {
+  args.IsValid = AnySelectedAllows(&ExposeToEditor::CanDuplicate);
+}
+
+void HierarchyViewModel::DuplicateContextMenuCmd(const std::string&) {
+  if (QvCommon::IQvStudio* editor = Editor()) editor->Duplicate(SelectedGameObjects());
+}
+
+void HierarchyViewModel::DeleteValidateContextMenuCmd(MenuItemViewModel::ValidationArgs& args) {
+  args.IsValid = AnySelectedAllows(&ExposeToEditor::CanDelete);
+}
+
+void HierarchyViewModel::DeleteContextMenuCmd(const std::string&) {
+  if (QvCommon::IQvStudio* editor = Editor()) editor->Delete(SelectedGameObjects());
+}
+
+void HierarchyViewModel::RenameValidateContextMenuCmd(MenuItemViewModel::ValidationArgs& args) {
+  const Item item = SelectedItem();
+  args.IsValid = item && item->CanRename;
+}
+
+void HierarchyViewModel::RenameContextMenuCmd(const std::string&) { SetIsEditing(true); }
+
+void HierarchyViewModel::GroupValidateContextMenuCmd(MenuItemViewModel::ValidationArgs& args) {
+  Models::IGroupingModel* grouping = GroupingModel();
+  args.IsValid = HasSelectedItems() && grouping && grouping->CanGroup(SelectedGameObjects());
+}
+
+// The selection is taken when the prompt opens: the user may select other objects before answering. A name left
+// blank gives "Group", so that no group is made without a name.
+void HierarchyViewModel::GroupContextMenuCmd(const std::string& arg) {
+  QvCommon::IWindowManager* wm = WindowManager();
+  if (!wm || !GroupingModel()) return;
+  VornEngine::Ref<HierarchyViewModel> self(this);
+  const bool local = arg == "Local";
+  wm->Prompt(Text("ID_DaRevadi_HierarchyViewModel_EnterGroupName", "Enter Group Name"),
+             Text("ID_DaRevadi_HierarchyViewModel_DefaultGroupName", "Group"),
+             [self, objects = SelectedGameObjects(), local](UIControls::Dialog*, PromptDialogArgs& args) {
+               HierarchyViewModel* vm = self.Get();
+               Models::IGroupingModel* grouping = vm ? vm->GroupingModel() : nullptr;
+               if (!grouping) return;
+               const std::string name = HierarchyRules::IsBlankFilter(args.Text) ? std::string("Group") : args.Text;
+               grouping->GroupAndRecord(objects, name, local);
+             },
+             [](UIControls::Dialog*, PromptDialogArgs&) {}, "OK", "Cancel");
+}
+
+void HierarchyViewModel::UngroupValidateContextMenuCmd(MenuItemViewModel::ValidationArgs& args) {
+  Models::IGroupingModel* grouping = GroupingModel();
+  args.IsValid = HasSelectedItems() && grouping && grouping->CanUngroup(SelectedGameObjects());
+}
+
+void HierarchyViewModel::UngroupContextMenuCmd(const std::string&) {
+  if (Models::IGroupingModel* grouping = GroupingModel()) grouping->UngroupAndRecord(SelectedGameObjects());
 }
 
 // ---- Object templates from the project ----

@@ -18,6 +18,7 @@
 #include "platform/engine/Task.h"
 #include "project_store/IProjectAsync.h"
 #include "view_models/HierarchicalDataViewModel.h"
+#include "view_models/MenuItemViewModel.h"
 #include "view_models/base/IGroupingModel.h"
 #include "view_models/base/IPlacementModel.h"
 
@@ -97,6 +98,22 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
   virtual void OnObjectNameChanged(QvCommon::ExposeToEditor* object);
   // Adds the row to the flat list, placed among the rows by name.
   virtual void AddSortedByName(QvCommon::ExposeToEditor* object);
+  // ---- Context menu: the entries' validators and commands ----
+  void OnContextMenu(MenuItemViewModelList& menuItems) override;
+  virtual void CreatePrefabValidateContextMenuCmd(MenuItemViewModel::ValidationArgs& args);
+  virtual void CreatePrefabContextMenuCmd(const std::string& arg);
+  virtual void DuplicateValidateContextMenuCmd(MenuItemViewModel::ValidationArgs& args);
+  virtual void DuplicateContextMenuCmd(const std::string& arg);
+  virtual void DeleteValidateContextMenuCmd(MenuItemViewModel::ValidationArgs& args);
+  virtual void DeleteContextMenuCmd(const std::string& arg);
+  virtual void RenameValidateContextMenuCmd(MenuItemViewModel::ValidationArgs& args);
+  virtual void RenameContextMenuCmd(const std::string& arg);
+  virtual void GroupValidateContextMenuCmd(MenuItemViewModel::ValidationArgs& args);
+  // arg "Local" groups under the active object's parent.
+  virtual void GroupContextMenuCmd(const std::string& arg);
+  virtual void UngroupValidateContextMenuCmd(MenuItemViewModel::ValidationArgs& args);
+  virtual void UngroupContextMenuCmd(const std::string& arg);
+
   // A drop on no row adds roots; with a filter nothing may be dropped on a row.
   bool AllowDropExternalObjects() override;
   virtual void OnProjectItemsLoaded(const QvSL::VornObjects& objects, const Item& dropTarget,
@@ -118,6 +135,10 @@ class HierarchyViewModel : public HierarchicalDataViewModel<VornEngine::Ref<QvCo
  private:
   static void RaiseActiveNotices(QvCommon::ExposeToEditor* object);
   std::vector<QvCommon::ExposeToEditor*> DraggedObjects() const;
+  // The scene objects of the selected rows.
+  std::vector<VornEngine::SceneObject*> SelectedGameObjects() const;
+  bool AnySelectedAllows(bool QvCommon::ExposeToEditor::*permission) const;
+  std::string Text(const char* id, const char* fallback) const;
   bool DropMovesRows() const { return TargetItem() && LastDragDropAction() != DragDropAction::None; }
   void AddRefreshRecord(bool oldState);
   void RecordPlacesBeforeDrop();

@@ -20,9 +20,11 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/reflection/TypeOf.h"
 #include "platform/binding/Sequence.h"
 #include "view_models/HierarchyViewModel.h"
+#include "view_models/MenuItemViewModel.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
 namespace {
@@ -542,6 +544,116 @@ TEST_F(HierarchyTemplateDropTest, WithAFilterNoRowTakesAnOutsideDrop) {
   vm->SetTargetItem(a);
   EXPECT_TRUE(vm->CanDropExternalObjects()) << "a template on a row without a filter";
   vm->SetExternalDragObjects(nullptr);
+}
+
+class HierarchyContextMenuTest : public HierarchyTreeTest {
+ protected:
+  // Keeps the prompts it is asked to show, to answer them later.
+  class PromptWindows : public QvCommon::Testing::RecordingWindowManager {
+   public:
+    void Prompt(const std::string& header, const std::string& text, PromptAction ok, PromptAction cancel,
+                const std::string& okText, const std::string& cancelText) override {
+      shown.push_back(header + "|" + text + "|" + okText + "|" + cancelText);
+      this->ok = std::move(ok);
+      this->cancel = std::move(cancel);
+    }
+    void Answer(const PromptAction& action, const std::string& text) {
+      PromptDialogArgs args(text);
+      action(nullptr, args);
+    }
+    std::vector<std::string> shown;
+    PromptAction ok, cancel;
+  };
+
+  void Provide() override { QvCommon::IOC::Register<QvCommon::IWindowManager>(&windows); }
+  void TearDown() override {
+    QvCommon::IOC::Unregister<QvCommon::IWindowManager>(&windows);
+    HierarchyTreeTest::TearDown();
+  }
+  void Select(const std::vector<ExposeToEditor*>& objects) {
+    auto items = std::make_shared<std::vector<Item>>();
+    for (ExposeToEditor* object : objects) items->emplace_back(object);
+    vm->SetSelectedItems(std::move(items));
+  }
+  // Which of the seven entries are enabled, as a string of 0s and 1s.
+  std::string Enabled() {
+    vm->OpenContextMenu();
+    std::string bits;
+    for (const Reflection::Value& value : *vm->ContextMenu()) {
+      const std::shared_ptr<MenuItemViewModel> entry = value.SharedAs<MenuItemViewModel>();
+      MenuItemViewModel::ValidationArgs args;
+      args.IsValid = true;
+      entry->Validate(args);
+      bits += args.IsValid ? '1' : '0';
+    }
+    return bits;
+  }
+  std::shared_ptr<MenuItemViewModel> Entry(std::size_t index) {
+    vm->OpenContextMenu();
+    return vm->ContextMenu()->At(static_cast<int>(index)).SharedAs<MenuItemViewModel>();
+  }
+  static std::string ParentName(ExposeToEditor* object) {
+    const VornEngine::Transform* parent = object->SceneObject()->Transform()->Parent();
+    return parent ? parent->SceneObject()->Name() : "-";
+  }
+
+  PromptWindows windows;
+};
+
+TEST_F(HierarchyContextMenuTest, TheEntriesComeInOrderAndAreEnabledByTheSelection) {
+  vm->OpenContextMenu();
+  Names paths;
+  for (const Reflection::Value& value : *vm->ContextMenu()) paths.push_back(value.SharedAs<MenuItemViewModel>()->Path);
+  EXPECT_EQ(paths, (Names{"Create Prefab", "Duplicate", "Delete", "Rename", "Grouping/Group", "Grouping/Group (Local)",
+                          "Grouping/Ungroup"}));
+  EXPECT_EQ(Entry(5)->Command(), "Local");
+
+  c1->CanDuplicate = false;
+  c1->CanDelete = false;
+  c1->CanRename = false;
+  // An object with only a transform and its marker is a group: these are not.
+  for (ExposeToEditor* object : {c1, c2, r3}) object->SceneObject()->AddComponent<VornEngine::BoxCollider>();
+  struct Case {
+    const char* name;
+    std::vector<ExposeToEditor*> selection;
+    std::string enabled;
+  };
+  const Case cases[] = {
+      {"nothing", {}, "0000000"},
+      {"a plain object", {r3}, "1111110"},
+      {"an object that may not be changed", {c1}, "1000110"},
+      {"the first may not be renamed, the other may be deleted", {c1, c2}, "1110110"},
+      {"a group", {b}, "1111111"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Select(c.selection);
+    EXPECT_EQ(Enabled(), c.enabled);
+  }
+}
+
+TEST_F(HierarchyContextMenuTest, TheGroupPromptGroupsTheObjectsSelectedWhenItOpened) {
+  Select({a, r3});
+  Entry(4)->Action("");
+  ASSERT_EQ(windows.shown, Names{"Enter Group Name|Group|OK|Cancel"});
+  Select({c1});
+  windows.Answer(windows.ok, "Pair");
+  EXPECT_EQ(ParentName(a), "Pair");
+  EXPECT_EQ(ParentName(r3), "Pair");
+  EXPECT_EQ(ParentName(c1), "B");
+
+  editor->Selection()->SetActiveObject(c1->SceneObject());
+  Select({c1, c2});
+  editor->Selection()->SetActiveObject(c1->SceneObject());
+  Entry(5)->Action("Local");
+  windows.Answer(windows.ok, "  ");
+  EXPECT_EQ(ParentName(c1), "Group") << "a blank name gives the default";
+  EXPECT_EQ(ParentName(c1->GetParent(false) ? c1->GetParent(false) : c1), "B") << "local: under the active object's parent";
+
+  Select({r3});
+  Entry(4)->Action("");
+  windows.Answer(windows.cancel, "Other");
+  EXPECT_EQ(ParentName(r3), "Pair") << "cancelled";
 }
 
 }  // namespace
