@@ -27,6 +27,7 @@
 #include "view_models/ProjectItemAdapterOptions.h"
 #include "view_models/ProjectItemAdapters.h"
 #include "view_models/ProjectItemIconSelector.h"
+#include "view_models/HierarchyView.h"
 #include "view_models/HierarchyViewModel.h"
 #include "view_models/ProjectTreeViewModel.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
@@ -84,6 +85,18 @@ void RegisterHierarchyTypes(Reflection::ModuleBuilder& module) {
       .Field("ActiveInHierarchy", &Row::ActiveInHierarchy)
       .Field("ActiveSelf", &Row::ActiveSelf)
       .Field("Name", &Row::Name);
+  using Views::HierarchyView;
+  module.Component<HierarchyView, Views::HierarchicalDataView>("Arbelt.DaRevadi.Views", "HierarchyView")
+      .Field("m_activeSelfToColorOptions", &HierarchyView::m_activeSelfToColorOptions)
+      .Property("EnabledItemColor", &HierarchyView::EnabledItemColor, &HierarchyView::SetEnabledItemColor)
+      .Property("DisabledItemColor", &HierarchyView::DisabledItemColor, &HierarchyView::SetDisabledItemColor);
+  constexpr const char* kAdapters = "Arbelt.DaRevadi.Binding.Adapters";
+  using namespace ::Arbelt::DaRevadi::Binding::Adapters;
+  module.Class<ExposeToEditorSequence>(kAdapters, "ExposeToEditorSequence").Base<::Binding::Sequence>();
+  module.Class<IEnumerableToIEnumerableOfExposeToEditorAdapter>(kAdapters, "IEnumerableToIEnumerableOfExposeToEditorAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(::Binding::Sequence),
+                                                               typeid(std::vector<QvCommon::ExposeToEditor*>)));
 }
 
 void RegisterProjectTypes(Reflection::ModuleBuilder& module) {

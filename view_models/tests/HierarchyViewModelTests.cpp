@@ -16,6 +16,7 @@
 #include "project_store/AssetItem.h"
 #include "scene_view/IRuntimeSelectionComponent.h"
 #include "testing/ProjectAsyncDouble.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/HideFlags.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskCompletionSource.h"
@@ -23,6 +24,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/reflection/TypeOf.h"
 #include "platform/binding/Sequence.h"
+#include "platform/reflection/Registry.h"
+#include "view_models/HierarchyView.h"
 #include "view_models/HierarchyViewModel.h"
 #include "view_models/MenuItemViewModel.h"
 
@@ -654,6 +657,41 @@ TEST_F(HierarchyContextMenuTest, TheGroupPromptGroupsTheObjectsSelectedWhenItOpe
   Entry(4)->Action("");
   windows.Answer(windows.cancel, "Other");
   EXPECT_EQ(ParentName(r3), "Pair") << "cancelled";
+}
+
+TEST_F(HierarchyViewModelTest, ViewsBindByTheRegisteredNames) {
+  for (const char* name : {"Arbelt.DaRevadi.ViewModels.HierarchyViewModel",
+                           "Arbelt.DaRevadi.ViewModels.HierarchyViewModel.ExposeToEditorViewModel",
+                           "Arbelt.DaRevadi.Views.HierarchyView",
+                           "Arbelt.DaRevadi.Binding.Adapters.IEnumerableToIEnumerableOfExposeToEditorAdapter"})
+    EXPECT_NE(Reflection::Registry::FindTypeByFullName(name), nullptr) << name;
+}
+
+TEST_F(HierarchyViewModelTest, TheViewsItemColoursAreItsAdapterOptions) {
+  VornEngine::SceneObject* object = VornEngine::SceneObject::Create("View");
+  auto* view = object->AddComponent<Views::HierarchyView>();
+  EXPECT_EQ(view->EnabledItemColor(), VornEngine::Color(1, 1, 1, 1)) << "white without options";
+  auto* options = VornEngine::DataAsset::Create<::Binding::BoolToColorAdapterOptions>();
+  view->m_activeSelfToColorOptions = options;
+  view->SetEnabledItemColor(VornEngine::Color(0, 1, 0, 1));
+  view->SetDisabledItemColor(VornEngine::Color(0.5f, 0.5f, 0.5f, 1));
+  EXPECT_EQ(options->TrueColor, VornEngine::Color(0, 1, 0, 1));
+  EXPECT_EQ(options->FalseColor, VornEngine::Color(0.5f, 0.5f, 0.5f, 1));
+  EXPECT_EQ(view->DisabledItemColor(), options->FalseColor);
+}
+
+TEST_F(HierarchyViewModelTest, TheAdapterReadsSequencesAsExposedObjectsLazily) {
+  const Binding::Adapters::IEnumerableToIEnumerableOfExposeToEditorAdapter adapter;
+  EXPECT_TRUE(adapter.Convert(Reflection::Value(), nullptr).IsEmpty());
+  EXPECT_THROW(adapter.Convert(Reflection::Value(7), nullptr), VornEngine::InvalidCastException);
+  const Reflection::Value converted = adapter.Convert(
+      Reflection::Value(::Binding::Sequence::Of(std::vector<Reflection::Value>{Reflection::Value(Item(a)), Reflection::Value(3)})),
+      nullptr);
+  const auto sequence = ::Binding::Sequence::FromValue(converted);
+  ASSERT_NE(sequence, nullptr);
+  ASSERT_EQ(sequence->Count(), 2) << "nothing is read up front";
+  EXPECT_EQ(sequence->At(0).ReferenceAs<ExposeToEditor>(), a);
+  EXPECT_THROW(sequence->At(1), VornEngine::InvalidCastException);
 }
 
 }  // namespace
